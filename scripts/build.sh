@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Configures and builds the program and its tests into build/.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Debug >/dev/null
+cmake --build "$root/build" -j"$(nproc)"

@@ -1,0 +1,187 @@
+// One connection, one attached file per folder, savepoints for transactions.
+#include "platform/db/databases.h"
+
+#include "platform/error.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace velder {
+
+const QString Databases::FileName = QStringLiteral("velder.db");
+
+namespace {
+
+constexpr int MaxAttached = 9; // SQLite's default limit is ten, main not counted
+
+const QString MainSchema = QStringLiteral("main");
+
+// Settings that make a database safe on a folder that several computers share.
+void applyFileSettings(Connection &connection, const QString &schema)
+{
+    const QString quoted = quoteIdentifier(schema);
+    connection.execute(QStringLiteral("PRAGMA %1.journal_mode=DELETE").arg(quoted));
+    connection.execute(QStringLiteral("PRAGMA %1.synchronous=FULL").arg(quoted));
+}
+
+} // namespace
+
+QString folderKey(const QString &folder)
+{
+    return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+}
+
+QString Databases::databasePath(const QString &folder)
+{
+    return QDir(folderKey(folder)).filePath(FileName);
+}
+
+bool Databases::folderHoldsTables(const QString &folder, const QStringList &tableNames)
+{
+    const QString path = databasePath(folder);
+    if (!QFileInfo::exists(path))
+        return false;
+    try {
+        Connection connection(path, true);
+        Statement statement(connection,
+                            QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' "
+                                           "AND name = ? COLLATE NOCASE"));
+        for (const QString &name : tableNames) {
+            statement.reset();
+            statement.bind(1, name);
+            statement.step();
+            if (statement.column(0).toLongLong() == 0)
+                return false;
+        }
+        return true;
+    } catch (const Error &) {
+        return false; // not a database of ours
+    }
+}
+
+Databases::Databases(const QString &programFolder, const SchemaRegistry &registry)
+    : registry_(registry), programFolder_(folderKey(programFolder))
+{
+    connection_ = std::make_unique<Connection>(databasePath(programFolder_));
+    applyFileSettings(*connection_, MainSchema);
+    schemaByFolder_.insert(programFolder_, MainSchema);
+}
+
+Databases::~Databases() = default;
+
+QString Databases::acquire(const QString &folder)
+{
+    const QString key = folderKey(folder);
+    QString schema = schemaByFolder_.value(key);
+    if (schema.isEmpty())
+        schema = attach(key);
+    users_[schema] += 1;
+    return schema;
+}
+
+void Databases::release(const QString &schema)
+{
+    auto user = users_.find(schema);
+    if (user != users_.end() && --user.value() <= 0)
+        users_.erase(user);
+}
+
+QString Databases::attach(const QString &key)
+{
+    if (depth_ > 0)
+        throw Error(QStringLiteral("The database of %1 cannot be opened inside a transaction.")
+                        .arg(key));
+    if (schemaByFolder_.size() - 1 >= MaxAttached)
+        detachUnused();
+    if (!QFileInfo(key).isDir())
+        throw Error(QStringLiteral("The folder %1 does not exist.").arg(key));
+    const QString schema = QStringLiteral("f%1").arg(nextAlias_++);
+    Statement statement(*connection_,
+                        QStringLiteral("ATTACH DATABASE ? AS %1").arg(quoteIdentifier(schema)));
+    statement.bind(1, databasePath(key));
+    statement.step();
+    applyFileSettings(*connection_, schema);
+    schemaByFolder_.insert(key, schema);
+    return schema;
+}
+
+void Databases::detachUnused()
+{
+    for (auto it = schemaByFolder_.begin(); it != schemaByFolder_.end();) {
+        if (it.value() != MainSchema && !users_.contains(it.value())) {
+            connection_->execute(
+                QStringLiteral("DETACH DATABASE %1").arg(quoteIdentifier(it.value())));
+            it = schemaByFolder_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool Databases::tableExists(const QString &folder, const QString &tableName)
+{
+    const QString schema = acquire(folder);
+    Statement statement(*connection_,
+                        QStringLiteral("SELECT count(*) FROM %1.sqlite_master WHERE type = 'table' "
+                                       "AND name = ? COLLATE NOCASE")
+                            .arg(quoteIdentifier(schema)));
+    statement.bind(1, tableName);
+    statement.step();
+    const bool exists = statement.column(0).toLongLong() > 0;
+    release(schema);
+    return exists;
+}
+
+void Databases::createTable(const QString &folder, const TableDef &table)
+{
+    const QString schema = acquire(folder);
+    try {
+        for (const QString &sql : createStatements(table, schema))
+            connection_->execute(sql);
+    } catch (...) {
+        release(schema);
+        throw;
+    }
+    release(schema);
+}
+
+void Databases::createRegisteredTables(const QString &folder, DatabaseKind kind)
+{
+    for (const TableDef &table : registry_.tables(kind))
+        createTable(folder, table);
+}
+
+void Databases::beginSavepoint()
+{
+    connection_->execute(QStringLiteral("SAVEPOINT velder_%1").arg(depth_ + 1));
+    ++depth_;
+}
+
+void Databases::releaseSavepoint()
+{
+    connection_->execute(QStringLiteral("RELEASE SAVEPOINT velder_%1").arg(depth_));
+    --depth_;
+}
+
+void Databases::rollbackSavepoint()
+{
+    connection_->execute(QStringLiteral("ROLLBACK TO SAVEPOINT velder_%1").arg(depth_));
+    connection_->execute(QStringLiteral("RELEASE SAVEPOINT velder_%1").arg(depth_));
+    --depth_;
+    const auto listeners = rollbackListeners_;
+    for (const Resync &resync : listeners)
+        resync();
+}
+
+int Databases::addRollbackListener(Resync listener)
+{
+    rollbackListeners_.insert(nextListener_, std::move(listener));
+    return nextListener_++;
+}
+
+void Databases::removeRollbackListener(int id)
+{
+    rollbackListeners_.remove(id);
+}
+
+} // namespace velder

@@ -1,0 +1,79 @@
+// The program's databases: one SQLite file per folder, all reached through one
+// connection.
+//
+// The program folder's file is the main database; every other folder's file (a
+// payroll, the data root) is attached under an alias of its own when a table
+// or query first needs it.  Because all of them share one connection, one
+// transaction can span a payroll and the program folder's shared tables and
+// still commit whole or not at all.
+#pragma once
+
+#include "platform/db/schema_registry.h"
+#include "platform/db/sqlite.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace velder {
+
+class Databases {
+public:
+    // The file that holds a folder's tables.
+    static const QString FileName;
+
+    Databases(const QString &programFolder, const SchemaRegistry &registry);
+    ~Databases();
+    Databases(const Databases &) = delete;
+    Databases &operator=(const Databases &) = delete;
+
+    Connection &connection() { return *connection_; }
+    const SchemaRegistry &registry() const { return registry_; }
+    const QString &programFolder() const { return programFolder_; }
+
+    // The alias under which a folder's database is reached; the folder's file is
+    // attached (and created) when this is first asked.  A user holds the alias
+    // from acquire() to release() so that it is not detached meanwhile.
+    QString acquire(const QString &folder);
+    void release(const QString &schema);
+
+    static QString databasePath(const QString &folder);
+    // True when the folder's database holds every one of the tables; never creates a file.
+    static bool folderHoldsTables(const QString &folder, const QStringList &tableNames);
+
+    bool tableExists(const QString &folder, const QString &tableName);
+    void createTable(const QString &folder, const TableDef &table);
+    // Creates every registered table of one kind of database in a folder.
+    void createRegisteredTables(const QString &folder, DatabaseKind kind);
+
+    // Savepoints behind Transaction; a rollback makes every open view re-read.
+    void beginSavepoint();
+    void releaseSavepoint();
+    void rollbackSavepoint();
+    bool inTransaction() const { return depth_ > 0; }
+
+    using Resync = std::function<void()>;
+    int addRollbackListener(Resync listener);
+    void removeRollbackListener(int id);
+
+private:
+    QString attach(const QString &folder);
+    void detachUnused();
+
+    const SchemaRegistry &registry_;
+    QString programFolder_;
+    std::unique_ptr<Connection> connection_;
+    QHash<QString, QString> schemaByFolder_; // folder key -> alias
+    QHash<QString, int> users_;              // alias -> holders
+    int nextAlias_ = 1;
+    int depth_ = 0;
+    QHash<int, Resync> rollbackListeners_;
+    int nextListener_ = 1;
+};
+
+// The key under which a folder is known: its absolute, cleaned path.
+QString folderKey(const QString &folder);
+
+} // namespace velder

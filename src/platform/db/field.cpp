@@ -1,0 +1,422 @@
+// Typed reading and writing of one field of the current record.
+#include "platform/db/field.h"
+
+#include "platform/db/table.h"
+#include "platform/error.h"
+
+#include <cmath>
+#include <limits>
+
+namespace velder {
+
+namespace {
+
+const QString DateFormat = QStringLiteral("yyyy-MM-dd");
+const QString TimeFormat = QStringLiteral("HH:mm:ss.zzz");
+const QString DateTimeFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz");
+
+bool isIntegerType(FieldType type)
+{
+    return type == FieldType::Short || type == FieldType::LongInt || type == FieldType::AutoInc
+           || type == FieldType::Logical;
+}
+
+[[noreturn]] void notValid(const QString &text, const char *kind)
+{
+    throw Error(QStringLiteral("'%1' is not a valid %2 value").arg(text, QLatin1String(kind)));
+}
+
+QDate parseDate(const QString &text)
+{
+    for (const QString &format : {DateFormat, QStringLiteral("yyyy/MM/dd")}) {
+        const QDate date = QDate::fromString(text.left(10), format);
+        if (date.isValid())
+            return date;
+    }
+    notValid(text, "date");
+}
+
+} // namespace
+
+const FieldDef &Field::def() const
+{
+    return table_->fieldDef(position_);
+}
+
+bool Field::isCalculated() const
+{
+    return table_->isCalculatedField(position_);
+}
+
+const QVariant &Field::raw() const
+{
+    return table_->bufferValue(position_);
+}
+
+void Field::store(const QVariant &value)
+{
+    table_->setBufferValue(position_, value);
+}
+
+bool Field::isNull() const
+{
+    return raw().isNull();
+}
+
+QVariant Field::storedValue() const
+{
+    return raw();
+}
+
+QString Field::asString() const
+{
+    const QVariant &value = raw();
+    if (value.isNull())
+        return QString();
+    switch (type()) {
+    case FieldType::Number:
+        return QString::number(value.toDouble(), 'g', 15);
+    case FieldType::Money: {
+        const Money amount = Money::fromUnits(value.toLongLong());
+        return amount.toString(amount.units() % Money::UnitsPerCent == 0 ? 2 : 4);
+    }
+    case FieldType::Logical:
+        return value.toLongLong() ? QStringLiteral("True") : QStringLiteral("False");
+    case FieldType::Blob:
+        return QString();
+    default:
+        return value.toString();
+    }
+}
+
+qint64 Field::asInteger() const
+{
+    const QVariant &value = raw();
+    if (value.isNull())
+        return 0;
+    switch (type()) {
+    case FieldType::Number:
+        return std::llround(value.toDouble());
+    case FieldType::Money:
+        return Money::fromUnits(value.toLongLong()).units() / Money::UnitsPerRand;
+    case FieldType::Alpha:
+    case FieldType::Memo: {
+        const QString text = value.toString().trimmed();
+        if (text.isEmpty())
+            return 0;
+        bool ok = false;
+        const qint64 number = text.toLongLong(&ok);
+        if (!ok)
+            notValid(text, "integer");
+        return number;
+    }
+    default:
+        return value.toLongLong();
+    }
+}
+
+double Field::asFloat() const
+{
+    const QVariant &value = raw();
+    if (value.isNull())
+        return 0.0;
+    switch (type()) {
+    case FieldType::Money:
+        return Money::fromUnits(value.toLongLong()).toDouble();
+    case FieldType::Alpha:
+    case FieldType::Memo: {
+        const QString text = value.toString().trimmed();
+        if (text.isEmpty())
+            return 0.0;
+        bool ok = false;
+        const double number = text.toDouble(&ok);
+        if (!ok)
+            notValid(text, "floating point");
+        return number;
+    }
+    default:
+        return value.toDouble();
+    }
+}
+
+Money Field::asMoney() const
+{
+    const QVariant &value = raw();
+    if (value.isNull())
+        return Money();
+    switch (type()) {
+    case FieldType::Money:
+        return Money::fromUnits(value.toLongLong());
+    case FieldType::Number:
+        return Money::fromDouble(value.toDouble());
+    case FieldType::Alpha:
+    case FieldType::Memo: {
+        const QString text = value.toString().trimmed();
+        if (text.isEmpty())
+            return Money();
+        const auto amount = Money::parse(text);
+        if (!amount)
+            notValid(text, "currency");
+        return *amount;
+    }
+    default:
+        return Money::fromRands(value.toLongLong());
+    }
+}
+
+QDate Field::asDate() const
+{
+    const QVariant &value = raw();
+    return value.isNull() ? QDate() : parseDate(value.toString());
+}
+
+QTime Field::asTime() const
+{
+    const QVariant &value = raw();
+    if (value.isNull())
+        return QTime();
+    const QString text = value.toString();
+    const QString timePart = type() == FieldType::Timestamp ? text.mid(11) : text;
+    return QTime::fromString(timePart, Qt::ISODateWithMs);
+}
+
+QDateTime Field::asDateTime() const
+{
+    const QVariant &value = raw();
+    if (value.isNull())
+        return QDateTime();
+    if (type() == FieldType::Date)
+        return QDateTime(asDate(), QTime(0, 0));
+    return QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+}
+
+bool Field::asBool() const
+{
+    const QVariant &value = raw();
+    if (value.isNull())
+        return false;
+    if (type() == FieldType::Alpha || type() == FieldType::Memo)
+        return value.toString().compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0;
+    return value.toLongLong() != 0;
+}
+
+QByteArray Field::asBytes() const
+{
+    const QVariant &value = raw();
+    return value.typeId() == QMetaType::QByteArray ? value.toByteArray()
+                                                    : value.toString().toUtf8();
+}
+
+qint64 Field::checkedInteger(qint64 value) const
+{
+    qint64 low = std::numeric_limits<qint32>::min();
+    qint64 high = std::numeric_limits<qint32>::max();
+    if (type() == FieldType::Short) {
+        low = std::numeric_limits<qint16>::min();
+        high = std::numeric_limits<qint16>::max();
+    } else if (type() == FieldType::Logical) {
+        return value != 0 ? 1 : 0;
+    }
+    if (value < low || value > high)
+        throw Error(QStringLiteral("%1 is not a valid value for field '%2'. The allowed range is "
+                                   "%3 to %4")
+                        .arg(value)
+                        .arg(name())
+                        .arg(low)
+                        .arg(high));
+    return value;
+}
+
+void Field::clear()
+{
+    store(QVariant());
+}
+
+void Field::setString(const QString &value)
+{
+    switch (type()) {
+    case FieldType::Alpha:
+        store(def().size > 0 ? value.left(def().size) : value);
+        return;
+    case FieldType::Memo:
+        store(value);
+        return;
+    case FieldType::Blob:
+        store(value.toUtf8());
+        return;
+    default:
+        break;
+    }
+    const QString text = value.trimmed();
+    if (text.isEmpty()) {
+        clear();
+        return;
+    }
+    bool ok = true;
+    switch (type()) {
+    case FieldType::Number: {
+        const double number = text.toDouble(&ok);
+        if (!ok)
+            notValid(text, "floating point");
+        setFloat(number);
+        return;
+    }
+    case FieldType::Money: {
+        const auto amount = Money::parse(text);
+        if (!amount)
+            notValid(text, "currency");
+        setMoney(*amount);
+        return;
+    }
+    case FieldType::Date:
+        setDate(parseDate(text));
+        return;
+    case FieldType::Time:
+        setTime(QTime::fromString(text, Qt::ISODateWithMs));
+        return;
+    case FieldType::Timestamp:
+        setDateTime(QDateTime::fromString(text, Qt::ISODateWithMs));
+        return;
+    case FieldType::Logical:
+        setBool(text.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0 || text == u"1");
+        return;
+    default: {
+        const qint64 number = text.toLongLong(&ok);
+        if (!ok)
+            notValid(text, "integer");
+        setInteger(number);
+        return;
+    }
+    }
+}
+
+void Field::setInteger(qint64 value)
+{
+    if (isIntegerType(type()))
+        store(checkedInteger(value));
+    else if (type() == FieldType::Number)
+        store(double(value));
+    else if (type() == FieldType::Money)
+        store(Money::fromRands(value).units());
+    else
+        setString(QString::number(value));
+}
+
+void Field::setFloat(double value)
+{
+    if (type() == FieldType::Number)
+        store(value);
+    else if (type() == FieldType::Money)
+        store(Money::fromDouble(value).units());
+    else if (isIntegerType(type()))
+        store(checkedInteger(std::llround(value)));
+    else
+        setString(QString::number(value, 'g', 15));
+}
+
+void Field::setMoney(Money value)
+{
+    if (type() == FieldType::Money)
+        store(value.units());
+    else if (type() == FieldType::Number)
+        store(value.toDouble());
+    else if (isIntegerType(type()))
+        store(checkedInteger(value.units() / Money::UnitsPerRand));
+    else
+        setString(value.toString(4));
+}
+
+void Field::setDate(const QDate &value)
+{
+    if (!value.isValid())
+        clear();
+    else if (type() == FieldType::Timestamp)
+        setDateTime(QDateTime(value, QTime(0, 0)));
+    else
+        store(value.toString(DateFormat));
+}
+
+void Field::setTime(const QTime &value)
+{
+    store(value.isValid() ? QVariant(value.toString(TimeFormat)) : QVariant());
+}
+
+void Field::setDateTime(const QDateTime &value)
+{
+    if (!value.isValid())
+        clear();
+    else if (type() == FieldType::Date)
+        setDate(value.date());
+    else if (type() == FieldType::Time)
+        setTime(value.time());
+    else
+        store(value.toString(DateTimeFormat));
+}
+
+void Field::setBool(bool value)
+{
+    if (type() == FieldType::Alpha || type() == FieldType::Memo)
+        store(value ? QStringLiteral("True") : QStringLiteral("False"));
+    else
+        store(qint64(value ? 1 : 0));
+}
+
+void Field::setBytes(const QByteArray &value)
+{
+    store(value);
+}
+
+void Field::setStoredValue(const QVariant &value)
+{
+    store(value);
+}
+
+QVariant toStoredValue(const FieldDef &field, const QVariant &value)
+{
+    if (value.isNull())
+        return QVariant();
+    if (value.metaType() == QMetaType::fromType<Money>()) {
+        const Money amount = value.value<Money>();
+        if (field.type == FieldType::Money)
+            return amount.units();
+        if (field.type == FieldType::Number)
+            return amount.toDouble();
+        return amount.toString(4);
+    }
+    switch (value.typeId()) {
+    case QMetaType::QDate:
+        return value.toDate().toString(DateFormat);
+    case QMetaType::QTime:
+        return value.toTime().toString(TimeFormat);
+    case QMetaType::QDateTime:
+        return value.toDateTime().toString(DateTimeFormat);
+    case QMetaType::Bool:
+        return qint64(value.toBool() ? 1 : 0);
+    default:
+        break;
+    }
+    switch (field.type) {
+    case FieldType::Number:
+        return value.toDouble();
+    case FieldType::Money: {
+        if (value.typeId() == QMetaType::QString) {
+            const auto amount = Money::parse(value.toString());
+            if (!amount)
+                notValid(value.toString(), "currency");
+            return amount->units();
+        }
+        return Money::fromDouble(value.toDouble()).units();
+    }
+    case FieldType::Short:
+    case FieldType::LongInt:
+    case FieldType::AutoInc:
+    case FieldType::Logical:
+        return value.toLongLong();
+    case FieldType::Blob:
+        return value.toByteArray();
+    default:
+        return value.toString();
+    }
+}
+
+} // namespace velder

@@ -1,0 +1,71 @@
+// One field of a table's current record, read and written in the field's own
+// type with the conversions the old table layer allowed.
+//
+// A Field is a small handle (table and position) obtained from Table::field();
+// it reads the record buffer, so it always shows the current record.  Writing
+// requires the table to be in edit or insert state, except for calculated
+// fields while the table calculates them.
+#pragma once
+
+#include "platform/db/table_def.h"
+#include "platform/money/money.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+#include <QVariant>
+
+namespace velder {
+
+class Table;
+
+class Field {
+public:
+    Field(Table &table, int position) : table_(&table), position_(position) {}
+
+    const FieldDef &def() const;
+    const QString &name() const { return def().name; }
+    FieldType type() const { return def().type; }
+    bool isCalculated() const;
+
+    bool isNull() const;
+    QString asString() const;
+    qint64 asInteger() const;
+    double asFloat() const;
+    Money asMoney() const;
+    QDate asDate() const;
+    QTime asTime() const;
+    QDateTime asDateTime() const;
+    bool asBool() const;
+    QByteArray asBytes() const;
+    // The stored value as kept in the table (null, qint64, double, QString, QByteArray).
+    QVariant storedValue() const;
+
+    void clear();
+    void setString(const QString &value);
+    void setInteger(qint64 value);
+    void setFloat(double value);
+    void setMoney(Money value);
+    void setDate(const QDate &value);
+    void setTime(const QTime &value);
+    void setDateTime(const QDateTime &value);
+    void setBool(bool value);
+    void setBytes(const QByteArray &value);
+    void setStoredValue(const QVariant &value);
+
+private:
+    const QVariant &raw() const;
+    void store(const QVariant &value);
+    qint64 checkedInteger(qint64 value) const;
+
+    Table *table_;
+    int position_;
+};
+
+// Converts a value given in the field's own type (as in FieldDef::defaultValue or
+// a filter value: Money, QDate, bool, numbers, text) to its stored form.
+QVariant toStoredValue(const FieldDef &field, const QVariant &value);
+
+} // namespace velder

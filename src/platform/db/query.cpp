@@ -1,0 +1,110 @@
+// SQL queries with bound parameters.
+#include "platform/db/query.h"
+
+#include "platform/db/databases.h"
+#include "platform/db/sqlite.h"
+#include "platform/error.h"
+
+namespace velder {
+
+Query::Query(Databases &databases) : databases_(databases) {}
+
+void Query::setDatabaseFolder(const QString &folder)
+{
+    close();
+    folder_ = folder;
+}
+
+void Query::setSql(const QString &sql)
+{
+    close();
+    sql_ = sql;
+    parameters_.clear();
+}
+
+void Query::bind(const QString &parameter, const QVariant &value)
+{
+    parameters_.insert(parameter.startsWith(u':') ? parameter : u':' + parameter, value);
+}
+
+QString Query::preparedSql(const QString &schema) const
+{
+    QString sql = sql_;
+    return sql.replace(QStringLiteral("{db}"), quoteIdentifier(schema));
+}
+
+void Query::open()
+{
+    close();
+    const QString schema = databases_.acquire(folder_.isEmpty() ? databases_.programFolder()
+                                                                : folder_);
+    try {
+        Statement statement(databases_.connection(), preparedSql(schema));
+        statement.bindNamed(parameters_);
+        columns_.clear();
+        for (int i = 0; i < statement.columnCount(); ++i)
+            columns_.append(statement.columnName(i));
+        while (statement.step()) {
+            QVariantList row;
+            for (int i = 0; i < columns_.size(); ++i)
+                row.append(statement.column(i));
+            rows_.append(row);
+        }
+    } catch (...) {
+        databases_.release(schema);
+        throw;
+    }
+    databases_.release(schema);
+    active_ = true;
+    position_ = 0;
+}
+
+void Query::close()
+{
+    active_ = false;
+    rows_.clear();
+    columns_.clear();
+    position_ = 0;
+}
+
+int Query::execute()
+{
+    close();
+    const QString schema = databases_.acquire(folder_.isEmpty() ? databases_.programFolder()
+                                                                : folder_);
+    int changed = 0;
+    try {
+        Statement statement(databases_.connection(), preparedSql(schema));
+        statement.bindNamed(parameters_);
+        statement.step();
+        changed = databases_.connection().changes();
+    } catch (...) {
+        databases_.release(schema);
+        throw;
+    }
+    databases_.release(schema);
+    return changed;
+}
+
+void Query::first()
+{
+    position_ = 0;
+}
+
+void Query::next()
+{
+    if (position_ < rows_.size())
+        ++position_;
+}
+
+QVariant Query::value(const QString &column) const
+{
+    if (eof())
+        throw Error(QStringLiteral("%1: no current row").arg(name_));
+    for (int i = 0; i < columns_.size(); ++i)
+        if (columns_[i].compare(column, Qt::CaseInsensitive) == 0)
+            return rows_[position_][i];
+    throw Error(QStringLiteral("%1: Field '%2' not found").arg(name_, column));
+}
+
+} // namespace velder

@@ -1,0 +1,97 @@
+// Table catalogue and the DDL made from a table's shape.
+#include "platform/db/schema_registry.h"
+
+#include "platform/db/sqlite.h"
+
+namespace velder {
+
+void SchemaRegistry::declare(const TableDef &table)
+{
+    for (TableDef &existing : tables_) {
+        if (existing.name.compare(table.name, Qt::CaseInsensitive) == 0) {
+            existing = table;
+            return;
+        }
+    }
+    tables_.append(table);
+}
+
+std::optional<TableDef> SchemaRegistry::find(const QString &tableName) const
+{
+    for (const TableDef &table : tables_)
+        if (table.name.compare(tableName, Qt::CaseInsensitive) == 0)
+            return table;
+    return std::nullopt;
+}
+
+QList<TableDef> SchemaRegistry::tables(DatabaseKind database) const
+{
+    QList<TableDef> result;
+    for (const TableDef &table : tables_)
+        if (table.database == database)
+            result.append(table);
+    return result;
+}
+
+QString storageType(FieldType type)
+{
+    switch (type) {
+    case FieldType::Number:
+        return QStringLiteral("REAL");
+    case FieldType::Money:
+    case FieldType::Short:
+    case FieldType::LongInt:
+    case FieldType::AutoInc:
+    case FieldType::Logical:
+        return QStringLiteral("INTEGER");
+    case FieldType::Blob:
+        return QStringLiteral("BLOB");
+    default:
+        return QStringLiteral("TEXT");
+    }
+}
+
+namespace {
+
+QString indexColumns(const QStringList &fields, bool caseInsensitive, const QList<bool> &descending)
+{
+    QStringList columns;
+    for (int i = 0; i < fields.size(); ++i) {
+        QString column = quoteIdentifier(fields[i]);
+        if (caseInsensitive)
+            column += QStringLiteral(" COLLATE NOCASE");
+        if (i < descending.size() && descending[i])
+            column += QStringLiteral(" DESC");
+        columns.append(column);
+    }
+    return columns.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QStringList createStatements(const TableDef &table, const QString &schema)
+{
+    const QString qualified = quoteIdentifier(schema) + u'.' + quoteIdentifier(table.name);
+    QStringList columns;
+    for (const FieldDef &field : table.fields)
+        columns.append(quoteIdentifier(field.name) + u' ' + storageType(field.type));
+    QStringList statements;
+    statements.append(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
+                          .arg(qualified, columns.join(QStringLiteral(", "))));
+    const auto indexStatement = [&](const QString &name, bool unique, const QString &columnList) {
+        return QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2.%3 ON %4 (%5)")
+            .arg(unique ? QStringLiteral("UNIQUE ") : QString(), quoteIdentifier(schema),
+                 quoteIdentifier(table.name + u'$' + name), quoteIdentifier(table.name),
+                 columnList);
+    };
+    if (!table.primaryKey.isEmpty())
+        statements.append(
+            indexStatement(QStringLiteral("primary"), true, indexColumns(table.primaryKey, false, {})));
+    for (const IndexDef &index : table.indexes)
+        statements.append(indexStatement(index.name, index.unique,
+                                         indexColumns(index.fields, index.caseInsensitive,
+                                                      index.descending)));
+    return statements;
+}
+
+} // namespace velder

@@ -1,0 +1,34 @@
+// The catalogue of every table the program keeps.
+//
+// Each subsystem declares its tables (fields, key, indexes, database) in its own
+// folder and adds them here at start-up; creating a payroll then creates every
+// table registered for the payroll database, and a Table finds its shape here
+// by name.
+#pragma once
+
+#include "platform/db/table_def.h"
+
+#include <QList>
+#include <optional>
+
+namespace velder {
+
+class Connection;
+
+class SchemaRegistry {
+public:
+    // Adds a table; a second declaration of the same name replaces the first.
+    void declare(const TableDef &table);
+    std::optional<TableDef> find(const QString &tableName) const;
+    QList<TableDef> tables(DatabaseKind database) const;
+
+private:
+    QList<TableDef> tables_;
+};
+
+// SQL that creates a table and its indexes in the given schema when missing.
+QStringList createStatements(const TableDef &table, const QString &schema);
+// The SQLite column type that stores a field of the given kind.
+QString storageType(FieldType type);
+
+} // namespace velder

@@ -1,0 +1,62 @@
+// Thin RAII wrappers over the SQLite C API: one connection, one prepared
+// statement.  Every failure raises velder::Error with SQLite's own text; values
+// move in and out as QVariant (null, qint64, double, QString, QByteArray).
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace velder {
+
+class Connection {
+public:
+    // Opens (creating when allowed) the database file; readOnly never creates.
+    explicit Connection(const QString &path, bool readOnly = false);
+    ~Connection();
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    sqlite3 *handle() const { return db_; }
+    // Runs SQL without parameters or results (pragmas, DDL built from our own names).
+    void execute(const QString &sql);
+    qint64 lastInsertRowId() const;
+    int changes() const;
+    [[noreturn]] void fail() const;
+
+private:
+    sqlite3 *db_ = nullptr;
+};
+
+class Statement {
+public:
+    Statement(Connection &connection, const QString &sql);
+    ~Statement();
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+
+    // Parameters are numbered from 1, as SQLite numbers them.
+    void bind(int position, const QVariant &value);
+    void bindAll(const QVariantList &values);
+    // Binds every named parameter (":name") of the statement; one without a
+    // value is an error rather than a silent null.
+    void bindNamed(const QHash<QString, QVariant> &values);
+    // Moves to the next result row; false when there is none.
+    bool step();
+    void reset();
+    int columnCount() const;
+    QString columnName(int column) const;
+    QVariant column(int column) const;
+
+private:
+    Connection &connection_;
+    sqlite3_stmt *stmt_ = nullptr;
+};
+
+// Quotes an identifier of our own schema (table, field, index or alias name).
+QString quoteIdentifier(const QString &name);
+
+} // namespace velder

@@ -1,0 +1,701 @@
+// The table cursor: row ids in index order, a record buffer, rules and links.
+#include "platform/db/table.h"
+
+#include "platform/db/databases.h"
+#include "platform/db/sqlite.h"
+#include "platform/error.h"
+
+namespace velder {
+
+namespace {
+
+TableDef registeredShape(Databases &databases, const QString &tableName)
+{
+    const auto definition = databases.registry().find(tableName);
+    if (!definition)
+        throw Error(QStringLiteral("Table does not exist: %1").arg(tableName));
+    return *definition;
+}
+
+QString comparison(Filter::Op op)
+{
+    switch (op) {
+    case Filter::Equal:
+        return QStringLiteral("=");
+    case Filter::NotEqual:
+        return QStringLiteral("<>");
+    case Filter::Less:
+        return QStringLiteral("<");
+    case Filter::LessOrEqual:
+        return QStringLiteral("<=");
+    case Filter::Greater:
+        return QStringLiteral(">");
+    case Filter::GreaterOrEqual:
+        return QStringLiteral(">=");
+    default:
+        return QString();
+    }
+}
+
+QString likePattern(const QString &prefix)
+{
+    QString escaped = prefix;
+    escaped.replace(u'\\', QStringLiteral("\\\\"));
+    escaped.replace(u'%', QStringLiteral("\\%"));
+    escaped.replace(u'_', QStringLiteral("\\_"));
+    return escaped + u'%';
+}
+
+} // namespace
+
+Table::Table(Databases &databases, const QString &tableName)
+    : Table(databases, registeredShape(databases, tableName))
+{
+}
+
+Table::Table(Databases &databases, const TableDef &definition)
+    : databases_(databases), definition_(definition), name_(definition.name)
+{
+    fields_ = QVector<FieldDef>(definition_.fields.begin(), definition_.fields.end());
+}
+
+Table::~Table()
+{
+    close();
+    if (master_)
+        master_->details_.removeAll(this);
+    for (Table *detail : details_)
+        detail->master_ = nullptr;
+}
+
+void Table::setDatabaseFolder(const QString &folder)
+{
+    close();
+    folder_ = folder;
+}
+
+void Table::setTableName(const QString &tableName)
+{
+    close();
+    const QList<FieldDef> calculated(fields_.begin() + definition_.fields.size(), fields_.end());
+    definition_ = registeredShape(databases_, tableName);
+    fields_ = QVector<FieldDef>(definition_.fields.begin(), definition_.fields.end());
+    for (const FieldDef &field : calculated)
+        fields_.append(field);
+}
+
+void Table::setIndexName(const QString &indexName)
+{
+    if (!indexName.isEmpty() && !definition_.index(indexName))
+        throw Error(QStringLiteral("Index %1 does not exist in %2").arg(indexName, tableName()));
+    indexName_ = indexName;
+    if (isActive())
+        refresh();
+}
+
+void Table::setMasterSource(Table *master, const QStringList &masterFields,
+                            const QStringList &detailFields)
+{
+    clearMasterSource();
+    master_ = master;
+    masterFields_ = masterFields;
+    detailFields_ = detailFields;
+    master_->details_.append(this);
+    if (isActive())
+        masterMoved();
+}
+
+void Table::clearMasterSource()
+{
+    if (master_)
+        master_->details_.removeAll(this);
+    master_ = nullptr;
+    masterFields_.clear();
+    detailFields_.clear();
+}
+
+void Table::setRange(const QVariantList &start, const QVariantList &end)
+{
+    hasRange_ = true;
+    rangeStart_ = start;
+    rangeEnd_ = end;
+    if (isActive()) {
+        readRowIds();
+        moveTo(0);
+    }
+}
+
+void Table::cancelRange()
+{
+    hasRange_ = false;
+    if (isActive())
+        refresh();
+}
+
+void Table::setFilter(const Filter &filter)
+{
+    filterClause(filter); // refuses unknown fields now rather than at the next read
+    filter_ = filter;
+    if (isActive() && filtered_) {
+        readRowIds();
+        moveTo(0);
+    }
+}
+
+void Table::setFiltered(bool filtered)
+{
+    filtered_ = filtered;
+    if (isActive()) {
+        readRowIds();
+        moveTo(0);
+    }
+}
+
+void Table::addCalculatedField(const FieldDef &field)
+{
+    fields_.append(field);
+    if (!buffer_.isEmpty())
+        buffer_.append(QVariant());
+}
+
+void Table::calculateFields()
+{
+    requireActive();
+    runCalculation();
+}
+
+void Table::open()
+{
+    if (isActive())
+        return;
+    if (folder_.isEmpty())
+        throw Error(QStringLiteral("%1 is not pointed at a folder").arg(name_));
+    schema_ = databases_.acquire(folder_);
+    if (!databases_.tableExists(folder_, tableName())) {
+        databases_.release(schema_);
+        schema_.clear();
+        throw Error(QStringLiteral("Table does not exist: %1 in %2").arg(tableName(), folder_));
+    }
+    state_ = DatasetState::Browse;
+    rollbackListener_ = databases_.addRollbackListener([this] { resyncAfterRollback(); });
+    buffer_ = QVector<QVariant>(fields_.size());
+    readRowIds();
+    moveTo(0);
+}
+
+void Table::close()
+{
+    if (!isActive())
+        return;
+    databases_.removeRollbackListener(rollbackListener_);
+    databases_.release(schema_);
+    schema_.clear();
+    state_ = DatasetState::Inactive;
+    rowIds_.clear();
+    position_ = -1;
+    eof_ = bof_ = true;
+    clearBuffer();
+    for (Table *detail : details_)
+        detail->masterMoved();
+}
+
+void Table::refresh()
+{
+    requireActive();
+    const qint64 current = position_ >= 0 ? rowIds_[position_] : -1;
+    const int fallback = position_;
+    state_ = DatasetState::Browse;
+    readRowIds();
+    positionOn(current, fallback);
+}
+
+void Table::first()
+{
+    requireActive();
+    moveTo(0);
+}
+
+void Table::last()
+{
+    requireActive();
+    moveTo(recordCount() - 1);
+}
+
+void Table::next()
+{
+    requireActive();
+    if (state_ != DatasetState::Browse)
+        post();
+    if (position_ + 1 < recordCount()) {
+        moveTo(position_ + 1);
+    } else {
+        eof_ = true;
+        bof_ = false;
+    }
+}
+
+void Table::prior()
+{
+    requireActive();
+    if (state_ != DatasetState::Browse)
+        post();
+    if (position_ > 0) {
+        moveTo(position_ - 1);
+    } else {
+        bof_ = true;
+        eof_ = isEmpty();
+    }
+}
+
+bool Table::findKey(const QVariantList &values)
+{
+    requireActive();
+    const QStringList fields = orderFields();
+    if (values.size() > fields.size())
+        throw Error(QStringLiteral("Too many key values for %1").arg(tableName()));
+    return locate(fields.mid(0, values.size()), values);
+}
+
+bool Table::locate(const QStringList &fields, const QVariantList &values)
+{
+    requireActive();
+    Clause match;
+    QStringList parts;
+    const bool noCase = orderIsCaseInsensitive();
+    for (int i = 0; i < fields.size(); ++i) {
+        const QVariant value = toStoredValue(field(fields[i]).def(), values.value(i));
+        if (value.isNull()) {
+            parts.append(column(fields[i]) + QStringLiteral(" IS NULL"));
+            continue;
+        }
+        parts.append(column(fields[i]) + (noCase ? QStringLiteral(" = ? COLLATE NOCASE")
+                                                 : QStringLiteral(" = ?")));
+        match.values.append(value);
+    }
+    match.sql = parts.join(QStringLiteral(" AND "));
+    const auto rowId = firstRowWhere(match);
+    if (!rowId)
+        return false;
+    moveTo(int(rowIds_.indexOf(*rowId)));
+    return true;
+}
+
+void Table::edit()
+{
+    requireActive();
+    if (state_ != DatasetState::Browse)
+        return;
+    if (isEmpty()) {
+        append();
+        return;
+    }
+    state_ = DatasetState::Edit;
+}
+
+void Table::append()
+{
+    startNewRecord();
+}
+
+void Table::insert()
+{
+    startNewRecord();
+}
+
+void Table::startNewRecord()
+{
+    requireActive();
+    if (state_ != DatasetState::Browse)
+        post();
+    state_ = DatasetState::Insert;
+    eof_ = bof_ = false;
+    clearBuffer();
+    applyDefaults();
+    linkToMaster();
+    if (onNewRecord_)
+        onNewRecord_(*this);
+}
+
+void Table::post()
+{
+    requireActive();
+    if (state_ == DatasetState::Browse)
+        return;
+    if (beforePost_)
+        beforePost_(*this);
+    if (state_ == DatasetState::Browse)
+        return; // the rule cancelled the record
+    const int storedCount = int(definition_.fields.size());
+    for (int i = 0; i < storedCount; ++i)
+        if (fields_[i].type == FieldType::AutoInc && buffer_[i].isNull())
+            buffer_[i] = nextAutoIncrement(fields_[i]);
+    QStringList columns;
+    QVariantList values;
+    for (int i = 0; i < storedCount; ++i) {
+        columns.append(quoteIdentifier(fields_[i].name));
+        values.append(buffer_[i]);
+    }
+    qint64 rowId = 0;
+    if (state_ == DatasetState::Insert) {
+        Statement statement(databases_.connection(),
+                            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(qualifiedName(), columns.join(QStringLiteral(", ")),
+                                     QStringList(columns.size(), QStringLiteral("?"))
+                                         .join(QStringLiteral(", "))));
+        statement.bindAll(values);
+        statement.step();
+        rowId = databases_.connection().lastInsertRowId();
+    } else {
+        rowId = rowIds_[position_];
+        Statement statement(databases_.connection(),
+                            QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
+                                .arg(qualifiedName(), columns.join(QStringLiteral(" = ?, "))));
+        values.append(rowId);
+        statement.bindAll(values);
+        statement.step();
+    }
+    const int fallback = position_;
+    state_ = DatasetState::Browse;
+    readRowIds();
+    positionOn(rowId, fallback);
+    if (afterPost_)
+        afterPost_(*this);
+}
+
+void Table::cancel()
+{
+    requireActive();
+    if (state_ == DatasetState::Browse)
+        return;
+    state_ = DatasetState::Browse;
+    moveTo(position_);
+}
+
+void Table::deleteRecord()
+{
+    requireActive();
+    if (state_ == DatasetState::Insert) {
+        cancel();
+        return;
+    }
+    if (isEmpty())
+        throw Error(QStringLiteral("Cannot perform this operation on an empty dataset"));
+    state_ = DatasetState::Browse;
+    if (beforeDelete_)
+        beforeDelete_(*this);
+    Statement statement(databases_.connection(),
+                        QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(qualifiedName()));
+    statement.bind(1, rowIds_[position_]);
+    statement.step();
+    const int fallback = position_;
+    readRowIds();
+    moveTo(qMin(fallback, recordCount() - 1));
+}
+
+void Table::emptyTable()
+{
+    requireActive();
+    state_ = DatasetState::Browse;
+    Statement statement(databases_.connection(),
+                        QStringLiteral("DELETE FROM %1").arg(qualifiedName()));
+    statement.step();
+    readRowIds();
+    moveTo(0);
+}
+
+Field Table::field(const QString &fieldName)
+{
+    for (int i = 0; i < fields_.size(); ++i)
+        if (fields_[i].name.compare(fieldName, Qt::CaseInsensitive) == 0)
+            return Field(*this, i);
+    throw Error(QStringLiteral("%1: Field '%2' not found").arg(name_, fieldName));
+}
+
+bool Table::hasField(const QString &fieldName) const
+{
+    for (const FieldDef &field : fields_)
+        if (field.name.compare(fieldName, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+void Table::setBufferValue(int position, const QVariant &value)
+{
+    requireActive();
+    const bool calculatedNow = isCalculatedField(position) && calculating_;
+    if (!calculatedNow && state_ != DatasetState::Edit && state_ != DatasetState::Insert)
+        throw Error(QStringLiteral("%1: Dataset not in edit or insert mode").arg(name_));
+    buffer_[position] = value;
+}
+
+QString Table::qualifiedName() const
+{
+    return quoteIdentifier(schema_) + u'.' + quoteIdentifier(tableName());
+}
+
+QString Table::column(const QString &fieldName) const
+{
+    const auto position = definition_.fieldIndex(fieldName);
+    if (!position)
+        throw Error(QStringLiteral("%1: Field '%2' not found").arg(name_, fieldName));
+    return quoteIdentifier(definition_.fields[*position].name);
+}
+
+QStringList Table::orderFields() const
+{
+    if (!indexName_.isEmpty())
+        return definition_.index(indexName_)->fields;
+    return definition_.primaryKey;
+}
+
+bool Table::orderIsCaseInsensitive() const
+{
+    return !indexName_.isEmpty() && definition_.index(indexName_)->caseInsensitive;
+}
+
+QString Table::orderBy() const
+{
+    QStringList terms;
+    const QStringList fields = orderFields();
+    QList<bool> descending;
+    if (!indexName_.isEmpty())
+        descending = definition_.index(indexName_)->descending;
+    const bool noCase = orderIsCaseInsensitive();
+    for (int i = 0; i < fields.size(); ++i) {
+        QString term = column(fields[i]);
+        if (noCase)
+            term += QStringLiteral(" COLLATE NOCASE");
+        if (i < descending.size() && descending[i])
+            term += QStringLiteral(" DESC");
+        terms.append(term);
+    }
+    terms.append(QStringLiteral("rowid"));
+    return terms.join(QStringLiteral(", "));
+}
+
+Table::Clause Table::filterClause(const Filter &filter) const
+{
+    Clause clause;
+    QStringList parts;
+    for (const Filter::Condition &condition : filter.conditions()) {
+        const QString target = column(condition.field);
+        const FieldDef &def = definition_.fields[*definition_.fieldIndex(condition.field)];
+        const QString collate = condition.caseInsensitive ? QStringLiteral(" COLLATE NOCASE")
+                                                          : QString();
+        switch (condition.op) {
+        case Filter::IsNull:
+            parts.append(target + QStringLiteral(" IS NULL"));
+            break;
+        case Filter::NotNull:
+            parts.append(target + QStringLiteral(" IS NOT NULL"));
+            break;
+        case Filter::StartsWith:
+            parts.append(QStringLiteral("%1 LIKE ? ESCAPE '\\'%2").arg(target, collate));
+            clause.values.append(likePattern(condition.value.toString()));
+            break;
+        default:
+            parts.append(QStringLiteral("%1 %2 ?%3").arg(target, comparison(condition.op), collate));
+            clause.values.append(toStoredValue(def, condition.value));
+            break;
+        }
+    }
+    for (const QList<Filter> &group : filter.groups()) {
+        QStringList alternatives;
+        for (const Filter &alternative : group) {
+            const Clause inner = filterClause(alternative);
+            alternatives.append(u'(' + inner.sql + u')');
+            clause.values.append(inner.values);
+        }
+        parts.append(u'(' + alternatives.join(QStringLiteral(" OR ")) + u')');
+    }
+    clause.sql = parts.isEmpty() ? QStringLiteral("1") : parts.join(QStringLiteral(" AND "));
+    return clause;
+}
+
+// The rows this view shows: master link, range and filter together.
+Table::Clause Table::selection() const
+{
+    Clause clause;
+    QStringList parts;
+    if (master_ && master_->isActive()) {
+        for (int i = 0; i < detailFields_.size(); ++i) {
+            const QVariant value = master_->bufferValue(
+                *master_->definition_.fieldIndex(masterFields_[i]));
+            if (value.isNull()) {
+                parts.append(column(detailFields_[i]) + QStringLiteral(" IS NULL"));
+            } else {
+                parts.append(column(detailFields_[i]) + QStringLiteral(" = ?"));
+                clause.values.append(value);
+            }
+        }
+    }
+    if (hasRange_) {
+        const QStringList fields = orderFields();
+        const QString collate = orderIsCaseInsensitive() ? QStringLiteral(" COLLATE NOCASE")
+                                                         : QString();
+        const auto bound = [&](const QVariantList &values, const QString &op) {
+            QStringList columns;
+            QStringList marks;
+            for (int i = 0; i < values.size() && i < fields.size(); ++i) {
+                columns.append(column(fields[i]) + collate);
+                marks.append(QStringLiteral("?"));
+                clause.values.append(toStoredValue(
+                    definition_.fields[*definition_.fieldIndex(fields[i])], values[i]));
+            }
+            if (!columns.isEmpty())
+                parts.append(QStringLiteral("(%1) %2 (%3)")
+                                 .arg(columns.join(u','), op, marks.join(u',')));
+        };
+        bound(rangeStart_, QStringLiteral(">="));
+        bound(rangeEnd_, QStringLiteral("<="));
+    }
+    if (filtered_ && !filter_.isEmpty()) {
+        const Clause filter = filterClause(filter_);
+        parts.append(u'(' + filter.sql + u')');
+        clause.values.append(filter.values);
+    }
+    clause.sql = parts.isEmpty() ? QStringLiteral("1") : parts.join(QStringLiteral(" AND "));
+    return clause;
+}
+
+void Table::requireActive() const
+{
+    if (!isActive())
+        throw Error(QStringLiteral("%1: Cannot perform this operation on a closed dataset")
+                        .arg(name_));
+}
+
+void Table::readRowIds()
+{
+    const Clause where = selection();
+    Statement statement(databases_.connection(),
+                        QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY %3")
+                            .arg(qualifiedName(), where.sql, orderBy()));
+    statement.bindAll(where.values);
+    rowIds_.clear();
+    while (statement.step())
+        rowIds_.append(statement.column(0).toLongLong());
+}
+
+std::optional<qint64> Table::firstRowWhere(const Clause &extra)
+{
+    const Clause where = selection();
+    Statement statement(databases_.connection(),
+                        QStringLiteral("SELECT rowid FROM %1 WHERE (%2) AND (%3) ORDER BY %4 LIMIT 1")
+                            .arg(qualifiedName(), where.sql,
+                                 extra.sql.isEmpty() ? QStringLiteral("1") : extra.sql, orderBy()));
+    statement.bindAll(where.values + extra.values);
+    if (!statement.step())
+        return std::nullopt;
+    return statement.column(0).toLongLong();
+}
+
+void Table::moveTo(int position)
+{
+    if (state_ != DatasetState::Browse)
+        state_ = DatasetState::Browse;
+    if (isEmpty()) {
+        position_ = -1;
+        eof_ = bof_ = true;
+        clearBuffer();
+    } else {
+        position_ = qBound(0, position, recordCount() - 1);
+        eof_ = bof_ = false;
+        loadCurrent();
+    }
+    notifyDetails();
+}
+
+void Table::positionOn(qint64 rowId, int fallback)
+{
+    const int found = int(rowIds_.indexOf(rowId));
+    moveTo(found >= 0 ? found : qMin(fallback, recordCount() - 1));
+}
+
+void Table::loadCurrent()
+{
+    QStringList columns;
+    for (const FieldDef &field : definition_.fields)
+        columns.append(quoteIdentifier(field.name));
+    Statement statement(databases_.connection(),
+                        QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                            .arg(columns.join(QStringLiteral(", ")), qualifiedName()));
+    statement.bind(1, rowIds_[position_]);
+    clearBuffer();
+    if (statement.step())
+        for (int i = 0; i < columns.size(); ++i)
+            buffer_[i] = statement.column(i);
+    runCalculation();
+}
+
+void Table::clearBuffer()
+{
+    buffer_ = QVector<QVariant>(fields_.size());
+}
+
+void Table::runCalculation()
+{
+    if (!onCalcFields_ || position_ < 0)
+        return;
+    for (int i = int(definition_.fields.size()); i < fields_.size(); ++i)
+        buffer_[i] = QVariant();
+    calculating_ = true;
+    try {
+        onCalcFields_(*this);
+    } catch (...) {
+        calculating_ = false;
+        throw;
+    }
+    calculating_ = false;
+}
+
+void Table::applyDefaults()
+{
+    for (int i = 0; i < definition_.fields.size(); ++i)
+        buffer_[i] = toStoredValue(fields_[i], fields_[i].defaultValue);
+}
+
+void Table::linkToMaster()
+{
+    if (!master_ || !master_->isActive())
+        return;
+    for (int i = 0; i < detailFields_.size(); ++i)
+        buffer_[*definition_.fieldIndex(detailFields_[i])] =
+            master_->bufferValue(*master_->definition_.fieldIndex(masterFields_[i]));
+}
+
+void Table::notifyDetails()
+{
+    for (Table *detail : details_)
+        detail->masterMoved();
+}
+
+void Table::masterMoved()
+{
+    if (!isActive())
+        return;
+    state_ = DatasetState::Browse;
+    readRowIds();
+    moveTo(0);
+}
+
+qint64 Table::nextAutoIncrement(const FieldDef &field)
+{
+    Statement statement(databases_.connection(),
+                        QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 FROM %2")
+                            .arg(quoteIdentifier(field.name), qualifiedName()));
+    statement.step();
+    return statement.column(0).toLongLong();
+}
+
+void Table::resyncAfterRollback()
+{
+    if (!isActive())
+        return;
+    state_ = DatasetState::Browse;
+    const int fallback = position_;
+    readRowIds();
+    moveTo(qMin(fallback, recordCount() - 1));
+}
+
+} // namespace velder

@@ -1,0 +1,183 @@
+// A Table: a cursor over one table of one folder's database, as the pay rules
+// use tables: a current index (order), a current record, moving first, next,
+// prior and last, finding by key, ranges, filters, master-detail links,
+// calculated fields and record rules.
+//
+// The cursor keeps the row ids of its rows in the current order and reads the
+// current record when it moves.  Edits go to a record buffer and reach the
+// database on post().  Record rules run on every table that touches a row:
+//  - onNewRecord: after append()/insert() made the blank record;
+//  - beforePost: may refuse (raise Error) or cancel silently (throw Abort);
+//  - afterPost, beforeDelete (Abort or Error stop the delete);
+//  - onCalcFields: fills the calculated fields, on every record read and on
+//    calculateFields().
+#pragma once
+
+#include "platform/db/field.h"
+#include "platform/db/filter.h"
+#include "platform/db/table_def.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <functional>
+#include <memory>
+
+namespace velder {
+
+class Databases;
+class Statement;
+
+enum class DatasetState { Inactive, Browse, Edit, Insert };
+
+// Thrown to stop an operation without a message (a record rule that cancels).
+struct Abort {};
+
+class Table {
+public:
+    using Rule = std::function<void(Table &)>;
+
+    // The shape comes from the schema registry by table name.
+    Table(Databases &databases, const QString &tableName);
+    Table(Databases &databases, const TableDef &definition);
+    ~Table();
+    Table(const Table &) = delete;
+    Table &operator=(const Table &) = delete;
+
+    // The component name used in messages ("Table16 - is active").
+    void setName(const QString &name) { name_ = name; }
+    const QString &name() const { return name_; }
+
+    // Where the table lives; changing it closes an open table.
+    void setDatabaseFolder(const QString &folder);
+    const QString &databaseFolder() const { return folder_; }
+    void setTableName(const QString &tableName);
+    const QString &tableName() const { return definition_.name; }
+    const TableDef &definition() const { return definition_; }
+
+    // Order: a named index of the table, or empty for the primary key (or
+    // the order rows were added in, when the table has no key).
+    void setIndexName(const QString &indexName);
+    const QString &indexName() const { return indexName_; }
+
+    // Shows only the rows whose detailFields equal the master's masterFields
+    // in its current record, while the master is open.
+    void setMasterSource(Table *master, const QStringList &masterFields,
+                         const QStringList &detailFields);
+    void clearMasterSource();
+
+    // Inclusive range on the leading fields of the current index.
+    void setRange(const QVariantList &start, const QVariantList &end);
+    void cancelRange();
+    void setFilter(const Filter &filter);
+    void setFiltered(bool filtered);
+    bool filtered() const { return filtered_; }
+
+    void addCalculatedField(const FieldDef &field);
+    void setOnCalcFields(Rule rule) { onCalcFields_ = std::move(rule); }
+    void setBeforePost(Rule rule) { beforePost_ = std::move(rule); }
+    void setAfterPost(Rule rule) { afterPost_ = std::move(rule); }
+    void setOnNewRecord(Rule rule) { onNewRecord_ = std::move(rule); }
+    void setBeforeDelete(Rule rule) { beforeDelete_ = std::move(rule); }
+    void calculateFields();
+
+    void open();
+    void close();
+    bool isActive() const { return state_ != DatasetState::Inactive; }
+    DatasetState state() const { return state_; }
+    // Reads the rows again, staying on the current record where it still shows.
+    void refresh();
+
+    void first();
+    void last();
+    void next();
+    void prior();
+    bool eof() const { return eof_; }
+    bool bof() const { return bof_; }
+    int recordCount() const { return int(rowIds_.size()); }
+    bool isEmpty() const { return rowIds_.isEmpty(); }
+    // Goes to the first row whose leading index fields equal the values.
+    bool findKey(const QVariantList &values);
+    // Goes to the first row, in the current order, whose fields equal the values.
+    bool locate(const QStringList &fields, const QVariantList &values);
+
+    void edit();
+    void append();
+    void insert();
+    void post();
+    void cancel();
+    void deleteRecord();
+    // Deletes every row of the table, whatever range, filter or master applies.
+    void emptyTable();
+
+    Field field(const QString &fieldName);
+    bool hasField(const QString &fieldName) const;
+    int fieldCount() const { return int(fields_.size()); }
+    Field fieldAt(int position) { return Field(*this, position); }
+
+    // Used by Field.
+    const FieldDef &fieldDef(int position) const { return fields_[position]; }
+    bool isCalculatedField(int position) const { return position >= definition_.fields.size(); }
+    const QVariant &bufferValue(int position) const { return buffer_[position]; }
+    void setBufferValue(int position, const QVariant &value);
+
+private:
+    struct Clause {
+        QString sql;
+        QVariantList values;
+    };
+
+    QString qualifiedName() const;
+    QString column(const QString &fieldName) const;
+    QStringList orderFields() const;
+    bool orderIsCaseInsensitive() const;
+    Clause selection() const;
+    Clause filterClause(const Filter &filter) const;
+    QString orderBy() const;
+    void requireActive() const;
+    void readRowIds();
+    void moveTo(int position);
+    void loadCurrent();
+    void clearBuffer();
+    void runCalculation();
+    void applyDefaults();
+    void linkToMaster();
+    void notifyDetails();
+    void masterMoved();
+    void positionOn(qint64 rowId, int fallback);
+    std::optional<qint64> firstRowWhere(const Clause &extra);
+    qint64 nextAutoIncrement(const FieldDef &field);
+    void startNewRecord();
+    void resyncAfterRollback();
+
+    Databases &databases_;
+    TableDef definition_;
+    QVector<FieldDef> fields_;      // stored fields, then calculated ones
+    QString name_;
+    QString folder_;
+    QString schema_;
+    QString indexName_;
+    Table *master_ = nullptr;
+    QStringList masterFields_;
+    QStringList detailFields_;
+    QList<Table *> details_;
+    bool hasRange_ = false;
+    QVariantList rangeStart_;
+    QVariantList rangeEnd_;
+    Filter filter_;
+    bool filtered_ = false;
+    Rule onCalcFields_, beforePost_, afterPost_, onNewRecord_, beforeDelete_;
+
+    DatasetState state_ = DatasetState::Inactive;
+    QVector<qint64> rowIds_;
+    int position_ = -1;
+    bool eof_ = true;
+    bool bof_ = true;
+    QVector<QVariant> buffer_;
+    bool calculating_ = false;
+    int rollbackListener_ = 0;
+};
+
+} // namespace velder

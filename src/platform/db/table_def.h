@@ -1,0 +1,76 @@
+// The shape of a table: its fields with their original types, its key and its
+// named indexes, and which database it lives in.
+//
+// Field types keep the old table format's kinds so that every field reads and
+// writes as it always did: a Short stays within 16 bits, Money is exact
+// ten-thousandths, Alpha text has a width.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+
+namespace velder {
+
+enum class FieldType {
+    Alpha,     // text of a given width
+    Number,    // floating point
+    Money,     // exact, four decimals, stored as ten-thousandths
+    Short,     // 16-bit signed integer
+    LongInt,   // 32-bit signed integer
+    AutoInc,   // numbered 1, 2, 3... by the table on append
+    Date,      // ISO date text
+    Time,      // ISO time text
+    Timestamp, // ISO date-time text
+    Logical,   // 0/1
+    Memo,      // text without width
+    Blob,      // bytes (pictures, templates)
+};
+
+struct FieldDef {
+    QString name;
+    FieldType type = FieldType::Alpha;
+    int size = 0;           // width of an Alpha field; 0 elsewhere
+    QVariant defaultValue;  // value of a new record, in the field's own type; null for none
+};
+
+struct IndexDef {
+    QString name;
+    QStringList fields;
+    bool unique = false;
+    bool caseInsensitive = false; // text fields sort without regard to case
+    QList<bool> descending;       // per field; missing entries are ascending
+};
+
+// Which folder's database holds a table.
+enum class DatabaseKind { Payroll, ProgramFolder, DataRoot };
+
+struct TableDef {
+    QString name;
+    DatabaseKind database = DatabaseKind::Payroll;
+    QList<FieldDef> fields;
+    QStringList primaryKey; // unique; also the default order
+    QList<IndexDef> indexes;
+
+    // Position of a field, found without regard to case; nothing when absent.
+    std::optional<int> fieldIndex(const QString &fieldName) const;
+    std::optional<IndexDef> index(const QString &indexName) const;
+};
+
+// Helpers for declaring tables compactly.
+FieldDef alpha(const QString &name, int size = 20);
+FieldDef number(const QString &name);
+FieldDef money(const QString &name);
+FieldDef shortInt(const QString &name);
+FieldDef longInt(const QString &name);
+FieldDef autoInc(const QString &name);
+FieldDef date(const QString &name);
+FieldDef time(const QString &name);
+FieldDef timestamp(const QString &name);
+FieldDef logical(const QString &name);
+FieldDef memo(const QString &name);
+FieldDef blob(const QString &name);
+
+} // namespace velder

@@ -1,0 +1,53 @@
+// The one way logic talks to the person at the screen.
+//
+// Every message, question, input box, file chooser and progress window that a
+// command needs goes through a Prompt.  The program implements it with Qt
+// dialogs; tests implement it with a script of answers that records every text
+// shown, so a command can be driven and checked without a window.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+namespace velder {
+
+enum class Answer { Yes, No, Cancel, Abort, Retry, Ignore, Close, Ok };
+
+enum class Buttons { YesNo, YesNoCancel, AbortRetryIgnore, IgnoreClose, OkCancel };
+
+// A progress window for a long step: the caller sets the maximum, steps once
+// per item and may change the label; the window goes when the object is freed.
+class Progress {
+public:
+    virtual ~Progress() = default;
+    virtual void setMaximum(int maximum) = 0;
+    virtual void step() = 0;
+    virtual void setLabel(const QString &text) = 0;
+};
+
+class Prompt {
+public:
+    virtual ~Prompt() = default;
+
+    virtual void inform(const QString &text, const QString &caption = {}) = 0;
+    virtual void warn(const QString &text, const QString &caption = {}) = 0;
+    virtual void error(const QString &text, const QString &caption = {}) = 0;
+    virtual Answer ask(const QString &text, Buttons buttons, const QString &caption = {}) = 0;
+
+    // An input box; nothing when the person cancels.
+    virtual std::optional<QString> inputText(const QString &caption, const QString &label,
+                                             const QString &initial = {},
+                                             bool masked = false) = 0;
+    // A file or folder chooser; nothing when the person cancels.
+    virtual std::optional<QString> chooseFile(const QString &caption, const QString &folder,
+                                              const QString &filter, bool forSaving = false) = 0;
+    virtual std::optional<QString> chooseFolder(const QString &caption,
+                                                const QString &folder) = 0;
+
+    // Shows the shared progress window ("Status") until the returned object is freed.
+    virtual std::unique_ptr<Progress> progress(const QString &label = {}) = 0;
+};
+
+} // namespace velder

@@ -1,0 +1,103 @@
+// Windows-1252 conversion and whole-file reading and writing of ANSI text.
+#include "platform/text/cp1252.h"
+
+#include "platform/error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <array>
+
+namespace velder
+{
+
+namespace
+{
+
+// What 0x80-0x9F hold in Windows-1252.  The five bytes the code page leaves
+// unassigned map to the control character of the same number, as Windows
+// itself decodes them, so they survive a round trip.
+constexpr std::array<char16_t, 32> highControlRange = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 0x80
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 0x88
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 0x90
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 0x98
+};
+
+char encode(char32_t code)
+{
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
+        return char(code);
+    for (std::size_t i = 0; i < highControlRange.size(); ++i) {
+        if (highControlRange[i] == code)
+            return char(0x80 + i);
+    }
+    return '?';
+}
+
+Error fileError(const QString &path, const QString &systemText)
+{
+    return Error(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), systemText));
+}
+
+} // namespace
+
+QByteArray toCp1252(const QString &text)
+{
+    // By code point, so a character outside the BMP becomes one '?', not two.
+    const QList<uint> codes = text.toUcs4();
+    QByteArray bytes;
+    bytes.reserve(codes.size());
+    for (uint code : codes)
+        bytes.append(encode(code));
+    return bytes;
+}
+
+QString fromCp1252(const QByteArray &bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    for (char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        const bool inTable = code >= 0x80 && code < 0xA0;
+        text.append(QChar(inTable ? highControlRange[code - 0x80] : char16_t(code)));
+    }
+    return text;
+}
+
+QStringList readAnsiLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw fileError(path, file.errorString());
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw fileError(path, file.errorString());
+
+    QList<QByteArray> rawLines = data.split('\n');
+    if (rawLines.last().isEmpty())
+        rawLines.removeLast(); // the end of the last line, or an empty file
+    QStringList lines;
+    lines.reserve(rawLines.size());
+    for (QByteArray &line : rawLines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        lines.append(fromCp1252(line));
+    }
+    return lines;
+}
+
+void writeAnsiLines(const QString &path, const QStringList &lines)
+{
+    QByteArray data;
+    for (const QString &line : lines)
+        data.append(toCp1252(line)).append("\r\n");
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw fileError(path, file.errorString());
+    if (file.write(data) != data.size() || !file.commit())
+        throw fileError(path, file.errorString());
+}
+
+} // namespace velder

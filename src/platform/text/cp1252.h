@@ -1,0 +1,29 @@
+// Windows-1252 text: the "ANSI" code page of the files the program shares with
+// others (INI files, declaration and bank files, question files).
+//
+// The conversion is our own: Latin-1 everywhere except 0x80-0x9F, where
+// Windows-1252 puts the euro sign, typographic quotes and a few letters.  A
+// character the code page cannot hold is written as '?', as Windows does
+// without best-fit mapping.  The file helpers read and write whole files of
+// lines ending in CR LF; reading accepts bare LF too.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace velder
+{
+
+QByteArray toCp1252(const QString &text);
+QString fromCp1252(const QByteArray &bytes);
+
+// The lines of a Windows-1252 file without their line ends.  Raises Error
+// when the file cannot be read.
+QStringList readAnsiLines(const QString &path);
+
+// Writes the lines, each ending in CR LF, through QSaveFile so that the old
+// file stays whole until the new one is complete.  Raises Error on failure.
+void writeAnsiLines(const QString &path, const QStringList &lines);
+
+} // namespace velder

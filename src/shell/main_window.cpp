@@ -5,7 +5,7 @@
 
 namespace velder {
 
-TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
+TMainForm::TMainForm(Session &session, QWidget *parent) : QMainWindow(parent), session_(session)
 {
     setWindowTitle(QStringLiteral("Velder Lone"));
     resize(1024, 700);

@@ -5,10 +5,15 @@
 
 namespace velder {
 
+struct Session;
+
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TMainForm(QWidget *parent = nullptr);
+    explicit TMainForm(Session &session, QWidget *parent = nullptr);
+
+private:
+    Session &session_;
 };
 
 } // namespace velder

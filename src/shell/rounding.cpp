@@ -1,10 +1,10 @@
 // Roundings of the pay rules; see rounding.h for what each one promises.
 #include "shell/rounding.h"
 
+#include <QtGlobal>
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <QtGlobal>
 #include <string_view>
 
 namespace velder {
@@ -39,8 +39,8 @@ Money RoundCents(double amount)
 Money RoundCents(Money amount)
 {
     const qint64 magnitude = amount.units() < 0 ? -amount.units() : amount.units();
-    const qint64 cents = magnitude / Money::UnitsPerCent
-                               + (magnitude % Money::UnitsPerCent >= 50 ? 1 : 0);
+    const qint64 cents =
+        magnitude / Money::UnitsPerCent + (magnitude % Money::UnitsPerCent >= 50 ? 1 : 0);
     return Money::fromCents(amount.isNegative() ? -cents : cents);
 }
 

@@ -17,7 +17,7 @@ class Databases;
 
 // One pay account's settings as the pay sheet caches them.
 struct AccountSettings {
-    QString name;              // up to 20 characters
+    QString name; // up to 20 characters
     QString unit;
     QString sarsCode;
     int resetMode = 0;         // Vaste

@@ -8,10 +8,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-namespace velder
-{
-namespace
-{
+namespace velder {
+namespace {
 
 struct Mapping {
     char32_t character;
@@ -44,9 +42,8 @@ TEST(Cp1252, WritesQuestionMarkForCharactersItCannotHold)
     EXPECT_EQ(toCp1252(text), QByteArray("a?b?c?d?"));
 }
 
-class Cp1252Files : public ::testing::Test
-{
-  protected:
+class Cp1252Files : public ::testing::Test {
+protected:
     QString path(const QString &name) const { return dir.filePath(name); }
 
     void writeRaw(const QString &name, const QByteArray &bytes) const

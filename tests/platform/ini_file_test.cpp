@@ -8,14 +8,11 @@
 #include <gtest/gtest.h>
 #include <limits>
 
-namespace velder
-{
-namespace
-{
+namespace velder {
+namespace {
 
-class IniFileTest : public ::testing::Test
-{
-  protected:
+class IniFileTest : public ::testing::Test {
+protected:
     QString path(const QString &name = QStringLiteral("SETUP.INI")) const
     {
         return dir.filePath(name);

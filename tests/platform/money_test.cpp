@@ -12,8 +12,9 @@ TEST(Money, ParsesAndWritesPlainDecimalText)
         qint64 units;
         const char *twoDecimals;
     } cases[] = {
-        {"1234.56", 12345600, "1234.56"}, {"-0.5", -5000, "-0.50"}, {"12", 120000, "12.00"},
-        {"0.0001", 1, "0.00"},            {"-0.0001", -1, "0.00"}, {".25", 2500, "0.25"},
+        {"1234.56", 12345600, "1234.56"}, {"-0.5", -5000, "-0.50"},
+        {"12", 120000, "12.00"},          {"0.0001", 1, "0.00"},
+        {"-0.0001", -1, "0.00"},          {".25", 2500, "0.25"},
     };
     for (const auto &c : cases) {
         const auto amount = Money::parse(QString::fromLatin1(c.text));
@@ -35,5 +36,6 @@ TEST(Money, SumsAreExactWhereDoublesDrift)
     }
     EXPECT_EQ(total, Money::fromRands(100));
     EXPECT_NE(drifting, 100.0);
-    EXPECT_EQ((Money::fromCents(1999) - Money::fromRands(20)).toString(4), QStringLiteral("-0.0100"));
+    EXPECT_EQ((Money::fromCents(1999) - Money::fromRands(20)).toString(4),
+              QStringLiteral("-0.0100"));
 }

@@ -16,15 +16,18 @@ namespace {
 SchemaRegistry workerSchema()
 {
     SchemaRegistry registry;
-    TableDef workers{QStringLiteral("Werker"), DatabaseKind::Payroll,
-                     {shortInt("Nommer"), alpha("Naam", 20), money("Loon"), number("Ure"),
-                      alpha("Span", 10)},
-                     {QStringLiteral("Nommer")},
-                     {IndexDef{QStringLiteral("Alfabeties"), {QStringLiteral("Naam")}, false, true, {}}}};
-    TableDef notes{QStringLiteral("Nota"), DatabaseKind::Payroll,
-                   {autoInc("Nr"), shortInt("Kloknr"), alpha("Teks", 40)},
-                   {QStringLiteral("Nr")},
-                   {IndexDef{QStringLiteral("perKlok"), {QStringLiteral("Kloknr")}, false, false, {}}}};
+    TableDef workers{
+        QStringLiteral("Werker"),
+        DatabaseKind::Payroll,
+        {shortInt("Nommer"), alpha("Naam", 20), money("Loon"), number("Ure"), alpha("Span", 10)},
+        {QStringLiteral("Nommer")},
+        {IndexDef{QStringLiteral("Alfabeties"), {QStringLiteral("Naam")}, false, true, {}}}};
+    TableDef notes{
+        QStringLiteral("Nota"),
+        DatabaseKind::Payroll,
+        {autoInc("Nr"), shortInt("Kloknr"), alpha("Teks", 40)},
+        {QStringLiteral("Nr")},
+        {IndexDef{QStringLiteral("perKlok"), {QStringLiteral("Kloknr")}, false, false, {}}}};
     registry.declare(workers);
     registry.declare(notes);
     return registry;
@@ -173,9 +176,8 @@ TEST_F(TableTest, CalculatedFieldIsRecomputedOnEveryRead)
 {
     auto workers = openTable(QStringLiteral("Werker"));
     workers->addCalculatedField(money("Dubbel"));
-    workers->setOnCalcFields([](Table &table) {
-        table.field("Dubbel").setMoney(table.field("Loon").asMoney() * 2);
-    });
+    workers->setOnCalcFields(
+        [](Table &table) { table.field("Dubbel").setMoney(table.field("Loon").asMoney() * 2); });
     ASSERT_TRUE(workers->findKey({1}));
     EXPECT_EQ(workers->field("Dubbel").asMoney(), *Money::parse(u"199.98"));
     workers->edit();
@@ -221,18 +223,21 @@ TEST_F(TableTest, FilterValueWithAQuoteIsAValueNotSql)
 {
     addWorker(4, QStringLiteral("O'Neill D"), QStringLiteral("5"));
     auto workers = openTable(QStringLiteral("Werker"));
-    workers->setFilter(Filter::where(QStringLiteral("Naam"), Filter::Equal, QStringLiteral("O'Neill D")));
+    workers->setFilter(
+        Filter::where(QStringLiteral("Naam"), Filter::Equal, QStringLiteral("O'Neill D")));
     workers->setFiltered(true);
     EXPECT_EQ(numbersInOrder(*workers), (QList<qint64>{4}));
-    workers->setFilter(Filter::where(QStringLiteral("Naam"), Filter::Equal,
-                                     QStringLiteral("x' OR '1'='1")));
+    workers->setFilter(
+        Filter::where(QStringLiteral("Naam"), Filter::Equal, QStringLiteral("x' OR '1'='1")));
     EXPECT_TRUE(workers->isEmpty());
-    workers->setFilter(Filter::where(QStringLiteral("Loon"), Filter::GreaterOrEqual, QVariant::fromValue(Money::fromRands(100)))
-                           .andAnyOf({Filter::where(QStringLiteral("Naam"), Filter::StartsWith, QStringLiteral("ad"), true),
+    workers->setFilter(Filter::where(QStringLiteral("Loon"), Filter::GreaterOrEqual,
+                                     QVariant::fromValue(Money::fromRands(100)))
+                           .andAnyOf({Filter::where(QStringLiteral("Naam"), Filter::StartsWith,
+                                                    QStringLiteral("ad"), true),
                                       Filter::where(QStringLiteral("Nommer"), Filter::Equal, 3)}));
     EXPECT_EQ(numbersInOrder(*workers), (QList<qint64>{2, 3}));
-    EXPECT_THROW(workers->setFilter(Filter::where(QStringLiteral("Naam; DROP TABLE Werker"),
-                                                  Filter::Equal, 1)),
+    EXPECT_THROW(workers->setFilter(
+                     Filter::where(QStringLiteral("Naam; DROP TABLE Werker"), Filter::Equal, 1)),
                  Error);
     workers->setFiltered(false);
     EXPECT_EQ(workers->recordCount(), 4);

@@ -43,9 +43,9 @@ bool Databases::folderHoldsTables(const QString &folder, const QStringList &tabl
         return false;
     try {
         Connection connection(path, true);
-        Statement statement(connection,
-                            QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' "
-                                           "AND name = ? COLLATE NOCASE"));
+        Statement statement(
+            connection, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' "
+                                       "AND name = ? COLLATE NOCASE"));
         for (const QString &name : tableNames) {
             statement.reset();
             statement.bind(1, name);
@@ -89,8 +89,8 @@ void Databases::release(const QString &schema)
 QString Databases::attach(const QString &key)
 {
     if (depth_ > 0)
-        throw Error(QStringLiteral("The database of %1 cannot be opened inside a transaction.")
-                        .arg(key));
+        throw Error(
+            QStringLiteral("The database of %1 cannot be opened inside a transaction.").arg(key));
     if (schemaByFolder_.size() - 1 >= MaxAttached)
         detachUnused();
     if (!QFileInfo(key).isDir())

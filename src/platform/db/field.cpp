@@ -17,8 +17,8 @@ const QString DateTimeFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz");
 
 bool isIntegerType(FieldType type)
 {
-    return type == FieldType::Short || type == FieldType::LongInt || type == FieldType::AutoInc
-           || type == FieldType::Logical;
+    return type == FieldType::Short || type == FieldType::LongInt || type == FieldType::AutoInc ||
+           type == FieldType::Logical;
 }
 
 [[noreturn]] void notValid(const QString &text, const char *kind)
@@ -204,7 +204,7 @@ QByteArray Field::asBytes() const
 {
     const QVariant &value = raw();
     return value.typeId() == QMetaType::QByteArray ? value.toByteArray()
-                                                    : value.toString().toUtf8();
+                                                   : value.toString().toUtf8();
 }
 
 qint64 Field::checkedInteger(qint64 value) const

@@ -15,12 +15,22 @@ namespace velder {
 
 class Filter {
 public:
-    enum Op { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual, StartsWith, IsNull, NotNull };
+    enum Op {
+        Equal,
+        NotEqual,
+        Less,
+        LessOrEqual,
+        Greater,
+        GreaterOrEqual,
+        StartsWith,
+        IsNull,
+        NotNull
+    };
 
     struct Condition {
         QString field;
         Op op = Equal;
-        QVariant value;          // in the field's own type (Money, QDate, text, number...)
+        QVariant value; // in the field's own type (Money, QDate, text, number...)
         bool caseInsensitive = false;
     };
 

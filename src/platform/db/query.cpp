@@ -36,8 +36,8 @@ QString Query::preparedSql(const QString &schema) const
 void Query::open()
 {
     close();
-    const QString schema = databases_.acquire(folder_.isEmpty() ? databases_.programFolder()
-                                                                : folder_);
+    const QString schema =
+        databases_.acquire(folder_.isEmpty() ? databases_.programFolder() : folder_);
     try {
         Statement statement(databases_.connection(), preparedSql(schema));
         statement.bindNamed(parameters_);
@@ -70,8 +70,8 @@ void Query::close()
 int Query::execute()
 {
     close();
-    const QString schema = databases_.acquire(folder_.isEmpty() ? databases_.programFolder()
-                                                                : folder_);
+    const QString schema =
+        databases_.acquire(folder_.isEmpty() ? databases_.programFolder() : folder_);
     int changed = 0;
     try {
         Statement statement(databases_.connection(), preparedSql(schema));

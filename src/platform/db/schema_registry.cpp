@@ -85,12 +85,12 @@ QStringList createStatements(const TableDef &table, const QString &schema)
                  columnList);
     };
     if (!table.primaryKey.isEmpty())
-        statements.append(
-            indexStatement(QStringLiteral("primary"), true, indexColumns(table.primaryKey, false, {})));
+        statements.append(indexStatement(QStringLiteral("primary"), true,
+                                         indexColumns(table.primaryKey, false, {})));
     for (const IndexDef &index : table.indexes)
-        statements.append(indexStatement(index.name, index.unique,
-                                         indexColumns(index.fields, index.caseInsensitive,
-                                                      index.descending)));
+        statements.append(
+            indexStatement(index.name, index.unique,
+                           indexColumns(index.fields, index.caseInsensitive, index.descending)));
     return statements;
 }
 

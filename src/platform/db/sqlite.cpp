@@ -22,8 +22,8 @@ QString describe(sqlite3 *db)
 
 Connection::Connection(const QString &path, bool readOnly)
 {
-    const int flags = readOnly ? SQLITE_OPEN_READONLY
-                               : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    const int flags =
+        readOnly ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString reason = db_ ? describe(db_) : QStringLiteral("out of memory");
@@ -65,8 +65,7 @@ void Connection::fail() const
     throw Error(describe(db_));
 }
 
-Statement::Statement(Connection &connection, const QString &sql)
-    : connection_(connection)
+Statement::Statement(Connection &connection, const QString &sql) : connection_(connection)
 {
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(connection.handle(), text.constData(), int(text.size()), &stmt_,
@@ -169,9 +168,9 @@ QVariant Statement::column(int column) const
     case SQLITE_FLOAT:
         return QVariant(sqlite3_column_double(stmt_, column));
     case SQLITE_TEXT:
-        return QVariant(QString::fromUtf8(
-            reinterpret_cast<const char *>(sqlite3_column_text(stmt_, column)),
-            sqlite3_column_bytes(stmt_, column)));
+        return QVariant(
+            QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt_, column)),
+                              sqlite3_column_bytes(stmt_, column)));
     case SQLITE_BLOB:
         return QVariant(QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt_, column)),
                                    sqlite3_column_bytes(stmt_, column)));

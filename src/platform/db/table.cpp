@@ -50,8 +50,7 @@ QString likePattern(const QString &prefix)
 
 Table::Table(Databases &databases, const QString &tableName)
     : Table(databases, registeredShape(databases, tableName))
-{
-}
+{}
 
 Table::Table(Databases &databases, const TableDef &definition)
     : databases_(databases), definition_(definition), name_(definition.name)
@@ -268,8 +267,8 @@ bool Table::locate(const QStringList &fields, const QVariantList &values)
             parts.append(column(fields[i]) + QStringLiteral(" IS NULL"));
             continue;
         }
-        parts.append(column(fields[i]) + (noCase ? QStringLiteral(" = ? COLLATE NOCASE")
-                                                 : QStringLiteral(" = ?")));
+        parts.append(column(fields[i]) +
+                     (noCase ? QStringLiteral(" = ? COLLATE NOCASE") : QStringLiteral(" = ?")));
         match.values.append(value);
     }
     match.sql = parts.join(QStringLiteral(" AND "));
@@ -337,11 +336,11 @@ void Table::post()
     }
     qint64 rowId = 0;
     if (state_ == DatasetState::Insert) {
-        Statement statement(databases_.connection(),
-                            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                .arg(qualifiedName(), columns.join(QStringLiteral(", ")),
-                                     QStringList(columns.size(), QStringLiteral("?"))
-                                         .join(QStringLiteral(", "))));
+        Statement statement(
+            databases_.connection(),
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(qualifiedName(), columns.join(QStringLiteral(", ")),
+                     QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))));
         statement.bindAll(values);
         statement.step();
         rowId = databases_.connection().lastInsertRowId();
@@ -480,8 +479,8 @@ Table::Clause Table::filterClause(const Filter &filter) const
     for (const Filter::Condition &condition : filter.conditions()) {
         const QString target = column(condition.field);
         const FieldDef &def = definition_.fields[*definition_.fieldIndex(condition.field)];
-        const QString collate = condition.caseInsensitive ? QStringLiteral(" COLLATE NOCASE")
-                                                          : QString();
+        const QString collate =
+            condition.caseInsensitive ? QStringLiteral(" COLLATE NOCASE") : QString();
         switch (condition.op) {
         case Filter::IsNull:
             parts.append(target + QStringLiteral(" IS NULL"));
@@ -494,7 +493,8 @@ Table::Clause Table::filterClause(const Filter &filter) const
             clause.values.append(likePattern(condition.value.toString()));
             break;
         default:
-            parts.append(QStringLiteral("%1 %2 ?%3").arg(target, comparison(condition.op), collate));
+            parts.append(
+                QStringLiteral("%1 %2 ?%3").arg(target, comparison(condition.op), collate));
             clause.values.append(toStoredValue(def, condition.value));
             break;
         }
@@ -519,8 +519,8 @@ Table::Clause Table::selection() const
     QStringList parts;
     if (master_ && master_->isActive()) {
         for (int i = 0; i < detailFields_.size(); ++i) {
-            const QVariant value = master_->bufferValue(
-                *master_->definition_.fieldIndex(masterFields_[i]));
+            const QVariant value =
+                master_->bufferValue(*master_->definition_.fieldIndex(masterFields_[i]));
             if (value.isNull()) {
                 parts.append(column(detailFields_[i]) + QStringLiteral(" IS NULL"));
             } else {
@@ -531,8 +531,8 @@ Table::Clause Table::selection() const
     }
     if (hasRange_) {
         const QStringList fields = orderFields();
-        const QString collate = orderIsCaseInsensitive() ? QStringLiteral(" COLLATE NOCASE")
-                                                         : QString();
+        const QString collate =
+            orderIsCaseInsensitive() ? QStringLiteral(" COLLATE NOCASE") : QString();
         const auto bound = [&](const QVariantList &values, const QString &op) {
             QStringList columns;
             QStringList marks;
@@ -543,8 +543,8 @@ Table::Clause Table::selection() const
                     definition_.fields[*definition_.fieldIndex(fields[i])], values[i]));
             }
             if (!columns.isEmpty())
-                parts.append(QStringLiteral("(%1) %2 (%3)")
-                                 .arg(columns.join(u','), op, marks.join(u',')));
+                parts.append(
+                    QStringLiteral("(%1) %2 (%3)").arg(columns.join(u','), op, marks.join(u',')));
         };
         bound(rangeStart_, QStringLiteral(">="));
         bound(rangeEnd_, QStringLiteral("<="));
@@ -561,8 +561,8 @@ Table::Clause Table::selection() const
 void Table::requireActive() const
 {
     if (!isActive())
-        throw Error(QStringLiteral("%1: Cannot perform this operation on a closed dataset")
-                        .arg(name_));
+        throw Error(
+            QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(name_));
 }
 
 void Table::readRowIds()
@@ -580,10 +580,11 @@ void Table::readRowIds()
 std::optional<qint64> Table::firstRowWhere(const Clause &extra)
 {
     const Clause where = selection();
-    Statement statement(databases_.connection(),
-                        QStringLiteral("SELECT rowid FROM %1 WHERE (%2) AND (%3) ORDER BY %4 LIMIT 1")
-                            .arg(qualifiedName(), where.sql,
-                                 extra.sql.isEmpty() ? QStringLiteral("1") : extra.sql, orderBy()));
+    Statement statement(
+        databases_.connection(),
+        QStringLiteral("SELECT rowid FROM %1 WHERE (%2) AND (%3) ORDER BY %4 LIMIT 1")
+            .arg(qualifiedName(), where.sql, extra.sql.isEmpty() ? QStringLiteral("1") : extra.sql,
+                 orderBy()));
     statement.bindAll(where.values + extra.values);
     if (!statement.step())
         return std::nullopt;

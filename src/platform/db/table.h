@@ -154,7 +154,7 @@ private:
 
     Databases &databases_;
     TableDef definition_;
-    QVector<FieldDef> fields_;      // stored fields, then calculated ones
+    QVector<FieldDef> fields_; // stored fields, then calculated ones
     QString name_;
     QString folder_;
     QString schema_;

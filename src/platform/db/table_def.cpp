@@ -26,17 +26,53 @@ FieldDef field(const QString &name, FieldType type, int size = 0)
 }
 } // namespace
 
-FieldDef alpha(const QString &name, int size) { return field(name, FieldType::Alpha, size); }
-FieldDef number(const QString &name) { return field(name, FieldType::Number); }
-FieldDef money(const QString &name) { return field(name, FieldType::Money); }
-FieldDef shortInt(const QString &name) { return field(name, FieldType::Short); }
-FieldDef longInt(const QString &name) { return field(name, FieldType::LongInt); }
-FieldDef autoInc(const QString &name) { return field(name, FieldType::AutoInc); }
-FieldDef date(const QString &name) { return field(name, FieldType::Date); }
-FieldDef time(const QString &name) { return field(name, FieldType::Time); }
-FieldDef timestamp(const QString &name) { return field(name, FieldType::Timestamp); }
-FieldDef logical(const QString &name) { return field(name, FieldType::Logical); }
-FieldDef memo(const QString &name) { return field(name, FieldType::Memo); }
-FieldDef blob(const QString &name) { return field(name, FieldType::Blob); }
+FieldDef alpha(const QString &name, int size)
+{
+    return field(name, FieldType::Alpha, size);
+}
+FieldDef number(const QString &name)
+{
+    return field(name, FieldType::Number);
+}
+FieldDef money(const QString &name)
+{
+    return field(name, FieldType::Money);
+}
+FieldDef shortInt(const QString &name)
+{
+    return field(name, FieldType::Short);
+}
+FieldDef longInt(const QString &name)
+{
+    return field(name, FieldType::LongInt);
+}
+FieldDef autoInc(const QString &name)
+{
+    return field(name, FieldType::AutoInc);
+}
+FieldDef date(const QString &name)
+{
+    return field(name, FieldType::Date);
+}
+FieldDef time(const QString &name)
+{
+    return field(name, FieldType::Time);
+}
+FieldDef timestamp(const QString &name)
+{
+    return field(name, FieldType::Timestamp);
+}
+FieldDef logical(const QString &name)
+{
+    return field(name, FieldType::Logical);
+}
+FieldDef memo(const QString &name)
+{
+    return field(name, FieldType::Memo);
+}
+FieldDef blob(const QString &name)
+{
+    return field(name, FieldType::Blob);
+}
 
 } // namespace velder

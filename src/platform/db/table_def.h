@@ -32,8 +32,8 @@ enum class FieldType {
 struct FieldDef {
     QString name;
     FieldType type = FieldType::Alpha;
-    int size = 0;           // width of an Alpha field; 0 elsewhere
-    QVariant defaultValue;  // value of a new record, in the field's own type; null for none
+    int size = 0;          // width of an Alpha field; 0 elsewhere
+    QVariant defaultValue; // value of a new record, in the field's own type; null for none
 };
 
 struct IndexDef {

@@ -4,8 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace velder
-{
+namespace velder {
 
 QString findCaseInsensitive(const QString &folder, const QString &name)
 {

@@ -7,8 +7,7 @@
 
 #include <QString>
 
-namespace velder
-{
+namespace velder {
 
 // The path of the entry of folder whose name equals name without regard to
 // case, the exact spelling first; folder/name when there is none, so that a

@@ -9,11 +9,9 @@
 #include <algorithm>
 #include <limits>
 
-namespace velder
-{
+namespace velder {
 
-namespace
-{
+namespace {
 
 // One line as the profile functions see it.
 struct Line {
@@ -139,8 +137,7 @@ void appendUnique(QStringList &names, const QString &name)
 
 IniFile::IniFile(const QString &path)
     : folder_(QFileInfo(path).path()), name_(QFileInfo(path).fileName())
-{
-}
+{}
 
 QString IniFile::readString(const QString &section, const QString &key,
                             const QString &defaultValue) const

@@ -15,12 +15,10 @@
 #include <QStringList>
 #include <optional>
 
-namespace velder
-{
+namespace velder {
 
-class IniFile
-{
-  public:
+class IniFile {
+public:
     explicit IniFile(const QString &path);
 
     // The value of the key, or defaultValue when the key (or the file) is not
@@ -48,7 +46,7 @@ class IniFile
     void eraseSection(const QString &section);
     void deleteKey(const QString &section, const QString &key);
 
-  private:
+private:
     std::optional<QString> value(const QString &section, const QString &key) const;
     QString filePath() const;
     QStringList load() const;

@@ -9,8 +9,8 @@
 #include <QMetaType>
 #include <QString>
 #include <QStringView>
-#include <compare>
 #include <QtGlobal>
+#include <compare>
 #include <optional>
 
 namespace velder {
@@ -46,8 +46,16 @@ public:
     constexpr Money operator+(Money other) const { return Money(units_ + other.units_); }
     constexpr Money operator-(Money other) const { return Money(units_ - other.units_); }
     constexpr Money operator*(qint64 factor) const { return Money(units_ * factor); }
-    constexpr Money &operator+=(Money other) { units_ += other.units_; return *this; }
-    constexpr Money &operator-=(Money other) { units_ -= other.units_; return *this; }
+    constexpr Money &operator+=(Money other)
+    {
+        units_ += other.units_;
+        return *this;
+    }
+    constexpr Money &operator-=(Money other)
+    {
+        units_ -= other.units_;
+        return *this;
+    }
 
     constexpr auto operator<=>(const Money &) const = default;
 

@@ -38,13 +38,11 @@ public:
 
     // An input box; nothing when the person cancels.
     virtual std::optional<QString> inputText(const QString &caption, const QString &label,
-                                             const QString &initial = {},
-                                             bool masked = false) = 0;
+                                             const QString &initial = {}, bool masked = false) = 0;
     // A file or folder chooser; nothing when the person cancels.
     virtual std::optional<QString> chooseFile(const QString &caption, const QString &folder,
                                               const QString &filter, bool forSaving = false) = 0;
-    virtual std::optional<QString> chooseFolder(const QString &caption,
-                                                const QString &folder) = 0;
+    virtual std::optional<QString> chooseFolder(const QString &caption, const QString &folder) = 0;
 
     // Shows the shared progress window ("Status") until the returned object is freed.
     virtual std::unique_ptr<Progress> progress(const QString &label = {}) = 0;

@@ -8,11 +8,9 @@
 #include <QSaveFile>
 #include <array>
 
-namespace velder
-{
+namespace velder {
 
-namespace
-{
+namespace {
 
 // What 0x80-0x9F hold in Windows-1252.  The five bytes the code page leaves
 // unassigned map to the control character of the same number, as Windows

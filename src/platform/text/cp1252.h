@@ -12,8 +12,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace velder
-{
+namespace velder {
 
 QByteArray toCp1252(const QString &text);
 QString fromCp1252(const QByteArray &bytes);

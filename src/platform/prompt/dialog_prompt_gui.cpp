@@ -1,0 +1,149 @@
+// Qt dialogs behind the prompt service.
+#include "platform/prompt/dialog_prompt_gui.h"
+
+#include "shell/progress_form.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+
+namespace velder {
+
+namespace {
+
+QString captionOr(const QString &caption)
+{
+    return caption.isEmpty() ? QGuiApplication::applicationDisplayName() : caption;
+}
+
+// Indexed by Buttons, in its order.
+const QMessageBox::StandardButtons kStandardButtons[] = {
+    QMessageBox::Yes | QMessageBox::No,
+    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+    QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore,
+    QMessageBox::Ignore | QMessageBox::Close,
+    QMessageBox::Ok | QMessageBox::Cancel,
+};
+
+Answer answerOf(QMessageBox::StandardButton button)
+{
+    switch (button) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Abort:
+        return Answer::Abort;
+    case QMessageBox::Retry:
+        return Answer::Retry;
+    case QMessageBox::Ignore:
+        return Answer::Ignore;
+    case QMessageBox::Close:
+        return Answer::Close;
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    default:
+        return Answer::Cancel;
+    }
+}
+
+std::optional<QString> unlessEmpty(const QString &path)
+{
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+// The "Status" window for as long as its owner lives; each change is painted at
+// once.  Held by QPointer because a parent that goes first takes the window with it.
+class FormProgress : public Progress {
+public:
+    FormProgress(QWidget *parent, const QString &label) : form_(new TProgressForm(parent))
+    {
+        if (!label.isEmpty())
+            form_->StatusLabel->setText(label);
+        QCoreApplication::processEvents();
+    }
+    ~FormProgress() override { delete form_; }
+
+    void setMaximum(int maximum) override
+    {
+        if (form_)
+            form_->Progress->setMaximum(maximum);
+    }
+    void step() override
+    {
+        if (form_)
+            form_->stepIt();
+        QCoreApplication::processEvents();
+    }
+    void setLabel(const QString &text) override
+    {
+        if (form_)
+            form_->StatusLabel->setText(text);
+        QCoreApplication::processEvents();
+    }
+
+private:
+    QPointer<TProgressForm> form_;
+};
+
+} // namespace
+
+DialogPrompt::DialogPrompt(QWidget *parent) : parent_(parent) {}
+
+void DialogPrompt::inform(const QString &text, const QString &caption)
+{
+    QMessageBox::information(parent_, captionOr(caption), text);
+}
+
+void DialogPrompt::warn(const QString &text, const QString &caption)
+{
+    QMessageBox::warning(parent_, captionOr(caption), text);
+}
+
+void DialogPrompt::error(const QString &text, const QString &caption)
+{
+    QMessageBox::critical(parent_, captionOr(caption), text);
+}
+
+Answer DialogPrompt::ask(const QString &text, Buttons buttons, const QString &caption)
+{
+    return answerOf(QMessageBox::question(parent_, captionOr(caption), text,
+                                          kStandardButtons[static_cast<int>(buttons)]));
+}
+
+std::optional<QString> DialogPrompt::inputText(const QString &caption, const QString &label,
+                                               const QString &initial, bool masked)
+{
+    bool accepted = false;
+    const QString text =
+        QInputDialog::getText(parent_, captionOr(caption), label,
+                              masked ? QLineEdit::Password : QLineEdit::Normal, initial, &accepted);
+    if (!accepted)
+        return std::nullopt;
+    return text;
+}
+
+std::optional<QString> DialogPrompt::chooseFile(const QString &caption, const QString &folder,
+                                                const QString &filter, bool forSaving)
+{
+    return unlessEmpty(forSaving ? QFileDialog::getSaveFileName(parent_, caption, folder, filter)
+                                 : QFileDialog::getOpenFileName(parent_, caption, folder, filter));
+}
+
+std::optional<QString> DialogPrompt::chooseFolder(const QString &caption, const QString &folder)
+{
+    return unlessEmpty(QFileDialog::getExistingDirectory(parent_, caption, folder));
+}
+
+std::unique_ptr<Progress> DialogPrompt::progress(const QString &label)
+{
+    return std::make_unique<FormProgress>(parent_, label);
+}
+
+} // namespace velder

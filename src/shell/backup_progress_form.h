@@ -1,0 +1,24 @@
+// The restore's progress window "Wag asseblief...": the file and the payroll
+// being handled, a bar and a running list.  The open-payroll dialog drives it.
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+
+namespace velder {
+
+class TBackupProgressForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TBackupProgressForm(QWidget *parent = nullptr);
+
+    QLabel *LeerLabel;
+    QLabel *StelselLabel;
+    QProgressBar *Progress;
+    QPlainTextEdit *Memo1;
+};
+
+} // namespace velder

@@ -1,0 +1,155 @@
+// Builds the test installation: folders, databases, company, accounts, employees.
+#include "support/payroll_fixture.h"
+
+#include "data/table_catalogue.h"
+
+#include <QDir>
+
+namespace velder {
+
+const QString PayrollFixture::PayrollName = QStringLiteral("Toetsplaas");
+
+namespace {
+
+struct FixtureAccount {
+    int number;
+    const char *name;
+    const char *unit;
+    int kind;  // Natura
+    int reset; // Vaste
+    double taxable;
+    double uif;
+    const char *code;
+};
+
+// A small farm's accounts: hours, overtime, bonus; PAYE, UIF, a loan, medical aid.
+const FixtureAccount Accounts[AccountCount] = {
+    {1, "Normal time", "Hour", 1, 1, 100, 1, "3601"},
+    {2, "Overtime", "Hour", 1, 4, 100, 1, "3607"},
+    {3, "Sunday time", "Hour", 1, 4, 100, 1, "3607"},
+    {4, "Bonus", "", 1, 0, 100, 1, "3605"},
+    {5, "Leave pay", "Day", 1, 0, 100, 1, "3601"},
+    {6, "Allowance", "", 1, 1, 100, 1, "3713"},
+    {7, "Housing", "", 0, 1, 100, 0, "3802"},
+    {8, "Earning 8", "", 1, 0, 100, 1, "3601"},
+    {9, "Earning 9", "", 1, 0, 100, 1, "3601"},
+    {10, "Earning 10", "", 1, 0, 100, 1, "3601"},
+    {11, "PAYE", "", 1, 2, 0, 0, "4101"},
+    {12, "UIF", "", 1, 2, 0, 0, "4141"},
+    {13, "Loan", "", 1, 3, 0, 0, ""},
+    {14, "Medical aid", "", 1, 1, 0, 0, "4005"},
+    {15, "Pension", "", 1, 1, 0, 0, "4001"},
+    {16, "Union fees", "", 1, 1, 0, 0, ""},
+    {17, "Deduction 7", "", 1, 0, 0, 0, ""},
+    {18, "Deduction 8", "", 1, 0, 0, 0, ""},
+    {19, "Bonus Spaar", "", 1, 0, 0, 0, ""},
+    {20, "Deduction 10", "", 1, 0, 0, 0, ""},
+};
+
+} // namespace
+
+const QList<FixtureEmployee> &PayrollFixture::standardEmployees()
+{
+    static const QList<FixtureEmployee> employees = {
+        {1, QStringLiteral("Adams J"), QStringLiteral("Aktief"), QStringLiteral("Boord"),
+         QStringLiteral("250.00")},
+        {2, QStringLiteral("Botha P"), QStringLiteral("Aktief"), QStringLiteral("Pakhuis"),
+         QStringLiteral("310.50")},
+        {5, QStringLiteral("Cloete M"), QStringLiteral("Onaktief"), QStringLiteral("Boord"),
+         QStringLiteral("250.00")},
+    };
+    return employees;
+}
+
+PayrollFixture::PayrollFixture()
+{
+    dataRoot = root.filePath(QStringLiteral("data"));
+    programFolder = root.filePath(QStringLiteral("program"));
+    payrollFolder = QDir(dataRoot).filePath(PayrollName);
+    QDir().mkpath(payrollFolder);
+    QDir().mkpath(programFolder);
+
+    databases = std::make_unique<Databases>(programFolder, tableCatalogue());
+    databases->createRegisteredTables(programFolder, DatabaseKind::ProgramFolder);
+    databases->createRegisteredTables(dataRoot, DatabaseKind::DataRoot);
+    databases->createRegisteredTables(payrollFolder, DatabaseKind::Payroll);
+
+    session = std::make_unique<Session>(prompt, *databases);
+    session->DataRoot = dataRoot;
+    session->ProgramFolder = programFolder;
+    session->PayrollFolder = payrollFolder;
+    session->AccessLevel = 5;
+    session->Gebruiker = QStringLiteral("TOETS");
+
+    addCompany();
+    addAccounts();
+    for (const FixtureEmployee &employee : standardEmployees())
+        addEmployee(employee);
+}
+
+QString PayrollFixture::folderOf(const QString &tableName) const
+{
+    const auto definition = databases->registry().find(tableName);
+    if (definition && definition->database == DatabaseKind::ProgramFolder)
+        return programFolder;
+    if (definition && definition->database == DatabaseKind::DataRoot)
+        return dataRoot;
+    return payrollFolder;
+}
+
+std::unique_ptr<Table> PayrollFixture::openTable(const QString &tableName)
+{
+    auto table = std::make_unique<Table>(*databases, tableName);
+    table->setDatabaseFolder(folderOf(tableName));
+    table->open();
+    return table;
+}
+
+void PayrollFixture::addCompany()
+{
+    auto company = openTable(QStringLiteral("FIRMA"));
+    company->append();
+    company->field("FirmaNaam").setString(QStringLiteral("Toetsplaas Boerdery"));
+    company->field("BetaalPeriode").setString(QStringLiteral("Maandeliks"));
+    company->field("Periode").setInteger(1);
+    company->field("Belastingjaar").setInteger(2027);
+    company->field("BelastingTabelle").setString(QStringLiteral("R.S.A."));
+    company->field("Oortydtarief1").setFloat(1.5);
+    company->field("Oortydtarief2").setFloat(2.0);
+    company->field("BKlok").setInteger(1);
+    company->field("EKlok").setInteger(9999);
+    company->post();
+}
+
+void PayrollFixture::addAccounts()
+{
+    auto accounts = openTable(QStringLiteral("REKENING"));
+    for (const FixtureAccount &account : Accounts) {
+        accounts->append();
+        accounts->field("No").setInteger(account.number);
+        accounts->field("Beskrywing").setString(QString::fromLatin1(account.name));
+        accounts->field("Eenh").setString(QString::fromLatin1(account.unit));
+        accounts->field("Natura").setInteger(account.kind);
+        accounts->field("Vaste").setInteger(account.reset);
+        accounts->field("Bel").setFloat(account.taxable);
+        accounts->field("WVF").setFloat(account.uif);
+        accounts->field("Kode").setString(QString::fromLatin1(account.code));
+        accounts->field("ETI").setInteger(account.number <= 10 ? 1 : 0);
+        accounts->post();
+    }
+}
+
+void PayrollFixture::addEmployee(const FixtureEmployee &employee)
+{
+    auto master = openTable(QStringLiteral("AANSTEL"));
+    master->append();
+    master->field("Nommer").setInteger(employee.number);
+    master->field("Van & voorletters").setString(employee.name);
+    master->field("Aktief").setString(employee.active);
+    master->field("Werkspan").setString(employee.workTeam);
+    master->field("Tarief").setString(employee.rate);
+    master->field("Betaalmetode").setString(QStringLiteral("Kontantuitbetaling"));
+    master->post();
+}
+
+} // namespace velder

@@ -1,0 +1,56 @@
+// A throw-away installation for tests: a temporary data root holding one
+// payroll, a program folder beside it, the scripted prompt and a session over
+// them.  The payroll has a company row, the twenty pay accounts and a few
+// employees; tests add what their behaviour needs on top.
+//
+//   PayrollFixture fixture;
+//   auto accounts = fixture.openTable("REKENING");
+#pragma once
+
+#include "platform/db/databases.h"
+#include "platform/db/table.h"
+#include "shell/session.h"
+#include "support/scripted_prompt.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+namespace velder {
+
+struct FixtureEmployee {
+    int number;
+    QString name;
+    QString active; // "Aktief" or "Onaktief"
+    QString workTeam;
+    QString rate; // per day
+};
+
+class PayrollFixture {
+public:
+    static const QString PayrollName;
+
+    // Builds the folders and fills the payroll with the standard rows.
+    PayrollFixture();
+
+    // A table of the payroll (or, for the shared tables, of the program
+    // folder), pointed at its folder and open.
+    std::unique_ptr<Table> openTable(const QString &tableName);
+    QString folderOf(const QString &tableName) const;
+
+    void addEmployee(const FixtureEmployee &employee);
+    static const QList<FixtureEmployee> &standardEmployees();
+
+    QTemporaryDir root;
+    QString dataRoot;
+    QString programFolder;
+    QString payrollFolder;
+    ScriptedPrompt prompt;
+    std::unique_ptr<Databases> databases;
+    std::unique_ptr<Session> session;
+
+private:
+    void addCompany();
+    void addAccounts();
+};
+
+} // namespace velder

@@ -1,0 +1,145 @@
+// The scripted prompt: answers from queues, every shown text kept in order.
+#include "support/scripted_prompt.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <utility>
+
+namespace velder {
+
+namespace {
+
+// Indexed by ShownKind, for the failure messages.
+constexpr const char *kKindNames[] = {"inform", "warn",       "error",       "ask",
+                                      "input",  "chooseFile", "chooseFolder"};
+
+// Keeps its record up to date; the record outlives it so tests can read it after.
+class ScriptedProgress : public Progress {
+public:
+    explicit ScriptedProgress(std::shared_ptr<ProgressRecord> record) : record_(std::move(record))
+    {}
+    ~ScriptedProgress() override { record_->closed = true; }
+
+    void setMaximum(int maximum) override { record_->maximum = maximum; }
+    void step() override { ++record_->steps; }
+    void setLabel(const QString &text) override { record_->labels.append(text); }
+
+private:
+    std::shared_ptr<ProgressRecord> record_;
+};
+
+} // namespace
+
+ScriptedPrompt::~ScriptedPrompt()
+{
+    const auto unused = answers_.size() + inputs_.size() + files_.size() + folders_.size();
+    if (unused != 0)
+        ADD_FAILURE() << "ScriptedPrompt: " << unused << " scripted answer(s) never asked for ("
+                      << answers_.size() << " answers, " << inputs_.size() << " inputs, "
+                      << files_.size() << " files, " << folders_.size() << " folders)";
+}
+
+void ScriptedPrompt::queueAnswer(Answer answer)
+{
+    answers_.push_back(answer);
+}
+
+void ScriptedPrompt::queueInput(std::optional<QString> text)
+{
+    inputs_.push_back(std::move(text));
+}
+
+void ScriptedPrompt::queueFile(std::optional<QString> path)
+{
+    files_.push_back(std::move(path));
+}
+
+void ScriptedPrompt::queueFolder(std::optional<QString> path)
+{
+    folders_.push_back(std::move(path));
+}
+
+QStringList ScriptedPrompt::texts() const
+{
+    QStringList result;
+    for (const Shown &entry : shown_)
+        result.append(entry.text);
+    return result;
+}
+
+int ScriptedPrompt::count(ShownKind kind) const
+{
+    return static_cast<int>(std::count_if(
+        shown_.begin(), shown_.end(), [kind](const Shown &entry) { return entry.kind == kind; }));
+}
+
+void ScriptedPrompt::inform(const QString &text, const QString &caption)
+{
+    shown_.push_back({ShownKind::Inform, text, caption, std::nullopt});
+}
+
+void ScriptedPrompt::warn(const QString &text, const QString &caption)
+{
+    shown_.push_back({ShownKind::Warn, text, caption, std::nullopt});
+}
+
+void ScriptedPrompt::error(const QString &text, const QString &caption)
+{
+    shown_.push_back({ShownKind::Error, text, caption, std::nullopt});
+}
+
+Answer ScriptedPrompt::ask(const QString &text, Buttons buttons, const QString &caption)
+{
+    shown_.push_back({ShownKind::Ask, text, caption, buttons});
+    if (answers_.empty()) {
+        ADD_FAILURE() << "ScriptedPrompt: no answer scripted for the question \""
+                      << text.toStdString() << "\"";
+        return Answer::Cancel;
+    }
+    const Answer answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+}
+
+std::optional<QString> ScriptedPrompt::takeText(std::deque<std::optional<QString>> &queue,
+                                                ShownKind kind, const QString &text,
+                                                const QString &caption)
+{
+    shown_.push_back({kind, text, caption, std::nullopt});
+    if (queue.empty()) {
+        ADD_FAILURE() << "ScriptedPrompt: no " << kKindNames[static_cast<int>(kind)]
+                      << " answer scripted for \"" << text.toStdString() << "\"";
+        return std::nullopt;
+    }
+    std::optional<QString> answer = std::move(queue.front());
+    queue.pop_front();
+    return answer;
+}
+
+std::optional<QString> ScriptedPrompt::inputText(const QString &caption, const QString &label,
+                                                 const QString &, bool)
+{
+    return takeText(inputs_, ShownKind::Input, label, caption);
+}
+
+std::optional<QString> ScriptedPrompt::chooseFile(const QString &caption, const QString &,
+                                                  const QString &, bool)
+{
+    return takeText(files_, ShownKind::ChooseFile, caption, caption);
+}
+
+std::optional<QString> ScriptedPrompt::chooseFolder(const QString &caption, const QString &)
+{
+    return takeText(folders_, ShownKind::ChooseFolder, caption, caption);
+}
+
+std::unique_ptr<Progress> ScriptedPrompt::progress(const QString &label)
+{
+    auto record = std::make_shared<ProgressRecord>();
+    if (!label.isEmpty())
+        record->labels.append(label);
+    progresses_.push_back(record);
+    return std::make_unique<ScriptedProgress>(record);
+}
+
+} // namespace velder

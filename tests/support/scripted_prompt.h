@@ -1,0 +1,74 @@
+// The prompt the tests use: a script of answers instead of a person.
+//
+// A test queues the answers a command will need, runs the command and then
+// checks what it showed.  Every box, question, input box and chooser is
+// recorded in order with its kind.  Asking for an answer that was not
+// scripted fails the test, and so does leaving a scripted answer unused: the
+// command did not ask what the test expected.
+#pragma once
+
+#include "platform/prompt/prompt.h"
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace velder {
+
+enum class ShownKind { Inform, Warn, Error, Ask, Input, ChooseFile, ChooseFolder };
+
+struct Shown {
+    ShownKind kind;
+    QString text;                   // the message, the input box's label or the chooser's caption
+    QString caption;                // the window caption
+    std::optional<Buttons> buttons; // the buttons of a question
+};
+
+// What one progress window went through.
+struct ProgressRecord {
+    QStringList labels; // the first label (when one was given) and every later one
+    int maximum = 0;
+    int steps = 0;
+    bool closed = false;
+};
+
+class ScriptedPrompt : public Prompt {
+public:
+    ~ScriptedPrompt() override;
+
+    void queueAnswer(Answer answer);
+    // Nothing stands for the person cancelling.
+    void queueInput(std::optional<QString> text);
+    void queueFile(std::optional<QString> path);
+    void queueFolder(std::optional<QString> path);
+
+    const std::vector<Shown> &shown() const { return shown_; }
+    QStringList texts() const;
+    int count(ShownKind kind) const;
+    const std::vector<std::shared_ptr<ProgressRecord>> &progresses() const { return progresses_; }
+
+    void inform(const QString &text, const QString &caption = {}) override;
+    void warn(const QString &text, const QString &caption = {}) override;
+    void error(const QString &text, const QString &caption = {}) override;
+    Answer ask(const QString &text, Buttons buttons, const QString &caption = {}) override;
+    std::optional<QString> inputText(const QString &caption, const QString &label,
+                                     const QString &initial = {}, bool masked = false) override;
+    std::optional<QString> chooseFile(const QString &caption, const QString &folder,
+                                      const QString &filter, bool forSaving = false) override;
+    std::optional<QString> chooseFolder(const QString &caption, const QString &folder) override;
+    std::unique_ptr<Progress> progress(const QString &label = {}) override;
+
+private:
+    std::optional<QString> takeText(std::deque<std::optional<QString>> &queue, ShownKind kind,
+                                    const QString &text, const QString &caption);
+
+    std::deque<Answer> answers_;
+    std::deque<std::optional<QString>> inputs_;
+    std::deque<std::optional<QString>> files_;
+    std::deque<std::optional<QString>> folders_;
+    std::vector<Shown> shown_;
+    std::vector<std::shared_ptr<ProgressRecord>> progresses_;
+};
+
+} // namespace velder

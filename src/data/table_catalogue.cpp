@@ -1,9 +1,17 @@
 // Gathers each subsystem's table declarations into one registry.
 #include "data/table_catalogue.h"
 
+#include "attendance/attendance_tables.h"
+#include "capture/capture_tables.h"
+#include "data/pay_sheet_tables.h"
 #include "employees/employee_tables.h"
+#include "incentives/incentive_tables.h"
+#include "payrun/payrun_tables.h"
+#include "payslips/payslip_tables.h"
 #include "platform/db/schema_registry.h"
+#include "returns/returns_tables.h"
 #include "setup/setup_tables.h"
+#include "shell/shell_tables.h"
 
 namespace velder {
 
@@ -11,8 +19,16 @@ const SchemaRegistry &tableCatalogue()
 {
     static const SchemaRegistry catalogue = [] {
         SchemaRegistry registry;
+        declareShellTables(registry);
         declareSetupTables(registry);
         declareEmployeeTables(registry);
+        declarePaySheetTables(registry);
+        declarePayrunTables(registry);
+        declareCaptureTables(registry);
+        declarePayslipTables(registry);
+        declareReturnsTables(registry);
+        declareIncentiveTables(registry);
+        declareAttendanceTables(registry);
         return registry;
     }();
     return catalogue;

@@ -49,6 +49,17 @@ struct Session {
     int DetailPeriodFrom = 0;
     int DetailPeriodTo = 0;
 
+    // The pay sheet's hour-account flags: flag i marks earning line i as counted
+    // in hours ("PieceWorkSetup.ini" [PieceWork] keys "2".."11"; "12" is kept too).
+    std::array<bool, 11> PieceWorkHourAccounts{true, true, true, false, false, false,
+                                               false, false, false, false, true};
+    // While the labour-costing form shows: which earning lines count as labour cost.
+    bool LabourCosting = false;
+    std::array<bool, 10> LabourCostingAccounts{};
+    // The piecework form's hours-per-day divisor; empty while the form is not open
+    // or has not set it.
+    QString DeeltalCalc;
+
     // The account settings of account 1..20.
     AccountSettings &account(int number) { return AccountSetup.at(number - 1); }
 };

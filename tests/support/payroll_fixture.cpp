@@ -85,22 +85,28 @@ PayrollFixture::PayrollFixture()
     addAccounts();
     for (const FixtureEmployee &employee : standardEmployees())
         addEmployee(employee);
+
+    data = std::make_unique<TFormdata>(*session);
+    data->PointAtFolder(payrollFolder);
+    data->pointSharedTablesAtProgramFolder();
 }
 
-QString PayrollFixture::folderOf(const QString &tableName) const
+QString PayrollFixture::folderOf(DatabaseKind database) const
 {
-    const auto definition = databases->registry().find(tableName);
-    if (definition && definition->database == DatabaseKind::ProgramFolder)
+    switch (database) {
+    case DatabaseKind::ProgramFolder:
         return programFolder;
-    if (definition && definition->database == DatabaseKind::DataRoot)
+    case DatabaseKind::DataRoot:
         return dataRoot;
-    return payrollFolder;
+    default:
+        return payrollFolder;
+    }
 }
 
-std::unique_ptr<Table> PayrollFixture::openTable(const QString &tableName)
+std::unique_ptr<Table> PayrollFixture::openTable(const QString &tableName, DatabaseKind database)
 {
-    auto table = std::make_unique<Table>(*databases, tableName);
-    table->setDatabaseFolder(folderOf(tableName));
+    auto table = std::make_unique<Table>(*databases, tableName, database);
+    table->setDatabaseFolder(folderOf(database));
     table->open();
     return table;
 }

@@ -5,8 +5,10 @@
 //
 //   PayrollFixture fixture;
 //   auto accounts = fixture.openTable("REKENING");
+//   fixture.data->Table16.open();
 #pragma once
 
+#include "data/formdata.h"
 #include "platform/db/databases.h"
 #include "platform/db/table.h"
 #include "shell/session.h"
@@ -32,10 +34,11 @@ public:
     // Builds the folders and fills the payroll with the standard rows.
     PayrollFixture();
 
-    // A table of the payroll (or, for the shared tables, of the program
-    // folder), pointed at its folder and open.
-    std::unique_ptr<Table> openTable(const QString &tableName);
-    QString folderOf(const QString &tableName) const;
+    // A table of the payroll (or of the program folder or the data root),
+    // pointed at its folder and open.
+    std::unique_ptr<Table> openTable(const QString &tableName,
+                                     DatabaseKind database = DatabaseKind::Payroll);
+    QString folderOf(DatabaseKind database) const;
 
     void addEmployee(const FixtureEmployee &employee);
     static const QList<FixtureEmployee> &standardEmployees();
@@ -47,6 +50,9 @@ public:
     ScriptedPrompt prompt;
     std::unique_ptr<Databases> databases;
     std::unique_ptr<Session> session;
+    // The data module, pointed at the payroll (the shared tables at the program
+    // folder); no view is open.
+    std::unique_ptr<TFormdata> data;
 
 private:
     void addCompany();

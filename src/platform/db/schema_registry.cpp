@@ -8,7 +8,8 @@ namespace velder {
 void SchemaRegistry::declare(const TableDef &table)
 {
     for (TableDef &existing : tables_) {
-        if (existing.name.compare(table.name, Qt::CaseInsensitive) == 0) {
+        if (existing.database == table.database
+            && existing.name.compare(table.name, Qt::CaseInsensitive) == 0) {
             existing = table;
             return;
         }
@@ -16,11 +17,14 @@ void SchemaRegistry::declare(const TableDef &table)
     tables_.append(table);
 }
 
-std::optional<TableDef> SchemaRegistry::find(const QString &tableName) const
+std::optional<TableDef> SchemaRegistry::find(const QString &tableName,
+                                             DatabaseKind database) const
 {
     for (const TableDef &table : tables_)
-        if (table.name.compare(tableName, Qt::CaseInsensitive) == 0)
+        if (table.database == database && table.name.compare(tableName, Qt::CaseInsensitive) == 0)
             return table;
+    if (database == DatabaseKind::DataRoot)
+        return find(tableName, DatabaseKind::Payroll);
     return std::nullopt;
 }
 

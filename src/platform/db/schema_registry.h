@@ -17,9 +17,13 @@ class Connection;
 
 class SchemaRegistry {
 public:
-    // Adds a table; a second declaration of the same name replaces the first.
+    // Adds a table; a second declaration of the same name in the same database
+    // replaces the first.
     void declare(const TableDef &table);
-    std::optional<TableDef> find(const QString &tableName) const;
+    // A table of the given database; the data root also keeps a template copy
+    // of every payroll table, so a data-root name falls back to the payroll's.
+    std::optional<TableDef> find(const QString &tableName,
+                                 DatabaseKind database = DatabaseKind::Payroll) const;
     QList<TableDef> tables(DatabaseKind database) const;
 
 private:

@@ -9,9 +9,9 @@ namespace velder {
 
 namespace {
 
-TableDef registeredShape(Databases &databases, const QString &tableName)
+TableDef registeredShape(Databases &databases, const QString &tableName, DatabaseKind database)
 {
-    const auto definition = databases.registry().find(tableName);
+    const auto definition = databases.registry().find(tableName, database);
     if (!definition)
         throw Error(QStringLiteral("Table does not exist: %1").arg(tableName));
     return *definition;
@@ -48,8 +48,10 @@ QString likePattern(const QString &prefix)
 
 } // namespace
 
-Table::Table(Databases &databases, const QString &tableName)
-    : Table(databases, registeredShape(databases, tableName))
+Table::Table(Databases &databases) : databases_(databases) {}
+
+Table::Table(Databases &databases, const QString &tableName, DatabaseKind database)
+    : Table(databases, registeredShape(databases, tableName, database))
 {}
 
 Table::Table(Databases &databases, const TableDef &definition)
@@ -73,11 +75,11 @@ void Table::setDatabaseFolder(const QString &folder)
     folder_ = folder;
 }
 
-void Table::setTableName(const QString &tableName)
+void Table::setTableName(const QString &tableName, DatabaseKind database)
 {
     close();
     const QList<FieldDef> calculated(fields_.begin() + definition_.fields.size(), fields_.end());
-    definition_ = registeredShape(databases_, tableName);
+    definition_ = registeredShape(databases_, tableName, database);
     fields_ = QVector<FieldDef>(definition_.fields.begin(), definition_.fields.end());
     for (const FieldDef &field : calculated)
         fields_.append(field);
@@ -88,8 +90,27 @@ void Table::setIndexName(const QString &indexName)
     if (!indexName.isEmpty() && !definition_.index(indexName))
         throw Error(QStringLiteral("Index %1 does not exist in %2").arg(indexName, tableName()));
     indexName_ = indexName;
+    indexFields_.clear();
     if (isActive())
         refresh();
+}
+
+void Table::setIndexFieldNames(const QStringList &fields)
+{
+    for (const QString &fieldName : fields)
+        column(fieldName); // refuses an unknown field
+    indexName_.clear();
+    indexFields_ = fields;
+    if (isActive())
+        refresh();
+}
+
+void Table::setMasterSource(Table *master, const QStringList &masterFields)
+{
+    const QStringList leading = orderFields().mid(0, masterFields.size());
+    if (leading.size() < masterFields.size())
+        throw Error(QStringLiteral("%1: the order has too few fields for its master link").arg(name_));
+    setMasterSource(master, masterFields, leading);
 }
 
 void Table::setMasterSource(Table *master, const QStringList &masterFields,
@@ -167,8 +188,8 @@ void Table::open()
 {
     if (isActive())
         return;
-    if (folder_.isEmpty())
-        throw Error(QStringLiteral("%1 is not pointed at a folder").arg(name_));
+    if (folder_.isEmpty() || tableName().isEmpty())
+        throw Error(QStringLiteral("%1 is not pointed at a table").arg(name_));
     schema_ = databases_.acquire(folder_);
     if (!databases_.tableExists(folder_, tableName())) {
         databases_.release(schema_);
@@ -442,6 +463,8 @@ QString Table::column(const QString &fieldName) const
 
 QStringList Table::orderFields() const
 {
+    if (!indexFields_.isEmpty())
+        return indexFields_;
     if (!indexName_.isEmpty())
         return definition_.index(indexName_)->fields;
     return definition_.primaryKey;

@@ -39,8 +39,11 @@ class Table {
 public:
     using Rule = std::function<void(Table &)>;
 
-    // The shape comes from the schema registry by table name.
-    Table(Databases &databases, const QString &tableName);
+    // A view not yet given a table (setTableName gives it one).
+    explicit Table(Databases &databases);
+    // The shape comes from the schema registry by table name and database.
+    Table(Databases &databases, const QString &tableName,
+          DatabaseKind database = DatabaseKind::Payroll);
     Table(Databases &databases, const TableDef &definition);
     ~Table();
     Table(const Table &) = delete;
@@ -53,7 +56,7 @@ public:
     // Where the table lives; changing it closes an open table.
     void setDatabaseFolder(const QString &folder);
     const QString &databaseFolder() const { return folder_; }
-    void setTableName(const QString &tableName);
+    void setTableName(const QString &tableName, DatabaseKind database = DatabaseKind::Payroll);
     const QString &tableName() const { return definition_.name; }
     const TableDef &definition() const { return definition_; }
 
@@ -61,11 +64,16 @@ public:
     // the order rows were added in, when the table has no key).
     void setIndexName(const QString &indexName);
     const QString &indexName() const { return indexName_; }
+    // Order by the given fields instead of a named index.
+    void setIndexFieldNames(const QStringList &fields);
 
     // Shows only the rows whose detailFields equal the master's masterFields
     // in its current record, while the master is open.
     void setMasterSource(Table *master, const QStringList &masterFields,
                          const QStringList &detailFields);
+    // The same, linking the master's fields to the leading fields of this
+    // view's current order.
+    void setMasterSource(Table *master, const QStringList &masterFields);
     void clearMasterSource();
 
     // Inclusive range on the leading fields of the current index.
@@ -159,6 +167,7 @@ private:
     QString folder_;
     QString schema_;
     QString indexName_;
+    QStringList indexFields_;
     Table *master_ = nullptr;
     QStringList masterFields_;
     QStringList detailFields_;

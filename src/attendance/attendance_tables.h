@@ -1,0 +1,10 @@
+// Tables of time and attendance.
+#pragma once
+
+namespace velder {
+
+class SchemaRegistry;
+
+void declareAttendanceTables(SchemaRegistry &registry);
+
+} // namespace velder

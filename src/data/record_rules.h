@@ -1,0 +1,12 @@
+// The data module's other record rules: employee, company, period, posted pay
+// sheet, history filter, job title, activity, duty, contract, SARS code,
+// hours, register, piecework, declaration and ETI views.
+#pragma once
+
+namespace velder {
+
+class TFormdata;
+
+void installRecordRules(TFormdata &data);
+
+} // namespace velder

@@ -1,0 +1,10 @@
+// Tables of the payment history returns: SARS codes, certificates, declarations.
+#pragma once
+
+namespace velder {
+
+class SchemaRegistry;
+
+void declareReturnsTables(SchemaRegistry &registry);
+
+} // namespace velder

@@ -1,10 +1,12 @@
 // The data module's catalogue of views and the pointing of views at folders.
 #include "data/formdata.h"
 
+#include "data/network_directory.h"
 #include "data/pay_sheet_rules.h"
 #include "data/record_rules.h"
 #include "platform/db/databases.h"
 #include "platform/prompt/prompt.h"
+#include "shell/program_settings.h"
 #include "shell/session.h"
 
 namespace velder {
@@ -57,7 +59,7 @@ const View Views[] = {
     {&TFormdata::Table31, "Table31", "Dkontr", "alfabeties", "", &TFormdata::Table30, "SoortDK"},
     {&TFormdata::Table54, "Table54", "DKTAAL", "perTipe", "", &TFormdata::Table30, "SoortDK"},
     {&TFormdata::Table55, "Table55", "DKPara", "", "DKTipe,Taal", &TFormdata::Table54, "DKTipe,Taal"},
-    {&TFormdata::TableFprint, "TableFprint", "fingerprint", "", "", nullptr, ""},
+    {&TFormdata::TableFprint, "TableFprint", "fingerprint", "", "", nullptr, "", DatabaseKind::DataRoot},
     {&TFormdata::TableFPrints, "TableFPrints", "fingerprints", "numeries", "", &TFormdata::Table12, "Nommer"},
     {&TFormdata::TableScan, "TableScan", "IDScan", "", "", nullptr, ""},
 
@@ -128,6 +130,8 @@ const QString PaymentListSql = QStringLiteral(
 
 TFormdata::TFormdata(Session &session) : session_(session), databases_(session.databases)
 {
+    networkControlDirectory_ = readNetworkControlDirectory(
+        ProgramSettings(session.ProgramFolder).networkShareFolder(), session.prompt);
     configureViews();
     configureQueries();
     installPaySheetRules(*this);
@@ -182,7 +186,7 @@ void TFormdata::PointAtFolder(const QString &folder, const std::function<void()>
     for (Table *table : tables_) {
         if (table->isActive())
             session_.prompt.inform(table->name() + QStringLiteral(" - is active"));
-        table->setDatabaseFolder(folder);
+        table->setDatabaseFolder(folderOf(table->definition().database, folder));
         if (step)
             step();
     }
@@ -192,6 +196,18 @@ void TFormdata::PointAtFolder(const QString &folder, const std::function<void()>
         query->setDatabaseFolder(folder);
         if (step)
             step();
+    }
+}
+
+QString TFormdata::folderOf(DatabaseKind database, const QString &payrollFolder) const
+{
+    switch (database) {
+    case DatabaseKind::ProgramFolder:
+        return session_.ProgramFolder;
+    case DatabaseKind::DataRoot:
+        return session_.DataRoot;
+    default:
+        return payrollFolder;
     }
 }
 

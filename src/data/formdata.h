@@ -25,10 +25,13 @@ public:
     TFormdata &operator=(const TFormdata &) = delete;
 
     Session &session() { return session_; }
+    // Where the computers that share payroll folders coordinate (read at creation).
+    const QString &networkControlDirectory() const { return networkControlDirectory_; }
 
-    // Points every table and query at a payroll folder; an open view is named
-    // in a message (" - is active") and pointed all the same.  `step` is called
-    // once per view.
+    // Points every table and query at a payroll folder (the views of the
+    // program folder's and the data root's own tables at those folders); an
+    // open view is named in a message (" - is active") and pointed all the
+    // same.  `step` is called once per view.
     void PointAtFolder(const QString &folder, const std::function<void()> &step = {});
     void pointSharedTablesAtProgramFolder();
     void closeAll();
@@ -142,11 +145,13 @@ public:
     Query Query5{databases_}; // active employees
 
 private:
+    QString folderOf(DatabaseKind database, const QString &payrollFolder) const;
     void configureViews();
     void configureQueries();
 
     std::vector<Table *> tables_;
     std::function<void()> employeeFormCopy_;
+    QString networkControlDirectory_;
 };
 
 } // namespace velder

@@ -1,13 +1,185 @@
-// The pay sheet's record rules.
+// The pay sheet's record rules, attached to the data module's Table16.
 #include "data/pay_sheet_rules.h"
 
 #include "data/formdata.h"
+#include "data/key_rules.h"
+#include "shell/rounding.h"
+#include "shell/session.h"
+
+#include <memory>
 
 namespace velder {
 
+namespace {
+
+const QString NotAuthorised = QStringLiteral("Ongemagtigde operasie - te lae wagwoord");
+
+// Deduction line j (1..10) pays off the balance of this number: 1 with 9, 2 with
+// 10, 3..10 with 1..8.
+int balanceOfDeduction(int line)
+{
+    return line <= 2 ? line + 8 : line - 2;
+}
+
+QString balanceField(int line)
+{
+    return QStringLiteral("Bal%1").arg(balanceOfDeduction(line));
+}
+
+QString deductionField(int line)
+{
+    return QStringLiteral("Bedrag%1").arg(line);
+}
+
+// Balances and deductions as they stood when an edit of a row began.
+struct EditSnapshot {
+    std::array<Money, 10> balance{};
+    std::array<Money, 10> deduction{};
+};
+
+void addCalculatedFields(Table &paySheet)
+{
+    for (int i = 1; i <= 10; ++i)
+        paySheet.addCalculatedField(money(QStringLiteral("Bedr%1").arg(i)));
+    for (const char *name : {"TotVerd", "Kontver", "TotAft", "Netto", "NKleing", "SickBal"})
+        paySheet.addCalculatedField(money(QString::fromLatin1(name)));
+    for (const char *name :
+         {"PersoneelHoev", "ASV", "SickCalc", "FinalTariff", "LeaveHrs", "CostingAmount"})
+        paySheet.addCalculatedField(number(QString::fromLatin1(name)));
+}
+
+void setOptional(Field field, const std::optional<double> &value)
+{
+    if (value)
+        field.setFloat(*value);
+}
+
+void takeSnapshot(Table &paySheet, EditSnapshot &snapshot)
+{
+    for (int line = 1; line <= 10; ++line) {
+        snapshot.balance[line - 1] = paySheet.field(balanceField(line)).asMoney();
+        snapshot.deduction[line - 1] = paySheet.field(deductionField(line)).asMoney();
+    }
+}
+
+// A balance the user left alone moves by the change of its deduction; a
+// balance typed during the edit stays as typed.
+void pairDebts(Table &paySheet, const EditSnapshot &snapshot)
+{
+    for (int line = 1; line <= 10; ++line) {
+        Field balance = paySheet.field(balanceField(line));
+        const Money before = snapshot.balance[line - 1];
+        if (RoundCents(before) != RoundCents(balance.asMoney()))
+            continue;
+        balance.setMoney(before + snapshot.deduction[line - 1]
+                         - paySheet.field(deductionField(line)).asMoney());
+    }
+}
+
+// Keeps the clock card number of a row that goes: it is written to the
+// employee whose number the row carries.
+void keepClockCardNumber(TFormdata &data, Table &paySheet)
+{
+    if (!data.Table12.isActive())
+        return;
+    Table employee(data.session().databases, data.Table12.definition());
+    employee.setDatabaseFolder(data.Table12.databaseFolder());
+    employee.open();
+    if (employee.findKey({paySheet.field("Nommer").asInteger()})) {
+        employee.edit();
+        employee.field("Magneetnr").setString(paySheet.field("Magneetnr").asString());
+        employee.post();
+    }
+    employee.close();
+    if (data.Table12.state() == DatasetState::Browse)
+        data.Table12.refresh();
+}
+
+} // namespace
+
+PaySheetRow paySheetRowFrom(Table &paySheet)
+{
+    PaySheetRow row;
+    for (int i = 1; i <= 10; ++i) {
+        row.Hoev[i - 1] = paySheet.field(QStringLiteral("Hoev%1").arg(i)).asFloat();
+        row.Tarief[i - 1] = paySheet.field(QStringLiteral("Tarief%1").arg(i)).asMoney();
+        row.Bedrag[i - 1] = paySheet.field(deductionField(i)).asMoney();
+    }
+    row.BV = paySheet.field("BV").asFloat();
+    row.OV = paySheet.field("OV").asFloat();
+    row.SV = paySheet.field("SV").asFloat();
+    row.MV = paySheet.field("MV").asFloat();
+    row.UreGewerk = paySheet.field("UreGewerk").asFloat();
+    row.TotHoev1 = paySheet.field("TotHoev1").asFloat();
+    return row;
+}
+
+PaySheetContext paySheetContextFrom(TFormdata &data)
+{
+    const Session &session = data.session();
+    PaySheetContext context;
+    for (int account = 0; account < AccountCount; ++account)
+        context.paidInMoney[account] = session.AccountSetup[account].paidInMoney;
+    context.hoursPerDay = session.HoursPerDay;
+    std::copy_n(session.PieceWorkHourAccounts.begin(), 10, context.hourAccounts.begin());
+    context.labourCosting = session.LabourCosting;
+    context.costingAccounts = session.LabourCostingAccounts;
+    if (data.Tablemagt.isActive() && !data.Tablemagt.isEmpty()) {
+        context.afronding = data.Tablemagt.field("Afronding").asString();
+        context.afronding1 = data.Tablemagt.field("Afronding1").asString();
+    }
+    if (data.Table12.isActive() && !data.Table12.isEmpty())
+        context.werksure = data.Table12.field("Werksure").asFloat();
+    return context;
+}
+
+void Table16CalcFields(TFormdata &data, Table &paySheet)
+{
+    const PaySheetFigures figures =
+        calculatePaySheet(paySheetRowFrom(paySheet), paySheetContextFrom(data));
+    for (int i = 1; i <= 10; ++i)
+        paySheet.field(QStringLiteral("Bedr%1").arg(i)).setMoney(figures.Bedr[i - 1]);
+    paySheet.field("TotVerd").setMoney(figures.TotVerd);
+    paySheet.field("Kontver").setMoney(figures.Kontver);
+    paySheet.field("TotAft").setMoney(figures.TotAft);
+    paySheet.field("Netto").setMoney(figures.Netto);
+    if (figures.NKleing)
+        paySheet.field("NKleing").setMoney(*figures.NKleing);
+    paySheet.field("PersoneelHoev").setFloat(figures.PersoneelHoev);
+    setOptional(paySheet.field("ASV"), figures.ASV);
+    paySheet.field("SickCalc").setFloat(figures.SickCalc);
+    paySheet.field("SickBal").setMoney(figures.SickBal);
+    setOptional(paySheet.field("FinalTariff"), figures.FinalTariff);
+    paySheet.field("LeaveHrs").setFloat(figures.LeaveHrs);
+    setOptional(paySheet.field("CostingAmount"), figures.CostingAmount);
+}
+
 void installPaySheetRules(TFormdata &data)
 {
-    (void)data;
+    Table &paySheet = data.Table16;
+    auto snapshot = std::make_shared<EditSnapshot>();
+    addCalculatedFields(paySheet);
+    paySheet.setOnCalcFields([&data](Table &table) { Table16CalcFields(data, table); });
+    paySheet.setBeforeEdit([snapshot](Table &table) { takeSnapshot(table, *snapshot); });
+    paySheet.setBeforePost([snapshot](Table &table) {
+        cancelRowWithoutKey(table, QStringLiteral("Nommer"));
+        if (table.state() == DatasetState::Edit)
+            pairDebts(table, *snapshot);
+    });
+    paySheet.setBeforeDelete([&data](Table &table) {
+        const int level = data.session().AccessLevel;
+        if (level == 1 || level == 2 || level == 4)
+            throw ongemagtig(NotAuthorised);
+        keepClockCardNumber(data, table);
+    });
+    paySheet.setOnNewRecord([&data](Table &table) {
+        if (data.session().PaySheetOpen) {
+            table.cancel();
+            throw Abort();
+        }
+        table.field("Opstelling").setBool(false);
+        table.field("Betaal").setString(QStringLiteral("Betaal"));
+    });
 }
 
 } // namespace velder

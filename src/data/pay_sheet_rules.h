@@ -2,10 +2,28 @@
 // edit, the defaults of a new row and the delete guard.
 #pragma once
 
+#include "data/pay_sheet_calculation.h"
+#include "platform/error.h"
+
 namespace velder {
 
+class Table;
 class TFormdata;
 
+// Raised when a user whose access level may not delete pay-sheet rows tries to.
+class ongemagtig : public Error {
+public:
+    using Error::Error;
+};
+
 void installPaySheetRules(TFormdata &data);
+
+// The calculation's inputs as they stand in a pay-sheet row (also in edit) and
+// in the data module's context.
+PaySheetRow paySheetRowFrom(Table &paySheet);
+PaySheetContext paySheetContextFrom(TFormdata &data);
+
+// Table16CalcFields: fills the calculated fields of the pay sheet's current row.
+void Table16CalcFields(TFormdata &data, Table &paySheet);
 
 } // namespace velder

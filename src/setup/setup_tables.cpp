@@ -1,100 +1,14 @@
-// Shapes of "FIRMA" (one row per payroll) and "REKENING" (the twenty pay accounts).
+// Shapes of the setup's tables: the twenty pay accounts "REKENING", the
+// reference lists (work groups, banks, grades, departments, job titles), the
+// transactions outside the pay envelope and the piecework reference tables.
 #include "setup/setup_tables.h"
 
 #include "platform/db/schema_registry.h"
+#include "setup/company_tables.h"
 
 namespace velder {
 
 namespace {
-
-TableDef companyTable()
-{
-    TableDef table{QStringLiteral("FIRMA"), DatabaseKind::Payroll, {}, {}, {}};
-    table.fields = {
-        alpha("Kleingeld_grootste", 4),
-        alpha("Afronding", 10),
-        alpha("Afronding1", 10),
-        alpha("BetaalPeriode", 15),
-        shortInt("Periode"),
-        alpha("BWspan", 20),
-        alpha("EWspan", 20),
-        shortInt("BKlok"),
-        shortInt("EKlok"),
-        alpha("Koevert", 15),
-        shortInt("BPeriode"),
-        shortInt("EPeriode"),
-        shortInt("BRek"),
-        shortInt("ERek"),
-        date("BPerDatum"),
-        date("EPerDatum"),
-    };
-    for (const char *denomination : {"R200", "R100", "R50", "R20", "R10", "R5", "R2", "R1", "50c",
-                                     "20c", "10c", "5c", "2c", "1c"})
-        table.fields.append(number(QString::fromLatin1(denomination)));
-    table.fields.append({
-        alpha("Bankadres1", 20),
-        alpha("Bankadres2", 20),
-        alpha("BankTel", 20),
-        alpha("Bankfax", 20),
-        alpha("Bankrek", 20),
-        alpha("Banktak", 20),
-        alpha("Telefoon", 20),
-        alpha("Faks", 20),
-        alpha("Poskode", 10),
-        date("Verslagdatum"),
-        money("Kleingeldtotaal"),
-        money("Net"),
-        money("Knt"),
-        alpha("FBoodsk", 40),
-        money("Tjek"),
-        money("Bankoorp"),
-        money("Gnote"),
-        alpha("Bankier", 30),
-        alpha("Aansoeker", 30),
-        alpha("Vraesteller", 30),
-        number("AansoekerPunt"),
-        memo("Aansoekeropm"),
-        number("Oortydtarief1"),
-        number("Oortydtarief2"),
-        shortInt("Reelbegin"),
-        shortInt("Reels"),
-        shortInt("Ryhoogte"),
-        alpha("Rugsteunaandrywer", 10),
-        alpha("Adreslyn3", 35),
-        alpha("Adreslyn4", 35),
-        alpha("Diplomatiek", 3),
-        alpha("FirmaNaam", 70),
-        alpha("Adreslyn1", 35),
-        alpha("Adreslyn2", 35),
-        number("LBSnommer"),
-        number("Belastingjaar"),
-        alpha("IRP5NO", 8),
-        blob("FirmaLogo"),
-        alpha("MaatskappyNo", 20),
-        alpha("BelastingTabelle", 20),
-        date("Datumvoorbeeld"),
-        alpha("WVFNommer", 30),
-        alpha("Epos", 100),
-        alpha("Webadres", 100),
-        money("TBBB"),
-        money("TBUIF"),
-        money("TUIF2"),
-        shortInt("Aantal"),
-        alpha("SDLRefNo", 10),
-        alpha("UIFRefNo", 10),
-        shortInt("TradeClass"),
-        alpha("ComplexNo", 5),
-        alpha("SIC", 5),
-        alpha("SEZ", 5),
-        alpha("Complex", 30),
-        alpha("Surname", 30),
-        alpha("Position", 50),
-        alpha("Fax", 15),
-        alpha("Package", 70),
-        alpha("Diplomatic", 1),
-    });
-    return table;
-}
 
 TableDef accountsTable()
 {
@@ -113,12 +27,118 @@ TableDef accountsTable()
     return table;
 }
 
+// Work groups with the head counts of the pay sheet's statistics.
+TableDef workGroupsTable()
+{
+    TableDef table;
+    table.name = QStringLiteral("WSPAN");
+    table.fields = {alpha("Werkspan", 20), shortInt("Mans"), shortInt("Vroue")};
+    table.indexes = {
+        IndexDef{QStringLiteral("alfabeties"), {QStringLiteral("Werkspan")}, false, true, {}}};
+    return table;
+}
+
+// Only the bank's name is known; the rest of the table was never defined.
+TableDef banksTable()
+{
+    TableDef table;
+    table.name = QStringLiteral("BANK");
+    table.fields = {alpha("Bank", 30)};
+    return table;
+}
+
+TableDef gradesTable()
+{
+    TableDef table;
+    table.name = QStringLiteral("GRAD");
+    table.fields = {alpha("Gradering", 20), alpha("Omskrywing", 100)};
+    return table;
+}
+
+// Departments with the planning calculator's statistics and the allocation's
+// history totals.
+TableDef departmentsTable()
+{
+    TableDef table;
+    table.name = QStringLiteral("DEPT");
+    table.fields = {alpha("Departement", 20), number("BManure"), number("WManure"), number("BPers"),
+                    number("Wpers"),          shortInt("BLede"), shortInt("WLede"), money("BKoste"),
+                    money("WKoste"),          number("Hoev"),    money("Bedrag")};
+    return table;
+}
+
+// The program folder's "Dept" is a table of its own, kept by the costing
+// allocation; it is not the payroll's "DEPT".
+TableDef sharedDepartmentsTable()
+{
+    TableDef table;
+    table.name = QStringLiteral("Dept");
+    table.database = DatabaseKind::ProgramFolder;
+    table.fields = {alpha("Departement", 20), number("Hoev"), money("Bedrag")};
+    return table;
+}
+
+// Job titles with their planning figures; the planned members and cost are
+// calculated fields.
+TableDef jobTitlesTable()
+{
+    TableDef table;
+    table.name = QStringLiteral("POSNAAM");
+    table.fields = {alpha("Posbenaming", 20), number("Ure"),     number("Uurtarief"),
+                    alpha("Omskrywing", 100), number("BManure"), number("WManure"),
+                    number("Bpers"),          number("WPers"),   number("WLede"),
+                    money("WKoste"),          memo("Voordele")};
+    return table;
+}
+
+// A batch of debt transactions per deduction account, posted outside the
+// pay envelope.
+TableDef outsideEnvelopeTable()
+{
+    TableDef table;
+    table.name = QStringLiteral("BuiteBondel");
+    table.fields = {autoInc("Nr"),     shortInt("RekeningNo"),  shortInt("Nommer"),
+                    alpha("Verw", 10), alpha("Beskrywing", 50), date("Datum"),
+                    money("Debiet"),   money("Krediet")};
+    table.primaryKey = {QStringLiteral("Nr")};
+    table.indexes = {
+        IndexDef{QStringLiteral("perRekening"), {QStringLiteral("RekeningNo")}, false, false, {}}};
+    return table;
+}
+
+// An activity is found by its exact name, so its order keeps letter case.
+TableDef activitiesTable()
+{
+    TableDef table;
+    table.name = QStringLiteral("Activities");
+    table.fields = {alpha("Activity", 150), money("Tariff"),   money("HighTariff"),
+                    money("LowTariff"),     number("HighQty"), number("LowQty"),
+                    longInt("Account"),     alpha("Unit", 50), longInt("SlidingScale")};
+    table.indexes = {
+        IndexDef{QStringLiteral("Main"), {QStringLiteral("Activity")}, false, false, {}}};
+    return table;
+}
+
+TableDef costingAccountsTable()
+{
+    TableDef table;
+    table.name = QStringLiteral("CostingAccounts");
+    table.fields = {alpha("CostingAccount", 50), alpha("Description", 150)};
+    table.indexes = {
+        IndexDef{QStringLiteral("Main"), {QStringLiteral("CostingAccount")}, false, true, {}}};
+    return table;
+}
+
 } // namespace
 
 void declareSetupTables(SchemaRegistry &registry)
 {
-    registry.declare(companyTable());
-    registry.declare(accountsTable());
+    declareCompanyTables(registry);
+    for (const TableDef &table :
+         {accountsTable(), workGroupsTable(), banksTable(), gradesTable(), departmentsTable(),
+          sharedDepartmentsTable(), jobTitlesTable(), outsideEnvelopeTable(), activitiesTable(),
+          costingAccountsTable()})
+        registry.declare(table);
 }
 
 } // namespace velder

@@ -1,4 +1,5 @@
-// Tables of the company and account setup: the company record and the pay accounts.
+// Tables of the company and account setup: the company record, the pay
+// accounts and the reference lists.
 #pragma once
 
 namespace velder {

@@ -21,7 +21,7 @@ struct AccountSettings {
     QString unit;
     QString sarsCode;
     int resetMode = 0;         // Vaste
-    bool paidInMoney = true;   // false when the account is paid in kind or by the employer
+    bool paidInMoney = false;  // true only for accounts paid in money (Natura 1); false until loaded
     double taxablePercent = 0; // Bel
     double uifPercent = 0;     // WVF
 };
@@ -46,6 +46,8 @@ struct Session {
     bool Eng = false;
     int AccessLevel = 0;
     QString Gebruiker;
+    // The open payroll's name (its folder under DataRoot); empty while none is open.
+    QString Stelsel;
     int DetailPeriodFrom = 0;
     int DetailPeriodTo = 0;
 

@@ -1,13 +1,43 @@
-// Tables of the shell: users and their access levels.
+// Tables of the shell: the users of a payroll and the access levels they hold.
 #include "shell/shell_tables.h"
 
 #include "platform/db/schema_registry.h"
 
 namespace velder {
 
+namespace {
+
+// One row per user; the login takes the first row whose password matches, so
+// the rows keep the order in which they were added and have no key.
+TableDef usersTable()
+{
+    TableDef table;
+    table.name = QStringLiteral("WAGWOORD");
+    table.fields = {
+        alpha("Gebruiker", 20),
+        // holds the password's salted hash, never the password; the login still
+        // takes at most ten typed characters
+        alpha("Wagwoord", 128),
+        shortInt("Toegang"),
+    };
+    return table;
+}
+
+// One row per access level 1 to 5, for the users window's lookup list.
+TableDef accessLevelsTable()
+{
+    TableDef table;
+    table.name = QStringLiteral("TOEGANG");
+    table.fields = {shortInt("Toegangsvlak"), alpha("Beskrywing", 20)};
+    return table;
+}
+
+} // namespace
+
 void declareShellTables(SchemaRegistry &registry)
 {
-    (void)registry;
+    registry.declare(usersTable());
+    registry.declare(accessLevelsTable());
 }
 
 } // namespace velder

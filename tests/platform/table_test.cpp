@@ -172,6 +172,21 @@ TEST_F(TableTest, BeforePostRuleThatRaisesKeepsTheEditAndStoresNothing)
     EXPECT_EQ(workers->field("Naam").asString(), QStringLiteral("van Wyk C"));
 }
 
+TEST_F(TableTest, BeforeEditRuleCanRefuseTheEdit)
+{
+    auto workers = openTable(QStringLiteral("Werker"));
+    workers->setBeforeEdit([](Table &table) {
+        if (table.field("Nommer").asInteger() == 1)
+            throw Error(QStringLiteral("locked"));
+    });
+    ASSERT_TRUE(workers->findKey({1}));
+    EXPECT_THROW(workers->edit(), Error);
+    EXPECT_EQ(workers->state(), DatasetState::Browse);
+    workers->next();
+    workers->edit();
+    EXPECT_EQ(workers->state(), DatasetState::Edit);
+}
+
 TEST_F(TableTest, CalculatedFieldIsRecomputedOnEveryRead)
 {
     auto workers = openTable(QStringLiteral("Werker"));

@@ -88,7 +88,6 @@ PayrollFixture::PayrollFixture()
 
     data = std::make_unique<TFormdata>(*session);
     data->PointAtFolder(payrollFolder);
-    data->pointSharedTablesAtProgramFolder();
 }
 
 QString PayrollFixture::folderOf(DatabaseKind database) const
@@ -153,7 +152,7 @@ void PayrollFixture::addEmployee(const FixtureEmployee &employee)
     master->field("Van & voorletters").setString(employee.name);
     master->field("Aktief").setString(employee.active);
     master->field("Werkspan").setString(employee.workTeam);
-    master->field("Tarief").setString(employee.rate);
+    master->field("Uurtarief").setString(employee.rate);
     master->field("Betaalmetode").setString(QStringLiteral("Kontantuitbetaling"));
     master->post();
 }

@@ -309,6 +309,8 @@ void Table::edit()
         append();
         return;
     }
+    if (beforeEdit_)
+        beforeEdit_(*this);
     state_ = DatasetState::Edit;
 }
 

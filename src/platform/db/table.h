@@ -8,7 +8,8 @@
 // database on post().  Record rules run on every table that touches a row:
 //  - onNewRecord: after append()/insert() made the blank record;
 //  - beforePost: may refuse (raise Error) or cancel silently (throw Abort);
-//  - afterPost, beforeDelete (Abort or Error stop the delete);
+//  - beforeEdit (Abort or Error refuse the edit), afterPost, beforeDelete
+//    (Abort or Error stop the delete);
 //  - onCalcFields: fills the calculated fields, on every record read and on
 //    calculateFields().
 #pragma once
@@ -89,6 +90,8 @@ public:
     void setAfterPost(Rule rule) { afterPost_ = std::move(rule); }
     void setOnNewRecord(Rule rule) { onNewRecord_ = std::move(rule); }
     void setBeforeDelete(Rule rule) { beforeDelete_ = std::move(rule); }
+    // Runs when edit() starts on a record; Abort or Error leave the table browsing.
+    void setBeforeEdit(Rule rule) { beforeEdit_ = std::move(rule); }
     void calculateFields();
 
     void open();
@@ -177,7 +180,7 @@ private:
     QVariantList rangeEnd_;
     Filter filter_;
     bool filtered_ = false;
-    Rule onCalcFields_, beforePost_, afterPost_, onNewRecord_, beforeDelete_;
+    Rule onCalcFields_, beforePost_, afterPost_, onNewRecord_, beforeDelete_, beforeEdit_;
 
     DatasetState state_ = DatasetState::Inactive;
     QVector<qint64> rowIds_;

@@ -1,0 +1,16 @@
+// Rules shared by several views of the data module.
+#include "data/key_rules.h"
+
+#include "platform/db/table.h"
+
+namespace velder {
+
+void cancelRowWithoutKey(Table &table, const QString &keyField)
+{
+    if (table.field(keyField).isNull()) {
+        table.cancel();
+        throw Abort();
+    }
+}
+
+} // namespace velder

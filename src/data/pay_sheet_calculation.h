@@ -1,0 +1,58 @@
+// The figures of one pay-sheet row: line amounts, gross and net pay, the
+// cash-rounded net pay, leave, hours and costing figures.
+//
+// A pure function of the row's stored values and its context (the account
+// cache, hours per day, the hour accounts, the labour-costing boxes, the
+// company's rounding and the employee's normal hours), so any screen can work
+// out a row in edit, and the pay sheet's calculated fields use the same code.
+#pragma once
+
+#include "platform/money/money.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace velder {
+
+struct PaySheetRow {
+    std::array<double, 10> Hoev{};
+    std::array<Money, 10> Tarief{};
+    std::array<Money, 10> Bedrag{};
+    double BV = 0, OV = 0, SV = 0, MV = 0;
+    double UreGewerk = 0;
+    double TotHoev1 = 0;
+};
+
+struct PaySheetContext {
+    std::array<bool, 20> paidInMoney{}; // accounts 1..20
+    double hoursPerDay = 9;
+    std::array<bool, 10> hourAccounts{}; // earning lines 1..10 counted in hours
+    bool labourCosting = false;
+    std::array<bool, 10> costingAccounts{};
+    QString afronding;  // company rounding unit
+    QString afronding1; // company rounding direction
+    double werksure = 0; // the employee's normal hours
+};
+
+struct PaySheetFigures {
+    std::array<Money, 10> Bedr{};
+    Money TotVerd, Kontver, TotAft, Netto;
+    std::optional<Money> NKleing;
+    double PersoneelHoev = 0;
+    std::optional<double> ASV;
+    double SickCalc = 0;
+    Money SickBal;
+    std::optional<double> FinalTariff;
+    double LeaveHrs = 0;
+    std::optional<double> CostingAmount;
+};
+
+PaySheetFigures calculatePaySheet(const PaySheetRow &row, const PaySheetContext &context);
+
+// The net pay rounded for a cash envelope by the company's unit ("01c", "05c",
+// "10c", "50c", "R1", "R5", "R10") and direction ("Na Onder" down, else up);
+// nothing for an unknown unit and for "R5"/"R10" downwards.
+std::optional<Money> cashRounding(Money net, const QString &afronding, const QString &afronding1);
+
+} // namespace velder

@@ -1,0 +1,31 @@
+// The program's own settings, kept in "Velder.ini" in the program folder:
+// values the program needs that belong to the installation rather than to a
+// payroll (the support telephone number, the shared network folder, the
+// maker's web site).
+#pragma once
+
+#include "platform/ini/ini_file.h"
+
+#include <QString>
+
+namespace velder {
+
+class ProgramSettings {
+public:
+    static const QString FileName;
+
+    explicit ProgramSettings(const QString &programFolder);
+
+    // The maker's support line, shown where a file transfer fails.
+    QString supportPhone() const;
+    // The folder that every computer sharing payroll folders names alike.
+    QString networkShareFolder() const;
+    // The maker's web site, which the main window's links open.
+    QString webAddress() const;
+
+private:
+    QString programFolder_;
+    IniFile ini_;
+};
+
+} // namespace velder

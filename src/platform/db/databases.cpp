@@ -118,6 +118,33 @@ void Databases::detachUnused()
     }
 }
 
+void Databases::snapshot(const QString &folder, const QString &targetFile)
+{
+    const QString schema = acquire(folder);
+    try {
+        Statement statement(*connection_,
+                            QStringLiteral("VACUUM %1 INTO ?").arg(quoteIdentifier(schema)));
+        statement.bind(1, targetFile);
+        statement.step();
+    } catch (...) {
+        release(schema);
+        throw;
+    }
+    release(schema);
+}
+
+void Databases::forget(const QString &folder)
+{
+    const QString key = folderKey(folder);
+    const QString schema = schemaByFolder_.value(key);
+    if (schema.isEmpty())
+        return;
+    if (schema == MainSchema || users_.contains(schema))
+        throw Error(QStringLiteral("The database of %1 is still in use.").arg(key));
+    connection_->execute(QStringLiteral("DETACH DATABASE %1").arg(quoteIdentifier(schema)));
+    schemaByFolder_.remove(key);
+}
+
 bool Databases::tableExists(const QString &folder, const QString &tableName)
 {
     const QString schema = acquire(folder);

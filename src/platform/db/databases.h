@@ -43,6 +43,12 @@ public:
     // True when the folder's database holds every one of the tables; never creates a file.
     static bool folderHoldsTables(const QString &folder, const QStringList &tableNames);
 
+    // Writes a consistent copy of a folder's database to a new file (for backups).
+    void snapshot(const QString &folder, const QString &targetFile);
+    // Lets go of a folder's database (before its folder is replaced or removed);
+    // refuses while a table or query of it is in use.
+    void forget(const QString &folder);
+
     bool tableExists(const QString &folder, const QString &tableName);
     void createTable(const QString &folder, const TableDef &table);
     // Creates every registered table of one kind of database in a folder.

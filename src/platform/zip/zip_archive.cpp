@@ -1,0 +1,133 @@
+// Zip archives through libzip.
+#include "platform/zip/zip_archive.h"
+
+#include "platform/error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <memory>
+#include <zip.h>
+
+namespace velder {
+
+namespace {
+
+QString libzipError(int code)
+{
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    const QString text = QString::fromUtf8(zip_error_strerror(&error));
+    zip_error_fini(&error);
+    return text;
+}
+
+QString archiveError(zip_t *archive)
+{
+    return QString::fromUtf8(zip_error_strerror(zip_get_error(archive)));
+}
+
+struct ArchiveCloser {
+    void operator()(zip_t *archive) const { zip_discard(archive); }
+};
+using ArchiveHandle = std::unique_ptr<zip_t, ArchiveCloser>;
+
+ArchiveHandle openArchive(const QString &path, int flags)
+{
+    int code = 0;
+    zip_t *archive = zip_open(QFile::encodeName(path).constData(), flags, &code);
+    if (!archive)
+        throw Error(QStringLiteral("%1: %2").arg(path, libzipError(code)));
+    return ArchiveHandle(archive);
+}
+
+} // namespace
+
+void writeZipArchive(const QString &archivePath, const QList<ZipEntry> &entries)
+{
+    const QString temporary = archivePath + QStringLiteral(".part");
+    QFile::remove(temporary);
+    ArchiveHandle archive = openArchive(temporary, ZIP_CREATE | ZIP_TRUNCATE);
+    for (const ZipEntry &entry : entries) {
+        if (!QFileInfo(entry.diskPath).isReadable())
+            throw Error(QStringLiteral("%1: cannot be read").arg(entry.diskPath));
+        zip_source_t *source = zip_source_file(archive.get(), QFile::encodeName(entry.diskPath).constData(), 0, -1);
+        if (!source)
+            throw Error(QStringLiteral("%1: %2").arg(entry.diskPath, archiveError(archive.get())));
+        if (zip_file_add(archive.get(), entry.storedName.toUtf8().constData(), source,
+                         ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+            zip_source_free(source);
+            throw Error(QStringLiteral("%1: %2").arg(entry.storedName, archiveError(archive.get())));
+        }
+    }
+    if (zip_close(archive.get()) != 0) {
+        const QString reason = archiveError(archive.get());
+        QFile::remove(temporary);
+        throw Error(QStringLiteral("%1: %2").arg(archivePath, reason));
+    }
+    archive.release(); // closed
+    QFile::remove(archivePath);
+    if (!QFile::rename(temporary, archivePath))
+        throw Error(QStringLiteral("%1: cannot be written").arg(archivePath));
+}
+
+QStringList zipEntryNames(const QString &archivePath)
+{
+    ArchiveHandle archive = openArchive(archivePath, ZIP_RDONLY);
+    QStringList names;
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    for (zip_int64_t i = 0; i < count; ++i)
+        names.append(QString::fromUtf8(zip_get_name(archive.get(), i, 0)));
+    return names;
+}
+
+QString unsafeEntryReason(const QString &entryName)
+{
+    const QString name = QString(entryName).replace(u'\\', u'/');
+    if (name.isEmpty())
+        return QStringLiteral("an entry has no name");
+    if (name.startsWith(u'/') || (name.size() > 1 && name[1] == u':'))
+        return QStringLiteral("the entry \"%1\" has an absolute path").arg(entryName);
+    if (name.split(u'/').contains(QStringLiteral("..")))
+        return QStringLiteral("the entry \"%1\" leads out of its folder").arg(entryName);
+    return QString();
+}
+
+void extractZipArchive(const QString &archivePath, const QString &targetFolder)
+{
+    ArchiveHandle archive = openArchive(archivePath, ZIP_RDONLY);
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const QString reason = unsafeEntryReason(QString::fromUtf8(zip_get_name(archive.get(), i, 0)));
+        if (!reason.isEmpty())
+            throw Error(QStringLiteral("%1 was not restored: %2.").arg(archivePath, reason));
+    }
+    const QDir target(targetFolder);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const QString name = QString::fromUtf8(zip_get_name(archive.get(), i, 0)).replace(u'\\', u'/');
+        const QString destination = target.filePath(name);
+        if (name.endsWith(u'/')) {
+            target.mkpath(name);
+            continue;
+        }
+        QDir().mkpath(QFileInfo(destination).path());
+        zip_file_t *file = zip_fopen_index(archive.get(), i, 0);
+        if (!file)
+            throw Error(QStringLiteral("%1: %2").arg(name, archiveError(archive.get())));
+        QFile out(destination);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            zip_fclose(file);
+            throw Error(QStringLiteral("%1: %2").arg(destination, out.errorString()));
+        }
+        char buffer[65536];
+        zip_int64_t read = 0;
+        while ((read = zip_fread(file, buffer, sizeof buffer)) > 0)
+            if (out.write(buffer, read) != read)
+                break;
+        zip_fclose(file);
+        if (read < 0 || out.error() != QFileDevice::NoError || !out.flush())
+            throw Error(QStringLiteral("%1 could not be extracted whole").arg(name));
+    }
+}
+
+} // namespace velder

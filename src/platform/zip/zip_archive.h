@@ -1,0 +1,36 @@
+// Zip archives for backups: writing a set of files under the names they are
+// stored with, listing an archive, and extracting one safely.
+//
+// An archive is written to a temporary name and renamed when complete, so a
+// failed backup never leaves a half-written archive under the real name.
+// Extraction checks every entry's name first: an absolute name, a name with
+// "..", or one that would land outside the target folder refuses the whole
+// archive before anything is written.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace velder {
+
+struct ZipEntry {
+    QString diskPath;   // the file to store
+    QString storedName; // its name inside the archive ("Farm2026/velder.db")
+};
+
+// Writes the archive (replacing one of the same name); raises velder::Error
+// with the reason when a file cannot be read or the archive cannot be written.
+void writeZipArchive(const QString &archivePath, const QList<ZipEntry> &entries);
+
+// The names stored in an archive, in archive order.
+QStringList zipEntryNames(const QString &archivePath);
+
+// The reason an entry name may not be extracted into a folder; empty when it may.
+QString unsafeEntryReason(const QString &entryName);
+
+// Extracts every entry below targetFolder, creating sub-folders; refuses the
+// whole archive when any entry name is unsafe.
+void extractZipArchive(const QString &archivePath, const QString &targetFolder);
+
+} // namespace velder

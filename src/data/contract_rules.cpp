@@ -1,0 +1,48 @@
+// Record rules of the contract types (Table30) and their languages (Table54).
+#include "data/contract_rules.h"
+
+#include "data/formdata.h"
+#include "platform/error.h"
+
+namespace velder {
+
+namespace {
+
+const char *const StandardLanguages[] = {"Afrikaans", "Engels", "Tswana"};
+
+// Gives every contract type without languages the three standard ones.  The
+// walk moves the types' cursor, so it returns to the type just posted.
+void addMissingLanguages(Table &types, Table &languages)
+{
+    const QVariant posted = types.field("SoortDK").storedValue();
+    for (types.first(); !types.eof(); types.next()) {
+        if (!languages.isEmpty())
+            continue;
+        for (const char *language : StandardLanguages) {
+            languages.append();
+            languages.field("Taal").setString(QString::fromLatin1(language));
+            languages.post();
+        }
+    }
+    types.locate({QStringLiteral("SoortDK")}, {posted});
+}
+
+void refuseStandardLanguageEdit(Table &language)
+{
+    const QString taal = language.field("Taal").asString();
+    if (taal == u"Afrikaans")
+        throw Error(
+            QStringLiteral("Die Afrikaanse dienskontrak se taal kan nie verander word nie"));
+    if (taal == u"Engels")
+        throw Error(QStringLiteral("Die Engelse dienskontrak se taal kan nie verander word nie"));
+}
+
+} // namespace
+
+void installContractRules(TFormdata &data)
+{
+    data.Table30.setAfterPost([&data](Table &types) { addMissingLanguages(types, data.Table54); });
+    data.Table54.setBeforeEdit(refuseStandardLanguageEdit);
+}
+
+} // namespace velder

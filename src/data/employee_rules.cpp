@@ -1,0 +1,193 @@
+// The employee master's record rules.
+#include "data/employee_rules.h"
+
+#include "data/formdata.h"
+#include "data/key_rules.h"
+#include "platform/error.h"
+#include "platform/i18n/texts.h"
+#include "shell/session.h"
+
+#include <iterator>
+
+namespace velder {
+
+namespace {
+
+constexpr double DaysPerYear = 365.25;
+// The date an empty date field reads as.
+const QDate EmptyDate(1899, 12, 30);
+// Employees engaged from this date on may count for the employment tax incentive.
+const QDate EtiStart(2013, 10, 1);
+
+const char *const EvaluationMarks[] = {"Bekwaamheid", "Kwaliteit", "Werktempo", "Netheid",
+                                       "Teenwoordig", "Gedrag",    "Houding",   "Lojaliteit",
+                                       "Fisiek",      "Geestes",   "Betroubaar"};
+
+const struct {
+    const char *field;
+    const char *value;
+} TextDefaults[] = {
+    {"LBS", "Ongeregistreer"},     {"WVF", "Geregistreer"},
+    {"Vakbond", "Ongeregistreer"}, {"Betaalmetode", "Kontantuitbetaling"},
+    {"Aktief", "Aktief"},          {"Taalvoorkeur", "Afrikaans"},
+};
+
+const struct {
+    const char *field;
+    bool value;
+} FlagDefaults[] = {
+    {"Terminated", false}, {"Promoted", false}, {"Recruited", true}, {"Equity", true},
+    {"Permanent", false},  {"Trained", false},  {"Disabled", false},
+};
+
+// A new employee is taken to be forty years old until his date of birth is known.
+constexpr int DefaultAgeInDays = 14610;
+
+QDate orEmptyDate(const QDate &date)
+{
+    return date.isValid() ? date : EmptyDate;
+}
+
+double yearsBetween(const QDate &from, const QDate &to)
+{
+    return double(from.daysTo(to)) / DaysPerYear;
+}
+
+// A quantity times a rate, rounded straight to the four decimals of an amount.
+Money timesRate(double quantity, Money rate)
+{
+    return Money::fromDouble(quantity * rate.toDouble());
+}
+
+void addCalculatedFields(Table &employees)
+{
+    employees.addCalculatedField(number("Pers"));
+    employees.addCalculatedField(number("Beskikb"));
+    employees.addCalculatedField(number("Verlofbal"));
+    employees.addCalculatedField(money("Tot"));
+    employees.addCalculatedField(money("Totaal"));
+    employees.addCalculatedField(alpha("IDGebore", 50));
+    employees.addCalculatedField(number("Ouderdom1"));
+    employees.addCalculatedField(number("evalpunt"));
+    employees.addCalculatedField(logical("ETICandidate"));
+}
+
+void calculateUtilisation(Table &employee)
+{
+    const double hours = employee.field("Werksure").asFloat();
+    const double divisor = hours == 0 ? 0.001 : hours;
+    employee.field("Pers").setFloat(employee.field("Benutting").asFloat() / divisor * 100);
+}
+
+void calculateLeave(Table &employee)
+{
+    const double available =
+        employee.field("Verlofopgehoop").asFloat() - employee.field("BV").asFloat();
+    employee.field("Beskikb").setFloat(available);
+    employee.field("Verlofbal").setFloat(available + employee.field("Verlofinkrement").asFloat());
+}
+
+// Totaal follows the pay sheet's current row, so it shows only while the pay sheet is open.
+void calculateSalary(TFormdata &data, Table &employee)
+{
+    const Money salary =
+        timesRate(employee.field("Werksure").asFloat(), employee.field("Uurtarief").asMoney());
+    employee.field("Tot").setMoney(salary);
+    if (data.session().PaySheetOpen && data.Table16.isActive())
+        employee.field("Totaal").setMoney(data.Table16.field("TotVerd").asMoney() - salary);
+}
+
+void calculateEvaluation(Table &employee)
+{
+    double sum = 0;
+    for (const char *mark : EvaluationMarks)
+        sum += double(employee.field(QString::fromLatin1(mark)).asInteger());
+    employee.field("evalpunt").setFloat(sum / std::size(EvaluationMarks));
+}
+
+void calculateFields(TFormdata &data, Table &employee)
+{
+    calculateUtilisation(employee);
+    calculateLeave(employee);
+    calculateSalary(data, employee);
+    const QDate birth = employee.field("Geboortedatum").asDate();
+    employee.field("IDGebore")
+        .setString(
+            idBirthDateMessage(employee.field("ID nommer").asString(), birth, data.session().Eng));
+    employee.field("Ouderdom1").setFloat(ageForTax(birth, QDate::currentDate()));
+    calculateEvaluation(employee);
+    employee.field("ETICandidate")
+        .setBool(orEmptyDate(employee.field("Datum indiens").asDate()) >= EtiStart);
+}
+
+void setNewEmployeeDefaults(Table &employee)
+{
+    for (const auto &text : TextDefaults)
+        employee.field(QString::fromLatin1(text.field)).setString(QString::fromLatin1(text.value));
+    employee.field("Geboortedatum").setDate(QDate::currentDate().addDays(-DefaultAgeInDays));
+    for (const auto &flag : FlagDefaults)
+        employee.field(QString::fromLatin1(flag.field)).setBool(flag.value);
+}
+
+// The notes view follows the employee, so it holds exactly his notes; it must
+// be open, or the delete stops before anything is gone.
+void deleteNotes(Table &notes)
+{
+    notes.first();
+    while (!notes.isEmpty())
+        notes.deleteRecord();
+}
+
+void copyToPaySheet(TFormdata &data)
+{
+    const auto &copy = data.employeeFormCopy();
+    if (!copy)
+        return;
+    try {
+        copy();
+    } catch (const Error &) {
+        // The employee's row is already stored; a copy to the pay sheet that
+        // fails must not make the save look failed.
+    } catch (const Abort &) {
+        // The same: the post stands.
+    }
+}
+
+} // namespace
+
+double ageForTax(const QDate &birth, const QDate &today)
+{
+    const QDate born = orEmptyDate(birth);
+    const double age = yearsBetween(born, today);
+    if (age > 99)
+        return 0;
+    const QDate yearEnd(today.month() <= 2 ? today.year() : today.year() + 1, 2, 28);
+    const double ageAtYearEnd = yearsBetween(born, yearEnd);
+    return ageAtYearEnd >= 65 ? ageAtYearEnd : age;
+}
+
+QString idBirthDateMessage(const QString &idNumber, const QDate &birth, bool eng)
+{
+    const QDate born = orEmptyDate(birth);
+    const QString digits = QStringLiteral("%1%2%3")
+                               .arg(born.year() % 100, 2, 10, QLatin1Char('0'))
+                               .arg(born.month(), 2, 10, QLatin1Char('0'))
+                               .arg(born.day(), 2, 10, QLatin1Char('0'));
+    if (idNumber.left(6) == digits)
+        return QString();
+    return pick(eng, QStringLiteral("ID korrespondeer nie met die geboortedatum nie !"),
+                QStringLiteral("ID number does not correspond with date of birth !"));
+}
+
+void installEmployeeRules(TFormdata &data)
+{
+    Table &employees = data.Table12;
+    addCalculatedFields(employees);
+    employees.setOnCalcFields([&data](Table &employee) { calculateFields(data, employee); });
+    employees.setOnNewRecord(setNewEmployeeDefaults);
+    employees.setBeforePost([](Table &employee) { cancelRowWithoutKey(employee, "Nommer"); });
+    employees.setBeforeDelete([&data](Table &) { deleteNotes(data.Table17); });
+    employees.setAfterPost([&data](Table &) { copyToPaySheet(data); });
+}
+
+} // namespace velder

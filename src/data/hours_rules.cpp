@@ -1,0 +1,83 @@
+// Record rules of the hours-capture days, the attendance register and piecework.
+#include "data/hours_rules.h"
+
+#include "data/formdata.h"
+#include "shell/session.h"
+
+#include <optional>
+
+namespace velder {
+
+namespace {
+
+constexpr int PunchPairs = 10;
+constexpr double MillisecondsPerHour = 3600.0 * 1000.0;
+
+// The hours of an attendance day: each pair of clock-in and clock-out times
+// that are both filled, added up.
+void calculateRegisterHours(Table &day)
+{
+    double hours = 0;
+    for (int pair = 0; pair < PunchPairs; ++pair) {
+        const Field in = day.field(QStringLiteral("In%1").arg(pair));
+        const Field out = day.field(QStringLiteral("Out%1").arg(pair));
+        if (!in.isNull() && !out.isNull())
+            hours += in.asTime().msecsTo(out.asTime()) / MillisecondsPerHour;
+    }
+    day.field("Ure").setFloat(hours);
+}
+
+// The worker's normal rate per hour: his pay-sheet day rate over the piecework
+// form's hours per day.  Read from its own view of the pay sheet so that
+// reading a bundle never moves the pay sheet's current row.  Nothing when he is
+// not on the pay sheet or the form has not given a usable number of hours.
+std::optional<Money> normalHourRate(TFormdata &data, qint64 workerNo)
+{
+    bool isNumber = false;
+    const double hoursPerDay = data.session().DeeltalCalc.trimmed().toDouble(&isNumber);
+    if (!isNumber || hoursPerDay == 0)
+        return std::nullopt;
+    Table paySheet(data.session().databases, data.Table16.tableName());
+    paySheet.setDatabaseFolder(data.Table16.databaseFolder());
+    paySheet.setFilter(Filter::where("Nommer", Filter::Equal, workerNo));
+    paySheet.setFiltered(true);
+    paySheet.open();
+    if (paySheet.isEmpty())
+        return std::nullopt;
+    return Money::fromDouble(paySheet.field("Tarief1").asMoney().toDouble() / hoursPerDay);
+}
+
+// The shortfall per hour when the piece rate earned falls below the normal rate.
+void calculateWorkerRates(TFormdata &data, Table &worker)
+{
+    const auto normal = normalHourRate(data, worker.field("WorkerNo").asInteger());
+    if (normal)
+        worker.field("NormalHrTariff").setMoney(*normal);
+    const Money normalRate = normal.value_or(Money());
+    const Money earned = worker.field("HrTariff").asMoney();
+    if (normalRate > earned)
+        worker.field("UnderHrWage").setMoney(normalRate - earned);
+}
+
+} // namespace
+
+void installHoursRules(TFormdata &data)
+{
+    data.TableBSUre.setOnNewRecord([](Table &day) { day.field("Holiday").setBool(false); });
+
+    data.TableRegister.addCalculatedField(number("Ure"));
+    data.TableRegister.setOnCalcFields(calculateRegisterHours);
+
+    data.TablePWMain.addCalculatedField(number("ManHours"));
+    data.TablePWMain.setOnCalcFields([](Table &bundle) {
+        bundle.field("ManHours")
+            .setFloat(bundle.field("HrsWorked").asFloat() * bundle.field("WorkerQty").asFloat());
+    });
+
+    data.TablePWDetail.addCalculatedField(money("NormalHrTariff"));
+    data.TablePWDetail.addCalculatedField(money("UnderHrWage"));
+    data.TablePWDetail.setOnCalcFields(
+        [&data](Table &worker) { calculateWorkerRates(data, worker); });
+}
+
+} // namespace velder

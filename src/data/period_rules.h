@@ -1,0 +1,16 @@
+// Record rules of the company record, the periods, the posted pay sheets and
+// the payment-history view of the detail report.
+#pragma once
+
+namespace velder {
+
+class TFormdata;
+
+void installPeriodRules(TFormdata &data);
+
+// Table24 shows only the periods DetailPeriodFrom..DetailPeriodTo of the
+// session.  The detail report calls this after choosing the range, before it
+// opens or reads the view; the data module applies it once when it is made.
+void applyDetailPeriodFilter(TFormdata &data);
+
+} // namespace velder

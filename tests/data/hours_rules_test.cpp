@@ -1,0 +1,121 @@
+// Hours of an attendance day and the piecework workers' rates.
+#include "support/payroll_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace velder;
+
+namespace {
+
+Money rands(const char *text)
+{
+    return *Money::parse(QString::fromLatin1(text));
+}
+
+} // namespace
+
+TEST(AttendanceRegisterRules, HoursCountOnlyPairsWithBothTimes)
+{
+    PayrollFixture fixture;
+    Table &register_ = fixture.data->TableRegister;
+    register_.open();
+    register_.append();
+    register_.field("No").setInteger(1);
+    register_.field("Date").setDate({2026, 3, 2});
+    register_.field("In0").setTime({7, 0});
+    register_.field("Out0").setTime({12, 0});
+    register_.field("In1").setTime({12, 30});
+    register_.post();
+    EXPECT_DOUBLE_EQ(register_.field("Ure").asFloat(), 5.0);
+
+    register_.edit();
+    register_.field("Out1").setTime({16, 45});
+    register_.field("Out9").setTime({18, 0});
+    register_.calculateFields();
+    EXPECT_DOUBLE_EQ(register_.field("Ure").asFloat(), 9.25);
+}
+
+TEST(HoursCaptureRules, NewDayIsNoHoliday)
+{
+    PayrollFixture fixture;
+    Table &days = fixture.data->TableBSUre;
+    days.open();
+    days.append();
+    EXPECT_FALSE(days.field("Holiday").isNull());
+    EXPECT_FALSE(days.field("Holiday").asBool());
+}
+
+class PieceworkRules : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+        for (const auto &[number, rate] : {std::pair{1, "250"}, std::pair{2, "300"}}) {
+            paySheet->append();
+            paySheet->field("Nommer").setInteger(number);
+            paySheet->field("Tarief1").setMoney(rands(rate));
+            paySheet->post();
+        }
+        workers.open();
+    }
+
+    // A worker's row of the bundle, read back through the data module.
+    void readWorker(int workerNo, const char *hourRate)
+    {
+        workers.append();
+        workers.field("WorkerNo").setInteger(workerNo);
+        workers.field("HrTariff").setMoney(rands(hourRate));
+        workers.post();
+        ASSERT_TRUE(workers.locate({QStringLiteral("WorkerNo")}, {workerNo}));
+    }
+
+    PayrollFixture fixture;
+    Table &workers = fixture.data->TablePWDetail;
+};
+
+TEST_F(PieceworkRules, ShortfallAgainstTheNormalHourRateWithoutMovingThePaySheet)
+{
+    Table &paySheet = fixture.data->Table16;
+    paySheet.open();
+    ASSERT_TRUE(paySheet.findKey({2}));
+    fixture.session->DeeltalCalc = QStringLiteral("9");
+
+    readWorker(1, "20");
+    EXPECT_EQ(workers.field("NormalHrTariff").asMoney(), rands("27.7778"));
+    EXPECT_EQ(workers.field("UnderHrWage").asMoney(), rands("7.7778"));
+    EXPECT_EQ(paySheet.field("Nommer").asInteger(), 2);
+
+    // a piece rate at or above the normal rate leaves no shortfall
+    workers.edit();
+    workers.field("HrTariff").setMoney(rands("27.7778"));
+    workers.post();
+    EXPECT_EQ(workers.field("NormalHrTariff").asMoney(), rands("27.7778"));
+    EXPECT_TRUE(workers.field("UnderHrWage").isNull());
+}
+
+TEST_F(PieceworkRules, NoNormalRateOffThePaySheetOrWithoutHoursPerDay)
+{
+    const struct {
+        int workerNo;
+        const char *hoursPerDay;
+    } cases[] = {{7, "9"}, {1, ""}, {1, "0"}, {1, "nege"}};
+    for (const auto &c : cases) {
+        fixture.session->DeeltalCalc = QString::fromLatin1(c.hoursPerDay);
+        readWorker(c.workerNo, "20");
+        EXPECT_TRUE(workers.field("NormalHrTariff").isNull()) << c.workerNo << c.hoursPerDay;
+        EXPECT_TRUE(workers.field("UnderHrWage").isNull()) << c.workerNo << c.hoursPerDay;
+        workers.deleteRecord();
+    }
+}
+
+TEST(PieceworkBundleRules, ManHoursAreHoursTimesWorkers)
+{
+    PayrollFixture fixture;
+    Table &bundles = fixture.data->TablePWMain;
+    bundles.open();
+    bundles.append();
+    bundles.field("HrsWorked").setFloat(7.5);
+    bundles.field("WorkerQty").setFloat(4);
+    bundles.post();
+    EXPECT_DOUBLE_EQ(bundles.field("ManHours").asFloat(), 30.0);
+}

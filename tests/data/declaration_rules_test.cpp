@@ -1,18 +1,10 @@
 // The SARS codes' outside code and the declaration and ETI differences.
+#include "support/money_text.h"
 #include "support/payroll_fixture.h"
 
 #include <gtest/gtest.h>
 
 using namespace velder;
-
-namespace {
-
-Money rands(const char *text)
-{
-    return *Money::parse(QString::fromLatin1(text));
-}
-
-} // namespace
 
 TEST(SarsCodeRules, OutsideCodeIsTheCodePlusFifty)
 {

@@ -27,7 +27,8 @@ QString makeSecondPayroll(PayrollFixture &fixture)
     return folder;
 }
 
-void addPaySheetRow(Table &paySheet, int number, const char *method, const char *team, const char *pay)
+void addPaySheetRow(Table &paySheet, int number, const char *method, const char *team,
+                    const char *pay)
 {
     paySheet.append();
     paySheet.field("Nommer").setInteger(number);
@@ -42,7 +43,8 @@ void addPaySheetRow(Table &paySheet, int number, const char *method, const char 
 TEST(Formdata, PointAtFolderMovesEveryViewButTheSharedDeclarations)
 {
     PayrollFixture fixture;
-    auto declarations = fixture.openTable(QStringLiteral("EMP_Detail"), DatabaseKind::ProgramFolder);
+    auto declarations =
+        fixture.openTable(QStringLiteral("EMP_Detail"), DatabaseKind::ProgramFolder);
     declarations->append();
     declarations->field("Payroll").setString(PayrollFixture::PayrollName);
     declarations->post();
@@ -56,9 +58,10 @@ TEST(Formdata, PointAtFolderMovesEveryViewButTheSharedDeclarations)
     data.Tablemagt.open();
     EXPECT_EQ(data.Tablemagt.field("FirmaNaam").asString(), QStringLiteral("Tweede Boerdery"));
     for (Table *view : data.tables()) {
-        const QString expected = view == &data.EMP_Detail || view == &data.Recon_Detail ? fixture.programFolder
-                                 : view == &data.TableFprint                            ? fixture.dataRoot
-                                                                                       : second;
+        const QString expected = view == &data.EMP_Detail || view == &data.Recon_Detail
+                                     ? fixture.programFolder
+                                 : view == &data.TableFprint ? fixture.dataRoot
+                                                             : second;
         EXPECT_EQ(view->databaseFolder(), expected) << qPrintable(view->name());
     }
     data.EMP_Detail.open();
@@ -78,13 +81,14 @@ TEST(Formdata, CashListTakesPaidCashRowsInsideTheCompanyRanges)
     data.Tablemagt.post();
 
     data.Table16.open();
-    addPaySheetRow(data.Table16, 1, "Kontantuitbetaling", "Boord", "Betaal");      // below the range
-    addPaySheetRow(data.Table16, 2, "Kontantuitbetaling", "Boord", "Betaal");      // first number, last team
-    addPaySheetRow(data.Table16, 3, "Kontantuitbetaling", "Pakhuis", "Betaal");    // team outside
-    addPaySheetRow(data.Table16, 4, "Bankoorplasing", "Boord", "Betaal");          // another method
-    addPaySheetRow(data.Table16, 5, "Kontantuitbetaling", "B", "Betaal nie");      // not paid
-    addPaySheetRow(data.Table16, 6, "Kontantuitbetaling", "B", "Betaal");          // last number, first team
-    addPaySheetRow(data.Table16, 7, "Kontantuitbetaling", "Boord", "Betaal");      // above the range
+    addPaySheetRow(data.Table16, 1, "Kontantuitbetaling", "Boord", "Betaal"); // below the range
+    addPaySheetRow(data.Table16, 2, "Kontantuitbetaling", "Boord",
+                   "Betaal"); // first number, last team
+    addPaySheetRow(data.Table16, 3, "Kontantuitbetaling", "Pakhuis", "Betaal"); // team outside
+    addPaySheetRow(data.Table16, 4, "Bankoorplasing", "Boord", "Betaal");       // another method
+    addPaySheetRow(data.Table16, 5, "Kontantuitbetaling", "B", "Betaal nie");   // not paid
+    addPaySheetRow(data.Table16, 6, "Kontantuitbetaling", "B", "Betaal"); // last number, first team
+    addPaySheetRow(data.Table16, 7, "Kontantuitbetaling", "Boord", "Betaal"); // above the range
 
     data.Query2.open();
     QList<qint64> numbers;
@@ -107,7 +111,8 @@ TEST(Formdata, NetworkControlDirectoryComesFromTheSessionFileWhenThereIsOne)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("/srv/velder/net\r\nignored\r\n");
     file.close();
-    EXPECT_EQ(readNetworkControlDirectory(share, fixture.prompt), QStringLiteral("/srv/velder/net"));
+    EXPECT_EQ(readNetworkControlDirectory(share, fixture.prompt),
+              QStringLiteral("/srv/velder/net"));
     EXPECT_EQ(fixture.prompt.texts(),
               QStringList{QStringLiteral("Network Control Directory is : /srv/velder/net")});
 }

@@ -1,18 +1,10 @@
 // Hours of an attendance day and the piecework workers' rates.
+#include "support/money_text.h"
 #include "support/payroll_fixture.h"
 
 #include <gtest/gtest.h>
 
 using namespace velder;
-
-namespace {
-
-Money rands(const char *text)
-{
-    return *Money::parse(QString::fromLatin1(text));
-}
-
-} // namespace
 
 TEST(AttendanceRegisterRules, HoursCountOnlyPairsWithBothTimes)
 {

@@ -1,16 +1,12 @@
 // Working out a pay-sheet row: line amounts, cash and net pay, leave and hours.
 #include "data/pay_sheet_calculation.h"
+#include "support/money_text.h"
 
 #include <gtest/gtest.h>
 
 using namespace velder;
 
 namespace {
-
-Money rands(const char *text)
-{
-    return *Money::parse(QString::fromLatin1(text));
-}
 
 PaySheetContext everyAccountPaidInMoney()
 {
@@ -41,11 +37,11 @@ TEST(PaySheetCalculation, OnlyLinesPaidInMoneyReachTheNetPay)
 {
     PaySheetRow row;
     row.Hoev[0] = 10;
-    row.Tarief[0] = rands("100");   // wage, paid in money
+    row.Tarief[0] = rands("100"); // wage, paid in money
     row.Hoev[6] = 1;
-    row.Tarief[6] = rands("300");   // housing, in kind
-    row.Bedrag[0] = rands("50");    // PAYE, a cash deduction
-    row.Bedrag[4] = rands("70");    // paid externally
+    row.Tarief[6] = rands("300"); // housing, in kind
+    row.Bedrag[0] = rands("50");  // PAYE, a cash deduction
+    row.Bedrag[4] = rands("70");  // paid externally
     PaySheetContext context;
     context.paidInMoney.fill(true);
     context.paidInMoney[6] = false;
@@ -92,7 +88,8 @@ TEST(PaySheetCalculation, CashRoundingForEveryUnitAndDirection)
         const auto rounded = cashRounding(rands(c.net), QString::fromLatin1(c.unit),
                                           QString::fromLatin1(c.direction));
         const QString shown = rounded ? rounded->toString(2) : QString();
-        EXPECT_EQ(shown, QString::fromLatin1(c.expected)) << c.net << " " << c.unit << " " << c.direction;
+        EXPECT_EQ(shown, QString::fromLatin1(c.expected))
+            << c.net << " " << c.unit << " " << c.direction;
     }
 }
 
@@ -113,8 +110,8 @@ TEST(PaySheetCalculation, AbsenceFinalTariffLeaveHoursAndCosting)
     context.werksure = 22; // exactly covered by 20 worked and 2 on leave
 
     PaySheetFigures figures = calculatePaySheet(row, context);
-    EXPECT_FALSE(figures.ASV);         // no absence is empty, not 0
-    EXPECT_FALSE(figures.FinalTariff); // no hours worked
+    EXPECT_FALSE(figures.ASV);                      // no absence is empty, not 0
+    EXPECT_FALSE(figures.FinalTariff);              // no hours worked
     EXPECT_DOUBLE_EQ(figures.LeaveHrs, 20 * 9 + 3); // only line 1 counts in days
     EXPECT_DOUBLE_EQ(figures.SickCalc, 2);
     EXPECT_EQ(figures.SickBal, rands("1"));

@@ -1,6 +1,7 @@
 // The pay sheet's record rules as every screen meets them: calculated fields
 // on read, the debt pairing on edit, new-row defaults and the delete guard.
 #include "data/pay_sheet_rules.h"
+#include "support/money_text.h"
 #include "support/payroll_fixture.h"
 
 #include <gtest/gtest.h>
@@ -8,11 +9,6 @@
 using namespace velder;
 
 namespace {
-
-Money rands(const char *text)
-{
-    return *Money::parse(QString::fromLatin1(text));
-}
 
 class PaySheetRules : public ::testing::Test {
 protected:

@@ -1,6 +1,7 @@
 // Rules of the company record, the periods, the posted pay sheets and the
 // payment-history view of the detail report.
 #include "data/period_rules.h"
+#include "support/money_text.h"
 
 #include "support/payroll_fixture.h"
 
@@ -9,11 +10,6 @@
 using namespace velder;
 
 namespace {
-
-Money rands(const char *text)
-{
-    return *Money::parse(QString::fromLatin1(text));
-}
 
 QList<qint64> periodsShown(Table &history)
 {

@@ -137,7 +137,7 @@ QString archivedPayrollName(const QString &archivePath)
             throw Error(QStringLiteral("%1 holds more than one payroll.").arg(archivePath));
         name = first;
     }
-    if (name.isEmpty())
+    if (name.isEmpty() || name.startsWith(u'.')) // "." would name the data root itself
         throw Error(QStringLiteral("%1 holds no payroll.").arg(archivePath));
     return name;
 }

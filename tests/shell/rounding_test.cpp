@@ -1,16 +1,12 @@
 // The pay rules' roundings and the note counter.
 #include "shell/rounding.h"
+#include "support/money_text.h"
 
 #include <gtest/gtest.h>
 
 using namespace velder;
 
-namespace {
-Money rands(const char *text)
-{
-    return *Money::parse(QString::fromLatin1(text));
-}
-} // namespace
+namespace {} // namespace
 
 TEST(RoundCents, RoundsHalfAwayFromZeroAtTheThirdDecimal)
 {

@@ -1,0 +1,61 @@
+// The mail settings files of the program folder and sending by the chosen way.
+//
+// Four files, each with the one section [Email], say how to send: "Method.ini"
+// (which way), "Gmail.ini" (the public provider's mailbox), "CoustomEmail.ini"
+// (a server the user names) and "Emails.ini" (the mailboxes the program sends
+// to).  They are read afresh at every call, so a change made by the company
+// dialog counts at the next send.
+#pragma once
+
+#include <QString>
+
+namespace velder {
+
+class MailTransport;
+class SecretStore;
+struct MailMessage;
+
+// "Method.ini" [Email] Method.
+enum MailMethod { NoMailMethod = -1, GmailMethod = 0, CustomMethod = 1 };
+
+struct MailLogin {
+    QString userName; // the sender's address and login name
+    QString password;
+};
+
+struct MailServer {
+    QString host;
+    QString port;
+    QString tlsCode; // "1", "2", "3", or empty for the TLS library's default
+    MailLogin login;
+};
+
+class MailSettings {
+public:
+    static const QString DefaultSupportMailbox;
+
+    MailSettings(const QString &programFolder, SecretStore &secrets);
+
+    // The chosen way of sending; NoMailMethod while none is chosen.
+    int method() const;
+    // The mailbox of the program's support ("Emails.ini" VelderLone).
+    QString supportMailbox() const;
+    MailLogin gmailLogin() const;
+    MailServer customServer() const;
+    // The chosen way's own address; empty when no known way is chosen.
+    QString senderAddress() const;
+
+private:
+    QString path(const QString &fileName) const;
+
+    QString programFolder_;
+    SecretStore &secrets_;
+};
+
+// Sends the message the way "Method.ini" chooses.  Returns false, sending
+// nothing, when it chooses neither known way; raises the transport's
+// velder::Error when the send fails.
+bool sendByChosenMethod(MailTransport &transport, const MailSettings &settings,
+                        const MailMessage &message);
+
+} // namespace velder

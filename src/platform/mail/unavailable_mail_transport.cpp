@@ -1,0 +1,28 @@
+// Refuses every send.
+#include "platform/mail/unavailable_mail_transport.h"
+
+#include "platform/error.h"
+
+namespace velder {
+
+namespace {
+
+[[noreturn]] void refuse()
+{
+    throw Error(QStringLiteral("Sending e-mail is not available yet."));
+}
+
+} // namespace
+
+void UnavailableMailTransport::SendMailGmail(const QString &, const QString &, const MailMessage &)
+{
+    refuse();
+}
+
+void UnavailableMailTransport::SendMailCustom(const QString &, const QString &, const QString &,
+                                              const QString &, const QString &, const MailMessage &)
+{
+    refuse();
+}
+
+} // namespace velder

@@ -1,0 +1,49 @@
+// The places of backup archives and what lies in them.
+#include "shell/backup_places.h"
+
+#include "shell/backup_generations.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+namespace velder {
+
+QString ArchivePlace::archivePath(const QString &payroll) const
+{
+    return QDir(folder).filePath(backupArchiveName(payroll));
+}
+
+ArchivePlace installationPlace(const QString &programFolder)
+{
+    return {programFolder, true};
+}
+
+ArchivePlace drivePlace(const QString &driveRoot)
+{
+    return {driveRoot, false};
+}
+
+QStringList writableDriveRoots()
+{
+    QStringList roots;
+    for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
+        if (volume.isValid() && volume.isReady() && !volume.isReadOnly() &&
+            QFileInfo(volume.rootPath()).isWritable())
+            roots.append(volume.rootPath());
+    }
+    return roots;
+}
+
+QList<BackupArchive> backupArchivesIn(const QString &folder)
+{
+    QList<BackupArchive> archives;
+    // Name filters match without regard to case.
+    const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.zip")}, QDir::Files,
+                                                           QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo &file : files)
+        archives.append({file.fileName(), file.lastModified()});
+    return archives;
+}
+
+} // namespace velder

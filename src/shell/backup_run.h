@@ -1,0 +1,30 @@
+// Backing up and restoring the payrolls chosen in the backup wizard.
+//
+// Each payroll (or archive) is handled on its own: a failed archive is shown
+// as "Exception: " and its reason, and the next one goes on.  Only a failure
+// to move the generations stops a backup run, since going on could overwrite
+// the newest archive.
+#pragma once
+
+#include <QStringList>
+
+namespace velder {
+
+struct ArchivePlace;
+struct Session;
+class Prompt;
+
+// Backs up each payroll of the data root into its archive in the place; in
+// the program folder the older generations move up first.  "SendData.inf"
+// names the archive being made.  Raises velder::Error when a generation
+// cannot be moved.
+void backUpPayrolls(Session &session, const QStringList &payrolls, const ArchivePlace &place);
+
+// Says "Backup complete" and asks whether to send the backup to support.
+bool forwardBackupToSupport(Prompt &prompt);
+
+// Restores each archive of the folder (by file name) over its payroll in the
+// data root, then says "Restore completed".
+void restoreArchives(Session &session, const QStringList &fileNames, const QString &folder);
+
+} // namespace velder

@@ -1,10 +1,10 @@
 // Program entry: the working directory is the data root, the folder of the
-// program file is the program folder; the main window opens on them.
+// program file is the program folder; start-up runs on them and the message
+// loop lasts as long as the main window.
 #include "data/table_catalogue.h"
 #include "platform/db/databases.h"
 #include "platform/prompt/dialog_prompt_gui.h"
-#include "shell/main_window.h"
-#include "shell/session.h"
+#include "shell/program_run_gui.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,11 +14,8 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     velder::DialogPrompt prompt;
     velder::Databases databases(QCoreApplication::applicationDirPath(), velder::tableCatalogue());
-    velder::Session session(prompt, databases);
-    session.DataRoot = velder::dataRootFromWorkingDirectory(QDir::currentPath());
-    session.ProgramFolder = databases.programFolder();
-
-    velder::TMainForm mainForm(session);
-    mainForm.show();
+    velder::ProgramRun run(prompt, databases);
+    if (!run.start(QCoreApplication::arguments().mid(1), QDir::currentPath()))
+        return 0;
     return application.exec();
 }

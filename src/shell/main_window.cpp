@@ -1,15 +1,388 @@
-// The empty main window: title and status bar.
+// The main window's faces, menus and status bar, laid out from the entry tables.
 #include "shell/main_window.h"
 
+#include "shell/feedback_form.h"
+#include "shell/main_entries.h"
+#include "shell/news_form.h"
+#include "shell/not_built_yet.h"
+#include "shell/program_settings.h"
+#include "shell/session.h"
+#include "shell/startup.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
 #include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QUrl>
+#include <QVBoxLayout>
 
 namespace velder {
 
+namespace {
+
+using Does = MainEntry::Does;
+
+const QString WindowStyle =
+    QStringLiteral("#TitlePanel { background: #1f3a60; } #TitlePanel QLabel { color: white; }"
+                   "#Panel2 { background: #fff6d5; border: 1px solid #d9c27a; }");
+
+QLabel *boldLabel(const QString &text, int pointSize)
+{
+    auto *label = new QLabel(text);
+    QFont font = label->font();
+    font.setPointSize(pointSize);
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+QString link(const QString &address, const QString &text)
+{
+    return QStringLiteral("<a href=\"%1\">%2</a>")
+        .arg(address.toHtmlEscaped(), text.toHtmlEscaped());
+}
+
+} // namespace
+
 TMainForm::TMainForm(Session &session, QWidget *parent) : QMainWindow(parent), session_(session)
 {
-    setWindowTitle(QStringLiteral("Velder Lone"));
-    resize(1024, 700);
-    statusBar();
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Main Menu"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setStyleSheet(WindowStyle);
+
+    Faces = new QStackedWidget;
+    MainPanel = makeMainPanel();
+    ButtonPanel = makeButtonPanel();
+    Faces->addWidget(MainPanel);
+    Faces->addWidget(ButtonPanel);
+
+    auto *client = new QWidget;
+    auto *layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    TitlePanel = makeTitlePanel();
+    layout->addWidget(TitlePanel);
+    layout->addWidget(Faces, 1);
+    setCentralWidget(client);
+
+    makeMenus();
+    makeStatusBar();
+    showMainFace();
+    setFixedSize(1000, 600);
+}
+
+QWidget *TMainForm::makeTitlePanel()
+{
+    auto *panel = new QWidget;
+    panel->setObjectName(QStringLiteral("TitlePanel"));
+    panel->setAttribute(Qt::WA_StyledBackground);
+    auto *version = boldLabel(QStringLiteral("2026m"), 12);
+    version->setObjectName(QStringLiteral("VersionLabel"));
+    auto *layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(20, 14, 20, 14);
+    layout->addWidget(boldLabel(ProgramName, 24));
+    layout->addStretch();
+    layout->addWidget(version, 0, Qt::AlignBottom);
+    return panel;
+}
+
+QWidget *TMainForm::makeMainPanel()
+{
+    auto *panel = new QWidget;
+    panel->setObjectName(QStringLiteral("MainPanel"));
+
+    auto *buttons = new QGridLayout;
+    buttons->setSpacing(10);
+    int index = 0;
+    for (const MainEntry &entry : firstFaceButtons()) {
+        buttons->addWidget(makeButton(entry, panel), index / 2, index % 2);
+        ++index;
+    }
+    for (const char *name : buttonsEnabledOnFirstShow())
+        panel->findChild<QPushButton *>(QString::fromLatin1(name))->setEnabled(false);
+
+    const QString address = ProgramSettings(session_.ProgramFolder).webAddress();
+    auto *label4 = new QLabel(QStringLiteral(
+        "VELDER LONE is busy revamping this software, please let us have your input for any "
+        "improvements, new reports, functions etc. wanted."));
+    label4->setObjectName(QStringLiteral("Label4"));
+    label4->setWordWrap(true);
+    auto *label12 = new QLabel(link(address, address));
+    label12->setObjectName(QStringLiteral("Label12"));
+    connect(label12, &QLabel::linkActivated, this, &TMainForm::openWebSite);
+
+    auto *panel2 = new QWidget;
+    panel2->setObjectName(QStringLiteral("Panel2"));
+    panel2->setAttribute(Qt::WA_StyledBackground);
+    auto *announcement = new QLabel(
+        QStringLiteral("The new tax year is on its way. Read on our web site what this version "
+                       "brings and how to prepare your payrolls for the year end."));
+    announcement->setWordWrap(true);
+    auto *announcementLink = new QLabel(link(address, QStringLiteral("Read more")));
+    announcementLink->setObjectName(QStringLiteral("AnnouncementLink"));
+    // The announcement's page is meant to be read instead of working on.
+    connect(announcementLink, &QLabel::linkActivated, this, [this] {
+        openWebSite();
+        close();
+    });
+    auto *panel2Layout = new QVBoxLayout(panel2);
+    panel2Layout->addWidget(boldLabel(QStringLiteral("News"), 12));
+    panel2Layout->addWidget(announcement);
+    panel2Layout->addWidget(announcementLink);
+
+    auto *side = new QVBoxLayout;
+    side->addWidget(label4);
+    side->addWidget(label12);
+    side->addSpacing(16);
+    side->addWidget(panel2);
+    side->addStretch();
+
+    auto *columns = new QHBoxLayout;
+    columns->setSpacing(30);
+    columns->addLayout(buttons, 3);
+    columns->setAlignment(buttons, Qt::AlignTop);
+    columns->addLayout(side, 2);
+
+    Label10 = new QLabel;
+    Label10->setObjectName(QStringLiteral("Label10"));
+
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(30, 30, 30, 20);
+    layout->addLayout(columns);
+    layout->addStretch();
+    layout->addWidget(Label10);
+    return panel;
+}
+
+QWidget *TMainForm::makeButtonPanel()
+{
+    auto *panel = new QWidget;
+    panel->setObjectName(QStringLiteral("ButtonPanel"));
+
+    StaticText1 = boldLabel(QString(), 12);
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    auto *heading = new QHBoxLayout;
+    heading->addWidget(boldLabel(QStringLiteral("Payroll opened :"), 12));
+    heading->addWidget(StaticText1);
+    heading->addStretch();
+
+    auto *buttons = new QGridLayout;
+    buttons->setSpacing(10);
+    int index = 0;
+    for (const MainEntry &entry : secondFaceButtons()) {
+        buttons->addWidget(makeButton(entry, panel), index / 3, index % 3);
+        ++index;
+    }
+    for (const MainEntry &entry : hiddenButtons())
+        makeButton(entry, panel)->hide();
+
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(30, 20, 30, 20);
+    layout->addLayout(heading);
+    layout->addSpacing(16);
+    layout->addLayout(buttons);
+    layout->addStretch();
+    return panel;
+}
+
+QWidget *TMainForm::makeButton(const MainEntry &entry, QWidget *parent)
+{
+    auto *button = new QPushButton(QString::fromLatin1(entry.caption), parent);
+    button->setObjectName(QString::fromLatin1(entry.name));
+    button->setMinimumHeight(52);
+    connect(button, &QPushButton::clicked, this, [this, &entry] { runEntry(entry); });
+    return button;
+}
+
+void TMainForm::makeMenus()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    const auto addItem = [this](auto *to, const MainEntry &entry) {
+        QAction *action = to->addAction(QString::fromLatin1(entry.caption));
+        action->setObjectName(QString::fromLatin1(entry.name));
+        connect(action, &QAction::triggered, this, [this, &entry] { runEntry(entry); });
+        return action;
+    };
+    for (const MainMenu &def : mainMenus()) {
+        QMenu *menu = bar->addMenu(QString::fromLatin1(def.title));
+        menu->setObjectName(QString::fromLatin1(def.name));
+        menu->menuAction()->setVisible(!def.hidden);
+        for (const MainMenuItem &item : mainMenuItems())
+            if (item.menu && qstrcmp(item.menu, def.name) == 0)
+                addItem(menu, item.entry);
+    }
+    for (const MainMenuItem &item : mainMenuItems())
+        if (!item.menu)
+            addItem(bar, item.entry)->setVisible(!item.hidden);
+
+    ReportsMenu = bar->findChild<QMenu *>(QStringLiteral("Reports1"));
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1->addActions(ReportsMenu->actions());
+    for (const MainEntry &entry : reportPopupOnlyItems())
+        addItem(PopupMenu1, entry);
+}
+
+void TMainForm::makeStatusBar()
+{
+    auto *bar = new QStatusBar;
+    bar->setObjectName(QStringLiteral("Status"));
+    bar->setSizeGripEnabled(false);
+    const int widths[] = {330, 150, 150};
+    for (int index = 0; index < 3; ++index) {
+        auto *panel = new QLabel;
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setFixedWidth(widths[index]);
+        bar->addWidget(panel);
+        statusPanels_[index] = panel;
+    }
+    setStatusBar(bar);
+}
+
+QLabel *TMainForm::statusPanel(int index) const
+{
+    return statusPanels_[index];
+}
+
+void TMainForm::setStelsel(const QString &value)
+{
+    if (value == fStelsel_)
+        return;
+    fStelsel_ = value;
+    session_.Stelsel = value;
+    statusPanels_[2]->setText(value);
+}
+
+void TMainForm::setGebruiker(const QString &value)
+{
+    if (value == fGebruiker_)
+        return;
+    fGebruiker_ = value;
+    session_.Gebruiker = value;
+    statusPanels_[1]->setText(value);
+}
+
+void TMainForm::showPayrollFace(const QString &payrollName)
+{
+    StaticText1->setText(payrollName);
+    Faces->setCurrentWidget(ButtonPanel);
+    ReportsMenu->menuAction()->setVisible(true);
+}
+
+void TMainForm::showMainFace()
+{
+    Faces->setCurrentWidget(MainPanel);
+}
+
+bool TMainForm::payrollFaceShown() const
+{
+    return Faces->currentWidget() == ButtonPanel;
+}
+
+void TMainForm::closePayroll()
+{
+    showMainFace();
+}
+
+void TMainForm::runEntry(const MainEntry &entry)
+{
+    if (!entryAdmits(entry, session_))
+        return;
+    const QString caption = QString::fromLatin1(entry.caption);
+    switch (entry.does) {
+    case Does::CloseThenOpenLater:
+        if (payrollFaceShown())
+            closePayroll();
+        showNotBuiltYet(session_.prompt, caption);
+        break;
+    case Does::OpenLater:
+    case Does::Report:
+        showNotBuiltYet(session_.prompt, caption);
+        break;
+    case Does::RebuildData:
+        showRepairToolMissing(session_.prompt);
+        break;
+    case Does::ExitProgram:
+        close();
+        break;
+    case Does::ClosePayroll:
+        closePayroll();
+        break;
+    case Does::ReportPopup:
+        PopupMenu1->popup(QCursor::pos());
+        break;
+    case Does::Login:
+        loginHook_ ? loginHook_() : showNotBuiltYet(session_.prompt, caption);
+        break;
+    case Does::Users:
+        usersHook_ ? usersHook_() : showNotBuiltYet(session_.prompt, caption);
+        break;
+    case Does::News:
+        TFormNews(this).exec();
+        break;
+    case Does::Feedback:
+        TTerugVoeringForm(this).exec();
+        break;
+    case Does::PressButton:
+        findChild<QPushButton *>(QString::fromLatin1(entry.button))->click();
+        break;
+    case Does::Nothing:
+        break;
+    }
+}
+
+void TMainForm::openWebSite()
+{
+    QDesktopServices::openUrl(QUrl(ProgramSettings(session_.ProgramFolder).webAddress()));
+}
+
+// The hint of the control under the mouse goes to panel 0 instead of
+// covering the whole status bar.
+bool TMainForm::event(QEvent *event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        DisplayHint(static_cast<QStatusTipEvent *>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void TMainForm::DisplayHint(const QString &hint)
+{
+    statusPanels_[0]->setText(hint);
+}
+
+void TMainForm::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (shownBefore_)
+        return;
+    shownBefore_ = true;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen()->availableGeometry().center());
+    move(frame.topLeft());
+    for (const char *name : buttonsEnabledOnFirstShow())
+        MainPanel->findChild<QPushButton *>(QString::fromLatin1(name))->setEnabled(true);
+}
+
+// Closing is never refused: an open payroll is closed first.
+void TMainForm::closeEvent(QCloseEvent *event)
+{
+    if (payrollFaceShown())
+        closePayroll();
+    event->accept();
+    emit closed();
 }
 
 } // namespace velder

@@ -1,19 +1,90 @@
-// The main window of the program; its menus and buttons come with the shell.
+// The main window "Main Menu", the hub from which every function is reached.
+//
+// Two faces fill it below the title panel: MainPanel while no payroll is open
+// (payrolls, backup, tools) and ButtonPanel while one is open (the functions
+// on that payroll).  Every button and menu item is a row of main_entries.h,
+// named as its component so that it can be found by name; an entry with an
+// access rule asks access.h first.  The status bar shows the hint, the user
+// (Gebruiker) and the payroll (Stelsel).
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
+
+class QLabel;
+class QMenu;
+class QStackedWidget;
 
 namespace velder {
 
 struct Session;
+struct MainEntry;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
     explicit TMainForm(Session &session, QWidget *parent = nullptr);
 
+    // The open payroll's name, shown in status panel 2 and kept in the session.
+    const QString &Stelsel() const { return fStelsel_; }
+    void setStelsel(const QString &value);
+    // The logged-in user, shown in status panel 1 and kept in the session.
+    const QString &Gebruiker() const { return fGebruiker_; }
+    void setGebruiker(const QString &value);
+
+    // The second face, for the payroll just opened; from then on the "Reports"
+    // menu stays on the menu bar.
+    void showPayrollFace(const QString &payrollName);
+    void showMainFace();
+    bool payrollFaceShown() const;
+    // Closes the open payroll and returns to the first face.
+    void closePayroll();
+
+    // What the "User" entry and "&Change Passwords" (once admitted) run: the
+    // login dialog and the users window.  Until they are set, the entries say
+    // that the function is not available yet.
+    void setLoginHook(std::function<void()> hook) { loginHook_ = std::move(hook); }
+    void setUsersHook(std::function<void()> hook) { usersHook_ = std::move(hook); }
+
+    // Status panel 0 (hint), 1 (user) or 2 (payroll).
+    QLabel *statusPanel(int index) const;
+
+    QWidget *TitlePanel;
+    QStackedWidget *Faces;
+    QWidget *MainPanel;
+    QWidget *ButtonPanel;
+    QLabel *Label10; // the first face's status line
+    QLabel *StaticText1;
+    QMenu *ReportsMenu;
+    QMenu *PopupMenu1;
+
+signals:
+    // The window has closed: the program ends after this.
+    void closed();
+
+protected:
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
 private:
+    QWidget *makeTitlePanel();
+    QWidget *makeMainPanel();
+    QWidget *makeButtonPanel();
+    void makeMenus();
+    void makeStatusBar();
+    QWidget *makeButton(const MainEntry &entry, QWidget *parent);
+    void runEntry(const MainEntry &entry);
+    void DisplayHint(const QString &hint);
+    void openWebSite();
+
     Session &session_;
+    QString fStelsel_;
+    QString fGebruiker_;
+    QLabel *statusPanels_[3];
+    bool shownBefore_ = false;
+    std::function<void()> loginHook_;
+    std::function<void()> usersHook_;
 };
 
 } // namespace velder

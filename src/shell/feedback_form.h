@@ -1,0 +1,22 @@
+// The feedback window "Terugvoering": where to ask for help and send ideas.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace velder {
+
+class TTerugVoeringForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TTerugVoeringForm(QWidget *parent = nullptr);
+
+    QLabel *Image1;
+    QPlainTextEdit *Memo1;
+    QPushButton *BitBtn1; // "Gaan Terug"
+};
+
+} // namespace velder

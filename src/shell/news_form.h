@@ -1,0 +1,21 @@
+// The news window: the maker's announcements.
+#pragma once
+
+#include <QDialog>
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace velder {
+
+class TFormNews : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormNews(QWidget *parent = nullptr);
+
+    QPlainTextEdit *Memo1;
+    QPlainTextEdit *Memo2;
+    QPushButton *BitBtn1; // "EXIT"
+};
+
+} // namespace velder

@@ -1,0 +1,58 @@
+// One run of the program, from the command line to the message loop.
+//
+// start() fixes the data root, shows the splash, guards against a second copy
+// on this computer and creates, in their fixed order, the forms that live for
+// the whole run; main() then runs the message loop.  When the main window
+// closes, the users tables are closed and the single-copy marker removed.
+// Tests drive start() with their own prompt, databases and folders.
+#pragma once
+
+#include "shell/session.h"
+#include "shell/single_copy.h"
+
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+namespace velder {
+
+class Databases;
+class Prompt;
+class TFormAgeAnalysis;
+class TFormETI;
+class TFormUpgradeStatus;
+class TFormWageRun;
+class TFormdata;
+class TMainForm;
+class TTabbedSkuldDlg;
+
+class ProgramRun {
+public:
+    // The program folder is the one `databases` was opened on.
+    ProgramRun(Prompt &prompt, Databases &databases);
+    ~ProgramRun();
+    ProgramRun(const ProgramRun &) = delete;
+    ProgramRun &operator=(const ProgramRun &) = delete;
+
+    // Everything before the message loop; `arguments` leave out the program's
+    // own path.  False when the person chose not to run a second copy: then
+    // nothing after the guard was made.
+    bool start(const QStringList &arguments, const QString &workingDirectory);
+
+    Session session;
+    // The forms that live for the whole run, in the order they are made.
+    std::unique_ptr<TMainForm> mainForm;
+    std::unique_ptr<TFormdata> data;
+    std::unique_ptr<TFormAgeAnalysis> ageAnalysis;
+    std::unique_ptr<TFormUpgradeStatus> upgradeStatus;
+    std::unique_ptr<TFormETI> eti;
+    std::unique_ptr<TFormWageRun> wageRun;
+    std::unique_ptr<TTabbedSkuldDlg> skuldDialog;
+
+private:
+    void shutDown();
+
+    std::optional<SingleCopyMarker> marker_;
+};
+
+} // namespace velder

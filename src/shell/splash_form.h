@@ -1,0 +1,30 @@
+// The splash window "TLaai" that shows while the program starts.
+//
+// Only its two panels show: the top one with the program's name (or, in
+// English, a hint on the screen size), the bottom one with the loading text
+// and the gauge that start-up advances as it creates the long-lived forms.
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QProgressBar;
+
+namespace velder {
+
+class TLaai : public QWidget {
+    Q_OBJECT
+public:
+    explicit TLaai(bool eng, QWidget *parent = nullptr);
+
+    // Moves the gauge on by 20 in single steps, repainting after each.
+    void AdvanceSplashGauge();
+
+    QWidget *P1;
+    QWidget *P2;
+    QLabel *Panel1;
+    QLabel *Label3;
+    QProgressBar *Progress;
+};
+
+} // namespace velder

@@ -1,0 +1,18 @@
+// What the command line and the program's name decide at start-up.
+//
+// Only the first argument after the program's name counts: "/ENG" in any
+// letter case switches the program to English.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace velder {
+
+// The program's name: the application's title and the splash's panel.
+inline const QString ProgramName = QStringLiteral("Velder Lone");
+
+// Whether the arguments (without the program's own path) ask for English.
+bool englishRequested(const QStringList &arguments);
+
+} // namespace velder

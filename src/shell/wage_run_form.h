@@ -1,0 +1,14 @@
+// A window made once at start-up that has no behaviour of its own.
+#pragma once
+
+#include <QWidget>
+
+namespace velder {
+
+class TFormWageRun : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+
+} // namespace velder

@@ -1,0 +1,288 @@
+// The main window driven through its real buttons and menu items: access
+// refusals, placeholders, faces, status panels, links and its two windows.
+#include "platform/ini/ini_file.h"
+#include "shell/main_window.h"
+#include "shell/program_settings.h"
+#include "support/payroll_fixture.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrl>
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace velder {
+
+// Stands in for the desktop's browser: keeps the addresses it was asked to open.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest() : form(*fixture.session) { form.show(); }
+
+    // Presses a button or triggers a menu item by its component name.
+    void press(const char *name)
+    {
+        if (auto *button = form.findChild<QAbstractButton *>(name))
+            button->click();
+        else if (auto *action = form.findChild<QAction *>(name))
+            action->trigger();
+        else
+            FAIL() << "no control " << name;
+    }
+
+    PayrollFixture fixture;
+    TMainForm form;
+};
+
+TEST_F(MainWindowTest, EntriesRefuseLevelsTheyDoNotAdmitWithTheirOwnBox)
+{
+    const struct {
+        const char *control;
+        int level;
+        bool eng;
+        std::optional<ShownKind> kind; // nothing: no box at all
+        const char *text;
+    } cases[] = {
+        {"MainSummary1", 2, false, std::nullopt, ""},
+        {"Determinesickleave1", 2, true, std::nullopt, ""},
+        {"LoneButton", 4, false, ShownKind::Error, "Password too low"},
+        {"SpeedButton9", 2, false, ShownKind::Error, "Password too low"},
+        {"DeductionTransactions1", 4, false, ShownKind::Error, "Password too low"},
+        {"ByvoegButton", 1, false, ShownKind::Error, "Te lae wagwoord"},
+        {"ByvoegButton", 1, true, ShownKind::Error, "Te lae wagwoord"},
+        {"IRP5Button", 4, true, ShownKind::Error, "Te lae wagwoord"},
+        {"WagwoordButton", 4, false, ShownKind::Error, "Toegangsvlak te laag"},
+        {"WagwoordButton", 3, true, ShownKind::Error, "Access level too low"},
+        {"Wagwoorde1", 1, true, ShownKind::Error, "Access level too low"},
+        {"OpstelButton", 1, false, std::nullopt, ""},
+        {"OpstelButton", 2, true, std::nullopt, ""},
+        {"JaarafsluitButton", 3, false, ShownKind::Inform, "Te lae wagwoord"},
+        {"Redigeertransaksies", 2, false, ShownKind::Inform, "Te lae wagwoord"},
+        {"SpeedButton1", 3, false, ShownKind::Inform, "Te lae wagwoord"},
+        {"EvalueerButton", 3, false, ShownKind::Error, "Te lae wagwoord"},
+    };
+    form.showPayrollFace(PayrollFixture::PayrollName);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.control << " at level " << c.level);
+        fixture.session->AccessLevel = c.level;
+        fixture.session->Eng = c.eng;
+        const size_t before = fixture.prompt.shown().size();
+
+        press(c.control);
+
+        const auto &shown = fixture.prompt.shown();
+        if (!c.kind) {
+            EXPECT_EQ(shown.size(), before);
+            continue;
+        }
+        ASSERT_EQ(shown.size(), before + 1);
+        EXPECT_EQ(shown.back().kind, *c.kind);
+        EXPECT_EQ(shown.back().text, c.text);
+    }
+}
+
+TEST_F(MainWindowTest, AdmittedEntriesSayWhatIsNotBuiltYet)
+{
+    const struct {
+        const char *control;
+        int level;
+        const char *text;
+    } cases[] = {
+        {"LoneButton", 1, "Wage Run + Dismissals: this function is not available yet."},
+        {"DoenLone1", 5, "Wage Run + Dismissals: this function is not available yet."},
+        {"OpstelButton", 4, "Company Information: this function is not available yet."},
+        {"SummaryperAccount1", 4, "Summary per Account: this function is not available yet."},
+        {"BitBtn2", 1, "Create a new payroll: this function is not available yet."},
+        {"BitBtn6", 1, "Backup / Restore: this function is not available yet."},
+        {"FileOpenItem", 1, "Select a payroll to work in: this function is not available yet."},
+        {"Blacklist1", 1, "Black list: this function is not available yet."},
+        {"BitBtn5", 1,
+         "The table repair program \"DTUTIL32.EXE\" is not available. Use \"Fix key violation "
+         "errors\" on the main menu to check and repair the tables."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.control);
+        fixture.session->AccessLevel = c.level;
+        const size_t before = fixture.prompt.shown().size();
+
+        press(c.control);
+
+        ASSERT_EQ(fixture.prompt.shown().size(), before + 1);
+        EXPECT_EQ(fixture.prompt.shown().back().kind, ShownKind::Inform);
+        EXPECT_EQ(fixture.prompt.shown().back().text, c.text);
+    }
+    EXPECT_EQ(fixture.session->ReportKind, 4);
+}
+
+TEST_F(MainWindowTest, UserAndPasswordEntriesRunTheLoginAndUsersHooks)
+{
+    form.showPayrollFace(PayrollFixture::PayrollName);
+    fixture.session->AccessLevel = 5;
+    press("Gebruiker1");
+    press("WagwoordButton");
+    EXPECT_EQ(fixture.prompt.texts(),
+              (QStringList{"User: this function is not available yet.",
+                           "Change Passwords: this function is not available yet."}));
+
+    QStringList ran;
+    form.setLoginHook([&] { ran << "login"; });
+    form.setUsersHook([&] { ran << "users"; });
+    press("UserButton");
+    press("Wagwoorde1");
+    fixture.session->AccessLevel = 4;
+    press("WagwoordButton"); // refused before the hook
+    EXPECT_EQ(ran, (QStringList{"login", "users"}));
+}
+
+TEST_F(MainWindowTest, StatusPanelIsWrittenOnlyWhenItsValueChanges)
+{
+    const struct {
+        const char *name;
+        int panel;
+        std::function<void(TMainForm &, const QString &)> set;
+        std::function<QString(const Session &)> kept;
+    } cases[] = {
+        {"Stelsel", 2, &TMainForm::setStelsel, [](const Session &s) { return s.Stelsel; }},
+        {"Gebruiker", 1, &TMainForm::setGebruiker, [](const Session &s) { return s.Gebruiker; }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.set(form, "Plaas A");
+        EXPECT_EQ(form.statusPanel(c.panel)->text(), "Plaas A");
+        EXPECT_EQ(c.kept(*fixture.session), "Plaas A");
+
+        form.statusPanel(c.panel)->setText("by hand");
+        c.set(form, "Plaas A");
+        EXPECT_EQ(form.statusPanel(c.panel)->text(), "by hand");
+
+        c.set(form, "Plaas B");
+        EXPECT_EQ(form.statusPanel(c.panel)->text(), "Plaas B");
+    }
+    EXPECT_EQ(form.statusPanel(0)->width(), 330);
+    EXPECT_EQ(form.statusPanel(1)->width(), 150);
+    EXPECT_EQ(form.statusPanel(2)->width(), 150);
+}
+
+TEST_F(MainWindowTest, ReportsMenuAppearsWithTheFirstPayrollAndStays)
+{
+    QAction *reports = form.ReportsMenu->menuAction();
+    EXPECT_FALSE(reports->isVisible());
+    EXPECT_TRUE(form.MainPanel->isVisible());
+
+    form.showPayrollFace(PayrollFixture::PayrollName);
+    EXPECT_TRUE(form.ButtonPanel->isVisible());
+    EXPECT_FALSE(form.MainPanel->isVisible());
+    EXPECT_EQ(form.StaticText1->text(), PayrollFixture::PayrollName);
+    EXPECT_TRUE(reports->isVisible());
+
+    press("SpeedButton5"); // "&Back to MAIN MENU"
+    EXPECT_TRUE(form.MainPanel->isVisible());
+    EXPECT_TRUE(reports->isVisible());
+    EXPECT_TRUE(fixture.prompt.shown().empty());
+}
+
+TEST(MainWindowShowTest, FourFirstFaceButtonsWaitForTheFirstShow)
+{
+    PayrollFixture fixture;
+    TMainForm form(*fixture.session);
+    const char *names[] = {"BitBtn3", "BitBtn5", "BitBtn6", "BitBtn9"};
+    for (const char *name : names)
+        EXPECT_FALSE(form.findChild<QPushButton *>(name)->isEnabled()) << name;
+    EXPECT_TRUE(form.findChild<QPushButton *>("BitBtn2")->isEnabled());
+    form.show();
+    for (const char *name : names)
+        EXPECT_TRUE(form.findChild<QPushButton *>(name)->isEnabled()) << name;
+}
+
+TEST(MainWindowLinkTest, LinksOpenTheMakersAddressAndTheAnnouncementEndsTheProgram)
+{
+    PayrollFixture fixture;
+    IniFile(QDir(fixture.programFolder).filePath(ProgramSettings::FileName))
+        .writeString("Web", "Address", "velder-test://maker");
+    UrlRecorder browser;
+    QDesktopServices::setUrlHandler("velder-test", &browser, "open");
+    TMainForm form(*fixture.session);
+    form.show();
+
+    auto *label12 = form.findChild<QLabel *>("Label12");
+    emit label12->linkActivated("velder-test://maker");
+    EXPECT_TRUE(form.isVisible());
+    emit form.findChild<QLabel *>("AnnouncementLink")->linkActivated("velder-test://maker");
+    QDesktopServices::unsetUrlHandler("velder-test");
+
+    EXPECT_EQ(browser.opened,
+              (QList<QUrl>{QUrl("velder-test://maker"), QUrl("velder-test://maker")}));
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(MainWindowTest, FeedbackAndNewsOpenAsModalWindowsThatTheirButtonCloses)
+{
+    const struct {
+        const char *control;
+        const char *caption;
+        const char *closeButton;
+    } cases[] = {
+        {"Feedback1", "Terugvoering", "Gaan Terug"},
+        {"BitBtn10", "News", "EXIT"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.control);
+        QString caption;
+        QStringList lines;
+        QTimer::singleShot(0, [&] {
+            QWidget *window = QApplication::activeModalWidget();
+            ASSERT_NE(window, nullptr);
+            caption = window->windowTitle();
+            lines = window->findChild<QPlainTextEdit *>("Memo1")->toPlainText().split(u'\n');
+            for (auto *button : window->findChildren<QPushButton *>())
+                if (button->text() == c.closeButton)
+                    button->click();
+        });
+        press(c.control);
+        EXPECT_EQ(caption, c.caption);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        if (caption == "Terugvoering") {
+            ASSERT_EQ(lines.size(), 8);
+            EXPECT_EQ(lines[1], "Velder Lone, besoek Velder Lone se Forum.");
+        }
+    }
+}
+
+TEST_F(MainWindowTest, BothFacesAreRenderedForALookAtThem)
+{
+    const QDir folder(QCoreApplication::applicationDirPath());
+    EXPECT_EQ(form.windowTitle(), "Main Menu");
+    EXPECT_EQ(form.findChild<QLabel *>("VersionLabel")->text(), "2026m");
+    EXPECT_TRUE(form.grab().save(folder.filePath("main_window_first_face.png")));
+
+    form.showPayrollFace(PayrollFixture::PayrollName);
+    form.setStelsel(PayrollFixture::PayrollName);
+    form.setGebruiker("TOETS");
+    EXPECT_TRUE(form.grab().save(folder.filePath("main_window_second_face.png")));
+}
+
+} // namespace
+} // namespace velder
+
+#include "main_window_test.moc"

@@ -1,0 +1,161 @@
+// Start-up: the English switch, the data root, the single-copy guard and the
+// shut-down that removes the marker.
+#include "data/formdata.h"
+#include "shell/main_window.h"
+#include "shell/program_run_gui.h"
+#include "shell/single_copy.h"
+#include "shell/splash_form.h"
+#include "support/payroll_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+class StartupTest : public ::testing::Test {
+protected:
+    QString markerPath() const
+    {
+        return QDir(fixture.programFolder).filePath(computerName() + QStringLiteral("_Open.lck"));
+    }
+
+    void leaveMarker() const
+    {
+        QFile marker(markerPath());
+        ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+        marker.write("Open\r\n");
+    }
+
+    PayrollFixture fixture;
+};
+
+TEST_F(StartupTest, OnlyTheFirstArgumentSwitchesToEnglishInAnyCase)
+{
+    const char *const English[] = {"Program loading . . . Please wait",
+                                   "PROGRAM DISPLAYS BEST AT 1024 X 768 PIXELS"};
+    const char *const Afrikaans[] = {"Loading . . . Please Wait", "Velder Lone"};
+    const struct {
+        QStringList arguments;
+        bool eng;
+        const char *const *texts; // the splash's loading line and panel
+    } cases[] = {
+        {{"/eng"}, true, English},
+        {{"/ENG", "x"}, true, English},
+        {{"x", "/ENG"}, false, Afrikaans},
+        {{}, false, Afrikaans},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        ProgramRun run(fixture.prompt, *fixture.databases);
+        ASSERT_TRUE(run.start(c.arguments, fixture.dataRoot));
+        EXPECT_EQ(run.session.Eng, c.eng);
+        const TLaai splash(run.session.Eng);
+        EXPECT_EQ(splash.Label3->text(), c.texts[0]);
+        EXPECT_EQ(splash.Panel1->text(), c.texts[1]);
+        run.mainForm->close();
+    }
+}
+
+TEST(SplashTest, GaugeRunsFromZeroToAHundredInSteps)
+{
+    TLaai splash(false);
+    EXPECT_EQ(splash.Progress->minimum(), 0);
+    EXPECT_EQ(splash.Progress->maximum(), 100);
+    EXPECT_EQ(splash.Progress->value(), 0);
+    splash.AdvanceSplashGauge();
+    EXPECT_EQ(splash.Progress->value(), 20);
+}
+
+TEST_F(StartupTest, DataRootIsTheWorkingDirectoryWithoutItsTrailingSeparator)
+{
+    const struct {
+        const char *workingDirectory;
+        const char *dataRoot;
+    } cases[] = {{"C:\\", "C:"}, {"/home/pay/", "/home/pay"}, {"/home/pay", "/home/pay"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.workingDirectory);
+        ProgramRun run(fixture.prompt, *fixture.databases);
+        ASSERT_TRUE(run.start({}, QString::fromLatin1(c.workingDirectory)));
+        EXPECT_EQ(run.session.DataRoot, c.dataRoot);
+        run.mainForm->close();
+    }
+}
+
+TEST_F(StartupTest, MarkerIsWrittenAtStartAndRemovedWhenTheProgramExits)
+{
+    ProgramRun run(fixture.prompt, *fixture.databases);
+    ASSERT_TRUE(run.start({}, fixture.dataRoot));
+    QFile marker(markerPath());
+    ASSERT_TRUE(marker.open(QIODevice::ReadOnly));
+    EXPECT_EQ(marker.readAll(), "Open\r\n");
+    marker.close();
+
+    run.data->PointAtFolder(fixture.payrollFolder);
+    run.data->Tablewagwd.open();
+    run.data->Tabletoegangd.open();
+    run.mainForm->findChild<QPushButton *>("BitBtn7")->click(); // "Close payroll and E&xit "
+
+    EXPECT_FALSE(run.mainForm->isVisible());
+    EXPECT_FALSE(QFile::exists(markerPath()));
+    EXPECT_FALSE(run.data->Tablewagwd.isActive());
+    EXPECT_FALSE(run.data->Tabletoegangd.isActive());
+    EXPECT_TRUE(fixture.prompt.shown().empty());
+}
+
+TEST_F(StartupTest, SecondCopyClosedAtTheQuestionMakesNothingAfterTheGuard)
+{
+    leaveMarker();
+    fixture.prompt.queueAnswer(Answer::Close);
+    ProgramRun run(fixture.prompt, *fixture.databases);
+
+    EXPECT_FALSE(run.start({}, fixture.dataRoot));
+
+    ASSERT_EQ(fixture.prompt.shown().size(), 1u);
+    EXPECT_EQ(fixture.prompt.shown()[0].text,
+              "Please wait. The programme is already open in the background.");
+    EXPECT_EQ(fixture.prompt.shown()[0].buttons, Buttons::IgnoreClose);
+    EXPECT_EQ(run.data, nullptr);
+    EXPECT_EQ(run.ageAnalysis, nullptr);
+    EXPECT_EQ(run.upgradeStatus, nullptr);
+    EXPECT_EQ(run.eti, nullptr);
+    EXPECT_EQ(run.wageRun, nullptr);
+    EXPECT_EQ(run.skuldDialog, nullptr);
+    EXPECT_TRUE(QFile::exists(markerPath())) << "the other copy's marker stays";
+}
+
+TEST_F(StartupTest, IgnoringTheQuestionRunsWithoutAMarker)
+{
+    leaveMarker();
+    fixture.prompt.queueAnswer(Answer::Ignore);
+    ProgramRun run(fixture.prompt, *fixture.databases);
+
+    ASSERT_TRUE(run.start({}, fixture.dataRoot));
+    EXPECT_FALSE(QFile::exists(markerPath()));
+    EXPECT_NE(run.skuldDialog, nullptr);
+    EXPECT_TRUE(run.mainForm->isVisible());
+
+    run.mainForm->close();
+    EXPECT_FALSE(QFile::exists(markerPath()));
+    EXPECT_EQ(fixture.prompt.shown().size(), 1u);
+}
+
+TEST(SingleCopyMarkerTest, MarkerThatCannotBeWrittenIsReportedAndTheProgramGoesOn)
+{
+    ScriptedPrompt prompt;
+    const QString folder = QDir::temp().filePath(QStringLiteral("no-such-folder-for-velder/inner"));
+    SingleCopyMarker marker(folder);
+
+    EXPECT_TRUE(marker.claim(prompt));
+
+    ASSERT_EQ(prompt.count(ShownKind::Error), 1);
+    EXPECT_TRUE(prompt.shown()[0].text.startsWith(QDir::toNativeSeparators(marker.path()) + ": "))
+        << prompt.shown()[0].text.toStdString();
+}
+
+} // namespace
+} // namespace velder

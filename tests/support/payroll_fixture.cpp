@@ -2,12 +2,15 @@
 #include "support/payroll_fixture.h"
 
 #include "data/table_catalogue.h"
+#include "shell/users.h"
 
 #include <QDir>
 
 namespace velder {
 
 const QString PayrollFixture::PayrollName = QStringLiteral("Toetsplaas");
+const QString PayrollFixture::UserName = QStringLiteral("TOETS");
+const QString PayrollFixture::UserPassword = QStringLiteral("Toets-5");
 
 namespace {
 
@@ -46,6 +49,10 @@ const FixtureAccount Accounts[AccountCount] = {
     {20, "Deduction 10", "", 1, 0, 0, 0, ""},
 };
 
+// UserPassword's hash, made once so that no fixture pays for hashing it.
+const QString UserPasswordHash = QStringLiteral(
+    "pbkdf2-sha256$100000$zFYtfJfmn1QJTFYu5LyJpg==$9QPhQfCaBYwiUT4hCKUJ+mNZTK5XuYUtDkxrIvVJzx4=");
+
 } // namespace
 
 const QList<FixtureEmployee> &PayrollFixture::standardEmployees()
@@ -79,10 +86,11 @@ PayrollFixture::PayrollFixture()
     session->ProgramFolder = programFolder;
     session->PayrollFolder = payrollFolder;
     session->AccessLevel = 5;
-    session->Gebruiker = QStringLiteral("TOETS");
+    session->Gebruiker = UserName;
 
     addCompany();
     addAccounts();
+    addUsers();
     for (const FixtureEmployee &employee : standardEmployees())
         addEmployee(employee);
 
@@ -142,6 +150,24 @@ void PayrollFixture::addAccounts()
         accounts->field("ETI").setInteger(account.number <= 10 ? 1 : 0);
         accounts->post();
     }
+}
+
+void PayrollFixture::addUsers()
+{
+    auto levels = openTable(QStringLiteral("TOEGANG"));
+    const QList<AccessLevel> &names = accessLevelNames();
+    for (auto level = names.crbegin(); level != names.crend(); ++level) {
+        levels->append();
+        levels->field("Toegangsvlak").setInteger(level->level);
+        levels->field("Beskrywing").setString(level->description);
+        levels->post();
+    }
+    auto users = openTable(QStringLiteral("WAGWOORD"));
+    users->append();
+    users->field("Gebruiker").setString(UserName);
+    users->field("Wagwoord").setString(UserPasswordHash);
+    users->field("Toegang").setInteger(5);
+    users->post();
 }
 
 void PayrollFixture::addEmployee(const FixtureEmployee &employee)

@@ -1,7 +1,8 @@
 // A throw-away installation for tests: a temporary data root holding one
 // payroll, a program folder beside it, the scripted prompt and a session over
-// them.  The payroll has a company row, the twenty pay accounts and a few
-// employees; tests add what their behaviour needs on top.
+// them.  The payroll has a company row, the twenty pay accounts, a few
+// employees, the five access levels and one level-5 user; tests add what their
+// behaviour needs on top.
 //
 //   PayrollFixture fixture;
 //   auto accounts = fixture.openTable("REKENING");
@@ -30,6 +31,9 @@ struct FixtureEmployee {
 class PayrollFixture {
 public:
     static const QString PayrollName;
+    // The payroll's one user (level 5, also the session's user) and its password.
+    static const QString UserName;
+    static const QString UserPassword;
 
     // Builds the folders and fills the payroll with the standard rows.
     PayrollFixture();
@@ -57,6 +61,7 @@ public:
 private:
     void addCompany();
     void addAccounts();
+    void addUsers();
 };
 
 } // namespace velder

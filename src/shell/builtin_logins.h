@@ -1,0 +1,36 @@
+// The two logins every payroll knows without a row of its own: the
+// technician's and the default administrator's, added to a payroll that has
+// no level-5 user left.
+//
+// Both passwords are kept only as salted hashes, in the program folder's
+// "Velder.ini", section [Logins]: TechnicianPassword, AdministratorName and
+// AdministratorPassword.  A missing key stands for the program's original
+// value, so a fresh installation still takes the passwords its handbook names.
+#pragma once
+
+#include "platform/ini/ini_file.h"
+
+#include <QString>
+
+namespace velder {
+
+class BuiltinLogins {
+public:
+    static const QString TechnicianName;
+    static constexpr int TechnicianLevel = 5;
+    static constexpr int AdministratorLevel = 5;
+
+    explicit BuiltinLogins(const QString &programFolder);
+
+    bool isTechnicianPassword(const QString &typed) const;
+    QString administratorName() const;
+    // Stored as it stands in the new user's row.
+    QString administratorPasswordHash() const;
+
+private:
+    QString setting(const QString &key, const QString &defaultValue) const;
+
+    IniFile ini_;
+};
+
+} // namespace velder

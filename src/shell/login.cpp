@@ -1,0 +1,47 @@
+// Checking a typed password against the technician and the payroll's users.
+#include "shell/login.h"
+
+#include "platform/db/table.h"
+#include "platform/i18n/texts.h"
+#include "platform/prompt/prompt.h"
+#include "platform/secrets/password_hash.h"
+#include "shell/builtin_logins.h"
+#include "shell/session.h"
+
+namespace velder {
+
+std::optional<LoginUser> findLogin(Table &users, const QString &typed,
+                                   const BuiltinLogins &builtins)
+{
+    if (builtins.isTechnicianPassword(typed))
+        return LoginUser{BuiltinLogins::TechnicianName, BuiltinLogins::TechnicianLevel};
+    for (users.first(); !users.eof(); users.next()) {
+        if (verifyPassword(typed, users.field("Wagwoord").asString()))
+            return LoginUser{users.field("Gebruiker").asString(),
+                             int(users.field("Toegang").asInteger())};
+    }
+    return std::nullopt;
+}
+
+Login::Login(Session &session, Table &users, LoginUse use, QList<int> levels)
+    : session_(session), users_(users), use_(use), levels_(std::move(levels))
+{}
+
+bool Login::attempt(const QString &typed)
+{
+    user_ = findLogin(users_, typed, BuiltinLogins(session_.ProgramFolder));
+    if (user_ && !levels_.contains(user_->level))
+        user_.reset();
+    if (!user_) {
+        session_.prompt.error(pick(session_.Eng, QStringLiteral("Ongeldige wagwoord"),
+                                   QStringLiteral("Invalid password")));
+        return false;
+    }
+    if (use_ == LoginUse::SignIn) {
+        session_.Gebruiker = user_->name;
+        session_.AccessLevel = user_->level;
+    }
+    return true;
+}
+
+} // namespace velder

@@ -1,0 +1,84 @@
+// The login dialog's controls; the checking is Login's.
+#include "shell/login_dialog.h"
+
+#include "platform/error.h"
+#include "platform/prompt/prompt.h"
+#include "shell/session.h"
+#include "shell/users_model.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velder {
+
+TPasswordDlg::TPasswordDlg(Session &session, Table &users, LoginUse use, QList<int> levels,
+                           QWidget *parent)
+    : QDialog(parent), session_(session), usersOpen_(users),
+      login_(session, users, use, std::move(levels))
+{
+    setWindowTitle(QStringLiteral("Security"));
+    Label1 = new QLabel(QStringLiteral("Password:"), this);
+    Wagwoord = new QLineEdit(this);
+    Wagwoord->setMaxLength(UsersModel::PasswordLength);
+    Wagwoord->setEchoMode(QLineEdit::Password);
+    Wagwoord->setStyleSheet(QStringLiteral("lineedit-password-character: 35")); // '#'
+    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn->setDefault(true);
+    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+
+    auto *passwordRow = new QHBoxLayout;
+    passwordRow->addWidget(Label1);
+    passwordRow->addWidget(Wagwoord);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(OKBtn);
+    buttons->addWidget(CancelBtn);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(passwordRow);
+    layout->addLayout(buttons);
+
+    connect(OKBtn, &QPushButton::clicked, this, &TPasswordDlg::OKBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &TPasswordDlg::CancelBtnClick);
+    Wagwoord->setFocus();
+}
+
+void TPasswordDlg::OKBtnClick()
+{
+    bool accepted = false;
+    try {
+        accepted = login_.attempt(Wagwoord->text());
+    } catch (const Error &error) {
+        session_.prompt.error(error.message());
+        return;
+    }
+    if (accepted) {
+        tag_ = 1;
+        accept();
+        return;
+    }
+    tag_ = 2;
+    Wagwoord->clear();
+    Wagwoord->setFocus();
+}
+
+void TPasswordDlg::CancelBtnClick()
+{
+    tag_ = 2;
+    reject();
+}
+
+// Esc is the Cancel button; the close box only closes.
+void TPasswordDlg::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        CancelBtn->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace velder

@@ -1,0 +1,59 @@
+// Showing the login dialog and the users window for their callers.
+#include "shell/login_hooks_gui.h"
+
+#include "data/formdata.h"
+#include "platform/error.h"
+#include "platform/prompt/prompt.h"
+#include "shell/login_dialog.h"
+#include "shell/main_window.h"
+#include "shell/session.h"
+#include "shell/users_window.h"
+
+namespace velder {
+
+namespace {
+
+// The dialog's Tag; a table that cannot be opened is shown and counts as refused.
+int showLogin(Session &session, Table &users, LoginUse use, QList<int> levels, QWidget *parent)
+{
+    try {
+        TPasswordDlg login(session, users, use, std::move(levels), parent);
+        login.exec();
+        return login.Tag();
+    } catch (const Error &error) {
+        session.prompt.error(error.message());
+        return 0;
+    }
+}
+
+} // namespace
+
+bool signIn(Session &session, Table &users, TMainForm &mainForm)
+{
+    if (showLogin(session, users, LoginUse::SignIn, EveryLevel, &mainForm) != 1)
+        return false;
+    mainForm.setGebruiker(session.Gebruiker);
+    return true;
+}
+
+bool confirmLogin(Session &session, Table &users, QWidget *parent, QList<int> levels)
+{
+    return showLogin(session, users, LoginUse::Confirm, std::move(levels), parent) == 1;
+}
+
+void installLoginHooks(Session &session, TFormdata &data, TMainForm &mainForm)
+{
+    mainForm.setLoginHook([&] { signIn(session, data.Tablewagwd, mainForm); });
+    mainForm.setUsersHook([&] {
+        try {
+            TFormwagw users(
+                session, data.Tablewagwd, data.Tabletoegangd, [&] { mainForm.closePayroll(); },
+                &mainForm);
+            users.exec();
+        } catch (const Error &error) {
+            session.prompt.error(error.message());
+        }
+    });
+}
+
+} // namespace velder

@@ -1,0 +1,26 @@
+// The logins as the rest of the program asks for them, and the main
+// window's "User" and "&Change Passwords" entries wired to them.
+#pragma once
+
+#include "shell/login.h"
+
+class QWidget;
+
+namespace velder {
+
+class TFormdata;
+class TMainForm;
+
+// The login that makes a user the session's: at opening a payroll and at the
+// "User" entry.  True when accepted; the main window then shows the user.
+bool signIn(Session &session, Table &users, TMainForm &mainForm);
+
+// A password asked only to confirm a step: true when it is a user's of
+// `users` (or the technician's) at one of `levels`; the session keeps its user.
+bool confirmLogin(Session &session, Table &users, QWidget *parent, QList<int> levels = EveryLevel);
+
+// The "User" entry signs in again; "&Change Passwords" opens the users window,
+// which closes the payroll when its closing login fails.
+void installLoginHooks(Session &session, TFormdata &data, TMainForm &mainForm);
+
+} // namespace velder

@@ -1,0 +1,227 @@
+// The users window's controls over UsersModel; the rules are in users.h.
+#include "shell/users_window.h"
+
+#include "platform/error.h"
+#include "platform/prompt/prompt.h"
+#include "shell/builtin_logins.h"
+#include "shell/login_hooks_gui.h"
+#include "shell/session.h"
+#include "shell/users.h"
+#include "shell/users_model.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace velder {
+
+namespace {
+
+// Editors that hold each column to what the login and the table take.
+class UsersDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                          const QModelIndex &index) const override
+    {
+        if (index.column() == UsersModel::AccessColumn) {
+            auto *level = new QSpinBox(parent);
+            level->setRange(1, 5);
+            return level;
+        }
+        auto *text = new QLineEdit(parent);
+        if (index.column() == UsersModel::PasswordColumn) {
+            text->setMaxLength(UsersModel::PasswordLength);
+            text->setEchoMode(QLineEdit::Password);
+        } else {
+            text->setMaxLength(UsersModel::NameLength);
+        }
+        return text;
+    }
+};
+
+struct NavigatorButton {
+    const char *name;
+    const char *hint;
+    QStyle::StandardPixmap icon;
+};
+
+const NavigatorButton NavigatorButtons[] = {
+    {"First", "First record", QStyle::SP_MediaSkipBackward},
+    {"Prior", "Prior record", QStyle::SP_MediaSeekBackward},
+    {"Next", "Next record", QStyle::SP_MediaSeekForward},
+    {"Last", "Last record", QStyle::SP_MediaSkipForward},
+    {"Insert", "Insert record", QStyle::SP_FileDialogNewFolder},
+    {"Delete", "Delete record", QStyle::SP_TrashIcon},
+    {"Post", "Post edit", QStyle::SP_DialogApplyButton},
+    {"Cancel", "Cancel edit", QStyle::SP_DialogCancelButton},
+};
+
+} // namespace
+
+TFormwagw::TFormwagw(Session &session, Table &users, Table &levels,
+                     std::function<void()> closePayroll, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      session_(session), users_(users), usersOpen_(users), levelsOpen_(levels),
+      closePayroll_(std::move(closePayroll)), model_(new UsersModel(users, this))
+{
+    setWindowTitle(QStringLiteral("User access levels"));
+    setToolTip(QStringLiteral("Die hoogste toegangsvlak is 5 en die laagste is 1."));
+
+    Navigator = makeNavigator();
+    Grid = new QTableView(this);
+    Grid->setModel(model_);
+    Grid->setItemDelegate(new UsersDelegate(Grid));
+    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    Grid->horizontalHeader()->setStretchLastSection(true);
+    LevelLabel = new QLabel(QStringLiteral("Zoom to access levels"), this);
+    LevelList = new QComboBox(this);
+    LevelList->setMaxVisibleItems(5);
+    fillLevelList(levels);
+    HelpButton = new QToolButton(this);
+    HelpButton->setText(QStringLiteral("?"));
+    HelpMemo = new QPlainTextEdit(
+        usersHelpText(BuiltinLogins(session.ProgramFolder).administratorName()), this);
+    HelpMemo->setReadOnly(true);
+    HelpMemo->hide();
+    OkButton = new QPushButton(QStringLiteral("OK"), this);
+
+    auto *levelRow = new QHBoxLayout;
+    levelRow->addWidget(LevelLabel);
+    levelRow->addWidget(LevelList, 1);
+    levelRow->addWidget(HelpButton);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(OkButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Navigator);
+    layout->addWidget(Grid, 1);
+    layout->addLayout(levelRow);
+    layout->addWidget(HelpMemo, 1);
+    layout->addLayout(buttons);
+
+    connect(Grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current, const QModelIndex &previous) {
+                currentRowChanged(current.row(), previous.row());
+            });
+    connect(LevelList, &QComboBox::activated, this, &TFormwagw::levelChosen);
+    connect(HelpButton, &QToolButton::clicked, HelpMemo,
+            [this] { HelpMemo->setHidden(!HelpMemo->isHidden()); });
+    connect(OkButton, &QPushButton::clicked, this, &TFormwagw::OkButtonClick);
+    goToRow(0);
+}
+
+QWidget *TFormwagw::makeNavigator()
+{
+    auto *navigator = new QWidget(this);
+    auto *row = new QHBoxLayout(navigator);
+    row->setContentsMargins(0, 0, 0, 0);
+    const std::function<void()> actions[] = {
+        [this] { goToRow(0); },
+        [this] { goToRow(currentRow() - 1); },
+        [this] { goToRow(currentRow() + 1); },
+        [this] { goToRow(model_->rowCount() - 1); },
+        [this] { goToRow(model_->appendRow()); },
+        [this] {
+            const int row = currentRow();
+            if (row < 0)
+                return;
+            model_->deleteRow(row);
+            goToRow(row);
+        },
+        [this] { model_->post(); },
+        [this] {
+            const int row = currentRow();
+            model_->cancel();
+            goToRow(row);
+        },
+    };
+    for (std::size_t i = 0; i < std::size(NavigatorButtons); ++i) {
+        const NavigatorButton &spec = NavigatorButtons[i];
+        auto *button = new QToolButton(navigator);
+        button->setObjectName(QString::fromLatin1(spec.name));
+        button->setToolTip(QString::fromLatin1(spec.hint));
+        button->setIcon(style()->standardIcon(spec.icon));
+        connect(button, &QToolButton::clicked, this,
+                [this, action = actions[i]] { runSafely(action); });
+        row->addWidget(button);
+    }
+    row->addStretch();
+    return navigator;
+}
+
+void TFormwagw::fillLevelList(Table &levels)
+{
+    for (const AccessLevel &level : readAccessLevels(levels))
+        LevelList->addItem(QStringLiteral("%1  %2").arg(level.level).arg(level.description),
+                           level.level);
+}
+
+int TFormwagw::currentRow() const
+{
+    return Grid->currentIndex().row();
+}
+
+void TFormwagw::goToRow(int row)
+{
+    if (model_->rowCount() == 0)
+        return;
+    Grid->selectRow(qBound(0, row, model_->rowCount() - 1));
+}
+
+// Moving to another row writes the changes of the row left, as the grid's
+// table would.
+void TFormwagw::currentRowChanged(int current, int previous)
+{
+    if (previous >= 0 && previous != current && model_->editedRow() == previous)
+        runSafely([this] { model_->post(); });
+    const QVariant level = model_->data(model_->index(current, UsersModel::AccessColumn));
+    LevelList->setCurrentIndex(LevelList->findData(level));
+}
+
+void TFormwagw::levelChosen(int item)
+{
+    const int row = currentRow();
+    if (row < 0)
+        return;
+    runSafely([this, row, level = LevelList->itemData(item)] {
+        model_->setData(model_->index(row, UsersModel::AccessColumn), level, Qt::EditRole);
+    });
+}
+
+void TFormwagw::OkButtonClick()
+{
+    try {
+        model_->post();
+        ensureAdministrator(users_, BuiltinLogins(session_.ProgramFolder));
+    } catch (const Error &error) {
+        session_.prompt.error(error.message());
+        return;
+    }
+    if (!confirmLogin(session_, users_, this))
+        closePayroll_();
+    accept();
+}
+
+void TFormwagw::runSafely(const std::function<void()> &step)
+{
+    try {
+        step();
+    } catch (const Error &error) {
+        session_.prompt.error(error.message());
+    }
+}
+
+} // namespace velder

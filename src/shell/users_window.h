@@ -1,0 +1,66 @@
+// The users window "User access levels": the payroll's users, their
+// passwords and access levels.
+//
+// Always in English, without a close button: "OK" is the only way out.  It
+// adds the default administrator when no level-5 user is left, then asks for
+// a password; when none is given, the payroll is closed.
+#pragma once
+
+#include "shell/scoped_open.h"
+
+#include <QDialog>
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTableView;
+class QToolButton;
+
+namespace velder {
+
+class UsersModel;
+struct Session;
+
+class TFormwagw : public QDialog {
+    Q_OBJECT
+public:
+    // `users` and `levels` are the payroll's "WAGWOORD" and "TOEGANG";
+    // `closePayroll` is the main window's "Close payroll".
+    TFormwagw(Session &session, Table &users, Table &levels, std::function<void()> closePayroll,
+              QWidget *parent = nullptr);
+
+    UsersModel *model() const { return model_; }
+
+    QWidget *Navigator;
+    QTableView *Grid;
+    QLabel *LevelLabel;
+    QComboBox *LevelList;
+    QToolButton *HelpButton;
+    QPlainTextEdit *HelpMemo;
+    QPushButton *OkButton;
+
+public slots:
+    // Leaving is only through "OK".
+    void reject() override {}
+
+private:
+    QWidget *makeNavigator();
+    void OkButtonClick();
+    void fillLevelList(Table &levels);
+    void currentRowChanged(int current, int previous);
+    void levelChosen(int item);
+    int currentRow() const;
+    void goToRow(int row);
+    void runSafely(const std::function<void()> &step);
+
+    Session &session_;
+    Table &users_;
+    ScopedOpen usersOpen_;
+    ScopedOpen levelsOpen_;
+    std::function<void()> closePayroll_;
+    UsersModel *model_;
+};
+
+} // namespace velder

@@ -1,0 +1,129 @@
+// The login dialog driven offscreen: its texts, Tag after each way out, a
+// wrong password that keeps it open, and the main window's "User" entry.
+#include "login_support.h"
+#include "shell/login_dialog.h"
+#include "shell/login_hooks_gui.h"
+#include "shell/main_window.h"
+#include "support/payroll_fixture.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+class LoginDialogTest : public ::testing::Test {
+protected:
+    Table &users() { return fixture.data->Tablewagwd; }
+
+    PayrollFixture fixture;
+};
+
+TEST_F(LoginDialogTest, AlwaysEnglishWithAMaskedTenCharacterPassword)
+{
+    fixture.session->Eng = false;
+    TPasswordDlg dialog(*fixture.session, users());
+    EXPECT_EQ(dialog.windowTitle(), "Security");
+    EXPECT_EQ(dialog.Label1->text(), "Password:");
+    EXPECT_EQ(dialog.OKBtn->text(), "OK");
+    EXPECT_EQ(dialog.CancelBtn->text(), "Cancel");
+    EXPECT_TRUE(dialog.OKBtn->isDefault());
+    EXPECT_EQ(dialog.Wagwoord->maxLength(), 10);
+    EXPECT_EQ(dialog.Wagwoord->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(dialog.Tag(), 0);
+}
+
+TEST_F(LoginDialogTest, WrongPasswordKeepsTheDialogOpenUntilARightOne)
+{
+    fixture.session->Gebruiker.clear();
+    fixture.session->AccessLevel = 0;
+    TPasswordDlg dialog(*fixture.session, users());
+    dialog.open();
+
+    dialog.Wagwoord->setText(QStringLiteral("verkeerd"));
+    dialog.OKBtn->click();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.Tag(), 2);
+    EXPECT_EQ(dialog.Wagwoord->text(), "");
+    EXPECT_EQ(fixture.prompt.texts(), QStringList{"Ongeldige wagwoord"});
+
+    dialog.Wagwoord->setText(PayrollFixture::UserPassword);
+    dialog.OKBtn->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.Tag(), 1);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(fixture.session->Gebruiker, PayrollFixture::UserName);
+    EXPECT_EQ(fixture.session->AccessLevel, 5);
+}
+
+TEST_F(LoginDialogTest, TagTellsHowTheDialogWasLeft)
+{
+    const struct {
+        const char *way;
+        bool failFirst;
+        std::function<void(TPasswordDlg &)> leave;
+        int tag;
+    } cases[] = {
+        {"Cancel", false, [](TPasswordDlg &d) { d.CancelBtn->click(); }, 2},
+        {"Esc", false,
+         [](TPasswordDlg &d) {
+             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(&d, &escape);
+         },
+         2},
+        {"close box", false, [](TPasswordDlg &d) { d.close(); }, 0},
+        {"close box after a wrong password", true, [](TPasswordDlg &d) { d.close(); }, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.way);
+        TPasswordDlg dialog(*fixture.session, users());
+        dialog.open();
+        if (c.failFirst) {
+            dialog.Wagwoord->setText(QStringLiteral("verkeerd"));
+            dialog.OKBtn->click();
+        }
+        c.leave(dialog);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.Tag(), c.tag);
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    }
+}
+
+TEST_F(LoginDialogTest, ConfirmationLeavesTheSessionsUserAndLevel)
+{
+    addUser(*fixture.openTable(QStringLiteral("WAGWOORD")), QStringLiteral("Klerk"),
+            QStringLiteral("klerk1"), 1);
+    EXPECT_TRUE(answerLogin(QStringLiteral("klerk1"), [&] {
+        EXPECT_TRUE(confirmLogin(*fixture.session, users(), nullptr));
+    }));
+    EXPECT_TRUE(answerLogin(QStringLiteral("klerk1"), [&] {
+        EXPECT_FALSE(confirmLogin(*fixture.session, users(), nullptr, {5}));
+    }));
+    EXPECT_EQ(fixture.session->Gebruiker, PayrollFixture::UserName);
+    EXPECT_EQ(fixture.session->AccessLevel, 5);
+}
+
+TEST_F(LoginDialogTest, UserEntrySignsInAndShowsTheUserOnTheMainWindow)
+{
+    addUser(*fixture.openTable(QStringLiteral("WAGWOORD")), QStringLiteral("Klerk"),
+            QStringLiteral("klerk1"), 1);
+    TMainForm mainForm(*fixture.session);
+    installLoginHooks(*fixture.session, *fixture.data, mainForm);
+    auto *userButton = mainForm.findChild<QPushButton *>(QStringLiteral("UserButton"));
+    ASSERT_NE(userButton, nullptr);
+
+    EXPECT_TRUE(answerLogin(QStringLiteral("klerk1"), [&] { userButton->click(); }));
+    EXPECT_EQ(fixture.session->Gebruiker, "Klerk");
+    EXPECT_EQ(fixture.session->AccessLevel, 1);
+    EXPECT_EQ(mainForm.statusPanel(1)->text(), "Klerk");
+
+    EXPECT_TRUE(answerLogin(std::nullopt, [&] { userButton->click(); }));
+    EXPECT_EQ(mainForm.statusPanel(1)->text(), "Klerk");
+    EXPECT_FALSE(users().isActive());
+}
+
+} // namespace
+} // namespace velder

@@ -17,35 +17,6 @@ TableDef registeredShape(Databases &databases, const QString &tableName, Databas
     return *definition;
 }
 
-QString comparison(Filter::Op op)
-{
-    switch (op) {
-    case Filter::Equal:
-        return QStringLiteral("=");
-    case Filter::NotEqual:
-        return QStringLiteral("<>");
-    case Filter::Less:
-        return QStringLiteral("<");
-    case Filter::LessOrEqual:
-        return QStringLiteral("<=");
-    case Filter::Greater:
-        return QStringLiteral(">");
-    case Filter::GreaterOrEqual:
-        return QStringLiteral(">=");
-    default:
-        return QString();
-    }
-}
-
-QString likePattern(const QString &prefix)
-{
-    QString escaped = prefix;
-    escaped.replace(u'\\', QStringLiteral("\\\\"));
-    escaped.replace(u'%', QStringLiteral("\\%"));
-    escaped.replace(u'_', QStringLiteral("\\_"));
-    return escaped + u'%';
-}
-
 } // namespace
 
 Table::Table(Databases &databases) : databases_(databases) {}
@@ -109,7 +80,8 @@ void Table::setMasterSource(Table *master, const QStringList &masterFields)
 {
     const QStringList leading = orderFields().mid(0, masterFields.size());
     if (leading.size() < masterFields.size())
-        throw Error(QStringLiteral("%1: the order has too few fields for its master link").arg(name_));
+        throw Error(
+            QStringLiteral("%1: the order has too few fields for its master link").arg(name_));
     setMasterSource(master, masterFields, leading);
 }
 
@@ -453,134 +425,6 @@ void Table::setBufferValue(int position, const QVariant &value)
 QString Table::qualifiedName() const
 {
     return quoteIdentifier(schema_) + u'.' + quoteIdentifier(tableName());
-}
-
-QString Table::column(const QString &fieldName) const
-{
-    const auto position = definition_.fieldIndex(fieldName);
-    if (!position)
-        throw Error(QStringLiteral("%1: Field '%2' not found").arg(name_, fieldName));
-    return quoteIdentifier(definition_.fields[*position].name);
-}
-
-QStringList Table::orderFields() const
-{
-    if (!indexFields_.isEmpty())
-        return indexFields_;
-    if (!indexName_.isEmpty())
-        return definition_.index(indexName_)->fields;
-    return definition_.primaryKey;
-}
-
-bool Table::orderIsCaseInsensitive() const
-{
-    return !indexName_.isEmpty() && definition_.index(indexName_)->caseInsensitive;
-}
-
-QString Table::orderBy() const
-{
-    QStringList terms;
-    const QStringList fields = orderFields();
-    QList<bool> descending;
-    if (!indexName_.isEmpty())
-        descending = definition_.index(indexName_)->descending;
-    const bool noCase = orderIsCaseInsensitive();
-    for (int i = 0; i < fields.size(); ++i) {
-        QString term = column(fields[i]);
-        if (noCase)
-            term += QStringLiteral(" COLLATE NOCASE");
-        if (i < descending.size() && descending[i])
-            term += QStringLiteral(" DESC");
-        terms.append(term);
-    }
-    terms.append(QStringLiteral("rowid"));
-    return terms.join(QStringLiteral(", "));
-}
-
-Table::Clause Table::filterClause(const Filter &filter) const
-{
-    Clause clause;
-    QStringList parts;
-    for (const Filter::Condition &condition : filter.conditions()) {
-        const QString target = column(condition.field);
-        const FieldDef &def = definition_.fields[*definition_.fieldIndex(condition.field)];
-        const QString collate =
-            condition.caseInsensitive ? QStringLiteral(" COLLATE NOCASE") : QString();
-        switch (condition.op) {
-        case Filter::IsNull:
-            parts.append(target + QStringLiteral(" IS NULL"));
-            break;
-        case Filter::NotNull:
-            parts.append(target + QStringLiteral(" IS NOT NULL"));
-            break;
-        case Filter::StartsWith:
-            parts.append(QStringLiteral("%1 LIKE ? ESCAPE '\\'%2").arg(target, collate));
-            clause.values.append(likePattern(condition.value.toString()));
-            break;
-        default:
-            parts.append(
-                QStringLiteral("%1 %2 ?%3").arg(target, comparison(condition.op), collate));
-            clause.values.append(toStoredValue(def, condition.value));
-            break;
-        }
-    }
-    for (const QList<Filter> &group : filter.groups()) {
-        QStringList alternatives;
-        for (const Filter &alternative : group) {
-            const Clause inner = filterClause(alternative);
-            alternatives.append(u'(' + inner.sql + u')');
-            clause.values.append(inner.values);
-        }
-        parts.append(u'(' + alternatives.join(QStringLiteral(" OR ")) + u')');
-    }
-    clause.sql = parts.isEmpty() ? QStringLiteral("1") : parts.join(QStringLiteral(" AND "));
-    return clause;
-}
-
-// The rows this view shows: master link, range and filter together.
-Table::Clause Table::selection() const
-{
-    Clause clause;
-    QStringList parts;
-    if (master_ && master_->isActive()) {
-        for (int i = 0; i < detailFields_.size(); ++i) {
-            const QVariant value =
-                master_->bufferValue(*master_->definition_.fieldIndex(masterFields_[i]));
-            if (value.isNull()) {
-                parts.append(column(detailFields_[i]) + QStringLiteral(" IS NULL"));
-            } else {
-                parts.append(column(detailFields_[i]) + QStringLiteral(" = ?"));
-                clause.values.append(value);
-            }
-        }
-    }
-    if (hasRange_) {
-        const QStringList fields = orderFields();
-        const QString collate =
-            orderIsCaseInsensitive() ? QStringLiteral(" COLLATE NOCASE") : QString();
-        const auto bound = [&](const QVariantList &values, const QString &op) {
-            QStringList columns;
-            QStringList marks;
-            for (int i = 0; i < values.size() && i < fields.size(); ++i) {
-                columns.append(column(fields[i]) + collate);
-                marks.append(QStringLiteral("?"));
-                clause.values.append(toStoredValue(
-                    definition_.fields[*definition_.fieldIndex(fields[i])], values[i]));
-            }
-            if (!columns.isEmpty())
-                parts.append(
-                    QStringLiteral("(%1) %2 (%3)").arg(columns.join(u','), op, marks.join(u',')));
-        };
-        bound(rangeStart_, QStringLiteral(">="));
-        bound(rangeEnd_, QStringLiteral("<="));
-    }
-    if (filtered_ && !filter_.isEmpty()) {
-        const Clause filter = filterClause(filter_);
-        parts.append(u'(' + filter.sql + u')');
-        clause.values.append(filter.values);
-    }
-    clause.sql = parts.isEmpty() ? QStringLiteral("1") : parts.join(QStringLiteral(" AND "));
-    return clause;
 }
 
 void Table::requireActive() const

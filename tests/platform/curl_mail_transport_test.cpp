@@ -1,0 +1,283 @@
+// Sending through a real SMTP server on this computer (smtp_test_server.py),
+// which requires STARTTLS with a certificate for "localhost" from a test CA
+// that each test makes with openssl.
+#include "platform/error.h"
+#include "platform/mail/curl_mail_transport.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace velder {
+namespace {
+
+const QString Python = QStringLiteral("/usr/bin/python3");
+const QString User = QStringLiteral("boer@example.org");
+const QString Password = QStringLiteral("wagwoord-van-die-boer");
+const int WaitMs = 10000;
+
+QString serverScript()
+{
+    return QFileInfo(QStringLiteral(__FILE__))
+        .dir()
+        .filePath(QStringLiteral("smtp_test_server.py"));
+}
+
+// Runs a program in the folder; its error output when it fails, else empty.
+QString run(const QString &folder, const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(program, arguments);
+    if (!process.waitForFinished(WaitMs) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return program + QStringLiteral(": ") + process.errorString() +
+               QString::fromLocal8Bit(process.readAllStandardError());
+    return QString();
+}
+
+// The test CA (ca.pem) and the server's certificate and key, for "localhost" only.
+QString makeCertificates(const QString &folder)
+{
+    const QString openssl = QStringLiteral("openssl");
+    const QStringList ecKey = {"-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                               "-nodes"};
+    QFile extensions(QDir(folder).filePath(QStringLiteral("server.ext")));
+    if (!extensions.open(QIODevice::WriteOnly) ||
+        extensions.write("subjectAltName=DNS:localhost\nextendedKeyUsage=serverAuth\n") < 0)
+        return QStringLiteral("cannot write server.ext");
+    extensions.close();
+    for (const QStringList &arguments :
+         {QStringList{"req", "-x509"} + ecKey +
+              QStringList{"-keyout", "ca.key", "-out", "ca.pem", "-days", "2", "-subj",
+                          "/CN=Velder Test CA", "-addext", "basicConstraints=critical,CA:TRUE",
+                          "-addext", "keyUsage=critical,keyCertSign,cRLSign"},
+          QStringList{"req"} + ecKey +
+              QStringList{"-keyout", "server.key", "-out", "server.csr", "-subj", "/CN=localhost"},
+          QStringList{"x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key",
+                      "-CAcreateserial", "-days", "2", "-extfile", "server.ext", "-out",
+                      "server.pem"}}) {
+        const QString failure = run(folder, openssl, arguments);
+        if (!failure.isEmpty())
+            return failure;
+    }
+    return QString();
+}
+
+// The server runs while this object lives.
+class SmtpTestServer {
+public:
+    SmtpTestServer(const QString &certificates, const QString &messages, bool startTls)
+        : messages_(messages)
+    {
+        QStringList arguments = {serverScript(), "--messages", messages_, "--user",
+                                 User,           "--password", Password};
+        if (startTls)
+            arguments << "--cert" << QDir(certificates).filePath(QStringLiteral("server.pem"))
+                      << "--key" << QDir(certificates).filePath(QStringLiteral("server.key"));
+        process_.start(Python, arguments);
+        const QDeadlineTimer deadline(WaitMs);
+        while (!process_.canReadLine() && process_.waitForReadyRead(deadline.remainingTime())) {
+        }
+        port_ = QString::fromLatin1(process_.readLine()).trimmed();
+    }
+    ~SmtpTestServer()
+    {
+        process_.kill();
+        process_.waitForFinished(WaitMs);
+    }
+
+    ::testing::AssertionResult started()
+    {
+        if (!port_.isEmpty())
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "the SMTP test server did not start: " << process_.errorString().toStdString()
+               << process_.readAllStandardError().toStdString();
+    }
+    const QString &port() const { return port_; }
+
+    QJsonArray received() const
+    {
+        QJsonArray messages;
+        QFile file(messages_);
+        if (file.open(QIODevice::ReadOnly))
+            while (!file.atEnd())
+                messages.append(QJsonDocument::fromJson(file.readLine()).object());
+        return messages;
+    }
+
+private:
+    QProcess process_;
+    QString messages_;
+    QString port_;
+};
+
+class CurlMailTransportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        const QString failure = makeCertificates(dir.path());
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    }
+
+    // Starts a server with a messages file of its own; check started() before use.
+    std::unique_ptr<SmtpTestServer> startServer(bool startTls)
+    {
+        const QString messages = dir.filePath(QStringLiteral("messages-%1.jsonl").arg(++servers));
+        return std::make_unique<SmtpTestServer>(dir.path(), messages, startTls);
+    }
+
+    QString testCa() const { return dir.filePath(QStringLiteral("ca.pem")); }
+
+    QTemporaryDir dir;
+    int servers = 0;
+};
+
+QByteArray everyByteValue()
+{
+    QByteArray bytes;
+    for (int round = 0; round < 40; ++round)
+        for (int value = 0; value < 256; ++value)
+            bytes.append(static_cast<char>(value));
+    return bytes;
+}
+
+TEST_F(CurlMailTransportTest, DeliversTheMessageAndItsAttachmentOverStartTls)
+{
+    const auto server = startServer(true);
+    ASSERT_TRUE(server->started());
+    const QString attachment = dir.filePath(QStringLiteral("Strokie 0001.pdf"));
+    QFile file(attachment);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(everyByteValue());
+    file.close();
+    const QString recipients = QStringLiteral("kantoor@example.org; Jan Botha <jan@example.net>");
+    const QString subject = QStringLiteral("Salarisstrokie vir Maart – met oortyd, bonus en ê");
+    const QString body = QStringLiteral("Goeie dag\nSien die strokie aangeheg.\nGroete, Marié\n");
+
+    CurlMailTransport transport(testCa());
+    // TLS code "1" (TLS 1.0 in the settings) still negotiates 1.2 or later.
+    transport.SendMailCustom("localhost", server->port(), User, "1", Password,
+                             {recipients, subject, body, attachment});
+    transport.SendMailCustom("localhost", server->port(), User, "3", Password,
+                             {User, QStringLiteral("Sonder aanhegsel"), body, QString()});
+
+    const QJsonArray received = server->received();
+    ASSERT_EQ(received.size(), 2);
+    const QJsonObject withFile = received[0].toObject();
+    EXPECT_EQ(withFile["sender"].toString(), User);
+    EXPECT_EQ(withFile["recipients"].toArray(),
+              QJsonArray({"kantoor@example.org", "jan@example.net"}));
+    EXPECT_EQ(withFile["from"].toString(), User);
+    EXPECT_EQ(withFile["to"].toString(), "kantoor@example.org, Jan Botha <jan@example.net>");
+    EXPECT_EQ(withFile["subject"].toString(), subject);
+    EXPECT_EQ(withFile["body"].toString(), body);
+    const QJsonArray attachments = withFile["attachments"].toArray();
+    ASSERT_EQ(attachments.size(), 1);
+    EXPECT_EQ(attachments[0]["filename"].toString(), "Strokie 0001.pdf");
+    EXPECT_EQ(QByteArray::fromBase64(attachments[0]["data"].toString().toLatin1()),
+              everyByteValue());
+
+    const QJsonObject bodyOnly = received[1].toObject();
+    EXPECT_EQ(bodyOnly["recipients"].toArray(), QJsonArray({User}));
+    EXPECT_EQ(bodyOnly["body"].toString(), body);
+    EXPECT_TRUE(bodyOnly["attachments"].toArray().isEmpty());
+}
+
+TEST_F(CurlMailTransportTest, RefusesServersItCannotTrustOrLogInTo)
+{
+    const struct {
+        const char *name;
+        bool startTls;
+        bool trustTestCa;
+        const char *host;
+        const char *password;
+        const char *reason; // part of curl's text
+    } cases[] = {
+        {"certificate from an unknown CA", true, false, "localhost", "", "certificate problem"},
+        {"host name not in the certificate", true, true, "127.0.0.1", "", "127.0.0.1"},
+        {"server without STARTTLS", false, true, "localhost", "", "STARTTLS"},
+        {"wrong password", true, true, "localhost", "verkeerde-wagwoord", "Login denied"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto server = startServer(c.startTls);
+        ASSERT_TRUE(server->started());
+        const QString password = *c.password ? QString::fromLatin1(c.password) : Password;
+        CurlMailTransport transport(c.trustTestCa ? testCa() : QString());
+        try {
+            transport.SendMailCustom(c.host, server->port(), User, "3", password,
+                                     {User, QStringLiteral("Toets"), QStringLiteral("Toets"), {}});
+            ADD_FAILURE() << "sent";
+        } catch (const Error &error) {
+            EXPECT_TRUE(error.message().contains(QLatin1String(c.reason)))
+                << error.message().toStdString();
+            EXPECT_FALSE(error.message().contains(password)) << error.message().toStdString();
+        }
+        EXPECT_TRUE(server->received().isEmpty());
+    }
+}
+
+TEST_F(CurlMailTransportTest, RefusesUnsafeOrIncompleteSendsBeforeConnecting)
+{
+    const auto server = startServer(true);
+    ASSERT_TRUE(server->started());
+    const QString attachment = dir.filePath(QStringLiteral("ca.pem"));
+    const struct {
+        const char *name;
+        QString port; // empty for the server's
+        QString userName;
+        MailMessage message;
+        const char *reason;
+    } cases[] = {
+        {"port is no number", "PortNumber", User, {User, "Toets", "Toets", attachment}, "port"},
+        {"port out of range", "70000", User, {User, "Toets", "Toets", attachment}, "port"},
+        {"subject adds a header",
+         {},
+         User,
+         {User, "Loon\r\nBcc: spioen@example.net", "Toets", attachment},
+         "line break"},
+        {"recipients add a header",
+         {},
+         User,
+         {User + "\nBcc: spioen@example.net", "Toets", "Toets", attachment},
+         "line break"},
+        {"sender adds a header",
+         {},
+         User + "\r\nBcc: spioen@example.net",
+         {User, "Toets", "Toets", attachment},
+         "line break"},
+        {"no recipient", {}, User, {" ; ", "Toets", "Toets", attachment}, "no recipient"},
+        {"attachment missing",
+         {},
+         User,
+         {User, "Toets", "Toets", dir.filePath("weg.pdf")},
+         "cannot be read"},
+    };
+    CurlMailTransport transport(testCa());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString port = c.port.isEmpty() ? server->port() : c.port;
+        try {
+            transport.SendMailCustom("localhost", port, c.userName, "3", Password, c.message);
+            ADD_FAILURE() << "sent";
+        } catch (const Error &error) {
+            EXPECT_TRUE(error.message().contains(QLatin1String(c.reason)))
+                << error.message().toStdString();
+        }
+    }
+    EXPECT_TRUE(server->received().isEmpty());
+}
+
+} // namespace
+} // namespace velder

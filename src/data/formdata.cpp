@@ -179,6 +179,7 @@ void TFormdata::configureQueries()
     Query5.setName(QStringLiteral("Query5"));
     Query5.setSql(QStringLiteral("SELECT * FROM {db}.AANSTEL WHERE Aktief = :aktief ORDER BY Nommer"));
     Query5.bind(QStringLiteral("aktief"), QStringLiteral("Aktief"));
+    queries_ = {&Query1, &Query2, &Query3, &Query4, &Query5};
 }
 
 void TFormdata::PointAtFolder(const QString &folder, const std::function<void()> &step)
@@ -190,7 +191,7 @@ void TFormdata::PointAtFolder(const QString &folder, const std::function<void()>
         if (step)
             step();
     }
-    for (Query *query : {&Query1, &Query2, &Query3, &Query4, &Query5}) {
+    for (Query *query : queries_) {
         if (query->isActive())
             session_.prompt.inform(query->name() + QStringLiteral(" - is active"));
         query->setDatabaseFolder(folder);
@@ -221,7 +222,7 @@ void TFormdata::closeAll()
 {
     for (Table *table : tables_)
         table->close();
-    for (Query *query : {&Query1, &Query2, &Query3, &Query4, &Query5})
+    for (Query *query : queries_)
         query->close();
 }
 

@@ -33,6 +33,8 @@ public:
     // open view is named in a message (" - is active") and pointed all the
     // same.  `step` is called once per view.
     void PointAtFolder(const QString &folder, const std::function<void()> &step = {});
+    // How many times PointAtFolder steps: once per table and query.
+    int viewCount() const { return int(tables_.size() + queries_.size()); }
     void pointSharedTablesAtProgramFolder();
     void closeAll();
     // Every table view, in catalogue order.
@@ -150,6 +152,7 @@ private:
     void configureQueries();
 
     std::vector<Table *> tables_;
+    std::vector<Query *> queries_;
     std::function<void()> employeeFormCopy_;
     QString networkControlDirectory_;
 };

@@ -7,6 +7,7 @@
 #include "shell/backup_run.h"
 #include "shell/help_links.h"
 #include "shell/payroll_folders.h"
+#include "shell/report_list_widget.h"
 #include "shell/session.h"
 #include "shell/support_mail.h"
 
@@ -50,32 +51,6 @@ public:
 private:
     QWidget &widget_;
 };
-
-QTreeWidget *checkList(const QStringList &columns)
-{
-    auto *list = new QTreeWidget;
-    list->setHeaderLabels(columns);
-    list->setRootIsDecorated(false);
-    return list;
-}
-
-void addChecked(QTreeWidget *list, const QStringList &texts)
-{
-    auto *item = new QTreeWidgetItem(list, texts);
-    item->setCheckState(0, Qt::Unchecked);
-}
-
-// The first column of the ticked rows, in list order.
-QStringList ticked(const QTreeWidget *list)
-{
-    QStringList names;
-    for (int row = 0; row < list->topLevelItemCount(); ++row) {
-        const QTreeWidgetItem *item = list->topLevelItem(row);
-        if (item->checkState(0) == Qt::Checked)
-            names.append(item->text(0));
-    }
-    return names;
-}
 
 QPushButton *linkButton(QWidget *owner)
 {
@@ -200,7 +175,7 @@ void TBackupForm::makeStelselPage()
 {
     QVBoxLayout *layout =
         addPage(WizardPage::StelselPage, {QStringLiteral("Select the payroll(s) to back up:")});
-    StelselList = checkList({QStringLiteral("Payroll")});
+    StelselList = reportList({QStringLiteral("Payroll")});
     // The payrolls live under the data root, which need not be the program
     // folder, so its payroll folders are listed rather than every sub-folder.
     for (const QString &payroll : payrollFolders(session_.DataRoot))
@@ -229,7 +204,7 @@ void TBackupForm::makeBackupsPage()
 {
     QVBoxLayout *layout =
         addPage(WizardPage::BackupsPage, {QStringLiteral("Select the payroll to be restored:")});
-    BackupList = checkList({QStringLiteral("Payroll"), QStringLiteral("Last Backup")});
+    BackupList = reportList({QStringLiteral("Payroll"), QStringLiteral("Last Backup")});
     layout->addWidget(BackupList);
 }
 

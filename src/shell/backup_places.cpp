@@ -9,6 +9,21 @@
 
 namespace velder {
 
+namespace {
+
+QList<BackupArchive> archivesIn(const QString &folder, const QString &nameFilter)
+{
+    QList<BackupArchive> archives;
+    // Name filters match without regard to case.
+    const QFileInfoList files =
+        QDir(folder).entryInfoList({nameFilter}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo &file : files)
+        archives.append({file.fileName(), file.lastModified()});
+    return archives;
+}
+
+} // namespace
+
 QString ArchivePlace::archivePath(const QString &payroll) const
 {
     return QDir(folder).filePath(backupArchiveName(payroll));
@@ -37,12 +52,17 @@ QStringList writableDriveRoots()
 
 QList<BackupArchive> backupArchivesIn(const QString &folder)
 {
-    QList<BackupArchive> archives;
-    // Name filters match without regard to case.
-    const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.zip")}, QDir::Files,
-                                                           QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo &file : files)
-        archives.append({file.fileName(), file.lastModified()});
+    return archivesIn(folder, QStringLiteral("*.zip"));
+}
+
+QList<BackupArchive> payrollBackupsIn(const QString &folder, const QString &payroll)
+{
+    QList<BackupArchive> archives = archivesIn(folder, QStringLiteral("*.z*"));
+    archives.removeIf([&payroll](const BackupArchive &archive) {
+        return QFileInfo(archive.fileName)
+                   .completeBaseName()
+                   .compare(payroll, Qt::CaseInsensitive) != 0;
+    });
     return archives;
 }
 

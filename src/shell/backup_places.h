@@ -33,5 +33,8 @@ struct BackupArchive {
 // The archives (files ending in ".zip" in any case) in a folder, sorted by
 // name without regard to case.
 QList<BackupArchive> backupArchivesIn(const QString &folder);
+// The archives of one payroll that the open dialog offers: the payroll's name
+// with an extension beginning ".z", in any case, sorted as above.
+QList<BackupArchive> payrollBackupsIn(const QString &folder, const QString &payroll);
 
 } // namespace velder

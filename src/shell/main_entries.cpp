@@ -12,7 +12,7 @@ namespace {
 using Does = MainEntry::Does;
 
 const MainEntry FirstFaceButtons[] = {
-    {"BitBtn3", "&Select a payroll to work in", Does::CloseThenOpenLater},
+    {"BitBtn3", "&Select a payroll to work in", Does::SelectPayroll},
     {"BitBtn2", "C&reate a new payroll", Does::OpenLater},
     {"BitBtn4", "&Delete a payroll ", Does::CloseThenOpenLater},
     {"BitBtn6", "&Backup / Restore ", Does::OpenLater},

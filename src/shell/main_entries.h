@@ -22,6 +22,7 @@ struct MainEntry {
     enum class Does {
         OpenLater,          // opens a form that is still to come: says so
         CloseThenOpenLater, // closes the open payroll first
+        SelectPayroll,      // closes the open payroll, then shows the open dialog
         Report,             // sets ReportKind; its options form is still to come
         RebuildData,
         ExitProgram,

@@ -1,10 +1,14 @@
 // The main window's faces, menus and status bar, laid out from the entry tables.
 #include "shell/main_window.h"
 
+#include "platform/error.h"
+#include "platform/prompt/prompt.h"
 #include "shell/feedback_form.h"
 #include "shell/main_entries.h"
 #include "shell/news_form.h"
 #include "shell/not_built_yet.h"
+#include "shell/open_payroll.h"
+#include "shell/open_payroll_dialog.h"
 #include "shell/program_settings.h"
 #include "shell/session.h"
 #include "shell/startup.h"
@@ -28,6 +32,8 @@ namespace velder {
 namespace {
 
 using Does = MainEntry::Does;
+
+const QString FirstFaceCaption = QStringLiteral("Main Menu");
 
 const QString WindowStyle =
     QStringLiteral("#TitlePanel { background: #1f3a60; } #TitlePanel QLabel { color: white; }"
@@ -54,7 +60,7 @@ QString link(const QString &address, const QString &text)
 TMainForm::TMainForm(Session &session, QWidget *parent) : QMainWindow(parent), session_(session)
 {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("Main Menu"));
+    setWindowTitle(FirstFaceCaption);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -290,9 +296,32 @@ bool TMainForm::payrollFaceShown() const
     return Faces->currentWidget() == ButtonPanel;
 }
 
+// A data root that cannot be entered again is reported, and the payroll counts
+// as closed all the same: its views are closed by then.
 void TMainForm::closePayroll()
 {
+    if (data_) {
+        try {
+            leavePayroll(session_, *data_);
+        } catch (const Error &error) {
+            session_.prompt.error(error.message());
+        }
+    }
     showMainFace();
+    setStelsel({});
+    setGebruiker({});
+    setWindowTitle(FirstFaceCaption);
+}
+
+void TMainForm::selectPayroll(const QString &caption)
+{
+    if (payrollFaceShown())
+        closePayroll();
+    if (!data_) {
+        showNotBuiltYet(session_.prompt, caption);
+        return;
+    }
+    TOpenBoxdir(session_, *data_, *this).exec();
 }
 
 void TMainForm::runEntry(const MainEntry &entry)
@@ -305,6 +334,9 @@ void TMainForm::runEntry(const MainEntry &entry)
         if (payrollFaceShown())
             closePayroll();
         showNotBuiltYet(session_.prompt, caption);
+        break;
+    case Does::SelectPayroll:
+        selectPayroll(caption);
         break;
     case Does::OpenLater:
     case Does::Report:

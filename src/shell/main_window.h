@@ -19,6 +19,7 @@ namespace velder {
 
 struct Session;
 struct MainEntry;
+class TFormdata;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -37,8 +38,13 @@ public:
     void showPayrollFace(const QString &payrollName);
     void showMainFace();
     bool payrollFaceShown() const;
-    // Closes the open payroll and returns to the first face.
+    // Closes the open payroll: every view of the data module, the data root as
+    // the current directory, the first face, no payroll and no user.
     void closePayroll();
+
+    // The data module that payrolls open in.  Until it is set, "&Select a
+    // payroll to work in" says that the function is not available yet.
+    void setDataModule(TFormdata &data) { data_ = &data; }
 
     // What the "User" entry and "&Change Passwords" (once admitted) run: the
     // login dialog and the users window.  Until they are set, the entries say
@@ -75,10 +81,12 @@ private:
     void makeStatusBar();
     QWidget *makeButton(const MainEntry &entry, QWidget *parent);
     void runEntry(const MainEntry &entry);
+    void selectPayroll(const QString &caption);
     void DisplayHint(const QString &hint);
     void openWebSite();
 
     Session &session_;
+    TFormdata *data_ = nullptr;
     QString fStelsel_;
     QString fGebruiker_;
     QLabel *statusPanels_[3];

@@ -6,6 +6,7 @@
 #include "incentives/eti_form.h"
 #include "payrun/skuld_dialog.h"
 #include "platform/db/databases.h"
+#include "shell/login_hooks_gui.h"
 #include "shell/main_window.h"
 #include "shell/splash_form.h"
 #include "shell/startup.h"
@@ -39,6 +40,8 @@ bool ProgramRun::start(const QStringList &arguments, const QString &workingDirec
     mainForm = std::make_unique<TMainForm>(session);
     QObject::connect(mainForm.get(), &TMainForm::closed, mainForm.get(), [this] { shutDown(); });
     data = std::make_unique<TFormdata>(session);
+    mainForm->setDataModule(*data);
+    installLoginHooks(session, *data, *mainForm);
     ageAnalysis = std::make_unique<TFormAgeAnalysis>();
     splash->AdvanceSplashGauge();
     upgradeStatus = std::make_unique<TFormUpgradeStatus>();

@@ -1,0 +1,53 @@
+// Opening and closing a payroll.
+//
+// Opening remembers the payroll, makes its automatic backup, makes its folder
+// the current directory, points the data module at it and asks for a
+// password.  Only an accepted login shows the payroll, after trimming its
+// company record to one row; a refused one closes the payroll again.  Closing
+// closes every view and returns to the data root.  The windows take their
+// part through PayrollOpening, so the sequence runs the same without them.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace velder {
+
+class Databases;
+class TFormdata;
+struct Session;
+
+struct PayrollChoice {
+    QString name;      // the folder under the data root
+    QString firmaNaam; // of the payroll's first company row
+};
+
+// The payrolls of the data root with their company names.
+QList<PayrollChoice> listPayrolls(Databases &databases, const QString &dataRoot);
+
+// What opening a payroll asks of the windows.
+class PayrollOpening {
+public:
+    virtual ~PayrollOpening() = default;
+    // The main window shows the chosen payroll.
+    virtual void payrollChosen(const QString &name) = 0;
+    // Once per view of the data module pointed at the payroll.
+    virtual void viewPointed() = 0;
+    // True when the login is accepted.
+    virtual bool login() = 0;
+    // The main window's close of the payroll, after a refused login.
+    virtual void closePayroll() = 0;
+    // The main window's second face, with the company's name as its caption.
+    virtual void payrollOpened(const QString &name, const QString &firmaNaam) = 0;
+};
+
+// Opens the payroll of the data root named `name`; true once it is open, false
+// when the login was refused (the payroll is closed again).  Raises
+// velder::Error with the system's text when its folder cannot be entered.
+bool openPayroll(Session &session, TFormdata &data, const QString &name, PayrollOpening &windows);
+
+// Closes every view of the data module and makes the data root the current
+// directory; raises velder::Error with the system's text when it cannot.
+void leavePayroll(Session &session, TFormdata &data);
+
+} // namespace velder

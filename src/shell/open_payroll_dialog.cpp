@@ -1,0 +1,176 @@
+// Lays out the open-payroll dialog and hands the chosen payroll to the open
+// and restore logic.
+#include "shell/open_payroll_dialog.h"
+
+#include "data/formdata.h"
+#include "platform/error.h"
+#include "platform/prompt/prompt.h"
+#include "shell/backup_places.h"
+#include "shell/backup_progress_form.h"
+#include "shell/login_hooks_gui.h"
+#include "shell/main_window.h"
+#include "shell/report_list_widget.h"
+#include "shell/restore_replace.h"
+#include "shell/session.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace velder {
+
+namespace {
+
+constexpr int ListHeight = 370;
+constexpr int BackupsHeight = 730;
+
+} // namespace
+
+TOpenBoxdir::TOpenBoxdir(Session &session, TFormdata &data, TMainForm &mainForm)
+    : QDialog(&mainForm),
+      StelList(reportList({QStringLiteral("Naam"), QStringLiteral("Firmanaam")})),
+      Label1(new QLabel(QStringLiteral("Selected payroll"))),
+      StaticText1(new QLabel(QStringLiteral("Select a payroll"))),
+      OKButton(new QPushButton(QStringLiteral("Open"))),
+      CancelButton(new QPushButton(QStringLiteral("Cancel"))),
+      BitBtn3(new QPushButton(QStringLiteral("Show backups"))),
+      BitBtn2(new QPushButton(QStringLiteral("&Restore and Replace"))), Panel1(new QWidget),
+      StelselList1(reportList({QStringLiteral("Name"), QStringLiteral("DateTime")})),
+      Progress1(new QProgressBar), session_(session), data_(data), mainForm_(mainForm)
+{
+    setWindowTitle(session.Eng ? QStringLiteral("Select company to open") : QStringLiteral("Open"));
+    OKButton->setDefault(true);
+    OKButton->setEnabled(false);
+    BitBtn3->setEnabled(false);
+    BitBtn2->setEnabled(false);
+    makePanel1();
+    Panel1->hide();
+
+    auto *choice = new QHBoxLayout;
+    choice->addWidget(Label1);
+    choice->addWidget(StaticText1, 1);
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *button : {OKButton, CancelButton, BitBtn3, BitBtn2})
+        buttons->addWidget(button);
+    buttons->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(choice);
+    layout->addWidget(StelList, 1);
+    layout->addWidget(Progress1);
+    layout->addLayout(buttons);
+    layout->addWidget(Panel1, 1);
+
+    connect(StelList, &QTreeWidget::itemSelectionChanged, this, &TOpenBoxdir::StelListSelect);
+    connect(OKButton, &QPushButton::clicked, this, &TOpenBoxdir::OKButtonClick);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BitBtn3, &QPushButton::clicked, this, &TOpenBoxdir::BitBtn3Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TOpenBoxdir::BitBtn2Click);
+    connect(StelselList1, &QTreeWidget::itemClicked, BitBtn2,
+            [this] { BitBtn2->setEnabled(true); });
+
+    fillStelList();
+    resize(560, ListHeight);
+}
+
+void TOpenBoxdir::makePanel1()
+{
+    auto *layout = new QVBoxLayout(Panel1);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel(QStringLiteral("Available list of backups for this payroll")));
+    layout->addWidget(StelselList1);
+}
+
+void TOpenBoxdir::fillStelList()
+{
+    try {
+        for (const PayrollChoice &payroll : listPayrolls(session_.databases, session_.DataRoot))
+            new QTreeWidgetItem(StelList, {payroll.name, payroll.firmaNaam});
+    } catch (const Error &error) {
+        session_.prompt.error(error.message());
+    }
+}
+
+void TOpenBoxdir::StelListSelect()
+{
+    const QList<QTreeWidgetItem *> items = StelList->selectedItems();
+    Panel1->hide();
+    resize(width(), ListHeight);
+    selected_ = items.isEmpty() ? QString() : items.first()->text(0);
+    if (!selected_.isEmpty())
+        StaticText1->setText(selected_);
+    OKButton->setEnabled(!selected_.isEmpty());
+    BitBtn3->setEnabled(!selected_.isEmpty());
+}
+
+void TOpenBoxdir::OKButtonClick()
+{
+    Progress1->setRange(0, data_.viewCount());
+    Progress1->setValue(0);
+    try {
+        if (openPayroll(session_, data_, selected_, *this))
+            accept();
+    } catch (const Error &error) {
+        session_.prompt.error(error.message());
+    }
+}
+
+void TOpenBoxdir::BitBtn3Click()
+{
+    OKButton->setEnabled(false);
+    BitBtn2->setEnabled(false);
+    Panel1->show();
+    resize(width(), BackupsHeight);
+    StelselList1->clear();
+    const QLocale locale;
+    for (const BackupArchive &archive : payrollBackupsIn(session_.ProgramFolder, selected_))
+        addChecked(StelselList1, {archive.fileName, locale.toString(archive.lastModified.date(),
+                                                                    QLocale::ShortFormat)});
+}
+
+void TOpenBoxdir::BitBtn2Click()
+{
+    const auto showing = [this](const QString &fileName, const std::function<void()> &restore) {
+        TBackupProgressForm progress(this);
+        progress.StelselLabel->setText(fileName);
+        setEnabled(false);
+        restore();
+        setEnabled(true);
+    };
+    if (!restoreAndReplace(session_, ticked(StelselList1), showing))
+        BitBtn2->setEnabled(false);
+}
+
+void TOpenBoxdir::payrollChosen(const QString &name)
+{
+    mainForm_.setStelsel(name);
+    mainForm_.StaticText1->setText(name);
+}
+
+void TOpenBoxdir::viewPointed()
+{
+    Progress1->setValue(Progress1->value() + 1);
+}
+
+bool TOpenBoxdir::login()
+{
+    const bool accepted = signIn(session_, data_.Tablewagwd, mainForm_);
+    Progress1->reset();
+    return accepted;
+}
+
+void TOpenBoxdir::closePayroll()
+{
+    mainForm_.closePayroll();
+}
+
+void TOpenBoxdir::payrollOpened(const QString &name, const QString &firmaNaam)
+{
+    mainForm_.showPayrollFace(name);
+    mainForm_.setWindowTitle(firmaNaam);
+}
+
+} // namespace velder

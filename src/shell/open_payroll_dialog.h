@@ -1,0 +1,59 @@
+// The open-payroll dialog "Open": the payrolls of the data root with their
+// company names, the choice of one to open, and the backup wizard's archives
+// of the chosen payroll to restore over it.
+//
+// Opening is open_payroll.h's; the dialog lends it the progress bar, the
+// login and the main window, and closes once the payroll is open.  A refused
+// login leaves it showing for another choice.
+#pragma once
+
+#include "shell/open_payroll.h"
+
+#include <QDialog>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTreeWidget;
+
+namespace velder {
+
+class TMainForm;
+
+class TOpenBoxdir : public QDialog, private PayrollOpening {
+    Q_OBJECT
+public:
+    TOpenBoxdir(Session &session, TFormdata &data, TMainForm &mainForm);
+
+    QTreeWidget *StelList;
+    QLabel *Label1;
+    QLabel *StaticText1;
+    QPushButton *OKButton;
+    QPushButton *CancelButton;
+    QPushButton *BitBtn3;
+    QPushButton *BitBtn2;
+    QWidget *Panel1;
+    QTreeWidget *StelselList1;
+    QProgressBar *Progress1;
+
+private:
+    void makePanel1();
+    void fillStelList();
+    void StelListSelect();
+    void OKButtonClick();
+    void BitBtn3Click();
+    void BitBtn2Click();
+
+    void payrollChosen(const QString &name) override;
+    void viewPointed() override;
+    bool login() override;
+    void closePayroll() override;
+    void payrollOpened(const QString &name, const QString &firmaNaam) override;
+
+    Session &session_;
+    TFormdata &data_;
+    TMainForm &mainForm_;
+    QString selected_;
+};
+
+} // namespace velder

@@ -1,0 +1,264 @@
+// The open-payroll dialog driven offscreen: the list of payrolls, opening with
+// the login and closing again, the automatic backup's failure, and the
+// backups of the chosen payroll restored over it.
+#include "login_support.h"
+#include "platform/db/databases.h"
+#include "platform/ini/ini_file.h"
+#include "shell/main_window.h"
+#include "shell/open_payroll_dialog.h"
+#include "shell/payroll_archive.h"
+#include "shell/program_run_gui.h"
+#include "support/payroll_fixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+QStringList rows(const QTreeWidget *list)
+{
+    QStringList texts;
+    for (int row = 0; row < list->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem *item = list->topLevelItem(row);
+        texts.append(item->text(0) + u'|' + item->text(1));
+    }
+    return texts;
+}
+
+QString canonical(const QString &path)
+{
+    return QFileInfo(path).canonicalFilePath();
+}
+
+class OpenPayrollDialogTest : public ::testing::Test {
+protected:
+    OpenPayrollDialogTest() : mainForm(*fixture.session), startDirectory(QDir::currentPath())
+    {
+        mainForm.setDataModule(*fixture.data);
+        QDir::setCurrent(fixture.dataRoot);
+    }
+    ~OpenPayrollDialogTest() override { QDir::setCurrent(startDirectory); }
+
+    std::unique_ptr<TOpenBoxdir> showDialog()
+    {
+        auto dialog = std::make_unique<TOpenBoxdir>(*fixture.session, *fixture.data, mainForm);
+        dialog->show();
+        return dialog;
+    }
+
+    // Chooses the test payroll and presses "Open", answering the login.
+    static bool open(TOpenBoxdir &dialog, const std::optional<QString> &password)
+    {
+        dialog.StelList->setCurrentItem(dialog.StelList->topLevelItem(0));
+        return answerLogin(password, [&dialog] { dialog.OKButton->click(); });
+    }
+
+    void expectClosed()
+    {
+        EXPECT_EQ(canonical(QDir::currentPath()), canonical(fixture.dataRoot));
+        EXPECT_FALSE(mainForm.payrollFaceShown());
+        EXPECT_EQ(mainForm.statusPanel(1)->text(), "");
+        EXPECT_EQ(mainForm.statusPanel(2)->text(), "");
+        EXPECT_EQ(mainForm.windowTitle(), "Main Menu");
+        EXPECT_FALSE(fixture.data->Tablewagwd.isActive());
+    }
+
+    void addCompanyRow(const QString &name)
+    {
+        auto company = fixture.openTable("FIRMA");
+        company->append();
+        company->field("FirmaNaam").setString(name);
+        company->post();
+    }
+
+    PayrollFixture fixture;
+    TMainForm mainForm;
+    QString startDirectory;
+};
+
+TEST_F(OpenPayrollDialogTest, ListsOnlyPayrollFoldersWithTheirCompanyName)
+{
+    const QDir root(fixture.dataRoot);
+    for (const char *name : {"Halfweg", ".Versteek", "Tweede"})
+        root.mkdir(name);
+    fixture.databases->createTable(root.filePath("Halfweg"), *fixture.databases->registry().find(
+                                                                 "FIRMA", DatabaseKind::Payroll));
+    fixture.databases->createRegisteredTables(root.filePath(".Versteek"), DatabaseKind::Payroll);
+    fixture.databases->createRegisteredTables(root.filePath("Tweede"), DatabaseKind::Payroll);
+
+    const auto dialog = showDialog();
+    EXPECT_EQ(dialog->windowTitle(), "Open");
+    EXPECT_EQ(rows(dialog->StelList), (QStringList{"Toetsplaas|Toetsplaas Boerdery", "Tweede|"}));
+    EXPECT_FALSE(dialog->OKButton->isEnabled());
+    EXPECT_FALSE(dialog->BitBtn3->isEnabled());
+
+    dialog->StelList->setCurrentItem(dialog->StelList->topLevelItem(1));
+    EXPECT_EQ(dialog->StaticText1->text(), "Tweede");
+    EXPECT_TRUE(dialog->OKButton->isEnabled());
+    EXPECT_TRUE(dialog->BitBtn3->isEnabled());
+}
+
+TEST_F(OpenPayrollDialogTest, OpenShowsThePayrollWithOneCompanyRowAndCloseUndoesIt)
+{
+    addCompanyRow("Tweede ry");
+    addCompanyRow("Derde ry");
+    const auto dialog = showDialog();
+
+    EXPECT_TRUE(open(*dialog, PayrollFixture::UserPassword));
+
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(canonical(QDir::currentPath()), canonical(fixture.payrollFolder));
+    EXPECT_TRUE(mainForm.payrollFaceShown());
+    EXPECT_EQ(mainForm.windowTitle(), "Toetsplaas Boerdery");
+    EXPECT_EQ(mainForm.statusPanel(1)->text(), PayrollFixture::UserName);
+    EXPECT_EQ(mainForm.statusPanel(2)->text(), PayrollFixture::PayrollName);
+    EXPECT_EQ(IniFile(QDir(fixture.dataRoot).filePath("Autobackup.ini"))
+                  .readString("AUTOBACKUP", "STELSEL"),
+              PayrollFixture::PayrollName);
+    {
+        auto company = fixture.openTable("FIRMA");
+        ASSERT_EQ(company->recordCount(), 1);
+        EXPECT_EQ(company->field("FirmaNaam").asString(), "Toetsplaas Boerdery");
+    }
+    EXPECT_EQ(fixture.prompt.texts(), QStringList{"Auto backup complete"});
+
+    fixture.data->Table12.open();
+    mainForm.findChild<QPushButton *>("SpeedButton5")->click(); // "&Back to MAIN MENU"
+    expectClosed();
+    EXPECT_FALSE(fixture.data->Table12.isActive());
+    EXPECT_EQ(fixture.session->AccessLevel, 5);
+}
+
+TEST_F(OpenPayrollDialogTest, RefusedLoginClosesThePayrollAndLeavesTheDialogOpen)
+{
+    const auto dialog = showDialog();
+
+    EXPECT_TRUE(open(*dialog, std::nullopt));
+
+    expectClosed();
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(OpenPayrollDialogTest, FailedAutomaticBackupIsShownAndTheOpenGoesOn)
+{
+    // A folder in the archive's place keeps it from being written.
+    QDir(fixture.programFolder).mkdir("Toetsplaas_autobk_10.zip");
+    const auto dialog = showDialog();
+
+    EXPECT_TRUE(open(*dialog, PayrollFixture::UserPassword));
+
+    ASSERT_EQ(fixture.prompt.shown().size(), 1u);
+    EXPECT_EQ(fixture.prompt.shown()[0].kind, ShownKind::Error);
+    EXPECT_TRUE(fixture.prompt.shown()[0].text.startsWith("Exception: "));
+    EXPECT_EQ(IniFile(QDir(fixture.programFolder).filePath("Autobackup.ini"))
+                  .readString("AUTOBACKUP", "TELLER"),
+              "");
+    EXPECT_TRUE(mainForm.payrollFaceShown());
+}
+
+TEST_F(OpenPayrollDialogTest, TheProgramsSelectEntryClosesThePayrollAndShowsTheDialog)
+{
+    ProgramRun run(fixture.prompt, *fixture.databases);
+    ASSERT_TRUE(run.start({}, fixture.dataRoot));
+    run.mainForm->showPayrollFace(PayrollFixture::PayrollName);
+    bool shown = false;
+    QTimer::singleShot(0, run.mainForm.get(), [&shown] {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (auto *dialog = qobject_cast<TOpenBoxdir *>(window); dialog && dialog->isVisible()) {
+                shown = true;
+                dialog->CancelButton->click();
+            }
+    });
+
+    run.mainForm->findChild<QPushButton *>("BitBtn3")->click();
+
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(run.mainForm->payrollFaceShown());
+    run.mainForm->close();
+}
+
+class PayrollBackupsTest : public OpenPayrollDialogTest {
+protected:
+    PayrollBackupsTest()
+    {
+        writePayrollArchive(*fixture.databases, {fixture.dataRoot, PayrollFixture::PayrollName},
+                            QDir(fixture.programFolder).filePath("Toetsplaas.ZIP"));
+        for (const char *name : {"toetsplaas.z01", "Toetsplaas_1.ZIP", "Toetsplaas_autobk_10.zip",
+                                 "Toetsplaas.txt", "Ander.ZIP"}) {
+            QFile file(QDir(fixture.programFolder).filePath(name));
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("not an archive");
+        }
+    }
+
+    int employees() { return fixture.openTable("AANSTEL")->recordCount(); }
+};
+
+TEST_F(PayrollBackupsTest, ShowBackupsListsThePayrollsZFilesOnly)
+{
+    const auto dialog = showDialog();
+    dialog->StelList->setCurrentItem(dialog->StelList->topLevelItem(0));
+    dialog->BitBtn3->click();
+
+    const QString today = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    EXPECT_EQ(rows(dialog->StelselList1),
+              (QStringList{"toetsplaas.z01|" + today, "Toetsplaas.ZIP|" + today}));
+    EXPECT_TRUE(dialog->Panel1->isVisible());
+    EXPECT_FALSE(dialog->OKButton->isEnabled());
+    EXPECT_FALSE(dialog->BitBtn2->isEnabled());
+}
+
+TEST_F(PayrollBackupsTest, RestoreAsksTwiceAndRestoresEachTickedArchive)
+{
+    const QString sure = "Restore selected company - are you sure?";
+    const QString final = "Final warning : The existing company or payroll will be replaced by "
+                          "the selected backup - are you sure?";
+    const struct {
+        QList<Answer> answers;
+        QStringList texts;
+        int employees;
+    } cases[] = {
+        {{Answer::No}, {sure}, 2},
+        {{Answer::Yes, Answer::No}, {sure, final}, 2},
+        {{Answer::Yes, Answer::Yes},
+         {sure, final, "Exception: ", "Restoring of selected payroll complete"},
+         3},
+    };
+    fixture.openTable("AANSTEL")->deleteRecord();
+    const auto dialog = showDialog();
+    dialog->StelList->setCurrentItem(dialog->StelList->topLevelItem(0));
+    dialog->BitBtn3->click();
+    for (int row = 0; row < dialog->StelselList1->topLevelItemCount(); ++row)
+        dialog->StelselList1->topLevelItem(row)->setCheckState(0, Qt::Checked);
+
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.texts.size());
+        const qsizetype before = fixture.prompt.texts().size();
+        for (Answer answer : c.answers)
+            fixture.prompt.queueAnswer(answer);
+        emit dialog->StelselList1->itemClicked(dialog->StelselList1->topLevelItem(0), 0);
+        ASSERT_TRUE(dialog->BitBtn2->isEnabled());
+
+        dialog->BitBtn2->click();
+
+        QStringList texts = fixture.prompt.texts().mid(before);
+        if (texts.size() > 2) // the unreadable archive's reason follows "Exception: "
+            texts[2] = texts[2].left(11);
+        EXPECT_EQ(texts, c.texts);
+        EXPECT_EQ(employees(), c.employees);
+        EXPECT_EQ(dialog->BitBtn2->isEnabled(), c.employees == 3);
+    }
+}
+
+} // namespace
+} // namespace velder

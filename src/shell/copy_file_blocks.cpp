@@ -49,6 +49,11 @@ std::optional<FileFault> takePendingError(QFile &in, QFile &out)
 
 } // namespace
 
+QString copyingStatus(const QString &destination, bool eng)
+{
+    return pick(eng, QStringLiteral("Kopieër ... "), QStringLiteral("Copying ... ")) + destination;
+}
+
 CopyVariant CopyVariant::reporting(Prompt &prompt, const QString &supportPhone)
 {
     CopyVariant variant(Kind::Reporting);
@@ -90,8 +95,7 @@ qint64 CopyVariant::blockSize() const
 void CopyVariant::announce(const QString &destination) const
 {
     if (kind_ == Kind::Showing)
-        statusLabel_(pick(eng_, QStringLiteral("Kopieër ... "), QStringLiteral("Copying ... ")) +
-                     destination);
+        statusLabel_(copyingStatus(destination, eng_));
 }
 
 void CopyVariant::sourceFailed(const QString &systemText, const QString &source) const

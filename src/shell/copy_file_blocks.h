@@ -55,6 +55,9 @@ private:
     bool eng_ = false;
 };
 
+// What the Showing variant puts on its status label before copying to `destination`.
+QString copyingStatus(const QString &destination, bool eng);
+
 // Copies `source` over `destination` and returns the number of blocks copied.
 // Failures are shown, logged, passed over or raised as velder::Error by the variant.
 int CopyFileBlocks(const QString &source, const QString &destination, const CopyVariant &variant);

@@ -324,6 +324,20 @@ void TMainForm::selectPayroll(const QString &caption)
     TOpenBoxdir(session_, *data_, *this).exec();
 }
 
+void TMainForm::setEntryForm(const QString &entryName, std::function<void()> open)
+{
+    entryForms_.insert(entryName, std::move(open));
+}
+
+void TMainForm::openEntryForm(const MainEntry &entry)
+{
+    const auto form = entryForms_.constFind(QString::fromLatin1(entry.name));
+    if (form != entryForms_.constEnd())
+        form.value()();
+    else
+        showNotBuiltYet(session_.prompt, QString::fromLatin1(entry.caption));
+}
+
 void TMainForm::runEntry(const MainEntry &entry)
 {
     if (!entryAdmits(entry, session_))
@@ -333,14 +347,14 @@ void TMainForm::runEntry(const MainEntry &entry)
     case Does::CloseThenOpenLater:
         if (payrollFaceShown())
             closePayroll();
-        showNotBuiltYet(session_.prompt, caption);
+        openEntryForm(entry);
         break;
     case Does::SelectPayroll:
         selectPayroll(caption);
         break;
     case Does::OpenLater:
     case Does::Report:
-        showNotBuiltYet(session_.prompt, caption);
+        openEntryForm(entry);
         break;
     case Does::RebuildData:
         showRepairToolMissing(session_.prompt);
@@ -404,8 +418,12 @@ void TMainForm::showEvent(QShowEvent *event)
     QRect frame = frameGeometry();
     frame.moveCenter(screen()->availableGeometry().center());
     move(frame.topLeft());
+    const bool sameFileSystem = firstShow_ ? firstShow_() : true;
     for (const char *name : buttonsEnabledOnFirstShow())
         MainPanel->findChild<QPushButton *>(QString::fromLatin1(name))->setEnabled(true);
+    // Rebuilding and backups work on the program folder's copies of the payrolls.
+    for (const char *name : {"BitBtn5", "BitBtn6"})
+        MainPanel->findChild<QPushButton *>(QString::fromLatin1(name))->setEnabled(sameFileSystem);
 }
 
 // Closing is never refused: an open payroll is closed first.

@@ -8,6 +8,7 @@
 // (Gebruiker) and the payroll (Stelsel).
 #pragma once
 
+#include <QHash>
 #include <QMainWindow>
 #include <functional>
 
@@ -51,6 +52,13 @@ public:
     // that the function is not available yet.
     void setLoginHook(std::function<void()> hook) { loginHook_ = std::move(hook); }
     void setUsersHook(std::function<void()> hook) { usersHook_ = std::move(hook); }
+    // What an entry opens, by its component name ("BitBtn2"); an entry with
+    // nothing registered says that its function is not available yet.
+    void setEntryForm(const QString &entryName, std::function<void()> open);
+    // Runs once when the window first shows, before a payroll can be opened:
+    // brings the payroll folders up to date and answers whether the program
+    // folder and the data root share a file system.
+    void setFirstShow(std::function<bool()> firstShow) { firstShow_ = std::move(firstShow); }
 
     // Status panel 0 (hint), 1 (user) or 2 (payroll).
     QLabel *statusPanel(int index) const;
@@ -81,6 +89,7 @@ private:
     void makeStatusBar();
     QWidget *makeButton(const MainEntry &entry, QWidget *parent);
     void runEntry(const MainEntry &entry);
+    void openEntryForm(const MainEntry &entry);
     void selectPayroll(const QString &caption);
     void DisplayHint(const QString &hint);
     void openWebSite();
@@ -93,6 +102,8 @@ private:
     bool shownBefore_ = false;
     std::function<void()> loginHook_;
     std::function<void()> usersHook_;
+    QHash<QString, std::function<void()>> entryForms_;
+    std::function<bool()> firstShow_;
 };
 
 } // namespace velder

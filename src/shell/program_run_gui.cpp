@@ -6,14 +6,25 @@
 #include "incentives/eti_form.h"
 #include "payrun/skuld_dialog.h"
 #include "platform/db/databases.h"
+#include "platform/error.h"
+#include "platform/mail/curl_mail_transport.h"
+#include "platform/prompt/prompt.h"
+#include "platform/secrets/keychain_secret_store_gui.h"
+#include "shell/backup_form.h"
+#include "shell/format_upgrade.h"
 #include "shell/login_hooks_gui.h"
 #include "shell/main_window.h"
+#include "shell/program_settings.h"
+#include "shell/skep_dialog.h"
 #include "shell/splash_form.h"
 #include "shell/startup.h"
+#include "shell/table_checker_form.h"
+#include "shell/uitwis_dialog.h"
 #include "shell/upgrade_status_form.h"
 #include "shell/wage_run_form.h"
 
 #include <QApplication>
+#include <QLabel>
 
 namespace velder {
 
@@ -42,6 +53,8 @@ bool ProgramRun::start(const QStringList &arguments, const QString &workingDirec
     data = std::make_unique<TFormdata>(session);
     mainForm->setDataModule(*data);
     installLoginHooks(session, *data, *mainForm);
+    wireEntryForms();
+    mainForm->setFirstShow([this] { return upgradePayrolls(); });
     ageAnalysis = std::make_unique<TFormAgeAnalysis>();
     splash->AdvanceSplashGauge();
     upgradeStatus = std::make_unique<TFormUpgradeStatus>();
@@ -54,6 +67,44 @@ bool ProgramRun::start(const QStringList &arguments, const QString &workingDirec
 
     mainForm->show();
     return true;
+}
+
+// The forms the main window's entries open.
+void ProgramRun::wireEntryForms()
+{
+    mail =
+        std::make_unique<CurlMailTransport>(ProgramSettings(session.ProgramFolder).mailCaBundle());
+    secrets = std::make_unique<KeychainSecretStore>();
+    TMainForm &form = *mainForm;
+    const auto closePayroll = [&form] { form.closePayroll(); };
+    form.setEntryForm(QStringLiteral("BitBtn2"), [this, &form, closePayroll] {
+        runCreatePayroll(session, closePayroll, &form);
+    });
+    form.setEntryForm(QStringLiteral("BitBtn4"), [this, &form, closePayroll] {
+        runDeletePayroll(session, closePayroll, &form);
+    });
+    form.setEntryForm(QStringLiteral("BitBtn8"), [this, &form, closePayroll] {
+        runTableChecker(
+            session, closePayroll, [&form](const QString &name) { form.setStelsel(name); }, &form);
+    });
+    form.setEntryForm(QStringLiteral("BitBtn6"),
+                      [this, &form] { TBackupForm(session, *mail, *secrets, &form).exec(); });
+}
+
+// The first show: every payroll folder to the current table format, the shared
+// declaration tables on the program folder.
+bool ProgramRun::upgradePayrolls()
+{
+    mainForm->Label10->setText(UpgradeCheckingText);
+    bool sameFileSystem = false;
+    try {
+        sameFileSystem = runFormatUpgrade(session, *upgradeStatus).sameFileSystem;
+    } catch (const Error &error) {
+        session.prompt.error(error.message());
+    }
+    data->pointSharedTablesAtProgramFolder();
+    mainForm->Label10->clear();
+    return sameFileSystem;
 }
 
 void ProgramRun::shutDown()

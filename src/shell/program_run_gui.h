@@ -17,7 +17,9 @@
 namespace velder {
 
 class Databases;
+class MailTransport;
 class Prompt;
+class SecretStore;
 class TFormAgeAnalysis;
 class TFormETI;
 class TFormUpgradeStatus;
@@ -49,8 +51,14 @@ public:
     std::unique_ptr<TFormWageRun> wageRun;
     std::unique_ptr<TTabbedSkuldDlg> skuldDialog;
 
+    // The outside services the entries use.
+    std::unique_ptr<MailTransport> mail;
+    std::unique_ptr<SecretStore> secrets;
+
 private:
     void shutDown();
+    void wireEntryForms();
+    bool upgradePayrolls();
 
     std::optional<SingleCopyMarker> marker_;
 };

@@ -32,3 +32,12 @@ QString ProgramSettings::webAddress() const
 }
 
 } // namespace velder
+
+namespace velder {
+
+QString ProgramSettings::mailCaBundle() const
+{
+    return ini_.readString(QStringLiteral("Mail"), QStringLiteral("CaBundle"));
+}
+
+} // namespace velder

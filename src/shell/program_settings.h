@@ -22,6 +22,9 @@ public:
     QString networkShareFolder() const;
     // The maker's web site, which the main window's links open.
     QString webAddress() const;
+    // A PEM file of certificates to trust for the company's own mail server;
+    // empty trusts the system's certificates only.
+    QString mailCaBundle() const;
 
 private:
     QString programFolder_;

@@ -1,4 +1,5 @@
-// Tables of the shell: the users of a payroll and the access levels they hold.
+// Tables of the shell: the users of a payroll, the access levels they hold and
+// the table format the payroll is at.
 #include "shell/shell_tables.h"
 
 #include "platform/db/schema_registry.h"
@@ -32,12 +33,22 @@ TableDef accessLevelsTable()
     return table;
 }
 
+// One row: the key of the last format step the payroll has had.
+TableDef formatVersionTable()
+{
+    TableDef table;
+    table.name = QStringLiteral("FormatVersion");
+    table.fields = {alpha("Version", 10)};
+    return table;
+}
+
 } // namespace
 
 void declareShellTables(SchemaRegistry &registry)
 {
     registry.declare(usersTable());
     registry.declare(accessLevelsTable());
+    registry.declare(formatVersionTable());
 }
 
 } // namespace velder

@@ -1,4 +1,4 @@
-// Tables of the shell: users and their access levels.
+// Tables of the shell: users, their access levels and the payroll's table format.
 #pragma once
 
 namespace velder {

@@ -16,6 +16,17 @@ const QList<AccessLevel> &accessLevelNames()
     return names;
 }
 
+void appendAccessLevels(Table &levels)
+{
+    const QList<AccessLevel> &names = accessLevelNames();
+    for (auto level = names.crbegin(); level != names.crend(); ++level) {
+        levels.append();
+        levels.field("Toegangsvlak").setInteger(level->level);
+        levels.field("Beskrywing").setString(level->description);
+        levels.post();
+    }
+}
+
 QList<AccessLevel> readAccessLevels(Table &levels)
 {
     QList<AccessLevel> rows;

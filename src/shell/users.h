@@ -23,6 +23,8 @@ const QList<AccessLevel> &accessLevelNames();
 
 // The rows of "TOEGANG" in the table's order; `levels` is open.
 QList<AccessLevel> readAccessLevels(Table &levels);
+// Adds the five levels with their names to an open "TOEGANG", highest first.
+void appendAccessLevels(Table &levels);
 
 // Adds the default administrator when no user of `users` (open) has level 5;
 // true when it did.

@@ -2,6 +2,7 @@
 #include "support/payroll_fixture.h"
 
 #include "data/table_catalogue.h"
+#include "shell/format_version.h"
 #include "shell/users.h"
 
 #include <QDir>
@@ -80,6 +81,7 @@ PayrollFixture::PayrollFixture()
     databases->createRegisteredTables(programFolder, DatabaseKind::ProgramFolder);
     databases->createRegisteredTables(dataRoot, DatabaseKind::DataRoot);
     databases->createRegisteredTables(payrollFolder, DatabaseKind::Payroll);
+    recordCurrentFormat(*databases, payrollFolder);
 
     session = std::make_unique<Session>(prompt, *databases);
     session->DataRoot = dataRoot;
@@ -154,14 +156,7 @@ void PayrollFixture::addAccounts()
 
 void PayrollFixture::addUsers()
 {
-    auto levels = openTable(QStringLiteral("TOEGANG"));
-    const QList<AccessLevel> &names = accessLevelNames();
-    for (auto level = names.crbegin(); level != names.crend(); ++level) {
-        levels->append();
-        levels->field("Toegangsvlak").setInteger(level->level);
-        levels->field("Beskrywing").setString(level->description);
-        levels->post();
-    }
+    appendAccessLevels(*openTable(QStringLiteral("TOEGANG")));
     auto users = openTable(QStringLiteral("WAGWOORD"));
     users->append();
     users->field("Gebruiker").setString(UserName);

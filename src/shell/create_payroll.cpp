@@ -1,0 +1,271 @@
+// Checking the wizard's answers, keeping the template company record and
+// building a new payroll out of sight.
+#include "shell/create_payroll.h"
+
+#include "platform/db/databases.h"
+#include "platform/db/held_database.h"
+#include "platform/db/query.h"
+#include "platform/db/sqlite.h"
+#include "platform/db/table.h"
+#include "platform/db/transaction.h"
+#include "platform/error.h"
+#include "platform/i18n/texts.h"
+#include "platform/prompt/prompt.h"
+#include "platform/secrets/password_hash.h"
+#include "shell/builtin_logins.h"
+#include "shell/copy_file_blocks.h"
+#include "shell/format_version.h"
+#include "shell/session.h"
+#include "shell/users.h"
+
+#include <QDir>
+#include <QUuid>
+#include <algorithm>
+#include <memory>
+
+namespace velder {
+
+namespace {
+
+const QString CompanyTable = QStringLiteral("FIRMA");
+const QString PeriodsTable = QStringLiteral("PERIODES");
+const QString UsersTable = QStringLiteral("WAGWOORD");
+const QString LevelsTable = QStringLiteral("TOEGANG");
+
+// "OPG" is the data root's output folder, which the delete dialog removes
+// without a login; no payroll may take its name.
+const QString OutputFolderName = QStringLiteral("OPG");
+
+QString nameTaken(bool eng)
+{
+    return pick(eng, QStringLiteral("Die naam van die nuwe stelsel is ongeldig of bestaan reeds"),
+                QStringLiteral("The name of the new company is invalid or already exists"));
+}
+
+bool isValidName(const QString &name)
+{
+    return !name.isEmpty() && name.size() <= PayrollNameLength &&
+           std::all_of(name.begin(), name.end(), isPayrollNameCharacter);
+}
+
+// Any entry of the data root, of any kind and in any case, blocks the name.
+bool nameExists(const QString &dataRoot, const QString &name)
+{
+    const QStringList entries = QDir(dataRoot).entryList(QDir::AllEntries | QDir::Hidden |
+                                                         QDir::System | QDir::NoDotAndDotDot);
+    return entries.contains(name, Qt::CaseInsensitive);
+}
+
+QString columnList(const TableDef &table, const QString &qualifier = {})
+{
+    QStringList columns;
+    for (const FieldDef &field : table.fields)
+        columns.append(qualifier + quoteIdentifier(field.name));
+    return columns.join(QStringLiteral(", "));
+}
+
+// Copies the rows of `source` into the same table of the new payroll.  The
+// source's columns are qualified, so that one the template lacks is an error
+// rather than SQLite's reading of a quoted unknown name as a text.
+void copyRows(Databases &databases, const QString &folder, const TableDef &table,
+              const QString &source, const QString &tail = {})
+{
+    Query copy(databases);
+    copy.setDatabaseFolder(folder);
+    copy.setSql(QStringLiteral("INSERT INTO {db}.%1 (%2) SELECT %3 FROM %4 AS source %5")
+                    .arg(quoteIdentifier(table.name), columnList(table),
+                         columnList(table, QStringLiteral("source.")), source, tail));
+    copy.execute();
+}
+
+std::unique_ptr<Table> openIn(Databases &databases, const QString &folder, const QString &tableName)
+{
+    auto table = std::make_unique<Table>(databases, tableName);
+    table->setDatabaseFolder(folder);
+    table->open();
+    return table;
+}
+
+// Edits the first row (starting one in an empty table), lets `write` fill it
+// and posts; a failure leaves the table browsing as it was.
+void writeFirstRow(Table &table, const std::function<void(Table &)> &write)
+{
+    table.first();
+    if (table.isEmpty())
+        table.append();
+    else
+        table.edit();
+    try {
+        write(table);
+        table.post();
+    } catch (...) {
+        table.cancel();
+        throw;
+    }
+}
+
+void writeAccessLevels(Databases &databases, const QString &folder)
+{
+    const auto levels = openIn(databases, folder, LevelsTable);
+    if (levels->isEmpty())
+        appendAccessLevels(*levels);
+}
+
+// The first row becomes the wizard's person; it keeps the template's level
+// unless no other user would then hold the highest one.
+void writeFirstUser(Databases &databases, const QString &folder, const NewPayroll &payroll)
+{
+    constexpr int Highest = BuiltinLogins::AdministratorLevel;
+    const auto users = openIn(databases, folder, UsersTable);
+    bool otherHasHighest = false;
+    for (users->first(), users->next(); !users->eof(); users->next())
+        otherHasHighest = otherHasHighest || users->field("Toegang").asInteger() == Highest;
+    writeFirstRow(*users, [&](Table &user) {
+        user.field("Gebruiker").setString(payroll.userName);
+        user.field("Wagwoord").setString(hashPassword(payroll.password));
+        if (!otherHasHighest)
+            user.field("Toegang").setInteger(Highest);
+    });
+}
+
+void writeFirstPeriod(Databases &databases, const QString &folder, const NewPayroll &payroll)
+{
+    const auto periods = openIn(databases, folder, PeriodsTable);
+    periods->append();
+    periods->field("Periodenr").setInteger(1);
+    periods->field("Begindatum").setDate(payroll.firstDay);
+    periods->field("Einddatum").setDate(payroll.lastDay);
+    periods->field("Opdateer").setString(QStringLiteral("NEE"));
+    periods->post();
+}
+
+// Every payroll table, one status line each, with the rows of its template
+// in the data root; the company record and the periods come from the wizard.
+// The payroll starts at the current table format.
+void fillPayroll(Session &session, const QString &folder, const NewPayroll &payroll,
+                 const StatusLine &status)
+{
+    Databases &databases = session.databases;
+    const HeldDatabase target(databases, folder);
+    const HeldDatabase templates(databases, session.DataRoot);
+    const HeldDatabase program(databases, databases.programFolder());
+    Transaction transaction(databases);
+    for (const TableDef &table : databases.registry().tables(DatabaseKind::Payroll)) {
+        status(copyingStatus(table.name, session.Eng));
+        databases.createTable(folder, table);
+        if (table.name.compare(CompanyTable, Qt::CaseInsensitive) == 0)
+            copyRows(databases, folder, table, program.qualified(TemplateCompanyTable),
+                     QStringLiteral("ORDER BY rowid LIMIT 1"));
+        else if (table.name.compare(PeriodsTable, Qt::CaseInsensitive) != 0 &&
+                 databases.tableExists(session.DataRoot, table.name))
+            copyRows(databases, folder, table, templates.qualified(table.name));
+    }
+    writeAccessLevels(databases, folder);
+    writeFirstUser(databases, folder, payroll);
+    writeFirstPeriod(databases, folder, payroll);
+    recordCurrentFormat(databases, folder);
+    transaction.commit();
+}
+
+} // namespace
+
+bool isPayrollNameCharacter(QChar c)
+{
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
+}
+
+QString payrollNameRule(bool eng)
+{
+    return pick(eng, QStringLiteral("Gebruik slegs A-Z en 0-9"),
+                QStringLiteral("Only use A-Z and 0-9"));
+}
+
+void openTemplateCompany(Session &session, Table &company)
+{
+    company.setDatabaseFolder(session.ProgramFolder);
+    company.open();
+    company.first();
+}
+
+void saveTemplateCompany(Table &company, const CompanyValues &values, const QDate &firstDay,
+                         const QDate &lastDay)
+{
+    writeFirstRow(company, [&](Table &record) {
+        for (const auto &[field, text] : values)
+            record.field(field).setString(text);
+        record.field("BPerDatum").setDate(firstDay);
+        record.field("EPerDatum").setDate(lastDay);
+    });
+}
+
+void saveTemplateLogo(Table &company, const QByteArray &picture)
+{
+    writeFirstRow(company, [&](Table &record) {
+        if (picture.isEmpty())
+            record.field("FirmaLogo").clear();
+        else
+            record.field("FirmaLogo").setBytes(picture);
+    });
+}
+
+bool checkNewPayroll(Session &session, const NewPayroll &payroll)
+{
+    Prompt &prompt = session.prompt;
+    if (payroll.password != payroll.repeatedPassword) {
+        prompt.inform(QStringLiteral("Wagwoorde is nie dieselfde nie - stel eers reg!"));
+        return false;
+    }
+    if (payroll.password.isEmpty()) {
+        prompt.inform(pick(session.Eng, QStringLiteral("Lees eers 'n wagwoord in"),
+                           QStringLiteral("Please enter a password")));
+        return false;
+    }
+    if (!isValidName(payroll.name)) {
+        prompt.warn(payrollNameRule(session.Eng));
+        return false;
+    }
+    if (payroll.name.compare(OutputFolderName, Qt::CaseInsensitive) == 0 ||
+        nameExists(session.DataRoot, payroll.name)) {
+        prompt.error(nameTaken(session.Eng));
+        return false;
+    }
+    return true;
+}
+
+void buildPayroll(Session &session, const NewPayroll &payroll, const StatusLine &status)
+{
+    const QDir root(session.DataRoot);
+    const QString building =
+        root.filePath(QStringLiteral(".new-%1-%2")
+                          .arg(payroll.name, QUuid::createUuid().toString(QUuid::Id128).left(8)));
+    if (!root.mkdir(building))
+        throw Error(QStringLiteral("The folder %1 could not be made.").arg(building));
+    try {
+        fillPayroll(session, building, payroll, status);
+        session.databases.forget(building);
+        // A name taken since the check is not replaced: the rename fails.
+        if (!QDir().rename(building, root.filePath(payroll.name)))
+            throw Error(nameTaken(session.Eng));
+    } catch (...) {
+        session.databases.forget(building);
+        QDir(building).removeRecursively();
+        throw;
+    }
+}
+
+bool createPayroll(Session &session, const NewPayroll &payroll, Table &company,
+                   const CompanyValues &values, const std::function<void()> &closePayroll,
+                   const StatusLine &status)
+{
+    if (!checkNewPayroll(session, payroll))
+        return false;
+    saveTemplateCompany(company, values, payroll.firstDay, payroll.lastDay);
+    closePayroll();
+    buildPayroll(session, payroll, status);
+    status(QString());
+    session.prompt.inform(pick(session.Eng, QStringLiteral("Nuwe stelsel is suksesvol geskep"),
+                               QStringLiteral("New company has successfully been created")));
+    return true;
+}
+
+} // namespace velder

@@ -1,0 +1,88 @@
+// The new-payroll wizard "Skep van 'n nuwe loonstelsel": seven pages for the
+// payroll's name, the company's particulars, its logo, the first pay period
+// and the first user's password.  Only the current page's tab shows.  The
+// pages edit the program folder's template company record; the rules and the
+// building are in create_payroll.h.
+#pragma once
+
+#include "platform/db/table.h"
+
+#include <QDialog>
+#include <functional>
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace velder {
+
+struct Session;
+
+class TSkepDlg : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int PageCount = 7;
+
+    // `closePayroll` is the main window's "Close payroll".
+    TSkepDlg(Session &session, std::function<void()> closePayroll, QWidget *parent = nullptr);
+
+    int page() const { return page_; }
+
+    QTabWidget *PageControl1;
+    QLineEdit *Edit1;
+    QLabel *DBFirmaLogo;
+    QPushButton *SpeedButton3;
+    QPushButton *SpeedButton4;
+    QDateEdit *DateTimePicker1;
+    QDateEdit *DateTimePicker2;
+    QLineEdit *Wagwoord;
+    QLineEdit *Edit2;
+    QLineEdit *Edit3;
+    QPushButton *BitBtn1;
+    QPushButton *BitBtn2;
+    QPushButton *OKBtn;
+    QPushButton *CancelBtn;
+    QLabel *StatusLabel;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // An editor bound to a field of the template record; only what the
+    // person changed is written back.
+    struct Binding {
+        QString field;
+        std::function<QString()> text;
+        QString loaded;
+    };
+
+    QWidget *namePage();
+    // The bound controls of page `number`.
+    QWidget *fieldsPage(int number);
+    QWidget *logoPage();
+    QWidget *periodPage();
+    QWidget *passwordPage();
+    QLineEdit *boundEdit(const QString &field, QWidget *parent);
+    QComboBox *boundList(const QString &field, const QStringList &choices, QWidget *parent);
+    void showPage(int page);
+    void showLogo();
+    void OKBtnClick();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void changeLogo(const std::function<void()> &step);
+
+    Session &session_;
+    std::function<void()> closePayroll_;
+    Table Table1; // "Firma" of the program folder: the template company record
+    QList<Binding> bindings_;
+    int page_ = 1;
+    bool clearName_ = false;
+};
+
+// The main window's "C&reate a new payroll": shows the wizard modally.
+void runCreatePayroll(Session &session, std::function<void()> closePayroll, QWidget *parent);
+
+} // namespace velder

@@ -1,0 +1,43 @@
+// The delete dialog "Select the company to delete": the data root's folders,
+// a blinking warning and "Delete".  Always in English; the deleting is in
+// delete_payroll.h.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTimer;
+
+namespace velder {
+
+struct Session;
+
+class TUitwisDlg : public QDialog {
+    Q_OBJECT
+public:
+    TUitwisDlg(Session &session, QWidget *parent = nullptr);
+
+    QLabel *Label1;
+    QListWidget *ListBox1;
+    QPushButton *OKButton;
+    QPushButton *CancelButton;
+    QLabel *Panel2;
+    QTimer *Timer1;
+
+private:
+    void OKButtonClick();
+    void Timer1Timer();
+    void paintWarning();
+
+    Session &session_;
+    bool red_ = false;
+};
+
+// The main window's "&Delete a payroll ": closes the open payroll, then shows
+// the dialog modally.
+void runDeletePayroll(Session &session, const std::function<void()> &closePayroll, QWidget *parent);
+
+} // namespace velder

@@ -1,0 +1,58 @@
+// The table-format steps, in their order, and the two kinds of work they do.
+//
+// A payroll database is made at the current layout by the table catalogue, so
+// a step has work only on a payroll from an earlier format: a restructure adds
+// the fields a layout added (at the end, empty, leaving every row), and a
+// replace puts the data root's template of a table in place of the payroll's
+// table, which empties it.  A replace is not harmless to repeat; the recorded
+// format of each payroll (format_version.h) makes sure it runs once.  Each
+// step runs inside its caller's transaction, on one folder.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace velder {
+
+class Databases;
+class UpgradeProgress;
+
+struct StepTarget {
+    Databases &databases;
+    QString dataRoot; // holds the templates
+    QString folder;   // the payroll, or the data root for its own company table
+    UpgradeProgress &progress;
+};
+
+// One restructure of a table: the fields its new layout added.
+struct Layout {
+    QString table;
+    QString label;       // shown while the table is restructured
+    QStringList added;   // added at the end when missing; they start empty
+    QStringList carried; // when given, only these fields keep their values
+    bool firstRowOnly = false;
+};
+
+struct FormatStep {
+    QString key;
+    // Copied from the data root after the step, the step's own marker last.
+    QStringList markers;
+    std::function<void(const StepTarget &)> work;
+    // The data root's own company table takes this restructure once.
+    std::optional<Layout> dataRootCompany;
+};
+
+const QList<FormatStep> &formatSteps();
+// The key of the last step: the format the catalogue makes.
+QString currentFormat();
+
+// Makes sure the table exists and has the layout's fields, keeping its rows
+// (only the first one where the layout says so).
+void restructureTable(const StepTarget &target, const Layout &layout);
+// Deletes every row of a table but its first.
+void keepFirstRow(Databases &databases, const QString &folder, const QString &table);
+
+} // namespace velder

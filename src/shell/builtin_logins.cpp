@@ -14,11 +14,13 @@ namespace {
 
 const QString Section = QStringLiteral("Logins");
 
-// Hashes of the original passwords, so that neither is in the program in clear.
+// Hashes of the original passwords and code, so that none is in the program in clear.
 const QString DefaultTechnicianHash = QStringLiteral(
     "pbkdf2-sha256$100000$7FyhdYYWWorIBXlGQDMBNg==$66d4aoJ8tIOCoAprA4HQfWOODtZUiiuJGZaEBzq1mEY=");
 const QString DefaultAdministratorHash = QStringLiteral(
     "pbkdf2-sha256$100000$BKHFLhuiitv3V1i5GYEWHg==$5/zoFg+9GArZfY9C68po/F4vAht8zHOnkKTLnfxgM0Q=");
+const QString DefaultTechnicianCodeHash = QStringLiteral(
+    "pbkdf2-sha256$100000$z0ELWdt0Rr4vC1a+Vlw7GQ==$Pdtnx7UZGmulz1RkEZUrmlSJ4g61Z2lOB3wsxxEUGk8=");
 
 } // namespace
 
@@ -35,6 +37,12 @@ bool BuiltinLogins::isTechnicianPassword(const QString &typed) const
 {
     return verifyPassword(typed,
                           setting(QStringLiteral("TechnicianPassword"), DefaultTechnicianHash));
+}
+
+bool BuiltinLogins::isTechnicianCode(const QString &typed) const
+{
+    return verifyPassword(typed,
+                          setting(QStringLiteral("TechnicianCode"), DefaultTechnicianCodeHash));
 }
 
 QString BuiltinLogins::administratorName() const

@@ -1,11 +1,13 @@
 // The two logins every payroll knows without a row of its own: the
 // technician's and the default administrator's, added to a payroll that has
-// no level-5 user left.
+// no level-5 user left; and the technician's four-digit code, which unlocks
+// tools that edit tables directly (the pay-period grid's "Edit Table").
 //
-// Both passwords are kept only as salted hashes, in the program folder's
-// "Velder.ini", section [Logins]: TechnicianPassword, AdministratorName and
-// AdministratorPassword.  A missing key stands for the program's original
-// value, so a fresh installation still takes the passwords its handbook names.
+// Passwords and the code are kept only as salted hashes, in the program
+// folder's "Velder.ini", section [Logins]: TechnicianPassword,
+// AdministratorName, AdministratorPassword and TechnicianCode.  A missing key
+// stands for the program's original value, so a fresh installation still
+// takes the passwords its handbook names.
 #pragma once
 
 #include "platform/ini/ini_file.h"
@@ -23,6 +25,7 @@ public:
     explicit BuiltinLogins(const QString &programFolder);
 
     bool isTechnicianPassword(const QString &typed) const;
+    bool isTechnicianCode(const QString &typed) const;
     QString administratorName() const;
     // Stored as it stands in the new user's row.
     QString administratorPasswordHash() const;

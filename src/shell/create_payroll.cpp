@@ -4,8 +4,6 @@
 
 #include "platform/db/databases.h"
 #include "platform/db/held_database.h"
-#include "platform/db/query.h"
-#include "platform/db/sqlite.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"
@@ -14,12 +12,12 @@
 #include "platform/secrets/password_hash.h"
 #include "shell/builtin_logins.h"
 #include "shell/copy_file_blocks.h"
+#include "shell/copy_rows.h"
 #include "shell/format_version.h"
+#include "shell/payroll_folders.h"
 #include "shell/session.h"
 #include "shell/users.h"
 
-#include <QDir>
-#include <QUuid>
 #include <algorithm>
 #include <memory>
 
@@ -46,36 +44,6 @@ bool isValidName(const QString &name)
 {
     return !name.isEmpty() && name.size() <= PayrollNameLength &&
            std::all_of(name.begin(), name.end(), isPayrollNameCharacter);
-}
-
-// Any entry of the data root, of any kind and in any case, blocks the name.
-bool nameExists(const QString &dataRoot, const QString &name)
-{
-    const QStringList entries = QDir(dataRoot).entryList(QDir::AllEntries | QDir::Hidden |
-                                                         QDir::System | QDir::NoDotAndDotDot);
-    return entries.contains(name, Qt::CaseInsensitive);
-}
-
-QString columnList(const TableDef &table, const QString &qualifier = {})
-{
-    QStringList columns;
-    for (const FieldDef &field : table.fields)
-        columns.append(qualifier + quoteIdentifier(field.name));
-    return columns.join(QStringLiteral(", "));
-}
-
-// Copies the rows of `source` into the same table of the new payroll.  The
-// source's columns are qualified, so that one the template lacks is an error
-// rather than SQLite's reading of a quoted unknown name as a text.
-void copyRows(Databases &databases, const QString &folder, const TableDef &table,
-              const QString &source, const QString &tail = {})
-{
-    Query copy(databases);
-    copy.setDatabaseFolder(folder);
-    copy.setSql(QStringLiteral("INSERT INTO {db}.%1 (%2) SELECT %3 FROM %4 AS source %5")
-                    .arg(quoteIdentifier(table.name), columnList(table),
-                         columnList(table, QStringLiteral("source.")), source, tail));
-    copy.execute();
 }
 
 std::unique_ptr<Table> openIn(Databases &databases, const QString &folder, const QString &tableName)
@@ -225,7 +193,7 @@ bool checkNewPayroll(Session &session, const NewPayroll &payroll)
         return false;
     }
     if (payroll.name.compare(OutputFolderName, Qt::CaseInsensitive) == 0 ||
-        nameExists(session.DataRoot, payroll.name)) {
+        dataRootHas(session.DataRoot, payroll.name)) {
         prompt.error(nameTaken(session.Eng));
         return false;
     }
@@ -234,23 +202,8 @@ bool checkNewPayroll(Session &session, const NewPayroll &payroll)
 
 void buildPayroll(Session &session, const NewPayroll &payroll, const StatusLine &status)
 {
-    const QDir root(session.DataRoot);
-    const QString building =
-        root.filePath(QStringLiteral(".new-%1-%2")
-                          .arg(payroll.name, QUuid::createUuid().toString(QUuid::Id128).left(8)));
-    if (!root.mkdir(building))
-        throw Error(QStringLiteral("The folder %1 could not be made.").arg(building));
-    try {
-        fillPayroll(session, building, payroll, status);
-        session.databases.forget(building);
-        // A name taken since the check is not replaced: the rename fails.
-        if (!QDir().rename(building, root.filePath(payroll.name)))
-            throw Error(nameTaken(session.Eng));
-    } catch (...) {
-        session.databases.forget(building);
-        QDir(building).removeRecursively();
-        throw;
-    }
+    buildOutOfSight(session.databases, session.DataRoot, payroll.name, nameTaken(session.Eng),
+                    [&](const QString &folder) { fillPayroll(session, folder, payroll, status); });
 }
 
 bool createPayroll(Session &session, const NewPayroll &payroll, Table &company,

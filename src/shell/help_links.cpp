@@ -31,6 +31,12 @@ QString autoBackupTutorialAddress(const QString &programFolder)
                        QStringLiteral("https://www.example.com/auto-backup-tutorial"));
 }
 
+QString setupTutorialAddress(const QString &programFolder, int video)
+{
+    return helpSetting(programFolder, QStringLiteral("SetupTutorial%1").arg(video),
+                       QStringLiteral("https://www.example.com/setup-tutorial-%1").arg(video));
+}
+
 QString backupHelpDocument(const QString &dataRoot)
 {
     return findCaseInsensitive(dataRoot, QStringLiteral("BackupRestoreProcedure.pdf"));

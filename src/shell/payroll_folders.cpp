@@ -1,9 +1,11 @@
-// Listing the payroll folders of the data root.
+// Listing the payroll folders of the data root and building new ones.
 #include "shell/payroll_folders.h"
 
 #include "platform/db/databases.h"
+#include "platform/error.h"
 
 #include <QDir>
+#include <QUuid>
 
 namespace velder {
 
@@ -19,6 +21,33 @@ QStringList payrollFolders(const QString &dataRoot)
             payrolls.append(name);
     }
     return payrolls;
+}
+
+bool dataRootHas(const QString &dataRoot, const QString &name)
+{
+    const QStringList entries = QDir(dataRoot).entryList(QDir::AllEntries | QDir::Hidden |
+                                                         QDir::System | QDir::NoDotAndDotDot);
+    return entries.contains(name, Qt::CaseInsensitive);
+}
+
+void buildOutOfSight(Databases &databases, const QString &dataRoot, const QString &name,
+                     const QString &nameTaken, const std::function<void(const QString &)> &fill)
+{
+    const QDir root(dataRoot);
+    const QString building = root.filePath(
+        QStringLiteral(".new-%1-%2").arg(name, QUuid::createUuid().toString(QUuid::Id128).left(8)));
+    if (!root.mkdir(building))
+        throw Error(QStringLiteral("The folder %1 could not be made.").arg(building));
+    try {
+        fill(building);
+        databases.forget(building);
+        if (!QDir().rename(building, root.filePath(name)))
+            throw Error(nameTaken);
+    } catch (...) {
+        databases.forget(building);
+        QDir(building).removeRecursively();
+        throw;
+    }
 }
 
 } // namespace velder

@@ -1,13 +1,28 @@
-// Which folders of the data root are payrolls.
+// Which folders of the data root are payrolls, and making a new one out of
+// sight.
 #pragma once
 
+#include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace velder {
+
+class Databases;
 
 // The names of the data root's sub-folders that are payrolls: not beginning
 // with "." and with a database that holds FIRMA and AANSTEL1; sorted by name
 // without regard to case.
 QStringList payrollFolders(const QString &dataRoot);
+
+// Whether the data root holds an entry of that name, of any kind and in any case.
+bool dataRootHas(const QString &dataRoot, const QString &name);
+
+// Makes the data root's folder `name` by letting `fill` fill a hidden folder
+// (its name begins with ".", so no list shows it), renamed to `name` only once
+// `fill` has returned.  Any failure removes the hidden folder and is raised;
+// a name taken meanwhile is not replaced but raises velder::Error(`nameTaken`).
+void buildOutOfSight(Databases &databases, const QString &dataRoot, const QString &name,
+                     const QString &nameTaken, const std::function<void(const QString &)> &fill);
 
 } // namespace velder

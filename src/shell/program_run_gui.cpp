@@ -10,10 +10,18 @@
 #include "platform/mail/curl_mail_transport.h"
 #include "platform/prompt/prompt.h"
 #include "platform/secrets/keychain_secret_store_gui.h"
+#include "setup/account_setup_hub_form.h"
+#include "setup/account_template.h"
+#include "setup/company_dialog.h"
+#include "setup/sars_codes.h"
+#include "setup/setup_form.h"
 #include "shell/backup_form.h"
+#include "shell/duplicate_payroll.h"
 #include "shell/format_upgrade.h"
+#include "shell/journal_entries.h"
 #include "shell/login_hooks_gui.h"
 #include "shell/main_window.h"
+#include "shell/pay_run_entries_gui.h"
 #include "shell/program_settings.h"
 #include "shell/skep_dialog.h"
 #include "shell/splash_form.h"
@@ -22,6 +30,7 @@
 #include "shell/uitwis_dialog.h"
 #include "shell/upgrade_status_form.h"
 #include "shell/wage_run_form.h"
+#include "shell/year_end_dialog.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -87,8 +96,41 @@ void ProgramRun::wireEntryForms()
         runTableChecker(
             session, closePayroll, [&form](const QString &name) { form.setStelsel(name); }, &form);
     });
+    form.setEntryForm(QStringLiteral("OpstelButton"),
+                      [this, &form] { runCompanyDialog(session, *data, *mail, *secrets, &form); });
+    form.setEntryForm(QStringLiteral("JaarafsluitButton"), [this, &form, closePayroll] {
+        runYearEnd(session, *data, closePayroll, &form);
+    });
+    wirePayrollEntryForms();
     form.setEntryForm(QStringLiteral("BitBtn6"),
                       [this, &form] { TBackupForm(session, *mail, *secrets, &form).exec(); });
+}
+
+// The forms of the second face, over the open payroll.
+void ProgramRun::wirePayrollEntryForms()
+{
+    TMainForm &form = *mainForm;
+    const auto payrollName = [&form] { return form.StaticText1->text(); };
+    form.setEntryForm(QStringLiteral("SpeedButton11"), [this, &form] {
+        SetupHubHooks hooks;
+        hooks.forms[SetupTarget::AccountsSetup] = [this](QWidget *parent) {
+            runAccountSetupHub(session, *data, parent);
+        };
+        runSetupHub(session, *data, hooks, &form);
+    });
+    form.setEntryForm(QStringLiteral("LoneButton"),
+                      [this, payrollName] { runWageRun(session, *data, payrollName()); });
+    form.setEntryForm(QStringLiteral("DeductionTransactions1"), [this, payrollName] {
+        runDeductionTransactions(session, *data, payrollName());
+    });
+    form.setEntryForm(QStringLiteral("SpeedButton9"),
+                      [this, payrollName] { runProcessClockData(session, *data, payrollName()); });
+    form.setEntryForm(QStringLiteral("IRP5Button"), [this] { runUifDeclaration(session); });
+    form.setEntryForm(QStringLiteral("SpeedButton10"), [this, &form] {
+        runIrp5Submissions(session, [&form] { form.closePayroll(); });
+    });
+    form.setEntryForm(QStringLiteral("SpeedButton8"),
+                      [this] { runDuplicatePayroll(session, *data); });
 }
 
 // The first show: every payroll folder to the current table format, the shared
@@ -98,6 +140,7 @@ bool ProgramRun::upgradePayrolls()
     mainForm->Label10->setText(UpgradeCheckingText);
     bool sameFileSystem = false;
     try {
+        seedTemplates();
         sameFileSystem = runFormatUpgrade(session, *upgradeStatus).sameFileSystem;
     } catch (const Error &error) {
         session.prompt.error(error.message());
@@ -105,6 +148,17 @@ bool ProgramRun::upgradePayrolls()
     data->pointSharedTablesAtProgramFolder();
     mainForm->Label10->clear();
     return sameFileSystem;
+}
+
+// The templates a new payroll starts from: the twenty pay accounts and the
+// SARS source codes (only tables still empty are filled).
+void ProgramRun::seedTemplates()
+{
+    session.databases.createRegisteredTables(session.DataRoot, DatabaseKind::DataRoot);
+    seedAccountTemplate(session.databases, session.DataRoot);
+    seedSarsCodes(session.databases, session.DataRoot, DatabaseKind::DataRoot);
+    session.databases.createRegisteredTables(session.ProgramFolder, DatabaseKind::ProgramFolder);
+    seedSarsCodes(session.databases, session.ProgramFolder, DatabaseKind::ProgramFolder);
 }
 
 void ProgramRun::shutDown()

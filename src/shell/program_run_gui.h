@@ -58,7 +58,9 @@ public:
 private:
     void shutDown();
     void wireEntryForms();
+    void wirePayrollEntryForms();
     bool upgradePayrolls();
+    void seedTemplates();
 
     std::optional<SingleCopyMarker> marker_;
 };

@@ -50,6 +50,10 @@ struct Session {
     QString Stelsel;
     int DetailPeriodFrom = 0;
     int DetailPeriodTo = 0;
+    // True only while the pay sheet shows for the deduction-transactions report.
+    bool DeductionReport = false;
+    // Set by the journal dialog when the payroll is to be closed after it.
+    bool ExitPayRoll = false;
 
     // The pay sheet's hour-account flags: flag i marks earning line i as counted
     // in hours ("PieceWorkSetup.ini" [PieceWork] keys "2".."11"; "12" is kept too).

@@ -11,16 +11,12 @@ namespace velder {
 bool sendBackupToSupport(Prompt &prompt, MailTransport &transport, const MailSettings &settings,
                          const SupportRequest &request)
 {
-    if (settings.method() == NoMailMethod) {
-        prompt.inform(QStringLiteral("Please select an email Method in Company Information,"));
-        return true;
-    }
     MailMessage message{settings.supportMailbox(), QStringLiteral("Backup Support"),
                         request.senderName + QStringLiteral(" : ") + request.description,
                         request.archivePath};
     // The transport's reason is not shown: the person gets the wizard's own words.
     try {
-        if (!sendByChosenMethod(transport, settings, message))
+        if (!SendMailConfigured(prompt, transport, settings, message))
             return true;
     } catch (const Error &) {
         prompt.inform(QStringLiteral("Didnt send."));

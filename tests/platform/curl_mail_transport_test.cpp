@@ -1,17 +1,13 @@
-// Sending through a real SMTP server on this computer (smtp_test_server.py),
-// which requires STARTTLS with a certificate for "localhost" from a test CA
-// that each test makes with openssl.
+// Sending through a real SMTP server on this computer, which requires
+// STARTTLS with a certificate for "localhost" from a test CA that each test
+// makes with openssl.
 #include "platform/error.h"
 #include "platform/mail/curl_mail_transport.h"
+#include "support/smtp_test_server.h"
 
-#include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -19,114 +15,15 @@
 namespace velder {
 namespace {
 
-const QString Python = QStringLiteral("/usr/bin/python3");
-const QString User = QStringLiteral("boer@example.org");
-const QString Password = QStringLiteral("wagwoord-van-die-boer");
-const int WaitMs = 10000;
-
-QString serverScript()
-{
-    return QFileInfo(QStringLiteral(__FILE__))
-        .dir()
-        .filePath(QStringLiteral("smtp_test_server.py"));
-}
-
-// Runs a program in the folder; its error output when it fails, else empty.
-QString run(const QString &folder, const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.setWorkingDirectory(folder);
-    process.start(program, arguments);
-    if (!process.waitForFinished(WaitMs) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0)
-        return program + QStringLiteral(": ") + process.errorString() +
-               QString::fromLocal8Bit(process.readAllStandardError());
-    return QString();
-}
-
-// The test CA (ca.pem) and the server's certificate and key, for "localhost" only.
-QString makeCertificates(const QString &folder)
-{
-    const QString openssl = QStringLiteral("openssl");
-    const QStringList ecKey = {"-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
-                               "-nodes"};
-    QFile extensions(QDir(folder).filePath(QStringLiteral("server.ext")));
-    if (!extensions.open(QIODevice::WriteOnly) ||
-        extensions.write("subjectAltName=DNS:localhost\nextendedKeyUsage=serverAuth\n") < 0)
-        return QStringLiteral("cannot write server.ext");
-    extensions.close();
-    for (const QStringList &arguments :
-         {QStringList{"req", "-x509"} + ecKey +
-              QStringList{"-keyout", "ca.key", "-out", "ca.pem", "-days", "2", "-subj",
-                          "/CN=Velder Test CA", "-addext", "basicConstraints=critical,CA:TRUE",
-                          "-addext", "keyUsage=critical,keyCertSign,cRLSign"},
-          QStringList{"req"} + ecKey +
-              QStringList{"-keyout", "server.key", "-out", "server.csr", "-subj", "/CN=localhost"},
-          QStringList{"x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key",
-                      "-CAcreateserial", "-days", "2", "-extfile", "server.ext", "-out",
-                      "server.pem"}}) {
-        const QString failure = run(folder, openssl, arguments);
-        if (!failure.isEmpty())
-            return failure;
-    }
-    return QString();
-}
-
-// The server runs while this object lives.
-class SmtpTestServer {
-public:
-    SmtpTestServer(const QString &certificates, const QString &messages, bool startTls)
-        : messages_(messages)
-    {
-        QStringList arguments = {serverScript(), "--messages", messages_, "--user",
-                                 User,           "--password", Password};
-        if (startTls)
-            arguments << "--cert" << QDir(certificates).filePath(QStringLiteral("server.pem"))
-                      << "--key" << QDir(certificates).filePath(QStringLiteral("server.key"));
-        process_.start(Python, arguments);
-        const QDeadlineTimer deadline(WaitMs);
-        while (!process_.canReadLine() && process_.waitForReadyRead(deadline.remainingTime())) {
-        }
-        port_ = QString::fromLatin1(process_.readLine()).trimmed();
-    }
-    ~SmtpTestServer()
-    {
-        process_.kill();
-        process_.waitForFinished(WaitMs);
-    }
-
-    ::testing::AssertionResult started()
-    {
-        if (!port_.isEmpty())
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure()
-               << "the SMTP test server did not start: " << process_.errorString().toStdString()
-               << process_.readAllStandardError().toStdString();
-    }
-    const QString &port() const { return port_; }
-
-    QJsonArray received() const
-    {
-        QJsonArray messages;
-        QFile file(messages_);
-        if (file.open(QIODevice::ReadOnly))
-            while (!file.atEnd())
-                messages.append(QJsonDocument::fromJson(file.readLine()).object());
-        return messages;
-    }
-
-private:
-    QProcess process_;
-    QString messages_;
-    QString port_;
-};
+const QString &User = SmtpTestUser;
+const QString &Password = SmtpTestPassword;
 
 class CurlMailTransportTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        const QString failure = makeCertificates(dir.path());
+        const QString failure = makeTestCertificates(dir.path());
         ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
     }
 
@@ -137,7 +34,7 @@ protected:
         return std::make_unique<SmtpTestServer>(dir.path(), messages, startTls);
     }
 
-    QString testCa() const { return dir.filePath(QStringLiteral("ca.pem")); }
+    QString testCa() const { return testCaPath(dir.path()); }
 
     QTemporaryDir dir;
     int servers = 0;

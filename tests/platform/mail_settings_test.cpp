@@ -1,8 +1,10 @@
-// The mail settings files: the senders' defaults, the TLS codes, and passwords
-// taken from the secret store only.
+// The mail settings files: the senders' defaults, the TLS codes, passwords
+// taken from the secret store only, and sending the chosen way.
 #include "platform/ini/ini_file.h"
 #include "platform/mail/mail_settings.h"
 #include "platform/secrets/memory_secret_store.h"
+#include "support/recording_mail_transport.h"
+#include "support/scripted_prompt.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -68,6 +70,32 @@ TEST_F(MailSettingsTest, PasswordsComeFromTheSecretStoreNeverFromTheFiles)
     EXPECT_EQ(settings.senderAddress(), "boer@example.org");
     write("Method.ini", "Method", QStringLiteral("1"));
     EXPECT_EQ(settings.senderAddress(), "kantoor@example.org");
+}
+
+TEST_F(MailSettingsTest, SendMailConfiguredSendsOnlyAKnownWay)
+{
+    const struct {
+        const char *method; // nullptr: no "Method.ini"
+        bool sent;
+        QStringList shown;
+    } cases[] = {
+        {nullptr, false, {"Please select an email Method in Company Information,"}},
+        {"-1", false, {"Please select an email Method in Company Information,"}},
+        {"2", false, {}},
+        {"0", true, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.method ? c.method : "none");
+        if (c.method)
+            write("Method.ini", "Method", QString::fromLatin1(c.method));
+        ScriptedPrompt prompt;
+        RecordingMailTransport transport;
+        const MailMessage message{QStringLiteral("uif@labour.test"), QStringLiteral("Declarations"),
+                                  QStringLiteral("Please find UIF file attached"), QString()};
+        EXPECT_EQ(SendMailConfigured(prompt, transport, settings, message), c.sent);
+        EXPECT_EQ(transport.sends().size(), c.sent ? 1u : 0u);
+        EXPECT_EQ(prompt.texts(), c.shown);
+    }
 }
 
 } // namespace

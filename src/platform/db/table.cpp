@@ -239,6 +239,14 @@ void Table::prior()
     }
 }
 
+void Table::setRecNo(int position)
+{
+    requireActive();
+    if (state_ != DatasetState::Browse)
+        post();
+    moveTo(position);
+}
+
 bool Table::findKey(const QVariantList &values)
 {
     requireActive();

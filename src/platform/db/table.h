@@ -107,6 +107,10 @@ public:
     void prior();
     bool eof() const { return eof_; }
     bool bof() const { return bof_; }
+    // The current record's place in the current order, from 0; -1 when there is none.
+    int recNo() const { return position_; }
+    // Goes to the record at that place, posting a pending edit first.
+    void setRecNo(int position);
     int recordCount() const { return int(rowIds_.size()); }
     bool isEmpty() const { return rowIds_.isEmpty(); }
     // Goes to the first row whose leading index fields equal the values.

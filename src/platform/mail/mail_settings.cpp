@@ -2,32 +2,24 @@
 #include "platform/mail/mail_settings.h"
 
 #include "platform/ini/ini_file.h"
+#include "platform/mail/mail_files.h"
 #include "platform/mail/mail_transport.h"
+#include "platform/prompt/prompt.h"
 #include "platform/secrets/secret_store.h"
 
 #include <QDir>
 
 namespace velder {
 
-namespace {
-
-const QString Section = QStringLiteral("Email");
-const QString MethodFile = QStringLiteral("Method.ini");
-const QString GmailFile = QStringLiteral("Gmail.ini");
-const QString CustomFile = QStringLiteral("CoustomEmail.ini");
-const QString MailboxesFile = QStringLiteral("Emails.ini");
-
-// The stored TLS choice 0, 1, 2 (TLS 1.0, 1.1, 1.2) as the transport's code.
-QString tlsCodeOf(int storedMethod)
+QString tlsCodeOf(int tlsChoice)
 {
-    if (storedMethod < 0 || storedMethod > 2)
+    if (tlsChoice < 0 || tlsChoice > 2)
         return QString();
-    return QString::number(storedMethod + 1);
+    return QString::number(tlsChoice + 1);
 }
 
-} // namespace
-
 const QString MailSettings::DefaultSupportMailbox = QStringLiteral("support@example.com");
+const QString MailSettings::DefaultUifMailbox = QStringLiteral("uif@example.com");
 
 MailSettings::MailSettings(const QString &programFolder, SecretStore &secrets)
     : programFolder_(programFolder), secrets_(secrets)
@@ -40,32 +32,32 @@ QString MailSettings::path(const QString &fileName) const
 
 int MailSettings::method() const
 {
-    return IniFile(path(MethodFile)).readInteger(Section, QStringLiteral("Method"), NoMailMethod);
+    return IniFile(path(MethodFile))
+        .readInteger(MailSection, QStringLiteral("Method"), NoMailMethod);
 }
 
 QString MailSettings::supportMailbox() const
 {
     return IniFile(path(MailboxesFile))
-        .readString(Section, QStringLiteral("VelderLone"), DefaultSupportMailbox);
+        .readString(MailSection, QStringLiteral("VelderLone"), DefaultSupportMailbox);
 }
 
 // The passwords live in the secret store, never in the INI files, whatever
 // "Password" key an older file still holds.
 MailLogin MailSettings::gmailLogin() const
 {
-    return {IniFile(path(GmailFile)).readString(Section, QStringLiteral("Username")),
-            secrets_.read(QStringLiteral("Gmail/Password")).value_or(QString())};
+    return {IniFile(path(GmailFile)).readString(MailSection, QStringLiteral("Username")),
+            secrets_.read(GmailPasswordKey).value_or(QString())};
 }
 
 MailServer MailSettings::customServer() const
 {
     const IniFile ini(path(CustomFile));
-    return {ini.readString(Section, QStringLiteral("Server"), QStringLiteral("Server")),
-            ini.readString(Section, QStringLiteral("Port"), QStringLiteral("PortNumber")),
-            tlsCodeOf(ini.readInteger(Section, QStringLiteral("Method"), -1)),
-            {ini.readString(Section, QStringLiteral("Username"), QStringLiteral("Email")),
-             secrets_.read(QStringLiteral("CoustomEmail/Password"))
-                 .value_or(QStringLiteral("Password"))}};
+    return {ini.readString(MailSection, QStringLiteral("Server"), QStringLiteral("Server")),
+            ini.readString(MailSection, QStringLiteral("Port"), QStringLiteral("PortNumber")),
+            tlsCodeOf(ini.readInteger(MailSection, QStringLiteral("Method"), -1)),
+            {ini.readString(MailSection, QStringLiteral("Username"), QStringLiteral("Email")),
+             secrets_.read(CustomPasswordKey).value_or(QStringLiteral("Password"))}};
 }
 
 QString MailSettings::senderAddress() const
@@ -98,6 +90,16 @@ bool sendByChosenMethod(MailTransport &transport, const MailSettings &settings,
     default:
         return false;
     }
+}
+
+bool SendMailConfigured(Prompt &prompt, MailTransport &transport, const MailSettings &settings,
+                        const MailMessage &message)
+{
+    if (settings.method() == NoMailMethod) {
+        prompt.inform(QStringLiteral("Please select an email Method in Company Information,"));
+        return false;
+    }
+    return sendByChosenMethod(transport, settings, message);
 }
 
 } // namespace velder

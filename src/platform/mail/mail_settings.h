@@ -12,6 +12,7 @@
 namespace velder {
 
 class MailTransport;
+class Prompt;
 class SecretStore;
 struct MailMessage;
 
@@ -30,9 +31,15 @@ struct MailServer {
     MailLogin login;
 };
 
+// The TLS list's index 0, 1, 2 ("sslvTLSv1", "sslvTLSv1_1", "sslvTLSv1_2") as
+// the transport's code "1", "2", "3"; empty for any other index.  Stored
+// settings and the company dialog's test mail alike go through it.
+QString tlsCodeOf(int tlsChoice);
+
 class MailSettings {
 public:
     static const QString DefaultSupportMailbox;
+    static const QString DefaultUifMailbox;
 
     MailSettings(const QString &programFolder, SecretStore &secrets);
 
@@ -56,6 +63,12 @@ private:
 // nothing, when it chooses neither known way; raises the transport's
 // velder::Error when the send fails.
 bool sendByChosenMethod(MailTransport &transport, const MailSettings &settings,
+                        const MailMessage &message);
+
+// What every sender outside the company dialog runs: no way chosen shows
+// "Please select an email Method in Company Information," and sends nothing;
+// otherwise as sendByChosenMethod.  Returns whether a message was sent.
+bool SendMailConfigured(Prompt &prompt, MailTransport &transport, const MailSettings &settings,
                         const MailMessage &message);
 
 } // namespace velder

@@ -1,0 +1,73 @@
+// Editors bound to the fields of one table's current record, as a form's
+// data-aware controls: a line edit, a drop-down list or a date edit shows its
+// field when the record is read, and what the person changed is written when
+// the record is posted.
+//
+//   FieldEditors company(data.Tablemagt);
+//   layout->addRow("Tel", company.lineEdit("Telefoon", page));
+//   ...
+//   company.post(); // from the navigator's post button
+//
+// Only the editors whose text differs from what was read are written, so a
+// field whose value an editor cannot show as it is (a value a list does not
+// offer) stays as stored.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QWidget;
+
+namespace velder {
+
+class Table;
+
+class FieldEditors {
+public:
+    explicit FieldEditors(Table &table);
+    FieldEditors(const FieldEditors &) = delete;
+    FieldEditors &operator=(const FieldEditors &) = delete;
+
+    Table &table() const { return table_; }
+
+    // A text field keeps its width as the edit's longest text.
+    QLineEdit *lineEdit(const QString &field, QWidget *parent);
+    // Shows nothing for a stored value that is not one of the choices.
+    QComboBox *comboBox(const QString &field, const QStringList &choices, QWidget *parent);
+    // Shown "yyyy/mm/dd"; an empty field shows blank.
+    QDateEdit *dateEdit(const QString &field, QWidget *parent);
+
+    // Fills every editor from the current record (blank when there is none).
+    void read();
+    bool modified() const;
+    // Writes the changed editors into the current record (a new one in an
+    // empty table) and posts it; on a refusal the table is left browsing, the
+    // editors keep what was typed and the rule's Error or Abort goes on.
+    void post();
+    // Shows the record again, dropping what was typed.
+    void cancel();
+    // Goes to the first record and shows it.
+    void first();
+
+private:
+    struct Binding {
+        QString field;
+        std::function<QString()> text;
+        std::function<void(const QString &)> show;
+        QString loaded;
+    };
+
+    void add(const QString &field, std::function<QString()> text,
+             std::function<void(const QString &)> show);
+    void readOne(Binding &binding);
+
+    Table &table_;
+    QList<Binding> bindings_;
+};
+
+} // namespace velder

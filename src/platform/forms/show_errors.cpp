@@ -1,0 +1,21 @@
+// Turning a failed step into a message.
+#include "platform/forms/show_errors.h"
+
+#include "platform/db/table.h"
+#include "platform/error.h"
+#include "platform/prompt/prompt.h"
+
+namespace velder {
+
+void showingErrors(Prompt &prompt, const std::function<void()> &step)
+{
+    try {
+        step();
+    } catch (const Error &error) {
+        prompt.error(error.message());
+    } catch (const Abort &) {
+        // The rule chose to say nothing.
+    }
+}
+
+} // namespace velder

@@ -1,0 +1,38 @@
+// The mail settings as the company dialog shows and stores them.
+//
+// The dialog is the only writer of the four mail settings files.  It reads
+// them with defaults of its own (empty texts, TLS list index 0, the known
+// mailboxes) and writes every value back when it closes.  The two passwords
+// go to the secret store only; a "Password" key an older file still holds is
+// removed when the file is written.
+#pragma once
+
+#include "platform/mail/mail_settings.h"
+
+#include <QString>
+
+namespace velder {
+
+class SecretStore;
+
+struct MailSetup {
+    int method = NoMailMethod; // the "Email Method" list index: "Gmail" 0, "Custom Email" 1
+    QString uifMailbox;        // recipient of UIF declaration files
+    QString supportMailbox;    // recipient of backups sent to support
+    MailLogin gmail;
+    QString server;
+    QString port;
+    int tlsChoice = 0; // the TLS list index
+    MailLogin custom;
+};
+
+// The files' values with the dialog's defaults; the passwords stay empty.
+MailSetup readMailSetup(const QString &programFolder);
+// Fills in the two passwords from the secret store.
+void readMailPasswords(SecretStore &secrets, MailSetup &setup);
+
+// Writes "Method.ini", "Emails.ini", "Gmail.ini" and "CoustomEmail.ini" (a
+// missing file is created), then the passwords to the secret store.
+void writeMailSetup(const QString &programFolder, SecretStore &secrets, const MailSetup &setup);
+
+} // namespace velder

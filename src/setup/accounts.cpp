@@ -1,0 +1,77 @@
+// Walking the pay accounts, reading typed numbers and the pay sheet's copy.
+#include "setup/accounts.h"
+
+#include "platform/db/table.h"
+#include "platform/error.h"
+
+#include <QLocale>
+
+namespace velder {
+
+void forEachAccount(Table &accounts, const std::function<void(int number)> &visit)
+{
+    for (accounts.first(); !accounts.eof(); accounts.next()) {
+        const int number = int(accounts.field("No").asInteger());
+        if (number >= 1 && number <= AccountCount)
+            visit(number);
+    }
+}
+
+void forEachPosition(Table &accounts, const std::function<void(int position)> &visit)
+{
+    accounts.first();
+    for (int position = 1; position <= AccountCount && !accounts.eof(); ++position) {
+        visit(position);
+        accounts.next();
+    }
+}
+
+void editRow(Table &table, const std::function<void()> &write)
+{
+    table.edit();
+    try {
+        write();
+        table.post();
+    } catch (...) {
+        table.cancel();
+        throw;
+    }
+}
+
+double floatFromText(const QString &text)
+{
+    bool ok = false;
+    const double value = QLocale().toDouble(text.trimmed(), &ok);
+    if (!ok)
+        throw Error(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    return value;
+}
+
+int integerFromText(const QString &text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (!ok)
+        throw Error(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    return value;
+}
+
+void updateAccountSetup(Session &session, Table &accounts, int number)
+{
+    AccountSettings &account = session.account(number);
+    account.name = accounts.field("Beskrywing").asString();
+    account.unit = accounts.field("Eenh").asString();
+    account.sarsCode = accounts.field("Kode").asString();
+    account.resetMode = int(accounts.field("Vaste").asInteger());
+    account.paidInMoney = accounts.field("Natura").asInteger() == 1;
+    account.taxablePercent = accounts.field("Bel").asFloat();
+    account.uifPercent = accounts.field("WVF").asFloat();
+}
+
+void loadAccountSetup(Session &session, Table &accounts)
+{
+    forEachPosition(accounts,
+                    [&](int position) { updateAccountSetup(session, accounts, position); });
+}
+
+} // namespace velder

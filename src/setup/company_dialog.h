@@ -1,0 +1,57 @@
+// The company dialog "OPSTELLING" (English "Setup"): the company record, the
+// employer's signature, the e-mail settings, the upload folder name and the
+// raw table editor, one page each.
+//
+// Creating it opens the eleven tables it works on (closed again with it) and
+// reads the settings files; closing it, however it closes, writes the upload
+// folder and the mail settings back (the mail passwords to the secret store).
+#pragma once
+
+#include "shell/scoped_open.h"
+
+#include <QDialog>
+#include <array>
+#include <memory>
+
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace velder {
+
+class CompanyRecordWidget;
+class MailSetupWidget;
+class MailTransport;
+class SecretStore;
+class TFormdata;
+class TableEditorWidget;
+struct Session;
+
+class TTabbedOpstelDlg : public QDialog {
+public:
+    TTabbedOpstelDlg(Session &session, TFormdata &data, MailTransport &transport,
+                     SecretStore &secrets, QWidget *parent = nullptr);
+    ~TTabbedOpstelDlg() override;
+
+    void done(int result) override;
+
+    QTabWidget *PageControl1;
+    CompanyRecordWidget *Company;
+    MailSetupWidget *Mail;
+    QLineEdit *UploadFolder;
+    TableEditorWidget *Tables;
+    QPushButton *CloseButton;
+
+private:
+    QWidget *uploadPage();
+
+    Session &session_;
+    SecretStore &secrets_;
+    std::array<std::unique_ptr<ScopedOpen>, 11> openTables_;
+};
+
+// "Company &Information": shows the dialog modally.
+void runCompanyDialog(Session &session, TFormdata &data, MailTransport &transport,
+                      SecretStore &secrets, QWidget *parent);
+
+} // namespace velder

@@ -1,0 +1,61 @@
+// The company dialog's page "Company": the inner tabs "Mandatory Fields" and
+// "Rest Of Fields" with the editors of the company row (and three of the
+// SARS file creator's fields), the logo, and "Employer Signature".
+//
+// Editors show the record when the page is made and after every post, cancel
+// or "first"; a change reaches the table only through a navigator's post
+// button (or a logo action, which posts the logo alone).
+#pragma once
+
+#include "platform/forms/field_editors_gui.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+
+namespace velder {
+
+class NavigatorWidget;
+class SignatureWidget;
+class TFormdata;
+struct Session;
+
+class CompanyRecordWidget : public QWidget {
+public:
+    CompanyRecordWidget(Session &session, TFormdata &data, QWidget *parent = nullptr);
+
+    FieldEditors &company() { return company_; }
+    FieldEditors &creator() { return creator_; }
+
+    QTabWidget *InnerTabs;
+    NavigatorWidget *CreatorNavigator;
+    NavigatorWidget *CompanyNavigator;
+    NavigatorWidget *RestNavigator;
+    QToolButton *HelpButton;
+    QPlainTextEdit *HelpMemo;
+    QLabel *IndustryLink;
+    QLabel *LogoView;
+    QPushButton *BrowseLogoButton;
+    QPushButton *ClearLogoButton;
+    SignatureWidget *Signature;
+
+private:
+    // The bound editors and notes of one tab, in a form layout.
+    QWidget *fieldsTab(int tab);
+    QWidget *mandatoryTab();
+    QWidget *restTab();
+    NavigatorWidget *navigator(FieldEditors &editors, QWidget *parent);
+    void showLogo();
+    void changeLogo(void (*change)(Session &, Table &));
+
+    Session &session_;
+    Table &companyTable_;
+    FieldEditors company_;
+    FieldEditors creator_;
+};
+
+} // namespace velder

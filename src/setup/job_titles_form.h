@@ -1,0 +1,28 @@
+// "Job Titles": the job titles with their days or hours per period, rate and
+// description, in the reference-table editor.
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+
+namespace velder {
+
+class Prompt;
+class ReferenceTableWidget;
+class TFormdata;
+
+class TFormJobTitles : public QDialog {
+    Q_OBJECT
+public:
+    TFormJobTitles(Prompt &prompt, TFormdata &data, QWidget *parent = nullptr);
+
+    ReferenceTableWidget *Editor;
+    QPushButton *HelpButton; // has no action
+    QPushButton *CloseButton;
+
+    // Leaving posts a row left in edit.
+    void done(int result) override;
+};
+
+} // namespace velder

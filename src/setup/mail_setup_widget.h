@@ -1,0 +1,59 @@
+// The company dialog's page "E-Mail Setup": the way of sending, the public
+// provider's account, a server of the user's own, the mailboxes the program
+// sends to, and a test mail from each account.  The page holds the values;
+// the dialog stores them when it closes.
+#pragma once
+
+#include "platform/mail/mail_setup.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace velder {
+
+class MailTransport;
+struct Session;
+
+class MailSetupWidget : public QWidget {
+public:
+    MailSetupWidget(Session &session, MailTransport &transport, const MailSetup &setup,
+                    QWidget *parent = nullptr);
+
+    // The values on the screen.
+    MailSetup setup() const;
+
+    QComboBox *MethodList;
+    QPushButton *TutorialButton;
+    QTabWidget *Tabs;
+    QLineEdit *GmailUser;
+    QLineEdit *GmailPassword;
+    QPushButton *GmailHelpButton;
+    QPlainTextEdit *GmailHelp;
+    QPushButton *GmailTestButton;
+    QLineEdit *Server;
+    QLineEdit *Port;
+    QComboBox *TlsList;
+    QLineEdit *CustomUser;
+    QLineEdit *CustomPassword;
+    QPushButton *CustomHelpButton;
+    QPlainTextEdit *CustomHelp;
+    QPushButton *CustomTestButton;
+    QLineEdit *UifMailbox;
+    QLineEdit *SupportMailbox;
+
+private:
+    QWidget *gmailTab(const MailSetup &setup);
+    QWidget *customTab(const MailSetup &setup);
+    QWidget *mailboxesTab(const MailSetup &setup);
+    QPushButton *helpToggle(QPlainTextEdit *&memo, const QString &text, QWidget *parent);
+
+    Session &session_;
+    MailTransport &transport_;
+};
+
+} // namespace velder

@@ -1,0 +1,129 @@
+// Adding periods, dating them and choosing the current one.
+#include "setup/pay_periods.h"
+
+#include "platform/db/table.h"
+#include "platform/prompt/prompt.h"
+#include "shell/builtin_logins.h"
+#include "shell/session.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace velder {
+
+namespace {
+
+struct Frequency {
+    const char *name;
+    int days;
+};
+
+// In the order of the pay-frequency list.
+const Frequency Frequencies[] = {
+    {"Jaarliks", 365},     {"Maandeliks", 30}, {"Vier Weekliks", 28}, {"Drie Weekliks", 21},
+    {"Twee Weekliks", 14}, {"Weekliks", 7},    {"Daagliks", 1},
+};
+
+const char *const BoundaryFields[][2] = {{"Begindatum", "BPerDatum"}, {"Einddatum", "EPerDatum"}};
+
+bool isCurrentPeriod(Table &periods, Table &company)
+{
+    return !periods.field("Periodenr").isNull() &&
+           periods.field("Periodenr").asInteger() == company.field("Periode").asInteger();
+}
+
+} // namespace
+
+QStringList payFrequencies()
+{
+    QStringList names;
+    for (const Frequency &frequency : Frequencies)
+        names.append(QString::fromLatin1(frequency.name));
+    return names;
+}
+
+int periodLength(const QString &betaalPeriode)
+{
+    const auto found = std::find_if(
+        std::begin(Frequencies), std::end(Frequencies),
+        [&](const Frequency &frequency) { return betaalPeriode == QLatin1String(frequency.name); });
+    return found == std::end(Frequencies) ? 0 : found->days;
+}
+
+bool addNextPeriod(Prompt &prompt, Table &periods, Table &company)
+{
+    if (prompt.ask(QStringLiteral("Add next period?"), Buttons::YesNo) != Answer::Yes)
+        return false;
+    if (periods.isEmpty()) {
+        prompt.warn(QStringLiteral("First enter the first line"));
+        return false;
+    }
+    const QString frequency = company.field("BetaalPeriode").asString();
+    if (frequency.isEmpty()) {
+        prompt.warn(QStringLiteral("First select the pay period, eg. Weekly"));
+        return false;
+    }
+    periods.last();
+    const qint64 lastNumber = periods.field("Periodenr").asInteger();
+    const QDate lastEnd = periods.field("Einddatum").asDate();
+    periods.append();
+    periods.field("Periodenr").setInteger(lastNumber + 1);
+    periods.field("Begindatum").setDate(lastEnd.addDays(1));
+    periods.field("Einddatum").setDate(lastEnd.addDays(periodLength(frequency)));
+    periods.field("Opdateer").setString(QStringLiteral("NEE"));
+    periods.post();
+    return true;
+}
+
+void setPeriodDate(Table &periods, Table &company, PeriodBoundary boundary, const QDate &date)
+{
+    const auto fields = BoundaryFields[int(boundary)];
+    periods.edit();
+    if (periods.state() == DatasetState::Insert)
+        periods.field("Periodenr").setInteger(1);
+    periods.field(QLatin1String(fields[0])).setDate(date);
+    periods.post();
+    if (!isCurrentPeriod(periods, company))
+        return;
+    company.edit();
+    company.field(QLatin1String(fields[1])).setDate(date);
+    company.post();
+}
+
+void setCurrentPeriod(Table &periods, Table &company, int periodNumber)
+{
+    company.edit();
+    company.field("Periode").setInteger(periodNumber);
+    if (periods.findKey({periodNumber})) {
+        company.field("BPerDatum").setDate(periods.field("Begindatum").asDate());
+        company.field("EPerDatum").setDate(periods.field("Einddatum").asDate());
+    }
+    company.post();
+}
+
+void setPayFrequency(Table &company, const QString &betaalPeriode)
+{
+    company.edit();
+    company.field("BetaalPeriode").setString(betaalPeriode);
+}
+
+void postCompany(Table &company)
+{
+    if (company.state() == DatasetState::Edit)
+        company.post();
+}
+
+bool askTechnicianCode(Session &session)
+{
+    const auto typed =
+        session.prompt.inputText(QStringLiteral("Password"),
+                                 QStringLiteral("Please enter the technician password:"), {}, true);
+    if (!typed)
+        return false;
+    if (BuiltinLogins(session.ProgramFolder).isTechnicianCode(*typed))
+        return true;
+    session.prompt.inform(QStringLiteral("Incorrect Password"));
+    return false;
+}
+
+} // namespace velder

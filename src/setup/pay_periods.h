@@ -1,0 +1,48 @@
+// The pay periods "PERIODES" and the company record's fields that tie the
+// payroll to them: the pay frequency `BetaalPeriode`, the current period
+// `Periode` and its dates `BPerDatum` and `EPerDatum`.
+//
+// The first period is made here by picking a date on an empty table; a next
+// period may be added by hand; the period update of the pay run adds the
+// following ones.  The functions take the data module's period and company
+// views (open, the company on its row), so that their record rules run.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+namespace velder {
+
+class Prompt;
+class Table;
+struct Session;
+
+// The pay frequencies in the order the list offers them.
+QStringList payFrequencies();
+// A period's length in days for a pay frequency; 0 for none of the seven.  A
+// monthly period is 30 days, not a calendar month.
+int periodLength(const QString &betaalPeriode);
+
+// "Add next period?": continues from the last period, whichever row is
+// current.  True when a period was added.
+bool addNextPeriod(Prompt &prompt, Table &periods, Table &company);
+
+enum class PeriodBoundary { Start, End };
+// Writes a picked date into the current period (period 1 on an empty table),
+// and into the company record when that period is the current one.
+void setPeriodDate(Table &periods, Table &company, PeriodBoundary boundary, const QDate &date);
+
+// Makes the period the company's current one, with its dates when it exists.
+void setCurrentPeriod(Table &periods, Table &company, int periodNumber);
+
+// The pay frequency goes into the company record at once and is posted when
+// its panel closes (postCompany).
+void setPayFrequency(Table &company, const QString &betaalPeriode);
+void postCompany(Table &company);
+
+// "Edit Table": asks for the technician's code; true when it was typed right,
+// "Incorrect Password" when not, false without a word on Cancel.
+bool askTechnicianCode(Session &session);
+
+} // namespace velder

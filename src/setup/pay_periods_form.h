@@ -1,0 +1,75 @@
+// "Pay Periods": the grid of the payroll's periods and the buttons that add a
+// next period, delete one, date the current row, set the pay frequency and
+// the current period, and (after the technician's code) unlock the grid.
+// Four of the buttons show a small panel; showing one hides the others.  The
+// rules are in pay_periods.h.
+#pragma once
+
+#include "shell/scoped_open.h"
+
+#include <QDialog>
+#include <functional>
+
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QPushButton;
+
+namespace velder {
+
+class RecordGridWidget;
+class TFormdata;
+class TableModel;
+struct Session;
+
+class TFormPayPeriods : public QDialog {
+    Q_OBJECT
+public:
+    TFormPayPeriods(Session &session, TFormdata &data, QWidget *parent = nullptr);
+
+    RecordGridWidget *Grid;
+    QPushButton *AddNextPeriodButton;
+    QPushButton *DeletePeriodButton;
+    QPushButton *EditDatesButton;
+    QPushButton *HelpButton;
+    QPushButton *SetPayPeriodButton;
+    QPushButton *SetCurrentPeriodButton;
+    QPushButton *EditTableButton;
+    QPushButton *CloseButton;
+
+    QGroupBox *DatesPanel;
+    QDateEdit *StartDate; // "Change start date"
+    QDateEdit *EndDate;   // "Change end date"
+    QGroupBox *HelpPanel;
+    QGroupBox *PayPeriodPanel;
+    QComboBox *PayPeriodList;
+    QGroupBox *CurrentPeriodPanel;
+    QComboBox *CurrentPeriodList;
+
+    TableModel *model() const { return model_; }
+
+    // Leaving drops an unposted change of the company record.
+    void done(int result) override;
+
+private:
+    QGroupBox *makePanel(const QString &title, QWidget *content);
+    QGroupBox *makeDatesPanel();
+    void showPanel(QGroupBox *panel);
+    void AddNextPeriodClick();
+    void DeletePeriodClick();
+    void EditDatesClick();
+    void SetPayPeriodClick();
+    void SetCurrentPeriodClick();
+    void EditTableClick();
+    void dateCloseUp(int boundary, const QDate &date);
+    void closePanel(QGroupBox *panel);
+    void runSafely(const std::function<void()> &step);
+
+    Session &session_;
+    TFormdata &data_;
+    ScopedOpen periodsOpen_;
+    ScopedOpen companyOpen_;
+    TableModel *model_;
+};
+
+} // namespace velder

@@ -1,0 +1,28 @@
+// Making and filling an empty table in one transaction.
+#include "setup/seed_table.h"
+
+#include "platform/db/databases.h"
+#include "platform/db/held_database.h"
+#include "platform/db/table.h"
+#include "platform/db/transaction.h"
+
+namespace velder {
+
+void seedEmptyTable(Databases &databases, const QString &folder, const QString &tableName,
+                    DatabaseKind database, const std::function<void(Table &)> &fill)
+{
+    const HeldDatabase held(databases, folder);
+    const TableDef shape = *databases.registry().find(tableName, database);
+    if (!databases.tableExists(folder, tableName))
+        databases.createTable(folder, shape);
+    Table table(databases, shape);
+    table.setDatabaseFolder(folder);
+    table.open();
+    if (!table.isEmpty())
+        return;
+    Transaction transaction(databases);
+    fill(table);
+    transaction.commit();
+}
+
+} // namespace velder

@@ -1,0 +1,109 @@
+// The setup hub's buttons and its two modes.
+#include "setup/setup_form.h"
+
+#include "platform/error.h"
+#include "platform/prompt/prompt.h"
+#include "setup/general_setup_form.h"
+#include "setup/job_titles_form.h"
+#include "setup/pay_periods_form.h"
+#include "setup/setup_hub.h"
+#include "shell/not_built_yet.h"
+#include "shell/session.h"
+
+#include <QDesktopServices>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QStyle>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace velder {
+
+TFormSetup::TFormSetup(Session &session, TFormdata &data, SetupHubHooks hooks, QWidget *parent)
+    : QDialog(parent), session_(session), hooks_(std::move(hooks))
+{
+    setWindowTitle(QStringLiteral("Setup"));
+    hooks_.forms[SetupTarget::GeneralSetup] = [&session, &data](QWidget *parent) {
+        TFormGeneralSetup(session.prompt, data, parent).exec();
+    };
+    hooks_.forms[SetupTarget::JobTitles] = [&session, &data](QWidget *parent) {
+        TFormJobTitles(session.prompt, data, parent).exec();
+    };
+    hooks_.forms[SetupTarget::PayPeriods] = [&session, &data](QWidget *parent) {
+        TFormPayPeriods(session, data, parent).exec();
+    };
+    if (!hooks_.openAddress)
+        hooks_.openAddress = [](const QString &address) {
+            QDesktopServices::openUrl(QUrl(address));
+        };
+    auto *grid = new QGridLayout;
+    int place = 0;
+    for (const SetupHubButton &spec : setupHubButtons()) {
+        auto *button = new QPushButton(this);
+        connect(button, &QPushButton::clicked, this, [this, &spec] { buttonClick(spec); });
+        grid->addWidget(button, place / 3, place % 3);
+        Buttons.append(button);
+        ++place;
+    }
+    CloseButton = new QPushButton(QStringLiteral("Close"), this);
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+    auto *bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(CloseButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(bottom);
+    showMode();
+}
+
+// The captions of the mode and its pictures: in tutorial mode every button
+// but the switch shows the hub's picture, in normal mode only the switch.
+void TFormSetup::showMode()
+{
+    const QIcon picture = style()->standardIcon(QStyle::SP_MediaPlay);
+    const auto specs = setupHubButtons();
+    for (int i = 0; i < Buttons.size(); ++i) {
+        const SetupHubButton &spec = specs[i];
+        const bool isSwitch = spec.target == SetupTarget::Tutorials;
+        Buttons[i]->setText(QString::fromLatin1(Tutorial ? spec.tutorialCaption : spec.caption));
+        Buttons[i]->setIcon(Tutorial != isSwitch ? picture : QIcon());
+    }
+}
+
+void TFormSetup::buttonClick(const SetupHubButton &button)
+{
+    if (button.target == SetupTarget::Tutorials) {
+        Tutorial = !Tutorial;
+        showMode();
+    } else if (Tutorial) {
+        hooks_.openAddress(tutorialAddress(session_.ProgramFolder, button));
+    } else {
+        openForm(button);
+    }
+}
+
+// The hub steps aside while the form shows, and comes back however it ended.
+void TFormSetup::openForm(const SetupHubButton &button)
+{
+    const auto form = hooks_.forms.find(button.target);
+    if (form == hooks_.forms.end() || !form->second) {
+        showNotBuiltYet(session_.prompt, QString::fromLatin1(button.caption));
+        return;
+    }
+    hide();
+    try {
+        form->second(this);
+    } catch (const Error &error) {
+        session_.prompt.error(error.message());
+    }
+    show();
+}
+
+void runSetupHub(Session &session, TFormdata &data, const SetupHubHooks &hooks, QWidget *parent)
+{
+    TFormSetup hub(session, data, hooks, parent);
+    hub.exec();
+}
+
+} // namespace velder

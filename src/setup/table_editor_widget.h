@@ -1,0 +1,47 @@
+// The company dialog's page "Tables": the raw table editor of table_editor.h.
+// Locked it shows a grey, read-only grid and a disabled table list;
+// "Redigeer" with the right password unlocks both until lock() is called.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class QComboBox;
+class QPushButton;
+class QTableView;
+
+namespace velder {
+
+class NavigatorWidget;
+class TableGridModel;
+class TFormdata;
+struct Session;
+
+class TableEditorWidget : public QWidget {
+public:
+    TableEditorWidget(Session &session, TFormdata &data, QWidget *parent = nullptr);
+
+    bool unlocked() const;
+    // Drops edits not posted, clears the list's choice and makes all read-only.
+    void lock();
+    TableGridModel *model() const { return model_; }
+
+    QComboBox *TableList;
+    QTableView *Grid;
+    NavigatorWidget *Navigator;
+    QPushButton *EditButton;
+
+private:
+    void EditButtonClick();
+    void tableChosen(int choice);
+    void setUnlocked(bool unlocked);
+    int currentRow() const;
+    void goToRow(int row);
+    void step(const std::function<void()> &action);
+
+    Session &session_;
+    TFormdata &data_;
+    TableGridModel *model_;
+};
+
+} // namespace velder

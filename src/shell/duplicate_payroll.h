@@ -1,0 +1,31 @@
+// A duplicate of the open payroll for the IRP5 reconciliation: a new payroll
+// folder "<payroll>_IRP5AUG" or "<payroll>_IRP5FEB" beside it, which the open
+// dialog lists like any other.
+//
+// The copy is built out of sight and appears only when every file arrived
+// whole; otherwise it is removed and the person is told how many files
+// failed.  Sub-folders are copied whole; the database goes in as a
+// consistent snapshot.
+#pragma once
+
+#include <QString>
+
+namespace velder {
+
+class TFormdata;
+struct Session;
+
+enum class Irp5Month { August, February };
+
+QString duplicatePayrollName(const QString &stelsel, Irp5Month month);
+
+// Closes the data module's views, copies the open payroll and says where the
+// copy is; the company record is open on the payroll again afterwards.  True
+// when the duplicate was made.
+bool duplicatePayroll(Session &session, TFormdata &data, Irp5Month month);
+
+// The main window's hidden "Duplicate Payroll for IRP5 Submissions": asks
+// whether, and for which month end, then duplicates.
+bool runDuplicatePayroll(Session &session, TFormdata &data);
+
+} // namespace velder

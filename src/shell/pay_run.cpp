@@ -1,0 +1,135 @@
+// The steps of the pay-run preparation.
+#include "shell/pay_run.h"
+
+#include "data/formdata.h"
+#include "platform/db/transaction.h"
+#include "platform/prompt/prompt.h"
+#include "shell/session.h"
+
+#include <QLocale>
+
+namespace velder {
+
+namespace {
+
+// The views the pay sheet relies on, besides the company record and the periods.
+Table TFormdata::*const PaySheetViews[] = {
+    &TFormdata::Table27, &TFormdata::Table28, &TFormdata::Table39, &TFormdata::Table41,
+    &TFormdata::Table42, &TFormdata::Table16, &TFormdata::Table12, &TFormdata::Table43,
+    &TFormdata::Table34, &TFormdata::Table38, &TFormdata::Table36, &TFormdata::Table4,
+    &TFormdata::Table5,  &TFormdata::Table7,  &TFormdata::Table8,  &TFormdata::Table9,
+    &TFormdata::Table10, &TFormdata::Table1,  &TFormdata::Table18, &TFormdata::Table19,
+    &TFormdata::Table57,
+};
+
+// The cash, wallet and bank-transfer lists.
+Query TFormdata::*const PaymentLists[] = {&TFormdata::Query2, &TFormdata::Query3,
+                                          &TFormdata::Query4};
+
+// The periods and the pay sheets may stay open from an earlier entry while
+// other forms changed them.
+void openAfresh(Table &table)
+{
+    if (table.isActive())
+        table.refresh();
+    else
+        table.open();
+}
+
+// Period 1 from the company's dates, as the company's current period.
+void addFirstPeriod(Session &session, TFormdata &data)
+{
+    Table &company = data.Tablemagt;
+    Table &periods = data.Table6;
+    Transaction transaction(session.databases);
+    periods.append();
+    periods.field("Periodenr").setInteger(1);
+    periods.field("Opdateer").setString(QStringLiteral("NEE"));
+    periods.field("Begindatum").setDate(company.field("BPerDatum").asDate());
+    periods.field("Einddatum").setDate(company.field("EPerDatum").asDate());
+    periods.post();
+    company.edit();
+    company.field("Periode").setInteger(1);
+    company.post();
+    transaction.commit();
+}
+
+void openPaySheetTables(Session &session, TFormdata &data)
+{
+    data.Table43.setDatabaseFolder(session.ProgramFolder);
+    for (Table TFormdata::*view : PaySheetViews)
+        (data.*view).open();
+    for (Query TFormdata::*list : PaymentLists)
+        (data.*list).open();
+    data.Table12.setIndexName(QStringLiteral("SNumeries"));
+}
+
+void showPeriodReminders(Prompt &prompt, PayRunEntry entry, const QDate &start, const QDate &end)
+{
+    if (entry == PayRunEntry::ClockData)
+        return;
+    const QLocale locale;
+    prompt.inform(QStringLiteral("The current period is: ") +
+                  locale.toString(start, QLocale::ShortFormat) + QStringLiteral(" to ") +
+                  locale.toString(end, QLocale::ShortFormat) +
+                  QStringLiteral(".  If this period has been completed, please update it first. ") +
+                  QStringLiteral("Start and End dates can be changed on the Setup page."));
+    if (entry != PayRunEntry::WageRun)
+        return;
+    if (end.month() == 2 || start.month() == 2)
+        prompt.inform(QStringLiteral("After updating FEBRUARY, a YEAR END procedure is required."));
+    if (start.month() == 3) {
+        prompt.inform(QStringLiteral(
+            "Please make sure that a YEAR END has been done for the period ending FEB. "));
+        prompt.inform(QStringLiteral(
+            "New taxtables should be used, when PROCESS, make sure the latest is selected"));
+    }
+}
+
+// The current period's dates become the company's, and its reminders show.
+void takeCurrentPeriod(Session &session, TFormdata &data, PayRunEntry entry)
+{
+    Table &company = data.Tablemagt;
+    Table &periods = data.Table6;
+    if (!periods.findKey({company.field("Periode").asInteger()}))
+        return;
+    const QDate start = periods.field("Begindatum").asDate();
+    const QDate end = periods.field("Einddatum").asDate();
+    company.edit();
+    company.field("BPerDatum").setDate(start);
+    company.field("EPerDatum").setDate(end);
+    company.post();
+    showPeriodReminders(session.prompt, entry, start, end);
+}
+
+} // namespace
+
+bool prepareWageRun(Session &session, TFormdata &data, PayRunEntry entry)
+{
+    openAfresh(data.Tablemagt);
+    data.Tablemagt.first();
+    openAfresh(data.Table6);
+    if (data.Table6.isEmpty())
+        addFirstPeriod(session, data);
+
+    openAfresh(data.Table16);
+    if (data.Table16.isEmpty() && entry != PayRunEntry::DeductionReport) {
+        session.prompt.inform(
+            entry == PayRunEntry::WageRun
+                ? QStringLiteral("No paysheets available - please enrol employees")
+                : QStringLiteral("No available employees - please enrol employees"));
+        return false;
+    }
+    openPaySheetTables(session, data);
+    takeCurrentPeriod(session, data, entry);
+    return true;
+}
+
+void endWageRun(TFormdata &data)
+{
+    for (Query TFormdata::*list : PaymentLists)
+        (data.*list).close();
+    data.Tablemagt.close();
+}
+
+} // namespace velder

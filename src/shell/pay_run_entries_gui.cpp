@@ -1,0 +1,92 @@
+// The pay-run entries: preparation under the hourglass, then the entry's form.
+#include "shell/pay_run_entries_gui.h"
+
+#include "platform/error.h"
+#include "platform/prompt/prompt.h"
+#include "shell/not_built_yet.h"
+#include "shell/pay_run.h"
+#include "shell/session.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+
+namespace velder {
+
+namespace {
+
+class HourGlass {
+public:
+    HourGlass() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~HourGlass() { QGuiApplication::restoreOverrideCursor(); }
+    HourGlass(const HourGlass &) = delete;
+    HourGlass &operator=(const HourGlass &) = delete;
+};
+
+class Flag {
+public:
+    explicit Flag(bool &flag) : flag_(flag) { flag_ = true; }
+    ~Flag() { flag_ = false; }
+    Flag(const Flag &) = delete;
+    Flag &operator=(const Flag &) = delete;
+
+private:
+    bool &flag_;
+};
+
+// Prepares, opens the entry's form and closes what the preparation leaves
+// for the entry; a failure is shown.
+void runPayRunEntry(Session &session, TFormdata &data, PayRunEntry entry,
+                    const std::function<void()> &openForm)
+{
+    try {
+        bool prepared = false;
+        {
+            const HourGlass hourGlass;
+            prepared = prepareWageRun(session, data, entry);
+        }
+        if (prepared)
+            openForm();
+        endWageRun(data);
+    } catch (const Error &error) {
+        endWageRun(data);
+        session.prompt.error(error.message());
+    }
+}
+
+void openOrSayNotBuilt(Session &session, const std::function<void(const QString &)> &open,
+                       const QString &payrollName, const char *caption)
+{
+    if (open)
+        open(payrollName);
+    else
+        showNotBuiltYet(session.prompt, QString::fromLatin1(caption));
+}
+
+} // namespace
+
+void runWageRun(Session &session, TFormdata &data, const QString &payrollName,
+                const OpenPaySheet &openPaySheet)
+{
+    runPayRunEntry(session, data, PayRunEntry::WageRun, [&] {
+        openOrSayNotBuilt(session, openPaySheet, payrollName, "&Wage Run + Dismissals");
+    });
+}
+
+void runDeductionTransactions(Session &session, TFormdata &data, const QString &payrollName,
+                              const OpenPaySheet &openPaySheet)
+{
+    runPayRunEntry(session, data, PayRunEntry::DeductionReport, [&] {
+        const Flag deductionReport(session.DeductionReport);
+        openOrSayNotBuilt(session, openPaySheet, payrollName, "Deduction Transactions");
+    });
+}
+
+void runProcessClockData(Session &session, TFormdata &data, const QString &payrollName,
+                         const OpenClockForm &openClockForm)
+{
+    runPayRunEntry(session, data, PayRunEntry::ClockData, [&] {
+        openOrSayNotBuilt(session, openClockForm, payrollName, "&Process Clock Data");
+    });
+}
+
+} // namespace velder

@@ -1,0 +1,57 @@
+// The year-end dialog "Year End Procedure": the new payroll's name, a
+// blinking warning and "Proceed with Year End".  Always in English but for
+// the empty-name message; the run is in year_end.h.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+
+namespace velder {
+
+class TFormdata;
+struct Session;
+
+class TJaarafsDlg : public QDialog {
+    Q_OBJECT
+public:
+    TJaarafsDlg(Session &session, TFormdata &data, QWidget *parent = nullptr);
+
+    QLabel *Panel2;
+    QLabel *L1;
+    QLabel *Label8;
+    QLineEdit *Edit1;
+    QLabel *Label4;
+    QLabel *Label1;
+    QLineEdit *Edit2;
+    QLabel *Label5;
+    QLabel *Label3;
+    QPushButton *BitBtn1;
+    QPushButton *CancelBtn;
+    QLabel *Label2;
+    QPlainTextEdit *Memo1;
+    QTimer *Timer1;
+
+    // Set by a run that passed the last warning: the payroll is to be closed.
+    bool JaarAfsluit = false;
+
+private:
+    void BitBtn1Click();
+    void Timer1Timer();
+
+    Session &session_;
+    TFormdata &data_;
+    bool red_ = true;
+};
+
+// The main window's "&Year End": shows the dialog modally and closes the
+// payroll when a run passed the last warning.
+void runYearEnd(Session &session, TFormdata &data, const std::function<void()> &closePayroll,
+                QWidget *parent);
+
+} // namespace velder

@@ -1,0 +1,102 @@
+// Editors bound to a table's fields: shown on reading, written on posting,
+// only where the person changed them.
+#include "platform/error.h"
+#include "platform/forms/field_editors_gui.h"
+#include "support/payroll_fixture.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+class FieldEditorsTest : public ::testing::Test {
+protected:
+    FieldEditorsTest() { company.open(); }
+
+    std::unique_ptr<Table> stored() { return fixture.openTable(QStringLiteral("FIRMA")); }
+
+    PayrollFixture fixture;
+    Table &company = fixture.data->Tablemagt;
+    QWidget form;
+};
+
+TEST_F(FieldEditorsTest, ShowTheRecordAndPostOnlyWhatChanged)
+{
+    // A value the list does not offer shows as nothing and must survive the post.
+    company.edit();
+    company.field("Diplomatic").setString(QStringLiteral("?"));
+    company.post();
+
+    FieldEditors editors(company);
+    QLineEdit *name = editors.lineEdit(QStringLiteral("FirmaNaam"), &form);
+    QLineEdit *phone = editors.lineEdit(QStringLiteral("Telefoon"), &form);
+    QComboBox *taxes =
+        editors.comboBox(QStringLiteral("BelastingTabelle"),
+                         {QStringLiteral("R.S.A."), QStringLiteral("Namibia")}, &form);
+    QComboBox *indemnity = editors.comboBox(QStringLiteral("Diplomatic"),
+                                            {QStringLiteral("Y"), QStringLiteral("N")}, &form);
+    QDateEdit *reportDate = editors.dateEdit(QStringLiteral("Verslagdatum"), &form);
+    EXPECT_EQ(name->text(), "Toetsplaas Boerdery");
+    EXPECT_EQ(name->maxLength(), 70);
+    EXPECT_EQ(taxes->currentText(), "R.S.A.");
+    EXPECT_EQ(indemnity->currentIndex(), -1);
+    EXPECT_EQ(reportDate->date(), reportDate->minimumDate());
+    EXPECT_FALSE(editors.modified());
+
+    phone->setText(QStringLiteral("021 555 0101"));
+    taxes->setCurrentIndex(1);
+    reportDate->setDate(QDate(2027, 3, 31));
+    EXPECT_TRUE(editors.modified());
+    editors.post();
+
+    const auto after = stored();
+    EXPECT_EQ(after->field("Telefoon").asString(), "021 555 0101");
+    EXPECT_EQ(after->field("BelastingTabelle").asString(), "Namibia");
+    EXPECT_EQ(after->field("Verslagdatum").asDate(), QDate(2027, 3, 31));
+    EXPECT_EQ(after->field("Diplomatic").asString(), "?");
+    EXPECT_FALSE(editors.modified());
+
+    reportDate->setDate(reportDate->minimumDate());
+    editors.post();
+    EXPECT_TRUE(stored()->field("Verslagdatum").isNull());
+}
+
+TEST_F(FieldEditorsTest, CancelShowsTheRecordAgainAndARefusalKeepsTheTyping)
+{
+    FieldEditors editors(company);
+    QLineEdit *tradeClass = editors.lineEdit(QStringLiteral("TradeClass"), &form);
+    tradeClass->setText(QStringLiteral("12"));
+    editors.cancel();
+    EXPECT_EQ(tradeClass->text(), QString());
+
+    tradeClass->setText(QStringLiteral("twaalf"));
+    EXPECT_THROW(editors.post(), Error);
+    EXPECT_EQ(tradeClass->text(), "twaalf");
+    EXPECT_EQ(company.state(), DatasetState::Browse);
+    EXPECT_TRUE(stored()->field("TradeClass").isNull());
+}
+
+TEST_F(FieldEditorsTest, PostingIntoAnEmptyTableStartsItsRecord)
+{
+    Table &creator = fixture.data->Table45;
+    creator.open();
+    ASSERT_TRUE(creator.isEmpty());
+    FieldEditors editors(creator);
+    QLineEdit *street = editors.lineEdit(QStringLiteral("Adreslyn2"), &form);
+    QLineEdit *postalCode = editors.lineEdit(QStringLiteral("Poskode"), &form);
+    street->setText(QStringLiteral("Kerkstraat"));
+    postalCode->setText(QStringLiteral("7600"));
+    editors.post();
+
+    auto stored = fixture.openTable(QStringLiteral("Skepper"));
+    ASSERT_EQ(stored->recordCount(), 1);
+    EXPECT_EQ(stored->field("Adreslyn2").asString(), "Kerkstraat");
+    EXPECT_EQ(stored->field("Poskode").asInteger(), 7600);
+}
+
+} // namespace
+} // namespace velder

@@ -1,0 +1,54 @@
+// The account setup hub: its buttons, and hiding while an editor shows.
+#include "setup/account_setup_hub_form.h"
+#include "setup/uif_setup_form.h"
+#include "support/payroll_fixture.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+TEST(AccountSetupHub, ButtonsInOrderWithMethodSetupHidden)
+{
+    PayrollFixture fixture;
+    TFormAccoutsSetup hub(*fixture.session, *fixture.data);
+    QStringList captions;
+    for (QPushButton *button : hub.Buttons)
+        captions.append(button->text());
+    EXPECT_EQ(captions, QStringList({"Account Name Setup", "SDL Setup", "UIF Setup", "PAYE Setup",
+                                     "ETI Account Setup", "Method Setup not visible",
+                                     "ETI Calc Setup", "New Period Reset", "Account Type Setup"}));
+    EXPECT_TRUE(hub.Buttons[5]->isHidden());
+    EXPECT_EQ(hub.windowTitle(), "Accounts Setup");
+}
+
+TEST(AccountSetupHub, HidesWhileAnEditorShowsAndStaysOpenAfterwards)
+{
+    PayrollFixture fixture;
+    bool hiddenMeanwhile = false;
+    bool hubShownAfterwards = false;
+    QTimer::singleShot(0, [&] {
+        auto *hub = qobject_cast<TFormAccoutsSetup *>(QApplication::activeModalWidget());
+        ASSERT_NE(hub, nullptr);
+        QTimer::singleShot(0, [&, hub] {
+            auto *editor = qobject_cast<TFormUIFSetup *>(QApplication::activeModalWidget());
+            hiddenMeanwhile = editor && hub->isHidden();
+            if (editor)
+                editor->CancelButton->click();
+            QTimer::singleShot(0, [&, hub] {
+                hubShownAfterwards = hub->isVisible();
+                hub->CloseButton->click();
+            });
+        });
+        hub->Buttons[2]->click();
+    });
+    runAccountSetupHub(*fixture.session, *fixture.data, nullptr);
+    EXPECT_TRUE(hiddenMeanwhile);
+    EXPECT_TRUE(hubShownAfterwards);
+}
+
+} // namespace
+} // namespace velder

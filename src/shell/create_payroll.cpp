@@ -30,9 +30,6 @@ const QString PeriodsTable = QStringLiteral("PERIODES");
 const QString UsersTable = QStringLiteral("WAGWOORD");
 const QString LevelsTable = QStringLiteral("TOEGANG");
 
-// "OPG" is the data root's output folder, which the delete dialog removes
-// without a login; no payroll may take its name.
-const QString OutputFolderName = QStringLiteral("OPG");
 
 QString nameTaken(bool eng)
 {
@@ -192,8 +189,7 @@ bool checkNewPayroll(Session &session, const NewPayroll &payroll)
         prompt.warn(payrollNameRule(session.Eng));
         return false;
     }
-    if (payroll.name.compare(OutputFolderName, Qt::CaseInsensitive) == 0 ||
-        dataRootHas(session.DataRoot, payroll.name)) {
+    if (isReservedFolderName(payroll.name) || dataRootHas(session.DataRoot, payroll.name)) {
         prompt.error(nameTaken(session.Eng));
         return false;
     }

@@ -27,20 +27,6 @@ const QString ResetFile = QStringLiteral("reset.ini");
 const QString UpgradeSection = QStringLiteral("UPGRADE");
 const QString CompanyTable = QStringLiteral("FIRMA");
 
-// Folders of the data root that never hold a payroll, whatever is in them.
-const char *const ReservedFolders[] = {"OPG",           "DATAFILES", "DLL",
-                                       "COSTINGMODULE", "ONLINEREG", "SENDMAIL",
-                                       "WEKEKLOK",      "HELPFILES", "EXCELEXPORT"};
-
-bool isReserved(const QString &name)
-{
-    const QString upper = name.toUpper();
-    for (const char *reserved : ReservedFolders)
-        if (upper == QLatin1String(reserved))
-            return true;
-    return false;
-}
-
 QString failureText(bool eng, const QString &what, const QString &key, const QString &error)
 {
     return pick(eng,
@@ -91,7 +77,7 @@ private:
     {
         QList<Payroll> payrolls;
         for (const QString &name : payrollFolders(session_.DataRoot)) {
-            if (isReserved(name))
+            if (isReservedFolderName(name))
                 continue;
             const QString folder = QDir(session_.DataRoot).filePath(name);
             payrolls.append({name, folder, stepsHad(session_.databases, folder, steps)});

@@ -50,4 +50,15 @@ void buildOutOfSight(Databases &databases, const QString &dataRoot, const QStrin
     }
 }
 
+bool isReservedFolderName(const QString &name)
+{
+    static const QStringList reserved = {
+        QStringLiteral("OPG"),        QStringLiteral("DATAFILES"),
+        QStringLiteral("DLL"),        QStringLiteral("COSTINGMODULE"),
+        QStringLiteral("ONLINEREG"),  QStringLiteral("SENDMAIL"),
+        QStringLiteral("WEKEKLOK"),   QStringLiteral("HELPFILES"),
+        QStringLiteral("EXCELEXPORT")};
+    return reserved.contains(name, Qt::CaseInsensitive);
+}
+
 } // namespace velder

@@ -17,6 +17,9 @@ QStringList payrollFolders(const QString &dataRoot);
 
 // Whether the data root holds an entry of that name, of any kind and in any case.
 bool dataRootHas(const QString &dataRoot, const QString &name);
+// The data root's folders that never hold a payroll ("OPG", "DLL", ...), in any
+// case: the upgrade passes them by, so no payroll may take such a name.
+bool isReservedFolderName(const QString &name);
 
 // Makes the data root's folder `name` by letting `fill` fill a hidden folder
 // (its name begins with ".", so no list shows it), renamed to `name` only once

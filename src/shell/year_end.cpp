@@ -67,11 +67,11 @@ std::optional<QString> nameProblem(const QString &name, bool eng)
 }
 
 // Letters and digits only, so that the name stays one folder of the data
-// root, and no entry of the data root in any case.
+// root, no entry of the data root in any case, and no folder the upgrade passes by.
 bool canBecomeFolder(const QString &dataRoot, const QString &name)
 {
     return std::all_of(name.begin(), name.end(), isPayrollNameCharacter) &&
-           !dataRootHas(dataRoot, name);
+           !dataRootHas(dataRoot, name) && !isReservedFolderName(name);
 }
 
 void sayDone(Session &session, const QString &newName)

@@ -92,6 +92,8 @@ TEST_F(CreatePayrollTest, RefusalsShowTheirTextAndChangeNothing)
          "The name of the new company is invalid or already exists"},
         {answers(QStringLiteral("opg")), true,
          "The name of the new company is invalid or already exists"},
+        {answers(QStringLiteral("dll")), true,
+         "The name of the new company is invalid or already exists"},
         {answers(NewName, QStringLiteral("Geheim1"), QStringLiteral("geheim1")), true,
          "Wagwoorde is nie dieselfde nie - stel eers reg!"},
         {answers(NewName, QString(), QString()), false, "Lees eers 'n wagwoord in"},

@@ -167,6 +167,7 @@ TEST_F(YearEndTest, NameChecksStopTheRunWithTheirTexts)
          "The company name is incorrect. Do not include special characters.", false},
         {"lone2026", false, 3, ShownKind::Error, invalid, true},
         {"LONE*28", false, 3, ShownKind::Error, invalid, true},
+        {"Sendmail", false, 3, ShownKind::Error, invalid, true}, // a folder the upgrade passes by
         {NewName, false, 3, ShownKind::Inform, done, true},
     };
     QDir(fixture.dataRoot).mkdir(QStringLiteral("LONE2026"));

@@ -39,9 +39,10 @@ TFormSetup::TFormSetup(Session &session, TFormdata &data, SetupHubHooks hooks, Q
         };
     auto *grid = new QGridLayout;
     int place = 0;
-    for (const SetupHubButton &spec : setupHubButtons()) {
+    for (const SetupHubButton &hubButton : setupHubButtons()) {
         auto *button = new QPushButton(this);
-        connect(button, &QPushButton::clicked, this, [this, &spec] { buttonClick(spec); });
+        connect(button, &QPushButton::clicked, this,
+                [this, &hubButton] { buttonClick(hubButton); });
         grid->addWidget(button, place / 3, place % 3);
         Buttons.append(button);
         ++place;
@@ -62,11 +63,12 @@ TFormSetup::TFormSetup(Session &session, TFormdata &data, SetupHubHooks hooks, Q
 void TFormSetup::showMode()
 {
     const QIcon picture = style()->standardIcon(QStyle::SP_MediaPlay);
-    const auto specs = setupHubButtons();
+    const auto hubButtons = setupHubButtons();
     for (int i = 0; i < Buttons.size(); ++i) {
-        const SetupHubButton &spec = specs[i];
-        const bool isSwitch = spec.target == SetupTarget::Tutorials;
-        Buttons[i]->setText(QString::fromLatin1(Tutorial ? spec.tutorialCaption : spec.caption));
+        const SetupHubButton &hubButton = hubButtons[i];
+        const bool isSwitch = hubButton.target == SetupTarget::Tutorials;
+        Buttons[i]->setText(
+            QString::fromLatin1(Tutorial ? hubButton.tutorialCaption : hubButton.caption));
         Buttons[i]->setIcon(Tutorial != isSwitch ? picture : QIcon());
     }
 }

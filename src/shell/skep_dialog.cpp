@@ -197,18 +197,18 @@ QWidget *TSkepDlg::fieldsPage(int number)
 {
     auto *page = new QWidget(this);
     auto *form = new QFormLayout(page);
-    for (const PageField &spec : PageFields) {
-        if (spec.page != number)
+    for (const PageField &pageField : PageFields) {
+        if (pageField.page != number)
             continue;
-        const QString field = QString::fromLatin1(spec.field);
-        QWidget *editor = spec.choices
-                              ? static_cast<QWidget *>(boundList(field, *spec.choices, page))
+        const QString field = QString::fromLatin1(pageField.field);
+        QWidget *editor = pageField.choices
+                              ? static_cast<QWidget *>(boundList(field, *pageField.choices, page))
                               : boundEdit(field, page);
-        auto *label = new QLabel(QString::fromUtf8(spec.caption), page);
-        if (spec.hint)
-            editor->setToolTip(QString::fromUtf8(spec.hint));
+        auto *label = new QLabel(QString::fromUtf8(pageField.caption), page);
+        if (pageField.hint)
+            editor->setToolTip(QString::fromUtf8(pageField.hint));
         form->addRow(label, editor);
-        if (spec.hidden)
+        if (pageField.hidden)
             form->setRowVisible(editor, false);
     }
     return page;

@@ -149,11 +149,11 @@ QWidget *TFormwagw::makeNavigator()
         },
     };
     for (std::size_t i = 0; i < std::size(NavigatorButtons); ++i) {
-        const NavigatorButton &spec = NavigatorButtons[i];
+        const NavigatorButton &navButton = NavigatorButtons[i];
         auto *button = new QToolButton(navigator);
-        button->setObjectName(QString::fromLatin1(spec.name));
-        button->setToolTip(QString::fromLatin1(spec.hint));
-        button->setIcon(style()->standardIcon(spec.icon));
+        button->setObjectName(QString::fromLatin1(navButton.name));
+        button->setToolTip(QString::fromLatin1(navButton.hint));
+        button->setIcon(style()->standardIcon(navButton.icon));
         connect(button, &QToolButton::clicked, this,
                 [this, action = actions[i]] { runSafely(action); });
         row->addWidget(button);

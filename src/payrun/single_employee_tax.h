@@ -1,0 +1,47 @@
+// The pay sheet's older calculation for the one employee on screen: union and
+// fund deductions, UIF and PAYE by the built-in brackets (CalcTax1997).
+//
+// A pure function of the figures it reads; it returns the deduction lines it
+// sets, which the caller stores and posts before refreshing the debt balances.
+#pragma once
+
+#include "platform/money/money.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace velder {
+
+class Prompt;
+
+// The settings of one pay account this calculation reads.
+struct SingleTaxAccount {
+    double WVF = 0;              // UIF percentage; account 12 holds the UIF rate
+    double Vakb = 0;             // union percentage
+    std::array<double, 6> Rek{}; // Rek14..Rek19 percentages
+    double Bel = 0;              // taxable percentage
+    Money Vloer;
+    Money Plafon;
+};
+
+struct SingleTaxInput {
+    std::array<Money, 10> Bedr{};
+    double Hoev1 = 0;
+    std::array<Money, 10> Bedrag{};
+    std::array<int, 10> A_Vas{}; // reset modes of deduction lines 1..10
+    QString WVF, Vakbond, LBS;
+    double Werksure = 0;
+    Money Uurtarief;
+    double Ouderdom1 = 0;
+    QString BetaalPeriode;
+    QString BelastingTabelle;
+    std::array<SingleTaxAccount, 20> accounts{};
+};
+
+// Deduction lines 1..10 as the calculation leaves them; empty where unchanged.
+using SingleTaxLines = std::array<std::optional<Money>, 10>;
+
+SingleTaxLines calculateSingleEmployee(Prompt &prompt, const SingleTaxInput &input);
+
+} // namespace velder

@@ -1,0 +1,23 @@
+// CalcTax1997: the period's tax from the tax brackets built into the program,
+// used by the single-employee calculation of the pay sheet instead of the tax
+// tables.
+#pragma once
+
+#include "platform/money/money.h"
+
+#include <QString>
+
+namespace velder {
+
+class Prompt;
+
+extern const QString NoTaxTablesChosen;
+
+// The tax of a period for the taxable amount, by the brackets of
+// `belastingTabelle` ("R.S.A.", "Swaziland", any other: Namibia) on the year's
+// income amount x periods; an empty name says NoTaxTablesChosen and gives 0.
+// Periods per year that are not above 0 raise Error.
+Money CalcTax1997(Prompt &prompt, const QString &belastingTabelle, double amount, double age,
+                  double periodsPerYear);
+
+} // namespace velder

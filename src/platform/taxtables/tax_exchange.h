@@ -1,0 +1,38 @@
+// The exchange with the tax tables through two files in the current directory:
+// the question "Vraag.txt" (taxable amount of the period, age at the coming
+// 28 February, periods per year, tax year) and the answer "Antwoord.txt"
+// (line 1: the period's tax).
+//
+// `BelastRSA`, `BelastNAM` and `BelastSWAZ` each answer the question from
+// their country's table; numbers in both files use "." as the decimal
+// separator whatever the locale.  South Africa and Namibia take the table of
+// the tax year ending in February of the question's year, Eswatini the one of
+// its tax year (July to June) ending in that year.
+#pragma once
+
+#include <QString>
+
+namespace velder {
+
+extern const QString QuestionFileName; // "Vraag.txt"
+extern const QString AnswerFileName;   // "Antwoord.txt"
+
+struct TaxQuestion {
+    double amount = 0;
+    double age = 0;
+    double periodsPerYear = 0;
+    int year = 0;
+};
+
+// Writes the four lines of the question into `folder`; raises Error on failure.
+void writeTaxQuestion(const QString &folder, const TaxQuestion &question);
+// The question in `folder`; raises Error when missing or not numbers.
+TaxQuestion readTaxQuestion(const QString &folder);
+// The answer's first line as a number; raises Error when missing or not a number.
+double readTaxAnswer(const QString &folder);
+
+void BelastRSA();
+void BelastNAM();
+void BelastSWAZ();
+
+} // namespace velder

@@ -1,0 +1,148 @@
+// Reading the table files and taxing by the statutory rates.
+//
+// A table file holds one entry a line; "#" starts a comment:
+//   country RSA
+//   years 2027 2027            first and last tax year it answers
+//   bracket 245100 44118 26    income above, tax at that income, rate %
+//   rebate 65 9765             from age, amount a year
+#include "platform/taxtables/tax_table.h"
+
+#include "platform/error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace velder {
+
+const QString NoPeriodsPerYear =
+    QStringLiteral("The pay frequency has no number of periods per year");
+
+namespace {
+
+const QString DefaultFolder = QStringLiteral(":/taxtables");
+
+Money amountIn(const QString &text, const QString &where)
+{
+    const auto amount = Money::parse(text);
+    if (!amount)
+        throw Error(QStringLiteral("%1: not an amount: %2").arg(where, text));
+    return *amount;
+}
+
+double numberIn(const QString &text, const QString &where)
+{
+    bool ok = false;
+    const double number = text.toDouble(&ok);
+    if (!ok)
+        throw Error(QStringLiteral("%1: not a number: %2").arg(where, text));
+    return number;
+}
+
+void readLine(TaxTable &table, const QStringList &words, const QString &where)
+{
+    const QString &key = words.first();
+    if (key == u"country" && words.size() == 2) {
+        table.country = words[1];
+    } else if (key == u"years" && words.size() == 3) {
+        table.firstYear = int(numberIn(words[1], where));
+        table.lastYear = int(numberIn(words[2], where));
+    } else if (key == u"bracket" && words.size() == 4) {
+        table.brackets.push_back(
+            {amountIn(words[1], where), amountIn(words[2], where), numberIn(words[3], where)});
+    } else if (key == u"rebate" && words.size() == 3) {
+        table.rebates.push_back({int(numberIn(words[1], where)), amountIn(words[2], where)});
+    } else {
+        throw Error(QStringLiteral("%1: not understood").arg(where));
+    }
+}
+
+QString readText(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+    return QString::fromUtf8(file.readAll());
+}
+
+} // namespace
+
+QString countryCode(TaxCountry country)
+{
+    switch (country) {
+    case TaxCountry::SouthAfrica:
+        return QStringLiteral("RSA");
+    case TaxCountry::Namibia:
+        return QStringLiteral("NAM");
+    case TaxCountry::Eswatini:
+        return QStringLiteral("SWZ");
+    }
+    return {};
+}
+
+QString countryName(TaxCountry country)
+{
+    switch (country) {
+    case TaxCountry::SouthAfrica:
+        return QStringLiteral("South Africa");
+    case TaxCountry::Namibia:
+        return QStringLiteral("Namibia");
+    case TaxCountry::Eswatini:
+        return QStringLiteral("Eswatini");
+    }
+    return {};
+}
+
+TaxTable parseTaxTable(const QString &text, const QString &source)
+{
+    static const QRegularExpression spaces(QStringLiteral("\\s+"));
+    TaxTable table;
+    const QStringList lines = text.split(u'\n');
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString line = lines[i].section(u'#', 0, 0).trimmed();
+        if (!line.isEmpty())
+            readLine(table, line.split(spaces),
+                     QStringLiteral("%1 line %2").arg(source).arg(i + 1));
+    }
+    if (table.country.isEmpty() || table.firstYear == 0 || table.brackets.empty())
+        throw Error(QStringLiteral("%1: country, years or brackets missing").arg(source));
+    return table;
+}
+
+TaxTable findTaxTable(TaxCountry country, int year, const QString &folder)
+{
+    const QDir dir(folder.isEmpty() ? DefaultFolder : folder);
+    const QStringList files = dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+    for (const QString &name : files) {
+        TaxTable table = parseTaxTable(readText(dir.filePath(name)), name);
+        if (table.country == countryCode(country) && table.firstYear <= year &&
+            year <= table.lastYear)
+            return table;
+    }
+    throw Error(QStringLiteral("No tax tables for %1 %2").arg(countryName(country)).arg(year));
+}
+
+double annualTax(const TaxTable &table, double income, double age)
+{
+    const auto band =
+        std::find_if(table.brackets.rbegin(), table.brackets.rend(),
+                     [income](const TaxBracket &b) { return income > b.above.toDouble(); });
+    double tax = 0;
+    if (band != table.brackets.rend())
+        tax = band->base.toDouble() + band->ratePercent * (income - band->above.toDouble()) / 100;
+    for (const TaxRebate &rebate : table.rebates) {
+        if (age >= rebate.fromAge)
+            tax -= rebate.amount.toDouble();
+    }
+    return std::max(tax, 0.0);
+}
+
+double periodTax(const TaxTable &table, double amount, double age, double periodsPerYear)
+{
+    if (!(periodsPerYear > 0))
+        throw Error(NoPeriodsPerYear);
+    return annualTax(table, amount * periodsPerYear, age) / periodsPerYear;
+}
+
+} // namespace velder

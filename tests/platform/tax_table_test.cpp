@@ -1,0 +1,152 @@
+// The tax tables: the statutory-rates method against worked examples, the
+// choice of table by year, and the question and answer files.
+#include "platform/error.h"
+#include "platform/taxtables/tax_exchange.h"
+#include "platform/taxtables/tax_table.h"
+#include "shell/rounding.h"
+#include "support/money_text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+struct TaxCase {
+    const char *name;
+    TaxCountry country;
+    int year;
+    double amount;
+    double age;
+    double periods;
+    const char *tax;
+};
+
+// Statutory results of the worked examples, and derived cases of each table.
+const TaxCase StatutoryCases[] = {
+    {"MonthlyB17500", TaxCountry::SouthAfrica, 2027, 17500, 40, 12, "1665.00"},
+    {"MonthlyAt66", TaxCountry::SouthAfrica, 2027, 17500, 66, 12, "851.25"},
+    {"MonthlyAt76", TaxCountry::SouthAfrica, 2027, 17500, 76, 12, "580.50"},
+    {"AnnualB182400", TaxCountry::SouthAfrica, 2027, 182400, 40, 1, "15012.00"},
+    {"WeeklyB3440", TaxCountry::SouthAfrica, 2027, 3440, 40, 52, "276.51"},
+    {"FortnightlyB8500", TaxCountry::SouthAfrica, 2027, 8500, 40, 26, "844.62"},
+    {"Overtime16900", TaxCountry::SouthAfrica, 2027, 16900, 40, 12, "1557.00"},
+    {"Salary28000", TaxCountry::SouthAfrica, 2027, 28000, 40, 12, "4161.00"},
+    {"Salary28300", TaxCountry::SouthAfrica, 2027, 28300, 40, 12, "4239.00"},
+    {"Salary17185", TaxCountry::SouthAfrica, 2027, 17185, 40, 12, "1608.30"},
+    {"SalaryWithCommission21685", TaxCountry::SouthAfrica, 2027, 21685, 40, 12, "2519.10"},
+    {"ProductionBonus40500", TaxCountry::SouthAfrica, 2027, 40500, 40, 12, "7839.75"},
+    {"AtThreshold", TaxCountry::SouthAfrica, 2027, 99000, 40, 1, "0.00"},
+    {"Annual150000At64", TaxCountry::SouthAfrica, 2027, 150000, 64, 1, "9180.00"},
+    {"Annual150000At65", TaxCountry::SouthAfrica, 2027, 150000, 65, 1, "0.00"},
+    {"BelowThresholdMonthly", TaxCountry::SouthAfrica, 2027, 8000, 40, 12, "0.00"},
+    {"Year2026Table", TaxCountry::SouthAfrica, 2026, 28000, 40, 12, "4263.08"},
+    {"NamibiaFrom2025", TaxCountry::Namibia, 2025, 200000, 40, 1, "21500.00"},
+    {"NamibiaBefore2025", TaxCountry::Namibia, 2024, 200000, 40, 1, "34000.00"},
+    {"Eswatini150000", TaxCountry::Eswatini, 2026, 150000, 40, 1, "24300.00"},
+    {"EswatiniOver60", TaxCountry::Eswatini, 2026, 150000, 61, 1, "21600.00"},
+};
+
+class StatutoryRates : public testing::TestWithParam<TaxCase> {};
+
+TEST_P(StatutoryRates, GiveTheWorkedResult)
+{
+    const TaxCase &c = GetParam();
+    const TaxTable table = findTaxTable(c.country, c.year);
+    EXPECT_EQ(RoundCents(periodTax(table, c.amount, c.age, c.periods)), rands(c.tax));
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, StatutoryRates, testing::ValuesIn(StatutoryCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(TaxTables, EverySouthAfricanYearFrom2022To2027HasATable)
+{
+    for (int year = 2022; year <= 2027; ++year)
+        EXPECT_EQ(findTaxTable(TaxCountry::SouthAfrica, year).firstYear, year);
+}
+
+TEST(TaxTables, AMissingYearNamesCountryAndYear)
+{
+    try {
+        findTaxTable(TaxCountry::SouthAfrica, 2030);
+        FAIL() << "no error";
+    } catch (const Error &error) {
+        EXPECT_EQ(error.message(), u"No tax tables for South Africa 2030");
+    }
+}
+
+TEST(TaxTables, ZeroPeriodsPerYearIsAnError)
+{
+    const TaxTable table = findTaxTable(TaxCountry::SouthAfrica, 2027);
+    EXPECT_THROW(periodTax(table, 17500, 40, 0), Error);
+}
+
+TEST(TaxTables, ANewYearIsANewFile)
+{
+    QTemporaryDir folder;
+    QFile file(QDir(folder.path()).filePath(QStringLiteral("RSA_2030.txt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("country RSA\nyears 2030 2030\nbracket 0 0 10\nrebate 0 1000\n");
+    file.close();
+    const TaxTable table = findTaxTable(TaxCountry::SouthAfrica, 2030, folder.path());
+    EXPECT_DOUBLE_EQ(annualTax(table, 50000, 40), 4000);
+}
+
+class TaxExchange : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        previous = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        QLocale::setDefault(QLocale(QLocale::German));
+    }
+    void TearDown() override
+    {
+        QLocale::setDefault(QLocale::c());
+        QDir::setCurrent(previous);
+    }
+    QByteArray bytesOf(const QString &name)
+    {
+        QFile file(QDir(folder.path()).filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QTemporaryDir folder;
+    QString previous;
+};
+
+TEST_F(TaxExchange, QuestionFileHoldsFourLinesWithAPoint)
+{
+    writeTaxQuestion(folder.path(), {12345.6789, 45, 17.33, 2026});
+    EXPECT_EQ(bytesOf(QuestionFileName), "12345.6789\r\n45\r\n17.33\r\n2026\r\n");
+}
+
+TEST_F(TaxExchange, BelastRSAWritesTheTaxAsLineOne)
+{
+    writeTaxQuestion(folder.path(), {17500, 40, 12, 2027});
+    BelastRSA();
+    EXPECT_EQ(bytesOf(AnswerFileName), "1665\r\n");
+    EXPECT_DOUBLE_EQ(readTaxAnswer(folder.path()), 1665);
+}
+
+TEST_F(TaxExchange, EachFunctionUsesItsCountry)
+{
+    writeTaxQuestion(folder.path(), {200000, 40, 1, 2025});
+    BelastNAM();
+    EXPECT_EQ(bytesOf(AnswerFileName), "21500\r\n");
+    writeTaxQuestion(folder.path(), {150000, 40, 1, 2026});
+    BelastSWAZ();
+    EXPECT_EQ(bytesOf(AnswerFileName), "24300\r\n");
+}
+
+TEST_F(TaxExchange, ZeroPeriodsPerYearWritesNoAnswer)
+{
+    writeTaxQuestion(folder.path(), {17500, 40, 0, 2027});
+    EXPECT_THROW(BelastRSA(), Error);
+    EXPECT_FALSE(QFile::exists(AnswerFileName));
+}
+
+} // namespace
+} // namespace velder

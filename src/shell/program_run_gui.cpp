@@ -13,6 +13,10 @@
 #include "setup/account_setup_hub_form.h"
 #include "setup/account_template.h"
 #include "setup/company_dialog.h"
+#include "setup/leave_setup_form.h"
+#include "setup/mandatory_setup_form.h"
+#include "setup/overtime_calc_form.h"
+#include "setup/piecework_setup_form.h"
 #include "setup/sars_codes.h"
 #include "setup/setup_form.h"
 #include "shell/backup_form.h"
@@ -113,9 +117,14 @@ void ProgramRun::wirePayrollEntryForms()
     const auto payrollName = [&form] { return form.StaticText1->text(); };
     form.setEntryForm(QStringLiteral("SpeedButton11"), [this, &form] {
         SetupHubHooks hooks;
-        hooks.forms[SetupTarget::AccountsSetup] = [this](QWidget *parent) {
-            runAccountSetupHub(session, *data, parent);
+        const auto openWith = [this](void (*run)(Session &, TFormdata &, QWidget *)) {
+            return [this, run](QWidget *parent) { run(session, *data, parent); };
         };
+        hooks.forms[SetupTarget::AccountsSetup] = openWith(runAccountSetupHub);
+        hooks.forms[SetupTarget::OvertimeCalculation] = openWith(runOvertimeCalculation);
+        hooks.forms[SetupTarget::MandatorySetup] = openWith(runMandatorySetup);
+        hooks.forms[SetupTarget::LeaveSetup] = openWith(runLeaveSetup);
+        hooks.forms[SetupTarget::PieceworkSetup] = openWith(runPieceworkSetup);
         runSetupHub(session, *data, hooks, &form);
     });
     form.setEntryForm(QStringLiteral("LoneButton"),

@@ -1,0 +1,37 @@
+// The dialog before payslips of a posted period are printed: the layout and
+// the range of employees.  However it closes, the choice is stored.
+#pragma once
+
+#include "shell/scoped_open.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QPushButton;
+
+namespace velder {
+
+class TFormdata;
+struct Session;
+
+class TFormKoev : public QDialog {
+    Q_OBJECT
+public:
+    TFormKoev(Session &session, TFormdata &data, QWidget *parent = nullptr);
+
+    QComboBox *Layout;
+    QComboBox *From;
+    QComboBox *To;
+    QPushButton *OkButton;
+
+    void done(int result) override;
+
+private:
+    Session &session_;
+    TFormdata &data_;
+    ScopedOpen company_;
+};
+
+void runEnvelopeLayout(Session &session, TFormdata &data, QWidget *parent);
+
+} // namespace velder

@@ -1,0 +1,38 @@
+// "Leave Setup": how leave is earned from hours worked, and which accounts'
+// quantities count as hours worked.  OK stores, Cancel drops.
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+class QCheckBox;
+class QLineEdit;
+class QWidget;
+
+namespace velder {
+
+class TFormdata;
+struct Session;
+
+class TFormLeaveSetup : public QDialog {
+    Q_OBJECT
+public:
+    TFormLeaveSetup(Session &session, TFormdata &data, QWidget *parent = nullptr);
+
+    QCheckBox *HourPerHoursWorked;
+    QLineEdit *LeaveFactor;
+    QWidget *ConversionPanel;
+    QCheckBox *ConvertToDays;
+    QLineEdit *HoursPerDay;
+    QCheckBox *LeaveIsIncrement;
+    std::array<QCheckBox *, 11> HoursWorked; // accounts 1..10, then piecework
+
+private:
+    void save();
+
+    Session &session_;
+};
+
+void runLeaveSetup(Session &session, TFormdata &data, QWidget *parent);
+
+} // namespace velder

@@ -1,0 +1,72 @@
+// "External transactions": the batches of debt transactions made outside the
+// pay envelope, per deduction account, with the name filter on the pay sheet
+// that decides whose names "Add names" brings in.  The steps live in
+// outside_envelope_batch.h.
+#pragma once
+
+#include "platform/db/table.h"
+#include "shell/scoped_open.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace velder {
+
+class TFormdata;
+class TableGridModel;
+struct Session;
+
+class TBuiteBondelForm : public QDialog {
+    Q_OBJECT
+public:
+    TBuiteBondelForm(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    ~TBuiteBondelForm() override;
+
+    QTableView *AccountGrid;
+    QTableView *BatchGrid;
+    QCheckBox *WorkTeamBox;
+    QComboBox *WorkTeam;
+    QCheckBox *PayGroupBox;
+    QLineEdit *PayGroup;
+    QCheckBox *GenderBox;
+    QComboBox *Gender;
+    QCheckBox *JobTitleBox;
+    QComboBox *JobTitle;
+    QCheckBox *PaidBox;
+    QComboBox *Paid;
+    QPushButton *AddNamesButton;
+    QPushButton *WithBalancesButton;
+    QPushButton *PostButton;
+    QPushButton *RemoveButton;
+    QPushButton *DoneButton;
+
+    int currentAccount();
+    void done(int result) override;
+
+private:
+    QWidget *filterPanel();
+    void applyFilter();
+    void addNames(bool withBalances);
+    void post();
+    void removeBatch();
+    void reloadBatch();
+    bool confirmed(const QString &question);
+
+    Session &session_;
+    TFormdata &data_;
+    Table accounts_;
+    Table names_;
+    Table batch_;
+    ScopedOpen paySheet_;
+    TableGridModel *accountModel_;
+    TableGridModel *batchModel_;
+};
+
+void runOutsideEnvelopeBatch(Session &session, TFormdata &data, QWidget *parent);
+
+} // namespace velder

@@ -1,0 +1,82 @@
+// "Piecework Setup": the activities and the costing accounts, each on a tab
+// with a read-only grid, an add panel that checks a new row before storing
+// it, and an edit panel bound to the current row.
+#pragma once
+
+#include "platform/forms/field_editors_gui.h"
+#include "shell/scoped_open.h"
+
+#include <QDialog>
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+
+namespace velder {
+
+class TFormdata;
+class TableGridModel;
+struct Session;
+
+class TFormPieceworkSetup : public QDialog {
+    Q_OBJECT
+public:
+    TFormPieceworkSetup(Session &session, TFormdata &data, QWidget *parent = nullptr);
+
+    QLabel *Title;
+    QTabWidget *Tabs;
+    QTableView *ActivityGrid;
+    QPushButton *AddActivityButton;
+    QPushButton *DeleteActivityButton;
+    QPushButton *EditActivityButton;
+    QWidget *ActivityAddPanel;
+    // Activity, Tariff, High Tariff, Low Tariff, High Qty, Low Qty, Unit.
+    std::array<QLineEdit *, 7> ActivityEdits;
+    QComboBox *ActivityAccount;
+    QComboBox *ActivityScale;
+    QPushButton *ActivityAddOk;
+    QWidget *ActivityEditPanel;
+    QComboBox *EditScale;
+    QPushButton *ActivityPost;
+
+    QTableView *CostingGrid;
+    QPushButton *AddCostingButton;
+    QPushButton *DeleteCostingButton;
+    QWidget *CostingAddPanel;
+    QLineEdit *CostingAccountEdit;
+    QPlainTextEdit *CostingDescription;
+    QPushButton *CostingAddOk;
+
+    void done(int result) override;
+
+private:
+    QWidget *activitiesTab();
+    QWidget *costingTab();
+    QWidget *activityAddPanel(QWidget *tab);
+    QWidget *activityEditPanel(QWidget *tab);
+    QWidget *costingAddPanel(QWidget *tab);
+    QWidget *costingEditPanel(QWidget *tab);
+    void addActivityRow();
+    void clearActivityPanel();
+    void addCostingRow();
+    void deleteRow(Table &table, TableGridModel *model, const QString &question);
+    void refreshGrids();
+
+    Session &session_;
+    TFormdata &data_;
+    ScopedOpen activities_;
+    ScopedOpen costing_;
+    FieldEditors activityEditors_;
+    FieldEditors costingEditors_;
+    TableGridModel *activityModel_;
+    TableGridModel *costingModel_;
+};
+
+void runPieceworkSetup(Session &session, TFormdata &data, QWidget *parent);
+
+} // namespace velder

@@ -30,7 +30,6 @@ const QString PeriodsTable = QStringLiteral("PERIODES");
 const QString UsersTable = QStringLiteral("WAGWOORD");
 const QString LevelsTable = QStringLiteral("TOEGANG");
 
-
 QString nameTaken(bool eng)
 {
     return pick(eng, QStringLiteral("Die naam van die nuwe stelsel is ongeldig of bestaan reeds"),
@@ -160,16 +159,6 @@ void saveTemplateCompany(Table &company, const CompanyValues &values, const QDat
             record.field(field).setString(text);
         record.field("BPerDatum").setDate(firstDay);
         record.field("EPerDatum").setDate(lastDay);
-    });
-}
-
-void saveTemplateLogo(Table &company, const QByteArray &picture)
-{
-    writeFirstRow(company, [&](Table &record) {
-        if (picture.isEmpty())
-            record.field("FirmaLogo").clear();
-        else
-            record.field("FirmaLogo").setBytes(picture);
     });
 }
 

@@ -52,8 +52,6 @@ void openTemplateCompany(Session &session, Table &company);
 // record, starting the record when the table has none.
 void saveTemplateCompany(Table &company, const CompanyValues &values, const QDate &firstDay,
                          const QDate &lastDay);
-// Saves the logo into the template record at once; an empty picture clears it.
-void saveTemplateLogo(Table &company, const QByteArray &picture);
 
 // Shows why the answers cannot make a payroll and returns false; true when they can.
 bool checkNewPayroll(Session &session, const NewPayroll &payroll);

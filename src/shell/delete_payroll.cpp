@@ -2,6 +2,7 @@
 #include "shell/delete_payroll.h"
 
 #include "platform/db/databases.h"
+#include "platform/db/db_errors.h"
 #include "platform/db/table.h"
 #include "platform/error.h"
 #include "platform/files/path_lookup.h"
@@ -97,7 +98,7 @@ bool confirmedByUser(Session &session, const QString &folder, const ConfirmLogin
 {
     // Checked first, so that a folder that is no payroll gets no database made in it.
     if (!Databases::folderHoldsTables(folder, {UsersTable}))
-        throw Error(QStringLiteral("Table does not exist: %1 in %2").arg(UsersTable, folder));
+        throw tableMissing(UsersTable, folder);
     Table users(session.databases, UsersTable);
     users.setDatabaseFolder(folder);
     return confirm(users);

@@ -5,6 +5,7 @@
 
 #include "data/formdata.h"
 #include "platform/db/databases.h"
+#include "platform/db/db_errors.h"
 #include "platform/db/held_database.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
@@ -169,7 +170,7 @@ void carryTable(const Carry &carry, const QString &from, const QString &name)
 {
     const auto table = carry.databases.registry().find(name);
     if (!table)
-        throw Error(QStringLiteral("Table does not exist: %1").arg(name));
+        throw tableMissing(name);
     if (!carry.databases.tableExists(from, table->name)) {
         carry.errorList(tablePath(from, table->name));
         return;

@@ -4,12 +4,12 @@
 #include "platform/error.h"
 #include "platform/i18n/texts.h"
 #include "platform/prompt/prompt.h"
+#include "setup/company_settings.h"
 #include "shell/create_payroll.h"
 #include "shell/session.h"
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFile>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -354,25 +354,12 @@ void TSkepDlg::OKBtnClick()
 
 void TSkepDlg::SpeedButton3Click()
 {
-    const auto chosen =
-        session_.prompt.chooseFile(QStringLiteral("Kies Firma Logo..."), session_.ProgramFolder,
-                                   QStringLiteral("Bitmap Leêr (*.BMP *.bmp)"));
-    if (!chosen)
-        return;
-    changeLogo([&] {
-        QFile file(*chosen);
-        if (!file.open(QIODevice::ReadOnly))
-            throw Error(QStringLiteral("%1: %2").arg(file.errorString(), *chosen));
-        saveTemplateLogo(Table1, file.readAll());
-    });
+    changeLogo([this] { browseCompanyLogo(session_, Table1); });
 }
 
 void TSkepDlg::SpeedButton4Click()
 {
-    if (session_.prompt.ask(
-            pick(session_.Eng, QStringLiteral("Is u seker ?"), QStringLiteral("Are you sure ?")),
-            Buttons::YesNo) == Answer::Yes)
-        changeLogo([this] { saveTemplateLogo(Table1, {}); });
+    changeLogo([this] { clearCompanyLogo(session_, Table1); });
 }
 
 // A logo change shows its failure, and then whatever logo the record holds.

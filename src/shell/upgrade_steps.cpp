@@ -3,6 +3,7 @@
 #include "shell/upgrade_steps.h"
 
 #include "platform/db/databases.h"
+#include "platform/db/db_errors.h"
 #include "platform/db/held_database.h"
 #include "platform/db/query.h"
 #include "platform/db/schema_registry.h"
@@ -21,7 +22,7 @@ TableDef registeredShape(Databases &databases, const QString &table)
 {
     const auto shape = databases.registry().find(table);
     if (!shape)
-        throw Error(QStringLiteral("Table does not exist: %1").arg(table));
+        throw tableMissing(table);
     return *shape;
 }
 

@@ -2,6 +2,7 @@
 #include "platform/db/query.h"
 
 #include "platform/db/databases.h"
+#include "platform/db/db_errors.h"
 #include "platform/db/sqlite.h"
 #include "platform/error.h"
 
@@ -104,7 +105,7 @@ QVariant Query::value(const QString &column) const
     for (int i = 0; i < columns_.size(); ++i)
         if (columns_[i].compare(column, Qt::CaseInsensitive) == 0)
             return rows_[position_][i];
-    throw Error(QStringLiteral("%1: Field '%2' not found").arg(name_, column));
+    throw fieldNotFound(name_, column);
 }
 
 } // namespace velder

@@ -2,6 +2,7 @@
 #include "platform/db/table.h"
 
 #include "platform/db/databases.h"
+#include "platform/db/db_errors.h"
 #include "platform/db/sqlite.h"
 #include "platform/error.h"
 
@@ -13,7 +14,7 @@ TableDef registeredShape(Databases &databases, const QString &tableName, Databas
 {
     const auto definition = databases.registry().find(tableName, database);
     if (!definition)
-        throw Error(QStringLiteral("Table does not exist: %1").arg(tableName));
+        throw tableMissing(tableName);
     return *definition;
 }
 
@@ -166,7 +167,7 @@ void Table::open()
     if (!databases_.tableExists(folder_, tableName())) {
         databases_.release(schema_);
         schema_.clear();
-        throw Error(QStringLiteral("Table does not exist: %1 in %2").arg(tableName(), folder_));
+        throw tableMissing(tableName(), folder_);
     }
     state_ = DatasetState::Browse;
     rollbackListener_ = databases_.addRollbackListener([this] { resyncAfterRollback(); });
@@ -410,7 +411,7 @@ Field Table::field(const QString &fieldName)
     for (int i = 0; i < fields_.size(); ++i)
         if (fields_[i].name.compare(fieldName, Qt::CaseInsensitive) == 0)
             return Field(*this, i);
-    throw Error(QStringLiteral("%1: Field '%2' not found").arg(name_, fieldName));
+    throw fieldNotFound(name_, fieldName);
 }
 
 bool Table::hasField(const QString &fieldName) const

@@ -3,6 +3,7 @@
 // quoted; every value is bound as a parameter.
 #include "platform/db/table.h"
 
+#include "platform/db/db_errors.h"
 #include "platform/db/sqlite.h"
 #include "platform/error.h"
 
@@ -45,7 +46,7 @@ QString Table::column(const QString &fieldName) const
 {
     const auto position = definition_.fieldIndex(fieldName);
     if (!position)
-        throw Error(QStringLiteral("%1: Field '%2' not found").arg(name_, fieldName));
+        throw fieldNotFound(name_, fieldName);
     return quoteIdentifier(definition_.fields[*position].name);
 }
 

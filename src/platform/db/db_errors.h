@@ -1,0 +1,21 @@
+// The record layer's own failures, worded once.
+#pragma once
+
+#include "platform/error.h"
+
+namespace velder {
+
+inline Error fieldNotFound(const QString &owner, const QString &field)
+{
+    return Error(QStringLiteral("%1: Field '%2' not found").arg(owner, field));
+}
+
+// A table that a folder's database (or the catalogue, without a folder) lacks.
+inline Error tableMissing(const QString &table, const QString &folder = {})
+{
+    return Error(folder.isEmpty()
+                     ? QStringLiteral("Table does not exist: %1").arg(table)
+                     : QStringLiteral("Table does not exist: %1 in %2").arg(table, folder));
+}
+
+} // namespace velder

@@ -2,6 +2,7 @@
 #include "setup/account_settings_files.h"
 
 #include "platform/ini/ini_file.h"
+#include "setup/payroll_settings_files.h"
 #include "shell/session.h"
 
 #include <QDir>
@@ -15,19 +16,12 @@ const QString SkillsSection = QStringLiteral("SkillSPer");
 const QString AccountsSection = QStringLiteral("REKENINGE");
 const QString EarningAccountsFile = QStringLiteral("EarningAccounts.ini");
 const QString EarningsSection = QStringLiteral("Verdienste");
-const QString PieceWorkFile = QStringLiteral("PieceWorkSetup.ini");
 const QString EtiSection = QStringLiteral("ETICol");
-const QString ResetFile = QStringLiteral("RESET.INI");
 const QString ResetSection = QStringLiteral("RESET");
 
 QString accountKey(int number)
 {
     return QStringLiteral("REK%1").arg(number);
-}
-
-IniFile inFolder(const QString &folder, const QString &file)
-{
-    return IniFile(QDir(folder).filePath(file));
 }
 
 } // namespace

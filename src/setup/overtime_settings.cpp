@@ -4,6 +4,7 @@
 #include "data/formdata.h"
 #include "platform/db/transaction.h"
 #include "platform/ini/ini_file.h"
+#include "setup/payroll_settings_files.h"
 #include "shell/scoped_open.h"
 #include "shell/session.h"
 
@@ -13,22 +14,15 @@ namespace velder {
 
 namespace {
 
-const QString ResetFile = QStringLiteral("RESET.INI");
 const QString ResetSection = QStringLiteral("RESET");
 const QString OvertimeSection = QStringLiteral("OverTimeCalc");
 const QString RegisterSection = QStringLiteral("REGISTER");
 const QString ProcessFile = QStringLiteral("VERWERK.INI");
 const QString ChoiceSection = QStringLiteral("KEUSE");
-const QString PieceWorkFile = QStringLiteral("PieceWorkSetup.ini");
 const QString PieceWorkSection = QStringLiteral("PieceWork");
 const QString Yes = QStringLiteral("JA");
 const QString No = QStringLiteral("NEE");
 const QString Hour = QStringLiteral("Hour");
-
-IniFile inFolder(const QString &folder, const QString &file)
-{
-    return IniFile(QDir(folder).filePath(file));
-}
 
 // Keys "2".."12": earning account k is key k + 1, piecework hours key 12.
 QString hoursWorkedKey(int position)

@@ -1,0 +1,20 @@
+// The settings files of a payroll folder that several setup forms share.
+#pragma once
+
+#include "platform/ini/ini_file.h"
+
+#include <QDir>
+#include <QString>
+
+namespace velder {
+
+inline const QString ResetFile = QStringLiteral("RESET.INI");
+inline const QString PieceWorkFile = QStringLiteral("PieceWorkSetup.ini");
+
+// A settings file of a folder (found without regard to case by IniFile's rules).
+inline IniFile inFolder(const QString &folder, const QString &file)
+{
+    return IniFile(QDir(folder).filePath(file));
+}
+
+} // namespace velder

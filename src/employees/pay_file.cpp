@@ -1,0 +1,235 @@
+// The pay file's three operations and the name copy to the pay sheet.
+#include "employees/pay_file.h"
+
+#include "data/formdata.h"
+#include "platform/db/transaction.h"
+#include "platform/i18n/texts.h"
+#include "platform/prompt/prompt.h"
+#include "shell/scoped_open.h"
+#include "shell/session.h"
+
+#include <QDate>
+
+namespace velder {
+
+namespace {
+
+constexpr int EarningLines = 10;
+constexpr int DeductionLines = 10;
+
+QString numbered(const char *prefix, int line)
+{
+    return QString::fromLatin1(prefix) + QString::number(line);
+}
+
+int employeeNumber(TFormdata &data)
+{
+    return data.Table12.field("Nommer").asInteger();
+}
+
+const QString Pay = QStringLiteral("Betaal");
+const QString DoNotPay = QStringLiteral("Betaal nie");
+
+void copyFromEmployee(Table &paySheet, Table &employee, const QString &payMark)
+{
+    paySheet.field("Nommer").setInteger(employee.field("Nommer").asInteger());
+    paySheet.field("Naam").setString(employee.field("Van & voorletters").asString());
+    paySheet.field("Werkspan").setString(employee.field("Werkspan").asString());
+    paySheet.field("Betaal").setString(payMark);
+    paySheet.field("Taal").setString(employee.field("Taalvoorkeur").asString());
+}
+
+void seedEarningLines(Table &paySheet, Table &employee, const Session &session)
+{
+    for (int line = 1; line <= EarningLines; ++line) {
+        const AccountSettings &account = session.AccountSetup[line - 1];
+        paySheet.field(numbered("Vas", line)).setInteger(account.resetMode);
+        paySheet.field(numbered("Hoev", line)).setFloat(0);
+        paySheet.field(numbered("Tarief", line)).setMoney(Money());
+        paySheet.field(numbered("Beskr", line)).setString(account.name);
+    }
+    paySheet.field("Hoev1").setFloat(employee.field("Werksure").asFloat());
+    paySheet.field("Tarief1").setMoney(employee.field("Uurtarief").asMoney());
+}
+
+void seedDeductionLines(Table &paySheet, const Session &session)
+{
+    for (int line = 1; line <= DeductionLines; ++line) {
+        const AccountSettings &account = session.AccountSetup[EarningLines + line - 1];
+        paySheet.field(numbered("A_Vas", line)).setInteger(account.resetMode);
+        paySheet.field(numbered("Bedrag", line)).setMoney(Money());
+        paySheet.field(numbered("ABeskr", line)).setString(account.name);
+        paySheet.field(numbered("Bal", line)).setMoney(Money());
+    }
+}
+
+void copyRegistrations(Table &paySheet, Table &employee)
+{
+    paySheet.field("Verlofink").setFloat(employee.field("Verlofinkrement").asFloat());
+    for (const char *registration : {"LBS", "WVF", "Vakbond"})
+        paySheet.field(registration).setString(employee.field(registration).asString());
+    paySheet.field("Magneetnr").setString(employee.field("Magneetnr").asString());
+}
+
+void seedSarsCodes(Table &paySheet, const Session &session)
+{
+    for (int account = 1; account <= AccountCount; ++account)
+        paySheet.field(QStringLiteral("Kode%1").arg(account, 2, 10, QLatin1Char('0')))
+            .setString(session.AccountSetup[account - 1].sarsCode);
+}
+
+// Earning lines take the account's indicator, deduction lines its clearing number.
+void seedIndicatorsAndClearingNumbers(Table &paySheet, Table &accounts)
+{
+    const ScopedOpen accountsOpen(accounts);
+    for (accounts.first(); !accounts.eof(); accounts.next()) {
+        const int number = accounts.field("No").asInteger();
+        if (number >= 1 && number <= EarningLines)
+            paySheet.field(numbered("Ind", number))
+                .setString(accounts.field("Indikator").asString());
+        else if (number > EarningLines && number <= EarningLines + DeductionLines)
+            paySheet.field(numbered("Klaring", number - EarningLines))
+                .setString(accounts.field("Klaringno").asString());
+    }
+}
+
+void copyJobDetails(Table &paySheet, Table &employee)
+{
+    paySheet.field("Opstelling").setBool(false);
+    paySheet.field("Posnaam").setString(employee.field("Posbenaming").asString());
+    paySheet.field("Geslag").setString(employee.field("Geslag").asString());
+    paySheet.field("Betaalmetode").setString(employee.field("Betaalmetode").asString());
+}
+
+bool hasPaySheetRow(TFormdata &data, int number)
+{
+    return data.Table16.locate({QStringLiteral("Nommer")}, {number});
+}
+
+void showOutcome(Session &session, bool existed)
+{
+    if (existed)
+        session.prompt.error(pick(session.Eng, QStringLiteral("Daar bestaan reeds 'n betaallêer"),
+                                  QStringLiteral("A pay sheet already exists for this employee")));
+    else
+        session.prompt.inform(
+            pick(session.Eng, QStringLiteral("'n Nuwe betaallêer is geskep."),
+                 QStringLiteral("A new pay sheet has been created for this person")));
+}
+
+// Every account row in order: a zero balance for the employee where the
+// account has no row of his.
+void makeDebtBalances(TFormdata &data, int number)
+{
+    Table &accounts = data.Table1;
+    Table &balances = data.Table18;
+    const ScopedOpen accountsOpen(accounts);
+    const ScopedOpen balancesOpen(balances);
+    for (accounts.first(); !accounts.eof(); accounts.next()) {
+        if (balances.locate({QStringLiteral("Klok")}, {number}))
+            continue;
+        balances.append();
+        balances.field("Klok").setInteger(number);
+        balances.field("Balans").setMoney(Money());
+        balances.field("Rekening").setInteger(accounts.field("No").asInteger());
+        balances.post();
+    }
+}
+
+QDate lastDismissalDate(Table &servicePeriods)
+{
+    servicePeriods.last();
+    if (servicePeriods.isEmpty())
+        return {};
+    return servicePeriods.field("Ontslagdatum").asDate();
+}
+
+QDate certificateYearStart(TFormdata &data)
+{
+    const ScopedOpen creatorOpen(data.Table45);
+    data.Table45.first();
+    return data.Table45.field("FindatumEerste").asDate();
+}
+
+void writePaySheetRow(TFormdata &data, const QString &payMark)
+{
+    Session &session = data.session();
+    Table &paySheet = data.Table16;
+    Table &employee = data.Table12;
+    paySheet.append();
+    copyFromEmployee(paySheet, employee, payMark);
+    seedEarningLines(paySheet, employee, session);
+    seedDeductionLines(paySheet, session);
+    copyRegistrations(paySheet, employee);
+    seedSarsCodes(paySheet, session);
+    seedIndicatorsAndClearingNumbers(paySheet, data.Table1);
+    copyJobDetails(paySheet, employee);
+    paySheet.post();
+}
+
+} // namespace
+
+void buildPaySheetRow(TFormdata &data)
+{
+    writePaySheetRow(data, Pay);
+}
+
+void makePayFile(TFormdata &data, bool showMessage)
+{
+    Session &session = data.session();
+    if (session.PaySheetOpen)
+        return;
+    const int number = employeeNumber(data);
+    const ScopedOpen paySheetOpen(data.Table16);
+    Transaction transaction(session.databases);
+    const bool existed = hasPaySheetRow(data, number);
+    if (!existed)
+        buildPaySheetRow(data);
+    makeDebtBalances(data, number);
+    transaction.commit();
+    if (showMessage)
+        showOutcome(session, existed);
+}
+
+void createIrp5PaySheets(TFormdata &data)
+{
+    Session &session = data.session();
+    if (session.prompt.ask(QStringLiteral("Skep alle uitstaande betaallêers binne die finansiële "
+                                          "jaar vir IRP5 doeleindes? Ontslagdatums word gebruik ."),
+                           Buttons::YesNo) != Answer::Yes)
+        return;
+    if (session.PaySheetOpen)
+        return;
+    const QDate yearStart = certificateYearStart(data);
+    Table &employees = data.Table12;
+    const ScopedOpen paySheetOpen(data.Table16);
+    const ScopedOpen servicePeriodsOpen(data.TableOntslag);
+    Transaction transaction(session.databases);
+    for (employees.first(); !employees.eof(); employees.next()) {
+        if (hasPaySheetRow(data, employeeNumber(data)))
+            continue;
+        const QDate dismissed = lastDismissalDate(data.TableOntslag);
+        if (dismissed.isValid() && dismissed <= yearStart)
+            continue;
+        const bool inService = !dismissed.isValid() &&
+                               employees.field("Aktief").asString() != QStringLiteral("Onaktief");
+        writePaySheetRow(data, inService ? Pay : DoNotPay);
+    }
+    transaction.commit();
+}
+
+void copyNamesToPaySheet(TFormdata &data)
+{
+    Table &paySheet = data.Table16;
+    const ScopedOpen paySheetOpen(paySheet);
+    if (!hasPaySheetRow(data, employeeNumber(data)))
+        return;
+    Table &employee = data.Table12;
+    paySheet.edit();
+    paySheet.field("Alfanommer").setString(employee.field("Alfanommer").asString());
+    paySheet.field("Taal").setString(employee.field("Taalvoorkeur").asString());
+    paySheet.field("Naam").setString(employee.field("Van & voorletters").asString());
+    paySheet.post();
+}
+
+} // namespace velder

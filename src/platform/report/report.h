@@ -1,0 +1,41 @@
+// A report as the program defines it: a title, columns, rows of text and an
+// optional totals line, laid out on A4 portrait pages.
+//
+// Every report is built in two steps: logic fills a Report (rows first, so a
+// test can read them without drawing anything), then the report module lays
+// it out in pages (report_layout.h) and draws it to a preview, a printer or a
+// PDF (report_gui.h, report_preview_dialog.h), or writes its rows as CSV
+// (report_csv.h).
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <Qt>
+#include <optional>
+
+namespace velder {
+
+struct ReportColumn {
+    QString caption;
+    double widthMm = 30;
+    Qt::Alignment alignment = Qt::AlignLeft;
+};
+
+struct ReportDefinition {
+    QString title;
+    QList<ReportColumn> columns;
+    double marginMm = 10; // on every side
+    double lineHeightMm = 6;
+    bool ruleBelowEachLine = false;
+};
+
+struct Report {
+    ReportDefinition definition;
+    // One text per column; a row with fewer texts leaves its last columns empty.
+    QList<QStringList> rows;
+    // A line after the last row, in the same columns.
+    std::optional<QStringList> totals;
+};
+
+} // namespace velder

@@ -1,0 +1,48 @@
+// CSV export of a report's rows.
+#include "platform/report/report_csv.h"
+
+#include "platform/text/cp1252.h"
+
+namespace velder {
+
+namespace {
+
+QString csvField(QString text)
+{
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
+        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        return text;
+    text.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+QString csvLine(const QStringList &row, int columns)
+{
+    QStringList fields;
+    for (int column = 0; column < columns; ++column)
+        fields.append(csvField(row.value(column)));
+    return fields.join(QLatin1Char(','));
+}
+
+} // namespace
+
+QStringList reportCsvLines(const Report &report)
+{
+    const int columns = int(report.definition.columns.size());
+    QStringList captions;
+    for (const ReportColumn &column : report.definition.columns)
+        captions.append(column.caption);
+    QStringList lines{csvLine(captions, columns)};
+    for (const QStringList &row : report.rows)
+        lines.append(csvLine(row, columns));
+    if (report.totals)
+        lines.append(csvLine(*report.totals, columns));
+    return lines;
+}
+
+void writeReportCsv(const Report &report, const QString &path)
+{
+    writeAnsiLines(path, reportCsvLines(report));
+}
+
+} // namespace velder

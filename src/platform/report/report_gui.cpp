@@ -1,0 +1,182 @@
+// The report's pages drawn in millimetres from the top-left corner inside the
+// margins; the painter works in device dots, so every position is converted.
+#include "platform/report/report_gui.h"
+
+#include "platform/error.h"
+#include "platform/report/report_layout.h"
+
+#include <QDir>
+#include <QFont>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+namespace velder {
+
+namespace {
+
+constexpr double MmPerPoint = 25.4 / 72;
+constexpr double CellPaddingMm = 1;
+
+QFont reportFont(int points, bool bold)
+{
+    QFont font(QStringLiteral("Arial"), points, bold ? QFont::Bold : QFont::Normal);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+class PageCanvas {
+public:
+    PageCanvas(QPainter &painter, const PageGeometry &geometry)
+        : painter_(painter), geometry_(geometry),
+          dotsPerMmX_(painter.device()->logicalDpiX() / 25.4),
+          dotsPerMmY_(painter.device()->logicalDpiY() / 25.4)
+    {}
+
+    void text(double leftMm, double topMm, double widthMm, Qt::Alignment alignment,
+              const QString &text)
+    {
+        const QRectF box((leftMm + CellPaddingMm) * dotsPerMmX_, topMm * dotsPerMmY_,
+                         (widthMm - 2 * CellPaddingMm) * dotsPerMmX_,
+                         geometry_.lineHeight * dotsPerMmY_);
+        painter_.drawText(box, int(alignment | Qt::AlignVCenter), text);
+    }
+
+    // A rule across the whole width, its upper edge at topMm.
+    void rule(double topMm, double points)
+    {
+        const double thickness = points * MmPerPoint * dotsPerMmY_;
+        painter_.fillRect(QRectF(0, topMm * dotsPerMmY_, geometry_.width * dotsPerMmX_, thickness),
+                          Qt::black);
+    }
+
+    void row(double topMm, const QList<ReportColumn> &columns, const QStringList &texts)
+    {
+        double left = 0;
+        for (int column = 0; column < columns.size(); ++column) {
+            text(left, topMm, columns[column].widthMm, columns[column].alignment,
+                 texts.value(column));
+            left += columns[column].widthMm;
+        }
+    }
+
+    QPainter &painter() { return painter_; }
+    const PageGeometry &geometry() const { return geometry_; }
+
+private:
+    QPainter &painter_;
+    const PageGeometry &geometry_;
+    double dotsPerMmX_;
+    double dotsPerMmY_;
+};
+
+QStringList captions(const ReportDefinition &definition)
+{
+    QStringList texts;
+    for (const ReportColumn &column : definition.columns)
+        texts.append(column.caption);
+    return texts;
+}
+
+double drawTitle(PageCanvas &canvas, const ReportDefinition &definition)
+{
+    const PageGeometry &geometry = canvas.geometry();
+    canvas.painter().setFont(reportFont(14, true));
+    canvas.text(0, (geometry.titleHeight - geometry.lineHeight) / 2, geometry.width,
+                Qt::AlignHCenter, definition.title);
+    return geometry.titleHeight;
+}
+
+double drawPageHeader(PageCanvas &canvas, const ReportDefinition &definition, double top)
+{
+    canvas.painter().setFont(reportFont(10, true));
+    canvas.row(top, definition.columns, captions(definition));
+    canvas.rule(top + canvas.geometry().lineHeight, HeavyRulePoints);
+    return top + canvas.geometry().headerHeight;
+}
+
+double drawRows(PageCanvas &canvas, const Report &report, const ReportPage &page, double top)
+{
+    const double lineHeight = canvas.geometry().lineHeight;
+    canvas.painter().setFont(reportFont(10, false));
+    for (int row = page.firstRow; row < page.firstRow + page.rowCount; ++row) {
+        canvas.row(top, report.definition.columns, report.rows[row]);
+        top += lineHeight;
+        if (report.definition.ruleBelowEachLine)
+            canvas.rule(top - LineRulePoints * MmPerPoint, LineRulePoints);
+    }
+    return top;
+}
+
+void drawTotals(PageCanvas &canvas, const Report &report, double top)
+{
+    canvas.painter().setFont(reportFont(10, true));
+    canvas.row(top, report.definition.columns, *report.totals);
+}
+
+void drawPageFooter(PageCanvas &canvas, const ReportPage &page, const QDateTime &printedAt)
+{
+    const PageGeometry &geometry = canvas.geometry();
+    const double textTop = geometry.height - geometry.lineHeight;
+    canvas.rule(geometry.height - geometry.footerHeight, HeavyRulePoints);
+    canvas.painter().setFont(reportFont(9, false));
+    canvas.text(0, textTop, geometry.width, Qt::AlignLeft, printedText(printedAt));
+    canvas.text(0, textTop, geometry.width, Qt::AlignRight, pageText(page.number));
+}
+
+void drawPage(PageCanvas &canvas, const Report &report, const ReportPage &page,
+              const QDateTime &printedAt)
+{
+    double top = page.showsTitle ? drawTitle(canvas, report.definition) : 0;
+    top = drawPageHeader(canvas, report.definition, top);
+    top = drawRows(canvas, report, page, top);
+    if (page.showsTotals)
+        drawTotals(canvas, report, top);
+    drawPageFooter(canvas, page, printedAt);
+}
+
+Error fileError(const QString &path, const QString &systemText)
+{
+    return Error(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), systemText));
+}
+
+} // namespace
+
+void drawReport(const Report &report, QPagedPaintDevice &device, const QDateTime &printedAt)
+{
+    const double margin = report.definition.marginMm;
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(margin, margin, margin, margin),
+                                     QPageLayout::Millimeter));
+    QPainter painter;
+    if (!painter.begin(&device))
+        throw Error(
+            QStringLiteral("The report \"%1\" cannot be printed.").arg(report.definition.title));
+    const PageGeometry geometry = pageGeometry(report.definition);
+    PageCanvas canvas(painter, geometry);
+    const QList<ReportPage> pages = paginate(report);
+    for (const ReportPage &page : pages) {
+        if (page.number > 1)
+            device.newPage();
+        drawPage(canvas, report, page, printedAt);
+    }
+}
+
+void writeReportPdf(const Report &report, const QString &path, const QDateTime &printedAt)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw fileError(path, file.errorString());
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(report.definition.title);
+        drawReport(report, writer, printedAt);
+    }
+    if (!file.commit())
+        throw fileError(path, file.errorString());
+}
+
+} // namespace velder

@@ -1,0 +1,54 @@
+// Where a report's bands lie on its pages and which rows each page carries.
+//
+// Page 1 starts with the title; every page has the page header (column
+// captions above a rule) and the page footer (a rule above "Printed : <date>,
+// <time>" on the left and "Page <n>" on the right).  The totals line follows
+// the last row, on a page of its own when the last page is full.  Worked out
+// in millimetres without fonts, so the pages of a report are known before it
+// is drawn.
+#pragma once
+
+#include "platform/report/report.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+namespace velder {
+
+constexpr double A4WidthMm = 210;
+constexpr double A4HeightMm = 297;
+constexpr double HeavyRulePoints = 2; // below the page header, above the page footer
+constexpr double LineRulePoints = 1;  // below each line, when the definition asks
+
+// The bands of a page in millimetres, measured inside the margins.
+struct PageGeometry {
+    double width = 0;
+    double height = 0;
+    double titleHeight = 0;  // first page only
+    double headerHeight = 0; // the captions and the rule below them
+    double footerHeight = 0; // the rule and the footer line
+    double lineHeight = 0;
+
+    // Rows that fit between the page header and the page footer (at least one).
+    int rowsPerPage(bool withTitle) const;
+};
+
+PageGeometry pageGeometry(const ReportDefinition &definition);
+
+struct ReportPage {
+    int number = 1; // from 1
+    int firstRow = 0;
+    int rowCount = 0;
+    bool showsTitle = false;
+    bool showsTotals = false;
+};
+
+// The report's pages in order; a report without rows still has one page.
+QList<ReportPage> paginate(const Report &report);
+
+// The footer's texts.
+QString printedText(const QDateTime &printedAt);
+QString pageText(int number);
+
+} // namespace velder

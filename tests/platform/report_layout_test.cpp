@@ -1,0 +1,101 @@
+// Pages of a report: how many rows each page carries, where the totals go,
+// and the footer's texts.
+#include "platform/report/report_layout.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+Report reportOf(int rows, bool totals, double marginMm = 10)
+{
+    Report report;
+    report.definition.title = QStringLiteral("Rows");
+    report.definition.columns = {{QStringLiteral("Text"), 50, Qt::AlignLeft}};
+    report.definition.marginMm = marginMm;
+    for (int row = 0; row < rows; ++row)
+        report.rows.append({QString::number(row)});
+    if (totals)
+        report.totals = QStringList{QStringLiteral("Total")};
+    return report;
+}
+
+TEST(ReportLayoutTest, AFullPageOfRowsFitsBetweenItsBandsAndOneMoreDoesNot)
+{
+    const PageGeometry geometry = pageGeometry(reportOf(0, false).definition);
+    EXPECT_DOUBLE_EQ(geometry.width, 190);
+    EXPECT_DOUBLE_EQ(geometry.height, 277);
+    for (bool withTitle : {true, false}) {
+        const double bands =
+            geometry.headerHeight + geometry.footerHeight + (withTitle ? geometry.titleHeight : 0);
+        const int rows = geometry.rowsPerPage(withTitle);
+        EXPECT_LE(bands + rows * geometry.lineHeight, geometry.height);
+        EXPECT_GT(bands + (rows + 1) * geometry.lineHeight, geometry.height);
+    }
+    EXPECT_GT(geometry.rowsPerPage(false), geometry.rowsPerPage(true));
+}
+
+TEST(ReportLayoutTest, RowsFlowOverPagesAndTotalsFollowTheLastRow)
+{
+    const PageGeometry geometry = pageGeometry(reportOf(0, false).definition);
+    const int first = geometry.rowsPerPage(true);
+    const int later = geometry.rowsPerPage(false);
+    struct Case {
+        const char *name;
+        int rows;
+        bool totals;
+        QList<QPair<int, int>> pages; // first row and row count of each page
+        int totalsPage;               // 0: none
+    };
+    const Case cases[] = {
+        {"no rows", 0, false, {{0, 0}}, 0},
+        {"no rows, totals", 0, true, {{0, 0}}, 1},
+        {"first page full", first, false, {{0, first}}, 0},
+        {"first page full, totals on a page of their own",
+         first,
+         true,
+         {{0, first}, {first, 0}},
+         2},
+        {"one row short, totals fit", first - 1, true, {{0, first - 1}}, 1},
+        {"three pages",
+         first + later + 1,
+         true,
+         {{0, first}, {first, later}, {first + later, 1}},
+         3},
+    };
+    for (const Case &item : cases) {
+        SCOPED_TRACE(item.name);
+        const QList<ReportPage> pages = paginate(reportOf(item.rows, item.totals));
+        ASSERT_EQ(pages.size(), item.pages.size());
+        for (int index = 0; index < pages.size(); ++index) {
+            EXPECT_EQ(pages[index].number, index + 1);
+            EXPECT_EQ(pages[index].firstRow, item.pages[index].first);
+            EXPECT_EQ(pages[index].rowCount, item.pages[index].second);
+            EXPECT_EQ(pages[index].showsTitle, index == 0);
+            EXPECT_EQ(pages[index].showsTotals, index + 1 == item.totalsPage);
+        }
+    }
+}
+
+TEST(ReportLayoutTest, MarginsLeavingNoRoomStillGiveARowPerPage)
+{
+    const QList<ReportPage> pages = paginate(reportOf(3, true, 140));
+    ASSERT_EQ(pages.size(), 4);
+    EXPECT_EQ(pages[2].firstRow, 2);
+    EXPECT_EQ(pages[2].rowCount, 1);
+    EXPECT_TRUE(pages[3].showsTotals);
+}
+
+TEST(ReportLayoutTest, FooterTellsWhenPrintedAndThePage)
+{
+    const QDateTime printedAt(QDate(2026, 3, 1), QTime(14, 5, 33));
+    EXPECT_EQ(printedText(printedAt),
+              QStringLiteral("Printed : ") +
+                  QLocale().toString(printedAt.date(), QLocale::ShortFormat) +
+                  QStringLiteral(", 14:05:33"));
+    EXPECT_EQ(pageText(2), "Page 2");
+}
+
+} // namespace
+} // namespace velder

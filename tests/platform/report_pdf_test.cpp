@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QPrintPreviewWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -79,6 +80,18 @@ TEST(ReportPdfTest, AFileThatCannotBeWrittenRaisesAndLeavesNothing)
     const QString path = folder.filePath(QStringLiteral("missing/lines.pdf"));
     EXPECT_THROW(writeReportPdf(linesReport(2), path), Error);
     EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST(ReportPdfTest, PreviewShowsEveryPage)
+{
+    ScriptedPrompt prompt;
+    const Report report = linesReport(100);
+    ReportPreviewDialog dialog(report, prompt);
+    dialog.show();
+    auto *pages = dialog.findChild<QPrintPreviewWidget *>();
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(pages->pageCount(), paginate(report).size());
+    EXPECT_TRUE(prompt.shown().empty());
 }
 
 TEST(ReportPdfTest, PreviewSavesThePdfAndTheCsvWhereThePersonChooses)

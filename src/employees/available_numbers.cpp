@@ -1,0 +1,57 @@
+// The free employee numbers and their report.
+#include "employees/available_numbers.h"
+
+#include "platform/db/table.h"
+#include "platform/prompt/prompt.h"
+
+#include <limits>
+
+namespace velder {
+
+namespace {
+
+// Nommer is a 16-bit number: no employee carries a higher one.
+constexpr int HighestEmployeeNumber = std::numeric_limits<qint16>::max();
+
+} // namespace
+
+QStringList availableNumbers(Table &employees, int count)
+{
+    QStringList numbers;
+    for (int candidate = 1; numbers.size() < count && candidate <= HighestEmployeeNumber;
+         ++candidate) {
+        if (!employees.findKey({candidate}))
+            numbers.append(QString::number(candidate));
+    }
+    return numbers;
+}
+
+Report FR_AvailNr(const QStringList &numbers)
+{
+    Report report;
+    report.definition.title = QStringLiteral("Available Employee Numbers Report");
+    report.definition.columns = {{QStringLiteral("Number"), 40, Qt::AlignLeft}};
+    report.definition.ruleBelowEachLine = true;
+    for (const QString &number : numbers)
+        report.rows.append({number});
+    return report;
+}
+
+std::optional<Report> printAvailableNumbers(Prompt &prompt, Table &employees,
+                                            const QString &countText)
+{
+    const QString text = countText.trimmed();
+    if (text.isEmpty()) {
+        prompt.inform(QStringLiteral("Please enter Number of available Numbers to print."));
+        return std::nullopt;
+    }
+    bool whole = false;
+    const int count = text.toInt(&whole);
+    if (!whole || count < 1) {
+        prompt.error(QStringLiteral("'%1' is not a valid number of available numbers").arg(text));
+        return std::nullopt;
+    }
+    return FR_AvailNr(availableNumbers(employees, count));
+}
+
+} // namespace velder

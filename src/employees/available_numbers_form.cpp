@@ -1,0 +1,74 @@
+// The available-numbers window's controls over available_numbers.h.
+#include "employees/available_numbers_form.h"
+
+#include "data/formdata.h"
+#include "employees/available_numbers.h"
+#include "platform/error.h"
+#include "platform/prompt/prompt.h"
+#include "shell/session.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velder {
+
+TFormAvailableNumbers::TFormAvailableNumbers(Session &session, TFormdata &data,
+                                             ReportPreview preview, QWidget *parent)
+    : QDialog(parent), session_(session), data_(data), preview_(std::move(preview))
+{
+    if (!preview_)
+        preview_ = [this](const Report &report) { previewReport(report, session_.prompt, this); };
+    setWindowTitle(QStringLiteral("Available Employee Numbers"));
+    Label1 = new QLabel(QStringLiteral("Number of available numbers to print"), this);
+    Edit1 = new QLineEdit(this);
+    BitBtn1 = new QPushButton(QStringLiteral("Print"), this);
+    BitBtn1->setDefault(true);
+    BitBtn2 = new QPushButton(QStringLiteral("Cancel"), this);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addWidget(Edit1);
+    layout->addLayout(buttons);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TFormAvailableNumbers::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    data_.Table12.setIndexName(QStringLiteral("SNumeries"));
+}
+
+void TFormAvailableNumbers::done(int result)
+{
+    data_.Table12.setIndexName(QStringLiteral("Numeries"));
+    QDialog::done(result);
+}
+
+void TFormAvailableNumbers::BitBtn1Click()
+{
+    try {
+        const std::optional<Report> report =
+            printAvailableNumbers(session_.prompt, data_.Table12, Edit1->text());
+        if (report)
+            preview_(*report);
+    } catch (const Error &error) {
+        session_.prompt.error(error.message());
+    }
+}
+
+void runAvailableNumbers(Session &session, TFormdata &data, QWidget *parent)
+{
+    const bool opened = !data.Table12.isActive();
+    if (opened)
+        data.Table12.open();
+    TFormAvailableNumbers dialog(session, data, {}, parent);
+    dialog.exec();
+    if (opened)
+        data.Table12.close();
+}
+
+} // namespace velder

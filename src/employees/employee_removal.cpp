@@ -1,0 +1,186 @@
+// Removing one employee, or several marked ones, with all their rows.
+#include "employees/employee_removal.h"
+
+#include "data/formdata.h"
+#include "employees/employee_keyed_tables.h"
+#include "platform/db/databases.h"
+#include "platform/db/transaction.h"
+#include "platform/error.h"
+#include "platform/i18n/texts.h"
+#include "platform/prompt/prompt.h"
+#include "shell/scoped_open.h"
+#include "shell/session.h"
+
+#include <algorithm>
+
+namespace velder {
+
+namespace {
+
+const QString MasterTable = QStringLiteral("AANSTEL");
+const QString NotesTable = QStringLiteral("AANSTEL1");
+const QString PaySheetTable = QStringLiteral("BSTAAT");
+
+const QString ConfirmRemoval = QStringLiteral("Verwyder persoon permanent - is u seker? ");
+const QString ConfirmMarked =
+    QStringLiteral("Alle data van die gemerkte persone word permanent verwyder - is u seker? .");
+const QString LastWarningMarked =
+    QStringLiteral("LAASTE WAARSKUWING : Alle inligting van die gemerkte persone word permanent "
+                   "verwyder - hierdie is nie net 'n ontslag opsie nie - is u seker? . ");
+const QString Done = QStringLiteral("Voltooi");
+
+const EmployeeKeyedTable &keyedTable(const QString &name)
+{
+    const QList<EmployeeKeyedTable> &tables = employeeKeyedTables();
+    const auto found =
+        std::find_if(tables.begin(), tables.end(),
+                     [&](const EmployeeKeyedTable &each) { return each.table == name; });
+    if (found == tables.end())
+        throw Error(QStringLiteral("%1 holds no employee number").arg(name));
+    return *found;
+}
+
+bool namedByStep(const QList<RemovalStep> &steps, const QString &table)
+{
+    return std::any_of(steps.begin(), steps.end(),
+                       [&](const RemovalStep &step) { return step.tables.contains(table); });
+}
+
+// Every row of one table with his number; a table the payroll lacks holds none.
+void deleteKeyedRows(Databases &databases, const QString &folder, const EmployeeKeyedTable &keyed,
+                     qint64 number)
+{
+    if (!databases.tableExists(folder, keyed.table))
+        return;
+    Table rows(databases, keyed.table);
+    rows.setDatabaseFolder(folder);
+    rows.setFilter(Filter::where(keyed.keyField, Filter::Equal, number));
+    rows.setFiltered(true);
+    rows.open();
+    while (!rows.isEmpty())
+        rows.deleteRecord();
+}
+
+// His pay-sheet row goes through Table16, whose delete rule applies.
+void deleteRows(TFormdata &data, const QString &table, qint64 number)
+{
+    if (table == PaySheetTable) {
+        if (data.Table16.findKey({number}))
+            data.Table16.deleteRecord();
+        return;
+    }
+    deleteKeyedRows(data.session().databases, data.Table12.databaseFolder(), keyedTable(table),
+                    number);
+}
+
+// The tables the personal file step empties of his rows before the master
+// record goes (which takes his notes with it).
+QStringList personalFileTables(const QList<RemovalStep> &steps)
+{
+    QStringList tables;
+    for (const EmployeeKeyedTable &keyed : employeeKeyedTables())
+        if (keyed.table != MasterTable && keyed.table != NotesTable &&
+            !namedByStep(steps, keyed.table))
+            tables.append(keyed.table);
+    return tables;
+}
+
+// Views the removal did not delete through hold rows that are gone.
+void refreshOpenViews(TFormdata &data)
+{
+    for (Table *view : data.tables()) {
+        if (view->state() != DatasetState::Browse)
+            continue;
+        const QList<EmployeeKeyedTable> &tables = employeeKeyedTables();
+        if (std::any_of(tables.begin(), tables.end(), [&](const EmployeeKeyedTable &keyed) {
+                return keyed.table.compare(view->tableName(), Qt::CaseInsensitive) == 0;
+            }))
+            view->refresh();
+    }
+}
+
+// The removal window shows the employee already; its captions take the step only.
+EmployeeStepShown stepOnly(const StepShown &shown)
+{
+    return [shown](const QString &, const QString &step) {
+        if (shown)
+            shown(step);
+    };
+}
+
+} // namespace
+
+void removeEmployee(TFormdata &data, const QList<RemovalStep> &steps, const StepShown &shown)
+{
+    const bool eng = data.session().Eng;
+    const auto show = [&](const RemovalStep &step) {
+        if (shown)
+            shown(pick(eng, step.afrikaans, step.english));
+    };
+    Table &master = data.Table12;
+    const qint64 number = master.field("Nommer").asInteger();
+    const ScopedOpen paySheet(data.Table16);
+    const ScopedOpen notes(data.Table17);
+    {
+        Transaction transaction(data.session().databases);
+        for (const RemovalStep &step : steps) {
+            show(step);
+            for (const QString &table : step.tables)
+                deleteRows(data, table, number);
+        }
+        show(personalFileStep());
+        for (const QString &table : personalFileTables(steps))
+            deleteRows(data, table, number);
+        master.deleteRecord();
+        transaction.commit();
+    }
+    refreshOpenViews(data);
+}
+
+// The failure's message is shown; an Abort (a rule that stops without a word) shows nothing.
+bool removeEmployeesInTurn(TFormdata &data, const QList<qint64> &numbers,
+                           const QList<RemovalStep> &steps, const EmployeeStepShown &shown)
+{
+    Table &employees = data.Table12;
+    for (qint64 number : numbers) {
+        if (!employees.locate({QStringLiteral("Nommer")}, {number}))
+            continue;
+        const QString name = employees.field("Van & voorletters").asString();
+        try {
+            removeEmployee(data, steps, [&](const QString &step) {
+                if (shown)
+                    shown(name, step);
+            });
+        } catch (const Error &error) {
+            data.session().prompt.error(error.message());
+            return false;
+        } catch (const Abort &) {
+            return false;
+        }
+    }
+    return true;
+}
+
+RemovalResult removeCurrentEmployee(TFormdata &data, const StepShown &shown)
+{
+    if (data.session().prompt.ask(ConfirmRemoval, Buttons::YesNo) != Answer::Yes)
+        return RemovalResult::Declined;
+    const qint64 number = data.Table12.field("Nommer").asInteger();
+    const bool removed =
+        removeEmployeesInTurn(data, {number}, removalWindowSteps(), stepOnly(shown));
+    return removed ? RemovalResult::Removed : RemovalResult::Failed;
+}
+
+void removeMarkedEmployees(TFormdata &data, const QList<qint64> &numbers, const StepShown &shown)
+{
+    Prompt &prompt = data.session().prompt;
+    if (prompt.ask(ConfirmMarked, Buttons::YesNo) != Answer::Yes ||
+        prompt.ask(LastWarningMarked, Buttons::YesNo) != Answer::Yes)
+        return;
+    const bool completed =
+        removeEmployeesInTurn(data, numbers, removalWindowSteps(), stepOnly(shown));
+    if (completed)
+        prompt.inform(Done);
+}
+
+} // namespace velder

@@ -1,0 +1,27 @@
+// Number and name look-ups in the employee master.
+#include "employees/employee_search.h"
+
+#include "platform/db/table.h"
+
+namespace velder {
+
+bool searchByNumber(Table &employees, const QString &text)
+{
+    bool isNumber = false;
+    const int number = text.toInt(&isNumber);
+    return isNumber && employees.locate({QStringLiteral("Nommer")}, {number});
+}
+
+bool searchByName(Table &employees, const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    const int remembered = employees.recNo();
+    for (employees.first(); !employees.eof(); employees.next())
+        if (employees.field("Van & voorletters").asString().contains(text, Qt::CaseInsensitive))
+            return true;
+    employees.setRecNo(remembered);
+    return false;
+}
+
+} // namespace velder

@@ -1,0 +1,20 @@
+// Finding an employee in the employee master by number or by part of his name;
+// the search window calls these on every change of its boxes.
+#pragma once
+
+#include <QString>
+
+namespace velder {
+
+class Table;
+
+// When the text reads as a whole number and an employee has that number, he
+// becomes current (true); otherwise the current employee stays.
+bool searchByNumber(Table &employees, const QString &text);
+
+// The first employee in the table's order whose "Van & voorletters" holds the
+// text, without regard to case, becomes current (true).  When none does, or
+// the text is empty, the record that was current stays current.
+bool searchByName(Table &employees, const QString &text);
+
+} // namespace velder

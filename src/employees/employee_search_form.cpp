@@ -1,0 +1,261 @@
+// The search window's controls over employee_search.h and employee_removal.h.
+#include "employees/employee_search_form.h"
+
+#include "data/formdata.h"
+#include "employees/employee_removal.h"
+#include "employees/employee_search.h"
+#include "platform/forms/show_errors.h"
+#include "platform/i18n/texts.h"
+#include "shell/record_grid_widget.h"
+#include "shell/session.h"
+#include "shell/table_model.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace velder {
+
+namespace {
+
+const QString SearchOrder = QStringLiteral("SNumeries");
+const QString NormalOrder = QStringLiteral("Numeries");
+
+const char *const GridFields[] = {
+    "Nommer",
+    "Van & voorletters",
+    "Werksure",
+    "Uurtarief",
+    "ID nommer",
+    "Posbenaming",
+    "Departement",
+    "Verlofinkrement",
+    "Aktief",
+    "LBS",
+    "WVF",
+    "Betaalmetode",
+    "Gradering",
+    "Taalvoorkeur",
+    "Bankrekeningnr",
+    "Tipe rekening",
+    "Taknommer",
+    "Bank",
+    "Huistelefoon",
+    "Geslag",
+    "Huwelikstatus",
+    "Vakbond",
+    "Magneetnr",
+    "Volle voorname",
+    "Belasting nr",
+    "Posadreslyn1",
+    "Posadreslyn2",
+    "IRP5",
+    "AardPersoon",
+    "Handelsnaam",
+    "Voorletters",
+    "Posadreslyn3",
+    "Posadreslyn4",
+    "Geboortedatum",
+    "Poskode",
+    "Paspoortno",
+    "BKnommer",
+    "Bloedgroep",
+    "Allergie",
+    "Naasbestaande",
+    "NaasbTel",
+    "HuisDokter",
+    "DokterTel",
+    "SkillsDev",
+    "Kwalifikasie",
+    "IDGebore",
+    "MoederTaal",
+    "Epos",
+    "Webadres",
+    "Alfanommer",
+};
+
+const QString Instruction = QStringLiteral(
+    "Merk eers vooraf die name hieronder deur CONTROL SLEUTEL in te hou terwyl op die name "
+    "gekliek word wat verwyder moet word en kliek dan op MULTI VERWYDER . Let wel : Hierdie "
+    "opsie is nie dieselfde as Multi Ontslag nie !!");
+const QString Warning = QStringLiteral(
+    "DIE MULTI VERWYDER OPSIE VERWYDER ALLE LêERS PERMANENT VAN DIE GEMERKTE PERSONE");
+
+// The fields by name; in English the first two columns get English titles.
+QList<GridColumn> gridColumns(bool eng)
+{
+    QList<GridColumn> columns;
+    for (const char *field : GridFields) {
+        const QString name = QString::fromLatin1(field);
+        columns.append({name, name,
+                        name == QStringLiteral("Geboortedatum") ? GridColumn::Shown::Date
+                                                                : GridColumn::Shown::Text});
+    }
+    if (eng) {
+        columns[0].title = QStringLiteral("No");
+        columns[1].title = QStringLiteral("Surname & Initials");
+    }
+    return columns;
+}
+
+} // namespace
+
+TNaamZoemForm::TNaamZoemForm(Session &session, TFormdata &data, QWidget *parent)
+    : QDialog(parent), session_(session), data_(data), employeesOpen_(data.Table12)
+{
+    const bool eng = session.Eng;
+    data.Table12.setIndexName(SearchOrder);
+    model_ = new TableModel(data.Table12, gridColumns(eng), this);
+    setWindowTitle(pick(eng, QStringLiteral("Zoem name"), QStringLiteral("Zoom Employee")));
+
+    Label1 =
+        new QLabel(pick(eng, QStringLiteral("Soek nommer"), QStringLiteral("Search number")), this);
+    NommerEdit = new QLineEdit(this);
+    Label2 =
+        new QLabel(pick(eng, QStringLiteral("Soek naam"), QStringLiteral("Search name")), this);
+    NaamEdit = new QLineEdit(this);
+    auto *top = new QGridLayout;
+    top->addWidget(Label1, 0, 0);
+    top->addWidget(NommerEdit, 0, 1);
+    top->addWidget(Label2, 1, 0);
+    top->addWidget(NaamEdit, 1, 1);
+    top->setColumnStretch(1, 1);
+
+    DBGrid1 = new RecordGridWidget(
+        model_, data.Table12,
+        [this](int row) {
+            showingErrors(session_.prompt, [this, row] { data_.Table12.setRecNo(row); });
+            showName();
+        },
+        this);
+    DBGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    DBGrid1->horizontalHeader()->setStretchLastSection(false);
+
+    InstructionLabel = new QLabel(Instruction, this);
+    WarningLabel = new QLabel(Warning, this);
+    for (QLabel *label : {InstructionLabel, WarningLabel})
+        label->setWordWrap(true);
+    NameLabel = new QLabel(this);
+    ProgressLabel = new QLabel(this);
+    ProgressLabel->hide();
+    BitBtn14 = new QPushButton(QStringLiteral("Multi Verwyder"), this);
+    auto *right = new QVBoxLayout;
+    right->addWidget(InstructionLabel);
+    right->addWidget(WarningLabel);
+    right->addWidget(NameLabel);
+    right->addWidget(ProgressLabel);
+    right->addWidget(BitBtn14);
+    right->addStretch();
+
+    TerugButton =
+        new QPushButton(pick(eng, QStringLiteral("Terug"), QStringLiteral("E&xit")), this);
+    TerugButton->setDefault(true);
+    auto *middle = new QHBoxLayout;
+    middle->addWidget(DBGrid1, 1);
+    middle->addLayout(right);
+    auto *bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(TerugButton);
+    bottom->setContentsMargins(0, 0, 5, 0);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(middle, 1);
+    layout->addLayout(bottom);
+
+    connect(NommerEdit, &QLineEdit::textChanged, this, &TNaamZoemForm::NommerEditChange);
+    connect(NaamEdit, &QLineEdit::textChanged, this, &TNaamZoemForm::NaamEditChange);
+    connect(BitBtn14, &QPushButton::clicked, this, &TNaamZoemForm::BitBtn14Click);
+    connect(TerugButton, &QPushButton::clicked, this, &QDialog::accept);
+    showCurrentEmployee();
+}
+
+TNaamZoemForm::~TNaamZoemForm()
+{
+    data_.Table12.setIndexName(NormalOrder);
+}
+
+void TNaamZoemForm::NommerEditChange()
+{
+    showingErrors(session_.prompt, [this] { searchByNumber(data_.Table12, NommerEdit->text()); });
+    showCurrentEmployee();
+}
+
+void TNaamZoemForm::NaamEditChange()
+{
+    DBGrid1->setUpdatesEnabled(false);
+    showingErrors(session_.prompt, [this] { searchByName(data_.Table12, NaamEdit->text()); });
+    showCurrentEmployee();
+    DBGrid1->setUpdatesEnabled(true);
+}
+
+// The marked rows' employees, in the grid's order.
+QList<qint64> TNaamZoemForm::markedNumbers()
+{
+    QList<int> rows;
+    for (const QModelIndex &index : DBGrid1->selectionModel()->selectedRows())
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    QList<qint64> numbers;
+    for (int row : rows) {
+        data_.Table12.setRecNo(row);
+        numbers.append(data_.Table12.field("Nommer").asInteger());
+    }
+    return numbers;
+}
+
+void TNaamZoemForm::BitBtn14Click()
+{
+    showingErrors(session_.prompt, [this] {
+        const QList<qint64> numbers = markedNumbers();
+        ProgressLabel->show();
+        removeMarkedEmployees(data_, numbers, [this](const QString &step) {
+            ProgressLabel->setText(step);
+            ProgressLabel->repaint();
+        });
+    });
+    ProgressLabel->hide();
+    DBGrid1->showCurrent();
+    showCurrentEmployee();
+}
+
+void TNaamZoemForm::showName()
+{
+    Table &employees = data_.Table12;
+    NameLabel->setText(employees.isEmpty() ? QString()
+                                           : employees.field("Van & voorletters").asString());
+}
+
+// After a search: the grid's current row follows the employee found.
+void TNaamZoemForm::showCurrentEmployee()
+{
+    showName();
+    if (!data_.Table12.isEmpty())
+        DBGrid1->selectRow(data_.Table12.recNo());
+}
+
+void TNaamZoemForm::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    fitNameColumn();
+}
+
+// The number, name and third columns fill the grid's width, 7 pixels spare.
+void TNaamZoemForm::fitNameColumn()
+{
+    const int rest =
+        DBGrid1->viewport()->width() - DBGrid1->columnWidth(0) - DBGrid1->columnWidth(2) - 7;
+    DBGrid1->setColumnWidth(1, std::max(rest, DBGrid1->horizontalHeader()->minimumSectionSize()));
+}
+
+void runEmployeeSearch(Session &session, TFormdata &data, QWidget *parent)
+{
+    TNaamZoemForm form(session, data, parent);
+    form.exec();
+}
+
+} // namespace velder

@@ -1,0 +1,64 @@
+// "Zoem name": the search window of the employee form.  It finds an employee
+// by number or by part of his name (employee_search.h) and removes the
+// employees marked in its grid with all their rows ("Multi Verwyder",
+// employee_removal.h).  It works on the data module's employee master, which
+// is ordered by "SNumeries" while the window is open and by "Numeries" after;
+// the employee current when it closes is the employee form's.
+#pragma once
+
+#include "shell/scoped_open.h"
+
+#include <QDialog>
+#include <QList>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace velder {
+
+class RecordGridWidget;
+class TFormdata;
+class TableModel;
+struct Session;
+
+class TNaamZoemForm : public QDialog {
+    Q_OBJECT
+public:
+    TNaamZoemForm(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    ~TNaamZoemForm() override;
+
+    QLabel *Label1;
+    QLineEdit *NommerEdit;
+    QLabel *Label2;
+    QLineEdit *NaamEdit;
+    RecordGridWidget *DBGrid1;
+    QLabel *InstructionLabel;
+    QLabel *WarningLabel;
+    QLabel *NameLabel;
+    QLabel *ProgressLabel;
+    QPushButton *BitBtn14;
+    QPushButton *TerugButton;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void NommerEditChange();
+    void NaamEditChange();
+    void BitBtn14Click();
+    QList<qint64> markedNumbers();
+    void showName();
+    void showCurrentEmployee();
+    void fitNameColumn();
+
+    Session &session_;
+    TFormdata &data_;
+    ScopedOpen employeesOpen_;
+    TableModel *model_;
+};
+
+// Shows the search window modally; the employee form's "&Zoom" and "&Search".
+void runEmployeeSearch(Session &session, TFormdata &data, QWidget *parent);
+
+} // namespace velder

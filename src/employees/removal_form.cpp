@@ -1,0 +1,158 @@
+// The removal window's controls over employee_removal.h.
+#include "employees/removal_form.h"
+
+#include "data/formdata.h"
+#include "employees/employee_removal.h"
+#include "platform/i18n/texts.h"
+#include "shell/session.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace velder {
+
+namespace {
+
+constexpr int BlinkMilliseconds = 400;
+
+// The list's groups, item 0 to 7.
+const struct {
+    const char *afrikaans;
+    const char *english;
+} Groups[] = {
+    {"Personeellêer", "Personal file"},
+    {"Betaallêer", "Paysheets"},
+    {"Verlof & Briewe", "Leave & Letters"},
+    {"Rekeningleêr", "Accounts"},
+    {"Waarskuwings  &  Aanprysings", "Warnings & Commendations"},
+    {"Evaluerings", "Evaluations"},
+    {"Betaalgeskiedenis", "Pay history"},
+    {"Ontslag lêer", "Ontslag lêer"},
+};
+
+QLineEdit *readOnlyEdit(const QString &text, QWidget *parent)
+{
+    auto *edit = new QLineEdit(text, parent);
+    edit->setReadOnly(true);
+    return edit;
+}
+
+} // namespace
+
+TUitwisForm::TUitwisForm(Session &session, TFormdata &data, QWidget *parent)
+    : QDialog(parent), data_(data)
+{
+    const bool eng = session.Eng;
+    const auto text = [eng](const char *afrikaans, const char *english) {
+        return pick(eng, QString::fromUtf8(afrikaans), QString::fromUtf8(english));
+    };
+    setWindowTitle(text("Werknemer uitwis", "Remove employees"));
+    Table &employee = data.Table12;
+    const bool any = employee.isActive() && !employee.isEmpty();
+    Label5 = new QLabel(text("Werknemer", "Employee"), this);
+    NaamEdit = readOnlyEdit(any ? employee.field("Van & voorletters").asString() : QString(), this);
+    NommerEdit = readOnlyEdit(any ? employee.field("Nommer").asString() : QString(), this);
+
+    Label1 = new QLabel(text("Moenie hierdie opsie gebruik om 'n persoon te ontslaan nie.",
+                             "Do not use this option to dismiss an employee. See DISMISSAL PAGE."),
+                        this);
+    Label2 = new QLabel(
+        text("Hierdie opsie verwyder alle info van die betrokke persoon en behoort net gebruik te "
+             "word na jaarafsluiting op die nuwe jaar se loonstelsel SLEGS indien die persoon nie "
+             "meer indiens is nie.",
+             "Remove employees after year end on the new year set for those who are not in "
+             "service."),
+        this);
+    Label3 = new QLabel(
+        text("Die persoon se info moet dus nog beskikbaar wees op die vorige jaar se loonstelsel.",
+             "Before removal , make sure the person's records is available on the previous year "
+             "set."),
+        this);
+    Label4 = new QLabel(QStringLiteral("Register en klokdetail nie hierbo ingesluit nie "
+                                       "aangesien die leggers outomaties gereset word tydens "
+                                       "download"),
+                        this);
+
+    for (QLabel *label : {Label1, Label2, Label3, Label4})
+        label->setWordWrap(true);
+
+    List = new QTreeWidget(this);
+    List->setColumnCount(1);
+    List->setHeaderLabels({text("Leêrs", "Files")});
+    List->setRootIsDecorated(false);
+    for (const auto &group : Groups) {
+        auto *item = new QTreeWidgetItem(List, {text(group.afrikaans, group.english)});
+        item->setCheckState(0, Qt::Checked);
+    }
+    List->setEnabled(false);
+
+    WarningPanel = new QLabel(text("WAARSKUWING", "WARNING"), this);
+    WarningPanel->setAlignment(Qt::AlignCenter);
+    WarningPanel->setAutoFillBackground(true);
+    ProgressLabel = new QLabel(this);
+    ProgressLabel->hide();
+    OKButton = new QPushButton(text("Verwyder", "Remove"), this);
+    CancelButton = new QPushButton(text("Kanselleer", "Cancel"), this);
+
+    auto *employeeRow = new QHBoxLayout;
+    employeeRow->addWidget(Label5);
+    employeeRow->addWidget(NaamEdit, 1);
+    employeeRow->addWidget(NommerEdit);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(ProgressLabel, 1);
+    buttons->addWidget(OKButton);
+    buttons->addWidget(CancelButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(employeeRow);
+    layout->addWidget(WarningPanel);
+    for (QLabel *label : {Label1, Label2, Label3})
+        layout->addWidget(label);
+    layout->addWidget(List, 1);
+    layout->addWidget(Label4);
+    layout->addLayout(buttons);
+
+    BlinkTimer = new QTimer(this);
+    BlinkTimer->setInterval(BlinkMilliseconds);
+    connect(BlinkTimer, &QTimer::timeout, this, &TUitwisForm::Blink);
+    Blink();
+    BlinkTimer->start();
+    connect(OKButton, &QPushButton::clicked, this, &TUitwisForm::OKButtonClick);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+// White on red, then red on white, and so on.
+void TUitwisForm::Blink()
+{
+    const QColor red(Qt::red);
+    const QColor white(Qt::white);
+    QPalette palette = WarningPanel->palette();
+    palette.setColor(QPalette::Window, warningRed_ ? red : white);
+    palette.setColor(QPalette::WindowText, warningRed_ ? white : red);
+    WarningPanel->setPalette(palette);
+    warningRed_ = !warningRed_;
+}
+
+void TUitwisForm::OKButtonClick()
+{
+    ProgressLabel->show();
+    const RemovalResult result = removeCurrentEmployee(data_, [this](const QString &step) {
+        ProgressLabel->setText(step);
+        ProgressLabel->repaint();
+    });
+    ProgressLabel->hide();
+    if (result == RemovalResult::Removed)
+        accept();
+}
+
+void runEmployeeRemoval(Session &session, TFormdata &data, QWidget *parent)
+{
+    TUitwisForm form(session, data, parent);
+    form.exec();
+}
+
+} // namespace velder

@@ -1,0 +1,52 @@
+// "Werknemer uitwis": removes the employee form's current employee for good,
+// with every row the payroll holds for him (employee_removal.h).  Meant for
+// the new tax year's payroll, for people no longer in service; it is not a
+// dismissal.  The list of groups shows what goes; it is disabled, so every
+// group always goes.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+class QTreeWidget;
+
+namespace velder {
+
+class TFormdata;
+struct Session;
+
+class TUitwisForm : public QDialog {
+    Q_OBJECT
+public:
+    TUitwisForm(Session &session, TFormdata &data, QWidget *parent = nullptr);
+
+    QLabel *Label5;
+    QLineEdit *NaamEdit;
+    QLineEdit *NommerEdit;
+    QLabel *Label1;
+    QLabel *Label2;
+    QLabel *Label3;
+    QLabel *Label4;
+    QTreeWidget *List;
+    QLabel *WarningPanel;
+    QLabel *ProgressLabel;
+    QPushButton *OKButton;
+    QPushButton *CancelButton;
+    QTimer *BlinkTimer;
+
+private:
+    void OKButtonClick();
+    void Blink();
+
+    TFormdata &data_;
+    bool warningRed_ = false;
+};
+
+// Shows the removal window modally on the employee master's current employee;
+// the employee form's "&Delete current employee" and "&Delete employee".
+void runEmployeeRemoval(Session &session, TFormdata &data, QWidget *parent);
+
+} // namespace velder

@@ -1,0 +1,32 @@
+// The steps in which an employee's rows are removed, with the name each shows
+// while it runs.
+//
+// A step names employee-keyed tables (employee_keyed_tables.h) in the order
+// their rows go.  After the last step the removal always runs the personal
+// file step: the rows of every employee-keyed table no step named, then the
+// master record with his notes.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace velder {
+
+struct RemovalStep {
+    QString afrikaans;
+    QString english;
+    QStringList tables;
+};
+
+// The removal window's groups: pay sheet, service record, leave and letters,
+// accounts, warnings, evaluations, pay history.
+const QList<RemovalStep> &removalWindowSteps();
+// Removing the inactive employees: pay sheet, posted pay sheets, leave and
+// letters, duties, courses, promotions, accounts, warnings, evaluations,
+// pay history.
+const QList<RemovalStep> &inactiveRemovalSteps();
+// "Personeellêer" / "Personal file".
+const RemovalStep &personalFileStep();
+
+} // namespace velder

@@ -1,0 +1,58 @@
+// Removing every inactive employee.
+#include "employees/remove_inactive.h"
+
+#include "data/formdata.h"
+#include "employees/employee_removal.h"
+#include "platform/prompt/prompt.h"
+#include "shell/scoped_open.h"
+#include "shell/session.h"
+
+#include <QList>
+
+namespace velder {
+
+namespace {
+
+const QString Inactive = QStringLiteral("Onaktief");
+
+const QString Questions[] = {
+    QStringLiteral("Verwyder almal wat op onaktief gestel is? Hierdie prosedure moet slegs na "
+                   "jaarafsluting gedoen word - is u seker?"),
+    QStringLiteral("Verwyder almal wat op onaktief gestel is? Het u 'n rugsteun gemaak?"),
+    QStringLiteral("Alle data van die onaktiewe persone word permanent verwyder - is u seker? ."),
+    QStringLiteral("LAASTE WAARSKUWING - Verwyder almal wat op onaktief gestel is? - IS U SEKER?"),
+};
+
+bool allAnsweredYes(Prompt &prompt)
+{
+    for (const QString &question : Questions)
+        if (prompt.ask(question, Buttons::YesNo) != Answer::Yes)
+            return false;
+    return true;
+}
+
+QList<qint64> inactiveNumbers(Table &employees)
+{
+    QList<qint64> numbers;
+    for (employees.first(); !employees.eof(); employees.next())
+        if (employees.field("Aktief").asString() == Inactive)
+            numbers.append(employees.field("Nommer").asInteger());
+    return numbers;
+}
+
+} // namespace
+
+void runRemoveInactive(Session &session, TFormdata &data, const EmployeeStepShown &shown)
+{
+    if (!allAnsweredYes(session.prompt))
+        return;
+    const ScopedOpen employees(data.Table12);
+    data.Table12.setIndexName(QStringLiteral("SNumeries"));
+    const bool completed =
+        removeEmployeesInTurn(data, inactiveNumbers(data.Table12), inactiveRemovalSteps(), shown);
+    data.Table12.setIndexName(QStringLiteral("Numeries"));
+    if (completed)
+        session.prompt.inform(QStringLiteral("Voltooi"));
+}
+
+} // namespace velder

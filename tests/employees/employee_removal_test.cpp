@@ -1,0 +1,199 @@
+// Removing an employee: every row of his number goes, all in one transaction,
+// and another employee's rows stay.
+#include "employees/employee_removal.h"
+
+#include "employee_rows.h"
+#include "platform/error.h"
+
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+const QString Question = QStringLiteral("Verwyder persoon permanent - is u seker? ");
+const QString NotAuthorised = QStringLiteral("Ongemagtigde operasie - te lae wagwoord");
+
+class EmployeeRemovalTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (int number : {1, 2, 5})
+            addEmployeeRows(fixture, number);
+        fixture.data->Table12.open();
+    }
+
+    RemovalResult removeEmployeeNumbered(int number)
+    {
+        EXPECT_TRUE(fixture.data->Table12.locate({QStringLiteral("Nommer")}, {number}));
+        return removeCurrentEmployee(*fixture.data,
+                                     [this](const QString &step) { steps.append(step); });
+    }
+
+    PayrollFixture fixture;
+    QStringList steps;
+};
+
+TEST_F(EmployeeRemovalTest, EveryRowOfHisNumberGoesAndOthersStay)
+{
+    const QMap<QString, int> othersBefore = rowsOf(fixture, 2);
+    ASSERT_EQ(othersBefore.value(QStringLiteral("SKULD1")), 3);
+    ASSERT_EQ(othersBefore.value(QStringLiteral("SKULD2")), 6);
+    ASSERT_EQ(rowsOf(fixture, 1).size(), employeeKeyedTables().size());
+
+    fixture.prompt.queueAnswer(Answer::Yes);
+    EXPECT_EQ(removeEmployeeNumbered(1), RemovalResult::Removed);
+
+    EXPECT_EQ(fixture.prompt.shown().at(0).text, Question);
+    EXPECT_EQ(fixture.prompt.shown().at(0).buttons, Buttons::YesNo);
+    EXPECT_EQ(rowsOf(fixture, 1), (QMap<QString, int>{}));
+    EXPECT_EQ(rowsOf(fixture, 2), othersBefore);
+    EXPECT_EQ(rowsOf(fixture, 5), othersBefore);
+}
+
+TEST_F(EmployeeRemovalTest, StepsAreShownInOrderInTheSessionsLanguage)
+{
+    const struct {
+        bool eng;
+        QStringList steps;
+    } cases[] = {
+        {false,
+         {"Betaalstaat", "Ontslag", "Verlof", "Briewe", "Benutting", "Kursusse", "Bevorderings",
+          "Skuldrekeninge", "Waarskuwings", "Evaluerings", "Betaalgeskiedenis",
+          QStringLiteral("Personeellêer")}},
+        {true,
+         {"Paysheet", "Dismissal", "Leave", "Letters", "Utilisation", "Courses", "Promotions",
+          "Accounts", "Warnings", "Evaluations", "History", "Personal file"}},
+    };
+    int number = 1;
+    for (const auto &each : cases) {
+        fixture.session->Eng = each.eng;
+        steps.clear();
+        fixture.prompt.queueAnswer(Answer::Yes);
+        EXPECT_EQ(removeEmployeeNumbered(number++), RemovalResult::Removed);
+        EXPECT_EQ(steps, each.steps) << "Eng " << each.eng;
+    }
+}
+
+TEST_F(EmployeeRemovalTest, NoChangesNothing)
+{
+    const QMap<QString, int> before = rowsOf(fixture, 1);
+    fixture.prompt.queueAnswer(Answer::No);
+    EXPECT_EQ(removeEmployeeNumbered(1), RemovalResult::Declined);
+    EXPECT_EQ(rowsOf(fixture, 1), before);
+    EXPECT_TRUE(steps.isEmpty());
+}
+
+TEST_F(EmployeeRemovalTest, LowAccessLevelsAreRefusedAndNothingChanges)
+{
+    const QMap<QString, int> before = rowsOf(fixture, 1);
+    for (int level : {1, 2, 4}) {
+        fixture.session->AccessLevel = level;
+        fixture.prompt.queueAnswer(Answer::Yes);
+        EXPECT_EQ(removeEmployeeNumbered(1), RemovalResult::Failed) << "level " << level;
+        EXPECT_EQ(fixture.prompt.shown().back().kind, ShownKind::Error);
+        EXPECT_EQ(fixture.prompt.shown().back().text, NotAuthorised);
+        EXPECT_EQ(rowsOf(fixture, 1), before) << "level " << level;
+    }
+}
+
+// A failure after other rows went already brings them back.
+TEST_F(EmployeeRemovalTest, FailureLateInTheRemovalRestoresEverything)
+{
+    const QMap<QString, int> before = rowsOf(fixture, 1);
+    fixture.session->AccessLevel = 1;
+    fixture.data->Table12.locate({QStringLiteral("Nommer")}, {1});
+    const QList<RemovalStep> payHistoryBeforePaySheet = {
+        {"Betaalgeskiedenis", "History", {"Trsaksie", "Ontslag", "SKULD2", "SKULD1"}},
+        {"Betaalstaat", "Paysheet", {"BSTAAT"}},
+    };
+    EXPECT_THROW(removeEmployee(*fixture.data, payHistoryBeforePaySheet, {}), Error);
+    EXPECT_EQ(rowsOf(fixture, 1), before);
+    EXPECT_EQ(fixture.data->Table12.field("Nommer").asInteger(), 1);
+}
+
+TEST_F(EmployeeRemovalTest, EmployeeWithoutPaySheetOrDebtsIsRemoved)
+{
+    fixture.addEmployee({9, QStringLiteral("Nel B"), QStringLiteral("Aktief"),
+                         QStringLiteral("Boord"), QStringLiteral("200.00")});
+    addKeyedRow(fixture, QStringLiteral("Ontslag"), QStringLiteral("Nommer"), 9);
+    fixture.prompt.queueAnswer(Answer::Yes);
+    fixture.data->Table12.refresh();
+    EXPECT_EQ(removeEmployeeNumbered(9), RemovalResult::Removed);
+    EXPECT_EQ(rowsOf(fixture, 9), (QMap<QString, int>{}));
+}
+
+TEST_F(EmployeeRemovalTest, NewEmployeeWithTheNumberInheritsNothing)
+{
+    fixture.prompt.queueAnswer(Answer::Yes);
+    ASSERT_EQ(removeEmployeeNumbered(5), RemovalResult::Removed);
+    fixture.addEmployee({5, QStringLiteral("Nuwe N"), QStringLiteral("Aktief"),
+                         QStringLiteral("Boord"), QStringLiteral("200.00")});
+    EXPECT_EQ(rowsOf(fixture, 5), (QMap<QString, int>{{QStringLiteral("AANSTEL"), 1}}));
+}
+
+class MarkedRemovalTest : public EmployeeRemovalTest {
+protected:
+    static inline const QString FirstQuestion = QStringLiteral(
+        "Alle data van die gemerkte persone word permanent verwyder - is u seker? .");
+    static inline const QString LastWarning = QStringLiteral(
+        "LAASTE WAARSKUWING : Alle inligting van die gemerkte persone word permanent verwyder - "
+        "hierdie is nie net 'n ontslag opsie nie - is u seker? . ");
+
+    void removeMarked(const QList<qint64> &numbers)
+    {
+        removeMarkedEmployees(*fixture.data, numbers,
+                              [this](const QString &step) { steps.append(step); });
+    }
+};
+
+TEST_F(MarkedRemovalTest, ThreeMarkedEmployeesGoThenVoltooi)
+{
+    fixture.addEmployee({7, QStringLiteral("Dlamini S"), QStringLiteral("Aktief"),
+                         QStringLiteral("Boord"), QStringLiteral("200.00")});
+    addEmployeeRows(fixture, 7);
+    fixture.data->Table12.refresh();
+    const QMap<QString, int> keptBefore = rowsOf(fixture, 7);
+    fixture.prompt.queueAnswer(Answer::Yes);
+    fixture.prompt.queueAnswer(Answer::Yes);
+    removeMarked({1, 5, 2});
+
+    EXPECT_EQ(fixture.prompt.texts(), QStringList({FirstQuestion, LastWarning, "Voltooi"}));
+    for (int number : {1, 2, 5})
+        EXPECT_EQ(rowsOf(fixture, number), (QMap<QString, int>{})) << number;
+    EXPECT_EQ(rowsOf(fixture, 7), keptBefore);
+    EXPECT_EQ(steps.count(QStringLiteral("Betaalstaat")), 3);
+}
+
+TEST_F(MarkedRemovalTest, NoToEitherQuestionChangesNothing)
+{
+    const QMap<QString, int> before = rowsOf(fixture, 1);
+    for (int yesAnswers : {0, 1}) {
+        for (int i = 0; i < yesAnswers; ++i)
+            fixture.prompt.queueAnswer(Answer::Yes);
+        fixture.prompt.queueAnswer(Answer::No);
+        removeMarked({1, 2});
+        EXPECT_EQ(rowsOf(fixture, 1), before);
+    }
+    EXPECT_FALSE(fixture.prompt.texts().contains(QStringLiteral("Voltooi")));
+}
+
+TEST_F(MarkedRemovalTest, FailureStopsTheRunWithoutVoltooi)
+{
+    fixture.addEmployee({9, QStringLiteral("Nel B"), QStringLiteral("Aktief"),
+                         QStringLiteral("Boord"), QStringLiteral("200.00")});
+    fixture.data->Table12.refresh();
+    const QMap<QString, int> firstRefused = rowsOf(fixture, 1);
+    const QMap<QString, int> neverReached = rowsOf(fixture, 2);
+    fixture.session->AccessLevel = 2;
+    fixture.prompt.queueAnswer(Answer::Yes);
+    fixture.prompt.queueAnswer(Answer::Yes);
+    removeMarked({9, 1, 2});
+
+    EXPECT_EQ(fixture.prompt.texts(), QStringList({FirstQuestion, LastWarning, NotAuthorised}));
+    EXPECT_EQ(rowsOf(fixture, 9), (QMap<QString, int>{}));
+    EXPECT_EQ(rowsOf(fixture, 1), firstRefused);
+    EXPECT_EQ(rowsOf(fixture, 2), neverReached);
+}
+
+} // namespace
+} // namespace velder

@@ -1,0 +1,109 @@
+// The search window offscreen: typing into its boxes moves the employee
+// master, "Multi Verwyder" removes the marked rows, and closing it puts the
+// master back in its normal order on the employee found.
+#include "employees/employee_search_form.h"
+
+#include "employee_rows.h"
+#include "shell/record_grid_widget.h"
+#include "shell/table_model.h"
+
+#include <QAbstractItemModelTester>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+class EmployeeSearchFormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fixture.addEmployee({12, QStringLiteral("Jacobs A"), QStringLiteral("Aktief"),
+                             QStringLiteral("Boord"), QStringLiteral("200.00")});
+        fixture.data->Table12.open();
+    }
+
+    qint64 current() { return fixture.data->Table12.field("Nommer").asInteger(); }
+
+    PayrollFixture fixture;
+};
+
+TEST_F(EmployeeSearchFormTest, TypingMovesToTheEmployeeAndClosingKeepsHim)
+{
+    {
+        TNaamZoemForm form(*fixture.session, *fixture.data);
+        EXPECT_EQ(form.windowTitle(), "Zoem name");
+        EXPECT_EQ(form.Label1->text(), "Soek nommer");
+        EXPECT_EQ(form.Label2->text(), "Soek naam");
+        EXPECT_EQ(form.TerugButton->text(), "Terug");
+        EXPECT_TRUE(form.TerugButton->isDefault());
+        EXPECT_EQ(form.BitBtn14->text(), "Multi Verwyder");
+        EXPECT_EQ(fixture.data->Table12.indexName(), "SNumeries");
+        QAbstractItemModelTester tester(form.DBGrid1->model());
+        EXPECT_EQ(form.DBGrid1->model()->columnCount(), 50);
+        EXPECT_EQ(form.DBGrid1->model()->headerData(1, Qt::Horizontal).toString(),
+                  "Van & voorletters");
+
+        QTest::keyClicks(form.NommerEdit, QStringLiteral("12"));
+        EXPECT_EQ(current(), 12);
+        EXPECT_EQ(form.NameLabel->text(), "Jacobs A");
+        EXPECT_EQ(form.DBGrid1->currentIndex().row(), fixture.data->Table12.recNo());
+        QTest::keyClicks(form.NommerEdit, QStringLiteral("3"));
+        EXPECT_EQ(current(), 12);
+
+        QTest::keyClicks(form.NaamEdit, QStringLiteral("bot"));
+        EXPECT_EQ(current(), 2);
+        QTest::keyClicks(form.NaamEdit, QStringLiteral("x"));
+        EXPECT_EQ(current(), 2);
+        EXPECT_EQ(form.NameLabel->text(), "Botha P");
+        form.TerugButton->click();
+        EXPECT_EQ(form.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(fixture.data->Table12.indexName(), "Numeries");
+    EXPECT_EQ(current(), 2);
+}
+
+TEST_F(EmployeeSearchFormTest, EnglishCaptionsAndFirstTwoColumnTitles)
+{
+    fixture.session->Eng = true;
+    TNaamZoemForm form(*fixture.session, *fixture.data);
+    EXPECT_EQ(form.windowTitle(), "Zoom Employee");
+    EXPECT_EQ(form.Label1->text(), "Search number");
+    EXPECT_EQ(form.Label2->text(), "Search name");
+    EXPECT_EQ(form.TerugButton->text(), "E&xit");
+    const QAbstractItemModel *model = form.DBGrid1->model();
+    EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), "No");
+    EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), "Surname & Initials");
+    EXPECT_EQ(model->headerData(2, Qt::Horizontal).toString(), "Werksure");
+    EXPECT_TRUE(form.InstructionLabel->text().startsWith("Merk eers vooraf die name"));
+}
+
+TEST_F(EmployeeSearchFormTest, MultiVerwyderRemovesTheMarkedRows)
+{
+    for (int number : {1, 2, 5, 12})
+        addEmployeeRows(fixture, number);
+    const QMap<QString, int> keptBefore = rowsOf(fixture, 2);
+    TNaamZoemForm form(*fixture.session, *fixture.data);
+    // rows in number order: 1, 2, 5, 12
+    QItemSelectionModel *selection = form.DBGrid1->selectionModel();
+    selection->clearSelection();
+    for (int row : {3, 0, 2})
+        selection->select(form.DBGrid1->model()->index(row, 0),
+                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    fixture.prompt.queueAnswer(Answer::Yes);
+    fixture.prompt.queueAnswer(Answer::Yes);
+    form.BitBtn14->click();
+
+    EXPECT_EQ(fixture.prompt.texts().last(), "Voltooi");
+    for (int number : {1, 5, 12})
+        EXPECT_EQ(rowsOf(fixture, number), (QMap<QString, int>{})) << number;
+    EXPECT_EQ(rowsOf(fixture, 2), keptBefore);
+    EXPECT_EQ(form.DBGrid1->model()->rowCount(), 1);
+    EXPECT_FALSE(form.ProgressLabel->isVisible());
+}
+
+} // namespace
+} // namespace velder

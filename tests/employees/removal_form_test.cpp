@@ -1,0 +1,85 @@
+// The removal window offscreen: its texts and ticked groups, "Verwyder"
+// removing the current employee after the question, and the blinking warning.
+#include "employees/removal_form.h"
+
+#include "employee_rows.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+class RemovalFormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (int number : {1, 2})
+            addEmployeeRows(fixture, number);
+        fixture.data->Table12.open();
+        fixture.data->Table12.locate({QStringLiteral("Nommer")}, {2});
+    }
+
+    PayrollFixture fixture;
+};
+
+TEST_F(RemovalFormTest, ShowsTheEmployeeAndEveryGroupTickedAndLocked)
+{
+    const struct {
+        bool eng;
+        const char *caption;
+        const char *remove;
+        const char *cancel;
+        const char *firstGroup;
+        const char *warning;
+    } cases[] = {
+        {false, "Werknemer uitwis", "Verwyder", "Kanselleer", "Personeellêer", "WAARSKUWING"},
+        {true, "Remove employees", "Remove", "Cancel", "Personal file", "WARNING"},
+    };
+    for (const auto &each : cases) {
+        fixture.session->Eng = each.eng;
+        TUitwisForm form(*fixture.session, *fixture.data);
+        EXPECT_EQ(form.windowTitle(), QString::fromUtf8(each.caption));
+        EXPECT_EQ(form.OKButton->text(), QString::fromUtf8(each.remove));
+        EXPECT_EQ(form.CancelButton->text(), QString::fromUtf8(each.cancel));
+        EXPECT_EQ(form.WarningPanel->text(), QString::fromUtf8(each.warning));
+        EXPECT_EQ(form.NaamEdit->text(), "Botha P");
+        EXPECT_EQ(form.NommerEdit->text(), "2");
+        EXPECT_FALSE(form.List->isEnabled());
+        ASSERT_EQ(form.List->topLevelItemCount(), 8);
+        EXPECT_EQ(form.List->topLevelItem(0)->text(0), QString::fromUtf8(each.firstGroup));
+        for (int item = 0; item < 8; ++item)
+            EXPECT_EQ(form.List->topLevelItem(item)->checkState(0), Qt::Checked);
+        EXPECT_EQ(form.BlinkTimer->interval(), 400);
+    }
+}
+
+TEST_F(RemovalFormTest, VerwyderRemovesHimAfterYesAndNoKeepsHim)
+{
+    const QMap<QString, int> before = rowsOf(fixture, 2);
+    TUitwisForm form(*fixture.session, *fixture.data);
+    const QColor first = form.WarningPanel->palette().color(QPalette::Window);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return form.WarningPanel->palette().color(QPalette::Window) != first; }, 2000));
+
+    fixture.prompt.queueAnswer(Answer::No);
+    form.OKButton->click();
+    EXPECT_EQ(rowsOf(fixture, 2), before);
+    EXPECT_NE(form.result(), QDialog::Accepted);
+
+    fixture.prompt.queueAnswer(Answer::Yes);
+    form.OKButton->click();
+    EXPECT_EQ(fixture.prompt.texts(), QStringList({"Verwyder persoon permanent - is u seker? ",
+                                                   "Verwyder persoon permanent - is u seker? "}));
+    EXPECT_EQ(rowsOf(fixture, 2), (QMap<QString, int>{}));
+    EXPECT_FALSE(rowsOf(fixture, 1).isEmpty());
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+}
+
+} // namespace
+} // namespace velder

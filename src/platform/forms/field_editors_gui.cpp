@@ -5,7 +5,11 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
 #include <algorithm>
 
 namespace velder {
@@ -21,7 +25,17 @@ FieldEditors::FieldEditors(Table &table) : table_(table) {}
 void FieldEditors::add(const QString &field, std::function<QString()> text,
                        std::function<void(const QString &)> show)
 {
-    bindings_.append({field, std::move(text), std::move(show), QString()});
+    addBinding({field, std::move(text),
+                [show = std::move(show)](const Field *value) {
+                    show(value ? value->asString() : QString());
+                },
+                [](Field &value, const QString &typed) { value.setString(typed); }, QString()});
+}
+
+void FieldEditors::addBinding(Binding binding)
+{
+    table_.field(binding.field); // refuses an unknown field now
+    bindings_.append(std::move(binding));
     readOne(bindings_.last());
 }
 
@@ -68,11 +82,80 @@ QDateEdit *FieldEditors::dateEdit(const QString &field, QWidget *parent)
     return edit;
 }
 
+QPlainTextEdit *FieldEditors::memo(const QString &field, QWidget *parent)
+{
+    auto *edit = new QPlainTextEdit(parent);
+    edit->setObjectName(field);
+    add(
+        field, [edit] { return edit->toPlainText(); },
+        [edit](const QString &text) { edit->setPlainText(text); });
+    return edit;
+}
+
+QComboBox *FieldEditors::booleanList(const QString &field, QWidget *parent)
+{
+    static const QStringList Choices = {QStringLiteral("False"), QStringLiteral("True")};
+    auto *list = new QComboBox(parent);
+    list->setObjectName(field);
+    list->addItems(Choices);
+    addBinding({field, [list] { return list->currentText(); },
+                [list](const Field *value) {
+                    list->setCurrentIndex(value && !value->isNull() ? int(value->asBool()) : -1);
+                },
+                [](Field &value, const QString &typed) { value.setBool(typed == Choices.last()); },
+                QString()});
+    return list;
+}
+
+QLabel *FieldEditors::display(const QString &field, QWidget *parent,
+                              std::function<QString(const Field &)> format)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(field);
+    if (!format)
+        format = [](const Field &value) { return value.asString(); };
+    addBinding({field,
+                {},
+                [label, format = std::move(format)](const Field *value) {
+                    label->setText(value ? format(*value) : QString());
+                },
+                {},
+                QString()});
+    return label;
+}
+
+QLabel *FieldEditors::picture(const QString &field, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(field);
+    label->setAlignment(Qt::AlignCenter);
+    addBinding({field,
+                {},
+                [label](const Field *value) {
+                    const QImage image = value ? QImage::fromData(value->asBytes()) : QImage();
+                    if (image.isNull()) {
+                        label->clear();
+                        return;
+                    }
+                    label->setPixmap(QPixmap::fromImage(image).scaled(
+                        label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+                },
+                {},
+                QString()});
+    return label;
+}
+
 void FieldEditors::readOne(Binding &binding)
 {
     const bool hasRecord = table_.isActive() && !table_.isEmpty();
-    binding.show(hasRecord ? table_.field(binding.field).asString() : QString());
-    binding.loaded = binding.text();
+    if (hasRecord) {
+        const Field value = table_.field(binding.field);
+        binding.show(&value);
+    } else {
+        binding.show(nullptr);
+    }
+    if (binding.text)
+        binding.loaded = binding.text();
 }
 
 void FieldEditors::read()
@@ -83,8 +166,9 @@ void FieldEditors::read()
 
 bool FieldEditors::modified() const
 {
-    return std::any_of(bindings_.begin(), bindings_.end(),
-                       [](const Binding &binding) { return binding.text() != binding.loaded; });
+    return std::any_of(bindings_.begin(), bindings_.end(), [](const Binding &binding) {
+        return binding.text && binding.text() != binding.loaded;
+    });
 }
 
 void FieldEditors::post()
@@ -93,9 +177,14 @@ void FieldEditors::post()
         return;
     table_.edit(); // starts a record in an empty table
     try {
-        for (const Binding &binding : bindings_)
-            if (const QString text = binding.text(); text != binding.loaded)
-                table_.field(binding.field).setString(text);
+        for (const Binding &binding : bindings_) {
+            if (!binding.text)
+                continue;
+            if (const QString text = binding.text(); text != binding.loaded) {
+                Field value = table_.field(binding.field);
+                binding.write(value, text);
+            }
+        }
         table_.post();
     } catch (...) {
         table_.cancel();
@@ -112,6 +201,13 @@ void FieldEditors::cancel()
 void FieldEditors::first()
 {
     table_.first();
+    read();
+}
+
+void FieldEditors::moveWith(const std::function<void()> &move)
+{
+    post();
+    move();
     read();
 }
 

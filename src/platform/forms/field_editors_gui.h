@@ -1,7 +1,9 @@
 // Editors bound to the fields of one table's current record, as a form's
-// data-aware controls: a line edit, a drop-down list or a date edit shows its
-// field when the record is read, and what the person changed is written when
-// the record is posted.
+// data-aware controls: a line edit, a drop-down list, a date edit, a memo or a
+// "False"/"True" list shows its field when the record is read, and what the
+// person changed is written when the record is posted.  Read-only displays
+// (calculated fields too) and pictures show their field on every read and are
+// never written.
 //
 //   FieldEditors company(data.Tablemagt);
 //   layout->addRow("Tel", company.lineEdit("Telefoon", page));
@@ -20,11 +22,14 @@
 
 class QComboBox;
 class QDateEdit;
+class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QWidget;
 
 namespace velder {
 
+class Field;
 class Table;
 
 class FieldEditors {
@@ -41,6 +46,15 @@ public:
     QComboBox *comboBox(const QString &field, const QStringList &choices, QWidget *parent);
     // Shown "yyyy/mm/dd"; an empty field shows blank.
     QDateEdit *dateEdit(const QString &field, QWidget *parent);
+    QPlainTextEdit *memo(const QString &field, QWidget *parent);
+    // A Boolean as the list "False", "True".
+    QComboBox *booleanList(const QString &field, QWidget *parent);
+    // The field's text, or what `format` makes of the field; never written.
+    QLabel *display(const QString &field, QWidget *parent,
+                    std::function<QString(const Field &)> format = {});
+    // The image held in a picture field, scaled into the label; never written
+    // (a form loads or clears the picture through the table).
+    QLabel *picture(const QString &field, QWidget *parent);
 
     // Fills every editor from the current record (blank when there is none).
     void read();
@@ -53,17 +67,22 @@ public:
     void cancel();
     // Goes to the first record and shows it.
     void first();
+    // Moves the table by `move` and shows where it went; what was typed is
+    // posted first, so moving never drops it.
+    void moveWith(const std::function<void()> &move);
 
 private:
     struct Binding {
         QString field;
-        std::function<QString()> text;
-        std::function<void(const QString &)> show;
+        std::function<QString()> text;           // empty for a display
+        std::function<void(const Field *)> show; // nullptr: no record
+        std::function<void(Field &, const QString &)> write;
         QString loaded;
     };
 
     void add(const QString &field, std::function<QString()> text,
              std::function<void(const QString &)> show);
+    void addBinding(Binding binding);
     void readOne(Binding &binding);
 
     Table &table_;

@@ -3,6 +3,8 @@
 
 #include "data/formdata.h"
 #include "employees/age_analysis_form.h"
+#include "employees/employee_file_gui.h"
+#include "employees/employee_form_hooks.h"
 #include "incentives/eti_form.h"
 #include "payrun/skuld_dialog.h"
 #include "platform/db/databases.h"
@@ -126,6 +128,9 @@ void ProgramRun::wirePayrollEntryForms()
         hooks.forms[SetupTarget::LeaveSetup] = openWith(runLeaveSetup);
         hooks.forms[SetupTarget::PieceworkSetup] = openWith(runPieceworkSetup);
         runSetupHub(session, *data, hooks, &form);
+    });
+    form.setEntryForm(QStringLiteral("ByvoegButton"), [this, &form] {
+        runEmployeeFile(session, *data, EmployeeFormHooks{}, &form);
     });
     form.setEntryForm(QStringLiteral("LoneButton"),
                       [this, payrollName] { runWageRun(session, *data, payrollName()); });

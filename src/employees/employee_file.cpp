@@ -1,0 +1,208 @@
+// The employee form's rules.
+#include "employees/employee_file.h"
+
+#include "data/formdata.h"
+#include "employees/pay_file.h"
+#include "platform/db/transaction.h"
+#include "platform/i18n/texts.h"
+#include "platform/prompt/prompt.h"
+#include "shell/scoped_open.h"
+#include "shell/session.h"
+
+#include <QDate>
+
+namespace velder {
+
+namespace {
+
+const QString Active = QStringLiteral("Aktief");
+const QString Inactive = QStringLiteral("Onaktief");
+
+void postPending(Table &table)
+{
+    if (table.isActive() && table.state() != DatasetState::Browse)
+        table.post();
+}
+
+// The job's hours and tariff to the employee and his pay-sheet row.
+void copyJobTariff(TFormdata &data)
+{
+    Table &employee = data.Table12;
+    Table &job = data.Table10;
+    Table &paySheet = data.Table16;
+    const ScopedOpen paySheetOpen(paySheet);
+    Transaction transaction(data.session().databases);
+    employee.edit();
+    employee.field("Werksure").setFloat(job.field("Ure").asFloat());
+    employee.field("Uurtarief").setMoney(Money::fromDouble(job.field("Uurtarief").asFloat()));
+    employee.post();
+    if (paySheet.locate({QStringLiteral("Nommer")}, {employee.field("Nommer").asInteger()})) {
+        paySheet.edit();
+        paySheet.field("Tarief1").setMoney(employee.field("Uurtarief").asMoney());
+        paySheet.post();
+    }
+    transaction.commit();
+}
+
+// The employee's duty lines become the job's; his benefits the job's.
+void copyJobDuties(TFormdata &data)
+{
+    Table &employee = data.Table12;
+    Table &duties = data.Table56;
+    Table &jobDuties = data.Table58;
+    const ScopedOpen dutiesOpen(duties);
+    const ScopedOpen jobDutiesOpen(jobDuties);
+    Transaction transaction(data.session().databases);
+    duties.first();
+    while (!duties.isEmpty())
+        duties.deleteRecord();
+    for (jobDuties.first(); !jobDuties.eof(); jobDuties.next()) {
+        duties.append();
+        duties.field("Plig").setString(jobDuties.field("Plig").asString());
+        duties.post();
+    }
+    employee.edit();
+    employee.field("Voordele").setString(data.Table10.field("Voordele").asString());
+    employee.post();
+    transaction.commit();
+}
+
+void addServicePeriodFromToday(TFormdata &data)
+{
+    Table &periods = data.TableOntslag;
+    Table &employee = data.Table12;
+    const ScopedOpen periodsOpen(periods);
+    Transaction transaction(data.session().databases);
+    periods.append();
+    periods.field("Indiensdatum").setDate(QDate::currentDate());
+    periods.post();
+    employee.edit();
+    employee.field("Aktief").setString(Active);
+    employee.field("Datum indiens").setDate(QDate::currentDate());
+    employee.field("Diensstatus").setString(QStringLiteral("01 = Aktief"));
+    employee.field("UIFRedekode").setString(QStringLiteral("00 = Bydraer"));
+    employee.post();
+    transaction.commit();
+}
+
+} // namespace
+
+void showOnlyActiveEmployees(Table &employees, bool onlyActive)
+{
+    postPending(employees);
+    if (onlyActive) {
+        employees.setFilter(Filter::where(QStringLiteral("Aktief"), Filter::Equal, Active));
+        employees.setFiltered(true);
+    } else {
+        employees.setFiltered(false);
+        employees.setFilter(Filter());
+    }
+}
+
+void deleteFirstRowWithoutNumber(Table &employees)
+{
+    employees.first();
+    if (!employees.isEmpty() && employees.field("Nommer").isNull())
+        employees.deleteRecord();
+}
+
+void walkPaySheet(Session &session, Table &paySheet)
+{
+    const auto progress = session.prompt.progress(pick(
+        session.Eng, QStringLiteral("Open personeellêers"), QStringLiteral("Open personal files")));
+    progress->setMaximum(paySheet.recordCount());
+    for (paySheet.last(); !paySheet.isEmpty() && !paySheet.bof(); paySheet.prior())
+        progress->step();
+}
+
+void closeEmployeeFile(TFormdata &data)
+{
+    // Switching the filter moves the master, so what is pending is posted first.
+    for (Table *table : {&data.Table17, &data.Table56, &data.TableOntslag, &data.Table12})
+        postPending(*table);
+    if (data.Table12.isActive())
+        showOnlyActiveEmployees(data.Table12, false);
+}
+
+void changeJobTitle(TFormdata &data, const QString &job)
+{
+    Session &session = data.session();
+    const ScopedOpen jobsOpen(data.Table10);
+    if (!data.Table10.locate({QStringLiteral("Posbenaming")}, {job}))
+        return;
+    if (session.prompt.ask(
+            pick(session.Eng,
+                 QStringLiteral("Verander die tarief vir die persoon soos opgestel by "
+                                "Admin/Opstel/Poste ?"),
+                 QStringLiteral("Change the tariff to the one specified at "
+                                "Admin/Setup/Positions ?")),
+            Buttons::YesNo) == Answer::Yes)
+        copyJobTariff(data);
+    if (session.prompt.ask(
+            pick(session.Eng,
+                 QStringLiteral("Verander die Pligte en Voordele vir die persoon soos opgestel "
+                                "vir die pos by Admin/Opstel/Poste ?"),
+                 QStringLiteral("Change the duties and benefits to those specified at "
+                                "Admin/Setup/Positions ?")),
+            Buttons::YesNo) == Answer::Yes)
+        copyJobDuties(data);
+}
+
+void reappointEmployee(TFormdata &data, bool showPayFileMessage)
+{
+    Session &session = data.session();
+    Table &employee = data.Table12;
+    if (session.prompt.ask(
+            employee.field("Van & voorletters").asString() +
+                QStringLiteral(" word heraangestel - is u seker? . Die persoon se betaallêer "
+                               "word geskep en op aktief gestel. Die indiensdatum sal geag "
+                               "word as vandag se datum maar kan geredigeer word."),
+            Buttons::YesNo) != Answer::Yes)
+        return;
+    if (employee.field("Aktief").asString() == Inactive)
+        addServicePeriodFromToday(data);
+    makePayFile(data, showPayFileMessage);
+}
+
+void findEmployeeById(Table &employees, const QString &text)
+{
+    postPending(employees);
+    for (employees.first(); !employees.eof(); employees.next())
+        if (employees.field("ID nommer").asString().contains(text, Qt::CaseInsensitive))
+            return;
+    employees.first();
+}
+
+bool canAddEmployee(TFormdata &data)
+{
+    const ScopedOpen workGroupsOpen(data.Table4);
+    const ScopedOpen jobsOpen(data.Table10);
+    if (!data.Table4.isEmpty() && !data.Table10.isEmpty() &&
+        !data.Table10.field("Posbenaming").asString().isEmpty())
+        return true;
+    const Session &session = data.session();
+    session.prompt.inform(
+        pick(session.Eng, QStringLiteral("Poste en / of werkspanne is nie opgestel nie."),
+             QStringLiteral("Positions and / or workgroups has not been set up.")));
+    return false;
+}
+
+void storePhoto(Table &employees, const QByteArray &image)
+{
+    employees.edit();
+    employees.field("FotoKlein").setBytes(image);
+    employees.post();
+}
+
+void removePhoto(Session &session, Table &employees)
+{
+    if (session.prompt.ask(pick(session.Eng, QStringLiteral("Verwyder huidige beeld ?"),
+                                QStringLiteral("Remove current image ?")),
+                           Buttons::YesNo) != Answer::Yes)
+        return;
+    employees.edit();
+    employees.field("FotoKlein").clear();
+    employees.post();
+}
+
+} // namespace velder

@@ -1,0 +1,441 @@
+// The employee form: its header, bottom panel, life (show, activation,
+// close) and the operations its menus and buttons start.
+#include "employees/employee_form.h"
+
+#include "data/formdata.h"
+#include "employees/employee_file.h"
+#include "employees/pay_file.h"
+#include "platform/error.h"
+#include "platform/forms/navigator_widget.h"
+#include "platform/forms/show_errors.h"
+#include "platform/forms/table_grid_model.h"
+#include "platform/i18n/texts.h"
+#include "platform/prompt/prompt.h"
+#include "setup/accounts.h"
+#include "setup/reference_table_widget.h"
+#include "shell/not_built_yet.h"
+#include "shell/record_grid_widget.h"
+#include "shell/scoped_open.h"
+#include "shell/session.h"
+#include "shell/table_model.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace velder {
+
+namespace {
+
+constexpr int BlinkMilliseconds = 400;
+
+} // namespace
+
+TFormIndiens::TFormIndiens(Session &session, TFormdata &data, const EmployeeFormHooks &hooks,
+                           QWidget *parent)
+    : QDialog(parent), session_(session), data_(data), hooks_(hooks), master_(data.Table12),
+      jobs_(data.Table10)
+{
+    setObjectName(QStringLiteral("FormIndiens"));
+    // No close box: the form closes through its exit button or "E&xit".
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowMinMaxButtonsHint);
+    new QVBoxLayout(this);
+    buildHeader();
+    buildTabs();
+    buildBottom();
+    buildMenus();
+    buildPopupMenus();
+    applyCaptions();
+    installKeyNavigation();
+    Edit2->setText(session_.Stelsel);
+    if (session_.PaySheetOpen)
+        for (QPushButton *button : {IncreaseButton, BitBtn6, BitBtn7})
+            button->setVisible(false);
+    data_.setEmployeeFormCopy([this] { copyNamesToPaySheet(data_); });
+    blinkTimer_ = new QTimer(this);
+    connect(blinkTimer_, &QTimer::timeout, this, &TFormIndiens::blink);
+    blinkTimer_->start(BlinkMilliseconds);
+    setWindowState(Qt::WindowMaximized);
+}
+
+TFormIndiens::~TFormIndiens()
+{
+    data_.setEmployeeFormCopy({});
+}
+
+void TFormIndiens::buildHeader()
+{
+    auto *header = new QHBoxLayout;
+    a4 = master_.lineEdit(QStringLiteral("Van & voorletters"), this);
+    a4->setObjectName(QStringLiteral("a4"));
+    a4->setReadOnly(true);
+    a4->setStyleSheet(QStringLiteral("QLineEdit { background: lightgray; }"));
+    a4->setMinimumWidth(240);
+    a1 = master_.lineEdit(QStringLiteral("Nommer"), this);
+    a1->setObjectName(QStringLiteral("a1"));
+    a1->setReadOnly(true);
+    a1->setStyleSheet(QStringLiteral("QLineEdit { background: lightgray; }"));
+    a1->setMaximumWidth(70);
+    Navigator1 = new NavigatorWidget({NavigatorButton::First, NavigatorButton::Prior}, this);
+    Navigator2 = new NavigatorWidget({NavigatorButton::Next, NavigatorButton::Last}, this);
+    Navigator3 = new NavigatorWidget({NavigatorButton::Post, NavigatorButton::Cancel}, this);
+    Table &employees = data_.Table12;
+    Navigator1->onPress(NavigatorButton::First,
+                        [this, &employees] { moveEmployee([&] { employees.first(); }); });
+    Navigator1->onPress(NavigatorButton::Prior,
+                        [this, &employees] { moveEmployee([&] { employees.prior(); }); });
+    Navigator2->onPress(NavigatorButton::Next,
+                        [this, &employees] { moveEmployee([&] { employees.next(); }); });
+    Navigator2->onPress(NavigatorButton::Last,
+                        [this, &employees] { moveEmployee([&] { employees.last(); }); });
+    Navigator3->onPress(NavigatorButton::Post, [this] {
+        run([this] { master_.post(); });
+        showCurrent();
+    });
+    Navigator3->onPress(NavigatorButton::Cancel, [this] { showCurrent(); });
+    Edit2 = new QLineEdit(this);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Edit2->setReadOnly(true);
+    CheckBox1 = new QCheckBox(QStringLiteral("Show only active employee's"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    connect(CheckBox1, &QCheckBox::toggled, this, &TFormIndiens::showOnlyActive);
+    ExitButton = new QPushButton(this);
+    ExitButton->setObjectName(QStringLiteral("ExitButton"));
+    connect(ExitButton, &QPushButton::clicked, this, &TFormIndiens::exitForm);
+    header->addWidget(a4, 3);
+    header->addWidget(Navigator1);
+    header->addWidget(a1);
+    header->addWidget(Navigator2);
+    header->addWidget(Navigator3);
+    header->addWidget(Edit2, 2);
+    header->addWidget(CheckBox1);
+    header->addWidget(ExitButton);
+    static_cast<QVBoxLayout *>(QDialog::layout())->addLayout(header);
+}
+
+void TFormIndiens::buildBottom()
+{
+    auto *bottom = new QHBoxLayout;
+    DBText1 = master_.display(QStringLiteral("IDGebore"), this);
+    DBText1->setObjectName(QStringLiteral("DBText1"));
+    QFont bold = DBText1->font();
+    bold.setBold(true);
+    DBText1->setFont(bold);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    bottom->addWidget(DBText1, 2);
+    bottom->addWidget(ProgressBar1, 1);
+    // Buttons no entry shows; their captions come with the caption table.
+    const auto button = [this, bottom](QPushButton *&target, const char *name,
+                                       std::function<void()> action) {
+        target = new QPushButton(this);
+        target->setObjectName(QString::fromLatin1(name));
+        connect(target, &QPushButton::clicked, this, std::move(action));
+        bottom->addWidget(target);
+        target->setVisible(false);
+    };
+    button(BitBtn5, "BitBtn5", [this] { BitBtn5Click(); });
+    button(BitBtn6, "BitBtn6", [this] { notAvailable(BitBtn6->text()); });
+    button(BitBtn7, "BitBtn7", [this] { notAvailable(BitBtn7->text()); });
+    button(BitBtn8, "BitBtn8", [this] { runHook(hooks_.dismiss, BitBtn8->text()); });
+    button(BitBtn9, "BitBtn9", [this] { BitBtn9Click(); });
+    static_cast<QVBoxLayout *>(QDialog::layout())->addLayout(bottom);
+}
+
+void TFormIndiens::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    showSteps();
+    activate();
+}
+
+bool TFormIndiens::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate && shown_)
+        activate();
+    return QDialog::event(event);
+}
+
+void TFormIndiens::showSteps()
+{
+    run([this] {
+        deleteFirstRowWithoutNumber(data_.Table12);
+        if (!session_.PaySheetOpen)
+            walkPaySheet(session_, data_.Table16);
+    });
+    ShowPayFileMessage = true;
+    fillLookUps();
+    showCurrent();
+    PageControl1->setCurrentIndex(0);
+    a4->setFocus();
+}
+
+// The pay sheet keeps its own copy of the accounts while it is open.
+void TFormIndiens::activate()
+{
+    if (session_.PaySheetOpen)
+        return;
+    run([this] {
+        const ScopedOpen accountsOpen(data_.Table1);
+        loadAccountSetup(session_, data_.Table1);
+    });
+}
+
+void TFormIndiens::closeEvent(QCloseEvent *event)
+{
+    if (closing_)
+        QDialog::closeEvent(event);
+    else
+        event->ignore();
+}
+
+// Escape does not close the form either.
+void TFormIndiens::reject() {}
+
+void TFormIndiens::exitForm()
+{
+    try {
+        closeSteps();
+    } catch (const Error &error) {
+        session_.prompt.error(error.message());
+        return; // what was typed stays on the screen
+    } catch (const Abort &) {
+        return;
+    }
+    blinkTimer_->stop();
+    closing_ = true;
+    accept();
+}
+
+void TFormIndiens::closeSteps()
+{
+    for (TableGridModel *grid : detailGrids_)
+        grid->post();
+    for (ReferenceTableWidget *editor : referenceEditors_)
+        editor->finish();
+    jobs_.post();
+    master_.post();
+    closeEmployeeFile(data_);
+}
+
+void TFormIndiens::blink()
+{
+    QPalette palette = DBText1->palette();
+    blinkRed_ = !blinkRed_;
+    palette.setColor(QPalette::WindowText,
+                     blinkRed_ ? QColor(Qt::red) : palette.color(QPalette::Button));
+    DBText1->setPalette(palette);
+}
+
+void TFormIndiens::run(const std::function<void()> &step)
+{
+    showingErrors(session_.prompt, step);
+}
+
+void TFormIndiens::notAvailable(const QString &caption)
+{
+    showNotBuiltYet(session_.prompt, caption);
+}
+
+void TFormIndiens::runHook(const EmployeeFormHook &hook, const QString &caption)
+{
+    if (!hook) {
+        notAvailable(caption);
+        return;
+    }
+    run([this] { master_.post(); });
+    hook(this);
+    showCurrent();
+}
+
+void TFormIndiens::moveEmployee(const std::function<void()> &move)
+{
+    run([&] { master_.moveWith(move); });
+    showCurrent();
+}
+
+void TFormIndiens::showCurrent()
+{
+    master_.read();
+    for (TableGridModel *grid : detailGrids_)
+        grid->reload();
+    if (nameList_) {
+        nameListModel_->reload();
+        nameList_->showCurrent();
+    }
+}
+
+void TFormIndiens::BitBtn5Click()
+{
+    run([this] {
+        master_.post();
+        copyNamesToPaySheet(data_);
+    });
+}
+
+void TFormIndiens::BitBtn9Click()
+{
+    run([this] {
+        master_.post();
+        makePayFile(data_, ShowPayFileMessage);
+    });
+}
+
+// The pay sheet's key refuses a second row for the employee; the refusal is
+// shown and nothing is left half made.
+void TFormIndiens::Createanewpayfileforcurrentemployee1Click()
+{
+    run([this] {
+        master_.post();
+        const ScopedOpen paySheetOpen(data_.Table16);
+        try {
+            buildPaySheetRow(data_);
+        } catch (...) {
+            data_.Table16.cancel();
+            throw;
+        }
+    });
+}
+
+void TFormIndiens::CreateIrp5PaySheetsClick()
+{
+    run([this] {
+        master_.post();
+        createIrp5PaySheets(data_);
+    });
+    showCurrent();
+}
+
+void TFormIndiens::ReappointClick()
+{
+    run([this] {
+        master_.post();
+        reappointEmployee(data_, ShowPayFileMessage);
+    });
+    showCurrent();
+}
+
+void TFormIndiens::AddEmployeeClick()
+{
+    run([this] { master_.post(); });
+    if (!canAddEmployee(data_))
+        return;
+    if (!hooks_.addEmployee) {
+        notAvailable(QStringLiteral("&Add an employee"));
+        return;
+    }
+    // The wizard opens modally over the form: hiding a modal form would end it.
+    run([this] { data_.Table12.setIndexName(QStringLiteral("SNumeries")); });
+    hooks_.addEmployee(this);
+    run([this] { data_.Table12.setIndexName(QStringLiteral("Numeries")); });
+    showCurrent();
+}
+
+void TFormIndiens::JobTitleChosen()
+{
+    run([this] {
+        master_.post();
+        changeJobTitle(data_, data_.Table12.field("Posbenaming").asString());
+    });
+    showCurrent();
+}
+
+void TFormIndiens::showOnlyActive(bool onlyActive)
+{
+    run([&] {
+        master_.post();
+        showOnlyActiveEmployees(data_.Table12, onlyActive);
+    });
+    showCurrent();
+}
+
+void TFormIndiens::sortBy(const QString &indexName)
+{
+    run([&] {
+        master_.post();
+        data_.Table12.setIndexName(indexName);
+    });
+    showCurrent();
+}
+
+void TFormIndiens::searchById(const QString &text)
+{
+    setUpdatesEnabled(false);
+    run([&] {
+        master_.post();
+        findEmployeeById(data_.Table12, text);
+    });
+    setUpdatesEnabled(true);
+    showCurrent();
+}
+
+void TFormIndiens::ImportPhotoClick()
+{
+    const auto path = session_.prompt.chooseFile(
+        QStringLiteral("Selekteer die beeld wat u wil invoer..."), session_.ProgramFolder,
+        QStringLiteral("Bitmaps (*.bmp);;All files (*)"));
+    if (!path)
+        return;
+    QFile file(*path);
+    const QByteArray image = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (QImage::fromData(image).isNull()) {
+        session_.prompt.error(QStringLiteral("%1 is not a picture.").arg(*path));
+        return;
+    }
+    run([&] {
+        master_.post();
+        storePhoto(data_.Table12, image);
+    });
+    showCurrent();
+}
+
+void TFormIndiens::RemovePhotoClick()
+{
+    run([this] {
+        master_.post();
+        removePhoto(session_, data_.Table12);
+    });
+    showCurrent();
+}
+
+void TFormIndiens::EditOrRenameClick()
+{
+    a4->setReadOnly(false);
+    a4->setStyleSheet(QStringLiteral("QLineEdit { background: white; }"));
+    a4->setFocus();
+}
+
+void TFormIndiens::StatusEditClick()
+{
+    StatusList->show();
+}
+
+void TFormIndiens::OtherInfoClick()
+{
+    OtherInfoPanel->show();
+}
+
+void TFormIndiens::setEquityFlagsWritable(bool writable)
+{
+    for (QComboBox *flag : EquityFlags) {
+        flag->setEnabled(writable);
+        flag->setStyleSheet(writable ? QStringLiteral("QComboBox { background: white; }")
+                                     : QStringLiteral("QComboBox { background: silver; }"));
+    }
+}
+
+} // namespace velder

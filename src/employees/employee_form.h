@@ -1,0 +1,166 @@
+// The employee form TFormIndiens: the editor of the employee master "AANSTEL"
+// (the data module's Table12) and the hub of the employee functions.
+//
+// A header with the name, the number, the navigator, the payroll's name and
+// "Show only active employee's"; tabs of controls bound to the master's
+// current record, the HR records that hang on it and the reference tables;
+// menus whose entries either act here or open a form through the hooks.
+// The form has no close box: it closes through its exit button or "E&xit",
+// and closing posts whatever was typed.  While it exists, saving an employee
+// copies his name, second number and payslip language to his pay-sheet row.
+#pragma once
+
+#include "employees/employee_form_hooks.h"
+#include "platform/forms/field_editors_gui.h"
+
+#include <QDialog>
+#include <QList>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QTimer;
+
+namespace velder {
+
+class NavigatorWidget;
+class RecordGridWidget;
+class Table;
+class ReferenceTableWidget;
+class TableGridModel;
+class TableModel;
+class TFormdata;
+struct Session;
+
+class TFormIndiens : public QDialog {
+public:
+    TFormIndiens(Session &session, TFormdata &data, const EmployeeFormHooks &hooks,
+                 QWidget *parent = nullptr);
+    ~TFormIndiens() override;
+
+    // While set, making the pay file says what it did.
+    bool ShowPayFileMessage = false;
+
+    // Header
+    QLineEdit *a4;               // Van & voorletters, read-only until "&Edit or rename"
+    QLineEdit *a1;               // Nommer, read-only
+    NavigatorWidget *Navigator1; // first, prior
+    NavigatorWidget *Navigator2; // next, last
+    NavigatorWidget *Navigator3; // post, cancel
+    QLineEdit *Edit2;            // the payroll's name
+    QCheckBox *CheckBox1;        // "Show only active employee's"
+    QPushButton *ExitButton;
+    QTabWidget *PageControl1;
+    // Bottom panel
+    QLabel *DBText1; // IDGebore, blinking
+    QProgressBar *ProgressBar1;
+    QPushButton *BitBtn5;        // copy to the pay sheet
+    QPushButton *BitBtn6;        // renumber all
+    QPushButton *BitBtn7;        // renumber one
+    QPushButton *BitBtn8;        // dismissal
+    QPushButton *BitBtn9;        // "Skep Betaallêer"
+    QPushButton *IncreaseButton; // "Increase calculation"
+    QComboBox *StatusList;       // Aktief, shown by the name's "Edit"
+    QWidget *OtherInfoPanel;     // the "Promotions Warnings Training etc" tab's content
+    QList<QComboBox *> EquityFlags;
+    QLineEdit *IdSearch;         // on "Personal Info"
+    QLineEdit *NameListIdSearch; // on "Name List"
+    // Pop-up menus
+    QMenu *NameMenu;
+    QMenu *NumberMenu;
+    QMenu *NameEditMenu; // right-click on the name
+    QMenu *PhotoMenu;
+    QMenu *EquityMenu;
+    QMenu *ServiceMenu;
+
+    FieldEditors &editors() { return master_; }
+
+    void BitBtn5Click();
+    void BitBtn9Click();
+    void Createanewpayfileforcurrentemployee1Click();
+    void CreateIrp5PaySheetsClick();
+    void ReappointClick();
+    void AddEmployeeClick();
+    void EditOrRenameClick();
+    void StatusEditClick();
+    void OtherInfoClick();
+    void ImportPhotoClick();
+    void RemovePhotoClick();
+    void setEquityFlagsWritable(bool writable);
+    void JobTitleChosen();
+    void showOnlyActive(bool onlyActive);
+    void sortBy(const QString &indexName);
+    void searchById(const QString &text);
+    // Posts what was typed, moves the master by `move` and shows where it went.
+    void moveEmployee(const std::function<void()> &move);
+    // Shows the master's current record afresh in every control and grid.
+    void showCurrent();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void reject() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildHeader();
+    void buildBottom();
+    void buildTabs();
+    QGridLayout *buildFieldTab(const QString &tab, QWidget *page);
+    QWidget *makeFieldControl(int index, QWidget *page);
+    QWidget *buildNameListTab();
+    void addPersonalExtras(QWidget *page, QGridLayout *grid);
+    void addServiceExtras(QWidget *page, QGridLayout *grid);
+    void addIrp5Extras(QWidget *page, QGridLayout *grid);
+    QWidget *buildRecordsTab();
+    QWidget *buildSetupTab();
+    QWidget *detailGrid(Table &table, QWidget *parent);
+    void buildMenus();
+    template <typename Entries> void addEntries(QWidget *menu, const Entries &entries);
+    void runEntry(void (TFormIndiens::*handler)(), EmployeeFormHook EmployeeFormHooks::*hook,
+                  const QString &caption);
+    void buildPopupMenus();
+    void applyCaptions();
+    void installKeyNavigation();
+    void fillLookUps();
+    void showSteps();
+    void activate();
+    void exitForm();
+    void closeSteps();
+    void blink();
+    void runHook(const EmployeeFormHook &hook, const QString &caption);
+    void notAvailable(const QString &caption);
+    void run(const std::function<void()> &step);
+    bool handleKey(QWidget *control, int key);
+
+    Session &session_;
+    TFormdata &data_;
+    EmployeeFormHooks hooks_;
+    FieldEditors master_;
+    FieldEditors jobs_; // the job title's benefits on "Setup"
+    struct LookUp {
+        QComboBox *list;
+        Table *view; // the reference table whose `field` the list offers
+        QString field;
+    };
+    QList<LookUp> lookUps_;
+    QList<TableGridModel *> detailGrids_;
+    QList<ReferenceTableWidget *> referenceEditors_;
+    TableModel *nameListModel_ = nullptr;
+    RecordGridWidget *nameList_ = nullptr;
+    QTimer *blinkTimer_;
+    bool blinkRed_ = false;
+    bool shown_ = false;
+    bool closing_ = false;
+};
+
+} // namespace velder

@@ -1,0 +1,27 @@
+// The employee form's entries into forms built elsewhere: the add-employee
+// wizard, removal, search, dismissal, the group tools and the service-record
+// tools.  Each gets the employee form as its parent; an entry left empty
+// tells the person that it is not available yet.
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace velder {
+
+using EmployeeFormHook = std::function<void(QWidget *parent)>;
+
+struct EmployeeFormHooks {
+    EmployeeFormHook addEmployee;      // the add-employee wizard TByvoegWizForm
+    EmployeeFormHook deleteEmployee;   // the removal form TUitwisForm, one employee
+    EmployeeFormHook search;           // the search form TNaamZoemForm
+    EmployeeFormHook dismiss;          // the dismissal form TFormOntslag
+    EmployeeFormHook removeInactive;   // "Remove inactive emplo&yees"
+    EmployeeFormHook availableNumbers; // TFormAvailableNumbers
+    EmployeeFormHook serviceDatesValidation;
+    EmployeeFormHook serviceCorrections;
+    EmployeeFormHook changeToInactiveIfDismissed;
+};
+
+} // namespace velder

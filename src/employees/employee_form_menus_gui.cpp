@@ -1,0 +1,349 @@
+// The employee form's menus, its captions in both languages and its
+// keyboard moves.
+#include "employees/employee_form.h"
+
+#include "data/formdata.h"
+#include "employees/employee_file.h"
+#include "employees/employee_keys.h"
+#include "platform/i18n/texts.h"
+#include "shell/session.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace velder {
+
+namespace {
+
+// An entry acts on the form, opens a form through a hook, or, with neither,
+// says that it is not available yet.
+struct MenuEntry {
+    const char *menu; // the menu it belongs to; empty for an entry of the bar itself
+    const char *caption;
+    void (TFormIndiens::*handler)() = nullptr;
+    EmployeeFormHook EmployeeFormHooks::*hook = nullptr;
+};
+
+using F = TFormIndiens;
+using H = EmployeeFormHooks;
+
+const MenuEntry MainMenuEntries[] = {
+    {"&Employee", "&Add an employee", &F::AddEmployeeClick},
+    {"&Employee", "&Delete current employee", nullptr, &H::deleteEmployee},
+    {"&Employee", "&Import employee from other payroll"},
+    {"&Employee", "&Blacklist current employee"},
+    {"&Employee", "Check if current employee is black&listed"},
+    {"&Employee", "Re&number current employee"},
+    {"&Employee", "&Reappoint current employee", &F::ReappointClick},
+    {"&Employee", "&Create a new payfile for current employee",
+     &F::Createanewpayfileforcurrentemployee1Click},
+    {"Grou&p", "&Renumber all employees - make backup beforehand"},
+    {"Grou&p", "Remove inactive emplo&yees", nullptr, &H::removeInactive},
+    {"Grou&p", "Remove Commas In Name"},
+    {"Grou&p", "Clear ID Numbers"},
+    {"Grou&p", "Clear ID Number if Passport Number is filled"},
+    {"", "E&quity"},
+    {"", "&Zoom", nullptr, &H::search},
+    {"Reports", "Profile"},
+    {"Reports", "Tariff"},
+    {"Reports", "Tariffs inactive included"},
+    {"Reports", "Start and Dismissal-Summary"},
+    {"Reports", "Custom Report"},
+    {"Reports", "Available Employee Numbers", nullptr, &H::availableNumbers},
+    {"Reports", "Age Analysis"},
+    {"Scale", "Increase"},
+    {"Scale", "Decrease"},
+};
+
+const MenuEntry NameMenuEntries[] = {
+    {"", "&Edit or rename", &F::EditOrRenameClick},
+    {"", "&Search", nullptr, &H::search},
+    {"", "&Add employee", &F::AddEmployeeClick},
+    {"", "&Delete employee", nullptr, &H::deleteEmployee},
+    {"", "&Blacklist employee"},
+    {"", "Check if black&listed"},
+    {"", "&Reappoint", &F::ReappointClick},
+    {"", "&Create a payfile", &F::Createanewpayfileforcurrentemployee1Click},
+    {"", "&Other info", &F::OtherInfoClick},
+};
+
+const MenuEntry NumberMenuEntries[] = {
+    {"", "&Renumber current employee"},
+    {"", "&Search", nullptr, &H::search},
+    {"", "&Add employee", &F::AddEmployeeClick},
+    {"", "&Delete employee", nullptr, &H::deleteEmployee},
+    {"", "&Blacklist employee"},
+    {"", "Check &if blacklisted"},
+    {"", "&Reappoint", &F::ReappointClick},
+    {"", "&Create payfile", &F::Createanewpayfileforcurrentemployee1Click},
+    {"", "&Other info", &F::OtherInfoClick},
+};
+
+const MenuEntry NameEditEntries[] = {
+    {"", "Edit", &F::StatusEditClick},
+    {"", "Remove Commas "},
+};
+
+const MenuEntry ServiceEntries[] = {
+    {"", "Service Dates Validation", nullptr, &H::serviceDatesValidation},
+    {"", "Corrections", nullptr, &H::serviceCorrections},
+    {"", "Change to Inactive If Dismissed", nullptr, &H::changeToInactiveIfDismissed},
+};
+
+// Texts in the program's two languages; where only one is known it serves both.
+struct Caption {
+    const char *control; // empty: the form's own caption
+    const char *afrikaans;
+    const char *english;
+};
+
+const Caption Captions[] = {
+    {"", "VELDER LONE - EMPLOYEE INFORMATION", "EMPLOYEE PERSONAL DETAILS"},
+    {"ExitButton", "E&xit", "E&xit"},
+    {"BitBtn5", "&Opdateer inligting MOENIE UITHAAL", "&Opdateer inligting MOENIE UITHAAL"},
+    {"BitBtn6",
+     "&Hernommer alle persone outomaties - hou 'n werkspan se nommers bymekaar.  Maak 'n "
+     "rugsteun vooraf.  ",
+     "Renumber all persons. Persons in a workgroup will remain together. Make a backup first."},
+    {"BitBtn7", "Verander die nommer van slegs een persoon - die naam wat nou verskyn",
+     "Renumber the current person."},
+    {"BitBtn8",
+     "&Ontslag van 'n persoon - betaalleêr word verwyder + persoon word op onaktief gestel + "
+     "ontslagdatum word ingevul",
+     "Dismissal - paysheet will be removed - status will be set to INACTIVE"},
+    {"BitBtn9", "Skep Betaallêer", "Skep Betaallêer"},
+    {"Ander", "Ander", "Other"},
+    {"PrintAllNotes", "Print report for all", "Print report for all"},
+    {"PrintCurrentNotes", "Print report for current person", "Print report for current person"},
+    {"Kontrakte", "Kontrakte", "Service Contracts"},
+    {"Banks", "Banks", "Bankers"},
+    {"Gradings", "Gradings", "Grading"},
+    {"Work Groups", "Work Groups", "Workgroups"},
+    {"Jobs", "Jobs", "Positions"},
+    {"PhotoHint", "Righthandclick menu to import/clear photo",
+     "Righthandclick menu to import/clear photo"},
+    {"AgeLabel",
+     "Age is mandatory for tax calculation. Persons over 65 yrs falls in another tax scale. "
+     "Computer date must also be set correctly.",
+     "Age is mandatory for tax calculation. Persons over 65 yrs falls in another tax scale. "
+     "Computer date must also be set correctly."},
+    {"ImportPhoto", "Voer nuwe beeld in...", "Import photo"},
+    {"RemovePhoto", "Verwyder huidige beeld", "Remove photo"},
+};
+
+// Notes of the "Setup" tabs that only the English face shows (the Afrikaans
+// face shows the reference table's own notes).
+const Caption EnglishNotes[] = {
+    {"BanksNotes", "", "Setup Bankers\nPersons paid by BANK TRANSFER must be linked to a bank"},
+    {"GradingsNotes", "",
+     "Optional field\nEmployee grading. Example : Skilled , Semi-skilled , Unskilled "},
+    {"DepartmentsNotes", "",
+     "Costing can be done by department\nExample : Production, Finance, Technical, Workshop, "
+     "etc.\nOptional field"},
+    {"Work GroupsNotes", "",
+     "Every employee has to be linked to a workgroup.\nPayslips and attendance registers will "
+     "be printed per workgroup.\nCoinage and costing can be done per workgroup"},
+    {"BenefitsNotes", "",
+     "Benefits can be set up for each position. First select relative position from POSITION "
+     "page. Benefits below will be stated in the service contract."},
+    {"DutiesNotes", "",
+     "Duties can be set up for each position. First select relative position from POSITION "
+     "page. Duties below will be stated in the service contract."},
+    {"JobsNotes", "", "Enter the minimum tariff for each position."},
+};
+
+// The object name an entry's caption gives: its letters and digits and "1".
+QString actionName(const QString &caption)
+{
+    QString name;
+    for (const QChar letter : caption)
+        if (letter.isLetterOrNumber())
+            name.append(letter);
+    return name + u'1';
+}
+
+void setText(QObject *target, const QString &text)
+{
+    if (auto *button = qobject_cast<QAbstractButton *>(target))
+        button->setText(text);
+    else if (auto *label = qobject_cast<QLabel *>(target))
+        label->setText(text);
+    else if (auto *action = qobject_cast<QAction *>(target))
+        action->setText(text);
+    else if (auto *page = qobject_cast<QWidget *>(target))
+        for (QWidget *parent = page->parentWidget(); parent; parent = parent->parentWidget())
+            if (auto *tabs = qobject_cast<QTabWidget *>(parent)) {
+                tabs->setTabText(tabs->indexOf(page), text);
+                break;
+            }
+}
+
+} // namespace
+
+void TFormIndiens::runEntry(void (TFormIndiens::*handler)(),
+                            EmployeeFormHook EmployeeFormHooks::*hook, const QString &caption)
+{
+    if (handler)
+        (this->*handler)();
+    else if (hook)
+        runHook(hooks_.*hook, caption);
+    else
+        notAvailable(caption);
+}
+
+template <typename Entries> void TFormIndiens::addEntries(QWidget *menu, const Entries &entries)
+{
+    for (const MenuEntry &entry : entries) {
+        const QString caption = QString::fromUtf8(entry.caption);
+        auto *action = new QAction(caption, menu);
+        action->setObjectName(actionName(caption));
+        connect(action, &QAction::triggered, this,
+                [this, entry, caption] { runEntry(entry.handler, entry.hook, caption); });
+        menu->addAction(action);
+    }
+}
+
+void TFormIndiens::buildMenus()
+{
+    auto *bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    QMap<QString, QMenu *> menus;
+    for (const MenuEntry &entry : MainMenuEntries) {
+        const QString menuName = QString::fromUtf8(entry.menu);
+        if (menuName.isEmpty()) {
+            addEntries(bar, std::initializer_list<MenuEntry>{entry});
+            continue;
+        }
+        QMenu *&menu = menus[menuName];
+        if (!menu)
+            menu = bar->addMenu(menuName);
+        addEntries(menu, std::initializer_list<MenuEntry>{entry});
+    }
+    QMenu *sort = menus.value(QStringLiteral("Grou&p"))->addMenu(QStringLiteral("&Sort"));
+    for (const SortOrder &order : EmployeeSortOrders) {
+        const QString caption = QString::fromLatin1(order.caption);
+        QAction *action = sort->addAction(caption);
+        action->setObjectName(actionName(caption));
+        const QString index = QString::fromLatin1(order.indexName);
+        connect(action, &QAction::triggered, this, [this, index] { sortBy(index); });
+    }
+    auto *exit = bar->addAction(QStringLiteral("E&xit"));
+    exit->setObjectName(QStringLiteral("Exit1"));
+    connect(exit, &QAction::triggered, this, &TFormIndiens::exitForm);
+    layout()->setMenuBar(bar);
+}
+
+void TFormIndiens::buildPopupMenus()
+{
+    const auto popup = [this](const char *name, auto &entries) {
+        auto *menu = new QMenu(this);
+        menu->setObjectName(QString::fromLatin1(name));
+        addEntries(menu, entries);
+        return menu;
+    };
+    NameMenu = popup("NameMenu", NameMenuEntries);
+    NumberMenu = popup("NumberMenu", NumberMenuEntries);
+    NameEditMenu = popup("NameEditMenu", NameEditEntries);
+    ServiceMenu = popup("ServiceMenu", ServiceEntries);
+    const auto item = [this](QMenu *menu, const char *name, const QString &text,
+                             std::function<void()> action) {
+        QAction *entry = menu->addAction(text);
+        entry->setObjectName(QString::fromLatin1(name));
+        connect(entry, &QAction::triggered, this, std::move(action));
+    };
+    PhotoMenu = new QMenu(this);
+    item(PhotoMenu, "ImportPhoto", QString(), [this] { ImportPhotoClick(); });
+    item(PhotoMenu, "RemovePhoto", QString(), [this] { RemovePhotoClick(); });
+    EquityMenu = new QMenu(this);
+    item(EquityMenu, "edit1", QStringLiteral("edit"), [this] { setEquityFlagsWritable(true); });
+    item(EquityMenu, "protect1", QStringLiteral("protect"),
+         [this] { setEquityFlagsWritable(false); });
+    a4->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(a4, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { NameEditMenu->popup(a4->mapToGlobal(at)); });
+    StatusList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(StatusList, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { NameEditMenu->popup(StatusList->mapToGlobal(at)); });
+    // A click on the name or the number opens its menu below it.
+    a4->installEventFilter(this);
+    a1->installEventFilter(this);
+}
+
+void TFormIndiens::applyCaptions()
+{
+    const bool eng = session_.Eng;
+    for (const Caption &caption : Captions) {
+        const QString text =
+            pick(eng, QString::fromUtf8(caption.afrikaans), QString::fromUtf8(caption.english));
+        if (!*caption.control) {
+            setWindowTitle(text);
+            continue;
+        }
+        if (QObject *target = findChild<QObject *>(QString::fromLatin1(caption.control)))
+            setText(target, text);
+    }
+    if (!eng)
+        return;
+    for (const Caption &note : EnglishNotes)
+        if (auto *label = findChild<QLabel *>(QString::fromLatin1(note.control)))
+            label->setText(QString::fromUtf8(note.english));
+}
+
+void TFormIndiens::installKeyNavigation()
+{
+    for (QWidget *control : findChildren<QWidget *>())
+        if (keyMovesOf(control->objectName()))
+            control->installEventFilter(this);
+}
+
+bool TFormIndiens::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *control = qobject_cast<QWidget *>(watched);
+    if (control && event->type() == QEvent::KeyPress)
+        return handleKey(control, static_cast<QKeyEvent *>(event)->key());
+    if ((watched == a4 || watched == a1) && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton &&
+        static_cast<QLineEdit *>(watched)->isReadOnly()) {
+        QMenu *menu = watched == a4 ? NameMenu : NumberMenu;
+        menu->popup(control->mapToGlobal(QPoint(0, control->height())));
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool TFormIndiens::handleKey(QWidget *control, int key)
+{
+    const KeyMoves *moves = keyMovesOf(control->objectName());
+    if (!moves)
+        return false;
+    if (moves->pages && (key == Qt::Key_PageUp || key == Qt::Key_PageDown)) {
+        Table &employees = data_.Table12;
+        moveEmployee([&] { key == Qt::Key_PageUp ? employees.prior() : employees.next(); });
+        return true;
+    }
+    static const QList<std::pair<int, FormKey>> Keys = {
+        {Qt::Key_Left, FormKey::Left},    {Qt::Key_Up, FormKey::Up},
+        {Qt::Key_Right, FormKey::Right},  {Qt::Key_Down, FormKey::Down},
+        {Qt::Key_Return, FormKey::Enter}, {Qt::Key_Enter, FormKey::Enter},
+    };
+    for (const auto &[code, formKey] : Keys) {
+        if (code != key)
+            continue;
+        const QString target = keyTarget(*moves, formKey);
+        if (target.isEmpty())
+            return false;
+        if (auto *next = findChild<QWidget *>(target))
+            next->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return false;
+}
+
+} // namespace velder

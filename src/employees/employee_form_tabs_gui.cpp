@@ -1,0 +1,327 @@
+// The employee form's tabs: the pages of bound controls with their buttons,
+// the name list, the service periods, the HR records that hang on the
+// employee and the reference tables of "Setup".
+#include "employees/employee_form.h"
+
+#include "data/formdata.h"
+#include "employees/employee_file.h"
+#include "platform/forms/navigator_widget.h"
+#include "platform/forms/show_errors.h"
+#include "platform/forms/table_grid_model.h"
+#include "setup/reference_table_widget.h"
+#include "setup/reference_tables.h"
+#include "shell/record_grid_widget.h"
+#include "shell/session.h"
+#include "shell/table_model.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace velder {
+
+namespace {
+
+const char *const FieldTabs[] = {"Personal Info", "Appointment", "Service Record",
+                                 "IRP5",          "Bank",        "Address and Contact",
+                                 "Postal",        "Equity",      "Medical"};
+
+// Fields that tie a detail row to its employee or job: kept out of sight.
+const QStringList LinkFields = {QStringLiteral("KlokNr"), QStringLiteral("Kloknr"),
+                                QStringLiteral("No"),     QStringLiteral("Nommer"),
+                                QStringLiteral("Nr"),     QStringLiteral("Posnaam")};
+
+QWidget *notAvailablePage(const QString &name, QWidget *parent)
+{
+    auto *page = new QWidget(parent);
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(
+        new QLabel(name + QStringLiteral(": this function is not available yet."), page));
+    layout->addStretch();
+    return page;
+}
+
+QPushButton *addButton(QGridLayout *grid, const QString &name, QWidget *page)
+{
+    auto *button = new QPushButton(name, page);
+    button->setObjectName(name);
+    grid->addWidget(button, grid->rowCount(), 0, 1, 2);
+    return button;
+}
+
+} // namespace
+
+void TFormIndiens::buildTabs()
+{
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    const auto addPage = [this](QWidget *page, const QString &caption) {
+        page->setObjectName(caption);
+        PageControl1->addTab(page, caption);
+    };
+    addPage(buildNameListTab(), QStringLiteral("Name List"));
+    addPage(notAvailablePage(QStringLiteral("ID_Scan"), PageControl1), QStringLiteral("ID_Scan"));
+    for (const char *tab : FieldTabs) {
+        const QString caption = QString::fromLatin1(tab);
+        auto *content = new QWidget;
+        QGridLayout *grid = buildFieldTab(caption, content);
+        if (caption == u"Personal Info")
+            addPersonalExtras(content, grid);
+        else if (caption == u"Service Record")
+            addServiceExtras(content, grid);
+        else if (caption == u"IRP5")
+            addIrp5Extras(content, grid);
+        else if (caption == u"Bank")
+            connect(addButton(grid, QStringLiteral("Find duplicate banking details"), content),
+                    &QPushButton::clicked, this,
+                    [this] { notAvailable(QStringLiteral("Find duplicate banking details")); });
+        else if (caption == u"Appointment") {
+            IncreaseButton = addButton(grid, QStringLiteral("Increase calculation"), content);
+            IncreaseButton->setVisible(false);
+            connect(IncreaseButton, &QPushButton::clicked, this, [this] {
+                session_.IncreaseFromPaySheet = false;
+                notAvailable(IncreaseButton->text());
+            });
+            connect(content->findChild<QComboBox *>(QStringLiteral("b2")), &QComboBox::activated,
+                    this, &TFormIndiens::JobTitleChosen);
+        } else if (caption == u"Equity") {
+            content->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(
+                content, &QWidget::customContextMenuRequested, this,
+                [this, content](const QPoint &at) { EquityMenu->popup(content->mapToGlobal(at)); });
+        }
+        grid->setRowStretch(grid->rowCount(), 1);
+        auto *scroll = new QScrollArea(PageControl1);
+        scroll->setWidget(content);
+        scroll->setWidgetResizable(true);
+        addPage(scroll, caption);
+    }
+    addPage(buildRecordsTab(), QStringLiteral("Promotions Warnings Training etc"));
+    addPage(buildSetupTab(), QStringLiteral("Setup"));
+    addPage(notAvailablePage(QStringLiteral("TaxNoImport"), PageControl1),
+            QStringLiteral("TaxNoImport"));
+    StatusList = findChild<QComboBox *>(QStringLiteral("StatusList"));
+    setEquityFlagsWritable(false);
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { fillLookUps(); });
+    static_cast<QVBoxLayout *>(layout())->addWidget(PageControl1, 1);
+}
+
+QWidget *TFormIndiens::buildNameListTab()
+{
+    auto *page = new QWidget(this);
+    Table &employees = data_.Table12;
+    nameListModel_ = new TableModel(
+        employees,
+        {{QStringLiteral("Nommer"), QStringLiteral("Nommer")},
+         {QStringLiteral("Van & voorletters"), QStringLiteral("Name")},
+         {QStringLiteral("ID nommer"), QStringLiteral("ID number")},
+         {QStringLiteral("Paspoortno"), QStringLiteral("Passport")},
+         {QStringLiteral("Uurtarief"), QStringLiteral("Tariff"), GridColumn::Shown::TwoDecimals}},
+        page);
+    nameList_ = new RecordGridWidget(
+        nameListModel_, employees,
+        [this, &employees](int row) { moveEmployee([&] { employees.setRecNo(row); }); }, page);
+    nameList_->setObjectName(QStringLiteral("NameList"));
+    NameListIdSearch = new QLineEdit(page);
+    NameListIdSearch->setObjectName(QStringLiteral("NameListIdSearch"));
+    NameListIdSearch->setPlaceholderText(QStringLiteral("ID number"));
+    connect(NameListIdSearch, &QLineEdit::textChanged, this, &TFormIndiens::searchById);
+    auto *duplicates = new QPushButton(QStringLiteral("Find duplicate IDno's"), page);
+    connect(duplicates, &QPushButton::clicked, this,
+            [this, duplicates] { notAvailable(duplicates->text()); });
+    auto *search = new QHBoxLayout;
+    search->addWidget(NameListIdSearch);
+    search->addWidget(duplicates);
+    search->addStretch();
+    auto *layout = new QVBoxLayout(page);
+    layout->addLayout(search);
+    layout->addWidget(nameList_, 1);
+    return page;
+}
+
+void TFormIndiens::addPersonalExtras(QWidget *page, QGridLayout *grid)
+{
+    QWidget *photo = page->findChild<QWidget *>(QStringLiteral("a14"));
+    photo->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(photo, &QWidget::customContextMenuRequested, this,
+            [this, photo](const QPoint &at) { PhotoMenu->popup(photo->mapToGlobal(at)); });
+    auto *photoHint = new QLabel(page);
+    photoHint->setObjectName(QStringLiteral("PhotoHint"));
+    auto *ageLabel = new QLabel(page);
+    ageLabel->setObjectName(QStringLiteral("AgeLabel"));
+    ageLabel->setWordWrap(true);
+    const int row = grid->rowCount();
+    grid->addWidget(photoHint, row, 2, 1, 2);
+    grid->addWidget(ageLabel, row + 1, 0, 1, 4);
+    IdSearch = new QLineEdit(page);
+    IdSearch->setObjectName(QStringLiteral("IdSearch"));
+    IdSearch->setPlaceholderText(QStringLiteral("ID number"));
+    connect(IdSearch, &QLineEdit::textChanged, this, &TFormIndiens::searchById);
+    grid->addWidget(new QLabel(QStringLiteral("Search ID number"), page), row + 2, 0);
+    grid->addWidget(IdSearch, row + 2, 1);
+    for (const char *caption : {"Find duplicate IDno's", "Country codes"}) {
+        QPushButton *button = addButton(grid, QString::fromLatin1(caption), page);
+        connect(button, &QPushButton::clicked, this,
+                [this, button] { notAvailable(button->text()); });
+    }
+}
+
+void TFormIndiens::addServiceExtras(QWidget *page, QGridLayout *grid)
+{
+    QWidget *periods = detailGrid(data_.TableOntslag, page);
+    periods->setObjectName(QStringLiteral("ServiceGrid"));
+    periods->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(periods, &QWidget::customContextMenuRequested, this,
+            [this, periods](const QPoint &at) { ServiceMenu->popup(periods->mapToGlobal(at)); });
+    grid->addWidget(periods, grid->rowCount(), 0, 1, 4);
+}
+
+void TFormIndiens::addIrp5Extras(QWidget *page, QGridLayout *grid)
+{
+    QPushButton *create =
+        addButton(grid, QStringLiteral("Create Paysheets for IRP5 purposes"), page);
+    connect(create, &QPushButton::clicked, this, &TFormIndiens::CreateIrp5PaySheetsClick);
+    auto *taxYear = new QLabel(page);
+    taxYear->setObjectName(QStringLiteral("Belastingjaar"));
+    if (data_.Tablemagt.isActive() && !data_.Tablemagt.isEmpty())
+        taxYear->setText(
+            QStringLiteral("Tax year: %1").arg(data_.Tablemagt.field("Belastingjaar").asInteger()));
+    grid->addWidget(taxYear, grid->rowCount() - 1, 2, 1, 2);
+}
+
+// An editable grid of a detail table with its navigator.
+QWidget *TFormIndiens::detailGrid(Table &table, QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    auto *model = new TableGridModel(box);
+    model->setTable(table.isActive() ? &table : nullptr);
+    model->setEditable(true);
+    detailGrids_.append(model);
+    auto *view = new QTableView(box);
+    view->setModel(model);
+    view->horizontalHeader()->setStretchLastSection(true);
+    for (int column = 0; column < table.definition().fields.size(); ++column)
+        if (LinkFields.contains(table.definition().fields.at(column).name))
+            view->hideColumn(column);
+    auto *navigator = new NavigatorWidget({NavigatorButton::Insert, NavigatorButton::Delete,
+                                           NavigatorButton::Post, NavigatorButton::Cancel},
+                                          box);
+    navigator->onPress(NavigatorButton::Insert, [model, view] {
+        view->setCurrentIndex(model->index(model->appendRow(), 0));
+    });
+    navigator->onPress(NavigatorButton::Delete, [this, model, view] {
+        run([&] { model->deleteRow(view->currentIndex().row()); });
+    });
+    navigator->onPress(NavigatorButton::Post, [this, model] { run([&] { model->post(); }); });
+    navigator->onPress(NavigatorButton::Cancel, [model] { model->cancel(); });
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(navigator);
+    layout->addWidget(view, 1);
+    return box;
+}
+
+QWidget *TFormIndiens::buildRecordsTab()
+{
+    auto *page = new QWidget(this);
+    OtherInfoPanel = new QTabWidget(page);
+    OtherInfoPanel->setObjectName(QStringLiteral("OtherInfoPanel"));
+    auto *records = static_cast<QTabWidget *>(OtherInfoPanel);
+    const auto addRecord = [records](QWidget *tab, const QString &name) {
+        tab->setObjectName(name);
+        records->addTab(tab, name);
+    };
+    auto *notes = new QWidget(records);
+    auto *notesLayout = new QVBoxLayout(notes);
+    notesLayout->addWidget(detailGrid(data_.Table17, notes), 1);
+    for (const char *name : {"PrintAllNotes", "PrintCurrentNotes"}) {
+        auto *print = new QPushButton(notes);
+        print->setObjectName(QString::fromLatin1(name));
+        connect(print, &QPushButton::clicked, this, [this, print] { notAvailable(print->text()); });
+        notesLayout->addWidget(print);
+    }
+    addRecord(notes, QStringLiteral("Ander"));
+    auto *contracts = new QWidget(records);
+    auto *contractsLayout = new QVBoxLayout(contracts);
+    auto *benefitsLabel = new QLabel(QStringLiteral("Benefits"), contracts);
+    benefitsLabel->setObjectName(QStringLiteral("ContractBenefitsLabel"));
+    contractsLayout->addWidget(benefitsLabel);
+    contractsLayout->addWidget(master_.memo(QStringLiteral("Voordele"), contracts));
+    auto *dutiesLabel = new QLabel(QStringLiteral("Duties"), contracts);
+    dutiesLabel->setObjectName(QStringLiteral("ContractDutiesLabel"));
+    contractsLayout->addWidget(dutiesLabel);
+    contractsLayout->addWidget(detailGrid(data_.Table56, contracts), 1);
+    addRecord(contracts, QStringLiteral("Kontrakte"));
+    addRecord(detailGrid(data_.Table32, records), QStringLiteral("Bevorderings"));
+    addRecord(detailGrid(data_.Table33, records), QStringLiteral("Kursusse"));
+    auto *warnings = new QWidget(records);
+    auto *warningsLayout = new QVBoxLayout(warnings);
+    warningsLayout->addWidget(detailGrid(data_.Table13, warnings), 1);
+    for (const char *caption : {"Print report for all", "Print report for current person"}) {
+        auto *print = new QPushButton(QString::fromLatin1(caption), warnings);
+        connect(print, &QPushButton::clicked, this, [this, print] { notAvailable(print->text()); });
+        warningsLayout->addWidget(print);
+    }
+    addRecord(warnings, QStringLiteral("Waarskuwings"));
+    addRecord(detailGrid(data_.Table14, records), QStringLiteral("Aanprysings"));
+    addRecord(detailGrid(data_.Table15, records), QStringLiteral("Nota's"));
+    addRecord(notAvailablePage(QStringLiteral("Biometric"), records), QStringLiteral("Biometric"));
+    OtherInfoPanel->setVisible(false);
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(OtherInfoPanel, 1);
+    return page;
+}
+
+QWidget *TFormIndiens::buildSetupTab()
+{
+    auto *tabs = new QTabWidget(this);
+    // A page of notes over its editor; the English face puts its own notes in.
+    const auto addPage = [tabs](const QString &name, QWidget *page, QWidget *editor,
+                                const QStringList &notes) {
+        page->setObjectName(name);
+        auto *layout = new QVBoxLayout(page);
+        auto *label = new QLabel(notes.join(u'\n'), page);
+        label->setObjectName(name + QStringLiteral("Notes"));
+        label->setWordWrap(true);
+        layout->addWidget(label);
+        layout->addWidget(editor, 1);
+        tabs->addTab(page, name);
+    };
+    const auto addReference = [this, tabs, &addPage](const ReferenceTable &description,
+                                                     const QString &name) {
+        auto *page = new QWidget(tabs);
+        auto *editor =
+            new ReferenceTableWidget(session_.prompt, data_.*description.view, description, page);
+        referenceEditors_.append(editor);
+        addPage(name, page, editor, description.notes);
+    };
+    addReference(banksTable(), QStringLiteral("Banks"));
+    addReference(gradesTable(), QStringLiteral("Gradings"));
+    addReference(departmentsTable(), QStringLiteral("Departments"));
+    addReference(workGroupsTable(), QStringLiteral("Work Groups"));
+    auto *benefits = new QWidget(tabs);
+    addPage(QStringLiteral("Benefits"), benefits, jobs_.memo(QStringLiteral("Voordele"), benefits),
+            {});
+    auto *duties = new QWidget(tabs);
+    addPage(QStringLiteral("Duties"), duties, detailGrid(data_.Table58, duties), {});
+    addReference(jobTitlesTable(), QStringLiteral("Jobs"));
+    // The benefits and duties follow the job chosen on "Jobs".
+    connect(tabs, &QTabWidget::currentChanged, this, [this] {
+        run([this] { jobs_.post(); });
+        jobs_.read();
+        for (TableGridModel *grid : detailGrids_)
+            grid->reload();
+    });
+    return tabs;
+}
+
+} // namespace velder

@@ -1,0 +1,308 @@
+// The employee form driven offscreen: the copy to the pay sheet while it
+// exists, showing and leaving, its menus, photo, pay file and keyboard moves,
+// and a picture of it for a look at the layout.
+#include "employee_file_support.h"
+#include "employees/employee_file_gui.h"
+#include "employees/employee_form.h"
+#include "platform/forms/navigator_widget.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace velder {
+namespace {
+
+class EmployeeFormTest : public ::testing::Test {
+protected:
+    EmployeeFormTest()
+    {
+        fixture.session->Stelsel = PayrollFixture::PayrollName;
+        tables.emplace(data);
+    }
+
+    TFormIndiens &openForm(const EmployeeFormHooks &hooks = {})
+    {
+        form = std::make_unique<TFormIndiens>(*fixture.session, data, hooks);
+        form->show();
+        return *form;
+    }
+
+    template <typename T = QWidget> T *control(const char *name)
+    {
+        T *found = form->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    void trigger(const char *action) { control<QAction>(action)->trigger(); }
+
+    void press(NavigatorWidget *navigator, NavigatorButton button)
+    {
+        navigator->button(button)->click();
+    }
+
+    PayrollFixture fixture;
+    TFormdata &data = *fixture.data;
+    std::optional<EmployeeFileTables> tables;
+    std::unique_ptr<TFormIndiens> form;
+};
+
+TEST_F(EmployeeFormTest, SavingANameCopiesItToThePaySheetOnlyWhileTheFormExists)
+{
+    givePaySheetRow(fixture, 1);
+    TFormIndiens &shown = openForm();
+    ASSERT_EQ(shown.a1->text(), "1");
+    shown.EditOrRenameClick();
+    EXPECT_FALSE(shown.a4->isReadOnly());
+    shown.a4->setText(QStringLiteral("Adams JJ"));
+    control<QLineEdit>("DBEdit6")->setText(QStringLiteral("SS-77"));
+    press(shown.Navigator3, NavigatorButton::Post);
+    const auto row = storedPaySheetRow(fixture, 1);
+    EXPECT_EQ(row->field("Naam").asString(), "Adams JJ");
+    EXPECT_EQ(row->field("Alfanommer").asString(), "SS-77");
+
+    form.reset();
+    EXPECT_FALSE(data.employeeFormCopy());
+    data.Table12.edit();
+    data.Table12.field("Van & voorletters").setString(QStringLiteral("Adams K"));
+    data.Table12.post();
+    EXPECT_EQ(storedEmployee(fixture, 1)->field("Van & voorletters").asString(), "Adams K");
+    EXPECT_EQ(storedPaySheetRow(fixture, 1)->field("Naam").asString(), "Adams JJ");
+}
+
+TEST(EmployeeFormShowTest, FromThePaySheetNeitherWalkNorAccountsAndButtonsHidden)
+{
+    for (const bool paySheetOpen : {false, true}) {
+        SCOPED_TRACE(paySheetOpen);
+        PayrollFixture fixture;
+        const EmployeeFileTables open(*fixture.data);
+        givePaySheetRow(fixture, 2);
+        fixture.session->PaySheetOpen = paySheetOpen;
+        fixture.session->account(1).name = QStringLiteral("cached");
+        TFormIndiens shown(*fixture.session, *fixture.data, {});
+        shown.show();
+        EXPECT_TRUE(shown.ShowPayFileMessage);
+        EXPECT_EQ(shown.PageControl1->currentIndex(), 0);
+        EXPECT_EQ(fixture.session->account(1).name == u"cached", paySheetOpen);
+        ASSERT_EQ(fixture.prompt.progresses().size(), paySheetOpen ? 0u : 1u);
+        if (!paySheetOpen) {
+            EXPECT_EQ(fixture.prompt.progresses().front()->labels,
+                      QStringList({"Open personeellêers"}));
+            EXPECT_EQ(fixture.prompt.progresses().front()->steps, 1);
+        }
+        for (QPushButton *button : {shown.IncreaseButton, shown.BitBtn6, shown.BitBtn7})
+            EXPECT_TRUE(button->isHidden());
+        EXPECT_EQ(shown.windowTitle(), "VELDER LONE - EMPLOYEE INFORMATION");
+    }
+}
+
+TEST_F(EmployeeFormTest, EnglishCaptions)
+{
+    fixture.session->Eng = true;
+    TFormIndiens &shown = openForm();
+    EXPECT_EQ(shown.windowTitle(), "EMPLOYEE PERSONAL DETAILS");
+    EXPECT_EQ(shown.BitBtn7->text(), "Renumber the current person.");
+    EXPECT_EQ(control<QAction>("ImportPhoto")->text(), "Import photo");
+    const auto *records = control<QTabWidget>("OtherInfoPanel");
+    EXPECT_EQ(records->tabText(records->indexOf(control("Kontrakte"))), "Service Contracts");
+    EXPECT_EQ(fixture.prompt.progresses().front()->labels, QStringList({"Open personal files"}));
+}
+
+TEST_F(EmployeeFormTest, LeavingPostsWhatWasTypedAndOnlyExitCloses)
+{
+    TFormIndiens &shown = openForm();
+    control<QLineEdit>("a2")->setText(QStringLiteral("Adamson"));
+    shown.CheckBox1->setChecked(true);
+    EXPECT_FALSE(shown.close());
+    EXPECT_TRUE(shown.isVisible());
+    shown.ExitButton->click();
+    EXPECT_FALSE(shown.isVisible());
+    EXPECT_EQ(storedEmployee(fixture, 1)->field("Handelsnaam").asString(), "Adamson");
+    EXPECT_FALSE(data.Table12.filtered());
+}
+
+TEST_F(EmployeeFormTest, ShowOnlyActiveAndSortFromTheForm)
+{
+    TFormIndiens &shown = openForm();
+    shown.Navigator2->button(NavigatorButton::Last)->click();
+    EXPECT_EQ(shown.a1->text(), "5");
+    shown.CheckBox1->setChecked(true);
+    press(shown.Navigator2, NavigatorButton::Last);
+    EXPECT_EQ(shown.a1->text(), "2");
+    shown.CheckBox1->setChecked(false);
+    trigger("Alphabeticallybutwithinactivepersonslast1");
+    EXPECT_EQ(data.Table12.indexName(), "Alfabeties");
+    trigger("Numericalregardlessifinactive1");
+    EXPECT_EQ(data.Table12.indexName(), "SNumeries");
+}
+
+TEST_F(EmployeeFormTest, PayFileOnceAndASecondRowRefused)
+{
+    TFormIndiens &shown = openForm();
+    trigger("Createanewpayfileforcurrentemployee1");
+    EXPECT_EQ(storedPaySheetRow(fixture, 1)->field("Naam").asString(), "Adams J");
+    control<QAction>("Createapayfile1")->trigger();
+    EXPECT_EQ(fixture.prompt.shown().back().kind, ShownKind::Error);
+    EXPECT_EQ(fixture.prompt.texts().back(), "Key violation.");
+    EXPECT_EQ(fixture.openTable(QStringLiteral("BSTAAT"))->recordCount(), 1);
+    EXPECT_EQ(data.Table16.state(), DatasetState::Browse);
+
+    shown.BitBtn9Click();
+    EXPECT_EQ(fixture.prompt.texts().back(), "Daar bestaan reeds 'n betaallêer");
+}
+
+TEST_F(EmployeeFormTest, PhotoIsImportedAndRemoved)
+{
+    const QString path = QDir(fixture.root.path()).filePath(QStringLiteral("foto.bmp"));
+    QImage image(8, 10, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(path));
+    TFormIndiens &shown = openForm();
+    fixture.prompt.queueFile(path);
+    shown.ImportPhotoClick();
+    EXPECT_EQ(fixture.prompt.shown().back().text, "Selekteer die beeld wat u wil invoer...");
+    EXPECT_FALSE(
+        QImage::fromData(storedEmployee(fixture, 1)->field("FotoKlein").asBytes()).isNull());
+    EXPECT_FALSE(control<QLabel>("a14")->pixmap().isNull());
+
+    fixture.prompt.queueAnswer(Answer::No);
+    trigger("RemovePhoto");
+    EXPECT_FALSE(storedEmployee(fixture, 1)->field("FotoKlein").isNull());
+    fixture.prompt.queueAnswer(Answer::Yes);
+    trigger("RemovePhoto");
+    EXPECT_EQ(fixture.prompt.texts().back(), "Verwyder huidige beeld ?");
+    EXPECT_TRUE(storedEmployee(fixture, 1)->field("FotoKlein").isNull());
+}
+
+TEST_F(EmployeeFormTest, EntriesOpenTheirHookOrSayTheyAreNotAvailable)
+{
+    QWidget *searchParent = nullptr;
+    EmployeeFormHooks hooks;
+    hooks.search = [&](QWidget *parent) { searchParent = parent; };
+    TFormIndiens &shown = openForm(hooks);
+    trigger("Zoom1");
+    EXPECT_EQ(searchParent, &shown);
+    trigger("Deletecurrentemployee1");
+    trigger("Profile1");
+    EXPECT_EQ(fixture.prompt.texts(),
+              QStringList({"Delete current employee: this function is not available yet.",
+                           "Profile: this function is not available yet."}));
+    trigger("Addanemployee1");
+    EXPECT_EQ(fixture.prompt.texts().back(), "Poste en / of werkspanne is nie opgestel nie.");
+}
+
+TEST_F(EmployeeFormTest, EquityFlagsAreWritableOnlyAfterEdit)
+{
+    TFormIndiens &shown = openForm();
+    ASSERT_EQ(shown.EquityFlags.size(), 7);
+    EXPECT_FALSE(shown.EquityFlags.front()->isEnabled());
+    trigger("edit1");
+    EXPECT_TRUE(shown.EquityFlags.front()->isEnabled());
+    shown.EquityFlags.front()->setCurrentIndex(1);
+    trigger("protect1");
+    EXPECT_FALSE(shown.EquityFlags.front()->isEnabled());
+    shown.ExitButton->click();
+    EXPECT_TRUE(
+        storedEmployee(fixture, 1)->field(shown.EquityFlags.front()->objectName()).asBool());
+}
+
+// The page of the tabs that holds the control, made current so it can take the focus.
+void showPageOf(TFormIndiens &shown, QWidget *control)
+{
+    for (int page = 0; page < shown.PageControl1->count(); ++page)
+        if (shown.PageControl1->widget(page)->isAncestorOf(control))
+            shown.PageControl1->setCurrentIndex(page);
+}
+
+TEST_F(EmployeeFormTest, KeysMoveTheFocusAndPageThroughEmployees)
+{
+    TFormIndiens &shown = openForm();
+    const struct {
+        const char *from;
+        Qt::Key key;
+        const char *to;
+        const char *employee;
+    } cases[] = {
+        {"a2", Qt::Key_Right, "a3", "1"},       {"a2", Qt::Key_Left, "a14", "1"},
+        {"a2", Qt::Key_Return, "a3", "1"},      {"a3", Qt::Key_Down, "a5", "1"},
+        {"a5", Qt::Key_Up, "a2", "1"},          {"a14", Qt::Key_Enter, "a2", "1"},
+        {"a10", Qt::Key_Return, "a11", "1"},    {"DBEdit41", Qt::Key_Left, "DBEdit2", "1"},
+        {"DBEdit42", Qt::Key_Up, "a10", "1"},   {"a13", Qt::Key_Down, "a14", "1"},
+        {"a13", Qt::Key_Left, "a13", "1"},      {"a9", Qt::Key_Right, "a6", "1"},
+        {"b11", Qt::Key_Right, "DBEdit6", "1"}, {"DBEdit1", Qt::Key_Down, "DBComboBox1", "1"},
+        {"b3", Qt::Key_Return, "b4", "1"},      {"c3", Qt::Key_Down, "c6", "1"},
+        {"c6", Qt::Key_Left, "c7", "1"},        {"e3", Qt::Key_Up, "e5", "1"},
+        {"d1", Qt::Key_Right, "d6", "1"},       {"DBEdit5", Qt::Key_Return, "d3", "1"},
+        {"f4", Qt::Key_Return, "f1", "1"},      {"a2", Qt::Key_PageDown, "a2", "2"},
+        {"f1", Qt::Key_PageDown, "f1", "5"},    {"a4", Qt::Key_PageUp, "a4", "2"},
+    };
+    for (const auto &each : cases) {
+        SCOPED_TRACE(std::string(each.from) + " -> " + each.to);
+        QWidget *from = control(each.from);
+        ASSERT_NE(from, nullptr);
+        showPageOf(shown, from);
+        from->setFocus();
+        QTest::keyClick(from, each.key);
+        ASSERT_NE(shown.focusWidget(), nullptr);
+        EXPECT_EQ(shown.focusWidget()->objectName(), each.to);
+        EXPECT_EQ(shown.a1->text(), each.employee);
+    }
+}
+
+TEST_F(EmployeeFormTest, RenderedForALook)
+{
+    data.Table12.edit();
+    data.Table12.field("Handelsnaam").setString(QStringLiteral("Adams"));
+    data.Table12.field("Voorletters").setString(QStringLiteral("J"));
+    data.Table12.field("Volle voorname").setString(QStringLiteral("Johan Pieter"));
+    data.Table12.field("ID nommer").setString(QStringLiteral("8001015009087"));
+    data.Table12.post();
+    TFormIndiens &shown = openForm();
+    shown.setWindowState(Qt::WindowNoState);
+    shown.resize(1280, 800);
+    shown.PageControl1->setCurrentWidget(control("Personal Info"));
+    QCoreApplication::processEvents();
+    const QString path =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("employee_form.png"));
+    ASSERT_TRUE(shown.grab().save(path));
+    EXPECT_GT(QFileInfo(path).size(), 0);
+    EXPECT_EQ(shown.DBText1->text(), "ID korrespondeer nie met die geboortedatum nie !");
+}
+
+TEST_F(EmployeeFormTest, EntryOpensTheFormOverItsTablesAndClosesThem)
+{
+    tables.reset();
+    bool seen = false;
+    QTimer::singleShot(0, [&seen] {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (auto *shown = dynamic_cast<TFormIndiens *>(window); shown && shown->isVisible()) {
+                seen = shown->ShowPayFileMessage;
+                shown->ExitButton->click();
+            }
+    });
+    fixture.session->PaySheetOpen = true;
+    runEmployeeFile(*fixture.session, data, {}, nullptr);
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(fixture.session->PaySheetOpen);
+    EXPECT_FALSE(data.Table12.isActive());
+    EXPECT_FALSE(data.Table16.isActive());
+    EXPECT_FALSE(data.employeeFormCopy());
+}
+
+} // namespace
+} // namespace velder

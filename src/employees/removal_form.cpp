@@ -45,7 +45,7 @@ QLineEdit *readOnlyEdit(const QString &text, QWidget *parent)
 } // namespace
 
 TUitwisForm::TUitwisForm(Session &session, TFormdata &data, QWidget *parent)
-    : QDialog(parent), data_(data)
+    : QDialog(parent), data_(data), employeesOpen_(data.Table12)
 {
     const bool eng = session.Eng;
     const auto text = [eng](const char *afrikaans, const char *english) {
@@ -53,7 +53,7 @@ TUitwisForm::TUitwisForm(Session &session, TFormdata &data, QWidget *parent)
     };
     setWindowTitle(text("Werknemer uitwis", "Remove employees"));
     Table &employee = data.Table12;
-    const bool any = employee.isActive() && !employee.isEmpty();
+    const bool any = !employee.isEmpty();
     Label5 = new QLabel(text("Werknemer", "Employee"), this);
     NaamEdit = readOnlyEdit(any ? employee.field("Van & voorletters").asString() : QString(), this);
     NommerEdit = readOnlyEdit(any ? employee.field("Nommer").asString() : QString(), this);

@@ -5,6 +5,8 @@
 // group always goes.
 #pragma once
 
+#include "shell/scoped_open.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -42,6 +44,7 @@ private:
     void Blink();
 
     TFormdata &data_;
+    ScopedOpen employeesOpen_;
     bool warningRed_ = false;
 };
 

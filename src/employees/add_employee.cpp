@@ -1,0 +1,327 @@
+// The add-employee wizard's rules: numbers, the name list, the page checks
+// and writing the new persons.
+#include "employees/add_employee.h"
+
+#include "data/formdata.h"
+#include "employees/pay_file.h"
+#include "platform/db/transaction.h"
+#include "platform/error.h"
+#include "platform/money/money.h"
+#include "platform/prompt/prompt.h"
+#include "setup/accounts.h"
+#include "shell/scoped_open.h"
+#include "shell/session.h"
+
+#include <QLocale>
+#include <QStringList>
+#include <algorithm>
+
+namespace velder {
+
+namespace {
+
+const char *const RegistrationFields[] = {"LBS", "WVF", "Vakbond", "SkillsDev"};
+
+// Hours, tariff and leave increment as the master record takes them.
+struct Terms {
+    double hours;
+    Money tariff;
+    double leaveIncrement;
+};
+
+// What the chosen job title hands every person: its duties in their order
+// and its benefits.
+struct JobDetails {
+    QStringList duties;
+    QString benefits;
+};
+
+Refusal warning(const QString &text)
+{
+    return {Refusal::Kind::Warning, text};
+}
+
+Refusal error(const QString &text)
+{
+    return {Refusal::Kind::Error, text};
+}
+
+bool inRange(int number)
+{
+    return number >= LowestEmployeeNumber && number <= HighestEmployeeNumber;
+}
+
+QString outOfRange(int number)
+{
+    return QStringLiteral("Number %1 is not between %2 and %3")
+        .arg(number)
+        .arg(LowestEmployeeNumber)
+        .arg(HighestEmployeeNumber);
+}
+
+QString alreadyExists(int number)
+{
+    return QStringLiteral("Number %1 already exists").arg(number);
+}
+
+QString alreadyListed(int number)
+{
+    return QStringLiteral("Number %1 is already in the list").arg(number);
+}
+
+bool numberInUse(TFormdata &data, int number)
+{
+    return data.Table12.findKey({number});
+}
+
+using Rows = std::vector<NameEntry>;
+
+bool listed(Rows::const_iterator from, Rows::const_iterator to, int number)
+{
+    return std::any_of(from, to, [number](const NameEntry &row) { return row.number == number; });
+}
+
+bool readsAsRegionalNumber(const QString &text)
+{
+    bool ok = false;
+    QLocale().toDouble(text.trimmed(), &ok);
+    return ok;
+}
+
+Terms readTerms(const NewEmployeeChoices &choices)
+{
+    return {floatFromText(orZero(choices.hours)),
+            Money::fromDouble(floatFromText(orZero(choices.tariff))),
+            floatFromText(orZero(choices.leaveIncrement))};
+}
+
+void requireFreeNumber(TFormdata &data, int number)
+{
+    if (!inRange(number))
+        throw Error(outOfRange(number));
+    if (numberInUse(data, number))
+        throw Error(alreadyExists(number));
+}
+
+// Every typed number of the list is free and typed once.
+void requireListNumbers(TFormdata &data, const std::vector<NameEntry> &rows)
+{
+    for (auto row = rows.begin(); row != rows.end(); ++row) {
+        if (!row->number)
+            continue;
+        requireFreeNumber(data, *row->number);
+        if (listed(rows.begin(), row, *row->number))
+            throw Error(alreadyListed(*row->number));
+    }
+}
+
+// Finding the title makes its row current, and its duty lines follow it.
+JobDetails readJob(TFormdata &data, const QString &title)
+{
+    const ScopedOpen jobsOpen(data.Table10);
+    const ScopedOpen jobDutiesOpen(data.Table58);
+    if (!data.Table10.locate({QStringLiteral("Posbenaming")}, {title}))
+        return {};
+    JobDetails job{{}, data.Table10.field("Voordele").asString()};
+    for (data.Table58.first(); !data.Table58.eof(); data.Table58.next())
+        job.duties.append(data.Table58.field("Plig").asString());
+    return job;
+}
+
+void writeMasterRecord(Table &employees, const NewEmployeeChoices &choices, const Terms &terms,
+                       const QString &benefits, int number, const QString &name)
+{
+    employees.append();
+    employees.field("Nommer").setInteger(number);
+    employees.field("Van & voorletters").setString(name);
+    employees.field("Taalvoorkeur").setString(choices.language);
+    employees.field("Werkspan").setString(choices.workGroup);
+    employees.field("Aktief").setString(QStringLiteral("Aktief"));
+    employees.field("Diensstatus").setString(QStringLiteral("01 = Aktief"));
+    employees.field("UIFRedekode").setString(QStringLiteral("00 = Bydraer"));
+    employees.field("Posbenaming").setString(choices.jobTitle);
+    employees.field("Werksure").setFloat(terms.hours);
+    employees.field("Uurtarief").setMoney(terms.tariff);
+    employees.field("Verlofinkrement").setFloat(terms.leaveIncrement);
+    for (std::size_t i = 0; i < choices.registered.size(); ++i)
+        employees.field(QString::fromLatin1(RegistrationFields[i]))
+            .setString(choices.registered[i] ? QStringLiteral("Geregistreer")
+                                             : QStringLiteral("Ongeregistreer"));
+    employees.field("Betaalmetode").setString(choices.paymentMethod);
+    employees.field("Voordele").setString(benefits);
+    employees.post();
+}
+
+void writeDuties(Table &duties, const QStringList &lines, int number)
+{
+    for (const QString &line : lines) {
+        duties.append();
+        duties.field("No").setInteger(number);
+        duties.field("Plig").setString(line);
+        duties.post();
+    }
+}
+
+// Periods left over from an earlier employee with this number go first.
+void startServicePeriod(Table &periods, int number, const QDate &engaged)
+{
+    while (periods.locate({QStringLiteral("Nommer")}, {number}))
+        periods.deleteRecord();
+    periods.append();
+    periods.field("Nommer").setInteger(number);
+    periods.field("Indiensdatum").setDate(engaged);
+    periods.post();
+}
+
+void writePass(TFormdata &data, const NewEmployeeChoices &choices, std::vector<NameEntry> &rows,
+               bool numbered, int maximum, const AddNameProgress &progress)
+{
+    progress.passStarted(maximum);
+    for (auto row = rows.begin(); row != rows.end();) {
+        if (row->number.has_value() != numbered) {
+            ++row;
+            continue;
+        }
+        SkryfRekord(data, choices, numbered ? *row->number : KryOopNommer(data), row->name);
+        row = rows.erase(row);
+        progress.written();
+    }
+    progress.passEnded();
+}
+
+} // namespace
+
+bool showRefusal(Prompt &prompt, const std::optional<Refusal> &refusal)
+{
+    if (!refusal)
+        return false;
+    if (refusal->kind == Refusal::Kind::Error)
+        prompt.error(refusal->text);
+    else
+        prompt.warn(refusal->text);
+    return true;
+}
+
+int KryOopNommer(TFormdata &data)
+{
+    for (int number = LowestEmployeeNumber; number <= HighestEmployeeNumber; ++number)
+        if (!numberInUse(data, number))
+            return number;
+    throw Error(QStringLiteral("Every employee number from %1 to %2 is in use")
+                    .arg(LowestEmployeeNumber)
+                    .arg(HighestEmployeeNumber));
+}
+
+NameEntry parseNameEntry(const QString &text)
+{
+    const qsizetype blank = text.indexOf(u' ');
+    if (blank < 0)
+        return {std::nullopt, text};
+    bool ok = false;
+    const int number = text.left(blank).toInt(&ok);
+    if (!ok)
+        return {std::nullopt, text};
+    return {number, text.mid(blank + 1)};
+}
+
+std::optional<Refusal> checkNameEntry(TFormdata &data, const std::vector<NameEntry> &list,
+                                      const NameEntry &entry)
+{
+    if (!entry.number)
+        return std::nullopt;
+    const int number = *entry.number;
+    if (!inRange(number))
+        return warning(outOfRange(number));
+    if (numberInUse(data, number))
+        return warning(QStringLiteral("Nommer %1 bestaan reeds").arg(number));
+    if (listed(list.begin(), list.end(), number))
+        return warning(alreadyListed(number));
+    return std::nullopt;
+}
+
+std::optional<Refusal> checkWorkGroupPage(const QString &workGroup)
+{
+    if (workGroup.isEmpty())
+        return warning(QStringLiteral("First select a work group"));
+    return std::nullopt;
+}
+
+std::optional<Refusal> checkJobPage(const NewEmployeeChoices &choices)
+{
+    if (choices.jobTitle.isEmpty())
+        return warning(QStringLiteral("First select a position"));
+    if (choices.paymentMethod.isEmpty())
+        return warning(QStringLiteral("First select a method of payment"));
+    if (!readsAsRegionalNumber(orZero(choices.leaveIncrement)))
+        return error(
+            QStringLiteral("'%1' is not a valid leave increment").arg(choices.leaveIncrement));
+    return std::nullopt;
+}
+
+std::optional<Refusal> checkNamesPage(const std::vector<NameEntry> &list)
+{
+    if (list.empty())
+        return warning(QStringLiteral("Add names first"));
+    return std::nullopt;
+}
+
+std::optional<Refusal> checkSinglePage(TFormdata &data, const QString &name,
+                                       const QString &numberText)
+{
+    if (name.trimmed().isEmpty())
+        return warning(QStringLiteral("Enter the name of the employee first"));
+    if (numberText.trimmed().isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const int number = numberText.trimmed().toInt(&ok);
+    if (!ok)
+        return error(QStringLiteral("%1 is not a valid number").arg(numberText));
+    if (!inRange(number))
+        return error(outOfRange(number));
+    if (numberInUse(data, number))
+        return warning(alreadyExists(number));
+    return std::nullopt;
+}
+
+QString orZero(const QString &text)
+{
+    return text.isEmpty() ? QStringLiteral("0") : text;
+}
+
+void SkryfRekord(TFormdata &data, const NewEmployeeChoices &choices, int number,
+                 const QString &name)
+{
+    const Terms terms = readTerms(choices);
+    requireFreeNumber(data, number);
+    const JobDetails job = readJob(data, choices.jobTitle);
+    const ScopedOpen dutiesOpen(data.Table56);
+    const ScopedOpen periodsOpen(data.TableOntslag);
+    Transaction transaction(data.session().databases);
+    writeMasterRecord(data.Table12, choices, terms, job.benefits, number, name);
+    writeDuties(data.Table56, job.duties, number);
+    startServicePeriod(data.TableOntslag, number, choices.engaged);
+    makePayFile(data, false);
+    transaction.commit();
+}
+
+void AddName(TFormdata &data, const NewEmployeeChoices &choices, std::vector<NameEntry> &rows,
+             const AddNameProgress &progress)
+{
+    // Reading the amounts and numbers first stops a run that must fail before
+    // anyone is written.
+    readTerms(choices);
+    requireListNumbers(data, rows);
+    const int maximum = int(rows.size()) - 1;
+    writePass(data, choices, rows, true, maximum, progress);
+    writePass(data, choices, rows, false, maximum, progress);
+}
+
+void AddEnkelNaam(TFormdata &data, const NewEmployeeChoices &choices, const QString &name,
+                  const QString &numberText)
+{
+    const int number =
+        numberText.trimmed().isEmpty() ? KryOopNommer(data) : integerFromText(numberText);
+    SkryfRekord(data, choices, number, name);
+}
+
+} // namespace velder

@@ -1,0 +1,111 @@
+// The add-employee wizard's rules, apart from its widgets: the lowest free
+// employee number, reading a row of the name list, the checks that keep a
+// page from being left, and writing each new person (master record, the job's
+// duty lines, a first service period and the pay file).
+//
+// Every number look-up goes by the employee master's key, so `Table12` must
+// be open and ordered by "SNumeries" (ByNumberIndex) while these run.  One
+// person is written in one transaction, after every number of his was read
+// and checked: a failure leaves no part of him behind.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace velder {
+
+class Prompt;
+class TFormdata;
+
+// The employee master's order while the wizard is open, and afterwards.
+inline const QString ByNumberIndex = QStringLiteral("SNumeries");
+inline const QString BrowsingIndex = QStringLiteral("Numeries");
+
+// Employee numbers are small integers; the wizard hands out and accepts these.
+constexpr int LowestEmployeeNumber = 1;
+constexpr int HighestEmployeeNumber = 32767;
+
+// What the earlier pages chose; every person of one run shares it.
+struct NewEmployeeChoices {
+    QString workGroup; // Werkspan
+    // "Registered" for LBS, WVF, Vakbond and SkillsDev, in that order.
+    std::array<bool, 4> registered{};
+    QString jobTitle;       // Posbenaming
+    QString hours;          // as typed, in the regional number format
+    QString tariff;         // as typed
+    QString leaveIncrement; // as typed
+    QString paymentMethod;  // Betaalmetode
+    QString language;       // Taalvoorkeur
+    QDate engaged;          // the first service period's Indiensdatum
+};
+
+// One row of the name list: the number typed before the name, if any.
+struct NameEntry {
+    std::optional<int> number;
+    QString name;
+};
+
+// Why a page may not be left, or a row not be added.
+struct Refusal {
+    enum class Kind { Warning, Error };
+    Kind kind;
+    QString text;
+};
+
+// Shows the refusal as a warning or an error; false when there is none.
+bool showRefusal(Prompt &prompt, const std::optional<Refusal> &refusal);
+
+// The lowest number from 1 that no master record carries.
+int KryOopNommer(TFormdata &data);
+
+// "12 Smith J": the text before the first blank is the number when it reads
+// as an integer, the rest the name; otherwise the whole text is the name.
+NameEntry parseNameEntry(const QString &text);
+
+// A row for the list: a number outside 1..32767, one a master record carries
+// ("Nommer 12 bestaan reeds") or one the list holds already is refused.
+std::optional<Refusal> checkNameEntry(TFormdata &data, const std::vector<NameEntry> &list,
+                                      const NameEntry &entry);
+
+// The checks of "Next >" (or "FINISH") on each page that has one.
+std::optional<Refusal> checkWorkGroupPage(const QString &workGroup);
+std::optional<Refusal> checkJobPage(const NewEmployeeChoices &choices);
+std::optional<Refusal> checkNamesPage(const std::vector<NameEntry> &list);
+std::optional<Refusal> checkSinglePage(TFormdata &data, const QString &name,
+                                       const QString &numberText);
+
+// An empty hours, tariff or leave-increment text counts as "0".
+QString orZero(const QString &text);
+
+// Writes one person under `number`, in one transaction: his master record,
+// the job's duty lines, his service periods replaced by one open period from
+// the date of engagement, and his pay file without its message.  Hours,
+// tariff, leave increment and the number are read and checked first.
+void SkryfRekord(TFormdata &data, const NewEmployeeChoices &choices, int number,
+                 const QString &name);
+
+// What the form's progress bar follows while AddName runs: each pass starts
+// at 0 of (rows - 1) and steps once per person written.
+struct AddNameProgress {
+    std::function<void(int maximum)> passStarted = [](int) {};
+    std::function<void()> written = [] {};
+    std::function<void()> passEnded = [] {};
+};
+
+// Writes every row of the list: first the rows with a number, then the
+// others under the free number of that moment.  The typed numbers and the
+// amounts are checked before anyone is written.  Each row written leaves
+// `rows`, so after a failure it holds exactly the persons not written.
+void AddName(TFormdata &data, const NewEmployeeChoices &choices, std::vector<NameEntry> &rows,
+             const AddNameProgress &progress = {});
+
+// Writes the single person under the typed number, or the free one when
+// none was typed.
+void AddEnkelNaam(TFormdata &data, const NewEmployeeChoices &choices, const QString &name,
+                  const QString &numberText);
+
+} // namespace velder

@@ -1,0 +1,329 @@
+// The add-employee wizard's rules: free numbers, the name list, the single
+// page's checks, writing one person whole or not at all, and the two passes
+// over the list.
+#include "data/formdata.h"
+#include "employees/add_employee.h"
+#include "new_employee_setup.h"
+#include "platform/db/query.h"
+#include "platform/error.h"
+#include "support/money_text.h"
+
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+class AddEmployeeTest : public ::testing::Test {
+protected:
+    AddEmployeeTest() { addWorkGroupsAndJobs(fixture); }
+
+    // The master as the wizard holds it; call after the rows are set up.
+    void openMaster()
+    {
+        fixture.data->Table12.setIndexName(ByNumberIndex);
+        fixture.data->Table12.open();
+    }
+
+    static NewEmployeeChoices clerk()
+    {
+        NewEmployeeChoices choices;
+        choices.workGroup = QStringLiteral("Pakhuis");
+        choices.registered = {true, false, true, false};
+        choices.jobTitle = QStringLiteral("Klerk");
+        choices.hours = QStringLiteral("45");
+        choices.tariff = QStringLiteral("38.50");
+        choices.leaveIncrement = QStringLiteral("1.25");
+        choices.paymentMethod = QStringLiteral("Bankoorplasing");
+        choices.language = QStringLiteral("Engels");
+        choices.engaged = QDate(2026, 3, 2);
+        return choices;
+    }
+
+    void addServicePeriod(int number, const QDate &engaged, const QDate &left)
+    {
+        auto periods = fixture.openTable("Ontslag");
+        periods->append();
+        periods->field("Nommer").setInteger(number);
+        periods->field("Indiensdatum").setDate(engaged);
+        periods->field("Ontslagdatum").setDate(left);
+        periods->post();
+    }
+
+    PayrollFixture fixture;
+};
+
+TEST(AddEmployeeNumbers, FreeNumberIsTheLowestNotInTheMaster)
+{
+    const struct {
+        QList<int> taken;
+        int free;
+    } cases[] = {{{}, 1}, {{1, 2, 4}, 3}, {{2, 3}, 1}, {{1, 2, 3}, 4}};
+    for (const auto &c : cases) {
+        PayrollFixture fixture;
+        keepOnlyEmployees(fixture, c.taken);
+        fixture.data->Table12.setIndexName(ByNumberIndex);
+        fixture.data->Table12.open();
+        EXPECT_EQ(KryOopNommer(*fixture.data), c.free) << c.taken.size();
+    }
+}
+
+TEST_F(AddEmployeeTest, WritingTheFreeNumberMovesOnToTheNextGap)
+{
+    keepOnlyEmployees(fixture, {1, 2, 4});
+    openMaster();
+    ASSERT_EQ(KryOopNommer(*fixture.data), 3);
+    SkryfRekord(*fixture.data, clerk(), 3, "Nel K");
+    EXPECT_EQ(KryOopNommer(*fixture.data), 5);
+}
+
+TEST(AddEmployeeNameList, EntryIsANumberAndANameOnlyWhenTheFirstWordIsAnInteger)
+{
+    const struct {
+        const char *text;
+        std::optional<int> number;
+        const char *name;
+    } cases[] = {
+        {"12 Smith J", 12, "Smith J"},
+        {"Van der Merwe A", std::nullopt, "Van der Merwe A"},
+        {"Smith", std::nullopt, "Smith"},
+        {"12", std::nullopt, "12"},
+        {" 12 x", std::nullopt, " 12 x"},
+        {"12  Smith", 12, " Smith"},
+        {"1x Smith", std::nullopt, "1x Smith"},
+        {"-3 Smith", -3, "Smith"},
+    };
+    for (const auto &c : cases) {
+        const NameEntry entry = parseNameEntry(QString::fromLatin1(c.text));
+        EXPECT_EQ(entry.number, c.number) << c.text;
+        EXPECT_EQ(entry.name, QString::fromLatin1(c.name)) << c.text;
+    }
+}
+
+TEST_F(AddEmployeeTest, ListRefusesANumberInUseOutOfRangeOrListedTwice)
+{
+    openMaster();
+    const std::vector<NameEntry> list{{7, "Botha P"}, {std::nullopt, "Cloete M"}};
+    const struct {
+        const char *text;
+        const char *refusal; // empty: the row may be added
+    } cases[] = {
+        {"12 Smith", ""},
+        {"Smith", ""},
+        {"1 Adams", "Nommer 1 bestaan reeds"},
+        {"7 Venter", "Number 7 is already in the list"},
+        {"0 Venter", "Number 0 is not between 1 and 32767"},
+        {"32768 Venter", "Number 32768 is not between 1 and 32767"},
+    };
+    for (const auto &c : cases) {
+        const auto refusal =
+            checkNameEntry(*fixture.data, list, parseNameEntry(QString::fromLatin1(c.text)));
+        EXPECT_EQ(refusal ? refusal->text : QString(), QString::fromLatin1(c.refusal)) << c.text;
+        if (refusal) {
+            EXPECT_EQ(refusal->kind, Refusal::Kind::Warning) << c.text;
+        }
+    }
+}
+
+TEST_F(AddEmployeeTest, SinglePageChecksNameThenNumber)
+{
+    openMaster();
+    using Kind = Refusal::Kind;
+    const struct {
+        const char *name;
+        const char *number;
+        std::optional<Refusal> refusal;
+    } cases[] = {
+        {"", "", Refusal{Kind::Warning, "Enter the name of the employee first"}},
+        {"Smith", "abc", Refusal{Kind::Error, "abc is not a valid number"}},
+        {"Smith", "1", Refusal{Kind::Warning, "Number 1 already exists"}},
+        {"Smith", "-4", Refusal{Kind::Error, "Number -4 is not between 1 and 32767"}},
+        {"Smith", "40000", Refusal{Kind::Error, "Number 40000 is not between 1 and 32767"}},
+        {"Smith", "", std::nullopt},
+        {"Smith", "8", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        const auto refusal = checkSinglePage(*fixture.data, QString::fromLatin1(c.name),
+                                             QString::fromLatin1(c.number));
+        ASSERT_EQ(refusal.has_value(), c.refusal.has_value()) << c.name << "/" << c.number;
+        if (refusal) {
+            EXPECT_EQ(refusal->text, c.refusal->text);
+            EXPECT_EQ(refusal->kind, c.refusal->kind) << c.refusal->text.toStdString();
+        }
+    }
+}
+
+TEST_F(AddEmployeeTest, PersonIsWrittenWithTheChoicesTheJobAndAPayFile)
+{
+    openMaster();
+    SkryfRekord(*fixture.data, clerk(), 7, "Smith J");
+
+    auto master = fixture.openTable("AANSTEL");
+    ASSERT_TRUE(master->locate({"Nommer"}, {7}));
+    const struct {
+        const char *field;
+        const char *value;
+    } texts[] = {
+        {"Van & voorletters", "Smith J"}, {"Taalvoorkeur", "Engels"},
+        {"Werkspan", "Pakhuis"},          {"Aktief", "Aktief"},
+        {"Diensstatus", "01 = Aktief"},   {"UIFRedekode", "00 = Bydraer"},
+        {"Posbenaming", "Klerk"},         {"LBS", "Geregistreer"},
+        {"WVF", "Ongeregistreer"},        {"Vakbond", "Geregistreer"},
+        {"SkillsDev", "Ongeregistreer"},  {"Betaalmetode", "Bankoorplasing"},
+        {"Voordele", "Medical aid"},
+    };
+    for (const auto &text : texts)
+        EXPECT_EQ(master->field(text.field).asString(), QString::fromUtf8(text.value))
+            << text.field;
+    EXPECT_DOUBLE_EQ(master->field("Werksure").asFloat(), 45);
+    EXPECT_EQ(master->field("Uurtarief").asMoney(), rands("38.50"));
+    EXPECT_DOUBLE_EQ(master->field("Verlofinkrement").asFloat(), 1.25);
+
+    auto duties = fixture.openTable("PligVer");
+    QStringList lines;
+    for (duties->first(); !duties->eof(); duties->next()) {
+        EXPECT_EQ(duties->field("No").asInteger(), 7);
+        lines.append(duties->field("Plig").asString());
+    }
+    EXPECT_EQ(lines, QStringList({"Phones", "Files", "Post"}));
+
+    EXPECT_EQ(rowsOf(fixture, "BSTAAT", "Nommer", 7), 1);
+    EXPECT_EQ(rowsOf(fixture, "SKULD1", "Klok", 7), AccountCount);
+    EXPECT_TRUE(fixture.prompt.shown().empty());
+}
+
+TEST_F(AddEmployeeTest, EarlierServicePeriodsOfTheNumberGiveWayToOneOpenPeriod)
+{
+    addServicePeriod(7, QDate(2019, 1, 7), QDate(2020, 6, 30));
+    addServicePeriod(2, QDate(2018, 5, 1), QDate());
+    addServicePeriod(7, QDate(2021, 2, 1), QDate(2022, 1, 31));
+    openMaster();
+    SkryfRekord(*fixture.data, clerk(), 7, "Smith J");
+
+    auto periods = fixture.openTable("Ontslag");
+    ASSERT_TRUE(periods->locate({"Nommer"}, {7}));
+    EXPECT_EQ(periods->field("Indiensdatum").asDate(), QDate(2026, 3, 2));
+    EXPECT_TRUE(periods->field("Ontslagdatum").isNull());
+    EXPECT_EQ(rowsOf(fixture, "Ontslag", "Nommer", 7), 1);
+    EXPECT_EQ(rowsOf(fixture, "Ontslag", "Nommer", 2), 1);
+}
+
+// Whatever stops the writing, the number has no row anywhere afterwards and
+// an earlier service period under it is still there.
+TEST_F(AddEmployeeTest, FailureLeavesNoPartOfThePerson)
+{
+    Query lockDebts(*fixture.databases);
+    lockDebts.setDatabaseFolder(fixture.payrollFolder);
+    lockDebts.setSql(QStringLiteral("CREATE TRIGGER {db}.locked BEFORE INSERT ON SKULD1 "
+                                    "WHEN NEW.Klok = 8 BEGIN SELECT RAISE(ABORT, 'SKULD1 is "
+                                    "locked'); END"));
+    lockDebts.execute();
+    for (int number : {6, 7, 8})
+        addServicePeriod(number, QDate(2019, 1, 7), QDate(2020, 6, 30));
+    openMaster();
+    const struct {
+        int number;
+        const char *hours;
+        const char *message;
+    } cases[] = {
+        {6, "4x", "'4x' is not a valid floating point value"},
+        {1, "45", "Number 1 already exists"},
+        {32768, "45", "Number 32768 is not between 1 and 32767"},
+        {8, "45", "SKULD1 is locked"},
+    };
+    for (const auto &c : cases) {
+        NewEmployeeChoices choices = clerk();
+        choices.hours = QString::fromLatin1(c.hours);
+        try {
+            SkryfRekord(*fixture.data, choices, c.number, "Smith J");
+            ADD_FAILURE() << c.message;
+        } catch (const Error &error) {
+            EXPECT_TRUE(error.message().contains(QString::fromLatin1(c.message)))
+                << error.message().toStdString();
+        }
+        EXPECT_EQ(rowsOf(fixture, "PligVer", "No", c.number), 0) << c.message;
+        EXPECT_EQ(rowsOf(fixture, "BSTAAT", "Nommer", c.number), 0) << c.message;
+        EXPECT_EQ(rowsOf(fixture, "SKULD1", "Klok", c.number), 0) << c.message;
+    }
+    EXPECT_EQ(employeeNumbers(fixture), QList<int>({1, 2, 5}));
+    auto master = fixture.openTable("AANSTEL");
+    ASSERT_TRUE(master->locate({"Nommer"}, {1}));
+    EXPECT_EQ(master->field("Van & voorletters").asString(), "Adams J");
+    auto periods = fixture.openTable("Ontslag");
+    for (int number : {6, 8}) {
+        EXPECT_EQ(rowsOf(fixture, "Ontslag", "Nommer", number), 1) << number;
+        ASSERT_TRUE(periods->locate({"Nommer"}, {number}));
+        EXPECT_EQ(periods->field("Ontslagdatum").asDate(), QDate(2020, 6, 30)) << number;
+    }
+}
+
+TEST_F(AddEmployeeTest, ListRowsWithNumbersAreWrittenBeforeTheOthersTakeFreeNumbers)
+{
+    keepOnlyEmployees(fixture, {1});
+    openMaster();
+    std::vector<NameEntry> rows{
+        {std::nullopt, "Botha P"}, {12, "Adams J"}, {std::nullopt, "Cloete M"}};
+    QList<int> maxima;
+    int written = 0;
+    AddNameProgress progress;
+    progress.passStarted = [&](int maximum) { maxima.append(maximum); };
+    progress.written = [&] { ++written; };
+    AddName(*fixture.data, clerk(), rows, progress);
+
+    EXPECT_EQ(employeeNumbers(fixture), QList<int>({1, 2, 3, 12}));
+    auto master = fixture.openTable("AANSTEL");
+    const struct {
+        int number;
+        const char *name;
+    } expected[] = {{12, "Adams J"}, {2, "Botha P"}, {3, "Cloete M"}};
+    for (const auto &person : expected) {
+        ASSERT_TRUE(master->locate({"Nommer"}, {person.number}));
+        EXPECT_EQ(master->field("Van & voorletters").asString(), person.name);
+        EXPECT_EQ(rowsOf(fixture, "BSTAAT", "Nommer", person.number), 1) << person.number;
+    }
+    EXPECT_TRUE(rows.empty());
+    EXPECT_EQ(maxima, QList<int>({2, 2}));
+    EXPECT_EQ(written, 3);
+}
+
+TEST_F(AddEmployeeTest, ListThatMustFailIsRefusedBeforeAnyoneIsWritten)
+{
+    openMaster();
+    const struct {
+        std::vector<NameEntry> rows;
+        const char *hours;
+        const char *message;
+    } cases[] = {
+        {{{3, "Adams J"}, {1, "Botha P"}}, "45", "Number 1 already exists"},
+        {{{3, "Adams J"}, {3, "Botha P"}}, "45", "Number 3 is already in the list"},
+        {{{3, "Adams J"}, {std::nullopt, "Botha P"}},
+         "x",
+         "'x' is not a valid floating point value"},
+    };
+    for (const auto &c : cases) {
+        std::vector<NameEntry> rows = c.rows;
+        NewEmployeeChoices choices = clerk();
+        choices.hours = QString::fromLatin1(c.hours);
+        try {
+            AddName(*fixture.data, choices, rows);
+            ADD_FAILURE() << c.message;
+        } catch (const Error &error) {
+            EXPECT_EQ(error.message(), QString::fromLatin1(c.message));
+        }
+        EXPECT_EQ(rows.size(), c.rows.size()) << c.message;
+    }
+    EXPECT_EQ(employeeNumbers(fixture), QList<int>({1, 2, 5}));
+}
+
+TEST_F(AddEmployeeTest, SinglePersonTakesTheTypedNumberOrTheFreeOne)
+{
+    openMaster();
+    AddEnkelNaam(*fixture.data, clerk(), "Nel K", "9");
+    AddEnkelNaam(*fixture.data, clerk(), "Venter B", "");
+    EXPECT_EQ(employeeNumbers(fixture), QList<int>({1, 2, 3, 5, 9}));
+    auto master = fixture.openTable("AANSTEL");
+    ASSERT_TRUE(master->locate({"Nommer"}, {3}));
+    EXPECT_EQ(master->field("Van & voorletters").asString(), "Venter B");
+}
+
+} // namespace
+} // namespace velder

@@ -1,0 +1,460 @@
+// Lays out the add-employee wizard and hands its choices to the wizard's rules.
+#include "employees/add_employee_wizard_form.h"
+
+#include "data/formdata.h"
+#include "platform/forms/show_errors.h"
+#include "platform/prompt/prompt.h"
+#include "shell/report_list_widget.h"
+#include "shell/session.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTreeWidget>
+
+namespace velder {
+
+namespace {
+
+const QString NextCaption = QStringLiteral("Next >");
+const QString FinishCaption = QStringLiteral("FINISH");
+const QStringList RegisteredItems{QStringLiteral("Registered"), QStringLiteral("Not registered")};
+constexpr int RegisteredItem = 0;
+constexpr int NotRegisteredItem = 1;
+constexpr int MoreThanOneItem = 1;
+
+// Where "< Back" goes from each page; the first page has nowhere to go.
+const ByvoegPage PreviousPage[] = {ByvoegPage::Hoeveel,  ByvoegPage::Hoeveel,
+                                   ByvoegPage::Werkspan, ByvoegPage::Geregistreer,
+                                   ByvoegPage::Pos,      ByvoegPage::Pos};
+
+QString pageName(ByvoegPage page)
+{
+    static const char *const Names[] = {"Hoeveel", "Werkspan", "Geregistreer",
+                                        "Pos",     "Name",     "EnkelNaam"};
+    return QString::fromLatin1(Names[int(page)]);
+}
+
+QLabel *note(const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setWordWrap(true);
+    return label;
+}
+
+// A titled group of radio buttons, numbered from 0 in the order given.
+QButtonGroup *radioGroup(QWidget *owner, QLayout *into, const QString &title,
+                         const QStringList &items, int checked)
+{
+    auto *box = new QGroupBox(title);
+    auto *layout = new QVBoxLayout(box);
+    auto *group = new QButtonGroup(owner);
+    for (int item = 0; item < items.size(); ++item) {
+        auto *button = new QRadioButton(items[item]);
+        group->addButton(button, item);
+        layout->addWidget(button);
+    }
+    group->button(checked)->setChecked(true);
+    into->addWidget(box);
+    return group;
+}
+
+void addListRow(QTreeWidget *list, const NameEntry &row)
+{
+    new QTreeWidgetItem(list, {row.number ? QString::number(*row.number) : QString(), row.name});
+}
+
+QStringList columnValues(Table &table, const char *field)
+{
+    QStringList values;
+    for (table.first(); !table.eof(); table.next())
+        values.append(table.field(field).asString());
+    return values;
+}
+
+QString selectedText(const QListWidget *list)
+{
+    const QList<QListWidgetItem *> selected = list->selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->text();
+}
+
+QString numberText(double value)
+{
+    return QLocale().toString(value, 'g', QLocale::FloatingPointShortest);
+}
+
+} // namespace
+
+TByvoegWizForm::TByvoegWizForm(Session &session, TFormdata &data, QWidget *parent)
+    : QDialog(parent), NB(new QStackedWidget), session_(session), data_(data),
+      employeesOpen_(data.Table12), jobsOpen_(data.Table10)
+{
+    data.Table12.setIndexName(ByNumberIndex);
+    setWindowTitle(QStringLiteral("Add employee"));
+    makeHoeveelPage();
+    makeWerkspanPage();
+    makeGeregistreerPage();
+    makePosPage();
+    makeNamePage();
+    makeEnkelNaamPage();
+
+    ProgressBar = new QProgressBar;
+    ProgressBar->hide();
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(NB);
+    layout->addWidget(ProgressBar);
+    layout->addLayout(makeButtonRow());
+    showPage(ByvoegPage::Hoeveel);
+}
+
+ByvoegPage TByvoegWizForm::page() const
+{
+    return static_cast<ByvoegPage>(NB->currentIndex());
+}
+
+void TByvoegWizForm::done(int result)
+{
+    showingErrors(session_.prompt, [this] { data_.Table12.setIndexName(BrowsingIndex); });
+    QDialog::done(result);
+}
+
+// Pages are added in ByvoegPage order, so a page's index is its enum value.
+QVBoxLayout *TByvoegWizForm::addPage(ByvoegPage page, const QString &heading)
+{
+    auto *widget = new QWidget;
+    widget->setObjectName(pageName(page));
+    auto *layout = new QVBoxLayout(widget);
+    if (!heading.isEmpty())
+        layout->addWidget(note(heading));
+    NB->addWidget(widget);
+    return layout;
+}
+
+void TByvoegWizForm::makeHoeveelPage()
+{
+    QVBoxLayout *layout =
+        addPage(ByvoegPage::Hoeveel, QStringLiteral("Select the number of employees to add"));
+    HoevCheck = radioGroup(
+        this, layout, QStringLiteral(" Number of employees "),
+        {QStringLiteral("Single employee"), QStringLiteral("More than one employee")}, 0);
+    layout->addStretch();
+}
+
+void TByvoegWizForm::makeWerkspanPage()
+{
+    QVBoxLayout *layout =
+        addPage(ByvoegPage::Werkspan, QStringLiteral("Select one of the following work groups"));
+    WerkspanList = new QListWidget;
+    const ScopedOpen workGroupsOpen(data_.Table4);
+    WerkspanList->addItems(columnValues(data_.Table4, "Werkspan"));
+    layout->addWidget(new QLabel(QStringLiteral("Work group")));
+    layout->addWidget(WerkspanList);
+}
+
+void TByvoegWizForm::makeGeregistreerPage()
+{
+    QVBoxLayout *layout = addPage(ByvoegPage::Geregistreer);
+    auto *groups = new QHBoxLayout;
+    LBS = radioGroup(this, groups, QStringLiteral(" PAYE "), RegisteredItems, RegisteredItem);
+    WVF = radioGroup(this, groups, QStringLiteral(" UIF "), RegisteredItems, RegisteredItem);
+    Vakbond = radioGroup(this, groups, QStringLiteral(" Deduct formula (See Help -->) "),
+                         RegisteredItems, NotRegisteredItem);
+    SkillsDev = radioGroup(this, groups, QStringLiteral(" SDL "), RegisteredItems, RegisteredItem);
+    layout->addLayout(groups);
+    layout->addWidget(note(QStringLiteral("DEDUCT FORMULA")));
+    layout->addWidget(note(QStringLiteral(
+        "Select \"Registered\" only when a deduction exist that is a percentage of an earning. "
+        "Eg. Pension , 7.5% of Basic Wage.")));
+    layout->addWidget(note(QStringLiteral("PAYE")));
+    layout->addWidget(
+        note(QStringLiteral("PAYE will only deduct if earnings are above threshold.")));
+    layout->addStretch();
+}
+
+void TByvoegWizForm::makePosPage()
+{
+    QVBoxLayout *layout = addPage(
+        ByvoegPage::Pos, QStringLiteral("Use number of hours in one paid period together with a "
+                                        "hour tariff OR number of days in one pay period together "
+                                        "with a day tariff."));
+    PosList = new QListWidget;
+    PosList->addItems(columnValues(data_.Table10, "Posbenaming"));
+    HoevEdit = new QLineEdit;
+    TariefEdit = new QLineEdit;
+    BetaalCombo = new QComboBox;
+    BetaalCombo->addItems({QStringLiteral("Bankoorplasing"), QStringLiteral("Kontantuitbetaling")});
+    BetaalCombo->setCurrentText(QStringLiteral("Kontantuitbetaling"));
+    TaalCombo = new QComboBox;
+    TaalCombo->addItems(
+        {QStringLiteral("Afrikaans"), QStringLiteral("Engels"), QStringLiteral("Tswana")});
+    VerlofEdit = new QLineEdit;
+    IndiensPicker = new QDateEdit(QDate::currentDate());
+    IndiensPicker->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
+    IndiensPicker->setCalendarPopup(true);
+
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("Position"), PosList);
+    form->addRow(QStringLiteral("Hours"), HoevEdit);
+    form->addRow(QStringLiteral("Tariff"), TariefEdit);
+    form->addRow(QStringLiteral("Method of payment"), BetaalCombo);
+    form->addRow(QStringLiteral("Language"), TaalCombo);
+    form->addRow(QStringLiteral("Leave increment"), VerlofEdit);
+    form->addRow(QStringLiteral("Date in service"), IndiensPicker);
+    layout->addLayout(form);
+    layout->addWidget(note(QStringLiteral("Leave increment is the number of days leave per pay "
+                                          "period.")));
+    layout->addWidget(
+        note(QStringLiteral("Leave inc = 0.29 weekly or 0.58 twoweekly or 1.25 monthly")));
+    connect(PosList, &QListWidget::itemSelectionChanged, this, [this] { PosListClick(); });
+}
+
+void TByvoegWizForm::makeNamePage()
+{
+    QVBoxLayout *layout = addPage(
+        ByvoegPage::Name,
+        QStringLiteral("A number can be assigned to an employee by entering it before the "
+                       "person's name, seperated by a space.  If not, the system will assign "
+                       "number."));
+    NaamEdit = new QLineEdit;
+    AddButton = new QPushButton(QStringLiteral("Add"));
+    AddButton->setDefault(true);
+    AddButton->setEnabled(false);
+    RemoveButton = new QPushButton(QStringLiteral("Remove"));
+    RemoveButton->setEnabled(false);
+    NaamList = reportList({QStringLiteral("No"), QStringLiteral("Name")});
+
+    auto *name = new QFormLayout;
+    name->addRow(QStringLiteral("Name"), NaamEdit);
+    layout->addLayout(name);
+    layout->addWidget(note(QStringLiteral(
+        "Enter the employee's name and click on 'Add' or press ENTER.  Edit the list until all "
+        "employees are entered and click on 'Finish'")));
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(AddButton);
+    buttons->addWidget(RemoveButton);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    layout->addWidget(NaamList);
+
+    connect(NaamEdit, &QLineEdit::textChanged, this,
+            [this](const QString &text) { AddButton->setEnabled(!text.isEmpty()); });
+    connect(NaamList, &QTreeWidget::itemSelectionChanged, this,
+            [this] { RemoveButton->setEnabled(!NaamList->selectedItems().isEmpty()); });
+    connect(AddButton, &QPushButton::clicked, this, [this] { AddButtonClick(); });
+    connect(RemoveButton, &QPushButton::clicked, this, [this] { RemoveButtonClick(); });
+}
+
+void TByvoegWizForm::makeEnkelNaamPage()
+{
+    QVBoxLayout *layout =
+        addPage(ByvoegPage::EnkelNaam,
+                QStringLiteral("Enter the name and number of the employee.  If the number is left "
+                               "blank, the next open number would be assigned."));
+    EnkelNaamEdit = new QLineEdit;
+    NommerEdit = new QLineEdit;
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("Name"), EnkelNaamEdit);
+    form->addRow(QStringLiteral("Number"), NommerEdit);
+    layout->addLayout(form);
+    layout->addStretch();
+}
+
+// ENTER belongs to "Add", so the moving buttons never take it.
+QLayout *TByvoegWizForm::makeButtonRow()
+{
+    VorigeButton = new QPushButton(QStringLiteral("< Back"));
+    VolgendeButton = new QPushButton(NextCaption);
+    Button2 = new QPushButton(QStringLiteral("Cancel"));
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton *button : {VorigeButton, VolgendeButton, Button2}) {
+        button->setAutoDefault(false);
+        row->addWidget(button);
+    }
+    connect(VorigeButton, &QPushButton::clicked, this, [this] { VorigeButtonClick(); });
+    connect(VolgendeButton, &QPushButton::clicked, this, [this] { VolgendeButtonClick(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    return row;
+}
+
+void TByvoegWizForm::showPage(ByvoegPage page)
+{
+    NB->setCurrentIndex(int(page));
+    const bool last = page == ByvoegPage::Name || page == ByvoegPage::EnkelNaam;
+    VolgendeButton->setText(last ? FinishCaption : NextCaption);
+    VorigeButton->setEnabled(page != ByvoegPage::Hoeveel);
+}
+
+void TByvoegWizForm::VolgendeButtonClick()
+{
+    showingErrors(session_.prompt, [this] { nextPage(); });
+}
+
+void TByvoegWizForm::nextPage()
+{
+    Prompt &prompt = session_.prompt;
+    switch (page()) {
+    case ByvoegPage::Hoeveel:
+        showPage(ByvoegPage::Werkspan);
+        return;
+    case ByvoegPage::Werkspan:
+        if (!showRefusal(prompt, checkWorkGroupPage(selectedText(WerkspanList))))
+            showPage(ByvoegPage::Geregistreer);
+        return;
+    case ByvoegPage::Geregistreer:
+        showPage(ByvoegPage::Pos);
+        return;
+    case ByvoegPage::Pos:
+        leavePosPage();
+        return;
+    case ByvoegPage::Name:
+        finishNames();
+        return;
+    case ByvoegPage::EnkelNaam:
+        if (showRefusal(prompt, checkSinglePage(data_, EnkelNaamEdit->text(), NommerEdit->text())))
+            return;
+        AddEnkelNaam(data_, choices(), EnkelNaamEdit->text(), NommerEdit->text());
+        accept();
+        return;
+    }
+}
+
+void TByvoegWizForm::leavePosPage()
+{
+    for (QLineEdit *edit : {HoevEdit, TariefEdit, VerlofEdit})
+        edit->setText(orZero(edit->text()));
+    if (showRefusal(session_.prompt, checkJobPage(choices())))
+        return;
+    showPage(HoevCheck->checkedId() == MoreThanOneItem ? ByvoegPage::Name : ByvoegPage::EnkelNaam);
+}
+
+// The list keeps the persons a failure left unwritten, so that "FINISH"
+// again never writes anyone twice.
+void TByvoegWizForm::finishNames()
+{
+    std::vector<NameEntry> rows = listRows();
+    if (showRefusal(session_.prompt, checkNamesPage(rows)))
+        return;
+    AddNameProgress progress;
+    progress.passStarted = [this](int maximum) {
+        ProgressBar->setRange(0, maximum);
+        ProgressBar->setValue(0);
+        ProgressBar->show();
+    };
+    progress.written = [this] { ProgressBar->setValue(ProgressBar->value() + 1); };
+    progress.passEnded = [this] { ProgressBar->hide(); };
+    try {
+        AddName(data_, choices(), rows, progress);
+    } catch (...) {
+        ProgressBar->hide();
+        fillList(rows);
+        throw;
+    }
+    accept();
+}
+
+void TByvoegWizForm::VorigeButtonClick()
+{
+    showPage(PreviousPage[int(page())]);
+}
+
+void TByvoegWizForm::Button2Click()
+{
+    if (session_.prompt.ask(QStringLiteral("Leave wizard ?"), Buttons::YesNo) == Answer::Yes)
+        reject();
+}
+
+// Choosing a job title makes its row current and offers its hours and tariff.
+void TByvoegWizForm::PosListClick()
+{
+    showingErrors(session_.prompt, [this] {
+        Table &jobs = data_.Table10;
+        const QString title = selectedText(PosList);
+        if (title.isEmpty() || !jobs.locate({QStringLiteral("Posbenaming")}, {title}))
+            return;
+        HoevEdit->setText(numberText(jobs.field("Ure").asFloat()));
+        TariefEdit->setText(numberText(jobs.field("Uurtarief").asFloat()));
+    });
+}
+
+void TByvoegWizForm::AddButtonClick()
+{
+    showingErrors(session_.prompt, [this] {
+        const NameEntry entry = parseNameEntry(NaamEdit->text());
+        if (showRefusal(session_.prompt, checkNameEntry(data_, listRows(), entry))) {
+            NaamEdit->setFocus();
+            NaamEdit->setSelection(0, int(NaamEdit->text().indexOf(u' ')));
+            return;
+        }
+        addListRow(NaamList, entry);
+        NaamEdit->clear();
+    });
+}
+
+void TByvoegWizForm::RemoveButtonClick()
+{
+    const QList<QTreeWidgetItem *> selected = NaamList->selectedItems();
+    if (selected.isEmpty())
+        return;
+    QTreeWidgetItem *row = selected.first();
+    if (session_.prompt.ask(QStringLiteral("Verwyder '%1' uit naamlys ?").arg(row->text(0)),
+                            Buttons::YesNo) != Answer::No)
+        delete row;
+}
+
+NewEmployeeChoices TByvoegWizForm::choices() const
+{
+    NewEmployeeChoices chosen;
+    chosen.workGroup = selectedText(WerkspanList);
+    const QButtonGroup *registrations[] = {LBS, WVF, Vakbond, SkillsDev};
+    for (std::size_t i = 0; i < chosen.registered.size(); ++i)
+        chosen.registered[i] = registrations[i]->checkedId() == RegisteredItem;
+    chosen.jobTitle = selectedText(PosList);
+    chosen.hours = HoevEdit->text();
+    chosen.tariff = TariefEdit->text();
+    chosen.leaveIncrement = VerlofEdit->text();
+    chosen.paymentMethod = BetaalCombo->currentText();
+    chosen.language = TaalCombo->currentText();
+    chosen.engaged = IndiensPicker->date();
+    return chosen;
+}
+
+std::vector<NameEntry> TByvoegWizForm::listRows() const
+{
+    std::vector<NameEntry> rows;
+    for (int index = 0; index < NaamList->topLevelItemCount(); ++index) {
+        const QTreeWidgetItem *row = NaamList->topLevelItem(index);
+        const QString number = row->text(0);
+        rows.push_back(
+            {number.isEmpty() ? std::nullopt : std::optional<int>(number.toInt()), row->text(1)});
+    }
+    return rows;
+}
+
+void TByvoegWizForm::fillList(const std::vector<NameEntry> &rows)
+{
+    NaamList->clear();
+    for (const NameEntry &row : rows)
+        addListRow(NaamList, row);
+}
+
+void runAddEmployeeWizard(Session &session, TFormdata &data, QWidget *parent)
+{
+    showingErrors(session.prompt, [&] {
+        TByvoegWizForm form(session, data, parent);
+        form.exec();
+    });
+}
+
+} // namespace velder

@@ -1,0 +1,104 @@
+// The add-employee wizard "Add employee": page by page the work group, the
+// registrations, the job title with hours, tariff, payment method, language,
+// leave increment and date of engagement, then the names (and numbers) of
+// one or more new persons, who are written on "FINISH".
+//
+// The rules and the writing are add_employee.h's; the form lays out the
+// notebook `NB`, moves between its pages and hands the choices over.
+#pragma once
+
+#include "employees/add_employee.h"
+#include "shell/scoped_open.h"
+
+#include <QDialog>
+
+class QButtonGroup;
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QStackedWidget;
+class QTreeWidget;
+class QVBoxLayout;
+
+namespace velder {
+
+class TFormdata;
+struct Session;
+
+// The notebook's pages, in their order.
+enum class ByvoegPage { Hoeveel, Werkspan, Geregistreer, Pos, Name, EnkelNaam };
+
+class TByvoegWizForm : public QDialog {
+    Q_OBJECT
+public:
+    TByvoegWizForm(Session &session, TFormdata &data, QWidget *parent = nullptr);
+
+    ByvoegPage page() const;
+    // Sets the employee master's browsing order back as the wizard closes.
+    void done(int result) override;
+
+    QStackedWidget *NB;
+    QProgressBar *ProgressBar;
+    QPushButton *VorigeButton;
+    QPushButton *VolgendeButton;
+    QPushButton *Button2;
+    QButtonGroup *HoevCheck; // 0 "Single employee", 1 "More than one employee"
+    QListWidget *WerkspanList;
+    // 0 "Registered", 1 "Not registered"
+    QButtonGroup *LBS;
+    QButtonGroup *WVF;
+    QButtonGroup *Vakbond;
+    QButtonGroup *SkillsDev;
+    QListWidget *PosList;
+    QLineEdit *HoevEdit;
+    QLineEdit *TariefEdit;
+    QComboBox *BetaalCombo;
+    QComboBox *TaalCombo;
+    QLineEdit *VerlofEdit;
+    QDateEdit *IndiensPicker;
+    QLineEdit *NaamEdit;
+    QPushButton *AddButton;
+    QPushButton *RemoveButton;
+    QTreeWidget *NaamList; // "No", "Name"
+    QLineEdit *EnkelNaamEdit;
+    QLineEdit *NommerEdit;
+
+private:
+    QVBoxLayout *addPage(ByvoegPage page, const QString &heading = {});
+    void makeHoeveelPage();
+    void makeWerkspanPage();
+    void makeGeregistreerPage();
+    void makePosPage();
+    void makeNamePage();
+    void makeEnkelNaamPage();
+    QLayout *makeButtonRow();
+
+    void VolgendeButtonClick();
+    void VorigeButtonClick();
+    void Button2Click();
+    void PosListClick();
+    void AddButtonClick();
+    void RemoveButtonClick();
+
+    void nextPage();
+    void leavePosPage();
+    void finishNames();
+    void showPage(ByvoegPage page);
+    NewEmployeeChoices choices() const;
+    std::vector<NameEntry> listRows() const;
+    void fillList(const std::vector<NameEntry> &rows);
+
+    Session &session_;
+    TFormdata &data_;
+    ScopedOpen employeesOpen_;
+    ScopedOpen jobsOpen_;
+};
+
+// Opens the wizard modally over `parent` with the tables it needs, and
+// closes what it opened when the wizard ends.
+void runAddEmployeeWizard(Session &session, TFormdata &data, QWidget *parent);
+
+} // namespace velder

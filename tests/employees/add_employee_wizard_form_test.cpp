@@ -1,0 +1,250 @@
+// The add-employee wizard driven offscreen: its defaults, the pages and their
+// checks, the name list, and the persons written on "FINISH".
+#include "data/formdata.h"
+#include "employees/add_employee_wizard_form.h"
+#include "new_employee_setup.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+class AddEmployeeWizardTest : public ::testing::Test {
+protected:
+    AddEmployeeWizardTest() { addWorkGroupsAndJobs(fixture); }
+
+    static QString page(const TByvoegWizForm &form)
+    {
+        return form.NB->currentWidget()->objectName();
+    }
+
+    static void choose(QListWidget *list, const QString &text)
+    {
+        const auto found = list->findItems(text, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << text.toStdString();
+        list->setCurrentItem(found.first());
+    }
+
+    // From the first page to the "Pos" page with a work group chosen.
+    static void toJobPage(TByvoegWizForm &form, bool several)
+    {
+        form.HoevCheck->button(several ? 1 : 0)->click();
+        form.VolgendeButton->click();
+        choose(form.WerkspanList, "Pakhuis");
+        form.VolgendeButton->click();
+        form.VolgendeButton->click();
+        ASSERT_EQ(page(form), "Pos");
+    }
+
+    static QList<QStringList> listRows(const QTreeWidget *list)
+    {
+        QList<QStringList> rows;
+        for (int row = 0; row < list->topLevelItemCount(); ++row)
+            rows.append({list->topLevelItem(row)->text(0), list->topLevelItem(row)->text(1)});
+        return rows;
+    }
+
+    PayrollFixture fixture;
+};
+
+TEST_F(AddEmployeeWizardTest, OpensWithItsDefaultsAndListsAndCancelAsks)
+{
+    TByvoegWizForm form(*fixture.session, *fixture.data);
+    EXPECT_EQ(form.windowTitle(), "Add employee");
+    EXPECT_EQ(page(form), "Hoeveel");
+    EXPECT_EQ(form.VolgendeButton->text(), "Next >");
+    EXPECT_FALSE(form.VorigeButton->isEnabled());
+    EXPECT_TRUE(form.ProgressBar->isHidden());
+    EXPECT_EQ(form.HoevCheck->checkedId(), 0);
+    EXPECT_EQ(form.LBS->checkedId(), 0);
+    EXPECT_EQ(form.WVF->checkedId(), 0);
+    EXPECT_EQ(form.Vakbond->checkedId(), 1);
+    EXPECT_EQ(form.SkillsDev->checkedId(), 0);
+    EXPECT_EQ(form.BetaalCombo->currentText(), "Kontantuitbetaling");
+    EXPECT_EQ(form.TaalCombo->currentText(), "Afrikaans");
+    EXPECT_EQ(form.IndiensPicker->date(), QDate::currentDate());
+    for (const QLineEdit *edit : {form.HoevEdit, form.TariefEdit, form.VerlofEdit})
+        EXPECT_TRUE(edit->text().isEmpty());
+    ASSERT_EQ(form.WerkspanList->count(), 2);
+    EXPECT_EQ(form.WerkspanList->item(0)->text(), "Boord");
+    ASSERT_EQ(form.PosList->count(), 2);
+    EXPECT_EQ(form.PosList->item(0)->text(), "Voorman");
+    EXPECT_EQ(fixture.data->Table12.indexName(), ByNumberIndex);
+
+    form.show();
+    fixture.prompt.queueAnswer(Answer::No);
+    form.Button2->click();
+    EXPECT_TRUE(form.isVisible());
+    fixture.prompt.queueAnswer(Answer::Yes);
+    form.Button2->click();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+    EXPECT_EQ(fixture.data->Table12.indexName(), BrowsingIndex);
+    EXPECT_EQ(fixture.prompt.texts(), QStringList({"Leave wizard ?", "Leave wizard ?"}));
+}
+
+TEST_F(AddEmployeeWizardTest, EachPageStaysUntilItsChecksPassAndBackReturns)
+{
+    TByvoegWizForm form(*fixture.session, *fixture.data);
+    form.VolgendeButton->click();
+    EXPECT_EQ(page(form), "Werkspan");
+    EXPECT_TRUE(form.VorigeButton->isEnabled());
+    form.VolgendeButton->click();
+    EXPECT_EQ(page(form), "Werkspan");
+    choose(form.WerkspanList, "Pakhuis");
+    form.VolgendeButton->click();
+    EXPECT_EQ(page(form), "Geregistreer");
+    form.VolgendeButton->click();
+    EXPECT_EQ(page(form), "Pos");
+
+    form.VolgendeButton->click();
+    EXPECT_EQ(page(form), "Pos");
+    choose(form.PosList, "Klerk");
+    EXPECT_EQ(form.HoevEdit->text(), "45");
+    EXPECT_EQ(form.TariefEdit->text(), "38.5");
+    form.BetaalCombo->setCurrentIndex(-1);
+    form.VolgendeButton->click();
+    EXPECT_EQ(page(form), "Pos");
+    form.BetaalCombo->setCurrentText("Bankoorplasing");
+    form.VerlofEdit->setText("1x");
+    form.VolgendeButton->click();
+    EXPECT_EQ(page(form), "Pos");
+    form.VerlofEdit->setText("1.25");
+    form.VolgendeButton->click();
+    EXPECT_EQ(page(form), "EnkelNaam");
+    EXPECT_EQ(form.VolgendeButton->text(), "FINISH");
+
+    form.VorigeButton->click();
+    EXPECT_EQ(page(form), "Pos");
+    EXPECT_EQ(form.VolgendeButton->text(), "Next >");
+    EXPECT_EQ(form.VerlofEdit->text(), "1.25");
+    for (const char *expected : {"Geregistreer", "Werkspan", "Hoeveel"}) {
+        form.VorigeButton->click();
+        EXPECT_EQ(page(form), expected);
+    }
+    EXPECT_FALSE(form.VorigeButton->isEnabled());
+
+    const std::vector<ShownKind> kinds{ShownKind::Warn, ShownKind::Warn, ShownKind::Warn,
+                                       ShownKind::Error};
+    ASSERT_EQ(fixture.prompt.shown().size(), kinds.size());
+    for (std::size_t i = 0; i < kinds.size(); ++i)
+        EXPECT_EQ(fixture.prompt.shown()[i].kind, kinds[i]) << i;
+    EXPECT_EQ(
+        fixture.prompt.texts(),
+        QStringList({"First select a work group", "First select a position",
+                     "First select a method of payment", "'1x' is not a valid leave increment"}));
+}
+
+TEST_F(AddEmployeeWizardTest, SingleEmployeeWithEmptyAmountsIsWrittenWithZeros)
+{
+    TByvoegWizForm form(*fixture.session, *fixture.data);
+    toJobPage(form, false);
+    choose(form.PosList, "Klerk");
+    form.HoevEdit->clear();
+    form.TariefEdit->clear();
+    form.VolgendeButton->click();
+    for (const QLineEdit *edit : {form.HoevEdit, form.TariefEdit, form.VerlofEdit})
+        EXPECT_EQ(edit->text(), "0");
+    ASSERT_EQ(page(form), "EnkelNaam");
+
+    form.EnkelNaamEdit->setText("Smith J");
+    form.NommerEdit->setText("1");
+    form.VolgendeButton->click();
+    EXPECT_EQ(page(form), "EnkelNaam");
+    EXPECT_EQ(fixture.prompt.texts(), QStringList({"Number 1 already exists"}));
+    form.NommerEdit->clear();
+    form.VolgendeButton->click();
+
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    auto master = fixture.openTable("AANSTEL");
+    ASSERT_TRUE(master->locate({"Nommer"}, {3}));
+    EXPECT_EQ(master->field("Van & voorletters").asString(), "Smith J");
+    EXPECT_EQ(master->field("Werkspan").asString(), "Pakhuis");
+    EXPECT_EQ(master->field("Voordele").asString(), "Medical aid");
+    EXPECT_DOUBLE_EQ(master->field("Werksure").asFloat(), 0);
+    EXPECT_TRUE(master->field("Uurtarief").asMoney().isZero());
+    EXPECT_DOUBLE_EQ(master->field("Verlofinkrement").asFloat(), 0);
+    EXPECT_EQ(rowsOf(fixture, "PligVer", "No", 3), 3);
+    EXPECT_EQ(fixture.prompt.shown().size(), 1U);
+}
+
+TEST_F(AddEmployeeWizardTest, NameListTakesRowsRefusesANumberInUseAndRemovesOnAnswer)
+{
+    TByvoegWizForm form(*fixture.session, *fixture.data);
+    form.show();
+    toJobPage(form, true);
+    choose(form.PosList, "Klerk");
+    form.VolgendeButton->click();
+    ASSERT_EQ(page(form), "Name");
+    EXPECT_FALSE(form.AddButton->isEnabled());
+    form.VolgendeButton->click();
+
+    QTest::keyClicks(form.NaamEdit, "1 Adams");
+    form.AddButton->click();
+    EXPECT_EQ(form.NaamList->topLevelItemCount(), 0);
+    EXPECT_EQ(form.NaamEdit->text(), "1 Adams");
+    EXPECT_EQ(form.NaamEdit->selectedText(), "1");
+
+    form.NaamEdit->setText("12 Smith J");
+    QTest::keyClick(form.NaamEdit, Qt::Key_Return);
+    EXPECT_TRUE(form.NaamEdit->text().isEmpty());
+    QTest::keyClicks(form.NaamEdit, "Botha P");
+    form.AddButton->click();
+    QTest::keyClicks(form.NaamEdit, "Venter B");
+    form.AddButton->click();
+    EXPECT_EQ(listRows(form.NaamList),
+              QList<QStringList>({{"12", "Smith J"}, {"", "Botha P"}, {"", "Venter B"}}));
+
+    EXPECT_FALSE(form.RemoveButton->isEnabled());
+    form.NaamList->setCurrentItem(form.NaamList->topLevelItem(2));
+    ASSERT_TRUE(form.RemoveButton->isEnabled());
+    fixture.prompt.queueAnswer(Answer::No);
+    form.RemoveButton->click();
+    EXPECT_EQ(form.NaamList->topLevelItemCount(), 3);
+    fixture.prompt.queueAnswer(Answer::Yes);
+    form.RemoveButton->click();
+    EXPECT_EQ(form.NaamList->topLevelItemCount(), 2);
+
+    form.VolgendeButton->click();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(employeeNumbers(fixture), QList<int>({1, 2, 3, 5, 12}));
+    EXPECT_EQ(rowsOf(fixture, "BSTAAT", "Nommer", 3), 1);
+    EXPECT_EQ(fixture.prompt.texts(),
+              QStringList({"Add names first", "Nommer 1 bestaan reeds", "Verwyder '' uit naamlys ?",
+                           "Verwyder '' uit naamlys ?"}));
+}
+
+TEST_F(AddEmployeeWizardTest, FailedFinishKeepsTheListAndWritesNoOne)
+{
+    TByvoegWizForm form(*fixture.session, *fixture.data);
+    toJobPage(form, true);
+    choose(form.PosList, "Klerk");
+    form.HoevEdit->setText("abc");
+    form.VolgendeButton->click();
+    ASSERT_EQ(page(form), "Name");
+    for (const char *name : {"12 Smith J", "Botha P"}) {
+        form.NaamEdit->setText(name);
+        form.AddButton->click();
+    }
+    form.VolgendeButton->click();
+
+    EXPECT_EQ(page(form), "Name");
+    EXPECT_EQ(fixture.prompt.texts(), QStringList({"'abc' is not a valid floating point value"}));
+    EXPECT_EQ(listRows(form.NaamList), QList<QStringList>({{"12", "Smith J"}, {"", "Botha P"}}));
+    EXPECT_TRUE(form.ProgressBar->isHidden());
+    EXPECT_EQ(employeeNumbers(fixture), QList<int>({1, 2, 5}));
+}
+
+} // namespace
+} // namespace velder

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -109,6 +110,22 @@ TEST(EmployeeFormShowTest, FromThePaySheetNeitherWalkNorAccountsAndButtonsHidden
             EXPECT_TRUE(button->isHidden());
         EXPECT_EQ(shown.windowTitle(), "VELDER LONE - EMPLOYEE INFORMATION");
     }
+}
+
+TEST_F(EmployeeFormTest, AFirstRowWithoutNumberGoesWhenTheFormShows)
+{
+    auto raw = fixture.openTable(QStringLiteral("AANSTEL")); // no record rules
+    raw->append();
+    raw->field("Aktief").setString(QStringLiteral("Aktief"));
+    raw->field("Van & voorletters").setString(QStringLiteral("Half enrolled"));
+    raw->post();
+    data.Table12.refresh();
+    data.Table12.first();
+    ASSERT_TRUE(data.Table12.field("Nommer").isNull());
+
+    TFormIndiens &shown = openForm();
+    EXPECT_EQ(shown.a1->text(), "1");
+    EXPECT_EQ(fixture.openTable(QStringLiteral("AANSTEL"))->recordCount(), 3);
 }
 
 TEST_F(EmployeeFormTest, EnglishCaptions)
@@ -271,6 +288,7 @@ TEST_F(EmployeeFormTest, RenderedForALook)
     data.Table12.field("Voorletters").setString(QStringLiteral("J"));
     data.Table12.field("Volle voorname").setString(QStringLiteral("Johan Pieter"));
     data.Table12.field("ID nommer").setString(QStringLiteral("8001015009087"));
+    data.Table12.field("Geboortedatum").setDate(QDate(1980, 1, 2));
     data.Table12.post();
     TFormIndiens &shown = openForm();
     shown.setWindowState(Qt::WindowNoState);

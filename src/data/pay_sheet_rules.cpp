@@ -12,8 +12,6 @@ namespace velder {
 
 namespace {
 
-const QString NotAuthorised = QStringLiteral("Ongemagtigde operasie - te lae wagwoord");
-
 // Deduction line j (1..10) pays off the balance of this number: 1 with 9, 2 with
 // 10, 3..10 with 1..8.
 int balanceOfDeduction(int line)
@@ -97,6 +95,13 @@ void keepClockCardNumber(TFormdata &data, Table &paySheet)
 
 } // namespace
 
+ongemagtig::ongemagtig() : Error(QStringLiteral("Ongemagtigde operasie - te lae wagwoord")) {}
+
+bool mayDeletePaySheetRows(int level)
+{
+    return level != 1 && level != 2 && level != 4;
+}
+
 PaySheetRow paySheetRowFrom(Table &paySheet)
 {
     PaySheetRow row;
@@ -167,9 +172,8 @@ void installPaySheetRules(TFormdata &data)
             pairDebts(table, *snapshot);
     });
     paySheet.setBeforeDelete([&data](Table &table) {
-        const int level = data.session().AccessLevel;
-        if (level == 1 || level == 2 || level == 4)
-            throw ongemagtig(NotAuthorised);
+        if (!mayDeletePaySheetRows(data.session().AccessLevel))
+            throw ongemagtig();
         keepClockCardNumber(data, table);
     });
     paySheet.setOnNewRecord([&data](Table &table) {

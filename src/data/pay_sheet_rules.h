@@ -10,11 +10,16 @@ namespace velder {
 class Table;
 class TFormdata;
 
-// Raised when a user whose access level may not delete pay-sheet rows tries to.
+// Raised when a user whose access level may not delete pay-sheet rows tries
+// to; made without a text it says "Ongemagtigde operasie - te lae wagwoord".
 class ongemagtig : public Error {
 public:
     using Error::Error;
+    ongemagtig();
 };
+
+// Levels 1, 2 and 4 may not delete pay-sheet rows.
+bool mayDeletePaySheetRows(int level);
 
 void installPaySheetRules(TFormdata &data);
 

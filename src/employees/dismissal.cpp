@@ -1,0 +1,133 @@
+// The steps of dismissing an employee.
+#include "employees/dismissal.h"
+
+#include "data/formdata.h"
+#include "data/pay_sheet_rules.h"
+#include "platform/db/table.h"
+#include "platform/db/transaction.h"
+#include "platform/prompt/prompt.h"
+#include "shell/scoped_open.h"
+#include "shell/session.h"
+
+namespace velder {
+
+namespace {
+
+const QString Active = QStringLiteral("Aktief");
+const QString Inactive = QStringLiteral("Onaktief");
+
+// The service-record view follows the master, so its last row is the
+// employee's current or latest period.
+void closeServicePeriod(Table &periods, int number, const DismissalChoice &choice)
+{
+    if (periods.isEmpty()) {
+        periods.append();
+        periods.field("Nommer").setInteger(number);
+    } else {
+        periods.last();
+        periods.edit();
+    }
+    periods.field("Ontslagdatum").setDate(choice.date);
+    periods.field("RedeVirOntslag").setString(choice.uifReason);
+    periods.field("EquityReason").setString(choice.equityReason);
+    periods.post();
+}
+
+void markMasterDismissed(Table &master, const DismissalChoice &choice)
+{
+    master.edit();
+    master.field("Datum ontslag").setDate(choice.date);
+    master.field("Diensstatus").setString(choice.uifReason);
+    master.field("Aktief").setString(Inactive);
+    master.field("Terminated").setBool(true);
+    master.post();
+}
+
+// While the pay sheet is open its current row is this employee's, since the
+// master follows it; finding the row by number deletes that same row, and
+// never another employee's.
+void deletePaySheetRow(Table &paySheet, int number)
+{
+    if (paySheet.locate({QStringLiteral("Nommer")}, {number}))
+        paySheet.deleteRecord();
+}
+
+void dismiss(Session &session, TFormdata &data, int number, const DismissalChoice &choice)
+{
+    const ScopedOpen periods(data.TableOntslag);
+    const ScopedOpen paySheet(data.Table16);
+    Transaction transaction(session.databases);
+    if (data.Table12.field("Aktief").asString() == Active) {
+        closeServicePeriod(data.TableOntslag, number, choice);
+        markMasterDismissed(data.Table12, choice);
+    }
+    deletePaySheetRow(data.Table16, number);
+    transaction.commit();
+}
+
+} // namespace
+
+const QStringList &uifTerminationReasons()
+{
+    static const QStringList reasons = {
+        QStringLiteral("02 = Deceased"),
+        QStringLiteral("03 = Retired"),
+        QStringLiteral("04 = Dismissed"),
+        QStringLiteral("05 = Contract expired"),
+        QStringLiteral("06 = Resigned"),
+        QStringLiteral("07 = Constructive dismissal"),
+        QStringLiteral("08 = Insolvency/Liquidation"),
+        QStringLiteral("09 = Maternity/Adoption"),
+        QStringLiteral("10 = Illness/Medical boarded"),
+        QStringLiteral("11 = Retrenched/Staff reduction"),
+        QStringLiteral("12 = Transfer to another Branch"),
+        QStringLiteral("13 = Absconded"),
+        QStringLiteral("14 = Business closed"),
+        QStringLiteral("15 = Death of Domestic Employer"),
+        QStringLiteral("16 = Voluntary severance package"),
+        QStringLiteral("17 = Reduced Work Time"),
+        QStringLiteral("18 = Commissioning Parental"),
+        QStringLiteral("19 = Parental Leave"),
+    };
+    return reasons;
+}
+
+const QStringList &equityTerminationReasons()
+{
+    static const QStringList reasons = {
+        QStringLiteral("Resignation"),
+        QStringLiteral("Non-renewal of contract"),
+        QStringLiteral("Operational requirement"),
+        QStringLiteral("Misconduct"),
+        QStringLiteral("Incapacity"),
+        QStringLiteral("Other"),
+    };
+    return reasons;
+}
+
+bool dismissEmployee(Session &session, TFormdata &data, const DismissalChoice &choice)
+{
+    Table &master = data.Table12;
+    const QString name = master.field("Van & voorletters").asString();
+    if (session.prompt.ask(name + QStringLiteral(" word ontslaan - is u seker? . Die persoon se "
+                                                 "betaallêer word verwyder en op onaktief gestel. "
+                                                 "Die ontslagdatum sal geag word as vandag se "
+                                                 "datum maar kan geredigeer word."),
+                           Buttons::YesNo) != Answer::Yes)
+        return false;
+    if (!mayDeletePaySheetRows(session.AccessLevel))
+        throw ongemagtig();
+    const int number = int(master.field("Nommer").asInteger());
+    try {
+        dismiss(session, data, number, choice);
+    } catch (...) {
+        // The rollback re-reads the views by place; the dialog still shows
+        // this employee, so the master goes back to him.
+        master.locate({QStringLiteral("Nommer")}, {number});
+        throw;
+    }
+    session.prompt.inform(name + QStringLiteral(" se betaallêer is verwyder"));
+    return true;
+}
+
+} // namespace velder

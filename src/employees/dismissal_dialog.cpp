@@ -1,0 +1,99 @@
+// The dismissal dialog's controls over dismissal.h.
+#include "employees/dismissal_dialog.h"
+
+#include "data/formdata.h"
+#include "employees/dismissal.h"
+#include "platform/forms/show_errors.h"
+#include "shell/session.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velder {
+
+namespace {
+
+QComboBox *unchosenList(const QStringList &items, QWidget *parent)
+{
+    auto *list = new QComboBox(parent);
+    list->addItems(items);
+    list->setCurrentIndex(-1);
+    return list;
+}
+
+} // namespace
+
+TFormOntslag::TFormOntslag(Session &session, TFormdata &data, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      session_(session), data_(data)
+{
+    setWindowTitle(QStringLiteral("Ontslag"));
+    Table &employee = data.Table12;
+    Nommer = new QLabel(employee.field("Nommer").asString(), this);
+    Naam = new QLabel(employee.field("Van & voorletters").asString(), this);
+    FotoKlein = new QLabel(this);
+    QPixmap photo;
+    if (photo.loadFromData(employee.field("FotoKlein").asBytes()))
+        FotoKlein->setPixmap(photo);
+    Diensstatus = new QLineEdit(employee.field("Diensstatus").asString(), this);
+    Diensstatus->setReadOnly(true);
+    ComboBox1 = unchosenList(uifTerminationReasons(), this);
+    DateTimePicker1 = new QDateEdit(QDate::currentDate(), this);
+    DateTimePicker1->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
+    DateTimePicker1->setCalendarPopup(true);
+    ComboBox2 = unchosenList(equityTerminationReasons(), this);
+    BitBtn1 = new QPushButton(QStringLiteral("&Ontslaan"), this);
+    BitBtn2 = new QPushButton(QStringLiteral("Uitgang sonder ontslag"), this);
+
+    auto *person = new QHBoxLayout;
+    person->addWidget(Nommer);
+    person->addWidget(Naam, 1);
+    person->addWidget(FotoKlein);
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("Huidige diensstatus vir elektroniese WVF deklarasie"),
+                 Diensstatus);
+    form->addRow(QStringLiteral("Nuwe diensstatus vir elektroniese WVF deklarasie"), ComboBox1);
+    form->addRow(QStringLiteral("Ontslag datum"), DateTimePicker1);
+    form->addRow(QStringLiteral("Equity dismissal reason"), ComboBox2);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(person);
+    layout->addLayout(form);
+    layout->addWidget(new QLabel(
+        QStringLiteral("A person should be dismissed only if his/her last period paid has "
+                       "been updated. "),
+        this));
+    layout->addLayout(buttons);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TFormOntslag::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TFormOntslag::BitBtn1Click()
+{
+    const DismissalChoice choice{DateTimePicker1->date(), ComboBox1->currentText(),
+                                 ComboBox2->currentText()};
+    showingErrors(session_.prompt, [&] {
+        if (dismissEmployee(session_, data_, choice))
+            accept();
+    });
+}
+
+void runDismissal(Session &session, TFormdata &data, QWidget *parent)
+{
+    TFormOntslag dialog(session, data, parent);
+    dialog.exec();
+}
+
+} // namespace velder

@@ -1,0 +1,187 @@
+// The service-record tools over the employee master and its periods.
+#include "employees/service_record.h"
+
+#include "data/formdata.h"
+#include "platform/db/table.h"
+#include "platform/db/transaction.h"
+#include "platform/error.h"
+#include "platform/prompt/prompt.h"
+#include "shell/builtin_logins.h"
+#include "shell/scoped_open.h"
+#include "shell/session.h"
+
+#include <QDate>
+#include <functional>
+
+namespace velder {
+
+namespace {
+
+const QString Active = QStringLiteral("Aktief");
+const QString Inactive = QStringLiteral("Onaktief");
+const QString Done = QStringLiteral("Done!");
+// Engagements before this date are taken for typing errors.
+const QDate EarliestEngagement(1950, 1, 1);
+
+bool isActive(Table &master)
+{
+    return master.field("Aktief").asString() == Active;
+}
+
+// Whether `date` lies before `other`, an empty date lying before every date.
+bool isBefore(const QDate &date, const QDate &other)
+{
+    if (!other.isValid())
+        return false;
+    return !date.isValid() || date < other;
+}
+
+bool technicianCodeTyped(Session &session)
+{
+    const auto typed = session.prompt.inputText(QStringLiteral("Input"),
+                                                QStringLiteral("Enter Pawsword"), {}, true);
+    return typed && BuiltinLogins(session.ProgramFolder).isTechnicianCode(*typed);
+}
+
+QString forEmployee(const char *text, int number)
+{
+    return QString::fromLatin1(text) + QString::number(number);
+}
+
+bool isDiscarded(const QDate &engaged, const QDate &dismissed)
+{
+    const bool undated = !engaged.isValid() && !dismissed.isValid();
+    return undated || (engaged.isValid() && engaged < EarliestEngagement);
+}
+
+// Checks the current employee's periods in their order, deleting the
+// discarded rows; the text of the first inconsistency, empty when none.
+QString checkPeriods(Table &periods, int number)
+{
+    QDate previousDismissal;
+    QDate lastDismissal;
+    int position = 0;
+    while (position < periods.recordCount()) {
+        periods.setRecNo(position);
+        const QDate engaged = periods.field("Indiensdatum").asDate();
+        const QDate dismissed = periods.field("Ontslagdatum").asDate();
+        previousDismissal = lastDismissal;
+        lastDismissal = dismissed;
+        if (isDiscarded(engaged, dismissed)) {
+            periods.deleteRecord();
+            continue;
+        }
+        if (engaged.isValid() && isBefore(engaged, previousDismissal))
+            return forEmployee("Employment start date is before previous dismissal date for "
+                               "employee ",
+                               number);
+        const bool lastRow = position == periods.recordCount() - 1;
+        if (!lastRow && !dismissed.isValid())
+            return forEmployee("Missing dismissal date for employee ", number);
+        if (!lastRow && !engaged.isValid())
+            return forEmployee("Missing employment start date for employee ", number);
+        ++position;
+    }
+    return {};
+}
+
+void clearLastDismissalWhereUnsound(Table &master, Table &periods)
+{
+    if (periods.isEmpty())
+        return;
+    periods.last();
+    const QDate dismissed = periods.field("Ontslagdatum").asDate();
+    if (!dismissed.isValid())
+        return;
+    const bool notAfterEngagement = !isBefore(master.field("Datum indiens").asDate(), dismissed);
+    if (notAfterEngagement || isActive(master)) {
+        periods.edit();
+        periods.field("Ontslagdatum").clear();
+        periods.post();
+    }
+}
+
+bool lastPeriodClosedSinceEngagement(Table &master, Table &periods)
+{
+    if (periods.isEmpty())
+        return false;
+    periods.last();
+    const QDate dismissed = periods.field("Ontslagdatum").asDate();
+    return dismissed.isValid() && !isBefore(dismissed, master.field("Datum indiens").asDate());
+}
+
+// Runs over the master in the order of "SNumeries", so that an employee
+// whose status changes keeps his place.
+void makeDismissedInactive(Session &session, TFormdata &data)
+{
+    Table &master = data.Table12;
+    Transaction transaction(session.databases);
+    for (master.first(); !master.eof(); master.next()) {
+        if (!isActive(master) || !lastPeriodClosedSinceEngagement(master, data.TableOntslag))
+            continue;
+        master.edit();
+        master.field("Aktief").setString(Inactive);
+        master.post();
+    }
+    transaction.commit();
+}
+
+// The tools behind the technician's code: `tool` runs over the master and
+// its periods, then "Done!" and the master's first record.
+void afterTechnicianCode(Session &session, TFormdata &data,
+                         const std::function<void(Table &master)> &tool)
+{
+    if (!technicianCodeTyped(session))
+        return;
+    const ScopedOpen employees(data.Table12);
+    const ScopedOpen periods(data.TableOntslag);
+    tool(data.Table12);
+    session.prompt.inform(Done);
+    data.Table12.first();
+}
+
+} // namespace
+
+void validateServiceDates(Session &session, TFormdata &data)
+{
+    Table &master = data.Table12;
+    const ScopedOpen employees(master);
+    const ScopedOpen periods(data.TableOntslag);
+    Transaction transaction(session.databases);
+    for (master.first(); !master.eof(); master.next()) {
+        const QString inconsistency =
+            checkPeriods(data.TableOntslag, int(master.field("Nommer").asInteger()));
+        if (!inconsistency.isEmpty()) {
+            transaction.commit(); // the rows deleted so far stay deleted
+            throw Error(inconsistency);
+        }
+    }
+    transaction.commit();
+    master.first();
+}
+
+void correctDismissalDates(Session &session, TFormdata &data)
+{
+    afterTechnicianCode(session, data, [&](Table &master) {
+        Transaction transaction(session.databases);
+        for (master.first(); !master.eof(); master.next())
+            clearLastDismissalWhereUnsound(master, data.TableOntslag);
+        transaction.commit();
+    });
+}
+
+void changeToInactiveIfDismissed(Session &session, TFormdata &data)
+{
+    afterTechnicianCode(session, data, [&](Table &master) {
+        master.setIndexName(QStringLiteral("SNumeries"));
+        try {
+            makeDismissedInactive(session, data);
+        } catch (...) {
+            master.setIndexName(QStringLiteral("Numeries"));
+            throw;
+        }
+        master.setIndexName(QStringLiteral("Numeries"));
+    });
+}
+
+} // namespace velder

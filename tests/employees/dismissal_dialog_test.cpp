@@ -1,0 +1,66 @@
+// The dismissal dialog offscreen: its texts, the lists with nothing chosen,
+// today's date, and "&Ontslaan" dismissing the current employee after Yes.
+#include "employees/dismissal_dialog.h"
+
+#include "employee_file_support.h"
+#include "service_periods.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+TEST(TFormOntslagTest, OntslaanDismissesTheCurrentEmployeeWithTheChosenReasons)
+{
+    PayrollFixture fixture;
+    addPeriods(fixture, {{2, QDate(2021, 1, 4), {}}});
+    {
+        auto master = storedEmployee(fixture, 2);
+        master->edit();
+        master->field("Diensstatus").setString(QStringLiteral("01 = Aktief"));
+        master->post();
+        auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+        paySheet->append();
+        paySheet->field("Nommer").setInteger(2);
+        paySheet->post();
+    }
+    TFormdata &data = *fixture.data;
+    data.Table12.open();
+    ASSERT_TRUE(data.Table12.locate({QStringLiteral("Nommer")}, {2}));
+
+    TFormOntslag dialog(*fixture.session, data);
+    EXPECT_EQ(dialog.windowTitle(), "Ontslag");
+    EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_EQ(dialog.Diensstatus->text(), "01 = Aktief");
+    EXPECT_TRUE(dialog.Diensstatus->isReadOnly());
+    EXPECT_EQ(dialog.ComboBox1->count(), 18);
+    EXPECT_EQ(dialog.ComboBox1->currentIndex(), -1);
+    EXPECT_EQ(dialog.ComboBox2->count(), 6);
+    EXPECT_EQ(dialog.ComboBox2->currentIndex(), -1);
+    EXPECT_EQ(dialog.DateTimePicker1->date(), QDate::currentDate());
+    EXPECT_EQ(dialog.BitBtn1->text(), "&Ontslaan");
+    EXPECT_EQ(dialog.BitBtn2->text(), "Uitgang sonder ontslag");
+
+    dialog.ComboBox1->setCurrentText(QStringLiteral("11 = Retrenched/Staff reduction"));
+    dialog.ComboBox2->setCurrentText(QStringLiteral("Operational requirement"));
+    dialog.DateTimePicker1->setDate(QDate(2026, 10, 15));
+    fixture.prompt.queueAnswer(Answer::Yes);
+    dialog.BitBtn1->click();
+
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(fixture.prompt.texts().last(), "Botha P se betaallêer is verwyder");
+    EXPECT_EQ(allPeriods(fixture),
+              QList<Period>({{2, QDate(2021, 1, 4), QDate(2026, 10, 15),
+                              "11 = Retrenched/Staff reduction", "Operational requirement"}}));
+    auto master = storedEmployee(fixture, 2);
+    EXPECT_EQ(master->field("Aktief").asString(), "Onaktief");
+    EXPECT_EQ(master->field("Datum ontslag").asDate(), QDate(2026, 10, 15));
+    EXPECT_TRUE(fixture.openTable(QStringLiteral("BSTAAT"))->isEmpty());
+}
+
+} // namespace
+} // namespace velder

@@ -100,7 +100,7 @@ void TFormIndiens::buildHeader()
     Navigator2->onPress(NavigatorButton::Last,
                         [this, &employees] { moveEmployee([&] { employees.last(); }); });
     Navigator3->onPress(NavigatorButton::Post, [this] {
-        run([this] { master_.post(); });
+        run([this] { postTyped(); });
         showCurrent();
     });
     Navigator3->onPress(NavigatorButton::Cancel, [this] { showCurrent(); });
@@ -223,13 +223,20 @@ void TFormIndiens::exitForm()
 
 void TFormIndiens::closeSteps()
 {
-    for (TableGridModel *grid : detailGrids_)
-        grid->post();
     for (ReferenceTableWidget *editor : referenceEditors_)
         editor->finish();
+    postTyped();
+    closeEmployeeFile(data_);
+}
+
+// Reading the record again drops what the grids and editors hold, so every
+// step that moves or rewrites the master posts it first.
+void TFormIndiens::postTyped()
+{
+    for (TableGridModel *grid : detailGrids_)
+        grid->post();
     jobs_.post();
     master_.post();
-    closeEmployeeFile(data_);
 }
 
 void TFormIndiens::blink()
@@ -257,14 +264,17 @@ void TFormIndiens::runHook(const EmployeeFormHook &hook, const QString &caption)
         notAvailable(caption);
         return;
     }
-    run([this] { master_.post(); });
+    run([this] { postTyped(); });
     hook(this);
     showCurrent();
 }
 
 void TFormIndiens::moveEmployee(const std::function<void()> &move)
 {
-    run([&] { master_.moveWith(move); });
+    run([&] {
+        postTyped();
+        master_.moveWith(move);
+    });
     showCurrent();
 }
 
@@ -282,7 +292,7 @@ void TFormIndiens::showCurrent()
 void TFormIndiens::BitBtn5Click()
 {
     run([this] {
-        master_.post();
+        postTyped();
         copyNamesToPaySheet(data_);
     });
 }
@@ -290,7 +300,7 @@ void TFormIndiens::BitBtn5Click()
 void TFormIndiens::BitBtn9Click()
 {
     run([this] {
-        master_.post();
+        postTyped();
         makePayFile(data_, ShowPayFileMessage);
     });
 }
@@ -300,7 +310,7 @@ void TFormIndiens::BitBtn9Click()
 void TFormIndiens::Createanewpayfileforcurrentemployee1Click()
 {
     run([this] {
-        master_.post();
+        postTyped();
         const ScopedOpen paySheetOpen(data_.Table16);
         try {
             buildPaySheetRow(data_);
@@ -314,7 +324,7 @@ void TFormIndiens::Createanewpayfileforcurrentemployee1Click()
 void TFormIndiens::CreateIrp5PaySheetsClick()
 {
     run([this] {
-        master_.post();
+        postTyped();
         createIrp5PaySheets(data_);
     });
     showCurrent();
@@ -323,7 +333,7 @@ void TFormIndiens::CreateIrp5PaySheetsClick()
 void TFormIndiens::ReappointClick()
 {
     run([this] {
-        master_.post();
+        postTyped();
         reappointEmployee(data_, ShowPayFileMessage);
     });
     showCurrent();
@@ -331,7 +341,7 @@ void TFormIndiens::ReappointClick()
 
 void TFormIndiens::AddEmployeeClick()
 {
-    run([this] { master_.post(); });
+    run([this] { postTyped(); });
     if (!canAddEmployee(data_))
         return;
     if (!hooks_.addEmployee) {
@@ -348,7 +358,7 @@ void TFormIndiens::AddEmployeeClick()
 void TFormIndiens::JobTitleChosen()
 {
     run([this] {
-        master_.post();
+        postTyped();
         changeJobTitle(data_, data_.Table12.field("Posbenaming").asString());
     });
     showCurrent();
@@ -357,7 +367,7 @@ void TFormIndiens::JobTitleChosen()
 void TFormIndiens::showOnlyActive(bool onlyActive)
 {
     run([&] {
-        master_.post();
+        postTyped();
         showOnlyActiveEmployees(data_.Table12, onlyActive);
     });
     showCurrent();
@@ -366,7 +376,7 @@ void TFormIndiens::showOnlyActive(bool onlyActive)
 void TFormIndiens::sortBy(const QString &indexName)
 {
     run([&] {
-        master_.post();
+        postTyped();
         data_.Table12.setIndexName(indexName);
     });
     showCurrent();
@@ -376,7 +386,7 @@ void TFormIndiens::searchById(const QString &text)
 {
     setUpdatesEnabled(false);
     run([&] {
-        master_.post();
+        postTyped();
         findEmployeeById(data_.Table12, text);
     });
     setUpdatesEnabled(true);
@@ -397,7 +407,7 @@ void TFormIndiens::ImportPhotoClick()
         return;
     }
     run([&] {
-        master_.post();
+        postTyped();
         storePhoto(data_.Table12, image);
     });
     showCurrent();
@@ -406,7 +416,7 @@ void TFormIndiens::ImportPhotoClick()
 void TFormIndiens::RemovePhotoClick()
 {
     run([this] {
-        master_.post();
+        postTyped();
         removePhoto(session_, data_.Table12);
     });
     showCurrent();

@@ -136,6 +136,7 @@ private:
     void activate();
     void exitForm();
     void closeSteps();
+    void postTyped();
     void blink();
     void runHook(const EmployeeFormHook &hook, const QString &caption);
     void notAvailable(const QString &caption);

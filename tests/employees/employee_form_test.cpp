@@ -5,6 +5,7 @@
 #include "employees/employee_file_gui.h"
 #include "employees/employee_form.h"
 #include "platform/forms/navigator_widget.h"
+#include "platform/forms/table_grid_model.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -126,6 +128,25 @@ TEST_F(EmployeeFormTest, AFirstRowWithoutNumberGoesWhenTheFormShows)
     TFormIndiens &shown = openForm();
     EXPECT_EQ(shown.a1->text(), "1");
     EXPECT_EQ(fixture.openTable(QStringLiteral("AANSTEL"))->recordCount(), 3);
+}
+
+TEST_F(EmployeeFormTest, PagingToTheNextEmployeePostsANoteBeingTyped)
+{
+    TFormIndiens &shown = openForm();
+    auto *notes = control("Ander")->findChild<QTableView *>();
+    ASSERT_NE(notes, nullptr);
+    auto *model = dynamic_cast<TableGridModel *>(notes->model());
+    const int row = model->appendRow();
+    const int subject = data.Table17.definition().fieldIndex(QStringLiteral("Onderwerp")).value();
+    ASSERT_TRUE(model->setData(model->index(row, subject), QStringLiteral("Laat"), Qt::EditRole));
+
+    QTest::keyClick(control("a2"), Qt::Key_PageDown);
+
+    EXPECT_EQ(shown.a1->text(), "2");
+    auto stored = fixture.openTable(QStringLiteral("AANSTEL1"));
+    ASSERT_EQ(stored->recordCount(), 1);
+    EXPECT_EQ(stored->field("Onderwerp").asString(), "Laat");
+    EXPECT_EQ(stored->field("Kloknr").asInteger(), 1);
 }
 
 TEST_F(EmployeeFormTest, EnglishCaptions)

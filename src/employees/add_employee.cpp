@@ -139,6 +139,9 @@ void writeMasterRecord(Table &employees, const NewEmployeeChoices &choices, cons
     employees.field("Aktief").setString(QStringLiteral("Aktief"));
     employees.field("Diensstatus").setString(QStringLiteral("01 = Aktief"));
     employees.field("UIFRedekode").setString(QStringLiteral("00 = Bydraer"));
+    // The master carries the start of the current employment too: the tax
+    // incentive and the dismissal tools read it from there.
+    employees.field("Datum indiens").setDate(choices.engaged);
     employees.field("Posbenaming").setString(choices.jobTitle);
     employees.field("Werksure").setFloat(terms.hours);
     employees.field("Uurtarief").setMoney(terms.tariff);

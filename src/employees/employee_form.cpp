@@ -30,6 +30,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -134,8 +135,15 @@ void TFormIndiens::buildBottom()
     DBText1->setFont(bold);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressCaption1 = new QLabel(this);
+    ProgressCaption1->setObjectName(QStringLiteral("ProgressCaption1"));
+    ProgressCaption2 = new QLabel(this);
+    ProgressCaption2->setObjectName(QStringLiteral("ProgressCaption2"));
+    showProgressCaptions({}, {});
     bottom->addWidget(DBText1, 2);
     bottom->addWidget(ProgressBar1, 1);
+    bottom->addWidget(ProgressCaption1);
+    bottom->addWidget(ProgressCaption2);
     // Buttons no entry shows; their captions come with the caption table.
     const auto button = [this, bottom](QPushButton *&target, const char *name,
                                        std::function<void()> action) {
@@ -151,6 +159,15 @@ void TFormIndiens::buildBottom()
     button(BitBtn8, "BitBtn8", [this] { runHook(hooks_.dismiss, BitBtn8->text()); });
     button(BitBtn9, "BitBtn9", [this] { BitBtn9Click(); });
     static_cast<QVBoxLayout *>(QDialog::layout())->addLayout(bottom);
+}
+
+void TFormIndiens::showProgressCaptions(const QString &employee, const QString &step)
+{
+    for (auto [caption, text] : {std::pair{ProgressCaption1, employee}, {ProgressCaption2, step}}) {
+        caption->setText(text);
+        caption->setVisible(!text.isEmpty());
+    }
+    repaint();
 }
 
 void TFormIndiens::showEvent(QShowEvent *event)
@@ -432,6 +449,15 @@ void TFormIndiens::EditOrRenameClick()
 void TFormIndiens::StatusEditClick()
 {
     StatusList->show();
+}
+
+void TFormIndiens::EditServiceTableClick()
+{
+    serviceGrid_->setEditable(true);
+    auto *view = findChild<QWidget *>(QStringLiteral("ServiceGrid"))->findChild<QTableView *>();
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    view->setPalette(palette);
 }
 
 void TFormIndiens::OtherInfoClick()

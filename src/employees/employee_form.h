@@ -62,6 +62,9 @@ public:
     // Bottom panel
     QLabel *DBText1; // IDGebore, blinking
     QProgressBar *ProgressBar1;
+    // The two progress captions of the group runs: the employee, then the step.
+    QLabel *ProgressCaption1;
+    QLabel *ProgressCaption2;
     QPushButton *BitBtn5;        // copy to the pay sheet
     QPushButton *BitBtn6;        // renumber all
     QPushButton *BitBtn7;        // renumber one
@@ -91,6 +94,8 @@ public:
     void AddEmployeeClick();
     void EditOrRenameClick();
     void StatusEditClick();
+    // "Edit Table": the service periods become editable, on white.
+    void EditServiceTableClick();
     void OtherInfoClick();
     void ImportPhotoClick();
     void RemovePhotoClick();
@@ -103,6 +108,8 @@ public:
     void moveEmployee(const std::function<void()> &move);
     // Shows the master's current record afresh in every control and grid.
     void showCurrent();
+    // Shows the two progress captions (hidden again with empty texts).
+    void showProgressCaptions(const QString &employee, const QString &step);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -155,6 +162,7 @@ private:
     };
     QList<LookUp> lookUps_;
     QList<TableGridModel *> detailGrids_;
+    TableGridModel *serviceGrid_ = nullptr;
     QList<ReferenceTableWidget *> referenceEditors_;
     TableModel *nameListModel_ = nullptr;
     RecordGridWidget *nameList_ = nullptr;

@@ -94,8 +94,13 @@ const MenuEntry NameEditEntries[] = {
 
 const MenuEntry ServiceEntries[] = {
     {"", "Service Dates Validation", nullptr, &H::serviceDatesValidation},
+    {"", "Edit Table", &F::EditServiceTableClick},
+    {"", "Export"},
+    {"", "Import"},
+    {"", "Import Procedure"},
     {"", "Corrections", nullptr, &H::serviceCorrections},
     {"", "Change to Inactive If Dismissed", nullptr, &H::changeToInactiveIfDismissed},
+    {"", "Edit Status", &F::StatusEditClick},
 };
 
 // Texts in the program's two languages; where only one is known it serves both.

@@ -179,6 +179,9 @@ void TFormIndiens::addServiceExtras(QWidget *page, QGridLayout *grid)
 {
     QWidget *periods = detailGrid(data_.TableOntslag, page);
     periods->setObjectName(QStringLiteral("ServiceGrid"));
+    // Read-only until "Edit Table".
+    serviceGrid_ = detailGrids_.last();
+    serviceGrid_->setEditable(false);
     periods->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(periods, &QWidget::customContextMenuRequested, this,
             [this, periods](const QPoint &at) { ServiceMenu->popup(periods->mapToGlobal(at)); });
@@ -216,10 +219,12 @@ QWidget *TFormIndiens::detailGrid(Table &table, QWidget *parent)
                                            NavigatorButton::Post, NavigatorButton::Cancel},
                                           box);
     navigator->onPress(NavigatorButton::Insert, [model, view] {
-        view->setCurrentIndex(model->index(model->appendRow(), 0));
+        if (model->editable())
+            view->setCurrentIndex(model->index(model->appendRow(), 0));
     });
     navigator->onPress(NavigatorButton::Delete, [this, model, view] {
-        run([&] { model->deleteRow(view->currentIndex().row()); });
+        if (model->editable())
+            run([&] { model->deleteRow(view->currentIndex().row()); });
     });
     navigator->onPress(NavigatorButton::Post, [this, model] { run([&] { model->post(); }); });
     navigator->onPress(NavigatorButton::Cancel, [model] { model->cancel(); });

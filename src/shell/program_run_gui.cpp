@@ -4,7 +4,7 @@
 #include "data/formdata.h"
 #include "employees/age_analysis_form.h"
 #include "employees/employee_file_gui.h"
-#include "employees/employee_form_hooks.h"
+#include "employees/employee_form_wiring_gui.h"
 #include "incentives/eti_form.h"
 #include "payrun/skuld_dialog.h"
 #include "platform/db/databases.h"
@@ -130,7 +130,7 @@ void ProgramRun::wirePayrollEntryForms()
         runSetupHub(session, *data, hooks, &form);
     });
     form.setEntryForm(QStringLiteral("ByvoegButton"), [this, &form] {
-        runEmployeeFile(session, *data, EmployeeFormHooks{}, &form);
+        runEmployeeFile(session, *data, employeeFormHooks(session, *data), &form);
     });
     form.setEntryForm(QStringLiteral("LoneButton"),
                       [this, payrollName] { runWageRun(session, *data, payrollName()); });

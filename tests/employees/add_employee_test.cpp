@@ -177,6 +177,7 @@ TEST_F(AddEmployeeTest, PersonIsWrittenWithTheChoicesTheJobAndAPayFile)
     EXPECT_DOUBLE_EQ(master->field("Werksure").asFloat(), 45);
     EXPECT_EQ(master->field("Uurtarief").asMoney(), rands("38.50"));
     EXPECT_DOUBLE_EQ(master->field("Verlofinkrement").asFloat(), 1.25);
+    EXPECT_EQ(master->field("Datum indiens").asDate(), QDate(2026, 3, 2));
 
     auto duties = fixture.openTable("PligVer");
     QStringList lines;

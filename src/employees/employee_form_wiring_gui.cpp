@@ -1,0 +1,64 @@
+// The employee form's hooks.
+#include "employees/employee_form_wiring_gui.h"
+
+#include "employees/add_employee_wizard_form.h"
+#include "employees/available_numbers_form.h"
+#include "employees/dismissal_dialog.h"
+#include "employees/employee_form.h"
+#include "employees/employee_search_form.h"
+#include "employees/removal_form.h"
+#include "employees/remove_inactive.h"
+#include "employees/service_record.h"
+#include "platform/forms/show_errors.h"
+#include "shell/session.h"
+
+namespace velder {
+
+namespace {
+
+using FormEntry = void (*)(Session &, TFormdata &, QWidget *);
+using RecordTool = void (*)(Session &, TFormdata &);
+
+EmployeeFormHook opening(Session &session, TFormdata &data, FormEntry entry)
+{
+    return [&session, &data, entry](QWidget *parent) { entry(session, data, parent); };
+}
+
+EmployeeFormHook runningWithErrorsShown(Session &session, TFormdata &data, RecordTool tool)
+{
+    return [&session, &data, tool](QWidget *) {
+        showingErrors(session.prompt, [&] { tool(session, data); });
+    };
+}
+
+// The walk names each employee and step in the form's two progress captions.
+void removeInactive(Session &session, TFormdata &data, QWidget *parent)
+{
+    auto *form = dynamic_cast<TFormIndiens *>(parent);
+    const auto shown = [form](const QString &employee, const QString &step) {
+        if (form)
+            form->showProgressCaptions(employee, step);
+    };
+    showingErrors(session.prompt, [&] { runRemoveInactive(session, data, shown); });
+    shown({}, {});
+}
+
+} // namespace
+
+EmployeeFormHooks employeeFormHooks(Session &session, TFormdata &data)
+{
+    EmployeeFormHooks hooks;
+    hooks.addEmployee = opening(session, data, runAddEmployeeWizard);
+    hooks.deleteEmployee = opening(session, data, runEmployeeRemoval);
+    hooks.search = opening(session, data, runEmployeeSearch);
+    hooks.dismiss = opening(session, data, runDismissal);
+    hooks.removeInactive = opening(session, data, removeInactive);
+    hooks.availableNumbers = opening(session, data, runAvailableNumbers);
+    hooks.serviceDatesValidation = runningWithErrorsShown(session, data, validateServiceDates);
+    hooks.serviceCorrections = runningWithErrorsShown(session, data, correctDismissalDates);
+    hooks.changeToInactiveIfDismissed =
+        runningWithErrorsShown(session, data, changeToInactiveIfDismissed);
+    return hooks;
+}
+
+} // namespace velder

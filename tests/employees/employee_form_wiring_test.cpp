@@ -1,0 +1,93 @@
+// The employee form with the employee file's own tools behind its entries:
+// the removal of inactive employees with its captions, and the service
+// periods' grid and menu.
+#include "employee_file_support.h"
+#include "employees/employee_file_gui.h"
+#include "employees/employee_form.h"
+#include "employees/employee_form_wiring_gui.h"
+
+#include <QAction>
+#include <QDate>
+#include <QLabel>
+#include <QTableView>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace velder {
+namespace {
+
+class EmployeeFormWiringTest : public ::testing::Test {
+protected:
+    EmployeeFormWiringTest()
+    {
+        tables.emplace(*fixture.data);
+        form = std::make_unique<TFormIndiens>(*fixture.session, *fixture.data,
+                                              employeeFormHooks(*fixture.session, *fixture.data));
+        form->show();
+    }
+
+    void trigger(const char *action)
+    {
+        auto *found = form->findChild<QAction *>(QString::fromLatin1(action));
+        ASSERT_NE(found, nullptr) << action;
+        found->trigger();
+    }
+
+    PayrollFixture fixture;
+    std::optional<EmployeeFileTables> tables;
+    std::unique_ptr<TFormIndiens> form;
+};
+
+TEST_F(EmployeeFormWiringTest, RemovingInactiveEmployeesFromTheGroupMenuLeavesNoCaptionShowing)
+{
+    for (int question = 0; question < 4; ++question)
+        fixture.prompt.queueAnswer(Answer::Yes);
+
+    trigger("Removeinactiveemployees1");
+
+    auto employees = fixture.openTable("AANSTEL");
+    EXPECT_FALSE(employees->locate({"Nommer"}, {5}));
+    EXPECT_TRUE(employees->locate({"Nommer"}, {1}));
+    EXPECT_EQ(fixture.prompt.texts().last(), "Voltooi");
+    EXPECT_EQ(form->ProgressCaption1->text(), "");
+    EXPECT_FALSE(form->ProgressCaption1->isVisibleTo(form.get()));
+    EXPECT_FALSE(form->ProgressCaption2->isVisibleTo(form.get()));
+}
+
+TEST_F(EmployeeFormWiringTest, ServiceValidationErrorsAreShownByTheForm)
+{
+    auto periods = fixture.openTable("Ontslag");
+    for (const QDate &engaged : {QDate(2020, 1, 6), QDate(2022, 3, 1)}) {
+        periods->append();
+        periods->field("Nommer").setInteger(1);
+        periods->field("Indiensdatum").setDate(engaged);
+        periods->post();
+    }
+
+    trigger("ServiceDatesValidation1");
+
+    EXPECT_EQ(fixture.prompt.texts(), QStringList({"Missing dismissal date for employee 1"}));
+}
+
+TEST_F(EmployeeFormWiringTest, ServicePeriodsAreReadOnlyUntilEditTable)
+{
+    auto *grid = form->findChild<QWidget *>("ServiceGrid");
+    ASSERT_NE(grid, nullptr);
+    auto *view = grid->findChild<QTableView *>();
+    auto *insert = grid->findChild<QToolButton *>("Insert");
+    ASSERT_NE(insert, nullptr);
+    const int rows = view->model()->rowCount();
+
+    insert->click();
+    EXPECT_EQ(view->model()->rowCount(), rows);
+    EXPECT_FALSE(view->model()->flags(view->model()->index(0, 2)) & Qt::ItemIsEditable);
+
+    trigger("EditTable1");
+    insert->click();
+    EXPECT_EQ(view->model()->rowCount(), rows + 1);
+    EXPECT_TRUE(view->model()->flags(view->model()->index(rows, 2)) & Qt::ItemIsEditable);
+}
+
+} // namespace
+} // namespace velder

@@ -72,7 +72,6 @@ void addServicePeriodFromToday(TFormdata &data)
     Table &periods = data.TableOntslag;
     Table &employee = data.Table12;
     const ScopedOpen periodsOpen(periods);
-    Transaction transaction(data.session().databases);
     periods.append();
     periods.field("Indiensdatum").setDate(QDate::currentDate());
     periods.post();
@@ -82,7 +81,6 @@ void addServicePeriodFromToday(TFormdata &data)
     employee.field("Diensstatus").setString(QStringLiteral("01 = Aktief"));
     employee.field("UIFRedekode").setString(QStringLiteral("00 = Bydraer"));
     employee.post();
-    transaction.commit();
 }
 
 } // namespace
@@ -159,9 +157,17 @@ void reappointEmployee(TFormdata &data, bool showPayFileMessage)
                                "word as vandag se datum maar kan geredigeer word."),
             Buttons::YesNo) != Answer::Yes)
         return;
-    if (employee.field("Aktief").asString() == Inactive)
-        addServicePeriodFromToday(data);
-    makePayFile(data, showPayFileMessage);
+    PayFileOutcome outcome;
+    {
+        // Active again only together with his pay file.
+        Transaction transaction(session.databases);
+        if (employee.field("Aktief").asString() == Inactive)
+            addServicePeriodFromToday(data);
+        outcome = writePayFile(data);
+        transaction.commit();
+    }
+    if (showPayFileMessage)
+        showPayFileOutcome(session, outcome);
 }
 
 void findEmployeeById(Table &employees, const QString &text)

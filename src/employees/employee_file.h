@@ -53,7 +53,7 @@ void changeJobTitle(TFormdata &data, const QString &job);
 
 // "&Reappoint current employee": after the question, an inactive employee
 // gets a service period from today and is active again; then the pay file
-// is made sure of.
+// is made sure of.  One transaction: a failure leaves him as he was.
 void reappointEmployee(TFormdata &data, bool showPayFileMessage);
 
 // Goes to the first employee whose ID number contains `text` (letters without

@@ -106,17 +106,6 @@ bool hasPaySheetRow(TFormdata &data, int number)
     return data.Table16.locate({QStringLiteral("Nommer")}, {number});
 }
 
-void showOutcome(Session &session, bool existed)
-{
-    if (existed)
-        session.prompt.error(pick(session.Eng, QStringLiteral("Daar bestaan reeds 'n betaallêer"),
-                                  QStringLiteral("A pay sheet already exists for this employee")));
-    else
-        session.prompt.inform(
-            pick(session.Eng, QStringLiteral("'n Nuwe betaallêer is geskep."),
-                 QStringLiteral("A new pay sheet has been created for this person")));
-}
-
 // Every account row in order: a zero balance for the employee where the
 // account has no row of his.
 void makeDebtBalances(TFormdata &data, int number)
@@ -174,11 +163,11 @@ void buildPaySheetRow(TFormdata &data)
     writePaySheetRow(data, Pay);
 }
 
-void makePayFile(TFormdata &data, bool showMessage)
+PayFileOutcome writePayFile(TFormdata &data)
 {
     Session &session = data.session();
     if (session.PaySheetOpen)
-        return;
+        return PayFileOutcome::PaySheetOpen;
     const int number = employeeNumber(data);
     const ScopedOpen paySheetOpen(data.Table16);
     Transaction transaction(session.databases);
@@ -187,8 +176,25 @@ void makePayFile(TFormdata &data, bool showMessage)
         buildPaySheetRow(data);
     makeDebtBalances(data, number);
     transaction.commit();
+    return existed ? PayFileOutcome::Existed : PayFileOutcome::Made;
+}
+
+void showPayFileOutcome(Session &session, PayFileOutcome outcome)
+{
+    if (outcome == PayFileOutcome::Existed)
+        session.prompt.error(pick(session.Eng, QStringLiteral("Daar bestaan reeds 'n betaallêer"),
+                                  QStringLiteral("A pay sheet already exists for this employee")));
+    else if (outcome == PayFileOutcome::Made)
+        session.prompt.inform(
+            pick(session.Eng, QStringLiteral("'n Nuwe betaallêer is geskep."),
+                 QStringLiteral("A new pay sheet has been created for this person")));
+}
+
+void makePayFile(TFormdata &data, bool showMessage)
+{
+    const PayFileOutcome outcome = writePayFile(data);
     if (showMessage)
-        showOutcome(session, existed);
+        showPayFileOutcome(data.session(), outcome);
 }
 
 void createIrp5PaySheets(TFormdata &data)

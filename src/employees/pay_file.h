@@ -9,15 +9,26 @@
 namespace velder {
 
 class TFormdata;
+struct Session;
 
 // Appends and posts the current employee's pay-sheet row, seeded from his
 // master record and the account cache (`AccountSetup`); the pay sheet's
 // unique key refuses a second row for him.
 void buildPaySheetRow(TFormdata &data);
 
-// Builds the pay-sheet row unless he has one, says which happened when
-// `showMessage` is set, and gives him a zero debt balance on every account
-// that has none for him.  One transaction.
+// What making the pay file found: no pay-sheet row (one was made), a row
+// already there, or the pay sheet screen open (nothing was made).
+enum class PayFileOutcome { Made, Existed, PaySheetOpen };
+
+// Builds the pay-sheet row unless he has one and gives him a zero debt
+// balance on every account that has none for him, in one transaction and
+// without a message.  Inside a caller's transaction it is part of that one.
+PayFileOutcome writePayFile(TFormdata &data);
+
+// "'n Nuwe betaallêer is geskep." or "Daar bestaan reeds 'n betaallêer".
+void showPayFileOutcome(Session &session, PayFileOutcome outcome);
+
+// writePayFile, then its outcome shown when `showMessage` is set.
 void makePayFile(TFormdata &data, bool showMessage);
 
 // Pay-sheet rows for the certificates: every employee without a row whose

@@ -4,9 +4,9 @@
 #include "data/formdata.h"
 #include "employees/add_employee.h"
 #include "new_employee_setup.h"
-#include "platform/db/query.h"
 #include "platform/error.h"
 #include "support/money_text.h"
+#include "table_lock.h"
 
 #include <gtest/gtest.h>
 
@@ -212,12 +212,7 @@ TEST_F(AddEmployeeTest, EarlierServicePeriodsOfTheNumberGiveWayToOneOpenPeriod)
 // an earlier service period under it is still there.
 TEST_F(AddEmployeeTest, FailureLeavesNoPartOfThePerson)
 {
-    Query lockDebts(*fixture.databases);
-    lockDebts.setDatabaseFolder(fixture.payrollFolder);
-    lockDebts.setSql(QStringLiteral("CREATE TRIGGER {db}.locked BEFORE INSERT ON SKULD1 "
-                                    "WHEN NEW.Klok = 8 BEGIN SELECT RAISE(ABORT, 'SKULD1 is "
-                                    "locked'); END"));
-    lockDebts.execute();
+    lockTable(fixture, "INSERT", "SKULD1", "NEW.Klok = 8");
     for (int number : {6, 7, 8})
         addServicePeriod(number, QDate(2019, 1, 7), QDate(2020, 6, 30));
     openMaster();

@@ -5,8 +5,8 @@
 
 #include "data/pay_sheet_rules.h"
 #include "employee_file_support.h"
-#include "platform/db/query.h"
 #include "service_periods.h"
+#include "table_lock.h"
 
 #include <gtest/gtest.h>
 
@@ -186,11 +186,7 @@ TEST_F(Dismissal, AUserWhoMayNotDeletePaySheetRowsIsRefusedBeforeAnythingChanges
 // him again.
 TEST_F(Dismissal, AFailingStepUndoesEverythingAndKeepsTheEmployee)
 {
-    Query refuse(*fixture.databases);
-    refuse.setDatabaseFolder(fixture.payrollFolder);
-    refuse.setSql(QStringLiteral("CREATE TRIGGER {db}.locked BEFORE DELETE ON BSTAAT "
-                                 "BEGIN SELECT RAISE(ABORT, 'BSTAAT is locked'); END"));
-    refuse.execute();
+    lockTable(fixture, "DELETE", "BSTAAT");
     chooseActiveEmployee(1);
     fixture.prompt.queueAnswer(Answer::Yes);
 

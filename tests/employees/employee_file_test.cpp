@@ -4,6 +4,8 @@
 #include "employee_file_support.h"
 #include "employees/employee_file.h"
 #include "employees/employee_file_gui.h"
+#include "platform/error.h"
+#include "table_lock.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
@@ -118,6 +120,23 @@ TEST_F(EmployeeFileTest, ReappointingAnInactiveEmployeeStartsAServicePeriodToday
     EXPECT_EQ(periods->field("Indiensdatum").asDate(), QDate::currentDate());
     EXPECT_TRUE(periods->field("Ontslagdatum").isNull());
     EXPECT_EQ(storedPaySheetRow(fixture, 5)->field("Nommer").asInteger(), 5);
+}
+
+TEST_F(EmployeeFileTest, ReappointmentThatCannotMakeThePayFileLeavesHimInactive)
+{
+    lockTable(fixture, "INSERT", "SKULD1");
+    loadAccountSetup(*fixture.session, data.Table1);
+    standOn(5);
+    fixture.prompt.queueAnswer(Answer::Yes);
+
+    EXPECT_THROW(reappointEmployee(data, true), Error);
+
+    EXPECT_EQ(fixture.prompt.texts().size(), 1);
+    const auto employee = storedEmployee(fixture, 5);
+    EXPECT_EQ(employee->field("Aktief").asString(), "Onaktief");
+    EXPECT_TRUE(employee->field("Datum indiens").isNull());
+    EXPECT_EQ(fixture.openTable(QStringLiteral("Ontslag"))->recordCount(), 0);
+    EXPECT_EQ(fixture.openTable(QStringLiteral("BSTAAT"))->recordCount(), 0);
 }
 
 TEST_F(EmployeeFileTest, ReappointingAnActiveEmployeeOnlyMakesSureOfThePayFile)

@@ -47,8 +47,9 @@ EmployeeFileTables::~EmployeeFileTables()
 {
     try {
         restoreOrder(data_);
-    } catch (const Error &) {
-        // The tables close all the same.
+    } catch (const Error &error) {
+        // Said, not raised: the tables close all the same.
+        data_.session().prompt.error(error.message());
     }
     data_.Query5.close();
 }

@@ -256,6 +256,18 @@ void TFormIndiens::postTyped()
     master_.post();
 }
 
+// Saves what was typed, or says why it cannot be saved and is false; an
+// entry then does not open over an unsaved record.
+bool TFormIndiens::savedTyped()
+{
+    bool saved = false;
+    run([&] {
+        postTyped();
+        saved = true;
+    });
+    return saved;
+}
+
 void TFormIndiens::blink()
 {
     QPalette palette = DBText1->palette();
@@ -281,7 +293,8 @@ void TFormIndiens::runHook(const EmployeeFormHook &hook, const QString &caption)
         notAvailable(caption);
         return;
     }
-    run([this] { postTyped(); });
+    if (!savedTyped())
+        return; // what was typed stays on the screen
     hook(this);
     showCurrent();
 }
@@ -358,8 +371,7 @@ void TFormIndiens::ReappointClick()
 
 void TFormIndiens::AddEmployeeClick()
 {
-    run([this] { postTyped(); });
-    if (!canAddEmployee(data_))
+    if (!savedTyped() || !canAddEmployee(data_))
         return;
     if (!hooks_.addEmployee) {
         notAvailable(QStringLiteral("&Add an employee"));

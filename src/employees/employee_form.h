@@ -144,6 +144,7 @@ private:
     void exitForm();
     void closeSteps();
     void postTyped();
+    bool savedTyped();
     void blink();
     void runHook(const EmployeeFormHook &hook, const QString &caption);
     void notAvailable(const QString &caption);

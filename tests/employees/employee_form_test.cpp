@@ -244,6 +244,27 @@ TEST_F(EmployeeFormTest, EntriesOpenTheirHookOrSayTheyAreNotAvailable)
     EXPECT_EQ(fixture.prompt.texts().back(), "Poste en / of werkspanne is nie opgestel nie.");
 }
 
+TEST_F(EmployeeFormTest, AnEntryDoesNotOpenWhileWhatWasTypedCannotBeSaved)
+{
+    int opened = 0;
+    EmployeeFormHooks hooks;
+    hooks.search = [&](QWidget *) { ++opened; };
+    openForm(hooks);
+    control<QLineEdit>("b3")->setText(QStringLiteral("4x"));
+    trigger("Zoom1");
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(control<QLineEdit>("b3")->text(), "4x");
+    EXPECT_EQ(fixture.prompt.shown().back().kind, ShownKind::Error);
+    const int errors = int(fixture.prompt.texts().size());
+    trigger("Addanemployee1");
+    EXPECT_EQ(fixture.prompt.texts().size(), errors + 1);
+    EXPECT_EQ(fixture.prompt.shown().back().kind, ShownKind::Error);
+
+    control<QLineEdit>("b3")->setText(QStringLiteral("40"));
+    trigger("Zoom1");
+    EXPECT_EQ(opened, 1);
+}
+
 TEST_F(EmployeeFormTest, EquityFlagsAreWritableOnlyAfterEdit)
 {
     TFormIndiens &shown = openForm();

@@ -9,6 +9,8 @@
 // and checked: a failure leaves no part of him behind.
 #pragma once
 
+#include "employees/employee_tables.h"
+
 #include <QDate>
 #include <QString>
 #include <array>
@@ -24,10 +26,6 @@ class TFormdata;
 // The employee master's order while the wizard is open, and afterwards.
 inline const QString ByNumberIndex = QStringLiteral("SNumeries");
 inline const QString BrowsingIndex = QStringLiteral("Numeries");
-
-// Employee numbers are small integers; the wizard hands out and accepts these.
-constexpr int LowestEmployeeNumber = 1;
-constexpr int HighestEmployeeNumber = 32767;
 
 // What the earlier pages chose; every person of one run shares it.
 struct NewEmployeeChoices {

@@ -1,25 +1,17 @@
 // The free employee numbers and their report.
 #include "employees/available_numbers.h"
 
+#include "employees/employee_tables.h"
 #include "platform/db/table.h"
 #include "platform/prompt/prompt.h"
 
-#include <limits>
-
 namespace velder {
-
-namespace {
-
-// Nommer is a 16-bit number: no employee carries a higher one.
-constexpr int HighestEmployeeNumber = std::numeric_limits<qint16>::max();
-
-} // namespace
 
 QStringList availableNumbers(Table &employees, int count)
 {
     QStringList numbers;
-    for (int candidate = 1; numbers.size() < count && candidate <= HighestEmployeeNumber;
-         ++candidate) {
+    for (int candidate = LowestEmployeeNumber;
+         numbers.size() < count && candidate <= HighestEmployeeNumber; ++candidate) {
         if (!employees.findKey({candidate}))
             numbers.append(QString::number(candidate));
     }

@@ -101,8 +101,8 @@ void TFormIndiens::buildHeader()
     Navigator2->onPress(NavigatorButton::Last,
                         [this, &employees] { moveEmployee([&] { employees.last(); }); });
     Navigator3->onPress(NavigatorButton::Post, [this] {
-        run([this] { postTyped(); });
-        showCurrent();
+        if (savedTyped())
+            showCurrent();
     });
     Navigator3->onPress(NavigatorButton::Cancel, [this] { showCurrent(); });
     Edit2 = new QLineEdit(this);
@@ -301,10 +301,9 @@ void TFormIndiens::runHook(const EmployeeFormHook &hook, const QString &caption)
 
 void TFormIndiens::moveEmployee(const std::function<void()> &move)
 {
-    run([&] {
-        postTyped();
-        master_.moveWith(move);
-    });
+    if (!savedTyped())
+        return; // what was typed stays on the screen
+    run([&] { master_.moveWith(move); });
     showCurrent();
 }
 

@@ -244,7 +244,7 @@ TEST_F(EmployeeFormTest, EntriesOpenTheirHookOrSayTheyAreNotAvailable)
     EXPECT_EQ(fixture.prompt.texts().back(), "Poste en / of werkspanne is nie opgestel nie.");
 }
 
-TEST_F(EmployeeFormTest, AnEntryDoesNotOpenWhileWhatWasTypedCannotBeSaved)
+TEST_F(EmployeeFormTest, NothingOpensOrMovesWhileWhatWasTypedCannotBeSaved)
 {
     int opened = 0;
     EmployeeFormHooks hooks;
@@ -259,6 +259,11 @@ TEST_F(EmployeeFormTest, AnEntryDoesNotOpenWhileWhatWasTypedCannotBeSaved)
     trigger("Addanemployee1");
     EXPECT_EQ(fixture.prompt.texts().size(), errors + 1);
     EXPECT_EQ(fixture.prompt.shown().back().kind, ShownKind::Error);
+    press(form->Navigator3, NavigatorButton::Post);
+    press(form->Navigator2, NavigatorButton::Next);
+    EXPECT_EQ(fixture.prompt.texts().size(), errors + 3);
+    EXPECT_EQ(control<QLineEdit>("b3")->text(), "4x");
+    EXPECT_EQ(form->a1->text(), "1");
 
     control<QLineEdit>("b3")->setText(QStringLiteral("40"));
     trigger("Zoom1");

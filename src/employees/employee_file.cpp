@@ -5,11 +5,13 @@
 #include "employees/pay_file.h"
 #include "platform/db/transaction.h"
 #include "platform/i18n/texts.h"
+#include "platform/ini/ini_file.h"
 #include "platform/prompt/prompt.h"
 #include "shell/scoped_open.h"
 #include "shell/session.h"
 
 #include <QDate>
+#include <QDir>
 
 namespace velder {
 
@@ -102,6 +104,12 @@ void deleteFirstRowWithoutNumber(Table &employees)
     employees.first();
     if (!employees.isEmpty() && employees.field("Nommer").isNull())
         employees.deleteRecord();
+}
+
+void tellFingerprintFinderThePayroll(const Session &session)
+{
+    IniFile(QDir(session.DataRoot).filePath(QStringLiteral("Finger.ini")))
+        .writeString(QStringLiteral("FIND"), QStringLiteral("DIR"), session.Stelsel);
 }
 
 void walkPaySheet(Session &session, Table &paySheet)

@@ -37,6 +37,10 @@ void showOnlyActiveEmployees(Table &employees, bool onlyActive);
 // interrupted enrolment: it goes when the form shows.
 void deleteFirstRowWithoutNumber(Table &employees);
 
+// The fingerprint finder reads the open payroll's name from the data root's
+// "Finger.ini", section FIND, key DIR.
+void tellFingerprintFinderThePayroll(const Session &session);
+
 // The pay sheet read once from its last row to its first under the progress
 // window "Open personeellêers".
 void walkPaySheet(Session &session, Table &paySheet);

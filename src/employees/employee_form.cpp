@@ -190,6 +190,8 @@ bool TFormIndiens::event(QEvent *event)
 void TFormIndiens::showSteps()
 {
     run([this] {
+        tellFingerprintFinderThePayroll(session_);
+        fingerprints_.emplace(data_.TableFPrints);
         deleteFirstRowWithoutNumber(data_.Table12);
         if (!session_.PaySheetOpen)
             walkPaySheet(session_, data_.Table16);

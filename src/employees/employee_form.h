@@ -12,11 +12,13 @@
 
 #include "employees/employee_form_hooks.h"
 #include "platform/forms/field_editors_gui.h"
+#include "shell/scoped_open.h"
 
 #include <QDialog>
 #include <QList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -164,6 +166,8 @@ private:
     QList<LookUp> lookUps_;
     QList<TableGridModel *> detailGrids_;
     TableGridModel *serviceGrid_ = nullptr;
+    // The employees' fingerprints, open while the form lives.
+    std::optional<ScopedOpen> fingerprints_;
     QList<ReferenceTableWidget *> referenceEditors_;
     TableModel *nameListModel_ = nullptr;
     RecordGridWidget *nameList_ = nullptr;

@@ -6,6 +6,7 @@
 #include "employees/employee_form.h"
 #include "platform/forms/navigator_widget.h"
 #include "platform/forms/table_grid_model.h"
+#include "platform/ini/ini_file.h"
 
 #include <QAction>
 #include <QApplication>
@@ -128,6 +129,17 @@ TEST_F(EmployeeFormTest, AFirstRowWithoutNumberGoesWhenTheFormShows)
     TFormIndiens &shown = openForm();
     EXPECT_EQ(shown.a1->text(), "1");
     EXPECT_EQ(fixture.openTable(QStringLiteral("AANSTEL"))->recordCount(), 3);
+}
+
+TEST_F(EmployeeFormTest, ShowingTellsTheFingerprintFinderThePayrollAndOpensTheFingerprints)
+{
+    openForm();
+    const IniFile finger(QDir(fixture.dataRoot).filePath(QStringLiteral("Finger.ini")));
+    EXPECT_EQ(finger.readString(QStringLiteral("FIND"), QStringLiteral("DIR")),
+              PayrollFixture::PayrollName);
+    EXPECT_TRUE(data.TableFPrints.isActive());
+    form.reset();
+    EXPECT_FALSE(data.TableFPrints.isActive());
 }
 
 TEST_F(EmployeeFormTest, PagingToTheNextEmployeePostsANoteBeingTyped)

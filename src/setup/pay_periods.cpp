@@ -2,6 +2,7 @@
 #include "setup/pay_periods.h"
 
 #include "platform/db/table.h"
+#include "platform/db/transaction.h"
 #include "platform/prompt/prompt.h"
 #include "shell/builtin_logins.h"
 #include "shell/session.h"
@@ -75,19 +76,22 @@ bool addNextPeriod(Prompt &prompt, Table &periods, Table &company)
     return true;
 }
 
-void setPeriodDate(Table &periods, Table &company, PeriodBoundary boundary, const QDate &date)
+void setPeriodDate(Databases &databases, Table &periods, Table &company, PeriodBoundary boundary,
+                   const QDate &date)
 {
     const auto fields = BoundaryFields[int(boundary)];
+    Transaction transaction(databases);
     periods.edit();
     if (periods.state() == DatasetState::Insert)
         periods.field("Periodenr").setInteger(1);
     periods.field(QLatin1String(fields[0])).setDate(date);
     periods.post();
-    if (!isCurrentPeriod(periods, company))
-        return;
-    company.edit();
-    company.field(QLatin1String(fields[1])).setDate(date);
-    company.post();
+    if (isCurrentPeriod(periods, company)) {
+        company.edit();
+        company.field(QLatin1String(fields[1])).setDate(date);
+        company.post();
+    }
+    transaction.commit();
 }
 
 void setCurrentPeriod(Table &periods, Table &company, int periodNumber)

@@ -14,6 +14,7 @@
 
 namespace velder {
 
+class Databases;
 class Prompt;
 class Table;
 struct Session;
@@ -30,8 +31,10 @@ bool addNextPeriod(Prompt &prompt, Table &periods, Table &company);
 
 enum class PeriodBoundary { Start, End };
 // Writes a picked date into the current period (period 1 on an empty table),
-// and into the company record when that period is the current one.
-void setPeriodDate(Table &periods, Table &company, PeriodBoundary boundary, const QDate &date);
+// and into the company record when that period is the current one; both or
+// neither.
+void setPeriodDate(Databases &databases, Table &periods, Table &company, PeriodBoundary boundary,
+                   const QDate &date);
 
 // Makes the period the company's current one, with its dates when it exists.
 void setCurrentPeriod(Table &periods, Table &company, int periodNumber);

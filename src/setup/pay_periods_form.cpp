@@ -183,7 +183,8 @@ void TFormPayPeriods::EditDatesClick()
 void TFormPayPeriods::dateCloseUp(int boundary, const QDate &date)
 {
     runSafely([this, boundary, date] {
-        setPeriodDate(data_.Table6, data_.Tablemagt, PeriodBoundary(boundary), date);
+        setPeriodDate(session_.databases, data_.Table6, data_.Tablemagt, PeriodBoundary(boundary),
+                      date);
     });
 }
 

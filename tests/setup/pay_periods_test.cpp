@@ -2,6 +2,7 @@
 // (the first period on an empty table), choosing the current period, and the
 // technician's code that unlocks the grid.
 #include "platform/db/table.h"
+#include "platform/error.h"
 #include "platform/ini/ini_file.h"
 #include "platform/secrets/password_hash.h"
 #include "setup/pay_periods.h"
@@ -119,7 +120,7 @@ TEST_F(PayPeriodsTest, PeriodLengthsByFrequency)
 
 TEST_F(PayPeriodsTest, PickingADateOnAnEmptyTableMakesPeriodOne)
 {
-    setPeriodDate(periods, company, PeriodBoundary::Start, {2026, 3, 1});
+    setPeriodDate(*fixture.databases, periods, company, PeriodBoundary::Start, {2026, 3, 1});
     ASSERT_EQ(periods.recordCount(), 1);
     EXPECT_EQ(periods.field("Periodenr").asInteger(), 1);
     EXPECT_EQ(periods.field("Opdateer").asString(), "NEE");
@@ -136,13 +137,25 @@ TEST_F(PayPeriodsTest, OnlyTheCurrentPeriodsDatesReachTheCompany)
     company.field("EPerDatum").setDate({2026, 3, 31});
     company.post();
     periods.setRecNo(1);
-    setPeriodDate(periods, company, PeriodBoundary::End, {2026, 4, 29});
+    setPeriodDate(*fixture.databases, periods, company, PeriodBoundary::End, {2026, 4, 29});
     EXPECT_EQ(periodAt(1).end, QDate(2026, 4, 29));
     EXPECT_EQ(company.field("EPerDatum").asDate(), QDate(2026, 3, 31));
 
     periods.setRecNo(0);
-    setPeriodDate(periods, company, PeriodBoundary::End, {2026, 3, 30});
+    setPeriodDate(*fixture.databases, periods, company, PeriodBoundary::End, {2026, 3, 30});
     EXPECT_EQ(company.field("EPerDatum").asDate(), QDate(2026, 3, 30));
+}
+
+TEST_F(PayPeriodsTest, ARefusedCompanyRecordLeavesTheCurrentPeriodsDateUnchanged)
+{
+    addPeriod({1, {2026, 3, 1}, {2026, 3, 31}});
+    company.setBeforePost([](Table &) { throw Error(QStringLiteral("refused")); });
+    periods.first();
+    EXPECT_THROW(
+        setPeriodDate(*fixture.databases, periods, company, PeriodBoundary::End, {2026, 3, 30}),
+        Error);
+    EXPECT_EQ(fixture.openTable(QStringLiteral("PERIODES"))->field("Einddatum").asDate(),
+              QDate(2026, 3, 31));
 }
 
 TEST_F(PayPeriodsTest, ChoosingTheCurrentPeriodTakesItsDates)

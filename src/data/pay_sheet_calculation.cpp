@@ -97,11 +97,11 @@ PaySheetFigures calculatePaySheet(const PaySheetRow &row, const PaySheetContext 
         figures.LeaveHrs += row.Hoev[i] * (context.hourAccounts[i] ? 1 : 0);
 
     if (context.labourCosting) {
-        double costing = 0;
+        Money costing;
         for (int i = 0; i < 10; ++i)
             if (context.costingAccounts[i])
-                costing += figures.Bedr[i].toDouble();
-        figures.CostingAmount = costing;
+                costing += figures.Bedr[i];
+        figures.CostingAmount = costing.toDouble();
     }
     return figures;
 }

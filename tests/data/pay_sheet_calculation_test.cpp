@@ -129,3 +129,20 @@ TEST(PaySheetCalculation, AbsenceFinalTariffLeaveHoursAndCosting)
     ASSERT_TRUE(figures.CostingAmount);
     EXPECT_DOUBLE_EQ(*figures.CostingAmount, 60);
 }
+
+TEST(PaySheetCalculation, CostingIsTheExactSumOfTheCostedLines)
+{
+    PaySheetRow row;
+    PaySheetContext context;
+    context.labourCosting = true;
+    for (int i = 0; i < 3; ++i) {
+        row.Hoev[i] = 1;
+        context.costingAccounts[i] = true;
+    }
+    row.Tarief[0] = rands("0.10");
+    row.Tarief[1] = rands("0.20");
+    row.Tarief[2] = rands("0.03");
+    const PaySheetFigures figures = calculatePaySheet(row, context);
+    ASSERT_TRUE(figures.CostingAmount);
+    EXPECT_EQ(*figures.CostingAmount, rands("0.33").toDouble());
+}

@@ -5,8 +5,6 @@
 #include "setup/payroll_settings_files.h"
 #include "shell/session.h"
 
-#include <QDir>
-
 namespace velder {
 
 namespace {
@@ -17,7 +15,6 @@ const QString AccountsSection = QStringLiteral("REKENINGE");
 const QString EarningAccountsFile = QStringLiteral("EarningAccounts.ini");
 const QString EarningsSection = QStringLiteral("Verdienste");
 const QString EtiSection = QStringLiteral("ETICol");
-const QString ResetSection = QStringLiteral("RESET");
 
 QString accountKey(int number)
 {
@@ -55,7 +52,7 @@ EtiHoursSetup readEtiHoursSetup(const Session &session)
     for (int key = 1; key <= int(setup.counted.size()); ++key)
         setup.counted[key - 1] = earnings.readBool(EarningsSection, QString::number(key), false);
     setup.hoursPerDay = inFolder(session.PayrollFolder, ResetFile)
-                            .readString(ResetSection, QStringLiteral("DEELTAL"), setup.hoursPerDay);
+                            .readString(ResetSection, DeeltalKey, setup.hoursPerDay);
     return setup;
 }
 
@@ -65,7 +62,7 @@ void saveEtiHoursSetup(const Session &session, const EtiHoursSetup &setup)
     for (int key = 1; key <= int(setup.counted.size()); ++key)
         earnings.writeBool(EarningsSection, QString::number(key), setup.counted[key - 1]);
     inFolder(session.PayrollFolder, ResetFile)
-        .writeString(ResetSection, QStringLiteral("DEELTAL"), setup.hoursPerDay);
+        .writeString(ResetSection, DeeltalKey, setup.hoursPerDay);
     inFolder(session.PayrollFolder, PieceWorkFile)
         .writeInteger(EtiSection, QStringLiteral("Option"), setup.option);
 }

@@ -8,13 +8,10 @@
 #include "shell/scoped_open.h"
 #include "shell/session.h"
 
-#include <QDir>
-
 namespace velder {
 
 namespace {
 
-const QString ResetSection = QStringLiteral("RESET");
 const QString OvertimeSection = QStringLiteral("OverTimeCalc");
 const QString RegisterSection = QStringLiteral("REGISTER");
 const QString ProcessFile = QStringLiteral("VERWERK.INI");
@@ -51,7 +48,7 @@ OvertimeSettings readOvertimeSettings(const QString &payrollFolder)
 {
     const IniFile reset = inFolder(payrollFolder, ResetFile);
     OvertimeSettings settings;
-    settings.factor = reset.readString(ResetSection, QStringLiteral("DEELTAL"));
+    settings.factor = reset.readString(ResetSection, DeeltalKey);
     settings.basis = int(timeWorkBases().indexOf(
         reset.readString(OvertimeSection, QStringLiteral("TimeWorkPaidPer"))));
     settings.hoursPerDay =
@@ -90,7 +87,7 @@ void saveOvertimeSettings(TFormdata &data, const QString &payrollFolder,
         transaction.commit();
     }
     IniFile reset = inFolder(payrollFolder, ResetFile);
-    reset.writeString(ResetSection, QStringLiteral("DEELTAL"), factor);
+    reset.writeString(ResetSection, DeeltalKey, factor);
     if (settings.basis >= 0)
         reset.writeString(OvertimeSection, QStringLiteral("TimeWorkPaidPer"),
                           timeWorkBases()[settings.basis]);

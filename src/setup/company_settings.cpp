@@ -7,12 +7,12 @@
 #include "platform/ini/ini_file.h"
 #include "platform/mail/mail_setup.h"
 #include "platform/prompt/prompt.h"
+#include "setup/accounts.h"
 #include "shell/program_settings.h"
 #include "shell/session.h"
 
 #include <QDir>
 #include <QFile>
-#include <functional>
 
 namespace velder {
 
@@ -26,21 +26,6 @@ QString programSetting(const QString &programFolder, const QString &section, con
 {
     return IniFile(QDir(programFolder).filePath(ProgramSettings::FileName))
         .readString(section, key, defaultValue);
-}
-
-// Goes to the company row, lets `write` change it and posts; a failure leaves
-// the row as it was.
-void changeCompanyRow(Table &company, const std::function<void(Table &)> &write)
-{
-    company.first();
-    company.edit();
-    try {
-        write(company);
-        company.post();
-    } catch (...) {
-        company.cancel();
-        throw;
-    }
 }
 
 } // namespace
@@ -109,15 +94,18 @@ void browseCompanyLogo(Session &session, Table &company)
     if (!file.open(QIODevice::ReadOnly))
         throw Error(QStringLiteral("%1: %2").arg(file.errorString(), *chosen));
     const QByteArray picture = file.readAll();
-    changeCompanyRow(company, [&](Table &row) { row.field("FirmaLogo").setBytes(picture); });
+    company.first();
+    editRow(company, [&] { company.field("FirmaLogo").setBytes(picture); });
 }
 
 void clearCompanyLogo(Session &session, Table &company)
 {
     if (session.prompt.ask(
             pick(session.Eng, QStringLiteral("Is u seker ?"), QStringLiteral("Are you sure ?")),
-            Buttons::YesNo) == Answer::Yes)
-        changeCompanyRow(company, [](Table &row) { row.field("FirmaLogo").clear(); });
+            Buttons::YesNo) != Answer::Yes)
+        return;
+    company.first();
+    editRow(company, [&] { company.field("FirmaLogo").clear(); });
 }
 
 void saveCompanyDialogSettings(const QString &programFolder, SecretStore &secrets,

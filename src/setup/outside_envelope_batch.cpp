@@ -58,6 +58,32 @@ void moveBalance(Table &paySheet, int account, Money debit, Money credit)
     paySheet.post();
 }
 
+// The batch rows of the account become debt transactions and balance moves in
+// one transaction; the numbers of the employees whose rows were kept.
+QStringList postRows(Databases &databases, Table &batch, Table &debts, Table &paySheet, int account,
+                     const QString &user)
+{
+    QStringList kept;
+    Transaction transaction(databases);
+    for (batch.first(); !batch.eof();) {
+        const qint64 number = batch.field(NumberField).asInteger();
+        const Money debit = batch.field(DebitField).asMoney();
+        const Money credit = batch.field(CreditField).asMoney();
+        if (!(debit + credit).isZero()) {
+            if (!paySheet.findKey({number})) {
+                kept << QString::number(number);
+                batch.next();
+                continue;
+            }
+            writeDebtTransaction(debts, batch, user);
+            moveBalance(paySheet, account, debit, credit);
+        }
+        batch.deleteRecord();
+    }
+    transaction.commit();
+    return kept;
+}
+
 } // namespace
 
 Filter paySheetNameFilter(const NameFilterChoice &choice)
@@ -130,24 +156,12 @@ void postBatch(TFormdata &data, int account, const QString &user)
     const bool nameFilterOn = paySheet.filtered();
     paySheet.setFiltered(false);
     QStringList kept;
-
-    Transaction transaction(session.databases);
-    for (batch.first(); !batch.eof();) {
-        const qint64 number = batch.field(NumberField).asInteger();
-        const Money debit = batch.field(DebitField).asMoney();
-        const Money credit = batch.field(CreditField).asMoney();
-        if (!(debit + credit).isZero()) {
-            if (!paySheet.findKey({number})) {
-                kept << QString::number(number);
-                batch.next();
-                continue;
-            }
-            writeDebtTransaction(debts, batch, user);
-            moveBalance(paySheet, account, debit, credit);
-        }
-        batch.deleteRecord();
+    try {
+        kept = postRows(session.databases, batch, debts, paySheet, account, user);
+    } catch (...) {
+        paySheet.setFiltered(nameFilterOn);
+        throw;
     }
-    transaction.commit();
     paySheet.setFiltered(nameFilterOn);
     if (!kept.isEmpty())
         session.prompt.warn(

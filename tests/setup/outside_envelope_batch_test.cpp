@@ -186,5 +186,25 @@ TEST_F(OutsideEnvelopeBatch, NameFilterSelectsThePaySheetRows)
     EXPECT_TRUE(data.Table16.filtered());
 }
 
+TEST_F(OutsideEnvelopeBatch, RefusedPostingChangesNothingAndKeepsTheNameFilter)
+{
+    addPaySheetRow(1, Money::fromRands(10));
+    addPaySheetRow(2, Money::fromRands(10));
+    addBatchRow(13, 1, Money(), Money::fromRands(4));
+    addBatchRow(13, 2, Money(), Money::fromRands(6));
+    data.Table16.setFilter(Filter::where("Nommer", Filter::Equal, 1));
+    data.Table16.setFiltered(true);
+    data.Table16.setBeforePost([](Table &row) {
+        if (row.field("Nommer").asInteger() == 2)
+            throw Error(QStringLiteral("refused"));
+    });
+    EXPECT_THROW(postBatch(data, 13, "Piet"), Error);
+    EXPECT_TRUE(data.Table16.filtered());
+    EXPECT_TRUE(fixture.openTable("SKULD2")->isEmpty());
+    EXPECT_EQ(fixture.openTable("BuiteBondel")->recordCount(), 2);
+    data.Table16.setFiltered(false);
+    EXPECT_EQ(balanceOf(1), Money::fromRands(10));
+}
+
 } // namespace
 } // namespace velder

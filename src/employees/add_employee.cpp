@@ -90,8 +90,7 @@ bool readsAsRegionalNumber(const QString &text)
 
 Terms readTerms(const NewEmployeeChoices &choices)
 {
-    return {floatFromText(orZero(choices.hours)),
-            Money::fromDouble(floatFromText(orZero(choices.tariff))),
+    return {floatFromText(orZero(choices.hours)), moneyFromText(orZero(choices.tariff)),
             floatFromText(orZero(choices.leaveIncrement))};
 }
 

@@ -38,13 +38,58 @@ void editRow(Table &table, const std::function<void()> &write)
     }
 }
 
+namespace {
+
+Error notAFloat(const QString &text)
+{
+    return Error(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+}
+
+// The whole rands in the locale's grouping, the decimals as plain digits;
+// the two are joined into Money's own text so that no double is involved.
+std::optional<Money> readRegionalAmount(const QLocale &locale, const QString &text)
+{
+    QString rest = text.trimmed();
+    QString sign;
+    for (const QString &minus : {locale.negativeSign(), QStringLiteral("-")}) {
+        if (rest.startsWith(minus)) {
+            sign = QStringLiteral("-");
+            rest = rest.mid(minus.size());
+            break;
+        }
+    }
+    const QString point = locale.decimalPoint();
+    const qsizetype at = rest.indexOf(point);
+    const QString whole = at < 0 ? rest : rest.left(at);
+    const QString decimals = at < 0 ? QString() : rest.mid(at + point.size());
+    QString rands;
+    if (!whole.isEmpty()) {
+        bool ok = false;
+        const qulonglong value = locale.toULongLong(whole, &ok);
+        if (!ok)
+            return std::nullopt;
+        rands = QString::number(value);
+    }
+    return Money::parse(QString(sign + rands + u'.' + decimals));
+}
+
+} // namespace
+
 double floatFromText(const QString &text)
 {
     bool ok = false;
     const double value = QLocale().toDouble(text.trimmed(), &ok);
     if (!ok)
-        throw Error(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        throw notAFloat(text);
     return value;
+}
+
+Money moneyFromText(const QString &text)
+{
+    const std::optional<Money> amount = readRegionalAmount(QLocale(), text);
+    if (!amount)
+        throw notAFloat(text);
+    return *amount;
 }
 
 int integerFromText(const QString &text)

@@ -4,6 +4,7 @@
 // the pay sheet takes the first twenty rows in index order as accounts 1..20.
 #pragma once
 
+#include "platform/money/money.h"
 #include "shell/session.h"
 
 #include <QString>
@@ -42,6 +43,9 @@ void editRow(Table &table, const std::function<void()> &write);
 // A number as typed, read with the computer's decimal separator; the
 // standard conversion error when the text is no number.
 double floatFromText(const QString &text);
+// An amount as typed, read exactly with the computer's decimal separator and
+// digit grouping (at most four decimals); the same conversion error otherwise.
+Money moneyFromText(const QString &text);
 int integerFromText(const QString &text);
 
 // The pay sheet's copy of the accounts (`AccountSetup`): all twenty from the

@@ -8,6 +8,7 @@
 #include "support/money_text.h"
 #include "table_lock.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 namespace velder {
@@ -190,6 +191,46 @@ TEST_F(AddEmployeeTest, PersonIsWrittenWithTheChoicesTheJobAndAPayFile)
     EXPECT_EQ(rowsOf(fixture, "BSTAAT", "Nommer", 7), 1);
     EXPECT_EQ(rowsOf(fixture, "SKULD1", "Klok", 7), AccountCount);
     EXPECT_TRUE(fixture.prompt.shown().empty());
+}
+
+// The tariff is read in the computer's notation without passing through a
+// floating value: every typed decimal is kept, and a fifth one is refused.
+TEST_F(AddEmployeeTest, TariffIsReadExactlyInTheComputersNotation)
+{
+    openMaster();
+    const struct {
+        QLocale::Language language;
+        const char *typed;
+        const char *tariff; // nothing when refused
+    } cases[] = {
+        {QLocale::C, "1234.5678", "1234.5678"},   {QLocale::C, "-0.5", "-0.50"},
+        {QLocale::C, "38.12345", nullptr},        {QLocale::English, "1,234.50", "1234.50"},
+        {QLocale::German, "1.234,56", "1234.56"}, {QLocale::German, "38,5", "38.50"},
+        {QLocale::German, "38.50", nullptr},
+    };
+    const struct RestoreLocale {
+        QLocale previous;
+        ~RestoreLocale() { QLocale::setDefault(previous); }
+    } restore;
+    int number = 10;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        QLocale::setDefault(QLocale(c.language));
+        NewEmployeeChoices choices = clerk();
+        choices.tariff = QString::fromLatin1(c.typed);
+        choices.leaveIncrement = QStringLiteral("1"); // the same in every notation
+        try {
+            SkryfRekord(*fixture.data, choices, ++number, "Smith J");
+            ASSERT_TRUE(c.tariff);
+            auto master = fixture.openTable("AANSTEL");
+            ASSERT_TRUE(master->locate({"Nommer"}, {number}));
+            EXPECT_EQ(master->field("Uurtarief").asMoney(), rands(c.tariff));
+        } catch (const Error &error) {
+            EXPECT_FALSE(c.tariff);
+            EXPECT_EQ(error.message(),
+                      QStringLiteral("'%1' is not a valid floating point value").arg(c.typed));
+        }
+    }
 }
 
 TEST_F(AddEmployeeTest, EarlierServicePeriodsOfTheNumberGiveWayToOneOpenPeriod)

@@ -5,6 +5,7 @@
 #include "employees/available_numbers.h"
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
+#include "shell/scoped_open.h"
 #include "shell/session.h"
 
 #include <QHBoxLayout>
@@ -62,13 +63,9 @@ void TFormAvailableNumbers::BitBtn1Click()
 
 void runAvailableNumbers(Session &session, TFormdata &data, QWidget *parent)
 {
-    const bool opened = !data.Table12.isActive();
-    if (opened)
-        data.Table12.open();
+    const ScopedOpen employees(data.Table12);
     TFormAvailableNumbers dialog(session, data, {}, parent);
     dialog.exec();
-    if (opened)
-        data.Table12.close();
 }
 
 } // namespace velder

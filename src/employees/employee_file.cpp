@@ -36,7 +36,7 @@ void copyJobTariff(TFormdata &data)
     Transaction transaction(data.session().databases);
     employee.edit();
     employee.field("Werksure").setFloat(job.field("Ure").asFloat());
-    employee.field("Uurtarief").setMoney(Money::fromDouble(job.field("Uurtarief").asFloat()));
+    employee.field("Uurtarief").setMoney(job.field("Uurtarief").asMoney());
     employee.post();
     if (paySheet.locate({QStringLiteral("Nommer")}, {employee.field("Nommer").asInteger()})) {
         paySheet.edit();

@@ -3,6 +3,7 @@
 #include "employees/add_employee.h"
 
 #include "data/formdata.h"
+#include "employees/employee_status.h"
 #include "employees/pay_file.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"
@@ -135,12 +136,7 @@ void writeMasterRecord(Table &employees, const NewEmployeeChoices &choices, cons
     employees.field("Van & voorletters").setString(name);
     employees.field("Taalvoorkeur").setString(choices.language);
     employees.field("Werkspan").setString(choices.workGroup);
-    employees.field("Aktief").setString(QStringLiteral("Aktief"));
-    employees.field("Diensstatus").setString(QStringLiteral("01 = Aktief"));
-    employees.field("UIFRedekode").setString(QStringLiteral("00 = Bydraer"));
-    // The master carries the start of the current employment too: the tax
-    // incentive and the dismissal tools read it from there.
-    employees.field("Datum indiens").setDate(choices.engaged);
+    markInService(employees, choices.engaged);
     employees.field("Posbenaming").setString(choices.jobTitle);
     employees.field("Werksure").setFloat(terms.hours);
     employees.field("Uurtarief").setMoney(terms.tariff);

@@ -3,6 +3,7 @@
 
 #include "data/formdata.h"
 #include "data/pay_sheet_rules.h"
+#include "employees/employee_status.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "platform/prompt/prompt.h"
@@ -12,9 +13,6 @@
 namespace velder {
 
 namespace {
-
-const QString Active = QStringLiteral("Aktief");
-const QString Inactive = QStringLiteral("Onaktief");
 
 // The service-record view follows the master, so its last row is the
 // employee's current or latest period.
@@ -38,7 +36,7 @@ void markMasterDismissed(Table &master, const DismissalChoice &choice)
     master.edit();
     master.field("Datum ontslag").setDate(choice.date);
     master.field("Diensstatus").setString(choice.uifReason);
-    master.field("Aktief").setString(Inactive);
+    master.field("Aktief").setString(InactiveEmployee);
     master.field("Terminated").setBool(true);
     master.post();
 }
@@ -57,7 +55,7 @@ void dismiss(Session &session, TFormdata &data, int number, const DismissalChoic
     const ScopedOpen periods(data.TableOntslag);
     const ScopedOpen paySheet(data.Table16);
     Transaction transaction(session.databases);
-    if (data.Table12.field("Aktief").asString() == Active) {
+    if (data.Table12.field("Aktief").asString() == ActiveEmployee) {
         closeServicePeriod(data.TableOntslag, number, choice);
         markMasterDismissed(data.Table12, choice);
     }

@@ -2,6 +2,7 @@
 #include "employees/employee_file.h"
 
 #include "data/formdata.h"
+#include "employees/employee_status.h"
 #include "employees/pay_file.h"
 #include "platform/db/transaction.h"
 #include "platform/i18n/texts.h"
@@ -16,9 +17,6 @@
 namespace velder {
 
 namespace {
-
-const QString Active = QStringLiteral("Aktief");
-const QString Inactive = QStringLiteral("Onaktief");
 
 void postPending(Table &table)
 {
@@ -78,10 +76,7 @@ void addServicePeriodFromToday(TFormdata &data)
     periods.field("Indiensdatum").setDate(QDate::currentDate());
     periods.post();
     employee.edit();
-    employee.field("Aktief").setString(Active);
-    employee.field("Datum indiens").setDate(QDate::currentDate());
-    employee.field("Diensstatus").setString(QStringLiteral("01 = Aktief"));
-    employee.field("UIFRedekode").setString(QStringLiteral("00 = Bydraer"));
+    markInService(employee, QDate::currentDate());
     employee.post();
 }
 
@@ -91,7 +86,7 @@ void showOnlyActiveEmployees(Table &employees, bool onlyActive)
 {
     postPending(employees);
     if (onlyActive) {
-        employees.setFilter(Filter::where(QStringLiteral("Aktief"), Filter::Equal, Active));
+        employees.setFilter(Filter::where(QStringLiteral("Aktief"), Filter::Equal, ActiveEmployee));
         employees.setFiltered(true);
     } else {
         employees.setFiltered(false);
@@ -169,7 +164,7 @@ void reappointEmployee(TFormdata &data, bool showPayFileMessage)
     {
         // Active again only together with his pay file.
         Transaction transaction(session.databases);
-        if (employee.field("Aktief").asString() == Inactive)
+        if (employee.field("Aktief").asString() == InactiveEmployee)
             addServicePeriodFromToday(data);
         outcome = writePayFile(data);
         transaction.commit();

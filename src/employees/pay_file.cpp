@@ -2,6 +2,7 @@
 #include "employees/pay_file.h"
 
 #include "data/formdata.h"
+#include "employees/employee_status.h"
 #include "platform/db/transaction.h"
 #include "platform/i18n/texts.h"
 #include "platform/prompt/prompt.h"
@@ -217,8 +218,8 @@ void createIrp5PaySheets(TFormdata &data)
         const QDate dismissed = lastDismissalDate(data.TableOntslag);
         if (dismissed.isValid() && dismissed <= yearStart)
             continue;
-        const bool inService = !dismissed.isValid() &&
-                               employees.field("Aktief").asString() != QStringLiteral("Onaktief");
+        const bool inService =
+            !dismissed.isValid() && employees.field("Aktief").asString() != InactiveEmployee;
         writePaySheetRow(data, inService ? Pay : DoNotPay);
     }
     transaction.commit();

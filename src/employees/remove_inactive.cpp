@@ -3,6 +3,7 @@
 
 #include "data/formdata.h"
 #include "employees/employee_removal.h"
+#include "employees/employee_status.h"
 #include "platform/prompt/prompt.h"
 #include "shell/scoped_open.h"
 #include "shell/session.h"
@@ -12,8 +13,6 @@
 namespace velder {
 
 namespace {
-
-const QString Inactive = QStringLiteral("Onaktief");
 
 const QString Questions[] = {
     QStringLiteral("Verwyder almal wat op onaktief gestel is? Hierdie prosedure moet slegs na "
@@ -35,7 +34,7 @@ QList<qint64> inactiveNumbers(Table &employees)
 {
     QList<qint64> numbers;
     for (employees.first(); !employees.eof(); employees.next())
-        if (employees.field("Aktief").asString() == Inactive)
+        if (employees.field("Aktief").asString() == InactiveEmployee)
             numbers.append(employees.field("Nommer").asInteger());
     return numbers;
 }

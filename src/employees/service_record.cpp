@@ -2,6 +2,7 @@
 #include "employees/service_record.h"
 
 #include "data/formdata.h"
+#include "employees/employee_status.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"
@@ -17,15 +18,13 @@ namespace velder {
 
 namespace {
 
-const QString Active = QStringLiteral("Aktief");
-const QString Inactive = QStringLiteral("Onaktief");
 const QString Done = QStringLiteral("Done!");
 // Engagements before this date are taken for typing errors.
 const QDate EarliestEngagement(1950, 1, 1);
 
 bool isActive(Table &master)
 {
-    return master.field("Aktief").asString() == Active;
+    return master.field("Aktief").asString() == ActiveEmployee;
 }
 
 // Whether `date` lies before `other`, an empty date lying before every date.
@@ -120,7 +119,7 @@ void makeDismissedInactive(Session &session, TFormdata &data)
         if (!isActive(master) || !lastPeriodClosedSinceEngagement(master, data.TableOntslag))
             continue;
         master.edit();
-        master.field("Aktief").setString(Inactive);
+        master.field("Aktief").setString(InactiveEmployee);
         master.post();
     }
     transaction.commit();

@@ -17,7 +17,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>
@@ -49,23 +48,6 @@ public:
         }
         return text;
     }
-};
-
-struct NavigatorButton {
-    const char *name;
-    const char *hint;
-    QStyle::StandardPixmap icon;
-};
-
-const NavigatorButton NavigatorButtons[] = {
-    {"First", "First record", QStyle::SP_MediaSkipBackward},
-    {"Prior", "Prior record", QStyle::SP_MediaSeekBackward},
-    {"Next", "Next record", QStyle::SP_MediaSeekForward},
-    {"Last", "Last record", QStyle::SP_MediaSkipForward},
-    {"Insert", "Insert record", QStyle::SP_FileDialogNewFolder},
-    {"Delete", "Delete record", QStyle::SP_TrashIcon},
-    {"Post", "Post edit", QStyle::SP_DialogApplyButton},
-    {"Cancel", "Cancel edit", QStyle::SP_DialogCancelButton},
 };
 
 } // namespace
@@ -123,42 +105,36 @@ TFormwagw::TFormwagw(Session &session, Table &users, Table &levels,
     goToRow(0);
 }
 
-QWidget *TFormwagw::makeNavigator()
+NavigatorWidget *TFormwagw::makeNavigator()
 {
-    auto *navigator = new QWidget(this);
-    auto *row = new QHBoxLayout(navigator);
-    row->setContentsMargins(0, 0, 0, 0);
-    const std::function<void()> actions[] = {
-        [this] { goToRow(0); },
-        [this] { goToRow(currentRow() - 1); },
-        [this] { goToRow(currentRow() + 1); },
-        [this] { goToRow(model_->rowCount() - 1); },
-        [this] { goToRow(model_->appendRow()); },
-        [this] {
-            const int row = currentRow();
-            if (row < 0)
-                return;
-            model_->deleteRow(row);
-            goToRow(row);
-        },
-        [this] { model_->post(); },
-        [this] {
-            const int row = currentRow();
-            model_->cancel();
-            goToRow(row);
-        },
+    const std::pair<NavigatorButton, std::function<void()>> actions[] = {
+        {NavigatorButton::First, [this] { goToRow(0); }},
+        {NavigatorButton::Prior, [this] { goToRow(currentRow() - 1); }},
+        {NavigatorButton::Next, [this] { goToRow(currentRow() + 1); }},
+        {NavigatorButton::Last, [this] { goToRow(model_->rowCount() - 1); }},
+        {NavigatorButton::Insert, [this] { goToRow(model_->appendRow()); }},
+        {NavigatorButton::Delete,
+         [this] {
+             const int row = currentRow();
+             if (row < 0)
+                 return;
+             model_->deleteRow(row);
+             goToRow(row);
+         }},
+        {NavigatorButton::Post, [this] { model_->post(); }},
+        {NavigatorButton::Cancel,
+         [this] {
+             const int row = currentRow();
+             model_->cancel();
+             goToRow(row);
+         }},
     };
-    for (std::size_t i = 0; i < std::size(NavigatorButtons); ++i) {
-        const NavigatorButton &navButton = NavigatorButtons[i];
-        auto *button = new QToolButton(navigator);
-        button->setObjectName(QString::fromLatin1(navButton.name));
-        button->setToolTip(QString::fromLatin1(navButton.hint));
-        button->setIcon(style()->standardIcon(navButton.icon));
-        connect(button, &QToolButton::clicked, this,
-                [this, action = actions[i]] { runSafely(action); });
-        row->addWidget(button);
-    }
-    row->addStretch();
+    QList<NavigatorButton> buttons;
+    for (const auto &entry : actions)
+        buttons.append(entry.first);
+    auto *navigator = new NavigatorWidget(buttons, this);
+    for (const auto &[which, action] : actions)
+        navigator->onPress(which, [this, action] { runSafely(action); });
     return navigator;
 }
 

@@ -6,6 +6,7 @@
 // a password; when none is given, the payroll is closed.
 #pragma once
 
+#include "platform/forms/navigator_widget.h"
 #include "shell/scoped_open.h"
 
 #include <QDialog>
@@ -33,7 +34,7 @@ public:
 
     UsersModel *model() const { return model_; }
 
-    QWidget *Navigator;
+    NavigatorWidget *Navigator;
     QTableView *Grid;
     QLabel *LevelLabel;
     QComboBox *LevelList;
@@ -46,7 +47,7 @@ public slots:
     void reject() override {}
 
 private:
-    QWidget *makeNavigator();
+    NavigatorWidget *makeNavigator();
     void OkButtonClick();
     void fillLevelList(Table &levels);
     void currentRowChanged(int current, int previous);

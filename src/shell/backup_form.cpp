@@ -5,6 +5,7 @@
 #include "platform/mail/mail_settings.h"
 #include "platform/prompt/prompt.h"
 #include "shell/backup_run.h"
+#include "shell/form_pieces_gui.h"
 #include "shell/help_links.h"
 #include "shell/payroll_folders.h"
 #include "shell/report_list_widget.h"
@@ -13,7 +14,6 @@
 
 #include <QDesktopServices>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,27 +30,6 @@
 namespace velder {
 
 namespace {
-
-// The hourglass for as long as the object lives.
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
-
-// The widget disabled for as long as the object lives.
-class Disabled {
-public:
-    explicit Disabled(QWidget &widget) : widget_(widget) { widget_.setEnabled(false); }
-    ~Disabled() { widget_.setEnabled(true); }
-    Disabled(const Disabled &) = delete;
-    Disabled &operator=(const Disabled &) = delete;
-
-private:
-    QWidget &widget_;
-};
 
 QPushButton *linkButton(QWidget *owner)
 {

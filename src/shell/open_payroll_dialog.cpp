@@ -7,6 +7,7 @@
 #include "platform/prompt/prompt.h"
 #include "shell/backup_places.h"
 #include "shell/backup_progress_form.h"
+#include "shell/form_pieces_gui.h"
 #include "shell/login_hooks_gui.h"
 #include "shell/main_window.h"
 #include "shell/report_list_widget.h"
@@ -136,9 +137,8 @@ void TOpenBoxdir::BitBtn2Click()
     const auto showing = [this](const QString &fileName, const std::function<void()> &restore) {
         TBackupProgressForm progress(this);
         progress.StelselLabel->setText(fileName);
-        setEnabled(false);
+        const Disabled disabled(*this);
         restore();
-        setEnabled(true);
     };
     if (!restoreAndReplace(session_, ticked(StelselList1), showing))
         BitBtn2->setEnabled(false);

@@ -3,24 +3,14 @@
 
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
+#include "shell/form_pieces_gui.h"
 #include "shell/not_built_yet.h"
 #include "shell/pay_run.h"
 #include "shell/session.h"
 
-#include <QCursor>
-#include <QGuiApplication>
-
 namespace velder {
 
 namespace {
-
-class HourGlass {
-public:
-    HourGlass() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~HourGlass() { QGuiApplication::restoreOverrideCursor(); }
-    HourGlass(const HourGlass &) = delete;
-    HourGlass &operator=(const HourGlass &) = delete;
-};
 
 class Flag {
 public:
@@ -41,7 +31,7 @@ void runPayRunEntry(Session &session, TFormdata &data, PayRunEntry entry,
     try {
         bool prepared = false;
         {
-            const HourGlass hourGlass;
+            const WaitCursor wait;
             prepared = prepareWageRun(session, data, entry);
         }
         if (prepared)

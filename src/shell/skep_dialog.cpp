@@ -6,6 +6,7 @@
 #include "platform/prompt/prompt.h"
 #include "setup/company_settings.h"
 #include "shell/create_payroll.h"
+#include "shell/form_pieces_gui.h"
 #include "shell/session.h"
 
 #include <QComboBox>
@@ -106,13 +107,6 @@ const PageField PageFields[] = {
     {4, "Bank adreslyn2", "Bankadres2"},
     {6, "Betaalperiode", "BetaalPeriode", &PayPeriods},
 };
-
-QLabel *wrappedLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    return label;
-}
 
 QLineEdit *passwordEdit(QWidget *parent)
 {

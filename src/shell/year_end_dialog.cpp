@@ -3,11 +3,11 @@
 
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
+#include "shell/form_pieces_gui.h"
 #include "shell/session.h"
 #include "shell/year_end.h"
 
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,17 +17,6 @@
 #include <QVBoxLayout>
 
 namespace velder {
-
-namespace {
-
-QLabel *wrappedLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    return label;
-}
-
-} // namespace
 
 TJaarafsDlg::TJaarafsDlg(Session &session, TFormdata &data, QWidget *parent)
     : QDialog(parent), session_(session), data_(data)
@@ -95,9 +84,11 @@ void TJaarafsDlg::BitBtn1Click()
         const auto period = confirmYearEnd(session_, data_, Edit1->text());
         if (!period)
             return;
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        const QStringList errors = performYearEnd(session_, data_, Edit1->text(), *period);
-        QGuiApplication::restoreOverrideCursor();
+        QStringList errors;
+        {
+            const WaitCursor wait;
+            errors = performYearEnd(session_, data_, Edit1->text(), *period);
+        }
         Memo1->setPlainText(errors.join(u'\n'));
     } catch (const Error &error) {
         session_.prompt.error(error.message());

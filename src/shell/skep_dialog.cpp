@@ -5,6 +5,7 @@
 #include "platform/i18n/texts.h"
 #include "platform/prompt/prompt.h"
 #include "setup/company_settings.h"
+#include "setup/pay_periods.h"
 #include "shell/create_payroll.h"
 #include "shell/form_pieces_gui.h"
 #include "shell/session.h"
@@ -36,12 +37,7 @@ const QStringList TabCaptions = {
 const QStringList TaxTables = {QStringLiteral("R.S.A."), QStringLiteral("Namibia"),
                                QStringLiteral("Swaziland")};
 const QStringList YesNo = {QStringLiteral("Ja"), QStringLiteral("Nee")};
-const QStringList PayPeriods = {
-    QStringLiteral("Jaarliks"),      QStringLiteral("Maandeliks"),
-    QStringLiteral("Vier Weekliks"), QStringLiteral("Drie Weekliks"),
-    QStringLiteral("Twee Weekliks"), QStringLiteral("Weekliks"),
-    QStringLiteral("Daagliks"),
-};
+const QStringList PayPeriods = payFrequencies();
 const QStringList Banks = {
     QStringLiteral("ABN Amro Bank"),
     QStringLiteral("ABSA Bank"),

@@ -18,14 +18,6 @@ namespace {
 
 const QString GeneratedReference = QStringLiteral("GEGENEREER");
 
-std::unique_ptr<Table> openIn(Databases &databases, const QString &folder, const QString &name)
-{
-    auto table = std::make_unique<Table>(databases, name);
-    table->setDatabaseFolder(folder);
-    table->open();
-    return table;
-}
-
 // Looks at every row once and deletes those `doomed` picks.
 void deleteRowsWhere(Table &table, Progress &progress, const std::function<bool(Table &)> &doomed)
 {
@@ -59,7 +51,7 @@ void deletePostedPeriod(TFormdata &data, int number)
 
 QList<PeriodChoice> periodChoices(Databases &databases, const QString &payrollFolder)
 {
-    const auto periods = openIn(databases, payrollFolder, QStringLiteral("PERIODES"));
+    const auto periods = openTableIn(databases, payrollFolder, QStringLiteral("PERIODES"));
     QList<PeriodChoice> choices;
     for (periods->first(); !periods->eof(); periods->next())
         choices.append({int(periods->field("Periodenr").asInteger()),
@@ -96,11 +88,12 @@ bool deletePeriod(Session &session, TFormdata &data, const std::optional<PeriodC
     std::unique_ptr<Table> history, debts, leave;
     int rows = 0;
     if (parts.history)
-        rows += (history = openIn(databases, folder, QStringLiteral("Trsaksie")))->recordCount();
+        rows +=
+            (history = openTableIn(databases, folder, QStringLiteral("Trsaksie")))->recordCount();
     if (parts.transactions)
-        rows += (debts = openIn(databases, folder, QStringLiteral("SKULD2")))->recordCount();
+        rows += (debts = openTableIn(databases, folder, QStringLiteral("SKULD2")))->recordCount();
     if (parts.leave)
-        rows += (leave = openIn(databases, folder, QStringLiteral("LEAVE")))->recordCount();
+        rows += (leave = openTableIn(databases, folder, QStringLiteral("LEAVE")))->recordCount();
     progress.setMaximum(rows);
 
     Transaction transaction(databases);

@@ -42,14 +42,6 @@ bool isValidName(const QString &name)
            std::all_of(name.begin(), name.end(), isPayrollNameCharacter);
 }
 
-std::unique_ptr<Table> openIn(Databases &databases, const QString &folder, const QString &tableName)
-{
-    auto table = std::make_unique<Table>(databases, tableName);
-    table->setDatabaseFolder(folder);
-    table->open();
-    return table;
-}
-
 // Edits the first row (starting one in an empty table), lets `write` fill it
 // and posts; a failure leaves the table browsing as it was.
 void writeFirstRow(Table &table, const std::function<void(Table &)> &write)
@@ -70,7 +62,7 @@ void writeFirstRow(Table &table, const std::function<void(Table &)> &write)
 
 void writeAccessLevels(Databases &databases, const QString &folder)
 {
-    const auto levels = openIn(databases, folder, LevelsTable);
+    const auto levels = openTableIn(databases, folder, LevelsTable);
     if (levels->isEmpty())
         appendAccessLevels(*levels);
 }
@@ -80,7 +72,7 @@ void writeAccessLevels(Databases &databases, const QString &folder)
 void writeFirstUser(Databases &databases, const QString &folder, const NewPayroll &payroll)
 {
     constexpr int Highest = BuiltinLogins::AdministratorLevel;
-    const auto users = openIn(databases, folder, UsersTable);
+    const auto users = openTableIn(databases, folder, UsersTable);
     bool otherHasHighest = false;
     for (users->first(), users->next(); !users->eof(); users->next())
         otherHasHighest = otherHasHighest || users->field("Toegang").asInteger() == Highest;
@@ -94,7 +86,7 @@ void writeFirstUser(Databases &databases, const QString &folder, const NewPayrol
 
 void writeFirstPeriod(Databases &databases, const QString &folder, const NewPayroll &payroll)
 {
-    const auto periods = openIn(databases, folder, PeriodsTable);
+    const auto periods = openTableIn(databases, folder, PeriodsTable);
     periods->append();
     periods->field("Periodenr").setInteger(1);
     periods->field("Begindatum").setDate(payroll.firstDay);

@@ -577,4 +577,13 @@ void Table::resyncAfterRollback()
     moveTo(qMin(fallback, recordCount() - 1));
 }
 
+std::unique_ptr<Table> openTableIn(Databases &databases, const QString &folder,
+                                   const QString &tableName)
+{
+    auto table = std::make_unique<Table>(databases, tableName);
+    table->setDatabaseFolder(folder);
+    table->open();
+    return table;
+}
+
 } // namespace velder

@@ -196,4 +196,8 @@ private:
     int rollbackListener_ = 0;
 };
 
+// A view of the payroll table `tableName` in `folder`, opened.
+std::unique_ptr<Table> openTableIn(Databases &databases, const QString &folder,
+                                   const QString &tableName);
+
 } // namespace velder

@@ -4,6 +4,7 @@
 #include "platform/db/table.h"
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
+#include "shell/rounding.h"
 
 namespace velder {
 
@@ -19,6 +20,8 @@ QString shownText(Field field, GridColumn::Shown shown)
     case GridColumn::Shown::Date:
         return field.asDate().toString(GridDateFormat);
     case GridColumn::Shown::TwoDecimals:
+        if (field.type() == FieldType::Money)
+            return RoundCents(field.asMoney()).toString(2);
         return QString::number(field.asFloat(), 'f', 2);
     default:
         return field.asString();
@@ -81,7 +84,7 @@ QVariant TableModel::headerData(int section, Qt::Orientation orientation, int ro
 Qt::ItemFlags TableModel::flags(const QModelIndex &index) const
 {
     const Qt::ItemFlags flags = QAbstractTableModel::flags(index);
-    return editable() ? flags | Qt::ItemIsEditable : flags;
+    return editable() && index.isValid() ? flags | Qt::ItemIsEditable : flags;
 }
 
 bool TableModel::setData(const QModelIndex &index, const QVariant &value, int role)

@@ -21,6 +21,7 @@ class Prompt;
 class Table;
 
 struct GridColumn {
+    // TwoDecimals: a Money field rounded to cents by RoundCents, a number as it rounds.
     enum class Shown { Text, Date, TwoDecimals };
 
     QString field;

@@ -18,45 +18,59 @@ const QString NoTaxTablesChosen =
 namespace {
 
 struct Bracket1997 {
-    double from;
-    double less;
+    Money from;
+    Money less;
     double ratePercent;
-    double plus;
+    Money plus;
 };
+
+// Whole rands.
+constexpr Money R(qint64 rands)
+{
+    return Money::fromRands(rands);
+}
 
 // Highest bracket first; the last one applies below every threshold.
 constexpr Bracket1997 SouthAfrica[] = {
-    {300001, 300000, 40, 86000}, {230001, 230000, 38, 59400}, {180001, 180000, 35, 41900},
-    {130001, 130000, 30, 26900}, {80001, 80000, 25, 14400},   {0, 0, 18, 0},
+    {R(300001), R(300000), 40, R(86000)}, {R(230001), R(230000), 38, R(59400)},
+    {R(180001), R(180000), 35, R(41900)}, {R(130001), R(130000), 30, R(26900)},
+    {R(80001), R(80000), 25, R(14400)},   {R(0), R(0), 18, R(0)},
 };
 constexpr Bracket1997 Swaziland[] = {
-    {75001, 75000, 33, 14850},
-    {60001, 60000, 30, 10350},
-    {45001, 45000, 25, 6600},
-    {30001, 30000, 20, 3600},
-    {0, 0, 12, 0},
+    {R(75001), R(75000), 33, R(14850)},
+    {R(60001), R(60000), 30, R(10350)},
+    {R(45001), R(45000), 25, R(6600)},
+    {R(30001), R(30000), 20, R(3600)},
+    {R(0), R(0), 12, R(0)},
 };
 constexpr Bracket1997 Namibia[] = {
-    {200001, 200000, 35, 56000},
-    {80001, 80000, 34.5, 14600},
-    {40001, 40000, 29.5, 2800},
-    {24001, 24000, 17.5, 0},
-    {0, 0, 0, 0},
+    {R(200001), R(200000), 35, R(56000)},
+    {R(80001), R(80000), 34.5, R(14600)},
+    {R(40001), R(40000), 29.5, R(2800)},
+    {R(24001), R(24000), 17.5, R(0)},
+    {R(0), R(0), 0, R(0)},
 };
+
+constexpr Money SouthAfricaRebate = R(6300);
+constexpr Money SouthAfricaRebateFrom65 = R(4500);
+constexpr Money SwazilandRebate = R(2400);
 
 double taxOn(std::span<const Bracket1997> brackets, double income)
 {
-    const auto bracket = std::find_if(brackets.begin(), brackets.end() - 1,
-                                      [income](const Bracket1997 &b) { return income >= b.from; });
-    return (income - bracket->less) * bracket->ratePercent / 100 + bracket->plus;
+    const auto bracket =
+        std::find_if(brackets.begin(), brackets.end() - 1,
+                     [income](const Bracket1997 &b) { return income >= b.from.toDouble(); });
+    return (income - bracket->less.toDouble()) * bracket->ratePercent / 100 +
+           bracket->plus.toDouble();
 }
 
 double annualTax1997(const QString &belastingTabelle, double income, double age)
 {
     if (belastingTabelle == u"R.S.A.")
-        return taxOn(SouthAfrica, income) - 6300 - (age >= 65 ? 4500 : 0);
+        return taxOn(SouthAfrica, income) - SouthAfricaRebate.toDouble() -
+               (age >= 65 ? SouthAfricaRebateFrom65.toDouble() : 0);
     if (belastingTabelle == u"Swaziland")
-        return taxOn(Swaziland, income) - 2400;
+        return taxOn(Swaziland, income) - SwazilandRebate.toDouble();
     return taxOn(Namibia, income);
 }
 

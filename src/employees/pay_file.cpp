@@ -6,6 +6,7 @@
 #include "platform/db/transaction.h"
 #include "platform/i18n/texts.h"
 #include "platform/prompt/prompt.h"
+#include "setup/accounts.h"
 #include "shell/scoped_open.h"
 #include "shell/session.h"
 
@@ -15,8 +16,7 @@ namespace velder {
 
 namespace {
 
-constexpr int EarningLines = 10;
-constexpr int DeductionLines = 10;
+constexpr int DeductionLines = AccountCount - EarningAccountCount;
 
 QString numbered(const char *prefix, int line)
 {
@@ -42,7 +42,7 @@ void copyFromEmployee(Table &paySheet, Table &employee, const QString &payMark)
 
 void seedEarningLines(Table &paySheet, Table &employee, const Session &session)
 {
-    for (int line = 1; line <= EarningLines; ++line) {
+    for (int line = 1; line <= EarningAccountCount; ++line) {
         const AccountSettings &account = session.AccountSetup[line - 1];
         paySheet.field(numbered("Vas", line)).setInteger(account.resetMode);
         paySheet.field(numbered("Hoev", line)).setFloat(0);
@@ -56,7 +56,7 @@ void seedEarningLines(Table &paySheet, Table &employee, const Session &session)
 void seedDeductionLines(Table &paySheet, const Session &session)
 {
     for (int line = 1; line <= DeductionLines; ++line) {
-        const AccountSettings &account = session.AccountSetup[EarningLines + line - 1];
+        const AccountSettings &account = session.AccountSetup[EarningAccountCount + line - 1];
         paySheet.field(numbered("A_Vas", line)).setInteger(account.resetMode);
         paySheet.field(numbered("Bedrag", line)).setMoney(Money());
         paySheet.field(numbered("ABeskr", line)).setString(account.name);
@@ -85,11 +85,11 @@ void seedIndicatorsAndClearingNumbers(Table &paySheet, Table &accounts)
     const ScopedOpen accountsOpen(accounts);
     for (accounts.first(); !accounts.eof(); accounts.next()) {
         const int number = accounts.field("No").asInteger();
-        if (number >= 1 && number <= EarningLines)
+        if (isEarningAccount(number))
             paySheet.field(numbered("Ind", number))
                 .setString(accounts.field("Indikator").asString());
-        else if (number > EarningLines && number <= EarningLines + DeductionLines)
-            paySheet.field(numbered("Klaring", number - EarningLines))
+        else if (number > EarningAccountCount && number <= AccountCount)
+            paySheet.field(numbered("Klaring", number - EarningAccountCount))
                 .setString(accounts.field("Klaringno").asString());
     }
 }

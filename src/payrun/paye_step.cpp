@@ -4,6 +4,7 @@
 
 #include "platform/db/table.h"
 #include "platform/taxtables/tax_exchange.h"
+#include "setup/pay_periods.h"
 #include "shell/rounding.h"
 
 #include <QDir>
@@ -16,31 +17,12 @@ namespace {
 
 const QString MedicalSchemeCode = QStringLiteral("4005");
 
-struct Frequency {
-    const char16_t *name;
-    double periods;
-};
-
-constexpr Frequency Frequencies[] = {
-    {u"Jaarliks", 1},       {u"Maandeliks", 12}, {u"Vier Weekliks", 13}, {u"Drie Weekliks", 17.33},
-    {u"Twee Weekliks", 26}, {u"Weekliks", 52},   {u"Daagliks", 365},
-};
-
 double taxablePart(const AccountSettings &account, Money amount)
 {
     return account.taxablePercent * amount.toDouble() / 100;
 }
 
 } // namespace
-
-double periodsPerYear(const QString &betaalPeriode)
-{
-    for (const Frequency &frequency : Frequencies) {
-        if (betaalPeriode == QStringView(frequency.name))
-            return frequency.periods;
-    }
-    return 0;
-}
 
 TaxableAmount taxableAmount(const PayeRow &row, const Accounts &accounts, double age)
 {

@@ -47,9 +47,6 @@ struct PayeResult {
 
 using Accounts = std::array<AccountSettings, AccountCount>;
 
-// Periods per year of a pay frequency; 0 for one outside the seven known.
-double periodsPerYear(const QString &betaalPeriode);
-
 TaxableAmount taxableAmount(const PayeRow &row, const Accounts &accounts, double age);
 
 // Asks the tax tables chosen by `BelastingTabelle` through the files in the

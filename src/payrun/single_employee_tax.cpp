@@ -4,6 +4,7 @@
 
 #include "payrun/paye_step.h"
 #include "payrun/tax1997.h"
+#include "setup/pay_periods.h"
 #include "shell/rounding.h"
 
 #include <algorithm>

@@ -17,13 +17,23 @@ namespace {
 struct Frequency {
     const char *name;
     int days;
+    double periodsPerYear;
 };
 
 // In the order of the pay-frequency list.
 const Frequency Frequencies[] = {
-    {"Jaarliks", 365},     {"Maandeliks", 30}, {"Vier Weekliks", 28}, {"Drie Weekliks", 21},
-    {"Twee Weekliks", 14}, {"Weekliks", 7},    {"Daagliks", 1},
+    {"Jaarliks", 365, 1},         {"Maandeliks", 30, 12},    {"Vier Weekliks", 28, 13},
+    {"Drie Weekliks", 21, 17.33}, {"Twee Weekliks", 14, 26}, {"Weekliks", 7, 52},
+    {"Daagliks", 1, 365},
 };
+
+const Frequency *findFrequency(const QString &betaalPeriode)
+{
+    const auto found = std::find_if(
+        std::begin(Frequencies), std::end(Frequencies),
+        [&](const Frequency &frequency) { return betaalPeriode == QLatin1String(frequency.name); });
+    return found == std::end(Frequencies) ? nullptr : found;
+}
 
 const char *const BoundaryFields[][2] = {{"Begindatum", "BPerDatum"}, {"Einddatum", "EPerDatum"}};
 
@@ -45,10 +55,14 @@ QStringList payFrequencies()
 
 int periodLength(const QString &betaalPeriode)
 {
-    const auto found = std::find_if(
-        std::begin(Frequencies), std::end(Frequencies),
-        [&](const Frequency &frequency) { return betaalPeriode == QLatin1String(frequency.name); });
-    return found == std::end(Frequencies) ? 0 : found->days;
+    const Frequency *frequency = findFrequency(betaalPeriode);
+    return frequency ? frequency->days : 0;
+}
+
+double periodsPerYear(const QString &betaalPeriode)
+{
+    const Frequency *frequency = findFrequency(betaalPeriode);
+    return frequency ? frequency->periodsPerYear : 0;
 }
 
 bool addNextPeriod(Prompt &prompt, Table &periods, Table &company)

@@ -24,6 +24,9 @@ QStringList payFrequencies();
 // A period's length in days for a pay frequency; 0 for none of the seven.  A
 // monthly period is 30 days, not a calendar month.
 int periodLength(const QString &betaalPeriode);
+// Periods per year of a pay frequency, as the tax is annualised; 0 for none
+// of the seven.
+double periodsPerYear(const QString &betaalPeriode);
 
 // "Add next period?": continues from the last period, whichever row is
 // current.  True when a period was added.

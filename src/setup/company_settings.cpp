@@ -66,6 +66,13 @@ const QStringList &companyBanks()
     return banks;
 }
 
+const QStringList &taxTableNames()
+{
+    static const QStringList names = {QStringLiteral("R.S.A."), QStringLiteral("Namibia"),
+                                      QStringLiteral("Swaziland")};
+    return names;
+}
+
 QString readUploadFolder(const QString &programFolder)
 {
     return IniFile(QDir(programFolder).filePath(UploadFile)).readString(UploadSection, FolderKey);

@@ -19,6 +19,8 @@ inline const QString UploadFile = QStringLiteral("Upload.ini");
 
 // The banks of the "Bankier" list, in their order.
 const QStringList &companyBanks();
+// The tax tables a company can choose ("BelastingTabelle"), in their order.
+const QStringList &taxTableNames();
 
 QString readUploadFolder(const QString &programFolder);
 

@@ -3,6 +3,7 @@
 
 #include "data/formdata.h"
 #include "platform/forms/show_errors.h"
+#include "setup/company_settings.h"
 #include "setup/overtime_settings.h"
 #include "shell/session.h"
 
@@ -28,8 +29,7 @@ TFormMandatorySetup::TFormMandatorySetup(Session &session, TFormdata &data, QWid
                                       {"R10", "R20", "R50", "R100", "R200"}, this);
     BiggestChange->setToolTip(
         QStringLiteral("Kies die grootste kleingeld in die koeverte verlang"));
-    TaxTables = editors_.comboBox(QStringLiteral("BelastingTabelle"),
-                                  {"R.S.A.", "Namibia", "Swaziland"}, this);
+    TaxTables = editors_.comboBox(QStringLiteral("BelastingTabelle"), taxTableNames(), this);
     TaxYear = editors_.comboBox(QStringLiteral("Belastingjaar"),
                                 {"2022", "2023", "2024", "2025", "2026", "2027"}, this);
     TaxYear->setEditable(true);

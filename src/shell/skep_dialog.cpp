@@ -34,8 +34,6 @@ const QStringList TabCaptions = {
     QStringLiteral("Wagwoord"),
 };
 
-const QStringList TaxTables = {QStringLiteral("R.S.A."), QStringLiteral("Namibia"),
-                               QStringLiteral("Swaziland")};
 const QStringList YesNo = {QStringLiteral("Ja"), QStringLiteral("Nee")};
 const QStringList PayPeriods = payFrequencies();
 const QStringList Banks = {
@@ -85,7 +83,7 @@ const PageField PageFields[] = {
     {2, "LBS Nommer", "LBSnommer"},
     {2, "WVFNommer", "WVFNommer"},
     {2, "Personeel Bestuurder", "Vraesteller"},
-    {2, "Belasting tabelle", "BelastingTabelle", &TaxTables},
+    {2, "Belasting tabelle", "BelastingTabelle", &taxTableNames()},
     {2, "Diplomatieke vrywaring", "Diplomatiek", &YesNo, "Kies normaalweg NEE", true},
     {3, "Adreslyn1", "Adreslyn1"},
     {3, "Adreslyn2", "Adreslyn2"},

@@ -5,9 +5,8 @@
 #include "employees/employee_form.h"
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
+#include "shell/form_pieces_gui.h"
 #include "shell/session.h"
-
-#include <QGuiApplication>
 
 namespace velder {
 
@@ -59,15 +58,11 @@ void runEmployeeFile(Session &session, TFormdata &data, const EmployeeFormHooks 
 {
     session.PaySheetOpen = false;
     try {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         std::optional<EmployeeFileTables> tables;
-        try {
+        {
+            const WaitCursor hourglass;
             tables.emplace(data);
-        } catch (...) {
-            QGuiApplication::restoreOverrideCursor();
-            throw;
         }
-        QGuiApplication::restoreOverrideCursor();
         TFormIndiens form(session, data, hooks, parent);
         form.exec();
     } catch (const Error &error) {

@@ -4,6 +4,7 @@
 
 #include "data/formdata.h"
 #include "platform/db/table.h"
+#include "shell/rounding.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -237,7 +238,7 @@ QString formatted(const Field &value)
 {
     switch (value.type()) {
     case FieldType::Money:
-        return value.isNull() ? QString() : value.asMoney().toString(2);
+        return value.isNull() ? QString() : centsText(value.asMoney());
     case FieldType::Number:
         return QString::number(value.asFloat(), 'f', value.name() == u"Ouderdom1" ? 1 : 4);
     default:

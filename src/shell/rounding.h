@@ -11,6 +11,8 @@
 
 #include "platform/money/money.h"
 
+#include <QString>
+
 namespace velder {
 
 Money RoundCents(double amount);
@@ -20,5 +22,11 @@ Money LineCents(double amount);
 // Whole steps in an amount, counted exactly in ten-thousandths: 0.30 in steps
 // of 0.10 is 3.  A negative amount, or a step that is not above zero, gives 0.
 int CountWhole(Money amount, Money step);
+
+// An amount as a screen shows it: rounded to cents, two decimals.
+inline QString centsText(Money amount)
+{
+    return RoundCents(amount).toString(2);
+}
 
 } // namespace velder

@@ -21,7 +21,7 @@ QString shownText(Field field, GridColumn::Shown shown)
         return field.asDate().toString(GridDateFormat);
     case GridColumn::Shown::TwoDecimals:
         if (field.type() == FieldType::Money)
-            return RoundCents(field.asMoney()).toString(2);
+            return centsText(field.asMoney());
         return QString::number(field.asFloat(), 'f', 2);
     default:
         return field.asString();

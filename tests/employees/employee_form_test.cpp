@@ -161,6 +161,18 @@ TEST_F(EmployeeFormTest, PagingToTheNextEmployeePostsANoteBeingTyped)
     EXPECT_EQ(stored->field("Kloknr").asInteger(), 1);
 }
 
+TEST_F(EmployeeFormTest, ShownSalaryIsRoundedToCents)
+{
+    auto employee = storedEmployee(fixture, 1);
+    employee->edit();
+    employee->field("Werksure").setFloat(1);
+    employee->field("Uurtarief").setMoney(*Money::parse(u"12.3456"));
+    employee->post();
+    data.Table12.refresh();
+    openForm();
+    EXPECT_EQ(control<QLabel>("Tot")->text(), "12.35");
+}
+
 TEST_F(EmployeeFormTest, EnglishCaptions)
 {
     fixture.session->Eng = true;

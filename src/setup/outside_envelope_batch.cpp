@@ -86,6 +86,14 @@ QStringList postRows(Databases &databases, Table &batch, Table &debts, Table &pa
 
 } // namespace
 
+void removeBatchRows(Databases &databases, Table &batch)
+{
+    Transaction transaction(databases);
+    for (batch.first(); !batch.isEmpty();)
+        batch.deleteRecord();
+    transaction.commit();
+}
+
 Filter paySheetNameFilter(const NameFilterChoice &choice)
 {
     Filter filter;

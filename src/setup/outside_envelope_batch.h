@@ -13,6 +13,7 @@
 
 namespace velder {
 
+class Databases;
 class Prompt;
 class Table;
 class TFormdata;
@@ -50,6 +51,10 @@ void addNamesToBatch(Table &paySheet, Table &batch, int account, bool withBalanc
 // of zero amounts is only deleted.  A row whose employee has no pay-sheet
 // row is kept and named in a message.
 void postBatch(TFormdata &data, int account, const QString &user);
+
+// "Remove all entries from current account": deletes the rows the batch
+// view shows (the current account's), all or none.
+void removeBatchRows(Databases &databases, Table &batch);
 
 // "Done": asks before leaving while any account still has batch rows.
 bool mayLeaveBatches(Session &session);

@@ -249,10 +249,7 @@ void TBuiteBondelForm::removeBatch()
 {
     if (!confirmed(QStringLiteral("Remove all entries from current account ?")))
         return;
-    showingErrors(session_.prompt, [this] {
-        for (batch_.first(); !batch_.isEmpty();)
-            batch_.deleteRecord();
-    });
+    showingErrors(session_.prompt, [this] { removeBatchRows(session_.databases, batch_); });
     reloadBatch();
 }
 

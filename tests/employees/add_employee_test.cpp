@@ -6,7 +6,7 @@
 #include "new_employee_setup.h"
 #include "platform/error.h"
 #include "support/money_text.h"
-#include "table_lock.h"
+#include "support/table_lock.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

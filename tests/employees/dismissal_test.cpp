@@ -6,7 +6,7 @@
 #include "data/pay_sheet_rules.h"
 #include "employee_file_support.h"
 #include "service_periods.h"
-#include "table_lock.h"
+#include "support/table_lock.h"
 
 #include <gtest/gtest.h>
 

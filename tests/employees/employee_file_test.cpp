@@ -5,7 +5,7 @@
 #include "employees/employee_file.h"
 #include "employees/employee_file_gui.h"
 #include "platform/error.h"
-#include "table_lock.h"
+#include "support/table_lock.h"
 
 #include <QDate>
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 #include "platform/error.h"
 #include "setup/outside_envelope_batch.h"
 #include "support/payroll_fixture.h"
+#include "support/table_lock.h"
 
 #include <gtest/gtest.h>
 
@@ -204,6 +205,25 @@ TEST_F(OutsideEnvelopeBatch, RefusedPostingChangesNothingAndKeepsTheNameFilter)
     EXPECT_EQ(fixture.openTable("BuiteBondel")->recordCount(), 2);
     data.Table16.setFiltered(false);
     EXPECT_EQ(balanceOf(1), Money::fromRands(10));
+}
+
+TEST_F(OutsideEnvelopeBatch, RemovingTheAccountsEntriesIsAllOrNothing)
+{
+    addBatchRow(13, 1, Money::fromRands(5), Money());
+    addBatchRow(14, 1, Money::fromRands(5), Money());
+    addBatchRow(14, 2, Money::fromRands(5), Money());
+    batch->setIndexName("perRekening");
+    batch->setRange({14}, {14});
+    removeBatchRows(*fixture.databases, *batch);
+    auto left = fixture.openTable("BuiteBondel");
+    ASSERT_EQ(left->recordCount(), 1);
+    EXPECT_EQ(left->field("RekeningNo").asInteger(), 13);
+
+    addBatchRow(13, 2, Money::fromRands(5), Money());
+    batch->setRange({13}, {13});
+    lockTable(fixture, "DELETE", "BuiteBondel", "OLD.Nommer = 2");
+    EXPECT_THROW(removeBatchRows(*fixture.databases, *batch), Error);
+    EXPECT_EQ(fixture.openTable("BuiteBondel")->recordCount(), 2);
 }
 
 } // namespace

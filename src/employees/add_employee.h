@@ -23,10 +23,6 @@ namespace velder {
 class Prompt;
 class TFormdata;
 
-// The employee master's order while the wizard is open, and afterwards.
-inline const QString ByNumberIndex = QStringLiteral("SNumeries");
-inline const QString BrowsingIndex = QStringLiteral("Numeries");
-
 // What the earlier pages chose; every person of one run shares it.
 struct NewEmployeeChoices {
     QString workGroup; // Werkspan

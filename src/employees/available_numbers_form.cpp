@@ -3,6 +3,7 @@
 
 #include "data/formdata.h"
 #include "employees/available_numbers.h"
+#include "employees/employee_tables.h"
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
 #include "shell/scoped_open.h"
@@ -40,12 +41,12 @@ TFormAvailableNumbers::TFormAvailableNumbers(Session &session, TFormdata &data,
 
     connect(BitBtn1, &QPushButton::clicked, this, &TFormAvailableNumbers::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    data_.Table12.setIndexName(QStringLiteral("SNumeries"));
+    data_.Table12.setIndexName(ByNumberIndex);
 }
 
 void TFormAvailableNumbers::done(int result)
 {
-    data_.Table12.setIndexName(QStringLiteral("Numeries"));
+    data_.Table12.setIndexName(BrowsingIndex);
     QDialog::done(result);
 }
 

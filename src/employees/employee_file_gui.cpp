@@ -3,6 +3,7 @@
 
 #include "data/formdata.h"
 #include "employees/employee_form.h"
+#include "employees/employee_tables.h"
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
 #include "shell/form_pieces_gui.h"
@@ -23,7 +24,7 @@ const std::initializer_list<Table TFormdata::*> EmployeeFileViews = {
 
 void restoreOrder(TFormdata &data)
 {
-    data.Table12.setIndexName(QStringLiteral("Numeries"));
+    data.Table12.setIndexName(BrowsingIndex);
     data.Table16.setIndexName(QStringLiteral("Numeries"));
 }
 
@@ -37,7 +38,7 @@ EmployeeFileTables::EmployeeFileTables(TFormdata &data) : data_(data)
         open_.emplace_back(data.*view);
     data.Query5.open();
     data.Table12.clearMasterSource();
-    data.Table12.setIndexName(QStringLiteral("Numeries"));
+    data.Table12.setIndexName(BrowsingIndex);
     data.Table12.refresh();
     data.Table16.refresh();
 }

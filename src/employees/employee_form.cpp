@@ -4,6 +4,7 @@
 
 #include "data/formdata.h"
 #include "employees/employee_file.h"
+#include "employees/employee_tables.h"
 #include "employees/pay_file.h"
 #include "platform/error.h"
 #include "platform/forms/navigator_widget.h"
@@ -379,9 +380,9 @@ void TFormIndiens::AddEmployeeClick()
         return;
     }
     // The wizard opens modally over the form: hiding a modal form would end it.
-    run([this] { data_.Table12.setIndexName(QStringLiteral("SNumeries")); });
+    run([this] { data_.Table12.setIndexName(ByNumberIndex); });
     hooks_.addEmployee(this);
-    run([this] { data_.Table12.setIndexName(QStringLiteral("Numeries")); });
+    run([this] { data_.Table12.setIndexName(BrowsingIndex); });
     showCurrent();
 }
 

@@ -4,6 +4,7 @@
 #include "data/formdata.h"
 #include "employees/employee_removal.h"
 #include "employees/employee_search.h"
+#include "employees/employee_tables.h"
 #include "platform/forms/show_errors.h"
 #include "platform/i18n/texts.h"
 #include "shell/record_grid_widget.h"
@@ -22,9 +23,6 @@
 namespace velder {
 
 namespace {
-
-const QString SearchOrder = QStringLiteral("SNumeries");
-const QString NormalOrder = QStringLiteral("Numeries");
 
 const char *const GridFields[] = {
     "Nommer",
@@ -109,7 +107,7 @@ TNaamZoemForm::TNaamZoemForm(Session &session, TFormdata &data, QWidget *parent)
     : QDialog(parent), session_(session), data_(data), employeesOpen_(data.Table12)
 {
     const bool eng = session.Eng;
-    data.Table12.setIndexName(SearchOrder);
+    data.Table12.setIndexName(ByNumberIndex);
     model_ = new TableModel(data.Table12, gridColumns(eng), this);
     setWindowTitle(pick(eng, QStringLiteral("Zoem name"), QStringLiteral("Zoom Employee")));
 
@@ -176,7 +174,7 @@ TNaamZoemForm::TNaamZoemForm(Session &session, TFormdata &data, QWidget *parent)
 
 TNaamZoemForm::~TNaamZoemForm()
 {
-    data_.Table12.setIndexName(NormalOrder);
+    data_.Table12.setIndexName(BrowsingIndex);
 }
 
 void TNaamZoemForm::NommerEditChange()

@@ -4,6 +4,7 @@
 #include "data/formdata.h"
 #include "employees/employee_removal.h"
 #include "employees/employee_status.h"
+#include "employees/employee_tables.h"
 #include "platform/prompt/prompt.h"
 #include "shell/scoped_open.h"
 #include "shell/session.h"
@@ -46,10 +47,10 @@ void runRemoveInactive(Session &session, TFormdata &data, const EmployeeStepShow
     if (!allAnsweredYes(session.prompt))
         return;
     const ScopedOpen employees(data.Table12);
-    data.Table12.setIndexName(QStringLiteral("SNumeries"));
+    data.Table12.setIndexName(ByNumberIndex);
     const bool completed =
         removeEmployeesInTurn(data, inactiveNumbers(data.Table12), inactiveRemovalSteps(), shown);
-    data.Table12.setIndexName(QStringLiteral("Numeries"));
+    data.Table12.setIndexName(BrowsingIndex);
     if (completed)
         session.prompt.inform(QStringLiteral("Voltooi"));
 }

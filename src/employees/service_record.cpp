@@ -3,6 +3,7 @@
 
 #include "data/formdata.h"
 #include "employees/employee_status.h"
+#include "employees/employee_tables.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"
@@ -172,14 +173,14 @@ void correctDismissalDates(Session &session, TFormdata &data)
 void changeToInactiveIfDismissed(Session &session, TFormdata &data)
 {
     afterTechnicianCode(session, data, [&](Table &master) {
-        master.setIndexName(QStringLiteral("SNumeries"));
+        master.setIndexName(ByNumberIndex);
         try {
             makeDismissedInactive(session, data);
         } catch (...) {
-            master.setIndexName(QStringLiteral("Numeries"));
+            master.setIndexName(BrowsingIndex);
             throw;
         }
-        master.setIndexName(QStringLiteral("Numeries"));
+        master.setIndexName(BrowsingIndex);
     });
 }
 

@@ -159,8 +159,7 @@ void declareCarriedTables(SchemaRegistry &registry)
     }
 }
 
-} // namespace
-
+// The shape shared by the five weekly hours sheets, "Name" and "Name1" to "Name4".
 TableDef weeklyHoursTable(const QString &name)
 {
     TableDef table;
@@ -174,6 +173,8 @@ TableDef weeklyHoursTable(const QString &name)
     return table;
 }
 
+} // namespace
+
 void declareAttendanceTables(SchemaRegistry &registry)
 {
     for (const char *name : {"Data", "Data1"})
@@ -185,7 +186,9 @@ void declareAttendanceTables(SchemaRegistry &registry)
     for (const char *name : {"register2", "Register3"})
         registry.declare(olderRegisterTable(name));
     registry.declare(periodDaysTable());
-    registry.declare(weeklyHoursTable("Name"));
+    // the weekly hours sheet's five weeks
+    for (const char *name : {"Name", "Name1", "Name2", "Name3", "Name4"})
+        registry.declare(weeklyHoursTable(name));
     registry.declare(weekTemplateTable());
     registry.declare(periodSetupTable());
     registry.declare(registerEntriesTable());

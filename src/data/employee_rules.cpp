@@ -5,7 +5,7 @@
 #include "data/key_rules.h"
 #include "platform/error.h"
 #include "platform/i18n/texts.h"
-#include "shell/session.h"
+#include "core/session.h"
 
 #include <iterator>
 

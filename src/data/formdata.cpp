@@ -6,8 +6,8 @@
 #include "data/record_rules.h"
 #include "platform/db/databases.h"
 #include "platform/prompt/prompt.h"
-#include "shell/program_settings.h"
-#include "shell/session.h"
+#include "core/program_settings.h"
+#include "core/session.h"
 
 namespace velder {
 

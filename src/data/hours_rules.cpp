@@ -2,7 +2,7 @@
 #include "data/hours_rules.h"
 
 #include "data/formdata.h"
-#include "shell/session.h"
+#include "core/session.h"
 
 #include <optional>
 

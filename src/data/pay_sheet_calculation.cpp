@@ -1,7 +1,7 @@
 // Working out a pay-sheet row, step by step in the order each figure needs.
 #include "data/pay_sheet_calculation.h"
 
-#include "shell/rounding.h"
+#include "platform/money/rounding.h"
 
 namespace velder {
 

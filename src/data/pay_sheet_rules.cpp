@@ -3,8 +3,8 @@
 
 #include "data/formdata.h"
 #include "data/key_rules.h"
-#include "shell/rounding.h"
-#include "shell/session.h"
+#include "platform/money/rounding.h"
+#include "core/session.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 
 #include "data/formdata.h"
 #include "data/key_rules.h"
-#include "shell/session.h"
+#include "core/session.h"
 
 namespace velder {
 

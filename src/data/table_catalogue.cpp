@@ -11,7 +11,7 @@
 #include "platform/db/schema_registry.h"
 #include "returns/returns_tables.h"
 #include "setup/setup_tables.h"
-#include "shell/shell_tables.h"
+#include "payrolls/payroll_tables.h"
 
 namespace velder {
 
@@ -19,7 +19,7 @@ const SchemaRegistry &tableCatalogue()
 {
     static const SchemaRegistry catalogue = [] {
         SchemaRegistry registry;
-        declareShellTables(registry);
+        declarePayrollTables(registry);
         declareSetupTables(registry);
         declareEmployeeTables(registry);
         declarePaySheetTables(registry);

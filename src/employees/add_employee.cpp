@@ -10,8 +10,8 @@
 #include "platform/money/money.h"
 #include "platform/prompt/prompt.h"
 #include "setup/accounts.h"
-#include "shell/scoped_open.h"
-#include "shell/session.h"
+#include "core/scoped_open.h"
+#include "core/session.h"
 
 #include <QLocale>
 #include <QStringList>

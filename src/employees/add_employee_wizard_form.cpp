@@ -4,8 +4,8 @@
 #include "data/formdata.h"
 #include "platform/forms/show_errors.h"
 #include "platform/prompt/prompt.h"
-#include "shell/report_list_widget.h"
-#include "shell/session.h"
+#include "platform/forms/report_list_widget.h"
+#include "core/session.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "employees/add_employee.h"
-#include "shell/scoped_open.h"
+#include "core/scoped_open.h"
 
 #include <QDialog>
 

@@ -7,8 +7,8 @@
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "platform/prompt/prompt.h"
-#include "shell/scoped_open.h"
-#include "shell/session.h"
+#include "core/scoped_open.h"
+#include "core/session.h"
 
 namespace velder {
 

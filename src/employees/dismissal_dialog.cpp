@@ -4,7 +4,7 @@
 #include "data/formdata.h"
 #include "employees/dismissal.h"
 #include "platform/forms/show_errors.h"
-#include "shell/session.h"
+#include "core/session.h"
 
 #include <QComboBox>
 #include <QDateEdit>

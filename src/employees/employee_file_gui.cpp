@@ -6,8 +6,8 @@
 #include "employees/employee_tables.h"
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
-#include "shell/form_pieces_gui.h"
-#include "shell/session.h"
+#include "platform/forms/form_pieces_gui.h"
+#include "core/session.h"
 
 namespace velder {
 

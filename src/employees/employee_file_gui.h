@@ -3,7 +3,7 @@
 // and closes them again.  The access level is checked by the main window.
 #pragma once
 
-#include "shell/scoped_open.h"
+#include "core/scoped_open.h"
 
 #include <deque>
 

@@ -14,11 +14,11 @@
 #include "platform/prompt/prompt.h"
 #include "setup/accounts.h"
 #include "setup/reference_table_widget.h"
-#include "shell/not_built_yet.h"
-#include "shell/record_grid_widget.h"
-#include "shell/scoped_open.h"
-#include "shell/session.h"
-#include "shell/table_model.h"
+#include "platform/forms/not_built_yet.h"
+#include "platform/forms/record_grid_widget.h"
+#include "core/scoped_open.h"
+#include "core/session.h"
+#include "platform/forms/table_model.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -12,7 +12,7 @@
 
 #include "employees/employee_form_hooks.h"
 #include "platform/forms/field_editors_gui.h"
-#include "shell/scoped_open.h"
+#include "core/scoped_open.h"
 
 #include <QDialog>
 #include <QList>

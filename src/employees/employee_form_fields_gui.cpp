@@ -4,7 +4,7 @@
 
 #include "data/formdata.h"
 #include "platform/db/table.h"
-#include "shell/rounding.h"
+#include "platform/money/rounding.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -6,7 +6,7 @@
 #include "employees/employee_file.h"
 #include "employees/employee_keys.h"
 #include "platform/i18n/texts.h"
-#include "shell/session.h"
+#include "core/session.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -10,9 +10,9 @@
 #include "platform/forms/table_grid_model.h"
 #include "setup/reference_table_widget.h"
 #include "setup/reference_tables.h"
-#include "shell/record_grid_widget.h"
-#include "shell/session.h"
-#include "shell/table_model.h"
+#include "platform/forms/record_grid_widget.h"
+#include "core/session.h"
+#include "platform/forms/table_model.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -10,7 +10,7 @@
 #include "employees/remove_inactive.h"
 #include "employees/service_record.h"
 #include "platform/forms/show_errors.h"
-#include "shell/session.h"
+#include "core/session.h"
 
 namespace velder {
 

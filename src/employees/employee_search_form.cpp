@@ -7,9 +7,9 @@
 #include "employees/employee_tables.h"
 #include "platform/forms/show_errors.h"
 #include "platform/i18n/texts.h"
-#include "shell/record_grid_widget.h"
-#include "shell/session.h"
-#include "shell/table_model.h"
+#include "platform/forms/record_grid_widget.h"
+#include "core/session.h"
+#include "platform/forms/table_model.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -6,7 +6,7 @@
 // the employee current when it closes is the employee form's.
 #pragma once
 
-#include "shell/scoped_open.h"
+#include "core/scoped_open.h"
 
 #include <QDialog>
 #include <QList>

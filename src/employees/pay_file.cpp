@@ -7,8 +7,8 @@
 #include "platform/i18n/texts.h"
 #include "platform/prompt/prompt.h"
 #include "setup/accounts.h"
-#include "shell/scoped_open.h"
-#include "shell/session.h"
+#include "core/scoped_open.h"
+#include "core/session.h"
 
 #include <QDate>
 

@@ -4,7 +4,7 @@
 #include "data/formdata.h"
 #include "employees/employee_removal.h"
 #include "platform/i18n/texts.h"
-#include "shell/session.h"
+#include "core/session.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -5,7 +5,7 @@
 // group always goes.
 #pragma once
 
-#include "shell/scoped_open.h"
+#include "core/scoped_open.h"
 
 #include <QDialog>
 

@@ -6,8 +6,8 @@
 #include "employees/employee_status.h"
 #include "employees/employee_tables.h"
 #include "platform/prompt/prompt.h"
-#include "shell/scoped_open.h"
-#include "shell/session.h"
+#include "core/scoped_open.h"
+#include "core/session.h"
 
 #include <QList>
 

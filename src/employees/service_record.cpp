@@ -8,9 +8,9 @@
 #include "platform/db/transaction.h"
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
-#include "shell/builtin_logins.h"
-#include "shell/scoped_open.h"
-#include "shell/session.h"
+#include "core/builtin_logins.h"
+#include "core/scoped_open.h"
+#include "core/session.h"
 
 #include <QDate>
 #include <functional>

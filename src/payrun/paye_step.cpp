@@ -5,7 +5,7 @@
 #include "platform/db/table.h"
 #include "platform/taxtables/tax_exchange.h"
 #include "setup/pay_periods.h"
-#include "shell/rounding.h"
+#include "platform/money/rounding.h"
 
 #include <QDir>
 

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "platform/money/money.h"
-#include "shell/session.h"
+#include "core/session.h"
 
 #include <QString>
 #include <array>

@@ -5,7 +5,7 @@
 #include "payrun/paye_step.h"
 #include "payrun/tax1997.h"
 #include "setup/pay_periods.h"
-#include "shell/rounding.h"
+#include "platform/money/rounding.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
 #include "platform/taxtables/tax_table.h"
-#include "shell/rounding.h"
+#include "platform/money/rounding.h"
 
 #include <algorithm>
 #include <span>

@@ -1,7 +1,6 @@
 // Tables of payslips, reports and the cash breakdown.
 #include "payslips/payslip_tables.h"
 
-#include "attendance/attendance_tables.h"
 #include "platform/db/schema_registry.h"
 
 namespace velder {
@@ -59,9 +58,6 @@ void declarePayslipTables(SchemaRegistry &registry)
     registry.declare(detailEmployeesTable());
     registry.declare(detailAccountsTable());
     registry.declare(contributionPairsTable());
-    // weeks 2 to 5 of the weekly hours sheet; week 1 is "Name"
-    for (const char *name : {"Name1", "Name2", "Name3", "Name4"})
-        registry.declare(weeklyHoursTable(name));
 }
 
 } // namespace velder

@@ -5,7 +5,7 @@
 #include "platform/db/transaction.h"
 #include "setup/account_lists.h"
 #include "setup/apply_to_payslips.h"
-#include "shell/scoped_open.h"
+#include "core/scoped_open.h"
 
 namespace velder {
 

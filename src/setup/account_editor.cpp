@@ -6,7 +6,7 @@
 #include "platform/prompt/prompt.h"
 #include "setup/accounts.h"
 #include "setup/apply_to_payslips.h"
-#include "shell/scoped_open.h"
+#include "core/scoped_open.h"
 
 #include <algorithm>
 #include <iterator>

@@ -3,7 +3,7 @@
 
 #include "platform/ini/ini_file.h"
 #include "setup/payroll_settings_files.h"
-#include "shell/session.h"
+#include "core/session.h"
 
 namespace velder {
 

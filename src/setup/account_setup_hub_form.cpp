@@ -12,7 +12,7 @@
 #include "setup/period_reset_form.h"
 #include "setup/sdl_setup_form.h"
 #include "setup/uif_setup_form.h"
-#include "shell/session.h"
+#include "core/session.h"
 
 #include <QEventLoop>
 #include <QPushButton>

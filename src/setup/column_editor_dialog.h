@@ -11,7 +11,7 @@
 #pragma once
 
 #include "setup/accounts.h"
-#include "shell/scoped_open.h"
+#include "core/scoped_open.h"
 
 #include <QDialog>
 

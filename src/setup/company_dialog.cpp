@@ -10,8 +10,8 @@
 #include "setup/company_settings.h"
 #include "setup/mail_setup_widget.h"
 #include "setup/table_editor_widget.h"
-#include "shell/session.h"
-#include "shell/startup.h"
+#include "core/session.h"
+#include "core/program_name.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -7,7 +7,7 @@
 // folder and the mail settings back (the mail passwords to the secret store).
 #pragma once
 
-#include "shell/scoped_open.h"
+#include "core/scoped_open.h"
 
 #include <QDialog>
 #include <array>

@@ -7,7 +7,7 @@
 #include "platform/i18n/texts.h"
 #include "setup/company_settings.h"
 #include "setup/signature_widget.h"
-#include "shell/session.h"
+#include "core/session.h"
 
 #include <QComboBox>
 #include <QFormLayout>

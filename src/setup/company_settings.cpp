@@ -8,8 +8,8 @@
 #include "platform/mail/mail_setup.h"
 #include "platform/prompt/prompt.h"
 #include "setup/accounts.h"
-#include "shell/program_settings.h"
-#include "shell/session.h"
+#include "core/program_settings.h"
+#include "core/session.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 #include "setup/envelope_layout.h"
 
 #include "platform/db/table.h"
-#include "shell/session.h"
+#include "core/session.h"
 
 namespace velder {
 

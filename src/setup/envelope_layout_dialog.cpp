@@ -4,7 +4,7 @@
 #include "data/formdata.h"
 #include "platform/forms/show_errors.h"
 #include "setup/envelope_layout.h"
-#include "shell/session.h"
+#include "core/session.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

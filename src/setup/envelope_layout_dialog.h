@@ -2,7 +2,7 @@
 // the range of employees.  However it closes, the choice is stored.
 #pragma once
 
-#include "shell/scoped_open.h"
+#include "core/scoped_open.h"
 
 #include <QDialog>
 

@@ -4,8 +4,8 @@
 
 #include "data/formdata.h"
 #include "setup/overtime_settings.h"
-#include "shell/scoped_open.h"
-#include "shell/session.h"
+#include "core/scoped_open.h"
+#include "core/session.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -3,7 +3,7 @@
 
 #include "setup/company_settings.h"
 #include "setup/test_mail.h"
-#include "shell/session.h"
+#include "core/session.h"
 
 #include <QComboBox>
 #include <QDesktopServices>

@@ -5,7 +5,7 @@
 #include "platform/forms/show_errors.h"
 #include "setup/company_settings.h"
 #include "setup/overtime_settings.h"
-#include "shell/session.h"
+#include "core/session.h"
 
 #include <QCheckBox>
 #include <QComboBox>

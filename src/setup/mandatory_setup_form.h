@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/forms/field_editors_gui.h"
-#include "shell/scoped_open.h"
+#include "core/scoped_open.h"
 
 #include <QDialog>
 

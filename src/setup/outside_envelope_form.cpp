@@ -7,7 +7,7 @@
 #include "platform/forms/table_grid_model.h"
 #include "platform/prompt/prompt.h"
 #include "setup/outside_envelope_batch.h"
-#include "shell/session.h"
+#include "core/session.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "platform/db/table.h"
-#include "shell/scoped_open.h"
+#include "core/scoped_open.h"
 
 #include <QDialog>
 

@@ -4,7 +4,7 @@
 #include "data/formdata.h"
 #include "platform/forms/show_errors.h"
 #include "setup/overtime_settings.h"
-#include "shell/session.h"
+#include "core/session.h"
 
 #include <QComboBox>
 #include <QFormLayout>

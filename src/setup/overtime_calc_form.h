@@ -5,7 +5,7 @@
 
 #include "platform/forms/field_editors_gui.h"
 #include "setup/overtime_settings.h"
-#include "shell/scoped_open.h"
+#include "core/scoped_open.h"
 
 #include <QDialog>
 

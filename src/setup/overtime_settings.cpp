@@ -5,8 +5,8 @@
 #include "platform/db/transaction.h"
 #include "platform/ini/ini_file.h"
 #include "setup/payroll_settings_files.h"
-#include "shell/scoped_open.h"
-#include "shell/session.h"
+#include "core/scoped_open.h"
+#include "core/session.h"
 
 namespace velder {
 

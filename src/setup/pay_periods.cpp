@@ -4,8 +4,8 @@
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "platform/prompt/prompt.h"
-#include "shell/builtin_logins.h"
-#include "shell/session.h"
+#include "core/builtin_logins.h"
+#include "core/session.h"
 
 #include <algorithm>
 #include <iterator>

@@ -2,12 +2,12 @@
 #include "setup/pay_periods_form.h"
 
 #include "data/formdata.h"
-#include "payrun/periode_verwyder_form.h"
+#include "setup/delete_period_form.h"
 #include "platform/forms/show_errors.h"
 #include "setup/pay_periods.h"
-#include "shell/record_grid_widget.h"
-#include "shell/session.h"
-#include "shell/table_model.h"
+#include "platform/forms/record_grid_widget.h"
+#include "core/session.h"
+#include "platform/forms/table_model.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 // rules are in pay_periods.h.
 #pragma once
 
-#include "shell/scoped_open.h"
+#include "core/scoped_open.h"
 
 #include <QDialog>
 #include <functional>

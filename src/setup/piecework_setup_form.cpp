@@ -6,7 +6,7 @@
 #include "platform/forms/table_grid_model.h"
 #include "platform/prompt/prompt.h"
 #include "setup/piecework_activities.h"
-#include "shell/session.h"
+#include "core/session.h"
 
 #include <QComboBox>
 #include <QFormLayout>

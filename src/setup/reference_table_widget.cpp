@@ -4,8 +4,8 @@
 #include "platform/db/table.h"
 #include "platform/forms/navigator_widget.h"
 #include "platform/forms/show_errors.h"
-#include "shell/record_grid_widget.h"
-#include "shell/table_model.h"
+#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/table_model.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "setup/reference_editor.h"
-#include "shell/scoped_open.h"
+#include "core/scoped_open.h"
 
 #include <QList>
 #include <QWidget>

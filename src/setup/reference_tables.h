@@ -7,7 +7,7 @@
 // shown beside it.
 #pragma once
 
-#include "shell/table_model.h"
+#include "platform/forms/table_model.h"
 
 #include <QList>
 #include <QString>

@@ -5,7 +5,7 @@
 #include "platform/db/table.h"
 #include "platform/error.h"
 #include "setup/seed_table.h"
-#include "shell/session.h"
+#include "core/session.h"
 
 #include <QFile>
 

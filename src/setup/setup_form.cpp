@@ -7,8 +7,8 @@
 #include "setup/job_titles_form.h"
 #include "setup/pay_periods_form.h"
 #include "setup/setup_hub.h"
-#include "shell/not_built_yet.h"
-#include "shell/session.h"
+#include "platform/forms/not_built_yet.h"
+#include "core/session.h"
 
 #include <QDesktopServices>
 #include <QGridLayout>

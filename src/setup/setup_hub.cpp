@@ -1,8 +1,8 @@
 // The setup hub's buttons as data.
 #include "setup/setup_hub.h"
 
-#include "shell/help_links.h"
-#include "shell/program_settings.h"
+#include "core/help_links.h"
+#include "core/program_settings.h"
 
 namespace velder {
 

@@ -4,7 +4,7 @@
 #include "platform/files/path_lookup.h"
 #include "platform/ini/ini_file.h"
 #include "platform/prompt/prompt.h"
-#include "shell/session.h"
+#include "core/session.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "platform/forms/show_errors.h"
 #include "platform/prompt/prompt.h"
 #include "setup/signature.h"
-#include "shell/session.h"
+#include "core/session.h"
 
 #include <QCheckBox>
 #include <QFileInfo>

@@ -5,8 +5,8 @@
 #include "platform/ini/ini_file.h"
 #include "platform/prompt/prompt.h"
 #include "platform/secrets/password_hash.h"
-#include "shell/program_settings.h"
-#include "shell/session.h"
+#include "core/program_settings.h"
+#include "core/session.h"
 
 #include <QDir>
 #include <iterator>

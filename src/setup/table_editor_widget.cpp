@@ -5,7 +5,7 @@
 #include "platform/forms/show_errors.h"
 #include "platform/forms/table_grid_model.h"
 #include "setup/table_editor.h"
-#include "shell/session.h"
+#include "core/session.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

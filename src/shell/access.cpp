@@ -3,7 +3,7 @@
 
 #include "platform/i18n/texts.h"
 #include "platform/prompt/prompt.h"
-#include "shell/session.h"
+#include "core/session.h"
 
 #include <algorithm>
 #include <initializer_list>

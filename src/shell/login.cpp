@@ -5,8 +5,8 @@
 #include "platform/i18n/texts.h"
 #include "platform/prompt/prompt.h"
 #include "platform/secrets/password_hash.h"
-#include "shell/builtin_logins.h"
-#include "shell/session.h"
+#include "core/builtin_logins.h"
+#include "core/session.h"
 
 namespace velder {
 

@@ -3,7 +3,7 @@
 
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
-#include "shell/session.h"
+#include "core/session.h"
 #include "shell/users_model.h"
 
 #include <QHBoxLayout>

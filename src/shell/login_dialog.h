@@ -7,7 +7,7 @@
 #pragma once
 
 #include "shell/login.h"
-#include "shell/scoped_open.h"
+#include "core/scoped_open.h"
 
 #include <QDialog>
 

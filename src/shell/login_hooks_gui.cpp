@@ -6,7 +6,7 @@
 #include "platform/prompt/prompt.h"
 #include "shell/login_dialog.h"
 #include "shell/main_window.h"
-#include "shell/session.h"
+#include "core/session.h"
 #include "shell/users_window.h"
 
 namespace velder {

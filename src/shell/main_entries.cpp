@@ -3,7 +3,7 @@
 #include "shell/main_entries.h"
 
 #include "platform/prompt/prompt.h"
-#include "shell/session.h"
+#include "core/session.h"
 
 namespace velder {
 

@@ -6,11 +6,11 @@
 #include "shell/feedback_form.h"
 #include "shell/main_entries.h"
 #include "shell/news_form.h"
-#include "shell/not_built_yet.h"
-#include "shell/open_payroll.h"
+#include "platform/forms/not_built_yet.h"
+#include "payrolls/open_payroll.h"
 #include "shell/open_payroll_dialog.h"
-#include "shell/program_settings.h"
-#include "shell/session.h"
+#include "core/program_settings.h"
+#include "core/session.h"
 #include "shell/startup.h"
 
 #include <QCloseEvent>

@@ -5,14 +5,14 @@
 #include "data/formdata.h"
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
-#include "shell/backup_places.h"
-#include "shell/backup_progress_form.h"
-#include "shell/form_pieces_gui.h"
+#include "payrolls/backup_places.h"
+#include "platform/forms/backup_progress_form.h"
+#include "platform/forms/form_pieces_gui.h"
 #include "shell/login_hooks_gui.h"
 #include "shell/main_window.h"
-#include "shell/report_list_widget.h"
-#include "shell/restore_replace.h"
-#include "shell/session.h"
+#include "platform/forms/report_list_widget.h"
+#include "payrolls/restore_replace.h"
+#include "core/session.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

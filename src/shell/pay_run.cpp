@@ -4,7 +4,7 @@
 #include "data/formdata.h"
 #include "platform/db/transaction.h"
 #include "platform/prompt/prompt.h"
-#include "shell/session.h"
+#include "core/session.h"
 
 #include <QLocale>
 

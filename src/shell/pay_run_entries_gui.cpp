@@ -3,10 +3,10 @@
 
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
-#include "shell/form_pieces_gui.h"
-#include "shell/not_built_yet.h"
+#include "platform/forms/form_pieces_gui.h"
+#include "platform/forms/not_built_yet.h"
 #include "shell/pay_run.h"
-#include "shell/session.h"
+#include "core/session.h"
 
 namespace velder {
 

@@ -7,7 +7,7 @@
 // Tests drive start() with their own prompt, databases and folders.
 #pragma once
 
-#include "shell/session.h"
+#include "core/session.h"
 #include "shell/single_copy.h"
 
 #include <QStringList>

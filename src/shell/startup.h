@@ -4,13 +4,12 @@
 // letter case switches the program to English.
 #pragma once
 
+#include "core/program_name.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace velder {
-
-// The program's name: the application's title and the splash's panel.
-inline const QString ProgramName = QStringLiteral("Velder Lone");
 
 // Whether the arguments (without the program's own path) ask for English.
 bool englishRequested(const QStringList &arguments);

@@ -3,10 +3,10 @@
 
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
-#include "shell/builtin_logins.h"
+#include "core/builtin_logins.h"
 #include "shell/login_hooks_gui.h"
-#include "shell/session.h"
-#include "shell/users.h"
+#include "core/session.h"
+#include "payrolls/users.h"
 #include "shell/users_model.h"
 
 #include <QComboBox>

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "platform/forms/navigator_widget.h"
-#include "shell/scoped_open.h"
+#include "core/scoped_open.h"
 
 #include <QDialog>
 #include <functional>

@@ -4,8 +4,8 @@
 #include "employees/employee_search_form.h"
 
 #include "employee_rows.h"
-#include "shell/record_grid_widget.h"
-#include "shell/table_model.h"
+#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/table_model.h"
 
 #include <QAbstractItemModelTester>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "platform/error.h"
 #include "platform/taxtables/tax_exchange.h"
 #include "platform/taxtables/tax_table.h"
-#include "shell/rounding.h"
+#include "platform/money/rounding.h"
 #include "support/money_text.h"
 
 #include <QDir>

@@ -2,8 +2,8 @@
 // panels hide one another, and the grid unlocks only for the technician.
 #include "platform/db/table.h"
 #include "setup/pay_periods_form.h"
-#include "shell/record_grid_widget.h"
-#include "shell/table_model.h"
+#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/table_model.h"
 #include "support/payroll_fixture.h"
 
 #include <QCalendarWidget>

@@ -6,7 +6,7 @@
 #include "platform/ini/ini_file.h"
 #include "platform/secrets/password_hash.h"
 #include "setup/pay_periods.h"
-#include "shell/program_settings.h"
+#include "core/program_settings.h"
 #include "support/payroll_fixture.h"
 
 #include <QDir>

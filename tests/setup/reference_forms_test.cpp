@@ -4,7 +4,7 @@
 #include "setup/general_setup_form.h"
 #include "setup/job_titles_form.h"
 #include "setup/reference_table_widget.h"
-#include "shell/record_grid_widget.h"
+#include "platform/forms/record_grid_widget.h"
 #include "support/payroll_fixture.h"
 
 #include <QGroupBox>

@@ -2,10 +2,10 @@
 // built-in passwords kept hashed in the program's settings.
 #include "login_support.h"
 #include "platform/ini/ini_file.h"
-#include "shell/builtin_logins.h"
+#include "core/builtin_logins.h"
 #include "shell/login.h"
-#include "shell/program_settings.h"
-#include "shell/users.h"
+#include "core/program_settings.h"
+#include "payrolls/users.h"
 #include "support/payroll_fixture.h"
 
 #include <QDir>

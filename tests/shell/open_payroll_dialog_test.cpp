@@ -6,7 +6,7 @@
 #include "platform/ini/ini_file.h"
 #include "shell/main_window.h"
 #include "shell/open_payroll_dialog.h"
-#include "shell/payroll_archive.h"
+#include "payrolls/payroll_archive.h"
 #include "shell/program_run_gui.h"
 #include "support/payroll_fixture.h"
 

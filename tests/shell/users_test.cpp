@@ -1,8 +1,8 @@
 // The users' rules and grid: the default administrator, and passwords that
 // reach the table only as hashes.
 #include "login_support.h"
-#include "shell/builtin_logins.h"
-#include "shell/users.h"
+#include "core/builtin_logins.h"
+#include "payrolls/users.h"
 #include "shell/users_model.h"
 #include "support/payroll_fixture.h"
 

@@ -2,8 +2,8 @@
 #include "support/payroll_fixture.h"
 
 #include "data/table_catalogue.h"
-#include "shell/format_version.h"
-#include "shell/users.h"
+#include "payrolls/format_version.h"
+#include "payrolls/users.h"
 
 #include <QDir>
 

@@ -12,7 +12,7 @@
 #include "data/formdata.h"
 #include "platform/db/databases.h"
 #include "platform/db/table.h"
-#include "shell/session.h"
+#include "core/session.h"
 #include "support/scripted_prompt.h"
 
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // Qt dialogs behind the prompt service.
 #include "platform/prompt/dialog_prompt_gui.h"
 
-#include "shell/progress_form.h"
+#include "platform/forms/progress_form.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>

@@ -1,0 +1,45 @@
+// Reading the help addresses with their defaults.
+#include "core/help_links.h"
+
+#include "platform/files/path_lookup.h"
+#include "platform/ini/ini_file.h"
+#include "core/program_settings.h"
+
+#include <QDir>
+
+namespace velder {
+
+namespace {
+
+QString helpSetting(const QString &programFolder, const QString &key, const QString &defaultValue)
+{
+    return IniFile(QDir(programFolder).filePath(ProgramSettings::FileName))
+        .readString(QStringLiteral("Help"), key, defaultValue);
+}
+
+} // namespace
+
+QString backupTutorialAddress(const QString &programFolder)
+{
+    return helpSetting(programFolder, QStringLiteral("BackupTutorial"),
+                       QStringLiteral("https://www.example.com/backup-tutorial"));
+}
+
+QString autoBackupTutorialAddress(const QString &programFolder)
+{
+    return helpSetting(programFolder, QStringLiteral("AutoBackupTutorial"),
+                       QStringLiteral("https://www.example.com/auto-backup-tutorial"));
+}
+
+QString setupTutorialAddress(const QString &programFolder, int video)
+{
+    return helpSetting(programFolder, QStringLiteral("SetupTutorial%1").arg(video),
+                       QStringLiteral("https://www.example.com/setup-tutorial-%1").arg(video));
+}
+
+QString backupHelpDocument(const QString &dataRoot)
+{
+    return findCaseInsensitive(dataRoot, QStringLiteral("BackupRestoreProcedure.pdf"));
+}
+
+} // namespace velder

@@ -1,0 +1,43 @@
+// Reading the program's own settings with their defaults.
+#include "core/program_settings.h"
+
+#include "core/copy_file_blocks.h"
+
+#include <QDir>
+
+namespace velder {
+
+const QString ProgramSettings::FileName = QStringLiteral("Velder.ini");
+
+ProgramSettings::ProgramSettings(const QString &programFolder)
+    : programFolder_(programFolder), ini_(QDir(programFolder).filePath(FileName))
+{}
+
+QString ProgramSettings::supportPhone() const
+{
+    return ini_.readString(QStringLiteral("Support"), QStringLiteral("Phone"),
+                           QString::fromLatin1(kDefaultSupportPhone));
+}
+
+QString ProgramSettings::networkShareFolder() const
+{
+    return ini_.readString(QStringLiteral("Network"), QStringLiteral("ShareFolder"),
+                           QDir(programFolder_).filePath(QStringLiteral("BDEShare")));
+}
+
+QString ProgramSettings::webAddress() const
+{
+    return ini_.readString(QStringLiteral("Web"), QStringLiteral("Address"),
+                           QStringLiteral("https://www.example.com"));
+}
+
+} // namespace velder
+
+namespace velder {
+
+QString ProgramSettings::mailCaBundle() const
+{
+    return ini_.readString(QStringLiteral("Mail"), QStringLiteral("CaBundle"));
+}
+
+} // namespace velder

@@ -1,0 +1,374 @@
+// The wizard's pages and buttons over create_payroll.h.
+#include "payrolls/create_payroll_dialog.h"
+
+#include "platform/error.h"
+#include "platform/i18n/texts.h"
+#include "platform/prompt/prompt.h"
+#include "setup/company_settings.h"
+#include "setup/pay_periods.h"
+#include "payrolls/create_payroll.h"
+#include "platform/forms/form_pieces_gui.h"
+#include "core/session.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
+
+namespace velder {
+
+namespace {
+
+const QStringList TabCaptions = {
+    QStringLiteral("Loonstelsel"), QStringLiteral("Maatskappy"), QStringLiteral("Adres"),
+    QStringLiteral("Bank"),        QStringLiteral("Logo"),       QStringLiteral("Periodes"),
+    QStringLiteral("Wagwoord"),
+};
+
+const QStringList YesNo = {QStringLiteral("Ja"), QStringLiteral("Nee")};
+const QStringList PayPeriods = payFrequencies();
+const QStringList Banks = {
+    QStringLiteral("ABN Amro Bank"),
+    QStringLiteral("ABSA Bank"),
+    QStringLiteral("Bank Windhoek"),
+    QStringLiteral("Barclays Bank PLC"),
+    QStringLiteral("Capitec Bank"),
+    QStringLiteral("Citibank N.A."),
+    QStringLiteral("Commercial Bank of Namibia LTD"),
+    QStringLiteral("FBC Fidelity Bank"),
+    QStringLiteral("First National Bank"),
+    QStringLiteral("Habib Overseas Bank"),
+    QStringLiteral("HBZ Bank"),
+    QStringLiteral("Investec Bank"),
+    QStringLiteral("Ithala (Standard Bank)"),
+    QStringLiteral("Lesotho Bank LTD"),
+    QStringLiteral("Mercantile Bank"),
+    QStringLiteral("Nedbank and Peoples Bank"),
+    QStringLiteral("Nedbank Lesotho Limited"),
+    QStringLiteral("Nedbank LTD"),
+    QStringLiteral("Nedbank LTD Inc. BOE Bank"),
+    QStringLiteral("Peoples Bank LTD Inc. NBS"),
+    QStringLiteral("Peoples Bank LTD Inc."),
+    QStringLiteral("SA Bank of Athens"),
+    QStringLiteral("SA Post Office"),
+    QStringLiteral("SA Reserve Bank"),
+    QStringLiteral("Standard Bank"),
+    QStringLiteral("Standard Bank Swaziland"),
+    QStringLiteral("Standard Chartered Bank"),
+    QStringLiteral("Teba Bank"),
+    QStringLiteral("Unibank"),
+};
+
+// A control of pages 2 to 4 and 6 bound to a field of the company record.
+struct PageField {
+    int page;
+    const char *caption;
+    const char *field;
+    const QStringList *choices = nullptr; // a drop-down list; a line edit without
+    const char *hint = nullptr;
+    bool hidden = false;
+};
+
+const PageField PageFields[] = {
+    {2, "Maatskappy Nommer", "MaatskappyNo"},
+    {2, "LBS Nommer", "LBSnommer"},
+    {2, "WVFNommer", "WVFNommer"},
+    {2, "Personeel Bestuurder", "Vraesteller"},
+    {2, "Belasting tabelle", "BelastingTabelle", &taxTableNames()},
+    {2, "Diplomatieke vrywaring", "Diplomatiek", &YesNo, "Kies normaalweg NEE", true},
+    {3, "Adreslyn1", "Adreslyn1"},
+    {3, "Adreslyn2", "Adreslyn2"},
+    {3, "Adreslyn3", "Adreslyn3"},
+    {3, "Adreslyn4", "Adreslyn4"},
+    {3, "Poskode", "Poskode"},
+    {3, "Tel", "Telefoon"},
+    {3, "Faks", "Faks"},
+    {3, "Epos adres", "Epos"},
+    {3, "Webadres", "Webadres"},
+    {4, "Bankier", "Bankier", &Banks},
+    {4, "Bank Takkode", "Banktak"},
+    {4, "Bank Rekening nr", "Bankrek"},
+    {4, "Bank adreslyn1", "Bankadres1"},
+    {4, "Bank adreslyn2", "Bankadres2"},
+    {6, "Betaalperiode", "BetaalPeriode", &PayPeriods},
+};
+
+QLineEdit *passwordEdit(QWidget *parent)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setMaxLength(NewPasswordLength);
+    edit->setEchoMode(QLineEdit::Password);
+    return edit;
+}
+
+} // namespace
+
+TSkepDlg::TSkepDlg(Session &session, std::function<void()> closePayroll, QWidget *parent)
+    : QDialog(parent), session_(session), closePayroll_(std::move(closePayroll)),
+      Table1(session.databases, TemplateCompanyTable, DatabaseKind::ProgramFolder)
+{
+    const bool eng = session.Eng;
+    setWindowTitle(pick(eng, QStringLiteral("Skep van 'n nuwe loonstelsel"),
+                        QStringLiteral("Create a new company")));
+    openTemplateCompany(session, Table1);
+
+    PageControl1 = new QTabWidget(this);
+    const QList<QWidget *> pages = {namePage(), fieldsPage(2), fieldsPage(3), fieldsPage(4),
+                                    logoPage(), periodPage(),  passwordPage()};
+    for (int i = 0; i < PageCount; ++i)
+        PageControl1->addTab(pages[i], TabCaptions[i]);
+
+    BitBtn1 = new QPushButton(QStringLiteral("Terug"), this);
+    BitBtn2 = new QPushButton(QStringLiteral("Volgende"), this);
+    OKBtn = new QPushButton(pick(eng, QStringLiteral("Aanvaar"), QStringLiteral("OK")), this);
+    OKBtn->setDefault(true);
+    CancelBtn =
+        new QPushButton(pick(eng, QStringLiteral("Kanselleer"), QStringLiteral("Cancel")), this);
+    StatusLabel = new QLabel(this);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(StatusLabel, 1);
+    for (QPushButton *button : {BitBtn1, BitBtn2, OKBtn, CancelBtn})
+        buttons->addWidget(button);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(PageControl1, 1);
+    layout->addLayout(buttons);
+
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { showPage(page_ - 1); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { showPage(page_ + 1); });
+    connect(OKBtn, &QPushButton::clicked, this, &TSkepDlg::OKBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    showPage(1);
+}
+
+QWidget *TSkepDlg::namePage()
+{
+    const bool eng = session_.Eng;
+    auto *page = new QWidget(this);
+    Edit1 = new QLineEdit(page);
+    Edit1->setMaxLength(PayrollNameLength);
+    Edit1->installEventFilter(this);
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(
+        wrappedLabel(pick(eng, QStringLiteral("Naam van nuwe loonstelsel of maatskappy"),
+                          QStringLiteral("Name of new company")),
+                     page));
+    layout->addWidget(Edit1);
+    for (const auto &[afrikaans, english] : {
+             std::pair{"Voorbeeld van 'n naam:  LONE2005", "Example of a company name:  WAGE2019"},
+             std::pair{"Moenie enige spasie, punte of kommas gebruik nie.",
+                       "Don't use any full stops or commas"},
+             std::pair{"Die naam/stelsel mag nie al reeds bestaan nie.",
+                       "The company must not already exist"},
+             std::pair{"Skep een loonstelsel vir elke verskillende betaal periode. Bv. indien daar "
+                       "WEEKLIKS en MAANDELIKS betaal word, skep dan twee loonstelsels, bv. "
+                       "LONE2005 en daarna SAL2005",
+                       "See the manual for more information about grouping employees into "
+                       "companies"},
+         })
+        layout->addWidget(wrappedLabel(
+            pick(eng, QString::fromUtf8(afrikaans), QString::fromUtf8(english)), page));
+    layout->addStretch();
+    return page;
+}
+
+QWidget *TSkepDlg::fieldsPage(int number)
+{
+    auto *page = new QWidget(this);
+    auto *form = new QFormLayout(page);
+    for (const PageField &pageField : PageFields) {
+        if (pageField.page != number)
+            continue;
+        const QString field = QString::fromLatin1(pageField.field);
+        QWidget *editor = pageField.choices
+                              ? static_cast<QWidget *>(boundList(field, *pageField.choices, page))
+                              : boundEdit(field, page);
+        auto *label = new QLabel(QString::fromUtf8(pageField.caption), page);
+        if (pageField.hint)
+            editor->setToolTip(QString::fromUtf8(pageField.hint));
+        form->addRow(label, editor);
+        if (pageField.hidden)
+            form->setRowVisible(editor, false);
+    }
+    return page;
+}
+
+QWidget *TSkepDlg::logoPage()
+{
+    auto *page = new QWidget(this);
+    DBFirmaLogo = new QLabel(page);
+    DBFirmaLogo->setMinimumSize(200, 120);
+    DBFirmaLogo->setFrameShape(QFrame::Box);
+    SpeedButton3 = new QPushButton(QStringLiteral("Browse Foto"), page);
+    SpeedButton4 = new QPushButton(QStringLiteral("Clear Foto"), page);
+    auto *buttons = new QVBoxLayout;
+    buttons->addWidget(SpeedButton3);
+    buttons->addWidget(SpeedButton4);
+    buttons->addStretch();
+    auto *layout = new QHBoxLayout(page);
+    layout->addWidget(DBFirmaLogo, 1);
+    layout->addLayout(buttons);
+    connect(SpeedButton3, &QPushButton::clicked, this, &TSkepDlg::SpeedButton3Click);
+    connect(SpeedButton4, &QPushButton::clicked, this, &TSkepDlg::SpeedButton4Click);
+    showLogo();
+    return page;
+}
+
+QWidget *TSkepDlg::periodPage()
+{
+    QWidget *page = fieldsPage(6);
+    auto *form = static_cast<QFormLayout *>(page->layout());
+    DateTimePicker1 = new QDateEdit(QDate::currentDate(), page);
+    DateTimePicker2 = new QDateEdit(QDate::currentDate(), page);
+    for (QDateEdit *picker : {DateTimePicker1, DateTimePicker2})
+        picker->setCalendarPopup(true);
+    form->addRow(QStringLiteral("Begin datum van eerste betaalperiode"), DateTimePicker1);
+    form->addRow(QStringLiteral("Einddatum van eerste betaalperiode"), DateTimePicker2);
+    return page;
+}
+
+QWidget *TSkepDlg::passwordPage()
+{
+    auto *page = new QWidget(this);
+    Wagwoord = passwordEdit(page);
+    Edit2 = passwordEdit(page);
+    Edit3 = new QLineEdit(page);
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(wrappedLabel(
+        QStringLiteral("Lees enige wagwoord in om u loonstelsel te beskerm ( moenie die wagwoord "
+                       "vergeet nie)"),
+        page));
+    layout->addWidget(Wagwoord);
+    layout->addWidget(
+        wrappedLabel(QStringLiteral("Herhaal wagwoord hieronder om dit te bevestig"), page));
+    layout->addWidget(Edit2);
+    layout->addWidget(wrappedLabel(QStringLiteral("Hoof- en kleinletters is belangrik en moet ook "
+                                                  "onthou word by die invoer van wagwoorde"),
+                                   page));
+    layout->addWidget(
+        wrappedLabel(QStringLiteral("Naam van persoon wat die lone en salarisse doen"), page));
+    layout->addWidget(Edit3);
+    layout->addStretch();
+    return page;
+}
+
+QLineEdit *TSkepDlg::boundEdit(const QString &field, QWidget *parent)
+{
+    auto *edit = new QLineEdit(Table1.field(field).asString(), parent);
+    edit->setObjectName(field);
+    if (const FieldDef &def = Table1.field(field).def(); def.type == FieldType::Alpha)
+        edit->setMaxLength(def.size);
+    bindings_.append({field, [edit] { return edit->text(); }, edit->text()});
+    return edit;
+}
+
+// A drop-down list shows nothing for a stored value it does not offer.
+QComboBox *TSkepDlg::boundList(const QString &field, const QStringList &choices, QWidget *parent)
+{
+    auto *list = new QComboBox(parent);
+    list->setObjectName(field);
+    list->addItems(choices);
+    list->setCurrentIndex(list->findText(Table1.field(field).asString()));
+    bindings_.append({field, [list] { return list->currentText(); }, list->currentText()});
+    return list;
+}
+
+void TSkepDlg::showPage(int page)
+{
+    page_ = std::clamp(page, 1, PageCount);
+    PageControl1->setCurrentIndex(page_ - 1);
+    for (int i = 0; i < PageCount; ++i)
+        PageControl1->setTabVisible(i, i == page_ - 1);
+    BitBtn1->setEnabled(page_ > 1);
+    BitBtn2->setEnabled(page_ < PageCount);
+    OKBtn->setEnabled(page_ == PageCount);
+}
+
+void TSkepDlg::showLogo()
+{
+    QPixmap logo;
+    logo.loadFromData(Table1.field("FirmaLogo").asBytes());
+    DBFirmaLogo->setPixmap(logo);
+}
+
+// A comma or any other character a name may not hold warns at once; the
+// field empties at the next key release.
+bool TSkepDlg::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Edit1 && event->type() == QEvent::KeyPress) {
+        const QString typed = static_cast<QKeyEvent *>(event)->text();
+        if (!typed.isEmpty() && typed.front().isPrint()) {
+            clearName_ = !isPayrollNameCharacter(typed.front());
+            if (clearName_)
+                session_.prompt.warn(payrollNameRule(session_.Eng));
+        }
+    } else if (watched == Edit1 && event->type() == QEvent::KeyRelease && clearName_) {
+        Edit1->clear();
+        clearName_ = false;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TSkepDlg::OKBtnClick()
+{
+    const NewPayroll payroll{Edit1->text(), Wagwoord->text(),        Edit2->text(),
+                             Edit3->text(), DateTimePicker1->date(), DateTimePicker2->date()};
+    CompanyValues changed;
+    for (const Binding &binding : bindings_) {
+        if (const QString text = binding.text(); text != binding.loaded)
+            changed.append({binding.field, text});
+    }
+    const auto status = [this](const QString &text) {
+        StatusLabel->setText(text);
+        StatusLabel->repaint();
+    };
+    try {
+        if (createPayroll(session_, payroll, Table1, changed, closePayroll_, status))
+            accept();
+    } catch (const Error &error) {
+        StatusLabel->clear();
+        session_.prompt.error(error.message());
+    }
+}
+
+void TSkepDlg::SpeedButton3Click()
+{
+    changeLogo([this] { browseCompanyLogo(session_, Table1); });
+}
+
+void TSkepDlg::SpeedButton4Click()
+{
+    changeLogo([this] { clearCompanyLogo(session_, Table1); });
+}
+
+// A logo change shows its failure, and then whatever logo the record holds.
+void TSkepDlg::changeLogo(const std::function<void()> &step)
+{
+    try {
+        step();
+    } catch (const Error &error) {
+        session_.prompt.error(error.message());
+    }
+    showLogo();
+}
+
+void runCreatePayroll(Session &session, std::function<void()> closePayroll, QWidget *parent)
+{
+    try {
+        TSkepDlg wizard(session, std::move(closePayroll), parent);
+        wizard.exec();
+    } catch (const Error &error) {
+        session.prompt.error(error.message());
+    }
+}
+
+} // namespace velder

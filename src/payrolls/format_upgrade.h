@@ -1,0 +1,48 @@
+// The table-format upgrade that runs when the main window is first shown.
+//
+// Every payroll folder of the data root is brought to the current table
+// format by the steps of upgrade_steps.h, in their order: each step goes
+// through all folders that need it before the next step starts.  A step on a
+// payroll is one transaction together with the record of the payroll's new
+// format; when it fails, the payroll stays at the format it had, the person is
+// told, and the run goes on with the other payrolls.  After each step the
+// step's marker files are copied into the folder, and the data root's
+// "reset.ini" [UPGRADE] notes each step for the data root.  Then the data
+// root's own company table is cut to its first row, and the run tells whether
+// the program folder and the data root share a file system.
+#pragma once
+
+#include "payrolls/upgrade_steps.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace velder {
+
+struct Session;
+class UpgradeProgress;
+
+// The main window's status line while the upgrade runs.
+inline const QString UpgradeCheckingText =
+    QStringLiteral("CHECKING FOR DATA COMPATIBILITY AND UPGRADE IF REQUIRED...");
+
+struct UpgradedPayroll {
+    QString name;
+    QStringList steps; // the keys of the steps it had, in order
+};
+
+struct UpgradeOutcome {
+    QList<UpgradedPayroll> upgraded;
+    // Only then does the main window offer "&Rebuild corrupt data" and "&Backup / Restore ".
+    bool sameFileSystem = false;
+};
+
+// Raises Error only when a payroll's recorded format cannot be read.
+UpgradeOutcome runFormatUpgrade(Session &session, UpgradeProgress &progress,
+                                const QList<FormatStep> &steps = formatSteps());
+
+// Whether two folders lie on the same mounted file system.
+bool onSameFileSystem(const QString &first, const QString &second);
+
+} // namespace velder

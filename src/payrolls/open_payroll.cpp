@@ -1,0 +1,94 @@
+// The steps of opening and closing a payroll.
+#include "payrolls/open_payroll.h"
+
+#include "data/formdata.h"
+#include "platform/db/databases.h"
+#include "platform/db/table.h"
+#include "platform/db/transaction.h"
+#include "platform/error.h"
+#include "payrolls/auto_backup.h"
+#include "payrolls/payroll_folders.h"
+#include "core/session.h"
+
+#include <QDir>
+#include <filesystem>
+#include <system_error>
+
+namespace velder {
+
+namespace {
+
+const QString CompanyTable = QStringLiteral("FIRMA");
+
+void makeCurrentDirectory(const QString &folder)
+{
+    std::error_code error;
+    std::filesystem::current_path(std::filesystem::path(folder.toStdString()), error);
+    if (error)
+        throw Error(QString::fromStdString(error.message()));
+}
+
+QString companyName(Databases &databases, const QString &folder)
+{
+    Table company(databases, CompanyTable);
+    company.setDatabaseFolder(folder);
+    company.open();
+    return company.isEmpty() ? QString() : company.field("FirmaNaam").asString();
+}
+
+// A payroll has one company row; rows added beside it are dropped, newest first.
+void trimCompanyRecord(Databases &databases, const QString &folder)
+{
+    Table company(databases, CompanyTable);
+    company.setDatabaseFolder(folder);
+    company.open();
+    Transaction transaction(databases);
+    while (company.recordCount() > 1) {
+        company.last();
+        company.deleteRecord();
+    }
+    transaction.commit();
+}
+
+// The birthdays of the period belong here; they come with the employees'
+// personnel records, and until then there is nothing to show.
+void showBirthdays(Session &) {}
+
+} // namespace
+
+QList<PayrollChoice> listPayrolls(Databases &databases, const QString &dataRoot)
+{
+    QList<PayrollChoice> choices;
+    for (const QString &name : payrollFolders(dataRoot))
+        choices.append({name, companyName(databases, QDir(dataRoot).filePath(name))});
+    return choices;
+}
+
+bool openPayroll(Session &session, TFormdata &data, const QString &name, PayrollOpening &windows)
+{
+    windows.payrollChosen(name);
+    rememberOpenedPayroll(session.DataRoot, name);
+    makeAutoBackup(session, name);
+
+    const QString folder = QDir(session.DataRoot).filePath(name);
+    makeCurrentDirectory(folder);
+    session.PayrollFolder = folder;
+    data.PointAtFolder(folder, [&windows] { windows.viewPointed(); });
+    if (!windows.login()) {
+        windows.closePayroll();
+        return false;
+    }
+
+    trimCompanyRecord(session.databases, folder);
+    windows.payrollOpened(name, companyName(session.databases, folder));
+    showBirthdays(session);
+    return true;
+}
+
+void leavePayroll(Session &session, TFormdata &data)
+{
+    data.closeAll();
+    makeCurrentDirectory(session.DataRoot);
+}
+
+} // namespace velder

@@ -1,0 +1,48 @@
+// The two warnings and the restores of "&Restore and Replace".
+#include "payrolls/restore_replace.h"
+
+#include "platform/error.h"
+#include "platform/prompt/prompt.h"
+#include "payrolls/payroll_archive.h"
+#include "core/session.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace velder {
+
+namespace {
+
+bool confirmed(Prompt &prompt)
+{
+    return prompt.ask(QStringLiteral("Restore selected company - are you sure?"), Buttons::YesNo) ==
+               Answer::Yes &&
+           prompt.ask(QStringLiteral("Final warning : The existing company or payroll will be "
+                                     "replaced by the selected backup - are you sure?"),
+                      Buttons::YesNo) == Answer::Yes;
+}
+
+void restoreArchive(Session &session, const QString &fileName)
+{
+    const QString payroll = QFileInfo(fileName).completeBaseName();
+    try {
+        restorePayrollArchive(session.databases, {session.DataRoot, payroll},
+                              QDir(session.ProgramFolder).filePath(fileName));
+    } catch (const Error &error) {
+        session.prompt.error(QStringLiteral("Exception: ") + error.message());
+    }
+}
+
+} // namespace
+
+bool restoreAndReplace(Session &session, const QStringList &fileNames, const ShowRestore &showing)
+{
+    if (!confirmed(session.prompt))
+        return false;
+    for (const QString &fileName : fileNames)
+        showing(fileName, [&session, &fileName] { restoreArchive(session, fileName); });
+    session.prompt.inform(QStringLiteral("Restoring of selected payroll complete"));
+    return true;
+}
+
+} // namespace velder

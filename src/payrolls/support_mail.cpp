@@ -1,0 +1,35 @@
+// The backup wizard's mail to support.
+#include "payrolls/support_mail.h"
+
+#include "platform/error.h"
+#include "platform/mail/mail_settings.h"
+#include "platform/mail/mail_transport.h"
+#include "platform/prompt/prompt.h"
+
+namespace velder {
+
+bool sendBackupToSupport(Prompt &prompt, MailTransport &transport, const MailSettings &settings,
+                         const SupportRequest &request)
+{
+    MailMessage message{settings.supportMailbox(), QStringLiteral("Backup Support"),
+                        request.senderName + QStringLiteral(" : ") + request.description,
+                        request.archivePath};
+    // The transport's reason is not shown: the person gets the wizard's own words.
+    try {
+        if (!SendMailConfigured(prompt, transport, settings, message))
+            return true;
+    } catch (const Error &) {
+        prompt.inform(QStringLiteral("Didnt send."));
+    }
+    message.recipients = settings.senderAddress();
+    try {
+        if (sendByChosenMethod(transport, settings, message))
+            prompt.inform(QStringLiteral("Sent CC"));
+    } catch (const Error &) {
+        prompt.inform(QStringLiteral("Didnt send CC."));
+        return false;
+    }
+    return true;
+}
+
+} // namespace velder

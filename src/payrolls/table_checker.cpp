@@ -1,0 +1,100 @@
+// The payroll list and the per-table check of the table checker.
+#include "payrolls/table_checker.h"
+
+#include "platform/db/databases.h"
+#include "platform/db/schema_registry.h"
+#include "platform/db/sqlite.h"
+#include "platform/error.h"
+#include "payrolls/payroll_folders.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace velder {
+
+namespace {
+
+QString companyName(const QString &folder)
+{
+    try {
+        Connection connection(Databases::databasePath(folder), true);
+        Statement first(connection,
+                        QStringLiteral("SELECT FirmaNaam FROM main.FIRMA ORDER BY rowid LIMIT 1"));
+        return first.step() ? first.column(0).toString() : QString();
+    } catch (const Error &) {
+        return {}; // a damaged company table must not hide the payroll from its repair
+    }
+}
+
+QStringList tablesInFile(Connection &connection)
+{
+    Statement tables(connection,
+                     QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'table' "
+                                    "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"));
+    QStringList names;
+    while (tables.step())
+        names.append(tables.column(0).toString());
+    return names;
+}
+
+// The registered payroll tables under their registered names, then whatever
+// else the file holds.
+QStringList tablesToCheck(Connection &connection, const SchemaRegistry &registry)
+{
+    QStringList names;
+    for (const TableDef &table : registry.tables(DatabaseKind::Payroll))
+        names.append(table.name);
+    try {
+        for (const QString &name : tablesInFile(connection))
+            if (!names.contains(name, Qt::CaseInsensitive))
+                names.append(name);
+    } catch (const Error &) {
+        // An unreadable schema lists only the registered tables, and each of
+        // them then fails its own check.
+    }
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
+
+bool tableIsSound(Connection &connection, const QString &table)
+{
+    try {
+        Statement check(
+            connection,
+            QStringLiteral("PRAGMA main.integrity_check(%1)").arg(quoteIdentifier(table)));
+        if (!check.step() || check.column(0).toString() != QLatin1String("ok"))
+            return false;
+        Statement rows(
+            connection,
+            QStringLiteral("SELECT * FROM main.%1 NOT INDEXED").arg(quoteIdentifier(table)));
+        while (rows.step()) {
+        }
+        return true;
+    } catch (const Error &) {
+        return false; // a missing table, or a damaged page that stopped the check or the read
+    }
+}
+
+} // namespace
+
+QList<CheckablePayroll> checkablePayrolls(const QString &dataRoot)
+{
+    QList<CheckablePayroll> payrolls;
+    for (const QString &name : payrollFolders(dataRoot))
+        payrolls.append({name, companyName(QDir(dataRoot).filePath(name))});
+    return payrolls;
+}
+
+QList<TableCheck> checkPayrollTables(const QString &folder, const SchemaRegistry &registry)
+{
+    const QString path = Databases::databasePath(folder);
+    if (!QFileInfo::exists(path))
+        return {};
+    Connection connection(path, true);
+    QList<TableCheck> checks;
+    for (const QString &table : tablesToCheck(connection, registry))
+        checks.append({table, tableIsSound(connection, table)});
+    return checks;
+}
+
+} // namespace velder

@@ -1,0 +1,289 @@
+// The step table of the format upgrade and the SQL behind a restructure and a
+// replace.
+#include "payrolls/upgrade_steps.h"
+
+#include "platform/db/databases.h"
+#include "platform/db/db_errors.h"
+#include "platform/db/held_database.h"
+#include "platform/db/query.h"
+#include "platform/db/schema_registry.h"
+#include "platform/error.h"
+#include "payrolls/upgrade_progress.h"
+
+namespace velder {
+
+namespace {
+
+const QString CompanyTable = QStringLiteral("FIRMA");
+const QString MasterTable = QStringLiteral("AANSTEL");
+const QString PaySheetTable = QStringLiteral("BSTAAT");
+
+TableDef registeredShape(Databases &databases, const QString &table)
+{
+    const auto shape = databases.registry().find(table);
+    if (!shape)
+        throw tableMissing(table);
+    return *shape;
+}
+
+void execute(Databases &databases, const QString &folder, const QString &sql)
+{
+    Query statement(databases);
+    statement.setDatabaseFolder(folder);
+    statement.setSql(sql);
+    statement.execute();
+}
+
+QStringList columnsOf(Databases &databases, const QString &folder, const QString &table)
+{
+    Query query(databases);
+    query.setDatabaseFolder(folder);
+    // the pragma, not its table function, which would read the first schema holding the table
+    query.setSql(QStringLiteral("PRAGMA {db}.table_info(%1)").arg(quoteIdentifier(table)));
+    query.open();
+    QStringList columns;
+    for (query.first(); !query.eof(); query.next())
+        columns.append(query.value(QStringLiteral("name")).toString());
+    return columns;
+}
+
+int rowCount(Databases &databases, const QString &folder, const QString &table)
+{
+    Query query(databases);
+    query.setDatabaseFolder(folder);
+    query.setSql(QStringLiteral("SELECT count(*) AS n FROM {db}.%1").arg(quoteIdentifier(table)));
+    query.open();
+    return query.value(QStringLiteral("n")).toInt();
+}
+
+void addMissingFields(const StepTarget &target, const TableDef &shape, const QStringList &fields)
+{
+    const QStringList present = columnsOf(target.databases, target.folder, shape.name);
+    for (const QString &name : fields) {
+        if (present.contains(name, Qt::CaseInsensitive))
+            continue;
+        const auto position = shape.fieldIndex(name);
+        if (!position)
+            throw Error(QStringLiteral("%1 has no field %2").arg(shape.name, name));
+        const FieldDef &field = shape.fields[*position];
+        execute(target.databases, target.folder,
+                QStringLiteral("ALTER TABLE {db}.%1 ADD COLUMN %2 %3")
+                    .arg(quoteIdentifier(shape.name), quoteIdentifier(field.name),
+                         storageType(field.type)));
+    }
+}
+
+void emptyFieldsNotCarried(const StepTarget &target, const Layout &layout)
+{
+    QStringList assignments;
+    for (const QString &column : columnsOf(target.databases, target.folder, layout.table))
+        if (!layout.carried.contains(column, Qt::CaseInsensitive))
+            assignments.append(quoteIdentifier(column) + QStringLiteral(" = NULL"));
+    if (!assignments.isEmpty())
+        execute(target.databases, target.folder,
+                QStringLiteral("UPDATE {db}.%1 SET %2")
+                    .arg(quoteIdentifier(layout.table), assignments.join(QStringLiteral(", "))));
+}
+
+// A template may come with rows (the day table's are the days of a week).
+void copyTemplateRows(const StepTarget &target, const TableDef &shape)
+{
+    if (!target.databases.tableExists(target.dataRoot, shape.name))
+        return;
+    const QStringList templateColumns = columnsOf(target.databases, target.dataRoot, shape.name);
+    QStringList columns;
+    for (const FieldDef &field : shape.fields)
+        if (templateColumns.contains(field.name, Qt::CaseInsensitive))
+            columns.append(quoteIdentifier(field.name));
+    if (columns.isEmpty())
+        return;
+    const HeldDatabase templates(target.databases, target.dataRoot);
+    execute(target.databases, target.folder,
+            QStringLiteral("INSERT INTO {db}.%1 (%2) SELECT %2 FROM %3")
+                .arg(quoteIdentifier(shape.name), columns.join(QStringLiteral(", ")),
+                     templates.qualified(shape.name)));
+}
+
+void replaceTable(const StepTarget &target, const QString &table)
+{
+    const TableDef shape = registeredShape(target.databases, table);
+    execute(target.databases, target.folder,
+            QStringLiteral("DROP TABLE IF EXISTS {db}.%1").arg(quoteIdentifier(shape.name)));
+    target.databases.createTable(target.folder, shape);
+    copyTemplateRows(target, shape);
+}
+
+std::function<void(const StepTarget &)> work(const QList<Layout> &restructures,
+                                             const QStringList &replaces = {})
+{
+    return [restructures, replaces](const StepTarget &target) {
+        for (const Layout &layout : restructures)
+            restructureTable(target, layout);
+        for (const QString &table : replaces)
+            replaceTable(target, table);
+    };
+}
+
+QString marker(const QString &key)
+{
+    return QStringLiteral("Ver%1.txt").arg(key);
+}
+
+Layout company2014()
+{
+    return {CompanyTable, QStringLiteral("Firma"), {"SIC", "SEZ"}, {}, true};
+}
+
+Layout company2019d()
+{
+    return {CompanyTable,
+            QStringLiteral("Firma"),
+            {"Surname", "Position", "Fax", "Package", "Diplomatic"},
+            {},
+            true};
+}
+
+Layout master2014()
+{
+    return {MasterTable,
+            QStringLiteral("Aanstel"),
+            {"ETI", "SIC", "SEZ", "PostalisStreet", "PostalisBox", "PostalisBag", "Postal3251",
+             "Postal3280", "POBranch", "PostalisCO", "PostalBoxNo", "PostalUnitNo",
+             "PostalComplex"},
+            {},
+            false};
+}
+
+Layout master2016g()
+{
+    return {MasterTable,
+            QStringLiteral("Aanstel"),
+            {"Postal3218", "AltID", "AltIDNo", "CountryCode", "CCodeRes", "CareOfPerson",
+             "BoxOrBag", "CCodePostal", "CCodeStreet", "PoskodeRes"},
+            {},
+            false};
+}
+
+Layout paySheet2014()
+{
+    return {PaySheetTable, QStringLiteral("Bstaat"), {"ETI"}, {}, false};
+}
+
+// The register weeks 6 to 8: their day cells, then their week figures; the
+// layout puts the cell 8F between W7O2 and W8O2.
+Layout paySheet2015u()
+{
+    QStringList fields;
+    for (int week = 6; week <= 8; ++week) {
+        for (const char *day : {"M", "T", "W", "Th", "F", "S", "Su"}) {
+            const QString cell = QString::number(week) + QLatin1String(day);
+            if (cell != u"8F")
+                fields.append(cell);
+        }
+    }
+    for (const char *figure : {"tot", "N", "O1"})
+        for (int week = 6; week <= 8; ++week)
+            fields.append(QStringLiteral("W%1%2").arg(week).arg(QLatin1String(figure)));
+    fields.append({"W6O2", "W7O2", "8F", "W8O2"});
+    return {PaySheetTable, QStringLiteral("Bstaat"), fields, {}, false};
+}
+
+Layout posted2014()
+{
+    return {QStringLiteral("Bstaat1"), QStringLiteral("Bstaat1"), {"ETI"}, {}, false};
+}
+
+Layout periods2014()
+{
+    return {QStringLiteral("PERIODES"), QStringLiteral("Periodes"), {"NrETI", "ETI"}, {}, false};
+}
+
+Layout accounts2014()
+{
+    return {QStringLiteral("REKENING"), QStringLiteral("Rekening"), {"ETI"}, {}, false};
+}
+
+// The month map keeps its nine fields; the totals it has gained since start empty.
+Layout monthMap()
+{
+    return {QStringLiteral("Rekon"),
+            QStringLiteral("Recon"),
+            {"Rek24Tot", "Tot4118"},
+            {"Month", "StartPer", "EndPer", "Rek11Tot", "Tot4101", "Rek12Tot", "Tot4141",
+             "Rek21Tot", "Tot4142"},
+            false};
+}
+
+QList<FormatStep> makeSteps()
+{
+    const QStringList etiTables = {"ETIReport", "ETIReport1", "ETIMaand", "ETI_split"};
+    const QStringList namibianCodes = {"NamKodes"};
+    const QStringList sourceCodes = {"Kodes"};
+    return {
+        {"2014",
+         {marker("2014")},
+         work({company2014(), master2014(), paySheet2014(), posted2014(), periods2014(),
+               accounts2014()}),
+         company2014()},
+        {"2014n", {marker("2014n")}, work({monthMap()}, {"ETIReport"}), {}},
+        {"2015h", {marker("2015h")}, work({}, etiTables), {}},
+        {"2015ii", {marker("2015i"), marker("2015ii")}, work({}, etiTables), {}},
+        {"2015r", {marker("2015r")}, work({monthMap()}, {"ETIReport1"}), {}},
+        {"2015u", {marker("2015u")}, work({paySheet2015u()}), {}},
+        {"2016g", {marker("2016g")}, work({master2016g()}, sourceCodes), {}},
+        {"2016i", {marker("2016i")}, work({}, sourceCodes), {}},
+        {"2019", {marker("2019")}, work({}, {"UI19_Schedule"}), {}},
+        {"2019d", {marker("2019d")}, work({company2019d()}), company2019d()},
+        {"2021d", {marker("2021d")}, work({}, namibianCodes), {}},
+        {"2025",
+         {marker("2025")},
+         work({}, {"Activities", "CostingAccounts", "PWDetail", "PWMain"}),
+         {}},
+        {"2025c", {marker("2025c")}, work({}, namibianCodes), {}},
+        {"2025d", {marker("2025d")}, work({}, namibianCodes), {}},
+        {"2026b", {marker("2026b")}, work({}, {"IDScan"}), {}},
+        {"2026d", {marker("2026d")}, work({}, {"Register", "Register1"}), {}},
+        {"2026e", {marker("2026e")}, work({}, {"BSure"}), {}},
+    };
+}
+
+} // namespace
+
+const QList<FormatStep> &formatSteps()
+{
+    static const QList<FormatStep> steps = makeSteps();
+    return steps;
+}
+
+QString currentFormat()
+{
+    return formatSteps().last().key;
+}
+
+void keepFirstRow(Databases &databases, const QString &folder, const QString &table)
+{
+    execute(databases, folder,
+            QStringLiteral("DELETE FROM {db}.%1 WHERE rowid <> (SELECT min(rowid) FROM {db}.%1)")
+                .arg(quoteIdentifier(table)));
+}
+
+void restructureTable(const StepTarget &target, const Layout &layout)
+{
+    const TableDef shape = registeredShape(target.databases, layout.table);
+    if (!target.databases.tableExists(target.folder, shape.name))
+        target.databases.createTable(target.folder, shape);
+    target.progress.beginTable(layout.label, rowCount(target.databases, target.folder, shape.name));
+    try {
+        addMissingFields(target, shape, layout.added);
+        if (!layout.carried.isEmpty())
+            emptyFieldsNotCarried(target, layout);
+        if (layout.firstRowOnly)
+            keepFirstRow(target.databases, target.folder, shape.name);
+    } catch (...) {
+        target.progress.endTable();
+        throw;
+    }
+    target.progress.endTable();
+}
+
+} // namespace velder

@@ -1,0 +1,34 @@
+// Lays out the restore's progress window; it has no behaviour of its own.
+#include "platform/forms/backup_progress_form.h"
+
+#include "platform/forms/progress_form.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+
+namespace velder {
+
+TBackupProgressForm::TBackupProgressForm(QWidget *parent)
+    : QWidget(parent), LeerLabel(new QLabel), StelselLabel(new QLabel), Progress(new QProgressBar),
+      Memo1(new QPlainTextEdit)
+{
+    setWindowTitle(QStringLiteral("Wag asseblief..."));
+    setMinimumWidth(400);
+    Progress->setValue(0);
+    Memo1->setReadOnly(true);
+
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Filename :")), 0, 0);
+    layout->addWidget(LeerLabel, 0, 1);
+    layout->addWidget(new QLabel(QStringLiteral("Payroll :")), 1, 0);
+    layout->addWidget(StelselLabel, 1, 1);
+    layout->addWidget(Progress, 2, 0, 1, 2);
+    layout->addWidget(Memo1, 3, 0, 1, 2);
+    layout->setColumnStretch(1, 1);
+
+    ShowAsStatusWindow(*this);
+}
+
+} // namespace velder

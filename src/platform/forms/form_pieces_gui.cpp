@@ -1,0 +1,36 @@
+// The shared form pieces.
+#include "platform/forms/form_pieces_gui.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+
+namespace velder {
+
+WaitCursor::WaitCursor()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+WaitCursor::~WaitCursor()
+{
+    QGuiApplication::restoreOverrideCursor();
+}
+
+Disabled::Disabled(QWidget &widget) : widget_(widget)
+{
+    widget_.setEnabled(false);
+}
+
+Disabled::~Disabled()
+{
+    widget_.setEnabled(true);
+}
+
+QLabel *wrappedLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace velder

@@ -1,0 +1,44 @@
+// The "Status" progress window, and the look it shares with the restore's window.
+#include "platform/forms/progress_form.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace velder {
+
+void ShowAsStatusWindow(QWidget &window)
+{
+    window.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    window.adjustSize();
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(window.screen()->availableGeometry().center());
+    window.move(frame.topLeft());
+    window.show();
+}
+
+TProgressForm::TProgressForm(QWidget *parent)
+    : QWidget(parent), StatusLabel(new QLabel(QStringLiteral(
+                           "Velder Lone is in the process of processing. Please wait ..."))),
+      Progress(new QProgressBar)
+{
+    setWindowTitle(QStringLiteral("Status"));
+    setMinimumWidth(400);
+    StatusLabel->setWordWrap(true);
+    Progress->setMinimum(0);
+    Progress->setValue(0);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(StatusLabel);
+    layout->addWidget(Progress);
+
+    ShowAsStatusWindow(*this);
+}
+
+void TProgressForm::stepIt()
+{
+    Progress->setValue(Progress->value() + 1);
+}
+
+} // namespace velder

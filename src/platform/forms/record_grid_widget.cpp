@@ -1,0 +1,38 @@
+// Keeping a grid's current row and its table's current record together.
+#include "platform/forms/record_grid_widget.h"
+
+#include "platform/db/table.h"
+#include "platform/forms/table_model.h"
+
+#include <QHeaderView>
+
+namespace velder {
+
+RecordGridWidget::RecordGridWidget(TableModel *model, Table &table,
+                                   std::function<void(int row)> rowChosen, QWidget *parent)
+    : QTableView(parent), model_(model), table_(table), rowChosen_(std::move(rowChosen))
+{
+    setModel(model);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    horizontalHeader()->setStretchLastSection(true);
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) {
+                if (!showing_ && current.isValid() && current.row() != table_.recNo())
+                    rowChosen_(current.row());
+            });
+}
+
+void RecordGridWidget::showCurrent()
+{
+    showing_ = true;
+    model_->reload();
+    if (table_.recNo() >= 0) {
+        setCurrentIndex(model_->index(table_.recNo(), 0));
+        selectRow(table_.recNo());
+    }
+    showing_ = false;
+}
+
+} // namespace velder

@@ -1,0 +1,173 @@
+// The new-payroll wizard offscreen: its pages to acceptance, the name field's
+// typing rule, its English texts, and the logo that is saved at once.
+#include "payrolls/create_payroll.h"
+#include "payrolls/payroll_folders.h"
+#include "payrolls/create_payroll_dialog.h"
+#include "support/payroll_fixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+class SkepDialogTest : public ::testing::Test {
+protected:
+    std::unique_ptr<Table> templateCompany()
+    {
+        return fixture.openTable(TemplateCompanyTable, DatabaseKind::ProgramFolder);
+    }
+
+    static void type(QWidget *target, QChar c)
+    {
+        // Qt's key codes of printable ASCII are their upper-case characters.
+        const int key = c.toUpper().unicode();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &press);
+        QApplication::sendEvent(target, &release);
+    }
+
+    PayrollFixture fixture;
+    int closed = 0;
+};
+
+TEST_F(SkepDialogTest, PagesLeadToAcceptanceAndMakeThePayroll)
+{
+    TSkepDlg wizard(*fixture.session, [this] { ++closed; });
+    wizard.show();
+    const struct {
+        const char *tab;
+        bool back, next, accept;
+        std::function<void()> fill;
+    } pages[] = {
+        {"Loonstelsel", false, true, false,
+         [&] { wizard.Edit1->setText(QStringLiteral("LONE2027")); }},
+        {"Maatskappy", true, true, false,
+         [&] {
+             wizard.findChild<QLineEdit *>("LBSnommer")->setText(QStringLiteral("7123456789"));
+         }},
+        {"Adres", true, true, false, [] {}},
+        {"Bank", true, true, false,
+         [&] { wizard.findChild<QComboBox *>("Bankier")->setCurrentText("Capitec Bank"); }},
+        {"Logo", true, true, false, [] {}},
+        {"Periodes", true, true, false,
+         [&] {
+             wizard.DateTimePicker1->setDate(QDate(2027, 3, 1));
+             wizard.DateTimePicker2->setDate(QDate(2027, 3, 31));
+         }},
+        {"Wagwoord", true, false, true,
+         [&] {
+             wizard.Wagwoord->setText(QStringLiteral("Geheim1"));
+             wizard.Edit2->setText(QStringLiteral("Geheim1"));
+             wizard.Edit3->setText(QStringLiteral("Sarie"));
+         }},
+    };
+    for (int page = 1; page <= TSkepDlg::PageCount; ++page) {
+        const auto &expected = pages[page - 1];
+        SCOPED_TRACE(expected.tab);
+        ASSERT_EQ(wizard.page(), page);
+        for (int tab = 0; tab < TSkepDlg::PageCount; ++tab)
+            EXPECT_EQ(wizard.PageControl1->isTabVisible(tab), tab == page - 1);
+        EXPECT_EQ(wizard.PageControl1->tabText(wizard.PageControl1->currentIndex()), expected.tab);
+        EXPECT_EQ(wizard.BitBtn1->isEnabled(), expected.back);
+        EXPECT_EQ(wizard.BitBtn2->isEnabled(), expected.next);
+        EXPECT_EQ(wizard.OKBtn->isEnabled(), expected.accept);
+        EXPECT_TRUE(wizard.CancelBtn->isEnabled());
+        expected.fill();
+        wizard.BitBtn2->click();
+    }
+    wizard.BitBtn1->click();
+    EXPECT_EQ(wizard.page(), 6);
+    wizard.BitBtn2->click();
+
+    wizard.OKBtn->click();
+
+    EXPECT_EQ(fixture.prompt.texts(), QStringList{"Nuwe stelsel is suksesvol geskep"});
+    EXPECT_EQ(wizard.result(), QDialog::Accepted);
+    EXPECT_EQ(wizard.StatusLabel->text(), "");
+    EXPECT_EQ(closed, 1);
+    ASSERT_TRUE(payrollFolders(fixture.dataRoot).contains("LONE2027"));
+    Table firma(*fixture.databases, QStringLiteral("FIRMA"));
+    firma.setDatabaseFolder(QDir(fixture.dataRoot).filePath("LONE2027"));
+    firma.open();
+    EXPECT_EQ(firma.field("LBSnommer").asString(), "7123456789");
+    EXPECT_EQ(firma.field("Bankier").asString(), "Capitec Bank");
+    EXPECT_EQ(firma.field("EPerDatum").asDate(), QDate(2027, 3, 31));
+}
+
+TEST_F(SkepDialogTest, ACommaInTheNameWarnsAndTheNextKeyReleaseEmptiesIt)
+{
+    TSkepDlg wizard(*fixture.session, [] {});
+    for (QChar c : QStringLiteral("AB,"))
+        type(wizard.Edit1, c);
+    EXPECT_EQ(fixture.prompt.texts(), QStringList{"Gebruik slegs A-Z en 0-9"});
+    EXPECT_EQ(wizard.Edit1->text(), "");
+
+    for (QChar c : QStringLiteral("ABCDEFGHI"))
+        type(wizard.Edit1, c);
+    EXPECT_EQ(wizard.Edit1->text(), "ABCDEFGH");
+    EXPECT_EQ(fixture.prompt.texts().size(), 1);
+}
+
+TEST_F(SkepDialogTest, EnglishChangesOnlyItsOwnTexts)
+{
+    fixture.session->Eng = true;
+    TSkepDlg wizard(*fixture.session, [] {});
+    EXPECT_EQ(wizard.windowTitle(), "Create a new company");
+    EXPECT_EQ(wizard.OKBtn->text(), "OK");
+    EXPECT_EQ(wizard.CancelBtn->text(), "Cancel");
+    EXPECT_EQ(wizard.BitBtn1->text(), "Terug");
+    EXPECT_EQ(wizard.BitBtn2->text(), "Volgende");
+    EXPECT_EQ(wizard.PageControl1->tabText(0), "Loonstelsel");
+    QStringList labels;
+    for (const QLabel *label : wizard.findChildren<QLabel *>())
+        labels.append(label->text());
+    for (const char *text :
+         {"Name of new company", "Example of a company name:  WAGE2019",
+          "Don't use any full stops or commas", "The company must not already exist",
+          "See the manual for more information about grouping employees into companies",
+          "Herhaal wagwoord hieronder om dit te bevestig"})
+        EXPECT_TRUE(labels.contains(QString::fromUtf8(text))) << text;
+}
+
+TEST_F(SkepDialogTest, LogoIsSavedAtOnceWhileCancelDropsThePageEdits)
+{
+    const QString picture = fixture.root.filePath(QStringLiteral("logo.bmp"));
+    QImage logo(4, 4, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    ASSERT_TRUE(logo.save(picture, "BMP"));
+    {
+        TSkepDlg wizard(*fixture.session, [] {});
+        fixture.prompt.queueFile(picture);
+        wizard.SpeedButton3->click();
+        EXPECT_FALSE(wizard.DBFirmaLogo->pixmap().isNull());
+        wizard.findChild<QLineEdit *>("Adreslyn1")->setText(QStringLiteral("Posbus 12"));
+        wizard.CancelBtn->click();
+        EXPECT_EQ(wizard.result(), QDialog::Rejected);
+    }
+    auto company = templateCompany();
+    ASSERT_EQ(company->recordCount(), 1);
+    EXPECT_FALSE(company->field("FirmaLogo").isNull());
+    EXPECT_TRUE(company->field("Adreslyn1").isNull());
+
+    TSkepDlg wizard(*fixture.session, [] {});
+    fixture.prompt.queueAnswer(Answer::Yes);
+    wizard.SpeedButton4->click();
+    EXPECT_EQ(fixture.prompt.texts().back(), "Is u seker ?");
+    EXPECT_TRUE(wizard.DBFirmaLogo->pixmap().isNull());
+    company->refresh();
+    EXPECT_TRUE(company->field("FirmaLogo").isNull());
+}
+
+} // namespace
+} // namespace velder

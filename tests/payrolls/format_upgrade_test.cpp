@@ -1,0 +1,394 @@
+// The table-format upgrade: which payrolls take which steps, what a step does
+// to their tables, markers and recorded format, and what a failure leaves.
+#include "data/table_catalogue.h"
+#include "platform/db/held_database.h"
+#include "platform/db/query.h"
+#include "platform/db/schema_registry.h"
+#include "platform/db/transaction.h"
+#include "platform/error.h"
+#include "platform/ini/ini_file.h"
+#include "payrolls/format_upgrade.h"
+#include "payrolls/format_version.h"
+#include "payrolls/upgrade_progress.h"
+#include "support/payroll_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace velder;
+
+namespace {
+
+class RecordingProgress : public UpgradeProgress {
+public:
+    void beginStep(int folderCount) override
+    {
+        calls.append(QStringLiteral("step %1").arg(folderCount));
+    }
+    void beginFolder(const QString &folderPath) override
+    {
+        calls.append(QStringLiteral("folder ") + QDir(folderPath).dirName());
+    }
+    void beginTable(const QString &label, int rows) override
+    {
+        calls.append(QStringLiteral("table %1 %2").arg(label).arg(rows));
+    }
+    void endTable() override { calls.append(QStringLiteral("end table")); }
+    void endStep() override { calls.append(QStringLiteral("end step")); }
+
+    QStringList calls;
+};
+
+const QStringList StepKeys = {"2014",  "2014n", "2015h", "2015ii", "2015r", "2015u",
+                              "2016g", "2016i", "2019",  "2019d",  "2021d", "2025",
+                              "2025c", "2025d", "2026b", "2026d",  "2026e"};
+
+QStringList keysAfter(const QString &key)
+{
+    return StepKeys.mid(key.isEmpty() ? 0 : StepKeys.indexOf(key) + 1);
+}
+
+// The step "2015ii" leaves the marker of "2015i" too.
+QStringList markersOf(const QStringList &keys)
+{
+    QStringList markers;
+    for (const QString &key : keys) {
+        if (key == QStringLiteral("2015ii"))
+            markers.append(QStringLiteral("Ver2015i.txt"));
+        markers.append(QStringLiteral("Ver%1.txt").arg(key));
+    }
+    markers.sort();
+    return markers;
+}
+
+QStringList described(const UpgradeOutcome &outcome)
+{
+    QStringList lines;
+    for (const UpgradedPayroll &payroll : outcome.upgraded)
+        lines.append(payroll.name + QStringLiteral(": ") + payroll.steps.join(u' '));
+    return lines;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A data root with its template markers and the fixture's payroll at the current format.
+struct Installation {
+    Installation()
+    {
+        for (const QString &marker : markersOf(StepKeys))
+            writeFile(QDir(fixture.dataRoot).filePath(marker), "Velder Lone");
+        recordCurrentFormat(*fixture.databases, fixture.payrollFolder);
+    }
+
+    QString addPayroll(const QString &name)
+    {
+        const QString folder = QDir(fixture.dataRoot).filePath(name);
+        QDir().mkpath(folder);
+        const HeldDatabase held(*fixture.databases, folder);
+        Transaction transaction(*fixture.databases); // one write to disk, not one per table
+        fixture.databases->createRegisteredTables(folder, DatabaseKind::Payroll);
+        transaction.commit();
+        return folder;
+    }
+
+    void execute(const QString &folder, const QString &sql)
+    {
+        Query statement(*fixture.databases);
+        statement.setDatabaseFolder(folder);
+        statement.setSql(sql);
+        statement.execute();
+    }
+
+    // One field of a table's rows, in their order; null shows as "-".
+    QStringList column(const QString &folder, const QString &table, const QString &field)
+    {
+        Query query(*fixture.databases);
+        query.setDatabaseFolder(folder);
+        query.setSql(
+            QStringLiteral("SELECT \"%1\" AS v FROM {db}.\"%2\" ORDER BY rowid").arg(field, table));
+        query.open();
+        QStringList values;
+        for (; !query.eof(); query.next()) {
+            const QVariant value = query.value(QStringLiteral("v"));
+            values.append(value.isNull() ? QStringLiteral("-") : value.toString());
+        }
+        return values;
+    }
+
+    QStringList fields(const QString &folder, const QString &table)
+    {
+        Query query(*fixture.databases);
+        query.setDatabaseFolder(folder);
+        query.setSql(QStringLiteral("PRAGMA {db}.table_info(\"%1\")").arg(table));
+        query.open();
+        QStringList names;
+        for (; !query.eof(); query.next())
+            names.append(query.value(QStringLiteral("name")).toString());
+        return names;
+    }
+
+    QString recordedFormat(const QString &folder)
+    {
+        return column(folder, QStringLiteral("FormatVersion"), QStringLiteral("Version"))
+            .join(u',');
+    }
+
+    QStringList markersIn(const QString &folder)
+    {
+        QStringList markers = QDir(folder).entryList({QStringLiteral("Ver*.txt")}, QDir::Files);
+        markers.sort();
+        return markers;
+    }
+
+    // Every file of a folder and every table's shape and rows.
+    QStringList contents(const QString &folder)
+    {
+        QStringList lines;
+        for (const QString &name : QDir(folder).entryList(QDir::Files, QDir::Name)) {
+            if (name.startsWith(Databases::FileName))
+                continue;
+            QFile file(QDir(folder).filePath(name));
+            file.open(QIODevice::ReadOnly);
+            lines.append(name + QStringLiteral(": ") + QString::fromLatin1(file.readAll()));
+        }
+        Query tables(*fixture.databases);
+        tables.setDatabaseFolder(folder);
+        tables.setSql(
+            QStringLiteral("SELECT name, type, sql FROM {db}.sqlite_master ORDER BY name"));
+        tables.open();
+        for (; !tables.eof(); tables.next()) {
+            lines.append(tables.value(QStringLiteral("sql")).toString());
+            if (tables.value(QStringLiteral("type")).toString() != QStringLiteral("table"))
+                continue;
+            Query rows(*fixture.databases);
+            rows.setDatabaseFolder(folder);
+            rows.setSql(QStringLiteral("SELECT * FROM {db}.\"%1\" ORDER BY rowid")
+                            .arg(tables.value(QStringLiteral("name")).toString()));
+            rows.open();
+            for (; !rows.eof(); rows.next()) {
+                QStringList row;
+                for (const QString &name : rows.columns())
+                    row.append(rows.value(name).toString());
+                lines.append(row.join(u'|'));
+            }
+        }
+        return lines;
+    }
+
+    UpgradeOutcome run(const QList<FormatStep> &steps = formatSteps())
+    {
+        return runFormatUpgrade(*fixture.session, progress, steps);
+    }
+
+    PayrollFixture fixture;
+    RecordingProgress progress;
+};
+
+} // namespace
+
+TEST(FormatUpgrade, OlderPayrollTakesOnlyTheStepsAfterItsFormat)
+{
+    const struct {
+        const char *how;
+        bool recorded; // else known by its marker file alone, from before formats were recorded
+    } cases[] = {{"recorded", true}, {"marked", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.how);
+        Installation setup;
+        const QString payroll = setup.fixture.payrollFolder;
+        if (c.recorded) {
+            recordFormat(*setup.fixture.databases, payroll, QStringLiteral("2014"));
+        } else {
+            setup.execute(payroll, QStringLiteral("DELETE FROM {db}.FormatVersion"));
+            writeFile(QDir(payroll).filePath(QStringLiteral("Ver2014.txt")), "Velder Lone");
+        }
+        setup.execute(payroll, QStringLiteral("ALTER TABLE {db}.AANSTEL DROP COLUMN CareOfPerson"));
+        setup.execute(
+            payroll,
+            QStringLiteral("INSERT INTO {db}.FIRMA (FirmaNaam) VALUES ('Tweede'), ('Derde')"));
+        setup.execute(payroll,
+                      QStringLiteral("INSERT INTO {db}.ETIReport (No, Month) VALUES (1, 3)"));
+        setup.execute(payroll, QStringLiteral("INSERT INTO {db}.Rekon (Month, Rek11Tot, Rek24Tot) "
+                                              "VALUES ('March', 10000, 20000)"));
+        setup.execute(payroll, QStringLiteral("INSERT INTO {db}.BSure (Day) VALUES ('9X')"));
+        const QString dataRoot = setup.fixture.dataRoot;
+        setup.fixture.databases->createTable(dataRoot,
+                                             *tableCatalogue().find(QStringLiteral("BSure")));
+        setup.execute(dataRoot,
+                      QStringLiteral("INSERT INTO {db}.BSure (Day) VALUES ('1M'), ('1T')"));
+
+        const UpgradeOutcome outcome = setup.run();
+
+        const QStringList later = keysAfter(QStringLiteral("2014"));
+        EXPECT_EQ(described(outcome), QStringList{PayrollFixture::PayrollName +
+                                                  QStringLiteral(": ") + later.join(u' ')});
+        EXPECT_EQ(setup.progress.calls.count(QStringLiteral("step 1")), later.size());
+        EXPECT_EQ(setup.recordedFormat(payroll), StepKeys.last());
+        EXPECT_EQ(setup.markersIn(payroll), markersOf(c.recorded ? later : StepKeys));
+        // 2016g gave the employee master its field back, keeping the employees
+        EXPECT_TRUE(setup.fields(payroll, QStringLiteral("AANSTEL"))
+                        .contains(QStringLiteral("CareOfPerson")));
+        EXPECT_EQ(setup.column(payroll, QStringLiteral("AANSTEL"), QStringLiteral("Nommer")),
+                  (QStringList{"1", "2", "5"}));
+        // 2019d kept the first company row; the month map kept its nine fields only
+        EXPECT_TRUE(setup.progress.calls.contains(QStringLiteral("table Firma 3")));
+        EXPECT_EQ(setup.column(payroll, QStringLiteral("FIRMA"), QStringLiteral("FirmaNaam")),
+                  QStringList{QStringLiteral("Toetsplaas Boerdery")});
+        EXPECT_EQ(setup.column(payroll, QStringLiteral("Rekon"), QStringLiteral("Rek11Tot")),
+                  QStringList{"10000"});
+        EXPECT_EQ(setup.column(payroll, QStringLiteral("Rekon"), QStringLiteral("Rek24Tot")),
+                  QStringList{"-"});
+        // replaced tables hold what their templates hold
+        EXPECT_TRUE(
+            setup.column(payroll, QStringLiteral("ETIReport"), QStringLiteral("No")).isEmpty());
+        EXPECT_EQ(setup.column(payroll, QStringLiteral("BSure"), QStringLiteral("Day")),
+                  (QStringList{"1M", "1T"}));
+        EXPECT_EQ(setup.fixture.prompt.count(ShownKind::Error), 0);
+    }
+}
+
+TEST(FormatUpgrade, CurrentPayrollIsUntouchedAndASecondRunChangesNothing)
+{
+    Installation setup;
+    const QString current = setup.fixture.payrollFolder;
+    const QString older = setup.addPayroll(QStringLiteral("Ouplaas"));
+    const QStringList currentBefore = setup.contents(current);
+
+    const UpgradeOutcome first = setup.run();
+    EXPECT_EQ(described(first),
+              QStringList{QStringLiteral("Ouplaas: ") + keysAfter({}).join(u' ')});
+    EXPECT_EQ(setup.contents(current), currentBefore);
+
+    const QStringList folders = {setup.fixture.dataRoot, current, older};
+    QList<QStringList> afterFirst;
+    for (const QString &folder : folders)
+        afterFirst.append(setup.contents(folder));
+    setup.progress.calls.clear();
+
+    const UpgradeOutcome second = setup.run();
+    EXPECT_TRUE(second.upgraded.isEmpty());
+    EXPECT_TRUE(setup.progress.calls.isEmpty());
+    for (int i = 0; i < folders.size(); ++i)
+        EXPECT_EQ(setup.contents(folders[i]), afterFirst[i]) << folders[i].toStdString();
+    EXPECT_EQ(setup.fixture.prompt.count(ShownKind::Error), 0);
+}
+
+TEST(FormatUpgrade, FoldersThatAreNoPayrollsAreNeverTouched)
+{
+    Installation setup;
+    QStringList folders;
+    for (const char *name : {"opg", "DataFiles", "Dll", "costingmodule", "OnlineReg", "SENDMAIL",
+                             "WekeKlok", "HelpFiles", "excelExport", ".Verborge"})
+        folders.append(setup.addPayroll(QString::fromLatin1(name)));
+    const QString companyOnly = QDir(setup.fixture.dataRoot).filePath(QStringLiteral("Leeg"));
+    QDir().mkpath(companyOnly);
+    setup.fixture.databases->createTable(companyOnly,
+                                         *tableCatalogue().find(QStringLiteral("FIRMA")));
+    folders.append(companyOnly);
+    QList<QStringList> before;
+    for (const QString &folder : folders)
+        before.append(setup.contents(folder));
+
+    EXPECT_TRUE(setup.run().upgraded.isEmpty());
+    for (int i = 0; i < folders.size(); ++i)
+        EXPECT_EQ(setup.contents(folders[i]), before[i]) << folders[i].toStdString();
+}
+
+TEST(FormatUpgrade, FailingStepLeavesItsPayrollAtItsFormatAndTheOthersGoOn)
+{
+    Installation setup;
+    const QString failing = setup.addPayroll(QStringLiteral("Eerste"));
+    const QString other = setup.addPayroll(QStringLiteral("Tweede"));
+    for (const QString &folder : {failing, other})
+        recordFormat(*setup.fixture.databases, folder, QStringLiteral("2015u"));
+    setup.execute(failing, QStringLiteral("INSERT INTO {db}.Kodes (Grp, Kode) VALUES (1, '3601')"));
+    setup.execute(failing, QStringLiteral("ALTER TABLE {db}.AANSTEL DROP COLUMN CareOfPerson"));
+    QList<FormatStep> steps = formatSteps();
+    for (FormatStep &step : steps) {
+        if (step.key != QStringLiteral("2016g"))
+            continue;
+        step.work = [done = step.work](const StepTarget &target) {
+            done(target);
+            if (target.folder.endsWith(QStringLiteral("Eerste")))
+                throw Error(QStringLiteral("disk I/O error"));
+        };
+    }
+
+    const UpgradeOutcome outcome = setup.run(steps);
+
+    const QStringList later = keysAfter(QStringLiteral("2015u"));
+    EXPECT_EQ(described(outcome), QStringList{QStringLiteral("Tweede: ") + later.join(u' ')});
+    EXPECT_EQ(setup.fixture.prompt.texts(),
+              QStringList{QStringLiteral(
+                  "Die opgradering van Eerste na tabelformaat 2016g het misluk: disk I/O error\n"
+                  "Eerste behou sy vorige formaat; die opgradering word by die volgende begin "
+                  "weer probeer.")});
+    EXPECT_EQ(setup.recordedFormat(failing), QStringLiteral("2015u"));
+    EXPECT_EQ(setup.column(failing, QStringLiteral("Kodes"), QStringLiteral("Kode")),
+              QStringList{"3601"});
+    EXPECT_FALSE(
+        setup.fields(failing, QStringLiteral("AANSTEL")).contains(QStringLiteral("CareOfPerson")));
+    EXPECT_TRUE(setup.markersIn(failing).isEmpty());
+    EXPECT_EQ(setup.recordedFormat(other), StepKeys.last());
+
+    // the next start takes it up where it stopped
+    EXPECT_EQ(described(setup.run()), QStringList{QStringLiteral("Eerste: ") + later.join(u' ')});
+    EXPECT_TRUE(setup.column(failing, QStringLiteral("Kodes"), QStringLiteral("Kode")).isEmpty());
+    EXPECT_TRUE(
+        setup.fields(failing, QStringLiteral("AANSTEL")).contains(QStringLiteral("CareOfPerson")));
+}
+
+TEST(FormatUpgrade, DataRootTakesEachStepOnceAndKeepsOneCompanyRow)
+{
+    Installation setup;
+    const QString dataRoot = setup.fixture.dataRoot;
+    setup.fixture.databases->createTable(dataRoot, *tableCatalogue().find(QStringLiteral("FIRMA")));
+    setup.execute(dataRoot, QStringLiteral("ALTER TABLE {db}.FIRMA DROP COLUMN Surname"));
+    setup.execute(
+        dataRoot,
+        QStringLiteral("INSERT INTO {db}.FIRMA (FirmaNaam) VALUES ('Eerste'), ('Tweede')"));
+
+    setup.run();
+    const IniFile reset(QDir(dataRoot).filePath(QStringLiteral("reset.ini")));
+    for (const QString &key : StepKeys)
+        EXPECT_EQ(reset.readInteger(QStringLiteral("UPGRADE"), key, 0), 1) << key.toStdString();
+    EXPECT_TRUE(
+        setup.fields(dataRoot, QStringLiteral("FIRMA")).contains(QStringLiteral("Surname")));
+    EXPECT_EQ(setup.column(dataRoot, QStringLiteral("FIRMA"), QStringLiteral("FirmaNaam")),
+              QStringList{"Eerste"});
+    EXPECT_FALSE(setup.progress.calls.contains(QStringLiteral("step 1")));
+
+    // every start cuts the company back to one row, but restructures it only once
+    setup.execute(dataRoot, QStringLiteral("ALTER TABLE {db}.FIRMA DROP COLUMN Surname"));
+    setup.execute(dataRoot, QStringLiteral("INSERT INTO {db}.FIRMA (FirmaNaam) VALUES ('Derde')"));
+    setup.run();
+    EXPECT_FALSE(
+        setup.fields(dataRoot, QStringLiteral("FIRMA")).contains(QStringLiteral("Surname")));
+    EXPECT_EQ(setup.column(dataRoot, QStringLiteral("FIRMA"), QStringLiteral("FirmaNaam")),
+              QStringList{"Eerste"});
+}
+
+TEST(FormatUpgrade, SameFileSystemIsTheSameMount)
+{
+    QTemporaryDir local;
+    const QString first = QDir(local.path()).filePath(QStringLiteral("program"));
+    const QString second = QDir(local.path()).filePath(QStringLiteral("data"));
+    QDir().mkpath(first);
+    QDir().mkpath(second);
+    EXPECT_TRUE(onSameFileSystem(first, second));
+    EXPECT_TRUE(onSameFileSystem(first, local.path()));
+
+    const QString memory = QStringLiteral("/dev/shm");
+    if (QStorageInfo(memory).rootPath() != memory ||
+        QStorageInfo(local.path()).rootPath() == memory)
+        GTEST_SKIP() << "no second file system here";
+    EXPECT_FALSE(onSameFileSystem(first, memory));
+}

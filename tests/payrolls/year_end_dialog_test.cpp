@@ -1,0 +1,52 @@
+// The year-end dialog offscreen: the open payroll's name, a run that stops
+// at a name check and leaves the dialog open, and one past the last warning
+// that shows the error list, closes the dialog and asks for the payroll to
+// be closed.
+#include "platform/db/databases.h"
+#include "payrolls/payroll_folders.h"
+#include "payrolls/year_end_dialog.h"
+#include "support/payroll_fixture.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+TEST(YearEndDialogTest, RunPastTheLastWarningListsWhatWasNotCarriedAndCloses)
+{
+    PayrollFixture fixture;
+    fixture.session->Stelsel = PayrollFixture::PayrollName;
+    TJaarafsDlg dialog(*fixture.session, *fixture.data);
+    EXPECT_EQ(dialog.windowTitle(), "Year End Procedure");
+    EXPECT_EQ(dialog.Edit2->text(), PayrollFixture::PayrollName);
+    EXPECT_TRUE(dialog.Edit2->isReadOnly());
+    dialog.show();
+
+    for (int i = 0; i < 2; ++i)
+        fixture.prompt.queueAnswer(Answer::Yes);
+    dialog.BitBtn1->click();
+    EXPECT_EQ(fixture.prompt.texts().last(), "Vul eers die naam van die firma in vir die volgende "
+                                             "jaar. ");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(dialog.JaarAfsluit);
+
+    dialog.Edit1->setText(QStringLiteral("LONE2028"));
+    for (int i = 0; i < 3; ++i)
+        fixture.prompt.queueAnswer(Answer::Yes);
+    dialog.BitBtn1->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog.JaarAfsluit);
+    EXPECT_TRUE(payrollFolders(fixture.dataRoot).contains("LONE2028"));
+    // the data root of the fixture has no templates
+    QStringList missing;
+    for (const char *table : {"Bstaat1", "PERIODES", "Trsaksie", "SKULD2", "MToedeel"})
+        missing.append(Databases::databasePath(fixture.dataRoot) + u'/' + table);
+    EXPECT_EQ(dialog.Memo1->toPlainText(), missing.join(u'\n'));
+}
+
+} // namespace
+} // namespace velder

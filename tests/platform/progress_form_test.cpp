@@ -1,0 +1,56 @@
+// The two progress windows as their users find them on creation.
+#include "platform/forms/backup_progress_form.h"
+#include "platform/forms/progress_form.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QScreen>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace velder {
+namespace {
+
+TEST(ProgressFormTest, StatusWindowStartsEmptyWithItsDefaultText)
+{
+    TProgressForm form;
+    EXPECT_EQ(form.windowTitle(), "Status");
+    EXPECT_EQ(form.StatusLabel->text(),
+              "Velder Lone is in the process of processing. Please wait ...");
+    EXPECT_TRUE(form.StatusLabel->wordWrap());
+    EXPECT_EQ(form.Progress->minimum(), 0);
+    EXPECT_EQ(form.Progress->value(), 0);
+
+    form.Progress->setMaximum(3);
+    form.stepIt();
+    form.stepIt();
+    EXPECT_EQ(form.Progress->value(), 2);
+}
+
+TEST(ProgressFormTest, BothWindowsAreCentredToolWindowsWithoutACloseButton)
+{
+    const struct {
+        const char *caption;
+        std::function<std::unique_ptr<QWidget>()> make;
+    } cases[] = {
+        {"Status", [] { return std::make_unique<TProgressForm>(); }},
+        {"Wag asseblief...", [] { return std::make_unique<TBackupProgressForm>(); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.caption);
+        const std::unique_ptr<QWidget> window = c.make();
+        EXPECT_EQ(window->windowTitle(), c.caption);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->windowType(), Qt::Tool);
+        EXPECT_TRUE(window->windowFlags().testFlag(Qt::CustomizeWindowHint));
+        EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        // Within a few pixels: the frame is only known once the window is shown.
+        const QPoint offset =
+            window->frameGeometry().center() - window->screen()->availableGeometry().center();
+        EXPECT_LE(offset.manhattanLength(), 10);
+    }
+}
+
+} // namespace
+} // namespace velder

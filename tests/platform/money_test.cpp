@@ -1,7 +1,11 @@
 // Money's text form and exact arithmetic.
+#include "platform/error.h"
 #include "platform/money/money.h"
+#include "platform/money/rounding.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace velder;
 
@@ -38,4 +42,49 @@ TEST(Money, SumsAreExactWhereDoublesDrift)
     EXPECT_NE(drifting, 100.0);
     EXPECT_EQ((Money::fromCents(1999) - Money::fromRands(20)).toString(4),
               QStringLiteral("-0.0100"));
+}
+
+TEST(Money, RefusesAmountsBeyondItsRange)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    const struct {
+        const char *what;
+        std::function<Money()> compute;
+    } cases[] = {
+        {"max + 1 cent", [] { return Money::max() + Money::fromCents(1); }},
+        {"min - 1 cent", [] { return Money::min() - Money::fromCents(1); }},
+        {"max += 1 unit", [] { return Money::max() += Money::fromUnits(1); }},
+        {"-min", [] { return -Money::min(); }},
+        {"max * 2", [] { return Money::max() * 2; }},
+        {"min * -1", [] { return Money::min() * -1; }},
+        {"rands beyond the range", [] { return Money::fromRands(Money::max().units()); }},
+        {"NaN", [nan] { return Money::fromDouble(nan); }},
+        {"infinity", [infinity] { return Money::fromDouble(-infinity); }},
+        {"1e15 rands", [] { return Money::fromDouble(1e15); }},
+        {"RoundCents(NaN)", [nan] { return RoundCents(nan); }},
+        {"RoundCents(1e300)", [] { return RoundCents(1e300); }},
+        {"LineCents(infinity)", [infinity] { return LineCents(infinity); }},
+        {"LineCents(-1e20)", [] { return LineCents(-1e20); }},
+    };
+    for (const auto &c : cases) {
+        try {
+            const Money wrapped = c.compute();
+            ADD_FAILURE() << c.what << " gave " << wrapped.units();
+        } catch (const Error &error) {
+            EXPECT_EQ(error.message(), QStringLiteral("Amount out of range")) << c.what;
+        }
+    }
+    // The edges themselves are amounts.
+    EXPECT_EQ(Money::max() - Money::max() + Money::min(), Money::min());
+    EXPECT_EQ((-Money::max()).toString(4), QStringLiteral("-922337203685477.5807"));
+    EXPECT_EQ(Money::min().toString(4), QStringLiteral("-922337203685477.5808"));
+    EXPECT_EQ(Money::fromDouble(-1e14), Money::fromRands(-100000000000000));
+}
+
+TEST(Money, ParsesOnlyAsciiDigits)
+{
+    for (const char16_t *text :
+         {u"\u0661\u0662.5", u"1\u0662", u"\uFF11\uFF12", u"0.\u0665", u"\u0967\u0968"})
+        EXPECT_FALSE(Money::parse(QStringView(text))) << QString::fromUtf16(text).toStdString();
 }

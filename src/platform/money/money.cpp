@@ -1,12 +1,37 @@
-// Text and floating conversions of Money.
+// Text and floating conversions of Money, and its range.
 #include "platform/money/money.h"
+
+#include "platform/error.h"
 
 #include <cmath>
 
 namespace velder {
 
+namespace {
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+} // namespace
+
+void amountOutOfRange()
+{
+    throw Error(QStringLiteral("Amount out of range"));
+}
+
+bool Money::holds(double amount)
+{
+    // 2^63 ten-thousandths, exactly representable; the range ends below it.
+    constexpr double Limit = 9223372036854775808.0 / UnitsPerRand;
+    return std::isfinite(amount) && amount > -Limit && amount < Limit;
+}
+
 Money Money::fromDouble(double amount)
 {
+    if (!holds(amount))
+        amountOutOfRange();
     return Money(static_cast<qint64>(std::llround(amount * UnitsPerRand)));
 }
 
@@ -25,31 +50,32 @@ std::optional<Money> Money::parse(QStringView text)
         return std::nullopt;
     qint64 units = 0;
     for (QChar digit : whole) {
-        if (!digit.isDigit())
+        if (!isAsciiDigit(digit))
             return std::nullopt;
-        units = units * 10 + digit.digitValue();
+        units = units * 10 + (digit.unicode() - u'0');
     }
     qint64 scale = UnitsPerRand;
     units *= UnitsPerRand;
     for (QChar digit : fraction) {
-        if (!digit.isDigit())
+        if (!isAsciiDigit(digit))
             return std::nullopt;
         scale /= 10;
-        units += digit.digitValue() * scale;
+        units += (digit.unicode() - u'0') * scale;
     }
     return Money(negative ? -units : units);
 }
 
 QString Money::toString(int decimals) const
 {
-    const qint64 magnitude = units_ < 0 ? -units_ : units_;
+    // Unsigned, so that the lowest amount has a magnitude too.
+    const quint64 magnitude = units_ < 0 ? 0 - quint64(units_) : quint64(units_);
     QString text = QString::number(magnitude / UnitsPerRand);
     if (decimals > 0) {
         const QString fraction =
             QStringLiteral("%1").arg(magnitude % UnitsPerRand, 4, 10, QLatin1Char('0'));
         text += u'.' + fraction.left(decimals);
     }
-    qint64 hidden = 1;
+    quint64 hidden = 1;
     for (int d = decimals; d < 4; ++d)
         hidden *= 10;
     const bool shownNegative = units_ < 0 && magnitude / hidden > 0;

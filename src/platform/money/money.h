@@ -4,6 +4,7 @@
 // ten-thousandths of a rand, stored in the tables as that INTEGER.  Sums and
 // differences are exact; nothing is ever rounded implicitly.  Amounts become
 // whole cents only through the named rounding functions of the pay rules.
+// Arithmetic that would leave the 64-bit range raises instead of wrapping.
 #pragma once
 
 #include <QMetaType>
@@ -11,9 +12,13 @@
 #include <QStringView>
 #include <QtGlobal>
 #include <compare>
+#include <limits>
 #include <optional>
 
 namespace velder {
+
+// Raises Error("Amount out of range"): an amount that Money cannot hold.
+[[noreturn]] void amountOutOfRange();
 
 class Money {
 public:
@@ -23,13 +28,18 @@ public:
     constexpr Money() = default;
 
     static constexpr Money fromUnits(qint64 units) { return Money(units); }
-    static constexpr Money fromCents(qint64 cents) { return Money(cents * UnitsPerCent); }
-    static constexpr Money fromRands(qint64 rands) { return Money(rands * UnitsPerRand); }
+    static constexpr Money fromCents(qint64 cents) { return Money(product(cents, UnitsPerCent)); }
+    static constexpr Money fromRands(qint64 rands) { return Money(product(rands, UnitsPerRand)); }
+    static constexpr Money max() { return Money(std::numeric_limits<qint64>::max()); }
+    static constexpr Money min() { return Money(std::numeric_limits<qint64>::min()); }
     // The nearest Money to a floating amount (half away from zero at the
-    // fourth decimal); for amounts that arrive as doubles from outside.
+    // fourth decimal); for amounts that arrive as doubles from outside.  NaN,
+    // infinity and amounts beyond max() raise.
     static Money fromDouble(double amount);
-    // "1234.56", "-0.5", "12" (at most four decimals, "." as the separator);
-    // nothing for anything else.
+    // Whether a floating amount of rands lies within Money's range.
+    static bool holds(double amount);
+    // "1234.56", "-0.5", "12" (ASCII digits, at most four decimals, "." as the
+    // separator); nothing for anything else.
     static std::optional<Money> parse(QStringView text);
 
     constexpr qint64 units() const { return units_; }
@@ -42,24 +52,42 @@ public:
     constexpr bool isZero() const { return units_ == 0; }
     constexpr bool isNegative() const { return units_ < 0; }
 
-    constexpr Money operator-() const { return Money(-units_); }
-    constexpr Money operator+(Money other) const { return Money(units_ + other.units_); }
-    constexpr Money operator-(Money other) const { return Money(units_ - other.units_); }
-    constexpr Money operator*(qint64 factor) const { return Money(units_ * factor); }
-    constexpr Money &operator+=(Money other)
-    {
-        units_ += other.units_;
-        return *this;
-    }
-    constexpr Money &operator-=(Money other)
-    {
-        units_ -= other.units_;
-        return *this;
-    }
+    constexpr Money operator-() const { return Money(difference(0, units_)); }
+    constexpr Money operator+(Money other) const { return Money(sum(units_, other.units_)); }
+    constexpr Money operator-(Money other) const { return Money(difference(units_, other.units_)); }
+    constexpr Money operator*(qint64 factor) const { return Money(product(units_, factor)); }
+    constexpr Money &operator+=(Money other) { return *this = *this + other; }
+    constexpr Money &operator-=(Money other) { return *this = *this - other; }
 
     constexpr auto operator<=>(const Money &) const = default;
 
 private:
+    static constexpr qint64 Highest = std::numeric_limits<qint64>::max();
+    static constexpr qint64 Lowest = std::numeric_limits<qint64>::min();
+
+    static constexpr qint64 sum(qint64 a, qint64 b)
+    {
+        if ((b > 0 && a > Highest - b) || (b < 0 && a < Lowest - b))
+            amountOutOfRange();
+        return a + b;
+    }
+    static constexpr qint64 difference(qint64 a, qint64 b)
+    {
+        if ((b < 0 && a > Highest + b) || (b > 0 && a < Lowest + b))
+            amountOutOfRange();
+        return a - b;
+    }
+    static constexpr qint64 product(qint64 a, qint64 b)
+    {
+        if (a != 0 && b != 0) {
+            const bool fits = (a > 0) == (b > 0) ? (a > 0 ? a <= Highest / b : a >= Highest / b)
+                                                 : (a > 0 ? b >= Lowest / a : a >= Lowest / b);
+            if (!fits)
+                amountOutOfRange();
+        }
+        return a * b;
+    }
+
     constexpr explicit Money(qint64 units) : units_(units) {}
     qint64 units_ = 0;
 };

@@ -32,13 +32,15 @@ qint64 centsFromFiveDecimalText(double magnitude)
 
 Money RoundCents(double amount)
 {
+    if (!Money::holds(amount))
+        amountOutOfRange();
     const qint64 cents = centsFromFiveDecimalText(std::fabs(amount));
     return Money::fromCents(amount < 0 ? -cents : cents);
 }
 
 Money RoundCents(Money amount)
 {
-    const qint64 magnitude = amount.units() < 0 ? -amount.units() : amount.units();
+    const qint64 magnitude = (amount.isNegative() ? -amount : amount).units();
     const qint64 cents =
         magnitude / Money::UnitsPerCent + (magnitude % Money::UnitsPerCent >= 50 ? 1 : 0);
     return Money::fromCents(amount.isNegative() ? -cents : cents);
@@ -46,6 +48,8 @@ Money RoundCents(Money amount)
 
 Money LineCents(double amount)
 {
+    if (!Money::holds(amount))
+        amountOutOfRange();
     const double product = amount * 100.0;
     return Money::fromCents(static_cast<qint64>(std::nearbyint(product)));
 }

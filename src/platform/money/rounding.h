@@ -7,6 +7,7 @@
 //  - LineCents: the pay-sheet line amount, the amount times 100 as a double
 //    rounded to the nearest integer with ties to even (112.5 -> 112 cents).
 //  - CountWhole: how many whole steps (notes or coins) fit into an amount.
+// A floating amount beyond Money's range, NaN or infinity raises Error.
 #pragma once
 
 #include "platform/money/money.h"

@@ -1,4 +1,5 @@
 // IniFile: Windows profile semantics over a real file, checked byte for byte.
+#include "platform/error.h"
 #include "platform/files/path_lookup.h"
 #include "platform/ini/ini_file.h"
 
@@ -103,6 +104,17 @@ TEST_F(IniFileTest, RewriteKeepsWhatItDoesNotKnowAndAddsInPlace)
                          "\r\n"
                          "[Derde]\r\n"
                          "Y=4\r\n");
+}
+
+TEST_F(IniFileTest, RefusesAValueWithALineBreak)
+{
+    writeRaw("[Mail]\r\nHost=a\r\n");
+    IniFile ini(path());
+    for (const char *value : {"b\r\nAdmin=1", "b\nAdmin=1", "b\rAdmin=1", "\n[Other]"}) {
+        EXPECT_THROW(ini.writeString("Mail", "Host", value), Error) << value;
+        EXPECT_THROW(ini.writeString("Mail", "New", value), Error) << value;
+    }
+    EXPECT_EQ(readRaw(), "[Mail]\r\nHost=a\r\n");
 }
 
 TEST_F(IniFileTest, KeepsTextInWindows1252)

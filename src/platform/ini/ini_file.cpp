@@ -2,6 +2,7 @@
 // finds its section and key by parsing them, and saves the edited list.
 #include "platform/ini/ini_file.h"
 
+#include "platform/error.h"
 #include "platform/files/path_lookup.h"
 #include "platform/text/cp1252.h"
 
@@ -133,6 +134,14 @@ void appendUnique(QStringList &names, const QString &name)
         names.append(name);
 }
 
+// A line break in a value would end its line and start keys of its own.
+void refuseLineBreaks(const QString &section, const QString &key, const QString &value)
+{
+    if (value.contains(u'\r') || value.contains(u'\n'))
+        throw Error(
+            QStringLiteral("The value of %1 in [%2] cannot hold a line break.").arg(key, section));
+}
+
 } // namespace
 
 IniFile::IniFile(const QString &path)
@@ -158,6 +167,7 @@ bool IniFile::readBool(const QString &section, const QString &key, bool defaultV
 
 void IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
+    refuseLineBreaks(section, key, value);
     QStringList lines = load();
     const std::optional<Span> span = findSection(lines, section);
     if (!span) {

@@ -32,7 +32,8 @@ public:
     bool readBool(const QString &section, const QString &key, bool defaultValue) const;
 
     // Each write saves the file; a missing file is created.  A new key goes at
-    // the end of its section, a new section at the end of the file.
+    // the end of its section, a new section at the end of the file.  A value
+    // holding CR or LF is refused (Error): it would add lines of its own.
     void writeString(const QString &section, const QString &key, const QString &value);
     void writeInteger(const QString &section, const QString &key, int value);
     void writeBool(const QString &section, const QString &key, bool value);

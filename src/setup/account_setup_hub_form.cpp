@@ -14,7 +14,6 @@
 #include "setup/uif_setup_form.h"
 #include "core/session.h"
 
-#include <QEventLoop>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <functional>
@@ -68,13 +67,11 @@ TFormAccoutsSetup::TFormAccoutsSetup(Session &session, TFormdata &data, QWidget 
         Buttons[i]->setVisible(i != HiddenButton);
         layout->addWidget(Buttons[i]);
         connect(Buttons[i], &QPushButton::clicked, this, [this, i] {
-            hide();
             try {
-                hubButton(i).make(session_, data_, parentWidget())->exec();
+                hubButton(i).make(session_, data_, this)->exec();
             } catch (const Error &error) {
                 session_.prompt.error(error.message());
             }
-            show();
         });
     }
     CloseButton = new QPushButton(QStringLiteral("Close"), this);
@@ -82,16 +79,10 @@ TFormAccoutsSetup::TFormAccoutsSetup(Session &session, TFormdata &data, QWidget 
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-// The hub runs in a loop of its own rather than exec(): hiding a dialog
-// ends its exec(), and the hub hides while an editor shows.
 void runAccountSetupHub(Session &session, TFormdata &data, QWidget *parent)
 {
     TFormAccoutsSetup hub(session, data, parent);
-    hub.setWindowModality(Qt::ApplicationModal);
-    QEventLoop loop;
-    QObject::connect(&hub, &QDialog::finished, &loop, &QEventLoop::quit);
-    hub.show();
-    loop.exec();
+    hub.exec();
 }
 
 } // namespace velder

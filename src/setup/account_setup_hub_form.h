@@ -1,5 +1,6 @@
 // "Accounts Setup": the hub of the editors that set one column of the pay
-// accounts for all twenty at once.  The hub hides while an editor shows.
+// accounts for all twenty at once.  An editor shows modally over the hub,
+// which stays visible beneath it.
 #pragma once
 
 #include <QDialog>

@@ -85,7 +85,8 @@ void TFormSetup::buttonClick(const SetupHubButton &button)
     }
 }
 
-// The hub steps aside while the form shows, and comes back however it ended.
+// The form shows modally over the hub, which stays visible beneath it: hiding
+// the hub would end its own modal loop and leave the main window blocked.
 void TFormSetup::openForm(const SetupHubButton &button)
 {
     const auto form = hooks_.forms.find(button.target);
@@ -93,13 +94,11 @@ void TFormSetup::openForm(const SetupHubButton &button)
         showNotBuiltYet(session_.prompt, QString::fromLatin1(button.caption));
         return;
     }
-    hide();
     try {
         form->second(this);
     } catch (const Error &error) {
         session_.prompt.error(error.message());
     }
-    show();
 }
 
 void runSetupHub(Session &session, TFormdata &data, const SetupHubHooks &hooks, QWidget *parent)

@@ -7,6 +7,7 @@
 #include "platform/error.h"
 
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace velder;
@@ -19,7 +20,8 @@ SchemaRegistry workerSchema()
     TableDef workers{
         QStringLiteral("Werker"),
         DatabaseKind::Payroll,
-        {shortInt("Nommer"), alpha("Naam", 20), money("Loon"), number("Ure"), alpha("Span", 10)},
+        {shortInt("Nommer"), alpha("Naam", 20), money("Loon"), number("Ure"), alpha("Span", 10),
+         alpha("Van", 20)},
         {QStringLiteral("Nommer")},
         {IndexDef{QStringLiteral("Alfabeties"), {QStringLiteral("Naam")}, false, true, {}}}};
     TableDef notes{
@@ -52,6 +54,17 @@ protected:
         table->setDatabaseFolder(folder());
         table->open();
         return table;
+    }
+
+    // The notes of the worker the master view is on.
+    std::unique_ptr<Table> openNotesOf(Table &workers)
+    {
+        auto notes = std::make_unique<Table>(databases, QStringLiteral("Nota"));
+        notes->setDatabaseFolder(folder());
+        notes->setIndexName(QStringLiteral("perKlok"));
+        notes->setMasterSource(&workers, {QStringLiteral("Nommer")}, {QStringLiteral("Kloknr")});
+        notes->open();
+        return notes;
     }
 
     void addWorker(int number, const QString &name, const QString &wage)
@@ -120,11 +133,8 @@ TEST_F(TableTest, MoneyIsKeptExactlyToTheFourthDecimal)
 TEST_F(TableTest, DetailFollowsItsMaster)
 {
     auto workers = openTable(QStringLiteral("Werker"));
-    Table notes(databases, QStringLiteral("Nota"));
-    notes.setDatabaseFolder(folder());
-    notes.setIndexName(QStringLiteral("perKlok"));
-    notes.setMasterSource(workers.get(), {QStringLiteral("Nommer")}, {QStringLiteral("Kloknr")});
-    notes.open();
+    const auto notesView = openNotesOf(*workers);
+    Table &notes = *notesView;
     for (int number : {1, 1, 3}) {
         ASSERT_TRUE(workers->findKey({number}));
         notes.append(); // the link field comes from the master
@@ -140,6 +150,167 @@ TEST_F(TableTest, DetailFollowsItsMaster)
     ASSERT_EQ(notes.recordCount(), 1);
     EXPECT_EQ(notes.field("Teks").asString(), QStringLiteral("note for 3"));
     EXPECT_EQ(notes.field("Nr").asInteger(), 3); // numbered by the table
+}
+
+TEST_F(TableTest, DetailFollowsItsMasterIntoANewRecord)
+{
+    auto workers = openTable(QStringLiteral("Werker"));
+    const auto notesView = openNotesOf(*workers);
+    Table &notes = *notesView;
+    ASSERT_TRUE(workers->findKey({1}));
+    notes.append();
+    notes.field("Teks").setString(QStringLiteral("of worker 1"));
+    workers->append();            // posts the note first
+    EXPECT_TRUE(notes.isEmpty()); // not worker 1's notes
+
+    notes.append();
+    notes.field("Teks").setString(QStringLiteral("of the new worker"));
+    try {
+        notes.post();
+        FAIL() << "a note was stored before its worker";
+    } catch (const Error &error) {
+        EXPECT_EQ(error.message(),
+                  QStringLiteral("Nota: post the new record of Werker before adding to it"));
+    }
+    EXPECT_EQ(notes.state(), DatasetState::Insert);
+    workers->field("Nommer").setInteger(8);
+    workers->post();
+    EXPECT_EQ(notes.field("Kloknr").asInteger(), 8);
+    workers->first(); // a move posts the note with its master's key
+
+    auto stored = openTable(QStringLiteral("Nota"));
+    QStringList rows;
+    for (; !stored->eof(); stored->next())
+        rows.append(QStringLiteral("%1 %2")
+                        .arg(stored->field("Kloknr").asInteger())
+                        .arg(stored->field("Teks").asString()));
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("1 of worker 1"),
+                                 QStringLiteral("8 of the new worker")}));
+
+    workers->append();
+    notes.append();
+    workers->cancel(); // the note was for the record given up
+    EXPECT_EQ(notes.state(), DatasetState::Browse);
+    EXPECT_EQ(openTable(QStringLiteral("Nota"))->recordCount(), 2);
+}
+
+TEST_F(TableTest, EveryMovePostsThePendingEditOrInsert)
+{
+    const struct {
+        const char *name;
+        std::function<void(Table &)> move;
+    } moves[] = {
+        {"first", [](Table &table) { table.first(); }},
+        {"last", [](Table &table) { table.last(); }},
+        {"findKey", [](Table &table) { table.findKey({3}); }},
+        {"locate",
+         [](Table &table) { table.locate({QStringLiteral("Naam")}, {QStringLiteral("Botha A")}); }},
+        {"refresh", [](Table &table) { table.refresh(); }},
+        {"setRange", [](Table &table) { table.setRange({1}, {99}); }},
+        {"setFilter",
+         [](Table &table) {
+             table.setFilter(Filter::where(QStringLiteral("Nommer"), Filter::Less, 99));
+         }},
+    };
+    int added = 10;
+    for (const bool appending : {false, true}) {
+        for (const auto &move : moves) {
+            for (const bool refused : {false, true}) {
+                SCOPED_TRACE(QStringLiteral("%1 after %2%3")
+                                 .arg(QLatin1String(move.name),
+                                      appending ? QStringLiteral("append") : QStringLiteral("edit"),
+                                      refused ? QStringLiteral(", refused") : QString())
+                                 .toStdString());
+                auto workers = openTable(QStringLiteral("Werker"));
+                workers->setFiltered(true); // a filter change re-reads only a filtered view
+                ASSERT_TRUE(workers->findKey({2}));
+                if (refused)
+                    workers->setBeforePost([](Table &) { throw Error(QStringLiteral("refused")); });
+                const int number = appending ? ++added : 2;
+                const QString typed = QStringLiteral("%1 %2%3").arg(number).arg(
+                    QLatin1String(move.name), refused ? QStringLiteral(" no") : QString());
+                if (appending) {
+                    workers->append();
+                    workers->field("Nommer").setInteger(number);
+                } else {
+                    workers->edit();
+                }
+                workers->field("Naam").setString(typed);
+                const DatasetState typing = workers->state();
+
+                if (refused) {
+                    EXPECT_THROW(move.move(*workers), Error);
+                    EXPECT_EQ(workers->state(), typing);
+                    EXPECT_EQ(workers->recNo(), 1);
+                    EXPECT_EQ(workers->field("Nommer").asInteger(), number);
+                    EXPECT_EQ(workers->field("Naam").asString(), typed);
+                } else {
+                    move.move(*workers);
+                    EXPECT_EQ(workers->state(), DatasetState::Browse);
+                }
+                auto reader = openTable(QStringLiteral("Werker"));
+                const bool stored =
+                    reader->findKey({number}) && reader->field("Naam").asString() == typed;
+                EXPECT_EQ(stored, !refused);
+            }
+        }
+    }
+}
+
+TEST_F(TableTest, TwoViewsOfOneRowKeepEachOthersChanges)
+{
+    auto first = openTable(QStringLiteral("Werker"));
+    auto second = openTable(QStringLiteral("Werker"));
+    ASSERT_TRUE(first->findKey({1}));
+    ASSERT_TRUE(second->findKey({1}));
+    first->edit();
+    second->edit();
+    first->field("Naam").setString(QStringLiteral("Jan"));
+    second->field("Van").setString(QStringLiteral("Smit"));
+    first->post();
+    second->post();
+
+    auto reader = openTable(QStringLiteral("Werker"));
+    ASSERT_TRUE(reader->findKey({1}));
+    EXPECT_EQ(reader->field("Naam").asString(), QStringLiteral("Jan"));
+    EXPECT_EQ(reader->field("Van").asString(), QStringLiteral("Smit"));
+    EXPECT_EQ(reader->field("Loon").asString(), QStringLiteral("99.99"));
+    first->edit(); // reads the row afresh
+    EXPECT_EQ(first->field("Van").asString(), QStringLiteral("Smit"));
+    first->cancel();
+
+    reader->deleteRecord();
+    try {
+        first->edit();
+        FAIL() << "a deleted row was edited";
+    } catch (const Error &error) {
+        EXPECT_EQ(error.message(),
+                  QStringLiteral("Werker: the record was deleted by another view"));
+    }
+    EXPECT_EQ(first->state(), DatasetState::Browse);
+    EXPECT_EQ(first->recordCount(), 2);
+}
+
+TEST_F(TableTest, AutoIncrementNeverGivesANumberTwice)
+{
+    auto notes = openTable(QStringLiteral("Nota"));
+    const auto add = [&] {
+        notes->append();
+        notes->post();
+        return notes->field("Nr").asInteger();
+    };
+    EXPECT_EQ(add(), 1);
+    EXPECT_EQ(add(), 2);
+    notes->deleteRecord(); // the highest number
+    EXPECT_EQ(openTable(QStringLiteral("Nota"))->recordCount(), 1);
+    EXPECT_EQ(add(), 3);
+    notes->append();
+    notes->field("Nr").setInteger(9); // a number given by hand counts too
+    notes->post();
+    notes->deleteRecord();
+    notes->last();
+    notes->deleteRecord();
+    EXPECT_EQ(add(), 10);
 }
 
 TEST_F(TableTest, BeforePostRuleThatCancelsStoresNothing)
@@ -232,6 +403,48 @@ TEST_F(TableTest, FailureInsideATransactionLeavesEveryTableAsBefore)
         transaction.commit();
     }
     EXPECT_EQ(openTable(QStringLiteral("Nota"))->recordCount(), 1);
+}
+
+TEST_F(TableTest, RollbackKeepsTheCursorOnItsRow)
+{
+    auto workers = openTable(QStringLiteral("Werker"));
+    ASSERT_TRUE(workers->findKey({2}));
+    const auto step = [&] {
+        Transaction transaction(databases);
+        workers->first();
+        workers->deleteRecord(); // employee 1, before employee 2
+        EXPECT_EQ(workers->field("Nommer").asInteger(), 2);
+        EXPECT_EQ(workers->recNo(), 0);
+        throw Error(QStringLiteral("disk full"));
+    };
+    EXPECT_THROW(step(), Error);
+    EXPECT_EQ(workers->recordCount(), 3);
+    EXPECT_EQ(workers->field("Nommer").asInteger(), 2);
+    EXPECT_EQ(workers->recNo(), 1);
+}
+
+TEST_F(TableTest, EveryRollbackListenerRunsAndTheFailuresAreReportedTogether)
+{
+    int ran = 0;
+    const auto failing = [&](const QString &message) {
+        return [&ran, message] {
+            ++ran;
+            throw Error(message);
+        };
+    };
+    databases.addRollbackListener(failing(QStringLiteral("first failed")));
+    databases.addRollbackListener([&ran] { ++ran; });
+    databases.addRollbackListener(failing(QStringLiteral("second failed")));
+    databases.beginSavepoint();
+    try {
+        databases.rollbackSavepoint();
+        FAIL() << "the failures were not reported";
+    } catch (const Error &error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("first failed")));
+        EXPECT_TRUE(error.message().contains(QStringLiteral("second failed")));
+    }
+    EXPECT_EQ(ran, 3);
+    EXPECT_FALSE(databases.inTransaction());
 }
 
 TEST_F(TableTest, FilterValueWithAQuoteIsAValueNotSql)

@@ -1,4 +1,4 @@
-// The account setup hub: its buttons, and hiding while an editor shows.
+// The account setup hub: its buttons, and an editor shown over it.
 #include "setup/account_setup_hub_form.h"
 #include "setup/uif_setup_form.h"
 #include "support/payroll_fixture.h"
@@ -25,17 +25,19 @@ TEST(AccountSetupHub, ButtonsInOrderWithMethodSetupHidden)
     EXPECT_EQ(hub.windowTitle(), "Accounts Setup");
 }
 
-TEST(AccountSetupHub, HidesWhileAnEditorShowsAndStaysOpenAfterwards)
+TEST(AccountSetupHub, StaysVisibleBeneathAnEditorAndOpenAfterwards)
 {
     PayrollFixture fixture;
-    bool hiddenMeanwhile = false;
+    bool shownMeanwhile = false;
+    bool editorOverHub = false;
     bool hubShownAfterwards = false;
     QTimer::singleShot(0, [&] {
         auto *hub = qobject_cast<TFormAccoutsSetup *>(QApplication::activeModalWidget());
         ASSERT_NE(hub, nullptr);
         QTimer::singleShot(0, [&, hub] {
             auto *editor = qobject_cast<TFormUIFSetup *>(QApplication::activeModalWidget());
-            hiddenMeanwhile = editor && hub->isHidden();
+            shownMeanwhile = editor && hub->isVisible();
+            editorOverHub = editor && editor->parentWidget() == hub;
             if (editor)
                 editor->CancelButton->click();
             QTimer::singleShot(0, [&, hub] {
@@ -46,7 +48,8 @@ TEST(AccountSetupHub, HidesWhileAnEditorShowsAndStaysOpenAfterwards)
         hub->Buttons[2]->click();
     });
     runAccountSetupHub(*fixture.session, *fixture.data, nullptr);
-    EXPECT_TRUE(hiddenMeanwhile);
+    EXPECT_TRUE(shownMeanwhile);
+    EXPECT_TRUE(editorOverHub);
     EXPECT_TRUE(hubShownAfterwards);
 }
 

@@ -34,7 +34,10 @@ protected:
     SetupHubTest()
         : hub(*fixture.session, *fixture.data,
               {{{SetupTarget::AccountsSetup,
-                 [this](QWidget *) { hubHiddenMeanwhile = hub.isHidden(); }}},
+                 [this](QWidget *parent) {
+                     hubShownMeanwhile = hub.isVisible();
+                     formParent = parent;
+                 }}},
                [this](const QString &address) { opened.append(address); }})
     {
         hub.show();
@@ -42,7 +45,8 @@ protected:
 
     PayrollFixture fixture;
     QStringList opened;
-    bool hubHiddenMeanwhile = false;
+    bool hubShownMeanwhile = false;
+    QWidget *formParent = nullptr;
     TFormSetup hub;
 };
 
@@ -82,10 +86,11 @@ TEST_F(SetupHubTest, TutorialModeOpensVideosAndTheHomePage)
     EXPECT_TRUE(fixture.prompt.texts().isEmpty());
 }
 
-TEST_F(SetupHubTest, FormsOfOtherPartsOpenWithTheHubAside)
+TEST_F(SetupHubTest, FormsOfOtherPartsOpenOverTheHubStillShowing)
 {
     hub.Buttons[7]->click();
-    EXPECT_TRUE(hubHiddenMeanwhile);
+    EXPECT_TRUE(hubShownMeanwhile);
+    EXPECT_EQ(formParent, &hub);
     EXPECT_TRUE(hub.isVisible());
     hub.Buttons[3]->click();
     EXPECT_EQ(fixture.prompt.texts(),

@@ -195,9 +195,21 @@ void Databases::rollbackSavepoint()
     connection_->execute(QStringLiteral("ROLLBACK TO SAVEPOINT velder_%1").arg(depth_));
     connection_->execute(QStringLiteral("RELEASE SAVEPOINT velder_%1").arg(depth_));
     --depth_;
+    // Every view re-reads even when another one fails to; the failures are
+    // reported together afterwards.
     const auto listeners = rollbackListeners_;
-    for (const Resync &resync : listeners)
-        resync();
+    QStringList failures;
+    for (const Resync &resync : listeners) {
+        try {
+            resync();
+        } catch (const std::exception &error) {
+            failures.append(QString::fromUtf8(error.what()));
+        } catch (...) {
+            failures.append(QStringLiteral("A table could not read its rows again."));
+        }
+    }
+    if (!failures.isEmpty())
+        throw Error(failures.join(u'\n'));
 }
 
 int Databases::addRollbackListener(Resync listener)

@@ -54,7 +54,8 @@ public:
     // Creates every registered table of one kind of database in a folder.
     void createRegisteredTables(const QString &folder, DatabaseKind kind);
 
-    // Savepoints behind Transaction; a rollback makes every open view re-read.
+    // Savepoints behind Transaction; a rollback makes every open view re-read,
+    // and raises the failures of those that could not together, after all ran.
     void beginSavepoint();
     void releaseSavepoint();
     void rollbackSavepoint();

@@ -1,10 +1,13 @@
 // The table cursor: row ids in index order, a record buffer, rules and links.
 #include "platform/db/table.h"
 
+#include "platform/db/auto_numbers.h"
 #include "platform/db/databases.h"
 #include "platform/db/db_errors.h"
 #include "platform/db/sqlite.h"
 #include "platform/error.h"
+
+#include <QHash>
 
 namespace velder {
 
@@ -61,6 +64,8 @@ void Table::setIndexName(const QString &indexName)
 {
     if (!indexName.isEmpty() && !definition_.index(indexName))
         throw Error(QStringLiteral("Index %1 does not exist in %2").arg(indexName, tableName()));
+    if (isActive())
+        postPending();
     indexName_ = indexName;
     indexFields_.clear();
     if (isActive())
@@ -71,6 +76,8 @@ void Table::setIndexFieldNames(const QStringList &fields)
 {
     for (const QString &fieldName : fields)
         column(fieldName); // refuses an unknown field
+    if (isActive())
+        postPending();
     indexName_.clear();
     indexFields_ = fields;
     if (isActive())
@@ -109,6 +116,8 @@ void Table::clearMasterSource()
 
 void Table::setRange(const QVariantList &start, const QVariantList &end)
 {
+    if (isActive())
+        postPending();
     hasRange_ = true;
     rangeStart_ = start;
     rangeEnd_ = end;
@@ -120,6 +129,8 @@ void Table::setRange(const QVariantList &start, const QVariantList &end)
 
 void Table::cancelRange()
 {
+    if (isActive())
+        postPending();
     hasRange_ = false;
     if (isActive())
         refresh();
@@ -128,6 +139,8 @@ void Table::cancelRange()
 void Table::setFilter(const Filter &filter)
 {
     filterClause(filter); // refuses unknown fields now rather than at the next read
+    if (isActive() && filtered_)
+        postPending();
     filter_ = filter;
     if (isActive() && filtered_) {
         readRowIds();
@@ -137,6 +150,8 @@ void Table::setFilter(const Filter &filter)
 
 void Table::setFiltered(bool filtered)
 {
+    if (isActive())
+        postPending();
     filtered_ = filtered;
     if (isActive()) {
         readRowIds();
@@ -195,30 +210,35 @@ void Table::close()
 void Table::refresh()
 {
     requireActive();
-    const qint64 current = position_ >= 0 ? rowIds_[position_] : -1;
-    const int fallback = position_;
-    state_ = DatasetState::Browse;
+    postPending();
+    reread();
+}
+
+void Table::reread()
+{
+    const QVector<qint64> before = rowIds_;
     readRowIds();
-    positionOn(current, fallback);
+    moveTo(nearestPosition(before, position_));
 }
 
 void Table::first()
 {
     requireActive();
+    postPending();
     moveTo(0);
 }
 
 void Table::last()
 {
     requireActive();
+    postPending();
     moveTo(recordCount() - 1);
 }
 
 void Table::next()
 {
     requireActive();
-    if (state_ != DatasetState::Browse)
-        post();
+    postPending();
     if (position_ + 1 < recordCount()) {
         moveTo(position_ + 1);
     } else {
@@ -230,8 +250,7 @@ void Table::next()
 void Table::prior()
 {
     requireActive();
-    if (state_ != DatasetState::Browse)
-        post();
+    postPending();
     if (position_ > 0) {
         moveTo(position_ - 1);
     } else {
@@ -243,8 +262,7 @@ void Table::prior()
 void Table::setRecNo(int position)
 {
     requireActive();
-    if (state_ != DatasetState::Browse)
-        post();
+    postPending();
     moveTo(position);
 }
 
@@ -260,6 +278,7 @@ bool Table::findKey(const QVariantList &values)
 bool Table::locate(const QStringList &fields, const QVariantList &values)
 {
     requireActive();
+    postPending();
     Clause match;
     QStringList parts;
     const bool noCase = orderIsCaseInsensitive();
@@ -290,9 +309,15 @@ void Table::edit()
         append();
         return;
     }
+    // Another view may have written the row since this one read it.
+    if (!loadCurrent()) {
+        reread();
+        throw Error(QStringLiteral("%1: the record was deleted by another view").arg(name_));
+    }
     if (beforeEdit_)
         beforeEdit_(*this);
     state_ = DatasetState::Edit;
+    changed_ = QVector<bool>(definition_.fields.size(), false);
 }
 
 void Table::append()
@@ -308,13 +333,13 @@ void Table::insert()
 void Table::startNewRecord()
 {
     requireActive();
-    if (state_ != DatasetState::Browse)
-        post();
+    postPending();
     state_ = DatasetState::Insert;
     eof_ = bof_ = false;
     clearBuffer();
     applyDefaults();
     linkToMaster();
+    notifyDetails(); // they show no rows while this record is new
     if (onNewRecord_)
         onNewRecord_(*this);
 }
@@ -324,45 +349,89 @@ void Table::post()
     requireActive();
     if (state_ == DatasetState::Browse)
         return;
+    if (masterInserting())
+        throw Error(QStringLiteral("%1: post the new record of %2 before adding to it")
+                        .arg(name_, master_->name_));
+    const bool inserting = state_ == DatasetState::Insert;
+    if (!inserting)
+        postDetails();
     if (beforePost_)
         beforePost_(*this);
     if (state_ == DatasetState::Browse)
         return; // the rule cancelled the record
+    const qint64 rowId = inserting ? insertRow() : updateRow();
+    const int fallback = position_;
+    state_ = DatasetState::Browse;
+    readRowIds();
+    const int found = int(rowIds_.indexOf(rowId));
+    place(found >= 0 ? found : qMin(fallback, recordCount() - 1));
+    if (inserting) {
+        for (Table *detail : details_)
+            detail->masterStored();
+    } else {
+        notifyDetails();
+    }
+    if (afterPost_)
+        afterPost_(*this);
+}
+
+// Every stored field of the new record; auto-increment fields left empty are numbered.
+qint64 Table::insertRow()
+{
     const int storedCount = int(definition_.fields.size());
     for (int i = 0; i < storedCount; ++i)
         if (fields_[i].type == FieldType::AutoInc && buffer_[i].isNull())
-            buffer_[i] = nextAutoIncrement(fields_[i]);
+            buffer_[i] =
+                nextAutoNumber(databases_.connection(), schema_, tableName(), fields_[i].name);
     QStringList columns;
     QVariantList values;
     for (int i = 0; i < storedCount; ++i) {
         columns.append(quoteIdentifier(fields_[i].name));
         values.append(buffer_[i]);
     }
-    qint64 rowId = 0;
-    if (state_ == DatasetState::Insert) {
-        Statement statement(
-            databases_.connection(),
-            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                .arg(qualifiedName(), columns.join(QStringLiteral(", ")),
-                     QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))));
-        statement.bindAll(values);
-        statement.step();
-        rowId = databases_.connection().lastInsertRowId();
-    } else {
-        rowId = rowIds_[position_];
-        Statement statement(databases_.connection(),
-                            QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
-                                .arg(qualifiedName(), columns.join(QStringLiteral(" = ?, "))));
-        values.append(rowId);
-        statement.bindAll(values);
-        statement.step();
+    Statement statement(
+        databases_.connection(),
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(qualifiedName(), columns.join(QStringLiteral(", ")),
+                 QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))));
+    statement.bindAll(values);
+    statement.step();
+    const qint64 rowId = databases_.connection().lastInsertRowId();
+    for (int i = 0; i < storedCount; ++i)
+        if (fields_[i].type == FieldType::AutoInc && !buffer_[i].isNull())
+            recordAutoNumber(databases_.connection(), schema_, tableName(), fields_[i].name,
+                             buffer_[i].toLongLong());
+    return rowId;
+}
+
+// Only the fields changed since edit(), so that what another view wrote to
+// the other fields of the row meanwhile stays.
+qint64 Table::updateRow()
+{
+    const qint64 rowId = rowIds_[position_];
+    QStringList columns;
+    QVariantList values;
+    for (int i = 0; i < changed_.size(); ++i) {
+        if (changed_[i]) {
+            columns.append(quoteIdentifier(fields_[i].name) + QStringLiteral(" = ?"));
+            values.append(buffer_[i]);
+        }
     }
-    const int fallback = position_;
-    state_ = DatasetState::Browse;
-    readRowIds();
-    positionOn(rowId, fallback);
-    if (afterPost_)
-        afterPost_(*this);
+    if (columns.isEmpty())
+        return rowId;
+    Statement statement(databases_.connection(),
+                        QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                            .arg(qualifiedName(), columns.join(QStringLiteral(", "))));
+    values.append(rowId);
+    statement.bindAll(values);
+    statement.step();
+    if (databases_.connection().changes() == 0)
+        throw Error(QStringLiteral("%1: the record was deleted by another view").arg(name_));
+    for (int i = 0; i < changed_.size(); ++i)
+        if (changed_[i] && fields_[i].type == FieldType::AutoInc && !buffer_[i].isNull())
+            recordAutoNumber(databases_.connection(), schema_, tableName(), fields_[i].name,
+                             buffer_[i].toLongLong());
+    return rowId;
 }
 
 void Table::cancel()
@@ -370,8 +439,14 @@ void Table::cancel()
     requireActive();
     if (state_ == DatasetState::Browse)
         return;
+    const bool inserting = state_ == DatasetState::Insert;
     state_ = DatasetState::Browse;
-    moveTo(position_);
+    if (inserting) {
+        cancelDetails();
+        moveTo(position_);
+    } else {
+        place(position_); // the stored row is unchanged, and so are its details
+    }
 }
 
 void Table::deleteRecord()
@@ -429,6 +504,8 @@ void Table::setBufferValue(int position, const QVariant &value)
     if (!calculatedNow && state_ != DatasetState::Edit && state_ != DatasetState::Insert)
         throw Error(QStringLiteral("%1: Dataset not in edit or insert mode").arg(name_));
     buffer_[position] = value;
+    if (state_ == DatasetState::Edit && position < changed_.size())
+        changed_[position] = true;
 }
 
 QString Table::qualifiedName() const
@@ -441,6 +518,33 @@ void Table::requireActive() const
     if (!isActive())
         throw Error(
             QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(name_));
+}
+
+// What every move does first.  post() stores an edited record after its
+// details' edits, and a new record before the rows its details added to it.
+void Table::postPending()
+{
+    post();
+    postDetails();
+}
+
+void Table::postDetails()
+{
+    for (Table *detail : details_)
+        if (detail->isActive())
+            detail->postPending();
+}
+
+void Table::cancelDetails()
+{
+    for (Table *detail : details_)
+        if (detail->isActive())
+            detail->cancel();
+}
+
+bool Table::masterInserting() const
+{
+    return master_ && master_->isActive() && master_->state_ == DatasetState::Insert;
 }
 
 void Table::readRowIds()
@@ -471,8 +575,14 @@ std::optional<qint64> Table::firstRowWhere(const Clause &extra)
 
 void Table::moveTo(int position)
 {
-    if (state_ != DatasetState::Browse)
-        state_ = DatasetState::Browse;
+    state_ = DatasetState::Browse;
+    place(position);
+    notifyDetails();
+}
+
+// Reads the record at a place without telling the details.
+void Table::place(int position)
+{
     if (isEmpty()) {
         position_ = -1;
         eof_ = bof_ = true;
@@ -482,16 +592,30 @@ void Table::moveTo(int position)
         eof_ = bof_ = false;
         loadCurrent();
     }
-    notifyDetails();
 }
 
-void Table::positionOn(qint64 rowId, int fallback)
+// After the rows were read again: where the row that was at `position` of
+// `before` is now, or else the nearest of its old neighbours that is still
+// there (the following one on a tie).
+int Table::nearestPosition(const QVector<qint64> &before, int position) const
 {
-    const int found = int(rowIds_.indexOf(rowId));
-    moveTo(found >= 0 ? found : qMin(fallback, recordCount() - 1));
+    QHash<qint64, int> now;
+    for (int i = 0; i < rowIds_.size(); ++i)
+        now.insert(rowIds_[i], i);
+    for (int distance = 0; position >= 0 && distance < before.size(); ++distance) {
+        for (const int candidate : {position + distance, position - distance}) {
+            if (candidate < 0 || candidate >= before.size())
+                continue;
+            const auto found = now.constFind(before[candidate]);
+            if (found != now.constEnd())
+                return found.value();
+        }
+    }
+    return qMin(position, recordCount() - 1);
 }
 
-void Table::loadCurrent()
+// False when the row is no longer there.
+bool Table::loadCurrent()
 {
     QStringList columns;
     for (const FieldDef &field : definition_.fields)
@@ -501,10 +625,12 @@ void Table::loadCurrent()
                             .arg(columns.join(QStringLiteral(", ")), qualifiedName()));
     statement.bind(1, rowIds_[position_]);
     clearBuffer();
-    if (statement.step())
+    const bool found = statement.step();
+    if (found)
         for (int i = 0; i < columns.size(); ++i)
             buffer_[i] = statement.column(i);
     runCalculation();
+    return found;
 }
 
 void Table::clearBuffer()
@@ -558,23 +684,39 @@ void Table::masterMoved()
     moveTo(0);
 }
 
-qint64 Table::nextAutoIncrement(const FieldDef &field)
+// The master stored its new record: a row added to it here takes its key and
+// stays pending; otherwise the rows of the stored record show.
+void Table::masterStored()
 {
-    Statement statement(databases_.connection(),
-                        QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 FROM %2")
-                            .arg(quoteIdentifier(field.name), qualifiedName()));
-    statement.step();
-    return statement.column(0).toLongLong();
+    if (!isActive())
+        return;
+    if (state_ != DatasetState::Insert) {
+        masterMoved();
+        return;
+    }
+    linkToMaster();
+    readRowIds();
+    position_ = qMin(position_, recordCount() - 1);
 }
 
 void Table::resyncAfterRollback()
 {
-    if (!isActive())
-        return;
+    if (!isActive() || (master_ && master_->isActive()))
+        return; // a detail reads its rows again with its master
+    rereadAfterRollback();
+}
+
+// Reads the rows again and stays on the same row by its row id, so that rows
+// a rolled-back step added or removed before it do not move the cursor.
+void Table::rereadAfterRollback()
+{
     state_ = DatasetState::Browse;
-    const int fallback = position_;
+    const QVector<qint64> before = rowIds_;
     readRowIds();
-    moveTo(qMin(fallback, recordCount() - 1));
+    place(nearestPosition(before, position_));
+    for (Table *detail : details_)
+        if (detail->isActive())
+            detail->rereadAfterRollback();
 }
 
 std::unique_ptr<Table> openTableIn(Databases &databases, const QString &folder,

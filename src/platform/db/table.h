@@ -4,8 +4,15 @@
 // calculated fields and record rules.
 //
 // The cursor keeps the row ids of its rows in the current order and reads the
-// current record when it moves.  Edits go to a record buffer and reach the
-// database on post().  Record rules run on every table that touches a row:
+// current record when it moves.  edit() reads the row afresh; edits go to a
+// record buffer and reach the database on post(), which writes only the
+// fields that were changed, so two views of one row do not undo each other.
+// Every move (first, next, prior, last, setRecNo, findKey, locate, refresh,
+// setRange, setFilter ...) posts a pending edit or insert first, with its
+// details' pending rows: a refused post raises and the cursor stays where it
+// was with the typing kept.  While a master holds a new record its details
+// show no rows; a detail row added meanwhile takes the master's key when the
+// master is posted.  Record rules run on every table that touches a row:
 //  - onNewRecord: after append()/insert() made the blank record;
 //  - beforePost: may refuse (raise Error) or cancel silently (throw Abort);
 //  - beforeEdit (Abort or Error refuse the edit), afterPost, beforeDelete
@@ -98,7 +105,8 @@ public:
     void close();
     bool isActive() const { return state_ != DatasetState::Inactive; }
     DatasetState state() const { return state_; }
-    // Reads the rows again, staying on the current record where it still shows.
+    // Reads the rows again, staying on the current record where it still shows
+    // (or the nearest one that does).
     void refresh();
 
     void first();
@@ -109,7 +117,7 @@ public:
     bool bof() const { return bof_; }
     // The current record's place in the current order, from 0; -1 when there is none.
     int recNo() const { return position_; }
-    // Goes to the record at that place, posting a pending edit first.
+    // Goes to the record at that place.
     void setRecNo(int position);
     int recordCount() const { return int(rowIds_.size()); }
     bool isEmpty() const { return rowIds_.isEmpty(); }
@@ -118,10 +126,13 @@ public:
     // Goes to the first row, in the current order, whose fields equal the values.
     bool locate(const QStringList &fields, const QVariantList &values);
 
+    // Reads the current row afresh and starts editing it.
     void edit();
     void append();
     void insert();
     void post();
+    // Drops the pending edit or insert (and the pending rows of details added
+    // to a new record).
     void cancel();
     void deleteRecord();
     // Deletes every row of the table, whatever range, filter or master applies.
@@ -152,20 +163,29 @@ private:
     Clause filterClause(const Filter &filter) const;
     QString orderBy() const;
     void requireActive() const;
+    void postPending();
+    void postDetails();
+    void cancelDetails();
+    bool masterInserting() const;
     void readRowIds();
+    void reread();
     void moveTo(int position);
-    void loadCurrent();
+    void place(int position);
+    int nearestPosition(const QVector<qint64> &before, int position) const;
+    bool loadCurrent();
     void clearBuffer();
     void runCalculation();
     void applyDefaults();
     void linkToMaster();
     void notifyDetails();
     void masterMoved();
-    void positionOn(qint64 rowId, int fallback);
+    void masterStored();
     std::optional<qint64> firstRowWhere(const Clause &extra);
-    qint64 nextAutoIncrement(const FieldDef &field);
+    qint64 insertRow();
+    qint64 updateRow();
     void startNewRecord();
     void resyncAfterRollback();
+    void rereadAfterRollback();
 
     Databases &databases_;
     TableDef definition_;
@@ -192,6 +212,7 @@ private:
     bool eof_ = true;
     bool bof_ = true;
     QVector<QVariant> buffer_;
+    QVector<bool> changed_; // stored fields written since edit()
     bool calculating_ = false;
     int rollbackListener_ = 0;
 };

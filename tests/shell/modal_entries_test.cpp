@@ -1,0 +1,239 @@
+// Every entry of the main window and of the setup hubs, opened through its real
+// modal path in the running program and closed again, after which the window
+// beneath takes the next click: no entry leaves the program frozen.
+#include "modal_steps.h"
+#include "shell/login_dialog.h"
+#include "shell/main_window.h"
+#include "shell/open_payroll_dialog.h"
+#include "shell/program_run_gui.h"
+#include "support/payroll_fixture.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+#include <span>
+
+namespace velder {
+namespace {
+
+// One entry: its control (the main window's component name, a hub's button
+// caption), what it opens (the window's title, or the prompt's boxes joined by
+// '|'), the buttons of the hub it opens, the caption of the button that
+// closes that window (Esc when none), whether that button asks for the
+// password first, and the answer to a question asked before anything opens.
+struct Entry {
+    const char *control;
+    const char *opens;
+    std::span<const Entry> buttons = {};
+    const char *closeButton = nullptr;
+    bool confirmsLogin = false;
+    std::optional<Answer> answer = std::nullopt;
+};
+
+class ModalEntries : public ::testing::Test {
+protected:
+    ModalEntries() : run(fixture.prompt, *fixture.databases), startDirectory(QDir::currentPath())
+    {
+        EXPECT_TRUE(run.start({}, fixture.dataRoot));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(run.mainForm.get()));
+    }
+    ~ModalEntries() override
+    {
+        run.mainForm->close();
+        QDir::setCurrent(startDirectory);
+    }
+
+    // Opens the entries of the main window in turn: each opens, so the one
+    // before gave the window back.
+    void openEach(std::span<const Entry> entries)
+    {
+        for (const Entry &entry : entries)
+            open(entry, [this, &entry] { press(entry.control); });
+    }
+
+    // One step per button of a hub: the hub is the modal window again and
+    // its button opens what it should.
+    std::vector<WindowStep> hubSteps(std::span<const Entry> buttons)
+    {
+        std::vector<WindowStep> steps;
+        for (const Entry &entry : buttons)
+            steps.push_back([this, &entry](QWidget *hub) {
+                EXPECT_EQ(QApplication::activeModalWidget(), hub) << entry.control;
+                QPushButton *button = buttonCaptioned(hub, entry.control);
+                if (button)
+                    open(entry, [button] { clickThroughWindow(button); });
+            });
+        return steps;
+    }
+
+    void open(const Entry &entry, const std::function<void()> &press)
+    {
+        SCOPED_TRACE(entry.control);
+        if (entry.answer)
+            fixture.prompt.queueAnswer(*entry.answer);
+        const WindowStep close = [&entry](QWidget *window) {
+            if (!entry.closeButton)
+                return pressEsc(window);
+            QPushButton *button = buttonCaptioned(window, entry.closeButton);
+            if (!button)
+                return;
+            if (entry.confirmsLogin)
+                openAndClose([button] { clickThroughWindow(button); }, {signIn}, {});
+            else
+                clickThroughWindow(button);
+        };
+        const std::size_t before = fixture.prompt.shown().size();
+        QString opened = openAndClose(press, hubSteps(entry.buttons), close);
+        if (opened.isEmpty()) {
+            QStringList texts;
+            for (std::size_t i = before; i < fixture.prompt.shown().size(); ++i)
+                texts.append(fixture.prompt.shown()[i].text);
+            opened = texts.join(u'|');
+        }
+        EXPECT_EQ(opened.toStdString(), entry.opens);
+    }
+
+    // The way a person reaches the entry: a click on its button or menu item.
+    // Hidden buttons, which only hidden menus lead to, are pressed directly.
+    void press(const char *name)
+    {
+        TMainForm &form = *run.mainForm;
+        if (auto *button = form.findChild<QPushButton *>(name)) {
+            if (button->isVisible())
+                clickThroughWindow(button);
+            else
+                button->click();
+            return;
+        }
+        QAction *action = form.findChild<QAction *>(name);
+        ASSERT_NE(action, nullptr);
+        QMenuBar *bar = form.menuBar();
+        if (bar->actions().contains(action))
+            return clickThroughWindow(bar, bar->actionGeometry(action).center());
+        // The menu opens on the click and stays up for the click on its item.
+        if (form.ReportsMenu->actions().contains(action))
+            clickThroughWindow(bar, bar->actionGeometry(form.ReportsMenu->menuAction()).center());
+        else
+            clickThroughWindow(form.findChild<QPushButton *>("SpeedButton4")); // "Reports"
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        clickThroughWindow(menu, menu->actionGeometry(action).center());
+    }
+
+    // Opens the fixture's payroll through "&Select a payroll to work in".
+    void openPayroll()
+    {
+        const auto chooseAndOpen = [](QWidget *window) {
+            auto *dialog = qobject_cast<TOpenBoxdir *>(window);
+            ASSERT_NE(dialog, nullptr);
+            dialog->StelList->setCurrentItem(dialog->StelList->topLevelItem(0));
+            openAndClose([dialog] { clickThroughWindow(dialog->OKButton); }, {signIn}, {});
+        };
+        openAndClose([this] { press("BitBtn3"); }, {chooseAndOpen}, {});
+        ASSERT_TRUE(run.mainForm->payrollFaceShown());
+    }
+
+    static void signIn(QWidget *window)
+    {
+        auto *login = qobject_cast<TPasswordDlg *>(window);
+        ASSERT_NE(login, nullptr);
+        QTest::keyClicks(login->Wagwoord, PayrollFixture::UserPassword);
+        clickThroughWindow(login->OKBtn);
+    }
+
+    PayrollFixture fixture;
+    ProgramRun run;
+    QString startDirectory;
+};
+
+const Entry AccountsSetupButtons[] = {
+    {"Account Name Setup", "Account Name"},
+    {"SDL Setup", "SDL Setup"},
+    {"UIF Setup", "UIF Setup"},
+    {"PAYE Setup", "PAYE Setup"},
+    {"ETI Account Setup", "ETI Setup"},
+    {"ETI Calc Setup", "ETI Calc Setup"},
+    {"New Period Reset", "Period Reset"},
+    {"Account Type Setup", "Account Type Setup"},
+};
+
+// Every button but "Setup Tutorials", which only switches the hub's captions.
+const Entry SetupButtons[] = {
+    {"General Setup", "General Setup"},
+    {"Job Titles Setup", "Job Titles"},
+    {"Pay Periods Setup", "Pay Periods"},
+    {"Overtime Calculation", "Overtime Calculation"},
+    {"Mandatory Setup", "Mandatory Setup"},
+    {"Piecework Setup", "Piecework Setup"},
+    {"Accounts Setup", "Accounts Setup", AccountsSetupButtons},
+    {"Leave Setup", "Leave Setup"},
+};
+
+TEST_F(ModalEntries, EveryEntryOpensAndGivesTheWindowBack)
+{
+    const Entry withoutPayroll[] = {
+        {"BitBtn3", "Open"},
+        {"BitBtn2", "Skep van 'n nuwe loonstelsel"},
+        {"BitBtn4", "Select the company to delete"},
+        {"BitBtn6", "Backup/Restore"},
+        {"BitBtn8", "Key Violation Checker"},
+        {"BitBtn5", "The table repair program \"DTUTIL32.EXE\" is not available. Use \"Fix key "
+                    "violation errors\" on the main menu to check and repair the tables."},
+        {"BitBtn9", "EMP201: this function is not available yet."},
+        {"Feedback1", "Terugvoering"},
+    };
+    // "&Year End" closes the payroll only when run; "&Black list" closes it first.
+    const Entry withPayroll[] = {
+        {"OpstelButton", "OPSTELLING"},
+        {"WagwoordButton", "User access levels", {}, "OK", true},
+        {"SpeedButton11", "Setup", SetupButtons},
+        {"ByvoegButton", "VELDER LONE - EMPLOYEE INFORMATION", {}, "Exit"},
+        {"LoneButton", "No paysheets available - please enrol employees"},
+        {"SpeedButton9", "No available employees - please enrol employees"},
+        {"IRP5Button", "UIF Declaration: this function is not available yet."},
+        {"SpeedButton10", "IRP5 / IT3a Submissions: this function is not available yet."},
+        {"SpeedButton7", "Monthly ETI: this function is not available yet."},
+        {"SpeedButton4", "PopupMenu1"},
+        {"SpeedButton6", "Export to Excel: this function is not available yet."},
+        {"SpeedButton12", "Piecework + Costing: this function is not available yet."},
+        {"MainSummary1", "Main Summary: this function is not available yet."},
+        {"SummaryperEmployee1", "Summary per Employee: this function is not available yet."},
+        {"DetailedEmployeereport1", "Detailed Employee report: this function is not available yet."},
+        {"SummaryperAccount1", "Summary per Account: this function is not available yet."},
+        {"Daysandhoursworked1", "Days and hours worked: this function is not available yet."},
+        {"Determinesickleave1", "Determine sick leave: this function is not available yet."},
+        {"AttendanceRegisters1", "Attendance Registers: this function is not available yet."},
+        {"DeductionTransactions1",
+         "The current period is:  to .  If this period has been completed, please update it "
+         "first. Start and End dates can be changed on the Setup page.|Deduction Transactions: "
+         "this function is not available yet."},
+        {"ExcelSummary1", "Excel Summary: this function is not available yet."},
+        {"UserButton", "Security"},
+        {"OnderhoudButton", "Onderhoud: this function is not available yet."},
+        {"BeplanButton", "Beplan: this function is not available yet."},
+        {"SpeedButton1", "Rekords: this function is not available yet."},
+        {"SpeedButton2", "Vertroulik: this function is not available yet."},
+        {"EvalueerButton", "Evalueer: this function is not available yet."},
+        {"RegisterButton", "Register: this function is not available yet."},
+        {"ToedelingButton", "Toedeling: this function is not available yet."},
+        {"UreButton", "Ure: this function is not available yet."},
+        {"KonsolButton", "Konsol: this function is not available yet."},
+        {"SpeedButton3", "Service Contracts for employees: this function is not available yet."},
+        {"SpeedButton8", "Make Duplicate Payroll for the IRP5 Reconciliation - are you sure?", {},
+         nullptr, false, Answer::No},
+        {"BitBtn10", "News"},
+        {"Feedback1", "Terugvoering"},
+        {"JaarafsluitButton", "Year End Procedure"},
+        {"Blacklist1", "Black list: this function is not available yet."},
+        {"BitBtn9", "EMP201: this function is not available yet."},
+    };
+    openEach(withoutPayroll);
+    openPayroll();
+    openEach(withPayroll);
+}
+
+} // namespace
+} // namespace velder

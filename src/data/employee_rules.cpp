@@ -13,7 +13,6 @@ namespace velder {
 
 namespace {
 
-constexpr double DaysPerYear = 365.25;
 // The date an empty date field reads as.
 const QDate EmptyDate(1899, 12, 30);
 // Employees engaged from this date on may count for the employment tax incentive.
@@ -46,11 +45,6 @@ constexpr int DefaultAgeInDays = 14610;
 QDate orEmptyDate(const QDate &date)
 {
     return date.isValid() ? date : EmptyDate;
-}
-
-double yearsBetween(const QDate &from, const QDate &to)
-{
-    return double(from.daysTo(to)) / DaysPerYear;
 }
 
 // A quantity times a rate, rounded straight to the four decimals of an amount.
@@ -105,6 +99,13 @@ void calculateEvaluation(Table &employee)
     employee.field("evalpunt").setFloat(sum / std::size(EvaluationMarks));
 }
 
+int companyTaxYear(TFormdata &data)
+{
+    if (!data.Tablemagt.isActive() || data.Tablemagt.isEmpty())
+        return 0;
+    return int(data.Tablemagt.field("Belastingjaar").asInteger());
+}
+
 void calculateFields(TFormdata &data, Table &employee)
 {
     calculateUtilisation(employee);
@@ -114,7 +115,8 @@ void calculateFields(TFormdata &data, Table &employee)
     employee.field("IDGebore")
         .setString(
             idBirthDateMessage(employee.field("ID nommer").asString(), birth, data.session().Eng));
-    employee.field("Ouderdom1").setFloat(ageForTax(birth, QDate::currentDate()));
+    employee.field("Ouderdom1")
+        .setFloat(ageForTax(birth, taxYearFor(QDate::currentDate(), companyTaxYear(data))));
     calculateEvaluation(employee);
     employee.field("ETICandidate")
         .setBool(orEmptyDate(employee.field("Datum indiens").asDate()) >= EtiStart);
@@ -155,15 +157,21 @@ void copyToPaySheet(TFormdata &data)
 
 } // namespace
 
-double ageForTax(const QDate &birth, const QDate &today)
+int ageForTax(const QDate &birth, int taxYear)
 {
     const QDate born = orEmptyDate(birth);
-    const double age = yearsBetween(born, today);
-    if (age > 99)
-        return 0;
-    const QDate yearEnd(today.month() <= 2 ? today.year() : today.year() + 1, 2, 28);
-    const double ageAtYearEnd = yearsBetween(born, yearEnd);
-    return ageAtYearEnd >= 65 ? ageAtYearEnd : age;
+    // Every birthday in January or February has come by the last day of
+    // February (a 29 February birthday on the 28th in other years); a later
+    // one has not.
+    const int age = taxYear - born.year() - (born.month() > 2 ? 1 : 0);
+    return age > 99 ? 0 : age;
+}
+
+int taxYearFor(const QDate &today, int companyTaxYear)
+{
+    if (companyTaxYear > 0)
+        return companyTaxYear;
+    return today.month() <= 2 ? today.year() : today.year() + 1;
 }
 
 QString idBirthDateMessage(const QString &idNumber, const QDate &birth, bool eng)

@@ -14,10 +14,15 @@ class TFormdata;
 
 void installEmployeeRules(TFormdata &data);
 
-// The age the tax tables read: today's age in years of 365.25 days, or the
-// age at the coming 28 February when that is 65 or more; 0 when today's age
+// The age the tax tables read: completed years on the last day of the tax
+// year (28 February, or 29 February in a leap year; someone born on
+// 29 February turns a year older on 28 February in other years); 0 when that
 // is above 99.  An empty date of birth counts as 30 December 1899.
-double ageForTax(const QDate &birth, const QDate &today);
+int ageForTax(const QDate &birth, int taxYear);
+
+// The tax year the age is taken in: the company record's, or while none is
+// known the one that ends in the coming February.
+int taxYearFor(const QDate &today, int companyTaxYear);
 
 // The message shown when the first six characters of an ID number are not
 // the date of birth as YYMMDD; empty when they are.

@@ -9,6 +9,8 @@
 #include "platform/db/schema_registry.h"
 #include "platform/error.h"
 #include "payrolls/upgrade_progress.h"
+#include "setup/accounts.h"
+#include "setup/sars_codes.h"
 
 namespace velder {
 
@@ -214,6 +216,28 @@ Layout monthMap()
             false};
 }
 
+// PAYE is certified under its own code since SITE (4101) was discontinued;
+// the pay sheet keeps a copy of the account's code on its line.
+void certifyPayeAs4102(const StepTarget &target)
+{
+    const QString site = QStringLiteral("4101");
+    Query statement(target.databases);
+    statement.setDatabaseFolder(target.folder);
+    statement.setSql(QStringLiteral("UPDATE {db}.REKENING SET Kode = :code, KodeBeskrywing = "
+                                    ":description WHERE No = :account AND Kode = :site"));
+    statement.bind(QStringLiteral("code"), PayeCode);
+    statement.bind(QStringLiteral("description"), shippedDescription(PayeCode));
+    statement.bind(QStringLiteral("account"), PayeAccount);
+    statement.bind(QStringLiteral("site"), site);
+    statement.execute();
+    statement.setSql(QStringLiteral("UPDATE {db}.%1 SET %2 = :code WHERE %2 = :site")
+                         .arg(quoteIdentifier(PaySheetTable),
+                              quoteIdentifier(QStringLiteral("Kode%1").arg(PayeAccount))));
+    statement.bind(QStringLiteral("code"), PayeCode);
+    statement.bind(QStringLiteral("site"), site);
+    statement.execute();
+}
+
 QList<FormatStep> makeSteps()
 {
     const QStringList etiTables = {"ETIReport", "ETIReport1", "ETIMaand", "ETI_split"};
@@ -244,6 +268,7 @@ QList<FormatStep> makeSteps()
         {"2026b", {marker("2026b")}, work({}, {"IDScan"}), {}},
         {"2026d", {marker("2026d")}, work({}, {"Register", "Register1"}), {}},
         {"2026e", {marker("2026e")}, work({}, {"BSure"}), {}},
+        {"2026f", {marker("2026f")}, certifyPayeAs4102, {}},
     };
 }
 

@@ -1,13 +1,14 @@
-// CalcPaye: the taxable amount with the medical-scheme rule, the exchange
-// with the tax tables, and the three cases of where the tax goes.
+// CalcPaye: the taxable amount with the retirement-fund limit and the
+// medical-scheme rule, the exchange with the tax tables, and the three cases
+// of where the tax goes.
 #include "payrun/paye_step.h"
 
 #include "platform/db/table.h"
-#include "platform/taxtables/tax_exchange.h"
 #include "setup/pay_periods.h"
 #include "platform/money/rounding.h"
 
-#include <QDir>
+#include <QStringList>
+#include <algorithm>
 
 namespace velder {
 
@@ -16,53 +17,100 @@ const QString Geregistreer = QStringLiteral("Geregistreer");
 namespace {
 
 const QString MedicalSchemeCode = QStringLiteral("4005");
+// The law of March 2012 gave the medical credit at every age.
+constexpr int MedicalCreditAtEveryAgeFrom = 2013;
+constexpr double MedicalDeductionAge = 65;
+
+const QStringList OwnRetirementCodes = {QStringLiteral("4001"), QStringLiteral("4003"),
+                                        QStringLiteral("4006")};
+const QStringList EmployerRetirementCodes = {QStringLiteral("3817"), QStringLiteral("3825"),
+                                             QStringLiteral("3828")};
+
+struct TaxTableChoice {
+    TaxCountry country;
+    TaxAnswerer answerer;
+};
+
+TaxTableChoice choiceOf(const QString &belastingTabelle)
+{
+    if (belastingTabelle == u"R.S.A.")
+        return {TaxCountry::SouthAfrica, BelastRSA};
+    if (belastingTabelle == u"Swaziland")
+        return {TaxCountry::Eswatini, BelastSWAZ};
+    return {TaxCountry::Namibia, BelastNAM};
+}
 
 double taxablePart(const AccountSettings &account, Money amount)
 {
     return account.taxablePercent * amount.toDouble() / 100;
 }
 
+bool medicalDeducted(const TaxYearRules &rules)
+{
+    return rules.year < MedicalCreditAtEveryAgeFrom && rules.age >= MedicalDeductionAge;
+}
+
+// The part of the period's retirement-fund contributions that comes off.
+double retirementDeduction(const TaxYearRules &rules, double remuneration, double contributions)
+{
+    if (!rules.retirement)
+        return contributions;
+    double allowed =
+        std::min(contributions, rules.retirement->percentOfRemuneration * remuneration / 100);
+    if (rules.periodsPerYear > 0)
+        allowed = std::min(allowed, rules.retirement->perYear.toDouble() / rules.periodsPerYear);
+    return allowed;
+}
+
 } // namespace
 
-TaxableAmount taxableAmount(const PayeRow &row, const Accounts &accounts, double age)
+TaxableAmount taxableAmount(const PayeRow &row, const Accounts &accounts, const TaxYearRules &rules)
 {
     TaxableAmount taxable;
-    for (int line = 0; line < 10; ++line)
-        taxable.T += taxablePart(accounts[line], row.Bedr[line]);
+    double remuneration = 0;
+    double contributions = 0;
+    double otherDeductions = 0;
     for (int line = 0; line < 10; ++line) {
-        const Money amount = row.Bedrag[line];
-        if (row.Kode[line] != MedicalSchemeCode)
-            taxable.T -= taxablePart(accounts[10 + line], amount);
-        else if (age >= 65)
-            taxable.T -= amount.toDouble();
-        else
-            taxable.C = row.Medcapped;
+        const double part = taxablePart(accounts[line], row.Bedr[line]);
+        remuneration += part;
+        if (EmployerRetirementCodes.contains(row.EarningKode[line]))
+            contributions += part;
     }
+    for (int line = 0; line < 10; ++line) {
+        const QString &code = row.Kode[line];
+        const double part = taxablePart(accounts[10 + line], row.Bedrag[line]);
+        if (code == MedicalSchemeCode) {
+            if (medicalDeducted(rules))
+                otherDeductions += row.Bedrag[line].toDouble(); // whatever its percentage
+            else
+                taxable.C = row.Medcapped;
+        } else if (OwnRetirementCodes.contains(code)) {
+            contributions += part;
+        } else {
+            otherDeductions += part;
+        }
+    }
+    taxable.T =
+        remuneration - otherDeductions - retirementDeduction(rules, remuneration, contributions);
     return taxable;
 }
 
-double askTaxTables(const QString &belastingTabelle, double amount, double age,
-                    double periodsPerYear, int year)
+double askTaxTables(const QString &belastingTabelle, const TaxQuestion &question)
 {
-    const QString folder = QDir::currentPath();
-    writeTaxQuestion(folder, {amount, age, periodsPerYear, year});
-    if (belastingTabelle == u"R.S.A.")
-        BelastRSA();
-    else if (belastingTabelle == u"Swaziland")
-        BelastSWAZ();
-    else
-        BelastNAM();
-    return readTaxAnswer(folder);
+    return askTaxQuestion(choiceOf(belastingTabelle).answerer, question);
 }
 
 PayeResult CalcPaye(const PayeRow &row, const Accounts &accounts, const PayeCompany &company)
 {
-    const TaxableAmount taxable = taxableAmount(row, accounts, company.age);
-    const Money tax = RoundCents(askTaxTables(company.BelastingTabelle, taxable.T, company.age,
-                                              periodsPerYear(company.BetaalPeriode), company.year));
+    const double periods = periodsPerYear(company.BetaalPeriode);
+    const TaxTable table = findTaxTable(choiceOf(company.BelastingTabelle).country, company.year);
+    const TaxableAmount taxable =
+        taxableAmount(row, accounts, {company.age, company.year, periods, table.retirement});
+    const Money tax = RoundCents(
+        askTaxTables(company.BelastingTabelle, {taxable.T, company.age, periods, company.year}));
     const bool byFormula = row.A_Vas1 == 2;
     if (row.LBS == Geregistreer && byFormula)
-        return {tax - taxable.C, RoundCents(taxable.T)};
+        return {std::max(tax - taxable.C, Money()), RoundCents(taxable.T)};
     if (row.LBS == Geregistreer)
         return {std::nullopt, Money()};
     return {byFormula ? std::optional(Money()) : std::nullopt, RoundCents(taxable.T)};
@@ -73,6 +121,8 @@ PayeRow payeRowFrom(Table &paySheet)
     PayeRow row;
     for (int line = 1; line <= 10; ++line) {
         row.Bedr[line - 1] = paySheet.field(QStringLiteral("Bedr%1").arg(line)).asMoney();
+        row.EarningKode[line - 1] =
+            paySheet.field(QStringLiteral("Kode%1").arg(line, 2, 10, QLatin1Char('0'))).asString();
         row.Bedrag[line - 1] = paySheet.field(QStringLiteral("Bedrag%1").arg(line)).asMoney();
         row.Kode[line - 1] = paySheet.field(QStringLiteral("Kode%1").arg(10 + line)).asString();
     }

@@ -1,12 +1,23 @@
 // The PAYE step of the per-employee processing: the period's taxable amount of
 // one pay sheet, the question to the tax tables, and where the tax goes.
 //
+// The taxable amount is the remuneration (the taxable part of each earning
+// line) less the taxable part of each deduction line, where retirement-fund
+// contributions come off only within the tax year's limit: the employee's own
+// (codes 4001, 4003, 4006) and the employer's (earning lines coded 3817, 3825,
+// 3828), which is a taxable benefit and counts as contributed by the employee.
+// Medical-scheme contributions (4005) give the period's medical credit off the
+// tax, which it brings to 0 at most; before the tax year 2013 a person of 65
+// or more deducted them from the taxable amount instead.
+//
 // A pure function over the pay-sheet figures it reads, so the wizard and the
 // tests alike can run it; the caller stores the result on the row and posts.
 // Nothing is stored when the question cannot be answered.
 #pragma once
 
 #include "platform/money/money.h"
+#include "platform/taxtables/tax_exchange.h"
+#include "platform/taxtables/tax_table.h"
 #include "core/session.h"
 
 #include <QString>
@@ -20,16 +31,17 @@ class Table;
 extern const QString Geregistreer; // "Geregistreer"
 
 struct PayeRow {
-    std::array<Money, 10> Bedr{};   // earning lines 1..10
-    std::array<Money, 10> Bedrag{}; // deduction lines 1..10 (line 1 is PAYE)
-    std::array<QString, 10> Kode{}; // SARS codes of deduction lines (Kode11..Kode20)
-    Money Medcapped;                // the period's medical tax credit
-    QString LBS;                    // PAYE status
-    int A_Vas1 = 0;                 // reset mode of line 1; 2 = by formula
+    std::array<Money, 10> Bedr{};          // earning lines 1..10
+    std::array<QString, 10> EarningKode{}; // SARS codes of earning lines (Kode01..Kode10)
+    std::array<Money, 10> Bedrag{};        // deduction lines 1..10 (line 1 is PAYE)
+    std::array<QString, 10> Kode{};        // SARS codes of deduction lines (Kode11..Kode20)
+    Money Medcapped;                       // the period's medical tax credit
+    QString LBS;                           // PAYE status
+    int A_Vas1 = 0;                        // reset mode of line 1; 2 = by formula
 };
 
 struct PayeCompany {
-    double age = 0; // Ouderdom1, at the coming 28 February
+    double age = 0; // Ouderdom1: completed years on the last day of the tax year
     int year = 0;   // Belastingjaar
     QString BetaalPeriode;
     QString BelastingTabelle;
@@ -47,12 +59,21 @@ struct PayeResult {
 
 using Accounts = std::array<AccountSettings, AccountCount>;
 
-TaxableAmount taxableAmount(const PayeRow &row, const Accounts &accounts, double age);
+// What of the tax year the taxable amount depends on.
+struct TaxYearRules {
+    double age = 0;
+    int year = 0;
+    double periodsPerYear = 0;
+    std::optional<RetirementLimit> retirement; // none: contributions come off in full
+};
 
-// Asks the tax tables chosen by `BelastingTabelle` through the files in the
-// current directory and returns the answer; raises Error when it cannot.
-double askTaxTables(const QString &belastingTabelle, double amount, double age,
-                    double periodsPerYear, int year);
+TaxableAmount taxableAmount(const PayeRow &row, const Accounts &accounts,
+                            const TaxYearRules &rules);
+
+// Asks the tax tables chosen by `BelastingTabelle` ("R.S.A.", "Swaziland",
+// any other: Namibia) in a folder of this call only and returns the answer;
+// raises Error when it cannot.
+double askTaxTables(const QString &belastingTabelle, const TaxQuestion &question);
 
 PayeResult CalcPaye(const PayeRow &row, const Accounts &accounts, const PayeCompany &company);
 

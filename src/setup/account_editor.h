@@ -35,7 +35,7 @@ struct AccountEditorLayout {
 const AccountEditorLayout &accountEditorLayout(int account);
 
 // Goes to the account's row; when it is account 11 or 12, stores at once the
-// values those accounts must hold (code "4101" on 11, taxable percentage 0 on
+// values those accounts must hold (code "4102" on 11, taxable percentage 0 on
 // both), whatever the editor does later.  False when the table lacks the row.
 bool openAccountRow(Table &accounts, int account);
 

@@ -30,7 +30,7 @@ const std::array<TemplateAccount, 20> &templateAccounts()
         {8, "Housing", "", 0, 1, 0, 100, "3805", 0, 0},
         {9, "Employer pension", "", 2, 1, 0, 100, "3817", 0, 0},
         {10, "Employer medical aid", "", 2, 1, 0, 100, "3810", 0, 0},
-        {11, "PAYE", "", 1, 2, 0, 0, "4101", 0, 0},
+        {11, "PAYE", "", 1, 2, 0, 0, "4102", 0, 0},
         {12, "UIF", "", 1, 2, 0, 0, "4141", 0, UifMonthlyCeiling},
         {13, "Loan", "", 1, 3, 0, 0, "", 0, 0},
         {14, "Medical aid", "", 1, 1, 0, 0, "4005", 0, 0},

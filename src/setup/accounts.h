@@ -19,7 +19,7 @@ class Table;
 inline constexpr int EarningAccountCount = 10;
 inline constexpr int PayeAccount = 11;
 inline constexpr int UifAccount = 12;
-inline const QString PayeCode = QStringLiteral("4101");
+inline const QString PayeCode = QStringLiteral("4102");
 
 inline bool isEarningAccount(int number)
 {

@@ -51,24 +51,44 @@ protected:
 
 } // namespace
 
-TEST(AgeForTax, CountsTheAgeAtTheComingEndOfFebruaryFromSixtyFive)
+TEST(AgeForTax, CompletedYearsOnTheLastDayOfFebruaryOfTheTaxYear)
 {
     const struct {
         QDate birth;
-        QDate today;
-        double age;
+        int taxYear;
+        int age;
     } cases[] = {
-        {{1960, 3, 15}, {2026, 1, 10}, 65.96}, // 65 by 28 Feb 2026
-        {{1961, 3, 15}, {2026, 1, 10}, 64.82}, // still 64 on 28 Feb: today's age
-        {{1990, 6, 1}, {2026, 3, 5}, 35.76},   // the coming 28 Feb is in 2027
-        {{1961, 3, 1}, {2026, 3, 5}, 66.00},   // 65 by 28 Feb 2027
-        {{1926, 1, 1}, {2026, 1, 10}, 0},      // above 99
-        {{}, {2026, 1, 10}, 0},                // no date of birth
+        {{1962, 2, 28}, 2027, 65}, // 65 on the year's last day: the whole year at 65
+        {{1962, 3, 1}, 2027, 64},  // 65 only the day after
+        {{1960, 2, 29}, 2028, 68}, // the year ends on 29 February 2028
+        {{1960, 2, 29}, 2027, 67}, // older on 28 February in other years
+        {{1927, 6, 30}, 2027, 99},
+        {{1926, 6, 30}, 2027, 0}, // above 99
+        {{}, 2027, 0},            // no date of birth
     };
     for (const auto &c : cases)
-        EXPECT_NEAR(ageForTax(c.birth, c.today), c.age, 0.005)
-            << c.birth.toString(Qt::ISODate).toStdString() << " on "
-            << c.today.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(ageForTax(c.birth, c.taxYear), c.age)
+            << c.birth.toString(Qt::ISODate).toStdString() << " in " << c.taxYear;
+}
+
+TEST(AgeForTax, TaxYearIsTheCompanysOrTheOneEndingInTheComingFebruary)
+{
+    EXPECT_EQ(taxYearFor({2026, 3, 5}, 2026), 2026);
+    EXPECT_EQ(taxYearFor({2026, 3, 1}, 0), 2027);
+    EXPECT_EQ(taxYearFor({2028, 2, 29}, 0), 2028);
+}
+
+TEST_F(EmployeeRules, AgeFieldCountsInTheCompanysTaxYear)
+{
+    Table &company = fixture.data->Tablemagt;
+    company.open();
+    company.edit();
+    company.field("Belastingjaar").setInteger(2028);
+    company.post();
+    editEmployee(1);
+    employees.field("Geboortedatum").setDate({1960, 2, 29});
+    employees.calculateFields();
+    EXPECT_EQ(employees.field("Ouderdom1").asFloat(), 68.0);
 }
 
 TEST_F(EmployeeRules, IdNumberIsCheckedAgainstTheDateOfBirthInTheUsersLanguage)

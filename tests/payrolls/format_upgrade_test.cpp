@@ -10,6 +10,7 @@
 #include "payrolls/format_upgrade.h"
 #include "payrolls/format_version.h"
 #include "payrolls/upgrade_progress.h"
+#include "setup/sars_codes.h"
 #include "support/payroll_fixture.h"
 
 #include <QDir>
@@ -44,7 +45,7 @@ public:
 
 const QStringList StepKeys = {"2014",  "2014n", "2015h", "2015ii", "2015r", "2015u",
                               "2016g", "2016i", "2019",  "2019d",  "2021d", "2025",
-                              "2025c", "2025d", "2026b", "2026d",  "2026e"};
+                              "2025c", "2025d", "2026b", "2026d",  "2026e", "2026f"};
 
 QStringList keysAfter(const QString &key)
 {
@@ -374,6 +375,34 @@ TEST(FormatUpgrade, DataRootTakesEachStepOnceAndKeepsOneCompanyRow)
         setup.fields(dataRoot, QStringLiteral("FIRMA")).contains(QStringLiteral("Surname")));
     EXPECT_EQ(setup.column(dataRoot, QStringLiteral("FIRMA"), QStringLiteral("FirmaNaam")),
               QStringList{"Eerste"});
+}
+
+TEST(FormatUpgrade, PayeIsCertifiedUnder4102)
+{
+    Installation setup;
+    const QString site = setup.fixture.payrollFolder; // its account 11 carries SITE, 4101
+    const QString paye = setup.addPayroll(QStringLiteral("Nuweplaas"));
+    for (const QString &folder : {site, paye})
+        recordFormat(*setup.fixture.databases, folder, QStringLiteral("2026e"));
+    setup.execute(site, QStringLiteral("INSERT INTO {db}.BSTAAT (Nommer, Kode11, Kode12) "
+                                       "VALUES (1, '4101', '4141'), (2, '', '4141')"));
+    setup.execute(paye, QStringLiteral("INSERT INTO {db}.REKENING (No, Kode, KodeBeskrywing) "
+                                       "VALUES (11, '4102', 'Eie woorde')"));
+    const QString accounts = QStringLiteral("REKENING");
+    QStringList codes = setup.column(site, accounts, QStringLiteral("Kode"));
+    ASSERT_EQ(codes[10], QStringLiteral("4101"));
+    codes[10] = QStringLiteral("4102");
+
+    setup.run();
+
+    EXPECT_EQ(setup.column(site, accounts, QStringLiteral("Kode")), codes);
+    EXPECT_EQ(setup.column(site, accounts, QStringLiteral("KodeBeskrywing"))[10],
+              shippedDescription(QStringLiteral("4102")));
+    EXPECT_EQ(setup.column(site, QStringLiteral("BSTAAT"), QStringLiteral("Kode11")),
+              (QStringList{"4102", ""}));
+    EXPECT_EQ(setup.column(paye, accounts, QStringLiteral("KodeBeskrywing")),
+              QStringList{"Eie woorde"});
+    EXPECT_EQ(setup.fixture.prompt.count(ShownKind::Error), 0);
 }
 
 TEST(FormatUpgrade, SameFileSystemIsTheSameMount)

@@ -68,6 +68,16 @@ TEST(TaxTables, EverySouthAfricanYearFrom2022To2027HasATable)
         EXPECT_EQ(findTaxTable(TaxCountry::SouthAfrica, year).firstYear, year);
 }
 
+TEST(TaxTables, SouthAfricanYearsLimitRetirementContributions)
+{
+    for (int year = 2022; year <= 2027; ++year) {
+        const auto limit = findTaxTable(TaxCountry::SouthAfrica, year).retirement;
+        ASSERT_TRUE(limit.has_value()) << year;
+        EXPECT_DOUBLE_EQ(limit->percentOfRemuneration, 27.5) << year;
+        EXPECT_EQ(limit->perYear, rands("350000")) << year;
+    }
+}
+
 TEST(TaxTables, AMissingYearNamesCountryAndYear)
 {
     try {
@@ -93,28 +103,19 @@ TEST(TaxTables, ANewYearIsANewFile)
     file.close();
     const TaxTable table = findTaxTable(TaxCountry::SouthAfrica, 2030, folder.path());
     EXPECT_DOUBLE_EQ(annualTax(table, 50000, 40), 4000);
+    EXPECT_FALSE(table.retirement.has_value());
 }
 
 class TaxExchange : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        previous = QDir::currentPath();
-        QDir::setCurrent(folder.path());
-        QLocale::setDefault(QLocale(QLocale::German));
-    }
-    void TearDown() override
-    {
-        QLocale::setDefault(QLocale::c());
-        QDir::setCurrent(previous);
-    }
+    void SetUp() override { QLocale::setDefault(QLocale(QLocale::German)); }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
     QByteArray bytesOf(const QString &name)
     {
         QFile file(QDir(folder.path()).filePath(name));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     QTemporaryDir folder;
-    QString previous;
 };
 
 TEST_F(TaxExchange, QuestionFileHoldsFourLinesWithAPoint)
@@ -126,7 +127,7 @@ TEST_F(TaxExchange, QuestionFileHoldsFourLinesWithAPoint)
 TEST_F(TaxExchange, BelastRSAWritesTheTaxAsLineOne)
 {
     writeTaxQuestion(folder.path(), {17500, 40, 12, 2027});
-    BelastRSA();
+    BelastRSA(folder.path());
     EXPECT_EQ(bytesOf(AnswerFileName), "1665\r\n");
     EXPECT_DOUBLE_EQ(readTaxAnswer(folder.path()), 1665);
 }
@@ -134,18 +135,48 @@ TEST_F(TaxExchange, BelastRSAWritesTheTaxAsLineOne)
 TEST_F(TaxExchange, EachFunctionUsesItsCountry)
 {
     writeTaxQuestion(folder.path(), {200000, 40, 1, 2025});
-    BelastNAM();
+    BelastNAM(folder.path());
     EXPECT_EQ(bytesOf(AnswerFileName), "21500\r\n");
     writeTaxQuestion(folder.path(), {150000, 40, 1, 2026});
-    BelastSWAZ();
+    BelastSWAZ(folder.path());
     EXPECT_EQ(bytesOf(AnswerFileName), "24300\r\n");
 }
 
 TEST_F(TaxExchange, ZeroPeriodsPerYearWritesNoAnswer)
 {
     writeTaxQuestion(folder.path(), {17500, 40, 0, 2027});
-    EXPECT_THROW(BelastRSA(), Error);
-    EXPECT_FALSE(QFile::exists(AnswerFileName));
+    EXPECT_THROW(BelastRSA(folder.path()), Error);
+    EXPECT_FALSE(QFile::exists(QDir(folder.path()).filePath(AnswerFileName)));
+}
+
+// What the answerer below saw of each question it was asked.
+struct Asked {
+    QString folder;
+    QByteArray question;
+};
+QList<Asked> asked;
+
+void recordingAnswerer(const QString &folder)
+{
+    QFile question(QDir(folder).filePath(QuestionFileName));
+    question.open(QIODevice::ReadOnly);
+    asked.append({folder, question.readAll()});
+    BelastRSA(folder);
+}
+
+TEST_F(TaxExchange, EachQuestionIsAskedInAFolderOfItsOwnThatGoesWithTheCall)
+{
+    asked.clear();
+    EXPECT_DOUBLE_EQ(askTaxQuestion(recordingAnswerer, {17500, 40, 12, 2027}), 1665);
+    EXPECT_DOUBLE_EQ(askTaxQuestion(recordingAnswerer, {17500, 66, 12, 2027}), 851.25);
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked[0].question, "17500\r\n40\r\n12\r\n2027\r\n");
+    EXPECT_EQ(asked[1].question, "17500\r\n66\r\n12\r\n2027\r\n");
+    EXPECT_NE(asked[0].folder, asked[1].folder);
+    for (const Asked &question : asked) {
+        EXPECT_NE(QDir(question.folder), QDir::current());
+        EXPECT_FALSE(QDir(question.folder).exists());
+    }
 }
 
 } // namespace

@@ -30,7 +30,7 @@ protected:
 
 TEST_F(RekOpstel, AccountsElevenAndTwelveAreSetRightEvenWhenCancelled)
 {
-    setAccountField(data, 11, "Kode", QStringLiteral("4102"));
+    setAccountField(data, 11, "Kode", QStringLiteral("4101"));
     setAccountField(data, 11, "Bel", 5.0);
     setAccountField(data, 12, "Bel", 7.5);
     for (int account : {11, 12}) {
@@ -40,7 +40,7 @@ TEST_F(RekOpstel, AccountsElevenAndTwelveAreSetRightEvenWhenCancelled)
         editor.CancelButton->click();
         EXPECT_FALSE(editor.SaveOnClose);
     }
-    EXPECT_EQ(accountText(data, 11, "Kode"), "4101");
+    EXPECT_EQ(accountText(data, 11, "Kode"), "4102");
     EXPECT_EQ(accountText(data, 11, "Bel"), "0");
     EXPECT_EQ(accountText(data, 12, "Kode"), "4141");
     EXPECT_EQ(accountText(data, 12, "Bel"), "0");

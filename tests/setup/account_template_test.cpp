@@ -30,7 +30,7 @@ TEST(AccountTemplate, TwentyAccountsKeepTheirInvariants)
     const struct {
         int number;
         const char *code;
-    } reserved[] = {{11, "4101"}, {12, "4141"}};
+    } reserved[] = {{11, "4102"}, {12, "4141"}};
     for (const auto &account : reserved) {
         accounts->findKey({account.number});
         EXPECT_EQ(accounts->field("Kode").asString(), account.code);

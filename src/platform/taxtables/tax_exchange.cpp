@@ -6,6 +6,7 @@
 #include "platform/text/cp1252.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 namespace velder {
 
@@ -29,9 +30,8 @@ double numberOn(const QStringList &lines, int index, const QString &path)
     return value;
 }
 
-void answer(TaxCountry country)
+void answer(TaxCountry country, const QString &folder)
 {
-    const QString folder = QDir::currentPath();
     const TaxQuestion question = readTaxQuestion(folder);
     const TaxTable table = findTaxTable(country, question.year);
     const double tax = periodTax(table, question.amount, question.age, question.periodsPerYear);
@@ -61,19 +61,30 @@ double readTaxAnswer(const QString &folder)
     return numberOn(readAnsiLines(path), 0, path);
 }
 
-void BelastRSA()
+void BelastRSA(const QString &folder)
 {
-    answer(TaxCountry::SouthAfrica);
+    answer(TaxCountry::SouthAfrica, folder);
 }
 
-void BelastNAM()
+void BelastNAM(const QString &folder)
 {
-    answer(TaxCountry::Namibia);
+    answer(TaxCountry::Namibia, folder);
 }
 
-void BelastSWAZ()
+void BelastSWAZ(const QString &folder)
 {
-    answer(TaxCountry::Eswatini);
+    answer(TaxCountry::Eswatini, folder);
+}
+
+double askTaxQuestion(TaxAnswerer answerer, const TaxQuestion &question)
+{
+    const QTemporaryDir folder;
+    if (!folder.isValid())
+        throw Error(QStringLiteral("Cannot make a folder for the tax question: %1")
+                        .arg(folder.errorString()));
+    writeTaxQuestion(folder.path(), question);
+    answerer(folder.path());
+    return readTaxAnswer(folder.path());
 }
 
 } // namespace velder

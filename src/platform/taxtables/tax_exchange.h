@@ -1,7 +1,10 @@
-// The exchange with the tax tables through two files in the current directory:
-// the question "Vraag.txt" (taxable amount of the period, age at the coming
-// 28 February, periods per year, tax year) and the answer "Antwoord.txt"
+// The exchange with the tax tables through two files in one folder: the
+// question "Vraag.txt" (taxable amount of the period, age on the last day of
+// the tax year, periods per year, tax year) and the answer "Antwoord.txt"
 // (line 1: the period's tax).
+//
+// Each question is asked in a folder of its own call (`askTaxQuestion`), so
+// payrolls and clerks working at the same moment never read each other's tax.
 //
 // `BelastRSA`, `BelastNAM` and `BelastSWAZ` each answer the question from
 // their country's table; numbers in both files use "." as the decimal
@@ -31,8 +34,16 @@ TaxQuestion readTaxQuestion(const QString &folder);
 // The answer's first line as a number; raises Error when missing or not a number.
 double readTaxAnswer(const QString &folder);
 
-void BelastRSA();
-void BelastNAM();
-void BelastSWAZ();
+// Each reads the question in `folder` and writes the answer there.
+void BelastRSA(const QString &folder);
+void BelastNAM(const QString &folder);
+void BelastSWAZ(const QString &folder);
+
+using TaxAnswerer = void (*)(const QString &folder);
+
+// Writes the question into a new temporary folder, lets `answerer` answer it
+// there and returns the answer; the folder goes with the call.  Raises Error
+// when the folder cannot be made or a file cannot be written or read.
+double askTaxQuestion(TaxAnswerer answerer, const TaxQuestion &question);
 
 } // namespace velder

@@ -5,6 +5,7 @@
 //   years 2027 2027            first and last tax year it answers
 //   bracket 245100 44118 26    income above, tax at that income, rate %
 //   rebate 65 9765             from age, amount a year
+//   retirement 27.5 350000     retirement-fund deduction: share of remuneration %, cap a year
 #include "platform/taxtables/tax_table.h"
 
 #include "platform/error.h"
@@ -53,6 +54,8 @@ void readLine(TaxTable &table, const QStringList &words, const QString &where)
             {amountIn(words[1], where), amountIn(words[2], where), numberIn(words[3], where)});
     } else if (key == u"rebate" && words.size() == 3) {
         table.rebates.push_back({int(numberIn(words[1], where)), amountIn(words[2], where)});
+    } else if (key == u"retirement" && words.size() == 3) {
+        table.retirement = RetirementLimit{numberIn(words[1], where), amountIn(words[2], where)};
     } else {
         throw Error(QStringLiteral("%1: not understood").arg(where));
     }

@@ -9,6 +9,7 @@
 #include "platform/money/money.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace velder {
@@ -26,12 +27,20 @@ struct TaxRebate {
     Money amount;    // a year
 };
 
+// How much of the retirement-fund contributions comes off the taxable amount:
+// at most this share of the remuneration and at most this amount a year.
+struct RetirementLimit {
+    double percentOfRemuneration = 0;
+    Money perYear;
+};
+
 struct TaxTable {
     QString country;
     int firstYear = 0;
     int lastYear = 0;
     std::vector<TaxBracket> brackets; // in rising order
     std::vector<TaxRebate> rebates;
+    std::optional<RetirementLimit> retirement; // none: contributions come off in full
 };
 
 // Raised for a pay frequency without periods per year (0).

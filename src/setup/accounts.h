@@ -7,6 +7,7 @@
 #include "platform/money/money.h"
 #include "core/session.h"
 
+#include <QLocale>
 #include <QString>
 #include <array>
 #include <functional>
@@ -46,6 +47,9 @@ double floatFromText(const QString &text);
 // An amount as typed, read exactly with the computer's decimal separator and
 // digit grouping (at most four decimals); the same conversion error otherwise.
 Money moneyFromText(const QString &text);
+// The same in `locale`, with decimals beyond the fourth rounded to the nearest
+// ten-thousandth (half away from zero); nothing when the text is no amount.
+std::optional<Money> roundedMoneyFromText(const QString &text, const QLocale &locale);
 int integerFromText(const QString &text);
 
 // The pay sheet's copy of the accounts (`AccountSetup`): all twenty from the

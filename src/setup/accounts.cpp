@@ -5,6 +5,7 @@
 #include "platform/error.h"
 
 #include <QLocale>
+#include <algorithm>
 
 namespace velder {
 
@@ -45,9 +46,13 @@ Error notAFloat(const QString &text)
     return Error(QStringLiteral("'%1' is not a valid floating point value").arg(text));
 }
 
+enum class BeyondFourDecimals { Refused, Rounded };
+
 // The whole rands in the locale's grouping, the decimals as plain digits;
 // the two are joined into Money's own text so that no double is involved.
-std::optional<Money> readRegionalAmount(const QLocale &locale, const QString &text)
+// Rounding half away from zero needs only the fifth decimal.
+std::optional<Money> readRegionalAmount(const QLocale &locale, const QString &text,
+                                        BeyondFourDecimals beyondFour)
 {
     QString rest = text.trimmed();
     QString sign;
@@ -61,7 +66,14 @@ std::optional<Money> readRegionalAmount(const QLocale &locale, const QString &te
     const QString point = locale.decimalPoint();
     const qsizetype at = rest.indexOf(point);
     const QString whole = at < 0 ? rest : rest.left(at);
-    const QString decimals = at < 0 ? QString() : rest.mid(at + point.size());
+    QString decimals = at < 0 ? QString() : rest.mid(at + point.size());
+    bool roundUp = false;
+    if (beyondFour == BeyondFourDecimals::Rounded && decimals.size() > 4) {
+        if (!std::all_of(decimals.begin(), decimals.end(), [](QChar c) { return c.isDigit(); }))
+            return std::nullopt;
+        roundUp = decimals.at(4).digitValue() >= 5;
+        decimals.truncate(4);
+    }
     QString rands;
     if (!whole.isEmpty()) {
         bool ok = false;
@@ -70,7 +82,11 @@ std::optional<Money> readRegionalAmount(const QLocale &locale, const QString &te
             return std::nullopt;
         rands = QString::number(value);
     }
-    return Money::parse(QString(sign + rands + u'.' + decimals));
+    const std::optional<Money> amount = Money::parse(QString(sign + rands + u'.' + decimals));
+    if (!amount || !roundUp)
+        return amount;
+    const Money lastDecimal = Money::fromUnits(1);
+    return sign.isEmpty() ? *amount + lastDecimal : *amount - lastDecimal;
 }
 
 } // namespace
@@ -86,10 +102,16 @@ double floatFromText(const QString &text)
 
 Money moneyFromText(const QString &text)
 {
-    const std::optional<Money> amount = readRegionalAmount(QLocale(), text);
+    const std::optional<Money> amount =
+        readRegionalAmount(QLocale(), text, BeyondFourDecimals::Refused);
     if (!amount)
         throw notAFloat(text);
     return *amount;
+}
+
+std::optional<Money> roundedMoneyFromText(const QString &text, const QLocale &locale)
+{
+    return readRegionalAmount(locale, text, BeyondFourDecimals::Rounded);
 }
 
 int integerFromText(const QString &text)

@@ -3,6 +3,7 @@
 
 #include "platform/db/table.h"
 #include "platform/money/money.h"
+#include "setup/accounts.h"
 
 #include <array>
 
@@ -26,6 +27,29 @@ constexpr std::array<NumberEdit, 5> NumberEdits{{
     {&ActivityEntry::lowQty, "LowQty", false, "Low Qty"},
 }};
 
+// A tariff is read as typed, never through a double, so that every decimal
+// up to the fourth is kept exactly.
+std::optional<QString> storeNumber(Table &activities, const NumberEdit &edit, const QString &text,
+                                   const QLocale &locale)
+{
+    const QString invalid =
+        QStringLiteral("Invalid number in %1 field.").arg(QLatin1String(edit.caption));
+    Field field = activities.field(QLatin1String(edit.field));
+    if (edit.money) {
+        const std::optional<Money> tariff = roundedMoneyFromText(text, locale);
+        if (!tariff)
+            return invalid;
+        field.setMoney(*tariff);
+        return std::nullopt;
+    }
+    bool isNumber = false;
+    const double value = locale.toDouble(text, &isNumber);
+    if (!isNumber)
+        return invalid;
+    field.setFloat(value);
+    return std::nullopt;
+}
+
 std::optional<QString> storeActivity(Table &activities, const ActivityEntry &entry,
                                      const QLocale &locale)
 {
@@ -36,15 +60,9 @@ std::optional<QString> storeActivity(Table &activities, const ActivityEntry &ent
         const QString &text = entry.*edit.text;
         if (text.isEmpty())
             continue;
-        bool isNumber = false;
-        const double value = locale.toDouble(text, &isNumber);
-        if (!isNumber)
-            return QStringLiteral("Invalid number in %1 field.").arg(QLatin1String(edit.caption));
-        Field field = activities.field(QLatin1String(edit.field));
-        if (edit.money)
-            field.setMoney(Money::fromDouble(value));
-        else
-            field.setFloat(value);
+        const std::optional<QString> refused = storeNumber(activities, edit, text, locale);
+        if (refused)
+            return refused;
     }
     if (entry.account < 1 || entry.account > 10)
         return QStringLiteral("Select an Account to link to the Activity.");

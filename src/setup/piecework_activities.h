@@ -30,7 +30,7 @@ struct ActivityEntry {
 };
 
 // Appends and posts the activity; or, untouched, the warning that refuses it.
-// Numbers are read in `locale`; tariffs are kept to four decimals.
+// Numbers are read in `locale`; tariffs exactly, rounded to four decimals.
 std::optional<QString> addActivity(Table &activities, const ActivityEntry &entry,
                                    const QLocale &locale = QLocale());
 

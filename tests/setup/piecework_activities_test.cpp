@@ -65,6 +65,32 @@ TEST_F(PieceworkActivities, StoresTariffsToFourDecimalsAndEmptyEditsAsEmpty)
     EXPECT_EQ(deleteActivityQuestion(*activities), "Delete Activity : PLUK");
 }
 
+// A typed tariff is read as decimal text, never through a double (0.00015
+// as a double lies just below the half and would store 0.0001), and rounded
+// to the nearest ten-thousandth, half away from zero.
+TEST_F(PieceworkActivities, TariffsAreReadExactlyAndRoundedAtTheFourthDecimal)
+{
+    const struct {
+        QLocale locale;
+        const char *typed;
+        qint64 units; // ten-thousandths of a rand
+    } cases[] = {
+        {QLocale::c(), "0.00015", 2},
+        {QLocale::c(), "-0.00015", -2},
+        {QLocale::c(), "0.000149999", 1},
+        {QLocale::c(), "38.5", 385000},
+        {QLocale::c(), "1,234.56789", 12345679},
+        {QLocale(QLocale::German), "0,00015", 2},
+    };
+    for (const auto &c : cases) {
+        ActivityEntry entry = complete();
+        entry.activity = QString::fromLatin1(c.typed);
+        entry.lowTariff = QString::fromLatin1(c.typed);
+        ASSERT_EQ(addActivity(*activities, entry, c.locale), std::nullopt) << c.typed;
+        EXPECT_EQ(activities->field("LowTariff").asMoney(), Money::fromUnits(c.units)) << c.typed;
+    }
+}
+
 TEST_F(PieceworkActivities, CostingAccountNeedsItsName)
 {
     auto accounts = fixture.openTable("CostingAccounts");

@@ -3,6 +3,7 @@
 #include "employees/add_employee.h"
 
 #include "data/formdata.h"
+#include "employees/employee_keyed_tables.h"
 #include "employees/employee_status.h"
 #include "employees/pay_file.h"
 #include "platform/db/transaction.h"
@@ -75,6 +76,16 @@ bool numberInUse(TFormdata &data, int number)
     return data.Table12.findKey({number});
 }
 
+QSet<int> heldNumbers(TFormdata &data)
+{
+    return numbersHoldingRecords(data.session().databases, data.Table12.databaseFolder());
+}
+
+bool holdsRecords(TFormdata &data, int number)
+{
+    return heldNumbers(data).contains(number);
+}
+
 using Rows = std::vector<NameEntry>;
 
 bool listed(Rows::const_iterator from, Rows::const_iterator to, int number)
@@ -101,6 +112,8 @@ void requireFreeNumber(TFormdata &data, int number)
         throw Error(outOfRange(number));
     if (numberInUse(data, number))
         throw Error(alreadyExists(number));
+    if (holdsRecords(data, number))
+        throw Error(heldByRemovedEmployee(number));
 }
 
 // Every typed number of the list is free and typed once.
@@ -202,8 +215,9 @@ bool showRefusal(Prompt &prompt, const std::optional<Refusal> &refusal)
 
 int KryOopNommer(TFormdata &data)
 {
+    const QSet<int> held = heldNumbers(data);
     for (int number = LowestEmployeeNumber; number <= HighestEmployeeNumber; ++number)
-        if (!numberInUse(data, number))
+        if (!numberInUse(data, number) && !held.contains(number))
             return number;
     throw Error(QStringLiteral("Every employee number from %1 to %2 is in use")
                     .arg(LowestEmployeeNumber)
@@ -232,6 +246,8 @@ std::optional<Refusal> checkNameEntry(TFormdata &data, const std::vector<NameEnt
         return warning(outOfRange(number));
     if (numberInUse(data, number))
         return warning(QStringLiteral("Nommer %1 bestaan reeds").arg(number));
+    if (holdsRecords(data, number))
+        return warning(heldByRemovedEmployee(number));
     if (listed(list.begin(), list.end(), number))
         return warning(alreadyListed(number));
     return std::nullopt;
@@ -278,6 +294,8 @@ std::optional<Refusal> checkSinglePage(TFormdata &data, const QString &name,
         return error(outOfRange(number));
     if (numberInUse(data, number))
         return warning(alreadyExists(number));
+    if (holdsRecords(data, number))
+        return warning(heldByRemovedEmployee(number));
     return std::nullopt;
 }
 

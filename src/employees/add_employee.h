@@ -53,7 +53,8 @@ struct Refusal {
 // Shows the refusal as a warning or an error; false when there is none.
 bool showRefusal(Prompt &prompt, const std::optional<Refusal> &refusal);
 
-// The lowest number from 1 that no master record carries.
+// The lowest number from 1 that no master record carries and that holds no
+// records of a removed employee (employee_keyed_tables.h).
 int KryOopNommer(TFormdata &data);
 
 // "12 Smith J": the text before the first blank is the number when it reads
@@ -61,7 +62,8 @@ int KryOopNommer(TFormdata &data);
 NameEntry parseNameEntry(const QString &text);
 
 // A row for the list: a number outside 1..32767, one a master record carries
-// ("Nommer 12 bestaan reeds") or one the list holds already is refused.
+// ("Nommer 12 bestaan reeds"), one that still holds a removed employee's
+// records or one the list holds already is refused.
 std::optional<Refusal> checkNameEntry(TFormdata &data, const std::vector<NameEntry> &list,
                                       const NameEntry &entry);
 

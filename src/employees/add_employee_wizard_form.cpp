@@ -371,7 +371,8 @@ void TByvoegWizForm::VorigeButtonClick()
 
 void TByvoegWizForm::Button2Click()
 {
-    if (session_.prompt.ask(QStringLiteral("Leave wizard ?"), Buttons::YesNo) == Answer::Yes)
+    if (session_.prompt.ask(QStringLiteral("Leave wizard ?"), QuestionKind::Confirmation,
+                            Buttons::YesNo) == Answer::Yes)
         reject();
 }
 
@@ -409,7 +410,7 @@ void TByvoegWizForm::RemoveButtonClick()
         return;
     QTreeWidgetItem *row = selected.first();
     if (session_.prompt.ask(QStringLiteral("Verwyder '%1' uit naamlys ?").arg(row->text(0)),
-                            Buttons::YesNo) != Answer::No)
+                            QuestionKind::Warning, Buttons::YesNo) != Answer::No)
         delete row;
 }
 

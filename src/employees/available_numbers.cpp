@@ -1,18 +1,20 @@
 // The free employee numbers and their report.
 #include "employees/available_numbers.h"
 
+#include "employees/employee_keyed_tables.h"
 #include "employees/employee_tables.h"
 #include "platform/db/table.h"
 #include "platform/prompt/prompt.h"
 
 namespace velder {
 
-QStringList availableNumbers(Table &employees, int count)
+QStringList availableNumbers(Databases &databases, Table &employees, int count)
 {
+    const QSet<int> held = numbersHoldingRecords(databases, employees.databaseFolder());
     QStringList numbers;
     for (int candidate = LowestEmployeeNumber;
          numbers.size() < count && candidate <= HighestEmployeeNumber; ++candidate) {
-        if (!employees.findKey({candidate}))
+        if (!employees.findKey({candidate}) && !held.contains(candidate))
             numbers.append(QString::number(candidate));
     }
     return numbers;
@@ -29,7 +31,7 @@ Report FR_AvailNr(const QStringList &numbers)
     return report;
 }
 
-std::optional<Report> printAvailableNumbers(Prompt &prompt, Table &employees,
+std::optional<Report> printAvailableNumbers(Prompt &prompt, Databases &databases, Table &employees,
                                             const QString &countText)
 {
     const QString text = countText.trimmed();
@@ -43,7 +45,7 @@ std::optional<Report> printAvailableNumbers(Prompt &prompt, Table &employees,
         prompt.error(QStringLiteral("'%1' is not a valid number of available numbers").arg(text));
         return std::nullopt;
     }
-    return FR_AvailNr(availableNumbers(employees, count));
+    return FR_AvailNr(availableNumbers(databases, employees, count));
 }
 
 } // namespace velder

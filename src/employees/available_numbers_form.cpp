@@ -53,8 +53,8 @@ void TFormAvailableNumbers::done(int result)
 void TFormAvailableNumbers::BitBtn1Click()
 {
     try {
-        const std::optional<Report> report =
-            printAvailableNumbers(session_.prompt, data_.Table12, Edit1->text());
+        const std::optional<Report> report = printAvailableNumbers(
+            session_.prompt, session_.databases, data_.Table12, Edit1->text());
         if (report)
             preview_(*report);
     } catch (const Error &error) {

@@ -111,7 +111,7 @@ bool dismissEmployee(Session &session, TFormdata &data, const DismissalChoice &c
                                                  "betaallêer word verwyder en op onaktief gestel. "
                                                  "Die ontslagdatum sal geag word as vandag se "
                                                  "datum maar kan geredigeer word."),
-                           Buttons::YesNo) != Answer::Yes)
+                           QuestionKind::Warning, Buttons::YesNo) != Answer::Yes)
         return false;
     if (!mayDeletePaySheetRows(session.AccessLevel))
         throw ongemagtig();

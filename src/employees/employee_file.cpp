@@ -137,7 +137,7 @@ void changeJobTitle(TFormdata &data, const QString &job)
                                 "Admin/Opstel/Poste ?"),
                  QStringLiteral("Change the tariff to the one specified at "
                                 "Admin/Setup/Positions ?")),
-            Buttons::YesNo) == Answer::Yes)
+            QuestionKind::Warning, Buttons::YesNo) == Answer::Yes)
         copyJobTariff(data);
     if (session.prompt.ask(
             pick(session.Eng,
@@ -145,7 +145,7 @@ void changeJobTitle(TFormdata &data, const QString &job)
                                 "vir die pos by Admin/Opstel/Poste ?"),
                  QStringLiteral("Change the duties and benefits to those specified at "
                                 "Admin/Setup/Positions ?")),
-            Buttons::YesNo) == Answer::Yes)
+            QuestionKind::Confirmation, Buttons::YesNo) == Answer::Yes)
         copyJobDuties(data);
 }
 
@@ -158,7 +158,7 @@ void reappointEmployee(TFormdata &data, bool showPayFileMessage)
                 QStringLiteral(" word heraangestel - is u seker? . Die persoon se betaallêer "
                                "word geskep en op aktief gestel. Die indiensdatum sal geag "
                                "word as vandag se datum maar kan geredigeer word."),
-            Buttons::YesNo) != Answer::Yes)
+            QuestionKind::Warning, Buttons::YesNo) != Answer::Yes)
         return;
     PayFileOutcome outcome;
     {
@@ -207,7 +207,7 @@ void removePhoto(Session &session, Table &employees)
 {
     if (session.prompt.ask(pick(session.Eng, QStringLiteral("Verwyder huidige beeld ?"),
                                 QStringLiteral("Remove current image ?")),
-                           Buttons::YesNo) != Answer::Yes)
+                           QuestionKind::Confirmation, Buttons::YesNo) != Answer::Yes)
         return;
     employees.edit();
     employees.field("FotoKlein").clear();

@@ -1,7 +1,18 @@
 // The one list of employee-keyed payroll tables.
 #include "employees/employee_keyed_tables.h"
 
+#include "platform/db/databases.h"
+#include "platform/db/query.h"
+#include "platform/db/sqlite.h"
+
 namespace velder {
+
+namespace {
+
+constexpr auto Replaced = EmployeeKeyedTable::Rows::Replaced;
+constexpr auto Rebuilt = EmployeeKeyedTable::Rows::Rebuilt;
+
+} // namespace
 
 const QList<EmployeeKeyedTable> &employeeKeyedTables()
 {
@@ -9,7 +20,7 @@ const QList<EmployeeKeyedTable> &employeeKeyedTables()
         // the employee master, his notes and his service periods
         {QStringLiteral("AANSTEL"), QStringLiteral("Nommer")},
         {QStringLiteral("AANSTEL1"), QStringLiteral("Kloknr")},
-        {QStringLiteral("Ontslag"), QStringLiteral("Nommer")},
+        {QStringLiteral("Ontslag"), QStringLiteral("Nommer"), Replaced},
         // pay sheet, posted pay sheets, payment history and debts
         {QStringLiteral("BSTAAT"), QStringLiteral("Nommer")},
         {QStringLiteral("Bstaat1"), QStringLiteral("Nommer")},
@@ -45,24 +56,47 @@ const QList<EmployeeKeyedTable> &employeeKeyedTables()
         // cost allocation, bundle work and the detail report's work tables
         {QStringLiteral("ToeDet"), QStringLiteral("Persoon")},
         {QStringLiteral("PWDetail"), QStringLiteral("WorkerNo")},
-        {QStringLiteral("Repdet1"), QStringLiteral("Nommer")},
-        {QStringLiteral("Repdet2"), QStringLiteral("Nommer")},
+        {QStringLiteral("Repdet1"), QStringLiteral("Nommer"), Rebuilt},
+        {QStringLiteral("Repdet2"), QStringLiteral("Nommer"), Rebuilt},
         // weekly hours, clock punches and attendance registers
-        {QStringLiteral("Name"), QStringLiteral("No")},
-        {QStringLiteral("Name1"), QStringLiteral("No")},
-        {QStringLiteral("Name2"), QStringLiteral("No")},
-        {QStringLiteral("Name3"), QStringLiteral("No")},
-        {QStringLiteral("Name4"), QStringLiteral("No")},
-        {QStringLiteral("Ure"), QStringLiteral("No")},
-        {QStringLiteral("RegInlees"), QStringLiteral("No")},
-        {QStringLiteral("Klokdetail"), QStringLiteral("No")},
-        {QStringLiteral("Klokdetail1"), QStringLiteral("No")},
-        {QStringLiteral("register"), QStringLiteral("No")},
-        {QStringLiteral("Register1"), QStringLiteral("No")},
-        {QStringLiteral("register2"), QStringLiteral("No")},
-        {QStringLiteral("Register3"), QStringLiteral("No")},
+        {QStringLiteral("Name"), QStringLiteral("No"), Rebuilt},
+        {QStringLiteral("Name1"), QStringLiteral("No"), Rebuilt},
+        {QStringLiteral("Name2"), QStringLiteral("No"), Rebuilt},
+        {QStringLiteral("Name3"), QStringLiteral("No"), Rebuilt},
+        {QStringLiteral("Name4"), QStringLiteral("No"), Rebuilt},
+        {QStringLiteral("Ure"), QStringLiteral("No"), Rebuilt},
+        {QStringLiteral("RegInlees"), QStringLiteral("No"), Rebuilt},
+        {QStringLiteral("Klokdetail"), QStringLiteral("No"), Rebuilt},
+        {QStringLiteral("Klokdetail1"), QStringLiteral("No"), Rebuilt},
+        {QStringLiteral("register"), QStringLiteral("No"), Rebuilt},
+        {QStringLiteral("Register1"), QStringLiteral("No"), Rebuilt},
+        {QStringLiteral("register2"), QStringLiteral("No"), Rebuilt},
+        {QStringLiteral("Register3"), QStringLiteral("No"), Rebuilt},
     };
     return tables;
+}
+
+QSet<int> numbersHoldingRecords(Databases &databases, const QString &folder)
+{
+    QSet<int> numbers;
+    for (const EmployeeKeyedTable &keyed : employeeKeyedTables()) {
+        if (keyed.rows != EmployeeKeyedTable::Rows::Records ||
+            !databases.tableExists(folder, keyed.table))
+            continue;
+        Query held(databases);
+        held.setDatabaseFolder(folder);
+        held.setSql(QStringLiteral("SELECT DISTINCT %1 AS number FROM {db}.%2")
+                        .arg(quoteIdentifier(keyed.keyField), quoteIdentifier(keyed.table)));
+        held.open();
+        for (held.first(); !held.eof(); held.next())
+            numbers.insert(held.value(QStringLiteral("number")).toInt());
+    }
+    return numbers;
+}
+
+QString heldByRemovedEmployee(int number)
+{
+    return QStringLiteral("Number %1 still holds the records of a removed employee").arg(number);
 }
 
 } // namespace velder

@@ -1,10 +1,13 @@
 // The payroll tables whose rows belong to one employee through a copy of his
-// number, each with the field that holds it.
+// number, each with the field that holds it, and the numbers whose records
+// are still in them.
 //
-// Removing an employee deletes his rows from every one of them, so that a
-// later employee given the same number starts with nothing of his.  A new
-// payroll table that keeps an employee's number belongs in this list; a test
-// holds the list against the table catalogue.
+// Removing an employee deletes the rows its steps name (removal_steps.h) and
+// keeps the rest: what other subsystems keep for the year's returns, his duty
+// lines and fingerprints.  So that no new employee inherits them, a number
+// that still holds records is not handed out again.  A new payroll table that
+// keeps an employee's number belongs in this list; a test holds the list
+// against the table catalogue.
 //
 // The program folder's tables are not here: the declarations "EMP_Detail" and
 // "Recon_Detail" hold a payroll's totals per month and code, not rows per
@@ -14,15 +17,32 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 namespace velder {
 
+class Databases;
+
 struct EmployeeKeyedTable {
+    // What his rows mean to a later employee given his number.
+    enum class Rows {
+        Records,  // his records: while any is left the number is not handed out
+        Replaced, // his service periods, which enrolling the next one replaces
+        Rebuilt,  // clock, attendance and report work rows, rebuilt by their own runs
+    };
     QString table;
     QString keyField;
+    Rows rows = Rows::Records;
 };
 
 const QList<EmployeeKeyedTable> &employeeKeyedTables();
+
+// The numbers that rows of the record tables of a payroll folder hold, the
+// master's included.
+QSet<int> numbersHoldingRecords(Databases &databases, const QString &folder);
+
+// "Number N still holds the records of a removed employee".
+QString heldByRemovedEmployee(int number);
 
 } // namespace velder

@@ -1,4 +1,4 @@
-// Removing one employee, or several marked ones, with all their rows.
+// Removing one employee, or several marked ones, with the rows of their groups.
 #include "employees/employee_removal.h"
 
 #include "data/formdata.h"
@@ -17,8 +17,6 @@ namespace velder {
 
 namespace {
 
-const QString MasterTable = QStringLiteral("AANSTEL");
-const QString NotesTable = QStringLiteral("AANSTEL1");
 const QString PaySheetTable = QStringLiteral("BSTAAT");
 
 const QString ConfirmRemoval = QStringLiteral("Verwyder persoon permanent - is u seker? ");
@@ -38,12 +36,6 @@ const EmployeeKeyedTable &keyedTable(const QString &name)
     if (found == tables.end())
         throw Error(QStringLiteral("%1 holds no employee number").arg(name));
     return *found;
-}
-
-bool namedByStep(const QList<RemovalStep> &steps, const QString &table)
-{
-    return std::any_of(steps.begin(), steps.end(),
-                       [&](const RemovalStep &step) { return step.tables.contains(table); });
 }
 
 // Every row of one table with his number; a table the payroll lacks holds none.
@@ -71,18 +63,6 @@ void deleteRows(TFormdata &data, const QString &table, qint64 number)
     }
     deleteKeyedRows(data.session().databases, data.Table12.databaseFolder(), keyedTable(table),
                     number);
-}
-
-// The tables the personal file step empties of his rows before the master
-// record goes (which takes his notes with it).
-QStringList personalFileTables(const QList<RemovalStep> &steps)
-{
-    QStringList tables;
-    for (const EmployeeKeyedTable &keyed : employeeKeyedTables())
-        if (keyed.table != MasterTable && keyed.table != NotesTable &&
-            !namedByStep(steps, keyed.table))
-            tables.append(keyed.table);
-    return tables;
 }
 
 // Views the removal did not delete through hold rows that are gone.
@@ -129,8 +109,6 @@ void removeEmployee(TFormdata &data, const QList<RemovalStep> &steps, const Step
                 deleteRows(data, table, number);
         }
         show(personalFileStep());
-        for (const QString &table : personalFileTables(steps))
-            deleteRows(data, table, number);
         master.deleteRecord();
         transaction.commit();
     }
@@ -163,7 +141,8 @@ bool removeEmployeesInTurn(TFormdata &data, const QList<qint64> &numbers,
 
 RemovalResult removeCurrentEmployee(TFormdata &data, const StepShown &shown)
 {
-    if (data.session().prompt.ask(ConfirmRemoval, Buttons::YesNo) != Answer::Yes)
+    if (data.session().prompt.ask(ConfirmRemoval, QuestionKind::Warning, Buttons::YesNo) !=
+        Answer::Yes)
         return RemovalResult::Declined;
     const qint64 number = data.Table12.field("Nommer").asInteger();
     const bool removed =
@@ -174,8 +153,8 @@ RemovalResult removeCurrentEmployee(TFormdata &data, const StepShown &shown)
 void removeMarkedEmployees(TFormdata &data, const QList<qint64> &numbers, const StepShown &shown)
 {
     Prompt &prompt = data.session().prompt;
-    if (prompt.ask(ConfirmMarked, Buttons::YesNo) != Answer::Yes ||
-        prompt.ask(LastWarningMarked, Buttons::YesNo) != Answer::Yes)
+    if (prompt.ask(ConfirmMarked, QuestionKind::Warning, Buttons::YesNo) != Answer::Yes ||
+        prompt.ask(LastWarningMarked, QuestionKind::Warning, Buttons::YesNo) != Answer::Yes)
         return;
     const bool completed =
         removeEmployeesInTurn(data, numbers, removalWindowSteps(), stepOnly(shown));

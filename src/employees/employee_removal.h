@@ -1,7 +1,7 @@
-// Removing an employee for good: his master record and every row that the
-// payroll's employee-keyed tables (employee_keyed_tables.h) hold for his
-// number, step by step (removal_steps.h), in one transaction.  A failure
-// anywhere leaves every table as it was.
+// Removing an employee for good: the rows of his number in the tables the
+// steps name (removal_steps.h), then his master record, in one transaction.
+// A failure anywhere leaves every table as it was.  His rows in the other
+// employee-keyed tables (employee_keyed_tables.h) stay.
 //
 // The pay-sheet row goes through the data module's Table16 and the master
 // record through Table12, so that their delete rules run: the pay sheet's

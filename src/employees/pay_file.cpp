@@ -203,7 +203,7 @@ void createIrp5PaySheets(TFormdata &data)
     Session &session = data.session();
     if (session.prompt.ask(QStringLiteral("Skep alle uitstaande betaallêers binne die finansiële "
                                           "jaar vir IRP5 doeleindes? Ontslagdatums word gebruik ."),
-                           Buttons::YesNo) != Answer::Yes)
+                           QuestionKind::Warning, Buttons::YesNo) != Answer::Yes)
         return;
     if (session.PaySheetOpen)
         return;

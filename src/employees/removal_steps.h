@@ -3,8 +3,9 @@
 //
 // A step names employee-keyed tables (employee_keyed_tables.h) in the order
 // their rows go.  After the last step the removal always runs the personal
-// file step: the rows of every employee-keyed table no step named, then the
-// master record with his notes.
+// file step: the master record with his notes.  The rows of the tables no
+// step names stay: certificates, tax-incentive and UIF rows, duty lines,
+// fingerprints and the like.
 #pragma once
 
 #include <QList>
@@ -20,11 +21,11 @@ struct RemovalStep {
 };
 
 // The removal window's groups: pay sheet, service record, leave and letters,
-// accounts, warnings, evaluations, pay history.
+// accounts, warnings, evaluations, pay history (posted pay sheets stay).
 const QList<RemovalStep> &removalWindowSteps();
 // Removing the inactive employees: pay sheet, posted pay sheets, leave and
 // letters, duties, courses, promotions, accounts, warnings, evaluations,
-// pay history.
+// pay history (service periods stay).
 const QList<RemovalStep> &inactiveRemovalSteps();
 // "Personeellêer" / "Personal file".
 const RemovalStep &personalFileStep();

@@ -26,7 +26,7 @@ const QString Questions[] = {
 bool allAnsweredYes(Prompt &prompt)
 {
     for (const QString &question : Questions)
-        if (prompt.ask(question, Buttons::YesNo) != Answer::Yes)
+        if (prompt.ask(question, QuestionKind::Warning, Buttons::YesNo) != Answer::Yes)
             return false;
     return true;
 }

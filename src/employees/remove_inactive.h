@@ -1,12 +1,12 @@
-// "Remove inactive employees" of the employee form: after four questions,
-// every employee whose Aktief is exactly "Onaktief" is removed with all his
-// rows, in number order, each in a transaction of his own.
+// "Remove inactive employees" of the employee form: after four warnings,
+// every employee whose Aktief is exactly "Onaktief" is removed with the rows
+// of the inactive-removal steps, in number order, each in a transaction of
+// his own.
 //
-// Every employee-keyed table is cleared of his rows, his service periods,
-// duty lines and fingerprints too, so that nothing is left for a later
-// employee given the same number.  A failure is shown with the database's
-// message and ends the run: those removed before stay removed, and "Voltooi"
-// is not said.
+// His service periods, duty lines, fingerprints and the rows of other
+// subsystems' tables stay; his number is not handed out again while they do.
+// A failure is shown with the database's message and ends the run: those
+// removed before stay removed, and "Voltooi" is not said.
 #pragma once
 
 #include "employees/employee_removal.h"

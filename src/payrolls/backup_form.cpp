@@ -249,8 +249,8 @@ void TBackupForm::TerugButtonClick()
 
 void TBackupForm::BitBtn3Click()
 {
-    if (session_.prompt.ask(QStringLiteral("Cancel backup / restore process?"), Buttons::YesNo) !=
-        Answer::No)
+    if (session_.prompt.ask(QStringLiteral("Cancel backup / restore process?"),
+                            QuestionKind::Confirmation, Buttons::YesNo) != Answer::No)
         reject();
 }
 

@@ -51,7 +51,7 @@ bool forwardBackupToSupport(Prompt &prompt)
 {
     prompt.inform(QStringLiteral("Backup complete"));
     return prompt.ask(QStringLiteral("Do you want to forward the backup to Velder Lone Support?"),
-                      Buttons::YesNo) == Answer::Yes;
+                      QuestionKind::Information, Buttons::YesNo) == Answer::Yes;
 }
 
 void restoreArchives(Session &session, const QStringList &fileNames, const QString &folder)

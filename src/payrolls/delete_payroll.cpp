@@ -115,7 +115,7 @@ bool deletePayroll(Session &session, const QString &name, const ConfirmLogin &co
 {
     Prompt &prompt = session.prompt;
     if (prompt.ask(QStringLiteral("Delete '") + name + QStringLiteral("' permanently?"),
-                   Buttons::YesNo) != Answer::Yes)
+                   QuestionKind::Warning, Buttons::YesNo) != Answer::Yes)
         return false;
     const QString folder = QDir(session.DataRoot).filePath(name);
     if (name.compare(OutputFolderName, Qt::CaseInsensitive) == 0) {

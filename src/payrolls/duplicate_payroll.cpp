@@ -24,7 +24,7 @@ struct IncompleteCopy {};
 
 bool askYes(Prompt &prompt, const QString &question)
 {
-    return prompt.ask(question, Buttons::YesNo) == Answer::Yes;
+    return prompt.ask(question, QuestionKind::Information, Buttons::YesNo) == Answer::Yes;
 }
 
 bool arrivedWhole(const QString &source, const QString &target)

@@ -15,11 +15,11 @@ namespace {
 
 bool confirmed(Prompt &prompt)
 {
-    return prompt.ask(QStringLiteral("Restore selected company - are you sure?"), Buttons::YesNo) ==
-               Answer::Yes &&
+    return prompt.ask(QStringLiteral("Restore selected company - are you sure?"),
+                      QuestionKind::Warning, Buttons::YesNo) == Answer::Yes &&
            prompt.ask(QStringLiteral("Final warning : The existing company or payroll will be "
                                      "replaced by the selected backup - are you sure?"),
-                      Buttons::YesNo) == Answer::Yes;
+                      QuestionKind::Warning, Buttons::YesNo) == Answer::Yes;
 }
 
 void restoreArchive(Session &session, const QString &fileName)

@@ -25,7 +25,7 @@ const QString SpecialCharacters = QStringLiteral("., /\\-\";:");
 
 bool saysYes(Session &session, const QString &question)
 {
-    return session.prompt.ask(question, Buttons::YesNo) == Answer::Yes;
+    return session.prompt.ask(question, QuestionKind::Warning, Buttons::YesNo) == Answer::Yes;
 }
 
 QString shortDate(const QDate &date)

@@ -109,7 +109,7 @@ void clearCompanyLogo(Session &session, Table &company)
 {
     if (session.prompt.ask(
             pick(session.Eng, QStringLiteral("Is u seker ?"), QStringLiteral("Are you sure ?")),
-            Buttons::YesNo) != Answer::Yes)
+            QuestionKind::Confirmation, Buttons::YesNo) != Answer::Yes)
         return;
     company.first();
     editRow(company, [&] { company.field("FirmaLogo").clear(); });

@@ -74,7 +74,7 @@ bool deletePeriod(Session &session, TFormdata &data, const std::optional<PeriodC
 {
     Prompt &prompt = session.prompt;
     if (prompt.ask(QStringLiteral("PERIODE GAAN PERMANENT VERWYDER WORD - GAAN VOORT ?"),
-                   Buttons::YesNo) != Answer::Yes)
+                   QuestionKind::Warning, Buttons::YesNo) != Answer::Yes)
         return false;
     if (!period) {
         prompt.error(QStringLiteral("Periode nommer is ongeldig"));

@@ -187,7 +187,7 @@ bool mayLeaveBatches(Session &session)
     batch.open();
     return batch.isEmpty() ||
            session.prompt.ask(QStringLiteral("There are still entries under an account - Leave ?"),
-                              Buttons::YesNo) == Answer::Yes;
+                              QuestionKind::Warning, Buttons::YesNo) == Answer::Yes;
 }
 
 void installBatchRules(Table &batch, Table &names)

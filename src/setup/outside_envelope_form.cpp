@@ -219,9 +219,9 @@ int TBuiteBondelForm::currentAccount()
     return int(accounts_.field(QStringLiteral("No")).asInteger());
 }
 
-bool TBuiteBondelForm::confirmed(const QString &question)
+bool TBuiteBondelForm::confirmed(const QString &question, QuestionKind kind)
 {
-    return session_.prompt.ask(question, Buttons::YesNo) == Answer::Yes;
+    return session_.prompt.ask(question, kind, Buttons::YesNo) == Answer::Yes;
 }
 
 void TBuiteBondelForm::addNames(bool withBalances)
@@ -247,7 +247,8 @@ void TBuiteBondelForm::post()
 
 void TBuiteBondelForm::removeBatch()
 {
-    if (!confirmed(QStringLiteral("Remove all entries from current account ?")))
+    if (!confirmed(QStringLiteral("Remove all entries from current account ?"),
+                   QuestionKind::Warning))
         return;
     showingErrors(session_.prompt, [this] { removeBatchRows(session_.databases, batch_); });
     reloadBatch();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/db/table.h"
+#include "platform/prompt/prompt.h"
 #include "core/scoped_open.h"
 
 #include <QDialog>
@@ -55,7 +56,7 @@ private:
     void post();
     void removeBatch();
     void reloadBatch();
-    bool confirmed(const QString &question);
+    bool confirmed(const QString &question, QuestionKind kind = QuestionKind::Confirmation);
 
     Session &session_;
     TFormdata &data_;

@@ -67,7 +67,8 @@ double periodsPerYear(const QString &betaalPeriode)
 
 bool addNextPeriod(Prompt &prompt, Table &periods, Table &company)
 {
-    if (prompt.ask(QStringLiteral("Add next period?"), Buttons::YesNo) != Answer::Yes)
+    if (prompt.ask(QStringLiteral("Add next period?"), QuestionKind::Information, Buttons::YesNo) !=
+        Answer::Yes)
         return false;
     if (periods.isEmpty()) {
         prompt.warn(QStringLiteral("First enter the first line"));

@@ -302,7 +302,8 @@ void TFormPieceworkSetup::addCostingRow()
 
 void TFormPieceworkSetup::deleteRow(Table &table, TableGridModel *model, const QString &question)
 {
-    if (table.isEmpty() || session_.prompt.ask(question, Buttons::YesNo) != Answer::Yes)
+    if (table.isEmpty() ||
+        session_.prompt.ask(question, QuestionKind::Warning, Buttons::YesNo) != Answer::Yes)
         return;
     showingErrors(session_.prompt, [&table, model] {
         table.deleteRecord();

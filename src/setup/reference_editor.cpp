@@ -101,7 +101,8 @@ void ReferenceEditor::cancel()
 bool ReferenceEditor::deleteCurrent()
 {
     const QString name = table_.field(description_.fields.front().field).asString();
-    if (prompt_.ask(description_.deleteQuestion + name.toUpper(), Buttons::YesNo) != Answer::Yes)
+    if (prompt_.ask(description_.deleteQuestion + name.toUpper(), QuestionKind::Warning,
+                    Buttons::YesNo) != Answer::Yes)
         return false;
     table_.deleteRecord();
     return true;

@@ -26,7 +26,8 @@ SingleCopyMarker::SingleCopyMarker(const QString &programFolder)
 bool SingleCopyMarker::claim(Prompt &prompt)
 {
     if (QFile::exists(path_)) {
-        if (prompt.ask(Question, Buttons::IgnoreClose) != Answer::Ignore)
+        if (prompt.ask(Question, QuestionKind::Confirmation, Buttons::IgnoreClose) !=
+            Answer::Ignore)
             return false;
         // A marker that will not go is passed over: the person chose to go on.
         QFile::remove(path_);

@@ -2,6 +2,7 @@
 // page's checks, writing one person whole or not at all, and the two passes
 // over the list.
 #include "data/formdata.h"
+#include "employee_rows.h"
 #include "employees/add_employee.h"
 #include "new_employee_setup.h"
 #include "platform/error.h"
@@ -53,18 +54,31 @@ protected:
     PayrollFixture fixture;
 };
 
-TEST(AddEmployeeNumbers, FreeNumberIsTheLowestNotInTheMaster)
+// A removed employee's certificates keep his number; his service periods,
+// which enrolment replaces, and clock rows, which the next download
+// rebuilds, do not.
+TEST(AddEmployeeNumbers, FreeNumberIsTheLowestNotInTheMasterNorHoldingRecords)
 {
     const struct {
         QList<int> taken;
+        const char *leftTable; // a row a removed employee 3 left behind
+        const char *leftField;
         int free;
-    } cases[] = {{{}, 1}, {{1, 2, 4}, 3}, {{2, 3}, 1}, {{1, 2, 3}, 4}};
+    } cases[] = {
+        {{}, nullptr, nullptr, 1},     {{1, 2, 4}, nullptr, nullptr, 3},
+        {{2, 3}, nullptr, nullptr, 1}, {{1, 2, 3}, nullptr, nullptr, 4},
+        {{1, 2}, "Tax", "Nommer", 4},  {{1, 2}, "Ontslag", "Nommer", 3},
+        {{1, 2}, "register", "No", 3},
+    };
     for (const auto &c : cases) {
         PayrollFixture fixture;
         keepOnlyEmployees(fixture, c.taken);
+        if (c.leftTable)
+            addKeyedRow(fixture, c.leftTable, c.leftField, 3);
         fixture.data->Table12.setIndexName(ByNumberIndex);
         fixture.data->Table12.open();
-        EXPECT_EQ(KryOopNommer(*fixture.data), c.free) << c.taken.size();
+        EXPECT_EQ(KryOopNommer(*fixture.data), c.free)
+            << c.taken.size() << (c.leftTable ? c.leftTable : "");
     }
 }
 
@@ -100,8 +114,9 @@ TEST(AddEmployeeNameList, EntryIsANumberAndANameOnlyWhenTheFirstWordIsAnInteger)
     }
 }
 
-TEST_F(AddEmployeeTest, ListRefusesANumberInUseOutOfRangeOrListedTwice)
+TEST_F(AddEmployeeTest, ListRefusesANumberInUseHeldOutOfRangeOrListedTwice)
 {
+    addKeyedRow(fixture, "UI19_schedule", "Pay_Nom", 4);
     openMaster();
     const std::vector<NameEntry> list{{7, "Botha P"}, {std::nullopt, "Cloete M"}};
     const struct {
@@ -111,6 +126,7 @@ TEST_F(AddEmployeeTest, ListRefusesANumberInUseOutOfRangeOrListedTwice)
         {"12 Smith", ""},
         {"Smith", ""},
         {"1 Adams", "Nommer 1 bestaan reeds"},
+        {"4 Adams", "Number 4 still holds the records of a removed employee"},
         {"7 Venter", "Number 7 is already in the list"},
         {"0 Venter", "Number 0 is not between 1 and 32767"},
         {"32768 Venter", "Number 32768 is not between 1 and 32767"},
@@ -127,6 +143,7 @@ TEST_F(AddEmployeeTest, ListRefusesANumberInUseOutOfRangeOrListedTwice)
 
 TEST_F(AddEmployeeTest, SinglePageChecksNameThenNumber)
 {
+    addKeyedRow(fixture, "Tax", "Nommer", 4);
     openMaster();
     using Kind = Refusal::Kind;
     const struct {
@@ -137,6 +154,8 @@ TEST_F(AddEmployeeTest, SinglePageChecksNameThenNumber)
         {"", "", Refusal{Kind::Warning, "Enter the name of the employee first"}},
         {"Smith", "abc", Refusal{Kind::Error, "abc is not a valid number"}},
         {"Smith", "1", Refusal{Kind::Warning, "Number 1 already exists"}},
+        {"Smith", "4",
+         Refusal{Kind::Warning, "Number 4 still holds the records of a removed employee"}},
         {"Smith", "-4", Refusal{Kind::Error, "Number -4 is not between 1 and 32767"}},
         {"Smith", "40000", Refusal{Kind::Error, "Number 40000 is not between 1 and 32767"}},
         {"Smith", "", std::nullopt},
@@ -324,6 +343,7 @@ TEST_F(AddEmployeeTest, ListRowsWithNumbersAreWrittenBeforeTheOthersTakeFreeNumb
 
 TEST_F(AddEmployeeTest, ListThatMustFailIsRefusedBeforeAnyoneIsWritten)
 {
+    addKeyedRow(fixture, "PligVer", "No", 4);
     openMaster();
     const struct {
         std::vector<NameEntry> rows;
@@ -331,6 +351,9 @@ TEST_F(AddEmployeeTest, ListThatMustFailIsRefusedBeforeAnyoneIsWritten)
         const char *message;
     } cases[] = {
         {{{3, "Adams J"}, {1, "Botha P"}}, "45", "Number 1 already exists"},
+        {{{3, "Adams J"}, {4, "Botha P"}},
+         "45",
+         "Number 4 still holds the records of a removed employee"},
         {{{3, "Adams J"}, {3, "Botha P"}}, "45", "Number 3 is already in the list"},
         {{{3, "Adams J"}, {std::nullopt, "Botha P"}},
          "x",

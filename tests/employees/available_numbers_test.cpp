@@ -61,7 +61,8 @@ TEST(AvailableNumbersTest, LowestFreeNumbersInOrder)
         SCOPED_TRACE(item.name);
         PayrollFixture fixture;
         item.prepare(fixture);
-        EXPECT_EQ(availableNumbers(employeesByNumber(fixture), item.count), item.expected);
+        EXPECT_EQ(availableNumbers(*fixture.databases, employeesByNumber(fixture), item.count),
+                  item.expected);
     }
 }
 
@@ -70,7 +71,8 @@ TEST(AvailableNumbersTest, SearchEndsAtTheHighestEmployeeNumber)
     PayrollFixture fixture;
     fixture.addEmployee({32767, QStringLiteral("Last L"), QStringLiteral("Aktief"),
                          QStringLiteral("Boord"), QStringLiteral("250.00")});
-    const QStringList numbers = availableNumbers(employeesByNumber(fixture), 40000);
+    const QStringList numbers =
+        availableNumbers(*fixture.databases, employeesByNumber(fixture), 40000);
     ASSERT_EQ(numbers.size(), 32767 - 4);
     EXPECT_EQ(numbers.first(), "3");
     EXPECT_EQ(numbers.last(), "32766");
@@ -108,12 +110,14 @@ TEST(AvailableNumbersTest, CountThatIsNotAWholeNumberOfOneOrMorePrintsNothing)
     for (const Case &item : cases) {
         SCOPED_TRACE(item.countText.toStdString());
         const std::size_t shownBefore = fixture.prompt.shown().size();
-        EXPECT_FALSE(printAvailableNumbers(fixture.prompt, employees, item.countText));
+        EXPECT_FALSE(
+            printAvailableNumbers(fixture.prompt, *fixture.databases, employees, item.countText));
         ASSERT_EQ(fixture.prompt.shown().size(), shownBefore + 1);
         EXPECT_EQ(fixture.prompt.shown().back().kind, item.kind);
         EXPECT_EQ(fixture.prompt.shown().back().text, item.message);
     }
-    const std::optional<Report> report = printAvailableNumbers(fixture.prompt, employees, " 2 ");
+    const std::optional<Report> report =
+        printAvailableNumbers(fixture.prompt, *fixture.databases, employees, " 2 ");
     ASSERT_TRUE(report);
     EXPECT_EQ(numbersOf(*report), QStringList({"3", "4"}));
 }

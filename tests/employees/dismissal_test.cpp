@@ -90,6 +90,7 @@ TEST_F(Dismissal, ClosesOnlyTheLastPeriodMakesTheEmployeeInactiveAndDeletesHisPa
 
     EXPECT_EQ(fixture.prompt.texts(),
               QStringList({questionFor("Botha P"), "Botha P se betaallêer is verwyder"}));
+    EXPECT_EQ(fixture.prompt.shown().front().question, QuestionKind::Warning);
     EXPECT_EQ(fixture.prompt.shown().back().kind, ShownKind::Inform);
     EXPECT_EQ(allPeriods(fixture),
               QList<Period>({first,

@@ -1,8 +1,12 @@
-// Removing an employee: every row of his number goes, all in one transaction,
-// and another employee's rows stay.
+// Removing an employee: the rows of the removal window's groups go, all in one
+// transaction; his other records and another employee's rows stay, and his
+// number is not handed out while they do.
 #include "employees/employee_removal.h"
 
 #include "employee_rows.h"
+#include "employees/add_employee.h"
+#include "employees/available_numbers.h"
+#include "employees/employee_tables.h"
 #include "platform/error.h"
 
 #include <gtest/gtest.h>
@@ -33,19 +37,25 @@ protected:
     QStringList steps;
 };
 
-TEST_F(EmployeeRemovalTest, EveryRowOfHisNumberGoesAndOthersStay)
+TEST_F(EmployeeRemovalTest, HisGroupsGoHisOtherRecordsStayAndOthersAreUntouched)
 {
     const QMap<QString, int> othersBefore = rowsOf(fixture, 2);
     ASSERT_EQ(othersBefore.value(QStringLiteral("SKULD1")), 3);
     ASSERT_EQ(othersBefore.value(QStringLiteral("SKULD2")), 6);
-    ASSERT_EQ(rowsOf(fixture, 1).size(), employeeKeyedTables().size());
+    const QMap<QString, int> before = rowsOf(fixture, 1);
+    ASSERT_EQ(before.size(), employeeKeyedTables().size());
 
     fixture.prompt.queueAnswer(Answer::Yes);
     EXPECT_EQ(removeEmployeeNumbered(1), RemovalResult::Removed);
 
     EXPECT_EQ(fixture.prompt.shown().at(0).text, Question);
     EXPECT_EQ(fixture.prompt.shown().at(0).buttons, Buttons::YesNo);
-    EXPECT_EQ(rowsOf(fixture, 1), (QMap<QString, int>{}));
+    EXPECT_EQ(fixture.prompt.shown().at(0).question, QuestionKind::Warning);
+    const QMap<QString, int> after = rowsOf(fixture, 1);
+    EXPECT_EQ(after, keptOf(before, removalWindowTables()));
+    for (const char *kept :
+         {"Bstaat1", "PligVer", "fingerprints", "Tax", "ETI_split", "UI19_schedule"})
+        EXPECT_EQ(after.value(QString::fromLatin1(kept)), 1) << kept;
     EXPECT_EQ(rowsOf(fixture, 2), othersBefore);
     EXPECT_EQ(rowsOf(fixture, 5), othersBefore);
 }
@@ -122,13 +132,24 @@ TEST_F(EmployeeRemovalTest, EmployeeWithoutPaySheetOrDebtsIsRemoved)
     EXPECT_EQ(rowsOf(fixture, 9), (QMap<QString, int>{}));
 }
 
-TEST_F(EmployeeRemovalTest, NewEmployeeWithTheNumberInheritsNothing)
+// So that no new employee inherits his kept rows, the wizard and the
+// available numbers pass over his number.
+TEST_F(EmployeeRemovalTest, HisNumberIsNotHandedOutWhileHisRecordsStay)
 {
     fixture.prompt.queueAnswer(Answer::Yes);
     ASSERT_EQ(removeEmployeeNumbered(5), RemovalResult::Removed);
-    fixture.addEmployee({5, QStringLiteral("Nuwe N"), QStringLiteral("Aktief"),
-                         QStringLiteral("Boord"), QStringLiteral("200.00")});
-    EXPECT_EQ(rowsOf(fixture, 5), (QMap<QString, int>{{QStringLiteral("AANSTEL"), 1}}));
+    const QString held = QStringLiteral("Number 5 still holds the records of a removed employee");
+    fixture.data->Table12.setIndexName(ByNumberIndex);
+
+    const auto single = checkSinglePage(*fixture.data, QStringLiteral("Nuwe N"), "5");
+    ASSERT_TRUE(single);
+    EXPECT_EQ(single->kind, Refusal::Kind::Warning);
+    EXPECT_EQ(single->text, held);
+    const auto listed = checkNameEntry(*fixture.data, {}, parseNameEntry("5 Nuwe N"));
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(listed->text, held);
+    EXPECT_EQ(availableNumbers(*fixture.databases, fixture.data->Table12, 4),
+              QStringList({"3", "4", "6", "7"}));
 }
 
 class MarkedRemovalTest : public EmployeeRemovalTest {
@@ -153,13 +174,19 @@ TEST_F(MarkedRemovalTest, ThreeMarkedEmployeesGoThenVoltooi)
     addEmployeeRows(fixture, 7);
     fixture.data->Table12.refresh();
     const QMap<QString, int> keptBefore = rowsOf(fixture, 7);
+    QMap<int, QMap<QString, int>> before;
+    for (int number : {1, 2, 5})
+        before.insert(number, rowsOf(fixture, number));
     fixture.prompt.queueAnswer(Answer::Yes);
     fixture.prompt.queueAnswer(Answer::Yes);
     removeMarked({1, 5, 2});
 
     EXPECT_EQ(fixture.prompt.texts(), QStringList({FirstQuestion, LastWarning, "Voltooi"}));
+    for (int question : {0, 1})
+        EXPECT_EQ(fixture.prompt.shown().at(question).question, QuestionKind::Warning);
     for (int number : {1, 2, 5})
-        EXPECT_EQ(rowsOf(fixture, number), (QMap<QString, int>{})) << number;
+        EXPECT_EQ(rowsOf(fixture, number), keptOf(before.value(number), removalWindowTables()))
+            << number;
     EXPECT_EQ(rowsOf(fixture, 7), keptBefore);
     EXPECT_EQ(steps.count(QStringLiteral("Betaalstaat")), 3);
 }

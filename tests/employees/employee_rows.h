@@ -1,6 +1,7 @@
 // An employee's rows across the payroll's employee-keyed tables, for the
 // removal tests: one row in every such table, debts on three accounts with
-// their transactions, and a count of what is left of him afterwards.
+// their transactions, a count of what is left of him afterwards and what each
+// removal takes.
 #pragma once
 
 #include "employees/employee_keyed_tables.h"
@@ -72,6 +73,38 @@ inline QMap<QString, int> rowsOf(PayrollFixture &fixture, int number)
         if (!table.isEmpty())
             rows.insert(keyed.table, table.recordCount());
     }
+    return rows;
+}
+
+// The tables the removal window empties of his rows (his notes go with the
+// master record).
+inline const QStringList &removalWindowTables()
+{
+    static const QStringList tables = {"AANSTEL",  "AANSTEL1", "BSTAAT",   "Ontslag", "LEAVE",
+                                       "Briewe",   "PLIGTE",   "KURSUSSE", "VORDER",  "SKULD1",
+                                       "SKULD2",   "WAARSKU",  "AANPRYS",  "PERSOPM", "PROJEKTE",
+                                       "EIENSKAP", "Trsaksie"};
+    return tables;
+}
+
+// The same for removing the inactive employees: his posted pay sheets go,
+// his service periods stay.
+inline const QStringList &inactiveRemovalTables()
+{
+    static const QStringList tables = [] {
+        QStringList inactive = removalWindowTables();
+        inactive.removeOne("Ontslag");
+        inactive.append("Bstaat1");
+        return inactive;
+    }();
+    return tables;
+}
+
+// His rows as they should be after a removal that emptied `removed`.
+inline QMap<QString, int> keptOf(QMap<QString, int> rows, const QStringList &removed)
+{
+    for (const QString &table : removed)
+        rows.remove(table);
     return rows;
 }
 

@@ -86,6 +86,7 @@ TEST_F(EmployeeSearchFormTest, MultiVerwyderRemovesTheMarkedRows)
     for (int number : {1, 2, 5, 12})
         addEmployeeRows(fixture, number);
     const QMap<QString, int> keptBefore = rowsOf(fixture, 2);
+    const QMap<QString, int> removedBefore = rowsOf(fixture, 1);
     TNaamZoemForm form(*fixture.session, *fixture.data);
     // rows in number order: 1, 2, 5, 12
     QItemSelectionModel *selection = form.DBGrid1->selectionModel();
@@ -99,7 +100,7 @@ TEST_F(EmployeeSearchFormTest, MultiVerwyderRemovesTheMarkedRows)
 
     EXPECT_EQ(fixture.prompt.texts().last(), "Voltooi");
     for (int number : {1, 5, 12})
-        EXPECT_EQ(rowsOf(fixture, number), (QMap<QString, int>{})) << number;
+        EXPECT_EQ(rowsOf(fixture, number), keptOf(removedBefore, removalWindowTables())) << number;
     EXPECT_EQ(rowsOf(fixture, 2), keptBefore);
     EXPECT_EQ(form.DBGrid1->model()->rowCount(), 1);
     EXPECT_FALSE(form.ProgressLabel->isVisible());

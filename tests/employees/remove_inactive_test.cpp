@@ -1,8 +1,12 @@
 // Removing the inactive employees: only an exact "Onaktief" goes, each with
-// all his rows, and the run ends with "Voltooi".
+// the rows of the inactive-removal steps, and the run ends with "Voltooi".
+// His service periods and certificates stay, and his number with them.
 #include "employees/remove_inactive.h"
 
 #include "employee_rows.h"
+#include "employees/add_employee.h"
+#include "employees/available_numbers.h"
+#include "platform/error.h"
 
 #include <gtest/gtest.h>
 
@@ -61,15 +65,21 @@ protected:
     QStringList captions;
 };
 
-TEST_F(RemoveInactiveTest, OnlyExactlyOnaktiefGoesWithAllHisRows)
+TEST_F(RemoveInactiveTest, OnlyExactlyOnaktiefGoesAndHisKeptRecordsStay)
 {
     const QMap<int, QMap<QString, int>> before = everyonesRows();
     answerAllYes();
     run();
 
     EXPECT_EQ(fixture.prompt.texts(), Questions + QStringList{"Voltooi"});
-    for (int number : {5, 6})
-        EXPECT_EQ(rowsOf(fixture, number), (QMap<QString, int>{})) << number;
+    for (int question = 0; question < Questions.size(); ++question)
+        EXPECT_EQ(fixture.prompt.shown().at(question).question, QuestionKind::Warning);
+    for (int number : {5, 6}) {
+        const QMap<QString, int> after = rowsOf(fixture, number);
+        EXPECT_EQ(after, keptOf(before.value(number), inactiveRemovalTables())) << number;
+        for (const char *kept : {"Ontslag", "PligVer", "fingerprints", "Tax", "UI19_schedule"})
+            EXPECT_EQ(after.value(QString::fromLatin1(kept)), 1) << number << kept;
+    }
     for (int number : {1, 2, 7, 8, 9})
         EXPECT_EQ(rowsOf(fixture, number), before.value(number)) << number;
     EXPECT_EQ(fixture.data->Table12.indexName(), "Numeries");
@@ -116,6 +126,7 @@ TEST_F(RemoveInactiveTest, FailureEndsTheRunAndKeepsThoseRemovedBefore)
     auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
     ASSERT_TRUE(paySheet->findKey({5}));
     paySheet->deleteRecord();
+    const QMap<QString, int> removed = rowsOf(fixture, 5);
     const QMap<QString, int> refused = rowsOf(fixture, 6);
     fixture.session->AccessLevel = 1;
     answerAllYes();
@@ -123,9 +134,35 @@ TEST_F(RemoveInactiveTest, FailureEndsTheRunAndKeepsThoseRemovedBefore)
 
     EXPECT_EQ(fixture.prompt.texts(),
               Questions + QStringList{"Ongemagtigde operasie - te lae wagwoord"});
-    EXPECT_EQ(rowsOf(fixture, 5), (QMap<QString, int>{}));
+    EXPECT_EQ(rowsOf(fixture, 5), keptOf(removed, inactiveRemovalTables()));
     EXPECT_EQ(rowsOf(fixture, 6), refused);
     EXPECT_EQ(fixture.data->Table12.indexName(), "Numeries");
+}
+
+// 5 and 6 keep their service periods and certificates for the year's
+// reconciliation, so neither number goes to a new employee.
+TEST_F(RemoveInactiveTest, KeptRecordsKeepTheirNumbersFromTheWizardAndTheAvailableList)
+{
+    answerAllYes();
+    run();
+    const QString held = QStringLiteral("Number 6 still holds the records of a removed employee");
+    Table &employees = fixture.data->Table12;
+    employees.setIndexName(ByNumberIndex);
+    employees.open();
+
+    const auto single = checkSinglePage(*fixture.data, QStringLiteral("Nuwe N"), "6");
+    ASSERT_TRUE(single);
+    EXPECT_EQ(single->text, held);
+    NewEmployeeChoices choices;
+    choices.engaged = QDate(2027, 3, 1);
+    try {
+        SkryfRekord(*fixture.data, choices, 6, QStringLiteral("Nuwe N"));
+        ADD_FAILURE() << "number 6 was handed out";
+    } catch (const Error &error) {
+        EXPECT_EQ(error.message(), held);
+    }
+    EXPECT_EQ(availableNumbers(*fixture.databases, employees, 3), QStringList({"3", "4", "10"}));
+    EXPECT_EQ(rowsOf(fixture, 6).value(QStringLiteral("Ontslag")), 1);
 }
 
 TEST(RemoveInactiveWithoutInactiveTest, EndsWithVoltooiAndChangesNothing)

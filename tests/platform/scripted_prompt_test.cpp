@@ -18,10 +18,11 @@ TEST(ScriptedPromptTest, HandsOutAnswersInOrderAndKeepsWhatWasShown)
     prompt.queueFolder(std::nullopt);
 
     prompt.inform("Done");
-    EXPECT_EQ(prompt.ask("Sure?", Buttons::YesNo), Answer::Yes);
+    EXPECT_EQ(prompt.ask("Sure?", QuestionKind::Confirmation, Buttons::YesNo), Answer::Yes);
     EXPECT_EQ(prompt.inputText("Login", "Password", {}, true), QStringLiteral("1234"));
     EXPECT_EQ(prompt.chooseFolder("Backup to", "/"), std::nullopt);
-    EXPECT_EQ(prompt.ask("LAST WARNING", Buttons::YesNoCancel, "Delete"), Answer::No);
+    EXPECT_EQ(prompt.ask("LAST WARNING", QuestionKind::Warning, Buttons::YesNoCancel, "Delete"),
+              Answer::No);
 
     EXPECT_EQ(prompt.texts(),
               (QStringList{"Done", "Sure?", "Password", "Backup to", "LAST WARNING"}));
@@ -29,6 +30,9 @@ TEST(ScriptedPromptTest, HandsOutAnswersInOrderAndKeepsWhatWasShown)
     EXPECT_EQ(prompt.shown()[2].kind, ShownKind::Input);
     EXPECT_EQ(prompt.shown()[4].caption, "Delete");
     EXPECT_EQ(prompt.shown()[4].buttons, Buttons::YesNoCancel);
+    EXPECT_EQ(prompt.shown()[1].question, QuestionKind::Confirmation);
+    EXPECT_EQ(prompt.shown()[4].question, QuestionKind::Warning);
+    EXPECT_EQ(prompt.shown()[0].question, std::nullopt);
 
     {
         const auto progress = prompt.progress("Posting");
@@ -50,7 +54,7 @@ TEST(ScriptedPromptTest, ScriptThatDoesNotFitTheCommandFailsTheTest)
     EXPECT_NONFATAL_FAILURE(
         {
             ScriptedPrompt prompt;
-            prompt.ask("Delete the period?", Buttons::YesNo);
+            prompt.ask("Delete the period?", QuestionKind::Warning, Buttons::YesNo);
         },
         "no answer scripted for the question \"Delete the period?\"");
     EXPECT_NONFATAL_FAILURE(

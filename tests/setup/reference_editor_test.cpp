@@ -72,6 +72,7 @@ TEST_F(ReferenceEditorTest, DeleteAsksWithTheTitleInCapitals)
     EXPECT_EQ(storedTitles(), 0);
     const Shown &question = fixture.prompt.shown().back();
     EXPECT_EQ(question.kind, ShownKind::Ask);
+    EXPECT_EQ(question.question, QuestionKind::Warning);
     EXPECT_EQ(question.text, "Delete Job Title : TRACTOR DRIVER");
     EXPECT_TRUE(question.buttons == Buttons::YesNo);
 }

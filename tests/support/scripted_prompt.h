@@ -23,6 +23,7 @@ struct Shown {
     QString text;                   // the message, the input box's label or the chooser's caption
     QString caption;                // the window caption
     std::optional<Buttons> buttons; // the buttons of a question
+    std::optional<QuestionKind> question; // what kind of question it was
 };
 
 // What one progress window went through.
@@ -51,7 +52,8 @@ public:
     void inform(const QString &text, const QString &caption = {}) override;
     void warn(const QString &text, const QString &caption = {}) override;
     void error(const QString &text, const QString &caption = {}) override;
-    Answer ask(const QString &text, Buttons buttons, const QString &caption = {}) override;
+    Answer ask(const QString &text, QuestionKind kind, Buttons buttons,
+               const QString &caption = {}) override;
     std::optional<QString> inputText(const QString &caption, const QString &label,
                                      const QString &initial = {}, bool masked = false) override;
     std::optional<QString> chooseFile(const QString &caption, const QString &folder,

@@ -29,6 +29,13 @@ const QMessageBox::StandardButtons kStandardButtons[] = {
     QMessageBox::Ok | QMessageBox::Cancel,
 };
 
+// Indexed by QuestionKind, in its order.
+const QMessageBox::Icon kQuestionIcons[] = {
+    QMessageBox::Information,
+    QMessageBox::Warning,
+    QMessageBox::Question,
+};
+
 Answer answerOf(QMessageBox::StandardButton button)
 {
     switch (button) {
@@ -111,10 +118,12 @@ void DialogPrompt::error(const QString &text, const QString &caption)
     QMessageBox::critical(parent_, captionOr(caption), text);
 }
 
-Answer DialogPrompt::ask(const QString &text, Buttons buttons, const QString &caption)
+Answer DialogPrompt::ask(const QString &text, QuestionKind kind, Buttons buttons,
+                         const QString &caption)
 {
-    return answerOf(QMessageBox::question(parent_, captionOr(caption), text,
-                                          kStandardButtons[static_cast<int>(buttons)]));
+    QMessageBox box(kQuestionIcons[static_cast<int>(kind)], captionOr(caption), text,
+                    kStandardButtons[static_cast<int>(buttons)], parent_);
+    return answerOf(static_cast<QMessageBox::StandardButton>(box.exec()));
 }
 
 std::optional<QString> DialogPrompt::inputText(const QString &caption, const QString &label,

@@ -17,6 +17,10 @@ enum class Answer { Yes, No, Cancel, Abort, Retry, Ignore, Close, Ok };
 
 enum class Buttons { YesNo, YesNoCancel, AbortRetryIgnore, IgnoreClose, OkCancel };
 
+// What a question is, shown by its icon: a deletion, dismissal or removal
+// asks as a warning.
+enum class QuestionKind { Information, Warning, Confirmation };
+
 // A progress window for a long step: the caller sets the maximum, steps once
 // per item and may change the label; the window goes when the object is freed.
 class Progress {
@@ -34,7 +38,8 @@ public:
     virtual void inform(const QString &text, const QString &caption = {}) = 0;
     virtual void warn(const QString &text, const QString &caption = {}) = 0;
     virtual void error(const QString &text, const QString &caption = {}) = 0;
-    virtual Answer ask(const QString &text, Buttons buttons, const QString &caption = {}) = 0;
+    virtual Answer ask(const QString &text, QuestionKind kind, Buttons buttons,
+                       const QString &caption = {}) = 0;
 
     // An input box; nothing when the person cancels.
     virtual std::optional<QString> inputText(const QString &caption, const QString &label,

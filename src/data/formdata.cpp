@@ -224,6 +224,7 @@ void TFormdata::closeAll()
         table->close();
     for (Query *query : queries_)
         query->close();
+    CDS_StelselNaam.close();
 }
 
 } // namespace velder

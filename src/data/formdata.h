@@ -18,6 +18,34 @@ namespace velder {
 
 struct Session;
 
+// The in-memory dataset CDS_StelselNaam: while a payroll is open it holds one
+// row whose StelselNaam (text, 50 characters) is the open payroll's name, for
+// reports; closing the payroll's datasets empties it.
+class PayrollNameDataset {
+public:
+    static constexpr int NameLength = 50;
+
+    // Makes the one row (step 9e of opening a payroll).
+    void create(const QString &payrollName)
+    {
+        name_ = payrollName.left(NameLength);
+        active_ = true;
+    }
+    void close()
+    {
+        name_.clear();
+        active_ = false;
+    }
+    bool isActive() const { return active_; }
+    int recordCount() const { return active_ ? 1 : 0; }
+    // The row's StelselNaam; empty while closed.
+    const QString &StelselNaam() const { return name_; }
+
+private:
+    QString name_;
+    bool active_ = false;
+};
+
 class TFormdata {
 public:
     explicit TFormdata(Session &session);
@@ -145,6 +173,9 @@ public:
     Query Query3{databases_}; // wallet list
     Query Query4{databases_}; // bank list
     Query Query5{databases_}; // active employees
+
+    // The open payroll's name, for reports.
+    PayrollNameDataset CDS_StelselNaam;
 
 private:
     QString folderOf(DatabaseKind database, const QString &payrollFolder) const;

@@ -163,6 +163,11 @@ QWidget *TSkepDlg::namePage()
                           QStringLiteral("Name of new company")),
                      page));
     layout->addWidget(Edit1);
+    layout->addWidget(wrappedLabel(pick(eng, QStringLiteral("Naam van onderneming (handelsnaam)"),
+                                        QStringLiteral("Trading name of the company")),
+                                   page));
+    TradingName = boundEdit(QStringLiteral("FirmaNaam"), page);
+    layout->addWidget(TradingName);
     for (const auto &[afrikaans, english] : {
              std::pair{"Voorbeeld van 'n naam:  LONE2005", "Example of a company name:  WAGE2019"},
              std::pair{"Moenie enige spasie, punte of kommas gebruik nie.",
@@ -301,19 +306,13 @@ void TSkepDlg::showLogo()
 }
 
 // A comma or any other character a name may not hold warns at once; the
-// field empties at the next key release.
+// text stays as typed for the clerk to correct, and "OK" refuses it until then.
 bool TSkepDlg::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Edit1 && event->type() == QEvent::KeyPress) {
         const QString typed = static_cast<QKeyEvent *>(event)->text();
-        if (!typed.isEmpty() && typed.front().isPrint()) {
-            clearName_ = !isPayrollNameCharacter(typed.front());
-            if (clearName_)
-                session_.prompt.warn(payrollNameRule(session_.Eng));
-        }
-    } else if (watched == Edit1 && event->type() == QEvent::KeyRelease && clearName_) {
-        Edit1->clear();
-        clearName_ = false;
+        if (!typed.isEmpty() && typed.front().isPrint() && !isPayrollNameCharacter(typed.front()))
+            session_.prompt.warn(payrollNameRule(session_.Eng));
     }
     return QDialog::eventFilter(watched, event);
 }

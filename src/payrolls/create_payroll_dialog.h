@@ -1,8 +1,8 @@
 // The new-payroll wizard "Skep van 'n nuwe loonstelsel": seven pages for the
-// payroll's name, the company's particulars, its logo, the first pay period
-// and the first user's password.  Only the current page's tab shows.  The
-// pages edit the program folder's template company record; the rules and the
-// building are in create_payroll.h.
+// payroll's name with the company's trading name, the company's particulars,
+// its logo, the first pay period and the first user's password.  Only the
+// current page's tab shows.  The pages edit the program folder's template
+// company record; the rules and the building are in create_payroll.h.
 #pragma once
 
 #include "platform/db/table.h"
@@ -33,6 +33,7 @@ public:
 
     QTabWidget *PageControl1;
     QLineEdit *Edit1;
+    QLineEdit *TradingName; // the company's name on SARS returns (field 2010)
     QLabel *DBFirmaLogo;
     QPushButton *SpeedButton3;
     QPushButton *SpeedButton4;
@@ -79,7 +80,6 @@ private:
     Table Table1; // "Firma" of the program folder: the template company record
     QList<Binding> bindings_;
     int page_ = 1;
-    bool clearName_ = false;
 };
 
 // The main window's "C&reate a new payroll": shows the wizard modally.

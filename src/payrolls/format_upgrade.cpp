@@ -12,11 +12,14 @@
 #include "core/copy_file_blocks.h"
 #include "payrolls/format_version.h"
 #include "payrolls/payroll_folders.h"
-#include "core/program_settings.h"
 #include "core/session.h"
 #include "payrolls/upgrade_progress.h"
+#include "setup/account_template.h"
+#include "setup/sars_codes.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStorageInfo>
 
 namespace velder {
@@ -26,6 +29,7 @@ namespace {
 const QString ResetFile = QStringLiteral("reset.ini");
 const QString UpgradeSection = QStringLiteral("UPGRADE");
 const QString CompanyTable = QStringLiteral("FIRMA");
+const QByteArray MarkerText = QByteArrayLiteral("Velder Lone");
 
 QString failureText(bool eng, const QString &what, const QString &key, const QString &error)
 {
@@ -50,16 +54,16 @@ struct Payroll {
 class FormatUpgrade {
 public:
     FormatUpgrade(Session &session, UpgradeProgress &progress)
-        : session_(session), progress_(progress),
-          markerCopy_(CopyVariant::reporting(session.prompt,
-                                             ProgramSettings(session.ProgramFolder).supportPhone()))
+        : session_(session), progress_(progress)
     {}
 
     UpgradeOutcome run(const QList<FormatStep> &steps)
     {
         QList<Payroll> payrolls = listPayrolls(steps);
+        int dataRootHad = dataRootStepsHad(steps);
         for (int i = 0; i < steps.size(); ++i) {
-            noteForDataRoot(steps[i]);
+            if (dataRootHad == i && upgradeDataRoot(steps[i]))
+                ++dataRootHad;
             QList<Payroll *> due;
             for (Payroll &payroll : payrolls)
                 if (!payroll.failed && payroll.stepsHad == i)
@@ -100,28 +104,66 @@ private:
                 continue;
             ++payroll->stepsHad;
             noteUpgraded(payroll->name, step.key);
-            for (const QString &marker : step.markers)
-                CopyFileBlocks(findCaseInsensitive(session_.DataRoot, marker),
-                               findCaseInsensitive(payroll->folder, marker), markerCopy_);
+            leaveMarkers(step, payroll->folder);
         }
         progress_.endStep();
     }
 
-    // The data root's own company table takes its restructures once, as its
-    // "reset.ini" notes.
-    void noteForDataRoot(const FormatStep &step)
+    // The markers are for people and older programs: the recorded format is
+    // what counts.  Each is the data root's file where it has one (an older
+    // installation shipped them) and otherwise written afresh; one that cannot
+    // be written is passed over.
+    void leaveMarkers(const FormatStep &step, const QString &folder)
     {
-        IniFile reset(QDir(session_.DataRoot).filePath(ResetFile));
-        if (reset.readInteger(UpgradeSection, step.key, 0) != 0)
-            return;
-        if (step.dataRootCompany) {
-            const StepTarget target{session_.databases, session_.DataRoot, session_.DataRoot,
-                                    progress_};
-            if (!inOneTransaction(target, QDir::toNativeSeparators(session_.DataRoot), step.key,
-                                  [&] { restructureTable(target, *step.dataRootCompany); }))
-                return;
+        for (const QString &marker : step.markers) {
+            const QString target = findCaseInsensitive(folder, marker);
+            const QString shipped = findCaseInsensitive(session_.DataRoot, marker);
+            try {
+                if (QFileInfo(shipped).isFile()) {
+                    CopyFileBlocks(shipped, target, CopyVariant::quiet());
+                    continue;
+                }
+            } catch (const Error &) {
+            }
+            QFile file(target);
+            if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                file.write(MarkerText);
         }
-        reset.writeInteger(UpgradeSection, step.key, 1);
+    }
+
+    // How many steps the data root's own company table has had: its recorded
+    // format, or for a data root from before formats were recorded there, the
+    // unbroken run of keys its "reset.ini" [UPGRADE] notes.
+    int dataRootStepsHad(const QList<FormatStep> &steps)
+    {
+        if (hasRecordedFormat(session_.databases, session_.DataRoot))
+            return stepsHad(session_.databases, session_.DataRoot, steps);
+        const IniFile reset(QDir(session_.DataRoot).filePath(ResetFile));
+        int had = 0;
+        while (had < steps.size() && reset.readInteger(UpgradeSection, steps[had].key, 0) != 0)
+            ++had;
+        return had;
+    }
+
+    // The data root's own company table takes its restructures once, recorded
+    // like a payroll's format; "reset.ini" [UPGRADE] is noted too, as a
+    // courtesy.  False when the step failed (the person has been told).
+    bool upgradeDataRoot(const FormatStep &step)
+    {
+        const StepTarget target{session_.databases, session_.DataRoot, session_.DataRoot,
+                                progress_};
+        if (!inOneTransaction(target, QDir::toNativeSeparators(session_.DataRoot), step.key, [&] {
+                if (step.dataRootCompany)
+                    restructureTable(target, *step.dataRootCompany);
+                recordFormat(session_.databases, session_.DataRoot, step.key);
+            }))
+            return false;
+        try {
+            IniFile(QDir(session_.DataRoot).filePath(ResetFile))
+                .writeInteger(UpgradeSection, step.key, 1);
+        } catch (const Error &) {
+        }
+        return true;
     }
 
     // One statement, so the cut is whole or not at all.
@@ -165,7 +207,6 @@ private:
 
     Session &session_;
     UpgradeProgress &progress_;
-    const CopyVariant markerCopy_;
     UpgradeOutcome outcome_;
 };
 
@@ -175,6 +216,22 @@ UpgradeOutcome runFormatUpgrade(Session &session, UpgradeProgress &progress,
                                 const QList<FormatStep> &steps)
 {
     return FormatUpgrade(session, progress).run(steps);
+}
+
+void seedTemplates(Session &session)
+{
+    Databases &databases = session.databases;
+    databases.createRegisteredTables(session.DataRoot, DatabaseKind::DataRoot);
+    seedAccountTemplate(databases, session.DataRoot);
+    seedSarsCodes(databases, session.DataRoot, DatabaseKind::DataRoot);
+    databases.createRegisteredTables(session.ProgramFolder, DatabaseKind::ProgramFolder);
+    seedSarsCodes(databases, session.ProgramFolder, DatabaseKind::ProgramFolder);
+}
+
+UpgradeOutcome upgradeAtFirstShow(Session &session, UpgradeProgress &progress)
+{
+    seedTemplates(session);
+    return runFormatUpgrade(session, progress);
 }
 
 bool onSameFileSystem(const QString &first, const QString &second)

@@ -56,6 +56,11 @@ void recordFormat(Databases &databases, const QString &folder, const QString &ke
     write.execute();
 }
 
+bool hasRecordedFormat(Databases &databases, const QString &folder)
+{
+    return recordedFormat(databases, folder).has_value();
+}
+
 int stepsHad(Databases &databases, const QString &folder, const QList<FormatStep> &steps)
 {
     const std::optional<QString> recorded = recordedFormat(databases, folder);

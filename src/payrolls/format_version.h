@@ -19,6 +19,9 @@ struct FormatStep;
 void recordCurrentFormat(Databases &databases, const QString &folder);
 void recordFormat(Databases &databases, const QString &folder, const QString &key);
 
+// Whether the folder's database records a format.
+bool hasRecordedFormat(Databases &databases, const QString &folder);
+
 // How many of the steps, from the first, the payroll has had.  A payroll from
 // before formats were recorded has had the unbroken run of steps whose marker
 // files its folder holds; a key this program does not know is a later

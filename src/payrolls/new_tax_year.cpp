@@ -211,11 +211,32 @@ void restartEtiFileNumbers(const Carry &carry)
         .writeString(QStringLiteral("ETI"), QStringLiteral("FileNr"), QStringLiteral("1"));
 }
 
+// A table the new year starts empty: the data root's template with whatever
+// rows it holds, or, where the data root keeps no template of it (a data root
+// made by this program keeps only its own tables and the seeded ones), the
+// table made from its registered shape, which stands in the new payroll
+// already.  Neither is a file missing from the carry.
+void carryTemplate(const Carry &carry, const QString &name)
+{
+    const auto table = carry.databases.registry().find(name);
+    if (!table)
+        throw tableMissing(name);
+    if (!carry.databases.tableExists(carry.templates, table->name)) {
+        carry.databases.createTable(carry.newFolder, *table);
+        return;
+    }
+    carryTable(carry, carry.templates, table->name);
+}
+
 void copyFixedTables(const Carry &carry)
 {
-    for (const FixedCopy &copy : FixedCopies)
-        carryTable(carry, copy.from == From::Templates ? carry.templates : carry.oldFolder,
-                   QString::fromLatin1(copy.table));
+    for (const FixedCopy &copy : FixedCopies) {
+        const QString table = QString::fromLatin1(copy.table);
+        if (copy.from == From::Templates)
+            carryTemplate(carry, table);
+        else
+            carryTable(carry, carry.oldFolder, table);
+    }
 }
 
 // Points a view of the data module at the new payroll and opens it there for

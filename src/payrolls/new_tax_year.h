@@ -6,7 +6,8 @@
 // fixed tables (employees, pay sheets, accounts, debt balances, leave, users
 // and the rest) rows and all; and the data root's templates of the posted pay
 // sheets, the periods, the payment history, the debt transactions and the
-// costing allocation.  Then the piecework bundles, posted pay sheets, payment
+// costing allocation (made from their registered shape where the data root
+// keeps no template of them).  Then the piecework bundles, posted pay sheets, payment
 // history and costing allocation are emptied, the periods become the one
 // first period, the company record is at period 1 and the debt transactions
 // are carried over.  The open payroll is only read.

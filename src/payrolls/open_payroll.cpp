@@ -6,6 +6,7 @@
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"
+#include "platform/forms/not_built_yet.h"
 #include "payrolls/auto_backup.h"
 #include "payrolls/payroll_folders.h"
 #include "core/session.h"
@@ -50,11 +51,12 @@ void trimCompanyRecord(Databases &databases, const QString &folder)
     transaction.commit();
 }
 
-// The birthdays of the period belong here; they come with the employees'
-// personnel records, and until then there is nothing to show.
-void showBirthdays(Session &) {}
-
 } // namespace
+
+void PayrollOpening::showBirthdays(Session &session)
+{
+    showNotBuiltYet(session.prompt, BirthdaysCaption);
+}
 
 QList<PayrollChoice> listPayrolls(Databases &databases, const QString &dataRoot)
 {
@@ -81,7 +83,9 @@ bool openPayroll(Session &session, TFormdata &data, const QString &name, Payroll
 
     trimCompanyRecord(session.databases, folder);
     windows.payrollOpened(name, companyName(session.databases, folder));
-    showBirthdays(session);
+    windows.showBirthdays(session);
+    data.CDS_StelselNaam.create(name);
+    data.pointSharedTablesAtProgramFolder();
     return true;
 }
 

@@ -3,7 +3,9 @@
 // Opening remembers the payroll, makes its automatic backup, makes its folder
 // the current directory, points the data module at it and asks for a
 // password.  Only an accepted login shows the payroll, after trimming its
-// company record to one row; a refused one closes the payroll again.  Closing
+// company record to one row, then shows the birthdays of the period and
+// puts the payroll's name into the data module's CDS_StelselNaam; a refused
+// one closes the payroll again.  Closing
 // closes every view and returns to the data root.  The windows take their
 // part through PayrollOpening, so the sequence runs the same without them.
 #pragma once
@@ -16,6 +18,10 @@ namespace velder {
 class Databases;
 class TFormdata;
 struct Session;
+
+// The caption of the birthdays window.
+inline const QString BirthdaysCaption =
+    QStringLiteral("Birthdays this period for the following people");
 
 struct PayrollChoice {
     QString name;      // the folder under the data root
@@ -39,6 +45,11 @@ public:
     virtual void closePayroll() = 0;
     // The main window's second face, with the company's name as its caption.
     virtual void payrollOpened(const QString &name, const QString &firmaNaam) = 0;
+    // The birthdays window of the period, shown modally and released.  The
+    // employees' HR records it reads are not built yet, so until a window
+    // takes this over it says, through the prompt, that the function is not
+    // available yet.
+    virtual void showBirthdays(Session &session);
 };
 
 // Opens the payroll of the data root named `name`; true once it is open, false

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 namespace velder {
 
@@ -28,10 +29,18 @@ void writePayrollArchive(Databases &databases, const PayrollPlace &payroll,
 // when the archive holds no payroll or more than one.
 QString archivedPayrollName(const QString &archivePath);
 
+// Moves `replacement` into the place of `target`, keeping the old folder
+// until the new one stands; raises velder::Error, with `target` as it was,
+// when it cannot.
+void swapFolder(const QString &replacement, const QString &target);
+using FolderSwap = std::function<void(const QString &replacement, const QString &target)>;
+
 // Replaces the payroll's folder and its declaration rows by the archive's.
 // Nothing changes when the archive is unsafe, is another payroll's or cannot be
-// extracted whole.
+// extracted whole, nor when its declaration rows cannot be taken over or the
+// folder cannot be swapped in (`swap`, which must leave the target as it was
+// when it fails).
 void restorePayrollArchive(Databases &databases, const PayrollPlace &payroll,
-                           const QString &archivePath);
+                           const QString &archivePath, const FolderSwap &swap = swapFolder);
 
 } // namespace velder

@@ -14,19 +14,19 @@ bool sendBackupToSupport(Prompt &prompt, MailTransport &transport, const MailSet
     MailMessage message{settings.supportMailbox(), QStringLiteral("Backup Support"),
                         request.senderName + QStringLiteral(" : ") + request.description,
                         request.archivePath};
-    // The transport's reason is not shown: the person gets the wizard's own words.
+    // A failure shows the wizard's own words with the transport's reason below.
     try {
         if (!SendMailConfigured(prompt, transport, settings, message))
             return true;
-    } catch (const Error &) {
-        prompt.inform(QStringLiteral("Didnt send."));
+    } catch (const Error &error) {
+        prompt.inform(failedSendText(QStringLiteral("Didnt send."), error.message()));
     }
     message.recipients = settings.senderAddress();
     try {
         if (sendByChosenMethod(transport, settings, message))
             prompt.inform(QStringLiteral("Sent CC"));
-    } catch (const Error &) {
-        prompt.inform(QStringLiteral("Didnt send CC."));
+    } catch (const Error &error) {
+        prompt.inform(failedSendText(QStringLiteral("Didnt send CC."), error.message()));
         return false;
     }
     return true;

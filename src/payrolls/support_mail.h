@@ -16,8 +16,9 @@ struct SupportRequest {
     QString archivePath;
 };
 
-// Sends the request the way the mail settings choose.  Returns false when the
-// copy to the sender failed, which ends the wizard.
+// Sends the request the way the mail settings choose; a failure shows "Didnt
+// send." (or "Didnt send CC.") with the transport's reason below it.  Returns
+// false when the copy to the sender failed, which ends the wizard.
 bool sendBackupToSupport(Prompt &prompt, MailTransport &transport, const MailSettings &settings,
                          const SupportRequest &request);
 

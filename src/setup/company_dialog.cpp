@@ -6,6 +6,7 @@
 #include "platform/forms/show_errors.h"
 #include "platform/i18n/texts.h"
 #include "platform/mail/mail_setup.h"
+#include "platform/prompt/prompt.h"
 #include "setup/company_record_widget.h"
 #include "setup/company_settings.h"
 #include "setup/mail_setup_widget.h"
@@ -66,7 +67,7 @@ TTabbedOpstelDlg::TTabbedOpstelDlg(Session &session, TFormdata &data, MailTransp
     big.setBold(true);
     logo->setFont(big);
     CloseButton = new QPushButton(pick(eng, QStringLiteral("Klaar"), QStringLiteral("Done")), this);
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CloseButton, &QPushButton::clicked, this, &TTabbedOpstelDlg::CloseButtonClick);
 
     auto *top = new QHBoxLayout;
     top->addWidget(logo);
@@ -93,6 +94,31 @@ QWidget *TTabbedOpstelDlg::uploadPage()
     layout->addWidget(UploadFolder);
     layout->addStretch();
     return page;
+}
+
+void TTabbedOpstelDlg::CloseButtonClick()
+{
+    if (postTyping())
+        accept();
+}
+
+bool TTabbedOpstelDlg::postTyping()
+{
+    return showingErrors(session_.prompt, [this] { Company->post(); });
+}
+
+// The close box and Esc post the typing only when the person says so.
+void TTabbedOpstelDlg::reject()
+{
+    if (Company->modified()) {
+        const Answer save =
+            session_.prompt.ask(pick(session_.Eng, QStringLiteral("Stoor die veranderinge?"),
+                                     QStringLiteral("Save the changes?")),
+                                QuestionKind::Confirmation, Buttons::YesNo);
+        if (save == Answer::Yes && !postTyping())
+            return;
+    }
+    QDialog::reject();
 }
 
 void TTabbedOpstelDlg::done(int result)

@@ -5,6 +5,8 @@
 // Creating it opens the eleven tables it works on (closed again with it) and
 // reads the settings files; closing it, however it closes, writes the upload
 // folder and the mail settings back (the mail passwords to the secret store).
+// "Done" posts what was typed into the company records first; the close box
+// (or Esc) asks whether to.  A refused post keeps the dialog open.
 #pragma once
 
 #include "core/scoped_open.h"
@@ -34,6 +36,7 @@ public:
     ~TTabbedOpstelDlg() override;
 
     void done(int result) override;
+    void reject() override;
 
     QTabWidget *PageControl1;
     CompanyRecordWidget *Company;
@@ -44,6 +47,9 @@ public:
 
 private:
     QWidget *uploadPage();
+    void CloseButtonClick();
+    // Posts the company page's typing; false when it was refused (and shown).
+    bool postTyping();
 
     Session &session_;
     SecretStore &secrets_;

@@ -216,6 +216,12 @@ NavigatorWidget *CompanyRecordWidget::navigator(FieldEditors &editors, QWidget *
     return navigator;
 }
 
+void CompanyRecordWidget::post()
+{
+    company_.post();
+    creator_.post();
+}
+
 // The logo shows whole, as large as the view allows.
 void CompanyRecordWidget::showLogo()
 {

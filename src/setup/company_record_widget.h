@@ -3,8 +3,9 @@
 // SARS file creator's fields), the logo, and "Employer Signature".
 //
 // Editors show the record when the page is made and after every post, cancel
-// or "first"; a change reaches the table only through a navigator's post
-// button (or a logo action, which posts the logo alone).
+// or "first"; a change reaches the table through a navigator's post button,
+// through post() when the dialog closes (or a logo action, which posts the
+// logo alone).
 #pragma once
 
 #include "platform/forms/field_editors_gui.h"
@@ -30,6 +31,11 @@ public:
 
     FieldEditors &company() { return company_; }
     FieldEditors &creator() { return creator_; }
+
+    // Whether anything typed is not posted yet.
+    bool modified() const { return company_.modified() || creator_.modified(); }
+    // Posts what was typed into both records; a refusal raises and keeps the typing.
+    void post();
 
     QTabWidget *InnerTabs;
     NavigatorWidget *CreatorNavigator;

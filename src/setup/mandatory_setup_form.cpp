@@ -55,13 +55,14 @@ TFormMandatorySetup::TFormMandatorySetup(Session &session, TFormdata &data, QWid
     TimeCardUsed->setChecked(readTimeCardUsed(session_.PayrollFolder));
 }
 
+// A refused choice (a tax year that is no number) keeps the form open on
+// what was typed; the time-card key is stored however the form closes.
 void TFormMandatorySetup::done(int result)
 {
-    showingErrors(session_.prompt, [this] {
-        if (editors_.modified())
-            editors_.post();
-        saveTimeCardUsed(session_.PayrollFolder, TimeCardUsed->isChecked());
-    });
+    if (!showingErrors(session_.prompt, [this] { editors_.post(); }))
+        return;
+    showingErrors(session_.prompt,
+                  [this] { saveTimeCardUsed(session_.PayrollFolder, TimeCardUsed->isChecked()); });
     QDialog::done(result);
 }
 

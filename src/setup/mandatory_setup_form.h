@@ -1,6 +1,6 @@
 // "Mandatory Setup": net-pay rounding, the largest note in an envelope, the
 // tax tables and year of the company record, and whether a time card is
-// used.  Closing it, whichever way, stores them.
+// used.  Closing it, whichever way, stores them; a refused choice keeps it open.
 #pragma once
 
 #include "platform/forms/field_editors_gui.h"

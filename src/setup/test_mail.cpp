@@ -18,13 +18,13 @@ MailMessage testMessage(const QString &account)
             QStringLiteral("This is a Test Email sent from Velder Lone"), QString()};
 }
 
-// The transport's reason is not shown: the person gets the dialog's own words.
+// A failure shows the dialog's own words with the transport's reason below.
 void report(Prompt &prompt, const std::function<void()> &send)
 {
     try {
         send();
-    } catch (const Error &) {
-        prompt.inform(QStringLiteral("Didnt send."));
+    } catch (const Error &error) {
+        prompt.inform(failedSendText(QStringLiteral("Didnt send."), error.message()));
         return;
     }
     prompt.inform(QStringLiteral("Sent Test Email."));

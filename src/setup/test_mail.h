@@ -1,7 +1,7 @@
 // The company dialog's test mails: one message from the account typed on the
 // screen to that same account, sent the way the tab chooses, with the typed
 // values rather than the stored ones.  "Sent Test Email." says it went;
-// "Didnt send." covers every failure.
+// "Didnt send." heads every failure, with the transport's reason below it.
 #pragma once
 
 #include <QString>

@@ -13,13 +13,11 @@
 #include "platform/prompt/prompt.h"
 #include "platform/secrets/keychain_secret_store_gui.h"
 #include "setup/account_setup_hub_form.h"
-#include "setup/account_template.h"
 #include "setup/company_dialog.h"
 #include "setup/leave_setup_form.h"
 #include "setup/mandatory_setup_form.h"
 #include "setup/overtime_calc_form.h"
 #include "setup/piecework_setup_form.h"
-#include "setup/sars_codes.h"
 #include "setup/setup_form.h"
 #include "payrolls/backup_form.h"
 #include "payrolls/duplicate_payroll.h"
@@ -147,32 +145,20 @@ void ProgramRun::wirePayrollEntryForms()
                       [this] { runDuplicatePayroll(session, *data); });
 }
 
-// The first show: every payroll folder to the current table format, the shared
-// declaration tables on the program folder.
+// The first show: the data root's templates, every payroll folder to the
+// current table format, the shared declaration tables on the program folder.
 bool ProgramRun::upgradePayrolls()
 {
     mainForm->Label10->setText(UpgradeCheckingText);
     bool sameFileSystem = false;
     try {
-        seedTemplates();
-        sameFileSystem = runFormatUpgrade(session, *upgradeStatus).sameFileSystem;
+        sameFileSystem = upgradeAtFirstShow(session, *upgradeStatus).sameFileSystem;
     } catch (const Error &error) {
         session.prompt.error(error.message());
     }
     data->pointSharedTablesAtProgramFolder();
     mainForm->Label10->clear();
     return sameFileSystem;
-}
-
-// The templates a new payroll starts from: the twenty pay accounts and the
-// SARS source codes (only tables still empty are filled).
-void ProgramRun::seedTemplates()
-{
-    session.databases.createRegisteredTables(session.DataRoot, DatabaseKind::DataRoot);
-    seedAccountTemplate(session.databases, session.DataRoot);
-    seedSarsCodes(session.databases, session.DataRoot, DatabaseKind::DataRoot);
-    session.databases.createRegisteredTables(session.ProgramFolder, DatabaseKind::ProgramFolder);
-    seedSarsCodes(session.databases, session.ProgramFolder, DatabaseKind::ProgramFolder);
 }
 
 void ProgramRun::shutDown()

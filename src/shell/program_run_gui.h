@@ -60,7 +60,6 @@ private:
     void wireEntryForms();
     void wirePayrollEntryForms();
     bool upgradePayrolls();
-    void seedTemplates();
 
     std::optional<SingleCopyMarker> marker_;
 };

@@ -1,8 +1,11 @@
 // The new-payroll wizard offscreen: its pages to acceptance, the name field's
-// typing rule, its English texts, and the logo that is saved at once.
+// typing rule, the trading name's way into the payroll, its English texts,
+// and the logo that is saved at once.
 #include "payrolls/create_payroll.h"
-#include "payrolls/payroll_folders.h"
 #include "payrolls/create_payroll_dialog.h"
+#include "payrolls/open_payroll.h"
+#include "payrolls/payroll_folders.h"
+#include "payrolls/year_end.h"
 #include "support/payroll_fixture.h"
 
 #include <QApplication>
@@ -25,6 +28,14 @@ protected:
     std::unique_ptr<Table> templateCompany()
     {
         return fixture.openTable(TemplateCompanyTable, DatabaseKind::ProgramFolder);
+    }
+
+    QString companyName(const QString &folder)
+    {
+        Table firma(*fixture.databases, QStringLiteral("FIRMA"));
+        firma.setDatabaseFolder(folder);
+        firma.open();
+        return firma.field("FirmaNaam").asString();
     }
 
     static void type(QWidget *target, QChar c)
@@ -105,18 +116,58 @@ TEST_F(SkepDialogTest, PagesLeadToAcceptanceAndMakeThePayroll)
     EXPECT_EQ(firma.field("EPerDatum").asDate(), QDate(2027, 3, 31));
 }
 
-TEST_F(SkepDialogTest, ACommaInTheNameWarnsAndTheNextKeyReleaseEmptiesIt)
+TEST_F(SkepDialogTest, AForbiddenCharacterWarnsAndTheNameStaysAsTyped)
 {
-    TSkepDlg wizard(*fixture.session, [] {});
-    for (QChar c : QStringLiteral("AB,"))
-        type(wizard.Edit1, c);
-    EXPECT_EQ(fixture.prompt.texts(), QStringList{"Gebruik slegs A-Z en 0-9"});
-    EXPECT_EQ(wizard.Edit1->text(), "");
+    for (const QString &typed : {QStringLiteral("AB,"), QStringLiteral("TEST 1")}) {
+        SCOPED_TRACE(typed.toStdString());
+        const qsizetype shownBefore = fixture.prompt.texts().size();
+        TSkepDlg wizard(*fixture.session, [] {});
+        for (QChar c : typed)
+            type(wizard.Edit1, c);
+        EXPECT_EQ(fixture.prompt.texts().mid(shownBefore), QStringList{"Gebruik slegs A-Z en 0-9"});
+        EXPECT_EQ(wizard.Edit1->text(), typed);
+    }
 
+    TSkepDlg wizard(*fixture.session, [] {});
     for (QChar c : QStringLiteral("ABCDEFGHI"))
         type(wizard.Edit1, c);
     EXPECT_EQ(wizard.Edit1->text(), "ABCDEFGH");
-    EXPECT_EQ(fixture.prompt.texts().size(), 1);
+    EXPECT_EQ(fixture.prompt.texts().size(), 2);
+}
+
+TEST_F(SkepDialogTest, TradingNameGoesWithThePayrollIntoTheOpenListAndTheNextYear)
+{
+    const QString tradingName = QStringLiteral("Karoo Vrugte (Edms) Bpk");
+    TSkepDlg wizard(*fixture.session, [] {});
+    wizard.Edit1->setText(QStringLiteral("KAROO27"));
+    EXPECT_EQ(wizard.TradingName->maxLength(), 70);
+    wizard.TradingName->setText(tradingName);
+    while (wizard.page() < TSkepDlg::PageCount)
+        wizard.BitBtn2->click();
+    wizard.DateTimePicker1->setDate(QDate(2027, 3, 1));
+    wizard.DateTimePicker2->setDate(QDate(2027, 3, 31));
+    wizard.Wagwoord->setText(QStringLiteral("Geheim1"));
+    wizard.Edit2->setText(QStringLiteral("Geheim1"));
+    wizard.Edit3->setText(QStringLiteral("Sarie"));
+    wizard.OKBtn->click();
+    ASSERT_EQ(wizard.result(), QDialog::Accepted);
+
+    const QString folder = QDir(fixture.dataRoot).filePath(QStringLiteral("KAROO27"));
+    EXPECT_EQ(companyName(folder), tradingName);
+    QStringList listed;
+    for (const PayrollChoice &choice : listPayrolls(*fixture.databases, fixture.dataRoot))
+        listed.append(choice.name + " " + choice.firmaNaam);
+    EXPECT_TRUE(listed.contains("KAROO27 " + tradingName)) << listed.join('|').toStdString();
+
+    fixture.session->PayrollFolder = folder;
+    fixture.session->Stelsel = QStringLiteral("KAROO27");
+    fixture.data->PointAtFolder(folder);
+    for (int i = 0; i < 3; ++i)
+        fixture.prompt.queueAnswer(Answer::Yes);
+    const auto period = confirmYearEnd(*fixture.session, *fixture.data, "KAROO28");
+    ASSERT_TRUE(period);
+    performYearEnd(*fixture.session, *fixture.data, "KAROO28", *period);
+    EXPECT_EQ(companyName(QDir(fixture.dataRoot).filePath(QStringLiteral("KAROO28"))), tradingName);
 }
 
 TEST_F(SkepDialogTest, EnglishChangesOnlyItsOwnTexts)

@@ -1,12 +1,14 @@
 // Mailing the latest backup to support: the chosen way, the copy to the
 // sender, and the wizard's own failure texts.
 #include "platform/ini/ini_file.h"
+#include "platform/mail/curl_mail_transport.h"
 #include "platform/mail/mail_settings.h"
 #include "platform/mail/unavailable_mail_transport.h"
 #include "platform/secrets/memory_secret_store.h"
 #include "payrolls/support_mail.h"
 #include "support/recording_mail_transport.h"
 #include "support/scripted_prompt.h"
+#include "support/smtp_test_server.h"
 
 #include <QDir>
 #include <QFile>
@@ -108,9 +110,22 @@ TEST_F(SupportMailTest, FailuresShowTheWizardsOwnWords)
         QStringList texts;
         bool staysOpen;
     } cases[] = {
-        {"support refuses", true, false, {"Didnt send.", "Sent CC"}, true},
-        {"copy refused", false, true, {"Didnt send CC."}, false},
-        {"both refused", true, true, {"Didnt send.", "Didnt send CC."}, false},
+        {"support refuses",
+         true,
+         false,
+         {"Didnt send.\nThe server refused the message to help@velder.test", "Sent CC"},
+         true},
+        {"copy refused",
+         false,
+         true,
+         {"Didnt send CC.\nThe server refused the message to boer@example.org"},
+         false},
+        {"both refused",
+         true,
+         true,
+         {"Didnt send.\nThe server refused the message to help@velder.test",
+          "Didnt send CC.\nThe server refused the message to boer@example.org"},
+         false},
     };
     write("Method.ini", "Method", "0");
     for (const auto &c : cases) {
@@ -128,7 +143,39 @@ TEST_F(SupportMailTest, FailuresShowTheWizardsOwnWords)
 
     UnavailableMailTransport unavailable;
     EXPECT_FALSE(send(unavailable));
-    EXPECT_EQ(prompt.texts(), (QStringList{"Didnt send.", "Didnt send CC."}));
+    ASSERT_EQ(prompt.texts().size(), 2);
+    EXPECT_EQ(prompt.texts()[0].section(u'\n', 0, 0), "Didnt send.");
+    EXPECT_EQ(prompt.texts()[1].section(u'\n', 0, 0), "Didnt send CC.");
+}
+
+TEST_F(SupportMailTest, ServerWithoutStartTlsIsNamedAsTheReasonWithoutThePassword)
+{
+    QTemporaryDir certificates;
+    ASSERT_EQ(makeTestCertificates(certificates.path()), QString());
+    SmtpTestServer server(certificates.path(),
+                          certificates.filePath(QStringLiteral("messages.jsonl")), false);
+    ASSERT_TRUE(server.started());
+    write("Method.ini", "Method", "1");
+    write("CoustomEmail.ini", "Server", "localhost");
+    IniFile(programFolder.filePath(QStringLiteral("CoustomEmail.ini")))
+        .writeString(QStringLiteral("Email"), QStringLiteral("Port"), server.port());
+    write("CoustomEmail.ini", "Method", "2");
+    IniFile(programFolder.filePath(QStringLiteral("CoustomEmail.ini")))
+        .writeString(QStringLiteral("Email"), QStringLiteral("Username"), SmtpTestUser);
+    secrets.write(QStringLiteral("CoustomEmail/Password"), SmtpTestPassword);
+    CurlMailTransport curl(testCaPath(certificates.path()));
+
+    EXPECT_FALSE(send(curl));
+
+    EXPECT_TRUE(server.received().isEmpty());
+    ASSERT_EQ(prompt.texts().size(), 2);
+    EXPECT_EQ(prompt.texts()[0].section(u'\n', 0, 0), "Didnt send.");
+    EXPECT_EQ(prompt.texts()[1].section(u'\n', 0, 0), "Didnt send CC.");
+    for (const QString &shown : prompt.texts()) {
+        EXPECT_TRUE(shown.section(u'\n', 1).contains("does not offer STARTTLS"))
+            << shown.toStdString();
+        EXPECT_FALSE(shown.contains(SmtpTestPassword)) << shown.toStdString();
+    }
 }
 
 } // namespace

@@ -41,11 +41,9 @@ TEST(YearEndDialogTest, RunPastTheLastWarningListsWhatWasNotCarriedAndCloses)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(dialog.JaarAfsluit);
     EXPECT_TRUE(payrollFolders(fixture.dataRoot).contains("LONE2028"));
-    // the data root of the fixture has no templates
-    QStringList missing;
-    for (const char *table : {"Bstaat1", "PERIODES", "Trsaksie", "SKULD2", "MToedeel"})
-        missing.append(Databases::databasePath(fixture.dataRoot) + u'/' + table);
-    EXPECT_EQ(dialog.Memo1->toPlainText(), missing.join(u'\n'));
+    // the data root of the fixture has no templates: the registered shapes
+    // stand in for them, and nothing is missing
+    EXPECT_EQ(dialog.Memo1->toPlainText(), QString());
 }
 
 } // namespace

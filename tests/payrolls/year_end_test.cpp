@@ -210,14 +210,24 @@ TEST_F(YearEndTest, NewPayrollStartsTheYearWithWhatItCarries)
     writeFile(QStringLiteral("reset.ini"), "[UPGRADE]\r\nVer2014=1\r\n");
     writeFile(QStringLiteral("Ver2014.txt"), "");
     writeFile(QStringLiteral("Notes.txt"), "not carried");
+    // a table the old payroll has lost is listed; the data root's missing
+    // template of "MToedeel" is not: its registered shape stands in
+    {
+        Query drop(*fixture.databases);
+        drop.setDatabaseFolder(fixture.payrollFolder);
+        drop.setSql(QStringLiteral("DROP TABLE {db}.KLEING"));
+        drop.execute();
+    }
     const QStringList dates = {QStringLiteral("BPerDatum"), QStringLiteral("EPerDatum")};
     const QStringList oldBefore = contents(fixture.payrollFolder, dates);
 
     const auto errors = run(NewName, 3);
 
-    const QString missingTemplate = Databases::databasePath(fixture.dataRoot) + "/MToedeel";
-    EXPECT_EQ(errors, QStringList{missingTemplate});
-    EXPECT_EQ(errorListLines(), QStringList{missingTemplate});
+    const QString missingTable = Databases::databasePath(fixture.payrollFolder) + "/KLEING";
+    EXPECT_EQ(errors, QStringList{missingTable});
+    EXPECT_EQ(errorListLines(), QStringList{missingTable});
+    EXPECT_TRUE(fixture.databases->tableExists(newFolder(), QStringLiteral("MToedeel")));
+    EXPECT_TRUE(fixture.databases->tableExists(newFolder(), QStringLiteral("KLEING")));
     ASSERT_EQ(fixture.prompt.texts().size(), 5);
     EXPECT_EQ(fixture.prompt.texts().mid(0, 4),
               QStringList({"Proceed with year end?",

@@ -91,7 +91,7 @@ TEST_F(CurlMailTransportTest, DeliversTheMessageAndItsAttachmentOverStartTls)
     EXPECT_TRUE(bodyOnly["attachments"].toArray().isEmpty());
 }
 
-TEST_F(CurlMailTransportTest, RefusesServersItCannotTrustOrLogInTo)
+TEST_F(CurlMailTransportTest, RefusesServersItCannotTrustOrLogInToAndSaysWhy)
 {
     const struct {
         const char *name;
@@ -99,12 +99,17 @@ TEST_F(CurlMailTransportTest, RefusesServersItCannotTrustOrLogInTo)
         bool trustTestCa;
         const char *host;
         const char *password;
-        const char *reason; // part of curl's text
+        const char *reason; // the person's words
+        const char *detail; // part of curl's text
     } cases[] = {
-        {"certificate from an unknown CA", true, false, "localhost", "", "certificate problem"},
-        {"host name not in the certificate", true, true, "127.0.0.1", "", "127.0.0.1"},
-        {"server without STARTTLS", false, true, "localhost", "", "STARTTLS"},
-        {"wrong password", true, true, "localhost", "verkeerde-wagwoord", "Login denied"},
+        {"certificate from an unknown CA", true, false, "localhost", "",
+         "certificate is not trusted", "certificate problem"},
+        {"host name not in the certificate", true, true, "127.0.0.1", "", "host name mismatch",
+         "127.0.0.1"},
+        {"server without STARTTLS", false, true, "localhost", "", "does not offer STARTTLS",
+         "STARTTLS"},
+        {"wrong password", true, true, "localhost", "verkeerde-wagwoord", "authentication failed",
+         "Login denied"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,11 +122,35 @@ TEST_F(CurlMailTransportTest, RefusesServersItCannotTrustOrLogInTo)
                                      {User, QStringLiteral("Toets"), QStringLiteral("Toets"), {}});
             ADD_FAILURE() << "sent";
         } catch (const Error &error) {
+            EXPECT_TRUE(error.message().startsWith(QLatin1String("The mail was not sent: ")))
+                << error.message().toStdString();
             EXPECT_TRUE(error.message().contains(QLatin1String(c.reason)))
+                << error.message().toStdString();
+            EXPECT_TRUE(error.message().contains(QLatin1String(c.detail)))
                 << error.message().toStdString();
             EXPECT_FALSE(error.message().contains(password)) << error.message().toStdString();
         }
         EXPECT_TRUE(server->received().isEmpty());
+    }
+}
+
+TEST_F(CurlMailTransportTest, ServerThatIsNotListeningRefusesTheConnection)
+{
+    QString port;
+    {
+        const auto server = startServer(true);
+        ASSERT_TRUE(server->started());
+        port = server->port();
+    } // the server has stopped; nothing listens on its port now
+    CurlMailTransport transport(testCa());
+    try {
+        transport.SendMailCustom("127.0.0.1", port, User, "3", Password,
+                                 {User, QStringLiteral("Toets"), QStringLiteral("Toets"), {}});
+        ADD_FAILURE() << "sent";
+    } catch (const Error &error) {
+        EXPECT_TRUE(error.message().contains(QLatin1String("connection refused")))
+            << error.message().toStdString();
+        EXPECT_FALSE(error.message().contains(Password)) << error.message().toStdString();
     }
 }
 

@@ -1,8 +1,9 @@
 // The company dialog driven offscreen: what it reads on opening and writes on
-// closing, its navigators, logo, signature, test mail and raw table editor.
+// closing, the typing it posts on leaving, its navigators, logo, signature,
+// test mail and raw table editor.
 #include "data/formdata.h"
 #include "platform/forms/navigator_widget.h"
-#include "platform/forms/table_grid_model.h"
+#include "platform/forms/grid_model.h"
 #include "platform/ini/ini_file.h"
 #include "platform/secrets/memory_secret_store.h"
 #include "setup/company_dialog.h"
@@ -23,8 +24,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace velder {
 namespace {
@@ -169,6 +172,74 @@ TEST_F(CompanyDialogTest, EachNavigatorPostsAndCancelsItsOwnRecord)
     EXPECT_TRUE(stored("FIRMA")->field("TradeClass").isNull());
 }
 
+TEST_F(CompanyDialogTest, LeavingKeepsTheTypingUnlessThePersonDropsIt)
+{
+    const struct {
+        const char *way;
+        std::optional<Answer> answer; // to "Save the changes?"; nothing: not asked
+        bool stored;
+    } cases[] = {
+        {"Done", std::nullopt, true},
+        {"close box, Yes", Answer::Yes, true},
+        {"close box, No", Answer::No, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.way);
+        dialog.reset(); // the closed dialog's tables close with it
+        const auto company = stored("FIRMA");
+        company->edit();
+        company->field("UIFRefNo").clear();
+        company->post();
+        stored("Skepper")->emptyTable();
+        const qsizetype shownBefore = fixture.prompt.texts().size();
+        open().show();
+        editor<QLineEdit>("UIFRefNo")->setText(QStringLiteral("U123456789"));
+        editor<QLineEdit>("Adreslyn1")->setText(QStringLiteral("12"));
+        if (c.answer) {
+            fixture.prompt.queueAnswer(*c.answer);
+            dialog->close();
+        } else {
+            dialog->CloseButton->click();
+        }
+
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(fixture.prompt.texts().mid(shownBefore),
+                  c.answer ? QStringList{"Stoor die veranderinge?"} : QStringList());
+        EXPECT_EQ(stored("FIRMA")->field("UIFRefNo").asString(), c.stored ? "U123456789" : "");
+        const auto creator = stored("Skepper");
+        EXPECT_EQ(creator->isEmpty(), !c.stored);
+        if (c.stored) {
+            EXPECT_EQ(creator->field("Adreslyn1").asString(), "12");
+        }
+    }
+
+    dialog.reset();
+    open().show();
+    dialog->close();
+    EXPECT_FALSE(dialog->isVisible()) << "nothing typed: nothing asked";
+}
+
+TEST_F(CompanyDialogTest, ARefusedPostKeepsTheDialogOpenOnWhatWasTyped)
+{
+    const std::function<void()> leave[] = {
+        [this] { dialog->CloseButton->click(); },
+        [this] {
+            fixture.prompt.queueAnswer(Answer::Yes);
+            dialog->close();
+        },
+    };
+    for (const auto &way : leave) {
+        dialog.reset();
+        open().show();
+        editor<QLineEdit>("TradeClass")->setText(QStringLiteral("twaalf"));
+        way();
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(fixture.prompt.shown().back().kind, ShownKind::Error);
+        EXPECT_EQ(editor<QLineEdit>("TradeClass")->text(), "twaalf");
+        EXPECT_TRUE(stored("FIRMA")->field("TradeClass").isNull());
+    }
+}
+
 TEST_F(CompanyDialogTest, LogoIsStoredAndClearedOnTheCompanyRow)
 {
     open();
@@ -274,7 +345,7 @@ TEST_F(CompanyDialogTest, RawTableEditsPassTheRecordRulesAndLeavingThePageLocksI
     tables.TableList->setCurrentIndex(firma);
     emit tables.TableList->activated(firma);
 
-    TableGridModel &grid = *tables.model();
+    GridModel &grid = *tables.model();
     int column = 0;
     while (grid.headerData(column, Qt::Horizontal, Qt::DisplayRole) != "BelastingTabelle")
         ++column;

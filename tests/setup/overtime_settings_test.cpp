@@ -118,6 +118,30 @@ TEST_F(SettingsForms, MandatoryCloseStoresTheCompanyChoices)
     EXPECT_EQ(company->field("BelastingTabelle").asString(), "Namibia");
 }
 
+TEST_F(SettingsForms, MandatoryWithAnInvalidTaxYearStaysOpenOnTheChoices)
+{
+    TFormMandatorySetup form(*fixture.session, data);
+    form.show();
+    form.BiggestChange->setCurrentText("R50");
+    form.TaxTables->setCurrentText("Namibia");
+    form.TaxYear->setCurrentText("2O26");
+    form.close();
+
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(fixture.prompt.texts(), QStringList{"'2O26' is not a valid floating point value"});
+    EXPECT_EQ(form.BiggestChange->currentText(), "R50");
+    EXPECT_EQ(form.TaxTables->currentText(), "Namibia");
+    EXPECT_EQ(form.TaxYear->currentText(), "2O26");
+    EXPECT_NE(fixture.openTable("FIRMA")->field("Kleingeld_grootste").asString(), "R50");
+
+    form.TaxYear->setCurrentText("2026");
+    form.close();
+    EXPECT_FALSE(form.isVisible());
+    const auto company = fixture.openTable("FIRMA");
+    EXPECT_EQ(company->field("Kleingeld_grootste").asString(), "R50");
+    EXPECT_EQ(company->field("Belastingjaar").asInteger(), 2026);
+}
+
 TEST_F(SettingsForms, LeaveDefaultsWithoutPieceWorkFile)
 {
     TFormLeaveSetup form(*fixture.session, data);

@@ -32,7 +32,12 @@ TEST(TestMail, ArrivesFromTheTypedAccountAtItselfOnlyWhenTheServerIsTrusted)
     EXPECT_TRUE(server.received().isEmpty());
     CurlMailTransport trusting(testCaPath(dir.path()));
     sendCustomTestMail(prompt, trusting, QStringLiteral("localhost"), server.port(), 2, Account);
-    EXPECT_EQ(prompt.texts(), QStringList({"Didnt send.", "Sent Test Email."}));
+    ASSERT_EQ(prompt.texts().size(), 2);
+    // the dialog's own words, and below them why
+    EXPECT_TRUE(prompt.texts()[0].startsWith("Didnt send.\n")) << prompt.texts()[0].toStdString();
+    EXPECT_TRUE(prompt.texts()[0].contains("certificate is not trusted"))
+        << prompt.texts()[0].toStdString();
+    EXPECT_EQ(prompt.texts()[1], "Sent Test Email.");
 
     ASSERT_EQ(server.received().size(), 1);
     const QJsonObject mail = server.received()[0].toObject();
@@ -79,7 +84,28 @@ TEST(TestMail, GmailSendsWithTheTypedLoginAndSaysWhenItFailed)
     EXPECT_EQ(sent.message.subject, "Test Email from Velder Lone");
     EXPECT_EQ(sent.message.body, "This is a Test Email sent from Velder Lone");
     EXPECT_EQ(sent.message.attachmentPath, QString());
-    EXPECT_EQ(prompt.texts(), QStringList({"Sent Test Email.", "Didnt send."}));
+    EXPECT_EQ(prompt.texts(),
+              QStringList({"Sent Test Email.",
+                           "Didnt send.\nThe server refused the message to " + SmtpTestUser}));
+}
+
+TEST(TestMail, ServerWithoutStartTlsIsNamedAsTheReason)
+{
+    QTemporaryDir dir;
+    ASSERT_EQ(makeTestCertificates(dir.path()), QString());
+    SmtpTestServer server(dir.path(), dir.filePath(QStringLiteral("messages.jsonl")), false);
+    ASSERT_TRUE(server.started());
+
+    ScriptedPrompt prompt;
+    CurlMailTransport transport(testCaPath(dir.path()));
+    sendCustomTestMail(prompt, transport, QStringLiteral("localhost"), server.port(), 2, Account);
+
+    EXPECT_TRUE(server.received().isEmpty());
+    ASSERT_EQ(prompt.texts().size(), 1);
+    const QString shown = prompt.texts()[0];
+    EXPECT_EQ(shown.section(u'\n', 0, 0), "Didnt send.");
+    EXPECT_TRUE(shown.section(u'\n', 1).contains("does not offer STARTTLS")) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(SmtpTestPassword)) << shown.toStdString();
 }
 
 } // namespace

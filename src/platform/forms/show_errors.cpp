@@ -7,15 +7,17 @@
 
 namespace velder {
 
-void showingErrors(Prompt &prompt, const std::function<void()> &step)
+bool showingErrors(Prompt &prompt, const std::function<void()> &step)
 {
     try {
         step();
+        return true;
     } catch (const Error &error) {
         prompt.error(error.message());
     } catch (const Abort &) {
         // The rule chose to say nothing.
     }
+    return false;
 }
 
 } // namespace velder

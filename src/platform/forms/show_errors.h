@@ -1,6 +1,6 @@
 // Runs one step a person started on a form and shows why it failed: an
 // Error's text through the prompt; an Abort (a record rule that cancels
-// without a word) shows nothing.
+// without a word) shows nothing.  True when the step ran through.
 #pragma once
 
 #include <functional>
@@ -9,6 +9,6 @@ namespace velder {
 
 class Prompt;
 
-void showingErrors(Prompt &prompt, const std::function<void()> &step);
+bool showingErrors(Prompt &prompt, const std::function<void()> &step);
 
 } // namespace velder

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
+#include <cerrno>
 #include <curl/curl.h>
 #include <memory>
 #include <new>
@@ -136,12 +137,61 @@ void addParts(curl_mime *mime, const MailMessage &message)
     check(curl_mime_encoder(file, "base64"));
 }
 
-[[noreturn]] void failSend(CURL *easy, CURLcode code, const char *errorText)
+// What went wrong, in the person's words, for the failures a mail setup
+// meets; curl's own text follows it.
+QString plainReason(CURL *easy, CURLcode code, const QString &detail)
 {
-    QString reason = QString::fromUtf8(*errorText ? errorText : curl_easy_strerror(code));
+    switch (code) {
+    case CURLE_USE_SSL_FAILED:
+        return QStringLiteral("the mail server does not offer STARTTLS, and mail is only sent "
+                              "encrypted");
+    case CURLE_PEER_FAILED_VERIFICATION: {
+        long verifyResult = 0;
+        const bool checked =
+            curl_easy_getinfo(easy, CURLINFO_SSL_VERIFYRESULT, &verifyResult) == CURLE_OK;
+        if ((checked && verifyResult == 0) || detail.contains(QLatin1String("host name")))
+            return QStringLiteral("the mail server's certificate is not made out to the host "
+                                  "name it was reached by (host name mismatch)");
+        return QStringLiteral("the mail server's certificate is not trusted");
+    }
+    case CURLE_SSL_CACERT_BADFILE:
+        return QStringLiteral("the certificates to trust cannot be read");
+    case CURLE_SSL_CONNECT_ERROR:
+        return QStringLiteral("no encrypted connection could be made with the mail server");
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return QStringLiteral("the mail server's host name is not known");
+    case CURLE_COULDNT_CONNECT: {
+        long systemError = 0;
+        const bool known =
+            curl_easy_getinfo(easy, CURLINFO_OS_ERRNO, &systemError) == CURLE_OK;
+        if ((known && systemError == ECONNREFUSED) ||
+            detail.contains(QLatin1String("refused"), Qt::CaseInsensitive))
+            return QStringLiteral("nothing answers at the mail server's address and port "
+                                  "(connection refused)");
+        return QStringLiteral("no connection could be made with the mail server");
+    }
+    case CURLE_OPERATION_TIMEDOUT:
+        return QStringLiteral("the mail server did not answer in time");
+    case CURLE_LOGIN_DENIED:
+        return QStringLiteral("the mail server refused the login: authentication failed, check "
+                              "the user name and password");
+    default:
+        return QString();
+    }
+}
+
+[[noreturn]] void failSend(CURL *easy, CURLcode code, const char *errorText,
+                           const QString &password)
+{
+    const QString detail = QString::fromUtf8(*errorText ? errorText : curl_easy_strerror(code));
+    const QString plain = plainReason(easy, code, detail);
+    QString reason = plain.isEmpty() ? detail : plain + QStringLiteral(" (") + detail + u')';
     long reply = 0;
     if (curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &reply) == CURLE_OK && reply != 0)
         reason += QStringLiteral(" (the server's last reply: %1)").arg(reply);
+    // curl never puts the password into its texts; should a server echo it, it goes no further.
+    if (!password.isEmpty())
+        reason.replace(password, QStringLiteral("********"));
     throw Error(QStringLiteral("The mail was not sent: %1").arg(reason));
 }
 
@@ -216,7 +266,7 @@ void CurlMailTransport::send(const QByteArray &serverUrl, const QString &userNam
 
     const CURLcode result = curl_easy_perform(handle);
     if (result != CURLE_OK)
-        failSend(handle, result, errorText);
+        failSend(handle, result, errorText, password);
 }
 
 } // namespace velder

@@ -2,7 +2,9 @@
 //
 // The two ways of sending: through the public mail provider's server with the
 // user's mailbox (SendMailGmail), or through a server the user names
-// (SendMailCustom).  Both raise velder::Error when any step fails.  The program
+// (SendMailCustom).  Both raise velder::Error when any step fails, with the
+// reason in the person's words (no STARTTLS, certificate not trusted, host
+// name mismatch, connection refused, authentication failed, ...).  The program
 // uses one transport; tests use one that records what would be sent.
 #pragma once
 
@@ -16,6 +18,13 @@ struct MailMessage {
     QString body;
     QString attachmentPath; // empty for none
 };
+
+// What a caller shows when a send failed: its own words ("Didnt send."), and
+// below them the transport's reason, which never holds a password.
+inline QString failedSendText(const QString &ownWords, const QString &reason)
+{
+    return ownWords + u'\n' + reason;
+}
 
 class MailTransport {
 public:

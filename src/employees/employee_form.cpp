@@ -9,7 +9,7 @@
 #include "platform/error.h"
 #include "platform/forms/navigator_widget.h"
 #include "platform/forms/show_errors.h"
-#include "platform/forms/table_grid_model.h"
+#include "platform/forms/grid_model.h"
 #include "platform/i18n/texts.h"
 #include "platform/prompt/prompt.h"
 #include "setup/accounts.h"
@@ -18,7 +18,6 @@
 #include "platform/forms/record_grid_widget.h"
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "platform/forms/table_model.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -253,7 +252,7 @@ void TFormIndiens::closeSteps()
 // step that moves or rewrites the master posts it first.
 void TFormIndiens::postTyped()
 {
-    for (TableGridModel *grid : detailGrids_)
+    for (GridModel *grid : detailGrids_)
         grid->post();
     jobs_.post();
     master_.post();
@@ -313,7 +312,7 @@ void TFormIndiens::moveEmployee(const std::function<void()> &move)
 void TFormIndiens::showCurrent()
 {
     master_.read();
-    for (TableGridModel *grid : detailGrids_)
+    for (GridModel *grid : detailGrids_)
         grid->reload();
     if (nameList_) {
         nameListModel_->reload();

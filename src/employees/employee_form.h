@@ -33,12 +33,11 @@ class QTimer;
 
 namespace velder {
 
+class GridModel;
 class NavigatorWidget;
 class RecordGridWidget;
 class Table;
 class ReferenceTableWidget;
-class TableGridModel;
-class TableModel;
 class TFormdata;
 struct Session;
 
@@ -164,12 +163,12 @@ private:
         QString field;
     };
     QList<LookUp> lookUps_;
-    QList<TableGridModel *> detailGrids_;
-    TableGridModel *serviceGrid_ = nullptr;
+    QList<GridModel *> detailGrids_;
+    GridModel *serviceGrid_ = nullptr;
     // The employees' fingerprints, open while the form lives.
     std::optional<ScopedOpen> fingerprints_;
     QList<ReferenceTableWidget *> referenceEditors_;
-    TableModel *nameListModel_ = nullptr;
+    GridModel *nameListModel_ = nullptr;
     RecordGridWidget *nameList_ = nullptr;
     QTimer *blinkTimer_;
     bool blinkRed_ = false;

@@ -5,14 +5,14 @@
 
 #include "data/formdata.h"
 #include "employees/employee_file.h"
+#include "platform/forms/grid_model.h"
+#include "platform/forms/grid_view_gui.h"
 #include "platform/forms/navigator_widget.h"
 #include "platform/forms/show_errors.h"
-#include "platform/forms/table_grid_model.h"
 #include "setup/reference_table_widget.h"
 #include "setup/reference_tables.h"
 #include "platform/forms/record_grid_widget.h"
 #include "core/session.h"
-#include "platform/forms/table_model.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -119,14 +119,14 @@ QWidget *TFormIndiens::buildNameListTab()
 {
     auto *page = new QWidget(this);
     Table &employees = data_.Table12;
-    nameListModel_ = new TableModel(
-        employees,
+    nameListModel_ = new GridModel(page);
+    nameListModel_->setTable(
+        &employees,
         {{QStringLiteral("Nommer"), QStringLiteral("Nommer")},
          {QStringLiteral("Van & voorletters"), QStringLiteral("Name")},
          {QStringLiteral("ID nommer"), QStringLiteral("ID number")},
          {QStringLiteral("Paspoortno"), QStringLiteral("Passport")},
-         {QStringLiteral("Uurtarief"), QStringLiteral("Tariff"), GridColumn::Shown::TwoDecimals}},
-        page);
+         {QStringLiteral("Uurtarief"), QStringLiteral("Tariff"), GridColumn::Shown::Amount}});
     nameList_ = new RecordGridWidget(
         nameListModel_, employees,
         [this, &employees](int row) { moveEmployee([&] { employees.setRecNo(row); }); }, page);
@@ -205,12 +205,12 @@ void TFormIndiens::addIrp5Extras(QWidget *page, QGridLayout *grid)
 QWidget *TFormIndiens::detailGrid(Table &table, QWidget *parent)
 {
     auto *box = new QWidget(parent);
-    auto *model = new TableGridModel(box);
-    model->setTable(table.isActive() ? &table : nullptr);
+    auto *model = new GridModel(box);
+    model->setTable(table.isActive() ? &table : nullptr, fieldColumns(table));
     model->setEditable(true);
     detailGrids_.append(model);
     auto *view = new QTableView(box);
-    view->setModel(model);
+    showGridModel(view, model);
     view->horizontalHeader()->setStretchLastSection(true);
     for (int column = 0; column < table.definition().fields.size(); ++column)
         if (LinkFields.contains(table.definition().fields.at(column).name))
@@ -218,9 +218,9 @@ QWidget *TFormIndiens::detailGrid(Table &table, QWidget *parent)
     auto *navigator = new NavigatorWidget({NavigatorButton::Insert, NavigatorButton::Delete,
                                            NavigatorButton::Post, NavigatorButton::Cancel},
                                           box);
-    navigator->onPress(NavigatorButton::Insert, [model, view] {
+    navigator->onPress(NavigatorButton::Insert, [this, model, view] {
         if (model->editable())
-            view->setCurrentIndex(model->index(model->appendRow(), 0));
+            run([&] { view->setCurrentIndex(model->index(model->appendRow(), 0)); });
     });
     navigator->onPress(NavigatorButton::Delete, [this, model, view] {
         if (model->editable())
@@ -323,7 +323,7 @@ QWidget *TFormIndiens::buildSetupTab()
     connect(tabs, &QTabWidget::currentChanged, this, [this] {
         run([this] { jobs_.post(); });
         jobs_.read();
-        for (TableGridModel *grid : detailGrids_)
+        for (GridModel *grid : detailGrids_)
             grid->reload();
     });
     return tabs;

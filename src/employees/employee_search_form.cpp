@@ -9,7 +9,7 @@
 #include "platform/i18n/texts.h"
 #include "platform/forms/record_grid_widget.h"
 #include "core/session.h"
-#include "platform/forms/table_model.h"
+#include "platform/forms/grid_model.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -108,7 +108,8 @@ TNaamZoemForm::TNaamZoemForm(Session &session, TFormdata &data, QWidget *parent)
 {
     const bool eng = session.Eng;
     data.Table12.setIndexName(ByNumberIndex);
-    model_ = new TableModel(data.Table12, gridColumns(eng), this);
+    model_ = new GridModel(this);
+    model_->setTable(&data.Table12, gridColumns(eng));
     setWindowTitle(pick(eng, QStringLiteral("Zoem name"), QStringLiteral("Zoom Employee")));
 
     Label1 =

@@ -17,9 +17,9 @@ class QPushButton;
 
 namespace velder {
 
+class GridModel;
 class RecordGridWidget;
 class TFormdata;
-class TableModel;
 struct Session;
 
 class TNaamZoemForm : public QDialog {
@@ -55,7 +55,7 @@ private:
     Session &session_;
     TFormdata &data_;
     ScopedOpen employeesOpen_;
-    TableModel *model_;
+    GridModel *model_;
 };
 
 // Shows the search window modally; the employee form's "&Zoom" and "&Search".

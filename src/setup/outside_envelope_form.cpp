@@ -2,9 +2,10 @@
 #include "setup/outside_envelope_form.h"
 
 #include "data/formdata.h"
+#include "platform/forms/grid_model.h"
+#include "platform/forms/grid_view_gui.h"
 #include "platform/forms/navigator_widget.h"
 #include "platform/forms/show_errors.h"
-#include "platform/forms/table_grid_model.h"
 #include "platform/prompt/prompt.h"
 #include "setup/outside_envelope_batch.h"
 #include "core/session.h"
@@ -24,9 +25,16 @@ namespace velder {
 
 namespace {
 
-// The batch grid's columns.
-const QStringList BatchColumns{"Nommer",  "Naam", "Datum",     "Debiet",
-                               "Krediet", "Verw", "Beskrywing"};
+const QList<GridColumn> AccountColumns{{QStringLiteral("Beskrywing"), QStringLiteral("Account")}};
+
+const QList<GridColumn> BatchColumns{
+    {QStringLiteral("Nommer"), QStringLiteral("No")},
+    {QStringLiteral("Naam"), QStringLiteral("Name")},
+    {QStringLiteral("Datum"), QStringLiteral("Date"), GridColumn::Shown::Date},
+    {QStringLiteral("Debiet"), QStringLiteral("Debit"), GridColumn::Shown::Amount},
+    {QStringLiteral("Krediet"), QStringLiteral("Credit"), GridColumn::Shown::Amount},
+    {QStringLiteral("Verw"), QStringLiteral("Ref")},
+    {QStringLiteral("Beskrywing"), QStringLiteral("Description")}};
 
 QStringList columnValues(Session &session, const QString &tableName, const QString &field)
 {
@@ -39,13 +47,7 @@ QStringList columnValues(Session &session, const QString &tableName, const QStri
     return values;
 }
 
-void showOnly(QTableView *grid, Table &table, const QStringList &fields)
-{
-    for (int column = 0; column < table.fieldCount(); ++column)
-        grid->setColumnHidden(column, !fields.contains(table.fieldAt(column).name()));
-}
-
-NavigatorWidget *navigatorFor(QTableView *grid, TableGridModel *model,
+NavigatorWidget *navigatorFor(QTableView *grid, GridModel *model,
                               const QList<NavigatorButton> &buttons, QWidget *parent)
 {
     auto *navigator = new NavigatorWidget(buttons, parent);
@@ -86,17 +88,15 @@ TBuiteBondelForm::TBuiteBondelForm(Session &session, TFormdata &data, QWidget *p
     batch_.setMasterSource(&accounts_, {QStringLiteral("No")}, {QStringLiteral("RekeningNo")});
     batch_.open();
 
-    accountModel_ = new TableGridModel(this);
-    accountModel_->setTable(&accounts_);
+    accountModel_ = new GridModel(this);
+    accountModel_->setTable(&accounts_, AccountColumns);
     AccountGrid = new QTableView(this);
-    AccountGrid->setModel(accountModel_);
-    showOnly(AccountGrid, accounts_, {QStringLiteral("Beskrywing")});
-    batchModel_ = new TableGridModel(this);
-    batchModel_->setTable(&batch_);
+    showGridModel(AccountGrid, accountModel_);
+    batchModel_ = new GridModel(this);
+    batchModel_->setTable(&batch_, BatchColumns);
     batchModel_->setEditable(true);
     BatchGrid = new QTableView(this);
-    BatchGrid->setModel(batchModel_);
-    showOnly(BatchGrid, batch_, BatchColumns);
+    showGridModel(BatchGrid, batchModel_);
 
     auto *accountNavigator = navigatorFor(AccountGrid, accountModel_,
                                           {NavigatorButton::First, NavigatorButton::Prior,
@@ -108,7 +108,9 @@ TBuiteBondelForm::TBuiteBondelForm(Session &session, TFormdata &data, QWidget *p
                       NavigatorButton::Delete, NavigatorButton::Post, NavigatorButton::Cancel},
                      this);
     batchNavigator->onPress(NavigatorButton::Insert, [this] {
-        BatchGrid->setCurrentIndex(batchModel_->index(batchModel_->appendRow(), 0));
+        showingErrors(session_.prompt, [this] {
+            BatchGrid->setCurrentIndex(batchModel_->index(batchModel_->appendRow(), 0));
+        });
     });
     batchNavigator->onPress(NavigatorButton::Delete, [this] {
         if (BatchGrid->currentIndex().isValid())

@@ -18,8 +18,8 @@ class QTableView;
 
 namespace velder {
 
+class GridModel;
 class TFormdata;
-class TableGridModel;
 struct Session;
 
 class TBuiteBondelForm : public QDialog {
@@ -64,8 +64,8 @@ private:
     Table names_;
     Table batch_;
     ScopedOpen paySheet_;
-    TableGridModel *accountModel_;
-    TableGridModel *batchModel_;
+    GridModel *accountModel_;
+    GridModel *batchModel_;
 };
 
 void runOutsideEnvelopeBatch(Session &session, TFormdata &data, QWidget *parent);

@@ -3,11 +3,11 @@
 
 #include "data/formdata.h"
 #include "setup/delete_period_form.h"
+#include "platform/forms/grid_model.h"
 #include "platform/forms/show_errors.h"
 #include "setup/pay_periods.h"
 #include "platform/forms/record_grid_widget.h"
 #include "core/session.h"
-#include "platform/forms/table_model.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -44,14 +44,14 @@ QDateEdit *makeDatePicker(QWidget *parent)
 TFormPayPeriods::TFormPayPeriods(Session &session, TFormdata &data, QWidget *parent)
     : QDialog(parent), session_(session), data_(data), periodsOpen_(data.Table6),
       companyOpen_(data.Tablemagt),
-      model_(new TableModel(
-          data.Table6,
-          {{QStringLiteral("Periodenr"), QStringLiteral("Period Nr")},
-           {QStringLiteral("Begindatum"), QStringLiteral("Start Date"), GridColumn::Shown::Date},
-           {QStringLiteral("Einddatum"), QStringLiteral("End Date"), GridColumn::Shown::Date},
-           {QStringLiteral("Opdateer"), QStringLiteral("Updated")}},
-          this))
+      model_(new GridModel(PostCells{session.prompt}, this))
 {
+    model_->setTable(
+        &data.Table6,
+        {{QStringLiteral("Periodenr"), QStringLiteral("Period Nr")},
+         {QStringLiteral("Begindatum"), QStringLiteral("Start Date"), GridColumn::Shown::Date},
+         {QStringLiteral("Einddatum"), QStringLiteral("End Date"), GridColumn::Shown::Date},
+         {QStringLiteral("Opdateer"), QStringLiteral("Updated")}});
     setWindowTitle(QStringLiteral("Pay Periods"));
     Grid = new RecordGridWidget(
         model_, data.Table6,
@@ -217,7 +217,7 @@ void TFormPayPeriods::EditTableClick()
 {
     if (!askTechnicianCode(session_))
         return;
-    model_->allowEditing(session_.prompt);
+    model_->setEditable(true);
     Grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed);
 }

@@ -17,9 +17,9 @@ class QPushButton;
 
 namespace velder {
 
+class GridModel;
 class RecordGridWidget;
 class TFormdata;
-class TableModel;
 struct Session;
 
 class TFormPayPeriods : public QDialog {
@@ -46,7 +46,7 @@ public:
     QGroupBox *CurrentPeriodPanel;
     QComboBox *CurrentPeriodList;
 
-    TableModel *model() const { return model_; }
+    GridModel *model() const { return model_; }
 
     // Leaving drops an unposted change of the company record.
     void done(int result) override;
@@ -69,7 +69,7 @@ private:
     TFormdata &data_;
     ScopedOpen periodsOpen_;
     ScopedOpen companyOpen_;
-    TableModel *model_;
+    GridModel *model_;
 };
 
 } // namespace velder

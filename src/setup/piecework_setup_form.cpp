@@ -3,7 +3,8 @@
 
 #include "data/formdata.h"
 #include "platform/forms/show_errors.h"
-#include "platform/forms/table_grid_model.h"
+#include "platform/forms/grid_model.h"
+#include "platform/forms/grid_view_gui.h"
 #include "platform/prompt/prompt.h"
 #include "setup/piecework_activities.h"
 #include "core/session.h"
@@ -36,11 +37,11 @@ QStringList accountChoices()
     return choices;
 }
 
-QTableView *readOnlyGrid(TableGridModel *model, Table &table, QWidget *parent)
+QTableView *readOnlyGrid(GridModel *model, Table &table, QWidget *parent)
 {
-    model->setTable(&table);
+    model->setTable(&table, fieldColumns(table));
     auto *grid = new QTableView(parent);
-    grid->setModel(model);
+    showGridModel(grid, model);
     return grid;
 }
 
@@ -66,8 +67,8 @@ TFormPieceworkSetup::TFormPieceworkSetup(Session &session, TFormdata &data, QWid
       costingEditors_(data.TableCostingAccounts)
 {
     setWindowTitle(QStringLiteral("Piecework Setup"));
-    activityModel_ = new TableGridModel(this);
-    costingModel_ = new TableGridModel(this);
+    activityModel_ = new GridModel(this);
+    costingModel_ = new GridModel(this);
     Title = new QLabel(this);
     Tabs = new QTabWidget(this);
     Tabs->addTab(activitiesTab(), QStringLiteral("Activities"));
@@ -300,7 +301,7 @@ void TFormPieceworkSetup::addCostingRow()
     });
 }
 
-void TFormPieceworkSetup::deleteRow(Table &table, TableGridModel *model, const QString &question)
+void TFormPieceworkSetup::deleteRow(Table &table, GridModel *model, const QString &question)
 {
     if (table.isEmpty() ||
         session_.prompt.ask(question, QuestionKind::Warning, Buttons::YesNo) != Answer::Yes)

@@ -19,8 +19,8 @@ class QTableView;
 
 namespace velder {
 
+class GridModel;
 class TFormdata;
-class TableGridModel;
 struct Session;
 
 class TFormPieceworkSetup : public QDialog {
@@ -64,7 +64,7 @@ private:
     void addActivityRow();
     void clearActivityPanel();
     void addCostingRow();
-    void deleteRow(Table &table, TableGridModel *model, const QString &question);
+    void deleteRow(Table &table, GridModel *model, const QString &question);
     void refreshGrids();
 
     Session &session_;
@@ -73,8 +73,8 @@ private:
     ScopedOpen costing_;
     FieldEditors activityEditors_;
     FieldEditors costingEditors_;
-    TableGridModel *activityModel_;
-    TableGridModel *costingModel_;
+    GridModel *activityModel_;
+    GridModel *costingModel_;
 };
 
 void runPieceworkSetup(Session &session, TFormdata &data, QWidget *parent);

@@ -2,10 +2,10 @@
 #include "setup/reference_table_widget.h"
 
 #include "platform/db/table.h"
+#include "platform/forms/grid_model.h"
 #include "platform/forms/navigator_widget.h"
 #include "platform/forms/show_errors.h"
 #include "platform/forms/record_grid_widget.h"
-#include "platform/forms/table_model.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -74,8 +74,9 @@ ReferenceTableWidget::ReferenceTableWidget(Prompt &prompt, Table &table,
                                            const ReferenceTable &description, QWidget *parent)
     : QWidget(parent), prompt_(prompt), table_(table), open_(table),
       editor_(prompt, table, description),
-      model_(new TableModel(table, gridColumns(description), this))
+      model_(new GridModel(PostCells{prompt}, this))
 {
+    model_->setTable(&table, gridColumns(description));
     Grid = new RecordGridWidget(
         model_, table, [this](int row) { runSafely([this, row] { moveTo(row); }); }, this);
     Navigator = makeNavigator();

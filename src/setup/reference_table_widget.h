@@ -19,10 +19,10 @@ class QPushButton;
 
 namespace velder {
 
+class GridModel;
 class NavigatorWidget;
 class RecordGridWidget;
 class Prompt;
-class TableModel;
 
 class ReferenceTableWidget : public QWidget {
     Q_OBJECT
@@ -66,7 +66,7 @@ private:
     Table &table_;
     ScopedOpen open_;
     ReferenceEditor editor_;
-    TableModel *model_;
+    GridModel *model_;
 };
 
 } // namespace velder

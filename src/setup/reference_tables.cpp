@@ -80,7 +80,7 @@ const ReferenceTable &jobTitlesTable()
          {QStringLiteral("Ure"), QStringLiteral("Days or Hours per Pay Period"),
           QStringLiteral("Days or Hours per Pay Period: "), Input::Number},
          {QStringLiteral("Uurtarief"), QStringLiteral("Daily or Hourly rate"),
-          QStringLiteral("Daily or Hourly rate: "), Input::Number, GridColumn::Shown::TwoDecimals},
+          QStringLiteral("Daily or Hourly rate: "), Input::Number, GridColumn::Shown::Amount},
          {DescriptionField.field, DescriptionField.column, DescriptionField.label, Input::Memo}},
         QStringLiteral("Delete Job Title : "),
         QStringLiteral("Verify the figures in the second and third fields."),

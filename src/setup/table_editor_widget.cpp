@@ -1,9 +1,10 @@
 // The raw table editor's grid, list, navigator and lock.
 #include "setup/table_editor_widget.h"
 
+#include "platform/forms/grid_model.h"
+#include "platform/forms/grid_view_gui.h"
 #include "platform/forms/navigator_widget.h"
 #include "platform/forms/show_errors.h"
-#include "platform/forms/table_grid_model.h"
 #include "setup/table_editor.h"
 #include "core/session.h"
 
@@ -19,12 +20,12 @@
 namespace velder {
 
 TableEditorWidget::TableEditorWidget(Session &session, TFormdata &data, QWidget *parent)
-    : QWidget(parent), session_(session), data_(data), model_(new TableGridModel(this))
+    : QWidget(parent), session_(session), data_(data), model_(new GridModel(this))
 {
     TableList = new QComboBox(this);
     TableList->addItems(rawTableCaptions());
     Grid = new QTableView(this);
-    Grid->setModel(model_);
+    showGridModel(Grid, model_);
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid->setSelectionMode(QAbstractItemView::SingleSelection);
     Navigator = new NavigatorWidget({NavigatorButton::First, NavigatorButton::Prior,
@@ -50,7 +51,8 @@ TableEditorWidget::TableEditorWidget(Session &session, TFormdata &data, QWidget 
     Navigator->onPress(NavigatorButton::Prior, [this] { goToRow(currentRow() - 1); });
     Navigator->onPress(NavigatorButton::Next, [this] { goToRow(currentRow() + 1); });
     Navigator->onPress(NavigatorButton::Last, [this] { goToRow(model_->rowCount() - 1); });
-    Navigator->onPress(NavigatorButton::Insert, [this] { goToRow(model_->appendRow()); });
+    Navigator->onPress(NavigatorButton::Insert,
+                       [this] { step([this] { goToRow(model_->appendRow()); }); });
     Navigator->onPress(NavigatorButton::Delete, [this] {
         const int row = currentRow();
         step([this, row] { model_->deleteRow(row); });
@@ -100,8 +102,14 @@ void TableEditorWidget::EditButtonClick()
 
 void TableEditorWidget::tableChosen(int choice)
 {
-    if (choice >= 0)
-        model_->setTable(&rawTable(data_, choice));
+    if (choice < 0)
+        return;
+    // Reading the rows posts the table's pending edit first (the dialog's own fields
+    // on the company record), which a rule may refuse.
+    step([this, choice] {
+        Table &table = rawTable(data_, choice);
+        model_->setTable(&table, fieldColumns(table));
+    });
 }
 
 int TableEditorWidget::currentRow() const

@@ -12,8 +12,8 @@ class QTableView;
 
 namespace velder {
 
+class GridModel;
 class NavigatorWidget;
-class TableGridModel;
 class TFormdata;
 struct Session;
 
@@ -24,7 +24,7 @@ public:
     bool unlocked() const;
     // Drops edits not posted, clears the list's choice and makes all read-only.
     void lock();
-    TableGridModel *model() const { return model_; }
+    GridModel *model() const { return model_; }
 
     QComboBox *TableList;
     QTableView *Grid;
@@ -41,7 +41,7 @@ private:
 
     Session &session_;
     TFormdata &data_;
-    TableGridModel *model_;
+    GridModel *model_;
 };
 
 } // namespace velder

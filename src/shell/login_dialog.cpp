@@ -4,7 +4,7 @@
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
 #include "core/session.h"
-#include "shell/users_model.h"
+#include "shell/users_grid.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -23,7 +23,7 @@ TPasswordDlg::TPasswordDlg(Session &session, Table &users, LoginUse use, QList<i
     setWindowTitle(QStringLiteral("Security"));
     Label1 = new QLabel(QStringLiteral("Password:"), this);
     Wagwoord = new QLineEdit(this);
-    Wagwoord->setMaxLength(UsersModel::PasswordLength);
+    Wagwoord->setMaxLength(UsersGrid::PasswordLength);
     Wagwoord->setEchoMode(QLineEdit::Password);
     Wagwoord->setStyleSheet(QStringLiteral("lineedit-password-character: 35")); // '#'
     OKBtn = new QPushButton(QStringLiteral("OK"), this);

@@ -1,13 +1,15 @@
-// The users window's controls over UsersModel; the rules are in users.h.
+// The users window's controls over its grid (users_grid.h); the rules are in users.h.
 #include "shell/users_window.h"
 
 #include "platform/error.h"
+#include "platform/forms/grid_model.h"
+#include "platform/forms/grid_view_gui.h"
 #include "platform/prompt/prompt.h"
 #include "core/builtin_logins.h"
 #include "shell/login_hooks_gui.h"
 #include "core/session.h"
 #include "payrolls/users.h"
-#include "shell/users_model.h"
+#include "shell/users_grid.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -34,17 +36,17 @@ public:
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &,
                           const QModelIndex &index) const override
     {
-        if (index.column() == UsersModel::AccessColumn) {
+        if (index.column() == UsersGrid::AccessColumn) {
             auto *level = new QSpinBox(parent);
             level->setRange(1, 5);
             return level;
         }
         auto *text = new QLineEdit(parent);
-        if (index.column() == UsersModel::PasswordColumn) {
-            text->setMaxLength(UsersModel::PasswordLength);
+        if (index.column() == UsersGrid::PasswordColumn) {
+            text->setMaxLength(UsersGrid::PasswordLength);
             text->setEchoMode(QLineEdit::Password);
         } else {
-            text->setMaxLength(UsersModel::NameLength);
+            text->setMaxLength(UsersGrid::NameLength);
         }
         return text;
     }
@@ -56,14 +58,16 @@ TFormwagw::TFormwagw(Session &session, Table &users, Table &levels,
                      std::function<void()> closePayroll, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       session_(session), users_(users), usersOpen_(users), levelsOpen_(levels),
-      closePayroll_(std::move(closePayroll)), model_(new UsersModel(users, this))
+      closePayroll_(std::move(closePayroll)), model_(new GridModel(this))
 {
     setWindowTitle(QStringLiteral("User access levels"));
     setToolTip(QStringLiteral("Die hoogste toegangsvlak is 5 en die laagste is 1."));
 
+    model_->setTable(&users, UsersGrid::columns());
+    model_->setEditable(true);
     Navigator = makeNavigator();
     Grid = new QTableView(this);
-    Grid->setModel(model_);
+    showGridModel(Grid, model_);
     Grid->setItemDelegate(new UsersDelegate(Grid));
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -163,7 +167,7 @@ void TFormwagw::currentRowChanged(int current, int previous)
 {
     if (previous >= 0 && previous != current && model_->editedRow() == previous)
         runSafely([this] { model_->post(); });
-    const QVariant level = model_->data(model_->index(current, UsersModel::AccessColumn));
+    const int level = model_->data(model_->index(current, UsersGrid::AccessColumn)).toInt();
     LevelList->setCurrentIndex(LevelList->findData(level));
 }
 
@@ -173,7 +177,7 @@ void TFormwagw::levelChosen(int item)
     if (row < 0)
         return;
     runSafely([this, row, level = LevelList->itemData(item)] {
-        model_->setData(model_->index(row, UsersModel::AccessColumn), level, Qt::EditRole);
+        model_->setData(model_->index(row, UsersGrid::AccessColumn), level, Qt::EditRole);
     });
 }
 

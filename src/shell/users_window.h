@@ -21,7 +21,7 @@ class QToolButton;
 
 namespace velder {
 
-class UsersModel;
+class GridModel;
 struct Session;
 
 class TFormwagw : public QDialog {
@@ -32,7 +32,7 @@ public:
     TFormwagw(Session &session, Table &users, Table &levels, std::function<void()> closePayroll,
               QWidget *parent = nullptr);
 
-    UsersModel *model() const { return model_; }
+    GridModel *model() const { return model_; }
 
     NavigatorWidget *Navigator;
     QTableView *Grid;
@@ -61,7 +61,7 @@ private:
     ScopedOpen usersOpen_;
     ScopedOpen levelsOpen_;
     std::function<void()> closePayroll_;
-    UsersModel *model_;
+    GridModel *model_;
 };
 
 } // namespace velder

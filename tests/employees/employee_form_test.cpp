@@ -5,7 +5,7 @@
 #include "employees/employee_file_gui.h"
 #include "employees/employee_form.h"
 #include "platform/forms/navigator_widget.h"
-#include "platform/forms/table_grid_model.h"
+#include "platform/forms/grid_model.h"
 #include "platform/ini/ini_file.h"
 
 #include <QAction>
@@ -147,7 +147,7 @@ TEST_F(EmployeeFormTest, PagingToTheNextEmployeePostsANoteBeingTyped)
     TFormIndiens &shown = openForm();
     auto *notes = control("Ander")->findChild<QTableView *>();
     ASSERT_NE(notes, nullptr);
-    auto *model = dynamic_cast<TableGridModel *>(notes->model());
+    auto *model = dynamic_cast<GridModel *>(notes->model());
     const int row = model->appendRow();
     const int subject = data.Table17.definition().fieldIndex(QStringLiteral("Onderwerp")).value();
     ASSERT_TRUE(model->setData(model->index(row, subject), QStringLiteral("Laat"), Qt::EditRole));

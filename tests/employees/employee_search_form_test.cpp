@@ -5,7 +5,7 @@
 
 #include "employee_rows.h"
 #include "platform/forms/record_grid_widget.h"
-#include "platform/forms/table_model.h"
+#include "platform/forms/grid_model.h"
 
 #include <QAbstractItemModelTester>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "platform/db/table.h"
 #include "setup/pay_periods_form.h"
 #include "platform/forms/record_grid_widget.h"
-#include "platform/forms/table_model.h"
+#include "platform/forms/grid_model.h"
 #include "support/payroll_fixture.h"
 
 #include <QCalendarWidget>

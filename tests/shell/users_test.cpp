@@ -3,7 +3,8 @@
 #include "login_support.h"
 #include "core/builtin_logins.h"
 #include "payrolls/users.h"
-#include "shell/users_model.h"
+#include "platform/forms/grid_model.h"
+#include "shell/users_grid.h"
 #include "support/payroll_fixture.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,12 @@ namespace {
 
 class UsersTest : public ::testing::Test {
 protected:
-    UsersTest() { users = fixture.openTable(QStringLiteral("WAGWOORD")); }
+    UsersTest()
+    {
+        users = fixture.openTable(QStringLiteral("WAGWOORD"));
+        model.setTable(users.get(), UsersGrid::columns());
+        model.setEditable(true);
+    }
 
     QStringList storedColumn(const char *field)
     {
@@ -25,6 +31,7 @@ protected:
 
     PayrollFixture fixture;
     std::unique_ptr<Table> users;
+    GridModel model;
 };
 
 TEST_F(UsersTest, DefaultAdministratorIsAddedOnlyWhenNoLevelFiveUserIsLeft)
@@ -46,7 +53,6 @@ TEST_F(UsersTest, DefaultAdministratorIsAddedOnlyWhenNoLevelFiveUserIsLeft)
 
 TEST_F(UsersTest, GridShowsNoPasswordAndStoresOnlyItsHash)
 {
-    UsersModel model(*users);
     EXPECT_EQ(model.headerData(0, Qt::Horizontal, Qt::DisplayRole), "User");
     EXPECT_EQ(model.headerData(1, Qt::Horizontal, Qt::DisplayRole), "Password");
     EXPECT_EQ(model.headerData(2, Qt::Horizontal, Qt::DisplayRole), "Access");
@@ -58,15 +64,15 @@ TEST_F(UsersTest, GridShowsNoPasswordAndStoresOnlyItsHash)
     } typed[] = {{"Piet", "piet123", 3}, {"Sarie", "Sarie-pass", 1}};
     for (const auto &user : typed) {
         const int row = model.appendRow();
-        model.setData(model.index(row, UsersModel::UserColumn), user.name, Qt::EditRole);
-        model.setData(model.index(row, UsersModel::PasswordColumn), user.password, Qt::EditRole);
-        model.setData(model.index(row, UsersModel::AccessColumn), user.level, Qt::EditRole);
+        model.setData(model.index(row, UsersGrid::UserColumn), user.name, Qt::EditRole);
+        model.setData(model.index(row, UsersGrid::PasswordColumn), user.password, Qt::EditRole);
+        model.setData(model.index(row, UsersGrid::AccessColumn), user.level, Qt::EditRole);
         model.post();
     }
 
     for (int row = 0; row < model.rowCount(); ++row)
         for (const int role : {Qt::DisplayRole, Qt::EditRole})
-            EXPECT_EQ(model.data(model.index(row, UsersModel::PasswordColumn), role), QString());
+            EXPECT_EQ(model.data(model.index(row, UsersGrid::PasswordColumn), role), QString());
     EXPECT_EQ(storedColumn("Gebruiker"), QStringList({"TOETS", "Piet", "Sarie"}));
     const QStringList hashes = storedColumn("Wagwoord");
     for (int i = 0; i < 2; ++i) {
@@ -79,10 +85,9 @@ TEST_F(UsersTest, GridShowsNoPasswordAndStoresOnlyItsHash)
 
 TEST_F(UsersTest, GridEditsWaitForPostAndRefuseWhatTheTableCannotHold)
 {
-    UsersModel model(*users);
-    const QModelIndex name = model.index(0, UsersModel::UserColumn);
-    const QModelIndex level = model.index(0, UsersModel::AccessColumn);
-    const QModelIndex password = model.index(0, UsersModel::PasswordColumn);
+    const QModelIndex name = model.index(0, UsersGrid::UserColumn);
+    const QModelIndex level = model.index(0, UsersGrid::AccessColumn);
+    const QModelIndex password = model.index(0, UsersGrid::PasswordColumn);
     EXPECT_FALSE(model.setData(level, 6, Qt::EditRole));
     EXPECT_FALSE(model.setData(level, 0, Qt::EditRole));
     EXPECT_FALSE(model.setData(password, QString(), Qt::EditRole));

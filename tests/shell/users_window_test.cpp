@@ -1,7 +1,8 @@
 // The users window driven offscreen: texts, the help memo, and leaving with
 // "OK", which keeps a level-5 user and asks for a password.
 #include "login_support.h"
-#include "shell/users_model.h"
+#include "platform/forms/grid_model.h"
+#include "shell/users_grid.h"
 #include "shell/users_window.h"
 #include "support/payroll_fixture.h"
 
@@ -72,8 +73,8 @@ TEST_F(UsersWindowTest, SpeedButtonTogglesTheHelp)
 TEST_F(UsersWindowTest, LevelListSetsTheCurrentUsersLevel)
 {
     press("Insert");
-    UsersModel &model = *window.model();
-    model.setData(model.index(1, UsersModel::UserColumn), "Klerk", Qt::EditRole);
+    GridModel &model = *window.model();
+    model.setData(model.index(1, UsersGrid::UserColumn), "Klerk", Qt::EditRole);
     window.LevelList->setCurrentIndex(window.LevelList->findData(2));
     emit window.LevelList->activated(window.LevelList->currentIndex());
     press("Post");
@@ -110,9 +111,9 @@ TEST_F(UsersWindowTest, RefusedLoginOnLeavingClosesThePayroll)
 TEST_F(UsersWindowTest, MovingToAnotherRowPostsTheRowLeft)
 {
     press("Insert");
-    UsersModel &model = *window.model();
-    model.setData(model.index(1, UsersModel::UserColumn), "Nuut", Qt::EditRole);
-    model.setData(model.index(1, UsersModel::PasswordColumn), "nuut1", Qt::EditRole);
+    GridModel &model = *window.model();
+    model.setData(model.index(1, UsersGrid::UserColumn), "Nuut", Qt::EditRole);
+    model.setData(model.index(1, UsersGrid::PasswordColumn), "nuut1", Qt::EditRole);
     press("First");
     EXPECT_FALSE(model.editedRow());
     auto users = fixture.openTable(QStringLiteral("WAGWOORD"));
@@ -120,9 +121,9 @@ TEST_F(UsersWindowTest, MovingToAnotherRowPostsTheRowLeft)
     users->last();
     EXPECT_TRUE(verifyPassword(QStringLiteral("nuut1"), users->field("Wagwoord").asString()));
 
-    model.setData(model.index(0, UsersModel::UserColumn), "Ander", Qt::EditRole);
+    model.setData(model.index(0, UsersGrid::UserColumn), "Ander", Qt::EditRole);
     press("Cancel");
-    EXPECT_EQ(model.data(model.index(0, UsersModel::UserColumn)), "TOETS");
+    EXPECT_EQ(model.data(model.index(0, UsersGrid::UserColumn)), "TOETS");
 }
 
 } // namespace

@@ -2,17 +2,18 @@
 #include "platform/forms/record_grid_widget.h"
 
 #include "platform/db/table.h"
-#include "platform/forms/table_model.h"
+#include "platform/forms/grid_model.h"
+#include "platform/forms/grid_view_gui.h"
 
 #include <QHeaderView>
 
 namespace velder {
 
-RecordGridWidget::RecordGridWidget(TableModel *model, Table &table,
+RecordGridWidget::RecordGridWidget(GridModel *model, Table &table,
                                    std::function<void(int row)> rowChosen, QWidget *parent)
     : QTableView(parent), model_(model), table_(table), rowChosen_(std::move(rowChosen))
 {
-    setModel(model);
+    showGridModel(this, model);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);

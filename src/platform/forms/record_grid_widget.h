@@ -1,4 +1,4 @@
-// A read-only grid of a table's rows (a TableModel) whose current row and
+// A read-only grid of a table's rows (a GridModel) whose current row and
 // the table's current record follow each other: choosing another row calls
 // the form's `rowChosen` (which moves the table), and showCurrent() shows the
 // rows afresh on the table's record.
@@ -10,17 +10,17 @@
 namespace velder {
 
 class Table;
-class TableModel;
+class GridModel;
 
 class RecordGridWidget : public QTableView {
 public:
-    RecordGridWidget(TableModel *model, Table &table, std::function<void(int row)> rowChosen,
+    RecordGridWidget(GridModel *model, Table &table, std::function<void(int row)> rowChosen,
                      QWidget *parent = nullptr);
 
     void showCurrent();
 
 private:
-    TableModel *model_;
+    GridModel *model_;
     Table &table_;
     std::function<void(int row)> rowChosen_;
     bool showing_ = false;

@@ -1,0 +1,271 @@
+// Reading a table's rows into the grid and writing edited cells back.
+#include "platform/forms/grid_model.h"
+
+#include "platform/db/table.h"
+#include "platform/forms/show_errors.h"
+#include "platform/money/rounding.h"
+
+namespace velder {
+
+namespace {
+
+const QString GridDateFormat = QStringLiteral("yyyy/MM/dd");
+
+QString shownText(Field field, GridColumn::Shown shown)
+{
+    if (field.isNull())
+        return QString();
+    switch (shown) {
+    case GridColumn::Shown::Date:
+        return field.asDate().toString(GridDateFormat);
+    case GridColumn::Shown::Amount:
+        if (field.type() == FieldType::Money)
+            return centsText(field.asMoney());
+        return RoundCents(field.asFloat()).toString(2);
+    case GridColumn::Shown::Hidden:
+        return QString();
+    default:
+        return field.asString();
+    }
+}
+
+// Fields a person cannot type into, whatever the column says.
+bool isTypable(Field field)
+{
+    return !field.isCalculated() && field.type() != FieldType::Blob &&
+           field.type() != FieldType::AutoInc;
+}
+
+// The shown texts of every row; the table stays on its record.
+QVector<QStringList> readRows(Table *table, const QList<GridColumn> &columns)
+{
+    QVector<QStringList> rows;
+    if (!table || !table->isActive())
+        return rows;
+    const int current = table->recNo();
+    for (table->first(); !table->eof(); table->next()) {
+        QStringList texts;
+        for (const GridColumn &column : columns)
+            texts.append(shownText(table->field(column.field), column.shown));
+        rows.append(texts);
+    }
+    table->setRecNo(current);
+    return rows;
+}
+
+} // namespace
+
+QList<GridColumn> fieldColumns(const Table &table)
+{
+    QList<GridColumn> columns;
+    for (int position = 0; position < table.fieldCount(); ++position)
+        columns.append({table.fieldDef(position).name, table.fieldDef(position).name});
+    return columns;
+}
+
+GridModel::GridModel(QObject *parent) : QAbstractTableModel(parent) {}
+
+GridModel::GridModel(PostCells posting, QObject *parent)
+    : QAbstractTableModel(parent), refusals_(&posting.refusals)
+{}
+
+void GridModel::setTable(Table *table, QList<GridColumn> columns)
+{
+    if (!table)
+        columns.clear();
+    QVector<QStringList> rows = readRows(table, columns);
+    beginResetModel();
+    table_ = table;
+    columns_ = std::move(columns);
+    pending_.reset();
+    rows_ = std::move(rows);
+    endResetModel();
+}
+
+void GridModel::setEditable(bool editable)
+{
+    if (!editable)
+        cancel();
+    editable_ = editable;
+    everyCellChanged();
+}
+
+void GridModel::everyCellChanged()
+{
+    if (rowCount() > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+// The same number of rows is shown afresh in place, so a view keeps its
+// current row and selection.
+void GridModel::reload()
+{
+    QVector<QStringList> rows = readRows(table_, columns_);
+    if (rows.size() != rowCount()) {
+        beginResetModel();
+        pending_.reset();
+        rows_ = std::move(rows);
+        endResetModel();
+        return;
+    }
+    pending_.reset();
+    rows_ = std::move(rows);
+    everyCellChanged();
+}
+
+int GridModel::rowCount(const QModelIndex &parent) const
+{
+    if (parent.isValid())
+        return 0;
+    const bool newRow = pending_ && pending_->isNew;
+    return int(rows_.size()) + (newRow ? 1 : 0);
+}
+
+int GridModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(columns_.size());
+}
+
+QVariant GridModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return {};
+    if (columns_[index.column()].shown == GridColumn::Shown::Hidden)
+        return QString();
+    if (pending_ && pending_->row == index.row() && pending_->values.contains(index.column()))
+        return pending_->values.value(index.column());
+    if (index.row() >= rows_.size())
+        return QString();
+    return rows_[index.row()][index.column()];
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= columns_.size())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return columns_[section].title;
+}
+
+bool GridModel::isEditableColumn(int column) const
+{
+    return editable_ && table_ && !columns_[column].readOnly &&
+           isTypable(table_->field(columns_[column].field));
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.isValid() && isEditableColumn(index.column()))
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool GridModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole || !isEditableColumn(index.column()))
+        return false;
+    if (pending_ && pending_->row != index.row())
+        return false;
+    const GridColumn &column = columns_[index.column()];
+    const QString typed = value.toString();
+    const std::optional<QString> stored = column.parse ? column.parse(typed) : typed;
+    if (!stored)
+        return false;
+    if (!pending_)
+        pending_ = PendingRow{index.row(), false, {}};
+    pending_->values.insert(index.column(), *stored);
+    if (refusals_)
+        postCell();
+    else
+        emit dataChanged(index, index);
+    return true;
+}
+
+// A refused value is not kept: the cell shows what is stored.
+void GridModel::postCell()
+{
+    showingErrors(*refusals_, [this] { post(); });
+    cancel();
+}
+
+std::optional<int> GridModel::editedRow() const
+{
+    return pending_ ? std::optional<int>(pending_->row) : std::nullopt;
+}
+
+int GridModel::appendRow()
+{
+    if (pending_ && pending_->isNew)
+        return pending_->row;
+    post();
+    const int row = int(rows_.size());
+    beginInsertRows({}, row, row);
+    pending_ = PendingRow{row, true, {}};
+    endInsertRows();
+    return row;
+}
+
+void GridModel::writePending(const PendingRow &pending)
+{
+    if (pending.isNew) {
+        table_->append();
+    } else {
+        table_->setRecNo(pending.row);
+        table_->edit();
+    }
+    try {
+        for (auto value = pending.values.begin(); value != pending.values.end(); ++value)
+            table_->field(columns_[value.key()].field).setString(value.value());
+        table_->post();
+    } catch (...) {
+        table_->cancel();
+        throw;
+    }
+}
+
+void GridModel::post()
+{
+    if (!pending_ || !table_)
+        return;
+    try {
+        writePending(*pending_);
+    } catch (const Abort &) {
+        // A rule dropped the row without a word; so does the grid.
+    }
+    reload();
+}
+
+void GridModel::cancel()
+{
+    if (!pending_)
+        return;
+    const PendingRow dropped = *pending_;
+    if (dropped.isNew) {
+        beginRemoveRows({}, dropped.row, dropped.row);
+        pending_.reset();
+        endRemoveRows();
+        return;
+    }
+    pending_.reset();
+    emit dataChanged(index(dropped.row, 0), index(dropped.row, columnCount() - 1));
+}
+
+void GridModel::deleteRow(int row)
+{
+    if (pending_ && pending_->row == row && pending_->isNew) {
+        cancel();
+        return;
+    }
+    if (!table_ || row < 0 || row >= rows_.size())
+        return;
+    table_->setRecNo(row);
+    try {
+        table_->deleteRecord();
+    } catch (const Abort &) {
+        // A rule kept the row without a word.
+    }
+    reload();
+}
+
+} // namespace velder

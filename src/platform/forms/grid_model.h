@@ -1,0 +1,112 @@
+// The one grid model over a Table: the columns a form defines, a row per
+// record in the table's current order (row i is record i).
+//
+// A column names its field, its title and width, whether it may be typed
+// into, how its cells are shown (text, date, amount rounded to cents, or
+// hidden: a cell that never shows what is stored) and, where the typed text
+// is not what the field stores, how it is parsed (a password into its hash).
+//
+// Edits are posted one of two ways, chosen when the model is made:
+//  - per row: edits wait in the model, one row at a time, until post()
+//    writes them through the table, so every record rule runs; cancel() drops
+//    them.  A row refused by a rule (Error, thrown to the caller) keeps its
+//    edits for another try; one a rule cancels silently (Abort) is dropped.
+//  - per cell: each edited cell is posted at once; a value the table refuses
+//    is shown through the prompt and the cell shows what is stored.
+// Nothing can be typed until setEditable(true).  Reading the rows leaves
+// the table on the record it stood on.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <functional>
+#include <optional>
+
+namespace velder {
+
+class Prompt;
+class Table;
+
+struct GridColumn {
+    // Amount: rounded to cents by RoundCents, two decimals.
+    // Hidden: always blank, whatever the field holds.
+    enum class Shown { Text, Date, Amount, Hidden };
+    // The text the field stores for what was typed, or nothing to refuse it.
+    using Parse = std::function<std::optional<QString>(const QString &typed)>;
+
+    QString field;
+    QString title;
+    Shown shown = Shown::Text;
+    int width = 0; // in pixels; 0 leaves it to the view
+    bool readOnly = false;
+    Parse parse = {}; // empty: the field takes the text as typed
+};
+
+// A column for every field of the table (calculated ones too), in its order,
+// titled with the field's name.
+QList<GridColumn> fieldColumns(const Table &table);
+
+// Each edited cell of a GridModel is posted at once.
+struct PostCells {
+    Prompt &refusals; // shows why the table refused a value
+};
+
+class GridModel : public QAbstractTableModel {
+public:
+    // Edits wait for post().
+    explicit GridModel(QObject *parent = nullptr);
+    GridModel(PostCells posting, QObject *parent = nullptr);
+
+    // The open table to show with its columns, or nullptr for none; drops
+    // edits not posted.
+    void setTable(Table *table, QList<GridColumn> columns);
+    Table *table() const { return table_; }
+    const GridColumn &column(int column) const { return columns_[column]; }
+    void setEditable(bool editable);
+    bool editable() const { return editable_; }
+    // Reads every row again, dropping edits not posted.
+    void reload();
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    // Refuses a cell of another row while one row holds edits, and a text
+    // the column's parse refuses.
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+
+    // The row that holds edits not yet written, if any.
+    std::optional<int> editedRow() const;
+    // A blank row at the end, written by the next post(); returns its row.
+    // A row of an existing record that holds edits is posted first.
+    int appendRow();
+    void post();
+    void cancel();
+    void deleteRow(int row);
+
+private:
+    struct PendingRow {
+        int row = 0;
+        bool isNew = false;
+        QMap<int, QString> values; // the texts to store, by column
+    };
+
+    bool isEditableColumn(int column) const;
+    void everyCellChanged();
+    void writePending(const PendingRow &pending);
+    void postCell();
+
+    Prompt *refusals_ = nullptr; // set when each cell is posted at once
+    Table *table_ = nullptr;
+    QList<GridColumn> columns_;
+    bool editable_ = false;
+    QVector<QStringList> rows_;
+    std::optional<PendingRow> pending_;
+};
+
+} // namespace velder

@@ -1,0 +1,18 @@
+// A grid view with the column widths of its model's definitions.
+#include "platform/forms/grid_view_gui.h"
+
+#include "platform/forms/grid_model.h"
+
+#include <QTableView>
+
+namespace velder {
+
+void showGridModel(QTableView *view, GridModel *model)
+{
+    view->setModel(model);
+    for (int column = 0; column < model->columnCount(); ++column)
+        if (const int width = model->column(column).width; width > 0)
+            view->setColumnWidth(column, width);
+}
+
+} // namespace velder

@@ -8,10 +8,32 @@
 #include "platform/error.h"
 
 #include <QHash>
+#include <unordered_map>
 
 namespace velder {
 
+// Statements prepared once while the view is open and reset after each use,
+// so that moving, posting and deleting do not prepare SQL again.
+struct Table::KeptStatements {
+    // Selections are few per view; the cap bounds a view whose filter keeps changing.
+    static constexpr std::size_t MaxQueries = 32;
+
+    std::unique_ptr<Statement> rowRead;
+    std::unique_ptr<Statement> insert;
+    std::unique_ptr<Statement> remove;
+    std::unordered_map<QByteArray, std::unique_ptr<Statement>> updates; // by changed fields
+    std::unordered_map<QString, std::unique_ptr<Statement>> queries;    // by SQL text
+};
+
 namespace {
+
+template <typename MakeSql>
+Statement &keep(std::unique_ptr<Statement> &slot, Connection &connection, MakeSql makeSql)
+{
+    if (!slot)
+        slot = std::make_unique<Statement>(connection, makeSql());
+    return *slot;
+}
 
 TableDef registeredShape(Databases &databases, const QString &tableName, DatabaseKind database)
 {
@@ -33,6 +55,7 @@ Table::Table(Databases &databases, const TableDef &definition)
     : databases_(databases), definition_(definition), name_(definition.name)
 {
     fields_ = QVector<FieldDef>(definition_.fields.begin(), definition_.fields.end());
+    indexFieldNames();
 }
 
 Table::~Table()
@@ -58,6 +81,7 @@ void Table::setTableName(const QString &tableName, DatabaseKind database)
     fields_ = QVector<FieldDef>(definition_.fields.begin(), definition_.fields.end());
     for (const FieldDef &field : calculated)
         fields_.append(field);
+    indexFieldNames();
 }
 
 void Table::setIndexName(const QString &indexName)
@@ -162,6 +186,7 @@ void Table::setFiltered(bool filtered)
 void Table::addCalculatedField(const FieldDef &field)
 {
     fields_.append(field);
+    fieldPositions_.insert(field.name.toUpper(), int(fields_.size()) - 1);
     if (!buffer_.isEmpty())
         buffer_.append(QVariant());
 }
@@ -185,6 +210,7 @@ void Table::open()
         throw tableMissing(tableName(), folder_);
     }
     state_ = DatasetState::Browse;
+    kept_ = std::make_unique<KeptStatements>();
     rollbackListener_ = databases_.addRollbackListener([this] { resyncAfterRollback(); });
     buffer_ = QVector<QVariant>(fields_.size());
     readRowIds();
@@ -196,6 +222,7 @@ void Table::close()
     if (!isActive())
         return;
     databases_.removeRollbackListener(rollbackListener_);
+    kept_.reset(); // before the schema may be detached
     databases_.release(schema_);
     schema_.clear();
     state_ = DatasetState::Inactive;
@@ -362,8 +389,7 @@ void Table::post()
     const qint64 rowId = inserting ? insertRow() : updateRow();
     const int fallback = position_;
     state_ = DatasetState::Browse;
-    readRowIds();
-    const int found = int(rowIds_.indexOf(rowId));
+    const int found = positionAfterPost(rowId, inserting);
     place(found >= 0 ? found : qMin(fallback, recordCount() - 1));
     if (inserting) {
         for (Table *detail : details_)
@@ -375,6 +401,51 @@ void Table::post()
         afterPost_(*this);
 }
 
+// Where the posted row stands now, with the row-id list brought up to date in
+// place where that is cheap: an edit that leaves the order and the selection
+// alone stays put, and a new row that sorts last is added at the end.
+// -1 when the row no longer shows.
+int Table::positionAfterPost(qint64 rowId, bool inserting)
+{
+    if (!inserting && !changedSelection())
+        return position_;
+    if (inserting && sortsLast(rowId)) {
+        rowIds_.append(rowId);
+        return recordCount() - 1;
+    }
+    readRowIds();
+    return int(rowIds_.indexOf(rowId));
+}
+
+// Whether the edit changed a field that orders or selects the rows.
+bool Table::changedSelection() const
+{
+    if (filtered_ && !filter_.isEmpty())
+        return true; // the filter may name any field
+    const auto changed = [this](const QStringList &fields) {
+        for (const QString &name : fields) {
+            const auto position = fieldPosition(name);
+            if (position && *position < changed_.size() && changed_[*position])
+                return true;
+        }
+        return false;
+    };
+    return changed(orderFields()) || changed(detailFields_);
+}
+
+// Whether the row shows and is the last one in the current order.
+bool Table::sortsLast(qint64 rowId)
+{
+    const Clause where = selection();
+    Statement &statement =
+        query(QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY %3 LIMIT 1")
+                  .arg(qualifiedName(), where.sql, orderBy(true)));
+    statement.bindAll(where.values);
+    const bool last = statement.step() && statement.column(0).toLongLong() == rowId;
+    statement.reset();
+    return last;
+}
+
 // Every stored field of the new record; auto-increment fields left empty are numbered.
 qint64 Table::insertRow()
 {
@@ -383,19 +454,18 @@ qint64 Table::insertRow()
         if (fields_[i].type == FieldType::AutoInc && buffer_[i].isNull())
             buffer_[i] =
                 nextAutoNumber(databases_.connection(), schema_, tableName(), fields_[i].name);
-    QStringList columns;
-    QVariantList values;
-    for (int i = 0; i < storedCount; ++i) {
-        columns.append(quoteIdentifier(fields_[i].name));
-        values.append(buffer_[i]);
-    }
-    Statement statement(
-        databases_.connection(),
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+    Statement &statement = keep(kept_->insert, databases_.connection(), [&] {
+        QStringList columns;
+        for (int i = 0; i < storedCount; ++i)
+            columns.append(quoteIdentifier(fields_[i].name));
+        return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
             .arg(qualifiedName(), columns.join(QStringLiteral(", ")),
-                 QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))));
-    statement.bindAll(values);
+                 QStringList(storedCount, QStringLiteral("?")).join(QStringLiteral(", ")));
+    });
+    for (int i = 0; i < storedCount; ++i)
+        statement.bind(i + 1, buffer_[i]);
     statement.step();
+    statement.reset();
     const qint64 rowId = databases_.connection().lastInsertRowId();
     for (int i = 0; i < storedCount; ++i)
         if (fields_[i].type == FieldType::AutoInc && !buffer_[i].isNull())
@@ -409,22 +479,16 @@ qint64 Table::insertRow()
 qint64 Table::updateRow()
 {
     const qint64 rowId = rowIds_[position_];
-    QStringList columns;
-    QVariantList values;
-    for (int i = 0; i < changed_.size(); ++i) {
-        if (changed_[i]) {
-            columns.append(quoteIdentifier(fields_[i].name) + QStringLiteral(" = ?"));
-            values.append(buffer_[i]);
-        }
-    }
-    if (columns.isEmpty())
+    if (!changed_.contains(true))
         return rowId;
-    Statement statement(databases_.connection(),
-                        QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                            .arg(qualifiedName(), columns.join(QStringLiteral(", "))));
-    values.append(rowId);
-    statement.bindAll(values);
+    Statement &statement = updateStatement();
+    int parameter = 0;
+    for (int i = 0; i < changed_.size(); ++i)
+        if (changed_[i])
+            statement.bind(++parameter, buffer_[i]);
+    statement.bind(++parameter, rowId);
     statement.step();
+    statement.reset();
     if (databases_.connection().changes() == 0)
         throw Error(QStringLiteral("%1: the record was deleted by another view").arg(name_));
     for (int i = 0; i < changed_.size(); ++i)
@@ -432,6 +496,23 @@ qint64 Table::updateRow()
             recordAutoNumber(databases_.connection(), schema_, tableName(), fields_[i].name,
                              buffer_[i].toLongLong());
     return rowId;
+}
+
+// The UPDATE of the fields changed since edit(), one kept for each set of them.
+Statement &Table::updateStatement()
+{
+    QByteArray key(changed_.size(), '0');
+    for (int i = 0; i < changed_.size(); ++i)
+        if (changed_[i])
+            key[i] = '1';
+    return keep(kept_->updates[key], databases_.connection(), [this] {
+        QStringList columns;
+        for (int i = 0; i < changed_.size(); ++i)
+            if (changed_[i])
+                columns.append(quoteIdentifier(fields_[i].name) + QStringLiteral(" = ?"));
+        return QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+            .arg(qualifiedName(), columns.join(QStringLiteral(", ")));
+    });
 }
 
 void Table::cancel()
@@ -461,12 +542,14 @@ void Table::deleteRecord()
     state_ = DatasetState::Browse;
     if (beforeDelete_)
         beforeDelete_(*this);
-    Statement statement(databases_.connection(),
-                        QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(qualifiedName()));
+    Statement &statement = keep(kept_->remove, databases_.connection(), [this] {
+        return QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(qualifiedName());
+    });
     statement.bind(1, rowIds_[position_]);
     statement.step();
+    statement.reset();
     const int fallback = position_;
-    readRowIds();
+    rowIds_.removeAt(position_);
     moveTo(qMin(fallback, recordCount() - 1));
 }
 
@@ -483,18 +566,31 @@ void Table::emptyTable()
 
 Field Table::field(const QString &fieldName)
 {
-    for (int i = 0; i < fields_.size(); ++i)
-        if (fields_[i].name.compare(fieldName, Qt::CaseInsensitive) == 0)
-            return Field(*this, i);
-    throw fieldNotFound(name_, fieldName);
+    const auto position = fieldPosition(fieldName);
+    if (!position)
+        throw fieldNotFound(name_, fieldName);
+    return Field(*this, *position);
 }
 
 bool Table::hasField(const QString &fieldName) const
 {
-    for (const FieldDef &field : fields_)
-        if (field.name.compare(fieldName, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    return fieldPosition(fieldName).has_value();
+}
+
+std::optional<int> Table::fieldPosition(const QString &fieldName) const
+{
+    const auto found = fieldPositions_.constFind(fieldName.toUpper());
+    if (found == fieldPositions_.constEnd())
+        return std::nullopt;
+    return found.value();
+}
+
+// Field names are found without regard to case; the first of a name wins.
+void Table::indexFieldNames()
+{
+    fieldPositions_.clear();
+    for (int i = int(fields_.size()) - 1; i >= 0; --i)
+        fieldPositions_.insert(fields_[i].name.toUpper(), i);
 }
 
 void Table::setBufferValue(int position, const QVariant &value)
@@ -550,27 +646,41 @@ bool Table::masterInserting() const
 void Table::readRowIds()
 {
     const Clause where = selection();
-    Statement statement(databases_.connection(),
-                        QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY %3")
-                            .arg(qualifiedName(), where.sql, orderBy()));
+    Statement &statement = query(QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY %3")
+                                     .arg(qualifiedName(), where.sql, orderBy()));
     statement.bindAll(where.values);
     rowIds_.clear();
     while (statement.step())
         rowIds_.append(statement.column(0).toLongLong());
+    statement.reset();
+}
+
+// A kept statement for a selection's SQL text.
+Statement &Table::query(const QString &sql)
+{
+    auto &queries = kept_->queries;
+    auto found = queries.find(sql);
+    if (found != queries.end())
+        return *found->second;
+    if (queries.size() >= KeptStatements::MaxQueries)
+        queries.clear();
+    return *queries.emplace(sql, std::make_unique<Statement>(databases_.connection(), sql))
+                .first->second;
 }
 
 std::optional<qint64> Table::firstRowWhere(const Clause &extra)
 {
     const Clause where = selection();
-    Statement statement(
-        databases_.connection(),
-        QStringLiteral("SELECT rowid FROM %1 WHERE (%2) AND (%3) ORDER BY %4 LIMIT 1")
-            .arg(qualifiedName(), where.sql, extra.sql.isEmpty() ? QStringLiteral("1") : extra.sql,
-                 orderBy()));
+    Statement &statement =
+        query(QStringLiteral("SELECT rowid FROM %1 WHERE (%2) AND (%3) ORDER BY %4 LIMIT 1")
+                  .arg(qualifiedName(), where.sql,
+                       extra.sql.isEmpty() ? QStringLiteral("1") : extra.sql, orderBy()));
     statement.bindAll(where.values + extra.values);
-    if (!statement.step())
-        return std::nullopt;
-    return statement.column(0).toLongLong();
+    std::optional<qint64> rowId;
+    if (statement.step())
+        rowId = statement.column(0).toLongLong();
+    statement.reset();
+    return rowId;
 }
 
 void Table::moveTo(int position)
@@ -617,18 +727,20 @@ int Table::nearestPosition(const QVector<qint64> &before, int position) const
 // False when the row is no longer there.
 bool Table::loadCurrent()
 {
-    QStringList columns;
-    for (const FieldDef &field : definition_.fields)
-        columns.append(quoteIdentifier(field.name));
-    Statement statement(databases_.connection(),
-                        QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                            .arg(columns.join(QStringLiteral(", ")), qualifiedName()));
+    Statement &statement = keep(kept_->rowRead, databases_.connection(), [this] {
+        QStringList columns;
+        for (const FieldDef &field : definition_.fields)
+            columns.append(quoteIdentifier(field.name));
+        return QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+            .arg(columns.join(QStringLiteral(", ")), qualifiedName());
+    });
     statement.bind(1, rowIds_[position_]);
     clearBuffer();
     const bool found = statement.step();
     if (found)
-        for (int i = 0; i < columns.size(); ++i)
+        for (int i = 0; i < definition_.fields.size(); ++i)
             buffer_[i] = statement.column(i);
+    statement.reset();
     runCalculation();
     return found;
 }

@@ -25,6 +25,7 @@
 #include "platform/db/filter.h"
 #include "platform/db/table_def.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,7 @@
 #include <QVector>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace velder {
 
@@ -161,8 +163,12 @@ private:
     bool orderIsCaseInsensitive() const;
     Clause selection() const;
     Clause filterClause(const Filter &filter) const;
-    QString orderBy() const;
+    QString orderBy(bool reversed = false) const;
     void requireActive() const;
+    std::optional<int> fieldPosition(const QString &fieldName) const;
+    void indexFieldNames();
+    Statement &query(const QString &sql);
+    Statement &updateStatement();
     void postPending();
     void postDetails();
     void cancelDetails();
@@ -172,6 +178,9 @@ private:
     void moveTo(int position);
     void place(int position);
     int nearestPosition(const QVector<qint64> &before, int position) const;
+    int positionAfterPost(qint64 rowId, bool inserting);
+    bool changedSelection() const;
+    bool sortsLast(qint64 rowId);
     bool loadCurrent();
     void clearBuffer();
     void runCalculation();
@@ -190,6 +199,7 @@ private:
     Databases &databases_;
     TableDef definition_;
     QVector<FieldDef> fields_; // stored fields, then calculated ones
+    QHash<QString, int> fieldPositions_; // upper-cased name -> first field of that name
     QString name_;
     QString folder_;
     QString schema_;
@@ -215,6 +225,8 @@ private:
     QVector<bool> changed_; // stored fields written since edit()
     bool calculating_ = false;
     int rollbackListener_ = 0;
+    struct KeptStatements;
+    std::unique_ptr<KeptStatements> kept_; // while open
 };
 
 // A view of the payroll table `tableName` in `folder`, opened.

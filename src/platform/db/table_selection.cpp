@@ -44,8 +44,8 @@ QString likePattern(const QString &prefix)
 
 QString Table::column(const QString &fieldName) const
 {
-    const auto position = definition_.fieldIndex(fieldName);
-    if (!position)
+    const auto position = fieldPosition(fieldName);
+    if (!position || isCalculatedField(*position))
         throw fieldNotFound(name_, fieldName);
     return quoteIdentifier(definition_.fields[*position].name);
 }
@@ -64,7 +64,8 @@ bool Table::orderIsCaseInsensitive() const
     return !indexName_.isEmpty() && definition_.index(indexName_)->caseInsensitive;
 }
 
-QString Table::orderBy() const
+// `reversed` gives the same rows last to first.
+QString Table::orderBy(bool reversed) const
 {
     QStringList terms;
     const QStringList fields = orderFields();
@@ -76,11 +77,11 @@ QString Table::orderBy() const
         QString term = column(fields[i]);
         if (noCase)
             term += QStringLiteral(" COLLATE NOCASE");
-        if (i < descending.size() && descending[i])
+        if ((i < descending.size() && descending[i]) != reversed)
             term += QStringLiteral(" DESC");
         terms.append(term);
     }
-    terms.append(QStringLiteral("rowid"));
+    terms.append(reversed ? QStringLiteral("rowid DESC") : QStringLiteral("rowid"));
     return terms.join(QStringLiteral(", "));
 }
 

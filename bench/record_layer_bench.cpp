@@ -1,0 +1,353 @@
+// Times the record layer (Table) against raw SQLite for what posting a period
+// does at payroll size: scanning the pay sheet "BSTAAT", finding employees by
+// key, editing and posting every pay-sheet row, appending twelve history rows
+// per employee to "Trsaksie", and deleting rows.  Raw SQLite does the same rows
+// in one transaction with each statement prepared once.
+//
+//   bench_record_layer [N...]     (default 1000 10000 employees)
+#include "data/table_catalogue.h"
+#include "platform/db/databases.h"
+#include "platform/db/table.h"
+#include "platform/db/transaction.h"
+#include "platform/error.h"
+#include "platform/money/money.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <cstdio>
+#include <functional>
+#include <sqlite3.h>
+
+using namespace velder;
+
+namespace {
+
+const QString PaySheet = QStringLiteral("BSTAAT");
+const QString History = QStringLiteral("Trsaksie");
+constexpr int HistoryRowsPerEmployee = 12;
+constexpr int KeyLookups = 1000;
+constexpr int Deletions = 100;
+
+double millisecondsOf(const std::function<void()> &work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// A statement of the raw side, prepared once.
+class Raw {
+public:
+    Raw(sqlite3 *db, const QString &sql) : db_(db)
+    {
+        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt_, nullptr) != SQLITE_OK)
+            throw Error(QString::fromUtf8(sqlite3_errmsg(db)));
+    }
+    ~Raw() { sqlite3_finalize(stmt_); }
+    Raw(const Raw &) = delete;
+    Raw &operator=(const Raw &) = delete;
+
+    sqlite3_stmt *operator*() const { return stmt_; }
+    bool step()
+    {
+        const int rc = sqlite3_step(stmt_);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            throw Error(QString::fromUtf8(sqlite3_errmsg(db_)));
+        return rc == SQLITE_ROW;
+    }
+    void run()
+    {
+        while (step()) {
+        }
+        sqlite3_reset(stmt_);
+    }
+    // Reads every column of the current row, as a cursor would.
+    qint64 readRow() const
+    {
+        qint64 touched = 0;
+        for (int i = 0; i < sqlite3_column_count(stmt_); ++i) {
+            switch (sqlite3_column_type(stmt_, i)) {
+            case SQLITE_INTEGER:
+                touched += sqlite3_column_int64(stmt_, i);
+                break;
+            case SQLITE_FLOAT:
+                touched += qint64(sqlite3_column_double(stmt_, i));
+                break;
+            case SQLITE_TEXT:
+                touched += sqlite3_column_bytes(stmt_, i);
+                break;
+            default:
+                break;
+            }
+        }
+        return touched;
+    }
+
+private:
+    sqlite3 *db_;
+    sqlite3_stmt *stmt_ = nullptr;
+};
+
+class Bench {
+public:
+    explicit Bench(int employees)
+        : employees_(employees), databases_(root_.path(), tableCatalogue())
+    {
+        databases_.createTable(root_.path(), *tableCatalogue().find(PaySheet, DatabaseKind::Payroll));
+        databases_.createTable(root_.path(), *tableCatalogue().find(History, DatabaseKind::Payroll));
+        schema_ = databases_.acquire(root_.path());
+        fillPaySheet();
+    }
+    ~Bench() { databases_.release(schema_); }
+
+    void run(QTextStream &out)
+    {
+        out << "\n" << employees_ << " employees\n";
+        out << QStringLiteral("%1 %2 %3 %4 %5\n")
+                   .arg(QStringLiteral("operation"), -28)
+                   .arg(QStringLiteral("rows"), 8)
+                   .arg(QStringLiteral("Table ms"), 11)
+                   .arg(QStringLiteral("SQLite ms"), 11)
+                   .arg(QStringLiteral("ratio"), 8);
+        report(out, QStringLiteral("scan first..eof"), employees_, [this] { scanTable(); },
+               [this] { scanRaw(); });
+        report(out, QStringLiteral("findKey x %1").arg(KeyLookups), KeyLookups,
+               [this] { findTable(); }, [this] { findRaw(); });
+        report(out, QStringLiteral("edit and post every row"), employees_,
+               [this] { editTable(); }, [this] { editRaw(); });
+        report(out, QStringLiteral("append %1 history rows each").arg(HistoryRowsPerEmployee),
+               employees_ * HistoryRowsPerEmployee, [this] { appendTable(); },
+               [this] { appendRaw(); });
+        report(out, QStringLiteral("delete %1 rows").arg(deletions()), deletions(),
+               [this] { deleteTable(); }, [this] { deleteRaw(); });
+        out.flush();
+    }
+
+private:
+    void report(QTextStream &out, const QString &operation, int rows,
+                const std::function<void()> &table, const std::function<void()> &raw)
+    {
+        const double tableMs = millisecondsOf(table);
+        const double rawMs = millisecondsOf(raw);
+        out << QStringLiteral("%1 %2 %3 %4 %5")
+                   .arg(operation, -28)
+                   .arg(rows, 8)
+                   .arg(tableMs, 11, 'f', 1)
+                   .arg(rawMs, 11, 'f', 1)
+                   .arg(rawMs > 0 ? tableMs / rawMs : 0.0, 7, 'f', 1)
+            << QStringLiteral("x\n");
+        out.flush();
+    }
+
+    QString qualified(const QString &table) const
+    {
+        return quoteIdentifier(schema_) + u'.' + quoteIdentifier(table);
+    }
+    sqlite3 *db() { return databases_.connection().handle(); }
+
+    std::unique_ptr<Table> open(const QString &name)
+    {
+        auto table = std::make_unique<Table>(databases_, name);
+        table->setDatabaseFolder(root_.path());
+        table->open();
+        return table;
+    }
+
+    void fillPaySheet()
+    {
+        Transaction transaction(databases_);
+        Raw insert(db(), QStringLiteral("INSERT INTO %1 (\"Nommer\", \"Naam\", \"Werkspan\", "
+                                        "\"Hoev1\", \"Tarief1\", \"Bedrag1\") VALUES (?, ?, ?, ?, ?, ?)")
+                             .arg(qualified(PaySheet)));
+        for (int number = 1; number <= employees_; ++number) {
+            const QByteArray name = QStringLiteral("Werker %1").arg(number).toUtf8();
+            sqlite3_bind_int(*insert, 1, number);
+            sqlite3_bind_text(*insert, 2, name.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(*insert, 3, "Span A", -1, SQLITE_STATIC);
+            sqlite3_bind_double(*insert, 4, 40.0);
+            sqlite3_bind_int64(*insert, 5, 250000);
+            sqlite3_bind_int64(*insert, 6, 10000);
+            insert.run();
+        }
+        transaction.commit();
+    }
+
+    void scanTable()
+    {
+        auto table = open(PaySheet);
+        qint64 touched = 0;
+        for (table->first(); !table->eof(); table->next())
+            touched += table->field(QStringLiteral("Nommer")).asInteger();
+        sink_ += touched;
+    }
+
+    void scanRaw()
+    {
+        Raw select(db(), QStringLiteral("SELECT * FROM %1 ORDER BY \"Nommer\"").arg(qualified(PaySheet)));
+        while (select.step())
+            sink_ += select.readRow();
+    }
+
+    // Half the pay sheet at most, so that the raw side finds as many rows left.
+    int deletions() const { return qMin(Deletions, employees_ / 2); }
+
+    int lookupKey(int i) const { return 1 + int((qint64(i) * 7919) % employees_); }
+
+    void findTable()
+    {
+        auto table = open(PaySheet);
+        for (int i = 0; i < KeyLookups; ++i)
+            if (table->findKey({lookupKey(i)}))
+                sink_ += table->field(QStringLiteral("Nommer")).asInteger();
+    }
+
+    void findRaw()
+    {
+        Raw select(db(), QStringLiteral("SELECT * FROM %1 WHERE \"Nommer\" = ?").arg(qualified(PaySheet)));
+        for (int i = 0; i < KeyLookups; ++i) {
+            sqlite3_bind_int(*select, 1, lookupKey(i));
+            if (select.step())
+                sink_ += select.readRow();
+            sqlite3_reset(*select);
+        }
+    }
+
+    void editTable()
+    {
+        auto table = open(PaySheet);
+        Transaction transaction(databases_);
+        for (table->first(); !table->eof(); table->next()) {
+            table->edit();
+            table->field(QStringLiteral("Hoev2")).setFloat(8.5);
+            table->field(QStringLiteral("Bedrag")).setMoney(Money::fromCents(12345));
+            table->post();
+        }
+        transaction.commit();
+    }
+
+    void editRaw()
+    {
+        Transaction transaction(databases_);
+        Raw select(db(), QStringLiteral("SELECT rowid FROM %1 ORDER BY \"Nommer\"").arg(qualified(PaySheet)));
+        Raw update(db(), QStringLiteral("UPDATE %1 SET \"Hoev2\" = ?, \"Bedrag\" = ? WHERE rowid = ?")
+                             .arg(qualified(PaySheet)));
+        while (select.step()) {
+            sqlite3_bind_double(*update, 1, 8.5);
+            sqlite3_bind_int64(*update, 2, 1234500);
+            sqlite3_bind_int64(*update, 3, sqlite3_column_int64(*select, 0));
+            update.run();
+        }
+        transaction.commit();
+    }
+
+    void appendTable()
+    {
+        auto history = open(History);
+        Transaction transaction(databases_);
+        const QDate day(2024, 2, 29);
+        for (int number = 1; number <= employees_; ++number) {
+            for (int account = 1; account <= HistoryRowsPerEmployee; ++account) {
+                history->append();
+                history->field(QStringLiteral("Periode")).setInteger(1);
+                history->field(QStringLiteral("Klok")).setInteger(number);
+                history->field(QStringLiteral("Rekening")).setInteger(account);
+                history->field(QStringLiteral("Datum")).setDate(day);
+                history->field(QStringLiteral("Beskrywing")).setString(QStringLiteral("Salaris"));
+                history->field(QStringLiteral("Debiet")).setMoney(Money::fromCents(100 * account));
+                history->post();
+            }
+        }
+        transaction.commit();
+    }
+
+    void appendRaw()
+    {
+        Transaction transaction(databases_);
+        Raw next(db(), QStringLiteral("SELECT COALESCE(MAX(\"Nr\"), 0) FROM %1").arg(qualified(History)));
+        next.step();
+        qint64 nr = sqlite3_column_int64(*next, 0);
+        sqlite3_reset(*next);
+        Raw insert(db(), QStringLiteral("INSERT INTO %1 (\"Nr\", \"Periode\", \"Klok\", \"Rekening\", "
+                                        "\"Datum\", \"Beskrywing\", \"Debiet\") VALUES (?, ?, ?, ?, ?, ?, ?)")
+                             .arg(qualified(History)));
+        for (int number = 1; number <= employees_; ++number) {
+            for (int account = 1; account <= HistoryRowsPerEmployee; ++account) {
+                sqlite3_bind_int64(*insert, 1, ++nr);
+                sqlite3_bind_int(*insert, 2, 1);
+                sqlite3_bind_int(*insert, 3, number);
+                sqlite3_bind_int(*insert, 4, account);
+                sqlite3_bind_text(*insert, 5, "2024-02-29", -1, SQLITE_STATIC);
+                sqlite3_bind_text(*insert, 6, "Salaris", -1, SQLITE_STATIC);
+                sqlite3_bind_int64(*insert, 7, 10000 * account);
+                insert.run();
+            }
+        }
+        transaction.commit();
+    }
+
+    // From the middle of the pay sheet, so that rows follow the deleted ones.
+    void deleteTable()
+    {
+        auto table = open(PaySheet);
+        Transaction transaction(databases_);
+        table->setRecNo(table->recordCount() / 2);
+        for (int i = 0; i < deletions(); ++i)
+            table->deleteRecord();
+        transaction.commit();
+    }
+
+    void deleteRaw()
+    {
+        Transaction transaction(databases_);
+        Raw select(db(), QStringLiteral("SELECT rowid FROM %1 ORDER BY \"Nommer\" LIMIT ?")
+                             .arg(qualified(PaySheet)));
+        sqlite3_bind_int(*select, 1, deletions());
+        Raw erase(db(), QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(qualified(PaySheet)));
+        QVector<qint64> rowIds;
+        while (select.step())
+            rowIds.append(sqlite3_column_int64(*select, 0));
+        for (const qint64 rowId : rowIds) {
+            sqlite3_bind_int64(*erase, 1, rowId);
+            erase.run();
+        }
+        transaction.commit();
+    }
+
+    int employees_;
+    QTemporaryDir root_;
+    Databases databases_;
+    QString schema_;
+    qint64 sink_ = 0;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    QList<int> sizes;
+    for (const QString &argument : application.arguments().mid(1)) {
+        bool ok = false;
+        const int size = argument.toInt(&ok);
+        if (!ok || size < 1 || size > 32767) {
+            std::fprintf(stderr, "usage: bench_record_layer [employees 1..32767 ...]\n");
+            return 2;
+        }
+        sizes.append(size);
+    }
+    if (sizes.isEmpty())
+        sizes = {1000, 10000};
+    QTextStream out(stdout);
+    try {
+        for (const int size : sizes)
+            Bench(size).run(out);
+    } catch (const Error &error) {
+        std::fprintf(stderr, "%s\n", qPrintable(error.message()));
+        return 1;
+    }
+    return 0;
+}

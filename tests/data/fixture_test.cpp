@@ -1,11 +1,29 @@
 // The shared test installation holds what every later test starts from.
 #include "support/payroll_fixture.h"
 
+#include "data/table_catalogue.h"
 #include "platform/db/databases.h"
+#include "platform/db/sqlite.h"
 
 #include <gtest/gtest.h>
 
 using namespace velder;
+
+namespace {
+
+// PRAGMA synchronous of a folder's database: 0 is OFF, 2 is FULL.
+qint64 synchronousOf(Databases &databases, const QString &folder)
+{
+    const QString schema = databases.acquire(folder);
+    Statement statement(databases.connection(),
+                        QStringLiteral("PRAGMA %1.synchronous").arg(quoteIdentifier(schema)));
+    statement.step();
+    const qint64 level = statement.column(0).toLongLong();
+    databases.release(schema);
+    return level;
+}
+
+} // namespace
 
 TEST(PayrollFixture, MakesAPayrollWithCompanyAccountsAndEmployees)
 {
@@ -39,4 +57,35 @@ TEST(PayrollFixture, TwoInstallationsStayApart)
     master->first();
     master->deleteRecord();
     EXPECT_EQ(second.openTable(QStringLiteral("AANSTEL"))->recordCount(), 3);
+}
+
+TEST(PayrollFixture, ALaterInstallationStartsFromTheStandardRows)
+{
+    {
+        PayrollFixture first;
+        auto master = first.openTable(QStringLiteral("AANSTEL"));
+        master->first();
+        master->deleteRecord();
+        first.addEmployee({7, QStringLiteral("Daniels K"), QStringLiteral("Aktief"),
+                           QStringLiteral("Boord"), QStringLiteral("250.00")});
+    }
+    PayrollFixture later;
+    EXPECT_EQ(later.openTable(QStringLiteral("AANSTEL"))->recordCount(), 3);
+}
+
+// The program's databases wait for the disk at every commit; the fixture's skip
+// that unless a test of crash safety asks for it.
+TEST(PayrollFixture, WaitsForTheDiskOnlyWhenAsked)
+{
+    PayrollFixture fast;
+    EXPECT_EQ(synchronousOf(*fast.databases, fast.programFolder), 0);
+    EXPECT_EQ(synchronousOf(*fast.databases, fast.payrollFolder), 0);
+
+    PayrollFixture durable(Durability::Full);
+    EXPECT_EQ(synchronousOf(*durable.databases, durable.programFolder), 2);
+    EXPECT_EQ(synchronousOf(*durable.databases, durable.payrollFolder), 2);
+
+    Databases program(fast.programFolder, tableCatalogue());
+    EXPECT_EQ(synchronousOf(program, fast.programFolder), 2);
+    EXPECT_EQ(synchronousOf(program, fast.payrollFolder), 2);
 }

@@ -1,11 +1,15 @@
-// Builds the test installation: folders, databases, company, accounts, employees.
+// Builds the test installation (folders, databases, company, accounts, employees)
+// once, and copies it for each fixture.
 #include "support/payroll_fixture.h"
 
 #include "data/table_catalogue.h"
 #include "payrolls/format_version.h"
 #include "payrolls/users.h"
+#include "platform/error.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace velder {
 
@@ -69,35 +73,109 @@ const QList<FixtureEmployee> &PayrollFixture::standardEmployees()
     return employees;
 }
 
-PayrollFixture::PayrollFixture()
+namespace {
+
+// Written last into a template folder: the template is whole.
+const QString TemplateComplete = QStringLiteral(".complete");
+
+void copyFolder(const QString &from, const QString &to)
 {
-    dataRoot = root.filePath(QStringLiteral("data"));
-    programFolder = root.filePath(QStringLiteral("program"));
-    payrollFolder = QDir(dataRoot).filePath(PayrollName);
+    if (!QDir().mkpath(to))
+        throw Error(QStringLiteral("The folder %1 cannot be made.").arg(to));
+    const QFileInfoList entries =
+        QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QFileInfo &entry : entries) {
+        const QString target = QDir(to).filePath(entry.fileName());
+        if (entry.isDir())
+            copyFolder(entry.filePath(), target);
+        else if (entry.fileName() != TemplateComplete && !QFile::copy(entry.filePath(), target))
+            throw Error(QStringLiteral("%1 cannot be copied to %2.").arg(entry.filePath(), target));
+    }
+}
+
+// The standard installation every fixture copies: the test run's (see
+// tests/CMakeLists.txt), or else one built by this process on first use.
+const QString &templateFolder()
+{
+    static const QString folder = [] {
+        const QString given = qEnvironmentVariable("VELDER_FIXTURE_TEMPLATE");
+        if (!given.isEmpty() && QFileInfo::exists(QDir(given).filePath(TemplateComplete)))
+            return given;
+        static QTemporaryDir built;
+        if (!built.isValid())
+            throw Error(QStringLiteral("No temporary folder for the fixture's template."));
+        PayrollFixture::buildTemplate(built.path());
+        return built.path();
+    }();
+    return folder;
+}
+
+} // namespace
+
+PayrollFixture::PayrollFixture() : PayrollFixture(Durability::Off) {}
+
+PayrollFixture::PayrollFixture(Durability durability)
+{
+    placeFolders();
+    copyFolder(templateFolder(), root.path());
+    databases = std::make_unique<Databases>(programFolder, tableCatalogue(), durability);
+    // attached in the order the build attached them
+    databases->release(databases->acquire(dataRoot));
+    databases->release(databases->acquire(payrollFolder));
+    openSession();
+    data = std::make_unique<TFormdata>(*session);
+    data->PointAtFolder(payrollFolder);
+}
+
+PayrollFixture::PayrollFixture(FromNothing)
+{
+    placeFolders();
     QDir().mkpath(payrollFolder);
     QDir().mkpath(programFolder);
 
-    databases = std::make_unique<Databases>(programFolder, tableCatalogue());
+    databases = std::make_unique<Databases>(programFolder, tableCatalogue(), Durability::Off);
     databases->createRegisteredTables(programFolder, DatabaseKind::ProgramFolder);
     databases->createRegisteredTables(dataRoot, DatabaseKind::DataRoot);
     databases->createRegisteredTables(payrollFolder, DatabaseKind::Payroll);
     recordCurrentFormat(*databases, payrollFolder);
 
+    openSession();
+    addCompany();
+    addAccounts();
+    addUsers();
+    for (const FixtureEmployee &employee : standardEmployees())
+        addEmployee(employee);
+}
+
+void PayrollFixture::buildTemplate(const QString &folder)
+{
+    PayrollFixture builder{FromNothing{}};
+    builder.session.reset();
+    builder.databases.reset(); // every file closed and whole
+    copyFolder(builder.root.path(), folder);
+    QFile complete(QDir(folder).filePath(TemplateComplete));
+    if (!complete.open(QIODevice::WriteOnly))
+        throw Error(QStringLiteral("The template %1 cannot be marked whole.").arg(folder));
+}
+
+void PayrollFixture::placeFolders()
+{
+    if (!root.isValid())
+        throw Error(
+            QStringLiteral("No temporary folder for the fixture: %1").arg(root.errorString()));
+    dataRoot = root.filePath(QStringLiteral("data"));
+    programFolder = root.filePath(QStringLiteral("program"));
+    payrollFolder = QDir(dataRoot).filePath(PayrollName);
+}
+
+void PayrollFixture::openSession()
+{
     session = std::make_unique<Session>(prompt, *databases);
     session->DataRoot = dataRoot;
     session->ProgramFolder = programFolder;
     session->PayrollFolder = payrollFolder;
     session->AccessLevel = 5;
     session->Gebruiker = UserName;
-
-    addCompany();
-    addAccounts();
-    addUsers();
-    for (const FixtureEmployee &employee : standardEmployees())
-        addEmployee(employee);
-
-    data = std::make_unique<TFormdata>(*session);
-    data->PointAtFolder(payrollFolder);
 }
 
 QString PayrollFixture::folderOf(DatabaseKind database) const

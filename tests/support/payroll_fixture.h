@@ -7,6 +7,12 @@
 //   PayrollFixture fixture;
 //   auto accounts = fixture.openTable("REKENING");
 //   fixture.data->Table16.open();
+//
+// The standard installation is built once (by the test run's setup, or by the
+// first fixture of a process) and each fixture copies its files into folders of
+// its own, so that no fixture sees what another writes.  Its databases skip the
+// waits for the disk (synchronous OFF) unless a test of crash safety asks for
+// Durability::Full, the program's own setting.
 #pragma once
 
 #include "data/formdata.h"
@@ -37,6 +43,11 @@ public:
 
     // Builds the folders and fills the payroll with the standard rows.
     PayrollFixture();
+    explicit PayrollFixture(Durability durability);
+
+    // Builds the standard installation into `folder` for every fixture of the
+    // test run to copy; the environment variable VELDER_FIXTURE_TEMPLATE names it.
+    static void buildTemplate(const QString &folder);
 
     // A table of the payroll (or of the program folder or the data root),
     // pointed at its folder and open.
@@ -59,6 +70,11 @@ public:
     std::unique_ptr<TFormdata> data;
 
 private:
+    struct FromNothing {};
+    explicit PayrollFixture(FromNothing);
+    void placeFolders();
+    void openSession();
+
     void addCompany();
     void addAccounts();
     void addUsers();

@@ -17,11 +17,13 @@ constexpr int MaxAttached = 9; // SQLite's default limit is ten, main not counte
 const QString MainSchema = QStringLiteral("main");
 
 // Settings that make a database safe on a folder that several computers share.
-void applyFileSettings(Connection &connection, const QString &schema)
+void applyFileSettings(Connection &connection, const QString &schema, Durability durability)
 {
     const QString quoted = quoteIdentifier(schema);
     connection.execute(QStringLiteral("PRAGMA %1.journal_mode=DELETE").arg(quoted));
-    connection.execute(QStringLiteral("PRAGMA %1.synchronous=FULL").arg(quoted));
+    connection.execute(QStringLiteral("PRAGMA %1.synchronous=%2")
+                           .arg(quoted, durability == Durability::Full ? QStringLiteral("FULL")
+                                                                       : QStringLiteral("OFF")));
 }
 
 } // namespace
@@ -59,11 +61,12 @@ bool Databases::folderHoldsTables(const QString &folder, const QStringList &tabl
     }
 }
 
-Databases::Databases(const QString &programFolder, const SchemaRegistry &registry)
-    : registry_(registry), programFolder_(folderKey(programFolder))
+Databases::Databases(const QString &programFolder, const SchemaRegistry &registry,
+                     Durability durability)
+    : registry_(registry), programFolder_(folderKey(programFolder)), durability_(durability)
 {
     connection_ = std::make_unique<Connection>(databasePath(programFolder_));
-    applyFileSettings(*connection_, MainSchema);
+    applyFileSettings(*connection_, MainSchema, durability_);
     schemaByFolder_.insert(programFolder_, MainSchema);
 }
 
@@ -100,7 +103,7 @@ QString Databases::attach(const QString &key)
                         QStringLiteral("ATTACH DATABASE ? AS %1").arg(quoteIdentifier(schema)));
     statement.bind(1, databasePath(key));
     statement.step();
-    applyFileSettings(*connection_, schema);
+    applyFileSettings(*connection_, schema, durability_);
     schemaByFolder_.insert(key, schema);
     return schema;
 }

@@ -19,12 +19,17 @@
 
 namespace velder {
 
+// How long each commit waits for the disk.  Full, the program's, survives a
+// power cut; Off is for throw-away databases, such as a test's, that never need to.
+enum class Durability { Full, Off };
+
 class Databases {
 public:
     // The file that holds a folder's tables.
     static const QString FileName;
 
-    Databases(const QString &programFolder, const SchemaRegistry &registry);
+    Databases(const QString &programFolder, const SchemaRegistry &registry,
+              Durability durability = Durability::Full);
     ~Databases();
     Databases(const Databases &) = delete;
     Databases &operator=(const Databases &) = delete;
@@ -71,6 +76,7 @@ private:
 
     const SchemaRegistry &registry_;
     QString programFolder_;
+    Durability durability_;
     std::unique_ptr<Connection> connection_;
     QHash<QString, QString> schemaByFolder_; // folder key -> alias
     QHash<QString, int> users_;              // alias -> holders

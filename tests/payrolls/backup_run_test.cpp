@@ -126,9 +126,11 @@ TEST_F(BackupRunTest, PlacesOfferOnlyPayrollsArchivesAndWritableDrives)
     }
     EXPECT_EQ(archiveNames(drive.path()), (QStringList{"A.ZIP", "b.zip"}));
 
-    const QStorageInfo temporary(drive.path());
-    if (!temporary.isReadOnly()) {
-        EXPECT_TRUE(writableDriveRoots().contains(temporary.rootPath()));
+    // The test folders may be on a RAM disk, which is no place for backups; the
+    // working folder is on a real drive.
+    const QStorageInfo working(QDir::currentPath());
+    if (!working.isReadOnly()) {
+        EXPECT_TRUE(writableDriveRoots().contains(working.rootPath()));
     }
 }
 

@@ -130,18 +130,8 @@ protected:
 
 TEST_F(PayrollArchiveTest, RestoreBringsBackThePayrollAndOnlyItsDeclarations)
 {
-    addDeclaration(fixture, PayrollFixture::PayrollName, "100");
-    addDeclaration(fixture, QStringLiteral("Other"), "7");
-    QFile settings(QDir(fixture.payrollFolder).filePath(QStringLiteral("RESET.INI")));
-    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-    settings.write("[RESET]\r\nDEELTAL=9\r\n");
-    settings.close();
-    writePayrollArchive(*fixture.databases, place, archive);
-
-    fixture.openTable(QStringLiteral("AANSTEL"))->deleteRecord();
-    addDeclaration(fixture, PayrollFixture::PayrollName, "200");
-    addDeclaration(fixture, QStringLiteral("Other"), "8");
-    QFile::remove(settings.fileName());
+    archiveThenChange();
+    const QFile settings(QDir(fixture.payrollFolder).filePath(QStringLiteral("RESET.INI")));
 
     restorePayrollArchive(*fixture.databases, place, archive);
     EXPECT_EQ(fixture.openTable(QStringLiteral("AANSTEL"))->recordCount(), 3);

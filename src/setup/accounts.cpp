@@ -125,10 +125,14 @@ int integerFromText(const QString &text)
 
 void updateAccountSetup(Session &session, Table &accounts, int number)
 {
+    // The pay sheet's copy holds at most 20 characters of each text.
+    const auto text = [&accounts](const char *field) {
+        return accounts.field(QString::fromLatin1(field)).asString().left(20);
+    };
     AccountSettings &account = session.account(number);
-    account.name = accounts.field("Beskrywing").asString();
-    account.unit = accounts.field("Eenh").asString();
-    account.sarsCode = accounts.field("Kode").asString();
+    account.name = text("Beskrywing");
+    account.unit = text("Eenh");
+    account.sarsCode = text("Kode");
     account.resetMode = int(accounts.field("Vaste").asInteger());
     account.paidInMoney = accounts.field("Natura").asInteger() == 1;
     account.taxablePercent = accounts.field("Bel").asFloat();
@@ -137,8 +141,14 @@ void updateAccountSetup(Session &session, Table &accounts, int number)
 
 void loadAccountSetup(Session &session, Table &accounts)
 {
-    forEachPosition(accounts,
-                    [&](int position) { updateAccountSetup(session, accounts, position); });
+    int loaded = 0;
+    forEachPosition(accounts, [&](int position) {
+        updateAccountSetup(session, accounts, position);
+        loaded = position;
+    });
+    // With fewer than twenty rows the remaining accounts repeat the last one.
+    for (int number = loaded + 1; loaded > 0 && number <= AccountCount; ++number)
+        session.account(number) = session.account(loaded);
 }
 
 } // namespace velder

@@ -53,7 +53,8 @@ std::optional<Money> roundedMoneyFromText(const QString &text, const QLocale &lo
 int integerFromText(const QString &text);
 
 // The pay sheet's copy of the accounts (`AccountSetup`): all twenty from the
-// first twenty rows, or one account from the table's current row.
+// first twenty rows (the last row repeated when there are fewer), or one
+// account from the table's current row; texts are cut to 20 characters.
 void loadAccountSetup(Session &session, Table &accounts);
 void updateAccountSetup(Session &session, Table &accounts, int number);
 

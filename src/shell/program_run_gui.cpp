@@ -26,6 +26,8 @@
 #include "shell/login_hooks_gui.h"
 #include "shell/main_window.h"
 #include "shell/pay_run_entries_gui.h"
+#include "shell/pay_sheet_wiring_gui.h"
+#include "payrun/pay_sheet_form.h"
 #include "core/program_settings.h"
 #include "payrolls/create_payroll_dialog.h"
 #include "shell/splash_form.h"
@@ -130,10 +132,14 @@ void ProgramRun::wirePayrollEntryForms()
     form.setEntryForm(QStringLiteral("ByvoegButton"), [this, &form] {
         runEmployeeFile(session, *data, employeeFormHooks(session, *data), &form);
     });
-    form.setEntryForm(QStringLiteral("LoneButton"),
-                      [this, payrollName] { runWageRun(session, *data, payrollName()); });
-    form.setEntryForm(QStringLiteral("DeductionTransactions1"), [this, payrollName] {
-        runDeductionTransactions(session, *data, payrollName());
+    const OpenPaySheet openPaySheet = [this, &form](const QString &name) {
+        runPaySheet(session, *data, paySheetHooks(session, *data), name, &form);
+    };
+    form.setEntryForm(QStringLiteral("LoneButton"), [this, payrollName, openPaySheet] {
+        runWageRun(session, *data, payrollName(), openPaySheet);
+    });
+    form.setEntryForm(QStringLiteral("DeductionTransactions1"), [this, payrollName, openPaySheet] {
+        runDeductionTransactions(session, *data, payrollName(), openPaySheet);
     });
     form.setEntryForm(QStringLiteral("SpeedButton9"),
                       [this, payrollName] { runProcessClockData(session, *data, payrollName()); });

@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace velder {
@@ -78,7 +79,7 @@ const Procedure Procedures[] = {
 TFormbstaat::TFormbstaat(Session &session, TFormdata &data, const PaySheetHooks &hooks,
                          const QString &payrollName, QWidget *parent)
     : QDialog(parent), session_(session), data_(data), hooks_(hooks), life_(session, data),
-      sheet_(data.Table16), company_(data.Tablemagt)
+      sheet_(data.Table16), company_(data.Tablemagt), periods_(data.Table6)
 {
     setObjectName(QStringLiteral("Formbstaat"));
     setWindowTitle(QStringLiteral("Doen Lone"));
@@ -95,6 +96,7 @@ TFormbstaat::TFormbstaat(Session &session, TFormdata &data, const PaySheetHooks 
     lines->addWidget(buildDeductionLines(), 2);
     sheet->addLayout(lines, 1);
     sheet->addWidget(buildTotals());
+    sheet->addWidget(buildLowerPages());
     Front->addWidget(SheetPage);
     buildCodePanel();
     layout->addWidget(Front, 1);
@@ -140,10 +142,21 @@ QWidget *TFormbstaat::buildPeriodStrip()
     row->addWidget(company_.display(QStringLiteral("BPerDatum"), strip));
     row->addWidget(new QLabel(QStringLiteral("to"), strip));
     row->addWidget(company_.display(QStringLiteral("EPerDatum"), strip));
+    QLabel *shownPeriod = periods_.display(QStringLiteral("Periodenr"), strip);
+    shownPeriod->setToolTip(QStringLiteral("Period number of data displayed"));
+    row->addWidget(shownPeriod);
     Edit51 = new QLineEdit(strip);
     Edit51->setObjectName(QStringLiteral("Edit51"));
     Edit51->setReadOnly(true);
     row->addWidget(Edit51, 1);
+    // Moving between periods and the update come with the period tools.
+    for (const QString &caption :
+         {QStringLiteral("<=="), QStringLiteral("==>"), QStringLiteral("<== Update period")}) {
+        auto *button = new QPushButton(caption, strip);
+        connect(button, &QPushButton::clicked, this,
+                [this, caption] { showNotBuiltYet(session_.prompt, caption); });
+        row->addWidget(button);
+    }
     auto *oldPayslips = new QPushButton(QStringLiteral("Vorige betaalstrokies"), strip);
     oldPayslips->setObjectName(QStringLiteral("BitBtn23"));
     oldPayslips->setEnabled(session_.ViewingPastPeriod);
@@ -271,6 +284,7 @@ void TFormbstaat::showCurrent()
         return;
     sheet_.read();
     company_.read();
+    periods_.read();
 }
 
 bool TFormbstaat::run(const std::function<void()> &step)
@@ -317,6 +331,7 @@ void TFormbstaat::showEvent(QShowEvent *event)
         return;
     shown_ = true;
     run([&] { life_.FormShow(Edit51->text()); });
+    LowerPages->setCurrentWidget(WorkerSetup);
     resize(ShownWidth, ShownHeight);
     showCurrent();
     entryField({LineColumn::Quantity, 1})->setFocus();

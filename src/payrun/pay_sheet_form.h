@@ -22,6 +22,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QStackedWidget;
+class QTabWidget;
 class QToolButton;
 
 namespace velder {
@@ -47,6 +48,9 @@ public:
     QCheckBox *ClockingBox; // "Klokkaart word gebruik"
     QPushButton *CloseButton;
     QStackedWidget *Front; // the pay sheet, or the code panel over it
+    // "Hours + Leave", "Hours Worked", "Worker Setup", "Banking Details"
+    QTabWidget *LowerPages;
+    QWidget *WorkerSetup;
     QWidget *SheetPage;
     SarsCodePicker *CodePanel;
     // Earning lines 1..10, then deduction lines 1..10.
@@ -89,6 +93,8 @@ private:
     QList<QWidget *> codeControls(int account, const QString &resetField, const QString &lastField,
                                   QWidget *parent);
     QWidget *buildTotals();
+    QWidget *buildLowerPages();
+    QWidget *dayCellsPage(int weeks, bool withTotals);
     void buildCodePanel();
     void buildMenus();
     void addProcedures(QMenu *menu, bool english);
@@ -108,6 +114,7 @@ private:
     PaySheetLife life_;
     FieldEditors sheet_;
     FieldEditors company_;
+    FieldEditors periods_;
     QList<QWidget *> amountFace_;
     QList<QWidget *> codeFace_;
     bool shown_ = false;

@@ -99,6 +99,7 @@ TFormbstaat::TFormbstaat(Session &session, TFormdata &data, const PaySheetHooks 
     sheet->addWidget(buildLowerPages());
     Front->addWidget(SheetPage);
     buildCodePanel();
+    buildFunctionPanel();
     layout->addWidget(Front, 1);
     auto *foot = new QHBoxLayout;
     ClockingBox = new QCheckBox(QStringLiteral("Klokkaart word gebruik"), this);
@@ -224,7 +225,9 @@ void TFormbstaat::buildMenus()
         connect(action, &QAction::triggered, this,
                 [this, caption, hook] { runHook(hook ? *hook : PaySheetHook{}, caption); });
     };
-    laterEntry(QStringLiteral("SETUP"), nullptr);
+    QAction *setup = bar->addAction(QStringLiteral("SETUP"));
+    connect(setup, &QAction::triggered, this,
+            [this] { showFunctionPage(QStringLiteral("Opstelling")); });
     laterEntry(QStringLiteral("SPOED/SPEED"), &hooks_.speedEntry);
     laterEntry(QStringLiteral("VERWERK/PROCESS"), &hooks_.processing);
     laterEntry(QStringLiteral("VorigePeriode"), nullptr);
@@ -270,6 +273,7 @@ void TFormbstaat::ToEng()
             button->setText(QString::fromLatin1(english));
     }
     CodePanel->CancelButton->setText(QStringLiteral("Cancel"));
+    panelToEnglish();
 }
 
 void TFormbstaat::moveEmployee(const std::function<void()> &move)
@@ -335,9 +339,8 @@ void TFormbstaat::showEvent(QShowEvent *event)
     resize(ShownWidth, ShownHeight);
     showCurrent();
     entryField({LineColumn::Quantity, 1})->setFocus();
-    // The account reports page comes with the reports.
     if (session_.DeductionReport)
-        showNotBuiltYet(session_.prompt, QStringLiteral("Accounts Report"));
+        showFunctionPage(QStringLiteral("Rekening uitdrukke"));
 }
 
 bool TFormbstaat::event(QEvent *event)

@@ -51,6 +51,8 @@ public:
     // "Hours + Leave", "Hours Worked", "Worker Setup", "Banking Details"
     QTabWidget *LowerPages;
     QWidget *WorkerSetup;
+    QTabWidget *Panel1; // the function panel, shown over the sheet by its commands
+    std::array<QCheckBox *, 10> PayslipBalanceBoxes{}; // CheckBox22..CheckBox31
     QWidget *SheetPage;
     SarsCodePicker *CodePanel;
     // Earning lines 1..10, then deduction lines 1..10.
@@ -74,6 +76,8 @@ public:
     // A double-click on a line description (1..20).
     void openAccountSetup(int line);
     void ToEng();
+    // Brings the function panel up on the page of that (Afrikaans) caption.
+    void showFunctionPage(const QString &page);
     // Posts what was typed, moves the pay sheet by `move` and shows where it went.
     void moveEmployee(const std::function<void()> &move);
     // Shows the current row afresh.
@@ -96,6 +100,10 @@ private:
     QWidget *buildLowerPages();
     QWidget *dayCellsPage(int weeks, bool withTotals);
     void buildCodePanel();
+    void buildFunctionPanel();
+    QWidget *setupPage();
+    QWidget *tutorialsPage();
+    void panelToEnglish();
     void buildMenus();
     void addProcedures(QMenu *menu, bool english);
     QLineEdit *entry(const QString &field, QWidget *parent);

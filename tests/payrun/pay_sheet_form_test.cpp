@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -193,12 +194,26 @@ TEST_F(PaySheetFormTest, ClosingWritesTheSettingsAndEndsThePaySheet)
     TFormbstaat &shown = openForm();
     EXPECT_TRUE(session.PaySheetOpen);
     shown.ClockingBox->setChecked(true);
+    shown.PayslipBalanceBoxes[2]->setChecked(true);
     shown.close();
     EXPECT_FALSE(session.PaySheetOpen);
     EXPECT_FALSE(data.Table16.isActive());
     EXPECT_EQ(IniFile(QDir(payroll.fixture.payrollFolder).filePath("RESET.INI"))
                   .readString("RESET", "KLOKKAART"),
               "JA");
+    const IniFile balances(QDir(payroll.fixture.payrollFolder).filePath("PaySlipSettings.ini"));
+    EXPECT_TRUE(balances.readBool("Balance", "3", false));
+    EXPECT_FALSE(balances.readBool("Balance", "4", true));
+}
+
+TEST_F(PaySheetFormTest, DeductionReportOpensOnTheAccountsReportPage)
+{
+    session.DeductionReport = true;
+    TFormbstaat &shown = openForm();
+    EXPECT_EQ(shown.Front->currentWidget(), shown.Panel1->parentWidget());
+    EXPECT_EQ(shown.Panel1->tabText(shown.Panel1->currentIndex()), "Rekening uitdrukke");
+    shown.findChild<QPushButton *>("PanelBack")->click();
+    EXPECT_EQ(shown.Front->currentWidget(), shown.SheetPage);
 }
 
 TEST_F(PaySheetFormTest, EnglishCaptionsAndBothFacesRendered)

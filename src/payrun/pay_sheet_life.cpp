@@ -69,6 +69,20 @@ void PaySheetLife::FormCreate()
                          &data_.Table6, &data_.Table16, &data_.Table12})
         openIfClosed(*table);
     session_.PaySheetOpen = true;
+    try {
+        loadSettingsAndRows();
+    } catch (...) {
+        // A pay sheet that failed to open leaves nothing saying it is open.
+        session_.PaySheetOpen = false;
+        ResetIni.reset();
+        data_.Table12.clearMasterSource();
+        data_.Table12.refresh();
+        throw;
+    }
+}
+
+void PaySheetLife::loadSettingsAndRows()
+{
     ResetIni.emplace(inFolder(session_.PayrollFolder, ResetFile));
     session_.HoursPerDay = readHoursPerDay(session_.PayrollFolder, session_.prompt);
     settings = readPaySheetSettings(session_.PayrollFolder);

@@ -55,6 +55,7 @@ public:
     std::optional<IniFile> ResetIni;
 
 private:
+    void loadSettingsAndRows();
     void linkEmployeeMaster();
     void recalculateCurrentRow();
     void numberRows();

@@ -3,6 +3,7 @@
 #include "data/formdata.h"
 #include "pay_sheet_support.h"
 #include "payrun/pay_sheet_life.h"
+#include "platform/error.h"
 #include "platform/ini/ini_file.h"
 
 #include <QDir>
@@ -101,6 +102,16 @@ TEST_F(PaySheetLifeTest, SettingsChangedOnTheScreenAreWrittenBack)
     const IniFile balances(payrollFile("PaySlipSettings.ini"));
     for (int line = 1; line <= 10; ++line)
         EXPECT_EQ(balances.readBool("Balance", QString::number(line), false), line == 10) << line;
+}
+
+TEST_F(PaySheetLifeTest, AFailedOpeningLeavesThePaySheetClosed)
+{
+    ASSERT_TRUE(QDir(payroll.fixture.payrollFolder).mkdir("PaySlipSettings.ini"));
+    EXPECT_THROW(life.FormCreate(), Error);
+    EXPECT_FALSE(session.PaySheetOpen);
+    EXPECT_FALSE(life.ResetIni);
+    data.Table16.first();
+    EXPECT_EQ(data.Table12.recordCount(), 3); // no longer following the pay sheet
 }
 
 TEST_F(PaySheetLifeTest, ShowingWarnsOnlyOutsideThePayPeriod)

@@ -55,23 +55,28 @@ const std::pair<const char *, const char *> EnglishCaptions[] = {
 struct Procedure {
     const char *afrikaans;
     const char *english;
-    PaySheetHook PaySheetHooks::*hook; // nullptr: the form's own step
+    PaySheetHook PaySheetHooks::*hook;
+    // What the pay sheet does around the form: nullptr for nothing.
+    void (TFormbstaat::*around)(const std::function<void()> &openForm);
 };
 
 const Procedure Procedures[] = {
-    {"Buite koevert transaksies", "Transactions outside envelope", &PaySheetHooks::outsideEnvelope},
+    {"Buite koevert transaksies", "Transactions outside envelope", &PaySheetHooks::outsideEnvelope,
+     nullptr},
     {"&Ontslag - staan eers op die betrokke koevert",
-     "&Dismissal - first go to the employee's envelope", &PaySheetHooks::dismissal},
-    {"Besigtig Personeell\u00EAer", "View personnel file", nullptr},
-    {"Tarief aanpassing", "Tariff adjustment", &PaySheetHooks::tariffIncrease},
+     "&Dismissal - first go to the employee's envelope", &PaySheetHooks::dismissal, nullptr},
+    {"Besigtig Personeell\u00EAer", "View personnel file", &PaySheetHooks::employeeFile,
+     &TFormbstaat::aroundEmployeeFile},
+    {"Tarief aanpassing", "Tariff adjustment", &PaySheetHooks::tariffIncrease,
+     &TFormbstaat::aroundTariffIncrease},
     {"Opsies - kies eers en voltooi", "Options - choose first and complete",
-     &PaySheetHooks::printOptions},
+     &PaySheetHooks::printOptions, &TFormbstaat::aroundPrintOptions},
     {"Bywoningsregister uitdrukke vir invul", "Print attendance registers to fill in",
-     &PaySheetHooks::attendanceRegister},
+     &PaySheetHooks::attendanceRegister, &TFormbstaat::aroundAttendanceRegister},
     {"Opsie1 : Invoer van bywoningsure en verlof", "Option1 : Enter attendance hours and leave",
-     &PaySheetHooks::hoursEntry},
+     &PaySheetHooks::hoursEntry, nullptr},
     {"Opsie2 : Invoer bywoningstye en verlof", "Option2 : Enter attendance times and leave",
-     &PaySheetHooks::attendanceTimes},
+     &PaySheetHooks::attendanceTimes, nullptr},
 };
 
 } // namespace
@@ -245,12 +250,11 @@ void TFormbstaat::addProcedures(QMenu *menu, bool english)
             QString::fromUtf8(english ? procedure.english : procedure.afrikaans);
         QAction *action = menu->addAction(caption);
         connect(action, &QAction::triggered, this, [this, &procedure, caption] {
-            if (!procedure.hook)
-                viewEmployeeFile();
-            else if (procedure.hook == &PaySheetHooks::tariffIncrease)
-                session_.IncreaseFromPaySheet = true;
-            if (procedure.hook)
-                runHook(hooks_.*procedure.hook, caption);
+            const auto openForm = [&] { runHook(hooks_.*procedure.hook, caption); };
+            if (procedure.around)
+                (this->*procedure.around)(openForm);
+            else
+                openForm();
         });
     }
 }
@@ -308,22 +312,48 @@ void TFormbstaat::runHook(const PaySheetHook &hook, const QString &caption)
 
 // The employee file over the current employee; his job title and sex come
 // back to the pay sheet.
-void TFormbstaat::viewEmployeeFile()
+void TFormbstaat::aroundEmployeeFile(const std::function<void()> &openForm)
 {
-    if (!hooks_.employeeFile) {
-        showNotBuiltYet(session_.prompt, QStringLiteral("Besigtig Personeell\u00EAer"));
+    if (!run([&] {
+            sheet_.post();
+            session_.PaySheetOpen = true;
+            data_.Table9.open();
+            data_.Table10.open();
+        }))
         return;
-    }
+    openForm();
     run([&] {
-        sheet_.post();
-        session_.PaySheetOpen = true;
-        data_.Table9.open();
-        data_.Table10.open();
-        hooks_.employeeFile(this);
         life_.FormActivate();
         copyEmployeeToPaySheet(data_);
         data_.Table9.close();
         data_.Table10.close();
+    });
+    showCurrent();
+}
+
+void TFormbstaat::aroundTariffIncrease(const std::function<void()> &openForm)
+{
+    session_.IncreaseFromPaySheet = true;
+    openForm();
+}
+
+// The print options leave the pay sheet on the employee it was on.
+void TFormbstaat::aroundPrintOptions(const std::function<void()> &openForm)
+{
+    const QVariant employee = data_.Table16.field("Nommer").storedValue();
+    openForm();
+    run([&] { data_.Table16.findKey({employee}); });
+    showCurrent();
+}
+
+// The register form closes tables the pay sheet works on.
+void TFormbstaat::aroundAttendanceRegister(const std::function<void()> &openForm)
+{
+    openForm();
+    run([&] {
+        for (Table *table : {&data_.Tablemagt, &data_.Table6, &data_.Table16, &data_.Table4})
+            if (!table->isActive())
+                table->open();
     });
     showCurrent();
 }

@@ -83,6 +83,12 @@ public:
     // Shows the current row afresh.
     void showCurrent();
 
+    // What the pay sheet does before and after the forms that need it.
+    void aroundEmployeeFile(const std::function<void()> &openForm);
+    void aroundTariffIncrease(const std::function<void()> &openForm);
+    void aroundPrintOptions(const std::function<void()> &openForm);
+    void aroundAttendanceRegister(const std::function<void()> &openForm);
+
 protected:
     void showEvent(QShowEvent *event) override;
     bool event(QEvent *event) override;
@@ -113,7 +119,7 @@ private:
     void leaveDeduction();
     bool handleKey(QWidget *control, int key);
     void runHook(const PaySheetHook &hook, const QString &caption);
-    void viewEmployeeFile();
+
     bool run(const std::function<void()> &step);
 
     Session &session_;

@@ -264,5 +264,30 @@ TEST_F(PaySheetFormTest, ViewingThePersonnelFileBringsBackJobTitleAndSex)
     EXPECT_TRUE(openDuring);
 }
 
+TEST_F(PaySheetFormTest, FormsOpenedFromTheSheetLeaveItWorking)
+{
+    hooks.printOptions = [this](QWidget *) { data.Table16.last(); };
+    hooks.attendanceRegister = [this](QWidget *) {
+        data.Table16.close();
+        data.Tablemagt.close();
+    };
+    TFormbstaat &shown = openForm();
+    // The print options return to the employee; the register's tables open again.
+    const struct {
+        const char *caption;
+        const char *shows;
+    } cases[] = {{"Opsies - kies eers en voltooi", "Botha P"},
+                 {"Bywoningsregister uitdrukke vir invul", "Adams J"}};
+    for (const auto &each : cases) {
+        shown.moveEmployee([this] { data.Table16.findKey({2}); });
+        for (QAction *action : shown.AfrikaansProcedures->actions())
+            if (action->text() == each.caption)
+                action->trigger();
+        EXPECT_TRUE(data.Table16.isActive()) << each.caption;
+        EXPECT_TRUE(data.Tablemagt.isActive()) << each.caption;
+        EXPECT_EQ(shown.Naam->text(), each.shows) << each.caption;
+    }
+}
+
 } // namespace
 } // namespace velder

@@ -133,7 +133,9 @@ void ProgramRun::wirePayrollEntryForms()
         runEmployeeFile(session, *data, employeeFormHooks(session, *data), &form);
     });
     const OpenPaySheet openPaySheet = [this, &form](const QString &name) {
-        runPaySheet(session, *data, paySheetHooks(session, *data), name, &form);
+        PaySheetHooks hooks = paySheetHooks(session, *data);
+        hooks.debtAccounts = [this](QWidget *) { skuldDialog->exec(); };
+        runPaySheet(session, *data, hooks, name, &form);
     };
     form.setEntryForm(QStringLiteral("LoneButton"), [this, payrollName, openPaySheet] {
         runWageRun(session, *data, payrollName(), openPaySheet);

@@ -61,10 +61,15 @@ public:
 
     // Savepoints behind Transaction; a rollback makes every open view re-read,
     // and raises the failures of those that could not together, after all ran.
-    void beginSavepoint();
+    // beginSavepoint() returns the new savepoint's depth.  A release that fails
+    // (a commit another program's lock blocks) rolls the whole transaction back.
+    int beginSavepoint();
     void releaseSavepoint();
     void rollbackSavepoint();
-    bool inTransaction() const { return depth_ > 0; }
+    // The savepoints open, as SQLite sees them: none once it ended the
+    // transaction itself after an error.
+    int savepointDepth() const;
+    bool inTransaction() const { return savepointDepth() > 0; }
 
     using Resync = std::function<void()>;
     int addRollbackListener(Resync listener);
@@ -73,6 +78,8 @@ public:
 private:
     QString attach(const QString &folder);
     void detachUnused();
+    void rollBackWholeTransaction();
+    void rereadOpenViews(QStringList failures);
 
     const SchemaRegistry &registry_;
     QString programFolder_;

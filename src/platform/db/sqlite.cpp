@@ -18,6 +18,8 @@ QString describe(sqlite3 *db)
     return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
+constexpr int DefaultBusyTimeout = 10000; // milliseconds
+
 } // namespace
 
 Connection::Connection(const QString &path, bool readOnly)
@@ -32,7 +34,7 @@ Connection::Connection(const QString &path, bool readOnly)
         throw Error(QStringLiteral("Cannot open %1: %2").arg(path, reason));
     }
     sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, 10000);
+    setBusyTimeout(DefaultBusyTimeout);
 }
 
 Connection::~Connection()
@@ -50,9 +52,25 @@ void Connection::execute(const QString &sql)
     }
 }
 
+void Connection::setBusyTimeout(int milliseconds)
+{
+    sqlite3_busy_timeout(db_, milliseconds);
+}
+
 qint64 Connection::lastInsertRowId() const
 {
     return sqlite3_last_insert_rowid(db_);
+}
+
+bool Connection::inTransaction() const
+{
+    return sqlite3_get_autocommit(db_) == 0;
+}
+
+bool Connection::lastFailureWasBusy() const
+{
+    const int primary = sqlite3_errcode(db_) & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 int Connection::changes() const

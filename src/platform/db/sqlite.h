@@ -21,9 +21,15 @@ public:
     Connection &operator=(const Connection &) = delete;
 
     sqlite3 *handle() const { return db_; }
+    // How long a statement waits for another program's lock before it fails.
+    void setBusyTimeout(int milliseconds);
     // Runs SQL without parameters or results (pragmas, DDL built from our own names).
     void execute(const QString &sql);
     qint64 lastInsertRowId() const;
+    // Whether a transaction is open (SQLite ends one by itself after some errors).
+    bool inTransaction() const;
+    // Whether the last failure was another connection's lock outlasting the busy timeout.
+    bool lastFailureWasBusy() const;
     int changes() const;
     [[noreturn]] void fail() const;
 

@@ -203,8 +203,8 @@ void Databases::releaseSavepoint()
     } catch (const Error &error) {
         // SQLite keeps the transaction open after a commit that failed; left so,
         // every later step would nest inside it and never reach the disk.
-        const QString reason = connection_->lastFailureWasBusy() ? InUseByAnotherProgram
-                                                                 : error.message();
+        const QString reason =
+            connection_->lastFailureWasBusy() ? InUseByAnotherProgram : error.message();
         rollBackWholeTransaction();
         rereadOpenViews({reason});
     }

@@ -25,8 +25,10 @@ constexpr int DefaultBusyTimeout = 10000; // milliseconds
 Connection::Connection(const QString &path, bool readOnly)
 {
     const int flags =
-        readOnly ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_, flags, nullptr);
+        readOnly ? SQLITE_OPEN_READWRITE : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_, flags, nullptr);
+    if (rc == SQLITE_OK && readOnly)
+        rc = sqlite3_exec(db_, "PRAGMA query_only = ON", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         const QString reason = db_ ? describe(db_) : QStringLiteral("out of memory");
         sqlite3_close(db_);

@@ -14,7 +14,10 @@ namespace velder {
 
 class Connection {
 public:
-    // Opens (creating when allowed) the database file; readOnly never creates.
+    // Opens (creating when allowed) the database file.  readOnly never creates
+    // the file nor changes a row, yet it opens for writing where the file allows,
+    // so that SQLite can roll back a step that a killed program left half-written
+    // (a connection that can only read fails on every read of such a file).
     explicit Connection(const QString &path, bool readOnly = false);
     ~Connection();
     Connection(const Connection &) = delete;

@@ -70,6 +70,9 @@ Databases::Databases(const QString &programFolder, const SchemaRegistry &registr
 {
     connection_ = std::make_unique<Connection>(databasePath(programFolder_));
     applyFileSettings(*connection_, MainSchema, durability_);
+    // Read now, so that a damaged file is reported at the open, where start-up
+    // can say what is wrong, rather than by the first table that needs it.
+    connection_->execute(QStringLiteral("SELECT count(*) FROM main.sqlite_master"));
     schemaByFolder_.insert(programFolder_, MainSchema);
 }
 

@@ -28,6 +28,8 @@ public:
     // The file that holds a folder's tables.
     static const QString FileName;
 
+    // Opens the program folder's file, creating it when missing; a file that
+    // cannot be read as a database raises DamagedDatabase (db_errors.h).
     Databases(const QString &programFolder, const SchemaRegistry &registry,
               Durability durability = Durability::Full);
     ~Databases();

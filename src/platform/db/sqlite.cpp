@@ -1,7 +1,7 @@
 // SQLite connection and statement handles.
 #include "platform/db/sqlite.h"
 
-#include "platform/error.h"
+#include "platform/db/db_errors.h"
 
 #include <sqlite3.h>
 
@@ -19,6 +19,14 @@ QString describe(sqlite3 *db)
 }
 
 constexpr int DefaultBusyTimeout = 10000; // milliseconds
+
+[[noreturn]] void raise(int code, const QString &reason)
+{
+    const int primary = code & 0xff;
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
+        throw DamagedDatabase(reason);
+    throw Error(reason);
+}
 
 } // namespace
 
@@ -50,7 +58,7 @@ void Connection::execute(const QString &sql)
     if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &message) != SQLITE_OK) {
         const QString text = message ? QString::fromUtf8(message) : describe(db_);
         sqlite3_free(message);
-        throw Error(text);
+        raise(sqlite3_errcode(db_), text);
     }
 }
 
@@ -82,7 +90,7 @@ int Connection::changes() const
 
 void Connection::fail() const
 {
-    throw Error(describe(db_));
+    raise(sqlite3_errcode(db_), describe(db_));
 }
 
 Statement::Statement(Connection &connection, const QString &sql) : connection_(connection)
@@ -161,7 +169,7 @@ bool Statement::step()
         return false;
     const QString reason = describe(connection_.handle());
     sqlite3_reset(stmt_);
-    throw Error(reason);
+    raise(rc, reason);
 }
 
 void Statement::reset()

@@ -1,5 +1,6 @@
 // Thin RAII wrappers over the SQLite C API: one connection, one prepared
-// statement.  Every failure raises velder::Error with SQLite's own text; values
+// statement.  Every failure raises velder::Error with SQLite's own text (a
+// DamagedDatabase, db_errors.h, where the file is damaged); values
 // move in and out as QVariant (null, qint64, double, QString, QByteArray).
 #pragma once
 

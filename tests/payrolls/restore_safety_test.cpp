@@ -6,9 +6,9 @@
 #include "payrolls/backup_run.h"
 #include "payrolls/payroll_archive_fixture.h"
 #include "payrolls/work_folders.h"
+#include "support/zip_declared_size.h"
 #include "table_damage.h"
 
-#include <QtEndian>
 #include <csignal>
 #include <optional>
 #include <sys/wait.h>
@@ -58,22 +58,7 @@ void damagedDatabase(ArchivedPayroll &payroll)
 void twoGibibyteEntry(ArchivedPayroll &payroll)
 {
     writePayrollArchive(*payroll.fixture.databases, payroll.place, payroll.archive);
-    QFile file(payroll.archive);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    QByteArray bytes = file.readAll();
-    const QByteArray name = PayrollFixture::PayrollName.toUtf8() + "/velder.db";
-    const QByteArray centralEntry = QByteArrayLiteral("PK\x01\x02");
-    int patched = 0;
-    for (qsizetype at = bytes.indexOf(centralEntry); at >= 0; at = bytes.indexOf(centralEntry, at + 4)) {
-        const quint16 nameLength = qFromLittleEndian<quint16>(bytes.constData() + at + 28);
-        if (bytes.mid(at + 46, nameLength) == name) {
-            qToLittleEndian<quint32>(0x80000000u, bytes.data() + at + 24); // uncompressed size
-            ++patched;
-        }
-    }
-    ASSERT_EQ(patched, 1);
-    ASSERT_TRUE(file.seek(0));
-    ASSERT_EQ(file.write(bytes), bytes.size());
+    declareUnpackedSize(payroll.archive, PayrollFixture::PayrollName.toUtf8() + "/velder.db", 0x80000000u);
 }
 
 // More files than any payroll folder of the data root holds, times twenty.

@@ -10,6 +10,7 @@
 #include "payrolls/declaration_rows.h"
 #include "payrolls/restore_checks.h"
 #include "payrolls/restore_work.h"
+#include "payrolls/work_folders.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -171,6 +172,9 @@ void restorePayrollArchive(Databases &databases, const PayrollPlace &payroll, co
         throw Error(QStringLiteral("%1 holds the payroll %2, not %3.").arg(archivePath, archived, payroll.name));
 
     const RestoreWork work(payroll, archived);
+    const auto claim = claimWorkFolder(work.folder);
+    if (!claim)
+        throw Error(QStringLiteral("The payroll %1 is being restored elsewhere.").arg(payroll.name));
     // an earlier restore of this payroll that a crash cut off comes first
     settleRestore(databases, work);
     removeRestoreWork(databases, work);

@@ -3,6 +3,7 @@
 
 #include "platform/db/databases.h"
 #include "platform/error.h"
+#include "payrolls/work_folders.h"
 
 #include <QDir>
 #include <QUuid>
@@ -38,7 +39,8 @@ void buildOutOfSight(Databases &databases, const QString &dataRoot, const QStrin
     const QDir root(dataRoot);
     const QString building = root.filePath(
         OutOfSightPrefix + QStringLiteral("%1-%2").arg(name, QUuid::createUuid().toString(QUuid::Id128).left(8)));
-    if (!root.mkdir(building))
+    const auto claim = claimWorkFolder(building);
+    if (!claim || !root.mkdir(building))
         throw Error(QStringLiteral("The folder %1 could not be made.").arg(building));
     try {
         fill(building);

@@ -2,6 +2,7 @@
 // anything changes, and a restore killed at any stage leaves, once the next
 // start has cleared up, either the old payroll or the restored one, whole.
 #include "data/table_catalogue.h"
+#include "platform/error.h"
 #include "platform/zip/zip_archive.h"
 #include "payrolls/backup_run.h"
 #include "payrolls/payroll_archive_fixture.h"
@@ -118,6 +119,46 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedArchive{"MoreEntriesThanAPayrollHolds", tenThousandEntries,
                        "it holds 10001 entries, more than the 10000 allowed."}),
     [](const ::testing::TestParamInfo<RefusedArchive> &info) { return info.param.name; });
+
+// --- Work folders of running steps ---------------------------------------------
+
+QStringList hiddenEntries(const QDir &root)
+{
+    return root.entryList({QStringLiteral(".*")}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                          QDir::Name);
+}
+
+// Another copy of the program, here or on another computer sharing the data
+// root, may be building or restoring while this one starts.
+TEST(WorkFolders, ThoseOfARunningStepAreLeftAloneUntilItEnds)
+{
+    ArchivedPayroll payroll;
+    writePayrollArchive(*payroll.fixture.databases, payroll.place, payroll.archive);
+    const QDir root(payroll.fixture.dataRoot);
+    const QStringList folders = {QStringLiteral(".new-Plaas-1a2b3c4d"), QStringLiteral(".replaced-Toetsplaas"),
+                                 QStringLiteral(".restore-Toetsplaas")};
+    for (const QString &folder : folders)
+        ASSERT_TRUE(root.mkdir(folder));
+    {
+        const auto building = claimWorkFolder(root.filePath(folders[0]));
+        const auto restoring = claimWorkFolder(root.filePath(folders[2]));
+        ASSERT_TRUE(building && restoring);
+        EXPECT_EQ(claimWorkFolder(root.filePath(folders[0])), nullptr);
+        try {
+            restorePayrollArchive(*payroll.fixture.databases, payroll.place, payroll.archive);
+            ADD_FAILURE() << "restored";
+        } catch (const Error &error) {
+            EXPECT_EQ(error.message(), QStringLiteral("The payroll Toetsplaas is being restored elsewhere."));
+        }
+
+        clearWorkFolders(*payroll.fixture.databases, payroll.fixture.dataRoot);
+        EXPECT_EQ(hiddenEntries(root),
+                  (QStringList{folders[0], folders[0] + QStringLiteral(".lock"), folders[1], folders[2],
+                               folders[2] + QStringLiteral(".lock")}));
+    }
+    clearWorkFolders(*payroll.fixture.databases, payroll.fixture.dataRoot);
+    EXPECT_EQ(hiddenEntries(root), QStringList());
+}
 
 // --- Restores killed ---------------------------------------------------------
 

@@ -16,36 +16,50 @@ namespace velder {
 
 namespace {
 
+const QString UnpackedKey = QStringLiteral("unpacked");
 const QString RestoredKey = QStringLiteral("restored");
 const QString HadPayrollKey = QStringLiteral("hadPayroll");
 
-// What the marker says; raises when it cannot be read, since nothing can
-// then be decided.
+// What the marker says.
 struct Intent {
-    QString restored; // the identity of the unpacked folder
+    QString unpacked; // the unpacked payroll folder (in the work folder until it is swapped in)
+    QString restored; // its identity
     bool hadPayroll;  // whether an old payroll stood under the name
 };
 
+// Raises when the marker cannot be read, since nothing can then be decided.
 Intent recordedIntent(const RestoreWork &work)
 {
     QFile file(work.marker);
     if (!file.open(QIODevice::ReadOnly))
         throw Error(QStringLiteral("%1: %2").arg(work.marker, file.errorString()));
     const QJsonObject marker = QJsonDocument::fromJson(file.readAll()).object();
-    const Intent intent{marker.value(RestoredKey).toString(), marker.value(HadPayrollKey).toBool()};
-    if (intent.restored.isEmpty())
+    const QString unpacked = marker.value(UnpackedKey).toString();
+    const Intent intent{unpacked.isEmpty() ? QString() : QDir(work.folder).filePath(unpacked),
+                        marker.value(RestoredKey).toString(), marker.value(HadPayrollKey).toBool()};
+    if (intent.unpacked.isEmpty() || intent.restored.isEmpty())
         throw Error(QStringLiteral("%1 cannot be read.").arg(work.marker));
     return intent;
 }
 
+// Whether the unpacked folder stands under the payroll's name: it has the
+// identity, or it has left the work folder for the name (a swap by renames,
+// which also serves file systems whose identities may change on remounting).
+bool restoredInPlace(const RestoreWork &work, const Intent &intent)
+{
+    const QString target = work.payroll.folder();
+    return QFileInfo::exists(target) &&
+           (fileIdentity(target) == intent.restored || !QFileInfo::exists(intent.unpacked));
+}
+
 // Puts the old payroll back under its name when a swap by renames was cut off
-// between its two renames.
+// between its two renames (the unpacked folder still waits in the work folder).
 void putBackOldFolder(const RestoreWork &work, const Intent &intent)
 {
     const QString target = work.payroll.folder();
     if (QFileInfo::exists(target) || !intent.hadPayroll)
         return;
-    if (!QFileInfo::exists(work.aside) || fileIdentity(work.aside) == intent.restored ||
+    if (!QFileInfo::exists(work.aside) || !QFileInfo::exists(intent.unpacked) ||
         !QDir().rename(work.aside, target))
         throw Error(QStringLiteral("The payroll %1 could not be put back from %2.").arg(target, work.aside));
 }
@@ -73,7 +87,7 @@ void recordRestoreIntent(const RestoreWork &work)
     QSaveFile file(work.marker);
     if (!file.open(QIODevice::WriteOnly))
         throw Error(QStringLiteral("%1: %2").arg(work.marker, file.errorString()));
-    file.write(QJsonDocument(QJsonObject{{QStringLiteral("payroll"), work.payroll.name},
+    file.write(QJsonDocument(QJsonObject{{UnpackedKey, QFileInfo(work.extracted).fileName()},
                                          {RestoredKey, identity},
                                          {HadPayrollKey, QFileInfo::exists(work.payroll.folder())}})
                    .toJson());
@@ -86,7 +100,7 @@ void settleRestore(Databases &databases, const RestoreWork &work)
     if (!QFileInfo::exists(work.marker))
         return;
     const Intent intent = recordedIntent(work);
-    if (fileIdentity(work.payroll.folder()) != intent.restored) {
+    if (!restoredInPlace(work, intent)) {
         putBackOldFolder(work, intent);
         putBackDeclarationRows(databases, work.payroll.name, work.savedRows);
     }

@@ -3,11 +3,12 @@
 // A restore unpacks the archive into ".restore-<payroll>" under the data root
 // and keeps there the payroll's declaration rows from before it.  Before the
 // first change it records its intent in a marker in that folder, naming the
-// unpacked payroll folder by its file-system identity (which survives
+// unpacked payroll folder and its file-system identity (which survives
 // renames).  The marker goes once the restored payroll and its rows stand; a
 // marker found later, after a crash, settles the restore either way:
-//   - the payroll's name holds the unpacked folder: the restore is whole (its
-//     declaration rows commit before the folders are swapped), so it stays;
+//   - the payroll's name holds the unpacked folder (its identity, or the
+//     folder has left the work folder): the restore is whole, since its
+//     declaration rows commit before the folders are swapped, so it stays;
 //   - otherwise the old folder is put back under the name where a swap by
 //     renames had moved it aside, and the old declaration rows are put back.
 #pragma once

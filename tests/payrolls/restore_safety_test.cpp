@@ -160,6 +160,20 @@ TEST(WorkFolders, ThoseOfARunningStepAreLeftAloneUntilItEnds)
     EXPECT_EQ(hiddenEntries(root), QStringList());
 }
 
+// A restore onto a computer that has lost the payroll, or never had it.
+TEST(RestoreOfAMissingPayroll, BringsItBack)
+{
+    ArchivedPayroll payroll;
+    ASSERT_NO_FATAL_FAILURE(payroll.archiveThenChange());
+    payroll.fixture.databases->forget(payroll.fixture.payrollFolder);
+    ASSERT_TRUE(QDir(payroll.fixture.payrollFolder).removeRecursively());
+
+    restorePayrollArchive(*payroll.fixture.databases, payroll.place, payroll.archive);
+
+    EXPECT_EQ(payroll.fixture.openTable(QStringLiteral("AANSTEL"))->recordCount(), 3);
+    EXPECT_EQ(hiddenEntries(QDir(payroll.fixture.dataRoot)), QStringList());
+}
+
 // --- Restores killed ---------------------------------------------------------
 
 enum class Swap { Exchange, Renames, RenamesKilledBetween };

@@ -38,13 +38,15 @@ void writePayrollArchive(Databases &databases, const PayrollPlace &payroll,
 QString archivedPayrollName(const QString &archivePath);
 
 // Puts `replacement` in the place of `target` by exchanging the two names in
-// one step; the old folder is left under the name `replacement` had.  Where
-// the file system cannot exchange (a network share) it swaps by renames
-// (swapFolderByRenames).  Raises velder::Error, with `target` as it was, when
-// it cannot; the folder ".replaced-<name>" beside `target` must be free.
+// one step, leaving the old folder under the name `replacement` had for the
+// caller to remove.  Where the file system cannot exchange (a network share)
+// it swaps by renames (swapFolderByRenames).  Raises velder::Error, with
+// `target` as it was, when it cannot; the folder ".replaced-<name>" beside
+// `target`, which a swap by renames needs, must be free.
 void swapFolder(const QString &replacement, const QString &target);
-// The swap in two renames: `target` moves aside to ".replaced-<name>", then
-// `replacement` takes its name; `between` runs between the two (for tests).
+// The swap in two renames: `target` moves aside to ".replaced-<name>", where
+// it is left, then `replacement` takes its name; `between` runs between the
+// two (for tests).
 // Between them the name holds no payroll: a restore's intent marker puts the
 // old one back if the program dies there.
 void swapFolderByRenames(const QString &replacement, const QString &target,

@@ -40,7 +40,8 @@ void runForPayroll(Databases &databases, const QString &sql, const QString &payr
 
 const QStringList &declarationTables()
 {
-    static const QStringList tables = {QStringLiteral("EMP_Detail"), QStringLiteral("Recon_Detail")};
+    static const QStringList tables = {QStringLiteral("EMP_Detail"),
+                                       QStringLiteral("Recon_Detail")};
     return tables;
 }
 
@@ -68,13 +69,15 @@ void replaceDeclarationRows(Databases &databases, const HeldDatabase &source,
             values.prepend(RowIdColumn);
         }
         runForPayroll(databases,
-                      QStringLiteral("DELETE FROM {db}.%1 WHERE Payroll = :payroll").arg(quoteIdentifier(table)),
+                      QStringLiteral("DELETE FROM {db}.%1 WHERE Payroll = :payroll")
+                          .arg(quoteIdentifier(table)),
                       payrollName);
-        runForPayroll(databases,
-                      QStringLiteral("INSERT INTO {db}.%1 (%2) SELECT %3 FROM %4 WHERE Payroll = :payroll")
-                          .arg(quoteIdentifier(table), columns.join(QStringLiteral(", ")),
-                               values.join(QStringLiteral(", ")), source.qualified(table)),
-                      payrollName);
+        runForPayroll(
+            databases,
+            QStringLiteral("INSERT INTO {db}.%1 (%2) SELECT %3 FROM %4 WHERE Payroll = :payroll")
+                .arg(quoteIdentifier(table), columns.join(QStringLiteral(", ")),
+                     values.join(QStringLiteral(", ")), source.qualified(table)),
+            payrollName);
     }
 }
 

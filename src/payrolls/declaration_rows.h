@@ -27,7 +27,8 @@ void replaceDeclarationRows(Databases &databases, const HeldDatabase &source,
 
 // In a transaction of its own: the payroll's rows become those that
 // saveDeclarationRows kept in `folder`.
-void putBackDeclarationRows(Databases &databases, const QString &payrollName, const QString &folder);
+void putBackDeclarationRows(Databases &databases, const QString &payrollName,
+                            const QString &folder);
 
 // The declaration tables, for checking that an archive's database holds them.
 const QStringList &declarationTables();

@@ -42,7 +42,8 @@ QList<ZipEntry> payrollFiles(const PayrollPlace &payroll)
 
 QString asideOf(const QString &target)
 {
-    return QFileInfo(target).path() + u'/' + RestoreWork::AsidePrefix + QFileInfo(target).fileName();
+    return QFileInfo(target).path() + u'/' + RestoreWork::AsidePrefix +
+           QFileInfo(target).fileName();
 }
 
 // Takes over the archive's declaration rows in a transaction that commits,
@@ -120,7 +121,8 @@ void swapFolder(const QString &replacement, const QString &target)
     const QString aside = asideOf(target);
     QDir(aside).removeRecursively();
     if (QFileInfo::exists(aside)) // a swap by renames would need it
-        throw Error(QStringLiteral("%1 could not be replaced: %2 is in the way").arg(target, aside));
+        throw Error(
+            QStringLiteral("%1 could not be replaced: %2 is in the way").arg(target, aside));
     if (!QFileInfo::exists(target) || !exchangeFolders(replacement, target))
         swapFolderByRenames(replacement, target);
 }
@@ -164,8 +166,9 @@ QString archivedPayrollName(const QString &archivePath)
     return name;
 }
 
-void restorePayrollArchive(Databases &databases, const PayrollPlace &payroll, const QString &archivePath,
-                           const FolderSwap &swap, const RestoreStageHook &reached)
+void restorePayrollArchive(Databases &databases, const PayrollPlace &payroll,
+                           const QString &archivePath, const FolderSwap &swap,
+                           const RestoreStageHook &reached)
 {
     const QString archived = archivedPayrollName(archivePath);
     if (archived.compare(payroll.name, Qt::CaseInsensitive) != 0)
@@ -174,7 +177,8 @@ void restorePayrollArchive(Databases &databases, const PayrollPlace &payroll, co
     const RestoreWork work(payroll, archived);
     const auto claim = claimWorkFolder(work.folder);
     if (!claim)
-        throw Error(QStringLiteral("The payroll %1 is being restored elsewhere.").arg(payroll.name));
+        throw Error(
+            QStringLiteral("The payroll %1 is being restored elsewhere.").arg(payroll.name));
     // an earlier restore of this payroll that a crash cut off comes first
     settleRestore(databases, work);
     removeRestoreWork(databases, work);

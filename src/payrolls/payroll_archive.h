@@ -55,14 +55,14 @@ using FolderSwap = std::function<void(const QString &replacement, const QString 
 
 // The points a restore passes, in order, for tests that stop it there.
 enum class RestoreStage {
-    Unpacked,           // the archive unpacked into the work folder
-    Checked,            // its databases found sound
-    OldRowsKept,        // the payroll's declaration rows kept in the work folder
-    IntentRecorded,     // the marker written: from here a crash is settled at the next start
-    RowsWritten,        // the archive's declaration rows written, not yet committed
+    Unpacked,       // the archive unpacked into the work folder
+    Checked,        // its databases found sound
+    OldRowsKept,    // the payroll's declaration rows kept in the work folder
+    IntentRecorded, // the marker written: from here a crash is settled at the next start
+    RowsWritten,    // the archive's declaration rows written, not yet committed
     RowsCommitted,
-    Swapped,            // the restored folder under the payroll's name
-    IntentCleared,      // the marker gone: the restore is done
+    Swapped,       // the restored folder under the payroll's name
+    IntentCleared, // the marker gone: the restore is done
 };
 using RestoreStageHook = std::function<void(RestoreStage)>;
 

@@ -38,7 +38,8 @@ void buildOutOfSight(Databases &databases, const QString &dataRoot, const QStrin
 {
     const QDir root(dataRoot);
     const QString building = root.filePath(
-        OutOfSightPrefix + QStringLiteral("%1-%2").arg(name, QUuid::createUuid().toString(QUuid::Id128).left(8)));
+        OutOfSightPrefix +
+        QStringLiteral("%1-%2").arg(name, QUuid::createUuid().toString(QUuid::Id128).left(8)));
     const auto claim = claimWorkFolder(building);
     if (!claim || !root.mkdir(building))
         throw Error(QStringLiteral("The folder %1 could not be made.").arg(building));

@@ -29,8 +29,9 @@ extern const QString OutOfSightPrefix;
 
 // Makes the data root's folder `name` by letting `fill` fill a hidden folder
 // (its name begins with ".", so no list shows it, and it is claimed so that no
-// start-up clears it meanwhile), renamed to `name` only once `fill` has returned.  Any failure removes the hidden folder and is raised;
-// a name taken meanwhile is not replaced but raises velder::Error(`nameTaken`).
+// start-up clears it meanwhile), renamed to `name` only once `fill` has returned.  Any failure
+// removes the hidden folder and is raised; a name taken meanwhile is not replaced but raises
+// velder::Error(`nameTaken`).
 void buildOutOfSight(Databases &databases, const QString &dataRoot, const QString &name,
                      const QString &nameTaken, const std::function<void(const QString &)> &fill);
 

@@ -61,7 +61,8 @@ void putBackOldFolder(const RestoreWork &work, const Intent &intent)
         return;
     if (!QFileInfo::exists(work.aside) || !QFileInfo::exists(intent.unpacked) ||
         !QDir().rename(work.aside, target))
-        throw Error(QStringLiteral("The payroll %1 could not be put back from %2.").arg(target, work.aside));
+        throw Error(QStringLiteral("The payroll %1 could not be put back from %2.")
+                        .arg(target, work.aside));
 }
 
 } // namespace
@@ -70,8 +71,7 @@ const QString RestoreWork::FolderPrefix = QStringLiteral(".restore-");
 const QString RestoreWork::AsidePrefix = QStringLiteral(".replaced-");
 
 RestoreWork::RestoreWork(const PayrollPlace &payroll, const QString &archivedName)
-    : payroll(payroll),
-      folder(QDir(payroll.dataRoot).filePath(FolderPrefix + payroll.name)),
+    : payroll(payroll), folder(QDir(payroll.dataRoot).filePath(FolderPrefix + payroll.name)),
       extracted(QDir(folder).filePath(archivedName)),
       shared(QDir(folder).filePath(ArchivedSharedFolder)),
       savedRows(QDir(folder).filePath(QStringLiteral(".rows-before"))), // no payroll's name

@@ -19,7 +19,7 @@ QStringList workFolders(const QDir &root, const QString &prefix)
 {
     QStringList names;
     for (QString name : root.entryList({prefix + u'*'}, QDir::Dirs | QDir::Files | QDir::Hidden |
-                                                           QDir::NoDotAndDotDot)) {
+                                                            QDir::NoDotAndDotDot)) {
         if (name.endsWith(LockSuffix))
             name.chop(LockSuffix.size());
         if (!names.contains(name))
@@ -30,7 +30,8 @@ QStringList workFolders(const QDir &root, const QString &prefix)
 
 class Clearing {
 public:
-    Clearing(Databases &databases, const QString &dataRoot) : databases_(databases), root_(dataRoot) {}
+    Clearing(Databases &databases, const QString &dataRoot) : databases_(databases), root_(dataRoot)
+    {}
 
     // A restore is settled before its folders go; one that cannot be keeps them.
     void settleRestore(const QString &folder)
@@ -52,7 +53,8 @@ public:
     // A folder aside belongs to its payroll's restore.
     void removeAside(const QString &folder)
     {
-        const QString restore = RestoreWork::FolderPrefix + folder.mid(RestoreWork::AsidePrefix.size());
+        const QString restore =
+            RestoreWork::FolderPrefix + folder.mid(RestoreWork::AsidePrefix.size());
         if (!kept_.contains(folder))
             remove(folder, restore);
     }
@@ -61,7 +63,8 @@ public:
     {
         const auto claim = claimWorkFolder(root_.filePath(owner));
         if (claim && !QDir(root_.filePath(folder)).removeRecursively())
-            failures_.append(QStringLiteral("%1 could not be removed.").arg(root_.filePath(folder)));
+            failures_.append(
+                QStringLiteral("%1 could not be removed.").arg(root_.filePath(folder)));
     }
 
     const QStringList &failures() const { return failures_; }

@@ -32,8 +32,9 @@ void archiveWithDatabase(ArchivedPayroll &payroll, const QString &payrollDatabas
                          QList<ZipEntry> more = {})
 {
     more.append({payrollDatabase, PayrollFixture::PayrollName + QStringLiteral("/velder.db")});
-    more.append({snapshotOf(payroll.fixture, payroll.fixture.programFolder, QStringLiteral("shared.db")),
-                 QStringLiteral("ProgramFolder/velder.db")});
+    more.append(
+        {snapshotOf(payroll.fixture, payroll.fixture.programFolder, QStringLiteral("shared.db")),
+         QStringLiteral("ProgramFolder/velder.db")});
     writeZipArchive(payroll.archive, more);
 }
 
@@ -50,7 +51,8 @@ void emptyDatabase(ArchivedPayroll &payroll)
 void damagedDatabase(ArchivedPayroll &payroll)
 {
     addTransactions(payroll.fixture, 400);
-    const QString copy = snapshotOf(payroll.fixture, payroll.fixture.payrollFolder, QStringLiteral("payroll.db"));
+    const QString copy =
+        snapshotOf(payroll.fixture, payroll.fixture.payrollFolder, QStringLiteral("payroll.db"));
     ASSERT_NO_FATAL_FAILURE(damageLeaf(copy, QStringLiteral("Trsaksie"), Leaf::Middle));
     archiveWithDatabase(payroll, copy);
 }
@@ -59,22 +61,25 @@ void damagedDatabase(ArchivedPayroll &payroll)
 void twoGibibyteEntry(ArchivedPayroll &payroll)
 {
     writePayrollArchive(*payroll.fixture.databases, payroll.place, payroll.archive);
-    declareUnpackedSize(payroll.archive, PayrollFixture::PayrollName.toUtf8() + "/velder.db", 0x80000000u);
+    declareUnpackedSize(payroll.archive, PayrollFixture::PayrollName.toUtf8() + "/velder.db",
+                        0x80000000u);
 }
 
 // More files than any payroll folder of the data root holds, times twenty.
 void tenThousandEntries(ArchivedPayroll &payroll)
 {
     QList<ZipEntry> files;
-    const QString settings = QDir(payroll.fixture.payrollFolder).filePath(QStringLiteral("RESET.INI"));
+    const QString settings =
+        QDir(payroll.fixture.payrollFolder).filePath(QStringLiteral("RESET.INI"));
     QFile file(settings);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     for (int i = 0; i < 9999; ++i)
         files.append({settings, PayrollFixture::PayrollName + QStringLiteral("/f%1.ini").arg(i)});
-    archiveWithDatabase(payroll, snapshotOf(payroll.fixture, payroll.fixture.payrollFolder,
-                                            QStringLiteral("payroll.db")),
-                        files);
+    archiveWithDatabase(
+        payroll,
+        snapshotOf(payroll.fixture, payroll.fixture.payrollFolder, QStringLiteral("payroll.db")),
+        files);
 }
 
 struct RefusedArchive {
@@ -88,7 +93,8 @@ void PrintTo(const RefusedArchive &archive, std::ostream *out)
     *out << archive.name;
 }
 
-class RestoreRefusal : public ::testing::TestWithParam<RefusedArchive>, protected ArchivedPayroll {};
+class RestoreRefusal : public ::testing::TestWithParam<RefusedArchive>,
+                       protected ArchivedPayroll {};
 
 TEST_P(RestoreRefusal, IsShownAndChangesNothing)
 {
@@ -110,8 +116,9 @@ TEST_P(RestoreRefusal, IsShownAndChangesNothing)
 INSTANTIATE_TEST_SUITE_P(
     Archives, RestoreRefusal,
     ::testing::Values(
-        RefusedArchive{"EmptyDatabase", emptyDatabase,
-                       "its database Toetsplaas/velder.db is empty or lacks the tables FIRMA, AANSTEL1."},
+        RefusedArchive{
+            "EmptyDatabase", emptyDatabase,
+            "its database Toetsplaas/velder.db is empty or lacks the tables FIRMA, AANSTEL1."},
         RefusedArchive{"DamagedDatabase", damagedDatabase,
                        "its database Toetsplaas/velder.db is damaged: "},
         RefusedArchive{"TwoGibibytesDeclared", twoGibibyteEntry,
@@ -124,8 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 QStringList hiddenEntries(const QDir &root)
 {
-    return root.entryList({QStringLiteral(".*")}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                          QDir::Name);
+    return root.entryList({QStringLiteral(".*")},
+                          QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // Another copy of the program, here or on another computer sharing the data
@@ -135,7 +142,8 @@ TEST(WorkFolders, ThoseOfARunningStepAreLeftAloneUntilItEnds)
     ArchivedPayroll payroll;
     writePayrollArchive(*payroll.fixture.databases, payroll.place, payroll.archive);
     const QDir root(payroll.fixture.dataRoot);
-    const QStringList folders = {QStringLiteral(".new-Plaas-1a2b3c4d"), QStringLiteral(".replaced-Toetsplaas"),
+    const QStringList folders = {QStringLiteral(".new-Plaas-1a2b3c4d"),
+                                 QStringLiteral(".replaced-Toetsplaas"),
                                  QStringLiteral(".restore-Toetsplaas")};
     for (const QString &folder : folders)
         ASSERT_TRUE(root.mkdir(folder));
@@ -148,13 +156,14 @@ TEST(WorkFolders, ThoseOfARunningStepAreLeftAloneUntilItEnds)
             restorePayrollArchive(*payroll.fixture.databases, payroll.place, payroll.archive);
             ADD_FAILURE() << "restored";
         } catch (const Error &error) {
-            EXPECT_EQ(error.message(), QStringLiteral("The payroll Toetsplaas is being restored elsewhere."));
+            EXPECT_EQ(error.message(),
+                      QStringLiteral("The payroll Toetsplaas is being restored elsewhere."));
         }
 
         clearWorkFolders(*payroll.fixture.databases, payroll.fixture.dataRoot);
         EXPECT_EQ(hiddenEntries(root),
-                  (QStringList{folders[0], folders[0] + QStringLiteral(".lock"), folders[1], folders[2],
-                               folders[2] + QStringLiteral(".lock")}));
+                  (QStringList{folders[0], folders[0] + QStringLiteral(".lock"), folders[1],
+                               folders[2], folders[2] + QStringLiteral(".lock")}));
     }
     clearWorkFolders(*payroll.fixture.databases, payroll.fixture.dataRoot);
     EXPECT_EQ(hiddenEntries(root), QStringList());
@@ -198,14 +207,15 @@ void PrintTo(const KilledRestore &run, std::ostream *out)
     try {
         Databases databases(payroll.fixture.programFolder, tableCatalogue());
         const auto die = [] { std::raise(SIGKILL); };
-        const FolderSwap swap = run.swap == Swap::Exchange
-                                    ? FolderSwap(swapFolder)
-                                    : [&run, &die](const QString &replacement, const QString &target) {
-                                          swapFolderByRenames(replacement, target,
-                                                              run.swap == Swap::RenamesKilledBetween
-                                                                  ? std::function<void()>(die)
-                                                                  : std::function<void()>());
-                                      };
+        const FolderSwap swap =
+            run.swap == Swap::Exchange
+                ? FolderSwap(swapFolder)
+                : [&run, &die](const QString &replacement, const QString &target) {
+                      swapFolderByRenames(replacement, target,
+                                          run.swap == Swap::RenamesKilledBetween
+                                              ? std::function<void()>(die)
+                                              : std::function<void()>());
+                  };
         restorePayrollArchive(databases, payroll.place, payroll.archive, swap,
                               [&run, &die](RestoreStage reached) {
                                   if (run.killAt == reached)
@@ -247,7 +257,8 @@ TEST_P(RestoreKilled, LeavesTheOldOrTheRestoredPayrollWholeAfterTheNextStart)
     else
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 
-    payroll.fixture.databases = std::make_unique<Databases>(payroll.fixture.programFolder, tableCatalogue());
+    payroll.fixture.databases =
+        std::make_unique<Databases>(payroll.fixture.programFolder, tableCatalogue());
     clearWorkFolders(*payroll.fixture.databases, payroll.fixture.dataRoot);
     EXPECT_EQ(installationState(payroll.fixture), run.restored ? restoredState : oldState);
 }

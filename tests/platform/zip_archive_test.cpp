@@ -110,16 +110,27 @@ TEST(ZipArchive, UnpacksNoMoreThanItsLimitsAndTheDeclaredSizes)
     } cases[] = {
         {"too many entries", {1, 1 << 20}, 0, "it holds 2 entries, more than the 1 allowed", 0},
         {"too many bytes", {10, 200000}, 0, "its entries unpack to more than the 1 MB allowed", 0},
-        {"a bomb's declared size", {10, 1 << 20}, 0x80000000u, "its entries unpack to more than the 1 MB allowed", 0},
-        {"more than declared", {10, 1 << 20}, 1000, "Farm/big.db could not be extracted whole", 1000},
+        {"a bomb's declared size",
+         {10, 1 << 20},
+         0x80000000u,
+         "its entries unpack to more than the 1 MB allowed",
+         0},
+        {"more than declared",
+         {10, 1 << 20},
+         1000,
+         "Farm/big.db could not be extracted whole",
+         1000},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir root;
         const QDir folder(root.path());
         const QString archive = folder.filePath(QStringLiteral("Farm.zip"));
-        writeZipArchive(archive, {{writeFile(folder, QStringLiteral("big.db"), QByteArray(300000, 'x')), QStringLiteral("Farm/big.db")},
-                                  {writeFile(folder, QStringLiteral("RESET.INI"), "[RESET]\r\n"), QStringLiteral("Farm/RESET.INI")}});
+        writeZipArchive(archive,
+                        {{writeFile(folder, QStringLiteral("big.db"), QByteArray(300000, 'x')),
+                          QStringLiteral("Farm/big.db")},
+                         {writeFile(folder, QStringLiteral("RESET.INI"), "[RESET]\r\n"),
+                          QStringLiteral("Farm/RESET.INI")}});
         if (c.declared) {
             ASSERT_NO_FATAL_FAILURE(declareUnpackedSize(archive, "Farm/big.db", c.declared));
         }
@@ -128,7 +139,8 @@ TEST(ZipArchive, UnpacksNoMoreThanItsLimitsAndTheDeclaredSizes)
             extractZipArchive(archive, target, c.limits);
             ADD_FAILURE() << "extracted";
         } catch (const Error &error) {
-            EXPECT_TRUE(error.message().contains(QString::fromUtf8(c.reason))) << qPrintable(error.message());
+            EXPECT_TRUE(error.message().contains(QString::fromUtf8(c.reason)))
+                << qPrintable(error.message());
         }
         EXPECT_LE(bytesUnder(target), c.atMost);
     }

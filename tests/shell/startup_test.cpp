@@ -91,7 +91,8 @@ TEST_F(StartupTest, DataRootIsTheWorkingDirectoryWithoutItsTrailingSeparator)
 TEST_F(StartupTest, WorkFoldersLeftByACrashAreGoneAtTheNextStart)
 {
     const QDir root(fixture.dataRoot);
-    for (const QString name : {".new-Plaas-1a2b3c4d", ".restore-Toetsplaas", ".replaced-Toetsplaas"}) {
+    for (const QString name :
+         {".new-Plaas-1a2b3c4d", ".restore-Toetsplaas", ".replaced-Toetsplaas"}) {
         ASSERT_TRUE(root.mkpath(name + QStringLiteral("/Toetsplaas")));
         QFile personal(root.filePath(name + QStringLiteral("/Toetsplaas/velder.db")));
         ASSERT_TRUE(personal.open(QIODevice::WriteOnly));

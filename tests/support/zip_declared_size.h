@@ -18,7 +18,8 @@ inline void declareUnpackedSize(const QString &archive, const QByteArray &entryN
     QByteArray bytes = file.readAll();
     const QByteArray centralEntry = QByteArrayLiteral("PK\x01\x02");
     int patched = 0;
-    for (qsizetype at = bytes.indexOf(centralEntry); at >= 0; at = bytes.indexOf(centralEntry, at + 4)) {
+    for (qsizetype at = bytes.indexOf(centralEntry); at >= 0;
+         at = bytes.indexOf(centralEntry, at + 4)) {
         const quint16 nameLength = qFromLittleEndian<quint16>(bytes.constData() + at + 28);
         if (bytes.mid(at + 46, nameLength) == entryName) {
             qToLittleEndian<quint32>(size, bytes.data() + at + 24); // the uncompressed size

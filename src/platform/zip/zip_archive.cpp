@@ -105,7 +105,9 @@ QString refusalReason(zip_t *archive, const ZipLimits &limits)
 {
     const zip_int64_t count = zip_get_num_entries(archive, 0);
     if (count > limits.entries)
-        return QStringLiteral("it holds %1 entries, more than the %2 allowed").arg(count).arg(limits.entries);
+        return QStringLiteral("it holds %1 entries, more than the %2 allowed")
+            .arg(count)
+            .arg(limits.entries);
     qint64 declared = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         const QString reason = unsafeEntryReason(QString::fromUtf8(zip_get_name(archive, i, 0)));
@@ -123,7 +125,8 @@ QString refusalReason(zip_t *archive, const ZipLimits &limits)
 }
 
 // Copies one entry to its file, never more bytes than the entry declared.
-void extractEntry(zip_t *archive, zip_int64_t index, const QString &name, const QString &destination)
+void extractEntry(zip_t *archive, zip_int64_t index, const QString &name,
+                  const QString &destination)
 {
     zip_stat_t stat;
     zip_stat_index(archive, index, 0, &stat);
@@ -152,7 +155,8 @@ void extractEntry(zip_t *archive, zip_int64_t index, const QString &name, const 
 
 } // namespace
 
-void extractZipArchive(const QString &archivePath, const QString &targetFolder, const ZipLimits &limits)
+void extractZipArchive(const QString &archivePath, const QString &targetFolder,
+                       const ZipLimits &limits)
 {
     ArchiveHandle archive = openArchive(archivePath, ZIP_RDONLY);
     const QString reason = refusalReason(archive.get(), limits);

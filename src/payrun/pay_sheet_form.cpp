@@ -12,6 +12,7 @@
 #include "setup/picker_panel_widget.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -198,6 +199,13 @@ QWidget *TFormbstaat::buildEmployeeStrip()
     row->addWidget(Naam, 1);
     row->addWidget(on);
     row->addWidget(DisplayTaxCodes);
+    // The person's accounts differ from the general setup: the account setup
+    // then leaves his lines alone.
+    Opstelling = sheet_.booleanList(QStringLiteral("Opstelling"), strip);
+    Opstelling->installEventFilter(this);
+    row->addWidget(new QLabel(
+        QStringLiteral("Persoon se rekeninge verskil van die algemene opstelling"), strip));
+    row->addWidget(Opstelling);
     return strip;
 }
 

@@ -17,6 +17,7 @@
 #include <functional>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -45,6 +46,7 @@ public:
     QLineEdit *Nommer;
     QLineEdit *Naam;
     QPushButton *DisplayTaxCodes;
+    QComboBox *Opstelling;
     QCheckBox *ClockingBox; // "Klokkaart word gebruik"
     QPushButton *CloseButton;
     QStackedWidget *Front; // the pay sheet, or the code panel over it

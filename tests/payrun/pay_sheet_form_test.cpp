@@ -105,6 +105,11 @@ TEST_F(PaySheetFormTest, KeysWalkTheLinesAndPageThroughEmployees)
         EXPECT_EQ(shown.focusWidget(), shown.entryField(each.to));
         EXPECT_EQ(shown.Nommer->text(), each.employee);
     }
+    // A description and the accounts-differ list page too.
+    QTest::keyClick(shown.Descriptions[0], Qt::Key_PageDown);
+    EXPECT_EQ(shown.Nommer->text(), "2");
+    QTest::keyClick(shown.Opstelling, Qt::Key_PageDown);
+    EXPECT_EQ(shown.Nommer->text(), "5");
 }
 
 TEST_F(PaySheetFormTest, LeavingADeductionShowsItsBalanceAtOnce)

@@ -2,6 +2,7 @@
 #include "employees/add_employee_wizard_form.h"
 
 #include "data/formdata.h"
+#include "platform/forms/amount_field_check_gui.h"
 #include "platform/forms/show_errors.h"
 #include "platform/prompt/prompt.h"
 #include "platform/forms/report_list_widget.h"
@@ -206,7 +207,7 @@ void TByvoegWizForm::makePosPage()
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Position"), PosList);
     form->addRow(QStringLiteral("Hours"), HoevEdit);
-    form->addRow(QStringLiteral("Tariff"), TariefEdit);
+    form->addRow(TariffField, TariefEdit);
     form->addRow(QStringLiteral("Method of payment"), BetaalCombo);
     form->addRow(QStringLiteral("Language"), TaalCombo);
     form->addRow(QStringLiteral("Leave increment"), VerlofEdit);
@@ -217,6 +218,7 @@ void TByvoegWizForm::makePosPage()
     layout->addWidget(
         note(QStringLiteral("Leave inc = 0.29 weekly or 0.58 twoweekly or 1.25 monthly")));
     connect(PosList, &QListWidget::itemSelectionChanged, this, [this] { PosListClick(); });
+    checkAmountWhenLeft(TariefEdit, TariffField, session_.prompt);
 }
 
 void TByvoegWizForm::makeNamePage()

@@ -145,6 +145,34 @@ TEST_F(AddEmployeeWizardTest, EachPageStaysUntilItsChecksPassAndBackReturns)
                      "First select a method of payment", "'1x' is not a valid leave increment"}));
 }
 
+// A tariff that is no amount is named when its field is left, not only at the
+// end; "." or "," as the decimal mark is an amount.
+TEST_F(AddEmployeeWizardTest, TariffIsCheckedWhenItsFieldIsLeft)
+{
+    TByvoegWizForm form(*fixture.session, *fixture.data);
+    toJobPage(form, false);
+    choose(form.PosList, "Klerk");
+    const QString refusal = QStringLiteral("Tariff: '32,5,0' is not a valid amount");
+
+    form.TariefEdit->clear();
+    QTest::keyClicks(form.TariefEdit, "32,5,0");
+    QTest::keyClick(form.TariefEdit, Qt::Key_Return);
+    EXPECT_EQ(fixture.prompt.texts(), QStringList{refusal});
+    EXPECT_EQ(form.TariefEdit->text(), "32,5,0");
+    form.VolgendeButton->click();
+    EXPECT_EQ(page(form), "Pos");
+    EXPECT_EQ(fixture.prompt.texts(), QStringList({refusal, refusal}));
+
+    for (const char *typed : {"32,50", "32.50"}) {
+        form.TariefEdit->clear();
+        QTest::keyClicks(form.TariefEdit, typed);
+        QTest::keyClick(form.TariefEdit, Qt::Key_Return);
+    }
+    EXPECT_EQ(fixture.prompt.texts().size(), 2);
+    form.VolgendeButton->click();
+    EXPECT_EQ(page(form), "EnkelNaam");
+}
+
 TEST_F(AddEmployeeWizardTest, SingleEmployeeWithEmptyAmountsIsWrittenWithZeros)
 {
     TByvoegWizForm form(*fixture.session, *fixture.data);

@@ -174,11 +174,9 @@ void writeDuties(Table &duties, const QStringList &lines, int number)
     }
 }
 
-// Periods left over from an earlier employee with this number go first.
+// The number is free: an earlier employee's service periods would have held it.
 void startServicePeriod(Table &periods, int number, const QDate &engaged)
 {
-    while (periods.locate({QStringLiteral("Nommer")}, {number}))
-        periods.deleteRecord();
     periods.append();
     periods.field("Nommer").setInteger(number);
     periods.field("Indiensdatum").setDate(engaged);

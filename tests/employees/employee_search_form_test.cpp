@@ -113,7 +113,7 @@ TEST_F(EmployeeSearchFormTest, MultiVerwyderRemovesTheMarkedRows)
 
     EXPECT_EQ(fixture.prompt.texts().last(), "Voltooi");
     for (int number : {1, 5, 12})
-        EXPECT_EQ(rowsOf(fixture, number), keptOf(removedBefore, removalWindowTables())) << number;
+        EXPECT_EQ(rowsOf(fixture, number), keptOf(removedBefore, removedTables())) << number;
     EXPECT_EQ(rowsOf(fixture, 2), keptBefore);
     EXPECT_EQ(form.DBGrid1->model()->rowCount(), 1);
     EXPECT_FALSE(form.ProgressLabel->isVisible());

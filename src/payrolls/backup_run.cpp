@@ -51,8 +51,7 @@ void restoreArchive(Session &session, const QString &archivePath)
 
 } // namespace
 
-QStringList backUpPayrolls(Session &session, const QStringList &payrolls,
-                           const ArchivePlace &place)
+QStringList backUpPayrolls(Session &session, const QStringList &payrolls, const ArchivePlace &place)
 {
     QStringList written;
     for (const QString &payroll : payrolls) {

@@ -141,8 +141,8 @@ TEST_F(LoginDialogTest, ChangePasswordsLoginShowsTheNewUserOnTheMainWindow)
     QTimer::singleShot(0, &mainForm, [&] {
         for (QWidget *window : QApplication::topLevelWidgets())
             if (auto *users = qobject_cast<TFormwagw *>(window); users && users->isVisible())
-                loginShown = answerLogin(QStringLiteral("klerk1"),
-                                         [users] { users->OkButton->click(); });
+                loginShown =
+                    answerLogin(QStringLiteral("klerk1"), [users] { users->OkButton->click(); });
     });
     mainForm.findChild<QPushButton *>(QStringLiteral("WagwoordButton"))->click();
 

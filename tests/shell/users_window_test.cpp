@@ -21,8 +21,9 @@ namespace {
 class UsersWindowTest : public ::testing::Test {
 protected:
     UsersWindowTest()
-        : window(*fixture.session, fixture.data->Tablewagwd, fixture.data->Tabletoegangd,
-                 [this] { ++payrollClosed; }, [this] { ++userShown; })
+        : window(
+              *fixture.session, fixture.data->Tablewagwd, fixture.data->Tabletoegangd,
+              [this] { ++payrollClosed; }, [this] { ++userShown; })
     {}
 
     void press(const char *navigatorButton)

@@ -105,10 +105,9 @@ bool sendByChosenMethod(Prompt &prompt, MailTransport &transport, const MailSett
     if (method != GmailMethod && method != CustomMethod)
         return false;
     if (settings.passwordMissing()) {
-        const std::optional<QString> typed =
-            prompt.inputText(QStringLiteral("E-Mail"),
-                             QStringLiteral("Mail password for %1:").arg(settings.senderAddress()),
-                             QString(), true);
+        const std::optional<QString> typed = prompt.inputText(
+            QStringLiteral("E-Mail"),
+            QStringLiteral("Mail password for %1:").arg(settings.senderAddress()), QString(), true);
         if (!typed)
             return false;
         settings.usePassword(*typed);

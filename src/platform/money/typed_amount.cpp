@@ -10,8 +10,7 @@ namespace {
 
 bool asciiDigits(const QString &text)
 {
-    return std::all_of(text.begin(), text.end(),
-                       [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 // Groups of three after a first group of one to three digits, no leading zero.
@@ -37,8 +36,8 @@ std::optional<Money> joined(bool negative, const QString &rands, QString decimal
         roundUp = decimals.at(4) >= u'5';
         decimals.truncate(4);
     }
-    const std::optional<Money> amount =
-        Money::parse(QString((negative ? QStringLiteral("-") : QString()) + rands + u'.' + decimals));
+    const std::optional<Money> amount = Money::parse(
+        QString((negative ? QStringLiteral("-") : QString()) + rands + u'.' + decimals));
     if (!amount || !roundUp)
         return amount;
     const Money lastDecimal = Money::fromUnits(1);

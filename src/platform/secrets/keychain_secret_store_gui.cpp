@@ -40,7 +40,7 @@ bool noStoreRunning(const QKeychain::Job &job)
     if (noStoreRunning(job))
         throw NoSecretStore(job.errorString());
     throw Error(QStringLiteral("The secret \"%1\" could not be %2 the desktop's secret store: %3")
-                     .arg(key, action, job.errorString()));
+                    .arg(key, action, job.errorString()));
 }
 
 } // namespace

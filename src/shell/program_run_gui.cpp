@@ -33,6 +33,7 @@
 #include "payrolls/table_checker_form.h"
 #include "shell/delete_payroll_dialog.h"
 #include "payrolls/upgrade_status_form.h"
+#include "payrolls/work_folders.h"
 #include "shell/wage_run_form.h"
 #include "payrolls/year_end_dialog.h"
 
@@ -61,6 +62,7 @@ bool ProgramRun::start(const QStringList &arguments, const QString &workingDirec
     marker_.emplace(session.ProgramFolder);
     if (!marker_->claim(session.prompt))
         return false;
+    clearWorkFolders();
     mainForm = std::make_unique<TMainForm>(session);
     QObject::connect(mainForm.get(), &TMainForm::closed, mainForm.get(), [this] { shutDown(); });
     data = std::make_unique<TFormdata>(session);
@@ -80,6 +82,16 @@ bool ProgramRun::start(const QStringList &arguments, const QString &workingDirec
 
     mainForm->show();
     return true;
+}
+
+// What a crash left in the data root, settled before any list of payrolls is read.
+void ProgramRun::clearWorkFolders()
+{
+    try {
+        velder::clearWorkFolders(session.databases, session.DataRoot);
+    } catch (const Error &error) {
+        session.prompt.error(error.message());
+    }
 }
 
 // The forms the main window's entries open.

@@ -9,6 +9,7 @@
 #include "platform/db/transaction.h"
 #include "platform/error.h"
 #include "platform/money/money.h"
+#include "platform/money/typed_amount.h"
 #include "platform/prompt/prompt.h"
 #include "setup/accounts.h"
 #include "core/scoped_open.h"
@@ -264,6 +265,8 @@ std::optional<Refusal> checkJobPage(const NewEmployeeChoices &choices)
         return warning(QStringLiteral("First select a position"));
     if (choices.paymentMethod.isEmpty())
         return warning(QStringLiteral("First select a method of payment"));
+    if (!readTypedAmount(orZero(choices.tariff)))
+        return error(notAnAmountText(TariffField, choices.tariff));
     if (!readsAsRegionalNumber(orZero(choices.leaveIncrement)))
         return error(
             QStringLiteral("'%1' is not a valid leave increment").arg(choices.leaveIncrement));

@@ -211,8 +211,9 @@ TEST_F(AddEmployeeTest, PersonIsWrittenWithTheChoicesTheJobAndAPayFile)
     EXPECT_TRUE(fixture.prompt.shown().empty());
 }
 
-// The tariff is read in the computer's notation without passing through a
-// floating value: every typed decimal is kept, and a fifth one is refused.
+// The tariff is read in the computer's notation, or with either decimal mark,
+// without passing through a floating value: every typed decimal is kept, and a
+// fifth one is refused.
 TEST_F(AddEmployeeTest, TariffIsReadExactlyInTheComputersNotation)
 {
     openMaster();
@@ -224,7 +225,7 @@ TEST_F(AddEmployeeTest, TariffIsReadExactlyInTheComputersNotation)
         {QLocale::C, "1234.5678", "1234.5678"},   {QLocale::C, "-0.5", "-0.50"},
         {QLocale::C, "38.12345", nullptr},        {QLocale::English, "1,234.50", "1234.50"},
         {QLocale::German, "1.234,56", "1234.56"}, {QLocale::German, "38,5", "38.50"},
-        {QLocale::German, "38.50", nullptr},
+        {QLocale::German, "38.50", "38.50"},
     };
     const struct RestoreLocale {
         QLocale previous;

@@ -66,6 +66,19 @@ TEST_F(EmployeeSearchFormTest, TypingMovesToTheEmployeeAndClosingKeepsHim)
     EXPECT_EQ(current(), 2);
 }
 
+TEST_F(EmployeeSearchFormTest, NameColumnShowsWholeNamesInANarrowWindow)
+{
+    const QString name =
+        QStringLiteral("Van der Westhuizen-Oosthuizen JPC (Jan Pieter Christoffel)");
+    fixture.addEmployee(
+        {13, name, QStringLiteral("Aktief"), QStringLiteral("Boord"), QStringLiteral("200.00")});
+    fixture.data->Table12.refresh();
+    TNaamZoemForm form(*fixture.session, *fixture.data);
+    form.resize(320, 300);
+    form.show();
+    EXPECT_GE(form.DBGrid1->columnWidth(1), form.DBGrid1->fontMetrics().horizontalAdvance(name));
+}
+
 TEST_F(EmployeeSearchFormTest, EnglishCaptionsAndFirstTwoColumnTitles)
 {
     fixture.session->Eng = true;

@@ -102,14 +102,15 @@ TEST_P(RestoreRefusal, IsShownAndChangesNothing)
     ASSERT_NO_FATAL_FAILURE(GetParam().build(*this));
     const QStringList before = installationState(fixture);
 
+    fixture.prompt.queueAnswer(Answer::Yes); // replace the payroll with the backup
     restoreArchives(*fixture.session, {QFileInfo(archive).fileName()}, fixture.programFolder);
 
     const QStringList shown = fixture.prompt.texts();
-    ASSERT_EQ(shown.size(), 2) << shown.join(u'\n').toStdString();
-    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Exception: %1 was not restored: %2")
+    ASSERT_EQ(shown.size(), 3) << shown.join(u'\n').toStdString();
+    EXPECT_TRUE(shown[1].startsWith(QStringLiteral("Exception: %1 was not restored: %2")
                                         .arg(archive, QString::fromUtf8(GetParam().reason))))
-        << shown[0].toStdString();
-    EXPECT_EQ(shown[1], QStringLiteral("Restore completed"));
+        << shown[1].toStdString();
+    EXPECT_EQ(shown[2], QStringLiteral("Restore completed"));
     EXPECT_EQ(installationState(fixture), before);
 }
 

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -25,6 +26,12 @@ public:
     void execute(const QString &sql);
     qint64 lastInsertRowId() const;
     int changes() const;
+    // Rows changed by this connection's statements since it opened.
+    qint64 totalChanges() const;
+    // The data version of the database `schema` while this connection is inside
+    // a transaction on it (another connection's commit seen since changes it);
+    // nothing outside a transaction, where another connection may write at any time.
+    std::optional<quint32> dataVersionInTransaction(const QByteArray &schema) const;
     [[noreturn]] void fail() const;
 
 private:

@@ -6,7 +6,7 @@ start=$SECONDS
 trap 'echo "Whole run: $((SECONDS - start)) s"' EXIT
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
+"$root/scripts/build.sh" -DVELDER_DEBUG_INFO=OFF
 export QT_QPA_PLATFORM=offscreen
 cd "$root/build"
 ctest --output-on-failure -j"$(nproc)"

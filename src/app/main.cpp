@@ -1,9 +1,11 @@
 // Program entry: the working directory is the data root, the folder of the
 // program file is the program folder; start-up runs on them and the message
-// loop lasts as long as the main window.
+// loop lasts as long as the main window.  A program folder whose database
+// cannot be opened ends the run with exit code 1.
 #include "data/table_catalogue.h"
 #include "platform/db/databases.h"
 #include "platform/prompt/dialog_prompt_gui.h"
+#include "shell/program_database.h"
 #include "shell/program_run_gui.h"
 
 #include <QApplication>
@@ -13,8 +15,11 @@ int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     velder::DialogPrompt prompt;
-    velder::Databases databases(QCoreApplication::applicationDirPath(), velder::tableCatalogue());
-    velder::ProgramRun run(prompt, databases);
+    const auto databases = velder::openProgramDatabases(
+        prompt, QCoreApplication::applicationDirPath(), velder::tableCatalogue());
+    if (!databases)
+        return 1;
+    velder::ProgramRun run(prompt, *databases);
     if (!run.start(QCoreApplication::arguments().mid(1), QDir::currentPath()))
         return 0;
     return application.exec();

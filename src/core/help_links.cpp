@@ -37,6 +37,12 @@ QString setupTutorialAddress(const QString &programFolder, int video)
                        QStringLiteral("https://www.example.com/setup-tutorial-%1").arg(video));
 }
 
+QString paySheetHelpIndexAddress(const QString &programFolder)
+{
+    return helpSetting(programFolder, QStringLiteral("PaySheetIndex"),
+                       QStringLiteral("https://www.example.com/pay-sheet-help"));
+}
+
 QString backupHelpDocument(const QString &dataRoot)
 {
     return findCaseInsensitive(dataRoot, QStringLiteral("BackupRestoreProcedure.pdf"));

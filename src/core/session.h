@@ -7,8 +7,10 @@
 // settings, and the services a command needs (prompt, databases).
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <array>
+#include <functional>
 
 namespace velder {
 
@@ -40,7 +42,23 @@ struct Session {
     int ReportKind = 0;
     int DialogKind = 0;
     bool PaySheetOpen = false;
+    // True while the pay sheet shows a posted pay sheet of an earlier period.
+    bool ViewingPastPeriod = false;
+    // Whether the period on the pay sheet is posted.
+    bool PeriodPosted = false;
     bool IncreaseFromPaySheet = false;
+    // The page the speed-entry form opens on.
+    int SpeedEntryPage = 0;
+    // The pay line (1..20) whose SARS code is being chosen; 0 when none.
+    int SelectedCodeLine = 0;
+    // The item of the tick/untick commands of the issued clothing and tools.
+    int IssueItemChoice = 0;
+    // CDS_PayslipBalance: whether the balance of deduction line k is printed on payslips.
+    std::array<bool, 10> PayslipBalance{};
+    // CDS_StelselInfo's StalselNaam: the payroll name in the pay-sheet reports' headers.
+    QString StalselNaam;
+    // CDS_PayrolNature's N1..N10, two characters each, filled by the payslip runs.
+    std::array<QString, 10> PayrolNature{};
     double HoursPerDay = 9;
     std::array<AccountSettings, AccountCount> AccountSetup{};
     bool Eng = false;
@@ -65,6 +83,10 @@ struct Session {
     // The piecework form's hours-per-day divisor; empty while the form is not open
     // or has not set it.
     QString DeeltalCalc;
+
+    // The present date and time; tests set `clock` to fix the day.
+    std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+    QDateTime now() const { return clock(); }
 
     // The account settings of account 1..20.
     AccountSettings &account(int number) { return AccountSetup.at(number - 1); }

@@ -12,18 +12,6 @@ namespace velder {
 
 namespace {
 
-// Deduction line j (1..10) pays off the balance of this number: 1 with 9, 2 with
-// 10, 3..10 with 1..8.
-int balanceOfDeduction(int line)
-{
-    return line <= 2 ? line + 8 : line - 2;
-}
-
-QString balanceField(int line)
-{
-    return QStringLiteral("Bal%1").arg(balanceOfDeduction(line));
-}
-
 QString deductionField(int line)
 {
     return QStringLiteral("Bedrag%1").arg(line);
@@ -55,7 +43,7 @@ void setOptional(Field field, const std::optional<double> &value)
 void takeSnapshot(Table &paySheet, EditSnapshot &snapshot)
 {
     for (int line = 1; line <= 10; ++line) {
-        snapshot.balance[line - 1] = paySheet.field(balanceField(line)).asMoney();
+        snapshot.balance[line - 1] = paySheet.field(deductionBalanceField(line)).asMoney();
         snapshot.deduction[line - 1] = paySheet.field(deductionField(line)).asMoney();
     }
 }
@@ -65,7 +53,7 @@ void takeSnapshot(Table &paySheet, EditSnapshot &snapshot)
 void pairDebts(Table &paySheet, const EditSnapshot &snapshot)
 {
     for (int line = 1; line <= 10; ++line) {
-        Field balance = paySheet.field(balanceField(line));
+        Field balance = paySheet.field(deductionBalanceField(line));
         const Money before = snapshot.balance[line - 1];
         if (RoundCents(before) != RoundCents(balance.asMoney()))
             continue;
@@ -94,6 +82,11 @@ void keepClockCardNumber(TFormdata &data, Table &paySheet)
 }
 
 } // namespace
+
+QString deductionBalanceField(int line)
+{
+    return QStringLiteral("Bal%1").arg(line <= 2 ? line + 8 : line - 2);
+}
 
 ongemagtig::ongemagtig() : Error(QStringLiteral("Ongemagtigde operasie - te lae wagwoord")) {}
 

@@ -18,6 +18,10 @@ public:
     ongemagtig();
 };
 
+// The balance that deduction line 1..10 pays off: `Bal9` for line 1, `Bal10`
+// for line 2, `Bal1`..`Bal8` for lines 3..10.
+QString deductionBalanceField(int line);
+
 // Levels 1, 2 and 4 may not delete pay-sheet rows.
 bool mayDeletePaySheetRows(int level);
 

@@ -9,6 +9,7 @@
 #include "platform/db/transaction.h"
 #include "platform/error.h"
 #include "platform/money/money.h"
+#include "platform/money/typed_amount.h"
 #include "platform/prompt/prompt.h"
 #include "setup/accounts.h"
 #include "core/scoped_open.h"
@@ -173,11 +174,9 @@ void writeDuties(Table &duties, const QStringList &lines, int number)
     }
 }
 
-// Periods left over from an earlier employee with this number go first.
+// The number is free: an earlier employee's service periods would have held it.
 void startServicePeriod(Table &periods, int number, const QDate &engaged)
 {
-    while (periods.locate({QStringLiteral("Nommer")}, {number}))
-        periods.deleteRecord();
     periods.append();
     periods.field("Nommer").setInteger(number);
     periods.field("Indiensdatum").setDate(engaged);
@@ -266,6 +265,8 @@ std::optional<Refusal> checkJobPage(const NewEmployeeChoices &choices)
         return warning(QStringLiteral("First select a position"));
     if (choices.paymentMethod.isEmpty())
         return warning(QStringLiteral("First select a method of payment"));
+    if (!readTypedAmount(orZero(choices.tariff)))
+        return error(notAnAmountText(TariffField, choices.tariff));
     if (!readsAsRegionalNumber(orZero(choices.leaveIncrement)))
         return error(
             QStringLiteral("'%1' is not a valid leave increment").arg(choices.leaveIncrement));

@@ -67,6 +67,9 @@ NameEntry parseNameEntry(const QString &text);
 std::optional<Refusal> checkNameEntry(TFormdata &data, const std::vector<NameEntry> &list,
                                       const NameEntry &entry);
 
+// The job page's caption of the tariff, named by its check.
+inline const QString TariffField = QStringLiteral("Tariff");
+
 // The checks of "Next >" (or "FINISH") on each page that has one.
 std::optional<Refusal> checkWorkGroupPage(const QString &workGroup);
 std::optional<Refusal> checkJobPage(const NewEmployeeChoices &choices);

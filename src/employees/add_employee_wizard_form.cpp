@@ -1,15 +1,16 @@
 // Lays out the add-employee wizard and hands its choices to the wizard's rules.
 #include "employees/add_employee_wizard_form.h"
 
-#include "data/formdata.h"
-#include "platform/forms/show_errors.h"
-#include "platform/prompt/prompt.h"
-#include "platform/forms/report_list_widget.h"
 #include "core/session.h"
+#include "data/formdata.h"
+#include "platform/forms/amount_field_check_gui.h"
+#include "platform/forms/report_list_widget.h"
+#include "platform/forms/show_errors.h"
+#include "platform/forms/typed_date_edit_gui.h"
+#include "platform/prompt/prompt.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -199,14 +200,12 @@ void TByvoegWizForm::makePosPage()
     TaalCombo->addItems(
         {QStringLiteral("Afrikaans"), QStringLiteral("Engels"), QStringLiteral("Tswana")});
     VerlofEdit = new QLineEdit;
-    IndiensPicker = new QDateEdit(QDate::currentDate());
-    IndiensPicker->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
-    IndiensPicker->setCalendarPopup(true);
+    IndiensPicker = new TypedDateEdit(session_.prompt, QDate::currentDate());
 
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Position"), PosList);
     form->addRow(QStringLiteral("Hours"), HoevEdit);
-    form->addRow(QStringLiteral("Tariff"), TariefEdit);
+    form->addRow(TariffField, TariefEdit);
     form->addRow(QStringLiteral("Method of payment"), BetaalCombo);
     form->addRow(QStringLiteral("Language"), TaalCombo);
     form->addRow(QStringLiteral("Leave increment"), VerlofEdit);
@@ -217,6 +216,7 @@ void TByvoegWizForm::makePosPage()
     layout->addWidget(
         note(QStringLiteral("Leave inc = 0.29 weekly or 0.58 twoweekly or 1.25 monthly")));
     connect(PosList, &QListWidget::itemSelectionChanged, this, [this] { PosListClick(); });
+    checkAmountWhenLeft(TariefEdit, TariffField, session_.prompt);
 }
 
 void TByvoegWizForm::makeNamePage()

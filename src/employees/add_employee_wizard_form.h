@@ -14,7 +14,6 @@
 
 class QButtonGroup;
 class QComboBox;
-class QDateEdit;
 class QLineEdit;
 class QListWidget;
 class QProgressBar;
@@ -26,6 +25,7 @@ class QVBoxLayout;
 namespace velder {
 
 class TFormdata;
+class TypedDateEdit;
 struct Session;
 
 // The notebook's pages, in their order.
@@ -58,7 +58,7 @@ public:
     QComboBox *BetaalCombo;
     QComboBox *TaalCombo;
     QLineEdit *VerlofEdit;
-    QDateEdit *IndiensPicker;
+    TypedDateEdit *IndiensPicker; // the date in service
     QLineEdit *NaamEdit;
     QPushButton *AddButton;
     QPushButton *RemoveButton;

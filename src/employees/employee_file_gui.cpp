@@ -58,6 +58,12 @@ void runEmployeeFile(Session &session, TFormdata &data, const EmployeeFormHooks 
                      QWidget *parent)
 {
     session.PaySheetOpen = false;
+    runEmployeeFileOverPaySheet(session, data, hooks, parent);
+}
+
+void runEmployeeFileOverPaySheet(Session &session, TFormdata &data, const EmployeeFormHooks &hooks,
+                                 QWidget *parent)
+{
     try {
         std::optional<EmployeeFileTables> tables;
         {

@@ -17,6 +17,10 @@ struct Session;
 
 void runEmployeeFile(Session &session, TFormdata &data, const EmployeeFormHooks &hooks,
                      QWidget *parent);
+// The same from the pay sheet ("Besigtig Personeellêer"): the session's
+// `PaySheetOpen` stays as the pay sheet set it.
+void runEmployeeFileOverPaySheet(Session &session, TFormdata &data, const EmployeeFormHooks &hooks,
+                                 QWidget *parent);
 
 // The company at its first row and every table the employee form shows,
 // open for the life of the object (those open already stay open after it);

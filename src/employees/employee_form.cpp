@@ -317,6 +317,7 @@ void TFormIndiens::showCurrent()
     if (nameList_) {
         nameListModel_->reload();
         nameList_->showCurrent();
+        nameList_->resizeColumnToContents(NameListNameColumn);
     }
 }
 

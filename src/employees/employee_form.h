@@ -168,6 +168,7 @@ private:
     // The employees' fingerprints, open while the form lives.
     std::optional<ScopedOpen> fingerprints_;
     QList<ReferenceTableWidget *> referenceEditors_;
+    static constexpr int NameListNameColumn = 1; // shown whole
     GridModel *nameListModel_ = nullptr;
     RecordGridWidget *nameList_ = nullptr;
     QTimer *blinkTimer_;

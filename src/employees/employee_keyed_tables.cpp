@@ -9,7 +9,6 @@ namespace velder {
 
 namespace {
 
-constexpr auto Replaced = EmployeeKeyedTable::Rows::Replaced;
 constexpr auto Rebuilt = EmployeeKeyedTable::Rows::Rebuilt;
 
 } // namespace
@@ -20,7 +19,7 @@ const QList<EmployeeKeyedTable> &employeeKeyedTables()
         // the employee master, his notes and his service periods
         {QStringLiteral("AANSTEL"), QStringLiteral("Nommer")},
         {QStringLiteral("AANSTEL1"), QStringLiteral("Kloknr")},
-        {QStringLiteral("Ontslag"), QStringLiteral("Nommer"), Replaced},
+        {QStringLiteral("Ontslag"), QStringLiteral("Nommer")},
         // pay sheet, posted pay sheets, payment history and debts
         {QStringLiteral("BSTAAT"), QStringLiteral("Nommer")},
         {QStringLiteral("Bstaat1"), QStringLiteral("Nommer")},

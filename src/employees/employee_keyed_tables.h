@@ -3,8 +3,8 @@
 // are still in them.
 //
 // Removing an employee deletes the rows its steps name (removal_steps.h) and
-// keeps the rest: what other subsystems keep for the year's returns, his duty
-// lines and fingerprints.  So that no new employee inherits them, a number
+// keeps the rest: what other subsystems keep for the year's returns, his
+// service periods, duty lines, posted pay sheets and fingerprints.  So that no new employee inherits them, a number
 // that still holds records is not handed out again.  A new payroll table that
 // keeps an employee's number belongs in this list; a test holds the list
 // against the table catalogue.
@@ -28,7 +28,6 @@ struct EmployeeKeyedTable {
     // What his rows mean to a later employee given his number.
     enum class Rows {
         Records,  // his records: while any is left the number is not handed out
-        Replaced, // his service periods, which enrolling the next one replaces
         Rebuilt,  // clock, attendance and report work rows, rebuilt by their own runs
     };
     QString table;

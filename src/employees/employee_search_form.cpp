@@ -243,12 +243,15 @@ void TNaamZoemForm::resizeEvent(QResizeEvent *event)
     fitNameColumn();
 }
 
-// The number, name and third columns fill the grid's width, 7 pixels spare.
+// The number, name and third columns fill the grid's width, 7 pixels spare;
+// the name column is never narrower than its longest name.
 void TNaamZoemForm::fitNameColumn()
 {
     const int rest =
         DBGrid1->viewport()->width() - DBGrid1->columnWidth(0) - DBGrid1->columnWidth(2) - 7;
-    DBGrid1->setColumnWidth(1, std::max(rest, DBGrid1->horizontalHeader()->minimumSectionSize()));
+    DBGrid1->resizeColumnToContents(1);
+    DBGrid1->setColumnWidth(1, std::max({rest, DBGrid1->columnWidth(1),
+                                         DBGrid1->horizontalHeader()->minimumSectionSize()}));
 }
 
 void runEmployeeSearch(Session &session, TFormdata &data, QWidget *parent)

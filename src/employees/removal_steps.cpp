@@ -1,4 +1,6 @@
-// The two orders of removing an employee's rows.
+// The two orders of removing an employee's rows.  Neither touches his service
+// periods, duty lines or posted pay sheets: they are statutory records until
+// the year's reconciliation.
 #include "employees/removal_steps.h"
 
 namespace velder {
@@ -36,12 +38,8 @@ const QList<RemovalStep> &removalWindowSteps()
     static const QList<RemovalStep> steps =
         QList<RemovalStep>{
             {QStringLiteral("Betaalstaat"), QStringLiteral("Paysheet"), {PaySheet}},
-            {QStringLiteral("Ontslag"), QStringLiteral("Dismissal"), {QStringLiteral("Ontslag")}},
             {QStringLiteral("Verlof"), QStringLiteral("Leave"), {QStringLiteral("LEAVE")}},
             {QStringLiteral("Briewe"), QStringLiteral("Letters"), {QStringLiteral("Briewe")}},
-            {QStringLiteral("Benutting"),
-             QStringLiteral("Utilisation"),
-             {QStringLiteral("PLIGTE")}},
         } +
         commonEnd();
     return steps;
@@ -53,13 +51,9 @@ const QList<RemovalStep> &inactiveRemovalSteps()
     static const QList<RemovalStep> steps =
         QList<RemovalStep>{
             {QStringLiteral("Betaalstaat"), QStringLiteral("Betaalstaat"), {PaySheet}},
-            {QStringLiteral("Betaalstaat geskiedenis"),
-             QStringLiteral("Betaalstaat geskiedenis"),
-             {QStringLiteral("Bstaat1")}},
             {QStringLiteral("Verlof en briewe"),
              QStringLiteral("Verlof en briewe"),
              {QStringLiteral("LEAVE"), QStringLiteral("Briewe")}},
-            {QStringLiteral("Benutting"), QStringLiteral("Benutting"), {QStringLiteral("PLIGTE")}},
         } +
         commonEnd();
     return steps;

@@ -305,11 +305,12 @@ void TBackupForm::fillBackupList()
 
 bool TBackupForm::makeBackup()
 {
+    QStringList archives;
     {
         WaitCursor wait;
-        backUpPayrolls(session_, ticked(StelselList), place());
+        archives = backUpPayrolls(session_, ticked(StelselList), place());
     }
-    return forwardBackupToSupport(session_.prompt);
+    return forwardBackupToSupport(session_.prompt, archives);
 }
 
 void TBackupForm::restore()

@@ -2,6 +2,7 @@
 #include "payrolls/backup_run.h"
 
 #include "platform/error.h"
+#include "platform/i18n/texts.h"
 #include "platform/prompt/prompt.h"
 #include "payrolls/backup_generations.h"
 #include "payrolls/backup_places.h"
@@ -10,6 +11,8 @@
 #include "core/session.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QLocale>
 
 namespace velder {
 
@@ -20,6 +23,21 @@ void showException(Prompt &prompt, const Error &error)
     prompt.error(QStringLiteral("Exception: ") + error.message());
 }
 
+bool replacingAgreed(Session &session, const QString &payroll, const QString &archivePath)
+{
+    const QString made =
+        QLocale().toString(QFileInfo(archivePath).lastModified(), QLocale::ShortFormat);
+    const QString question =
+        pick(session.Eng,
+             QStringLiteral("Dit vervang stelsel %1 met die rugsteun van %2; wat sedertdien "
+                            "ingevoer is, gaan verlore. Gaan voort?"),
+             QStringLiteral("This replaces payroll %1 with the backup of %2; what was entered "
+                            "since is lost. Go on?"))
+            .arg(payroll, made);
+    return session.prompt.ask(question, QuestionKind::Warning, Buttons::YesNo, QString(),
+                              Answer::No) == Answer::Yes;
+}
+
 void restoreArchive(Session &session, const QString &archivePath)
 {
     const QString payroll = archivedPayrollName(archivePath);
@@ -27,13 +45,15 @@ void restoreArchive(Session &session, const QString &archivePath)
     // put the restore somewhere no payroll lives.
     if (payroll.startsWith(u'.'))
         throw Error(QStringLiteral("%1 holds no payroll.").arg(archivePath));
-    restorePayrollArchive(session.databases, {session.DataRoot, payroll}, archivePath);
+    if (replacingAgreed(session, payroll, archivePath))
+        restorePayrollArchive(session.databases, {session.DataRoot, payroll}, archivePath);
 }
 
 } // namespace
 
-void backUpPayrolls(Session &session, const QStringList &payrolls, const ArchivePlace &place)
+QStringList backUpPayrolls(Session &session, const QStringList &payrolls, const ArchivePlace &place)
 {
+    QStringList written;
     for (const QString &payroll : payrolls) {
         if (place.keepsGenerations)
             shiftBackupGenerations(place.folder, payroll);
@@ -41,17 +61,20 @@ void backUpPayrolls(Session &session, const QStringList &payrolls, const Archive
         try {
             writeSendData(session.ProgramFolder, QStringLiteral("ZIP"), archive);
             writePayrollArchive(session.databases, {session.DataRoot, payroll}, archive);
+            written.append(QDir::toNativeSeparators(QFileInfo(archive).absoluteFilePath()));
         } catch (const Error &error) {
             showException(session.prompt, error);
         }
     }
+    return written;
 }
 
-bool forwardBackupToSupport(Prompt &prompt)
+bool forwardBackupToSupport(Prompt &prompt, const QStringList &archives)
 {
-    prompt.inform(QStringLiteral("Backup complete"));
+    prompt.inform(QStringLiteral("Backup complete:\n") + archives.join(u'\n'));
     return prompt.ask(QStringLiteral("Do you want to forward the backup to Velder Lone Support?"),
-                      QuestionKind::Information, Buttons::YesNo) == Answer::Yes;
+                      QuestionKind::Information, Buttons::YesNo, QString(),
+                      Answer::No) == Answer::Yes;
 }
 
 void restoreArchives(Session &session, const QStringList &fileNames, const QString &folder)

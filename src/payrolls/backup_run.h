@@ -16,15 +16,18 @@ class Prompt;
 
 // Backs up each payroll of the data root into its archive in the place; in
 // the program folder the older generations move up first.  "SendData.inf"
-// names the archive being made.  Raises velder::Error when a generation
-// cannot be moved.
-void backUpPayrolls(Session &session, const QStringList &payrolls, const ArchivePlace &place);
+// names the archive being made.  Returns the full paths of the archives
+// written.  Raises velder::Error when a generation cannot be moved.
+QStringList backUpPayrolls(Session &session, const QStringList &payrolls,
+                           const ArchivePlace &place);
 
-// Says "Backup complete" and asks whether to send the backup to support.
-bool forwardBackupToSupport(Prompt &prompt);
+// Says "Backup complete" with the archives' full paths and asks whether to
+// send the backup to support; No is the default button.
+bool forwardBackupToSupport(Prompt &prompt, const QStringList &archives);
 
 // Restores each archive of the folder (by file name) over its payroll in the
-// data root, then says "Restore completed".
+// data root, each after the person agreed to lose what was entered since the
+// backup (asked as a warning, No the default), then says "Restore completed".
 void restoreArchives(Session &session, const QStringList &fileNames, const QString &folder);
 
 } // namespace velder

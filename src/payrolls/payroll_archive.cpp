@@ -2,12 +2,15 @@
 #include "payrolls/payroll_archive.h"
 
 #include "platform/db/databases.h"
-#include "platform/db/db_errors.h"
 #include "platform/db/held_database.h"
-#include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"
+#include "platform/files/folder_exchange.h"
 #include "platform/zip/zip_archive.h"
+#include "payrolls/declaration_rows.h"
+#include "payrolls/restore_checks.h"
+#include "payrolls/restore_work.h"
+#include "payrolls/work_folders.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -16,9 +19,6 @@
 namespace velder {
 
 namespace {
-
-const QString SharedFolder = QStringLiteral("ProgramFolder");
-const QStringList DeclarationTables = {QStringLiteral("EMP_Detail"), QStringLiteral("Recon_Detail")};
 
 bool isDatabaseFile(const QString &relativePath)
 {
@@ -40,153 +40,94 @@ QList<ZipEntry> payrollFiles(const PayrollPlace &payroll)
     return entries;
 }
 
-// The payroll's rows of the declaration tables as they stand, each with its
-// row id, so that they can be put back exactly.
-struct DeclarationRows {
-    QString table;
-    QStringList columns; // the row id first
-    QVector<QVariantList> rows;
-};
-
-const QString RowIdColumn = QStringLiteral("velder_rowid");
-
-QList<DeclarationRows> declarationRowsOf(Databases &databases, const QString &payrollName)
+QString asideOf(const QString &target)
 {
-    QList<DeclarationRows> saved;
-    for (const QString &table : DeclarationTables) {
-        Query rows(databases);
-        rows.setDatabaseFolder(databases.programFolder());
-        rows.setSql(QStringLiteral("SELECT rowid AS %1, * FROM {db}.%2 WHERE Payroll = :payroll "
-                                   "ORDER BY rowid")
-                        .arg(RowIdColumn, quoteIdentifier(table)));
-        rows.bind(QStringLiteral("payroll"), payrollName);
-        rows.open();
-        DeclarationRows kept{table, rows.columns(), {}};
-        for (; !rows.eof(); rows.next()) {
-            QVariantList values;
-            for (const QString &column : kept.columns)
-                values.append(rows.value(column));
-            kept.rows.append(values);
-        }
-        saved.append(kept);
-    }
-    return saved;
+    return QFileInfo(target).path() + u'/' + RestoreWork::AsidePrefix +
+           QFileInfo(target).fileName();
 }
 
-void deletePayrollRows(Databases &databases, const QString &table, const QString &payrollName)
+// Takes over the archive's declaration rows in a transaction that commits,
+// then swaps the unpacked payroll in.
+void installRestoredPayroll(Databases &databases, const RestoreWork &work, const FolderSwap &swap,
+                            const RestoreStageHook &reached)
 {
-    Query remove(databases);
-    remove.setDatabaseFolder(databases.programFolder());
-    remove.setSql(QStringLiteral("DELETE FROM {db}.%1 WHERE Payroll = :payroll")
-                      .arg(quoteIdentifier(table)));
-    remove.bind(QStringLiteral("payroll"), payrollName);
-    remove.execute();
-}
-
-// Within the caller's transaction: the payroll's rows of the declaration
-// tables become those of the archived program-folder database.
-void replaceDeclarationRows(Databases &databases, const HeldDatabase &snapshot,
-                            const QString &payrollName)
-{
-    for (const QString &table : DeclarationTables) {
-        const auto shape = databases.registry().find(table, DatabaseKind::ProgramFolder);
-        if (!shape)
-            throw tableMissing(table);
-        QStringList columns;
-        for (const FieldDef &field : shape->fields)
-            columns.append(quoteIdentifier(field.name));
-        deletePayrollRows(databases, table, payrollName);
-        Query copy(databases);
-        copy.setDatabaseFolder(databases.programFolder());
-        copy.setSql(QStringLiteral("INSERT INTO {db}.%1 (%2) SELECT %2 FROM %3 WHERE Payroll = :payroll")
-                        .arg(quoteIdentifier(table), columns.join(QStringLiteral(", ")),
-                             snapshot.qualified(table)));
-        copy.bind(QStringLiteral("payroll"), payrollName);
-        copy.execute();
-    }
-}
-
-// The payroll's declaration rows as they were before the restore, row ids and all.
-void putBackDeclarationRows(Databases &databases, const QList<DeclarationRows> &saved,
-                            const QString &payrollName)
-{
-    Transaction transaction(databases);
-    for (const DeclarationRows &table : saved) {
-        deletePayrollRows(databases, table.table, payrollName);
-        QStringList columns;
-        QStringList parameters;
-        for (int i = 0; i < table.columns.size(); ++i) {
-            columns.append(i == 0 ? QStringLiteral("rowid") : quoteIdentifier(table.columns[i]));
-            parameters.append(QStringLiteral(":v%1").arg(i));
-        }
-        for (const QVariantList &row : table.rows) {
-            Query insert(databases);
-            insert.setDatabaseFolder(databases.programFolder());
-            insert.setSql(QStringLiteral("INSERT INTO {db}.%1 (%2) VALUES (%3)")
-                              .arg(quoteIdentifier(table.table), columns.join(QStringLiteral(", ")),
-                                   parameters.join(QStringLiteral(", "))));
-            for (int i = 0; i < row.size(); ++i)
-                insert.bind(QStringLiteral("v%1").arg(i), row[i]);
-            insert.execute();
-        }
-    }
-    transaction.commit();
-}
-
-// Takes over the archive's declaration rows in a transaction that commits
-// first, then swaps the extracted payroll in.  A failure of the rows leaves
-// the folder unswapped; a failure of the swap (which leaves the old folder in
-// place) puts the payroll's rows back as they were.
-void installRestoredPayroll(Databases &databases, const PayrollPlace &payroll,
-                            const QString &extractedPayroll, const QString &extractedShared,
-                            const FolderSwap &swap)
-{
-    databases.forget(payroll.folder());
-    if (!QFileInfo::exists(QDir(extractedShared).filePath(Databases::FileName))) {
-        swap(extractedPayroll, payroll.folder());
-        return;
-    }
-    const QList<DeclarationRows> before = declarationRowsOf(databases, payroll.name);
-    {
-        const HeldDatabase snapshot(databases, extractedShared);
+    if (QFileInfo::exists(Databases::databasePath(work.shared))) {
+        const HeldDatabase snapshot(databases, work.shared);
         Transaction transaction(databases);
-        replaceDeclarationRows(databases, snapshot, payroll.name);
+        replaceDeclarationRows(databases, snapshot, work.payroll.name, RowIds::New);
+        reached(RestoreStage::RowsWritten);
         transaction.commit();
     }
+    reached(RestoreStage::RowsCommitted);
+    swap(work.extracted, work.payroll.folder());
+    reached(RestoreStage::Swapped);
+    if (!QFile::remove(work.marker))
+        throw Error(QStringLiteral("%1 could not be removed.").arg(work.marker));
+    reached(RestoreStage::IntentCleared);
+}
+
+// Unpacks and checks the archive, keeps the payroll's rows and records the
+// intent: up to here the payroll is untouched.
+void prepareRestore(Databases &databases, const QString &archivePath, const RestoreWork &work,
+                    const RestoreStageHook &reached)
+{
+    extractZipArchive(archivePath, work.folder,
+                      restoreLimits(work.payroll.dataRoot, databases.programFolder()));
+    reached(RestoreStage::Unpacked);
+    checkUnpackedDatabases(archivePath, work);
+    reached(RestoreStage::Checked);
+    databases.forget(work.payroll.folder());
+    if (!QDir().mkpath(work.savedRows))
+        throw Error(QStringLiteral("The folder %1 could not be made.").arg(work.savedRows));
+    saveDeclarationRows(databases, work.payroll.name, work.savedRows);
+    reached(RestoreStage::OldRowsKept);
+    recordRestoreIntent(work);
+    reached(RestoreStage::IntentRecorded);
+}
+
+// After a failure: the payroll as it was and no work left, or, when even that
+// fails, the work kept for the next start to settle.
+void abandonRestore(Databases &databases, const RestoreWork &work, const QString &reason)
+{
     try {
-        swap(extractedPayroll, payroll.folder());
-    } catch (const Error &swapError) {
-        try {
-            putBackDeclarationRows(databases, before, payroll.name);
-        } catch (const Error &putBackError) {
-            throw Error(swapError.message() +
-                        QStringLiteral("\nThe payroll's declaration rows could not be put back: ") +
-                        putBackError.message());
-        }
-        throw;
-    } catch (...) {
-        putBackDeclarationRows(databases, before, payroll.name);
-        throw;
+        settleRestore(databases, work);
+    } catch (const Error &error) {
+        throw Error(reason + QStringLiteral("\nThe payroll could not be put back as it was: ") +
+                    error.message());
     }
+    removeRestoreWork(databases, work);
 }
 
 } // namespace
 
-void swapFolder(const QString &replacement, const QString &target)
+void swapFolderByRenames(const QString &replacement, const QString &target,
+                         const std::function<void()> &between)
 {
-    const QString old = QFileInfo(target).path() + QStringLiteral("/.replaced-")
-                        + QFileInfo(target).fileName();
-    QDir(old).removeRecursively();
+    const QString aside = asideOf(target);
     const bool hadTarget = QFileInfo::exists(target);
-    if (hadTarget && !QDir().rename(target, old))
+    if (hadTarget && !QDir().rename(target, aside))
         throw Error(QStringLiteral("%1 could not be replaced").arg(target));
+    if (between)
+        between();
     if (!QDir().rename(replacement, target)) {
         if (hadTarget)
-            QDir().rename(old, target);
+            QDir().rename(aside, target);
         throw Error(QStringLiteral("%1 could not be replaced").arg(target));
     }
-    QDir(old).removeRecursively();
 }
+
+void swapFolder(const QString &replacement, const QString &target)
+{
+    const QString aside = asideOf(target);
+    QDir(aside).removeRecursively();
+    if (QFileInfo::exists(aside)) // a swap by renames would need it
+        throw Error(
+            QStringLiteral("%1 could not be replaced: %2 is in the way").arg(target, aside));
+    if (!QFileInfo::exists(target) || !exchangeFolders(replacement, target))
+        swapFolderByRenames(replacement, target);
+}
+
+const QString ArchivedSharedFolder = QStringLiteral("ProgramFolder");
 
 QString PayrollPlace::folder() const
 {
@@ -205,7 +146,7 @@ void writePayrollArchive(Databases &databases, const PayrollPlace &payroll, cons
 
     QList<ZipEntry> entries = payrollFiles(payroll);
     entries.append({payrollSnapshot, payroll.name + u'/' + Databases::FileName});
-    entries.append({sharedSnapshot, SharedFolder + u'/' + Databases::FileName});
+    entries.append({sharedSnapshot, ArchivedSharedFolder + u'/' + Databases::FileName});
     writeZipArchive(archivePath, entries);
 }
 
@@ -214,7 +155,7 @@ QString archivedPayrollName(const QString &archivePath)
     QString name;
     for (const QString &entry : zipEntryNames(archivePath)) {
         const QString first = QString(entry).replace(u'\\', u'/').section(u'/', 0, 0);
-        if (first == SharedFolder)
+        if (first == ArchivedSharedFolder)
             continue;
         if (!name.isEmpty() && first.compare(name, Qt::CaseInsensitive) != 0)
             throw Error(QStringLiteral("%1 holds more than one payroll.").arg(archivePath));
@@ -225,27 +166,37 @@ QString archivedPayrollName(const QString &archivePath)
     return name;
 }
 
-void restorePayrollArchive(Databases &databases, const PayrollPlace &payroll, const QString &archivePath,
-                           const FolderSwap &swap)
+void restorePayrollArchive(Databases &databases, const PayrollPlace &payroll,
+                           const QString &archivePath, const FolderSwap &swap,
+                           const RestoreStageHook &reached)
 {
     const QString archived = archivedPayrollName(archivePath);
     if (archived.compare(payroll.name, Qt::CaseInsensitive) != 0)
         throw Error(QStringLiteral("%1 holds the payroll %2, not %3.").arg(archivePath, archived, payroll.name));
 
-    const QString staging = QDir(payroll.dataRoot).filePath(QStringLiteral(".restore-") + payroll.name);
-    QDir(staging).removeRecursively();
-    const QString extractedShared = QDir(staging).filePath(SharedFolder);
+    const RestoreWork work(payroll, archived);
+    const auto claim = claimWorkFolder(work.folder);
+    if (!claim)
+        throw Error(
+            QStringLiteral("The payroll %1 is being restored elsewhere.").arg(payroll.name));
+    // an earlier restore of this payroll that a crash cut off comes first
+    settleRestore(databases, work);
+    removeRestoreWork(databases, work);
+    const RestoreStageHook stage = [&reached](RestoreStage reachedStage) {
+        if (reached)
+            reached(reachedStage);
+    };
     try {
-        extractZipArchive(archivePath, staging);
-        installRestoredPayroll(databases, payroll, QDir(staging).filePath(archived), extractedShared,
-                               swap);
+        prepareRestore(databases, archivePath, work, stage);
+        installRestoredPayroll(databases, work, swap, stage);
+    } catch (const Error &error) {
+        abandonRestore(databases, work, error.message());
+        throw;
     } catch (...) {
-        databases.forget(extractedShared);
-        QDir(staging).removeRecursively();
+        abandonRestore(databases, work, QString());
         throw;
     }
-    databases.forget(extractedShared);
-    QDir(staging).removeRecursively();
+    removeRestoreWork(databases, work);
 }
 
 } // namespace velder

@@ -3,11 +3,15 @@
 
 #include "platform/db/databases.h"
 #include "platform/error.h"
+#include "payrolls/work_folders.h"
 
 #include <QDir>
 #include <QUuid>
 
 namespace velder {
+
+const QString OutOfSightPrefix = QStringLiteral(".new-");
+const QStringList PayrollTablesPresent = {QStringLiteral("FIRMA"), QStringLiteral("AANSTEL1")};
 
 QStringList payrollFolders(const QString &dataRoot)
 {
@@ -16,8 +20,7 @@ QStringList payrollFolders(const QString &dataRoot)
     for (const QString &name :
          root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
         if (!name.startsWith(u'.') &&
-            Databases::folderHoldsTables(root.filePath(name),
-                                         {QStringLiteral("FIRMA"), QStringLiteral("AANSTEL1")}))
+            Databases::folderHoldsTables(root.filePath(name), PayrollTablesPresent))
             payrolls.append(name);
     }
     return payrolls;
@@ -35,8 +38,10 @@ void buildOutOfSight(Databases &databases, const QString &dataRoot, const QStrin
 {
     const QDir root(dataRoot);
     const QString building = root.filePath(
-        QStringLiteral(".new-%1-%2").arg(name, QUuid::createUuid().toString(QUuid::Id128).left(8)));
-    if (!root.mkdir(building))
+        OutOfSightPrefix +
+        QStringLiteral("%1-%2").arg(name, QUuid::createUuid().toString(QUuid::Id128).left(8)));
+    const auto claim = claimWorkFolder(building);
+    if (!claim || !root.mkdir(building))
         throw Error(QStringLiteral("The folder %1 could not be made.").arg(building));
     try {
         fill(building);

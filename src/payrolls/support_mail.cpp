@@ -23,7 +23,7 @@ bool sendBackupToSupport(Prompt &prompt, MailTransport &transport, const MailSet
     }
     message.recipients = settings.senderAddress();
     try {
-        if (sendByChosenMethod(transport, settings, message))
+        if (sendByChosenMethod(prompt, transport, settings, message))
             prompt.inform(QStringLiteral("Sent CC"));
     } catch (const Error &error) {
         prompt.inform(failedSendText(QStringLiteral("Didnt send CC."), error.message()));

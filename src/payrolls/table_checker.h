@@ -1,7 +1,8 @@
 // The table checker: the payrolls it offers and the check of every table of a
 // payroll's database.
 //
-// The check opens the payroll's file read-only on a connection of its own and
+// The check opens the payroll's file read-only on a connection of its own (one
+// that still rolls back a step a killed program left half-written) and
 // asks SQLite's integrity check about each table and its indexes, then reads
 // every row of the table, which trips over a damaged page the check may pass.
 // A damaged table is rebuilt by rebuildTable() (table_rebuild.h).

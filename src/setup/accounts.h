@@ -44,8 +44,8 @@ void editRow(Table &table, const std::function<void()> &write);
 // A number as typed, read with the computer's decimal separator; the
 // standard conversion error when the text is no number.
 double floatFromText(const QString &text);
-// An amount as typed, read exactly with the computer's decimal separator and
-// digit grouping (at most four decimals); the same conversion error otherwise.
+// An amount as typed (readTypedAmount: "." or "," as the decimal mark, or the
+// computer's notation; at most four decimals); the same conversion error otherwise.
 Money moneyFromText(const QString &text);
 // The same in `locale`, with decimals beyond the fourth rounded to the nearest
 // ten-thousandth (half away from zero); nothing when the text is no amount.
@@ -53,7 +53,8 @@ std::optional<Money> roundedMoneyFromText(const QString &text, const QLocale &lo
 int integerFromText(const QString &text);
 
 // The pay sheet's copy of the accounts (`AccountSetup`): all twenty from the
-// first twenty rows, or one account from the table's current row.
+// first twenty rows (the last row repeated when there are fewer), or one
+// account from the table's current row; texts are cut to 20 characters.
 void loadAccountSetup(Session &session, Table &accounts);
 void updateAccountSetup(Session &session, Table &accounts, int number);
 

@@ -45,7 +45,7 @@ TTabbedOpstelDlg::TTabbedOpstelDlg(Session &session, TFormdata &data, MailTransp
     data.Tablemagt.first();
 
     MailSetup mail = readMailSetup(session.ProgramFolder);
-    showingErrors(session.prompt, [&] { readMailPasswords(secrets, mail); });
+    readMailPasswords(secrets, mail);
 
     PageControl1 = new QTabWidget(this);
     Company = new CompanyRecordWidget(session, data, PageControl1);
@@ -124,8 +124,9 @@ void TTabbedOpstelDlg::reject()
 void TTabbedOpstelDlg::done(int result)
 {
     showingErrors(session_.prompt, [this] {
-        saveCompanyDialogSettings(session_.ProgramFolder, secrets_, UploadFolder->text(),
-                                  Mail->setup());
+        if (!saveCompanyDialogSettings(session_.ProgramFolder, secrets_, UploadFolder->text(),
+                                       Mail->setup()))
+            session_.prompt.warn(PasswordNotKeptText);
     });
     QDialog::done(result);
 }

@@ -115,12 +115,12 @@ void clearCompanyLogo(Session &session, Table &company)
     editRow(company, [&] { company.field("FirmaLogo").clear(); });
 }
 
-void saveCompanyDialogSettings(const QString &programFolder, SecretStore &secrets,
+bool saveCompanyDialogSettings(const QString &programFolder, SecretStore &secrets,
                                const QString &uploadFolder, const MailSetup &mail)
 {
     IniFile(QDir(programFolder).filePath(UploadFile))
         .writeString(UploadSection, FolderKey, uploadFolder);
-    writeMailSetup(programFolder, secrets, mail);
+    return writeMailSetup(programFolder, secrets, mail);
 }
 
 } // namespace velder

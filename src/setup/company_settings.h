@@ -37,8 +37,8 @@ void browseCompanyLogo(Session &session, Table &company);
 void clearCompanyLogo(Session &session, Table &company);
 
 // Closing the dialog, whatever was changed: "Upload.ini", then the mail
-// settings files and the mail passwords.
-void saveCompanyDialogSettings(const QString &programFolder, SecretStore &secrets,
+// settings files and the mail passwords; false as writeMailSetup.
+bool saveCompanyDialogSettings(const QString &programFolder, SecretStore &secrets,
                                const QString &uploadFolder, const MailSetup &mail);
 
 } // namespace velder

@@ -2,6 +2,7 @@
 #include "setup/outside_envelope_batch.h"
 
 #include "data/formdata.h"
+#include "data/pay_sheet_rules.h"
 #include "platform/db/databases.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
@@ -11,7 +12,6 @@
 #include "core/session.h"
 
 #include <QDate>
-#include <array>
 
 namespace velder {
 
@@ -24,9 +24,6 @@ const QString DebitField = QStringLiteral("Debiet");
 const QString CreditField = QStringLiteral("Krediet");
 
 // Deduction accounts 11..20 and their balance fields, as the debt rules pair them.
-constexpr std::array<const char *, 10> BalanceFields{"Bal9", "Bal10", "Bal1", "Bal2", "Bal3",
-                                                     "Bal4", "Bal5",  "Bal6", "Bal7", "Bal8"};
-
 void setAmount(Field field, Money amount)
 {
     if (amount.isZero())
@@ -118,7 +115,7 @@ Filter paySheetNameFilter(const NameFilterChoice &choice)
 
 QString balanceField(int account)
 {
-    return QString::fromLatin1(BalanceFields.at(account - 11));
+    return deductionBalanceField(account - 10);
 }
 
 BatchAmounts amountsCancelling(Money balance)

@@ -28,9 +28,14 @@ int showLogin(Session &session, Table &users, LoginUse use, QList<int> levels, Q
 
 } // namespace
 
+bool signInOver(Session &session, Table &users, QWidget *parent)
+{
+    return showLogin(session, users, LoginUse::SignIn, EveryLevel, parent) == 1;
+}
+
 bool signIn(Session &session, Table &users, TMainForm &mainForm)
 {
-    if (showLogin(session, users, LoginUse::SignIn, EveryLevel, &mainForm) != 1)
+    if (!signInOver(session, users, &mainForm))
         return false;
     mainForm.setGebruiker(session.Gebruiker);
     return true;
@@ -48,7 +53,7 @@ void installLoginHooks(Session &session, TFormdata &data, TMainForm &mainForm)
         try {
             TFormwagw users(
                 session, data.Tablewagwd, data.Tabletoegangd, [&] { mainForm.closePayroll(); },
-                &mainForm);
+                [&] { mainForm.setGebruiker(session.Gebruiker); }, &mainForm);
             users.exec();
         } catch (const Error &error) {
             session.prompt.error(error.message());

@@ -11,8 +11,11 @@ namespace velder {
 class TFormdata;
 class TMainForm;
 
-// The login that makes a user the session's: at opening a payroll and at the
-// "User" entry.  True when accepted; the main window then shows the user.
+// The login that makes a user the session's, shown over `parent`: on leaving
+// the users window.  True when accepted.
+bool signInOver(Session &session, Table &users, QWidget *parent);
+// The same at opening a payroll and at the "User" entry; the main window then
+// shows the user.
 bool signIn(Session &session, Table &users, TMainForm &mainForm);
 
 // A password asked only to confirm a step: true when it is a user's of
@@ -20,7 +23,8 @@ bool signIn(Session &session, Table &users, TMainForm &mainForm);
 bool confirmLogin(Session &session, Table &users, QWidget *parent, QList<int> levels = EveryLevel);
 
 // The "User" entry signs in again; "&Change Passwords" opens the users window,
-// which closes the payroll when its closing login fails.
+// whose closing login signs in (the main window shows the user) and closes the
+// payroll when it fails.
 void installLoginHooks(Session &session, TFormdata &data, TMainForm &mainForm);
 
 } // namespace velder

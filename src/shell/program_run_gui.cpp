@@ -26,6 +26,8 @@
 #include "shell/login_hooks_gui.h"
 #include "shell/main_window.h"
 #include "shell/pay_run_entries_gui.h"
+#include "shell/pay_sheet_wiring_gui.h"
+#include "payrun/pay_sheet_form.h"
 #include "core/program_settings.h"
 #include "payrolls/create_payroll_dialog.h"
 #include "shell/splash_form.h"
@@ -33,6 +35,7 @@
 #include "payrolls/table_checker_form.h"
 #include "shell/delete_payroll_dialog.h"
 #include "payrolls/upgrade_status_form.h"
+#include "payrolls/work_folders.h"
 #include "shell/wage_run_form.h"
 #include "payrolls/year_end_dialog.h"
 
@@ -61,6 +64,7 @@ bool ProgramRun::start(const QStringList &arguments, const QString &workingDirec
     marker_.emplace(session.ProgramFolder);
     if (!marker_->claim(session.prompt))
         return false;
+    clearWorkFolders();
     mainForm = std::make_unique<TMainForm>(session);
     QObject::connect(mainForm.get(), &TMainForm::closed, mainForm.get(), [this] { shutDown(); });
     data = std::make_unique<TFormdata>(session);
@@ -80,6 +84,16 @@ bool ProgramRun::start(const QStringList &arguments, const QString &workingDirec
 
     mainForm->show();
     return true;
+}
+
+// What a crash left in the data root, settled before any list of payrolls is read.
+void ProgramRun::clearWorkFolders()
+{
+    try {
+        velder::clearWorkFolders(session.databases, session.DataRoot);
+    } catch (const Error &error) {
+        session.prompt.error(error.message());
+    }
 }
 
 // The forms the main window's entries open.
@@ -130,10 +144,16 @@ void ProgramRun::wirePayrollEntryForms()
     form.setEntryForm(QStringLiteral("ByvoegButton"), [this, &form] {
         runEmployeeFile(session, *data, employeeFormHooks(session, *data), &form);
     });
-    form.setEntryForm(QStringLiteral("LoneButton"),
-                      [this, payrollName] { runWageRun(session, *data, payrollName()); });
-    form.setEntryForm(QStringLiteral("DeductionTransactions1"), [this, payrollName] {
-        runDeductionTransactions(session, *data, payrollName());
+    const OpenPaySheet openPaySheet = [this, &form](const QString &name) {
+        PaySheetHooks hooks = paySheetHooks(session, *data);
+        hooks.debtAccounts = [this](QWidget *) { skuldDialog->exec(); };
+        runPaySheet(session, *data, hooks, name, &form);
+    };
+    form.setEntryForm(QStringLiteral("LoneButton"), [this, payrollName, openPaySheet] {
+        runWageRun(session, *data, payrollName(), openPaySheet);
+    });
+    form.setEntryForm(QStringLiteral("DeductionTransactions1"), [this, payrollName, openPaySheet] {
+        runDeductionTransactions(session, *data, payrollName(), openPaySheet);
     });
     form.setEntryForm(QStringLiteral("SpeedButton9"),
                       [this, payrollName] { runProcessClockData(session, *data, payrollName()); });

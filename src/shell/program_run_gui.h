@@ -57,6 +57,7 @@ public:
 
 private:
     void shutDown();
+    void clearWorkFolders();
     void wireEntryForms();
     void wirePayrollEntryForms();
     bool upgradePayrolls();

@@ -55,10 +55,12 @@ public:
 } // namespace
 
 TFormwagw::TFormwagw(Session &session, Table &users, Table &levels,
-                     std::function<void()> closePayroll, QWidget *parent)
+                     std::function<void()> closePayroll, std::function<void()> showUser,
+                     QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       session_(session), users_(users), usersOpen_(users), levelsOpen_(levels),
-      closePayroll_(std::move(closePayroll)), model_(new GridModel(this))
+      closePayroll_(std::move(closePayroll)), showUser_(std::move(showUser)),
+      model_(new GridModel(this))
 {
     setWindowTitle(QStringLiteral("User access levels"));
     setToolTip(QStringLiteral("Die hoogste toegangsvlak is 5 en die laagste is 1."));
@@ -190,7 +192,9 @@ void TFormwagw::OkButtonClick()
         session_.prompt.error(error.message());
         return;
     }
-    if (!confirmLogin(session_, users_, this))
+    if (signInOver(session_, users_, this))
+        showUser_();
+    else
         closePayroll_();
     accept();
 }

@@ -3,7 +3,8 @@
 //
 // Always in English, without a close button: "OK" is the only way out.  It
 // adds the default administrator when no level-5 user is left, then asks for
-// a password; when none is given, the payroll is closed.
+// a password: the user it belongs to becomes the session's (the main window
+// shows him); when none is given, the payroll is closed.
 #pragma once
 
 #include "platform/forms/navigator_widget.h"
@@ -28,9 +29,10 @@ class TFormwagw : public QDialog {
     Q_OBJECT
 public:
     // `users` and `levels` are the payroll's "WAGWOORD" and "TOEGANG";
-    // `closePayroll` is the main window's "Close payroll".
+    // `closePayroll` is the main window's "Close payroll", `showUser` shows
+    // the session's user on the main window.
     TFormwagw(Session &session, Table &users, Table &levels, std::function<void()> closePayroll,
-              QWidget *parent = nullptr);
+              std::function<void()> showUser, QWidget *parent = nullptr);
 
     GridModel *model() const { return model_; }
 
@@ -61,6 +63,7 @@ private:
     ScopedOpen usersOpen_;
     ScopedOpen levelsOpen_;
     std::function<void()> closePayroll_;
+    std::function<void()> showUser_;
     GridModel *model_;
 };
 

@@ -54,9 +54,8 @@ protected:
     PayrollFixture fixture;
 };
 
-// A removed employee's certificates keep his number; his service periods,
-// which enrolment replaces, and clock rows, which the next download
-// rebuilds, do not.
+// A removed employee's certificates and service periods keep his number;
+// clock rows, which the next download rebuilds, do not.
 TEST(AddEmployeeNumbers, FreeNumberIsTheLowestNotInTheMasterNorHoldingRecords)
 {
     const struct {
@@ -67,7 +66,7 @@ TEST(AddEmployeeNumbers, FreeNumberIsTheLowestNotInTheMasterNorHoldingRecords)
     } cases[] = {
         {{}, nullptr, nullptr, 1},     {{1, 2, 4}, nullptr, nullptr, 3},
         {{2, 3}, nullptr, nullptr, 1}, {{1, 2, 3}, nullptr, nullptr, 4},
-        {{1, 2}, "Tax", "Nommer", 4},  {{1, 2}, "Ontslag", "Nommer", 3},
+        {{1, 2}, "Tax", "Nommer", 4},  {{1, 2}, "Ontslag", "Nommer", 4},
         {{1, 2}, "register", "No", 3},
     };
     for (const auto &c : cases) {
@@ -212,8 +211,9 @@ TEST_F(AddEmployeeTest, PersonIsWrittenWithTheChoicesTheJobAndAPayFile)
     EXPECT_TRUE(fixture.prompt.shown().empty());
 }
 
-// The tariff is read in the computer's notation without passing through a
-// floating value: every typed decimal is kept, and a fifth one is refused.
+// The tariff is read in the computer's notation, or with either decimal mark,
+// without passing through a floating value: every typed decimal is kept, and a
+// fifth one is refused.
 TEST_F(AddEmployeeTest, TariffIsReadExactlyInTheComputersNotation)
 {
     openMaster();
@@ -225,7 +225,7 @@ TEST_F(AddEmployeeTest, TariffIsReadExactlyInTheComputersNotation)
         {QLocale::C, "1234.5678", "1234.5678"},   {QLocale::C, "-0.5", "-0.50"},
         {QLocale::C, "38.12345", nullptr},        {QLocale::English, "1,234.50", "1234.50"},
         {QLocale::German, "1.234,56", "1234.56"}, {QLocale::German, "38,5", "38.50"},
-        {QLocale::German, "38.50", nullptr},
+        {QLocale::German, "38.50", "38.50"},
     };
     const struct RestoreLocale {
         QLocale previous;
@@ -252,29 +252,36 @@ TEST_F(AddEmployeeTest, TariffIsReadExactlyInTheComputersNotation)
     }
 }
 
-TEST_F(AddEmployeeTest, EarlierServicePeriodsOfTheNumberGiveWayToOneOpenPeriod)
+// Enrolment never replaces a removed employee's service periods: his number
+// is refused and his periods stay as they were.
+TEST_F(AddEmployeeTest, EarlierServicePeriodsKeepTheirNumber)
 {
     addServicePeriod(7, QDate(2019, 1, 7), QDate(2020, 6, 30));
-    addServicePeriod(2, QDate(2018, 5, 1), QDate());
     addServicePeriod(7, QDate(2021, 2, 1), QDate(2022, 1, 31));
     openMaster();
-    SkryfRekord(*fixture.data, clerk(), 7, "Smith J");
+    try {
+        SkryfRekord(*fixture.data, clerk(), 7, "Smith J");
+        ADD_FAILURE() << "number 7 was handed out";
+    } catch (const Error &error) {
+        EXPECT_EQ(error.message(), heldByRemovedEmployee(7));
+    }
+    EXPECT_EQ(rowsOf(fixture, "Ontslag", "Nommer", 7), 2);
+    EXPECT_FALSE(fixture.openTable("AANSTEL")->locate({"Nommer"}, {7}));
 
+    SkryfRekord(*fixture.data, clerk(), 9, "Smith J");
     auto periods = fixture.openTable("Ontslag");
-    ASSERT_TRUE(periods->locate({"Nommer"}, {7}));
+    ASSERT_TRUE(periods->locate({"Nommer"}, {9}));
     EXPECT_EQ(periods->field("Indiensdatum").asDate(), QDate(2026, 3, 2));
     EXPECT_TRUE(periods->field("Ontslagdatum").isNull());
-    EXPECT_EQ(rowsOf(fixture, "Ontslag", "Nommer", 7), 1);
-    EXPECT_EQ(rowsOf(fixture, "Ontslag", "Nommer", 2), 1);
+    EXPECT_EQ(rowsOf(fixture, "Ontslag", "Nommer", 9), 1);
 }
 
 // Whatever stops the writing, the number has no row anywhere afterwards and
-// an earlier service period under it is still there.
+// the other service periods are still there.
 TEST_F(AddEmployeeTest, FailureLeavesNoPartOfThePerson)
 {
     lockTable(fixture, "INSERT", "SKULD1", "NEW.Klok = 8");
-    for (int number : {6, 7, 8})
-        addServicePeriod(number, QDate(2019, 1, 7), QDate(2020, 6, 30));
+    addServicePeriod(7, QDate(2019, 1, 7), QDate(2020, 6, 30));
     openMaster();
     const struct {
         int number;
@@ -284,6 +291,7 @@ TEST_F(AddEmployeeTest, FailureLeavesNoPartOfThePerson)
         {6, "4x", "'4x' is not a valid floating point value"},
         {1, "45", "Number 1 already exists"},
         {32768, "45", "Number 32768 is not between 1 and 32767"},
+        {7, "45", "Number 7 still holds the records of a removed employee"},
         {8, "45", "SKULD1 is locked"},
     };
     for (const auto &c : cases) {
@@ -305,11 +313,10 @@ TEST_F(AddEmployeeTest, FailureLeavesNoPartOfThePerson)
     ASSERT_TRUE(master->locate({"Nommer"}, {1}));
     EXPECT_EQ(master->field("Van & voorletters").asString(), "Adams J");
     auto periods = fixture.openTable("Ontslag");
-    for (int number : {6, 8}) {
-        EXPECT_EQ(rowsOf(fixture, "Ontslag", "Nommer", number), 1) << number;
-        ASSERT_TRUE(periods->locate({"Nommer"}, {number}));
-        EXPECT_EQ(periods->field("Ontslagdatum").asDate(), QDate(2020, 6, 30)) << number;
-    }
+    EXPECT_EQ(rowsOf(fixture, "Ontslag", "Nommer", 7), 1);
+    ASSERT_TRUE(periods->locate({"Nommer"}, {7}));
+    EXPECT_EQ(periods->field("Ontslagdatum").asDate(), QDate(2020, 6, 30));
+    EXPECT_EQ(rowsOf(fixture, "Ontslag", "Nommer", 6) + rowsOf(fixture, "Ontslag", "Nommer", 8), 0);
 }
 
 TEST_F(AddEmployeeTest, ListRowsWithNumbersAreWrittenBeforeTheOthersTakeFreeNumbers)

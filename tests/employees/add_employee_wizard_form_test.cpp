@@ -4,9 +4,9 @@
 #include "employees/add_employee_wizard_form.h"
 #include "new_employee_setup.h"
 
+#include "platform/forms/typed_date_edit_gui.h"
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
@@ -143,6 +143,55 @@ TEST_F(AddEmployeeWizardTest, EachPageStaysUntilItsChecksPassAndBackReturns)
         fixture.prompt.texts(),
         QStringList({"First select a work group", "First select a position",
                      "First select a method of payment", "'1x' is not a valid leave increment"}));
+}
+
+// A tariff that is no amount is named when its field is left, not only at the
+// end; "." or "," as the decimal mark is an amount.
+TEST_F(AddEmployeeWizardTest, TariffIsCheckedWhenItsFieldIsLeft)
+{
+    TByvoegWizForm form(*fixture.session, *fixture.data);
+    toJobPage(form, false);
+    choose(form.PosList, "Klerk");
+    const QString refusal = QStringLiteral("Tariff: '32,5,0' is not a valid amount");
+
+    form.TariefEdit->clear();
+    QTest::keyClicks(form.TariefEdit, "32,5,0");
+    QTest::keyClick(form.TariefEdit, Qt::Key_Return);
+    EXPECT_EQ(fixture.prompt.texts(), QStringList{refusal});
+    EXPECT_EQ(form.TariefEdit->text(), "32,5,0");
+    form.VolgendeButton->click();
+    EXPECT_EQ(page(form), "Pos");
+    EXPECT_EQ(fixture.prompt.texts(), QStringList({refusal, refusal}));
+
+    for (const char *typed : {"32,50", "32.50"}) {
+        form.TariefEdit->clear();
+        QTest::keyClicks(form.TariefEdit, typed);
+        QTest::keyClick(form.TariefEdit, Qt::Key_Return);
+    }
+    EXPECT_EQ(fixture.prompt.texts().size(), 2);
+    form.VolgendeButton->click();
+    EXPECT_EQ(page(form), "EnkelNaam");
+}
+
+// The date in service is typed as shown; an impossible one is refused by name
+// instead of its keys being ignored.
+TEST_F(AddEmployeeWizardTest, DateInServiceIsTakenAsTypedAndAnImpossibleOneRefused)
+{
+    TByvoegWizForm form(*fixture.session, *fixture.data);
+    toJobPage(form, false);
+    const auto type = [&](const char *text) {
+        form.IndiensPicker->clear();
+        QTest::keyClicks(form.IndiensPicker, text);
+        QTest::keyClick(form.IndiensPicker, Qt::Key_Return);
+    };
+
+    type("31/02/2026");
+    EXPECT_EQ(fixture.prompt.texts(), QStringList{"31/02/2026 is not a date"});
+    EXPECT_EQ(form.IndiensPicker->text(), "31/02/2026");
+
+    type("15/03/2026");
+    EXPECT_EQ(form.IndiensPicker->date(), QDate(2026, 3, 15));
+    EXPECT_EQ(fixture.prompt.texts().size(), 1);
 }
 
 TEST_F(AddEmployeeWizardTest, SingleEmployeeWithEmptyAmountsIsWrittenWithZeros)

@@ -115,6 +115,18 @@ TEST(EmployeeFormShowTest, FromThePaySheetNeitherWalkNorAccountsAndButtonsHidden
     }
 }
 
+TEST_F(EmployeeFormTest, NameListShowsWholeNames)
+{
+    const QString name =
+        QStringLiteral("Van der Westhuizen-Oosthuizen JPC (Jan Pieter Christoffel)");
+    fixture.addEmployee(
+        {12, name, QStringLiteral("Aktief"), QStringLiteral("Boord"), QStringLiteral("200.00")});
+    data.Table12.refresh();
+    openForm();
+    const auto *list = control<QTableView>("NameList");
+    EXPECT_GE(list->columnWidth(1), list->fontMetrics().horizontalAdvance(name));
+}
+
 TEST_F(EmployeeFormTest, AFirstRowWithoutNumberGoesWhenTheFormShows)
 {
     auto raw = fixture.openTable(QStringLiteral("AANSTEL")); // no record rules

@@ -52,10 +52,9 @@ TEST_F(EmployeeRemovalTest, HisGroupsGoHisOtherRecordsStayAndOthersAreUntouched)
     EXPECT_EQ(fixture.prompt.shown().at(0).buttons, Buttons::YesNo);
     EXPECT_EQ(fixture.prompt.shown().at(0).question, QuestionKind::Warning);
     const QMap<QString, int> after = rowsOf(fixture, 1);
-    EXPECT_EQ(after, keptOf(before, removalWindowTables()));
-    for (const char *kept :
-         {"Bstaat1", "PligVer", "fingerprints", "Tax", "ETI_split", "UI19_schedule"})
-        EXPECT_EQ(after.value(QString::fromLatin1(kept)), 1) << kept;
+    EXPECT_EQ(after, keptOf(before, removedTables()));
+    for (const QString &kept : keptRecordTables())
+        EXPECT_EQ(after.value(kept), 1) << kept.toStdString();
     EXPECT_EQ(rowsOf(fixture, 2), othersBefore);
     EXPECT_EQ(rowsOf(fixture, 5), othersBefore);
 }
@@ -67,11 +66,11 @@ TEST_F(EmployeeRemovalTest, StepsAreShownInOrderInTheSessionsLanguage)
         QStringList steps;
     } cases[] = {
         {false,
-         {"Betaalstaat", "Ontslag", "Verlof", "Briewe", "Benutting", "Kursusse", "Bevorderings",
+         {"Betaalstaat", "Verlof", "Briewe", "Kursusse", "Bevorderings",
           "Skuldrekeninge", "Waarskuwings", "Evaluerings", "Betaalgeskiedenis",
           QStringLiteral("Personeellêer")}},
         {true,
-         {"Paysheet", "Dismissal", "Leave", "Letters", "Utilisation", "Courses", "Promotions",
+         {"Paysheet", "Leave", "Letters", "Courses", "Promotions",
           "Accounts", "Warnings", "Evaluations", "History", "Personal file"}},
     };
     int number = 1;
@@ -129,7 +128,7 @@ TEST_F(EmployeeRemovalTest, EmployeeWithoutPaySheetOrDebtsIsRemoved)
     fixture.prompt.queueAnswer(Answer::Yes);
     fixture.data->Table12.refresh();
     EXPECT_EQ(removeEmployeeNumbered(9), RemovalResult::Removed);
-    EXPECT_EQ(rowsOf(fixture, 9), (QMap<QString, int>{}));
+    EXPECT_EQ(rowsOf(fixture, 9), (QMap<QString, int>{{QStringLiteral("Ontslag"), 1}}));
 }
 
 // So that no new employee inherits his kept rows, the wizard and the
@@ -185,7 +184,7 @@ TEST_F(MarkedRemovalTest, ThreeMarkedEmployeesGoThenVoltooi)
     for (int question : {0, 1})
         EXPECT_EQ(fixture.prompt.shown().at(question).question, QuestionKind::Warning);
     for (int number : {1, 2, 5})
-        EXPECT_EQ(rowsOf(fixture, number), keptOf(before.value(number), removalWindowTables()))
+        EXPECT_EQ(rowsOf(fixture, number), keptOf(before.value(number), removedTables()))
             << number;
     EXPECT_EQ(rowsOf(fixture, 7), keptBefore);
     EXPECT_EQ(steps.count(QStringLiteral("Betaalstaat")), 3);

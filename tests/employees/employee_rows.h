@@ -76,27 +76,21 @@ inline QMap<QString, int> rowsOf(PayrollFixture &fixture, int number)
     return rows;
 }
 
-// The tables the removal window empties of his rows (his notes go with the
-// master record).
-inline const QStringList &removalWindowTables()
+// The tables every removal empties of his rows (his notes go with the master
+// record); his service periods, duty lines and posted pay sheets stay.
+inline const QStringList &removedTables()
 {
-    static const QStringList tables = {"AANSTEL",  "AANSTEL1", "BSTAAT",   "Ontslag", "LEAVE",
-                                       "Briewe",   "PLIGTE",   "KURSUSSE", "VORDER",  "SKULD1",
-                                       "SKULD2",   "WAARSKU",  "AANPRYS",  "PERSOPM", "PROJEKTE",
-                                       "EIENSKAP", "Trsaksie"};
+    static const QStringList tables = {"AANSTEL",  "AANSTEL1", "BSTAAT",   "LEAVE",   "Briewe",
+                                       "KURSUSSE", "VORDER",   "SKULD1",   "SKULD2",  "WAARSKU",
+                                       "AANPRYS",  "PERSOPM",  "PROJEKTE", "EIENSKAP", "Trsaksie"};
     return tables;
 }
 
-// The same for removing the inactive employees: his posted pay sheets go,
-// his service periods stay.
-inline const QStringList &inactiveRemovalTables()
+// The statutory records that outlive every removal.
+inline const QStringList &keptRecordTables()
 {
-    static const QStringList tables = [] {
-        QStringList inactive = removalWindowTables();
-        inactive.removeOne("Ontslag");
-        inactive.append("Bstaat1");
-        return inactive;
-    }();
+    static const QStringList tables = {"Ontslag", "PLIGTE", "Bstaat1", "PligVer", "fingerprints",
+                                       "Tax",     "ETI_split", "UI19_schedule"};
     return tables;
 }
 

@@ -66,6 +66,19 @@ TEST_F(EmployeeSearchFormTest, TypingMovesToTheEmployeeAndClosingKeepsHim)
     EXPECT_EQ(current(), 2);
 }
 
+TEST_F(EmployeeSearchFormTest, NameColumnShowsWholeNamesInANarrowWindow)
+{
+    const QString name =
+        QStringLiteral("Van der Westhuizen-Oosthuizen JPC (Jan Pieter Christoffel)");
+    fixture.addEmployee(
+        {13, name, QStringLiteral("Aktief"), QStringLiteral("Boord"), QStringLiteral("200.00")});
+    fixture.data->Table12.refresh();
+    TNaamZoemForm form(*fixture.session, *fixture.data);
+    form.resize(320, 300);
+    form.show();
+    EXPECT_GE(form.DBGrid1->columnWidth(1), form.DBGrid1->fontMetrics().horizontalAdvance(name));
+}
+
 TEST_F(EmployeeSearchFormTest, EnglishCaptionsAndFirstTwoColumnTitles)
 {
     fixture.session->Eng = true;
@@ -100,7 +113,7 @@ TEST_F(EmployeeSearchFormTest, MultiVerwyderRemovesTheMarkedRows)
 
     EXPECT_EQ(fixture.prompt.texts().last(), "Voltooi");
     for (int number : {1, 5, 12})
-        EXPECT_EQ(rowsOf(fixture, number), keptOf(removedBefore, removalWindowTables())) << number;
+        EXPECT_EQ(rowsOf(fixture, number), keptOf(removedBefore, removedTables())) << number;
     EXPECT_EQ(rowsOf(fixture, 2), keptBefore);
     EXPECT_EQ(form.DBGrid1->model()->rowCount(), 1);
     EXPECT_FALSE(form.ProgressLabel->isVisible());

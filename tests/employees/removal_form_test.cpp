@@ -76,7 +76,7 @@ TEST_F(RemovalFormTest, VerwyderRemovesHimAfterYesAndNoKeepsHim)
     form.OKButton->click();
     EXPECT_EQ(fixture.prompt.texts(), QStringList({"Verwyder persoon permanent - is u seker? ",
                                                    "Verwyder persoon permanent - is u seker? "}));
-    EXPECT_EQ(rowsOf(fixture, 2), keptOf(before, removalWindowTables()));
+    EXPECT_EQ(rowsOf(fixture, 2), keptOf(before, removedTables()));
     EXPECT_FALSE(rowsOf(fixture, 1).isEmpty());
     EXPECT_EQ(form.result(), QDialog::Accepted);
 }

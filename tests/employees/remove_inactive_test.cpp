@@ -76,9 +76,9 @@ TEST_F(RemoveInactiveTest, OnlyExactlyOnaktiefGoesAndHisKeptRecordsStay)
         EXPECT_EQ(fixture.prompt.shown().at(question).question, QuestionKind::Warning);
     for (int number : {5, 6}) {
         const QMap<QString, int> after = rowsOf(fixture, number);
-        EXPECT_EQ(after, keptOf(before.value(number), inactiveRemovalTables())) << number;
-        for (const char *kept : {"Ontslag", "PligVer", "fingerprints", "Tax", "UI19_schedule"})
-            EXPECT_EQ(after.value(QString::fromLatin1(kept)), 1) << number << kept;
+        EXPECT_EQ(after, keptOf(before.value(number), removedTables())) << number;
+        for (const QString &kept : keptRecordTables())
+            EXPECT_EQ(after.value(kept), 1) << number << kept.toStdString();
     }
     for (int number : {1, 2, 7, 8, 9})
         EXPECT_EQ(rowsOf(fixture, number), before.value(number)) << number;
@@ -90,9 +90,7 @@ TEST_F(RemoveInactiveTest, CaptionsNameTheEmployeeAndEachStep)
     answerAllYes();
     run();
     const QStringList steps = {"Betaalstaat",
-                               "Betaalstaat geskiedenis",
                                "Verlof en briewe",
-                               "Benutting",
                                "Kursusse",
                                "Bevorderings",
                                "Skuldrekeninge",
@@ -134,7 +132,7 @@ TEST_F(RemoveInactiveTest, FailureEndsTheRunAndKeepsThoseRemovedBefore)
 
     EXPECT_EQ(fixture.prompt.texts(),
               Questions + QStringList{"Ongemagtigde operasie - te lae wagwoord"});
-    EXPECT_EQ(rowsOf(fixture, 5), keptOf(removed, inactiveRemovalTables()));
+    EXPECT_EQ(rowsOf(fixture, 5), keptOf(removed, removedTables()));
     EXPECT_EQ(rowsOf(fixture, 6), refused);
     EXPECT_EQ(fixture.data->Table12.indexName(), "Numeries");
 }

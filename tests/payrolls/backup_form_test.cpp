@@ -135,14 +135,22 @@ TEST_F(BackupFormTest, RestoreThroughTheWizardBringsThePayrollBack)
     tick(form->BackupList, "Toetsplaas.ZIP");
     form->VoortButton->click();
     ASSERT_EQ(page(*form), "RestorePage");
+    fixture.prompt.queueAnswer(Answer::Yes);
     form->VoortButton->click();
 
     EXPECT_EQ(fixture.openTable(QStringLiteral("AANSTEL"))->recordCount(), 3);
     EXPECT_EQ(results, (QList<int>{QDialog::Accepted, QDialog::Accepted}));
-    EXPECT_EQ(
-        fixture.prompt.texts(),
-        (QStringList{"Backup complete", "Do you want to forward the backup to Velder Lone Support?",
-                     "Restore completed"}));
+    const QString archive = QDir::toNativeSeparators(
+        QDir(fixture.programFolder).absoluteFilePath(QStringLiteral("Toetsplaas.ZIP")));
+    const QStringList texts = fixture.prompt.texts();
+    ASSERT_EQ(texts.size(), 4);
+    EXPECT_EQ(texts[0], "Backup complete:\n" + archive);
+    EXPECT_EQ(texts[1], "Do you want to forward the backup to Velder Lone Support?");
+    EXPECT_TRUE(texts[2].startsWith("Dit vervang stelsel Toetsplaas met die rugsteun van "));
+    EXPECT_EQ(texts[3], "Restore completed");
+    // Enter neither sends the backup nor restores it.
+    EXPECT_EQ(fixture.prompt.shown()[1].defaultAnswer, Answer::No);
+    EXPECT_EQ(fixture.prompt.shown()[2].defaultAnswer, Answer::No);
 }
 
 TEST_F(BackupFormTest, MailToSupportAttachesTheLastTickedPayrollsArchive)

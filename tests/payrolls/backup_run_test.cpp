@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocale>
 #include <QStorageInfo>
 #include <gtest/gtest.h>
 
@@ -108,6 +110,47 @@ TEST_F(BackupRunTest, AnArchiveOfNoPlainPayrollFolderIsRefused)
     EXPECT_EQ(fixture.prompt.texts(),
               (QStringList{"Exception: " + archive + " holds no payroll.", "Restore completed"}));
     EXPECT_TRUE(QFileInfo::exists(fixture.payrollFolder));
+}
+
+// A restore replaces the payroll only after the person agreed, in either
+// language, to lose what was entered since; No is the default button.
+TEST_F(BackupRunTest, RestoreAsksFirstAndNoKeepsThePayroll)
+{
+    const QString archive = drive.filePath("Toetsplaas.ZIP");
+    backUp(drivePlace(drive.path()));
+    const QString made =
+        QLocale().toString(QFileInfo(archive).lastModified(), QLocale::ShortFormat);
+    fixture.openTable(QStringLiteral("AANSTEL"))->deleteRecord();
+
+    const struct {
+        bool eng;
+        Answer answer;
+        const char *question;
+        int employees;
+    } cases[] = {
+        {true, Answer::No,
+         "This replaces payroll Toetsplaas with the backup of %1; what was entered since is lost. "
+         "Go on?",
+         2},
+        {false, Answer::Yes,
+         "Dit vervang stelsel Toetsplaas met die rugsteun van %1; wat sedertdien ingevoer is, "
+         "gaan verlore. Gaan voort?",
+         3},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.question);
+        fixture.session->Eng = c.eng;
+        const std::size_t before = fixture.prompt.shown().size();
+        fixture.prompt.queueAnswer(c.answer);
+        restoreArchives(*fixture.session, {"Toetsplaas.ZIP"}, drive.path());
+
+        ASSERT_EQ(fixture.prompt.shown().size(), before + 2);
+        const Shown &question = fixture.prompt.shown()[before];
+        EXPECT_EQ(question.text, QString::fromUtf8(c.question).arg(made));
+        EXPECT_EQ(question.question, QuestionKind::Warning);
+        EXPECT_EQ(question.defaultAnswer, Answer::No);
+        EXPECT_EQ(fixture.openTable(QStringLiteral("AANSTEL"))->recordCount(), c.employees);
+    }
 }
 
 TEST_F(BackupRunTest, PlacesOfferOnlyPayrollsArchivesAndWritableDrives)

@@ -448,9 +448,12 @@ TEST(FormatUpgrade, SameFileSystemIsTheSameMount)
     EXPECT_TRUE(onSameFileSystem(first, second));
     EXPECT_TRUE(onSameFileSystem(first, local.path()));
 
+    // The RAM disk, or the working folder's drive when the test folders are
+    // on the RAM disk themselves.
     const QString memory = QStringLiteral("/dev/shm");
-    if (QStorageInfo(memory).rootPath() != memory ||
-        QStorageInfo(local.path()).rootPath() == memory)
+    const QString other = QStorageInfo(local.path()).rootPath() == memory ? QDir::currentPath()
+                                                                          : memory;
+    if (QStorageInfo(other).rootPath() == QStorageInfo(local.path()).rootPath())
         GTEST_SKIP() << "no second file system here";
-    EXPECT_FALSE(onSameFileSystem(first, memory));
+    EXPECT_FALSE(onSameFileSystem(first, other));
 }

@@ -3,6 +3,7 @@
 #include "platform/ini/ini_file.h"
 #include "platform/mail/mail_settings.h"
 #include "platform/secrets/memory_secret_store.h"
+#include "support/absent_secret_store.h"
 #include "support/recording_mail_transport.h"
 #include "support/scripted_prompt.h"
 
@@ -96,6 +97,33 @@ TEST_F(MailSettingsTest, SendMailConfiguredSendsOnlyAKnownWay)
         EXPECT_EQ(transport.sends().size(), c.sent ? 1u : 0u);
         EXPECT_EQ(prompt.texts(), c.shown);
     }
+}
+
+// Without a password store the sender asks for the password once per
+// settings object; a cancelled password sends nothing.
+TEST_F(MailSettingsTest, WithoutAPasswordStoreSendingAsksForThePassword)
+{
+    write("Method.ini", "Method", QStringLiteral("0"));
+    write("Gmail.ini", "Username", QStringLiteral("boer@example.org"));
+    AbsentSecretStore absent;
+    const MailMessage message{QStringLiteral("help@velder.test"), QStringLiteral("Backup Support"),
+                              QString(), QString()};
+    ScriptedPrompt prompt;
+    RecordingMailTransport transport;
+
+    prompt.queueInput(std::nullopt);
+    EXPECT_FALSE(sendByChosenMethod(prompt, transport, MailSettings(dir.path(), absent), message));
+    EXPECT_TRUE(transport.sends().empty());
+
+    const MailSettings stored(dir.path(), absent);
+    prompt.queueInput(QStringLiteral("app-password"));
+    EXPECT_TRUE(sendByChosenMethod(prompt, transport, stored, message));
+    EXPECT_TRUE(sendByChosenMethod(prompt, transport, stored, message));
+    ASSERT_EQ(transport.sends().size(), 2u);
+    for (const MailSend &send : transport.sends())
+        EXPECT_EQ(send.password, "app-password");
+    EXPECT_EQ(prompt.count(ShownKind::Input), 2);
+    EXPECT_EQ(prompt.shown().back().text, "Mail password for boer@example.org:");
 }
 
 } // namespace

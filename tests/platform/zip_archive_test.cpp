@@ -2,8 +2,10 @@
 // when every entry stays inside the target folder.
 #include "platform/error.h"
 #include "platform/zip/zip_archive.h"
+#include "support/zip_declared_size.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -28,6 +30,15 @@ QByteArray readFile(const QString &path)
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     return file.readAll();
+}
+
+qint64 bytesUnder(const QString &folder)
+{
+    qint64 bytes = 0;
+    QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        bytes += files.nextFileInfo().size();
+    return bytes;
 }
 
 } // namespace
@@ -84,4 +95,53 @@ TEST(ZipArchive, AFileThatCannotBeReadLeavesNoArchive)
                  Error);
     EXPECT_FALSE(QFile::exists(archive));
     EXPECT_FALSE(QFile::exists(archive + QStringLiteral(".part")));
+}
+
+// A zip bomb declares gigabytes in a few kilobytes; an entry may also hold
+// more than it declares, which libzip unpacks without complaint.
+TEST(ZipArchive, UnpacksNoMoreThanItsLimitsAndTheDeclaredSizes)
+{
+    const struct {
+        const char *name;
+        ZipLimits limits;
+        quint32 declared; // what the directory says the big entry unpacks to; 0: the truth
+        const char *reason;
+        qint64 atMost; // bytes that may land in the target folder
+    } cases[] = {
+        {"too many entries", {1, 1 << 20}, 0, "it holds 2 entries, more than the 1 allowed", 0},
+        {"too many bytes", {10, 200000}, 0, "its entries unpack to more than the 1 MB allowed", 0},
+        {"a bomb's declared size",
+         {10, 1 << 20},
+         0x80000000u,
+         "its entries unpack to more than the 1 MB allowed",
+         0},
+        {"more than declared",
+         {10, 1 << 20},
+         1000,
+         "Farm/big.db could not be extracted whole",
+         1000},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir root;
+        const QDir folder(root.path());
+        const QString archive = folder.filePath(QStringLiteral("Farm.zip"));
+        writeZipArchive(archive,
+                        {{writeFile(folder, QStringLiteral("big.db"), QByteArray(300000, 'x')),
+                          QStringLiteral("Farm/big.db")},
+                         {writeFile(folder, QStringLiteral("RESET.INI"), "[RESET]\r\n"),
+                          QStringLiteral("Farm/RESET.INI")}});
+        if (c.declared) {
+            ASSERT_NO_FATAL_FAILURE(declareUnpackedSize(archive, "Farm/big.db", c.declared));
+        }
+        const QString target = folder.filePath(QStringLiteral("out"));
+        try {
+            extractZipArchive(archive, target, c.limits);
+            ADD_FAILURE() << "extracted";
+        } catch (const Error &error) {
+            EXPECT_TRUE(error.message().contains(QString::fromUtf8(c.reason)))
+                << qPrintable(error.message());
+        }
+        EXPECT_LE(bytesUnder(target), c.atMost);
+    }
 }

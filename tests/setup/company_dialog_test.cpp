@@ -5,12 +5,14 @@
 #include "platform/forms/navigator_widget.h"
 #include "platform/forms/grid_model.h"
 #include "platform/ini/ini_file.h"
+#include "platform/mail/mail_setup.h"
 #include "platform/secrets/memory_secret_store.h"
 #include "setup/company_dialog.h"
 #include "setup/company_record_widget.h"
 #include "setup/mail_setup_widget.h"
 #include "setup/signature_widget.h"
 #include "setup/table_editor_widget.h"
+#include "support/absent_secret_store.h"
 #include "support/payroll_fixture.h"
 #include "support/recording_mail_transport.h"
 
@@ -36,10 +38,12 @@ class CompanyDialogTest : public ::testing::Test {
 protected:
     CompanyDialogTest() { fixture.session->Stelsel = PayrollFixture::PayrollName; }
 
-    TTabbedOpstelDlg &open()
+    TTabbedOpstelDlg &open() { return openOn(secrets); }
+
+    TTabbedOpstelDlg &openOn(SecretStore &store)
     {
         dialog =
-            std::make_unique<TTabbedOpstelDlg>(*fixture.session, *fixture.data, transport, secrets);
+            std::make_unique<TTabbedOpstelDlg>(*fixture.session, *fixture.data, transport, store);
         return *dialog;
     }
 
@@ -144,6 +148,32 @@ TEST_F(CompanyDialogTest, ClosingWritesEverySettingButNoPassword)
     }
     EXPECT_EQ(secrets.read(QStringLiteral("Gmail/Password")), "app-wagwoord");
     EXPECT_EQ(secrets.read(QStringLiteral("CoustomEmail/Password")), "bediener-wagwoord");
+}
+
+// A computer without a password store: nothing of the store shows on opening,
+// a typed password is said once not to be kept, and the rest is stored.
+TEST_F(CompanyDialogTest, WithoutAPasswordStoreATypedPasswordIsSaidOnceNotToBeKept)
+{
+    AbsentSecretStore absent;
+    openOn(absent);
+    EXPECT_EQ(fixture.prompt.texts(), QStringList());
+    EXPECT_EQ(dialog->Mail->GmailPassword->text(), QString());
+
+    dialog->Mail->GmailUser->setText(QStringLiteral("boer@example.org"));
+    dialog->Mail->GmailPassword->setText(QStringLiteral("app-wagwoord"));
+    dialog->Mail->CustomPassword->setText(QStringLiteral("bediener-wagwoord"));
+    dialog->UploadFolder->setText(QStringLiteral("toetsplaas-01"));
+    dialog->CloseButton->click();
+
+    EXPECT_EQ(fixture.prompt.texts(), QStringList{PasswordNotKeptText});
+    EXPECT_EQ(fixture.prompt.count(ShownKind::Warn), 1);
+    EXPECT_EQ(setting("Gmail.ini", "Email", "Username"), "boer@example.org");
+    EXPECT_EQ(setting("Upload.ini", "Upload", "Folder"), "toetsplaas-01");
+
+    // Nothing typed: closing says nothing.
+    openOn(absent);
+    dialog->CloseButton->click();
+    EXPECT_EQ(fixture.prompt.texts(), QStringList{PasswordNotKeptText});
 }
 
 TEST_F(CompanyDialogTest, EachNavigatorPostsAndCancelsItsOwnRecord)

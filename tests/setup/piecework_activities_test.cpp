@@ -30,7 +30,7 @@ TEST_F(PieceworkActivities, RefusedEntryWarnsAndStoresNothing)
         QString warning;
     } cases[] = {
         {[](ActivityEntry &e) { e.activity.clear(); }, "Fill in the Activity field."},
-        {[](ActivityEntry &e) { e.tariff = "1,5"; }, "Invalid number in Tariff field."},
+        {[](ActivityEntry &e) { e.tariff = "1,5,0"; }, "Invalid number in Tariff field."},
         {[](ActivityEntry &e) { e.highTariff = "x"; }, "Invalid number in High Tariff field."},
         {[](ActivityEntry &e) { e.lowTariff = "x"; }, "Invalid number in Low Tariff field."},
         {[](ActivityEntry &e) { e.highQty = "x"; }, "Invalid number in High Qty field."},

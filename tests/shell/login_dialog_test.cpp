@@ -4,12 +4,14 @@
 #include "shell/login_dialog.h"
 #include "shell/login_hooks_gui.h"
 #include "shell/main_window.h"
+#include "shell/users_window.h"
 #include "support/payroll_fixture.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace velder {
@@ -123,6 +125,31 @@ TEST_F(LoginDialogTest, UserEntrySignsInAndShowsTheUserOnTheMainWindow)
     EXPECT_TRUE(answerLogin(std::nullopt, [&] { userButton->click(); }));
     EXPECT_EQ(mainForm.statusPanel(1)->text(), "Klerk");
     EXPECT_FALSE(users().isActive());
+}
+
+// "&Change Passwords" ends with a login that signs in: the status bar shows
+// whoever logged in there.
+TEST_F(LoginDialogTest, ChangePasswordsLoginShowsTheNewUserOnTheMainWindow)
+{
+    addUser(*fixture.openTable(QStringLiteral("WAGWOORD")), QStringLiteral("Klerk"),
+            QStringLiteral("klerk1"), 1);
+    TMainForm mainForm(*fixture.session);
+    installLoginHooks(*fixture.session, *fixture.data, mainForm);
+    mainForm.setGebruiker(fixture.session->Gebruiker);
+
+    bool loginShown = false;
+    QTimer::singleShot(0, &mainForm, [&] {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (auto *users = qobject_cast<TFormwagw *>(window); users && users->isVisible())
+                loginShown =
+                    answerLogin(QStringLiteral("klerk1"), [users] { users->OkButton->click(); });
+    });
+    mainForm.findChild<QPushButton *>(QStringLiteral("WagwoordButton"))->click();
+
+    EXPECT_TRUE(loginShown);
+    EXPECT_EQ(fixture.session->Gebruiker, "Klerk");
+    EXPECT_EQ(fixture.session->AccessLevel, 1);
+    EXPECT_EQ(mainForm.statusPanel(1)->text(), "Klerk");
 }
 
 } // namespace

@@ -206,10 +206,7 @@ TEST_F(ModalEntries, EveryEntryOpensAndGivesTheWindowBack)
         {"Daysandhoursworked1", "Days and hours worked: this function is not available yet."},
         {"Determinesickleave1", "Determine sick leave: this function is not available yet."},
         {"AttendanceRegisters1", "Attendance Registers: this function is not available yet."},
-        {"DeductionTransactions1",
-         "The current period is:  to .  If this period has been completed, please update it "
-         "first. Start and End dates can be changed on the Setup page.|Deduction Transactions: "
-         "this function is not available yet."},
+        {"DeductionTransactions1", "Doen Lone"},
         {"ExcelSummary1", "Excel Summary: this function is not available yet."},
         {"UserButton", "Security"},
         {"OnderhoudButton", "Onderhoud: this function is not available yet."},

@@ -86,6 +86,28 @@ TEST_F(StartupTest, DataRootIsTheWorkingDirectoryWithoutItsTrailingSeparator)
     }
 }
 
+// A new payroll, a year end or a restore cut off leaves its work folder, with
+// copies of employees' personal data, in the data root.
+TEST_F(StartupTest, WorkFoldersLeftByACrashAreGoneAtTheNextStart)
+{
+    const QDir root(fixture.dataRoot);
+    for (const QString name :
+         {".new-Plaas-1a2b3c4d", ".restore-Toetsplaas", ".replaced-Toetsplaas"}) {
+        ASSERT_TRUE(root.mkpath(name + QStringLiteral("/Toetsplaas")));
+        QFile personal(root.filePath(name + QStringLiteral("/Toetsplaas/velder.db")));
+        ASSERT_TRUE(personal.open(QIODevice::WriteOnly));
+        personal.write("ID numbers");
+    }
+
+    ProgramRun run(fixture.prompt, *fixture.databases);
+    ASSERT_TRUE(run.start({}, fixture.dataRoot));
+
+    EXPECT_EQ(root.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{PayrollFixture::PayrollName});
+    EXPECT_TRUE(fixture.prompt.shown().empty());
+    run.mainForm->close();
+}
+
 TEST_F(StartupTest, MarkerIsWrittenAtStartAndRemovedWhenTheProgramExits)
 {
     ProgramRun run(fixture.prompt, *fixture.databases);

@@ -21,8 +21,9 @@ namespace {
 class UsersWindowTest : public ::testing::Test {
 protected:
     UsersWindowTest()
-        : window(*fixture.session, fixture.data->Tablewagwd, fixture.data->Tabletoegangd,
-                 [this] { ++payrollClosed; })
+        : window(
+              *fixture.session, fixture.data->Tablewagwd, fixture.data->Tabletoegangd,
+              [this] { ++payrollClosed; }, [this] { ++userShown; })
     {}
 
     void press(const char *navigatorButton)
@@ -32,6 +33,7 @@ protected:
 
     PayrollFixture fixture;
     int payrollClosed = 0;
+    int userShown = 0;
     TFormwagw window;
 };
 
@@ -96,15 +98,17 @@ TEST_F(UsersWindowTest, OkWithoutALevelFiveUserAddsTheDefaultAdministratorThenAs
     EXPECT_TRUE(verifyPassword(QStringLiteral("Qox"), users->field("Wagwoord").asString()));
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_EQ(payrollClosed, 0);
-    // Only a confirmation: the session keeps its user.
-    EXPECT_EQ(fixture.session->Gebruiker, PayrollFixture::UserName);
+    // The login signs in: the password's user becomes the session's and is shown.
+    EXPECT_EQ(fixture.session->Gebruiker, "Gebruiker5");
     EXPECT_EQ(fixture.session->AccessLevel, 5);
+    EXPECT_EQ(userShown, 1);
 }
 
 TEST_F(UsersWindowTest, RefusedLoginOnLeavingClosesThePayroll)
 {
     EXPECT_TRUE(answerLogin(std::nullopt, [&] { window.OkButton->click(); }));
     EXPECT_EQ(payrollClosed, 1);
+    EXPECT_EQ(userShown, 0);
     EXPECT_EQ(fixture.openTable(QStringLiteral("WAGWOORD"))->recordCount(), 1);
 }
 

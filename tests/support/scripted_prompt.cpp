@@ -75,23 +75,23 @@ int ScriptedPrompt::count(ShownKind kind) const
 
 void ScriptedPrompt::inform(const QString &text, const QString &caption)
 {
-    shown_.push_back({ShownKind::Inform, text, caption, std::nullopt, std::nullopt});
+    shown_.push_back({ShownKind::Inform, text, caption, std::nullopt, std::nullopt, std::nullopt});
 }
 
 void ScriptedPrompt::warn(const QString &text, const QString &caption)
 {
-    shown_.push_back({ShownKind::Warn, text, caption, std::nullopt, std::nullopt});
+    shown_.push_back({ShownKind::Warn, text, caption, std::nullopt, std::nullopt, std::nullopt});
 }
 
 void ScriptedPrompt::error(const QString &text, const QString &caption)
 {
-    shown_.push_back({ShownKind::Error, text, caption, std::nullopt, std::nullopt});
+    shown_.push_back({ShownKind::Error, text, caption, std::nullopt, std::nullopt, std::nullopt});
 }
 
 Answer ScriptedPrompt::ask(const QString &text, QuestionKind kind, Buttons buttons,
-                           const QString &caption)
+                           const QString &caption, std::optional<Answer> defaultAnswer)
 {
-    shown_.push_back({ShownKind::Ask, text, caption, buttons, kind});
+    shown_.push_back({ShownKind::Ask, text, caption, buttons, kind, defaultAnswer});
     if (answers_.empty()) {
         ADD_FAILURE() << "ScriptedPrompt: no answer scripted for the question \""
                       << text.toStdString() << "\"";
@@ -106,7 +106,7 @@ std::optional<QString> ScriptedPrompt::takeText(std::deque<std::optional<QString
                                                 ShownKind kind, const QString &text,
                                                 const QString &caption)
 {
-    shown_.push_back({kind, text, caption, std::nullopt, std::nullopt});
+    shown_.push_back({kind, text, caption, std::nullopt, std::nullopt, std::nullopt});
     if (queue.empty()) {
         ADD_FAILURE() << "ScriptedPrompt: no " << kKindNames[static_cast<int>(kind)]
                       << " answer scripted for \"" << text.toStdString() << "\"";

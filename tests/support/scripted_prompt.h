@@ -24,6 +24,7 @@ struct Shown {
     QString caption;                // the window caption
     std::optional<Buttons> buttons; // the buttons of a question
     std::optional<QuestionKind> question; // what kind of question it was
+    std::optional<Answer> defaultAnswer;  // the question's default button, when it named one
 };
 
 // What one progress window went through.
@@ -52,8 +53,8 @@ public:
     void inform(const QString &text, const QString &caption = {}) override;
     void warn(const QString &text, const QString &caption = {}) override;
     void error(const QString &text, const QString &caption = {}) override;
-    Answer ask(const QString &text, QuestionKind kind, Buttons buttons,
-               const QString &caption = {}) override;
+    Answer ask(const QString &text, QuestionKind kind, Buttons buttons, const QString &caption = {},
+               std::optional<Answer> defaultAnswer = std::nullopt) override;
     std::optional<QString> inputText(const QString &caption, const QString &label,
                                      const QString &initial = {}, bool masked = false) override;
     std::optional<QString> chooseFile(const QString &caption, const QString &folder,

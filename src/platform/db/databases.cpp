@@ -16,6 +16,9 @@ constexpr int MaxAttached = 9; // SQLite's default limit is ten, main not counte
 
 const QString MainSchema = QStringLiteral("main");
 
+const QString InUseByAnotherProgram =
+    QStringLiteral("The payroll is in use by another program; nothing was saved. Try again.");
+
 // Settings that make a database safe on a folder that several computers share.
 void applyFileSettings(Connection &connection, const QString &schema, Durability durability)
 {
@@ -67,6 +70,9 @@ Databases::Databases(const QString &programFolder, const SchemaRegistry &registr
 {
     connection_ = std::make_unique<Connection>(databasePath(programFolder_));
     applyFileSettings(*connection_, MainSchema, durability_);
+    // Read now, so that a damaged file is reported at the open, where start-up
+    // can say what is wrong, rather than by the first table that needs it.
+    connection_->execute(QStringLiteral("SELECT count(*) FROM main.sqlite_master"));
     schemaByFolder_.insert(programFolder_, MainSchema);
 }
 
@@ -181,27 +187,67 @@ void Databases::createRegisteredTables(const QString &folder, DatabaseKind kind)
         createTable(folder, table);
 }
 
-void Databases::beginSavepoint()
+int Databases::savepointDepth() const
 {
+    return connection_->inTransaction() ? depth_ : 0;
+}
+
+int Databases::beginSavepoint()
+{
+    depth_ = savepointDepth();
     connection_->execute(QStringLiteral("SAVEPOINT velder_%1").arg(depth_ + 1));
-    ++depth_;
+    return ++depth_;
 }
 
 void Databases::releaseSavepoint()
 {
-    connection_->execute(QStringLiteral("RELEASE SAVEPOINT velder_%1").arg(depth_));
+    try {
+        connection_->execute(QStringLiteral("RELEASE SAVEPOINT velder_%1").arg(depth_));
+    } catch (const Error &error) {
+        // SQLite keeps the transaction open after a commit that failed; left so,
+        // every later step would nest inside it and never reach the disk.
+        const QString reason =
+            connection_->lastFailureWasBusy() ? InUseByAnotherProgram : error.message();
+        rollBackWholeTransaction();
+        rereadOpenViews({reason});
+    }
     --depth_;
 }
 
 void Databases::rollbackSavepoint()
 {
-    connection_->execute(QStringLiteral("ROLLBACK TO SAVEPOINT velder_%1").arg(depth_));
-    connection_->execute(QStringLiteral("RELEASE SAVEPOINT velder_%1").arg(depth_));
-    --depth_;
-    // Every view re-reads even when another one fails to; the failures are
-    // reported together afterwards.
-    const auto listeners = rollbackListeners_;
+    if (depth_ == 0)
+        return; // a failed commit already rolled everything back and re-read the views
     QStringList failures;
+    if (depth_ == 1 || savepointDepth() == 0) {
+        rollBackWholeTransaction();
+    } else {
+        try {
+            connection_->execute(QStringLiteral("ROLLBACK TO SAVEPOINT velder_%1").arg(depth_));
+            connection_->execute(QStringLiteral("RELEASE SAVEPOINT velder_%1").arg(depth_));
+            --depth_;
+        } catch (const Error &error) {
+            failures.append(error.message());
+            rollBackWholeTransaction();
+        }
+    }
+    rereadOpenViews(failures);
+}
+
+// A plain ROLLBACK ends the transaction even where a savepoint's rollback or
+// release cannot, for instance while another program holds the file.
+void Databases::rollBackWholeTransaction()
+{
+    depth_ = 0;
+    if (connection_->inTransaction())
+        connection_->execute(QStringLiteral("ROLLBACK"));
+}
+
+// Every view re-reads even when another one fails to; the failures are
+// reported together afterwards.
+void Databases::rereadOpenViews(QStringList failures)
+{
+    const auto listeners = rollbackListeners_;
     for (const Resync &resync : listeners) {
         try {
             resync();

@@ -28,6 +28,8 @@ public:
     // The file that holds a folder's tables.
     static const QString FileName;
 
+    // Opens the program folder's file, creating it when missing; a file that
+    // cannot be read as a database raises DamagedDatabase (db_errors.h).
     Databases(const QString &programFolder, const SchemaRegistry &registry,
               Durability durability = Durability::Full);
     ~Databases();
@@ -61,10 +63,15 @@ public:
 
     // Savepoints behind Transaction; a rollback makes every open view re-read,
     // and raises the failures of those that could not together, after all ran.
-    void beginSavepoint();
+    // beginSavepoint() returns the new savepoint's depth.  A release that fails
+    // (a commit another program's lock blocks) rolls the whole transaction back.
+    int beginSavepoint();
     void releaseSavepoint();
     void rollbackSavepoint();
-    bool inTransaction() const { return depth_ > 0; }
+    // The savepoints open, as SQLite sees them: none once it ended the
+    // transaction itself after an error.
+    int savepointDepth() const;
+    bool inTransaction() const { return savepointDepth() > 0; }
 
     using Resync = std::function<void()>;
     int addRollbackListener(Resync listener);
@@ -73,6 +80,8 @@ public:
 private:
     QString attach(const QString &folder);
     void detachUnused();
+    void rollBackWholeTransaction();
+    void rereadOpenViews(QStringList failures);
 
     const SchemaRegistry &registry_;
     QString programFolder_;

@@ -5,6 +5,13 @@
 
 namespace velder {
 
+// A file SQLite cannot read as a database (a damaged header or page); the
+// message is SQLite's reason.
+class DamagedDatabase : public Error {
+public:
+    using Error::Error;
+};
+
 inline Error fieldNotFound(const QString &owner, const QString &field)
 {
     return Error(QStringLiteral("%1: Field '%2' not found").arg(owner, field));

@@ -1,7 +1,7 @@
 // SQLite connection and statement handles.
 #include "platform/db/sqlite.h"
 
-#include "platform/error.h"
+#include "platform/db/db_errors.h"
 
 #include <sqlite3.h>
 
@@ -18,13 +18,25 @@ QString describe(sqlite3 *db)
     return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
+constexpr int DefaultBusyTimeout = 10000; // milliseconds
+
+[[noreturn]] void raise(int code, const QString &reason)
+{
+    const int primary = code & 0xff;
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
+        throw DamagedDatabase(reason);
+    throw Error(reason);
+}
+
 } // namespace
 
 Connection::Connection(const QString &path, bool readOnly)
 {
     const int flags =
-        readOnly ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_, flags, nullptr);
+        readOnly ? SQLITE_OPEN_READWRITE : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_, flags, nullptr);
+    if (rc == SQLITE_OK && readOnly)
+        rc = sqlite3_exec(db_, "PRAGMA query_only = ON", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         const QString reason = db_ ? describe(db_) : QStringLiteral("out of memory");
         sqlite3_close(db_);
@@ -32,7 +44,7 @@ Connection::Connection(const QString &path, bool readOnly)
         throw Error(QStringLiteral("Cannot open %1: %2").arg(path, reason));
     }
     sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, 10000);
+    setBusyTimeout(DefaultBusyTimeout);
 }
 
 Connection::~Connection()
@@ -46,13 +58,29 @@ void Connection::execute(const QString &sql)
     if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &message) != SQLITE_OK) {
         const QString text = message ? QString::fromUtf8(message) : describe(db_);
         sqlite3_free(message);
-        throw Error(text);
+        raise(sqlite3_errcode(db_), text);
     }
+}
+
+void Connection::setBusyTimeout(int milliseconds)
+{
+    sqlite3_busy_timeout(db_, milliseconds);
 }
 
 qint64 Connection::lastInsertRowId() const
 {
     return sqlite3_last_insert_rowid(db_);
+}
+
+bool Connection::inTransaction() const
+{
+    return sqlite3_get_autocommit(db_) == 0;
+}
+
+bool Connection::lastFailureWasBusy() const
+{
+    const int primary = sqlite3_errcode(db_) & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 int Connection::changes() const
@@ -78,7 +106,7 @@ std::optional<quint32> Connection::dataVersionInTransaction(const QByteArray &sc
 
 void Connection::fail() const
 {
-    throw Error(describe(db_));
+    raise(sqlite3_errcode(db_), describe(db_));
 }
 
 Statement::Statement(Connection &connection, const QString &sql) : connection_(connection)
@@ -157,7 +185,7 @@ bool Statement::step()
         return false;
     const QString reason = describe(connection_.handle());
     sqlite3_reset(stmt_);
-    throw Error(reason);
+    raise(rc, reason);
 }
 
 void Statement::reset()

@@ -1,5 +1,6 @@
 // Thin RAII wrappers over the SQLite C API: one connection, one prepared
-// statement.  Every failure raises velder::Error with SQLite's own text; values
+// statement.  Every failure raises velder::Error with SQLite's own text (a
+// DamagedDatabase, db_errors.h, where the file is damaged); values
 // move in and out as QVariant (null, qint64, double, QString, QByteArray).
 #pragma once
 
@@ -15,16 +16,25 @@ namespace velder {
 
 class Connection {
 public:
-    // Opens (creating when allowed) the database file; readOnly never creates.
+    // Opens (creating when allowed) the database file.  readOnly never creates
+    // the file nor changes a row, yet it opens for writing where the file allows,
+    // so that SQLite can roll back a step that a killed program left half-written
+    // (a connection that can only read fails on every read of such a file).
     explicit Connection(const QString &path, bool readOnly = false);
     ~Connection();
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
 
     sqlite3 *handle() const { return db_; }
+    // How long a statement waits for another program's lock before it fails.
+    void setBusyTimeout(int milliseconds);
     // Runs SQL without parameters or results (pragmas, DDL built from our own names).
     void execute(const QString &sql);
     qint64 lastInsertRowId() const;
+    // Whether a transaction is open (SQLite ends one by itself after some errors).
+    bool inTransaction() const;
+    // Whether the last failure was another connection's lock outlasting the busy timeout.
+    bool lastFailureWasBusy() const;
     int changes() const;
     // Rows changed by this connection's statements since it opened.
     qint64 totalChanges() const;

@@ -28,8 +28,8 @@ Transaction::~Transaction()
 
 void Transaction::commit()
 {
+    open_ = false; // a release that fails has rolled the step back itself
     databases_.releaseSavepoint();
-    open_ = false;
 }
 
 } // namespace velder

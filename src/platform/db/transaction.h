@@ -6,7 +6,10 @@
 //
 // Leaving the scope without commit() (an exception, an early return) rolls
 // every write of the step back, and every open view re-reads its rows.
-// Guards nest: an inner guard is a savepoint inside the outer one.
+// Guards nest: an inner guard is a savepoint inside the outer one.  A commit
+// that fails (another program holding the file past the busy timeout) rolls
+// the whole transaction back, outer guards' writes too, re-reads every open
+// view and raises.
 #pragma once
 
 namespace velder {

@@ -17,6 +17,7 @@ void addChecked(QTreeWidget *list, const QStringList &texts)
 {
     auto *item = new QTreeWidgetItem(list, texts);
     item->setCheckState(0, Qt::Unchecked);
+    list->resizeColumnToContents(0); // the names are shown whole
 }
 
 QStringList ticked(const QTreeWidget *list)

@@ -44,10 +44,19 @@ QString MailSettings::supportMailbox() const
 
 // The passwords live in the secret store, never in the INI files, whatever
 // "Password" key an older file still holds.
+QString MailSettings::passwordFor(const QString &key, const QString &fallback) const
+{
+    try {
+        return secrets_.read(key).value_or(fallback);
+    } catch (const NoSecretStore &) {
+        return typedPassword_.value_or(fallback);
+    }
+}
+
 MailLogin MailSettings::gmailLogin() const
 {
     return {IniFile(path(GmailFile)).readString(MailSection, QStringLiteral("Username")),
-            secrets_.read(GmailPasswordKey).value_or(QString())};
+            passwordFor(GmailPasswordKey, QString())};
 }
 
 MailServer MailSettings::customServer() const
@@ -57,7 +66,7 @@ MailServer MailSettings::customServer() const
             ini.readString(MailSection, QStringLiteral("Port"), QStringLiteral("PortNumber")),
             tlsCodeOf(ini.readInteger(MailSection, QStringLiteral("Method"), -1)),
             {ini.readString(MailSection, QStringLiteral("Username"), QStringLiteral("Email")),
-             secrets_.read(CustomPasswordKey).value_or(QStringLiteral("Password"))}};
+             passwordFor(CustomPasswordKey, QStringLiteral("Password"))}};
 }
 
 QString MailSettings::senderAddress() const
@@ -72,10 +81,38 @@ QString MailSettings::senderAddress() const
     }
 }
 
-bool sendByChosenMethod(MailTransport &transport, const MailSettings &settings,
+bool MailSettings::passwordMissing() const
+{
+    if (typedPassword_)
+        return false;
+    try {
+        secrets_.read(method() == GmailMethod ? GmailPasswordKey : CustomPasswordKey);
+        return false;
+    } catch (const NoSecretStore &) {
+        return true;
+    }
+}
+
+void MailSettings::usePassword(const QString &password) const
+{
+    typedPassword_ = password;
+}
+
+bool sendByChosenMethod(Prompt &prompt, MailTransport &transport, const MailSettings &settings,
                         const MailMessage &message)
 {
-    switch (settings.method()) {
+    const int method = settings.method();
+    if (method != GmailMethod && method != CustomMethod)
+        return false;
+    if (settings.passwordMissing()) {
+        const std::optional<QString> typed = prompt.inputText(
+            QStringLiteral("E-Mail"),
+            QStringLiteral("Mail password for %1:").arg(settings.senderAddress()), QString(), true);
+        if (!typed)
+            return false;
+        settings.usePassword(*typed);
+    }
+    switch (method) {
     case GmailMethod: {
         const MailLogin login = settings.gmailLogin();
         transport.SendMailGmail(login.userName, login.password, message);
@@ -99,7 +136,7 @@ bool SendMailConfigured(Prompt &prompt, MailTransport &transport, const MailSett
         prompt.inform(QStringLiteral("Please select an email Method in Company Information,"));
         return false;
     }
-    return sendByChosenMethod(transport, settings, message);
+    return sendByChosenMethod(prompt, transport, settings, message);
 }
 
 } // namespace velder

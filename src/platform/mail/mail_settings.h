@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace velder {
 
@@ -47,22 +48,33 @@ public:
     int method() const;
     // The mailbox of the program's support ("Emails.ini" VelderLone).
     QString supportMailbox() const;
+    // The logins take their passwords from the secret store; on a computer
+    // that runs none, the password typed for an earlier send (usePassword).
     MailLogin gmailLogin() const;
     MailServer customServer() const;
     // The chosen way's own address; empty when no known way is chosen.
     QString senderAddress() const;
 
+    // True when the computer runs no password store and the chosen way's
+    // password was not typed yet: the sender asks for it.
+    bool passwordMissing() const;
+    // Keeps the typed password of the chosen way for this object's sends.
+    void usePassword(const QString &password) const;
+
 private:
     QString path(const QString &fileName) const;
+    QString passwordFor(const QString &key, const QString &fallback) const;
 
     QString programFolder_;
     SecretStore &secrets_;
+    mutable std::optional<QString> typedPassword_;
 };
 
-// Sends the message the way "Method.ini" chooses.  Returns false, sending
-// nothing, when it chooses neither known way; raises the transport's
-// velder::Error when the send fails.
-bool sendByChosenMethod(MailTransport &transport, const MailSettings &settings,
+// Sends the message the way "Method.ini" chooses, first asking for the
+// password when the computer keeps none.  Returns false, sending nothing, when
+// it chooses neither known way or the person cancels the password; raises the
+// transport's velder::Error when the send fails.
+bool sendByChosenMethod(Prompt &prompt, MailTransport &transport, const MailSettings &settings,
                         const MailMessage &message);
 
 // What every sender outside the company dialog runs: no way chosen shows

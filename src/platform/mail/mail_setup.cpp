@@ -20,6 +20,26 @@ IniFile fileIn(const QString &programFolder, const QString &name)
     return IniFile(QDir(programFolder).filePath(name));
 }
 
+QString storedPassword(SecretStore &secrets, const QString &key)
+{
+    try {
+        return secrets.read(key).value_or(QString());
+    } catch (const NoSecretStore &) {
+        return QString();
+    }
+}
+
+// False when the password was typed but no store runs to keep it.
+bool keepPassword(SecretStore &secrets, const QString &key, const QString &password)
+{
+    try {
+        secrets.write(key, password);
+        return true;
+    } catch (const NoSecretStore &) {
+        return password.isEmpty();
+    }
+}
+
 } // namespace
 
 MailSetup readMailSetup(const QString &programFolder)
@@ -43,11 +63,11 @@ MailSetup readMailSetup(const QString &programFolder)
 
 void readMailPasswords(SecretStore &secrets, MailSetup &setup)
 {
-    setup.gmail.password = secrets.read(GmailPasswordKey).value_or(QString());
-    setup.custom.password = secrets.read(CustomPasswordKey).value_or(QString());
+    setup.gmail.password = storedPassword(secrets, GmailPasswordKey);
+    setup.custom.password = storedPassword(secrets, CustomPasswordKey);
 }
 
-void writeMailSetup(const QString &programFolder, SecretStore &secrets, const MailSetup &setup)
+bool writeMailSetup(const QString &programFolder, SecretStore &secrets, const MailSetup &setup)
 {
     fileIn(programFolder, MethodFile).writeInteger(MailSection, MethodKey, setup.method);
     IniFile mailboxes = fileIn(programFolder, MailboxesFile);
@@ -62,8 +82,9 @@ void writeMailSetup(const QString &programFolder, SecretStore &secrets, const Ma
     custom.writeInteger(MailSection, MethodKey, setup.tlsChoice);
     custom.writeString(MailSection, UserKey, setup.custom.userName);
     custom.deleteKey(MailSection, PasswordKey);
-    secrets.write(GmailPasswordKey, setup.gmail.password);
-    secrets.write(CustomPasswordKey, setup.custom.password);
+    const bool gmailKept = keepPassword(secrets, GmailPasswordKey, setup.gmail.password);
+    const bool customKept = keepPassword(secrets, CustomPasswordKey, setup.custom.password);
+    return gmailKept && customKept;
 }
 
 } // namespace velder

@@ -26,13 +26,20 @@ struct MailSetup {
     MailLogin custom;
 };
 
+// Said once when the typed passwords could not be kept.
+inline const QString PasswordNotKeptText =
+    QStringLiteral("The mail password could not be kept on this computer: no password store is "
+                   "running. Mail will ask for it when it sends.");
+
 // The files' values with the dialog's defaults; the passwords stay empty.
 MailSetup readMailSetup(const QString &programFolder);
-// Fills in the two passwords from the secret store.
+// Fills in the two passwords from the secret store; a password never stored,
+// or a computer without a store, leaves it empty.
 void readMailPasswords(SecretStore &secrets, MailSetup &setup);
 
 // Writes "Method.ini", "Emails.ini", "Gmail.ini" and "CoustomEmail.ini" (a
-// missing file is created), then the passwords to the secret store.
-void writeMailSetup(const QString &programFolder, SecretStore &secrets, const MailSetup &setup);
+// missing file is created), then the passwords to the secret store.  False when a typed password
+// could not be kept because the computer runs no store; everything else is written all the same.
+bool writeMailSetup(const QString &programFolder, SecretStore &secrets, const MailSetup &setup);
 
 } // namespace velder

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <utility>
 
 namespace velder {
 
@@ -36,26 +37,28 @@ const QMessageBox::Icon kQuestionIcons[] = {
     QMessageBox::Question,
 };
 
-Answer answerOf(QMessageBox::StandardButton button)
+// Each answer and its button; Cancel also stands for a box closed otherwise.
+const std::pair<Answer, QMessageBox::StandardButton> kAnswerButtons[] = {
+    {Answer::Yes, QMessageBox::Yes},       {Answer::No, QMessageBox::No},
+    {Answer::Cancel, QMessageBox::Cancel}, {Answer::Abort, QMessageBox::Abort},
+    {Answer::Retry, QMessageBox::Retry},   {Answer::Ignore, QMessageBox::Ignore},
+    {Answer::Close, QMessageBox::Close},   {Answer::Ok, QMessageBox::Ok},
+};
+
+Answer answerOf(int button)
 {
-    switch (button) {
-    case QMessageBox::Yes:
-        return Answer::Yes;
-    case QMessageBox::No:
-        return Answer::No;
-    case QMessageBox::Abort:
-        return Answer::Abort;
-    case QMessageBox::Retry:
-        return Answer::Retry;
-    case QMessageBox::Ignore:
-        return Answer::Ignore;
-    case QMessageBox::Close:
-        return Answer::Close;
-    case QMessageBox::Ok:
-        return Answer::Ok;
-    default:
-        return Answer::Cancel;
-    }
+    for (const auto &[answer, standard] : kAnswerButtons)
+        if (standard == button)
+            return answer;
+    return Answer::Cancel;
+}
+
+QMessageBox::StandardButton buttonOf(Answer answer)
+{
+    for (const auto &[each, standard] : kAnswerButtons)
+        if (each == answer)
+            return standard;
+    return QMessageBox::NoButton;
 }
 
 std::optional<QString> unlessEmpty(const QString &path)
@@ -119,11 +122,13 @@ void DialogPrompt::error(const QString &text, const QString &caption)
 }
 
 Answer DialogPrompt::ask(const QString &text, QuestionKind kind, Buttons buttons,
-                         const QString &caption)
+                         const QString &caption, std::optional<Answer> defaultAnswer)
 {
     QMessageBox box(kQuestionIcons[static_cast<int>(kind)], captionOr(caption), text,
                     kStandardButtons[static_cast<int>(buttons)], parent_);
-    return answerOf(static_cast<QMessageBox::StandardButton>(box.exec()));
+    if (defaultAnswer)
+        box.setDefaultButton(buttonOf(*defaultAnswer));
+    return answerOf(box.exec());
 }
 
 std::optional<QString> DialogPrompt::inputText(const QString &caption, const QString &label,

@@ -17,8 +17,8 @@ public:
     void inform(const QString &text, const QString &caption = {}) override;
     void warn(const QString &text, const QString &caption = {}) override;
     void error(const QString &text, const QString &caption = {}) override;
-    Answer ask(const QString &text, QuestionKind kind, Buttons buttons,
-               const QString &caption = {}) override;
+    Answer ask(const QString &text, QuestionKind kind, Buttons buttons, const QString &caption = {},
+               std::optional<Answer> defaultAnswer = std::nullopt) override;
     std::optional<QString> inputText(const QString &caption, const QString &label,
                                      const QString &initial = {}, bool masked = false) override;
     std::optional<QString> chooseFile(const QString &caption, const QString &folder,

@@ -38,8 +38,11 @@ public:
     virtual void inform(const QString &text, const QString &caption = {}) = 0;
     virtual void warn(const QString &text, const QString &caption = {}) = 0;
     virtual void error(const QString &text, const QString &caption = {}) = 0;
+    // `defaultAnswer` is the button that Enter presses; without one the
+    // dialog's own choice (its first affirmative button).
     virtual Answer ask(const QString &text, QuestionKind kind, Buttons buttons,
-                       const QString &caption = {}) = 0;
+                       const QString &caption = {},
+                       std::optional<Answer> defaultAnswer = std::nullopt) = 0;
 
     // An input box; nothing when the person cancels.
     virtual std::optional<QString> inputText(const QString &caption, const QString &label,

@@ -26,10 +26,21 @@ void runJob(QKeychain::Job &job)
         loop.exec();
 }
 
-Error storeError(const QString &action, const QString &key, const QKeychain::Job &job)
+// Without a running store QtKeychain answers NoBackendAvailable, or OtherError
+// with the D-Bus fault ("Cannot autolaunch D-Bus ...", "Failed to execute child
+// process \"dbus-launch\" ...").  Refusals (access denied) stay errors.
+bool noStoreRunning(const QKeychain::Job &job)
 {
-    return Error(QStringLiteral("The secret \"%1\" could not be %2 the desktop's secret store: %3")
-                     .arg(key, action, job.errorString()));
+    return job.error() == QKeychain::NoBackendAvailable || job.error() == QKeychain::OtherError;
+}
+
+[[noreturn]] void raiseStoreError(const QString &action, const QString &key,
+                                  const QKeychain::Job &job)
+{
+    if (noStoreRunning(job))
+        throw NoSecretStore(job.errorString());
+    throw Error(QStringLiteral("The secret \"%1\" could not be %2 the desktop's secret store: %3")
+                    .arg(key, action, job.errorString()));
 }
 
 } // namespace
@@ -44,7 +55,7 @@ std::optional<QString> KeychainSecretStore::read(const QString &key)
     if (job.error() == QKeychain::EntryNotFound)
         return std::nullopt;
     if (job.error() != QKeychain::NoError)
-        throw storeError(QStringLiteral("read from"), key, job);
+        raiseStoreError(QStringLiteral("read from"), key, job);
     return job.textData();
 }
 
@@ -55,7 +66,7 @@ void KeychainSecretStore::write(const QString &key, const QString &value)
     job.setTextData(value);
     runJob(job);
     if (job.error() != QKeychain::NoError)
-        throw storeError(QStringLiteral("written to"), key, job);
+        raiseStoreError(QStringLiteral("written to"), key, job);
 }
 
 void KeychainSecretStore::remove(const QString &key)
@@ -64,7 +75,7 @@ void KeychainSecretStore::remove(const QString &key)
     job.setKey(key);
     runJob(job);
     if (job.error() != QKeychain::NoError && job.error() != QKeychain::EntryNotFound)
-        throw storeError(QStringLiteral("removed from"), key, job);
+        raiseStoreError(QStringLiteral("removed from"), key, job);
 }
 
 } // namespace velder

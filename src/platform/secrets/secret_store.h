@@ -1,13 +1,22 @@
 // Where mail and FTP passwords are kept: never in an INI file or a log.
 //
 // The program keeps them in the desktop's secret store (KeychainSecretStore);
-// tests use MemorySecretStore.  Every call finishes before it returns.
+// tests use MemorySecretStore.  Every call finishes before it returns.  A
+// computer that runs no store raises NoSecretStore from every call, so that
+// callers can go on without the secret instead of showing the store's fault.
 #pragma once
+
+#include "platform/error.h"
 
 #include <QString>
 #include <optional>
 
 namespace velder {
+
+class NoSecretStore : public Error {
+public:
+    using Error::Error;
+};
 
 class SecretStore {
 public:

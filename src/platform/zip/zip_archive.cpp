@@ -93,15 +93,76 @@ QString unsafeEntryReason(const QString &entryName)
     return QString();
 }
 
-void extractZipArchive(const QString &archivePath, const QString &targetFolder)
+namespace {
+
+qint64 megabytes(qint64 bytes)
+{
+    return (bytes + (1 << 20) - 1) >> 20;
+}
+
+// Why the archive may not be extracted (its names, its size); empty when it may.
+QString refusalReason(zip_t *archive, const ZipLimits &limits)
+{
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    if (count > limits.entries)
+        return QStringLiteral("it holds %1 entries, more than the %2 allowed")
+            .arg(count)
+            .arg(limits.entries);
+    qint64 declared = 0;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const QString reason = unsafeEntryReason(QString::fromUtf8(zip_get_name(archive, i, 0)));
+        if (!reason.isEmpty())
+            return reason;
+        zip_stat_t stat;
+        if (zip_stat_index(archive, i, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+            return QStringLiteral("the size of an entry cannot be read");
+        declared += qint64(qMin<zip_uint64_t>(stat.size, zip_uint64_t(limits.bytes) + 1));
+        if (declared > limits.bytes)
+            return QStringLiteral("its entries unpack to more than the %1 MB allowed")
+                .arg(megabytes(limits.bytes));
+    }
+    return QString();
+}
+
+// Copies one entry to its file, never more bytes than the entry declared.
+void extractEntry(zip_t *archive, zip_int64_t index, const QString &name,
+                  const QString &destination)
+{
+    zip_stat_t stat;
+    zip_stat_index(archive, index, 0, &stat);
+    zip_file_t *file = zip_fopen_index(archive, index, 0);
+    if (!file)
+        throw Error(QStringLiteral("%1: %2").arg(name, archiveError(archive)));
+    QFile out(destination);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        zip_fclose(file);
+        throw Error(QStringLiteral("%1: %2").arg(destination, out.errorString()));
+    }
+    char buffer[65536];
+    zip_int64_t read = 0;
+    zip_uint64_t written = 0;
+    while ((read = zip_fread(file, buffer, sizeof buffer)) > 0) {
+        written += zip_uint64_t(read);
+        if (written > stat.size || out.write(buffer, read) != read) {
+            read = -1;
+            break;
+        }
+    }
+    zip_fclose(file);
+    if (read < 0 || out.error() != QFileDevice::NoError || !out.flush())
+        throw Error(QStringLiteral("%1 could not be extracted whole").arg(name));
+}
+
+} // namespace
+
+void extractZipArchive(const QString &archivePath, const QString &targetFolder,
+                       const ZipLimits &limits)
 {
     ArchiveHandle archive = openArchive(archivePath, ZIP_RDONLY);
+    const QString reason = refusalReason(archive.get(), limits);
+    if (!reason.isEmpty())
+        throw Error(QStringLiteral("%1 was not restored: %2.").arg(archivePath, reason));
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-    for (zip_int64_t i = 0; i < count; ++i) {
-        const QString reason = unsafeEntryReason(QString::fromUtf8(zip_get_name(archive.get(), i, 0)));
-        if (!reason.isEmpty())
-            throw Error(QStringLiteral("%1 was not restored: %2.").arg(archivePath, reason));
-    }
     const QDir target(targetFolder);
     for (zip_int64_t i = 0; i < count; ++i) {
         const QString name = QString::fromUtf8(zip_get_name(archive.get(), i, 0)).replace(u'\\', u'/');
@@ -111,22 +172,7 @@ void extractZipArchive(const QString &archivePath, const QString &targetFolder)
             continue;
         }
         QDir().mkpath(QFileInfo(destination).path());
-        zip_file_t *file = zip_fopen_index(archive.get(), i, 0);
-        if (!file)
-            throw Error(QStringLiteral("%1: %2").arg(name, archiveError(archive.get())));
-        QFile out(destination);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            zip_fclose(file);
-            throw Error(QStringLiteral("%1: %2").arg(destination, out.errorString()));
-        }
-        char buffer[65536];
-        zip_int64_t read = 0;
-        while ((read = zip_fread(file, buffer, sizeof buffer)) > 0)
-            if (out.write(buffer, read) != read)
-                break;
-        zip_fclose(file);
-        if (read < 0 || out.error() != QFileDevice::NoError || !out.flush())
-            throw Error(QStringLiteral("%1 could not be extracted whole").arg(name));
+        extractEntry(archive.get(), i, name, destination);
     }
 }
 

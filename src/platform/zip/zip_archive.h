@@ -5,7 +5,9 @@
 // failed backup never leaves a half-written archive under the real name.
 // Extraction checks every entry's name first: an absolute name, a name with
 // "..", or one that would land outside the target folder refuses the whole
-// archive before anything is written.
+// archive before anything is written.  So do more entries, or more bytes in
+// all, than the caller's limits allow (a zip bomb declares gigabytes in a few
+// kilobytes); an entry that unpacks to more than it declared is cut off.
 #pragma once
 
 #include <QList>
@@ -23,6 +25,12 @@ struct ZipEntry {
 // with the reason when a file cannot be read or the archive cannot be written.
 void writeZipArchive(const QString &archivePath, const QList<ZipEntry> &entries);
 
+// What an extraction may write at most.
+struct ZipLimits {
+    qint64 entries = 100000;
+    qint64 bytes = qint64(4) << 30;
+};
+
 // The names stored in an archive, in archive order.
 QStringList zipEntryNames(const QString &archivePath);
 
@@ -30,7 +38,9 @@ QStringList zipEntryNames(const QString &archivePath);
 QString unsafeEntryReason(const QString &entryName);
 
 // Extracts every entry below targetFolder, creating sub-folders; refuses the
-// whole archive when any entry name is unsafe.
-void extractZipArchive(const QString &archivePath, const QString &targetFolder);
+// whole archive when any entry name is unsafe or the archive declares more
+// than the limits.
+void extractZipArchive(const QString &archivePath, const QString &targetFolder,
+                       const ZipLimits &limits = {});
 
 } // namespace velder

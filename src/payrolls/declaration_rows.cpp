@@ -1,0 +1,92 @@
+// Moving one payroll's declaration rows between the program folder's
+// database and another.
+#include "payrolls/declaration_rows.h"
+
+#include "platform/db/databases.h"
+#include "platform/db/db_errors.h"
+#include "platform/db/held_database.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
+
+#include <QStringList>
+
+namespace velder {
+
+namespace {
+
+const QString RowIdColumn = QStringLiteral("velder_rowid");
+
+QStringList quotedFields(Databases &databases, const QString &table)
+{
+    const auto shape = databases.registry().find(table, DatabaseKind::ProgramFolder);
+    if (!shape)
+        throw tableMissing(table);
+    QStringList columns;
+    for (const FieldDef &field : shape->fields)
+        columns.append(quoteIdentifier(field.name));
+    return columns;
+}
+
+void runForPayroll(Databases &databases, const QString &sql, const QString &payrollName)
+{
+    Query statement(databases);
+    statement.setDatabaseFolder(databases.programFolder());
+    statement.setSql(sql);
+    statement.bind(QStringLiteral("payroll"), payrollName);
+    statement.execute();
+}
+
+} // namespace
+
+const QStringList &declarationTables()
+{
+    static const QStringList tables = {QStringLiteral("EMP_Detail"),
+                                       QStringLiteral("Recon_Detail")};
+    return tables;
+}
+
+void saveDeclarationRows(Databases &databases, const QString &payrollName, const QString &folder)
+{
+    const HeldDatabase target(databases, folder);
+    Transaction transaction(databases);
+    for (const QString &table : declarationTables())
+        runForPayroll(databases,
+                      QStringLiteral("CREATE TABLE %1 AS SELECT rowid AS %2, * FROM {db}.%3 "
+                                     "WHERE Payroll = :payroll")
+                          .arg(target.qualified(table), RowIdColumn, quoteIdentifier(table)),
+                      payrollName);
+    transaction.commit();
+}
+
+void replaceDeclarationRows(Databases &databases, const HeldDatabase &source,
+                            const QString &payrollName, RowIds rowIds)
+{
+    for (const QString &table : declarationTables()) {
+        QStringList columns = quotedFields(databases, table);
+        QStringList values = columns;
+        if (rowIds == RowIds::Kept) {
+            columns.prepend(QStringLiteral("rowid"));
+            values.prepend(RowIdColumn);
+        }
+        runForPayroll(databases,
+                      QStringLiteral("DELETE FROM {db}.%1 WHERE Payroll = :payroll")
+                          .arg(quoteIdentifier(table)),
+                      payrollName);
+        runForPayroll(
+            databases,
+            QStringLiteral("INSERT INTO {db}.%1 (%2) SELECT %3 FROM %4 WHERE Payroll = :payroll")
+                .arg(quoteIdentifier(table), columns.join(QStringLiteral(", ")),
+                     values.join(QStringLiteral(", ")), source.qualified(table)),
+            payrollName);
+    }
+}
+
+void putBackDeclarationRows(Databases &databases, const QString &payrollName, const QString &folder)
+{
+    const HeldDatabase source(databases, folder);
+    Transaction transaction(databases);
+    replaceDeclarationRows(databases, source, payrollName, RowIds::Kept);
+    transaction.commit();
+}
+
+} // namespace velder

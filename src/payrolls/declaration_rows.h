@@ -1,0 +1,36 @@
+// A payroll's rows of the shared declaration tables ("EMP_Detail",
+// "Recon_Detail" in the program folder's database, one set of rows per payroll,
+// told apart by `Payroll`), as a restore takes them over from an archive and
+// keeps the old ones aside until the restore is done.
+#pragma once
+
+#include <QString>
+
+namespace velder {
+
+class Databases;
+class HeldDatabase;
+
+// Copies the payroll's rows, row ids and all, into the database of `folder`
+// (which must not hold them yet).
+void saveDeclarationRows(Databases &databases, const QString &payrollName, const QString &folder);
+
+enum class RowIds {
+    New,  // rows from an archive: numbered after the rows that stay
+    Kept, // rows kept by saveDeclarationRows: back under their own row ids
+};
+
+// Within the caller's transaction: the payroll's rows become those of the
+// same tables in `source`.
+void replaceDeclarationRows(Databases &databases, const HeldDatabase &source,
+                            const QString &payrollName, RowIds rowIds);
+
+// In a transaction of its own: the payroll's rows become those that
+// saveDeclarationRows kept in `folder`.
+void putBackDeclarationRows(Databases &databases, const QString &payrollName,
+                            const QString &folder);
+
+// The declaration tables, for checking that an archive's database holds them.
+const QStringList &declarationTables();
+
+} // namespace velder

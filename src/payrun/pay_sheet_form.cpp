@@ -1,0 +1,417 @@
+// The pay sheet's frame: its life, the period and employee strips, the
+// totals, the menus and the launchers of other forms.
+#include "payrun/pay_sheet_form.h"
+
+#include "core/session.h"
+#include "data/formdata.h"
+#include "platform/error.h"
+#include "platform/forms/navigator_widget.h"
+#include "platform/forms/not_built_yet.h"
+#include "platform/forms/show_errors.h"
+#include "platform/prompt/prompt.h"
+#include "setup/picker_panel_widget.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace velder {
+
+namespace {
+
+constexpr int ShownWidth = 1039;
+constexpr int ShownHeight = 739;
+
+// The row's totals: caption and field.
+const std::pair<const char *, const char *> Totals[] = {
+    {"Gross Earnings", "TotVerd"},     {"Total deductions", "TotAft"},
+    {"Net Earning", "Netto"},          {"Pay out", "NKleing"},
+    {"Cash portion", "Kontver"},       {"Taxable amount", "BelasbareBedr"},
+    {"SDL Contribution", "SDLAmount"}, {"SDL Calc Total", "SDLCalcTot"},
+    {"Med Tax Credit", "Medcapped"},   {"Additional Credit", "ETI"},
+};
+
+// The English captions of the controls `ToEng` renames, by object name.
+const std::pair<const char *, const char *> EnglishCaptions[] = {
+    {"ClockingBox", "Clocking system present"},
+    {"ResetHeading", "Set"},
+    {"DeductionResetHeading", "Set"},
+    {"IndicatorHeading", "Indicator"},
+    {"CodeHeading", "Code"},
+    {"DeductionCodeHeading", "Code"},
+    {"ClearanceHeading", "Clearance no"},
+    {"BitBtn23", "Old payslips"},
+};
+
+// The procedures menu entries: Afrikaans and English caption, and what they do.
+struct Procedure {
+    const char *afrikaans;
+    const char *english;
+    PaySheetHook PaySheetHooks::*hook;
+    // What the pay sheet does around the form: nullptr for nothing.
+    void (TFormbstaat::*around)(const std::function<void()> &openForm);
+};
+
+const Procedure Procedures[] = {
+    {"Buite koevert transaksies", "Transactions outside envelope", &PaySheetHooks::outsideEnvelope,
+     nullptr},
+    {"&Ontslag - staan eers op die betrokke koevert",
+     "&Dismissal - first go to the employee's envelope", &PaySheetHooks::dismissal, nullptr},
+    {"Besigtig Personeell\u00EAer", "View personnel file", &PaySheetHooks::employeeFile,
+     &TFormbstaat::aroundEmployeeFile},
+    {"Tarief aanpassing", "Tariff adjustment", &PaySheetHooks::tariffIncrease,
+     &TFormbstaat::aroundTariffIncrease},
+    {"Opsies - kies eers en voltooi", "Options - choose first and complete",
+     &PaySheetHooks::printOptions, &TFormbstaat::aroundPrintOptions},
+    {"Bywoningsregister uitdrukke vir invul", "Print attendance registers to fill in",
+     &PaySheetHooks::attendanceRegister, &TFormbstaat::aroundAttendanceRegister},
+    {"Opsie1 : Invoer van bywoningsure en verlof", "Option1 : Enter attendance hours and leave",
+     &PaySheetHooks::hoursEntry, nullptr},
+    {"Opsie2 : Invoer bywoningstye en verlof", "Option2 : Enter attendance times and leave",
+     &PaySheetHooks::attendanceTimes, nullptr},
+};
+
+} // namespace
+
+TFormbstaat::TFormbstaat(Session &session, TFormdata &data, const PaySheetHooks &hooks,
+                         const QString &payrollName, QWidget *parent)
+    : QDialog(parent), session_(session), data_(data), hooks_(hooks), life_(session, data),
+      sheet_(data.Table16), company_(data.Tablemagt), periods_(data.Table6)
+{
+    setObjectName(QStringLiteral("Formbstaat"));
+    setWindowTitle(QStringLiteral("Doen Lone"));
+    life_.FormCreate();
+    auto *layout = new QVBoxLayout(this);
+    buildMenus();
+    layout->addWidget(buildPeriodStrip());
+    Front = new QStackedWidget(this);
+    SheetPage = new QWidget(Front);
+    auto *sheet = new QVBoxLayout(SheetPage);
+    sheet->addWidget(buildEmployeeStrip());
+    auto *lines = new QHBoxLayout;
+    lines->addWidget(buildEarningLines(), 3);
+    lines->addWidget(buildDeductionLines(), 2);
+    sheet->addLayout(lines, 1);
+    sheet->addWidget(buildTotals());
+    sheet->addWidget(buildLowerPages());
+    Front->addWidget(SheetPage);
+    buildCodePanel();
+    buildFunctionPanel();
+    layout->addWidget(Front, 1);
+    auto *foot = new QHBoxLayout;
+    ClockingBox = new QCheckBox(QStringLiteral("Klokkaart word gebruik"), this);
+    ClockingBox->setObjectName(QStringLiteral("ClockingBox"));
+    ClockingBox->setChecked(life_.settings.timeCardUsed);
+    CloseButton = new QPushButton(QStringLiteral("CLOSE"), this);
+    CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
+    foot->addWidget(ClockingBox);
+    foot->addStretch();
+    foot->addWidget(CloseButton);
+    layout->addLayout(foot);
+    Edit51->setText(payrollName);
+    if (session_.Eng)
+        ToEng();
+    showTaxCodes(false);
+    showAccountBoxes();
+    showCurrent();
+    // Enter moves between the lines; it never presses a button.
+    for (QPushButton *button : findChildren<QPushButton *>())
+        button->setAutoDefault(false);
+}
+
+TFormbstaat::~TFormbstaat()
+{
+    closed_ = true;
+    try {
+        life_.FormDestroy();
+    } catch (const Error &error) {
+        session_.prompt.error(error.message());
+    }
+}
+
+QWidget *TFormbstaat::buildPeriodStrip()
+{
+    auto *strip = new QWidget(this);
+    auto *row = new QHBoxLayout(strip);
+    row->addWidget(new QLabel(QStringLiteral("Period number"), strip));
+    row->addWidget(company_.display(QStringLiteral("Periode"), strip));
+    row->addWidget(new QLabel(QStringLiteral("from"), strip));
+    row->addWidget(company_.display(QStringLiteral("BPerDatum"), strip));
+    row->addWidget(new QLabel(QStringLiteral("to"), strip));
+    row->addWidget(company_.display(QStringLiteral("EPerDatum"), strip));
+    QLabel *shownPeriod = periods_.display(QStringLiteral("Periodenr"), strip);
+    shownPeriod->setToolTip(QStringLiteral("Period number of data displayed"));
+    row->addWidget(shownPeriod);
+    Edit51 = new QLineEdit(strip);
+    Edit51->setObjectName(QStringLiteral("Edit51"));
+    Edit51->setReadOnly(true);
+    row->addWidget(Edit51, 1);
+    // Moving between periods and the update come with the period tools.
+    for (const QString &caption :
+         {QStringLiteral("<=="), QStringLiteral("==>"), QStringLiteral("<== Update period")}) {
+        auto *button = new QPushButton(caption, strip);
+        connect(button, &QPushButton::clicked, this,
+                [this, caption] { showNotBuiltYet(session_.prompt, caption); });
+        row->addWidget(button);
+    }
+    auto *oldPayslips = new QPushButton(QStringLiteral("Vorige betaalstrokies"), strip);
+    oldPayslips->setObjectName(QStringLiteral("BitBtn23"));
+    oldPayslips->setEnabled(session_.ViewingPastPeriod);
+    connect(oldPayslips, &QPushButton::clicked, this,
+            [this] { runHook(hooks_.oldPayslips, QStringLiteral("Old payslips")); });
+    row->addWidget(oldPayslips);
+    return strip;
+}
+
+QWidget *TFormbstaat::buildEmployeeStrip()
+{
+    auto *strip = new QWidget(SheetPage);
+    auto *row = new QHBoxLayout(strip);
+    Nommer = readOnly(sheet_.lineEdit(QStringLiteral("Nommer"), strip), "lightgray");
+    Naam = readOnly(sheet_.lineEdit(QStringLiteral("Naam"), strip), "lightgray");
+    Table &paySheet = data_.Table16;
+    auto *back = new NavigatorWidget({NavigatorButton::First, NavigatorButton::Prior}, strip);
+    auto *on = new NavigatorWidget({NavigatorButton::Next, NavigatorButton::Last}, strip);
+    back->onPress(NavigatorButton::First,
+                  [this, &paySheet] { moveEmployee([&] { paySheet.first(); }); });
+    back->onPress(NavigatorButton::Prior,
+                  [this, &paySheet] { moveEmployee([&] { paySheet.prior(); }); });
+    on->onPress(NavigatorButton::Next,
+                [this, &paySheet] { moveEmployee([&] { paySheet.next(); }); });
+    on->onPress(NavigatorButton::Last,
+                [this, &paySheet] { moveEmployee([&] { paySheet.last(); }); });
+    DisplayTaxCodes = new QPushButton(QStringLiteral("Display Tax codes"), strip);
+    DisplayTaxCodes->setObjectName(QStringLiteral("DisplayTaxCodes"));
+    DisplayTaxCodes->setCheckable(true);
+    connect(DisplayTaxCodes, &QPushButton::toggled, this, &TFormbstaat::showTaxCodes);
+    row->addWidget(Nommer);
+    row->addWidget(back);
+    row->addWidget(Naam, 1);
+    row->addWidget(on);
+    row->addWidget(DisplayTaxCodes);
+    // The person's accounts differ from the general setup: the account setup
+    // then leaves his lines alone.
+    Opstelling = sheet_.booleanList(QStringLiteral("Opstelling"), strip);
+    Opstelling->installEventFilter(this);
+    row->addWidget(new QLabel(
+        QStringLiteral("Persoon se rekeninge verskil van die algemene opstelling"), strip));
+    row->addWidget(Opstelling);
+    return strip;
+}
+
+QWidget *TFormbstaat::buildTotals()
+{
+    auto *panel = new QWidget(SheetPage);
+    auto *grid = new QGridLayout(panel);
+    int place = 0;
+    for (const auto &[caption, field] : Totals) {
+        grid->addWidget(new QLabel(QString::fromLatin1(caption), panel), place % 2 * 2, place / 2);
+        grid->addWidget(sheet_.display(QString::fromLatin1(field), panel), place % 2 * 2 + 1,
+                        place / 2);
+        ++place;
+    }
+    return panel;
+}
+
+void TFormbstaat::buildMenus()
+{
+    auto *bar = new QMenuBar(this);
+    QMenu *menu = bar->addMenu(QStringLiteral("MENU"));
+    AfrikaansProcedures = menu->addMenu(QStringLiteral("Basiese loon prosedures"));
+    EnglishProcedures = menu->addMenu(QStringLiteral("Basic wage procedures"));
+    addProcedures(AfrikaansProcedures, false);
+    addProcedures(EnglishProcedures, true);
+    QAction *taxCodes = menu->addAction(QStringLiteral("Belasting kodes"));
+    taxCodes->setEnabled(false);
+    const auto laterEntry = [this, bar](const QString &caption, const PaySheetHook *hook) {
+        QAction *action = bar->addAction(caption);
+        connect(action, &QAction::triggered, this,
+                [this, caption, hook] { runHook(hook ? *hook : PaySheetHook{}, caption); });
+    };
+    QAction *setup = bar->addAction(QStringLiteral("SETUP"));
+    connect(setup, &QAction::triggered, this,
+            [this] { showFunctionPage(QStringLiteral("Opstelling")); });
+    laterEntry(QStringLiteral("SPOED/SPEED"), &hooks_.speedEntry);
+    laterEntry(QStringLiteral("VERWERK/PROCESS"), &hooks_.processing);
+    laterEntry(QStringLiteral("VorigePeriode"), nullptr);
+    laterEntry(QStringLiteral("VolgendePeriode"), nullptr);
+    laterEntry(QStringLiteral("Report"), nullptr);
+    QAction *exit = bar->addAction(QStringLiteral("EXIT"));
+    connect(exit, &QAction::triggered, this, &QDialog::close);
+    QDialog::layout()->setMenuBar(bar);
+}
+
+void TFormbstaat::addProcedures(QMenu *menu, bool english)
+{
+    for (const Procedure &procedure : Procedures) {
+        const QString caption =
+            QString::fromUtf8(english ? procedure.english : procedure.afrikaans);
+        QAction *action = menu->addAction(caption);
+        connect(action, &QAction::triggered, this, [this, &procedure, caption] {
+            const auto openForm = [&] { runHook(hooks_.*procedure.hook, caption); };
+            if (procedure.around)
+                (this->*procedure.around)(openForm);
+            else
+                openForm();
+        });
+    }
+}
+
+QLineEdit *TFormbstaat::readOnly(QLineEdit *edit, const char *colour)
+{
+    edit->setReadOnly(true);
+    edit->setStyleSheet(QStringLiteral("QLineEdit { background: %1; }").arg(colour));
+    return edit;
+}
+
+void TFormbstaat::ToEng()
+{
+    setWindowTitle(QStringLiteral("Do Wages"));
+    for (const auto &[name, english] : EnglishCaptions) {
+        QWidget *control = findChild<QWidget *>(QString::fromLatin1(name));
+        if (auto *label = qobject_cast<QLabel *>(control))
+            label->setText(QString::fromLatin1(english));
+        else if (auto *button = qobject_cast<QAbstractButton *>(control))
+            button->setText(QString::fromLatin1(english));
+    }
+    CodePanel->CancelButton->setText(QStringLiteral("Cancel"));
+    panelToEnglish();
+}
+
+void TFormbstaat::moveEmployee(const std::function<void()> &move)
+{
+    run([&] { sheet_.moveWith(move); });
+    showCurrent();
+}
+
+void TFormbstaat::showCurrent()
+{
+    if (!data_.Table16.isActive())
+        return;
+    sheet_.read();
+    company_.read();
+    periods_.read();
+}
+
+bool TFormbstaat::run(const std::function<void()> &step)
+{
+    return showingErrors(session_.prompt, step);
+}
+
+void TFormbstaat::runHook(const PaySheetHook &hook, const QString &caption)
+{
+    if (!hook) {
+        showNotBuiltYet(session_.prompt, caption);
+        return;
+    }
+    run([&] { hook(this); });
+    showCurrent();
+}
+
+// The employee file over the current employee; his job title and sex come
+// back to the pay sheet.
+void TFormbstaat::aroundEmployeeFile(const std::function<void()> &openForm)
+{
+    if (!run([&] {
+            sheet_.post();
+            session_.PaySheetOpen = true;
+            data_.Table9.open();
+            data_.Table10.open();
+        }))
+        return;
+    openForm();
+    run([&] {
+        life_.FormActivate();
+        copyEmployeeToPaySheet(data_);
+        data_.Table9.close();
+        data_.Table10.close();
+    });
+    showCurrent();
+}
+
+void TFormbstaat::aroundTariffIncrease(const std::function<void()> &openForm)
+{
+    session_.IncreaseFromPaySheet = true;
+    openForm();
+}
+
+// The print options leave the pay sheet on the employee it was on.
+void TFormbstaat::aroundPrintOptions(const std::function<void()> &openForm)
+{
+    const QVariant employee = data_.Table16.field("Nommer").storedValue();
+    openForm();
+    run([&] { data_.Table16.findKey({employee}); });
+    showCurrent();
+}
+
+// The register form closes tables the pay sheet works on.
+void TFormbstaat::aroundAttendanceRegister(const std::function<void()> &openForm)
+{
+    openForm();
+    run([&] {
+        for (Table *table : {&data_.Tablemagt, &data_.Table6, &data_.Table16, &data_.Table4})
+            if (!table->isActive())
+                table->open();
+    });
+    showCurrent();
+}
+
+void TFormbstaat::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    run([&] { life_.FormShow(Edit51->text()); });
+    LowerPages->setCurrentWidget(WorkerSetup);
+    resize(ShownWidth, ShownHeight);
+    showCurrent();
+    entryField({LineColumn::Quantity, 1})->setFocus();
+    if (session_.DeductionReport)
+        showFunctionPage(QStringLiteral("Rekening uitdrukke"));
+}
+
+bool TFormbstaat::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate && !closed_) {
+        run([&] { life_.FormActivate(); });
+        showAccountBoxes();
+        showCurrent();
+    }
+    return QDialog::event(event);
+}
+
+// Every way out (CLOSE, EXIT, the close box, Escape) ends here.
+void TFormbstaat::done(int result)
+{
+    if (!closed_) {
+        // What was typed is stored first; a refused row keeps the form open.
+        if (!run([&] { sheet_.post(); }))
+            return;
+        life_.settings.timeCardUsed = ClockingBox->isChecked();
+        closed_ = true;
+        run([&] { life_.FormClose(); });
+    }
+    QDialog::done(result);
+}
+
+void runPaySheet(Session &session, TFormdata &data, const PaySheetHooks &hooks,
+                 const QString &payrollName, QWidget *parent)
+{
+    showingErrors(session.prompt, [&] {
+        TFormbstaat form(session, data, hooks, payrollName, parent);
+        form.exec();
+    });
+}
+
+} // namespace velder

@@ -1,0 +1,144 @@
+// The pay sheet TFormbstaat ("Doen Lone", in English "Do Wages"): the
+// working screen of the open pay period.  It shows one row of the pay sheet
+// (the data module's Table16) at a time with the employee master linked to
+// it: the period strip, the employee strip, ten earning and ten deduction
+// lines on their amount face or their code face, the row's totals, the code
+// panel and the menus.  Its life runs through PaySheetLife; the forms it
+// opens come in through PaySheetHooks.
+#pragma once
+
+#include "payrun/pay_sheet_hooks.h"
+#include "payrun/pay_sheet_keys.h"
+#include "payrun/pay_sheet_life.h"
+#include "platform/forms/field_editors_gui.h"
+
+#include <QDialog>
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QStackedWidget;
+class QTabWidget;
+class QToolButton;
+
+namespace velder {
+
+class SarsCodePicker;
+class TFormdata;
+struct Session;
+
+class TFormbstaat : public QDialog {
+public:
+    // Runs FormCreate; `payrollName` goes into Edit51.
+    TFormbstaat(Session &session, TFormdata &data, const PaySheetHooks &hooks,
+                const QString &payrollName, QWidget *parent = nullptr);
+    ~TFormbstaat() override;
+
+    PaySheetLife &life() { return life_; }
+    FieldEditors &editors() { return sheet_; }
+
+    QLineEdit *Edit51; // the payroll caption
+    QLineEdit *Nommer;
+    QLineEdit *Naam;
+    QPushButton *DisplayTaxCodes;
+    QComboBox *Opstelling;
+    QCheckBox *ClockingBox; // "Klokkaart word gebruik"
+    QPushButton *CloseButton;
+    QStackedWidget *Front; // the pay sheet, or the code panel over it
+    // "Hours + Leave", "Hours Worked", "Worker Setup", "Banking Details"
+    QTabWidget *LowerPages;
+    QWidget *WorkerSetup;
+    QTabWidget *Panel1; // the function panel, shown over the sheet by its commands
+    std::array<QCheckBox *, 10> PayslipBalanceBoxes{}; // CheckBox22..CheckBox31
+    QWidget *SheetPage;
+    SarsCodePicker *CodePanel;
+    // Earning lines 1..10, then deduction lines 1..10.
+    std::array<QLineEdit *, 20> Descriptions{};
+    std::array<QLineEdit *, 10> Units{}; // Edit1..Edit10
+    // CheckBox1..CheckBox10 and CheckBox12..CheckBox21: ticked when the account
+    // is not paid in kind.
+    std::array<QCheckBox *, 20> AccountBoxes{};
+    // SpeedButton of the code of line 1..20 (earnings, then deductions).
+    std::array<QToolButton *, 20> CodeButtons{};
+    QMenu *AfrikaansProcedures; // "Basiese loon prosedures"
+    QMenu *EnglishProcedures;   // "Basic wage procedures"
+
+    // The entry field of a quantity, rate or deduction amount.
+    QLineEdit *entryField(const LineField &field) const;
+    // "Display Tax codes": the code face when down, the amount face when up.
+    void showTaxCodes(bool codes);
+    bool showsTaxCodes() const;
+    // Opens the code panel for line 1..20.
+    void chooseCode(int line);
+    // A double-click on a line description (1..20).
+    void openAccountSetup(int line);
+    void ToEng();
+    // Brings the function panel up on the page of that (Afrikaans) caption.
+    void showFunctionPage(const QString &page);
+    // Posts what was typed, moves the pay sheet by `move` and shows where it went.
+    void moveEmployee(const std::function<void()> &move);
+    // Shows the current row afresh.
+    void showCurrent();
+
+    // What the pay sheet does before and after the forms that need it.
+    void aroundEmployeeFile(const std::function<void()> &openForm);
+    void aroundTariffIncrease(const std::function<void()> &openForm);
+    void aroundPrintOptions(const std::function<void()> &openForm);
+    void aroundAttendanceRegister(const std::function<void()> &openForm);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
+    void done(int result) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *buildPeriodStrip();
+    QWidget *buildEmployeeStrip();
+    QWidget *buildEarningLines();
+    QWidget *buildDeductionLines();
+    QList<QWidget *> codeControls(int account, const QString &resetField, const QString &lastField,
+                                  QWidget *parent);
+    QWidget *buildTotals();
+    QWidget *buildLowerPages();
+    QWidget *dayCellsPage(int weeks, bool withTotals);
+    void buildCodePanel();
+    void buildFunctionPanel();
+    QWidget *setupPage();
+    QWidget *tutorialsPage();
+    void panelToEnglish();
+    void buildMenus();
+    void addProcedures(QMenu *menu, bool english);
+    QLineEdit *entry(const QString &field, QWidget *parent);
+    QLineEdit *readOnly(QLineEdit *edit, const char *colour);
+    void showAccountBoxes();
+    void takeCode(const QString &code);
+    void leaveDeduction();
+    bool handleKey(QWidget *control, int key);
+    void runHook(const PaySheetHook &hook, const QString &caption);
+
+    bool run(const std::function<void()> &step);
+
+    Session &session_;
+    TFormdata &data_;
+    PaySheetHooks hooks_;
+    PaySheetLife life_;
+    FieldEditors sheet_;
+    FieldEditors company_;
+    FieldEditors periods_;
+    QList<QWidget *> amountFace_;
+    QList<QWidget *> codeFace_;
+    bool shown_ = false;
+    bool closed_ = false;
+};
+
+// Shows the pay sheet modally over the open payroll; a failure is said.
+void runPaySheet(Session &session, TFormdata &data, const PaySheetHooks &hooks,
+                 const QString &payrollName, QWidget *parent);
+
+} // namespace velder

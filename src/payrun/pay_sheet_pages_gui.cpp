@@ -1,0 +1,88 @@
+// The pay sheet's lower pages: the register's day cells and week totals,
+// the leave figures, the worker's statuses and the way he is paid.
+#include "payrun/pay_sheet_form.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace velder {
+
+namespace {
+
+const char *const Days[] = {"M", "T", "W", "Th", "F", "S", "Su"};
+const char *const WeekTotals[] = {"tot", "N", "O1", "O2"};
+const char *const LeaveFigures[] = {"BV",      "OV",        "SV",        "MV",
+                                    "Afwesig", "Verlofink", "Verlofbal", "UreOpgehoop"};
+
+const QStringList Registered = {QStringLiteral("Geregistreer"), QStringLiteral("Ongeregistreer")};
+
+} // namespace
+
+// Weeks 1..`weeks` down, the days across, then the week totals when asked.
+QWidget *TFormbstaat::dayCellsPage(int weeks, bool withTotals)
+{
+    auto *page = new QWidget;
+    auto *grid = new QGridLayout(page);
+    int column = 1;
+    for (const char *day : Days)
+        grid->addWidget(new QLabel(QString::fromLatin1(day), page), 0, column++);
+    if (withTotals)
+        for (const char *total : WeekTotals)
+            grid->addWidget(new QLabel(QString::fromLatin1(total), page), 0, column++);
+    for (int week = 1; week <= weeks; ++week) {
+        grid->addWidget(new QLabel(QStringLiteral("Week %1").arg(week), page), week, 0);
+        column = 1;
+        for (const char *day : Days)
+            grid->addWidget(sheet_.lineEdit(QString::number(week) + QString::fromLatin1(day), page),
+                            week, column++);
+        if (withTotals)
+            for (const char *total : WeekTotals)
+                grid->addWidget(
+                    sheet_.lineEdit(
+                        QStringLiteral("W%1%2").arg(week).arg(QString::fromLatin1(total)), page),
+                    week, column++);
+    }
+    return page;
+}
+
+QWidget *TFormbstaat::buildLowerPages()
+{
+    LowerPages = new QTabWidget(SheetPage);
+    LowerPages->setObjectName(QStringLiteral("LowerPages"));
+    QWidget *hoursAndLeave = dayCellsPage(6, false);
+    auto *leave = new QFormLayout;
+    for (const char *figure : LeaveFigures)
+        leave->addRow(QString::fromLatin1(figure),
+                      sheet_.lineEdit(QString::fromLatin1(figure), hoursAndLeave));
+    static_cast<QGridLayout *>(hoursAndLeave->layout())->addLayout(leave, 0, 8, 7, 1);
+    LowerPages->addTab(hoursAndLeave, QStringLiteral("Hours + Leave"));
+    LowerPages->addTab(dayCellsPage(8, true), QStringLiteral("Hours Worked"));
+
+    auto *worker = WorkerSetup = new QWidget;
+    auto *statuses = new QFormLayout(worker);
+    statuses->addRow(QStringLiteral("Betaal"),
+                     sheet_.comboBox(QStringLiteral("Betaal"),
+                                     {QStringLiteral("Betaal"), QStringLiteral("Betaal nie")},
+                                     worker));
+    for (const char *status : {"LBS", "WVF", "Vakbond"})
+        statuses->addRow(QString::fromLatin1(status),
+                         sheet_.comboBox(QString::fromLatin1(status), Registered, worker));
+    LowerPages->addTab(worker, QStringLiteral("Worker Setup"));
+
+    auto *banking = new QWidget;
+    auto *method = new QFormLayout(banking);
+    method->addRow(QStringLiteral("Betaalmetode"),
+                   sheet_.comboBox(QStringLiteral("Betaalmetode"),
+                                   {QStringLiteral("Bankoorplasing"), QStringLiteral("eWallet"),
+                                    QStringLiteral("Kontantuitbetaling"), QStringLiteral("ProCard"),
+                                    QStringLiteral("Smart Card"), QStringLiteral("Tjekbetaling")},
+                                   banking));
+    LowerPages->addTab(banking, QStringLiteral("Banking Details"));
+    return LowerPages;
+}
+
+} // namespace velder

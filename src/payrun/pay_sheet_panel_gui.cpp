@@ -1,0 +1,112 @@
+// The pay sheet's function panel: the pages that commands bring up over the
+// sheet.  Most pages come with later parts of the pay run and the reports and
+// say so; "Opstelling" holds which balances the payslips print, the video
+// page the help index.
+#include "payrun/pay_sheet_form.h"
+
+#include "core/help_links.h"
+#include "core/session.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace velder {
+
+namespace {
+
+// The panel's pages: Afrikaans caption, English caption.
+const std::pair<const char *, const char *> PanelPages[] = {
+    {"Funksies", "Functions"},
+    {"Evaluering", "Evaluation"},
+    {"Admin", "Admin"},
+    {"Werknemer", "Employee"},
+    {"Oorplasings", "Bank Transfers"},
+    {"Rekening uitdrukke", "Accounts Report"},
+    {"Statistiek", "Statistics"},
+    {"Opstelling", "Setup"},
+    {"Video Tutorials", "Video Tutorials"},
+    {"Two or more updates to the same period", "Two or more updates to the same period"},
+};
+
+const QString NotAvailableText = QStringLiteral("This page is not available yet.");
+
+} // namespace
+
+void TFormbstaat::buildFunctionPanel()
+{
+    auto *panel = new QWidget(Front);
+    auto *layout = new QVBoxLayout(panel);
+    Panel1 = new QTabWidget(panel);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    for (const auto &[afrikaans, english] : PanelPages) {
+        const QString caption = QString::fromLatin1(afrikaans);
+        QWidget *page = caption == QStringLiteral("Opstelling") ? setupPage()
+                        : caption == QStringLiteral("Video Tutorials")
+                            ? tutorialsPage()
+                            : new QLabel(NotAvailableText);
+        page->setObjectName(caption);
+        Panel1->addTab(page, caption);
+    }
+    auto *back = new QPushButton(QStringLiteral("Terug"), panel);
+    back->setObjectName(QStringLiteral("PanelBack"));
+    connect(back, &QPushButton::clicked, this, [this] { Front->setCurrentWidget(SheetPage); });
+    layout->addWidget(Panel1, 1);
+    layout->addWidget(back, 0, Qt::AlignRight);
+    Front->addWidget(panel);
+}
+
+// CheckBox22..CheckBox31: whether payslips print the balance of deduction line 1..10.
+QWidget *TFormbstaat::setupPage()
+{
+    auto *page = new QWidget;
+    auto *grid = new QGridLayout(page);
+    grid->addWidget(new QLabel(QStringLiteral("Print balance on payslip"), page), 0, 0, 1, 2);
+    for (int line = 1; line <= int(PayslipBalanceBoxes.size()); ++line) {
+        auto *box = new QCheckBox(QStringLiteral("%1").arg(line), page);
+        box->setObjectName(QStringLiteral("CheckBox%1").arg(21 + line));
+        box->setChecked(session_.PayslipBalance[line - 1]);
+        connect(box, &QCheckBox::toggled, this,
+                [this, line](bool ticked) { session_.PayslipBalance[line - 1] = ticked; });
+        grid->addWidget(box, 1 + (line - 1) % 5, (line - 1) / 5);
+        PayslipBalanceBoxes[line - 1] = box;
+    }
+    grid->setRowStretch(6, 1);
+    return page;
+}
+
+QWidget *TFormbstaat::tutorialsPage()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    auto *index =
+        new QLabel(QStringLiteral("<a href=\"index\">Velder Lone - Help Index</a>"), page);
+    index->setObjectName(QStringLiteral("HelpIndex"));
+    connect(index, &QLabel::linkActivated, this, [this] {
+        QDesktopServices::openUrl(QUrl(paySheetHelpIndexAddress(session_.ProgramFolder)));
+    });
+    layout->addWidget(index);
+    layout->addStretch();
+    return page;
+}
+
+void TFormbstaat::showFunctionPage(const QString &page)
+{
+    Panel1->setCurrentWidget(Panel1->findChild<QWidget *>(page));
+    Front->setCurrentWidget(Panel1->parentWidget());
+}
+
+void TFormbstaat::panelToEnglish()
+{
+    for (int page = 0; page < Panel1->count(); ++page)
+        Panel1->setTabText(page, QString::fromLatin1(PanelPages[page].second));
+    findChild<QPushButton *>(QStringLiteral("PanelBack"))->setText(QStringLiteral("Cancel"));
+}
+
+} // namespace velder

@@ -1,0 +1,17 @@
+// Checks an amount where it is typed: when the person leaves the field (or
+// presses Enter) with text that is no amount (readTypedAmount), the prompt
+// shows "<field>: '<text>' is not a valid amount" and the cursor goes back
+// into the field with the text kept for correcting.  An empty field passes.
+#pragma once
+
+#include <QString>
+
+class QLineEdit;
+
+namespace velder {
+
+class Prompt;
+
+void checkAmountWhenLeft(QLineEdit *edit, const QString &field, Prompt &prompt);
+
+} // namespace velder

@@ -1,0 +1,62 @@
+// Reading typed dates and the date field that uses it.  Showing the refusal
+// takes the focus from the field, which would finish the editing again, so a
+// running refusal ignores it.
+#include "platform/forms/typed_date_edit_gui.h"
+
+#include "platform/prompt/prompt.h"
+
+namespace velder {
+
+namespace {
+
+const QString ShownFormat = QStringLiteral("dd/MM/yyyy");
+
+} // namespace
+
+std::optional<QDate> readTypedDate(const QString &text, const QString &shownFormat,
+                                   const QLocale &locale)
+{
+    const QString typed = text.trimmed();
+    for (const QString &format : {shownFormat, ShownFormat, QStringLiteral("d/M/yyyy"),
+                                  locale.dateFormat(QLocale::ShortFormat)}) {
+        const QDate date = locale.toDate(typed, format);
+        if (date.isValid())
+            return date;
+    }
+    return std::nullopt;
+}
+
+QString notADateText(const QString &text)
+{
+    return QStringLiteral("%1 is not a date").arg(text.trimmed());
+}
+
+TypedDateEdit::TypedDateEdit(Prompt &prompt, const QDate &date, QWidget *parent)
+    : QLineEdit(parent), prompt_(prompt)
+{
+    setDate(date);
+    connect(this, &QLineEdit::editingFinished, this, &TypedDateEdit::takeTyped);
+}
+
+void TypedDateEdit::setDate(const QDate &date)
+{
+    date_ = date;
+    setText(date.toString(ShownFormat));
+}
+
+void TypedDateEdit::takeTyped()
+{
+    if (refusing_)
+        return;
+    if (const std::optional<QDate> typed = readTypedDate(text(), ShownFormat)) {
+        setDate(*typed);
+        return;
+    }
+    refusing_ = true;
+    prompt_.error(notADateText(text()));
+    setFocus();
+    selectAll();
+    refusing_ = false;
+}
+
+} // namespace velder

@@ -1,0 +1,24 @@
+// The pay sheet's hooks.
+#include "shell/pay_sheet_wiring_gui.h"
+
+#include "employees/dismissal_dialog.h"
+#include "employees/employee_file_gui.h"
+#include "employees/employee_form_wiring_gui.h"
+#include "setup/outside_envelope_form.h"
+
+namespace velder {
+
+PaySheetHooks paySheetHooks(Session &session, TFormdata &data)
+{
+    PaySheetHooks hooks;
+    hooks.outsideEnvelope = [&session, &data](QWidget *parent) {
+        runOutsideEnvelopeBatch(session, data, parent);
+    };
+    hooks.dismissal = [&session, &data](QWidget *parent) { runDismissal(session, data, parent); };
+    hooks.employeeFile = [&session, &data](QWidget *parent) {
+        runEmployeeFileOverPaySheet(session, data, employeeFormHooks(session, data), parent);
+    };
+    return hooks;
+}
+
+} // namespace velder

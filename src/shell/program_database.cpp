@@ -1,0 +1,57 @@
+// Opening the program folder's shared database at start-up.
+#include "shell/program_database.h"
+
+#include "platform/db/databases.h"
+#include "platform/db/db_errors.h"
+#include "platform/prompt/prompt.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace velder {
+
+namespace {
+
+const QString DamagedText =
+    QStringLiteral("The program's shared database %1 is damaged: %2. Restore it from a backup or "
+                   "run the table checker.");
+const QString EmptyText = QStringLiteral(
+    "The program's shared database %1 is empty (0 bytes). Make it anew with empty tables? The "
+    "declarations it held are then gone; choose No to end the program and restore it from a "
+    "backup.");
+
+// True when the file is empty and the person would not have it made anew.
+bool emptyFileRefused(Prompt &prompt, const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.exists() || file.size() > 0)
+        return false;
+    return prompt.ask(EmptyText.arg(QDir::toNativeSeparators(path)), QuestionKind::Warning,
+                      Buttons::YesNo) != Answer::Yes;
+}
+
+} // namespace
+
+std::unique_ptr<Databases> openProgramDatabases(Prompt &prompt, const QString &programFolder,
+                                                const SchemaRegistry &registry)
+{
+    const QString path = Databases::databasePath(programFolder);
+    if (emptyFileRefused(prompt, path))
+        return nullptr;
+    const bool holdsNothing = QFileInfo(path).size() == 0; // also when missing
+    try {
+        auto databases = std::make_unique<Databases>(programFolder, registry);
+        // SQLite leaves a new file empty until its first table; a run that ends
+        // early must not leave one that the next start takes for an emptied file.
+        if (holdsNothing)
+            databases->createRegisteredTables(programFolder, DatabaseKind::ProgramFolder);
+        return databases;
+    } catch (const DamagedDatabase &damage) {
+        prompt.error(DamagedText.arg(QDir::toNativeSeparators(path), damage.message()));
+    } catch (const Error &error) {
+        prompt.error(error.message());
+    }
+    return nullptr;
+}
+
+} // namespace velder

@@ -1,0 +1,23 @@
+// The program folder's shared database, opened before anything else starts.
+//
+// A damaged file is named with SQLite's reason and the program ends instead of
+// stopping without a word.  An empty file (zero bytes) would silently become a
+// fresh database with empty declaration tables, so the person is asked first.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+namespace velder {
+
+class Databases;
+class Prompt;
+class SchemaRegistry;
+
+// The databases over the program folder, or nothing when the program must end
+// (the file is damaged or cannot be opened, or the person would not have an
+// empty one made anew); the reason has then been shown.
+std::unique_ptr<Databases> openProgramDatabases(Prompt &prompt, const QString &programFolder,
+                                                const SchemaRegistry &registry);
+
+} // namespace velder

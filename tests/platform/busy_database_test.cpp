@@ -1,0 +1,86 @@
+// A step whose commit another program's lock blocks: nothing of it is kept,
+// the connection leaves the transaction, and the next step reaches the disk.
+#include "platform/db/databases.h"
+#include "platform/db/table.h"
+#include "platform/db/transaction.h"
+#include "platform/error.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace velder;
+
+namespace {
+
+SchemaRegistry staffSchema()
+{
+    SchemaRegistry registry;
+    registry.declare(TableDef{QStringLiteral("Staf"),
+                              DatabaseKind::Payroll,
+                              {shortInt("Nommer"), alpha("Naam", 20)},
+                              {QStringLiteral("Nommer")},
+                              {}});
+    return registry;
+}
+
+void addStaff(Table &staff, int number)
+{
+    staff.append();
+    staff.field("Nommer").setInteger(number);
+    staff.field("Naam").setString(QStringLiteral("Staff %1").arg(number));
+    staff.post();
+}
+
+QList<qint64> numbersOnDisk(const QString &folder)
+{
+    Connection disk(Databases::databasePath(folder));
+    Statement rows(disk, QStringLiteral("SELECT Nommer FROM Staf ORDER BY Nommer"));
+    QList<qint64> numbers;
+    while (rows.step())
+        numbers.append(rows.column(0).toLongLong());
+    return numbers;
+}
+
+TEST(BusyDatabaseTest, CommitBlockedByAReaderSavesNothingAndTheNextStepReachesTheDisk)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString payroll = QDir(root.path()).filePath(QStringLiteral("payroll"));
+    ASSERT_TRUE(QDir().mkpath(payroll));
+    const SchemaRegistry registry = staffSchema();
+    auto databases = std::make_unique<Databases>(root.path(), registry, Durability::Off);
+    databases->connection().setBusyTimeout(50);
+    databases->createRegisteredTables(payroll, DatabaseKind::Payroll);
+    {
+        Table staff(*databases, QStringLiteral("Staf"));
+        staff.setDatabaseFolder(payroll);
+        staff.open();
+        addStaff(staff, 1);
+
+        Connection reader(Databases::databasePath(payroll));
+        reader.execute(QStringLiteral("BEGIN; SELECT count(*) FROM Staf"));
+        try {
+            Transaction step(*databases);
+            addStaff(staff, 2);
+            step.commit();
+            ADD_FAILURE() << "the blocked commit reported nothing";
+        } catch (const Error &error) {
+            EXPECT_EQ(error.message(), QStringLiteral("The payroll is in use by another program; "
+                                                      "nothing was saved. Try again."));
+        }
+        EXPECT_FALSE(databases->inTransaction());
+        EXPECT_EQ(staff.recordCount(), 1) << "the open table shows the rows as they are";
+        reader.execute(QStringLiteral("COMMIT"));
+
+        Transaction next(*databases);
+        addStaff(staff, 3);
+        next.commit();
+        EXPECT_EQ(staff.recordCount(), 2);
+    }
+    databases.reset();
+    EXPECT_EQ(numbersOnDisk(payroll), (QList<qint64>{1, 3}));
+}
+
+} // namespace

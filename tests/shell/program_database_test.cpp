@@ -1,0 +1,123 @@
+// The program folder's database at start-up: a damaged or emptied file is
+// reported before anything starts and the program ends without an abort; a
+// sound or missing one opens without a word.
+#include "data/table_catalogue.h"
+#include "platform/db/databases.h"
+#include "shell/program_database.h"
+#include "support/scripted_prompt.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace velder {
+namespace {
+
+void makeSound(const QString &folder)
+{
+    Databases(folder, tableCatalogue()).createRegisteredTables(folder, DatabaseKind::ProgramFolder);
+}
+
+void overwrite(const QString &path, qint64 offset, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek(offset));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+void makeEmpty(const QString &path)
+{
+    ASSERT_TRUE(QFile(path).open(QIODevice::WriteOnly));
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(ProgramDatabaseTest, DamagedOrEmptyFileIsReportedBeforeAnythingStarts)
+{
+    const QString Damaged = QStringLiteral(
+        "The program's shared database %1 is damaged: file is not a database. Restore it from a "
+        "backup or run the table checker.");
+    const QString Empty = QStringLiteral(
+        "The program's shared database %1 is empty (0 bytes). Make it anew with empty tables? The "
+        "declarations it held are then gone; choose No to end the program and restore it from a "
+        "backup.");
+    const struct {
+        const char *file;
+        std::function<void(const QString &folder, const QString &path)> prepare;
+        std::optional<Answer> answer;
+        ShownKind shownKind;
+        QString shown; // empty when nothing is shown; %1 stands for the file
+        bool opens;
+    } cases[] = {
+        {"sound",
+         [](const QString &folder, const QString &) { makeSound(folder); },
+         {},
+         ShownKind::Error,
+         {},
+         true},
+        {"missing", [](const QString &, const QString &) {}, {}, ShownKind::Error, {}, true},
+        {"header overwritten",
+         [](const QString &folder, const QString &path) {
+             makeSound(folder);
+             overwrite(path, 0, QByteArray(100, 'x'));
+         },
+         {},
+         ShownKind::Error,
+         Damaged,
+         false},
+        {"page size of 3 bytes",
+         [](const QString &folder, const QString &path) {
+             makeSound(folder);
+             overwrite(path, 16, QByteArray("\x00\x03", 2));
+         },
+         {},
+         ShownKind::Error,
+         Damaged,
+         false},
+        {"zero bytes, kept", [](const QString &, const QString &path) { makeEmpty(path); },
+         Answer::No, ShownKind::Ask, Empty, false},
+        {"zero bytes, made anew", [](const QString &, const QString &path) { makeEmpty(path); },
+         Answer::Yes, ShownKind::Ask, Empty, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const QString path = Databases::databasePath(folder.path());
+        c.prepare(folder.path(), path);
+        const QByteArray before = contents(path);
+        ScriptedPrompt prompt;
+        if (c.answer)
+            prompt.queueAnswer(*c.answer);
+
+        const auto databases = openProgramDatabases(prompt, folder.path(), tableCatalogue());
+
+        EXPECT_EQ(databases != nullptr, c.opens);
+        if (c.shown.isEmpty()) {
+            EXPECT_TRUE(prompt.shown().empty());
+        } else {
+            ASSERT_EQ(prompt.shown().size(), 1u);
+            EXPECT_EQ(prompt.shown()[0].kind, c.shownKind);
+            EXPECT_EQ(prompt.shown()[0].text, c.shown.arg(QDir::toNativeSeparators(path)));
+            if (c.shownKind == ShownKind::Ask) {
+                EXPECT_EQ(prompt.shown()[0].question, QuestionKind::Warning);
+            }
+        }
+        if (c.opens) {
+            EXPECT_GT(QFile(path).size(), 0) << "a later start would take it for an emptied file";
+        } else {
+            EXPECT_EQ(contents(path), before) << "the file is left as it was found";
+        }
+    }
+}
+
+} // namespace
+} // namespace velder

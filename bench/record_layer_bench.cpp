@@ -1,8 +1,9 @@
 // Times the record layer (Table) against raw SQLite for what posting a period
 // does at payroll size: scanning the pay sheet "BSTAAT", finding employees by
 // key, editing and posting every pay-sheet row, appending twelve history rows
-// per employee to "Trsaksie", and deleting rows.  Raw SQLite does the same rows
-// in one transaction with each statement prepared once.
+// per employee to "Trsaksie", and deleting rows.  Both sides do each operation
+// in one transaction (as posting a period does); raw SQLite prepares each
+// statement once.
 //
 //   bench_record_layer [N...]     (default 1000 10000 employees)
 #include "data/table_catalogue.h"
@@ -179,17 +180,21 @@ private:
     void scanTable()
     {
         auto table = open(PaySheet);
+        Transaction transaction(databases_);
         qint64 touched = 0;
         for (table->first(); !table->eof(); table->next())
             touched += table->field(QStringLiteral("Nommer")).asInteger();
         sink_ += touched;
+        transaction.commit();
     }
 
     void scanRaw()
     {
+        Transaction transaction(databases_);
         Raw select(db(), QStringLiteral("SELECT * FROM %1 ORDER BY \"Nommer\"").arg(qualified(PaySheet)));
         while (select.step())
             sink_ += select.readRow();
+        transaction.commit();
     }
 
     // Half the pay sheet at most, so that the raw side finds as many rows left.
@@ -200,13 +205,16 @@ private:
     void findTable()
     {
         auto table = open(PaySheet);
+        Transaction transaction(databases_);
         for (int i = 0; i < KeyLookups; ++i)
             if (table->findKey({lookupKey(i)}))
                 sink_ += table->field(QStringLiteral("Nommer")).asInteger();
+        transaction.commit();
     }
 
     void findRaw()
     {
+        Transaction transaction(databases_);
         Raw select(db(), QStringLiteral("SELECT * FROM %1 WHERE \"Nommer\" = ?").arg(qualified(PaySheet)));
         for (int i = 0; i < KeyLookups; ++i) {
             sqlite3_bind_int(*select, 1, lookupKey(i));
@@ -214,6 +222,7 @@ private:
                 sink_ += select.readRow();
             sqlite3_reset(*select);
         }
+        transaction.commit();
     }
 
     void editTable()
@@ -233,7 +242,8 @@ private:
     {
         Transaction transaction(databases_);
         Raw select(db(), QStringLiteral("SELECT rowid FROM %1 ORDER BY \"Nommer\"").arg(qualified(PaySheet)));
-        Raw update(db(), QStringLiteral("UPDATE %1 SET \"Hoev2\" = ?, \"Bedrag\" = ? WHERE rowid = ?")
+        // two fields as empty as the Table side's were, so that the rows grow alike
+        Raw update(db(), QStringLiteral("UPDATE %1 SET \"Hoev3\" = ?, \"Bedrag2\" = ? WHERE rowid = ?")
                              .arg(qualified(PaySheet)));
         while (select.step()) {
             sqlite3_bind_double(*update, 1, 8.5);

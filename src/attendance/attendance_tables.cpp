@@ -124,6 +124,7 @@ TableDef weekHoursTable()
     for (const char *total : {"N", "O1", "O2", "ASV", "BV", "OV", "MV", "SV"})
         table.fields.append(number(total));
     table.fields.append(alpha("Rede", 100));
+    table.indexes = {IndexDef{"Nommer", {"No"}, false, false, {}}};
     return table;
 }
 

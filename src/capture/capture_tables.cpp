@@ -62,7 +62,8 @@ TableDef bundleLinesTable()
                     number("Qty"),    money("Tariff"),     number("AdjQty"),    money("AdjTariff"),
                     money("SubTot"),  number("HrsWorked"), money("HrTariff")};
     table.primaryKey = {"RecNo", "BundleNo"};
-    table.indexes = {IndexDef{"Main", {"BundleNo"}, false, true, {}}};
+    table.indexes = {IndexDef{"Main", {"BundleNo"}, false, true, {}},
+                     IndexDef{"Worker", {"WorkerNo"}, false, false, {}}};
     return table;
 }
 

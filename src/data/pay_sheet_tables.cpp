@@ -101,7 +101,9 @@ void declarePaySheetTables(SchemaRegistry &registry)
                     QList<FieldDef>{autoInc("Nr")} + paySheetFields() + postedTotalFields(),
                     {QStringLiteral("Nr")}, {}};
     posted.indexes = {IndexDef{QStringLiteral("PerNumeries"),
-                               {QStringLiteral("Periode"), QStringLiteral("Nommer")}, false, false, {}}};
+                               {QStringLiteral("Periode"), QStringLiteral("Nommer")}, false, false, {}},
+                      IndexDef{QStringLiteral("Numeries"),
+                               {QStringLiteral("Nommer"), QStringLiteral("Periode")}, false, false, {}}};
     registry.declare(posted);
 }
 

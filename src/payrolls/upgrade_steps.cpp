@@ -238,6 +238,20 @@ void certifyPayeAs4102(const StepTarget &target)
     statement.execute();
 }
 
+// The lookups of an employee's rows (his debts, history, leave, ...) gained
+// indexes; an existing table gets those it lacks.  Unique indexes are left
+// alone: old rows might break them and stop the step.
+void addLookupIndexes(const StepTarget &target)
+{
+    for (TableDef table : target.databases.registry().tables(DatabaseKind::Payroll)) {
+        if (!target.databases.tableExists(target.folder, table.name))
+            continue;
+        table.primaryKey.clear();
+        table.indexes.removeIf([](const IndexDef &index) { return index.unique; });
+        target.databases.createTable(target.folder, table); // the table is there: only indexes
+    }
+}
+
 QList<FormatStep> makeSteps()
 {
     const QStringList etiTables = {"ETIReport", "ETIReport1", "ETIMaand", "ETI_split"};
@@ -269,6 +283,7 @@ QList<FormatStep> makeSteps()
         {"2026d", {marker("2026d")}, work({}, {"Register", "Register1"}), {}},
         {"2026e", {marker("2026e")}, work({}, {"BSure"}), {}},
         {"2026f", {marker("2026f")}, certifyPayeAs4102, {}},
+        {"2026g", {marker("2026g")}, addLookupIndexes, {}},
     };
 }
 

@@ -42,7 +42,8 @@ TableDef debtBalancesTable()
     TableDef table;
     table.name = "SKULD1";
     table.fields = {shortInt("Klok"), money("Balans"), shortInt("Rekening")};
-    table.indexes = {IndexDef{"Rekening", {"Rekening"}, false, false, {}}};
+    table.indexes = {IndexDef{"Rekening", {"Rekening"}, false, false, {}},
+                     IndexDef{"Klok", {"Klok", "Rekening"}, false, false, {}}};
     return table;
 }
 
@@ -54,7 +55,8 @@ TableDef debtTransactionsTable(const QString &name)
     table.fields = {date("Datum"),         alpha("Verw", 10),    alpha("Besonderhede", 60),
                     money("Debiet"),       money("Krediet"),     money("Balans"),
                     alpha("Bygewerk", 20), shortInt("Rekening"), shortInt("Klok")};
-    table.indexes = {IndexDef{"RekeningKlok", {"Rekening", "Klok"}, false, false, {}}};
+    table.indexes = {IndexDef{"RekeningKlok", {"Rekening", "Klok"}, false, false, {}},
+                     IndexDef{"Klok", {"Klok", "Rekening"}, false, false, {}}};
     return table;
 }
 

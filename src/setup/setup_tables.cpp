@@ -102,7 +102,8 @@ TableDef outsideEnvelopeTable()
                     money("Debiet"),   money("Krediet")};
     table.primaryKey = {QStringLiteral("Nr")};
     table.indexes = {
-        IndexDef{QStringLiteral("perRekening"), {QStringLiteral("RekeningNo")}, false, false, {}}};
+        IndexDef{QStringLiteral("perRekening"), {QStringLiteral("RekeningNo")}, false, false, {}},
+        IndexDef{QStringLiteral("perNommer"), {QStringLiteral("Nommer")}, false, false, {}}};
     return table;
 }
 

@@ -1,6 +1,6 @@
 // The list of employee-keyed tables against the table catalogue: a payroll
 // table with a field that names an employee's number is either on the list
-// or known to mean something else by it.
+// or known to mean something else by it, and finds an employee's rows by an index.
 #include "employees/employee_keyed_tables.h"
 
 #include "data/table_catalogue.h"
@@ -8,6 +8,7 @@
 #include "platform/db/schema_registry.h"
 
 #include <QSet>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace velder {
@@ -62,6 +63,23 @@ TEST(EmployeeKeyedTablesTest, ListedTablesAndStepsNameRealPayrollFields)
         for (const RemovalStep &step : *steps)
             for (const QString &table : step.tables)
                 EXPECT_TRUE(listed.contains(table)) << qPrintable(table);
+}
+
+// Removing an employee, his debts and his history look his rows up by his
+// number; without an index each lookup reads the whole table.
+TEST(EmployeeKeyedTablesTest, EveryListedTableHasAnIndexLedByTheEmployeeNumber)
+{
+    for (const EmployeeKeyedTable &keyed : employeeKeyedTables()) {
+        const auto table = tableCatalogue().find(keyed.table, DatabaseKind::Payroll);
+        ASSERT_TRUE(table) << qPrintable(keyed.table);
+        QList<QStringList> orders = {table->primaryKey};
+        for (const IndexDef &index : table->indexes)
+            orders.append(index.fields);
+        const bool indexed = std::any_of(orders.begin(), orders.end(), [&](const QStringList &o) {
+            return !o.isEmpty() && o.first().compare(keyed.keyField, Qt::CaseInsensitive) == 0;
+        });
+        EXPECT_TRUE(indexed) << qPrintable(keyName(keyed.table, keyed.keyField));
+    }
 }
 
 } // namespace

@@ -45,7 +45,8 @@ public:
 
 const QStringList StepKeys = {"2014",  "2014n", "2015h", "2015ii", "2015r", "2015u",
                               "2016g", "2016i", "2019",  "2019d",  "2021d", "2025",
-                              "2025c", "2025d", "2026b", "2026d",  "2026e", "2026f"};
+                              "2025c", "2025d", "2026b", "2026d",  "2026e", "2026f",
+                              "2026g"};
 
 QStringList keysAfter(const QString &key)
 {
@@ -402,6 +403,38 @@ TEST(FormatUpgrade, PayeIsCertifiedUnder4102)
               (QStringList{"4102", ""}));
     EXPECT_EQ(setup.column(paye, accounts, QStringLiteral("KodeBeskrywing")),
               QStringList{"Eie woorde"});
+    EXPECT_EQ(setup.fixture.prompt.count(ShownKind::Error), 0);
+}
+
+TEST(FormatUpgrade, EmployeeLookupsGetTheirIndexes)
+{
+    Installation setup;
+    const QString old = setup.fixture.payrollFolder;
+    const QString made = setup.addPayroll(QStringLiteral("Nuweplaas"));
+    recordFormat(*setup.fixture.databases, old, QStringLiteral("2026f"));
+    recordCurrentFormat(*setup.fixture.databases, made);
+    setup.execute(old, QStringLiteral("DROP INDEX {db}.\"SKULD1$Klok\""));
+    setup.execute(old, QStringLiteral("DROP INDEX {db}.\"LEAVE$Numeries\""));
+    const auto indexes = [&](const QString &folder) {
+        Query query(*setup.fixture.databases);
+        query.setDatabaseFolder(folder);
+        query.setSql(QStringLiteral("SELECT name FROM {db}.sqlite_master WHERE type = 'index' "
+                                    "AND tbl_name IN ('SKULD1', 'LEAVE') ORDER BY name"));
+        query.open();
+        QStringList names;
+        for (; !query.eof(); query.next())
+            names.append(query.value(QStringLiteral("name")).toString());
+        return names;
+    };
+    const QStringList wanted = {"LEAVE$Numeries", "SKULD1$Klok", "SKULD1$Rekening"};
+    ASSERT_EQ(indexes(old), QStringList{"SKULD1$Rekening"});
+    EXPECT_EQ(indexes(made), wanted);
+
+    const UpgradeOutcome outcome = setup.run();
+
+    EXPECT_EQ(described(outcome),
+              QStringList{PayrollFixture::PayrollName + QStringLiteral(": 2026g")});
+    EXPECT_EQ(indexes(old), wanted);
     EXPECT_EQ(setup.fixture.prompt.count(ShownKind::Error), 0);
 }
 

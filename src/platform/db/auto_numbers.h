@@ -6,17 +6,37 @@
 // deleted highest number is therefore not given again.
 #pragma once
 
+#include "platform/db/sqlite.h"
+
 #include <QString>
+#include <memory>
+#include <unordered_map>
 
 namespace velder {
 
-class Connection;
+// The auto-increment fields of one table in the database `schema`, with their
+// statements prepared once.
+class AutoNumbers {
+public:
+    AutoNumbers(Connection &connection, const QString &schema, const QString &table);
+    ~AutoNumbers();
+    AutoNumbers(const AutoNumbers &) = delete;
+    AutoNumbers &operator=(const AutoNumbers &) = delete;
 
-// The number for a new row's field of `table` in the database `schema`.
-qint64 nextAutoNumber(Connection &connection, const QString &schema, const QString &table,
-                      const QString &field);
-// Notes that the field now holds `number`, raising its high-water mark.
-void recordAutoNumber(Connection &connection, const QString &schema, const QString &table,
-                      const QString &field, qint64 number);
+    // The number for a new row's field.
+    qint64 next(const QString &field);
+    // Notes that the field now holds `number`, raising its high-water mark.
+    void record(const QString &field, qint64 number);
+
+private:
+    struct Statements;
+    Statements &statementsOf(const QString &field);
+
+    Connection &connection_;
+    QString schema_;
+    QString table_;
+    QString marks_; // the marks table, qualified; empty until made sure of
+    std::unordered_map<QString, std::unique_ptr<Statements>> fields_;
+};
 
 } // namespace velder

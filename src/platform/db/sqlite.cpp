@@ -88,6 +88,22 @@ int Connection::changes() const
     return sqlite3_changes(db_);
 }
 
+qint64 Connection::totalChanges() const
+{
+    return sqlite3_total_changes64(db_);
+}
+
+std::optional<quint32> Connection::dataVersionInTransaction(const QByteArray &schema) const
+{
+    if (sqlite3_txn_state(db_, schema.constData()) == SQLITE_TXN_NONE)
+        return std::nullopt;
+    unsigned int version = 0;
+    if (sqlite3_file_control(db_, schema.constData(), SQLITE_FCNTL_DATA_VERSION, &version) !=
+        SQLITE_OK)
+        return std::nullopt;
+    return version;
+}
+
 void Connection::fail() const
 {
     raise(sqlite3_errcode(db_), describe(db_));

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -35,6 +36,12 @@ public:
     // Whether the last failure was another connection's lock outlasting the busy timeout.
     bool lastFailureWasBusy() const;
     int changes() const;
+    // Rows changed by this connection's statements since it opened.
+    qint64 totalChanges() const;
+    // The data version of the database `schema` while this connection is inside
+    // a transaction on it (another connection's commit seen since changes it);
+    // nothing outside a transaction, where another connection may write at any time.
+    std::optional<quint32> dataVersionInTransaction(const QByteArray &schema) const;
     [[noreturn]] void fail() const;
 
 private:

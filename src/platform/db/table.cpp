@@ -8,6 +8,7 @@
 #include "platform/error.h"
 
 #include <QHash>
+#include <cmath>
 #include <unordered_map>
 
 namespace velder {
@@ -21,8 +22,22 @@ struct Table::KeptStatements {
     std::unique_ptr<Statement> rowRead;
     std::unique_ptr<Statement> insert;
     std::unique_ptr<Statement> remove;
-    std::unordered_map<QByteArray, std::unique_ptr<Statement>> updates; // by changed fields
-    std::unordered_map<QString, std::unique_ptr<Statement>> queries;    // by SQL text
+    std::unique_ptr<AutoNumbers> autoNumbers;
+    // by changed fields
+    std::unordered_map<QByteArray, std::unique_ptr<Statement>> updates;
+    std::unordered_map<QByteArray, std::unique_ptr<Statement>> changedReads;
+    std::unordered_map<QString, std::unique_ptr<Statement>> queries; // by SQL text
+};
+
+// The rows a view shows as SQL, made again only when its order, range, filter
+// or master link changed, with the statements that use it.
+struct Table::SelectionSql {
+    bool outdated = true;
+    Clause where;
+    QString order;
+    std::unique_ptr<Statement> rowIds;      // every row shown, in order
+    std::unique_ptr<Statement> shows;       // whether a row is shown
+    std::unique_ptr<Statement> sortsBefore; // which of two rows comes first
 };
 
 namespace {
@@ -34,6 +49,8 @@ Statement &keep(std::unique_ptr<Statement> &slot, Connection &connection, MakeSq
         slot = std::make_unique<Statement>(connection, makeSql());
     return *slot;
 }
+
+const QString NoCondition = QStringLiteral("1");
 
 TableDef registeredShape(Databases &databases, const QString &tableName, DatabaseKind database)
 {
@@ -92,6 +109,7 @@ void Table::setIndexName(const QString &indexName)
         postPending();
     indexName_ = indexName;
     indexFields_.clear();
+    selectionChanged();
     if (isActive())
         refresh();
 }
@@ -104,6 +122,7 @@ void Table::setIndexFieldNames(const QStringList &fields)
         postPending();
     indexName_.clear();
     indexFields_ = fields;
+    selectionChanged();
     if (isActive())
         refresh();
 }
@@ -136,6 +155,8 @@ void Table::clearMasterSource()
     master_ = nullptr;
     masterFields_.clear();
     detailFields_.clear();
+    linkValues_.reset();
+    selectionChanged();
 }
 
 void Table::setRange(const QVariantList &start, const QVariantList &end)
@@ -145,6 +166,7 @@ void Table::setRange(const QVariantList &start, const QVariantList &end)
     hasRange_ = true;
     rangeStart_ = start;
     rangeEnd_ = end;
+    selectionChanged();
     if (isActive()) {
         readRowIds();
         moveTo(0);
@@ -156,6 +178,7 @@ void Table::cancelRange()
     if (isActive())
         postPending();
     hasRange_ = false;
+    selectionChanged();
     if (isActive())
         refresh();
 }
@@ -166,6 +189,7 @@ void Table::setFilter(const Filter &filter)
     if (isActive() && filtered_)
         postPending();
     filter_ = filter;
+    selectionChanged();
     if (isActive() && filtered_) {
         readRowIds();
         moveTo(0);
@@ -177,6 +201,7 @@ void Table::setFiltered(bool filtered)
     if (isActive())
         postPending();
     filtered_ = filtered;
+    selectionChanged();
     if (isActive()) {
         readRowIds();
         moveTo(0);
@@ -187,6 +212,7 @@ void Table::addCalculatedField(const FieldDef &field)
 {
     fields_.append(field);
     fieldPositions_.insert(field.name.toUpper(), int(fields_.size()) - 1);
+    fieldNames_.insert(field.name, int(fields_.size()) - 1);
     if (!buffer_.isEmpty())
         buffer_.append(QVariant());
 }
@@ -194,6 +220,7 @@ void Table::addCalculatedField(const FieldDef &field)
 void Table::calculateFields()
 {
     requireActive();
+    catchUp();
     runCalculation();
 }
 
@@ -211,8 +238,12 @@ void Table::open()
     }
     state_ = DatasetState::Browse;
     kept_ = std::make_unique<KeptStatements>();
+    selection_ = std::make_unique<SelectionSql>();
     rollbackListener_ = databases_.addRollbackListener([this] { resyncAfterRollback(); });
     buffer_ = QVector<QVariant>(fields_.size());
+    if (master_)
+        master_->catchUp();
+    takeLinkValues();
     readRowIds();
     moveTo(0);
 }
@@ -223,12 +254,15 @@ void Table::close()
         return;
     databases_.removeRollbackListener(rollbackListener_);
     kept_.reset(); // before the schema may be detached
+    selection_.reset();
     databases_.release(schema_);
     schema_.clear();
     state_ = DatasetState::Inactive;
+    stale_ = false;
     rowIds_.clear();
     position_ = -1;
     eof_ = bof_ = true;
+    read_ = {};
     clearBuffer();
     for (Table *detail : details_)
         detail->masterMoved();
@@ -237,6 +271,7 @@ void Table::close()
 void Table::refresh()
 {
     requireActive();
+    catchUp();
     postPending();
     reread();
 }
@@ -244,6 +279,7 @@ void Table::refresh()
 void Table::reread()
 {
     const QVector<qint64> before = rowIds_;
+    read_ = {}; // whatever it was, the record is read again
     readRowIds();
     moveTo(nearestPosition(before, position_));
 }
@@ -251,6 +287,7 @@ void Table::reread()
 void Table::first()
 {
     requireActive();
+    catchUp();
     postPending();
     moveTo(0);
 }
@@ -258,6 +295,7 @@ void Table::first()
 void Table::last()
 {
     requireActive();
+    catchUp();
     postPending();
     moveTo(recordCount() - 1);
 }
@@ -265,6 +303,7 @@ void Table::last()
 void Table::next()
 {
     requireActive();
+    catchUp();
     postPending();
     if (position_ + 1 < recordCount()) {
         moveTo(position_ + 1);
@@ -277,6 +316,7 @@ void Table::next()
 void Table::prior()
 {
     requireActive();
+    catchUp();
     postPending();
     if (position_ > 0) {
         moveTo(position_ - 1);
@@ -289,6 +329,7 @@ void Table::prior()
 void Table::setRecNo(int position)
 {
     requireActive();
+    catchUp();
     postPending();
     moveTo(position);
 }
@@ -305,6 +346,7 @@ bool Table::findKey(const QVariantList &values)
 bool Table::locate(const QStringList &fields, const QVariantList &values)
 {
     requireActive();
+    catchUp();
     postPending();
     Clause match;
     QStringList parts;
@@ -330,6 +372,7 @@ bool Table::locate(const QStringList &fields, const QVariantList &values)
 void Table::edit()
 {
     requireActive();
+    catchUp();
     if (state_ != DatasetState::Browse)
         return;
     if (isEmpty()) {
@@ -337,7 +380,7 @@ void Table::edit()
         return;
     }
     // Another view may have written the row since this one read it.
-    if (!loadCurrent()) {
+    if (!holdsStoredRow() && !loadCurrent()) {
         reread();
         throw Error(QStringLiteral("%1: the record was deleted by another view").arg(name_));
     }
@@ -360,6 +403,7 @@ void Table::insert()
 void Table::startNewRecord()
 {
     requireActive();
+    catchUp();
     postPending();
     state_ = DatasetState::Insert;
     eof_ = bof_ = false;
@@ -386,11 +430,25 @@ void Table::post()
         beforePost_(*this);
     if (state_ == DatasetState::Browse)
         return; // the rule cancelled the record
+    // The buffer is the stored row when this view alone wrote it: a new row
+    // whose values SQLite stores as they are, or a row read at edit() that
+    // nothing else wrote since (its changed fields are read back).
+    const bool bufferStored = inserting ? storedAsBuffered() : holdsStoredRow();
+    const bool numberedLast = inserting && numbersLast();
     const qint64 rowId = inserting ? insertRow() : updateRow();
     const int fallback = position_;
     state_ = DatasetState::Browse;
-    const int found = positionAfterPost(rowId, inserting);
-    place(found >= 0 ? found : qMin(fallback, recordCount() - 1));
+    const int found = positionAfterPost(rowId, inserting, numberedLast);
+    if (found >= 0 && bufferStored) {
+        position_ = found;
+        eof_ = bof_ = false;
+        if (!inserting)
+            readChangedFields();
+        read_ = stampNow(rowId);
+        runCalculation();
+    } else {
+        place(found >= 0 ? found : qMin(fallback, recordCount() - 1));
+    }
     if (inserting) {
         for (Table *detail : details_)
             detail->masterStored();
@@ -402,19 +460,33 @@ void Table::post()
 }
 
 // Where the posted row stands now, with the row-id list brought up to date in
-// place where that is cheap: an edit that leaves the order and the selection
-// alone stays put, and a new row that sorts last is added at the end.
+// place: an edit that leaves the order and the selection alone stays put;
+// otherwise the row goes where a binary search over the list puts it.
 // -1 when the row no longer shows.
-int Table::positionAfterPost(qint64 rowId, bool inserting)
+int Table::positionAfterPost(qint64 rowId, bool inserting, bool last)
 {
-    if (!inserting && !changedSelection())
-        return position_;
-    if (inserting && sortsLast(rowId)) {
-        rowIds_.append(rowId);
-        return recordCount() - 1;
+    if (!inserting) {
+        if (!changedSelection())
+            return position_;
+        rowIds_.removeAt(position_);
     }
-    readRowIds();
-    return int(rowIds_.indexOf(rowId));
+    if (!shows(rowId))
+        return -1;
+    const int position = last ? int(rowIds_.size()) : insertionPoint(rowId);
+    rowIds_.insert(position, rowId);
+    return position;
+}
+
+// Whether the new record will sort after every row: the order starts, going
+// up, with an auto-increment field that the insert numbers above all others.
+bool Table::numbersLast() const
+{
+    const QStringList fields = orderFields();
+    if (fields.isEmpty() || orderDescends(0))
+        return false;
+    const auto position = fieldPosition(fields.first());
+    return position && fields_[*position].type == FieldType::AutoInc &&
+           buffer_[*position].isNull();
 }
 
 // Whether the edit changed a field that orders or selects the rows.
@@ -433,17 +505,55 @@ bool Table::changedSelection() const
     return changed(orderFields()) || changed(detailFields_);
 }
 
-// Whether the row shows and is the last one in the current order.
-bool Table::sortsLast(qint64 rowId)
+bool Table::shows(qint64 rowId)
 {
-    const Clause where = selection();
-    Statement &statement =
-        query(QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY %3 LIMIT 1")
-                  .arg(qualifiedName(), where.sql, orderBy(true)));
-    statement.bindAll(where.values);
-    const bool last = statement.step() && statement.column(0).toLongLong() == rowId;
+    SelectionSql &selection = selectionSql();
+    if (selection.where.sql == NoCondition)
+        return true;
+    Statement &statement = keep(selection.shows, databases_.connection(), [&] {
+        return QStringLiteral("SELECT 1 FROM %1 WHERE (%2) AND rowid = ?")
+            .arg(qualifiedName(), selection.where.sql);
+    });
+    statement.bindAll(selection.where.values);
+    statement.bind(int(selection.where.values.size()) + 1, rowId);
+    const bool shown = statement.step();
     statement.reset();
-    return last;
+    return shown;
+}
+
+// The place in the row-id list before the first row that sorts after the
+// given one; a new row most often goes last, which is tried first.
+int Table::insertionPoint(qint64 rowId)
+{
+    int high = int(rowIds_.size());
+    if (high == 0 || sortsBefore(rowIds_[high - 1], rowId))
+        return high;
+    int low = 0;
+    --high;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (sortsBefore(rowIds_[middle], rowId))
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+// SQLite compares the two rows as it orders them, collations and directions
+// included, so the list stays in the order a fresh read gives.
+bool Table::sortsBefore(qint64 rowId, qint64 otherRowId)
+{
+    SelectionSql &selection = selectionSql();
+    Statement &statement = keep(selection.sortsBefore, databases_.connection(), [&] {
+        return QStringLiteral("SELECT %1 FROM %2 AS a, %2 AS b WHERE a.rowid = ? AND b.rowid = ?")
+            .arg(comesBefore(), qualifiedName());
+    });
+    statement.bind(1, rowId);
+    statement.bind(2, otherRowId);
+    const bool before = statement.step() && statement.column(0).toLongLong() != 0;
+    statement.reset();
+    return before;
 }
 
 // Every stored field of the new record; auto-increment fields left empty are numbered.
@@ -452,8 +562,7 @@ qint64 Table::insertRow()
     const int storedCount = int(definition_.fields.size());
     for (int i = 0; i < storedCount; ++i)
         if (fields_[i].type == FieldType::AutoInc && buffer_[i].isNull())
-            buffer_[i] =
-                nextAutoNumber(databases_.connection(), schema_, tableName(), fields_[i].name);
+            buffer_[i] = autoNumbers().next(fields_[i].name);
     Statement &statement = keep(kept_->insert, databases_.connection(), [&] {
         QStringList columns;
         for (int i = 0; i < storedCount; ++i)
@@ -469,8 +578,7 @@ qint64 Table::insertRow()
     const qint64 rowId = databases_.connection().lastInsertRowId();
     for (int i = 0; i < storedCount; ++i)
         if (fields_[i].type == FieldType::AutoInc && !buffer_[i].isNull())
-            recordAutoNumber(databases_.connection(), schema_, tableName(), fields_[i].name,
-                             buffer_[i].toLongLong());
+            autoNumbers().record(fields_[i].name, buffer_[i].toLongLong());
     return rowId;
 }
 
@@ -493,19 +601,32 @@ qint64 Table::updateRow()
         throw Error(QStringLiteral("%1: the record was deleted by another view").arg(name_));
     for (int i = 0; i < changed_.size(); ++i)
         if (changed_[i] && fields_[i].type == FieldType::AutoInc && !buffer_[i].isNull())
-            recordAutoNumber(databases_.connection(), schema_, tableName(), fields_[i].name,
-                             buffer_[i].toLongLong());
+            autoNumbers().record(fields_[i].name, buffer_[i].toLongLong());
     return rowId;
 }
 
-// The UPDATE of the fields changed since edit(), one kept for each set of them.
-Statement &Table::updateStatement()
+AutoNumbers &Table::autoNumbers()
+{
+    if (!kept_->autoNumbers)
+        kept_->autoNumbers =
+            std::make_unique<AutoNumbers>(databases_.connection(), schema_, tableName());
+    return *kept_->autoNumbers;
+}
+
+// Which fields changed since edit(), as a key of the statements kept for them.
+QByteArray Table::changedKey() const
 {
     QByteArray key(changed_.size(), '0');
     for (int i = 0; i < changed_.size(); ++i)
         if (changed_[i])
             key[i] = '1';
-    return keep(kept_->updates[key], databases_.connection(), [this] {
+    return key;
+}
+
+// The UPDATE of the fields changed since edit(), one kept for each set of them.
+Statement &Table::updateStatement()
+{
+    return keep(kept_->updates[changedKey()], databases_.connection(), [this] {
         QStringList columns;
         for (int i = 0; i < changed_.size(); ++i)
             if (changed_[i])
@@ -533,6 +654,7 @@ void Table::cancel()
 void Table::deleteRecord()
 {
     requireActive();
+    catchUp();
     if (state_ == DatasetState::Insert) {
         cancel();
         return;
@@ -577,8 +699,12 @@ bool Table::hasField(const QString &fieldName) const
     return fieldPosition(fieldName).has_value();
 }
 
+// A name spelled as declared is found without upper-casing it.
 std::optional<int> Table::fieldPosition(const QString &fieldName) const
 {
+    const auto declared = fieldNames_.constFind(fieldName);
+    if (declared != fieldNames_.constEnd())
+        return declared.value();
     const auto found = fieldPositions_.constFind(fieldName.toUpper());
     if (found == fieldPositions_.constEnd())
         return std::nullopt;
@@ -589,8 +715,11 @@ std::optional<int> Table::fieldPosition(const QString &fieldName) const
 void Table::indexFieldNames()
 {
     fieldPositions_.clear();
-    for (int i = int(fields_.size()) - 1; i >= 0; --i)
+    fieldNames_.clear();
+    for (int i = int(fields_.size()) - 1; i >= 0; --i) {
         fieldPositions_.insert(fields_[i].name.toUpper(), i);
+        fieldNames_.insert(fields_[i].name, i);
+    }
 }
 
 void Table::setBufferValue(int position, const QVariant &value)
@@ -643,16 +772,72 @@ bool Table::masterInserting() const
     return master_ && master_->isActive() && master_->state_ == DatasetState::Insert;
 }
 
+// A detail whose master moved reads its rows now; a master that is itself a
+// detail catches up first.
+void Table::catchUpWithMaster()
+{
+    if (master_)
+        master_->catchUp();
+    if (!stale_)
+        return;
+    readRowIds();
+    moveTo(0);
+}
+
+// The master's link fields as they are now; the rows shown follow them until
+// the master moves again.
+void Table::takeLinkValues()
+{
+    if (master_ && master_->isActive()) {
+        QVariantList values;
+        for (const QString &field : masterFields_)
+            values.append(master_->buffer_[*master_->fieldPosition(field)]);
+        linkValues_ = values;
+    } else {
+        linkValues_.reset();
+    }
+    selectionChanged();
+}
+
 void Table::readRowIds()
 {
-    const Clause where = selection();
-    Statement &statement = query(QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY %3")
-                                     .arg(qualifiedName(), where.sql, orderBy()));
-    statement.bindAll(where.values);
+    if (master_)
+        master_->catchUp();
+    SelectionSql &selection = selectionSql();
+    Statement &statement = keep(selection.rowIds, databases_.connection(), [&] {
+        return QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY %3")
+            .arg(qualifiedName(), selection.where.sql, selection.order);
+    });
+    statement.bindAll(selection.where.values);
     rowIds_.clear();
     while (statement.step())
         rowIds_.append(statement.column(0).toLongLong());
     statement.reset();
+    stale_ = false;
+}
+
+Table::SelectionSql &Table::selectionSql()
+{
+    SelectionSql &current = *selection_;
+    if (!current.outdated)
+        return current;
+    Clause where = selection();
+    QString order = orderBy();
+    if (where.sql != current.where.sql || order != current.order) {
+        current.rowIds.reset();
+        current.shows.reset();
+        current.sortsBefore.reset();
+        current.order = std::move(order);
+    }
+    current.where = std::move(where);
+    current.outdated = false;
+    return current;
+}
+
+void Table::selectionChanged()
+{
+    if (selection_)
+        selection_->outdated = true;
 }
 
 // A kept statement for a selection's SQL text.
@@ -670,12 +855,12 @@ Statement &Table::query(const QString &sql)
 
 std::optional<qint64> Table::firstRowWhere(const Clause &extra)
 {
-    const Clause where = selection();
+    const SelectionSql &selection = selectionSql();
     Statement &statement =
         query(QStringLiteral("SELECT rowid FROM %1 WHERE (%2) AND (%3) ORDER BY %4 LIMIT 1")
-                  .arg(qualifiedName(), where.sql,
-                       extra.sql.isEmpty() ? QStringLiteral("1") : extra.sql, orderBy()));
-    statement.bindAll(where.values + extra.values);
+                  .arg(qualifiedName(), selection.where.sql,
+                       extra.sql.isEmpty() ? NoCondition : extra.sql, selection.order));
+    statement.bindAll(selection.where.values + extra.values);
     std::optional<qint64> rowId;
     if (statement.step())
         rowId = statement.column(0).toLongLong();
@@ -721,7 +906,23 @@ int Table::nearestPosition(const QVector<qint64> &before, int position) const
                 return found.value();
         }
     }
-    return qMin(position, recordCount() - 1);
+    return qMin(position, int(rowIds_.size()) - 1);
+}
+
+Table::ReadStamp Table::stampNow(qint64 rowId)
+{
+    const auto version = databases_.connection().dataVersionInTransaction(schema_.toUtf8());
+    return {rowId, databases_.connection().totalChanges(), version ? qint64(*version) : -1};
+}
+
+// Whether the buffer holds the current row as stored: read inside the
+// transaction the database is in now, and no row changed since.  Outside a
+// transaction another program may have written it, so the answer is no.
+bool Table::holdsStoredRow()
+{
+    if (read_.dataVersion < 0 || position_ < 0)
+        return false;
+    return stampNow(rowIds_[position_]) == read_;
 }
 
 // False when the row is no longer there.
@@ -734,15 +935,81 @@ bool Table::loadCurrent()
         return QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
             .arg(columns.join(QStringLiteral(", ")), qualifiedName());
     });
-    statement.bind(1, rowIds_[position_]);
-    clearBuffer();
+    const qint64 rowId = rowIds_[position_];
+    statement.bind(1, rowId);
     const bool found = statement.step();
-    if (found)
-        for (int i = 0; i < definition_.fields.size(); ++i)
-            buffer_[i] = statement.column(i);
+    const int stored = int(definition_.fields.size());
+    QVariant *values = buffer_.data();
+    for (int i = 0; i < stored; ++i)
+        values[i] = found ? statement.column(i) : QVariant();
+    for (int i = stored; i < buffer_.size(); ++i)
+        values[i] = QVariant();
     statement.reset();
+    read_ = found ? stampNow(rowId) : ReadStamp{};
     runCalculation();
     return found;
+}
+
+// Whether every value of the new record already has its column's type, so
+// that SQLite stores it unchanged (an auto number still to come is an integer).
+bool Table::storedAsBuffered() const
+{
+    for (int i = 0; i < definition_.fields.size(); ++i) {
+        const QVariant &value = buffer_[i];
+        if (value.isNull())
+            continue;
+        const int type = value.typeId();
+        bool same = false;
+        switch (fields_[i].type) {
+        case FieldType::Number:
+            same = type == QMetaType::Double && !std::isnan(value.toDouble());
+            break;
+        case FieldType::Money:
+        case FieldType::Short:
+        case FieldType::LongInt:
+        case FieldType::AutoInc:
+        case FieldType::Logical:
+            same = type == QMetaType::LongLong;
+            break;
+        case FieldType::Blob:
+            same = type == QMetaType::QByteArray;
+            break;
+        default:
+            same = type == QMetaType::QString;
+            break;
+        }
+        if (!same)
+            return false;
+    }
+    return true;
+}
+
+// After an update of the row read at edit(): the changed fields as stored
+// (SQLite may have converted a value to the column's type); the others are
+// as they were read.
+void Table::readChangedFields()
+{
+    const qint64 rowId = rowIds_[position_];
+    if (changed_.contains(true)) {
+        Statement &statement = keep(kept_->changedReads[changedKey()], databases_.connection(),
+                                    [this] {
+                                        QStringList columns;
+                                        for (int i = 0; i < changed_.size(); ++i)
+                                            if (changed_[i])
+                                                columns.append(quoteIdentifier(fields_[i].name));
+                                        return QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                                            .arg(columns.join(QStringLiteral(", ")),
+                                                 qualifiedName());
+                                    });
+        statement.bind(1, rowId);
+        if (statement.step()) {
+            int column = 0;
+            for (int i = 0; i < changed_.size(); ++i)
+                if (changed_[i])
+                    buffer_[i] = statement.column(column++);
+        }
+        statement.reset();
+    }
 }
 
 void Table::clearBuffer()
@@ -787,13 +1054,14 @@ void Table::notifyDetails()
         detail->masterMoved();
 }
 
+// The rows are read when the view is next used (catchUp), not now.
 void Table::masterMoved()
 {
     if (!isActive())
         return;
     state_ = DatasetState::Browse;
-    readRowIds();
-    moveTo(0);
+    takeLinkValues();
+    stale_ = true;
 }
 
 // The master stored its new record: a row added to it here takes its key and
@@ -807,6 +1075,7 @@ void Table::masterStored()
         return;
     }
     linkToMaster();
+    takeLinkValues();
     readRowIds();
     position_ = qMin(position_, recordCount() - 1);
 }
@@ -823,6 +1092,11 @@ void Table::resyncAfterRollback()
 void Table::rereadAfterRollback()
 {
     state_ = DatasetState::Browse;
+    kept_->autoNumbers.reset(); // the marks table may have gone with the step
+    takeLinkValues();
+    if (stale_)
+        return; // reads its rows when next used
+    read_ = {};
     const QVector<qint64> before = rowIds_;
     readRowIds();
     place(nearestPosition(before, position_));

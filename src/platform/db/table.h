@@ -12,7 +12,9 @@
 // details' pending rows: a refused post raises and the cursor stays where it
 // was with the typing kept.  While a master holds a new record its details
 // show no rows; a detail row added meanwhile takes the master's key when the
-// master is posted.  Record rules run on every table that touches a row:
+// master is posted.  A detail reads its rows when it is next used after its
+// master moved, not at every move of the master.  Record rules run on every
+// table that touches a row:
 //  - onNewRecord: after append()/insert() made the blank record;
 //  - beforePost: may refuse (raise Error) or cancel silently (throw Abort);
 //  - beforeEdit (Abort or Error refuse the edit), afterPost, beforeDelete
@@ -37,6 +39,7 @@
 
 namespace velder {
 
+class AutoNumbers;
 class Databases;
 class Statement;
 
@@ -115,14 +118,34 @@ public:
     void last();
     void next();
     void prior();
-    bool eof() const { return eof_; }
-    bool bof() const { return bof_; }
+    bool eof()
+    {
+        catchUp();
+        return eof_;
+    }
+    bool bof()
+    {
+        catchUp();
+        return bof_;
+    }
     // The current record's place in the current order, from 0; -1 when there is none.
-    int recNo() const { return position_; }
+    int recNo()
+    {
+        catchUp();
+        return position_;
+    }
     // Goes to the record at that place.
     void setRecNo(int position);
-    int recordCount() const { return int(rowIds_.size()); }
-    bool isEmpty() const { return rowIds_.isEmpty(); }
+    int recordCount()
+    {
+        catchUp();
+        return int(rowIds_.size());
+    }
+    bool isEmpty()
+    {
+        catchUp();
+        return rowIds_.isEmpty();
+    }
     // Goes to the first row whose leading index fields equal the values.
     bool findKey(const QVariantList &values);
     // Goes to the first row, in the current order, whose fields equal the values.
@@ -148,13 +171,27 @@ public:
     // Used by Field.
     const FieldDef &fieldDef(int position) const { return fields_[position]; }
     bool isCalculatedField(int position) const { return position >= definition_.fields.size(); }
-    const QVariant &bufferValue(int position) const { return buffer_[position]; }
+    const QVariant &bufferValue(int position)
+    {
+        catchUp();
+        return buffer_[position];
+    }
     void setBufferValue(int position, const QVariant &value);
 
 private:
     struct Clause {
         QString sql;
         QVariantList values;
+    };
+    struct KeptStatements;
+    struct SelectionSql;
+    // What edit() and post() know of the current record: which row it was read
+    // from, and the connection's change count and the database's data version then.
+    struct ReadStamp {
+        qint64 rowId = -1;
+        qint64 changes = -1;
+        qint64 dataVersion = -1;
+        bool operator==(const ReadStamp &) const = default;
     };
 
     QString qualifiedName() const;
@@ -163,25 +200,45 @@ private:
     bool orderIsCaseInsensitive() const;
     Clause selection() const;
     Clause filterClause(const Filter &filter) const;
-    QString orderBy(bool reversed = false) const;
+    bool orderDescends(int field) const;
+    QString orderBy() const;
+    QString comesBefore() const;
+    SelectionSql &selectionSql();
+    void selectionChanged();
     void requireActive() const;
     std::optional<int> fieldPosition(const QString &fieldName) const;
     void indexFieldNames();
     Statement &query(const QString &sql);
     Statement &updateStatement();
+    AutoNumbers &autoNumbers();
+    QByteArray changedKey() const;
     void postPending();
     void postDetails();
     void cancelDetails();
     bool masterInserting() const;
+    void catchUp()
+    {
+        if (stale_ || master_)
+            catchUpWithMaster();
+    }
+    void catchUpWithMaster();
+    void takeLinkValues();
     void readRowIds();
     void reread();
     void moveTo(int position);
     void place(int position);
     int nearestPosition(const QVector<qint64> &before, int position) const;
-    int positionAfterPost(qint64 rowId, bool inserting);
+    int positionAfterPost(qint64 rowId, bool inserting, bool last);
+    bool numbersLast() const;
     bool changedSelection() const;
-    bool sortsLast(qint64 rowId);
+    bool shows(qint64 rowId);
+    int insertionPoint(qint64 rowId);
+    bool sortsBefore(qint64 rowId, qint64 otherRowId);
+    ReadStamp stampNow(qint64 rowId);
+    bool holdsStoredRow();
+    bool storedAsBuffered() const;
     bool loadCurrent();
+    void readChangedFields();
     void clearBuffer();
     void runCalculation();
     void applyDefaults();
@@ -199,6 +256,7 @@ private:
     Databases &databases_;
     TableDef definition_;
     QVector<FieldDef> fields_; // stored fields, then calculated ones
+    QHash<QString, int> fieldNames_;     // name as declared -> first field of that name
     QHash<QString, int> fieldPositions_; // upper-cased name -> first field of that name
     QString name_;
     QString folder_;
@@ -209,6 +267,9 @@ private:
     QStringList masterFields_;
     QStringList detailFields_;
     QList<Table *> details_;
+    // The master's link fields as of its last move; nothing while it is closed.
+    std::optional<QVariantList> linkValues_;
+    bool stale_ = false; // the master moved since the rows were read
     bool hasRange_ = false;
     QVariantList rangeStart_;
     QVariantList rangeEnd_;
@@ -223,10 +284,11 @@ private:
     bool bof_ = true;
     QVector<QVariant> buffer_;
     QVector<bool> changed_; // stored fields written since edit()
+    ReadStamp read_;        // of the record in the buffer
     bool calculating_ = false;
     int rollbackListener_ = 0;
-    struct KeptStatements;
-    std::unique_ptr<KeptStatements> kept_; // while open
+    std::unique_ptr<KeptStatements> kept_;    // while open
+    std::unique_ptr<SelectionSql> selection_; // while open, made when first needed
 };
 
 // A view of the payroll table `tableName` in `folder`, opened.

@@ -64,25 +64,50 @@ bool Table::orderIsCaseInsensitive() const
     return !indexName_.isEmpty() && definition_.index(indexName_)->caseInsensitive;
 }
 
-// `reversed` gives the same rows last to first.
-QString Table::orderBy(bool reversed) const
+bool Table::orderDescends(int field) const
+{
+    if (indexName_.isEmpty())
+        return false;
+    const QList<bool> descending = definition_.index(indexName_)->descending;
+    return field < descending.size() && descending[field];
+}
+
+QString Table::orderBy() const
 {
     QStringList terms;
     const QStringList fields = orderFields();
-    QList<bool> descending;
-    if (!indexName_.isEmpty())
-        descending = definition_.index(indexName_)->descending;
     const bool noCase = orderIsCaseInsensitive();
     for (int i = 0; i < fields.size(); ++i) {
         QString term = column(fields[i]);
         if (noCase)
             term += QStringLiteral(" COLLATE NOCASE");
-        if ((i < descending.size() && descending[i]) != reversed)
+        if (orderDescends(i))
             term += QStringLiteral(" DESC");
         terms.append(term);
     }
-    terms.append(reversed ? QStringLiteral("rowid DESC") : QStringLiteral("rowid"));
+    terms.append(QStringLiteral("rowid"));
     return terms.join(QStringLiteral(", "));
+}
+
+// Whether the row `a` comes before the row `b` in the order orderBy() gives:
+// the same fields, collation and directions, NULL lowest, the row id last.
+// Comparing two rows this way needs no sort (a sort makes SQLite set up a
+// temporary b-tree on every call).
+QString Table::comesBefore() const
+{
+    const QStringList fields = orderFields();
+    const QString collate = orderIsCaseInsensitive() ? QStringLiteral(" COLLATE NOCASE") : QString();
+    QString result = QStringLiteral("a.rowid < b.rowid");
+    for (int i = int(fields.size()) - 1; i >= 0; --i) {
+        const QString a = QStringLiteral("a.") + column(fields[i]);
+        const QString b = QStringLiteral("b.") + column(fields[i]);
+        const QString first = orderDescends(i)
+                                  ? QStringLiteral("%2 IS NULL OR coalesce(%1 > %2%3, 0)")
+                                  : QStringLiteral("%1 IS NULL OR coalesce(%1 < %2%3, 0)");
+        result = QStringLiteral("CASE WHEN %1 IS %2%3 THEN %4 ELSE %5 END")
+                     .arg(a, b, collate, result, first.arg(a, b, collate));
+    }
+    return result;
 }
 
 Table::Clause Table::filterClause(const Filter &filter) const
@@ -130,10 +155,9 @@ Table::Clause Table::selection() const
 {
     Clause clause;
     QStringList parts;
-    if (master_ && master_->isActive()) {
+    if (linkValues_) {
         for (int i = 0; i < detailFields_.size(); ++i) {
-            const QVariant value =
-                master_->bufferValue(*master_->definition_.fieldIndex(masterFields_[i]));
+            const QVariant &value = linkValues_->at(i);
             if (value.isNull()) {
                 parts.append(column(detailFields_[i]) + QStringLiteral(" IS NULL"));
             } else {

@@ -1,0 +1,246 @@
+// The cursor's row-id list, kept up to date in place on append, edit and
+// delete, against what SQL itself counts and orders; and a detail that reads
+// its rows only when it is used after its master moved.
+#include "platform/db/databases.h"
+#include "platform/db/query.h"
+#include "platform/db/table.h"
+
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+using namespace velder;
+
+namespace {
+
+const QString Workers = QStringLiteral("Werker");
+const QString Notes = QStringLiteral("Nota");
+
+// Workers ordered by crew without regard to case, then by number from the
+// highest, so that a new row's place needs both collation and direction.
+SchemaRegistry crewSchema()
+{
+    SchemaRegistry registry;
+    registry.declare(TableDef{Workers,
+                              DatabaseKind::Payroll,
+                              {shortInt("Nommer"), alpha("Span", 10), money("Loon")},
+                              {QStringLiteral("Nommer")},
+                              {IndexDef{QStringLiteral("perSpan"),
+                                        {QStringLiteral("Span"), QStringLiteral("Nommer")},
+                                        false,
+                                        true,
+                                        {false, true}}}});
+    registry.declare(TableDef{Notes,
+                              DatabaseKind::Payroll,
+                              {autoInc("Nr"), shortInt("Kloknr"), alpha("Teks", 40)},
+                              {QStringLiteral("Nr")},
+                              {IndexDef{QStringLiteral("perKlok"),
+                                        {QStringLiteral("Kloknr")},
+                                        false,
+                                        false,
+                                        {}}}});
+    return registry;
+}
+
+// Counts the statements that list the rows of one table in order.
+class RowListReads {
+public:
+    RowListReads(Databases &databases, const QString &table)
+        : db_(databases.connection().handle()), table_(u'"' + table + u'"')
+    {
+        sqlite3_trace_v2(db_, SQLITE_TRACE_STMT, &RowListReads::traced, this);
+    }
+    ~RowListReads() { sqlite3_trace_v2(db_, 0, nullptr, nullptr); }
+    RowListReads(const RowListReads &) = delete;
+    RowListReads &operator=(const RowListReads &) = delete;
+
+    int count = 0;
+
+private:
+    static int traced(unsigned, void *context, void *, void *text)
+    {
+        auto *self = static_cast<RowListReads *>(context);
+        const QString sql = QString::fromUtf8(static_cast<const char *>(text));
+        if (sql.startsWith(QStringLiteral("SELECT rowid FROM")) && sql.contains(self->table_) &&
+            sql.contains(QStringLiteral("ORDER BY")) && !sql.contains(QStringLiteral("LIMIT")))
+            ++self->count;
+        return 0;
+    }
+
+    sqlite3 *db_;
+    QString table_;
+};
+
+class TableRowListTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(root.isValid());
+        databases.createRegisteredTables(root.path(), DatabaseKind::Payroll);
+        // 40 workers in four crews, so that a binary search has steps to take
+        QStringList rows;
+        for (int number = 1; number <= 40; ++number)
+            rows.append(QStringLiteral("(%1, '%2', %3)")
+                            .arg(number)
+                            .arg(QStringList{"Alfa", "bravo", "Charlie", "delta"}[number % 4])
+                            .arg(number * 10000));
+        run(QStringLiteral("INSERT INTO {db}.Werker (Nommer, Span, Loon) VALUES ") +
+            rows.join(u','));
+    }
+
+    std::unique_ptr<Table> open(const QString &name)
+    {
+        auto table = std::make_unique<Table>(databases, name);
+        table->setDatabaseFolder(root.path());
+        return table;
+    }
+
+    void run(const QString &sql)
+    {
+        Query query(databases);
+        query.setDatabaseFolder(root.path());
+        query.setSql(sql);
+        query.execute();
+    }
+
+    // The numbers SQL itself lists for a condition, in the view's order.
+    QList<qint64> numbersBySql(const QString &condition)
+    {
+        Query query(databases);
+        query.setDatabaseFolder(root.path());
+        query.setSql(QStringLiteral("SELECT Nommer FROM {db}.Werker WHERE %1 "
+                                    "ORDER BY Span COLLATE NOCASE, Nommer DESC")
+                         .arg(condition));
+        query.open();
+        QList<qint64> numbers;
+        for (; !query.eof(); query.next())
+            numbers.append(query.value(QStringLiteral("Nommer")).toLongLong());
+        return numbers;
+    }
+
+    // Walks the view and goes back to where it was.
+    static QList<qint64> numbersOf(Table &table)
+    {
+        const int at = table.recNo();
+        QList<qint64> numbers;
+        for (table.first(); !table.eof(); table.next())
+            numbers.append(table.field("Nommer").asInteger());
+        table.setRecNo(at);
+        return numbers;
+    }
+
+    static void addWorker(Table &table, int number, const QString &crew)
+    {
+        table.append();
+        table.field("Nommer").setInteger(number);
+        table.field("Span").setString(crew);
+        table.post();
+    }
+
+    static void editWorker(Table &table, int number, const QString &field, const QVariant &value)
+    {
+        ASSERT_TRUE(table.locate({QStringLiteral("Nommer")}, {number}));
+        table.edit();
+        table.field(field).setStoredValue(value);
+        table.post();
+    }
+
+    QTemporaryDir root;
+    SchemaRegistry registry = crewSchema();
+    Databases databases{root.path(), registry};
+};
+
+} // namespace
+
+TEST_F(TableRowListTest, CursorAgreesWithSqlAfterEveryStep)
+{
+    const QString everyone = QStringLiteral("1");
+    const QString crewB = QStringLiteral("Span = 'bravo' COLLATE NOCASE");
+    const QString crewsBToC =
+        QStringLiteral("Span COLLATE NOCASE BETWEEN 'BRAVO' AND 'charlie'");
+    const struct {
+        const char *step;
+        QString shown;  // the view's rows, as an SQL condition
+        qint64 current; // the number the cursor is on afterwards; 0 for none
+        std::function<void(Table &)> act;
+    } steps[] = {
+        {"append in the middle", everyone, 41,
+         [](Table &t) { addWorker(t, 41, QStringLiteral("BRAVO")); }},
+        {"append first", everyone, 42, [](Table &t) { addWorker(t, 42, QStringLiteral("aaa")); }},
+        {"append last", everyone, 43, [](Table &t) { addWorker(t, 43, QStringLiteral("zulu")); }},
+        {"edit the order", everyone, 5,
+         [](Table &t) { editWorker(t, 5, QStringLiteral("Span"), QStringLiteral("delta")); }},
+        {"edit outside the order", everyone, 6,
+         [](Table &t) { editWorker(t, 6, QStringLiteral("Loon"), 123); }},
+        {"delete in the middle", everyone, 13,
+         [](Table &t) {
+             ASSERT_TRUE(t.locate({QStringLiteral("Nommer")}, {17}));
+             t.deleteRecord(); // bravo 17 is followed by bravo 13
+         }},
+        {"filter", crewB, 41,
+         [](Table &t) {
+             t.setFilter(Filter::where(QStringLiteral("Span"), Filter::Equal,
+                                       QStringLiteral("bravo"), true));
+             t.setFiltered(true);
+         }},
+        {"append hidden by the filter", crewB, 41,
+         [](Table &t) { addWorker(t, 44, QStringLiteral("delta")); }},
+        {"append shown by the filter", crewB, 45,
+         [](Table &t) { addWorker(t, 45, QStringLiteral("Bravo")); }},
+        {"edit out of the filter", crewB, 21,
+         [](Table &t) { editWorker(t, 25, QStringLiteral("Span"), QStringLiteral("Alfa")); }},
+        {"range", crewsBToC, 45,
+         [](Table &t) {
+             t.setFiltered(false);
+             t.setRange({QStringLiteral("bravo")}, {QStringLiteral("CHARLIE")});
+         }},
+        {"append in the range", crewsBToC, 46,
+         [](Table &t) { addWorker(t, 46, QStringLiteral("charlie")); }},
+        {"edit out of the range", crewsBToC, 34,
+         [](Table &t) { editWorker(t, 38, QStringLiteral("Span"), QStringLiteral("zulu")); }},
+        {"delete the last", crewsBToC, 6,
+         [](Table &t) {
+             t.last();
+             t.deleteRecord();
+         }},
+    };
+    auto workers = open(Workers);
+    workers->setIndexName(QStringLiteral("perSpan"));
+    workers->open();
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.step);
+        step.act(*workers);
+        const QList<qint64> expected = numbersBySql(step.shown);
+        EXPECT_EQ(workers->recordCount(), expected.size());
+        EXPECT_EQ(workers->recNo(), expected.indexOf(step.current));
+        EXPECT_EQ(workers->field("Nommer").asInteger(), step.current);
+        EXPECT_EQ(numbersOf(*workers), expected);
+    }
+}
+
+TEST_F(TableRowListTest, DetailReadsItsRowsOnceWhenUsedAfterItsMasterMoved)
+{
+    run(QStringLiteral("INSERT INTO {db}.Nota (Nr, Kloknr, Teks) VALUES (1, 7, 'a'), "
+                       "(2, 9, 'b'), (3, 7, 'c'), (4, 8, 'd')"));
+    auto workers = open(Workers);
+    workers->open();
+    auto notes = open(Notes);
+    notes->setIndexName(QStringLiteral("perKlok"));
+    notes->setMasterSource(workers.get(), {QStringLiteral("Nommer")},
+                           {QStringLiteral("Kloknr")});
+    notes->open();
+
+    RowListReads reads(databases, Notes);
+    ASSERT_TRUE(workers->findKey({6}));
+    workers->next();
+    workers->next(); // on worker 8
+    workers->prior(); // on worker 7
+    EXPECT_EQ(reads.count, 0);
+    QStringList texts;
+    for (notes->first(); !notes->eof(); notes->next())
+        texts.append(notes->field("Teks").asString());
+    EXPECT_EQ(texts, (QStringList{"a", "c"}));
+    EXPECT_EQ(notes->recordCount(), 2);
+    EXPECT_EQ(reads.count, 1);
+}

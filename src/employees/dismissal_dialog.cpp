@@ -4,10 +4,10 @@
 #include "data/formdata.h"
 #include "employees/dismissal.h"
 #include "platform/forms/show_errors.h"
+#include "platform/forms/typed_date_edit_gui.h"
 #include "core/session.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,9 +46,8 @@ TFormOntslag::TFormOntslag(Session &session, TFormdata &data, QWidget *parent)
     Diensstatus = new QLineEdit(employee.field("Diensstatus").asString(), this);
     Diensstatus->setReadOnly(true);
     ComboBox1 = unchosenList(uifTerminationReasons(), this);
-    DateTimePicker1 = new QDateEdit(QDate::currentDate(), this);
-    DateTimePicker1->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
-    DateTimePicker1->setCalendarPopup(true);
+    DateTimePicker1 = new TypedDateEdit(session.prompt, QDate::currentDate(),
+                                        QLocale().dateFormat(QLocale::LongFormat), this);
     ComboBox2 = unchosenList(equityTerminationReasons(), this);
     BitBtn1 = new QPushButton(QStringLiteral("&Ontslaan"), this);
     BitBtn2 = new QPushButton(QStringLiteral("Uitgang sonder ontslag"), this);

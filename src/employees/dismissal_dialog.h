@@ -6,7 +6,6 @@
 #include <QDialog>
 
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -15,6 +14,7 @@ namespace velder {
 
 class TFormdata;
 struct Session;
+class TypedDateEdit;
 
 class TFormOntslag : public QDialog {
     Q_OBJECT
@@ -26,7 +26,7 @@ public:
     QLabel *FotoKlein;
     QLineEdit *Diensstatus;
     QComboBox *ComboBox1;
-    QDateEdit *DateTimePicker1;
+    TypedDateEdit *DateTimePicker1;
     QComboBox *ComboBox2;
     QPushButton *BitBtn1;
     QPushButton *BitBtn2;

@@ -8,10 +8,11 @@
 #include "setup/pay_periods.h"
 #include "payrolls/create_payroll.h"
 #include "platform/forms/form_pieces_gui.h"
+#include "platform/forms/typed_date_edit_gui.h"
 #include "core/session.h"
 
 #include <QComboBox>
-#include <QDateEdit>
+#include <QLocale>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -232,10 +233,9 @@ QWidget *TSkepDlg::periodPage()
 {
     QWidget *page = fieldsPage(6);
     auto *form = static_cast<QFormLayout *>(page->layout());
-    DateTimePicker1 = new QDateEdit(QDate::currentDate(), page);
-    DateTimePicker2 = new QDateEdit(QDate::currentDate(), page);
-    for (QDateEdit *picker : {DateTimePicker1, DateTimePicker2})
-        picker->setCalendarPopup(true);
+    const QString shown = QLocale().dateFormat(QLocale::ShortFormat);
+    DateTimePicker1 = new TypedDateEdit(session_.prompt, QDate::currentDate(), shown, page);
+    DateTimePicker2 = new TypedDateEdit(session_.prompt, QDate::currentDate(), shown, page);
     form->addRow(QStringLiteral("Begin datum van eerste betaalperiode"), DateTimePicker1);
     form->addRow(QStringLiteral("Einddatum van eerste betaalperiode"), DateTimePicker2);
     return page;

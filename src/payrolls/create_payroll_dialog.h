@@ -11,7 +11,6 @@
 #include <functional>
 
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -20,6 +19,7 @@ class QTabWidget;
 namespace velder {
 
 struct Session;
+class TypedDateEdit;
 
 class TSkepDlg : public QDialog {
     Q_OBJECT
@@ -37,8 +37,8 @@ public:
     QLabel *DBFirmaLogo;
     QPushButton *SpeedButton3;
     QPushButton *SpeedButton4;
-    QDateEdit *DateTimePicker1;
-    QDateEdit *DateTimePicker2;
+    TypedDateEdit *DateTimePicker1;
+    TypedDateEdit *DateTimePicker2;
     QLineEdit *Wagwoord;
     QLineEdit *Edit2;
     QLineEdit *Edit3;

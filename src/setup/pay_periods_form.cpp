@@ -7,11 +7,10 @@
 #include "platform/forms/show_errors.h"
 #include "setup/pay_periods.h"
 #include "platform/forms/record_grid_widget.h"
+#include "platform/forms/typed_date_edit_gui.h"
 #include "core/session.h"
 
-#include <QCalendarWidget>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -30,14 +29,6 @@ const QString HelpNote = QStringLiteral("Initially, only one period needs to be 
                                         "updating, the next period will be automatically \n"
                                         "added. Period Nr is an integer that usually starts \n"
                                         "at 1.");
-
-QDateEdit *makeDatePicker(QWidget *parent)
-{
-    auto *picker = new QDateEdit(QDate::currentDate(), parent);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(DateFormat);
-    return picker;
-}
 
 } // namespace
 
@@ -128,14 +119,14 @@ QGroupBox *TFormPayPeriods::makePanel(const QString &title, QWidget *content)
 QGroupBox *TFormPayPeriods::makeDatesPanel()
 {
     auto *pickers = new QWidget;
-    StartDate = makeDatePicker(pickers);
-    EndDate = makeDatePicker(pickers);
+    StartDate = new TypedDateEdit(session_.prompt, QDate::currentDate(), DateFormat, pickers);
+    EndDate = new TypedDateEdit(session_.prompt, QDate::currentDate(), DateFormat, pickers);
     auto *form = new QFormLayout(pickers);
     form->addRow(QStringLiteral("Change start date"), StartDate);
     form->addRow(QStringLiteral("Change end date"), EndDate);
-    QDateEdit *const boundaries[] = {StartDate, EndDate};
+    TypedDateEdit *const boundaries[] = {StartDate, EndDate};
     for (int boundary = 0; boundary < 2; ++boundary)
-        connect(boundaries[boundary]->calendarWidget(), &QCalendarWidget::clicked, this,
+        connect(boundaries[boundary], &TypedDateEdit::dateTyped, this,
                 [this, boundary](const QDate &date) { dateCloseUp(boundary, date); });
     return makePanel({}, pickers);
 }

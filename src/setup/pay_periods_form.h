@@ -11,7 +11,6 @@
 #include <functional>
 
 class QComboBox;
-class QDateEdit;
 class QGroupBox;
 class QPushButton;
 
@@ -21,6 +20,7 @@ class GridModel;
 class RecordGridWidget;
 class TFormdata;
 struct Session;
+class TypedDateEdit;
 
 class TFormPayPeriods : public QDialog {
     Q_OBJECT
@@ -38,8 +38,8 @@ public:
     QPushButton *CloseButton;
 
     QGroupBox *DatesPanel;
-    QDateEdit *StartDate; // "Change start date"
-    QDateEdit *EndDate;   // "Change end date"
+    TypedDateEdit *StartDate; // "Change start date"
+    TypedDateEdit *EndDate;   // "Change end date"
     QGroupBox *HelpPanel;
     QGroupBox *PayPeriodPanel;
     QComboBox *PayPeriodList;

@@ -2,6 +2,7 @@
 // typing rule, the trading name's way into the payroll, its English texts,
 // and the logo that is saved at once.
 #include "payrolls/create_payroll.h"
+#include "platform/forms/typed_date_edit_gui.h"
 #include "payrolls/create_payroll_dialog.h"
 #include "payrolls/open_payroll.h"
 #include "payrolls/payroll_folders.h"
@@ -10,7 +11,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QImage>
 #include <QKeyEvent>

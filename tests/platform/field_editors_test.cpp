@@ -2,10 +2,10 @@
 // only where the person changed them.
 #include "platform/error.h"
 #include "platform/forms/field_editors_gui.h"
+#include "platform/forms/typed_date_edit_gui.h"
 #include "support/payroll_fixture.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -39,12 +39,13 @@ TEST_F(FieldEditorsTest, ShowTheRecordAndPostOnlyWhatChanged)
                          {QStringLiteral("R.S.A."), QStringLiteral("Namibia")}, &form);
     QComboBox *indemnity = editors.comboBox(QStringLiteral("Diplomatic"),
                                             {QStringLiteral("Y"), QStringLiteral("N")}, &form);
-    QDateEdit *reportDate = editors.dateEdit(QStringLiteral("Verslagdatum"), &form);
+    TypedDateEdit *reportDate =
+        editors.dateEdit(QStringLiteral("Verslagdatum"), fixture.prompt, &form);
     EXPECT_EQ(name->text(), "Toetsplaas Boerdery");
     EXPECT_EQ(name->maxLength(), 70);
     EXPECT_EQ(taxes->currentText(), "R.S.A.");
     EXPECT_EQ(indemnity->currentIndex(), -1);
-    EXPECT_EQ(reportDate->date(), reportDate->minimumDate());
+    EXPECT_TRUE(reportDate->text().isEmpty());
     EXPECT_FALSE(editors.modified());
 
     phone->setText(QStringLiteral("021 555 0101"));
@@ -60,7 +61,7 @@ TEST_F(FieldEditorsTest, ShowTheRecordAndPostOnlyWhatChanged)
     EXPECT_EQ(after->field("Diplomatic").asString(), "?");
     EXPECT_FALSE(editors.modified());
 
-    reportDate->setDate(reportDate->minimumDate());
+    reportDate->setDate(QDate());
     editors.post();
     EXPECT_TRUE(stored()->field("Verslagdatum").isNull());
 }

@@ -1,14 +1,14 @@
-// The pay periods form offscreen: a picked date makes the first period, the
+// The pay periods form offscreen: a typed date makes the first period, the
 // panels hide one another, and the grid unlocks only for the technician.
 #include "platform/db/table.h"
 #include "setup/pay_periods_form.h"
 #include "platform/forms/record_grid_widget.h"
 #include "platform/forms/grid_model.h"
+#include "platform/forms/typed_date_edit_gui.h"
 #include "support/payroll_fixture.h"
+#include "support/typing_gui.h"
 
-#include <QCalendarWidget>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGroupBox>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -29,12 +29,12 @@ protected:
     TFormPayPeriods form{*fixture.session, *fixture.data};
 };
 
-TEST_F(PayPeriodsFormTest, PickingAStartDateMakesTheFirstPeriod)
+TEST_F(PayPeriodsFormTest, TypingAStartDateMakesTheFirstPeriod)
 {
     EXPECT_EQ(form.windowTitle(), "Pay Periods");
     form.EditDatesButton->click();
     EXPECT_TRUE(form.DatesPanel->isVisible());
-    emit form.StartDate->calendarWidget()->clicked(QDate(2026, 3, 1));
+    typeAndLeave(form.StartDate, QStringLiteral("2026/03/01"));
     ASSERT_EQ(form.Grid->model()->rowCount(), 1);
     EXPECT_EQ(cell(0, 0), "1");
     EXPECT_EQ(cell(0, 1), "2026/03/01");
@@ -56,7 +56,7 @@ TEST_F(PayPeriodsFormTest, OnePanelAtATime)
 
 TEST_F(PayPeriodsFormTest, TheGridUnlocksOnlyForTheTechniciansCode)
 {
-    emit form.StartDate->calendarWidget()->clicked(QDate(2026, 3, 1));
+    typeAndLeave(form.StartDate, QStringLiteral("2026/03/01"));
     fixture.prompt.queueInput(QStringLiteral("0000"));
     form.EditTableButton->click();
     EXPECT_FALSE(form.model()->editable());

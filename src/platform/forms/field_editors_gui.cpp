@@ -2,9 +2,9 @@
 #include "platform/forms/field_editors_gui.h"
 
 #include "platform/db/table.h"
+#include "platform/forms/typed_date_edit_gui.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,23 +62,14 @@ QComboBox *FieldEditors::comboBox(const QString &field, const QStringList &choic
     return list;
 }
 
-QDateEdit *FieldEditors::dateEdit(const QString &field, QWidget *parent)
+TypedDateEdit *FieldEditors::dateEdit(const QString &field, Prompt &prompt, QWidget *parent)
 {
-    auto *edit = new QDateEdit(parent);
+    auto *edit = new TypedDateEdit(prompt, QDate(), QStringLiteral("yyyy/MM/dd"), parent);
     edit->setObjectName(field);
-    edit->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
-    edit->setCalendarPopup(true);
-    // The lowest date stands for an empty field.
-    edit->setSpecialValueText(QStringLiteral(" "));
+    edit->setEmptyAllowed(true);
     add(
-        field,
-        [edit] {
-            return edit->date() == edit->minimumDate() ? QString() : edit->date().toString(IsoDate);
-        },
-        [edit](const QString &text) {
-            const QDate date = QDate::fromString(text, IsoDate);
-            edit->setDate(date.isValid() ? date : edit->minimumDate());
-        });
+        field, [edit] { return edit->date().toString(IsoDate); },
+        [edit](const QString &text) { edit->setDate(QDate::fromString(text, IsoDate)); });
     return edit;
 }
 

@@ -21,7 +21,6 @@
 #include <functional>
 
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -30,7 +29,9 @@ class QWidget;
 namespace velder {
 
 class Field;
+class Prompt;
 class Table;
+class TypedDateEdit;
 
 class FieldEditors {
 public:
@@ -44,8 +45,9 @@ public:
     QLineEdit *lineEdit(const QString &field, QWidget *parent);
     // Shows nothing for a stored value that is not one of the choices.
     QComboBox *comboBox(const QString &field, const QStringList &choices, QWidget *parent);
-    // Shown "yyyy/mm/dd"; an empty field shows blank.
-    QDateEdit *dateEdit(const QString &field, QWidget *parent);
+    // Shown "yyyy/mm/dd"; an empty field shows blank and a blank edit
+    // empties it.  An impossible typed date is refused through `prompt`.
+    TypedDateEdit *dateEdit(const QString &field, Prompt &prompt, QWidget *parent);
     QPlainTextEdit *memo(const QString &field, QWidget *parent);
     // A Boolean as the list "False", "True".
     QComboBox *booleanList(const QString &field, QWidget *parent);

@@ -9,7 +9,7 @@ namespace velder {
 
 namespace {
 
-const QString ShownFormat = QStringLiteral("dd/MM/yyyy");
+const QString DayMonthYear = QStringLiteral("dd/MM/yyyy");
 
 } // namespace
 
@@ -17,7 +17,7 @@ std::optional<QDate> readTypedDate(const QString &text, const QString &shownForm
                                    const QLocale &locale)
 {
     const QString typed = text.trimmed();
-    for (const QString &format : {shownFormat, ShownFormat, QStringLiteral("d/M/yyyy"),
+    for (const QString &format : {shownFormat, DayMonthYear, QStringLiteral("d/M/yyyy"),
                                   locale.dateFormat(QLocale::ShortFormat)}) {
         const QDate date = locale.toDate(typed, format);
         if (date.isValid())
@@ -31,8 +31,9 @@ QString notADateText(const QString &text)
     return QStringLiteral("%1 is not a date").arg(text.trimmed());
 }
 
-TypedDateEdit::TypedDateEdit(Prompt &prompt, const QDate &date, QWidget *parent)
-    : QLineEdit(parent), prompt_(prompt)
+TypedDateEdit::TypedDateEdit(Prompt &prompt, const QDate &date, const QString &shownFormat,
+                             QWidget *parent)
+    : QLineEdit(parent), prompt_(prompt), shownFormat_(shownFormat)
 {
     setDate(date);
     connect(this, &QLineEdit::editingFinished, this, &TypedDateEdit::takeTyped);
@@ -41,15 +42,27 @@ TypedDateEdit::TypedDateEdit(Prompt &prompt, const QDate &date, QWidget *parent)
 void TypedDateEdit::setDate(const QDate &date)
 {
     date_ = date;
-    setText(date.toString(ShownFormat));
+    setText(date.toString(shownFormat_));
+}
+
+void TypedDateEdit::take(const QDate &date)
+{
+    const bool changed = date != date_;
+    setDate(date);
+    if (changed)
+        emit dateTyped(date);
 }
 
 void TypedDateEdit::takeTyped()
 {
     if (refusing_)
         return;
-    if (const std::optional<QDate> typed = readTypedDate(text(), ShownFormat)) {
-        setDate(*typed);
+    if (emptyAllowed_ && text().trimmed().isEmpty()) {
+        take(QDate());
+        return;
+    }
+    if (const std::optional<QDate> typed = readTypedDate(text(), shownFormat_)) {
+        take(*typed);
         return;
     }
     refusing_ = true;

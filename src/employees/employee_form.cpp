@@ -44,8 +44,8 @@ constexpr int BlinkMilliseconds = 400;
 
 TFormIndiens::TFormIndiens(Session &session, TFormdata &data, const EmployeeFormHooks &hooks,
                            QWidget *parent)
-    : QDialog(parent), session_(session), data_(data), hooks_(hooks), master_(data.Table12),
-      jobs_(data.Table10)
+    : QDialog(parent), session_(session), data_(data), hooks_(hooks), master_(data.Table12, session.prompt),
+      jobs_(data.Table10, session.prompt)
 {
     setObjectName(QStringLiteral("FormIndiens"));
     // No close box: the form closes through its exit button or "E&xit".

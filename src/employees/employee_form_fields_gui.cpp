@@ -2,7 +2,6 @@
 // name, field, caption with its SARS certificate code, and kind.
 #include "employees/employee_form.h"
 
-#include "core/session.h"
 #include "data/formdata.h"
 #include "platform/db/table.h"
 #include "platform/forms/typed_date_edit_gui.h"
@@ -280,7 +279,7 @@ QWidget *TFormIndiens::makeFieldControl(int index, QWidget *page)
         break;
     }
     case Kind::Date:
-        widget = master_.dateEdit(field, session_.prompt, page);
+        widget = master_.dateEdit(field, page);
         break;
     case Kind::Memo:
         widget = master_.memo(field, page);

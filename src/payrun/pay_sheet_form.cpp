@@ -85,7 +85,8 @@ const Procedure Procedures[] = {
 TFormbstaat::TFormbstaat(Session &session, TFormdata &data, const PaySheetHooks &hooks,
                          const QString &payrollName, QWidget *parent)
     : QDialog(parent), session_(session), data_(data), hooks_(hooks), life_(session, data),
-      sheet_(data.Table16), company_(data.Tablemagt), periods_(data.Table6)
+      sheet_(data.Table16, session.prompt), company_(data.Tablemagt, session.prompt),
+      periods_(data.Table6, session.prompt)
 {
     setObjectName(QStringLiteral("Formbstaat"));
     setWindowTitle(QStringLiteral("Doen Lone"));

@@ -118,7 +118,7 @@ private:
     QLineEdit *readOnly(QLineEdit *edit, const char *colour);
     void showAccountBoxes();
     void takeCode(const QString &code);
-    void leaveDeduction();
+    void leaveDeduction(const QLineEdit *deduction);
     bool handleKey(QWidget *control, int key);
     void runHook(const PaySheetHook &hook, const QString &caption);
 

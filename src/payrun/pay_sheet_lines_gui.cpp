@@ -6,6 +6,7 @@
 #include "core/session.h"
 #include "data/formdata.h"
 #include "data/pay_sheet_rules.h"
+#include "platform/money/typed_amount.h"
 #include "setup/account_editor_dialog.h"
 #include "setup/picker_panel_widget.h"
 #include "setup/sars_codes.h"
@@ -273,9 +274,13 @@ void TFormbstaat::openAccountSetup(int line)
 }
 
 // The row is stored and read again so that the balances and totals show at once.
-void TFormbstaat::leaveDeduction()
+// A deduction that is no amount is not posted: its field's check names it
+// and keeps it for correcting.
+void TFormbstaat::leaveDeduction(const QLineEdit *deduction)
 {
-    if (closed_ || !data_.Table16.isActive())
+    const QString typed = deduction->text();
+    if (closed_ || !data_.Table16.isActive() ||
+        (!typed.trimmed().isEmpty() && !readTypedAmount(typed)))
         return;
     run([&] {
         sheet_.post();
@@ -315,7 +320,7 @@ bool TFormbstaat::eventFilter(QObject *watched, QEvent *event)
     case QEvent::FocusOut:
         if (const auto field = lineFieldOf(watched->objectName());
             field && field->column == LineColumn::Deduction)
-            leaveDeduction();
+            leaveDeduction(static_cast<QLineEdit *>(watched));
         break;
     case QEvent::MouseButtonDblClick:
         if (const int line = watched->property(LineProperty).toInt(); line > 0) {

@@ -93,8 +93,8 @@ QLabel *linkLabel(const QString &address, QWidget *parent)
 } // namespace
 
 CompanyRecordWidget::CompanyRecordWidget(Session &session, TFormdata &data, QWidget *parent)
-    : QWidget(parent), session_(session), companyTable_(data.Tablemagt), company_(data.Tablemagt),
-      creator_(data.Table45)
+    : QWidget(parent), session_(session), companyTable_(data.Tablemagt), company_(data.Tablemagt, session.prompt),
+      creator_(data.Table45, session.prompt)
 {
     InnerTabs = new QTabWidget(this);
     InnerTabs->addTab(mandatoryTab(), QStringLiteral("Mandatory Fields"));

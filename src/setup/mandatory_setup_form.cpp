@@ -18,7 +18,7 @@
 namespace velder {
 
 TFormMandatorySetup::TFormMandatorySetup(Session &session, TFormdata &data, QWidget *parent)
-    : QDialog(parent), session_(session), company_(data.Tablemagt), editors_(data.Tablemagt)
+    : QDialog(parent), session_(session), company_(data.Tablemagt), editors_(data.Tablemagt, session.prompt)
 {
     setWindowTitle(QStringLiteral("Mandatory Setup"));
     RoundingOff = editors_.comboBox(QStringLiteral("Afronding"),

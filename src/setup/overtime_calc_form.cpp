@@ -18,7 +18,7 @@ namespace velder {
 
 TFormOvertimeCalc::TFormOvertimeCalc(Session &session, TFormdata &data, QWidget *parent)
     : QDialog(parent), session_(session), data_(data), company_(data.Tablemagt),
-      rates_(data.Tablemagt)
+      rates_(data.Tablemagt, session.prompt)
 {
     setWindowTitle(QStringLiteral("Overtime Calculation"));
     TimeWorkPaidPer = new QComboBox(this);

@@ -63,8 +63,8 @@ void showPanel(QWidget *shown, QWidget *hidden)
 
 TFormPieceworkSetup::TFormPieceworkSetup(Session &session, TFormdata &data, QWidget *parent)
     : QDialog(parent), session_(session), data_(data), activities_(data.TableActivities),
-      costing_(data.TableCostingAccounts), activityEditors_(data.TableActivities),
-      costingEditors_(data.TableCostingAccounts)
+      costing_(data.TableCostingAccounts), activityEditors_(data.TableActivities, session.prompt),
+      costingEditors_(data.TableCostingAccounts, session.prompt)
 {
     setWindowTitle(QStringLiteral("Piecework Setup"));
     activityModel_ = new GridModel(this);

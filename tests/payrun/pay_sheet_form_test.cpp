@@ -2,6 +2,7 @@
 // account boxes after the account editor, the code panel and both faces.
 #include "data/formdata.h"
 #include "pay_sheet_support.h"
+#include "support/typing_gui.h"
 #include "payrun/pay_sheet_form.h"
 #include "setup/account_editor_dialog.h"
 #include "setup/picker_panel_widget.h"
@@ -129,6 +130,32 @@ TEST_F(PaySheetFormTest, LeavingADeductionShowsItsBalanceAtOnce)
     shown.entryField({LineColumn::Quantity, 1})->setFocus();
     EXPECT_EQ(shown.findChild<QLabel *>("Bal1")->text(), "350.00");
     EXPECT_EQ(storedCode(1, "Bal1"), "350.00");
+}
+
+// Amounts as clerks type them: either decimal mark; what is no amount is
+// named when the field is left, kept for correcting, and nothing is stored.
+TEST_F(PaySheetFormTest, ADeductionIsTakenWithEitherDecimalMarkAndANonAmountNamed)
+{
+    const struct {
+        const char *typed;
+        const char *shown; // after leaving
+        const char *stored;
+        QStringList messages;
+    } cases[] = {
+        {"32,5,0", "32,5,0", "", {"Bedrag3: '32,5,0' is not a valid amount"}},
+        {"32,50", "32.50", "32.50", {}},
+        {"45.25", "45.25", "45.25", {}},
+    };
+    TFormbstaat &shown = openForm();
+    QLineEdit *deduction = shown.entryField({LineColumn::Deduction, 3});
+    for (const auto &each : cases) {
+        SCOPED_TRACE(each.typed);
+        const qsizetype shownBefore = payroll.fixture.prompt.texts().size();
+        typeAndLeave(deduction, QString::fromLatin1(each.typed));
+        EXPECT_EQ(payroll.fixture.prompt.texts().mid(shownBefore), each.messages);
+        EXPECT_EQ(deduction->text(), each.shown);
+        EXPECT_EQ(storedCode(1, "Bedrag3"), each.stored);
+    }
 }
 
 TEST_F(PaySheetFormTest, AccountBoxesFollowTheAccountEditorAfterActivation)

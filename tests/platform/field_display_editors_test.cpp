@@ -40,7 +40,7 @@ TEST_F(FieldDisplayEditorsTest, MemoFlagsAndDisplaysShowAndPost)
     employees.field("Equity").setBool(true);
     employees.post();
 
-    FieldEditors editors(employees);
+    FieldEditors editors(employees, fixture.prompt);
     QPlainTextEdit *benefits = editors.memo(QStringLiteral("Voordele"), &form);
     QComboBox *equity = editors.booleanList(QStringLiteral("Equity"), &form);
     QComboBox *disabled = editors.booleanList(QStringLiteral("Disabled"), &form);
@@ -69,7 +69,7 @@ TEST_F(FieldDisplayEditorsTest, MemoFlagsAndDisplaysShowAndPost)
 
 TEST_F(FieldDisplayEditorsTest, PictureShowsTheStoredImage)
 {
-    FieldEditors editors(employees);
+    FieldEditors editors(employees, fixture.prompt);
     QLabel *photo = editors.picture(QStringLiteral("FotoKlein"), &form);
     photo->resize(40, 40);
     EXPECT_TRUE(photo->pixmap().isNull());
@@ -90,7 +90,7 @@ TEST_F(FieldDisplayEditorsTest, PictureShowsTheStoredImage)
 
 TEST_F(FieldDisplayEditorsTest, MovingPostsWhatWasTypedAndShowsTheNewRecord)
 {
-    FieldEditors editors(employees);
+    FieldEditors editors(employees, fixture.prompt);
     QLineEdit *surname = editors.lineEdit(QStringLiteral("Handelsnaam"), &form);
     QLabel *number = editors.display(QStringLiteral("Nommer"), &form);
     surname->setText(QStringLiteral("Adams"));

@@ -31,7 +31,7 @@ TEST_F(FieldEditorsTest, ShowTheRecordAndPostOnlyWhatChanged)
     company.field("Diplomatic").setString(QStringLiteral("?"));
     company.post();
 
-    FieldEditors editors(company);
+    FieldEditors editors(company, fixture.prompt);
     QLineEdit *name = editors.lineEdit(QStringLiteral("FirmaNaam"), &form);
     QLineEdit *phone = editors.lineEdit(QStringLiteral("Telefoon"), &form);
     QComboBox *taxes =
@@ -39,8 +39,7 @@ TEST_F(FieldEditorsTest, ShowTheRecordAndPostOnlyWhatChanged)
                          {QStringLiteral("R.S.A."), QStringLiteral("Namibia")}, &form);
     QComboBox *indemnity = editors.comboBox(QStringLiteral("Diplomatic"),
                                             {QStringLiteral("Y"), QStringLiteral("N")}, &form);
-    TypedDateEdit *reportDate =
-        editors.dateEdit(QStringLiteral("Verslagdatum"), fixture.prompt, &form);
+    TypedDateEdit *reportDate = editors.dateEdit(QStringLiteral("Verslagdatum"), &form);
     EXPECT_EQ(name->text(), "Toetsplaas Boerdery");
     EXPECT_EQ(name->maxLength(), 70);
     EXPECT_EQ(taxes->currentText(), "R.S.A.");
@@ -68,7 +67,7 @@ TEST_F(FieldEditorsTest, ShowTheRecordAndPostOnlyWhatChanged)
 
 TEST_F(FieldEditorsTest, CancelShowsTheRecordAgainAndARefusalKeepsTheTyping)
 {
-    FieldEditors editors(company);
+    FieldEditors editors(company, fixture.prompt);
     QLineEdit *tradeClass = editors.lineEdit(QStringLiteral("TradeClass"), &form);
     tradeClass->setText(QStringLiteral("12"));
     editors.cancel();
@@ -86,7 +85,7 @@ TEST_F(FieldEditorsTest, PostingIntoAnEmptyTableStartsItsRecord)
     Table &creator = fixture.data->Table45;
     creator.open();
     ASSERT_TRUE(creator.isEmpty());
-    FieldEditors editors(creator);
+    FieldEditors editors(creator, fixture.prompt);
     QLineEdit *street = editors.lineEdit(QStringLiteral("Adreslyn2"), &form);
     QLineEdit *postalCode = editors.lineEdit(QStringLiteral("Poskode"), &form);
     street->setText(QStringLiteral("Kerkstraat"));

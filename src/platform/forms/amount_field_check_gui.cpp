@@ -10,12 +10,13 @@
 
 namespace velder {
 
-void checkAmountWhenLeft(QLineEdit *edit, const QString &field, Prompt &prompt)
+void checkAmountWhenLeft(QLineEdit *edit, const QString &field, Prompt &prompt,
+                         ExtraDecimals extra)
 {
     auto checking = std::make_shared<bool>(false);
-    QObject::connect(edit, &QLineEdit::editingFinished, edit, [edit, field, &prompt, checking] {
+    QObject::connect(edit, &QLineEdit::editingFinished, edit, [edit, field, &prompt, extra, checking] {
         const QString text = edit->text();
-        if (*checking || text.trimmed().isEmpty() || readTypedAmount(text))
+        if (*checking || text.trimmed().isEmpty() || readTypedAmount(text, QLocale(), extra))
             return;
         *checking = true;
         prompt.error(notAnAmountText(field, text));

@@ -4,6 +4,8 @@
 // into the field with the text kept for correcting.  An empty field passes.
 #pragma once
 
+#include "platform/money/typed_amount.h"
+
 #include <QString>
 
 class QLineEdit;
@@ -12,6 +14,7 @@ namespace velder {
 
 class Prompt;
 
-void checkAmountWhenLeft(QLineEdit *edit, const QString &field, Prompt &prompt);
+void checkAmountWhenLeft(QLineEdit *edit, const QString &field, Prompt &prompt,
+                         ExtraDecimals extra = ExtraDecimals::Refused);
 
 } // namespace velder

@@ -2,7 +2,9 @@
 #include "platform/forms/field_editors_gui.h"
 
 #include "platform/db/table.h"
+#include "platform/forms/amount_field_check_gui.h"
 #include "platform/forms/typed_date_edit_gui.h"
+#include "platform/money/typed_amount.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -18,9 +20,27 @@ namespace {
 
 const QString IsoDate = QStringLiteral("yyyy-MM-dd");
 
+bool holdsAmount(FieldType type)
+{
+    return type == FieldType::Money || type == FieldType::Number;
+}
+
+// An amount as typed.  Other text (blank, or a floating value with more than
+// four decimals) goes to the field as it is, which refuses what is no number.
+void writeAmount(Field &value, const QString &typed)
+{
+    const std::optional<Money> amount = readTypedAmount(typed);
+    if (!amount)
+        value.setString(typed);
+    else if (value.type() == FieldType::Money)
+        value.setMoney(*amount);
+    else
+        value.setFloat(amount->toDouble());
+}
+
 } // namespace
 
-FieldEditors::FieldEditors(Table &table) : table_(table) {}
+FieldEditors::FieldEditors(Table &table, Prompt &prompt) : table_(table), prompt_(prompt) {}
 
 void FieldEditors::add(const QString &field, std::function<QString()> text,
                        std::function<void(const QString &)> show)
@@ -43,11 +63,19 @@ QLineEdit *FieldEditors::lineEdit(const QString &field, QWidget *parent)
 {
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(field);
-    if (const FieldDef &def = table_.field(field).def(); def.type == FieldType::Alpha)
+    const FieldDef &def = table_.field(field).def();
+    if (def.type == FieldType::Alpha)
         edit->setMaxLength(def.size);
     add(
         field, [edit] { return edit->text(); },
         [edit](const QString &text) { edit->setText(text); });
+    if (holdsAmount(def.type)) {
+        bindings_.last().write = writeAmount;
+        // A floating value may hold more decimals than an amount.
+        checkAmountWhenLeft(edit, field, prompt_,
+                            def.type == FieldType::Number ? ExtraDecimals::Rounded
+                                                          : ExtraDecimals::Refused);
+    }
     return edit;
 }
 
@@ -62,9 +90,9 @@ QComboBox *FieldEditors::comboBox(const QString &field, const QStringList &choic
     return list;
 }
 
-TypedDateEdit *FieldEditors::dateEdit(const QString &field, Prompt &prompt, QWidget *parent)
+TypedDateEdit *FieldEditors::dateEdit(const QString &field, QWidget *parent)
 {
-    auto *edit = new TypedDateEdit(prompt, QDate(), QStringLiteral("yyyy/MM/dd"), parent);
+    auto *edit = new TypedDateEdit(prompt_, QDate(), QStringLiteral("yyyy/MM/dd"), parent);
     edit->setObjectName(field);
     edit->setEmptyAllowed(true);
     add(

@@ -3,9 +3,10 @@
 // "False"/"True" list shows its field when the record is read, and what the
 // person changed is written when the record is posted.  Read-only displays
 // (calculated fields too) and pictures show their field on every read and are
-// never written.
+// never written.  An amount or a date is taken as a clerk types it; what is
+// no amount or date is refused through the prompt when its field is left.
 //
-//   FieldEditors company(data.Tablemagt);
+//   FieldEditors company(data.Tablemagt, session.prompt);
 //   layout->addRow("Tel", company.lineEdit("Telefoon", page));
 //   ...
 //   company.post(); // from the navigator's post button
@@ -35,19 +36,21 @@ class TypedDateEdit;
 
 class FieldEditors {
 public:
-    explicit FieldEditors(Table &table);
+    FieldEditors(Table &table, Prompt &prompt);
     FieldEditors(const FieldEditors &) = delete;
     FieldEditors &operator=(const FieldEditors &) = delete;
 
     Table &table() const { return table_; }
 
-    // A text field keeps its width as the edit's longest text.
+    // A text field keeps its width as the edit's longest text; a money or
+    // floating field reads "32,50" as 32.50 and names itself when it is left
+    // with no amount.
     QLineEdit *lineEdit(const QString &field, QWidget *parent);
     // Shows nothing for a stored value that is not one of the choices.
     QComboBox *comboBox(const QString &field, const QStringList &choices, QWidget *parent);
     // Shown "yyyy/mm/dd"; an empty field shows blank and a blank edit
-    // empties it.  An impossible typed date is refused through `prompt`.
-    TypedDateEdit *dateEdit(const QString &field, Prompt &prompt, QWidget *parent);
+    // empties it.
+    TypedDateEdit *dateEdit(const QString &field, QWidget *parent);
     QPlainTextEdit *memo(const QString &field, QWidget *parent);
     // A Boolean as the list "False", "True".
     QComboBox *booleanList(const QString &field, QWidget *parent);
@@ -88,6 +91,7 @@ private:
     void readOne(Binding &binding);
 
     Table &table_;
+    Prompt &prompt_;
     QList<Binding> bindings_;
 };
 

@@ -23,7 +23,6 @@ struct PaySheetHooks {
     PaySheetHook oldPayslips;        // "Old payslips", with the layout dialog
     PaySheetHook debtAccounts;       // TTabbedSkuldDlg
     PaySheetHook speedEntry;         // "SPOED/SPEED"
-    PaySheetHook processing;         // "VERWERK/PROCESS"
 };
 
 } // namespace velder

@@ -50,7 +50,7 @@ public:
     QCheckBox *ClockingBox; // "Klokkaart word gebruik"
     QPushButton *CloseButton;
     QPushButton *SpeedButton59; // "Process"
-    QStackedWidget *Front; // the pay sheet, or the code panel over it
+    QStackedWidget *Front;      // the pay sheet, or the code panel over it
     // "Hours + Leave", "Hours Worked", "Worker Setup", "Banking Details"
     QTabWidget *LowerPages;
     QWidget *WorkerSetup;

@@ -46,8 +46,9 @@ OvertimeRates overtimeRates(Money rate1, double factor1, double factor2, double 
                             bool eng)
 {
     if (!std::isfinite(hoursPerDay) || hoursPerDay == 0)
-        throw Error(pick(eng, QStringLiteral("Die deeltal (ure per dag) is 0 - voltooi eers die "
-                                             "deeltal"),
+        throw Error(pick(eng,
+                         QStringLiteral("Die deeltal (ure per dag) is 0 - voltooi eers die "
+                                        "deeltal"),
                          QStringLiteral("The divisor (hours per day) is 0 - complete it first")));
     return {RoundCents(rate1.toDouble() * factor1 / hoursPerDay),
             RoundCents(rate1.toDouble() * factor2 / hoursPerDay)};
@@ -79,15 +80,15 @@ void recalculateOvertimeRates(Session &session, TFormdata &data)
 bool copyStatusesUnlessNegativePay(Session &session, TFormdata &data)
 {
     Table &paySheet = data.Table16;
-    const auto master = openTableIn(session.databases, paySheet.databaseFolder(),
-                                    data.Table12.tableName());
+    const auto master =
+        openTableIn(session.databases, paySheet.databaseFolder(), data.Table12.tableName());
     const auto progress = progressOver(session, paySheet, TestingLabel);
     bool passed = true;
     {
         Transaction transaction(session.databases);
         for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
-            if (paySheet.field("Betaal").asString() == Paid
-                && paySheet.field("NKleing").asMoney() <= Money::fromCents(-1)) {
+            if (paySheet.field("Betaal").asString() == Paid &&
+                paySheet.field("NKleing").asMoney() <= Money::fromCents(-1)) {
                 passed = false;
                 break;
             }
@@ -107,8 +108,7 @@ bool copyStatusesUnlessNegativePay(Session &session, TFormdata &data)
 void runProcessCommand(Session &session, TFormdata &data, const std::function<void()> &openWizard)
 {
     data.Table16.setIndexName(QStringLiteral("Numeries"));
-    if (session.prompt.ask(OvertimeQuestion, QuestionKind::Warning, Buttons::YesNo)
-        == Answer::Yes)
+    if (session.prompt.ask(OvertimeQuestion, QuestionKind::Warning, Buttons::YesNo) == Answer::Yes)
         recalculateOvertimeRates(session, data);
     if (!copyStatusesUnlessNegativePay(session, data))
         return;

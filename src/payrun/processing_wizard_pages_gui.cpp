@@ -138,19 +138,19 @@ QWidget *TVerwerkWizForm::buildOptionsPage()
                  EKlok);
     form->addRow(label("FirstTeamLabel", QStringLiteral("Begin met werkspan"), options), BWspan);
     form->addRow(label("LastTeamLabel", QStringLiteral("Eindig met werkspan"), options), EWspan);
-    form->addRow(QStringLiteral("Afronding"),
-                 company_.comboBox(QStringLiteral("Afronding"),
-                                   {QStringLiteral("01c"), QStringLiteral("05c"),
-                                    QStringLiteral("10c"), QStringLiteral("50c"),
-                                    QStringLiteral("R1"), QStringLiteral("R5"),
-                                    QStringLiteral("R10")},
-                                   options));
-    form->addRow(QStringLiteral("Kleingeld grootste"),
-                 company_.comboBox(QStringLiteral("Kleingeld_grootste"),
-                                   {QStringLiteral("R10"), QStringLiteral("R20"),
-                                    QStringLiteral("R50"), QStringLiteral("R100"),
-                                    QStringLiteral("R200")},
-                                   options));
+    form->addRow(
+        QStringLiteral("Afronding"),
+        company_.comboBox(QStringLiteral("Afronding"),
+                          {QStringLiteral("01c"), QStringLiteral("05c"), QStringLiteral("10c"),
+                           QStringLiteral("50c"), QStringLiteral("R1"), QStringLiteral("R5"),
+                           QStringLiteral("R10")},
+                          options));
+    form->addRow(
+        QStringLiteral("Kleingeld grootste"),
+        company_.comboBox(QStringLiteral("Kleingeld_grootste"),
+                          {QStringLiteral("R10"), QStringLiteral("R20"), QStringLiteral("R50"),
+                           QStringLiteral("R100"), QStringLiteral("R200")},
+                          options));
     form->addRow(QStringLiteral("Afronding1"),
                  company_.display(QStringLiteral("Afronding1"), options));
     return options;
@@ -160,8 +160,8 @@ QWidget *TVerwerkWizForm::buildSkillsPage()
 {
     QWidget *skills = page("Skills");
     auto *layout = new QVBoxLayout(skills);
-    layout->addWidget(new QLabel(QStringLiteral("Select the accounts  that are liable to SDL"),
-                                 skills));
+    layout->addWidget(
+        new QLabel(QStringLiteral("Select the accounts  that are liable to SDL"), skills));
     RekList = named(new QListWidget(skills), "RekList");
     layout->addWidget(RekList, 1);
     layout->addWidget(wrappedLabel(
@@ -267,8 +267,8 @@ QWidget *TVerwerkWizForm::buildChoicesPage()
     days->addRow(CheckBox2);
     days->addRow(QStringLiteral("Hours per day/period --->"), Edit1);
     layout->addWidget(Panel1);
-    CheckBox4 = checkBox("CheckBox4", QStringLiteral("Leave earned equals Leave Increment"),
-                         choices);
+    CheckBox4 =
+        checkBox("CheckBox4", QStringLiteral("Leave earned equals Leave Increment"), choices);
     layout->addWidget(CheckBox4);
     auto *panel2 = named(new QWidget(choices), "Panel2");
     auto *tax = new QFormLayout(panel2);
@@ -277,12 +277,12 @@ QWidget *TVerwerkWizForm::buildChoicesPage()
                                   {QStringLiteral("R.S.A."), QStringLiteral("Namibia"),
                                    QStringLiteral("Swaziland")},
                                   panel2));
-    tax->addRow(QStringLiteral("Belastingjaar"),
-                company_.comboBox(QStringLiteral("Belastingjaar"),
-                                  {QStringLiteral("2022"), QStringLiteral("2023"),
-                                   QStringLiteral("2024"), QStringLiteral("2025"),
-                                   QStringLiteral("2026"), QStringLiteral("2027")},
-                                  panel2));
+    tax->addRow(
+        QStringLiteral("Belastingjaar"),
+        company_.comboBox(QStringLiteral("Belastingjaar"),
+                          {QStringLiteral("2022"), QStringLiteral("2023"), QStringLiteral("2024"),
+                           QStringLiteral("2025"), QStringLiteral("2026"), QStringLiteral("2027")},
+                          panel2));
     tax->addRow(QStringLiteral("BetaalPeriode"),
                 company_.comboBox(QStringLiteral("BetaalPeriode"),
                                   {QStringLiteral("Jaarliks"), QStringLiteral("Maandeliks"),
@@ -292,12 +292,10 @@ QWidget *TVerwerkWizForm::buildChoicesPage()
                                   panel2));
     auto *navigator = new NavigatorWidget(
         {NavigatorButton::First, NavigatorButton::Post, NavigatorButton::Cancel}, panel2);
-    navigator->onPress(NavigatorButton::First, [this] {
-        showingErrors(session_.prompt, [this] { company_.first(); });
-    });
-    navigator->onPress(NavigatorButton::Post, [this] {
-        showingErrors(session_.prompt, [this] { company_.post(); });
-    });
+    navigator->onPress(NavigatorButton::First,
+                       [this] { showingErrors(session_.prompt, [this] { company_.first(); }); });
+    navigator->onPress(NavigatorButton::Post,
+                       [this] { showingErrors(session_.prompt, [this] { company_.post(); }); });
     navigator->onPress(NavigatorButton::Cancel, [this] { company_.cancel(); });
     tax->addRow(navigator);
     layout->addWidget(panel2);
@@ -314,8 +312,8 @@ QWidget *TVerwerkWizForm::buildBonusPage()
                                     "op 'Volgende'"),
                      bonus),
         "BonusText"));
-    auto *group = named(new QGroupBox(QStringLiteral(" Bereken bonus volgens: "), bonus),
-                        "BonusGroupBox");
+    auto *group =
+        named(new QGroupBox(QStringLiteral(" Bereken bonus volgens: "), bonus), "BonusGroupBox");
     auto *groupLayout = new QVBoxLayout(group);
     BonusGroup = new QButtonGroup(this);
     const std::pair<const char *, const char *> formulas[] = {
@@ -339,8 +337,8 @@ QWidget *TVerwerkWizForm::buildBonusPage()
     percentage->setObjectName(QStringLiteral("PercentageUpDown"));
     figures->addRow(label("PercentageLabel", QStringLiteral("Persentasie"), bonus), percentage);
     layout->addLayout(figures);
-    LaterCheck = checkBox("LaterCheck", QStringLiteral("Bereken bonus nou, maar betaal later"),
-                          bonus);
+    LaterCheck =
+        checkBox("LaterCheck", QStringLiteral("Bereken bonus nou, maar betaal later"), bonus);
     CheckBox3 = checkBox("CheckBox3", QStringLiteral("Ignoreer vaste bedrag"), bonus);
     layout->addWidget(LaterCheck);
     layout->addWidget(CheckBox3);
@@ -404,7 +402,8 @@ QWidget *TVerwerkWizForm::buildReportsPage()
     CheckBox5 = checkBox("CheckBox5", QStringLiteral("Tjeklys"), lists);
     CheckBox6 = checkBox("CheckBox6", QStringLiteral("Kontantlys sonder Netto"), lists);
     CheckBox7 = checkBox("CheckBox7", QStringLiteral("Payroll Summary"), lists);
-    for (QCheckBox *box : {TjekCheck, KontantCheck, OorplasingCheck, CheckBox5, CheckBox6, CheckBox7})
+    for (QCheckBox *box :
+         {TjekCheck, KontantCheck, OorplasingCheck, CheckBox5, CheckBox6, CheckBox7})
         listLayout->addWidget(box);
     layout->addWidget(lists);
     layout->addStretch();

@@ -72,8 +72,8 @@ RunSelection filterRunPaySheets(Session &session, TFormdata &data, const RunRang
     progress->setMaximum(paySheet.recordCount());
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
         ++selection.count;
-        selection.uif = selection.uif || registered(paySheet, "WVF")
-                        || registered(paySheet, "Vakbond");
+        selection.uif =
+            selection.uif || registered(paySheet, "WVF") || registered(paySheet, "Vakbond");
         selection.paye = selection.paye || registered(paySheet, "LBS");
         progress->step();
     }

@@ -26,9 +26,10 @@ TSkillsForm::TSkillsForm(Session &session, TFormdata &data, QWidget *parent)
     setWindowTitle(pick(eng, QStringLiteral("Vaardigheidsontwikkeling Heffing"),
                         QStringLiteral("Skills Development")));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(pick(eng, QStringLiteral("Merk alle rekeninge wat van toepassing is:"),
-                                      QStringLiteral("Select all accounts applicable")),
-                                 this));
+    layout->addWidget(
+        new QLabel(pick(eng, QStringLiteral("Merk alle rekeninge wat van toepassing is:"),
+                        QStringLiteral("Select all accounts applicable")),
+                   this));
     RekList = new QTreeWidget(this);
     RekList->setHeaderLabels({pick(eng, QStringLiteral("Rekening"), QStringLiteral("Account"))});
     RekList->setRootIsDecorated(false);
@@ -39,8 +40,10 @@ TSkillsForm::TSkillsForm(Session &session, TFormdata &data, QWidget *parent)
                     PersentasieEdit);
     layout->addLayout(percent);
     auto *buttons = new QHBoxLayout;
-    BitBtn1 = new QPushButton(pick(eng, QStringLiteral("Gaan Voort"), QStringLiteral("Accept")), this);
-    BitBtn2 = new QPushButton(pick(eng, QStringLiteral("Kanselleer"), QStringLiteral("Cancel")), this);
+    BitBtn1 =
+        new QPushButton(pick(eng, QStringLiteral("Gaan Voort"), QStringLiteral("Accept")), this);
+    BitBtn2 =
+        new QPushButton(pick(eng, QStringLiteral("Kanselleer"), QStringLiteral("Cancel")), this);
     buttons->addStretch();
     buttons->addWidget(BitBtn1);
     buttons->addWidget(BitBtn2);
@@ -53,7 +56,8 @@ TSkillsForm::TSkillsForm(Session &session, TFormdata &data, QWidget *parent)
         forEachAccount(data_.Table1, [this](int number) {
             if (!isEarningAccount(number))
                 return;
-            auto *item = new QTreeWidgetItem(RekList, {data_.Table1.field("Beskrywing").asString()});
+            auto *item =
+                new QTreeWidgetItem(RekList, {data_.Table1.field("Beskrywing").asString()});
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         });
     }

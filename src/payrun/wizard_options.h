@@ -33,10 +33,10 @@ struct WizardOptions {
     QString bonusPercentage = QStringLiteral("1");
 
     // Written for the reports to read; creation always ticks the first, second and fourth.
-    bool coinAnalysis = true; // KleingeldCheck
-    bool summary = true;      // OpsommingCheck
-    bool eWallet = false;     // TjekCheck
-    bool cashList = true;     // KontantCheck
+    bool coinAnalysis = true;        // KleingeldCheck
+    bool summary = true;             // OpsommingCheck
+    bool eWallet = false;            // TjekCheck
+    bool cashList = true;            // KontantCheck
     bool cashListWithoutNet = false; // CheckBox6
     bool transmissionList = false;   // OorplasingCheck
 };

@@ -51,4 +51,10 @@ BankTransfersWidget::BankTransfersWidget(Session &session, TFormdata &data,
     addTab(Banks, session.Eng ? QStringLiteral("Bank") : QStringLiteral("Banke"));
 }
 
+void BankTransfersWidget::hideEvent(QHideEvent *event)
+{
+    Banks->finish();
+    QTabWidget::hideEvent(event);
+}
+
 } // namespace velder

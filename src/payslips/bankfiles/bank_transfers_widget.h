@@ -20,6 +20,11 @@ public:
     CatsPageWidget *CatsPage;
     DomesticPageWidget *DomesticPage;
     ReferenceTableWidget *Banks; // BANK through the setup's reference-table editor
+
+protected:
+    // Leaving the page (or closing the pay sheet) keeps what the bank list's
+    // edit panel holds.
+    void hideEvent(QHideEvent *event) override;
 };
 
 } // namespace velder

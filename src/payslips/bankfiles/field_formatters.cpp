@@ -10,9 +10,7 @@ const QString TooManyEntriesText = QStringLiteral("Te veel inskrywings");
 
 QString PadText(int width, const QString &text)
 {
-    if (width <= 0)
-        return {};
-    return text.left(width).leftJustified(width, u' ');
+    return FillAlignLeft(text, width, u' ');
 }
 
 QString FillAlignLeft(const QString &text, int width, QChar fill)
@@ -45,7 +43,8 @@ QString DigitsZeroPad(int width, const QString &text)
     for (const QChar character : text)
         if (character >= u'0' && character <= u'9')
             digits += character;
-    return FillAlignRight(digits.left(width), width, u'0');
+    digits.truncate(qMax(width, 0));
+    return RepeatText(width - int(digits.size()), QStringLiteral("0")) + digits;
 }
 
 QString RepeatText(int count, const QString &text)

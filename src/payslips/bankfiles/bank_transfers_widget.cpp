@@ -35,7 +35,6 @@ BankTransfersWidget::BankTransfersWidget(Session &session, TFormdata &data,
                                          const RunOverPaySheet &moveSheet, QWidget *parent)
     : QTabWidget(parent)
 {
-    setObjectName(QStringLiteral("BankPages"));
     CatsPage = new CatsPageWidget(session, data, moveSheet, this);
     addTab(CatsPage, QStringLiteral("Std Bank - CATS / NAMPAY"));
     DomesticPage = new DomesticPageWidget(session, data, moveSheet, this);

@@ -109,6 +109,7 @@ QList<QWidget *> TFormbstaat::codeControls(int account, const QString &resetFiel
 QWidget *TFormbstaat::buildEarningLines()
 {
     auto *box = new QGroupBox(SheetPage);
+    box->setObjectName(QStringLiteral("EarningLines"));
     auto *grid = new QGridLayout(box);
     const QList<QWidget *> amountHeadings = {heading(QStringLiteral("Hoev"), nullptr, box),
                                              heading(QStringLiteral("Tarief"), nullptr, box),
@@ -150,6 +151,7 @@ QWidget *TFormbstaat::buildEarningLines()
 QWidget *TFormbstaat::buildDeductionLines()
 {
     auto *box = new QGroupBox(SheetPage);
+    box->setObjectName(QStringLiteral("DeductionLines"));
     auto *grid = new QGridLayout(box);
     const QList<QWidget *> amountHeadings = {heading(QStringLiteral("Bedrag"), nullptr, box),
                                              heading(QStringLiteral("Balans / YTD"), nullptr, box)};
@@ -292,13 +294,7 @@ void TFormbstaat::leaveDeduction(const QLineEdit *deduction)
 bool TFormbstaat::handleKey(QWidget *control, int key)
 {
     if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
-        Table &paySheet = data_.Table16;
-        moveEmployee([&paySheet, key] {
-            if (key == Qt::Key_PageUp)
-                paySheet.prior();
-            else
-                paySheet.next();
-        });
+        moveShown(key == Qt::Key_PageUp ? &Table::prior : &Table::next);
         return true;
     }
     const std::optional<LineField> field = lineFieldOf(control->objectName());

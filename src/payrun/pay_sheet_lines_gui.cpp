@@ -247,8 +247,11 @@ void TFormbstaat::showAccountBoxes()
         Units[line - 1]->setText(session_.account(line).unit);
 }
 
+// A posted period is only looked at: its codes and accounts stay as posted.
 void TFormbstaat::chooseCode(int line)
 {
+    if (session_.ViewingPastPeriod)
+        return;
     session_.SelectedCodeLine = line;
     Front->setCurrentWidget(CodePanel);
 }
@@ -269,6 +272,8 @@ void TFormbstaat::takeCode(const QString &code)
 
 void TFormbstaat::openAccountSetup(int line)
 {
+    if (session_.ViewingPastPeriod)
+        return;
     session_.DialogKind = line;
     run([&] { sheet_.post(); });
     runAccountEditor(session_, data_, line, this);

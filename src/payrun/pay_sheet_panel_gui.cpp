@@ -107,13 +107,17 @@ QWidget *TFormbstaat::tutorialsPage()
     return page;
 }
 
+// A page hidden while a posted period shows stays down.
 void TFormbstaat::showFunctionPage(const QString &page)
 {
+    QWidget *shown = Panel1->findChild<QWidget *>(page);
+    if (!Panel1->isTabVisible(Panel1->indexOf(shown)))
+        return;
     if (page == QStringLiteral("Opstelling")) {
         Panel1->findChild<QTabWidget *>(page)->setCurrentWidget(PeriodsPage);
         PeriodsPage->showCurrent();
     }
-    Panel1->setCurrentWidget(Panel1->findChild<QWidget *>(page));
+    Panel1->setCurrentWidget(shown);
     Front->setCurrentWidget(Panel1->parentWidget());
 }
 

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -167,6 +168,16 @@ TEST_F(PastPeriodsFormTest, PostedPeriodsShowReadOnlyAndTheWayBackRestoresThePay
         shown.Panel1->findChild<QWidget *>("Opstelling"))));
     for (QLineEdit *cell : shown.findChildren<QLineEdit *>("6M"))
         EXPECT_FALSE(cell->isEnabled());
+    // Neither the code panel nor the setup page comes up over a posted period,
+    // and the form's activation leaves it be.
+    shown.chooseCode(1);
+    trigger("SETUP");
+    EXPECT_EQ(shown.Front->currentWidget(), shown.SheetPage);
+    QEvent activation(QEvent::WindowActivate);
+    QApplication::sendEvent(&shown, &activation);
+    EXPECT_EQ(payroll.fixture.prompt.count(ShownKind::Error), 0);
+    EXPECT_EQ(shown.Nommer->text(), "1");
+    EXPECT_EQ(quantity()->text(), "3");
 
     shown.NextPeriod->click();
     EXPECT_EQ(shownPeriod(), "4");
@@ -210,6 +221,10 @@ TEST_F(PastPeriodsFormTest, AnEmployeeWithoutAPostedRowShowsThePeriodsFirst)
         EXPECT_EQ(shown.Nommer->text(), step.employee) << step.period;
         EXPECT_EQ(quantity()->text(), step.period);
     }
+    // Closing ends the look back.
+    shown.close();
+    EXPECT_FALSE(session.ViewingPastPeriod);
+    EXPECT_FALSE(session.PaySheetOpen);
 }
 
 TEST_F(PastPeriodsFormTest, TheFirstPeriodHasNothingToLookBackAt)

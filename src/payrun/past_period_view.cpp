@@ -7,8 +7,7 @@
 namespace velder {
 
 PastPeriodView::PastPeriodView(Session &session, TFormdata &data) : session_(session), data_(data)
-{
-}
+{}
 
 Table &PastPeriodView::shown()
 {

@@ -39,11 +39,14 @@ QList<GridColumn> periodColumns()
 {
     QList<GridColumn> columns;
     const std::pair<const char *, Shown> fields[] = {
-        {"Periodenr", Shown::Text},     {"Begindatum", Shown::Date},    {"Einddatum", Shown::Date},
-        {"Opdateer", Shown::Text},      {"NrWkn", Shown::Text},         {"NrUif", Shown::Text},
-        {"NrSdl", Shown::Text},         {"PayableUIF", Shown::Amount},  {"PayableSDL", Shown::Amount},
-        {"LeviableUIF", Shown::Amount}, {"LeviableSDL", Shown::Amount}, {"PAYE", Shown::Amount},
-        {"NrETI", Shown::Text},         {"ETI", Shown::Amount},         {"Total", Shown::Amount},
+        {"Periodenr", Shown::Text},     {"Begindatum", Shown::Date},
+        {"Einddatum", Shown::Date},     {"Opdateer", Shown::Text},
+        {"NrWkn", Shown::Text},         {"NrUif", Shown::Text},
+        {"NrSdl", Shown::Text},         {"PayableUIF", Shown::Amount},
+        {"PayableSDL", Shown::Amount},  {"LeviableUIF", Shown::Amount},
+        {"LeviableSDL", Shown::Amount}, {"PAYE", Shown::Amount},
+        {"NrETI", Shown::Text},         {"ETI", Shown::Amount},
+        {"Total", Shown::Amount},
     };
     for (const auto &[field, shown] : fields) {
         const QString name = QString::fromLatin1(field);
@@ -174,7 +177,8 @@ void PayPeriodsPage::showCurrent()
         return;
     Grid->showCurrent();
     fillCurrentPeriods();
-    PayFrequency->setCurrentIndex(PayFrequency->findText(company.field("BetaalPeriode").asString()));
+    PayFrequency->setCurrentIndex(
+        PayFrequency->findText(company.field("BetaalPeriode").asString()));
     CurrentPeriod->setCurrentIndex(
         CurrentPeriod->findData(int(company.field("Periode").asInteger())));
 }

@@ -3,9 +3,9 @@
 // (red, read-only, most commands off) and forward again.
 #include "payrun/pay_sheet_form.h"
 
+#include "core/number_search.h"
 #include "core/session.h"
 #include "data/formdata.h"
-#include "core/number_search.h"
 #include "payrun/pay_sheet_search.h"
 
 #include <QAction>
@@ -32,9 +32,9 @@ const std::pair<const char *, void (Table::*)()> NavigationItems[] = {
 };
 
 // The function panel's pages a posted period hides.
-const char *const PagesHiddenInThePast[] = {"Funksies",   "Evaluering", "Werknemer",
+const char *const PagesHiddenInThePast[] = {"Funksies",    "Evaluering",         "Werknemer",
                                             "Oorplasings", "Rekening uitdrukke", "Statistiek",
-                                            "Opstelling", "Video Tutorials"};
+                                            "Opstelling",  "Video Tutorials"};
 
 // The main menu's entries and the buttons a posted period turns off.
 const char *const ActionsOffInThePast[] = {"SPOED/SPEED", "VERWERK/PROCESS", "EXIT"};
@@ -156,8 +156,8 @@ void TFormbstaat::showPastPeriod(bool past)
                                        .arg(QString::fromLatin1(name))
                                  : QString());
     for (const char *page : PagesHiddenInThePast)
-        Panel1->setTabVisible(Panel1->indexOf(Panel1->findChild<QWidget *>(QString::fromLatin1(page))),
-                              !past);
+        Panel1->setTabVisible(
+            Panel1->indexOf(Panel1->findChild<QWidget *>(QString::fromLatin1(page))), !past);
     for (QAction *action : findChildren<QAction *>()) {
         const QString caption = action->text();
         if (std::any_of(std::begin(ActionsOffInThePast), std::end(ActionsOffInThePast),

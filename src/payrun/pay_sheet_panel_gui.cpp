@@ -73,7 +73,8 @@ QWidget *TFormbstaat::setupPage()
 {
     auto *pages = new QTabWidget;
     PeriodsPage = new PayPeriodsPage(session_, data_, pages);
-    pages->addTab(PeriodsPage, session_.Eng ? QStringLiteral("Period") : QStringLiteral("Periodes"));
+    pages->addTab(PeriodsPage,
+                  session_.Eng ? QStringLiteral("Period") : QStringLiteral("Periodes"));
     auto *page = new QWidget;
     pages->addTab(page, QStringLiteral("Payslip Printing"));
     connect(pages, &QTabWidget::currentChanged, PeriodsPage, &PayPeriodsPage::leave);

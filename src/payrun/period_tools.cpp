@@ -56,8 +56,8 @@ bool datePeriodFromToday(Session &session, Table &periods, Table &company, DayOf
 bool changePostedStatus(Session &session, Table &periods)
 {
     if (session.AccessLevel != StatusLevel) {
-        session.prompt.warn(
-            pick(session.Eng, QStringLiteral("Wagwoord te laag"), QStringLiteral("Access too low")));
+        session.prompt.warn(pick(session.Eng, QStringLiteral("Wagwoord te laag"),
+                                 QStringLiteral("Access too low")));
         return false;
     }
     if (periods.isEmpty())

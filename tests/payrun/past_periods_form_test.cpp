@@ -125,8 +125,8 @@ TEST_F(PastPeriodsFormTest, SearchFieldsMoveThePaySheetWhileTyping)
         const char *typed;
         const char *shows; // standing on employee 2 before
     } cases[] = {
-        {&TFormbstaat::SearchNumber, "5", "5"},   {&TFormbstaat::SearchNumber, "x5", "2"},
-        {&TFormbstaat::SearchNumber, "9", "2"},   {&TFormbstaat::SearchName, "loet", "5"},
+        {&TFormbstaat::SearchNumber, "5", "5"}, {&TFormbstaat::SearchNumber, "x5", "2"},
+        {&TFormbstaat::SearchNumber, "9", "2"}, {&TFormbstaat::SearchName, "loet", "5"},
         {&TFormbstaat::SearchName, "zzz", "1"},
     };
     for (const auto &each : cases) {
@@ -164,8 +164,8 @@ TEST_F(PastPeriodsFormTest, PostedPeriodsShowReadOnlyAndTheWayBackRestoresThePay
     EXPECT_FALSE(shown.DisplayTaxCodes->isEnabled());
     EXPECT_TRUE(shown.findChild<QPushButton *>("BitBtn23")->isEnabled());
     EXPECT_TRUE(shown.findChild<QGroupBox *>("EarningLines")->styleSheet().contains("red"));
-    EXPECT_FALSE(shown.Panel1->isTabVisible(shown.Panel1->indexOf(
-        shown.Panel1->findChild<QWidget *>("Opstelling"))));
+    EXPECT_FALSE(shown.Panel1->isTabVisible(
+        shown.Panel1->indexOf(shown.Panel1->findChild<QWidget *>("Opstelling"))));
     for (QLineEdit *cell : shown.findChildren<QLineEdit *>("6M"))
         EXPECT_FALSE(cell->isEnabled());
     // Neither the code panel nor the setup page comes up over a posted period,
@@ -299,11 +299,12 @@ TEST_F(PastPeriodsFormTest, PeriodsPageOpensForChangesWithRedigeerAndLocksWhenLe
     QStringList tools;
     for (QAction *tool : page.GridMenu->actions())
         tools.append(tool->text());
-    EXPECT_EQ(tools, QStringList({"Begindatum van periode is vandag",
-                                  "Einddatum van periode is vandag", "Wysig \"opdateer\" status.",
-                                  "Wysig syfers reeds gepos", "EMP Post"}));
+    EXPECT_EQ(tools,
+              QStringList({"Begindatum van periode is vandag", "Einddatum van periode is vandag",
+                           "Wysig \"opdateer\" status.", "Wysig syfers reeds gepos", "EMP Post"}));
     page.GridMenu->actions().last()->trigger();
-    EXPECT_EQ(payroll.fixture.prompt.texts().last(), "EMP Post: this function is not available yet.");
+    EXPECT_EQ(payroll.fixture.prompt.texts().last(),
+              "EMP Post: this function is not available yet.");
 
     // Another sub-page locks the page and puts the periods back on the current one.
     auto *subPages = shown.Panel1->findChild<QTabWidget *>("Opstelling");

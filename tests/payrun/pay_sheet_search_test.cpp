@@ -15,8 +15,9 @@ protected:
     {
         paySheet->emptyTable();
         // Added out of number order: the order is the index's, not the adding's.
-        for (const auto &[number, name] : {std::pair{12, "Jones C"}, std::pair{7, "Smith A"},
-                                           std::pair{3, "Goldsmith B"}, std::pair{20, "Venter D"}}) {
+        for (const auto &[number, name] :
+             {std::pair{12, "Jones C"}, std::pair{7, "Smith A"}, std::pair{3, "Goldsmith B"},
+              std::pair{20, "Venter D"}}) {
             paySheet->append();
             paySheet->field("Nommer").setInteger(number);
             paySheet->field("Naam").setString(QString::fromLatin1(name));
@@ -37,7 +38,7 @@ TEST_F(PaySheetSearchTest, NumberSearchMovesOnlyToAWholeNumberThatExists)
         const char *typed;
         bool moves;
         int shows; // standing on 20 before
-    } cases[] = {{"12a", false, 20}, {"12", true, 12}, {"99", false, 20},
+    } cases[] = {{"12a", false, 20}, {"12", true, 12},   {"99", false, 20},
                  {"", false, 20},    {"1.5", false, 20}, {"3", true, 3}};
     for (const auto &each : cases) {
         paySheet->last();

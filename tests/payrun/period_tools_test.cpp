@@ -75,9 +75,24 @@ TEST_F(PeriodToolsTest, NextPeriodFollowsTheLastOrSaysWhatIsMissing)
         QString warning; // empty: a period is added
         std::optional<Period> added;
     } cases[] = {
-        {"weekly", weekly, "Weekliks", Answer::Yes, {}, Period{2, {2024, 3, 8}, {2024, 3, 14}, "NEE"}},
-        {"monthly", monthly, "Maandeliks", Answer::Yes, {}, Period{2, {2024, 2, 1}, {2024, 3, 1}, "NEE"}},
-        {"empty table", std::nullopt, "Weekliks", Answer::Yes, "Vul eers self die eerste re\u00EBl", {}},
+        {"weekly",
+         weekly,
+         "Weekliks",
+         Answer::Yes,
+         {},
+         Period{2, {2024, 3, 8}, {2024, 3, 14}, "NEE"}},
+        {"monthly",
+         monthly,
+         "Maandeliks",
+         Answer::Yes,
+         {},
+         Period{2, {2024, 2, 1}, {2024, 3, 1}, "NEE"}},
+        {"empty table",
+         std::nullopt,
+         "Weekliks",
+         Answer::Yes,
+         "Vul eers self die eerste re\u00EBl",
+         {}},
         {"no frequency", weekly, "", Answer::Yes, frequencyFirst, {}},
         // A frequency of none of the seven would end the period before it begins.
         {"unknown frequency", weekly, "Monthly", Answer::Yes, frequencyFirst, {}},
@@ -122,7 +137,8 @@ TEST_F(PeriodToolsTest, NextPeriodSpeaksEnglishWithEng)
         setFrequency(QString::fromLatin1(each.frequency));
         fixture.prompt.queueAnswer(Answer::Yes);
         EXPECT_FALSE(addNextPeriodOnPaySheet(session, periods, company));
-        EXPECT_EQ(fixture.prompt.texts().mid(from), QStringList({"Add next period ?", each.warning}));
+        EXPECT_EQ(fixture.prompt.texts().mid(from),
+                  QStringList({"Add next period ?", each.warning}));
         EXPECT_EQ(fixture.prompt.shown().back().kind, ShownKind::Warn);
     }
 }
@@ -181,8 +197,8 @@ TEST_F(PeriodToolsTest, PostedStatusFlipsAtLevelFiveOnly)
         const char *before;
         const char *after;
     } cases[] = {
-        {5, "NEE", "JA"}, {5, "JA", "NEE"}, {5, "", "NEE"}, {5, "X", "NEE"},
-        {1, "NEE", "NEE"}, {3, "JA", "JA"}, {3, "", ""},
+        {5, "NEE", "JA"},  {5, "JA", "NEE"}, {5, "", "NEE"}, {5, "X", "NEE"},
+        {1, "NEE", "NEE"}, {3, "JA", "JA"},  {3, "", ""},
     };
     for (const auto &each : cases) {
         SCOPED_TRACE(std::to_string(each.level) + " " + each.before);

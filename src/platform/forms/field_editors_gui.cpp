@@ -161,7 +161,8 @@ QLabel *FieldEditors::display(const QString &field, QWidget *parent,
                     label->setText(value ? format(*value) : QString());
                 },
                 {},
-                QString(), label});
+                QString(),
+                label});
     return label;
 }
 
@@ -182,7 +183,8 @@ QLabel *FieldEditors::picture(const QString &field, QWidget *parent)
                         label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
                 },
                 {},
-                QString(), label});
+                QString(),
+                label});
     return label;
 }
 
@@ -264,10 +266,12 @@ void FieldEditors::setReadOnly(bool readOnly)
 
 FieldEditors::Binding &FieldEditors::bindingOf(const QWidget *editor)
 {
-    const auto found = std::find_if(bindings_.begin(), bindings_.end(),
-                                    [editor](const Binding &binding) { return binding.editor == editor; });
+    const auto found =
+        std::find_if(bindings_.begin(), bindings_.end(),
+                     [editor](const Binding &binding) { return binding.editor == editor; });
     if (found == bindings_.end())
-        throw Error(QStringLiteral("%1 is not bound to %2").arg(editor->objectName(), table_->name()));
+        throw Error(
+            QStringLiteral("%1 is not bound to %2").arg(editor->objectName(), table_->name()));
     return *found;
 }
 

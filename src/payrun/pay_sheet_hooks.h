@@ -28,6 +28,7 @@ struct PaySheetHooks {
     PaySheetHook hoursEntry;         // TUreForm
     PaySheetHook attendanceTimes;    // TRegisterForm
     PaySheetHook oldPayslips;        // "Old payslips", with the layout dialog
+    PaySheetHook rebuildHistory;     // "Rebuild History from Paysheets"
     PaySheetHook debtAccounts;       // TTabbedSkuldDlg
     PaySheetHook speedEntry;         // "SPOED/SPEED"
     PaySheetPageHook bankTransfers;  // "Oorplasings": the bank, card and wallet files

@@ -2,6 +2,7 @@
 // wizard, and the skills levy settings.
 #include "payrun/pay_sheet_form.h"
 
+#include "core/session.h"
 #include "payrun/process_command.h"
 #include "payrun/processing_wizard_form.h"
 #include "payrun/skills_form.h"
@@ -15,6 +16,8 @@ namespace velder {
 // The wizard shows modally over the pay sheet, which stays in view meanwhile.
 void TFormbstaat::processCommand()
 {
+    if (session_.ViewingPastPeriod)
+        return;
     run([this] {
         sheet_.post();
         runProcessCommand(session_, data_, [this] {

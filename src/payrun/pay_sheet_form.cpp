@@ -86,7 +86,8 @@ TFormbstaat::TFormbstaat(Session &session, TFormdata &data, const PaySheetHooks 
                          const QString &payrollName, QWidget *parent)
     : QDialog(parent), session_(session), data_(data), hooks_(hooks), life_(session, data),
       sheet_(data.Table16, session.prompt), company_(data.Tablemagt, session.prompt),
-      periods_(data.Table6, session.prompt), past_(session, data)
+      periods_(data.Table6, session.prompt), master_(data.Table12, session.prompt),
+      past_(session, data)
 {
     setObjectName(QStringLiteral("Formbstaat"));
     setWindowTitle(QStringLiteral("Doen Lone"));
@@ -234,6 +235,14 @@ QWidget *TFormbstaat::buildTotals()
         grid->addWidget(total, place % 2 * 2 + 1, place / 2);
         ++place;
     }
+    // Shown only once the pay sheet has come back from a posted period.
+    QLabel *difference = master_.display(QStringLiteral("Totaal"), panel);
+    difference->setObjectName(QStringLiteral("Difference"));
+    difference->setToolTip(QStringLiteral("Difference from personel file"));
+    difference->setFocusPolicy(Qt::ClickFocus);
+    difference->installEventFilter(this);
+    difference->hide();
+    grid->addWidget(difference, 1, place / 2 + 1);
     return panel;
 }
 
@@ -325,6 +334,8 @@ void TFormbstaat::showCurrent()
     sheet_.read();
     company_.read();
     periods_.read();
+    if (!session_.ViewingPastPeriod)
+        master_.read();
 }
 
 bool TFormbstaat::run(const std::function<void()> &step)

@@ -163,6 +163,7 @@ private:
     FieldEditors sheet_;
     FieldEditors company_;
     FieldEditors periods_;
+    FieldEditors master_;
     PastPeriodView past_;
     QList<QWidget *> amountFace_;
     QList<QWidget *> codeFace_;

@@ -152,6 +152,7 @@ void TFormbstaat::showPastPeriod(bool past)
 {
     run([&] { sheet_.setTable(past_.shown()); });
     sheet_.setReadOnly(past);
+    findChild<QLabel *>(QStringLiteral("Difference"))->setVisible(!past);
     for (const char *name : LinePanels)
         findChild<QGroupBox *>(QString::fromLatin1(name))
             ->setStyleSheet(past ? QStringLiteral("QGroupBox#%1 { background: red; }")

@@ -144,6 +144,8 @@ TEST_F(PastPeriodsFormTest, PostedPeriodsShowReadOnlyAndTheWayBackRestoresThePay
     postPeriodsBefore(CurrentPeriod);
     TFormbstaat &shown = openForm();
     const QStringList before = storedRows();
+    const auto difference = [&] { return shown.findChild<QLabel *>("Difference"); };
+    EXPECT_TRUE(difference()->isHidden());
     shown.PreviousPeriod->click();
     trigger("VorigePeriode");
     EXPECT_TRUE(session.ViewingPastPeriod);
@@ -162,6 +164,8 @@ TEST_F(PastPeriodsFormTest, PostedPeriodsShowReadOnlyAndTheWayBackRestoresThePay
     EXPECT_TRUE(action("Rebuild History from Paysheets")->isEnabled());
     EXPECT_FALSE(shown.CloseButton->isEnabled());
     EXPECT_FALSE(shown.DisplayTaxCodes->isEnabled());
+    EXPECT_FALSE(shown.SpeedButton59->isEnabled());
+    EXPECT_TRUE(difference()->isHidden());
     EXPECT_TRUE(shown.findChild<QPushButton *>("BitBtn23")->isEnabled());
     EXPECT_TRUE(shown.findChild<QGroupBox *>("EarningLines")->styleSheet().contains("red"));
     EXPECT_FALSE(shown.Panel1->isTabVisible(
@@ -191,6 +195,8 @@ TEST_F(PastPeriodsFormTest, PostedPeriodsShowReadOnlyAndTheWayBackRestoresThePay
     EXPECT_TRUE(action("VERWERK/PROCESS")->isEnabled());
     EXPECT_FALSE(action("Rebuild History from Paysheets")->isEnabled());
     EXPECT_TRUE(shown.CloseButton->isEnabled());
+    EXPECT_TRUE(shown.SpeedButton59->isEnabled());
+    EXPECT_FALSE(difference()->isHidden());
     EXPECT_FALSE(shown.findChild<QPushButton *>("BitBtn23")->isEnabled());
     EXPECT_TRUE(shown.findChild<QGroupBox *>("EarningLines")->styleSheet().isEmpty());
     for (QLineEdit *cell : shown.findChildren<QLineEdit *>("6M"))

@@ -7,6 +7,7 @@
 #include "payslips/report_period.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
+#include "platform/i18n/texts.h"
 
 #include <QHash>
 
@@ -96,8 +97,8 @@ bool stepToPreviousSummaryEmployee(TFormdata &data)
 QString summaryPeriodText(TFormdata &data, bool english)
 {
     const ReportPeriod period = reportPeriod(data);
-    return english ? QStringLiteral("From %1 to %2").arg(period.from, period.to)
-                   : QStringLiteral("Vanaf %1 tot %2").arg(period.from, period.to);
+    return pick(english, QStringLiteral("Vanaf %1 tot %2"), QStringLiteral("From %1 to %2"))
+        .arg(period.from, period.to);
 }
 
 } // namespace velder

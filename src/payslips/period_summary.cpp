@@ -6,6 +6,7 @@
 #include "data/formdata.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
+#include "platform/i18n/texts.h"
 #include "platform/money/rounding.h"
 #include "platform/prompt/prompt.h"
 
@@ -171,13 +172,12 @@ QString accountsLeftOutText(const QList<int> &numbers, bool english)
     QStringList texts;
     for (int number : numbers)
         texts.append(QString::number(number));
-    const QString list = texts.join(QStringLiteral(", "));
-    return english ? QStringLiteral("The pay accounts numbered %1 lie outside 1 to 20 and were "
-                                    "left out of the summary.")
-                         .arg(list)
-                   : QStringLiteral("Die rekeninge met nommers %1 lê buite 1 tot 20 en is uit die "
-                                    "opsomming gelaat.")
-                         .arg(list);
+    return pick(english,
+                QStringLiteral("Die rekeninge met nommers %1 lê buite 1 tot 20 en is uit die "
+                               "opsomming gelaat."),
+                QStringLiteral("The pay accounts numbered %1 lie outside 1 to 20 and were left "
+                               "out of the summary."))
+        .arg(texts.join(QStringLiteral(", ")));
 }
 
 PeriodSummary summariseSelectedRows(TFormdata &data, const PaySheetSelection &selection)
@@ -215,8 +215,8 @@ QString paymentCheckText(Money difference, bool english)
 {
     if (difference < CheckTolerance)
         return QStringLiteral("%1").arg(difference.toString(4), 10);
-    return english ? QStringLiteral("Payments is not the same as totals")
-                   : QStringLiteral("Uitbetalings klop nie met totaal nie");
+    return pick(english, QStringLiteral("Uitbetalings klop nie met totaal nie"),
+                QStringLiteral("Payments is not the same as totals"));
 }
 
 PeriodSummary summarisePeriod(TFormdata &data, const PaySheetSelection &selection)

@@ -10,6 +10,7 @@
 #include "platform/forms/navigator_widget.h"
 #include "platform/forms/record_grid_widget.h"
 #include "platform/forms/show_errors.h"
+#include "platform/i18n/texts.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -147,8 +148,8 @@ void TFormOpsom::setUpEmployeeSummary()
 {
     employeesOpen_.emplace(data_.Table12);
     Label2->setText(summaryPeriodText(data_, session_.Eng));
-    setWindowTitle(session_.Eng ? QStringLiteral("EMPLOYEE SUMMARY")
-                                : QStringLiteral("WERKNEMER OPSOMMING"));
+    setWindowTitle(pick(session_.Eng, QStringLiteral("WERKNEMER OPSOMMING"),
+                        QStringLiteral("EMPLOYEE SUMMARY")));
     for (QWidget *hidden : {static_cast<QWidget *>(SpeedButton1),
                             static_cast<QWidget *>(SpeedButton2),
                             static_cast<QWidget *>(DBNavigator1)})

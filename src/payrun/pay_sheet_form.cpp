@@ -115,8 +115,12 @@ TFormbstaat::TFormbstaat(Session &session, TFormdata &data, const PaySheetHooks 
     CloseButton = new QPushButton(QStringLiteral("CLOSE"), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
+    SpeedButton59 = new QPushButton(QStringLiteral("Process"), this);
+    SpeedButton59->setObjectName(QStringLiteral("SpeedButton59"));
+    connect(SpeedButton59, &QPushButton::clicked, this, &TFormbstaat::processCommand);
     foot->addWidget(ClockingBox);
     foot->addStretch();
+    foot->addWidget(SpeedButton59);
     foot->addWidget(CloseButton);
     layout->addLayout(foot);
     Edit51->setText(payrollName);
@@ -234,6 +238,11 @@ void TFormbstaat::buildMenus()
     addProcedures(EnglishProcedures, true);
     QAction *taxCodes = menu->addAction(QStringLiteral("Belasting kodes"));
     taxCodes->setEnabled(false);
+    for (const QString &caption : {QStringLiteral("Verwerk en druk opsommings"),
+                                   QStringLiteral("Process and print summary")})
+        connect(menu->addAction(caption), &QAction::triggered, this, &TFormbstaat::processCommand);
+    connect(menu->addAction(QStringLiteral("Vaardigheidsheffing")), &QAction::triggered, this,
+            &TFormbstaat::skillsLevyCommand);
     const auto laterEntry = [this, bar](const QString &caption, const PaySheetHook *hook) {
         QAction *action = bar->addAction(caption);
         connect(action, &QAction::triggered, this,
@@ -243,7 +252,8 @@ void TFormbstaat::buildMenus()
     connect(setup, &QAction::triggered, this,
             [this] { showFunctionPage(QStringLiteral("Opstelling")); });
     laterEntry(QStringLiteral("SPOED/SPEED"), &hooks_.speedEntry);
-    laterEntry(QStringLiteral("VERWERK/PROCESS"), &hooks_.processing);
+    connect(bar->addAction(QStringLiteral("VERWERK/PROCESS")), &QAction::triggered, this,
+            &TFormbstaat::processCommand);
     laterEntry(QStringLiteral("VorigePeriode"), nullptr);
     laterEntry(QStringLiteral("VolgendePeriode"), nullptr);
     laterEntry(QStringLiteral("Report"), nullptr);

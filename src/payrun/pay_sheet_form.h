@@ -49,7 +49,8 @@ public:
     QComboBox *Opstelling;
     QCheckBox *ClockingBox; // "Klokkaart word gebruik"
     QPushButton *CloseButton;
-    QStackedWidget *Front; // the pay sheet, or the code panel over it
+    QPushButton *SpeedButton59; // "Process"
+    QStackedWidget *Front;      // the pay sheet, or the code panel over it
     // "Hours + Leave", "Hours Worked", "Worker Setup", "Banking Details"
     QTabWidget *LowerPages;
     QWidget *WorkerSetup;
@@ -84,6 +85,12 @@ public:
     void moveEmployee(const std::function<void()> &move);
     // Shows the current row afresh.
     void showCurrent();
+
+    // "Process": the overtime rates, the negative-pay test and the statuses,
+    // then the processing wizard over the pay sheet.
+    void processCommand();
+    // "Vaardigheidsheffing": the skills levy settings once the printer is chosen.
+    void skillsLevyCommand();
 
     // What the pay sheet does before and after the forms that need it.
     void aroundEmployeeFile(const std::function<void()> &openForm);

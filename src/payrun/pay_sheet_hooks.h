@@ -30,7 +30,6 @@ struct PaySheetHooks {
     PaySheetHook oldPayslips;        // "Old payslips", with the layout dialog
     PaySheetHook debtAccounts;       // TTabbedSkuldDlg
     PaySheetHook speedEntry;         // "SPOED/SPEED"
-    PaySheetHook processing;         // "VERWERK/PROCESS"
     PaySheetPageHook bankTransfers;  // "Oorplasings": the bank, card and wallet files
 };
 

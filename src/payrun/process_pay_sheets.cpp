@@ -12,6 +12,7 @@
 #include "platform/db/transaction.h"
 #include "platform/error.h"
 #include "setup/account_settings_files.h"
+#include "setup/accounts.h"
 
 #include <QHash>
 
@@ -47,6 +48,8 @@ RunContext readRunContext(TFormdata &data, const RunOptions &options)
     {
         const ScopedOpen accounts(data.Table1);
         run.accounts = readAccountRates(data.Table1);
+        // The pay sheet's figures read the session's copy of the accounts.
+        loadAccountSetup(data.session(), data.Table1);
     }
     for (int account = 0; account < AccountCount; ++account)
         run.payeAccounts[account].taxablePercent = run.accounts[account].Bel;

@@ -12,15 +12,12 @@
 #include "platform/db/transaction.h"
 #include "platform/error.h"
 #include "platform/money/money.h"
+#include "bench_support.h"
 
-#include <QCoreApplication>
 #include <QDate>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <cstdio>
 #include <functional>
-#include <sqlite3.h>
 
 using namespace velder;
 
@@ -31,67 +28,6 @@ const QString History = QStringLiteral("Trsaksie");
 constexpr int HistoryRowsPerEmployee = 12;
 constexpr int KeyLookups = 1000;
 constexpr int Deletions = 100;
-
-double millisecondsOf(const std::function<void()> &work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
-// A statement of the raw side, prepared once.
-class Raw {
-public:
-    Raw(sqlite3 *db, const QString &sql) : db_(db)
-    {
-        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt_, nullptr) != SQLITE_OK)
-            throw Error(QString::fromUtf8(sqlite3_errmsg(db)));
-    }
-    ~Raw() { sqlite3_finalize(stmt_); }
-    Raw(const Raw &) = delete;
-    Raw &operator=(const Raw &) = delete;
-
-    sqlite3_stmt *operator*() const { return stmt_; }
-    bool step()
-    {
-        const int rc = sqlite3_step(stmt_);
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-            throw Error(QString::fromUtf8(sqlite3_errmsg(db_)));
-        return rc == SQLITE_ROW;
-    }
-    void run()
-    {
-        while (step()) {
-        }
-        sqlite3_reset(stmt_);
-    }
-    // Reads every column of the current row, as a cursor would.
-    qint64 readRow() const
-    {
-        qint64 touched = 0;
-        for (int i = 0; i < sqlite3_column_count(stmt_); ++i) {
-            switch (sqlite3_column_type(stmt_, i)) {
-            case SQLITE_INTEGER:
-                touched += sqlite3_column_int64(stmt_, i);
-                break;
-            case SQLITE_FLOAT:
-                touched += qint64(sqlite3_column_double(stmt_, i));
-                break;
-            case SQLITE_TEXT:
-                touched += sqlite3_column_bytes(stmt_, i);
-                break;
-            default:
-                break;
-            }
-        }
-        return touched;
-    }
-
-private:
-    sqlite3 *db_;
-    sqlite3_stmt *stmt_ = nullptr;
-};
 
 class Bench {
 public:
@@ -134,19 +70,14 @@ private:
     {
         const double tableMs = millisecondsOf(table);
         const double rawMs = millisecondsOf(raw);
-        out << QStringLiteral("%1 %2 %3 %4 %5")
-                   .arg(operation, -28)
-                   .arg(rows, 8)
-                   .arg(tableMs, 11, 'f', 1)
-                   .arg(rawMs, 11, 'f', 1)
-                   .arg(rawMs > 0 ? tableMs / rawMs : 0.0, 7, 'f', 1)
-            << QStringLiteral("x\n");
+        out << QStringLiteral("%1 %2 ").arg(operation, -28).arg(rows, 8)
+            << timesAndRatio(tableMs, rawMs);
         out.flush();
     }
 
     QString qualified(const QString &table) const
     {
-        return quoteIdentifier(schema_) + u'.' + quoteIdentifier(table);
+        return qualifiedTable(schema_, table);
     }
     sqlite3 *db() { return databases_.connection().handle(); }
 
@@ -338,26 +269,6 @@ private:
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
-    QList<int> sizes;
-    for (const QString &argument : application.arguments().mid(1)) {
-        bool ok = false;
-        const int size = argument.toInt(&ok);
-        if (!ok || size < 1 || size > 32767) {
-            std::fprintf(stderr, "usage: bench_record_layer [employees 1..32767 ...]\n");
-            return 2;
-        }
-        sizes.append(size);
-    }
-    if (sizes.isEmpty())
-        sizes = {1000, 10000};
-    QTextStream out(stdout);
-    try {
-        for (const int size : sizes)
-            Bench(size).run(out);
-    } catch (const Error &error) {
-        std::fprintf(stderr, "%s\n", qPrintable(error.message()));
-        return 1;
-    }
-    return 0;
+    return runForSizes(argc, argv, "bench_record_layer", {1000, 10000},
+                       [](int employees, QTextStream &out) { Bench(employees).run(out); });
 }

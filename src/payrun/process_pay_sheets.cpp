@@ -15,6 +15,7 @@
 #include "setup/accounts.h"
 
 #include <QHash>
+#include <optional>
 
 namespace velder {
 
@@ -202,7 +203,11 @@ void processPaySheet(TFormdata &data, Table &master, const RunContext &run,
 
 void ProcessPaySheets(TFormdata &data, const RunOptions &options, ProcessingProgress &progress)
 {
-    const RunContext run = readRunContext(data, options);
+    RunContext run = readRunContext(data, options);
+    // One folder for the run's tax questions, not one per employee.
+    std::optional<TaxExchange> taxExchange;
+    if (options.paye)
+        run.taxExchange = &taxExchange.emplace();
     const QHash<int, LeaveTotals> leave =
         options.leaveBalances ? leaveRowSums(data) : QHash<int, LeaveTotals>();
     Session &session = data.session();

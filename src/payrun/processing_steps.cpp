@@ -199,7 +199,9 @@ void CalcPaye(ProcessRow &row, const RunContext &run)
     paye.A_Vas1 = row.A_Vas[0];
     PayeCompany company = run.company;
     company.age = row.age;
-    const PayeResult result = CalcPaye(paye, run.payeAccounts, company);
+    const PayeResult result = run.taxExchange
+                                  ? CalcPaye(paye, run.payeAccounts, company, *run.taxExchange)
+                                  : CalcPaye(paye, run.payeAccounts, company);
     row.BelasbareBedr = result.BelasbareBedr;
     if (result.Bedrag1)
         row.sheet.Bedrag[0] = *result.Bedrag1;

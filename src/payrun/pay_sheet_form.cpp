@@ -266,6 +266,11 @@ void TFormbstaat::addProcedures(QMenu *menu, bool english)
                 openForm();
         });
     }
+    QAction *bankTransfers =
+        menu->addAction(english ? QStringLiteral("Electronic bank transfers")
+                                : QStringLiteral("Elektroniese bank oorplasing"));
+    connect(bankTransfers, &QAction::triggered, this,
+            [this] { showFunctionPage(QStringLiteral("Oorplasings")); });
 }
 
 QLineEdit *TFormbstaat::readOnly(QLineEdit *edit, const char *colour)

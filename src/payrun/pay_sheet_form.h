@@ -111,6 +111,7 @@ private:
     void buildFunctionPanel();
     QWidget *setupPage();
     QWidget *tutorialsPage();
+    QWidget *bankTransfersPage();
     void panelToEnglish();
     void buildMenus();
     void addProcedures(QMenu *menu, bool english);

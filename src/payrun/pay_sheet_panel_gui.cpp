@@ -47,10 +47,10 @@ void TFormbstaat::buildFunctionPanel()
     Panel1->setObjectName(QStringLiteral("Panel1"));
     for (const auto &[afrikaans, english] : PanelPages) {
         const QString caption = QString::fromLatin1(afrikaans);
-        QWidget *page = caption == QStringLiteral("Opstelling") ? setupPage()
-                        : caption == QStringLiteral("Video Tutorials")
-                            ? tutorialsPage()
-                            : new QLabel(NotAvailableText);
+        QWidget *page = caption == QStringLiteral("Opstelling")        ? setupPage()
+                        : caption == QStringLiteral("Video Tutorials") ? tutorialsPage()
+                        : caption == QStringLiteral("Oorplasings")     ? bankTransfersPage()
+                                                                   : new QLabel(NotAvailableText);
         page->setObjectName(caption);
         Panel1->addTab(page, caption);
     }
@@ -94,6 +94,13 @@ QWidget *TFormbstaat::tutorialsPage()
     layout->addWidget(index);
     layout->addStretch();
     return page;
+}
+
+QWidget *TFormbstaat::bankTransfersPage()
+{
+    if (!hooks_.bankTransfers)
+        return new QLabel(NotAvailableText);
+    return hooks_.bankTransfers([this](const std::function<void()> &step) { moveEmployee(step); });
 }
 
 void TFormbstaat::showFunctionPage(const QString &page)

@@ -28,9 +28,9 @@ struct PaySheetHooks {
     PaySheetHook hoursEntry;         // TUreForm
     PaySheetHook attendanceTimes;    // TRegisterForm
     PaySheetHook oldPayslips;        // "Old payslips", with the layout dialog
+    PaySheetHook rebuildHistory;     // "Rebuild History from Paysheets"
     PaySheetHook debtAccounts;       // TTabbedSkuldDlg
     PaySheetHook speedEntry;         // "SPOED/SPEED"
-    PaySheetHook processing;         // "VERWERK/PROCESS"
     PaySheetPageHook bankTransfers;  // "Oorplasings": the bank, card and wallet files
 };
 

@@ -2,6 +2,7 @@
 // statements, prepared once.
 #pragma once
 
+#include "platform/db/sqlite.h"
 #include "platform/error.h"
 #include "platform/money/money.h"
 
@@ -54,6 +55,21 @@ int runSizes(int argc, char **argv, const QList<int> &defaults, const char *usag
         return 1;
     }
     return 0;
+}
+
+// Both times and their ratio, as the benchmarks print them at a line's end.
+inline QString timesAndRatio(double oursMs, double rawMs)
+{
+    return QStringLiteral("%1 %2 %3x\n")
+        .arg(oursMs, 11, 'f', 1)
+        .arg(rawMs, 11, 'f', 1)
+        .arg(rawMs > 0 ? oursMs / rawMs : 0.0, 7, 'f', 1);
+}
+
+// A table of an attached database, as the raw side's SQL names it.
+inline QString qualifiedTable(const QString &schema, const QString &table)
+{
+    return velder::quoteIdentifier(schema) + u'.' + velder::quoteIdentifier(table);
 }
 
 // A statement of the raw side, prepared once.
@@ -118,6 +134,11 @@ public:
     QString text(int column) const
     {
         return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt_, column)));
+    }
+    // Binds column `from` of another statement's current row to parameter `to`.
+    void bindColumn(int to, sqlite3_stmt *row, int from)
+    {
+        sqlite3_bind_value(stmt_, to, sqlite3_column_value(row, from));
     }
 
 private:

@@ -17,6 +17,27 @@ QString deductionField(int line)
     return QStringLiteral("Bedrag%1").arg(line);
 }
 
+// The names of the numbered line fields, made once: every read of a row
+// works the row out afresh.
+struct LineFieldNames {
+    std::array<QString, 10> Hoev, Tarief, Bedrag, Bedr;
+    LineFieldNames()
+    {
+        for (int i = 1; i <= 10; ++i) {
+            Hoev[i - 1] = QStringLiteral("Hoev%1").arg(i);
+            Tarief[i - 1] = QStringLiteral("Tarief%1").arg(i);
+            Bedrag[i - 1] = deductionField(i);
+            Bedr[i - 1] = QStringLiteral("Bedr%1").arg(i);
+        }
+    }
+};
+
+const LineFieldNames &lineFields()
+{
+    static const LineFieldNames names;
+    return names;
+}
+
 // Balances and deductions as they stood when an edit of a row began.
 struct EditSnapshot {
     std::array<Money, 10> balance{};
@@ -97,11 +118,12 @@ bool mayDeletePaySheetRows(int level)
 
 PaySheetRow paySheetRowFrom(Table &paySheet)
 {
+    const LineFieldNames &names = lineFields();
     PaySheetRow row;
-    for (int i = 1; i <= 10; ++i) {
-        row.Hoev[i - 1] = paySheet.field(QStringLiteral("Hoev%1").arg(i)).asFloat();
-        row.Tarief[i - 1] = paySheet.field(QStringLiteral("Tarief%1").arg(i)).asMoney();
-        row.Bedrag[i - 1] = paySheet.field(deductionField(i)).asMoney();
+    for (int i = 0; i < 10; ++i) {
+        row.Hoev[i] = paySheet.field(names.Hoev[i]).asFloat();
+        row.Tarief[i] = paySheet.field(names.Tarief[i]).asMoney();
+        row.Bedrag[i] = paySheet.field(names.Bedrag[i]).asMoney();
     }
     row.BV = paySheet.field("BV").asFloat();
     row.OV = paySheet.field("OV").asFloat();
@@ -135,8 +157,8 @@ void Table16CalcFields(TFormdata &data, Table &paySheet)
 {
     const PaySheetFigures figures =
         calculatePaySheet(paySheetRowFrom(paySheet), paySheetContextFrom(data));
-    for (int i = 1; i <= 10; ++i)
-        paySheet.field(QStringLiteral("Bedr%1").arg(i)).setMoney(figures.Bedr[i - 1]);
+    for (int i = 0; i < 10; ++i)
+        paySheet.field(lineFields().Bedr[i]).setMoney(figures.Bedr[i]);
     paySheet.field("TotVerd").setMoney(figures.TotVerd);
     paySheet.field("Kontver").setMoney(figures.Kontver);
     paySheet.field("TotAft").setMoney(figures.TotAft);

@@ -95,19 +95,28 @@ TaxableAmount taxableAmount(const PayeRow &row, const Accounts &accounts, const 
     return taxable;
 }
 
-double askTaxTables(const QString &belastingTabelle, const TaxQuestion &question)
+double askTaxTables(const QString &belastingTabelle, const TaxQuestion &question,
+                    TaxExchange &exchange)
 {
-    return askTaxQuestion(choiceOf(belastingTabelle).answerer, question);
+    return exchange.ask(choiceOf(belastingTabelle).answerer, question);
 }
 
 PayeResult CalcPaye(const PayeRow &row, const Accounts &accounts, const PayeCompany &company)
+{
+    TaxExchange exchange;
+    return CalcPaye(row, accounts, company, exchange);
+}
+
+PayeResult CalcPaye(const PayeRow &row, const Accounts &accounts, const PayeCompany &company,
+                    TaxExchange &exchange)
 {
     const double periods = periodsPerYear(company.BetaalPeriode);
     const TaxTable table = findTaxTable(choiceOf(company.BelastingTabelle).country, company.year);
     const TaxableAmount taxable =
         taxableAmount(row, accounts, {company.age, company.year, periods, table.retirement});
     const Money tax = RoundCents(
-        askTaxTables(company.BelastingTabelle, {taxable.T, company.age, periods, company.year}));
+        askTaxTables(company.BelastingTabelle, {taxable.T, company.age, periods, company.year},
+                     exchange));
     const bool byFormula = row.A_Vas1 == 2;
     if (row.LBS == Geregistreer && byFormula)
         return {std::max(tax - taxable.C, Money()), RoundCents(taxable.T)};

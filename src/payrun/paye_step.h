@@ -71,10 +71,14 @@ TaxableAmount taxableAmount(const PayeRow &row, const Accounts &accounts,
                             const TaxYearRules &rules);
 
 // Asks the tax tables chosen by `BelastingTabelle` ("R.S.A.", "Swaziland",
-// any other: Namibia) in a folder of this call only and returns the answer;
+// any other: Namibia) through the caller's exchange and returns the answer;
 // raises Error when it cannot.
-double askTaxTables(const QString &belastingTabelle, const TaxQuestion &question);
+double askTaxTables(const QString &belastingTabelle, const TaxQuestion &question,
+                    TaxExchange &exchange);
 
+// Asks through the exchange given, or through one of its own.
+PayeResult CalcPaye(const PayeRow &row, const Accounts &accounts, const PayeCompany &company,
+                    TaxExchange &exchange);
 PayeResult CalcPaye(const PayeRow &row, const Accounts &accounts, const PayeCompany &company);
 
 // The figures of the pay sheet's current row, and the result stored on it and posted.

@@ -42,7 +42,7 @@ void setFundLines(const SingleTaxInput &input, const Contributions &sums, Single
         const int line = k - 10;
         if (account.Plafon.isZero() || input.A_Vas[line - 1] != 2)
             continue;
-        lines[line - 1] = std::clamp(RoundCents(sums.S[k - 13]), account.Vloer, account.Plafon);
+        lines[line - 1] = withinFloorAndCeiling(RoundCents(sums.S[k - 13]), account);
     }
 }
 

@@ -5,6 +5,7 @@
 // sets, which the caller stores and posts before refreshing the debt balances.
 #pragma once
 
+#include "payrun/account_rates.h"
 #include "platform/money/money.h"
 
 #include <QString>
@@ -16,14 +17,7 @@ namespace velder {
 class Prompt;
 
 // The settings of one pay account this calculation reads.
-struct SingleTaxAccount {
-    double WVF = 0;              // UIF percentage; account 12 holds the UIF rate
-    double Vakb = 0;             // union percentage
-    std::array<double, 6> Rek{}; // Rek14..Rek19 percentages
-    double Bel = 0;              // taxable percentage
-    Money Vloer;
-    Money Plafon;
-};
+using SingleTaxAccount = AccountRates;
 
 struct SingleTaxInput {
     std::array<Money, 10> Bedr{};
@@ -36,7 +30,7 @@ struct SingleTaxInput {
     double Ouderdom1 = 0;
     QString BetaalPeriode;
     QString BelastingTabelle;
-    std::array<SingleTaxAccount, 20> accounts{};
+    AccountRateList accounts{};
 };
 
 // Deduction lines 1..10 as the calculation leaves them; empty where unchanged.

@@ -18,13 +18,18 @@ struct Frequency {
     const char *name;
     int days;
     double periodsPerYear;
+    double monthsPerPeriod; // scales a monthly ceiling to the period
 };
 
 // In the order of the pay-frequency list.
 const Frequency Frequencies[] = {
-    {"Jaarliks", 365, 1},         {"Maandeliks", 30, 12},    {"Vier Weekliks", 28, 13},
-    {"Drie Weekliks", 21, 17.33}, {"Twee Weekliks", 14, 26}, {"Weekliks", 7, 52},
-    {"Daagliks", 1, 365},
+    {"Jaarliks", 365, 1, 12},
+    {"Maandeliks", 30, 12, 1},
+    {"Vier Weekliks", 28, 13, 12.0 / 13},
+    {"Drie Weekliks", 21, 17.33, 9.0 / 13},
+    {"Twee Weekliks", 14, 26, 6.0 / 13},
+    {"Weekliks", 7, 52, 3.0 / 13},
+    {"Daagliks", 1, 365, 12.0 / 364},
 };
 
 const Frequency *findFrequency(const QString &betaalPeriode)
@@ -63,6 +68,12 @@ double periodsPerYear(const QString &betaalPeriode)
 {
     const Frequency *frequency = findFrequency(betaalPeriode);
     return frequency ? frequency->periodsPerYear : 0;
+}
+
+double monthsPerPeriod(const QString &betaalPeriode)
+{
+    const Frequency *frequency = findFrequency(betaalPeriode);
+    return frequency ? frequency->monthsPerPeriod : 0;
 }
 
 bool addNextPeriod(Prompt &prompt, Table &periods, Table &company, const NextPeriodTexts &texts)

@@ -27,6 +27,9 @@ int periodLength(const QString &betaalPeriode);
 // Periods per year of a pay frequency, as the tax is annualised; 0 for none
 // of the seven.
 double periodsPerYear(const QString &betaalPeriode);
+// Months in one period of a pay frequency (a week is 3/13 of a month), which
+// turns a monthly ceiling into the period's; 0 for none of the seven.
+double monthsPerPeriod(const QString &betaalPeriode);
 
 // What adding the next period asks and the two reasons it refuses.
 struct NextPeriodTexts {

@@ -3,7 +3,6 @@
 #include "platform/text/cp1252.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -84,10 +83,12 @@ TEST_F(Cp1252Files, ReadsLinesEndingInCrLfOrLf)
 
 TEST_F(Cp1252Files, WritesEveryLineWithCrLfAndReplacesTheOldFile)
 {
-    writeAnsiLines(path("out.txt"), {"a long first line", "and more", "and more"});
-    writeAnsiLines(path("out.txt"), {QStringLiteral("cr\u00EAme"), "", "\u20AC5"});
-    EXPECT_EQ(readRaw("out.txt"), QByteArray("cr\xEAme\r\n\r\n\x80"
-                                             "5\r\n"));
+    for (const FileLife life : {FileLife::Shared, FileLife::PrivateFolder}) {
+        writeAnsiLines(path("out.txt"), {"a long first line", "and more", "and more"}, life);
+        writeAnsiLines(path("out.txt"), {QStringLiteral("cr\u00EAme"), "", "\u20AC5"}, life);
+        EXPECT_EQ(readRaw("out.txt"), QByteArray("cr\xEAme\r\n\r\n\x80"
+                                                 "5\r\n"));
+    }
 }
 
 TEST_F(Cp1252Files, FailuresNameThePath)
@@ -96,6 +97,7 @@ TEST_F(Cp1252Files, FailuresNameThePath)
     for (const auto &attempt : {
              std::function<void()>([&] { readAnsiLines(missing); }),
              std::function<void()>([&] { writeAnsiLines(missing, {"x"}); }),
+             std::function<void()>([&] { writeAnsiLines(missing, {"x"}, FileLife::PrivateFolder); }),
          }) {
         try {
             attempt();

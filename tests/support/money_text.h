@@ -3,11 +3,19 @@
 
 #include "platform/money/money.h"
 
+#include <ostream>
+
 namespace velder {
 
 inline Money rands(const char *text)
 {
     return *Money::parse(QString::fromLatin1(text));
+}
+
+// How a failed expectation shows an amount: "12.3456".
+inline void PrintTo(Money amount, std::ostream *out)
+{
+    *out << amount.toString(4).toStdString();
 }
 
 } // namespace velder

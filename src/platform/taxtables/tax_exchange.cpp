@@ -35,7 +35,7 @@ void answer(TaxCountry country, const QString &folder)
     const TaxQuestion question = readTaxQuestion(folder);
     const TaxTable table = findTaxTable(country, question.year);
     const double tax = periodTax(table, question.amount, question.age, question.periodsPerYear);
-    writeAnsiLines(QDir(folder).filePath(AnswerFileName), {numberText(tax)});
+    writeAnsiLines(QDir(folder).filePath(AnswerFileName), {numberText(tax)}, FileLife::PrivateFolder);
 }
 
 } // namespace
@@ -44,7 +44,8 @@ void writeTaxQuestion(const QString &folder, const TaxQuestion &question)
 {
     writeAnsiLines(QDir(folder).filePath(QuestionFileName),
                    {numberText(question.amount), numberText(question.age),
-                    numberText(question.periodsPerYear), QString::number(question.year)});
+                    numberText(question.periodsPerYear), QString::number(question.year)},
+                   FileLife::PrivateFolder);
 }
 
 TaxQuestion readTaxQuestion(const QString &folder)
@@ -76,15 +77,24 @@ void BelastSWAZ(const QString &folder)
     answer(TaxCountry::Eswatini, folder);
 }
 
+TaxExchange::TaxExchange()
+{
+    if (!folder_.isValid())
+        throw Error(QStringLiteral("Cannot make a folder for the tax question: %1")
+                        .arg(folder_.errorString()));
+}
+
+double TaxExchange::ask(TaxAnswerer answerer, const TaxQuestion &question)
+{
+    writeTaxQuestion(folder_.path(), question);
+    answerer(folder_.path());
+    return readTaxAnswer(folder_.path());
+}
+
 double askTaxQuestion(TaxAnswerer answerer, const TaxQuestion &question)
 {
-    const QTemporaryDir folder;
-    if (!folder.isValid())
-        throw Error(QStringLiteral("Cannot make a folder for the tax question: %1")
-                        .arg(folder.errorString()));
-    writeTaxQuestion(folder.path(), question);
-    answerer(folder.path());
-    return readTaxAnswer(folder.path());
+    TaxExchange exchange;
+    return exchange.ask(answerer, question);
 }
 
 } // namespace velder

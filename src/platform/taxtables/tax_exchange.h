@@ -3,8 +3,9 @@
 // the tax year, periods per year, tax year) and the answer "Antwoord.txt"
 // (line 1: the period's tax).
 //
-// Each question is asked in a folder of its own call (`askTaxQuestion`), so
-// payrolls and clerks working at the same moment never read each other's tax.
+// Each question is asked in a temporary folder of the asker's own (a
+// `TaxExchange`, one per pay run or per single question), so payrolls and
+// clerks working at the same moment never read each other's tax.
 //
 // `BelastRSA`, `BelastNAM` and `BelastSWAZ` each answer the question from
 // their country's table; numbers in both files use "." as the decimal
@@ -14,6 +15,7 @@
 #pragma once
 
 #include <QString>
+#include <QTemporaryDir>
 
 namespace velder {
 
@@ -27,7 +29,8 @@ struct TaxQuestion {
     int year = 0;
 };
 
-// Writes the four lines of the question into `folder`; raises Error on failure.
+// Writes the four lines of the question into `folder`, a folder of the
+// asker's own (rewritten in place); raises Error on failure.
 void writeTaxQuestion(const QString &folder, const TaxQuestion &question);
 // The question in `folder`; raises Error when missing or not numbers.
 TaxQuestion readTaxQuestion(const QString &folder);
@@ -41,9 +44,24 @@ void BelastSWAZ(const QString &folder);
 
 using TaxAnswerer = void (*)(const QString &folder);
 
-// Writes the question into a new temporary folder, lets `answerer` answer it
-// there and returns the answer; the folder goes with the call.  Raises Error
-// when the folder cannot be made or a file cannot be written or read.
+// A temporary folder of one's own for a series of questions (a pay run's):
+// made once, each question and answer rewritten there, removed with the
+// object.  Raises Error when the folder cannot be made or a file cannot be
+// written or read.
+class TaxExchange {
+public:
+    TaxExchange();
+    TaxExchange(const TaxExchange &) = delete;
+    TaxExchange &operator=(const TaxExchange &) = delete;
+
+    // Writes the question, lets `answerer` answer it and returns the answer.
+    double ask(TaxAnswerer answerer, const TaxQuestion &question);
+
+private:
+    QTemporaryDir folder_;
+};
+
+// One question in an exchange of its own.
 double askTaxQuestion(TaxAnswerer answerer, const TaxQuestion &question);
 
 } // namespace velder

@@ -113,12 +113,32 @@ TaxTable parseTaxTable(const QString &text, const QString &source)
     return table;
 }
 
+namespace {
+
+std::vector<TaxTable> readTaxTables(const QString &folder)
+{
+    const QDir dir(folder);
+    std::vector<TaxTable> tables;
+    const QStringList files = dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+    for (const QString &name : files)
+        tables.push_back(parseTaxTable(readText(dir.filePath(name)), name));
+    return tables;
+}
+
+// The program's own tables cannot change while it runs: they are read once.
+const std::vector<TaxTable> &builtInTaxTables()
+{
+    static const std::vector<TaxTable> tables = readTaxTables(DefaultFolder);
+    return tables;
+}
+
+} // namespace
+
 TaxTable findTaxTable(TaxCountry country, int year, const QString &folder)
 {
-    const QDir dir(folder.isEmpty() ? DefaultFolder : folder);
-    const QStringList files = dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
-    for (const QString &name : files) {
-        TaxTable table = parseTaxTable(readText(dir.filePath(name)), name);
+    const std::vector<TaxTable> fromFolder =
+        folder.isEmpty() ? std::vector<TaxTable>() : readTaxTables(folder);
+    for (const TaxTable &table : folder.isEmpty() ? builtInTaxTables() : fromFolder) {
         if (table.country == countryCode(country) && table.firstYear <= year &&
             year <= table.lastYear)
             return table;

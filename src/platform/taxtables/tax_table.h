@@ -3,7 +3,8 @@
 //
 // The tables live in resources/taxtables/ (one file per country and tax year,
 // or per run of years whose brackets did not change), so a new year's table is
-// a new file.  Every call reads them afresh.
+// a new file.  The built-in tables are read once; tables of another folder
+// are read afresh by every call.
 #pragma once
 
 #include "platform/money/money.h"

@@ -85,12 +85,33 @@ QStringList readAnsiLines(const QString &path)
     return lines;
 }
 
-void writeAnsiLines(const QString &path, const QStringList &lines)
+namespace {
+
+// Cut to its new length after the write rather than emptied first: a file
+// emptied gives its blocks back, which some file systems pass to the disk at once.
+void writeInPlace(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        throw fileError(path, file.errorString());
+    const bool written = file.write(data) == data.size() && file.resize(data.size());
+    file.close();
+    if (!written || file.error() != QFileDevice::NoError)
+        throw fileError(path, file.errorString());
+}
+
+} // namespace
+
+void writeAnsiLines(const QString &path, const QStringList &lines, FileLife life)
 {
     QByteArray data;
     for (const QString &line : lines)
         data.append(toCp1252(line)).append("\r\n");
 
+    if (life == FileLife::PrivateFolder) {
+        writeInPlace(path, data);
+        return;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw fileError(path, file.errorString());

@@ -21,8 +21,17 @@ QString fromCp1252(const QByteArray &bytes);
 // when the file cannot be read.
 QStringList readAnsiLines(const QString &path);
 
-// Writes the lines, each ending in CR LF, through QSaveFile so that the old
-// file stays whole until the new one is complete.  Raises Error on failure.
-void writeAnsiLines(const QString &path, const QStringList &lines);
+// Whether a written file is one that others may read: such a file replaces
+// the old one only when complete and is on the disk when the write returns.
+// A file in a folder of the caller's own, read by no one while it is written
+// (the tax question and answer), is rewritten in place without waiting for
+// the disk.
+enum class FileLife { Shared, PrivateFolder };
+
+// Writes the lines, each ending in CR LF; a shared file through QSaveFile, so
+// that the old file stays whole until the new one is complete.  Raises Error
+// on failure.
+void writeAnsiLines(const QString &path, const QStringList &lines,
+                    FileLife life = FileLife::Shared);
 
 } // namespace velder

@@ -1,0 +1,416 @@
+// Times the pay run at payroll size: opening the pay sheet (its life's
+// create, activate and show steps) and processing one monthly period with
+// every calculation ticked, each beside raw SQLite doing the same row reads
+// and writes in one transaction (statements prepared once):
+//  - opening: the numbering of the pay-sheet rows with the job title and sex
+//    of each employee, the look for each employee's latest service period and
+//    the company's rounding direction;
+//  - processing: every pay-sheet row and its employee read, the leave rows
+//    summed, each pay sheet's processed columns and each changed employee's
+//    leave totals written, with the values the run stored.
+// The processing is timed once more without PAYE, whose exchange with the
+// tax tables goes through two files per employee.
+//
+//   bench_payrun [N...]     (default 10000 employees)
+#include "core/session.h"
+#include "data/formdata.h"
+#include "data/table_catalogue.h"
+#include "payrun/pay_sheet_life.h"
+#include "payrun/process_pay_sheets.h"
+#include "platform/db/databases.h"
+#include "platform/db/transaction.h"
+#include "platform/error.h"
+#include "platform/prompt/prompt.h"
+#include "bench_support.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <functional>
+#include <memory>
+
+using namespace velder;
+using bench::millisecondsOf;
+using bench::qualifiedTable;
+using bench::Raw;
+using bench::timesAndRatio;
+
+namespace {
+
+class QuietProgress : public Progress {
+public:
+    void setMaximum(int) override {}
+    void step() override {}
+    void setLabel(const QString &) override {}
+};
+
+// Answers nothing and shows nothing; the run asks no questions.
+class QuietPrompt : public Prompt {
+public:
+    void inform(const QString &, const QString &) override {}
+    void warn(const QString &, const QString &) override {}
+    void error(const QString &text, const QString &) override { throw Error(text); }
+    Answer ask(const QString &, QuestionKind, Buttons, const QString &,
+               std::optional<Answer>) override
+    {
+        return Answer::Yes;
+    }
+    std::optional<QString> inputText(const QString &, const QString &, const QString &,
+                                     bool) override
+    {
+        return std::nullopt;
+    }
+    std::optional<QString> chooseFile(const QString &, const QString &, const QString &,
+                                      bool) override
+    {
+        return std::nullopt;
+    }
+    std::optional<QString> chooseFolder(const QString &, const QString &) override
+    {
+        return std::nullopt;
+    }
+    std::unique_ptr<Progress> progress(const QString &) override
+    {
+        return std::make_unique<QuietProgress>();
+    }
+};
+
+class NoBars : public ProcessingProgress {
+public:
+    void reset(ProcessingBar, int) override {}
+    void step(ProcessingBar) override {}
+};
+
+// The pay-sheet columns the run may write, the debt balances its rule pairs included.
+const QStringList ProcessedColumns = [] {
+    QStringList columns = {"TotUreGewerk", "UreGewerk",     "Hoev4",      "Tarief4",
+                           "ABeskr9",      "Verlofink",     "Verlofbal",  "BelasbareBedr",
+                           "SDLCalcTot",   "SDLAmount"};
+    for (int line = 1; line <= 10; ++line)
+        columns << QStringLiteral("Bedrag%1").arg(line) << QStringLiteral("Bal%1").arg(line);
+    return columns;
+}();
+const QStringList LeaveColumns = {"Verlofopgehoop", "BV", "OV", "SV", "MV", "ASV"};
+constexpr int LeaveRowsPerEmployee = 6;
+
+class Bench {
+public:
+    explicit Bench(int employees)
+        : employees_(employees), programFolder_(madeFolder(root_, QStringLiteral("program"))),
+          payrollFolder_(madeFolder(root_, QStringLiteral("payroll"))),
+          databases_(programFolder_, tableCatalogue()), session_(prompt_, databases_)
+    {
+        databases_.createRegisteredTables(programFolder_, DatabaseKind::ProgramFolder);
+        databases_.createRegisteredTables(payrollFolder_, DatabaseKind::Payroll);
+        session_.ProgramFolder = programFolder_;
+        session_.PayrollFolder = payrollFolder_;
+        session_.DataRoot = root_.path();
+        session_.AccessLevel = 5;
+        schema_ = databases_.acquire(payrollFolder_);
+        fillPayroll();
+        data_ = std::make_unique<TFormdata>(session_);
+        data_->PointAtFolder(payrollFolder_);
+    }
+    ~Bench()
+    {
+        data_.reset();
+        databases_.release(schema_);
+    }
+
+    void run(QTextStream &out)
+    {
+        out << "\n" << employees_ << " employees\n";
+        out << QStringLiteral("%1 %2 %3 %4\n")
+                   .arg(QStringLiteral("step"), -36)
+                   .arg(QStringLiteral("logic ms"), 11)
+                   .arg(QStringLiteral("SQLite ms"), 11)
+                   .arg(QStringLiteral("ratio"), 8);
+        PaySheetLife life(session_, *data_);
+        report(out, QStringLiteral("open the pay sheet"), [&] { openPaySheet(life); },
+               [this] { openRaw(); });
+        RunOptions everything = everyCalculation();
+        report(out, QStringLiteral("process, every calculation"),
+               [&] { ProcessPaySheets(*data_, everything, bars_); }, [this] { processRaw(); });
+        everything.paye = false;
+        report(out, QStringLiteral("process, all but PAYE"),
+               [&] { ProcessPaySheets(*data_, everything, bars_); }, [this] { processRaw(); });
+        life.FormClose();
+        out.flush();
+    }
+
+private:
+    static QString madeFolder(const QTemporaryDir &root, const QString &name)
+    {
+        const QString folder = root.filePath(name);
+        if (!QDir().mkpath(folder))
+            throw Error(QStringLiteral("The folder %1 cannot be made.").arg(folder));
+        return folder;
+    }
+
+    void report(QTextStream &out, const QString &step, const std::function<void()> &logic,
+                const std::function<void()> &raw)
+    {
+        const double logicMs = millisecondsOf(logic);
+        const double rawMs = millisecondsOf(raw);
+        out << QStringLiteral("%1 ").arg(step, -36) << timesAndRatio(logicMs, rawMs);
+        out.flush();
+    }
+
+    QString qualified(const QString &table) const
+    {
+        return qualifiedTable(schema_, table);
+    }
+    sqlite3 *db() { return databases_.connection().handle(); }
+
+    void exec(const QString &sql)
+    {
+        Raw statement(db(), sql);
+        statement.run();
+    }
+
+    static RunOptions everyCalculation()
+    {
+        RunOptions options;
+        options.attendanceBonus = true;
+        options.uifAndFormulas = true;
+        options.paye = true;
+        options.roundDownNet = true;
+        options.leaveBalances = true;
+        options.leaveFromHours = true;
+        options.bonusMinimumQuantity = 20;
+        options.bonusFixedAmount = Money::fromCents(250);
+        options.bonusPayLater = true;
+        options.etiChoice = EtiHoursChoice::FromAccounts;
+        options.etiAccounts[0] = options.etiAccounts[1] = options.etiAccounts[2] = true;
+        std::fill_n(options.sdlAccounts.begin(), 10, true);
+        return options;
+    }
+
+    // A monthly payroll of the tax year 2027: salaries, overtime, pension and
+    // medical aid by formula or typed, ages from 20 to 74, some not registered.
+    void fillPayroll()
+    {
+        Transaction transaction(databases_);
+        exec(QStringLiteral("INSERT INTO %1 (FirmaNaam, BetaalPeriode, Periode, Belastingjaar, "
+                            "BelastingTabelle, Afronding, Afronding1, BKlok, EKlok, BPerDatum, "
+                            "EPerDatum) VALUES ('Bank', 'Maandeliks', 1, 2027, 'R.S.A.', 'R1', "
+                            "'Na Onder', 1, 32767, '2026-03-01', '2026-03-31')")
+                 .arg(qualified(QStringLiteral("FIRMA"))));
+        exec(QStringLiteral("INSERT INTO %1 (Periodenr, Begindatum, Einddatum) VALUES "
+                            "(1, '2026-03-01', '2026-03-31')")
+                 .arg(qualified(QStringLiteral("PERIODES"))));
+        fillAccounts();
+        fillEmployees();
+        transaction.commit();
+    }
+
+    void fillAccounts()
+    {
+        Raw insert(db(), QStringLiteral("INSERT INTO %1 (No, Beskrywing, Natura, Vaste, WVF, Bel, "
+                                        "Vakb, Rek15, Vloer, Plafon, Kode) VALUES "
+                                        "(?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?)")
+                             .arg(qualified(QStringLiteral("REKENING"))));
+        const char *codes[20] = {"3601", "3607", "3605", "3605", "3601", "3713", "3802",
+                                 "3601", "3817", "3601", "4102", "4141", "",     "4005",
+                                 "4001", "",     "",     "",     "",     "4006"};
+        for (int no = 1; no <= 20; ++no) {
+            const bool earning = no <= 10;
+            const QByteArray name = QStringLiteral("Account %1").arg(no).toUtf8();
+            sqlite3_bind_int(*insert, 1, no);
+            sqlite3_bind_text(*insert, 2, name.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int(*insert, 3, no <= 12 ? 2 : 1);
+            sqlite3_bind_double(*insert, 4, earning ? 1 : 0);
+            sqlite3_bind_double(*insert, 5, earning || no == 15 || no == 20 ? 100 : 0);
+            sqlite3_bind_double(*insert, 6, earning ? 1 : 0);
+            sqlite3_bind_double(*insert, 7, earning ? 7.5 : 0);
+            sqlite3_bind_int64(*insert, 8, no == 15 ? 500000 : 0);
+            sqlite3_bind_int64(*insert, 9, no == 12 ? 177120000 : no == 15 ? 50000000 : 0);
+            sqlite3_bind_text(*insert, 10, codes[no - 1], -1, SQLITE_STATIC);
+            insert.run();
+        }
+    }
+
+    void fillEmployees()
+    {
+        Raw master(db(), QStringLiteral("INSERT INTO %1 (Nommer, \"Van & voorletters\", Aktief, "
+                                        "Geboortedatum, SkillsDev, Verlofinkrement, Verlofbegin, "
+                                        "Posbenaming, Geslag, Werksure) VALUES "
+                                        "(?, ?, 'Aktief', ?, ?, 1.25, ?, 'Operator', ?, 176)")
+                             .arg(qualified(QStringLiteral("AANSTEL"))));
+        Raw sheet(db(), QStringLiteral("INSERT INTO %1 (Nommer, Naam, Betaal, WVF, LBS, Vakbond, "
+                                       "Hoev1, Tarief1, Hoev2, Tarief2, Hoev3, Tarief3, "
+                                       "A_Vas1, A_Vas2, A_Vas5, Kode14, Bedrag4, Kode15, "
+                                       "Medcapped, BV) VALUES (?, ?, 'Betaal', ?, ?, ?, ?, ?, ?, ?, "
+                                       "?, ?, 2, 2, ?, '4005', ?, '4001', ?, ?)")
+                            .arg(qualified(QStringLiteral("BSTAAT"))));
+        Raw leave(db(), QStringLiteral("INSERT INTO %1 (KlokNr, Inkrement, BV, SV) VALUES (?, 1.25, ?, ?)")
+                            .arg(qualified(QStringLiteral("LEAVE"))));
+        for (int number = 1; number <= employees_; ++number) {
+            const QByteArray name = QStringLiteral("Werker %1").arg(number).toUtf8();
+            const QByteArray born =
+                QDate(1952 + number % 55, 1 + number % 12, 1 + number % 28).toString(Qt::ISODate).toUtf8();
+            const bool registered = number % 10 != 0;
+            sqlite3_bind_int(*master, 1, number);
+            sqlite3_bind_text(*master, 2, name.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(*master, 3, born.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(*master, 4, registered ? "Geregistreer" : "Ongeregistreer", -1,
+                              SQLITE_STATIC);
+            sqlite3_bind_double(*master, 5, number % 3 == 0 ? 12.5 : 0);
+            sqlite3_bind_text(*master, 6, number % 2 ? "Manlik" : "Vroulik", -1, SQLITE_STATIC);
+            master.run();
+
+            sqlite3_bind_int(*sheet, 1, number);
+            sqlite3_bind_text(*sheet, 2, name.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(*sheet, 3, registered ? "Geregistreer" : "Ongeregistreer", -1,
+                              SQLITE_STATIC);
+            sqlite3_bind_text(*sheet, 4, number % 7 ? "Geregistreer" : "Ongeregistreer", -1,
+                              SQLITE_STATIC);
+            sqlite3_bind_text(*sheet, 5, number % 4 ? "Geregistreer" : "Ongeregistreer", -1,
+                              SQLITE_STATIC);
+            sqlite3_bind_double(*sheet, 6, 15 + number % 8);                    // days
+            sqlite3_bind_int64(*sheet, 7, (200 + number % 1500) * 10000LL);     // a day
+            sqlite3_bind_double(*sheet, 8, number % 11);                        // overtime hours
+            sqlite3_bind_int64(*sheet, 9, (40 + number % 60) * 10000LL);
+            sqlite3_bind_double(*sheet, 10, number % 5);
+            sqlite3_bind_int64(*sheet, 11, 75 * 10000LL);
+            sqlite3_bind_int(*sheet, 12, number % 2 ? 2 : 1);                   // pension
+            sqlite3_bind_int64(*sheet, 13, number % 3 ? 15000000 : 0);          // medical aid
+            sqlite3_bind_int64(*sheet, 14, number % 3 ? 7520000 : 0);
+            sqlite3_bind_double(*sheet, 15, number % 4 == 0 ? 1 : 0);
+            sheet.run();
+
+            for (int row = 0; row < LeaveRowsPerEmployee; ++row) {
+                sqlite3_bind_int(*leave, 1, number);
+                sqlite3_bind_double(*leave, 2, row == number % LeaveRowsPerEmployee ? 1 : 0);
+                sqlite3_bind_double(*leave, 3, row == 0 && number % 9 == 0 ? 2 : 0);
+                leave.run();
+            }
+        }
+    }
+
+    void openPaySheet(PaySheetLife &life)
+    {
+        life.FormCreate();
+        life.FormActivate();
+        life.FormShow(QStringLiteral("Bank"));
+    }
+
+    void openRaw()
+    {
+        Transaction transaction(databases_);
+        Raw rows(db(), QStringLiteral("SELECT b.rowid, a.Posbenaming, a.Geslag, b.* FROM %1 b "
+                                      "LEFT JOIN %2 a ON a.Nommer = b.Nommer ORDER BY b.Nommer")
+                           .arg(qualified(QStringLiteral("BSTAAT")), qualified(QStringLiteral("AANSTEL"))));
+        Raw number(db(), QStringLiteral("UPDATE %1 SET Volgnr = ?, Posnaam = ?, Geslag = ? WHERE rowid = ?")
+                             .arg(qualified(QStringLiteral("BSTAAT"))));
+        int sequence = 0;
+        while (rows.step()) {
+            sink_ += rows.readRow();
+            sqlite3_bind_int(*number, 1, ++sequence);
+            number.bindColumn(2, *rows, 1);
+            number.bindColumn(3, *rows, 2);
+            sqlite3_bind_int64(*number, 4, sqlite3_column_int64(*rows, 0));
+            number.run();
+        }
+        sqlite3_reset(*rows);
+        Raw employee(db(), QStringLiteral("SELECT * FROM %1 WHERE Nommer = ?")
+                               .arg(qualified(QStringLiteral("AANSTEL"))));
+        Raw service(db(), QStringLiteral("SELECT Indiensdatum FROM %1 WHERE Nommer = ? "
+                                         "ORDER BY rowid DESC LIMIT 1")
+                              .arg(qualified(QStringLiteral("Ontslag"))));
+        while (rows.step()) {
+            const int nommer = sqlite3_column_int(*rows, 3);
+            sqlite3_bind_int(*employee, 1, nommer);
+            if (employee.step())
+                sink_ += employee.readRow();
+            sqlite3_reset(*employee);
+            sqlite3_bind_int(*service, 1, nommer);
+            service.run();
+        }
+        exec(QStringLiteral("UPDATE %1 SET Afronding1 = 'Na Bo'").arg(qualified(QStringLiteral("FIRMA"))));
+        transaction.commit();
+    }
+
+    QString assignments(const QStringList &columns) const
+    {
+        QStringList parts;
+        for (const QString &column : columns)
+            parts << quoteIdentifier(column) + QStringLiteral(" = ?");
+        return parts.join(QStringLiteral(", "));
+    }
+
+    void processRaw()
+    {
+        Transaction transaction(databases_);
+        Raw sums(db(), QStringLiteral("SELECT KlokNr, TOTAL(Inkrement), TOTAL(BV), TOTAL(OV), "
+                                      "TOTAL(SV), TOTAL(MV), TOTAL(ASV) FROM %1 GROUP BY KlokNr")
+                           .arg(qualified(QStringLiteral("LEAVE"))));
+        while (sums.step())
+            sink_ += sums.readRow();
+        Raw rows(db(), QStringLiteral("SELECT rowid, * FROM %1 ORDER BY Nommer")
+                           .arg(qualified(QStringLiteral("BSTAAT"))));
+        Raw employee(db(), QStringLiteral("SELECT rowid, * FROM %1 WHERE Nommer = ?")
+                               .arg(qualified(QStringLiteral("AANSTEL"))));
+        Raw sheetUpdate(db(), QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                  .arg(qualified(QStringLiteral("BSTAAT")), assignments(ProcessedColumns)));
+        Raw leaveUpdate(db(), QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                  .arg(qualified(QStringLiteral("AANSTEL")), assignments(LeaveColumns)));
+        const QList<int> sheetColumns = columnsOf(*rows, ProcessedColumns);
+        const QList<int> masterColumns = columnsOf(*employee, LeaveColumns);
+        while (rows.step()) {
+            sink_ += rows.readRow();
+            for (int i = 0; i < sheetColumns.size(); ++i)
+                sheetUpdate.bindColumn(i + 1, *rows, sheetColumns[i]);
+            sqlite3_bind_int64(*sheetUpdate, int(sheetColumns.size()) + 1,
+                               sqlite3_column_int64(*rows, 0));
+            sheetUpdate.run();
+            sqlite3_bind_int64(*employee, 1, sqlite3_column_int64(*rows, columnOf(*rows, "Nommer")));
+            if (employee.step()) {
+                sink_ += employee.readRow();
+                for (int i = 0; i < masterColumns.size(); ++i)
+                    leaveUpdate.bindColumn(i + 1, *employee, masterColumns[i]);
+                sqlite3_bind_int64(*leaveUpdate, int(masterColumns.size()) + 1,
+                                   sqlite3_column_int64(*employee, 0));
+                leaveUpdate.run();
+            }
+            sqlite3_reset(*employee);
+        }
+        transaction.commit();
+    }
+
+    static int columnOf(sqlite3_stmt *statement, const QString &name)
+    {
+        for (int i = 0; i < sqlite3_column_count(statement); ++i)
+            if (name.compare(QString::fromUtf8(sqlite3_column_name(statement, i)),
+                             Qt::CaseInsensitive) == 0)
+                return i;
+        throw Error(QStringLiteral("No column %1").arg(name));
+    }
+
+    static QList<int> columnsOf(sqlite3_stmt *statement, const QStringList &names)
+    {
+        QList<int> columns;
+        for (const QString &name : names)
+            columns << columnOf(statement, name);
+        return columns;
+    }
+
+    int employees_;
+    QTemporaryDir root_;
+    QString programFolder_;
+    QString payrollFolder_;
+    QuietPrompt prompt_;
+    Databases databases_;
+    Session session_;
+    QString schema_;
+    std::unique_ptr<TFormdata> data_;
+    NoBars bars_;
+    qint64 sink_ = 0;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return bench::runSizes<Bench>(argc, argv, {10000}, "bench_payrun [employees 1..32767 ...]");
+}

@@ -1,0 +1,188 @@
+// The pay run's walk over the selected pay sheets: what it stores on the pay
+// sheets and the employees, and that a run that fails stores nothing.
+#include "payrun/process_pay_sheets.h"
+#include "platform/db/query.h"
+#include "platform/error.h"
+#include "setup/account_settings_files.h"
+#include "support/money_text.h"
+#include "support/payroll_fixture.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace velder {
+namespace {
+
+class RecordingProgress : public ProcessingProgress {
+public:
+    void reset(ProcessingBar bar, int maximum) override { maxima[int(bar)] = maximum; }
+    void step(ProcessingBar) override {}
+    std::array<int, ProcessingBarCount> maxima{};
+};
+
+// Five monthly employees, 1 to 5, each with 6 days at 250.00 on the pay sheet,
+// registered for UIF and SDL; employee 1 has twelve leave rows of 1.25 days
+// earned, three of them with a day of leave taken, and took a day this period.
+class ProcessingPayroll : public testing::Test {
+protected:
+    ProcessingPayroll()
+    {
+        fixture.addEmployee({3, QStringLiteral("Dlamini S"), QStringLiteral("Aktief"),
+                             QStringLiteral("Boord"), QStringLiteral("250.00")});
+        fixture.addEmployee({4, QStringLiteral("Els K"), QStringLiteral("Aktief"),
+                             QStringLiteral("Boord"), QStringLiteral("250.00")});
+        auto accounts = fixture.openTable(QStringLiteral("REKENING"));
+        accounts->locate({QStringLiteral("No")}, {12});
+        accounts->edit();
+        accounts->field("Plafon").setMoney(rands("17712.00"));
+        accounts->post();
+
+        auto master = fixture.openTable(QStringLiteral("AANSTEL"));
+        auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+        for (master->first(); !master->eof(); master->next()) {
+            master->edit();
+            master->field("SkillsDev").setString(QStringLiteral("Geregistreer"));
+            master->field("Verlofinkrement").setFloat(1.25);
+            master->post();
+            paySheet->append();
+            paySheet->field("Nommer").setInteger(master->field("Nommer").asInteger());
+            paySheet->field("Betaal").setString(QStringLiteral("Betaal"));
+            paySheet->field("WVF").setString(QStringLiteral("Geregistreer"));
+            paySheet->field("Hoev1").setFloat(6);
+            paySheet->field("Tarief1").setMoney(rands("250.00"));
+            paySheet->field("Bedrag2").setMoney(rands("9.99"));
+            paySheet->field("A_Vas2").setInteger(2);
+            paySheet->post();
+        }
+        paySheet->locate({QStringLiteral("Nommer")}, {1});
+        paySheet->edit();
+        paySheet->field("BV").setFloat(1);
+        paySheet->post();
+
+        auto leave = fixture.openTable(QStringLiteral("LEAVE"));
+        for (int month = 1; month <= 12; ++month) {
+            leave->append();
+            leave->field("KlokNr").setInteger(1);
+            leave->field("Inkrement").setFloat(1.25);
+            leave->field("BV").setFloat(month <= 3 ? 1 : 0);
+            leave->post();
+        }
+        options.uifAndFormulas = true;
+        options.leaveEqualsIncrement = true;
+        options.sdlAccounts.fill(false);
+        std::fill_n(options.sdlAccounts.begin(), 10, true);
+    }
+
+    void run() { ProcessPaySheets(*fixture.data, options, progress); }
+
+    // Every row of a table as text, in the order of the employees' numbers.
+    std::vector<std::string> rowsOf(const QString &table)
+    {
+        Query query(*fixture.databases);
+        query.setDatabaseFolder(fixture.payrollFolder);
+        query.setSql(QStringLiteral("SELECT * FROM {db}.%1 ORDER BY Nommer").arg(table));
+        query.open();
+        std::vector<std::string> rows;
+        for (query.first(); !query.eof(); query.next()) {
+            QStringList values;
+            for (const QString &column : query.columns())
+                values.append(column + u'=' + query.value(column).toString());
+            rows.push_back(values.join(u' ').toStdString());
+        }
+        return rows;
+    }
+
+    PayrollFixture fixture;
+    RunOptions options;
+    RecordingProgress progress;
+};
+
+TEST_F(ProcessingPayroll, StoresTheSelectedPaySheetsAndTheLeaveTotals)
+{
+    saveSdlSetup(fixture.payrollFolder, SdlSetup{QStringLiteral("2"), {}});
+    Table &paySheet = fixture.data->Table16;
+    paySheet.open();
+    paySheet.setFilter(Filter::where(QStringLiteral("Nommer"), Filter::NotEqual, 2));
+    paySheet.setFiltered(true);
+    run();
+
+    EXPECT_EQ(progress.maxima, (std::array<int, ProcessingBarCount>{4, 4, 4, 4, 4, 4, 4}));
+    paySheet.setFiltered(false);
+    ASSERT_TRUE(paySheet.findKey({1}));
+    EXPECT_EQ(paySheet.field("Bedrag2").asMoney(), rands("15.00"));
+    EXPECT_EQ(paySheet.field("Netto").asMoney(), rands("1485.00"));
+    EXPECT_EQ(paySheet.field("SDLCalcTot").asMoney(), rands("1500.00"));
+    EXPECT_EQ(paySheet.field("SDLAmount").asMoney(), rands("30.00"));
+    EXPECT_EQ(paySheet.field("Verlofink").asFloat(), 1.25);
+    EXPECT_EQ(paySheet.field("Verlofbal").asFloat(), 12.25);
+    ASSERT_TRUE(paySheet.findKey({2}));
+    EXPECT_EQ(paySheet.field("Bedrag2").asMoney(), rands("9.99"));
+    EXPECT_EQ(paySheet.field("SDLAmount").asMoney(), Money());
+
+    auto master = fixture.openTable(QStringLiteral("AANSTEL"));
+    ASSERT_TRUE(master->locate({QStringLiteral("Nommer")}, {1}));
+    EXPECT_EQ(master->field("Verlofopgehoop").asFloat(), 15);
+    EXPECT_EQ(master->field("BV").asFloat(), 3);
+}
+
+struct FailedRun {
+    const char *name;
+    int taxYear;
+    const char *leaveFactor;
+    const char *hoursPerDay;
+    bool hugeBonus; // employee 3 works so many days that his bonus is no amount
+    const char *message;
+};
+
+// Employees 1 and 2 are processed (their bonus and leave totals written)
+// before employee 3 fails where his case has him fail.
+TEST_F(ProcessingPayroll, AFailedRunLeavesEveryRowAsItWas)
+{
+    const FailedRun cases[] = {
+        {"NoTaxTablesForTheYear", 2031, "17", "8", false,
+         "Employee 1: No tax tables for South Africa 2031"},
+        {"LeaveFactorZero", 2027, "0", "8", false,
+         "The leave factor must be a number other than 0, not '0'"},
+        {"HoursPerDayNotANumber", 2027, "17", "8x", false,
+         "The hours per day must be a number, not '8x'"},
+        {"AmountOutOfRangeAtTheThird", 2027, "17", "8", true,
+         "Employee 3: Amount out of range"},
+    };
+    {
+        auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+        paySheet->locate({QStringLiteral("Nommer")}, {3});
+        paySheet->edit();
+        paySheet->field("Hoev1").setFloat(10000);
+        paySheet->field("Tarief1").setMoney(Money());
+        paySheet->post();
+    }
+    const std::vector<std::string> paySheets = rowsOf(QStringLiteral("BSTAAT"));
+    const std::vector<std::string> employees = rowsOf(QStringLiteral("AANSTEL"));
+    options.attendanceBonus = true;
+    options.bonusPayLater = true;
+    options.leaveFromHours = true;
+    options.leaveBalances = true;
+    for (const FailedRun &c : cases) {
+        auto company = fixture.openTable(QStringLiteral("FIRMA"));
+        company->first();
+        company->edit();
+        company->field("Belastingjaar").setInteger(c.taxYear);
+        company->post();
+        options.leaveFactor = QString::fromLatin1(c.leaveFactor);
+        options.leaveHoursPerDay = QString::fromLatin1(c.hoursPerDay);
+        options.bonusFixedAmount = c.hugeBonus ? Money::fromRands(100'000'000'000) : rands("2.50");
+        options.paye = c.taxYear != 2027;
+        try {
+            run();
+            ADD_FAILURE() << c.name << ": the run went through";
+        } catch (const Error &error) {
+            EXPECT_EQ(error.message(), QString::fromLatin1(c.message)) << c.name;
+        }
+        EXPECT_EQ(rowsOf(QStringLiteral("BSTAAT")), paySheets) << c.name;
+        EXPECT_EQ(rowsOf(QStringLiteral("AANSTEL")), employees) << c.name;
+    }
+}
+
+} // namespace
+} // namespace velder

@@ -4,6 +4,8 @@
 
 #include "core/session.h"
 #include "payrun/pay_sheet_settings.h"
+#include "payrun/process_pay_sheets.h"
+#include "payrun/processing_bars_gui.h"
 #include "platform/error.h"
 #include "platform/forms/form_pieces_gui.h"
 #include "platform/forms/show_errors.h"
@@ -533,9 +535,11 @@ void TVerwerkWizForm::KleingeldCheckClick()
         OpsommingCheck->setChecked(false);
 }
 
-// The per-employee processing of the selected pay sheets runs here once it is
-// joined to the wizard.
-void TVerwerkWizForm::ProcessPaySheets() {}
+void TVerwerkWizForm::ProcessPaySheets()
+{
+    ProcessingBars bars(ProgressBars);
+    velder::ProcessPaySheets(data_, runOptions(), bars);
+}
 
 // The run's reports and the EMP hand-over file run here once they are joined
 // to the wizard.

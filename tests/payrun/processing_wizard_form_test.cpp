@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -294,6 +295,41 @@ TEST_F(ProcessingWizardTest, EveryArrivalOnVerwerkAppliesTheSelectionAfresh)
     EXPECT_EQ(paySheetNumbers(), (QList<int>{2, 4, 5}));
     EXPECT_TRUE(wizard->NextButton->isEnabled());
     EXPECT_TRUE(wizard->CancelButton->isEnabled());
+}
+
+TEST_F(ProcessingWizardTest, ArrivalOnVerwerkProcessesOnlyTheSelectedPaySheets)
+{
+    {
+        auto paySheet = payroll.fixture.openTable("BSTAAT");
+        for (paySheet->first(); !paySheet->eof(); paySheet->next()) {
+            paySheet->edit();
+            paySheet->field("Hoev1").setFloat(3);
+            paySheet->post();
+        }
+    }
+    open();
+    chooseRanges(2, 5, "A", "O'Brien");
+    walkToChoices();
+    wizard->BonusCheck->setChecked(true);
+    next();
+    ASSERT_EQ(page(), P::Bonus);
+    wizard->BonusGroup->button(0)->click();
+    wizard->BedragEdit->setText("2.50");
+    next();
+    ASSERT_EQ(page(), P::Verwerk);
+    EXPECT_EQ(prompt.count(ShownKind::Error), 0);
+    const QProgressBar *bonusBar = wizard->ProgressBars.first();
+    EXPECT_EQ(bonusBar->maximum(), 3);
+    EXPECT_EQ(bonusBar->value(), 3);
+
+    auto paySheet = payroll.fixture.openTable("BSTAAT");
+    for (paySheet->first(); !paySheet->eof(); paySheet->next()) {
+        const int number = int(paySheet->field("Nommer").asInteger());
+        SCOPED_TRACE(number);
+        const bool selected = number == 2 || number == 4 || number == 5;
+        EXPECT_EQ(paySheet->field("Hoev4").asFloat(), selected ? 3 : 0);
+        EXPECT_EQ(paySheet->field("Tarief4").asMoney(), Money::fromCents(selected ? 250 : 0));
+    }
 }
 
 TEST_F(ProcessingWizardTest, SkillsAccountsDefaultToTheEarningsAndTheSkillsFormShowsThem)

@@ -7,10 +7,10 @@
 // opens come in through PaySheetHooks.
 #pragma once
 
+#include "payrun/past_period_view.h"
 #include "payrun/pay_sheet_hooks.h"
 #include "payrun/pay_sheet_keys.h"
 #include "payrun/pay_sheet_life.h"
-#include "payrun/past_period_view.h"
 #include "platform/forms/field_editors_gui.h"
 
 #include <QDialog>
@@ -30,6 +30,7 @@ class QToolButton;
 
 namespace velder {
 
+class NavigatorWidget;
 class PayPeriodsPage;
 class SarsCodePicker;
 class Table;
@@ -70,15 +71,16 @@ public:
     std::array<QCheckBox *, 20> AccountBoxes{};
     // SpeedButton of the code of line 1..20 (earnings, then deductions).
     std::array<QToolButton *, 20> CodeButtons{};
-    QMenu *AfrikaansProcedures; // "Basiese loon prosedures"
-    QMenu *EnglishProcedures;   // "Basic wage procedures"
-    QMenu *Navigation;          // "Navigasie"
-    QLineEdit *SearchNumber;    // "Search number :"
-    QLineEdit *SearchName;      // "Search name :"
+    QMenu *AfrikaansProcedures;  // "Basiese loon prosedures"
+    QMenu *EnglishProcedures;    // "Basic wage procedures"
+    QMenu *Navigation;           // "Navigasie"
+    QLineEdit *SearchNumber;     // "Search number :"
+    QLineEdit *SearchName;       // "Search name :"
     QPushButton *PreviousPeriod; // the left arrow of the period strip
     QPushButton *NextPeriod;     // the right arrow
     QLineEdit *LeaveHours;       // the hours of "Leave This Period"
     PayPeriodsPage *PeriodsPage; // "Opstelling" / "Periodes"
+    QLabel *Photo;               // "Werknemer" / "Foto": the master's FotoKlein
 
     // The entry field of a quantity, rate or deduction amount.
     QLineEdit *entryField(const LineField &field) const;
@@ -143,6 +145,10 @@ private:
     QWidget *setupPage();
     QWidget *tutorialsPage();
     QWidget *bankTransfersPage();
+    QWidget *employeePage();
+    NavigatorWidget *sideNavigator(QWidget *parent);
+    void importPhoto();
+    void removeShownPhoto();
     void panelToEnglish();
     void buildMenus();
     void addProcedures(QMenu *menu, bool english);

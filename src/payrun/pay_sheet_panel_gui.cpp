@@ -1,7 +1,7 @@
 // The pay sheet's function panel: the pages that commands bring up over the
 // sheet.  Most pages come with later parts of the pay run and the reports and
-// say so; "Opstelling" holds which balances the payslips print, the video
-// page the help index.
+// say so; "Opstelling" holds which balances the payslips print, "Werknemer"
+// the employee's photo, the video page the help index.
 #include "payrun/pay_sheet_form.h"
 
 #include "core/help_links.h"
@@ -51,7 +51,8 @@ void TFormbstaat::buildFunctionPanel()
         QWidget *page = caption == QStringLiteral("Opstelling")        ? setupPage()
                         : caption == QStringLiteral("Video Tutorials") ? tutorialsPage()
                         : caption == QStringLiteral("Oorplasings")     ? bankTransfersPage()
-                                                                   : new QLabel(NotAvailableText);
+                        : caption == QStringLiteral("Werknemer")       ? employeePage()
+                                                                 : new QLabel(NotAvailableText);
         page->setObjectName(caption);
         Panel1->addTab(page, caption);
     }

@@ -1,0 +1,131 @@
+// The side pages of the pay sheet's function panel: the employee's photo,
+// the previous/next buttons that move the pay sheet from there.  The pay
+// sheet holds employees 1, 2 and 5; employee 2 has a photo.
+#include "pay_sheet_form_support.h"
+#include "platform/forms/navigator_widget.h"
+
+#include <QAction>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+class PaySheetSidePagesTest : public PaySheetFormFixture {
+protected:
+    PaySheetSidePagesTest()
+    {
+        QImage image(8, 10, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        picturePath = QDir(payroll.fixture.root.path()).filePath(QStringLiteral("foto.bmp"));
+        EXPECT_TRUE(image.save(picturePath));
+        QFile file(picturePath);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        auto employees = payroll.fixture.openTable(QStringLiteral("AANSTEL"));
+        employees->locate({QStringLiteral("Nommer")}, {2});
+        employees->edit();
+        employees->field("FotoKlein").setBytes(file.readAll());
+        employees->post();
+    }
+
+    bool storedPhoto(int employee)
+    {
+        auto employees = payroll.fixture.openTable(QStringLiteral("AANSTEL"));
+        employees->locate({QStringLiteral("Nommer")}, {employee});
+        return !QImage::fromData(employees->field("FotoKlein").asBytes()).isNull();
+    }
+
+    bool photoShown() { return !form->Photo->pixmap().isNull(); }
+
+    void trigger(const char *action)
+    {
+        form->findChild<QAction *>(QString::fromLatin1(action))->trigger();
+    }
+
+    void pressSide(NavigatorButton button, const QString &page)
+    {
+        form->Panel1->findChild<QWidget *>(page)
+            ->findChild<NavigatorWidget *>()
+            ->button(button)
+            ->click();
+    }
+
+    QString picturePath;
+};
+
+TEST_F(PaySheetSidePagesTest, PhotoFollowsThePaySheetAndPageKeysStopAtTheEnds)
+{
+    TFormbstaat &shown = openForm();
+    shown.showFunctionPage(QStringLiteral("Werknemer"));
+    EXPECT_FALSE(photoShown());
+    const struct {
+        int key;
+        const char *employee;
+        bool photo;
+    } cases[] = {
+        {Qt::Key_PageUp, "1", false},   {Qt::Key_PageDown, "2", true},
+        {Qt::Key_PageDown, "5", false}, {Qt::Key_PageDown, "5", false},
+        {Qt::Key_PageUp, "2", true},
+    };
+    for (const auto &each : cases) {
+        QTest::keyClick(shown.Photo, Qt::Key(each.key));
+        EXPECT_EQ(shown.Nommer->text(), each.employee);
+        EXPECT_EQ(photoShown(), each.photo) << each.employee;
+    }
+    pressSide(NavigatorButton::Prior, QStringLiteral("Werknemer"));
+    EXPECT_EQ(shown.Nommer->text(), "1");
+    EXPECT_FALSE(photoShown());
+    pressSide(NavigatorButton::Next, QStringLiteral("Werknemer"));
+    EXPECT_EQ(shown.Nommer->text(), "2");
+    EXPECT_TRUE(photoShown());
+}
+
+TEST_F(PaySheetSidePagesTest, PhotoIsLoadedFromAChosenBitmapAndCancelChangesNothing)
+{
+    TFormbstaat &shown = openForm();
+    shown.showFunctionPage(QStringLiteral("Werknemer"));
+    payroll.fixture.prompt.queueFile(std::nullopt);
+    trigger("ImportPhoto");
+    EXPECT_FALSE(storedPhoto(1));
+    payroll.fixture.prompt.queueFile(picturePath);
+    trigger("ImportPhoto");
+    const Shown &chooser = payroll.fixture.prompt.shown().back();
+    EXPECT_EQ(chooser.kind, ShownKind::ChooseFile);
+    EXPECT_EQ(chooser.text, "Selekteer die beeld wat u wil invoer...");
+    EXPECT_TRUE(storedPhoto(1));
+    EXPECT_TRUE(photoShown());
+    EXPECT_FALSE(storedPhoto(5));
+}
+
+TEST_F(PaySheetSidePagesTest, RemovingThePhotoAsksInTheSessionsLanguage)
+{
+    const struct {
+        bool english;
+        Answer answer;
+        const char *question;
+        bool kept;
+    } cases[] = {
+        {false, Answer::No, "Verwyder huidige beeld ?", true},
+        {true, Answer::Yes, "Remove current image ?", false},
+    };
+    TFormbstaat &shown = openForm();
+    shown.showFunctionPage(QStringLiteral("Werknemer"));
+    QTest::keyClick(shown.Photo, Qt::Key_PageDown);
+    for (const auto &each : cases) {
+        session.Eng = each.english;
+        payroll.fixture.prompt.queueAnswer(each.answer);
+        trigger("RemovePhoto");
+        EXPECT_EQ(payroll.fixture.prompt.texts().last(), each.question);
+        EXPECT_EQ(storedPhoto(2), each.kept) << each.question;
+        EXPECT_EQ(photoShown(), each.kept) << each.question;
+    }
+}
+
+} // namespace
+} // namespace velder

@@ -8,6 +8,7 @@
 #include "payrun/pay_periods_page_gui.h"
 #include "payrun/pay_sheet_form.h"
 #include "platform/forms/grid_model.h"
+#include "platform/forms/record_grid_widget.h"
 #include "setup/sars_codes.h"
 #include "support/period_rows.h"
 
@@ -317,6 +318,42 @@ TEST_F(PastPeriodsFormTest, PeriodsPageOpensForChangesWithRedigeerAndLocksWhenLe
     subPages->setCurrentIndex(1);
     EXPECT_TRUE(locked());
     EXPECT_EQ(data.Table6.field("Periodenr").asInteger(), CurrentPeriod);
+}
+
+TEST_F(PastPeriodsFormTest, LeavingThePeriodGridOrTheListGivesTheCompanyOnlyTheCurrentDates)
+{
+    postPeriodsBefore(CurrentPeriod);
+    TFormbstaat &shown = openForm();
+    trigger("SETUP");
+    PayPeriodsPage &page = *shown.PeriodsPage;
+    page.Redigeer->click();
+    const auto companyDates = [this] {
+        auto company = payroll.fixture.openTable("FIRMA");
+        company->first();
+        return std::pair(company->field("BPerDatum").asDate(),
+                         company->field("EPerDatum").asDate());
+    };
+    const struct {
+        int period;
+        QDate end;
+        std::pair<QDate, QDate> company;
+    } cases[] = {
+        {3, QDate(2025, 1, 20), {QDate(2025, 3, 1), QDate(2025, 3, 31)}},
+        {CurrentPeriod, QDate(2025, 3, 28), {QDate(2025, 3, 1), QDate(2025, 3, 28)}},
+    };
+    for (const auto &each : cases) {
+        data.Table6.findKey({each.period});
+        data.Table6.edit();
+        data.Table6.field("Einddatum").setDate(each.end);
+        data.Table6.post();
+        page.Grid->setFocus();
+        page.Redigeer->setFocus();
+        EXPECT_EQ(companyDates(), each.company) << each.period;
+    }
+    const int fourth = page.CurrentPeriod->findData(4);
+    page.CurrentPeriod->setCurrentIndex(fourth);
+    emit page.CurrentPeriod->activated(fourth);
+    EXPECT_EQ(companyDates(), std::pair(QDate(2025, 2, 1), QDate(2025, 2, 28)));
 }
 
 TEST_F(PastPeriodsFormTest, PeriodsPageAndPastViewRendered)

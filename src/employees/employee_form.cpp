@@ -11,6 +11,7 @@
 #include "platform/forms/navigator_widget.h"
 #include "platform/forms/picture_file_gui.h"
 #include "platform/forms/show_errors.h"
+#include "platform/forms/form_pieces_gui.h"
 #include "platform/forms/grid_model.h"
 #include "platform/i18n/texts.h"
 #include "platform/prompt/prompt.h"
@@ -473,11 +474,7 @@ void TFormIndiens::OtherInfoClick()
 
 void TFormIndiens::setEquityFlagsWritable(bool writable)
 {
-    for (QComboBox *flag : EquityFlags) {
-        flag->setEnabled(writable);
-        flag->setStyleSheet(writable ? QStringLiteral("QComboBox { background: white; }")
-                                     : QStringLiteral("QComboBox { background: silver; }"));
-    }
+    setListsWritable(EquityFlags, writable, QStringLiteral("silver"));
 }
 
 } // namespace velder

@@ -55,12 +55,17 @@ QWidget *TFormbstaat::employeePage()
     return page;
 }
 
-// Moves the pay sheet as the strip's navigator does.
+// Moves the pay sheet as the strip's navigator does and shows the side pages
+// afresh.
 NavigatorWidget *TFormbstaat::sideNavigator(QWidget *parent)
 {
     auto *navigator = new NavigatorWidget({NavigatorButton::Prior, NavigatorButton::Next}, parent);
-    navigator->onPress(NavigatorButton::Prior, [this] { moveShown(&Table::prior); });
-    navigator->onPress(NavigatorButton::Next, [this] { moveShown(&Table::next); });
+    const auto moveAndReload = [this](void (Table::*move)()) {
+        moveShown(move);
+        loadRatings();
+    };
+    navigator->onPress(NavigatorButton::Prior, [moveAndReload] { moveAndReload(&Table::prior); });
+    navigator->onPress(NavigatorButton::Next, [moveAndReload] { moveAndReload(&Table::next); });
     return navigator;
 }
 

@@ -71,16 +71,17 @@ public:
     std::array<QCheckBox *, 20> AccountBoxes{};
     // SpeedButton of the code of line 1..20 (earnings, then deductions).
     std::array<QToolButton *, 20> CodeButtons{};
-    QMenu *AfrikaansProcedures;  // "Basiese loon prosedures"
-    QMenu *EnglishProcedures;    // "Basic wage procedures"
-    QMenu *Navigation;           // "Navigasie"
-    QLineEdit *SearchNumber;     // "Search number :"
-    QLineEdit *SearchName;       // "Search name :"
-    QPushButton *PreviousPeriod; // the left arrow of the period strip
-    QPushButton *NextPeriod;     // the right arrow
-    QLineEdit *LeaveHours;       // the hours of "Leave This Period"
-    PayPeriodsPage *PeriodsPage; // "Opstelling" / "Periodes"
-    QLabel *Photo;               // "Werknemer" / "Foto": the master's FotoKlein
+    QMenu *AfrikaansProcedures;     // "Basiese loon prosedures"
+    QMenu *EnglishProcedures;       // "Basic wage procedures"
+    QMenu *Navigation;              // "Navigasie"
+    QLineEdit *SearchNumber;        // "Search number :"
+    QLineEdit *SearchName;          // "Search name :"
+    QPushButton *PreviousPeriod;    // the left arrow of the period strip
+    QPushButton *NextPeriod;        // the right arrow
+    QLineEdit *LeaveHours;          // the hours of "Leave This Period"
+    PayPeriodsPage *PeriodsPage;    // "Opstelling" / "Periodes"
+    QLabel *Photo;                  // "Werknemer" / "Foto": the master's FotoKlein
+    QList<QComboBox *> RatingBoxes; // "Evaluering": the eleven ratings, named by field
 
     // The entry field of a quantity, rate or deduction amount.
     QLineEdit *entryField(const LineField &field) const;
@@ -146,6 +147,9 @@ private:
     QWidget *tutorialsPage();
     QWidget *bankTransfersPage();
     QWidget *employeePage();
+    QWidget *evaluationPage();
+    void loadRatings();
+    void unlockRatings(bool editing);
     NavigatorWidget *sideNavigator(QWidget *parent);
     void importPhoto();
     void removeShownPhoto();

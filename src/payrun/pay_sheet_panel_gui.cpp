@@ -1,7 +1,7 @@
 // The pay sheet's function panel: the pages that commands bring up over the
 // sheet.  Most pages come with later parts of the pay run and the reports and
-// say so; "Opstelling" holds which balances the payslips print, "Werknemer"
-// the employee's photo, the video page the help index.
+// say so; "Opstelling" holds which balances the payslips print, "Evaluering"
+// the employee's ratings, "Werknemer" his photo, the video page the help index.
 #include "payrun/pay_sheet_form.h"
 
 #include "core/help_links.h"
@@ -52,7 +52,8 @@ void TFormbstaat::buildFunctionPanel()
                         : caption == QStringLiteral("Video Tutorials") ? tutorialsPage()
                         : caption == QStringLiteral("Oorplasings")     ? bankTransfersPage()
                         : caption == QStringLiteral("Werknemer")       ? employeePage()
-                                                                 : new QLabel(NotAvailableText);
+                        : caption == QStringLiteral("Evaluering")      ? evaluationPage()
+                                                                  : new QLabel(NotAvailableText);
         page->setObjectName(caption);
         Panel1->addTab(page, caption);
     }
@@ -60,9 +61,16 @@ void TFormbstaat::buildFunctionPanel()
     back->setObjectName(QStringLiteral("PanelBack"));
     connect(back, &QPushButton::clicked, this, [this] {
         PeriodsPage->leave();
+        unlockRatings(false);
         Front->setCurrentWidget(SheetPage);
     });
     connect(Panel1, &QTabWidget::currentChanged, PeriodsPage, &PayPeriodsPage::leave);
+    // The ratings load when their page comes up and lock when it is left.
+    connect(Panel1, &QTabWidget::currentChanged, this, [this] {
+        unlockRatings(false);
+        if (Panel1->currentWidget()->objectName() == QLatin1String("Evaluering"))
+            loadRatings();
+    });
     layout->addWidget(Panel1, 1);
     layout->addWidget(back, 0, Qt::AlignRight);
     Front->addWidget(panel);
@@ -126,6 +134,8 @@ void TFormbstaat::showFunctionPage(const QString &page)
         Panel1->findChild<QTabWidget *>(page)->setCurrentWidget(PeriodsPage);
         PeriodsPage->showCurrent();
     }
+    if (page == QStringLiteral("Evaluering"))
+        loadRatings();
     Panel1->setCurrentWidget(shown);
     Front->setCurrentWidget(Panel1->parentWidget());
 }

@@ -1,14 +1,17 @@
 // The side pages of the pay sheet's function panel: the employee's photo,
-// the previous/next buttons that move the pay sheet from there.  The pay
-// sheet holds employees 1, 2 and 5; employee 2 has a photo.
+// the ratings, and the previous/next buttons that move the pay sheet from
+// there.  The pay sheet holds employees 1, 2 and 5; employee 2 has a photo
+// and is rated "Bogemiddeld" (4) for ability.
 #include "pay_sheet_form_support.h"
 #include "platform/forms/navigator_widget.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -31,6 +34,7 @@ protected:
         employees->locate({QStringLiteral("Nommer")}, {2});
         employees->edit();
         employees->field("FotoKlein").setBytes(file.readAll());
+        employees->field("Bekwaamheid").setInteger(4);
         employees->post();
     }
 
@@ -39,6 +43,18 @@ protected:
         auto employees = payroll.fixture.openTable(QStringLiteral("AANSTEL"));
         employees->locate({QStringLiteral("Nommer")}, {employee});
         return !QImage::fromData(employees->field("FotoKlein").asBytes()).isNull();
+    }
+
+    qint64 storedRating(int employee, const char *field)
+    {
+        auto employees = payroll.fixture.openTable(QStringLiteral("AANSTEL"));
+        employees->locate({QStringLiteral("Nommer")}, {employee});
+        return employees->field(QString::fromLatin1(field)).asInteger();
+    }
+
+    QComboBox *ratingList(const char *field)
+    {
+        return form->Panel1->findChild<QComboBox *>(QString::fromLatin1(field));
     }
 
     bool photoShown() { return !form->Photo->pixmap().isNull(); }
@@ -125,6 +141,40 @@ TEST_F(PaySheetSidePagesTest, RemovingThePhotoAsksInTheSessionsLanguage)
         EXPECT_EQ(storedPhoto(2), each.kept) << each.question;
         EXPECT_EQ(photoShown(), each.kept) << each.question;
     }
+}
+
+TEST_F(PaySheetSidePagesTest, RatingsLoadWithTheEmployeeAndAChoiceIsStoredOnceUnlocked)
+{
+    TFormbstaat &shown = openForm();
+    shown.showFunctionPage(QStringLiteral("Evaluering"));
+    QComboBox *ability = ratingList("Bekwaamheid");
+    QComboBox *conduct = ratingList("Gedrag");
+    ASSERT_EQ(shown.RatingBoxes.size(), 11);
+    EXPECT_EQ(conduct->itemText(0), "Nog nie ge-evalueer");
+    EXPECT_EQ(conduct->itemText(5), "Goed");
+    EXPECT_NE(ability->currentIndex(), 4);
+    pressSide(NavigatorButton::Next, QStringLiteral("Evaluering"));
+    EXPECT_EQ(shown.Nommer->text(), "2");
+    EXPECT_EQ(ability->currentText(), "Bogemiddeld");
+    EXPECT_FALSE(conduct->isEnabled());
+
+    shown.findChild<QPushButton *>("EditRatings")->click();
+    ASSERT_TRUE(conduct->isEnabled());
+    conduct->setCurrentIndex(2);
+    emit conduct->activated(2);
+    EXPECT_EQ(storedRating(2, "Gedrag"), 2);
+    EXPECT_EQ(storedRating(1, "Gedrag"), 0);
+    // (4 + 2) / 11 ratings
+    EXPECT_EQ(shown.Panel1->findChild<QLabel *>("evalpunt")->text(), "0.5");
+
+    // Leaving the page locks the lists; coming back shows the employee now on the sheet.
+    shown.showFunctionPage(QStringLiteral("Werknemer"));
+    EXPECT_FALSE(conduct->isEnabled());
+    pressSide(NavigatorButton::Prior, QStringLiteral("Werknemer"));
+    shown.showFunctionPage(QStringLiteral("Evaluering"));
+    EXPECT_FALSE(conduct->isEnabled());
+    EXPECT_EQ(shown.Nommer->text(), "1");
+    EXPECT_NE(ability->currentIndex(), 4);
 }
 
 } // namespace

@@ -144,6 +144,8 @@ private:
     void buildCodePanel();
     void buildFunctionPanel();
     QWidget *setupPage();
+    QWidget *payslipBalancesPage();
+    void showPayslipBalances();
     QWidget *tutorialsPage();
     QWidget *bankTransfersPage();
     QWidget *employeePage();

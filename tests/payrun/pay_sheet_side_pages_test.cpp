@@ -4,8 +4,10 @@
 // and is rated "Bogemiddeld" (4) for ability.
 #include "pay_sheet_form_support.h"
 #include "platform/forms/navigator_widget.h"
+#include "platform/ini/ini_file.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
@@ -175,6 +177,37 @@ TEST_F(PaySheetSidePagesTest, RatingsLoadWithTheEmployeeAndAChoiceIsStoredOnceUn
     EXPECT_FALSE(conduct->isEnabled());
     EXPECT_EQ(shown.Nommer->text(), "1");
     EXPECT_NE(ability->currentIndex(), 4);
+}
+
+TEST_F(PaySheetSidePagesTest, BalanceBoxesShowTheDeductionNamesAndCheckAllReachesTheSettingsFile)
+{
+    auto paySheet = payroll.fixture.openTable(QStringLiteral("BSTAAT"));
+    paySheet->first();
+    paySheet->edit();
+    paySheet->field("ABeskr1").setString(QStringLiteral("Lening"));
+    paySheet->field("Abeskr8").setString(QStringLiteral("Klere"));
+    paySheet->post();
+    TFormbstaat &shown = openForm();
+    shown.showFunctionPage(QStringLiteral("Opstelling"));
+    shown.Panel1->findChild<QTabWidget *>("Opstelling")->setCurrentIndex(1);
+    EXPECT_EQ(shown.PayslipBalanceBoxes[0]->text(), "Lening");
+    EXPECT_EQ(shown.PayslipBalanceBoxes[7]->text(), "Klere");
+    const auto ticked = [&shown] {
+        QList<bool> boxes;
+        for (QCheckBox *box : shown.PayslipBalanceBoxes)
+            boxes.append(box->isChecked());
+        return boxes;
+    };
+    shown.findChild<QPushButton *>("CheckAll")->click();
+    EXPECT_EQ(ticked(), QList<bool>(10, true));
+    shown.findChild<QPushButton *>("UncheckAll")->click();
+    EXPECT_EQ(ticked(), QList<bool>(10, false));
+    EXPECT_EQ(session.PayslipBalance, (std::array<bool, 10>{}));
+    shown.findChild<QPushButton *>("CheckAll")->click();
+    shown.close();
+    const IniFile balances(QDir(payroll.fixture.payrollFolder).filePath("PaySlipSettings.ini"));
+    for (int line = 1; line <= 10; ++line)
+        EXPECT_TRUE(balances.readBool("Balance", QString::number(line), false)) << line;
 }
 
 } // namespace

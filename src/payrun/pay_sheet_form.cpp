@@ -334,8 +334,10 @@ void TFormbstaat::showCurrent()
     sheet_.read();
     company_.read();
     periods_.read();
-    if (!session_.ViewingPastPeriod)
+    if (!session_.ViewingPastPeriod) {
         master_.read();
+        showIssuedItems();
+    }
 }
 
 bool TFormbstaat::run(const std::function<void()> &step)

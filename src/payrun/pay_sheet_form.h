@@ -11,6 +11,7 @@
 #include "payrun/pay_sheet_hooks.h"
 #include "payrun/pay_sheet_keys.h"
 #include "payrun/pay_sheet_life.h"
+#include "payrun/pay_sheet_settings.h"
 #include "platform/forms/field_editors_gui.h"
 
 #include <QDialog>
@@ -82,6 +83,9 @@ public:
     PayPeriodsPage *PeriodsPage;    // "Opstelling" / "Periodes"
     QLabel *Photo;                  // "Werknemer" / "Foto": the master's FotoKlein
     QList<QComboBox *> RatingBoxes; // "Evaluering": the eleven ratings, named by field
+    // "Admin": the issued clothing and tools, named by their master flag.
+    std::array<QCheckBox *, IssuedItemCount> ClothingBoxes{};
+    std::array<QCheckBox *, IssuedItemCount> ToolBoxes{};
 
     // The entry field of a quantity, rate or deduction amount.
     QLineEdit *entryField(const LineField &field) const;
@@ -150,6 +154,12 @@ private:
     QWidget *bankTransfersPage();
     QWidget *employeePage();
     QWidget *evaluationPage();
+    QWidget *adminPage();
+    QWidget *issuedItemsPage(std::array<QCheckBox *, IssuedItemCount> &boxes,
+                             const std::array<QString, IssuedItemCount> &names, int first);
+    QWidget *issuedNamesPage();
+    void markIssuedChoice(bool issued);
+    void showIssuedItems();
     void loadRatings();
     void unlockRatings(bool editing);
     NavigatorWidget *sideNavigator(QWidget *parent);

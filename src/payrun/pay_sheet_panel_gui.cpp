@@ -1,8 +1,8 @@
 // The pay sheet's function panel: the pages that commands bring up over the
 // sheet.  Most pages come with later parts of the pay run and the reports and
 // say so; "Opstelling" holds the periods and which balances the payslips
-// print, "Evaluering" the employee's ratings, "Werknemer" his photo, the video
-// page the help index.
+// print, "Evaluering" the employee's ratings, "Admin" his issued clothing and
+// tools, "Werknemer" his photo, the video page the help index.
 #include "payrun/pay_sheet_form.h"
 
 #include "core/help_links.h"
@@ -56,7 +56,8 @@ void TFormbstaat::buildFunctionPanel()
                         : caption == QStringLiteral("Oorplasings")     ? bankTransfersPage()
                         : caption == QStringLiteral("Werknemer")       ? employeePage()
                         : caption == QStringLiteral("Evaluering")      ? evaluationPage()
-                                                                  : new QLabel(NotAvailableText);
+                        : caption == QStringLiteral("Admin")           ? adminPage()
+                                                             : new QLabel(NotAvailableText);
         page->setObjectName(caption);
         Panel1->addTab(page, caption);
     }

@@ -13,14 +13,7 @@ class IssuedItemsTest : public testing::Test {
 protected:
     IssuedItemsTest()
     {
-        auto paySheet = payroll.fixture.openTable(QStringLiteral("BSTAAT"));
-        const std::pair<int, const char *> teams[] = {{1, "A"}, {2, "D"}, {5, "B"}};
-        for (const auto &[employee, team] : teams) {
-            paySheet->locate({QStringLiteral("Nommer")}, {employee});
-            paySheet->edit();
-            paySheet->field("Werkspan").setString(QString::fromLatin1(team));
-            paySheet->post();
-        }
+        payroll.setWorkTeams();
         data.Tablemagt.open();
         data.Table12.open();
     }

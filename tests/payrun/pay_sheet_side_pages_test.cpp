@@ -3,6 +3,7 @@
 // there.  The pay sheet holds employees 1, 2 and 5; employee 2 has a photo
 // and is rated "Bogemiddeld" (4) for ability.
 #include "pay_sheet_form_support.h"
+#include "payrun/pay_sheet_settings.h"
 #include "platform/forms/navigator_widget.h"
 #include "platform/ini/ini_file.h"
 
@@ -208,6 +209,49 @@ TEST_F(PaySheetSidePagesTest, BalanceBoxesShowTheDeductionNamesAndCheckAllReache
     const IniFile balances(QDir(payroll.fixture.payrollFolder).filePath("PaySlipSettings.ini"));
     for (int line = 1; line <= 10; ++line)
         EXPECT_TRUE(balances.readBool("Balance", QString::number(line), false)) << line;
+}
+
+TEST_F(PaySheetSidePagesTest, IssuedItemsAreNamedTickedByTheRangesAndClickedOnceUnlocked)
+{
+    payroll.setWorkTeams();
+    TFormbstaat &shown = openForm();
+    shown.showFunctionPage(QStringLiteral("Admin"));
+    QCheckBox *secondItem = shown.ClothingBoxes[1];
+    EXPECT_EQ(shown.ClothingBoxes[0]->text(), "Oorpak");
+    form->findChild<QLineEdit *>("Beskermende klere - beskrywing2")->setText("Helm");
+    for (QPushButton *button : form->findChildren<QPushButton *>())
+        if (button->text() == "&Stoor")
+            button->click();
+    EXPECT_EQ(secondItem->text(), "Helm");
+
+    const std::pair<const char *, const char *> ranges[] = {
+        {"BWspan", "A"}, {"EWspan", "C"}, {"BKlok", "1"}, {"EKlok", "50"}};
+    for (const auto &[field, value] : ranges)
+        form->Panel1->findChild<QLineEdit *>(QString::fromLatin1(field))->setText(value);
+    secondItem->findChild<QAction *>("TickIssued")->trigger();
+    EXPECT_EQ(session.IssueItemChoice, 2);
+    const auto stored = [this] {
+        auto employees = payroll.fixture.openTable(QStringLiteral("AANSTEL"));
+        QList<bool> flags;
+        for (int employee : {1, 2, 5}) {
+            employees->locate({QStringLiteral("Nommer")}, {employee});
+            flags.append(employees->field("Bklere2").asBool());
+        }
+        return flags;
+    };
+    EXPECT_EQ(stored(), QList<bool>({true, false, true}));
+    EXPECT_TRUE(secondItem->isChecked());
+
+    EXPECT_FALSE(secondItem->isEnabled());
+    shown.findChild<QPushButton *>("EditClothing")->click();
+    ASSERT_TRUE(secondItem->isEnabled());
+    secondItem->click();
+    EXPECT_EQ(stored(), QList<bool>({false, false, true}));
+    shown.Panel1->findChild<QTabWidget *>("Admin")->setCurrentIndex(1);
+    EXPECT_FALSE(secondItem->isEnabled());
+
+    shown.close();
+    EXPECT_EQ(readPaySheetSettings(payroll.fixture.payrollFolder).clothing[1], "Helm");
 }
 
 } // namespace

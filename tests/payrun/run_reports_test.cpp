@@ -9,6 +9,7 @@
 #include "wizard_support.h"
 
 #include <QCheckBox>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -64,14 +65,16 @@ protected:
     void runReports(int first, int last, const QString &firstTeam, const QString &lastTeam)
     {
         open();
-        wizard->OorplasingCheck->setChecked(bankTransfers);
+        if (choose)
+            choose(*wizard);
         chooseRanges(first, last, firstTeam, lastTeam);
         wizard->NextButton->click();
         wizard->Notebook->setCurrentWidget(wizard->Pages[int(P::Verslae)]);
         wizard->NextButton->click();
     }
 
-    bool bankTransfers = false; // OorplasingCheck
+    // Ticks the lists on the wizard before the run.
+    std::function<void(TVerwerkWizForm &)> choose;
 
     QStringList titles() const
     {
@@ -79,6 +82,23 @@ protected:
         for (const Report &report : reports)
             texts.append(report.definition.title);
         return texts;
+    }
+
+    QList<Report> shownAs(const QString &title) const
+    {
+        QList<Report> shown;
+        for (const Report &report : reports)
+            if (report.definition.title == title)
+                shown.append(report);
+        return shown;
+    }
+
+    static QStringList firstCells(const Report &report)
+    {
+        QStringList cells;
+        for (const QStringList &row : report.rows)
+            cells.append(row.value(0));
+        return cells;
     }
 
     const Report &report(const QString &title) const
@@ -252,7 +272,7 @@ TEST_F(RunReportsTest, OneTransferListPerBankRowWithItsOwnEmployees)
         setPaySheet(number, "Betaalmetode", QStringLiteral("Bankoorplasing"));
     setNetPay(1, "10.00");
     setNetPay(2, "20.00");
-    bankTransfers = true;
+    choose = [](TVerwerkWizForm &form) { form.OorplasingCheck->setChecked(true); };
     runReports(1, 6, "A", "Z");
     QStringList lists;
     for (const Report &shown : reports)
@@ -271,10 +291,90 @@ TEST_F(RunReportsTest, OneTransferListPerBankRowWithItsOwnEmployees)
 
 TEST_F(RunReportsTest, AnEmptyBankTablePrintsNoTransferList)
 {
-    bankTransfers = true;
+    choose = [](TVerwerkWizForm &form) { form.OorplasingCheck->setChecked(true); };
     runReports(1, 6, "A", "Z");
     EXPECT_FALSE(titles().contains(QStringLiteral("LIST OF BANK TRANSFERS")));
     EXPECT_EQ(prompt.count(ShownKind::Error), 0);
+}
+
+TEST_F(RunReportsTest, PaymentListsHoldTheirMethodsRowsWithTheRoundedNetPay)
+{
+    const struct {
+        int number;
+        const char *method;
+        const char *net;
+    } rows[] = {{1, "eWallet", "10.00"},
+                {2, "Tjekbetaling", "20.00"},
+                {4, "Kontantuitbetaling", "40.00"},
+                {5, "Kontantuitbetaling", "50.00"},
+                {6, "Bankoorplasing", "60.00"}};
+    for (const auto &row : rows) {
+        setPaySheet(row.number, "Betaalmetode", QString::fromLatin1(row.method));
+        setNetPay(row.number, row.net);
+    }
+    choose = [](TVerwerkWizForm &form) {
+        form.TjekCheck->setChecked(true);
+        form.CheckBox5->setChecked(true);
+        form.CheckBox6->setChecked(true);
+    };
+    runReports(1, 6, "A", "Z");
+    EXPECT_EQ(titles().mid(3), (QStringList{"eWALLET PAYMENTS", "CHEQUE PAYMENT LIST",
+                                            "CASH PAYMENT LIST", "CASH PAYMENT LIST"}));
+    const Report wallet = report(QStringLiteral("eWALLET PAYMENTS"));
+    EXPECT_EQ(wallet.rows, (QList<QStringList>{{"1", "Werker 1", "A", "10.00"}}));
+    const Report cheques = report(QStringLiteral("CHEQUE PAYMENT LIST"));
+    EXPECT_EQ(firstCells(cheques), QStringList{"2"});
+    ASSERT_TRUE(cheques.totals);
+    EXPECT_EQ(cheques.totals->value(1), QStringLiteral("Total Payouts :"));
+    EXPECT_EQ(cheques.totals->value(3), QStringLiteral("20.00"));
+    const QList<Report> cash = shownAs(QStringLiteral("CASH PAYMENT LIST"));
+    ASSERT_EQ(cash.size(), 2);
+    EXPECT_EQ(cash[0].rows, (QList<QStringList>{{"4", "Werker 4", "O'Brien", "40.00"},
+                                                {"5", "Werker 5", "B", "50.00"}}));
+    EXPECT_EQ(cash[0].totals->value(3), QStringLiteral("90.00"));
+    EXPECT_EQ(cash[1].rows, (QList<QStringList>{{"4", "Werker 4", "O'Brien"}, {"5", "Werker 5", "B"}}));
+    EXPECT_TRUE(cash[1].definition.textBelow.contains(QStringLiteral(
+        "Employees must sign against their name in recognition of payment in cash.")));
+    for (const Report &list : reports.mid(3)) {
+        SCOPED_TRACE(list.definition.title.toStdString());
+        EXPECT_EQ(list.definition.titleLines.value(1).left,
+                  QStringLiteral("Date: From: ") +
+                      QLocale().toString(QDate(2025, 3, 1), QLocale::ShortFormat));
+    }
+    expectPaySheetRestored();
+}
+
+// The reports end with the pay sheet unfiltered; running them again, or
+// processing again, works on the run's selection all the same.
+TEST_F(RunReportsTest, BackAndNextKeepTheRunsSelection)
+{
+    setPaySheet(1, "Bedrag1", QVariant::fromValue(money("123.45")));
+    setPaySheet(1, "LBS", QStringLiteral("Geregistreer"));
+    for (int number : {1, 2, 4, 5, 6})
+        setNetPay(number, "100.00");
+    open();
+    chooseRanges(2, 5, "A", "O'Brien");
+    const auto go = [this](QPushButton *button, P expected) {
+        button->click();
+        ASSERT_EQ(page(), expected);
+    };
+    QPushButton *next = wizard->NextButton;
+    QPushButton *back = wizard->BackButton;
+    for (P expected : {P::ETIHours, P::LeaveHrs, P::Keuse, P::Verwerk, P::Verslae})
+        go(next, expected);
+    go(next, P::Verslae); // the reports
+    go(back, P::Verslae);
+    go(next, P::Verslae); // the reports again
+    const QList<Report> summaries = shownAs(QStringLiteral("Payroll Summary"));
+    ASSERT_EQ(summaries.size(), 2);
+    for (const Report &summary : summaries)
+        EXPECT_EQ(firstCells(summary), (QStringList{"2", "4", "5"}));
+    go(back, P::Verslae);
+    go(back, P::Keuse);
+    go(next, P::Verwerk);
+    auto paySheet = payroll.fixture.openTable(QStringLiteral("BSTAAT"));
+    ASSERT_TRUE(paySheet->locate({QStringLiteral("Nommer")}, {1}));
+    EXPECT_EQ(paySheet->field("Bedrag1").asMoney(), money("123.45"));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QLocale>
+#include <algorithm>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -166,6 +167,12 @@ TEST_F(RunReportsTest, ReportsComeInTheirOrderAndLeaveTheHandOverFile)
               QStringLiteral("       44.69"));
     EXPECT_EQ(rowValue(summary, QStringLiteral("SDL payable amount")),
               QStringLiteral("       45.60"));
+    // The PAYE account's line: its name, no credit, the debit in cents.
+    const auto payeLine = std::find_if(summary.rows.begin(), summary.rows.end(),
+                                       [](const QStringList &row) { return row.value(2) == "1234.57"; });
+    ASSERT_NE(payeLine, summary.rows.end());
+    EXPECT_FALSE(payeLine->value(0).isEmpty());
+    EXPECT_EQ(payeLine->value(1), QStringLiteral("0.00"));
     EXPECT_EQ(wizard->NextButton->text(), QStringLiteral("VOLTOOI"));
     expectPaySheetRestored();
 }

@@ -120,18 +120,20 @@ LeaveTotals masterLeaveFrom(Table &master)
             master.field("MV").asFloat(),             master.field("ASV").asFloat()};
 }
 
-// The employee's figures; an employee without a master row reads as empty.
-void takeEmployee(ProcessRow &row, Table &master, int taxYear)
+// The employee's figures, and whether the master is on his row; an employee
+// without a master row reads as empty.
+bool takeEmployee(ProcessRow &row, Table &master, int taxYear)
 {
     if (!master.findKey({row.Nommer})) {
         row.age = ageForTax(QDate(), taxYear);
-        return;
+        return false;
     }
     row.Verlofbegin = master.field("Verlofbegin").asFloat();
     row.Verlofinkrement = master.field("Verlofinkrement").asFloat();
     row.SkillsDev = master.field("SkillsDev").asString();
     row.age = ageForTax(master.field("Geboortedatum").asDate(), taxYear);
     row.masterLeave = masterLeaveFrom(master);
+    return true;
 }
 
 void setChanged(Field field, double before, double after)
@@ -173,7 +175,7 @@ void storePaySheet(Table &paySheet, const ProcessRow &before, const ProcessRow &
     paySheet.post();
 }
 
-// The master is on the employee's row (takeEmployee found it).
+// The master is on the employee's row.
 void storeLeaveTotals(Table &master, const LeaveTotals &totals)
 {
     master.edit();
@@ -190,12 +192,13 @@ void processPaySheet(TFormdata &data, Table &master, const RunContext &run,
                      const QHash<int, LeaveTotals> &leave, ProcessingProgress &progress)
 {
     ProcessRow row = processRowFrom(data.Table16);
-    takeEmployee(row, master, run.company.year);
+    // A failed look-up leaves the master on another employee's row.
+    const bool hasMaster = takeEmployee(row, master, run.company.year);
     row.leaveRows = leave.value(row.Nommer);
     const ProcessRow before = row;
     processRow(row, run, progress);
     storePaySheet(data.Table16, before, row);
-    if (row.masterLeave != before.masterLeave)
+    if (hasMaster && row.masterLeave != before.masterLeave)
         storeLeaveTotals(master, row.masterLeave);
 }
 

@@ -64,14 +64,17 @@ void readLeaveInputs(const RunOptions &options, RunContext &run)
 {
     if (!options.leaveFromHours)
         return;
-    const std::optional<Money> factor = readTypedAmount(options.leaveFactor.trimmed());
+    // A factor such as 17.33333 is a divisor, not an amount: its fifth decimal rounds.
+    const std::optional<Money> factor =
+        readTypedAmount(options.leaveFactor.trimmed(), QLocale(), ExtraDecimals::Rounded);
     if (!factor || factor->isZero())
         throw Error(QStringLiteral("The leave factor must be a number other than 0, not '%1'")
                         .arg(options.leaveFactor));
     run.leaveFactor = factor->toDouble();
     if (!options.convertLeaveHoursToDays)
         return;
-    const std::optional<Money> hours = readTypedAmount(options.leaveHoursPerDay.trimmed());
+    const std::optional<Money> hours =
+        readTypedAmount(options.leaveHoursPerDay.trimmed(), QLocale(), ExtraDecimals::Rounded);
     if (!hours)
         throw Error(QStringLiteral("The hours per day must be a number, not '%1'")
                         .arg(options.leaveHoursPerDay));

@@ -185,11 +185,15 @@ void TVerwerkWizForm::LoadWizardOptions()
         }
         paySheet.first();
     }
+    // In the order the run's range compares them (exact characters, capitals
+    // first), so every group shown between the chosen two is in the run.
+    QStringList groups;
     Table &workGroups = data_.Table4;
-    for (workGroups.first(); !workGroups.eof(); workGroups.next()) {
-        BWspan->addItem(workGroups.field("Werkspan").asString());
-        EWspan->addItem(workGroups.field("Werkspan").asString());
-    }
+    for (workGroups.first(); !workGroups.eof(); workGroups.next())
+        groups.append(workGroups.field("Werkspan").asString());
+    groups.sort(Qt::CaseSensitive);
+    BWspan->addItems(groups);
+    EWspan->addItems(groups);
     const WizardOptions options = readWizardOptions(session_.PayrollFolder);
     chooseItem(BKlok, options.firstEmployee);
     chooseItem(EKlok, options.lastEmployee);

@@ -126,6 +126,30 @@ TEST_F(ProcessingPayroll, StoresTheSelectedPaySheetsAndTheLeaveTotals)
     EXPECT_EQ(master->field("BV").asFloat(), 3);
 }
 
+// A pay sheet whose employee has no master row leaves every other employee's
+// leave totals alone, even when leave rows carry his number.
+TEST_F(ProcessingPayroll, APaySheetWithoutItsEmployeeTouchesNoOtherEmployee)
+{
+    {
+        auto master = fixture.openTable(QStringLiteral("AANSTEL"));
+        ASSERT_TRUE(master->locate({QStringLiteral("Nommer")}, {2}));
+        master->deleteRecord();
+        auto leave = fixture.openTable(QStringLiteral("LEAVE"));
+        leave->append();
+        leave->field("KlokNr").setInteger(2);
+        leave->field("Inkrement").setFloat(5);
+        leave->post();
+    }
+    options.leaveBalances = true;
+    run();
+
+    auto master = fixture.openTable(QStringLiteral("AANSTEL"));
+    for (int number : {1, 3}) {
+        ASSERT_TRUE(master->locate({QStringLiteral("Nommer")}, {number}));
+        EXPECT_EQ(master->field("Verlofopgehoop").asFloat(), number == 1 ? 15 : 0) << number;
+    }
+}
+
 struct FailedRun {
     const char *name;
     int taxYear;

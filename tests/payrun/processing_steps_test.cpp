@@ -360,7 +360,7 @@ TEST_F(ProcessingSteps, LeaveEarned)
     }
 }
 
-TEST(LeaveInputs, RefusedBeforeAnyRow)
+TEST(LeaveInputs, RefusedBeforeAnyRowUnlessANumber)
 {
     const struct {
         const char *factor;
@@ -383,6 +383,13 @@ TEST(LeaveInputs, RefusedBeforeAnyRow)
             EXPECT_EQ(error.message(), QString::fromLatin1(c.message));
         }
     }
+    RunContext run;
+    run.options.leaveFromHours = true;
+    run.options.leaveFactor = QStringLiteral("17.33333");
+    run.options.leaveHoursPerDay = QStringLiteral("8.12345");
+    readLeaveInputs(run.options, run);
+    EXPECT_DOUBLE_EQ(run.leaveFactor, 17.3333);
+    EXPECT_DOUBLE_EQ(run.leaveHoursPerDay, 8.1235);
 }
 
 TEST_F(ProcessingSteps, LeaveBalanceFromTheLeaveRows)

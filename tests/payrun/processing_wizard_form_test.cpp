@@ -274,6 +274,26 @@ TEST_F(ProcessingWizardTest, SelectionHoldsThePaidRowsWithinBothRanges)
     EXPECT_EQ(paySheetNumbers().size(), 6); // the filter goes with the wizard
 }
 
+// The range compares exact characters, so the lists show the groups in that
+// order: a group listed between the chosen two is always in the run.
+TEST_F(ProcessingWizardTest, WorkGroupsAreListedInTheOrderTheRangeCompares)
+{
+    {
+        auto groups = payroll.fixture.openTable("WSPAN");
+        groups->append();
+        groups->field("Werkspan").setString("bou");
+        groups->post();
+    }
+    open();
+    QStringList listed;
+    for (int item = 0; item < wizard->BWspan->count(); ++item)
+        listed.append(wizard->BWspan->itemText(item));
+    EXPECT_EQ(listed, (QStringList{"A", "B", "O'Brien", "Z", "bou"}));
+    chooseRanges(1, 6, "A", "Z");
+    next();
+    EXPECT_EQ(paySheetNumbers(), (QList<int>{1, 2, 4, 5, 6}));
+}
+
 TEST_F(ProcessingWizardTest, EveryArrivalOnVerwerkAppliesTheSelectionAfresh)
 {
     open();

@@ -5,7 +5,6 @@
 #include "core/session.h"
 #include "data/formdata.h"
 #include "payslips/cash_breakdown.h"
-#include "payslips/period_summary.h"
 #include "platform/money/rounding.h"
 
 #include <QLocale>

@@ -4,7 +4,8 @@
 // calculated fields and record rules.
 //
 // The cursor keeps the row ids of its rows in the current order and reads the
-// current record when it moves.  edit() reads the row afresh; edits go to a
+// current record when a field of it is first read after a move (at once when
+// it has calculated fields).  edit() takes the row afresh; edits go to a
 // record buffer and reach the database on post(), which writes only the
 // fields that were changed, so two views of one row do not undo each other.
 // Every move (first, next, prior, last, setRecNo, findKey, locate, refresh,
@@ -39,7 +40,6 @@
 
 namespace velder {
 
-class AutoNumbers;
 class Databases;
 class Statement;
 
@@ -174,6 +174,7 @@ public:
     const QVariant &bufferValue(int position)
     {
         catchUp();
+        ensureLoaded();
         return buffer_[position];
     }
     void setBufferValue(int position, const QVariant &value);
@@ -210,7 +211,6 @@ private:
     void indexFieldNames();
     Statement &query(const QString &sql);
     Statement &updateStatement();
-    AutoNumbers &autoNumbers();
     QByteArray changedKey() const;
     void postPending();
     void postDetails();
@@ -237,6 +237,13 @@ private:
     ReadStamp stampNow(qint64 rowId);
     bool holdsStoredRow();
     bool storedAsBuffered() const;
+    void ensureLoaded()
+    {
+        if (!loaded_)
+            loadCurrent();
+    }
+    void forgetRecord();
+    bool currentRowExists();
     bool loadCurrent();
     void readChangedFields();
     void clearBuffer();
@@ -283,6 +290,7 @@ private:
     bool eof_ = true;
     bool bof_ = true;
     QVector<QVariant> buffer_;
+    bool loaded_ = true;    // the buffer holds the current record (else read when needed)
     QVector<bool> changed_; // stored fields written since edit()
     ReadStamp read_;        // of the record in the buffer
     bool calculating_ = false;

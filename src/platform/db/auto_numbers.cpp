@@ -53,7 +53,7 @@ void AutoNumbers::ensureMarksTable(const QString &schema)
 AutoNumbers::FieldNumbers &AutoNumbers::numbersOf(const QString &schema, const QString &table,
                                                   const QString &field)
 {
-    const QString key = schema + u'\n' + table + u'\n' + field;
+    Key key{schema, table, field};
     const auto found = fields_.find(key);
     if (found != fields_.end())
         return *found->second;
@@ -73,7 +73,7 @@ AutoNumbers::FieldNumbers &AutoNumbers::numbersOf(const QString &schema, const Q
                                  "max(Mark, excluded.Mark)")
                       .arg(marks)),
         0, Stamp(), 0});
-    return *fields_.emplace(key, std::move(numbers)).first->second;
+    return *fields_.emplace(std::move(key), std::move(numbers)).first->second;
 }
 
 qint64 AutoNumbers::next(const QString &schema, const QString &table, const QString &field)

@@ -13,6 +13,7 @@
 
 #include "platform/db/sqlite.h"
 
+#include <QHashFunctions>
 #include <QString>
 #include <memory>
 #include <unordered_map>
@@ -41,12 +42,24 @@ public:
 
 private:
     struct FieldNumbers;
+    struct Key {
+        QString schema;
+        QString table;
+        QString field;
+        bool operator==(const Key &) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key &key) const
+        {
+            return qHashMulti(0, key.schema, key.table, key.field);
+        }
+    };
     FieldNumbers &numbersOf(const QString &schema, const QString &table, const QString &field);
     void ensureMarksTable(const QString &schema);
 
     Connection &connection_;
     std::unordered_map<QString, QString> marksTables_; // schema -> marks table, qualified
-    std::unordered_map<QString, std::unique_ptr<FieldNumbers>> fields_;
+    std::unordered_map<Key, std::unique_ptr<FieldNumbers>, KeyHash> fields_;
 };
 
 } // namespace velder

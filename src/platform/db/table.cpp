@@ -1043,7 +1043,7 @@ void Table::readChangedFields()
 
 void Table::clearBuffer()
 {
-    buffer_ = QVector<QVariant>(fields_.size());
+    buffer_.fill(QVariant(), fields_.size());
     loaded_ = true;
 }
 

@@ -13,6 +13,8 @@
 #include "platform/error.h"
 #include "platform/money/money.h"
 
+#include "bench_support.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
@@ -23,6 +25,8 @@
 #include <sqlite3.h>
 
 using namespace velder;
+using bench::millisecondsOf;
+using bench::Raw;
 
 namespace {
 
@@ -31,67 +35,6 @@ const QString History = QStringLiteral("Trsaksie");
 constexpr int HistoryRowsPerEmployee = 12;
 constexpr int KeyLookups = 1000;
 constexpr int Deletions = 100;
-
-double millisecondsOf(const std::function<void()> &work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
-// A statement of the raw side, prepared once.
-class Raw {
-public:
-    Raw(sqlite3 *db, const QString &sql) : db_(db)
-    {
-        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt_, nullptr) != SQLITE_OK)
-            throw Error(QString::fromUtf8(sqlite3_errmsg(db)));
-    }
-    ~Raw() { sqlite3_finalize(stmt_); }
-    Raw(const Raw &) = delete;
-    Raw &operator=(const Raw &) = delete;
-
-    sqlite3_stmt *operator*() const { return stmt_; }
-    bool step()
-    {
-        const int rc = sqlite3_step(stmt_);
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-            throw Error(QString::fromUtf8(sqlite3_errmsg(db_)));
-        return rc == SQLITE_ROW;
-    }
-    void run()
-    {
-        while (step()) {
-        }
-        sqlite3_reset(stmt_);
-    }
-    // Reads every column of the current row, as a cursor would.
-    qint64 readRow() const
-    {
-        qint64 touched = 0;
-        for (int i = 0; i < sqlite3_column_count(stmt_); ++i) {
-            switch (sqlite3_column_type(stmt_, i)) {
-            case SQLITE_INTEGER:
-                touched += sqlite3_column_int64(stmt_, i);
-                break;
-            case SQLITE_FLOAT:
-                touched += qint64(sqlite3_column_double(stmt_, i));
-                break;
-            case SQLITE_TEXT:
-                touched += sqlite3_column_bytes(stmt_, i);
-                break;
-            default:
-                break;
-            }
-        }
-        return touched;
-    }
-
-private:
-    sqlite3 *db_;
-    sqlite3_stmt *stmt_ = nullptr;
-};
 
 class Bench {
 public:
@@ -338,26 +281,5 @@ private:
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
-    QList<int> sizes;
-    for (const QString &argument : application.arguments().mid(1)) {
-        bool ok = false;
-        const int size = argument.toInt(&ok);
-        if (!ok || size < 1 || size > 32767) {
-            std::fprintf(stderr, "usage: bench_record_layer [employees 1..32767 ...]\n");
-            return 2;
-        }
-        sizes.append(size);
-    }
-    if (sizes.isEmpty())
-        sizes = {1000, 10000};
-    QTextStream out(stdout);
-    try {
-        for (const int size : sizes)
-            Bench(size).run(out);
-    } catch (const Error &error) {
-        std::fprintf(stderr, "%s\n", qPrintable(error.message()));
-        return 1;
-    }
-    return 0;
+    return bench::runSizes<Bench>(argc, argv, {1000, 10000}, "bench_record_layer [employees 1..32767 ...]");
 }

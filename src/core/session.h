@@ -7,6 +7,8 @@
 // settings, and the services a command needs (prompt, databases).
 #pragma once
 
+#include "platform/money/money.h"
+
 #include <QDateTime>
 #include <QString>
 #include <array>
@@ -30,6 +32,25 @@ struct AccountSettings {
 
 constexpr int AccountCount = 20;
 
+// What the last period summary left for the pay run, the posting and their
+// reports; plain sums of the summed rows, kept until the next summary.
+struct PeriodTotals {
+    int UifRegistered = 0; // rows whose WVF is "Geregistreer"
+    int SdlRegistered = 0; // rows whose employee's SkillsDev is "Geregistreer"
+    Money UifTotal;        // employee plus employer share: 2 x the sum of Bedrag2
+    Money SdlTotal;        // sum of SDLAmount
+    Money UifBase;         // the remuneration behind UifTotal: 100 x the sum of Bedrag2
+    Money SdlBase;         // sum of SDLCalcTot
+    Money PayeTotal;       // sum of Bedrag1
+    int EtiCount = 0;      // rows with ETI above 0
+    Money EtiTotal;        // sum of ETI
+    // The four amounts with two decimals and ".", right-aligned in 12.
+    QString UifTotalText;
+    QString SdlTotalText;
+    QString UifBaseText;
+    QString SdlBaseText;
+};
+
 struct Session {
     Session(Prompt &prompt, Databases &databases) : prompt(prompt), databases(databases) {}
 
@@ -41,6 +62,7 @@ struct Session {
     QString PayrollFolder;
     int ReportKind = 0;
     int DialogKind = 0;
+    PeriodTotals periodTotals;
     bool PaySheetOpen = false;
     // True while the pay sheet shows a posted pay sheet of an earlier period.
     bool ViewingPastPeriod = false;

@@ -1,16 +1,9 @@
-// Number and name look-ups in the employee master.
+// Name look-ups in the employee master.
 #include "employees/employee_search.h"
 
 #include "platform/db/table.h"
 
 namespace velder {
-
-bool searchByNumber(Table &employees, const QString &text)
-{
-    bool isNumber = false;
-    const int number = text.toInt(&isNumber);
-    return isNumber && employees.locate({QStringLiteral("Nommer")}, {number});
-}
 
 bool searchByName(Table &employees, const QString &text)
 {

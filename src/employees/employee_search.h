@@ -2,15 +2,13 @@
 // the search window calls these on every change of its boxes.
 #pragma once
 
+#include "core/number_search.h"
+
 #include <QString>
 
 namespace velder {
 
 class Table;
-
-// When the text reads as a whole number and an employee has that number, he
-// becomes current (true); otherwise the current employee stays.
-bool searchByNumber(Table &employees, const QString &text);
 
 // The first employee in the table's order whose "Van & voorletters" holds the
 // text, without regard to case, becomes current (true).  When none does, or

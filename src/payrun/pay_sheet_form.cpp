@@ -86,7 +86,8 @@ TFormbstaat::TFormbstaat(Session &session, TFormdata &data, const PaySheetHooks 
                          const QString &payrollName, QWidget *parent)
     : QDialog(parent), session_(session), data_(data), hooks_(hooks), life_(session, data),
       sheet_(data.Table16, session.prompt), company_(data.Tablemagt, session.prompt),
-      periods_(data.Table6, session.prompt)
+      periods_(data.Table6, session.prompt), master_(data.Table12, session.prompt),
+      past_(session, data)
 {
     setObjectName(QStringLiteral("Formbstaat"));
     setWindowTitle(QStringLiteral("Doen Lone"));
@@ -115,8 +116,12 @@ TFormbstaat::TFormbstaat(Session &session, TFormdata &data, const PaySheetHooks 
     CloseButton = new QPushButton(QStringLiteral("CLOSE"), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
+    SpeedButton59 = new QPushButton(QStringLiteral("Process"), this);
+    SpeedButton59->setObjectName(QStringLiteral("SpeedButton59"));
+    connect(SpeedButton59, &QPushButton::clicked, this, &TFormbstaat::processCommand);
     foot->addWidget(ClockingBox);
     foot->addStretch();
+    foot->addWidget(SpeedButton59);
     foot->addWidget(CloseButton);
     layout->addLayout(foot);
     Edit51->setText(payrollName);
@@ -157,14 +162,22 @@ QWidget *TFormbstaat::buildPeriodStrip()
     Edit51->setObjectName(QStringLiteral("Edit51"));
     Edit51->setReadOnly(true);
     row->addWidget(Edit51, 1);
-    // Moving between periods and the update come with the period tools.
-    for (const QString &caption :
-         {QStringLiteral("<=="), QStringLiteral("==>"), QStringLiteral("<== Update period")}) {
-        auto *button = new QPushButton(caption, strip);
-        connect(button, &QPushButton::clicked, this,
-                [this, caption] { showNotBuiltYet(session_.prompt, caption); });
-        row->addWidget(button);
-    }
+    PreviousPeriod = new QPushButton(QStringLiteral("<=="), strip);
+    PreviousPeriod->setObjectName(QStringLiteral("PreviousPeriod"));
+    PreviousPeriod->setToolTip(QStringLiteral("Dispay payslip info of the previous pay period "));
+    connect(PreviousPeriod, &QPushButton::clicked, this, &TFormbstaat::periodBack);
+    NextPeriod = new QPushButton(QStringLiteral("==>"), strip);
+    NextPeriod->setObjectName(QStringLiteral("NextPeriod"));
+    NextPeriod->setToolTip(QStringLiteral("Display the payslip info of the next pay period"));
+    connect(NextPeriod, &QPushButton::clicked, this, &TFormbstaat::periodForward);
+    row->addWidget(PreviousPeriod);
+    row->addWidget(NextPeriod);
+    // The update comes with the period tools.
+    auto *update = new QPushButton(QStringLiteral("<== Update period"), strip);
+    update->setObjectName(QStringLiteral("UpdatePeriod"));
+    connect(update, &QPushButton::clicked, this,
+            [this, update] { showNotBuiltYet(session_.prompt, update->text()); });
+    row->addWidget(update);
     auto *oldPayslips = new QPushButton(QStringLiteral("Vorige betaalstrokies"), strip);
     oldPayslips->setObjectName(QStringLiteral("BitBtn23"));
     oldPayslips->setEnabled(session_.ViewingPastPeriod);
@@ -177,20 +190,17 @@ QWidget *TFormbstaat::buildPeriodStrip()
 QWidget *TFormbstaat::buildEmployeeStrip()
 {
     auto *strip = new QWidget(SheetPage);
-    auto *row = new QHBoxLayout(strip);
+    auto *rows = new QVBoxLayout(strip);
+    auto *row = new QHBoxLayout;
+    rows->addLayout(row);
     Nommer = readOnly(sheet_.lineEdit(QStringLiteral("Nommer"), strip), "lightgray");
     Naam = readOnly(sheet_.lineEdit(QStringLiteral("Naam"), strip), "lightgray");
-    Table &paySheet = data_.Table16;
     auto *back = new NavigatorWidget({NavigatorButton::First, NavigatorButton::Prior}, strip);
     auto *on = new NavigatorWidget({NavigatorButton::Next, NavigatorButton::Last}, strip);
-    back->onPress(NavigatorButton::First,
-                  [this, &paySheet] { moveEmployee([&] { paySheet.first(); }); });
-    back->onPress(NavigatorButton::Prior,
-                  [this, &paySheet] { moveEmployee([&] { paySheet.prior(); }); });
-    on->onPress(NavigatorButton::Next,
-                [this, &paySheet] { moveEmployee([&] { paySheet.next(); }); });
-    on->onPress(NavigatorButton::Last,
-                [this, &paySheet] { moveEmployee([&] { paySheet.last(); }); });
+    back->onPress(NavigatorButton::First, [this] { moveShown(&Table::first); });
+    back->onPress(NavigatorButton::Prior, [this] { moveShown(&Table::prior); });
+    on->onPress(NavigatorButton::Next, [this] { moveShown(&Table::next); });
+    on->onPress(NavigatorButton::Last, [this] { moveShown(&Table::last); });
     DisplayTaxCodes = new QPushButton(QStringLiteral("Display Tax codes"), strip);
     DisplayTaxCodes->setObjectName(QStringLiteral("DisplayTaxCodes"));
     DisplayTaxCodes->setCheckable(true);
@@ -207,6 +217,7 @@ QWidget *TFormbstaat::buildEmployeeStrip()
     row->addWidget(new QLabel(
         QStringLiteral("Persoon se rekeninge verskil van die algemene opstelling"), strip));
     row->addWidget(Opstelling);
+    rows->addWidget(buildSearchFields(strip));
     return strip;
 }
 
@@ -217,10 +228,21 @@ QWidget *TFormbstaat::buildTotals()
     int place = 0;
     for (const auto &[caption, field] : Totals) {
         grid->addWidget(new QLabel(QString::fromLatin1(caption), panel), place % 2 * 2, place / 2);
-        grid->addWidget(sheet_.display(QString::fromLatin1(field), panel), place % 2 * 2 + 1,
-                        place / 2);
+        QLabel *total = sheet_.display(QString::fromLatin1(field), panel);
+        // Clicked, a total takes Page Up and Page Down.
+        total->setFocusPolicy(Qt::ClickFocus);
+        total->installEventFilter(this);
+        grid->addWidget(total, place % 2 * 2 + 1, place / 2);
         ++place;
     }
+    // Shown only once the pay sheet has come back from a posted period.
+    QLabel *difference = master_.display(QStringLiteral("Totaal"), panel);
+    difference->setObjectName(QStringLiteral("Difference"));
+    difference->setToolTip(QStringLiteral("Difference from personel file"));
+    difference->setFocusPolicy(Qt::ClickFocus);
+    difference->installEventFilter(this);
+    difference->hide();
+    grid->addWidget(difference, 1, place / 2 + 1);
     return panel;
 }
 
@@ -234,6 +256,11 @@ void TFormbstaat::buildMenus()
     addProcedures(EnglishProcedures, true);
     QAction *taxCodes = menu->addAction(QStringLiteral("Belasting kodes"));
     taxCodes->setEnabled(false);
+    for (const QString &caption : {QStringLiteral("Verwerk en druk opsommings"),
+                                   QStringLiteral("Process and print summary")})
+        connect(menu->addAction(caption), &QAction::triggered, this, &TFormbstaat::processCommand);
+    connect(menu->addAction(QStringLiteral("Vaardigheidsheffing")), &QAction::triggered, this,
+            &TFormbstaat::skillsLevyCommand);
     const auto laterEntry = [this, bar](const QString &caption, const PaySheetHook *hook) {
         QAction *action = bar->addAction(caption);
         connect(action, &QAction::triggered, this,
@@ -243,9 +270,9 @@ void TFormbstaat::buildMenus()
     connect(setup, &QAction::triggered, this,
             [this] { showFunctionPage(QStringLiteral("Opstelling")); });
     laterEntry(QStringLiteral("SPOED/SPEED"), &hooks_.speedEntry);
-    laterEntry(QStringLiteral("VERWERK/PROCESS"), &hooks_.processing);
-    laterEntry(QStringLiteral("VorigePeriode"), nullptr);
-    laterEntry(QStringLiteral("VolgendePeriode"), nullptr);
+    connect(bar->addAction(QStringLiteral("VERWERK/PROCESS")), &QAction::triggered, this,
+            &TFormbstaat::processCommand);
+    buildNavigationMenu(bar, menu);
     laterEntry(QStringLiteral("Report"), nullptr);
     QAction *exit = bar->addAction(QStringLiteral("EXIT"));
     connect(exit, &QAction::triggered, this, &QDialog::close);
@@ -266,6 +293,11 @@ void TFormbstaat::addProcedures(QMenu *menu, bool english)
                 openForm();
         });
     }
+    QAction *bankTransfers =
+        menu->addAction(english ? QStringLiteral("Electronic bank transfers")
+                                : QStringLiteral("Elektroniese bank oorplasing"));
+    connect(bankTransfers, &QAction::triggered, this,
+            [this] { showFunctionPage(QStringLiteral("Oorplasings")); });
 }
 
 QLineEdit *TFormbstaat::readOnly(QLineEdit *edit, const char *colour)
@@ -297,11 +329,13 @@ void TFormbstaat::moveEmployee(const std::function<void()> &move)
 
 void TFormbstaat::showCurrent()
 {
-    if (!data_.Table16.isActive())
+    if (!sheet_.table().isActive())
         return;
     sheet_.read();
     company_.read();
     periods_.read();
+    if (!session_.ViewingPastPeriod)
+        master_.read();
 }
 
 bool TFormbstaat::run(const std::function<void()> &step)

@@ -10,6 +10,7 @@
 #include "payrun/pay_sheet_hooks.h"
 #include "payrun/pay_sheet_keys.h"
 #include "payrun/pay_sheet_life.h"
+#include "payrun/past_period_view.h"
 #include "platform/forms/field_editors_gui.h"
 
 #include <QDialog>
@@ -21,6 +22,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QMenuBar;
 class QPushButton;
 class QStackedWidget;
 class QTabWidget;
@@ -28,7 +30,9 @@ class QToolButton;
 
 namespace velder {
 
+class PayPeriodsPage;
 class SarsCodePicker;
+class Table;
 class TFormdata;
 struct Session;
 
@@ -49,7 +53,8 @@ public:
     QComboBox *Opstelling;
     QCheckBox *ClockingBox; // "Klokkaart word gebruik"
     QPushButton *CloseButton;
-    QStackedWidget *Front; // the pay sheet, or the code panel over it
+    QPushButton *SpeedButton59; // "Process"
+    QStackedWidget *Front;      // the pay sheet, or the code panel over it
     // "Hours + Leave", "Hours Worked", "Worker Setup", "Banking Details"
     QTabWidget *LowerPages;
     QWidget *WorkerSetup;
@@ -67,6 +72,13 @@ public:
     std::array<QToolButton *, 20> CodeButtons{};
     QMenu *AfrikaansProcedures; // "Basiese loon prosedures"
     QMenu *EnglishProcedures;   // "Basic wage procedures"
+    QMenu *Navigation;          // "Navigasie"
+    QLineEdit *SearchNumber;    // "Search number :"
+    QLineEdit *SearchName;      // "Search name :"
+    QPushButton *PreviousPeriod; // the left arrow of the period strip
+    QPushButton *NextPeriod;     // the right arrow
+    QLineEdit *LeaveHours;       // the hours of "Leave This Period"
+    PayPeriodsPage *PeriodsPage; // "Opstelling" / "Periodes"
 
     // The entry field of a quantity, rate or deduction amount.
     QLineEdit *entryField(const LineField &field) const;
@@ -82,8 +94,21 @@ public:
     void showFunctionPage(const QString &page);
     // Posts what was typed, moves the pay sheet by `move` and shows where it went.
     void moveEmployee(const std::function<void()> &move);
+    // Moves the rows shown (the pay sheet, or a posted period's) to the
+    // previous, next, first or last one; nothing moves past either end.
+    void moveShown(void (Table::*move)());
+    // "VorigePeriode" and "VolgendePeriode": the posted pay sheets of the
+    // period before, read-only, and forward again to the current pay sheet.
+    void periodBack();
+    void periodForward();
     // Shows the current row afresh.
     void showCurrent();
+
+    // "Process": the overtime rates, the negative-pay test and the statuses,
+    // then the processing wizard over the pay sheet.
+    void processCommand();
+    // "Vaardigheidsheffing": the skills levy settings once the printer is chosen.
+    void skillsLevyCommand();
 
     // What the pay sheet does before and after the forms that need it.
     void aroundEmployeeFile(const std::function<void()> &openForm);
@@ -100,6 +125,12 @@ protected:
 private:
     QWidget *buildPeriodStrip();
     QWidget *buildEmployeeStrip();
+    QWidget *buildSearchFields(QWidget *parent);
+    void buildNavigationMenu(QMenuBar *bar, QMenu *menu);
+    void takePeriodStep(PeriodStep step);
+    void showPastPeriod(bool past);
+    void switchWeekSixCells(bool attached);
+    QWidget *leavePage();
     QWidget *buildEarningLines();
     QWidget *buildDeductionLines();
     QList<QWidget *> codeControls(int account, const QString &resetField, const QString &lastField,
@@ -111,6 +142,7 @@ private:
     void buildFunctionPanel();
     QWidget *setupPage();
     QWidget *tutorialsPage();
+    QWidget *bankTransfersPage();
     void panelToEnglish();
     void buildMenus();
     void addProcedures(QMenu *menu, bool english);
@@ -131,6 +163,8 @@ private:
     FieldEditors sheet_;
     FieldEditors company_;
     FieldEditors periods_;
+    FieldEditors master_;
+    PastPeriodView past_;
     QList<QWidget *> amountFace_;
     QList<QWidget *> codeFace_;
     bool shown_ = false;

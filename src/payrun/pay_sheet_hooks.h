@@ -11,6 +11,13 @@ namespace velder {
 
 using PaySheetHook = std::function<void(QWidget *parent)>;
 
+// Runs a step that moves the pay sheet's current row: what was typed is
+// posted first, the sheet shows the row the step left it on, and a failure
+// is said.
+using PaySheetMove = std::function<void(const std::function<void()> &step)>;
+// Builds a page of the function panel, which takes it over.
+using PaySheetPageHook = std::function<QWidget *(const PaySheetMove &moveSheet)>;
+
 struct PaySheetHooks {
     PaySheetHook outsideEnvelope;    // the outside-envelope batch TBuiteBondelForm
     PaySheetHook dismissal;          // the dismissal form TFormOntslag
@@ -21,9 +28,10 @@ struct PaySheetHooks {
     PaySheetHook hoursEntry;         // TUreForm
     PaySheetHook attendanceTimes;    // TRegisterForm
     PaySheetHook oldPayslips;        // "Old payslips", with the layout dialog
+    PaySheetHook rebuildHistory;     // "Rebuild History from Paysheets"
     PaySheetHook debtAccounts;       // TTabbedSkuldDlg
     PaySheetHook speedEntry;         // "SPOED/SPEED"
-    PaySheetHook processing;         // "VERWERK/PROCESS"
+    PaySheetPageHook bankTransfers;  // "Oorplasings": the bank, card and wallet files
 };
 
 } // namespace velder

@@ -103,7 +103,9 @@ void PaySheetLife::loadSettingsAndRows()
 
 void PaySheetLife::FormActivate()
 {
-    linkEmployeeMaster();
+    // A posted period shows with the pay sheet closed.
+    if (!session_.ViewingPastPeriod)
+        linkEmployeeMaster();
     data_.Tablemagt.first();
     loadAccountSetup(session_, data_.Table1);
 }

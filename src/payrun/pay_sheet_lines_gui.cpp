@@ -109,6 +109,7 @@ QList<QWidget *> TFormbstaat::codeControls(int account, const QString &resetFiel
 QWidget *TFormbstaat::buildEarningLines()
 {
     auto *box = new QGroupBox(SheetPage);
+    box->setObjectName(QStringLiteral("EarningLines"));
     auto *grid = new QGridLayout(box);
     const QList<QWidget *> amountHeadings = {heading(QStringLiteral("Hoev"), nullptr, box),
                                              heading(QStringLiteral("Tarief"), nullptr, box),
@@ -150,6 +151,7 @@ QWidget *TFormbstaat::buildEarningLines()
 QWidget *TFormbstaat::buildDeductionLines()
 {
     auto *box = new QGroupBox(SheetPage);
+    box->setObjectName(QStringLiteral("DeductionLines"));
     auto *grid = new QGridLayout(box);
     const QList<QWidget *> amountHeadings = {heading(QStringLiteral("Bedrag"), nullptr, box),
                                              heading(QStringLiteral("Balans / YTD"), nullptr, box)};
@@ -245,8 +247,11 @@ void TFormbstaat::showAccountBoxes()
         Units[line - 1]->setText(session_.account(line).unit);
 }
 
+// A posted period is only looked at: its codes and accounts stay as posted.
 void TFormbstaat::chooseCode(int line)
 {
+    if (session_.ViewingPastPeriod)
+        return;
     session_.SelectedCodeLine = line;
     Front->setCurrentWidget(CodePanel);
 }
@@ -267,6 +272,8 @@ void TFormbstaat::takeCode(const QString &code)
 
 void TFormbstaat::openAccountSetup(int line)
 {
+    if (session_.ViewingPastPeriod)
+        return;
     session_.DialogKind = line;
     run([&] { sheet_.post(); });
     runAccountEditor(session_, data_, line, this);
@@ -292,13 +299,7 @@ void TFormbstaat::leaveDeduction(const QLineEdit *deduction)
 bool TFormbstaat::handleKey(QWidget *control, int key)
 {
     if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
-        Table &paySheet = data_.Table16;
-        moveEmployee([&paySheet, key] {
-            if (key == Qt::Key_PageUp)
-                paySheet.prior();
-            else
-                paySheet.next();
-        });
+        moveShown(key == Qt::Key_PageUp ? &Table::prior : &Table::next);
         return true;
     }
     const std::optional<LineField> field = lineFieldOf(control->objectName());

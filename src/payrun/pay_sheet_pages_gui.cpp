@@ -49,6 +49,18 @@ QWidget *TFormbstaat::dayCellsPage(int weeks, bool withTotals)
     return page;
 }
 
+// The hours this period's leave counts on: the hours worked until a posted
+// period has been looked at, the leave hours after.
+QWidget *TFormbstaat::leavePage()
+{
+    auto *page = new QWidget;
+    auto *form = new QFormLayout(page);
+    LeaveHours = sheet_.lineEdit(QStringLiteral("TotUreGewerk"), page);
+    LeaveHours->setObjectName(QStringLiteral("LeaveHours"));
+    form->addRow(QStringLiteral("Hours"), LeaveHours);
+    return page;
+}
+
 QWidget *TFormbstaat::buildLowerPages()
 {
     LowerPages = new QTabWidget(SheetPage);
@@ -61,6 +73,7 @@ QWidget *TFormbstaat::buildLowerPages()
     static_cast<QGridLayout *>(hoursAndLeave->layout())->addLayout(leave, 0, 8, 7, 1);
     LowerPages->addTab(hoursAndLeave, QStringLiteral("Hours + Leave"));
     LowerPages->addTab(dayCellsPage(8, true), QStringLiteral("Hours Worked"));
+    LowerPages->addTab(leavePage(), QStringLiteral("Leave This Period"));
 
     auto *worker = WorkerSetup = new QWidget;
     auto *statuses = new QFormLayout(worker);

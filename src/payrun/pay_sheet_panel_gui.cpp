@@ -6,6 +6,7 @@
 
 #include "core/help_links.h"
 #include "core/session.h"
+#include "payrun/pay_periods_page_gui.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -47,25 +48,36 @@ void TFormbstaat::buildFunctionPanel()
     Panel1->setObjectName(QStringLiteral("Panel1"));
     for (const auto &[afrikaans, english] : PanelPages) {
         const QString caption = QString::fromLatin1(afrikaans);
-        QWidget *page = caption == QStringLiteral("Opstelling") ? setupPage()
-                        : caption == QStringLiteral("Video Tutorials")
-                            ? tutorialsPage()
-                            : new QLabel(NotAvailableText);
+        QWidget *page = caption == QStringLiteral("Opstelling")        ? setupPage()
+                        : caption == QStringLiteral("Video Tutorials") ? tutorialsPage()
+                        : caption == QStringLiteral("Oorplasings")     ? bankTransfersPage()
+                                                                   : new QLabel(NotAvailableText);
         page->setObjectName(caption);
         Panel1->addTab(page, caption);
     }
     auto *back = new QPushButton(QStringLiteral("Terug"), panel);
     back->setObjectName(QStringLiteral("PanelBack"));
-    connect(back, &QPushButton::clicked, this, [this] { Front->setCurrentWidget(SheetPage); });
+    connect(back, &QPushButton::clicked, this, [this] {
+        PeriodsPage->leave();
+        Front->setCurrentWidget(SheetPage);
+    });
+    connect(Panel1, &QTabWidget::currentChanged, PeriodsPage, &PayPeriodsPage::leave);
     layout->addWidget(Panel1, 1);
     layout->addWidget(back, 0, Qt::AlignRight);
     Front->addWidget(panel);
 }
 
+// The sub-pages "Periodes" and "Payslip Printing"; leaving the periods locks them.
 // CheckBox22..CheckBox31: whether payslips print the balance of deduction line 1..10.
 QWidget *TFormbstaat::setupPage()
 {
+    auto *pages = new QTabWidget;
+    PeriodsPage = new PayPeriodsPage(session_, data_, pages);
+    pages->addTab(PeriodsPage,
+                  session_.Eng ? QStringLiteral("Period") : QStringLiteral("Periodes"));
     auto *page = new QWidget;
+    pages->addTab(page, QStringLiteral("Payslip Printing"));
+    connect(pages, &QTabWidget::currentChanged, PeriodsPage, &PayPeriodsPage::leave);
     auto *grid = new QGridLayout(page);
     grid->addWidget(new QLabel(QStringLiteral("Print balance on payslip"), page), 0, 0, 1, 2);
     for (int line = 1; line <= int(PayslipBalanceBoxes.size()); ++line) {
@@ -78,7 +90,7 @@ QWidget *TFormbstaat::setupPage()
         PayslipBalanceBoxes[line - 1] = box;
     }
     grid->setRowStretch(6, 1);
-    return page;
+    return pages;
 }
 
 QWidget *TFormbstaat::tutorialsPage()
@@ -96,9 +108,24 @@ QWidget *TFormbstaat::tutorialsPage()
     return page;
 }
 
+QWidget *TFormbstaat::bankTransfersPage()
+{
+    if (!hooks_.bankTransfers)
+        return new QLabel(NotAvailableText);
+    return hooks_.bankTransfers([this](const std::function<void()> &step) { moveEmployee(step); });
+}
+
+// A page hidden while a posted period shows stays down.
 void TFormbstaat::showFunctionPage(const QString &page)
 {
-    Panel1->setCurrentWidget(Panel1->findChild<QWidget *>(page));
+    QWidget *shown = Panel1->findChild<QWidget *>(page);
+    if (!Panel1->isTabVisible(Panel1->indexOf(shown)))
+        return;
+    if (page == QStringLiteral("Opstelling")) {
+        Panel1->findChild<QTabWidget *>(page)->setCurrentWidget(PeriodsPage);
+        PeriodsPage->showCurrent();
+    }
+    Panel1->setCurrentWidget(shown);
     Front->setCurrentWidget(Panel1->parentWidget());
 }
 

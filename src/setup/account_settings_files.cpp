@@ -12,6 +12,9 @@ namespace {
 const QString SkillsFile = QStringLiteral("skills.ini");
 const QString SkillsSection = QStringLiteral("SkillSPer");
 const QString AccountsSection = QStringLiteral("REKENINGE");
+const QString GeneralSection = QStringLiteral("ALGEMEEN");
+// REK0..REK9 are the earning accounts, REK10 PAYE, REK11..REK19 the deductions.
+constexpr int FirstDeductionKey = 11;
 const QString EarningAccountsFile = QStringLiteral("EarningAccounts.ini");
 const QString EarningsSection = QStringLiteral("Verdienste");
 const QString EtiSection = QStringLiteral("ETICol");
@@ -23,13 +26,18 @@ QString accountKey(int number)
 
 } // namespace
 
-SdlSetup readSdlSetup(const QString &accountsFolder)
+SdlSetup readSdlSetup(const QString &accountsFolder, bool earningsByDefault)
 {
     const IniFile skills = inFolder(accountsFolder, SkillsFile);
     SdlSetup setup;
     setup.percent = skills.readString(SkillsSection, QStringLiteral("PER"), setup.percent);
+    setup.formPercent =
+        skills.readString(GeneralSection, QStringLiteral("PERSENTASIE"), setup.formPercent);
     for (int key = 0; key < int(setup.liable.size()); ++key)
-        setup.liable[key] = skills.readBool(AccountsSection, accountKey(key), true);
+        setup.liable[key] = skills.readBool(AccountsSection, accountKey(key), earningsByDefault);
+    for (int i = 0; i < int(setup.deductions.size()); ++i)
+        setup.deductions[i] =
+            skills.readBool(AccountsSection, accountKey(FirstDeductionKey + i), false);
     return setup;
 }
 
@@ -37,10 +45,12 @@ void saveSdlSetup(const QString &accountsFolder, const SdlSetup &setup)
 {
     IniFile skills = inFolder(accountsFolder, SkillsFile);
     skills.writeString(SkillsSection, QStringLiteral("PER"), setup.percent);
+    skills.writeString(GeneralSection, QStringLiteral("PERSENTASIE"), setup.formPercent);
     for (int key = 0; key < int(setup.liable.size()); ++key)
         skills.writeBool(AccountsSection, accountKey(key), setup.liable[key]);
-    for (int key = 10; key < 20; ++key)
-        skills.writeBool(AccountsSection, accountKey(key), false);
+    skills.writeBool(AccountsSection, accountKey(FirstDeductionKey - 1), false);
+    for (int i = 0; i < int(setup.deductions.size()); ++i)
+        skills.writeBool(AccountsSection, accountKey(FirstDeductionKey + i), setup.deductions[i]);
 }
 
 EtiHoursSetup readEtiHoursSetup(const Session &session)
@@ -58,13 +68,23 @@ EtiHoursSetup readEtiHoursSetup(const Session &session)
 
 void saveEtiHoursSetup(const Session &session, const EtiHoursSetup &setup)
 {
-    IniFile earnings = inFolder(session.ProgramFolder, EarningAccountsFile);
-    for (int key = 1; key <= int(setup.counted.size()); ++key)
-        earnings.writeBool(EarningsSection, QString::number(key), setup.counted[key - 1]);
+    saveEtiAccounts(session, setup.counted);
     inFolder(session.PayrollFolder, ResetFile)
         .writeString(ResetSection, DeeltalKey, setup.hoursPerDay);
+    saveEtiOption(session, setup.option);
+}
+
+void saveEtiOption(const Session &session, int option)
+{
     inFolder(session.PayrollFolder, PieceWorkFile)
-        .writeInteger(EtiSection, QStringLiteral("Option"), setup.option);
+        .writeInteger(EtiSection, QStringLiteral("Option"), option);
+}
+
+void saveEtiAccounts(const Session &session, const std::array<bool, 11> &counted)
+{
+    IniFile earnings = inFolder(session.ProgramFolder, EarningAccountsFile);
+    for (int key = 1; key <= int(counted.size()); ++key)
+        earnings.writeBool(EarningsSection, QString::number(key), counted[key - 1]);
 }
 
 } // namespace velder

@@ -12,16 +12,22 @@ namespace velder {
 
 struct Session;
 
+// "skills.ini": the company setup keeps the run's SDL percentage in it, the
+// skills form and the processing wizard their own percentage and the ticks of
+// the accounts that make up the leviable amount.
 struct SdlSetup {
-    QString percent = QStringLiteral("1"); // "Skills %" as typed
+    QString percent = QStringLiteral("1");     // [SkillSPer] PER, the run's "Skills %"
+    QString formPercent = QStringLiteral("1"); // [ALGEMEEN] PERSENTASIE, the skills forms'
     std::array<bool, 10> liable{true, true, true, true, true,
                                 true, true, true, true, true}; // earning accounts 1..10
+    std::array<bool, 9> deductions{}; // deduction accounts 12..20 reduce the leviable amount
 };
 
-// "skills.ini" lies in the folder of the accounts table.
-SdlSetup readSdlSetup(const QString &accountsFolder);
-// Writes `PER`, the keys "REK0".."REK9" of the earnings and "REK10".."REK19",
-// the deductions, always false.
+// "skills.ini" lies in the folder of the accounts table.  The earning ticks
+// read as `earningsByDefault` where the file has none.
+SdlSetup readSdlSetup(const QString &accountsFolder, bool earningsByDefault = true);
+// Writes both percentages, the keys "REK0".."REK9" of the earnings, "REK10"
+// (PAYE, never liable) false and "REK11".."REK19" of the deductions.
 void saveSdlSetup(const QString &accountsFolder, const SdlSetup &setup);
 
 struct EtiHoursSetup {
@@ -32,5 +38,9 @@ struct EtiHoursSetup {
 
 EtiHoursSetup readEtiHoursSetup(const Session &session);
 void saveEtiHoursSetup(const Session &session, const EtiHoursSetup &setup);
+// The parts the processing wizard writes at different moments: the choice
+// ("PieceWorkSetup.ini" [ETICol] Option) and the ticks ("EarningAccounts.ini").
+void saveEtiOption(const Session &session, int option);
+void saveEtiAccounts(const Session &session, const std::array<bool, 11> &counted);
 
 } // namespace velder

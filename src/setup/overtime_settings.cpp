@@ -108,37 +108,48 @@ void saveTimeCardUsed(const QString &payrollFolder, bool used)
         .writeString(ResetSection, QStringLiteral("KLOKKAART"), used ? Yes : No);
 }
 
-LeaveSettings readLeaveSettings(const QString &payrollFolder)
+LeaveSettings readLeaveSettings(const QString &payrollFolder, const LeaveSettings &defaults)
 {
     const IniFile pieceWork = inFolder(payrollFolder, PieceWorkFile);
     const IniFile process = inFolder(payrollFolder, ProcessFile);
     LeaveSettings settings;
     for (int i = 0; i < int(settings.hoursWorked.size()); ++i)
         settings.hoursWorked[i] =
-            pieceWork.readBool(PieceWorkSection, hoursWorkedKey(i), settings.hoursWorked[i]);
+            pieceWork.readBool(PieceWorkSection, hoursWorkedKey(i), defaults.hoursWorked[i]);
     settings.hourPerHoursWorked =
-        process.readBool(ChoiceSection, QStringLiteral("VERLOF17"), settings.hourPerHoursWorked);
+        process.readBool(ChoiceSection, QStringLiteral("VERLOF17"), defaults.hourPerHoursWorked);
     settings.factor =
-        process.readString(RegisterSection, QStringLiteral("VERLOFFAKTOR"), settings.factor);
+        process.readString(RegisterSection, QStringLiteral("VERLOFFAKTOR"), defaults.factor);
     settings.leaveIsIncrement =
-        process.readBool(ChoiceSection, QStringLiteral("VERLOFADD"), settings.leaveIsIncrement);
+        process.readBool(ChoiceSection, QStringLiteral("VERLOFADD"), defaults.leaveIsIncrement);
     settings.convertToDays =
-        process.readBool(RegisterSection, QStringLiteral("OMSKAKEL"), settings.convertToDays);
+        process.readBool(RegisterSection, QStringLiteral("OMSKAKEL"), defaults.convertToDays);
     settings.hoursPerDay =
-        process.readString(RegisterSection, QStringLiteral("UREPERDAG"), settings.hoursPerDay);
+        process.readString(RegisterSection, QStringLiteral("UREPERDAG"), defaults.hoursPerDay);
     return settings;
 }
 
 void saveLeaveSettings(const QString &payrollFolder, const LeaveSettings &settings)
 {
+    saveLeaveHoursAccounts(payrollFolder, settings.hoursWorked);
+    saveLeaveChoices(payrollFolder, settings);
+    inFolder(payrollFolder, ProcessFile)
+        .writeString(RegisterSection, QStringLiteral("UREPERDAG"), settings.hoursPerDay);
+}
+
+void saveLeaveHoursAccounts(const QString &payrollFolder, const std::array<bool, 11> &hoursWorked)
+{
     IniFile pieceWork = inFolder(payrollFolder, PieceWorkFile);
-    for (int i = 0; i < int(settings.hoursWorked.size()); ++i)
-        pieceWork.writeBool(PieceWorkSection, hoursWorkedKey(i), settings.hoursWorked[i]);
+    for (int i = 0; i < int(hoursWorked.size()); ++i)
+        pieceWork.writeBool(PieceWorkSection, hoursWorkedKey(i), hoursWorked[i]);
+}
+
+void saveLeaveChoices(const QString &payrollFolder, const LeaveSettings &settings)
+{
     IniFile process = inFolder(payrollFolder, ProcessFile);
     process.writeBool(ChoiceSection, QStringLiteral("VERLOF17"), settings.hourPerHoursWorked);
     process.writeBool(ChoiceSection, QStringLiteral("VERLOFADD"), settings.leaveIsIncrement);
     process.writeBool(RegisterSection, QStringLiteral("OMSKAKEL"), settings.convertToDays);
-    process.writeString(RegisterSection, QStringLiteral("UREPERDAG"), settings.hoursPerDay);
     process.writeString(RegisterSection, QStringLiteral("VERLOFFAKTOR"), settings.factor);
 }
 

@@ -49,7 +49,13 @@ struct LeaveSettings {
     QString hoursPerDay = QStringLiteral("9");
 };
 
-LeaveSettings readLeaveSettings(const QString &payrollFolder);
+// Keys missing from the files read as those of `defaults`.
+LeaveSettings readLeaveSettings(const QString &payrollFolder, const LeaveSettings &defaults = {});
 void saveLeaveSettings(const QString &payrollFolder, const LeaveSettings &settings);
+// The parts the processing wizard writes at different moments: the accounts
+// counted as hours ("PieceWorkSetup.ini") and the leave choices of
+// "VERWERK.INI" (its hours per day excepted).
+void saveLeaveHoursAccounts(const QString &payrollFolder, const std::array<bool, 11> &hoursWorked);
+void saveLeaveChoices(const QString &payrollFolder, const LeaveSettings &settings);
 
 } // namespace velder

@@ -65,18 +65,19 @@ double periodsPerYear(const QString &betaalPeriode)
     return frequency ? frequency->periodsPerYear : 0;
 }
 
-bool addNextPeriod(Prompt &prompt, Table &periods, Table &company)
+bool addNextPeriod(Prompt &prompt, Table &periods, Table &company, const NextPeriodTexts &texts)
 {
-    if (prompt.ask(QStringLiteral("Add next period?"), QuestionKind::Information, Buttons::YesNo) !=
-        Answer::Yes)
+    if (prompt.ask(texts.question, QuestionKind::Information, Buttons::YesNo) != Answer::Yes)
         return false;
     if (periods.isEmpty()) {
-        prompt.warn(QStringLiteral("First enter the first line"));
+        prompt.warn(texts.firstLine);
         return false;
     }
+    // A frequency of none of the seven has no length: the new period would
+    // end before it begins.
     const QString frequency = company.field("BetaalPeriode").asString();
-    if (frequency.isEmpty()) {
-        prompt.warn(QStringLiteral("First select the pay period, eg. Weekly"));
+    if (periodLength(frequency) == 0) {
+        prompt.warn(texts.frequency);
         return false;
     }
     periods.last();

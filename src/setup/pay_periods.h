@@ -28,9 +28,16 @@ int periodLength(const QString &betaalPeriode);
 // of the seven.
 double periodsPerYear(const QString &betaalPeriode);
 
-// "Add next period?": continues from the last period, whichever row is
+// What adding the next period asks and the two reasons it refuses.
+struct NextPeriodTexts {
+    QString question;  // "Add next period?"
+    QString firstLine; // the table has no row
+    QString frequency; // no pay frequency of the seven
+};
+
+// Asks `question`, then continues from the last period, whichever row is
 // current.  True when a period was added.
-bool addNextPeriod(Prompt &prompt, Table &periods, Table &company);
+bool addNextPeriod(Prompt &prompt, Table &periods, Table &company, const NextPeriodTexts &texts);
 
 enum class PeriodBoundary { Start, End };
 // Writes a picked date into the current period (period 1 on an empty table),

@@ -153,7 +153,9 @@ void TFormPayPeriods::closePanel(QGroupBox *panel)
 
 void TFormPayPeriods::AddNextPeriodClick()
 {
-    addNextPeriod(session_.prompt, data_.Table6, data_.Tablemagt);
+    addNextPeriod(session_.prompt, data_.Table6, data_.Tablemagt,
+                  {QStringLiteral("Add next period?"), QStringLiteral("First enter the first line"),
+                   QStringLiteral("First select the pay period, eg. Weekly")});
 }
 
 void TFormPayPeriods::DeletePeriodClick()

@@ -42,7 +42,9 @@ TFormSDLSetup::TFormSDLSetup(Session &session, TFormdata &data, QWidget *parent)
 
 void TFormSDLSetup::save()
 {
-    SdlSetup setup;
+    // The skills forms' percentage stays; the deduction ticks are cleared here.
+    SdlSetup setup = readSdlSetup(data_.Table1.databaseFolder());
+    setup.deductions = {};
     setup.percent = SkillsPercent->text();
     for (int i = 0; i < EarningAccountCount; ++i)
         setup.liable[i] = Accounts[i]->isChecked();

@@ -4,6 +4,7 @@
 #include "employees/dismissal_dialog.h"
 #include "employees/employee_file_gui.h"
 #include "employees/employee_form_wiring_gui.h"
+#include "payslips/bankfiles/bank_transfers_widget.h"
 #include "setup/outside_envelope_form.h"
 
 namespace velder {
@@ -17,6 +18,9 @@ PaySheetHooks paySheetHooks(Session &session, TFormdata &data)
     hooks.dismissal = [&session, &data](QWidget *parent) { runDismissal(session, data, parent); };
     hooks.employeeFile = [&session, &data](QWidget *parent) {
         runEmployeeFileOverPaySheet(session, data, employeeFormHooks(session, data), parent);
+    };
+    hooks.bankTransfers = [&session, &data](const PaySheetMove &moveSheet) -> QWidget * {
+        return new BankTransfersWidget(session, data, moveSheet);
     };
     return hooks;
 }

@@ -1,7 +1,7 @@
 // The pay sheet's screen: the keyboard moves, the deduction re-read, the
 // account boxes after the account editor, the code panel and both faces.
 #include "data/formdata.h"
-#include "pay_sheet_support.h"
+#include "pay_sheet_form_support.h"
 #include "support/typing_gui.h"
 #include "payrun/pay_sheet_form.h"
 #include "setup/account_editor_dialog.h"
@@ -28,22 +28,8 @@
 namespace velder {
 namespace {
 
-class PaySheetFormTest : public testing::Test {
+class PaySheetFormTest : public PaySheetFormFixture {
 protected:
-    PaySheetFormTest()
-    {
-        seedSarsCodes(*payroll.fixture.databases, payroll.fixture.programFolder,
-                      DatabaseKind::ProgramFolder);
-    }
-
-    TFormbstaat &openForm()
-    {
-        form = std::make_unique<TFormbstaat>(session, data, hooks, "Toetsplaas");
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        return *form;
-    }
-
     void activate()
     {
         QEvent activation(QEvent::WindowActivate);
@@ -68,12 +54,6 @@ protected:
         paySheet->locate({"Nommer"}, {number});
         return paySheet->field(QString::fromLatin1(field)).asString();
     }
-
-    PaySheetPayroll payroll;
-    Session &session = *payroll.fixture.session;
-    TFormdata &data = *payroll.fixture.data;
-    PaySheetHooks hooks;
-    std::unique_ptr<TFormbstaat> form;
 };
 
 TEST_F(PaySheetFormTest, KeysWalkTheLinesAndPageThroughEmployees)

@@ -98,5 +98,45 @@ TEST_F(FieldEditorsTest, PostingIntoAnEmptyTableStartsItsRecord)
     EXPECT_EQ(stored->field("Poskode").asInteger(), 7600);
 }
 
+// A look at another copy of the rows: nothing typed reaches a table, and
+// afterwards the editors are as they were, detached ones bound anew.
+TEST_F(FieldEditorsTest, ReadOnlyAndDetachedEditorsWriteNothing)
+{
+    FieldEditors editors(company, fixture.prompt);
+    QLineEdit *name = editors.lineEdit(QStringLiteral("FirmaNaam"), &form);
+    QLineEdit *phone = editors.lineEdit(QStringLiteral("Telefoon"), &form);
+    phone->setReadOnly(true); // the form's own choice
+    QComboBox *taxes =
+        editors.comboBox(QStringLiteral("BelastingTabelle"),
+                         {QStringLiteral("R.S.A."), QStringLiteral("Namibia")}, &form);
+    auto copy = fixture.openTable(QStringLiteral("FIRMA"));
+    editors.setTable(*copy);
+    editors.setReadOnly(true);
+    EXPECT_TRUE(name->isReadOnly());
+    EXPECT_FALSE(taxes->isEnabled());
+    name->setText(QStringLiteral("Ander Naam"));
+    taxes->setCurrentIndex(1);
+    editors.post();
+    EXPECT_EQ(name->text(), "Toetsplaas Boerdery");
+    EXPECT_EQ(stored()->field("BelastingTabelle").asString(), "R.S.A.");
+
+    editors.setReadOnly(false);
+    EXPECT_FALSE(name->isReadOnly());
+    EXPECT_TRUE(phone->isReadOnly());
+    EXPECT_TRUE(taxes->isEnabled());
+    editors.detach(name);
+    EXPECT_TRUE(name->text().isEmpty());
+    EXPECT_FALSE(name->isEnabled());
+    name->setText(QStringLiteral("Ander Naam"));
+    editors.post();
+    EXPECT_EQ(stored()->field("FirmaNaam").asString(), "Toetsplaas Boerdery");
+    editors.attach(name, QStringLiteral("Telefoon"));
+    EXPECT_TRUE(name->isEnabled());
+    name->setText(QStringLiteral("021 555 0101"));
+    editors.post();
+    EXPECT_EQ(stored()->field("Telefoon").asString(), "021 555 0101");
+    EXPECT_EQ(stored()->field("FirmaNaam").asString(), "Toetsplaas Boerdery");
+}
+
 } // namespace
 } // namespace velder

@@ -36,6 +36,18 @@ TEST(ReportLayoutTest, AFullPageOfRowsFitsBetweenItsBandsAndOneMoreDoesNot)
     EXPECT_GT(geometry.rowsPerPage(false), geometry.rowsPerPage(true));
 }
 
+TEST(ReportLayoutTest, TitleLinesTakeRoomFromTheFirstPageOnly)
+{
+    Report report = reportOf(0, false);
+    const PageGeometry plain = pageGeometry(report.definition);
+    report.definition.titleLines = {{QStringLiteral("Company"), QStringLiteral("Page nr : 1")},
+                                    {QStringLiteral("Date"), QStringLiteral("Payroll")}};
+    const PageGeometry lined = pageGeometry(report.definition);
+    EXPECT_DOUBLE_EQ(lined.titleHeight, plain.titleHeight + 2 * plain.lineHeight);
+    EXPECT_EQ(lined.rowsPerPage(true), plain.rowsPerPage(true) - 2);
+    EXPECT_EQ(lined.rowsPerPage(false), plain.rowsPerPage(false));
+}
+
 TEST(ReportLayoutTest, RowsFlowOverPagesAndTotalsFollowTheLastRow)
 {
     const PageGeometry geometry = pageGeometry(reportOf(0, false).definition);

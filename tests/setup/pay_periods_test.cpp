@@ -8,12 +8,17 @@
 #include "setup/pay_periods.h"
 #include "core/program_settings.h"
 #include "support/payroll_fixture.h"
+#include "support/period_rows.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
 
 namespace velder {
 namespace {
+
+const NextPeriodTexts Texts{QStringLiteral("Add next period?"),
+                            QStringLiteral("First enter the first line"),
+                            QStringLiteral("First select the pay period, eg. Weekly")};
 
 struct Period {
     int number;
@@ -31,11 +36,7 @@ protected:
 
     void addPeriod(const Period &period)
     {
-        periods.append();
-        periods.field("Periodenr").setInteger(period.number);
-        periods.field("Begindatum").setDate(period.start);
-        periods.field("Einddatum").setDate(period.end);
-        periods.post();
+        appendPeriod(periods, period.number, period.start, period.end);
     }
 
     void setFrequency(const QString &frequency)
@@ -55,7 +56,7 @@ protected:
     bool addNext()
     {
         fixture.prompt.queueAnswer(Answer::Yes);
-        return addNextPeriod(fixture.prompt, periods, company);
+        return addNextPeriod(fixture.prompt, periods, company, Texts);
     }
 
     PayrollFixture fixture;
@@ -93,7 +94,7 @@ TEST_F(PayPeriodsTest, NextPeriodFollowsTheLastByTheFrequencysLength)
 TEST_F(PayPeriodsTest, NextPeriodNeedsAFirstLineAndAFrequency)
 {
     fixture.prompt.queueAnswer(Answer::No);
-    EXPECT_FALSE(addNextPeriod(fixture.prompt, periods, company));
+    EXPECT_FALSE(addNextPeriod(fixture.prompt, periods, company, Texts));
     EXPECT_EQ(fixture.prompt.texts(), QStringList({"Add next period?"}));
 
     EXPECT_FALSE(addNext());

@@ -93,6 +93,7 @@ public:
     void setRange(const QVariantList &start, const QVariantList &end);
     void cancelRange();
     void setFilter(const Filter &filter);
+    const Filter &filter() const { return filter_; }
     void setFiltered(bool filtered);
     bool filtered() const { return filtered_; }
 

@@ -2,6 +2,7 @@
 #include "platform/forms/field_editors_gui.h"
 
 #include "platform/db/table.h"
+#include "platform/error.h"
 #include "platform/forms/amount_field_check_gui.h"
 #include "platform/forms/typed_date_edit_gui.h"
 #include "platform/money/typed_amount.h"
@@ -40,21 +41,42 @@ void writeAmount(Field &value, const QString &typed)
 
 } // namespace
 
-FieldEditors::FieldEditors(Table &table, Prompt &prompt) : table_(table), prompt_(prompt) {}
+// Whether the person can change the editor now.
+bool isWritable(const QWidget *editor)
+{
+    if (const auto *edit = qobject_cast<const QLineEdit *>(editor))
+        return !edit->isReadOnly();
+    if (const auto *memo = qobject_cast<const QPlainTextEdit *>(editor))
+        return !memo->isReadOnly();
+    return qobject_cast<const QComboBox *>(editor) && editor->isEnabled();
+}
 
-void FieldEditors::add(const QString &field, std::function<QString()> text,
+void setWritable(QWidget *editor, bool writable)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(editor))
+        edit->setReadOnly(!writable);
+    else if (auto *memo = qobject_cast<QPlainTextEdit *>(editor))
+        memo->setReadOnly(!writable);
+    else
+        editor->setEnabled(writable);
+}
+
+FieldEditors::FieldEditors(Table &table, Prompt &prompt) : table_(&table), prompt_(prompt) {}
+
+void FieldEditors::add(QWidget *editor, const QString &field, std::function<QString()> text,
                        std::function<void(const QString &)> show)
 {
     addBinding({field, std::move(text),
                 [show = std::move(show)](const Field *value) {
                     show(value ? value->asString() : QString());
                 },
-                [](Field &value, const QString &typed) { value.setString(typed); }, QString()});
+                [](Field &value, const QString &typed) { value.setString(typed); }, QString(),
+                editor});
 }
 
 void FieldEditors::addBinding(Binding binding)
 {
-    table_.field(binding.field); // refuses an unknown field now
+    table_->field(binding.field); // refuses an unknown field now
     bindings_.append(std::move(binding));
     readOne(bindings_.last());
 }
@@ -63,11 +85,11 @@ QLineEdit *FieldEditors::lineEdit(const QString &field, QWidget *parent)
 {
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(field);
-    const FieldDef &def = table_.field(field).def();
+    const FieldDef &def = table_->field(field).def();
     if (def.type == FieldType::Alpha)
         edit->setMaxLength(def.size);
     add(
-        field, [edit] { return edit->text(); },
+        edit, field, [edit] { return edit->text(); },
         [edit](const QString &text) { edit->setText(text); });
     if (holdsAmount(def.type)) {
         bindings_.last().write = writeAmount;
@@ -85,7 +107,7 @@ QComboBox *FieldEditors::comboBox(const QString &field, const QStringList &choic
     list->setObjectName(field);
     list->addItems(choices);
     add(
-        field, [list] { return list->currentText(); },
+        list, field, [list] { return list->currentText(); },
         [list](const QString &text) { list->setCurrentIndex(list->findText(text)); });
     return list;
 }
@@ -96,7 +118,7 @@ TypedDateEdit *FieldEditors::dateEdit(const QString &field, QWidget *parent)
     edit->setObjectName(field);
     edit->setEmptyAllowed(true);
     add(
-        field, [edit] { return edit->date().toString(IsoDate); },
+        edit, field, [edit] { return edit->date().toString(IsoDate); },
         [edit](const QString &text) { edit->setDate(QDate::fromString(text, IsoDate)); });
     return edit;
 }
@@ -106,7 +128,7 @@ QPlainTextEdit *FieldEditors::memo(const QString &field, QWidget *parent)
     auto *edit = new QPlainTextEdit(parent);
     edit->setObjectName(field);
     add(
-        field, [edit] { return edit->toPlainText(); },
+        edit, field, [edit] { return edit->toPlainText(); },
         [edit](const QString &text) { edit->setPlainText(text); });
     return edit;
 }
@@ -122,7 +144,7 @@ QComboBox *FieldEditors::booleanList(const QString &field, QWidget *parent)
                     list->setCurrentIndex(value && !value->isNull() ? int(value->asBool()) : -1);
                 },
                 [](Field &value, const QString &typed) { value.setBool(typed == Choices.last()); },
-                QString()});
+                QString(), list});
     return list;
 }
 
@@ -139,7 +161,8 @@ QLabel *FieldEditors::display(const QString &field, QWidget *parent,
                     label->setText(value ? format(*value) : QString());
                 },
                 {},
-                QString()});
+                QString(),
+                label});
     return label;
 }
 
@@ -160,15 +183,16 @@ QLabel *FieldEditors::picture(const QString &field, QWidget *parent)
                         label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
                 },
                 {},
-                QString()});
+                QString(),
+                label});
     return label;
 }
 
 void FieldEditors::readOne(Binding &binding)
 {
-    const bool hasRecord = table_.isActive() && !table_.isEmpty();
+    const bool hasRecord = !binding.detached && table_->isActive() && !table_->isEmpty();
     if (hasRecord) {
-        const Field value = table_.field(binding.field);
+        const Field value = table_->field(binding.field);
         binding.show(&value);
     } else {
         binding.show(nullptr);
@@ -186,30 +210,87 @@ void FieldEditors::read()
 bool FieldEditors::modified() const
 {
     return std::any_of(bindings_.begin(), bindings_.end(), [](const Binding &binding) {
-        return binding.text && binding.text() != binding.loaded;
+        return binding.text && !binding.detached && binding.text() != binding.loaded;
     });
 }
 
 void FieldEditors::post()
 {
+    if (readOnly_) {
+        read();
+        return;
+    }
     if (!modified())
         return;
-    table_.edit(); // starts a record in an empty table
+    table_->edit(); // starts a record in an empty table
     try {
         for (const Binding &binding : bindings_) {
-            if (!binding.text)
+            if (!binding.text || binding.detached)
                 continue;
             if (const QString text = binding.text(); text != binding.loaded) {
-                Field value = table_.field(binding.field);
+                Field value = table_->field(binding.field);
                 binding.write(value, text);
             }
         }
-        table_.post();
+        table_->post();
     } catch (...) {
-        table_.cancel();
+        table_->cancel();
         throw;
     }
     read();
+}
+
+void FieldEditors::setTable(Table &table)
+{
+    table_ = &table;
+    read();
+}
+
+void FieldEditors::setReadOnly(bool readOnly)
+{
+    if (readOnly == readOnly_)
+        return;
+    readOnly_ = readOnly;
+    if (readOnly) {
+        for (const Binding &binding : bindings_)
+            if (binding.text && isWritable(binding.editor) && !locked_.contains(binding.editor)) {
+                setWritable(binding.editor, false);
+                locked_.append(binding.editor);
+            }
+    } else {
+        for (QWidget *editor : std::as_const(locked_))
+            setWritable(editor, true);
+        locked_.clear();
+    }
+}
+
+FieldEditors::Binding &FieldEditors::bindingOf(const QWidget *editor)
+{
+    const auto found =
+        std::find_if(bindings_.begin(), bindings_.end(),
+                     [editor](const Binding &binding) { return binding.editor == editor; });
+    if (found == bindings_.end())
+        throw Error(
+            QStringLiteral("%1 is not bound to %2").arg(editor->objectName(), table_->name()));
+    return *found;
+}
+
+void FieldEditors::detach(QWidget *editor)
+{
+    Binding &binding = bindingOf(editor);
+    binding.detached = true;
+    readOne(binding);
+    editor->setEnabled(false);
+}
+
+void FieldEditors::attach(QWidget *editor, const QString &field)
+{
+    table_->field(field); // refuses an unknown field now
+    Binding &binding = bindingOf(editor);
+    binding.field = field;
+    binding.detached = false;
+    readOne(binding);
+    editor->setEnabled(true);
 }
 
 void FieldEditors::cancel()
@@ -219,7 +300,7 @@ void FieldEditors::cancel()
 
 void FieldEditors::first()
 {
-    table_.first();
+    table_->first();
     read();
 }
 

@@ -40,7 +40,21 @@ public:
     FieldEditors(const FieldEditors &) = delete;
     FieldEditors &operator=(const FieldEditors &) = delete;
 
-    Table &table() const { return table_; }
+    Table &table() const { return *table_; }
+    // Points every editor at another table with the same fields (a posted
+    // copy in place of the live rows) and shows its record.
+    void setTable(Table &table);
+
+    // While read-only the editors take no typing and nothing is written:
+    // post() shows the record again.  Editors a form made read-only itself
+    // stay so afterwards.
+    void setReadOnly(bool readOnly);
+    bool isReadOnly() const { return readOnly_; }
+    // The editor shows nothing, is disabled and is neither read nor written
+    // until it is attached again.
+    void detach(QWidget *editor);
+    // Binds the editor to `field` (its own or another) and enables it.
+    void attach(QWidget *editor, const QString &field);
 
     // A text field keeps its width as the edit's longest text; a money or
     // floating field reads "32,50" as 32.50 and names itself when it is left
@@ -83,16 +97,22 @@ private:
         std::function<void(const Field *)> show; // nullptr: no record
         std::function<void(Field &, const QString &)> write;
         QString loaded;
+        QWidget *editor = nullptr;
+        bool detached = false;
     };
 
-    void add(const QString &field, std::function<QString()> text,
+    void add(QWidget *editor, const QString &field, std::function<QString()> text,
              std::function<void(const QString &)> show);
     void addBinding(Binding binding);
     void readOne(Binding &binding);
+    Binding &bindingOf(const QWidget *editor);
 
-    Table &table_;
+    Table *table_;
     Prompt &prompt_;
     QList<Binding> bindings_;
+    bool readOnly_ = false;
+    // The editors setReadOnly(true) locked, to be unlocked again.
+    QList<QWidget *> locked_;
 };
 
 } // namespace velder

@@ -22,8 +22,16 @@ struct ReportColumn {
     Qt::Alignment alignment = Qt::AlignLeft;
 };
 
+// A line of the title band under the title: one text at the left margin and
+// one at the right (company and payroll names, dates, the page number).
+struct TitleLine {
+    QString left;
+    QString right;
+};
+
 struct ReportDefinition {
     QString title;
+    QList<TitleLine> titleLines;
     QList<ReportColumn> columns;
     double marginMm = 10; // on every side
     double lineHeightMm = 6;

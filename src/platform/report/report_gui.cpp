@@ -85,8 +85,16 @@ double drawTitle(PageCanvas &canvas, const ReportDefinition &definition)
 {
     const PageGeometry &geometry = canvas.geometry();
     canvas.painter().setFont(reportFont(14, true));
-    canvas.text(0, (geometry.titleHeight - geometry.lineHeight) / 2, geometry.width,
-                Qt::AlignHCenter, definition.title);
+    const double titleOnly = geometry.titleHeight - definition.titleLines.size() * geometry.lineHeight;
+    canvas.text(0, (titleOnly - geometry.lineHeight) / 2, geometry.width, Qt::AlignHCenter,
+                definition.title);
+    canvas.painter().setFont(reportFont(10, false));
+    double top = titleOnly;
+    for (const TitleLine &line : definition.titleLines) {
+        canvas.text(0, top, geometry.width, Qt::AlignLeft, line.left);
+        canvas.text(0, top, geometry.width, Qt::AlignRight, line.right);
+        top += geometry.lineHeight;
+    }
     return geometry.titleHeight;
 }
 

@@ -26,7 +26,8 @@ PageGeometry pageGeometry(const ReportDefinition &definition)
     PageGeometry geometry;
     geometry.width = A4WidthMm - 2 * definition.marginMm;
     geometry.height = A4HeightMm - 2 * definition.marginMm;
-    geometry.titleHeight = TitleHeightMm;
+    geometry.titleHeight =
+        TitleHeightMm + double(definition.titleLines.size()) * definition.lineHeightMm;
     geometry.lineHeight = definition.lineHeightMm;
     geometry.headerHeight = definition.lineHeightMm + RuleSpaceMm;
     geometry.footerHeight = definition.lineHeightMm + RuleSpaceMm;

@@ -1,6 +1,7 @@
 // Where a report's bands lie on its pages and which rows each page carries.
 //
-// Page 1 starts with the title; every page has the page header (column
+// Page 1 starts with the title band (the title and the definition's title
+// lines under it); every page has the page header (column
 // captions above a rule) and the page footer (a rule above "Printed : <date>,
 // <time>" on the left and "Page <n>" on the right).  The totals line follows
 // the last row, on a page of its own when the last page is full.  Worked out
@@ -25,7 +26,7 @@ constexpr double LineRulePoints = 1;  // below each line, when the definition as
 struct PageGeometry {
     double width = 0;
     double height = 0;
-    double titleHeight = 0;  // first page only
+    double titleHeight = 0;  // first page only, with the title lines
     double headerHeight = 0; // the captions and the rule below them
     double footerHeight = 0; // the rule and the footer line
     double lineHeight = 0;

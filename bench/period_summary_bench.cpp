@@ -1,0 +1,232 @@
+// Times the period summary (summarisePeriod over the data module) against raw
+// SQLite doing the same row work: read every pay-sheet row in number order,
+// work out its line amounts and net pay, add them up per account and payment
+// method, store each row's rounded net pay, then write the twenty accounts and
+// the company record; both sides in one transaction.
+//
+//   bench_period_summary [N...]     (default 10000 pay-sheet rows)
+#include "core/session.h"
+#include "data/formdata.h"
+#include "data/table_catalogue.h"
+#include "payslips/period_summary.h"
+#include "platform/db/databases.h"
+#include "platform/db/schema_registry.h"
+#include "platform/db/transaction.h"
+#include "platform/error.h"
+#include "platform/money/rounding.h"
+#include "platform/prompt/prompt.h"
+
+#include "bench_support.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <array>
+#include <cstdio>
+#include <functional>
+#include <sqlite3.h>
+
+using namespace velder;
+using bench::millisecondsOf;
+using bench::Raw;
+
+namespace {
+
+const char *const Methods[] = {"Bankoorplasing", "ProCard", "Kontantuitbetaling", "Tjekbetaling"};
+
+// A prompt with no one at the screen: the summary only shows its progress.
+class SilentPrompt : public Prompt {
+public:
+    class NoProgress : public Progress {
+    public:
+        void setMaximum(int) override {}
+        void step() override {}
+        void setLabel(const QString &) override {}
+    };
+
+    void inform(const QString &, const QString &) override {}
+    void warn(const QString &text, const QString &) override
+    {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+    }
+    void error(const QString &text, const QString &) override
+    {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+    }
+    Answer ask(const QString &, QuestionKind, Buttons, const QString &,
+               std::optional<Answer>) override
+    {
+        return Answer::Cancel;
+    }
+    std::optional<QString> inputText(const QString &, const QString &, const QString &,
+                                     bool) override
+    {
+        return std::nullopt;
+    }
+    std::optional<QString> chooseFile(const QString &, const QString &, const QString &,
+                                      bool) override
+    {
+        return std::nullopt;
+    }
+    std::optional<QString> chooseFolder(const QString &, const QString &) override
+    {
+        return std::nullopt;
+    }
+    std::unique_ptr<Progress> progress(const QString &) override
+    {
+        return std::make_unique<NoProgress>();
+    }
+};
+
+class Bench {
+public:
+    explicit Bench(int rows)
+        : rows_(rows), databases_(root_.path(), tableCatalogue()), session_(prompt_, databases_)
+    {
+        for (const TableDef &table : tableCatalogue().tables(DatabaseKind::Payroll))
+            databases_.createTable(root_.path(), table);
+        schema_ = databases_.acquire(root_.path());
+        session_.ProgramFolder = session_.DataRoot = session_.PayrollFolder = root_.path();
+        for (AccountSettings &account : session_.AccountSetup)
+            account.paidInMoney = true;
+        fill();
+        data_ = std::make_unique<TFormdata>(session_);
+        data_->PointAtFolder(root_.path());
+    }
+    ~Bench()
+    {
+        data_.reset();
+        databases_.release(schema_);
+    }
+
+    void run(QTextStream &out)
+    {
+        const double tableMs = millisecondsOf([this] { summarisePeriod(*data_); });
+        const double rawMs = millisecondsOf([this] { summariseRaw(); });
+        out << QStringLiteral("period summary over %1 pay-sheet rows: summary %2 ms, SQLite %3 ms, "
+                              "ratio %4x\n")
+                   .arg(rows_)
+                   .arg(tableMs, 0, 'f', 1)
+                   .arg(rawMs, 0, 'f', 1)
+                   .arg(rawMs > 0 ? tableMs / rawMs : 0.0, 0, 'f', 1);
+        out.flush();
+    }
+
+private:
+    QString qualified(const char *table) const
+    {
+        return quoteIdentifier(schema_) + u'.' + quoteIdentifier(QString::fromLatin1(table));
+    }
+    sqlite3 *db() { return databases_.connection().handle(); }
+
+    void fill()
+    {
+        Transaction transaction(databases_);
+        Raw(db(), QStringLiteral("INSERT INTO %1 (\"FirmaNaam\", \"Afronding\") VALUES "
+                                 "('Bench', '01c')")
+                      .arg(qualified("FIRMA")))
+            .run();
+        Raw account(db(), QStringLiteral("INSERT INTO %1 (\"No\", \"Beskrywing\") VALUES (?, ?)")
+                              .arg(qualified("REKENING")));
+        for (int number = 1; number <= AccountCount; ++number) {
+            sqlite3_bind_int(*account, 1, number);
+            sqlite3_bind_text(*account, 2, "Account", -1, SQLITE_STATIC);
+            account.run();
+        }
+        Raw row(db(), QStringLiteral("INSERT INTO %1 (\"Nommer\", \"Naam\", \"Betaalmetode\", "
+                                     "\"Betaal\", \"WVF\", \"Hoev1\", \"Tarief1\", \"Hoev2\", "
+                                     "\"Tarief2\", \"Bedrag1\", \"Bedrag2\", \"SDLAmount\") "
+                                     "VALUES (?, ?, ?, 'Betaal', 'Geregistreer', 21.5, 3500000, "
+                                     "4.25, 525000, 1200000, 177500, 88000)")
+                          .arg(qualified("BSTAAT")));
+        for (int number = 1; number <= rows_; ++number) {
+            const QByteArray name = QStringLiteral("Werker %1").arg(number).toUtf8();
+            sqlite3_bind_int(*row, 1, number);
+            sqlite3_bind_text(*row, 2, name.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(*row, 3, Methods[number % 4], -1, SQLITE_STATIC);
+            row.run();
+        }
+        transaction.commit();
+    }
+
+    // The same sums, by hand: line amounts to the cent, net pay, payment totals.
+    void summariseRaw()
+    {
+        Transaction transaction(databases_);
+        Raw select(db(), QStringLiteral("SELECT rowid, * FROM %1 ORDER BY \"Nommer\"")
+                             .arg(qualified("BSTAAT")));
+        Raw store(db(), QStringLiteral("UPDATE %1 SET \"Bedrag\" = ? WHERE rowid = ?")
+                            .arg(qualified("BSTAAT")));
+        std::array<int, 10> hoev{}, tarief{}, bedrag{};
+        for (int line = 0; line < 10; ++line) {
+            hoev[line] = select.column(QStringLiteral("Hoev%1").arg(line + 1).toLatin1());
+            tarief[line] = select.column(QStringLiteral("Tarief%1").arg(line + 1).toLatin1());
+            bedrag[line] = select.column(QStringLiteral("Bedrag%1").arg(line + 1).toLatin1());
+        }
+        const int method = select.column("Betaalmetode");
+        const int sdl = select.column("SDLAmount");
+        std::array<Money, 2 * 10> accounts{};
+        QHash<QString, Money> payments;
+        Money netto, sdlTotal;
+        while (select.step()) {
+            Money earned, deducted;
+            for (int line = 0; line < 10; ++line) {
+                const Money amount =
+                    LineCents(sqlite3_column_double(*select, hoev[line]) *
+                              select.money(tarief[line]).toDouble());
+                accounts[line] += amount;
+                earned += amount;
+                accounts[10 + line] += select.money(bedrag[line]);
+                deducted += select.money(bedrag[line]);
+            }
+            const Money net = RoundCents(earned - deducted);
+            payments[select.text(method)] += net;
+            netto += net;
+            sdlTotal += select.money(sdl);
+            sqlite3_bind_int64(*store, 1, net.units());
+            sqlite3_bind_int64(*store, 2, sqlite3_column_int64(*select, 0));
+            store.run();
+        }
+        Raw account(db(), QStringLiteral("UPDATE %1 SET \"Debiet\" = ?, \"Krediet\" = ? WHERE "
+                                         "\"No\" = ?")
+                              .arg(qualified("REKENING")));
+        for (int number = 1; number <= AccountCount; ++number) {
+            const bool earning = number <= 10;
+            sqlite3_bind_int64(*account, 1, earning ? 0 : accounts[number - 1].units());
+            sqlite3_bind_int64(*account, 2, earning ? accounts[number - 1].units() : 0);
+            sqlite3_bind_int(*account, 3, number);
+            account.run();
+        }
+        Raw company(db(), QStringLiteral("UPDATE %1 SET \"Knt\" = ?, \"Bankoorp\" = ?, \"Gnote\" "
+                                         "= ?, \"Tjek\" = ?")
+                              .arg(qualified("FIRMA")));
+        sqlite3_bind_int64(*company, 1, netto.units());
+        sqlite3_bind_int64(*company, 2,
+                           (payments.value(QStringLiteral("Bankoorplasing")) +
+                            payments.value(QStringLiteral("ProCard")))
+                               .units());
+        sqlite3_bind_int64(*company, 3, payments.value(QStringLiteral("Kontantuitbetaling")).units());
+        sqlite3_bind_int64(*company, 4, payments.value(QStringLiteral("Tjekbetaling")).units());
+        company.run();
+        transaction.commit();
+        sink_ += sdlTotal.units();
+    }
+
+    int rows_;
+    QTemporaryDir root_;
+    SilentPrompt prompt_;
+    Databases databases_;
+    Session session_;
+    std::unique_ptr<TFormdata> data_;
+    QString schema_;
+    qint64 sink_ = 0;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return bench::runSizes<Bench>(argc, argv, {10000}, "bench_period_summary [pay-sheet rows 1..32767 ...]");
+}

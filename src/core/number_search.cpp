@@ -1,0 +1,15 @@
+// The number look-up shared by the search boxes.
+#include "core/number_search.h"
+
+#include "platform/db/table.h"
+
+namespace velder {
+
+bool searchByNumber(Table &rows, const QString &text)
+{
+    bool isNumber = false;
+    const int number = text.toInt(&isNumber);
+    return isNumber && rows.locate({QStringLiteral("Nommer")}, {number});
+}
+
+} // namespace velder

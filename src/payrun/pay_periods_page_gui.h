@@ -1,0 +1,69 @@
+// The pay sheet's "Periodes" page (under "Opstelling"): the payroll's pay
+// periods in a read-only grid that may hold several rows selected, a
+// post/cancel navigator, the current-period look-up and the pay-frequency
+// list, the buttons that add the next period and remove one, and the grid's
+// pop-up menu with the tools that date the current row from today and
+// change its posted status.
+//
+// "Redigeer" opens the page for changes: the two date pickers, the removal
+// button, the grid's start and end columns and the two lists; leaving the
+// page locks it again and puts the periods back on the current period.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class QComboBox;
+class QMenu;
+class QPushButton;
+
+namespace velder {
+
+class GridModel;
+class NavigatorWidget;
+class RecordGridWidget;
+class TFormdata;
+class TypedDateEdit;
+struct Session;
+
+class PayPeriodsPage : public QWidget {
+public:
+    PayPeriodsPage(Session &session, TFormdata &data, QWidget *parent = nullptr);
+
+    RecordGridWidget *Grid;
+    NavigatorWidget *Navigator;
+    QComboBox *CurrentPeriod; // the company's `Periode`
+    QComboBox *PayFrequency;  // the company's `BetaalPeriode`
+    QPushButton *Button2;     // "Voeg volgende periode by"
+    QPushButton *Button3;     // "Verwyder 'n periode"
+    QPushButton *Redigeer;
+    TypedDateEdit *StartDate; // "Begin datum verandering"
+    TypedDateEdit *EndDate;   // "Einddatum verandering"
+    QMenu *GridMenu;
+
+    GridModel *model() const { return model_; }
+
+    void Button2Click();
+    void Button3Click();
+    void Begindatumisvandag1Click();
+    void Einddatumisvandag1Click();
+    void Wysigopdateerstatus1Click();
+    void RedigeerClick();
+    // Shows the periods and the company's choices afresh.
+    void showCurrent();
+    // The page is left: locked again, the periods on the current period.
+    void leave();
+
+private:
+    QWidget *buildChoices();
+    void buildGridMenu();
+    void setEditing(bool editing);
+    void fillCurrentPeriods();
+    void run(const std::function<void()> &step);
+
+    Session &session_;
+    TFormdata &data_;
+    GridModel *model_;
+};
+
+} // namespace velder

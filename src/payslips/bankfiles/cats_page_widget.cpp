@@ -1,0 +1,83 @@
+// The CATS / NAMPAY sub-page.
+#include "payslips/bankfiles/cats_page_widget.h"
+
+#include "core/session.h"
+#include "payslips/bankfiles/cats_file.h"
+#include "payslips/bankfiles/master_batch.h"
+
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velder {
+
+CatsPageWidget::CatsPageWidget(Session &session, TFormdata &data, RunOverPaySheet moveSheet,
+                               QWidget *parent)
+    : QWidget(parent), session_(session), data_(data), moveSheet_(std::move(moveSheet))
+{
+    auto *layout = new QHBoxLayout(this);
+    auto *form = new QFormLayout;
+    Boxes = addTransferBoxes(form, this, session.now().date(), QStringLiteral("Cats.txt"));
+    Boxes.CompanyReference->setObjectName(QStringLiteral("Edit19"));
+    form->addRow(new QLabel(QStringLiteral("# - Required for NAMPAY"), this));
+    PispCode = addBox(form, this, QStringLiteral("PispCode"), QStringLiteral("#PISP Code"),
+                      QStringLiteral("XX"));
+    ShortName = addBox(form, this, QStringLiteral("ShortName"),
+                       QStringLiteral("#Registered Short Name"), QStringLiteral("SHORTN"));
+    TrackingPeriod = addBox(form, this, QStringLiteral("TrackingPeriod"),
+                            QStringLiteral("#Tracking Period (01 - 14)"), QStringLiteral("01"));
+    layout->addLayout(form, 1);
+
+    auto *buttons = new QVBoxLayout;
+    const auto showTotals = [this](const PaymentBatch &batch) { Boxes.showTotals(batch); };
+    const auto cats = [this, showTotals](CatsDetailKind kind) {
+        return
+            [this, showTotals, kind] { writeCatsFile(session_, data_, boxes(), kind, showTotals); };
+    };
+    const auto master = [this, showTotals](MasterBatchStep step) {
+        return [this, showTotals, step] {
+            runMasterBatchStep(session_, data_, boxes(), step, showTotals);
+        };
+    };
+    BitBtn25 = button(QStringLiteral("BitBtn25"), QStringLiteral("Create Cats file"),
+                      cats(CatsDetailKind::Cats));
+    BitBtn20 = button(QStringLiteral("BitBtn20"), QStringLiteral("Create NAMPAY SSVS"),
+                      cats(CatsDetailKind::Nampay));
+    BitBtn11 = button(QStringLiteral("BitBtn11"), QStringLiteral("Create Master File"),
+                      master(MasterBatchStep::Create));
+    BitBtn12 = button(QStringLiteral("BitBtn12"), QStringLiteral("Add Company "),
+                      master(MasterBatchStep::AddCompany));
+    BitBtn14 = button(QStringLiteral("BitBtn14"), QStringLiteral("Add Company + Finalize Batch"),
+                      master(MasterBatchStep::AddAndFinalise));
+    for (QPushButton *each : {BitBtn25, BitBtn20, BitBtn11, BitBtn12, BitBtn14})
+        buttons->addWidget(each);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+}
+
+CatsBoxes CatsPageWidget::boxes() const
+{
+    return {Boxes.ActionDate->date(),
+            Boxes.BatchDescription->text(),
+            Boxes.EmployeeReference->text(),
+            Boxes.CompanyReference->text(),
+            Boxes.FileName->text(),
+            PispCode->text(),
+            ShortName->text(),
+            TrackingPeriod->text()};
+}
+
+QPushButton *CatsPageWidget::button(const QString &name, const QString &caption,
+                                    const std::function<void()> &writer)
+{
+    auto *pressed = new QPushButton(caption, this);
+    pressed->setObjectName(name);
+    connect(pressed, &QPushButton::clicked, this, [this, writer] { moveSheet_(writer); });
+    return pressed;
+}
+
+} // namespace velder

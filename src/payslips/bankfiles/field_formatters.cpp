@@ -1,0 +1,63 @@
+// The field routines of the payment files.
+#include "payslips/bankfiles/field_formatters.h"
+
+#include "platform/error.h"
+#include "platform/money/rounding.h"
+
+namespace velder {
+
+const QString TooManyEntriesText = QStringLiteral("Te veel inskrywings");
+
+QString PadText(int width, const QString &text)
+{
+    return FillAlignLeft(text, width, u' ');
+}
+
+QString FillAlignLeft(const QString &text, int width, QChar fill)
+{
+    if (width <= 0)
+        return {};
+    return text.left(width).leftJustified(width, fill);
+}
+
+QString FillAlignRight(const QString &text, int width, QChar fill)
+{
+    if (width <= 0)
+        return {};
+    return text.right(width).rightJustified(width, fill);
+}
+
+QString AmountText(Money amount)
+{
+    return centsText(amount);
+}
+
+QString AmountCentsText(Money amount)
+{
+    return AmountText(amount).remove(u'.');
+}
+
+QString DigitsZeroPad(int width, const QString &text)
+{
+    QString digits;
+    for (const QChar character : text)
+        if (character >= u'0' && character <= u'9')
+            digits += character;
+    digits.truncate(qMax(width, 0));
+    return RepeatText(width - int(digits.size()), QStringLiteral("0")) + digits;
+}
+
+QString RepeatText(int count, const QString &text)
+{
+    return text.repeated(qMax(count, 0));
+}
+
+QString NumberZeroPad(int width, qint64 value)
+{
+    const QString digits = QString::number(value);
+    if (digits.size() > width)
+        throw Error(TooManyEntriesText);
+    return FillAlignRight(digits, width, u'0');
+}
+
+} // namespace velder

@@ -1,0 +1,71 @@
+// The one frame of every bank, card and wallet file writer.
+//
+// Its steps, in order: ask the writer's question (No ends it); check that the
+// required boxes are filled (else the writer's completeness message); take the
+// rows of the writer's payment method and build every line of the file before
+// anything is written, so that a value that does not fit stops the writer
+// with the file untouched; write the lines whole through a temporary file
+// (Windows-1252, CR LF, no byte-order mark); put the pay sheet back on its
+// first row; show the count and total; say it is done.
+#pragma once
+
+#include "payslips/bankfiles/payment_rows.h"
+
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace velder {
+
+class TFormdata;
+struct Session;
+
+// The rows one run takes, after the records a batch already holds (the
+// master batch adds to a file that earlier payrolls began).
+struct PaymentBatch {
+    QList<PaymentRow> rows;
+    qint64 countBefore = 0;
+    Money totalBefore;
+
+    qint64 count() const { return countBefore + rows.size(); }
+    Money total() const;
+    // The sequence number of rows[index]: the batch counts on from countBefore.
+    qint64 sequence(qsizetype index) const { return countBefore + index + 1; }
+};
+
+struct PaymentFile {
+    QString question; // the confirmation, in the language chosen
+    bool complete = true;
+    QString completenessMessage;
+    QString method = BankTransferMethod;
+    QString path;
+    bool append = false; // the new lines go after the file's present ones
+    qint64 countBefore = 0;
+    Money totalBefore;
+    // Every new line of the file; raises Error when a value does not fit.
+    std::function<QStringList(const PaymentBatch &)> lines;
+    // Runs once the file is written; when it raises, the file is put back as
+    // it was.
+    std::function<void(const PaymentBatch &)> afterWriting;
+    // Fills the page's count and total boxes.
+    std::function<void(const PaymentBatch &)> showTotals;
+    QString successMessage;
+};
+
+// Runs the writer.  Nothing when the person said No or a required box is
+// empty (the message was shown); raises Error when the file cannot be built
+// or written, leaving it as it was.
+std::optional<PaymentBatch> writePaymentFile(Session &session, TFormdata &data,
+                                             const PaymentFile &file);
+
+// "Filename and/or bankstatement descriptions is not completed. Please complete"
+QString incompleteBoxesText(bool eng);
+extern const QString FileCreatedText; // "Lêer suksesvol geskep"
+
+// True when no text is empty.
+bool allFilled(const QStringList &texts);
+
+// A file name typed without a folder lies in the open payroll's folder.
+QString pathInPayroll(const Session &session, const QString &fileName);
+
+} // namespace velder

@@ -1,0 +1,49 @@
+// Which pay-sheet rows a payment file takes, and what it takes of them.
+//
+// A row goes into the file of payment method M when its own `Betaalmetode`
+// is M exactly, its rounded net pay `NKleing` is 0.01 or more and `Betaal`
+// is "Betaal"; every other row is passed over without a word.  The employee
+// fields come from the employee master's row of the same number.
+#pragma once
+
+#include "platform/money/money.h"
+
+#include <QList>
+#include <QString>
+
+namespace velder {
+
+class TFormdata;
+struct Session;
+
+// The payment method of the bank files.
+extern const QString BankTransferMethod; // "Bankoorplasing"
+
+bool IsPaidByMethod(const QString &rowMethod, Money roundedNet, const QString &betaal,
+                    const QString &method);
+
+struct PaymentRow {
+    qint64 number = 0;          // Nommer
+    Money amount;               // RoundCents of NKleing
+    QString surnameAndInitials; // Van & voorletters
+    QString accountNumber;      // Bankrekeningnr
+    QString branchCode;         // Taknommer
+
+    // "Employee 7 Smith J", for messages about the row.
+    QString who() const;
+};
+
+// The rows of the pay sheet (the data module's Table16, in its current
+// order) that pass IsPaidByMethod; the pay sheet is left on its first row.
+QList<PaymentRow> paymentRows(Session &session, TFormdata &data, const QString &method);
+
+// What the files take of the open payroll's company record.
+struct CompanyBank {
+    QString name;          // FirmaNaam
+    QString accountNumber; // Bankrek
+    QString branchCode;    // Banktak
+};
+
+CompanyBank companyBank(TFormdata &data);
+
+} // namespace velder

@@ -1,0 +1,62 @@
+// The boxes the bank sub-pages share.
+#include "payslips/bankfiles/transfer_boxes_gui.h"
+
+#include "payslips/bankfiles/field_formatters.h"
+#include "payslips/bankfiles/payment_file_writer.h"
+
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QLineEdit>
+
+namespace velder {
+
+namespace {
+
+QLineEdit *readOnlyBox(QFormLayout *form, QWidget *parent, const QString &name,
+                       const QString &caption)
+{
+    QLineEdit *edit = addBox(form, parent, name, caption, {});
+    edit->setReadOnly(true);
+    return edit;
+}
+
+} // namespace
+
+QLineEdit *addBox(QFormLayout *form, QWidget *parent, const QString &name, const QString &caption,
+                  const QString &text)
+{
+    auto *edit = new QLineEdit(text, parent);
+    edit->setObjectName(name);
+    form->addRow(caption, edit);
+    return edit;
+}
+
+void TransferBoxes::showTotals(const PaymentBatch &batch) const
+{
+    TransactionCount->setText(QString::number(batch.count()));
+    AmountInCents->setText(AmountCentsText(batch.total()));
+}
+
+TransferBoxes addTransferBoxes(QFormLayout *form, QWidget *parent, QDate actionDate,
+                               const QString &fileName)
+{
+    auto *date = new QDateEdit(actionDate, parent);
+    date->setObjectName(QStringLiteral("ActionDate"));
+    date->setCalendarPopup(true);
+    date->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
+    form->addRow(QStringLiteral("Action date"), date);
+    return {date,
+            addBox(form, parent, QStringLiteral("BatchDescription"),
+                   QStringLiteral("Batch description"), QStringLiteral("January transfers")),
+            addBox(form, parent, QStringLiteral("EmployeeReference"),
+                   QStringLiteral("Employee Statement reference"), QStringLiteral("Salary / Wage")),
+            addBox(form, parent, QStringLiteral("CompanyReference"),
+                   QStringLiteral("Company Statement Reference"), {}),
+            addBox(form, parent, QStringLiteral("FileName"), QStringLiteral("File name"), fileName),
+            readOnlyBox(form, parent, QStringLiteral("TransactionCount"),
+                        QStringLiteral("Number of transactions")),
+            readOnlyBox(form, parent, QStringLiteral("AmountInCents"),
+                        QStringLiteral("Amount in cent"))};
+}
+
+} // namespace velder

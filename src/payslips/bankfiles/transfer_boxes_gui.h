@@ -1,0 +1,40 @@
+// The boxes the bank sub-pages share: the action date, the batch
+// description, the two statement references, the file name and the two
+// read-only boxes that show what a writer wrote.
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+class QDateEdit;
+class QFormLayout;
+class QLineEdit;
+class QWidget;
+
+namespace velder {
+
+struct PaymentBatch;
+
+struct TransferBoxes {
+    QDateEdit *ActionDate;
+    QLineEdit *BatchDescription;
+    QLineEdit *EmployeeReference;
+    QLineEdit *CompanyReference;
+    QLineEdit *FileName;
+    QLineEdit *TransactionCount; // "Number of transactions"
+    QLineEdit *AmountInCents;    // "Amount in cent"
+
+    // The count and the total in cents of what the writer wrote.
+    void showTotals(const PaymentBatch &batch) const;
+};
+
+// A line edit of that object name, caption and first text, added to the form.
+QLineEdit *addBox(QFormLayout *form, QWidget *parent, const QString &name, const QString &caption,
+                  const QString &text);
+
+// Adds the boxes to the form with their first texts; the company statement
+// reference starts empty.
+TransferBoxes addTransferBoxes(QFormLayout *form, QWidget *parent, QDate actionDate,
+                               const QString &fileName);
+
+} // namespace velder

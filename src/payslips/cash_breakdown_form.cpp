@@ -1,0 +1,66 @@
+// The breakdown form's boxes and grid over the breakdown's logic.
+#include "payslips/cash_breakdown_form.h"
+
+#include "core/session.h"
+#include "data/formdata.h"
+#include "platform/forms/grid_model.h"
+#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/show_errors.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace velder {
+
+namespace {
+
+QList<GridColumn> envelopeColumns()
+{
+    QList<GridColumn> columns = {
+        {QStringLiteral("Bedrag"), QStringLiteral("Bedrag"), GridColumn::Shown::Amount}};
+    for (const Denomination &denomination : Denominations)
+        columns.append({QString::fromLatin1(denomination.envelopeField),
+                        QString::fromLatin1(denomination.envelopeField)});
+    return columns;
+}
+
+} // namespace
+
+TKleingeldform::TKleingeldform(Session &session, TFormdata &data, QWidget *parent)
+    : QDialog(parent), session_(session), data_(data), envelopesOpen_(data.Table2),
+      model_(new GridModel(this))
+{
+    setWindowTitle(QStringLiteral("Kleingeld"));
+    auto *boxes = new QGridLayout;
+    for (int i = 0; i < DenominationCount; ++i) {
+        Edits[i] = new QLineEdit(this);
+        Edits[i]->setReadOnly(true);
+        Edits[i]->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
+        boxes->addWidget(new QLabel(QString::fromLatin1(Denominations[i].caption), this), 0, i);
+        boxes->addWidget(Edits[i], 1, i);
+    }
+    model_->setTable(&data.Table2, envelopeColumns());
+    DBGrid1 = new RecordGridWidget(
+        model_, data.Table2,
+        [this](int row) { showingErrors(session_.prompt, [this, row] { data_.Table2.setRecNo(row); }); },
+        this);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(boxes);
+    layout->addWidget(DBGrid1, 1);
+    SpeedButton1Click();
+}
+
+void TKleingeldform::SpeedButton1Click()
+{
+    showingErrors(session_.prompt, [this] {
+        const CashBreakdown breakdown = breakDownCash(data_);
+        for (int i = 0; i < DenominationCount; ++i)
+            Edits[i]->setText(QStringLiteral("%1").arg(breakdown.counts[i], 5));
+    });
+    model_->reload();
+    DBGrid1->showCurrent();
+}
+
+} // namespace velder

@@ -1,0 +1,66 @@
+// The period summary: one pass over the pay sheet's chosen rows that totals
+// every pay line per account, the rounded net pay per payment method and the
+// statutory figures, stores each row's rounded net pay in its `Bedrag`, and
+// checks that payments, deductions and rounding add up to the cash earnings.
+//
+// The pay-run wizard, the posting and the summary form call it; they read the
+// accounts' `Debiet`/`Krediet`, the company record's payment totals and the
+// session's PeriodTotals afterwards.  Every write is one transaction.
+#pragma once
+
+#include "core/session.h"
+#include "platform/db/filter.h"
+#include "platform/money/money.h"
+
+#include <QList>
+#include <QString>
+#include <array>
+#include <functional>
+
+namespace velder {
+
+class Table;
+class TFormdata;
+
+// The pay-sheet rows a summary adds up: those the filter passes (every row
+// when it is empty) and, among them, those the test accepts (all without one).
+struct PaySheetSelection {
+    Filter filter;
+    std::function<bool(Table &paySheet)> test;
+};
+
+struct AccountTotals {
+    Money debit;
+    Money credit;
+};
+
+struct PeriodSummary {
+    std::array<AccountTotals, AccountCount> accounts{}; // accounts 1..20
+    // Over the rows of "REKENING" written.
+    Money debitTotal;
+    Money creditTotal;
+    // As written to the company record.
+    Money Net, Knt, Gnote, Bankoorp, Tjek;
+    QString FBoodsk;
+    // "REKENING" rows numbered outside 1..20, left as they were.
+    QList<int> accountsLeftOut;
+};
+
+// Runs the summary over the rows of the data module's pay sheet `Table16`
+// (restored to its own filter afterwards), writing "REKENING" (`Table1`), the
+// company record (`Tablemagt`) and the session's periodTotals.  Accounts left
+// out are named in one warning after the summary.
+PeriodSummary summarisePeriod(TFormdata &data, const PaySheetSelection &selection = {});
+
+// The current row of "REKENING" takes the totals as its `Debiet` and `Krediet`.
+void postAccountTotals(Table &accounts, const AccountTotals &totals);
+
+// An amount with two decimals and ".", whatever the locale, right-aligned in
+// 12 characters (longer when it needs more).
+QString summaryAmountText(Money amount);
+
+// The consistency check's outcome as `FBoodsk` holds it: the difference with
+// four decimals right-aligned in 10 when it is below 0.009, else the message.
+QString paymentCheckText(Money difference, bool english);
+
+} // namespace velder

@@ -1,0 +1,21 @@
+// The dates of the company's report period range: the begin date of period
+// `BPeriode` and the end date of period `EPeriode` in "PERIODES", as the
+// summaries show them when no report options chose other dates.
+#pragma once
+
+#include <QString>
+
+namespace velder {
+
+class TFormdata;
+
+struct ReportPeriod {
+    // In the system's short date format; two blanks when the period is not found.
+    QString from = QStringLiteral("  ");
+    QString to = QStringLiteral("  ");
+};
+
+// Reads the company record (`Tablemagt`) and the periods (`Table6`).
+ReportPeriod reportPeriod(TFormdata &data);
+
+} // namespace velder

@@ -1,0 +1,77 @@
+// TFormOpsom, "Summary of period": the accounts' debit and credit columns as
+// the last summary left them, with their totals.  Shown with DialogKind 2 it
+// runs the period summary; with DialogKind 1 it is the per-employee summary,
+// stepping through the company's employee range ("EMPLOYEE SUMMARY").  The
+// rules are in period_summary.h and employee_summary.h.
+#pragma once
+
+#include "core/scoped_open.h"
+#include "platform/report/report_preview_dialog.h"
+
+#include <QDialog>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace velder {
+
+class GridModel;
+class NavigatorWidget;
+class RecordGridWidget;
+class TFormdata;
+struct Session;
+
+class TFormOpsom : public QDialog {
+    Q_OBJECT
+public:
+    // `preview` shows the printed reports; the program's preview when empty.
+    TFormOpsom(Session &session, TFormdata &data, ReportPreview preview = {},
+               QWidget *parent = nullptr);
+
+    RecordGridWidget *DBGrid1;
+    NavigatorWidget *DBNavigator1;
+    QLineEdit *Edit1; // debit total
+    QLineEdit *Edit2; // credit total
+    QLabel *Label1;
+    QLabel *Label2; // the period range
+    QLabel *Label3; // employee name
+    QLabel *Label4; // employee number
+    QToolButton *SpeedButton1; // runs the period summary
+    QToolButton *SpeedButton2; // prints the main summary
+    QToolButton *SpeedButton3; // prints the employee summary
+    QPushButton *Button1;      // "Next"
+    QPushButton *Button2;      // "Previous"
+    QPushButton *BitBtn1;      // "Done"
+
+    // What the form does with the DialogKind it is shown with; runs once, on
+    // the first showing.
+    void FormActivate();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void Button1Click();
+    void Button2Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void setUpEmployeeSummary();
+    void Wknopsom();
+    void showTotals(Money debit, Money credit);
+    void runSafely(const std::function<void()> &step);
+
+    Session &session_;
+    TFormdata &data_;
+    ReportPreview preview_;
+    ScopedOpen accountsOpen_;
+    ScopedOpen companyOpen_;
+    std::optional<ScopedOpen> employeesOpen_; // in the per-employee summary
+    GridModel *model_;
+    bool activated_ = false;
+};
+
+} // namespace velder

@@ -1,0 +1,78 @@
+// The summary reports' title bands and their account lines.
+#include "payslips/summary_reports.h"
+
+#include "core/scoped_open.h"
+#include "core/session.h"
+#include "data/formdata.h"
+#include "payslips/employee_summary.h"
+#include "payslips/report_period.h"
+#include "platform/money/rounding.h"
+
+namespace velder {
+
+namespace {
+
+QString companyName(TFormdata &data)
+{
+    ScopedOpen companyOpen(data.Tablemagt);
+    data.Tablemagt.first();
+    return data.Tablemagt.field("FirmaNaam").asString();
+}
+
+QList<ReportColumn> accountColumns(const QString &number)
+{
+    return {{number, 20, Qt::AlignLeft},
+            {QStringLiteral("Account"), 80, Qt::AlignLeft},
+            {QStringLiteral("Debit"), 45, Qt::AlignRight},
+            {QStringLiteral("Credit"), 45, Qt::AlignRight}};
+}
+
+// One line per account and the totals line under the amounts.
+void addAccountLines(TFormdata &data, Report &report, const QString &totalsCaption)
+{
+    ScopedOpen accountsOpen(data.Table1);
+    Table &accounts = data.Table1;
+    Money debits, credits;
+    for (accounts.first(); !accounts.eof(); accounts.next()) {
+        const Money debit = accounts.field("Debiet").asMoney();
+        const Money credit = accounts.field("Krediet").asMoney();
+        report.rows.append({accounts.field("No").asString(),
+                            accounts.field("Beskrywing").asString(), centsText(debit),
+                            centsText(credit)});
+        debits += debit;
+        credits += credit;
+    }
+    report.totals = QStringList{{}, totalsCaption, centsText(debits), centsText(credits)};
+}
+
+} // namespace
+
+Report mainSummaryReport(TFormdata &data)
+{
+    const ReportPeriod period = reportPeriod(data);
+    Report report;
+    report.definition.title = QStringLiteral("MAIN SALARY AND WAGE SUMMARY");
+    report.definition.titleLines = {
+        {companyName(data), QStringLiteral("Page nr : 1")},
+        {QStringLiteral("Date : From : %1   To : %2").arg(period.from, period.to),
+         data.session().Stelsel}};
+    report.definition.columns = accountColumns(QStringLiteral("Number"));
+    addAccountLines(data, report, QStringLiteral("Totals :"));
+    return report;
+}
+
+Report employeeSummaryReport(TFormdata &data, const SummaryEmployee &employee)
+{
+    const ReportPeriod period = reportPeriod(data);
+    Report report;
+    report.definition.title = QStringLiteral("EMPLOYEE SALARY/WAGE SUMMARY");
+    report.definition.titleLines = {
+        {companyName(data), data.session().Stelsel},
+        {QStringLiteral("Date from: %1 to %2").arg(period.from, period.to),
+         QStringLiteral("%1  %2").arg(employee.number).arg(employee.name)}};
+    report.definition.columns = accountColumns(QStringLiteral("No"));
+    addAccountLines(data, report, QStringLiteral("Totals:"));
+    return report;
+}
+
+} // namespace velder

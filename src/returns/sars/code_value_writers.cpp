@@ -1,0 +1,107 @@
+// VA, VNPresies and VN: the code-and-value fields of the SARS files.
+#include "returns/sars/code_value_writers.h"
+
+#include "returns/sars/error_log.h"
+#include "returns/sars/field_findings.h"
+#include "returns/sars/sars_code_descriptions.h"
+
+namespace velder {
+
+namespace {
+
+// What would end the field or its record early, and what the SARS file rules
+// forbid in any value.
+constexpr QStringView forbiddenInValues = u"\"\r\n,|";
+
+// Whose field it is: the employer's below "3000", else the employee's.
+QString ownerSuffix(const FieldContext &who, const QString &code)
+{
+    if (code >= QLatin1String("3000"))
+        return QLatin1Char('/') + who.paySheetName + QLatin1Char('/') +
+               QString::number(who.paySheetNumber);
+    return QStringLiteral("/Company or Employer Information");
+}
+
+// code, the finding, "/", the description and whose field it is.
+QString findingLine(const FieldContext &who, const QString &code, Finding finding)
+{
+    return code + findingText(finding, who.eng) + QLatin1Char('/') + SarsCodeDescription(code) +
+           ownerSuffix(who, code);
+}
+
+QString mandatoryLine(const FieldContext &who, const QString &code)
+{
+    return code + findingText(Finding::Mandatory, who.eng) + SarsCodeDescription(code) +
+           ownerSuffix(who, code);
+}
+
+QString pair(const QString &code, const QString &value)
+{
+    return code + QLatin1Char(',') + value;
+}
+
+// The first step of both numeric writers: a required value is trimmed and
+// must not be empty.
+void checkRequiredNumber(ErrorLog &log, const FieldContext &who, const QString &code,
+                         QString &value, bool required)
+{
+    if (!required)
+        return;
+    value = trimBlanks(value);
+    if (value.isEmpty())
+        log.append(mandatoryLine(who, code));
+}
+
+} // namespace
+
+QString VA(ErrorLog &log, const FieldContext &who, int width, const QString &code, QString value,
+           bool required)
+{
+    if (removeCharacters(value, forbiddenInValues))
+        log.append(findingLine(who, code, Finding::InvalidCharacter));
+    // Not trimmed: a single leading blank before text is part of the value.
+    if (required &&
+        (value.isEmpty() || value == QLatin1String(" ") || value.startsWith(QLatin1String("  ")))) {
+        log.append(mandatoryLine(who, code));
+        value.clear();
+    }
+    if (value.isEmpty())
+        return pair(code, QString());
+    return pair(code, QLatin1Char('"') + value.left(width) + QLatin1Char('"'));
+}
+
+QString VNPresies(ErrorLog &log, const FieldContext &who, int width, const QString &code,
+                  QString value, bool required)
+{
+    checkRequiredNumber(log, who, code, value, required);
+    if (hasLetters(value)) {
+        log.append(code + findingText(Finding::Letters, who.eng) + QLatin1Char('/') +
+                   who.paySheetName);
+        value.clear();
+    }
+    if (value.size() > width) {
+        log.append(code + findingText(Finding::ExactTooLong, who.eng) + QLatin1Char('/') +
+                   SarsCodeDescription(code) + QLatin1Char('/') + who.paySheetName);
+        return pair(code, value.left(width));
+    }
+    if (value.size() < width)
+        log.append(findingLine(who, code, Finding::TooShort));
+    return pair(code, value);
+}
+
+QString VN(ErrorLog &log, const FieldContext &who, int width, const QString &code, QString value,
+           bool required)
+{
+    checkRequiredNumber(log, who, code, value, required);
+    if (hasLetters(value)) {
+        log.append(findingLine(who, code, Finding::Letters));
+        value.clear();
+    }
+    if (value.size() > width) {
+        log.append(findingLine(who, code, Finding::TooLong));
+        return pair(code, value.left(width));
+    }
+    return pair(code, value);
+}
+
+} // namespace velder

@@ -1,0 +1,39 @@
+// The pay sheet form over a PaySheetPayroll with the SARS codes seeded, for
+// the tests that open the screen.
+#pragma once
+
+#include "data/formdata.h"
+#include "pay_sheet_support.h"
+#include "payrun/pay_sheet_form.h"
+#include "setup/sars_codes.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace velder {
+
+class PaySheetFormFixture : public testing::Test {
+protected:
+    PaySheetFormFixture()
+    {
+        seedSarsCodes(*payroll.fixture.databases, payroll.fixture.programFolder,
+                      DatabaseKind::ProgramFolder);
+    }
+
+    TFormbstaat &openForm()
+    {
+        form = std::make_unique<TFormbstaat>(session, data, hooks, "Toetsplaas");
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        return *form;
+    }
+
+    PaySheetPayroll payroll;
+    Session &session = *payroll.fixture.session;
+    TFormdata &data = *payroll.fixture.data;
+    PaySheetHooks hooks;
+    std::unique_ptr<TFormbstaat> form;
+};
+
+} // namespace velder

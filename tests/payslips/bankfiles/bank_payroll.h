@@ -1,0 +1,96 @@
+// A payroll whose pay sheet holds rows for the bank files: each row's payment
+// method, "Betaal" mark and pay-out amount, and the employee's bank account.
+// The company pays exactly (no cash rounding), so `NKleing` is the amount.
+#pragma once
+
+#include "support/payroll_fixture.h"
+
+#include <QDate>
+
+namespace velder {
+
+struct BankRow {
+    int number;
+    QString name;
+    QString method; // Betaalmetode
+    QString betaal; // "Betaal" or anything else
+    QString amount; // the pay-out
+    QString account;
+    QString branch;
+};
+
+// Three bank transfers, one cash row and one unpaid transfer.
+inline QList<BankRow> mixedRows()
+{
+    return {
+        {11, QStringLiteral("Adams J"), QStringLiteral("Bankoorplasing"), QStringLiteral("Betaal"),
+         QStringLiteral("1234.50"), QStringLiteral("62-0012-3456"), QStringLiteral("250655")},
+        {12, QStringLiteral("Van der Westhuizen-Bezuidenhout P"), QStringLiteral("Bankoorplasing"),
+         QStringLiteral("Betaal"), QStringLiteral("0.07"), QStringLiteral("4071 2345 67"),
+         QStringLiteral("")},
+        {13, QStringLiteral("Cash C"), QStringLiteral("Kontantuitbetaling"),
+         QStringLiteral("Betaal"), QStringLiteral("500.00"), QStringLiteral("111"),
+         QStringLiteral("1")},
+        {14, QStringLiteral("Unpaid U"), QStringLiteral("Bankoorplasing"),
+         QStringLiteral("Betaal nie"), QStringLiteral("700.00"), QStringLiteral("222"),
+         QStringLiteral("2")},
+        {15, QStringLiteral("Zulu Z"), QStringLiteral("Bankoorplasing"), QStringLiteral("Betaal"),
+         QStringLiteral("10000.00"), QStringLiteral("1234567890123"), QStringLiteral("632005")},
+    };
+}
+
+class BankPayroll {
+public:
+    explicit BankPayroll(const QList<BankRow> &rows = mixedRows(),
+                         const QString &companyName = QStringLiteral("Toetsplaas Boerdery"))
+    {
+        auto company = fixture.openTable(QStringLiteral("FIRMA"));
+        company->first();
+        company->edit();
+        company->field("FirmaNaam").setString(companyName);
+        company->field("Bankrek").setString(QStringLiteral("0701-234-567"));
+        company->field("Banktak").setString(QStringLiteral("051001"));
+        company->field("Afronding").setString(QStringLiteral("01c"));
+        company->post();
+        fixture.session->account(1).paidInMoney = true;
+        fixture.session->clock = [] { return QDateTime(QDate(2025, 3, 15), QTime(10, 0)); };
+        for (const BankRow &row : rows)
+            add(row);
+    }
+
+    void add(const BankRow &row)
+    {
+        fixture.addEmployee({row.number, row.name, QStringLiteral("Aktief"),
+                             QStringLiteral("Boord"), QStringLiteral("100.00")});
+        auto master = fixture.openTable(QStringLiteral("AANSTEL"));
+        master->locate({QStringLiteral("Nommer")}, {row.number});
+        master->edit();
+        master->field("Bankrekeningnr").setString(row.account);
+        master->field("Taknommer").setString(row.branch);
+        master->post();
+        auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+        paySheet->append();
+        paySheet->field("Nommer").setInteger(row.number);
+        paySheet->field("Naam").setString(row.name);
+        paySheet->field("Betaalmetode").setString(row.method);
+        paySheet->field("Betaal").setString(row.betaal);
+        paySheet->field("Hoev1").setFloat(1);
+        paySheet->field("Tarief1").setString(row.amount);
+        paySheet->post();
+    }
+
+    QString file(const QString &name) const { return QDir(fixture.payrollFolder).filePath(name); }
+
+    PayrollFixture fixture;
+    Session &session = *fixture.session;
+    TFormdata &data = *fixture.data;
+};
+
+// The bytes of a file.
+inline QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace velder

@@ -1,0 +1,57 @@
+// Check digits of identity numbers and SARS reference numbers.
+#include "returns/sars/reference_checks.h"
+
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+struct NumberCase {
+    const char *text;
+    bool valid;
+};
+
+TEST(ReferenceChecks, IdNumberNeedsThirteenDigitsWithItsCheckDigit)
+{
+    const NumberCase cases[] = {
+        {"8001015009087", true},  {"7503305044089", true},  {"8001015009086", false},
+        {"8503305044089", false}, {"800101500908", false},  {"80010150090870", false},
+        {"800101 009087", false}, {"800101500908A", false}, {"", false},
+        {"0000000000000", true},  {"9202204720082", false},
+    };
+    for (const NumberCase &c : cases)
+        EXPECT_EQ(ValidIdNumber(QString::fromLatin1(c.text)), c.valid) << c.text;
+}
+
+TEST(ReferenceChecks, TaxReferenceCountsItsFirstCharacterAsFour)
+{
+    const NumberCase cases[] = {
+        {"7230767891", true},
+        {"L230767891", true},
+        {"U230767891", true},
+        {"7123456784", true},
+        {"7230767892", false},
+        {"723076789", false},
+        {"72307678 1", false},
+        {"7230767891X", true},
+        {"", false},
+        // A check digit of 0 is right exactly when the sum ends in 0.
+        {"7000000010", true},
+        {"7000000011", false},
+        {"7000000030", false},
+        {"7000000069", true},
+    };
+    for (const NumberCase &c : cases)
+        EXPECT_EQ(ValidTaxRefNumber(QString::fromLatin1(c.text)), c.valid) << c.text;
+
+    // The first character does not count, whatever it is.
+    for (const char *first : {"0", "4", "9", "X", " ", "-"}) {
+        EXPECT_TRUE(ValidTaxRefNumber(QString::fromLatin1(first) + QStringLiteral("230767891")))
+            << first;
+        EXPECT_FALSE(ValidTaxRefNumber(QString::fromLatin1(first) + QStringLiteral("230767892")))
+            << first;
+    }
+}
+
+} // namespace
+} // namespace velder

@@ -261,6 +261,7 @@ void Table::close()
     state_ = DatasetState::Inactive;
     stale_ = false;
     rowIds_.clear();
+    positions_.clear();
     position_ = -1;
     eof_ = bof_ = true;
     read_ = {};
@@ -366,7 +367,7 @@ bool Table::locate(const QStringList &fields, const QVariantList &values)
     const auto rowId = firstRowWhere(match);
     if (!rowId)
         return false;
-    moveTo(int(rowIds_.indexOf(*rowId)));
+    moveTo(positionOf(*rowId));
     return true;
 }
 
@@ -474,11 +475,13 @@ int Table::positionAfterPost(qint64 rowId, bool inserting, bool last)
         if (!changedSelection())
             return position_;
         rowIds_.removeAt(position_);
+        positions_.clear();
     }
     if (!shows(rowId))
         return -1;
     const int position = last ? int(rowIds_.size()) : insertionPoint(rowId);
     rowIds_.insert(position, rowId);
+    positions_.clear();
     return position;
 }
 
@@ -671,6 +674,7 @@ void Table::deleteRecord()
     statement.reset();
     const int fallback = position_;
     rowIds_.removeAt(position_);
+    positions_.clear();
     moveTo(qMin(fallback, recordCount() - 1));
 }
 
@@ -810,6 +814,7 @@ void Table::readRowIds()
     });
     statement.bindAll(selection.where.values);
     rowIds_.clear();
+    positions_.clear();
     while (statement.step())
         rowIds_.append(statement.column(0).toLongLong());
     statement.reset();
@@ -887,6 +892,17 @@ void Table::place(int position)
         eof_ = bof_ = false;
         forgetRecord();
     }
+}
+
+// The place of a row in the row-id list, -1 when it is not there; the places
+// are indexed when first asked for after the list changed, so that finding
+// rows one after another does not search the whole list each time.
+int Table::positionOf(qint64 rowId)
+{
+    if (positions_.isEmpty())
+        for (int i = 0; i < rowIds_.size(); ++i)
+            positions_.insert(rowIds_[i], i);
+    return positions_.value(rowId, -1);
 }
 
 // After the rows were read again: where the row that was at `position` of

@@ -228,6 +228,7 @@ private:
     void reread();
     void moveTo(int position);
     void place(int position);
+    int positionOf(qint64 rowId);
     int nearestPosition(const QVector<qint64> &before, int position) const;
     int positionAfterPost(qint64 rowId, bool inserting, bool last);
     bool numbersLast() const;
@@ -287,6 +288,7 @@ private:
 
     DatasetState state_ = DatasetState::Inactive;
     QVector<qint64> rowIds_;
+    QHash<qint64, int> positions_; // row id -> place in rowIds_, made when first needed
     int position_ = -1;
     bool eof_ = true;
     bool bof_ = true;

@@ -5,6 +5,7 @@
 #include "platform/db/sqlite.h"
 #include "platform/error.h"
 #include "platform/money/money.h"
+#include "platform/prompt/prompt.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -14,6 +15,7 @@
 #include <QTextStream>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <sqlite3.h>
 
 namespace bench {
@@ -144,6 +146,60 @@ public:
 private:
     sqlite3 *db_;
     sqlite3_stmt *stmt_ = nullptr;
+};
+
+// A prompt with no one at the screen: every question gets the same answer,
+// warnings and errors go to the error stream, progress shows nowhere.
+class UnattendedPrompt : public velder::Prompt {
+public:
+    using Answer = velder::Answer;
+    using Buttons = velder::Buttons;
+    using QuestionKind = velder::QuestionKind;
+
+    explicit UnattendedPrompt(Answer answer) : answer_(answer) {}
+
+    void inform(const QString &, const QString &) override {}
+    void warn(const QString &text, const QString &) override
+    {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+    }
+    void error(const QString &text, const QString &) override
+    {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+    }
+    Answer ask(const QString &, QuestionKind, Buttons, const QString &,
+               std::optional<Answer>) override
+    {
+        return answer_;
+    }
+    std::optional<QString> inputText(const QString &, const QString &, const QString &,
+                                     bool) override
+    {
+        return std::nullopt;
+    }
+    std::optional<QString> chooseFile(const QString &, const QString &, const QString &,
+                                      bool) override
+    {
+        return std::nullopt;
+    }
+    std::optional<QString> chooseFolder(const QString &, const QString &) override
+    {
+        return std::nullopt;
+    }
+    std::unique_ptr<velder::Progress> progress(const QString &) override
+    {
+        return std::make_unique<NoProgress>();
+    }
+
+private:
+    class NoProgress : public velder::Progress {
+    public:
+        void setMaximum(int) override {}
+        void step() override {}
+        void setLabel(const QString &) override {}
+    };
+
+    Answer answer_;
 };
 
 } // namespace bench

@@ -37,44 +37,6 @@ using bench::timesAndRatio;
 
 namespace {
 
-class QuietProgress : public Progress {
-public:
-    void setMaximum(int) override {}
-    void step() override {}
-    void setLabel(const QString &) override {}
-};
-
-// Answers nothing and shows nothing; the run asks no questions.
-class QuietPrompt : public Prompt {
-public:
-    void inform(const QString &, const QString &) override {}
-    void warn(const QString &, const QString &) override {}
-    void error(const QString &text, const QString &) override { throw Error(text); }
-    Answer ask(const QString &, QuestionKind, Buttons, const QString &,
-               std::optional<Answer>) override
-    {
-        return Answer::Yes;
-    }
-    std::optional<QString> inputText(const QString &, const QString &, const QString &,
-                                     bool) override
-    {
-        return std::nullopt;
-    }
-    std::optional<QString> chooseFile(const QString &, const QString &, const QString &,
-                                      bool) override
-    {
-        return std::nullopt;
-    }
-    std::optional<QString> chooseFolder(const QString &, const QString &) override
-    {
-        return std::nullopt;
-    }
-    std::unique_ptr<Progress> progress(const QString &) override
-    {
-        return std::make_unique<QuietProgress>();
-    }
-};
-
 class NoBars : public ProcessingProgress {
 public:
     void reset(ProcessingBar, int) override {}
@@ -399,7 +361,7 @@ private:
     QTemporaryDir root_;
     QString programFolder_;
     QString payrollFolder_;
-    QuietPrompt prompt_;
+    bench::UnattendedPrompt prompt_{Answer::Yes};
     Databases databases_;
     Session session_;
     QString schema_;

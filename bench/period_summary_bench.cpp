@@ -36,50 +36,6 @@ namespace {
 
 const char *const Methods[] = {"Bankoorplasing", "ProCard", "Kontantuitbetaling", "Tjekbetaling"};
 
-// A prompt with no one at the screen: the summary only shows its progress.
-class SilentPrompt : public Prompt {
-public:
-    class NoProgress : public Progress {
-    public:
-        void setMaximum(int) override {}
-        void step() override {}
-        void setLabel(const QString &) override {}
-    };
-
-    void inform(const QString &, const QString &) override {}
-    void warn(const QString &text, const QString &) override
-    {
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-    }
-    void error(const QString &text, const QString &) override
-    {
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-    }
-    Answer ask(const QString &, QuestionKind, Buttons, const QString &,
-               std::optional<Answer>) override
-    {
-        return Answer::Cancel;
-    }
-    std::optional<QString> inputText(const QString &, const QString &, const QString &,
-                                     bool) override
-    {
-        return std::nullopt;
-    }
-    std::optional<QString> chooseFile(const QString &, const QString &, const QString &,
-                                      bool) override
-    {
-        return std::nullopt;
-    }
-    std::optional<QString> chooseFolder(const QString &, const QString &) override
-    {
-        return std::nullopt;
-    }
-    std::unique_ptr<Progress> progress(const QString &) override
-    {
-        return std::make_unique<NoProgress>();
-    }
-};
-
 class Bench {
 public:
     explicit Bench(int rows)
@@ -216,7 +172,7 @@ private:
 
     int rows_;
     QTemporaryDir root_;
-    SilentPrompt prompt_;
+    bench::UnattendedPrompt prompt_{Answer::Cancel};
     Databases databases_;
     Session session_;
     std::unique_ptr<TFormdata> data_;

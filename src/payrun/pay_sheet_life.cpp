@@ -153,11 +153,16 @@ void PaySheetLife::FormDestroy()
 
 void PaySheetLife::linkEmployeeMaster()
 {
-    Table &master = data_.Table12;
+    linkEmployeeMasterToPaySheet(data_);
+}
+
+void linkEmployeeMasterToPaySheet(TFormdata &data)
+{
+    Table &master = data.Table12;
     master.setIndexName(QStringLiteral("SNumeries"));
-    master.setMasterSource(&data_.Table16, {QStringLiteral("Nommer")});
+    master.setMasterSource(&data.Table16, {QStringLiteral("Nommer")});
     master.refresh();
-    data_.Table16.refresh();
+    data.Table16.refresh();
 }
 
 // The current row's figures are brought up to date and stored.  A row

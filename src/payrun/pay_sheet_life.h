@@ -67,4 +67,8 @@ private:
     TFormdata &data_;
 };
 
+// The employee master (`Table12`, index "SNumeries") follows the pay sheet's
+// current employee; both are read again.
+void linkEmployeeMasterToPaySheet(TFormdata &data);
+
 } // namespace velder

@@ -63,10 +63,12 @@ template <typename T> std::optional<T> numberOf(const std::function<T()> &read)
 } // namespace
 
 TVerwerkWizForm::TVerwerkWizForm(Session &session, TFormdata &data, const QString &payrollName,
-                                 QWidget *parent)
+                                 QWidget *parent, ReportPreview preview)
     : QDialog(parent), session_(session), data_(data), payrollName_(payrollName),
-      company_(data.Tablemagt, session.prompt)
+      company_(data.Tablemagt, session.prompt), preview_(std::move(preview))
 {
+    if (!preview_)
+        preview_ = [this](const Report &report) { previewReport(report, session_.prompt, this); };
     setObjectName(QStringLiteral("VerwerkWizForm"));
     setWindowTitle(QStringLiteral("Verwerk"));
     auto *layout = new QVBoxLayout(this);
@@ -544,9 +546,5 @@ void TVerwerkWizForm::ProcessPaySheets()
     ProcessingBars bars(ProgressBars);
     velder::ProcessPaySheets(data_, runOptions(), bars);
 }
-
-// The run's reports and the EMP hand-over file run here once they are joined
-// to the wizard.
-void TVerwerkWizForm::ShowRunReports() {}
 
 } // namespace velder

@@ -14,6 +14,7 @@
 #include "payrun/wizard_options.h"
 #include "payrun/wizard_pages.h"
 #include "platform/forms/field_editors_gui.h"
+#include "platform/report/report_preview_dialog.h"
 #include "setup/account_settings_files.h"
 
 #include <QDialog>
@@ -35,9 +36,10 @@ struct Session;
 
 class TVerwerkWizForm : public QDialog {
 public:
-    // FormCreate; `payrollName` heads the reports while the wizard shows.
+    // FormCreate; `payrollName` heads the reports while the wizard shows;
+    // `preview` shows the run's reports, the program's preview when empty.
     TVerwerkWizForm(Session &session, TFormdata &data, const QString &payrollName,
-                    QWidget *parent = nullptr);
+                    QWidget *parent = nullptr, ReportPreview preview = {});
     ~TVerwerkWizForm() override;
 
     // The choices as the controls now hold them.
@@ -158,7 +160,13 @@ private:
     void showEtiPanel();
     bool finished() const;
     void ProcessPaySheets();
+    // The run's reports (processing_wizard_reports_gui.cpp).
     void ShowRunReports();
+    void showCoinLetter();
+    void showPeriodSummary();
+    void showPayrollSummary();
+    void showPaymentLists();
+    void showBankTransfers();
 
     Session &session_;
     TFormdata &data_;
@@ -178,6 +186,7 @@ private:
     RunRanges ranges_;
     SdlSetup skills_;
     bool closed_ = false;
+    ReportPreview preview_;
 };
 
 } // namespace velder

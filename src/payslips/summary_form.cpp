@@ -24,7 +24,6 @@ namespace velder {
 
 namespace {
 
-enum DialogKinds { PlainSummary = 0, EmployeeSummary = 1, PeriodSummaryRun = 2 };
 constexpr int MainSummaryReport = 1;
 
 QLineEdit *totalBox(QWidget *parent)

@@ -24,6 +24,9 @@ class RecordGridWidget;
 class TFormdata;
 struct Session;
 
+// The session's DialogKind the form is shown with.
+enum DialogKinds { PlainSummary = 0, EmployeeSummary = 1, PeriodSummaryRun = 2 };
+
 class TFormOpsom : public QDialog {
     Q_OBJECT
 public:

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <functional>
 #include <memory>
 
 namespace velder {
@@ -56,7 +57,12 @@ public:
 
     TVerwerkWizForm &open()
     {
-        wizard = std::make_unique<TVerwerkWizForm>(session, data, QStringLiteral("Toetsplaas"));
+        wizard = std::make_unique<TVerwerkWizForm>(
+            session, data, QStringLiteral("Toetsplaas"), nullptr, [this](const Report &report) {
+                reports.append(report);
+                if (onReport)
+                    onReport(report);
+            });
         wizard->show();
         return *wizard;
     }
@@ -107,6 +113,9 @@ public:
     TFormdata &data = *payroll.fixture.data;
     ScriptedPrompt &prompt = payroll.fixture.prompt;
     std::unique_ptr<TVerwerkWizForm> wizard;
+    // The reports the wizard showed, in order, and what a test does at each.
+    QList<Report> reports;
+    std::function<void(const Report &)> onReport;
 };
 
 } // namespace velder

@@ -90,6 +90,41 @@ TEST(ReportLayoutTest, RowsFlowOverPagesAndTotalsFollowTheLastRow)
     }
 }
 
+TEST(ReportLayoutTest, LetterTextAboveTakesTitleRoomAndTextBelowClosesWithTheTotals)
+{
+    Report report = reportOf(0, false);
+    const PageGeometry plain = pageGeometry(report.definition);
+    report.definition.textAbove = {QStringLiteral("Dear Sir"), {}, QStringLiteral("Please pay")};
+    const PageGeometry letter = pageGeometry(report.definition);
+    EXPECT_DOUBLE_EQ(letter.titleHeight, plain.titleHeight + 3 * plain.lineHeight);
+    const int first = letter.rowsPerPage(true);
+    struct Case {
+        const char *name;
+        int rows;
+        bool totals;
+        int textBelow;
+        int pages;
+        int closingPage;
+    };
+    const Case cases[] = {
+        {"text below alone", 2, false, 4, 1, 1},
+        {"totals and text fit exactly", first - 5, true, 4, 1, 1},
+        {"one line short for the text", first - 4, true, 4, 2, 2},
+        {"text longer than a page", 0, false, 2 * first, 1, 1},
+    };
+    for (const Case &item : cases) {
+        SCOPED_TRACE(item.name);
+        Report shown = reportOf(item.rows, item.totals);
+        shown.definition.textAbove = report.definition.textAbove;
+        for (int line = 0; line < item.textBelow; ++line)
+            shown.definition.textBelow.append(QStringLiteral("Yours faithfully"));
+        EXPECT_EQ(closingLines(shown), item.textBelow + (item.totals ? 1 : 0));
+        const QList<ReportPage> pages = paginate(shown);
+        ASSERT_EQ(pages.size(), item.pages);
+        EXPECT_TRUE(pages[item.closingPage - 1].showsTotals);
+    }
+}
+
 TEST(ReportLayoutTest, MarginsLeavingNoRoomStillGiveARowPerPage)
 {
     const QList<ReportPage> pages = paginate(reportOf(3, true, 140));

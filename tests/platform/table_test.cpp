@@ -313,6 +313,72 @@ TEST_F(TableTest, AutoIncrementNeverGivesANumberTwice)
     EXPECT_EQ(add(), 10);
 }
 
+// Inside a transaction the marks wait in memory until the commit; a row
+// removed meanwhile by plain SQL, a savepoint rolled back or the commit itself
+// must not bring back a number that was given.
+TEST_F(TableTest, AutoIncrementNeverGivesANumberTwiceAcrossTransactions)
+{
+    auto notes = openTable(QStringLiteral("Nota"));
+    auto other = openTable(QStringLiteral("Nota"));
+    const auto add = [&](Table &view) {
+        view.append();
+        view.post();
+        return view.field("Nr").asInteger();
+    };
+    const auto removeHighest = [&] {
+        Query remove(databases);
+        remove.setDatabaseFolder(folder());
+        remove.setSql(QStringLiteral("DELETE FROM {db}.Nota WHERE Nr = (SELECT max(Nr) FROM "
+                                     "{db}.Nota)"));
+        remove.execute();
+    };
+    {
+        Transaction transaction(databases);
+        EXPECT_EQ(add(*notes), 1);
+        EXPECT_EQ(add(*notes), 2);
+        EXPECT_EQ(add(*other), 3); // another view of the table
+        removeHighest();
+        EXPECT_EQ(add(*notes), 4);
+        {
+            // rolled back: 5 was never stored
+            Transaction inner(databases);
+            EXPECT_EQ(add(*notes), 5);
+        }
+        removeHighest(); // 4, whose mark the savepoint must not have taken along
+        EXPECT_EQ(add(*other), 5);
+        transaction.commit();
+    }
+    removeHighest();
+    Transaction transaction(databases);
+    EXPECT_EQ(add(*notes), 6);
+    transaction.commit();
+}
+
+// A move reads no field; the row is read when a field is, and an edit that
+// wrote fields before that keeps them.
+TEST_F(TableTest, AnEditKeepsItsTypingWhenTheRowIsReadAfterIt)
+{
+    auto workers = openTable(QStringLiteral("Werker"));
+    auto other = openTable(QStringLiteral("Werker"));
+    ASSERT_TRUE(workers->findKey({1}));
+    ASSERT_TRUE(other->findKey({1}));
+    other->edit();
+    other->field("Span").setString(QStringLiteral("B"));
+    other->post();
+    workers->edit();
+    workers->field("Naam").setString(QStringLiteral("Jan"));
+    EXPECT_EQ(workers->field("Naam").asString(), QStringLiteral("Jan"));
+    EXPECT_EQ(workers->field("Loon").asString(), QStringLiteral("99.99"));
+    EXPECT_EQ(workers->field("Span").asString(), QStringLiteral("B"));
+    workers->cancel();
+    EXPECT_EQ(workers->field("Naam").asString(), QStringLiteral("van Wyk C"));
+    workers->edit();
+    workers->field("Loon").setString(QStringLiteral("100"));
+    workers->post();
+    EXPECT_EQ(workers->field("Naam").asString(), QStringLiteral("van Wyk C"));
+    EXPECT_EQ(workers->field("Loon").asString(), QStringLiteral("100.00"));
+}
+
 TEST_F(TableTest, BeforePostRuleThatCancelsStoresNothing)
 {
     auto workers = openTable(QStringLiteral("Werker"));

@@ -3,62 +3,135 @@
 
 namespace velder {
 
-struct AutoNumbers::Statements {
-    Statement next;
-    Statement record;
+namespace {
+
+// What the connection has changed, as of one moment: its count of changed
+// rows and the database's data version (-1 outside a transaction, where
+// another program may write at any time).
+struct Stamp {
+    qint64 changes = -1;
+    qint64 dataVersion = -1;
 };
 
-AutoNumbers::AutoNumbers(Connection &connection, const QString &schema, const QString &table)
-    : connection_(connection), schema_(schema), table_(table)
-{}
+Stamp stampNow(const Connection &connection, const QByteArray &schema)
+{
+    const auto version = connection.dataVersionInTransaction(schema);
+    return {connection.totalChanges(), version ? qint64(*version) : -1};
+}
+
+} // namespace
+
+struct AutoNumbers::FieldNumbers {
+    QString schema;
+    QByteArray schemaName;
+    QString table;
+    QString field;
+    Statement next;
+    Statement record;
+    qint64 known = 0; // the next number while `stamp` holds; 0 when unknown
+    Stamp stamp;
+    qint64 pending = 0; // the mark still to write; 0 when none
+};
+
+AutoNumbers::AutoNumbers(Connection &connection) : connection_(connection) {}
 
 AutoNumbers::~AutoNumbers() = default;
 
-AutoNumbers::Statements &AutoNumbers::statementsOf(const QString &field)
+void AutoNumbers::ensureMarksTable(const QString &schema)
 {
-    const auto found = fields_.find(field);
+    if (marksTables_.count(schema))
+        return;
+    const QString marks =
+        quoteIdentifier(schema) + u'.' + quoteIdentifier(QStringLiteral("AutoIncMark"));
+    connection_.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (TableName TEXT COLLATE "
+                                       "NOCASE, FieldName TEXT COLLATE NOCASE, Mark INTEGER, "
+                                       "PRIMARY KEY (TableName, FieldName))")
+                            .arg(marks));
+    marksTables_.emplace(schema, marks);
+}
+
+AutoNumbers::FieldNumbers &AutoNumbers::numbersOf(const QString &schema, const QString &table,
+                                                  const QString &field)
+{
+    Key key{schema, table, field};
+    const auto found = fields_.find(key);
     if (found != fields_.end())
         return *found->second;
-    if (marks_.isEmpty()) {
-        const QString marks =
-            quoteIdentifier(schema_) + u'.' + quoteIdentifier(QStringLiteral("AutoIncMark"));
-        connection_.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (TableName TEXT COLLATE "
-                                           "NOCASE, FieldName TEXT COLLATE NOCASE, Mark INTEGER, "
-                                           "PRIMARY KEY (TableName, FieldName))")
-                                .arg(marks));
-        marks_ = marks;
-    }
-    std::unique_ptr<Statements> statements(new Statements{
+    ensureMarksTable(schema);
+    const QString &marks = marksTables_.at(schema);
+    std::unique_ptr<FieldNumbers> numbers(new FieldNumbers{
+        schema, schema.toUtf8(), table, field,
         Statement(connection_,
                   QStringLiteral("SELECT max(COALESCE((SELECT MAX(%1) FROM %2.%3), 0), "
                                  "COALESCE((SELECT Mark FROM %4 WHERE TableName = ? AND "
                                  "FieldName = ?), 0)) + 1")
-                      .arg(quoteIdentifier(field), quoteIdentifier(schema_),
-                           quoteIdentifier(table_), marks_)),
+                      .arg(quoteIdentifier(field), quoteIdentifier(schema), quoteIdentifier(table),
+                           marks)),
         Statement(connection_,
                   QStringLiteral("INSERT INTO %1 (TableName, FieldName, Mark) VALUES (?, ?, ?) ON "
                                  "CONFLICT (TableName, FieldName) DO UPDATE SET Mark = "
                                  "max(Mark, excluded.Mark)")
-                      .arg(marks_))});
-    return *fields_.emplace(field, std::move(statements)).first->second;
+                      .arg(marks)),
+        0, Stamp(), 0});
+    return *fields_.emplace(std::move(key), std::move(numbers)).first->second;
 }
 
-qint64 AutoNumbers::next(const QString &field)
+qint64 AutoNumbers::next(const QString &schema, const QString &table, const QString &field)
 {
-    Statement &statement = statementsOf(field).next;
-    statement.bindAll({table_, field});
-    statement.step();
-    const qint64 number = statement.column(0).toLongLong();
-    statement.reset();
-    return number;
+    FieldNumbers &numbers = numbersOf(schema, table, field);
+    const Stamp now = stampNow(connection_, numbers.schemaName);
+    if (numbers.known > 0 && now.dataVersion >= 0 && now.changes == numbers.stamp.changes &&
+        now.dataVersion == numbers.stamp.dataVersion)
+        return numbers.known;
+    numbers.next.bindAll({table, field});
+    numbers.next.step();
+    const qint64 number = numbers.next.column(0).toLongLong();
+    numbers.next.reset();
+    // A mark not yet written counts as well: its row may be gone already.
+    numbers.known = qMax(number, numbers.pending + 1);
+    numbers.stamp = now;
+    return numbers.known;
 }
 
-void AutoNumbers::record(const QString &field, qint64 number)
+void AutoNumbers::record(const QString &schema, const QString &table, const QString &field,
+                         qint64 number)
 {
-    Statement &statement = statementsOf(field).record;
-    statement.bindAll({table_, field, number});
-    statement.step();
-    statement.reset();
+    FieldNumbers &numbers = numbersOf(schema, table, field);
+    const Stamp now = stampNow(connection_, numbers.schemaName);
+    // The next number stays known when the statement that wrote this one was
+    // the only change since it was known.
+    const bool onlyChange = now.dataVersion >= 0 && now.dataVersion == numbers.stamp.dataVersion &&
+                            now.changes == numbers.stamp.changes + 1;
+    numbers.known = numbers.known > 0 && onlyChange ? qMax(numbers.known, number + 1) : 0;
+    numbers.stamp = now;
+    numbers.pending = qMax(numbers.pending, number);
+    if (!connection_.inTransaction())
+        writeMarks();
+}
+
+void AutoNumbers::writeMarks()
+{
+    for (auto &entry : fields_) {
+        FieldNumbers &numbers = *entry.second;
+        if (numbers.pending == 0)
+            continue;
+        numbers.record.bindAll({numbers.table, numbers.field, numbers.pending});
+        numbers.record.step();
+        numbers.record.reset();
+        numbers.pending = 0;
+    }
+}
+
+void AutoNumbers::forgetAll()
+{
+    fields_.clear();
+    marksTables_.clear();
+}
+
+void AutoNumbers::forget(const QString &schema)
+{
+    std::erase_if(fields_, [&](const auto &entry) { return entry.second->schema == schema; });
+    marksTables_.erase(schema);
 }
 
 } // namespace velder

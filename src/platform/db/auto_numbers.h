@@ -4,39 +4,62 @@
 // number it ever held, which each database keeps in a small table of its own
 // (made when first needed, so databases from before it keep working).  A
 // deleted highest number is therefore not given again.
+//
+// Inside a transaction a row added after another costs no query: the next
+// number is known while nothing else changed a row, and the high-water marks
+// are kept in memory until Databases commits (or starts a savepoint), when
+// they are written at once.  A rollback forgets them with the rows.
 #pragma once
 
 #include "platform/db/sqlite.h"
 
+#include <QHashFunctions>
 #include <QString>
 #include <memory>
 #include <unordered_map>
 
 namespace velder {
 
-// The auto-increment fields of one table in the database `schema`, with their
-// statements prepared once.
+// The auto-increment fields of every table reached through one connection.
 class AutoNumbers {
 public:
-    AutoNumbers(Connection &connection, const QString &schema, const QString &table);
+    explicit AutoNumbers(Connection &connection);
     ~AutoNumbers();
     AutoNumbers(const AutoNumbers &) = delete;
     AutoNumbers &operator=(const AutoNumbers &) = delete;
 
-    // The number for a new row's field.
-    qint64 next(const QString &field);
-    // Notes that the field now holds `number`, raising its high-water mark.
-    void record(const QString &field, qint64 number);
+    // The number for a new row's field of `table` in the database `schema`.
+    qint64 next(const QString &schema, const QString &table, const QString &field);
+    // Notes that the connection's last statement wrote `number` into the
+    // field of one row, raising its high-water mark.
+    void record(const QString &schema, const QString &table, const QString &field, qint64 number);
+    // Writes the marks noted inside the transaction.
+    void writeMarks();
+    // After a rollback: what was noted went with it (the marks table too, perhaps).
+    void forgetAll();
+    // Before a database is detached.
+    void forget(const QString &schema);
 
 private:
-    struct Statements;
-    Statements &statementsOf(const QString &field);
+    struct FieldNumbers;
+    struct Key {
+        QString schema;
+        QString table;
+        QString field;
+        bool operator==(const Key &) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key &key) const
+        {
+            return qHashMulti(0, key.schema, key.table, key.field);
+        }
+    };
+    FieldNumbers &numbersOf(const QString &schema, const QString &table, const QString &field);
+    void ensureMarksTable(const QString &schema);
 
     Connection &connection_;
-    QString schema_;
-    QString table_;
-    QString marks_; // the marks table, qualified; empty until made sure of
-    std::unordered_map<QString, std::unique_ptr<Statements>> fields_;
+    std::unordered_map<QString, QString> marksTables_; // schema -> marks table, qualified
+    std::unordered_map<Key, std::unique_ptr<FieldNumbers>, KeyHash> fields_;
 };
 
 } // namespace velder

@@ -1,6 +1,7 @@
 // One connection, one attached file per folder, savepoints for transactions.
 #include "platform/db/databases.h"
 
+#include "platform/db/auto_numbers.h"
 #include "platform/error.h"
 
 #include <QDir>
@@ -74,6 +75,7 @@ Databases::Databases(const QString &programFolder, const SchemaRegistry &registr
     // can say what is wrong, rather than by the first table that needs it.
     connection_->execute(QStringLiteral("SELECT count(*) FROM main.sqlite_master"));
     schemaByFolder_.insert(programFolder_, MainSchema);
+    autoNumbers_ = std::make_unique<AutoNumbers>(*connection_);
 }
 
 Databases::~Databases() = default;
@@ -118,6 +120,7 @@ void Databases::detachUnused()
 {
     for (auto it = schemaByFolder_.begin(); it != schemaByFolder_.end();) {
         if (it.value() != MainSchema && !users_.contains(it.value())) {
+            autoNumbers_->forget(it.value());
             connection_->execute(
                 QStringLiteral("DETACH DATABASE %1").arg(quoteIdentifier(it.value())));
             it = schemaByFolder_.erase(it);
@@ -150,6 +153,7 @@ void Databases::forget(const QString &folder)
         return;
     if (schema == MainSchema || users_.contains(schema))
         throw Error(QStringLiteral("The database of %1 is still in use.").arg(key));
+    autoNumbers_->forget(schema);
     connection_->execute(QStringLiteral("DETACH DATABASE %1").arg(quoteIdentifier(schema)));
     schemaByFolder_.remove(key);
 }
@@ -194,7 +198,12 @@ int Databases::savepointDepth() const
 
 int Databases::beginSavepoint()
 {
-    depth_ = savepointDepth();
+    const int open = savepointDepth();
+    if (open > 0)
+        autoNumbers_->writeMarks(); // a rollback of the new savepoint keeps them
+    else if (depth_ > 0)
+        autoNumbers_->forgetAll(); // SQLite ended the transaction itself after an error
+    depth_ = open;
     connection_->execute(QStringLiteral("SAVEPOINT velder_%1").arg(depth_ + 1));
     return ++depth_;
 }
@@ -202,6 +211,8 @@ int Databases::beginSavepoint()
 void Databases::releaseSavepoint()
 {
     try {
+        if (depth_ == 1)
+            autoNumbers_->writeMarks();
         connection_->execute(QStringLiteral("RELEASE SAVEPOINT velder_%1").arg(depth_));
     } catch (const Error &error) {
         // SQLite keeps the transaction open after a commit that failed; left so,
@@ -224,6 +235,7 @@ void Databases::rollbackSavepoint()
     } else {
         try {
             connection_->execute(QStringLiteral("ROLLBACK TO SAVEPOINT velder_%1").arg(depth_));
+            autoNumbers_->forgetAll();
             connection_->execute(QStringLiteral("RELEASE SAVEPOINT velder_%1").arg(depth_));
             --depth_;
         } catch (const Error &error) {
@@ -239,6 +251,7 @@ void Databases::rollbackSavepoint()
 void Databases::rollBackWholeTransaction()
 {
     depth_ = 0;
+    autoNumbers_->forgetAll();
     if (connection_->inTransaction())
         connection_->execute(QStringLiteral("ROLLBACK"));
 }

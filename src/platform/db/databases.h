@@ -19,6 +19,8 @@
 
 namespace velder {
 
+class AutoNumbers;
+
 // How long each commit waits for the disk.  Full, the program's, survives a
 // power cut; Off is for throw-away databases, such as a test's, that never need to.
 enum class Durability { Full, Off };
@@ -37,6 +39,9 @@ public:
     Databases &operator=(const Databases &) = delete;
 
     Connection &connection() { return *connection_; }
+    // The auto-increment numbers of every table; their marks are written before
+    // a savepoint starts and before the transaction commits.
+    AutoNumbers &autoNumbers() { return *autoNumbers_; }
     const SchemaRegistry &registry() const { return registry_; }
     const QString &programFolder() const { return programFolder_; }
 
@@ -87,8 +92,9 @@ private:
     QString programFolder_;
     Durability durability_;
     std::unique_ptr<Connection> connection_;
-    QHash<QString, QString> schemaByFolder_; // folder key -> alias
-    QHash<QString, int> users_;              // alias -> holders
+    std::unique_ptr<AutoNumbers> autoNumbers_; // its statements go before the connection
+    QHash<QString, QString> schemaByFolder_;   // folder key -> alias
+    QHash<QString, int> users_;                // alias -> holders
     int nextAlias_ = 1;
     int depth_ = 0;
     QHash<int, Resync> rollbackListeners_;

@@ -5,6 +5,7 @@
 #include "platform/error.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace velder {
@@ -34,6 +35,21 @@ QDate parseDate(const QString &text)
             return date;
     }
     notValid(text, "date");
+}
+
+// A date as stored, "yyyy-MM-dd"; QDate's own formatting costs several
+// times what the rest of setting a field does.
+QString dateText(const QDate &date)
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    if (year < 1 || year > 9999)
+        return date.toString(DateFormat);
+    char text[16];
+    const int length = std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
+    return QString::fromLatin1(text, length);
 }
 
 } // namespace
@@ -333,7 +349,7 @@ void Field::setDate(const QDate &value)
     else if (type() == FieldType::Timestamp)
         setDateTime(QDateTime(value, QTime(0, 0)));
     else
-        store(value.toString(DateFormat));
+        store(dateText(value));
 }
 
 void Field::setTime(const QTime &value)
@@ -385,7 +401,7 @@ QVariant toStoredValue(const FieldDef &field, const QVariant &value)
     }
     switch (value.typeId()) {
     case QMetaType::QDate:
-        return value.toDate().toString(DateFormat);
+        return dateText(value.toDate());
     case QMetaType::QTime:
         return value.toTime().toString(TimeFormat);
     case QMetaType::QDateTime:

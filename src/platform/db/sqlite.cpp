@@ -32,8 +32,11 @@ constexpr int DefaultBusyTimeout = 10000; // milliseconds
 
 Connection::Connection(const QString &path, bool readOnly)
 {
+    // Each connection is used by one thread only, so SQLite need not lock its
+    // mutex on every call (a row of 248 fields makes hundreds of calls).
     const int flags =
-        readOnly ? SQLITE_OPEN_READWRITE : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        SQLITE_OPEN_NOMUTEX |
+        (readOnly ? SQLITE_OPEN_READWRITE : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
     int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_, flags, nullptr);
     if (rc == SQLITE_OK && readOnly)
         rc = sqlite3_exec(db_, "PRAGMA query_only = ON", nullptr, nullptr, nullptr);

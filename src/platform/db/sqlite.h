@@ -14,6 +14,7 @@ struct sqlite3_stmt;
 
 namespace velder {
 
+// A connection is used by one thread at a time; SQLite does not lock for it.
 class Connection {
 public:
     // Opens (creating when allowed) the database file.  readOnly never creates

@@ -20,9 +20,9 @@ struct Table::KeptStatements {
     static constexpr std::size_t MaxQueries = 32;
 
     std::unique_ptr<Statement> rowRead;
+    std::unique_ptr<Statement> rowExists;
     std::unique_ptr<Statement> insert;
     std::unique_ptr<Statement> remove;
-    std::unique_ptr<AutoNumbers> autoNumbers;
     // by changed fields
     std::unordered_map<QByteArray, std::unique_ptr<Statement>> updates;
     std::unordered_map<QByteArray, std::unique_ptr<Statement>> changedReads;
@@ -221,6 +221,7 @@ void Table::calculateFields()
 {
     requireActive();
     catchUp();
+    ensureLoaded();
     runCalculation();
 }
 
@@ -260,6 +261,7 @@ void Table::close()
     state_ = DatasetState::Inactive;
     stale_ = false;
     rowIds_.clear();
+    positions_.clear();
     position_ = -1;
     eof_ = bof_ = true;
     read_ = {};
@@ -365,7 +367,7 @@ bool Table::locate(const QStringList &fields, const QVariantList &values)
     const auto rowId = firstRowWhere(match);
     if (!rowId)
         return false;
-    moveTo(int(rowIds_.indexOf(*rowId)));
+    moveTo(positionOf(*rowId));
     return true;
 }
 
@@ -379,15 +381,19 @@ void Table::edit()
         append();
         return;
     }
-    // Another view may have written the row since this one read it.
-    if (!holdsStoredRow() && !loadCurrent()) {
-        reread();
-        throw Error(QStringLiteral("%1: the record was deleted by another view").arg(name_));
+    // Another view may have written the row since this one read it: it is
+    // read again when a field is next read.
+    if (!holdsStoredRow()) {
+        forgetRecord();
+        if (!currentRowExists()) {
+            reread();
+            throw Error(QStringLiteral("%1: the record was deleted by another view").arg(name_));
+        }
     }
     if (beforeEdit_)
         beforeEdit_(*this);
     state_ = DatasetState::Edit;
-    changed_ = QVector<bool>(definition_.fields.size(), false);
+    changed_.fill(false, definition_.fields.size());
 }
 
 void Table::append()
@@ -469,11 +475,13 @@ int Table::positionAfterPost(qint64 rowId, bool inserting, bool last)
         if (!changedSelection())
             return position_;
         rowIds_.removeAt(position_);
+        positions_.clear();
     }
     if (!shows(rowId))
         return -1;
     const int position = last ? int(rowIds_.size()) : insertionPoint(rowId);
     rowIds_.insert(position, rowId);
+    positions_.clear();
     return position;
 }
 
@@ -562,7 +570,7 @@ qint64 Table::insertRow()
     const int storedCount = int(definition_.fields.size());
     for (int i = 0; i < storedCount; ++i)
         if (fields_[i].type == FieldType::AutoInc && buffer_[i].isNull())
-            buffer_[i] = autoNumbers().next(fields_[i].name);
+            buffer_[i] = databases_.autoNumbers().next(schema_, tableName(), fields_[i].name);
     Statement &statement = keep(kept_->insert, databases_.connection(), [&] {
         QStringList columns;
         for (int i = 0; i < storedCount; ++i)
@@ -578,7 +586,8 @@ qint64 Table::insertRow()
     const qint64 rowId = databases_.connection().lastInsertRowId();
     for (int i = 0; i < storedCount; ++i)
         if (fields_[i].type == FieldType::AutoInc && !buffer_[i].isNull())
-            autoNumbers().record(fields_[i].name, buffer_[i].toLongLong());
+            databases_.autoNumbers().record(schema_, tableName(), fields_[i].name,
+                                            buffer_[i].toLongLong());
     return rowId;
 }
 
@@ -601,16 +610,9 @@ qint64 Table::updateRow()
         throw Error(QStringLiteral("%1: the record was deleted by another view").arg(name_));
     for (int i = 0; i < changed_.size(); ++i)
         if (changed_[i] && fields_[i].type == FieldType::AutoInc && !buffer_[i].isNull())
-            autoNumbers().record(fields_[i].name, buffer_[i].toLongLong());
+            databases_.autoNumbers().record(schema_, tableName(), fields_[i].name,
+                                            buffer_[i].toLongLong());
     return rowId;
-}
-
-AutoNumbers &Table::autoNumbers()
-{
-    if (!kept_->autoNumbers)
-        kept_->autoNumbers =
-            std::make_unique<AutoNumbers>(databases_.connection(), schema_, tableName());
-    return *kept_->autoNumbers;
 }
 
 // Which fields changed since edit(), as a key of the statements kept for them.
@@ -672,6 +674,7 @@ void Table::deleteRecord()
     statement.reset();
     const int fallback = position_;
     rowIds_.removeAt(position_);
+    positions_.clear();
     moveTo(qMin(fallback, recordCount() - 1));
 }
 
@@ -789,6 +792,7 @@ void Table::catchUpWithMaster()
 void Table::takeLinkValues()
 {
     if (master_ && master_->isActive()) {
+        master_->ensureLoaded();
         QVariantList values;
         for (const QString &field : masterFields_)
             values.append(master_->buffer_[*master_->fieldPosition(field)]);
@@ -810,6 +814,7 @@ void Table::readRowIds()
     });
     statement.bindAll(selection.where.values);
     rowIds_.clear();
+    positions_.clear();
     while (statement.step())
         rowIds_.append(statement.column(0).toLongLong());
     statement.reset();
@@ -885,8 +890,19 @@ void Table::place(int position)
     } else {
         position_ = qBound(0, position, recordCount() - 1);
         eof_ = bof_ = false;
-        loadCurrent();
+        forgetRecord();
     }
+}
+
+// The place of a row in the row-id list, -1 when it is not there; the places
+// are indexed when first asked for after the list changed, so that finding
+// rows one after another does not search the whole list each time.
+int Table::positionOf(qint64 rowId)
+{
+    if (positions_.isEmpty())
+        for (int i = 0; i < rowIds_.size(); ++i)
+            positions_.insert(rowIds_[i], i);
+    return positions_.value(rowId, -1);
 }
 
 // After the rows were read again: where the row that was at `position` of
@@ -920,12 +936,38 @@ Table::ReadStamp Table::stampNow(qint64 rowId)
 // transaction another program may have written it, so the answer is no.
 bool Table::holdsStoredRow()
 {
-    if (read_.dataVersion < 0 || position_ < 0)
+    if (!loaded_ || read_.dataVersion < 0 || position_ < 0)
         return false;
     return stampNow(rowIds_[position_]) == read_;
 }
 
-// False when the row is no longer there.
+// The record is read when a field of it is first read, so that a move, or an
+// edit that only writes fields, does not read every field of the row.  The
+// calculated fields are worked out on every read, so a view with them reads
+// at once.
+void Table::forgetRecord()
+{
+    loaded_ = false;
+    read_ = {};
+    if (onCalcFields_)
+        loadCurrent();
+}
+
+bool Table::currentRowExists()
+{
+    if (loaded_)
+        return read_.rowId >= 0;
+    Statement &statement = keep(kept_->rowExists, databases_.connection(), [this] {
+        return QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ?").arg(qualifiedName());
+    });
+    statement.bind(1, rowIds_[position_]);
+    const bool found = statement.step();
+    statement.reset();
+    return found;
+}
+
+// Reads the current row into the buffer, keeping the fields an edit has
+// written already.  False when the row is no longer there.
 bool Table::loadCurrent()
 {
     Statement &statement = keep(kept_->rowRead, databases_.connection(), [this] {
@@ -939,12 +981,15 @@ bool Table::loadCurrent()
     statement.bind(1, rowId);
     const bool found = statement.step();
     const int stored = int(definition_.fields.size());
+    const bool editing = state_ == DatasetState::Edit;
     QVariant *values = buffer_.data();
     for (int i = 0; i < stored; ++i)
-        values[i] = found ? statement.column(i) : QVariant();
+        if (!editing || !changed_[i])
+            values[i] = found ? statement.column(i) : QVariant();
     for (int i = stored; i < buffer_.size(); ++i)
         values[i] = QVariant();
     statement.reset();
+    loaded_ = true;
     read_ = found ? stampNow(rowId) : ReadStamp{};
     runCalculation();
     return found;
@@ -1014,7 +1059,8 @@ void Table::readChangedFields()
 
 void Table::clearBuffer()
 {
-    buffer_ = QVector<QVariant>(fields_.size());
+    buffer_.fill(QVariant(), fields_.size());
+    loaded_ = true;
 }
 
 void Table::runCalculation()
@@ -1092,7 +1138,6 @@ void Table::resyncAfterRollback()
 void Table::rereadAfterRollback()
 {
     state_ = DatasetState::Browse;
-    kept_->autoNumbers.reset(); // the marks table may have gone with the step
     takeLinkValues();
     if (stale_)
         return; // reads its rows when next used

@@ -4,7 +4,8 @@
 // calculated fields and record rules.
 //
 // The cursor keeps the row ids of its rows in the current order and reads the
-// current record when it moves.  edit() reads the row afresh; edits go to a
+// current record when a field of it is first read after a move (at once when
+// it has calculated fields).  edit() takes the row afresh; edits go to a
 // record buffer and reach the database on post(), which writes only the
 // fields that were changed, so two views of one row do not undo each other.
 // Every move (first, next, prior, last, setRecNo, findKey, locate, refresh,
@@ -39,7 +40,6 @@
 
 namespace velder {
 
-class AutoNumbers;
 class Databases;
 class Statement;
 
@@ -175,6 +175,7 @@ public:
     const QVariant &bufferValue(int position)
     {
         catchUp();
+        ensureLoaded();
         return buffer_[position];
     }
     void setBufferValue(int position, const QVariant &value);
@@ -211,7 +212,6 @@ private:
     void indexFieldNames();
     Statement &query(const QString &sql);
     Statement &updateStatement();
-    AutoNumbers &autoNumbers();
     QByteArray changedKey() const;
     void postPending();
     void postDetails();
@@ -228,6 +228,7 @@ private:
     void reread();
     void moveTo(int position);
     void place(int position);
+    int positionOf(qint64 rowId);
     int nearestPosition(const QVector<qint64> &before, int position) const;
     int positionAfterPost(qint64 rowId, bool inserting, bool last);
     bool numbersLast() const;
@@ -238,6 +239,13 @@ private:
     ReadStamp stampNow(qint64 rowId);
     bool holdsStoredRow();
     bool storedAsBuffered() const;
+    void ensureLoaded()
+    {
+        if (!loaded_)
+            loadCurrent();
+    }
+    void forgetRecord();
+    bool currentRowExists();
     bool loadCurrent();
     void readChangedFields();
     void clearBuffer();
@@ -280,10 +288,12 @@ private:
 
     DatasetState state_ = DatasetState::Inactive;
     QVector<qint64> rowIds_;
+    QHash<qint64, int> positions_; // row id -> place in rowIds_, made when first needed
     int position_ = -1;
     bool eof_ = true;
     bool bof_ = true;
     QVector<QVariant> buffer_;
+    bool loaded_ = true;    // the buffer holds the current record (else read when needed)
     QVector<bool> changed_; // stored fields written since edit()
     ReadStamp read_;        // of the record in the buffer
     bool calculating_ = false;

@@ -36,6 +36,10 @@ struct ReportDefinition {
     double marginMm = 10; // on every side
     double lineHeightMm = 6;
     bool ruleBelowEachLine = false;
+    // Free text across the page, one line each, as in a letter: above the
+    // table (after the title lines) and below it (after the totals line).
+    QStringList textAbove;
+    QStringList textBelow;
 };
 
 struct Report {

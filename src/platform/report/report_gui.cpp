@@ -81,11 +81,22 @@ QStringList captions(const ReportDefinition &definition)
     return texts;
 }
 
+double drawTextLines(PageCanvas &canvas, const QStringList &lines, double top)
+{
+    for (const QString &line : lines) {
+        canvas.text(0, top, canvas.geometry().width, Qt::AlignLeft, line);
+        top += canvas.geometry().lineHeight;
+    }
+    return top;
+}
+
 double drawTitle(PageCanvas &canvas, const ReportDefinition &definition)
 {
     const PageGeometry &geometry = canvas.geometry();
     canvas.painter().setFont(reportFont(14, true));
-    const double titleOnly = geometry.titleHeight - definition.titleLines.size() * geometry.lineHeight;
+    const double titleOnly =
+        geometry.titleHeight -
+        double(definition.titleLines.size() + definition.textAbove.size()) * geometry.lineHeight;
     canvas.text(0, (titleOnly - geometry.lineHeight) / 2, geometry.width, Qt::AlignHCenter,
                 definition.title);
     canvas.painter().setFont(reportFont(10, false));
@@ -95,6 +106,7 @@ double drawTitle(PageCanvas &canvas, const ReportDefinition &definition)
         canvas.text(0, top, geometry.width, Qt::AlignRight, line.right);
         top += geometry.lineHeight;
     }
+    drawTextLines(canvas, definition.textAbove, top);
     return geometry.titleHeight;
 }
 
@@ -119,10 +131,15 @@ double drawRows(PageCanvas &canvas, const Report &report, const ReportPage &page
     return top;
 }
 
-void drawTotals(PageCanvas &canvas, const Report &report, double top)
+void drawClosing(PageCanvas &canvas, const Report &report, double top)
 {
-    canvas.painter().setFont(reportFont(10, true));
-    canvas.row(top, report.definition.columns, *report.totals);
+    if (report.totals) {
+        canvas.painter().setFont(reportFont(10, true));
+        canvas.row(top, report.definition.columns, *report.totals);
+        top += canvas.geometry().lineHeight;
+    }
+    canvas.painter().setFont(reportFont(10, false));
+    drawTextLines(canvas, report.definition.textBelow, top);
 }
 
 void drawPageFooter(PageCanvas &canvas, const ReportPage &page, const QDateTime &printedAt)
@@ -142,7 +159,7 @@ void drawPage(PageCanvas &canvas, const Report &report, const ReportPage &page,
     top = drawPageHeader(canvas, report.definition, top);
     top = drawRows(canvas, report, page, top);
     if (page.showsTotals)
-        drawTotals(canvas, report, top);
+        drawClosing(canvas, report, top);
     drawPageFooter(canvas, page, printedAt);
 }
 

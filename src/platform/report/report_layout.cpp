@@ -27,18 +27,25 @@ PageGeometry pageGeometry(const ReportDefinition &definition)
     geometry.width = A4WidthMm - 2 * definition.marginMm;
     geometry.height = A4HeightMm - 2 * definition.marginMm;
     geometry.titleHeight =
-        TitleHeightMm + double(definition.titleLines.size()) * definition.lineHeightMm;
+        TitleHeightMm + double(definition.titleLines.size() + definition.textAbove.size()) *
+                            definition.lineHeightMm;
     geometry.lineHeight = definition.lineHeightMm;
     geometry.headerHeight = definition.lineHeightMm + RuleSpaceMm;
     geometry.footerHeight = definition.lineHeightMm + RuleSpaceMm;
     return geometry;
 }
 
+int closingLines(const Report &report)
+{
+    return (report.totals ? 1 : 0) + int(report.definition.textBelow.size());
+}
+
 QList<ReportPage> paginate(const Report &report)
 {
     const PageGeometry geometry = pageGeometry(report.definition);
     const int rows = int(report.rows.size());
-    const bool hasTotals = report.totals.has_value();
+    const int closing = closingLines(report);
+    const bool hasTotals = closing > 0;
     QList<ReportPage> pages;
     int next = 0;
     do {
@@ -49,7 +56,9 @@ QList<ReportPage> paginate(const Report &report)
         page.firstRow = next;
         page.rowCount = std::min(room, rows - next);
         next += page.rowCount;
-        page.showsTotals = hasTotals && next == rows && page.rowCount < room;
+        // A closing band longer than a page goes on a page of its own.
+        page.showsTotals =
+            hasTotals && next == rows && (room - page.rowCount >= closing || page.rowCount == 0);
         pages.append(page);
     } while (next < rows || (hasTotals && !pages.last().showsTotals));
     return pages;

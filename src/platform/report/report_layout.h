@@ -1,10 +1,11 @@
 // Where a report's bands lie on its pages and which rows each page carries.
 //
-// Page 1 starts with the title band (the title and the definition's title
-// lines under it); every page has the page header (column
+// Page 1 starts with the title band (the title, the definition's title
+// lines and the report's text above the table); every page has the page header (column
 // captions above a rule) and the page footer (a rule above "Printed : <date>,
-// <time>" on the left and "Page <n>" on the right).  The totals line follows
-// the last row, on a page of its own when the last page is full.  Worked out
+// <time>" on the left and "Page <n>" on the right).  The closing band (the
+// totals line and the text below the table) follows the last row, on a page
+// of its own when the last page has no room for it.  Worked out
 // in millimetres without fonts, so the pages of a report are known before it
 // is drawn.
 #pragma once
@@ -37,12 +38,15 @@ struct PageGeometry {
 
 PageGeometry pageGeometry(const ReportDefinition &definition);
 
+// The lines of the closing band: the totals line and the text below.
+int closingLines(const Report &report);
+
 struct ReportPage {
     int number = 1; // from 1
     int firstRow = 0;
     int rowCount = 0;
     bool showsTitle = false;
-    bool showsTotals = false;
+    bool showsTotals = false; // the closing band
 };
 
 // The report's pages in order; a report without rows still has one page.

@@ -1,0 +1,38 @@
+// The EMP hand-over file "EMP_Detail.dat": the processing wizard leaves the
+// run's SDL, UIF and PAYE totals in it, and the EMP201 month dialog of the
+// period update reads them back before the period is posted.
+//
+// One record of 24 bytes: three signed 64-bit little-endian counts of
+// ten-thousandths of a rand, SDL at offset 0, UIF at 8 and PAYE at 16.
+#pragma once
+
+#include "platform/money/money.h"
+
+#include <QString>
+#include <optional>
+
+namespace velder {
+
+struct PeriodTotals;
+
+inline const QString EmpHandOverFileName = QStringLiteral("EMP_Detail.dat");
+
+struct EmpHandOver {
+    Money sdl;
+    Money uif;
+    Money paye;
+};
+
+// SDL and UIF payable rounded to cents; PAYE as summed.
+EmpHandOver empHandOverOf(const PeriodTotals &totals);
+
+// Writes the file in `folder` whole, replacing an earlier one.  Raises Error
+// naming the file and the reason when it cannot; an earlier file then stays
+// as it was.
+void writeEmpHandOver(const QString &folder, const EmpHandOver &amounts);
+
+// The amounts in `folder`'s file; nothing when there is no such file.  Raises
+// Error when the file cannot be read or holds no whole record.
+std::optional<EmpHandOver> readEmpHandOver(const QString &folder);
+
+} // namespace velder

@@ -1,0 +1,109 @@
+// The EMP hand-over file: its bytes as an independent reader (Python's
+// struct) sees them, the read back, and a write that cannot land.
+#include "core/emp_handover.h"
+
+#include "core/session.h"
+#include "platform/error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+Money money(const char *text)
+{
+    return *Money::parse(QString::fromLatin1(text));
+}
+
+// The file's record as `struct.unpack('<qqq')` reads it, or the failure.
+QString unpackedByPython(const QString &path)
+{
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import struct,sys; d=open(sys.argv[1],'rb').read(); "
+                                 "print(len(d), *struct.unpack('<qqq', d))"),
+                  path});
+    python.waitForFinished();
+    return QString::fromUtf8(python.readAllStandardOutput() + python.readAllStandardError())
+        .trimmed();
+}
+
+TEST(EmpHandOver, BytesAreThreeLittleEndianCountsOfTenThousandths)
+{
+    const struct {
+        const char *name;
+        const char *sdl, *uif, *paye;
+        const char *bytes;
+    } cases[] = {
+        // UIF 2 x 22.345 rounds to 44.69; PAYE keeps its four decimals.
+        {"run", "45.60", "44.69", "1234.5678", "24 456000 446900 12345678"},
+        {"empty selection", "0", "0", "0", "24 0 0 0"},
+        {"refund", "-1.50", "0", "-0.0001", "24 -15000 0 -1"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        writeEmpHandOver(folder.path(), {money(c.sdl), money(c.uif), money(c.paye)});
+        EXPECT_EQ(unpackedByPython(QDir(folder.path()).filePath(QStringLiteral("EMP_Detail.dat"))),
+                  QString::fromLatin1(c.bytes));
+        const auto back = readEmpHandOver(folder.path());
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->sdl, money(c.sdl));
+        EXPECT_EQ(back->uif, money(c.uif));
+        EXPECT_EQ(back->paye, money(c.paye));
+    }
+}
+
+TEST(EmpHandOver, RoundsSdlAndUifToCentsButNotPaye)
+{
+    PeriodTotals totals;
+    totals.SdlTotal = money("45.6049");
+    totals.UifTotal = money("44.6850");
+    totals.PayeTotal = money("1234.5678");
+    const EmpHandOver amounts = empHandOverOf(totals);
+    EXPECT_EQ(amounts.sdl, money("45.60"));
+    EXPECT_EQ(amounts.uif, money("44.69"));
+    EXPECT_EQ(amounts.paye, money("1234.5678"));
+}
+
+TEST(EmpHandOver, ReplacesTheEarlierFile)
+{
+    QTemporaryDir folder;
+    writeEmpHandOver(folder.path(), {money("1"), money("2"), money("3")});
+    writeEmpHandOver(folder.path(), {money("4"), money("5"), money("6")});
+    EXPECT_EQ(readEmpHandOver(folder.path())->paye, money("6"));
+}
+
+TEST(EmpHandOver, AFolderInTheWayIsNamedAndLeavesNoTemporaryFile)
+{
+    QTemporaryDir folder;
+    QDir(folder.path()).mkdir(QStringLiteral("EMP_Detail.dat"));
+    try {
+        writeEmpHandOver(folder.path(), {money("1"), money("2"), money("3")});
+        FAIL() << "no error";
+    } catch (const Error &error) {
+        EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QStringLiteral("EMP_Detail.dat")))
+            << error.what();
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("EMP_Detail.dat")});
+}
+
+TEST(EmpHandOver, MissingFileIsNothingAndAShortFileIsAnError)
+{
+    QTemporaryDir folder;
+    EXPECT_FALSE(readEmpHandOver(folder.path()));
+    QFile shortFile(QDir(folder.path()).filePath(QStringLiteral("EMP_Detail.dat")));
+    ASSERT_TRUE(shortFile.open(QIODevice::WriteOnly));
+    shortFile.write(QByteArray(16, '\0'));
+    shortFile.close();
+    EXPECT_THROW(readEmpHandOver(folder.path()), Error);
+}
+
+} // namespace
+} // namespace velder

@@ -86,6 +86,7 @@ public:
     // "Admin": the issued clothing and tools, named by their master flag.
     std::array<QCheckBox *, IssuedItemCount> ClothingBoxes{};
     std::array<QCheckBox *, IssuedItemCount> ToolBoxes{};
+    QComboBox *UpdatePeriods; // "Two or more updates to the same period": step 1
 
     // The entry field of a quantity, rate or deduction amount.
     QLineEdit *entryField(const LineField &field) const;
@@ -155,6 +156,8 @@ private:
     QWidget *employeePage();
     QWidget *evaluationPage();
     QWidget *adminPage();
+    QWidget *secondUpdatePage();
+    void fillUpdatePeriods();
     QWidget *issuedItemsPage(std::array<QCheckBox *, IssuedItemCount> &boxes,
                              const std::array<QString, IssuedItemCount> &names, int first);
     QWidget *issuedNamesPage();

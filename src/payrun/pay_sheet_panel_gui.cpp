@@ -2,7 +2,8 @@
 // sheet.  Most pages come with later parts of the pay run and the reports and
 // say so; "Opstelling" holds the periods and which balances the payslips
 // print, "Evaluering" the employee's ratings, "Admin" his issued clothing and
-// tools, "Werknemer" his photo, the video page the help index.
+// tools, "Werknemer" his photo, the video page the help index, and a page to
+// choose an updated period as the current one again.
 #include "payrun/pay_sheet_form.h"
 
 #include "core/help_links.h"
@@ -25,6 +26,8 @@ namespace velder {
 
 namespace {
 
+const char *const SecondUpdate = "Two or more updates to the same period";
+
 // The panel's pages: Afrikaans caption, English caption.
 const std::pair<const char *, const char *> PanelPages[] = {
     {"Funksies", "Functions"},
@@ -36,7 +39,7 @@ const std::pair<const char *, const char *> PanelPages[] = {
     {"Statistiek", "Statistics"},
     {"Opstelling", "Setup"},
     {"Video Tutorials", "Video Tutorials"},
-    {"Two or more updates to the same period", "Two or more updates to the same period"},
+    {SecondUpdate, SecondUpdate},
 };
 
 const QString NotAvailableText = QStringLiteral("This page is not available yet.");
@@ -57,7 +60,8 @@ void TFormbstaat::buildFunctionPanel()
                         : caption == QStringLiteral("Werknemer")       ? employeePage()
                         : caption == QStringLiteral("Evaluering")      ? evaluationPage()
                         : caption == QStringLiteral("Admin")           ? adminPage()
-                                                             : new QLabel(NotAvailableText);
+                        : caption == QLatin1String(SecondUpdate)       ? secondUpdatePage()
+                                                                 : new QLabel(NotAvailableText);
         page->setObjectName(caption);
         Panel1->addTab(page, caption);
     }
@@ -72,8 +76,11 @@ void TFormbstaat::buildFunctionPanel()
     // The ratings load when their page comes up and lock when it is left.
     connect(Panel1, &QTabWidget::currentChanged, this, [this] {
         unlockRatings(false);
-        if (Panel1->currentWidget()->objectName() == QLatin1String("Evaluering"))
+        const QString page = Panel1->currentWidget()->objectName();
+        if (page == QLatin1String("Evaluering"))
             loadRatings();
+        else if (page == QLatin1String(SecondUpdate))
+            fillUpdatePeriods();
     });
     layout->addWidget(Panel1, 1);
     layout->addWidget(back, 0, Qt::AlignRight);
@@ -178,6 +185,8 @@ void TFormbstaat::showFunctionPage(const QString &page)
     }
     if (page == QStringLiteral("Evaluering"))
         loadRatings();
+    if (page == QLatin1String(SecondUpdate))
+        fillUpdatePeriods();
     Panel1->setCurrentWidget(shown);
     Front->setCurrentWidget(Panel1->parentWidget());
 }

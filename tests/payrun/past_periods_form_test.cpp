@@ -356,6 +356,43 @@ TEST_F(PastPeriodsFormTest, LeavingThePeriodGridOrTheListGivesTheCompanyOnlyTheC
     EXPECT_EQ(companyDates(), std::pair(QDate(2025, 2, 1), QDate(2025, 2, 28)));
 }
 
+TEST_F(PastPeriodsFormTest, SecondUpdatePageMakesAnUpdatedPeriodCurrentWithItsDatesOrSaysWhyNot)
+{
+    postPeriodsBefore(CurrentPeriod);
+    TFormbstaat &shown = openForm();
+    shown.showFunctionPage("Two or more updates to the same period");
+    QComboBox *list = shown.UpdatePeriods;
+    EXPECT_EQ(list->count(), CurrentPeriod);
+    EXPECT_EQ(list->currentText(), "5");
+    const auto company = [this] {
+        auto table = payroll.fixture.openTable("FIRMA");
+        table->first();
+        return QStringLiteral("%1 %2 %3")
+            .arg(table->field("Periode").asString(),
+                 table->field("BPerDatum").asDate().toString(Qt::ISODate),
+                 table->field("EPerDatum").asDate().toString(Qt::ISODate));
+    };
+    // Period 3 goes after the list was filled.
+    ASSERT_TRUE(data.Table6.findKey({3}));
+    data.Table6.deleteRecord();
+    const struct {
+        int period;
+        const char *company;
+        int messages;
+    } cases[] = {
+        {3, "5 2025-03-01 2025-03-31", 1},
+        {4, "4 2025-02-01 2025-02-28", 1},
+    };
+    for (const auto &each : cases) {
+        const int item = list->findData(each.period);
+        list->setCurrentIndex(item);
+        emit list->activated(item);
+        EXPECT_EQ(company(), each.company) << each.period;
+        EXPECT_EQ(payroll.fixture.prompt.count(ShownKind::Inform), each.messages) << each.period;
+    }
+    EXPECT_EQ(payroll.fixture.prompt.shown().back().text, "Fout met die datums?");
+}
+
 TEST_F(PastPeriodsFormTest, PeriodsPageAndPastViewRendered)
 {
     postPeriodsBefore(CurrentPeriod);

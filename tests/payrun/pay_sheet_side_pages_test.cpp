@@ -254,5 +254,19 @@ TEST_F(PaySheetSidePagesTest, IssuedItemsAreNamedTickedByTheRangesAndClickedOnce
     EXPECT_EQ(readPaySheetSettings(payroll.fixture.payrollFolder).clothing[1], "Helm");
 }
 
+TEST_F(PaySheetSidePagesTest, RedigeerOpensTheNameForTypingAndTheNameIsStored)
+{
+    TFormbstaat &shown = openForm();
+    EXPECT_TRUE(shown.Naam->isReadOnly());
+    shown.Naam->findChild<QAction *>("EditName")->trigger();
+    ASSERT_FALSE(shown.Naam->isReadOnly());
+    shown.Naam->setText(QStringLiteral("Nuwe Naam"));
+    shown.moveShown(&Table::next);
+    EXPECT_FALSE(shown.Naam->isReadOnly());
+    auto paySheet = payroll.fixture.openTable(QStringLiteral("BSTAAT"));
+    paySheet->locate({QStringLiteral("Nommer")}, {1});
+    EXPECT_EQ(paySheet->field("Naam").asString(), "Nuwe Naam");
+}
+
 } // namespace
 } // namespace velder

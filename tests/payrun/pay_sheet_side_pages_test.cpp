@@ -268,5 +268,27 @@ TEST_F(PaySheetSidePagesTest, RedigeerOpensTheNameForTypingAndTheNameIsStored)
     EXPECT_EQ(paySheet->field("Naam").asString(), "Nuwe Naam");
 }
 
+TEST_F(PaySheetSidePagesTest, HelpShowsThePagesHelpTextAndHidesItAgain)
+{
+    TFormbstaat &shown = openForm();
+    const std::pair<const char *, const char *> cases[] = {
+        {"Hours Worked", "after the full 45 hours of a week"},
+        {"Leave This Period", "1 hour of leave for every 17 hours worked"},
+    };
+    for (const auto &[tab, phrase] : cases) {
+        int index = 0;
+        while (shown.LowerPages->tabText(index) != QLatin1String(tab))
+            ++index;
+        QWidget *page = shown.LowerPages->widget(index);
+        auto *text = page->findChild<QLabel *>("HelpText");
+        EXPECT_TRUE(text->isHidden()) << tab;
+        page->findChild<QPushButton *>("Help")->click();
+        EXPECT_FALSE(text->isHidden()) << tab;
+        EXPECT_TRUE(text->text().contains(QLatin1String(phrase))) << tab;
+        page->findChild<QPushButton *>("Help")->click();
+        EXPECT_TRUE(text->isHidden()) << tab;
+    }
+}
+
 } // namespace
 } // namespace velder

@@ -196,22 +196,4 @@ bool canAddEmployee(TFormdata &data)
     return false;
 }
 
-void storePhoto(Table &employees, const QByteArray &image)
-{
-    employees.edit();
-    employees.field("FotoKlein").setBytes(image);
-    employees.post();
-}
-
-void removePhoto(Session &session, Table &employees)
-{
-    if (session.prompt.ask(pick(session.Eng, QStringLiteral("Verwyder huidige beeld ?"),
-                                QStringLiteral("Remove current image ?")),
-                           QuestionKind::Confirmation, Buttons::YesNo) != Answer::Yes)
-        return;
-    employees.edit();
-    employees.field("FotoKlein").clear();
-    employees.post();
-}
-
 } // namespace velder

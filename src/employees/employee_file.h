@@ -9,7 +9,6 @@
 // duty lines Table58, and the pay sheet Table16.
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 namespace velder {
@@ -67,10 +66,5 @@ void findEmployeeById(Table &employees, const QString &text);
 // True when work groups and job titles are set up and a job title is current;
 // otherwise says so and is false.
 bool canAddEmployee(TFormdata &data);
-
-// The photo `FotoKlein` of the current employee: stored, or cleared after the
-// question "Verwyder huidige beeld ?".
-void storePhoto(Table &employees, const QByteArray &image);
-void removePhoto(Session &session, Table &employees);
 
 } // namespace velder

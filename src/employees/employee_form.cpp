@@ -2,13 +2,16 @@
 // close) and the operations its menus and buttons start.
 #include "employees/employee_form.h"
 
+#include "data/employee_photo.h"
 #include "data/formdata.h"
 #include "employees/employee_file.h"
 #include "employees/employee_tables.h"
 #include "employees/pay_file.h"
 #include "platform/error.h"
 #include "platform/forms/navigator_widget.h"
+#include "platform/forms/picture_file_gui.h"
 #include "platform/forms/show_errors.h"
+#include "platform/forms/form_pieces_gui.h"
 #include "platform/forms/grid_model.h"
 #include "platform/i18n/texts.h"
 #include "platform/prompt/prompt.h"
@@ -22,9 +25,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFile>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -426,20 +427,12 @@ void TFormIndiens::searchById(const QString &text)
 
 void TFormIndiens::ImportPhotoClick()
 {
-    const auto path = session_.prompt.chooseFile(
-        QStringLiteral("Selekteer die beeld wat u wil invoer..."), session_.ProgramFolder,
-        QStringLiteral("Bitmaps (*.bmp);;All files (*)"));
-    if (!path)
+    const auto image = choosePicture(session_.prompt, session_.ProgramFolder);
+    if (!image)
         return;
-    QFile file(*path);
-    const QByteArray image = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    if (QImage::fromData(image).isNull()) {
-        session_.prompt.error(QStringLiteral("%1 is not a picture.").arg(*path));
-        return;
-    }
     run([&] {
         postTyped();
-        storePhoto(data_.Table12, image);
+        storePhoto(data_.Table12, *image);
     });
     showCurrent();
 }
@@ -481,11 +474,7 @@ void TFormIndiens::OtherInfoClick()
 
 void TFormIndiens::setEquityFlagsWritable(bool writable)
 {
-    for (QComboBox *flag : EquityFlags) {
-        flag->setEnabled(writable);
-        flag->setStyleSheet(writable ? QStringLiteral("QComboBox { background: white; }")
-                                     : QStringLiteral("QComboBox { background: silver; }"));
-    }
+    setListsWritable(EquityFlags, writable, QStringLiteral("silver"));
 }
 
 } // namespace velder

@@ -13,7 +13,9 @@
 #include "setup/delete_period_form.h"
 #include "setup/pay_periods.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -71,6 +73,7 @@ PayPeriodsPage::PayPeriodsPage(Session &session, TFormdata &data, QWidget *paren
     // Several periods are chosen together for the EMP201 post.
     Grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Grid->setToolTip(QStringLiteral("Gebruiker regter muisknop om vandag se datum in te trek"));
+    Grid->installEventFilter(this);
     Navigator = new NavigatorWidget({NavigatorButton::Post, NavigatorButton::Cancel}, this);
     Navigator->onPress(NavigatorButton::Post, [this] {
         run([this] {
@@ -254,6 +257,17 @@ void PayPeriodsPage::leave()
     if (session_.ViewingPastPeriod || !data_.Table6.isActive() || !data_.Tablemagt.isActive())
         return;
     run([this] { data_.Table6.findKey({data_.Tablemagt.field("Periode").asInteger()}); });
+}
+
+// A cell editor or the grid's pop-up menu taking the focus is no leaving.
+bool PayPeriodsPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Grid && event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason &&
+        !Grid->isAncestorOf(QApplication::focusWidget()) && data_.Table6.isActive() &&
+        data_.Tablemagt.isActive())
+        run([this] { copyCurrentPeriodDates(data_.Table6, data_.Tablemagt); });
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace velder

@@ -8,6 +8,7 @@
 // "Redigeer" opens the page for changes: the two date pickers, the removal
 // button, the grid's start and end columns and the two lists; leaving the
 // page locks it again and puts the periods back on the current period.
+// Leaving the grid on the current period gives the company its dates.
 #pragma once
 
 #include <QWidget>
@@ -53,6 +54,9 @@ public:
     void showCurrent();
     // The page is left: locked again, the periods on the current period.
     void leave();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QWidget *buildChoices();

@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -195,6 +196,17 @@ QWidget *TFormbstaat::buildEmployeeStrip()
     rows->addLayout(row);
     Nommer = readOnly(sheet_.lineEdit(QStringLiteral("Nommer"), strip), "lightgray");
     Naam = readOnly(sheet_.lineEdit(QStringLiteral("Naam"), strip), "lightgray");
+    // "Redigeer" opens the name for typing for as long as the form is open.
+    auto *nameMenu = new QMenu(Naam);
+    QAction *editName = nameMenu->addAction(QStringLiteral("Redigeer"));
+    editName->setObjectName(QStringLiteral("EditName"));
+    connect(editName, &QAction::triggered, this, [this] {
+        Naam->setReadOnly(false);
+        Naam->setStyleSheet(QStringLiteral("QLineEdit { background: white; }"));
+    });
+    Naam->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Naam, &QWidget::customContextMenuRequested, this,
+            [this, nameMenu](const QPoint &at) { nameMenu->popup(Naam->mapToGlobal(at)); });
     auto *back = new NavigatorWidget({NavigatorButton::First, NavigatorButton::Prior}, strip);
     auto *on = new NavigatorWidget({NavigatorButton::Next, NavigatorButton::Last}, strip);
     back->onPress(NavigatorButton::First, [this] { moveShown(&Table::first); });
@@ -334,8 +346,10 @@ void TFormbstaat::showCurrent()
     sheet_.read();
     company_.read();
     periods_.read();
-    if (!session_.ViewingPastPeriod)
+    if (!session_.ViewingPastPeriod) {
         master_.read();
+        showIssuedItems();
+    }
 }
 
 bool TFormbstaat::run(const std::function<void()> &step)

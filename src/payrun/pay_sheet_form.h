@@ -7,10 +7,11 @@
 // opens come in through PaySheetHooks.
 #pragma once
 
+#include "payrun/past_period_view.h"
 #include "payrun/pay_sheet_hooks.h"
 #include "payrun/pay_sheet_keys.h"
 #include "payrun/pay_sheet_life.h"
-#include "payrun/past_period_view.h"
+#include "payrun/pay_sheet_settings.h"
 #include "platform/forms/field_editors_gui.h"
 
 #include <QDialog>
@@ -30,6 +31,7 @@ class QToolButton;
 
 namespace velder {
 
+class NavigatorWidget;
 class PayPeriodsPage;
 class SarsCodePicker;
 class Table;
@@ -70,15 +72,21 @@ public:
     std::array<QCheckBox *, 20> AccountBoxes{};
     // SpeedButton of the code of line 1..20 (earnings, then deductions).
     std::array<QToolButton *, 20> CodeButtons{};
-    QMenu *AfrikaansProcedures; // "Basiese loon prosedures"
-    QMenu *EnglishProcedures;   // "Basic wage procedures"
-    QMenu *Navigation;          // "Navigasie"
-    QLineEdit *SearchNumber;    // "Search number :"
-    QLineEdit *SearchName;      // "Search name :"
-    QPushButton *PreviousPeriod; // the left arrow of the period strip
-    QPushButton *NextPeriod;     // the right arrow
-    QLineEdit *LeaveHours;       // the hours of "Leave This Period"
-    PayPeriodsPage *PeriodsPage; // "Opstelling" / "Periodes"
+    QMenu *AfrikaansProcedures;     // "Basiese loon prosedures"
+    QMenu *EnglishProcedures;       // "Basic wage procedures"
+    QMenu *Navigation;              // "Navigasie"
+    QLineEdit *SearchNumber;        // "Search number :"
+    QLineEdit *SearchName;          // "Search name :"
+    QPushButton *PreviousPeriod;    // the left arrow of the period strip
+    QPushButton *NextPeriod;        // the right arrow
+    QLineEdit *LeaveHours;          // the hours of "Leave This Period"
+    PayPeriodsPage *PeriodsPage;    // "Opstelling" / "Periodes"
+    QLabel *Photo;                  // "Werknemer" / "Foto": the master's FotoKlein
+    QList<QComboBox *> RatingBoxes; // "Evaluering": the eleven ratings, named by field
+    // "Admin": the issued clothing and tools, named by their master flag.
+    std::array<QCheckBox *, IssuedItemCount> ClothingBoxes{};
+    std::array<QCheckBox *, IssuedItemCount> ToolBoxes{};
+    QComboBox *UpdatePeriods; // "Two or more updates to the same period": step 1
 
     // The entry field of a quantity, rate or deduction amount.
     QLineEdit *entryField(const LineField &field) const;
@@ -141,8 +149,25 @@ private:
     void buildCodePanel();
     void buildFunctionPanel();
     QWidget *setupPage();
+    QWidget *payslipBalancesPage();
+    void showPayslipBalances();
     QWidget *tutorialsPage();
     QWidget *bankTransfersPage();
+    QWidget *employeePage();
+    QWidget *evaluationPage();
+    QWidget *adminPage();
+    QWidget *secondUpdatePage();
+    void fillUpdatePeriods();
+    QWidget *issuedItemsPage(std::array<QCheckBox *, IssuedItemCount> &boxes,
+                             const std::array<QString, IssuedItemCount> &names, int first);
+    QWidget *issuedNamesPage();
+    void markIssuedChoice(bool issued);
+    void showIssuedItems();
+    void loadRatings();
+    void unlockRatings(bool editing);
+    NavigatorWidget *sideNavigator(QWidget *parent);
+    void importPhoto();
+    void removeShownPhoto();
     void panelToEnglish();
     void buildMenus();
     void addProcedures(QMenu *menu, bool english);

@@ -1,13 +1,18 @@
 // The pay sheet's lower pages: the register's day cells and week totals,
-// the leave figures, the worker's statuses and the way he is paid.
+// the leave figures, the worker's statuses and the way he is paid, and the
+// help texts of "Hours Worked" and "Leave This Period".
 #include "payrun/pay_sheet_form.h"
+
+#include "platform/forms/form_pieces_gui.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace velder {
 
@@ -19,6 +24,32 @@ const char *const LeaveFigures[] = {"BV",      "OV",        "SV",        "MV",
                                     "Afwesig", "Verlofink", "Verlofbal", "UreOpgehoop"};
 
 const QStringList Registered = {QStringLiteral("Geregistreer"), QStringLiteral("Ongeregistreer")};
+
+const QString HoursHelp = QStringLiteral(
+    "Hours can be entered here or in the speed entries (SPOED/SPEED). Overtime can be booked "
+    "only after the full 45 hours of a week have been worked.");
+const QString LeaveHelp = QStringLiteral(
+    "The leave increment (leave days per period) must be completed for every person. Leave can "
+    "also be calculated during processing, at 1 hour of leave for every 17 hours worked.");
+
+// The page with a "Help" button that shows its help text, or hides it when it shows.
+QWidget *withHelp(QWidget *page, const QString &help)
+{
+    auto *framed = new QWidget;
+    auto *layout = new QVBoxLayout(framed);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *text = wrappedLabel(help, framed);
+    text->setObjectName(QStringLiteral("HelpText"));
+    text->hide();
+    auto *button = new QPushButton(QStringLiteral("Help"), framed);
+    button->setObjectName(QStringLiteral("Help"));
+    QObject::connect(button, &QPushButton::clicked, text,
+                     [text] { text->setVisible(text->isHidden()); });
+    layout->addWidget(page, 1);
+    layout->addWidget(text);
+    layout->addWidget(button, 0, Qt::AlignLeft);
+    return framed;
+}
 
 } // namespace
 
@@ -72,8 +103,8 @@ QWidget *TFormbstaat::buildLowerPages()
                       sheet_.lineEdit(QString::fromLatin1(figure), hoursAndLeave));
     static_cast<QGridLayout *>(hoursAndLeave->layout())->addLayout(leave, 0, 8, 7, 1);
     LowerPages->addTab(hoursAndLeave, QStringLiteral("Hours + Leave"));
-    LowerPages->addTab(dayCellsPage(8, true), QStringLiteral("Hours Worked"));
-    LowerPages->addTab(leavePage(), QStringLiteral("Leave This Period"));
+    LowerPages->addTab(withHelp(dayCellsPage(8, true), HoursHelp), QStringLiteral("Hours Worked"));
+    LowerPages->addTab(withHelp(leavePage(), LeaveHelp), QStringLiteral("Leave This Period"));
 
     auto *worker = WorkerSetup = new QWidget;
     auto *statuses = new QFormLayout(worker);

@@ -1,11 +1,11 @@
 // Adding periods, dating them and choosing the current one.
 #include "setup/pay_periods.h"
 
+#include "core/builtin_logins.h"
+#include "core/session.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "platform/prompt/prompt.h"
-#include "core/builtin_logins.h"
-#include "core/session.h"
 
 #include <algorithm>
 #include <iterator>
@@ -46,6 +46,13 @@ bool isCurrentPeriod(Table &periods, Table &company)
 {
     return !periods.field("Periodenr").isNull() &&
            periods.field("Periodenr").asInteger() == company.field("Periode").asInteger();
+}
+
+// The company record, in edit, takes the period row's dates.
+void takePeriodDates(Table &company, Table &periods)
+{
+    company.field("BPerDatum").setDate(periods.field("Begindatum").asDate());
+    company.field("EPerDatum").setDate(periods.field("Einddatum").asDate());
 }
 
 } // namespace
@@ -125,10 +132,17 @@ void setCurrentPeriod(Table &periods, Table &company, int periodNumber)
 {
     company.edit();
     company.field("Periode").setInteger(periodNumber);
-    if (periods.findKey({periodNumber})) {
-        company.field("BPerDatum").setDate(periods.field("Begindatum").asDate());
-        company.field("EPerDatum").setDate(periods.field("Einddatum").asDate());
-    }
+    if (periods.findKey({periodNumber}))
+        takePeriodDates(company, periods);
+    company.post();
+}
+
+void copyCurrentPeriodDates(Table &periods, Table &company)
+{
+    if (periods.isEmpty() || !isCurrentPeriod(periods, company))
+        return;
+    company.edit();
+    takePeriodDates(company, periods);
     company.post();
 }
 

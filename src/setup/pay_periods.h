@@ -51,6 +51,9 @@ void setPeriodDate(Databases &databases, Table &periods, Table &company, PeriodB
 
 // Makes the period the company's current one, with its dates when it exists.
 void setCurrentPeriod(Table &periods, Table &company, int periodNumber);
+// When the period row is the company's current one, the company record takes
+// its dates; otherwise nothing changes.
+void copyCurrentPeriodDates(Table &periods, Table &company);
 
 // The pay frequency goes into the company record at once and is posted when
 // its panel closes (postCompany).

@@ -8,6 +8,7 @@
 #include "payrun/pay_periods_page_gui.h"
 #include "payrun/pay_sheet_form.h"
 #include "platform/forms/grid_model.h"
+#include "platform/forms/record_grid_widget.h"
 #include "setup/sars_codes.h"
 #include "support/period_rows.h"
 
@@ -317,6 +318,79 @@ TEST_F(PastPeriodsFormTest, PeriodsPageOpensForChangesWithRedigeerAndLocksWhenLe
     subPages->setCurrentIndex(1);
     EXPECT_TRUE(locked());
     EXPECT_EQ(data.Table6.field("Periodenr").asInteger(), CurrentPeriod);
+}
+
+TEST_F(PastPeriodsFormTest, LeavingThePeriodGridOrTheListGivesTheCompanyOnlyTheCurrentDates)
+{
+    postPeriodsBefore(CurrentPeriod);
+    TFormbstaat &shown = openForm();
+    trigger("SETUP");
+    PayPeriodsPage &page = *shown.PeriodsPage;
+    page.Redigeer->click();
+    const auto companyDates = [this] {
+        auto company = payroll.fixture.openTable("FIRMA");
+        company->first();
+        return std::pair(company->field("BPerDatum").asDate(),
+                         company->field("EPerDatum").asDate());
+    };
+    const struct {
+        int period;
+        QDate end;
+        std::pair<QDate, QDate> company;
+    } cases[] = {
+        {3, QDate(2025, 1, 20), {QDate(2025, 3, 1), QDate(2025, 3, 31)}},
+        {CurrentPeriod, QDate(2025, 3, 28), {QDate(2025, 3, 1), QDate(2025, 3, 28)}},
+    };
+    for (const auto &each : cases) {
+        data.Table6.findKey({each.period});
+        data.Table6.edit();
+        data.Table6.field("Einddatum").setDate(each.end);
+        data.Table6.post();
+        page.Grid->setFocus();
+        page.Redigeer->setFocus();
+        EXPECT_EQ(companyDates(), each.company) << each.period;
+    }
+    const int fourth = page.CurrentPeriod->findData(4);
+    page.CurrentPeriod->setCurrentIndex(fourth);
+    emit page.CurrentPeriod->activated(fourth);
+    EXPECT_EQ(companyDates(), std::pair(QDate(2025, 2, 1), QDate(2025, 2, 28)));
+}
+
+TEST_F(PastPeriodsFormTest, SecondUpdatePageMakesAnUpdatedPeriodCurrentWithItsDatesOrSaysWhyNot)
+{
+    postPeriodsBefore(CurrentPeriod);
+    TFormbstaat &shown = openForm();
+    shown.showFunctionPage("Two or more updates to the same period");
+    QComboBox *list = shown.UpdatePeriods;
+    EXPECT_EQ(list->count(), CurrentPeriod);
+    EXPECT_EQ(list->currentText(), "5");
+    const auto company = [this] {
+        auto table = payroll.fixture.openTable("FIRMA");
+        table->first();
+        return QStringLiteral("%1 %2 %3")
+            .arg(table->field("Periode").asString(),
+                 table->field("BPerDatum").asDate().toString(Qt::ISODate),
+                 table->field("EPerDatum").asDate().toString(Qt::ISODate));
+    };
+    // Period 3 goes after the list was filled.
+    ASSERT_TRUE(data.Table6.findKey({3}));
+    data.Table6.deleteRecord();
+    const struct {
+        int period;
+        const char *company;
+        int messages;
+    } cases[] = {
+        {3, "5 2025-03-01 2025-03-31", 1},
+        {4, "4 2025-02-01 2025-02-28", 1},
+    };
+    for (const auto &each : cases) {
+        const int item = list->findData(each.period);
+        list->setCurrentIndex(item);
+        emit list->activated(item);
+        EXPECT_EQ(company(), each.company) << each.period;
+        EXPECT_EQ(payroll.fixture.prompt.count(ShownKind::Inform), each.messages) << each.period;
+    }
+    EXPECT_EQ(payroll.fixture.prompt.shown().back().text, "Fout met die datums?");
 }
 
 TEST_F(PastPeriodsFormTest, PeriodsPageAndPastViewRendered)

@@ -28,6 +28,19 @@ public:
         setNow(QDateTime(QDate(2025, 3, 15), QTime(10, 0)));
     }
 
+    // Employee 1's pay-sheet row into work team A, 2's into D, 5's into B.
+    void setWorkTeams()
+    {
+        auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+        const std::pair<int, const char *> teams[] = {{1, "A"}, {2, "D"}, {5, "B"}};
+        for (const auto &[employee, team] : teams) {
+            paySheet->locate({QStringLiteral("Nommer")}, {employee});
+            paySheet->edit();
+            paySheet->field("Werkspan").setString(QString::fromLatin1(team));
+            paySheet->post();
+        }
+    }
+
     void setNow(const QDateTime &now)
     {
         fixture.session->clock = [now] { return now; };

@@ -1,6 +1,7 @@
 // The shared form pieces.
 #include "platform/forms/form_pieces_gui.h"
 
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 
@@ -31,6 +32,15 @@ QLabel *wrappedLabel(const QString &text, QWidget *parent)
     auto *label = new QLabel(text, parent);
     label->setWordWrap(true);
     return label;
+}
+
+void setListsWritable(const QList<QComboBox *> &lists, bool writable, const QString &lockedColour)
+{
+    for (QComboBox *list : lists) {
+        list->setEnabled(writable);
+        list->setStyleSheet(QStringLiteral("QComboBox { background: %1; }")
+                                .arg(writable ? QStringLiteral("white") : lockedColour));
+    }
 }
 
 } // namespace velder

@@ -1,9 +1,11 @@
 // Small pieces forms share: the hourglass or a disabled form while
-// a step runs, and a label whose text wraps.
+// a step runs, a label whose text wraps, and lists that "Redigeer" unlocks.
 #pragma once
 
+#include <QList>
 #include <QString>
 
+class QComboBox;
 class QLabel;
 class QWidget;
 
@@ -31,5 +33,8 @@ private:
 };
 
 QLabel *wrappedLabel(const QString &text, QWidget *parent);
+
+// Enabled and white, or disabled in `lockedColour`.
+void setListsWritable(const QList<QComboBox *> &lists, bool writable, const QString &lockedColour);
 
 } // namespace velder

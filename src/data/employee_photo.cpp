@@ -1,0 +1,29 @@
+// Storing and clearing the employee's photo.
+#include "data/employee_photo.h"
+
+#include "core/session.h"
+#include "platform/db/table.h"
+#include "platform/i18n/texts.h"
+#include "platform/prompt/prompt.h"
+
+namespace velder {
+
+void storePhoto(Table &employees, const QByteArray &image)
+{
+    employees.edit();
+    employees.field("FotoKlein").setBytes(image);
+    employees.post();
+}
+
+void removePhoto(Session &session, Table &employees)
+{
+    if (session.prompt.ask(pick(session.Eng, QStringLiteral("Verwyder huidige beeld ?"),
+                                QStringLiteral("Remove current image ?")),
+                           QuestionKind::Confirmation, Buttons::YesNo) != Answer::Yes)
+        return;
+    employees.edit();
+    employees.field("FotoKlein").clear();
+    employees.post();
+}
+
+} // namespace velder

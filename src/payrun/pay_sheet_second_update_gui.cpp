@@ -5,8 +5,7 @@
 
 #include "core/session.h"
 #include "data/formdata.h"
-#include "platform/prompt/prompt.h"
-#include "setup/pay_periods.h"
+#include "payrun/period_tools.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -29,13 +28,7 @@ QWidget *TFormbstaat::secondUpdatePage()
     UpdatePeriods->setObjectName(QStringLiteral("UpdatePeriods"));
     connect(UpdatePeriods, &QComboBox::activated, this, [this](int item) {
         const int period = UpdatePeriods->itemData(item).toInt();
-        run([&] {
-            if (!data_.Table6.findKey({period})) {
-                session_.prompt.inform(QStringLiteral("Fout met die datums?"));
-                return;
-            }
-            setCurrentPeriod(data_.Table6, data_.Tablemagt, period);
-        });
+        run([&] { chooseUpdatePeriod(session_, data_.Table6, data_.Tablemagt, period); });
         showCurrent();
     });
     layout->addWidget(UpdatePeriods, 0, Qt::AlignLeft);

@@ -69,4 +69,13 @@ bool changePostedStatus(Session &session, Table &periods)
     return true;
 }
 
+void chooseUpdatePeriod(Session &session, Table &periods, Table &company, int period)
+{
+    if (!periods.findKey({period})) {
+        session.prompt.inform(QStringLiteral("Fout met die datums?"));
+        return;
+    }
+    setCurrentPeriod(periods, company, period);
+}
+
 } // namespace velder

@@ -27,4 +27,9 @@ bool datePeriodFromToday(Session &session, Table &periods, Table &company, DayOf
 // at access level 5.  True when the flag changed.
 bool changePostedStatus(Session &session, Table &periods);
 
+// "Two or more updates to the same period": the chosen period becomes the
+// company's current one with its dates; a period gone since the list was
+// filled says "Fout met die datums?" and changes nothing.
+void chooseUpdatePeriod(Session &session, Table &periods, Table &company, int period);
+
 } // namespace velder

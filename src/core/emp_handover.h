@@ -8,6 +8,7 @@
 
 #include "platform/money/money.h"
 
+#include <QDate>
 #include <QString>
 #include <optional>
 
@@ -21,6 +22,15 @@ struct EmpHandOver {
     Money sdl;
     Money uif;
     Money paye;
+};
+
+// What the EMP201 month dialog hands the posting: the file's amounts with the
+// return's financial year ("2024") and month ("Mar"), and the day of "Okay".
+struct EmpMonthHandOver {
+    EmpHandOver amounts;
+    QString finYear;
+    QString month;
+    QDate date;
 };
 
 // SDL and UIF payable rounded to cents; PAYE as summed.

@@ -6,6 +6,7 @@
 #include "platform/db/db_errors.h"
 #include "platform/db/held_database.h"
 #include "platform/db/query.h"
+#include "platform/db/table.h"
 #include "platform/db/transaction.h"
 
 #include <QStringList>
@@ -78,6 +79,28 @@ void replaceDeclarationRows(Databases &databases, const HeldDatabase &source,
                 .arg(quoteIdentifier(table), columns.join(QStringLiteral(", ")),
                      values.join(QStringLiteral(", ")), source.qualified(table)),
             payrollName);
+    }
+}
+
+void appendDeclarationRows(Databases &databases, const PeriodDeclaration &declaration,
+                           const QDateTime &stamp)
+{
+    Table rows(databases, QStringLiteral("EMP_Detail"), DatabaseKind::ProgramFolder);
+    rows.setDatabaseFolder(databases.programFolder());
+    rows.open();
+    for (const PeriodDeclaration::Line &line : declaration.lines) {
+        rows.append();
+        rows.field(QStringLiteral("Month")).setString(declaration.month);
+        rows.field(QStringLiteral("Code")).setString(line.code);
+        rows.field(QStringLiteral("Payroll")).setString(declaration.payroll);
+        rows.field(QStringLiteral("Amount")).setMoney(line.amount);
+        rows.field(QStringLiteral("BPer")).setInteger(declaration.period);
+        rows.field(QStringLiteral("EPer")).setInteger(declaration.period);
+        rows.field(QStringLiteral("FinYear")).setString(declaration.finYear);
+        rows.field(QStringLiteral("BDate")).setDate(declaration.begin);
+        rows.field(QStringLiteral("EDate")).setDate(declaration.end);
+        rows.field(QStringLiteral("DateStamp")).setDateTime(stamp);
+        rows.post();
     }
 }
 

@@ -4,7 +4,12 @@
 // keeps the old ones aside until the restore is done.
 #pragma once
 
+#include "platform/money/money.h"
+
+#include <QDate>
+#include <QDateTime>
 #include <QString>
+#include <vector>
 
 namespace velder {
 
@@ -29,6 +34,27 @@ void replaceDeclarationRows(Databases &databases, const HeldDatabase &source,
 // saveDeclarationRows kept in `folder`.
 void putBackDeclarationRows(Databases &databases, const QString &payrollName,
                             const QString &folder);
+
+// One period's EMP201 rows: one "EMP_Detail" row per line, in the lines' order.
+struct PeriodDeclaration {
+    struct Line {
+        QString code; // "SDL", "UIF", "PAYE", "ETI"
+        Money amount;
+    };
+    QString payroll;
+    QString finYear;
+    QString month;
+    int period = 0; // both BPer and EPer
+    QDate begin;
+    QDate end;
+    std::vector<Line> lines;
+};
+
+// Within the caller's transaction: appends the declaration's rows, stamped
+// `stamp`, with `Declared` and `Reason` empty.  Raises Error when a row cannot
+// be written.
+void appendDeclarationRows(Databases &databases, const PeriodDeclaration &declaration,
+                           const QDateTime &stamp);
 
 // The declaration tables, for checking that an archive's database holds them.
 const QStringList &declarationTables();

@@ -12,14 +12,13 @@ constexpr int SeniorAge = 65;
 
 // Field names of the numbered lines, made once.
 struct LineNames {
-    std::array<QString, 10> Hoev, Tarief, Bedr, Beskr, EarningKode, Ind;
+    std::array<QString, 10> Hoev, Tarief, Beskr, EarningKode, Ind;
     std::array<QString, 10> Bedrag, ABeskr, DeductionKode, Klaring;
     LineNames()
     {
         for (int i = 1; i <= 10; ++i) {
             Hoev[i - 1] = QStringLiteral("Hoev%1").arg(i);
             Tarief[i - 1] = QStringLiteral("Tarief%1").arg(i);
-            Bedr[i - 1] = QStringLiteral("Bedr%1").arg(i);
             Beskr[i - 1] = QStringLiteral("Beskr%1").arg(i);
             EarningKode[i - 1] = QStringLiteral("Kode%1").arg(i, 2, 10, QLatin1Char('0'));
             Ind[i - 1] = QStringLiteral("Ind%1").arg(i);
@@ -117,7 +116,7 @@ std::vector<HistoryRow> paymentHistoryRows(const PaySheetLines &sheet)
     return rows;
 }
 
-PaySheetLines paySheetLinesFrom(Table &paySheet)
+PaySheetLines paySheetLinesFrom(Table &paySheet, const std::array<Money, 10> &lineAmounts)
 {
     const LineNames &names = lineNames();
     PaySheetLines sheet;
@@ -125,7 +124,6 @@ PaySheetLines paySheetLinesFrom(Table &paySheet)
     for (int i = 0; i < 10; ++i) {
         sheet.Hoev[i] = paySheet.field(names.Hoev[i]).asFloat();
         sheet.Tarief[i] = paySheet.field(names.Tarief[i]).asMoney();
-        sheet.Bedr[i] = paySheet.field(names.Bedr[i]).asMoney();
         sheet.Beskr[i] = paySheet.field(names.Beskr[i]).asString();
         sheet.EarningKode[i] = paySheet.field(names.EarningKode[i]).asString();
         sheet.Ind[i] = paySheet.field(names.Ind[i]).asString();
@@ -134,6 +132,7 @@ PaySheetLines paySheetLinesFrom(Table &paySheet)
         sheet.DeductionKode[i] = paySheet.field(names.DeductionKode[i]).asString();
         sheet.Klaring[i] = paySheet.field(names.Klaring[i]).asString();
     }
+    sheet.Bedr = lineAmounts;
     sheet.SDLAmount = paySheet.field("SDLAmount").asMoney();
     sheet.Medcapped = paySheet.field("Medcapped").asMoney();
     return sheet;

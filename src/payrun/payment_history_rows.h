@@ -63,8 +63,8 @@ struct HistoryRow {
 // rules leave out give no row.
 std::vector<HistoryRow> paymentHistoryRows(const PaySheetLines &sheet);
 
-// The pay sheet's current row (its line amounts from the calculated fields);
-// the age is the caller's.
-PaySheetLines paySheetLinesFrom(Table &paySheet);
+// The pay sheet's current row with its worked-out line amounts; the age is
+// the caller's.
+PaySheetLines paySheetLinesFrom(Table &paySheet, const std::array<Money, 10> &lineAmounts);
 
 } // namespace velder

@@ -47,11 +47,35 @@ bool mayPost(int accessLevel)
     return accessLevel == 3 || accessLevel == 5;
 }
 
+// The pay sheets on a cursor of the posting's own, each row's figures worked
+// out as the pay sheet's calculated fields work them out, with the context
+// read once: the screens' view is not moved row by row, and a row is not
+// worked out again on every read.
+class PaySheetWalk {
+public:
+    explicit PaySheetWalk(TFormdata &data)
+        : sheets(data.session().databases, data.Table16.definition()),
+          context_(paySheetContextFrom(data))
+    {
+        sheets.setDatabaseFolder(data.Table16.databaseFolder());
+        sheets.setIndexName(QStringLiteral("Numeries"));
+        sheets.open();
+    }
+
+    PaySheetFigures figures() { return calculatePaySheet(paySheetRowFrom(sheets), context_); }
+
+    Table sheets;
+
+private:
+    PaySheetContext context_;
+};
+
 // Every pay sheet counts, paid or not.
-bool anyNegativePay(Table &paySheet)
+bool anyNegativePay(TFormdata &data)
 {
-    for (paySheet.first(); !paySheet.eof(); paySheet.next())
-        if (paySheet.field("Netto").asMoney().isNegative())
+    PaySheetWalk walk(data);
+    for (walk.sheets.first(); !walk.sheets.eof(); walk.sheets.next())
+        if (walk.figures().Netto.isNegative())
             return true;
     return false;
 }
@@ -154,9 +178,9 @@ public:
                        paySheet.field("Nommer").asInteger()});
     }
 
-    void writePaymentHistory(Table &paySheet)
+    void writePaymentHistory(Table &paySheet, const PaySheetFigures &figures)
     {
-        PaySheetLines sheet = paySheetLinesFrom(paySheet);
+        PaySheetLines sheet = paySheetLinesFrom(paySheet, figures.Bedr);
         sheet.age = ageForTax(births_.value(sheet.Nommer), taxYear_);
         for (const HistoryRow &row : paymentHistoryRows(sheet)) {
             history_.insert({period_, sheet.Nommer, row.Rekening, company_.end, Generated,
@@ -191,8 +215,8 @@ private:
                         "VerlofRede", "KlokNr"}};
 };
 
-// Each balance less its paired deduction; the pay sheet's debt rule leaves a
-// balance changed in the edit as it stands.
+// Each balance less its paired deduction (what the pay sheet's debt rule
+// keeps too: it leaves a balance changed in the edit as it stands).
 void carryBalances(Table &paySheet)
 {
     paySheet.edit();
@@ -204,13 +228,15 @@ void carryBalances(Table &paySheet)
     paySheet.post();
 }
 
-// Runs `work` on every pay sheet, one progress step each; an error names the employee.
+// Runs `work` on every pay sheet with its figures, one progress step each;
+// an error names the employee.
 template <typename Work>
-void forEachPaySheet(Table &paySheet, Progress &progress, Work work)
+void forEachPaySheet(PaySheetWalk &walk, Progress &progress, Work work)
 {
+    Table &paySheet = walk.sheets;
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
         try {
-            work();
+            work(paySheet, walk.figures());
         } catch (const Error &error) {
             if (paySheet.state() != DatasetState::Browse)
                 paySheet.cancel();
@@ -222,16 +248,16 @@ void forEachPaySheet(Table &paySheet, Progress &progress, Work work)
     }
 }
 
-void postPaySheets(TFormdata &data, int period, const CompanyPeriod &company, Progress &progress)
+void postPaySheets(TFormdata &data, PaySheetWalk &walk, int period, const CompanyPeriod &company,
+                   Progress &progress)
 {
     PaidSheetWriter writer(data, period, company);
-    Table &paySheet = data.Table16;
-    forEachPaySheet(paySheet, progress, [&] {
+    forEachPaySheet(walk, progress, [&](Table &paySheet, const PaySheetFigures &figures) {
         if (paySheet.field("Betaal").asString() != Paid)
             return;
         carryBalances(paySheet);
         writer.addLeaveIncrement(paySheet);
-        writer.writePaymentHistory(paySheet);
+        writer.writePaymentHistory(paySheet, figures);
     });
 }
 
@@ -260,20 +286,20 @@ void makePeriodCurrent(Table &company, int period)
     company.post();
 }
 
-void keepPostedCopies(TFormdata &data, int period, Progress &progress)
+void keepPostedCopies(TFormdata &data, PaySheetWalk &walk, int period, Progress &progress)
 {
-    Table &paySheet = data.Table16;
     progress.setLabel(CopiesLabel);
-    progress.setMaximum(paySheet.recordCount());
-    PostedCopies copies(data.session().databases, paySheet);
-    forEachPaySheet(paySheet, progress, [&] { copies.keep(period); });
+    progress.setMaximum(walk.sheets.recordCount());
+    PostedCopies copies(data.session().databases, walk.sheets);
+    forEachPaySheet(walk, progress,
+                    [&](Table &, const PaySheetFigures &figures) { copies.keep(period, figures); });
 }
 
 // Views of the tables written past them read their rows again.
 void refreshWrittenViews(TFormdata &data)
 {
-    for (Table *view : {&data.Table3, &data.Table25, &data.TableExportBS1, &data.Table21,
-                        &data.Table24, &data.Table19, &data.Table34})
+    for (Table *view : {&data.Table16, &data.Table3, &data.Table25, &data.TableExportBS1,
+                        &data.Table21, &data.Table24, &data.Table19, &data.Table34})
         if (view->isActive() && view->state() == DatasetState::Browse)
             view->refresh();
 }
@@ -303,7 +329,7 @@ std::optional<PostingPlan> confirmPosting(TFormdata &data, Progress &progress)
         return std::nullopt;
     progress.setMaximum(data.Table16.recordCount());
     progress.setLabel(CheckingLabel);
-    if (anyNegativePay(data.Table16)) {
+    if (anyNegativePay(data)) {
         prompt.error(NegativePayments);
         return std::nullopt;
     }
@@ -336,10 +362,11 @@ int writePosting(TFormdata &data, const PostingPlan &plan, const EmpMonthHandOve
     summarisePeriod(data, {Filter::where("Betaal", Filter::Equal, Paid), {}});
     markPeriodPosted(data.Table6, plan.period, session.periodTotals, data.Table16.recordCount());
     const int next = addNextPeriod(data.Table6, plan.period, company.length);
-    postPaySheets(data, plan.period, company, progress);
+    PaySheetWalk walk(data);
+    postPaySheets(data, walk, plan.period, company, progress);
     writeDeclarationRows(session, plan.period, company, handOver);
     makePeriodCurrent(data.Tablemagt, next);
-    keepPostedCopies(data, plan.period, progress);
+    keepPostedCopies(data, walk, plan.period, progress);
     return next;
 }
 

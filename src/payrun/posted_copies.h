@@ -14,19 +14,22 @@ namespace velder {
 class Databases;
 class Field;
 class Table;
+struct PaySheetFigures;
 
-// The fields a posted copy takes from the pay sheet, under the same names.
+// The fields a posted copy takes from the pay sheet, under the same names:
+// those it stores, then the worked-out ones.
 const QStringList &postedCopyFields();
 
-// Appends copies of the pay sheet's current row; made once per posting.
+// Appends copies of the current row of a pay-sheet cursor; made once per posting.
 class PostedCopies {
 public:
     PostedCopies(Databases &databases, Table &paySheet);
-    void keep(int period);
+    // `figures` are the row's worked-out amounts.
+    void keep(int period, const PaySheetFigures &figures);
 
 private:
     RowInserter inserter_;
-    std::vector<Field> source_;
+    std::vector<Field> stored_;
 };
 
 } // namespace velder

@@ -71,9 +71,8 @@ private:
 };
 
 // Every pay sheet counts, paid or not.
-bool anyNegativePay(TFormdata &data)
+bool anyNegativePay(PaySheetWalk &walk)
 {
-    PaySheetWalk walk(data);
     for (walk.sheets.first(); !walk.sheets.eof(); walk.sheets.next())
         if (walk.figures().Netto.isNegative())
             return true;
@@ -327,9 +326,10 @@ std::optional<PostingPlan> confirmPosting(TFormdata &data, Progress &progress)
     }
     if (prompt.ask(LastWarning, QuestionKind::Warning, Buttons::YesNo) != Answer::Yes)
         return std::nullopt;
-    progress.setMaximum(data.Table16.recordCount());
+    PaySheetWalk walk(data);
+    progress.setMaximum(walk.sheets.recordCount());
     progress.setLabel(CheckingLabel);
-    if (anyNegativePay(data)) {
+    if (anyNegativePay(walk)) {
         prompt.error(NegativePayments);
         return std::nullopt;
     }
@@ -360,9 +360,9 @@ int writePosting(TFormdata &data, const PostingPlan &plan, const EmpMonthHandOve
     Session &session = data.session();
     const CompanyPeriod company = companyPeriod(data.Tablemagt);
     summarisePeriod(data, {Filter::where("Betaal", Filter::Equal, Paid), {}});
-    markPeriodPosted(data.Table6, plan.period, session.periodTotals, data.Table16.recordCount());
-    const int next = addNextPeriod(data.Table6, plan.period, company.length);
     PaySheetWalk walk(data);
+    markPeriodPosted(data.Table6, plan.period, session.periodTotals, walk.sheets.recordCount());
+    const int next = addNextPeriod(data.Table6, plan.period, company.length);
     postPaySheets(data, walk, plan.period, company, progress);
     writeDeclarationRows(session, plan.period, company, handOver);
     makePeriodCurrent(data.Tablemagt, next);

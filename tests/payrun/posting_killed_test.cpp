@@ -87,11 +87,6 @@ struct KilledPosting {
     bool killAfterRandomDelay;
 };
 
-void PrintTo(const KilledPosting &run, std::ostream *out)
-{
-    *out << run.name;
-}
-
 // In a child process, on a connection of its own with the program's
 // durability: the posting, killed as the run says; exits 0 when it posted.
 [[noreturn]] void postInChild(const PayrollFixture &fixture, const KilledPosting &run)

@@ -231,10 +231,14 @@ void TTabbedSkuldDlg::showEvent(QShowEvent *event)
         }
         showDebtAccounts(session_, data_);
     });
-    accounts_->setTable(&data_.Table1, AccountColumns);
-    balances_->setTable(&data_.Table18, BalanceColumns);
-    transactions_->setTable(&data_.Table19, TransactionColumns);
-    showTables();
+    // Shown by a caller that opened none of the tables, it shows no rows.
+    const bool open =
+        data_.Table1.isActive() && data_.Table18.isActive() && data_.Table19.isActive();
+    accounts_->setTable(open ? &data_.Table1 : nullptr, AccountColumns);
+    balances_->setTable(open ? &data_.Table18 : nullptr, BalanceColumns);
+    transactions_->setTable(open ? &data_.Table19 : nullptr, TransactionColumns);
+    if (open)
+        showTables();
 }
 
 void TTabbedSkuldDlg::showTables()

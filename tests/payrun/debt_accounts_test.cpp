@@ -119,6 +119,35 @@ TEST_F(DebtAccounts, FromTheMainWindowClosingChangesOnlyTheBalanceRowInView)
     EXPECT_TRUE(payroll.paySheetFieldIsEmpty(2, "Bal1"));
 }
 
+TEST_F(DebtAccounts, ClearTakesTheEmployeeInViewWhomItsQuestionsName)
+{
+    lendAndRepay();
+    payroll.addBalanceRow(2, 13, "40.00");
+    payroll.addTransaction(2, 13, QDate(2024, 3, 1), "40.00", "0");
+    auto company = payroll.fixture.openTable(QStringLiteral("FIRMA"));
+    company->first();
+    company->edit();
+    company->field("BKlok").setInteger(2);
+    company->post();
+    const QString whom = QStringLiteral("\n\n1 Adams J, account 13");
+    const QStringList questions = {
+        "Employee's acount is going to be cleared - Continue ?" + whom,
+        "LAST WARNING - Remove all transactions from this employee and account?" + whom};
+    for (const auto &[last, cleared] : {std::pair{Answer::No, false}, std::pair{Answer::Yes, true}}) {
+        SCOPED_TRACE(cleared);
+        showLineThree(1);
+        payroll.fixture.prompt.queueAnswer(Answer::Yes);
+        payroll.fixture.prompt.queueAnswer(last);
+        clearDebtAccount(payroll.session(), payroll.data());
+        EXPECT_EQ(payroll.fixture.prompt.texts().mid(payroll.fixture.prompt.texts().size() - 2),
+                  questions);
+        EXPECT_EQ(payroll.balance(1, 13).has_value(), !cleared);
+        auto transactions = payroll.fixture.openTable(QStringLiteral("SKULD2"));
+        EXPECT_EQ(transactions->recordCount(), cleared ? 1 : 4);
+        EXPECT_EQ(payroll.balance(2, 13), rands("40.00"));
+    }
+}
+
 TEST(DebtRecalculation, MatchesBalanceRowsToPaySheetsForwardOnly)
 {
     DebtPayroll payroll({3, 4, 9});

@@ -17,12 +17,6 @@ struct CleanUpCase {
     const char *shown = nullptr;  // a message instead of the question
 };
 
-// Names the case in the test's name and messages.
-void PrintTo(const CleanUpCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
-
 const QString Consolidated = QStringLiteral("Transaksies gekonsolideer");
 
 // Employee 1: a loan and two repayments in account 13; employee 2: one debit

@@ -117,6 +117,10 @@ public:
     void processCommand();
     // "Vaardigheidsheffing": the skills levy settings once the printer is chosen.
     void skillsLevyCommand();
+    // "Update period": the period posted and the pay sheets reset, then the form closes.
+    void updatePeriodCommand();
+    // "Onthou om te rugsteun net voor Pos": the reminder to make a backup first.
+    void backupReminder();
     // The debt-accounts dialog as `caller` opens it (`line` 1..10 for a debt button).
     void openDebtAccounts(DebtCaller caller, int line = 0);
     // SpeedButton21 "&Berekeninge van 'n enkel persoon" (hidden): the

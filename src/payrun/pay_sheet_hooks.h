@@ -5,7 +5,10 @@
 
 #include "payrun/debt_accounts.h"
 
+#include "core/emp_handover.h"
+
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -36,6 +39,8 @@ struct PaySheetHooks {
     DebtAccountsHook debtAccounts;   // TTabbedSkuldDlg
     PaySheetHook speedEntry;         // "SPOED/SPEED"
     PaySheetPageHook bankTransfers;  // "Oorplasings": the bank, card and wallet files
+    // TFormEMP, the EMP201 month dialog of the update: nothing when cancelled.
+    std::function<std::optional<EmpMonthHandOver>(QWidget *parent)> empMonth;
 };
 
 } // namespace velder

@@ -11,9 +11,8 @@ namespace velder {
 
 const QStringList &monthMapMonths()
 {
-    static const QStringList months = {"Mar / Mrt", "Apr", "May / Mei", "Jun",
-                                       "Jul",       "Aug", "Sep",       "Oct / Okt",
-                                       "Nov",       "Dec / Des", "Jan", "Feb"};
+    static const QStringList months = {"Mar / Mrt", "Apr", "May / Mei", "Jun", "Jul", "Aug", "Sep",
+                                       "Oct / Okt", "Nov", "Dec / Des", "Jan", "Feb"};
     return months;
 }
 

@@ -2,10 +2,10 @@
 // own controls.  The pages are laid out in journal_pages_gui.cpp.
 #include "returns/journal/journal_dialog.h"
 
-#include "platform/forms/not_built_yet.h"
-#include "platform/forms/show_errors.h"
 #include "core/session.h"
 #include "data/formdata.h"
+#include "platform/forms/not_built_yet.h"
+#include "platform/forms/show_errors.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -41,18 +41,20 @@ const struct {
     const char *control;
     const char *text;
 } EnglishTexts[] = {
-    {"Label18", "Date of creation of file"}, {"Label19", "Generation number"},
-    {"Label22", "First day of financial year"}, {"Label23", "Last day of financial year"},
-    {"Label21", "Tax year"}, {"Label25", "Generation number history"},
+    {"Label18", "Date of creation of file"},
+    {"Label19", "Generation number"},
+    {"Label22", "First day of financial year"},
+    {"Label23", "Last day of financial year"},
+    {"Label21", "Tax year"},
+    {"Label25", "Generation number history"},
 };
 
 } // namespace
 
 TTabbedJoernaalDlg::TTabbedJoernaalDlg(Session &session, TFormdata &data, DocumentOpener &opener,
                                        const MailSettings &mail, QWidget *parent)
-    : QDialog(parent), session_(session), data_(data), opener_(opener),
-      life_(session, data, mail), company_(data.Tablemagt, session.prompt),
-      creator_(data.Table45, session.prompt)
+    : QDialog(parent), session_(session), data_(data), opener_(opener), life_(session, data, mail),
+      company_(data.Tablemagt, session.prompt), creator_(data.Table45, session.prompt)
 {
     setObjectName(QStringLiteral("TabbedJoernaalDlg"));
     setWindowTitle(QStringLiteral("Joernale, Besigtig en Redigering van Geskiedenis"));
@@ -75,7 +77,8 @@ TTabbedJoernaalDlg::TTabbedJoernaalDlg(Session &session, TFormdata &data, Docume
     PageControl3->addTab(warningsPage(), QStringLiteral("Warnings"));
     PageControl3->addTab(textFilesPage(), QStringLiteral("IRP5 / UIF Text files"));
     layout->addWidget(PageControl3);
-    connect(PageControl3, &QTabWidget::currentChanged, this, [this](int index) { pageChanged(index); });
+    connect(PageControl3, &QTabWidget::currentChanged, this,
+            [this](int index) { pageChanged(index); });
     PageControl3->setCurrentIndex(CertificatePage);
     pageChanged(CertificatePage);
 
@@ -161,9 +164,7 @@ void TTabbedJoernaalDlg::done(int result)
             if (data_.Table45.isActive())
                 creator_.post();
         });
-        runStep([this] {
-            life_.close({Edit16->text(), selectedReconPeriod(), Edit21->text()});
-        });
+        runStep([this] { life_.close({Edit16->text(), selectedReconPeriod(), Edit21->text()}); });
     }
     QDialog::done(result);
 }

@@ -79,7 +79,7 @@ public:
     QPushButton *Button1 = nullptr;
     QPushButton *Button7 = nullptr;
 
-    QLineEdit *Edit16 = nullptr; // the SARS file's name
+    QLineEdit *Edit16 = nullptr;    // the SARS file's name
     QPushButton *Button4 = nullptr; // "Namibia IRP5 (With Medical Aid)"
 
     // The UIF file

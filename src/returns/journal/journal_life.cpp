@@ -1,11 +1,11 @@
 // The create, show and close handlers of the journal dialog.
 #include "returns/journal/journal_life.h"
 
-#include "platform/mail/mail_settings.h"
-#include "platform/prompt/prompt.h"
 #include "core/session.h"
 #include "data/formdata.h"
 #include "payrolls/month_map_rows.h"
+#include "platform/mail/mail_settings.h"
+#include "platform/prompt/prompt.h"
 #include "returns/journal/journal_documents.h"
 #include "returns/journal/uif_file_name.h"
 
@@ -48,10 +48,10 @@ JournalStart JournalLife::create()
 
 void JournalLife::show()
 {
-    for (Table *table : {&data_.Table6, &data_.Table12, &data_.Table1, &data_.Table21,
-                         &data_.Table16, &data_.Table44, &data_.Table45, &data_.Table46,
-                         &data_.Table47, &data_.Table48, &data_.Table49, &data_.Table_ETI,
-                         &data_.TableNam})
+    for (Table *table :
+         {&data_.Table6, &data_.Table12, &data_.Table1, &data_.Table21, &data_.Table16,
+          &data_.Table44, &data_.Table45, &data_.Table46, &data_.Table47, &data_.Table48,
+          &data_.Table49, &data_.Table_ETI, &data_.TableNam})
         keep(*table);
     monthMap_ = openTableIn(session_.databases, session_.PayrollFolder, MonthMapTable);
     copyAccountCodes();

@@ -26,10 +26,10 @@ struct Session;
 // What the create handler puts into the dialog's controls.
 struct JournalStart {
     CertificateSettings settings;
-    int reconIndex = -1;         // ComboBox3's item; -1: none
-    std::optional<QString> help; // RichEdit1; nothing when "IRP5.hlp" was missing
-    QString uifFile;             // Edit1
-    QString uifMailbox;          // Edit21 and Edit23
+    int reconIndex = -1;             // ComboBox3's item; -1: none
+    std::optional<QString> help;     // RichEdit1; nothing when "IRP5.hlp" was missing
+    QString uifFile;                 // Edit1
+    QString uifMailbox;              // Edit21 and Edit23
     std::optional<QString> mailUser; // Edit24; nothing leaves it as it is
 };
 

@@ -1,11 +1,11 @@
 // The pages of the journal dialog, laid out in the order of PageControl3.
 #include "returns/journal/journal_dialog.h"
 
+#include "core/session.h"
+#include "data/formdata.h"
 #include "platform/forms/navigator_widget.h"
 #include "platform/forms/not_built_yet.h"
 #include "platform/forms/typed_date_edit_gui.h"
-#include "core/session.h"
-#include "data/formdata.h"
 #include "returns/journal/journal_documents.h"
 
 #include <QComboBox>
@@ -116,9 +116,8 @@ QWidget *TTabbedJoernaalDlg::procedurePage()
     int row = 0;
     for (const ProcedureDocument &document : procedureDocuments()) {
         QPushButton *open = button(QString::fromLatin1(document.caption), document.button, page);
-        connect(open, &QPushButton::clicked, this, [this, &document] {
-            openProcedureDocument(opener_, session_.DataRoot, document);
-        });
+        connect(open, &QPushButton::clicked, this,
+                [this, &document] { openProcedureDocument(opener_, session_.DataRoot, document); });
         layout->addWidget(open, row++, 0);
     }
     row = 0;
@@ -174,8 +173,9 @@ QWidget *TTabbedJoernaalDlg::creatorPage()
                    creator_.lineEdit(QStringLiteral("Telefoon"), page));
     layout->addRow(label(QStringLiteral("Generasie nommer"), "Label19", page),
                    creator_.display(QStringLiteral("Generasie"), page));
-    layout->addRow(label(QStringLiteral("Datum waarop SARS lêer laaste geskep is"), "Label18", page),
-                   creator_.dateEdit(QStringLiteral("Datum"), page));
+    layout->addRow(
+        label(QStringLiteral("Datum waarop SARS lêer laaste geskep is"), "Label18", page),
+        creator_.dateEdit(QStringLiteral("Datum"), page));
     QPlainTextEdit *history = creator_.memo(QStringLiteral("GenerasieRekord"), page);
     history->setReadOnly(true);
     layout->addRow(label(QStringLiteral("Generasie nommer geskiedenis"), "Label25", page), history);
@@ -267,8 +267,8 @@ QWidget *TTabbedJoernaalDlg::taxPeriodPage()
     Button1 = button(QStringLiteral("Change TaxPeriod"), "Button1", page);
     connect(Button1, &QPushButton::clicked, this, [this] { taxYearChanged(); });
     layout->addWidget(Button1, 5, 0);
-    Button7 = button(QStringLiteral("Change Last Day to End of August of AUG RETURN"), "Button7",
-                     page);
+    Button7 =
+        button(QStringLiteral("Change Last Day to End of August of AUG RETURN"), "Button7", page);
     Button7->setEnabled(false); // run by the tax-year change only
     layout->addWidget(Button7, 5, 1);
     QLabel *hint = new QLabel(QStringLiteral("Select 2027 for Aug 2026 and Feb2027"), page);
@@ -292,9 +292,10 @@ QWidget *TTabbedJoernaalDlg::namibiaPage()
 
 QWidget *TTabbedJoernaalDlg::uifPage()
 {
-    PageControl4 = pageControl(QStringLiteral("PageControl4"),
-                               {QStringLiteral("UIF Office Details"),
-                                QStringLiteral("Employer UIF Details"), QStringLiteral("Procedure")});
+    PageControl4 =
+        pageControl(QStringLiteral("PageControl4"),
+                    {QStringLiteral("UIF Office Details"), QStringLiteral("Employer UIF Details"),
+                     QStringLiteral("Procedure")});
     PageControl4->addTab(uifFilePage(), QStringLiteral("Create and Send UIF File"));
     for (const QString &caption :
          {QStringLiteral("Other UIF Reports"), QStringLiteral("UIF Text File Preview")})

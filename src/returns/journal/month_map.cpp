@@ -1,8 +1,8 @@
 // The month map's rows as values.
 #include "returns/journal/month_map.h"
 
-#include "platform/db/table.h"
 #include "payrolls/month_map_rows.h"
+#include "platform/db/table.h"
 
 namespace velder {
 

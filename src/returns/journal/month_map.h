@@ -13,8 +13,8 @@ namespace velder {
 class Databases;
 
 struct MonthRange {
-    QString month;                // "Mar / Mrt" ... "Feb"
-    std::optional<int> startPer;  // nothing while empty
+    QString month;               // "Mar / Mrt" ... "Feb"
+    std::optional<int> startPer; // nothing while empty
     std::optional<int> endPer;
 
     bool operator==(const MonthRange &) const = default;

@@ -12,8 +12,7 @@ QString DigitsPadded(int width, const QString &text)
     return digits.left(width).rightJustified(width, u'0');
 }
 
-QString uifFileName(const QString &payrollFolder, const QString &uifNumber,
-                    const QString &suffix)
+QString uifFileName(const QString &payrollFolder, const QString &uifNumber, const QString &suffix)
 {
     return QDir(payrollFolder).filePath(DigitsPadded(8, uifNumber) + u'.' + suffix);
 }

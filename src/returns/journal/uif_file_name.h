@@ -9,7 +9,6 @@ namespace velder {
 // Only the text's digits, cut to `width` and padded on the left with "0".
 QString DigitsPadded(int width, const QString &text);
 
-QString uifFileName(const QString &payrollFolder, const QString &uifNumber,
-                    const QString &suffix);
+QString uifFileName(const QString &payrollFolder, const QString &uifNumber, const QString &suffix);
 
 } // namespace velder

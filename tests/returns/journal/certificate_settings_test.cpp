@@ -29,7 +29,8 @@ TEST(CertificateSettings, MissingKeysReadTheirDefaults)
     EXPECT_EQ(settings.reconPeriod, "202602");
     EXPECT_EQ(settings.sarsFileName, "IRP5.26F");
     EXPECT_EQ(settings.previousUifReturn, "GEEN");
-    EXPECT_FALSE(QDir(payroll.path()).exists(QStringLiteral("verwerk.ini"))); // reading writes nothing
+    EXPECT_FALSE(
+        QDir(payroll.path()).exists(QStringLiteral("verwerk.ini"))); // reading writes nothing
 }
 
 TEST(CertificateSettings, EveryYearKeyIsWrittenOverWhatStoodThere)

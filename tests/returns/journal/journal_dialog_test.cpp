@@ -32,8 +32,8 @@ protected:
     // Made and shown as the entries do, without the modal loop.
     std::unique_ptr<TTabbedJoernaalDlg> open(bool uifPages = false)
     {
-        auto dialog = std::make_unique<TTabbedJoernaalDlg>(*fixture.session, *fixture.data, opener,
-                                                           mail);
+        auto dialog =
+            std::make_unique<TTabbedJoernaalDlg>(*fixture.session, *fixture.data, opener, mail);
         if (uifPages)
             dialog->showUifPages();
         else
@@ -48,7 +48,10 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    void writeHelpFile(const QByteArray &text) { writeFile(fixture.programFolder, "IRP5.hlp", text); }
+    void writeHelpFile(const QByteArray &text)
+    {
+        writeFile(fixture.programFolder, "IRP5.hlp", text);
+    }
 
     IniFile processSettings() const { return IniFile(processSettingsPath(fixture.payrollFolder)); }
 
@@ -111,8 +114,9 @@ TEST_F(JournalDialogTest, ReconciliationPeriodComesFromTheSettingsAndGoesBackOnC
         EXPECT_EQ(dialog->ComboBox3->currentText(), c.shown);
         EXPECT_EQ(dialog->Label7->text(), c.label);
         dialog->close();
-        EXPECT_EQ(ini.readString(CertificateSection, QStringLiteral("RECONPER"), QStringLiteral("-")),
-                  c.shown);
+        EXPECT_EQ(
+            ini.readString(CertificateSection, QStringLiteral("RECONPER"), QStringLiteral("-")),
+            c.shown);
         EXPECT_EQ(ini.readString(QStringLiteral("FileName"), QStringLiteral("CREATE")), "IRP5.26F");
     }
 }

@@ -174,8 +174,12 @@ void TTabbedJoernaalDlg::runStep(const std::function<void()> &step)
     showingErrors(session_.prompt, step);
 }
 
+// Leaving "Creator info" keeps what was typed on the company record.
 void TTabbedJoernaalDlg::pageChanged(int index)
 {
+    if (shownPage_ == CreatorPage && index != CreatorPage)
+        runStep([this] { company_.post(); });
+    shownPage_ = index;
     Options1->menuAction()->setVisible(index == HistoryPage);
 }
 

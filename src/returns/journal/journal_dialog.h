@@ -131,6 +131,7 @@ private:
     JournalLife life_;
     FieldEditors company_;
     FieldEditors creator_;
+    int shownPage_ = -1;
     bool shown_ = false;
     bool closed_ = false;
 };

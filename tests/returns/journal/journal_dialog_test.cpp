@@ -93,6 +93,18 @@ TEST_F(JournalDialogTest, OptionsMenuShowsOnlyWithThePaymentHistory)
     EXPECT_FALSE(dialog->Options1->menuAction()->isVisible());
 }
 
+TEST_F(JournalDialogTest, LeavingCreatorInfoPostsTheCompanyRecord)
+{
+    auto dialog = open();
+    dialog->PageControl3->setCurrentIndex(TTabbedJoernaalDlg::CreatorPage);
+    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("FirmaNaam"));
+    ASSERT_NE(name, nullptr);
+    name->setText(QStringLiteral("Nuwe Naam Bk"));
+    dialog->PageControl3->setCurrentIndex(TTabbedJoernaalDlg::WarningsPage);
+    EXPECT_EQ(fixture.openTable(QStringLiteral("FIRMA"))->field("FirmaNaam").asString(),
+              "Nuwe Naam Bk");
+}
+
 TEST_F(JournalDialogTest, ReconciliationPeriodComesFromTheSettingsAndGoesBackOnClosing)
 {
     const struct {

@@ -86,6 +86,8 @@ TEST_F(JournalDialogTest, OptionsMenuShowsOnlyWithThePaymentHistory)
     fixture.session->Eng = true;
     auto dialog = open();
     EXPECT_EQ(dialog->windowTitle(), "Journals, Viewing and editing of payment history");
+    EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("Label22"))->text(),
+              "First day of financial year");
     EXPECT_FALSE(dialog->Options1->menuAction()->isVisible());
     dialog->PageControl3->setCurrentIndex(TTabbedJoernaalDlg::HistoryPage);
     EXPECT_TRUE(dialog->Options1->menuAction()->isVisible());
@@ -143,6 +145,20 @@ TEST_F(JournalDialogTest, CreationClearsExitPayrollAndWritesTheYearKeys)
     EXPECT_EQ(processSettings().readString(CertificateSection, QStringLiteral("SIBWM2022A")), "0");
     EXPECT_EQ(processSettings().readString(CertificateSection, QStringLiteral("LEGGER16A")),
               "IRP5.17A");
+}
+
+TEST_F(JournalDialogTest, ShowingGivesThePaySheetTheAccountsSarsCodes)
+{
+    for (AccountSettings &account : fixture.session->AccountSetup)
+        account.sarsCode.clear();
+    auto dialog = open();
+    auto accounts = fixture.openTable(QStringLiteral("REKENING"));
+    int number = 0;
+    for (accounts->first(); !accounts->eof() && number < AccountCount; accounts->next())
+        EXPECT_EQ(fixture.session->account(++number).sarsCode, accounts->field("Kode").asString())
+            << number;
+    EXPECT_EQ(number, AccountCount);
+    EXPECT_FALSE(fixture.session->account(11).sarsCode.isEmpty());
 }
 
 TEST_F(JournalDialogTest, MailSettingsFillTheUifControls)

@@ -3,6 +3,7 @@
 // available yet.
 #pragma once
 
+#include <QList>
 #include <functional>
 
 class QWidget;
@@ -10,6 +11,9 @@ class QWidget;
 namespace velder {
 
 using PaySheetHook = std::function<void(QWidget *parent)>;
+// Opens a form over the periods highlighted on the "Periodes" page: their
+// numbers, in the order they were chosen.
+using PeriodsHook = std::function<void(QWidget *parent, const QList<int> &periods)>;
 
 // Runs a step that moves the pay sheet's current row: what was typed is
 // posted first, the sheet shows the row the step left it on, and a failure
@@ -32,6 +36,7 @@ struct PaySheetHooks {
     PaySheetHook debtAccounts;       // TTabbedSkuldDlg
     PaySheetHook speedEntry;         // "SPOED/SPEED"
     PaySheetPageHook bankTransfers;  // "Oorplasings": the bank, card and wallet files
+    PeriodsHook empPost;             // "EMP Post": TFormEMPPost
 };
 
 } // namespace velder

@@ -2,18 +2,20 @@
 // hand-over file, and EMP Post over the highlighted periods.
 #include "core/emp_handover.h"
 #include "platform/forms/year_picker_gui.h"
-#include "returns/emp_month.h"
 #include "returns/emp_month_dialog.h"
 #include "returns/emp_post_dialog.h"
 #include "support/money_text.h"
 #include "support/payroll_fixture.h"
 #include "support/period_rows.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 namespace velder {
@@ -63,52 +65,23 @@ protected:
     PayrollFixture fixture;
 };
 
-TEST_F(EmpMonthDialogsTest, MonthDialogShowsTheHandOverAndOkayHandsItOver)
+TEST_F(EmpMonthDialogsTest, HandOverFileDecidesWhatTheMonthDialogShowsAndHandsOn)
 {
-    writeEmpHandOver(empHandOverFolder(*fixture.session),
-                     {rands("1234.5678"), rands("200"), rands("0")});
-    const auto amounts = empMonthAmounts(*fixture.session);
-    ASSERT_TRUE(amounts);
-    TFormEMP form(*fixture.session, *fixture.data, *amounts);
-    const struct {
-        QLabel *label;
-        const char *text;
-    } shown[] = {
-        {form.Sdl, "R1234.5678"},       {form.Uif, "R200"},           {form.Paye, "R0"},
-        {form.BeginDate, "2024/03/01"}, {form.EndDate, "2024/03/31"}, {form.Payroll, "Toetsplaas"}};
-    for (const auto &each : shown)
-        EXPECT_EQ(each.label->text(), each.text);
-    EXPECT_EQ(form.ComboBox1->currentIndex(), -1);
-    EXPECT_EQ(form.DatePicker1->date(), QDate(2024, 1, 1));
-
-    form.show();
-    form.BitBtn1Click();
-    EXPECT_EQ(fixture.prompt.texts(), QStringList{"Select a month first."});
-    EXPECT_TRUE(form.isVisible());
-    EXPECT_FALSE(form.handOver());
-
-    form.ComboBox1->setCurrentText(QStringLiteral("Mar"));
-    form.BitBtn1->click();
-    EXPECT_FALSE(form.isVisible());
-    ASSERT_TRUE(form.handOver());
-    const EmpMonthHandOver &handOver = *form.handOver();
-    EXPECT_EQ(handOver.amounts.sdl, rands("1234.5678"));
-    EXPECT_EQ(handOver.amounts.uif, rands("200"));
-    EXPECT_EQ(handOver.amounts.paye, rands("0"));
-    EXPECT_EQ(handOver.finYear, "2024");
-    EXPECT_EQ(handOver.month, "Mar");
-    EXPECT_EQ(handOver.date, Today.date());
-}
-
-TEST_F(EmpMonthDialogsTest, WithoutAWholeHandOverFileTheUpdateIsCancelledAndNothingWritten)
-{
+    QByteArray whole(24, '\0');
+    qToLittleEndian<qint64>(12345678, whole.data());    // SDL 1234.5678
+    qToLittleEndian<qint64>(2000000, whole.data() + 8); // UIF 200
     const struct {
         const char *name;
         std::optional<QByteArray> file;
+        QStringList shown; // SDL, UIF, PAYE; none when the dialog does not open
         const char *message;
     } cases[] = {
-        {"no file", std::nullopt, "Please click on VERWERK/PROCESS first, then UPDATE the period."},
-        {"10 bytes", QByteArray(10, '\1'), "the file holds no whole record"},
+        {"whole record", whole, {"R1234.5678", "R200", "R0"}, nullptr},
+        {"no file",
+         std::nullopt,
+         {},
+         "Please click on VERWERK/PROCESS first, then UPDATE the period."},
+        {"10 bytes", QByteArray(10, '\1'), {}, "the file holds no whole record"},
     };
     for (const auto &c : cases) {
         QFile::remove(handOverPath());
@@ -117,26 +90,60 @@ TEST_F(EmpMonthDialogsTest, WithoutAWholeHandOverFileTheUpdateIsCancelledAndNoth
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(*c.file);
         }
-        EXPECT_FALSE(runEmpMonthDialog(*fixture.session, *fixture.data, nullptr)) << c.name;
-        EXPECT_TRUE(fixture.prompt.texts().last().contains(c.message)) << c.name;
+        QStringList shown;
+        if (!c.shown.isEmpty())
+            QTimer::singleShot(0, [&shown] {
+                auto *form = dynamic_cast<TFormEMP *>(QApplication::activeModalWidget());
+                ASSERT_NE(form, nullptr);
+                shown = {form->Sdl->text(), form->Uif->text(), form->Paye->text()};
+                form->ComboBox1->setCurrentText(QStringLiteral("Mar"));
+                form->BitBtn1->click();
+            });
+        const auto handOver = runEmpMonthDialog(*fixture.session, *fixture.data, nullptr);
+        EXPECT_EQ(shown, c.shown) << c.name;
+        if (c.message) {
+            EXPECT_FALSE(handOver) << c.name;
+            EXPECT_TRUE(fixture.prompt.texts().last().contains(c.message)) << c.name;
+            continue;
+        }
+        ASSERT_TRUE(handOver) << c.name;
+        EXPECT_EQ(handOver->amounts.sdl, rands("1234.5678"));
+        EXPECT_EQ(handOver->amounts.uif, rands("200"));
+        EXPECT_EQ(handOver->amounts.paye, rands("0"));
+        EXPECT_EQ(handOver->finYear, "2024");
+        EXPECT_EQ(handOver->month, "Mar");
+        EXPECT_EQ(handOver->date, Today.date());
     }
     EXPECT_EQ(declarationRows(), QStringList());
 }
 
-TEST_F(EmpMonthDialogsTest, CloseBoxCancelsAndAnotherYearWarnsAtEachCloseUp)
+TEST_F(EmpMonthDialogsTest, MonthIsRequiredTheCloseBoxCancelsAndAnotherYearWarnsAtEachCloseUp)
 {
     TFormEMP form(*fixture.session, *fixture.data, {});
+    const struct {
+        QLabel *label;
+        const char *text;
+    } shown[] = {
+        {form.BeginDate, "2024/03/01"}, {form.EndDate, "2024/03/31"}, {form.Payroll, "Toetsplaas"}};
+    for (const auto &each : shown)
+        EXPECT_EQ(each.label->text(), each.text);
+    EXPECT_EQ(form.ComboBox1->currentIndex(), -1);
+    EXPECT_EQ(form.DatePicker1->date(), QDate(2024, 1, 1));
     form.show();
+    form.BitBtn1Click();
+    EXPECT_EQ(fixture.prompt.texts(), QStringList{"Select a month first."});
+    EXPECT_TRUE(form.isVisible());
+
     const struct {
         int year;
         int warnings;
-    } closeUps[] = {{2023, 1}, {2023, 2}, {2024, 2}};
+    } closeUps[] = {{2023, 2}, {2023, 3}, {2024, 3}};
     for (const auto &closeUp : closeUps) {
         form.DatePicker1->setDate(QDate(closeUp.year, 1, 1));
         form.DatePicker1CloseUp();
         EXPECT_EQ(fixture.prompt.count(ShownKind::Warn), closeUp.warnings) << closeUp.year;
     }
-    EXPECT_EQ(fixture.prompt.texts().last(), "The FinYear selected is different from the SETUP.");
+    EXPECT_EQ(fixture.prompt.texts()[1], "The FinYear selected is different from the SETUP.");
     form.ComboBox1->setCurrentText(QStringLiteral("Jan"));
     form.close();
     EXPECT_EQ(form.result(), QDialog::Rejected);

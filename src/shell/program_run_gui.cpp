@@ -41,6 +41,7 @@
 #include "shell/wage_run_form.h"
 #include "payrolls/year_end_dialog.h"
 #include "returns/journal/journal_dialog.h"
+#include "returns/emp201_form.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -123,6 +124,8 @@ void ProgramRun::wireEntryForms()
     form.setEntryForm(QStringLiteral("JaarafsluitButton"), [this, &form, closePayroll] {
         runYearEnd(session, *data, closePayroll, &form);
     });
+    form.setEntryForm(QStringLiteral("BitBtn9"),
+                      [this, &form] { runEmp201(session, *data, &form); });
     wirePayrollEntryForms();
     form.setEntryForm(QStringLiteral("BitBtn6"),
                       [this, &form] { TBackupForm(session, *mail, *secrets, &form).exec(); });

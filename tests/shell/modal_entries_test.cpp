@@ -182,7 +182,7 @@ TEST_F(ModalEntries, EveryEntryOpensAndGivesTheWindowBack)
         {"BitBtn8", "Key Violation Checker"},
         {"BitBtn5", "The table repair program \"DTUTIL32.EXE\" is not available. Use \"Fix key "
                     "violation errors\" on the main menu to check and repair the tables."},
-        {"BitBtn9", "EMP201: this function is not available yet."},
+        {"BitBtn9", "EMP201"},
         {"Feedback1", "Terugvoering"},
     };
     // "&Year End" closes the payroll only when run; "&Black list" closes it first.
@@ -225,7 +225,7 @@ TEST_F(ModalEntries, EveryEntryOpensAndGivesTheWindowBack)
         {"Feedback1", "Terugvoering"},
         {"JaarafsluitButton", "Year End Procedure"},
         {"Blacklist1", "Black list: this function is not available yet."},
-        {"BitBtn9", "EMP201: this function is not available yet."},
+        {"BitBtn9", "EMP201"},
     };
     openEach(withoutPayroll);
     openPayroll();

@@ -10,6 +10,7 @@
 #include "platform/error.h"
 #include "payrolls/upgrade_progress.h"
 #include "setup/accounts.h"
+#include "setup/eti_month_template.h"
 #include "setup/sars_codes.h"
 
 namespace velder {
@@ -252,6 +253,12 @@ void addLookupIndexes(const StepTarget &target)
     }
 }
 
+// The ETI month summary came without its twelve month rows.
+void addEtiMonths(const StepTarget &target)
+{
+    seedEtiMonths(target.databases, target.folder, DatabaseKind::Payroll);
+}
+
 QList<FormatStep> makeSteps()
 {
     const QStringList etiTables = {"ETIReport", "ETIReport1", "ETIMaand", "ETI_split"};
@@ -284,6 +291,7 @@ QList<FormatStep> makeSteps()
         {"2026e", {marker("2026e")}, work({}, {"BSure"}), {}},
         {"2026f", {marker("2026f")}, certifyPayeAs4102, {}},
         {"2026g", {marker("2026g")}, addLookupIndexes, {}},
+        {"2026i", {marker("2026i")}, addEtiMonths, {}},
     };
 }
 

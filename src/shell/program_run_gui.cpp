@@ -5,10 +5,11 @@
 #include "employees/age_analysis_form.h"
 #include "employees/employee_file_gui.h"
 #include "employees/employee_form_wiring_gui.h"
-#include "incentives/eti_form.h"
+#include "incentives/monthly_eti_gui.h"
 #include "payrun/debt_accounts_dialog.h"
 #include "platform/db/databases.h"
 #include "platform/error.h"
+#include "platform/launcher/desktop_opener_gui.h"
 #include "platform/mail/curl_mail_transport.h"
 #include "platform/prompt/prompt.h"
 #include "platform/secrets/keychain_secret_store_gui.h"
@@ -75,7 +76,6 @@ bool ProgramRun::start(const QStringList &arguments, const QString &workingDirec
     ageAnalysis = std::make_unique<TFormAgeAnalysis>();
     splash->AdvanceSplashGauge();
     upgradeStatus = std::make_unique<TFormUpgradeStatus>();
-    eti = std::make_unique<TFormETI>();
     wageRun = std::make_unique<TFormWageRun>();
     splash->AdvanceSplashGauge();
     skuldDialog = std::make_unique<TTabbedSkuldDlg>();
@@ -102,6 +102,7 @@ void ProgramRun::wireEntryForms()
     mail =
         std::make_unique<CurlMailTransport>(ProgramSettings(session.ProgramFolder).mailCaBundle());
     secrets = std::make_unique<KeychainSecretStore>();
+    opener = std::make_unique<DesktopOpener>();
     TMainForm &form = *mainForm;
     const auto closePayroll = [&form] { form.closePayroll(); };
     form.setEntryForm(QStringLiteral("BitBtn2"), [this, &form, closePayroll] {
@@ -161,6 +162,8 @@ void ProgramRun::wirePayrollEntryForms()
     form.setEntryForm(QStringLiteral("SpeedButton10"), [this, &form] {
         runIrp5Submissions(session, [&form] { form.closePayroll(); });
     });
+    form.setEntryForm(QStringLiteral("SpeedButton7"),
+                      [this, &form] { runMonthlyEti(session, *data, *opener, &form); });
     form.setEntryForm(QStringLiteral("SpeedButton8"),
                       [this] { runDuplicatePayroll(session, *data); });
 }

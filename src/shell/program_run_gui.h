@@ -17,11 +17,11 @@
 namespace velder {
 
 class Databases;
+class DocumentOpener;
 class MailTransport;
 class Prompt;
 class SecretStore;
 class TFormAgeAnalysis;
-class TFormETI;
 class TFormUpgradeStatus;
 class TFormWageRun;
 class TFormdata;
@@ -47,13 +47,13 @@ public:
     std::unique_ptr<TFormdata> data;
     std::unique_ptr<TFormAgeAnalysis> ageAnalysis;
     std::unique_ptr<TFormUpgradeStatus> upgradeStatus;
-    std::unique_ptr<TFormETI> eti;
     std::unique_ptr<TFormWageRun> wageRun;
     std::unique_ptr<TTabbedSkuldDlg> skuldDialog;
 
     // The outside services the entries use.
     std::unique_ptr<MailTransport> mail;
     std::unique_ptr<SecretStore> secrets;
+    std::unique_ptr<DocumentOpener> opener;
 
 private:
     void shutDown();

@@ -273,6 +273,7 @@ void TFormbstaat::buildMenus()
         connect(menu->addAction(caption), &QAction::triggered, this, &TFormbstaat::processCommand);
     connect(menu->addAction(QStringLiteral("Vaardigheidsheffing")), &QAction::triggered, this,
             &TFormbstaat::skillsLevyCommand);
+    addDebtMenu(menu);
     const auto laterEntry = [this, bar](const QString &caption, const PaySheetHook *hook) {
         QAction *action = bar->addAction(caption);
         connect(action, &QAction::triggered, this,

@@ -78,7 +78,7 @@ bool ProgramRun::start(const QStringList &arguments, const QString &workingDirec
     upgradeStatus = std::make_unique<TFormUpgradeStatus>();
     wageRun = std::make_unique<TFormWageRun>();
     splash->AdvanceSplashGauge();
-    skuldDialog = std::make_unique<TTabbedSkuldDlg>();
+    skuldDialog = std::make_unique<TTabbedSkuldDlg>(session, *data);
     splash->AdvanceSplashGauge();
     splash.reset();
 
@@ -147,7 +147,9 @@ void ProgramRun::wirePayrollEntryForms()
     });
     const OpenPaySheet openPaySheet = [this, &form](const QString &name) {
         PaySheetHooks hooks = paySheetHooks(session, *data);
-        hooks.debtAccounts = [this](QWidget *) { skuldDialog->exec(); };
+        hooks.debtAccounts = [this](DebtCaller caller, int line) {
+            skuldDialog->openFor(caller, line);
+        };
         runPaySheet(session, *data, hooks, name, &form);
     };
     form.setEntryForm(QStringLiteral("LoneButton"), [this, payrollName, openPaySheet] {
@@ -166,6 +168,9 @@ void ProgramRun::wirePayrollEntryForms()
                       [this, &form] { runMonthlyEti(session, *data, *opener, &form); });
     form.setEntryForm(QStringLiteral("SpeedButton8"),
                       [this] { runDuplicatePayroll(session, *data); });
+    form.setEntryForm(QStringLiteral("KonsolButton"), [this] {
+        runDebtAccountsFromMainWindow(*data, *skuldDialog);
+    });
 }
 
 // The first show: the data root's templates, every payroll folder to the

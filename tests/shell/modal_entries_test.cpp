@@ -217,7 +217,7 @@ TEST_F(ModalEntries, EveryEntryOpensAndGivesTheWindowBack)
         {"RegisterButton", "Register: this function is not available yet."},
         {"ToedelingButton", "Toedeling: this function is not available yet."},
         {"UreButton", "Ure: this function is not available yet."},
-        {"KonsolButton", "Konsol: this function is not available yet."},
+        {"KonsolButton", "Accounts"},
         {"SpeedButton3", "Service Contracts for employees: this function is not available yet."},
         {"SpeedButton8", "Make Duplicate Payroll for the IRP5 Reconciliation - are you sure?", {},
          nullptr, false, Answer::No},

@@ -5,7 +5,7 @@
 #include "employees/age_analysis_form.h"
 #include "employees/employee_file_gui.h"
 #include "employees/employee_form_wiring_gui.h"
-#include "incentives/eti_form.h"
+#include "incentives/monthly_eti_gui.h"
 #include "payrun/debt_accounts_dialog.h"
 #include "platform/db/databases.h"
 #include "platform/error.h"
@@ -79,7 +79,6 @@ bool ProgramRun::start(const QStringList &arguments, const QString &workingDirec
     ageAnalysis = std::make_unique<TFormAgeAnalysis>();
     splash->AdvanceSplashGauge();
     upgradeStatus = std::make_unique<TFormUpgradeStatus>();
-    eti = std::make_unique<TFormETI>();
     wageRun = std::make_unique<TFormWageRun>();
     splash->AdvanceSplashGauge();
     skuldDialog = std::make_unique<TTabbedSkuldDlg>(session, *data);
@@ -180,6 +179,8 @@ void ProgramRun::wirePayrollEntryForms()
     form.setEntryForm(QStringLiteral("SpeedButton10"), [this, &form, openJournal] {
         runIrp5Submissions(session, [&form] { form.closePayroll(); }, openJournal);
     });
+    form.setEntryForm(QStringLiteral("SpeedButton7"),
+                      [this, &form] { runMonthlyEti(session, *data, *opener, &form); });
     form.setEntryForm(QStringLiteral("SpeedButton8"),
                       [this] { runDuplicatePayroll(session, *data); });
     form.setEntryForm(QStringLiteral("KonsolButton"), [this] {

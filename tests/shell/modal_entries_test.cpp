@@ -195,7 +195,7 @@ TEST_F(ModalEntries, EveryEntryOpensAndGivesTheWindowBack)
         {"SpeedButton9", "No available employees - please enrol employees"},
         {"IRP5Button", "UIF Declaration"},
         {"SpeedButton10", "Joernale, Besigtig en Redigering van Geskiedenis"},
-        {"SpeedButton7", "Monthly ETI: this function is not available yet."},
+        {"SpeedButton7", "ETI Monthly distribution"},
         {"SpeedButton4", "PopupMenu1"},
         {"SpeedButton6", "Export to Excel: this function is not available yet."},
         {"SpeedButton12", "Piecework + Costing: this function is not available yet."},

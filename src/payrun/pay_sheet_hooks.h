@@ -31,7 +31,13 @@ struct PaySheetHooks {
     PaySheetHook rebuildHistory;     // "Rebuild History from Paysheets"
     PaySheetHook debtAccounts;       // TTabbedSkuldDlg
     PaySheetHook speedEntry;         // "SPOED/SPEED"
-    PaySheetPageHook bankTransfers;  // "Oorplasings": the bank, card and wallet files
+    // The "Payslip" menus' five kinds (TFormbstaat's report payslips).
+    PaySheetHook onePayslipPerPage;    // FR_A4Paysheet
+    PaySheetHook twoPayslipsPerPage;   // FR_DoublePaysheet
+    PaySheetHook a5Payslip;            // FR_A5Payslip
+    PaySheetHook a5PieceworkPayslip;   // FR_PieceworkSlip
+    PaySheetHook payslipWithPiecework; // FR_PayslipWithPiecework
+    PaySheetPageHook bankTransfers;    // "Oorplasings": the bank, card and wallet files
 };
 
 } // namespace velder

@@ -1,5 +1,6 @@
 // The print options: "VERWERK.INI"'s keys, the pay-group range its readers
 // take, and the dialog driven offscreen.
+#include "payslips/print/payslip_print_gui.h"
 #include "payslips/print/print_options_dialog.h"
 
 #include "platform/ini/ini_file.h"
@@ -176,14 +177,22 @@ TEST_F(PrintOptionsTest, ClosingCopiesTheShownPeriodsDates)
     EXPECT_EQ(company.field("EPerDatum").asDate(), QDate(2026, 3, 31));
 }
 
-TEST_F(PrintOptionsTest, ShownModallyAndClosedWithoutAcceptThereIsNoOptionRow)
+TEST_F(PrintOptionsTest, PayslipsPrintOnlyAfterAccept)
 {
-    QTimer::singleShot(0, [] {
-        for (QWidget *window : QApplication::topLevelWidgets())
-            if (auto *dialog = qobject_cast<TBSOpsies *>(window))
-                dialog->close();
-    });
-    EXPECT_FALSE(showPrintOptions(*fixture.session, data(), PrintOptionsParts(), nullptr));
+    const auto pressWhenShown = [](bool accept) {
+        QTimer::singleShot(0, [accept] {
+            for (QWidget *window : QApplication::topLevelWidgets())
+                if (auto *dialog = qobject_cast<TBSOpsies *>(window); dialog && dialog->isVisible())
+                    accept ? dialog->AcceptButton->click() : void(dialog->close());
+        });
+    };
+    for (const bool accept : {false, true}) {
+        bool printed = false;
+        pressWhenShown(accept);
+        runPayslips(*fixture.session, data(), PayslipKind::OnePerPage, nullptr,
+                    [&printed](const PositionedDocument &) { printed = true; });
+        EXPECT_EQ(printed, accept);
+    }
 }
 
 } // namespace

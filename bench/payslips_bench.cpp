@@ -70,20 +70,20 @@ public:
 private:
     QString qualified(const char *table) const
     {
-        return quoteIdentifier(schema_) + u'.' + quoteIdentifier(QString::fromLatin1(table));
+        return bench::qualifiedTable(schema_, QString::fromLatin1(table));
     }
-    sqlite3 *db() { return databases_.connection().handle(); }
 
     void fill()
     {
+        sqlite3 *db = databases_.connection().handle();
         Transaction transaction(databases_);
-        Raw(db(), QStringLiteral("INSERT INTO %1 (\"FirmaNaam\", \"Afronding\", \"Periode\", "
+        Raw(db, QStringLiteral("INSERT INTO %1 (\"FirmaNaam\", \"Afronding\", \"Periode\", "
                                  "\"BWspan\", \"EWspan\", \"BKlok\", \"EKlok\", \"Adreslyn1\", "
                                  "\"Telefoon\") VALUES ('Bench Boerdery', '01c', 1, 'A', 'z', 1, "
                                  "32767, 'Hoofstraat 1', '021 555 0101')")
                       .arg(qualified("FIRMA")))
             .run();
-        Raw account(db(), QStringLiteral("INSERT INTO %1 (\"No\", \"Beskrywing\", \"Natura\") "
+        Raw account(db, QStringLiteral("INSERT INTO %1 (\"No\", \"Beskrywing\", \"Natura\") "
                                          "VALUES (?, 'Account', ?)")
                               .arg(qualified("REKENING")));
         for (int number = 1; number <= AccountCount; ++number) {
@@ -91,14 +91,14 @@ private:
             sqlite3_bind_int(*account, 2, number == 7 ? 0 : 1);
             account.run();
         }
-        Raw row(db(), QStringLiteral("INSERT INTO %1 (\"Nommer\", \"Naam\", \"Werkspan\", "
+        Raw row(db, QStringLiteral("INSERT INTO %1 (\"Nommer\", \"Naam\", \"Werkspan\", "
                                      "\"Betaalmetode\", \"Betaal\", \"Beskr1\", \"Hoev1\", "
                                      "\"Tarief1\", \"Beskr2\", \"Hoev2\", \"Tarief2\", "
                                      "\"ABeskr1\", \"Bedrag1\", \"Bal9\") VALUES (?, ?, 'Boord', "
                                      "'Bankoorplasing', 'Betaal', 'Normal time', 21.5, 3500000, "
                                      "'Overtime', 4.25, 525000, 'PAYE', 1200000, 45000000)")
                           .arg(qualified("BSTAAT")));
-        Raw employee(db(), QStringLiteral("INSERT INTO %1 (\"Nommer\", \"Van & voorletters\", "
+        Raw employee(db, QStringLiteral("INSERT INTO %1 (\"Nommer\", \"Van & voorletters\", "
                                           "\"ID nommer\", \"Posbenaming\") VALUES (?, ?, ?, "
                                           "'Plukker')")
                                .arg(qualified("AANSTEL")));

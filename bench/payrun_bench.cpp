@@ -9,7 +9,8 @@
 //    summed, each pay sheet's processed columns and each changed employee's
 //    leave totals written, with the values the run stored.
 // The processing is timed once more without PAYE, whose exchange with the
-// tax tables goes through two files per employee.
+// tax tables goes through two files per employee; then the period is posted
+// (posting_bench.h).
 //
 //   bench_payrun [N...]     (default 10000 employees)
 #include "core/session.h"
@@ -22,6 +23,7 @@
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
 #include "bench_support.h"
+#include "posting_bench.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -96,6 +98,8 @@ public:
         everything.paye = false;
         report(out, QStringLiteral("process, all but PAYE"),
                [&] { ProcessPaySheets(*data_, everything, bars_); }, [this] { processRaw(); });
+        report(out, QStringLiteral("post the period"), [this] { bench::postThroughLogic(*data_); },
+               [this] { sink_ += bench::RawPosting(databases_, schema_).run(); });
         life.FormClose();
         out.flush();
     }

@@ -123,8 +123,8 @@ public:
     Table TableExportBS1{databases_}; // Bstaat1, index "PerNumeries"
     Table Table21{databases_};        // Trsaksie, index "klokrekper"
     Table Table24{databases_};        // Trsaksie on Klok, Rekening; detail of Table23 on Nommer, Rekening; period range
-    Table Table18{databases_};        // SKULD1 on Rekening; detail of Table1 on No
-    Table Table19{databases_};        // SKULD2 on Rekening, Klok; detail of Table18 on Rekening, Klok
+    Table Table18{databases_};        // SKULD1 on Rekening, Klok; detail of Table1 on No
+    Table Table19{databases_};        // SKULD2 on Rekening, Klok, Datum (then entry); detail of Table18 on Rekening, Klok
     Table Trek{databases_};           // AANSTEL, index "SNumeries"; detail of Table18 on Klok
     Table Table34{databases_};        // LEAVE, index "Numeries"; detail of Table12 on Nommer
     Table Table5{databases_};         // BOODSK

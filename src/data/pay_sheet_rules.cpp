@@ -14,7 +14,7 @@ namespace {
 
 QString deductionField(int line)
 {
-    return QStringLiteral("Bedrag%1").arg(line);
+    return QString::fromLatin1(debtLines()[line - 1].amountField);
 }
 
 // The names of the numbered line fields, made once: every read of a row
@@ -107,11 +107,6 @@ void keepClockCardNumber(TFormdata &data, Table &paySheet)
 }
 
 } // namespace
-
-QString deductionBalanceField(int line)
-{
-    return QStringLiteral("Bal%1").arg(line <= 2 ? line + 8 : line - 2);
-}
 
 ongemagtig::ongemagtig() : Error(QStringLiteral("Ongemagtigde operasie - te lae wagwoord")) {}
 

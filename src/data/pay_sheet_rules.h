@@ -2,6 +2,7 @@
 // edit, the defaults of a new row and the delete guard.
 #pragma once
 
+#include "data/debt_pairing.h"
 #include "data/pay_sheet_calculation.h"
 #include "platform/error.h"
 
@@ -17,10 +18,6 @@ public:
     using Error::Error;
     ongemagtig();
 };
-
-// The balance that deduction line 1..10 pays off: `Bal9` for line 1, `Bal10`
-// for line 2, `Bal1`..`Bal8` for lines 3..10.
-QString deductionBalanceField(int line);
 
 // Levels 1, 2 and 4 may not delete pay-sheet rows.
 bool mayDeletePaySheetRows(int level);

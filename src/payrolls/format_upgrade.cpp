@@ -11,6 +11,7 @@
 #include "platform/prompt/prompt.h"
 #include "core/copy_file_blocks.h"
 #include "payrolls/format_version.h"
+#include "payrolls/month_map_rows.h"
 #include "payrolls/payroll_folders.h"
 #include "core/session.h"
 #include "payrolls/upgrade_progress.h"
@@ -224,6 +225,7 @@ void seedTemplates(Session &session)
     databases.createRegisteredTables(session.DataRoot, DatabaseKind::DataRoot);
     seedAccountTemplate(databases, session.DataRoot);
     seedSarsCodes(databases, session.DataRoot, DatabaseKind::DataRoot);
+    seedMonthMapTemplate(databases, session.DataRoot);
     databases.createRegisteredTables(session.ProgramFolder, DatabaseKind::ProgramFolder);
     seedSarsCodes(databases, session.ProgramFolder, DatabaseKind::ProgramFolder);
 }

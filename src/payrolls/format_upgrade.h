@@ -48,7 +48,8 @@ UpgradeOutcome runFormatUpgrade(Session &session, UpgradeProgress &progress,
 
 // What the program does at the main window's first show, before the upgrade:
 // the data root gets every table registered for it and the templates a new
-// payroll starts from (the twenty pay accounts, the SARS source codes), the
+// payroll starts from (the twenty pay accounts, the SARS source codes, the
+// month map's twelve months), the
 // program folder its shared tables and codes; tables already holding rows
 // keep them.
 void seedTemplates(Session &session);

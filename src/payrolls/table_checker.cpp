@@ -1,11 +1,11 @@
 // The payroll list and the per-table check of the table checker.
 #include "payrolls/table_checker.h"
 
+#include "payrolls/payroll_folders.h"
 #include "platform/db/databases.h"
 #include "platform/db/schema_registry.h"
 #include "platform/db/sqlite.h"
 #include "platform/error.h"
-#include "payrolls/payroll_folders.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -56,22 +56,25 @@ QStringList tablesToCheck(Connection &connection, const SchemaRegistry &registry
     return names;
 }
 
-bool tableIsSound(Connection &connection, const QString &table)
+TableHealth healthOf(Connection &connection, const QString &table)
 {
     try {
         Statement check(
             connection,
             QStringLiteral("PRAGMA main.integrity_check(%1)").arg(quoteIdentifier(table)));
         if (!check.step() || check.column(0).toString() != QLatin1String("ok"))
-            return false;
+            return TableHealth::Damaged;
         Statement rows(
             connection,
             QStringLiteral("SELECT * FROM main.%1 NOT INDEXED").arg(quoteIdentifier(table)));
         while (rows.step()) {
         }
-        return true;
+        return TableHealth::Sound;
     } catch (const Error &) {
-        return false; // a missing table, or a damaged page that stopped the check or the read
+        if (connection.lastFailureWasBusy())
+            return TableHealth::InUse;
+        return TableHealth::Damaged; // a missing table, or a damaged page that stopped the check or
+                                     // the read
     }
 }
 
@@ -85,6 +88,15 @@ QList<CheckablePayroll> checkablePayrolls(const QString &dataRoot)
     return payrolls;
 }
 
+TableHealth checkPayrollTable(const QString &folder, const QString &table)
+{
+    const QString path = Databases::databasePath(folder);
+    if (!QFileInfo::exists(path))
+        return TableHealth::Damaged;
+    Connection connection(path, true);
+    return healthOf(connection, table);
+}
+
 QList<TableCheck> checkPayrollTables(const QString &folder, const SchemaRegistry &registry)
 {
     const QString path = Databases::databasePath(folder);
@@ -93,7 +105,7 @@ QList<TableCheck> checkPayrollTables(const QString &folder, const SchemaRegistry
     Connection connection(path, true);
     QList<TableCheck> checks;
     for (const QString &table : tablesToCheck(connection, registry))
-        checks.append({table, tableIsSound(connection, table)});
+        checks.append({table, healthOf(connection, table) == TableHealth::Sound});
     return checks;
 }
 

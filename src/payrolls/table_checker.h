@@ -30,6 +30,16 @@ struct TableCheck {
     bool sound = false;
 };
 
+enum class TableHealth {
+    Sound,
+    Damaged, // missing, failing SQLite's integrity check, or with rows that cannot be read
+    InUse,   // another program held the file locked past the busy timeout: not known
+};
+
+// One table of the folder's database, checked as every table is below,
+// without writing the file.
+TableHealth checkPayrollTable(const QString &folder, const QString &table);
+
 // Every payroll table of the registry and every other table the folder's
 // database holds, sorted by name without regard to case; a table that is
 // missing, damaged or has rows that cannot be read is not sound.  Nothing when

@@ -8,15 +8,15 @@
 // is no half-filled table to protect on the next attempt.
 #include "payrolls/table_rebuild.h"
 
+#include "payrolls/readable_rows.h"
+#include "payrolls/writer_transaction.h"
 #include "platform/db/databases.h"
 #include "platform/db/schema_registry.h"
 #include "platform/db/sqlite.h"
 #include "platform/error.h"
-#include "payrolls/readable_rows.h"
 
 #include <QFileInfo>
 #include <algorithm>
-#include <sqlite3.h>
 
 namespace velder {
 
@@ -209,8 +209,7 @@ int rebuildInTransaction(Connection &reader, Connection &writer, const QString &
 
 // The rows are read on a connection of their own outside any transaction,
 // because SQLite refuses every further write of a transaction in which it met
-// a damaged page.  The writer keeps its changes in memory until the commit, so
-// that it never needs the file to itself while the reader reads.
+// a damaged page.
 int rebuildTable(const QString &folder, const QString &tableName, const SchemaRegistry &registry,
                  RebuildMode mode, const RebuildProgress &progress)
 {
@@ -219,17 +218,9 @@ int rebuildTable(const QString &folder, const QString &tableName, const SchemaRe
         throw Error(QStringLiteral("Cannot open %1: the file does not exist.").arg(path));
     Connection reader(path, true);
     Connection writer(path);
-    writer.execute(QStringLiteral("PRAGMA cache_spill = OFF"));
-    writer.execute(QStringLiteral("BEGIN IMMEDIATE"));
-    int copied = 0;
-    try {
-        copied = rebuildInTransaction(reader, writer, tableName, registry, mode, progress);
-        writer.execute(QStringLiteral("COMMIT"));
-    } catch (...) {
-        if (!sqlite3_get_autocommit(writer.handle()))
-            writer.execute(QStringLiteral("ROLLBACK"));
-        throw;
-    }
+    const int copied = inWriterTransaction(writer, [&] {
+        return rebuildInTransaction(reader, writer, tableName, registry, mode, progress);
+    });
     writer.execute(QStringLiteral("VACUUM"));
     return copied;
 }

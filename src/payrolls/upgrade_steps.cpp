@@ -8,6 +8,7 @@
 #include "platform/db/query.h"
 #include "platform/db/schema_registry.h"
 #include "platform/error.h"
+#include "payrolls/month_map_rows.h"
 #include "payrolls/upgrade_progress.h"
 #include "setup/accounts.h"
 #include "setup/sars_codes.h"
@@ -252,6 +253,12 @@ void addLookupIndexes(const StepTarget &target)
     }
 }
 
+// The month map was made without its twelve months; an empty one gets them.
+void fillMonthMap(const StepTarget &target)
+{
+    fillEmptyMonthMap(target.databases, target.folder);
+}
+
 QList<FormatStep> makeSteps()
 {
     const QStringList etiTables = {"ETIReport", "ETIReport1", "ETIMaand", "ETI_split"};
@@ -284,6 +291,7 @@ QList<FormatStep> makeSteps()
         {"2026e", {marker("2026e")}, work({}, {"BSure"}), {}},
         {"2026f", {marker("2026f")}, certifyPayeAs4102, {}},
         {"2026g", {marker("2026g")}, addLookupIndexes, {}},
+        {"2026h", {marker("2026h")}, fillMonthMap, {}},
     };
 }
 

@@ -173,11 +173,10 @@ QWidget *TFormbstaat::buildPeriodStrip()
     connect(NextPeriod, &QPushButton::clicked, this, &TFormbstaat::periodForward);
     row->addWidget(PreviousPeriod);
     row->addWidget(NextPeriod);
-    // The update comes with the period tools.
     auto *update = new QPushButton(QStringLiteral("<== Update period"), strip);
     update->setObjectName(QStringLiteral("UpdatePeriod"));
-    connect(update, &QPushButton::clicked, this,
-            [this, update] { showNotBuiltYet(session_.prompt, update->text()); });
+    update->setToolTip(QStringLiteral("This procedure takes you to the next period"));
+    connect(update, &QPushButton::clicked, this, &TFormbstaat::updatePeriodCommand);
     row->addWidget(update);
     auto *oldPayslips = new QPushButton(QStringLiteral("Vorige betaalstrokies"), strip);
     oldPayslips->setObjectName(QStringLiteral("BitBtn23"));
@@ -273,6 +272,16 @@ void TFormbstaat::buildMenus()
         connect(menu->addAction(caption), &QAction::triggered, this, &TFormbstaat::processCommand);
     connect(menu->addAction(QStringLiteral("Vaardigheidsheffing")), &QAction::triggered, this,
             &TFormbstaat::skillsLevyCommand);
+    for (const QString &caption :
+         {QStringLiteral("Pos = sluit periode af"), QStringLiteral("Update current period")})
+        connect(menu->addAction(caption), &QAction::triggered, this,
+                &TFormbstaat::updatePeriodCommand);
+    QAction *reminder = menu->addAction(QStringLiteral("Onthou om te rugsteun net voor Pos"));
+    reminder->setToolTip(QStringLiteral("Moet uit die betaallegger gaan om te kan rugsteun"));
+    connect(reminder, &QAction::triggered, this, &TFormbstaat::backupReminder);
+    connect(menu->addAction(QStringLiteral("Backup to FLASH DRIVE")), &QAction::triggered, this,
+            &TFormbstaat::backupReminder);
+    addDebtMenu(menu);
     const auto laterEntry = [this, bar](const QString &caption, const PaySheetHook *hook) {
         QAction *action = bar->addAction(caption);
         connect(action, &QAction::triggered, this,

@@ -117,6 +117,15 @@ public:
     void processCommand();
     // "Vaardigheidsheffing": the skills levy settings once the printer is chosen.
     void skillsLevyCommand();
+    // "Update period": the period posted and the pay sheets reset, then the form closes.
+    void updatePeriodCommand();
+    // "Onthou om te rugsteun net voor Pos": the reminder to make a backup first.
+    void backupReminder();
+    // The debt-accounts dialog as `caller` opens it (`line` 1..10 for a debt button).
+    void openDebtAccounts(DebtCaller caller, int line = 0);
+    // SpeedButton21 "&Berekeninge van 'n enkel persoon" (hidden): the
+    // single-employee calculation, then the employee's debt balances.
+    void singleEmployeeCalculation();
 
     // What the pay sheet does before and after the forms that need it.
     void aroundEmployeeFile(const std::function<void()> &openForm);
@@ -178,6 +187,8 @@ private:
     void leaveDeduction(const QLineEdit *deduction);
     bool handleKey(QWidget *control, int key);
     void runHook(const PaySheetHook &hook, const QString &caption);
+    void addDebtMenu(QMenu *menu);
+    void addSingleEmployeeButton(QWidget *page);
 
     bool run(const std::function<void()> &step);
 

@@ -3,7 +3,12 @@
 // available yet.
 #pragma once
 
+#include "payrun/debt_accounts.h"
+
+#include "core/emp_handover.h"
+
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -17,6 +22,8 @@ using PaySheetHook = std::function<void(QWidget *parent)>;
 using PaySheetMove = std::function<void(const std::function<void()> &step)>;
 // Builds a page of the function panel, which takes it over.
 using PaySheetPageHook = std::function<QWidget *(const PaySheetMove &moveSheet)>;
+// Opens the debt-accounts dialog as `caller` does (`line` 1..10 for a debt button).
+using DebtAccountsHook = std::function<void(DebtCaller caller, int line)>;
 
 struct PaySheetHooks {
     PaySheetHook outsideEnvelope;    // the outside-envelope batch TBuiteBondelForm
@@ -29,9 +36,11 @@ struct PaySheetHooks {
     PaySheetHook attendanceTimes;    // TRegisterForm
     PaySheetHook oldPayslips;        // "Old payslips", with the layout dialog
     PaySheetHook rebuildHistory;     // "Rebuild History from Paysheets"
-    PaySheetHook debtAccounts;       // TTabbedSkuldDlg
+    DebtAccountsHook debtAccounts;   // TTabbedSkuldDlg
     PaySheetHook speedEntry;         // "SPOED/SPEED"
     PaySheetPageHook bankTransfers;  // "Oorplasings": the bank, card and wallet files
+    // TFormEMP, the EMP201 month dialog of the update: nothing when cancelled.
+    std::function<std::optional<EmpMonthHandOver>(QWidget *parent)> empMonth;
 };
 
 } // namespace velder

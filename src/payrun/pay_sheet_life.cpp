@@ -1,6 +1,8 @@
 // The steps of the pay sheet's life, in the order the form runs them.
 #include "payrun/pay_sheet_life.h"
 
+#include "payrun/debt_table_check.h"
+
 #include "core/session.h"
 #include "data/formdata.h"
 #include "data/pay_sheet_rules.h"
@@ -116,8 +118,9 @@ void PaySheetLife::FormShow(const QString &payrollName)
 {
     takeServiceDates();
     dropRowsWithoutNumber();
-    const QDate first = data_.Tablemagt.field(QStringLiteral("BPerDatum")).asDate();
-    const QDate last = data_.Tablemagt.field(QStringLiteral("EPerDatum")).asDate();
+    checkDebtTable(data_);
+    const QDate first = data_.Tablemagt.field("BPerDatum").asDate();
+    const QDate last = data_.Tablemagt.field("EPerDatum").asDate();
     if (outsidePayPeriod(session_.now(), first, last))
         session_.prompt.inform(OutsidePayPeriodMessage);
     roundUpNetPay();

@@ -173,9 +173,10 @@ QWidget *TFormbstaat::buildDeductionLines()
         QLineEdit *description = sheet_.lineEdit(QStringLiteral("ABeskr") + k, box);
         Descriptions[account - 1] = description;
         auto *debts = new QToolButton(box);
+        debts->setObjectName(QString::fromLatin1(debtLines()[line - 1].button));
         debts->setText(QStringLiteral("R"));
         connect(debts, &QToolButton::clicked, this,
-                [this] { runHook(hooks_.debtAccounts, QStringLiteral("Debt accounts")); });
+                [this, line] { openDebtAccounts(DebtCaller::DebtButton, line); });
         AccountBoxes[account - 1] = new QCheckBox(box);
         AccountBoxes[account - 1]->setObjectName(QStringLiteral("CheckBox%1").arg(account + 1));
         QLineEdit *amount = entry(QStringLiteral("Bedrag") + k, box);

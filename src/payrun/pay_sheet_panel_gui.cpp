@@ -63,6 +63,8 @@ void TFormbstaat::buildFunctionPanel()
                         : caption == QLatin1String(SecondUpdate)       ? secondUpdatePage()
                                                                  : new QLabel(NotAvailableText);
         page->setObjectName(caption);
+        if (caption == QStringLiteral("Rekening uitdrukke"))
+            addSingleEmployeeButton(page);
         Panel1->addTab(page, caption);
     }
     auto *back = new QPushButton(QStringLiteral("Terug"), panel);

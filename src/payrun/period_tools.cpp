@@ -15,13 +15,13 @@ constexpr int StatusLevel = 5;
 const QString Open = QStringLiteral("NEE");
 const QString Posted = QStringLiteral("JA");
 
+} // namespace
+
 QString frequencyFirst(const Session &session)
 {
     return pick(session.Eng, QStringLiteral("Kies eers die betaal periode, bv. weekliks"),
                 QStringLiteral("First select the pay period, eg. Weekly"));
 }
-
-} // namespace
 
 bool addNextPeriodOnPaySheet(Session &session, Table &periods, Table &company)
 {

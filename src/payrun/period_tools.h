@@ -9,10 +9,16 @@
 // then change nothing and ask for the frequency first.
 #pragma once
 
+#include <QString>
+
 namespace velder {
 
 class Table;
 struct Session;
+
+// "Kies eers die betaal periode, bv. weekliks": the payroll's pay frequency
+// is none of the seven, so a period has no length.
+QString frequencyFirst(const Session &session);
 
 // "Voeg volgende periode by": true when a period was added.
 bool addNextPeriodOnPaySheet(Session &session, Table &periods, Table &company);

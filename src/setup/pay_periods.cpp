@@ -98,16 +98,22 @@ bool addNextPeriod(Prompt &prompt, Table &periods, Table &company, const NextPer
         prompt.warn(texts.frequency);
         return false;
     }
+    appendPeriodAfterLast(periods, periodLength(frequency));
+    return true;
+}
+
+int appendPeriodAfterLast(Table &periods, int length)
+{
     periods.last();
     const qint64 lastNumber = periods.field("Periodenr").asInteger();
     const QDate lastEnd = periods.field("Einddatum").asDate();
     periods.append();
     periods.field("Periodenr").setInteger(lastNumber + 1);
     periods.field("Begindatum").setDate(lastEnd.addDays(1));
-    periods.field("Einddatum").setDate(lastEnd.addDays(periodLength(frequency)));
+    periods.field("Einddatum").setDate(lastEnd.addDays(length));
     periods.field("Opdateer").setString(QStringLiteral("NEE"));
     periods.post();
-    return true;
+    return int(lastNumber + 1);
 }
 
 void setPeriodDate(Databases &databases, Table &periods, Table &company, PeriodBoundary boundary,

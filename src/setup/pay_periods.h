@@ -41,6 +41,10 @@ struct NextPeriodTexts {
 // Asks `question`, then continues from the last period, whichever row is
 // current.  True when a period was added.
 bool addNextPeriod(Prompt &prompt, Table &periods, Table &company, const NextPeriodTexts &texts);
+// Appends the period after the last one (numbered on, beginning the day
+// after its end, `length` days long, open) and returns its number.  The
+// table must hold a period.
+int appendPeriodAfterLast(Table &periods, int length);
 
 enum class PeriodBoundary { Start, End };
 // Writes a picked date into the current period (period 1 on an empty table),

@@ -9,7 +9,9 @@
 #include "payrun/debt_accounts_dialog.h"
 #include "platform/db/databases.h"
 #include "platform/error.h"
+#include "platform/launcher/desktop_document_opener_gui.h"
 #include "platform/mail/curl_mail_transport.h"
+#include "platform/mail/mail_settings.h"
 #include "platform/prompt/prompt.h"
 #include "platform/secrets/keychain_secret_store_gui.h"
 #include "setup/account_setup_hub_form.h"
@@ -38,6 +40,7 @@
 #include "payrolls/work_folders.h"
 #include "shell/wage_run_form.h"
 #include "payrolls/year_end_dialog.h"
+#include "returns/journal/journal_dialog.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -78,7 +81,7 @@ bool ProgramRun::start(const QStringList &arguments, const QString &workingDirec
     eti = std::make_unique<TFormETI>();
     wageRun = std::make_unique<TFormWageRun>();
     splash->AdvanceSplashGauge();
-    skuldDialog = std::make_unique<TTabbedSkuldDlg>();
+    skuldDialog = std::make_unique<TTabbedSkuldDlg>(session, *data);
     splash->AdvanceSplashGauge();
     splash.reset();
 
@@ -102,6 +105,7 @@ void ProgramRun::wireEntryForms()
     mail =
         std::make_unique<CurlMailTransport>(ProgramSettings(session.ProgramFolder).mailCaBundle());
     secrets = std::make_unique<KeychainSecretStore>();
+    opener = std::make_unique<DesktopDocumentOpener>();
     TMainForm &form = *mainForm;
     const auto closePayroll = [&form] { form.closePayroll(); };
     form.setEntryForm(QStringLiteral("BitBtn2"), [this, &form, closePayroll] {
@@ -146,7 +150,9 @@ void ProgramRun::wirePayrollEntryForms()
     });
     const OpenPaySheet openPaySheet = [this, &form](const QString &name) {
         PaySheetHooks hooks = paySheetHooks(session, *data);
-        hooks.debtAccounts = [this](QWidget *) { skuldDialog->exec(); };
+        hooks.debtAccounts = [this](DebtCaller caller, int line) {
+            skuldDialog->openFor(caller, line);
+        };
         runPaySheet(session, *data, hooks, name, &form);
     };
     form.setEntryForm(QStringLiteral("LoneButton"), [this, payrollName, openPaySheet] {
@@ -157,12 +163,25 @@ void ProgramRun::wirePayrollEntryForms()
     });
     form.setEntryForm(QStringLiteral("SpeedButton9"),
                       [this, payrollName] { runProcessClockData(session, *data, payrollName()); });
-    form.setEntryForm(QStringLiteral("IRP5Button"), [this] { runUifDeclaration(session); });
-    form.setEntryForm(QStringLiteral("SpeedButton10"), [this, &form] {
-        runIrp5Submissions(session, [&form] { form.closePayroll(); });
+    const OpenJournal openJournal = [this, &form](JournalPages pages) {
+        const MailSettings mail(session.ProgramFolder, *secrets);
+        TTabbedJoernaalDlg dialog(session, *data, *opener, mail, &form);
+        if (pages == JournalPages::UifDeclaration)
+            dialog.showUifPages();
+        else
+            dialog.showIrp5Pages();
+        dialog.exec();
+    };
+    form.setEntryForm(QStringLiteral("IRP5Button"),
+                      [this, openJournal] { runUifDeclaration(session, openJournal); });
+    form.setEntryForm(QStringLiteral("SpeedButton10"), [this, &form, openJournal] {
+        runIrp5Submissions(session, [&form] { form.closePayroll(); }, openJournal);
     });
     form.setEntryForm(QStringLiteral("SpeedButton8"),
                       [this] { runDuplicatePayroll(session, *data); });
+    form.setEntryForm(QStringLiteral("KonsolButton"), [this] {
+        runDebtAccountsFromMainWindow(*data, *skuldDialog);
+    });
 }
 
 // The first show: the data root's templates, every payroll folder to the

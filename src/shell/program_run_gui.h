@@ -17,6 +17,7 @@
 namespace velder {
 
 class Databases;
+class DocumentOpener;
 class MailTransport;
 class Prompt;
 class SecretStore;
@@ -54,6 +55,7 @@ public:
     // The outside services the entries use.
     std::unique_ptr<MailTransport> mail;
     std::unique_ptr<SecretStore> secrets;
+    std::unique_ptr<DocumentOpener> opener;
 
 private:
     void shutDown();

@@ -7,6 +7,7 @@
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "support/payroll_fixture.h"
+#include "support/table_rows.h"
 
 #include <QFile>
 #include <csignal>
@@ -17,25 +18,6 @@
 
 namespace velder {
 namespace {
-
-// Every row of every payroll table, read through the program's own connection.
-QStringList payrollRows(PayrollFixture &fixture)
-{
-    QStringList rows;
-    for (const TableDef &table : tableCatalogue().tables(DatabaseKind::Payroll)) {
-        Query query(*fixture.databases);
-        query.setDatabaseFolder(fixture.payrollFolder);
-        query.setSql(QStringLiteral("SELECT * FROM {db}.\"%1\" ORDER BY rowid").arg(table.name));
-        query.open();
-        for (query.first(); !query.eof(); query.next()) {
-            QStringList values{table.name};
-            for (const QString &column : query.columns())
-                values.append(query.value(column).toString());
-            rows.append(values.join(u'|'));
-        }
-    }
-    return rows;
-}
 
 // In a child process, on a connection of its own: empties every payroll table
 // in one step, with a cache so small that the emptied pages reach the file,
@@ -96,14 +78,14 @@ TEST(KilledStepTest, WhicheverEntryMeetsTheJournalFirstThePayrollIsAsBeforeTheSt
     for (const auto &first : entries) {
         SCOPED_TRACE(first.entry);
         PayrollFixture fixture;
-        const QStringList before = payrollRows(fixture);
+        const QStringList before = everyRowOf(fixture, DatabaseKind::Payroll);
         killInsideStep(fixture);
         ASSERT_TRUE(QFile::exists(Databases::databasePath(fixture.payrollFolder) + "-journal"));
 
         first.look(fixture);
         for (const auto &entry : entries)
             entry.look(fixture);
-        EXPECT_EQ(payrollRows(fixture), before);
+        EXPECT_EQ(everyRowOf(fixture, DatabaseKind::Payroll), before);
     }
 }
 

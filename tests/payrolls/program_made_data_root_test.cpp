@@ -14,6 +14,7 @@
 #include "payrolls/create_payroll.h"
 #include "payrolls/format_upgrade.h"
 #include "payrolls/format_version.h"
+#include "payrolls/month_map_rows.h"
 #include "payrolls/payroll_folders.h"
 #include "payrolls/upgrade_progress.h"
 #include "payrolls/upgrade_steps.h"
@@ -166,6 +167,46 @@ TEST_F(ProgramMadeDataRoot, UpgradeRunsWithoutAnyMessage)
     EXPECT_TRUE(startUp().upgraded.isEmpty());
     EXPECT_EQ(progress.steps, 0);
     EXPECT_EQ(shownSinceMark(), QStringList());
+}
+
+// A new payroll takes the month map's twelve months from the template; one
+// whose map was made empty gets them from the upgrade, and a map holding rows
+// keeps them.
+TEST_F(ProgramMadeDataRoot, NewAndUpgradedPayrollsHoldTheTwelveMonths)
+{
+    const auto months = [this](const QString &folder) {
+        QStringList texts;
+        auto map = openTableIn(*databases, folder, MonthMapTable);
+        for (map->first(); !map->eof(); map->next())
+            texts.append(map->field("Month").asString() + u' ' + map->field("StartPer").asString());
+        return texts;
+    };
+    QStringList twelve;
+    for (const QString &month : monthMapMonths())
+        twelve.append(month + u' ');
+    ASSERT_EQ(twelve.size(), 12);
+    EXPECT_EQ(twelve.first(), "Mar / Mrt ");
+    EXPECT_EQ(twelve.last(), "Feb ");
+
+    startUp();
+    createPayrollAsTheClerk(Farm, QStringLiteral("Plaas Boerdery"));
+    createPayrollAsTheClerk(Shop, QStringLiteral("Winkel Bk"));
+    EXPECT_EQ(months(folderOf(Farm)), twelve);
+    openTableIn(*databases, folderOf(Shop), MonthMapTable)->emptyTable();
+    {
+        auto map = openTableIn(*databases, folderOf(Farm), MonthMapTable);
+        map->edit();
+        map->field("StartPer").setInteger(1);
+        map->post();
+    }
+    for (const QString &name : {Farm, Shop})
+        recordFormat(*databases, folderOf(name), QStringLiteral("2026g"));
+    startUp();
+
+    EXPECT_EQ(months(folderOf(Shop)), twelve);
+    QStringList kept = twelve;
+    kept.first() += u'1';
+    EXPECT_EQ(months(folderOf(Farm)), kept);
 }
 
 TEST_F(ProgramMadeDataRoot, YearEndListsNothingMissing)

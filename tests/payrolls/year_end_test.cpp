@@ -18,7 +18,7 @@
 namespace velder {
 namespace {
 
-const QString NewName = QStringLiteral("LONE2028");
+const QString NextYearName = QStringLiteral("LONE2028");
 const QDate FirstDay(2028, 3, 1);
 const QDate LastDay(2028, 3, 31);
 
@@ -120,7 +120,7 @@ protected:
             .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     }
 
-    QString newFolder() const { return QDir(fixture.dataRoot).filePath(NewName); }
+    QString newFolder() const { return QDir(fixture.dataRoot).filePath(NextYearName); }
 
     std::unique_ptr<Table> openNew(const QString &tableName)
     {
@@ -168,7 +168,7 @@ TEST_F(YearEndTest, NameChecksStopTheRunWithTheirTexts)
         {"lone2026", false, 3, ShownKind::Error, invalid, true},
         {"LONE*28", false, 3, ShownKind::Error, invalid, true},
         {"Sendmail", false, 3, ShownKind::Error, invalid, true}, // a folder the upgrade passes by
-        {NewName, false, 3, ShownKind::Inform, done, true},
+        {NextYearName, false, 3, ShownKind::Inform, done, true},
     };
     QDir(fixture.dataRoot).mkdir(QStringLiteral("LONE2026"));
     for (const auto &c : cases) {
@@ -182,7 +182,7 @@ TEST_F(YearEndTest, NameChecksStopTheRunWithTheirTexts)
         ASSERT_FALSE(fixture.prompt.shown().empty());
         EXPECT_EQ(fixture.prompt.shown().back().kind, c.kind);
         EXPECT_EQ(fixture.prompt.shown().back().text, c.text);
-        if (c.name != NewName) {
+        if (c.name != NextYearName) {
             EXPECT_EQ(dataRootEntries(), before);
         }
         if (c.pastLastWarning)
@@ -190,7 +190,7 @@ TEST_F(YearEndTest, NameChecksStopTheRunWithTheirTexts)
         else
             EXPECT_EQ(errorListLines(), QStringList{"stale line"});
     }
-    EXPECT_TRUE(payrollFolders(fixture.dataRoot).contains(NewName));
+    EXPECT_TRUE(payrollFolders(fixture.dataRoot).contains(NextYearName));
 }
 
 TEST_F(YearEndTest, NewPayrollStartsTheYearWithWhatItCarries)
@@ -221,7 +221,7 @@ TEST_F(YearEndTest, NewPayrollStartsTheYearWithWhatItCarries)
     const QStringList dates = {QStringLiteral("BPerDatum"), QStringLiteral("EPerDatum")};
     const QStringList oldBefore = contents(fixture.payrollFolder, dates);
 
-    const auto errors = run(NewName, 3);
+    const auto errors = run(NextYearName, 3);
 
     const QString missingTable = Databases::databasePath(fixture.payrollFolder) + "/KLEING";
     EXPECT_EQ(errors, QStringList{missingTable});
@@ -238,8 +238,8 @@ TEST_F(YearEndTest, NewPayrollStartsTheYearWithWhatItCarries)
                                "with Year End?",
                            "LAST WARNING - Year End procedure will start - are you sure?",
                            "Year End Done - In the future you must work on LONE2028"}));
-    EXPECT_EQ(dataRootEntries(), QStringList({NewName, PayrollFixture::PayrollName, "velder.db"}));
-    EXPECT_TRUE(payrollFolders(fixture.dataRoot).contains(NewName));
+    EXPECT_EQ(dataRootEntries(), QStringList({NextYearName, PayrollFixture::PayrollName, "velder.db"}));
+    EXPECT_TRUE(payrollFolders(fixture.dataRoot).contains(NextYearName));
 
     const QString folder = newFolder();
     {
@@ -303,7 +303,7 @@ TEST_F(YearEndTest, RunThatFailsLateLeavesNoPayrollAndTheOldOneAsItWas)
 
     for (const bool eng : {false, true}) {
         fixture.session->Eng = eng;
-        EXPECT_TRUE(run(NewName, 3).has_value());
+        EXPECT_TRUE(run(NextYearName, 3).has_value());
 
         const Shown &last = fixture.prompt.shown().back();
         EXPECT_EQ(last.kind, ShownKind::Error);

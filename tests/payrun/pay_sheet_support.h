@@ -8,16 +8,22 @@
 
 namespace velder {
 
+// The company record's current period runs from `begin` to `end`.
+inline void setCompanyPeriodDates(PayrollFixture &fixture, const QDate &begin, const QDate &end)
+{
+    auto company = fixture.openTable(QStringLiteral("FIRMA"));
+    company->first();
+    company->edit();
+    company->field("BPerDatum").setDate(begin);
+    company->field("EPerDatum").setDate(end);
+    company->post();
+}
+
 class PaySheetPayroll {
 public:
     PaySheetPayroll()
     {
-        auto company = fixture.openTable(QStringLiteral("FIRMA"));
-        company->first();
-        company->edit();
-        company->field("BPerDatum").setDate(QDate(2025, 3, 1));
-        company->field("EPerDatum").setDate(QDate(2025, 3, 31));
-        company->post();
+        setCompanyPeriodDates(fixture, QDate(2025, 3, 1), QDate(2025, 3, 31));
         auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
         for (const FixtureEmployee &employee : PayrollFixture::standardEmployees()) {
             paySheet->append();

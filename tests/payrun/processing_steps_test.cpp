@@ -185,7 +185,7 @@ TEST_F(ProcessingSteps, UifAgreesWithTheSingleEmployeeCalculation)
     }
 }
 
-struct PayeCase {
+struct RunPayeCase {
     const char *name;
     double age;
     int A_Vas1;
@@ -198,7 +198,7 @@ struct PayeCase {
 // giving the credit of 752.00 off the tax of 1 665.00 (851.25 at 66).
 TEST_F(ProcessingSteps, PayeOfThePublishedMonthlyExample)
 {
-    const PayeCase cases[] = {
+    const RunPayeCase cases[] = {
         {"Age40", 40, 2, "913.00", "17500.00"},
         {"Age66CreditStillApplies", 66, 2, "99.25", "17500.00"},
         {"TypedPayeKept", 40, 1, "500.00", "0.00"},
@@ -206,7 +206,7 @@ TEST_F(ProcessingSteps, PayeOfThePublishedMonthlyExample)
     run.options.paye = true;
     for (int account : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, PensionAccount, RetirementAnnuityAccount})
         run.payeAccounts[account - 1].taxablePercent = 100;
-    for (const PayeCase &c : cases) {
+    for (const RunPayeCase &c : cases) {
         row = {};
         row.LBS = Geregistreer;
         earn("18600.00");

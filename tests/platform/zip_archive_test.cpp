@@ -25,7 +25,7 @@ QString writeFile(const QDir &folder, const QString &name, const QByteArray &byt
     return path;
 }
 
-QByteArray readFile(const QString &path)
+QByteArray readArchivedFile(const QString &path)
 {
     QFile file(path);
     file.open(QIODevice::ReadOnly);
@@ -63,7 +63,7 @@ TEST(ZipArchive, WritesAnArchiveThatOtherProgramsReadAndThatComesBackWhole)
     EXPECT_EQ(zipEntryNames(archive), (QStringList{QStringLiteral("Farm/velder.db"), QStringLiteral("Farm/RESET.INI")}));
     const QString target = folder.filePath(QStringLiteral("out"));
     extractZipArchive(archive, target);
-    EXPECT_EQ(readFile(QDir(target).filePath(QStringLiteral("Farm/velder.db"))), big);
+    EXPECT_EQ(readArchivedFile(QDir(target).filePath(QStringLiteral("Farm/velder.db"))), big);
 }
 
 TEST(ZipArchive, RefusesAnArchiveWithEntriesLeadingOutOfItsFolder)

@@ -5,10 +5,15 @@
 
 namespace velder {
 
+QString notBuiltYetText(const QString &caption)
+{
+    return QString(caption).remove(u'&').trimmed() +
+           QStringLiteral(": this function is not available yet.");
+}
+
 void showNotBuiltYet(Prompt &prompt, const QString &caption)
 {
-    const QString name = QString(caption).remove(u'&').trimmed();
-    prompt.inform(name + QStringLiteral(": this function is not available yet."));
+    prompt.inform(notBuiltYetText(caption));
 }
 
 } // namespace velder

@@ -53,10 +53,31 @@ QString MailSettings::passwordFor(const QString &key, const QString &fallback) c
     }
 }
 
+QString MailSettings::uifMailbox() const
+{
+    return IniFile(path(MailboxesFile))
+        .readString(MailSection, QStringLiteral("UIF"), DefaultUifMailbox);
+}
+
+void MailSettings::writeUifMailbox(const QString &mailbox) const
+{
+    IniFile(path(MailboxesFile)).writeString(MailSection, QStringLiteral("UIF"), mailbox);
+}
+
+QString MailSettings::gmailUserName() const
+{
+    return IniFile(path(GmailFile)).readString(MailSection, QStringLiteral("Username"));
+}
+
+QString MailSettings::customUserName() const
+{
+    return IniFile(path(CustomFile))
+        .readString(MailSection, QStringLiteral("Username"), QStringLiteral("Email"));
+}
+
 MailLogin MailSettings::gmailLogin() const
 {
-    return {IniFile(path(GmailFile)).readString(MailSection, QStringLiteral("Username")),
-            passwordFor(GmailPasswordKey, QString())};
+    return {gmailUserName(), passwordFor(GmailPasswordKey, QString())};
 }
 
 MailServer MailSettings::customServer() const
@@ -65,17 +86,16 @@ MailServer MailSettings::customServer() const
     return {ini.readString(MailSection, QStringLiteral("Server"), QStringLiteral("Server")),
             ini.readString(MailSection, QStringLiteral("Port"), QStringLiteral("PortNumber")),
             tlsCodeOf(ini.readInteger(MailSection, QStringLiteral("Method"), -1)),
-            {ini.readString(MailSection, QStringLiteral("Username"), QStringLiteral("Email")),
-             passwordFor(CustomPasswordKey, QStringLiteral("Password"))}};
+            {customUserName(), passwordFor(CustomPasswordKey, QStringLiteral("Password"))}};
 }
 
 QString MailSettings::senderAddress() const
 {
     switch (method()) {
     case GmailMethod:
-        return gmailLogin().userName;
+        return gmailUserName();
     case CustomMethod:
-        return customServer().login.userName;
+        return customUserName();
     default:
         return QString();
     }

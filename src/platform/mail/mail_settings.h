@@ -52,8 +52,12 @@ public:
     // that runs none, the password typed for an earlier send (usePassword).
     MailLogin gmailLogin() const;
     MailServer customServer() const;
-    // The chosen way's own address; empty when no known way is chosen.
+    // The chosen way's own address; empty when no known way is chosen.  Reads
+    // no password.
     QString senderAddress() const;
+    // The UIF declarations mailbox ("Emails.ini" UIF).
+    QString uifMailbox() const;
+    void writeUifMailbox(const QString &mailbox) const;
 
     // True when the computer runs no password store and the chosen way's
     // password was not typed yet: the sender asks for it.
@@ -64,6 +68,8 @@ public:
 private:
     QString path(const QString &fileName) const;
     QString passwordFor(const QString &key, const QString &fallback) const;
+    QString gmailUserName() const;
+    QString customUserName() const;
 
     QString programFolder_;
     SecretStore &secrets_;

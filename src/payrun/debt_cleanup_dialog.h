@@ -1,0 +1,46 @@
+// TSkuldUitwisForm ("Konsolideer/Verwyder Transaksies"): the choice of
+// removing or consolidating debt transactions over a range of accounts and
+// of employees, optionally up to a date; "Gaan Voort" runs the clean-up of
+// debt_cleanup.h.  Opened only from the debt-accounts dialog.
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace velder {
+
+class TFormdata;
+struct Session;
+
+class TSkuldUitwisForm : public QDialog {
+public:
+    TSkuldUitwisForm(Session &session, TFormdata &data, QWidget *parent = nullptr);
+
+    QRadioButton *VerwyderCheck;
+    QRadioButton *KonsolCheck;
+    QComboBox *BRekeningEdit;
+    QComboBox *ERekeningEdit;
+    QComboBox *BWerknemer;
+    QComboBox *EWerknemer;
+    QCheckBox *DatumCheck;
+    QDateEdit *DatumEdit;
+    QPushButton *BitBtn1; // "Gaan Voort"
+    QPushButton *BitBtn2; // "Kanselleer"
+
+    void BitBtn1Click();
+
+private:
+    QComboBox *lookUp(const QString &tableName, const QString &key, const QString &text,
+                      QWidget *parent);
+    void DatumCheckClick(bool ticked);
+
+    Session &session_;
+    TFormdata &data_;
+};
+
+} // namespace velder

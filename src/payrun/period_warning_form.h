@@ -1,0 +1,43 @@
+// The warning TWaarskuwingForm ("Waarskuwing") shown before a period is
+// posted: what the posting does, the period, the pay sheets that will not be
+// paid and a blinking banner.  It has no close box: it ends through
+// "Gaan Voort" (accepted) or "Kanselleer".
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+
+namespace velder {
+
+struct PeriodWarning;
+
+class TWaarskuwingForm : public QDialog {
+public:
+    TWaarskuwingForm(const PeriodWarning &warning, bool eng, QWidget *parent = nullptr);
+
+    QLabel *Label1;
+    QLabel *Panel2; // the banner
+    QLineEdit *PeriodNumber;
+    QLineEdit *BeginDate;
+    QLineEdit *EndDate;
+    QPlainTextEdit *Memo1; // the unpaid pay sheets
+    QPushButton *OKButton;
+    QPushButton *CancelButton;
+    QTimer *Timer1;
+
+    // Whether the banner shows red on white now, else white on red.
+    bool bannerIsWhite() const { return white_; }
+    void Timer1Timer();
+
+private:
+    void paintBanner();
+
+    bool white_ = true;
+};
+
+} // namespace velder

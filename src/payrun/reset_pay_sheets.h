@@ -1,0 +1,56 @@
+// Preparing every pay sheet for the new period once the old one is posted:
+// each line keeps, clears or reloads its quantity, rate or amount by the
+// line's reset mode, loan instalments are trimmed to what is still owed, the
+// pay flag follows the employee's active status and the period's leave cells
+// and remark are cleared.
+#pragma once
+
+#include "platform/money/money.h"
+
+#include <QList>
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace velder {
+
+class Progress;
+class TFormdata;
+
+constexpr int ResetLineCount = 10;
+
+// What the reset reads and writes of one pay sheet.
+struct ResetRow {
+    std::array<int, ResetLineCount> Vas{};   // earning lines' modes
+    std::array<int, ResetLineCount> A_Vas{}; // deduction lines' modes
+    std::array<double, ResetLineCount> Hoev{};
+    std::array<Money, ResetLineCount> Tarief{};
+    std::array<Money, ResetLineCount> Bedrag{};
+    // The balance each deduction line pays off, after the posting.
+    std::array<Money, ResetLineCount> balance{};
+    QString Betaal;
+    double Verlofink = 0;
+};
+
+// The employee's figures the reset takes.
+struct ResetEmployee {
+    double Werksure = 0;
+    Money Uurtarief;
+    QString Aktief;
+    double Verlofinkrement = 0;
+};
+
+// One pay sheet's lines for the new period.  Without an employee row the
+// sheet is not paid and its lines from the employee stay as they are.  With
+// the clocking option on, the quantities of earning lines 1 to 3 come from
+// the time cards and are left alone.
+void resetRow(ResetRow &row, const std::optional<ResetEmployee> &employee, bool clocking);
+
+// Within the caller's transaction: resets every pay sheet of the data module's
+// `Table16` (its filter removed), each posted through the pay sheet's rules so
+// that the balances follow the new instalments, and sets the employee's
+// `Verlofbegin` to 0 and copies `WVF`, `LBS` and `Vakbond` from the pay sheet.
+// Returns the numbers of the pay sheets without an employee row.
+QList<int> resetPaySheets(TFormdata &data, bool clocking, Progress &progress);
+
+} // namespace velder

@@ -1,0 +1,15 @@
+// The pay sheet's hidden "&Berekeninge van 'n enkel persoon" (SpeedButton21)
+// on its current row: the figures of the row, the employee, the accounts and
+// the company go into calculateSingleEmployee, and the deduction lines it
+// sets are stored in one transaction.  The caller then refreshes the
+// employee's debt balances (the debt dialog with `DialogKind` 13).
+#pragma once
+
+namespace velder {
+
+class TFormdata;
+struct Session;
+
+void storeSingleEmployeeCalculation(Session &session, TFormdata &data);
+
+} // namespace velder

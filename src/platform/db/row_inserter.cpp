@@ -1,0 +1,102 @@
+// Appending rows through one prepared statement.
+#include "platform/db/row_inserter.h"
+
+#include "platform/db/auto_numbers.h"
+#include "platform/db/databases.h"
+#include "platform/db/db_errors.h"
+#include "platform/db/field.h"
+#include "platform/db/schema_registry.h"
+#include "platform/db/sqlite.h"
+#include "platform/error.h"
+
+namespace velder {
+
+RowInserter::RowInserter(Databases &databases, const QString &folder, const QString &tableName,
+                         const QStringList &fields, DatabaseKind database)
+    : databases_(databases), tableName_(tableName)
+{
+    const auto shape = databases.registry().find(tableName, database);
+    if (!shape)
+        throw tableMissing(tableName);
+    const auto defOf = [&](const QString &name) {
+        for (const FieldDef &field : shape->fields)
+            if (field.name.compare(name, Qt::CaseInsensitive) == 0)
+                return field;
+        throw fieldNotFound(tableName, name);
+    };
+    for (const QString &name : fields)
+        fields_.append(defOf(name));
+    // Fields left out take their defaults, as a new record of a Table does.
+    for (const FieldDef &field : shape->fields) {
+        if (fields.contains(field.name, Qt::CaseInsensitive))
+            continue;
+        if (field.type == FieldType::AutoInc)
+            autoField_ = field.name;
+        else if (!field.defaultValue.isNull()) {
+            fields_.append(field);
+            defaults_.append(toStoredValue(field, field.defaultValue));
+        }
+    }
+    QStringList columns;
+    for (const FieldDef &field : fields_)
+        columns.append(quoteIdentifier(field.name));
+    if (autoField_)
+        columns.append(quoteIdentifier(*autoField_));
+    schema_ = databases.acquire(folder);
+    try {
+        statement_ = std::make_unique<Statement>(
+            databases.connection(),
+            QStringLiteral("INSERT INTO %1.%2 (%3) VALUES (%4)")
+                .arg(quoteIdentifier(schema_), quoteIdentifier(tableName),
+                     columns.join(QStringLiteral(", ")),
+                     QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))));
+    } catch (...) {
+        databases.release(schema_);
+        throw;
+    }
+}
+
+RowInserter::~RowInserter()
+{
+    statement_.reset();
+    databases_.release(schema_);
+}
+
+void RowInserter::insert(const QVariantList &values)
+{
+    QVariantList stored;
+    stored.reserve(values.size());
+    for (int i = 0; i < values.size() && i < fields_.size(); ++i) {
+        const FieldDef &field = fields_[i];
+        if (field.type == FieldType::Alpha && field.size > 0 &&
+            values[i].typeId() == QMetaType::QString)
+            stored.append(values[i].toString().left(field.size));
+        else
+            stored.append(toStoredValue(field, values[i]));
+    }
+    insertStored(stored);
+}
+
+void RowInserter::insertStored(const QVariantList &values)
+{
+    const int named = int(fields_.size() - defaults_.size());
+    if (values.size() != named)
+        throw Error(QStringLiteral("%1: %2 values for %3 fields")
+                        .arg(tableName_)
+                        .arg(values.size())
+                        .arg(named));
+    statement_->bindAll(values);
+    for (int i = 0; i < defaults_.size(); ++i)
+        statement_->bind(named + i + 1, defaults_[i]);
+    qint64 number = 0;
+    if (autoField_) {
+        number = databases_.autoNumbers().next(schema_, tableName_, *autoField_);
+        statement_->bind(int(fields_.size()) + 1, number);
+    }
+    statement_->step();
+    statement_->reset();
+    if (autoField_)
+        databases_.autoNumbers().record(schema_, tableName_, *autoField_, number);
+}
+
+} // namespace velder

@@ -1,0 +1,18 @@
+// Opening files through the desktop.
+#include "platform/launcher/desktop_document_opener_gui.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace velder {
+
+bool DesktopDocumentOpener::open(const QString &path)
+{
+    // Some desktops accept a missing file and fail later out of sight.
+    if (!QFileInfo::exists(path))
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+}
+
+} // namespace velder

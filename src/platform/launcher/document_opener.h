@@ -1,0 +1,20 @@
+// Opening a document or a folder with the desktop's default program, as a
+// person would by double-clicking it: the procedure documents, and every file
+// a form hands to the spreadsheet program.  Tests put a
+// RecordingDocumentOpener in its place.
+#pragma once
+
+#include <QString>
+
+namespace velder {
+
+class DocumentOpener {
+public:
+    virtual ~DocumentOpener() = default;
+
+    // Asks the desktop to open the file or folder and returns at once; false
+    // when it is not there or the desktop has no program for it.
+    virtual bool open(const QString &path) = 0;
+};
+
+} // namespace velder

@@ -1,0 +1,223 @@
+// The journal dialog's frame: its pages, menu, life and the handlers of its
+// own controls.  The pages are laid out in journal_pages_gui.cpp.
+#include "returns/journal/journal_dialog.h"
+
+#include "core/session.h"
+#include "data/formdata.h"
+#include "platform/forms/not_built_yet.h"
+#include "platform/forms/show_errors.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace velder {
+
+namespace {
+
+// The items of the "Options" menu, built by the payment-history work.
+const char *const OptionItems[] = {
+    "Merge Company",
+    "Delete Whole Period",
+    "Delete Period - Keep ETI",
+    "Renumber a Period - Filter First",
+    "Pastel",
+    "History",
+    "Remove all SDL entries",
+    "Bring SDL payments into account",
+    "Create SDL zero amounts",
+    "Create UIF zero amounts",
+    "Remove values of Account 11",
+};
+
+// The English texts of the controls the dialog has, by object name.
+const struct {
+    const char *control;
+    const char *text;
+} EnglishTexts[] = {
+    {"Label18", "Date of creation of file"},
+    {"Label19", "Generation number"},
+    {"Label22", "First day of financial year"},
+    {"Label23", "Last day of financial year"},
+    {"Label21", "Tax year"},
+    {"Label25", "Generation number history"},
+};
+
+} // namespace
+
+TTabbedJoernaalDlg::TTabbedJoernaalDlg(Session &session, TFormdata &data, DocumentOpener &opener,
+                                       const MailSettings &mail, QWidget *parent)
+    : QDialog(parent), session_(session), data_(data), opener_(opener), life_(session, data, mail),
+      company_(data.Tablemagt, session.prompt), creator_(data.Table45, session.prompt)
+{
+    setObjectName(QStringLiteral("TabbedJoernaalDlg"));
+    setWindowTitle(QStringLiteral("Joernale, Besigtig en Redigering van Geskiedenis"));
+    data.Table45.close();
+    const JournalStart start = life_.create();
+
+    auto *layout = new QVBoxLayout(this);
+    buildMenu();
+    layout->setMenuBar(MainMenu1);
+    PageControl3 = new QTabWidget(this);
+    PageControl3->setObjectName(QStringLiteral("PageControl3"));
+    PageControl3->addTab(procedurePage(), QStringLiteral("IRP5 Procedure"));
+    PageControl3->addTab(duplicatePage(), QStringLiteral("Duplicate Payroll"));
+    PageControl3->addTab(notBuiltPage(QStringLiteral("Payment history")),
+                         QStringLiteral("Payment history"));
+    PageControl3->addTab(notBuiltPage(QStringLiteral("Tax codes")), QStringLiteral("Tax codes"));
+    PageControl3->addTab(creatorPage(), QStringLiteral("Creator info"));
+    PageControl3->addTab(certificatePage(), QStringLiteral("IRP5 / IT3(a)"));
+    PageControl3->addTab(uifPage(), QStringLiteral("WVF / UIF"));
+    PageControl3->addTab(warningsPage(), QStringLiteral("Warnings"));
+    PageControl3->addTab(textFilesPage(), QStringLiteral("IRP5 / UIF Text files"));
+    layout->addWidget(PageControl3);
+    connect(PageControl3, &QTabWidget::currentChanged, this,
+            [this](int index) { pageChanged(index); });
+    PageControl3->setCurrentIndex(CertificatePage);
+    pageChanged(CertificatePage);
+
+    applyStart(start);
+    if (session.Eng)
+        setEnglishTexts();
+    resize(1000, 700);
+}
+
+TTabbedJoernaalDlg::~TTabbedJoernaalDlg() = default;
+
+void TTabbedJoernaalDlg::buildMenu()
+{
+    MainMenu1 = new QMenuBar(this);
+    Options1 = MainMenu1->addMenu(QStringLiteral("Options"));
+    Options1->setObjectName(QStringLiteral("Options1"));
+    for (const char *item : OptionItems) {
+        const QString caption = QString::fromLatin1(item);
+        Options1->addAction(caption, this,
+                            [this, caption] { showNotBuiltYet(session_.prompt, caption); });
+    }
+}
+
+void TTabbedJoernaalDlg::applyStart(const JournalStart &start)
+{
+    RichEdit1->setPlainText(start.help.value_or(QString()));
+    ComboBox2->setEditText(start.settings.uifSuffix);
+    ComboBox3->setCurrentIndex(start.reconIndex);
+    Edit16->setText(start.settings.sarsFileName);
+    Edit4->setText(start.settings.previousUifReturn);
+    Edit1->setText(start.uifFile);
+    Edit21->setText(start.uifMailbox);
+    if (start.mailUser)
+        Edit24->setText(*start.mailUser);
+}
+
+void TTabbedJoernaalDlg::setEnglishTexts()
+{
+    setWindowTitle(QStringLiteral("Journals, Viewing and editing of payment history"));
+    for (const auto &english : EnglishTexts)
+        if (auto *label = findChild<QLabel *>(QString::fromLatin1(english.control)))
+            label->setText(QString::fromLatin1(english.text));
+}
+
+void TTabbedJoernaalDlg::showIrp5Pages()
+{
+    PageControl3->setTabVisible(UifPage, false);
+    PageControl3->setCurrentIndex(CertificatePage);
+    PageControl5->setCurrentIndex(0);
+}
+
+void TTabbedJoernaalDlg::showUifPages()
+{
+    PageControl3->setCurrentIndex(UifPage);
+    for (int page = 0; page < PageControl3->count(); ++page)
+        PageControl3->setTabVisible(page, page == UifPage);
+    PageControl1->setCurrentIndex(1);
+    PageControl4->setCurrentIndex(3);
+    setWindowTitle(QStringLiteral("UIF Declaration"));
+}
+
+void TTabbedJoernaalDlg::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    runStep([this] {
+        life_.show();
+        company_.read();
+        creator_.read();
+    });
+    uifSuffixChanged();
+    reconPeriodChanged();
+}
+
+void TTabbedJoernaalDlg::done(int result)
+{
+    if (!closed_) {
+        closed_ = true;
+        runStep([this] {
+            company_.post();
+            if (data_.Table45.isActive())
+                creator_.post();
+        });
+        runStep([this] { life_.close({Edit16->text(), selectedReconPeriod(), Edit21->text()}); });
+    }
+    QDialog::done(result);
+}
+
+void TTabbedJoernaalDlg::runStep(const std::function<void()> &step)
+{
+    showingErrors(session_.prompt, step);
+}
+
+// Leaving "Creator info" keeps what was typed on the company record.
+void TTabbedJoernaalDlg::pageChanged(int index)
+{
+    if (shownPage_ == CreatorPage && index != CreatorPage)
+        runStep([this] { company_.post(); });
+    shownPage_ = index;
+    Options1->menuAction()->setVisible(index == HistoryPage);
+}
+
+QString TTabbedJoernaalDlg::selectedReconPeriod() const
+{
+    return ComboBox3->currentIndex() >= 0 ? ComboBox3->currentText() : QString();
+}
+
+// "Change TaxPeriod" and a tax year chosen: what was typed on the company
+// and creator records is posted first, so the chosen year counts.
+void TTabbedJoernaalDlg::taxYearChanged()
+{
+    runStep([this] {
+        company_.post();
+        creator_.post();
+        changeTaxPeriod(data_.Tablemagt, data_.Table45, session_.PayrollFolder,
+                        selectedReconPeriod(), life_.returnState);
+    });
+    creator_.read();
+}
+
+void TTabbedJoernaalDlg::reconPeriodChanged()
+{
+    if (const auto label = returnLabel(selectedReconPeriod()))
+        Label7->setText(*label);
+}
+
+void TTabbedJoernaalDlg::uifSuffixChanged()
+{
+    runStep([this] { Edit1->setText(life_.changeUifSuffix(ComboBox2->currentText())); });
+}
+
+// A viewer shows the file or, when it cannot be read, the error and an
+// empty memo.
+bool TTabbedJoernaalDlg::viewFile(QPlainTextEdit *memo, const std::function<QString()> &read)
+{
+    memo->clear();
+    return showingErrors(session_.prompt, [memo, &read] { memo->setPlainText(read()); });
+}
+
+} // namespace velder

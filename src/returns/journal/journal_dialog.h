@@ -1,0 +1,139 @@
+// The journal dialog TTabbedJoernaalDlg: the one window of the payment
+// history and SARS returns, which also carries the UIF, ETI and Namibia
+// work.  Nine pages (PageControl3) in the order the main window selects them
+// by: "IRP5 Procedure", "Duplicate Payroll", "Payment history", "Tax codes",
+// "Creator info", "IRP5 / IT3(a)", "WVF / UIF", "Warnings" and "IRP5 / UIF
+// Text files".  Its create, show and close handlers are JournalLife; the
+// "Tax Period" page's rules are tax_period.h.  Pages and commands still to
+// come say that they are not available yet.
+#pragma once
+
+#include "platform/forms/field_editors_gui.h"
+#include "returns/journal/journal_life.h"
+
+#include <QDialog>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace velder {
+
+class DocumentOpener;
+class MailSettings;
+class TFormdata;
+struct Session;
+
+class TTabbedJoernaalDlg : public QDialog {
+public:
+    // Runs the create handler: the settings are read and rewritten here.
+    TTabbedJoernaalDlg(Session &session, TFormdata &data, DocumentOpener &opener,
+                       const MailSettings &mail, QWidget *parent = nullptr);
+    ~TTabbedJoernaalDlg() override;
+
+    // The main window's "&IRP5 / IT3a Submissions": every page but "WVF / UIF",
+    // on "IRP5 / IT3(a)" and its "Tax Period".
+    void showIrp5Pages();
+    // "&UIF Declaration": the page "WVF / UIF" alone, on the UIF file.
+    void showUifPages();
+
+    JournalLife &life() { return life_; }
+
+    // The page indexes of PageControl3.
+    enum Page {
+        ProcedurePage,
+        DuplicatePage,
+        HistoryPage,
+        TaxCodesPage,
+        CreatorPage,
+        CertificatePage,
+        UifPage,
+        WarningsPage,
+        TextFilesPage,
+    };
+
+    QMenuBar *MainMenu1 = nullptr;
+    QMenu *Options1 = nullptr;
+    QTabWidget *PageControl3 = nullptr;
+    QTabWidget *PageControl5 = nullptr; // inside "IRP5 / IT3(a)"
+    QTabWidget *PageControl2 = nullptr;
+    QTabWidget *PageControl1 = nullptr; // inside "WVF / UIF"
+    QTabWidget *PageControl4 = nullptr; // inside "UIFDeclaration"
+
+    QPlainTextEdit *RichEdit1 = nullptr; // "IRP5.hlp", hidden
+    QPushButton *BitBtn7 = nullptr;      // "Clear Warnings"
+
+    // "Tax Period"
+    QComboBox *ComboBox3 = nullptr; // the reconciliation period
+    QLabel *Label7 = nullptr;       // the return
+    QComboBox *DBComboBox7 = nullptr;
+    QLabel *DBEdit17 = nullptr; // first day of the tax period
+    QLabel *DBEdit18 = nullptr; // last day
+    QMenu *PopupMenu3 = nullptr;
+    QPushButton *Button1 = nullptr;
+    QPushButton *Button7 = nullptr;
+
+    QLineEdit *Edit16 = nullptr;    // the SARS file's name
+    QPushButton *Button4 = nullptr; // "Namibia IRP5 (With Medical Aid)"
+
+    // The UIF file
+    QComboBox *ComboBox2 = nullptr; // its suffix
+    QLineEdit *Edit1 = nullptr;
+    QLineEdit *Edit4 = nullptr;
+    QLineEdit *Edit21 = nullptr;
+    QLineEdit *Edit24 = nullptr;
+
+    QPlainTextEdit *Memo1 = nullptr; // "foute.txt"
+    QLineEdit *Edit3 = nullptr;
+    QPushButton *BitBtn8 = nullptr;
+    QPushButton *BitBtn10 = nullptr;
+    QPlainTextEdit *Memo2 = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void done(int result) override;
+
+private:
+    void buildMenu();
+    QWidget *procedurePage();
+    QWidget *duplicatePage();
+    QWidget *creatorPage();
+    QWidget *certificatePage();
+    QWidget *taxPeriodPage();
+    QWidget *namibiaPage();
+    QWidget *uifPage();
+    QWidget *uifFilePage();
+    QWidget *warningsPage();
+    QWidget *textFilesPage();
+    QWidget *notBuiltPage(const QString &caption);
+    QTabWidget *pageControl(const QString &name, const QStringList &notBuilt);
+    void applyStart(const JournalStart &start);
+    void setEnglishTexts();
+
+    // Handlers
+    void taxYearChanged();
+    void reconPeriodChanged();
+    void uifSuffixChanged();
+    void pageChanged(int index);
+    bool viewFile(QPlainTextEdit *memo, const std::function<QString()> &read);
+    void runStep(const std::function<void()> &step);
+    QString selectedReconPeriod() const;
+
+    Session &session_;
+    TFormdata &data_;
+    DocumentOpener &opener_;
+    JournalLife life_;
+    FieldEditors company_;
+    FieldEditors creator_;
+    int shownPage_ = -1;
+    bool shown_ = false;
+    bool closed_ = false;
+};
+
+} // namespace velder

@@ -1,0 +1,66 @@
+// Reading the journal dialog's text files and opening its documents.
+#include "returns/journal/journal_documents.h"
+
+#include "platform/error.h"
+#include "platform/files/path_lookup.h"
+#include "platform/launcher/document_opener.h"
+#include "platform/text/cp1252.h"
+
+#include <QDir>
+
+namespace velder {
+
+const QString HelpFileMissingText = QStringLiteral("Hulplêer kan nie gevind word nie!");
+
+namespace {
+
+constexpr ProcedureDocument Documents[] = {
+    {"BitBtn26", "IRP5 Procedure February 2026", "IRP5_PROSEDURE_FEB26.pdf"},
+    {"Button10", "IRP5 Procedure August 2026", "IRP5_PROSEDURE_AUG26.pdf"},
+    {"BitBtn21", "IRP5 Procedure Feb2025", "IRP5_PROSEDURE_FEB25.pdf"},
+    {"BitBtn19", "IRP5 Procedure Feb2024", "IRP5_PROSEDURE_FEB24.pdf"},
+    {"BitBtn29", "IRP5 Procedure Feb2015", "IRP5_PROSEDURE_FEB15.pdf"},
+    {"BitBtn27", "IRP5 Procedure Feb2014", "IRP5_PROSEDURE_FEB14.pdf"},
+    {"BitBtn28", "SARS codes 2014 including SIC7", "SARS_codes_2014.pdf"},
+};
+
+QString resolved(const QString &folder, const QString &name)
+{
+    if (QDir::isAbsolutePath(name))
+        return name;
+    return findCaseInsensitive(folder, name);
+}
+
+} // namespace
+
+std::optional<QString> readHelpFile(const QString &programFolder)
+{
+    try {
+        return readViewerFile(programFolder, QStringLiteral("IRP5.hlp"));
+    } catch (const Error &) {
+        return std::nullopt;
+    }
+}
+
+QString readViewerFile(const QString &folder, const QString &name)
+{
+    return readAnsiLines(resolved(folder, name)).join(u'\n');
+}
+
+QString readWarnings(const QString &payrollFolder)
+{
+    return readViewerFile(payrollFolder, QStringLiteral("foute.txt"));
+}
+
+std::span<const ProcedureDocument> procedureDocuments()
+{
+    return Documents;
+}
+
+void openProcedureDocument(DocumentOpener &opener, const QString &dataRoot,
+                           const ProcedureDocument &document)
+{
+    opener.open(QDir(dataRoot).filePath(QString::fromLatin1(document.file)));
+}
+
+} // namespace velder

@@ -1,0 +1,91 @@
+// The create, show and close handlers of the journal dialog.
+#include "returns/journal/journal_life.h"
+
+#include "core/session.h"
+#include "data/formdata.h"
+#include "payrolls/month_map_rows.h"
+#include "platform/mail/mail_settings.h"
+#include "platform/prompt/prompt.h"
+#include "returns/journal/journal_documents.h"
+#include "returns/journal/uif_file_name.h"
+
+namespace velder {
+
+JournalLife::JournalLife(Session &session, TFormdata &data, const MailSettings &mail)
+    : session_(session), data_(data), mail_(mail)
+{}
+
+JournalLife::~JournalLife() = default;
+
+void JournalLife::keep(Table &table)
+{
+    opened_.push_back(std::make_unique<ScopedOpen>(table));
+}
+
+JournalStart JournalLife::create()
+{
+    session_.ExitPayRoll = false;
+    returnState = {};
+    uifMoreThanOneMonth = false;
+
+    JournalStart start;
+    start.help = readHelpFile(session_.ProgramFolder);
+    if (!start.help)
+        session_.prompt.inform(HelpFileMissingText);
+    keep(data_.Tablemagt);
+
+    start.settings = readCertificateSettings(session_.PayrollFolder);
+    start.reconIndex = reconciliationPeriodIndex(start.settings.reconPeriod);
+    writeCertificateYearKeys(session_.PayrollFolder);
+    start.uifFile = uifFile(start.settings.uifSuffix);
+
+    start.uifMailbox = mail_.uifMailbox();
+    const int method = mail_.method();
+    if (method == GmailMethod || method == CustomMethod)
+        start.mailUser = mail_.senderAddress();
+    return start;
+}
+
+void JournalLife::show()
+{
+    for (Table *table :
+         {&data_.Table6, &data_.Table12, &data_.Table1, &data_.Table21, &data_.Table16,
+          &data_.Table44, &data_.Table45, &data_.Table46, &data_.Table47, &data_.Table48,
+          &data_.Table49, &data_.Table_ETI, &data_.TableNam})
+        keep(*table);
+    monthMap_ = openTableIn(session_.databases, session_.PayrollFolder, MonthMapTable);
+    copyAccountCodes();
+}
+
+// The pay sheet takes each line's SARS code from the twenty accounts.
+void JournalLife::copyAccountCodes()
+{
+    Table &accounts = data_.Table1;
+    accounts.first();
+    for (int number = 1; number <= AccountCount && !accounts.eof(); ++number) {
+        session_.account(number).sarsCode = accounts.field("Kode").asString().left(20);
+        accounts.next();
+    }
+}
+
+QString JournalLife::changeUifSuffix(const QString &suffix)
+{
+    writeUifSuffix(session_.PayrollFolder, suffix);
+    return uifFile(suffix);
+}
+
+QString JournalLife::uifFile(const QString &suffix) const
+{
+    return uifFileName(session_.PayrollFolder, data_.Tablemagt.field("WVFNommer").asString(),
+                       suffix);
+}
+
+void JournalLife::close(const JournalClosing &closing)
+{
+    writeClosingSettings(session_.PayrollFolder, closing.sarsFileName, closing.reconPeriod);
+    monthMap_.reset();
+    opened_.clear();
+    mail_.writeUifMailbox(closing.uifMailbox);
+}
+
+} // namespace velder

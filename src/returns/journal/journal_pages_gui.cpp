@@ -1,0 +1,381 @@
+// The pages of the journal dialog, laid out in the order of PageControl3.
+#include "returns/journal/journal_dialog.h"
+
+#include "core/session.h"
+#include "data/formdata.h"
+#include "platform/forms/navigator_widget.h"
+#include "platform/forms/not_built_yet.h"
+#include "platform/forms/typed_date_edit_gui.h"
+#include "returns/journal/journal_documents.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace velder {
+
+namespace {
+
+// The procedure documents the duplicate-payroll work brings.
+const char *const LaterProcedures[] = {
+    "IRP5 Procedure Aug2015", "IRP5 Procedure Feb2016", "IRP5 Procedure Aug2016",
+    "IRP5 Procedure Feb2017", "IRP5 Procedure Aug2017", "IRP5 Procedure Feb2018",
+    "IRP5 Procedure Aug2018", "IRP5 Procedure Feb2022", "IRP5 Procedure Aug2022",
+    "IRP5 Procedure Feb2023", "IRP5 Procedure Aug2023", "IRP5 Procedure Aug2025",
+};
+
+// The company record's fields on "Creator info" with their SARS labels.
+const struct {
+    const char *field;
+    const char *label;
+} CompanyFields[] = {
+    {"FirmaNaam", "2010: Name of company"},
+    {"LBSnommer", "2020 : PAYE number"},
+    {"SDLRefNo", "2022 : SDL Reference number"},
+    {"UIFRefNo", "2024 : UIF Reference number"},
+    {"TradeClass", "2035 : Trade Classification"},
+    {"Surname", "2036 : Contact person's surname"},
+    {"Diplomatiek", "Diplomatiek"},
+    {"Position", "2038 : Contact person's position in firm"},
+    {"Faks", "2039 :Office Fax"},
+    {"Fax", "2040 : Contact person's cell number"},
+    {"ComplexNo", "2061:Complex Nr"},
+    {"Complex", "2062:Complex Name"},
+    {"Adreslyn1", "2063:Streetnr"},
+    {"Adreslyn2", "2064:Street"},
+    {"Adreslyn3", "2065:Suburb"},
+    {"Adreslyn4", "2066:City"},
+    {"Poskode", "2080:Postal code"},
+    {"SIC", "2082 : Employer Industry Classification code"},
+};
+
+QPushButton *button(const QString &caption, const char *name, QWidget *parent)
+{
+    auto *pushButton = new QPushButton(caption, parent);
+    pushButton->setObjectName(QString::fromLatin1(name));
+    return pushButton;
+}
+
+QLabel *label(const QString &text, const char *name, QWidget *parent)
+{
+    auto *shown = new QLabel(text, parent);
+    shown->setObjectName(QString::fromLatin1(name));
+    return shown;
+}
+
+QPlainTextEdit *viewerMemo(const char *name, QWidget *parent)
+{
+    auto *memo = new QPlainTextEdit(parent);
+    memo->setObjectName(QString::fromLatin1(name));
+    memo->setReadOnly(true);
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    return memo;
+}
+
+NavigatorWidget *postingNavigator(FieldEditors &editors, QWidget *parent)
+{
+    auto *navigator = new NavigatorWidget(
+        {NavigatorButton::First, NavigatorButton::Post, NavigatorButton::Cancel}, parent);
+    navigator->onPress(NavigatorButton::First, [&editors] { editors.first(); });
+    navigator->onPress(NavigatorButton::Post, [&editors] { editors.post(); });
+    navigator->onPress(NavigatorButton::Cancel, [&editors] { editors.cancel(); });
+    return navigator;
+}
+
+} // namespace
+
+QWidget *TTabbedJoernaalDlg::notBuiltPage(const QString &caption)
+{
+    auto *page = new QWidget(this);
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(new QLabel(notBuiltYetText(caption), page));
+    layout->addStretch();
+    return page;
+}
+
+QTabWidget *TTabbedJoernaalDlg::pageControl(const QString &name, const QStringList &notBuilt)
+{
+    auto *pages = new QTabWidget(this);
+    pages->setObjectName(name);
+    for (const QString &caption : notBuilt)
+        pages->addTab(notBuiltPage(caption), caption);
+    return pages;
+}
+
+QWidget *TTabbedJoernaalDlg::procedurePage()
+{
+    auto *page = new QWidget(this);
+    auto *layout = new QGridLayout(page);
+    int row = 0;
+    for (const ProcedureDocument &document : procedureDocuments()) {
+        QPushButton *open = button(QString::fromLatin1(document.caption), document.button, page);
+        connect(open, &QPushButton::clicked, this,
+                [this, &document] { openProcedureDocument(opener_, session_.DataRoot, document); });
+        layout->addWidget(open, row++, 0);
+    }
+    row = 0;
+    for (const char *procedure : LaterProcedures) {
+        const QString caption = QString::fromLatin1(procedure);
+        auto *later = new QPushButton(caption, page);
+        connect(later, &QPushButton::clicked, this,
+                [this, caption] { showNotBuiltYet(session_.prompt, caption); });
+        layout->addWidget(later, row++, 1);
+    }
+    BitBtn7 = button(QStringLiteral("Clear Warnings"), "BitBtn7", page);
+    connect(BitBtn7, &QPushButton::clicked, this,
+            [this] { viewFile(Memo1, [this] { return readWarnings(session_.PayrollFolder); }); });
+    layout->addWidget(BitBtn7, row++, 0);
+    layout->addWidget(label(QStringLiteral("NOTE : If the buttons above do not open the requested "
+                                           "file, please find the pdf version in the Lone folder, "
+                                           "example : c:\\v_lone"),
+                            "Label76", page),
+                      row++, 0, 1, 2);
+    RichEdit1 = viewerMemo("RichEdit1", page);
+    RichEdit1->hide();
+    layout->addWidget(RichEdit1, row, 0, 1, 2);
+    return page;
+}
+
+QWidget *TTabbedJoernaalDlg::duplicatePage()
+{
+    auto *page = new QWidget(this);
+    auto *layout = new QVBoxLayout(page);
+    const struct {
+        const char *name;
+        const char *caption;
+    } buttons[] = {{"Button13", "Create Duplicate Payroll for End of August"},
+                   {"Button14", "Create Duplicate Payroll for End of February"}};
+    for (const auto &entry : buttons) {
+        const QString caption = QString::fromLatin1(entry.caption);
+        QPushButton *duplicate = button(caption, entry.name, page);
+        connect(duplicate, &QPushButton::clicked, this,
+                [this, caption] { showNotBuiltYet(session_.prompt, caption); });
+        layout->addWidget(duplicate);
+    }
+    layout->addStretch();
+    return page;
+}
+
+QWidget *TTabbedJoernaalDlg::creatorPage()
+{
+    auto *page = new QWidget(this);
+    auto *layout = new QFormLayout(page);
+    layout->addRow(QStringLiteral("2025 : Contact person's name"),
+                   creator_.lineEdit(QStringLiteral("Kontakpersoon"), page));
+    layout->addRow(QStringLiteral("2026 :Office Landline"),
+                   creator_.lineEdit(QStringLiteral("Telefoon"), page));
+    layout->addRow(label(QStringLiteral("Generasie nommer"), "Label19", page),
+                   creator_.display(QStringLiteral("Generasie"), page));
+    layout->addRow(
+        label(QStringLiteral("Datum waarop SARS lêer laaste geskep is"), "Label18", page),
+        creator_.dateEdit(QStringLiteral("Datum"), page));
+    QPlainTextEdit *history = creator_.memo(QStringLiteral("GenerasieRekord"), page);
+    history->setReadOnly(true);
+    layout->addRow(label(QStringLiteral("Generasie nommer geskiedenis"), "Label25", page), history);
+    layout->addRow(postingNavigator(company_, page));
+    for (const auto &entry : CompanyFields)
+        layout->addRow(QString::fromLatin1(entry.label),
+                       company_.lineEdit(QString::fromLatin1(entry.field), page));
+    layout->addRow(QStringLiteral("2037 :Diplomatic indemnity"),
+                   company_.comboBox(QStringLiteral("Diplomatic"), {"Y", "N"}, page));
+    layout->addRow(QStringLiteral("2081 : Country Code"),
+                   new QLabel(QStringLiteral("(ZA for South Africa)"), page));
+    layout->addRow(QString(), new QLabel(QStringLiteral("Use the 5-digit sub-class"), page));
+    QPushButton *information = button(QStringLiteral("i"), "BitBtn45", page);
+    information->setToolTip(QStringLiteral("More information on daily worked hours"));
+    connect(information, &QPushButton::clicked, this,
+            [this] { showNotBuiltYet(session_.prompt, QStringLiteral("i")); });
+    layout->addRow(information);
+    return page;
+}
+
+QWidget *TTabbedJoernaalDlg::certificatePage()
+{
+    auto *page = new QWidget(this);
+    auto *layout = new QVBoxLayout(page);
+    PageControl5 = pageControl(QStringLiteral("PageControl5"), {});
+    PageControl5->addTab(taxPeriodPage(), QStringLiteral("Tax Period"));
+    PageControl5->addTab(notBuiltPage(QStringLiteral("Process and Recon")),
+                         QStringLiteral("Process and Recon"));
+    QWidget *sarsFile = notBuiltPage(QStringLiteral("Create SARS File"));
+    Edit16 = new QLineEdit(sarsFile);
+    Edit16->setObjectName(QStringLiteral("Edit16"));
+    sarsFile->layout()->addWidget(Edit16);
+    PageControl5->addTab(sarsFile, QStringLiteral("Create SARS File"));
+    PageControl5->addTab(notBuiltPage(QStringLiteral("ITReg")), QStringLiteral("ITReg"));
+    layout->addWidget(PageControl5);
+
+    PageControl2 = pageControl(QStringLiteral("PageControl2"),
+                               {QStringLiteral("Certificate"), QStringLiteral("ETI")});
+    PageControl2->addTab(namibiaPage(), QStringLiteral("Namibia"));
+    PageControl2->addTab(notBuiltPage(QStringLiteral("Namibia Help")),
+                         QStringLiteral("Namibia Help"));
+    layout->addWidget(PageControl2);
+    // the pages the dialog was designed on; the entries choose their own
+    PageControl5->setCurrentIndex(3);
+    PageControl2->setCurrentIndex(2);
+    return page;
+}
+
+QWidget *TTabbedJoernaalDlg::taxPeriodPage()
+{
+    auto *page = new QWidget(this);
+    auto *layout = new QGridLayout(page);
+    layout->addWidget(new QLabel(QStringLiteral("2031 : Period of Reconciliation"), page), 0, 0);
+    ComboBox3 = new QComboBox(page);
+    ComboBox3->setObjectName(QStringLiteral("ComboBox3"));
+    ComboBox3->addItems(reconciliationPeriods());
+    ComboBox3->setMaxVisibleItems(10);
+    connect(ComboBox3, &QComboBox::currentIndexChanged, this, [this] { reconPeriodChanged(); });
+    layout->addWidget(ComboBox3, 0, 1);
+    Label7 = label(QString(), "Label7", page);
+    layout->addWidget(Label7, 0, 2);
+
+    layout->addWidget(new QLabel(QStringLiteral("2030 : Select Tax Year "), page), 1, 0);
+    DBComboBox7 = company_.comboBox(QStringLiteral("Belastingjaar"),
+                                    {"2022", "2023", "2024", "2025", "2026", "2027"}, page);
+    connect(DBComboBox7, &QComboBox::activated, this, [this] { taxYearChanged(); });
+    layout->addWidget(DBComboBox7, 1, 1);
+    layout->addWidget(postingNavigator(company_, page), 1, 2);
+
+    layout->addWidget(label(QStringLiteral("First day of tax period"), "Label22", page), 2, 0);
+    DBEdit17 = creator_.display(QStringLiteral("FindatumEerste"), page);
+    layout->addWidget(DBEdit17, 2, 1);
+    layout->addWidget(postingNavigator(creator_, page), 2, 2);
+    layout->addWidget(label(QStringLiteral("Last day of tax period"), "Label23", page), 3, 0);
+    DBEdit18 = creator_.display(QStringLiteral("FindatumLaaste"), page);
+    PopupMenu3 = new QMenu(DBEdit18);
+    PopupMenu3->addAction(QStringLiteral("Set Period for Aug 2013"), this, [this] {
+        runStep([this] { setPeriodForAugust2013(data_.Table45); });
+        creator_.read();
+    });
+    DBEdit18->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DBEdit18, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { PopupMenu3->popup(DBEdit18->mapToGlobal(at)); });
+    layout->addWidget(DBEdit18, 3, 1);
+
+    layout->addWidget(label(QStringLiteral("Ensure First and Last Day of Tax Period is correct :"),
+                            "Label21", page),
+                      4, 0, 1, 2);
+    Button1 = button(QStringLiteral("Change TaxPeriod"), "Button1", page);
+    connect(Button1, &QPushButton::clicked, this, [this] { taxYearChanged(); });
+    layout->addWidget(Button1, 5, 0);
+    Button7 =
+        button(QStringLiteral("Change Last Day to End of August of AUG RETURN"), "Button7", page);
+    Button7->setEnabled(false); // run by the tax-year change only
+    layout->addWidget(Button7, 5, 1);
+    QLabel *hint = new QLabel(QStringLiteral("Select 2027 for Aug 2026 and Feb2027"), page);
+    hint->hide();
+    layout->addWidget(hint, 6, 0);
+    layout->setRowStretch(7, 1);
+    return page;
+}
+
+QWidget *TTabbedJoernaalDlg::namibiaPage()
+{
+    auto *page = new QWidget(this);
+    auto *layout = new QVBoxLayout(page);
+    Button4 = button(QStringLiteral("Namibia IRP5 (With Medical Aid)"), "Button4", page);
+    connect(Button4, &QPushButton::clicked, this,
+            [this] { showNotBuiltYet(session_.prompt, Button4->text()); });
+    layout->addWidget(Button4);
+    layout->addStretch();
+    return page;
+}
+
+QWidget *TTabbedJoernaalDlg::uifPage()
+{
+    PageControl4 =
+        pageControl(QStringLiteral("PageControl4"),
+                    {QStringLiteral("UIF Office Details"), QStringLiteral("Employer UIF Details"),
+                     QStringLiteral("Procedure")});
+    PageControl4->addTab(uifFilePage(), QStringLiteral("Create and Send UIF File"));
+    for (const QString &caption :
+         {QStringLiteral("Other UIF Reports"), QStringLiteral("UIF Text File Preview")})
+        PageControl4->addTab(notBuiltPage(caption), caption);
+
+    PageControl1 = pageControl(QStringLiteral("PageControl1"), {QStringLiteral("Naamlys")});
+    PageControl1->addTab(PageControl4, QStringLiteral("UIFDeclaration"));
+    for (const QString &caption :
+         {QStringLiteral("Old UI19a Report"), QStringLiteral("UI19 Monthly Report"),
+          QStringLiteral("Workschedule"), QStringLiteral("Periods")})
+        PageControl1->addTab(notBuiltPage(caption), caption);
+    PageControl1->setTabVisible(2, false); // "Old UI19a Report"
+    PageControl4->setCurrentIndex(3);
+    return PageControl1;
+}
+
+// The UIF file's name and mailboxes; sending it comes with the UIF work.
+QWidget *TTabbedJoernaalDlg::uifFilePage()
+{
+    QWidget *page = notBuiltPage(QStringLiteral("Create and Send UIF File"));
+    auto *fields = new QFormLayout;
+    ComboBox2 = new QComboBox(page);
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2->setEditable(true);
+    for (int suffix = 1; suffix <= 20; ++suffix)
+        ComboBox2->addItem(QStringLiteral("%1").arg(suffix, 3, 10, QLatin1Char('0')));
+    connect(ComboBox2, &QComboBox::activated, this, [this] { uifSuffixChanged(); });
+    fields->addRow(QStringLiteral("Suffix"), ComboBox2);
+    const auto edit = [page](const char *name, bool readOnly) {
+        auto *lineEdit = new QLineEdit(page);
+        lineEdit->setObjectName(QString::fromLatin1(name));
+        lineEdit->setReadOnly(readOnly);
+        return lineEdit;
+    };
+    Edit1 = edit("Edit1", true);
+    fields->addRow(QStringLiteral("UIF file"), Edit1);
+    Edit4 = edit("Edit4", true);
+    fields->addRow(QStringLiteral("Previous return"), Edit4);
+    Edit21 = edit("Edit21", false);
+    fields->addRow(QStringLiteral("UIF mailbox"), Edit21);
+    Edit24 = edit("Edit24", true);
+    fields->addRow(QStringLiteral("Sender"), Edit24);
+    qobject_cast<QVBoxLayout *>(page->layout())->insertLayout(0, fields);
+    return page;
+}
+
+QWidget *TTabbedJoernaalDlg::warningsPage()
+{
+    auto *page = new QWidget(this);
+    auto *layout = new QVBoxLayout(page);
+    Memo1 = viewerMemo("Memo1", page);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    layout->addWidget(Memo1);
+    return page;
+}
+
+QWidget *TTabbedJoernaalDlg::textFilesPage()
+{
+    auto *page = new QWidget(this);
+    auto *layout = new QGridLayout(page);
+    layout->addWidget(new QLabel(QStringLiteral("Lêernaam"), page), 0, 0);
+    Edit3 = new QLineEdit(page);
+    Edit3->setObjectName(QStringLiteral("Edit3"));
+    layout->addWidget(Edit3, 0, 1);
+    BitBtn8 = button(QStringLiteral("Besigtig IRP5 lêer"), "BitBtn8", page);
+    connect(BitBtn8, &QPushButton::clicked, this, [this] {
+        viewFile(Memo2, [this] { return readViewerFile(session_.PayrollFolder, Edit3->text()); });
+    });
+    layout->addWidget(BitBtn8, 0, 2);
+    BitBtn10 = button(QStringLiteral("Besigtig WVF /  UIF lêer"), "BitBtn10", page);
+    connect(BitBtn10, &QPushButton::clicked, this, [this] {
+        if (viewFile(Memo2,
+                     [this] { return readViewerFile(session_.PayrollFolder, Edit1->text()); }))
+            Edit3->setText(Edit1->text());
+    });
+    layout->addWidget(BitBtn10, 0, 3);
+    Memo2 = viewerMemo("Memo2", page);
+    layout->addWidget(Memo2, 1, 0, 1, 4);
+    return page;
+}
+
+} // namespace velder

@@ -1,0 +1,20 @@
+// Building the UIF file's name.
+#include "returns/journal/uif_file_name.h"
+
+#include <QDir>
+
+namespace velder {
+
+QString DigitsPadded(int width, const QString &text)
+{
+    QString digits = text;
+    digits.removeIf([](QChar c) { return !c.isDigit() || c.unicode() > 0x7f; });
+    return digits.left(width).rightJustified(width, u'0');
+}
+
+QString uifFileName(const QString &payrollFolder, const QString &uifNumber, const QString &suffix)
+{
+    return QDir(payrollFolder).filePath(DigitsPadded(8, uifNumber) + u'.' + suffix);
+}
+
+} // namespace velder

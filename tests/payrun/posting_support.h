@@ -1,0 +1,81 @@
+// A payroll ready to post its period: the pay-sheet payroll's three employees
+// paid ("Betaal") in period 1 (1 to 31 March 2025, open), the payroll's name
+// and the EMP201 month dialog's hand-over, and a dump of every table to check
+// that a step changed nothing.
+#pragma once
+
+#include "core/emp_handover.h"
+#include "payrun/pay_sheet_support.h"
+#include "payrun/post_period.h"
+#include "support/money_text.h"
+#include "support/period_rows.h"
+#include "support/table_rows.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace velder {
+
+// Every row of every table of the payroll and of the program folder.
+inline QStringList everyTableRow(PayrollFixture &fixture)
+{
+    return everyRowOf(fixture, DatabaseKind::Payroll) +
+           everyRowOf(fixture, DatabaseKind::ProgramFolder);
+}
+
+// The rows of one table (of the payroll, or "EMP_Detail" of the program
+// folder) as `columns` joined by "|", in row order.
+inline QStringList tableRows(PayrollFixture &fixture, const QString &table, const QString &columns,
+                             const QString &where = {})
+{
+    Query query(*fixture.databases);
+    query.setDatabaseFolder(table == u"EMP_Detail" ? fixture.programFolder : fixture.payrollFolder);
+    query.setSql(QStringLiteral("SELECT %1 FROM {db}.\"%2\" %3 ORDER BY rowid")
+                     .arg(columns, table, where));
+    query.open();
+    return joinedRows(query);
+}
+
+class PostingPayroll : public PaySheetPayroll {
+public:
+    PostingPayroll()
+    {
+        fixture.session->Stelsel = PayrollFixture::PayrollName;
+        auto periods = fixture.openTable(QStringLiteral("PERIODES"));
+        appendPeriod(*periods, 1, QDate(2025, 3, 1), QDate(2025, 3, 31), QStringLiteral("NEE"));
+        for (const FixtureEmployee &employee : PayrollFixture::standardEmployees())
+            editSheet(employee.number, [](Table &sheet) {
+                sheet.field("Betaal").setString(QStringLiteral("Betaal"));
+            });
+    }
+
+    void editSheet(int number, const std::function<void(Table &)> &change)
+    {
+        auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+        ASSERT_TRUE(paySheet->locate({QStringLiteral("Nommer")}, {number}));
+        paySheet->edit();
+        change(*paySheet);
+        paySheet->post();
+    }
+
+    // Posts with the answers queued; true when the period was posted.
+    bool post(std::initializer_list<Answer> answers = {Answer::Yes})
+    {
+        for (const Answer answer : answers)
+            fixture.prompt.queueAnswer(answer);
+        const auto progress = fixture.prompt.progress();
+        return postPeriod(*fixture.data, handOver, *progress);
+    }
+
+    QStringList rowsOf(const QString &table, const QString &columns, const QString &where = {})
+    {
+        return tableRows(fixture, table, columns, where);
+    }
+
+    EmpMonthHandOver handOver{{rands("58.00"), rands("40.00"), rands("900.00")},
+                              QStringLiteral("2026"),
+                              QStringLiteral("Mar"),
+                              QDate(2025, 3, 31)};
+};
+
+} // namespace velder

@@ -1,0 +1,264 @@
+// The journal dialog driven offscreen: the two entries' pages, what its
+// create, show and close handlers read and write, the viewers, the procedure
+// documents and the "Tax Period" page.
+#include "platform/ini/ini_file.h"
+#include "platform/mail/mail_settings.h"
+#include "returns/journal/certificate_settings.h"
+#include "returns/journal/journal_dialog.h"
+#include "support/absent_secret_store.h"
+#include "support/payroll_fixture.h"
+#include "support/recording_document_opener.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+class JournalDialogTest : public ::testing::Test {
+protected:
+    JournalDialogTest() : mail(fixture.programFolder, secrets) { writeHelpFile("Stap 1"); }
+
+    // Made and shown as the entries do, without the modal loop.
+    std::unique_ptr<TTabbedJoernaalDlg> open(bool uifPages = false)
+    {
+        auto dialog =
+            std::make_unique<TTabbedJoernaalDlg>(*fixture.session, *fixture.data, opener, mail);
+        if (uifPages)
+            dialog->showUifPages();
+        else
+            dialog->showIrp5Pages();
+        dialog->show();
+        return dialog;
+    }
+
+    void writeFile(const QString &folder, const char *name, const QByteArray &bytes)
+    {
+        QFile file(QDir(folder).filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    void writeHelpFile(const QByteArray &text)
+    {
+        writeFile(fixture.programFolder, "IRP5.hlp", text);
+    }
+
+    IniFile processSettings() const { return IniFile(processSettingsPath(fixture.payrollFolder)); }
+
+    PayrollFixture fixture;
+    AbsentSecretStore secrets;
+    MailSettings mail;
+    RecordingDocumentOpener opener;
+};
+
+TEST_F(JournalDialogTest, EachEntryShowsItsOwnPages)
+{
+    auto irp5 = open();
+    EXPECT_EQ(irp5->PageControl3->currentIndex(), TTabbedJoernaalDlg::CertificatePage);
+    EXPECT_EQ(irp5->PageControl5->tabText(irp5->PageControl5->currentIndex()), "Tax Period");
+    for (int page = 0; page < irp5->PageControl3->count(); ++page)
+        EXPECT_EQ(irp5->PageControl3->isTabVisible(page), page != TTabbedJoernaalDlg::UifPage);
+    EXPECT_EQ(irp5->windowTitle(), "Joernale, Besigtig en Redigering van Geskiedenis");
+    irp5->close();
+
+    auto uif = open(true);
+    EXPECT_EQ(uif->windowTitle(), "UIF Declaration");
+    EXPECT_EQ(uif->PageControl3->currentIndex(), TTabbedJoernaalDlg::UifPage);
+    for (int page = 0; page < uif->PageControl3->count(); ++page)
+        EXPECT_EQ(uif->PageControl3->isTabVisible(page), page == TTabbedJoernaalDlg::UifPage);
+    EXPECT_EQ(uif->PageControl1->tabText(uif->PageControl1->currentIndex()), "UIFDeclaration");
+    EXPECT_EQ(uif->PageControl4->tabText(uif->PageControl4->currentIndex()),
+              "Create and Send UIF File");
+}
+
+TEST_F(JournalDialogTest, OptionsMenuShowsOnlyWithThePaymentHistory)
+{
+    fixture.session->Eng = true;
+    auto dialog = open();
+    EXPECT_EQ(dialog->windowTitle(), "Journals, Viewing and editing of payment history");
+    EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("Label22"))->text(),
+              "First day of financial year");
+    EXPECT_FALSE(dialog->Options1->menuAction()->isVisible());
+    dialog->PageControl3->setCurrentIndex(TTabbedJoernaalDlg::HistoryPage);
+    EXPECT_TRUE(dialog->Options1->menuAction()->isVisible());
+    dialog->PageControl3->setCurrentIndex(TTabbedJoernaalDlg::WarningsPage);
+    EXPECT_FALSE(dialog->Options1->menuAction()->isVisible());
+}
+
+TEST_F(JournalDialogTest, LeavingCreatorInfoPostsTheCompanyRecord)
+{
+    auto dialog = open();
+    dialog->PageControl3->setCurrentIndex(TTabbedJoernaalDlg::CreatorPage);
+    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("FirmaNaam"));
+    ASSERT_NE(name, nullptr);
+    name->setText(QStringLiteral("Nuwe Naam Bk"));
+    dialog->PageControl3->setCurrentIndex(TTabbedJoernaalDlg::WarningsPage);
+    EXPECT_EQ(fixture.openTable(QStringLiteral("FIRMA"))->field("FirmaNaam").asString(),
+              "Nuwe Naam Bk");
+}
+
+TEST_F(JournalDialogTest, ReconciliationPeriodComesFromTheSettingsAndGoesBackOnClosing)
+{
+    const struct {
+        const char *stored; // nothing: no key
+        const char *shown;
+        const char *label;
+    } cases[] = {{nullptr, "202602", "FEBRUARY RETURN"},
+                 {"202508", "202508", "AUGUST RETURN"},
+                 {"201602", "", ""}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shown);
+        IniFile ini = processSettings();
+        if (c.stored)
+            ini.writeString(CertificateSection, QStringLiteral("RECONPER"),
+                            QString::fromLatin1(c.stored));
+        else
+            ini.deleteKey(CertificateSection, QStringLiteral("RECONPER"));
+        auto dialog = open();
+        EXPECT_EQ(dialog->ComboBox3->currentText(), c.shown);
+        EXPECT_EQ(dialog->Label7->text(), c.label);
+        dialog->close();
+        EXPECT_EQ(
+            ini.readString(CertificateSection, QStringLiteral("RECONPER"), QStringLiteral("-")),
+            c.shown);
+        EXPECT_EQ(ini.readString(QStringLiteral("FileName"), QStringLiteral("CREATE")), "IRP5.26F");
+    }
+}
+
+TEST_F(JournalDialogTest, CreationClearsExitPayrollAndWritesTheYearKeys)
+{
+    fixture.session->ExitPayRoll = true;
+    processSettings().writeString(CertificateSection, QStringLiteral("SIBWM2022A"),
+                                  QStringLiteral("99"));
+    auto dialog = open();
+    EXPECT_FALSE(fixture.session->ExitPayRoll);
+    EXPECT_EQ(processSettings().readString(CertificateSection, QStringLiteral("SIBWM2022A")), "0");
+    EXPECT_EQ(processSettings().readString(CertificateSection, QStringLiteral("LEGGER16A")),
+              "IRP5.17A");
+}
+
+TEST_F(JournalDialogTest, ShowingGivesThePaySheetTheAccountsSarsCodes)
+{
+    for (AccountSettings &account : fixture.session->AccountSetup)
+        account.sarsCode.clear();
+    auto dialog = open();
+    auto accounts = fixture.openTable(QStringLiteral("REKENING"));
+    int number = 0;
+    for (accounts->first(); !accounts->eof() && number < AccountCount; accounts->next())
+        EXPECT_EQ(fixture.session->account(++number).sarsCode, accounts->field("Kode").asString())
+            << number;
+    EXPECT_EQ(number, AccountCount);
+    EXPECT_FALSE(fixture.session->account(11).sarsCode.isEmpty());
+}
+
+TEST_F(JournalDialogTest, MailSettingsFillTheUifControls)
+{
+    IniFile(QDir(fixture.programFolder).filePath(QStringLiteral("Method.ini")))
+        .writeInteger(QStringLiteral("Email"), QStringLiteral("Method"), CustomMethod);
+    auto company = fixture.openTable(QStringLiteral("FIRMA"));
+    company->edit();
+    company->field("WVFNommer").setString(QStringLiteral("U765/43"));
+    company->post();
+    processSettings().writeString(QStringLiteral("WVF TEKSLEER"), QStringLiteral("AGTERVOEGSEL"),
+                                  QStringLiteral("004"));
+
+    auto dialog = open(true);
+    EXPECT_EQ(dialog->Edit24->text(), "Email");
+    EXPECT_EQ(dialog->Edit21->text(), MailSettings::DefaultUifMailbox);
+    EXPECT_EQ(dialog->Edit4->text(), "GEEN");
+    EXPECT_EQ(dialog->Edit1->text(), QDir(fixture.payrollFolder).filePath("00076543.004"));
+    dialog->Edit21->setText(QStringLiteral("uif@labour.example"));
+    dialog->close();
+    EXPECT_EQ(mail.uifMailbox(), "uif@labour.example");
+}
+
+TEST_F(JournalDialogTest, HelpFileIsShownOrMissedAndTheDialogOpens)
+{
+    auto dialog = open();
+    EXPECT_EQ(dialog->RichEdit1->toPlainText(), "Stap 1");
+    EXPECT_TRUE(fixture.prompt.texts().isEmpty());
+    dialog->close();
+
+    QFile::remove(QDir(fixture.programFolder).filePath(QStringLiteral("IRP5.hlp")));
+    dialog = open();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(fixture.prompt.texts(), QStringList{"Hulplêer kan nie gevind word nie!"});
+}
+
+TEST_F(JournalDialogTest, ViewersShowTheFileOrTheErrorWithAnEmptyMemo)
+{
+    writeFile(fixture.payrollFolder, "FOUTE.TXT", "3030 - Mandatory field\r\n");
+    writeFile(fixture.payrollFolder, "IRP5.26F", "\"2010\",\"Plaas\"\r\n");
+    auto dialog = open();
+    dialog->PageControl3->setCurrentIndex(TTabbedJoernaalDlg::ProcedurePage);
+    QTest::mouseClick(dialog->BitBtn7, Qt::LeftButton);
+    EXPECT_EQ(dialog->Memo1->toPlainText(), "3030 - Mandatory field");
+
+    dialog->PageControl3->setCurrentIndex(TTabbedJoernaalDlg::TextFilesPage);
+    dialog->Edit3->setText(QStringLiteral("IRP5.26F"));
+    QTest::mouseClick(dialog->BitBtn8, Qt::LeftButton);
+    EXPECT_EQ(dialog->Memo2->toPlainText(), "\"2010\",\"Plaas\"");
+
+    // the UIF file has not been written
+    QTest::mouseClick(dialog->BitBtn10, Qt::LeftButton);
+    EXPECT_EQ(dialog->Memo2->toPlainText(), "");
+    EXPECT_EQ(fixture.prompt.count(ShownKind::Error), 1);
+    EXPECT_EQ(dialog->Edit3->text(), "IRP5.26F");
+    QFile::copy(QDir(fixture.payrollFolder).filePath("IRP5.26F"), dialog->Edit1->text());
+    QTest::mouseClick(dialog->BitBtn10, Qt::LeftButton);
+    EXPECT_EQ(dialog->Memo2->toPlainText(), "\"2010\",\"Plaas\"");
+    EXPECT_EQ(dialog->Edit3->text(), dialog->Edit1->text());
+}
+
+TEST_F(JournalDialogTest, ProcedureButtonAsksForTheDataRootsDocument)
+{
+    auto dialog = open();
+    dialog->PageControl3->setCurrentIndex(TTabbedJoernaalDlg::ProcedurePage);
+    auto *button = dialog->findChild<QPushButton *>(QStringLiteral("BitBtn26"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "IRP5 Procedure February 2026");
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(opener.opened,
+              QStringList{QDir(fixture.dataRoot).filePath("IRP5_PROSEDURE_FEB26.pdf")});
+    EXPECT_TRUE(fixture.prompt.texts().isEmpty()); // a missing one does nothing more
+}
+
+TEST_F(JournalDialogTest, ChoosingATaxYearSetsThePeriodShown)
+{
+    processSettings().writeString(CertificateSection, QStringLiteral("RECONPER"),
+                                  QStringLiteral("202608"));
+    auto dialog = open();
+    dialog->DBComboBox7->setCurrentText(QStringLiteral("2027"));
+    emit dialog->DBComboBox7->activated(dialog->DBComboBox7->currentIndex());
+
+    EXPECT_EQ(fixture.data->Tablemagt.field("Belastingjaar").asInteger(), 2027);
+    EXPECT_EQ(fixture.data->Table45.field("FindatumEerste").asDate(), QDate(2026, 3, 1));
+    EXPECT_EQ(fixture.data->Table45.field("FindatumLaaste").asDate(), QDate(2026, 8, 31));
+    EXPECT_EQ(dialog->DBEdit18->text(), fixture.data->Table45.field("FindatumLaaste").asString());
+    EXPECT_TRUE(dialog->life().returnState.augustReturn);
+    EXPECT_EQ(processSettings().readString(CertificateSection, QStringLiteral("LEGGER")),
+              "IRP5.26F");
+    EXPECT_FALSE(dialog->Button7->isEnabled());
+}
+
+TEST_F(JournalDialogTest, NamibiaCertificateIsNotAvailableYet)
+{
+    auto dialog = open();
+    dialog->PageControl2->setCurrentWidget(dialog->Button4->parentWidget());
+    QTest::mouseClick(dialog->Button4, Qt::LeftButton);
+    EXPECT_EQ(fixture.prompt.texts(),
+              QStringList{"Namibia IRP5 (With Medical Aid): this function is not available yet."});
+}
+
+} // namespace
+} // namespace velder

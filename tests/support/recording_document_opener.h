@@ -1,0 +1,18 @@
+// A document opener for tests: opens nothing, records every path it is asked
+// to open and answers as the desktop would, true only for a path that exists.
+#pragma once
+
+#include "platform/launcher/document_opener.h"
+
+#include <QStringList>
+
+namespace velder {
+
+class RecordingDocumentOpener : public DocumentOpener {
+public:
+    bool open(const QString &path) override;
+
+    QStringList opened;
+};
+
+} // namespace velder

@@ -1,0 +1,43 @@
+// Tables read back as text in tests: each row its values joined by "|", so
+// that a whole table (or every table) compares in one expectation.
+#pragma once
+
+#include "data/table_catalogue.h"
+#include "platform/db/query.h"
+#include "support/payroll_fixture.h"
+
+#include <QStringList>
+
+namespace velder {
+
+// The rows of an opened query, each led by `lead` when one is given.
+inline QStringList joinedRows(Query &query, const QString &lead = {})
+{
+    QStringList rows;
+    for (query.first(); !query.eof(); query.next()) {
+        QStringList values;
+        if (!lead.isEmpty())
+            values.append(lead);
+        for (const QString &column : query.columns())
+            values.append(query.value(column).toString());
+        rows.append(values.join(u'|'));
+    }
+    return rows;
+}
+
+// Every row of every table of one kind of database, led by its table's name,
+// read through the fixture's own connection.
+inline QStringList everyRowOf(PayrollFixture &fixture, DatabaseKind kind)
+{
+    QStringList rows;
+    for (const TableDef &table : tableCatalogue().tables(kind)) {
+        Query query(*fixture.databases);
+        query.setDatabaseFolder(fixture.folderOf(kind));
+        query.setSql(QStringLiteral("SELECT * FROM {db}.\"%1\" ORDER BY rowid").arg(table.name));
+        query.open();
+        rows += joinedRows(query, table.name);
+    }
+    return rows;
+}
+
+} // namespace velder

@@ -5,6 +5,8 @@
 #include "debt_support.h"
 #include "payrun/debt_accounts.h"
 #include "platform/db/table.h"
+#include "platform/error.h"
+#include "support/table_lock.h"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +176,23 @@ TEST(DebtRecalculation, MatchesBalanceRowsToPaySheetsForwardOnly)
     EXPECT_EQ(payroll.paySheet(4, "Bal1"), rands("123.45"));
     EXPECT_TRUE(payroll.paySheetFieldIsEmpty(4, "Bedrag"));
     EXPECT_EQ(payroll.data().Table16.field("Nommer").asInteger(), 4);
+}
+
+TEST(DebtRecalculation, FailingHalfWayChangesNoBalance)
+{
+    DebtPayroll payroll({3, 9});
+    for (int employee : {3, 9}) {
+        payroll.addBalanceRow(employee, 13);
+        payroll.addTransaction(employee, 13, QDate(2024, 1, 31), "300.00", "0");
+        payroll.setPaySheet(employee, "Bedrag3", "30.00");
+    }
+    const Money sheetBalance = payroll.paySheet(3, "Bal1");
+    payroll.openViews(3);
+    lockTable(payroll.fixture, QStringLiteral("UPDATE"), QStringLiteral("BSTAAT"),
+              QStringLiteral("NEW.Nommer = 9"));
+    EXPECT_THROW(recalculateAllBalances(payroll.session(), payroll.data(), nullptr), Error);
+    EXPECT_EQ(payroll.balance(3, 13), rands("0.00"));
+    EXPECT_EQ(payroll.paySheet(3, "Bal1"), sheetBalance);
 }
 
 TEST(DebtHint, ShowsAboveSeventyFiveTransactionsInView)

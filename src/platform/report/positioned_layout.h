@@ -25,6 +25,7 @@ struct PageFormat {
 };
 
 inline constexpr PageFormat A4Portrait{210, 297};
+inline constexpr PageFormat A4Landscape{297, 210};
 inline constexpr PageFormat A5Landscape{210, 148};
 
 // A place in millimetres from the block's top-left corner inside the margins.

@@ -5,8 +5,11 @@
 #include "data/formdata.h"
 #include "platform/forms/navigator_widget.h"
 #include "platform/forms/not_built_yet.h"
+#include "platform/forms/show_errors.h"
 #include "platform/forms/typed_date_edit_gui.h"
+#include "platform/report/report_preview_dialog.h"
 #include "returns/journal/journal_documents.h"
+#include "returns/journal/namibian_certificate.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -283,8 +286,11 @@ QWidget *TTabbedJoernaalDlg::namibiaPage()
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
     Button4 = button(QStringLiteral("Namibia IRP5 (With Medical Aid)"), "Button4", page);
-    connect(Button4, &QPushButton::clicked, this,
-            [this] { showNotBuiltYet(session_.prompt, Button4->text()); });
+    connect(Button4, &QPushButton::clicked, this, [this] {
+        showingErrors(session_.prompt, [this] {
+            previewPositioned(namibianCertificates(data_), session_.prompt, this);
+        });
+    });
     layout->addWidget(Button4);
     layout->addStretch();
     return page;

@@ -60,6 +60,8 @@ Report uifReport(Table &employees)
     Report report;
     ReportDefinition &definition = report.definition;
     definition.title = QStringLiteral("UIF Report");
+    definition.landscape = true;
+    definition.pageFooter = QStringLiteral("Page : %1");
     for (const auto &column : Columns)
         definition.columns.append({QString::fromLatin1(column.caption), column.widthMm,
                                    column.shown == Shown::Amount ? Qt::AlignRight : Qt::AlignLeft});

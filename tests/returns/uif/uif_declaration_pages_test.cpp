@@ -174,6 +174,10 @@ TEST_F(UifDeclarationPagesTest, InactiveListPrintsOnlyThoseNotActive)
         EXPECT_TRUE(text.contains(QStringLiteral("06 = Resigned")));
         EXPECT_FALSE(text.contains(QStringLiteral("Adams"))); // active: "01 = Aktief" now
         EXPECT_FALSE(text.contains(QStringLiteral("Botha")));
+        EXPECT_TRUE(text.contains(QStringLiteral("Page : 1")));
+        EXPECT_TRUE(text.contains(QStringLiteral("Printed : ")));
+        const QImage page = pdfPageImage(pdf, 1);
+        EXPECT_GT(page.width(), page.height());
         EXPECT_FALSE(fixture.data->Table12.filtered());
     }
 }

@@ -25,7 +25,8 @@ struct UifDialogHarness {
     // Made and shown as the entry does, without the modal loop.
     TTabbedJoernaalDlg &open()
     {
-        dialog = std::make_unique<TTabbedJoernaalDlg>(*fixture.session, *fixture.data, opener, mail);
+        dialog =
+            std::make_unique<TTabbedJoernaalDlg>(*fixture.session, *fixture.data, opener, mail);
         dialog->showUifPages();
         dialog->show();
         return *dialog;

@@ -42,9 +42,8 @@ QString amountText(const Field &field)
 
 } // namespace
 
-UifDeclarationPages::UifDeclarationPages(Session &session, TFormdata &data,
-                                         DocumentOpener &opener, bool &moreThanOneMonth,
-                                         QWidget *dialog)
+UifDeclarationPages::UifDeclarationPages(Session &session, TFormdata &data, DocumentOpener &opener,
+                                         bool &moreThanOneMonth, QWidget *dialog)
     : QObject(dialog), session_(session), data_(data), opener_(opener),
       moreThanOneMonth_(moreThanOneMonth), totals_(data.Tablemagt, session.prompt)
 {
@@ -130,8 +129,7 @@ QWidget *UifDeclarationPages::buildReportsPage(QWidget *dialog)
 
 // A look-up of the pay periods that writes its choice straight into the
 // company record.
-QComboBox *UifDeclarationPages::periodBox(const char *name, const QString &field,
-                                          QWidget *parent)
+QComboBox *UifDeclarationPages::periodBox(const char *name, const QString &field, QWidget *parent)
 {
     auto *box = new QComboBox(parent);
     box->setObjectName(QString::fromLatin1(name));
@@ -160,13 +158,13 @@ void UifDeclarationPages::fillPeriodBoxes()
         box->clear();
         for (periods.first(); !periods.eof(); periods.next()) {
             const qint64 number = periods.field("Periodenr").asInteger();
-            box->addItem(QStringLiteral("%1   %2 - %3")
-                             .arg(number)
-                             .arg(periods.field("Begindatum").asDate().toString(
-                                      QStringLiteral("yyyy/MM/dd")),
-                                  periods.field("Einddatum").asDate().toString(
-                                      QStringLiteral("yyyy/MM/dd"))),
-                         number);
+            box->addItem(
+                QStringLiteral("%1   %2 - %3")
+                    .arg(number)
+                    .arg(
+                        periods.field("Begindatum").asDate().toString(QStringLiteral("yyyy/MM/dd")),
+                        periods.field("Einddatum").asDate().toString(QStringLiteral("yyyy/MM/dd"))),
+                number);
         }
         box->setCurrentIndex(box->findData(company.field(field).asInteger()));
     }
@@ -200,9 +198,9 @@ void UifDeclarationPages::ComboBox1Click()
 
 void UifDeclarationPages::BitBtn6Click()
 {
-    const QString question = pick(session_.Eng,
-                                  QStringLiteral("Verkwerk betaalgeskiedenis vir WVF deklarasie ?"),
-                                  QStringLiteral("Process UIF declaration ?"));
+    const QString question =
+        pick(session_.Eng, QStringLiteral("Verkwerk betaalgeskiedenis vir WVF deklarasie ?"),
+             QStringLiteral("Process UIF declaration ?"));
     if (session_.prompt.ask(question, QuestionKind::Confirmation, Buttons::YesNo) == Answer::No)
         return;
     if (run([this] { BitBtn3Click(); }))

@@ -37,8 +37,8 @@ QString ceilingText(Money ceiling)
     return locale.toString(ceiling.toDouble(), 'g', QLocale::FloatingPointShortest);
 }
 
-UifFigures uifFigures(Table &history, int employee, PeriodRange range,
-                      const UifAccounts &accounts, bool moreThanOneMonth)
+UifFigures uifFigures(Table &history, int employee, PeriodRange range, const UifAccounts &accounts,
+                      bool moreThanOneMonth)
 {
     history.setFilter(Filter::where(QStringLiteral("Periode"), Filter::LessOrEqual, range.last)
                           .andWhere(QStringLiteral("Periode"), Filter::GreaterOrEqual, range.first)

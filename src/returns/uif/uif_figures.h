@@ -47,7 +47,7 @@ struct UifFigures {
 
 // Filters the payment history `history` (Table21) to the employee's rows of
 // the range and walks them; the caller switches the filter off when done.
-UifFigures uifFigures(Table &history, int employee, PeriodRange range,
-                      const UifAccounts &accounts, bool moreThanOneMonth);
+UifFigures uifFigures(Table &history, int employee, PeriodRange range, const UifAccounts &accounts,
+                      bool moreThanOneMonth);
 
 } // namespace velder

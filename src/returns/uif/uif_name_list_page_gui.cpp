@@ -63,9 +63,8 @@ QList<GridColumn> gridColumns(bool english)
     QList<GridColumn> columns;
     for (const auto &column : Columns) {
         const QString field = QString::fromLatin1(column.field);
-        const QString title = english || field == ExcludeField
-                                  ? QString::fromLatin1(column.englishTitle)
-                                  : field;
+        const QString title =
+            english || field == ExcludeField ? QString::fromLatin1(column.englishTitle) : field;
         columns.append({field, title, column.shown, column.width});
     }
     return columns;
@@ -95,8 +94,8 @@ UifNameListPage::UifNameListPage(Session &session, TFormdata &data, QWidget *par
                                                   "SLEUTEL in te hou."),
                                    this),
                       1, 0, 1, 5);
-    layout->addWidget(wrappedLabel(QStringLiteral("Moenie op 'n gemerkte lyn regskliek nie."), this),
-                      2, 0, 1, 5);
+    layout->addWidget(
+        wrappedLabel(QStringLiteral("Moenie op 'n gemerkte lyn regskliek nie."), this), 2, 0, 1, 5);
 
     layout->addWidget(new QLabel(QStringLiteral("Search Name"), this), 3, 0);
     NaamEdit = new QLineEdit(this);
@@ -115,12 +114,12 @@ UifNameListPage::UifNameListPage(Session &session, TFormdata &data, QWidget *par
 
     model_ = new GridModel(this);
     model_->setTable(nullptr, gridColumns(session_.Eng));
-    DBGrid7 = new RecordGridWidget(model_, data_.Table12,
-                                   [this](int row) {
-                                       showingErrors(session_.prompt,
-                                                     [this, row] { data_.Table12.setRecNo(row); });
-                                   },
-                                   this);
+    DBGrid7 = new RecordGridWidget(
+        model_, data_.Table12,
+        [this](int row) {
+            showingErrors(session_.prompt, [this, row] { data_.Table12.setRecNo(row); });
+        },
+        this);
     DBGrid7->setObjectName(QStringLiteral("DBGrid7"));
     DBGrid7->setSelectionMode(QAbstractItemView::ExtendedSelection);
     layout->addWidget(DBGrid7, 4, 0, 1, 5);
@@ -150,15 +149,21 @@ void UifNameListPage::buildMenu()
     addCodes(QStringLiteral("Verander redekode vir nie bydrae van gemerkte name na :"),
              "Veranderredekode1", reasonCodes(), &UifNameListPage::SetReasonCodeOfMarked);
 
-    QMenu *inclusion = PopupMenu1->addMenu(QStringLiteral("Sluit Werknemer IN of UIT by WFV Deklarasie"));
+    QMenu *inclusion =
+        PopupMenu1->addMenu(QStringLiteral("Sluit Werknemer IN of UIT by WFV Deklarasie"));
     inclusion->menuAction()->setObjectName(QStringLiteral("Slui1"));
-    inclusion->addAction(QStringLiteral("Sluit IN"), this, [this] { changeMarked(exclusionChange(false)); })
+    inclusion
+        ->addAction(QStringLiteral("Sluit IN"), this,
+                    [this] { changeMarked(exclusionChange(false)); })
         ->setObjectName(QStringLiteral("SluitIN1"));
-    inclusion->addAction(QStringLiteral("Sluit UIT"), this, [this] { changeMarked(exclusionChange(true)); })
+    inclusion
+        ->addAction(QStringLiteral("Sluit UIT"), this,
+                    [this] { changeMarked(exclusionChange(true)); })
         ->setObjectName(QStringLiteral("SluitUIT1"));
 
     // Registration is the processing's to set: the entry stays disabled.
-    QMenu *registration = PopupMenu1->addMenu(QStringLiteral("Verander WVF status van die gemerkte name na :"));
+    QMenu *registration =
+        PopupMenu1->addMenu(QStringLiteral("Verander WVF status van die gemerkte name na :"));
     registration->menuAction()->setObjectName(QStringLiteral("VeranderWVF1"));
     registration->addAction(Registered, this, [this] { changeMarked(registrationChange(true)); })
         ->setObjectName(QStringLiteral("NaGeregistreer1"));

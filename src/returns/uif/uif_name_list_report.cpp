@@ -74,8 +74,8 @@ Report uifReport(Table &employees)
     return report;
 }
 
-void printUifNameList(Session &session, TFormdata &data, bool &moreThanOneMonth,
-                      UifNameList list, const std::function<void(const Report &)> &show)
+void printUifNameList(Session &session, TFormdata &data, bool &moreThanOneMonth, UifNameList list,
+                      const std::function<void(const Report &)> &show)
 {
     Table &employees = data.Table12;
     ScopedOpen employeesOpen(employees);

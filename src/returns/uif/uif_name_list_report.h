@@ -20,7 +20,7 @@ Report uifReport(Table &employees);
 
 enum class UifNameList { Everyone, NotActive };
 
-void printUifNameList(Session &session, TFormdata &data, bool &moreThanOneMonth,
-                      UifNameList list, const std::function<void(const Report &)> &show);
+void printUifNameList(Session &session, TFormdata &data, bool &moreThanOneMonth, UifNameList list,
+                      const std::function<void(const Report &)> &show);
 
 } // namespace velder

@@ -56,8 +56,8 @@ void setDate(Field field, const QDate &date)
 void writeRegistration(Table &employee, const UifFigures &figures)
 {
     if (figures.deduction < Cent) {
-        const bool leftOut = employee.field("UIFRedekode").asString() == Contributor ||
-                             figures.gross <= NoEarnings;
+        const bool leftOut =
+            employee.field("UIFRedekode").asString() == Contributor || figures.gross <= NoEarnings;
         employee.field("WVF").setString(leftOut ? Unregistered : Registered);
     } else {
         employee.field("UIFRedekode").setString(Contributor);
@@ -82,8 +82,8 @@ void writeUifEmployee(Table &employee, Table &servicePeriods, const UifFigures &
     employee.field("BUIF").setMoney(figures.subject);
     employee.field("UIF2").setMoney(figures.deduction * 2);
     setDate(employee.field("Datum indiens"), period.engaged);
-    const bool dueSoon = !recordedDismissal.isValid() ||
-                         today.addDays(DismissalNoticeDays) >= recordedDismissal;
+    const bool dueSoon =
+        !recordedDismissal.isValid() || today.addDays(DismissalNoticeDays) >= recordedDismissal;
     setDate(employee.field("Datum ontslag"), dueSoon ? period.dismissed : QDate());
     writeRegistration(employee, figures);
     if (employee.field("Aktief").asString() == QStringLiteral("Aktief"))

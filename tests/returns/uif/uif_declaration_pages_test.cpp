@@ -70,7 +70,9 @@ protected:
 
     Money companyTotal(const char *field)
     {
-        return fixture.openTable(QStringLiteral("FIRMA"))->field(QString::fromLatin1(field)).asMoney();
+        return fixture.openTable(QStringLiteral("FIRMA"))
+            ->field(QString::fromLatin1(field))
+            .asMoney();
     }
 };
 

@@ -19,8 +19,8 @@ class UifNameListPageTest : public ::testing::Test, protected UifDialogHarness {
 protected:
     UifNameListPageTest()
     {
-        for (const auto &[number, name] : {std::pair{14, "Vandermerwe P"}, std::pair{12, "VAN WYK J"},
-                                           std::pair{20, "Smit A"}})
+        for (const auto &[number, name] :
+             {std::pair{14, "Vandermerwe P"}, std::pair{12, "VAN WYK J"}, std::pair{20, "Smit A"}})
             fixture.addEmployee({number, QString::fromLatin1(name), QStringLiteral("Aktief"),
                                  QStringLiteral("Boord"), QStringLiteral("100.00")});
     }
@@ -77,12 +77,22 @@ TEST_F(UifNameListPageTest, MenuChangesTheCurrentAndTheMarkedRowsAtOnce)
         const char *value; // in the changed rows
         QList<int> changed;
     } cases[] = {
-        {"N10Siekteverlof1", {1, 2, 5}, 12, Answer::Yes, "Diensstatus",
-         "10 = Illness/Medical boarded ", {1, 2, 5, 12}},
+        {"N10Siekteverlof1",
+         {1, 2, 5},
+         12,
+         Answer::Yes,
+         "Diensstatus",
+         "10 = Illness/Medical boarded ",
+         {1, 2, 5, 12}},
         {"N04Ontslaan1", {14}, 20, Answer::Yes, "Diensstatus", "04 = Dismissed", {14, 20}},
         {"N01Aktief1", {1, 2}, 5, Answer::No, "Diensstatus", "01 = Aktief", {}},
-        {"N06Geeninkomstebetaalvirdietydperk1", {}, 2, Answer::Yes, "UIFRedekode",
-         "06 = Geen inkomste betaal vir die tydperk", {2}},
+        {"N06Geeninkomstebetaalvirdietydperk1",
+         {},
+         2,
+         Answer::Yes,
+         "UIFRedekode",
+         "06 = Geen inkomste betaal vir die tydperk",
+         {2}},
         {"SluitUIT1", {12, 14}, 14, Answer::Yes, "Bklere5", "True", {12, 14}},
         {"SluitIN1", {12}, 1, Answer::Yes, "Bklere5", "False", {1, 12}},
     };
@@ -114,9 +124,9 @@ TEST_F(UifNameListPageTest, SearchesMoveTheCursorOnlyToAMatch)
         const char *typed;
         int current; // afterwards; the cursor starts on 2
     } cases[] = {
-        {page->NommerEdit, "12", 12},     {page->NommerEdit, "1a", 2},
-        {page->NommerEdit, "99", 2},      {page->NaamEdit, "van", 12},
-        {page->NaamEdit, "vanDER", 14},   {page->NaamEdit, "wyk j", 12},
+        {page->NommerEdit, "12", 12},      {page->NommerEdit, "1a", 2},
+        {page->NommerEdit, "99", 2},       {page->NaamEdit, "van", 12},
+        {page->NaamEdit, "vanDER", 14},    {page->NaamEdit, "wyk j", 12},
         {page->NaamEdit, "Vanderbijl", 2}, {page->NaamEdit, "", 2},
     };
     for (const auto &c : cases) {
@@ -136,11 +146,29 @@ TEST_F(UifNameListPageTest, PageShowsEveryEmployeeByNumberWithEnglishTitles)
     QAbstractItemModel *grid = page->DBGrid7->model();
     ASSERT_EQ(grid->rowCount(), 6);
     EXPECT_EQ(grid->index(2, 1).data().toString(), "Cloete M"); // inactive, still in number order
-    const QStringList titles = {"No", "Name", "UIF", "BBB", "BUIF", "UIF2", "Exclude",
-                                "Employment status", "Reason", "Date employed", "Dismassal date",
-                                "ID no", "Passport no", "Position", "Alpha no", "Account no",
-                                "Branch code", "Account type", "Bank", "Date of birth",
-                                "Full names", "Surname", "Active"};
+    const QStringList titles = {"No",
+                                "Name",
+                                "UIF",
+                                "BBB",
+                                "BUIF",
+                                "UIF2",
+                                "Exclude",
+                                "Employment status",
+                                "Reason",
+                                "Date employed",
+                                "Dismassal date",
+                                "ID no",
+                                "Passport no",
+                                "Position",
+                                "Alpha no",
+                                "Account no",
+                                "Branch code",
+                                "Account type",
+                                "Bank",
+                                "Date of birth",
+                                "Full names",
+                                "Surname",
+                                "Active"};
     ASSERT_EQ(grid->columnCount(), titles.size());
     for (int column = 0; column < titles.size(); ++column)
         EXPECT_EQ(grid->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(),

@@ -1,6 +1,6 @@
 // Finding a row by an employee number as a person types it into a search
-// box: the employee master's search window and the pay sheet's
-// "Search number :" both call it on every change of the text.
+// box: the employee master's search window, the pay sheet's
+// "Search number :" and the UIF name list call it on every change of the text.
 #pragma once
 
 #include <QString>

@@ -1,9 +1,10 @@
-// The search window's controls over employee_search.h and employee_removal.h.
+// The search window's controls over the name and number searches and employee_removal.h.
 #include "employees/employee_search_form.h"
 
+#include "core/name_search.h"
+#include "core/number_search.h"
 #include "data/formdata.h"
 #include "employees/employee_removal.h"
-#include "employees/employee_search.h"
 #include "employees/employee_tables.h"
 #include "platform/forms/show_errors.h"
 #include "platform/i18n/texts.h"

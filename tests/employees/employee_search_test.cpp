@@ -1,5 +1,6 @@
 // Finding an employee by number and by part of his name.
-#include "employees/employee_search.h"
+#include "core/name_search.h"
+#include "core/number_search.h"
 
 #include "support/payroll_fixture.h"
 

@@ -6,6 +6,8 @@
 #include "data/formdata.h"
 #include "platform/forms/not_built_yet.h"
 #include "platform/forms/show_errors.h"
+#include "returns/uif/uif_declaration_pages_gui.h"
+#include "returns/uif/uif_name_list_page_gui.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -151,8 +153,11 @@ void TTabbedJoernaalDlg::showEvent(QShowEvent *event)
         company_.read();
         creator_.read();
     });
+    uifDeclaration->dialogShown();
     uifSuffixChanged();
     reconPeriodChanged();
+    if (PageControl3->currentIndex() == UifPage)
+        TabSheet1->pageShown();
 }
 
 void TTabbedJoernaalDlg::done(int result)
@@ -179,6 +184,8 @@ void TTabbedJoernaalDlg::pageChanged(int index)
 {
     if (shownPage_ == CreatorPage && index != CreatorPage)
         runStep([this] { company_.post(); });
+    if (shown_ && index == UifPage && shownPage_ != UifPage)
+        TabSheet1->pageShown();
     shownPage_ = index;
     Options1->menuAction()->setVisible(index == HistoryPage);
 }

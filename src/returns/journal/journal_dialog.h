@@ -28,6 +28,8 @@ namespace velder {
 class DocumentOpener;
 class MailSettings;
 class TFormdata;
+class UifDeclarationPages;
+class UifNameListPage;
 struct Session;
 
 class TTabbedJoernaalDlg : public QDialog {
@@ -81,6 +83,10 @@ public:
 
     QLineEdit *Edit16 = nullptr;    // the SARS file's name
     QPushButton *Button4 = nullptr; // "Namibia IRP5 (With Medical Aid)"
+
+    // "WVF / UIF": the name list and the UIF processing
+    UifNameListPage *TabSheet1 = nullptr; // "Naamlys"
+    UifDeclarationPages *uifDeclaration = nullptr;
 
     // The UIF file
     QComboBox *ComboBox2 = nullptr; // its suffix

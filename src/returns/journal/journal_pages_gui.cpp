@@ -10,6 +10,8 @@
 #include "platform/report/report_preview_dialog.h"
 #include "returns/journal/journal_documents.h"
 #include "returns/journal/namibian_certificate.h"
+#include "returns/uif/uif_declaration_pages_gui.h"
+#include "returns/uif/uif_name_list_page_gui.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -298,16 +300,21 @@ QWidget *TTabbedJoernaalDlg::namibiaPage()
 
 QWidget *TTabbedJoernaalDlg::uifPage()
 {
+    uifDeclaration =
+        new UifDeclarationPages(session_, data_, opener_, life_.uifMoreThanOneMonth, this);
     PageControl4 =
         pageControl(QStringLiteral("PageControl4"),
                     {QStringLiteral("UIF Office Details"), QStringLiteral("Employer UIF Details"),
                      QStringLiteral("Procedure")});
     PageControl4->addTab(uifFilePage(), QStringLiteral("Create and Send UIF File"));
-    for (const QString &caption :
-         {QStringLiteral("Other UIF Reports"), QStringLiteral("UIF Text File Preview")})
-        PageControl4->addTab(notBuiltPage(caption), caption);
+    PageControl4->addTab(uifDeclaration->reportsPage(), QStringLiteral("Other UIF Reports"));
+    PageControl4->addTab(notBuiltPage(QStringLiteral("UIF Text File Preview")),
+                         QStringLiteral("UIF Text File Preview"));
 
-    PageControl1 = pageControl(QStringLiteral("PageControl1"), {QStringLiteral("Naamlys")});
+    PageControl1 = pageControl(QStringLiteral("PageControl1"), {});
+    TabSheet1 = new UifNameListPage(session_, data_, this);
+    connect(TabSheet1->BitBtn54, &QPushButton::clicked, this, &QDialog::accept);
+    PageControl1->addTab(TabSheet1, QStringLiteral("Naamlys"));
     PageControl1->addTab(PageControl4, QStringLiteral("UIFDeclaration"));
     for (const QString &caption :
          {QStringLiteral("Old UI19a Report"), QStringLiteral("UI19 Monthly Report"),
@@ -318,10 +325,13 @@ QWidget *TTabbedJoernaalDlg::uifPage()
     return PageControl1;
 }
 
-// The UIF file's name and mailboxes; sending it comes with the UIF work.
+// The UIF processing, the UIF file's name and mailboxes; building and
+// sending the file come with the UIF file's work.
 QWidget *TTabbedJoernaalDlg::uifFilePage()
 {
-    QWidget *page = notBuiltPage(QStringLiteral("Create and Send UIF File"));
+    auto *page = new QWidget(this);
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(uifDeclaration->processingBox());
     auto *fields = new QFormLayout;
     ComboBox2 = new QComboBox(page);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
@@ -344,7 +354,8 @@ QWidget *TTabbedJoernaalDlg::uifFilePage()
     fields->addRow(QStringLiteral("UIF mailbox"), Edit21);
     Edit24 = edit("Edit24", true);
     fields->addRow(QStringLiteral("Sender"), Edit24);
-    qobject_cast<QVBoxLayout *>(page->layout())->insertLayout(0, fields);
+    layout->addLayout(fields);
+    layout->addStretch();
     return page;
 }
 

@@ -1,8 +1,7 @@
-// Finding an employee in the employee master by number or by part of his name;
-// the search window calls these on every change of its boxes.
+// Finding an employee by part of his name as a person types it into a
+// search box: the employee master's search window and the UIF name list
+// call it on every change of the text.
 #pragma once
-
-#include "core/number_search.h"
 
 #include <QString>
 

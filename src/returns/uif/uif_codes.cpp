@@ -1,0 +1,73 @@
+// The UIF service statuses and reason codes as the name list's pop-up menu
+// offers them.
+#include "returns/uif/uif_codes.h"
+
+namespace velder {
+
+namespace {
+
+const UifCode ServiceStatuses[] = {
+    {"N01Aktief1", "01 = Aktief", "01 = Aktief"},
+    {"N02Oorlede1", "02 = Deceased", "02 = Deceased"},
+    {"N03Afgetree1", "03 = Retired", "03 = Retired"},
+    {"N04Ontslaan1", "04 = Dismissed ", "04 = Dismissed"},
+    {"N05Kontrakverstryk1", "05 = Contract expired ", "05 = Contract expired"},
+    {"N06Bedank1", "06 = Resigned", "06 = Resigned"},
+    {"N07Konstruktiefontslaan1", "07 = Constructive dismissal", "07 = Constructive dismissal"},
+    {"N08Werkgewerinsolvent1", "08 = Insolvency/Liquidation ", "08 = Insolvency/Liquidation"},
+    {"N09Kraamaannemingsverlof1", "09 = Maternity/Adoption ", "09 = Maternity/Adoption"},
+    {"N10Siekteverlof1", "10 = Illness/Medical boarded", "10 = Illness/Medical boarded "},
+    {"N11Afgedank1", "11 = Retrenched/Staff reduction", "11 = Retrenched/Staff reduction"},
+    {"N12Oorgeplaasnaandertak1", "12 = Transfer to another Branch ",
+     "12 = Transfer to another Branch"},
+    {"N13Drosverdwyn1", "13 = Absconded ", "13 = Absconded"},
+    {"N14Besigheidgesluit1", "14 = Business closed", "14 = Business closed"},
+    {"N15DeathofDomesticEmployer1", "15 = Death of Domestic Employer",
+     "15 = Death of Domestic Employer"},
+    {"N16Voluntaryseverancepackage1", "16 = Voluntary severance package",
+     "16 = Voluntary severance package"},
+    {"N17ReducedWorkTime1", "17 = Reduced Work Time", "17 = Reduced Work Time"},
+    {"N18CommissioningParental1", "18 = Commissioning Parental", "18 = Commissioning Parental"},
+    {"N19ParentalLeave1", "19 = Parental Leave", "19 = Parental Leave"},
+};
+
+const UifCode ReasonCodes[] = {
+    {"N00Bydraer1", "00 = Bydraer", "00 = Bydraer"},
+    {"N01Tydelikewerknemerminderas24uurpm1", "01 = Tydelike werknemer (minder as 24 uur pm)",
+     "01 = Tydelike werknemer (minder as 24 uur per maand)"},
+    {"N02LeerdersingevolgeSDLwet1", "02 = Leerders ingevolge SDL wet / Namibia 65 years or older",
+     "02 = Leerders in gevolge die SDL wet"},
+    {"N03WerknemerindieRegeringsfeer1", "03 = Werknemer in die Regering sfeer",
+     "03 = Werknemer in regeringssfeer"},
+    {"N04Eindevandienskontrak1", "04 = Einde van dienskontrak",
+     "04 = Teruggestuur aan die einde van dienskontrak"},
+    {"N05Verdienslegskommissie1", "05 = Werknemer verdien slegs kommissie",
+     "05 = Werknemer verdien slegs kommissie"},
+    {"N06Geeninkomstebetaalvirdietydperk1", "06 = Geen inkomste betaal vir die tydperk",
+     "06 = Geen inkomste betaal vir die tydperk"},
+    {"N07Seisoenwerker1", "07 = Seisoenwerker  / Namibia First Month of Employment",
+     "07 = Seisoenwerker"},
+    {"N08Werknemerwatslegspensioenbetalingontvang1",
+     "08 = Werknemer wat slegs pensioen betaling ontvang", "08 = Ontvang slegs pensioen betaling"},
+    {"N09NamibiaMaternityLeave1", "09 = Namibia Maternity Leave", "09 = Namibia Maternity Leave"},
+    {"N10NamibiaSickLeave1", "10 = Namibia Sick Leave", "10 = Namibia Sick Leave"},
+};
+
+} // namespace
+
+std::span<const UifCode> serviceStatuses()
+{
+    return ServiceStatuses;
+}
+
+std::span<const UifCode> reasonCodes()
+{
+    return ReasonCodes;
+}
+
+const QString ActiveStatus = QString::fromLatin1(ServiceStatuses[0].stored);
+const QString Contributor = QString::fromLatin1(ReasonCodes[0].stored);
+const QString Registered = QStringLiteral("Geregistreer");
+const QString Unregistered = QStringLiteral("Ongeregistreer");
+
+} // namespace velder

@@ -1,0 +1,77 @@
+// The UIF processing's controls on the journal dialog's "UIFDeclaration"
+// pages: on "Create and Send UIF File" the period range, the report month,
+// the ceiling, the processing buttons and the company totals; the page
+// "Other UIF Reports" with its two name lists.
+#pragma once
+
+#include "platform/forms/field_editors_gui.h"
+#include "platform/report/report_preview_dialog.h"
+
+#include <QObject>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace velder {
+
+class DocumentOpener;
+class TFormdata;
+struct Session;
+
+class UifDeclarationPages : public QObject {
+public:
+    // `moreThanOneMonth` is the dialog's MultiMonthRun.
+    UifDeclarationPages(Session &session, TFormdata &data, DocumentOpener &opener,
+                        bool &moreThanOneMonth, QWidget *dialog);
+
+    // The controls placed on "Create and Send UIF File".
+    QWidget *processingBox() const { return processingBox_; }
+    // The page "Other UIF Reports".
+    QWidget *reportsPage() const { return reportsPage_; }
+
+    // When the dialog shows: the ceiling, the periods and the report months.
+    void dialogShown();
+
+    // Shows FR_WVFverslag; the program's preview unless a test replaces it.
+    ReportPreview preview;
+
+    QComboBox *DBLookupComboBox1 = nullptr; // "Begin periode"
+    QComboBox *DBLookupComboBox2 = nullptr; // "Eind periode"
+    QComboBox *ComboBox1 = nullptr;         // "Verslag maand"
+    QLineEdit *Edit2 = nullptr;             // "WVF Plafon "
+    QPushButton *BitBtn3 = nullptr;         // hidden: the processing alone
+    QPushButton *BitBtn6 = nullptr;
+    QPushButton *BitBtn9 = nullptr; // "Bou UIF lêer"
+    QPushButton *BitBtn13 = nullptr;
+    QPushButton *BitBtn14 = nullptr;
+    QPushButton *BitBtn15 = nullptr;
+    QPushButton *BitBtn17 = nullptr;
+    QPushButton *BitBtn1 = nullptr; // hidden: the report as it stands
+
+private:
+    QWidget *buildProcessingBox(QWidget *dialog);
+    QWidget *buildReportsPage(QWidget *dialog);
+    QComboBox *periodBox(const char *name, const QString &field, QWidget *parent);
+    void fillPeriodBoxes();
+    void choosePeriod(QComboBox *box, const QString &field);
+
+    void BitBtn3Click();
+    void ComboBox1Click();
+    void BitBtn6Click();
+    void BitBtn13Click();
+    void BitBtn14Click();
+    void printNameList(bool notActiveOnly);
+    bool run(const std::function<void()> &step);
+
+    Session &session_;
+    TFormdata &data_;
+    DocumentOpener &opener_;
+    bool &moreThanOneMonth_;
+    FieldEditors totals_;
+    QWidget *processingBox_ = nullptr;
+    QWidget *reportsPage_ = nullptr;
+};
+
+} // namespace velder

@@ -1,0 +1,74 @@
+// An employee's UIF figures from the payment history.
+#include "returns/uif/uif_figures.h"
+
+#include "platform/db/table.h"
+#include "platform/money/rounding.h"
+
+#include <QLocale>
+#include <algorithm>
+
+namespace velder {
+
+namespace {
+
+// An account counts for UIF above this percentage.
+constexpr double UifPercentFloor = 0.01;
+constexpr qint64 MultiMonthFactor = 100;
+
+} // namespace
+
+UifAccounts readUifAccounts(Table &accounts)
+{
+    UifAccounts read;
+    for (accounts.first(); !accounts.eof(); accounts.next()) {
+        const qint64 number = accounts.field("No").asInteger();
+        if (number >= 1 && number <= UifEarningAccounts)
+            read.countsForUif[number - 1] = accounts.field("WVF").asFloat() > UifPercentFloor;
+        else if (number == UifDeductionAccount)
+            read.ceiling = accounts.field("Plafon").asMoney();
+    }
+    return read;
+}
+
+QString ceilingText(Money ceiling)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(ceiling.toDouble(), 'g', QLocale::FloatingPointShortest);
+}
+
+UifFigures uifFigures(Table &history, int employee, PeriodRange range, const UifAccounts &accounts,
+                      bool moreThanOneMonth)
+{
+    history.setFilter(Filter::where(QStringLiteral("Periode"), Filter::LessOrEqual, range.last)
+                          .andWhere(QStringLiteral("Periode"), Filter::GreaterOrEqual, range.first)
+                          .andWhere(QStringLiteral("Klok"), Filter::Equal, employee));
+    history.setFiltered(true);
+
+    std::array<Money, UifEarningAccounts> earnings{};
+    UifFigures figures;
+    for (history.first(); !history.eof(); history.next()) {
+        const qint64 account = history.field("Rekening").asInteger();
+        const Money debit = history.field("Debiet").asMoney();
+        const Money credit = history.field("Krediet").asMoney();
+        if (account >= 1 && account <= UifEarningAccounts) {
+            Money &sum = earnings[account - 1];
+            sum = RoundCents(sum + credit - debit);
+        } else if (account == UifDeductionAccount) {
+            figures.deduction = RoundCents(figures.deduction + debit - credit);
+        }
+    }
+
+    for (int account = 0; account < UifEarningAccounts; ++account) {
+        figures.gross += earnings[account];
+        if (accounts.countsForUif[account])
+            figures.subject += earnings[account];
+    }
+    figures.gross = RoundCents(figures.gross);
+    figures.subject = std::min(RoundCents(figures.subject), accounts.ceiling);
+    if (moreThanOneMonth)
+        figures.subject = figures.deduction * MultiMonthFactor;
+    return figures;
+}
+
+} // namespace velder

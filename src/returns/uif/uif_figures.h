@@ -1,0 +1,53 @@
+// One employee's UIF figures over a range of pay periods, from the payment
+// history: the gross remuneration, the remuneration subject to UIF and the
+// UIF the employee had deducted.  The UIF processing of the name list and
+// the UI-19 runs both compute an employee's figures here.
+//
+// Each account's running sum is rounded to cents after every history row, so
+// the figures are sums of rounded amounts.  Earnings (accounts 1 to 10)
+// count for UIF when their account's UIF percentage is above 0.01; the
+// subject remuneration stops at account 12's ceiling, except over more than
+// one month, where it is 100 times the deduction.
+#pragma once
+
+#include "platform/money/money.h"
+
+#include <QString>
+#include <array>
+
+namespace velder {
+
+class Table;
+
+constexpr int UifEarningAccounts = 10;
+constexpr int UifDeductionAccount = 12;
+
+// What the pay accounts say about UIF.
+struct UifAccounts {
+    std::array<bool, UifEarningAccounts> countsForUif{}; // accounts 1..10
+    Money ceiling;                                       // account 12's Plafon
+};
+
+// Reads "REKENING" (the data module's Table1) from its first row.
+UifAccounts readUifAccounts(Table &accounts);
+
+// The ceiling as the page's box "WVF Plafon " shows it: a plain number.
+QString ceilingText(Money ceiling);
+
+struct PeriodRange {
+    int first = 0;
+    int last = 0;
+};
+
+struct UifFigures {
+    Money gross;     // BBB
+    Money subject;   // BUIF
+    Money deduction; // account 12, debit minus credit
+};
+
+// Filters the payment history `history` (Table21) to the employee's rows of
+// the range and walks them; the caller switches the filter off when done.
+UifFigures uifFigures(Table &history, int employee, PeriodRange range, const UifAccounts &accounts,
+                      bool moreThanOneMonth);
+
+} // namespace velder

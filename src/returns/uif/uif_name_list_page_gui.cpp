@@ -1,0 +1,239 @@
+// The name list's grid, searches and pop-up menu.
+#include "returns/uif/uif_name_list_page_gui.h"
+
+#include "core/name_search.h"
+#include "core/number_search.h"
+#include "core/session.h"
+#include "data/formdata.h"
+#include "platform/forms/grid_model.h"
+#include "platform/forms/grid_view_gui.h"
+#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/show_errors.h"
+#include "returns/uif/uif_codes.h"
+#include "returns/uif/uif_name_list.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <algorithm>
+
+namespace velder {
+
+namespace {
+
+// DBGrid7's columns: the field (its name is the title), the English title,
+// how the cell shows and its width (0: the view's).
+const struct {
+    const char *field;
+    const char *englishTitle;
+    GridColumn::Shown shown;
+    int width;
+} Columns[] = {
+    {"Nommer", "No", GridColumn::Shown::Text, 45},
+    {"Van & voorletters", "Name", GridColumn::Shown::Text, 170},
+    {"WVF", "UIF", GridColumn::Shown::Text, 100},
+    {"BBB", "BBB", GridColumn::Shown::Amount, 0},
+    {"BUIF", "BUIF", GridColumn::Shown::Amount, 0},
+    {"UIF2", "UIF2", GridColumn::Shown::Amount, 0},
+    {"Bklere5", "Exclude", GridColumn::Shown::Text, 0},
+    {"Diensstatus", "Employment status", GridColumn::Shown::Text, 190},
+    {"UIFRedekode", "Reason", GridColumn::Shown::Text, 220},
+    {"Datum indiens", "Date employed", GridColumn::Shown::Date, 95},
+    {"Datum ontslag", "Dismassal date", GridColumn::Shown::Date, 95},
+    {"ID nommer", "ID no", GridColumn::Shown::Text, 0},
+    {"Paspoortno", "Passport no", GridColumn::Shown::Text, 0},
+    {"Posbenaming", "Position", GridColumn::Shown::Text, 0},
+    {"Alfanommer", "Alpha no", GridColumn::Shown::Text, 0},
+    {"Bankrekeningnr", "Account no", GridColumn::Shown::Text, 0},
+    {"Taknommer", "Branch code", GridColumn::Shown::Text, 0},
+    {"Tipe rekening", "Account type", GridColumn::Shown::Text, 0},
+    {"Bank", "Bank", GridColumn::Shown::Text, 0},
+    {"Geboortedatum", "Date of birth", GridColumn::Shown::Date, 0},
+    {"Volle voorname", "Full names", GridColumn::Shown::Text, 150},
+    {"Handelsnaam", "Surname", GridColumn::Shown::Text, 120},
+    {"Aktief", "Active", GridColumn::Shown::Text, 0},
+};
+
+const QString ExcludeField = QStringLiteral("Bklere5");
+
+QList<GridColumn> gridColumns(bool english)
+{
+    QList<GridColumn> columns;
+    for (const auto &column : Columns) {
+        const QString field = QString::fromLatin1(column.field);
+        const QString title =
+            english || field == ExcludeField ? QString::fromLatin1(column.englishTitle) : field;
+        columns.append({field, title, column.shown, column.width});
+    }
+    return columns;
+}
+
+QLabel *wrappedLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+UifNameListPage::UifNameListPage(Session &session, TFormdata &data, QWidget *parent)
+    : QWidget(parent), session_(session), data_(data)
+{
+    setObjectName(QStringLiteral("TabSheet1"));
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(wrappedLabel(QStringLiteral("Sien REGSKLIEK menu op onderstaande tabel om "
+                                                  "DIENSSTATUS, REDEKODE en WVF REGISTRASIE te "
+                                                  "verander."),
+                                   this),
+                      0, 0, 1, 5);
+    layout->addWidget(wrappedLabel(QStringLiteral("Meer as een persoon kan op 'n slag verstel "
+                                                  "word deur persone te merk deur die CONTROL "
+                                                  "SLEUTEL in te hou."),
+                                   this),
+                      1, 0, 1, 5);
+    layout->addWidget(
+        wrappedLabel(QStringLiteral("Moenie op 'n gemerkte lyn regskliek nie."), this), 2, 0, 1, 5);
+
+    layout->addWidget(new QLabel(QStringLiteral("Search Name"), this), 3, 0);
+    NaamEdit = new QLineEdit(this);
+    NaamEdit->setObjectName(QStringLiteral("NaamEdit"));
+    connect(NaamEdit, &QLineEdit::textChanged, this, &UifNameListPage::NaamEditChange);
+    layout->addWidget(NaamEdit, 3, 1);
+    layout->addWidget(new QLabel(QStringLiteral("Search Nr"), this), 3, 2);
+    NommerEdit = new QLineEdit(this);
+    NommerEdit->setObjectName(QStringLiteral("NommerEdit"));
+    connect(NommerEdit, &QLineEdit::textChanged, this, &UifNameListPage::NommerEditChange);
+    layout->addWidget(NommerEdit, 3, 3);
+    BitBtn54 = new QPushButton(QStringLiteral("OK"), this);
+    BitBtn54->setObjectName(QStringLiteral("BitBtn54"));
+    BitBtn54->hide();
+    layout->addWidget(BitBtn54, 3, 4);
+
+    model_ = new GridModel(this);
+    model_->setTable(nullptr, gridColumns(session_.Eng));
+    DBGrid7 = new RecordGridWidget(
+        model_, data_.Table12,
+        [this](int row) {
+            showingErrors(session_.prompt, [this, row] { data_.Table12.setRecNo(row); });
+        },
+        this);
+    DBGrid7->setObjectName(QStringLiteral("DBGrid7"));
+    DBGrid7->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    layout->addWidget(DBGrid7, 4, 0, 1, 5);
+    layout->setRowStretch(4, 1);
+    layout->setColumnStretch(1, 1);
+    layout->setColumnStretch(3, 1);
+    buildMenu();
+}
+
+void UifNameListPage::buildMenu()
+{
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    const auto addCodes = [this](const QString &title, const char *name,
+                                 std::span<const UifCode> codes, auto set) {
+        QMenu *menu = PopupMenu1->addMenu(title);
+        menu->menuAction()->setObjectName(QString::fromLatin1(name));
+        for (const UifCode &code : codes) {
+            const QString stored = QString::fromLatin1(code.stored);
+            QAction *item = menu->addAction(QString::fromLatin1(code.caption), this,
+                                            [this, set, stored] { (this->*set)(stored); });
+            item->setObjectName(QString::fromLatin1(code.menuItem));
+        }
+    };
+    addCodes(QStringLiteral("Verander Diensstatus van die gemerkte name na :"),
+             "VeranderDiensstatus1", serviceStatuses(), &UifNameListPage::SetServiceStatusOfMarked);
+    addCodes(QStringLiteral("Verander redekode vir nie bydrae van gemerkte name na :"),
+             "Veranderredekode1", reasonCodes(), &UifNameListPage::SetReasonCodeOfMarked);
+
+    QMenu *inclusion =
+        PopupMenu1->addMenu(QStringLiteral("Sluit Werknemer IN of UIT by WFV Deklarasie"));
+    inclusion->menuAction()->setObjectName(QStringLiteral("Slui1"));
+    inclusion
+        ->addAction(QStringLiteral("Sluit IN"), this,
+                    [this] { changeMarked(exclusionChange(false)); })
+        ->setObjectName(QStringLiteral("SluitIN1"));
+    inclusion
+        ->addAction(QStringLiteral("Sluit UIT"), this,
+                    [this] { changeMarked(exclusionChange(true)); })
+        ->setObjectName(QStringLiteral("SluitUIT1"));
+
+    // Registration is the processing's to set: the entry stays disabled.
+    QMenu *registration =
+        PopupMenu1->addMenu(QStringLiteral("Verander WVF status van die gemerkte name na :"));
+    registration->menuAction()->setObjectName(QStringLiteral("VeranderWVF1"));
+    registration->addAction(Registered, this, [this] { changeMarked(registrationChange(true)); })
+        ->setObjectName(QStringLiteral("NaGeregistreer1"));
+    registration->addAction(Unregistered, this, [this] { changeMarked(registrationChange(false)); })
+        ->setObjectName(QStringLiteral("NaOngeregistreer1"));
+    for (QAction *item : registration->actions())
+        item->setEnabled(false);
+    registration->menuAction()->setEnabled(false);
+
+    DBGrid7->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DBGrid7, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { PopupMenu1->popup(DBGrid7->viewport()->mapToGlobal(at)); });
+}
+
+void UifNameListPage::pageShown()
+{
+    showingErrors(session_.prompt, [this] { showUifPage(data_); });
+    model_->setTable(&data_.Table12, gridColumns(session_.Eng));
+    showGridModel(DBGrid7, model_);
+    DBGrid7->showCurrent();
+}
+
+void UifNameListPage::NommerEditChange(const QString &text)
+{
+    showingErrors(session_.prompt, [this, &text] { searchByNumber(data_.Table12, text); });
+    showCursor();
+}
+
+void UifNameListPage::NaamEditChange(const QString &text)
+{
+    showingErrors(session_.prompt, [this, &text] { searchByName(data_.Table12, text); });
+    showCursor();
+}
+
+void UifNameListPage::SetServiceStatusOfMarked(const QString &stored)
+{
+    changeMarked(serviceStatusChange(stored));
+}
+
+void UifNameListPage::SetReasonCodeOfMarked(const QString &stored)
+{
+    changeMarked(reasonCodeChange(stored));
+}
+
+void UifNameListPage::changeMarked(const MarkedChange &change)
+{
+    const QList<int> marked = markedNumbers();
+    showingErrors(session_.prompt, [this, &change, &marked] {
+        velder::changeMarked(session_, data_.Table12, change, marked);
+    });
+    model_->reload();
+    showCursor();
+}
+
+QList<int> UifNameListPage::markedNumbers() const
+{
+    QList<int> numbers;
+    QModelIndexList rows = DBGrid7->selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end());
+    for (const QModelIndex &row : rows)
+        numbers.append(model_->index(row.row(), 0).data().toInt());
+    return numbers;
+}
+
+// The grid's cursor on the master's record, the marks kept.
+void UifNameListPage::showCursor()
+{
+    if (data_.Table12.isActive() && data_.Table12.recNo() >= 0)
+        DBGrid7->selectionModel()->setCurrentIndex(model_->index(data_.Table12.recNo(), 0),
+                                                   QItemSelectionModel::NoUpdate);
+}
+
+} // namespace velder

@@ -1,0 +1,51 @@
+// The page "Naamlys" of the journal dialog's "WVF / UIF": the employee master
+// with the UIF figures of the last processing, the two search boxes and the
+// pop-up menu that sets the service status, the reason code or the
+// exclusion of the current and the marked rows (marked with Control).
+// The grid's titles are English when the session is.
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+namespace velder {
+
+class GridModel;
+class RecordGridWidget;
+class TFormdata;
+struct MarkedChange;
+struct Session;
+
+class UifNameListPage : public QWidget {
+public:
+    UifNameListPage(Session &session, TFormdata &data, QWidget *parent);
+
+    // TabSheet14Show: the master by number, shown afresh.
+    void pageShown();
+
+    void SetServiceStatusOfMarked(const QString &stored);
+    void SetReasonCodeOfMarked(const QString &stored);
+
+    RecordGridWidget *DBGrid7 = nullptr;
+    QLineEdit *NaamEdit = nullptr;
+    QLineEdit *NommerEdit = nullptr;
+    QPushButton *BitBtn54 = nullptr; // hidden; closes the dialog
+    QMenu *PopupMenu1 = nullptr;
+
+private:
+    void buildMenu();
+    void NaamEditChange(const QString &text);
+    void NommerEditChange(const QString &text);
+    void changeMarked(const MarkedChange &change);
+    QList<int> markedNumbers() const;
+    void showCursor();
+
+    Session &session_;
+    TFormdata &data_;
+    GridModel *model_ = nullptr;
+};
+
+} // namespace velder

@@ -1,0 +1,42 @@
+// The UIF processing of the payment history ("Verwerk betaalgeskiedenis"):
+// every employee of the master who is not excluded gets his UIF figures of
+// the company's period range (BPeriode to EPeriode), his engagement and
+// dismissal dates from his service periods, his registration and, when
+// active, the service status "01 = Aktief"; the company record gets the
+// totals TBBB, TBUIF and TUIF2.  Every row is written in one transaction.
+#pragma once
+
+#include "returns/uif/uif_figures.h"
+
+#include <QDate>
+
+namespace velder {
+
+class TFormdata;
+struct Session;
+
+// The company totals of a processing run, each a running sum rounded to
+// cents after every employee.
+struct UifTotals {
+    Money gross;         // TBBB
+    Money subject;       // TBUIF
+    Money contributions; // TUIF2: employee plus employer share
+};
+
+struct UifProcessingResult {
+    Money ceiling; // account 12's Plafon, for the box "WVF Plafon "
+    UifTotals totals;
+};
+
+// Writes one employee's processed figures into the master's current record
+// (`employee`), with `servicePeriods` holding his service periods in the
+// order entered; `periodEnd` is the company's EPerDatum.
+void writeUifEmployee(Table &employee, Table &servicePeriods, const UifFigures &figures,
+                      const QDate &periodEnd, const QDate &today);
+
+// BitBtn3Click over the data module's views: Table1, Table12 in its current
+// order with TableOntslag, Table21 and Tablemagt.  Leaves the master on its
+// first row and the history's filter off.
+UifProcessingResult processUifHistory(Session &session, TFormdata &data, bool moreThanOneMonth);
+
+} // namespace velder

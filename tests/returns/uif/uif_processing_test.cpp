@@ -1,0 +1,250 @@
+// The UIF processing of the payment history: one table of small histories
+// for the figures and the registration, the service-period dates, the
+// employees it leaves alone and the company totals.
+#include "returns/uif/uif_processing.h"
+#include "support/money_text.h"
+#include "support/payroll_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+struct HistoryRow {
+    int period;
+    int account;
+    const char *debit;
+    const char *credit;
+};
+
+const QDate Today(2027, 3, 15);
+
+// A payroll whose account 5 does not count for UIF and whose ceiling is
+// 17712.00, processing period 1 up to the 31st of March 2027 on the 15th.
+struct UifPayroll {
+    UifPayroll()
+    {
+        auto accounts = fixture.openTable(QStringLiteral("REKENING"));
+        accounts->locate({QStringLiteral("No")}, {5});
+        accounts->edit();
+        accounts->field("WVF").setFloat(0);
+        accounts->post();
+        accounts->locate({QStringLiteral("No")}, {12});
+        accounts->edit();
+        accounts->field("Plafon").setMoney(rands("17712.00"));
+        accounts->post();
+        setPeriods(1, 1);
+        fixture.session->clock = [] { return QDateTime(Today, QTime(8, 0)); };
+    }
+
+    void setPeriods(int first, int last)
+    {
+        auto company = fixture.openTable(QStringLiteral("FIRMA"));
+        company->edit();
+        company->field("BPeriode").setInteger(first);
+        company->field("EPeriode").setInteger(last);
+        company->field("EPerDatum").setDate(QDate(2027, 3, 31));
+        company->post();
+    }
+
+    void addHistory(int employee, const HistoryRow &row)
+    {
+        auto history = fixture.openTable(QStringLiteral("Trsaksie"));
+        history->append();
+        history->field("Klok").setInteger(employee);
+        history->field("Periode").setInteger(row.period);
+        history->field("Rekening").setInteger(row.account);
+        history->field("Debiet").setMoney(rands(row.debit));
+        history->field("Krediet").setMoney(rands(row.credit));
+        history->post();
+    }
+
+    void addServicePeriod(int employee, const QDate &engaged, const QDate &dismissed)
+    {
+        auto periods = fixture.openTable(QStringLiteral("Ontslag"));
+        periods->append();
+        periods->field("Nommer").setInteger(employee);
+        periods->field("Indiensdatum").setDate(engaged);
+        if (dismissed.isValid())
+            periods->field("Ontslagdatum").setDate(dismissed);
+        periods->post();
+    }
+
+    // Sets text, date or Boolean fields of an employee.
+    void setEmployee(int number, const QString &field, const QVariant &value)
+    {
+        auto master = fixture.openTable(QStringLiteral("AANSTEL"));
+        ASSERT_TRUE(master->locate({QStringLiteral("Nommer")}, {number}));
+        master->edit();
+        if (value.typeId() == QMetaType::QDate)
+            master->field(field).setDate(value.toDate());
+        else if (value.typeId() == QMetaType::Bool)
+            master->field(field).setBool(value.toBool());
+        else
+            master->field(field).setString(value.toString());
+        master->post();
+    }
+
+    std::unique_ptr<Table> employee(int number)
+    {
+        auto master = fixture.openTable(QStringLiteral("AANSTEL"));
+        EXPECT_TRUE(master->locate({QStringLiteral("Nommer")}, {number}));
+        return master;
+    }
+
+    UifProcessingResult process(bool moreThanOneMonth = false)
+    {
+        return processUifHistory(*fixture.session, *fixture.data, moreThanOneMonth);
+    }
+
+    PayrollFixture fixture;
+};
+
+TEST(UifProcessing, FiguresAndRegistrationFollowTheHistory)
+{
+    const struct {
+        const char *name;
+        QList<HistoryRow> rows;
+        const char *reason; // UIFRedekode before
+        bool moreThanOneMonth;
+        int first, last;
+        const char *gross, *subject, *contributions, *registration, *reasonAfter;
+    } cases[] = {
+        {"account 5 counts for gross only",
+         {{1, 1, "0", "1000.00"}, {1, 5, "0", "500.00"}, {1, 12, "10.00", "0"}},
+         "", false, 1, 1, "1500.00", "1000.00", "20.00", "Geregistreer", "00 = Bydraer"},
+        {"ceiling",
+         {{1, 1, "0", "20000.00"}, {1, 12, "177.12", "0"}},
+         "", false, 1, 1, "20000.00", "17712.00", "354.24", "Geregistreer", "00 = Bydraer"},
+        {"more than one month: 100 x the deduction",
+         {{1, 1, "0", "5000.00"}, {1, 12, "177.12", "0"}},
+         "", true, 1, 1, "5000.00", "17712.00", "354.24", "Geregistreer", "00 = Bydraer"},
+        {"a credit on account 12 lowers the deduction",
+         {{1, 1, "0", "2000.00"}, {1, 12, "30.00", "0"}, {1, 12, "0", "10.00"}},
+         "", false, 1, 1, "2000.00", "2000.00", "40.00", "Geregistreer", "00 = Bydraer"},
+        {"a debit on an earning lowers it; other accounts, periods and people count not",
+         {{1, 1, "0", "3000.00"}, {1, 1, "250.00", "0"}, {1, 11, "400.00", "0"},
+          {1, 21, "30.00", "0"}, {2, 1, "0", "9000.00"}, {1, 12, "27.50", "0"}},
+         "", false, 1, 1, "2750.00", "2750.00", "55.00", "Geregistreer", "00 = Bydraer"},
+        {"each row's sum is rounded to cents",
+         {{1, 1, "0", "0.0050"}, {1, 1, "0", "0.0050"}, {1, 12, "0.0040", "0"}},
+         "06 = Geen inkomste betaal vir die tydperk", false, 1, 1, "0.02", "0.02", "0.00",
+         "Ongeregistreer", "06 = Geen inkomste betaal vir die tydperk"},
+        {"a contributor without a deduction is left out",
+         {{1, 1, "0", "3000.00"}},
+         "00 = Bydraer", false, 1, 1, "3000.00", "3000.00", "0.00", "Ongeregistreer",
+         "00 = Bydraer"},
+        {"a reason and earnings keep him in",
+         {{1, 1, "0", "500.00"}},
+         "06 = Geen inkomste betaal vir die tydperk", false, 1, 1, "500.00", "500.00", "0.00",
+         "Geregistreer", "06 = Geen inkomste betaal vir die tydperk"},
+        {"a reason and no more than 1.00 leave him out",
+         {{1, 1, "0", "1.00"}},
+         "06 = Geen inkomste betaal vir die tydperk", false, 1, 1, "1.00", "1.00", "0.00",
+         "Ongeregistreer", "06 = Geen inkomste betaal vir die tydperk"},
+        {"a deduction of a cent makes a contributor",
+         {{1, 1, "0", "1.00"}, {1, 12, "0.01", "0"}},
+         "06 = Geen inkomste betaal vir die tydperk", false, 1, 1, "1.00", "1.00", "0.02",
+         "Geregistreer", "00 = Bydraer"},
+        {"begin period after end period",
+         {{1, 1, "0", "1000.00"}, {2, 1, "0", "1000.00"}, {1, 12, "10.00", "0"}},
+         "", false, 2, 1, "0.00", "0.00", "0.00", "Ongeregistreer", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        UifPayroll payroll;
+        payroll.setPeriods(c.first, c.last);
+        payroll.setEmployee(1, QStringLiteral("UIFRedekode"), QString::fromLatin1(c.reason));
+        for (const HistoryRow &row : c.rows)
+            payroll.addHistory(1, row);
+        payroll.process(c.moreThanOneMonth);
+        auto employee = payroll.employee(1);
+        EXPECT_EQ(employee->field("BBB").asMoney(), rands(c.gross));
+        EXPECT_EQ(employee->field("BUIF").asMoney(), rands(c.subject));
+        EXPECT_EQ(employee->field("UIF2").asMoney(), rands(c.contributions));
+        EXPECT_EQ(employee->field("WVF").asString(), c.registration);
+        EXPECT_EQ(employee->field("UIFRedekode").asString(), c.reasonAfter);
+    }
+}
+
+// The company's period ends on 2027-03-31; today is 2027-03-15.
+TEST(UifProcessing, DatesComeFromTheServicePeriodThatCovers)
+{
+    const QDate none;
+    const struct {
+        const char *name;
+        QList<std::pair<QDate, QDate>> periods;
+        QDate recordedDismissal;
+        QDate engaged, dismissed; // written
+    } cases[] = {
+        {"the first ending on or after the period end",
+         {{QDate(2019, 1, 1), QDate(2020, 1, 31)}, {QDate(2021, 1, 1), QDate(2027, 3, 31)},
+          {QDate(2027, 6, 1), none}},
+         none, QDate(2021, 1, 1), QDate(2027, 3, 31)},
+        {"all ended before it: the last",
+         {{QDate(2019, 1, 1), QDate(2020, 1, 31)}, {QDate(2021, 1, 1), QDate(2023, 5, 31)}},
+         none, QDate(2021, 1, 1), QDate(2023, 5, 31)},
+        {"an open last period", {{QDate(2019, 1, 1), QDate(2020, 1, 31)}, {QDate(2024, 3, 1), none}},
+         QDate(2020, 1, 31), QDate(2024, 3, 1), none},
+        {"no service period", {}, QDate(2020, 1, 31), none, none},
+        {"dates on or before 14 December 1900 are none",
+         {{QDate(1900, 12, 14), QDate(1899, 12, 30)}}, none, none, none},
+        {"a dismissal 20 days ahead is declared",
+         {{QDate(2020, 1, 1), Today.addDays(20)}}, Today.addDays(20), QDate(2020, 1, 1),
+         Today.addDays(20)},
+        {"a dismissal 40 days ahead is not",
+         {{QDate(2020, 1, 1), Today.addDays(40)}}, Today.addDays(40), QDate(2020, 1, 1), none},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        UifPayroll payroll;
+        for (const auto &[engaged, dismissed] : c.periods)
+            payroll.addServicePeriod(1, engaged, dismissed);
+        payroll.setEmployee(1, QStringLiteral("Datum indiens"), QDate(2000, 1, 1));
+        if (c.recordedDismissal.isValid())
+            payroll.setEmployee(1, QStringLiteral("Datum ontslag"), c.recordedDismissal);
+        payroll.process();
+        auto employee = payroll.employee(1);
+        EXPECT_EQ(employee->field("Datum indiens").asDate(), c.engaged);
+        EXPECT_EQ(employee->field("Datum ontslag").asDate(), c.dismissed);
+    }
+}
+
+// Employees 1 and 2 are active, 5 is not; 2 is excluded.
+TEST(UifProcessing, ExcludedEmployeesStayAsTheyAreAndTotalsSumTheOthers)
+{
+    UifPayroll payroll;
+    for (const int number : {1, 2, 5})
+        payroll.setEmployee(number, QStringLiteral("Diensstatus"), QStringLiteral("04 = Dismissed"));
+    payroll.setEmployee(2, QStringLiteral("Bklere5"), true);
+    payroll.setEmployee(2, QStringLiteral("WVF"), QStringLiteral("Geregistreer"));
+    payroll.addHistory(1, {1, 1, "0", "0.0050"});
+    payroll.addHistory(1, {1, 12, "0.0050", "0"});
+    payroll.addHistory(2, {1, 1, "0", "8000.00"});
+    payroll.addHistory(2, {1, 12, "80.00", "0"});
+    payroll.addHistory(5, {1, 1, "0", "20000.00"});
+    payroll.addHistory(5, {1, 12, "177.12", "0"});
+
+    const UifProcessingResult result = payroll.process();
+    EXPECT_EQ(result.ceiling, rands("17712.00"));
+    EXPECT_EQ(result.totals.gross, rands("20000.01"));
+    EXPECT_EQ(result.totals.subject, rands("17712.01"));
+    EXPECT_EQ(result.totals.contributions, rands("354.26"));
+    auto company = payroll.fixture.openTable(QStringLiteral("FIRMA"));
+    EXPECT_EQ(company->field("TBBB").asMoney(), result.totals.gross);
+    EXPECT_EQ(company->field("TBUIF").asMoney(), result.totals.subject);
+    EXPECT_EQ(company->field("TUIF2").asMoney(), result.totals.contributions);
+
+    EXPECT_EQ(payroll.employee(1)->field("Diensstatus").asString(), "01 = Aktief");
+    EXPECT_EQ(payroll.employee(1)->field("UIF2").asMoney(), rands("0.02"));
+    auto excluded = payroll.employee(2);
+    EXPECT_EQ(excluded->field("Diensstatus").asString(), "04 = Dismissed");
+    EXPECT_TRUE(excluded->field("BBB").isNull());
+    auto inactive = payroll.employee(5);
+    EXPECT_EQ(inactive->field("Diensstatus").asString(), "04 = Dismissed");
+    EXPECT_EQ(inactive->field("BUIF").asMoney(), rands("17712.00"));
+    EXPECT_FALSE(payroll.fixture.data->Table21.filtered());
+}
+
+} // namespace
+} // namespace velder

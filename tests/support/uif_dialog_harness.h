@@ -1,0 +1,42 @@
+// The journal dialog as the "&UIF Declaration" entry shows it, for tests of
+// its UIF pages: a payroll fixture, the mail settings without a secret store,
+// a recording document opener and the help file in place.
+#pragma once
+
+#include "platform/mail/mail_settings.h"
+#include "returns/journal/journal_dialog.h"
+#include "support/absent_secret_store.h"
+#include "support/payroll_fixture.h"
+#include "support/recording_document_opener.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace velder {
+
+struct UifDialogHarness {
+    UifDialogHarness() : mail(fixture.programFolder, secrets)
+    {
+        QFile help(QDir(fixture.programFolder).filePath(QStringLiteral("IRP5.hlp")));
+        EXPECT_TRUE(help.open(QIODevice::WriteOnly));
+    }
+
+    // Made and shown as the entry does, without the modal loop.
+    TTabbedJoernaalDlg &open()
+    {
+        dialog =
+            std::make_unique<TTabbedJoernaalDlg>(*fixture.session, *fixture.data, opener, mail);
+        dialog->showUifPages();
+        dialog->show();
+        return *dialog;
+    }
+
+    PayrollFixture fixture;
+    AbsentSecretStore secrets;
+    MailSettings mail;
+    RecordingDocumentOpener opener;
+    std::unique_ptr<TTabbedJoernaalDlg> dialog;
+};
+
+} // namespace velder

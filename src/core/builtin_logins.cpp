@@ -39,6 +39,11 @@ bool BuiltinLogins::isTechnicianPassword(const QString &typed) const
                           setting(QStringLiteral("TechnicianPassword"), DefaultTechnicianHash));
 }
 
+bool BuiltinLogins::isAdministratorPassword(const QString &typed) const
+{
+    return verifyPassword(typed, administratorPasswordHash());
+}
+
 bool BuiltinLogins::isTechnicianCode(const QString &typed) const
 {
     return verifyPassword(typed,

@@ -25,6 +25,7 @@ public:
     explicit BuiltinLogins(const QString &programFolder);
 
     bool isTechnicianPassword(const QString &typed) const;
+    bool isAdministratorPassword(const QString &typed) const;
     bool isTechnicianCode(const QString &typed) const;
     QString administratorName() const;
     // Stored as it stands in the new user's row.

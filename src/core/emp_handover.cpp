@@ -31,6 +31,11 @@ QString failure(const char *what, const QString &path, const QString &reason)
 
 } // namespace
 
+QString empHandOverFolder(const Session &session)
+{
+    return session.PayrollFolder;
+}
+
 EmpHandOver empHandOverOf(const PeriodTotals &totals)
 {
     return {RoundCents(totals.SdlTotal), RoundCents(totals.UifTotal), totals.PayeTotal};

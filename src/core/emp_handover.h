@@ -15,6 +15,7 @@
 namespace velder {
 
 struct PeriodTotals;
+struct Session;
 
 inline const QString EmpHandOverFileName = QStringLiteral("EMP_Detail.dat");
 
@@ -32,6 +33,10 @@ struct EmpMonthHandOver {
     QString month;
     QDate date;
 };
+
+// The folder of the open payroll's file, for the processing reports that
+// write it and the month dialog that reads it: the payroll's own folder.
+QString empHandOverFolder(const Session &session);
 
 // SDL and UIF payable rounded to cents; PAYE as summed.
 EmpHandOver empHandOverOf(const PeriodTotals &totals);

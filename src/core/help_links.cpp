@@ -37,6 +37,12 @@ QString setupTutorialAddress(const QString &programFolder, int video)
                        QStringLiteral("https://www.example.com/setup-tutorial-%1").arg(video));
 }
 
+QString etiTutorialAddress(const QString &programFolder, int video)
+{
+    return helpSetting(programFolder, QStringLiteral("EtiTutorial%1").arg(video),
+                       QStringLiteral("https://www.example.com/eti-tutorial-%1").arg(video));
+}
+
 QString paySheetHelpIndexAddress(const QString &programFolder)
 {
     return helpSetting(programFolder, QStringLiteral("PaySheetIndex"),
@@ -46,6 +52,11 @@ QString paySheetHelpIndexAddress(const QString &programFolder)
 QString backupHelpDocument(const QString &dataRoot)
 {
     return findCaseInsensitive(dataRoot, QStringLiteral("BackupRestoreProcedure.pdf"));
+}
+
+QString etiHelpDocument(const QString &dataRoot)
+{
+    return findCaseInsensitive(dataRoot, QStringLiteral("ETIMonthBased.pdf"));
 }
 
 } // namespace velder

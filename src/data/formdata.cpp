@@ -98,6 +98,8 @@ const View Views[] = {
     {&TFormdata::TableEti, "TableEti", "ETI_split", "numeries", "", &TFormdata::Table12, "Nommer"},
     {&TFormdata::Table_ETIsummary, "Table_ETIsummary", "ETIMaand", "numeries", "", nullptr, ""},
     {&TFormdata::Table_etirep1, "Table_etirep1", "ETIReport1", "numeries", "", nullptr, ""},
+    {&TFormdata::TableR_nuut, "TableR_nuut", "Rekon", "", "", nullptr, ""},
+    {&TFormdata::table_bstaat1_nuut, "table_bstaat1_nuut", "Bstaat1", "PerNumeries", "", nullptr, ""},
     {&TFormdata::TableActivities, "TableActivities", "Activities", "Main", "", nullptr, ""},
     {&TFormdata::TableCostingAccounts, "TableCostingAccounts", "CostingAccounts", "Main", "", nullptr, ""},
     {&TFormdata::TablePWMain, "TablePWMain", "PWMain", "Main", "", nullptr, ""},

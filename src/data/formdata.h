@@ -153,6 +153,8 @@ public:
     Table TableEti{databases_};             // ETI_split, index "numeries"; detail of Table12 on Nommer
     Table Table_ETIsummary{databases_};     // ETIMaand, index "numeries"
     Table Table_etirep1{databases_};        // ETIReport1, index "numeries"
+    Table TableR_nuut{databases_};          // Rekon, the month map for the ETI form
+    Table table_bstaat1_nuut{databases_};   // Bstaat1, index "PerNumeries"
     Table TableActivities{databases_};      // Activities, index "Main"
     Table TableCostingAccounts{databases_}; // CostingAccounts, index "Main"
     Table TablePWMain{databases_};          // PWMain, index "Main"

@@ -16,6 +16,7 @@
 #include "core/session.h"
 #include "payrolls/upgrade_progress.h"
 #include "setup/account_template.h"
+#include "setup/eti_month_template.h"
 #include "setup/sars_codes.h"
 
 #include <QDir>
@@ -224,6 +225,7 @@ void seedTemplates(Session &session)
     Databases &databases = session.databases;
     databases.createRegisteredTables(session.DataRoot, DatabaseKind::DataRoot);
     seedAccountTemplate(databases, session.DataRoot);
+    seedEtiMonths(databases, session.DataRoot, DatabaseKind::DataRoot);
     seedSarsCodes(databases, session.DataRoot, DatabaseKind::DataRoot);
     seedMonthMapTemplate(databases, session.DataRoot);
     databases.createRegisteredTables(session.ProgramFolder, DatabaseKind::ProgramFolder);

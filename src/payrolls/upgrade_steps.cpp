@@ -11,6 +11,7 @@
 #include "payrolls/month_map_rows.h"
 #include "payrolls/upgrade_progress.h"
 #include "setup/accounts.h"
+#include "setup/eti_month_template.h"
 #include "setup/sars_codes.h"
 
 namespace velder {
@@ -259,6 +260,12 @@ void fillMonthMap(const StepTarget &target)
     fillEmptyMonthMap(target.databases, target.folder);
 }
 
+// The ETI month summary came without its twelve month rows.
+void addEtiMonths(const StepTarget &target)
+{
+    seedEtiMonths(target.databases, target.folder, DatabaseKind::Payroll);
+}
+
 QList<FormatStep> makeSteps()
 {
     const QStringList etiTables = {"ETIReport", "ETIReport1", "ETIMaand", "ETI_split"};
@@ -292,6 +299,7 @@ QList<FormatStep> makeSteps()
         {"2026f", {marker("2026f")}, certifyPayeAs4102, {}},
         {"2026g", {marker("2026g")}, addLookupIndexes, {}},
         {"2026h", {marker("2026h")}, fillMonthMap, {}},
+        {"2026i", {marker("2026i")}, addEtiMonths, {}},
     };
 }
 

@@ -18,6 +18,7 @@
 #include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -60,9 +61,10 @@ QList<GridColumn> periodColumns()
 
 } // namespace
 
-PayPeriodsPage::PayPeriodsPage(Session &session, TFormdata &data, QWidget *parent)
+PayPeriodsPage::PayPeriodsPage(Session &session, TFormdata &data, PeriodsHook empPost,
+                               QWidget *parent)
     : QWidget(parent), session_(session), data_(data),
-      model_(new GridModel(PostCells{session.prompt}, this))
+      model_(new GridModel(PostCells{session.prompt}, this)), empPost_(std::move(empPost))
 {
     setObjectName(QStringLiteral("Periodes"));
     model_->setTable(&data.Table6, periodColumns());
@@ -157,11 +159,12 @@ void PayPeriodsPage::buildGridMenu()
     };
     for (const auto &[caption, tool] : tools)
         connect(GridMenu->addAction(QString::fromLatin1(caption)), &QAction::triggered, this, tool);
-    // The posted figures and the EMP201 post come with the returns.
-    for (const QString &caption :
-         {QStringLiteral("Wysig syfers reeds gepos"), QStringLiteral("EMP Post")})
-        connect(GridMenu->addAction(caption), &QAction::triggered, this,
-                [this, caption] { showNotBuiltYet(session_.prompt, caption); });
+    // The change of the posted figures comes with the returns.
+    const QString changePosted = QStringLiteral("Wysig syfers reeds gepos");
+    connect(GridMenu->addAction(changePosted), &QAction::triggered, this,
+            [this, changePosted] { showNotBuiltYet(session_.prompt, changePosted); });
+    connect(GridMenu->addAction(QStringLiteral("EMP Post")), &QAction::triggered, this,
+            &PayPeriodsPage::PostToEMP1Click);
     Grid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Grid, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { GridMenu->popup(Grid->viewport()->mapToGlobal(at)); });
@@ -238,6 +241,24 @@ void PayPeriodsPage::Einddatumisvandag1Click()
 void PayPeriodsPage::Wysigopdateerstatus1Click()
 {
     run([this] { changePostedStatus(session_, data_.Table6); });
+}
+
+void PayPeriodsPage::PostToEMP1Click()
+{
+    if (!empPost_) {
+        showNotBuiltYet(session_.prompt, QStringLiteral("EMP Post"));
+        return;
+    }
+    empPost_(this, highlightedPeriods());
+    showCurrent();
+}
+
+QList<int> PayPeriodsPage::highlightedPeriods() const
+{
+    QList<int> periods;
+    for (const QModelIndex &row : Grid->selectionModel()->selectedRows())
+        periods.append(model_->index(row.row(), 0).data().toInt());
+    return periods;
 }
 
 void PayPeriodsPage::RedigeerClick()

@@ -11,6 +11,8 @@
 // Leaving the grid on the current period gives the company its dates.
 #pragma once
 
+#include "payrun/pay_sheet_hooks.h"
+
 #include <QWidget>
 #include <functional>
 
@@ -29,7 +31,9 @@ struct Session;
 
 class PayPeriodsPage : public QWidget {
 public:
-    PayPeriodsPage(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    // `empPost` opens the EMP Post dialog; empty, "EMP Post" is not available yet.
+    PayPeriodsPage(Session &session, TFormdata &data, PeriodsHook empPost,
+                   QWidget *parent = nullptr);
 
     RecordGridWidget *Grid;
     NavigatorWidget *Navigator;
@@ -49,6 +53,9 @@ public:
     void Begindatumisvandag1Click();
     void Einddatumisvandag1Click();
     void Wysigopdateerstatus1Click();
+    void PostToEMP1Click();
+    // The numbers of the highlighted periods, in the order they were chosen.
+    QList<int> highlightedPeriods() const;
     void RedigeerClick();
     // Shows the periods and the company's choices afresh.
     void showCurrent();
@@ -68,6 +75,7 @@ private:
     Session &session_;
     TFormdata &data_;
     GridModel *model_;
+    PeriodsHook empPost_;
 };
 
 } // namespace velder

@@ -3,10 +3,10 @@
 // available yet.
 #pragma once
 
+#include "core/emp_handover.h"
 #include "payrun/debt_accounts.h"
 
-#include "core/emp_handover.h"
-
+#include <QList>
 #include <functional>
 #include <optional>
 
@@ -15,6 +15,9 @@ class QWidget;
 namespace velder {
 
 using PaySheetHook = std::function<void(QWidget *parent)>;
+// Opens a form over the periods highlighted on the "Periodes" page: their
+// numbers, in the order they were chosen.
+using PeriodsHook = std::function<void(QWidget *parent, const QList<int> &periods)>;
 
 // Runs a step that moves the pay sheet's current row: what was typed is
 // posted first, the sheet shows the row the step left it on, and a failure
@@ -41,6 +44,7 @@ struct PaySheetHooks {
     PaySheetPageHook bankTransfers;  // "Oorplasings": the bank, card and wallet files
     // TFormEMP, the EMP201 month dialog of the update: nothing when cancelled.
     std::function<std::optional<EmpMonthHandOver>(QWidget *parent)> empMonth;
+    PeriodsHook empPost;             // "EMP Post": TFormEMPPost
 };
 
 } // namespace velder

@@ -93,7 +93,7 @@ void TFormbstaat::buildFunctionPanel()
 QWidget *TFormbstaat::setupPage()
 {
     auto *pages = new QTabWidget;
-    PeriodsPage = new PayPeriodsPage(session_, data_, pages);
+    PeriodsPage = new PayPeriodsPage(session_, data_, hooks_.empPost, pages);
     pages->addTab(PeriodsPage,
                   session_.Eng ? QStringLiteral("Period") : QStringLiteral("Periodes"));
     QWidget *balances = payslipBalancesPage();

@@ -90,7 +90,7 @@ void TVerwerkWizForm::showPeriodSummary()
         summary.SpeedButton1Click();
     }
     const PeriodTotals &totals = session_.periodTotals;
-    writeEmpHandOver(session_.PayrollFolder, empHandOverOf(totals));
+    writeEmpHandOver(empHandOverFolder(session_), empHandOverOf(totals));
     preview_(payPeriodSummaryReport(data_, summaryFiguresOf(totals)));
 }
 

@@ -5,6 +5,8 @@
 #include "employees/employee_file_gui.h"
 #include "employees/employee_form_wiring_gui.h"
 #include "payslips/bankfiles/bank_transfers_widget.h"
+#include "returns/emp_month_dialog.h"
+#include "returns/emp_post_dialog.h"
 #include "setup/outside_envelope_form.h"
 
 namespace velder {
@@ -21,6 +23,12 @@ PaySheetHooks paySheetHooks(Session &session, TFormdata &data)
     };
     hooks.bankTransfers = [&session, &data](const PaySheetMove &moveSheet) -> QWidget * {
         return new BankTransfersWidget(session, data, moveSheet);
+    };
+    hooks.empPost = [&session, &data](QWidget *parent, const QList<int> &periods) {
+        runEmpPost(session, data, periods, parent);
+    };
+    hooks.empMonth = [&session, &data](QWidget *parent) {
+        return runEmpMonthDialog(session, data, parent);
     };
     return hooks;
 }

@@ -5,7 +5,7 @@
 #include "employees/age_analysis_form.h"
 #include "employees/employee_file_gui.h"
 #include "employees/employee_form_wiring_gui.h"
-#include "incentives/eti_form.h"
+#include "incentives/monthly_eti_gui.h"
 #include "payrun/debt_accounts_dialog.h"
 #include "platform/db/databases.h"
 #include "platform/error.h"
@@ -41,6 +41,7 @@
 #include "shell/wage_run_form.h"
 #include "payrolls/year_end_dialog.h"
 #include "returns/journal/journal_dialog.h"
+#include "returns/emp201_form.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -78,7 +79,6 @@ bool ProgramRun::start(const QStringList &arguments, const QString &workingDirec
     ageAnalysis = std::make_unique<TFormAgeAnalysis>();
     splash->AdvanceSplashGauge();
     upgradeStatus = std::make_unique<TFormUpgradeStatus>();
-    eti = std::make_unique<TFormETI>();
     wageRun = std::make_unique<TFormWageRun>();
     splash->AdvanceSplashGauge();
     skuldDialog = std::make_unique<TTabbedSkuldDlg>(session, *data);
@@ -123,6 +123,8 @@ void ProgramRun::wireEntryForms()
     form.setEntryForm(QStringLiteral("JaarafsluitButton"), [this, &form, closePayroll] {
         runYearEnd(session, *data, closePayroll, &form);
     });
+    form.setEntryForm(QStringLiteral("BitBtn9"),
+                      [this, &form] { runEmp201(session, *data, &form); });
     wirePayrollEntryForms();
     form.setEntryForm(QStringLiteral("BitBtn6"),
                       [this, &form] { TBackupForm(session, *mail, *secrets, &form).exec(); });
@@ -177,6 +179,8 @@ void ProgramRun::wirePayrollEntryForms()
     form.setEntryForm(QStringLiteral("SpeedButton10"), [this, &form, openJournal] {
         runIrp5Submissions(session, [&form] { form.closePayroll(); }, openJournal);
     });
+    form.setEntryForm(QStringLiteral("SpeedButton7"),
+                      [this, &form] { runMonthlyEti(session, *data, *opener, &form); });
     form.setEntryForm(QStringLiteral("SpeedButton8"),
                       [this] { runDuplicatePayroll(session, *data); });
     form.setEntryForm(QStringLiteral("KonsolButton"), [this] {

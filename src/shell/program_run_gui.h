@@ -22,7 +22,6 @@ class MailTransport;
 class Prompt;
 class SecretStore;
 class TFormAgeAnalysis;
-class TFormETI;
 class TFormUpgradeStatus;
 class TFormWageRun;
 class TFormdata;
@@ -48,7 +47,6 @@ public:
     std::unique_ptr<TFormdata> data;
     std::unique_ptr<TFormAgeAnalysis> ageAnalysis;
     std::unique_ptr<TFormUpgradeStatus> upgradeStatus;
-    std::unique_ptr<TFormETI> eti;
     std::unique_ptr<TFormWageRun> wageRun;
     std::unique_ptr<TTabbedSkuldDlg> skuldDialog;
 

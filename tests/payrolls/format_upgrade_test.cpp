@@ -46,7 +46,7 @@ public:
 const QStringList StepKeys = {"2014",  "2014n", "2015h", "2015ii", "2015r", "2015u",
                               "2016g", "2016i", "2019",  "2019d",  "2021d", "2025",
                               "2025c", "2025d", "2026b", "2026d",  "2026e", "2026f",
-                              "2026g", "2026h"};
+                              "2026g", "2026h", "2026i"};
 
 QStringList keysAfter(const QString &key)
 {
@@ -433,8 +433,30 @@ TEST(FormatUpgrade, EmployeeLookupsGetTheirIndexes)
     const UpgradeOutcome outcome = setup.run();
 
     EXPECT_EQ(described(outcome),
-              QStringList{PayrollFixture::PayrollName + QStringLiteral(": 2026g 2026h")});
+              QStringList{PayrollFixture::PayrollName + QStringLiteral(": 2026g 2026h 2026i")});
     EXPECT_EQ(indexes(old), wanted);
+    EXPECT_EQ(setup.fixture.prompt.count(ShownKind::Error), 0);
+}
+
+TEST(FormatUpgrade, AnEmptyEtiMonthSummaryGetsItsTwelveMonths)
+{
+    Installation setup;
+    const QString empty = setup.fixture.payrollFolder;
+    const QString kept = setup.addPayroll(QStringLiteral("Nuweplaas"));
+    for (const QString &folder : {empty, kept})
+        recordFormat(*setup.fixture.databases, folder, QStringLiteral("2026g"));
+    setup.execute(kept, QStringLiteral("INSERT INTO {db}.ETIMaand (Nommer, Maand) VALUES (3, 'Mrt')"));
+
+    seedTemplates(*setup.fixture.session);
+    setup.run();
+
+    const QString summary = QStringLiteral("ETIMaand");
+    EXPECT_EQ(setup.column(empty, summary, QStringLiteral("Maand")),
+              (QStringList{"January", "February", "March", "April", "May", "June", "July",
+                           "August", "September", "October", "November", "December"}));
+    EXPECT_EQ(setup.column(empty, summary, QStringLiteral("Nommer")).last(), QStringLiteral("12"));
+    EXPECT_EQ(setup.column(kept, summary, QStringLiteral("Maand")), QStringList{"Mrt"});
+    EXPECT_EQ(setup.column(setup.fixture.dataRoot, summary, QStringLiteral("Maand")).size(), 12);
     EXPECT_EQ(setup.fixture.prompt.count(ShownKind::Error), 0);
 }
 

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -318,6 +319,25 @@ TEST_F(PastPeriodsFormTest, PeriodsPageOpensForChangesWithRedigeerAndLocksWhenLe
     subPages->setCurrentIndex(1);
     EXPECT_TRUE(locked());
     EXPECT_EQ(data.Table6.field("Periodenr").asInteger(), CurrentPeriod);
+}
+
+TEST_F(PastPeriodsFormTest, EmpPostTakesTheHighlightedPeriodsInTheOrderChosen)
+{
+    postPeriodsBefore(CurrentPeriod);
+    QList<QList<int>> posted;
+    hooks.empPost = [&posted](QWidget *, const QList<int> &periods) { posted.append(periods); };
+    TFormbstaat &shown = openForm();
+    trigger("SETUP");
+    PayPeriodsPage &page = *shown.PeriodsPage;
+    QItemSelectionModel *selection = page.Grid->selectionModel();
+    selection->clearSelection();
+    for (int row : {3, 0, 1})
+        selection->select(page.model()->index(row, 0),
+                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    page.GridMenu->actions().last()->trigger();
+    selection->clearSelection();
+    page.PostToEMP1Click();
+    EXPECT_EQ(posted, QList<QList<int>>({{4, 1, 2}, {}}));
 }
 
 TEST_F(PastPeriodsFormTest, LeavingThePeriodGridOrTheListGivesTheCompanyOnlyTheCurrentDates)

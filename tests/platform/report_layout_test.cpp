@@ -134,6 +134,35 @@ TEST(ReportLayoutTest, MarginsLeavingNoRoomStillGiveARowPerPage)
     EXPECT_TRUE(pages[3].showsTotals);
 }
 
+TEST(ReportLayoutTest, LandscapeTurnsThePageAndASubtitleTakesATitleLine)
+{
+    Report report = reportOf(0, false);
+    const PageGeometry portrait = pageGeometry(report.definition);
+    report.definition.landscape = true;
+    report.definition.subtitle = QStringLiteral("Company");
+    const PageGeometry landscape = pageGeometry(report.definition);
+    EXPECT_DOUBLE_EQ(landscape.width, 277);
+    EXPECT_DOUBLE_EQ(landscape.height, 190);
+    EXPECT_DOUBLE_EQ(landscape.titleHeight, portrait.titleHeight + portrait.lineHeight);
+}
+
+TEST(ReportLayoutTest, ANoteTakesALineUnderItsRowOnTheSamePage)
+{
+    const int first = pageGeometry(reportOf(0, false).definition).rowsPerPage(true);
+    const struct {
+        int notedRow;
+        int firstPageRows;
+    } cases[] = {{0, first - 1}, {first - 2, first - 1}, {first - 1, first - 1}, {first, first}};
+    for (const auto &c : cases) {
+        Report report = reportOf(first + 1, false);
+        report.notes.insert(c.notedRow, QStringLiteral("Reason: late"));
+        const QList<ReportPage> pages = paginate(report);
+        ASSERT_EQ(pages.size(), 2) << c.notedRow;
+        EXPECT_EQ(pages[0].rowCount, c.firstPageRows) << c.notedRow;
+        EXPECT_EQ(pages[1].firstRow, c.firstPageRows) << c.notedRow;
+    }
+}
+
 TEST(ReportLayoutTest, FooterTellsWhenPrintedAndThePage)
 {
     const QDateTime printedAt(QDate(2026, 3, 1), QTime(14, 5, 33));
@@ -142,6 +171,8 @@ TEST(ReportLayoutTest, FooterTellsWhenPrintedAndThePage)
                   QLocale().toString(printedAt.date(), QLocale::ShortFormat) +
                   QStringLiteral(", 14:05:33"));
     EXPECT_EQ(pageText(2), "Page 2");
+    EXPECT_EQ(pageText(2, QStringLiteral("Page: %1")), "Page: 2");
+    EXPECT_TRUE(printedText(printedAt, QStringLiteral("Printed: %1, %2")).endsWith(", 14:05:33"));
 }
 
 } // namespace

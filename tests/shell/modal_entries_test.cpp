@@ -182,7 +182,7 @@ TEST_F(ModalEntries, EveryEntryOpensAndGivesTheWindowBack)
         {"BitBtn8", "Key Violation Checker"},
         {"BitBtn5", "The table repair program \"DTUTIL32.EXE\" is not available. Use \"Fix key "
                     "violation errors\" on the main menu to check and repair the tables."},
-        {"BitBtn9", "EMP201: this function is not available yet."},
+        {"BitBtn9", "EMP201"},
         {"Feedback1", "Terugvoering"},
     };
     // "&Year End" closes the payroll only when run; "&Black list" closes it first.
@@ -195,7 +195,7 @@ TEST_F(ModalEntries, EveryEntryOpensAndGivesTheWindowBack)
         {"SpeedButton9", "No available employees - please enrol employees"},
         {"IRP5Button", "UIF Declaration"},
         {"SpeedButton10", "Joernale, Besigtig en Redigering van Geskiedenis"},
-        {"SpeedButton7", "Monthly ETI: this function is not available yet."},
+        {"SpeedButton7", "ETI Monthly distribution"},
         {"SpeedButton4", "PopupMenu1"},
         {"SpeedButton6", "Export to Excel: this function is not available yet."},
         {"SpeedButton12", "Piecework + Costing: this function is not available yet."},
@@ -225,7 +225,7 @@ TEST_F(ModalEntries, EveryEntryOpensAndGivesTheWindowBack)
         {"Feedback1", "Terugvoering"},
         {"JaarafsluitButton", "Year End Procedure"},
         {"Blacklist1", "Black list: this function is not available yet."},
-        {"BitBtn9", "EMP201: this function is not available yet."},
+        {"BitBtn9", "EMP201"},
     };
     openEach(withoutPayroll);
     openPayroll();

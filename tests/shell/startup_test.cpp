@@ -144,7 +144,6 @@ TEST_F(StartupTest, SecondCopyClosedAtTheQuestionMakesNothingAfterTheGuard)
     EXPECT_EQ(run.data, nullptr);
     EXPECT_EQ(run.ageAnalysis, nullptr);
     EXPECT_EQ(run.upgradeStatus, nullptr);
-    EXPECT_EQ(run.eti, nullptr);
     EXPECT_EQ(run.wageRun, nullptr);
     EXPECT_EQ(run.skuldDialog, nullptr);
     EXPECT_TRUE(QFile::exists(markerPath())) << "the other copy's marker stays";

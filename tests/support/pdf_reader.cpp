@@ -39,6 +39,17 @@ int pdfPageCount(const QString &pdfPath)
     return pages.hasMatch() ? pages.captured(1).toInt() : 0;
 }
 
+QSizeF pdfPageSize(const QString &pdfPath)
+{
+    const QString info = QString::fromUtf8(runReader(QStringLiteral("pdfinfo"), {pdfPath}));
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("^Page size:\\s+([\\d.]+) x ([\\d.]+) pts"),
+                           QRegularExpression::MultilineOption)
+            .match(info);
+    return size.hasMatch() ? QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble())
+                           : QSizeF();
+}
+
 QImage pdfPageImage(const QString &pdfPath, int page)
 {
     const QString prefix = pdfPath + QStringLiteral("-page%1").arg(page);

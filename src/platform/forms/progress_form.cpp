@@ -33,6 +33,8 @@ TProgressForm::TProgressForm(QWidget *parent)
     layout->addWidget(StatusLabel);
     layout->addWidget(Progress);
 
+    // The step pumps messages to repaint; no other command may start meanwhile.
+    setWindowModality(Qt::ApplicationModal);
     ShowAsStatusWindow(*this);
 }
 

@@ -15,4 +15,9 @@ bool DesktopDocumentOpener::open(const QString &path)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
 }
 
+void DesktopDocumentOpener::openAddress(const QString &address)
+{
+    QDesktopServices::openUrl(QUrl(address));
+}
+
 } // namespace velder

@@ -9,6 +9,7 @@ namespace velder {
 class DesktopDocumentOpener : public DocumentOpener {
 public:
     bool open(const QString &path) override;
+    void openAddress(const QString &address) override;
 };
 
 } // namespace velder

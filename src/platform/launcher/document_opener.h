@@ -1,6 +1,6 @@
 // Opening a document or a folder with the desktop's default program, as a
 // person would by double-clicking it: the procedure documents, and every file
-// a form hands to the spreadsheet program.  Tests put a
+// a form hands to the spreadsheet program; and web addresses.  Tests put a
 // RecordingDocumentOpener in its place.
 #pragma once
 
@@ -15,6 +15,8 @@ public:
     // Asks the desktop to open the file or folder and returns at once; false
     // when it is not there or the desktop has no program for it.
     virtual bool open(const QString &path) = 0;
+    // Asks the desktop to show a web address (the help videos).
+    virtual void openAddress(const QString &address) = 0;
 };
 
 } // namespace velder

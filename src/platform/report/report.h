@@ -1,5 +1,5 @@
 // A report as the program defines it: a title, columns, rows of text and an
-// optional totals line, laid out on A4 portrait pages.
+// optional totals line, laid out on A4 pages, portrait or landscape.
 //
 // Every report is built in two steps: logic fills a Report (rows first, so a
 // test can read them without drawing anything), then the report module lays
@@ -8,6 +8,7 @@
 // (report_csv.h).
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -29,8 +30,13 @@ struct TitleLine {
     QString right;
 };
 
+inline const QString DefaultPrintedFooter = QStringLiteral("Printed : %1, %2");
+inline const QString DefaultPageFooter = QStringLiteral("Page %1");
+
 struct ReportDefinition {
     QString title;
+    // Centred under the title when not empty (the company's name).
+    QString subtitle;
     QList<TitleLine> titleLines;
     QList<ReportColumn> columns;
     double marginMm = 10; // on every side
@@ -40,12 +46,18 @@ struct ReportDefinition {
     // table (after the title lines) and below it (after the totals line).
     QStringList textAbove;
     QStringList textBelow;
+    bool landscape = false;
+    // The page footer's texts: %1 the date and %2 the time printed; %1 the page.
+    QString printedFooter = DefaultPrintedFooter;
+    QString pageFooter = DefaultPageFooter;
 };
 
 struct Report {
     ReportDefinition definition;
     // One text per column; a row with fewer texts leaves its last columns empty.
     QList<QStringList> rows;
+    // A line across the page under row i, kept on the same page as its row.
+    QHash<int, QString> notes;
     // A line after the last row, in the same columns.
     std::optional<QStringList> totals;
 };

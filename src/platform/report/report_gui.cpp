@@ -95,12 +95,15 @@ double drawTitle(PageCanvas &canvas, const ReportDefinition &definition)
     const PageGeometry &geometry = canvas.geometry();
     canvas.painter().setFont(reportFont(14, true));
     const double titleOnly =
-        geometry.titleHeight -
-        double(definition.titleLines.size() + definition.textAbove.size()) * geometry.lineHeight;
+        geometry.titleHeight - double(titleBandLines(definition)) * geometry.lineHeight;
     canvas.text(0, (titleOnly - geometry.lineHeight) / 2, geometry.width, Qt::AlignHCenter,
                 definition.title);
     canvas.painter().setFont(reportFont(10, false));
     double top = titleOnly;
+    if (!definition.subtitle.isEmpty()) {
+        canvas.text(0, top, geometry.width, Qt::AlignHCenter, definition.subtitle);
+        top += geometry.lineHeight;
+    }
     for (const TitleLine &line : definition.titleLines) {
         canvas.text(0, top, geometry.width, Qt::AlignLeft, line.left);
         canvas.text(0, top, geometry.width, Qt::AlignRight, line.right);
@@ -125,6 +128,10 @@ double drawRows(PageCanvas &canvas, const Report &report, const ReportPage &page
     for (int row = page.firstRow; row < page.firstRow + page.rowCount; ++row) {
         canvas.row(top, report.definition.columns, report.rows[row]);
         top += lineHeight;
+        if (report.notes.contains(row)) {
+            canvas.text(0, top, canvas.geometry().width, Qt::AlignLeft, report.notes.value(row));
+            top += lineHeight;
+        }
         if (report.definition.ruleBelowEachLine)
             canvas.rule(top - LineRulePoints * MmPerPoint, LineRulePoints);
     }
@@ -142,14 +149,17 @@ void drawClosing(PageCanvas &canvas, const Report &report, double top)
     drawTextLines(canvas, report.definition.textBelow, top);
 }
 
-void drawPageFooter(PageCanvas &canvas, const ReportPage &page, const QDateTime &printedAt)
+void drawPageFooter(PageCanvas &canvas, const ReportDefinition &definition, const ReportPage &page,
+                    const QDateTime &printedAt)
 {
     const PageGeometry &geometry = canvas.geometry();
     const double textTop = geometry.height - geometry.lineHeight;
     canvas.rule(geometry.height - geometry.footerHeight, HeavyRulePoints);
     canvas.painter().setFont(reportFont(9, false));
-    canvas.text(0, textTop, geometry.width, Qt::AlignLeft, printedText(printedAt));
-    canvas.text(0, textTop, geometry.width, Qt::AlignRight, pageText(page.number));
+    canvas.text(0, textTop, geometry.width, Qt::AlignLeft,
+                printedText(printedAt, definition.printedFooter));
+    canvas.text(0, textTop, geometry.width, Qt::AlignRight,
+                pageText(page.number, definition.pageFooter));
 }
 
 void drawPage(PageCanvas &canvas, const Report &report, const ReportPage &page,
@@ -160,7 +170,7 @@ void drawPage(PageCanvas &canvas, const Report &report, const ReportPage &page,
     top = drawRows(canvas, report, page, top);
     if (page.showsTotals)
         drawClosing(canvas, report, top);
-    drawPageFooter(canvas, page, printedAt);
+    drawPageFooter(canvas, report.definition, page, printedAt);
 }
 
 Error fileError(const QString &path, const QString &systemText)
@@ -173,7 +183,9 @@ Error fileError(const QString &path, const QString &systemText)
 void drawReport(const Report &report, QPagedPaintDevice &device, const QDateTime &printedAt)
 {
     const double margin = report.definition.marginMm;
-    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+    const auto orientation =
+        report.definition.landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation,
                                      QMarginsF(margin, margin, margin, margin),
                                      QPageLayout::Millimeter));
     QPainter painter;

@@ -14,6 +14,17 @@ constexpr double RuleSpaceMm = 2; // between a band's text and its rule
 
 } // namespace
 
+int titleBandLines(const ReportDefinition &definition)
+{
+    return (definition.subtitle.isEmpty() ? 0 : 1) + int(definition.titleLines.size()) +
+           int(definition.textAbove.size());
+}
+
+int rowLines(const Report &report, int row)
+{
+    return report.notes.contains(row) ? 2 : 1;
+}
+
 int PageGeometry::rowsPerPage(bool withTitle) const
 {
     const double room = height - headerHeight - footerHeight - (withTitle ? titleHeight : 0);
@@ -24,11 +35,12 @@ int PageGeometry::rowsPerPage(bool withTitle) const
 PageGeometry pageGeometry(const ReportDefinition &definition)
 {
     PageGeometry geometry;
-    geometry.width = A4WidthMm - 2 * definition.marginMm;
-    geometry.height = A4HeightMm - 2 * definition.marginMm;
+    const double across = definition.landscape ? A4HeightMm : A4WidthMm;
+    const double down = definition.landscape ? A4WidthMm : A4HeightMm;
+    geometry.width = across - 2 * definition.marginMm;
+    geometry.height = down - 2 * definition.marginMm;
     geometry.titleHeight =
-        TitleHeightMm + double(definition.titleLines.size() + definition.textAbove.size()) *
-                            definition.lineHeightMm;
+        TitleHeightMm + double(titleBandLines(definition)) * definition.lineHeightMm;
     geometry.lineHeight = definition.lineHeightMm;
     geometry.headerHeight = definition.lineHeightMm + RuleSpaceMm;
     geometry.footerHeight = definition.lineHeightMm + RuleSpaceMm;
@@ -54,27 +66,29 @@ QList<ReportPage> paginate(const Report &report)
         page.showsTitle = pages.isEmpty();
         const int room = geometry.rowsPerPage(page.showsTitle);
         page.firstRow = next;
-        page.rowCount = std::min(room, rows - next);
-        next += page.rowCount;
+        int used = 0;
+        // A page carries at least one row, however long its note.
+        while (next < rows && (used == 0 || used + rowLines(report, next) <= room))
+            used += rowLines(report, next++);
+        page.rowCount = next - page.firstRow;
         // A closing band longer than a page goes on a page of its own.
         page.showsTotals =
-            hasTotals && next == rows && (room - page.rowCount >= closing || page.rowCount == 0);
+            hasTotals && next == rows && (room - used >= closing || page.rowCount == 0);
         pages.append(page);
     } while (next < rows || (hasTotals && !pages.last().showsTotals));
     return pages;
 }
 
-QString printedText(const QDateTime &printedAt)
+QString printedText(const QDateTime &printedAt, const QString &format)
 {
     const QLocale locale;
-    return QStringLiteral("Printed : %1, %2")
-        .arg(locale.toString(printedAt.date(), QLocale::ShortFormat),
-             locale.toString(printedAt.time(), QStringLiteral("HH:mm:ss")));
+    return format.arg(locale.toString(printedAt.date(), QLocale::ShortFormat),
+                      locale.toString(printedAt.time(), QStringLiteral("HH:mm:ss")));
 }
 
-QString pageText(int number)
+QString pageText(int number, const QString &format)
 {
-    return QStringLiteral("Page %1").arg(number);
+    return format.arg(number);
 }
 
 } // namespace velder

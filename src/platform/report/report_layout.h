@@ -1,13 +1,14 @@
 // Where a report's bands lie on its pages and which rows each page carries.
 //
-// Page 1 starts with the title band (the title, the definition's title
-// lines and the report's text above the table); every page has the page header (column
-// captions above a rule) and the page footer (a rule above "Printed : <date>,
-// <time>" on the left and "Page <n>" on the right).  The closing band (the
-// totals line and the text below the table) follows the last row, on a page
-// of its own when the last page has no room for it.  Worked out
-// in millimetres without fonts, so the pages of a report are known before it
-// is drawn.
+// Page 1 starts with the title band (the title, the subtitle, the
+// definition's title lines and the report's text above the table); every page
+// has the page header (column captions above a rule) and the page footer (a
+// rule above "Printed : <date>, <time>" on the left and "Page <n>" on the
+// right, or the definition's own texts).  A row with a note takes a second
+// line, on the same page.  The closing band (the totals line and the text
+// below the table) follows the last row, on a page of its own when the last
+// page has no room for it.  Worked out in millimetres without fonts, so the
+// pages of a report are known before it is drawn.
 #pragma once
 
 #include "platform/report/report.h"
@@ -32,11 +33,16 @@ struct PageGeometry {
     double footerHeight = 0; // the rule and the footer line
     double lineHeight = 0;
 
-    // Rows that fit between the page header and the page footer (at least one).
+    // Lines that fit between the page header and the page footer (at least one).
     int rowsPerPage(bool withTitle) const;
 };
 
 PageGeometry pageGeometry(const ReportDefinition &definition);
+
+// The lines of the title band below the title: subtitle, title lines, text above.
+int titleBandLines(const ReportDefinition &definition);
+// The lines a row takes: one, and one more under it for its note.
+int rowLines(const Report &report, int row);
 
 // The lines of the closing band: the totals line and the text below.
 int closingLines(const Report &report);
@@ -53,7 +59,7 @@ struct ReportPage {
 QList<ReportPage> paginate(const Report &report);
 
 // The footer's texts.
-QString printedText(const QDateTime &printedAt);
-QString pageText(int number);
+QString printedText(const QDateTime &printedAt, const QString &format = DefaultPrintedFooter);
+QString pageText(int number, const QString &format = DefaultPageFooter);
 
 } // namespace velder

@@ -1,0 +1,76 @@
+// Accepting the new ETI and the minimum-wage check.
+#include "incentives/eti_acceptance.h"
+
+#include "core/session.h"
+#include "data/formdata.h"
+#include "platform/db/transaction.h"
+#include "setup/accounts.h"
+
+namespace velder {
+
+namespace {
+
+struct Range {
+    qint64 first = 0;
+    qint64 last = 0;
+    bool holds(qint64 value) const { return first <= value && value <= last; }
+};
+
+void copyField(Table &rows, const char *from, const char *to)
+{
+    editRow(rows, [&] { rows.field(to).setMoney(rows.field(from).asMoney()); });
+}
+
+} // namespace
+
+void AcceptNewEti(TFormdata &data, const EtiSelection &selection)
+{
+    const Range months{integerFromText(selection.firstMonth), integerFromText(selection.lastMonth)};
+    const Range employees{integerFromText(selection.firstEmployee),
+                          integerFromText(selection.lastEmployee)};
+    Table &master = data.Table12;
+    Table &monthRows = data.TableETI_pers;
+    Table &summary = data.Table_ETIsummary;
+    Transaction transaction(data.session().databases);
+    for (master.first(); !master.eof(); master.next()) {
+        if (!employees.holds(master.field("Nommer").asInteger()))
+            continue;
+        for (monthRows.first(); !monthRows.eof(); monthRows.next())
+            if (months.holds(monthRows.field("Month").asInteger()))
+                copyField(monthRows, "ETI_m", "ETI");
+    }
+    for (summary.first(); !summary.eof(); summary.next())
+        if (months.holds(summary.field("Nommer").asInteger()))
+            copyField(summary, "ETI_m", "ETI_per");
+    transaction.commit();
+    master.first();
+    summary.first();
+}
+
+QStringList ZeroBelowMinimumWage(TFormdata &data, const QString &minimumWage)
+{
+    const Money minimum = moneyFromText(minimumWage);
+    Table &master = data.Table12;
+    Table &monthRows = data.TableETI_pers;
+    QStringList lines;
+    Transaction transaction(data.session().databases);
+    for (master.first(); !master.eof(); master.next()) {
+        bool earnedBelow = false;
+        for (monthRows.first(); !monthRows.eof(); monthRows.next()) {
+            const Money gross = monthRows.field("Gross_m").asMoney();
+            if (gross >= minimum)
+                continue;
+            editRow(monthRows, [&] { monthRows.field("ETI_m").setMoney(Money()); });
+            earnedBelow = earnedBelow || gross != Money();
+        }
+        if (earnedBelow)
+            lines.append(QStringLiteral("%1, %2's Gross_m was under the minimum wage.")
+                             .arg(master.field("Nommer").asInteger())
+                             .arg(master.field("Van & voorletters").asString()));
+    }
+    transaction.commit();
+    master.first();
+    return lines;
+}
+
+} // namespace velder

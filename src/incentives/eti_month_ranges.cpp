@@ -1,0 +1,53 @@
+// The month-to-period rule of the ETI.
+#include "incentives/eti_month_ranges.h"
+
+#include "platform/db/table.h"
+
+namespace velder {
+
+namespace {
+
+constexpr int March = 3;
+constexpr int February = 2;
+constexpr int FullYear = 12;
+
+} // namespace
+
+EtiMonthRanges etiMonthRanges(const QList<EtiPeriod> &periods)
+{
+    EtiMonthRanges ranges;
+    if (periods.isEmpty())
+        return ranges;
+    // Normally 0: the first period of the year is numbered 1.
+    const int offset = periods.first().number - 1;
+    for (const EtiPeriod &period : periods) {
+        const int month = period.end.month();
+        if (ranges.StartPer[month] == 0)
+            ranges.StartPer[month] = period.number;
+        if (month != March || period.number - ranges.EndPer[March] < offset + 7)
+            ranges.EndPer[month] = period.number;
+    }
+    // Back from the last row to the last posted one: a March among them
+    // belongs to the February at the end of the year.
+    for (qsizetype row = periods.size() - 1; row >= 0; --row) {
+        const EtiPeriod &period = periods[row];
+        if (period.end.month() == March && periods.size() >= FullYear)
+            ranges.EndPer[February] = period.number;
+        if (period.posted)
+            break;
+    }
+    return ranges;
+}
+
+QList<EtiPeriod> readEtiPeriods(Table &periods)
+{
+    QList<EtiPeriod> rows;
+    for (periods.first(); !periods.eof(); periods.next())
+        rows.append({int(periods.field("Periodenr").asInteger()),
+                     periods.field("Einddatum").asDate(),
+                     periods.field("Opdateer").asString().toUpper() == QStringLiteral("JA")});
+    periods.first();
+    return rows;
+}
+
+} // namespace velder

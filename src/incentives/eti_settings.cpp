@@ -1,0 +1,36 @@
+// Reading the ETI form's accounts, hours per day and minimum wage.
+#include "incentives/eti_settings.h"
+
+#include "platform/db/table.h"
+#include "setup/accounts.h"
+#include "setup/payroll_settings_files.h"
+
+namespace velder {
+
+EtiAccountFlags readEtiAccountFlags(Table &accounts)
+{
+    EtiAccountFlags flags{};
+    forEachAccount(accounts,
+                   [&](int number) { flags[number] = int(accounts.field("ETI").asInteger()); });
+    return flags;
+}
+
+double readEtiHoursPerDay(const QString &payrollFolder)
+{
+    const QString text =
+        inFolder(payrollFolder, ResetFile).readString(ResetSection, DeeltalKey, QStringLiteral("9"));
+    return floatFromText(text.left(5));
+}
+
+QString readMinWage(const QString &payrollFolder)
+{
+    return inFolder(payrollFolder, EtiSettingsFile)
+        .readString(EtiSection, MinWageKey, QStringLiteral("0"));
+}
+
+void writeMinWage(const QString &payrollFolder, const QString &typed)
+{
+    inFolder(payrollFolder, EtiSettingsFile).writeString(EtiSection, MinWageKey, typed);
+}
+
+} // namespace velder

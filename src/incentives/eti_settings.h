@@ -1,0 +1,31 @@
+// What the ETI form reads each time it is shown, and the setting it keeps.
+//
+//  - the ETI value of each pay account ("REKENING" `ETI`): an account's
+//    history amount counts towards the ETI remuneration times this value;
+//  - the hours of a working day ("RESET.INI" [RESET] `DEELTAL`);
+//  - the monthly minimum wage as typed, in the payroll's "ETIini.ini" [ETI] `MinWage`.
+#pragma once
+
+#include <QString>
+#include <array>
+
+namespace velder {
+
+class Table;
+
+inline const QString EtiSettingsFile = QStringLiteral("ETIini.ini");
+inline const QString EtiSection = QStringLiteral("ETI");
+inline const QString MinWageKey = QStringLiteral("MinWage");
+
+// Index 1..20 is the account number; accounts the table lacks count 0.
+using EtiAccountFlags = std::array<int, 21>;
+EtiAccountFlags readEtiAccountFlags(Table &accounts);
+
+// The first five characters of `DEELTAL` (default "9") as a number; the
+// conversion error when they are none.
+double readEtiHoursPerDay(const QString &payrollFolder);
+
+QString readMinWage(const QString &payrollFolder);
+void writeMinWage(const QString &payrollFolder, const QString &typed);
+
+} // namespace velder

@@ -1,0 +1,23 @@
+// The "Monthly ETI" entry.
+#include "incentives/monthly_eti_gui.h"
+
+#include "core/session.h"
+#include "incentives/eti_form.h"
+#include "incentives/eti_tables.h"
+#include "platform/error.h"
+#include "platform/prompt/prompt.h"
+
+namespace velder {
+
+void runMonthlyEti(Session &session, TFormdata &data, DocumentOpener &opener, QWidget *parent)
+{
+    try {
+        const EtiTables tables(data);
+        TFormETI form(session, data, opener, parent);
+        form.exec();
+    } catch (const Error &error) {
+        session.prompt.error(error.message());
+    }
+}
+
+} // namespace velder

@@ -1,0 +1,27 @@
+// Reading the data root's company name.
+#include "returns/emp201_company.h"
+
+#include "core/session.h"
+#include "payrolls/upgrade_steps.h"
+#include "platform/db/databases.h"
+#include "platform/db/table.h"
+
+namespace velder {
+
+namespace {
+
+const QString CompanyTable = QStringLiteral("FIRMA");
+
+} // namespace
+
+QString emp201CompanyName(Session &session)
+{
+    if (!session.databases.tableExists(session.DataRoot, CompanyTable))
+        return {};
+    keepFirstRow(session.databases, session.DataRoot, CompanyTable);
+    const auto company = openTableIn(session.databases, session.DataRoot, CompanyTable);
+    company->first();
+    return company->isEmpty() ? QString() : company->field("FirmaNaam").asString();
+}
+
+} // namespace velder

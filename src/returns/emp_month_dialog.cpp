@@ -1,0 +1,92 @@
+// The month dialog's controls.
+#include "returns/emp_month_dialog.h"
+
+#include "core/scoped_open.h"
+#include "core/session.h"
+#include "data/formdata.h"
+#include "platform/forms/year_picker_gui.h"
+#include "platform/prompt/prompt.h"
+#include "returns/emp_dialog_frame_gui.h"
+#include "returns/emp_month.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace velder {
+
+namespace {
+
+const QString DateFormat = QStringLiteral("yyyy/MM/dd");
+
+} // namespace
+
+TFormEMP::TFormEMP(Session &session, TFormdata &data, const EmpHandOver &amounts, QWidget *parent)
+    : QDialog(parent), session_(session), amounts_(amounts)
+{
+    setWindowTitle(QStringLiteral("EMP"));
+    ScopedOpen companyOpen(data.Tablemagt);
+    Table &company = data.Tablemagt;
+    company.first();
+    taxYear_ = int(company.field("Belastingjaar").asInteger());
+
+    const auto value = [this](const QString &text) {
+        auto *label = new QLabel(text, this);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        return label;
+    };
+    BeginDate = value(company.field("BPerDatum").asDate().toString(DateFormat));
+    EndDate = value(company.field("EPerDatum").asDate().toString(DateFormat));
+    Payroll = value(session.Stelsel);
+    Uif = value(randText(amounts.uif));
+    Sdl = value(randText(amounts.sdl));
+    Paye = value(randText(amounts.paye));
+    BitBtn1 = new QPushButton(QStringLiteral("Okay"), this);
+    BitBtn2 = new QPushButton(QStringLiteral("Cancel"), this);
+    auto *figures = new QFormLayout;
+    figures->addRow(QStringLiteral("Begin Date :"), BeginDate);
+    figures->addRow(QStringLiteral("End Date :"), EndDate);
+    figures->addRow(QStringLiteral("Payroll :"), Payroll);
+    figures->addRow(QStringLiteral("UIF :"), Uif);
+    figures->addRow(QStringLiteral("SDL :"), Sdl);
+    figures->addRow(QStringLiteral("Paye :"), Paye);
+    const EmpDialogChoices choices =
+        frameEmpDialog(this, figures, QStringLiteral("Select year 2024 if year ends Feb2024"),
+                       taxYear_, BitBtn1, BitBtn2);
+    ComboBox1 = choices.month;
+    DatePicker1 = choices.year;
+    connect(DatePicker1, &YearPicker::closedUp, this, &TFormEMP::DatePicker1CloseUp);
+    connect(BitBtn1, &QPushButton::clicked, this, &TFormEMP::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TFormEMP::DatePicker1CloseUp()
+{
+    if (DatePicker1->year() != taxYear_)
+        session_.prompt.warn(QStringLiteral("The FinYear selected is different from the SETUP."));
+}
+
+void TFormEMP::BitBtn1Click()
+{
+    if (ComboBox1->currentIndex() < 0) {
+        session_.prompt.warn(QStringLiteral("Select a month first."));
+        return;
+    }
+    handOver_ = EmpMonthHandOver{amounts_, QString::number(DatePicker1->year()),
+                                 ComboBox1->currentText(), session_.now().date()};
+    accept();
+}
+
+std::optional<EmpMonthHandOver> runEmpMonthDialog(Session &session, TFormdata &data,
+                                                  QWidget *parent)
+{
+    const std::optional<EmpHandOver> amounts = empMonthAmounts(session);
+    if (!amounts)
+        return std::nullopt;
+    TFormEMP form(session, data, *amounts, parent);
+    form.exec();
+    return form.handOver();
+}
+
+} // namespace velder

@@ -1,0 +1,56 @@
+// TFormEMP, "EMP": the month dialog of the period update.  It shows the
+// period's SDL, UIF and PAYE that the processing reports left in the
+// hand-over file and takes the month and financial year of the EMP201 return
+// they belong to.  "Okay" hands all of it to the posting; "Cancel" or the
+// close box stops the update.
+#pragma once
+
+#include "core/emp_handover.h"
+
+#include <QDialog>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace velder {
+
+class TFormdata;
+class YearPicker;
+struct Session;
+
+class TFormEMP : public QDialog {
+public:
+    TFormEMP(Session &session, TFormdata &data, const EmpHandOver &amounts,
+             QWidget *parent = nullptr);
+
+    QLabel *BeginDate;
+    QLabel *EndDate;
+    QLabel *Payroll;
+    QLabel *Uif;
+    QLabel *Sdl;
+    QLabel *Paye;
+    QComboBox *ComboBox1; // the month
+    YearPicker *DatePicker1;
+    QPushButton *BitBtn1; // "Okay"
+    QPushButton *BitBtn2; // "Cancel"
+
+    void DatePicker1CloseUp();
+    void BitBtn1Click();
+    // What "Okay" handed over; nothing while it has not.
+    const std::optional<EmpMonthHandOver> &handOver() const { return handOver_; }
+
+private:
+    Session &session_;
+    EmpHandOver amounts_;
+    int taxYear_;
+    std::optional<EmpMonthHandOver> handOver_;
+};
+
+// Reads the hand-over file and shows the dialog; what "Okay" handed over, or
+// nothing when the file was missing or unreadable or the person cancelled.
+std::optional<EmpMonthHandOver> runEmpMonthDialog(Session &session, TFormdata &data,
+                                                  QWidget *parent);
+
+} // namespace velder

@@ -1,0 +1,63 @@
+// The EMP Post dialog's controls.
+#include "returns/emp_post_dialog.h"
+
+#include "core/scoped_open.h"
+#include "core/session.h"
+#include "data/formdata.h"
+#include "platform/forms/show_errors.h"
+#include "platform/forms/year_picker_gui.h"
+#include "returns/emp_dialog_frame_gui.h"
+#include "returns/emp_post.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QPushButton>
+
+namespace velder {
+
+namespace {
+
+int taxYear(Table &company)
+{
+    ScopedOpen companyOpen(company);
+    company.first();
+    return int(company.field("Belastingjaar").asInteger());
+}
+
+} // namespace
+
+TFormEMPPost::TFormEMPPost(Session &session, TFormdata &data, QList<int> highlighted,
+                           QWidget *parent)
+    : QDialog(parent), session_(session), data_(data), highlighted_(std::move(highlighted))
+{
+    setWindowTitle(QStringLiteral("EMP Post"));
+    SpeedButton1 = new QPushButton(QStringLiteral("Cancel"), this);
+    SpeedButton2 = new QPushButton(QStringLiteral("Post"), this);
+    const EmpDialogChoices choices =
+        frameEmpDialog(this, new QFormLayout, QStringLiteral("Financial Year"),
+                       taxYear(data.Tablemagt), SpeedButton2, SpeedButton1);
+    ComboBox1 = choices.month;
+    DatePicker1 = choices.year;
+    connect(SpeedButton1, &QPushButton::clicked, this, &QDialog::reject);
+    connect(SpeedButton2, &QPushButton::clicked, this, &TFormEMPPost::SpeedButton2Click);
+}
+
+void TFormEMPPost::SpeedButton2Click()
+{
+    bool posted = false;
+    showingErrors(session_.prompt, [this, &posted] {
+        ScopedOpen periodsOpen(data_.Table6);
+        posted = postPeriodsToEmp(session_, data_.Table6, highlighted_, ComboBox1->currentText(),
+                                  DatePicker1->year());
+    });
+    if (posted)
+        accept();
+}
+
+void runEmpPost(Session &session, TFormdata &data, const QList<int> &highlighted, QWidget *parent)
+{
+    TFormEMPPost form(session, data, highlighted, parent);
+    form.exec();
+}
+
+} // namespace velder

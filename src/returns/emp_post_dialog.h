@@ -1,0 +1,39 @@
+// TFormEMPPost, "EMP Post": from the pay sheet's period list, posts the
+// highlighted periods' UIF, SDL and PAYE into the EMP201 declarations under
+// the month and financial year chosen here (emp_post.h).
+#pragma once
+
+#include <QDialog>
+#include <QList>
+
+class QComboBox;
+class QPushButton;
+
+namespace velder {
+
+class TFormdata;
+class YearPicker;
+struct Session;
+
+class TFormEMPPost : public QDialog {
+public:
+    // `highlighted`: the period numbers highlighted on the grid, in the order chosen.
+    TFormEMPPost(Session &session, TFormdata &data, QList<int> highlighted,
+                 QWidget *parent = nullptr);
+
+    QComboBox *ComboBox1; // the month
+    YearPicker *DatePicker1;
+    QPushButton *SpeedButton1; // "Cancel"
+    QPushButton *SpeedButton2; // "Post"
+
+    void SpeedButton2Click();
+
+private:
+    Session &session_;
+    TFormdata &data_;
+    QList<int> highlighted_;
+};
+
+void runEmpPost(Session &session, TFormdata &data, const QList<int> &highlighted, QWidget *parent);
+
+} // namespace velder

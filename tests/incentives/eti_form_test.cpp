@@ -1,0 +1,141 @@
+// The ETI form offscreen: how it opens, what it keeps, what it reads when
+// shown and the views its entry leaves open.
+#include "eti_fixture.h"
+#include "incentives/eti_form.h"
+#include "platform/ini/ini_file.h"
+#include "support/recording_document_opener.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace velder;
+
+namespace {
+
+class EtiFormTest : public testing::Test {
+protected:
+    std::unique_ptr<TFormETI> showForm()
+    {
+        auto form = std::make_unique<TFormETI>(*eti.fixture.session, eti.data, opener);
+        form->show();
+        return form;
+    }
+
+    QString payrollFile(const QString &name) const
+    {
+        return QDir(eti.fixture.payrollFolder).filePath(name);
+    }
+
+    EtiFixture eti;
+    RecordingDocumentOpener opener;
+};
+
+TEST_F(EtiFormTest, OpensOnTheProcedureAndKeepsTheMinimumWage)
+{
+    eti.open();
+    {
+        const auto form = showForm();
+        EXPECT_EQ(form->windowTitle(), QStringLiteral("ETI Monthly distribution"));
+        QTabWidget &pages = *form->PageControl1;
+        EXPECT_EQ(pages.tabText(pages.currentIndex()),
+                  QStringLiteral("Procedure / Prosedure vir die Covid19 Periode"));
+        EXPECT_FALSE(pages.isTabVisible(pages.indexOf(form->TabSheet5)));
+        EXPECT_EQ(pages.tabText(pages.indexOf(form->TabSheet12)), QStringLiteral("Video Tutoriale"));
+        EXPECT_EQ(form->Edit10->text(), QStringLiteral("0"));
+        const QString picture = QDir(eti.fixture.root.path()).filePath("eti_form.png");
+        EXPECT_TRUE(form->grab().save(picture));
+        form->Edit10->clear();
+        QTest::keyClicks(form->Edit10, QStringLiteral("4067.00"));
+        form->close();
+    }
+    EXPECT_EQ(IniFile(payrollFile("ETIini.ini")).readString("ETI", "MinWage"),
+              QStringLiteral("4067.00"));
+    EXPECT_EQ(showForm()->Edit10->text(), QStringLiteral("4067.00"));
+    EXPECT_TRUE(eti.fixture.prompt.shown().empty());
+}
+
+TEST_F(EtiFormTest, ShowingReadsTheAccountsAndHoursAndCopiesTheServiceDates)
+{
+    eti.addRow(QStringLiteral("Ontslag"), {{"Nommer", "2"}, {"Indiensdatum", "2020-03-01"}});
+    IniFile(payrollFile("RESET.INI")).writeString("RESET", "DEELTAL", "7.500 hours");
+    eti.open();
+
+    const auto form = showForm();
+
+    EXPECT_EQ(form->etiHoursPerDay(), 7.5);
+    EXPECT_EQ(form->etiAccountFlags()[1], 1);
+    EXPECT_EQ(form->etiAccountFlags()[11], 0);
+    EXPECT_EQ(eti.lines("SELECT \"Datum indiens\" AS v FROM {db}.AANSTEL WHERE Nommer = 2"),
+              QStringList{"2020-03-01"});
+}
+
+TEST_F(EtiFormTest, HoursThatAreNoNumberStopTheShowingStepsButTheFormOpens)
+{
+    eti.addRow(QStringLiteral("Ontslag"), {{"Nommer", "2"}, {"Indiensdatum", "2020-03-01"}});
+    IniFile(payrollFile("RESET.INI")).writeString("RESET", "DEELTAL", "x");
+    eti.open();
+    const QStringList before = eti.lines("SELECT ifnull(\"Datum indiens\", '-') AS v FROM {db}.AANSTEL");
+
+    const auto form = showForm();
+
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(eti.fixture.prompt.texts(), QStringList{"'x' is not a valid floating point value"});
+    EXPECT_EQ(eti.lines("SELECT ifnull(\"Datum indiens\", '-') AS v FROM {db}.AANSTEL"), before);
+    EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet3);
+}
+
+TEST_F(EtiFormTest, ButtonsEnableOpenHelpOrSayTheyAreNotAvailableYet)
+{
+    eti.open();
+    const auto form = showForm();
+    EXPECT_FALSE(form->Button9->isEnabled());
+    form->Button10->click();
+    EXPECT_TRUE(form->Button9->isEnabled());
+
+    form->SpeedButton2->click();
+    form->BitBtn1->click();
+    EXPECT_EQ(opener.addresses, QStringList{"https://www.example.com/eti-tutorial-2"});
+    EXPECT_EQ(opener.opened.size(), 1);
+    EXPECT_TRUE(opener.opened[0].endsWith("ETIMonthBased.pdf"));
+
+    form->BitBtn2->click();
+    EXPECT_EQ(eti.fixture.prompt.texts(),
+              QStringList{"Prepare ETI data: this function is not available yet."});
+}
+
+TEST_F(EtiFormTest, AMinimumWageThatIsNoAmountEmptiesTheNotesAndChangesNothing)
+{
+    eti.addRow(QStringLiteral("ETIReport"), {{"No", "1"}, {"Month", "1"}, {"Gross_m", "10"}, {"ETI_m", "5"}});
+    eti.open();
+    const auto form = showForm();
+    form->Memo3->setPlainText(QStringLiteral("old line"));
+    form->Edit10->setText(QStringLiteral("abc"));
+
+    form->ZeroBelowMinimumWage();
+
+    EXPECT_TRUE(form->Memo3->toPlainText().isEmpty());
+    EXPECT_EQ(eti.fixture.prompt.texts(), QStringList{"'abc' is not a valid floating point value"});
+    EXPECT_EQ(eti.lines("SELECT ETI_m AS v FROM {db}.ETIReport"), QStringList{"50000"});
+}
+
+TEST_F(EtiFormTest, TheEntryLeavesOnlyTheCompanyOpenAndTheMasterInBrowsingOrder)
+{
+    eti.open();
+    EXPECT_EQ(eti.data.Table12.indexName(), QStringLiteral("SNumeries"));
+    EXPECT_TRUE(eti.data.TableETI_pers.isActive());
+
+    eti.tables.reset();
+
+    EXPECT_EQ(eti.data.Table12.indexName(), QStringLiteral("Numeries"));
+    EXPECT_TRUE(eti.data.Tablemagt.isActive());
+    for (const Table *view : {&eti.data.Table12, &eti.data.Table6, &eti.data.TableETI_pers,
+                              &eti.data.TableR_nuut, &eti.data.TableOntslag})
+        EXPECT_FALSE(view->isActive()) << view->name().toStdString();
+}
+
+} // namespace

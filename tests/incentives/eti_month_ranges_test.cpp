@@ -1,0 +1,72 @@
+// Which pay periods make up each calendar month, read from small period tables.
+#include "incentives/eti_month_ranges.h"
+#include "support/payroll_fixture.h"
+#include "support/period_rows.h"
+
+#include <gtest/gtest.h>
+
+using namespace velder;
+
+namespace {
+
+struct RangeCase {
+    const char *name;
+    QDate firstEnd;   // the end of period 1
+    bool monthly;     // else weekly
+    int count;        // periods 1..count
+    int postedThrough; // periods up to this one are posted
+    // (month, StartPer, EndPer) expected
+    std::vector<std::tuple<int, int, int>> months;
+};
+
+std::vector<std::tuple<int, int, int>> oneEach()
+{
+    std::vector<std::tuple<int, int, int>> months;
+    for (int month = 1; month <= 12; ++month) {
+        const int period = (month + 9) % 12 + 1; // March is period 1
+        months.emplace_back(month, period, period);
+    }
+    return months;
+}
+
+const RangeCase RangeCases[] = {
+    {"Period53EndsInMarchPosted", QDate(2025, 3, 7), false, 53, 53, {{2, 49, 53}, {3, 1, 4}}},
+    {"Period53OpenAfterPostedFebruary", QDate(2025, 3, 7), false, 53, 52, {{2, 49, 53}, {3, 1, 4}}},
+    {"Period53OpenAfterPostedMarch", QDate(2025, 3, 14), false, 53, 52, {{2, 48, 52}, {3, 1, 3}}},
+    {"FirstMarchPeriodIsTheSeventh", QDate(2025, 1, 24), false, 8, 0, {{3, 7, 0}, {2, 3, 6}}},
+    {"MonthlyMarchToFebruary", QDate(2025, 3, 31), true, 12, 12, oneEach()},
+    {"NoPeriods", QDate(), false, 0, 0, {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {12, 0, 0}}},
+};
+
+class EtiMonthRangesTest : public testing::TestWithParam<RangeCase> {};
+
+TEST_P(EtiMonthRangesTest, MonthsTakeThePeriodsThatEndInThem)
+{
+    const RangeCase &test = GetParam();
+    PayrollFixture fixture;
+    Table &periods = fixture.data->Table6;
+    periods.open();
+    periods.emptyTable();
+    for (int number = 1; number <= test.count; ++number) {
+        const QDate end = test.monthly
+                              ? QDate(2025, 3, 1).addMonths(number).addDays(-1)
+                              : test.firstEnd.addDays(7 * (number - 1));
+        appendPeriod(periods, number, end.addDays(-6), end,
+                     number <= test.postedThrough ? QStringLiteral("JA") : QString());
+    }
+
+    const EtiMonthRanges ranges = etiMonthRanges(readEtiPeriods(periods));
+
+    for (const auto &[month, start, end] : test.months) {
+        EXPECT_EQ(ranges.StartPer[month], start) << "month " << month;
+        EXPECT_EQ(ranges.EndPer[month], end) << "month " << month;
+    }
+    if (test.count == 0) {
+        EXPECT_EQ(ranges.EndPer, (std::array<int, 13>{}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Periods, EtiMonthRangesTest, testing::ValuesIn(RangeCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

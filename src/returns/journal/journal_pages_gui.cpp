@@ -6,6 +6,7 @@
 #include "platform/forms/navigator_widget.h"
 #include "platform/forms/not_built_yet.h"
 #include "platform/forms/typed_date_edit_gui.h"
+#include "returns/journal/certificate_process_widget.h"
 #include "returns/journal/journal_documents.h"
 
 #include <QComboBox>
@@ -202,7 +203,13 @@ QWidget *TTabbedJoernaalDlg::certificatePage()
     auto *layout = new QVBoxLayout(page);
     PageControl5 = pageControl(QStringLiteral("PageControl5"), {});
     PageControl5->addTab(taxPeriodPage(), QStringLiteral("Tax Period"));
-    PageControl5->addTab(notBuiltPage(QStringLiteral("Process and Recon")),
+    PageControl5->addTab(new CertificateProcessWidget(
+                             session_, data_, life_.returnState,
+                             [this] { return selectedReconPeriod(); },
+                             [this] {
+                                 viewFile(Memo1, [this] { return readWarnings(session_.PayrollFolder); });
+                             },
+                             page),
                          QStringLiteral("Process and Recon"));
     QWidget *sarsFile = notBuiltPage(QStringLiteral("Create SARS File"));
     Edit16 = new QLineEdit(sarsFile);

@@ -4,6 +4,7 @@
 #include "returns/journal/certificate_processing.h"
 #include "returns/journal/pay_sheet_rebuild.h"
 #include "returns/journal/tax_period.h"
+#include "platform/error.h"
 #include "support/payroll_fixture.h"
 
 #include <QFile>
@@ -204,6 +205,38 @@ TEST_F(CertificateRunTest, PassWritesLinesLogsFaultsAndDropsEmployeesWithoutLine
     EXPECT_TRUE(faults.contains(u"Kode buite 1 tot 9999 / 1 / 1 / 12345")) << faults.toStdString();
     EXPECT_TRUE(faults.contains(u"Kode nie in Kodes nie / 2 / 3605 / 300.00"));
     EXPECT_TRUE(faults.contains(u"Indiens- en ontslagdatums buite finansiele jaar  /Cloete M / 5"));
+}
+
+TEST_F(CertificateRunTest, KeepsOnlyMissingCodesAndFailsWhole)
+{
+    for (int number : {1, 2, 5})
+        addService(number, QDate(2020, 1, 1));
+    auto codes = fixture.openTable(QStringLiteral("Kodes"), DatabaseKind::ProgramFolder);
+    ASSERT_TRUE(codes->locate({QStringLiteral("Kode")}, {QStringLiteral("4141")}));
+    codes->deleteRecord();
+    ASSERT_TRUE(codes->locate({QStringLiteral("Kode")}, {QStringLiteral("4142")}));
+    codes->deleteRecord();
+    addHistory(1, 1, QStringLiteral("3601"), "100.00");
+    addHistory(2, 1, QStringLiteral("3605"), "300.00"); // only a code "Kodes" lacks
+    for (int time = 0; time < 3; ++time)
+        fixture.prompt.queueAnswer(Answer::Yes);
+    EXPECT_EQ(run(QStringLiteral("202602")), RunOutcome::Faulted);
+    EXPECT_EQ(taxLines(), QStringList{QStringLiteral("1 3601 100.00")});
+    EXPECT_EQ(paySheetNumbers(), (QList<int>{1, 2}));
+    EXPECT_TRUE(log().contains(u"Kode nie in Kodes nie / 2 / 3605 / 300.00"));
+
+    // a failure while employee 2's master row is written undoes the pass
+    addHistory(1, 1, QStringLiteral("3601"), "50.00");
+    fixture.data->Table12.setBeforePost([](Table &master) {
+        if (master.field("Nommer").asInteger() == 2)
+            throw Error(QStringLiteral("ingespuit"));
+    });
+    fixture.prompt.queueAnswer(Answer::Yes);
+    EXPECT_THROW(CertificateProcessing(*fixture.session, *fixture.data, returnState)
+                     .pass(QStringLiteral("202602")),
+                 Error);
+    EXPECT_EQ(taxLines(), QStringList{QStringLiteral("1 3601 100.00")});
+    EXPECT_EQ(paySheetNumbers(), (QList<int>{1, 2}));
 }
 
 TEST_F(CertificateRunTest, AugustReturnCountsHalfAYear)

@@ -32,10 +32,11 @@ inline double millisecondsOf(const std::function<void()> &work)
 
 // Runs Bench(size).run(out) for each size on the command line (each 1..32767),
 // or for the defaults when none is given; 2 after the usage for anything else.
-template <typename Bench>
+// A benchmark that draws passes QGuiApplication.
+template <typename Bench, typename Application = QCoreApplication>
 int runSizes(int argc, char **argv, const QList<int> &defaults, const char *usage)
 {
-    QCoreApplication application(argc, argv);
+    Application application(argc, argv);
     QList<int> sizes;
     for (const QString &argument : application.arguments().mid(1)) {
         bool ok = false;

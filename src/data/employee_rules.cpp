@@ -7,6 +7,7 @@
 #include "platform/i18n/texts.h"
 #include "core/session.h"
 
+#include <cstdio>
 #include <iterator>
 
 namespace velder {
@@ -93,9 +94,16 @@ void calculateSalary(TFormdata &data, Table &employee)
 
 void calculateEvaluation(Table &employee)
 {
+    // Every read of an employee works these out: the names are made once.
+    static const QStringList marks = [] {
+        QStringList names;
+        for (const char *mark : EvaluationMarks)
+            names.append(QString::fromLatin1(mark));
+        return names;
+    }();
     double sum = 0;
-    for (const char *mark : EvaluationMarks)
-        sum += double(employee.field(QString::fromLatin1(mark)).asInteger());
+    for (const QString &mark : marks)
+        sum += double(employee.field(mark).asInteger());
     employee.field("evalpunt").setFloat(sum / std::size(EvaluationMarks));
 }
 
@@ -115,8 +123,10 @@ void calculateFields(TFormdata &data, Table &employee)
     employee.field("IDGebore")
         .setString(
             idBirthDateMessage(employee.field("ID nommer").asString(), birth, data.session().Eng));
+    // The clock is asked only when the company names no tax year.
+    const int taxYear = companyTaxYear(data);
     employee.field("Ouderdom1")
-        .setFloat(ageForTax(birth, taxYearFor(QDate::currentDate(), companyTaxYear(data))));
+        .setFloat(ageForTax(birth, taxYear > 0 ? taxYear : taxYearFor(QDate::currentDate(), 0)));
     calculateEvaluation(employee);
     employee.field("ETICandidate")
         .setBool(orEmptyDate(employee.field("Datum indiens").asDate()) >= EtiStart);
@@ -177,11 +187,10 @@ int taxYearFor(const QDate &today, int companyTaxYear)
 QString idBirthDateMessage(const QString &idNumber, const QDate &birth, bool eng)
 {
     const QDate born = orEmptyDate(birth);
-    const QString digits = QStringLiteral("%1%2%3")
-                               .arg(born.year() % 100, 2, 10, QLatin1Char('0'))
-                               .arg(born.month(), 2, 10, QLatin1Char('0'))
-                               .arg(born.day(), 2, 10, QLatin1Char('0'));
-    if (idNumber.left(6) == digits)
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%02d%02d%02d", born.year() % 100, born.month(),
+                  born.day());
+    if (QStringView(idNumber).left(6) == QLatin1String(digits))
         return QString();
     return pick(eng, QStringLiteral("ID korrespondeer nie met die geboortedatum nie !"),
                 QStringLiteral("ID number does not correspond with date of birth !"));

@@ -20,7 +20,7 @@ QString deductionField(int line)
 // The names of the numbered line fields, made once: every read of a row
 // works the row out afresh.
 struct LineFieldNames {
-    std::array<QString, 10> Hoev, Tarief, Bedrag, Bedr;
+    std::array<QString, 10> Hoev, Tarief, Bedrag, Bedr, Balance;
     LineFieldNames()
     {
         for (int i = 1; i <= 10; ++i) {
@@ -28,6 +28,7 @@ struct LineFieldNames {
             Tarief[i - 1] = QStringLiteral("Tarief%1").arg(i);
             Bedrag[i - 1] = deductionField(i);
             Bedr[i - 1] = QStringLiteral("Bedr%1").arg(i);
+            Balance[i - 1] = deductionBalanceField(i);
         }
     }
 };
@@ -63,9 +64,10 @@ void setOptional(Field field, const std::optional<double> &value)
 
 void takeSnapshot(Table &paySheet, EditSnapshot &snapshot)
 {
-    for (int line = 1; line <= 10; ++line) {
-        snapshot.balance[line - 1] = paySheet.field(deductionBalanceField(line)).asMoney();
-        snapshot.deduction[line - 1] = paySheet.field(deductionField(line)).asMoney();
+    const LineFieldNames &names = lineFields();
+    for (int line = 0; line < 10; ++line) {
+        snapshot.balance[line] = paySheet.field(names.Balance[line]).asMoney();
+        snapshot.deduction[line] = paySheet.field(names.Bedrag[line]).asMoney();
     }
 }
 
@@ -73,13 +75,14 @@ void takeSnapshot(Table &paySheet, EditSnapshot &snapshot)
 // balance typed during the edit stays as typed.
 void pairDebts(Table &paySheet, const EditSnapshot &snapshot)
 {
-    for (int line = 1; line <= 10; ++line) {
-        Field balance = paySheet.field(deductionBalanceField(line));
-        const Money before = snapshot.balance[line - 1];
+    const LineFieldNames &names = lineFields();
+    for (int line = 0; line < 10; ++line) {
+        Field balance = paySheet.field(names.Balance[line]);
+        const Money before = snapshot.balance[line];
         if (RoundCents(before) != RoundCents(balance.asMoney()))
             continue;
-        balance.setMoney(before + snapshot.deduction[line - 1]
-                         - paySheet.field(deductionField(line)).asMoney());
+        balance.setMoney(before + snapshot.deduction[line] -
+                         paySheet.field(names.Bedrag[line]).asMoney());
     }
 }
 
@@ -92,9 +95,10 @@ void keepClockCardNumber(TFormdata &data, Table &paySheet)
     Table employee(data.session().databases, data.Table12.definition());
     employee.setDatabaseFolder(data.Table12.databaseFolder());
     employee.open();
-    if (employee.findKey({paySheet.field("Nommer").asInteger()})) {
+    if (employee.findKey({paySheet.field(QStringLiteral("Nommer")).asInteger()})) {
         employee.edit();
-        employee.field("Magneetnr").setString(paySheet.field("Magneetnr").asString());
+        employee.field(QStringLiteral("Magneetnr"))
+            .setString(paySheet.field(QStringLiteral("Magneetnr")).asString());
         employee.post();
     }
     employee.close();
@@ -120,12 +124,12 @@ PaySheetRow paySheetRowFrom(Table &paySheet)
         row.Tarief[i] = paySheet.field(names.Tarief[i]).asMoney();
         row.Bedrag[i] = paySheet.field(names.Bedrag[i]).asMoney();
     }
-    row.BV = paySheet.field("BV").asFloat();
-    row.OV = paySheet.field("OV").asFloat();
-    row.SV = paySheet.field("SV").asFloat();
-    row.MV = paySheet.field("MV").asFloat();
-    row.UreGewerk = paySheet.field("UreGewerk").asFloat();
-    row.TotHoev1 = paySheet.field("TotHoev1").asFloat();
+    row.BV = paySheet.field(QStringLiteral("BV")).asFloat();
+    row.OV = paySheet.field(QStringLiteral("OV")).asFloat();
+    row.SV = paySheet.field(QStringLiteral("SV")).asFloat();
+    row.MV = paySheet.field(QStringLiteral("MV")).asFloat();
+    row.UreGewerk = paySheet.field(QStringLiteral("UreGewerk")).asFloat();
+    row.TotHoev1 = paySheet.field(QStringLiteral("TotHoev1")).asFloat();
     return row;
 }
 
@@ -140,11 +144,11 @@ PaySheetContext paySheetContextFrom(TFormdata &data)
     context.labourCosting = session.LabourCosting;
     context.costingAccounts = session.LabourCostingAccounts;
     if (data.Tablemagt.isActive() && !data.Tablemagt.isEmpty()) {
-        context.afronding = data.Tablemagt.field("Afronding").asString();
-        context.afronding1 = data.Tablemagt.field("Afronding1").asString();
+        context.afronding = data.Tablemagt.field(QStringLiteral("Afronding")).asString();
+        context.afronding1 = data.Tablemagt.field(QStringLiteral("Afronding1")).asString();
     }
     if (data.Table12.isActive() && !data.Table12.isEmpty())
-        context.werksure = data.Table12.field("Werksure").asFloat();
+        context.werksure = data.Table12.field(QStringLiteral("Werksure")).asFloat();
     return context;
 }
 
@@ -154,19 +158,48 @@ void Table16CalcFields(TFormdata &data, Table &paySheet)
         calculatePaySheet(paySheetRowFrom(paySheet), paySheetContextFrom(data));
     for (int i = 0; i < 10; ++i)
         paySheet.field(lineFields().Bedr[i]).setMoney(figures.Bedr[i]);
-    paySheet.field("TotVerd").setMoney(figures.TotVerd);
-    paySheet.field("Kontver").setMoney(figures.Kontver);
-    paySheet.field("TotAft").setMoney(figures.TotAft);
-    paySheet.field("Netto").setMoney(figures.Netto);
+    paySheet.field(QStringLiteral("TotVerd")).setMoney(figures.TotVerd);
+    paySheet.field(QStringLiteral("Kontver")).setMoney(figures.Kontver);
+    paySheet.field(QStringLiteral("TotAft")).setMoney(figures.TotAft);
+    paySheet.field(QStringLiteral("Netto")).setMoney(figures.Netto);
     if (figures.NKleing)
-        paySheet.field("NKleing").setMoney(*figures.NKleing);
-    paySheet.field("PersoneelHoev").setFloat(figures.PersoneelHoev);
-    setOptional(paySheet.field("ASV"), figures.ASV);
-    paySheet.field("SickCalc").setFloat(figures.SickCalc);
-    paySheet.field("SickBal").setMoney(figures.SickBal);
-    setOptional(paySheet.field("FinalTariff"), figures.FinalTariff);
-    paySheet.field("LeaveHrs").setFloat(figures.LeaveHrs);
-    setOptional(paySheet.field("CostingAmount"), figures.CostingAmount);
+        paySheet.field(QStringLiteral("NKleing")).setMoney(*figures.NKleing);
+    paySheet.field(QStringLiteral("PersoneelHoev")).setFloat(figures.PersoneelHoev);
+    setOptional(paySheet.field(QStringLiteral("ASV")), figures.ASV);
+    paySheet.field(QStringLiteral("SickCalc")).setFloat(figures.SickCalc);
+    paySheet.field(QStringLiteral("SickBal")).setMoney(figures.SickBal);
+    setOptional(paySheet.field(QStringLiteral("FinalTariff")), figures.FinalTariff);
+    paySheet.field(QStringLiteral("LeaveHrs")).setFloat(figures.LeaveHrs);
+    setOptional(paySheet.field(QStringLiteral("CostingAmount")), figures.CostingAmount);
+}
+
+namespace {
+
+void calculateOnEveryRead(TFormdata &data)
+{
+    data.Table16.setOnCalcFields([&data](Table &table) { Table16CalcFields(data, table); });
+}
+
+} // namespace
+
+PaySheetFiguresPaused::PaySheetFiguresPaused(TFormdata &data) : data_(data)
+{
+    data_.Table16.setOnCalcFields({});
+}
+
+PaySheetFiguresPaused::~PaySheetFiguresPaused()
+{
+    if (paused_)
+        calculateOnEveryRead(data_);
+}
+
+void PaySheetFiguresPaused::resume()
+{
+    calculateOnEveryRead(data_);
+    paused_ = false;
+    Table &paySheet = data_.Table16;
+    if (paySheet.isActive() && paySheet.state() == DatasetState::Browse)
+        paySheet.calculateFields();
 }
 
 void installPaySheetRules(TFormdata &data)
@@ -174,7 +207,7 @@ void installPaySheetRules(TFormdata &data)
     Table &paySheet = data.Table16;
     auto snapshot = std::make_shared<EditSnapshot>();
     addCalculatedFields(paySheet);
-    paySheet.setOnCalcFields([&data](Table &table) { Table16CalcFields(data, table); });
+    calculateOnEveryRead(data);
     paySheet.setBeforeEdit([snapshot](Table &table) { takeSnapshot(table, *snapshot); });
     paySheet.setBeforePost([snapshot](Table &table) {
         cancelRowWithoutKey(table, QStringLiteral("Nommer"));
@@ -191,8 +224,8 @@ void installPaySheetRules(TFormdata &data)
             table.cancel();
             throw Abort();
         }
-        table.field("Opstelling").setBool(false);
-        table.field("Betaal").setString(QStringLiteral("Betaal"));
+        table.field(QStringLiteral("Opstelling")).setBool(false);
+        table.field(QStringLiteral("Betaal")).setString(QStringLiteral("Betaal"));
     });
 }
 

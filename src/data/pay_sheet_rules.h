@@ -32,4 +32,22 @@ PaySheetContext paySheetContextFrom(TFormdata &data);
 // Table16CalcFields: fills the calculated fields of the pay sheet's current row.
 void Table16CalcFields(TFormdata &data, Table &paySheet);
 
+// For a step that walks the pay sheet and works out the figures it needs
+// itself: Table16's calculated fields are not worked out on every row read
+// and post (nor is the employee read whose hours they show) until resume(),
+// which works out the current row's.  Gone without resume() (a step that
+// failed), it only gives the rule back: the rollback reads the rows again.
+class PaySheetFiguresPaused {
+public:
+    explicit PaySheetFiguresPaused(TFormdata &data);
+    ~PaySheetFiguresPaused();
+    PaySheetFiguresPaused(const PaySheetFiguresPaused &) = delete;
+    PaySheetFiguresPaused &operator=(const PaySheetFiguresPaused &) = delete;
+    void resume();
+
+private:
+    TFormdata &data_;
+    bool paused_ = true;
+};
+
 } // namespace velder

@@ -24,6 +24,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <array>
 
 namespace velder {
 
@@ -80,6 +81,30 @@ const Procedure Procedures[] = {
     {"Opsie2 : Invoer bywoningstye en verlof", "Option2 : Enter attendance times and leave",
      &PaySheetHooks::attendanceTimes, nullptr},
 };
+
+// The payslip kinds: caption, hook, and the handler names of the Report,
+// Afrikaans and English menus' entries.
+struct PayslipEntry {
+    const char *caption;
+    PaySheetHook PaySheetHooks::*hook;
+    std::array<const char *, 3> handlers;
+};
+
+const PayslipEntry PayslipEntries[] = {
+    {"One payslip per page", &PaySheetHooks::onePayslipPerPage,
+     {"Onepayslipperpage1", "Onepayslipperpage2", "Onepayslipperpage3"}},
+    {"Two payslips per page", &PaySheetHooks::twoPayslipsPerPage,
+     {"wopayslipsperpage1", "wopayslipsperpage2", "wopayslipsperpage3"}},
+    {"A5 Payslip", &PaySheetHooks::a5Payslip, {"A5Payslip3", "A5Payslip1", "A5Payslip2"}},
+    {"A5 Piecework Payslip", &PaySheetHooks::a5PieceworkPayslip,
+     {"A5PiceworkPayslip1", "A5PieceworkPayslip1", "A5PieceworkPayslip2"}},
+    {"Payslip with Piecework", &PaySheetHooks::payslipWithPiecework,
+     {"PayslipwithPiecework1", "PayslipwithPiecework3", "PayslipwithPiecework2"}},
+};
+
+constexpr int ReportMenuIndex = 0;
+constexpr int AfrikaansMenuIndex = 1;
+constexpr int EnglishMenuIndex = 2;
 
 } // namespace
 
@@ -294,7 +319,8 @@ void TFormbstaat::buildMenus()
     connect(bar->addAction(QStringLiteral("VERWERK/PROCESS")), &QAction::triggered, this,
             &TFormbstaat::processCommand);
     buildNavigationMenu(bar, menu);
-    laterEntry(QStringLiteral("Report"), nullptr);
+    ReportMenu = bar->addMenu(QStringLiteral("Report"));
+    addPayslipMenu(ReportMenu, ReportMenuIndex);
     QAction *exit = bar->addAction(QStringLiteral("EXIT"));
     connect(exit, &QAction::triggered, this, &QDialog::close);
     QDialog::layout()->setMenuBar(bar);
@@ -314,11 +340,24 @@ void TFormbstaat::addProcedures(QMenu *menu, bool english)
                 openForm();
         });
     }
+    addPayslipMenu(menu, english ? EnglishMenuIndex : AfrikaansMenuIndex);
     QAction *bankTransfers =
         menu->addAction(english ? QStringLiteral("Electronic bank transfers")
                                 : QStringLiteral("Elektroniese bank oorplasing"));
     connect(bankTransfers, &QAction::triggered, this,
             [this] { showFunctionPage(QStringLiteral("Oorplasings")); });
+}
+
+void TFormbstaat::addPayslipMenu(QMenu *menu, int menuIndex)
+{
+    QMenu *payslips = menu->addMenu(QStringLiteral("Payslip"));
+    for (const PayslipEntry &entry : PayslipEntries) {
+        const QString caption = QString::fromLatin1(entry.caption);
+        QAction *action = payslips->addAction(caption);
+        action->setObjectName(QString::fromLatin1(entry.handlers[menuIndex]));
+        connect(action, &QAction::triggered, this,
+                [this, &entry, caption] { runHook(hooks_.*entry.hook, caption); });
+    }
 }
 
 QLineEdit *TFormbstaat::readOnly(QLineEdit *edit, const char *colour)

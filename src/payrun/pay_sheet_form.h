@@ -74,6 +74,7 @@ public:
     std::array<QToolButton *, 20> CodeButtons{};
     QMenu *AfrikaansProcedures;     // "Basiese loon prosedures"
     QMenu *EnglishProcedures;       // "Basic wage procedures"
+    QMenu *ReportMenu;              // "Report"
     QMenu *Navigation;              // "Navigasie"
     QLineEdit *SearchNumber;        // "Search number :"
     QLineEdit *SearchName;          // "Search name :"
@@ -180,6 +181,9 @@ private:
     void panelToEnglish();
     void buildMenus();
     void addProcedures(QMenu *menu, bool english);
+    // The "Payslip" menu of the five kinds; its entries are named as the
+    // menu's handlers (0 Report, 1 Afrikaans, 2 English).
+    void addPayslipMenu(QMenu *menu, int menuIndex);
     QLineEdit *entry(const QString &field, QWidget *parent);
     QLineEdit *readOnly(QLineEdit *edit, const char *colour);
     void showAccountBoxes();

@@ -41,10 +41,16 @@ struct PaySheetHooks {
     PaySheetHook rebuildHistory;     // "Rebuild History from Paysheets"
     DebtAccountsHook debtAccounts;   // TTabbedSkuldDlg
     PaySheetHook speedEntry;         // "SPOED/SPEED"
-    PaySheetPageHook bankTransfers;  // "Oorplasings": the bank, card and wallet files
+    // The "Payslip" menus' five kinds (TFormbstaat's report payslips).
+    PaySheetHook onePayslipPerPage;    // FR_A4Paysheet
+    PaySheetHook twoPayslipsPerPage;   // FR_DoublePaysheet
+    PaySheetHook a5Payslip;            // FR_A5Payslip
+    PaySheetHook a5PieceworkPayslip;   // FR_PieceworkSlip
+    PaySheetHook payslipWithPiecework; // FR_PayslipWithPiecework
+    PaySheetPageHook bankTransfers;    // "Oorplasings": the bank, card and wallet files
     // TFormEMP, the EMP201 month dialog of the update: nothing when cancelled.
     std::function<std::optional<EmpMonthHandOver>(QWidget *parent)> empMonth;
-    PeriodsHook empPost;             // "EMP Post": TFormEMPPost
+    PeriodsHook empPost; // "EMP Post": TFormEMPPost
 };
 
 } // namespace velder

@@ -24,7 +24,7 @@ void openIfClosed(Table &table)
 
 bool hasNumber(Table &paySheet)
 {
-    return !paySheet.isEmpty() && !paySheet.field("Nommer").isNull();
+    return !paySheet.isEmpty() && !paySheet.field(QStringLiteral("Nommer")).isNull();
 }
 
 // The views the form's going closes.
@@ -39,8 +39,10 @@ Table TFormdata::*const ViewsClosedAtTheEnd[] = {
 
 void copyJobTitleAndSex(Table &paySheet, Table &master)
 {
-    paySheet.field("Posnaam").setString(master.field("Posbenaming").asString());
-    paySheet.field("Geslag").setString(master.field("Geslag").asString());
+    paySheet.field(QStringLiteral("Posnaam"))
+        .setString(master.field(QStringLiteral("Posbenaming")).asString());
+    paySheet.field(QStringLiteral("Geslag"))
+        .setString(master.field(QStringLiteral("Geslag")).asString());
 }
 
 } // namespace
@@ -93,7 +95,7 @@ void PaySheetLife::loadSettingsAndRows()
     data_.Tablemagt.first();
     loadAccountSetup(session_, data_.Table1);
     recalculateCurrentRow();
-    data_.Table6.findKey({data_.Tablemagt.field("Periode").asInteger()});
+    data_.Table6.findKey({data_.Tablemagt.field(QStringLiteral("Periode")).asInteger()});
     numberRows();
     linkEmployeeMaster();
 
@@ -192,17 +194,19 @@ void PaySheetLife::numberRows()
     master.setDatabaseFolder(data_.Table12.databaseFolder());
     master.open();
     Transaction transaction(session_.databases);
+    PaySheetFiguresPaused figures(data_); // the numbering reads none of them
     int sequence = 0;
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
         progress->step();
         if (!hasNumber(paySheet))
             continue;
         paySheet.edit();
-        paySheet.field("Volgnr").setInteger(++sequence);
-        if (master.findKey({paySheet.field("Nommer").asInteger()}))
+        paySheet.field(QStringLiteral("Volgnr")).setInteger(++sequence);
+        if (master.findKey({paySheet.field(QStringLiteral("Nommer")).asInteger()}))
             copyJobTitleAndSex(paySheet, master);
         paySheet.post();
     }
+    figures.resume();
     transaction.commit();
     paySheet.first();
 }
@@ -215,18 +219,21 @@ void PaySheetLife::takeServiceDates()
     Table &master = data_.Table12;
     Table &history = data_.TableOntslag;
     Transaction transaction(session_.databases);
+    PaySheetFiguresPaused figures(data_); // the walk only moves the employee view
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
         if (master.isEmpty())
             continue;
         master.edit();
         if (!history.isEmpty()) {
             history.last();
-            master.field("Datum indiens").setDate(history.field("Indiensdatum").asDate());
+            master.field(QStringLiteral("Datum indiens"))
+                .setDate(history.field(QStringLiteral("Indiensdatum")).asDate());
         }
-        if (master.field("ETI").asString() == QStringLiteral("X"))
-            master.field("ETI").setString(QString());
+        if (master.field(QStringLiteral("ETI")).asString() == QStringLiteral("X"))
+            master.field(QStringLiteral("ETI")).setString(QString());
         master.post();
     }
+    figures.resume();
     transaction.commit();
 }
 
@@ -252,7 +259,7 @@ void PaySheetLife::roundUpNetPay()
 {
     Table &company = data_.Tablemagt;
     company.edit();
-    company.field("Afronding1").setString(QStringLiteral("Na Bo"));
+    company.field(QStringLiteral("Afronding1")).setString(QStringLiteral("Na Bo"));
     company.post();
 }
 

@@ -56,9 +56,10 @@ RunContext readRunContext(TFormdata &data, const RunOptions &options)
         run.payeAccounts[account].taxablePercent = run.accounts[account].Bel;
     const ScopedOpen company(data.Tablemagt);
     data.Tablemagt.first();
-    run.company.year = int(data.Tablemagt.field("Belastingjaar").asInteger());
-    run.company.BetaalPeriode = data.Tablemagt.field("BetaalPeriode").asString();
-    run.company.BelastingTabelle = data.Tablemagt.field("BelastingTabelle").asString();
+    run.company.year = int(data.Tablemagt.field(QStringLiteral("Belastingjaar")).asInteger());
+    run.company.BetaalPeriode = data.Tablemagt.field(QStringLiteral("BetaalPeriode")).asString();
+    run.company.BelastingTabelle =
+        data.Tablemagt.field(QStringLiteral("BelastingTabelle")).asString();
     run.paySheet = paySheetContextFrom(data);
     run.pieceworkHours = data.session().PieceWorkHourAccounts[10];
     run.sdlRate = sdlRateOf(readSdlSetup(data.Table1.databaseFolder()).percent);
@@ -91,33 +92,36 @@ ProcessRow processRowFrom(Table &paySheet)
 {
     const NumberedFields &names = numbered();
     ProcessRow row;
-    row.Nommer = int(paySheet.field("Nommer").asInteger());
+    row.Nommer = int(paySheet.field(QStringLiteral("Nommer")).asInteger());
     row.sheet = paySheetRowFrom(paySheet);
     for (int line = 0; line < 10; ++line) {
         row.A_Vas[line] = int(paySheet.field(names.A_Vas[line]).asInteger());
         row.EarningKode[line] = paySheet.field(names.EarningKode[line]).asString();
         row.Kode[line] = paySheet.field(names.Kode[line]).asString();
     }
-    row.ABeskr9 = paySheet.field("ABeskr9").asString();
-    row.WVF = paySheet.field("WVF").asString();
-    row.Vakbond = paySheet.field("Vakbond").asString();
-    row.LBS = paySheet.field("LBS").asString();
-    row.Betaal = paySheet.field("Betaal").asString();
-    row.TotUreGewerk = paySheet.field("TotUreGewerk").asFloat();
-    row.Verlofink = paySheet.field("Verlofink").asFloat();
-    row.Verlofbal = paySheet.field("Verlofbal").asFloat();
-    row.BelasbareBedr = paySheet.field("BelasbareBedr").asMoney();
-    row.Medcapped = paySheet.field("Medcapped").asMoney();
-    row.SDLCalcTot = paySheet.field("SDLCalcTot").asMoney();
-    row.SDLAmount = paySheet.field("SDLAmount").asMoney();
+    row.ABeskr9 = paySheet.field(QStringLiteral("ABeskr9")).asString();
+    row.WVF = paySheet.field(QStringLiteral("WVF")).asString();
+    row.Vakbond = paySheet.field(QStringLiteral("Vakbond")).asString();
+    row.LBS = paySheet.field(QStringLiteral("LBS")).asString();
+    row.Betaal = paySheet.field(QStringLiteral("Betaal")).asString();
+    row.TotUreGewerk = paySheet.field(QStringLiteral("TotUreGewerk")).asFloat();
+    row.Verlofink = paySheet.field(QStringLiteral("Verlofink")).asFloat();
+    row.Verlofbal = paySheet.field(QStringLiteral("Verlofbal")).asFloat();
+    row.BelasbareBedr = paySheet.field(QStringLiteral("BelasbareBedr")).asMoney();
+    row.Medcapped = paySheet.field(QStringLiteral("Medcapped")).asMoney();
+    row.SDLCalcTot = paySheet.field(QStringLiteral("SDLCalcTot")).asMoney();
+    row.SDLAmount = paySheet.field(QStringLiteral("SDLAmount")).asMoney();
     return row;
 }
 
 LeaveTotals masterLeaveFrom(Table &master)
 {
-    return {master.field("Verlofopgehoop").asFloat(), master.field("BV").asFloat(),
-            master.field("OV").asFloat(),             master.field("SV").asFloat(),
-            master.field("MV").asFloat(),             master.field("ASV").asFloat()};
+    return {master.field(QStringLiteral("Verlofopgehoop")).asFloat(),
+            master.field(QStringLiteral("BV")).asFloat(),
+            master.field(QStringLiteral("OV")).asFloat(),
+            master.field(QStringLiteral("SV")).asFloat(),
+            master.field(QStringLiteral("MV")).asFloat(),
+            master.field(QStringLiteral("ASV")).asFloat()};
 }
 
 // The employee's figures, and whether the master is on his row; an employee
@@ -128,10 +132,10 @@ bool takeEmployee(ProcessRow &row, Table &master, int taxYear)
         row.age = ageForTax(QDate(), taxYear);
         return false;
     }
-    row.Verlofbegin = master.field("Verlofbegin").asFloat();
-    row.Verlofinkrement = master.field("Verlofinkrement").asFloat();
-    row.SkillsDev = master.field("SkillsDev").asString();
-    row.age = ageForTax(master.field("Geboortedatum").asDate(), taxYear);
+    row.Verlofbegin = master.field(QStringLiteral("Verlofbegin")).asFloat();
+    row.Verlofinkrement = master.field(QStringLiteral("Verlofinkrement")).asFloat();
+    row.SkillsDev = master.field(QStringLiteral("SkillsDev")).asString();
+    row.age = ageForTax(master.field(QStringLiteral("Geboortedatum")).asDate(), taxYear);
     row.masterLeave = masterLeaveFrom(master);
     return true;
 }
@@ -159,19 +163,23 @@ void storePaySheet(Table &paySheet, const ProcessRow &before, const ProcessRow &
 {
     const NumberedFields &names = numbered();
     paySheet.edit();
-    setChanged(paySheet.field("TotUreGewerk"), before.TotUreGewerk, row.TotUreGewerk);
-    setChanged(paySheet.field("UreGewerk"), before.sheet.UreGewerk, row.sheet.UreGewerk);
-    setChanged(paySheet.field("Hoev4"), before.sheet.Hoev[3], row.sheet.Hoev[3]);
-    setChanged(paySheet.field("Tarief4"), before.sheet.Tarief[3], row.sheet.Tarief[3]);
-    setChanged(paySheet.field("ABeskr9"), before.ABeskr9, row.ABeskr9);
+    setChanged(paySheet.field(QStringLiteral("TotUreGewerk")), before.TotUreGewerk,
+               row.TotUreGewerk);
+    setChanged(paySheet.field(QStringLiteral("UreGewerk")), before.sheet.UreGewerk,
+               row.sheet.UreGewerk);
+    setChanged(paySheet.field(QStringLiteral("Hoev4")), before.sheet.Hoev[3], row.sheet.Hoev[3]);
+    setChanged(paySheet.field(QStringLiteral("Tarief4")), before.sheet.Tarief[3],
+               row.sheet.Tarief[3]);
+    setChanged(paySheet.field(QStringLiteral("ABeskr9")), before.ABeskr9, row.ABeskr9);
     for (int line = 0; line < 10; ++line)
         setChanged(paySheet.field(names.Bedrag[line]), before.sheet.Bedrag[line],
                    row.sheet.Bedrag[line]);
-    setChanged(paySheet.field("Verlofink"), before.Verlofink, row.Verlofink);
-    setChanged(paySheet.field("Verlofbal"), before.Verlofbal, row.Verlofbal);
-    setChanged(paySheet.field("BelasbareBedr"), before.BelasbareBedr, row.BelasbareBedr);
-    setChanged(paySheet.field("SDLCalcTot"), before.SDLCalcTot, row.SDLCalcTot);
-    setChanged(paySheet.field("SDLAmount"), before.SDLAmount, row.SDLAmount);
+    setChanged(paySheet.field(QStringLiteral("Verlofink")), before.Verlofink, row.Verlofink);
+    setChanged(paySheet.field(QStringLiteral("Verlofbal")), before.Verlofbal, row.Verlofbal);
+    setChanged(paySheet.field(QStringLiteral("BelasbareBedr")), before.BelasbareBedr,
+               row.BelasbareBedr);
+    setChanged(paySheet.field(QStringLiteral("SDLCalcTot")), before.SDLCalcTot, row.SDLCalcTot);
+    setChanged(paySheet.field(QStringLiteral("SDLAmount")), before.SDLAmount, row.SDLAmount);
     paySheet.post();
 }
 
@@ -179,12 +187,12 @@ void storePaySheet(Table &paySheet, const ProcessRow &before, const ProcessRow &
 void storeLeaveTotals(Table &master, const LeaveTotals &totals)
 {
     master.edit();
-    master.field("Verlofopgehoop").setFloat(totals.Inkrement);
-    master.field("BV").setFloat(totals.BV);
-    master.field("OV").setFloat(totals.OV);
-    master.field("SV").setFloat(totals.SV);
-    master.field("MV").setFloat(totals.MV);
-    master.field("ASV").setFloat(totals.ASV);
+    master.field(QStringLiteral("Verlofopgehoop")).setFloat(totals.Inkrement);
+    master.field(QStringLiteral("BV")).setFloat(totals.BV);
+    master.field(QStringLiteral("OV")).setFloat(totals.OV);
+    master.field(QStringLiteral("SV")).setFloat(totals.SV);
+    master.field(QStringLiteral("MV")).setFloat(totals.MV);
+    master.field(QStringLiteral("ASV")).setFloat(totals.ASV);
     master.post();
 }
 
@@ -226,8 +234,10 @@ void ProcessPaySheets(TFormdata &data, const RunOptions &options, ProcessingProg
     master.setIndexName(QStringLiteral("SNumeries"));
     master.open();
     Transaction transaction(session.databases);
+    // The steps work out the figures themselves.
+    PaySheetFiguresPaused figures(data);
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
-        const qint64 number = paySheet.field("Nommer").asInteger();
+        const qint64 number = paySheet.field(QStringLiteral("Nommer")).asInteger();
         try {
             processPaySheet(data, master, run, leave, progress);
         } catch (const Error &error) {
@@ -237,6 +247,7 @@ void ProcessPaySheets(TFormdata &data, const RunOptions &options, ProcessingProg
             throw Error(QStringLiteral("Employee %1: %2").arg(number).arg(error.message()));
         }
     }
+    figures.resume();
     transaction.commit();
     if (data.Table12.isActive() && data.Table12.state() == DatasetState::Browse)
         data.Table12.refresh();

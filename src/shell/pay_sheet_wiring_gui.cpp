@@ -5,6 +5,7 @@
 #include "employees/employee_file_gui.h"
 #include "employees/employee_form_wiring_gui.h"
 #include "payslips/bankfiles/bank_transfers_widget.h"
+#include "payslips/print/payslip_print_gui.h"
 #include "returns/emp_month_dialog.h"
 #include "returns/emp_post_dialog.h"
 #include "setup/outside_envelope_form.h"
@@ -21,6 +22,19 @@ PaySheetHooks paySheetHooks(Session &session, TFormdata &data)
     hooks.employeeFile = [&session, &data](QWidget *parent) {
         runEmployeeFileOverPaySheet(session, data, employeeFormHooks(session, data), parent);
     };
+    hooks.printOptions = [&session, &data](QWidget *parent) {
+        runPrintOptions(session, data, parent);
+    };
+    const std::pair<PaySheetHook PaySheetHooks::*, PayslipKind> payslips[] = {
+        {&PaySheetHooks::onePayslipPerPage, PayslipKind::OnePerPage},
+        {&PaySheetHooks::twoPayslipsPerPage, PayslipKind::TwoPerPage},
+        {&PaySheetHooks::a5Payslip, PayslipKind::A5},
+        {&PaySheetHooks::a5PieceworkPayslip, PayslipKind::A5Piecework},
+        {&PaySheetHooks::payslipWithPiecework, PayslipKind::WithPiecework}};
+    for (const auto &[hook, kind] : payslips)
+        hooks.*hook = [&session, &data, kind](QWidget *parent) {
+            runPayslips(session, data, kind, parent);
+        };
     hooks.bankTransfers = [&session, &data](const PaySheetMove &moveSheet) -> QWidget * {
         return new BankTransfersWidget(session, data, moveSheet);
     };

@@ -255,6 +255,39 @@ TEST_F(PaySheetFormTest, EntriesNotBuiltHereSayTheyAreNotAvailableYet)
               "Buite koevert transaksies: this function is not available yet.");
 }
 
+TEST_F(PaySheetFormTest, EachPayslipKindIsOnTheThreePayslipMenus)
+{
+    QStringList ran;
+    const std::pair<PaySheetHook PaySheetHooks::*, const char *> kinds[] = {
+        {&PaySheetHooks::onePayslipPerPage, "one"},
+        {&PaySheetHooks::twoPayslipsPerPage, "two"},
+        {&PaySheetHooks::a5Payslip, "a5"},
+        {&PaySheetHooks::a5PieceworkPayslip, "a5 piecework"},
+        {&PaySheetHooks::payslipWithPiecework, "with piecework"}};
+    for (const auto &[hook, name] : kinds)
+        hooks.*hook = [&ran, name](QWidget *) { ran.append(QString::fromLatin1(name)); };
+    TFormbstaat &shown = openForm();
+    // Report, Afrikaans and English menus, in the order of the kinds.
+    const char *handlers[][3] = {
+        {"Onepayslipperpage1", "Onepayslipperpage2", "Onepayslipperpage3"},
+        {"wopayslipsperpage1", "wopayslipsperpage2", "wopayslipsperpage3"},
+        {"A5Payslip3", "A5Payslip1", "A5Payslip2"},
+        {"A5PiceworkPayslip1", "A5PieceworkPayslip1", "A5PieceworkPayslip2"},
+        {"PayslipwithPiecework1", "PayslipwithPiecework3", "PayslipwithPiecework2"}};
+    QMenu *const menus[] = {shown.ReportMenu, shown.AfrikaansProcedures,
+                            shown.EnglishProcedures};
+    for (int kind = 0; kind < 5; ++kind)
+        for (int menu = 0; menu < 3; ++menu) {
+            QAction *entry = menus[menu]->findChild<QAction *>(
+                QString::fromLatin1(handlers[kind][menu]));
+            ASSERT_TRUE(entry) << handlers[kind][menu];
+            entry->trigger();
+            EXPECT_EQ(ran.last(), QString::fromLatin1(kinds[kind].second))
+                << handlers[kind][menu];
+        }
+    EXPECT_EQ(ran.size(), 15);
+}
+
 TEST_F(PaySheetFormTest, ViewingThePersonnelFileBringsBackJobTitleAndSex)
 {
     bool openDuring = false;

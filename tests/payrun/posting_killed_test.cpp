@@ -1,9 +1,11 @@
 // A posting killed at any moment leaves the period wholly posted or not at
 // all: a child process posts a payroll of 300 employees and is killed at a
 // chosen progress step (or after a random delay); the next look at the
-// payroll finds every table as before or the whole posting.
-#include "payrun/posting_support.h"
-#include "platform/db/transaction.h"
+// payroll finds every table as before or the whole posting.  The same holds
+// for the update command, whose reset of the pay sheets follows the posting
+// in its transaction.
+#include "payrun/killed_posting_support.h"
+#include "payrun/period_update.h"
 
 #include <QRandomGenerator>
 #include <chrono>
@@ -17,75 +19,38 @@
 namespace velder {
 namespace {
 
-constexpr int KilledPayrollSize = 300;
+struct KilledPosting {
+    const char *name;
+    // The history walk steps 1..300, the copies 301..600, the reset 601..900.
+    std::optional<int> killAtStep;
+    bool killAfterRandomDelay;
+    bool wholeUpdate = false; // the update command rather than the posting alone
+};
 
-// 300 paid employees, each with a wage, PAYE, a loan deduction on line 4
-// (balance 1000.00) and a leave increment, in period 1 of March 2025.
-void fillKilledPayroll(PayrollFixture &fixture)
-{
-    Transaction transaction(*fixture.databases);
-    setCompanyPeriodDates(fixture, QDate(2025, 3, 1), QDate(2025, 3, 31));
-    auto periods = fixture.openTable(QStringLiteral("PERIODES"));
-    appendPeriod(*periods, 1, QDate(2025, 3, 1), QDate(2025, 3, 31), QStringLiteral("NEE"));
-    auto master = fixture.openTable(QStringLiteral("AANSTEL"));
-    auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
-    for (int number = 1; number <= KilledPayrollSize; ++number) {
-        if (!master->locate({QStringLiteral("Nommer")}, {number})) {
-            master->append();
-            master->field("Nommer").setInteger(number);
-            master->post();
-        }
-        paySheet->append();
-        paySheet->field("Nommer").setInteger(number);
-        paySheet->field("Betaal").setString(QStringLiteral("Betaal"));
-        paySheet->field("Hoev1").setFloat(20);
-        paySheet->field("Tarief1").setMoney(rands("250.00"));
-        paySheet->field("Bedrag1").setMoney(rands("300.00"));
-        paySheet->field("Bedrag4").setMoney(rands("100.00"));
-        paySheet->field("Bal2").setMoney(rands("1000.00"));
-        paySheet->field("Verlofink").setFloat(1.25);
-        paySheet->post();
-    }
-    transaction.commit();
-}
-
-// Counts and flags that only a whole posting gives.
-QStringList postedState(PayrollFixture &fixture)
-{
-    const QString count = QStringLiteral("COUNT(*)");
-    const auto rows = [&](const char *table, const QString &columns, const char *where = "") {
-        return tableRows(fixture, QString::fromLatin1(table), columns, QString::fromLatin1(where));
-    };
-    return rows("PERIODES", "Periodenr, Opdateer") + rows("FIRMA", "Periode") +
-           rows("Trsaksie", count) + rows("SKULD2", count) + rows("LEAVE", count) +
-           rows("Bstaat1", count) + rows("BSTAAT", count, "WHERE Bal2 = 9000000") +
-           rows("EMP_Detail", "Code");
-}
-
-const QStringList WhollyPosted = {
-    "1|JA", "2|NEE", "2", "900", "600", "300", "300", "300", "SDL", "UIF", "PAYE"};
-
-class KillingProgress : public Progress {
+// The update command's progress windows kill as the run says.
+class KillingPrompt : public ScriptedPrompt {
 public:
-    explicit KillingProgress(std::optional<int> killAt) : killAt_(killAt) {}
-    void setMaximum(int) override {}
-    void setLabel(const QString &) override {}
-    void step() override
+    explicit KillingPrompt(std::optional<int> killAt) : killAt_(killAt) {}
+    std::unique_ptr<Progress> progress(const QString &) override
     {
-        if (++steps_ == killAt_)
-            std::raise(SIGKILL);
+        return std::make_unique<KillingProgress>(killAt_);
     }
 
 private:
     std::optional<int> killAt_;
-    int steps_ = 0;
 };
 
-struct KilledPosting {
-    const char *name;
-    std::optional<int> killAtStep; // the history walk steps 1..300, the copies 301..600
-    bool killAfterRandomDelay;
-};
+const EmpMonthHandOver KilledHandOver{{rands("58.00"), rands("40.00"), rands("900.00")},
+                                      QStringLiteral("2026"),
+                                      QStringLiteral("Mar"),
+                                      QDate(2025, 3, 31)};
+
+bool runUpdate(TFormdata &data)
+{
+    data.session().clock = [] { return QDateTime(QDate(2025, 3, 31), QTime(17, 0)); };
+    return updatePeriod(data, {[] { return std::optional(KilledHandOver); },
+                               [](const PeriodWarning &) { return true; }});
+}
 
 // In a child process, on a connection of its own with the program's
 // durability: the posting, killed as the run says; exits 0 when it posted.
@@ -94,7 +59,7 @@ struct KilledPosting {
     int code = 1;
     try {
         Databases databases(fixture.programFolder, tableCatalogue());
-        ScriptedPrompt prompt;
+        KillingPrompt prompt(run.killAtStep);
         prompt.queueAnswer(Answer::Yes);
         Session session(prompt, databases);
         session.ProgramFolder = fixture.programFolder;
@@ -113,10 +78,9 @@ struct KilledPosting {
             }).detach();
         }
         KillingProgress progress(run.killAtStep);
-        const EmpMonthHandOver handOver{{rands("58.00"), rands("40.00"), rands("900.00")},
-                                        QStringLiteral("2026"), QStringLiteral("Mar"),
-                                        QDate(2025, 3, 31)};
-        code = postPeriod(data, handOver, progress) ? 0 : 2;
+        const bool done =
+            run.wholeUpdate ? runUpdate(data) : postPeriod(data, KilledHandOver, progress);
+        code = done ? 0 : 2;
     } catch (...) {
         code = 1;
     }
@@ -155,7 +119,17 @@ TEST_P(PostingKilled, LeavesThePeriodWhollyPostedOrNotAtAll)
         if (after == before)
             return;
     }
-    EXPECT_EQ(postedState(fixture), WhollyPosted);
+    if (!run.wholeUpdate) {
+        EXPECT_EQ(postedState(fixture), WhollyPosted);
+        return;
+    }
+    // Reset, line 4's instalment is 0 and its balance back at 1000.00.
+    QStringList whollyUpdated = WhollyPosted;
+    whollyUpdated[7] = QStringLiteral("0");
+    EXPECT_EQ(postedState(fixture), whollyUpdated);
+    EXPECT_EQ(tableRows(fixture, QStringLiteral("BSTAAT"), QStringLiteral("COUNT(*)"),
+                        QStringLiteral("WHERE Hoev1 = 0 AND Bedrag4 = 0 AND Bal2 = 10000000")),
+              QStringList{QString::number(KilledPayrollSize)});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -166,7 +140,12 @@ INSTANTIATE_TEST_SUITE_P(
                       KilledPosting{"FirstPostedCopy", 301, false},
                       KilledPosting{"LastPostedCopy", 600, false},
                       KilledPosting{"AfterARandomDelay", std::nullopt, true},
-                      KilledPosting{"NotKilled", std::nullopt, false}),
+                      KilledPosting{"NotKilled", std::nullopt, false},
+                      KilledPosting{"UpdateAtTheFirstReset", 601, false, true},
+                      KilledPosting{"UpdateMidReset", 750, false, true},
+                      KilledPosting{"UpdateAtTheLastReset", 900, false, true},
+                      KilledPosting{"UpdateAfterARandomDelay", std::nullopt, true, true},
+                      KilledPosting{"UpdateNotKilled", std::nullopt, false, true}),
     [](const ::testing::TestParamInfo<KilledPosting> &info) { return info.param.name; });
 
 } // namespace

@@ -1,5 +1,7 @@
 // The pay run's walk over the selected pay sheets: what it stores on the pay
 // sheets and the employees, and that a run that fails stores nothing.
+#include "data/formdata.h"
+#include "payrun/pay_sheet_life.h"
 #include "payrun/process_pay_sheets.h"
 #include "platform/db/query.h"
 #include "platform/error.h"
@@ -147,6 +149,41 @@ TEST_F(ProcessingPayroll, APaySheetWithoutItsEmployeeTouchesNoOtherEmployee)
     for (int number : {1, 3}) {
         ASSERT_TRUE(master->locate({QStringLiteral("Nommer")}, {number}));
         EXPECT_EQ(master->field("Verlofopgehoop").asFloat(), number == 1 ? 15 : 0) << number;
+    }
+}
+
+// The run reads employees through a cursor of its own; after it, also after
+// one that failed, the employee view follows the pay sheet again and the pay
+// sheet's row shows its own employee's hours.
+TEST_F(ProcessingPayroll, TheEmployeeViewFollowsThePaySheetAfterARun)
+{
+    {
+        auto master = fixture.openTable(QStringLiteral("AANSTEL"));
+        for (master->first(); !master->eof(); master->next()) {
+            master->edit();
+            master->field("Werksure").setFloat(double(100 + master->field("Nommer").asInteger()));
+            master->post();
+        }
+    }
+    TFormdata &data = *fixture.data;
+    data.Table16.open();
+    data.Table12.open();
+    linkEmployeeMasterToPaySheet(data);
+    for (const int taxYear : {2027, 2031}) {
+        auto company = fixture.openTable(QStringLiteral("FIRMA"));
+        company->first();
+        company->edit();
+        company->field("Belastingjaar").setInteger(taxYear);
+        company->post();
+        options.paye = taxYear == 2031;
+        if (options.paye)
+            EXPECT_THROW(run(), Error); // no tables for 2031: the first employee fails
+        else
+            run();
+        const qint64 shown = data.Table16.field("Nommer").asInteger();
+        EXPECT_EQ(data.Table16.field("PersoneelHoev").asFloat(), double(100 + shown)) << taxYear;
+        ASSERT_TRUE(data.Table16.findKey({3}));
+        EXPECT_EQ(data.Table12.field("Nommer").asInteger(), 3) << taxYear;
     }
 }
 

@@ -189,9 +189,9 @@ TEST_F(DeclarationHistoryTest, EmpDetailPrintsLandscapeWithReasonsUnderTheirRows
     const QDateTime printedAt(QDate(2026, 3, 1), QTime(14, 5, 33));
     writeReportPdf(empDetailReport(rows, QStringLiteral("Toetsplaas Boerdery")), path, printedAt);
 
-    const QSizeF page = pdfPageSize(path);
-    EXPECT_NEAR(page.width(), 841.89, 1);
-    EXPECT_NEAR(page.height(), 595.28, 1);
+    const QSizeF page = pdfPageSizeMm(path);
+    EXPECT_NEAR(page.width(), 297, 1);
+    EXPECT_NEAR(page.height(), 210, 1);
     const QStringList lines = pdfText(path).split(QLatin1Char('\n'));
     const auto lineWith = [&lines](const QString &text) {
         for (int i = 0; i < lines.size(); ++i)

@@ -39,14 +39,16 @@ int pdfPageCount(const QString &pdfPath)
     return pages.hasMatch() ? pages.captured(1).toInt() : 0;
 }
 
-QSizeF pdfPageSize(const QString &pdfPath)
+QSizeF pdfPageSizeMm(const QString &pdfPath)
 {
     const QString info = QString::fromUtf8(runReader(QStringLiteral("pdfinfo"), {pdfPath}));
     const QRegularExpressionMatch size =
         QRegularExpression(QStringLiteral("^Page size:\\s+([\\d.]+) x ([\\d.]+) pts"),
                            QRegularExpression::MultilineOption)
             .match(info);
-    return size.hasMatch() ? QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble())
+    constexpr double MmPerPoint = 25.4 / 72;
+    return size.hasMatch() ? QSizeF(size.captured(1).toDouble() * MmPerPoint,
+                                    size.captured(2).toDouble() * MmPerPoint)
                            : QSizeF();
 }
 

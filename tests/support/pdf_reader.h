@@ -13,8 +13,9 @@ namespace velder {
 QString pdfText(const QString &pdfPath);
 // The page count pdfinfo reports; 0 when it cannot tell.
 int pdfPageCount(const QString &pdfPath);
-// The first page's size in points as pdfinfo reports it; empty when it cannot tell.
-QSizeF pdfPageSize(const QString &pdfPath);
+// The first page's size in millimetres as pdfinfo reports it; empty when it
+// cannot tell.
+QSizeF pdfPageSizeMm(const QString &pdfPath);
 // One page rendered by pdftoppm as a PNG beside the PDF, loaded back.
 QImage pdfPageImage(const QString &pdfPath, int page);
 

@@ -27,8 +27,30 @@ bool isIntegerType(FieldType type)
     throw Error(QStringLiteral("'%1' is not a valid %2 value").arg(text, QLatin1String(kind)));
 }
 
+// The date a stored "yyyy-MM-dd" text names, or an invalid date for any
+// other text; QDate::fromString costs many times more per date.
+QDate storedDate(QStringView text)
+{
+    if (text.size() < 10 || text[4] != u'-' || text[7] != u'-')
+        return QDate();
+    int parts[3] = {};
+    const int starts[3] = {0, 5, 8};
+    const int widths[3] = {4, 2, 2};
+    for (int part = 0; part < 3; ++part)
+        for (int i = starts[part]; i < starts[part] + widths[part]; ++i) {
+            const char16_t digit = text[i].unicode();
+            if (digit < u'0' || digit > u'9')
+                return QDate();
+            parts[part] = parts[part] * 10 + (digit - u'0');
+        }
+    return QDate(parts[0], parts[1], parts[2]);
+}
+
 QDate parseDate(const QString &text)
 {
+    const QDate stored = storedDate(text);
+    if (stored.isValid())
+        return stored;
     for (const QString &format : {DateFormat, QStringLiteral("yyyy/MM/dd")}) {
         const QDate date = QDate::fromString(text.left(10), format);
         if (date.isValid())

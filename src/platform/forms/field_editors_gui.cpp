@@ -112,6 +112,19 @@ QComboBox *FieldEditors::comboBox(const QString &field, const QStringList &choic
     return list;
 }
 
+QComboBox *FieldEditors::lookupList(const QString &field, const QList<LookupItem> &items,
+                                    QWidget *parent)
+{
+    auto *list = new QComboBox(parent);
+    list->setObjectName(field);
+    for (const LookupItem &item : items)
+        list->addItem(item.text, item.key);
+    add(
+        list, field, [list] { return list->currentData().toString(); },
+        [list](const QString &key) { list->setCurrentIndex(list->findData(key)); });
+    return list;
+}
+
 TypedDateEdit *FieldEditors::dateEdit(const QString &field, QWidget *parent)
 {
     auto *edit = new TypedDateEdit(prompt_, QDate(), QStringLiteral("yyyy/MM/dd"), parent);

@@ -66,6 +66,13 @@ public:
     // empties it.
     TypedDateEdit *dateEdit(const QString &field, QWidget *parent);
     QPlainTextEdit *memo(const QString &field, QWidget *parent);
+    // A lookup: the list shows each item's text and the field takes its key
+    // (a stored key that is not listed shows nothing).
+    struct LookupItem {
+        QString key;
+        QString text;
+    };
+    QComboBox *lookupList(const QString &field, const QList<LookupItem> &items, QWidget *parent);
     // A Boolean as the list "False", "True".
     QComboBox *booleanList(const QString &field, QWidget *parent);
     // The field's text, or what `format` makes of the field; never written.

@@ -3,41 +3,62 @@
 
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
+#include "platform/report/positioned_layout_gui.h"
 #include "platform/report/report_csv.h"
 #include "platform/report/report_gui.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QPrinter>
 #include <QToolBar>
 
 namespace velder {
 
 ReportPreviewDialog::ReportPreviewDialog(const Report &report, Prompt &prompt, QWidget *parent)
-    : QPrintPreviewDialog(parent), report_(report), prompt_(prompt)
+    : ReportPreviewDialog(
+          report.definition.title,
+          [report](QPagedPaintDevice &device) {
+              drawReport(report, device, QDateTime::currentDateTime());
+          },
+          [report](const QString &path) { writeReportPdf(report, path); },
+          [report](const QString &path) { writeReportCsv(report, path); }, prompt, parent)
+{}
+
+ReportPreviewDialog::ReportPreviewDialog(const PositionedDocument &document, Prompt &prompt,
+                                         QWidget *parent)
+    : ReportPreviewDialog(
+          document.title,
+          [document](QPagedPaintDevice &device) { drawPositioned(document, device); },
+          [document](const QString &path) { writePositionedPdf(document, path); }, {}, prompt,
+          parent)
+{}
+
+ReportPreviewDialog::ReportPreviewDialog(const QString &title, Drawing draw, Writing writePdf,
+                                         Writing writeCsv, Prompt &prompt, QWidget *parent)
+    : QPrintPreviewDialog(parent), draw_(std::move(draw)), prompt_(prompt)
 {
-    setWindowTitle(report.definition.title);
+    setWindowTitle(title);
     SavePdfAction = new QAction(QStringLiteral("Save as PDF"), this);
     ExportCsvAction = new QAction(QStringLiteral("Export as CSV"), this);
+    ExportCsvAction->setVisible(bool(writeCsv));
     if (auto *toolBar = findChild<QToolBar *>()) {
         toolBar->addSeparator();
         toolBar->addAction(SavePdfAction);
         toolBar->addAction(ExportCsvAction);
     }
     connect(this, &QPrintPreviewDialog::paintRequested, this, &ReportPreviewDialog::paintReport);
-    connect(SavePdfAction, &QAction::triggered, this, [this] {
-        saveTo(SavePdfAction->text(), QStringLiteral("PDF files (*.pdf)"),
-               [this](const QString &path) { writeReportPdf(report_, path); });
+    connect(SavePdfAction, &QAction::triggered, this, [this, writePdf] {
+        saveTo(SavePdfAction->text(), QStringLiteral("PDF files (*.pdf)"), writePdf);
     });
-    connect(ExportCsvAction, &QAction::triggered, this, [this] {
-        saveTo(ExportCsvAction->text(), QStringLiteral("CSV files (*.csv)"),
-               [this](const QString &path) { writeReportCsv(report_, path); });
+    connect(ExportCsvAction, &QAction::triggered, this, [this, writeCsv] {
+        saveTo(ExportCsvAction->text(), QStringLiteral("CSV files (*.csv)"), writeCsv);
     });
 }
 
 void ReportPreviewDialog::paintReport(QPrinter *printer)
 {
     try {
-        drawReport(report_, *printer, QDateTime::currentDateTime());
+        draw_(*printer);
     } catch (const Error &error) {
         prompt_.error(error.message());
     }
@@ -59,6 +80,12 @@ void ReportPreviewDialog::saveTo(const QString &caption, const QString &filter,
 void previewReport(const Report &report, Prompt &prompt, QWidget *parent)
 {
     ReportPreviewDialog dialog(report, prompt, parent);
+    dialog.exec();
+}
+
+void previewPositioned(const PositionedDocument &document, Prompt &prompt, QWidget *parent)
+{
+    ReportPreviewDialog dialog(document, prompt, parent);
     dialog.exec();
 }
 

@@ -7,6 +7,10 @@
 #include <QFile>
 #include <QSaveFile>
 #include <array>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace velder {
 
@@ -87,17 +91,41 @@ QStringList readAnsiLines(const QString &path)
 
 namespace {
 
+Error systemError(const QString &path, int error)
+{
+    return fileError(path, QString::fromLocal8Bit(std::strerror(error)));
+}
+
 // Cut to its new length after the write rather than emptied first: a file
-// emptied gives its blocks back, which some file systems pass to the disk at once.
+// emptied gives its blocks back, which some file systems pass to the disk at
+// once.  Straight through the system's calls, four of them: a pay run
+// rewrites its tax question and answer for every employee.
 void writeInPlace(const QString &path, const QByteArray &data)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
-        throw fileError(path, file.errorString());
-    const bool written = file.write(data) == data.size() && file.resize(data.size());
-    file.close();
-    if (!written || file.error() != QFileDevice::NoError)
-        throw fileError(path, file.errorString());
+    const int file =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (file < 0)
+        throw systemError(path, errno);
+    qsizetype written = 0;
+    while (written < data.size()) {
+        const ssize_t count =
+            ::write(file, data.constData() + written, size_t(data.size() - written));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0) {
+            const int error = errno;
+            ::close(file);
+            throw systemError(path, error);
+        }
+        written += count;
+    }
+    if (::ftruncate(file, off_t(data.size())) != 0) {
+        const int error = errno;
+        ::close(file);
+        throw systemError(path, error);
+    }
+    if (::close(file) != 0)
+        throw systemError(path, errno);
 }
 
 } // namespace

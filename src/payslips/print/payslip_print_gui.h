@@ -1,0 +1,20 @@
+// The pay sheet's payslip entries: the options dialog, then the payslips of
+// the kind in one preview.  Closing the options without "Accept" prints
+// nothing.
+#pragma once
+
+#include "payslips/print/payslip_runs.h"
+#include "platform/report/positioned_layout_gui.h"
+
+class QWidget;
+
+namespace velder {
+
+// `preview` empty: the report preview.
+void runPayslips(Session &session, TFormdata &data, PayslipKind kind, QWidget *parent,
+                 const PositionedPreview &preview = {});
+
+// "Opsies - kies eers en voltooi": the options dialog alone, whole.
+void runPrintOptions(Session &session, TFormdata &data, QWidget *parent);
+
+} // namespace velder

@@ -1,0 +1,67 @@
+// Preparing a payslip run's document.
+#include "payslips/print/payslip_runs.h"
+
+#include "core/scoped_open.h"
+#include "core/session.h"
+#include "data/formdata.h"
+#include "payslips/print/payslip_sources.h"
+#include "payslips/print/print_selection.h"
+
+namespace velder {
+
+namespace {
+
+bool showsPiecework(PayslipKind kind)
+{
+    return kind == PayslipKind::A5Piecework || kind == PayslipKind::WithPiecework;
+}
+
+QList<int> selectedNumbers(Table &paySheet)
+{
+    QList<int> numbers;
+    for (paySheet.first(); !paySheet.eof(); paySheet.next())
+        numbers.append(int(paySheet.field("Nommer").asInteger()));
+    return numbers;
+}
+
+} // namespace
+
+const PayslipKindInfo &payslipKind(PayslipKind kind)
+{
+    for (const PayslipKindInfo &info : PayslipKinds)
+        if (info.kind == kind)
+            return info;
+    return PayslipKinds[0];
+}
+
+PositionedDocument preparePayslips(Session &session, TFormdata &data, PayslipKind kind,
+                                   const PrintOptions &options)
+{
+    const PayslipKindInfo &info = payslipKind(kind);
+    ScopedOpen company(data.Tablemagt), accounts(data.Table1), paySheet(data.Table16);
+    PayslipRules rules{options, session.PayslipBalance, natureMarkers(data.Table1),
+                       session.now().date()};
+    PositionedDocument document{QString::fromLatin1(info.caption), {}};
+    PayslipSources sources(data);
+    withPrintSelection(data, options, [&] {
+        const QHash<int, QList<PieceworkLine>> piecework =
+            showsPiecework(kind) ? collectPiecework(data, selectedNumbers(data.Table16))
+                                 : QHash<int, QList<PieceworkLine>>();
+        PositionedLayout all = emptyPayslipLayout(info.layout);
+        for (data.Table16.first(); !data.Table16.eof(); data.Table16.next()) {
+            sources.followPaySheet();
+            if (!showsPiecework(kind)) {
+                addPayslipBlock(all, info.layout, sources, rules);
+                continue;
+            }
+            PositionedLayout own = emptyPayslipLayout(info.layout);
+            addPayslipBlock(own, info.layout, sources, rules, piecework.value(sources.number()));
+            document.layouts.append(own);
+        }
+        if (!showsPiecework(kind) || document.layouts.isEmpty())
+            document.layouts.append(all);
+    });
+    return document;
+}
+
+} // namespace velder

@@ -1,0 +1,277 @@
+// The print options dialog's controls, its "Accept" and its closing.
+#include "payslips/print/print_options_dialog.h"
+
+#include "core/scoped_open.h"
+#include "core/session.h"
+#include "data/formdata.h"
+#include "platform/error.h"
+#include "platform/forms/show_errors.h"
+#include "platform/prompt/prompt.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velder {
+
+namespace {
+
+const QStringList Formats = {QStringLiteral("A5 Loonkoevert"),  QStringLiteral("A5 Teksstaat"),
+                             QStringLiteral("A4 Loonkoevert"),  QStringLiteral("A4 Loonstaat"),
+                             QStringLiteral("A4 Betaalstaat"),  QStringLiteral("URB Formaat"),
+                             QStringLiteral("A6 Teksstaat"),    QStringLiteral("2Koeverte op A4"),
+                             QStringLiteral("A4 Stoorkoevert"), QStringLiteral("A5 Ure Koevert")};
+
+constexpr int ListRows = 12;
+
+bool printsText(const QString &format)
+{
+    return format == u"A5 Teksstaat" || format == u"A6 Teksstaat";
+}
+
+// Every row of a table as lookup items, the table left on its first row.
+QList<FieldEditors::LookupItem>
+lookupItems(Table &table, const std::function<FieldEditors::LookupItem(Table &)> &item)
+{
+    QList<FieldEditors::LookupItem> items;
+    for (table.first(); !table.eof(); table.next())
+        items.append(item(table));
+    table.first();
+    return items;
+}
+
+QComboBox *withRows(QComboBox *list, int widthPixels)
+{
+    list->setMaxVisibleItems(ListRows);
+    list->view()->setMinimumWidth(widthPixels);
+    return list;
+}
+
+} // namespace
+
+TBSOpsies::TBSOpsies(Session &session, TFormdata &data, QWidget *parent)
+    : QDialog(parent), session_(session), data_(data), company_(data.Tablemagt, session.prompt)
+{
+    setObjectName(QStringLiteral("BSOpsies"));
+    setWindowTitle(QStringLiteral("Options"));
+    data.Tablemagt.first();
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("To change which Balances are printed. Go to "
+                                                "Setup + Opstelling + Payslip Printing. "),
+                                 this));
+    layout->addWidget(buildTypeGroup());
+    layout->addWidget(buildPeriodGroup());
+    layout->addWidget(buildRanges());
+    AcceptButton = new QPushButton(QStringLiteral("Accept"), this);
+    AcceptButton->setObjectName(QStringLiteral("AcceptButton"));
+    connect(AcceptButton, &QPushButton::clicked, this, &TBSOpsies::accept);
+    layout->addWidget(AcceptButton);
+    DirekCheck = new QCheckBox(QStringLiteral("Print directly to printer"), this);
+    DirekCheck->setObjectName(QStringLiteral("DirekCheck"));
+    layout->addWidget(DirekCheck);
+    layout->addWidget(buildPayGroups());
+    PayGroupsCheck = new QCheckBox(QStringLiteral("Also use pay groups"), this);
+    SignatureCheck = new QCheckBox(QStringLiteral("Delete signature on A4 payslip"), this);
+    NetCheck = new QCheckBox(QStringLiteral("Delete Net Earning on top - 2 Payslips/A4"), this);
+    JtdCheck = new QCheckBox(QStringLiteral("Do not show Tax+UIF JTD values"), this);
+    LeaveCheck = new QCheckBox(QStringLiteral("Don't show avl leave"), this);
+    EmploymentDateCheck = new QCheckBox(QStringLiteral("Don't show enrollment date"), this);
+    for (QCheckBox *box :
+         {PayGroupsCheck, SignatureCheck, NetCheck, JtdCheck, LeaveCheck, EmploymentDateCheck})
+        layout->addWidget(box);
+    JtdCheck->setVisible(false);
+    connect(PayGroupsCheck, &QCheckBox::clicked, this, &TBSOpsies::payGroupsClicked);
+    showSettings(readTextPrintSettings(session.PayrollFolder));
+    showPrintDirect();
+    connect(KoevertList, &QComboBox::currentTextChanged, this, &TBSOpsies::showPrintDirect);
+}
+
+QWidget *TBSOpsies::buildTypeGroup()
+{
+    GroupBox1 = new QGroupBox(QStringLiteral("Pay sheet type"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto *layout = new QVBoxLayout(GroupBox1);
+    KoevertList = withRows(company_.comboBox(QStringLiteral("Koevert"), Formats, GroupBox1), 150);
+    BalancesCheck = new QCheckBox(QStringLiteral("Print A5 Text State Balances"), GroupBox1);
+    BandHeightEdit = new QLineEdit(GroupBox1);
+    BandHeightEdit->setObjectName(QStringLiteral("BandHeightEdit"));
+    auto *note = new QLabel(QStringLiteral("Spacing here only to do with \"2OPA4\" envelopes on "
+                                           "a laser or ink printer. Represents a band height."),
+                            GroupBox1);
+    note->setWordWrap(true);
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{KoevertList, BalancesCheck, BandHeightEdit, note})
+        layout->addWidget(control);
+    return GroupBox1;
+}
+
+QWidget *TBSOpsies::buildPeriodGroup()
+{
+    GroupBox2 = new QGroupBox(QStringLiteral("Period"), this);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    auto *layout = new QVBoxLayout(GroupBox2);
+    layout->addWidget(
+        new QLabel(QStringLiteral("Only current period envelopes are printed here"), GroupBox2));
+    const auto period = [](Table &periods) -> FieldEditors::LookupItem {
+        const QString number = periods.field("Periodenr").asString();
+        return {
+            number,
+            QStringLiteral("%1  %2  %3")
+                .arg(number,
+                     periods.field("Begindatum").asDate().toString(QStringLiteral("yyyy/MM/dd")),
+                     periods.field("Einddatum").asDate().toString(QStringLiteral("yyyy/MM/dd")))};
+    };
+    PeriodList = withRows(company_.lookupList(QStringLiteral("Periode"),
+                                              lookupItems(data_.Table6, period), GroupBox2),
+                          400);
+    PeriodList->setEnabled(false);
+    layout->addWidget(PeriodList);
+    return GroupBox2;
+}
+
+QWidget *TBSOpsies::buildRanges()
+{
+    auto *ranges = new QWidget(this);
+    auto *row = new QHBoxLayout(ranges);
+    const auto team = [](Table &teams) -> FieldEditors::LookupItem {
+        const QString name = teams.field("Werkspan").asString();
+        return {name, name};
+    };
+    const auto employee = [](Table &paySheet) -> FieldEditors::LookupItem {
+        const QString number = paySheet.field("Nommer").asString();
+        return {number, number + QStringLiteral("  ") + paySheet.field("Naam").asString()};
+    };
+    const QList<FieldEditors::LookupItem> teams = lookupItems(data_.Table4, team);
+    const QList<FieldEditors::LookupItem> employees = lookupItems(data_.Table16, employee);
+    const auto group = [&](const QString &caption, const QString &firstField,
+                           const QString &lastField, const QList<FieldEditors::LookupItem> &items,
+                           int width, QComboBox *&first, QComboBox *&last) {
+        auto *box = new QGroupBox(caption, ranges);
+        auto *form = new QFormLayout(box);
+        first = withRows(company_.lookupList(firstField, items, box), width);
+        last = withRows(company_.lookupList(lastField, items, box), width);
+        form->addRow(QStringLiteral("From"), first);
+        form->addRow(QStringLiteral("to"), last);
+        row->addWidget(box);
+    };
+    group(QStringLiteral("Workgroup"), QStringLiteral("BWspan"), QStringLiteral("EWspan"), teams,
+          300, FirstTeamList, LastTeamList);
+    group(QStringLiteral("Employee"), QStringLiteral("BKlok"), QStringLiteral("EKlok"), employees,
+          400, FirstEmployeeList, LastEmployeeList);
+    return ranges;
+}
+
+QWidget *TBSOpsies::buildPayGroups()
+{
+    auto *box = new QGroupBox(QStringLiteral("Payment groups"), this);
+    auto *form = new QFormLayout(box);
+    StartGroupEdit = new QLineEdit(box);
+    StartGroupEdit->setObjectName(QStringLiteral("StartGroupEdit"));
+    EndGroupEdit = new QLineEdit(box);
+    EndGroupEdit->setObjectName(QStringLiteral("EndGroupEdit"));
+    form->addRow(QStringLiteral("Start payment group"), StartGroupEdit);
+    form->addRow(QStringLiteral("End of payment group"), EndGroupEdit);
+    return box;
+}
+
+void TBSOpsies::showSettings(const TextPrintSettings &settings)
+{
+    DirekCheck->setChecked(settings.printDirect);
+    BalancesCheck->setChecked(settings.textBalances);
+    SignatureCheck->setChecked(settings.deleteSignature);
+    NetCheck->setChecked(settings.deleteNet);
+    JtdCheck->setChecked(settings.noJtdValues);
+    BandHeightEdit->setText(settings.bandHeight);
+    payGroupsClicked(false);
+}
+
+void TBSOpsies::hideParts(const PrintOptionsParts &shown)
+{
+    GroupBox1->setVisible(shown.typeGroup);
+    GroupBox2->setVisible(shown.periodGroup);
+    printDirectAllowed_ = shown.printDirect;
+    showPrintDirect();
+}
+
+void TBSOpsies::showPrintDirect()
+{
+    DirekCheck->setVisible(printDirectAllowed_ && printsText(KoevertList->currentText()));
+}
+
+void TBSOpsies::payGroupsClicked(bool ticked)
+{
+    for (QLineEdit *edit : {StartGroupEdit, EndGroupEdit}) {
+        edit->setEnabled(ticked);
+        edit->setStyleSheet(ticked ? QString()
+                                   : QStringLiteral("QLineEdit { background: silver; }"));
+        edit->clear();
+    }
+}
+
+void TBSOpsies::accept()
+{
+    PrintOptions options;
+    try {
+        const PayGroupRange groups = acceptedPayGroups(
+            PayGroupsCheck->isChecked(), StartGroupEdit->text(), EndGroupEdit->text());
+        options.BeginBetaalGroep = groups.first;
+        options.EindBetaalGroep = groups.last;
+    } catch (const Error &error) {
+        session_.prompt.error(error.message());
+        return;
+    }
+    options.Een = SignatureCheck->isChecked();
+    options.Twee = NetCheck->isChecked();
+    options.Drie = JtdCheck->isChecked();
+    options.Fier = LeaveCheck->isChecked();
+    options.hideEmploymentDate = EmploymentDateCheck->isChecked();
+    options_ = options;
+    QDialog::accept();
+}
+
+void TBSOpsies::done(int result)
+{
+    if (!closed_) {
+        closed_ = true;
+        showingErrors(session_.prompt, [this] { storeOnClosing(); });
+    }
+    QDialog::done(result);
+}
+
+void TBSOpsies::storeOnClosing()
+{
+    TextPrintSettings settings;
+    settings.printDirect = DirekCheck->isChecked();
+    settings.textBalances = BalancesCheck->isChecked();
+    settings.deleteSignature = SignatureCheck->isChecked();
+    settings.deleteNet = NetCheck->isChecked();
+    settings.noJtdValues = JtdCheck->isChecked();
+    settings.bandHeight = BandHeightEdit->text();
+    settings.payGroupsUsed = PayGroupsCheck->isChecked();
+    settings.firstPayGroup = StartGroupEdit->text();
+    settings.lastPayGroup = EndGroupEdit->text();
+    saveTextPrintSettings(session_.PayrollFolder, settings);
+    company_.post();
+    if (!PeriodList->currentData().isNull())
+        copyPeriodDates(data_, PeriodList->currentData().toInt());
+}
+
+std::optional<PrintOptions> showPrintOptions(Session &session, TFormdata &data,
+                                             const PrintOptionsParts &shown, QWidget *parent)
+{
+    ScopedOpen company(data.Tablemagt), periods(data.Table6), teams(data.Table4),
+        paySheet(data.Table16);
+    TBSOpsies dialog(session, data, parent);
+    dialog.hideParts(shown);
+    dialog.exec();
+    return dialog.options();
+}
+
+} // namespace velder

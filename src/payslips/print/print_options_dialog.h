@@ -1,0 +1,88 @@
+// `TBSOpsies` ("Options"): the print options every payslip and pay-sheet
+// print of the current period shows first.  The format and the ranges are
+// edited in the company record; "Accept" makes the option row; closing,
+// accepted or not, stores the switches in "VERWERK.INI" and the shown
+// period's dates in the company record.  The dialog prints nothing itself.
+#pragma once
+
+#include "payslips/print/print_options.h"
+#include "platform/forms/field_editors_gui.h"
+
+#include <QDialog>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+namespace velder {
+
+struct Session;
+
+// The parts of the dialog a caller may hide.
+struct PrintOptionsParts {
+    bool typeGroup = true;
+    bool periodGroup = true;
+    bool printDirect = true; // shown only for the text formats in any case
+};
+
+class TBSOpsies : public QDialog {
+    Q_OBJECT
+public:
+    // The company record, the periods, the work teams and the pay sheet must be open.
+    TBSOpsies(Session &session, TFormdata &data, QWidget *parent = nullptr);
+
+    void hideParts(const PrintOptionsParts &shown);
+    // The option row: empty unless "Accept" was pressed.
+    const std::optional<PrintOptions> &options() const { return options_; }
+
+    QGroupBox *GroupBox1;
+    QComboBox *KoevertList;
+    QCheckBox *BalancesCheck;
+    QLineEdit *BandHeightEdit;
+    QGroupBox *GroupBox2;
+    QComboBox *PeriodList;
+    QComboBox *FirstTeamList;
+    QComboBox *LastTeamList;
+    QComboBox *FirstEmployeeList;
+    QComboBox *LastEmployeeList;
+    QPushButton *AcceptButton;
+    QCheckBox *DirekCheck;
+    QLineEdit *StartGroupEdit;
+    QLineEdit *EndGroupEdit;
+    QCheckBox *PayGroupsCheck;
+    QCheckBox *SignatureCheck;
+    QCheckBox *NetCheck;
+    QCheckBox *JtdCheck;
+    QCheckBox *LeaveCheck;
+    QCheckBox *EmploymentDateCheck;
+
+    void done(int result) override;
+
+private:
+    QWidget *buildTypeGroup();
+    QWidget *buildPeriodGroup();
+    QWidget *buildRanges();
+    QWidget *buildPayGroups();
+    void showSettings(const TextPrintSettings &settings);
+    void showPrintDirect();
+    void payGroupsClicked(bool ticked);
+    void accept() override;
+    void storeOnClosing();
+
+    Session &session_;
+    TFormdata &data_;
+    FieldEditors company_;
+    bool printDirectAllowed_ = true;
+    bool closed_ = false;
+    std::optional<PrintOptions> options_;
+};
+
+// Shows the dialog modally with the parts the caller keeps and returns the
+// option row; empty when the person closed it without "Accept".
+std::optional<PrintOptions> showPrintOptions(Session &session, TFormdata &data,
+                                             const PrintOptionsParts &shown, QWidget *parent);
+
+} // namespace velder

@@ -1,0 +1,37 @@
+// The print selection every payslip and pay-sheet print of the current period
+// applies to the pay sheet `Table16`: the paid rows inside the company
+// record's work-team (`BWspan`..`EWspan`, compared by character code) and
+// number (`BKlok`..`EKlok`) ranges, both ends included, and inside the option
+// row's pay-group range when one is used.  A structured filter: the bounds
+// are values, never text of a query.
+#pragma once
+
+#include "platform/db/filter.h"
+
+#include <QString>
+#include <functional>
+
+namespace velder {
+
+class TFormdata;
+struct PrintOptions;
+
+struct PrintRanges {
+    QString firstTeam;
+    QString lastTeam;
+    int firstEmployee = 0;
+    int lastEmployee = 0;
+};
+
+// The company record's print ranges.
+PrintRanges printRanges(TFormdata &data);
+
+Filter printSelection(const PrintRanges &ranges, const PrintOptions &options);
+
+// Runs `print` with `Table16` (in number order) narrowed to the selection and
+// on its first row; the filter is removed afterwards, also when `print`
+// fails, and the pay sheet is left on its first row.
+void withPrintSelection(TFormdata &data, const PrintOptions &options,
+                        const std::function<void()> &print);
+
+} // namespace velder

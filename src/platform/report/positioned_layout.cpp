@@ -1,0 +1,89 @@
+// Items, blocks and the pages they take.
+#include "platform/report/positioned_layout.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+namespace velder {
+
+LayoutItem LayoutItem::textItem(const BoxMm &box, const QString &text, const TextStyle &style)
+{
+    LayoutItem item;
+    item.box = box;
+    item.text = text;
+    item.style = style;
+    return item;
+}
+
+LayoutItem LayoutItem::pictureItem(const BoxMm &box, const QByteArray &picture)
+{
+    LayoutItem item;
+    item.kind = Picture;
+    item.box = box;
+    item.picture = picture;
+    return item;
+}
+
+LayoutItem LayoutItem::frameItem(const BoxMm &box, double linePoints)
+{
+    LayoutItem item;
+    item.kind = Frame;
+    item.box = box;
+    item.linePoints = linePoints;
+    return item;
+}
+
+LayoutItem LayoutItem::ruleItem(double left, double top, double width, double linePoints)
+{
+    LayoutItem item;
+    item.kind = Rule;
+    item.box = {left, top, width, 0};
+    item.linePoints = linePoints;
+    return item;
+}
+
+void LayoutBlock::add(LayoutItem item, bool visible)
+{
+    item.visible = visible;
+    items.append(std::move(item));
+}
+
+QStringList LayoutBlock::visibleTexts() const
+{
+    QStringList texts;
+    for (const LayoutItem &item : items)
+        if (item.kind == LayoutItem::Text && item.visible)
+            texts.append(item.text);
+    return texts;
+}
+
+LayoutBlock &PositionedLayout::addBlock()
+{
+    blocks.append(LayoutBlock());
+    return blocks.last();
+}
+
+int PositionedLayout::blocksPerPage() const
+{
+    const double printable = page.heightMm - 2 * marginMm;
+    if (blockHeightMm <= 0)
+        return 1;
+    return std::max(1, int(std::floor(printable / blockHeightMm + 1e-9)));
+}
+
+int PositionedLayout::pageCount() const
+{
+    const int perPage = blocksPerPage();
+    return std::max(1, int((blocks.size() + perPage - 1) / perPage));
+}
+
+int PositionedDocument::pageCount() const
+{
+    int pages = 0;
+    for (const PositionedLayout &layout : layouts)
+        pages += layout.pageCount();
+    return pages;
+}
+
+} // namespace velder

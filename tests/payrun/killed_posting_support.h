@@ -1,0 +1,79 @@
+// Shared by the kill tests of the posting and of the period update: a
+// payroll of 300 paid employees, the figures only a whole posting gives, a
+// progress that kills its process at a chosen step, and the session a child
+// process builds on connections of its own.
+#pragma once
+
+#include "payrun/posting_support.h"
+#include "platform/db/transaction.h"
+
+#include <csignal>
+#include <optional>
+
+namespace velder {
+
+inline constexpr int KilledPayrollSize = 300;
+
+// 300 paid employees, each with a wage, PAYE, a loan deduction on line 4
+// (balance 1000.00) and a leave increment, in period 1 of March 2025.
+inline void fillKilledPayroll(PayrollFixture &fixture)
+{
+    Transaction transaction(*fixture.databases);
+    setCompanyPeriodDates(fixture, QDate(2025, 3, 1), QDate(2025, 3, 31));
+    auto periods = fixture.openTable(QStringLiteral("PERIODES"));
+    appendPeriod(*periods, 1, QDate(2025, 3, 1), QDate(2025, 3, 31), QStringLiteral("NEE"));
+    auto master = fixture.openTable(QStringLiteral("AANSTEL"));
+    auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+    for (int number = 1; number <= KilledPayrollSize; ++number) {
+        if (!master->locate({QStringLiteral("Nommer")}, {number})) {
+            master->append();
+            master->field("Nommer").setInteger(number);
+            master->post();
+        }
+        paySheet->append();
+        paySheet->field("Nommer").setInteger(number);
+        paySheet->field("Betaal").setString(QStringLiteral("Betaal"));
+        paySheet->field("Hoev1").setFloat(20);
+        paySheet->field("Tarief1").setMoney(rands("250.00"));
+        paySheet->field("Bedrag1").setMoney(rands("300.00"));
+        paySheet->field("Bedrag4").setMoney(rands("100.00"));
+        paySheet->field("Bal2").setMoney(rands("1000.00"));
+        paySheet->field("Verlofink").setFloat(1.25);
+        paySheet->post();
+    }
+    transaction.commit();
+}
+
+// Counts and flags that only a whole posting gives.
+inline QStringList postedState(PayrollFixture &fixture)
+{
+    const QString count = QStringLiteral("COUNT(*)");
+    const auto rows = [&](const char *table, const QString &columns, const char *where = "") {
+        return tableRows(fixture, QString::fromLatin1(table), columns, QString::fromLatin1(where));
+    };
+    return rows("PERIODES", "Periodenr, Opdateer") + rows("FIRMA", "Periode") +
+           rows("Trsaksie", count) + rows("SKULD2", count) + rows("LEAVE", count) +
+           rows("Bstaat1", count) + rows("BSTAAT", count, "WHERE Bal2 = 9000000") +
+           rows("EMP_Detail", "Code");
+}
+
+inline const QStringList WhollyPosted = {"1|JA", "2|NEE", "2",   "900", "600", "300",
+                                         "300",  "300",   "SDL", "UIF", "PAYE"};
+
+class KillingProgress : public Progress {
+public:
+    explicit KillingProgress(std::optional<int> killAt) : killAt_(killAt) {}
+    void setMaximum(int) override {}
+    void setLabel(const QString &) override {}
+    void step() override
+    {
+        if (++steps_ == killAt_)
+            std::raise(SIGKILL);
+    }
+
+private:
+    std::optional<int> killAt_;
+    int steps_ = 0;
+};
+
+} // namespace velder

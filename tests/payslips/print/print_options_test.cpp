@@ -1,0 +1,199 @@
+// The print options: "VERWERK.INI"'s keys, the pay-group range its readers
+// take, and the dialog driven offscreen.
+#include "payslips/print/payslip_print_gui.h"
+#include "payslips/print/print_options_dialog.h"
+
+#include "platform/ini/ini_file.h"
+#include "support/payroll_fixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+class PrintOptionsTest : public testing::Test {
+protected:
+    PrintOptionsTest()
+    {
+        for (Table *table : {&data().Tablemagt, &data().Table6, &data().Table4, &data().Table16})
+            table->open();
+    }
+
+    TFormdata &data() { return *fixture.data; }
+    IniFile processFile() const
+    {
+        return IniFile(QDir(fixture.payrollFolder).filePath(QStringLiteral("VERWERK.INI")));
+    }
+    std::unique_ptr<TBSOpsies> showDialog()
+    {
+        auto dialog = std::make_unique<TBSOpsies>(*fixture.session, data());
+        dialog->show();
+        return dialog;
+    }
+    void setFormat(const QString &format)
+    {
+        Table &company = data().Tablemagt;
+        company.first();
+        company.edit();
+        company.field("Koevert").setString(format);
+        company.post();
+    }
+
+    PayrollFixture fixture;
+};
+
+TEST_F(PrintOptionsTest, WithoutTheFileOnlyDelNettoIsOnAndClosingStoresTheControls)
+{
+    auto dialog = showDialog();
+    EXPECT_FALSE(dialog->DirekCheck->isChecked());
+    EXPECT_FALSE(dialog->BalancesCheck->isChecked());
+    EXPECT_FALSE(dialog->SignatureCheck->isChecked());
+    EXPECT_TRUE(dialog->NetCheck->isChecked());
+    EXPECT_FALSE(dialog->JtdCheck->isChecked());
+    EXPECT_EQ(dialog->BandHeightEdit->text(), u"22");
+
+    dialog->BalancesCheck->setChecked(true);
+    dialog->NetCheck->setChecked(false);
+    dialog->BandHeightEdit->setText(QStringLiteral("30"));
+    dialog->PayGroupsCheck->click();
+    dialog->StartGroupEdit->setText(QStringLiteral("2"));
+    dialog->EndGroupEdit->setText(QStringLiteral("3"));
+    dialog->close();
+
+    const IniFile file = processFile();
+    const std::pair<const char *, const char *> expected[] = {
+        {"TEKSSTAAT/METODE", "0"},    {"TEKSSTAAT/BALANSE", "1"}, {"A4STAAT/SIGNATURE", "0"},
+        {"TEKSSTAAT/DELNETTO", "0"},  {"TEKSSTAAT/JTD", "0"},     {"TEKSSTAAT/2OPA4", "30"},
+        {"BETAALGROEP/GEBRUIK", "1"}, {"BETAALGROEP/BEGIN", "2"}, {"BETAALGROEP/EIND", "3"}};
+    for (const auto &[key, value] : expected) {
+        const QStringList parts = QString::fromLatin1(key).split(u'/');
+        EXPECT_EQ(file.readString(parts[0], parts[1], QStringLiteral("missing")),
+                  QString::fromLatin1(value))
+            << key;
+    }
+    EXPECT_EQ(payGroupRange(fixture.payrollFolder).first, 2);
+    EXPECT_EQ(payGroupRange(fixture.payrollFolder).last, 3);
+    EXPECT_FALSE(dialog->options()) << "closed without Accept";
+}
+
+TEST_F(PrintOptionsTest, PrintDirectlyShowsOnlyForTheTextFormats)
+{
+    const std::pair<const char *, bool> cases[] = {
+        {"A5 Teksstaat", true}, {"A6 Teksstaat", true}, {"A4 Loonstaat", false}};
+    for (const auto &[format, shown] : cases) {
+        setFormat(QString::fromLatin1(format));
+        auto dialog = showDialog();
+        EXPECT_EQ(dialog->DirekCheck->isVisible(), shown) << format;
+    }
+    setFormat(QStringLiteral("A4 Loonstaat"));
+    auto dialog = showDialog();
+    dialog->KoevertList->setCurrentText(QStringLiteral("A6 Teksstaat"));
+    EXPECT_TRUE(dialog->DirekCheck->isVisible());
+    dialog->KoevertList->setCurrentText(QStringLiteral("URB Formaat"));
+    EXPECT_FALSE(dialog->DirekCheck->isVisible());
+}
+
+TEST_F(PrintOptionsTest, PayGroupsTickedOrClearedEmptyBothEdits)
+{
+    auto dialog = showDialog();
+    EXPECT_FALSE(dialog->StartGroupEdit->isEnabled());
+    for (const bool ticked : {true, false, true}) {
+        dialog->StartGroupEdit->setText(QStringLiteral("4"));
+        dialog->EndGroupEdit->setText(QStringLiteral("5"));
+        dialog->PayGroupsCheck->click();
+        EXPECT_EQ(dialog->StartGroupEdit->isEnabled(), ticked);
+        EXPECT_TRUE(dialog->StartGroupEdit->text().isEmpty());
+        EXPECT_TRUE(dialog->EndGroupEdit->text().isEmpty());
+    }
+}
+
+TEST_F(PrintOptionsTest, AcceptGivesTheOptionRow)
+{
+    struct Case {
+        bool used;
+        const char *first;
+        const char *last;
+        int begin;
+        int end;
+    };
+    const Case cases[] = {{false, "", "", -9999, 9999}, {true, "2", "3", 2, 3}};
+    for (const Case &c : cases) {
+        auto dialog = showDialog();
+        if (c.used)
+            dialog->PayGroupsCheck->click();
+        dialog->StartGroupEdit->setText(QString::fromLatin1(c.first));
+        dialog->EndGroupEdit->setText(QString::fromLatin1(c.last));
+        dialog->LeaveCheck->setChecked(true);
+        dialog->AcceptButton->click();
+        ASSERT_TRUE(dialog->options());
+        EXPECT_EQ(dialog->options()->BeginBetaalGroep, c.begin);
+        EXPECT_EQ(dialog->options()->EindBetaalGroep, c.end);
+        EXPECT_TRUE(dialog->options()->Fier);
+        EXPECT_TRUE(dialog->options()->Twee) << "DELNETTO's default";
+        EXPECT_FALSE(dialog->isVisible());
+    }
+}
+
+TEST_F(PrintOptionsTest, APayGroupThatIsNoNumberKeepsTheDialogOpenAndIsNeverStoredInUse)
+{
+    auto dialog = showDialog();
+    dialog->PayGroupsCheck->click();
+    dialog->StartGroupEdit->setText(QStringLiteral("x"));
+    dialog->EndGroupEdit->setText(QStringLiteral("3"));
+    dialog->AcceptButton->click();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->options());
+    EXPECT_EQ(fixture.prompt.texts(),
+              QStringList{QStringLiteral("'x' is not a valid pay group number")});
+
+    dialog->close();
+    EXPECT_EQ(processFile().readString(QStringLiteral("BETAALGROEP"), QStringLiteral("GEBRUIK")),
+              u"0");
+    EXPECT_EQ(payGroupRange(fixture.payrollFolder).first, NoFirstPayGroup);
+}
+
+TEST_F(PrintOptionsTest, ClosingCopiesTheShownPeriodsDates)
+{
+    auto periods = fixture.openTable(QStringLiteral("PERIODES"));
+    periods->append();
+    periods->field("Periodenr").setInteger(1);
+    periods->field("Begindatum").setDate(QDate(2026, 3, 1));
+    periods->field("Einddatum").setDate(QDate(2026, 3, 31));
+    periods->post();
+    data().Table6.refresh();
+    auto dialog = showDialog();
+    dialog->close();
+    Table &company = data().Tablemagt;
+    company.refresh();
+    EXPECT_EQ(company.field("BPerDatum").asDate(), QDate(2026, 3, 1));
+    EXPECT_EQ(company.field("EPerDatum").asDate(), QDate(2026, 3, 31));
+}
+
+TEST_F(PrintOptionsTest, PayslipsPrintOnlyAfterAccept)
+{
+    const auto pressWhenShown = [](bool accept) {
+        QTimer::singleShot(0, [accept] {
+            for (QWidget *window : QApplication::topLevelWidgets())
+                if (auto *dialog = qobject_cast<TBSOpsies *>(window); dialog && dialog->isVisible())
+                    accept ? dialog->AcceptButton->click() : void(dialog->close());
+        });
+    };
+    for (const bool accept : {false, true}) {
+        bool printed = false;
+        pressWhenShown(accept);
+        runPayslips(*fixture.session, data(), PayslipKind::OnePerPage, nullptr,
+                    [&printed](const PositionedDocument &) { printed = true; });
+        EXPECT_EQ(printed, accept);
+    }
+}
+
+} // namespace
+} // namespace velder

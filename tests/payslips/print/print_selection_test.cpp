@@ -1,0 +1,60 @@
+// The print selection over six pay-sheet rows: work teams by character code
+// (an apostrophe in a team's name selects exactly its rows), numbers, paid
+// rows only, and the pay-group range when one is used.
+#include "payslips/print/print_selection.h"
+
+#include "data/formdata.h"
+#include "payslip_payroll.h"
+
+namespace velder {
+namespace {
+
+TEST(PrintSelectionTest, ExactlyTheRowsInsideTheRangesPrint)
+{
+    PayslipPayroll payroll;
+    const PrintRow rows[] = {{1, "Boord", "Betaal", 1}, {2, "O'Brien", "Betaal", 2},
+                             {3, "O'Brien", "Nie", 2},  {4, "Pakhuis", "Betaal", 3},
+                             {5, "boord", "Betaal", 1}, {7, "O'Brien", "Betaal", 5}};
+    for (const PrintRow &row : rows)
+        payroll.add(row);
+
+    struct Case {
+        const char *firstTeam;
+        const char *lastTeam;
+        int first;
+        int last;
+        int firstGroup;
+        int lastGroup;
+        QList<int> printed;
+    };
+    const Case cases[] = {
+        {"A", "z", 1, 9999, -9999, 9999, {1, 2, 4, 5, 7}},
+        {"O'Brien", "O'Brien", 1, 9999, -9999, 9999, {2, 7}},
+        {"Boord", "Pakhuis", 1, 9999, -9999, 9999, {1, 2, 4, 7}}, // "boord" sorts after "P"
+        {"A", "z", 2, 5, -9999, 9999, {2, 4, 5}},
+        {"A", "z", 1, 9999, 2, 3, {2, 4}},
+        {"O'Brien", "O'Brien", 1, 9999, 0, 0, {}},
+    };
+    TFormdata &data = *payroll.fixture.data;
+    data.Tablemagt.open();
+    data.Table16.open();
+    for (const Case &c : cases) {
+        payroll.setRanges(QString::fromUtf8(c.firstTeam), QString::fromUtf8(c.lastTeam), c.first,
+                          c.last);
+        data.Tablemagt.refresh();
+        PrintOptions options;
+        options.BeginBetaalGroep = c.firstGroup;
+        options.EindBetaalGroep = c.lastGroup;
+        QList<int> printed;
+        withPrintSelection(data, options, [&] {
+            for (; !data.Table16.eof(); data.Table16.next())
+                printed.append(int(data.Table16.field("Nommer").asInteger()));
+        });
+        EXPECT_EQ(printed, c.printed) << c.firstTeam << ".." << c.lastTeam << " " << c.first << ".."
+                                      << c.last << " groups " << c.firstGroup;
+        EXPECT_EQ(data.Table16.recordCount(), 6) << "the selection is removed";
+    }
+}
+
+} // namespace
+} // namespace velder

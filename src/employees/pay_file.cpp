@@ -198,13 +198,22 @@ void makePayFile(TFormdata &data, bool showMessage)
         showPayFileOutcome(data.session(), outcome);
 }
 
+bool confirmIrp5PaySheets(Session &session)
+{
+    return session.prompt.ask(QStringLiteral("Skep alle uitstaande betaallêers binne die finansiële "
+                                             "jaar vir IRP5 doeleindes? Ontslagdatums word gebruik ."),
+                              QuestionKind::Warning, Buttons::YesNo) == Answer::Yes;
+}
+
 void createIrp5PaySheets(TFormdata &data)
 {
+    if (confirmIrp5PaySheets(data.session()))
+        appendIrp5PaySheets(data);
+}
+
+void appendIrp5PaySheets(TFormdata &data)
+{
     Session &session = data.session();
-    if (session.prompt.ask(QStringLiteral("Skep alle uitstaande betaallêers binne die finansiële "
-                                          "jaar vir IRP5 doeleindes? Ontslagdatums word gebruik ."),
-                           QuestionKind::Warning, Buttons::YesNo) != Answer::Yes)
-        return;
     if (session.PaySheetOpen)
         return;
     const QDate yearStart = certificateYearStart(data);

@@ -35,6 +35,11 @@ void makePayFile(TFormdata &data, bool showMessage);
 // last service period is open or ended after the first day of the
 // certificate year gets one; a dismissed employee's row is not to be paid.
 void createIrp5PaySheets(TFormdata &data);
+// "Skep alle uitstaande betaallêers ...?": whether to make them.
+bool confirmIrp5PaySheets(Session &session);
+// The same without the question; inside a caller's transaction it is part of
+// that one.
+void appendIrp5PaySheets(TFormdata &data);
 
 // After an employee row is saved: his pay-sheet row, when there is one,
 // takes his name, second number and payslip language.

@@ -8,6 +8,7 @@
 #include "platform/forms/show_errors.h"
 #include "platform/forms/typed_date_edit_gui.h"
 #include "platform/report/report_preview_dialog.h"
+#include "returns/journal/certificate_process_widget.h"
 #include "returns/journal/journal_documents.h"
 #include "returns/journal/namibian_certificate.h"
 #include "returns/uif/uif_declaration_pages_gui.h"
@@ -207,8 +208,12 @@ QWidget *TTabbedJoernaalDlg::certificatePage()
     auto *layout = new QVBoxLayout(page);
     PageControl5 = pageControl(QStringLiteral("PageControl5"), {});
     PageControl5->addTab(taxPeriodPage(), QStringLiteral("Tax Period"));
-    PageControl5->addTab(notBuiltPage(QStringLiteral("Process and Recon")),
-                         QStringLiteral("Process and Recon"));
+    PageControl5->addTab(
+        new CertificateProcessWidget(
+            session_, data_, life_.returnState, [this] { return selectedReconPeriod(); },
+            [this] { viewFile(Memo1, [this] { return readWarnings(session_.PayrollFolder); }); },
+            page),
+        QStringLiteral("Process and Recon"));
     QWidget *sarsFile = notBuiltPage(QStringLiteral("Create SARS File"));
     Edit16 = new QLineEdit(sarsFile);
     Edit16->setObjectName(QStringLiteral("Edit16"));

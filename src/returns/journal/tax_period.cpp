@@ -4,6 +4,7 @@
 #include "platform/db/table.h"
 #include "platform/ini/ini_file.h"
 #include "returns/journal/certificate_settings.h"
+#include "returns/sars/certificate_periods.h"
 
 namespace velder {
 
@@ -43,11 +44,6 @@ constexpr TaxYearKeys TaxYears[] = {
 
 // The August move knows the years from 2012 on.
 constexpr int FirstAugustYear = 2012;
-
-bool isAugustPeriod(const QString &reconPeriod)
-{
-    return reconPeriod.mid(4, 2) == u"08";
-}
 
 void copyYearKey(IniFile &ini, const char *key, const char *defaultValue, const QString &into)
 {
@@ -90,7 +86,7 @@ void changeTaxPeriod(Table &company, Table &creator, const QString &payrollFolde
         copyYearKey(ini, row.legger, row.leggerDefault, QStringLiteral("LEGGER"));
         break;
     }
-    if (isAugustPeriod(reconPeriod))
+    if (isAugustReturn(reconPeriod))
         moveLastDayToAugust(creator, taxYear, state);
 }
 

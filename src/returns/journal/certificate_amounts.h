@@ -1,0 +1,49 @@
+// The amounts of one employee's certificate, from his payment history summed
+// by SARS source code: the rounding, the derived totals (3696, 3699, 4149,
+// 4497, 4582), the employees' tax codes, the reason code and certificate
+// type, and the ETI flag.  Plain arithmetic in Money, apart from any table.
+#pragma once
+
+#include "platform/money/money.h"
+
+#include <QString>
+#include <map>
+
+namespace velder {
+
+inline constexpr int LowestSourceCode = 1;
+inline constexpr int HighestSourceCode = 9999;
+// SITE ended with the tax year 2011; from 2012 every employees' tax is PAYE.
+inline constexpr int FirstTaxYearWithoutSite = 2012;
+
+struct CertificateFigures {
+    int taxYear = 0;
+    QString reconPeriod;       // "yyyymm"
+    double periodsWorked = 0;  // `Betaalpergewerk`
+    double periodsPerYear = 0; // for the run, halved for August
+    double age = 0;            // `Ouderdom1`
+    qint64 sibwmaks = 3060;    // SIBWMAKS, whole rands
+    qint64 sibwmaks65 = 0;     // SIBWMAKS65
+};
+
+struct CertificateAmounts {
+    // Every code whose amount is not zero, and 4141 and 4142 always.
+    std::map<int, Money> lines;
+    bool employeesTax = false; // 4101 or 4102 above zero
+    bool eti = false;          // 4118 above zero
+};
+
+// `history` holds each code's summed history amount (credit less debit,
+// negated above account 10).
+CertificateAmounts certificateAmounts(const std::map<int, Money> &history,
+                                      const CertificateFigures &figures);
+
+// The reason code and certificate type after the pass; unchanged when there
+// is no employees' tax and the reason code is not "00".
+struct CertificateType {
+    QString reasonCode;
+    QString certificate;
+};
+CertificateType certificateType(bool employeesTax, const CertificateType &current);
+
+} // namespace velder

@@ -1,0 +1,98 @@
+// The "Process and Recon" page.
+#include "returns/journal/certificate_process_widget.h"
+
+#include "core/scoped_open.h"
+#include "core/session.h"
+#include "data/formdata.h"
+#include "platform/forms/not_built_yet.h"
+#include "platform/forms/show_errors.h"
+#include "platform/i18n/texts.h"
+#include "returns/journal/certificate_processing.h"
+#include "returns/journal/pay_sheet_rebuild.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velder {
+
+namespace {
+
+const char *const NoteLines[] = {
+    "Nota : Skep Uitstaande Bettaallêers moet slegs gedoen word",
+    "nadat die TAX PERIOD en DATUMS 100% korrek opstel wees.",
+    "Indien nie sal dit moontlik wees nie alle persone ingesluit sal ",
+    "wees nie en moontlik ook persone sal insluit wat nie in die periode  ",
+    "gewerk het nie. ",
+};
+
+QPushButton *stepButton(const char *caption, const char *name, QWidget *parent)
+{
+    auto *button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+} // namespace
+
+CertificateProcessWidget::CertificateProcessWidget(Session &session, TFormdata &data,
+                                                   ReturnState &returnState,
+                                                   std::function<QString()> reconPeriod,
+                                                   std::function<void()> faulted, QWidget *parent)
+    : QWidget(parent), session_(session), data_(data), returnState_(returnState),
+      reconPeriod_(std::move(reconPeriod)), faulted_(std::move(faulted))
+{
+    auto *layout = new QVBoxLayout(this);
+    Label27 = new QLabel(pick(session.Eng, QStringLiteral("Volgorde van uitvoering is belangrik"),
+                              QStringLiteral("Sequence is important - top button first")),
+                         this);
+    Label27->setObjectName(QStringLiteral("Label27"));
+    layout->addWidget(Label27);
+    layout->addWidget(new QLabel(QStringLiteral("4."), this));
+    SpeedButton11 = stepButton("Skep Uitstaande Betaallêers", "SpeedButton11", this);
+    connect(SpeedButton11, &QPushButton::clicked, this,
+            [this] { showingErrors(session_.prompt, [this] { rebuildCertificatePaySheet(data_); }); });
+    layout->addWidget(SpeedButton11);
+    layout->addWidget(new QLabel(QStringLiteral("5."), this));
+    SpeedButton6 = stepButton("Verwerk betaal geskiedenis", "SpeedButton6", this);
+    connect(SpeedButton6, &QPushButton::clicked, this, [this] { processCertificates(); });
+    layout->addWidget(SpeedButton6);
+    layout->addWidget(new QLabel(QStringLiteral("6."), this));
+    SpeedButton5 = stepButton("Rekonsiliasie", "SpeedButton5", this);
+    connect(SpeedButton5, &QPushButton::clicked, this,
+            [this] { showNotBuiltYet(session_.prompt, SpeedButton5->text()); });
+    layout->addWidget(SpeedButton5);
+    for (const char *line : NoteLines)
+        layout->addWidget(new QLabel(QString::fromUtf8(line), this));
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->hide();
+    layout->addWidget(ProgressBar1);
+    layout->addStretch();
+}
+
+void CertificateProcessWidget::processCertificates()
+{
+    int rows = 0;
+    showingErrors(session_.prompt, [&] {
+        const ScopedOpen paySheetOpen(data_.Table16);
+        rows = data_.Table16.recordCount();
+    });
+    ProgressBar1->setRange(0, 4 * rows);
+    ProgressBar1->setValue(0);
+    ProgressBar1->show();
+    CertificateProcessing processing(session_, data_, returnState_, [this] {
+        ProgressBar1->setValue(ProgressBar1->value() + 1);
+        QApplication::processEvents();
+    });
+    RunOutcome outcome = RunOutcome::Stopped;
+    showingErrors(session_.prompt,
+                  [&] { outcome = processing.run(reconPeriod_ ? reconPeriod_() : QString()); });
+    ProgressBar1->hide();
+    if (outcome == RunOutcome::Faulted && faulted_)
+        faulted_();
+}
+
+} // namespace velder

@@ -1,0 +1,43 @@
+// The "Process and Recon" page of the journal dialog: steps "4." (the
+// pay-sheet rebuild), "5." (the certificate run) and "6." (the
+// reconciliation, still to come), the note and the progress bar.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace velder {
+
+class TFormdata;
+struct ReturnState;
+struct Session;
+
+class CertificateProcessWidget : public QWidget {
+public:
+    // `reconPeriod` gives the chosen reconciliation period; `faulted` runs
+    // when a run leaves warnings in "FOUTE.TXT".
+    CertificateProcessWidget(Session &session, TFormdata &data, ReturnState &returnState,
+                             std::function<QString()> reconPeriod, std::function<void()> faulted,
+                             QWidget *parent = nullptr);
+
+    QPushButton *SpeedButton11 = nullptr; // "4." the rebuild
+    QPushButton *SpeedButton6 = nullptr;  // "5." the run
+    QPushButton *SpeedButton5 = nullptr;  // "6." the reconciliation
+    QLabel *Label27 = nullptr;
+    QProgressBar *ProgressBar1 = nullptr;
+
+private:
+    void processCertificates();
+
+    Session &session_;
+    TFormdata &data_;
+    ReturnState &returnState_;
+    std::function<QString()> reconPeriod_;
+    std::function<void()> faulted_;
+};
+
+} // namespace velder

@@ -1,0 +1,426 @@
+// The certificate run, its service check and the certificate pass.
+#include "returns/journal/certificate_processing.h"
+
+#include "core/scoped_open.h"
+#include "core/session.h"
+#include "data/formdata.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
+#include "platform/error.h"
+#include "platform/i18n/texts.h"
+#include "platform/ini/ini_file.h"
+#include "platform/prompt/prompt.h"
+#include "returns/journal/certificate_amounts.h"
+#include "returns/journal/certificate_settings.h"
+#include "returns/journal/tax_period.h"
+#include "returns/sars/certificate_periods.h"
+#include "returns/sars/error_log.h"
+
+#include <QDate>
+#include <map>
+#include <set>
+
+namespace velder {
+
+namespace {
+
+const QDate ServiceBound(1950, 1, 1);
+const QDate TaxPeriodBound(2000, 1, 1);
+
+// One employee's history summed by code, and what could not be summed.
+struct EmployeeHistory {
+    std::map<int, Money> amounts;
+    QStringList invalidCodes;             // not a whole number: warned
+    std::vector<std::pair<int, QString>> outOfRange; // period, code: logged
+};
+
+// The whole payment history in one read: credit less debit per employee and
+// code, negated above account 10.  Money is stored as exact units, so the
+// sums are exact.
+std::map<int, EmployeeHistory> summedHistory(Session &session)
+{
+    Query query(session.databases);
+    query.setDatabaseFolder(session.PayrollFolder);
+    query.setSql(QStringLiteral(
+        "SELECT Klok, Kode, Rekening > 10 AS Negated, MIN(Periode) AS Periode,"
+        " SUM(Krediet) AS Krediet, SUM(Debiet) AS Debiet FROM {db}.Trsaksie"
+        " GROUP BY Klok, Kode, Rekening > 10"));
+    query.open();
+    std::map<int, EmployeeHistory> history;
+    for (query.first(); !query.eof(); query.next()) {
+        EmployeeHistory &employee = history[query.value(QStringLiteral("Klok")).toInt()];
+        const QString text = query.value(QStringLiteral("Kode")).toString().trimmed();
+        bool whole = false;
+        const int code = text.toInt(&whole);
+        if (!whole) {
+            if (!text.isEmpty())
+                employee.invalidCodes << text;
+            continue;
+        }
+        if (code < LowestSourceCode || code > HighestSourceCode) {
+            employee.outOfRange.emplace_back(query.value(QStringLiteral("Periode")).toInt(), text);
+            continue;
+        }
+        Money amount = Money::fromUnits(query.value(QStringLiteral("Krediet")).toLongLong()) -
+                       Money::fromUnits(query.value(QStringLiteral("Debiet")).toLongLong());
+        if (query.value(QStringLiteral("Negated")).toInt() != 0)
+            amount = -amount;
+        employee.amounts[code] += amount;
+    }
+    return history;
+}
+
+struct SourceCode {
+    int group = 0;
+    QString description;
+};
+
+// The program folder's "Kodes", by code.
+std::map<int, SourceCode> sourceCodes(Session &session)
+{
+    const std::unique_ptr<Table> codes =
+        openTableIn(session.databases, session.ProgramFolder, QStringLiteral("Kodes"));
+    std::map<int, SourceCode> found;
+    for (codes->first(); !codes->eof(); codes->next()) {
+        bool whole = false;
+        const int code = codes->field("Kode").asString().trimmed().toInt(&whole);
+        if (whole)
+            found.try_emplace(code, SourceCode{int(codes->field("Grp").asInteger()),
+                                               codes->field("Beskrywing").asString()});
+    }
+    return found;
+}
+
+// Days of the tax period the employee served, over his service rows.
+int daysEmployed(Table &servicePeriods, QDate first, QDate last)
+{
+    int days = 0;
+    for (servicePeriods.first(); !servicePeriods.eof(); servicePeriods.next()) {
+        QDate start = servicePeriods.field("Indiensdatum").asDate();
+        QDate end = servicePeriods.field("Ontslagdatum").asDate();
+        if (!start.isValid() || start < first)
+            start = first;
+        if (!end.isValid() || end > last)
+            end = last;
+        if (end >= first && start <= last)
+            days += int(start.daysTo(end)) + 1;
+    }
+    return days;
+}
+
+// The first fault of one employee's service rows, or nothing.
+QString serviceFault(Table &servicePeriods, int number)
+{
+    const QString employee = QString::number(number);
+    QDate previousDismissal;
+    const int rows = servicePeriods.recordCount();
+    int row = 0;
+    for (servicePeriods.first(); !servicePeriods.eof(); servicePeriods.next(), ++row) {
+        const QDate start = servicePeriods.field("Indiensdatum").asDate();
+        const QDate end = servicePeriods.field("Ontslagdatum").asDate();
+        if (!start.isValid() && !end.isValid())
+            return QStringLiteral("Service period without dates for employee ") + employee;
+        if (start.isValid() && start < ServiceBound)
+            return QStringLiteral("Employment start date before 1950 for employee ") + employee;
+        if (start.isValid() && previousDismissal.isValid() && start < previousDismissal)
+            return QStringLiteral("Employment start date is before previous dismissal date for "
+                                  "employee ") +
+                   employee;
+        previousDismissal = end;
+        if (row == rows - 1)
+            break; // the last period may be open
+        if (!end.isValid())
+            return QStringLiteral("Missing dismissal date for employee ") + employee;
+        if (!start.isValid())
+            return QStringLiteral("Missing employment start date for employee ") + employee;
+    }
+    return {};
+}
+
+bool isCertificateDuplicate(const QString &payroll)
+{
+    return payroll.endsWith(u"_IRP5AUG", Qt::CaseInsensitive) ||
+           payroll.endsWith(u"_IRP5FEB", Qt::CaseInsensitive);
+}
+
+class Pass {
+public:
+    Pass(Session &session, TFormdata &data, const QString &reconPeriod,
+         const std::function<void()> &step, ErrorLog &log)
+        : session_(session), data_(data), reconPeriod_(reconPeriod), step_(step), log_(log)
+    {
+    }
+
+    bool fault = false;
+
+    void prepare(QDate first, QDate last, double periodsPerYear)
+    {
+        first_ = first;
+        last_ = last;
+        periodsPerYear_ = periodsPerYear;
+        const IniFile ini(processSettingsPath(session_.PayrollFolder));
+        sibwmaks_ = ini.readInteger(CertificateSection, QStringLiteral("SIBWMAKS"), 3060);
+        sibwmaks65_ = ini.readInteger(CertificateSection, QStringLiteral("SIBWMAKS65"), 0);
+        history_ = summedHistory(session_);
+        codes_ = sourceCodes(session_);
+    }
+
+    void writeLines()
+    {
+        Table &paySheet = data_.Table16;
+        for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
+            step();
+            writeEmployee(paySheet.field("Nommer").asInteger(), paySheet.field("Naam").asString());
+        }
+    }
+
+    // Employees left without lines leave the pay sheet, unless codes
+    // "Kodes" lacks left them so.
+    void dropEmployeesWithoutLines()
+    {
+        Table &paySheet = data_.Table16;
+        paySheet.first();
+        while (!paySheet.eof()) {
+            step();
+            if (data_.Table44.isEmpty() && !kept_.contains(paySheet.field("Nommer").asInteger()))
+                paySheet.deleteRecord();
+            else
+                paySheet.next();
+        }
+        paySheet.first();
+    }
+
+private:
+    void step()
+    {
+        if (step_)
+            step_();
+    }
+
+    void writeEmployee(int number, const QString &name)
+    {
+        Table &lines = data_.Table44;
+        while (!lines.isEmpty()) {
+            lines.first();
+            lines.deleteRecord();
+        }
+        Table &master = data_.Table12;
+        const bool found = master.locate({QStringLiteral("Nommer")}, {number});
+        const int days = found ? daysEmployed(data_.TableOntslag, first_, last_) : 0;
+        const int periodDays = int(first_.daysTo(last_)) + 1;
+        double periodsWorked = 0;
+        if (periodDays <= 0 || days <= 0) {
+            logFault(QStringLiteral("Indiens- en ontslagdatums buite finansiele jaar  /") + name +
+                     QStringLiteral(" / ") + QString::number(number));
+        } else {
+            periodsWorked = double(days) / periodDays * periodsPerYear_;
+        }
+        const EmployeeHistory &history = historyOf(number);
+        for (const QString &code : history.invalidCodes)
+            session_.prompt.warn(QStringLiteral("Kode is ongeldig (") + code + QLatin1Char(')'));
+        for (const auto &[period, code] : history.outOfRange)
+            logFault(QStringLiteral("Kode buite 1 tot 9999 / %1 / %2 / %3")
+                         .arg(number)
+                         .arg(period)
+                         .arg(code));
+        CertificateFigures figures;
+        figures.taxYear = first_.year() + 1;
+        figures.reconPeriod = reconPeriod_;
+        figures.periodsWorked = periodsWorked;
+        figures.periodsPerYear = periodsPerYear_;
+        figures.age = found ? master.field("Ouderdom1").asFloat() : 0;
+        figures.sibwmaks = sibwmaks_;
+        figures.sibwmaks65 = sibwmaks65_;
+        const CertificateAmounts amounts = certificateAmounts(history.amounts, figures);
+        if (found)
+            updateMaster(master, periodsWorked, amounts);
+        appendLines(number, amounts);
+    }
+
+    const EmployeeHistory &historyOf(int number) const
+    {
+        static const EmployeeHistory none;
+        const auto it = history_.find(number);
+        return it == history_.end() ? none : it->second;
+    }
+
+    void updateMaster(Table &master, double periodsWorked, const CertificateAmounts &amounts)
+    {
+        master.edit();
+        master.field("Betaalpergewerk").setFloat(periodsWorked);
+        const CertificateType type = certificateType(
+            amounts.employeesTax,
+            {master.field("RedeKode").asString(), master.field("Certificate").asString()});
+        master.field("RedeKode").setString(type.reasonCode);
+        master.field("Certificate").setString(type.certificate);
+        master.field("ETI").setString(amounts.eti ? QStringLiteral("Y") : QStringLiteral("N"));
+        master.post();
+    }
+
+    void appendLines(int number, const CertificateAmounts &amounts)
+    {
+        Table &lines = data_.Table44;
+        bool missing = false;
+        for (const auto &[code, amount] : amounts.lines) {
+            const auto known = codes_.find(code);
+            if (known == codes_.end()) {
+                if (amount != Money()) {
+                    missing = true;
+                    logFault(QStringLiteral("Kode nie in Kodes nie / %1 / %2 / %3")
+                                 .arg(number)
+                                 .arg(code)
+                                 .arg(amount.toString(2)));
+                }
+                continue;
+            }
+            lines.append();
+            lines.field("Kode").setString(QString::number(code));
+            lines.field("Beskrywing").setString(known->second.description);
+            lines.field("Grp").setInteger(known->second.group);
+            lines.field("Bedrag").setMoney(amount);
+            lines.field("IndKlaring").setString(QString());
+            lines.post();
+        }
+        if (missing)
+            kept_.insert(number);
+    }
+
+    void logFault(const QString &line)
+    {
+        log_.append(line);
+        fault = true;
+    }
+
+    Session &session_;
+    TFormdata &data_;
+    const QString &reconPeriod_;
+    const std::function<void()> &step_;
+    ErrorLog &log_;
+    QDate first_;
+    QDate last_;
+    double periodsPerYear_ = 0;
+    int sibwmaks_ = 3060;
+    int sibwmaks65_ = 0;
+    std::map<int, EmployeeHistory> history_;
+    std::map<int, SourceCode> codes_;
+    std::set<int> kept_;
+};
+
+} // namespace
+
+bool confirmOnDuplicatePayroll(Session &session)
+{
+    if (isCertificateDuplicate(session.Stelsel))
+        return true;
+    return session.prompt.ask(
+               pick(session.Eng,
+                    QStringLiteral("Hierdie betaalstaat is nie 'n IRP5-duplikaat nie: om die "
+                                   "sertifikate hier te verwerk skrap betaalstate en die bedrae "
+                                   "wat vir die huidige periode ingelees is. Gaan voort?"),
+                    QStringLiteral("This payroll is not an IRP5 duplicate: processing the "
+                                   "certificates here deletes pay sheets and the amounts "
+                                   "captured for the current period. Go on?")),
+               QuestionKind::Warning, Buttons::YesNo) == Answer::Yes;
+}
+
+CertificateProcessing::CertificateProcessing(Session &session, TFormdata &data,
+                                             ReturnState &returnState, std::function<void()> step)
+    : session_(session), data_(data), returnState_(returnState), step_(std::move(step))
+{
+}
+
+RunOutcome CertificateProcessing::run(const QString &reconPeriod)
+{
+    if (reconPeriod.isEmpty()) {
+        session_.prompt.warn(QStringLiteral(
+            "No reconciliation period has been selected - see combobox on Tax Period Tab"));
+        return RunOutcome::Stopped;
+    }
+    if (!checkServiceRecords() || !confirmOnDuplicatePayroll(session_))
+        return RunOutcome::Stopped;
+    if (isAugustReturn(reconPeriod)) {
+        const ScopedOpen companyOpen(data_.Tablemagt);
+        const ScopedOpen creatorOpen(data_.Table45);
+        moveLastDayToAugust(data_.Table45, data_.Tablemagt.field("Belastingjaar").asString(),
+                            returnState_);
+    }
+    PassResult last;
+    for (int time = 0; time < 2; ++time) {
+        last = pass(reconPeriod);
+        if (last.outcome == PassOutcome::TaxPeriodWrong)
+            return RunOutcome::Stopped;
+    }
+    if (last.fault) {
+        session_.prompt.warn(QStringLiteral("Sien die foute bladsy en korrigeer eers / See fault "
+                                            "page and make corrections before continue."));
+        return RunOutcome::Faulted;
+    }
+    session_.prompt.inform(QStringLiteral("Done"));
+    return RunOutcome::Done;
+}
+
+bool CertificateProcessing::checkServiceRecords()
+{
+    const ScopedOpen paySheetOpen(data_.Table16);
+    const ScopedOpen masterOpen(data_.Table12);
+    const ScopedOpen servicePeriodsOpen(data_.TableOntslag);
+    const int current = data_.Table12.field("Nommer").asInteger();
+    QString fault;
+    for (data_.Table16.first(); !data_.Table16.eof() && fault.isEmpty(); data_.Table16.next()) {
+        const int number = data_.Table16.field("Nommer").asInteger();
+        if (data_.Table12.locate({QStringLiteral("Nommer")}, {number}))
+            fault = serviceFault(data_.TableOntslag, number);
+    }
+    data_.Table16.first();
+    data_.Table12.locate({QStringLiteral("Nommer")}, {current});
+    if (fault.isEmpty())
+        return true;
+    session_.prompt.error(fault);
+    return false;
+}
+
+PassResult CertificateProcessing::pass(const QString &reconPeriod)
+{
+    ErrorLog log(session_.PayrollFolder);
+    PassResult result;
+    if (session_.prompt.ask(pick(session_.Eng, QStringLiteral("Genereer SARS verslae? Is u seker ?"),
+                                 QStringLiteral("Generate SARS reports? Are you sure?")),
+                            QuestionKind::Confirmation, Buttons::YesNo) != Answer::Yes) {
+        log.close();
+        return result;
+    }
+    const ScopedOpen companyOpen(data_.Tablemagt);
+    const ScopedOpen creatorOpen(data_.Table45);
+    data_.Table45.first();
+    const QDate first = data_.Table45.field("FindatumEerste").asDate();
+    const QDate last = data_.Table45.field("FindatumLaaste").asDate();
+    if (!(first > TaxPeriodBound) || !(last > TaxPeriodBound)) {
+        session_.prompt.inform(QStringLiteral("Finansiële jaar se datum nie reg op bladsy SKEPPER "
+                                              "INFO nie. Stel eers reg."));
+        log.close();
+        result.outcome = PassOutcome::TaxPeriodWrong;
+        return result;
+    }
+    const QString frequency = data_.Tablemagt.field("BetaalPeriode").asString();
+    const std::optional<double> periodsPerYear =
+        certificatePeriodsPerYear(frequency, isAugustReturn(reconPeriod));
+    if (!periodsPerYear)
+        throw Error(QStringLiteral("Unknown pay frequency \"%1\"").arg(frequency));
+
+    const ScopedOpen paySheetOpen(data_.Table16);
+    const ScopedOpen linesOpen(data_.Table44);
+    const ScopedOpen masterOpen(data_.Table12);
+    const ScopedOpen servicePeriodsOpen(data_.TableOntslag);
+    Pass pass(session_, data_, reconPeriod, step_, log);
+    pass.prepare(first, last, *periodsPerYear);
+    Transaction transaction(session_.databases);
+    pass.writeLines();
+    pass.dropEmployeesWithoutLines();
+    transaction.commit();
+    log.close();
+    result.outcome = PassOutcome::Done;
+    result.fault = pass.fault;
+    return result;
+}
+
+} // namespace velder

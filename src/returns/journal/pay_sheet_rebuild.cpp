@@ -1,0 +1,35 @@
+// The pay-sheet rebuild for the certificates.
+#include "returns/journal/pay_sheet_rebuild.h"
+
+#include "core/scoped_open.h"
+#include "core/session.h"
+#include "data/formdata.h"
+#include "employees/pay_file.h"
+#include "platform/db/transaction.h"
+#include "platform/prompt/prompt.h"
+#include "returns/journal/certificate_processing.h"
+
+namespace velder {
+
+bool rebuildCertificatePaySheet(TFormdata &data)
+{
+    Session &session = data.session();
+    if (!confirmOnDuplicatePayroll(session))
+        return false;
+    if (!confirmIrp5PaySheets(session))
+        return false;
+    Table &employees = data.Table12;
+    Table &paySheet = data.Table16;
+    const ScopedOpen employeesOpen(employees);
+    const ScopedOpen paySheetOpen(paySheet);
+    Transaction transaction(session.databases);
+    for (employees.first(); !employees.eof(); employees.next())
+        if (paySheet.locate({QStringLiteral("Nommer")}, {employees.field("Nommer").asInteger()}))
+            paySheet.deleteRecord();
+    appendIrp5PaySheets(data);
+    transaction.commit();
+    session.prompt.inform(QStringLiteral("Done"));
+    return true;
+}
+
+} // namespace velder

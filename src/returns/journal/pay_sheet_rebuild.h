@@ -1,0 +1,14 @@
+// "Skep Uitstaande Betaallêers" (`SpeedButton11Click`, step "4."): the pay
+// sheet rebuilt for the certificates.  Every master employee's row goes and
+// each one in service during the tax period gets a fresh row; rows of
+// numbers the master lacks stay.  One transaction.
+#pragma once
+
+namespace velder {
+
+class TFormdata;
+
+// Gives whether it ran (not declined).
+bool rebuildCertificatePaySheet(TFormdata &data);
+
+} // namespace velder

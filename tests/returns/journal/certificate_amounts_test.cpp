@@ -1,0 +1,125 @@
+// The certificate amounts of one employee, the periods per year and the
+// reason code, as tables of cases.
+#include "returns/journal/certificate_amounts.h"
+#include "returns/sars/certificate_periods.h"
+
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+Money rands(const char *text)
+{
+    return *Money::parse(QString::fromLatin1(text));
+}
+
+using Lines = std::map<int, Money>;
+
+Lines linesOf(std::initializer_list<std::pair<int, const char *>> entries)
+{
+    Lines lines;
+    for (const auto &[code, text] : entries)
+        lines[code] = rands(text);
+    return lines;
+}
+
+TEST(CertificateAmounts, RoundAndDeriveAsWorkedByHand)
+{
+    CertificateFigures modern;
+    modern.taxYear = 2027;
+    modern.reconPeriod = QStringLiteral("202702");
+    CertificateFigures site = modern;
+    site.taxYear = 2011;
+    site.periodsWorked = 12;
+    site.periodsPerYear = 12;
+    site.sibwmaks = 3060;
+    CertificateFigures site65 = site;
+    site65.age = 65;
+    site65.sibwmaks65 = 1000;
+    CertificateFigures feb2016 = modern;
+    feb2016.reconPeriod = QStringLiteral("201602");
+    const struct {
+        const char *name;
+        CertificateFigures figures;
+        Lines history;
+        Lines expected; // the lines other than 3696, 3699, 4149, 4497, 4582 when zero
+    } cases[] = {
+        {"whole rands", modern, linesOf({{3601, "10000.49"}}),
+         linesOf({{3601, "10000"}, {3699, "10000"}, {4141, "0"}, {4142, "0"}})},
+        {"toward zero", modern, linesOf({{3605, "-5.50"}}),
+         linesOf({{3605, "-5"}, {3699, "-5"}, {4141, "0"}, {4142, "0"}})},
+        {"UIF doubled", modern, linesOf({{4141, "177.12"}}),
+         linesOf({{4141, "354.24"}, {4142, "0"}, {4149, "354.24"}})},
+        {"PAYE on 4102", modern, linesOf({{4102, "5000.00"}}),
+         linesOf({{4102, "5000"}, {4141, "0"}, {4142, "0"}, {4149, "5000"}})},
+        {"PAYE on 4101", modern, linesOf({{4101, "4000.00"}, {4102, "1000.00"}}),
+         linesOf({{4102, "5000"}, {4141, "0"}, {4142, "0"}, {4149, "5000"}})},
+        {"SITE split", site, linesOf({{4101, "5000.00"}}),
+         linesOf({{4101, "3060"}, {4102, "1940"}, {4141, "0"}, {4142, "0"}, {4149, "5000"}})},
+        {"SITE split at 65", site65, linesOf({{4101, "5000.00"}}),
+         linesOf({{4101, "1000"}, {4102, "4000"}, {4141, "0"}, {4142, "0"}, {4149, "5000"}})},
+        {"derived totals", modern,
+         linesOf({{3601, "1000"}, {3602, "200"}, {3703, "300"}, {3701, "1000"}, {3702, "500"},
+                  {4001, "100"}, {4474, "50"}, {4141, "10"}, {4142, "20"}, {4102, "300"}}),
+         linesOf({{3601, "1000"}, {3602, "200"}, {3696, "500"}, {3699, "2500"}, {3701, "1000"},
+                  {3702, "500"}, {3703, "300"}, {4001, "100"}, {4102, "300"}, {4141, "20"},
+                  {4142, "20"}, {4149, "340"}, {4474, "50"}, {4497, "150"}, {4582, "1200"}})},
+        {"201602 keeps 3699", feb2016, linesOf({{3601, "1000"}, {3699, "777"}}),
+         linesOf({{3601, "1000"}, {3699, "777"}, {4141, "0"}, {4142, "0"}})},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(certificateAmounts(c.history, c.figures).lines, c.expected);
+    }
+}
+
+TEST(CertificateAmounts, TaxAndEtiFlagsChooseTheCertificate)
+{
+    CertificateFigures figures;
+    figures.taxYear = 2027;
+    EXPECT_TRUE(certificateAmounts(linesOf({{4102, "0.01"}}), figures).employeesTax);
+    EXPECT_FALSE(certificateAmounts(linesOf({{4102, "-1"}}), figures).employeesTax);
+    EXPECT_TRUE(certificateAmounts(linesOf({{4118, "300"}}), figures).eti);
+    EXPECT_FALSE(certificateAmounts(linesOf({{4118, "0"}}), figures).eti);
+
+    const CertificateType none{QStringLiteral("00 - Nie van toepassing"), QStringLiteral("IRP5")};
+    const CertificateType other{QStringLiteral("03 - Ander"), QStringLiteral("IRP5")};
+    const struct {
+        bool tax;
+        CertificateType current;
+        const char *reason;
+        const char *certificate;
+    } cases[] = {
+        {true, other, "00 - Nie van toepassing", "IRP5"},
+        {false, none, "02 - Vergoeding is minder as belastingdrempel", "IT3(a)"},
+        {false, other, "03 - Ander", "IRP5"},
+    };
+    for (const auto &c : cases) {
+        const CertificateType type = certificateType(c.tax, c.current);
+        EXPECT_EQ(type.reasonCode, QString::fromUtf8(c.reason));
+        EXPECT_EQ(type.certificate, QString::fromUtf8(c.certificate));
+    }
+}
+
+TEST(CertificatePeriods, PerYearByFrequencyHalvedForAugust)
+{
+    const struct {
+        const char *frequency;
+        bool august;
+        double expected;
+    } cases[] = {
+        {"Weekliks", false, 53},     {"Weekliks", true, 26.5},      {"Twee Weekliks", false, 26},
+        {"Drie Weekliks", false, 17.3333}, {"Vier Weekliks", false, 13}, {"Maandeliks", false, 12},
+        {"Maandeliks", true, 6},     {"Jaarliks", false, 1},        {"Daagliks", false, 365},
+    };
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(*certificatePeriodsPerYear(QString::fromLatin1(c.frequency), c.august),
+                         c.expected)
+            << c.frequency;
+    EXPECT_FALSE(certificatePeriodsPerYear(QStringLiteral("Soms"), false));
+    EXPECT_TRUE(isAugustReturn(QStringLiteral("202608")));
+    EXPECT_FALSE(isAugustReturn(QStringLiteral("202602")));
+}
+
+} // namespace
+} // namespace velder

@@ -1,0 +1,74 @@
+// The "Process and Recon" page driven offscreen: step "5." refuses without a
+// reconciliation period, and a run with faults fills the "Warnings" page.
+#include "platform/mail/mail_settings.h"
+#include "returns/journal/certificate_process_widget.h"
+#include "returns/journal/journal_dialog.h"
+#include "support/absent_secret_store.h"
+#include "support/payroll_fixture.h"
+#include "support/recording_document_opener.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+class ProcessPageTest : public ::testing::Test {
+protected:
+    ProcessPageTest() : mail(fixture.programFolder, secrets)
+    {
+        auto company = fixture.openTable(QStringLiteral("FIRMA"));
+        company->edit();
+        company->field("BetaalPeriode").setString(QStringLiteral("Maandeliks"));
+        company->post();
+        auto creator = fixture.openTable(QStringLiteral("Skepper"));
+        creator->edit();
+        creator->field("FindatumEerste").setDate(QDate(2026, 3, 1));
+        creator->field("FindatumLaaste").setDate(QDate(2027, 2, 28));
+        creator->post();
+        auto codes = fixture.openTable(QStringLiteral("Kodes"), DatabaseKind::ProgramFolder);
+        codes->append(); // a UIF line keeps him on the pay sheet for the second pass
+        codes->field("Kode").setString(QStringLiteral("4141"));
+        codes->post();
+        auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+        paySheet->append();
+        paySheet->field("Nommer").setInteger(99); // not in the master: no service
+        paySheet->field("Naam").setString(QStringLiteral("Geen Meester"));
+        paySheet->post();
+        dialog = std::make_unique<TTabbedJoernaalDlg>(*fixture.session, *fixture.data, opener, mail);
+        dialog->showIrp5Pages();
+        dialog->show();
+    }
+
+    PayrollFixture fixture;
+    AbsentSecretStore secrets;
+    MailSettings mail;
+    RecordingDocumentOpener opener;
+    std::unique_ptr<TTabbedJoernaalDlg> dialog;
+};
+
+TEST_F(ProcessPageTest, RunRefusesWithoutPeriodAndShowsItsWarnings)
+{
+    auto *run = dialog->findChild<QPushButton *>(QStringLiteral("SpeedButton6"));
+    ASSERT_NE(run, nullptr);
+    dialog->ComboBox3->setCurrentIndex(-1);
+    QTest::mouseClick(run, Qt::LeftButton);
+    EXPECT_EQ(fixture.prompt.texts().last(),
+              "No reconciliation period has been selected - see combobox on Tax Period Tab");
+
+    dialog->ComboBox3->setCurrentIndex(dialog->ComboBox3->findText(QStringLiteral("202602")));
+    for (int time = 0; time < 3; ++time)
+        fixture.prompt.queueAnswer(Answer::Yes);
+    QTest::mouseClick(run, Qt::LeftButton);
+    EXPECT_EQ(fixture.prompt.texts().last(),
+              "Sien die foute bladsy en korrigeer eers / See fault page and make corrections "
+              "before continue.");
+    EXPECT_TRUE(dialog->Memo1->toPlainText().contains(
+        u"Indiens- en ontslagdatums buite finansiele jaar  /Geen Meester / 99"));
+}
+
+} // namespace
+} // namespace velder

@@ -1,0 +1,274 @@
+// The certificate run over a small payroll: its refusals, the service check,
+// the pass's lines, master fields, log and pay-sheet deletions, and the
+// pay-sheet rebuild.
+#include "returns/journal/certificate_processing.h"
+#include "returns/journal/pay_sheet_rebuild.h"
+#include "returns/journal/tax_period.h"
+#include "platform/error.h"
+#include "support/payroll_fixture.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+class CertificateRunTest : public ::testing::Test {
+protected:
+    CertificateRunTest()
+    {
+        auto company = fixture.openTable(QStringLiteral("FIRMA"));
+        company->edit();
+        company->field("BetaalPeriode").setString(QStringLiteral("Maandeliks"));
+        company->field("Belastingjaar").setFloat(2027);
+        company->post();
+        setTaxPeriod(QDate(2026, 3, 1), QDate(2027, 2, 28));
+        auto codes = fixture.openTable(QStringLiteral("Kodes"), DatabaseKind::ProgramFolder);
+        codes->emptyTable();
+        for (const char *code : {"3601", "4102", "4141", "4142"}) {
+            codes->append();
+            codes->field("Kode").setString(QString::fromLatin1(code));
+            codes->field("Grp").setInteger(QString::fromLatin1(code).startsWith(u'3') ? 1 : 4);
+            codes->field("Beskrywing").setString(QStringLiteral("Kode ") + code);
+            codes->post();
+        }
+        for (const FixtureEmployee &employee : PayrollFixture::standardEmployees())
+            addPaySheetRow(employee.number, employee.name);
+    }
+
+    void setTaxPeriod(QDate first, QDate last)
+    {
+        auto creator = fixture.openTable(QStringLiteral("Skepper"));
+        creator->edit();
+        creator->field("FindatumEerste").setDate(first);
+        creator->field("FindatumLaaste").setDate(last);
+        creator->post();
+    }
+
+    void addPaySheetRow(int number, const QString &name)
+    {
+        auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+        paySheet->append();
+        paySheet->field("Nommer").setInteger(number);
+        paySheet->field("Naam").setString(name);
+        paySheet->post();
+    }
+
+    void addService(int number, QDate start, QDate end = {})
+    {
+        auto service = fixture.openTable(QStringLiteral("Ontslag"));
+        service->append();
+        service->field("Nommer").setInteger(number);
+        service->field("Indiensdatum").setDate(start);
+        service->field("Ontslagdatum").setDate(end);
+        service->post();
+    }
+
+    void addHistory(int number, int account, const QString &code, const char *credit)
+    {
+        auto history = fixture.openTable(QStringLiteral("Trsaksie"));
+        history->append();
+        history->field("Periode").setInteger(1);
+        history->field("Klok").setInteger(number);
+        history->field("Rekening").setInteger(account);
+        history->field("Kode").setString(code);
+        history->field("Krediet").setMoney(*Money::parse(QString::fromLatin1(credit)));
+        history->post();
+    }
+
+    // "Nommer Kode Bedrag" per line of "Tax", in table order.
+    QStringList taxLines()
+    {
+        QStringList lines;
+        auto tax = fixture.openTable(QStringLiteral("Tax"));
+        for (tax->first(); !tax->eof(); tax->next())
+            lines << QStringLiteral("%1 %2 %3")
+                         .arg(tax->field("Nommer").asInteger())
+                         .arg(tax->field("Kode").asString(), tax->field("Bedrag").asMoney().toString(2));
+        return lines;
+    }
+
+    QList<int> paySheetNumbers()
+    {
+        QList<int> numbers;
+        auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+        for (paySheet->first(); !paySheet->eof(); paySheet->next())
+            numbers << int(paySheet->field("Nommer").asInteger());
+        return numbers;
+    }
+
+    QString masterField(int number, const char *field)
+    {
+        auto master = fixture.openTable(QStringLiteral("AANSTEL"));
+        EXPECT_TRUE(master->locate({QStringLiteral("Nommer")}, {number}));
+        return master->field(QString::fromLatin1(field)).asString();
+    }
+
+    QString log() const
+    {
+        QFile file(fixture.payrollFolder + QStringLiteral("/FOUTE.TXT"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+    }
+
+    RunOutcome run(const QString &period)
+    {
+        CertificateProcessing processing(*fixture.session, *fixture.data, returnState);
+        return processing.run(period);
+    }
+
+    PayrollFixture fixture;
+    ReturnState returnState;
+};
+
+TEST_F(CertificateRunTest, RefusalsChangeNothing)
+{
+    addService(1, QDate(2020, 1, 1));
+    addService(2, QDate(2020, 1, 1));
+    addHistory(1, 1, QStringLiteral("3601"), "1000.00");
+    EXPECT_EQ(run(QString()), RunOutcome::Stopped);
+    EXPECT_EQ(fixture.prompt.texts().last(),
+              "No reconciliation period has been selected - see combobox on Tax Period Tab");
+
+    const struct {
+        QDate start;
+        QDate end;
+        QDate laterStart;
+        const char *message;
+    } cases[] = {
+        {{}, {}, {}, "Service period without dates for employee 5"},
+        {QDate(1949, 12, 31), {}, {}, "Employment start date before 1950 for employee 5"},
+        {QDate(2020, 1, 1), QDate(2021, 1, 1), QDate(2020, 6, 1),
+         "Employment start date is before previous dismissal date for employee 5"},
+        {QDate(2020, 1, 1), {}, QDate(2022, 1, 1), "Missing dismissal date for employee 5"},
+        {{}, QDate(2021, 1, 1), QDate(2022, 1, 1), "Missing employment start date for employee 5"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message);
+        fixture.openTable(QStringLiteral("Ontslag"))->emptyTable();
+        addService(1, QDate(2020, 1, 1));
+        addService(2, QDate(2020, 1, 1));
+        addService(5, c.start, c.end);
+        if (c.laterStart.isValid())
+            addService(5, c.laterStart);
+        fixture.data->Table12.open();
+        fixture.data->Table12.first(); // employee 1 current
+        EXPECT_EQ(run(QStringLiteral("202702")), RunOutcome::Stopped);
+        EXPECT_EQ(fixture.prompt.texts().last(), QString::fromLatin1(c.message));
+        EXPECT_EQ(fixture.openTable(QStringLiteral("Ontslag"))->recordCount(),
+                  c.laterStart.isValid() ? 4 : 3);
+        fixture.data->Table12.close();
+    }
+
+    // a tax period not after 2000 stops before anything is deleted
+    addService(5, QDate(2020, 1, 1));
+    fixture.openTable(QStringLiteral("Ontslag"))->emptyTable();
+    for (int number : {1, 2, 5})
+        addService(number, QDate(2020, 1, 1));
+    auto tax = fixture.openTable(QStringLiteral("Tax"));
+    tax->append();
+    tax->field("Nommer").setInteger(1);
+    tax->field("Kode").setString(QStringLiteral("3601"));
+    tax->post();
+    setTaxPeriod(QDate(1999, 3, 1), QDate(2000, 2, 29));
+    fixture.prompt.queueAnswer(Answer::Yes); // not a duplicate: go on
+    fixture.prompt.queueAnswer(Answer::Yes);
+    EXPECT_EQ(run(QStringLiteral("202702")), RunOutcome::Stopped);
+    EXPECT_EQ(fixture.prompt.texts().last(),
+              QStringLiteral("Finansiële jaar se datum nie reg op bladsy SKEPPER INFO nie. Stel "
+                             "eers reg."));
+    EXPECT_EQ(taxLines(), QStringList{QStringLiteral("1 3601 0.00")});
+    EXPECT_EQ(paySheetNumbers(), (QList<int>{1, 2, 5}));
+}
+
+TEST_F(CertificateRunTest, PassWritesLinesLogsFaultsAndDropsEmployeesWithoutLines)
+{
+    addService(1, QDate(2020, 1, 1));
+    addService(2, QDate(2020, 1, 1));
+    // employee 5: no service row; logged, lines still written
+    addHistory(1, 1, QStringLiteral("3601"), "10000.49");
+    addHistory(1, 11, QStringLiteral("4101"), "-5000.00"); // a deduction: debit shown as credit
+    addHistory(1, 1, QStringLiteral("12345"), "1.00");
+    addHistory(2, 1, QStringLiteral("3605"), "300.00"); // not in "Kodes": logged, kept
+    addHistory(5, 12, QStringLiteral("4141"), "-88.56");
+    for (int time = 0; time < 3; ++time)
+        fixture.prompt.queueAnswer(Answer::Yes);
+    EXPECT_EQ(run(QStringLiteral("202702")), RunOutcome::Faulted);
+
+    EXPECT_EQ(taxLines(),
+              (QStringList{"1 3601 10000.00", "1 4102 5000.00", "1 4141 0.00", "1 4142 0.00",
+                           "2 4141 0.00",      "2 4142 0.00",      "5 4141 177.12", "5 4142 0.00"}));
+    EXPECT_EQ(paySheetNumbers(), (QList<int>{1, 2, 5}));
+    EXPECT_EQ(masterField(1, "Certificate"), "IRP5");
+    EXPECT_EQ(masterField(1, "ETI"), "N");
+    EXPECT_DOUBLE_EQ(masterField(1, "Betaalpergewerk").toDouble(), 12);
+    const QString faults = log();
+    EXPECT_TRUE(faults.contains(u"Kode buite 1 tot 9999 / 1 / 1 / 12345")) << faults.toStdString();
+    EXPECT_TRUE(faults.contains(u"Kode nie in Kodes nie / 2 / 3605 / 300.00"));
+    EXPECT_TRUE(faults.contains(u"Indiens- en ontslagdatums buite finansiele jaar  /Cloete M / 5"));
+}
+
+TEST_F(CertificateRunTest, KeepsOnlyMissingCodesAndFailsWhole)
+{
+    for (int number : {1, 2, 5})
+        addService(number, QDate(2020, 1, 1));
+    auto codes = fixture.openTable(QStringLiteral("Kodes"), DatabaseKind::ProgramFolder);
+    ASSERT_TRUE(codes->locate({QStringLiteral("Kode")}, {QStringLiteral("4141")}));
+    codes->deleteRecord();
+    ASSERT_TRUE(codes->locate({QStringLiteral("Kode")}, {QStringLiteral("4142")}));
+    codes->deleteRecord();
+    addHistory(1, 1, QStringLiteral("3601"), "100.00");
+    addHistory(2, 1, QStringLiteral("3605"), "300.00"); // only a code "Kodes" lacks
+    for (int time = 0; time < 3; ++time)
+        fixture.prompt.queueAnswer(Answer::Yes);
+    EXPECT_EQ(run(QStringLiteral("202602")), RunOutcome::Faulted);
+    EXPECT_EQ(taxLines(), QStringList{QStringLiteral("1 3601 100.00")});
+    EXPECT_EQ(paySheetNumbers(), (QList<int>{1, 2}));
+    EXPECT_TRUE(log().contains(u"Kode nie in Kodes nie / 2 / 3605 / 300.00"));
+
+    // a failure while employee 2's master row is written undoes the pass
+    addHistory(1, 1, QStringLiteral("3601"), "50.00");
+    fixture.data->Table12.setBeforePost([](Table &master) {
+        if (master.field("Nommer").asInteger() == 2)
+            throw Error(QStringLiteral("ingespuit"));
+    });
+    fixture.prompt.queueAnswer(Answer::Yes);
+    EXPECT_THROW(CertificateProcessing(*fixture.session, *fixture.data, returnState)
+                     .pass(QStringLiteral("202602")),
+                 Error);
+    EXPECT_EQ(taxLines(), QStringList{QStringLiteral("1 3601 100.00")});
+    EXPECT_EQ(paySheetNumbers(), (QList<int>{1, 2}));
+}
+
+TEST_F(CertificateRunTest, AugustReturnCountsHalfAYear)
+{
+    auto company = fixture.openTable(QStringLiteral("FIRMA"));
+    company->edit();
+    company->field("BetaalPeriode").setString(QStringLiteral("Weekliks"));
+    company->post();
+    for (int number : {1, 2, 5})
+        addService(number, QDate(2020, 1, 1));
+    for (int time = 0; time < 3; ++time)
+        fixture.prompt.queueAnswer(Answer::Yes);
+    run(QStringLiteral("202608"));
+    EXPECT_DOUBLE_EQ(masterField(1, "Betaalpergewerk").toDouble(), 26.5);
+    EXPECT_TRUE(returnState.augustReturn);
+}
+
+TEST_F(CertificateRunTest, RebuildKeepsThoseInServiceDuringTheTaxPeriod)
+{
+    addService(1, QDate(2020, 1, 1), QDate(2026, 3, 1));
+    addService(2, QDate(2020, 1, 1), QDate(2026, 3, 2));
+    addService(5, QDate(2020, 1, 1), QDate(2021, 1, 1));
+    addService(5, QDate(2026, 6, 1));
+    addPaySheetRow(77, QStringLiteral("Nie in meester"));
+    fixture.prompt.queueAnswer(Answer::Yes);
+    fixture.prompt.queueAnswer(Answer::Yes);
+    EXPECT_TRUE(rebuildCertificatePaySheet(*fixture.data));
+    EXPECT_EQ(paySheetNumbers(), (QList<int>{2, 5, 77}));
+    auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+    ASSERT_TRUE(paySheet->locate({QStringLiteral("Nommer")}, {2}));
+    EXPECT_EQ(paySheet->field("Betaal").asString(), "Betaal nie");
+}
+
+} // namespace
+} // namespace velder

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "platform/forms/field_editors_gui.h"
+#include "platform/report/positioned_layout_gui.h"
 #include "returns/journal/journal_life.h"
 
 #include <QDialog>
@@ -83,6 +84,8 @@ public:
 
     QLineEdit *Edit16 = nullptr;    // the SARS file's name
     QPushButton *Button4 = nullptr; // "Namibia IRP5 (With Medical Aid)"
+    // Shows the certificates of "Namibia IRP5 (With Medical Aid)"; tests hand in their own.
+    PositionedPreview previewCertificates;
 
     // "WVF / UIF": the name list and the UIF processing
     UifNameListPage *TabSheet1 = nullptr; // "Naamlys"

@@ -293,10 +293,12 @@ QWidget *TTabbedJoernaalDlg::namibiaPage()
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
     Button4 = button(QStringLiteral("Namibia IRP5 (With Medical Aid)"), "Button4", page);
+    previewCertificates = [this](const PositionedDocument &document) {
+        previewPositioned(document, session_.prompt, this);
+    };
     connect(Button4, &QPushButton::clicked, this, [this] {
-        showingErrors(session_.prompt, [this] {
-            previewPositioned(namibianCertificates(data_), session_.prompt, this);
-        });
+        showingErrors(session_.prompt,
+                      [this] { previewCertificates(namibianCertificates(data_)); });
     });
     layout->addWidget(Button4);
     layout->addStretch();

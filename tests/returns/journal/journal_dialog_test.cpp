@@ -251,13 +251,17 @@ TEST_F(JournalDialogTest, ChoosingATaxYearSetsThePeriodShown)
     EXPECT_FALSE(dialog->Button7->isEnabled());
 }
 
-TEST_F(JournalDialogTest, NamibiaCertificateIsNotAvailableYet)
+TEST_F(JournalDialogTest, NamibiaButtonPreviewsTheCertificates)
 {
     auto dialog = open();
+    QStringList shown;
+    dialog->previewCertificates = [&shown](const PositionedDocument &document) {
+        shown.append(document.layouts.value(0).title);
+    };
     dialog->PageControl2->setCurrentWidget(dialog->Button4->parentWidget());
     QTest::mouseClick(dialog->Button4, Qt::LeftButton);
-    EXPECT_EQ(fixture.prompt.texts(),
-              QStringList{"Namibia IRP5 (With Medical Aid): this function is not available yet."});
+    EXPECT_EQ(shown, QStringList{"FR_NamIrp5MA"});
+    EXPECT_TRUE(fixture.prompt.texts().isEmpty());
 }
 
 } // namespace

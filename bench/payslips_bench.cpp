@@ -6,19 +6,17 @@
 //   bench_payslips [N...]     (default 10000 employees)
 #include "core/session.h"
 #include "data/formdata.h"
-#include "data/table_catalogue.h"
 #include "payslips/print/payslip_runs.h"
 #include "platform/db/databases.h"
-#include "platform/db/schema_registry.h"
 #include "platform/db/transaction.h"
 #include "platform/report/positioned_layout_gui.h"
 
+#include "bench_payroll.h"
 #include "bench_support.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QTemporaryDir>
 
 using namespace velder;
 using bench::millisecondsOf;
@@ -28,33 +26,21 @@ namespace {
 
 class Bench {
 public:
-    explicit Bench(int rows)
-        : rows_(rows), databases_(root_.path(), tableCatalogue()), session_(prompt_, databases_)
+    explicit Bench(int rows) : rows_(rows)
     {
-        for (const TableDef &table : tableCatalogue().tables(DatabaseKind::Payroll))
-            databases_.createTable(root_.path(), table);
-        schema_ = databases_.acquire(root_.path());
-        session_.ProgramFolder = session_.DataRoot = session_.PayrollFolder = root_.path();
-        session_.PayslipBalance[0] = true;
-        for (AccountSettings &account : session_.AccountSetup)
-            account.paidInMoney = true;
+        payroll_.session.PayslipBalance[0] = true;
         fill();
-        data_ = std::make_unique<TFormdata>(session_);
-        data_->PointAtFolder(root_.path());
-    }
-    ~Bench()
-    {
-        data_.reset();
-        databases_.release(schema_);
+        data_ = &payroll_.openDataModule();
     }
 
     void run(QTextStream &out)
     {
         PositionedDocument document;
         const double prepareMs = millisecondsOf([&] {
-            document = preparePayslips(session_, *data_, PayslipKind::OnePerPage, PrintOptions());
+            document =
+                preparePayslips(payroll_.session, *data_, PayslipKind::OnePerPage, PrintOptions());
         });
-        const QString pdf = QDir(root_.path()).filePath(QStringLiteral("payslips.pdf"));
+        const QString pdf = QDir(payroll_.folder()).filePath(QStringLiteral("payslips.pdf"));
         const double pdfMs = millisecondsOf([&] { writePositionedPdf(document, pdf); });
         out << QStringLiteral("one payslip per page for %1 employees: prepare %2 ms, PDF %3 ms "
                               "(%4 pages, %5 MB), total %6 s\n")
@@ -68,40 +54,37 @@ public:
     }
 
 private:
-    QString qualified(const char *table) const
-    {
-        return bench::qualifiedTable(schema_, QString::fromLatin1(table));
-    }
+    QString qualified(const char *table) const { return payroll_.qualified(table); }
 
     void fill()
     {
-        sqlite3 *db = databases_.connection().handle();
-        Transaction transaction(databases_);
+        sqlite3 *db = payroll_.db();
+        Transaction transaction(payroll_.databases);
         Raw(db, QStringLiteral("INSERT INTO %1 (\"FirmaNaam\", \"Afronding\", \"Periode\", "
-                                 "\"BWspan\", \"EWspan\", \"BKlok\", \"EKlok\", \"Adreslyn1\", "
-                                 "\"Telefoon\") VALUES ('Bench Boerdery', '01c', 1, 'A', 'z', 1, "
-                                 "32767, 'Hoofstraat 1', '021 555 0101')")
-                      .arg(qualified("FIRMA")))
+                               "\"BWspan\", \"EWspan\", \"BKlok\", \"EKlok\", \"Adreslyn1\", "
+                               "\"Telefoon\") VALUES ('Bench Boerdery', '01c', 1, 'A', 'z', 1, "
+                               "32767, 'Hoofstraat 1', '021 555 0101')")
+                    .arg(qualified("FIRMA")))
             .run();
         Raw account(db, QStringLiteral("INSERT INTO %1 (\"No\", \"Beskrywing\", \"Natura\") "
-                                         "VALUES (?, 'Account', ?)")
-                              .arg(qualified("REKENING")));
+                                       "VALUES (?, 'Account', ?)")
+                            .arg(qualified("REKENING")));
         for (int number = 1; number <= AccountCount; ++number) {
             sqlite3_bind_int(*account, 1, number);
             sqlite3_bind_int(*account, 2, number == 7 ? 0 : 1);
             account.run();
         }
         Raw row(db, QStringLiteral("INSERT INTO %1 (\"Nommer\", \"Naam\", \"Werkspan\", "
-                                     "\"Betaalmetode\", \"Betaal\", \"Beskr1\", \"Hoev1\", "
-                                     "\"Tarief1\", \"Beskr2\", \"Hoev2\", \"Tarief2\", "
-                                     "\"ABeskr1\", \"Bedrag1\", \"Bal9\") VALUES (?, ?, 'Boord', "
-                                     "'Bankoorplasing', 'Betaal', 'Normal time', 21.5, 3500000, "
-                                     "'Overtime', 4.25, 525000, 'PAYE', 1200000, 45000000)")
-                          .arg(qualified("BSTAAT")));
+                                   "\"Betaalmetode\", \"Betaal\", \"Beskr1\", \"Hoev1\", "
+                                   "\"Tarief1\", \"Beskr2\", \"Hoev2\", \"Tarief2\", "
+                                   "\"ABeskr1\", \"Bedrag1\", \"Bal9\") VALUES (?, ?, 'Boord', "
+                                   "'Bankoorplasing', 'Betaal', 'Normal time', 21.5, 3500000, "
+                                   "'Overtime', 4.25, 525000, 'PAYE', 1200000, 45000000)")
+                        .arg(qualified("BSTAAT")));
         Raw employee(db, QStringLiteral("INSERT INTO %1 (\"Nommer\", \"Van & voorletters\", "
-                                          "\"ID nommer\", \"Posbenaming\") VALUES (?, ?, ?, "
-                                          "'Plukker')")
-                               .arg(qualified("AANSTEL")));
+                                        "\"ID nommer\", \"Posbenaming\") VALUES (?, ?, ?, "
+                                        "'Plukker')")
+                             .arg(qualified("AANSTEL")));
         for (int number = 1; number <= rows_; ++number) {
             const QByteArray name = QStringLiteral("Werker %1").arg(number).toUtf8();
             const QByteArray id =
@@ -118,12 +101,8 @@ private:
     }
 
     int rows_;
-    QTemporaryDir root_;
-    Databases databases_;
-    bench::UnattendedPrompt prompt_{Answer::Cancel};
-    Session session_;
-    QString schema_;
-    std::unique_ptr<TFormdata> data_;
+    bench::BenchPayroll payroll_;
+    TFormdata *data_ = nullptr;
 };
 
 } // namespace

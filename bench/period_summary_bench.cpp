@@ -7,21 +7,19 @@
 //   bench_period_summary [N...]     (default 10000 pay-sheet rows)
 #include "core/session.h"
 #include "data/formdata.h"
-#include "data/table_catalogue.h"
 #include "payslips/period_summary.h"
 #include "platform/db/databases.h"
-#include "platform/db/schema_registry.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"
 #include "platform/money/rounding.h"
 #include "platform/prompt/prompt.h"
 
+#include "bench_payroll.h"
 #include "bench_support.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <array>
 #include <cstdio>
@@ -38,23 +36,10 @@ const char *const Methods[] = {"Bankoorplasing", "ProCard", "Kontantuitbetaling"
 
 class Bench {
 public:
-    explicit Bench(int rows)
-        : rows_(rows), databases_(root_.path(), tableCatalogue()), session_(prompt_, databases_)
+    explicit Bench(int rows) : rows_(rows)
     {
-        for (const TableDef &table : tableCatalogue().tables(DatabaseKind::Payroll))
-            databases_.createTable(root_.path(), table);
-        schema_ = databases_.acquire(root_.path());
-        session_.ProgramFolder = session_.DataRoot = session_.PayrollFolder = root_.path();
-        for (AccountSettings &account : session_.AccountSetup)
-            account.paidInMoney = true;
         fill();
-        data_ = std::make_unique<TFormdata>(session_);
-        data_->PointAtFolder(root_.path());
-    }
-    ~Bench()
-    {
-        data_.reset();
-        databases_.release(schema_);
+        data_ = &payroll_.openDataModule();
     }
 
     void run(QTextStream &out)
@@ -71,15 +56,12 @@ public:
     }
 
 private:
-    QString qualified(const char *table) const
-    {
-        return quoteIdentifier(schema_) + u'.' + quoteIdentifier(QString::fromLatin1(table));
-    }
-    sqlite3 *db() { return databases_.connection().handle(); }
+    QString qualified(const char *table) const { return payroll_.qualified(table); }
+    sqlite3 *db() { return payroll_.db(); }
 
     void fill()
     {
-        Transaction transaction(databases_);
+        Transaction transaction(payroll_.databases);
         Raw(db(), QStringLiteral("INSERT INTO %1 (\"FirmaNaam\", \"Afronding\") VALUES "
                                  "('Bench', '01c')")
                       .arg(qualified("FIRMA")))
@@ -110,9 +92,10 @@ private:
     // The same sums, by hand: line amounts to the cent, net pay, payment totals.
     void summariseRaw()
     {
-        Transaction transaction(databases_);
-        Raw select(db(), QStringLiteral("SELECT rowid, * FROM %1 ORDER BY \"Nommer\"")
-                             .arg(qualified("BSTAAT")));
+        Transaction transaction(payroll_.databases);
+        Raw select(
+            db(),
+            QStringLiteral("SELECT rowid, * FROM %1 ORDER BY \"Nommer\"").arg(qualified("BSTAAT")));
         Raw store(db(), QStringLiteral("UPDATE %1 SET \"Bedrag\" = ? WHERE rowid = ?")
                             .arg(qualified("BSTAAT")));
         std::array<int, 10> hoev{}, tarief{}, bedrag{};
@@ -129,9 +112,8 @@ private:
         while (select.step()) {
             Money earned, deducted;
             for (int line = 0; line < 10; ++line) {
-                const Money amount =
-                    LineCents(sqlite3_column_double(*select, hoev[line]) *
-                              select.money(tarief[line]).toDouble());
+                const Money amount = LineCents(sqlite3_column_double(*select, hoev[line]) *
+                                               select.money(tarief[line]).toDouble());
                 accounts[line] += amount;
                 earned += amount;
                 accounts[10 + line] += select.money(bedrag[line]);
@@ -163,7 +145,8 @@ private:
                            (payments.value(QStringLiteral("Bankoorplasing")) +
                             payments.value(QStringLiteral("ProCard")))
                                .units());
-        sqlite3_bind_int64(*company, 3, payments.value(QStringLiteral("Kontantuitbetaling")).units());
+        sqlite3_bind_int64(*company, 3,
+                           payments.value(QStringLiteral("Kontantuitbetaling")).units());
         sqlite3_bind_int64(*company, 4, payments.value(QStringLiteral("Tjekbetaling")).units());
         company.run();
         transaction.commit();
@@ -171,12 +154,8 @@ private:
     }
 
     int rows_;
-    QTemporaryDir root_;
-    bench::UnattendedPrompt prompt_{Answer::Cancel};
-    Databases databases_;
-    Session session_;
-    std::unique_ptr<TFormdata> data_;
-    QString schema_;
+    bench::BenchPayroll payroll_;
+    TFormdata *data_ = nullptr;
     qint64 sink_ = 0;
 };
 
@@ -184,5 +163,6 @@ private:
 
 int main(int argc, char **argv)
 {
-    return bench::runSizes<Bench>(argc, argv, {10000}, "bench_period_summary [pay-sheet rows 1..32767 ...]");
+    return bench::runSizes<Bench>(argc, argv, {10000},
+                                  "bench_period_summary [pay-sheet rows 1..32767 ...]");
 }

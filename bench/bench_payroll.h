@@ -1,0 +1,63 @@
+// A benchmark's payroll: every payroll table in a temporary folder on one
+// connection, filled by the benchmark with raw SQLite, then read through the
+// data module once `openDataModule()` has made it.
+#pragma once
+
+#include "bench_support.h"
+#include "core/session.h"
+#include "data/formdata.h"
+#include "data/table_catalogue.h"
+#include "platform/db/databases.h"
+#include "platform/db/schema_registry.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+namespace bench {
+
+class BenchPayroll {
+public:
+    BenchPayroll() : databases(root_.path(), velder::tableCatalogue()), session(prompt_, databases)
+    {
+        for (const velder::TableDef &table :
+             velder::tableCatalogue().tables(velder::DatabaseKind::Payroll))
+            databases.createTable(root_.path(), table);
+        schema_ = databases.acquire(root_.path());
+        session.ProgramFolder = session.DataRoot = session.PayrollFolder = root_.path();
+        for (velder::AccountSettings &account : session.AccountSetup)
+            account.paidInMoney = true;
+    }
+    ~BenchPayroll()
+    {
+        data.reset();
+        databases.release(schema_);
+    }
+    BenchPayroll(const BenchPayroll &) = delete;
+    BenchPayroll &operator=(const BenchPayroll &) = delete;
+
+    QString folder() const { return root_.path(); }
+    sqlite3 *db() { return databases.connection().handle(); }
+    // The payroll's table as the raw side's SQL names it.
+    QString qualified(const char *table) const
+    {
+        return qualifiedTable(schema_, QString::fromLatin1(table));
+    }
+    velder::TFormdata &openDataModule()
+    {
+        data = std::make_unique<velder::TFormdata>(session);
+        data->PointAtFolder(root_.path());
+        return *data;
+    }
+
+private:
+    QTemporaryDir root_;
+    UnattendedPrompt prompt_{velder::Answer::Cancel};
+    QString schema_;
+
+public:
+    velder::Databases databases;
+    velder::Session session;
+    std::unique_ptr<velder::TFormdata> data;
+};
+
+} // namespace bench

@@ -1,6 +1,8 @@
 // The outside-envelope batch's steps; the form only shows them.
 #include "setup/outside_envelope_batch.h"
 
+#include "core/scoped_open.h"
+#include "core/session.h"
 #include "data/formdata.h"
 #include "data/pay_sheet_rules.h"
 #include "platform/db/databases.h"
@@ -8,8 +10,7 @@
 #include "platform/db/transaction.h"
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
-#include "core/scoped_open.h"
-#include "core/session.h"
+#include "setup/pay_group_number.h"
 
 #include <QDate>
 
@@ -96,14 +97,9 @@ Filter paySheetNameFilter(const NameFilterChoice &choice)
     Filter filter;
     if (choice.workTeam)
         filter.andWhere(QStringLiteral("Werkspan"), Filter::Equal, *choice.workTeam);
-    if (choice.payGroup) {
-        bool isNumber = false;
-        const int group = choice.payGroup->trimmed().toInt(&isNumber);
-        if (!isNumber)
-            throw Error(
-                QStringLiteral("'%1' is not a valid pay group number").arg(*choice.payGroup));
-        filter.andWhere(QStringLiteral("BetaalGrp"), Filter::Equal, group);
-    }
+    if (choice.payGroup)
+        filter.andWhere(QStringLiteral("BetaalGrp"), Filter::Equal,
+                        payGroupNumber(*choice.payGroup));
     if (choice.gender)
         filter.andWhere(QStringLiteral("Geslag"), Filter::Equal, *choice.gender);
     if (choice.jobTitle)

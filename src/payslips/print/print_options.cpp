@@ -4,6 +4,7 @@
 #include "data/formdata.h"
 #include "platform/error.h"
 #include "setup/accounts.h"
+#include "setup/pay_group_number.h"
 #include "setup/payroll_settings_files.h"
 
 #include <optional>
@@ -33,13 +34,6 @@ const SwitchKey Switches[] = {
 
 const QString BandHeightKey = QStringLiteral("2OPA4");
 
-std::optional<int> wholeNumber(const QString &text)
-{
-    bool ok = false;
-    const int number = text.trimmed().toInt(&ok);
-    return ok ? std::optional<int>(number) : std::nullopt;
-}
-
 } // namespace
 
 TextPrintSettings readTextPrintSettings(const QString &payrollFolder)
@@ -60,8 +54,8 @@ void saveTextPrintSettings(const QString &payrollFolder, const TextPrintSettings
         file.writeBool(key.section, QString::fromLatin1(key.key), settings.*key.member);
     file.writeString(TextSheet, BandHeightKey, settings.bandHeight);
     // A range that is no range is never stored as in use.
-    const bool used = settings.payGroupsUsed && wholeNumber(settings.firstPayGroup) &&
-                      wholeNumber(settings.lastPayGroup);
+    const bool used = settings.payGroupsUsed && payGroupNumberIn(settings.firstPayGroup) &&
+                      payGroupNumberIn(settings.lastPayGroup);
     file.writeBool(PayGroups, QStringLiteral("GEBRUIK"), used);
     file.writeString(PayGroups, QStringLiteral("BEGIN"), settings.firstPayGroup);
     file.writeString(PayGroups, QStringLiteral("EIND"), settings.lastPayGroup);
@@ -72,9 +66,9 @@ PayGroupRange payGroupRange(const QString &payrollFolder)
     const IniFile file = inFolder(payrollFolder, ProcessFile);
     if (!file.readBool(PayGroups, QStringLiteral("GEBRUIK"), false))
         return {};
-    const std::optional<int> first = wholeNumber(
+    const std::optional<int> first = payGroupNumberIn(
         file.readString(PayGroups, QStringLiteral("BEGIN"), QString::number(NoFirstPayGroup)));
-    const std::optional<int> last = wholeNumber(
+    const std::optional<int> last = payGroupNumberIn(
         file.readString(PayGroups, QStringLiteral("EIND"), QString::number(NoLastPayGroup)));
     if (!first || !last)
         return {};
@@ -86,12 +80,8 @@ PayGroupRange acceptedPayGroups(bool used, const QString &first, const QString &
     if (!used)
         return {};
     PayGroupRange range;
-    for (auto [text, bound] : {std::pair{&first, &range.first}, std::pair{&last, &range.last}}) {
-        const std::optional<int> number = wholeNumber(*text);
-        if (!number)
-            throw Error(QStringLiteral("'%1' is not a valid pay group number").arg(*text));
-        *bound = *number;
-    }
+    range.first = payGroupNumber(first);
+    range.last = payGroupNumber(last);
     return range;
 }
 

@@ -7,6 +7,38 @@
 
 set(VELDER_GUI_FILE_PATTERN "(_form|_dialog|_window|_widget|_gui)\\.(cpp|h)$")
 
+# Files compiled together in one unit: Qt's and our headers are then parsed
+# once a batch instead of once a file, which is most of the compile time.
+# Each folder's files are batched on their own, so only a name that two files
+# of one folder define for themselves can clash (scripts/check_unity_names.py,
+# a test of its own, finds any such pair).  1 compiles every file alone.
+set(VELDER_UNITY_BATCH_SIZE 8 CACHE STRING "Source files of one folder compiled together in one unit")
+
+function(velder_unity_batches target)
+  if(VELDER_UNITY_BATCH_SIZE LESS_EQUAL 1)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  set(folders)
+  foreach(file ${sources})
+    if(file MATCHES "\\.cpp$")
+      get_filename_component(folder ${file} DIRECTORY)
+      file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${folder})
+      string(MAKE_C_IDENTIFIER "${folder}" key)
+      if(NOT DEFINED count_${key})
+        set(count_${key} 0)
+      endif()
+      math(EXPR batch "${count_${key}} / ${VELDER_UNITY_BATCH_SIZE}")
+      math(EXPR count_${key} "${count_${key}} + 1")
+      set_property(SOURCE ${file} TARGET_DIRECTORY ${target} PROPERTY UNITY_GROUP "${key}_${batch}")
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # A type of a file's anonymous namespace used by a class of that file is
+  # fine, but GCC warns once the file is included by the batch's unit.
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+endfunction()
+
 function(velder_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
 endfunction()

@@ -54,7 +54,7 @@ Money timesRate(double quantity, Money rate)
     return Money::fromDouble(quantity * rate.toDouble());
 }
 
-void addCalculatedFields(Table &employees)
+void addEmployeeCalculatedFields(Table &employees)
 {
     employees.addCalculatedField(number("Pers"));
     employees.addCalculatedField(number("Beskikb"));
@@ -199,7 +199,7 @@ QString idBirthDateMessage(const QString &idNumber, const QDate &birth, bool eng
 void installEmployeeRules(TFormdata &data)
 {
     Table &employees = data.Table12;
-    addCalculatedFields(employees);
+    addEmployeeCalculatedFields(employees);
     employees.setOnCalcFields([&data](Table &employee) { calculateFields(data, employee); });
     employees.setOnNewRecord(setNewEmployeeDefaults);
     employees.setBeforePost([](Table &employee) { cancelRowWithoutKey(employee, "Nommer"); });

@@ -45,7 +45,7 @@ struct EditSnapshot {
     std::array<Money, 10> deduction{};
 };
 
-void addCalculatedFields(Table &paySheet)
+void addPaySheetCalculatedFields(Table &paySheet)
 {
     for (int i = 1; i <= 10; ++i)
         paySheet.addCalculatedField(money(QStringLiteral("Bedr%1").arg(i)));
@@ -206,7 +206,7 @@ void installPaySheetRules(TFormdata &data)
 {
     Table &paySheet = data.Table16;
     auto snapshot = std::make_shared<EditSnapshot>();
-    addCalculatedFields(paySheet);
+    addPaySheetCalculatedFields(paySheet);
     calculateOnEveryRead(data);
     paySheet.setBeforeEdit([snapshot](Table &table) { takeSnapshot(table, *snapshot); });
     paySheet.setBeforePost([snapshot](Table &table) {

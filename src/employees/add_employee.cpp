@@ -87,9 +87,9 @@ bool holdsRecords(TFormdata &data, int number)
     return heldNumbers(data).contains(number);
 }
 
-using Rows = std::vector<NameEntry>;
+using NameRows = std::vector<NameEntry>;
 
-bool listed(Rows::const_iterator from, Rows::const_iterator to, int number)
+bool listed(NameRows::const_iterator from, NameRows::const_iterator to, int number)
 {
     return std::any_of(from, to, [number](const NameEntry &row) { return row.number == number; });
 }

@@ -25,7 +25,7 @@ const QString ConfirmMarked =
 const QString LastWarningMarked =
     QStringLiteral("LAASTE WAARSKUWING : Alle inligting van die gemerkte persone word permanent "
                    "verwyder - hierdie is nie net 'n ontslag opsie nie - is u seker? . ");
-const QString Done = QStringLiteral("Voltooi");
+const QString RemovalDone = QStringLiteral("Voltooi");
 
 const EmployeeKeyedTable &keyedTable(const QString &name)
 {
@@ -159,7 +159,7 @@ void removeMarkedEmployees(TFormdata &data, const QList<qint64> &numbers, const 
     const bool completed =
         removeEmployeesInTurn(data, numbers, removalWindowSteps(), stepOnly(shown));
     if (completed)
-        prompt.inform(Done);
+        prompt.inform(RemovalDone);
 }
 
 } // namespace velder

@@ -18,7 +18,7 @@ namespace velder {
 
 namespace {
 
-constexpr int BlinkMilliseconds = 400;
+constexpr int RemovalBlinkMilliseconds = 400;
 
 // The list's groups, item 0 to 7.
 const struct {
@@ -117,7 +117,7 @@ TUitwisForm::TUitwisForm(Session &session, TFormdata &data, QWidget *parent)
     layout->addLayout(buttons);
 
     BlinkTimer = new QTimer(this);
-    BlinkTimer->setInterval(BlinkMilliseconds);
+    BlinkTimer->setInterval(RemovalBlinkMilliseconds);
     connect(BlinkTimer, &QTimer::timeout, this, &TUitwisForm::Blink);
     Blink();
     BlinkTimer->start();

@@ -19,7 +19,7 @@ namespace velder {
 
 namespace {
 
-const QString Done = QStringLiteral("Done!");
+const QString ServiceDatesDone = QStringLiteral("Done!");
 // Engagements before this date are taken for typing errors.
 const QDate EarliestEngagement(1950, 1, 1);
 
@@ -136,7 +136,7 @@ void afterTechnicianCode(Session &session, TFormdata &data,
     const ScopedOpen employees(data.Table12);
     const ScopedOpen periods(data.TableOntslag);
     tool(data.Table12);
-    session.prompt.inform(Done);
+    session.prompt.inform(ServiceDatesDone);
     data.Table12.first();
 }
 

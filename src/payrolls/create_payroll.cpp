@@ -2,6 +2,7 @@
 // building a new payroll out of sight.
 #include "payrolls/create_payroll.h"
 
+#include "payrolls/payroll_table_names.h"
 #include "platform/db/databases.h"
 #include "platform/db/held_database.h"
 #include "platform/db/table.h"
@@ -25,9 +26,7 @@ namespace velder {
 
 namespace {
 
-const QString CompanyTable = QStringLiteral("FIRMA");
 const QString PeriodsTable = QStringLiteral("PERIODES");
-const QString UsersTable = QStringLiteral("WAGWOORD");
 const QString LevelsTable = QStringLiteral("TOEGANG");
 
 QString nameTaken(bool eng)

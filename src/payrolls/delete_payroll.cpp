@@ -1,6 +1,7 @@
 // Removing a payroll folder: question, login, PDF folders, files, folder.
 #include "payrolls/delete_payroll.h"
 
+#include "payrolls/payroll_table_names.h"
 #include "platform/db/databases.h"
 #include "platform/db/db_errors.h"
 #include "platform/db/table.h"
@@ -20,7 +21,6 @@ namespace velder {
 
 namespace {
 
-const QString UsersTable = QStringLiteral("WAGWOORD");
 const QString OutputFolderName = QStringLiteral("OPG");
 const QStringList PdfFolders = {QStringLiteral("PDFPayslips"), QStringLiteral("PDFKlokDetail")};
 

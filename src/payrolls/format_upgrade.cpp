@@ -1,6 +1,7 @@
 // The run of the format upgrade over the data root and its payroll folders.
 #include "payrolls/format_upgrade.h"
 
+#include "payrolls/payroll_table_names.h"
 #include "platform/db/databases.h"
 #include "platform/db/held_database.h"
 #include "platform/db/transaction.h"
@@ -30,7 +31,6 @@ namespace {
 
 const QString ResetFile = QStringLiteral("reset.ini");
 const QString UpgradeSection = QStringLiteral("UPGRADE");
-const QString CompanyTable = QStringLiteral("FIRMA");
 const QByteArray MarkerText = QByteArrayLiteral("Velder Lone");
 
 QString failureText(bool eng, const QString &what, const QString &key, const QString &error)

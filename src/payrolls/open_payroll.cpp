@@ -1,6 +1,7 @@
 // The steps of opening and closing a payroll.
 #include "payrolls/open_payroll.h"
 
+#include "payrolls/payroll_table_names.h"
 #include "data/formdata.h"
 #include "platform/db/databases.h"
 #include "platform/db/table.h"
@@ -18,8 +19,6 @@
 namespace velder {
 
 namespace {
-
-const QString CompanyTable = QStringLiteral("FIRMA");
 
 void makeCurrentDirectory(const QString &folder)
 {

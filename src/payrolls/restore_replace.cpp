@@ -22,7 +22,7 @@ bool confirmed(Prompt &prompt)
                       QuestionKind::Warning, Buttons::YesNo) == Answer::Yes;
 }
 
-void restoreArchive(Session &session, const QString &fileName)
+void restoreReplacingArchive(Session &session, const QString &fileName)
 {
     const QString payroll = QFileInfo(fileName).completeBaseName();
     try {
@@ -40,7 +40,7 @@ bool restoreAndReplace(Session &session, const QStringList &fileNames, const Sho
     if (!confirmed(session.prompt))
         return false;
     for (const QString &fileName : fileNames)
-        showing(fileName, [&session, &fileName] { restoreArchive(session, fileName); });
+        showing(fileName, [&session, &fileName] { restoreReplacingArchive(session, fileName); });
     session.prompt.inform(QStringLiteral("Restoring of selected payroll complete"));
     return true;
 }

@@ -23,7 +23,8 @@ QStringList columnsOf(Connection &connection, const QString &table)
     return names;
 }
 
-int copyRows(Connection &reader, Connection &writer, const QString &table, const QString &spare)
+int copySpareRows(Connection &reader, Connection &writer, const QString &table,
+                  const QString &spare)
 {
     const QStringList columns = columnsOf(writer, spare);
     QStringList written{QStringLiteral("rowid")};
@@ -55,7 +56,7 @@ int keepReadableRows(const QString &folder, const QString &table, const QString 
     const QString path = Databases::databasePath(folder);
     Connection reader(path, true);
     Connection writer(path);
-    return inWriterTransaction(writer, [&] { return copyRows(reader, writer, table, spare); });
+    return inWriterTransaction(writer, [&] { return copySpareRows(reader, writer, table, spare); });
 }
 
 } // namespace velder

@@ -14,7 +14,7 @@ namespace velder {
 
 namespace {
 
-QString companyName(const QString &folder)
+QString companyNameIn(const QString &folder)
 {
     try {
         Connection connection(Databases::databasePath(folder), true);
@@ -84,7 +84,7 @@ QList<CheckablePayroll> checkablePayrolls(const QString &dataRoot)
 {
     QList<CheckablePayroll> payrolls;
     for (const QString &name : payrollFolders(dataRoot))
-        payrolls.append({name, companyName(QDir(dataRoot).filePath(name))});
+        payrolls.append({name, companyNameIn(QDir(dataRoot).filePath(name))});
     return payrolls;
 }
 

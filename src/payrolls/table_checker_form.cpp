@@ -25,7 +25,8 @@ namespace {
 
 const QString ErrorMark = QStringLiteral("Error");
 
-QTreeWidget *reportList(const QStringList &columns, const QList<int> &widths, QWidget *parent)
+QTreeWidget *checkerReportList(const QStringList &columns, const QList<int> &widths,
+                               QWidget *parent)
 {
     auto *list = new QTreeWidget(parent);
     list->setRootIsDecorated(false);
@@ -55,12 +56,14 @@ TMainFormChecker::TMainFormChecker(Session &session,
 {
     setWindowTitle(QStringLiteral("Key Violation Checker"));
     Label2 = new QLabel(QStringLiteral("Select the payroll with the key violation  error"), this);
-    StelList = reportList({QStringLiteral("Naam"), QStringLiteral("Firmanaam")}, {100, 200}, this);
+    StelList =
+        checkerReportList({QStringLiteral("Naam"), QStringLiteral("Firmanaam")}, {100, 200}, this);
     Label1 = new QLabel(QStringLiteral("Payroll selected above"), this);
     PathEdit = new QLineEdit(withSeparator(session.DataRoot), this);
     Label3 = new QLabel(QStringLiteral("BACKUP PAYROLL BEFORE ATTEMPTING TO FIX"), this);
     CheckButton = new QPushButton(QStringLiteral("Check"), this);
-    Errors = reportList({QStringLiteral("Filename"), QStringLiteral("Error")}, {250, 100}, this);
+    Errors =
+        checkerReportList({QStringLiteral("Filename"), QStringLiteral("Error")}, {250, 100}, this);
     QPalette yellow = Errors->palette();
     yellow.setColor(QPalette::Base, Qt::yellow);
     Errors->setPalette(yellow);

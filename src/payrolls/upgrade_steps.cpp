@@ -2,6 +2,7 @@
 // replace.
 #include "payrolls/upgrade_steps.h"
 
+#include "payrolls/payroll_table_names.h"
 #include "platform/db/databases.h"
 #include "platform/db/db_errors.h"
 #include "platform/db/held_database.h"
@@ -18,7 +19,6 @@ namespace velder {
 
 namespace {
 
-const QString CompanyTable = QStringLiteral("FIRMA");
 const QString MasterTable = QStringLiteral("AANSTEL");
 const QString PaySheetTable = QStringLiteral("BSTAAT");
 
@@ -38,7 +38,7 @@ void execute(Databases &databases, const QString &folder, const QString &sql)
     statement.execute();
 }
 
-QStringList columnsOf(Databases &databases, const QString &folder, const QString &table)
+QStringList tableColumnsOf(Databases &databases, const QString &folder, const QString &table)
 {
     Query query(databases);
     query.setDatabaseFolder(folder);
@@ -62,7 +62,7 @@ int rowCount(Databases &databases, const QString &folder, const QString &table)
 
 void addMissingFields(const StepTarget &target, const TableDef &shape, const QStringList &fields)
 {
-    const QStringList present = columnsOf(target.databases, target.folder, shape.name);
+    const QStringList present = tableColumnsOf(target.databases, target.folder, shape.name);
     for (const QString &name : fields) {
         if (present.contains(name, Qt::CaseInsensitive))
             continue;
@@ -80,7 +80,7 @@ void addMissingFields(const StepTarget &target, const TableDef &shape, const QSt
 void emptyFieldsNotCarried(const StepTarget &target, const Layout &layout)
 {
     QStringList assignments;
-    for (const QString &column : columnsOf(target.databases, target.folder, layout.table))
+    for (const QString &column : tableColumnsOf(target.databases, target.folder, layout.table))
         if (!layout.carried.contains(column, Qt::CaseInsensitive))
             assignments.append(quoteIdentifier(column) + QStringLiteral(" = NULL"));
     if (!assignments.isEmpty())
@@ -94,7 +94,8 @@ void copyTemplateRows(const StepTarget &target, const TableDef &shape)
 {
     if (!target.databases.tableExists(target.dataRoot, shape.name))
         return;
-    const QStringList templateColumns = columnsOf(target.databases, target.dataRoot, shape.name);
+    const QStringList templateColumns =
+        tableColumnsOf(target.databases, target.dataRoot, shape.name);
     QStringList columns;
     for (const FieldDef &field : shape.fields)
         if (templateColumns.contains(field.name, Qt::CaseInsensitive))

@@ -35,25 +35,25 @@ const QString PageText = QStringLiteral(
 const QString Locked = QStringLiteral("QTableView { background: lightgray; }");
 const QString Open = QStringLiteral("QTableView { background: white; }");
 
-using Shown = GridColumn::Shown;
+using ShownAs = GridColumn::Shown;
 
 // Only the start and end may be typed into, once the page is open for changes.
 QList<GridColumn> periodColumns()
 {
     QList<GridColumn> columns;
-    const std::pair<const char *, Shown> fields[] = {
-        {"Periodenr", Shown::Text},     {"Begindatum", Shown::Date},
-        {"Einddatum", Shown::Date},     {"Opdateer", Shown::Text},
-        {"NrWkn", Shown::Text},         {"NrUif", Shown::Text},
-        {"NrSdl", Shown::Text},         {"PayableUIF", Shown::Amount},
-        {"PayableSDL", Shown::Amount},  {"LeviableUIF", Shown::Amount},
-        {"LeviableSDL", Shown::Amount}, {"PAYE", Shown::Amount},
-        {"NrETI", Shown::Text},         {"ETI", Shown::Amount},
-        {"Total", Shown::Amount},
+    const std::pair<const char *, ShownAs> fields[] = {
+        {"Periodenr", ShownAs::Text},     {"Begindatum", ShownAs::Date},
+        {"Einddatum", ShownAs::Date},     {"Opdateer", ShownAs::Text},
+        {"NrWkn", ShownAs::Text},         {"NrUif", ShownAs::Text},
+        {"NrSdl", ShownAs::Text},         {"PayableUIF", ShownAs::Amount},
+        {"PayableSDL", ShownAs::Amount},  {"LeviableUIF", ShownAs::Amount},
+        {"LeviableSDL", ShownAs::Amount}, {"PAYE", ShownAs::Amount},
+        {"NrETI", ShownAs::Text},         {"ETI", ShownAs::Amount},
+        {"Total", ShownAs::Amount},
     };
     for (const auto &[field, shown] : fields) {
         const QString name = QString::fromLatin1(field);
-        const bool dated = shown == Shown::Date;
+        const bool dated = shown == ShownAs::Date;
         columns.append({name, name, shown, 0, !dated});
     }
     return columns;

@@ -26,7 +26,7 @@ namespace velder {
 
 namespace {
 
-constexpr int LineCount = 10;
+constexpr int PayLineCount = 10;
 const char *const LineProperty = "line";
 
 // The number of the SpeedButton beside the code of line 1..20.
@@ -127,7 +127,7 @@ QWidget *TFormbstaat::buildEarningLines()
     grid->addWidget(codeHeadings[2], 0, 9);
     amountFace_ << amountHeadings;
     codeFace_ << codeHeadings;
-    for (int line = 1; line <= LineCount; ++line) {
+    for (int line = 1; line <= PayLineCount; ++line) {
         const QString k = QString::number(line);
         QLineEdit *description = sheet_.lineEdit(QStringLiteral("Beskr") + k, box);
         Units[line - 1] = readOnly(new QLineEdit(box), "white");
@@ -167,9 +167,9 @@ QWidget *TFormbstaat::buildDeductionLines()
     grid->addWidget(codeHeadings[2], 0, 8);
     amountFace_ << amountHeadings;
     codeFace_ << codeHeadings;
-    for (int line = 1; line <= LineCount; ++line) {
+    for (int line = 1; line <= PayLineCount; ++line) {
         const QString k = QString::number(line);
-        const int account = LineCount + line;
+        const int account = PayLineCount + line;
         QLineEdit *description = sheet_.lineEdit(QStringLiteral("ABeskr") + k, box);
         Descriptions[account - 1] = description;
         auto *debts = new QToolButton(box);
@@ -189,7 +189,7 @@ QWidget *TFormbstaat::buildDeductionLines()
         amountFace_ << amounts;
         codeFace_ << codes;
     }
-    for (int line = 1; line <= 2 * LineCount; ++line) {
+    for (int line = 1; line <= 2 * PayLineCount; ++line) {
         QLineEdit *description = Descriptions[line - 1];
         description->setProperty(LineProperty, line);
         description->setFocusPolicy(Qt::ClickFocus);
@@ -242,9 +242,9 @@ bool TFormbstaat::showsTaxCodes() const
 // The boxes show whether each account is paid in money; they cannot be changed.
 void TFormbstaat::showAccountBoxes()
 {
-    for (int account = 1; account <= 2 * LineCount; ++account)
+    for (int account = 1; account <= 2 * PayLineCount; ++account)
         AccountBoxes[account - 1]->setChecked(!session_.account(account).paidInMoney);
-    for (int line = 1; line <= LineCount; ++line)
+    for (int line = 1; line <= PayLineCount; ++line)
         Units[line - 1]->setText(session_.account(line).unit);
 }
 

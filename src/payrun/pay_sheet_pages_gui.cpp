@@ -23,7 +23,8 @@ const char *const WeekTotals[] = {"tot", "N", "O1", "O2"};
 const char *const LeaveFigures[] = {"BV",      "OV",        "SV",        "MV",
                                     "Afwesig", "Verlofink", "Verlofbal", "UreOpgehoop"};
 
-const QStringList Registered = {QStringLiteral("Geregistreer"), QStringLiteral("Ongeregistreer")};
+const QStringList RegistrationChoices = {QStringLiteral("Geregistreer"),
+                                         QStringLiteral("Ongeregistreer")};
 
 const QString HoursHelp = QStringLiteral(
     "Hours can be entered here or in the speed entries (SPOED/SPEED). Overtime can be booked "
@@ -114,7 +115,7 @@ QWidget *TFormbstaat::buildLowerPages()
                                      worker));
     for (const char *status : {"LBS", "WVF", "Vakbond"})
         statuses->addRow(QString::fromLatin1(status),
-                         sheet_.comboBox(QString::fromLatin1(status), Registered, worker));
+                         sheet_.comboBox(QString::fromLatin1(status), RegistrationChoices, worker));
     LowerPages->addTab(worker, QStringLiteral("Worker Setup"));
 
     auto *banking = new QWidget;

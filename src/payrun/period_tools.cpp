@@ -1,6 +1,7 @@
 // The "Periodes" page's tools over the period rules of setup/pay_periods.
 #include "payrun/period_tools.h"
 
+#include "payrun/pay_marks.h"
 #include "core/session.h"
 #include "platform/db/table.h"
 #include "platform/i18n/texts.h"
@@ -12,8 +13,6 @@ namespace velder {
 namespace {
 
 constexpr int StatusLevel = 5;
-const QString Open = QStringLiteral("NEE");
-const QString Posted = QStringLiteral("JA");
 
 } // namespace
 
@@ -48,7 +47,7 @@ bool datePeriodFromToday(Session &session, Table &periods, Table &company, DayOf
     const bool begins = day == DayOfToday::BeginsToday;
     periods.field("Begindatum").setDate(begins ? today : today.addDays(1 - length));
     periods.field("Einddatum").setDate(begins ? today.addDays(length - 1) : today);
-    periods.field("Opdateer").setString(Open);
+    periods.field("Opdateer").setString(OpenPeriodMark);
     periods.post();
     return true;
 }
@@ -64,7 +63,7 @@ bool changePostedStatus(Session &session, Table &periods)
         return false;
     periods.edit();
     Field flag = periods.field("Opdateer");
-    flag.setString(flag.asString() == Open ? Posted : Open);
+    flag.setString(flag.asString() == OpenPeriodMark ? PostedPeriodMark : OpenPeriodMark);
     periods.post();
     return true;
 }

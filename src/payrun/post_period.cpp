@@ -1,6 +1,7 @@
 // The posting's steps, in the order the command runs them.
 #include "payrun/post_period.h"
 
+#include "payrun/pay_marks.h"
 #include "core/session.h"
 #include "data/employee_rules.h"
 #include "data/formdata.h"
@@ -25,9 +26,6 @@ namespace velder {
 
 namespace {
 
-const QString Paid = QStringLiteral("Betaal");
-const QString Open = QStringLiteral("NEE");
-const QString Posted = QStringLiteral("JA");
 const QString Generated = QStringLiteral("GEGENEREER");
 
 const QString LastWarning = QStringLiteral("LAST WARNING - Are you want to update this period ?");
@@ -120,8 +118,8 @@ void markPeriodPosted(Table &periods, int period, const PeriodTotals &totals, in
 {
     periods.findKey({period});
     periods.edit();
-    const bool add = periods.field("Opdateer").asString() != Open;
-    periods.field("Opdateer").setString(Posted);
+    const bool add = periods.field("Opdateer").asString() != OpenPeriodMark;
+    periods.field("Opdateer").setString(PostedPeriodMark);
     setOrAdd(periods.field("NrWkn"), paySheets, add);
     setOrAdd(periods.field("NrUif"), totals.UifRegistered, add);
     setOrAdd(periods.field("NrSdl"), totals.SdlRegistered, add);
@@ -133,16 +131,6 @@ void markPeriodPosted(Table &periods, int period, const PeriodTotals &totals, in
     periods.field("NrETI").setInteger(0);
     periods.field("ETI").setMoney(Money());
     periods.post();
-}
-
-// The period after the posted one, appended when there is none; its number.
-int addNextPeriod(Table &periods, int period, int length)
-{
-    periods.findKey({period});
-    periods.next();
-    if (periods.eof())
-        return appendPeriodAfterLast(periods, length);
-    return int(periods.field("Periodenr").asInteger());
 }
 
 // The employees' dates of birth, by number, for the medical contribution's code.
@@ -252,7 +240,7 @@ void postPaySheets(TFormdata &data, PaySheetWalk &walk, int period, const Compan
 {
     PaidSheetWriter writer(data, period, company);
     forEachPaySheet(walk, progress, [&](Table &paySheet, const PaySheetFigures &figures) {
-        if (paySheet.field("Betaal").asString() != Paid)
+        if (paySheet.field("Betaal").asString() != PaidMark)
             return;
         carryBalances(paySheet);
         writer.addLeaveIncrement(paySheet);
@@ -340,7 +328,7 @@ std::optional<PostingPlan> confirmPosting(TFormdata &data, Progress &progress)
             QStringLiteral("Period %1 is not in the pay periods - nothing was posted").arg(period));
         return std::nullopt;
     }
-    const PostingPlan plan{period, periods.field("Opdateer").asString() == Posted};
+    const PostingPlan plan{period, periods.field("Opdateer").asString() == PostedPeriodMark};
     if (plan.postedBefore) {
         prompt.inform(AlreadyPosted);
         if (prompt.ask(AlreadyPosted, QuestionKind::Information, Buttons::YesNo) != Answer::Yes)
@@ -354,12 +342,21 @@ std::optional<PostingPlan> confirmPosting(TFormdata &data, Progress &progress)
     return plan;
 }
 
+int addNextPeriod(Table &periods, int period, int length)
+{
+    periods.findKey({period});
+    periods.next();
+    if (periods.eof())
+        return appendPeriodAfterLast(periods, length);
+    return int(periods.field("Periodenr").asInteger());
+}
+
 int writePosting(TFormdata &data, const PostingPlan &plan, const EmpMonthHandOver &handOver,
                  Progress &progress)
 {
     Session &session = data.session();
     const CompanyPeriod company = companyPeriod(data.Tablemagt);
-    summarisePeriod(data, {Filter::where("Betaal", Filter::Equal, Paid), {}});
+    summarisePeriod(data, {Filter::where("Betaal", Filter::Equal, PaidMark), {}});
     PaySheetWalk walk(data);
     markPeriodPosted(data.Table6, plan.period, session.periodTotals, walk.sheets.recordCount());
     const int next = addNextPeriod(data.Table6, plan.period, company.length);

@@ -31,6 +31,7 @@
 namespace velder {
 
 class Progress;
+class Table;
 class TFormdata;
 
 // The data module's views the posting works on, open while it lives: the
@@ -56,6 +57,10 @@ struct PostingPlan {
 // must be added, a pay frequency without a length.  Nothing when the posting
 // stops; the messages have been shown.
 std::optional<PostingPlan> confirmPosting(TFormdata &data, Progress &progress);
+
+// The period after the posted one, appended to `periods` when there is none;
+// its number.
+int addNextPeriod(Table &periods, int period, int length);
 
 // The posting's writes, within the caller's transaction; raises Error.
 // Returns the new current period.

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int KeptWeeks = 5;
 
-QStringList numbered(const QString &pattern, int from, int to)
+QStringList numberedFields(const QString &pattern, int from, int to)
 {
     QStringList names;
     for (int i = from; i <= to; ++i)
@@ -24,15 +24,15 @@ QStringList copiedFields()
     QStringList fields = {"Nommer", "Naam", "Werkspan", "Betaal", "Betaalmetode", "Taal",
                           "UreGewerk"};
     for (const char *line : {"Vas%1", "Hoev%1", "Tarief%1", "Beskr%1", "A_Vas%1"})
-        fields += numbered(QString::fromLatin1(line), 1, 10);
+        fields += numberedFields(QString::fromLatin1(line), 1, 10);
     for (int j = 1; j <= 10; ++j)
         fields.append(j == 8 ? QStringLiteral("Abeskr8") : QStringLiteral("ABeskr%1").arg(j));
     for (const char *line : {"Bedrag%1", "Bal%1"})
-        fields += numbered(QString::fromLatin1(line), 1, 10);
+        fields += numberedFields(QString::fromLatin1(line), 1, 10);
     for (int code = 1; code <= 20; ++code)
         fields.append(QStringLiteral("Kode%1").arg(code, 2, 10, QLatin1Char('0')));
     for (const char *line : {"Ind%1", "Klaring%1"})
-        fields += numbered(QString::fromLatin1(line), 1, 10);
+        fields += numberedFields(QString::fromLatin1(line), 1, 10);
     fields << "BelasbareBedr" << "Verlofink" << "BV" << "OV" << "SV" << "MV" << "Verlofbal" << "Bedrag"
            << "Koevert_boodskap" << "LBS" << "WVF" << "Vakbond" << "Skofnr" << "KryOortyd"
            << "Magneetnr" << "Opmerking" << "Opstelling" << "Volgnr";
@@ -40,7 +40,7 @@ QStringList copiedFields()
         for (const char *day : {"M", "T", "W", "Th", "F", "S", "Su"})
             fields.append(QString::number(week) + QString::fromLatin1(day));
     for (const char *total : {"W%1tot", "W%1N", "W%1O1", "W%1O2"})
-        fields += numbered(QString::fromLatin1(total), 1, KeptWeeks);
+        fields += numberedFields(QString::fromLatin1(total), 1, KeptWeeks);
     fields << "SDLAmount" << "SDLCalcTot" << "Medcapped" << "ETI";
     return fields;
 }
@@ -48,7 +48,7 @@ QStringList copiedFields()
 // Worked out on the pay sheet, kept as stored values; in the order keep() binds them.
 QStringList workedOutFields()
 {
-    return numbered(QStringLiteral("Bedr%1"), 1, 10) +
+    return numberedFields(QStringLiteral("Bedr%1"), 1, 10) +
            QStringList{"Totverd", "Kontver", "Totaft", "Netto", "Nkleing"};
 }
 

@@ -1,6 +1,7 @@
 // The steps of the Process command.
 #include "payrun/process_command.h"
 
+#include "payrun/pay_marks.h"
 #include "core/session.h"
 #include "data/formdata.h"
 #include "platform/db/transaction.h"
@@ -18,7 +19,6 @@ namespace {
 const QString RecalculatingLabel =
     QStringLiteral("Oortyd tariewe 2 en 3 word herbereken volgens die opgestelde skale");
 const QString TestingLabel = QStringLiteral("Toets of daar enige negatiewe uitbetalings bestaan");
-const QString Paid = QStringLiteral("Betaal");
 // The statuses the employee master takes over from his pay sheet.
 const char *const CopiedStatuses[] = {"LBS", "WVF", "Vakbond", "Werkspan"};
 
@@ -87,7 +87,7 @@ bool copyStatusesUnlessNegativePay(Session &session, TFormdata &data)
     {
         Transaction transaction(session.databases);
         for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
-            if (paySheet.field("Betaal").asString() == Paid &&
+            if (paySheet.field("Betaal").asString() == PaidMark &&
                 paySheet.field("NKleing").asMoney() <= Money::fromCents(-1)) {
                 passed = false;
                 break;

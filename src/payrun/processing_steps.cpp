@@ -1,9 +1,11 @@
 // The per-employee steps of the pay run, each over one pay sheet's values.
 #include "payrun/processing_steps.h"
 
+#include "payrun/pay_marks.h"
 #include "platform/error.h"
 #include "platform/money/rounding.h"
 #include "platform/money/typed_amount.h"
+#include "setup/accounts.h"
 #include "setup/pay_periods.h"
 
 namespace velder {
@@ -11,9 +13,7 @@ namespace velder {
 namespace {
 
 const QString BonusSavings = QStringLiteral("Bonus Spaar");
-const QString Paid = QStringLiteral("Betaal");
-constexpr int ByFormula = 2; // reset mode of a line the run fills
-constexpr int UifAccount = 12;
+constexpr int ByFormula = 2;            // reset mode of a line the run fills
 constexpr int FirstFormulaAccount = 13; // 13 is the union, 14..19 the funds
 constexpr int LastFormulaAccount = 19;
 
@@ -212,7 +212,7 @@ void CalcPaye(ProcessRow &row, const RunContext &run)
 
 void CalcSdl(ProcessRow &row, const RunContext &run)
 {
-    if (row.SkillsDev != Geregistreer || row.Betaal != Paid)
+    if (row.SkillsDev != Geregistreer || row.Betaal != PaidMark)
         return;
     const PaySheetFigures figures = figuresOf(row, run);
     Money leviable;

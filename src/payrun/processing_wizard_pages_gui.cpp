@@ -29,7 +29,7 @@ namespace velder {
 namespace {
 
 // The English captions ApplyEnglishCaptions gives, by object name.
-const std::pair<const char *, const char *> EnglishCaptions[] = {
+const std::pair<const char *, const char *> WizardEnglishCaptions[] = {
     {"FirstEmployeeLabel", "Start with employee"},
     {"LastEmployeeLabel", "End with employee"},
     {"FirstTeamLabel", "Start with work group"},
@@ -82,7 +82,7 @@ QCheckBox *checkBox(const char *name, const QString &text, QWidget *parent)
     return named(new QCheckBox(text, parent), name);
 }
 
-QLineEdit *readOnlyEdit(const char *name, QWidget *parent)
+QLineEdit *namedReadOnlyEdit(const char *name, QWidget *parent)
 {
     QLineEdit *edit = named(new QLineEdit(parent), name);
     edit->setReadOnly(true);
@@ -204,7 +204,7 @@ QWidget *TVerwerkWizForm::buildEtiHoursPage()
     }
     EtiAccounts.back()->setText(QStringLiteral("PieceWHrs"));
     layout->addWidget(Panel5);
-    Edit5 = readOnlyEdit("Edit5", eti);
+    Edit5 = namedReadOnlyEdit("Edit5", eti);
     auto *hours = new QFormLayout;
     hours->addRow(QStringLiteral("Hours per day"), Edit5);
     layout->addLayout(hours);
@@ -225,7 +225,7 @@ QWidget *TVerwerkWizForm::buildLeaveHoursPage()
         layout->addWidget(LeaveAccounts[box]);
     }
     LeaveAccounts.back()->setText(QStringLiteral("PieceWork Hrs"));
-    Edit7 = readOnlyEdit("Edit7", leave);
+    Edit7 = namedReadOnlyEdit("Edit7", leave);
     auto *hours = new QFormLayout;
     hours->addRow(QStringLiteral("Hours per day"), Edit7);
     layout->addLayout(hours);
@@ -416,7 +416,7 @@ void TVerwerkWizForm::ApplyEnglishCaptions()
     BackButton->setText(QStringLiteral("< Back"));
     NextButton->setText(QStringLiteral("Next >"));
     CancelButton->setText(QStringLiteral("Cancel"));
-    for (const auto &[name, english] : EnglishCaptions) {
+    for (const auto &[name, english] : WizardEnglishCaptions) {
         QWidget *control = findChild<QWidget *>(QString::fromLatin1(name));
         const QString text = QString::fromLatin1(english);
         if (auto *caption = qobject_cast<QLabel *>(control))

@@ -74,7 +74,7 @@ void resetDeductions(ResetRow &row)
             row.Bedrag[line] = Money();
 }
 
-QString numbered(const char *name, int line)
+QString lineField(const char *name, int line)
 {
     return QString::fromLatin1(name) + QString::number(line + 1);
 }
@@ -83,11 +83,11 @@ ResetRow resetRowFrom(Table &paySheet)
 {
     ResetRow row;
     for (int line = 0; line < ResetLineCount; ++line) {
-        row.Vas[line] = int(paySheet.field(numbered("Vas", line)).asInteger());
-        row.A_Vas[line] = int(paySheet.field(numbered("A_Vas", line)).asInteger());
-        row.Hoev[line] = paySheet.field(numbered("Hoev", line)).asFloat();
-        row.Tarief[line] = paySheet.field(numbered("Tarief", line)).asMoney();
-        row.Bedrag[line] = paySheet.field(numbered("Bedrag", line)).asMoney();
+        row.Vas[line] = int(paySheet.field(lineField("Vas", line)).asInteger());
+        row.A_Vas[line] = int(paySheet.field(lineField("A_Vas", line)).asInteger());
+        row.Hoev[line] = paySheet.field(lineField("Hoev", line)).asFloat();
+        row.Tarief[line] = paySheet.field(lineField("Tarief", line)).asMoney();
+        row.Bedrag[line] = paySheet.field(lineField("Bedrag", line)).asMoney();
         row.balance[line] = paySheet.field(deductionBalanceField(line + 1)).asMoney();
     }
     row.Betaal = paySheet.field("Betaal").asString();
@@ -101,11 +101,11 @@ void storeResetRow(Table &paySheet, const ResetRow &before, const ResetRow &row)
     paySheet.edit();
     for (int line = 0; line < ResetLineCount; ++line) {
         if (row.Hoev[line] != before.Hoev[line])
-            paySheet.field(numbered("Hoev", line)).setFloat(row.Hoev[line]);
+            paySheet.field(lineField("Hoev", line)).setFloat(row.Hoev[line]);
         if (row.Tarief[line] != before.Tarief[line])
-            paySheet.field(numbered("Tarief", line)).setMoney(row.Tarief[line]);
+            paySheet.field(lineField("Tarief", line)).setMoney(row.Tarief[line]);
         if (row.Bedrag[line] != before.Bedrag[line])
-            paySheet.field(numbered("Bedrag", line)).setMoney(row.Bedrag[line]);
+            paySheet.field(lineField("Bedrag", line)).setMoney(row.Bedrag[line]);
     }
     paySheet.field("Betaal").setString(row.Betaal);
     paySheet.field("Verlofink").setFloat(row.Verlofink);

@@ -10,11 +10,11 @@ namespace velder {
 
 namespace {
 
-const QString Registered = QStringLiteral("Geregistreer");
+const QString RegisteredMark = QStringLiteral("Geregistreer");
 
 bool registered(Table &paySheet, const char *field)
 {
-    return paySheet.field(QString::fromLatin1(field)).asString() == Registered;
+    return paySheet.field(QString::fromLatin1(field)).asString() == RegisteredMark;
 }
 
 } // namespace

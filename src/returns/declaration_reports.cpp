@@ -39,7 +39,7 @@ QString text(Table &rows, const char *field)
     return rows.field(QLatin1String(field)).asString();
 }
 
-QString date(Table &rows, const char *field)
+QString dateText(Table &rows, const char *field)
 {
     return rows.field(QLatin1String(field)).asDate().toString(DateFormat);
 }
@@ -64,9 +64,9 @@ Report empDetailReport(Table &rows, const QString &companyName)
     const std::array<const char *, 3> summed = {"Amount", "Declared", "Difference"};
     std::array<Money, 3> totals{};
     forEachRow(rows, [&] {
-        QStringList line = {text(rows, "Payroll"), text(rows, "FinYear"), text(rows, "Month"),
-                            text(rows, "Code"),    text(rows, "BPer"),    text(rows, "EPer"),
-                            date(rows, "BDate"),   date(rows, "EDate")};
+        QStringList line = {text(rows, "Payroll"),   text(rows, "FinYear"),  text(rows, "Month"),
+                            text(rows, "Code"),      text(rows, "BPer"),     text(rows, "EPer"),
+                            dateText(rows, "BDate"), dateText(rows, "EDate")};
         for (std::size_t i = 0; i < summed.size(); ++i) {
             const Money amount = rows.field(QLatin1String(summed[i])).asMoney();
             line.append(centsText(amount));

@@ -18,7 +18,7 @@ namespace velder {
 
 namespace {
 
-const QString DateFormat = QStringLiteral("yyyy/MM/dd");
+const QString ShownDateFormat = QStringLiteral("yyyy/MM/dd");
 
 } // namespace
 
@@ -36,8 +36,8 @@ TFormEMP::TFormEMP(Session &session, TFormdata &data, const EmpHandOver &amounts
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         return label;
     };
-    BeginDate = value(company.field("BPerDatum").asDate().toString(DateFormat));
-    EndDate = value(company.field("EPerDatum").asDate().toString(DateFormat));
+    BeginDate = value(company.field("BPerDatum").asDate().toString(ShownDateFormat));
+    EndDate = value(company.field("EPerDatum").asDate().toString(ShownDateFormat));
     Payroll = value(session.Stelsel);
     Uif = value(randText(amounts.uif));
     Sdl = value(randText(amounts.sdl));

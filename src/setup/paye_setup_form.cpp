@@ -13,7 +13,7 @@ namespace velder {
 
 namespace {
 
-const SarsPickerTexts PickerTexts{
+const SarsPickerTexts PayePickerTexts{
     QStringLiteral("Select whether it is a domestic or foreign code and then double-click on the "
                    "corresponding record in the table."),
     QStringLiteral("Domestic code"),
@@ -51,7 +51,7 @@ TFormPAYESetup::TFormPAYESetup(Session &session, TFormdata &data, QWidget *paren
         });
     }
 
-    Picker = new SarsCodePicker(PickerTexts, this);
+    Picker = new SarsCodePicker(PayePickerTexts, this);
     Picker->setCodes(readSarsCodes(data_.Table43));
     addPanel(Picker);
     connect(Picker, &SarsCodePicker::codePicked, this,

@@ -8,7 +8,7 @@ namespace velder {
 
 namespace {
 
-const SetupHubButton Buttons[] = {
+const SetupHubButton HubButtons[] = {
     {SetupTarget::GeneralSetup, "General Setup", "General Setup Tutorial", 1},
     {SetupTarget::JobTitles, "Job Titles Setup", "Job Titles Setup Tutorial", 2},
     {SetupTarget::PayPeriods, "Pay Periods Setup", "Pay Periods Setup Tutorial", 3},
@@ -24,7 +24,7 @@ const SetupHubButton Buttons[] = {
 
 std::span<const SetupHubButton> setupHubButtons()
 {
-    return Buttons;
+    return HubButtons;
 }
 
 QString tutorialAddress(const QString &programFolder, const SetupHubButton &button)

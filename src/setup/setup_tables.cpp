@@ -10,7 +10,7 @@ namespace velder {
 
 namespace {
 
-TableDef accountsTable()
+TableDef accountsTableDef()
 {
     TableDef table{
         QStringLiteral("REKENING"), DatabaseKind::Payroll, {}, {QStringLiteral("No")}, {}};
@@ -28,7 +28,7 @@ TableDef accountsTable()
 }
 
 // Work groups with the head counts of the pay sheet's statistics.
-TableDef workGroupsTable()
+TableDef workGroupsTableDef()
 {
     TableDef table;
     table.name = QStringLiteral("WSPAN");
@@ -39,7 +39,7 @@ TableDef workGroupsTable()
 }
 
 // Only the bank's name is known; the rest of the table was never defined.
-TableDef banksTable()
+TableDef banksTableDef()
 {
     TableDef table;
     table.name = QStringLiteral("BANK");
@@ -47,7 +47,7 @@ TableDef banksTable()
     return table;
 }
 
-TableDef gradesTable()
+TableDef gradesTableDef()
 {
     TableDef table;
     table.name = QStringLiteral("GRAD");
@@ -57,7 +57,7 @@ TableDef gradesTable()
 
 // Departments with the planning calculator's statistics and the allocation's
 // history totals.
-TableDef departmentsTable()
+TableDef departmentsTableDef()
 {
     TableDef table;
     table.name = QStringLiteral("DEPT");
@@ -69,7 +69,7 @@ TableDef departmentsTable()
 
 // The program folder's "Dept" is a table of its own, kept by the costing
 // allocation; it is not the payroll's "DEPT".
-TableDef sharedDepartmentsTable()
+TableDef sharedDepartmentsTableDef()
 {
     TableDef table;
     table.name = QStringLiteral("Dept");
@@ -80,7 +80,7 @@ TableDef sharedDepartmentsTable()
 
 // Job titles with their planning figures; the planned members and cost are
 // calculated fields.
-TableDef jobTitlesTable()
+TableDef jobTitlesTableDef()
 {
     TableDef table;
     table.name = QStringLiteral("POSNAAM");
@@ -93,7 +93,7 @@ TableDef jobTitlesTable()
 
 // A batch of debt transactions per deduction account, posted outside the
 // pay envelope.
-TableDef outsideEnvelopeTable()
+TableDef outsideEnvelopeTableDef()
 {
     TableDef table;
     table.name = QStringLiteral("BuiteBondel");
@@ -108,7 +108,7 @@ TableDef outsideEnvelopeTable()
 }
 
 // An activity is found by its exact name, so its order keeps letter case.
-TableDef activitiesTable()
+TableDef activitiesTableDef()
 {
     TableDef table;
     table.name = QStringLiteral("Activities");
@@ -120,7 +120,7 @@ TableDef activitiesTable()
     return table;
 }
 
-TableDef costingAccountsTable()
+TableDef costingAccountsTableDef()
 {
     TableDef table;
     table.name = QStringLiteral("CostingAccounts");
@@ -136,9 +136,9 @@ void declareSetupTables(SchemaRegistry &registry)
 {
     declareCompanyTables(registry);
     for (const TableDef &table :
-         {accountsTable(), workGroupsTable(), banksTable(), gradesTable(), departmentsTable(),
-          sharedDepartmentsTable(), jobTitlesTable(), outsideEnvelopeTable(), activitiesTable(),
-          costingAccountsTable()})
+         {accountsTableDef(), workGroupsTableDef(), banksTableDef(), gradesTableDef(),
+          departmentsTableDef(), sharedDepartmentsTableDef(), jobTitlesTableDef(),
+          outsideEnvelopeTableDef(), activitiesTableDef(), costingAccountsTableDef()})
         registry.declare(table);
 }
 

@@ -31,7 +31,7 @@ namespace velder {
 
 namespace {
 
-using Does = MainEntry::Does;
+using EntryDoes = MainEntry::Does;
 
 const QString FirstFaceCaption = QStringLiteral("Main Menu");
 
@@ -344,46 +344,46 @@ void TMainForm::runEntry(const MainEntry &entry)
         return;
     const QString caption = QString::fromLatin1(entry.caption);
     switch (entry.does) {
-    case Does::CloseThenOpenLater:
+    case EntryDoes::CloseThenOpenLater:
         if (payrollFaceShown())
             closePayroll();
         openEntryForm(entry);
         break;
-    case Does::SelectPayroll:
+    case EntryDoes::SelectPayroll:
         selectPayroll(caption);
         break;
-    case Does::OpenLater:
-    case Does::Report:
+    case EntryDoes::OpenLater:
+    case EntryDoes::Report:
         openEntryForm(entry);
         break;
-    case Does::RebuildData:
+    case EntryDoes::RebuildData:
         showRepairToolMissing(session_.prompt);
         break;
-    case Does::ExitProgram:
+    case EntryDoes::ExitProgram:
         close();
         break;
-    case Does::ClosePayroll:
+    case EntryDoes::ClosePayroll:
         closePayroll();
         break;
-    case Does::ReportPopup:
+    case EntryDoes::ReportPopup:
         PopupMenu1->popup(QCursor::pos());
         break;
-    case Does::Login:
+    case EntryDoes::Login:
         loginHook_ ? loginHook_() : showNotBuiltYet(session_.prompt, caption);
         break;
-    case Does::Users:
+    case EntryDoes::Users:
         usersHook_ ? usersHook_() : showNotBuiltYet(session_.prompt, caption);
         break;
-    case Does::News:
+    case EntryDoes::News:
         TFormNews(this).exec();
         break;
-    case Does::Feedback:
+    case EntryDoes::Feedback:
         TTerugVoeringForm(this).exec();
         break;
-    case Does::PressButton:
+    case EntryDoes::PressButton:
         findChild<QPushButton *>(QString::fromLatin1(entry.button))->click();
         break;
-    case Does::Nothing:
+    case EntryDoes::Nothing:
         break;
     }
 }

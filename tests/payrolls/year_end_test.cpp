@@ -19,8 +19,8 @@ namespace velder {
 namespace {
 
 const QString NextYearName = QStringLiteral("LONE2028");
-const QDate FirstDay(2028, 3, 1);
-const QDate LastDay(2028, 3, 31);
+const QDate YearFirstDay(2028, 3, 1);
+const QDate YearLastDay(2028, 3, 31);
 
 using Values = QList<std::pair<QString, QString>>;
 
@@ -34,8 +34,8 @@ protected:
                                             {"Einddatum", "2027-03-31"},
                                             {"Opdateer", "JA"}});
         addRow(QStringLiteral("PERIODES"), {{"Periodenr", "13"},
-                                            {"Begindatum", FirstDay.toString(Qt::ISODate)},
-                                            {"Einddatum", LastDay.toString(Qt::ISODate)},
+                                            {"Begindatum", YearFirstDay.toString(Qt::ISODate)},
+                                            {"Einddatum", YearLastDay.toString(Qt::ISODate)},
                                             {"Opdateer", "NEE"}});
         auto company = fixture.openTable(QStringLiteral("FIRMA"));
         company->edit();
@@ -232,8 +232,8 @@ TEST_F(YearEndTest, NewPayrollStartsTheYearWithWhatItCarries)
     EXPECT_EQ(fixture.prompt.texts().mid(0, 4),
               QStringList({"Proceed with year end?",
                            "Your next pay period will be from " +
-                               QLocale().toString(FirstDay, QLocale::ShortFormat) + " to " +
-                               QLocale().toString(LastDay, QLocale::ShortFormat) +
+                               QLocale().toString(YearFirstDay, QLocale::ShortFormat) + " to " +
+                               QLocale().toString(YearLastDay, QLocale::ShortFormat) +
                                ". If not so, first correct or update the last period. Proceed "
                                "with Year End?",
                            "LAST WARNING - Year End procedure will start - are you sure?",
@@ -246,15 +246,15 @@ TEST_F(YearEndTest, NewPayrollStartsTheYearWithWhatItCarries)
         auto company = openNew("FIRMA");
         EXPECT_EQ(company->recordCount(), 1);
         EXPECT_EQ(company->field("Periode").asInteger(), 1);
-        EXPECT_EQ(company->field("BPerDatum").asDate(), FirstDay);
-        EXPECT_EQ(company->field("EPerDatum").asDate(), LastDay);
+        EXPECT_EQ(company->field("BPerDatum").asDate(), YearFirstDay);
+        EXPECT_EQ(company->field("EPerDatum").asDate(), YearLastDay);
         EXPECT_EQ(company->field("Belastingjaar").asInteger(), 2027);
         EXPECT_EQ(company->field("FirmaNaam").asString(), "Toetsplaas Boerdery");
         auto periods = openNew("PERIODES");
         EXPECT_EQ(periods->recordCount(), 1);
         EXPECT_EQ(periods->field("Periodenr").asInteger(), 1);
-        EXPECT_EQ(periods->field("Begindatum").asDate(), FirstDay);
-        EXPECT_EQ(periods->field("Einddatum").asDate(), LastDay);
+        EXPECT_EQ(periods->field("Begindatum").asDate(), YearFirstDay);
+        EXPECT_EQ(periods->field("Einddatum").asDate(), YearLastDay);
         EXPECT_EQ(periods->field("Opdateer").asString(), "NEE");
     }
     for (const char *emptied : {"Trsaksie", "Bstaat1", "PWMain", "MToedeel"})
@@ -276,7 +276,7 @@ TEST_F(YearEndTest, NewPayrollStartsTheYearWithWhatItCarries)
     EXPECT_EQ(contents(fixture.payrollFolder, dates), oldBefore);
     auto oldCompany = fixture.openTable(QStringLiteral("FIRMA"));
     EXPECT_EQ(oldCompany->field("Periode").asInteger(), 13);
-    EXPECT_EQ(oldCompany->field("BPerDatum").asDate(), FirstDay);
+    EXPECT_EQ(oldCompany->field("BPerDatum").asDate(), YearFirstDay);
     EXPECT_TRUE(fixture.data->Tablemagt.isActive());
     EXPECT_EQ(fixture.data->Tablemagt.databaseFolder(), fixture.payrollFolder);
     EXPECT_EQ(fixture.data->Table6.databaseFolder(), fixture.payrollFolder);
@@ -295,8 +295,8 @@ TEST_F(YearEndTest, RunThatFailsLateLeavesNoPayrollAndTheOldOneAsItWas)
     writeFile(QStringLiteral("Reset.ini"), "[UPGRADE]\r\n");
     auto company = fixture.openTable(QStringLiteral("FIRMA"));
     company->edit();
-    company->field("BPerDatum").setDate(FirstDay);
-    company->field("EPerDatum").setDate(LastDay);
+    company->field("BPerDatum").setDate(YearFirstDay);
+    company->field("EPerDatum").setDate(YearLastDay);
     company->post();
     const QStringList entries = dataRootEntries();
     const QStringList oldBefore = contents(fixture.payrollFolder);

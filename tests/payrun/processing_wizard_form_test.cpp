@@ -16,8 +16,6 @@
 namespace velder {
 namespace {
 
-using P = WizardPage;
-
 class ProcessingWizardTest : public testing::Test, public WizardPayroll {
 protected:
     void next() { wizard->NextButton->click(); }

@@ -17,8 +17,6 @@
 namespace velder {
 namespace {
 
-using P = WizardPage;
-
 Money money(const char *text)
 {
     return *Money::parse(QString::fromLatin1(text));

@@ -15,6 +15,8 @@
 
 namespace velder {
 
+using P = WizardPage;
+
 struct WizardRow {
     int number;
     const char *team;

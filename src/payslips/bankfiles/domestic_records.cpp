@@ -9,7 +9,7 @@ namespace velder {
 
 namespace {
 
-constexpr FieldLayout HeaderFields[] = {
+constexpr FieldLayout DomesticHeaderFields[] = {
     {1, 1, Routine::Literal, "*"},
     {2, 4, Routine::Verbatim, "company code"},
     {6, 40, Routine::Text, "company name"},
@@ -25,7 +25,7 @@ constexpr FieldLayout HeaderFields[] = {
     {93, 4, Routine::Verbatim, "TEST / LIVE"},
 };
 
-constexpr FieldLayout DetailFields[] = {
+constexpr FieldLayout DomesticDetailFields[] = {
     {1, 1, Routine::Verbatim, "payment method"},
     {2, 4, Routine::Verbatim, "company code"},
     {6, 6, Routine::Digits, "branch code"},
@@ -40,7 +40,7 @@ constexpr FieldLayout DetailFields[] = {
     {96, 1, Routine::Verbatim, "RTGS indicator"},
 };
 
-constexpr FieldLayout TrailerFields[] = {
+constexpr FieldLayout DomesticTrailerFields[] = {
     {1, 1, Routine::Literal, "2"},     {2, 4, Routine::Verbatim, "company code"},
     {6, 1, Routine::Literal, "T"},     {7, 30, Routine::Blanks},
     {37, 13, Routine::Cents, "total"}, {50, 14, Routine::Blanks},
@@ -54,9 +54,9 @@ bool matches(const QString &text, const QString &pattern)
 
 } // namespace
 
-const RecordLayout DomesticHeader{"header", 96, HeaderFields};
-const RecordLayout DomesticDetail{"detail", 96, DetailFields};
-const RecordLayout DomesticTrailer{"trailer", 96, TrailerFields};
+const RecordLayout DomesticHeader{"header", 96, DomesticHeaderFields};
+const RecordLayout DomesticDetail{"detail", 96, DomesticDetailFields};
+const RecordLayout DomesticTrailer{"trailer", 96, DomesticTrailerFields};
 
 bool DomesticBoxes::complete() const
 {

@@ -13,7 +13,7 @@ namespace velder {
 
 namespace {
 
-constexpr double Line = 5;
+constexpr double PieceLine = 5;
 
 struct Column {
     double left;
@@ -29,8 +29,9 @@ const Column Columns[] = {{0, 60, Qt::AlignLeft},    {60, 18, Qt::AlignHCenter},
 void row(LayoutBlock &block, double top, const QStringList &texts, bool bold)
 {
     for (int column = 0; column < texts.size(); ++column)
-        block.add(LayoutItem::textItem({Columns[column].left, top, Columns[column].width, Line},
-                                       texts[column], {9, bold, false, Columns[column].alignment}));
+        block.add(
+            LayoutItem::textItem({Columns[column].left, top, Columns[column].width, PieceLine},
+                                 texts[column], {9, bold, false, Columns[column].alignment}));
 }
 
 QString quantityText(double quantity)
@@ -57,10 +58,10 @@ Money totalOf(const QList<PieceworkLine> &lines)
     return total;
 }
 
-void text(LayoutBlock &block, double left, double top, double width, const QString &value,
-          const TextStyle &style = {9, true})
+void pieceText(LayoutBlock &block, double left, double top, double width, const QString &value,
+               const TextStyle &style = {9, true})
 {
-    block.add(LayoutItem::textItem({left, top, width, Line}, value, style));
+    block.add(LayoutItem::textItem({left, top, width, PieceLine}, value, style));
 }
 
 // The lines from `top`; returns the top after them.
@@ -72,22 +73,22 @@ double addLines(LayoutBlock &block, double top, const QString &accountCaption,
          QStringLiteral("QUANTITY"), QStringLiteral("ADJ TARIFF"), QStringLiteral("ADJ QTY"),
          QStringLiteral("SUBTOTAL")},
         true);
-    top += Line + 1;
+    top += PieceLine + 1;
     for (const PieceworkLine &line : lines) {
         row(block, top, lineTexts(line), false);
-        top += Line;
+        top += PieceLine;
     }
     return top;
 }
 
 void addSlipHeading(LayoutBlock &block, const PayslipSources &sources)
 {
-    text(block, 0, 0, 50, QStringLiteral("PIECEWORK"), {16, true});
-    text(block, 50, 0, 140, sources.company(QStringLiteral("FirmaNaam")), {16, true});
-    text(block, 0, 8, 20, sources.sheet(QStringLiteral("Nommer")), {12, true});
-    text(block, 20, 8, 100, sources.sheet(QStringLiteral("Naam")), {12, true});
-    text(block, 120, 8, 70, sources.employee(QStringLiteral("Posbenaming")),
-         {12, true, false, Qt::AlignRight});
+    pieceText(block, 0, 0, 50, QStringLiteral("PIECEWORK"), {16, true});
+    pieceText(block, 50, 0, 140, sources.company(QStringLiteral("FirmaNaam")), {16, true});
+    pieceText(block, 0, 8, 20, sources.sheet(QStringLiteral("Nommer")), {12, true});
+    pieceText(block, 20, 8, 100, sources.sheet(QStringLiteral("Naam")), {12, true});
+    pieceText(block, 120, 8, 70, sources.employee(QStringLiteral("Posbenaming")),
+              {12, true, false, Qt::AlignRight});
     addPeriodLine(block, sources, 15, idNumberLine(sources));
 }
 
@@ -117,13 +118,14 @@ void addPieceBlocks(PositionedLayout &layout, const QList<PieceworkLine> &lines,
 {
     const Money total = totalOf(lines);
     const int fit = std::max(
-        1, int((layout.blockHeightMm - shape.linesTop - Line - 1 - shape.footerHeight) / Line));
+        1, int((layout.blockHeightMm - shape.linesTop - PieceLine - 1 - shape.footerHeight) /
+               PieceLine));
     for (const QList<PieceworkLine> &piece : pieces(lines, fit)) {
         LayoutBlock &block = layout.addBlock();
         head(block);
         const double top = addLines(block, shape.linesTop, shape.accountCaption, piece) + 1;
-        text(block, 122, top, 44, QStringLiteral("TOTAL :"), {9, true, false, Qt::AlignRight});
-        text(block, 166, top, 24, moneyText(total), {9, true, false, Qt::AlignRight});
+        pieceText(block, 122, top, 44, QStringLiteral("TOTAL :"), {9, true, false, Qt::AlignRight});
+        pieceText(block, 166, top, 24, moneyText(total), {9, true, false, Qt::AlignRight});
         foot(block, top);
     }
 }
@@ -134,12 +136,12 @@ void addPieceworkSlipBlocks(PositionedLayout &layout, const PayslipSources &sour
                             const PayslipRules &rules, const QList<PieceworkLine> &lines)
 {
     addPieceBlocks(
-        layout, lines, {QStringLiteral("PAY ACC"), 22, 4 * Line + 2},
+        layout, lines, {QStringLiteral("PAY ACC"), 22, 4 * PieceLine + 2},
         [&](LayoutBlock &block) { addSlipHeading(block, sources); },
         [&](LayoutBlock &block, double top) {
-            text(block, 0, top, 60, sources.sheet(QStringLiteral("Werkspan")));
-            text(block, 0, top + Line, 60, printedDate(rules.printDate));
-            addCompanyLines(block, sources, top + 2 * Line);
+            pieceText(block, 0, top, 60, sources.sheet(QStringLiteral("Werkspan")));
+            pieceText(block, 0, top + PieceLine, 60, printedDate(rules.printDate));
+            addCompanyLines(block, sources, top + 2 * PieceLine);
         });
 }
 
@@ -148,12 +150,12 @@ void addPayslipWithPieceworkBlocks(PositionedLayout &layout, const PayslipSource
 {
     constexpr double PieceworkTop = 99;
     addPieceBlocks(
-        layout, lines, {QStringLiteral("Pay Acc"), PieceworkTop + 8, 3 * Line + 2},
+        layout, lines, {QStringLiteral("Pay Acc"), PieceworkTop + 8, 3 * PieceLine + 2},
         [&](LayoutBlock &block) {
             addHalfPageLines(block, sources, rules, true);
-            text(block, 0, PieceworkTop, 60, QStringLiteral("PIECEWORK"), {16, true});
+            pieceText(block, 0, PieceworkTop, 60, QStringLiteral("PIECEWORK"), {16, true});
         },
-        [&](LayoutBlock &block, double top) { addCompanyLines(block, sources, top + Line); });
+        [&](LayoutBlock &block, double top) { addCompanyLines(block, sources, top + PieceLine); });
 }
 
 } // namespace velder

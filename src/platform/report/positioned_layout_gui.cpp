@@ -19,7 +19,7 @@ namespace velder {
 
 namespace {
 
-constexpr double MmPerPoint = 25.4 / 72;
+constexpr double MillimetresPerPoint = 25.4 / 72;
 // Text keeps clear of a frame drawn along its box's edge.
 constexpr double TextPaddingMm = 1;
 
@@ -55,7 +55,10 @@ private:
                       box.width * dotsPerMmX_, box.height * dotsPerMmY_);
     }
 
-    QPen pen(double points) const { return QPen(Qt::black, points * MmPerPoint * dotsPerMmY_); }
+    QPen pen(double points) const
+    {
+        return QPen(Qt::black, points * MillimetresPerPoint * dotsPerMmY_);
+    }
 
     void drawItem(const LayoutItem &item, double topMm)
     {
@@ -98,7 +101,7 @@ private:
     double dotsPerMmY_;
 };
 
-Error fileError(const QString &path, const QString &systemText)
+Error layoutFileError(const QString &path, const QString &systemText)
 {
     return Error(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), systemText));
 }
@@ -134,14 +137,14 @@ void writePositionedPdf(const PositionedDocument &document, const QString &path)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw fileError(path, file.errorString());
+        throw layoutFileError(path, file.errorString());
     {
         QPdfWriter writer(&file);
         writer.setTitle(document.title);
         drawPositioned(document, writer);
     }
     if (!file.commit())
-        throw fileError(path, file.errorString());
+        throw layoutFileError(path, file.errorString());
 }
 
 } // namespace velder

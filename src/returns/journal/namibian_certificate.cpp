@@ -64,7 +64,7 @@ QString wholeNumber(Table &table, const char *field)
     return number.isNull() ? QString() : QString::number(number.asFloat(), 'f', 0);
 }
 
-QString date(Table &table, const char *field)
+QString dateText(Table &table, const char *field)
 {
     return table.field(QString::fromLatin1(field)).asDate().toString(QStringLiteral("yyyy/MM/dd"));
 }
@@ -97,8 +97,8 @@ void addEmployee(Column &column, Table &company, Table &employee)
                 text(employee, "ResStreetnr") + u' ' + text(employee, "ResStreet"));
     for (const char *line : {"ResSuburb", "ResCity"})
         column.line(QString(), text(employee, line));
-    column.line(QStringLiteral("DATE EMPLOYED FROM"), date(employee, "Datum indiens"));
-    column.line(QStringLiteral("TO"), date(employee, "Datum ontslag"));
+    column.line(QStringLiteral("DATE EMPLOYED FROM"), dateText(employee, "Datum indiens"));
+    column.line(QStringLiteral("TO"), dateText(employee, "Datum ontslag"));
 }
 
 void addBenefits(Column &column, Table &codes)

@@ -17,7 +17,7 @@ struct HistoryRow {
     const char *credit;
 };
 
-const QDate Today(2027, 3, 15);
+const QDate AsOf(2027, 3, 15);
 
 // A payroll whose account 5 does not count for UIF and whose ceiling is
 // 17712.00, processing period 1 up to the 31st of March 2027 on the 15th.
@@ -34,7 +34,7 @@ struct UifPayroll {
         accounts->field("Plafon").setMoney(rands("17712.00"));
         accounts->post();
         setPeriods(1, 1);
-        fixture.session->clock = [] { return QDateTime(Today, QTime(8, 0)); };
+        fixture.session->clock = [] { return QDateTime(AsOf, QTime(8, 0)); };
     }
 
     void setPeriods(int first, int last)
@@ -190,10 +190,10 @@ TEST(UifProcessing, DatesComeFromTheServicePeriodThatCovers)
         {"dates on or before 14 December 1900 are none",
          {{QDate(1900, 12, 14), QDate(1899, 12, 30)}}, none, none, none},
         {"a dismissal 20 days ahead is declared",
-         {{QDate(2020, 1, 1), Today.addDays(20)}}, Today.addDays(20), QDate(2020, 1, 1),
-         Today.addDays(20)},
+         {{QDate(2020, 1, 1), AsOf.addDays(20)}}, AsOf.addDays(20), QDate(2020, 1, 1),
+         AsOf.addDays(20)},
         {"a dismissal 40 days ahead is not",
-         {{QDate(2020, 1, 1), Today.addDays(40)}}, Today.addDays(40), QDate(2020, 1, 1), none},
+         {{QDate(2020, 1, 1), AsOf.addDays(40)}}, AsOf.addDays(40), QDate(2020, 1, 1), none},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

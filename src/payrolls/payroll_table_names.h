@@ -1,0 +1,11 @@
+// Names of the payroll database's tables that several payroll steps open.
+#pragma once
+
+#include <QString>
+
+namespace velder {
+
+inline const QString CompanyTable = QStringLiteral("FIRMA");
+inline const QString UsersTable = QStringLiteral("WAGWOORD");
+
+} // namespace velder

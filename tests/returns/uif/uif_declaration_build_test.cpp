@@ -3,6 +3,7 @@
 // be written, the preview, the procedure document and the old sender.
 #include "platform/text/cp1252.h"
 #include "returns/sars/error_log.h"
+#include "returns/uif/uif_declaration_build.h"
 #include "returns/uif/uif_declaration_pages_gui.h"
 #include "support/period_rows.h"
 #include "support/recording_launcher.h"
@@ -96,6 +97,51 @@ TEST_F(UifDeclarationBuildTest, MessagesFollowTheAnswerTheMonthAndTheVerdict)
     EXPECT_EQ(readAnsiLines(sendDataPath()), QStringList{"UIF" + accepted});
     EXPECT_TRUE(shown.BitBtn5->isEnabled());
     EXPECT_EQ(shown.Memo1->toPlainText(), "");
+}
+
+// The build's own texts in both languages, over a writer that only reports
+// its verdict.
+TEST(UifDeclarationBuildMessages, EachLanguageShowsItsOwnTexts)
+{
+    const struct {
+        bool eng;
+        const char *payMonth;
+        bool rejected;
+        UifBuildOutcome outcome;
+        const char *question;
+        const char *shown;
+    } cases[] = {
+        {false, "", false, UifBuildOutcome::NotBuilt, "Genereer WVF Deklarasie verslag?",
+         "Kies eers die betrokke maand"},
+        {true, "", false, UifBuildOutcome::NotBuilt, "Create UIF Declaration report?",
+         "First select the month"},
+        {false, "202703", true, UifBuildOutcome::Rejected, "Genereer WVF Deklarasie verslag?",
+         "Lêer onsuksesvol gevalideer en sal deur WVF Kantoor verwerp word. Sien die FOUTE "
+         "bladsy."},
+        {false, "202703", false, UifBuildOutcome::Accepted, "Genereer WVF Deklarasie verslag?",
+         "Lêer suksesvol gevalideer en sal deur WVF Kantoor aanvaar word. Sien egter die FOUTE "
+         "bladsy vir waarskuwings wat reggestel moet word vir die volgende opgawe."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shown);
+        PayrollFixture fixture;
+        fixture.session->Eng = c.eng;
+        const QString path = QDir(fixture.payrollFolder).filePath(QStringLiteral("12345678.001"));
+        int written = 0;
+        fixture.prompt.queueAnswer(Answer::Yes);
+        const UifBuildOutcome outcome =
+            buildUifDeclaration(*fixture.session, QString::fromLatin1(c.payMonth), [&] {
+                ++written;
+                return UifDeclarationFile{path, c.rejected, 1};
+            });
+        EXPECT_EQ(outcome, c.outcome);
+        EXPECT_EQ(fixture.prompt.texts(),
+                  (QStringList{QString::fromUtf8(c.question), QString::fromUtf8(c.shown)}));
+        EXPECT_EQ(written, *c.payMonth ? 1 : 0);
+        const QString sendData =
+            QDir(fixture.programFolder).filePath(QStringLiteral("SendData.inf"));
+        EXPECT_EQ(QFile::exists(sendData), c.outcome == UifBuildOutcome::Accepted);
+    }
 }
 
 TEST_F(UifDeclarationBuildTest, AFileThatCannotBeWrittenShowsTheErrorAndHandsNothingOver)

@@ -47,6 +47,9 @@ struct PaySheetHooks {
     PaySheetHook a5Payslip;            // FR_A5Payslip
     PaySheetHook a5PieceworkPayslip;   // FR_PieceworkSlip
     PaySheetHook payslipWithPiecework; // FR_PayslipWithPiecework
+    PaySheetHook emailPdfPayslips;     // TEMailPayslips with Email 1
+    PaySheetHook createPdfPayslips;    // TEMailPayslips with Email 0
+    PaySheetHook paysheetHistory;      // TFormPaysheet
     PaySheetPageHook bankTransfers;    // "Oorplasings": the bank, card and wallet files
     // TFormEMP, the EMP201 month dialog of the update: nothing when cancelled.
     std::function<std::optional<EmpMonthHandOver>(QWidget *parent)> empMonth;

@@ -6,6 +6,7 @@
 #include "employees/employee_form_wiring_gui.h"
 #include "payslips/bankfiles/bank_transfers_widget.h"
 #include "payslips/print/payslip_print_gui.h"
+#include "payslips/print/previous_payslips_gui.h"
 #include "payslips/print/print_options_dialog.h"
 #include "returns/emp_month_dialog.h"
 #include "returns/emp_post_dialog.h"
@@ -36,6 +37,9 @@ PaySheetHooks paySheetHooks(Session &session, TFormdata &data)
         hooks.*hook = [&session, &data, kind](QWidget *parent) {
             runPayslips(session, data, kind, parent);
         };
+    hooks.oldPayslips = [&session, &data](QWidget *parent) {
+        runOldPayslips(session, data, parent);
+    };
     hooks.bankTransfers = [&session, &data](const PaySheetMove &moveSheet) -> QWidget * {
         return new BankTransfersWidget(session, data, moveSheet);
     };

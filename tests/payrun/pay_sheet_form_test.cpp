@@ -288,6 +288,28 @@ TEST_F(PaySheetFormTest, EachPayslipKindIsOnTheThreePayslipMenus)
     EXPECT_EQ(ran.size(), 15);
 }
 
+TEST_F(PaySheetFormTest, PdfPayslipEntriesOpenTheirModeOnEachMenu)
+{
+    QStringList ran;
+    hooks.emailPdfPayslips = [&ran](QWidget *) { ran.append(QStringLiteral("email")); };
+    hooks.createPdfPayslips = [&ran](QWidget *) { ran.append(QStringLiteral("create")); };
+    TFormbstaat &shown = openForm();
+    const std::pair<const char *, const char *> entries[] = {
+        {"EMailPayslips1", "email"},       {"EMailPaysheets1", "email"},
+        {"EMailPaysheets2", "email"},      {"CreatePDFPaysheets1", "create"},
+        {"CreatePDFPaysheets2", "create"}, {"CreatePDFPaysheets3", "create"}};
+    for (const auto &[handler, mode] : entries) {
+        QAction *entry = shown.findChild<QAction *>(QString::fromLatin1(handler));
+        ASSERT_TRUE(entry) << handler;
+        entry->trigger();
+        EXPECT_EQ(ran.last(), QString::fromLatin1(mode)) << handler;
+    }
+    EXPECT_EQ(ran.size(), 6);
+    shown.findChild<QAction *>(QStringLiteral("PaysheetHistoryReport1"))->trigger();
+    EXPECT_EQ(payroll.fixture.prompt.texts().last(),
+              "Paysheet History Report: this function is not available yet.");
+}
+
 TEST_F(PaySheetFormTest, ViewingThePersonnelFileBringsBackJobTitleAndSex)
 {
     bool openDuring = false;

@@ -4,11 +4,16 @@
 #include "payrolls/month_map_rows.h"
 #include "platform/db/query.h"
 #include "platform/error.h"
+#include "returns/recon/recon_checks.h"
+#include "returns/recon/recon_export.h"
 #include "returns/recon/recon_post.h"
 #include "returns/recon/reconciliation.h"
 #include "support/money_text.h"
 #include "support/payroll_fixture.h"
+#include "support/recording_document_opener.h"
 
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace velder {
@@ -33,11 +38,23 @@ public:
             insert(QStringLiteral("INSERT INTO {db}.BSTAAT (Nommer) VALUES (:a)"), {employee});
         fillEmptyMonthMap(*fixture.databases, fixture.payrollFolder);
         monthMap = fixture.openTable(MonthMapTable);
-        for (const auto &[row, first, last] : {std::tuple{0, 1, 1}, std::tuple{1, 2, 3}}) {
+        setMonths({{1, 1}, {2, 3}});
+    }
+
+    // Month rows from March on as (start, end); rows not given are empty.
+    void setMonths(const QList<std::pair<int, int>> &months)
+    {
+        for (monthMap->first(); !monthMap->eof(); monthMap->next()) {
+            monthMap->edit();
+            monthMap->field("StartPer").clear();
+            monthMap->field("EndPer").clear();
+            monthMap->post();
+        }
+        for (int row = 0; row < months.size(); ++row) {
             monthMap->setRecNo(row);
             monthMap->edit();
-            monthMap->field("StartPer").setInteger(first);
-            monthMap->field("EndPer").setInteger(last);
+            monthMap->field("StartPer").setInteger(months[row].first);
+            monthMap->field("EndPer").setInteger(months[row].second);
             monthMap->post();
         }
     }
@@ -196,6 +213,86 @@ TEST(Reconciliation, AmountsOfEmployeesOffThePaySheetAreListed)
     EXPECT_EQ(lines.mid(eti + 1, 2),
               (QStringList{"ETI not reflected on IRP Certificates are listed below",
                            "Totaal hierbo gelys het geen betaalleggers = : R          0.01"}));
+}
+
+TEST(ReconChecks, SequenceMissingPeriodsAndUncodedAccounts)
+{
+    const QStringList rowThree = {
+        "Error at row 3:", "The Period Numbers are not in the correct order.",
+        "Make sure each row's StartPeriod is exactly one greater",
+        "than the previous row's EndPeriod.",
+        "Also check that EndPeriod is not smaller than StartPeriod."};
+    const struct {
+        QList<std::pair<int, int>> months;
+        ReconCheck outcome;
+    } sequences[] = {
+        {{{1, 4}, {5, 8}, {10, 12}}, {{}, rowThree}},
+        {{{1, 4}, {5, 8}, {9, 12}}, {"All period numbers are in perfect sequential order.", {}}},
+        {{{4, 1}}, {{}, QStringList{"Error at row 1:"} + rowThree.mid(1)}},
+    };
+    for (const auto &c : sequences) {
+        ReconPayroll payroll;
+        payroll.setMonths(c.months);
+        EXPECT_EQ(checkPeriodSequence(*payroll.monthMap), c.outcome);
+    }
+
+    ReconPayroll payroll;
+    Session &session = *payroll.fixture.session;
+    payroll.history({1, 1, 11, "4102", "10.00"});
+    payroll.history({2, 2, 21, "4142", "1.00"});
+    EXPECT_EQ(checkMissingPeriods(session), (ReconCheck{"No missing period numbers", {}}));
+    EXPECT_EQ(checkUncodedAccounts(session), (ReconCheck{"Every account has a code", {}}));
+
+    payroll.insert(QStringLiteral("INSERT INTO {db}.Trsaksie (Klok, Rekening, Kode) VALUES (7, 1, "
+                                  "'3601'), (5, 1, '3601')"),
+                   {});
+    payroll.history({3, 2, 12, "", "5.00"});
+    payroll.history({3, 2, 13, "", "5.00"});
+    EXPECT_EQ(checkMissingPeriods(session).panel,
+              QStringList{"There is a period number missing. To add the period number go to "
+                          "Payment History and fill in the missing period number next to the "
+                          "Person 5, 7. It is recommend to run this again to make sure there are "
+                          "no more missing period numbers."});
+    EXPECT_EQ(checkUncodedAccounts(session).panel,
+              (QStringList{"LIST OF ACCOUNTS THAT ARE NOT CODED",
+                           "FORMAT : PERIODE, EMPLOYEE, ACCOUNT", "3,2,12"}));
+}
+
+TEST(ReconExport, LinesAreSavedOnlyToANewFileAndThenOpened)
+{
+    ReconPayroll payroll;
+    payroll.history({1, 1, 11, "4102", "100.00"});
+    const ReconFigures figures = payroll.reconcile();
+    const QStringList lines = reconCsvLines(*payroll.monthMap, figures, "1", "1");
+    EXPECT_EQ(lines.mid(0, 4),
+              (QStringList{"Begin Periode,1,Eind Periode,1",
+                           "Maand,Begin Periode,Eind Periode,Rek11Tot,Tot4101,Rek12Tot,Tot4141,"
+                           "Rek21Tot,Tot4142,Rek24Tot,Tot4118",
+                           "Mar / Mrt,1,1,100.00,100.00,0.00,0.00,0.00,0.00,0.00,0.00",
+                           "Apr,2,3,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00"}));
+    ASSERT_EQ(lines.size(), 2 + 12 + 13);
+    EXPECT_EQ(lines[14], "Rekening 11,        100.00");
+    EXPECT_EQ(lines[15], "Aantal sertifikate,             2");
+    EXPECT_EQ(lines[23], "UIF kode 4141 op sertifikate,           0.00");
+
+    const QString path = QDir(payroll.fixture.payrollFolder).filePath("Rekonsiliasie.csv");
+    RecordingDocumentOpener opener;
+    ScriptedPrompt &prompt = payroll.fixture.prompt;
+    prompt.queueFile(std::nullopt);
+    exportReconCsv(prompt, opener, payroll.fixture.payrollFolder, lines);
+    EXPECT_TRUE(opener.opened.isEmpty());
+
+    prompt.queueFile(path);
+    exportReconCsv(prompt, opener, payroll.fixture.payrollFolder, lines);
+    EXPECT_EQ(opener.opened, QStringList{path});
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().startsWith("Begin Periode,1,Eind Periode,1\r\nMaand,"));
+
+    prompt.queueFile(path);
+    exportReconCsv(prompt, opener, payroll.fixture.payrollFolder, {"Anders"});
+    EXPECT_EQ(opener.opened, QStringList{path});
+    EXPECT_EQ(prompt.texts().last(), "File already exists. Cannot overwrite.");
 }
 
 class ReconPostingTest : public ::testing::Test {

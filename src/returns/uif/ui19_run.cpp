@@ -42,7 +42,7 @@ const struct {
 const Money Cent = Money::fromCents(1);
 const QString ReasonSeparator = QStringLiteral("#");
 
-// A date on or before this one is no date for the master's UIF dates.
+// A date on or before 14 December 1900 is no date for the master's UIF dates.
 QDate uifDate(const QDate &date)
 {
     return date.isValid() && date > QDate(1900, 12, 14) ? date : QDate();

@@ -31,6 +31,7 @@ namespace velder {
 class CertificateLinesPage;
 class DocumentOpener;
 class MailSettings;
+class PeriodsPage;
 class TFormdata;
 class UifDeclarationPages;
 class UifNameListPage;
@@ -96,6 +97,12 @@ public:
     // "WVF / UIF": the name list and the UIF processing
     UifNameListPage *TabSheet1 = nullptr; // "Naamlys"
     UifDeclarationPages *uifDeclaration = nullptr;
+    PeriodsPage *periodsPage = nullptr; // "Periods": the month map
+
+    // The month map repaired before a UI-19, work schedule or reconciliation.
+    void CheckMonthPeriods();
+    // "Process UIF Data" of a pop-up menu attached to no control.
+    void Calculate1Click();
 
     // The UIF file (uif_file_pages_gui.cpp)
     QLineEdit *DBEdit15 = nullptr;  // WVFNommer

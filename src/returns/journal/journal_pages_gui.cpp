@@ -13,6 +13,7 @@
 #include "returns/journal/certificate_process_widget.h"
 #include "returns/journal/journal_documents.h"
 #include "returns/journal/namibian_certificate.h"
+#include "returns/journal/periods_page_gui.h"
 #include "returns/uif/uif_declaration_pages_gui.h"
 #include "returns/uif/uif_name_list_page_gui.h"
 
@@ -335,8 +336,10 @@ QWidget *TTabbedJoernaalDlg::uifPage()
     PageControl1->addTab(PageControl4, QStringLiteral("UIFDeclaration"));
     for (const QString &caption :
          {QStringLiteral("Old UI19a Report"), QStringLiteral("UI19 Monthly Report"),
-          QStringLiteral("Workschedule"), QStringLiteral("Periods")})
+          QStringLiteral("Workschedule")})
         PageControl1->addTab(notBuiltPage(caption), caption);
+    periodsPage = new PeriodsPage(session_, this);
+    PageControl1->addTab(periodsPage, QStringLiteral("Periods"));
     PageControl1->setTabVisible(2, false); // "Old UI19a Report"
     PageControl4->setCurrentIndex(3);
     return PageControl1;

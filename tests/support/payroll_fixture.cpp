@@ -60,6 +60,17 @@ const QString UserPasswordHash = QStringLiteral(
 
 } // namespace
 
+void PayrollFixture::addStandardPaySheetRows()
+{
+    auto paySheet = openTable(QStringLiteral("BSTAAT"));
+    for (const FixtureEmployee &employee : standardEmployees()) {
+        paySheet->append();
+        paySheet->field("Nommer").setInteger(employee.number);
+        paySheet->field("Naam").setString(employee.name);
+        paySheet->post();
+    }
+}
+
 const QList<FixtureEmployee> &PayrollFixture::standardEmployees()
 {
     static const QList<FixtureEmployee> employees = {

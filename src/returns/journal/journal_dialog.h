@@ -28,6 +28,7 @@ namespace velder {
 
 class DocumentOpener;
 class MailSettings;
+class SarsFilePage;
 class TFormdata;
 class UifDeclarationPages;
 class UifNameListPage;
@@ -82,7 +83,8 @@ public:
     QPushButton *Button1 = nullptr;
     QPushButton *Button7 = nullptr;
 
-    QLineEdit *Edit16 = nullptr;    // the SARS file's name
+    SarsFilePage *sarsFilePage = nullptr; // "Create SARS File"
+    QLineEdit *Edit16 = nullptr;          // the SARS file's name, on that page
     QPushButton *Button4 = nullptr; // "Namibia IRP5 (With Medical Aid)"
     // Shows the certificates of "Namibia IRP5 (With Medical Aid)"; tests hand in their own.
     PositionedPreview previewCertificates;

@@ -21,7 +21,8 @@ QStringList offeredNumbers()
 {
     QStringList numbers;
     for (int prefix = 0; prefix < 10; ++prefix)
-        numbers << QStringLiteral("%1000001").arg(prefix, 2, 10, QLatin1Char('0'));
+        numbers << QStringLiteral("%1").arg(prefix, 2, 10, QLatin1Char('0')) +
+                       QStringLiteral("000001");
     return numbers;
 }
 

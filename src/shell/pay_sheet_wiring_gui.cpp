@@ -6,6 +6,7 @@
 #include "employees/employee_form_wiring_gui.h"
 #include "payslips/bankfiles/bank_transfers_widget.h"
 #include "payslips/print/payslip_print_gui.h"
+#include "payslips/print/print_options_dialog.h"
 #include "returns/emp_month_dialog.h"
 #include "returns/emp_post_dialog.h"
 #include "setup/outside_envelope_form.h"
@@ -43,6 +44,9 @@ PaySheetHooks paySheetHooks(Session &session, TFormdata &data)
     };
     hooks.empMonth = [&session, &data](QWidget *parent) {
         return runEmpMonthDialog(session, data, parent);
+    };
+    hooks.taxAdjustmentRanges = [&session, &data](QWidget *parent) {
+        showPrintOptions(session, data, {false, false, false}, parent);
     };
     return hooks;
 }

@@ -60,17 +60,6 @@ const QString UserPasswordHash = QStringLiteral(
 
 } // namespace
 
-void PayrollFixture::addStandardPaySheetRows()
-{
-    auto paySheet = openTable(QStringLiteral("BSTAAT"));
-    for (const FixtureEmployee &employee : standardEmployees()) {
-        paySheet->append();
-        paySheet->field("Nommer").setInteger(employee.number);
-        paySheet->field("Naam").setString(employee.name);
-        paySheet->post();
-    }
-}
-
 const QList<FixtureEmployee> &PayrollFixture::standardEmployees()
 {
     static const QList<FixtureEmployee> employees = {
@@ -265,6 +254,17 @@ void PayrollFixture::addEmployee(const FixtureEmployee &employee)
     master->field("Uurtarief").setString(employee.rate);
     master->field("Betaalmetode").setString(QStringLiteral("Kontantuitbetaling"));
     master->post();
+}
+
+void PayrollFixture::addStandardPaySheetRows()
+{
+    auto paySheet = openTable(QStringLiteral("BSTAAT"));
+    for (const FixtureEmployee &employee : standardEmployees()) {
+        paySheet->append();
+        paySheet->field("Nommer").setInteger(employee.number);
+        paySheet->field("Naam").setString(employee.name);
+        paySheet->post();
+    }
 }
 
 } // namespace velder

@@ -28,6 +28,7 @@ class QTabWidget;
 
 namespace velder {
 
+class CertificateLinesPage;
 class DocumentOpener;
 class MailSettings;
 class SarsFilePage;
@@ -84,6 +85,9 @@ public:
     QMenu *PopupMenu3 = nullptr;
     QPushButton *Button1 = nullptr;
     QPushButton *Button7 = nullptr;
+
+    QPushButton *SpeedButton3 = nullptr; // "Druk sertifikate", hidden
+    CertificateLinesPage *certificateLines = nullptr; // "Certificate"
 
     SarsFilePage *sarsFilePage = nullptr; // "Create SARS File"
     QLineEdit *Edit16 = nullptr;          // the SARS file's name, on that page

@@ -32,6 +32,7 @@ class CertificateLinesPage;
 class DocumentOpener;
 class MailSettings;
 class PeriodsPage;
+class SarsFilePage;
 class TFormdata;
 class UifDeclarationPages;
 class UifNameListPage;
@@ -89,7 +90,8 @@ public:
     QPushButton *SpeedButton3 = nullptr; // "Druk sertifikate", hidden
     CertificateLinesPage *certificateLines = nullptr; // "Certificate"
 
-    QLineEdit *Edit16 = nullptr;    // the SARS file's name
+    SarsFilePage *sarsFilePage = nullptr; // "Create SARS File"
+    QLineEdit *Edit16 = nullptr;          // the SARS file's name, on that page
     QPushButton *Button4 = nullptr; // "Namibia IRP5 (With Medical Aid)"
     // Shows the certificates of "Namibia IRP5 (With Medical Aid)"; tests hand in their own.
     PositionedPreview previewCertificates;

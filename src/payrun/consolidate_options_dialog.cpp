@@ -6,8 +6,7 @@
 
 namespace velder {
 
-TFormConsolidateOptions::TFormConsolidateOptions(Session &session, TFormdata &data,
-                                                 QWidget *parent)
+TFormConsolidateOptions::TFormConsolidateOptions(Session &session, TFormdata &data, QWidget *parent)
     : WorkingDatesDialog(session, data, parent)
 {
     setObjectName(QStringLiteral("FormConsolidateOptions"));

@@ -42,8 +42,8 @@ QList<FieldEditors::LookupItem> paySheetEmployeeItems(TFormdata &data)
 
 QStringList workgroupNames(TFormdata &data)
 {
-    Query rows = rowsOf(data, data.Table4,
-                        QStringLiteral("SELECT Werkspan FROM {db}.%1 ORDER BY Werkspan"));
+    Query rows =
+        rowsOf(data, data.Table4, QStringLiteral("SELECT Werkspan FROM {db}.%1 ORDER BY Werkspan"));
     QStringList names;
     for (rows.first(); !rows.eof(); rows.next())
         names.append(rows.value(QStringLiteral("Werkspan")).toString());
@@ -53,8 +53,8 @@ QStringList workgroupNames(TFormdata &data)
 void addWorkingDates(FieldEditors &company, QFormLayout *form, QWidget *parent)
 {
     const QString hint = QStringLiteral("Gebruik regter muisknop");
-    for (const auto &[caption, field] : {std::pair{"Start Date", "BPerDatum"},
-                                         std::pair{"End Date", "EPerDatum"}}) {
+    for (const auto &[caption, field] :
+         {std::pair{"Start Date", "BPerDatum"}, std::pair{"End Date", "EPerDatum"}}) {
         TypedDateEdit *date = company.dateEdit(QString::fromLatin1(field), parent);
         date->setToolTip(hint);
         form->addRow(QString::fromLatin1(caption), date);

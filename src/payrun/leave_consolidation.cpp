@@ -30,9 +30,10 @@ void overRowsInside(Query &query, TFormdata &data, const QString &sql, int emplo
 QVariantList sumsInside(TFormdata &data, int employee, const LeaveDates &dates)
 {
     Query sums(data.session().databases);
-    overRowsInside(sums, data, QStringLiteral("SELECT TOTAL(Inkrement) AS I, TOTAL(BV) AS BV, "
-                                              "TOTAL(OV) AS OV, TOTAL(SV) AS SV, TOTAL(MV) AS MV, "
-                                              "TOTAL(ASV) AS ASV FROM {db}.%1 WHERE %2"),
+    overRowsInside(sums, data,
+                   QStringLiteral("SELECT TOTAL(Inkrement) AS I, TOTAL(BV) AS BV, "
+                                  "TOTAL(OV) AS OV, TOTAL(SV) AS SV, TOTAL(MV) AS MV, "
+                                  "TOTAL(ASV) AS ASV FROM {db}.%1 WHERE %2"),
                    employee, dates);
     sums.open();
     QVariantList values;
@@ -59,13 +60,12 @@ bool consolidateLeave(TFormdata &data, const QList<int> &employees)
         return false;
     const QString reason =
         session.Eng ? QStringLiteral("Consolidated") : QStringLiteral("Gekonsolideer");
-    RowInserter consolidated(session.databases, data.Table34.databaseFolder(),
-                             data.Table34.tableName(),
-                             {QStringLiteral("Inkrement"), QStringLiteral("BV"),
-                              QStringLiteral("OV"), QStringLiteral("SV"), QStringLiteral("MV"),
-                              QStringLiteral("ASV"), QStringLiteral("BDatum"),
-                              QStringLiteral("EDatum"), QStringLiteral("VerlofRede"),
-                              QStringLiteral("KlokNr")});
+    RowInserter consolidated(
+        session.databases, data.Table34.databaseFolder(), data.Table34.tableName(),
+        {QStringLiteral("Inkrement"), QStringLiteral("BV"), QStringLiteral("OV"),
+         QStringLiteral("SV"), QStringLiteral("MV"), QStringLiteral("ASV"),
+         QStringLiteral("BDatum"), QStringLiteral("EDatum"), QStringLiteral("VerlofRede"),
+         QStringLiteral("KlokNr")});
     Transaction transaction(session.databases);
     for (const int employee : employees) {
         QVariantList row = sumsInside(data, employee, dates);

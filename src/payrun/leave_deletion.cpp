@@ -37,14 +37,14 @@ bool deleteAfterQuestion(TFormdata &data, const QString &question, std::optional
 
 bool deleteEmployeeLeave(TFormdata &data, int employee)
 {
-    return deleteAfterQuestion(
-        data, QStringLiteral("Delete all leave detail for current person ?"), employee);
+    return deleteAfterQuestion(data, QStringLiteral("Delete all leave detail for current person ?"),
+                               employee);
 }
 
 bool deleteAllLeave(TFormdata &data)
 {
-    return deleteAfterQuestion(
-        data, QStringLiteral("Delete all leave detail for all employees ?"), std::nullopt);
+    return deleteAfterQuestion(data, QStringLiteral("Delete all leave detail for all employees ?"),
+                               std::nullopt);
 }
 
 } // namespace velder

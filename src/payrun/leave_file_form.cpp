@@ -52,29 +52,28 @@ QList<GridColumn> leaveColumns()
         return GridColumn{QString::fromLatin1(field), QString::fromLatin1(title),
                           GridColumn::Shown::Amount, 60};
     };
-    return {{QStringLiteral("BDatum"), QStringLiteral("Start date"), GridColumn::Shown::Date, 90},
-            {QStringLiteral("EDatum"), QStringLiteral("End date"), GridColumn::Shown::Date, 90},
-            days("Inkrement", "Inc"),
-            days("BV", "PL"),
-            days("OV", "UL"),
-            days("SV", "SL"),
-            days("MV", "CL"),
-            days("ASV", "AWOL"),
-            {QStringLiteral("VerlofRede"), QStringLiteral("Reason for leave"),
-             GridColumn::Shown::Text, 300},
-            {QStringLiteral("KlokNr"), QStringLiteral("Nommer"), GridColumn::Shown::Text, 60,
-             true}};
+    return {
+        {QStringLiteral("BDatum"), QStringLiteral("Start date"), GridColumn::Shown::Date, 90},
+        {QStringLiteral("EDatum"), QStringLiteral("End date"), GridColumn::Shown::Date, 90},
+        days("Inkrement", "Inc"),
+        days("BV", "PL"),
+        days("OV", "UL"),
+        days("SV", "SL"),
+        days("MV", "CL"),
+        days("ASV", "AWOL"),
+        {QStringLiteral("VerlofRede"), QStringLiteral("Reason for leave"), GridColumn::Shown::Text,
+         300},
+        {QStringLiteral("KlokNr"), QStringLiteral("Nommer"), GridColumn::Shown::Text, 60, true}};
 }
 
 } // namespace
 
-TFormVerlof::TFormVerlof(Session &session, TFormdata &data, LeaveFileSteps steps,
-                         QWidget *parent)
+TFormVerlof::TFormVerlof(Session &session, TFormdata &data, LeaveFileSteps steps, QWidget *parent)
     : QDialog(parent), session_(session), data_(data), steps_(std::move(steps)),
       leaveOpen_(std::make_unique<ScopedOpen>(data.Table34)),
-      teamsOpen_(std::make_unique<ScopedOpen>(data.Table4)),
-      master_(data.Table12, session.prompt), company_(data.Tablemagt, session.prompt),
-      sheet_(data.Table16, session.prompt), model_(new GridModel(this))
+      teamsOpen_(std::make_unique<ScopedOpen>(data.Table4)), master_(data.Table12, session.prompt),
+      company_(data.Tablemagt, session.prompt), sheet_(data.Table16, session.prompt),
+      model_(new GridModel(this))
 {
     setObjectName(QStringLiteral("FormVerlof"));
     setWindowTitle(QStringLiteral("Leave file"));
@@ -142,7 +141,8 @@ QWidget *TFormVerlof::buildTopStrip()
                                          strip);
     paySheet->setObjectName(QStringLiteral("PaySheetNavigator"));
     for (const auto &[button, move] : TableMoves)
-        paySheet->onPress(button, [this, move] { moveEmployee([this, move] { (data_.Table16.*move)(); }); });
+        paySheet->onPress(
+            button, [this, move] { moveEmployee([this, move] { (data_.Table16.*move)(); }); });
     row->addWidget(paySheet);
     CloseButton = new QPushButton(QStringLiteral("Close"), strip);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
@@ -172,8 +172,8 @@ QWidget *TFormVerlof::buildLeaveGrid()
     auto *layout = new QVBoxLayout(panel);
     model_->setTable(&data_.Table34, leaveColumns());
     LeaveGrid = new RecordGridWidget(
-        model_, data_.Table34, [this](int row) { run([this, row] { data_.Table34.setRecNo(row); }); },
-        panel);
+        model_, data_.Table34,
+        [this](int row) { run([this, row] { data_.Table34.setRecNo(row); }); }, panel);
     LeaveGrid->setObjectName(QStringLiteral("LeaveGrid"));
     showGridModel(LeaveGrid, model_);
     LeaveGrid->setToolTip(QStringLiteral("SEE RIGHTCLICK MENU"));
@@ -185,18 +185,19 @@ QWidget *TFormVerlof::buildLeaveGrid()
     LeaveGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(LeaveGrid, &QWidget::customContextMenuRequested, this,
             [this, menu](const QPoint &at) { menu->popup(LeaveGrid->mapToGlobal(at)); });
-    LeaveNavigator = new NavigatorWidget(
-        {NavigatorButton::First, NavigatorButton::Prior, NavigatorButton::Next,
-         NavigatorButton::Last, NavigatorButton::Insert, NavigatorButton::Delete,
-         NavigatorButton::Post},
-        panel);
+    LeaveNavigator =
+        new NavigatorWidget({NavigatorButton::First, NavigatorButton::Prior, NavigatorButton::Next,
+                             NavigatorButton::Last, NavigatorButton::Insert,
+                             NavigatorButton::Delete, NavigatorButton::Post},
+                            panel);
     LeaveNavigator->setObjectName(QStringLiteral("LeaveNavigator"));
     for (const auto &[button, move] : TableMoves)
         LeaveNavigator->onPress(button, [this, move] {
             run([this, move] { (data_.Table34.*move)(); });
             LeaveGrid->showCurrent();
         });
-    LeaveNavigator->onPress(NavigatorButton::Insert, [this] { run([this] { model_->appendRow(); }); });
+    LeaveNavigator->onPress(NavigatorButton::Insert,
+                            [this] { run([this] { model_->appendRow(); }); });
     LeaveNavigator->onPress(NavigatorButton::Delete, [this] {
         run([this] { model_->deleteRow(LeaveGrid->currentIndex().row()); });
     });

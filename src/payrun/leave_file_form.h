@@ -31,9 +31,9 @@ class ScopedOpen;
 
 // What the form hands to the world outside; tests put their own in.
 struct LeaveFileSteps {
-    ReportPreview preview;                   // empty: the report preview
-    PositionedPreview previewLayout;         // empty: the report preview
-    std::function<void()> printOptions;      // empty: TBSOpsies
+    ReportPreview preview;                            // empty: the report preview
+    PositionedPreview previewLayout;                  // empty: the report preview
+    std::function<void()> printOptions;               // empty: TBSOpsies
     std::function<void(const QString &)> openAddress; // empty: the desktop's browser
     // The two option dialogs, shown modally; empty: exec().
     std::function<int(QDialog &)> showDialog;

@@ -22,8 +22,13 @@ namespace {
 
 // The master's totals shown on the first page and on "MAIN SUMMARY".
 const std::pair<const char *, const char *> TotalsShown[] = {
-    {"Opgehoop", "Verlofopgehoop"}, {"BV", "BV"}, {"OV", "OV"},          {"SV", "SV"},
-    {"MV", "MV"},                   {"ASV", "ASV"}, {"Beskikb", "Beskikb"},
+    {"Opgehoop", "Verlofopgehoop"},
+    {"BV", "BV"},
+    {"OV", "OV"},
+    {"SV", "SV"},
+    {"MV", "MV"},
+    {"ASV", "ASV"},
+    {"Beskikb", "Beskikb"},
 };
 
 const char *const PayoutTexts[] = {
@@ -125,10 +130,10 @@ QWidget *TFormVerlof::summaryPage()
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(leaveTotals(page));
-    layout->addWidget(commandButton(
-        QStringLiteral("SpeedButton45"), QStringLiteral("Recalc leave totals"),
-        QStringLiteral("Verlofsyfers word bereken vanaf alle beskikbare rekords."),
-        &TFormVerlof::recalcTotals, page));
+    layout->addWidget(
+        commandButton(QStringLiteral("SpeedButton45"), QStringLiteral("Recalc leave totals"),
+                      QStringLiteral("Verlofsyfers word bereken vanaf alle beskikbare rekords."),
+                      &TFormVerlof::recalcTotals, page));
     layout->addStretch();
     return page;
 }

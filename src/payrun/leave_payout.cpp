@@ -84,8 +84,7 @@ void payOutLeave(TFormdata &data, const LeavePayoutChoice &choice,
     const Money factor = readFactor(choice.factor);
 
     const LeaveDates period = companyLeaveDates(data);
-    RowInserter paidOut(session.databases, data.Table34.databaseFolder(),
-                        data.Table34.tableName(),
+    RowInserter paidOut(session.databases, data.Table34.databaseFolder(), data.Table34.tableName(),
                         {QStringLiteral("KlokNr"), QStringLiteral("BDatum"),
                          QStringLiteral("EDatum"), QStringLiteral("BV"),
                          QStringLiteral("VerlofRede")});
@@ -94,8 +93,8 @@ void payOutLeave(TFormdata &data, const LeavePayoutChoice &choice,
         Table &paySheet = data.Table16;
         for (; !paySheet.eof(); paySheet.next())
             if (const double days = payOutRow(paySheet, choice.line, factor); days > 0)
-                paidOut.insert({paySheet.field(QStringLiteral("Nommer")).asInteger(),
-                                period.first, period.last, days, PaidOutReason});
+                paidOut.insert({paySheet.field(QStringLiteral("Nommer")).asInteger(), period.first,
+                                period.last, days, PaidOutReason});
     });
     transaction.commit();
     if (data.Table34.isActive())

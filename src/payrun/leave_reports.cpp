@@ -95,16 +95,19 @@ Report leaveDetailReport(TFormdata &data)
     definition.title = QStringLiteral("LEAVE DETAIL");
     definition.titleLines = {{companyName(data), {}}};
     definition.pageFooter = QStringLiteral("Page : %1");
-    definition.columns = {{QStringLiteral(""), 22}, {QStringLiteral(""), 22},
-                          figure(""),          figure(""),
-                          figure(""),          figure(""),
-                          figure(""),          figure(""),
+    definition.columns = {{QStringLiteral(""), 22},
+                          {QStringLiteral(""), 22},
+                          figure(""),
+                          figure(""),
+                          figure(""),
+                          figure(""),
+                          figure(""),
+                          figure(""),
                           {QStringLiteral(""), 50}};
-    const QStringList captions = {QStringLiteral("Begin Date"), QStringLiteral("End Date"),
-                                  QStringLiteral("Increment"),  QStringLiteral("PL"),
-                                  QStringLiteral("UL"),         QStringLiteral("SL"),
-                                  QStringLiteral("CL"),         QStringLiteral("AWOL"),
-                                  QStringLiteral("Reason")};
+    const QStringList captions = {
+        QStringLiteral("Begin Date"), QStringLiteral("End Date"), QStringLiteral("Increment"),
+        QStringLiteral("PL"),         QStringLiteral("UL"),       QStringLiteral("SL"),
+        QStringLiteral("CL"),         QStringLiteral("AWOL"),     QStringLiteral("Reason")};
     definition.textBelow = {LeaveReportLegend};
     Query leave(data.session().databases);
     leave.setDatabaseFolder(data.Table34.databaseFolder());
@@ -113,8 +116,8 @@ Report leaveDetailReport(TFormdata &data)
                      .arg(data.Table34.tableName()));
     forEachEmployeeInView(data, [&](Table &master) {
         report.groupCaptions.insert(int(report.rows.size()), captions);
-        report.rows.append({master.field(QStringLiteral("Nommer")).asString(),
-                            employeeName(master), QStringLiteral("Available Leave :"),
+        report.rows.append({master.field(QStringLiteral("Nommer")).asString(), employeeName(master),
+                            QStringLiteral("Available Leave :"),
                             days(master.field(QStringLiteral("Beskikb")).asFloat())});
         leave.bind(QStringLiteral(":employee"), master.field(QStringLiteral("Nommer")).asInteger());
         leave.open();
@@ -181,8 +184,7 @@ PositionedLayout leaveApplication(TFormdata &data, const QDateTime &printedAt)
     }
     top += 4;
     for (const char *label : {"Signature", "Date requested", "Alternate date", "Approved",
-                              "Name in block letters", "Date", "Date approved",
-                              "Rejection reason"})
+                              "Name in block letters", "Date", "Date approved", "Rejection reason"})
         top = blankField(block, top, QString::fromLatin1(label));
     block.add(LayoutItem::textItem({0, 270, 190, 6}, printedText(printedAt), {8}));
     return layout;

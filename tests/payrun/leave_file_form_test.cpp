@@ -5,6 +5,7 @@
 #include "payrun/leave_file_form.h"
 #include "payrun/leave_options_dialog.h"
 #include "payrun/leave_report_commands.h"
+#include "payrun/leave_reports.h"
 #include "payrun/pay_sheet_life.h"
 #include "platform/report/report_gui.h"
 #include "support/pdf_reader.h"
@@ -25,8 +26,8 @@ class LeaveFileForm : public testing::Test {
 protected:
     LeaveFileForm()
     {
-        appendPeriod(*payroll.fixture.openTable(QStringLiteral("PERIODES")), 1,
-                     QDate(2025, 3, 1), QDate(2025, 3, 31));
+        appendPeriod(*payroll.fixture.openTable(QStringLiteral("PERIODES")), 1, QDate(2025, 3, 1),
+                     QDate(2025, 3, 31));
         auto teams = payroll.fixture.openTable(QStringLiteral("WSPAN"));
         for (const char *team : {"Boord", "O'Brien"}) {
             teams->append();
@@ -94,13 +95,28 @@ protected:
 
 TEST_F(LeaveFileForm, SearchMovesOnlyOnANumberAndClosingPutsBackThePeriodDates)
 {
+    auto leave = payroll.fixture.openTable(QStringLiteral("LEAVE"));
+    leave->append();
+    leave->field("KlokNr").setInteger(5);
+    leave->field("BDatum").setDate(QDate(2024, 3, 5));
+    leave->post();
     TFormVerlof &shown = openForm(QStringLiteral("2"));
     EXPECT_EQ(shownEmployee(), 2);
+    EXPECT_EQ(shown.LeaveGrid->model()->rowCount(), 0);
     QTest::keyClicks(shown.Edit1, QStringLiteral("abc"));
     EXPECT_EQ(shownEmployee(), 2);
     shown.Edit1->clear();
     QTest::keyClicks(shown.Edit1, QStringLiteral("5"));
     EXPECT_EQ(shownEmployee(), 5);
+    // The grid shows the employee's own rows, read-only until "Redigeer".
+    ASSERT_EQ(shown.LeaveGrid->model()->rowCount(), 1);
+    EXPECT_EQ(shown.LeaveGrid->model()->index(0, 0).data().toString(), "2024/03/05");
+    EXPECT_EQ(shown.LeaveGrid->model()->headerData(3, Qt::Horizontal).toString(), "PL");
+    EXPECT_FALSE(shown.LeaveGrid->model()->flags(shown.LeaveGrid->model()->index(0, 0)) &
+                 Qt::ItemIsEditable);
+    shown.Redigeer2Click();
+    EXPECT_TRUE(shown.LeaveGrid->model()->flags(shown.LeaveGrid->model()->index(0, 0)) &
+                Qt::ItemIsEditable);
     EXPECT_EQ(shown.ComboBox1->count(), 7);
     EXPECT_TRUE(shown.ComboBox1->itemText(0).startsWith(QStringLiteral("Acc 4: ")));
     EXPECT_TRUE(shown.grab().save(folder.filePath(QStringLiteral("leave_file.png"))));
@@ -177,6 +193,16 @@ TEST_F(LeaveFileForm, DetailHeadsEachEmployeeWithHisAvailableLeaveAndColumnHeads
     EXPECT_EQ(report.groupCaptions.size(), 1);
     EXPECT_EQ(report.rows.size(), 2);
     EXPECT_FALSE(data.Table16.filtered());
+
+    data.Table16.findKey({2});
+    const QStringList application =
+        leaveApplication(data, QDateTime(QDate(2025, 3, 15), QTime(10, 0)))
+            .blocks.first()
+            .visibleTexts();
+    for (const char *expected :
+         {"LEAVE APPLICATION", "Botha P", "Department :", "Humanity leave", "Rejection reason"})
+        EXPECT_TRUE(application.contains(QString::fromLatin1(expected))) << expected;
+    EXPECT_TRUE(application.last().startsWith(QStringLiteral("Printed : ")));
 }
 
 } // namespace

@@ -6,8 +6,8 @@
 #include "payrun/leave_deletion.h"
 #include "payrun/leave_payout.h"
 #include "payrun/leave_totals.h"
-#include "platform/ini/ini_file.h"
 #include "platform/error.h"
+#include "platform/ini/ini_file.h"
 #include "support/money_text.h"
 #include "support/table_rows.h"
 
@@ -176,9 +176,8 @@ TEST_F(LeaveFile, DeletesRemoveTheEmployeesRowsOrTheWholeFile)
     fixture.prompt.queueAnswer(Answer::Yes);
     EXPECT_TRUE(deleteAllLeave(data));
     EXPECT_EQ(data.Table34.recordCount(), 0);
-    EXPECT_EQ(fixture.prompt.texts(),
-              (QStringList{"Delete all leave detail for current person ?",
-                           "Delete all leave detail for all employees ?"}));
+    EXPECT_EQ(fixture.prompt.texts(), (QStringList{"Delete all leave detail for current person ?",
+                                                   "Delete all leave detail for all employees ?"}));
 }
 
 class LeavePayout : public LeaveFile {
@@ -265,7 +264,8 @@ TEST_F(LeavePayout, StopsBeforeAnyChangeOnAMissingAccountOrABadFigure)
         QString firstGroup;
         QString message;
     } cases[] = {
-        {0, QStringLiteral("9"), QStringLiteral("1"), QStringLiteral("No transferring account is selected!")},
+        {0, QStringLiteral("9"), QStringLiteral("1"),
+         QStringLiteral("No transferring account is selected!")},
         {6, QStringLiteral("x"), QStringLiteral("1"), QStringLiteral("'x' is not a valid factor")},
         {6, QStringLiteral("9"), QStringLiteral("een"),
          QStringLiteral("'een' is not a valid pay group number")},

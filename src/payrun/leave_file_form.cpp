@@ -237,9 +237,13 @@ void TFormVerlof::Edit1Change(const QString &text)
         moveEmployee([this, employee] { data_.Table16.findKey({employee}); });
 }
 
+// A leave row typed in the grid is stored before another employee's rows show.
 void TFormVerlof::moveEmployee(const std::function<void()> &move)
 {
-    run([&] { sheet_.moveWith(move); });
+    run([&] {
+        model_->post();
+        sheet_.moveWith(move);
+    });
     showCurrent();
 }
 

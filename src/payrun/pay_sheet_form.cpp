@@ -307,6 +307,13 @@ void TFormbstaat::buildMenus()
     connect(menu->addAction(QStringLiteral("Backup to FLASH DRIVE")), &QAction::triggered, this,
             &TFormbstaat::backupReminder);
     addDebtMenu(menu);
+    for (const QString &caption :
+         {QStringLiteral("Belasting aanpassing"), QStringLiteral("Tax adjustments")})
+        connect(menu->addAction(caption), &QAction::triggered, this,
+                &TFormbstaat::taxAdjustmentCommand);
+    connect(menu->addAction(
+                QStringLiteral("Pos belasting verskille alleenlik na die transaksie l\u00EAer")),
+            &QAction::triggered, this, &TFormbstaat::postTaxDifferencesCommand);
     const auto laterEntry = [this, bar](const QString &caption, const PaySheetHook *hook) {
         QAction *action = bar->addAction(caption);
         connect(action, &QAction::triggered, this,

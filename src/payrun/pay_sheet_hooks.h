@@ -53,6 +53,10 @@ struct PaySheetHooks {
     // TFormEMP, the EMP201 month dialog of the update: nothing when cancelled.
     std::function<std::optional<EmpMonthHandOver>(QWidget *parent)> empMonth;
     PeriodsHook empPost; // "EMP Post": TFormEMPPost
+
+    // The ranges of "Belasting aanpassing": TBSOpsies without its type,
+    // period and direct-print parts.
+    PaySheetHook taxAdjustmentRanges;
 };
 
 } // namespace velder

@@ -7,6 +7,7 @@
 #include "payrun/leave_file_form.h"
 #include "payslips/bankfiles/bank_transfers_widget.h"
 #include "payslips/print/payslip_print_gui.h"
+#include "payslips/print/print_options_dialog.h"
 #include "returns/emp_month_dialog.h"
 #include "returns/emp_post_dialog.h"
 #include "setup/outside_envelope_form.h"
@@ -45,6 +46,9 @@ PaySheetHooks paySheetHooks(Session &session, TFormdata &data)
     };
     hooks.empMonth = [&session, &data](QWidget *parent) {
         return runEmpMonthDialog(session, data, parent);
+    };
+    hooks.taxAdjustmentRanges = [&session, &data](QWidget *parent) {
+        showPrintOptions(session, data, {false, false, false}, parent);
     };
     return hooks;
 }

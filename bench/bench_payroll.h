@@ -17,7 +17,9 @@ namespace bench {
 
 class BenchPayroll {
 public:
-    BenchPayroll() : databases(root_.path(), velder::tableCatalogue()), session(prompt_, databases)
+    // `answer` is every question's.
+    explicit BenchPayroll(velder::Answer answer = velder::Answer::Cancel)
+        : prompt_(answer), databases(root_.path(), velder::tableCatalogue()), session(prompt_, databases)
     {
         for (const velder::TableDef &table :
              velder::tableCatalogue().tables(velder::DatabaseKind::Payroll))
@@ -51,7 +53,7 @@ public:
 
 private:
     QTemporaryDir root_;
-    UnattendedPrompt prompt_{velder::Answer::Cancel};
+    UnattendedPrompt prompt_;
     QString schema_;
 
 public:

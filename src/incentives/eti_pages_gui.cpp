@@ -8,7 +8,6 @@
 #include "incentives/eti_month_marks.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/grid_view_gui.h"
-#include "platform/forms/not_built_yet.h"
 #include "platform/forms/record_grid_widget.h"
 #include "platform/launcher/document_opener.h"
 
@@ -225,8 +224,9 @@ QWidget *TFormETI::employeesPage()
             months->addItem(month);
     Button4 = laterButton(QStringLiteral("Button4"), QStringLiteral("Calc EMonth"));
     Button4->setEnabled(false);
-    Button7 = laterButton(QStringLiteral("Button7"), QStringLiteral("Button7"));
+    Button7 = button(QStringLiteral("Button7"), QStringLiteral("Button7"));
     Button7->setVisible(false);
+    connect(Button7, &QPushButton::clicked, this, &TFormETI::Button7Click);
     connect(BitBtn12, &QPushButton::clicked, this, &TFormETI::BitBtn12Click);
     connect(BitBtn6, &QPushButton::clicked, this, &TFormETI::BitBtn6Click);
 
@@ -322,8 +322,10 @@ QWidget *TFormETI::allEmployeesPage()
     Edit1->setStyleSheet(QStringLiteral("background: lime;"));
     Edit2->setStyleSheet(QStringLiteral("background: yellow;"));
     Edit7->setStyleSheet(QStringLiteral("background: aqua;"));
-    BitBtn5 = laterButton(QStringLiteral("BitBtn5"), QStringLiteral("Summarize"));
-    Button1 = laterButton(QStringLiteral("Button1"), QStringLiteral("CALC2"));
+    BitBtn5 = button(QStringLiteral("BitBtn5"), QStringLiteral("Summarize"));
+    Button1 = button(QStringLiteral("Button1"), QStringLiteral("CALC2"));
+    connect(BitBtn5, &QPushButton::clicked, this, &TFormETI::BitBtn5Click);
+    connect(Button1, &QPushButton::clicked, this, &TFormETI::Button1Click);
     Button8 = laterButton(QStringLiteral("Button8"), QStringLiteral("ETI Calc R6000 Limit"));
     Button6 = laterButton(QStringLiteral("Button6"),
                           QStringLiteral("ONLY FOR COVID RELIEF  : Process ETI Apr2020-Jul2020"));
@@ -482,8 +484,7 @@ void TFormETI::buildMenus()
     for (const char *month : {"January", "February", "March", "April", "June", "July", "August",
                               "September", "October", "November", "December"})
         prepare->addAction(QString::fromLatin1(month));
-    connect(prepare->actions().first(), &QAction::triggered, this,
-            [this] { showNotBuiltYet(session_.prompt, QStringLiteral("January")); });
+    connect(prepare->actions().first(), &QAction::triggered, this, &TFormETI::January1Click);
     for (const char *menu : {"Process ETI", "Update ETI", "Reports"})
         MainMenu1->addMenu(QString::fromLatin1(menu));
     // Attached to no control.

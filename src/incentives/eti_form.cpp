@@ -8,6 +8,7 @@
 #include "incentives/eti_hidden_commands.h"
 #include "incentives/eti_month_marks.h"
 #include "incentives/eti_preparation.h"
+#include "incentives/eti_processing.h"
 #include "incentives/eti_service_dates.h"
 #include "incentives/eti_working_tables.h"
 #include "platform/forms/grid_model.h"
@@ -80,7 +81,7 @@ QWidget *TFormETI::buildTopPanel()
     Button15 = button(QStringLiteral("Button15"), QStringLiteral("Disable ETI for workers with no ID"));
     BitBtn2 = button(QStringLiteral("BitBtn2"), QStringLiteral("Prepare ETI data"));
     BitBtn2->setStyleSheet(QStringLiteral("background: lime;"));
-    BitBtn10 = laterButton(QStringLiteral("BitBtn10"), QStringLiteral("Process ETI 2026"));
+    BitBtn10 = button(QStringLiteral("BitBtn10"), QStringLiteral("Process ETI 2026"));
     BitBtn10->setStyleSheet(QStringLiteral("background: yellow;"));
     BitBtn4 = button(QStringLiteral("BitBtn4"), QStringLiteral("Reset"));
     BitBtn4->setToolTip(QStringLiteral("Create new working tables"));
@@ -94,6 +95,7 @@ QWidget *TFormETI::buildTopPanel()
         hidden->setVisible(false);
     connect(Button15, &QPushButton::clicked, this, &TFormETI::Button15Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TFormETI::BitBtn2Click);
+    connect(BitBtn10, &QPushButton::clicked, this, [this] { runRuleSet(etiRuleSet2026()); });
     connect(BitBtn4, &QPushButton::clicked, this, &TFormETI::BitBtn4Click);
     connect(Button2, &QPushButton::clicked, this, &TFormETI::Button2Click);
     connect(BitBtn1, &QPushButton::clicked, this,
@@ -246,6 +248,34 @@ void TFormETI::showYearTotals(const EtiYearTotals &totals)
     Edit1->setText(etiTotalText(totals.posted));
     Edit2->setText(etiTotalText(totals.computed));
     Edit7->setText(etiTotalText(totals.posted - totals.computed));
+}
+
+void TFormETI::runRuleSet(const EtiRuleSet &rules)
+{
+    PageControl1->setCurrentWidget(TabSheet8);
+    run([this, &rules] {
+        const auto notes = runEtiRuleSet(session_, data_, rules, Edit10->text());
+        if (!notes)
+            return;
+        PageControl1->setCurrentWidget(TabSheet9);
+        if (!rules.current)
+            return;
+        Memo3->clear();
+        for (const QString &line : *notes)
+            Memo3->appendPlainText(line);
+        Button3->setEnabled(false);
+    });
+}
+
+void TFormETI::runRelief(const EtiReliefSet &relief)
+{
+    PageControl1->setCurrentWidget(TabSheet9);
+    run([this, &relief] { runEtiRelief(session_, data_, relief); });
+}
+
+void TFormETI::Button4Click()
+{
+    run([this] { velder::Button4Click(session_, data_); });
 }
 
 void TFormETI::BitBtn4Click()

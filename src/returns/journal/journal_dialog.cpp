@@ -58,6 +58,7 @@ TTabbedJoernaalDlg::TTabbedJoernaalDlg(Session &session, TFormdata &data, Docume
     : QDialog(parent), session_(session), data_(data), opener_(opener), life_(session, data, mail),
       company_(data.Tablemagt, session.prompt), creator_(data.Table45, session.prompt)
 {
+    launcher = std::make_unique<ProcessLauncher>(session.ProgramFolder);
     setObjectName(QStringLiteral("TabbedJoernaalDlg"));
     setWindowTitle(QStringLiteral("Joernale, Besigtig en Redigering van Geskiedenis"));
     data.Table45.close();
@@ -154,7 +155,7 @@ void TTabbedJoernaalDlg::showEvent(QShowEvent *event)
         creator_.read();
     });
     uifDeclaration->dialogShown();
-    uifSuffixChanged();
+    ComboBox2Change();
     reconPeriodChanged();
     if (PageControl3->currentIndex() == UifPage)
         TabSheet1->pageShown();
@@ -212,11 +213,6 @@ void TTabbedJoernaalDlg::reconPeriodChanged()
 {
     if (const auto label = returnLabel(selectedReconPeriod()))
         Label7->setText(*label);
-}
-
-void TTabbedJoernaalDlg::uifSuffixChanged()
-{
-    runStep([this] { Edit1->setText(life_.changeUifSuffix(ComboBox2->currentText())); });
 }
 
 // A viewer shows the file or, when it cannot be read, the error and an

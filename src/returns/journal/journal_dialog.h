@@ -9,8 +9,10 @@
 #pragma once
 
 #include "platform/forms/field_editors_gui.h"
+#include "platform/launcher/launcher.h"
 #include "platform/report/positioned_layout_gui.h"
 #include "returns/journal/journal_life.h"
+#include "returns/uif/uif_declaration_file.h"
 
 #include <QDialog>
 #include <memory>
@@ -91,12 +93,28 @@ public:
     UifNameListPage *TabSheet1 = nullptr; // "Naamlys"
     UifDeclarationPages *uifDeclaration = nullptr;
 
-    // The UIF file
-    QComboBox *ComboBox2 = nullptr; // its suffix
-    QLineEdit *Edit1 = nullptr;
+    // The UIF file (uif_file_pages_gui.cpp)
+    QLineEdit *DBEdit15 = nullptr;  // WVFNommer
+    QComboBox *ComboBox2 = nullptr; // the payroll id, the file's suffix
+    QLabel *Label13 = nullptr;      // the file name's caption
+    QLineEdit *Edit1 = nullptr;     // the file's full path
     QLineEdit *Edit4 = nullptr;
-    QLineEdit *Edit21 = nullptr;
+    QLineEdit *Edit21 = nullptr; // the recipient
+    QLineEdit *Edit26 = nullptr; // the subject
     QLineEdit *Edit24 = nullptr;
+    QComboBox *DBComboBox5 = nullptr; // Indikator
+    QPushButton *BitBtn4 = nullptr;   // hidden: the writer alone
+    QPushButton *BitBtn5 = nullptr;   // "Send E-Mail"
+    QPushButton *BitBtn12 = nullptr;  // "Export To Excel"
+    QPushButton *BitBtn48 = nullptr;  // "Preview"
+    QPushButton *BitBtn20 = nullptr;  // "OLD Send UIF File - do not use"
+    QPushButton *Button9 = nullptr;   // "Hulp prosedure"
+    QWidget *TabSheet28 = nullptr;    // "UIF Text File Preview"
+    QPlainTextEdit *Memo12 = nullptr;
+    QLineEdit *Edit25 = nullptr;
+    QPushButton *BitBtn49 = nullptr;
+    // Starts "SendData.exe" of the program folder; tests hand in their own.
+    std::unique_ptr<Launcher> launcher;
 
     QPlainTextEdit *Memo1 = nullptr; // "foute.txt"
     QLineEdit *Edit3 = nullptr;
@@ -117,7 +135,11 @@ private:
     QWidget *taxPeriodPage();
     QWidget *namibiaPage();
     QWidget *uifPage();
+    QWidget *uifOfficePage();
+    QWidget *uifEmployerPage();
+    QWidget *uifProcedurePage();
     QWidget *uifFilePage();
+    QWidget *uifPreviewPage();
     QWidget *warningsPage();
     QWidget *textFilesPage();
     QWidget *notBuiltPage(const QString &caption);
@@ -128,7 +150,12 @@ private:
     // Handlers
     void taxYearChanged();
     void reconPeriodChanged();
-    void uifSuffixChanged();
+    void ComboBox2Change();
+    void BitBtn9Click();
+    UifDeclarationFile BitBtn4Click();
+    void BitBtn48Click();
+    void BitBtn49Click();
+    void showDeclarationFile(const QString &name);
     void pageChanged(int index);
     bool viewFile(QPlainTextEdit *memo, const std::function<QString()> &read);
     void runStep(const std::function<void()> &step);

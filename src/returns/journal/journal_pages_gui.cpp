@@ -309,14 +309,13 @@ QWidget *TTabbedJoernaalDlg::uifPage()
 {
     uifDeclaration =
         new UifDeclarationPages(session_, data_, opener_, life_.uifMoreThanOneMonth, this);
-    PageControl4 =
-        pageControl(QStringLiteral("PageControl4"),
-                    {QStringLiteral("UIF Office Details"), QStringLiteral("Employer UIF Details"),
-                     QStringLiteral("Procedure")});
+    PageControl4 = pageControl(QStringLiteral("PageControl4"), {});
+    PageControl4->addTab(uifOfficePage(), QStringLiteral("UIF Office Details"));
+    PageControl4->addTab(uifEmployerPage(), QStringLiteral("Employer UIF Details"));
+    PageControl4->addTab(uifProcedurePage(), QStringLiteral("Procedure"));
     PageControl4->addTab(uifFilePage(), QStringLiteral("Create and Send UIF File"));
     PageControl4->addTab(uifDeclaration->reportsPage(), QStringLiteral("Other UIF Reports"));
-    PageControl4->addTab(notBuiltPage(QStringLiteral("UIF Text File Preview")),
-                         QStringLiteral("UIF Text File Preview"));
+    PageControl4->addTab(uifPreviewPage(), QStringLiteral("UIF Text File Preview"));
 
     PageControl1 = pageControl(QStringLiteral("PageControl1"), {});
     TabSheet1 = new UifNameListPage(session_, data_, this);
@@ -330,40 +329,6 @@ QWidget *TTabbedJoernaalDlg::uifPage()
     PageControl1->setTabVisible(2, false); // "Old UI19a Report"
     PageControl4->setCurrentIndex(3);
     return PageControl1;
-}
-
-// The UIF processing, the UIF file's name and mailboxes; building and
-// sending the file come with the UIF file's work.
-QWidget *TTabbedJoernaalDlg::uifFilePage()
-{
-    auto *page = new QWidget(this);
-    auto *layout = new QVBoxLayout(page);
-    layout->addWidget(uifDeclaration->processingBox());
-    auto *fields = new QFormLayout;
-    ComboBox2 = new QComboBox(page);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->setEditable(true);
-    for (int suffix = 1; suffix <= 20; ++suffix)
-        ComboBox2->addItem(QStringLiteral("%1").arg(suffix, 3, 10, QLatin1Char('0')));
-    connect(ComboBox2, &QComboBox::activated, this, [this] { uifSuffixChanged(); });
-    fields->addRow(QStringLiteral("Suffix"), ComboBox2);
-    const auto edit = [page](const char *name, bool readOnly) {
-        auto *lineEdit = new QLineEdit(page);
-        lineEdit->setObjectName(QString::fromLatin1(name));
-        lineEdit->setReadOnly(readOnly);
-        return lineEdit;
-    };
-    Edit1 = edit("Edit1", true);
-    fields->addRow(QStringLiteral("UIF file"), Edit1);
-    Edit4 = edit("Edit4", true);
-    fields->addRow(QStringLiteral("Previous return"), Edit4);
-    Edit21 = edit("Edit21", false);
-    fields->addRow(QStringLiteral("UIF mailbox"), Edit21);
-    Edit24 = edit("Edit24", true);
-    fields->addRow(QStringLiteral("Sender"), Edit24);
-    layout->addLayout(fields);
-    layout->addStretch();
-    return page;
 }
 
 QWidget *TTabbedJoernaalDlg::warningsPage()
@@ -391,11 +356,7 @@ QWidget *TTabbedJoernaalDlg::textFilesPage()
     });
     layout->addWidget(BitBtn8, 0, 2);
     BitBtn10 = button(QStringLiteral("Besigtig WVF /  UIF lêer"), "BitBtn10", page);
-    connect(BitBtn10, &QPushButton::clicked, this, [this] {
-        if (viewFile(Memo2,
-                     [this] { return readViewerFile(session_.PayrollFolder, Edit1->text()); }))
-            Edit3->setText(Edit1->text());
-    });
+    connect(BitBtn10, &QPushButton::clicked, this, [this] { showDeclarationFile(Edit1->text()); });
     layout->addWidget(BitBtn10, 0, 3);
     Memo2 = viewerMemo("Memo2", page);
     layout->addWidget(Memo2, 1, 0, 1, 4);

@@ -1,0 +1,145 @@
+// A period from processing to the next: the wizard processes the pay sheets
+// and runs the reports (which leave the EMP201 hand-over file), the pay
+// sheet's "<== Update period" goes through the program's own month dialog and
+// warning, and the pay sheet opened again by the wage run stands on the new
+// period with its lines reset.
+#include "data/formdata.h"
+#include "payrun/pay_sheet_form.h"
+#include "payrun/period_warning_form.h"
+#include "payrun/posting_support.h"
+#include "payrun/processing_wizard_form.h"
+#include "platform/forms/year_picker_gui.h"
+#include "returns/emp_month_dialog.h"
+#include "setup/sars_codes.h"
+#include "shell/pay_run_entries_gui.h"
+#include "shell/pay_sheet_wiring_gui.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace velder {
+namespace {
+
+class PeriodUpdateEndToEndTest : public testing::Test, public PostingPayroll {
+protected:
+    PeriodUpdateEndToEndTest()
+    {
+        seedSarsCodes(*fixture.databases, fixture.programFolder, DatabaseKind::ProgramFolder);
+        setNow(QDateTime(QDate(2025, 3, 31), QTime(16, 0)));
+        auto accounts = fixture.openTable(QStringLiteral("REKENING"));
+        accounts->locate({QStringLiteral("No")}, {12});
+        accounts->edit();
+        accounts->field("Plafon").setMoney(rands("17712.00"));
+        accounts->post();
+        auto teams = fixture.openTable(QStringLiteral("WSPAN"));
+        teams->append();
+        teams->field("Werkspan").setString(QStringLiteral("A"));
+        teams->post();
+        for (const FixtureEmployee &employee : PayrollFixture::standardEmployees())
+            editSheet(employee.number, [](Table &sheet) {
+                sheet.field("Werkspan").setString(QStringLiteral("A"));
+            });
+        editSheet(2, [](Table &sheet) {
+            sheet.field("Hoev1").setFloat(4);
+            sheet.field("Tarief1").setMoney(rands("100.00"));
+            sheet.field("WVF").setString(QStringLiteral("Geregistreer"));
+        });
+    }
+
+    TFormbstaat &openPaySheet()
+    {
+        form = std::make_unique<TFormbstaat>(session, data, hooks, "Toetsplaas");
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        return *form;
+    }
+
+    // Opsies .. Verwerk processes the pay sheets, Verslae runs the reports,
+    // FINISH closes.
+    void processAndReport()
+    {
+        TVerwerkWizForm wizard(session, data, "Toetsplaas", form.get(),
+                               [this](const Report &report) { reports.append(report); });
+        wizard.show();
+        for (QComboBox *last : {wizard.EKlok, wizard.EWspan}) // every employee
+            last->setCurrentIndex(last->count() - 1);
+        while (wizard.currentPage() != WizardPage::Verslae)
+            wizard.NextButton->click();
+        wizard.NextButton->click();
+        wizard.NextButton->click();
+        EXPECT_FALSE(wizard.isVisible());
+    }
+
+    QStringList labelTexts() const
+    {
+        QStringList texts;
+        for (const QLabel *label : form->findChildren<QLabel *>())
+            texts.append(label->text());
+        return texts;
+    }
+
+    Session &session = *fixture.session;
+    TFormdata &data = *fixture.data;
+    PaySheetHooks hooks = paySheetHooks(session, data);
+    std::unique_ptr<TFormbstaat> form;
+    QList<Report> reports;
+};
+
+TEST_F(PeriodUpdateEndToEndTest, ProcessReportUpdateAndReopenOnTheNextPeriod)
+{
+    openPaySheet();
+    processAndReport();
+    EXPECT_FALSE(reports.isEmpty());
+    EXPECT_EQ(rowsOf("BSTAAT", "Nommer, Bedrag2", "WHERE WVF = 'Geregistreer'"),
+              QStringList{"2|40000"}); // UIF 1 % of 400.00
+
+    QStringList dialogs;
+    QTimer::singleShot(0, [&dialogs] {
+        auto *month = dynamic_cast<TFormEMP *>(QApplication::activeModalWidget());
+        ASSERT_NE(month, nullptr);
+        dialogs.append(month->windowTitle());
+        month->ComboBox1->setCurrentText(QStringLiteral("Mar"));
+        month->DatePicker1->setDate(QDate(2025, 1, 1));
+        QTimer::singleShot(0, [&dialogs] {
+            auto *warning = dynamic_cast<TWaarskuwingForm *>(QApplication::activeModalWidget());
+            ASSERT_NE(warning, nullptr);
+            dialogs.append(warning->windowTitle());
+            warning->OKButton->click();
+        });
+        month->BitBtn1->click();
+    });
+    fixture.prompt.queueAnswer(Answer::Yes); // the posting's last question
+    form->findChild<QPushButton *>(QStringLiteral("UpdatePeriod"))->click();
+
+    EXPECT_EQ(dialogs.size(), 2);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(rowsOf("PERIODES", "Periodenr, Opdateer, Begindatum, Einddatum"),
+              (QStringList{"1|JA|2025-03-01|2025-03-31", "2|NEE|2025-04-01|2025-04-30"}));
+    EXPECT_EQ(rowsOf("EMP_Detail", "Code, Amount, FinYear, Month"),
+              (QStringList{"SDL|0|2025|Mar", "UIF|80000|2025|Mar", "PAYE|0|2025|Mar"}));
+    EXPECT_EQ(rowsOf("Bstaat1", "Nommer, Hoev1, Bedrag2", "WHERE Nommer = 2"),
+              QStringList{"2|4|40000"});
+
+    bool reopened = false;
+    runWageRun(session, data, "Toetsplaas", [&](const QString &) {
+        reopened = true;
+        openPaySheet();
+        const QStringList shown = labelTexts();
+        EXPECT_TRUE(shown.contains("2025-04-01")) << shown.join(", ").toStdString();
+        EXPECT_TRUE(shown.contains("2025-04-30"));
+        ASSERT_TRUE(data.Table16.locate({QStringLiteral("Nommer")}, {2}));
+        EXPECT_EQ(data.Table16.field("Hoev1").asFloat(), 0);
+        EXPECT_EQ(data.Table16.field("Bedrag1").asMoney(), Money());
+        form->close();
+    });
+    EXPECT_TRUE(reopened);
+}
+
+} // namespace
+} // namespace velder

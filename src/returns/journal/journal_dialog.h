@@ -28,6 +28,7 @@ class QTabWidget;
 
 namespace velder {
 
+class CertificateLinesPage;
 class DocumentOpener;
 class MailSettings;
 class TFormdata;
@@ -83,6 +84,9 @@ public:
     QMenu *PopupMenu3 = nullptr;
     QPushButton *Button1 = nullptr;
     QPushButton *Button7 = nullptr;
+
+    QPushButton *SpeedButton3 = nullptr; // "Druk sertifikate", hidden
+    CertificateLinesPage *certificateLines = nullptr; // "Certificate"
 
     QLineEdit *Edit16 = nullptr;    // the SARS file's name
     QPushButton *Button4 = nullptr; // "Namibia IRP5 (With Medical Aid)"

@@ -8,6 +8,8 @@
 #include "platform/forms/show_errors.h"
 #include "platform/forms/typed_date_edit_gui.h"
 #include "platform/report/report_preview_dialog.h"
+#include "returns/journal/certificate_confirmation.h"
+#include "returns/journal/certificate_lines_page_gui.h"
 #include "returns/journal/certificate_process_widget.h"
 #include "returns/journal/journal_documents.h"
 #include "returns/journal/namibian_certificate.h"
@@ -199,6 +201,11 @@ QWidget *TTabbedJoernaalDlg::creatorPage()
     connect(information, &QPushButton::clicked, this,
             [this] { showNotBuiltYet(session_.prompt, QStringLiteral("i")); });
     layout->addRow(information);
+    SpeedButton3 = button(QStringLiteral("Druk sertifikate"), "SpeedButton3", page);
+    SpeedButton3->hide();
+    connect(SpeedButton3, &QPushButton::clicked, this,
+            [this] { runStep([this] { confirmCertificates(data_, CertificateUse::Print); }); });
+    layout->addRow(SpeedButton3);
     return page;
 }
 
@@ -208,12 +215,10 @@ QWidget *TTabbedJoernaalDlg::certificatePage()
     auto *layout = new QVBoxLayout(page);
     PageControl5 = pageControl(QStringLiteral("PageControl5"), {});
     PageControl5->addTab(taxPeriodPage(), QStringLiteral("Tax Period"));
-    PageControl5->addTab(
-        new CertificateProcessWidget(
-            session_, data_, life_.returnState, [this] { return selectedReconPeriod(); },
-            [this] { viewFile(Memo1, [this] { return readWarnings(session_.PayrollFolder); }); },
-            page),
-        QStringLiteral("Process and Recon"));
+    auto *process = new CertificateProcessWidget(
+        session_, data_, life_.returnState, [this] { return selectedReconPeriod(); },
+        [this] { viewFile(Memo1, [this] { return readWarnings(session_.PayrollFolder); }); }, page);
+    PageControl5->addTab(process, QStringLiteral("Process and Recon"));
     QWidget *sarsFile = notBuiltPage(QStringLiteral("Create SARS File"));
     Edit16 = new QLineEdit(sarsFile);
     Edit16->setObjectName(QStringLiteral("Edit16"));
@@ -222,8 +227,14 @@ QWidget *TTabbedJoernaalDlg::certificatePage()
     PageControl5->addTab(notBuiltPage(QStringLiteral("ITReg")), QStringLiteral("ITReg"));
     layout->addWidget(PageControl5);
 
-    PageControl2 = pageControl(QStringLiteral("PageControl2"),
-                               {QStringLiteral("Certificate"), QStringLiteral("ETI")});
+    PageControl2 = pageControl(QStringLiteral("PageControl2"), {});
+    certificateLines = new CertificateLinesPage(session_, data_, opener_, page);
+    for (QPushButton *changesLines :
+         {process->SpeedButton11, process->SpeedButton6, process->SpeedButton2})
+        connect(changesLines, &QPushButton::clicked, certificateLines,
+                &CertificateLinesPage::showLines);
+    PageControl2->addTab(certificateLines, QStringLiteral("Certificate"));
+    PageControl2->addTab(notBuiltPage(QStringLiteral("ETI")), QStringLiteral("ETI"));
     PageControl2->addTab(namibiaPage(), QStringLiteral("Namibia"));
     PageControl2->addTab(notBuiltPage(QStringLiteral("Namibia Help")),
                          QStringLiteral("Namibia Help"));

@@ -92,6 +92,7 @@ public:
 
     SarsFilePage *sarsFilePage = nullptr; // "Create SARS File"
     QLineEdit *Edit16 = nullptr;          // the SARS file's name, on that page
+    QLineEdit *Edit15 = nullptr;          // "ETI": "Minimum Wage pm"
     QPushButton *Button4 = nullptr; // "Namibia IRP5 (With Medical Aid)"
     // Shows the certificates of "Namibia IRP5 (With Medical Aid)"; tests hand in their own.
     PositionedPreview previewCertificates;
@@ -146,6 +147,7 @@ private:
     QWidget *creatorPage();
     QWidget *certificatePage();
     QWidget *taxPeriodPage();
+    QWidget *etiPage();
     QWidget *namibiaPage();
     QWidget *uifPage();
     QWidget *uifOfficePage();

@@ -15,6 +15,7 @@
 #include "returns/journal/namibian_certificate.h"
 #include "returns/journal/periods_page_gui.h"
 #include "returns/journal/sars_file_page_gui.h"
+#include "returns/sars/sars_file_run.h"
 #include "returns/uif/uif_declaration_pages_gui.h"
 #include "returns/uif/uif_name_list_page_gui.h"
 
@@ -221,9 +222,11 @@ QWidget *TTabbedJoernaalDlg::certificatePage()
         session_, data_, life_.returnState, [this] { return selectedReconPeriod(); },
         [this] { viewFile(Memo1, [this] { return readWarnings(session_.PayrollFolder); }); }, page);
     PageControl5->addTab(process, QStringLiteral("Process and Recon"));
+    Edit15 = new QLineEdit(DefaultMinimumWage, this);
+    Edit15->setObjectName(QStringLiteral("Edit15"));
     sarsFilePage = new SarsFilePage(
         session_, data_, life_.returnState, company_, creator_,
-        [this] { return selectedReconPeriod(); },
+        [this] { return selectedReconPeriod(); }, [this] { return Edit15->text(); },
         [this](const QString &log, const QString &file) {
             Memo1->clear();
             Memo2->clear();
@@ -243,7 +246,7 @@ QWidget *TTabbedJoernaalDlg::certificatePage()
         connect(changesLines, &QPushButton::clicked, certificateLines,
                 &CertificateLinesPage::showLines);
     PageControl2->addTab(certificateLines, QStringLiteral("Certificate"));
-    PageControl2->addTab(notBuiltPage(QStringLiteral("ETI")), QStringLiteral("ETI"));
+    PageControl2->addTab(etiPage(), QStringLiteral("ETI"));
     PageControl2->addTab(namibiaPage(), QStringLiteral("Namibia"));
     PageControl2->addTab(notBuiltPage(QStringLiteral("Namibia Help")),
                          QStringLiteral("Namibia Help"));
@@ -251,6 +254,15 @@ QWidget *TTabbedJoernaalDlg::certificatePage()
     // the pages the dialog was designed on; the entries choose their own
     PageControl5->setCurrentIndex(3);
     PageControl2->setCurrentIndex(2);
+    return page;
+}
+
+// The ETI page: the minimum wage the SARS file's 7003 lines carry.
+QWidget *TTabbedJoernaalDlg::etiPage()
+{
+    auto *page = new QWidget(this);
+    auto *layout = new QFormLayout(page);
+    layout->addRow(QStringLiteral("Minimum Wage pm"), Edit15);
     return page;
 }
 

@@ -31,11 +31,12 @@ QStringList offeredNumbers()
 SarsFilePage::SarsFilePage(Session &session, TFormdata &data, ReturnState &returnState,
                            FieldEditors &company, FieldEditors &creator,
                            std::function<QString()> reconPeriod,
+                           std::function<QString()> minimumWage,
                            std::function<void(const QString &, const QString &)> showFiles,
                            QWidget *parent)
     : QWidget(parent), session_(session), data_(data), returnState_(returnState),
       company_(company), creator_(creator), reconPeriod_(std::move(reconPeriod)),
-      showFiles_(std::move(showFiles))
+      minimumWage_(std::move(minimumWage)), showFiles_(std::move(showFiles))
 {
     auto *layout = new QFormLayout(this);
     Edit16 = new QLineEdit(this);
@@ -69,6 +70,8 @@ void SarsFilePage::createFile()
         SarsFileRequest request;
         request.fileName = Edit16->text();
         request.reconPeriod = reconPeriod_ ? reconPeriod_() : QString();
+        if (minimumWage_)
+            request.minimumWage = minimumWage_();
         run.run(request, showFiles_);
     });
     showingErrors(session_.prompt, [this] {

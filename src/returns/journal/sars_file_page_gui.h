@@ -20,11 +20,12 @@ struct Session;
 class SarsFilePage : public QWidget {
 public:
     // `company` and `creator` are the dialog's editors of FIRMA and
-    // "Skepper"; `reconPeriod` gives the chosen period; `showFiles` loads
-    // the log and the written file into the dialog's memos.
+    // "Skepper"; `reconPeriod` gives the chosen period and `minimumWage` the
+    // ETI page's "Minimum Wage pm"; `showFiles` loads the log and the written
+    // file into the dialog's memos.
     SarsFilePage(Session &session, TFormdata &data, ReturnState &returnState,
                  FieldEditors &company, FieldEditors &creator,
-                 std::function<QString()> reconPeriod,
+                 std::function<QString()> reconPeriod, std::function<QString()> minimumWage,
                  std::function<void(const QString &log, const QString &file)> showFiles,
                  QWidget *parent = nullptr);
 
@@ -43,6 +44,7 @@ private:
     FieldEditors &company_;
     FieldEditors &creator_;
     std::function<QString()> reconPeriod_;
+    std::function<QString()> minimumWage_;
     std::function<void(const QString &, const QString &)> showFiles_;
 };
 

@@ -42,6 +42,7 @@ TEST_F(SarsFilePageTest, PageWritesTheFileAndShowsItWithItsWarnings)
     EXPECT_EQ(page->DBComboBox2->currentText(), "01000001");
     page->DBComboBox2->setCurrentText(QStringLiteral("02000001"));
     EXPECT_EQ(page->DBEdit31->toolTip(), "Die nommer MOET uit 8 syfers bestaan, bv 00000001");
+    EXPECT_EQ(dialog.Edit15->text(), "2000.00"); // the ETI page's minimum wage
     fixture.prompt.queueAnswer(Answer::Yes);
     QTest::mouseClick(page->SpeedButton4, Qt::LeftButton);
 

@@ -331,6 +331,12 @@ void TFormbstaat::buildMenus()
     connect(setup, &QAction::triggered, this,
             [this] { showFunctionPage(QStringLiteral("Opstelling")); });
     laterEntry(QStringLiteral("SPOED/SPEED"), &hooks_.speedEntry);
+    laterEntry(QStringLiteral("Verlof"), &hooks_.leaveFile);
+    QMenu *special = bar->addMenu(QStringLiteral("Spesiale formules en funksies"));
+    connect(special->addAction(QStringLiteral("Calc leave for previous periods")),
+            &QAction::triggered, this, [this] {
+                runHook(hooks_.calcLeave, QStringLiteral("Calc leave for previous periods"));
+            });
     connect(bar->addAction(QStringLiteral("VERWERK/PROCESS")), &QAction::triggered, this,
             &TFormbstaat::processCommand);
     buildNavigationMenu(bar, menu);

@@ -41,6 +41,8 @@ struct PaySheetHooks {
     PaySheetHook rebuildHistory;     // "Rebuild History from Paysheets"
     DebtAccountsHook debtAccounts;   // TTabbedSkuldDlg
     PaySheetHook speedEntry;         // "SPOED/SPEED"
+    PaySheetHook leaveFile;          // TFormVerlof
+    PaySheetHook calcLeave;          // TFormCalcLeave
     // The "Payslip" menus' five kinds (TFormbstaat's report payslips).
     PaySheetHook onePayslipPerPage;    // FR_A4Paysheet
     PaySheetHook twoPayslipsPerPage;   // FR_DoublePaysheet

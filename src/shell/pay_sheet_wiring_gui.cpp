@@ -6,6 +6,7 @@
 #include "employees/employee_file_gui.h"
 #include "employees/employee_form_wiring_gui.h"
 #include "payrun/history_rebuild.h"
+#include "payrun/leave_file_form.h"
 #include "payrun/paysheet_history_form.h"
 #include "payslips/bankfiles/bank_transfers_widget.h"
 #include "payslips/print/payslip_print_gui.h"
@@ -27,6 +28,7 @@ PaySheetHooks paySheetHooks(Session &session, TFormdata &data)
     hooks.employeeFile = [&session, &data](QWidget *parent) {
         runEmployeeFileOverPaySheet(session, data, employeeFormHooks(session, data), parent);
     };
+    hooks.leaveFile = [&session, &data](QWidget *parent) { runLeaveFile(session, data, parent); };
     hooks.printOptions = [&session, &data](QWidget *parent) {
         runPrintOptions(session, data, parent);
     };

@@ -331,6 +331,22 @@ TEST_F(PaySheetFormTest, ViewingThePersonnelFileBringsBackJobTitleAndSex)
     EXPECT_TRUE(openDuring);
 }
 
+TEST_F(PaySheetFormTest, LeaveButtonsOpenTheLeaveFileAndTheSpeedEntriesOnTheirLeaveTab)
+{
+    QStringList opened;
+    hooks.leaveFile = [&](QWidget *) { opened.append(QStringLiteral("leave file")); };
+    hooks.speedEntry = [&](QWidget *) {
+        opened.append(QStringLiteral("speed entries %1").arg(session.SpeedEntryPage));
+    };
+    TFormbstaat &shown = openForm();
+    shown.findChild<QPushButton *>(QStringLiteral("BitBtn44"))->click();
+    shown.findChild<QPushButton *>(QStringLiteral("BitBtn42"))->click();
+    for (QAction *action : shown.findChildren<QAction *>())
+        if (action->text() == QStringLiteral("Verlof"))
+            action->trigger();
+    EXPECT_EQ(opened, (QStringList{"leave file", "speed entries 2", "leave file"}));
+}
+
 TEST_F(PaySheetFormTest, FormsOpenedFromTheSheetLeaveItWorking)
 {
     hooks.printOptions = [this](QWidget *) { data.Table16.last(); };

@@ -6,6 +6,7 @@
 #include "data/formdata.h"
 #include "platform/forms/not_built_yet.h"
 #include "platform/forms/show_errors.h"
+#include "returns/journal/periods_page_gui.h"
 #include "returns/uif/uif_declaration_pages_gui.h"
 #include "returns/uif/uif_name_list_page_gui.h"
 
@@ -151,6 +152,7 @@ void TTabbedJoernaalDlg::showEvent(QShowEvent *event)
     shown_ = true;
     runStep([this] {
         life_.show();
+        periodsPage->dialogShown(life_.monthMap(), data_.Table6);
         company_.read();
         creator_.read();
     });
@@ -170,6 +172,7 @@ void TTabbedJoernaalDlg::done(int result)
             if (data_.Table45.isActive())
                 creator_.post();
         });
+        periodsPage->dialogClosing();
         runStep([this] { life_.close({Edit16->text(), selectedReconPeriod(), Edit21->text()}); });
     }
     QDialog::done(result);

@@ -31,6 +31,8 @@ namespace velder {
 class CertificateLinesPage;
 class DocumentOpener;
 class MailSettings;
+class PeriodsPage;
+class SarsFilePage;
 class TFormdata;
 class UifDeclarationPages;
 class UifNameListPage;
@@ -88,7 +90,8 @@ public:
     QPushButton *SpeedButton3 = nullptr; // "Druk sertifikate", hidden
     CertificateLinesPage *certificateLines = nullptr; // "Certificate"
 
-    QLineEdit *Edit16 = nullptr;    // the SARS file's name
+    SarsFilePage *sarsFilePage = nullptr; // "Create SARS File"
+    QLineEdit *Edit16 = nullptr;          // the SARS file's name, on that page
     QPushButton *Button4 = nullptr; // "Namibia IRP5 (With Medical Aid)"
     // Shows the certificates of "Namibia IRP5 (With Medical Aid)"; tests hand in their own.
     PositionedPreview previewCertificates;
@@ -96,6 +99,12 @@ public:
     // "WVF / UIF": the name list and the UIF processing
     UifNameListPage *TabSheet1 = nullptr; // "Naamlys"
     UifDeclarationPages *uifDeclaration = nullptr;
+    PeriodsPage *periodsPage = nullptr; // "Periods": the month map
+
+    // The month map repaired before a UI-19, work schedule or reconciliation.
+    void CheckMonthPeriods();
+    // "Process UIF Data" of a pop-up menu attached to no control.
+    void Calculate1Click();
 
     // The UIF file (uif_file_pages_gui.cpp)
     QLineEdit *DBEdit15 = nullptr;  // WVFNommer

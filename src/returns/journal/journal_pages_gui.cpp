@@ -13,6 +13,8 @@
 #include "returns/journal/certificate_process_widget.h"
 #include "returns/journal/journal_documents.h"
 #include "returns/journal/namibian_certificate.h"
+#include "returns/journal/periods_page_gui.h"
+#include "returns/journal/sars_file_page_gui.h"
 #include "returns/uif/uif_declaration_pages_gui.h"
 #include "returns/uif/uif_name_list_page_gui.h"
 
@@ -219,11 +221,18 @@ QWidget *TTabbedJoernaalDlg::certificatePage()
         session_, data_, life_.returnState, [this] { return selectedReconPeriod(); },
         [this] { viewFile(Memo1, [this] { return readWarnings(session_.PayrollFolder); }); }, page);
     PageControl5->addTab(process, QStringLiteral("Process and Recon"));
-    QWidget *sarsFile = notBuiltPage(QStringLiteral("Create SARS File"));
-    Edit16 = new QLineEdit(sarsFile);
-    Edit16->setObjectName(QStringLiteral("Edit16"));
-    sarsFile->layout()->addWidget(Edit16);
-    PageControl5->addTab(sarsFile, QStringLiteral("Create SARS File"));
+    sarsFilePage = new SarsFilePage(
+        session_, data_, life_.returnState, company_, creator_,
+        [this] { return selectedReconPeriod(); },
+        [this](const QString &log, const QString &file) {
+            Memo1->clear();
+            Memo2->clear();
+            Memo1->setPlainText(readViewerFile(session_.PayrollFolder, log));
+            Memo2->setPlainText(readViewerFile(session_.PayrollFolder, file));
+        },
+        page);
+    Edit16 = sarsFilePage->Edit16;
+    PageControl5->addTab(sarsFilePage, QStringLiteral("Create SARS File"));
     PageControl5->addTab(notBuiltPage(QStringLiteral("ITReg")), QStringLiteral("ITReg"));
     layout->addWidget(PageControl5);
 
@@ -335,8 +344,10 @@ QWidget *TTabbedJoernaalDlg::uifPage()
     PageControl1->addTab(PageControl4, QStringLiteral("UIFDeclaration"));
     for (const QString &caption :
          {QStringLiteral("Old UI19a Report"), QStringLiteral("UI19 Monthly Report"),
-          QStringLiteral("Workschedule"), QStringLiteral("Periods")})
+          QStringLiteral("Workschedule")})
         PageControl1->addTab(notBuiltPage(caption), caption);
+    periodsPage = new PeriodsPage(session_, this);
+    PageControl1->addTab(periodsPage, QStringLiteral("Periods"));
     PageControl1->setTabVisible(2, false); // "Old UI19a Report"
     PageControl4->setCurrentIndex(3);
     return PageControl1;

@@ -9,6 +9,7 @@
 #include "returns/journal/certificate_data_export.h"
 #include "returns/journal/certificate_lines_page_gui.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QPushButton>
 #include <QTabWidget>

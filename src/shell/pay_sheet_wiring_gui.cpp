@@ -1,10 +1,13 @@
 // The pay sheet's hooks.
 #include "shell/pay_sheet_wiring_gui.h"
 
+#include "data/formdata.h"
 #include "employees/dismissal_dialog.h"
 #include "employees/employee_file_gui.h"
 #include "employees/employee_form_wiring_gui.h"
+#include "payrun/history_rebuild.h"
 #include "payrun/leave_file_form.h"
+#include "payrun/paysheet_history_form.h"
 #include "payslips/bankfiles/bank_transfers_widget.h"
 #include "payslips/print/payslip_print_gui.h"
 #include "payslips/print/previous_payslips_gui.h"
@@ -51,6 +54,11 @@ PaySheetHooks paySheetHooks(Session &session, TFormdata &data)
     hooks.empMonth = [&session, &data](QWidget *parent) {
         return runEmpMonthDialog(session, data, parent);
     };
+    hooks.rebuildHistory = [&data](QWidget *) {
+        runHistoryRebuild(data, data.Table3, PaySheetRebuild,
+                          QStringLiteral("Reset betaalstrokies gereed vir 'n nuwe periode"));
+    };
+    hooks.paysheetHistory = [&data](QWidget *parent) { runPaysheetHistory(data, parent); };
     hooks.taxAdjustmentRanges = [&session, &data](QWidget *parent) {
         showPrintOptions(session, data, {false, false, false}, parent);
     };

@@ -17,7 +17,10 @@ namespace bench {
 
 class BenchPayroll {
 public:
-    BenchPayroll() : databases(root_.path(), velder::tableCatalogue()), session(prompt_, databases)
+    // `answer` is what every question of the benchmarked step gets.
+    explicit BenchPayroll(velder::Answer answer = velder::Answer::Cancel)
+        : prompt_(answer), databases(root_.path(), velder::tableCatalogue()),
+          session(prompt_, databases)
     {
         for (const velder::TableDef &table :
              velder::tableCatalogue().tables(velder::DatabaseKind::Payroll))
@@ -51,7 +54,7 @@ public:
 
 private:
     QTemporaryDir root_;
-    UnattendedPrompt prompt_{velder::Answer::Cancel};
+    UnattendedPrompt prompt_;
     QString schema_;
 
 public:

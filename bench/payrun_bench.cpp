@@ -23,6 +23,7 @@
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
 #include "bench_support.h"
+#include "installed_bench.h"
 #include "posting_bench.h"
 
 #include <QDir>
@@ -57,38 +58,18 @@ const QStringList ProcessedColumns = [] {
 const QStringList LeaveColumns = {"Verlofopgehoop", "BV", "OV", "SV", "MV", "ASV"};
 constexpr int LeaveRowsPerEmployee = 6;
 
-class Bench {
+class Bench : bench::InstalledBench {
 public:
-    explicit Bench(int employees)
-        : employees_(employees), programFolder_(madeFolder(root_, QStringLiteral("program"))),
-          payrollFolder_(madeFolder(root_, QStringLiteral("payroll"))),
-          databases_(programFolder_, tableCatalogue()), session_(prompt_, databases_)
+    explicit Bench(int employees) : employees_(employees)
     {
-        databases_.createRegisteredTables(programFolder_, DatabaseKind::ProgramFolder);
-        databases_.createRegisteredTables(payrollFolder_, DatabaseKind::Payroll);
-        session_.ProgramFolder = programFolder_;
-        session_.PayrollFolder = payrollFolder_;
-        session_.DataRoot = root_.path();
-        session_.AccessLevel = 5;
-        schema_ = databases_.acquire(payrollFolder_);
         fillPayroll();
-        data_ = std::make_unique<TFormdata>(session_);
-        data_->PointAtFolder(payrollFolder_);
-    }
-    ~Bench()
-    {
-        data_.reset();
-        databases_.release(schema_);
+        openDataModule();
     }
 
     void run(QTextStream &out)
     {
         out << "\n" << employees_ << " employees\n";
-        out << QStringLiteral("%1 %2 %3 %4\n")
-                   .arg(QStringLiteral("step"), -36)
-                   .arg(QStringLiteral("logic ms"), 11)
-                   .arg(QStringLiteral("SQLite ms"), 11)
-                   .arg(QStringLiteral("ratio"), 8);
+        printHeader(out);
         PaySheetLife life(session_, *data_);
         report(out, QStringLiteral("open the pay sheet"), [&] { openPaySheet(life); },
                [this] { openRaw(); });
@@ -105,35 +86,6 @@ public:
     }
 
 private:
-    static QString madeFolder(const QTemporaryDir &root, const QString &name)
-    {
-        const QString folder = root.filePath(name);
-        if (!QDir().mkpath(folder))
-            throw Error(QStringLiteral("The folder %1 cannot be made.").arg(folder));
-        return folder;
-    }
-
-    void report(QTextStream &out, const QString &step, const std::function<void()> &logic,
-                const std::function<void()> &raw)
-    {
-        const double logicMs = millisecondsOf(logic);
-        const double rawMs = millisecondsOf(raw);
-        out << QStringLiteral("%1 ").arg(step, -36) << timesAndRatio(logicMs, rawMs);
-        out.flush();
-    }
-
-    QString qualified(const QString &table) const
-    {
-        return qualifiedTable(schema_, table);
-    }
-    sqlite3 *db() { return databases_.connection().handle(); }
-
-    void exec(const QString &sql)
-    {
-        Raw statement(db(), sql);
-        statement.run();
-    }
-
     static RunOptions everyCalculation()
     {
         RunOptions options;
@@ -362,14 +314,6 @@ private:
     }
 
     int employees_;
-    QTemporaryDir root_;
-    QString programFolder_;
-    QString payrollFolder_;
-    bench::UnattendedPrompt prompt_{Answer::Yes};
-    Databases databases_;
-    Session session_;
-    QString schema_;
-    std::unique_ptr<TFormdata> data_;
     NoBars bars_;
     qint64 sink_ = 0;
 };

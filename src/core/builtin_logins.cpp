@@ -50,6 +50,12 @@ bool BuiltinLogins::isTechnicianCode(const QString &typed) const
                           setting(QStringLiteral("TechnicianCode"), DefaultTechnicianCodeHash));
 }
 
+bool BuiltinLogins::isAuthorizationCode(const QString &typed) const
+{
+    return verifyPassword(typed,
+                          setting(QStringLiteral("AuthorizationCode"), DefaultTechnicianCodeHash));
+}
+
 QString BuiltinLogins::administratorName() const
 {
     return setting(QStringLiteral("AdministratorName"), QStringLiteral("Gebruiker5"));

@@ -5,9 +5,9 @@
 //
 // Passwords and the code are kept only as salted hashes, in the program
 // folder's "Velder.ini", section [Logins]: TechnicianPassword,
-// AdministratorName, AdministratorPassword and TechnicianCode.  A missing key
-// stands for the program's original value, so a fresh installation still
-// takes the passwords its handbook names.
+// AdministratorName, AdministratorPassword, TechnicianCode and
+// AuthorizationCode.  A missing key stands for the program's original value,
+// so a fresh installation still takes the passwords its handbook names.
 #pragma once
 
 #include "platform/ini/ini_file.h"
@@ -27,6 +27,8 @@ public:
     bool isTechnicianPassword(const QString &typed) const;
     bool isAdministratorPassword(const QString &typed) const;
     bool isTechnicianCode(const QString &typed) const;
+    // The code of the payment history's rebuild and of the posted period figures.
+    bool isAuthorizationCode(const QString &typed) const;
     QString administratorName() const;
     // Stored as it stands in the new user's row.
     QString administratorPasswordHash() const;

@@ -43,6 +43,12 @@ QString etiTutorialAddress(const QString &programFolder, int video)
                        QStringLiteral("https://www.example.com/eti-tutorial-%1").arg(video));
 }
 
+QString leaveVideoAddress(const QString &programFolder, int video)
+{
+    return helpSetting(programFolder, QStringLiteral("LeaveVideo%1").arg(video),
+                       QStringLiteral("https://www.example.com/leave-video-%1").arg(video));
+}
+
 QString paySheetHelpIndexAddress(const QString &programFolder)
 {
     return helpSetting(programFolder, QStringLiteral("PaySheetIndex"),

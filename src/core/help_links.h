@@ -1,7 +1,7 @@
 // Where the help lives: the backup wizard's two tutorial videos, the setup
-// hub's five, the ETI form's four and the pay sheet's help index, whose
-// addresses are settings of "Velder.ini" [Help], and the backup and ETI
-// procedure documents in the data root.
+// hub's five, the ETI form's four, the leave file's five and the pay sheet's
+// help index, whose addresses are settings of "Velder.ini" [Help], and the
+// backup and ETI procedure documents in the data root.
 #pragma once
 
 #include <QString>
@@ -14,6 +14,8 @@ QString autoBackupTutorialAddress(const QString &programFolder);
 QString setupTutorialAddress(const QString &programFolder, int video);
 // The ETI form's tutorial video 1..4 ([Help] EtiTutorial1 to EtiTutorial4).
 QString etiTutorialAddress(const QString &programFolder, int video);
+// The leave file's help video 1..5 ([Help] LeaveVideo1 to LeaveVideo5).
+QString leaveVideoAddress(const QString &programFolder, int video);
 // The pay sheet's online help index ([Help] PaySheetIndex).
 QString paySheetHelpIndexAddress(const QString &programFolder);
 // "BackupRestoreProcedure.pdf" of the data root.

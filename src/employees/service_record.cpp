@@ -48,15 +48,29 @@ QString forEmployee(const char *text, int number)
     return QString::fromLatin1(text) + QString::number(number);
 }
 
-bool isDiscarded(const QDate &engaged, const QDate &dismissed)
+bool isUndated(const QDate &engaged, const QDate &dismissed)
 {
-    const bool undated = !engaged.isValid() && !dismissed.isValid();
-    return undated || (engaged.isValid() && engaged < EarliestEngagement);
+    return !engaged.isValid() && !dismissed.isValid();
 }
 
-// Checks the current employee's periods in their order, deleting the
-// discarded rows; the text of the first inconsistency, empty when none.
-QString checkPeriods(Table &periods, int number)
+bool engagedBefore1950(const QDate &engaged)
+{
+    return engaged.isValid() && engaged < EarliestEngagement;
+}
+
+// The text that reports a discarded row, empty for a row that is kept.
+QString discardedRowFault(const QDate &engaged, const QDate &dismissed, int number)
+{
+    if (isUndated(engaged, dismissed))
+        return forEmployee("Service period without dates for employee ", number);
+    if (engagedBefore1950(engaged))
+        return forEmployee("Employment start date before 1950 for employee ", number);
+    return {};
+}
+
+} // namespace
+
+QString firstServiceRecordFault(Table &periods, int number, DiscardedPeriods discarded)
 {
     QDate previousDismissal;
     QDate lastDismissal;
@@ -67,7 +81,10 @@ QString checkPeriods(Table &periods, int number)
         const QDate dismissed = periods.field("Ontslagdatum").asDate();
         previousDismissal = lastDismissal;
         lastDismissal = dismissed;
-        if (isDiscarded(engaged, dismissed)) {
+        const QString discardedFault = discardedRowFault(engaged, dismissed, number);
+        if (!discardedFault.isEmpty()) {
+            if (discarded == DiscardedPeriods::Report)
+                return discardedFault;
             periods.deleteRecord();
             continue;
         }
@@ -84,6 +101,8 @@ QString checkPeriods(Table &periods, int number)
     }
     return {};
 }
+
+namespace {
 
 void clearLastDismissalWhereUnsound(Table &master, Table &periods)
 {
@@ -149,8 +168,8 @@ void validateServiceDates(Session &session, TFormdata &data)
     const ScopedOpen periods(data.TableOntslag);
     Transaction transaction(session.databases);
     for (master.first(); !master.eof(); master.next()) {
-        const QString inconsistency =
-            checkPeriods(data.TableOntslag, int(master.field("Nommer").asInteger()));
+        const QString inconsistency = firstServiceRecordFault(
+            data.TableOntslag, int(master.field("Nommer").asInteger()), DiscardedPeriods::Delete);
         if (!inconsistency.isEmpty()) {
             transaction.commit(); // the rows deleted so far stay deleted
             throw Error(inconsistency);

@@ -7,10 +7,22 @@
 // transaction.  An empty date counts as earlier than every date.
 #pragma once
 
+#include <QString>
+
 namespace velder {
 
 class TFormdata;
+class Table;
 struct Session;
+
+// What the check does with a row that has neither date or an engagement
+// before 1950: delete it and go on, or report it as the fault.
+enum class DiscardedPeriods { Delete, Report };
+
+// The first fault of one employee's service periods (`periods`, his rows in
+// their order), with his number; empty when there is none.  Leaves the view
+// on the faulty row.
+QString firstServiceRecordFault(Table &periods, int number, DiscardedPeriods discarded);
 
 // "Service Dates Validation", over every employee in the master's order:
 // deletes the rows with neither date and the rows engaged before 1950-01-01,

@@ -7,6 +7,8 @@
 #include "incentives/eti_acceptance.h"
 #include "incentives/eti_hidden_commands.h"
 #include "incentives/eti_month_marks.h"
+#include "incentives/eti_preparation.h"
+#include "incentives/eti_processing.h"
 #include "incentives/eti_service_dates.h"
 #include "incentives/eti_working_tables.h"
 #include "platform/forms/grid_model.h"
@@ -77,9 +79,9 @@ QWidget *TFormETI::buildTopPanel()
     for (QLineEdit *box : {DBEdit1, DBEdit2})
         box->setReadOnly(true);
     Button15 = button(QStringLiteral("Button15"), QStringLiteral("Disable ETI for workers with no ID"));
-    BitBtn2 = laterButton(QStringLiteral("BitBtn2"), QStringLiteral("Prepare ETI data"));
+    BitBtn2 = button(QStringLiteral("BitBtn2"), QStringLiteral("Prepare ETI data"));
     BitBtn2->setStyleSheet(QStringLiteral("background: lime;"));
-    BitBtn10 = laterButton(QStringLiteral("BitBtn10"), QStringLiteral("Process ETI 2026"));
+    BitBtn10 = button(QStringLiteral("BitBtn10"), QStringLiteral("Process ETI 2026"));
     BitBtn10->setStyleSheet(QStringLiteral("background: yellow;"));
     BitBtn4 = button(QStringLiteral("BitBtn4"), QStringLiteral("Reset"));
     BitBtn4->setToolTip(QStringLiteral("Create new working tables"));
@@ -92,6 +94,8 @@ QWidget *TFormETI::buildTopPanel()
                             static_cast<QWidget *>(ProgressBar1)})
         hidden->setVisible(false);
     connect(Button15, &QPushButton::clicked, this, &TFormETI::Button15Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TFormETI::BitBtn2Click);
+    connect(BitBtn10, &QPushButton::clicked, this, [this] { runRuleSet(etiRuleSet2026()); });
     connect(BitBtn4, &QPushButton::clicked, this, &TFormETI::BitBtn4Click);
     connect(Button2, &QPushButton::clicked, this, &TFormETI::Button2Click);
     connect(BitBtn1, &QPushButton::clicked, this,
@@ -191,6 +195,87 @@ void TFormETI::ZeroBelowMinimumWage()
         for (const QString &line : velder::ZeroBelowMinimumWage(data_, Edit10->text()))
             Memo3->appendPlainText(line);
     });
+}
+
+void TFormETI::BitBtn2Click()
+{
+    run([this] {
+        const auto totals = velder::BitBtn2Click(session_, data_, {EtiAccountFlag, EtiHoursPerDay},
+                                                 monthRanges_);
+        if (!totals)
+            return;
+        PageControl1->setCurrentWidget(TabSheet9);
+        showYearTotals(*totals);
+        Button3->setEnabled(true);
+    });
+}
+
+void TFormETI::January1Click()
+{
+    run([this] {
+        if (velder::January1Click(session_, data_, {EtiAccountFlag, EtiHoursPerDay}, monthRanges_))
+            PageControl1->setCurrentWidget(TabSheet9);
+    });
+}
+
+void TFormETI::Button7Click()
+{
+    run([this] {
+        if (const auto ranges = velder::Button7Click(session_, data_))
+            monthRanges_ = *ranges;
+    });
+}
+
+void TFormETI::BitBtn5Click()
+{
+    run([this] {
+        if (const auto totals = velder::BitBtn5Click(session_, data_))
+            showYearTotals(*totals);
+    });
+}
+
+void TFormETI::Button1Click()
+{
+    run([this] {
+        const EtiYearTotals totals = velder::Button1Click(data_);
+        Edit8->setText(etiTotalText(totals.posted));
+        Edit9->setText(etiTotalText(totals.computed));
+    });
+}
+
+void TFormETI::showYearTotals(const EtiYearTotals &totals)
+{
+    Edit1->setText(etiTotalText(totals.posted));
+    Edit2->setText(etiTotalText(totals.computed));
+    Edit7->setText(etiTotalText(totals.posted - totals.computed));
+}
+
+void TFormETI::runRuleSet(const EtiRuleSet &rules)
+{
+    PageControl1->setCurrentWidget(TabSheet8);
+    run([this, &rules] {
+        const auto notes = runEtiRuleSet(session_, data_, rules, Edit10->text());
+        if (!notes)
+            return;
+        PageControl1->setCurrentWidget(TabSheet9);
+        if (!rules.current)
+            return;
+        Memo3->clear();
+        for (const QString &line : *notes)
+            Memo3->appendPlainText(line);
+        Button3->setEnabled(false);
+    });
+}
+
+void TFormETI::runRelief(const EtiReliefSet &relief)
+{
+    PageControl1->setCurrentWidget(TabSheet9);
+    run([this, &relief] { runEtiRelief(session_, data_, relief); });
+}
+
+void TFormETI::Button4Click()
+{
+    run([this] { velder::Button4Click(session_, data_); });
 }
 
 void TFormETI::BitBtn4Click()

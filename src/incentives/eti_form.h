@@ -9,11 +9,13 @@
 // views EtiTables opened.  Creating it reads the minimum wage from
 // "ETIini.ini"; showing it reads the accounts' ETI values and the hours per
 // day and copies the service dates into the master; closing it writes the
-// minimum wage back.  The steps of the later ETI work (prepare, process,
-// summarize, post, report) say they are not available yet.
+// minimum wage back.  The steps of the later ETI work (post, report) say
+// they are not available yet.
 #pragma once
 
 #include "incentives/eti_month_ranges.h"
+#include "incentives/eti_month_summary.h"
+#include "incentives/eti_rule_sets.h"
 #include "incentives/eti_settings.h"
 
 #include <QDialog>
@@ -180,6 +182,15 @@ private:
     void run(const std::function<void()> &command);
     void showTables();
 
+    void BitBtn2Click();
+    void January1Click();
+    void Button7Click();
+    void BitBtn5Click();
+    void Button1Click();
+    void showYearTotals(const EtiYearTotals &totals);
+    void runRuleSet(const EtiRuleSet &rules);
+    void runRelief(const EtiReliefSet &relief);
+    void Button4Click();
     void BitBtn4Click();
     void BitBtn12Click();
     void Button15Click();

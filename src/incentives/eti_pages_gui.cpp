@@ -8,7 +8,6 @@
 #include "incentives/eti_month_marks.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/grid_view_gui.h"
-#include "platform/forms/not_built_yet.h"
 #include "platform/forms/record_grid_widget.h"
 #include "platform/launcher/document_opener.h"
 
@@ -145,7 +144,8 @@ QWidget *TFormETI::procedurePage()
     Button11 = button(QStringLiteral("Button11"), QStringLiteral("TWO YEARS AGO -Enable Covid Relief ETI"));
     Button12 = button(QStringLiteral("Button12"), QStringLiteral("THREE YEARS AGO - Enable ETI limit R6000"));
     Button13 = button(QStringLiteral("Button13"), QStringLiteral("PREVIOUS YEAR 2021- PROCESS ETI"));
-    BitBtn7 = laterButton(QStringLiteral("BitBtn7"), QStringLiteral("Process ETI from Mar 2022"));
+    BitBtn7 = button(QStringLiteral("BitBtn7"), QStringLiteral("Process ETI from Mar 2022"));
+    connect(BitBtn7, &QPushButton::clicked, this, [this] { runRuleSet(etiRuleSetFromMarch2022()); });
     // Button10Click .. Button13Click: each enables one older rule set for this showing.
     const std::pair<QPushButton *, QPushButton *TFormETI::*> enabling[] = {
         {Button10, &TFormETI::Button9},
@@ -223,10 +223,12 @@ QWidget *TFormETI::employeesPage()
     for (QComboBox *months : {ComboBox3, ComboBox4})
         for (const QString &month : MonthAbbreviations)
             months->addItem(month);
-    Button4 = laterButton(QStringLiteral("Button4"), QStringLiteral("Calc EMonth"));
+    Button4 = button(QStringLiteral("Button4"), QStringLiteral("Calc EMonth"));
+    connect(Button4, &QPushButton::clicked, this, &TFormETI::Button4Click);
     Button4->setEnabled(false);
-    Button7 = laterButton(QStringLiteral("Button7"), QStringLiteral("Button7"));
+    Button7 = button(QStringLiteral("Button7"), QStringLiteral("Button7"));
     Button7->setVisible(false);
+    connect(Button7, &QPushButton::clicked, this, &TFormETI::Button7Click);
     connect(BitBtn12, &QPushButton::clicked, this, &TFormETI::BitBtn12Click);
     connect(BitBtn6, &QPushButton::clicked, this, &TFormETI::BitBtn6Click);
 
@@ -322,14 +324,20 @@ QWidget *TFormETI::allEmployeesPage()
     Edit1->setStyleSheet(QStringLiteral("background: lime;"));
     Edit2->setStyleSheet(QStringLiteral("background: yellow;"));
     Edit7->setStyleSheet(QStringLiteral("background: aqua;"));
-    BitBtn5 = laterButton(QStringLiteral("BitBtn5"), QStringLiteral("Summarize"));
-    Button1 = laterButton(QStringLiteral("Button1"), QStringLiteral("CALC2"));
-    Button8 = laterButton(QStringLiteral("Button8"), QStringLiteral("ETI Calc R6000 Limit"));
-    Button6 = laterButton(QStringLiteral("Button6"),
-                          QStringLiteral("ONLY FOR COVID RELIEF  : Process ETI Apr2020-Jul2020"));
-    Button9 = laterButton(QStringLiteral("Button9"),
-                          QStringLiteral("ONLY FOR COVID RELIEF  : Process ETI Aug2021-Nov2021"));
-    BitBtn13 = laterButton(QStringLiteral("BitBtn13"), QStringLiteral("Process ETI "));
+    BitBtn5 = button(QStringLiteral("BitBtn5"), QStringLiteral("Summarize"));
+    Button1 = button(QStringLiteral("Button1"), QStringLiteral("CALC2"));
+    connect(BitBtn5, &QPushButton::clicked, this, &TFormETI::BitBtn5Click);
+    connect(Button1, &QPushButton::clicked, this, &TFormETI::Button1Click);
+    Button8 = button(QStringLiteral("Button8"), QStringLiteral("ETI Calc R6000 Limit"));
+    Button6 = button(QStringLiteral("Button6"),
+                     QStringLiteral("ONLY FOR COVID RELIEF  : Process ETI Apr2020-Jul2020"));
+    Button9 = button(QStringLiteral("Button9"),
+                     QStringLiteral("ONLY FOR COVID RELIEF  : Process ETI Aug2021-Nov2021"));
+    BitBtn13 = button(QStringLiteral("BitBtn13"), QStringLiteral("Process ETI "));
+    connect(Button8, &QPushButton::clicked, this, [this] { runRuleSet(etiRuleSetR6000()); });
+    connect(BitBtn13, &QPushButton::clicked, this, [this] { runRuleSet(etiRuleSet2021()); });
+    connect(Button6, &QPushButton::clicked, this, [this] { runRelief(etiRelief2020()); });
+    connect(Button9, &QPushButton::clicked, this, [this] { runRelief(etiRelief2021()); });
     for (QPushButton *older : {Button8, Button6, Button9, BitBtn13})
         older->setEnabled(false);
     Memo3 = new QPlainTextEdit(page);
@@ -482,8 +490,7 @@ void TFormETI::buildMenus()
     for (const char *month : {"January", "February", "March", "April", "June", "July", "August",
                               "September", "October", "November", "December"})
         prepare->addAction(QString::fromLatin1(month));
-    connect(prepare->actions().first(), &QAction::triggered, this,
-            [this] { showNotBuiltYet(session_.prompt, QStringLiteral("January")); });
+    connect(prepare->actions().first(), &QAction::triggered, this, &TFormETI::January1Click);
     for (const char *menu : {"Process ETI", "Update ETI", "Reports"})
         MainMenu1->addMenu(QString::fromLatin1(menu));
     // Attached to no control.

@@ -1,13 +1,30 @@
 // The ETI form's questions: an information box with Yes and No.
 #pragma once
 
+#include "core/session.h"
+#include "platform/db/transaction.h"
 #include "platform/prompt/prompt.h"
+
+#include <optional>
 
 namespace velder {
 
 inline bool confirmed(Prompt &prompt, const QString &question)
 {
     return prompt.ask(question, QuestionKind::Information, Buttons::YesNo) == Answer::Yes;
+}
+
+// After `question` (nothing on No), what `write` returns, written in one transaction.
+template <typename Write>
+auto writtenAfter(Session &session, const QString &question, Write write)
+    -> std::optional<decltype(write())>
+{
+    if (!confirmed(session.prompt, question))
+        return std::nullopt;
+    Transaction transaction(session.databases);
+    auto written = write();
+    transaction.commit();
+    return written;
 }
 
 } // namespace velder

@@ -3,6 +3,7 @@
 
 #include "core/session.h"
 #include "data/formdata.h"
+#include "incentives/eti_employee_steps.h"
 #include "incentives/eti_question.h"
 #include "platform/db/transaction.h"
 
@@ -11,18 +12,6 @@ namespace velder {
 namespace {
 
 constexpr int Months = 12;
-
-// One step over every employee, in a progress window of its own.
-void forEveryEmployee(Session &session, Table &employees, const QString &label,
-                      const std::function<void()> &work)
-{
-    const auto progress = session.prompt.progress(label);
-    progress->setMaximum(employees.recordCount());
-    for (employees.first(); !employees.eof(); employees.next()) {
-        work();
-        progress->step();
-    }
-}
 
 void deleteAll(Table &rows)
 {
@@ -42,12 +31,7 @@ void fillWorkingTables(Session &session, TFormdata &data, const EtiMonthRanges &
                      [&] { deleteAll(periods); });
     forEveryEmployee(session, employees, QStringLiteral("Creating new working tables"), [&] {
         for (data.Table6.first(); !data.Table6.eof(); data.Table6.next()) {
-            periods.append();
-            periods.field("Klok").setInteger(number());
-            periods.field("Periode").setInteger(data.Table6.field("Periodenr").asInteger());
-            periods.field("BeginDatum").setDate(data.Table6.field("Begindatum").asDate());
-            periods.field("EindDatum").setDate(data.Table6.field("Einddatum").asDate());
-            periods.post();
+            appendPeriodRow(periods, number(), data.Table6);
         }
     });
     forEveryEmployee(session, employees, QStringLiteral("Reset reconsiliation tables"),
@@ -65,6 +49,16 @@ void fillWorkingTables(Session &session, TFormdata &data, const EtiMonthRanges &
 }
 
 } // namespace
+
+void appendPeriodRow(Table &rows, qint64 employee, Table &period)
+{
+    rows.append();
+    rows.field("Klok").setInteger(employee);
+    rows.field("Periode").setInteger(period.field("Periodenr").asInteger());
+    rows.field("BeginDatum").setDate(period.field("Begindatum").asDate());
+    rows.field("EindDatum").setDate(period.field("Einddatum").asDate());
+    rows.post();
+}
 
 EtiMonthRanges rebuildWorkingTables(Session &session, TFormdata &data)
 {

@@ -15,9 +15,13 @@
 namespace velder {
 
 struct Session;
+class Table;
 class TFormdata;
 
 inline const QString RebuildQuestion = QStringLiteral("Create new working tables?");
+
+// Appends the "ETI_split" row of `employee` for the current pay period.
+void appendPeriodRow(Table &rows, qint64 employee, Table &period);
 
 // The rebuild without a question; returns the ranges it built.
 EtiMonthRanges rebuildWorkingTables(Session &session, TFormdata &data);

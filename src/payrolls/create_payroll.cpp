@@ -113,7 +113,8 @@ void fillPayroll(Session &session, const QString &folder, const NewPayroll &payr
                      QStringLiteral("ORDER BY rowid LIMIT 1"));
         else if (table.name.compare(PeriodsTable, Qt::CaseInsensitive) != 0 &&
                  databases.tableExists(session.DataRoot, table.name))
-            copyRows(databases, folder, table, templates.qualified(table.name));
+            copyRows(databases, folder, table, templates.qualified(table.name),
+                     QStringLiteral("ORDER BY source.rowid"));
     }
     writeAccessLevels(databases, folder);
     writeFirstUser(databases, folder, payroll);

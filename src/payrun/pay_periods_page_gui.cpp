@@ -3,6 +3,7 @@
 
 #include "core/session.h"
 #include "data/formdata.h"
+#include "payrun/history_rebuild.h"
 #include "payrun/period_tools.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/navigator_widget.h"
@@ -37,8 +38,9 @@ const QString Open = QStringLiteral("QTableView { background: white; }");
 
 using ShownAs = GridColumn::Shown;
 
-// Only the start and end may be typed into, once the page is open for changes.
-QList<GridColumn> periodColumns()
+// Only the start and end may be typed into, once the page is open for changes;
+// every stored field once the posted figures are unlocked.
+QList<GridColumn> periodColumns(bool figuresUnlocked = false)
 {
     QList<GridColumn> columns;
     const std::pair<const char *, ShownAs> fields[] = {
@@ -53,8 +55,8 @@ QList<GridColumn> periodColumns()
     };
     for (const auto &[field, shown] : fields) {
         const QString name = QString::fromLatin1(field);
-        const bool dated = shown == ShownAs::Date;
-        columns.append({name, name, shown, 0, !dated});
+        const bool typed = shown == ShownAs::Date || (figuresUnlocked && name != u"Total");
+        columns.append({name, name, shown, 0, !typed});
     }
     return columns;
 }
@@ -159,10 +161,8 @@ void PayPeriodsPage::buildGridMenu()
     };
     for (const auto &[caption, tool] : tools)
         connect(GridMenu->addAction(QString::fromLatin1(caption)), &QAction::triggered, this, tool);
-    // The change of the posted figures comes with the returns.
-    const QString changePosted = QStringLiteral("Wysig syfers reeds gepos");
-    connect(GridMenu->addAction(changePosted), &QAction::triggered, this,
-            [this, changePosted] { showNotBuiltYet(session_.prompt, changePosted); });
+    connect(GridMenu->addAction(QStringLiteral("Wysig syfers reeds gepos")), &QAction::triggered,
+            this, &PayPeriodsPage::Wysigsyfersreedsgepos1Click);
     connect(GridMenu->addAction(QStringLiteral("EMP Post")), &QAction::triggered, this,
             &PayPeriodsPage::PostToEMP1Click);
     Grid->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -205,12 +205,28 @@ void PayPeriodsPage::setEditing(bool editing)
                              static_cast<QWidget *>(Button3), static_cast<QWidget *>(CurrentPeriod),
                              static_cast<QWidget *>(PayFrequency)})
         control->setEnabled(editing);
-    model_->setEditable(editing);
-    Grid->setEditTriggers(editing ? QAbstractItemView::DoubleClicked |
-                                        QAbstractItemView::EditKeyPressed |
-                                        QAbstractItemView::AnyKeyPressed
-                                  : QAbstractItemView::NoEditTriggers);
-    Grid->setStyleSheet(editing ? Open : Locked);
+    setGridEditable(editing);
+}
+
+void PayPeriodsPage::setGridEditable(bool editable)
+{
+    model_->setEditable(editable);
+    Grid->setEditTriggers(editable ? QAbstractItemView::DoubleClicked |
+                                         QAbstractItemView::EditKeyPressed |
+                                         QAbstractItemView::AnyKeyPressed
+                                   : QAbstractItemView::NoEditTriggers);
+    Grid->setStyleSheet(editable ? Open : Locked);
+}
+
+// The posted figures stay open for typing until the pay sheet closes.
+void PayPeriodsPage::Wysigsyfersreedsgepos1Click()
+{
+    if (!authorizationCodeTyped(session_,
+                                QStringLiteral("Authorization Code to edit values of Period table"),
+                                QStringLiteral("Please submit authorization code"), true))
+        return;
+    model_->setTable(&data_.Table6, periodColumns(true));
+    setGridEditable(true);
 }
 
 void PayPeriodsPage::Button2Click()

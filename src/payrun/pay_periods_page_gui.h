@@ -54,6 +54,7 @@ public:
     void Einddatumisvandag1Click();
     void Wysigopdateerstatus1Click();
     void PostToEMP1Click();
+    void Wysigsyfersreedsgepos1Click();
     // The numbers of the highlighted periods, in the order they were chosen.
     QList<int> highlightedPeriods() const;
     void RedigeerClick();
@@ -69,6 +70,7 @@ private:
     QWidget *buildChoices();
     void buildGridMenu();
     void setEditing(bool editing);
+    void setGridEditable(bool editable);
     void fillCurrentPeriods();
     void run(const std::function<void()> &step);
 

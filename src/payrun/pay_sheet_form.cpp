@@ -102,6 +102,14 @@ const PayslipEntry PayslipEntries[] = {
      {"PayslipwithPiecework1", "PayslipwithPiecework3", "PayslipwithPiecework2"}},
 };
 
+// The PDF payslip entries beside each "Payslip" menu.
+const PayslipEntry PdfPayslipEntries[] = {
+    {"E-Mail Paysheets", &PaySheetHooks::emailPdfPayslips,
+     {"EMailPayslips1", "EMailPaysheets1", "EMailPaysheets2"}},
+    {"Create PDF Paysheets", &PaySheetHooks::createPdfPayslips,
+     {"CreatePDFPaysheets1", "CreatePDFPaysheets2", "CreatePDFPaysheets3"}},
+};
+
 constexpr int ReportMenuIndex = 0;
 constexpr int AfrikaansMenuIndex = 1;
 constexpr int EnglishMenuIndex = 2;
@@ -307,6 +315,13 @@ void TFormbstaat::buildMenus()
     connect(menu->addAction(QStringLiteral("Backup to FLASH DRIVE")), &QAction::triggered, this,
             &TFormbstaat::backupReminder);
     addDebtMenu(menu);
+    for (const QString &caption :
+         {QStringLiteral("Belasting aanpassing"), QStringLiteral("Tax adjustments")})
+        connect(menu->addAction(caption), &QAction::triggered, this,
+                &TFormbstaat::taxAdjustmentCommand);
+    connect(menu->addAction(
+                QStringLiteral("Pos belasting verskille alleenlik na die transaksie l\u00EAer")),
+            &QAction::triggered, this, &TFormbstaat::postTaxDifferencesCommand);
     const auto laterEntry = [this, bar](const QString &caption, const PaySheetHook *hook) {
         QAction *action = bar->addAction(caption);
         connect(action, &QAction::triggered, this,
@@ -316,11 +331,23 @@ void TFormbstaat::buildMenus()
     connect(setup, &QAction::triggered, this,
             [this] { showFunctionPage(QStringLiteral("Opstelling")); });
     laterEntry(QStringLiteral("SPOED/SPEED"), &hooks_.speedEntry);
+    laterEntry(QStringLiteral("Verlof"), &hooks_.leaveFile);
+    QMenu *special = bar->addMenu(QStringLiteral("Spesiale formules en funksies"));
+    connect(special->addAction(QStringLiteral("Calc leave for previous periods")),
+            &QAction::triggered, this, [this] {
+                runHook(hooks_.calcLeave, QStringLiteral("Calc leave for previous periods"));
+            });
     connect(bar->addAction(QStringLiteral("VERWERK/PROCESS")), &QAction::triggered, this,
             &TFormbstaat::processCommand);
     buildNavigationMenu(bar, menu);
     ReportMenu = bar->addMenu(QStringLiteral("Report"));
     addPayslipMenu(ReportMenu, ReportMenuIndex);
+    QMenu *history = bar->addMenu(QStringLiteral("Paysheet History"));
+    QAction *historyReport = history->addAction(QStringLiteral("Paysheet History Report"));
+    historyReport->setObjectName(QStringLiteral("PaysheetHistoryReport1"));
+    connect(historyReport, &QAction::triggered, this, [this, historyReport] {
+        runHook(hooks_.paysheetHistory, historyReport->text());
+    });
     QAction *exit = bar->addAction(QStringLiteral("EXIT"));
     connect(exit, &QAction::triggered, this, &QDialog::close);
     QDialog::layout()->setMenuBar(bar);
@@ -351,13 +378,17 @@ void TFormbstaat::addProcedures(QMenu *menu, bool english)
 void TFormbstaat::addPayslipMenu(QMenu *menu, int menuIndex)
 {
     QMenu *payslips = menu->addMenu(QStringLiteral("Payslip"));
-    for (const PayslipEntry &entry : PayslipEntries) {
+    const auto add = [this, menuIndex](QMenu *to, const PayslipEntry &entry) {
         const QString caption = QString::fromLatin1(entry.caption);
-        QAction *action = payslips->addAction(caption);
+        QAction *action = to->addAction(caption);
         action->setObjectName(QString::fromLatin1(entry.handlers[menuIndex]));
         connect(action, &QAction::triggered, this,
                 [this, &entry, caption] { runHook(hooks_.*entry.hook, caption); });
-    }
+    };
+    for (const PayslipEntry &entry : PayslipEntries)
+        add(payslips, entry);
+    for (const PayslipEntry &entry : PdfPayslipEntries)
+        add(menu, entry);
 }
 
 QLineEdit *TFormbstaat::readOnly(QLineEdit *edit, const char *colour)

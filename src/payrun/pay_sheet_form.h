@@ -122,6 +122,10 @@ public:
     void updatePeriodCommand();
     // "Onthou om te rugsteun net voor Pos": the reminder to make a backup first.
     void backupReminder();
+    // "Belasting aanpassing": the ranges in the print options, then TFormherstel.
+    void taxAdjustmentCommand();
+    // "Pos belasting verskille alleenlik na die transaksie lêer".
+    void postTaxDifferencesCommand();
     // The debt-accounts dialog as `caller` opens it (`line` 1..10 for a debt button).
     void openDebtAccounts(DebtCaller caller, int line = 0);
     // SpeedButton21 "&Berekeninge van 'n enkel persoon" (hidden): the

@@ -41,16 +41,25 @@ struct PaySheetHooks {
     PaySheetHook rebuildHistory;     // "Rebuild History from Paysheets"
     DebtAccountsHook debtAccounts;   // TTabbedSkuldDlg
     PaySheetHook speedEntry;         // "SPOED/SPEED"
+    PaySheetHook leaveFile;          // TFormVerlof
+    PaySheetHook calcLeave;          // TFormCalcLeave
     // The "Payslip" menus' five kinds (TFormbstaat's report payslips).
     PaySheetHook onePayslipPerPage;    // FR_A4Paysheet
     PaySheetHook twoPayslipsPerPage;   // FR_DoublePaysheet
     PaySheetHook a5Payslip;            // FR_A5Payslip
     PaySheetHook a5PieceworkPayslip;   // FR_PieceworkSlip
     PaySheetHook payslipWithPiecework; // FR_PayslipWithPiecework
+    PaySheetHook emailPdfPayslips;     // TEMailPayslips with Email 1
+    PaySheetHook createPdfPayslips;    // TEMailPayslips with Email 0
+    PaySheetHook paysheetHistory;      // TFormPaysheet
     PaySheetPageHook bankTransfers;    // "Oorplasings": the bank, card and wallet files
     // TFormEMP, the EMP201 month dialog of the update: nothing when cancelled.
     std::function<std::optional<EmpMonthHandOver>(QWidget *parent)> empMonth;
     PeriodsHook empPost; // "EMP Post": TFormEMPPost
+
+    // The ranges of "Belasting aanpassing": TBSOpsies without its type,
+    // period and direct-print parts.
+    PaySheetHook taxAdjustmentRanges;
 };
 
 } // namespace velder

@@ -12,6 +12,8 @@
 #include "setup/accounts.h"
 #include "setup/payroll_settings_files.h"
 
+#include <QHash>
+
 namespace velder {
 
 namespace {
@@ -37,12 +39,40 @@ Table TFormdata::*const ViewsClosedAtTheEnd[] = {
     &TFormdata::Table39,   &TFormdata::Table41, &TFormdata::Table42,
 };
 
+struct JobTitleAndSex {
+    QString jobTitle; // Posbenaming
+    QString sex;      // Geslag
+};
+
+void copyJobTitleAndSex(Table &paySheet, const JobTitleAndSex &employee)
+{
+    paySheet.field(QStringLiteral("Posnaam")).setString(employee.jobTitle);
+    paySheet.field(QStringLiteral("Geslag")).setString(employee.sex);
+}
+
 void copyJobTitleAndSex(Table &paySheet, Table &master)
 {
-    paySheet.field(QStringLiteral("Posnaam"))
-        .setString(master.field(QStringLiteral("Posbenaming")).asString());
-    paySheet.field(QStringLiteral("Geslag"))
-        .setString(master.field(QStringLiteral("Geslag")).asString());
+    copyJobTitleAndSex(paySheet, {master.field(QStringLiteral("Posbenaming")).asString(),
+                                  master.field(QStringLiteral("Geslag")).asString()});
+}
+
+// Every employee's job title and sex by number, read in one pass: the
+// numbering needs these two fields of each, not the whole master row.
+QHash<qint64, JobTitleAndSex> jobTitlesAndSexes(Databases &databases, const QString &folder)
+{
+    Query query(databases);
+    query.setDatabaseFolder(folder);
+    query.setSql(QStringLiteral("SELECT Nommer, Posbenaming, Geslag FROM {db}.AANSTEL "
+                                "WHERE Nommer IS NOT NULL ORDER BY Nommer, rowid"));
+    query.open();
+    QHash<qint64, JobTitleAndSex> employees;
+    for (query.first(); !query.eof(); query.next()) {
+        const qint64 number = query.value(QStringLiteral("Nommer")).toLongLong();
+        if (!employees.contains(number)) // the first row of a number, as findKey finds it
+            employees.insert(number, {query.value(QStringLiteral("Posbenaming")).toString(),
+                                      query.value(QStringLiteral("Geslag")).toString()});
+    }
+    return employees;
 }
 
 } // namespace
@@ -190,10 +220,9 @@ void PaySheetLife::numberRows()
     Table &paySheet = data_.Table16;
     const auto progress = session_.prompt.progress(QStringLiteral("Ken volgnommers toe"));
     progress->setMaximum(paySheet.recordCount());
-    Table master(session_.databases, data_.Table12.definition());
-    master.setDatabaseFolder(data_.Table12.databaseFolder());
-    master.open();
     Transaction transaction(session_.databases);
+    const QHash<qint64, JobTitleAndSex> employees =
+        jobTitlesAndSexes(session_.databases, data_.Table12.databaseFolder());
     PaySheetFiguresPaused figures(data_); // the numbering reads none of them
     int sequence = 0;
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
@@ -202,8 +231,10 @@ void PaySheetLife::numberRows()
             continue;
         paySheet.edit();
         paySheet.field(QStringLiteral("Volgnr")).setInteger(++sequence);
-        if (master.findKey({paySheet.field(QStringLiteral("Nommer")).asInteger()}))
-            copyJobTitleAndSex(paySheet, master);
+        const auto employee =
+            employees.constFind(paySheet.field(QStringLiteral("Nommer")).asInteger());
+        if (employee != employees.constEnd())
+            copyJobTitleAndSex(paySheet, *employee);
         paySheet.post();
     }
     figures.resume();

@@ -3,6 +3,7 @@
 // help texts of "Hours Worked" and "Leave This Period".
 #include "payrun/pay_sheet_form.h"
 
+#include "core/session.h"
 #include "platform/forms/form_pieces_gui.h"
 
 #include <QComboBox>
@@ -90,6 +91,18 @@ QWidget *TFormbstaat::leavePage()
     LeaveHours = sheet_.lineEdit(QStringLiteral("TotUreGewerk"), page);
     LeaveHours->setObjectName(QStringLiteral("LeaveHours"));
     form->addRow(QStringLiteral("Hours"), LeaveHours);
+    auto *leaveFile = new QPushButton(QStringLiteral("Go to the Leave File"), page);
+    leaveFile->setObjectName(QStringLiteral("BitBtn44"));
+    connect(leaveFile, &QPushButton::clicked, this,
+            [this, leaveFile] { runHook(hooks_.leaveFile, leaveFile->text()); });
+    auto *leaveTaken = new QPushButton(QStringLiteral("Enter Leave Taken"), page);
+    leaveTaken->setObjectName(QStringLiteral("BitBtn42"));
+    connect(leaveTaken, &QPushButton::clicked, this, [this, leaveTaken] {
+        // The speed entries open on their leave tab.
+        session_.SpeedEntryPage = 2;
+        runHook(hooks_.speedEntry, leaveTaken->text());
+    });
+    form->addRow(leaveFile, leaveTaken);
     return page;
 }
 

@@ -13,10 +13,10 @@
 namespace velder {
 
 const QString Geregistreer = QStringLiteral("Geregistreer");
+const QString MedicalSchemeCode = QStringLiteral("4005");
 
 namespace {
 
-const QString MedicalSchemeCode = QStringLiteral("4005");
 // The law of March 2012 gave the medical credit at every age.
 constexpr int MedicalCreditAtEveryAgeFrom = 2013;
 constexpr double MedicalDeductionAge = 65;
@@ -45,11 +45,6 @@ double taxablePart(const AccountSettings &account, Money amount)
     return account.taxablePercent * amount.toDouble() / 100;
 }
 
-bool medicalDeducted(const TaxYearRules &rules)
-{
-    return rules.year < MedicalCreditAtEveryAgeFrom && rules.age >= MedicalDeductionAge;
-}
-
 // The part of the period's retirement-fund contributions that comes off.
 double retirementDeduction(const TaxYearRules &rules, double remuneration, double contributions)
 {
@@ -63,6 +58,11 @@ double retirementDeduction(const TaxYearRules &rules, double remuneration, doubl
 }
 
 } // namespace
+
+bool medicalDeducted(const TaxYearRules &rules)
+{
+    return rules.year < MedicalCreditAtEveryAgeFrom && rules.age >= MedicalDeductionAge;
+}
 
 TaxableAmount taxableAmount(const PayeRow &row, const Accounts &accounts, const TaxYearRules &rules)
 {
@@ -95,6 +95,11 @@ TaxableAmount taxableAmount(const PayeRow &row, const Accounts &accounts, const 
     return taxable;
 }
 
+std::optional<RetirementLimit> retirementLimit(const QString &belastingTabelle, int year)
+{
+    return findTaxTable(choiceOf(belastingTabelle).country, year).retirement;
+}
+
 double askTaxTables(const QString &belastingTabelle, const TaxQuestion &question,
                     TaxExchange &exchange)
 {
@@ -111,9 +116,10 @@ PayeResult CalcPaye(const PayeRow &row, const Accounts &accounts, const PayeComp
                     TaxExchange &exchange)
 {
     const double periods = periodsPerYear(company.BetaalPeriode);
-    const TaxTable table = findTaxTable(choiceOf(company.BelastingTabelle).country, company.year);
     const TaxableAmount taxable =
-        taxableAmount(row, accounts, {company.age, company.year, periods, table.retirement});
+        taxableAmount(row, accounts,
+                      {company.age, company.year, periods,
+                       retirementLimit(company.BelastingTabelle, company.year)});
     const Money tax = RoundCents(
         askTaxTables(company.BelastingTabelle, {taxable.T, company.age, periods, company.year},
                      exchange));

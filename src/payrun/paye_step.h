@@ -28,7 +28,8 @@ namespace velder {
 
 class Table;
 
-extern const QString Geregistreer; // "Geregistreer"
+extern const QString Geregistreer;      // "Geregistreer"
+extern const QString MedicalSchemeCode; // "4005"
 
 struct PayeRow {
     std::array<Money, 10> Bedr{};          // earning lines 1..10
@@ -69,6 +70,14 @@ struct TaxYearRules {
 
 TaxableAmount taxableAmount(const PayeRow &row, const Accounts &accounts,
                             const TaxYearRules &rules);
+
+// Whether medical-scheme contributions come off the taxable amount (65 or
+// more before the tax year 2013) instead of giving the medical credit.
+bool medicalDeducted(const TaxYearRules &rules);
+
+// The retirement-fund limit of the tax tables chosen by `BelastingTabelle`
+// for the year; raises "No tax tables for <country> <year>".
+std::optional<RetirementLimit> retirementLimit(const QString &belastingTabelle, int year);
 
 // Asks the tax tables chosen by `BelastingTabelle` ("R.S.A.", "Swaziland",
 // any other: Namibia) through the caller's exchange and returns the answer;

@@ -40,11 +40,6 @@ const QString TransferLabel =
 const QString CopiesLabel =
     QStringLiteral("Betaalstrokies vir latere naslaan en druk word geskep");
 
-bool mayPost(int accessLevel)
-{
-    return accessLevel == 3 || accessLevel == 5;
-}
-
 // The pay sheets on a cursor of the posting's own, each row's figures worked
 // out as the pay sheet's calculated fields work them out, with the context
 // read once: the screens' view is not moved row by row, and a row is not
@@ -293,6 +288,15 @@ void refreshWrittenViews(TFormdata &data)
 
 } // namespace
 
+bool mayPostAtLevel(Session &session)
+{
+    if (session.AccessLevel == 3 || session.AccessLevel == 5)
+        return true;
+    session.prompt.warn(pick(session.Eng, QStringLiteral("Wagwoord vlak te laag"),
+                             QStringLiteral("Password level too low")));
+    return false;
+}
+
 PostingTables::PostingTables(TFormdata &data)
     : company_(data.Tablemagt), periods_(data.Table6), accounts_(data.Table1),
       paySheet_(data.Table16)
@@ -307,11 +311,8 @@ std::optional<PostingPlan> confirmPosting(TFormdata &data, Progress &progress)
     session.PeriodPosted = false;
     data.Tablemagt.first();
     const int period = int(data.Tablemagt.field("Periode").asInteger());
-    if (!mayPost(session.AccessLevel)) {
-        prompt.warn(pick(session.Eng, QStringLiteral("Wagwoord vlak te laag"),
-                         QStringLiteral("Password level too low")));
+    if (!mayPostAtLevel(session))
         return std::nullopt;
-    }
     if (prompt.ask(LastWarning, QuestionKind::Warning, Buttons::YesNo) != Answer::Yes)
         return std::nullopt;
     PaySheetWalk walk(data);

@@ -33,6 +33,11 @@ namespace velder {
 class Progress;
 class Table;
 class TFormdata;
+struct Session;
+
+// Whether the person's access level may post (3 and 5); otherwise says
+// "Wagwoord vlak te laag" and gives false.
+bool mayPostAtLevel(Session &session);
 
 // The data module's views the posting works on, open while it lives: the
 // company record, the periods, the accounts and the pay sheet; the session's

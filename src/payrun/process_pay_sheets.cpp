@@ -8,7 +8,6 @@
 #include "data/employee_rules.h"
 #include "data/formdata.h"
 #include "data/pay_sheet_rules.h"
-#include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"
 #include "setup/account_settings_files.h"
@@ -66,28 +65,6 @@ RunContext readRunContext(TFormdata &data, const RunOptions &options)
     return run;
 }
 
-// The sums of every employee's leave rows, by employee number.
-QHash<int, LeaveTotals> leaveRowSums(TFormdata &data)
-{
-    Query sums(data.session().databases);
-    sums.setDatabaseFolder(data.Table34.databaseFolder());
-    sums.setSql(QStringLiteral("SELECT KlokNr, TOTAL(Inkrement) AS I, TOTAL(BV) AS BV, "
-                               "TOTAL(OV) AS OV, TOTAL(SV) AS SV, TOTAL(MV) AS MV, "
-                               "TOTAL(ASV) AS ASV FROM {db}.%1 GROUP BY KlokNr")
-                    .arg(data.Table34.tableName()));
-    sums.open();
-    QHash<int, LeaveTotals> byEmployee;
-    for (sums.first(); !sums.eof(); sums.next())
-        byEmployee.insert(sums.value(QStringLiteral("KlokNr")).toInt(),
-                          {sums.value(QStringLiteral("I")).toDouble(),
-                           sums.value(QStringLiteral("BV")).toDouble(),
-                           sums.value(QStringLiteral("OV")).toDouble(),
-                           sums.value(QStringLiteral("SV")).toDouble(),
-                           sums.value(QStringLiteral("MV")).toDouble(),
-                           sums.value(QStringLiteral("ASV")).toDouble()});
-    return byEmployee;
-}
-
 ProcessRow processRowFrom(Table &paySheet)
 {
     const NumberedFields &names = numbered();
@@ -112,16 +89,6 @@ ProcessRow processRowFrom(Table &paySheet)
     row.SDLCalcTot = paySheet.field(QStringLiteral("SDLCalcTot")).asMoney();
     row.SDLAmount = paySheet.field(QStringLiteral("SDLAmount")).asMoney();
     return row;
-}
-
-LeaveTotals masterLeaveFrom(Table &master)
-{
-    return {master.field(QStringLiteral("Verlofopgehoop")).asFloat(),
-            master.field(QStringLiteral("BV")).asFloat(),
-            master.field(QStringLiteral("OV")).asFloat(),
-            master.field(QStringLiteral("SV")).asFloat(),
-            master.field(QStringLiteral("MV")).asFloat(),
-            master.field(QStringLiteral("ASV")).asFloat()};
 }
 
 // The employee's figures, and whether the master is on his row; an employee
@@ -181,19 +148,6 @@ void storePaySheet(Table &paySheet, const ProcessRow &before, const ProcessRow &
     setChanged(paySheet.field(QStringLiteral("SDLCalcTot")), before.SDLCalcTot, row.SDLCalcTot);
     setChanged(paySheet.field(QStringLiteral("SDLAmount")), before.SDLAmount, row.SDLAmount);
     paySheet.post();
-}
-
-// The master is on the employee's row.
-void storeLeaveTotals(Table &master, const LeaveTotals &totals)
-{
-    master.edit();
-    master.field(QStringLiteral("Verlofopgehoop")).setFloat(totals.Inkrement);
-    master.field(QStringLiteral("BV")).setFloat(totals.BV);
-    master.field(QStringLiteral("OV")).setFloat(totals.OV);
-    master.field(QStringLiteral("SV")).setFloat(totals.SV);
-    master.field(QStringLiteral("MV")).setFloat(totals.MV);
-    master.field(QStringLiteral("ASV")).setFloat(totals.ASV);
-    master.post();
 }
 
 void processPaySheet(TFormdata &data, Table &master, const RunContext &run,

@@ -13,6 +13,7 @@
 
 #include "data/pay_sheet_calculation.h"
 #include "payrun/account_rates.h"
+#include "payrun/leave_totals.h"
 #include "payrun/paye_step.h"
 #include "payrun/run_options.h"
 #include "platform/money/money.h"
@@ -21,14 +22,6 @@
 #include <array>
 
 namespace velder {
-
-// The sums of an employee's leave rows ("LEAVE"), and the totals of the
-// employee master they become.
-struct LeaveTotals {
-    double Inkrement = 0; // the master's Verlofopgehoop
-    double BV = 0, OV = 0, SV = 0, MV = 0, ASV = 0;
-    bool operator==(const LeaveTotals &) const = default;
-};
 
 // One pay sheet and what the steps read of its employee.
 struct ProcessRow {

@@ -3,9 +3,8 @@
 #include "payrun/processing_wizard_form.h"
 
 #include "core/session.h"
+#include "payrun/tax_setting_rows_gui.h"
 #include "platform/forms/form_pieces_gui.h"
-#include "platform/forms/navigator_widget.h"
-#include "platform/forms/show_errors.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -272,32 +271,7 @@ QWidget *TVerwerkWizForm::buildChoicesPage()
     layout->addWidget(CheckBox4);
     auto *panel2 = named(new QWidget(choices), "Panel2");
     auto *tax = new QFormLayout(panel2);
-    tax->addRow(QStringLiteral("BelastingTabelle"),
-                company_.comboBox(QStringLiteral("BelastingTabelle"),
-                                  {QStringLiteral("R.S.A."), QStringLiteral("Namibia"),
-                                   QStringLiteral("Swaziland")},
-                                  panel2));
-    tax->addRow(
-        QStringLiteral("Belastingjaar"),
-        company_.comboBox(QStringLiteral("Belastingjaar"),
-                          {QStringLiteral("2022"), QStringLiteral("2023"), QStringLiteral("2024"),
-                           QStringLiteral("2025"), QStringLiteral("2026"), QStringLiteral("2027")},
-                          panel2));
-    tax->addRow(QStringLiteral("BetaalPeriode"),
-                company_.comboBox(QStringLiteral("BetaalPeriode"),
-                                  {QStringLiteral("Jaarliks"), QStringLiteral("Maandeliks"),
-                                   QStringLiteral("Vier Weekliks"), QStringLiteral("Drie Weekliks"),
-                                   QStringLiteral("Twee Weekliks"), QStringLiteral("Weekliks"),
-                                   QStringLiteral("Daagliks")},
-                                  panel2));
-    auto *navigator = new NavigatorWidget(
-        {NavigatorButton::First, NavigatorButton::Post, NavigatorButton::Cancel}, panel2);
-    navigator->onPress(NavigatorButton::First,
-                       [this] { showingErrors(session_.prompt, [this] { company_.first(); }); });
-    navigator->onPress(NavigatorButton::Post,
-                       [this] { showingErrors(session_.prompt, [this] { company_.post(); }); });
-    navigator->onPress(NavigatorButton::Cancel, [this] { company_.cancel(); });
-    tax->addRow(navigator);
+    addTaxSettingRows(tax, company_, session_.prompt, panel2);
     layout->addWidget(panel2);
     layout->addStretch();
     return choices;

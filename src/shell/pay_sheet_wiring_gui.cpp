@@ -1,11 +1,17 @@
 // The pay sheet's hooks.
 #include "shell/pay_sheet_wiring_gui.h"
 
+#include "data/formdata.h"
 #include "employees/dismissal_dialog.h"
 #include "employees/employee_file_gui.h"
 #include "employees/employee_form_wiring_gui.h"
+#include "payrun/history_rebuild.h"
+#include "payrun/leave_file_form.h"
+#include "payrun/paysheet_history_form.h"
 #include "payslips/bankfiles/bank_transfers_widget.h"
 #include "payslips/print/payslip_print_gui.h"
+#include "payslips/print/previous_payslips_gui.h"
+#include "payslips/print/print_options_dialog.h"
 #include "returns/emp_month_dialog.h"
 #include "returns/emp_post_dialog.h"
 #include "setup/outside_envelope_form.h"
@@ -22,6 +28,7 @@ PaySheetHooks paySheetHooks(Session &session, TFormdata &data)
     hooks.employeeFile = [&session, &data](QWidget *parent) {
         runEmployeeFileOverPaySheet(session, data, employeeFormHooks(session, data), parent);
     };
+    hooks.leaveFile = [&session, &data](QWidget *parent) { runLeaveFile(session, data, parent); };
     hooks.printOptions = [&session, &data](QWidget *parent) {
         runPrintOptions(session, data, parent);
     };
@@ -35,6 +42,9 @@ PaySheetHooks paySheetHooks(Session &session, TFormdata &data)
         hooks.*hook = [&session, &data, kind](QWidget *parent) {
             runPayslips(session, data, kind, parent);
         };
+    hooks.oldPayslips = [&session, &data](QWidget *parent) {
+        runOldPayslips(session, data, parent);
+    };
     hooks.bankTransfers = [&session, &data](const PaySheetMove &moveSheet) -> QWidget * {
         return new BankTransfersWidget(session, data, moveSheet);
     };
@@ -43,6 +53,14 @@ PaySheetHooks paySheetHooks(Session &session, TFormdata &data)
     };
     hooks.empMonth = [&session, &data](QWidget *parent) {
         return runEmpMonthDialog(session, data, parent);
+    };
+    hooks.rebuildHistory = [&data](QWidget *) {
+        runHistoryRebuild(data, data.Table3, PaySheetRebuild,
+                          QStringLiteral("Reset betaalstrokies gereed vir 'n nuwe periode"));
+    };
+    hooks.paysheetHistory = [&data](QWidget *parent) { runPaysheetHistory(data, parent); };
+    hooks.taxAdjustmentRanges = [&session, &data](QWidget *parent) {
+        showPrintOptions(session, data, {false, false, false}, parent);
     };
     return hooks;
 }

@@ -103,9 +103,29 @@ TEST_F(EtiFormTest, ButtonsEnableOpenHelpOrSayTheyAreNotAvailableYet)
     EXPECT_EQ(opener.opened.size(), 1);
     EXPECT_TRUE(opener.opened[0].endsWith("ETIMonthBased.pdf"));
 
-    form->BitBtn2->click();
+    form->Button5->click();
     EXPECT_EQ(eti.fixture.prompt.texts(),
-              QStringList{"Prepare ETI data: this function is not available yet."});
+              QStringList{"Export to CSV: this function is not available yet."});
+}
+
+TEST_F(EtiFormTest, PreparingShowsTheMonthsAndTotalsAndEnablesTheReport)
+{
+    eti.addRow(QStringLiteral("PERIODES"),
+               {{"Periodenr", "1"}, {"Begindatum", "2025-03-01"}, {"Einddatum", "2025-03-31"}});
+    eti.addRow(QStringLiteral("Trsaksie"),
+               {{"Klok", "2"}, {"Periode", "1"}, {"Rekening", "24"}, {"Debiet", "1500"}});
+    eti.open();
+    const auto form = showForm();
+    EXPECT_FALSE(form->Button3->isEnabled());
+    for (int answer = 0; answer < 2; ++answer)
+        eti.fixture.prompt.queueAnswer(Answer::Yes);
+
+    form->BitBtn2->click();
+
+    EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet9);
+    EXPECT_TRUE(form->Button3->isEnabled());
+    EXPECT_EQ(form->Edit1->text(), QStringLiteral("     1500.00"));
+    EXPECT_EQ(eti.fixture.prompt.texts().last(), QStringLiteral("Done"));
 }
 
 TEST_F(EtiFormTest, AMinimumWageThatIsNoAmountEmptiesTheNotesAndChangesNothing)

@@ -288,6 +288,28 @@ TEST_F(PaySheetFormTest, EachPayslipKindIsOnTheThreePayslipMenus)
     EXPECT_EQ(ran.size(), 15);
 }
 
+TEST_F(PaySheetFormTest, PdfPayslipEntriesOpenTheirModeOnEachMenu)
+{
+    QStringList ran;
+    hooks.emailPdfPayslips = [&ran](QWidget *) { ran.append(QStringLiteral("email")); };
+    hooks.createPdfPayslips = [&ran](QWidget *) { ran.append(QStringLiteral("create")); };
+    TFormbstaat &shown = openForm();
+    const std::pair<const char *, const char *> entries[] = {
+        {"EMailPayslips1", "email"},       {"EMailPaysheets1", "email"},
+        {"EMailPaysheets2", "email"},      {"CreatePDFPaysheets1", "create"},
+        {"CreatePDFPaysheets2", "create"}, {"CreatePDFPaysheets3", "create"}};
+    for (const auto &[handler, mode] : entries) {
+        QAction *entry = shown.findChild<QAction *>(QString::fromLatin1(handler));
+        ASSERT_TRUE(entry) << handler;
+        entry->trigger();
+        EXPECT_EQ(ran.last(), QString::fromLatin1(mode)) << handler;
+    }
+    EXPECT_EQ(ran.size(), 6);
+    shown.findChild<QAction *>(QStringLiteral("PaysheetHistoryReport1"))->trigger();
+    EXPECT_EQ(payroll.fixture.prompt.texts().last(),
+              "Paysheet History Report: this function is not available yet.");
+}
+
 TEST_F(PaySheetFormTest, ViewingThePersonnelFileBringsBackJobTitleAndSex)
 {
     bool openDuring = false;
@@ -307,6 +329,22 @@ TEST_F(PaySheetFormTest, ViewingThePersonnelFileBringsBackJobTitleAndSex)
     EXPECT_EQ(storedCode(1, "Posnaam"), "Voorman");
     EXPECT_EQ(storedCode(1, "Geslag"), "Manlik");
     EXPECT_TRUE(openDuring);
+}
+
+TEST_F(PaySheetFormTest, LeaveButtonsOpenTheLeaveFileAndTheSpeedEntriesOnTheirLeaveTab)
+{
+    QStringList opened;
+    hooks.leaveFile = [&](QWidget *) { opened.append(QStringLiteral("leave file")); };
+    hooks.speedEntry = [&](QWidget *) {
+        opened.append(QStringLiteral("speed entries %1").arg(session.SpeedEntryPage));
+    };
+    TFormbstaat &shown = openForm();
+    shown.findChild<QPushButton *>(QStringLiteral("BitBtn44"))->click();
+    shown.findChild<QPushButton *>(QStringLiteral("BitBtn42"))->click();
+    for (QAction *action : shown.findChildren<QAction *>())
+        if (action->text() == QStringLiteral("Verlof"))
+            action->trigger();
+    EXPECT_EQ(opened, (QStringList{"leave file", "speed entries 2", "leave file"}));
 }
 
 TEST_F(PaySheetFormTest, FormsOpenedFromTheSheetLeaveItWorking)

@@ -24,13 +24,7 @@ public:
     PaySheetPayroll()
     {
         setCompanyPeriodDates(fixture, QDate(2025, 3, 1), QDate(2025, 3, 31));
-        auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
-        for (const FixtureEmployee &employee : PayrollFixture::standardEmployees()) {
-            paySheet->append();
-            paySheet->field("Nommer").setInteger(employee.number);
-            paySheet->field("Naam").setString(employee.name);
-            paySheet->post();
-        }
+        fixture.addStandardPaySheetRows();
         setNow(QDateTime(QDate(2025, 3, 15), QTime(10, 0)));
     }
 

@@ -163,6 +163,25 @@ TEST(ReportLayoutTest, ANoteTakesALineUnderItsRowOnTheSamePage)
     }
 }
 
+TEST(ReportLayoutTest, AGroupHeadTakesALineForItsCaptionsAndANoteOneMore)
+{
+    const int first = pageGeometry(reportOf(0, false).definition).rowsPerPage(true);
+    const struct {
+        bool noted;
+        int firstPageRows;
+    } cases[] = {{false, first - 1}, {true, first - 2}};
+    for (const auto &c : cases) {
+        Report report = reportOf(first + 1, false);
+        report.groupCaptions.insert(1, {QStringLiteral("Begin Date")});
+        if (c.noted)
+            report.notes.insert(1, QStringLiteral("Reason: late"));
+        EXPECT_EQ(rowLines(report, 1), c.noted ? 3 : 2);
+        const QList<ReportPage> pages = paginate(report);
+        ASSERT_EQ(pages.size(), 2) << c.noted;
+        EXPECT_EQ(pages[0].rowCount, c.firstPageRows) << c.noted;
+    }
+}
+
 TEST(ReportLayoutTest, FooterTellsWhenPrintedAndThePage)
 {
     const QDateTime printedAt(QDate(2026, 3, 1), QTime(14, 5, 33));

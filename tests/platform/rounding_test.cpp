@@ -48,6 +48,19 @@ TEST(LineCents, RoundsExactHalvesToEven)
         EXPECT_EQ(LineCents(c.amount), rands(c.expected)) << c.amount;
 }
 
+TEST(CurrencyRound, KeepsFourDecimalsWithHalvesToEven)
+{
+    const struct {
+        double amount;
+        const char *expected;
+    } cases[] = {
+        {0.00005, "0"},   {0.00035, "0.0004"}, {0.00045, "0.0004"}, {-0.00025, "-0.0002"},
+        {1000.62539, "1000.6254"}, {1500.0 * 80 / 160, "750"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(CurrencyRound(c.amount), rands(c.expected)) << c.amount;
+}
+
 TEST(CountWhole, CountsWholeStepsExactly)
 {
     const struct {

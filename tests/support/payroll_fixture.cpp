@@ -256,4 +256,15 @@ void PayrollFixture::addEmployee(const FixtureEmployee &employee)
     master->post();
 }
 
+void PayrollFixture::addStandardPaySheetRows()
+{
+    auto paySheet = openTable(QStringLiteral("BSTAAT"));
+    for (const FixtureEmployee &employee : standardEmployees()) {
+        paySheet->append();
+        paySheet->field("Nommer").setInteger(employee.number);
+        paySheet->field("Naam").setString(employee.name);
+        paySheet->post();
+    }
+}
+
 } // namespace velder

@@ -56,6 +56,8 @@ public:
     QString folderOf(DatabaseKind database) const;
 
     void addEmployee(const FixtureEmployee &employee);
+    // A pay-sheet row (number and name) for each standard employee.
+    void addStandardPaySheetRows();
     static const QList<FixtureEmployee> &standardEmployees();
 
     QTemporaryDir root;

@@ -118,9 +118,11 @@ std::optional<QString> ScriptedPrompt::takeText(std::deque<std::optional<QString
 }
 
 std::optional<QString> ScriptedPrompt::inputText(const QString &caption, const QString &label,
-                                                 const QString &, bool)
+                                                 const QString &, bool masked)
 {
-    return takeText(inputs_, ShownKind::Input, label, caption);
+    const auto typed = takeText(inputs_, ShownKind::Input, label, caption);
+    shown_.back().masked = masked;
+    return typed;
 }
 
 std::optional<QString> ScriptedPrompt::chooseFile(const QString &caption, const QString &,

@@ -25,6 +25,7 @@ struct Shown {
     std::optional<Buttons> buttons; // the buttons of a question
     std::optional<QuestionKind> question; // what kind of question it was
     std::optional<Answer> defaultAnswer;  // the question's default button, when it named one
+    bool masked = false;                  // an input box showing '*' for what is typed
 };
 
 // What one progress window went through.

@@ -1,6 +1,8 @@
 // Starting the SMTP test server and making its certificates.
 #include "support/smtp_test_server.h"
 
+#include "support/debian_python.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -12,7 +14,6 @@ namespace velder {
 
 namespace {
 
-const QString Python = QStringLiteral("/usr/bin/python3");
 const int WaitMs = 10000;
 
 QString serverScript()
@@ -77,7 +78,7 @@ SmtpTestServer::SmtpTestServer(const QString &certificates, const QString &messa
     if (startTls)
         arguments << "--cert" << QDir(certificates).filePath(QStringLiteral("server.pem"))
                   << "--key" << QDir(certificates).filePath(QStringLiteral("server.key"));
-    process_.start(Python, arguments);
+    process_.start(DebianPython, arguments);
     const QDeadlineTimer deadline(WaitMs);
     while (!process_.canReadLine() && process_.waitForReadyRead(deadline.remainingTime())) {
     }

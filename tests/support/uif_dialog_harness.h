@@ -1,6 +1,7 @@
-// The journal dialog as the "&UIF Declaration" entry shows it, for tests of
-// its UIF pages: a payroll fixture, the mail settings without a secret store,
-// a recording document opener and the help file in place.
+// The journal dialog as the "&UIF Declaration" entry (or another entry)
+// shows it, for tests of its pages: a payroll fixture, the mail settings
+// without a secret store, a recording document opener and the help file in
+// place.
 #pragma once
 
 #include "platform/mail/mail_settings.h"
@@ -23,11 +24,12 @@ struct UifDialogHarness {
     }
 
     // Made and shown as the entry does, without the modal loop.
-    TTabbedJoernaalDlg &open()
+    TTabbedJoernaalDlg &open(void (TTabbedJoernaalDlg::*showPages)() =
+                                 &TTabbedJoernaalDlg::showUifPages)
     {
         dialog =
             std::make_unique<TTabbedJoernaalDlg>(*fixture.session, *fixture.data, opener, mail);
-        dialog->showUifPages();
+        (*dialog.*showPages)();
         dialog->show();
         return *dialog;
     }

@@ -46,7 +46,9 @@ QString printedDate(const QDate &date)
     return date.toString(QStringLiteral("yyyy/MM/dd"));
 }
 
-PayslipSources::PayslipSources(TFormdata &data) : data_(data)
+PayslipSources::PayslipSources(TFormdata &data) : PayslipSources(data, data.Table16) {}
+
+PayslipSources::PayslipSources(TFormdata &data, Table &sheet) : sheet_(sheet)
 {
     master_ = std::make_unique<Table>(data.session().databases, data.Table12.definition());
     master_->setDatabaseFolder(data.Table12.databaseFolder());
@@ -66,22 +68,22 @@ void PayslipSources::followPaySheet()
 
 QString PayslipSources::sheet(const QString &field) const
 {
-    return printedText(data_.Table16.field(field));
+    return printedText(sheet_.field(field));
 }
 
 Money PayslipSources::sheetMoney(const QString &field) const
 {
-    return data_.Table16.field(field).asMoney();
+    return sheet_.field(field).asMoney();
 }
 
 double PayslipSources::sheetFloat(const QString &field) const
 {
-    return data_.Table16.field(field).asFloat();
+    return sheet_.field(field).asFloat();
 }
 
 int PayslipSources::number() const
 {
-    return int(data_.Table16.field("Nommer").asInteger());
+    return int(sheet_.field("Nommer").asInteger());
 }
 
 QString PayslipSources::employee(const QString &field) const

@@ -1,4 +1,5 @@
-// What a payslip block reads: the pay sheet's current row, that employee's
+// What a payslip block reads: the pay sheet's current row (or a posted pay
+// sheet's, for the payslips of an earlier period), that employee's
 // master row and the company record, each as the layouts show it (money with
 // two decimals, dates "yyyy/mm/dd", other fields as stored).  The employee is
 // read through a cursor of its own, so the views the screens show keep their
@@ -29,6 +30,8 @@ class PayslipSources {
 public:
     // The pay sheet, the company record and the accounts must be open.
     explicit PayslipSources(TFormdata &data);
+    // Reads the rows of `sheet` instead, the pay sheet or its posted copies.
+    PayslipSources(TFormdata &data, Table &sheet);
 
     // Follows the pay sheet's current row with the employee's master row.
     void followPaySheet();
@@ -45,7 +48,7 @@ public:
     QByteArray companyLogo() const { return logo_; }
 
 private:
-    TFormdata &data_;
+    Table &sheet_;
     std::unique_ptr<Table> master_;
     bool employeeFound_ = false;
     QHash<QString, QString> company_;

@@ -7,6 +7,7 @@
 #include "setup/pay_group_number.h"
 #include "setup/payroll_settings_files.h"
 
+#include <functional>
 #include <optional>
 
 namespace velder {
@@ -61,18 +62,35 @@ void saveTextPrintSettings(const QString &payrollFolder, const TextPrintSettings
     file.writeString(PayGroups, QStringLiteral("EIND"), settings.lastPayGroup);
 }
 
-PayGroupRange payGroupRange(const QString &payrollFolder)
+namespace {
+
+// BETAALGROEP's range, each bound read by `bound`: nothing for a bound it refuses.
+PayGroupRange readPayGroupRange(const QString &payrollFolder,
+                                const std::function<std::optional<int>(const QString &)> &bound)
 {
     const IniFile file = inFolder(payrollFolder, ProcessFile);
     if (!file.readBool(PayGroups, QStringLiteral("GEBRUIK"), false))
         return {};
-    const std::optional<int> first = payGroupNumberIn(
+    const std::optional<int> first = bound(
         file.readString(PayGroups, QStringLiteral("BEGIN"), QString::number(NoFirstPayGroup)));
-    const std::optional<int> last = payGroupNumberIn(
+    const std::optional<int> last = bound(
         file.readString(PayGroups, QStringLiteral("EIND"), QString::number(NoLastPayGroup)));
     if (!first || !last)
         return {};
     return {*first, *last};
+}
+
+} // namespace
+
+PayGroupRange payGroupRange(const QString &payrollFolder)
+{
+    return readPayGroupRange(payrollFolder, payGroupNumberIn);
+}
+
+PayGroupRange checkedPayGroupRange(const QString &payrollFolder)
+{
+    return readPayGroupRange(payrollFolder,
+                             [](const QString &text) { return payGroupNumber(text); });
 }
 
 PayGroupRange acceptedPayGroups(bool used, const QString &first, const QString &last)

@@ -56,6 +56,9 @@ void saveTextPrintSettings(const QString &payrollFolder, const TextPrintSettings
 // `EIND` when `GEBRUIK` is true, -9999 / 9999 otherwise (or when a bound is
 // no whole number).
 PayGroupRange payGroupRange(const QString &payrollFolder);
+// The same for a step that must not go on over a mistyped range: a bound
+// that is no whole number raises "'<text>' is not a valid pay group number".
+PayGroupRange checkedPayGroupRange(const QString &payrollFolder);
 
 // The pay groups "Accept" takes: the two edits as whole numbers when pay
 // groups are used, -9999 / 9999 otherwise.  A bound that is no whole number

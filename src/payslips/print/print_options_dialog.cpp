@@ -5,8 +5,10 @@
 #include "core/session.h"
 #include "data/formdata.h"
 #include "platform/error.h"
+#include "platform/forms/lookup_items_gui.h"
 #include "platform/forms/show_errors.h"
 #include "platform/prompt/prompt.h"
+#include "setup/period_lookup_gui.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -34,17 +36,6 @@ constexpr int ListRows = 12;
 bool printsText(const QString &format)
 {
     return format == u"A5 Teksstaat" || format == u"A6 Teksstaat";
-}
-
-// Every row of a table as lookup items, the table left on its first row.
-QList<FieldEditors::LookupItem>
-lookupItems(Table &table, const std::function<FieldEditors::LookupItem(Table &)> &item)
-{
-    QList<FieldEditors::LookupItem> items;
-    for (table.first(); !table.eof(); table.next())
-        items.append(item(table));
-    table.first();
-    return items;
 }
 
 QComboBox *withRows(QComboBox *list, int widthPixels)
@@ -119,18 +110,9 @@ QWidget *TBSOpsies::buildPeriodGroup()
     auto *layout = new QVBoxLayout(GroupBox2);
     layout->addWidget(
         new QLabel(QStringLiteral("Only current period envelopes are printed here"), GroupBox2));
-    const auto period = [](Table &periods) -> FieldEditors::LookupItem {
-        const QString number = periods.field("Periodenr").asString();
-        return {
-            number,
-            QStringLiteral("%1  %2  %3")
-                .arg(number,
-                     periods.field("Begindatum").asDate().toString(QStringLiteral("yyyy/MM/dd")),
-                     periods.field("Einddatum").asDate().toString(QStringLiteral("yyyy/MM/dd")))};
-    };
-    PeriodList = withRows(company_.lookupList(QStringLiteral("Periode"),
-                                              lookupItems(data_.Table6, period), GroupBox2),
-                          400);
+    PeriodList = withRows(
+        company_.lookupList(QStringLiteral("Periode"), periodLookupItems(data_.Table6), GroupBox2),
+        400);
     PeriodList->setEnabled(false);
     layout->addWidget(PeriodList);
     return GroupBox2;

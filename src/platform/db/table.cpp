@@ -8,6 +8,7 @@
 #include "platform/error.h"
 
 #include <QHash>
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -789,17 +790,45 @@ void Table::catchUpWithMaster()
 
 // The master's link fields as they are now; the rows shown follow them until
 // the master moves again.
+// A master whose record is not read yet stays unread: only its link columns
+// are read (with what an edit wrote to them), so that a move does not read
+// the master's whole row for its details.
 void Table::takeLinkValues()
 {
-    if (master_ && master_->isActive()) {
-        master_->ensureLoaded();
-        QVariantList values;
-        for (const QString &field : masterFields_)
-            values.append(master_->buffer_[*master_->fieldPosition(field)]);
-        linkValues_ = values;
-    } else {
+    if (!master_ || !master_->isActive()) {
         linkValues_.reset();
+        selectionChanged();
+        return;
     }
+    Table &master = *master_;
+    QVector<int> positions;
+    for (const QString &field : masterFields_)
+        positions.append(*master.fieldPosition(field));
+    const bool calculated = std::any_of(positions.begin(), positions.end(), [&](int position) {
+        return master.isCalculatedField(position);
+    });
+    QVariantList values;
+    if (master.loaded_ || calculated) {
+        master.ensureLoaded();
+        for (const int position : positions)
+            values.append(master.buffer_[position]);
+    } else {
+        QStringList columns;
+        for (const int position : positions)
+            columns.append(quoteIdentifier(master.fields_[position].name));
+        Statement &statement =
+            master.query(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                             .arg(columns.join(QStringLiteral(", ")), master.qualifiedName()));
+        statement.bind(1, master.rowIds_[master.position_]);
+        const bool found = statement.step();
+        const bool editing = master.state_ == DatasetState::Edit;
+        for (int i = 0; i < positions.size(); ++i)
+            values.append(editing && master.changed_[positions[i]] ? master.buffer_[positions[i]]
+                          : found                                  ? statement.column(i)
+                                                                   : QVariant());
+        statement.reset();
+    }
+    linkValues_ = values;
     selectionChanged();
 }
 

@@ -101,6 +101,23 @@ QString MailSettings::senderAddress() const
     }
 }
 
+bool MailSettings::isSetUp() const
+{
+    const int chosen = method();
+    if (chosen != GmailMethod && chosen != CustomMethod)
+        return false;
+    const QString file = chosen == GmailMethod ? GmailFile : CustomFile;
+    if (IniFile(path(file)).readString(MailSection, QStringLiteral("Username")).isEmpty())
+        return false;
+    try {
+        return !secrets_.read(chosen == GmailMethod ? GmailPasswordKey : CustomPasswordKey)
+                    .value_or(QString())
+                    .isEmpty();
+    } catch (const NoSecretStore &) {
+        return true;
+    }
+}
+
 bool MailSettings::passwordMissing() const
 {
     if (typedPassword_)

@@ -59,6 +59,11 @@ public:
     QString uifMailbox() const;
     void writeUifMailbox(const QString &mailbox) const;
 
+    // Whether a known way is chosen with its user name and, where the computer
+    // keeps passwords, its password.  A computer without a store counts as set
+    // up: the sender asks for the password.
+    bool isSetUp() const;
+
     // True when the computer runs no password store and the chosen way's
     // password was not typed yet: the sender asks for it.
     bool passwordMissing() const;

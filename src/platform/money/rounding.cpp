@@ -54,6 +54,14 @@ Money LineCents(double amount)
     return Money::fromCents(static_cast<qint64>(std::nearbyint(product)));
 }
 
+Money CurrencyRound(double amount)
+{
+    if (!Money::holds(amount))
+        amountOutOfRange();
+    return Money::fromUnits(
+        static_cast<qint64>(std::nearbyint(amount * double(Money::UnitsPerRand))));
+}
+
 int CountWhole(Money amount, Money step)
 {
     if (amount.isNegative() || step.units() <= 0)

@@ -1,5 +1,5 @@
-// A report as the program defines it: a title, columns, rows of text and an
-// optional totals line, laid out on A4 pages, portrait or landscape.
+// A report as the program defines it: a title, columns, rows of text (some
+// heading a group with column captions of its own) and an optional totals line, laid out on A4 pages, portrait or landscape.
 //
 // Every report is built in two steps: logic fills a Report (rows first, so a
 // test can read them without drawing anything), then the report module lays
@@ -58,6 +58,9 @@ struct Report {
     QList<QStringList> rows;
     // A line across the page under row i, kept on the same page as its row.
     QHash<int, QString> notes;
+    // Row i heads a group: its texts are drawn in bold one after another
+    // across the page, and a line of these column captions follows them.
+    QHash<int, QStringList> groupCaptions;
     // A line after the last row, in the same columns.
     std::optional<QStringList> totals;
 };

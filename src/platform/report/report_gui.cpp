@@ -126,8 +126,18 @@ double drawRows(PageCanvas &canvas, const Report &report, const ReportPage &page
     const double lineHeight = canvas.geometry().lineHeight;
     canvas.painter().setFont(reportFont(10, false));
     for (int row = page.firstRow; row < page.firstRow + page.rowCount; ++row) {
-        canvas.row(top, report.definition.columns, report.rows[row]);
-        top += lineHeight;
+        if (report.groupCaptions.contains(row)) {
+            canvas.painter().setFont(reportFont(10, true));
+            canvas.text(0, top, canvas.geometry().width, Qt::AlignLeft,
+                        report.rows[row].join(QStringLiteral("   ")));
+            canvas.row(top + lineHeight, report.definition.columns,
+                       report.groupCaptions.value(row));
+            canvas.painter().setFont(reportFont(10, false));
+            top += 2 * lineHeight;
+        } else {
+            canvas.row(top, report.definition.columns, report.rows[row]);
+            top += lineHeight;
+        }
         if (report.notes.contains(row)) {
             canvas.text(0, top, canvas.geometry().width, Qt::AlignLeft, report.notes.value(row));
             top += lineHeight;

@@ -5,7 +5,7 @@
 // has the page header (column captions above a rule) and the page footer (a
 // rule above "Printed : <date>, <time>" on the left and "Page <n>" on the
 // right, or the definition's own texts).  A row with a note takes a second
-// line, on the same page.  The closing band (the totals line and the text
+// line, on the same page, and so does a row heading a group (its captions).  The closing band (the totals line and the text
 // below the table) follows the last row, on a page of its own when the last
 // page has no room for it.  Worked out in millimetres without fonts, so the
 // pages of a report are known before it is drawn.
@@ -41,7 +41,8 @@ PageGeometry pageGeometry(const ReportDefinition &definition);
 
 // The lines of the title band below the title: subtitle, title lines, text above.
 int titleBandLines(const ReportDefinition &definition);
-// The lines a row takes: one, and one more under it for its note.
+// The lines a row takes: one, one more for a group's captions and one more
+// under it for its note.
 int rowLines(const Report &report, int row);
 
 // The lines of the closing band: the totals line and the text below.

@@ -7,7 +7,7 @@
 #include "platform/forms/not_built_yet.h"
 #include "platform/forms/show_errors.h"
 #include "platform/i18n/texts.h"
-#include "returns/journal/certificate_processing.h"
+#include "returns/journal/certificate_confirmation.h"
 #include "returns/journal/pay_sheet_rebuild.h"
 
 #include <QApplication>
@@ -66,6 +66,17 @@ CertificateProcessWidget::CertificateProcessWidget(Session &session, TFormdata &
     layout->addWidget(SpeedButton5);
     for (const char *line : NoteLines)
         layout->addWidget(new QLabel(QString::fromUtf8(line), this));
+    SpeedButton2 = stepButton("Verwerk betaal geskiedenis", "SpeedButton2", this);
+    SpeedButton2->hide();
+    connect(SpeedButton2, &QPushButton::clicked, this, [this] { runPass(); });
+    layout->addWidget(SpeedButton2);
+    SpeedButton9 = stepButton("Besigtig sertifikate", "SpeedButton9", this);
+    SpeedButton9->hide();
+    connect(SpeedButton9, &QPushButton::clicked, this, [this] {
+        showingErrors(session_.prompt,
+                      [this] { confirmCertificates(data_, CertificateUse::View); });
+    });
+    layout->addWidget(SpeedButton9);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->hide();
@@ -73,7 +84,7 @@ CertificateProcessWidget::CertificateProcessWidget(Session &session, TFormdata &
     layout->addStretch();
 }
 
-void CertificateProcessWidget::processCertificates()
+CertificateProcessing CertificateProcessWidget::startProgress()
 {
     int rows = 0;
     showingErrors(session_.prompt, [&] {
@@ -83,15 +94,33 @@ void CertificateProcessWidget::processCertificates()
     ProgressBar1->setRange(0, 4 * rows);
     ProgressBar1->setValue(0);
     ProgressBar1->show();
-    CertificateProcessing processing(session_, data_, returnState_, [this] {
+    return CertificateProcessing(session_, data_, returnState_, [this] {
         ProgressBar1->setValue(ProgressBar1->value() + 1);
         QApplication::processEvents();
     });
+}
+
+void CertificateProcessWidget::processCertificates()
+{
+    CertificateProcessing processing = startProgress();
     RunOutcome outcome = RunOutcome::Stopped;
     showingErrors(session_.prompt,
                   [&] { outcome = processing.run(reconPeriod_ ? reconPeriod_() : QString()); });
     ProgressBar1->hide();
     if (outcome == RunOutcome::Faulted && faulted_)
+        faulted_();
+}
+
+void CertificateProcessWidget::runPass()
+{
+    if (!confirmOnDuplicatePayroll(session_))
+        return;
+    CertificateProcessing processing = startProgress();
+    PassResult result;
+    showingErrors(session_.prompt,
+                  [&] { result = processing.pass(reconPeriod_ ? reconPeriod_() : QString()); });
+    ProgressBar1->hide();
+    if (result.fault && faulted_)
         faulted_();
 }
 

@@ -1,7 +1,10 @@
 // The "Process and Recon" page of the journal dialog: steps "4." (the
 // pay-sheet rebuild), "5." (the certificate run) and "6." (the
-// reconciliation, still to come), the note and the progress bar.
+// reconciliation, still to come), the note and the progress bar; and its
+// hidden buttons, one certificate pass and "Besigtig sertifikate".
 #pragma once
+
+#include "returns/journal/certificate_processing.h"
 
 #include <QWidget>
 #include <functional>
@@ -27,11 +30,17 @@ public:
     QPushButton *SpeedButton11 = nullptr; // "4." the rebuild
     QPushButton *SpeedButton6 = nullptr;  // "5." the run
     QPushButton *SpeedButton5 = nullptr;  // "6." the reconciliation
+    QPushButton *SpeedButton2 = nullptr;  // one pass, hidden
+    QPushButton *SpeedButton9 = nullptr;  // "Besigtig sertifikate", hidden
     QLabel *Label27 = nullptr;
     QProgressBar *ProgressBar1 = nullptr;
 
 private:
     void processCertificates();
+    void runPass();
+    // The progress bar over four steps per pay-sheet row, and the processing
+    // that steps it.
+    CertificateProcessing startProgress();
 
     Session &session_;
     TFormdata &data_;

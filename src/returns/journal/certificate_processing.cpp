@@ -95,16 +95,9 @@ std::map<int, SourceCode> sourceCodes(Session &session)
 int daysEmployed(Table &servicePeriods, QDate first, QDate last)
 {
     int days = 0;
-    for (servicePeriods.first(); !servicePeriods.eof(); servicePeriods.next()) {
-        QDate start = servicePeriods.field("Indiensdatum").asDate();
-        QDate end = servicePeriods.field("Ontslagdatum").asDate();
-        if (!start.isValid() || start < first)
-            start = first;
-        if (!end.isValid() || end > last)
-            end = last;
-        if (end >= first && start <= last)
-            days += int(start.daysTo(end)) + 1;
-    }
+    for (servicePeriods.first(); !servicePeriods.eof(); servicePeriods.next())
+        days += serviceDaysInPeriod(servicePeriods.field("Indiensdatum").asDate(),
+                                    servicePeriods.field("Ontslagdatum").asDate(), first, last);
     return days;
 }
 

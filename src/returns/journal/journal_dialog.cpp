@@ -6,6 +6,7 @@
 #include "data/formdata.h"
 #include "platform/forms/not_built_yet.h"
 #include "platform/forms/show_errors.h"
+#include "returns/journal/periods_page_gui.h"
 #include "returns/uif/uif_declaration_pages_gui.h"
 #include "returns/uif/uif_name_list_page_gui.h"
 
@@ -58,6 +59,7 @@ TTabbedJoernaalDlg::TTabbedJoernaalDlg(Session &session, TFormdata &data, Docume
     : QDialog(parent), session_(session), data_(data), opener_(opener), life_(session, data, mail),
       company_(data.Tablemagt, session.prompt), creator_(data.Table45, session.prompt)
 {
+    launcher = std::make_unique<ProcessLauncher>(session.ProgramFolder);
     setObjectName(QStringLiteral("TabbedJoernaalDlg"));
     setWindowTitle(QStringLiteral("Joernale, Besigtig en Redigering van Geskiedenis"));
     data.Table45.close();
@@ -150,11 +152,12 @@ void TTabbedJoernaalDlg::showEvent(QShowEvent *event)
     shown_ = true;
     runStep([this] {
         life_.show();
+        periodsPage->dialogShown(life_.monthMap(), data_.Table6);
         company_.read();
         creator_.read();
     });
     uifDeclaration->dialogShown();
-    uifSuffixChanged();
+    ComboBox2Change();
     reconPeriodChanged();
     if (PageControl3->currentIndex() == UifPage)
         TabSheet1->pageShown();
@@ -169,6 +172,7 @@ void TTabbedJoernaalDlg::done(int result)
             if (data_.Table45.isActive())
                 creator_.post();
         });
+        periodsPage->dialogClosing();
         runStep([this] { life_.close({Edit16->text(), selectedReconPeriod(), Edit21->text()}); });
     }
     QDialog::done(result);
@@ -212,11 +216,6 @@ void TTabbedJoernaalDlg::reconPeriodChanged()
 {
     if (const auto label = returnLabel(selectedReconPeriod()))
         Label7->setText(*label);
-}
-
-void TTabbedJoernaalDlg::uifSuffixChanged()
-{
-    runStep([this] { Edit1->setText(life_.changeUifSuffix(ComboBox2->currentText())); });
 }
 
 // A viewer shows the file or, when it cannot be read, the error and an

@@ -9,8 +9,10 @@
 #pragma once
 
 #include "platform/forms/field_editors_gui.h"
+#include "platform/launcher/launcher.h"
 #include "platform/report/positioned_layout_gui.h"
 #include "returns/journal/journal_life.h"
+#include "returns/uif/uif_declaration_file.h"
 
 #include <QDialog>
 #include <memory>
@@ -26,8 +28,11 @@ class QTabWidget;
 
 namespace velder {
 
+class CertificateLinesPage;
 class DocumentOpener;
 class MailSettings;
+class PeriodsPage;
+class SarsFilePage;
 class TFormdata;
 class UifDeclarationPages;
 class UifNameListPage;
@@ -82,7 +87,12 @@ public:
     QPushButton *Button1 = nullptr;
     QPushButton *Button7 = nullptr;
 
-    QLineEdit *Edit16 = nullptr;    // the SARS file's name
+    QPushButton *SpeedButton3 = nullptr; // "Druk sertifikate", hidden
+    CertificateLinesPage *certificateLines = nullptr; // "Certificate"
+
+    SarsFilePage *sarsFilePage = nullptr; // "Create SARS File"
+    QLineEdit *Edit16 = nullptr;          // the SARS file's name, on that page
+    QLineEdit *Edit15 = nullptr;          // "ETI": "Minimum Wage pm"
     QPushButton *Button4 = nullptr; // "Namibia IRP5 (With Medical Aid)"
     // Shows the certificates of "Namibia IRP5 (With Medical Aid)"; tests hand in their own.
     PositionedPreview previewCertificates;
@@ -90,13 +100,35 @@ public:
     // "WVF / UIF": the name list and the UIF processing
     UifNameListPage *TabSheet1 = nullptr; // "Naamlys"
     UifDeclarationPages *uifDeclaration = nullptr;
+    PeriodsPage *periodsPage = nullptr; // "Periods": the month map
 
-    // The UIF file
-    QComboBox *ComboBox2 = nullptr; // its suffix
-    QLineEdit *Edit1 = nullptr;
+    // The month map repaired before a UI-19, work schedule or reconciliation.
+    void CheckMonthPeriods();
+    // "Process UIF Data" of a pop-up menu attached to no control.
+    void Calculate1Click();
+
+    // The UIF file (uif_file_pages_gui.cpp)
+    QLineEdit *DBEdit15 = nullptr;  // WVFNommer
+    QComboBox *ComboBox2 = nullptr; // the payroll id, the file's suffix
+    QLabel *Label13 = nullptr;      // the file name's caption
+    QLineEdit *Edit1 = nullptr;     // the file's full path
     QLineEdit *Edit4 = nullptr;
-    QLineEdit *Edit21 = nullptr;
+    QLineEdit *Edit21 = nullptr; // the recipient
+    QLineEdit *Edit26 = nullptr; // the subject
     QLineEdit *Edit24 = nullptr;
+    QComboBox *DBComboBox5 = nullptr; // Indikator
+    QPushButton *BitBtn4 = nullptr;   // hidden: the writer alone
+    QPushButton *BitBtn5 = nullptr;   // "Send E-Mail"
+    QPushButton *BitBtn12 = nullptr;  // "Export To Excel"
+    QPushButton *BitBtn48 = nullptr;  // "Preview"
+    QPushButton *BitBtn20 = nullptr;  // "OLD Send UIF File - do not use"
+    QPushButton *Button9 = nullptr;   // "Hulp prosedure"
+    QWidget *TabSheet28 = nullptr;    // "UIF Text File Preview"
+    QPlainTextEdit *Memo12 = nullptr;
+    QLineEdit *Edit25 = nullptr;
+    QPushButton *BitBtn49 = nullptr;
+    // Starts "SendData.exe" of the program folder; tests hand in their own.
+    std::unique_ptr<Launcher> launcher;
 
     QPlainTextEdit *Memo1 = nullptr; // "foute.txt"
     QLineEdit *Edit3 = nullptr;
@@ -115,9 +147,14 @@ private:
     QWidget *creatorPage();
     QWidget *certificatePage();
     QWidget *taxPeriodPage();
+    QWidget *etiPage();
     QWidget *namibiaPage();
     QWidget *uifPage();
+    QWidget *uifOfficePage();
+    QWidget *uifEmployerPage();
+    QWidget *uifProcedurePage();
     QWidget *uifFilePage();
+    QWidget *uifPreviewPage();
     QWidget *warningsPage();
     QWidget *textFilesPage();
     QWidget *notBuiltPage(const QString &caption);
@@ -128,7 +165,12 @@ private:
     // Handlers
     void taxYearChanged();
     void reconPeriodChanged();
-    void uifSuffixChanged();
+    void ComboBox2Change();
+    void BitBtn9Click();
+    UifDeclarationFile BitBtn4Click();
+    void BitBtn48Click();
+    void BitBtn49Click();
+    void showDeclarationFile(const QString &name);
     void pageChanged(int index);
     bool viewFile(QPlainTextEdit *memo, const std::function<QString()> &read);
     void runStep(const std::function<void()> &step);

@@ -70,8 +70,8 @@ void JournalLife::copyAccountCodes()
 
 QString JournalLife::changeUifSuffix(const QString &suffix)
 {
-    writeUifSuffix(session_.PayrollFolder, suffix);
-    return uifFile(suffix);
+    return keepUifSuffix(session_.PayrollFolder, data_.Tablemagt.field("WVFNommer").asString(),
+                         suffix);
 }
 
 QString JournalLife::uifFile(const QString &suffix) const

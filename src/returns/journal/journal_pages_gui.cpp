@@ -8,9 +8,14 @@
 #include "platform/forms/show_errors.h"
 #include "platform/forms/typed_date_edit_gui.h"
 #include "platform/report/report_preview_dialog.h"
+#include "returns/journal/certificate_confirmation.h"
+#include "returns/journal/certificate_lines_page_gui.h"
 #include "returns/journal/certificate_process_widget.h"
 #include "returns/journal/journal_documents.h"
 #include "returns/journal/namibian_certificate.h"
+#include "returns/journal/periods_page_gui.h"
+#include "returns/journal/sars_file_page_gui.h"
+#include "returns/sars/sars_file_run.h"
 #include "returns/uif/uif_declaration_pages_gui.h"
 #include "returns/uif/uif_name_list_page_gui.h"
 
@@ -199,6 +204,11 @@ QWidget *TTabbedJoernaalDlg::creatorPage()
     connect(information, &QPushButton::clicked, this,
             [this] { showNotBuiltYet(session_.prompt, QStringLiteral("i")); });
     layout->addRow(information);
+    SpeedButton3 = button(QStringLiteral("Druk sertifikate"), "SpeedButton3", page);
+    SpeedButton3->hide();
+    connect(SpeedButton3, &QPushButton::clicked, this,
+            [this] { runStep([this] { confirmCertificates(data_, CertificateUse::Print); }); });
+    layout->addRow(SpeedButton3);
     return page;
 }
 
@@ -208,22 +218,35 @@ QWidget *TTabbedJoernaalDlg::certificatePage()
     auto *layout = new QVBoxLayout(page);
     PageControl5 = pageControl(QStringLiteral("PageControl5"), {});
     PageControl5->addTab(taxPeriodPage(), QStringLiteral("Tax Period"));
-    PageControl5->addTab(
-        new CertificateProcessWidget(
-            session_, data_, life_.returnState, [this] { return selectedReconPeriod(); },
-            [this] { viewFile(Memo1, [this] { return readWarnings(session_.PayrollFolder); }); },
-            page),
-        QStringLiteral("Process and Recon"));
-    QWidget *sarsFile = notBuiltPage(QStringLiteral("Create SARS File"));
-    Edit16 = new QLineEdit(sarsFile);
-    Edit16->setObjectName(QStringLiteral("Edit16"));
-    sarsFile->layout()->addWidget(Edit16);
-    PageControl5->addTab(sarsFile, QStringLiteral("Create SARS File"));
+    auto *process = new CertificateProcessWidget(
+        session_, data_, life_.returnState, [this] { return selectedReconPeriod(); },
+        [this] { viewFile(Memo1, [this] { return readWarnings(session_.PayrollFolder); }); }, page);
+    PageControl5->addTab(process, QStringLiteral("Process and Recon"));
+    Edit15 = new QLineEdit(DefaultMinimumWage, this);
+    Edit15->setObjectName(QStringLiteral("Edit15"));
+    sarsFilePage = new SarsFilePage(
+        session_, data_, life_.returnState, company_, creator_,
+        [this] { return selectedReconPeriod(); }, [this] { return Edit15->text(); },
+        [this](const QString &log, const QString &file) {
+            Memo1->clear();
+            Memo2->clear();
+            Memo1->setPlainText(readViewerFile(session_.PayrollFolder, log));
+            Memo2->setPlainText(readViewerFile(session_.PayrollFolder, file));
+        },
+        page);
+    Edit16 = sarsFilePage->Edit16;
+    PageControl5->addTab(sarsFilePage, QStringLiteral("Create SARS File"));
     PageControl5->addTab(notBuiltPage(QStringLiteral("ITReg")), QStringLiteral("ITReg"));
     layout->addWidget(PageControl5);
 
-    PageControl2 = pageControl(QStringLiteral("PageControl2"),
-                               {QStringLiteral("Certificate"), QStringLiteral("ETI")});
+    PageControl2 = pageControl(QStringLiteral("PageControl2"), {});
+    certificateLines = new CertificateLinesPage(session_, data_, opener_, page);
+    for (QPushButton *changesLines :
+         {process->SpeedButton11, process->SpeedButton6, process->SpeedButton2})
+        connect(changesLines, &QPushButton::clicked, certificateLines,
+                &CertificateLinesPage::showLines);
+    PageControl2->addTab(certificateLines, QStringLiteral("Certificate"));
+    PageControl2->addTab(etiPage(), QStringLiteral("ETI"));
     PageControl2->addTab(namibiaPage(), QStringLiteral("Namibia"));
     PageControl2->addTab(notBuiltPage(QStringLiteral("Namibia Help")),
                          QStringLiteral("Namibia Help"));
@@ -231,6 +254,15 @@ QWidget *TTabbedJoernaalDlg::certificatePage()
     // the pages the dialog was designed on; the entries choose their own
     PageControl5->setCurrentIndex(3);
     PageControl2->setCurrentIndex(2);
+    return page;
+}
+
+// The ETI page: the minimum wage the SARS file's 7003 lines carry.
+QWidget *TTabbedJoernaalDlg::etiPage()
+{
+    auto *page = new QWidget(this);
+    auto *layout = new QFormLayout(page);
+    layout->addRow(QStringLiteral("Minimum Wage pm"), Edit15);
     return page;
 }
 
@@ -309,14 +341,13 @@ QWidget *TTabbedJoernaalDlg::uifPage()
 {
     uifDeclaration =
         new UifDeclarationPages(session_, data_, opener_, life_.uifMoreThanOneMonth, this);
-    PageControl4 =
-        pageControl(QStringLiteral("PageControl4"),
-                    {QStringLiteral("UIF Office Details"), QStringLiteral("Employer UIF Details"),
-                     QStringLiteral("Procedure")});
+    PageControl4 = pageControl(QStringLiteral("PageControl4"), {});
+    PageControl4->addTab(uifOfficePage(), QStringLiteral("UIF Office Details"));
+    PageControl4->addTab(uifEmployerPage(), QStringLiteral("Employer UIF Details"));
+    PageControl4->addTab(uifProcedurePage(), QStringLiteral("Procedure"));
     PageControl4->addTab(uifFilePage(), QStringLiteral("Create and Send UIF File"));
     PageControl4->addTab(uifDeclaration->reportsPage(), QStringLiteral("Other UIF Reports"));
-    PageControl4->addTab(notBuiltPage(QStringLiteral("UIF Text File Preview")),
-                         QStringLiteral("UIF Text File Preview"));
+    PageControl4->addTab(uifPreviewPage(), QStringLiteral("UIF Text File Preview"));
 
     PageControl1 = pageControl(QStringLiteral("PageControl1"), {});
     TabSheet1 = new UifNameListPage(session_, data_, this);
@@ -325,45 +356,13 @@ QWidget *TTabbedJoernaalDlg::uifPage()
     PageControl1->addTab(PageControl4, QStringLiteral("UIFDeclaration"));
     for (const QString &caption :
          {QStringLiteral("Old UI19a Report"), QStringLiteral("UI19 Monthly Report"),
-          QStringLiteral("Workschedule"), QStringLiteral("Periods")})
+          QStringLiteral("Workschedule")})
         PageControl1->addTab(notBuiltPage(caption), caption);
+    periodsPage = new PeriodsPage(session_, this);
+    PageControl1->addTab(periodsPage, QStringLiteral("Periods"));
     PageControl1->setTabVisible(2, false); // "Old UI19a Report"
     PageControl4->setCurrentIndex(3);
     return PageControl1;
-}
-
-// The UIF processing, the UIF file's name and mailboxes; building and
-// sending the file come with the UIF file's work.
-QWidget *TTabbedJoernaalDlg::uifFilePage()
-{
-    auto *page = new QWidget(this);
-    auto *layout = new QVBoxLayout(page);
-    layout->addWidget(uifDeclaration->processingBox());
-    auto *fields = new QFormLayout;
-    ComboBox2 = new QComboBox(page);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->setEditable(true);
-    for (int suffix = 1; suffix <= 20; ++suffix)
-        ComboBox2->addItem(QStringLiteral("%1").arg(suffix, 3, 10, QLatin1Char('0')));
-    connect(ComboBox2, &QComboBox::activated, this, [this] { uifSuffixChanged(); });
-    fields->addRow(QStringLiteral("Suffix"), ComboBox2);
-    const auto edit = [page](const char *name, bool readOnly) {
-        auto *lineEdit = new QLineEdit(page);
-        lineEdit->setObjectName(QString::fromLatin1(name));
-        lineEdit->setReadOnly(readOnly);
-        return lineEdit;
-    };
-    Edit1 = edit("Edit1", true);
-    fields->addRow(QStringLiteral("UIF file"), Edit1);
-    Edit4 = edit("Edit4", true);
-    fields->addRow(QStringLiteral("Previous return"), Edit4);
-    Edit21 = edit("Edit21", false);
-    fields->addRow(QStringLiteral("UIF mailbox"), Edit21);
-    Edit24 = edit("Edit24", true);
-    fields->addRow(QStringLiteral("Sender"), Edit24);
-    layout->addLayout(fields);
-    layout->addStretch();
-    return page;
 }
 
 QWidget *TTabbedJoernaalDlg::warningsPage()
@@ -391,11 +390,7 @@ QWidget *TTabbedJoernaalDlg::textFilesPage()
     });
     layout->addWidget(BitBtn8, 0, 2);
     BitBtn10 = button(QStringLiteral("Besigtig WVF /  UIF lêer"), "BitBtn10", page);
-    connect(BitBtn10, &QPushButton::clicked, this, [this] {
-        if (viewFile(Memo2,
-                     [this] { return readViewerFile(session_.PayrollFolder, Edit1->text()); }))
-            Edit3->setText(Edit1->text());
-    });
+    connect(BitBtn10, &QPushButton::clicked, this, [this] { showDeclarationFile(Edit1->text()); });
     layout->addWidget(BitBtn10, 0, 3);
     Memo2 = viewerMemo("Memo2", page);
     layout->addWidget(Memo2, 1, 0, 1, 4);

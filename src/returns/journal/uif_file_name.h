@@ -11,4 +11,9 @@ QString DigitsPadded(int width, const QString &text);
 
 QString uifFileName(const QString &payrollFolder, const QString &uifNumber, const QString &suffix);
 
+// A payroll id chosen ("Unique Payroll ID :"): kept as the suffix in the
+// payroll's "VERWERK.INI"; gives the file's new full path.
+QString keepUifSuffix(const QString &payrollFolder, const QString &uifNumber,
+                      const QString &suffix);
+
 } // namespace velder

@@ -23,6 +23,15 @@ std::optional<double> certificatePeriodsPerYear(const QString &payFrequency, boo
     return std::nullopt;
 }
 
+int serviceDaysInPeriod(QDate start, QDate end, QDate first, QDate last)
+{
+    if (!start.isValid() || start < first)
+        start = first;
+    if (!end.isValid() || end > last)
+        end = last;
+    return end >= first && start <= last ? int(start.daysTo(end)) + 1 : 0;
+}
+
 bool isAugustReturn(const QString &reconPeriod)
 {
     return reconPeriod.mid(4, 2) == u"08";

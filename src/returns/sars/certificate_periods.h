@@ -4,6 +4,7 @@
 // certificate pass and the SARS file writers read this one table.
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <optional>
 
@@ -11,6 +12,10 @@ namespace velder {
 
 // Nothing for a frequency the company setup does not offer.
 std::optional<double> certificatePeriodsPerYear(const QString &payFrequency, bool augustReturn);
+
+// The days of one service row within the tax period `first`..`last`: an
+// empty start counts as before the period, an empty end as its last day.
+int serviceDaysInPeriod(QDate start, QDate end, QDate first, QDate last);
 
 // Whether the reconciliation period "yyyymm" is an August return.
 bool isAugustReturn(const QString &reconPeriod);

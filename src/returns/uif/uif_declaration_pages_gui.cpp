@@ -3,7 +3,6 @@
 
 #include "core/session.h"
 #include "data/formdata.h"
-#include "platform/forms/not_built_yet.h"
 #include "platform/forms/show_errors.h"
 #include "platform/i18n/texts.h"
 #include "platform/launcher/document_opener.h"
@@ -79,8 +78,6 @@ QWidget *UifDeclarationPages::buildProcessingBox(QWidget *dialog)
     BitBtn6->setToolTip(QStringLiteral("Die periodes hierbo moet eers ingevul wees"));
     connect(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
     BitBtn9 = button(QStringLiteral("Bou UIF lêer"), "BitBtn9", box);
-    connect(BitBtn9, &QPushButton::clicked, this,
-            [this] { showNotBuiltYet(session_.prompt, BitBtn9->text()); });
     BitBtn13 = button(QStringLiteral("Verwerk - meer as 1 maand"), "BitBtn13", box);
     connect(BitBtn13, &QPushButton::clicked, this, [this] { BitBtn13Click(); });
     BitBtn14 = button(QStringLiteral("Vertoon WVF verslag"), "BitBtn14", box);
@@ -182,6 +179,11 @@ void UifDeclarationPages::dialogShown()
     });
 }
 
+void UifDeclarationPages::totalsChanged()
+{
+    totals_.read();
+}
+
 void UifDeclarationPages::BitBtn3Click()
 {
     const UifProcessingResult result = processUifHistory(session_, data_, moreThanOneMonth_);
@@ -207,11 +209,14 @@ void UifDeclarationPages::BitBtn6Click()
         BitBtn9->setEnabled(true);
 }
 
-// The declaration file of more than one month follows the processing once
-// its writer is built.
+// The declaration file of more than one month follows the processing; its
+// report month holds letters, so the file is marked as rejected.
 void UifDeclarationPages::BitBtn13Click()
 {
-    if (run([this] { BitBtn3Click(); }))
+    if (run([this] {
+            BitBtn3Click();
+            writeFile();
+        }))
         BitBtn14->setEnabled(true);
 }
 

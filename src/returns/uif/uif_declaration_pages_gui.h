@@ -34,8 +34,14 @@ public:
     // When the dialog shows: the ceiling, the periods and the report months.
     void dialogShown();
 
+    // Shows the company totals again after another step wrote them.
+    void totalsChanged();
+
     // Shows FR_WVFverslag; the program's preview unless a test replaces it.
     ReportPreview preview;
+    // The declaration file's writer, which the run of more than one month
+    // calls after the processing; the dialog sets it.
+    std::function<void()> writeFile;
 
     QComboBox *DBLookupComboBox1 = nullptr; // "Begin periode"
     QComboBox *DBLookupComboBox2 = nullptr; // "Eind periode"
@@ -43,7 +49,7 @@ public:
     QLineEdit *Edit2 = nullptr;             // "WVF Plafon "
     QPushButton *BitBtn3 = nullptr;         // hidden: the processing alone
     QPushButton *BitBtn6 = nullptr;
-    QPushButton *BitBtn9 = nullptr; // "Bou UIF lêer"
+    QPushButton *BitBtn9 = nullptr; // "Bou UIF lêer": the dialog's BitBtn9Click
     QPushButton *BitBtn13 = nullptr;
     QPushButton *BitBtn14 = nullptr;
     QPushButton *BitBtn15 = nullptr;

@@ -72,6 +72,22 @@ void addTo(Money &total, Money amount)
 
 } // namespace
 
+void addToTotals(UifTotals &totals, const UifFigures &figures)
+{
+    addTo(totals.subject, figures.subject);
+    addTo(totals.gross, figures.gross);
+    addTo(totals.contributions, figures.deduction * 2);
+}
+
+void writeUifTotals(Table &company, const UifTotals &totals)
+{
+    company.edit();
+    company.field("TBBB").setMoney(totals.gross);
+    company.field("TBUIF").setMoney(totals.subject);
+    company.field("TUIF2").setMoney(totals.contributions);
+    company.post();
+}
+
 void writeUifEmployee(Table &employee, Table &servicePeriods, const UifFigures &figures,
                       const QDate &periodEnd, const QDate &today)
 {
@@ -121,15 +137,9 @@ UifProcessingResult processUifHistory(Session &session, TFormdata &data, bool mo
                 uifFigures(history, int(employees.field("Nommer").asInteger()), range, accounts,
                            moreThanOneMonth);
             writeUifEmployee(employees, data.TableOntslag, figures, periodEnd, today);
-            addTo(totals.subject, figures.subject);
-            addTo(totals.gross, figures.gross);
-            addTo(totals.contributions, figures.deduction * 2);
+            addToTotals(totals, figures);
         }
-        company.edit();
-        company.field("TBBB").setMoney(totals.gross);
-        company.field("TBUIF").setMoney(totals.subject);
-        company.field("TUIF2").setMoney(totals.contributions);
-        company.post();
+        writeUifTotals(company, totals);
         transaction.commit();
     } catch (...) {
         history.setFiltered(false);

@@ -23,6 +23,11 @@ struct UifTotals {
     Money contributions; // TUIF2: employee plus employer share
 };
 
+// Adds one employee's figures to the totals.
+void addToTotals(UifTotals &totals, const UifFigures &figures);
+// The totals into the company record's TBBB, TBUIF and TUIF2.
+void writeUifTotals(Table &company, const UifTotals &totals);
+
 struct UifProcessingResult {
     Money ceiling; // account 12's Plafon, for the box "WVF Plafon "
     UifTotals totals;

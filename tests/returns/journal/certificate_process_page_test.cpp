@@ -1,11 +1,7 @@
 // The "Process and Recon" page driven offscreen: step "5." refuses without a
 // reconciliation period, and a run with faults fills the "Warnings" page.
-#include "platform/mail/mail_settings.h"
+#include "certificate_dialog_fixture.h"
 #include "returns/journal/certificate_process_widget.h"
-#include "returns/journal/journal_dialog.h"
-#include "support/absent_secret_store.h"
-#include "support/payroll_fixture.h"
-#include "support/recording_document_opener.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -16,19 +12,10 @@
 namespace velder {
 namespace {
 
-class ProcessPageTest : public ::testing::Test {
+class ProcessPageTest : public CertificateDialogFixture {
 protected:
-    ProcessPageTest() : mail(fixture.programFolder, secrets)
+    ProcessPageTest()
     {
-        auto company = fixture.openTable(QStringLiteral("FIRMA"));
-        company->edit();
-        company->field("BetaalPeriode").setString(QStringLiteral("Maandeliks"));
-        company->post();
-        auto creator = fixture.openTable(QStringLiteral("Skepper"));
-        creator->edit();
-        creator->field("FindatumEerste").setDate(QDate(2026, 3, 1));
-        creator->field("FindatumLaaste").setDate(QDate(2027, 2, 28));
-        creator->post();
         auto codes = fixture.openTable(QStringLiteral("Kodes"), DatabaseKind::ProgramFolder);
         codes->append(); // a UIF line keeps him on the pay sheet for the second pass
         codes->field("Kode").setString(QStringLiteral("4141"));
@@ -38,16 +25,8 @@ protected:
         paySheet->field("Nommer").setInteger(99); // not in the master: no service
         paySheet->field("Naam").setString(QStringLiteral("Geen Meester"));
         paySheet->post();
-        dialog = std::make_unique<TTabbedJoernaalDlg>(*fixture.session, *fixture.data, opener, mail);
-        dialog->showIrp5Pages();
-        dialog->show();
+        openDialog();
     }
-
-    PayrollFixture fixture;
-    AbsentSecretStore secrets;
-    MailSettings mail;
-    RecordingDocumentOpener opener;
-    std::unique_ptr<TTabbedJoernaalDlg> dialog;
 };
 
 TEST_F(ProcessPageTest, RunRefusesWithoutPeriodAndShowsItsWarnings)

@@ -189,6 +189,7 @@ TEST_F(CertificateRunTest, PassWritesLinesLogsFaultsAndDropsEmployeesWithoutLine
     addHistory(1, 11, QStringLiteral("4101"), "-5000.00"); // a deduction: debit shown as credit
     addHistory(1, 1, QStringLiteral("12345"), "1.00");
     addHistory(2, 1, QStringLiteral("3605"), "300.00"); // not in "Kodes": logged, kept
+    addHistory(2, 1, QStringLiteral("4118"), "250.00"); // ETI
     addHistory(5, 12, QStringLiteral("4141"), "-88.56");
     for (int time = 0; time < 3; ++time)
         fixture.prompt.queueAnswer(Answer::Yes);
@@ -200,11 +201,42 @@ TEST_F(CertificateRunTest, PassWritesLinesLogsFaultsAndDropsEmployeesWithoutLine
     EXPECT_EQ(paySheetNumbers(), (QList<int>{1, 2, 5}));
     EXPECT_EQ(masterField(1, "Certificate"), "IRP5");
     EXPECT_EQ(masterField(1, "ETI"), "N");
+    EXPECT_EQ(masterField(2, "ETI"), "Y");
     EXPECT_DOUBLE_EQ(masterField(1, "Betaalpergewerk").toDouble(), 12);
     const QString faults = log();
     EXPECT_TRUE(faults.contains(u"Kode buite 1 tot 9999 / 1 / 1 / 12345")) << faults.toStdString();
     EXPECT_TRUE(faults.contains(u"Kode nie in Kodes nie / 2 / 3605 / 300.00"));
     EXPECT_TRUE(faults.contains(u"Indiens- en ontslagdatums buite finansiele jaar  /Cloete M / 5"));
+}
+
+TEST_F(CertificateRunTest, NoToTheDuplicateWarningChangesNothing)
+{
+    for (int number : {1, 2, 5})
+        addService(number, QDate(2020, 1, 1));
+    addHistory(1, 1, QStringLiteral("3601"), "100.00");
+    auto tax = fixture.openTable(QStringLiteral("Tax"));
+    tax->append();
+    tax->field("Nommer").setInteger(2);
+    tax->field("Kode").setString(QStringLiteral("3601"));
+    tax->post();
+    const QString warning = QStringLiteral(
+        "Hierdie betaalstaat is nie 'n IRP5-duplikaat nie: om die sertifikate hier te verwerk "
+        "skrap betaalstate en die bedrae wat vir die huidige periode ingelees is. Gaan voort?");
+    const QString certificate = masterField(1, "Certificate");
+    const QString periodsWorked = masterField(1, "Betaalpergewerk");
+
+    fixture.prompt.queueAnswer(Answer::No);
+    EXPECT_EQ(run(QStringLiteral("202702")), RunOutcome::Stopped);
+    EXPECT_EQ(fixture.prompt.texts().last(), warning);
+    fixture.prompt.queueAnswer(Answer::No);
+    EXPECT_FALSE(rebuildCertificatePaySheet(*fixture.data));
+    EXPECT_EQ(fixture.prompt.texts().last(), warning);
+
+    EXPECT_EQ(taxLines(), QStringList{QStringLiteral("2 3601 0.00")});
+    EXPECT_EQ(paySheetNumbers(), (QList<int>{1, 2, 5}));
+    EXPECT_EQ(masterField(1, "Certificate"), certificate);
+    EXPECT_EQ(masterField(1, "Betaalpergewerk"), periodsWorked);
+    EXPECT_FALSE(QFile::exists(fixture.payrollFolder + QStringLiteral("/FOUTE.TXT")));
 }
 
 TEST_F(CertificateRunTest, KeepsOnlyMissingCodesAndFailsWhole)
@@ -245,12 +277,25 @@ TEST_F(CertificateRunTest, AugustReturnCountsHalfAYear)
     company->edit();
     company->field("BetaalPeriode").setString(QStringLiteral("Weekliks"));
     company->post();
-    for (int number : {1, 2, 5})
-        addService(number, QDate(2020, 1, 1));
+    // the tax period becomes 1 March to 31 August: 184 days, 26.5 periods
+    const struct {
+        int number;
+        QDate start;
+        QDate end;
+        double periodsWorked;
+    } cases[] = {
+        {1, QDate(2020, 1, 1), {}, 26.5},
+        {2, QDate(2026, 3, 1), QDate(2026, 8, 31), 26.5},
+        {5, QDate(2026, 6, 1), {}, 26.5 * 92 / 184},
+    };
+    for (const auto &c : cases)
+        addService(c.number, c.start, c.end);
     for (int time = 0; time < 3; ++time)
         fixture.prompt.queueAnswer(Answer::Yes);
     run(QStringLiteral("202608"));
-    EXPECT_DOUBLE_EQ(masterField(1, "Betaalpergewerk").toDouble(), 26.5);
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(masterField(c.number, "Betaalpergewerk").toDouble(), c.periodsWorked)
+            << c.number;
     EXPECT_TRUE(returnState.augustReturn);
 }
 

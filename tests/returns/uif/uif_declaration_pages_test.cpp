@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -135,6 +136,11 @@ TEST_F(UifDeclarationPagesTest, MoreThanOneMonthProcessesWithoutAskingAndShowsTh
     EXPECT_TRUE(fixture.prompt.shown().empty());
     EXPECT_EQ(employee(1)->field("BUIF").asMoney(), rands("5000.00")); // 100 x 50.00
     EXPECT_EQ(companyTotal("TBUIF"), rands("5000.00"));
+    // the file follows, rejected for its report month
+    EXPECT_TRUE(dialog->Memo1->toPlainText().contains(
+        QStringLiteral("Verwerp agv alfakarakters - Verwerp agv Betaalmaand")));
+    EXPECT_TRUE(
+        QFile::exists(QDir(fixture.payrollFolder).filePath(QStringLiteral("wvfverslag.csv"))));
     ASSERT_TRUE(pages->BitBtn14->isEnabled());
     pages->BitBtn14->click();
     EXPECT_EQ(opener.opened,

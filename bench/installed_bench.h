@@ -1,0 +1,99 @@
+// What a benchmark of a whole step starts from: a program folder and a
+// payroll folder in a temporary root, every registered table created in each,
+// one connection with the payroll attached, and a session (level 5) whose
+// prompt answers every question Yes.  The benchmark fills the tables with raw
+// SQLite, then makes the data module (openDataModule()); report() prints one
+// step's time beside raw SQLite's under the header of printHeader().
+#pragma once
+
+#include "bench_support.h"
+#include "core/session.h"
+#include "data/formdata.h"
+#include "data/table_catalogue.h"
+#include "platform/db/databases.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <functional>
+#include <memory>
+
+namespace bench {
+
+class InstalledBench {
+protected:
+    InstalledBench()
+        : programFolder_(madeFolder(root_, QStringLiteral("program"))),
+          payrollFolder_(madeFolder(root_, QStringLiteral("payroll"))),
+          databases_(programFolder_, velder::tableCatalogue()), session_(prompt_, databases_)
+    {
+        databases_.createRegisteredTables(programFolder_, velder::DatabaseKind::ProgramFolder);
+        databases_.createRegisteredTables(payrollFolder_, velder::DatabaseKind::Payroll);
+        session_.ProgramFolder = programFolder_;
+        session_.PayrollFolder = payrollFolder_;
+        session_.DataRoot = root_.path();
+        session_.AccessLevel = 5;
+        schema_ = databases_.acquire(payrollFolder_);
+    }
+    ~InstalledBench()
+    {
+        data_.reset();
+        databases_.release(schema_);
+    }
+    InstalledBench(const InstalledBench &) = delete;
+    InstalledBench &operator=(const InstalledBench &) = delete;
+
+    void openDataModule()
+    {
+        data_ = std::make_unique<velder::TFormdata>(session_);
+        data_->PointAtFolder(payrollFolder_);
+    }
+
+    // A payroll table as the raw side's SQL names it.
+    QString qualified(const QString &table) const { return qualifiedTable(schema_, table); }
+    sqlite3 *db() { return databases_.connection().handle(); }
+
+    void exec(const QString &sql)
+    {
+        Raw statement(db(), sql);
+        statement.run();
+    }
+
+    static void printHeader(QTextStream &out)
+    {
+        out << QStringLiteral("%1 %2 %3 %4\n")
+                   .arg(QStringLiteral("step"), -36)
+                   .arg(QStringLiteral("logic ms"), 11)
+                   .arg(QStringLiteral("SQLite ms"), 11)
+                   .arg(QStringLiteral("ratio"), 8);
+    }
+
+    static void report(QTextStream &out, const QString &step, const std::function<void()> &logic,
+                       const std::function<void()> &raw)
+    {
+        const double logicMs = millisecondsOf(logic);
+        const double rawMs = millisecondsOf(raw);
+        out << QStringLiteral("%1 ").arg(step, -36) << timesAndRatio(logicMs, rawMs);
+        out.flush();
+    }
+
+    QTemporaryDir root_;
+    QString programFolder_;
+    QString payrollFolder_;
+    UnattendedPrompt prompt_{velder::Answer::Yes};
+    velder::Databases databases_;
+    velder::Session session_;
+    QString schema_;
+    std::unique_ptr<velder::TFormdata> data_;
+
+private:
+    static QString madeFolder(const QTemporaryDir &root, const QString &name)
+    {
+        const QString folder = root.filePath(name);
+        if (!QDir().mkpath(folder))
+            throw velder::Error(QStringLiteral("The folder %1 cannot be made.").arg(folder));
+        return folder;
+    }
+};
+
+} // namespace bench

@@ -1,0 +1,141 @@
+// Times the SARS e-filing certificate file: every pay-sheet employee's
+// record from his master, certificate lines, service period and ETI months,
+// the certificate numbers stored on the masters and the group copies
+// rebuilt.  Nothing else writes the file, so there is no raw side.
+//
+//   bench_sars_file [N...]     (default 10000 employees)
+#include "returns/journal/tax_period.h"
+#include "returns/sars/sars_file_run.h"
+#include "platform/db/transaction.h"
+
+#include "bench_payroll.h"
+#include "bench_support.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace velder;
+using bench::millisecondsOf;
+using bench::Raw;
+
+namespace {
+
+// The certificate lines each employee gets: code, group and amount in units.
+const struct {
+    const char *code;
+    int group;
+    qint64 units;
+} Lines[] = {{"3601", 1, 1234567800}, {"3605", 1, 50000000}, {"4001", 6, 12000000},
+             {"4102", 4, 150000000},  {"4141", 4, 1771200},  {"4142", 4, 1234500}};
+
+class Bench {
+public:
+    explicit Bench(int rows) : rows_(rows), payroll_(Answer::Yes)
+    {
+        fill();
+        data_ = &payroll_.openDataModule();
+    }
+
+    void run(QTextStream &out)
+    {
+        ReturnState returnState;
+        SarsFileRun sarsFile(payroll_.session, *data_, returnState);
+        bool written = false;
+        const double ms = millisecondsOf([&] {
+            written = sarsFile.run({QStringLiteral("IRP5.26F"), QStringLiteral("202602"),
+                                    DefaultMinimumWage});
+        });
+        if (!written)
+            throw Error(QStringLiteral("The SARS file was not written"));
+        const QFileInfo file(QDir(payroll_.folder()).filePath(QStringLiteral("IRP5.26F")));
+        out << QStringLiteral("SARS file for %1 employees: %2 ms (%3 MB), %4 s\n")
+                   .arg(rows_)
+                   .arg(ms, 0, 'f', 1)
+                   .arg(double(file.size()) / 1e6, 0, 'f', 1)
+                   .arg(ms / 1000, 0, 'f', 1);
+        out.flush();
+    }
+
+private:
+    void fill()
+    {
+        sqlite3 *db = payroll_.db();
+        Transaction transaction(payroll_.databases);
+        Raw(db, QStringLiteral("INSERT INTO %1 (\"FirmaNaam\", \"LBSnommer\", \"SDLRefNo\", "
+                               "\"UIFRefNo\", \"Belastingjaar\", \"IRP5NO\", \"BetaalPeriode\", "
+                               "\"SIC\", \"Diplomatic\", \"Adreslyn2\", \"Poskode\", "
+                               "\"Diplomatiek\") VALUES ('Bench Boerdery', 7230767891, "
+                               "'L230767891', 'U230767891', 2026, '01000001', 'Maandeliks', "
+                               "'01110', 'N', 'Hoofstraat', '0157', 'ZA')")
+                    .arg(payroll_.qualified("FIRMA")))
+            .run();
+        Raw(db, QStringLiteral("INSERT INTO %1 (\"Indikator\", \"Kontakpersoon\", \"Telefoon\", "
+                               "\"FindatumEerste\", \"FindatumLaaste\") VALUES ('TEST', 'Jan', "
+                               "'0123456789', '2025-03-01', '2026-02-28')")
+                    .arg(payroll_.qualified("Skepper")))
+            .run();
+        Raw row(db, QStringLiteral("INSERT INTO %1 (\"Nommer\", \"Naam\") VALUES (?, ?)")
+                        .arg(payroll_.qualified("BSTAAT")));
+        Raw employee(db, QStringLiteral("INSERT INTO %1 (\"Nommer\", \"Van & voorletters\", "
+                                        "\"Handelsnaam\", \"AardPersoon\", \"Certificate\", "
+                                        "\"ETI\", \"ID nommer\", \"Geboortedatum\", "
+                                        "\"Belasting nr\", \"Betaalpergewerk\", \"AccountType\", "
+                                        "\"HolderRelation\", \"Postal3218\") VALUES (?, ?, ?, "
+                                        "'A - Individual', 'IRP5', ?, '8001015009087', "
+                                        "'1980-01-01', 1339050, 12, 1, 1, '1')")
+                             .arg(payroll_.qualified("AANSTEL")));
+        Raw service(db, QStringLiteral("INSERT INTO %1 (\"Nommer\", \"Indiensdatum\") VALUES "
+                                       "(?, '2020-01-01')")
+                            .arg(payroll_.qualified("Ontslag")));
+        Raw line(db, QStringLiteral("INSERT INTO %1 (\"Nommer\", \"Grp\", \"Kode\", \"Bedrag\") "
+                                    "VALUES (?, ?, ?, ?)")
+                         .arg(payroll_.qualified("Tax")));
+        Raw eti(db, QStringLiteral("INSERT INTO %1 (\"No\", \"Month\", \"PerEndDate\", "
+                                   "\"StartDate\", \"DisQ\", \"ETI\", \"MNo\", \"Hrs\", "
+                                   "\"Gross\", \"Minimum\") VALUES (?, ?, ?, '2024-01-01', 0, "
+                                   "10000000, ?, 172, 40000000, 20000000)")
+                        .arg(payroll_.qualified("ETIReport")));
+        for (int number = 1; number <= rows_; ++number) {
+            const QByteArray name = QStringLiteral("Werker %1").arg(number).toUtf8();
+            const bool withEti = number % 10 == 0; // every tenth a young employee with ETI
+            sqlite3_bind_int(*row, 1, number);
+            sqlite3_bind_text(*row, 2, name.constData(), -1, SQLITE_TRANSIENT);
+            row.run();
+            sqlite3_bind_int(*employee, 1, number);
+            sqlite3_bind_text(*employee, 2, name.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(*employee, 3, name.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(*employee, 4, withEti ? "Y" : "N", -1, SQLITE_STATIC);
+            employee.run();
+            sqlite3_bind_int(*service, 1, number);
+            service.run();
+            for (const auto &entry : Lines) {
+                sqlite3_bind_int(*line, 1, number);
+                sqlite3_bind_int(*line, 2, entry.group);
+                sqlite3_bind_text(*line, 3, entry.code, -1, SQLITE_STATIC);
+                sqlite3_bind_int64(*line, 4, entry.units);
+                line.run();
+            }
+            for (int month = 1; withEti && month <= 12; ++month) {
+                const QByteArray end =
+                    QDate(month >= 3 ? 2025 : 2026, month, 28).toString(Qt::ISODate).toUtf8();
+                sqlite3_bind_int(*eti, 1, number);
+                sqlite3_bind_int(*eti, 2, month);
+                sqlite3_bind_text(*eti, 3, end.constData(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_int(*eti, 4, month);
+                eti.run();
+            }
+        }
+        transaction.commit();
+    }
+
+    int rows_;
+    bench::BenchPayroll payroll_;
+    TFormdata *data_ = nullptr;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return bench::runSizes<Bench>(argc, argv, {10000}, "bench_sars_file [N...]");
+}

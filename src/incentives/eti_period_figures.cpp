@@ -1,0 +1,117 @@
+// The ETI period figures of one employee.
+#include "incentives/eti_period_figures.h"
+
+#include "core/session.h"
+#include "data/formdata.h"
+#include "platform/db/query.h"
+#include "setup/accounts.h"
+
+namespace velder {
+
+namespace {
+
+constexpr int LastEarning = 10;
+constexpr int LastDeduction = 20;
+const QString Paid = QStringLiteral("Betaal");
+
+Query employeeQuery(TFormdata &data, const QString &sql, qint64 employee)
+{
+    Query query(data.session().databases);
+    query.setDatabaseFolder(data.TableEti.databaseFolder());
+    query.setSql(sql);
+    query.bind(QStringLiteral(":employee"), employee);
+    return query;
+}
+
+// The employee's history sums, by period and account.
+QHash<int, QHash<int, AccountSums>> historySums(TFormdata &data, qint64 employee)
+{
+    Query query = employeeQuery(
+        data,
+        QStringLiteral("SELECT Periode, Rekening, COALESCE(SUM(Debiet), 0) AS Debits, "
+                       "COALESCE(SUM(Krediet), 0) AS Credits FROM {db}.Trsaksie "
+                       "WHERE Klok = :employee AND (Rekening BETWEEN 1 AND :last OR Rekening = :eti) "
+                       "GROUP BY Periode, Rekening"),
+        employee);
+    query.bind(QStringLiteral(":last"), LastDeduction);
+    query.bind(QStringLiteral(":eti"), EtiAccount);
+    query.open();
+    QHash<int, QHash<int, AccountSums>> sums;
+    for (query.first(); !query.eof(); query.next())
+        sums[query.value(QStringLiteral("Periode")).toInt()].insert(
+            query.value(QStringLiteral("Rekening")).toInt(),
+            {Money::fromUnits(query.value(QStringLiteral("Debits")).toLongLong()),
+             Money::fromUnits(query.value(QStringLiteral("Credits")).toLongLong())});
+    return sums;
+}
+
+// The employee's paid quantities in the posted pay sheets, by period.
+QHash<int, PaidQuantities> paidQuantities(TFormdata &data, qint64 employee)
+{
+    Query query = employeeQuery(
+        data,
+        QStringLiteral("SELECT Periode, COALESCE(SUM(Hoev1), 0) AS Quantity, "
+                       "COALESCE(SUM(UreGewerk), 0) AS Hours FROM {db}.Bstaat1 "
+                       "WHERE Nommer = :employee AND Betaal = :paid GROUP BY Periode"),
+        employee);
+    query.bind(QStringLiteral(":paid"), Paid);
+    query.open();
+    QHash<int, PaidQuantities> quantities;
+    for (query.first(); !query.eof(); query.next())
+        quantities.insert(query.value(QStringLiteral("Periode")).toInt(),
+                          {query.value(QStringLiteral("Quantity")).toDouble(),
+                           query.value(QStringLiteral("Hours")).toDouble()});
+    return quantities;
+}
+
+} // namespace
+
+EtiPeriodAmounts etiPeriodAmounts(const QHash<int, AccountSums> &byAccount,
+                                  const EtiAccountFlags &flags, EtiGrossAccounts accounts)
+{
+    const int lastGrossAccount =
+        accounts == EtiGrossAccounts::EarningsOnly ? LastEarning : LastDeduction;
+    EtiPeriodAmounts amounts;
+    for (auto sums = byAccount.cbegin(); sums != byAccount.cend(); ++sums) {
+        const int account = sums.key();
+        const AccountSums &sum = sums.value();
+        if (account == EtiAccount)
+            amounts.eti += sum.debit - sum.credit;
+        else if (account >= 1 && account <= LastEarning)
+            amounts.gross += (sum.credit - sum.debit) * flags[account];
+        else if (account > LastEarning && account <= lastGrossAccount)
+            amounts.gross -= (sum.debit - sum.credit) * flags[account];
+    }
+    return amounts;
+}
+
+double EtiPeriodHours(const PaidQuantities &paid, double hoursPerDay)
+{
+    if (hoursPerDay == 0)
+        return 0;
+    if (paid.hours != 0)
+        return paid.hours;
+    return paid.quantity * hoursPerDay;
+}
+
+void writePeriodFigures(TFormdata &data, const EtiAccountFlags &flags, double hoursPerDay,
+                        EtiGrossAccounts accounts)
+{
+    const qint64 employee = data.Table12.field("Nommer").asInteger();
+    const double fullHours = data.Table12.field("Werksure").asFloat() * hoursPerDay;
+    const auto history = historySums(data, employee);
+    const auto paid = paidQuantities(data, employee);
+    Table &periods = data.TableEti;
+    for (periods.first(); !periods.eof(); periods.next()) {
+        const int period = int(periods.field("Periode").asInteger());
+        const EtiPeriodAmounts amounts = etiPeriodAmounts(history.value(period), flags, accounts);
+        editRow(periods, [&] {
+            periods.field("Gross").setMoney(amounts.gross);
+            periods.field("ETI").setMoney(amounts.eti);
+            periods.field("HrsWorked").setFloat(EtiPeriodHours(paid.value(period), hoursPerDay));
+            periods.field("FullHours").setFloat(fullHours);
+        });
+    }
+}
+
+} // namespace velder

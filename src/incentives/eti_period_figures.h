@@ -1,0 +1,56 @@
+// The ETI figures of each pay period ("ETI_split"): the ETI remuneration and
+// the ETI the payment history holds for the period, and the hours worked from
+// the posted pay sheets ("Bstaat1").
+//
+// An earning account marked for ETI (its `ETI` value) raises the remuneration
+// by its credit less its debit, times the mark; a deduction account marked for
+// ETI lowers it by its debit less its credit, times the mark; account 24
+// holds the ETI, debit less credit.  Amounts stay exact.
+#pragma once
+
+#include "incentives/eti_settings.h"
+#include "platform/money/money.h"
+
+#include <QHash>
+
+namespace velder {
+
+class TFormdata;
+
+// Which accounts make the remuneration: the preparation takes the
+// deductions too, the older preparation the earnings only.
+enum class EtiGrossAccounts { EarningsAndDeductions, EarningsOnly };
+
+constexpr int EtiAccount = 24;
+
+struct AccountSums {
+    Money debit;
+    Money credit;
+};
+
+struct EtiPeriodAmounts {
+    Money gross;
+    Money eti;
+};
+
+// One period's amounts from its history sums by account.
+EtiPeriodAmounts etiPeriodAmounts(const QHash<int, AccountSums> &byAccount,
+                                  const EtiAccountFlags &flags, EtiGrossAccounts accounts);
+
+// The sums over an employee's paid rows of one period in the posted pay sheets.
+struct PaidQuantities {
+    double quantity = 0; // Hoev1
+    double hours = 0;    // UreGewerk
+};
+
+// `EtiPeriodHours`: none without hours per day, else the hours typed, else
+// the quantity of earning line 1 in days.
+double EtiPeriodHours(const PaidQuantities &paid, double hoursPerDay);
+
+// Writes `Gross`, `ETI`, `HrsWorked` and `FullHours` of every "ETI_split"
+// row of the master's current employee, reading his history and posted pay
+// sheets with one grouped query each.
+void writePeriodFigures(TFormdata &data, const EtiAccountFlags &flags, double hoursPerDay,
+                        EtiGrossAccounts accounts);
+
+} // namespace velder

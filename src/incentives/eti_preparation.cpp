@@ -1,0 +1,132 @@
+// The ETI preparation and the older one.
+#include "incentives/eti_preparation.h"
+
+#include "core/session.h"
+#include "data/formdata.h"
+#include "incentives/eti_employee_steps.h"
+#include "incentives/eti_month_figures.h"
+#include "incentives/eti_period_figures.h"
+#include "incentives/eti_question.h"
+#include "incentives/eti_working_tables.h"
+#include "platform/db/transaction.h"
+#include "setup/accounts.h"
+
+namespace velder {
+
+namespace {
+
+constexpr int Months = 12;
+const QString TablesQuestion = QStringLiteral("Preparing tables for ETI Calculation?");
+
+// The period and month figures of every employee.
+void prepareFigures(Session &session, TFormdata &data, const EtiSetup &setup,
+                    EtiGrossAccounts accounts, EtiMonthCount count,
+                    const std::function<void()> &afterMonths)
+{
+    Table &employees = data.Table12;
+    const PeriodCalendar calendar = readPeriodCalendar(data.Table6);
+    forEveryEmployee(session, employees, QStringLiteral("Lookup Gross and ETI amounts"), [&] {
+        writePeriodFigures(data, setup.flags, setup.hoursPerDay, accounts);
+    });
+    forEveryEmployee(session, employees, QStringLiteral("Summarize data per employee"), [&] {
+        writeMonthFigures(data, calendar, count);
+        afterMonths();
+    });
+    employees.first();
+}
+
+void setStartedAfterOctober2013(TFormdata &data)
+{
+    const bool later = firstStartAfterOctober2013(readServicePeriods(data.TableOntslag));
+    editRow(data.Table12, [&] { data.Table12.field("Bklere9").setBool(later); });
+}
+
+// The current employee's rows completed by the periods they lack; false when
+// his rows do not follow the periods.
+bool completePeriodRows(TFormdata &data)
+{
+    Table &rows = data.TableEti;
+    Table &periods = data.Table6;
+    periods.first();
+    for (rows.first(); !rows.eof(); rows.next(), periods.next())
+        if (periods.eof()
+            || rows.field("Periode").asInteger() != periods.field("Periodenr").asInteger())
+            return false;
+    const qint64 employee = data.Table12.field("Nommer").asInteger();
+    for (; !periods.eof(); periods.next())
+        appendPeriodRow(rows, employee, periods);
+    return true;
+}
+
+void numberMonthRows(Table &rows, const EtiMonthRanges &ranges)
+{
+    int month = 0;
+    for (rows.first(); !rows.eof(); rows.next()) {
+        ++month;
+        const bool inYear = month <= Months;
+        editRow(rows, [&] {
+            rows.field("Month").setInteger(month);
+            rows.field("StartPer").setInteger(inYear ? ranges.StartPer[month] : 0);
+            rows.field("EndPer").setInteger(inYear ? ranges.EndPer[month] : 0);
+        });
+    }
+}
+
+// Button7Click's steps without its question.
+EtiMonthRanges bringTablesUpToDate(Session &session, TFormdata &data)
+{
+    const EtiMonthRanges ranges = etiMonthRanges(readEtiPeriods(data.Table6));
+    Table &employees = data.Table12;
+    forEveryEmployee(session, employees, QStringLiteral("Creating new working tables"), [&] {
+        if (!completePeriodRows(data))
+            session.prompt.inform(QStringLiteral("Error in preparing ETI data!"));
+    });
+    forEveryEmployee(session, employees, QStringLiteral("Creating new reconsiliation tables"),
+                     [&] { numberMonthRows(data.TableETI_pers, ranges); });
+    data.Table6.first();
+    employees.first();
+    return ranges;
+}
+
+} // namespace
+
+std::optional<EtiYearTotals> BitBtn2Click(Session &session, TFormdata &data, const EtiSetup &setup,
+                                          EtiMonthRanges &ranges)
+{
+    if (!confirmed(session.prompt, PrepareQuestion))
+        return std::nullopt;
+    const bool rebuild = confirmed(session.prompt, RebuildQuestion);
+    Transaction transaction(session.databases);
+    const EtiMonthRanges rebuilt = rebuild ? rebuildWorkingTables(session, data) : ranges;
+    prepareFigures(session, data, setup, EtiGrossAccounts::EarningsAndDeductions,
+                   EtiMonthCount::QualifyingMonths, [&data] { setStartedAfterOctober2013(data); });
+    const EtiYearTotals totals = summarizeEtiMonths(session, data);
+    transaction.commit();
+    ranges = rebuilt;
+    session.prompt.inform(EtiDone);
+    return totals;
+}
+
+std::optional<EtiMonthRanges> Button7Click(Session &session, TFormdata &data)
+{
+    return writtenAfter(session, TablesQuestion, [&] { return bringTablesUpToDate(session, data); });
+}
+
+bool January1Click(Session &session, TFormdata &data, const EtiSetup &setup,
+                   EtiMonthRanges &ranges)
+{
+    if (!confirmed(session.prompt,
+                   QStringLiteral("Get ETI data for JANUARY form Periode based to Monthly based?")))
+        return false;
+    const bool upToDate = confirmed(session.prompt, TablesQuestion);
+    Transaction transaction(session.databases);
+    const EtiMonthRanges built = upToDate ? bringTablesUpToDate(session, data) : ranges;
+    prepareFigures(session, data, setup, EtiGrossAccounts::EarningsOnly,
+                   EtiMonthCount::SinceStartPlusEMonth, [] {});
+    transaction.commit();
+    ranges = built;
+    session.prompt.inform(QStringLiteral("Preparation completed"));
+    return true;
+}
+
+} // namespace velder

@@ -1,0 +1,97 @@
+// The ETI rule sets and the computation of one month row ("ETIReport") under
+// them.  A rule set is a row of constants: the remuneration bands, the flat
+// amount and rates of months 1 to 12 and 13 to 24, and which of the checks
+// around the run apply.  A new schedule is a new row.
+//
+// A month is pro-rated when fewer than 160 hours were worked in it: the
+// remuneration is grossed up to 160 hours to find the band, and the amount is
+// scaled back by the hours.  An employee qualifies in a month from the month
+// of his 18th birthday to the month before that of his 30th, taken at the
+// month's end.
+#pragma once
+
+#include "platform/money/money.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+namespace velder {
+
+// The flat amount of one year of ETI months, the rate below the lower
+// threshold and the rate at which the flat amount tapers.
+struct EtiBand {
+    Money flat;
+    double lowRate = 0;
+    double taperRate = 0;
+};
+
+// The constants for months ending on or after `from` (an invalid date: always).
+struct EtiSchedule {
+    QDate from;
+    Money lower;
+    Money middle;
+    Money ceiling;
+    EtiBand firstYear;  // months 1 to 12
+    EtiBand secondYear; // months 13 to 24
+};
+
+struct EtiRuleSet {
+    QString question;
+    QList<EtiSchedule> schedules; // by `from`, earliest first
+    // "Process ETI 2026" and "Process ETI from Mar 2022": the service-record
+    // check before, the "1Oct13" test and the minimum-wage step after.
+    bool current = false;
+};
+
+// "Process ETI 2026" (`BitBtn10`), "Process ETI from Mar 2022" (`BitBtn7`),
+// "Process ETI " (`BitBtn13`) and "ETI Calc R6000 Limit" (`Button8`).
+const EtiRuleSet &etiRuleSet2026();
+const EtiRuleSet &etiRuleSetFromMarch2022();
+const EtiRuleSet &etiRuleSet2021();
+const EtiRuleSet &etiRuleSetR6000();
+
+// The relief rule sets, over a range of calendar months only: `Button6` and `Button9`.
+struct EtiReliefSet {
+    QString question;
+    int firstMonth = 0;
+    int lastMonth = 0;
+};
+const EtiReliefSet &etiRelief2020();
+const EtiReliefSet &etiRelief2021();
+
+// What a month row holds for the computation.
+struct EtiMonthInput {
+    int month = 0;
+    Money gross;
+    double hours = 0;
+    QDate startDate;
+    QDate monthEnd; // PerEndDate
+    double monthNumber = 0; // MNo
+    bool disqualified = false; // DisQ
+    Money storedGrossM; // Gross_m as it stands
+    Money storedEtiM;   // ETI_m as it stands
+};
+
+struct EtiEmployeeInput {
+    QDate birthDate;
+    bool startedAfterOctober2013 = false; // Bklere9
+};
+
+struct EtiMonthResult {
+    Money grossM;
+    Money etiM;
+};
+
+// Whether the age at `monthEnd` qualifies: from the month of the 18th
+// birthday to the month before that of the 30th.  Never without a birth date.
+bool etiAgeQualifies(const QDate &birthDate, const QDate &monthEnd);
+
+EtiMonthResult computeEtiMonth(const EtiMonthInput &row, const EtiEmployeeInput &employee,
+                               const EtiRuleSet &rules);
+// Under a relief set; nothing for a month outside its range.
+std::optional<EtiMonthResult> computeReliefMonth(const EtiMonthInput &row,
+                                                 const EtiEmployeeInput &employee,
+                                                 const EtiReliefSet &relief);
+
+} // namespace velder

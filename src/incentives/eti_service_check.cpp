@@ -1,0 +1,26 @@
+// The ETI's check of the service records.
+#include "incentives/eti_service_check.h"
+
+#include "core/session.h"
+#include "data/formdata.h"
+#include "employees/service_record.h"
+#include "platform/prompt/prompt.h"
+
+namespace velder {
+
+bool CheckServiceRecords(Session &session, TFormdata &data)
+{
+    Table &master = data.Table12;
+    for (master.first(); !master.eof(); master.next()) {
+        const QString fault = firstServiceRecordFault(
+            data.TableOntslag, int(master.field("Nommer").asInteger()), DiscardedPeriods::Report);
+        if (!fault.isEmpty()) {
+            session.prompt.error(fault);
+            return false;
+        }
+    }
+    master.first();
+    return true;
+}
+
+} // namespace velder

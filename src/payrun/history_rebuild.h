@@ -1,0 +1,50 @@
+// Writing the payment history ("Trsaksie") again from the posted pay sheets
+// ("Bstaat1"), for a period whose history rows were lost or deleted: the rows
+// of accounts 1 to 22 of every paid posted sheet, as the posting writes them,
+// under their own reference so that they can be told from the posting's.
+// No debt, leave or statutory rows, and nothing already in the history is
+// read or deleted: rebuilding twice doubles the rows.
+//
+// Each command is guarded by the authorization code; the history form and the
+// pay sheet's look back ask in their own words.
+#pragma once
+
+#include "platform/prompt/prompt.h"
+
+#include <QString>
+
+namespace velder {
+
+class Session;
+class Table;
+class TFormdata;
+
+// Writes the rows of every paid posted sheet on `posted` as it is filtered or
+// ranged, from the first, in one transaction; steps `progress` once per row.
+void rebuildPaymentHistory(TFormdata &data, Table &posted, Progress &progress);
+
+// The texts of one of the two rebuild commands.
+struct RebuildCommandTexts {
+    QString codePrompt;
+    QString accepted;
+    QString question;
+    QuestionKind questionKind;
+    QString complete;
+    bool cancelIsWrongCode; // otherwise a cancelled box ends the command quietly
+};
+extern const RebuildCommandTexts HistoryFormRebuild; // the history form's "Options"
+extern const RebuildCommandTexts PaySheetRebuild;    // the pay sheet's look back
+
+// The authorization code box (masked) and the "Invalid code!" warning; true
+// when the right code was typed.  A cancelled box is a wrong code when
+// `cancelIsWrongCode`, otherwise it ends quietly.
+bool authorizationCodeTyped(Session &session, const QString &caption, const QString &prompt,
+                            bool cancelIsWrongCode);
+
+// The whole command: code, messages, question, the rebuild with a progress
+// window labelled `progressLabel`, and its closing message.  True when rows
+// were written.
+bool runHistoryRebuild(TFormdata &data, Table &posted, const RebuildCommandTexts &texts,
+                       const QString &progressLabel = {});
+
+} // namespace velder

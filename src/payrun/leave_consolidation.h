@@ -1,0 +1,21 @@
+// Consolidating the leave file: per employee, the rows that lie wholly
+// inside the company record's `BPerDatum` .. `EPerDatum` become one row over
+// those dates with their sums, "Consolidated" (or "Gekonsolideer").  An
+// employee with no such rows gets a row of zeros.  The master's totals are
+// left as they are.
+#pragma once
+
+#include <QList>
+
+namespace velder {
+
+class TFormdata;
+
+// Asks "Consolidate leave between dates ?" and, on Yes, consolidates each of
+// `employees` in one transaction.  Whether it ran.
+bool consolidateLeave(TFormdata &data, const QList<int> &employees);
+
+// The pay sheet's employees from the company record's `BKlok` to `EKlok`.
+QList<int> employeesInCompanyRange(TFormdata &data);
+
+} // namespace velder

@@ -1,0 +1,68 @@
+// The pay-sheet history form's logic over the posted pay sheets ("Bstaat1",
+// the data module's `Table25`): its filters and report dates, the UIF
+// corrections and the hours worked taken from the payment history.  Each
+// step that writes several rows is one transaction.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace velder {
+
+class Session;
+class Table;
+class TFormdata;
+
+// The three filter boxes; the period and work group are the company record's
+// `BPeriode` and `BWspan`, the employee the number typed.
+struct HistoryFilterChoice {
+    bool period = false;
+    bool employee = false;
+    QString employeeText;
+    bool workgroup = false;
+};
+
+// While the form is open the company record's `BPerDatum` and `EPerDatum`
+// hold the report dates, first the first period's start to the last
+// period's end.  Ending the view, which the form does on every way out, takes
+// the filter off, puts the company's dates back and places the periods view
+// on the open period.
+class PaysheetHistoryView {
+public:
+    explicit PaysheetHistoryView(TFormdata &data);
+    PaysheetHistoryView(const PaysheetHistoryView &) = delete;
+    PaysheetHistoryView &operator=(const PaysheetHistoryView &) = delete;
+
+    // Filters the history and sets the report dates; an employee number that
+    // is not a whole number is refused with a message, the filter as it was.
+    bool applyFilter(const HistoryFilterChoice &choice);
+    void end();
+
+private:
+    void setReportDates(const QDate &from, const QDate &to);
+
+    TFormdata &data_;
+    QDate savedFrom_;
+    QDate savedTo_;
+    bool ended_ = false;
+};
+
+// "Change selected Worker's Status": "Geregistreer" and "Ongeregistreer"
+// swap, any other value stays.
+QString toggledUifStatus(const QString &status);
+void toggleUifStatus(Table &history);
+
+// Sets `WVF` of every paid row in view.
+void markAllUif(TFormdata &data, const QString &status);
+
+// "RSA : Recalculate UIF" over the paid, registered rows in view.
+void recalculateUif(TFormdata &data);
+
+// "Import Hours from History" and "Import Days from History": `UreGewerk`
+// of every row in view, paid or not, from the payment history of its
+// period and employee.
+void importHoursFromHistory(TFormdata &data);
+void importDaysFromHistory(TFormdata &data);
+
+} // namespace velder

@@ -1,0 +1,51 @@
+// `TFormherstel` ("BELASTING AANPASSING / BELASTING KOMPENSASIE"): the tax
+// adjustment over the tax year, opened from the pay sheet.  The chosen
+// periods and the tax settings are edited in the company record; the two
+// "BEREKEN" buttons run the calculation (tax_adjustment.h) and "Besigtig
+// Belasting aanpassingsverslag" shows its report.
+#pragma once
+
+#include "core/scoped_open.h"
+#include "platform/forms/field_editors_gui.h"
+
+#include <QDialog>
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace velder {
+
+class TFormdata;
+struct Session;
+enum class AdjustmentYear;
+
+class TFormherstel : public QDialog {
+    Q_OBJECT
+public:
+    // The company record, the periods and the pay sheet must be open.
+    TFormherstel(Session &session, TFormdata &data, QWidget *parent = nullptr);
+
+    QPushButton *SpeedButton9; // the current year
+    QPushButton *SpeedButton1; // the previous year
+    QPushButton *Button1;      // the report
+    QPushButton *BitBtn1;      // "Terug"
+    QPlainTextEdit *ReportMemo;
+
+private:
+    QWidget *buildPeriods();
+    QWidget *buildServicePeriods();
+    void calculate(AdjustmentYear year);
+    void showReport();
+    void back();
+
+    Session &session_;
+    TFormdata &data_;
+    ScopedOpen servicePeriods_;
+    FieldEditors sheet_;
+    FieldEditors company_;
+};
+
+// Shows the form modally over the pay sheet.
+void runTaxAdjustmentForm(Session &session, TFormdata &data, QWidget *parent);
+
+} // namespace velder

@@ -1,0 +1,197 @@
+// The PDF payslip form over pdf_payslips.h.
+#include "payslips/exchange/email_payslips_form.h"
+
+#include "core/session.h"
+#include "data/formdata.h"
+#include "payslips/exchange/pdf_payslips.h"
+#include "platform/forms/show_errors.h"
+#include "platform/launcher/document_opener.h"
+#include "platform/mail/mail_settings.h"
+#include "platform/prompt/prompt.h"
+#include "platform/report/positioned_layout_gui.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace velder {
+
+namespace {
+
+// The form's caption, client size and send button by mode.
+struct FormShape {
+    const char *caption;
+    int height;
+    int width;
+    const char *button;
+};
+
+constexpr FormShape EmailShape{"Email PDF Payslips", 268, 507, "Send"};
+constexpr FormShape CreateShape{"Create PDF Payslips", 132, 316, "Create"};
+
+// The pay-sheet rows as "Nommer;Naam" keyed by number.
+QList<FieldEditors::LookupItem> paySheetRows(Table &paySheet)
+{
+    QList<FieldEditors::LookupItem> rows;
+    for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
+        const QString number = paySheet.field("Nommer").asString();
+        rows.append({number, number + u';' + paySheet.field("Naam").asString()});
+    }
+    paySheet.first();
+    return rows;
+}
+
+QComboBox *rangeList(FieldEditors &range, const char *field,
+                     const QList<FieldEditors::LookupItem> &rows, QWidget *parent)
+{
+    QComboBox *list = range.lookupList(QString::fromLatin1(field), rows, parent);
+    list->setMaxVisibleItems(12);
+    list->view()->setMinimumWidth(400);
+    return list;
+}
+
+} // namespace
+
+TEMailPayslips::TEMailPayslips(Session &session, TFormdata &data,
+                               const PdfPayslipServices &services, bool email, QWidget *parent)
+    : QDialog(parent), session_(session), data_(data), services_(services), email_(email),
+      company_(data.Tablemagt), paySheet_(data.Table16), range_(data.Tablemagt, session.prompt)
+{
+    setObjectName(QStringLiteral("EMailPayslips"));
+    data_.Tablemagt.first();
+    const QList<FieldEditors::LookupItem> rows = paySheetRows(data_.Table16);
+    FromLabel = new QLabel(QStringLiteral("From Employee :"), this);
+    DBLookupComboBox4 = rangeList(range_, "BKlok", rows, this);
+    ToLabel = new QLabel(QStringLiteral("To Employee :"), this);
+    DBLookupComboBox5 = rangeList(range_, "EKlok", rows, this);
+    SubjectLabel = new QLabel(QStringLiteral("EMail Subject :"), this);
+    Edit1 = new QLineEdit(this);
+    BodyLabel = new QLabel(QStringLiteral("EMail Body :"), this);
+    Memo1 = new QPlainTextEdit(this);
+    Button1 = new QPushButton(QStringLiteral("Cancel"), this);
+    Button2 = new QPushButton(this);
+    Panel1 = new QLabel(QStringLiteral("Loading"), this);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setLineWidth(5);
+    Panel1->setAlignment(Qt::AlignCenter);
+    Panel1->hide();
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    range_.read();
+
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(FromLabel, 0, 0);
+    grid->addWidget(DBLookupComboBox4, 0, 1);
+    grid->addWidget(ToLabel, 1, 0);
+    grid->addWidget(DBLookupComboBox5, 1, 1);
+    grid->addWidget(SubjectLabel, 2, 0);
+    grid->addWidget(Edit1, 2, 1);
+    grid->addWidget(BodyLabel, 3, 0, Qt::AlignTop);
+    grid->addWidget(Memo1, 3, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button2);
+    grid->addLayout(buttons, 4, 0, 1, 2);
+    grid->setRowStretch(3, 1);
+
+    connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Button2, &QPushButton::clicked, this, &TEMailPayslips::Button2Click);
+    connect(Timer1, &QTimer::timeout, this, &TEMailPayslips::Timer1Timer);
+    FormCreate();
+}
+
+void TEMailPayslips::FormCreate()
+{
+    const FormShape &shape = email_ ? EmailShape : CreateShape;
+    setWindowTitle(QString::fromLatin1(shape.caption));
+    setFixedSize(shape.width, shape.height);
+    Button2->setText(QString::fromLatin1(shape.button));
+    showMailFields(email_);
+}
+
+void TEMailPayslips::showMailFields(bool shown)
+{
+    for (QWidget *field : {static_cast<QWidget *>(SubjectLabel), static_cast<QWidget *>(Edit1),
+                           static_cast<QWidget *>(BodyLabel), static_cast<QWidget *>(Memo1)})
+        field->setVisible(shown);
+}
+
+void TEMailPayslips::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    Panel1->setGeometry(rect());
+}
+
+void TEMailPayslips::Timer1Timer()
+{
+    static const std::pair<const char *, const char *> Steps[] = {{"Loading", "Loading."},
+                                                                  {"Loading.", "Loading.."},
+                                                                  {"Loading..", "Loading..."},
+                                                                  {"Loading...", "Loading"}};
+    for (const auto &[from, to] : Steps)
+        if (Panel1->text() == QLatin1String(from)) {
+            Panel1->setText(QString::fromLatin1(to));
+            return;
+        }
+}
+
+void TEMailPayslips::ShowLoading()
+{
+    Panel1->raise();
+    FromLabel->hide();
+    ToLabel->hide();
+    Panel1->show();
+    Timer1->start();
+}
+
+void TEMailPayslips::HideLoading()
+{
+    Panel1->lower();
+    FromLabel->show();
+    ToLabel->show();
+    Panel1->hide();
+    Timer1->stop();
+}
+
+void TEMailPayslips::Button2Click()
+{
+    const MailSettings settings(session_.ProgramFolder, services_.secrets);
+    PdfPayslipRun run(session_, data_, services_.transport, settings, writePositionedPdf);
+    const PdfPayslipJob job{email_, Edit1->text(), Memo1->toPlainText()};
+    if (!showingErrors(session_.prompt, [this] { range_.post(); }) || !run.mailReady(job))
+        return;
+    if (email_) {
+        SubjectLabel->hide();
+        BodyLabel->hide();
+    }
+    ShowLoading();
+    PdfPayslipOutcome outcome;
+    const bool ran =
+        showingErrors(session_.prompt, [&] { outcome = run.RunPayslips(job); });
+    HideLoading();
+    if (email_) {
+        SubjectLabel->show();
+        BodyLabel->show();
+    }
+    if (!ran)
+        return;
+    session_.prompt.inform(outcomeText(job, outcome));
+    services_.opener.open(outcome.folder);
+    accept();
+}
+
+void runEMailPayslips(Session &session, TFormdata &data, const PdfPayslipServices &services,
+                      bool email, QWidget *parent)
+{
+    TEMailPayslips form(session, data, services, email, parent);
+    form.exec();
+}
+
+} // namespace velder

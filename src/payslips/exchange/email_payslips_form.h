@@ -1,0 +1,80 @@
+// `TEMailPayslips`: the small form that turns the payslips of a range of
+// employees into PDF files in "PDFPayslips" and, in e-mail mode, mails each
+// file to its employee.  The range is the company record's `BKlok`..`EKlok`,
+// chosen here among the pay-sheet rows; the run itself is pdf_payslips.h.
+// After a run the outcome is said, the folder opens and the form closes.
+#pragma once
+
+#include "core/scoped_open.h"
+#include "platform/forms/field_editors_gui.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+
+namespace velder {
+
+class DocumentOpener;
+class MailTransport;
+class SecretStore;
+class TFormdata;
+struct Session;
+
+// The outside services a run uses.
+struct PdfPayslipServices {
+    MailTransport &transport;
+    SecretStore &secrets;
+    DocumentOpener &opener;
+};
+
+class TEMailPayslips : public QDialog {
+    Q_OBJECT
+public:
+    // `email`: the pay sheet's mode flag `TFormbstaat.Email`.
+    TEMailPayslips(Session &session, TFormdata &data, const PdfPayslipServices &services,
+                   bool email, QWidget *parent = nullptr);
+
+    QLabel *FromLabel;
+    QComboBox *DBLookupComboBox4; // BKlok
+    QLabel *ToLabel;
+    QComboBox *DBLookupComboBox5; // EKlok
+    QLabel *SubjectLabel;
+    QLineEdit *Edit1;
+    QLabel *BodyLabel;
+    QPlainTextEdit *Memo1;
+    QLabel *Panel1; // "Loading"
+    QTimer *Timer1;
+    QPushButton *Button1; // Cancel
+    QPushButton *Button2; // Send / Create
+
+    // The "Loading" caption's next step.
+    void Timer1Timer();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void FormCreate();
+    void Button2Click();
+    void ShowLoading();
+    void HideLoading();
+    void showMailFields(bool shown);
+
+    Session &session_;
+    TFormdata &data_;
+    PdfPayslipServices services_;
+    bool email_;
+    ScopedOpen company_;
+    ScopedOpen paySheet_;
+    FieldEditors range_;
+};
+
+void runEMailPayslips(Session &session, TFormdata &data, const PdfPayslipServices &services,
+                      bool email, QWidget *parent);
+
+} // namespace velder

@@ -1,0 +1,152 @@
+// The workbook writer over libxlsxwriter.
+#include "platform/workbook/workbook.h"
+
+#include "platform/error.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <xlsxwriter.h>
+
+namespace velder {
+
+namespace {
+
+// Excel's currency format of South Africa (locale 0x1C09): "R 1,234.56".
+const char *const CurrencyFormat = "[$R-1C09] #,##0.00";
+
+struct WorkbookCloser {
+    void operator()(lxw_workbook *workbook) const { workbook_close(workbook); }
+};
+
+// The formats a cell may need, made once per workbook.
+class Formats {
+public:
+    explicit Formats(lxw_workbook *workbook) : workbook_(workbook) {}
+
+    lxw_format *of(bool currency, bool bordered)
+    {
+        if (!currency && !bordered)
+            return nullptr;
+        lxw_format *&format = made_[currency][bordered];
+        if (!format) {
+            format = workbook_add_format(workbook_);
+            if (currency)
+                format_set_num_format(format, CurrencyFormat);
+            if (bordered)
+                format_set_border(format, LXW_BORDER_THIN);
+        }
+        return format;
+    }
+
+private:
+    lxw_workbook *workbook_;
+    lxw_format *made_[2][2] = {};
+};
+
+[[noreturn]] void cannotWrite(const QString &path, const QString &why)
+{
+    throw Error(QStringLiteral("Cannot write the workbook %1: %2")
+                    .arg(QDir::toNativeSeparators(path), why));
+}
+
+void check(lxw_error result, const QString &path)
+{
+    if (result != LXW_NO_ERROR)
+        cannotWrite(path, QString::fromUtf8(lxw_strerror(result)));
+}
+
+} // namespace
+
+Workbook::Workbook(const QString &sheetName) : sheetName_(sheetName) {}
+
+Workbook::Cell &Workbook::cell(int row, int column)
+{
+    return cells_[{row, column}];
+}
+
+void Workbook::setText(int row, int column, const QString &text)
+{
+    cell(row, column).value = text;
+}
+
+void Workbook::setNumber(int row, int column, double value)
+{
+    cell(row, column).value = value;
+}
+
+void Workbook::setAmount(int row, int column, Money amount)
+{
+    cell(row, column).value = amount;
+}
+
+void Workbook::setColumnWidth(int column, double width)
+{
+    widths_[column] = width;
+}
+
+void Workbook::setBorders(int firstRow, int firstColumn, int lastRow, int lastColumn)
+{
+    for (int row = firstRow; row <= lastRow; ++row)
+        for (int column = firstColumn; column <= lastColumn; ++column)
+            cell(row, column).bordered = true;
+}
+
+void Workbook::save(const QString &path) const
+{
+    // The temporary name lies in the target's folder, so the rename is one
+    // step of the file system.
+    QTemporaryFile temporary(QFileInfo(path).absolutePath() +
+                             QStringLiteral("/.workbook-XXXXXX.xlsx"));
+    if (!temporary.open())
+        cannotWrite(path, temporary.errorString());
+    temporary.close();
+    const QByteArray temporaryName = QFile::encodeName(temporary.fileName());
+    {
+        std::unique_ptr<lxw_workbook, WorkbookCloser> workbook(
+            workbook_new(temporaryName.constData()));
+        if (!workbook)
+            cannotWrite(path, QStringLiteral("out of memory"));
+        lxw_worksheet *sheet =
+            workbook_add_worksheet(workbook.get(), sheetName_.toUtf8().constData());
+        if (!sheet)
+            cannotWrite(path, QStringLiteral("the sheet name \"%1\" is not allowed").arg(sheetName_));
+        Formats formats(workbook.get());
+        for (const auto &[column, width] : widths_)
+            check(worksheet_set_column(sheet, lxw_col_t(column), lxw_col_t(column), width, nullptr),
+                  path);
+        for (const auto &[place, content] : cells_) {
+            const auto row = lxw_row_t(place.first);
+            const auto column = lxw_col_t(place.second);
+            const bool currency = std::holds_alternative<Money>(content.value);
+            lxw_format *format = formats.of(currency, content.bordered);
+            if (const auto *text = std::get_if<QString>(&content.value))
+                check(worksheet_write_string(sheet, row, column, text->toUtf8().constData(), format),
+                      path);
+            else if (const auto *number = std::get_if<double>(&content.value))
+                check(worksheet_write_number(sheet, row, column, *number, format), path);
+            else if (currency)
+                check(worksheet_write_number(sheet, row, column,
+                                             std::get<Money>(content.value).toDouble(), format),
+                      path);
+            else
+                check(worksheet_write_blank(sheet, row, column, format), path);
+        }
+        check(workbook_close(workbook.release()), path);
+    }
+    // A temporary file is its owner's alone; the workbook is read as the
+    // file it replaces was, or as a new file usually is.
+    const QFileInfo target(path);
+    temporary.setPermissions(target.exists() ? target.permissions()
+                                             : QFile::ReadOwner | QFile::WriteOwner |
+                                                   QFile::ReadGroup | QFile::ReadOther);
+    if (std::rename(temporaryName.constData(), QFile::encodeName(path).constData()) != 0)
+        cannotWrite(path, QString::fromLocal8Bit(std::strerror(errno)));
+    temporary.setAutoRemove(false);
+}
+
+} // namespace velder

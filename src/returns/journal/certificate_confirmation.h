@@ -1,0 +1,15 @@
+// `ConfirmCertificates`: the question of the hidden "Druk sertifikate" and
+// "Besigtig sertifikate" buttons.  The certificates themselves are neither
+// printed nor shown; a Yes leaves the pay sheet on its first row.
+#pragma once
+
+namespace velder {
+
+class TFormdata;
+
+enum class CertificateUse { View, Print };
+
+// Gives whether the person said Yes.
+bool confirmCertificates(TFormdata &data, CertificateUse use);
+
+} // namespace velder

@@ -1,0 +1,111 @@
+// The "Certificate" page.
+#include "returns/journal/certificate_lines_page_gui.h"
+
+#include "core/session.h"
+#include "data/formdata.h"
+#include "platform/forms/grid_model.h"
+#include "platform/forms/navigator_widget.h"
+#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/show_errors.h"
+#include "returns/journal/certificate_data_export.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velder {
+
+namespace {
+
+using Shown = GridColumn::Shown;
+
+const QList<GridColumn> LineColumns{
+    {QStringLiteral("Kode"), QStringLiteral("Kode"), Shown::Text, 60},
+    {QStringLiteral("Bedrag"), QStringLiteral("Bedrag"), Shown::Amount, 100},
+    {QStringLiteral("IndKlaring"), QStringLiteral("RF/Clearance"), Shown::Text, 140},
+    {QStringLiteral("Grp"), QStringLiteral("Grp"), Shown::Text, 40},
+    {QStringLiteral("Beskrywing"), QStringLiteral("Beskrywing"), Shown::Text, 300}};
+
+} // namespace
+
+CertificateLinesPage::CertificateLinesPage(Session &session, TFormdata &data,
+                                           DocumentOpener &opener, QWidget *parent)
+    : QWidget(parent), session_(session), data_(data), opener_(opener), model_(new GridModel(this))
+{
+    model_->setEditable(true);
+    SpeedButton10 = new QPushButton(
+        QStringLiteral("Export PAYE UIF SDL on Certificates to help find differences"), this);
+    SpeedButton10->setObjectName(QStringLiteral("SpeedButton10"));
+    connect(SpeedButton10, &QPushButton::clicked, this, &CertificateLinesPage::SpeedButton10Click);
+
+    DBNavigator = new NavigatorWidget({NavigatorButton::Prior, NavigatorButton::Next,
+                                       NavigatorButton::Insert, NavigatorButton::Delete,
+                                       NavigatorButton::Post, NavigatorButton::Cancel},
+                                      this);
+    DBNavigator->onPress(NavigatorButton::Prior, [this] { moveBy(-1); });
+    DBNavigator->onPress(NavigatorButton::Next, [this] { moveBy(1); });
+    DBNavigator->onPress(NavigatorButton::Insert, [this] {
+        run([this] { DBGrid5->setCurrentIndex(model_->index(model_->appendRow(), 0)); });
+    });
+    DBNavigator->onPress(NavigatorButton::Delete, [this] {
+        if (DBGrid5->currentIndex().isValid())
+            run([this] { model_->deleteRow(DBGrid5->currentIndex().row()); });
+    });
+    DBNavigator->onPress(NavigatorButton::Post, [this] { run([this] { model_->post(); }); });
+    DBNavigator->onPress(NavigatorButton::Cancel, [this] { model_->cancel(); });
+
+    DBGrid5 = new RecordGridWidget(model_, data_.Table44, [this](int row) {
+        // Leaving a row writes what was typed in it, as the table under a grid does.
+        run([this, row] {
+            if (model_->editedRow() && *model_->editedRow() != row)
+                model_->post();
+            if (row < data_.Table44.recordCount()) // not the new row, still unwritten
+                data_.Table44.setRecNo(row);
+        });
+    }, this);
+    DBGrid5->setObjectName(QStringLiteral("DBGrid5"));
+    DBGrid5->setEditTriggers(QAbstractItemView::AllEditTriggers);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(SpeedButton10);
+    layout->addWidget(DBNavigator);
+    layout->addWidget(DBGrid5, 1);
+}
+
+void CertificateLinesPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!model_->editedRow())
+        showLines();
+}
+
+void CertificateLinesPage::showLines()
+{
+    run([this] {
+        if (!data_.Table44.isActive())
+            return;
+        if (model_->table() != &data_.Table44)
+            model_->setTable(&data_.Table44, LineColumns);
+        DBGrid5->showCurrent();
+    });
+}
+
+void CertificateLinesPage::moveBy(int rows)
+{
+    if (model_->rowCount() == 0)
+        return;
+    const int row = qBound(0, DBGrid5->currentIndex().row() + rows, model_->rowCount() - 1);
+    DBGrid5->setCurrentIndex(model_->index(row, 0));
+}
+
+void CertificateLinesPage::SpeedButton10Click()
+{
+    if (run([this] { model_->post(); }))
+        run([this] { exportCertificateData(data_, opener_); });
+}
+
+bool CertificateLinesPage::run(const std::function<void()> &step)
+{
+    return showingErrors(session_.prompt, step);
+}
+
+} // namespace velder

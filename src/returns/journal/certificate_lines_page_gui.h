@@ -1,0 +1,48 @@
+// The "Certificate" page of the journal dialog: the current pay-sheet
+// employee's certificate lines in "Tax" (`DBGrid5` over `Table44`), typed
+// and posted through its navigator, and `SpeedButton10`, the export of the
+// PAYE, UIF and SDL on the certificates.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class QPushButton;
+
+namespace velder {
+
+class DocumentOpener;
+class GridModel;
+class NavigatorWidget;
+class RecordGridWidget;
+class TFormdata;
+struct Session;
+
+class CertificateLinesPage : public QWidget {
+public:
+    CertificateLinesPage(Session &session, TFormdata &data, DocumentOpener &opener,
+                         QWidget *parent = nullptr);
+
+    // Reads the lines again: after a run or rebuild changed them.
+    void showLines();
+
+    QPushButton *SpeedButton10 = nullptr;
+    NavigatorWidget *DBNavigator = nullptr;
+    RecordGridWidget *DBGrid5 = nullptr;
+    GridModel *lines() const { return model_; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void SpeedButton10Click();
+    void moveBy(int rows);
+    bool run(const std::function<void()> &step);
+
+    Session &session_;
+    TFormdata &data_;
+    DocumentOpener &opener_;
+    GridModel *model_;
+};
+
+} // namespace velder

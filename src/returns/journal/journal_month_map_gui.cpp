@@ -1,0 +1,33 @@
+// The journal dialog's work on the month map: its repair and the UIF
+// processing of every month that no control reaches.
+#include "returns/journal/journal_dialog.h"
+
+#include "core/session.h"
+#include "returns/journal/month_map_check.h"
+#include "returns/journal/periods_page_gui.h"
+#include "returns/uif/ui19_run.h"
+#include "returns/uif/uif_declaration_pages_gui.h"
+
+#include <QLineEdit>
+
+namespace velder {
+
+void TTabbedJoernaalDlg::CheckMonthPeriods()
+{
+    runStep([this] {
+        velder::CheckMonthPeriods(session_.databases, session_.PayrollFolder, life_.monthMap());
+    });
+    periodsPage->showAfresh();
+}
+
+void TTabbedJoernaalDlg::Calculate1Click()
+{
+    runStep([this] {
+        const Ui19Result result =
+            runUi19(session_, data_, life_.monthMap(), ui19Settings(Ui19Member::Calculate1Click),
+                    {}, life_.uifMoreThanOneMonth);
+        uifDeclaration->Edit2->setText(ceilingText(result.ceiling));
+    });
+}
+
+} // namespace velder

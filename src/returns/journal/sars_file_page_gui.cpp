@@ -1,0 +1,83 @@
+// The "Create SARS File" page.
+#include "returns/journal/sars_file_page_gui.h"
+
+#include "core/session.h"
+#include "platform/forms/field_editors_gui.h"
+#include "platform/forms/show_errors.h"
+#include "returns/sars/sars_file_run.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace velder {
+
+namespace {
+
+// "00000001", "01000001", ... "09000001": a prefix for each of ten runs.
+QStringList offeredNumbers()
+{
+    QStringList numbers;
+    for (int prefix = 0; prefix < 10; ++prefix)
+        numbers << QStringLiteral("%1").arg(prefix, 2, 10, QLatin1Char('0')) +
+                       QStringLiteral("000001");
+    return numbers;
+}
+
+} // namespace
+
+SarsFilePage::SarsFilePage(Session &session, TFormdata &data, ReturnState &returnState,
+                           FieldEditors &company, FieldEditors &creator,
+                           std::function<QString()> reconPeriod,
+                           std::function<QString()> minimumWage,
+                           std::function<void(const QString &, const QString &)> showFiles,
+                           QWidget *parent)
+    : QWidget(parent), session_(session), data_(data), returnState_(returnState),
+      company_(company), creator_(creator), reconPeriod_(std::move(reconPeriod)),
+      minimumWage_(std::move(minimumWage)), showFiles_(std::move(showFiles))
+{
+    auto *layout = new QFormLayout(this);
+    Edit16 = new QLineEdit(this);
+    Edit16->setObjectName(QStringLiteral("Edit16"));
+    layout->addRow(QStringLiteral("7. IRP5 Filename"), Edit16);
+    DBComboBox1 = creator.comboBox(QStringLiteral("Indikator"), {"TEST", "LIVE"}, this);
+    DBComboBox1->setObjectName(QStringLiteral("DBComboBox1"));
+    layout->addRow(QStringLiteral("8. 2015 : Indicator"), DBComboBox1);
+    DBComboBox2 = company.comboBox(QStringLiteral("IRP5NO"), offeredNumbers(), this);
+    DBComboBox2->setObjectName(QStringLiteral("DBComboBox2"));
+    DBComboBox2->setToolTip(CertificateNumberHint);
+    DBEdit31 = company.lineEdit(QStringLiteral("IRP5NO"), this);
+    DBEdit31->setObjectName(QStringLiteral("DBEdit31"));
+    DBEdit31->setToolTip(CertificateNumberHint);
+    layout->addRow(QStringLiteral("9. IRP5/IT3(a) Starting No"), DBComboBox2);
+    layout->addRow(QString(), DBEdit31);
+    SpeedButton4 = new QPushButton(QStringLiteral("Skep SARS lêer"), this);
+    SpeedButton4->setObjectName(QStringLiteral("SpeedButton4"));
+    connect(SpeedButton4, &QPushButton::clicked, this, [this] { createFile(); });
+    layout->addRow(QStringLiteral("10."), SpeedButton4);
+}
+
+// What was typed on the company and creator records counts; the run's
+// changes (the date, the August day) are shown afterwards.
+void SarsFilePage::createFile()
+{
+    showingErrors(session_.prompt, [this] {
+        company_.post();
+        creator_.post();
+        SarsFileRun run(session_, data_, returnState_);
+        SarsFileRequest request;
+        request.fileName = Edit16->text();
+        request.reconPeriod = reconPeriod_ ? reconPeriod_() : QString();
+        if (minimumWage_)
+            request.minimumWage = minimumWage_();
+        run.run(request, showFiles_);
+    });
+    showingErrors(session_.prompt, [this] {
+        company_.read();
+        creator_.read();
+    });
+}
+
+} // namespace velder

@@ -1,0 +1,48 @@
+// The monthly reconciliation of the IRP5 / IT3(a) work (`TFormRekon`'s
+// `SpeedButton1Click`) as logic: the payment history's totals per month of
+// the month map by account and by SARS code, the ETI totals by the ETI months,
+// the certificates' totals, and the list of history amounts of employees no
+// longer on the pay sheet, which the certificates cannot reflect.
+//
+// The month totals are written into the map in one transaction; nothing
+// else is written (the ETI rows are only read).
+#pragma once
+
+#include "platform/money/money.h"
+
+#include <QStringList>
+#include <functional>
+
+namespace velder {
+
+class Table;
+struct Session;
+
+// The figures of the form's boxes, also what a posting stores.
+struct ReconFigures {
+    Money account11;          // Edit1
+    Money coded4101;          // Edit2: PAYE coded 4101 or 4102
+    Money certificatePaye;    // Edit3
+    int certificates = 0;     // Edit4: the pay-sheet rows
+    Money account21;          // Edit5
+    Money coded4142;          // Edit6
+    Money certificateSdl;     // Edit7
+    Money account12;          // Edit8
+    Money coded4141;          // Edit9
+    Money certificateUif;     // Edit10: employer and employee shares
+    Money account24;          // Edit11
+    Money coded4118;          // Edit12
+    Money certificateEti;     // Edit13
+    QStringList notReflected; // Memo1
+};
+
+// A box's text: two decimals, right-aligned in 14.
+QString boxText(Money amount);
+
+// Runs over the payroll of the session and the open month map (in its stored
+// order); `step` is called once per month row of each pass, per pay-sheet
+// row of each certificate walk and per history row listed.  An "ETIMaand"
+// row numbered outside 1..12 is named in a warning and left out.
+ReconFigures reconcile(Session &session, Table &monthMap, const std::function<void()> &step = {});
+
+} // namespace velder

@@ -1,0 +1,176 @@
+// A certificate record's amount lines and ETI months.
+#include "returns/sars/certificate_amount_lines.h"
+
+#include "platform/error.h"
+#include "platform/money/rounding.h"
+#include "returns/sars/code_value_writers.h"
+#include "returns/sars/sars_record.h"
+
+#include <QDate>
+#include <algorithm>
+
+namespace velder {
+
+namespace {
+
+enum class AmountKind { Rands, Cents, NotWritten };
+
+const struct {
+    int first;
+    int last;
+    AmountKind kind;
+} CodeRanges[] = {
+    {3601, 3699, AmountKind::Rands}, {3701, 3999, AmountKind::Rands},
+    {4001, 4030, AmountKind::Rands}, {4472, 4582, AmountKind::Rands},
+    {4101, 4149, AmountKind::Cents},
+};
+
+AmountKind kindOf(int code)
+{
+    for (const auto &range : CodeRanges)
+        if (code >= range.first && code <= range.last)
+            return range.kind;
+    return AmountKind::NotWritten;
+}
+
+// Which tax codes stand with a zero amount, and under which condition.
+bool writesZero(int code, const AmountLineRules &rules)
+{
+    return code == 4115 || code == 4120 || (code == 4141 && rules.uifReference) ||
+           (code == 4142 && rules.sdlReference);
+}
+
+bool standsAtAll(int code, const AmountLineRules &rules)
+{
+    return (code != 4141 || rules.uifReference) && (code != 4142 || rules.sdlReference);
+}
+
+void addAmountField(SarsRecord &record, int code, const QString &text, Money amount)
+{
+    record.addField(QString::number(code) + QLatin1Char(',') + text);
+    record.addAmount(amount);
+}
+
+void writeAmountLine(int code, Money amount, const AmountLineRules &rules, SarsRecord &record)
+{
+    const Money cents = RoundCents(amount);
+    switch (kindOf(code)) {
+    case AmountKind::Rands:
+        if (cents > Money()) {
+            const QString rands = cents.toString(2).section(QLatin1Char('.'), 0, 0);
+            addAmountField(record, code, rands, Money::fromRands(rands.toLongLong()));
+        }
+        break;
+    case AmountKind::Cents:
+        if (!standsAtAll(code, rules) || cents.isNegative())
+            break;
+        if (cents > Money() || writesZero(code, rules))
+            addAmountField(record, code, cents.toString(2), cents);
+        break;
+    case AmountKind::NotWritten:
+        break;
+    }
+}
+
+// 4101's amount moved onto the 4102 line (a 4102 line made where there is none).
+std::vector<std::pair<int, Money>> withoutSite(const std::vector<CertificateLine> &lines)
+{
+    std::vector<std::pair<int, Money>> merged;
+    Money site;
+    bool hasSite = false;
+    for (const CertificateLine &line : lines) {
+        const int code = line.code.trimmed().toInt();
+        if (code == 4101) {
+            site += line.amount;
+            hasSite = true;
+        } else {
+            merged.emplace_back(code, line.amount);
+        }
+    }
+    if (!hasSite)
+        return merged;
+    const auto paye = std::find_if(merged.begin(), merged.end(),
+                                   [](const auto &line) { return line.first == 4102; });
+    if (paye != merged.end()) {
+        paye->second += site;
+    } else {
+        const auto after = std::find_if(merged.begin(), merged.end(),
+                                        [](const auto &line) { return line.first > 4102; });
+        merged.emplace(after, 4102, site);
+    }
+    return merged;
+}
+
+// The age in years at the end of the month's period, as the ETI counts it.
+double ageAt(QDate birth, QDate periodEnd)
+{
+    return double(birth.daysTo(periodEnd)) / 365.25;
+}
+
+int etiIndicator(const EtiMonth &month, QDate birth)
+{
+    if (month.eti <= Money())
+        return 0;
+    const double age = ageAt(birth, month.periodEnd);
+    const bool qualifies = birth.isValid() && month.periodEnd.isValid() && age >= 18 &&
+                           age <= 29 && month.startDate >= QDate(2013, 10, 1) &&
+                           !month.disqualified;
+    if (qualifies && month.monthNumber <= 12)
+        return 1;
+    if (qualifies && month.monthNumber >= 13 && month.monthNumber <= 24)
+        return 2;
+    return 4;
+}
+
+Money minimumWage(const QString &text)
+{
+    const std::optional<Money> amount = Money::parse(text);
+    if (!amount)
+        throw Error(QStringLiteral("Minimum Wage pm is not an amount: \"%1\"").arg(text));
+    return *amount;
+}
+
+} // namespace
+
+void writeAmountLines(const std::vector<CertificateLine> &lines, const AmountLineRules &rules,
+                      SarsRecord &record)
+{
+    for (const auto &[code, amount] : withoutSite(lines))
+        writeAmountLine(code, amount, rules, record);
+}
+
+void writeEtiLines(const std::vector<EtiMonth> &months, const EtiRules &rules, QDate birth,
+                   ErrorLog &log, const FieldContext &who, SarsRecord &record)
+{
+    const QString minimumText = rules.minimumWage.trimmed();
+    for (const EtiMonth &month : months) {
+        if (rules.augustReturn && (month.month < 3 || month.month > 8))
+            continue;
+        record.addField(VN(log, who, 2, QStringLiteral("7006"),
+                           QStringLiteral("%1").arg(month.month, 2, 10, QLatin1Char('0')), true));
+        const int indicator = etiIndicator(month, birth);
+        record.addField(
+            VN(log, who, 2, QStringLiteral("7005"), QString::number(indicator), true));
+        const bool counts = indicator != 0;
+        if (month.hours >= 0)
+            record.addField(QStringLiteral("7007,") +
+                            QString::number(counts ? std::min(month.hours, 160.0) : 0.0, 'f', 4));
+        const Money gross = counts ? RoundCents(month.gross) : Money();
+        if (month.gross >= Money())
+            addAmountField(record, 7002, gross.toString(2), gross);
+        if (month.minimum >= Money()) {
+            if (counts)
+                addAmountField(record, 7003, minimumText, minimumWage(minimumText));
+            else
+                addAmountField(record, 7003, QStringLiteral("0.00"), Money());
+        }
+        if (month.gross >= Money())
+            addAmountField(record, 7008, gross.toString(2), gross);
+        if (month.eti >= Money()) {
+            const Money eti = RoundCents(month.eti);
+            addAmountField(record, 7004, eti.toString(2), eti);
+        }
+    }
+}
+
+} // namespace velder

@@ -1,0 +1,206 @@
+// One employee's certificate record, field group by field group.
+#include "returns/sars/certificate_record.h"
+
+#include "platform/db/table.h"
+#include "returns/sars/certificate_amount_lines.h"
+#include "returns/sars/certificate_periods.h"
+#include "returns/sars/certificate_rows.h"
+#include "returns/sars/code_value_writers.h"
+#include "returns/sars/error_log.h"
+#include "returns/sars/reference_checks.h"
+#include "returns/sars/sars_record.h"
+
+#include <cmath>
+
+namespace velder {
+
+namespace {
+
+QString dateText(QDate date)
+{
+    return date.isValid() ? date.toString(QStringLiteral("yyyyMMdd")) : QString();
+}
+
+QString fourDecimals(double value)
+{
+    return QString::number(value, 'f', 4);
+}
+
+QString accountType(const Field &field)
+{
+    return field.isNull() ? QStringLiteral("0") : QString::number(field.asInteger()).left(1);
+}
+
+// The stored relation when it is one the employee file offers; anything
+// else stays empty, so that its writer logs it.
+QString holderRelation(const Field &field)
+{
+    const qint64 relation = field.isNull() ? 0 : field.asInteger();
+    return relation >= 1 && relation <= 3 ? QString::number(relation) : QString();
+}
+
+QDate employedTo(const std::vector<ServicePeriod> &service, QDate last)
+{
+    if (!service.empty() && service.back().end.isValid())
+        return std::min(service.back().end, last);
+    return last;
+}
+
+class RecordWriter {
+public:
+    RecordWriter(const CertificateRun &run, const EmployeeCertificate &employee, ErrorLog &log)
+        : run_(run), employee_(employee), log_(log)
+    {
+        Table &master = *employee.master;
+        who_.paySheetName = employee.paySheetName;
+        who_.paySheetNumber = employee.paySheetNumber;
+        who_.masterName = master.field("Van & voorletters").asString();
+        who_.masterNumber = int(master.field("Nommer").asInteger());
+        who_.eng = run.eng;
+        const QDate birth = master.field("Geboortedatum").asDate();
+        source_.master = &master;
+        const QString nature = master.field("AardPersoon").asString();
+        source_.nature = nature.isEmpty() ? QChar() : nature.at(0);
+        source_.certificate = master.field("Certificate").asString();
+        source_.taxYear = run.taxYear;
+        source_.birthDate = dateText(birth);
+        source_.employeeNumber = QString::number(master.field("Nommer").asInteger());
+        source_.employedFrom =
+            dateText(employedFrom(employee.service, run.taxPeriodFirst, run.taxPeriodLast));
+        source_.employedTo = dateText(employedTo(employee.service, run.taxPeriodLast));
+        source_.firstService =
+            employee.service.empty() ? QString() : dateText(employee.service.front().start);
+        source_.accountType = accountType(master.field("AccountType"));
+        source_.holderRelation = holderRelation(master.field("HolderRelation"));
+    }
+
+    CertificateRecord write()
+    {
+        writeCertificateNumber();
+        writeFields(certificateRows(CertificateRowGroup::Identity), source_, log_, who_, record_);
+        checkIdentity();
+        writeFields(certificateRows(CertificateRowGroup::Personal), source_, log_, who_, record_);
+        writeIncomeTaxNumber();
+        writeFields(certificateRows(CertificateRowGroup::Employment), source_, log_, who_,
+                    record_);
+        const double periodsPerYear = writePeriods();
+        writeFields(certificateRows(CertificateRowGroup::AddressAndBank), source_, log_, who_,
+                    record_);
+        const AmountLineRules rules{run_.sdlReference, run_.uifReference};
+        writeAmountLines(employee_.lines, rules, record_);
+        writeReasonCode();
+        if (employee_.master->field("ETI").asString() == u"Y")
+            writeEtiLines(employee_.eti, EtiRules{run_.augustReturn, run_.minimumWage},
+                          employee_.master->field("Geboortedatum").asDate(), log_, who_, record_);
+        CertificateRecord written;
+        written.line = record_.finish();
+        written.codeSum = record_.codeSum();
+        written.amountTotal = record_.amountTotal();
+        written.periodsPerYear = periodsPerYear;
+        return written;
+    }
+
+private:
+    QString nameAndNumber(const char *separator) const
+    {
+        const QString between = QString::fromLatin1(separator);
+        return employee_.paySheetName + between + QString::number(employee_.paySheetNumber);
+    }
+
+    // 3010: the number alone is checked as a required text of eight.
+    void writeCertificateNumber()
+    {
+        VA(log_, who_, 8, QStringLiteral("3010"), employee_.number, true);
+        record_.addField(QStringLiteral("3010,\"") + run_.certificateBase + employee_.number +
+                         QLatin1Char('"'));
+    }
+
+    void checkIdentity()
+    {
+        const QString id = source_.text("ID nommer");
+        if (!ValidIdNumber(id))
+            log_.append(QStringLiteral("3060 - IDNo of employee is invalid/") + nameAndNumber("/"));
+        const QString birth = source_.birthDate.mid(2);
+        if (birth.isEmpty() || id.left(6) != birth)
+            log_.append(QStringLiteral("IDnommer korrespondeer nie met die geboortedatum nie /") +
+                        nameAndNumber(" / "));
+    }
+
+    void writeIncomeTaxNumber()
+    {
+        const Field number = employee_.master->field("Belasting nr");
+        if (number.isNull() || number.asFloat() == 0) {
+            log_.append(QStringLiteral("3100 - LBSVERWYSINGSNOMMER IS NIE INGEVUL NIE/") +
+                        nameAndNumber("/"));
+            return;
+        }
+        record_.addField(QStringLiteral("3100,") +
+                         wholeNumberText(number).rightJustified(10, QLatin1Char('0')));
+    }
+
+    // 3200 and 3210; gives the periods per year.
+    double writePeriods()
+    {
+        const double perYear =
+            certificatePeriodsPerYear(run_.payFrequency, run_.augustReturn).value_or(0);
+        if (perYear == 0)
+            log_.append(QStringLiteral("3200 - Betaal periodes is nie opgestel nie"));
+        record_.addField(QStringLiteral("3200,") + fourDecimals(perYear));
+        const double worked = employee_.master->field("Betaalpergewerk").asFloat();
+        if (worked <= 0 || run_.taxPeriodFirst == run_.taxPeriodLast)
+            log_.append(QStringLiteral("3210 - Betaalperiodes gewerk is nul of kleiner/") +
+                        employee_.paySheetName);
+        record_.addField(QStringLiteral("3210,") + fourDecimals(worked));
+        return perYear;
+    }
+
+    // 4150, only when no tax was deducted (no 4101 or 4102 line).
+    void writeReasonCode()
+    {
+        for (const CertificateLine &line : employee_.lines)
+            if (line.code == u"4101" || line.code == u"4102")
+                return;
+        const QString reason = employee_.master->field("RedeKode").asString().left(2);
+        record_.addField(VN(log_, who_, 2, QStringLiteral("4150"), reason, false));
+        if (!QStringList{"01", "02", "03", "04"}.contains(reason))
+            log_.append(QStringLiteral("4150 - Verpligte veld want belasting afgetrek is nul/") +
+                        employee_.paySheetName);
+    }
+
+    const CertificateRun &run_;
+    const EmployeeCertificate &employee_;
+    ErrorLog &log_;
+    FieldContext who_;
+    CertificateSource source_;
+    SarsRecord record_;
+};
+
+} // namespace
+
+QDate employedFrom(const std::vector<ServicePeriod> &service, QDate first, QDate last)
+{
+    QDate earliest;
+    for (const ServicePeriod &period : service) {
+        const QDate start = period.start.isValid() ? period.start : first;
+        const bool overlaps = start <= last && (!period.end.isValid() || period.end >= first);
+        if (overlaps && (!earliest.isValid() || start < earliest))
+            earliest = start;
+    }
+    if (!earliest.isValid()) {
+        // No service in the tax period: the first period's start, unless one
+        // began by the tax period's first day.
+        for (const ServicePeriod &period : service)
+            if (!period.start.isValid() || period.start <= first)
+                return first;
+        return service.empty() ? first : service.front().start;
+    }
+    return std::max(earliest, first);
+}
+
+CertificateRecord writeCertificateRecord(const CertificateRun &run,
+                                         const EmployeeCertificate &employee, ErrorLog &log)
+{
+    return RecordWriter(run, employee, log).write();
+}
+
+} // namespace velder

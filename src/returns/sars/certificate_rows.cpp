@@ -1,0 +1,220 @@
+// The certificate record's rows: each field's value, writer, width and its
+// presence and required rules, in the order of the record.
+#include "returns/sars/certificate_rows.h"
+
+#include "platform/db/table.h"
+
+namespace velder {
+
+namespace {
+
+using Row = SarsFieldRow<CertificateSource>;
+
+bool isNature(const CertificateSource &source, const char *natures)
+{
+    return QLatin1String(natures).contains(source.nature);
+}
+
+bool filled(const CertificateSource &source, const char *field)
+{
+    return !source.text(field).isEmpty();
+}
+
+bool southAfrican(const CertificateSource &source, const char *countryField)
+{
+    return source.text(countryField).toUpper() == u"ZA";
+}
+
+// The rules, each named after what it asks.
+bool named(const CertificateSource &s) { return isNature(s, "ABCMNR"); }
+bool idRequired(const CertificateSource &s)
+{
+    return isNature(s, "R") || (isNature(s, "AC") && !filled(s, "Paspoortno"));
+}
+bool passportRequired(const CertificateSource &s)
+{
+    return isNature(s, "AC") && !filled(s, "ID nommer");
+}
+bool hasPassport(const CertificateSource &s) { return filled(s, "Paspoortno"); }
+bool asylumSeeker(const CertificateSource &s) { return isNature(s, "M"); }
+bool birthDateStands(const CertificateSource &s) { return !s.birthDate.isEmpty() || asylumSeeker(s); }
+bool irp5(const CertificateSource &s) { return s.certificate == u"IRP5"; }
+bool etiMarked(const CertificateSource &s)
+{
+    const QString eti = s.text("ETI");
+    return eti == u"Y" || eti == u"N";
+}
+bool notPensioner(const CertificateSource &s) { return !isNature(s, "N"); }
+bool businessPostal(const CertificateSource &s)
+{
+    return notPensioner(s) && southAfrican(s, "CountryCode");
+}
+bool numberRequired(const CertificateSource &s) { return isNature(s, "BN"); }
+bool residentialPostal(const CertificateSource &s)
+{
+    return notPensioner(s) && southAfrican(s, "CCodeRes");
+}
+bool careOf(const CertificateSource &s) { return s.text("PostalisCO") == u"Y"; }
+bool structure(const CertificateSource &s, char kind)
+{
+    return s.text("Postal3218") == QString(QLatin1Char(kind));
+}
+bool box(const CertificateSource &s) { return structure(s, '2'); }
+bool boxCountry(const CertificateSource &s) { return box(s) && notPensioner(s); }
+bool boxPostal(const CertificateSource &s) { return boxCountry(s) && southAfrican(s, "CCodePostal"); }
+bool street(const CertificateSource &s) { return structure(s, '3'); }
+bool streetCountry(const CertificateSource &s) { return street(s) && notPensioner(s); }
+bool streetPostal(const CertificateSource &s)
+{
+    return streetCountry(s) && southAfrican(s, "CCodeStreet");
+}
+bool unstructured(const CertificateSource &s) { return structure(s, '4'); }
+bool unstructuredCountry(const CertificateSource &s) { return unstructured(s) && notPensioner(s); }
+bool unstructuredPostal(const CertificateSource &s)
+{
+    return unstructuredCountry(s) && southAfrican(s, "CCodePostal");
+}
+// Cash (0) and a foreign account (7) carry no bank details.
+bool banked(const CertificateSource &s) { return s.accountType != u"0" && s.accountType != u"7"; }
+
+QString nature(const CertificateSource &s) { return s.nature.isNull() ? QString() : QString(s.nature); }
+QString certificate(const CertificateSource &s) { return s.certificate; }
+QString taxYear(const CertificateSource &s) { return s.taxYear; }
+QString birthDate(const CertificateSource &s) { return s.birthDate; }
+QString employeeNumber(const CertificateSource &s) { return s.employeeNumber; }
+QString employedFrom(const CertificateSource &s) { return s.employedFrom; }
+QString employedTo(const CertificateSource &s) { return s.employedTo; }
+QString firstService(const CertificateSource &s) { return s.firstService; }
+QString no(const CertificateSource &) { return QStringLiteral("N"); }
+QString accountType(const CertificateSource &s) { return s.accountType; }
+QString holderRelation(const CertificateSource &s) { return s.holderRelation; }
+
+constexpr auto yes = &always<CertificateSource>;
+constexpr auto Filled = Presence::WhenFilled;
+constexpr auto RequiredOrFilled = Presence::RequiredOrFilled;
+using enum SarsWriter;
+
+// Fields without a value function are the master's.
+const Row Identity[] = {
+    {.code = "3015", .value = certificate, .width = 6, .required = yes},
+    {.code = "3020", .value = nature, .width = 1, .required = yes},
+    {.code = "3025", .value = taxYear, .writer = VNPresies, .width = 4, .required = yes},
+    {.code = "3026", .field = "ETI", .width = 1, .condition = etiMarked},
+    {.code = "3030", .field = "Handelsnaam", .width = 120, .required = yes},
+    {.code = "3040", .field = "Volle voorname", .width = 90, .presence = RequiredOrFilled,
+     .required = named},
+    {.code = "3050", .field = "Voorletters", .width = 5, .presence = RequiredOrFilled,
+     .required = named},
+    {.code = "3060", .field = "ID nommer", .writer = VNPresies, .width = 13,
+     .presence = RequiredOrFilled, .required = idRequired},
+    {.code = "3070", .field = "Paspoortno", .width = 18, .presence = RequiredOrFilled,
+     .required = passportRequired},
+};
+
+const Row Personal[] = {
+    {.code = "3075", .field = "PasspCountry", .width = 3, .condition = hasPassport,
+     .required = hasPassport},
+    {.code = "3065", .field = "AltID", .writer = VN, .width = 1, .condition = asylumSeeker,
+     .required = asylumSeeker},
+    {.code = "3066", .field = "AltIDNo", .width = 30, .condition = asylumSeeker,
+     .required = asylumSeeker},
+    {.code = "3080", .value = birthDate, .writer = VNPresies, .width = 8,
+     .condition = birthDateStands},
+};
+
+const Row Employment[] = {
+    {.code = "3263", .field = "SIC", .width = 5, .required = yes},
+    {.code = "3264", .field = "SEZ", .width = 3, .condition = irp5},
+    {.code = "3125", .field = "Epos", .width = 70, .presence = Filled},
+    {.code = "3135", .field = "Huistelefoon", .width = 11, .presence = Filled},
+    {.code = "3136", .field = "Werktel", .width = 11, .presence = Filled, .required = yes},
+    {.code = "3138", .field = "Cell", .width = 11, .presence = Filled},
+    {.code = "3144", .field = "BusUnitnr", .width = 8, .presence = Filled},
+    {.code = "3145", .field = "BusComplex", .width = 26, .presence = Filled},
+    {.code = "3146", .field = "BusStreetnr", .width = 6, .presence = Filled},
+    {.code = "3147", .field = "BusStreet", .width = 26, .condition = notPensioner,
+     .required = notPensioner},
+    {.code = "3148", .field = "BusSuburb", .width = 33, .condition = notPensioner, .required = yes},
+    {.code = "3149", .field = "BusCity", .width = 21, .condition = notPensioner,
+     .required = notPensioner},
+    {.code = "3150", .field = "BusPostal", .width = 9, .condition = businessPostal, .required = yes},
+    {.code = "3151", .field = "CountryCode", .width = 2, .condition = notPensioner, .required = yes},
+    {.code = "3160", .value = employeeNumber, .width = 25, .required = numberRequired},
+    {.code = "3170", .value = employedFrom, .writer = VN, .width = 8, .required = yes},
+    {.code = "3180", .value = employedTo, .writer = VN, .width = 8, .required = yes},
+    {.code = "3190", .value = firstService, .writer = VN, .width = 8, .required = yes},
+    {.code = "3195", .value = no, .width = 1, .condition = irp5, .required = yes},
+};
+
+const Row AddressAndBank[] = {
+    {.code = "3220", .value = no, .width = 1, .condition = irp5, .required = yes},
+    {.code = "3211", .field = "ResUnitnr", .width = 8, .presence = Filled},
+    {.code = "3212", .field = "ResComplex", .width = 26, .presence = Filled},
+    {.code = "3213", .field = "ResStreetnr", .width = 8, .presence = Filled},
+    {.code = "3214", .field = "ResStreet", .width = 26, .presence = Filled, .required = yes},
+    {.code = "3215", .field = "ResSuburb", .width = 33, .presence = Filled},
+    {.code = "3216", .field = "ResCity", .width = 21, .presence = Filled, .required = yes},
+    {.code = "3217", .field = "ResPostal", .width = 10, .condition = residentialPostal,
+     .required = residentialPostal},
+    {.code = "3285", .field = "CCodeRes", .width = 2, .condition = notPensioner,
+     .required = notPensioner},
+    {.code = "3279", .field = "PostalisCO", .width = 1, .required = yes},
+    {.code = "3283", .field = "CareOfPerson", .width = 21, .condition = careOf, .required = careOf},
+    {.code = "3288", .field = "Postal3218", .width = 1, .required = yes},
+    {.code = "3249", .field = "BoxOrBag", .width = 12, .condition = box, .required = yes},
+    {.code = "3262", .field = "PostalBoxNo", .width = 8, .presence = Filled, .condition = box},
+    {.code = "3253", .field = "POBranch", .width = 22, .presence = Filled, .condition = box},
+    {.code = "3254", .field = "Poskode", .width = 10, .condition = boxPostal, .required = boxPostal},
+    {.code = "3286", .field = "CCodePostal", .width = 2, .condition = boxCountry,
+     .required = boxCountry},
+    {.code = "3255", .field = "PostalUnitNo", .width = 8, .presence = Filled, .condition = street},
+    {.code = "3258", .field = "Posadreslyn2", .width = 26, .condition = street, .required = yes},
+    {.code = "3259", .field = "Posadreslyn3", .width = 33, .presence = Filled, .condition = street},
+    {.code = "3260", .field = "Posadreslyn4", .width = 21, .condition = street, .required = yes},
+    {.code = "3261", .field = "PoskodeRes", .width = 10, .condition = streetPostal,
+     .required = streetPostal},
+    {.code = "3287", .field = "CCodeStreet", .width = 2, .condition = streetCountry,
+     .required = streetCountry},
+    {.code = "3289", .field = "Posadreslyn1", .width = 35, .condition = unstructured,
+     .required = yes},
+    {.code = "3290", .field = "Posadreslyn2", .width = 35, .presence = Filled,
+     .condition = unstructured},
+    {.code = "3293", .field = "Poskode", .width = 10, .condition = unstructuredPostal,
+     .required = unstructuredPostal},
+    {.code = "3294", .field = "CCodePostal", .width = 2, .condition = unstructuredCountry,
+     .required = unstructuredCountry},
+    {.code = "3240", .value = accountType, .writer = VN, .width = 1, .required = yes},
+    {.code = "3241", .field = "Bankrekeningnr", .writer = VN, .width = 16, .condition = banked,
+     .required = yes},
+    {.code = "3242", .field = "Taknommer", .writer = VN, .width = 6, .condition = banked,
+     .required = yes},
+    {.code = "3243", .field = "Bank", .width = 50, .condition = banked, .required = yes},
+    {.code = "3244", .field = "Branchname", .width = 50, .condition = banked, .required = yes},
+    {.code = "3245", .field = "AccountHolder", .width = 49, .condition = banked, .required = yes},
+    {.code = "3246", .value = holderRelation, .writer = VN, .width = 1, .condition = banked,
+     .required = yes},
+};
+
+} // namespace
+
+QString CertificateSource::text(const char *field) const
+{
+    return master->field(field).asString();
+}
+
+std::span<const SarsFieldRow<CertificateSource>> certificateRows(CertificateRowGroup group)
+{
+    switch (group) {
+    case CertificateRowGroup::Identity:
+        return Identity;
+    case CertificateRowGroup::Personal:
+        return Personal;
+    case CertificateRowGroup::Employment:
+        return Employment;
+    case CertificateRowGroup::AddressAndBank:
+        break;
+    }
+    return AddressAndBank;
+}
+
+} // namespace velder

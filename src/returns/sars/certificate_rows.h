@@ -1,0 +1,43 @@
+// The fields of an employee's certificate record in the SARS e-filing file
+// that are written from a table of rows: identity, personal, employment,
+// address and bank fields.  The record writer (certificate_record.h) puts
+// the fields it builds itself (3010, 3100, 3200, 3210) and the identity
+// checks between the groups, in the order of the record.
+#pragma once
+
+#include "returns/sars/sars_record.h"
+
+#include <span>
+
+namespace velder {
+
+class Table;
+
+// What the rows read: the employee master AANSTEL on the employee, and the
+// values the record works out for him.
+struct CertificateSource {
+    Table *master = nullptr;
+    QChar nature;            // the first character of `AardPersoon`
+    QString certificate;     // "IRP5", "IT3(a)" or "ITREG"
+    QString taxYear;         // the company's `Belastingjaar`
+    QString birthDate;       // YYYYMMDD, "" when not filled
+    QString employeeNumber;  // `Nommer` without blanks
+    QString employedFrom;    // 3170
+    QString employedTo;      // 3180
+    QString firstService;    // 3190
+    QString accountType;     // one digit, "0" when empty
+    QString holderRelation;  // "1", "2" or "3"; "" for anything else
+
+    QString text(const char *field) const; // the master's field
+};
+
+enum class CertificateRowGroup {
+    Identity,     // 3015 to 3070, after 3010
+    Personal,     // 3075 to 3080, after the identity checks
+    Employment,   // 3263 to 3195, after 3100
+    AddressAndBank, // 3220 to 3246, after 3200 and 3210
+};
+
+std::span<const SarsFieldRow<CertificateSource>> certificateRows(CertificateRowGroup group);
+
+} // namespace velder

@@ -1,0 +1,112 @@
+// The employer record's rows and its writing.
+#include "returns/sars/employer_record.h"
+
+#include "platform/db/table.h"
+
+namespace velder {
+
+namespace {
+
+using Row = SarsFieldRow<EmployerSource>;
+
+// The name the file gives as payroll software and package.
+const QString SoftwareName = QStringLiteral("Velder Lone");
+
+QString payeReference(const EmployerSource &source)
+{
+    return source.payeReference;
+}
+
+QString taxYear(const EmployerSource &source)
+{
+    return source.taxYear;
+}
+
+QString reconPeriod(const EmployerSource &source)
+{
+    return source.reconPeriod;
+}
+
+QString software(const EmployerSource &)
+{
+    return SoftwareName;
+}
+
+template <const char *Field>
+QString creatorField(const EmployerSource &source)
+{
+    return source.creator->field(Field).asString();
+}
+
+constexpr char Indikator[] = "Indikator", Kontakpersoon[] = "Kontakpersoon",
+               Telefoon[] = "Telefoon";
+
+constexpr auto yes = &always<EmployerSource>;
+constexpr auto Filled = Presence::WhenFilled;
+using enum SarsWriter;
+
+// Fields without a value function are the company record's.
+const Row Rows[] = {
+    {.code = "2010", .field = "FirmaNaam", .width = 90, .required = yes},
+    {.code = "2015", .value = creatorField<Indikator>, .width = 4, .required = yes},
+    {.code = "2020", .value = payeReference, .writer = VNPresies, .width = 10, .required = yes,
+     .invalidReference = "2020 - PAYE REFERENCE NUMBER OF EMPLOYER IS INVALID"},
+    {.code = "2022", .field = "SDLRefNo", .width = 10, .presence = Filled,
+     .invalidReference = "2022 - SDL REFERENCE NUMBER OF EMPLOYER IS INVALID"},
+    {.code = "2024", .field = "UIFRefNo", .width = 10, .presence = Filled,
+     .invalidReference = "2024 - UIF REFERENCE NUMBER OF EMPLOYER IS INVALID"},
+    {.code = "2025", .value = creatorField<Kontakpersoon>, .width = 50, .required = yes},
+    {.code = "2036", .value = creatorField<Kontakpersoon>, .width = 50, .required = yes},
+    {.code = "2038", .field = "Position", .width = 30, .required = yes},
+    {.code = "2026", .value = creatorField<Telefoon>, .width = 11, .required = yes},
+    {.code = "2040", .field = "Fax", .width = 11, .required = yes},
+    {.code = "2027", .field = "Epos", .width = 70, .presence = Filled},
+    {.code = "2028", .value = software, .width = 12},
+    {.code = "2029", .value = software, .width = 12},
+    {.code = "2030", .value = taxYear, .writer = VNPresies, .width = 4, .required = yes},
+    {.code = "2031", .value = reconPeriod, .writer = VN, .width = 6, .required = yes},
+    {.code = "2082", .field = "SIC", .width = 5, .required = yes},
+    {.code = "2037", .field = "Diplomatic", .width = 1, .required = yes},
+    {.code = "2061", .field = "ComplexNo", .width = 8, .presence = Filled},
+    {.code = "2062", .field = "Complex", .width = 26, .presence = Filled},
+    {.code = "2063", .field = "Adreslyn1", .width = 8, .presence = Filled},
+    {.code = "2064", .field = "Adreslyn2", .width = 26, .required = yes},
+    {.code = "2065", .field = "Adreslyn3", .width = 33, .presence = Filled},
+    {.code = "2066", .field = "Adreslyn4", .width = 21, .presence = Filled, .required = yes},
+    {.code = "2080", .field = "Poskode", .writer = VNPresies, .width = 4, .required = yes},
+    {.code = "2081", .field = "Diplomatiek", .width = 2, .required = yes},
+};
+
+} // namespace
+
+QString EmployerSource::text(const char *field) const
+{
+    return company->field(field).asString();
+}
+
+std::span<const SarsFieldRow<EmployerSource>> employerRows()
+{
+    return Rows;
+}
+
+EmployerRecord writeEmployerRecord(Table &company, Table &creator, const QString &reconPeriod,
+                                   ErrorLog &log, bool eng)
+{
+    EmployerSource source{&company, &creator, reconPeriod,
+                          wholeNumberText(company.field("LBSnommer")),
+                          wholeNumberText(company.field("Belastingjaar"))};
+    FieldContext who;
+    who.eng = eng;
+    SarsRecord record;
+    writeFields(employerRows(), source, log, who, record);
+    EmployerRecord written;
+    written.line = record.finish();
+    written.codeSum = record.codeSum();
+    written.sdlReference = !company.field("SDLRefNo").asString().isEmpty();
+    written.uifReference = !company.field("UIFRefNo").asString().isEmpty();
+    written.certificateBase =
+        source.payeReference + source.taxYear + reconPeriod.mid(4, 2) + QStringLiteral("000000");
+    return written;
+}
+
+} // namespace velder

@@ -1,0 +1,62 @@
+// "Skep SARS lêer" (`SpeedButton4Click`): the SARS e-filing certificate file
+// of the pay sheet's employees, as logic.
+//
+// After the question and the refusals the run stamps the creator record's
+// `Datum`, writes the employer record, one certificate record per pay-sheet
+// row and the trailer with the record count, code sum and amount total, and
+// rebuilds the group copies "Tax1" to "Tax4" of the certificate lines.  The
+// file is built in memory and written whole, Windows-1252 with CR LF; its
+// findings go to "FOUTE.TXT".  The certificate numbers and periods per year
+// stored on the masters and the group copies land in one transaction, after
+// the file is written.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace velder {
+
+class TFormdata;
+struct ReturnState;
+struct Session;
+
+extern const QString DefaultMinimumWage; // "Minimum Wage pm": "2000.00"
+// The starting number's hint, also the refusal of a number without counter.
+extern const QString CertificateNumberHint;
+
+struct SarsFileRequest {
+    QString fileName;    // "IRP5 Filename"; a bare name lands in the payroll folder
+    QString reconPeriod; // "yyyymm"; "" when none is chosen
+    QString minimumWage = DefaultMinimumWage;
+};
+
+// The counter part of the company's `IRP5NO` ("01000001": prefix "01",
+// counter 1); nothing unless it is a positive number.
+struct CertificateNumbering {
+    QString prefix;
+    qint64 counter = 0;
+};
+std::optional<CertificateNumbering> certificateNumbering(const QString &irp5No);
+// The prefix and the counter left-padded to six digits.
+QString certificateNumber(const QString &prefix, qint64 counter);
+
+class SarsFileRun {
+public:
+    SarsFileRun(Session &session, TFormdata &data, ReturnState &returnState);
+
+    // The whole run; `showFiles` is given the log's and the file's paths
+    // (the dialog loads them into its memos).  Gives whether the file was
+    // written; refusals and "Done" are shown here, failures raise Error.
+    bool run(const SarsFileRequest &request,
+             const std::function<void(const QString &log, const QString &file)> &showFiles = {});
+
+private:
+    bool refused(const SarsFileRequest &request);
+
+    Session &session_;
+    TFormdata &data_;
+    ReturnState &returnState_;
+};
+
+} // namespace velder

@@ -1,0 +1,56 @@
+// A SARS record's line builder and its field writer dispatch.
+#include "returns/sars/sars_record.h"
+
+#include "platform/db/field.h"
+#include "returns/sars/error_log.h"
+#include "returns/sars/reference_checks.h"
+
+#include <cmath>
+
+namespace velder {
+
+void SarsRecord::addField(const QString &codeAndValue)
+{
+    line_ += codeAndValue;
+    line_ += QLatin1Char(',');
+    codeSum_ += codeAndValue.left(4).toLongLong();
+}
+
+QString SarsRecord::finish()
+{
+    line_ += QLatin1String("9999");
+    codeSum_ += 9999;
+    return line_;
+}
+
+QString writeSarsField(ErrorLog &log, const FieldContext &who, SarsWriter writer, int width,
+                       const QString &code, const QString &value, bool required)
+{
+    switch (writer) {
+    case SarsWriter::VA:
+        return VA(log, who, width, code, value, required);
+    case SarsWriter::VN:
+        return VN(log, who, width, code, value, required);
+    case SarsWriter::VNPresies:
+        break;
+    }
+    return VNPresies(log, who, width, code, value, required);
+}
+
+QString wholeNumberText(const Field &field)
+{
+    return field.isNull() ? QString() : QString::number(qint64(std::llround(field.asFloat())));
+}
+
+bool isEmptyField(const QString &codeAndValue)
+{
+    return codeAndValue.endsWith(QLatin1Char(','));
+}
+
+void checkReference(ErrorLog &log, const QString &reference, const char *invalidLine)
+{
+    if (!ValidTaxRefNumber(reference))
+        log.append(QString::fromLatin1(invalidLine));
+}
+
+} // namespace velder

@@ -1,0 +1,319 @@
+// The UI-19 run: months, employees, lines, write-back.
+#include "returns/uif/ui19_run.h"
+
+#include "core/scoped_open.h"
+#include "core/session.h"
+#include "data/formdata.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
+#include "platform/error.h"
+#include "platform/ini/ini_file.h"
+#include "returns/uif/uif_codes.h"
+#include "returns/uif/uif_processing.h"
+
+#include <QDir>
+#include <QLocale>
+
+namespace velder {
+
+namespace {
+
+using enum Ui19MonthChoice;
+using enum Ui19Bars;
+
+// One row per member: months, employee range, UIF remuneration, registered
+// only, reason lines, bars, dates list.
+const struct {
+    Ui19Member member;
+    Ui19Settings settings;
+} Members[] = {
+    {Ui19Member::SpeedButton12Click, {Selected, true, true, false, true, Employees, false}},
+    {Ui19Member::SpeedButton19Click, {Selected, true, false, false, true, Employees, false}},
+    {Ui19Member::SpeedButton31Click, {Selected, true, true, false, true, Employees, false}},
+    {Ui19Member::SpeedButton15Click,
+     {EveryMonth, true, false, false, true, MonthsAndEmployees, false}},
+    {Ui19Member::SpeedButton29Click,
+     {EveryMonth, true, true, true, true, MonthsAndEmployees, false}},
+    {Ui19Member::SpeedButton16Click,
+     {EveryMonth, true, true, false, true, MonthsAndEmployees, true}},
+    {Ui19Member::Calculate1Click, {EveryMonthMapped, false, true, true, false, None, false}},
+};
+
+const Money Cent = Money::fromCents(1);
+const QString ReasonSeparator = QStringLiteral("#");
+
+// A date on or before 14 December 1900 is no date for the master's UIF dates.
+QDate uifDate(const QDate &date)
+{
+    return date.isValid() && date > QDate(1900, 12, 14) ? date : QDate();
+}
+
+int employeeNumber(const QString &typed)
+{
+    bool ok = false;
+    const int number = typed.trimmed().toInt(&ok);
+    if (!ok)
+        throw Error(QStringLiteral("'%1' is not a valid integer value").arg(typed));
+    return number;
+}
+
+// What the employment records say on a month's reference date.
+struct Employment {
+    QDate engaged;
+    QDate ends;
+    QString firstReason;
+    QString secondReason;
+    bool terminated = true;
+};
+
+// Walks the employee's records in their order up to the first that covers
+// `reference` (an open record covering up to the day after it); without a
+// match the last record examined stands.  Once an open record was examined
+// the employee is not terminated.  No record at all: no dates, no reason.
+std::optional<Employment> employmentOn(Table &records, const QDate &reference)
+{
+    std::optional<Employment> found;
+    bool open = false;
+    for (records.first(); !records.eof(); records.next()) {
+        const QDate dismissed = records.field("Ontslagdatum").asDate();
+        open = open || !dismissed.isValid();
+        const QStringList reason = records.field("RedeVirOntslag")
+                                       .asString()
+                                       .remove(QLatin1Char('\r'))
+                                       .split(QLatin1Char('\n'));
+        found = Employment{records.field("Indiensdatum").asDate(),
+                           dismissed.isValid() ? dismissed : reference.addDays(1), reason.value(0),
+                           reason.value(1), !open};
+        if (found->engaged <= reference && reference <= found->ends)
+            break;
+    }
+    return found;
+}
+
+// CalcMonthHours: the posted pay sheets' hours worked over the range, or
+// else their quantities of earning line 1 in days of `hoursPerDay`.
+double CalcMonthHours(Databases &databases, const QString &payrollFolder, int employee,
+                      PeriodRange range, double hoursPerDay)
+{
+    Query sheets(databases);
+    sheets.setDatabaseFolder(payrollFolder);
+    sheets.setSql(QStringLiteral("SELECT UreGewerk, Hoev1 FROM {db}.Bstaat1 WHERE Nommer = "
+                                 ":employee AND Periode BETWEEN :first AND :last"));
+    sheets.bind(QStringLiteral("employee"), employee);
+    sheets.bind(QStringLiteral("first"), range.first);
+    sheets.bind(QStringLiteral("last"), range.last);
+    sheets.open();
+    double worked = 0;
+    double days = 0;
+    for (sheets.first(); !sheets.eof(); sheets.next()) {
+        worked += sheets.value(QStringLiteral("UreGewerk")).toDouble();
+        days += sheets.value(QStringLiteral("Hoev1")).toDouble();
+    }
+    if (hoursPerDay == 0)
+        return 0;
+    return worked != 0 ? worked : days * hoursPerDay;
+}
+
+class Ui19Run {
+public:
+    Ui19Run(Session &session, TFormdata &data, const Ui19Settings &settings,
+            const Ui19Progress &progress, bool moreThanOneMonth, double hoursPerDay)
+        : session_(session), data_(data), settings_(settings), progress_(progress),
+          moreThanOneMonth_(moreThanOneMonth), hoursPerDay_(hoursPerDay),
+          schedule_(openTableIn(session.databases, session.PayrollFolder, ScheduleTable))
+    {}
+
+    void runMonths(const QList<Ui19Month> &months, const UifAccounts &accounts)
+    {
+        if (settings_.bars == MonthsAndEmployees && progress_.startMonths)
+            progress_.startMonths(int(months.size()));
+        for (const Ui19Month &month : months) {
+            runMonth(month, accounts);
+            if (settings_.bars == MonthsAndEmployees && progress_.monthDone)
+                progress_.monthDone();
+        }
+    }
+
+    QList<Ui19Dates> dates;
+
+private:
+    void runMonth(const Ui19Month &month, const UifAccounts &accounts)
+    {
+        Table &employees = data_.Table12;
+        if (settings_.bars != None && progress_.startEmployees)
+            progress_.startEmployees(employees.recordCount());
+        UifTotals totals;
+        for (employees.first(); !employees.eof(); employees.next()) {
+            if (!settings_.registeredOnly || employees.field("WVF").asString() == Registered)
+                runEmployee(month, accounts, totals);
+            if (settings_.bars != None && progress_.employeeDone)
+                progress_.employeeDone();
+        }
+        data_.Tablemagt.first();
+        writeUifTotals(data_.Tablemagt, totals);
+        employees.first();
+        data_.Table21.setFiltered(false);
+    }
+
+    void runEmployee(const Ui19Month &month, const UifAccounts &accounts, UifTotals &totals)
+    {
+        Table &employee = data_.Table12;
+        const int number = int(employee.field("Nommer").asInteger());
+        const UifFigures figures =
+            uifFigures(data_.Table21, number, month.range, accounts, moreThanOneMonth_);
+        const std::optional<Employment> employment =
+            employmentOn(data_.TableOntslag, month.referenceDate);
+        const QDate engaged = employment ? uifDate(employment->engaged) : QDate();
+        const QDate dismissed =
+            employment && employment->terminated ? uifDate(employment->ends) : QDate();
+        const bool contributor = figures.deduction > Cent;
+
+        schedule_->append();
+        schedule_->field("Pay_Nom").setInteger(number);
+        schedule_->field("Year").setInteger(month.year);
+        schedule_->field("Month").setString(month.month);
+        schedule_->field("Renumeration")
+            .setMoney(settings_.uifRemuneration ? figures.subject : figures.gross);
+        schedule_->field("Contributor")
+            .setString(contributor ? QStringLiteral("YES") : QStringLiteral("NO"));
+        schedule_->field("ReasonCode").setString(reasonCode(employment, contributor));
+        schedule_->field("Hours").setFloat(CalcMonthHours(
+            session_.databases, session_.PayrollFolder, number, month.range, hoursPerDay_));
+        schedule_->post();
+
+        employee.edit();
+        employee.field("BBB").setMoney(figures.gross);
+        employee.field("BUIF").setMoney(figures.subject);
+        employee.field("UIF2").setMoney(figures.deduction * 2);
+        setDate(employee.field("Datum indiens"), engaged);
+        setDate(employee.field("Datum ontslag"), dismissed);
+        if (figures.deduction >= Cent)
+            employee.field("UIFRedekode").setString(Contributor);
+        if (employee.field("Aktief").asString() == QStringLiteral("Aktief"))
+            employee.field("Diensstatus").setString(ActiveStatus);
+        employee.post();
+
+        addToTotals(totals, figures);
+        if (settings_.datesList)
+            dates.append({number, engaged, dismissed});
+    }
+
+    QString reasonCode(const std::optional<Employment> &employment, bool contributor) const
+    {
+        if (!settings_.reasonLines || !employment)
+            return ReasonSeparator;
+        return employment->firstReason + ReasonSeparator +
+               (contributor ? QString() : employment->secondReason);
+    }
+
+    static void setDate(Field field, const QDate &date)
+    {
+        if (date.isValid())
+            field.setDate(date);
+        else
+            field.clear();
+    }
+
+    Session &session_;
+    TFormdata &data_;
+    const Ui19Settings &settings_;
+    const Ui19Progress &progress_;
+    bool moreThanOneMonth_;
+    double hoursPerDay_;
+    std::unique_ptr<Table> schedule_;
+};
+
+// The employee master restricted to the options' range while the run lasts.
+class EmployeeRange {
+public:
+    EmployeeRange(Table &employees, const Ui19Settings &settings, const Ui19Options &options)
+        : employees_(employees), filter_(employees.filter()), filtered_(employees.filtered())
+    {
+        if (!settings.employeeRange)
+            return;
+        const QString number = QStringLiteral("Nommer");
+        employees.setFilter(
+            Filter::where(number, Filter::GreaterOrEqual, employeeNumber(options.FromEmployee))
+                .andWhere(number, Filter::LessOrEqual, employeeNumber(options.ToEmployee)));
+        employees.setFiltered(true);
+    }
+    ~EmployeeRange()
+    {
+        employees_.setFilter(filter_);
+        employees_.setFiltered(filtered_);
+    }
+    EmployeeRange(const EmployeeRange &) = delete;
+    EmployeeRange &operator=(const EmployeeRange &) = delete;
+
+private:
+    Table &employees_;
+    Filter filter_;
+    bool filtered_;
+};
+
+void emptySchedule(Session &session)
+{
+    auto schedule = openTableIn(session.databases, session.PayrollFolder, ScheduleTable);
+    schedule->emptyTable();
+}
+
+} // namespace
+
+const Ui19Settings &ui19Settings(Ui19Member member)
+{
+    for (const auto &row : Members)
+        if (row.member == member)
+            return row.settings;
+    return Members[0].settings;
+}
+
+double ui19HoursPerDay(const QString &payrollFolder)
+{
+    const QString text =
+        IniFile(QDir(payrollFolder).filePath(QStringLiteral("RESET.INI")))
+            .readString(QStringLiteral("RESET"), QStringLiteral("DEELTAL"), QStringLiteral("9"));
+    bool ok = false;
+    const double hours = QLocale().toDouble(text.left(5).trimmed(), &ok);
+    if (!ok)
+        throw Error(QStringLiteral("The hours per day (DEELTAL in RESET.INI) are \"%1\", which "
+                                   "is not a number. Correct it and print again.")
+                        .arg(text));
+    return hours;
+}
+
+Ui19Result runUi19(Session &session, TFormdata &data, Table &monthMap, const Ui19Settings &settings,
+                   const Ui19Options &options, bool moreThanOneMonth, const Ui19Progress &progress)
+{
+    const double hoursPerDay = ui19HoursPerDay(session.PayrollFolder);
+    emptySchedule(session);
+    ScopedOpen accountsOpen(data.Table1);
+    Ui19Result result;
+    const UifAccounts accounts = readUifAccounts(data.Table1);
+    result.ceiling = accounts.ceiling;
+    const std::optional<QList<Ui19Month>> months =
+        ui19Months(session.prompt, session.databases, session.PayrollFolder, monthMap,
+                   settings.months, options.Month);
+    if (!months)
+        return result;
+
+    ScopedOpen companyOpen(data.Tablemagt);
+    ScopedOpen employeesOpen(data.Table12);
+    ScopedOpen recordsOpen(data.TableOntslag);
+    ScopedOpen historyOpen(data.Table21);
+    const EmployeeRange range(data.Table12, settings, options);
+    Ui19Run run(session, data, settings, progress, moreThanOneMonth, hoursPerDay);
+    try {
+        Transaction transaction(session.databases);
+        run.runMonths(*months, accounts);
+        transaction.commit();
+    } catch (...) {
+        data.Table21.setFiltered(false);
+        throw;
+    }
+    data.Table12.first();
+    result.done = true;
+    result.dates = run.dates;
+    return result;
+}
+
+} // namespace velder

@@ -1,0 +1,101 @@
+// The UI-19 and work-schedule runs of the journal dialog as one logic
+// function: for each month of the run and each employee of the range, the
+// month's figures from the payment history, the hours from the posted pay
+// sheets and the employment record's dates and reason go into a line of
+// "UI19_schedule" (emptied first) and back into the employee master; the
+// company record takes each month's totals, so after twelve months it holds
+// the last month's.
+//
+// The seven members of the dialog that run it differ only in their settings
+// (ui19Settings).  The schedule is emptied before the months are checked;
+// everything else a run writes is one transaction, so a run that stops
+// leaves the schedule empty and nothing else changed.
+#pragma once
+
+#include "returns/uif/ui19_months.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <functional>
+
+namespace velder {
+
+class TFormdata;
+struct Session;
+
+inline const QString ScheduleTable = QStringLiteral("UI19_schedule");
+
+enum class Ui19Member {
+    SpeedButton12Click, // "PRINT MONTH UI19 - ALL WORKERS PER PAGE (Portrait)"
+    SpeedButton19Click, // "PRINT MONTH UI19 - ONE WORKER PER PAGE (Landscape)"
+    SpeedButton31Click, // "PRINT MONTH UI19 - ALL WORKERS PER PAGE (Landscape)"
+    SpeedButton15Click, // "PRINT WORKSCHEDULE"
+    SpeedButton29Click, // "PRINT WORKSCHEDULE 2"
+    SpeedButton16Click, // "ANNUAL UI19PER WORKER"
+    Calculate1Click,    // "Process UIF Data", of a menu on no control
+};
+
+// Which progress bars a run moves.
+enum class Ui19Bars {
+    None,
+    Employees,          // ProgressBar6
+    MonthsAndEmployees, // ProgressBar7 and ProgressBar8
+};
+
+struct Ui19Settings {
+    Ui19MonthChoice months = Ui19MonthChoice::Selected;
+    bool employeeRange = true;   // the options' range; otherwise every employee
+    bool uifRemuneration = true; // `Renumeration` the UIF remuneration, else the gross
+    bool registeredOnly = false; // only employees of UIF status "Geregistreer"
+    bool reasonLines = true;     // otherwise every `ReasonCode` is "#"
+    Ui19Bars bars = Ui19Bars::Employees;
+    bool datesList = false; // the dates of every line (`CDS_Dates`)
+};
+
+const Ui19Settings &ui19Settings(Ui19Member member);
+
+// The print options (`CDS_UI19Options`).
+struct Ui19Options {
+    QString Month; // the chosen month's text; empty for the work schedules
+    QString FromEmployee;
+    QString ToEmployee;
+    QString EmployerID;
+    QString EmployerName;
+};
+
+// A row of `CDS_Dates`; an empty date is no date.
+struct Ui19Dates {
+    int PayNumber = 0;
+    QDate StartDate;
+    QDate EndDate;
+
+    bool operator==(const Ui19Dates &) const = default;
+};
+
+// The bars a run moves: each is given its maximum, then stepped.
+struct Ui19Progress {
+    std::function<void(int maximum)> startMonths;
+    std::function<void()> monthDone;
+    std::function<void(int maximum)> startEmployees;
+    std::function<void()> employeeDone;
+};
+
+struct Ui19Result {
+    bool done = false;      // false: a month check stopped the run
+    Money ceiling;          // for the ceiling box
+    QList<Ui19Dates> dates; // `CDS_Dates`, when the settings ask for it
+};
+
+// "RESET.INI" [RESET] `DEELTAL` of the payroll: its first five characters
+// as a number, 9 when missing.  A text that is no number is refused.
+double ui19HoursPerDay(const QString &payrollFolder);
+
+// Runs over the data module's views (Table1, Table12 in its current order
+// with TableOntslag, Table21, Tablemagt) and the dialog's month map.  The
+// master is left on its first row, unrestricted as before.
+Ui19Result runUi19(Session &session, TFormdata &data, Table &monthMap, const Ui19Settings &settings,
+                   const Ui19Options &options, bool moreThanOneMonth,
+                   const Ui19Progress &progress = {});
+
+} // namespace velder

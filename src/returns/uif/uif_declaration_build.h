@@ -1,0 +1,29 @@
+// "Bou UIF lêer" (the journal dialog's BitBtn9Click) as logic: the question,
+// the report month, the file written, the verdict shown and, for a file the
+// UIF office will accept, the hand-over "SendData.inf" for the outside
+// sending program; and the old way of starting that program (BitBtn20Click).
+#pragma once
+
+#include "returns/uif/uif_declaration_file.h"
+
+#include <functional>
+
+namespace velder {
+
+class Launcher;
+class Prompt;
+struct Session;
+
+enum class UifBuildOutcome { NotBuilt, Rejected, Accepted };
+
+// Asks first; with no report month says so and writes nothing.  `write` is the
+// writer with whatever the form shows of it.  The hand-over file goes to the
+// program folder, where the sending program starts.  An Error of the writer
+// or the hand-over goes on to the caller.
+UifBuildOutcome buildUifDeclaration(Session &session, const QString &payMonth,
+                                    const std::function<UifDeclarationFile()> &write);
+
+// Starts "SendData.exe" of the launcher's folder, or says that it is missing.
+void startUifSender(Launcher &launcher, Prompt &prompt);
+
+} // namespace velder

@@ -1,0 +1,65 @@
+// The workbook writer, read back through openpyxl: what it writes, and that
+// a workbook it cannot write leaves the older file whole and nothing beside it.
+#include "platform/error.h"
+#include "platform/workbook/workbook.h"
+#include "support/workbook_reader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+TEST(WorkbookWriter, WritesCellsFormatsWidthsAndBordersReadableByOthers)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sheet.xlsx"));
+    Workbook workbook(QStringLiteral("Lys"));
+    workbook.setText(0, 0, QStringLiteral("Naam é"));
+    workbook.setNumber(0, 1, 42);
+    workbook.setAmount(1, 1, *Money::parse(u"1234.56"));
+    workbook.setColumnWidth(0, 19);
+    workbook.setBorders(1, 0, 2, 1);
+    workbook.save(path);
+
+    const QJsonObject book = readWorkbook(path);
+    EXPECT_EQ(book[u"sheets"].toArray(), QJsonArray{QStringLiteral("Lys")});
+    const QJsonObject cells = book[u"cells"].toObject();
+    EXPECT_EQ(cells[u"A1"][u"value"].toString(), QStringLiteral("Naam é"));
+    EXPECT_EQ(cells[u"B1"][u"value"].toDouble(), 42);
+    EXPECT_EQ(cells[u"B2"][u"value"].toDouble(), 1234.56);
+    EXPECT_TRUE(cells[u"B2"][u"format"].toString().contains(u"#,##0.00"));
+    EXPECT_TRUE(cells[u"B2"][u"format"].toString().contains(u'R'));
+    EXPECT_FALSE(cells[u"A1"][u"bordered"].toBool());
+    for (const char *bordered : {"A2", "B2", "A3", "B3"})
+        EXPECT_TRUE(cells[QLatin1String(bordered)][u"bordered"].toBool()) << bordered;
+    EXPECT_EQ(int(book[u"widths"][u"A"].toDouble()), 19);
+    EXPECT_TRUE(QFile(path).permissions().testFlag(QFile::ReadOther));
+}
+
+TEST(WorkbookWriter, FailedSaveKeepsTheOlderFileAndLeavesNothingBeside)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sheet.xlsx"));
+    Workbook first(QStringLiteral("Eerste"));
+    first.setText(0, 0, QStringLiteral("ou"));
+    first.save(path);
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray before = written.readAll();
+    written.close();
+
+    Workbook refused(QStringLiteral("no/slash[allowed]"));
+    refused.setText(0, 0, QStringLiteral("nuut"));
+    EXPECT_THROW(refused.save(path), Error);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), before);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("sheet.xlsx")});
+}
+
+} // namespace
+} // namespace velder

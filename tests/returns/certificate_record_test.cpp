@@ -1,0 +1,352 @@
+// One employee's certificate record: which fields stand by nature, postal
+// structure and account type, the service dates and periods, the amount
+// lines, the reason code and the ETI months, with the lines they log.
+#include "returns/sars/certificate_record.h"
+#include "sars_file_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+// What a record came to.
+struct WrittenRecord {
+    QStringList fields;
+    QStringList codes;
+    QStringList log;
+    Money amountTotal;
+};
+
+class CertificateRecordTest : public ::testing::Test, protected SarsFileFixture {
+protected:
+    CertificateRecordTest()
+    {
+        master = fixture.openTable(QStringLiteral("AANSTEL"));
+        EXPECT_TRUE(master->locate({QStringLiteral("Nommer")}, {1}));
+        setMaster({{"AardPersoon", "A - Individual"}, {"Certificate", "IRP5"},
+                   {"Handelsnaam", "Adams"},        {"Volle voorname", "John"},
+                   {"Voorletters", "J"},            {"ID nommer", "8001015009087"},
+                   {"SIC", "01110"},                {"BusStreet", "Main"},
+                   {"BusSuburb", "Centurion"},      {"BusCity", "Pretoria"},
+                   {"BusPostal", "0157"},           {"CountryCode", "ZA"},
+                   {"CCodeRes", "ZA"},              {"ResPostal", "0157"},
+                   {"PostalisCO", "N"},             {"Postal3218", "1"},
+                   {"Bankrekeningnr", "123456789"}, {"Taknommer", "250655"},
+                   {"Bank", "FNB"},                 {"Branchname", "Centurion"},
+                   {"AccountHolder", "J Adams"},    {"CCodePostal", "ZA"},
+                   {"CCodeStreet", "ZA"},           {"Poskode", "0157"},
+                   {"PoskodeRes", "0157"}});
+        master->edit();
+        master->field("Geboortedatum").setDate(QDate(1980, 1, 1));
+        master->field("Belasting nr").setFloat(1339050);
+        master->field("Betaalpergewerk").setFloat(12);
+        master->field("AccountType").setInteger(1);
+        master->field("HolderRelation").setInteger(1);
+        master->post();
+
+        run.certificateBase = QStringLiteral("7230767891202602000000");
+        run.sdlReference = true;
+        run.uifReference = true;
+        run.taxYear = QStringLiteral("2026");
+        run.payFrequency = QStringLiteral("Maandeliks");
+        run.taxPeriodFirst = QDate(2025, 3, 1);
+        run.taxPeriodLast = QDate(2026, 2, 28);
+        run.minimumWage = QStringLiteral("2000.00");
+        employee.paySheetName = QStringLiteral("Adams J");
+        employee.paySheetNumber = 1;
+        employee.number = QStringLiteral("01000001");
+        employee.service = {{QDate(2020, 1, 1), {}}};
+        employee.lines = {{QStringLiteral("4102"), Money::fromRands(100)}};
+    }
+
+    void setMaster(TextFields values) { setTextFields(*master, values); }
+
+    WrittenRecord write()
+    {
+        WrittenRecord written;
+        {
+            ErrorLog log(fixture.payrollFolder);
+            employee.master = master.get();
+            const CertificateRecord record = writeCertificateRecord(run, employee, log);
+            log.close();
+            EXPECT_TRUE(record.line.endsWith(QLatin1String(",9999")));
+            written.fields = recordFields(record.line);
+            written.codes = recordCodes(record.line);
+            written.amountTotal = record.amountTotal;
+        }
+        written.log = logLines();
+        return written;
+    }
+
+    std::unique_ptr<Table> master;
+    CertificateRun run;
+    EmployeeCertificate employee;
+};
+
+QStringList codeList(const char *codes)
+{
+    return QString::fromLatin1(codes).split(u' ', Qt::SkipEmptyParts);
+}
+
+void expectCodes(const WrittenRecord &written, const char *present, const char *absent)
+{
+    for (const QString &code : codeList(present))
+        EXPECT_TRUE(written.codes.contains(code)) << qPrintable(code);
+    for (const QString &code : codeList(absent))
+        EXPECT_FALSE(written.codes.contains(code)) << qPrintable(code);
+}
+
+TEST_F(CertificateRecordTest, NatureDecidesTheIdentityFields)
+{
+    const struct {
+        const char *nature;
+        const char *id;
+        const char *passport;
+        const char *structure;
+        const char *present;
+        const char *absent;
+        bool identityLogged;
+    } cases[] = {
+        {"A", "8001015009087", "", "2", "3060 3080 3147 3151 3254 3286", "3070 3075 3065 3066",
+         false},
+        {"A", "", "P1234567", "2", "3070 3075", "3060", true},
+        {"N", "8001015009087", "", "2", "3060 3249", "3147 3148 3149 3150 3151 3217 3285 3254 3286",
+         false},
+        {"N", "8001015009087", "", "3", "3258", "3261 3287", false},
+        {"N", "8001015009087", "", "4", "3289", "3293 3294", false},
+        {"M", "8001015009087", "", "1", "3065 3066 3080", "", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.nature) + " " + c.structure);
+        setMaster({{"AardPersoon", c.nature},
+                   {"ID nommer", c.id},
+                   {"Paspoortno", c.passport},
+                   {"PasspCountry", "ZWE"},
+                   {"Postal3218", c.structure},
+                   {"AltID", "1"},
+                   {"AltIDNo", "AS123"}});
+        const WrittenRecord written = write();
+        expectCodes(written, c.present, c.absent);
+        EXPECT_EQ(written.log.contains("3060 - IDNo of employee is invalid/Adams J/1"),
+                  c.identityLogged);
+        EXPECT_EQ(written.log.contains(
+                      "IDnommer korrespondeer nie met die geboortedatum nie /Adams J / 1"),
+                  c.identityLogged);
+    }
+    EXPECT_TRUE(write().fields.contains("3080,19800101"));
+}
+
+TEST_F(CertificateRecordTest, PostalStructuresAndAccountsChooseTheirFields)
+{
+    setMaster({{"BoxOrBag", "PO Box"}, {"PostalBoxNo", "12"}, {"POBranch", "Lyttelton"},
+               {"PostalUnitNo", "3"},  {"Posadreslyn1", "Line 1"}, {"Posadreslyn2", "Line 2"},
+               {"Posadreslyn3", "Line 3"}, {"Posadreslyn4", "Line 4"}});
+    const struct {
+        const char *structure;
+        const char *present;
+        const char *absent;
+    } structures[] = {
+        {"1", "3279 3288", "3249 3262 3253 3254 3286 3255 3258 3289 3290"},
+        {"2", "3249 3262 3253 3254 3286", "3255 3258 3259 3260 3289"},
+        {"3", "3255 3258 3259 3260 3261 3287", "3249 3289"},
+        {"4", "3289 3290", "3291 3292 3293 3249 3258"},
+    };
+    for (const auto &c : structures) {
+        SCOPED_TRACE(c.structure);
+        setMaster({{"Postal3218", c.structure}, {"CCodePostal", c.structure == QString("4") ? "NA" : "ZA"}});
+        expectCodes(write(), c.present, c.absent);
+    }
+
+    const struct {
+        std::optional<int> type;
+        int relation;
+        const char *present;
+        const char *absent;
+        const char *relationField;
+    } accounts[] = {
+        {0, 1, "3240", "3241 3242 3243 3244 3245 3246", "3240,0"},
+        {7, 1, "3240", "3241 3242 3243 3244 3245 3246", "3240,7"},
+        {std::nullopt, 1, "3240", "3241 3242 3243 3244 3245 3246", "3240,0"},
+        {1, 2, "3241 3242 3243 3244 3245", "", "3246,2"},
+        {1, 5, "3241", "", "3246,"},
+    };
+    for (const auto &c : accounts) {
+        SCOPED_TRACE(c.relationField);
+        master->edit();
+        if (c.type)
+            master->field("AccountType").setInteger(*c.type);
+        else
+            master->field("AccountType").clear();
+        master->field("HolderRelation").setInteger(c.relation);
+        master->post();
+        const WrittenRecord written = write();
+        expectCodes(written, c.present, c.absent);
+        EXPECT_TRUE(written.fields.contains(QString::fromLatin1(c.relationField)));
+        EXPECT_EQ(written.log.contains(
+                      "3246 - Verpligte veld / Employee Account Holder Relationship/Adams J/1"),
+                  c.relation == 5);
+    }
+}
+
+TEST_F(CertificateRecordTest, ServiceDatesAndPeriodsPerYear)
+{
+    employee.service = {{QDate(2019, 2, 1), QDate(2021, 5, 31)}, {QDate(2025, 6, 1), {}}};
+    WrittenRecord written = write();
+    for (const char *field : {"3170,20250601", "3180,20260228", "3190,20190201", "3200,12.0000",
+                              "3210,12.0000"})
+        EXPECT_TRUE(written.fields.contains(QString::fromLatin1(field))) << field;
+
+    employee.service = {{QDate(2019, 2, 1), QDate(2025, 9, 30)}};
+    EXPECT_TRUE(write().fields.contains("3170,20250301"));
+    EXPECT_TRUE(write().fields.contains("3180,20250930"));
+
+    const struct {
+        const char *frequency;
+        bool august;
+        const char *field;
+    } periods[] = {{"Weekliks", false, "3200,53.0000"},
+                   {"Weekliks", true, "3200,26.5000"},
+                   {"Maandeliks", false, "3200,12.0000"},
+                   {"", false, "3200,0.0000"}};
+    for (const auto &c : periods) {
+        SCOPED_TRACE(c.field);
+        run.payFrequency = QString::fromLatin1(c.frequency);
+        run.augustReturn = c.august;
+        written = write();
+        EXPECT_TRUE(written.fields.contains(QString::fromLatin1(c.field)));
+        EXPECT_EQ(written.log.contains("3200 - Betaal periodes is nie opgestel nie"),
+                  *c.frequency == 0);
+    }
+}
+
+TEST_F(CertificateRecordTest, AmountLinesByCodeRange)
+{
+    const struct {
+        std::vector<std::pair<const char *, const char *>> lines;
+        bool uifReference;
+        QStringList written; // the amount fields, in order
+        const char *total;
+    } cases[] = {
+        {{{"3601", "1234.56"}}, true, {"3601,1234"}, "1234.00"},
+        {{{"3601", "0.00"}, {"3700", "5.00"}, {"4200", "5.00"}}, true, {}, "0.00"},
+        {{{"4102", "1234.56"}}, true, {"4102,1234.56"}, "1234.56"},
+        {{{"4102", "1.00"}, {"4141", "0.00"}}, true, {"4102,1.00", "4141,0.00"}, "1.00"},
+        {{{"4102", "1.00"}, {"4141", "0.00"}}, false, {"4102,1.00"}, "1.00"},
+        {{{"4101", "100.00"}, {"4102", "900.00"}}, true, {"4102,1000.00"}, "1000.00"},
+        {{{"4101", "0.00"}, {"4115", "0.00"}}, true, {"4115,0.00"}, "0.00"},
+        {{{"4102", "10.00"}, {"4116", "-5.00"}, {"4005", "-5.00"}}, true, {"4102,10.00"}, "10.00"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.written.join(u' ').toStdString());
+        employee.lines.clear();
+        for (const auto &[code, amount] : c.lines)
+            employee.lines.push_back(
+                {QString::fromLatin1(code), *Money::parse(QString::fromLatin1(amount))});
+        run.uifReference = c.uifReference;
+        const WrittenRecord written = write();
+        QStringList amounts;
+        for (const QString &field : written.fields)
+            if (field >= QLatin1String("3601") && field < QLatin1String("4150"))
+                amounts << field;
+        EXPECT_EQ(amounts, c.written);
+        EXPECT_EQ(written.amountTotal.toString(2), QString::fromLatin1(c.total));
+    }
+}
+
+TEST_F(CertificateRecordTest, ReasonCodeWhenNoTaxWasDeducted)
+{
+    const struct {
+        const char *line;
+        const char *reason;
+        const char *field;
+        bool logged;
+    } cases[] = {
+        {"", "02 - Vergoeding is minder as belastingdrempel", "4150,02", false},
+        {"", "00 - Nie van toepassing", "4150,00", true},
+        {"4101", "00 - Nie van toepassing", nullptr, false},
+        {"4102", "00 - Nie van toepassing", nullptr, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.reason);
+        employee.lines.clear();
+        if (*c.line)
+            employee.lines.push_back({QString::fromLatin1(c.line), Money::fromRands(1)});
+        setMaster({{"RedeKode", c.reason}});
+        const WrittenRecord written = write();
+        EXPECT_EQ(written.codes.contains("4150"), c.field != nullptr);
+        if (c.field) {
+            EXPECT_TRUE(written.fields.contains(QString::fromLatin1(c.field)));
+        }
+        EXPECT_EQ(written.log.contains(
+                      "4150 - Verpligte veld want belasting afgetrek is nul/Adams J"),
+                  c.logged);
+    }
+}
+
+TEST_F(CertificateRecordTest, EtiMonthsAndTheirIndicator)
+{
+    setMaster({{"ETI", "Y"}});
+    master->edit();
+    master->field("Geboortedatum").setDate(QDate(2000, 1, 1));
+    master->post();
+    employee.lines.clear();
+    const auto month = [](int number, double monthNumber, const char *eti) {
+        EtiMonth eti_;
+        eti_.month = number;
+        eti_.periodEnd = QDate(number >= 3 ? 2025 : 2026, number, 28);
+        eti_.startDate = QDate(2024, 1, 1);
+        eti_.eti = *Money::parse(QString::fromLatin1(eti));
+        eti_.monthNumber = monthNumber;
+        eti_.hours = 172;
+        eti_.gross = *Money::parse(QStringLiteral("4000.00"));
+        return eti_;
+    };
+    employee.eti = {month(3, 5, "1000.00"), month(9, 15, "500.00")};
+    run.augustReturn = true;
+    WrittenRecord written = write();
+    EXPECT_EQ(written.fields.mid(written.fields.indexOf("7006,03")),
+              (QStringList{"7006,03", "7005,1", "7007,160.0000", "7002,4000.00", "7003,2000.00",
+                           "7008,4000.00", "7004,1000.00"}));
+    EXPECT_FALSE(written.fields.contains("7006,09"));
+    EXPECT_EQ(written.amountTotal.toString(2), "11000.00");
+
+    run.augustReturn = false;
+    written = write();
+    EXPECT_TRUE(written.fields.contains("7006,09"));
+
+    const struct {
+        const char *eti;
+        double monthNumber;
+        bool disqualified;
+        const char *indicator;
+        const char *total; // a month of no ETI adds only what its zero lines carry
+    } indicators[] = {
+        {"0.00", 5, false, "7005,0", "0.00"},
+        {"1000.00", 5, false, "7005,1", "11000.00"},
+        {"1000.00", 15, false, "7005,2", "11000.00"},
+        {"1000.00", 30, false, "7005,4", "11000.00"},
+        {"1000.00", 5, true, "7005,4", "11000.00"},
+    };
+    for (const auto &c : indicators) {
+        SCOPED_TRACE(c.indicator);
+        EtiMonth only = month(3, c.monthNumber, c.eti);
+        only.disqualified = c.disqualified;
+        employee.eti = {only};
+        written = write();
+        EXPECT_TRUE(written.fields.contains(QString::fromLatin1(c.indicator)));
+        EXPECT_EQ(written.amountTotal.toString(2), QString::fromLatin1(c.total));
+    }
+    EXPECT_TRUE(written.fields.contains("7007,160.0000"));
+
+    employee.eti = {month(3, 5, "0.00")};
+    written = write();
+    EXPECT_EQ(written.fields.mid(written.fields.indexOf("7006,03")),
+              (QStringList{"7006,03", "7005,0", "7007,0.0000", "7002,0.00", "7003,0.00",
+                           "7008,0.00", "7004,0.00"}));
+
+    setMaster({{"ETI", "N"}});
+    EXPECT_FALSE(write().codes.contains("7006"));
+}
+
+} // namespace
+} // namespace velder

@@ -1,0 +1,62 @@
+// The "Create SARS File" page driven offscreen: the starting number and the
+// indicator chosen on the page count, the file is written and the warnings
+// and the file are loaded into the dialog's memos.
+#include "platform/mail/mail_settings.h"
+#include "returns/journal/certificate_settings.h"
+#include "returns/journal/journal_dialog.h"
+#include "returns/journal/sars_file_page_gui.h"
+#include "returns/sars_file_fixture.h"
+#include "support/absent_secret_store.h"
+#include "support/recording_document_opener.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+class SarsFilePageTest : public ::testing::Test, protected SarsFileFixture {
+protected:
+    SarsFilePageTest() : mail(fixture.programFolder, secrets) {}
+
+    AbsentSecretStore secrets;
+    MailSettings mail;
+    RecordingDocumentOpener opener;
+};
+
+TEST_F(SarsFilePageTest, PageWritesTheFileAndShowsItWithItsWarnings)
+{
+    setCompany({{"Adreslyn4", ""}});
+    TTabbedJoernaalDlg dialog(*fixture.session, *fixture.data, opener, mail);
+    dialog.showIrp5Pages();
+    dialog.show();
+    SarsFilePage *page = dialog.sarsFilePage;
+    dialog.PageControl5->setCurrentWidget(page);
+    dialog.ComboBox3->setCurrentIndex(reconciliationPeriodIndex(QStringLiteral("202602")));
+    page->Edit16->setText(QStringLiteral("IRP5.26F"));
+    page->DBComboBox1->setCurrentText(QStringLiteral("LIVE"));
+    EXPECT_EQ(page->DBComboBox2->currentText(), "01000001");
+    page->DBComboBox2->setCurrentText(QStringLiteral("02000001"));
+    EXPECT_EQ(page->DBEdit31->toolTip(), "Die nommer MOET uit 8 syfers bestaan, bv 00000001");
+    EXPECT_EQ(dialog.Edit15->text(), "2000.00"); // the ETI page's minimum wage
+    fixture.prompt.queueAnswer(Answer::Yes);
+    QTest::mouseClick(page->SpeedButton4, Qt::LeftButton);
+
+    EXPECT_EQ(fixture.prompt.texts().last(), "Done");
+    const QStringList lines = readAnsiLines(QDir(fixture.payrollFolder).filePath("IRP5.26F"));
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_TRUE(recordFields(lines.first()).contains("2015,\"LIVE\""));
+    EXPECT_EQ(recordFields(lines.at(1)).first(), "3010,\"723076789120260200000002000001\"");
+    EXPECT_EQ(dialog.Memo2->toPlainText(), lines.join(u'\n'));
+    EXPECT_TRUE(dialog.Memo1->toPlainText().startsWith(
+        "2066 - Verpligte veld / Employer Physical Address: City / Town"));
+    EXPECT_EQ(fixture.openTable(QStringLiteral("FIRMA"))->field("IRP5NO").asString(), "02000001");
+    dialog.close();
+}
+
+} // namespace
+} // namespace velder

@@ -1,0 +1,259 @@
+// The SARS e-filing file run over a small payroll: its refusals, the
+// employer record, the certificate numbers, the references' lines, the
+// trailer, the group copies and a file that cannot be written.
+#include "returns/journal/tax_period.h"
+#include "returns/sars/employer_record.h"
+#include "returns/sars/sars_file_run.h"
+#include "platform/error.h"
+#include "sars_file_fixture.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+class SarsFileRunTest : public ::testing::Test, protected SarsFileFixture {
+protected:
+    QString filePath() const { return QDir(fixture.payrollFolder).filePath("IRP5.26F"); }
+
+    bool run(const QString &period = QStringLiteral("202602"),
+             const QString &fileName = QStringLiteral("IRP5.26F"))
+    {
+        SarsFileRun sarsFile(*fixture.session, *fixture.data, returnState);
+        return sarsFile.run({fileName, period, DefaultMinimumWage});
+    }
+
+    // Answers the question and runs.
+    bool runConfirmed(const QString &period = QStringLiteral("202602"))
+    {
+        fixture.prompt.queueAnswer(Answer::Yes);
+        return run(period);
+    }
+
+    QStringList fileLines() const { return readAnsiLines(filePath()); }
+
+    QString masterField(int number, const char *field)
+    {
+        auto master = fixture.openTable(QStringLiteral("AANSTEL"));
+        EXPECT_TRUE(master->locate({QStringLiteral("Nommer")}, {number}));
+        return master->field(QString::fromLatin1(field)).asString();
+    }
+
+    QDate creatorDate()
+    {
+        return fixture.openTable(QStringLiteral("Skepper"))->field("Datum").asDate();
+    }
+
+    ReturnState returnState;
+};
+
+TEST_F(SarsFileRunTest, RefusalsWriteNothing)
+{
+    fixture.prompt.queueAnswer(Answer::No);
+    EXPECT_FALSE(run());
+    EXPECT_EQ(fixture.prompt.texts(), QStringList{"Generate SARS file - Are you sure ?"});
+
+    const struct {
+        const char *period;
+        const char *fileName;
+        const char *irp5No;
+        const char *message;
+    } cases[] = {
+        {"", "IRP5.26F", "01000001", "No reconciliation period has been selected - see combobox above"},
+        {"202602", " ", "01000001", "Fill in the IRP5 Filename first"},
+        {"202602", "IRP5.26F", "01000000", "Die nommer MOET uit 8 syfers bestaan, bv 00000001"},
+        {"202602", "IRP5.26F", "01ABC001", "Die nommer MOET uit 8 syfers bestaan, bv 00000001"},
+        {"202602", "IRP5.26F", "01", "Die nommer MOET uit 8 syfers bestaan, bv 00000001"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message);
+        setCompany({{"IRP5NO", c.irp5No}});
+        fixture.prompt.queueAnswer(Answer::Yes);
+        EXPECT_FALSE(run(QString::fromLatin1(c.period), QString::fromLatin1(c.fileName)));
+        EXPECT_EQ(fixture.prompt.texts().last(), QString::fromLatin1(c.message));
+        EXPECT_FALSE(QFile::exists(filePath()));
+        EXPECT_FALSE(creatorDate().isValid());
+        EXPECT_TRUE(masterField(1, "IRP5").isEmpty());
+    }
+}
+
+TEST_F(SarsFileRunTest, EmployerRecordIsTheTableWrittenByHand)
+{
+    ErrorLog log(fixture.payrollFolder);
+    auto company = fixture.openTable(QStringLiteral("FIRMA"));
+    auto creator = fixture.openTable(QStringLiteral("Skepper"));
+    const EmployerRecord record =
+        writeEmployerRecord(*company, *creator, QStringLiteral("202602"), log, false);
+    log.close();
+    EXPECT_EQ(record.line,
+              "2010,\"Velder Toets\",2015,\"TEST\",2020,7230767891,2022,\"L230767891\","
+              "2024,\"U230767891\",2025,\"Jan\",2036,\"Jan\",2038,\"Manager\","
+              "2026,\"0123456789\",2040,\"0821234567\",2027,\"info@velder.co.za\","
+              "2028,\"Velder Lone\",2029,\"Velder Lone\",2030,2026,2031,202602,2082,\"01110\","
+              "2037,\"N\",2061,\"1\",2062,\"Park\",2063,\"12\",2064,\"Main Road\","
+              "2065,\"Centurion\",2066,\"Pretoria\",2080,0157,2081,\"ZA\",9999");
+    EXPECT_EQ(record.codeSum, 61061);
+    EXPECT_EQ(record.certificateBase, "7230767891202602000000");
+    EXPECT_TRUE(logLines().isEmpty());
+}
+
+TEST_F(SarsFileRunTest, EmployerFindingsAreLoggedAndTheFieldKept)
+{
+    setCompany({{"Adreslyn4", ""}, {"SDLRefNo", ""}, {"UIFRefNo", ""}});
+    auto company = fixture.openTable(QStringLiteral("FIRMA"));
+    company->edit();
+    company->field("LBSnommer").setFloat(7230767892.0);
+    company->post();
+    ErrorLog log(fixture.payrollFolder);
+    auto creator = fixture.openTable(QStringLiteral("Skepper"));
+    const EmployerRecord record =
+        writeEmployerRecord(*company, *creator, QStringLiteral("202602"), log, false);
+    log.close();
+    const QStringList codes = recordCodes(record.line);
+    EXPECT_FALSE(codes.contains("2066"));
+    EXPECT_FALSE(codes.contains("2022"));
+    EXPECT_FALSE(codes.contains("2024"));
+    EXPECT_TRUE(recordFields(record.line).contains("2020,7230767892"));
+    EXPECT_FALSE(record.sdlReference);
+    EXPECT_FALSE(record.uifReference);
+    EXPECT_EQ(logLines(),
+              (QStringList{"2020 - PAYE REFERENCE NUMBER OF EMPLOYER IS INVALID",
+                           "2066 - Verpligte veld / Employer Physical Address: City / "
+                           "Town/Company or Employer Information"}));
+}
+
+TEST_F(SarsFileRunTest, CertificatesAreNumberedFromTheStartingNumber)
+{
+    setCompany({{"IRP5NO", "01000001"}});
+    EXPECT_TRUE(runConfirmed(QStringLiteral("202608")));
+    EXPECT_TRUE(returnState.augustReturn);
+    EXPECT_EQ(fixture.openTable(QStringLiteral("Skepper"))->field("FindatumLaaste").asDate(),
+              QDate(2025, 8, 31));
+    EXPECT_EQ(creatorDate(), fixture.session->now().date());
+    EXPECT_EQ(fixture.prompt.texts().last(), "Done");
+    const QStringList lines = fileLines();
+    ASSERT_EQ(lines.size(), 5);
+    const QStringList numbers = {"01000001", "01000002", "01000003"};
+    for (int row = 0; row < 3; ++row) {
+        const QString field = recordFields(lines.at(row + 1)).first();
+        EXPECT_EQ(field, "3010,\"7230767891202608000000" + numbers.at(row) + "\"");
+        EXPECT_EQ(field.size(), QString("3010,\"\"").size() + 30);
+        EXPECT_EQ(masterField(PayrollFixture::standardEmployees().at(row).number, "IRP5"),
+                  numbers.at(row));
+        EXPECT_EQ(masterField(PayrollFixture::standardEmployees().at(row).number, "Betaalper"),
+                  "6");
+    }
+    EXPECT_EQ(fixture.openTable(QStringLiteral("FIRMA"))->field("IRP5NO").asString(), "01000001");
+    for (const QString &line : lines)
+        EXPECT_TRUE(line.endsWith(",9999"));
+    QFile file(filePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().count("\r\n"), 5);
+}
+
+TEST_F(SarsFileRunTest, ReferencesDecideTheLevyLines)
+{
+    for (int number : {1, 2, 5}) {
+        addTaxLine(number, "4141", 4, "10.00");
+        addTaxLine(number, "4142", 4, "20.00");
+    }
+    const struct {
+        const char *field;
+        const char *employerCode;
+        const char *lineCode;
+    } cases[] = {{"SDLRefNo", "2022", "4142"}, {"UIFRefNo", "2024", "4141"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.field);
+        setCompany({{"SDLRefNo", "L230767891"}, {"UIFRefNo", "U230767891"}});
+        setCompany({{c.field, ""}});
+        ASSERT_TRUE(runConfirmed());
+        for (const QString &line : fileLines()) {
+            const QStringList codes = recordCodes(line);
+            EXPECT_FALSE(codes.contains(QString::fromLatin1(c.employerCode)));
+            EXPECT_FALSE(codes.contains(QString::fromLatin1(c.lineCode)));
+        }
+    }
+}
+
+TEST_F(SarsFileRunTest, TrailerCountsTheFileItself)
+{
+    addTaxLine(1, "3601", 1, "1234.56");
+    addTaxLine(1, "4102", 4, "100.10");
+    addTaxLine(2, "3601", 1, "999.99");
+    {
+        auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+        ASSERT_TRUE(paySheet->locate({QStringLiteral("Nommer")}, {5}));
+        paySheet->deleteRecord();
+    }
+    ASSERT_TRUE(runConfirmed());
+    QStringList lines = fileLines();
+    ASSERT_EQ(lines.size(), 4);
+    const QStringList trailer = recordFields(lines.takeLast());
+    qint64 codeSum = 0;
+    Money amountTotal;
+    for (const QString &line : lines) {
+        codeSum += 9999;
+        for (const QString &field : recordFields(line)) {
+            codeSum += field.left(4).toLongLong();
+            const int code = field.left(4).toInt();
+            if (line != lines.first() && ((code >= 3601 && code <= 4149) || code >= 7002))
+                amountTotal += *Money::parse(field.mid(5));
+        }
+    }
+    EXPECT_EQ(trailer, (QStringList{"6010,3", "6020," + QString::number(codeSum),
+                                    "6030," + amountTotal.toString(2)}));
+    EXPECT_EQ(trailer.last(), "6030,2333.10"); // 1234 + 100.10 + 999
+
+    fixture.openTable(QStringLiteral("BSTAAT"))->emptyTable();
+    ASSERT_TRUE(runConfirmed());
+    lines = fileLines();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(recordFields(lines.last()),
+              (QStringList{"6010,1", "6020,61061", "6030,0.00"}));
+}
+
+TEST_F(SarsFileRunTest, GroupCopiesHoldTheirGroupsLines)
+{
+    const struct {
+        int group;
+        const char *code;
+    } lines[] = {{1, "3601"}, {4, "4102"}, {5, "3810"}, {6, "4001"}, {7, "4472"}, {8, "4474"},
+                 {9, "4497"}};
+    for (const auto &line : lines)
+        addTaxLine(2, line.code, line.group, "1.00");
+    auto stale = fixture.openTable(QStringLiteral("Tax1"));
+    stale->append();
+    stale->field("Kode").setString(QStringLiteral("9999"));
+    stale->post();
+    ASSERT_TRUE(runConfirmed());
+    const struct {
+        const char *table;
+        QStringList codes;
+    } copies[] = {{"Tax1", {"3601", "4102"}}, {"Tax2", {"3810"}}, {"Tax3", {"4001"}},
+                  {"Tax4", {"4472", "4474"}}};
+    for (const auto &copy : copies) {
+        SCOPED_TRACE(copy.table);
+        QStringList codes;
+        auto table = fixture.openTable(QString::fromLatin1(copy.table));
+        for (table->first(); !table->eof(); table->next()) {
+            EXPECT_EQ(table->field("Nommer").asInteger(), 2);
+            EXPECT_EQ(table->field("Bedrag").asMoney(), Money::fromRands(1));
+            codes << table->field("Kode").asString();
+        }
+        EXPECT_EQ(codes, copy.codes);
+    }
+}
+
+TEST_F(SarsFileRunTest, FileThatCannotBeWrittenLeavesNothing)
+{
+    fixture.prompt.queueAnswer(Answer::Yes);
+    const QString path = QDir(fixture.payrollFolder).filePath("missing/IRP5.26F");
+    SarsFileRun sarsFile(*fixture.session, *fixture.data, returnState);
+    EXPECT_THROW(sarsFile.run({path, QStringLiteral("202602"), DefaultMinimumWage}), Error);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(masterField(1, "IRP5").isEmpty());
+}
+
+} // namespace
+} // namespace velder

@@ -1,0 +1,428 @@
+// The UI-19 runs over a small payroll: periods 1 and 2 in March 2026,
+// period 3 in April; the month map holds March 1-2 and April 3-3 and nothing
+// else.  Account 5 does not count for UIF; the UIF ceiling is 17712.00.
+// Employee 1 was engaged on 2020-01-01 and dismissed on 2026-03-20 for
+// "04 = Dismissed" with a second line; employee 2 has no employment record.
+#include "payrolls/month_map_rows.h"
+#include "platform/error.h"
+#include "returns/uif/ui19_run.h"
+#include "support/money_text.h"
+#include "support/payroll_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+const QString Dismissal =
+    QStringLiteral("04 = Dismissed\r\n06 = Geen inkomste betaal vir die tydperk\r\nDerde reel");
+const QString NoIncome = QStringLiteral("06 = Geen inkomste betaal vir die tydperk");
+
+// A history row of period 1 unless given.
+struct Posting {
+    int account;
+    const char *debit;
+    const char *credit;
+    int period = 1;
+};
+
+class Ui19Payroll {
+public:
+    Ui19Payroll()
+    {
+        editRow(QStringLiteral("REKENING"), {"No", 5}, {{"WVF", 0.0}});
+        editRow(QStringLiteral("REKENING"), {"No", 12},
+                {{"Plafon", QVariant::fromValue(rands("17712.00"))}});
+        const QDate periods[][2] = {{QDate(2026, 3, 1), QDate(2026, 3, 15)},
+                                    {QDate(2026, 3, 16), QDate(2026, 3, 31)},
+                                    {QDate(2026, 4, 1), QDate(2026, 4, 30)}};
+        for (int number = 1; number <= 3; ++number)
+            add(QStringLiteral("PERIODES"), {{"Periodenr", number},
+                                             {"Begindatum", periods[number - 1][0]},
+                                             {"Einddatum", periods[number - 1][1]}});
+        fillEmptyMonthMap(*fixture.databases, fixture.payrollFolder);
+        monthMap = fixture.openTable(MonthMapTable);
+        for (const auto &[row, first, last] : {std::tuple{0, 1, 2}, std::tuple{1, 3, 3}}) {
+            monthMap->setRecNo(row);
+            monthMap->edit();
+            monthMap->field("StartPer").setInteger(first);
+            monthMap->field("EndPer").setInteger(last);
+            monthMap->post();
+        }
+        add(QStringLiteral("Ontslag"), {{"Nommer", 1},
+                                        {"Indiensdatum", QDate(2020, 1, 1)},
+                                        {"Ontslagdatum", QDate(2026, 3, 20)},
+                                        {"RedeVirOntslag", Dismissal}});
+        editRow(QStringLiteral("AANSTEL"), {"Nommer", 1}, {{"UIFRedekode", NoIncome}});
+    }
+
+    using Values = QList<std::pair<const char *, QVariant>>;
+
+    void add(const QString &table, const Values &values)
+    {
+        auto rows = fixture.openTable(table);
+        rows->append();
+        write(*rows, values);
+    }
+
+    void editRow(const QString &table, const std::pair<const char *, QVariant> &key,
+                 const Values &values)
+    {
+        auto rows = fixture.openTable(table);
+        ASSERT_TRUE(rows->locate({QString::fromLatin1(key.first)}, {key.second}));
+        rows->edit();
+        write(*rows, values);
+    }
+
+    void post(int employee, const Posting &posting)
+    {
+        add(QStringLiteral("Trsaksie"), {{"Klok", employee},
+                                         {"Periode", posting.period},
+                                         {"Rekening", posting.account},
+                                         {"Debiet", QVariant::fromValue(rands(posting.debit))},
+                                         {"Krediet", QVariant::fromValue(rands(posting.credit))}});
+    }
+
+    Ui19Result run(Ui19Member member, const QString &month = {}, bool moreThanOneMonth = false,
+                   const QString &last = QStringLiteral("1"))
+    {
+        return runUi19(*fixture.session, *fixture.data, *monthMap, ui19Settings(member),
+                       {month, QStringLiteral("1"), last, {}, {}}, moreThanOneMonth);
+    }
+
+    // Each line as "employee|year|month|remuneration|hours|contributor|reason".
+    QStringList lines()
+    {
+        QStringList read;
+        auto schedule = fixture.openTable(ScheduleTable);
+        for (schedule->first(); !schedule->eof(); schedule->next())
+            read.append(QStringList{
+                schedule->field("Pay_Nom").asString(), schedule->field("Year").asString(),
+                schedule->field("Month").asString(),
+                schedule->field("Renumeration").asMoney().toString(2),
+                QString::number(schedule->field("Hours").asFloat()),
+                schedule->field("Contributor").asString(), schedule->field("ReasonCode").asString()}
+                            .join(u'|'));
+        return read;
+    }
+
+    std::unique_ptr<Table> employee(int number)
+    {
+        auto master = fixture.openTable(QStringLiteral("AANSTEL"));
+        EXPECT_TRUE(master->locate({QStringLiteral("Nommer")}, {number}));
+        return master;
+    }
+
+    void writeHoursPerDay(const char *text)
+    {
+        QFile reset(QDir(fixture.payrollFolder).filePath(QStringLiteral("RESET.INI")));
+        ASSERT_TRUE(reset.open(QIODevice::WriteOnly));
+        reset.write(QByteArray("[RESET]\r\nDEELTAL=") + text + "\r\n");
+    }
+
+    PayrollFixture fixture;
+    std::unique_ptr<Table> monthMap;
+
+private:
+    static void write(Table &row, const Values &values)
+    {
+        for (const auto &[field, value] : values) {
+            Field target = row.field(QString::fromLatin1(field));
+            if (value.metaType() == QMetaType::fromType<Money>())
+                target.setMoney(value.value<Money>());
+            else if (value.typeId() == QMetaType::QDate)
+                target.setDate(value.toDate());
+            else if (value.typeId() == QMetaType::Double)
+                target.setFloat(value.toDouble());
+            else if (value.typeId() == QMetaType::Int)
+                target.setInteger(value.toInt());
+            else
+                target.setString(value.toString());
+        }
+        row.post();
+    }
+};
+
+TEST(Ui19Run, YearOfAMonthAcrossNewYear)
+{
+    const struct {
+        QDate begins, ends;
+        int year;
+    } cases[] = {
+        {QDate(2025, 12, 14), QDate(2026, 1, 10), 2025},
+        {QDate(2025, 12, 15), QDate(2026, 1, 10), 2026},
+        {QDate(2025, 12, 16), QDate(2026, 1, 10), 2026},
+        {QDate(2026, 1, 1), QDate(2026, 1, 31), 2026},
+        {QDate(2025, 11, 20), QDate(2025, 12, 19), 2025},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ui19Year(c.begins, c.ends), c.year)
+            << c.begins.toString(Qt::ISODate).toStdString();
+}
+
+TEST(Ui19Run, LinesOfOneMonthFollowTheMemberAndTheHistory)
+{
+    const QString dismissedOnly = QStringLiteral("04 = Dismissed#");
+    const QString withSecond = dismissedOnly + NoIncome;
+    const struct {
+        const char *name;
+        Ui19Member member;
+        bool moreThanOneMonth;
+        QList<Posting> postings;
+        const char *remuneration;
+        const char *contributor;
+        QString reason;
+        QString reasonCode; // UIFRedekode after
+    } cases[] = {
+        {"gross members print the uncapped gross",
+         Ui19Member::SpeedButton19Click,
+         false,
+         {{1, "0", "15000.00"}, {1, "0", "5000.00", 2}, {12, "177.12", "0"}},
+         "20000.00",
+         "YES",
+         dismissedOnly,
+         "00 = Bydraer"},
+        {"UIF members the capped remuneration",
+         Ui19Member::SpeedButton12Click,
+         false,
+         {{1, "0", "20000.00"}, {12, "177.12", "0"}},
+         "17712.00",
+         "YES",
+         dismissedOnly,
+         "00 = Bydraer"},
+        {"more than one month: 100 x the UIF total",
+         Ui19Member::SpeedButton31Click,
+         true,
+         {{1, "0", "3000.00"}, {12, "50.00", "0"}},
+         "5000.00",
+         "YES",
+         dismissedOnly,
+         "00 = Bydraer"},
+        {"earnings only on an account of 0 %",
+         Ui19Member::SpeedButton12Click,
+         false,
+         {{5, "0", "4000.00"}, {12, "40.00", "0"}},
+         "0.00",
+         "YES",
+         dismissedOnly,
+         "00 = Bydraer"},
+        {"a UIF total of exactly 0.01",
+         Ui19Member::SpeedButton12Click,
+         false,
+         {{1, "0", "1.00"}, {12, "0.01", "0"}},
+         "1.00",
+         "NO",
+         withSecond,
+         "00 = Bydraer"},
+        {"no UIF: a non-contributor keeps his reason",
+         Ui19Member::SpeedButton12Click,
+         false,
+         {{1, "0", "500.00"}, {3, "0", "900.00", 3}},
+         "500.00",
+         "NO",
+         withSecond,
+         NoIncome},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Ui19Payroll payroll;
+        for (const Posting &posting : c.postings)
+            payroll.post(1, posting);
+
+        EXPECT_TRUE(payroll.run(c.member, QStringLiteral("Mar / Mrt"), c.moreThanOneMonth).done);
+
+        EXPECT_EQ(payroll.lines(),
+                  QStringList{QStringLiteral("1|2026|Mar / Mrt|%1|0|%2|%3")
+                                  .arg(QString::fromLatin1(c.remuneration),
+                                       QString::fromLatin1(c.contributor), c.reason)});
+        auto employee = payroll.employee(1);
+        EXPECT_EQ(employee->field("UIFRedekode").asString(), c.reasonCode);
+        EXPECT_EQ(employee->field("Datum indiens").asDate(), QDate(2020, 1, 1));
+        EXPECT_EQ(employee->field("Datum ontslag").asDate(), QDate(2026, 3, 20));
+        EXPECT_EQ(employee->field("Diensstatus").asString(), "01 = Aktief");
+    }
+}
+
+TEST(Ui19Run, HoursComeFromThePostedPaySheetsAndTheHoursPerDay)
+{
+    const struct {
+        const char *hoursPerDay; // nothing: no setting
+        double worked, days;
+        const char *hours; // nothing: the run is refused
+    } cases[] = {
+        {"8", 0, 20, "160"},     {"0", 37.5, 20, "0"},       {"8", 37.5, 20, "37.5"},
+        {nullptr, 0, 20, "180"}, {"7.500000", 0, 20, "150"}, {"agt", 0, 20, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.hoursPerDay ? c.hoursPerDay : "none");
+        Ui19Payroll payroll;
+        if (c.hoursPerDay)
+            payroll.writeHoursPerDay(c.hoursPerDay);
+        payroll.add(
+            QStringLiteral("Bstaat1"),
+            {{"Nommer", 1}, {"Periode", 1}, {"UreGewerk", c.worked / 2}, {"Hoev1", c.days / 2}});
+        payroll.add(
+            QStringLiteral("Bstaat1"),
+            {{"Nommer", 1}, {"Periode", 2}, {"UreGewerk", c.worked / 2}, {"Hoev1", c.days / 2}});
+        payroll.add(QStringLiteral("Bstaat1"),
+                    {{"Nommer", 1}, {"Periode", 3}, {"UreGewerk", 99.0}, {"Hoev1", 99.0}});
+        payroll.add(ScheduleTable, {{"Pay_Nom", 7}});
+
+        if (!c.hours) {
+            try {
+                payroll.run(Ui19Member::SpeedButton12Click, QStringLiteral("Mar / Mrt"));
+                ADD_FAILURE() << "the run went on";
+            } catch (const Error &error) {
+                EXPECT_EQ(error.message(),
+                          "The hours per day (DEELTAL in RESET.INI) are \"agt\", which is not a "
+                          "number. Correct it and print again.");
+            }
+            EXPECT_EQ(payroll.lines(), QStringList{"7|||0.00|0||"});
+            continue;
+        }
+        payroll.run(Ui19Member::SpeedButton12Click, QStringLiteral("Mar / Mrt"));
+        EXPECT_EQ(payroll.lines().value(0).section(u'|', 4, 4), c.hours);
+    }
+}
+
+// A run that stops leaves the schedule empty and nothing else changed: a
+// month without listed periods (May set to the unknown period 9 where a case
+// says so), and a write that fails on the way.
+TEST(Ui19Run, AStoppedRunEmptiesTheScheduleAndChangesNothingElse)
+{
+    const struct {
+        const char *name;
+        Ui19Member member;
+        QString month;
+        bool mayUnknown;
+        bool companyRefuses;
+        QStringList shown;
+    } cases[] = {
+        {"a chosen month without periods",
+         Ui19Member::SpeedButton12Click,
+         QStringLiteral("May / Mei"),
+         false,
+         false,
+         {SelectedMonthNotListedText}},
+        {"a chosen month not on the map",
+         Ui19Member::SpeedButton19Click,
+         QStringLiteral("Mar"),
+         false,
+         false,
+         {SelectedMonthNotListedText}},
+        {"a work schedule with an unknown period",
+         Ui19Member::SpeedButton15Click,
+         {},
+         true,
+         false,
+         {MonthNotListedText}},
+        {"processing with an empty month",
+         Ui19Member::Calculate1Click,
+         {},
+         false,
+         false,
+         {MonthNotListedText}},
+        {"the company record refused",
+         Ui19Member::SpeedButton12Click,
+         QStringLiteral("Mar / Mrt"),
+         false,
+         true,
+         {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Ui19Payroll payroll;
+        payroll.post(1, {1, "0", "1000.00"});
+        payroll.post(1, {12, "10.00", "0"});
+        payroll.add(ScheduleTable, {{"Pay_Nom", 7}});
+        payroll.editRow(QStringLiteral("AANSTEL"), {"Nommer", 1},
+                        {{"BBB", QVariant::fromValue(rands("123.00"))}});
+        if (c.mayUnknown)
+            payroll.editRow(MonthMapTable, {"Month", QStringLiteral("May / Mei")},
+                            {{"StartPer", 9}, {"EndPer", 9}});
+        if (c.companyRefuses)
+            payroll.fixture.data->Tablemagt.setBeforePost(
+                [](Table &) { throw Error(QStringLiteral("Geweier")); });
+
+        bool done = true;
+        try {
+            done = payroll.run(c.member, c.month).done;
+        } catch (const Error &error) {
+            EXPECT_EQ(error.message(), "Geweier");
+            done = false;
+        }
+
+        EXPECT_FALSE(done);
+        EXPECT_EQ(payroll.fixture.prompt.texts(), c.shown);
+        EXPECT_TRUE(payroll.lines().isEmpty());
+        auto employee = payroll.employee(1);
+        EXPECT_EQ(employee->field("BBB").asMoney(), rands("123.00"));
+        EXPECT_EQ(employee->field("UIFRedekode").asString(), NoIncome);
+        EXPECT_TRUE(payroll.fixture.openTable(QStringLiteral("FIRMA"))->field("TBBB").isNull());
+        EXPECT_FALSE(payroll.fixture.data->Table21.filtered());
+    }
+}
+
+// Every month of the year: the empty months after April take period 3, the
+// last; the company record ends with the last month's sums.
+TEST(Ui19Run, WorkScheduleCoversTwelveMonthsAndEmptyOnesTakeTheLastPeriod)
+{
+    Ui19Payroll payroll;
+    payroll.post(1, {1, "0", "1000.00", 1});
+    payroll.post(1, {1, "0", "2000.00", 2});
+    payroll.post(1, {1, "0", "4000.00", 3});
+    payroll.post(2, {1, "0", "500.00", 3});
+    payroll.post(2, {12, "5.00", "0", 3});
+    payroll.post(5, {1, "0", "9000.00", 3});
+
+    EXPECT_TRUE(payroll.run(Ui19Member::SpeedButton15Click, {}, false, QStringLiteral("2")).done);
+
+    QStringList expected;
+    for (const QString &month : monthMapMonths()) {
+        const bool march = month == monthMapMonths().first();
+        expected.append(QStringLiteral("1|2026|%1|%2|0|NO|04 = Dismissed#%3")
+                            .arg(month,
+                                 march ? QStringLiteral("3000.00") : QStringLiteral("4000.00"),
+                                 NoIncome));
+        expected.append(QStringLiteral("2|2026|%1|%2|0|%3|#")
+                            .arg(month, march ? QStringLiteral("0.00") : QStringLiteral("500.00"),
+                                 march ? QStringLiteral("NO") : QStringLiteral("YES")));
+    }
+    EXPECT_EQ(payroll.lines(), expected);
+    auto company = payroll.fixture.openTable(QStringLiteral("FIRMA"));
+    EXPECT_EQ(company->field("TBBB").asMoney(), rands("4500.00"));
+    EXPECT_EQ(company->field("TBUIF").asMoney(), rands("4500.00"));
+    EXPECT_EQ(company->field("TUIF2").asMoney(), rands("10.00"));
+    EXPECT_TRUE(payroll.employee(5)->field("BBB").isNull());
+}
+
+// Employee 2 has no employment record: no dates and no reason, whatever
+// employee 1 before him had.  The annual member lists the dates it wrote.
+TEST(Ui19Run, AnEmployeeWithoutEmploymentRecordGetsNoDatesNorReason)
+{
+    Ui19Payroll payroll;
+    payroll.editRow(QStringLiteral("AANSTEL"), {"Nommer", 2},
+                    {{"Datum indiens", QDate(2001, 1, 1)},
+                     {"Datum ontslag", QDate(2002, 2, 2)},
+                     {"UIFRedekode", NoIncome}});
+
+    const Ui19Result result =
+        payroll.run(Ui19Member::SpeedButton16Click, {}, false, QStringLiteral("2"));
+
+    const QStringList lines = payroll.lines();
+    ASSERT_EQ(lines.size(), 24);
+    EXPECT_EQ(lines[1], "2|2026|Mar / Mrt|0.00|0|NO|#");
+    auto second = payroll.employee(2);
+    EXPECT_FALSE(second->field("Datum indiens").asDate().isValid());
+    EXPECT_FALSE(second->field("Datum ontslag").asDate().isValid());
+    EXPECT_EQ(second->field("UIFRedekode").asString(), NoIncome);
+    ASSERT_EQ(result.dates.size(), 24);
+    EXPECT_EQ(result.dates[0], (Ui19Dates{1, QDate(2020, 1, 1), QDate(2026, 3, 20)}));
+    EXPECT_EQ(result.dates[1], (Ui19Dates{2, {}, {}}));
+    EXPECT_EQ(result.ceiling, rands("17712.00"));
+}
+
+} // namespace
+} // namespace velder

@@ -1,0 +1,195 @@
+// "Bou UIF lêer" and the file's other controls driven offscreen: the question,
+// the report month, the verdict with its hand-over file, a file that cannot
+// be written, the preview, the procedure document and the old sender.
+#include "platform/text/cp1252.h"
+#include "returns/sars/error_log.h"
+#include "returns/uif/uif_declaration_build.h"
+#include "returns/uif/uif_declaration_pages_gui.h"
+#include "support/period_rows.h"
+#include "support/recording_launcher.h"
+#include "support/uif_declaration_payroll.h"
+#include "support/uif_dialog_harness.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+constexpr int MarchItem = 2; // after the two items for more than one month
+
+class UifDeclarationBuildTest : public ::testing::Test, protected UifDialogHarness {
+protected:
+    UifDeclarationBuildTest()
+    {
+        fillUifDeclarationPayroll(fixture);
+        Table &periods = fixture.data->Table6;
+        periods.open();
+        appendPeriod(periods, 1, QDate(2027, 3, 1), QDate(2027, 3, 31));
+        periods.close();
+        fixture.session->Eng = true;
+    }
+
+    // The dialog with a report month chosen (-1: none) and the build
+    // unlocked, as the processing leaves it.
+    TTabbedJoernaalDlg &openForBuild(int month)
+    {
+        TTabbedJoernaalDlg &shown = open();
+        shown.uifDeclaration->ComboBox1->setCurrentIndex(month);
+        shown.uifDeclaration->BitBtn9->setEnabled(true);
+        return shown;
+    }
+
+    void build(Answer answer)
+    {
+        fixture.prompt.queueAnswer(answer);
+        dialog->uifDeclaration->BitBtn9->click();
+    }
+
+    QString inFolder(const QString &folder, const char *name) const
+    {
+        return QDir(folder).filePath(QString::fromLatin1(name));
+    }
+    QString sendDataPath() const { return inFolder(fixture.programFolder, "SendData.inf"); }
+    QString defaultFile() const { return inFolder(fixture.payrollFolder, "98765432.001"); }
+};
+
+TEST_F(UifDeclarationBuildTest, MessagesFollowTheAnswerTheMonthAndTheVerdict)
+{
+    TTabbedJoernaalDlg &shown = openForBuild(-1);
+    build(Answer::No);
+    EXPECT_EQ(fixture.prompt.texts(), QStringList{"Create UIF Declaration report?"});
+    build(Answer::Yes);
+    EXPECT_EQ(fixture.prompt.texts().last(), "First select the month");
+    EXPECT_FALSE(QFile::exists(defaultFile()));
+    EXPECT_FALSE(QFile::exists(inFolder(fixture.payrollFolder, "FOUTE.TXT")));
+    EXPECT_FALSE(shown.BitBtn48->isEnabled());
+
+    shown.uifDeclaration->ComboBox1->setCurrentIndex(MarchItem);
+    shown.DBComboBox5->setCurrentIndex(-1); // Indikator emptied
+    build(Answer::Yes);
+    EXPECT_EQ(fixture.prompt.texts().last(),
+              "File failed validation and shall be aborted by the UIF Office. See page with "
+              "ERRORS.");
+    EXPECT_FALSE(QFile::exists(sendDataPath()));
+    EXPECT_FALSE(shown.BitBtn5->isEnabled());
+    EXPECT_TRUE(shown.BitBtn12->isEnabled());
+    EXPECT_TRUE(shown.BitBtn48->isEnabled());
+    EXPECT_EQ(shown.Memo1->toPlainText(),
+              "Verwerp agv Indikator - Required field is empty or starts with a space/Adams J/0");
+    EXPECT_EQ(shown.Edit3->text(), defaultFile());
+    EXPECT_EQ(shown.Memo2->toPlainText(), readAnsiLines(defaultFile()).join(u'\n'));
+
+    // what is typed on the pages counts without being posted first
+    shown.DBComboBox5->setCurrentText(QStringLiteral("TEST"));
+    shown.DBEdit15->setText(QStringLiteral("UIF 11223344"));
+    build(Answer::Yes);
+    const QString accepted = inFolder(fixture.payrollFolder, "11223344.001");
+    EXPECT_EQ(fixture.prompt.texts().last(),
+              "File validation successful and will be accepted by UIF Office. However see ERROR "
+              "page for WARNINGS that must be corrected for the next return.");
+    EXPECT_EQ(shown.Edit1->text(), accepted);
+    EXPECT_TRUE(readAnsiLines(accepted).first().contains(QStringLiteral("\"TEST\"")));
+    EXPECT_EQ(readAnsiLines(sendDataPath()), QStringList{"UIF" + accepted});
+    EXPECT_TRUE(shown.BitBtn5->isEnabled());
+    EXPECT_EQ(shown.Memo1->toPlainText(), "");
+}
+
+// The build's own texts in both languages, over a writer that only reports
+// its verdict.
+TEST(UifDeclarationBuildMessages, EachLanguageShowsItsOwnTexts)
+{
+    const struct {
+        bool eng;
+        const char *payMonth;
+        bool rejected;
+        UifBuildOutcome outcome;
+        const char *question;
+        const char *shown;
+    } cases[] = {
+        {false, "", false, UifBuildOutcome::NotBuilt, "Genereer WVF Deklarasie verslag?",
+         "Kies eers die betrokke maand"},
+        {true, "", false, UifBuildOutcome::NotBuilt, "Create UIF Declaration report?",
+         "First select the month"},
+        {false, "202703", true, UifBuildOutcome::Rejected, "Genereer WVF Deklarasie verslag?",
+         "Lêer onsuksesvol gevalideer en sal deur WVF Kantoor verwerp word. Sien die FOUTE "
+         "bladsy."},
+        {false, "202703", false, UifBuildOutcome::Accepted, "Genereer WVF Deklarasie verslag?",
+         "Lêer suksesvol gevalideer en sal deur WVF Kantoor aanvaar word. Sien egter die FOUTE "
+         "bladsy vir waarskuwings wat reggestel moet word vir die volgende opgawe."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shown);
+        PayrollFixture fixture;
+        fixture.session->Eng = c.eng;
+        const QString path = QDir(fixture.payrollFolder).filePath(QStringLiteral("12345678.001"));
+        int written = 0;
+        fixture.prompt.queueAnswer(Answer::Yes);
+        const UifBuildOutcome outcome =
+            buildUifDeclaration(*fixture.session, QString::fromLatin1(c.payMonth), [&] {
+                ++written;
+                return UifDeclarationFile{path, c.rejected, 1};
+            });
+        EXPECT_EQ(outcome, c.outcome);
+        EXPECT_EQ(fixture.prompt.texts(),
+                  (QStringList{QString::fromUtf8(c.question), QString::fromUtf8(c.shown)}));
+        EXPECT_EQ(written, *c.payMonth ? 1 : 0);
+        const QString sendData =
+            QDir(fixture.programFolder).filePath(QStringLiteral("SendData.inf"));
+        EXPECT_EQ(QFile::exists(sendData), c.outcome == UifBuildOutcome::Accepted);
+    }
+}
+
+TEST_F(UifDeclarationBuildTest, AFileThatCannotBeWrittenShowsTheErrorAndHandsNothingOver)
+{
+    ASSERT_TRUE(QDir(fixture.payrollFolder).mkdir(QStringLiteral("98765432.001")));
+    const QString copy = inFolder(fixture.payrollFolder, "wvfverslag.csv");
+    writeAnsiLines(copy, {QStringLiteral("earlier")});
+    TTabbedJoernaalDlg &shown = openForBuild(MarchItem);
+    build(Answer::Yes);
+    EXPECT_EQ(fixture.prompt.count(ShownKind::Error), 1);
+    EXPECT_EQ(fixture.prompt.texts().size(), 2); // the question and the error
+    EXPECT_FALSE(QFile::exists(sendDataPath()));
+    EXPECT_EQ(readAnsiLines(copy), QStringList{"earlier"});
+    EXPECT_FALSE(shown.BitBtn5->isEnabled());
+    EXPECT_FALSE(shown.BitBtn48->isEnabled());
+}
+
+TEST_F(UifDeclarationBuildTest, PreviewProcedureAndOldSenderOpenTheirOwn)
+{
+    TTabbedJoernaalDlg &shown = openForBuild(MarchItem);
+    build(Answer::Yes);
+    shown.BitBtn48->click();
+    EXPECT_EQ(shown.PageControl4->currentWidget(), shown.TabSheet28);
+    EXPECT_EQ(shown.Memo12->toPlainText(), readAnsiLines(defaultFile()).join(u'\n'));
+    EXPECT_EQ(shown.Edit25->text(), defaultFile());
+
+    shown.Button9->click();
+    EXPECT_EQ(opener.opened, QStringList{inFolder(fixture.dataRoot, "WVFDeklarasie.pdf")});
+
+    // hidden and disabled; started here only to show where it looks
+    EXPECT_FALSE(shown.BitBtn20->isVisibleTo(&shown));
+    EXPECT_FALSE(shown.BitBtn20->isEnabled());
+    shown.BitBtn20->setEnabled(true);
+    QFile program(inFolder(fixture.dataRoot, "SendData.exe"));
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.close();
+    shown.BitBtn20->click();
+    EXPECT_EQ(fixture.prompt.texts().last(), "SendData.exe file not found!");
+
+    auto recording = std::make_unique<RecordingLauncher>();
+    recording->provide(QStringLiteral("SendData.exe"));
+    const RecordingLauncher &started = *recording;
+    shown.launcher = std::move(recording);
+    shown.BitBtn20->click();
+    ASSERT_EQ(started.calls().size(), 1u);
+    EXPECT_EQ(started.calls()[0].program, "SendData.exe");
+    EXPECT_FALSE(started.calls()[0].waited);
+}
+
+} // namespace
+} // namespace velder

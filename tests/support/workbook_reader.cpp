@@ -1,0 +1,47 @@
+// The workbook read back through openpyxl.
+#include "support/workbook_reader.h"
+
+#include "platform/error.h"
+#include "support/debian_python.h"
+
+#include <QJsonDocument>
+#include <QProcess>
+
+namespace velder {
+
+namespace {
+
+const char *const Script = R"(
+import json, sys, openpyxl
+from openpyxl.utils import get_column_letter
+book = openpyxl.load_workbook(sys.argv[1])
+sheet = book.active
+cells = {}
+for row in sheet.iter_rows():
+    for cell in row:
+        sides = (cell.border.left, cell.border.right, cell.border.top, cell.border.bottom)
+        cells[cell.coordinate] = {"value": cell.value, "format": cell.number_format,
+                                  "bordered": all(side.style == "thin" for side in sides)}
+widths = {}
+for dimension in sheet.column_dimensions.values():
+    if dimension.customWidth:
+        for column in range(dimension.min, dimension.max + 1):
+            widths[get_column_letter(column)] = dimension.width
+print(json.dumps({"sheets": book.sheetnames, "cells": cells, "widths": widths}))
+)";
+
+} // namespace
+
+QJsonObject readWorkbook(const QString &path)
+{
+    QProcess python;
+    python.start(DebianPython, {QStringLiteral("-c"), QString::fromUtf8(Script), path});
+    if (!python.waitForFinished(30000) || python.exitStatus() != QProcess::NormalExit ||
+        python.exitCode() != 0)
+        throw Error(QStringLiteral("openpyxl could not read %1: %2%3")
+                        .arg(path, python.errorString(),
+                             QString::fromLocal8Bit(python.readAllStandardError())));
+    return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+}
+
+} // namespace velder

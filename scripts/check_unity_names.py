@@ -21,7 +21,7 @@ DEFINITIONS = [
     re.compile(r'^using\s+(\w+)\s*='),
 ]
 NOT_NAMES = {'TEST', 'TEST_F', 'TEST_P', 'INSTANTIATE_TEST_SUITE_P', 'main', 'struct', 'class',
-             'enum', 'union'}
+             'enum', 'union', 'void'}
 INCLUDE = re.compile(r'^#include\s+"([^"]+)"')
 QUOTED = re.compile(r'"(?:\\.|[^"\\])*"|\'(?:\\.|[^\'\\])*\'')
 NAMESPACE = re.compile(r'^namespace\s*(\w*)\s*\{')

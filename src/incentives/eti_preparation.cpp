@@ -15,7 +15,7 @@ namespace velder {
 
 namespace {
 
-constexpr int Months = 12;
+constexpr int PreparedMonths = 12;
 const QString TablesQuestion = QStringLiteral("Preparing tables for ETI Calculation?");
 
 // The period and month figures of every employee.
@@ -63,7 +63,7 @@ void numberMonthRows(Table &rows, const EtiMonthRanges &ranges)
     int month = 0;
     for (rows.first(); !rows.eof(); rows.next()) {
         ++month;
-        const bool inYear = month <= Months;
+        const bool inYear = month <= PreparedMonths;
         editRow(rows, [&] {
             rows.field("Month").setInteger(month);
             rows.field("StartPer").setInteger(inYear ? ranges.StartPer[month] : 0);

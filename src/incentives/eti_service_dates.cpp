@@ -13,7 +13,7 @@ namespace velder {
 namespace {
 
 // The date system's zero, which old rows hold for "no date".
-const QDate ZeroDate(1899, 12, 30);
+const QDate NoDate(1899, 12, 30);
 
 bool hasDate(Field field)
 {
@@ -44,7 +44,7 @@ void copyServiceDates(Session &session, TFormdata &data)
                 employees.field("Datum indiens").setStoredValue(started);
             Field end = employees.field("Datum ontslag");
             end.setStoredValue(dismissed);
-            if (hasDate(end) && end.asDate() == ZeroDate)
+            if (hasDate(end) && end.asDate() == NoDate)
                 end.clear();
         });
     }

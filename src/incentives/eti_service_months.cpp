@@ -8,7 +8,7 @@ namespace velder {
 
 namespace {
 
-constexpr double DaysPerYear = 365.25;
+constexpr double ServiceDaysPerYear = 365.25;
 constexpr double MonthsPerYear = 12;
 constexpr int AdultAge = 18;
 
@@ -31,7 +31,7 @@ QDate firstCountingDay(const QDate &birthDate)
 
 double monthsBetween(const QDate &from, const QDate &to)
 {
-    return std::trunc(double(from.daysTo(to)) / DaysPerYear * MonthsPerYear + 1);
+    return std::trunc(double(from.daysTo(to)) / ServiceDaysPerYear * MonthsPerYear + 1);
 }
 
 qsizetype servicePeriodInForce(const QList<ServicePeriod> &periods, const QDate &monthEnd)

@@ -11,7 +11,7 @@ namespace velder {
 
 namespace {
 
-constexpr int Months = 12;
+constexpr int WorkingMonths = 12;
 
 void deleteAll(Table &rows)
 {
@@ -37,7 +37,7 @@ void fillWorkingTables(Session &session, TFormdata &data, const EtiMonthRanges &
     forEveryEmployee(session, employees, QStringLiteral("Reset reconsiliation tables"),
                      [&] { deleteAll(months); });
     forEveryEmployee(session, employees, QStringLiteral("Creating new reconciliation tables"), [&] {
-        for (int month = 1; month <= Months; ++month) {
+        for (int month = 1; month <= WorkingMonths; ++month) {
             months.append();
             months.field("No").setInteger(number());
             months.field("Month").setInteger(month);

@@ -5,6 +5,7 @@
 #include "core/session.h"
 #include "data/employee_rules.h"
 #include "data/formdata.h"
+#include "payrun/pay_marks.h"
 #include "payrun/payment_history_rows.h"
 #include "platform/db/query.h"
 #include "platform/db/row_inserter.h"
@@ -18,7 +19,6 @@ namespace velder {
 
 namespace {
 
-const QString Paid = QStringLiteral("Betaal");
 // The field holds its first ten characters.
 const QString Rebuilt = QStringLiteral("Generated from posted paysheets");
 constexpr int MedicalAccount = 22;
@@ -109,7 +109,7 @@ void rebuildPaymentHistory(TFormdata &data, Table &posted, Progress &progress)
     Transaction transaction(session.databases);
     for (posted.first(); !posted.eof(); posted.next()) {
         progress.step();
-        if (posted.field("Betaal").asString() != Paid)
+        if (posted.field("Betaal").asString() != PaidMark)
             continue;
         const int period = int(posted.field("Periode").asInteger());
         PaySheetLines sheet = postedLines(posted);

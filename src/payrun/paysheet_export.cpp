@@ -11,7 +11,7 @@ namespace velder {
 
 namespace {
 
-QString amount(Table &history, const char *field)
+QString exportAmount(Table &history, const char *field)
 {
     return QStringLiteral("%1").arg(centsText(history.field(QLatin1String(field)).asMoney()), 10);
 }
@@ -43,8 +43,8 @@ QStringList paysheetExportLines(Table &history)
         const QString name = csvField(history.field("Naam").asString());
         lines.append(QStringList{QString::number(history.field("Periode").asInteger()),
                                  QString::number(history.field("Nommer").asInteger()), name, name,
-                                 amount(history, "Totverd"), amount(history, "Bedrag2"),
-                                 amount(history, "Bedrag1"), amount(history, "SDLAmount")}
+                                 exportAmount(history, "Totverd"), exportAmount(history, "Bedrag2"),
+                                 exportAmount(history, "Bedrag1"), exportAmount(history, "SDLAmount")}
                          .join(u','));
     }
     return lines;

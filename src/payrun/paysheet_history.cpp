@@ -4,6 +4,7 @@
 
 #include "core/session.h"
 #include "data/formdata.h"
+#include "payrun/pay_marks.h"
 #include "platform/db/filter.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
@@ -20,7 +21,6 @@ namespace velder {
 
 namespace {
 
-const QString Paid = QStringLiteral("Betaal");
 const QString Registered = QStringLiteral("Geregistreer");
 const QString Unregistered = QStringLiteral("Ongeregistreer");
 const QString UifEdited = QStringLiteral("UIF has been edited. Previous Value:") + QChar(0x00A0);
@@ -59,7 +59,7 @@ void changeRowsInView(TFormdata &data, Take take, Change change)
 
 bool paid(Table &history)
 {
-    return history.field("Betaal").asString() == Paid;
+    return history.field("Betaal").asString() == PaidMark;
 }
 
 // The sums of `Hoev` of accounts 1 to 3 in the payment history, by period,

@@ -29,8 +29,8 @@ namespace velder {
 
 namespace {
 
-const QString Registered = QStringLiteral("Geregistreer");
-const QString Unregistered = QStringLiteral("Ongeregistreer");
+const QString RegisteredChoice = QStringLiteral("Geregistreer");
+const QString UnregisteredChoice = QStringLiteral("Ongeregistreer");
 const QString ChangeStatus = QStringLiteral("Change selected Worker's Status");
 const QString ReadOnlyGrid = QStringLiteral("QTableView { background: #ffffe1; }");
 const QString OpenGrid = QStringLiteral("QTableView { background: white; }");
@@ -196,9 +196,9 @@ void TFormPaysheet::buildMenus()
                 ProcedurePanel->raise();
             });
     connect(uif->addAction(QStringLiteral("Mark all as 'Geregistreer'")), &QAction::triggered, this,
-            [this] { MarkAll(Registered); });
+            [this] { MarkAll(RegisteredChoice); });
     connect(uif->addAction(QStringLiteral("Mark all as 'Ongeregistreer'")), &QAction::triggered,
-            this, [this] { MarkAll(Unregistered); });
+            this, [this] { MarkAll(UnregisteredChoice); });
     connect(uif->addAction(ChangeStatus), &QAction::triggered, this,
             &TFormPaysheet::ChangeStatus1Click);
     connect(uif->addAction(QStringLiteral("RSA : Recalculate UIF")), &QAction::triggered, this,

@@ -2,6 +2,7 @@
 #include "payrun/paysheet_history_report.h"
 
 #include "data/formdata.h"
+#include "payrun/pay_marks.h"
 #include "platform/money/rounding.h"
 
 #include <QLocale>
@@ -11,11 +12,10 @@ namespace velder {
 
 namespace {
 
-const QString Paid = QStringLiteral("Betaal");
 constexpr int Lines = 10;
 constexpr double AmountWidthMm = 16;
 
-QString dateText(const QDate &date)
+QString reportDateText(const QDate &date)
 {
     return QLocale().toString(date, QLocale::ShortFormat);
 }
@@ -48,8 +48,8 @@ Report paysheetHistoryReport(TFormdata &data, bool workgroupTicked)
     definition.subtitle = company.field("FirmaNaam").asString();
     definition.titleLines = {
         {QStringLiteral("Period Nr : %1 To %2")
-             .arg(dateText(company.field("BPerDatum").asDate()),
-                  dateText(company.field("EPerDatum").asDate())),
+             .arg(reportDateText(company.field("BPerDatum").asDate()),
+                  reportDateText(company.field("EPerDatum").asDate())),
          {}},
         {workgroupTicked ? QStringLiteral("Workgroup : ") + history.field("Werkspan").asString()
                          : QString(),
@@ -63,7 +63,7 @@ Report paysheetHistoryReport(TFormdata &data, bool workgroupTicked)
 
     std::array<Money, Lines + 2> sums{};
     for (history.first(); !history.eof(); history.next()) {
-        if (history.field("Betaal").asString() != Paid)
+        if (history.field("Betaal").asString() != PaidMark)
             continue;
         QStringList row{QString::number(history.field("Nommer").asInteger()),
                         history.field("Naam").asString()};

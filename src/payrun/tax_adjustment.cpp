@@ -6,6 +6,7 @@
 #include "core/session.h"
 #include "data/employee_rules.h"
 #include "data/formdata.h"
+#include "payrun/pay_marks.h"
 #include "payrun/tax_adjustment_report.h"
 #include "payslips/print/print_selection.h"
 #include "platform/db/query.h"
@@ -24,7 +25,6 @@ namespace velder {
 
 namespace {
 
-const QString Paid = QStringLiteral("Betaal");
 const QString Done = QStringLiteral("Done");
 
 // What the calculation reads of the company record.
@@ -126,7 +126,7 @@ bool isChosen(Table &paySheet, const PrintRanges &ranges, const QHash<int, Maste
     const QString team = paySheet.field("Werkspan").asString();
     const int nommer = int(paySheet.field("Nommer").asInteger());
     return team >= ranges.firstTeam && team <= ranges.lastTeam && nommer >= ranges.firstEmployee &&
-           nommer <= ranges.lastEmployee && paySheet.field("Betaal").asString() == Paid &&
+           nommer <= ranges.lastEmployee && paySheet.field("Betaal").asString() == PaidMark &&
            masters.value(nommer).LBS == Geregistreer;
 }
 

@@ -12,17 +12,17 @@ namespace {
 constexpr int RuleWidth = 118;
 constexpr int AmountWidth = 12;
 
-QString number(double value, int width, int decimals)
+QString paddedNumber(double value, int width, int decimals)
 {
     return QString::number(value, 'f', decimals).rightJustified(width);
 }
 
-QString number(int value, int width)
+QString paddedNumber(int value, int width)
 {
     return QString::number(value).rightJustified(width);
 }
 
-QString amount(Money value)
+QString paddedAmount(Money value)
 {
     return centsText(value).rightJustified(AmountWidth);
 }
@@ -74,10 +74,10 @@ void AdjustmentReport::employee(int nommer, const QString &naam, const ChosenPer
 {
     lines_.append(QString::number(nommer) + QStringLiteral(" / ") + naam);
     lines_.append(QStringLiteral("Aantal dae in geselekteerde periodes =") +
-                  number(chosen.days(), 4) + QStringLiteral(" Aantal geselekteerde periodes =") +
-                  number(chosen.count, 3) + QStringLiteral(" Aantal dae gewerk =") +
-                  number(days, 4) + QStringLiteral(" Aantal periodes gewerk =") +
-                  number(periodsWorked, 7, 3));
+                  paddedNumber(chosen.days(), 4) + QStringLiteral(" Aantal geselekteerde periodes =") +
+                  paddedNumber(chosen.count, 3) + QStringLiteral(" Aantal dae gewerk =") +
+                  paddedNumber(days, 4) + QStringLiteral(" Aantal periodes gewerk =") +
+                  paddedNumber(periodsWorked, 7, 3));
     lines_.append(QStringLiteral("Faktor=(aantaldae gewerk/aantal dae in periodes)*aantal "
                                  "periodes//Aantalper=eindperno - beginperno gekies + 1"));
 }
@@ -91,11 +91,11 @@ void AdjustmentReport::accounts(const TaxAdjustmentRecord &record, const PayeRow
         const double percent = settings[account - 1].taxablePercent;
         QString line =
             QStringLiteral("Rekening nr%1 : JTD =").arg(account, 2, 10, QLatin1Char('0')) +
-            amount(total) + QStringLiteral(" Bedrag huidige periode =") + amount(now) +
-            QStringLiteral(" %Bel : ") + number(percent, 5, 2);
+            paddedAmount(total) + QStringLiteral(" Bedrag huidige periode =") + paddedAmount(now) +
+            QStringLiteral(" %Bel : ") + paddedNumber(percent, 5, 2);
         if (account != 11 && account != 12)
             line += QStringLiteral(" Belasbare bedrag =") +
-                    number(percent * (now + total).toDouble() / 100, AmountWidth, 2);
+                    paddedNumber(percent * (now + total).toDouble() / 100, AmountWidth, 2);
         lines_.append(line);
     }
 }
@@ -112,19 +112,19 @@ void AdjustmentReport::medicalDeductions(const TaxAdjustmentRecord &record, cons
         const Money total = record.total(account);
         const Money now = current.Bedrag[account - 11];
         lines_.append(QStringLiteral("Rekening nr%1 is 4005 bo 65. ").arg(account) +
-                      QString::fromLatin1(texts.previous) + amount(total) +
-                      QString::fromLatin1(texts.current) + amount(now) +
-                      QString::fromLatin1(texts.sum) + amount(total + now));
+                      QString::fromLatin1(texts.previous) + paddedAmount(total) +
+                      QString::fromLatin1(texts.current) + paddedAmount(now) +
+                      QString::fromLatin1(texts.sum) + paddedAmount(total + now));
     }
 }
 
 void AdjustmentReport::taxable(double taxableAmount, int year, double age, double periodsPerYear,
                                const QString &tables)
 {
-    lines_.append(QStringLiteral("Belasbare bedrag =") + number(taxableAmount, AmountWidth, 2) +
-                  QStringLiteral(" Belastingjaar =") + number(year, 5) +
-                  QStringLiteral(" Ouderdom =") + number(age, 4, 1) + QStringLiteral(" Jaarekw =") +
-                  number(periodsPerYear, 5, 2) + QStringLiteral("Tabelle =") + tables);
+    lines_.append(QStringLiteral("Belasbare bedrag =") + paddedNumber(taxableAmount, AmountWidth, 2) +
+                  QStringLiteral(" Belastingjaar =") + paddedNumber(year, 5) +
+                  QStringLiteral(" Ouderdom =") + paddedNumber(age, 4, 1) + QStringLiteral(" Jaarekw =") +
+                  paddedNumber(periodsPerYear, 5, 2) + QStringLiteral("Tabelle =") + tables);
     lines_.append(QStringLiteral(
         "Nuwe jaar ekwivalent = normale jaarekwivalent deel deur aantal periodes gewerk"));
 }
@@ -132,8 +132,8 @@ void AdjustmentReport::taxable(double taxableAmount, int year, double age, doubl
 void AdjustmentReport::tax(const QString &lbs, Money taxDue, Money paid)
 {
     lines_.append(QStringLiteral("Geregistreer vir belasting =") + lbs +
-                  QStringLiteral(" Belasting te betaal =") + amount(taxDue) +
-                  QStringLiteral(" Belasting reeds betaal =") + amount(paid));
+                  QStringLiteral(" Belasting te betaal =") + paddedAmount(taxDue) +
+                  QStringLiteral(" Belasting reeds betaal =") + paddedAmount(paid));
     lines_.append(QStringLiteral("Die belasbare bedrag hierbo word omgeskakel na die jaarlikse "
                                  "belasbare ekwivalent = (belasb bedrag * nuwe jaarekwivalent"));
     lines_.append(QStringLiteral("Vanuit bogenoemde is die belastingbedrag verkry vir die jaar en "
@@ -145,8 +145,8 @@ void AdjustmentReport::tax(const QString &lbs, Money taxDue, Money paid)
 
 void AdjustmentReport::adjusted(Money creditsGiven, Money credit, Money bedrag1)
 {
-    lines_.append(QStringLiteral("Medical Tax Credits previous periods = ") + amount(creditsGiven) +
-                  QStringLiteral(" Med Tax Credit this Period = ") + amount(credit) +
+    lines_.append(QStringLiteral("Medical Tax Credits previous periods = ") + paddedAmount(creditsGiven) +
+                  QStringLiteral(" Med Tax Credit this Period = ") + paddedAmount(credit) +
                   QStringLiteral(" Belasting nou te betaal = ") + plainAmount(bedrag1));
 }
 

@@ -8,16 +8,16 @@
 #include "platform/db/row_inserter.h"
 #include "platform/db/transaction.h"
 #include "platform/prompt/prompt.h"
+#include "setup/accounts.h"
 
 namespace velder {
 
 namespace {
 
-constexpr int PayeAccount = 11;
 // Stored as the reference fields hold it: its first ten characters.
 const QString Reference = QStringLiteral("BELASTING AANGEPAS");
 
-bool confirmed(Prompt &prompt)
+bool differencesConfirmed(Prompt &prompt)
 {
     for (const QString &question :
          {QStringLiteral("Pos net BELASTING BEREKEN vir die gemerk BETAAL?"),
@@ -28,12 +28,12 @@ bool confirmed(Prompt &prompt)
     return true;
 }
 
-struct CompanyPeriod {
+struct PostingPeriod {
     int period = 0;
     QDate end;
 };
 
-CompanyPeriod companyPeriod(TFormdata &data, const QString &folder)
+PostingPeriod postingPeriod(TFormdata &data, const QString &folder)
 {
     Query company(data.session().databases);
     company.setDatabaseFolder(folder);
@@ -48,7 +48,7 @@ CompanyPeriod companyPeriod(TFormdata &data, const QString &folder)
 void writeDifferences(TFormdata &data, const QString &folder)
 {
     Session &session = data.session();
-    const CompanyPeriod company = companyPeriod(data, folder);
+    const PostingPeriod company = postingPeriod(data, folder);
     Query sheets(session.databases);
     sheets.setDatabaseFolder(folder);
     sheets.setSql(QStringLiteral("SELECT Nommer, Bedrag1, ABeskr1, Kode11 FROM {db}.BSTAAT "
@@ -83,7 +83,7 @@ void writeDifferences(TFormdata &data, const QString &folder)
 bool postTaxDifferences(TFormdata &data)
 {
     Session &session = data.session();
-    if (!mayPostAtLevel(session) || !confirmed(session.prompt))
+    if (!mayPostAtLevel(session) || !differencesConfirmed(session.prompt))
         return false;
     const QString folder = data.Table16.databaseFolder();
     {

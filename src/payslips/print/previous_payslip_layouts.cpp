@@ -11,7 +11,7 @@ namespace velder {
 namespace {
 
 constexpr double Line = 5;
-constexpr double TableLine = 4.5;
+constexpr double PreviousTableLine = 4.5;
 
 enum class From { Label, Sheet, Employee, Company, PrintDate, PrintTime, AverageTariff };
 
@@ -25,7 +25,7 @@ struct Cell {
     TextStyle style;
 };
 
-const TextStyle Plain{9};
+const TextStyle PreviousPlain{9};
 const TextStyle Bold{9, true};
 const TextStyle Big{12, true};
 const TextStyle Title{16, true};
@@ -74,7 +74,7 @@ void addCells(LayoutBlock &block, const Cell (&cells)[N], const PayslipSources &
 
 // A column of the line table: "%1" in the field is the line number; an empty
 // field is the marker, "Bal" the balance of the deduction line.
-struct Column {
+struct PreviousColumn {
     double left;
     double width;
     const char *caption;
@@ -82,22 +82,22 @@ struct Column {
 };
 
 template <std::size_t N>
-void addLineTable(LayoutBlock &block, const Column (&columns)[N], double top,
+void addLineTable(LayoutBlock &block, const PreviousColumn (&columns)[N], double top,
                   const PayslipSources &sources, const PrevPayslipRules &rules)
 {
     const TextStyle value{9, false, false, Qt::AlignHCenter};
-    for (const Column &column : columns)
+    for (const PreviousColumn &column : columns)
         block.add(LayoutItem::textItem({column.left, top, column.width, Line},
                                        QString::fromLatin1(column.caption), Bold));
     for (int k = 1; k <= 10; ++k) {
-        const double lineTop = top + Line + (k - 1) * TableLine;
-        for (const Column &column : columns) {
+        const double lineTop = top + Line + (k - 1) * PreviousTableLine;
+        for (const PreviousColumn &column : columns) {
             const QString field = QString::fromLatin1(column.field);
             const QString text = field.isEmpty()   ? rules.markers[k - 1]
                                  : field == u"Bal" ? deductionBalanceText(sources, k)
                                                    : sources.sheet(field.arg(k));
             block.add(
-                LayoutItem::textItem({column.left, lineTop, column.width, TableLine}, text, value));
+                LayoutItem::textItem({column.left, lineTop, column.width, PreviousTableLine}, text, value));
         }
     }
 }
@@ -109,50 +109,50 @@ const Cell FullPageCells[] = {
     {155, 0, 14, "", From::Sheet, "Alfanommer", Bold},
     {172, 0, 18, "", From::Sheet, "Nommer", Bold},
     {0, 8, 100, "", From::Company, "FirmaNaam", Big},
-    {0, 14, 100, "", From::Company, "MaatskappyNo", Plain},
-    {0, 19, 100, "", From::Company, "Adreslyn1", Plain},
-    {0, 24, 100, "", From::Company, "Adreslyn2", Plain},
-    {0, 29, 100, "", From::Company, "Adreslyn3", Plain},
-    {0, 34, 100, "", From::Company, "Adreslyn4", Plain},
-    {0, 39, 100, " Personnel Manager:", From::Company, "Vraesteller", Plain},
+    {0, 14, 100, "", From::Company, "MaatskappyNo", PreviousPlain},
+    {0, 19, 100, "", From::Company, "Adreslyn1", PreviousPlain},
+    {0, 24, 100, "", From::Company, "Adreslyn2", PreviousPlain},
+    {0, 29, 100, "", From::Company, "Adreslyn3", PreviousPlain},
+    {0, 34, 100, "", From::Company, "Adreslyn4", PreviousPlain},
+    {0, 39, 100, " Personnel Manager:", From::Company, "Vraesteller", PreviousPlain},
     {103, 8, 87, "", From::Sheet, "Werkspan", Bold},
-    {103, 14, 87, "Postcode:", From::Company, "Poskode", Plain},
-    {103, 19, 87, "Tel:", From::Company, "Telefoon", Plain},
-    {103, 24, 87, " UIF Number:", From::Company, "WVFNommer", Plain},
+    {103, 14, 87, "Postcode:", From::Company, "Poskode", PreviousPlain},
+    {103, 19, 87, "Tel:", From::Company, "Telefoon", PreviousPlain},
+    {103, 24, 87, " UIF Number:", From::Company, "WVFNommer", PreviousPlain},
     {50, 49, 90, "AFFIX HERE", From::Label, "", {16, true, false, Qt::AlignHCenter}},
-    {0, 60, 63, "Job title:", From::Employee, "Posbenaming", Plain},
-    {63, 60, 63, "Tax no:", From::Employee, "Belasting nr", Plain},
+    {0, 60, 63, "Job title:", From::Employee, "Posbenaming", PreviousPlain},
+    {63, 60, 63, "Tax no:", From::Employee, "Belasting nr", PreviousPlain},
     {126, 60, 64, "PAYMENT METHOD", From::Label, "", Bold},
-    {0, 65, 63, "Pay Period from:", From::Company, "BPerDatum", Plain},
-    {126, 65, 64, "", From::Sheet, "Betaalmetode", Plain},
-    {0, 70, 63, "to:", From::Company, "EPerDatum", Plain},
-    {63, 70, 63, "Available leave:", From::Sheet, "Verlofbal", Plain},
-    {126, 70, 64, "", From::Employee, "Taknommer", Plain},
-    {0, 75, 63, "Hours Worked:", From::Sheet, "UreGewerk", Plain},
-    {63, 75, 63, "Employment Date:", From::Employee, "Datum indiens", Plain},
-    {126, 75, 64, "", From::Employee, "Bankrekeningnr", Plain},
+    {0, 65, 63, "Pay Period from:", From::Company, "BPerDatum", PreviousPlain},
+    {126, 65, 64, "", From::Sheet, "Betaalmetode", PreviousPlain},
+    {0, 70, 63, "to:", From::Company, "EPerDatum", PreviousPlain},
+    {63, 70, 63, "Available leave:", From::Sheet, "Verlofbal", PreviousPlain},
+    {126, 70, 64, "", From::Employee, "Taknommer", PreviousPlain},
+    {0, 75, 63, "Hours Worked:", From::Sheet, "UreGewerk", PreviousPlain},
+    {63, 75, 63, "Employment Date:", From::Employee, "Datum indiens", PreviousPlain},
+    {126, 75, 64, "", From::Employee, "Bankrekeningnr", PreviousPlain},
     {0, 143, 100, "TAXABLE AMOUNT", From::Sheet, "BelasbareBedr", Big},
     {100, 143, 90, "TOTAL PACKAGE", From::Sheet, "Totverd", Big},
     {0, 150, 190, "AMOUNT PAYABLE BEFORE DEDUCTIONS", From::Sheet, "Kontver", Bold},
     {0, 224, 150, "TOTAL DEDUCTIONS", From::Sheet, "Totaft", Bold},
     {0, 234, 150, "NET CACULATED", From::Sheet, "Netto", Bold},
     {0, 240, 150, "NET PAYABLE", From::Sheet, "Nkleing", Bold},
-    {0, 246, 190, "", From::Sheet, "Koevert_boodskap", Plain},
+    {0, 246, 190, "", From::Sheet, "Koevert_boodskap", PreviousPlain},
     {0, 251, 190, "ACKNOWLEDGEMENT OF RECEIPT", From::Label, "", {10, true, false, Qt::AlignHCenter}},
-    {5, 256, 20, "", From::Sheet, "Nommer", Plain},
-    {25, 256, 100, "", From::Sheet, "Naam", Plain},
-    {146, 256, 28, "", From::Sheet, "Nkleing", Plain},
-    {5, 263, 80, "Date: ", From::PrintDate, "", Plain},
-    {100, 263, 80, "SIGNATURE", From::Label, "", Plain},
-    {5, 268, 120, "APPROVAL: IMMEDIATE HEAD", From::Label, "", Plain},
+    {5, 256, 20, "", From::Sheet, "Nommer", PreviousPlain},
+    {25, 256, 100, "", From::Sheet, "Naam", PreviousPlain},
+    {146, 256, 28, "", From::Sheet, "Nkleing", PreviousPlain},
+    {5, 263, 80, "Date: ", From::PrintDate, "", PreviousPlain},
+    {100, 263, 80, "SIGNATURE", From::Label, "", PreviousPlain},
+    {5, 268, 120, "APPROVAL: IMMEDIATE HEAD", From::Label, "", PreviousPlain},
 };
 
-const Column FullPageEarnings[] = {{0, 70, "EARNINGS", "Beskr%1"},
+const PreviousColumn FullPageEarnings[] = {{0, 70, "EARNINGS", "Beskr%1"},
                                    {87, 27, "AMOUNT", "Hoev%1"},
                                    {116, 28, "TARIFF", "Tarief%1"},
                                    {146, 28, "SUB-TOT", "Bedr%1"},
                                    {177, 11, "C", ""}};
-const Column FullPageDeductions[] = {{0, 100, "DEDUCTIONS", "ABeskr%1"},
+const PreviousColumn FullPageDeductions[] = {{0, 100, "DEDUCTIONS", "ABeskr%1"},
                                      {101, 42, "AMOUNT", "Bedrag%1"},
                                      {146, 42, "BALANCE", "Bal"}};
 
@@ -165,7 +165,7 @@ void addPrevFullPage(LayoutBlock &block, const PayslipSources &sources,
         sources, {QStringLiteral("ID Number:"), QStringLiteral("Pass Number:"),
                   QStringLiteral("Alt Number:")});
     block.add(LayoutItem::textItem({63, 65, 63, Line}, identity.label + u' ' + identity.value,
-                                   Plain));
+                                   PreviousPlain));
     addLineTable(block, FullPageEarnings, 83, sources, rules);
     addLineTable(block, FullPageDeductions, 161, sources, rules);
     block.add(LayoutItem::ruleItem(125, 267, 60));
@@ -181,7 +181,7 @@ const Cell HalfPageHeading[] = {
 };
 
 // FR_PrevPayslip1, 2 and 4.
-const Column HalfPageColumns[] = {
+const PreviousColumn HalfPageColumns[] = {
     {0, 42, "EARNINGS", "Beskr%1"},  {42, 20, "AMOUNT", "Tarief%1"},
     {62, 20, "QUANTITY", "Hoev%1"},  {82, 20, "SUB-TOT", "Bedr%1"},
     {102, 6, "C", ""},               {108, 41, "DEDUCTIONS", "ABeskr%1"},
@@ -199,7 +199,7 @@ const Cell HalfPageSummary[] = {
 };
 
 // FR_PrevPayslip3.
-const Column TwoPerPageColumns[] = {
+const PreviousColumn TwoPerPageColumns[] = {
     {0, 42, "EARNINGS", "Beskr%1"}, {42, 20, "AMOUNT", "Hoev%1"},
     {62, 20, "RATE", "Tarief%1"},   {82, 20, "SUB-TOT", "Bedr%1"},
     {102, 6, "N", ""},              {108, 52, "DEDUCTIONS", "ABeskr%1"},
@@ -217,7 +217,7 @@ const Cell TwoPerPageSummary[] = {
 };
 
 template <std::size_t C, std::size_t S>
-void addHalfPageKind(LayoutBlock &block, const Column (&columns)[C], const Cell (&summary)[S],
+void addHalfPageKind(LayoutBlock &block, const PreviousColumn (&columns)[C], const Cell (&summary)[S],
                      const PayslipSources &sources, const PrevPayslipRules &rules)
 {
     addCells(block, HalfPageHeading, sources, rules);
@@ -234,7 +234,7 @@ struct Shape {
     double blockHeightMm;
 };
 
-const Shape Shapes[] = {
+const Shape PreviousShapes[] = {
     {PrevPayslipLayout::FR_PrevPayslip, "A4 Betaalstaat", A4Portrait, 273},
     {PrevPayslipLayout::FR_PrevPayslip1, "A4 Loonstaat", A4Portrait, 272},
     {PrevPayslipLayout::FR_PrevPayslip2, "A4 Loonkoevert", A4Portrait, 272},
@@ -246,7 +246,7 @@ const Shape Shapes[] = {
 
 PositionedLayout emptyPrevPayslipLayout(PrevPayslipLayout layout)
 {
-    for (const Shape &shape : Shapes)
+    for (const Shape &shape : PreviousShapes)
         if (shape.layout == layout)
             return {QString::fromLatin1(shape.title), shape.page, 10, shape.blockHeightMm, {}};
     return {};

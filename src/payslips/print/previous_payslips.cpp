@@ -14,7 +14,7 @@ namespace velder {
 
 namespace {
 
-const PrevPayslipFormat Formats[] = {
+const PrevPayslipFormat PreviousFormats[] = {
     {"A4 Betaalstaat", PrevPayslipLayout::FR_PrevPayslip, true},
     {"A4 Loonstaat", PrevPayslipLayout::FR_PrevPayslip1, true},
     {"A4 Loonkoevert", PrevPayslipLayout::FR_PrevPayslip2, true},
@@ -73,7 +73,7 @@ void withRange(Table &stored, const Filter &range, const std::function<void()> &
 
 const PrevPayslipFormat &prevPayslipFormat(const QString &koevert)
 {
-    for (const PrevPayslipFormat &format : Formats)
+    for (const PrevPayslipFormat &format : PreviousFormats)
         if (koevert == QLatin1String(format.koevert))
             return format;
     return OtherFormat;

@@ -15,7 +15,7 @@ namespace {
 const Money MostDifference = Money::fromRands(10);
 
 // What the boxes show: the amount to the cent.
-Money shown(Money amount)
+Money shownPost(Money amount)
 {
     return RoundCents(amount);
 }
@@ -50,7 +50,7 @@ const struct {
 
 Money distance(Money a, Money b)
 {
-    const Money difference = shown(a) - shown(b);
+    const Money difference = shownPost(a) - shownPost(b);
     return difference.isNegative() ? -difference : difference;
 }
 
@@ -76,8 +76,8 @@ bool postReconciliation(Session &session, const ReconFigures &figures, const Rec
         details.field("FinYear").setString(QString::number(posting.finYear));
         details.field("Return").setString(posting.returnName);
         details.field("Code").setString(QString::fromLatin1(row.code));
-        details.field("CodedAmount").setMoney(shown(figures.*row.coded));
-        details.field("CertAmount").setMoney(shown(figures.*row.certified));
+        details.field("CodedAmount").setMoney(shownPost(figures.*row.coded));
+        details.field("CertAmount").setMoney(shownPost(figures.*row.certified));
         details.field("Payroll").setString(posting.payroll);
         details.field("DateStamp").setDateTime(posting.stamp);
         details.post();

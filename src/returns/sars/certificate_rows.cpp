@@ -82,12 +82,12 @@ QString certificate(const CertificateSource &s) { return s.certificate; }
 QString taxYear(const CertificateSource &s) { return s.taxYear; }
 QString birthDate(const CertificateSource &s) { return s.birthDate; }
 QString employeeNumber(const CertificateSource &s) { return s.employeeNumber; }
-QString employedFrom(const CertificateSource &s) { return s.employedFrom; }
-QString employedTo(const CertificateSource &s) { return s.employedTo; }
+QString employedFromOf(const CertificateSource &s) { return s.employedFrom; }
+QString employedToOf(const CertificateSource &s) { return s.employedTo; }
 QString firstService(const CertificateSource &s) { return s.firstService; }
 QString no(const CertificateSource &) { return QStringLiteral("N"); }
-QString accountType(const CertificateSource &s) { return s.accountType; }
-QString holderRelation(const CertificateSource &s) { return s.holderRelation; }
+QString accountTypeOf(const CertificateSource &s) { return s.accountType; }
+QString holderRelationOf(const CertificateSource &s) { return s.holderRelation; }
 
 constexpr auto yes = &always<CertificateSource>;
 constexpr auto Filled = Presence::WhenFilled;
@@ -140,8 +140,8 @@ const Row Employment[] = {
     {.code = "3150", .field = "BusPostal", .width = 9, .condition = businessPostal, .required = yes},
     {.code = "3151", .field = "CountryCode", .width = 2, .condition = notPensioner, .required = yes},
     {.code = "3160", .value = employeeNumber, .width = 25, .required = numberRequired},
-    {.code = "3170", .value = employedFrom, .writer = VN, .width = 8, .required = yes},
-    {.code = "3180", .value = employedTo, .writer = VN, .width = 8, .required = yes},
+    {.code = "3170", .value = employedFromOf, .writer = VN, .width = 8, .required = yes},
+    {.code = "3180", .value = employedToOf, .writer = VN, .width = 8, .required = yes},
     {.code = "3190", .value = firstService, .writer = VN, .width = 8, .required = yes},
     {.code = "3195", .value = no, .width = 1, .condition = irp5, .required = yes},
 };
@@ -183,7 +183,7 @@ const Row AddressAndBank[] = {
      .required = unstructuredPostal},
     {.code = "3294", .field = "CCodePostal", .width = 2, .condition = unstructuredCountry,
      .required = unstructuredCountry},
-    {.code = "3240", .value = accountType, .writer = VN, .width = 1, .required = yes},
+    {.code = "3240", .value = accountTypeOf, .writer = VN, .width = 1, .required = yes},
     {.code = "3241", .field = "Bankrekeningnr", .writer = VN, .width = 16, .condition = banked,
      .required = yes},
     {.code = "3242", .field = "Taknommer", .writer = VN, .width = 6, .condition = banked,
@@ -191,7 +191,7 @@ const Row AddressAndBank[] = {
     {.code = "3243", .field = "Bank", .width = 50, .condition = banked, .required = yes},
     {.code = "3244", .field = "Branchname", .width = 50, .condition = banked, .required = yes},
     {.code = "3245", .field = "AccountHolder", .width = 49, .condition = banked, .required = yes},
-    {.code = "3246", .value = holderRelation, .writer = VN, .width = 1, .condition = banked,
+    {.code = "3246", .value = holderRelationOf, .writer = VN, .width = 1, .condition = banked,
      .required = yes},
 };
 

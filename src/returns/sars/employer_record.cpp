@@ -7,7 +7,7 @@ namespace velder {
 
 namespace {
 
-using Row = SarsFieldRow<EmployerSource>;
+using EmployerRow = SarsFieldRow<EmployerSource>;
 
 // The name the file gives as payroll software and package.
 const QString SoftwareName = QStringLiteral("Velder Lone");
@@ -17,7 +17,7 @@ QString payeReference(const EmployerSource &source)
     return source.payeReference;
 }
 
-QString taxYear(const EmployerSource &source)
+QString employerTaxYear(const EmployerSource &source)
 {
     return source.taxYear;
 }
@@ -41,40 +41,40 @@ QString creatorField(const EmployerSource &source)
 constexpr char Indikator[] = "Indikator", Kontakpersoon[] = "Kontakpersoon",
                Telefoon[] = "Telefoon";
 
-constexpr auto yes = &always<EmployerSource>;
-constexpr auto Filled = Presence::WhenFilled;
+constexpr auto employerYes = &always<EmployerSource>;
+constexpr auto EmployerFilled = Presence::WhenFilled;
 using enum SarsWriter;
 
 // Fields without a value function are the company record's.
-const Row Rows[] = {
-    {.code = "2010", .field = "FirmaNaam", .width = 90, .required = yes},
-    {.code = "2015", .value = creatorField<Indikator>, .width = 4, .required = yes},
-    {.code = "2020", .value = payeReference, .writer = VNPresies, .width = 10, .required = yes,
+const EmployerRow Rows[] = {
+    {.code = "2010", .field = "FirmaNaam", .width = 90, .required = employerYes},
+    {.code = "2015", .value = creatorField<Indikator>, .width = 4, .required = employerYes},
+    {.code = "2020", .value = payeReference, .writer = VNPresies, .width = 10, .required = employerYes,
      .invalidReference = "2020 - PAYE REFERENCE NUMBER OF EMPLOYER IS INVALID"},
-    {.code = "2022", .field = "SDLRefNo", .width = 10, .presence = Filled,
+    {.code = "2022", .field = "SDLRefNo", .width = 10, .presence = EmployerFilled,
      .invalidReference = "2022 - SDL REFERENCE NUMBER OF EMPLOYER IS INVALID"},
-    {.code = "2024", .field = "UIFRefNo", .width = 10, .presence = Filled,
+    {.code = "2024", .field = "UIFRefNo", .width = 10, .presence = EmployerFilled,
      .invalidReference = "2024 - UIF REFERENCE NUMBER OF EMPLOYER IS INVALID"},
-    {.code = "2025", .value = creatorField<Kontakpersoon>, .width = 50, .required = yes},
-    {.code = "2036", .value = creatorField<Kontakpersoon>, .width = 50, .required = yes},
-    {.code = "2038", .field = "Position", .width = 30, .required = yes},
-    {.code = "2026", .value = creatorField<Telefoon>, .width = 11, .required = yes},
-    {.code = "2040", .field = "Fax", .width = 11, .required = yes},
-    {.code = "2027", .field = "Epos", .width = 70, .presence = Filled},
+    {.code = "2025", .value = creatorField<Kontakpersoon>, .width = 50, .required = employerYes},
+    {.code = "2036", .value = creatorField<Kontakpersoon>, .width = 50, .required = employerYes},
+    {.code = "2038", .field = "Position", .width = 30, .required = employerYes},
+    {.code = "2026", .value = creatorField<Telefoon>, .width = 11, .required = employerYes},
+    {.code = "2040", .field = "Fax", .width = 11, .required = employerYes},
+    {.code = "2027", .field = "Epos", .width = 70, .presence = EmployerFilled},
     {.code = "2028", .value = software, .width = 12},
     {.code = "2029", .value = software, .width = 12},
-    {.code = "2030", .value = taxYear, .writer = VNPresies, .width = 4, .required = yes},
-    {.code = "2031", .value = reconPeriod, .writer = VN, .width = 6, .required = yes},
-    {.code = "2082", .field = "SIC", .width = 5, .required = yes},
-    {.code = "2037", .field = "Diplomatic", .width = 1, .required = yes},
-    {.code = "2061", .field = "ComplexNo", .width = 8, .presence = Filled},
-    {.code = "2062", .field = "Complex", .width = 26, .presence = Filled},
-    {.code = "2063", .field = "Adreslyn1", .width = 8, .presence = Filled},
-    {.code = "2064", .field = "Adreslyn2", .width = 26, .required = yes},
-    {.code = "2065", .field = "Adreslyn3", .width = 33, .presence = Filled},
-    {.code = "2066", .field = "Adreslyn4", .width = 21, .presence = Filled, .required = yes},
-    {.code = "2080", .field = "Poskode", .writer = VNPresies, .width = 4, .required = yes},
-    {.code = "2081", .field = "Diplomatiek", .width = 2, .required = yes},
+    {.code = "2030", .value = employerTaxYear, .writer = VNPresies, .width = 4, .required = employerYes},
+    {.code = "2031", .value = reconPeriod, .writer = VN, .width = 6, .required = employerYes},
+    {.code = "2082", .field = "SIC", .width = 5, .required = employerYes},
+    {.code = "2037", .field = "Diplomatic", .width = 1, .required = employerYes},
+    {.code = "2061", .field = "ComplexNo", .width = 8, .presence = EmployerFilled},
+    {.code = "2062", .field = "Complex", .width = 26, .presence = EmployerFilled},
+    {.code = "2063", .field = "Adreslyn1", .width = 8, .presence = EmployerFilled},
+    {.code = "2064", .field = "Adreslyn2", .width = 26, .required = employerYes},
+    {.code = "2065", .field = "Adreslyn3", .width = 33, .presence = EmployerFilled},
+    {.code = "2066", .field = "Adreslyn4", .width = 21, .presence = EmployerFilled, .required = employerYes},
+    {.code = "2080", .field = "Poskode", .writer = VNPresies, .width = 4, .required = employerYes},
+    {.code = "2081", .field = "Diplomatiek", .width = 2, .required = employerYes},
 };
 
 } // namespace

@@ -39,7 +39,7 @@ const struct {
     {Ui19Member::Calculate1Click, {EveryMonthMapped, false, true, true, false, None, false}},
 };
 
-const Money Cent = Money::fromCents(1);
+const Money Ui19Cent = Money::fromCents(1);
 const QString ReasonSeparator = QStringLiteral("#");
 
 // A date on or before 14 December 1900 is no date for the master's UIF dates.
@@ -166,7 +166,7 @@ private:
         const QDate engaged = employment ? uifDate(employment->engaged) : QDate();
         const QDate dismissed =
             employment && employment->terminated ? uifDate(employment->ends) : QDate();
-        const bool contributor = figures.deduction > Cent;
+        const bool contributor = figures.deduction > Ui19Cent;
 
         schedule_->append();
         schedule_->field("Pay_Nom").setInteger(number);
@@ -187,7 +187,7 @@ private:
         employee.field("UIF2").setMoney(figures.deduction * 2);
         setDate(employee.field("Datum indiens"), engaged);
         setDate(employee.field("Datum ontslag"), dismissed);
-        if (figures.deduction >= Cent)
+        if (figures.deduction >= Ui19Cent)
             employee.field("UIFRedekode").setString(Contributor);
         if (employee.field("Aktief").asString() == QStringLiteral("Aktief"))
             employee.field("Diensstatus").setString(ActiveStatus);

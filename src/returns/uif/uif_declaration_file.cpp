@@ -78,7 +78,7 @@ QString amount(Table &table, const char *field)
 
 // yyyymmdd.  No date, and the zero date, are empty, so that a required date
 // is reported missing instead of being written as 18991230.
-QString date(Table &table, const char *field)
+QString fileDate(Table &table, const char *field)
 {
     const QDate value = table.field(QString::fromLatin1(field)).asDate();
     if (!value.isValid() || value == ZeroDate)
@@ -130,11 +130,11 @@ QString employeeLine(ErrorLog &log, const FieldContext &who, const QString &refe
         .text(25, "Verwerp agv Rekenaar nommer", QString::number(who.masterNumber), Required)
         .text(120, "Van", text(master, "Handelsnaam"), Required)
         .text(90, "Eerste twee name", text(master, "Volle voorname"), Required)
-        .number(8, "Geboortedatum", date(master, "Geboortedatum"), Required)
-        .number(8, "Datum indiens", date(master, "Datum indiens"), Required);
+        .number(8, "Geboortedatum", fileDate(master, "Geboortedatum"), Required)
+        .number(8, "Datum indiens", fileDate(master, "Datum indiens"), Required);
     // Only one who has left is declared with his dismissal date.
     if (text(master, "Aktief") != ActiveEmployee)
-        line.number(8, "Verwerp agv Ontslagdatum", date(master, "Datum ontslag"), Required);
+        line.number(8, "Verwerp agv Ontslagdatum", fileDate(master, "Datum ontslag"), Required);
     else
         line.number(8, "Ontslagdatum", QString(), Optional);
     const QString status = code(master, "Diensstatus");

@@ -1,0 +1,64 @@
+// The pay sheet's entries into the leave file and the pay-sheet history, with
+// the program's own wiring: each opens its form modally over the pay sheet,
+// and closing the form leaves the pay sheet open.
+#include "data/formdata.h"
+#include "payrun/leave_file_form.h"
+#include "payrun/pay_sheet_form.h"
+#include "payrun/paysheet_history_form.h"
+#include "payrun/posting_support.h"
+#include "setup/sars_codes.h"
+#include "shell/pay_sheet_wiring_gui.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+class PaySheetSideFormsTest : public testing::Test, public PostingPayroll {
+protected:
+    PaySheetSideFormsTest()
+    {
+        seedSarsCodes(*fixture.databases, fixture.programFolder, DatabaseKind::ProgramFolder);
+    }
+
+    // Runs `entry` and closes the modal window it opens; the window's title,
+    // or nothing when the expected form did not open.
+    template <typename Form> QString openedBy(const std::function<void()> &entry)
+    {
+        QString title;
+        QTimer::singleShot(0, [&title] {
+            if (auto *form = dynamic_cast<Form *>(QApplication::activeModalWidget())) {
+                title = form->windowTitle();
+                form->reject();
+            }
+        });
+        entry();
+        return title;
+    }
+
+    Session &session = *fixture.session;
+    TFormdata &data = *fixture.data;
+    PaySheetHooks hooks = paySheetHooks(session, data);
+};
+
+TEST_F(PaySheetSideFormsTest, LeaveFileAndHistoryOpenModallyOverThePaySheet)
+{
+    TFormbstaat sheet(session, data, hooks, "Toetsplaas");
+    sheet.show();
+    const QString leave = openedBy<TFormVerlof>(
+        [&] { sheet.findChild<QPushButton *>(QStringLiteral("BitBtn44"))->click(); });
+    EXPECT_FALSE(leave.isEmpty());
+    EXPECT_TRUE(sheet.isVisible());
+    const QString history = openedBy<TFormPaysheet>(
+        [&] { sheet.findChild<QAction *>(QStringLiteral("PaysheetHistoryReport1"))->trigger(); });
+    EXPECT_EQ(history, "Paysheet History");
+    EXPECT_TRUE(sheet.isVisible());
+}
+
+} // namespace
+} // namespace velder

@@ -67,28 +67,6 @@ QString fromCp1252(const QByteArray &bytes)
     return text;
 }
 
-QStringList readAnsiLines(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw fileError(path, file.errorString());
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw fileError(path, file.errorString());
-
-    QList<QByteArray> rawLines = data.split('\n');
-    if (rawLines.last().isEmpty())
-        rawLines.removeLast(); // the end of the last line, or an empty file
-    QStringList lines;
-    lines.reserve(rawLines.size());
-    for (QByteArray &line : rawLines) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        lines.append(fromCp1252(line));
-    }
-    return lines;
-}
-
 namespace {
 
 Error systemError(const QString &path, int error)
@@ -96,10 +74,19 @@ Error systemError(const QString &path, int error)
     return fileError(path, QString::fromLocal8Bit(std::strerror(error)));
 }
 
+// A call on an open file failed: the file is closed and the failure raised.
+[[noreturn]] void closeAndRaise(int file, const QString &path)
+{
+    const int error = errno;
+    ::close(file);
+    throw systemError(path, error);
+}
+
 // Cut to its new length after the write rather than emptied first: a file
-// emptied gives its blocks back, which some file systems pass to the disk at
-// once.  Straight through the system's calls, four of them: a pay run
-// rewrites its tax question and answer for every employee.
+// emptied and written again is sent to the disk at its close by some file
+// systems (ext4: milliseconds a file).  Straight through the system's calls,
+// four of them: a pay run rewrites its tax question and answer for every
+// employee.
 void writeInPlace(const QString &path, const QByteArray &data)
 {
     const int file =
@@ -112,23 +99,56 @@ void writeInPlace(const QString &path, const QByteArray &data)
             ::write(file, data.constData() + written, size_t(data.size() - written));
         if (count < 0 && errno == EINTR)
             continue;
-        if (count < 0) {
-            const int error = errno;
-            ::close(file);
-            throw systemError(path, error);
-        }
+        if (count < 0)
+            closeAndRaise(file, path);
         written += count;
     }
-    if (::ftruncate(file, off_t(data.size())) != 0) {
-        const int error = errno;
-        ::close(file);
-        throw systemError(path, error);
-    }
+    if (::ftruncate(file, off_t(data.size())) != 0)
+        closeAndRaise(file, path);
     if (::close(file) != 0)
         throw systemError(path, errno);
 }
 
+// The whole file straight through the system's calls: open, read to the
+// end, close.  A pay run reads its tax question and answer for every employee.
+QByteArray readWholeFile(const QString &path)
+{
+    const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        throw systemError(path, errno);
+    QByteArray data;
+    char chunk[4096];
+    for (;;) {
+        const ssize_t count = ::read(file, chunk, sizeof chunk);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            closeAndRaise(file, path);
+        if (count == 0)
+            break;
+        data.append(chunk, count);
+    }
+    ::close(file);
+    return data;
+}
+
 } // namespace
+
+QStringList readAnsiLines(const QString &path)
+{
+    const QByteArray data = readWholeFile(path);
+    QList<QByteArray> rawLines = data.split('\n');
+    if (rawLines.last().isEmpty())
+        rawLines.removeLast(); // the end of the last line, or an empty file
+    QStringList lines;
+    lines.reserve(rawLines.size());
+    for (QByteArray &line : rawLines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        lines.append(fromCp1252(line));
+    }
+    return lines;
+}
 
 void writeAnsiLines(const QString &path, const QStringList &lines, FileLife life)
 {

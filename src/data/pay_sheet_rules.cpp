@@ -72,17 +72,21 @@ void takeSnapshot(Table &paySheet, EditSnapshot &snapshot)
 }
 
 // A balance the user left alone moves by the change of its deduction; a
-// balance typed during the edit stays as typed.
+// balance typed during the edit stays as typed.  A balance that keeps its
+// value is not written again (an empty one still becomes 0).
 void pairDebts(Table &paySheet, const EditSnapshot &snapshot)
 {
     const LineFieldNames &names = lineFields();
     for (int line = 0; line < 10; ++line) {
         Field balance = paySheet.field(names.Balance[line]);
         const Money before = snapshot.balance[line];
-        if (RoundCents(before) != RoundCents(balance.asMoney()))
+        const Money now = balance.asMoney();
+        if (RoundCents(before) != RoundCents(now))
             continue;
-        balance.setMoney(before + snapshot.deduction[line] -
-                         paySheet.field(names.Bedrag[line]).asMoney());
+        const Money paired =
+            before + snapshot.deduction[line] - paySheet.field(names.Bedrag[line]).asMoney();
+        if (paired != now || balance.isNull())
+            balance.setMoney(paired);
     }
 }
 
@@ -173,41 +177,14 @@ void Table16CalcFields(TFormdata &data, Table &paySheet)
     setOptional(paySheet.field(QStringLiteral("CostingAmount")), figures.CostingAmount);
 }
 
-namespace {
-
-void calculateOnEveryRead(TFormdata &data)
-{
-    data.Table16.setOnCalcFields([&data](Table &table) { Table16CalcFields(data, table); });
-}
-
-} // namespace
-
-PaySheetFiguresPaused::PaySheetFiguresPaused(TFormdata &data) : data_(data)
-{
-    data_.Table16.setOnCalcFields({});
-}
-
-PaySheetFiguresPaused::~PaySheetFiguresPaused()
-{
-    if (paused_)
-        calculateOnEveryRead(data_);
-}
-
-void PaySheetFiguresPaused::resume()
-{
-    calculateOnEveryRead(data_);
-    paused_ = false;
-    Table &paySheet = data_.Table16;
-    if (paySheet.isActive() && paySheet.state() == DatasetState::Browse)
-        paySheet.calculateFields();
-}
+PaySheetFiguresPaused::PaySheetFiguresPaused(TFormdata &data) : paused_(data.Table16) {}
 
 void installPaySheetRules(TFormdata &data)
 {
     Table &paySheet = data.Table16;
     auto snapshot = std::make_shared<EditSnapshot>();
     addPaySheetCalculatedFields(paySheet);
-    calculateOnEveryRead(data);
+    paySheet.setOnCalcFields([&data](Table &table) { Table16CalcFields(data, table); });
     paySheet.setBeforeEdit([snapshot](Table &table) { takeSnapshot(table, *snapshot); });
     paySheet.setBeforePost([snapshot](Table &table) {
         cancelRowWithoutKey(table, QStringLiteral("Nommer"));

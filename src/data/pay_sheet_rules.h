@@ -4,6 +4,7 @@
 
 #include "data/debt_pairing.h"
 #include "data/pay_sheet_calculation.h"
+#include "platform/db/calculation_paused.h"
 #include "platform/error.h"
 
 namespace velder {
@@ -33,21 +34,15 @@ PaySheetContext paySheetContextFrom(TFormdata &data);
 void Table16CalcFields(TFormdata &data, Table &paySheet);
 
 // For a step that walks the pay sheet and works out the figures it needs
-// itself: Table16's calculated fields are not worked out on every row read
-// and post (nor is the employee read whose hours they show) until resume(),
-// which works out the current row's.  Gone without resume() (a step that
-// failed), it only gives the rule back: the rollback reads the rows again.
+// itself: Table16's calculated fields wait (CalculationPaused), and so does
+// the read of the employee whose hours they show.
 class PaySheetFiguresPaused {
 public:
     explicit PaySheetFiguresPaused(TFormdata &data);
-    ~PaySheetFiguresPaused();
-    PaySheetFiguresPaused(const PaySheetFiguresPaused &) = delete;
-    PaySheetFiguresPaused &operator=(const PaySheetFiguresPaused &) = delete;
-    void resume();
+    void resume() { paused_.resume(); }
 
 private:
-    TFormdata &data_;
-    bool paused_ = true;
+    CalculationPaused paused_;
 };
 
 } // namespace velder

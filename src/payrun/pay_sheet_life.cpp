@@ -6,6 +6,7 @@
 #include "core/session.h"
 #include "data/formdata.h"
 #include "data/pay_sheet_rules.h"
+#include "platform/db/calculation_paused.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/prompt/prompt.h"
@@ -250,7 +251,10 @@ void PaySheetLife::takeServiceDates()
     Table &master = data_.Table12;
     Table &history = data_.TableOntslag;
     Transaction transaction(session_.databases);
-    PaySheetFiguresPaused figures(data_); // the walk only moves the employee view
+    // The walk only moves the employee view and reads neither's figures; the
+    // employee's would read the pay-sheet row whole.
+    PaySheetFiguresPaused figures(data_);
+    CalculationPaused employeeFigures(master);
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
         if (master.isEmpty())
             continue;
@@ -265,6 +269,7 @@ void PaySheetLife::takeServiceDates()
         master.post();
     }
     figures.resume();
+    employeeFigures.resume(); // the employee's read the pay sheet's
     transaction.commit();
 }
 

@@ -56,6 +56,25 @@ TEST_F(PaySheetRules, RaisingADeductionReducesItsUntouchedBalance)
     EXPECT_EQ(data.Table16.field("Bal9").asMoney(), rands("6"));
 }
 
+TEST_F(PaySheetRules, AnEditThatLeavesTheDeductionsAloneKeepsABalanceWrittenMeanwhile)
+{
+    addRow(1, "100.00", "1000.00");
+    data.Table16.edit();
+    data.Table16.field("Naam").setString(QStringLiteral("Jan"));
+    auto other = fixture.openTable("BSTAAT");
+    ASSERT_TRUE(other->findKey({1}));
+    other->edit();
+    other->field("Bal1").setString(QStringLiteral("800.00"));
+    other->post();
+    data.Table16.post();
+
+    auto reader = fixture.openTable("BSTAAT");
+    ASSERT_TRUE(reader->findKey({1}));
+    EXPECT_EQ(reader->field("Naam").asString(), QStringLiteral("Jan"));
+    EXPECT_EQ(reader->field("Bal1").asMoney(), rands("800"));
+    EXPECT_FALSE(reader->field("Bal2").isNull()); // an empty balance still becomes 0
+}
+
 TEST_F(PaySheetRules, DeleteGuardAdmitsOnlyPaymastersAndAdministrators)
 {
     data.Table12.open();

@@ -291,6 +291,36 @@ TEST_F(TableTest, TwoViewsOfOneRowKeepEachOthersChanges)
     EXPECT_EQ(first->recordCount(), 2);
 }
 
+TEST_F(TableTest, APostedValueReadsAsTheColumnStoresIt)
+{
+    struct Case {
+        const char *field;
+        QVariant typed;
+        QVariant stored;
+    };
+    const Case cases[] = {
+        {"Ure", QStringLiteral("12.5"), 12.5},        // text into a number column
+        {"Loon", QStringLiteral("5"), qint64(5)},     // text into an integer column
+        {"Naam", qint64(42), QStringLiteral("42")},   // a number into a text column
+        {"Ure", 2.25, 2.25},                          // already the column's type
+    };
+    auto workers = openTable(QStringLiteral("Werker"));
+    ASSERT_TRUE(workers->findKey({1}));
+    // Inside a transaction, on a row read before the edit, the post keeps the
+    // buffer rather than reading the row again.
+    Transaction transaction(databases);
+    for (const Case &c : cases) {
+        EXPECT_EQ(workers->field("Nommer").asInteger(), 1);
+        workers->edit();
+        workers->field(c.field).setStoredValue(c.typed);
+        workers->post();
+        const QVariant value = workers->field(c.field).storedValue();
+        EXPECT_EQ(value.typeId(), c.stored.typeId()) << c.field;
+        EXPECT_EQ(value, c.stored) << c.field;
+    }
+    transaction.commit();
+}
+
 TEST_F(TableTest, AutoIncrementNeverGivesANumberTwice)
 {
     auto notes = openTable(QStringLiteral("Nota"));

@@ -1024,66 +1024,65 @@ bool Table::loadCurrent()
     return found;
 }
 
-// Whether every value of the new record already has its column's type, so
-// that SQLite stores it unchanged (an auto number still to come is an integer).
+// Whether the field's value already has its column's type, so that SQLite
+// stores it unchanged (an auto number still to come is an integer).
+bool Table::storedAsIs(int position) const
+{
+    const QVariant &value = buffer_[position];
+    if (value.isNull())
+        return true;
+    const int type = value.typeId();
+    switch (fields_[position].type) {
+    case FieldType::Number:
+        return type == QMetaType::Double && !std::isnan(value.toDouble());
+    case FieldType::Money:
+    case FieldType::Short:
+    case FieldType::LongInt:
+    case FieldType::AutoInc:
+    case FieldType::Logical:
+        return type == QMetaType::LongLong;
+    case FieldType::Blob:
+        return type == QMetaType::QByteArray;
+    default:
+        return type == QMetaType::QString;
+    }
+}
+
 bool Table::storedAsBuffered() const
 {
-    for (int i = 0; i < definition_.fields.size(); ++i) {
-        const QVariant &value = buffer_[i];
-        if (value.isNull())
-            continue;
-        const int type = value.typeId();
-        bool same = false;
-        switch (fields_[i].type) {
-        case FieldType::Number:
-            same = type == QMetaType::Double && !std::isnan(value.toDouble());
-            break;
-        case FieldType::Money:
-        case FieldType::Short:
-        case FieldType::LongInt:
-        case FieldType::AutoInc:
-        case FieldType::Logical:
-            same = type == QMetaType::LongLong;
-            break;
-        case FieldType::Blob:
-            same = type == QMetaType::QByteArray;
-            break;
-        default:
-            same = type == QMetaType::QString;
-            break;
-        }
-        if (!same)
+    for (int i = 0; i < definition_.fields.size(); ++i)
+        if (!storedAsIs(i))
             return false;
-    }
     return true;
 }
 
-// After an update of the row read at edit(): the changed fields as stored
-// (SQLite may have converted a value to the column's type); the others are
-// as they were read.
+// After an update of the row read at edit(): the changed fields as stored,
+// read back only where SQLite may have converted a value to the column's
+// type; the others are as they were read.
 void Table::readChangedFields()
 {
-    const qint64 rowId = rowIds_[position_];
-    if (changed_.contains(true)) {
-        Statement &statement = keep(kept_->changedReads[changedKey()], databases_.connection(),
-                                    [this] {
-                                        QStringList columns;
-                                        for (int i = 0; i < changed_.size(); ++i)
-                                            if (changed_[i])
-                                                columns.append(quoteIdentifier(fields_[i].name));
-                                        return QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                                            .arg(columns.join(QStringLiteral(", ")),
-                                                 qualifiedName());
-                                    });
-        statement.bind(1, rowId);
-        if (statement.step()) {
-            int column = 0;
+    bool converted = false;
+    for (int i = 0; i < changed_.size() && !converted; ++i)
+        converted = changed_[i] && !storedAsIs(i);
+    if (!converted)
+        return;
+    Statement &statement =
+        keep(kept_->changedReads[changedKey()], databases_.connection(), [this] {
+            QStringList columns;
             for (int i = 0; i < changed_.size(); ++i)
                 if (changed_[i])
-                    buffer_[i] = statement.column(column++);
-        }
-        statement.reset();
+                    columns.append(quoteIdentifier(fields_[i].name));
+            return QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                .arg(columns.join(QStringLiteral(", ")), qualifiedName());
+        });
+    statement.bind(1, rowIds_[position_]);
+    if (statement.step()) {
+        int column = 0;
+        for (int i = 0; i < changed_.size(); ++i)
+            if (changed_[i])
+                buffer_[i] = statement.column(column++);
     }
+    statement.reset();
 }
 
 void Table::clearBuffer()

@@ -99,6 +99,7 @@ public:
 
     void addCalculatedField(const FieldDef &field);
     void setOnCalcFields(Rule rule) { onCalcFields_ = std::move(rule); }
+    const Rule &onCalcFields() const { return onCalcFields_; }
     void setBeforePost(Rule rule) { beforePost_ = std::move(rule); }
     void setAfterPost(Rule rule) { afterPost_ = std::move(rule); }
     void setOnNewRecord(Rule rule) { onNewRecord_ = std::move(rule); }
@@ -238,6 +239,7 @@ private:
     bool sortsBefore(qint64 rowId, qint64 otherRowId);
     ReadStamp stampNow(qint64 rowId);
     bool holdsStoredRow();
+    bool storedAsIs(int position) const;
     bool storedAsBuffered() const;
     void ensureLoaded()
     {

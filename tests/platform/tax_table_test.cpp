@@ -179,5 +179,18 @@ TEST_F(TaxExchange, EachQuestionIsAskedInAFolderOfItsOwnThatGoesWithTheCall)
     }
 }
 
+TEST_F(TaxExchange, AShorterQuestionInTheSameExchangeLeavesNothingOfTheLongerOne)
+{
+    asked.clear();
+    velder::TaxExchange exchange;
+    exchange.ask(recordingAnswerer, {12345.6789, 45, 17.33, 2026});
+    EXPECT_DOUBLE_EQ(exchange.ask(recordingAnswerer, {17500, 40, 12, 2027}), 1665);
+    exchange.ask(recordingAnswerer, {123456.5, 40, 12, 2027});
+    ASSERT_EQ(asked.size(), 3);
+    EXPECT_EQ(asked[1].question, "17500\r\n40\r\n12\r\n2027\r\n");
+    EXPECT_EQ(asked[2].question, "123456.5\r\n40\r\n12\r\n2027\r\n");
+    EXPECT_EQ(asked[0].folder, asked[2].folder);
+}
+
 } // namespace
 } // namespace velder

@@ -30,6 +30,20 @@ double numberOn(const QStringList &lines, int index, const QString &path)
     return value;
 }
 
+QStringList questionLines(const TaxQuestion &question)
+{
+    return {numberText(question.amount), numberText(question.age),
+            numberText(question.periodsPerYear), QString::number(question.year)};
+}
+
+const QTemporaryDir &madeFolder(const QTemporaryDir &folder)
+{
+    if (!folder.isValid())
+        throw Error(QStringLiteral("Cannot make a folder for the tax question: %1")
+                        .arg(folder.errorString()));
+    return folder;
+}
+
 void answer(TaxCountry country, const QString &folder)
 {
     const TaxQuestion question = readTaxQuestion(folder);
@@ -42,9 +56,7 @@ void answer(TaxCountry country, const QString &folder)
 
 void writeTaxQuestion(const QString &folder, const TaxQuestion &question)
 {
-    writeAnsiLines(QDir(folder).filePath(QuestionFileName),
-                   {numberText(question.amount), numberText(question.age),
-                    numberText(question.periodsPerYear), QString::number(question.year)},
+    writeAnsiLines(QDir(folder).filePath(QuestionFileName), questionLines(question),
                    FileLife::PrivateFolder);
 }
 
@@ -78,15 +90,12 @@ void BelastSWAZ(const QString &folder)
 }
 
 TaxExchange::TaxExchange()
-{
-    if (!folder_.isValid())
-        throw Error(QStringLiteral("Cannot make a folder for the tax question: %1")
-                        .arg(folder_.errorString()));
-}
+    : question_(QDir(madeFolder(folder_).path()).filePath(QuestionFileName))
+{}
 
 double TaxExchange::ask(TaxAnswerer answerer, const TaxQuestion &question)
 {
-    writeTaxQuestion(folder_.path(), question);
+    question_.write(questionLines(question));
     answerer(folder_.path());
     return readTaxAnswer(folder_.path());
 }

@@ -14,6 +14,8 @@
 // its tax year (July to June) ending in that year.
 #pragma once
 
+#include "platform/text/cp1252.h"
+
 #include <QString>
 #include <QTemporaryDir>
 
@@ -45,9 +47,9 @@ void BelastSWAZ(const QString &folder);
 using TaxAnswerer = void (*)(const QString &folder);
 
 // A temporary folder of one's own for a series of questions (a pay run's):
-// made once, each question and answer rewritten there, removed with the
-// object.  Raises Error when the folder cannot be made or a file cannot be
-// written or read.
+// made once, each question and answer rewritten there (the question through
+// a file kept open), removed with the object.  Raises Error when the folder
+// cannot be made or a file cannot be written or read.
 class TaxExchange {
 public:
     TaxExchange();
@@ -59,6 +61,7 @@ public:
 
 private:
     QTemporaryDir folder_;
+    KeptAnsiFile question_; // written by this exchange alone
 };
 
 // One question in an exchange of its own.

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <unistd.h>
 
 namespace velder {
@@ -82,6 +83,31 @@ Error systemError(const QString &path, int error)
     throw systemError(path, error);
 }
 
+int openForRewriting(const QString &path, int flags)
+{
+    const int file =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0666);
+    if (file < 0)
+        throw systemError(path, errno);
+    return file;
+}
+
+// Writes the data over the start of an open file; false (errno set) on failure.
+bool writeFromStart(int file, const QByteArray &data)
+{
+    qsizetype written = 0;
+    while (written < data.size()) {
+        const ssize_t count = ::pwrite(file, data.constData() + written,
+                                       size_t(data.size() - written), off_t(written));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return false;
+        written += count;
+    }
+    return true;
+}
+
 // Cut to its new length after the write rather than emptied first: a file
 // emptied and written again is sent to the disk at its close by some file
 // systems (ext4: milliseconds a file).  Straight through the system's calls,
@@ -89,21 +115,8 @@ Error systemError(const QString &path, int error)
 // employee.
 void writeInPlace(const QString &path, const QByteArray &data)
 {
-    const int file =
-        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    if (file < 0)
-        throw systemError(path, errno);
-    qsizetype written = 0;
-    while (written < data.size()) {
-        const ssize_t count =
-            ::write(file, data.constData() + written, size_t(data.size() - written));
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            closeAndRaise(file, path);
-        written += count;
-    }
-    if (::ftruncate(file, off_t(data.size())) != 0)
+    const int file = openForRewriting(path, 0);
+    if (!writeFromStart(file, data) || ::ftruncate(file, off_t(data.size())) != 0)
         closeAndRaise(file, path);
     if (::close(file) != 0)
         throw systemError(path, errno);
@@ -150,12 +163,17 @@ QStringList readAnsiLines(const QString &path)
     return lines;
 }
 
-void writeAnsiLines(const QString &path, const QStringList &lines, FileLife life)
+QByteArray ansiText(const QStringList &lines)
 {
     QByteArray data;
     for (const QString &line : lines)
         data.append(toCp1252(line)).append("\r\n");
+    return data;
+}
 
+void writeAnsiLines(const QString &path, const QStringList &lines, FileLife life)
+{
+    const QByteArray data = ansiText(lines);
     if (life == FileLife::PrivateFolder) {
         writeInPlace(path, data);
         return;
@@ -165,6 +183,28 @@ void writeAnsiLines(const QString &path, const QStringList &lines, FileLife life
         throw fileError(path, file.errorString());
     if (file.write(data) != data.size() || !file.commit())
         throw fileError(path, file.errorString());
+}
+
+KeptAnsiFile::KeptAnsiFile(const QString &path)
+    : path_(path), file_(openForRewriting(path, O_TRUNC))
+{}
+
+KeptAnsiFile::~KeptAnsiFile()
+{
+    ::close(file_);
+}
+
+void KeptAnsiFile::write(const QStringList &lines)
+{
+    const QByteArray data = ansiText(lines);
+    const qsizetype before = size_;
+    size_ = std::numeric_limits<qsizetype>::max(); // unknown until the write is whole
+    if (!writeFromStart(file_, data))
+        throw systemError(path_, errno);
+    // Cut only when shorter than before (see writeInPlace).
+    if (data.size() < before && ::ftruncate(file_, off_t(data.size())) != 0)
+        throw systemError(path_, errno);
+    size_ = data.size();
 }
 
 } // namespace velder

@@ -34,4 +34,26 @@ enum class FileLife { Shared, PrivateFolder };
 void writeAnsiLines(const QString &path, const QStringList &lines,
                     FileLife life = FileLife::Shared);
 
+// The lines in Windows-1252, each ending in CR LF.
+QByteArray ansiText(const QStringList &lines);
+
+// A file in a folder of the caller's own that it alone writes, rewritten
+// many times (a pay run's tax question): kept open, each write goes over the
+// start of the file and cuts it only when the text got shorter, one or two
+// system calls instead of four.  The constructor makes the file empty; both
+// raise Error on failure.
+class KeptAnsiFile {
+public:
+    explicit KeptAnsiFile(const QString &path);
+    ~KeptAnsiFile();
+    KeptAnsiFile(const KeptAnsiFile &) = delete;
+    KeptAnsiFile &operator=(const KeptAnsiFile &) = delete;
+    void write(const QStringList &lines);
+
+private:
+    QString path_;
+    int file_;
+    qsizetype size_ = 0;
+};
+
 } // namespace velder

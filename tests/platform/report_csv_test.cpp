@@ -29,8 +29,7 @@ TEST(ReportCsvTest, CaptionsRowsAndTotalsWithFieldsQuotedWhereNeeded)
     report.totalsCaptions = {{}, QStringLiteral("Paid, net")};
     EXPECT_EQ(reportCsvLines(report),
               QStringList({"Name,Amount", "\"Adams, J\",250.00", "\"Botha \"\"Piet\"\"\",310.50",
-                           "\"Two\nlines\",", "Cloete M,1.00", ",\"Paid, net\"",
-                           "Total,561.50"}));
+                           "\"Two\nlines\",", "Cloete M,1.00", ",\"Paid, net\"", "Total,561.50"}));
 }
 
 TEST(ReportCsvTest, FileHoldsTheLinesEndingInCrLf)

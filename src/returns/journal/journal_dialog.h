@@ -29,6 +29,7 @@ class QTabWidget;
 namespace velder {
 
 class CertificateLinesPage;
+class CertificateProcessWidget;
 class DocumentOpener;
 class MailSettings;
 class PeriodsPage;
@@ -88,6 +89,7 @@ public:
     QPushButton *Button7 = nullptr;
 
     QPushButton *SpeedButton3 = nullptr; // "Druk sertifikate", hidden
+    CertificateProcessWidget *processPage = nullptr;  // "Process and Recon"
     CertificateLinesPage *certificateLines = nullptr; // "Certificate"
 
     SarsFilePage *sarsFilePage = nullptr; // "Create SARS File"
@@ -106,6 +108,9 @@ public:
     void CheckMonthPeriods();
     // "Process UIF Data" of a pop-up menu attached to no control.
     void Calculate1Click();
+    // "6." "Rekonsiliasie": the month map repaired, the progress bar sized,
+    // then TFormRekon.
+    void SpeedButton5Click();
 
     // The UIF file (uif_file_pages_gui.cpp)
     QLineEdit *DBEdit15 = nullptr;  // WVFNommer

@@ -10,6 +10,7 @@
 #include "returns/recon/reconciliation_form.h"
 
 #include <QProgressBar>
+#include <memory>
 
 namespace velder {
 
@@ -18,13 +19,17 @@ void TTabbedJoernaalDlg::SpeedButton5Click()
     CheckMonthPeriods();
     QProgressBar *bar = processPage->ProgressBar1;
     int steps = 0;
-    runStep(
-        [this, &steps] { steps = reconciliationSteps(session_, life_.monthMap().recordCount()); });
-    TFormRekon form(session_, data_, opener_, bar, this);
+    std::unique_ptr<TFormRekon> form;
+    runStep([this, bar, &steps, &form] {
+        steps = reconciliationSteps(session_, life_.monthMap().recordCount());
+        form = std::make_unique<TFormRekon>(session_, data_, opener_, bar, this);
+    });
+    if (!form)
+        return;
     bar->setRange(0, steps);
     bar->setValue(0);
     bar->show();
-    form.exec();
+    form->exec();
     bar->hide();
     // The ranges may have changed on the form.
     periodsPage->showAfresh();

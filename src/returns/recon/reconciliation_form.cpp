@@ -253,6 +253,7 @@ void TFormRekon::buildPanels()
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     Memo1->setGeometry(QRect(QPoint(8, 40), ListSize));
     Memo1->hide();

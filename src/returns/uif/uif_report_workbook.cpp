@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <algorithm>
+#include <span>
 
 namespace velder {
 
@@ -64,14 +65,15 @@ QString valueOf(const QStringList &row, const ReportField &shown)
     return shown.amount ? QStringLiteral("R") + text : text;
 }
 
-// A label column and a value column from the top of the sheet.
-void writeBlock(Workbook &sheet, int labelColumn, const ReportField *block, int size,
+// A label column and a value column from the top of the sheet, bordered.
+void writeBlock(Workbook &sheet, int labelColumn, std::span<const ReportField> block,
                 const QStringList &row)
 {
-    for (int line = 0; line < size; ++line) {
+    for (int line = 0; line < int(block.size()); ++line) {
         sheet.setText(line, labelColumn, QString::fromLatin1(block[line].label));
         sheet.setText(line, labelColumn + 1, valueOf(row, block[line]));
     }
+    sheet.setBorders(0, labelColumn, int(block.size()) - 1, labelColumn + 1);
 }
 
 } // namespace
@@ -98,10 +100,9 @@ Workbook uifReportWorkbook(const QList<QStringList> &rows)
     const int lineCount = int(rows.size());
 
     Workbook sheet(QStringLiteral("UIF Report"));
-    writeBlock(sheet, 0, HeaderBlock, int(std::size(HeaderBlock)), first);
+    writeBlock(sheet, 0, HeaderBlock, first);
     sheet.setColumnWidth(0, 15);
     sheet.setColumnWidth(1, 27);
-    sheet.setBorders(0, 0, int(std::size(HeaderBlock)) - 1, 1);
 
     for (int column = 0; column <= LastColumn; ++column)
         sheet.setText(HeadingRow, column, QString::fromLatin1(TableColumns[column].label));
@@ -114,10 +115,9 @@ Workbook uifReportWorkbook(const QList<QStringList> &rows)
         for (int column = 0; column <= LastColumn; ++column)
             sheet.setText(HeadingRow + line, column, valueOf(rows.at(line), TableColumns[column]));
 
-    writeBlock(sheet, 3, TotalsBlock, int(std::size(TotalsBlock)), last);
+    writeBlock(sheet, 3, TotalsBlock, last);
     sheet.setColumnWidth(3, 14);
     sheet.setColumnWidth(4, 14);
-    sheet.setBorders(0, 3, int(std::size(TotalsBlock)) - 1, 4);
     return sheet;
 }
 

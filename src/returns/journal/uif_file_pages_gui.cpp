@@ -10,6 +10,7 @@
 #include "platform/launcher/document_opener.h"
 #include "platform/mail/mail_settings.h"
 #include "platform/mail/mail_transport.h"
+#include "platform/prompt/prompt.h"
 #include "returns/journal/journal_documents.h"
 #include "returns/uif/uif_declaration_build.h"
 #include "returns/uif/uif_declaration_mail.h"

@@ -248,6 +248,20 @@ TEST_F(EtiPostingTest, NothingIsWrittenWhenABoxIsNoNumberOrTheAnswerIsNo)
     EXPECT_EQ(fileNumber(), QStringLiteral("7"));
 }
 
+TEST_F(EtiPostingTest, ADifferenceFileThatCannotBeMadePostsNothing)
+{
+    ASSERT_TRUE(QDir(eti.fixture.payrollFolder).mkdir(QStringLiteral("ETI_Verskille.1")));
+    eti.open();
+    const QStringList rows = posted();
+
+    EXPECT_THROW(post({"4", "4", "5", "5"}), Error);
+
+    EXPECT_EQ(history(), QStringList{});
+    EXPECT_EQ(posted(), rows);
+    EXPECT_EQ(declarations(), QStringList{});
+    EXPECT_EQ(fileNumber(), QStringLiteral("-"));
+}
+
 TEST_F(EtiPostingTest, AFailedDeclarationLeavesEverythingAsItWas)
 {
     Query fault(*eti.fixture.databases);

@@ -37,8 +37,6 @@ const QString CheckingLabel =
     QStringLiteral("Toets of daar betaalstrokies met negatiewe netto uitbetalings is");
 const QString TransferLabel =
     QStringLiteral("Die inligting op die betaalstrokies word oorgedra na permanente l\u00EAers");
-const QString CopiesLabel =
-    QStringLiteral("Betaalstrokies vir latere naslaan en druk word geskep");
 
 // The pay sheets on a cursor of the posting's own, each row's figures worked
 // out as the pay sheet's calculated fields work them out, with the context
@@ -198,27 +196,45 @@ private:
 };
 
 // Each balance less its paired deduction (what the pay sheet's debt rule
-// keeps too: it leaves a balance changed in the edit as it stands).
-void carryBalances(Table &paySheet)
+// keeps too: it leaves a balance changed in the edit as it stands), and the
+// rounded net pay in `Bedrag`, as the period summary stores it: the pay
+// sheet's rule stores nothing for a row without a number.
+void carryBalances(Table &paySheet, Money roundedNetPay)
 {
     paySheet.edit();
-    for (int line = 1; line <= 10; ++line) {
-        Field balance = paySheet.field(deductionBalanceField(line));
+    for (const DebtLine &line : debtLines()) {
+        Field balance = paySheet.field(QString::fromLatin1(line.balanceField));
         balance.setMoney(balance.asMoney() -
-                         paySheet.field(QStringLiteral("Bedrag%1").arg(line)).asMoney());
+                         paySheet.field(QString::fromLatin1(line.amountField)).asMoney());
     }
+    if (!paySheet.field("Nommer").isNull())
+        paySheet.field("Bedrag").setMoney(roundedNetPay);
     paySheet.post();
 }
 
-// Runs `work` on every pay sheet with its figures, one progress step each;
-// an error names the employee.
-template <typename Work>
-void forEachPaySheet(PaySheetWalk &walk, Progress &progress, Work work)
+// One walk of every pay sheet, one progress step each: a paid one is added to
+// the period summary, carries its balances and gets its leave, history and
+// debt rows; every one gets its posted copy.  An error names the employee.
+// Returns the number of pay sheets.
+int postPaySheets(TFormdata &data, PeriodSummaryPass &summary, int period,
+                   const CompanyPeriod &company, Progress &progress)
 {
+    PaySheetWalk walk(data);
     Table &paySheet = walk.sheets;
+    progress.setMaximum(paySheet.recordCount());
+    PaidSheetWriter writer(data, period, company);
+    PostedCopies copies(data.session().databases, paySheet);
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
         try {
-            work(paySheet, walk.figures());
+            const PaySheetFigures figures = walk.figures();
+            if (paySheet.field("Betaal").asString() == PaidMark) {
+                const SummaryRow row = summaryRowFrom(paySheet, figures);
+                summary.add(row);
+                carryBalances(paySheet, row.NKleing);
+                writer.addLeaveIncrement(paySheet);
+                writer.writePaymentHistory(paySheet, figures);
+            }
+            copies.keep(period, figures);
         } catch (const Error &error) {
             if (paySheet.state() != DatasetState::Browse)
                 paySheet.cancel();
@@ -228,19 +244,7 @@ void forEachPaySheet(PaySheetWalk &walk, Progress &progress, Work work)
         }
         progress.step();
     }
-}
-
-void postPaySheets(TFormdata &data, PaySheetWalk &walk, int period, const CompanyPeriod &company,
-                   Progress &progress)
-{
-    PaidSheetWriter writer(data, period, company);
-    forEachPaySheet(walk, progress, [&](Table &paySheet, const PaySheetFigures &figures) {
-        if (paySheet.field("Betaal").asString() != PaidMark)
-            return;
-        carryBalances(paySheet);
-        writer.addLeaveIncrement(paySheet);
-        writer.writePaymentHistory(paySheet, figures);
-    });
+    return paySheet.recordCount();
 }
 
 void writeDeclarationRows(Session &session, int period, const CompanyPeriod &company,
@@ -266,15 +270,6 @@ void makePeriodCurrent(Table &company, int period)
     company.edit();
     company.field("Periode").setInteger(period);
     company.post();
-}
-
-void keepPostedCopies(TFormdata &data, PaySheetWalk &walk, int period, Progress &progress)
-{
-    progress.setLabel(CopiesLabel);
-    progress.setMaximum(walk.sheets.recordCount());
-    PostedCopies copies(data.session().databases, walk.sheets);
-    forEachPaySheet(walk, progress,
-                    [&](Table &, const PaySheetFigures &figures) { copies.keep(period, figures); });
 }
 
 // Views of the tables written past them read their rows again.
@@ -357,14 +352,14 @@ int writePosting(TFormdata &data, const PostingPlan &plan, const EmpMonthHandOve
 {
     Session &session = data.session();
     const CompanyPeriod company = companyPeriod(data.Tablemagt);
-    summarisePeriod(data, {Filter::where("Betaal", Filter::Equal, PaidMark), {}});
-    PaySheetWalk walk(data);
-    markPeriodPosted(data.Table6, plan.period, session.periodTotals, walk.sheets.recordCount());
+    PeriodSummaryPass summaryPass(data);
+    const int paySheets = postPaySheets(data, summaryPass, plan.period, company, progress);
+    const PeriodSummary summary = summaryPass.write(data);
+    summaryPass.publish(session, summary);
+    markPeriodPosted(data.Table6, plan.period, session.periodTotals, paySheets);
     const int next = addNextPeriod(data.Table6, plan.period, company.length);
-    postPaySheets(data, walk, plan.period, company, progress);
     writeDeclarationRows(session, plan.period, company, handOver);
     makePeriodCurrent(data.Tablemagt, next);
-    keepPostedCopies(data, walk, plan.period, progress);
     return next;
 }
 

@@ -41,11 +41,12 @@ const QString TransferLabel =
 // The pay sheets on a cursor of the posting's own, each row's figures worked
 // out as the pay sheet's calculated fields work them out, with the context
 // read once: the screens' view is not moved row by row, and a row is not
-// worked out again on every read.
+// worked out again on every read.  The cursor reads the fields of
+// `definition`, the pay sheet's or fewer.
 class PaySheetWalk {
 public:
-    explicit PaySheetWalk(TFormdata &data)
-        : sheets(data.session().databases, data.Table16.definition()),
+    PaySheetWalk(TFormdata &data, const TableDef &definition)
+        : sheets(data.session().databases, definition),
           context_(paySheetContextFrom(data))
     {
         sheets.setDatabaseFolder(data.Table16.databaseFolder());
@@ -60,6 +61,17 @@ public:
 private:
     PaySheetContext context_;
 };
+
+// The pay sheet narrowed to the fields its figures are worked out from.
+TableDef figureInputsOf(const TableDef &paySheet)
+{
+    TableDef inputs = paySheet;
+    inputs.fields.removeIf([](const FieldDef &field) {
+        return field.name != u"Nommer" &&
+               !paySheetRowFields().contains(field.name, Qt::CaseInsensitive);
+    });
+    return inputs;
+}
 
 // Every pay sheet counts, paid or not.
 bool anyNegativePay(PaySheetWalk &walk)
@@ -162,18 +174,21 @@ public:
     {
         PaySheetLines sheet = paySheetLinesFrom(paySheet, figures.Bedr);
         sheet.age = ageForTax(births_.value(sheet.Nommer), taxYear_);
-        for (const HistoryRow &row : paymentHistoryRows(sheet)) {
+        const std::vector<HistoryRow> rows = paymentHistoryRows(sheet);
+        // Each table's rows one after the other: the next auto number stays
+        // known while no other table took a row.
+        for (const HistoryRow &row : rows)
             history_.insert({period_, sheet.Nommer, row.Rekening, company_.end, Generated,
                              row.Beskrywing, row.Hoev, QVariant::fromValue(row.Tarief),
                              QVariant::fromValue(row.Debiet), QVariant::fromValue(row.Krediet),
                              user_, row.Kode, row.Ind ? QVariant(*row.Ind) : QVariant(),
                              row.Klaringno ? QVariant(*row.Klaringno) : QVariant()});
+        for (const HistoryRow &row : rows)
             if (row.debt)
                 debts_.insert({company_.end, Generated, QStringLiteral("Betaling/Aftrekking"),
                                QVariant::fromValue(row.debt->Debiet),
                                QVariant::fromValue(row.debt->Krediet), user_, row.Rekening,
                                sheet.Nommer});
-        }
     }
 
 private:
@@ -219,7 +234,7 @@ void carryBalances(Table &paySheet, Money roundedNetPay)
 int postPaySheets(TFormdata &data, PeriodSummaryPass &summary, int period,
                    const CompanyPeriod &company, Progress &progress)
 {
-    PaySheetWalk walk(data);
+    PaySheetWalk walk(data, data.Table16.definition());
     Table &paySheet = walk.sheets;
     progress.setMaximum(paySheet.recordCount());
     PaidSheetWriter writer(data, period, company);
@@ -310,7 +325,7 @@ std::optional<PostingPlan> confirmPosting(TFormdata &data, Progress &progress)
         return std::nullopt;
     if (prompt.ask(LastWarning, QuestionKind::Warning, Buttons::YesNo) != Answer::Yes)
         return std::nullopt;
-    PaySheetWalk walk(data);
+    PaySheetWalk walk(data, figureInputsOf(data.Table16.definition()));
     progress.setMaximum(walk.sheets.recordCount());
     progress.setLabel(CheckingLabel);
     if (anyNegativePay(walk)) {

@@ -62,15 +62,26 @@ private:
     PaySheetContext context_;
 };
 
-// The pay sheet narrowed to the fields its figures are worked out from.
-TableDef figureInputsOf(const TableDef &paySheet)
+// The pay sheet narrowed to `fields` and its number, the order's key.
+TableDef narrowed(const TableDef &paySheet, const QStringList &fields)
 {
-    TableDef inputs = paySheet;
-    inputs.fields.removeIf([](const FieldDef &field) {
-        return field.name != u"Nommer" &&
-               !paySheetRowFields().contains(field.name, Qt::CaseInsensitive);
+    TableDef narrow = paySheet;
+    narrow.fields.removeIf([&](const FieldDef &field) {
+        return field.name != u"Nommer" && !fields.contains(field.name, Qt::CaseInsensitive);
     });
-    return inputs;
+    return narrow;
+}
+
+// What the posting's walk reads of a pay sheet: its figures' inputs, what the
+// summary and the history rows take, the pay mark, the balances and the leave
+// increment.  The posted copy takes the rest inside the database.
+QStringList postedFields()
+{
+    QStringList fields = paySheetRowFields() + summaryRowFields() + paySheetLinesFields() +
+                         QStringList{"Betaal", "Bedrag", "Verlofink"};
+    for (const DebtLine &line : debtLines())
+        fields.append(QString::fromLatin1(line.balanceField));
+    return fields;
 }
 
 // Every pay sheet counts, paid or not.
@@ -234,7 +245,7 @@ void carryBalances(Table &paySheet, Money roundedNetPay)
 int postPaySheets(TFormdata &data, PeriodSummaryPass &summary, int period,
                    const CompanyPeriod &company, Progress &progress)
 {
-    PaySheetWalk walk(data, data.Table16.definition());
+    PaySheetWalk walk(data, narrowed(data.Table16.definition(), postedFields()));
     Table &paySheet = walk.sheets;
     progress.setMaximum(paySheet.recordCount());
     PaidSheetWriter writer(data, period, company);
@@ -325,7 +336,7 @@ std::optional<PostingPlan> confirmPosting(TFormdata &data, Progress &progress)
         return std::nullopt;
     if (prompt.ask(LastWarning, QuestionKind::Warning, Buttons::YesNo) != Answer::Yes)
         return std::nullopt;
-    PaySheetWalk walk(data, figureInputsOf(data.Table16.definition()));
+    PaySheetWalk walk(data, narrowed(data.Table16.definition(), paySheetRowFields()));
     progress.setMaximum(walk.sheets.recordCount());
     progress.setLabel(CheckingLabel);
     if (anyNegativePay(walk)) {

@@ -35,6 +35,18 @@ PaymentTotal paymentTotalOf(const QString &method)
     return PaymentTotal::None;
 }
 
+// The deduction lines' fields, Bedrag1..Bedrag10.
+const std::array<QString, 10> &summedDeductions()
+{
+    static const std::array<QString, 10> names = [] {
+        std::array<QString, 10> all;
+        for (int line = 1; line <= 10; ++line)
+            all[line - 1] = QStringLiteral("Bedrag%1").arg(line);
+        return all;
+    }();
+    return names;
+}
+
 Money absolute(Money amount)
 {
     return amount.isNegative() ? -amount : amount;
@@ -155,20 +167,22 @@ PeriodSummary summariseSelectedRows(TFormdata &data, const PaySheetSelection &se
 
 } // namespace
 
+const QStringList &summaryRowFields()
+{
+    static const QStringList fields =
+        QStringList{"Nommer", "WVF", "Betaalmetode", "SDLAmount", "SDLCalcTot", "ETI"} +
+        QStringList(summedDeductions().begin(), summedDeductions().end());
+    return fields;
+}
+
 SummaryRow summaryRowFrom(Table &paySheet, const PaySheetFigures &figures)
 {
-    static const std::array<QString, 10> deductionNames = [] {
-        std::array<QString, 10> names;
-        for (int line = 1; line <= 10; ++line)
-            names[line - 1] = QStringLiteral("Bedrag%1").arg(line);
-        return names;
-    }();
     SummaryRow row;
     row.Nommer = paySheet.field("Nommer").asInteger();
     row.WVF = paySheet.field("WVF").asString();
     row.Betaalmetode = paySheet.field("Betaalmetode").asString();
     for (int line = 1; line <= 10; ++line)
-        row.Bedrag[line - 1] = paySheet.field(deductionNames[line - 1]).asMoney();
+        row.Bedrag[line - 1] = paySheet.field(summedDeductions()[line - 1]).asMoney();
     row.SDLAmount = paySheet.field("SDLAmount").asMoney();
     row.SDLCalcTot = paySheet.field("SDLCalcTot").asMoney();
     row.ETI = paySheet.field("ETI").asMoney();

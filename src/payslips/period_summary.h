@@ -16,6 +16,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 
@@ -62,6 +63,8 @@ struct SummaryRow {
 
 // The current row of a pay-sheet cursor with its figures.
 SummaryRow summaryRowFrom(Table &paySheet, const PaySheetFigures &figures);
+// The fields summaryRowFrom reads.
+const QStringList &summaryRowFields();
 
 // The summary's running totals: a walk adds each chosen row, write() stores
 // the accounts and the company record's payment totals (inside the caller's

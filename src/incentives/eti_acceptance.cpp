@@ -4,17 +4,21 @@
 #include "core/session.h"
 #include "data/formdata.h"
 #include "platform/db/transaction.h"
+#include "platform/error.h"
 #include "setup/accounts.h"
 
 namespace velder {
 
 namespace {
 
-struct Range {
-    qint64 first = 0;
-    qint64 last = 0;
-    bool holds(qint64 value) const { return first <= value && value <= last; }
-};
+qint64 boxNumber(const QString &caption, const QString &text)
+{
+    bool whole = false;
+    const qint64 number = text.trimmed().toLongLong(&whole);
+    if (!whole)
+        throw Error(QStringLiteral("%1 '%2' is not a whole number.").arg(caption, text));
+    return number;
+}
 
 void copyField(Table &rows, const char *from, const char *to)
 {
@@ -23,11 +27,17 @@ void copyField(Table &rows, const char *from, const char *to)
 
 } // namespace
 
+EtiBounds readEtiBounds(const EtiSelection &selection)
+{
+    return {{boxNumber(FirstMonthCaption, selection.firstMonth),
+             boxNumber(LastMonthCaption, selection.lastMonth)},
+            {boxNumber(FirstEmployeeCaption, selection.firstEmployee),
+             boxNumber(LastEmployeeCaption, selection.lastEmployee)}};
+}
+
 void AcceptNewEti(TFormdata &data, const EtiSelection &selection)
 {
-    const Range months{integerFromText(selection.firstMonth), integerFromText(selection.lastMonth)};
-    const Range employees{integerFromText(selection.firstEmployee),
-                          integerFromText(selection.lastEmployee)};
+    const auto [months, employees] = readEtiBounds(selection);
     Table &master = data.Table12;
     Table &monthRows = data.TableETI_pers;
     Table &summary = data.Table_ETIsummary;

@@ -19,10 +19,32 @@ struct EtiSelection {
     QString lastEmployee;
 };
 
+// The four boxes' captions.
+inline const QString FirstMonthCaption = QStringLiteral("From Month (1-12) :");
+inline const QString LastMonthCaption = QStringLiteral("To Month (1-12):");
+inline const QString FirstEmployeeCaption = QStringLiteral("From Employee :");
+inline const QString LastEmployeeCaption = QStringLiteral("To Employee :");
+
+// Both ends included; a range whose first end lies above its last holds nothing.
+struct EtiRange {
+    qint64 first = 0;
+    qint64 last = 0;
+    bool holds(qint64 value) const { return first <= value && value <= last; }
+};
+
+struct EtiBounds {
+    EtiRange months;
+    EtiRange employees;
+};
+
+// The four boxes as whole numbers; a box that holds none raises Error naming
+// the box and what it holds.
+EtiBounds readEtiBounds(const EtiSelection &selection);
+
 // The newly computed ETI becomes the posted one: `ETI` := `ETI_m` of the
 // chosen employees' chosen months, and `ETI_per` := `ETI_m` of the chosen
-// months of the summary "ETIMaand", whatever the employees.  Both ranges
-// include their ends; a box that holds no whole number is the conversion error.
+// months of the summary "ETIMaand", whatever the employees.  The boxes are
+// read by readEtiBounds before a row changes.
 void AcceptNewEti(TFormdata &data, const EtiSelection &selection);
 
 // `ETI_m` := 0 wherever `Gross_m` is below the typed monthly minimum wage;

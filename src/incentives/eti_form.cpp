@@ -7,6 +7,7 @@
 #include "incentives/eti_acceptance.h"
 #include "incentives/eti_hidden_commands.h"
 #include "incentives/eti_month_marks.h"
+#include "incentives/eti_posting.h"
 #include "incentives/eti_preparation.h"
 #include "incentives/eti_processing.h"
 #include "incentives/eti_service_dates.h"
@@ -27,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -314,6 +316,24 @@ void TFormETI::Button2Click()
         PageControl1->setCurrentWidget(TabSheet9);
         session_.prompt.inform(QStringLiteral("Done"));
     });
+}
+
+void TFormETI::BitBtn3Click()
+{
+    run([this] {
+        const auto totals = velder::BitBtn3Click(
+            session_, data_, {Edit3->text(), Edit4->text(), Edit5->text(), Edit6->text()},
+            RadioButton2->isChecked() ? CorrectionEtiWording : NewMonthEtiWording);
+        if (!totals)
+            return;
+        showYearTotals(*totals);
+        Button3->setEnabled(true);
+    });
+}
+
+void TFormETI::BitBtn14Click()
+{
+    run([this] { postEtiFromPaySheet(session_, data_, ComboBox2->currentIndex() + 1); });
 }
 
 } // namespace velder

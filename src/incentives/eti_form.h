@@ -9,7 +9,7 @@
 // views EtiTables opened.  Creating it reads the minimum wage from
 // "ETIini.ini"; showing it reads the accounts' ETI values and the hours per
 // day and copies the service dates into the master; closing it writes the
-// minimum wage back.  The steps of the later ETI work (post, report) say
+// minimum wage back.  The steps of the later ETI work (the report) say
 // they are not available yet.
 #pragma once
 
@@ -196,6 +196,8 @@ private:
     void Button15Click();
     void BitBtn6Click();
     void Button2Click();
+    void BitBtn3Click();
+    void BitBtn14Click();
 
     Session &session_;
     TFormdata &data_;

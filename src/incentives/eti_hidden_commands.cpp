@@ -3,6 +3,8 @@
 
 #include "core/session.h"
 #include "data/formdata.h"
+#include "incentives/eti_history_rows.h"
+#include "incentives/eti_month_summary.h"
 #include "incentives/eti_question.h"
 #include "platform/db/transaction.h"
 #include "setup/accounts.h"
@@ -90,6 +92,29 @@ void setStartDates(Session &session, TFormdata &data, StartDateChoice choice)
     }
     transaction.commit();
     data.Table12.first();
+}
+
+void postEtiFromPaySheet(Session &session, TFormdata &data, int month)
+{
+    if (!confirmed(session.prompt, QStringLiteral("Post ETI values for the SELECTED MONTH?")))
+        return;
+    Table &sheets = data.Table16;
+    Table &months = data.Table_ETI;
+    sheets.refresh();
+    months.refresh();
+    Transaction transaction(session.databases);
+    for (sheets.first(); !sheets.eof(); sheets.next()) {
+        if (sheets.field("Betaal").asString() != QStringLiteral("Betaal"))
+            continue;
+        for (months.first(); !months.eof(); months.next())
+            if (months.field("Month").asInteger() == month)
+                appendEtiHistoryRow(session, data.Table21, int(months.field("EndPer").asInteger()),
+                                    int(sheets.field("Nommer").asInteger()), NewMonthEtiWording,
+                                    {"Debiet", months.field("ETI_m").asMoney()});
+    }
+    transaction.commit();
+    sheets.first();
+    session.prompt.inform(EtiDone);
 }
 
 } // namespace velder

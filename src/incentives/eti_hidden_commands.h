@@ -1,6 +1,7 @@
 // Commands of the ETI form that nothing on the screen reaches any more: the
-// hidden "Ignore Working Hrs" and the three start-date commands of a pop-up
-// menu no control shows.  Each asks its question first; No changes nothing.
+// hidden "Ignore Working Hrs", the three start-date commands of a pop-up
+// menu no control shows and the hidden panel's "Post ETI".  Each asks its
+// question first; No changes nothing.
 #pragma once
 
 namespace velder {
@@ -19,5 +20,11 @@ enum class StartDateChoice {
     FirstAfterOctober2013, // "... after 1 Oct 2013": else the last period's
 };
 void setStartDates(Session &session, TFormdata &data, StartDateChoice choice);
+
+// "Post ETI values for the SELECTED MONTH?": for every paid pay-sheet row
+// (`Betaal` "Betaal"), a history row booking the whole `ETI_m` of each of
+// the employee's month rows of `month` (0 when none is chosen), in one
+// transaction, then "Done".  `ETI`, the summary and the declarations stay.
+void postEtiFromPaySheet(Session &session, TFormdata &data, int month);
 
 } // namespace velder

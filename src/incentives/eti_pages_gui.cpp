@@ -4,6 +4,7 @@
 #include "core/help_links.h"
 #include "core/session.h"
 #include "data/formdata.h"
+#include "incentives/eti_acceptance.h"
 #include "incentives/eti_hidden_commands.h"
 #include "incentives/eti_month_marks.h"
 #include "platform/forms/grid_model.h"
@@ -379,27 +380,29 @@ QWidget *TFormETI::correctionsPage()
 {
     auto *page = new QWidget(this);
     auto *boxes = new QFormLayout;
-    const std::pair<QLineEdit *TFormETI::*, const char *> edits[] = {
-        {&TFormETI::Edit3, "From Month (1-12) :"},
-        {&TFormETI::Edit4, "To Month (1-12):"},
-        {&TFormETI::Edit5, "From Employee :"},
-        {&TFormETI::Edit6, "To Employee :"},
+    const std::pair<QLineEdit *TFormETI::*, const QString &> edits[] = {
+        {&TFormETI::Edit3, FirstMonthCaption},
+        {&TFormETI::Edit4, LastMonthCaption},
+        {&TFormETI::Edit5, FirstEmployeeCaption},
+        {&TFormETI::Edit6, LastEmployeeCaption},
     };
     for (const auto &[member, label] : edits) {
         auto *box = new QLineEdit(QStringLiteral("0"), page);
         this->*member = box;
-        boxes->addRow(QString::fromLatin1(label), box);
+        boxes->addRow(label, box);
     }
     RadioButton1 = new QRadioButton(QStringLiteral("New month ETI Update"), page);
     RadioButton2 = new QRadioButton(QStringLiteral("Correction on ETI"), page);
     RadioButton1->setChecked(true);
-    BitBtn3 = laterButton(QStringLiteral("BitBtn3"),
-                          QStringLiteral("Post or Adjust  ETI  for employees and months selected above"));
+    BitBtn3 = button(QStringLiteral("BitBtn3"),
+                     QStringLiteral("Post or Adjust  ETI  for employees and months selected above"));
+    connect(BitBtn3, &QPushButton::clicked, this, &TFormETI::BitBtn3Click);
     Panel6 = new QWidget(page);
     ComboBox2 = new QComboBox(Panel6);
     for (int month = 1; month <= 12; ++month)
         ComboBox2->addItem(QString::number(month));
-    BitBtn14 = laterButton(QStringLiteral("BitBtn14"), QStringLiteral("Post ETI"));
+    BitBtn14 = button(QStringLiteral("BitBtn14"), QStringLiteral("Post ETI"));
+    connect(BitBtn14, &QPushButton::clicked, this, &TFormETI::BitBtn14Click);
     auto *hidden = new QHBoxLayout(Panel6);
     hidden->addWidget(ComboBox2);
     hidden->addWidget(BitBtn14);

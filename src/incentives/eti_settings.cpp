@@ -33,4 +33,15 @@ void writeMinWage(const QString &payrollFolder, const QString &typed)
     inFolder(payrollFolder, EtiSettingsFile).writeString(EtiSection, MinWageKey, typed);
 }
 
+int readEtiFileNumber(const QString &payrollFolder)
+{
+    return integerFromText(inFolder(payrollFolder, EtiSettingsFile)
+                               .readString(EtiSection, FileNrKey, QStringLiteral("1")));
+}
+
+void writeEtiFileNumber(const QString &payrollFolder, int number)
+{
+    inFolder(payrollFolder, EtiSettingsFile).writeInteger(EtiSection, FileNrKey, number);
+}
+
 } // namespace velder

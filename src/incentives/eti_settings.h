@@ -3,7 +3,8 @@
 //  - the ETI value of each pay account ("REKENING" `ETI`): an account's
 //    history amount counts towards the ETI remuneration times this value;
 //  - the hours of a working day ("RESET.INI" [RESET] `DEELTAL`);
-//  - the monthly minimum wage as typed, in the payroll's "ETIini.ini" [ETI] `MinWage`.
+//  - the monthly minimum wage as typed, in the payroll's "ETIini.ini" [ETI] `MinWage`;
+//  - beside it `FileNr`, the number of the posting's next difference file.
 #pragma once
 
 #include <QString>
@@ -16,6 +17,7 @@ class Table;
 inline const QString EtiSettingsFile = QStringLiteral("ETIini.ini");
 inline const QString EtiSection = QStringLiteral("ETI");
 inline const QString MinWageKey = QStringLiteral("MinWage");
+inline const QString FileNrKey = QStringLiteral("FileNr");
 
 // Index 1..20 is the account number; accounts the table lacks count 0.
 using EtiAccountFlags = std::array<int, 21>;
@@ -27,5 +29,9 @@ double readEtiHoursPerDay(const QString &payrollFolder);
 
 QString readMinWage(const QString &payrollFolder);
 void writeMinWage(const QString &payrollFolder, const QString &typed);
+
+// `FileNr` (default 1); the conversion error when it is no whole number.
+int readEtiFileNumber(const QString &payrollFolder);
+void writeEtiFileNumber(const QString &payrollFolder, int number);
 
 } // namespace velder

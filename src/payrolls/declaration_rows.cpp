@@ -37,6 +37,30 @@ void runForPayroll(Databases &databases, const QString &sql, const QString &payr
     statement.execute();
 }
 
+const QString DeclarationsTable = QStringLiteral("EMP_Detail");
+
+// The fields a declaration sets on a new row and on a row it updates.
+void setDeclarationFields(Table &rows, const DeclarationRow &row, const QDateTime &stamp)
+{
+    rows.field(QStringLiteral("Amount")).setMoney(row.amount);
+    rows.field(QStringLiteral("BPer")).setInteger(row.firstPeriod);
+    rows.field(QStringLiteral("EPer")).setInteger(row.lastPeriod);
+    rows.field(QStringLiteral("FinYear")).setString(row.finYear);
+    rows.field(QStringLiteral("BDate")).setDate(row.begin);
+    rows.field(QStringLiteral("EDate")).setDate(row.end);
+    rows.field(QStringLiteral("DateStamp")).setDateTime(stamp);
+}
+
+void appendDeclaration(Table &rows, const DeclarationRow &row, const QDateTime &stamp)
+{
+    rows.append();
+    rows.field(QStringLiteral("Month")).setString(row.month);
+    rows.field(QStringLiteral("Code")).setString(row.code);
+    rows.field(QStringLiteral("Payroll")).setString(row.payroll);
+    setDeclarationFields(rows, row, stamp);
+    rows.post();
+}
+
 } // namespace
 
 const QStringList &declarationTables()
@@ -85,23 +109,34 @@ void replaceDeclarationRows(Databases &databases, const HeldDatabase &source,
 void appendDeclarationRows(Databases &databases, const PeriodDeclaration &declaration,
                            const QDateTime &stamp)
 {
-    Table rows(databases, QStringLiteral("EMP_Detail"), DatabaseKind::ProgramFolder);
+    Table rows(databases, DeclarationsTable, DatabaseKind::ProgramFolder);
     rows.setDatabaseFolder(databases.programFolder());
     rows.open();
-    for (const PeriodDeclaration::Line &line : declaration.lines) {
-        rows.append();
-        rows.field(QStringLiteral("Month")).setString(declaration.month);
-        rows.field(QStringLiteral("Code")).setString(line.code);
-        rows.field(QStringLiteral("Payroll")).setString(declaration.payroll);
-        rows.field(QStringLiteral("Amount")).setMoney(line.amount);
-        rows.field(QStringLiteral("BPer")).setInteger(declaration.period);
-        rows.field(QStringLiteral("EPer")).setInteger(declaration.period);
-        rows.field(QStringLiteral("FinYear")).setString(declaration.finYear);
-        rows.field(QStringLiteral("BDate")).setDate(declaration.begin);
-        rows.field(QStringLiteral("EDate")).setDate(declaration.end);
-        rows.field(QStringLiteral("DateStamp")).setDateTime(stamp);
-        rows.post();
+    for (const PeriodDeclaration::Line &line : declaration.lines)
+        appendDeclaration(rows,
+                          {declaration.payroll, declaration.finYear, declaration.month, line.code,
+                           line.amount, declaration.period, declaration.period, declaration.begin,
+                           declaration.end},
+                          stamp);
+}
+
+void putDeclarationRow(Databases &databases, const DeclarationRow &row, const QDateTime &stamp)
+{
+    Table rows(databases, DeclarationsTable, DatabaseKind::ProgramFolder);
+    rows.setDatabaseFolder(databases.programFolder());
+    rows.setFilter(Filter::where(QStringLiteral("Payroll"), Filter::Equal, row.payroll)
+                       .andWhere(QStringLiteral("Code"), Filter::Equal, row.code)
+                       .andWhere(QStringLiteral("Month"), Filter::Equal, row.month)
+                       .andWhere(QStringLiteral("FinYear"), Filter::Equal, row.finYear));
+    rows.setFiltered(true);
+    rows.open();
+    if (rows.eof()) {
+        appendDeclaration(rows, row, stamp);
+        return;
     }
+    rows.edit();
+    setDeclarationFields(rows, row, stamp);
+    rows.post();
 }
 
 void putBackDeclarationRows(Databases &databases, const QString &payrollName, const QString &folder)

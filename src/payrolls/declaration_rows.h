@@ -56,6 +56,25 @@ struct PeriodDeclaration {
 void appendDeclarationRows(Databases &databases, const PeriodDeclaration &declaration,
                            const QDateTime &stamp);
 
+// One "EMP_Detail" row of a month that may span several periods.
+struct DeclarationRow {
+    QString payroll;
+    QString finYear;
+    QString month;
+    QString code;
+    Money amount;
+    int firstPeriod = 0; // BPer
+    int lastPeriod = 0;  // EPer
+    QDate begin;
+    QDate end;
+};
+
+// Within the caller's transaction: the first row of the payroll, code, month
+// and financial year takes the row's values and `stamp` (its `Declared` and
+// `Reason` stay); without one the row is appended with them empty.  Raises
+// Error when the row cannot be written.
+void putDeclarationRow(Databases &databases, const DeclarationRow &row, const QDateTime &stamp);
+
 // The declaration tables, for checking that an archive's database holds them.
 const QStringList &declarationTables();
 

@@ -131,9 +131,10 @@ void rebuildPaymentHistory(TFormdata &data, Table &posted, Progress &progress)
 }
 
 bool authorizationCodeTyped(Session &session, const QString &caption, const QString &prompt,
-                            bool cancelIsWrongCode)
+                            bool cancelIsWrongCode, const CodeBox &box)
 {
-    const auto typed = session.prompt.inputText(caption, prompt, {}, true);
+    const auto typed =
+        box ? box(caption, prompt) : session.prompt.inputText(caption, prompt, {}, true);
     if (!typed && !cancelIsWrongCode)
         return false;
     if (typed && BuiltinLogins(session.ProgramFolder).isAuthorizationCode(*typed))
@@ -143,17 +144,18 @@ bool authorizationCodeTyped(Session &session, const QString &caption, const QStr
 }
 
 bool runHistoryRebuild(TFormdata &data, Table &posted, const RebuildCommandTexts &texts,
-                       const QString &progressLabel)
+                       const RebuildScreen &screen)
 {
     Session &session = data.session();
     if (!authorizationCodeTyped(session, QStringLiteral("Authorization Code"), texts.codePrompt,
-                                texts.cancelIsWrongCode))
+                                texts.cancelIsWrongCode, screen.codeBox))
         return false;
     session.prompt.inform(texts.accepted);
     if (session.prompt.ask(texts.question, texts.questionKind, Buttons::YesNo) != Answer::Yes)
         return false;
     {
-        const auto progress = session.prompt.progress(progressLabel);
+        const auto progress =
+            screen.progress ? screen.progress() : session.prompt.progress(screen.progressLabel);
         rebuildPaymentHistory(data, posted, *progress);
     }
     session.prompt.inform(texts.complete);

@@ -12,6 +12,9 @@
 #include "platform/prompt/prompt.h"
 
 #include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
 
 namespace velder {
 
@@ -35,16 +38,29 @@ struct RebuildCommandTexts {
 extern const RebuildCommandTexts HistoryFormRebuild; // the history form's "Options"
 extern const RebuildCommandTexts PaySheetRebuild;    // the pay sheet's look back
 
-// The authorization code box (masked) and the "Invalid code!" warning; true
-// when the right code was typed.  A cancelled box is a wrong code when
-// `cancelIsWrongCode`, otherwise it ends quietly.
-bool authorizationCodeTyped(Session &session, const QString &caption, const QString &prompt,
-                            bool cancelIsWrongCode);
+// Asks for the authorization code: what was typed, or nothing when cancelled.
+using CodeBox =
+    std::function<std::optional<QString>(const QString &caption, const QString &prompt)>;
 
-// The whole command: code, messages, question, the rebuild with a progress
-// window labelled `progressLabel`, and its closing message.  True when rows
-// were written.
+// The authorization code box and the "Invalid code!" warning; true when the
+// right code was typed.  A cancelled box is a wrong code when
+// `cancelIsWrongCode`, otherwise it ends quietly.  Without a box of the
+// caller's, the prompt's input box asks, masked.
+bool authorizationCodeTyped(Session &session, const QString &caption, const QString &prompt,
+                            bool cancelIsWrongCode, const CodeBox &box = {});
+
+// Where a rebuild asks for its code and shows its progress; what is left
+// empty goes through the prompt (its masked input box, its progress window
+// labelled `progressLabel`).
+struct RebuildScreen {
+    CodeBox codeBox = {};
+    std::function<std::unique_ptr<Progress>()> progress = {};
+    QString progressLabel = {};
+};
+
+// The whole command: code, messages, question, the rebuild with its
+// progress, and its closing message.  True when rows were written.
 bool runHistoryRebuild(TFormdata &data, Table &posted, const RebuildCommandTexts &texts,
-                       const QString &progressLabel = {});
+                       const RebuildScreen &screen = {});
 
 } // namespace velder

@@ -205,7 +205,8 @@ void PayPeriodsPage::setEditing(bool editing)
                              static_cast<QWidget *>(Button3), static_cast<QWidget *>(CurrentPeriod),
                              static_cast<QWidget *>(PayFrequency)})
         control->setEnabled(editing);
-    setGridEditable(editing);
+    // Unlocked posted figures stay open whatever the page's own editing.
+    setGridEditable(editing || figuresUnlocked_);
 }
 
 void PayPeriodsPage::setGridEditable(bool editable)
@@ -225,6 +226,7 @@ void PayPeriodsPage::Wysigsyfersreedsgepos1Click()
                                 QStringLiteral("Authorization Code to edit values of Period table"),
                                 QStringLiteral("Please submit authorization code"), true))
         return;
+    figuresUnlocked_ = true;
     model_->setTable(&data_.Table6, periodColumns(true));
     setGridEditable(true);
 }

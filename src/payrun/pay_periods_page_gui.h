@@ -8,6 +8,8 @@
 // "Redigeer" opens the page for changes: the two date pickers, the removal
 // button, the grid's start and end columns and the two lists; leaving the
 // page locks it again and puts the periods back on the current period.
+// "Wysig syfers reeds gepos" opens every figure of the grid for as long as
+// the page lives, which is the pay sheet's life: leaving does not lock them.
 // Leaving the grid on the current period gives the company its dates.
 #pragma once
 
@@ -78,6 +80,7 @@ private:
     TFormdata &data_;
     GridModel *model_;
     PeriodsHook empPost_;
+    bool figuresUnlocked_ = false;
 };
 
 } // namespace velder

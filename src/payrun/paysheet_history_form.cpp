@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "data/formdata.h"
 #include "payrun/history_rebuild.h"
+#include "payrun/password_input_box_gui.h"
 #include "payrun/paysheet_export.h"
 #include "payrun/paysheet_history_report.h"
 #include "platform/db/query.h"
@@ -13,8 +14,10 @@
 #include "platform/launcher/desktop_document_opener_gui.h"
 #include "platform/report/report_preview_dialog.h"
 
+#include <QBrush>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,6 +25,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -76,12 +80,62 @@ QString dateText(const QDate &date)
     return QLocale().toString(date, QLocale::ShortFormat);
 }
 
+// The history's grid, its "Betaal" column in yellow.
+class HistoryGridModel : public GridModel {
+public:
+    HistoryGridModel(Prompt &refusals, QObject *parent) : GridModel(PostCells{refusals}, parent) {}
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role == Qt::BackgroundRole && index.isValid() &&
+            column(index.column()).field == QLatin1String("Betaal"))
+            return QBrush(Qt::yellow);
+        return GridModel::data(index, role);
+    }
+};
+
+// The form's progress panel, shown across the whole form while the step
+// runs and put back, hidden, in its place when it ends.
+class PanelProgress : public Progress {
+public:
+    PanelProgress(QFrame &panel, QProgressBar &bar)
+        : panel_(panel), bar_(bar), place_(panel.geometry())
+    {
+        panel_.setGeometry(panel_.parentWidget()->rect());
+        panel_.show();
+        panel_.raise();
+        QCoreApplication::processEvents();
+    }
+    ~PanelProgress() override
+    {
+        panel_.hide();
+        panel_.setGeometry(place_);
+    }
+
+    void setMaximum(int maximum) override
+    {
+        bar_.setRange(0, maximum);
+        bar_.setValue(0);
+    }
+    void step() override
+    {
+        bar_.setValue(bar_.value() + 1);
+        QCoreApplication::processEvents();
+    }
+    void setLabel(const QString &) override {}
+
+private:
+    QFrame &panel_;
+    QProgressBar &bar_;
+    QRect place_;
+};
+
 } // namespace
 
 TFormPaysheet::TFormPaysheet(TFormdata &data, DocumentOpener &opener, QWidget *parent,
                              ShowReport showReport)
     : QDialog(parent), data_(data), opener_(opener), showReport_(std::move(showReport)),
-      view_(data), model_(new GridModel(PostCells{data.session().prompt}, this))
+      view_(data), model_(new HistoryGridModel(data.session().prompt, this))
 {
     setObjectName(QStringLiteral("FormPaysheet"));
     setWindowTitle(QStringLiteral("Paysheet History"));
@@ -113,6 +167,7 @@ TFormPaysheet::TFormPaysheet(TFormdata &data, DocumentOpener &opener, QWidget *p
     layout->addWidget(buildFilters());
     layout->addWidget(Grid, 1);
     ProcedurePanel = buildProcedurePanel();
+    ProgressPanel = buildProgressPanel();
     showCurrent();
     resize(1000, 600);
 }
@@ -227,6 +282,21 @@ QFrame *TFormPaysheet::buildProcedurePanel()
     return panel;
 }
 
+QFrame *TFormPaysheet::buildProgressPanel()
+{
+    auto *panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("ProgressPanel"));
+    panel->setAutoFillBackground(true);
+    ProgressBar1 = new QProgressBar(panel);
+    auto *layout = new QVBoxLayout(panel);
+    layout->addStretch();
+    layout->addWidget(ProgressBar1);
+    layout->addStretch();
+    panel->setGeometry(0, 0, width(), ProgressBar1->sizeHint().height());
+    panel->hide();
+    return panel;
+}
+
 void TFormPaysheet::setCompanyChoice(const char *field, const QVariant &value)
 {
     run([&] {
@@ -327,7 +397,16 @@ void TFormPaysheet::ImportDays1Click()
 
 void TFormPaysheet::RebuildHistoryfromPaysheets1Click()
 {
-    run([this] { runHistoryRebuild(data_, data_.Table25, HistoryFormRebuild); });
+    const RebuildScreen screen{
+        .codeBox = [this](const QString &caption, const QString &prompt) -> std::optional<QString> {
+            QString typed;
+            if (!PasswordInputBox(this, caption, typed, prompt))
+                return std::nullopt;
+            return typed;
+        },
+        .progress =
+            [this] { return std::make_unique<PanelProgress>(*ProgressPanel, *ProgressBar1); }};
+    run([&] { runHistoryRebuild(data_, data_.Table25, HistoryFormRebuild, screen); });
 }
 
 void TFormPaysheet::run(const std::function<void()> &step)

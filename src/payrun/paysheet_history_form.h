@@ -14,6 +14,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QProgressBar;
 
 namespace velder {
 
@@ -42,6 +43,9 @@ public:
     QLabel *ToDate;
     RecordGridWidget *Grid;
     QFrame *ProcedurePanel;
+    // Hidden; covers the form with its bar while the payment history is rebuilt.
+    QFrame *ProgressPanel;
+    QProgressBar *ProgressBar1;
     QMenu *Options;
 
     void EditTable1Click();
@@ -59,6 +63,7 @@ private:
     QWidget *buildFilters();
     void buildMenus();
     QFrame *buildProcedurePanel();
+    QFrame *buildProgressPanel();
     void filterChanged();
     void setCompanyChoice(const char *field, const QVariant &value);
     bool confirmed(const QString &question);

@@ -57,9 +57,21 @@ Report paysheetHistoryReport(TFormdata &data, bool workgroupTicked)
     definition.columns = columns(history);
     definition.landscape = true;
     definition.pageFooter = QStringLiteral("Page : %1");
-    definition.textBelow = {
-        QStringLiteral("Basic  Overtime  OT2  Loan  Extra  Bonus  Spray  Nagtarief  Crates  ") +
-        history.field("Beskr10").asString() + QStringLiteral("  Gross  Cash Portion")};
+    // The footer band heads the sums with fixed captions, not the row's descriptions.
+    report.totalsCaptions = {{},
+                             {},
+                             QStringLiteral("Basic"),
+                             QStringLiteral("Overtime"),
+                             QStringLiteral("OT2"),
+                             QStringLiteral("Loan"),
+                             QStringLiteral("Extra"),
+                             QStringLiteral("Bonus"),
+                             QStringLiteral("Spray"),
+                             QStringLiteral("Nagtarief"),
+                             QStringLiteral("Crates"),
+                             history.field("Beskr10").asString(),
+                             QStringLiteral("Gross"),
+                             QStringLiteral("Cash Portion")};
 
     std::array<Money, Lines + 2> sums{};
     for (history.first(); !history.eof(); history.next()) {

@@ -27,17 +27,6 @@ QString paddedAmount(Money value)
     return centsText(value).rightJustified(AmountWidth);
 }
 
-// An amount in its shortest form: "405", "427.5", "-80.25".
-QString plainAmount(Money value)
-{
-    QString text = value.toString(4);
-    while (text.endsWith(u'0'))
-        text.chop(1);
-    if (text.endsWith(u'.'))
-        text.chop(1);
-    return text;
-}
-
 // The texts of a medical-scheme line of accounts 13..20, as the report has
 // always spelled them.
 struct MedicalTexts {
@@ -147,7 +136,7 @@ void AdjustmentReport::adjusted(Money creditsGiven, Money credit, Money bedrag1)
 {
     lines_.append(QStringLiteral("Medical Tax Credits previous periods = ") + paddedAmount(creditsGiven) +
                   QStringLiteral(" Med Tax Credit this Period = ") + paddedAmount(credit) +
-                  QStringLiteral(" Belasting nou te betaal = ") + plainAmount(bedrag1));
+                  QStringLiteral(" Belasting nou te betaal = ") + bedrag1.toShortestString());
 }
 
 } // namespace velder

@@ -55,8 +55,9 @@ PaySheetHooks paySheetHooks(Session &session, TFormdata &data)
         return runEmpMonthDialog(session, data, parent);
     };
     hooks.rebuildHistory = [&data](QWidget *) {
-        runHistoryRebuild(data, data.Table3, PaySheetRebuild,
-                          QStringLiteral("Reset betaalstrokies gereed vir 'n nuwe periode"));
+        runHistoryRebuild(
+            data, data.Table3, PaySheetRebuild,
+            {.progressLabel = QStringLiteral("Reset betaalstrokies gereed vir 'n nuwe periode")});
     };
     hooks.paysheetHistory = [&data](QWidget *parent) { runPaysheetHistory(data, parent); };
     hooks.taxAdjustmentRanges = [&session, &data](QWidget *parent) {

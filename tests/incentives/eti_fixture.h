@@ -6,6 +6,7 @@
 #include "platform/db/query.h"
 #include "support/money_text.h"
 #include "support/payroll_fixture.h"
+#include "support/period_rows.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -30,6 +31,21 @@ struct EtiFixture {
         rows->post();
     }
 
+    // The periods of tax year 2026, one per calendar month: 1 is March 2025,
+    // 12 February 2026; the first `posted` of them posted.
+    void setMonthlyPeriods(int posted)
+    {
+        Table &periods = data.Table6;
+        periods.open();
+        periods.emptyTable();
+        for (int number = 1; number <= 12; ++number) {
+            const QDate begin = QDate(2025, 3, 1).addMonths(number - 1);
+            appendPeriod(periods, number, begin, begin.addMonths(1).addDays(-1),
+                         number <= posted ? QStringLiteral("JA") : QString());
+        }
+        periods.close();
+    }
+
     void setEmployee(int number, const QString &field, const QString &value)
     {
         auto employees = fixture.openTable(QStringLiteral("AANSTEL"));
@@ -39,11 +55,11 @@ struct EtiFixture {
         employees->post();
     }
 
-    // One text per row of a query on the payroll, "-" for a null.
-    QStringList lines(const QString &sql)
+    // One text per row of a query on the payroll (or another database), "-" for a null.
+    QStringList lines(const QString &sql, DatabaseKind database = DatabaseKind::Payroll)
     {
         Query query(*fixture.databases);
-        query.setDatabaseFolder(fixture.payrollFolder);
+        query.setDatabaseFolder(fixture.folderOf(database));
         query.setSql(sql);
         query.open();
         QStringList result;

@@ -3,12 +3,14 @@
 #include "eti_fixture.h"
 #include "incentives/eti_form.h"
 #include "platform/ini/ini_file.h"
+#include "setup/eti_month_template.h"
 #include "support/recording_document_opener.h"
 
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -141,6 +143,40 @@ TEST_F(EtiFormTest, AMinimumWageThatIsNoAmountEmptiesTheNotesAndChangesNothing)
     EXPECT_TRUE(form->Memo3->toPlainText().isEmpty());
     EXPECT_EQ(eti.fixture.prompt.texts(), QStringList{"'abc' is not a valid floating point value"});
     EXPECT_EQ(eti.lines("SELECT ETI_m AS v FROM {db}.ETIReport"), QStringList{"50000"});
+}
+
+TEST_F(EtiFormTest, PostingFromThePageBooksTheCorrectionAndEnablesTheReport)
+{
+    eti.fixture.session->Stelsel = PayrollFixture::PayrollName;
+    seedEtiMonths(*eti.fixture.databases, eti.fixture.payrollFolder, DatabaseKind::Payroll);
+    eti.addRow(QStringLiteral("ETIReport"),
+               {{"No", "5"}, {"Month", "4"}, {"EndPer", "2"}, {"ETI", "0"}, {"ETI_m", "1500"}});
+    eti.open();
+    const auto form = showForm();
+    EXPECT_FALSE(form->Panel6->isVisibleTo(form.get()));
+    const std::pair<QLineEdit *, const char *> boxes[] = {
+        {form->Edit3, "4"}, {form->Edit4, "x"}, {form->Edit5, "5"}, {form->Edit6, "5"}};
+    for (const auto &[box, text] : boxes) {
+        box->clear();
+        QTest::keyClicks(box, QString::fromLatin1(text));
+    }
+    form->RadioButton2->setChecked(true);
+    for (int answer = 0; answer < 4; ++answer)
+        eti.fixture.prompt.queueAnswer(Answer::Yes);
+
+    form->BitBtn3->click();
+    EXPECT_EQ(eti.fixture.prompt.shown().back().kind, ShownKind::Error);
+    EXPECT_EQ(eti.fixture.prompt.texts().last(), "To Month (1-12): 'x' is not a whole number.");
+    EXPECT_FALSE(form->Button3->isEnabled());
+
+    form->Edit4->setText(QStringLiteral("4"));
+    form->BitBtn3->click();
+
+    EXPECT_TRUE(form->Button3->isEnabled());
+    EXPECT_EQ(form->Edit1->text(), QStringLiteral("     1500.00"));
+    EXPECT_EQ(eti.fixture.prompt.texts().last(), QStringLiteral("Done"));
+    EXPECT_EQ(eti.lines("SELECT Verwysing || ':' || ifnull(Krediet, '-') || ':' || Debiet AS v FROM {db}.Trsaksie"),
+              QStringList{"Correction:-:15000000"});
 }
 
 TEST_F(EtiFormTest, TheEntryLeavesOnlyTheCompanyOpenAndTheMasterInBrowsingOrder)

@@ -6,7 +6,6 @@
 #include "incentives/eti_preparation.h"
 #include "platform/error.h"
 #include "setup/eti_month_template.h"
-#include "support/period_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -21,15 +20,7 @@ protected:
     void SetUp() override
     {
         seedEtiMonths(*eti.fixture.databases, eti.fixture.payrollFolder, DatabaseKind::Payroll);
-        Table &periods = eti.data.Table6;
-        periods.open();
-        periods.emptyTable();
-        for (int number = 1; number <= 12; ++number) {
-            const QDate begin = QDate(2025, 3, 1).addMonths(number - 1);
-            appendPeriod(periods, number, begin, begin.addMonths(1).addDays(-1),
-                         number <= 3 ? QStringLiteral("JA") : QString());
-        }
-        periods.close();
+        eti.setMonthlyPeriods(3);
         const std::pair<const char *, const char *> history[] = {
             {"1", "Krediet"}, {"5", "Krediet"}, {"13", "Debiet"}, {"24", "Debiet"}};
         const char *amounts[] = {"3000", "500", "200", "1500"};

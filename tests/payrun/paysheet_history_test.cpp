@@ -298,6 +298,10 @@ TEST_F(PaysheetHistoryTest, SummaryOfEarningsPrintsPaidRowsOnLandscapeA4)
     EXPECT_EQ(report.rows[0].mid(0, 4), (QStringList{"1", "Adams J", "1000.00", "250.50"}));
     EXPECT_EQ(report.totals->mid(0, 4), (QStringList{"Totals", "", "3000.00", "250.50"}));
     EXPECT_EQ(report.totals->at(12), "3250.50");
+    // The footer band's captions stand over the sums, column for column.
+    ASSERT_EQ(report.totalsCaptions.size(), report.definition.columns.size());
+    EXPECT_EQ(report.totalsCaptions.mid(2, 3), (QStringList{"Basic", "Overtime", "OT2"}));
+    EXPECT_EQ(report.totalsCaptions.mid(12), (QStringList{"Gross", "Cash Portion"}));
 
     const QString pdf = QDir(fixture.payrollFolder).filePath("payrep.pdf");
     writeReportPdf(report, pdf, QDateTime(QDate(2026, 12, 14), QTime(9, 30)));
@@ -308,6 +312,9 @@ TEST_F(PaysheetHistoryTest, SummaryOfEarningsPrintsPaidRowsOnLandscapeA4)
     EXPECT_TRUE(text.contains("REPORT : SUMMARY EARNINGS"));
     EXPECT_TRUE(text.contains("Workgroup : A"));
     EXPECT_TRUE(text.contains("3250.50"));
+    // The footer's captions lie between the last row and the sums.
+    EXPECT_LT(text.indexOf("Cloete M"), text.indexOf("Nagtarief"));
+    EXPECT_LT(text.indexOf("Nagtarief"), text.indexOf("Totals"));
     EXPECT_FALSE(text.contains("777.00"));
 }
 

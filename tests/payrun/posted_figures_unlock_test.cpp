@@ -1,5 +1,5 @@
 // The periods grid's "Wysig syfers reeds gepos": the authorization code,
-// asked masked, opens the posted figures for typing.
+// asked masked, opens the posted figures for typing until the pay sheet closes.
 #include "pay_sheet_form_support.h"
 
 #include "payrun/pay_periods_page_gui.h"
@@ -9,7 +9,10 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
 #include <algorithm>
+#include <functional>
 
 namespace velder {
 namespace {
@@ -87,6 +90,27 @@ TEST_F(PostedFiguresUnlockTest, RightCodeOpensThePostedFigures)
     EXPECT_TRUE(page.model()->editable());
     EXPECT_TRUE(typePaye(page, 2, "123.45"));
     EXPECT_EQ(storedPaye(3), "123.45");
+
+    // Leaving the page, after its own "Redigeer" or not, keeps them open.
+    QTabWidget &panel = *page.window()->findChild<QTabWidget *>(QStringLiteral("Panel1"));
+    const std::pair<const char *, std::function<void()>> leavings[] = {
+        {"Terug", [&] { page.window()->findChild<QPushButton *>("PanelBack")->click(); }},
+        {"another page", [&] { panel.setCurrentIndex(panel.currentIndex() == 0 ? 1 : 0); }},
+        {"Redigeer, then Terug",
+         [&] {
+             page.Redigeer->click();
+             page.window()->findChild<QPushButton *>("PanelBack")->click();
+         }},
+    };
+    int cents = 100;
+    for (const auto &[name, leaveThePage] : leavings) {
+        SCOPED_TRACE(name);
+        leaveThePage();
+        EXPECT_TRUE(page.model()->editable());
+        const QString amount = QStringLiteral("%1.00").arg(++cents);
+        EXPECT_TRUE(typePaye(page, 2, amount));
+        EXPECT_EQ(storedPaye(3), amount);
+    }
 }
 
 } // namespace

@@ -15,16 +15,19 @@ TEST(Money, ParsesAndWritesPlainDecimalText)
         const char *text;
         qint64 units;
         const char *twoDecimals;
+        const char *shortest;
     } cases[] = {
-        {"1234.56", 12345600, "1234.56"}, {"-0.5", -5000, "-0.50"},
-        {"12", 120000, "12.00"},          {"0.0001", 1, "0.00"},
-        {"-0.0001", -1, "0.00"},          {".25", 2500, "0.25"},
+        {"1234.56", 12345600, "1234.56", "1234.56"}, {"-0.5", -5000, "-0.50", "-0.5"},
+        {"12", 120000, "12.00", "12"},               {"0.0001", 1, "0.00", "0.0001"},
+        {"-0.0001", -1, "0.00", "-0.0001"},          {".25", 2500, "0.25", "0.25"},
+        {"0", 0, "0.00", "0"},                       {"-80.25", -802500, "-80.25", "-80.25"},
     };
     for (const auto &c : cases) {
         const auto amount = Money::parse(QString::fromLatin1(c.text));
         ASSERT_TRUE(amount) << c.text;
         EXPECT_EQ(amount->units(), c.units) << c.text;
         EXPECT_EQ(amount->toString(2), QString::fromLatin1(c.twoDecimals)) << c.text;
+        EXPECT_EQ(amount->toShortestString(), QString::fromLatin1(c.shortest)) << c.text;
     }
     for (const char *bad : {"", "1,5", "1.23456", "abc", "1.2.3", "-"})
         EXPECT_FALSE(Money::parse(QString::fromLatin1(bad))) << bad;

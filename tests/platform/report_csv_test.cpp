@@ -26,9 +26,10 @@ TEST(ReportCsvTest, CaptionsRowsAndTotalsWithFieldsQuotedWhereNeeded)
                    {QStringLiteral("Two\nlines")},
                    {QStringLiteral("Cloete M"), QStringLiteral("1.00"), QStringLiteral("extra")}};
     report.totals = QStringList{QStringLiteral("Total"), QStringLiteral("561.50")};
+    report.totalsCaptions = {{}, QStringLiteral("Paid, net")};
     EXPECT_EQ(reportCsvLines(report),
               QStringList({"Name,Amount", "\"Adams, J\",250.00", "\"Botha \"\"Piet\"\"\",310.50",
-                           "\"Two\nlines\",", "Cloete M,1.00", "Total,561.50"}));
+                           "\"Two\nlines\",", "Cloete M,1.00", ",\"Paid, net\"", "Total,561.50"}));
 }
 
 TEST(ReportCsvTest, FileHoldsTheLinesEndingInCrLf)

@@ -105,12 +105,14 @@ TEST(ReportLayoutTest, LetterTextAboveTakesTitleRoomAndTextBelowClosesWithTheTot
         int textBelow;
         int pages;
         int closingPage;
+        bool totalsCaptions = false;
     };
     const Case cases[] = {
         {"text below alone", 2, false, 4, 1, 1},
         {"totals and text fit exactly", first - 5, true, 4, 1, 1},
         {"one line short for the text", first - 4, true, 4, 2, 2},
         {"text longer than a page", 0, false, 2 * first, 1, 1},
+        {"captions over the totals need their own line", first - 1, true, 0, 2, 2, true},
     };
     for (const Case &item : cases) {
         SCOPED_TRACE(item.name);
@@ -118,7 +120,10 @@ TEST(ReportLayoutTest, LetterTextAboveTakesTitleRoomAndTextBelowClosesWithTheTot
         shown.definition.textAbove = report.definition.textAbove;
         for (int line = 0; line < item.textBelow; ++line)
             shown.definition.textBelow.append(QStringLiteral("Yours faithfully"));
-        EXPECT_EQ(closingLines(shown), item.textBelow + (item.totals ? 1 : 0));
+        if (item.totalsCaptions)
+            shown.totalsCaptions = {QStringLiteral("Sum")};
+        EXPECT_EQ(closingLines(shown),
+                  item.textBelow + (item.totals ? 1 : 0) + (item.totalsCaptions ? 1 : 0));
         const QList<ReportPage> pages = paginate(shown);
         ASSERT_EQ(pages.size(), item.pages);
         EXPECT_TRUE(pages[item.closingPage - 1].showsTotals);

@@ -1,12 +1,12 @@
 // The journal dialog as the "&UIF Declaration" entry (or another entry)
 // shows it, for tests of its pages: a payroll fixture, the mail settings
-// without a secret store, a recording document opener and the help file in
-// place.
+// over a secret store in memory, a recording document opener and the help
+// file in place.
 #pragma once
 
 #include "platform/mail/mail_settings.h"
+#include "platform/secrets/memory_secret_store.h"
 #include "returns/journal/journal_dialog.h"
-#include "support/absent_secret_store.h"
 #include "support/payroll_fixture.h"
 #include "support/recording_document_opener.h"
 
@@ -24,8 +24,8 @@ struct UifDialogHarness {
     }
 
     // Made and shown as the entry does, without the modal loop.
-    TTabbedJoernaalDlg &open(void (TTabbedJoernaalDlg::*showPages)() =
-                                 &TTabbedJoernaalDlg::showUifPages)
+    TTabbedJoernaalDlg &
+    open(void (TTabbedJoernaalDlg::*showPages)() = &TTabbedJoernaalDlg::showUifPages)
     {
         dialog =
             std::make_unique<TTabbedJoernaalDlg>(*fixture.session, *fixture.data, opener, mail);
@@ -35,7 +35,7 @@ struct UifDialogHarness {
     }
 
     PayrollFixture fixture;
-    AbsentSecretStore secrets;
+    MemorySecretStore secrets;
     MailSettings mail;
     RecordingDocumentOpener opener;
     std::unique_ptr<TTabbedJoernaalDlg> dialog;

@@ -170,7 +170,7 @@ bool SendMailConfigured(Prompt &prompt, MailTransport &transport, const MailSett
                         const MailMessage &message)
 {
     if (settings.method() == NoMailMethod) {
-        prompt.inform(QStringLiteral("Please select an email Method in Company Information,"));
+        prompt.inform(NoMailMethodText);
         return false;
     }
     return sendByChosenMethod(prompt, transport, settings, message);

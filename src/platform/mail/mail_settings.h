@@ -17,6 +17,10 @@ class Prompt;
 class SecretStore;
 struct MailMessage;
 
+// Shown by a sender when "Method.ini" chooses no way of sending.
+inline const QString NoMailMethodText =
+    QStringLiteral("Please select an email Method in Company Information,");
+
 // "Method.ini" [Email] Method.
 enum MailMethod { NoMailMethod = -1, GmailMethod = 0, CustomMethod = 1 };
 

@@ -65,6 +65,16 @@ std::optional<Money> Money::parse(QStringView text)
     return Money(negative ? -units : units);
 }
 
+QString Money::toShortestString() const
+{
+    QString text = toString(4);
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text;
+}
+
 QString Money::toString(int decimals) const
 {
     // Unsigned, so that the lowest amount has a magnitude too.

@@ -48,6 +48,9 @@ public:
     // decimals the amount must already be whole cents, or it is cut, never rounded
     // here: callers round with the pay rules' own functions first.
     QString toString(int decimals = 2) const;
+    // The shortest plain decimal text, without trailing zeros: "405", "427.5",
+    // "-80.25", "0".
+    QString toShortestString() const;
 
     constexpr bool isZero() const { return units_ == 0; }
     constexpr bool isNegative() const { return units_ < 0; }

@@ -63,6 +63,9 @@ struct Report {
     QHash<int, QStringList> groupCaptions;
     // A line after the last row, in the same columns.
     std::optional<QStringList> totals;
+    // Column captions of the closing band's own, drawn in bold over the
+    // totals line (none when empty).
+    QStringList totalsCaptions;
 };
 
 } // namespace velder

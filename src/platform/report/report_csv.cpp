@@ -35,6 +35,8 @@ QStringList reportCsvLines(const Report &report)
     QStringList lines{csvLine(captions, columns)};
     for (const QStringList &row : report.rows)
         lines.append(csvLine(row, columns));
+    if (!report.totalsCaptions.isEmpty())
+        lines.append(csvLine(report.totalsCaptions, columns));
     if (report.totals)
         lines.append(csvLine(*report.totals, columns));
     return lines;

@@ -150,8 +150,12 @@ double drawRows(PageCanvas &canvas, const Report &report, const ReportPage &page
 
 void drawClosing(PageCanvas &canvas, const Report &report, double top)
 {
+    canvas.painter().setFont(reportFont(10, true));
+    if (!report.totalsCaptions.isEmpty()) {
+        canvas.row(top, report.definition.columns, report.totalsCaptions);
+        top += canvas.geometry().lineHeight;
+    }
     if (report.totals) {
-        canvas.painter().setFont(reportFont(10, true));
         canvas.row(top, report.definition.columns, *report.totals);
         top += canvas.geometry().lineHeight;
     }

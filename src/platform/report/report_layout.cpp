@@ -49,7 +49,8 @@ PageGeometry pageGeometry(const ReportDefinition &definition)
 
 int closingLines(const Report &report)
 {
-    return (report.totals ? 1 : 0) + int(report.definition.textBelow.size());
+    return (report.totalsCaptions.isEmpty() ? 0 : 1) + (report.totals ? 1 : 0) +
+           int(report.definition.textBelow.size());
 }
 
 QList<ReportPage> paginate(const Report &report)

@@ -5,8 +5,9 @@
 // has the page header (column captions above a rule) and the page footer (a
 // rule above "Printed : <date>, <time>" on the left and "Page <n>" on the
 // right, or the definition's own texts).  A row with a note takes a second
-// line, on the same page, and so does a row heading a group (its captions).  The closing band (the totals line and the text
-// below the table) follows the last row, on a page of its own when the last
+// line, on the same page, and so does a row heading a group (its captions).
+// The closing band (its own captions, the totals line and the text below the
+// table) follows the last row, on a page of its own when the last
 // page has no room for it.  Worked out in millimetres without fonts, so the
 // pages of a report are known before it is drawn.
 #pragma once
@@ -45,7 +46,7 @@ int titleBandLines(const ReportDefinition &definition);
 // under it for its note.
 int rowLines(const Report &report, int row);
 
-// The lines of the closing band: the totals line and the text below.
+// The lines of the closing band: its captions, the totals line and the text below.
 int closingLines(const Report &report);
 
 struct ReportPage {

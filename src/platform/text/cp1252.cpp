@@ -128,23 +128,39 @@ void writeInPlace(const QString &path, const QByteArray &data)
         throw systemError(path, errno);
 }
 
-} // namespace
-
-void writeAnsiLines(const QString &path, const QStringList &lines, FileLife life)
+QByteArray ansiText(const QStringList &lines)
 {
     QByteArray data;
     for (const QString &line : lines)
         data.append(toCp1252(line)).append("\r\n");
+    return data;
+}
 
+} // namespace
+
+void writeAnsiLines(const QString &path, const QStringList &lines, FileLife life)
+{
     if (life == FileLife::PrivateFolder) {
-        writeInPlace(path, data);
+        writeInPlace(path, ansiText(lines));
         return;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw fileError(path, file.errorString());
-    if (file.write(data) != data.size() || !file.commit())
-        throw fileError(path, file.errorString());
+    PendingAnsiFile(path, lines).commit();
+}
+
+PendingAnsiFile::PendingAnsiFile(const QString &path, const QStringList &lines)
+    : path_(path), file_(std::make_unique<QSaveFile>(path))
+{
+    const QByteArray data = ansiText(lines);
+    if (!file_->open(QIODevice::WriteOnly) || file_->write(data) != data.size())
+        throw fileError(path_, file_->errorString());
+}
+
+PendingAnsiFile::~PendingAnsiFile() = default;
+
+void PendingAnsiFile::commit()
+{
+    if (!file_->commit())
+        throw fileError(path_, file_->errorString());
 }
 
 } // namespace velder

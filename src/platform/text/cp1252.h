@@ -11,6 +11,9 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <memory>
+
+class QSaveFile;
 
 namespace velder {
 
@@ -33,5 +36,23 @@ enum class FileLife { Shared, PrivateFolder };
 // on failure.
 void writeAnsiLines(const QString &path, const QStringList &lines,
                     FileLife life = FileLife::Shared);
+
+// A shared file for a step that must know the file can be made before it
+// changes anything else, and must leave no file when it fails: the lines go
+// to a temporary name at once, and `commit()` puts the file in place.
+// Without `commit()` the temporary file is removed.  Raises Error on failure.
+class PendingAnsiFile {
+public:
+    PendingAnsiFile(const QString &path, const QStringList &lines);
+    ~PendingAnsiFile();
+    PendingAnsiFile(const PendingAnsiFile &) = delete;
+    PendingAnsiFile &operator=(const PendingAnsiFile &) = delete;
+
+    void commit();
+
+private:
+    QString path_;
+    std::unique_ptr<QSaveFile> file_;
+};
 
 } // namespace velder

@@ -41,17 +41,6 @@ QString csvAmount(const std::optional<Money> &amount)
     return amount ? amount->toString(2) : QString();
 }
 
-// The shortest general form of a total: "1234.5", "0".
-QString generalNumber(Money amount)
-{
-    QString text = amount.toString(4);
-    while (text.endsWith(u'0'))
-        text.chop(1);
-    if (text.endsWith(u'.'))
-        text.chop(1);
-    return text == QStringLiteral("-0") ? QStringLiteral("0") : text;
-}
-
 } // namespace
 
 CertificateData certificateData(TFormdata &data)
@@ -116,8 +105,8 @@ void writeCertificateCsv(const CertificateData &data, const QString &path)
         lines << QString::number(employee.number) + u',' + employee.name + QStringLiteral(",R") +
                      csvAmount(employee.paye) + QStringLiteral(",R") + csvAmount(employee.uif) +
                      QStringLiteral(",R") + csvAmount(employee.sdl);
-    lines << QStringLiteral("Totale: R,,R") + generalNumber(data.paye) + QStringLiteral(",R") +
-                 generalNumber(data.uif) + QStringLiteral(",R") + generalNumber(data.sdl);
+    lines << QStringLiteral("Totale: R,,R") + data.paye.toShortestString() + QStringLiteral(",R") +
+                 data.uif.toShortestString() + QStringLiteral(",R") + data.sdl.toShortestString();
     writeAnsiLines(path, lines);
 }
 

@@ -4,7 +4,6 @@
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/formdata.h"
-#include "platform/forms/not_built_yet.h"
 #include "platform/forms/show_errors.h"
 #include "platform/i18n/texts.h"
 #include "returns/journal/certificate_confirmation.h"
@@ -61,8 +60,6 @@ CertificateProcessWidget::CertificateProcessWidget(Session &session, TFormdata &
     layout->addWidget(SpeedButton6);
     layout->addWidget(new QLabel(QStringLiteral("6."), this));
     SpeedButton5 = stepButton("Rekonsiliasie", "SpeedButton5", this);
-    connect(SpeedButton5, &QPushButton::clicked, this,
-            [this] { showNotBuiltYet(session_.prompt, SpeedButton5->text()); });
     layout->addWidget(SpeedButton5);
     for (const char *line : NoteLines)
         layout->addWidget(new QLabel(QString::fromUtf8(line), this));

@@ -1,7 +1,8 @@
 // The "Process and Recon" page of the journal dialog: steps "4." (the
 // pay-sheet rebuild), "5." (the certificate run) and "6." (the
-// reconciliation, still to come), the note and the progress bar; and its
-// hidden buttons, one certificate pass and "Besigtig sertifikate".
+// reconciliation, which the dialog runs over its month map), the note and
+// the progress bar; and its hidden buttons, one certificate pass and
+// "Besigtig sertifikate".
 #pragma once
 
 #include "returns/journal/certificate_processing.h"
@@ -29,7 +30,7 @@ public:
 
     QPushButton *SpeedButton11 = nullptr; // "4." the rebuild
     QPushButton *SpeedButton6 = nullptr;  // "5." the run
-    QPushButton *SpeedButton5 = nullptr;  // "6." the reconciliation
+    QPushButton *SpeedButton5 = nullptr;  // "6." the reconciliation, connected by the dialog
     QPushButton *SpeedButton2 = nullptr;  // one pass, hidden
     QPushButton *SpeedButton9 = nullptr;  // "Besigtig sertifikate", hidden
     QLabel *Label27 = nullptr;

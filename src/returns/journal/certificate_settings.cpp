@@ -16,6 +16,7 @@ const QString FileNameSection = QStringLiteral("FileName");
 const QString ReconPeriodKey = QStringLiteral("RECONPER");
 const QString CreateKey = QStringLiteral("CREATE");
 const QString UifSuffixKey = QStringLiteral("AGTERVOEGSEL");
+const QString PreviousUifReturnKey = QStringLiteral("VORIGEMAAND");
 
 // The LEGGER keys with their file names: the February and August returns of
 // each year, each named by its own year, except that 2016's August key has
@@ -58,7 +59,7 @@ CertificateSettings readCertificateSettings(const QString &payrollFolder)
     return {ini.readString(UifSection, UifSuffixKey, QStringLiteral("001")),
             ini.readString(CertificateSection, ReconPeriodKey, QStringLiteral("202602")),
             ini.readString(FileNameSection, CreateKey, QStringLiteral("IRP5.26F")),
-            ini.readString(UifSection, QStringLiteral("VORIGEMAAND"), QStringLiteral("GEEN"))};
+            ini.readString(UifSection, PreviousUifReturnKey, QStringLiteral("GEEN"))};
 }
 
 void writeCertificateYearKeys(const QString &payrollFolder)
@@ -75,6 +76,12 @@ void writeCertificateYearKeys(const QString &payrollFolder)
 void writeUifSuffix(const QString &payrollFolder, const QString &suffix)
 {
     IniFile(processSettingsPath(payrollFolder)).writeString(UifSection, UifSuffixKey, suffix);
+}
+
+void writePreviousUifReturn(const QString &payrollFolder, const QString &reportMonth)
+{
+    IniFile(processSettingsPath(payrollFolder))
+        .writeString(UifSection, PreviousUifReturnKey, reportMonth);
 }
 
 void writeClosingSettings(const QString &payrollFolder, const QString &sarsFileName,

@@ -35,6 +35,8 @@ void writeCertificateYearKeys(const QString &payrollFolder);
 
 // [WVF TEKSLEER] AGTERVOEGSEL: the UIF file's suffix.
 void writeUifSuffix(const QString &payrollFolder, const QString &suffix);
+// [WVF TEKSLEER] VORIGEMAAND: the report month last e-mailed.
+void writePreviousUifReturn(const QString &payrollFolder, const QString &reportMonth);
 
 // What closing the dialog keeps: the SARS file name and the reconciliation
 // period (empty when none is chosen).

@@ -2,10 +2,12 @@
 // own controls.  The pages are laid out in journal_pages_gui.cpp.
 #include "returns/journal/journal_dialog.h"
 
+#include "core/program_settings.h"
 #include "core/session.h"
 #include "data/formdata.h"
 #include "platform/forms/not_built_yet.h"
 #include "platform/forms/show_errors.h"
+#include "platform/mail/curl_mail_transport.h"
 #include "returns/journal/periods_page_gui.h"
 #include "returns/uif/uif_declaration_pages_gui.h"
 #include "returns/uif/uif_name_list_page_gui.h"
@@ -56,10 +58,13 @@ const struct {
 
 TTabbedJoernaalDlg::TTabbedJoernaalDlg(Session &session, TFormdata &data, DocumentOpener &opener,
                                        const MailSettings &mail, QWidget *parent)
-    : QDialog(parent), session_(session), data_(data), opener_(opener), life_(session, data, mail),
-      company_(data.Tablemagt, session.prompt), creator_(data.Table45, session.prompt)
+    : QDialog(parent), session_(session), data_(data), opener_(opener), mail_(mail),
+      life_(session, data, mail), company_(data.Tablemagt, session.prompt),
+      creator_(data.Table45, session.prompt)
 {
     launcher = std::make_unique<ProcessLauncher>(session.ProgramFolder);
+    mailTransport =
+        std::make_unique<CurlMailTransport>(ProgramSettings(session.ProgramFolder).mailCaBundle());
     setObjectName(QStringLiteral("TabbedJoernaalDlg"));
     setWindowTitle(QStringLiteral("Joernale, Besigtig en Redigering van Geskiedenis"));
     data.Table45.close();
@@ -115,6 +120,7 @@ void TTabbedJoernaalDlg::applyStart(const JournalStart &start)
     Edit4->setText(start.settings.previousUifReturn);
     Edit1->setText(start.uifFile);
     Edit21->setText(start.uifMailbox);
+    Edit23->setText(start.uifMailbox);
     if (start.mailUser)
         Edit24->setText(*start.mailUser);
 }

@@ -29,8 +29,10 @@ class QTabWidget;
 namespace velder {
 
 class CertificateLinesPage;
+class CertificateProcessWidget;
 class DocumentOpener;
 class MailSettings;
+class MailTransport;
 class PeriodsPage;
 class SarsFilePage;
 class TFormdata;
@@ -87,13 +89,14 @@ public:
     QPushButton *Button1 = nullptr;
     QPushButton *Button7 = nullptr;
 
-    QPushButton *SpeedButton3 = nullptr; // "Druk sertifikate", hidden
+    QPushButton *SpeedButton3 = nullptr;              // "Druk sertifikate", hidden
+    CertificateProcessWidget *processPage = nullptr;  // "Process and Recon"
     CertificateLinesPage *certificateLines = nullptr; // "Certificate"
 
     SarsFilePage *sarsFilePage = nullptr; // "Create SARS File"
     QLineEdit *Edit16 = nullptr;          // the SARS file's name, on that page
     QLineEdit *Edit15 = nullptr;          // "ETI": "Minimum Wage pm"
-    QPushButton *Button4 = nullptr; // "Namibia IRP5 (With Medical Aid)"
+    QPushButton *Button4 = nullptr;       // "Namibia IRP5 (With Medical Aid)"
     // Shows the certificates of "Namibia IRP5 (With Medical Aid)"; tests hand in their own.
     PositionedPreview previewCertificates;
 
@@ -106,16 +109,22 @@ public:
     void CheckMonthPeriods();
     // "Process UIF Data" of a pop-up menu attached to no control.
     void Calculate1Click();
+    // "6." "Rekonsiliasie": the month map repaired, the progress bar sized,
+    // then TFormRekon.
+    void SpeedButton5Click();
 
     // The UIF file (uif_file_pages_gui.cpp)
-    QLineEdit *DBEdit15 = nullptr;  // WVFNommer
-    QComboBox *ComboBox2 = nullptr; // the payroll id, the file's suffix
-    QLabel *Label13 = nullptr;      // the file name's caption
-    QLineEdit *Edit1 = nullptr;     // the file's full path
-    QLineEdit *Edit4 = nullptr;
-    QLineEdit *Edit21 = nullptr; // the recipient
-    QLineEdit *Edit26 = nullptr; // the subject
-    QLineEdit *Edit24 = nullptr;
+    QLineEdit *DBEdit15 = nullptr;    // WVFNommer
+    QComboBox *ComboBox2 = nullptr;   // the payroll id, the file's suffix
+    QLabel *Label13 = nullptr;        // the file name's caption
+    QLineEdit *Edit1 = nullptr;       // the file's full path
+    QLineEdit *Edit4 = nullptr;       // the month last e-mailed
+    QLineEdit *Edit21 = nullptr;      // the recipient, on "UIF Office Details"
+    QLineEdit *Edit26 = nullptr;      // the subject
+    QLineEdit *Edit23 = nullptr;      // the recipient, on "Create and Send UIF File"
+    QPushButton *BitBtn46 = nullptr;  // "Edit" the recipient
+    QPushButton *BitBtn47 = nullptr;  // "Save" the recipient
+    QLineEdit *Edit24 = nullptr;      // the sender
     QComboBox *DBComboBox5 = nullptr; // Indikator
     QPushButton *BitBtn4 = nullptr;   // hidden: the writer alone
     QPushButton *BitBtn5 = nullptr;   // "Send E-Mail"
@@ -129,6 +138,8 @@ public:
     QPushButton *BitBtn49 = nullptr;
     // Starts "SendData.exe" of the program folder; tests hand in their own.
     std::unique_ptr<Launcher> launcher;
+    // Sends the declaration file; tests hand in their own.
+    std::unique_ptr<MailTransport> mailTransport;
 
     QPlainTextEdit *Memo1 = nullptr; // "foute.txt"
     QLineEdit *Edit3 = nullptr;
@@ -154,6 +165,7 @@ private:
     QWidget *uifEmployerPage();
     QWidget *uifProcedurePage();
     QWidget *uifFilePage();
+    QWidget *uifMailBox(QWidget *page);
     QWidget *uifPreviewPage();
     QWidget *warningsPage();
     QWidget *textFilesPage();
@@ -168,6 +180,11 @@ private:
     void ComboBox2Change();
     void BitBtn9Click();
     UifDeclarationFile BitBtn4Click();
+    void BitBtn5Click();
+    void BitBtn12Click();
+    void BitBtn46Click();
+    void BitBtn47Click();
+    void setRecipientEditable(bool editable);
     void BitBtn48Click();
     void BitBtn49Click();
     void showDeclarationFile(const QString &name);
@@ -179,6 +196,7 @@ private:
     Session &session_;
     TFormdata &data_;
     DocumentOpener &opener_;
+    const MailSettings &mail_;
     JournalLife life_;
     FieldEditors company_;
     FieldEditors creator_;

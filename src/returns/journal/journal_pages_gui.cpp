@@ -221,6 +221,9 @@ QWidget *TTabbedJoernaalDlg::certificatePage()
     auto *process = new CertificateProcessWidget(
         session_, data_, life_.returnState, [this] { return selectedReconPeriod(); },
         [this] { viewFile(Memo1, [this] { return readWarnings(session_.PayrollFolder); }); }, page);
+    processPage = process;
+    connect(process->SpeedButton5, &QPushButton::clicked, this,
+            &TTabbedJoernaalDlg::SpeedButton5Click);
     PageControl5->addTab(process, QStringLiteral("Process and Recon"));
     Edit15 = new QLineEdit(DefaultMinimumWage, this);
     Edit15->setObjectName(QStringLiteral("Edit15"));

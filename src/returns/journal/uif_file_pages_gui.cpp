@@ -6,12 +6,16 @@
 
 #include "core/session.h"
 #include "data/formdata.h"
-#include "platform/forms/not_built_yet.h"
 #include "platform/forms/show_errors.h"
 #include "platform/launcher/document_opener.h"
+#include "platform/mail/mail_settings.h"
+#include "platform/mail/mail_transport.h"
+#include "platform/prompt/prompt.h"
 #include "returns/journal/journal_documents.h"
 #include "returns/uif/uif_declaration_build.h"
+#include "returns/uif/uif_declaration_mail.h"
 #include "returns/uif/uif_declaration_pages_gui.h"
+#include "returns/uif/uif_report_workbook.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -72,8 +76,8 @@ QWidget *TTabbedJoernaalDlg::uifOfficePage()
     layout->addRow(Label13);
     Edit1 = namedEdit("Edit1", true, page);
     layout->addRow(Edit1);
-    Edit21 = namedEdit("Edit21", false, page);
-    layout->addRow(QStringLiteral("To :"), Edit21);
+    Edit21 = namedEdit("Edit21", true, page);
+    layout->addRow(QStringLiteral("UIF Email Address :"), Edit21);
     Edit26 = namedEdit("Edit26", false, page);
     Edit26->setText(QStringLiteral("Declarations"));
     layout->addRow(QStringLiteral("Subject :"), Edit26);
@@ -124,8 +128,7 @@ QWidget *TTabbedJoernaalDlg::uifFilePage()
     fields->addRow(QStringLiteral("Select LIVE or TEST"), DBComboBox5);
     Edit4 = namedEdit("Edit4", true, page);
     fields->addRow(QStringLiteral("Previous return"), Edit4);
-    Edit24 = namedEdit("Edit24", true, page);
-    fields->addRow(QStringLiteral("Sender"), Edit24);
+    fields->addRow(uifMailBox(page));
     layout->addLayout(fields);
 
     BitBtn4 = namedButton(QString(), "BitBtn4", page);
@@ -133,9 +136,8 @@ QWidget *TTabbedJoernaalDlg::uifFilePage()
     connect(BitBtn4, &QPushButton::clicked, this, [this] { runStep([this] { BitBtn4Click(); }); });
     BitBtn5 = namedButton(QStringLiteral("Send E-Mail"), "BitBtn5", page);
     BitBtn12 = namedButton(QStringLiteral("Export To Excel"), "BitBtn12", page);
-    for (QPushButton *later : {BitBtn5, BitBtn12})
-        connect(later, &QPushButton::clicked, this,
-                [this, later] { showNotBuiltYet(session_.prompt, later->text()); });
+    connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
+    connect(BitBtn12, &QPushButton::clicked, this, [this] { BitBtn12Click(); });
     BitBtn48 = namedButton(QStringLiteral("Preview"), "BitBtn48", page);
     connect(BitBtn48, &QPushButton::clicked, this, [this] { BitBtn48Click(); });
     BitBtn20 = namedButton(QStringLiteral("OLD Send UIF File - do not use"), "BitBtn20", page);
@@ -148,6 +150,32 @@ QWidget *TTabbedJoernaalDlg::uifFilePage()
     }
     layout->addStretch();
     return page;
+}
+
+// The e-mail's recipient, which "Edit" unlocks and "Save" keeps, and its sender.
+QWidget *TTabbedJoernaalDlg::uifMailBox(QWidget *page)
+{
+    auto *box = new QWidget(page);
+    auto *layout = new QFormLayout(box);
+    auto *recipient = new QHBoxLayout;
+    Edit23 = namedEdit("Edit23", true, box);
+    recipient->addWidget(Edit23);
+    BitBtn46 = namedButton(QStringLiteral("Edit"), "BitBtn46", box);
+    connect(BitBtn46, &QPushButton::clicked, this, [this] { BitBtn46Click(); });
+    recipient->addWidget(BitBtn46);
+    BitBtn47 = namedButton(QStringLiteral("Save"), "BitBtn47", box);
+    connect(BitBtn47, &QPushButton::clicked, this, [this] { BitBtn47Click(); });
+    recipient->addWidget(BitBtn47);
+    layout->addRow(QStringLiteral("UIF Email Address"), recipient);
+    setRecipientEditable(false);
+    Edit24 = namedEdit("Edit24", true, box);
+    layout->addRow(QStringLiteral("Sender Email Address"), Edit24);
+    layout->addRow(new QLabel(QStringLiteral("Email Subject : Declarations"), box));
+    for (const char *note : {"\"Send E-Mail\" is working please use it.",
+                             "You should receive a copy of the mail sent.",
+                             "If not, contact us to help with the Email setup."})
+        layout->addRow(new QLabel(QString::fromLatin1(note), box));
+    return box;
 }
 
 QWidget *TTabbedJoernaalDlg::uifPreviewPage()
@@ -205,6 +233,56 @@ UifDeclarationFile TTabbedJoernaalDlg::BitBtn4Click()
     viewFile(Memo1, [this] { return readWarnings(session_.PayrollFolder); });
     showDeclarationFile(file.path);
     return file;
+}
+
+// "Send E-Mail": the payroll id is kept whatever the send did, the month
+// only when the UIF mailbox took the file.
+void TTabbedJoernaalDlg::BitBtn5Click()
+{
+    bool sent = false;
+    runStep([this, &sent] {
+        sent = EmailUIFFile(session_.prompt, *mailTransport, mail_, Edit1->text());
+    });
+    runStep([this, sent] {
+        keepUifSend(session_.PayrollFolder, ComboBox2->currentText(),
+                    uifDeclaration->ComboBox1->currentText(), sent);
+    });
+}
+
+// "Export To Excel": any failure says "Error", with its reason below.
+void TTabbedJoernaalDlg::BitBtn12Click()
+{
+    try {
+        ExportUIFReportToExcel(session_.PayrollFolder, opener_);
+    } catch (const std::exception &error) {
+        session_.prompt.inform(QStringLiteral("Error\n") + QString::fromUtf8(error.what()));
+    }
+}
+
+void TTabbedJoernaalDlg::BitBtn46Click()
+{
+    setRecipientEditable(true);
+}
+
+// "Save": the recipient as "Emails.ini" now holds it, in both boxes.
+void TTabbedJoernaalDlg::BitBtn47Click()
+{
+    runStep([this] {
+        mail_.writeUifMailbox(Edit23->text());
+        const QString recipient = mail_.uifMailbox();
+        Edit21->setText(recipient);
+        Edit23->setText(recipient);
+    });
+    setRecipientEditable(false);
+}
+
+void TTabbedJoernaalDlg::setRecipientEditable(bool editable)
+{
+    Edit23->setReadOnly(!editable);
+    Edit23->setStyleSheet(editable ? QStringLiteral("QLineEdit { background: white; }")
+                                   : QStringLiteral("QLineEdit { background: silver; }"));
+    BitBtn46->setEnabled(!editable);
+    BitBtn47->setEnabled(editable);
 }
 
 void TTabbedJoernaalDlg::BitBtn48Click()

@@ -63,9 +63,9 @@ QStringList reconCsvLines(Table &monthMap, const ReconFigures &figures, const QS
         lines.append(values.join(u','));
     }
     for (const auto &line : Summary)
-        lines.append(QString::fromLatin1(line.label) +
-                     (line.figure ? boxText(figures.*line.figure)
-                                  : QString::number(figures.certificates).rightJustified(14)));
+        lines.append(QString::fromLatin1(line.label) + (line.figure
+                                                            ? boxText(figures.*line.figure)
+                                                            : countBoxText(figures.certificates)));
     return lines;
 }
 

@@ -274,6 +274,11 @@ QString boxText(Money amount)
     return RoundCents(amount).toString(2).rightJustified(14);
 }
 
+QString countBoxText(int count)
+{
+    return QString::number(count).rightJustified(14);
+}
+
 ReconFigures reconcile(Session &session, Table &monthMap, const std::function<void()> &step)
 {
     ReconFigures figures;
@@ -282,6 +287,17 @@ ReconFigures reconcile(Session &session, Table &monthMap, const std::function<vo
     for (const Section &section : Sections)
         listSection(session, section, figures, step);
     return figures;
+}
+
+int reconciliationSteps(Session &session, int monthRows)
+{
+    Query counts =
+        payrollQuery(session, QStringLiteral("SELECT (SELECT count(*) FROM {db}.BSTAAT) AS sheets, "
+                                             "(SELECT count(*) FROM {db}.Trsaksie "
+                                             "WHERE Rekening IN (11, 12, 21, 24)) AS history"));
+    counts.open();
+    return 2 * monthRows + 2 * counts.value(QStringLiteral("sheets")).toInt() +
+           counts.value(QStringLiteral("history")).toInt();
 }
 
 } // namespace velder

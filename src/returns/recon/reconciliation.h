@@ -38,11 +38,18 @@ struct ReconFigures {
 
 // A box's text: two decimals, right-aligned in 14.
 QString boxText(Money amount);
+// The count of certificates as its box shows it, right-aligned in 14.
+QString countBoxText(int count);
 
 // Runs over the payroll of the session and the open month map (in its stored
 // order); `step` is called once per month row of each pass, per pay-sheet
 // row of each certificate walk and per history row listed.  An "ETIMaand"
 // row numbered outside 1..12 is named in a warning and left out.
 ReconFigures reconcile(Session &session, Table &monthMap, const std::function<void()> &step = {});
+
+// The progress a reconciliation is given before it runs: two steps per month
+// row and per pay-sheet row, and one per history row of accounts 11, 12, 21
+// and 24.
+int reconciliationSteps(Session &session, int monthRows);
 
 } // namespace velder

@@ -1,0 +1,79 @@
+// The lines of the ETI posting's difference file.
+#include "incentives/eti_difference_file.h"
+
+#include "data/formdata.h"
+
+namespace velder {
+
+namespace {
+
+const QString Separator = QStringLiteral(", ");
+const QString FileDateFormat = QStringLiteral("yyyy/MM/dd");
+
+// The heading of the month rows: "1Ock13" and "Dismissed" (over `FullHrs`)
+// are the names the file has always carried.
+const QString MonthRowsHeading = QStringLiteral(
+    "Nommer, Van & Voorletters, Ouderdom, Datum Indiens, Datum Ontslag, 1Ock13, EMonth, Month, "
+    "Minimum, StartPer, EndPer, PerEndDate, DisQ, MNo, Hrs, Dismissed, Gross, Gross_M, ETI_m");
+
+const char *const AccountFields[] = {"No", "Beskrywing", "ETI"};
+const char *const MasterFields[] = {"Nommer",        "Van & voorletters", "Ouderdom1",
+                                    "Datum indiens", "Datum ontslag",     "Bklere9",
+                                    "Oorpakgrootte"};
+const char *const MonthFields[] = {"Month", "Minimum", "StartPer", "EndPer", "PerEndDate", "DisQ",
+                                   "MNo",   "Hrs",     "FullHrs",  "Gross",  "Gross_m",    "ETI_m"};
+
+// A value as the file writes it; empty when the field is.
+QString valueText(const Field &field)
+{
+    if (field.isNull())
+        return {};
+    switch (field.type()) {
+    case FieldType::Money:
+        return field.asMoney().toShortestString();
+    case FieldType::Date:
+        return field.asDate().toString(FileDateFormat);
+    default:
+        return field.asString();
+    }
+}
+
+template <std::size_t Count> QStringList values(Table &table, const char *const (&fields)[Count])
+{
+    QStringList texts;
+    for (const char *name : fields)
+        texts.append(valueText(table.field(QLatin1String(name))));
+    return texts;
+}
+
+} // namespace
+
+QString etiDifferenceFileName(int number)
+{
+    return QStringLiteral("ETI_Verskille.") + QString::number(number);
+}
+
+QStringList etiDifferenceLines(TFormdata &data, const EtiRange &employees, const QDate &today)
+{
+    QStringList lines{QStringLiteral("No, Beskrywing, ETI")};
+    Table &accounts = data.Table1;
+    for (accounts.first(); !accounts.eof(); accounts.next())
+        lines.append(values(accounts, AccountFields).join(Separator));
+    accounts.first();
+    lines.append(QStringLiteral(" "));
+    lines.append(MonthRowsHeading);
+    Table &master = data.Table12;
+    Table &months = data.TableETI_pers;
+    for (master.first(); !master.eof(); master.next()) {
+        if (!employees.holds(master.field("Nommer").asInteger()))
+            continue;
+        const QStringList employee = values(master, MasterFields);
+        for (months.first(); !months.eof(); months.next())
+            lines.append((employee + values(months, MonthFields)).join(Separator));
+    }
+    master.first();
+    lines.append(today.toString(FileDateFormat));
+    return lines;
+}
+
+} // namespace velder

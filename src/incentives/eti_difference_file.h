@@ -1,0 +1,24 @@
+// The difference file of an ETI posting, "ETI_Verskille." followed by the
+// posting's number: the accounts' ETI values, then every month row of the
+// chosen employees (all twelve months, whatever months are posted), then the
+// date.  Values are joined by ", " without quotes, so a name holding ", "
+// adds a column; Windows-1252 with CR LF.
+#pragma once
+
+#include "incentives/eti_acceptance.h"
+
+#include <QDate>
+#include <QStringList>
+
+namespace velder {
+
+class TFormdata;
+
+QString etiDifferenceFileName(int number);
+
+// The file's lines from the accounts ("REKENING", `Table1`) and the master
+// (`Table12`) with its month rows (`TableETI_pers`); leaves the master on
+// its first row.
+QStringList etiDifferenceLines(TFormdata &data, const EtiRange &employees, const QDate &today);
+
+} // namespace velder

@@ -1,0 +1,39 @@
+// The ETI rows of the payment history.
+#include "incentives/eti_history_rows.h"
+
+#include "core/session.h"
+#include "incentives/eti_period_figures.h"
+#include "platform/db/table.h"
+
+namespace velder {
+
+namespace {
+
+const QString EtiSarsCode = QStringLiteral("4118");
+
+} // namespace
+
+EtiBooking etiDifference(Money posted, Money computed)
+{
+    if (computed >= posted)
+        return {"Debiet", computed - posted};
+    return {"Krediet", posted - computed};
+}
+
+void appendEtiHistoryRow(Session &session, Table &history, int period, int employee,
+                         const EtiWording &wording, const EtiBooking &booking)
+{
+    history.append();
+    history.field("Periode").setInteger(period);
+    history.field("Klok").setInteger(employee);
+    history.field("Rekening").setInteger(EtiAccount);
+    history.field("Datum").setDate(session.now().date());
+    history.field("Verwysing").setString(wording.reference);
+    history.field("Beskrywing").setString(wording.description);
+    history.field(booking.field).setMoney(booking.amount);
+    history.field("Bygewerk").setString(session.Gebruiker);
+    history.field("Kode").setString(EtiSarsCode);
+    history.post();
+}
+
+} // namespace velder

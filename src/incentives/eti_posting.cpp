@@ -1,0 +1,91 @@
+// The ETI posting and adjustment.
+#include "incentives/eti_posting.h"
+
+#include "core/session.h"
+#include "data/formdata.h"
+#include "incentives/eti_difference_file.h"
+#include "incentives/eti_month_figures.h"
+#include "incentives/eti_question.h"
+#include "incentives/eti_settings.h"
+#include "payrolls/declaration_rows.h"
+#include "platform/db/transaction.h"
+#include "platform/text/cp1252.h"
+
+#include <QDir>
+
+namespace velder {
+
+namespace {
+
+const QString EtiDeclarationCode = QStringLiteral("ETI");
+
+void appendHistoryRows(Session &session, TFormdata &data, const EtiBounds &bounds,
+                       const EtiWording &wording)
+{
+    Table &master = data.Table12;
+    Table &months = data.TableETI_pers;
+    for (master.first(); !master.eof(); master.next()) {
+        const qint64 employee = master.field("Nommer").asInteger();
+        if (!bounds.employees.holds(employee))
+            continue;
+        for (months.first(); !months.eof(); months.next())
+            if (bounds.months.holds(months.field("Month").asInteger()))
+                appendEtiHistoryRow(
+                    session, data.Table21, int(months.field("EndPer").asInteger()), int(employee),
+                    wording,
+                    etiDifference(months.field("ETI").asMoney(), months.field("ETI_m").asMoney()));
+    }
+    master.first();
+}
+
+// The "ETI" declaration of each chosen month of the summary.  A period
+// number that no period has leaves its date empty.
+void declareMonths(Session &session, TFormdata &data, const EtiRange &months)
+{
+    const PeriodCalendar dates = readPeriodCalendar(data.Table6);
+    const QString finYear = data.Tablemagt.field("Belastingjaar").asString();
+    const QDateTime stamp = session.now();
+    Table &summary = data.Table_ETIsummary;
+    for (summary.first(); !summary.eof(); summary.next()) {
+        if (!months.holds(summary.field("Nommer").asInteger()))
+            continue;
+        const int first = int(summary.field("BPer").asInteger());
+        const int last = int(summary.field("EPer").asInteger());
+        putDeclarationRow(session.databases,
+                          {session.Stelsel, finYear, summary.field("Maand").asString().left(3),
+                           EtiDeclarationCode, summary.field("ETI_per").asMoney(), first, last,
+                           dates.value(first).begin, dates.value(last).end},
+                          stamp);
+    }
+    summary.first();
+}
+
+} // namespace
+
+std::optional<EtiYearTotals> BitBtn3Click(Session &session, TFormdata &data,
+                                          const EtiSelection &selection, const EtiWording &wording)
+{
+    if (!confirmed(session.prompt, AdjustEtiQuestion))
+        return std::nullopt;
+    if (session.prompt.ask(FinalEtiWarning, QuestionKind::Warning, Buttons::YesNo) != Answer::Yes)
+        return std::nullopt;
+    const EtiBounds bounds = readEtiBounds(selection);
+    const int fileNumber = readEtiFileNumber(session.PayrollFolder);
+    PendingAnsiFile file(QDir(session.PayrollFolder).filePath(etiDifferenceFileName(fileNumber)),
+                         etiDifferenceLines(data, bounds.employees, session.now().date()));
+    EtiYearTotals totals;
+    {
+        Transaction transaction(session.databases);
+        appendHistoryRows(session, data, bounds, wording);
+        AcceptNewEti(data, selection);
+        totals = summarizeEtiMonths(session, data);
+        declareMonths(session, data, bounds.months);
+        transaction.commit();
+    }
+    file.commit();
+    writeEtiFileNumber(session.PayrollFolder, fileNumber + 1);
+    session.prompt.inform(EtiDone);
+    return totals;
+}
+
+} // namespace velder

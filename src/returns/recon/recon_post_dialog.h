@@ -1,0 +1,36 @@
+// TFormReconPost, "Options": the financial year and the return ("AUG" or
+// "FEB") under which the reconciliation's figures are posted into
+// "Recon_Detail" (recon_post.h).  A refused posting leaves the dialog open.
+#pragma once
+
+#include "returns/recon/reconciliation.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QPushButton;
+
+namespace velder {
+
+class TFormdata;
+class YearPicker;
+
+class TFormReconPost : public QDialog {
+public:
+    TFormReconPost(Session &session, TFormdata &data, const ReconFigures &figures,
+                   QWidget *parent = nullptr);
+
+    YearPicker *DatePicker1;   // 1 January of the company's tax year
+    QComboBox *ComboBox1;      // the return
+    QPushButton *SpeedButton2; // "Post"
+    QPushButton *SpeedButton1; // "Cancel"
+
+    void DatePicker1CloseUp();
+    void SpeedButton2Click();
+
+private:
+    Session &session_;
+    const ReconFigures &figures_;
+};
+
+} // namespace velder

@@ -1,0 +1,188 @@
+// The reconciliation's forms offscreen: the journal dialog's "Rekonsiliasie"
+// opens TFormRekon with its figures and both progress bars; the form's
+// checks, print and export; and the posting dialog under the company's tax
+// year.
+#include "platform/forms/grid_model.h"
+#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/year_picker_gui.h"
+#include "recon_rows.h"
+#include "returns/journal/certificate_process_widget.h"
+#include "returns/recon/recon_post_dialog.h"
+#include "returns/recon/reconciliation_form.h"
+#include "support/uif_dialog_harness.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+class ReconFormTest : public ::testing::Test, protected UifDialogHarness {
+protected:
+    ReconFormTest() { fixture.session->Stelsel = QStringLiteral("Plaas"); }
+
+    ReconRows rows{fixture};
+};
+
+TEST_F(ReconFormTest, RekonsiliasieShowsTheFiguresOverTheJournalDialog)
+{
+    rows.history({1, 1, 11, "4102", "100.00"});
+    rows.history({1, 1, 12, "4141", "10.00"});
+    rows.history({2, 9, 11, "4102", "5.00"}); // no longer on the pay sheet
+    rows.history({2, 1, 21, "4142", "3.00"});
+    for (const auto &[code, amount] : {std::pair{"4101", "40.00"}, std::pair{"4102", "60.00"},
+                                       std::pair{"4141", "20.00"}, std::pair{"4142", "3.00"}})
+        rows.certificate(1, code, amount);
+    open(&TTabbedJoernaalDlg::showIrp5Pages);
+    QProgressBar *journalBar = dialog->processPage->ProgressBar1;
+
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto *form = dynamic_cast<TFormRekon *>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        shown = true;
+        EXPECT_EQ(form->windowTitle(), "IRP5 Rekonsiliasie");
+        EXPECT_EQ(form->StaticText1->text(), "Plaas");
+        // 2 x 12 months + 2 x 2 pay sheets + 4 history rows of the four accounts
+        EXPECT_FALSE(journalBar->isHidden()); // its page is not the one in front
+        EXPECT_EQ(journalBar->maximum(), 32);
+        EXPECT_EQ(journalBar->value(), 24 + 4 + 1);
+        EXPECT_EQ(form->ProgressBar1->maximum(), 32 + 12);
+        EXPECT_FALSE(form->ProgressBar1->isVisible());
+
+        const QStringList boxes = {"        105.00", "        105.00", "        100.00",
+                                   "             2", "          3.00", "          3.00",
+                                   "          3.00", "         10.00", "         10.00",
+                                   "         20.00", "          0.00", "          0.00",
+                                   "          0.00"};
+        ASSERT_EQ(form->edits.size(), boxes.size());
+        for (int box = 0; box < boxes.size(); ++box) {
+            EXPECT_EQ(form->edits[box]->objectName(), QStringLiteral("Edit%1").arg(box + 1));
+            EXPECT_EQ(form->edits[box]->text(), boxes[box]) << box + 1;
+        }
+
+        const QAbstractItemModel *grid = form->DBGrid1->model();
+        QStringList titles;
+        for (int column = 0; column < 5; ++column)
+            titles.append(grid->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+        EXPECT_EQ(titles,
+                  (QStringList{"Maand", "Begin periode", "Eind periode", "Rek11 Tot", "Tot4101"}));
+        EXPECT_EQ(grid->index(0, 3).data().toString(), "100.00");
+        EXPECT_EQ(grid->index(1, 3).data().toString(), "5.00");
+        form->DBGrid1->setCurrentIndex(grid->index(1, 0)); // April, periods 2 to 3
+        EXPECT_EQ(form->DBLookupComboBox1->currentText().section(u' ', 0, 0), "2");
+        EXPECT_EQ(form->DBLookupComboBox2->currentText().section(u' ', 0, 0), "3");
+
+        EXPECT_TRUE(form->Memo1->isHidden());
+        EXPECT_TRUE(form->Memo1->toPlainText().contains("\n9 = R          5.00\n"));
+        form->Button1->click();
+        EXPECT_TRUE(form->Memo1->isVisible());
+        EXPECT_EQ(form->Memo1->size(), QSize(425, 500));
+        form->BitBtn1->click();
+    });
+    dialog->processPage->SpeedButton5->click();
+
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(journalBar->isHidden());
+    EXPECT_EQ(fixture.prompt.texts(), QStringList{"Done"});
+}
+
+TEST_F(ReconFormTest, ChecksPrintAndExport)
+{
+    rows.setMonths({{1, 4}, {5, 8}, {10, 12}});
+    rows.history({3, 2, 12, "", "5.00"});
+    TFormRekon form(*fixture.session, *fixture.data, opener, nullptr);
+    QWidget *printed = nullptr;
+    form.printForm = [&printed](QWidget &window) { printed = &window; };
+    form.show();
+    ScriptedPrompt &prompt = fixture.prompt;
+
+    form.Button2->click();
+    EXPECT_TRUE(form.Panel2->isVisible());
+    EXPECT_EQ(form.Memo3->toPlainText(),
+              "Error at row 3:\nThe Period Numbers are not in the correct order.\n"
+              "Make sure each row's StartPeriod is exactly one greater\n"
+              "than the previous row's EndPeriod.\n"
+              "Also check that EndPeriod is not smaller than StartPeriod.");
+    form.Button3->click();
+    EXPECT_FALSE(form.Panel2->isVisible());
+    EXPECT_TRUE(form.Memo3->toPlainText().isEmpty());
+    form.Button4->click();
+    EXPECT_EQ(prompt.texts().last(), "No missing period numbers");
+    form.Button5->click();
+    EXPECT_TRUE(form.Panel2->isVisible());
+    EXPECT_TRUE(form.Memo3->toPlainText().endsWith("\n3,2,12"));
+
+    form.SpeedButton2->click();
+    EXPECT_EQ(prompt.texts().last(), "Please set printer to print this report in LANDSCAPE!");
+    EXPECT_EQ(printed, &form);
+
+    const QString path = QDir(fixture.payrollFolder).filePath("Rekonsiliasie.csv");
+    prompt.queueFile(path);
+    form.BitBtn2->click();
+    EXPECT_EQ(opener.opened, QStringList{path});
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readLine().startsWith("Begin Periode,1,Eind Periode,4"));
+    prompt.queueFile(path);
+    form.PopupMenu1->findChild<QAction *>("ExporttoExcel1")->trigger();
+    EXPECT_EQ(prompt.texts().last(), "File already exists. Cannot overwrite.");
+    EXPECT_EQ(opener.opened, QStringList{path});
+}
+
+// The year comes from the company's tax year as a number, whatever the
+// computer's date format.
+TEST_F(ReconFormTest, PostDialogWritesTheFourRowsUnderTheTaxYear)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto company = fixture.openTable("FIRMA");
+    company->edit();
+    company->field("Belastingjaar").setInteger(2026);
+    company->post();
+    rows.history({1, 1, 12, "4141", "10.00"});
+    TFormRekon form(*fixture.session, *fixture.data, opener, nullptr);
+    form.show();
+
+    bool shown = false;
+    fixture.prompt.queueAnswer(Answer::Ok);
+    QTimer::singleShot(0, [&] {
+        auto *post = dynamic_cast<TFormReconPost *>(QApplication::activeModalWidget());
+        ASSERT_NE(post, nullptr);
+        shown = true;
+        EXPECT_EQ(post->windowTitle(), "Options");
+        EXPECT_EQ(post->DatePicker1->text(), "2026");
+        post->SpeedButton2->click();
+        EXPECT_EQ(fixture.prompt.texts().last(), "Please select a Return First.");
+        EXPECT_TRUE(post->isVisible());
+        post->ComboBox1->setCurrentText("FEB");
+        post->SpeedButton2->click();
+        EXPECT_FALSE(post->isVisible());
+    });
+    form.SpeedButton3->click();
+    QLocale::setDefault(before);
+
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(reconDetailRows(fixture),
+              (QStringList{"2026|FEB|UIF|10.00|0.00|Plaas", "2026|FEB|SDL|0.00|0.00|Plaas",
+                           "2026|FEB|ETI|0.00|0.00|Plaas", "2026|FEB|PAYE|0.00|0.00|Plaas"}));
+    EXPECT_EQ(
+        fixture.prompt.texts().mid(1),
+        (QStringList{"Must Reconcile before posting.", "Please select a Return First.", "Done"}));
+}
+
+} // namespace
+} // namespace velder

@@ -133,6 +133,18 @@ PaySheetRow paySheetRowFrom(Table &paySheet)
     return row;
 }
 
+const QStringList &paySheetRowFields()
+{
+    static const QStringList fields = [] {
+        const LineFieldNames &names = lineFields();
+        QStringList all;
+        for (const auto *line : {&names.Hoev, &names.Tarief, &names.Bedrag})
+            all.append(QStringList(line->begin(), line->end()));
+        return all + QStringList{"BV", "OV", "SV", "MV", "UreGewerk", "TotHoev1"};
+    }();
+    return fields;
+}
+
 PaySheetContext paySheetContextFrom(TFormdata &data)
 {
     const Session &session = data.session();

@@ -6,6 +6,8 @@
 #include "data/pay_sheet_calculation.h"
 #include "platform/error.h"
 
+#include <QStringList>
+
 namespace velder {
 
 class Table;
@@ -27,6 +29,8 @@ void installPaySheetRules(TFormdata &data);
 // The calculation's inputs as they stand in a pay-sheet row (also in edit) and
 // in the data module's context.
 PaySheetRow paySheetRowFrom(Table &paySheet);
+// The fields paySheetRowFrom reads.
+const QStringList &paySheetRowFields();
 PaySheetContext paySheetContextFrom(TFormdata &data);
 
 // Table16CalcFields: fills the calculated fields of the pay sheet's current row.

@@ -116,6 +116,20 @@ std::vector<HistoryRow> paymentHistoryRows(const PaySheetLines &sheet)
     return rows;
 }
 
+const QStringList &paySheetLinesFields()
+{
+    static const QStringList fields = [] {
+        const LineNames &names = lineNames();
+        QStringList all{"Nommer", "SDLAmount", "Medcapped"};
+        for (const auto *line : {&names.Hoev, &names.Tarief, &names.Beskr, &names.EarningKode,
+                                 &names.Ind, &names.Bedrag, &names.ABeskr, &names.DeductionKode,
+                                 &names.Klaring})
+            all.append(QStringList(line->begin(), line->end()));
+        return all;
+    }();
+    return fields;
+}
+
 PaySheetLines paySheetLinesFrom(Table &paySheet, const std::array<Money, 10> &lineAmounts)
 {
     const LineNames &names = lineNames();

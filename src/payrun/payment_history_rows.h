@@ -12,6 +12,7 @@
 #include "platform/money/money.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 #include <vector>
@@ -66,5 +67,7 @@ std::vector<HistoryRow> paymentHistoryRows(const PaySheetLines &sheet);
 // The pay sheet's current row with its worked-out line amounts; the age is
 // the caller's.
 PaySheetLines paySheetLinesFrom(Table &paySheet, const std::array<Money, 10> &lineAmounts);
+// The fields paySheetLinesFrom reads.
+const QStringList &paySheetLinesFields();
 
 } // namespace velder

@@ -37,17 +37,16 @@ const QString CheckingLabel =
     QStringLiteral("Toets of daar betaalstrokies met negatiewe netto uitbetalings is");
 const QString TransferLabel =
     QStringLiteral("Die inligting op die betaalstrokies word oorgedra na permanente l\u00EAers");
-const QString CopiesLabel =
-    QStringLiteral("Betaalstrokies vir latere naslaan en druk word geskep");
 
 // The pay sheets on a cursor of the posting's own, each row's figures worked
 // out as the pay sheet's calculated fields work them out, with the context
 // read once: the screens' view is not moved row by row, and a row is not
-// worked out again on every read.
+// worked out again on every read.  The cursor reads the fields of
+// `definition`, the pay sheet's or fewer.
 class PaySheetWalk {
 public:
-    explicit PaySheetWalk(TFormdata &data)
-        : sheets(data.session().databases, data.Table16.definition()),
+    PaySheetWalk(TFormdata &data, const TableDef &definition)
+        : sheets(data.session().databases, definition),
           context_(paySheetContextFrom(data))
     {
         sheets.setDatabaseFolder(data.Table16.databaseFolder());
@@ -62,6 +61,28 @@ public:
 private:
     PaySheetContext context_;
 };
+
+// The pay sheet narrowed to `fields` and its number, the order's key.
+TableDef narrowed(const TableDef &paySheet, const QStringList &fields)
+{
+    TableDef narrow = paySheet;
+    narrow.fields.removeIf([&](const FieldDef &field) {
+        return field.name != u"Nommer" && !fields.contains(field.name, Qt::CaseInsensitive);
+    });
+    return narrow;
+}
+
+// What the posting's walk reads of a pay sheet: its figures' inputs, what the
+// summary and the history rows take, the pay mark, the balances and the leave
+// increment.  The posted copy takes the rest inside the database.
+QStringList postedFields()
+{
+    QStringList fields = paySheetRowFields() + summaryRowFields() + paySheetLinesFields() +
+                         QStringList{"Betaal", "Bedrag", "Verlofink"};
+    for (const DebtLine &line : debtLines())
+        fields.append(QString::fromLatin1(line.balanceField));
+    return fields;
+}
 
 // Every pay sheet counts, paid or not.
 bool anyNegativePay(PaySheetWalk &walk)
@@ -164,18 +185,21 @@ public:
     {
         PaySheetLines sheet = paySheetLinesFrom(paySheet, figures.Bedr);
         sheet.age = ageForTax(births_.value(sheet.Nommer), taxYear_);
-        for (const HistoryRow &row : paymentHistoryRows(sheet)) {
+        const std::vector<HistoryRow> rows = paymentHistoryRows(sheet);
+        // Each table's rows one after the other: the next auto number stays
+        // known while no other table took a row.
+        for (const HistoryRow &row : rows)
             history_.insert({period_, sheet.Nommer, row.Rekening, company_.end, Generated,
                              row.Beskrywing, row.Hoev, QVariant::fromValue(row.Tarief),
                              QVariant::fromValue(row.Debiet), QVariant::fromValue(row.Krediet),
                              user_, row.Kode, row.Ind ? QVariant(*row.Ind) : QVariant(),
                              row.Klaringno ? QVariant(*row.Klaringno) : QVariant()});
+        for (const HistoryRow &row : rows)
             if (row.debt)
                 debts_.insert({company_.end, Generated, QStringLiteral("Betaling/Aftrekking"),
                                QVariant::fromValue(row.debt->Debiet),
                                QVariant::fromValue(row.debt->Krediet), user_, row.Rekening,
                                sheet.Nommer});
-        }
     }
 
 private:
@@ -198,27 +222,45 @@ private:
 };
 
 // Each balance less its paired deduction (what the pay sheet's debt rule
-// keeps too: it leaves a balance changed in the edit as it stands).
-void carryBalances(Table &paySheet)
+// keeps too: it leaves a balance changed in the edit as it stands), and the
+// rounded net pay in `Bedrag`, as the period summary stores it: the pay
+// sheet's rule stores nothing for a row without a number.
+void carryBalances(Table &paySheet, Money roundedNetPay)
 {
     paySheet.edit();
-    for (int line = 1; line <= 10; ++line) {
-        Field balance = paySheet.field(deductionBalanceField(line));
+    for (const DebtLine &line : debtLines()) {
+        Field balance = paySheet.field(QString::fromLatin1(line.balanceField));
         balance.setMoney(balance.asMoney() -
-                         paySheet.field(QStringLiteral("Bedrag%1").arg(line)).asMoney());
+                         paySheet.field(QString::fromLatin1(line.amountField)).asMoney());
     }
+    if (!paySheet.field("Nommer").isNull())
+        paySheet.field("Bedrag").setMoney(roundedNetPay);
     paySheet.post();
 }
 
-// Runs `work` on every pay sheet with its figures, one progress step each;
-// an error names the employee.
-template <typename Work>
-void forEachPaySheet(PaySheetWalk &walk, Progress &progress, Work work)
+// One walk of every pay sheet, one progress step each: a paid one is added to
+// the period summary, carries its balances and gets its leave, history and
+// debt rows; every one gets its posted copy.  An error names the employee.
+// Returns the number of pay sheets.
+int postPaySheets(TFormdata &data, PeriodSummaryPass &summary, int period,
+                   const CompanyPeriod &company, Progress &progress)
 {
+    PaySheetWalk walk(data, narrowed(data.Table16.definition(), postedFields()));
     Table &paySheet = walk.sheets;
+    progress.setMaximum(paySheet.recordCount());
+    PaidSheetWriter writer(data, period, company);
+    PostedCopies copies(data.session().databases, paySheet);
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
         try {
-            work(paySheet, walk.figures());
+            const PaySheetFigures figures = walk.figures();
+            if (paySheet.field("Betaal").asString() == PaidMark) {
+                const SummaryRow row = summaryRowFrom(paySheet, figures);
+                summary.add(row);
+                carryBalances(paySheet, row.NKleing);
+                writer.addLeaveIncrement(paySheet);
+                writer.writePaymentHistory(paySheet, figures);
+            }
+            copies.keep(period, figures);
         } catch (const Error &error) {
             if (paySheet.state() != DatasetState::Browse)
                 paySheet.cancel();
@@ -228,19 +270,7 @@ void forEachPaySheet(PaySheetWalk &walk, Progress &progress, Work work)
         }
         progress.step();
     }
-}
-
-void postPaySheets(TFormdata &data, PaySheetWalk &walk, int period, const CompanyPeriod &company,
-                   Progress &progress)
-{
-    PaidSheetWriter writer(data, period, company);
-    forEachPaySheet(walk, progress, [&](Table &paySheet, const PaySheetFigures &figures) {
-        if (paySheet.field("Betaal").asString() != PaidMark)
-            return;
-        carryBalances(paySheet);
-        writer.addLeaveIncrement(paySheet);
-        writer.writePaymentHistory(paySheet, figures);
-    });
+    return paySheet.recordCount();
 }
 
 void writeDeclarationRows(Session &session, int period, const CompanyPeriod &company,
@@ -266,15 +296,6 @@ void makePeriodCurrent(Table &company, int period)
     company.edit();
     company.field("Periode").setInteger(period);
     company.post();
-}
-
-void keepPostedCopies(TFormdata &data, PaySheetWalk &walk, int period, Progress &progress)
-{
-    progress.setLabel(CopiesLabel);
-    progress.setMaximum(walk.sheets.recordCount());
-    PostedCopies copies(data.session().databases, walk.sheets);
-    forEachPaySheet(walk, progress,
-                    [&](Table &, const PaySheetFigures &figures) { copies.keep(period, figures); });
 }
 
 // Views of the tables written past them read their rows again.
@@ -315,7 +336,7 @@ std::optional<PostingPlan> confirmPosting(TFormdata &data, Progress &progress)
         return std::nullopt;
     if (prompt.ask(LastWarning, QuestionKind::Warning, Buttons::YesNo) != Answer::Yes)
         return std::nullopt;
-    PaySheetWalk walk(data);
+    PaySheetWalk walk(data, narrowed(data.Table16.definition(), paySheetRowFields()));
     progress.setMaximum(walk.sheets.recordCount());
     progress.setLabel(CheckingLabel);
     if (anyNegativePay(walk)) {
@@ -357,14 +378,14 @@ int writePosting(TFormdata &data, const PostingPlan &plan, const EmpMonthHandOve
 {
     Session &session = data.session();
     const CompanyPeriod company = companyPeriod(data.Tablemagt);
-    summarisePeriod(data, {Filter::where("Betaal", Filter::Equal, PaidMark), {}});
-    PaySheetWalk walk(data);
-    markPeriodPosted(data.Table6, plan.period, session.periodTotals, walk.sheets.recordCount());
+    PeriodSummaryPass summaryPass(data);
+    const int paySheets = postPaySheets(data, summaryPass, plan.period, company, progress);
+    const PeriodSummary summary = summaryPass.write(data);
+    summaryPass.publish(session, summary);
+    markPeriodPosted(data.Table6, plan.period, session.periodTotals, paySheets);
     const int next = addNextPeriod(data.Table6, plan.period, company.length);
-    postPaySheets(data, walk, plan.period, company, progress);
     writeDeclarationRows(session, plan.period, company, handOver);
     makePeriodCurrent(data.Tablemagt, next);
-    keepPostedCopies(data, walk, plan.period, progress);
     return next;
 }
 

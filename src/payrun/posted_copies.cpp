@@ -2,7 +2,6 @@
 #include "payrun/posted_copies.h"
 
 #include "data/pay_sheet_calculation.h"
-#include "platform/db/field.h"
 #include "platform/db/table.h"
 
 namespace velder {
@@ -66,25 +65,22 @@ const QStringList &postedCopyFields()
 }
 
 PostedCopies::PostedCopies(Databases &databases, Table &paySheet)
-    : inserter_(databases, paySheet.databaseFolder(), QStringLiteral("Bstaat1"),
-                postedCopyFields() + QStringList{QStringLiteral("Periode")})
-{
-    for (const QString &name : copiedFields())
-        stored_.push_back(paySheet.field(name));
-}
+    : paySheet_(paySheet),
+      inserter_(databases, paySheet.databaseFolder(), QStringLiteral("Bstaat1"),
+                workedOutFields() + QStringList{QStringLiteral("Periode")}, DatabaseKind::Payroll,
+                CopiedFrom{paySheet.tableName(), copiedFields()})
+{}
 
 void PostedCopies::keep(int period, const PaySheetFigures &figures)
 {
     QVariantList values;
-    values.reserve(postedCopyFields().size() + 1);
-    for (const Field &field : stored_)
-        values.append(field.storedValue());
     for (const Money amount : figures.Bedr)
         values.append(stored(amount));
     for (const Money amount : {figures.TotVerd, figures.Kontver, figures.TotAft, figures.Netto})
         values.append(stored(amount));
     values.append(figures.NKleing ? stored(*figures.NKleing) : QVariant());
     values.append(qint64(period));
+    values.append(paySheet_.rowId());
     inserter_.insertStored(values);
 }
 

@@ -7,12 +7,10 @@
 #include "platform/db/row_inserter.h"
 
 #include <QStringList>
-#include <vector>
 
 namespace velder {
 
 class Databases;
-class Field;
 class Table;
 struct PaySheetFigures;
 
@@ -20,7 +18,8 @@ struct PaySheetFigures;
 // those it stores, then the worked-out ones.
 const QStringList &postedCopyFields();
 
-// Appends copies of the current row of a pay-sheet cursor; made once per posting.
+// Appends copies of the current row of a pay-sheet cursor, its stored fields
+// as they stand in the database; made once per posting.
 class PostedCopies {
 public:
     PostedCopies(Databases &databases, Table &paySheet);
@@ -28,8 +27,8 @@ public:
     void keep(int period, const PaySheetFigures &figures);
 
 private:
+    Table &paySheet_;
     RowInserter inserter_;
-    std::vector<Field> stored_;
 };
 
 } // namespace velder

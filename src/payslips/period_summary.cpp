@@ -4,6 +4,7 @@
 
 #include "core/scoped_open.h"
 #include "data/formdata.h"
+#include "data/pay_sheet_rules.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/i18n/texts.h"
@@ -34,13 +35,17 @@ PaymentTotal paymentTotalOf(const QString &method)
     return PaymentTotal::None;
 }
 
-// What the pass over the pay sheet adds up.
-struct RowTotals {
-    std::array<AccountTotals, AccountCount> accounts{};
-    Money bank, cash, cheque;
-    Money netto, kontver, nkleing;
-    PeriodTotals statutory;
-};
+// The deduction lines' fields, Bedrag1..Bedrag10.
+const std::array<QString, 10> &summedDeductions()
+{
+    static const std::array<QString, 10> names = [] {
+        std::array<QString, 10> all;
+        for (int line = 1; line <= 10; ++line)
+            all[line - 1] = QStringLiteral("Bedrag%1").arg(line);
+        return all;
+    }();
+    return names;
+}
 
 Money absolute(Money amount)
 {
@@ -68,76 +73,50 @@ void storeRoundedNetPay(Table &paySheet, Money nkleing)
     paySheet.post();
 }
 
-void addRow(Table &paySheet, const QSet<qint64> &registeredForSdl, RowTotals &totals)
-{
-    PeriodTotals &statutory = totals.statutory;
-    if (paySheet.field("WVF").asString() == Registered)
-        ++statutory.UifRegistered;
-    if (registeredForSdl.contains(paySheet.field("Nommer").asInteger()))
-        ++statutory.SdlRegistered;
-    const Money nkleing = paySheet.field("NKleing").asMoney();
-    switch (paymentTotalOf(paySheet.field("Betaalmetode").asString())) {
-    case PaymentTotal::Bank: totals.bank += nkleing; break;
-    case PaymentTotal::Cash: totals.cash += nkleing; break;
-    case PaymentTotal::Cheque: totals.cheque += nkleing; break;
-    case PaymentTotal::None: break;
-    }
-    totals.netto += paySheet.field("Netto").asMoney();
-    totals.kontver += paySheet.field("Kontver").asMoney();
-    totals.nkleing += nkleing;
-    for (int line = 1; line <= 10; ++line) {
-        totals.accounts[line - 1].credit += paySheet.field(QStringLiteral("Bedr%1").arg(line)).asMoney();
-        totals.accounts[line + 9].debit +=
-            paySheet.field(QStringLiteral("Bedrag%1").arg(line)).asMoney();
-    }
-    statutory.SdlTotal += paySheet.field("SDLAmount").asMoney();
-    statutory.SdlBase += paySheet.field("SDLCalcTot").asMoney();
-    const Money eti = paySheet.field("ETI").asMoney();
-    if (eti > Money()) {
-        ++statutory.EtiCount;
-        statutory.EtiTotal += eti;
-    }
-    storeRoundedNetPay(paySheet, nkleing);
-}
-
-RowTotals addUpRows(TFormdata &data, const PaySheetSelection &selection)
+// The pay sheet's own walk: each chosen row with its calculated fields, its
+// rounded net pay stored through the pay-sheet rules.
+void addUpRows(TFormdata &data, const PaySheetSelection &selection, PeriodSummaryPass &pass)
 {
     Table &paySheet = data.Table16;
-    const QSet<qint64> registeredForSdl = employeesRegisteredForSdl(data);
+    const PaySheetContext context = paySheetContextFrom(data);
     const std::unique_ptr<Progress> progress = data.session().prompt.progress();
     progress->setMaximum(paySheet.recordCount());
-    RowTotals totals;
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
-        if (!selection.test || selection.test(paySheet))
-            addRow(paySheet, registeredForSdl, totals);
+        if (!selection.test || selection.test(paySheet)) {
+            const SummaryRow row =
+                summaryRowFrom(paySheet, calculatePaySheet(paySheetRowFrom(paySheet), context));
+            pass.add(row);
+            storeRoundedNetPay(paySheet, row.NKleing);
+        }
         progress->step();
     }
-    return totals;
 }
 
 // Each account's slot into its row of "REKENING"; a row numbered outside
 // 1..20 has no slot and is left as it was.
-void writeAccounts(Table &accounts, const RowTotals &totals, PeriodSummary &summary)
+void writeAccounts(Table &accounts, const std::array<AccountTotals, AccountCount> &totals,
+                   PeriodSummary &summary)
 {
-    summary.accounts = totals.accounts;
+    summary.accounts = totals;
     for (accounts.first(); !accounts.eof(); accounts.next()) {
         const int number = int(accounts.field("No").asInteger());
         if (number < 1 || number > AccountCount) {
             summary.accountsLeftOut.append(number);
             continue;
         }
-        const AccountTotals &slot = totals.accounts[number - 1];
+        const AccountTotals &slot = totals[number - 1];
         postAccountTotals(accounts, slot);
         summary.debitTotal += slot.debit;
         summary.creditTotal += slot.credit;
     }
 }
 
-void finishStatutoryTotals(PeriodTotals &statutory, const RowTotals &totals)
+void finishStatutoryTotals(PeriodTotals &statutory,
+                           const std::array<AccountTotals, AccountCount> &accounts)
 {
-    const Money uifDeducted = totals.accounts[11].debit;
+    const Money uifDeducted = accounts[11].debit;
     statutory.UifTotal = uifDeducted * 2;
-    statutory.PayeTotal = totals.accounts[10].debit;
+    statutory.PayeTotal = accounts[10].debit;
     statutory.UifBase = uifDeducted * 100;
     statutory.UifTotalText = summaryAmountText(statutory.UifTotal);
     statutory.SdlTotalText = summaryAmountText(statutory.SdlTotal);
@@ -145,14 +124,8 @@ void finishStatutoryTotals(PeriodTotals &statutory, const RowTotals &totals)
     statutory.SdlBaseText = summaryAmountText(statutory.SdlBase);
 }
 
-void writeCompanyPayments(Table &company, const RowTotals &totals, PeriodSummary &summary,
-                          bool english)
+void writeCompanyPayments(Table &company, PeriodSummary &summary, bool english)
 {
-    summary.Net = totals.netto - totals.nkleing;
-    summary.Knt = totals.kontver;
-    summary.Gnote = totals.cash;
-    summary.Bankoorp = totals.bank;
-    summary.Tjek = totals.cheque;
     const Money difference = absolute(summary.Tjek + summary.debitTotal + summary.Gnote +
                                       summary.Bankoorp + summary.Net - summary.Knt);
     summary.FBoodsk = paymentCheckText(difference, english);
@@ -183,20 +156,94 @@ QString accountsLeftOutText(const QList<int> &numbers, bool english)
 PeriodSummary summariseSelectedRows(TFormdata &data, const PaySheetSelection &selection)
 {
     Session &session = data.session();
-    PeriodSummary summary;
+    PeriodSummaryPass pass(data);
     Transaction transaction(session.databases);
-    RowTotals totals = addUpRows(data, selection);
-    writeAccounts(data.Table1, totals, summary);
-    finishStatutoryTotals(totals.statutory, totals);
-    writeCompanyPayments(data.Tablemagt, totals, summary, session.Eng);
+    addUpRows(data, selection, pass);
+    const PeriodSummary summary = pass.write(data);
     transaction.commit();
-    session.periodTotals = totals.statutory;
-    if (!summary.accountsLeftOut.isEmpty())
-        session.prompt.warn(accountsLeftOutText(summary.accountsLeftOut, session.Eng));
+    pass.publish(session, summary);
     return summary;
 }
 
 } // namespace
+
+const QStringList &summaryRowFields()
+{
+    static const QStringList fields =
+        QStringList{"Nommer", "WVF", "Betaalmetode", "SDLAmount", "SDLCalcTot", "ETI"} +
+        QStringList(summedDeductions().begin(), summedDeductions().end());
+    return fields;
+}
+
+SummaryRow summaryRowFrom(Table &paySheet, const PaySheetFigures &figures)
+{
+    SummaryRow row;
+    row.Nommer = paySheet.field("Nommer").asInteger();
+    row.WVF = paySheet.field("WVF").asString();
+    row.Betaalmetode = paySheet.field("Betaalmetode").asString();
+    for (int line = 1; line <= 10; ++line)
+        row.Bedrag[line - 1] = paySheet.field(summedDeductions()[line - 1]).asMoney();
+    row.SDLAmount = paySheet.field("SDLAmount").asMoney();
+    row.SDLCalcTot = paySheet.field("SDLCalcTot").asMoney();
+    row.ETI = paySheet.field("ETI").asMoney();
+    row.Bedr = figures.Bedr;
+    row.Netto = figures.Netto;
+    row.Kontver = figures.Kontver;
+    row.NKleing = figures.NKleing.value_or(Money());
+    return row;
+}
+
+PeriodSummaryPass::PeriodSummaryPass(TFormdata &data)
+    : registeredForSdl_(employeesRegisteredForSdl(data))
+{}
+
+void PeriodSummaryPass::add(const SummaryRow &row)
+{
+    if (row.WVF == Registered)
+        ++statutory_.UifRegistered;
+    if (registeredForSdl_.contains(row.Nommer))
+        ++statutory_.SdlRegistered;
+    switch (paymentTotalOf(row.Betaalmetode)) {
+    case PaymentTotal::Bank: bank_ += row.NKleing; break;
+    case PaymentTotal::Cash: cash_ += row.NKleing; break;
+    case PaymentTotal::Cheque: cheque_ += row.NKleing; break;
+    case PaymentTotal::None: break;
+    }
+    netto_ += row.Netto;
+    kontver_ += row.Kontver;
+    nkleing_ += row.NKleing;
+    for (int line = 0; line < 10; ++line) {
+        accounts_[line].credit += row.Bedr[line];
+        accounts_[line + 10].debit += row.Bedrag[line];
+    }
+    statutory_.SdlTotal += row.SDLAmount;
+    statutory_.SdlBase += row.SDLCalcTot;
+    if (row.ETI > Money()) {
+        ++statutory_.EtiCount;
+        statutory_.EtiTotal += row.ETI;
+    }
+}
+
+PeriodSummary PeriodSummaryPass::write(TFormdata &data)
+{
+    PeriodSummary summary;
+    writeAccounts(data.Table1, accounts_, summary);
+    finishStatutoryTotals(statutory_, accounts_);
+    summary.Net = netto_ - nkleing_;
+    summary.Knt = kontver_;
+    summary.Gnote = cash_;
+    summary.Bankoorp = bank_;
+    summary.Tjek = cheque_;
+    writeCompanyPayments(data.Tablemagt, summary, data.session().Eng);
+    return summary;
+}
+
+void PeriodSummaryPass::publish(Session &session, const PeriodSummary &summary) const
+{
+    session.periodTotals = statutory_;
+    if (!summary.accountsLeftOut.isEmpty())
+        session.prompt.warn(accountsLeftOutText(summary.accountsLeftOut, session.Eng));
+}
 
 void postAccountTotals(Table &accounts, const AccountTotals &totals)
 {

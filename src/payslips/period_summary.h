@@ -3,9 +3,10 @@
 // statutory figures, stores each row's rounded net pay in its `Bedrag`, and
 // checks that payments, deductions and rounding add up to the cash earnings.
 //
-// The pay-run wizard, the posting and the summary form call it; they read the
-// accounts' `Debiet`/`Krediet`, the company record's payment totals and the
-// session's PeriodTotals afterwards.  Every write is one transaction.
+// The pay-run wizard and the summary form call it; they read the accounts'
+// `Debiet`/`Krediet`, the company record's payment totals and the session's
+// PeriodTotals afterwards.  Every write is one transaction.  The posting adds
+// its rows up on its own walk of the pay sheet through `PeriodSummaryPass`.
 #pragma once
 
 #include "core/session.h"
@@ -13,7 +14,9 @@
 #include "platform/money/money.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 
@@ -21,6 +24,7 @@ namespace velder {
 
 class Table;
 class TFormdata;
+struct PaySheetFigures;
 
 // The pay-sheet rows a summary adds up: those the filter passes (every row
 // when it is empty) and, among them, those the test accepts (all without one).
@@ -44,6 +48,41 @@ struct PeriodSummary {
     QString FBoodsk;
     // "REKENING" rows numbered outside 1..20, left as they were.
     QList<int> accountsLeftOut;
+};
+
+// What the summary adds up of one pay-sheet row: stored fields and the row's
+// worked-out figures.
+struct SummaryRow {
+    qint64 Nommer = 0;
+    QString WVF, Betaalmetode;
+    std::array<Money, 10> Bedrag{}; // the deductions
+    Money SDLAmount, SDLCalcTot, ETI;
+    std::array<Money, 10> Bedr{}; // the line amounts
+    Money Netto, Kontver, NKleing;
+};
+
+// The current row of a pay-sheet cursor with its figures.
+SummaryRow summaryRowFrom(Table &paySheet, const PaySheetFigures &figures);
+// The fields summaryRowFrom reads.
+const QStringList &summaryRowFields();
+
+// The summary's running totals: a walk adds each chosen row, write() stores
+// the accounts and the company record's payment totals (inside the caller's
+// transaction), and publish(), once those writes stand, gives the session its
+// statutory totals and names the accounts left out.
+class PeriodSummaryPass {
+public:
+    explicit PeriodSummaryPass(TFormdata &data);
+    void add(const SummaryRow &row);
+    PeriodSummary write(TFormdata &data);
+    void publish(Session &session, const PeriodSummary &summary) const;
+
+private:
+    QSet<qint64> registeredForSdl_;
+    std::array<AccountTotals, AccountCount> accounts_{};
+    Money bank_, cash_, cheque_;
+    Money netto_, kontver_, nkleing_;
+    PeriodTotals statutory_;
 };
 
 // Runs the summary over the rows of the data module's pay sheet `Table16`

@@ -21,7 +21,8 @@ namespace {
 
 struct KilledPosting {
     const char *name;
-    // The history walk steps 1..300, the copies 301..600, the reset 601..900.
+    // The posting's walk (summary, history and posted copy of each pay sheet)
+    // steps 1..300, the reset 301..600.
     std::optional<int> killAtStep;
     bool killAfterRandomDelay;
     bool wholeUpdate = false; // the update command rather than the posting alone
@@ -136,14 +137,12 @@ INSTANTIATE_TEST_SUITE_P(
     Steps, PostingKilled,
     ::testing::Values(KilledPosting{"FirstPaySheet", 1, false},
                       KilledPosting{"MiddleOfTheHistory", 150, false},
-                      KilledPosting{"HistoryDone", 300, false},
-                      KilledPosting{"FirstPostedCopy", 301, false},
-                      KilledPosting{"LastPostedCopy", 600, false},
+                      KilledPosting{"LastPaySheet", 300, false},
                       KilledPosting{"AfterARandomDelay", std::nullopt, true},
                       KilledPosting{"NotKilled", std::nullopt, false},
-                      KilledPosting{"UpdateAtTheFirstReset", 601, false, true},
-                      KilledPosting{"UpdateMidReset", 750, false, true},
-                      KilledPosting{"UpdateAtTheLastReset", 900, false, true},
+                      KilledPosting{"UpdateAtTheFirstReset", 301, false, true},
+                      KilledPosting{"UpdateMidReset", 450, false, true},
+                      KilledPosting{"UpdateAtTheLastReset", 600, false, true},
                       KilledPosting{"UpdateAfterARandomDelay", std::nullopt, true, true},
                       KilledPosting{"UpdateNotKilled", std::nullopt, false, true}),
     [](const ::testing::TestParamInfo<KilledPosting> &info) { return info.param.name; });

@@ -12,8 +12,9 @@
 namespace velder {
 
 RowInserter::RowInserter(Databases &databases, const QString &folder, const QString &tableName,
-                         const QStringList &fields, DatabaseKind database)
-    : databases_(databases), tableName_(tableName)
+                         const QStringList &fields, DatabaseKind database,
+                         const std::optional<CopiedFrom> &copied)
+    : databases_(databases), tableName_(tableName), copying_(copied.has_value())
 {
     const auto shape = databases.registry().find(tableName, database);
     if (!shape)
@@ -26,9 +27,14 @@ RowInserter::RowInserter(Databases &databases, const QString &folder, const QStr
     };
     for (const QString &name : fields)
         fields_.append(defOf(name));
+    const QStringList copiedColumns = copied ? copied->columns : QStringList();
+    QStringList columns;
+    for (const QString &name : copiedColumns)
+        columns.append(quoteIdentifier(defOf(name).name));
     // Fields left out take their defaults, as a new record of a Table does.
     for (const FieldDef &field : shape->fields) {
-        if (fields.contains(field.name, Qt::CaseInsensitive))
+        if (fields.contains(field.name, Qt::CaseInsensitive) ||
+            copiedColumns.contains(field.name, Qt::CaseInsensitive))
             continue;
         if (field.type == FieldType::AutoInc)
             autoField_ = field.name;
@@ -37,19 +43,24 @@ RowInserter::RowInserter(Databases &databases, const QString &folder, const QStr
             defaults_.append(toStoredValue(field, field.defaultValue));
         }
     }
-    QStringList columns;
+    QStringList values = columns;
+    const int bound = int(fields_.size()) + (autoField_ ? 1 : 0);
     for (const FieldDef &field : fields_)
         columns.append(quoteIdentifier(field.name));
     if (autoField_)
         columns.append(quoteIdentifier(*autoField_));
+    values += QStringList(bound, QStringLiteral("?"));
     schema_ = databases.acquire(folder);
+    const QString into = QStringLiteral("INSERT INTO %1.%2 (%3) ")
+                             .arg(quoteIdentifier(schema_), quoteIdentifier(tableName),
+                                  columns.join(QStringLiteral(", ")));
+    const QString rows =
+        copied ? QStringLiteral("SELECT %1 FROM %2.%3 WHERE rowid = ?")
+                     .arg(values.join(QStringLiteral(", ")), quoteIdentifier(schema_),
+                          quoteIdentifier(copied->table))
+               : QStringLiteral("VALUES (%1)").arg(values.join(QStringLiteral(", ")));
     try {
-        statement_ = std::make_unique<Statement>(
-            databases.connection(),
-            QStringLiteral("INSERT INTO %1.%2 (%3) VALUES (%4)")
-                .arg(quoteIdentifier(schema_), quoteIdentifier(tableName),
-                     columns.join(QStringLiteral(", ")),
-                     QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))));
+        statement_ = std::make_unique<Statement>(databases.connection(), into + rows);
     } catch (...) {
         databases.release(schema_);
         throw;
@@ -64,9 +75,14 @@ RowInserter::~RowInserter()
 
 void RowInserter::insert(const QVariantList &values)
 {
+    const int named = int(fields_.size() - defaults_.size());
     QVariantList stored;
     stored.reserve(values.size());
-    for (int i = 0; i < values.size() && i < fields_.size(); ++i) {
+    for (int i = 0; i < values.size(); ++i) {
+        if (i >= named) {
+            stored.append(values[i]); // a source row's id
+            continue;
+        }
         const FieldDef &field = fields_[i];
         if (field.type == FieldType::Alpha && field.size > 0 &&
             values[i].typeId() == QMetaType::QString)
@@ -80,21 +96,28 @@ void RowInserter::insert(const QVariantList &values)
 void RowInserter::insertStored(const QVariantList &values)
 {
     const int named = int(fields_.size() - defaults_.size());
-    if (values.size() != named)
+    const int given = named + (copying_ ? 1 : 0);
+    if (values.size() != given)
         throw Error(QStringLiteral("%1: %2 values for %3 fields")
                         .arg(tableName_)
                         .arg(values.size())
-                        .arg(named));
-    statement_->bindAll(values);
+                        .arg(given));
+    for (int i = 0; i < named; ++i)
+        statement_->bind(i + 1, values[i]);
     for (int i = 0; i < defaults_.size(); ++i)
         statement_->bind(named + i + 1, defaults_[i]);
+    int position = int(fields_.size());
     qint64 number = 0;
     if (autoField_) {
         number = databases_.autoNumbers().next(schema_, tableName_, *autoField_);
-        statement_->bind(int(fields_.size()) + 1, number);
+        statement_->bind(++position, number);
     }
+    if (copying_)
+        statement_->bind(++position, values.back());
     statement_->step();
     statement_->reset();
+    if (copying_ && databases_.connection().changes() != 1)
+        throw Error(QStringLiteral("%1: the row to copy is gone").arg(tableName_));
     if (autoField_)
         databases_.autoNumbers().record(schema_, tableName_, *autoField_, number);
 }

@@ -8,6 +8,10 @@
 //
 // The folder's database is held while the inserter lives; make it before a
 // transaction begins, or while a view of the folder is open.
+//
+// An inserter made with `CopiedFrom` copies rows of another table of the same
+// database: the named columns take the source row's values as stored, and
+// the last value given is the source row's id.
 #pragma once
 
 #include "platform/db/table_def.h"
@@ -22,10 +26,17 @@ namespace velder {
 class Databases;
 class Statement;
 
+// Columns a new row takes from one row of `table`, under the same names.
+struct CopiedFrom {
+    QString table;
+    QStringList columns;
+};
+
 class RowInserter {
 public:
     RowInserter(Databases &databases, const QString &folder, const QString &tableName,
-                const QStringList &fields, DatabaseKind database = DatabaseKind::Payroll);
+                const QStringList &fields, DatabaseKind database = DatabaseKind::Payroll,
+                const std::optional<CopiedFrom> &copied = std::nullopt);
     ~RowInserter();
     RowInserter(const RowInserter &) = delete;
     RowInserter &operator=(const RowInserter &) = delete;
@@ -42,7 +53,8 @@ private:
     QString tableName_;
     QList<FieldDef> fields_;        // the named fields, then those with a default
     QVariantList defaults_;         // stored defaults of the fields after the named ones
-    std::optional<QString> autoField_; // numbered, bound last
+    std::optional<QString> autoField_; // numbered, bound after the defaults
+    bool copying_ = false;             // the source row's id is bound last
     std::unique_ptr<Statement> statement_;
 };
 

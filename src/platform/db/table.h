@@ -137,6 +137,12 @@ public:
     }
     // Goes to the record at that place.
     void setRecNo(int position);
+    // The current record's row id in its database; -1 when there is none.
+    qint64 rowId()
+    {
+        catchUp();
+        return position_ >= 0 ? rowIds_[position_] : -1;
+    }
     int recordCount()
     {
         catchUp();

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -94,12 +95,52 @@ public:
     }
 };
 
+// Drops the person's clicks, keys and closing of one window, as a modal
+// window over it would.
+class InputHold : public QObject {
+public:
+    explicit InputHold(QWidget &window) : window_(window)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *target, QEvent *event) override
+    {
+        const auto *widget = qobject_cast<QWidget *>(target);
+        if (!widget || widget->window() != &window_)
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::ContextMenu:
+        case QEvent::Close:
+            event->ignore();
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QWidget &window_;
+};
+
 // The form's progress panel, shown across the whole form while the step
-// runs and put back, hidden, in its place when it ends.
+// runs and put back, hidden, in its place when it ends.  The steps turn the
+// event loop to paint the bar, inside the step's transaction, so the form
+// takes no input meanwhile: no other command may start and the form may not
+// close.
 class PanelProgress : public Progress {
 public:
     PanelProgress(QFrame &panel, QProgressBar &bar)
-        : panel_(panel), bar_(bar), place_(panel.geometry())
+        : panel_(panel), bar_(bar), place_(panel.geometry()), hold_(*panel.window())
     {
         panel_.setGeometry(panel_.parentWidget()->rect());
         panel_.show();
@@ -128,6 +169,7 @@ private:
     QFrame &panel_;
     QProgressBar &bar_;
     QRect place_;
+    InputHold hold_;
 };
 
 } // namespace

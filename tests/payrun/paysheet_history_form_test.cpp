@@ -65,7 +65,8 @@ protected:
     }
 
     // From now on answers the code box with `code` whenever it is up, and
-    // notes whether the progress panel, whenever it is seen, covers the form.
+    // notes whether the progress panel, whenever it is seen, covers the form
+    // and keeps it open against Escape and closing.
     void answerCodeBoxWith(TFormPaysheet &form, const QString &code)
     {
         auto *timer = new QTimer(&form);
@@ -78,8 +79,13 @@ protected:
                 QTest::keyClicks(box->Edit, code);
                 box->OkButton->click();
             }
-            if (form.ProgressPanel->isVisible())
+            if (form.ProgressPanel->isVisible()) {
                 panelCoveredForm.append(form.ProgressPanel->geometry() == form.rect());
+                // neither Escape nor closing ends the form halfway through the step
+                QTest::keyClick(&form, Qt::Key_Escape);
+                form.close();
+                formStayedOpen.append(form.isVisible());
+            }
         });
         timer->start();
     }
@@ -97,6 +103,7 @@ protected:
     TFormdata &data = *fixture.data;
     QStringList codeBoxes;
     QList<bool> panelCoveredForm;
+    QList<bool> formStayedOpen;
     RecordingDocumentOpener opener;
     QList<Report> reports;
 };
@@ -152,6 +159,8 @@ TEST_F(PaysheetHistoryFormTest, RebuildShowsItsProgressAcrossTheForm)
     EXPECT_TRUE(fixture.prompt.progresses().empty()); // not the shared window
     EXPECT_FALSE(panelCoveredForm.isEmpty());
     EXPECT_FALSE(panelCoveredForm.contains(false));
+    EXPECT_FALSE(formStayedOpen.contains(false));
+    EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.ProgressBar1->maximum(), 1);
     EXPECT_EQ(form.ProgressBar1->value(), 1);
     EXPECT_FALSE(form.ProgressPanel->isVisible());

@@ -309,6 +309,8 @@ void TFormRekon::SpeedButton1Click()
     showFigures();
     showMonths();
     ProgressBar1->hide();
+    // Figures of a reconciliation that failed are none to post.
+    SpeedButton3->setEnabled(done);
     if (done)
         session_.prompt.inform(QStringLiteral("Done"));
 }

@@ -3,7 +3,8 @@
 // the list of amounts the certificates do not reflect, the three checks of
 // the data, the print of the form, the CSV export and the way on to posting
 // the return (TFormReconPost).  The reconciliation runs when the form shows;
-// it steps the journal dialog's progress bar as well as its own.
+// it steps the journal dialog's progress bar as well as its own.  "Recon
+// Post" stays disabled when the reconciliation failed.
 #pragma once
 
 #include "platform/forms/print_window_gui.h"

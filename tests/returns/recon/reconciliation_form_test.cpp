@@ -143,6 +143,24 @@ TEST_F(ReconFormTest, ChecksPrintAndExport)
     EXPECT_EQ(opener.opened, QStringList{path});
 }
 
+// A reconciliation that fails leaves no figures to post: zeros would pass
+// every test and post a return of nothing.
+TEST_F(ReconFormTest, AFailedReconciliationCannotBePosted)
+{
+    rows.history({1, 1, 12, "4141", "10.00"});
+    Query drop(*fixture.databases);
+    drop.setDatabaseFolder(fixture.payrollFolder);
+    drop.setSql(QStringLiteral("DROP TABLE {db}.ETIMaand"));
+    drop.execute();
+    TFormRekon form(*fixture.session, *fixture.data, opener, nullptr);
+    form.show();
+
+    ASSERT_EQ(fixture.prompt.texts().size(), 1);
+    EXPECT_TRUE(fixture.prompt.texts()[0].contains("ETIMaand"))
+        << fixture.prompt.texts()[0].toStdString();
+    EXPECT_FALSE(form.SpeedButton3->isEnabled());
+}
+
 // The year comes from the company's tax year as a number, whatever the
 // computer's date format.
 TEST_F(ReconFormTest, PostDialogWritesTheFourRowsUnderTheTaxYear)

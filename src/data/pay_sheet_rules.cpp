@@ -3,6 +3,7 @@
 
 #include "data/formdata.h"
 #include "data/key_rules.h"
+#include "platform/db/query.h"
 #include "platform/money/rounding.h"
 #include "core/session.h"
 
@@ -110,6 +111,38 @@ void keepClockCardNumber(TFormdata &data, Table &paySheet)
         data.Table12.refresh();
 }
 
+// The calculation's context apart from the employee's hours.
+PaySheetContext payrollContextFrom(TFormdata &data)
+{
+    const Session &session = data.session();
+    PaySheetContext context;
+    for (int account = 0; account < AccountCount; ++account)
+        context.paidInMoney[account] = session.AccountSetup[account].paidInMoney;
+    context.hoursPerDay = session.HoursPerDay;
+    std::copy_n(session.PieceWorkHourAccounts.begin(), 10, context.hourAccounts.begin());
+    context.labourCosting = session.LabourCosting;
+    context.costingAccounts = session.LabourCostingAccounts;
+    if (data.Tablemagt.isActive() && !data.Tablemagt.isEmpty()) {
+        context.afronding = data.Tablemagt.field(QStringLiteral("Afronding")).asString();
+        context.afronding1 = data.Tablemagt.field(QStringLiteral("Afronding1")).asString();
+    }
+    return context;
+}
+
+// The normal hours of the employee whose number the row carries (0 when he is
+// not on file), read by number rather than through the employee view: a view
+// following the pay sheet learns of its move only after the row's figures.
+double employeeHours(Databases &databases, Table &paySheet)
+{
+    Query employee(databases);
+    employee.setDatabaseFolder(paySheet.databaseFolder());
+    employee.setSql(QStringLiteral(
+        "SELECT Werksure FROM {db}.AANSTEL WHERE Nommer = :nommer ORDER BY rowid LIMIT 1"));
+    employee.bind(QStringLiteral("nommer"), paySheet.field(QStringLiteral("Nommer")).asInteger());
+    employee.open();
+    return employee.eof() ? 0 : employee.value(QStringLiteral("Werksure")).toDouble();
+}
+
 } // namespace
 
 ongemagtig::ongemagtig() : Error(QStringLiteral("Ongemagtigde operasie - te lae wagwoord")) {}
@@ -151,18 +184,7 @@ const QStringList &paySheetRowFields()
 
 PaySheetContext paySheetContextFrom(TFormdata &data)
 {
-    const Session &session = data.session();
-    PaySheetContext context;
-    for (int account = 0; account < AccountCount; ++account)
-        context.paidInMoney[account] = session.AccountSetup[account].paidInMoney;
-    context.hoursPerDay = session.HoursPerDay;
-    std::copy_n(session.PieceWorkHourAccounts.begin(), 10, context.hourAccounts.begin());
-    context.labourCosting = session.LabourCosting;
-    context.costingAccounts = session.LabourCostingAccounts;
-    if (data.Tablemagt.isActive() && !data.Tablemagt.isEmpty()) {
-        context.afronding = data.Tablemagt.field(QStringLiteral("Afronding")).asString();
-        context.afronding1 = data.Tablemagt.field(QStringLiteral("Afronding1")).asString();
-    }
+    PaySheetContext context = payrollContextFrom(data);
     if (data.Table12.isActive() && !data.Table12.isEmpty())
         context.werksure = data.Table12.field(QStringLiteral("Werksure")).asFloat();
     return context;
@@ -170,8 +192,9 @@ PaySheetContext paySheetContextFrom(TFormdata &data)
 
 void Table16CalcFields(TFormdata &data, Table &paySheet)
 {
-    const PaySheetFigures figures =
-        calculatePaySheet(paySheetRowFrom(paySheet), paySheetContextFrom(data));
+    PaySheetContext context = payrollContextFrom(data);
+    context.werksure = employeeHours(data.session().databases, paySheet);
+    const PaySheetFigures figures = calculatePaySheet(paySheetRowFrom(paySheet), context);
     for (int i = 0; i < 10; ++i)
         paySheet.field(lineFields().Bedr[i]).setMoney(figures.Bedr[i]);
     paySheet.field(QStringLiteral("TotVerd")).setMoney(figures.TotVerd);

@@ -4,6 +4,7 @@
 #include "support/money_text.h"
 #include "support/payroll_fixture.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace velder;
@@ -165,4 +166,41 @@ TEST_F(PaySheetRules, CalculatedFieldsFollowTheCompanyRoundingAndTheAccountCache
     data.Tablemagt.close(); // no company: no cash rounding
     data.Table16.refresh();
     EXPECT_TRUE(data.Table16.field("NKleing").isNull());
+}
+
+// With the employee view following the pay sheet, as on the pay-sheet screen,
+// every row shows its own employee's hours and the absent hours made of them,
+// whichever way the pay sheet moves.
+TEST_F(PaySheetRules, EachRowShowsItsOwnEmployeesHours)
+{
+    const auto hoursOf = [](int number) { return double(40 + number); };
+    auto employees = fixture.openTable("AANSTEL");
+    for (employees->first(); !employees->eof(); employees->next()) {
+        employees->edit();
+        employees->field("Werksure").setFloat(hoursOf(int(employees->field("Nommer").asInteger())));
+        employees->post();
+    }
+    addRow(1, "0", "0");
+    addRow(2, "0", "0");
+    data.Table12.setIndexName(QStringLiteral("SNumeries"));
+    data.Table12.setMasterSource(&data.Table16, {QStringLiteral("Nommer")});
+    data.Table12.open();
+
+    Table &paySheet = data.Table16;
+    const struct {
+        const char *move;
+        std::function<void()> run;
+    } moves[] = {
+        {"first", [&] { paySheet.first(); }},
+        {"next", [&] { paySheet.next(); }},
+        {"prior", [&] { paySheet.prior(); }},
+        {"findKey", [&] { paySheet.findKey({2}); }},
+        {"locate", [&] { paySheet.locate({QStringLiteral("Nommer")}, {1}); }},
+    };
+    for (const auto &move : moves) {
+        move.run();
+        const double hours = hoursOf(int(paySheet.field("Nommer").asInteger()));
+        EXPECT_EQ(paySheet.field("PersoneelHoev").asFloat(), hours) << move.move;
+        EXPECT_EQ(paySheet.field("ASV").asFloat(), hours) << move.move; // no hours worked
+    }
 }

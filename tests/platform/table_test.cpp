@@ -194,6 +194,34 @@ TEST_F(TableTest, DetailFollowsItsMasterIntoANewRecord)
     EXPECT_EQ(openTable(QStringLiteral("Nota"))->recordCount(), 2);
 }
 
+// Freed from its master, a view shows its own selection at once, from the row
+// it was on, and locate finds only rows of it and lands on the one it reports.
+TEST_F(TableTest, AViewFreedFromItsMasterFindsOnlyTheRowsItShows)
+{
+    auto workers = openTable(QStringLiteral("Werker"));
+    const auto notesView = openNotesOf(*workers);
+    Table &notes = *notesView;
+    for (int number : {1, 3, 2, 1}) {
+        ASSERT_TRUE(workers->findKey({number}));
+        notes.append();
+        notes.field("Teks").setString(QStringLiteral("note for %1").arg(number));
+        notes.post();
+    }
+    notes.setFilter(Filter::where(QStringLiteral("Kloknr"), Filter::NotEqual, 2));
+    notes.setFiltered(true);
+    ASSERT_TRUE(workers->findKey({1}));
+    notes.last();
+    const qint64 shown = notes.field("Nr").asInteger();
+
+    notes.clearMasterSource();
+    EXPECT_EQ(notes.field("Nr").asInteger(), shown);
+    EXPECT_EQ(notes.recordCount(), 3); // every note but worker 2's
+    ASSERT_TRUE(notes.locate({QStringLiteral("Kloknr")}, {3}));
+    EXPECT_EQ(notes.field("Teks").asString(), QStringLiteral("note for 3"));
+    EXPECT_FALSE(notes.locate({QStringLiteral("Kloknr")}, {2}));
+    EXPECT_EQ(notes.field("Kloknr").asInteger(), 3);
+}
+
 TEST_F(TableTest, EveryMovePostsThePendingEditOrInsert)
 {
     const struct {

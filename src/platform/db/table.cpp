@@ -140,7 +140,7 @@ void Table::setMasterSource(Table *master, const QStringList &masterFields)
 void Table::setMasterSource(Table *master, const QStringList &masterFields,
                             const QStringList &detailFields)
 {
-    clearMasterSource();
+    unlinkMaster();
     master_ = master;
     masterFields_ = masterFields;
     detailFields_ = detailFields;
@@ -149,7 +149,21 @@ void Table::setMasterSource(Table *master, const QStringList &masterFields,
         masterMoved();
 }
 
+// The view shows its own selection at once, staying on the row it was on, so
+// that its row list and what locate searches stay the same rows.
 void Table::clearMasterSource()
+{
+    const bool following = master_ && isActive();
+    if (following) {
+        catchUp();
+        postPending();
+    }
+    unlinkMaster();
+    if (following)
+        reread();
+}
+
+void Table::unlinkMaster()
 {
     if (master_)
         master_->details_.removeAll(this);

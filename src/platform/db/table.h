@@ -87,6 +87,8 @@ public:
     // The same, linking the master's fields to the leading fields of this
     // view's current order.
     void setMasterSource(Table *master, const QStringList &masterFields);
+    // An open view then shows the rows of its own range and filter, still on
+    // the row it was on.
     void clearMasterSource();
 
     // Inclusive range on the leading fields of the current index.
@@ -224,6 +226,7 @@ private:
     void postDetails();
     void cancelDetails();
     bool masterInserting() const;
+    void unlinkMaster();
     void catchUp()
     {
         if (stale_ || master_)

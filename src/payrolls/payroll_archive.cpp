@@ -1,16 +1,17 @@
 // Backing up and restoring one payroll.
 #include "payrolls/payroll_archive.h"
 
+#include "payrolls/declaration_rows.h"
+#include "payrolls/restore_checks.h"
+#include "payrolls/restore_work.h"
+#include "payrolls/work_folders.h"
 #include "platform/db/databases.h"
 #include "platform/db/held_database.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"
 #include "platform/files/folder_exchange.h"
+#include "platform/files/make_folder.h"
 #include "platform/zip/zip_archive.h"
-#include "payrolls/declaration_rows.h"
-#include "payrolls/restore_checks.h"
-#include "payrolls/restore_work.h"
-#include "payrolls/work_folders.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -77,8 +78,7 @@ void prepareRestore(Databases &databases, const QString &archivePath, const Rest
     checkUnpackedDatabases(archivePath, work);
     reached(RestoreStage::Checked);
     databases.forget(work.payroll.folder());
-    if (!QDir().mkpath(work.savedRows))
-        throw Error(QStringLiteral("The folder %1 could not be made.").arg(work.savedRows));
+    makeFolder(work.savedRows);
     saveDeclarationRows(databases, work.payroll.name, work.savedRows);
     reached(RestoreStage::OldRowsKept);
     recordRestoreIntent(work);

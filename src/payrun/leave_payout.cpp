@@ -9,6 +9,7 @@
 #include "platform/db/row_inserter.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"
+#include "platform/money/money.h"
 #include "platform/money/typed_amount.h"
 #include "platform/prompt/prompt.h"
 
@@ -35,7 +36,7 @@ Money scaledRate(Money rate, Money factor)
     const __int128 half = product < 0 ? -Units / 2 : Units / 2;
     const __int128 units = (product + half) / Units;
     if (units > Money::max().units() || units < Money::min().units())
-        throw Error(QStringLiteral("Amount out of range"));
+        amountOutOfRange();
     return Money::fromUnits(qint64(units));
 }
 

@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "data/formdata.h"
 #include "payrun/history_rebuild.h"
+#include "payrun/leave_choices_gui.h"
 #include "payrun/password_input_box_gui.h"
 #include "payrun/paysheet_export.h"
 #include "payrun/paysheet_history_report.h"
@@ -240,12 +241,7 @@ QWidget *TFormPaysheet::buildFilters()
     Edit2->setObjectName(QStringLiteral("Edit2"));
     CheckBox3 = new QCheckBox(QStringLiteral("Workgroup"), panel);
     WorkgroupLookup = new QComboBox(panel);
-    Query groups(data_.session().databases);
-    groups.setDatabaseFolder(data_.Table25.databaseFolder());
-    groups.setSql(QStringLiteral("SELECT Werkspan FROM {db}.WSPAN ORDER BY Werkspan"));
-    groups.open();
-    for (groups.first(); !groups.eof(); groups.next())
-        WorkgroupLookup->addItem(groups.value(QStringLiteral("Werkspan")).toString());
+    WorkgroupLookup->addItems(workgroupNames(data_));
     WorkgroupLookup->setCurrentText(data_.Tablemagt.field("BWspan").asString());
     FromDate = new QLabel(panel);
     ToDate = new QLabel(panel);

@@ -155,7 +155,7 @@ QList<int> resetPaySheets(TFormdata &data, bool clocking, Progress &progress)
     const ScopedOpen paySheetOpen(paySheet);
     paySheet.setFiltered(false);
     paySheet.setFilter({});
-    progress.setLabel(QStringLiteral("Reset betaalstrokies gereed vir 'n nuwe periode"));
+    progress.setLabel(ResetProgressLabel);
     progress.setMaximum(paySheet.recordCount());
 
     // A cursor of its own, so the employee view the screens show keeps its place.

@@ -19,6 +19,10 @@ class TFormdata;
 
 constexpr int ResetLineCount = 10;
 
+// The reset's progress label; the pay sheet's history rebuild shows it too.
+inline const QString ResetProgressLabel =
+    QStringLiteral("Reset betaalstrokies gereed vir 'n nuwe periode");
+
 // What the reset reads and writes of one pay sheet.
 struct ResetRow {
     std::array<int, ResetLineCount> Vas{};   // earning lines' modes

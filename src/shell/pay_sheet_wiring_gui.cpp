@@ -8,6 +8,7 @@
 #include "payrun/history_rebuild.h"
 #include "payrun/leave_file_form.h"
 #include "payrun/paysheet_history_form.h"
+#include "payrun/reset_pay_sheets.h"
 #include "payslips/bankfiles/bank_transfers_widget.h"
 #include "payslips/print/payslip_print_gui.h"
 #include "payslips/print/previous_payslips_gui.h"
@@ -57,7 +58,7 @@ PaySheetHooks paySheetHooks(Session &session, TFormdata &data)
     hooks.rebuildHistory = [&data](QWidget *) {
         runHistoryRebuild(
             data, data.Table3, PaySheetRebuild,
-            {.progressLabel = QStringLiteral("Reset betaalstrokies gereed vir 'n nuwe periode")});
+            {.progressLabel = ResetProgressLabel});
     };
     hooks.paysheetHistory = [&data](QWidget *parent) { runPaysheetHistory(data, parent); };
     hooks.taxAdjustmentRanges = [&session, &data](QWidget *parent) {

@@ -9,6 +9,7 @@
 #include "payslips/print/payslip_sources.h"
 #include "payslips/print/print_selection.h"
 #include "platform/error.h"
+#include "platform/files/make_folder.h"
 #include "platform/mail/mail_settings.h"
 #include "platform/mail/mail_transport.h"
 #include "platform/prompt/prompt.h"
@@ -72,8 +73,7 @@ PdfPayslipOutcome PdfPayslipRun::RunPayslips(const PdfPayslipJob &job)
 
 void PdfPayslipRun::EnsurePdfFolder()
 {
-    if (!QDir().mkpath(outcome_.folder))
-        throw Error(QStringLiteral("The folder %1 could not be made.").arg(outcome_.folder));
+    makeFolder(outcome_.folder);
 }
 
 QString PdfPayslipRun::ExportPayslipPdf(const PayslipSources &sources, const PayslipRules &rules)

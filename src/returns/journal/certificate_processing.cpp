@@ -4,6 +4,7 @@
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/formdata.h"
+#include "employees/service_record.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"
@@ -24,7 +25,6 @@ namespace velder {
 
 namespace {
 
-const QDate ServiceBound(1950, 1, 1);
 const QDate TaxPeriodBound(2000, 1, 1);
 
 // One employee's history summed by code, and what could not be summed.
@@ -99,35 +99,6 @@ int daysEmployed(Table &servicePeriods, QDate first, QDate last)
         days += serviceDaysInPeriod(servicePeriods.field("Indiensdatum").asDate(),
                                     servicePeriods.field("Ontslagdatum").asDate(), first, last);
     return days;
-}
-
-// The first fault of one employee's service rows, or nothing.
-QString serviceFault(Table &servicePeriods, int number)
-{
-    const QString employee = QString::number(number);
-    QDate previousDismissal;
-    const int rows = servicePeriods.recordCount();
-    int row = 0;
-    for (servicePeriods.first(); !servicePeriods.eof(); servicePeriods.next(), ++row) {
-        const QDate start = servicePeriods.field("Indiensdatum").asDate();
-        const QDate end = servicePeriods.field("Ontslagdatum").asDate();
-        if (!start.isValid() && !end.isValid())
-            return QStringLiteral("Service period without dates for employee ") + employee;
-        if (start.isValid() && start < ServiceBound)
-            return QStringLiteral("Employment start date before 1950 for employee ") + employee;
-        if (start.isValid() && previousDismissal.isValid() && start < previousDismissal)
-            return QStringLiteral("Employment start date is before previous dismissal date for "
-                                  "employee ") +
-                   employee;
-        previousDismissal = end;
-        if (row == rows - 1)
-            break; // the last period may be open
-        if (!end.isValid())
-            return QStringLiteral("Missing dismissal date for employee ") + employee;
-        if (!start.isValid())
-            return QStringLiteral("Missing employment start date for employee ") + employee;
-    }
-    return {};
 }
 
 bool isCertificateDuplicate(const QString &payroll)
@@ -362,7 +333,7 @@ bool CertificateProcessing::checkServiceRecords()
     for (data_.Table16.first(); !data_.Table16.eof() && fault.isEmpty(); data_.Table16.next()) {
         const int number = data_.Table16.field("Nommer").asInteger();
         if (data_.Table12.locate({QStringLiteral("Nommer")}, {number}))
-            fault = serviceFault(data_.TableOntslag, number);
+            fault = firstServiceRecordFault(data_.TableOntslag, number, DiscardedPeriods::Report);
     }
     data_.Table16.first();
     data_.Table12.locate({QStringLiteral("Nommer")}, {current});

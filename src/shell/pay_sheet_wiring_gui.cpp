@@ -67,4 +67,15 @@ PaySheetHooks paySheetHooks(Session &session, TFormdata &data)
     return hooks;
 }
 
+void addPdfPayslipHooks(PaySheetHooks &hooks, Session &session, TFormdata &data,
+                        const PdfPayslipServices &services)
+{
+    hooks.emailPdfPayslips = [&session, &data, services](QWidget *parent) {
+        runEMailPayslips(session, data, services, true, parent);
+    };
+    hooks.createPdfPayslips = [&session, &data, services](QWidget *parent) {
+        runEMailPayslips(session, data, services, false, parent);
+    };
+}
+
 } // namespace velder

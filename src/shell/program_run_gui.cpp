@@ -9,7 +9,6 @@
 #include "payrun/debt_accounts_dialog.h"
 #include "platform/db/databases.h"
 #include "platform/error.h"
-#include "payslips/exchange/email_payslips_form.h"
 #include "platform/launcher/desktop_document_opener_gui.h"
 #include "platform/mail/curl_mail_transport.h"
 #include "platform/mail/mail_settings.h"
@@ -156,13 +155,7 @@ void ProgramRun::wirePayrollEntryForms()
         hooks.debtAccounts = [this](DebtCaller caller, int line) {
             skuldDialog->openFor(caller, line);
         };
-        const PdfPayslipServices pdfServices{*mail, *secrets, *opener};
-        hooks.emailPdfPayslips = [this, pdfServices](QWidget *parent) {
-            runEMailPayslips(session, *data, pdfServices, true, parent);
-        };
-        hooks.createPdfPayslips = [this, pdfServices](QWidget *parent) {
-            runEMailPayslips(session, *data, pdfServices, false, parent);
-        };
+        addPdfPayslipHooks(hooks, session, *data, {*mail, *secrets, *opener});
         runPaySheet(session, *data, hooks, name, &form);
     };
     form.setEntryForm(QStringLiteral("LoneButton"), [this, payrollName, openPaySheet] {

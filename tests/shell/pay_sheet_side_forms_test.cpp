@@ -1,13 +1,16 @@
-// The pay sheet's entries into the leave file and the pay-sheet history, with
-// the program's own wiring: each opens its form modally over the pay sheet,
-// and closing the form leaves the pay sheet open.
+// The pay sheet's entries into the leave file, the pay-sheet history and the
+// PDF payslips, with the program's own wiring: each opens its form modally
+// over the pay sheet, and closing the form leaves the pay sheet open.
 #include "data/formdata.h"
 #include "payrun/leave_file_form.h"
 #include "payrun/pay_sheet_form.h"
 #include "payrun/paysheet_history_form.h"
 #include "payrun/posting_support.h"
+#include "platform/secrets/memory_secret_store.h"
 #include "setup/sars_codes.h"
 #include "shell/pay_sheet_wiring_gui.h"
+#include "support/recording_document_opener.h"
+#include "support/recording_mail_transport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,6 +61,25 @@ TEST_F(PaySheetSideFormsTest, LeaveFileAndHistoryOpenModallyOverThePaySheet)
         [&] { sheet.findChild<QAction *>(QStringLiteral("PaysheetHistoryReport1"))->trigger(); });
     EXPECT_EQ(history, "Paysheet History");
     EXPECT_TRUE(sheet.isVisible());
+}
+
+TEST_F(PaySheetSideFormsTest, PdfPayslipEntriesOpenTheirModeModallyOverThePaySheet)
+{
+    MemorySecretStore secrets;
+    RecordingMailTransport transport;
+    RecordingDocumentOpener opener;
+    addPdfPayslipHooks(hooks, session, data, {transport, secrets, opener});
+    TFormbstaat sheet(session, data, hooks, "Toetsplaas");
+    sheet.show();
+    for (const auto &[action, caption] :
+         {std::pair{"EMailPayslips1", "Email PDF Payslips"},
+          std::pair{"CreatePDFPaysheets1", "Create PDF Payslips"}}) {
+        const QString title = openedBy<TEMailPayslips>(
+            [&] { sheet.findChild<QAction *>(QString::fromLatin1(action))->trigger(); });
+        EXPECT_EQ(title, caption) << action;
+        EXPECT_TRUE(sheet.isVisible());
+    }
+    EXPECT_TRUE(transport.sends().empty());
 }
 
 } // namespace

@@ -1,8 +1,10 @@
-// The pay sheet's entries into the leave file, the pay-sheet history and the
-// PDF payslips, with the program's own wiring: each opens its form modally
-// over the pay sheet, and closing the form leaves the pay sheet open.
+// The pay sheet's entries into the leave file (and its option dialogs), the
+// pay-sheet history and the PDF payslips, with the program's own wiring: each
+// opens its form modally over the one beneath, and closing it leaves that open.
 #include "data/formdata.h"
+#include "payrun/consolidate_options_dialog.h"
 #include "payrun/leave_file_form.h"
+#include "payrun/leave_options_dialog.h"
 #include "payrun/pay_sheet_form.h"
 #include "payrun/paysheet_history_form.h"
 #include "payrun/posting_support.h"
@@ -60,6 +62,29 @@ TEST_F(PaySheetSideFormsTest, LeaveFileAndHistoryOpenModallyOverThePaySheet)
     const QString history = openedBy<TFormPaysheet>(
         [&] { sheet.findChild<QAction *>(QStringLiteral("PaysheetHistoryReport1"))->trigger(); });
     EXPECT_EQ(history, "Paysheet History");
+    EXPECT_TRUE(sheet.isVisible());
+}
+
+TEST_F(PaySheetSideFormsTest, LeaveFileOptionsOpenModallyOverTheLeaveFile)
+{
+    TFormbstaat sheet(session, data, hooks, "Toetsplaas");
+    sheet.show();
+    QStringList options;
+    QTimer::singleShot(0, [&] {
+        auto *leave = dynamic_cast<TFormVerlof *>(QApplication::activeModalWidget());
+        if (!leave)
+            return;
+        const auto press = [leave](const char *button) {
+            return [leave, button] {
+                leave->findChild<QPushButton *>(QString::fromLatin1(button))->click();
+            };
+        };
+        options.append(openedBy<TFormConsolidateOptions>(press("BitBtn2")));
+        options.append(openedBy<TFormLeaveOptions>(press("SpeedButton43")));
+        leave->reject();
+    });
+    sheet.findChild<QPushButton *>(QStringLiteral("BitBtn44"))->click();
+    EXPECT_EQ(options, (QStringList{"Consolidate", "Leave Options"}));
     EXPECT_TRUE(sheet.isVisible());
 }
 

@@ -1,6 +1,6 @@
 // CalcPaye: the taxable amount with the retirement-fund limit and the
-// medical-scheme rule, the exchange with the tax tables, and the three cases
-// of where the tax goes.
+// medical-scheme rule, the exchange with the tax tables (the regular tax and
+// the tax on annual payments), and the three cases of where the tax goes.
 #include "payrun/paye_step.h"
 
 #include "platform/db/table.h"
@@ -73,6 +73,8 @@ TaxableAmount taxableAmount(const PayeRow &row, const Accounts &accounts, const 
     for (int line = 0; line < 10; ++line) {
         const double part = taxablePart(accounts[line], row.Bedr[line]);
         remuneration += part;
+        if (isAnnualPayment(row.EarningKode[line]))
+            taxable.X += part;
         if (EmployerRetirementCodes.contains(row.EarningKode[line]))
             contributions += part;
     }
@@ -90,8 +92,9 @@ TaxableAmount taxableAmount(const PayeRow &row, const Accounts &accounts, const 
             otherDeductions += part;
         }
     }
-    taxable.T =
-        remuneration - otherDeductions - retirementDeduction(rules, remuneration, contributions);
+    // Annual payments are remuneration, so they count towards the retirement limit.
+    taxable.T = remuneration - taxable.X - otherDeductions -
+                retirementDeduction(rules, remuneration, contributions);
     return taxable;
 }
 
@@ -104,6 +107,13 @@ double askTaxTables(const QString &belastingTabelle, const TaxQuestion &question
                     TaxExchange &exchange)
 {
     return exchange.ask(choiceOf(belastingTabelle).answerer, question);
+}
+
+YearTax yearTaxOf(const QString &belastingTabelle, double age, int year, TaxExchange &exchange)
+{
+    return [&belastingTabelle, age, year, &exchange](double income) {
+        return askTaxTables(belastingTabelle, {income, age, 1, year}, exchange);
+    };
 }
 
 PayeResult CalcPaye(const PayeRow &row, const Accounts &accounts, const PayeCompany &company)
@@ -123,12 +133,16 @@ PayeResult CalcPaye(const PayeRow &row, const Accounts &accounts, const PayeComp
     const Money tax = RoundCents(
         askTaxTables(company.BelastingTabelle, {taxable.T, company.age, periods, company.year},
                      exchange));
+    const Money annualTax =
+        annualPaymentsTax(taxable.T * periods, taxable.X,
+                          yearTaxOf(company.BelastingTabelle, company.age, company.year, exchange));
+    const Money taxableTotal = RoundCents(taxable.T + taxable.X);
     const bool byFormula = row.A_Vas1 == 2;
     if (row.LBS == Geregistreer && byFormula)
-        return {std::max(tax - taxable.C, Money()), RoundCents(taxable.T)};
+        return {std::max(tax - taxable.C, Money()) + annualTax, taxableTotal};
     if (row.LBS == Geregistreer)
         return {std::nullopt, Money()};
-    return {byFormula ? std::optional(Money()) : std::nullopt, RoundCents(taxable.T)};
+    return {byFormula ? std::optional(Money()) : std::nullopt, taxableTotal};
 }
 
 PayeRow payeRowFrom(Table &paySheet)

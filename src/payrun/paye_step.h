@@ -10,11 +10,17 @@
 // tax, which it brings to 0 at most; before the tax year 2013 a person of 65
 // or more deducted them from the taxable amount instead.
 //
+// Annual payments (earning lines coded 3605 or 3655) are kept apart from the
+// regular taxable amount and taxed as annual payments (annual_payments.h),
+// with two more questions to the tables of 1 period a year; the medical
+// credit comes off the regular tax only.
+//
 // A pure function over the pay-sheet figures it reads, so the wizard and the
 // tests alike can run it; the caller stores the result on the row and posts.
 // Nothing is stored when the question cannot be answered.
 #pragma once
 
+#include "payrun/annual_payments.h"
 #include "platform/money/money.h"
 #include "platform/taxtables/tax_exchange.h"
 #include "platform/taxtables/tax_table.h"
@@ -49,8 +55,9 @@ struct PayeCompany {
 };
 
 struct TaxableAmount {
-    double T = 0; // the period's taxable amount
-    Money C;      // the medical credit that comes off the tax
+    double T = 0; // the period's regular taxable amount
+    double X = 0; // the taxable part of the period's annual payments
+    Money C;      // the medical credit that comes off the regular tax
 };
 
 struct PayeResult {
@@ -84,6 +91,9 @@ std::optional<RetirementLimit> retirementLimit(const QString &belastingTabelle, 
 // raises Error when it cannot.
 double askTaxTables(const QString &belastingTabelle, const TaxQuestion &question,
                     TaxExchange &exchange);
+
+// The year's tax on an income, asked of the same tables as one period a year.
+YearTax yearTaxOf(const QString &belastingTabelle, double age, int year, TaxExchange &exchange);
 
 // Asks through the exchange given, or through one of its own.
 PayeResult CalcPaye(const PayeRow &row, const Accounts &accounts, const PayeCompany &company,

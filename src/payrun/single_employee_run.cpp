@@ -17,6 +17,8 @@ SingleTaxInput inputOf(TFormdata &data)
     SingleTaxInput input;
     for (int line = 1; line <= 10; ++line) {
         input.Bedr[line - 1] = sheet.field(QStringLiteral("Bedr%1").arg(line)).asMoney();
+        input.EarningKode[line - 1] =
+            sheet.field(QStringLiteral("Kode%1").arg(line, 2, 10, QLatin1Char('0'))).asString();
         input.Bedrag[line - 1] =
             sheet.field(QString::fromLatin1(debtLines()[line - 1].amountField)).asMoney();
         input.A_Vas[line - 1] = int(sheet.field(QStringLiteral("A_Vas%1").arg(line)).asInteger());

@@ -2,6 +2,7 @@
 // lines, fund and union lines, UIF (capped at the ceiling), then PAYE.
 #include "payrun/single_employee_tax.h"
 
+#include "payrun/annual_payments.h"
 #include "payrun/paye_step.h"
 #include "payrun/tax1997.h"
 #include "setup/pay_periods.h"
@@ -52,13 +53,22 @@ Money uifOf(const SingleTaxInput &input, double remuneration)
     return RoundCents(std::min(remuneration, uif.Plafon.toDouble()) * uif.WVF / 100);
 }
 
-double taxableOf(const SingleTaxInput &input, const SingleTaxLines &lines)
+struct SingleTaxable {
+    double regular = 0;
+    double annualPayments = 0;
+};
+
+SingleTaxable taxableOf(const SingleTaxInput &input, const SingleTaxLines &lines)
 {
-    double taxable = 0;
+    SingleTaxable taxable;
     for (int line = 0; line < 10; ++line) {
-        taxable += input.accounts[line].Bel * input.Bedr[line].toDouble() / 100;
+        const double earning = input.accounts[line].Bel * input.Bedr[line].toDouble() / 100;
+        if (isAnnualPayment(input.EarningKode[line]))
+            taxable.annualPayments += earning;
+        else
+            taxable.regular += earning;
         const Money deduction = lines[line].value_or(input.Bedrag[line]);
-        taxable -= input.accounts[10 + line].Bel * deduction.toDouble() / 100;
+        taxable.regular -= input.accounts[10 + line].Bel * deduction.toDouble() / 100;
     }
     return taxable;
 }
@@ -79,8 +89,9 @@ SingleTaxLines calculateSingleEmployee(Prompt &prompt, const SingleTaxInput &inp
         lines[1] = uifOf(input, sums.Q);
     if (payeRegistered) {
         const double periods = periodsPerYear(input.BetaalPeriode);
-        lines[0] = CalcTax1997(prompt, input.BelastingTabelle, taxableOf(input, lines),
-                               input.Ouderdom1, periods > 0 ? periods : 1);
+        const SingleTaxable taxable = taxableOf(input, lines);
+        lines[0] = CalcTax1997(prompt, input.BelastingTabelle, taxable.regular, input.Ouderdom1,
+                               periods > 0 ? periods : 1, taxable.annualPayments);
     }
     return lines;
 }

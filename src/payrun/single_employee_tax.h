@@ -1,5 +1,6 @@
 // The pay sheet's older calculation for the one employee on screen: union and
-// fund deductions, UIF and PAYE by the built-in brackets (CalcTax1997).
+// fund deductions, UIF and PAYE by the built-in brackets (CalcTax1997), its
+// annual payments (earning lines coded 3605 or 3655) taxed as annual payments.
 //
 // A pure function of the figures it reads; it returns the deduction lines it
 // sets, which the caller stores and posts before refreshing the debt balances.
@@ -21,6 +22,7 @@ using SingleTaxAccount = AccountRates;
 
 struct SingleTaxInput {
     std::array<Money, 10> Bedr{};
+    std::array<QString, 10> EarningKode{}; // Kode01..Kode10
     double Hoev1 = 0;
     std::array<Money, 10> Bedrag{};
     std::array<int, 10> A_Vas{}; // reset modes of deduction lines 1..10

@@ -2,6 +2,7 @@
 // with the exact income, as tax = (income - less) x rate % + plus.
 #include "payrun/tax1997.h"
 
+#include "payrun/annual_payments.h"
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
 #include "platform/taxtables/tax_table.h"
@@ -77,7 +78,7 @@ double annualTax1997(const QString &belastingTabelle, double income, double age)
 } // namespace
 
 Money CalcTax1997(Prompt &prompt, const QString &belastingTabelle, double amount, double age,
-                  double periodsPerYear)
+                  double periodsPerYear, double annualPayments)
 {
     if (belastingTabelle.isEmpty()) {
         prompt.error(NoTaxTablesChosen);
@@ -85,8 +86,12 @@ Money CalcTax1997(Prompt &prompt, const QString &belastingTabelle, double amount
     }
     if (!(periodsPerYear > 0))
         throw Error(NoPeriodsPerYear);
-    const double annual = annualTax1997(belastingTabelle, amount * periodsPerYear, age);
-    return RoundCents(std::max(annual, 0.0) / periodsPerYear);
+    const auto yearTax = [&belastingTabelle, age](double income) {
+        return std::max(annualTax1997(belastingTabelle, income, age), 0.0);
+    };
+    const double annualEquivalent = amount * periodsPerYear;
+    return RoundCents(yearTax(annualEquivalent) / periodsPerYear) +
+           annualPaymentsTax(annualEquivalent, annualPayments, yearTax);
 }
 
 } // namespace velder

@@ -13,11 +13,12 @@ class Prompt;
 
 extern const QString NoTaxTablesChosen;
 
-// The tax of a period for the taxable amount, by the brackets of
+// The tax of a period for the regular taxable amount, by the brackets of
 // `belastingTabelle` ("R.S.A.", "Swaziland", any other: Namibia) on the year's
-// income amount x periods; an empty name says NoTaxTablesChosen and gives 0.
+// income amount x periods, with the tax on the period's annual payments
+// (annual_payments.h); an empty name says NoTaxTablesChosen and gives 0.
 // Periods per year that are not above 0 raise Error.
 Money CalcTax1997(Prompt &prompt, const QString &belastingTabelle, double amount, double age,
-                  double periodsPerYear);
+                  double periodsPerYear, double annualPayments = 0);
 
 } // namespace velder

@@ -118,6 +118,14 @@ void AdjustmentReport::taxable(double taxableAmount, int year, double age, doubl
         "Nuwe jaar ekwivalent = normale jaarekwivalent deel deur aantal periodes gewerk"));
 }
 
+void AdjustmentReport::annualPayments(double amount, Money tax)
+{
+    if (amount == 0)
+        return;
+    lines_.append(QStringLiteral("Jaarlikse betalings =") + paddedNumber(amount, AmountWidth, 2) +
+                  QStringLiteral(" Belasting op jaarlikse betalings =") + paddedAmount(tax));
+}
+
 void AdjustmentReport::tax(const QString &lbs, Money taxDue, Money paid)
 {
     lines_.append(QStringLiteral("Geregistreer vir belasting =") + lbs +

@@ -23,6 +23,7 @@ struct Line {
     const char *code;
 };
 
+constexpr int Bonus = 4;
 constexpr int EmployerPension = 9;
 constexpr int MedicalAid = 14;
 constexpr int PensionFund = 15;
@@ -65,9 +66,10 @@ struct PayeCase {
     const char *Bedrag1;
     const char *BelasbareBedr;
     std::vector<Line> lines;
+    const char *BetaalPeriode = "Maandeliks";
 };
 
-// South Africa, monthly; the medical credit is 752.00 wherever a 4005 line is.
+// South Africa, monthly unless a case says otherwise; the medical credit is 752.00 wherever a 4005 line is.
 const PayeCase CalcPayeCases[] = {
     {"OwnPensionComesOff",
      2027,
@@ -147,12 +149,57 @@ TEST_P(PayeCases, GiveTheTaxAndTheTaxableAmount)
     row.Medcapped = rands("752.00");
     company.year = c.year;
     company.age = c.age;
+    company.BetaalPeriode = QString::fromLatin1(c.BetaalPeriode);
     const PayeResult result = CalcPaye(row, accounts, company);
     EXPECT_EQ(result.Bedrag1, rands(c.Bedrag1));
     EXPECT_EQ(result.BelasbareBedr, rands(c.BelasbareBedr));
 }
 
+// A bonus is taxed as N(A + X) - N(A) beside the annual equivalent A of the
+// regular pay, not annualised with it; the regular month keeps its tax.
+const PayeCase AnnualPaymentCases[] = {
+    // G21 pp33-34, 2027: 4 161.00 for the month and 53 780 - 49 932 = 3 848.00 on the bonus
+    {"G21BonusInOctober",
+     2027,
+     40,
+     "8009.00",
+     "42800.00",
+     {{1, "28000.00", "3601"}, {Bonus, "14800.00", "3605"}}},
+    {"G21OctoberWithoutTheBonus", 2027, 40, "4161.00", "28000.00", {{1, "28000.00", "3601"}}},
+    // G20 par. 12, 2026: 4 263.08 for the month and 55 005 - 51 157 = 3 848.00 on the bonus
+    {"G20Bonus",
+     2026,
+     40,
+     "8111.08",
+     "42800.00",
+     {{1, "28000.00", "3601"}, {Bonus, "14800.00", "3605"}}},
+    {"ForeignServiceBonus",
+     2027,
+     40,
+     "8009.00",
+     "42800.00",
+     {{1, "28000.00", "3601"}, {Bonus, "14800.00", "3655"}}},
+    // 78 000 a year with the bonus 81 000, both below the threshold of 99 000
+    {"WeeklyBelowTheThresholdWithABonus",
+     2027,
+     40,
+     "0.00",
+     "4500.00",
+     {{1, "1500.00", "3601"}, {Bonus, "3000.00", "3605"}},
+     "Weekliks"},
+    // the credit of 752.00 takes the month's 135.00 to 0.00 and leaves the
+    // bonus's 4 284 - 1 620 = 2 664.00 whole
+    {"BonusBesideAMedicalCredit",
+     2027,
+     40,
+     "2664.00",
+     "23800.00",
+     {{1, "9000.00", "3601"}, {MedicalAid, "2000.00", "4005"}, {Bonus, "14800.00", "3605"}}},
+};
+
 INSTANTIATE_TEST_SUITE_P(SouthAfricaMonthly, PayeCases, testing::ValuesIn(CalcPayeCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(AnnualPayments, PayeCases, testing::ValuesIn(AnnualPaymentCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(PayeStep, BeforeTheTaxYear2013MedicalContributionsCameOffFrom65)

@@ -78,6 +78,17 @@ TEST_F(SingleEmployee, PayeByTheBuiltInBrackets)
     EXPECT_FALSE(lines[1].has_value());
 }
 
+// 1 508.33 for the month and, by the same brackets, 23 600 - 18 100 on the
+// bonus beside the year's 120 000.
+TEST_F(SingleEmployee, PayeTaxesABonusAsAnAnnualPayment)
+{
+    input.LBS = QStringLiteral("Geregistreer");
+    input.Bedr[3] = rands("20000.00");
+    input.EarningKode[3] = QStringLiteral("3605");
+    input.accounts[3].Bel = 100;
+    EXPECT_EQ(calculateSingleEmployee(prompt, input)[0], rands("7008.33"));
+}
+
 TEST_F(SingleEmployee, UifBelowTheCeiling)
 {
     input.WVF = QStringLiteral("Geregistreer");

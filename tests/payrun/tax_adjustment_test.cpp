@@ -5,40 +5,67 @@
 #include "payrun/tax_adjustment_support.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace velder {
 namespace {
 
 class TaxAdjustment : public testing::Test, public AdjustmentPayroll {};
 
-// G21 p9 and p10, statutory column: PAYE already in the history comes off.
+// G21 p9 and p10, statutory column, and a bonus beside part of a year: PAYE
+// already in the history comes off.
 struct PublishedExample {
     const char *name;
     int firstPeriod, lastPeriod;
     QDate engaged;
-    std::vector<std::pair<int, const char *>> salary; // period, amount on account 1
+    std::vector<std::tuple<int, int, const char *>> pay; // period, account, amount
     const char *payeDeducted;
     const char *Bedrag1;
+    const char *reportLine = nullptr; // a line the report holds
 };
+
+constexpr int SalaryAccount = 1;
+constexpr int BonusAccount = 4; // coded 3605 on the pay sheet
 
 const PublishedExample PublishedExamples[] = {
     {"SevenMonthsWorked",
      1,
      12,
      periodStart(6),
-     {{6, "15000.00"},
-      {7, "15000.00"},
-      {8, "15000.00"},
-      {9, "15000.00"},
-      {10, "15000.00"},
-      {11, "15000.00"},
-      {12, "20000.00"}},
+     {{6, SalaryAccount, "15000.00"},
+      {7, SalaryAccount, "15000.00"},
+      {8, SalaryAccount, "15000.00"},
+      {9, SalaryAccount, "15000.00"},
+      {10, SalaryAccount, "15000.00"},
+      {11, SalaryAccount, "15000.00"},
+      {12, SalaryAccount, "20000.00"}},
      "9000.00",
      "405.00"},
-    {"FifteenOfThirtyDays", 1, 1, periodStart(1).addDays(15), {{1, "6500.00"}}, "0.00", "427.50"},
+    {"FifteenOfThirtyDays",
+     1,
+     1,
+     periodStart(1).addDays(15),
+     {{1, SalaryAccount, "6500.00"}},
+     "0.00",
+     "427.50"},
+    // Three months of 20 000.00 and a bonus of 30 000.00 in the last, PAYE
+    // deducted as the pay run deducts it: 2 115.00 a month and 25 380 / 4 +
+    // (32 772 - 25 380) = 13 737.00 for the three, nothing left to adjust.
+    // Annualised with the pay the bonus would give 56 172 / 4 = 14 043.00.
+    {"ThreeMonthsWithABonus",
+     1,
+     12,
+     periodStart(10),
+     {{10, SalaryAccount, "20000.00"},
+      {11, SalaryAccount, "20000.00"},
+      {12, SalaryAccount, "20000.00"},
+      {12, BonusAccount, "30000.00"}},
+     "13737.00",
+     "0.00",
+     "Jaarlikse betalings =    30000.00 Belasting op jaarlikse betalings =     7392.00"},
 };
 
-TEST(TaxAdjustmentCases, PreviousYearGivesThePublishedTax)
+TEST(TaxAdjustmentCases, PreviousYearGivesTheStatutoryTax)
 {
     for (const PublishedExample &example : PublishedExamples) {
         SCOPED_TRACE(example.name);
@@ -50,16 +77,20 @@ TEST(TaxAdjustmentCases, PreviousYearGivesThePublishedTax)
         payroll.unregister(2);
         payroll.unregister(5);
         payroll.addService(1, example.engaged);
-        for (const auto &[period, amount] : example.salary)
-            payroll.addHistory(period, 1, 1, "0", amount);
+        for (const auto &[period, account, amount] : example.pay)
+            payroll.addHistory(period, 1, account, "0", amount);
         payroll.addHistory(example.lastPeriod, 1, 11, example.payeDeducted, "0");
         // The previous year leaves the open pay sheet's pay out.
         payroll.editSheet(1, [](Table &sheet) {
+            sheet.field("Kode04").setString(QStringLiteral("3605"));
             sheet.field("Hoev1").setFloat(1);
             sheet.field("Tarief1").setMoney(rands("5000.00"));
         });
         ASSERT_EQ(payroll.adjust(AdjustmentYear::Previous), QString());
         EXPECT_EQ(payroll.paye().first(), QStringLiteral("1|%1").arg(example.Bedrag1));
+        if (example.reportLine) {
+            EXPECT_TRUE(payroll.report().contains(QString::fromLatin1(example.reportLine)));
+        }
         EXPECT_EQ(payroll.fixture.prompt.texts().last(), QStringLiteral("Done"));
     }
 }

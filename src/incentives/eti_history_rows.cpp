@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "incentives/eti_period_figures.h"
 #include "platform/db/table.h"
+#include "platform/money/rounding.h"
 
 namespace velder {
 
@@ -15,9 +16,10 @@ const QString EtiSarsCode = QStringLiteral("4118");
 
 EtiBooking etiDifference(Money posted, Money computed)
 {
-    if (computed >= posted)
-        return {"Debiet", computed - posted};
-    return {"Krediet", posted - computed};
+    const Money rise = RoundCents(computed - posted);
+    if (!rise.isNegative())
+        return {"Debiet", rise};
+    return {"Krediet", -rise};
 }
 
 void appendEtiHistoryRow(Session &session, Table &history, int period, int employee,

@@ -27,8 +27,8 @@ struct EtiBooking {
     Money amount;
 };
 
-// The move from the posted incentive to the new one: `Debiet` when it rises
-// or stays (0 then), `Krediet` when it falls.
+// The move from the posted incentive to the new one, in cents: `Debiet` when
+// it rises or stays (0 then), `Krediet` when it falls.
 EtiBooking etiDifference(Money posted, Money computed);
 
 // Appends and posts a row of `history` ("Trsaksie"), dated today and

@@ -2,6 +2,7 @@
 #include "incentives/eti_month_figures.h"
 
 #include "data/formdata.h"
+#include "employees/eti_age.h"
 #include "incentives/eti_month_marks.h"
 #include "platform/money/money.h"
 #include "setup/accounts.h"
@@ -35,8 +36,9 @@ struct MonthFigures {
     PeriodFigures sums;
     bool disqualified = false;
     bool dated = false; // the month has pay periods
-    QDate begin;
-    QDate end;
+    QDate begin;    // of its first pay period
+    QDate end;      // of its last pay period (`PerEndDate`)
+    QDate monthEnd; // the calendar month's last day, at which it is judged
     QDate startDate;
     double monthNumber = 0;
     bool dismissed = false;
@@ -76,14 +78,17 @@ MonthFigures monthFigures(TFormdata &data, const PeriodCalendar &calendar,
         return figures;
     figures.begin = calendar.value(first).begin;
     figures.end = calendar.value(last).end;
-    figures.startDate = serviceStart(facts.service, figures.end);
+    figures.monthEnd = etiCalendarMonthEnd(figures.month, figures.end);
+    figures.startDate = serviceStart(facts.service, figures.monthEnd);
     figures.dismissed = dismissedBetween(facts.service, figures.begin, figures.end);
     if (count == EtiMonthCount::SinceStartPlusEMonth) {
-        figures.monthNumber = monthsBetween(figures.startDate, figures.end) + facts.eMonth;
+        figures.monthNumber = monthsBetween(figures.startDate, figures.monthEnd) + facts.eMonth;
     } else {
-        figures.monthNumber = qualifyingMonthNumber(facts.service, figures.end, facts.birthDate);
+        figures.monthNumber =
+            qualifyingMonthNumber(facts.service, figures.monthEnd, facts.birthDate);
+        const QDate monthBegin(figures.monthEnd.year(), figures.monthEnd.month(), 1);
         figures.counted =
-            inQualifyingService(facts.service, figures.begin, figures.end, facts.birthDate);
+            inQualifyingService(facts.service, monthBegin, figures.monthEnd, facts.birthDate);
     }
     return figures;
 }
@@ -94,7 +99,8 @@ void leaveOutMarkedMonths(QList<MonthFigures> &months)
 {
     for (MonthFigures &month : months)
         for (const MonthFigures &marked : months)
-            if (marked.counted && marked.disqualified && marked.end <= month.end && month.dated)
+            if (marked.counted && marked.disqualified && marked.monthEnd <= month.monthEnd
+                && month.dated)
                 month.monthNumber -= 1;
 }
 

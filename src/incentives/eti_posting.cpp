@@ -9,6 +9,7 @@
 #include "incentives/eti_settings.h"
 #include "payrolls/declaration_rows.h"
 #include "platform/db/transaction.h"
+#include "platform/money/rounding.h"
 #include "platform/text/cp1252.h"
 
 #include <QDir>
@@ -38,8 +39,8 @@ void appendHistoryRows(Session &session, TFormdata &data, const EtiBounds &bound
     master.first();
 }
 
-// The "ETI" declaration of each chosen month of the summary.  A period
-// number that no period has leaves its date empty.
+// The "ETI" declaration of each chosen month of the summary, in cents.  A
+// period number that no period has leaves its date empty.
 void declareMonths(Session &session, TFormdata &data, const EtiRange &months)
 {
     const PeriodCalendar dates = readPeriodCalendar(data.Table6);
@@ -53,8 +54,8 @@ void declareMonths(Session &session, TFormdata &data, const EtiRange &months)
         const int last = int(summary.field("EPer").asInteger());
         putDeclarationRow(session.databases,
                           {session.Stelsel, finYear, summary.field("Maand").asString().left(3),
-                           EtiDeclarationCode, summary.field("ETI_per").asMoney(), first, last,
-                           dates.value(first).begin, dates.value(last).end},
+                           EtiDeclarationCode, RoundCents(summary.field("ETI_per").asMoney()),
+                           first, last, dates.value(first).begin, dates.value(last).end},
                           stamp);
     }
     summary.first();

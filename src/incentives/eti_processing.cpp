@@ -3,6 +3,7 @@
 
 #include "core/session.h"
 #include "data/formdata.h"
+#include "employees/eti_age.h"
 #include "incentives/eti_acceptance.h"
 #include "incentives/eti_month_figures.h"
 #include "incentives/eti_month_summary.h"
@@ -17,10 +18,15 @@ namespace {
 
 EtiMonthInput monthInput(Table &row)
 {
-    return {int(row.field("Month").asInteger()),  row.field("Gross").asMoney(),
-            row.field("Hrs").asFloat(),            row.field("StartDate").asDate(),
-            row.field("PerEndDate").asDate(),      row.field("MNo").asFloat(),
-            row.field("DisQ").asBool(),            row.field("Gross_m").asMoney(),
+    const int month = int(row.field("Month").asInteger());
+    return {month,
+            row.field("Gross").asMoney(),
+            row.field("Hrs").asFloat(),
+            row.field("StartDate").asDate(),
+            etiCalendarMonthEnd(month, row.field("PerEndDate").asDate()),
+            row.field("MNo").asFloat(),
+            row.field("DisQ").asBool(),
+            row.field("Gross_m").asMoney(),
             row.field("ETI_m").asMoney()};
 }
 

@@ -1,6 +1,7 @@
 // The ETI rule sets' constants and the month computation.
 #include "incentives/eti_rule_sets.h"
 
+#include "employees/eti_age.h"
 #include "incentives/eti_service_months.h"
 #include "platform/money/rounding.h"
 
@@ -85,9 +86,13 @@ double ageAt(const QDate &birthDate, const QDate &monthEnd)
     return double(born.daysTo(monthEnd)) / DaysPerYear;
 }
 
-QDate firstOfMonth(const QDate &date)
+// No incentive in a month without pay, nor where the month's own pay or the
+// remuneration found for it reaches the ceiling: a month without hours keeps
+// the `Gross_m` of an earlier run, which says nothing of this month's pay.
+bool outsideTheBands(const EtiMonthInput &row, const Remuneration &paid,
+                     const EtiSchedule &schedule)
 {
-    return QDate(date.year(), date.month(), 1);
+    return row.gross <= Money() || row.gross >= schedule.ceiling || paid.grossM >= schedule.ceiling;
 }
 
 } // namespace
@@ -138,14 +143,6 @@ const EtiReliefSet &etiRelief2021()
     return relief;
 }
 
-bool etiAgeQualifies(const QDate &birthDate, const QDate &monthEnd)
-{
-    if (!birthDate.isValid())
-        return false;
-    return monthEnd >= firstOfMonth(birthDate.addYears(18))
-           && monthEnd < firstOfMonth(birthDate.addYears(30));
-}
-
 EtiMonthResult computeEtiMonth(const EtiMonthInput &row, const EtiEmployeeInput &employee,
                                const EtiRuleSet &rules)
 {
@@ -160,9 +157,9 @@ EtiMonthResult computeEtiMonth(const EtiMonthInput &row, const EtiEmployeeInput 
         amount = scaledBack(bandAmount(g, schedule, schedule.secondYear), row, paid);
     else if (qualifies && row.monthNumber > 0 && row.monthNumber <= FirstYearEnds)
         amount = scaledBack(bandAmount(g, schedule, schedule.firstYear), row, paid);
-    if (g >= schedule.ceiling.toDouble() || row.monthNumber > LastEtiMonth)
+    if (outsideTheBands(row, paid, schedule) || row.monthNumber > LastEtiMonth)
         amount = 0;
-    return {paid.grossM, CurrencyRound(amount)};
+    return {paid.grossM, RoundCents(amount)};
 }
 
 std::optional<EtiMonthResult> computeReliefMonth(const EtiMonthInput &row,
@@ -187,9 +184,9 @@ std::optional<EtiMonthResult> computeReliefMonth(const EtiMonthInput &row,
         band = EtiBand{rands(1750), 0.875, 0.875};
     const double g = paid.grossM.toDouble();
     double amount = band ? bandAmount(g, schedule, *band) : 0;
-    if (g >= schedule.ceiling.toDouble())
+    if (outsideTheBands(row, paid, schedule))
         amount = 0;
-    return EtiMonthResult{paid.grossM, CurrencyRound(scaledBack(amount, row, paid))};
+    return EtiMonthResult{paid.grossM, RoundCents(scaledBack(amount, row, paid))};
 }
 
 } // namespace velder

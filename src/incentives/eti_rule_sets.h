@@ -5,9 +5,10 @@
 //
 // A month is pro-rated when fewer than 160 hours were worked in it: the
 // remuneration is grossed up to 160 hours to find the band, and the amount is
-// scaled back by the hours.  An employee qualifies in a month from the month
-// of his 18th birthday to the month before that of his 30th, taken at the
-// month's end.
+// scaled back by the hours.  A month without pay, or whose own pay reaches
+// the ceiling, gives nil whatever `Gross_m` holds.  The age rule is the one of
+// employees/eti_age.h, taken at the calendar month's last day.  Amounts are
+// rounded to cents where they are computed.
 #pragma once
 
 #include "platform/money/money.h"
@@ -66,7 +67,7 @@ struct EtiMonthInput {
     Money gross;
     double hours = 0;
     QDate startDate;
-    QDate monthEnd; // PerEndDate
+    QDate monthEnd; // the calendar month's last day
     double monthNumber = 0; // MNo
     bool disqualified = false; // DisQ
     Money storedGrossM; // Gross_m as it stands
@@ -82,10 +83,6 @@ struct EtiMonthResult {
     Money grossM;
     Money etiM;
 };
-
-// Whether the age at `monthEnd` qualifies: from the month of the 18th
-// birthday to the month before that of the 30th.  Never without a birth date.
-bool etiAgeQualifies(const QDate &birthDate, const QDate &monthEnd);
 
 EtiMonthResult computeEtiMonth(const EtiMonthInput &row, const EtiEmployeeInput &employee,
                                const EtiRuleSet &rules);

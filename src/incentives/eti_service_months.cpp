@@ -2,15 +2,20 @@
 #include "incentives/eti_service_months.h"
 
 #include <algorithm>
-#include <cmath>
+#include <set>
 
 namespace velder {
 
 namespace {
 
-constexpr double ServiceDaysPerYear = 365.25;
-constexpr double MonthsPerYear = 12;
+constexpr int MonthsPerYear = 12;
 constexpr int AdultAge = 18;
+
+// The calendar month of a date as one running number.
+int monthIndex(const QDate &date)
+{
+    return date.year() * MonthsPerYear + date.month() - 1;
+}
 
 QDate startOf(const ServicePeriod &period)
 {
@@ -29,9 +34,9 @@ QDate firstCountingDay(const QDate &birthDate)
 
 } // namespace
 
-double monthsBetween(const QDate &from, const QDate &to)
+int monthsBetween(const QDate &from, const QDate &to)
 {
-    return std::trunc(double(from.daysTo(to)) / ServiceDaysPerYear * MonthsPerYear + 1);
+    return monthIndex(to) - monthIndex(from) + 1;
 }
 
 qsizetype servicePeriodInForce(const QList<ServicePeriod> &periods, const QDate &monthEnd)
@@ -48,21 +53,26 @@ QDate serviceStart(const QList<ServicePeriod> &periods, const QDate &monthEnd)
     return current < 0 ? ZeroDate : startOf(periods[current]);
 }
 
-double qualifyingMonthNumber(const QList<ServicePeriod> &periods, const QDate &monthEnd,
-                             const QDate &birthDate)
+int qualifyingMonthNumber(const QList<ServicePeriod> &periods, const QDate &monthEnd,
+                          const QDate &birthDate)
 {
     const qsizetype current = servicePeriodInForce(periods, monthEnd);
     if (current < 0)
         return monthsBetween(ZeroDate, monthEnd);
-    const QDate firstDay = firstCountingDay(birthDate);
-    double months = monthsBetween(std::max(startOf(periods[current]), firstDay), monthEnd);
-    for (qsizetype index = 0; index < current; ++index) {
-        const QDate from = std::max(startOf(periods[index]), firstDay);
-        const QDate to = periods[index].end;
-        if (to.isValid() && to >= from)
-            months += monthsBetween(from, to);
-    }
-    return months;
+    const int first = monthIndex(firstCountingDay(birthDate));
+    const int last = monthIndex(monthEnd);
+    // A month in which one period ended and the next began counts once.
+    std::set<int> months;
+    const auto count = [&](const QDate &from, const QDate &to) {
+        for (int month = std::max(first, monthIndex(from)); month <= std::min(last, monthIndex(to));
+             ++month)
+            months.insert(month);
+    };
+    for (qsizetype index = 0; index < current; ++index)
+        if (periods[index].end.isValid())
+            count(startOf(periods[index]), periods[index].end);
+    count(startOf(periods[current]), monthEnd);
+    return int(months.size());
 }
 
 bool inQualifyingService(const QList<ServicePeriod> &periods, const QDate &monthBegin,

@@ -1,8 +1,9 @@
 // What an employee's service periods say about one ETI month: the period in
 // force, the month's number in his ETI employment and whether he left in it.
 //
-// A number of days becomes months as days / 365.25 x 12, cut towards zero
-// after adding one, so the month in which a count starts is month 1.
+// Months are calendar months, as the Act counts the 24 months: each calendar
+// month in which he was employed is one, however few its days of service, so
+// the month in which a count starts is month 1.
 #pragma once
 
 #include <QDate>
@@ -21,8 +22,10 @@ inline const QDate ZeroDate(1899, 12, 30);
 // The earliest employment start that counts for ETI.
 inline const QDate EtiFirstDay(2013, 10, 1);
 
-// Int((to - from) / 365.25 x 12 + 1), cut towards zero.
-double monthsBetween(const QDate &from, const QDate &to);
+// The calendar months from the month of `from` to that of `to`, both
+// counted: 1 March to 31 August is 6.  None or fewer when `to` lies in an
+// earlier month.
+int monthsBetween(const QDate &from, const QDate &to);
 
 // The index of the period in force at `monthEnd`: the latest one started on
 // or before it, else the first; -1 without periods.
@@ -31,11 +34,12 @@ qsizetype servicePeriodInForce(const QList<ServicePeriod> &periods, const QDate 
 QDate serviceStart(const QList<ServicePeriod> &periods, const QDate &monthEnd);
 
 // The month's number among the months in which the employee could qualify:
-// months of service from 1 October 2013 and from the month of his 18th
-// birthday (no limit without a birth date), the earlier periods' months
-// added to the current one's.  Without periods, the months since the zero date.
-double qualifyingMonthNumber(const QList<ServicePeriod> &periods, const QDate &monthEnd,
-                             const QDate &birthDate);
+// the calendar months up to `monthEnd`'s in which he was in service, from
+// October 2013 and from the month of his 18th birthday (no limit without a
+// birth date); the earlier periods (those with an end) and the one in force.
+// Without periods, the months since the zero date.
+int qualifyingMonthNumber(const QList<ServicePeriod> &periods, const QDate &monthEnd,
+                          const QDate &birthDate);
 
 // Whether a month that runs from `monthBegin` to `monthEnd` counts in
 // qualifyingMonthNumber: in service in it and of age at its end.

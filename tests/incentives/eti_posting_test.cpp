@@ -136,6 +136,19 @@ TEST_F(EtiPostingTest, PostingsBookTheDifferenceAndKeepOneDeclarationPerMonth)
     EXPECT_EQ(declarations(), QStringList{QString(april).replace("17000000", "14000000")});
 }
 
+// An ETI_m typed with more decimals, or left by an older run, is booked and
+// declared in cents.
+TEST_F(EtiPostingTest, TheHistoryRowAndTheDeclarationAreInCents)
+{
+    addMonth(5, 5, "0", "1490.625");
+
+    ASSERT_TRUE(post({"5", "5", "5", "5"}));
+
+    EXPECT_EQ(history(), QStringList{"3|5|24|2026-04-20|ETI|ETI calculated|14906300|-|" +
+                                     PayrollFixture::UserName + "|4118|----"});
+    EXPECT_EQ(declarations().value(0).section('|', 2, 4), QStringLiteral("May|2026|14906300"));
+}
+
 TEST_F(EtiPostingTest, TheDifferenceFileListsEveryMonthOfTheChosenEmployees)
 {
     Query trim(*eti.fixture.databases);

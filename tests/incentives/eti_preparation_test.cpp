@@ -120,12 +120,13 @@ TEST_F(EtiPreparationTest, MonthRowsTakeTheMarksTheServiceInForceAndTheQualifyin
 
     ASSERT_TRUE(prepare());
 
-    EXPECT_EQ(monthRow(1, 6), QStringLiteral("0:0:0:2025-06-02:8:2025-06-30"));
+    // March to August 2024 are six months; June 2025 is the seventh.
+    EXPECT_EQ(monthRow(1, 6), QStringLiteral("0:0:0:2025-06-02:7:2025-06-30"));
     EXPECT_EQ(monthRow(1, 9).section(':', 2, 2), QStringLiteral("0"));
     EXPECT_EQ(monthRow(1, 10).section(':', 2, 2), QStringLiteral("1"));
     EXPECT_EQ(monthRow(1, 11).section(':', 2, 2), QStringLiteral("1"));
-    // October and November are no qualifying months: December is month 12, not 14.
-    EXPECT_EQ(monthRow(1, 12), QStringLiteral("0:0:0:2025-06-02:12:2025-12-31"));
+    // October and November are no qualifying months: December is month 11, not 13.
+    EXPECT_EQ(monthRow(1, 12), QStringLiteral("0:0:0:2025-06-02:11:2025-12-31"));
     EXPECT_EQ(startedAfterOctober2013(), (QStringList{"1:1", "2:0", "5:1"}));
 }
 

@@ -25,7 +25,14 @@ struct MonthCase {
 const MonthCase MonthCases[] = {
     {"EmployedAgainContinuesTheCount",
      {{day("2024-03-01"), day("2024-08-31")}, {day("2025-06-02"), {}}},
-     "2025-06-30", nullptr, "2025-06-02", 8},
+     "2025-06-30", nullptr, "2025-06-02", 7},
+    {"CalendarMonthsOfTheCurrentPeriod",
+     {{day("2025-03-01"), {}}}, "2025-10-31", nullptr, "2025-03-01", 8},
+    {"StartOnTheLastDayOfAMonthCountsThatMonth",
+     {{day("2024-05-31"), {}}}, "2025-05-31", nullptr, "2024-05-31", 13},
+    {"MonthOfLeavingAndComingBackCountsOnce",
+     {{day("2025-03-01"), day("2025-06-10")}, {day("2025-06-20"), {}}},
+     "2025-07-31", nullptr, "2025-06-20", 5},
     {"PeriodEndedBeforeOctober2013AddsNone",
      {{day("2012-01-01"), day("2013-09-30")}, {day("2025-06-02"), {}}},
      "2025-06-30", nullptr, "2025-06-02", 1},
@@ -39,7 +46,7 @@ const MonthCase MonthCases[] = {
     {"EarlierPeriodBefore18CountsFromTheBirthdayMonth",
      {{day("2024-01-01"), day("2025-09-30")}, {day("2026-01-05"), {}}},
      "2026-01-31", "2007-08-15", "2026-01-05", 3},
-    {"WithoutPeriodsTheCountRunsFromTheZeroDate", {}, "2025-06-30", nullptr, "1899-12-30", 1506},
+    {"WithoutPeriodsTheCountRunsFromTheZeroDate", {}, "2025-06-30", nullptr, "1899-12-30", 1507},
 };
 
 class EtiServiceMonthTest : public testing::TestWithParam<MonthCase> {};

@@ -61,6 +61,16 @@ protected:
 
     void setMaster(TextFields values) { setTextFields(*master, values); }
 
+    // An ETI employee born on `birth`, without certificate lines.
+    void makeEtiEmployee(const QDate &birth)
+    {
+        setMaster({{"ETI", "Y"}});
+        master->edit();
+        master->field("Geboortedatum").setDate(birth);
+        master->post();
+        employee.lines.clear();
+    }
+
     WrittenRecord write()
     {
         WrittenRecord written;
@@ -285,11 +295,7 @@ TEST_F(CertificateRecordTest, ReasonCodeWhenNoTaxWasDeducted)
 
 TEST_F(CertificateRecordTest, EtiMonthsAndTheirIndicator)
 {
-    setMaster({{"ETI", "Y"}});
-    master->edit();
-    master->field("Geboortedatum").setDate(QDate(2000, 1, 1));
-    master->post();
-    employee.lines.clear();
+    makeEtiEmployee(QDate(2000, 1, 1));
     const auto month = [](int number, double monthNumber, const char *eti) {
         EtiMonth eti_;
         eti_.month = number;
@@ -346,6 +352,35 @@ TEST_F(CertificateRecordTest, EtiMonthsAndTheirIndicator)
 
     setMaster({{"ETI", "N"}});
     EXPECT_FALSE(write().codes.contains("7006"));
+}
+
+// Born 3 March 1996, he is 29 at the end of every month of tax year 2026; the
+// weekly period counted with February ends on 6 March, after his 30th birthday.
+TEST_F(CertificateRecordTest, AnEmployeeAged29HasTheIndicatorOfHisYearInEveryEtiMonth)
+{
+    makeEtiEmployee(QDate(1996, 3, 3));
+    QStringList expected;
+    for (int index = 0; index < 12; ++index) {
+        const QDate first = QDate(2025, 3, 1).addMonths(index);
+        EtiMonth month;
+        month.month = first.month();
+        month.periodEnd = month.month == 2 ? QDate(2026, 3, 6) : first.addMonths(1).addDays(-1);
+        month.startDate = QDate(2024, 9, 2);
+        month.eti = Money::fromRands(1000);
+        month.monthNumber = index + 7; // September 2025 is his 13th month
+        month.hours = 172;
+        month.gross = Money::fromRands(4000);
+        employee.eti.push_back(month);
+        expected << QStringLiteral("7006,%1").arg(month.month, 2, 10, QLatin1Char('0'))
+                 << (month.monthNumber <= 12 ? QStringLiteral("7005,1") : QStringLiteral("7005,2"));
+    }
+
+    QStringList written;
+    for (const QString &field : write().fields)
+        if (field.startsWith(QLatin1String("7006,")) || field.startsWith(QLatin1String("7005,")))
+            written << field;
+
+    EXPECT_EQ(written, expected);
 }
 
 } // namespace

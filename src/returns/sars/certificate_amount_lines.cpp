@@ -1,6 +1,7 @@
 // A certificate record's amount lines and ETI months.
 #include "returns/sars/certificate_amount_lines.h"
 
+#include "employees/eti_age.h"
 #include "platform/error.h"
 #include "platform/money/rounding.h"
 #include "returns/sars/code_value_writers.h"
@@ -101,20 +102,13 @@ std::vector<std::pair<int, Money>> withoutSite(const std::vector<CertificateLine
     return merged;
 }
 
-// The age in years at the end of the month's period, as the ETI counts it.
-double ageAt(QDate birth, QDate periodEnd)
-{
-    return double(birth.daysTo(periodEnd)) / 365.25;
-}
-
 int etiIndicator(const EtiMonth &month, QDate birth)
 {
     if (month.eti <= Money())
         return 0;
-    const double age = ageAt(birth, month.periodEnd);
-    const bool qualifies = birth.isValid() && month.periodEnd.isValid() && age >= 18 &&
-                           age <= 29 && month.startDate >= QDate(2013, 10, 1) &&
-                           !month.disqualified;
+    const QDate monthEnd = etiCalendarMonthEnd(month.month, month.periodEnd);
+    const bool qualifies = etiAgeQualifies(birth, monthEnd) &&
+                           month.startDate >= QDate(2013, 10, 1) && !month.disqualified;
     if (qualifies && month.monthNumber <= 12)
         return 1;
     if (qualifies && month.monthNumber >= 13 && month.monthNumber <= 24)

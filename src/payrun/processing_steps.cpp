@@ -57,7 +57,7 @@ void setFormulaDeductions(ProcessRow &row, const AccountRateList &accounts, cons
 
 Money RoundLineCents(Money amount)
 {
-    return LineCents(amount.toDouble());
+    return LineCents(amount);
 }
 
 void readLeaveInputs(const RunOptions &options, RunContext &run)

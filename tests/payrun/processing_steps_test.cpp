@@ -55,12 +55,12 @@ protected:
     CountingProgress progress;
 };
 
-TEST(RoundLineCents, RoundsTheDoubleHalfToEven)
+TEST(RoundLineCents, RoundsTheExactHalfToEven)
 {
     const struct {
         const char *amount;
         const char *cents;
-    } cases[] = {{"0.125", "0.12"}, {"0.375", "0.38"}, {"12.345", "12.34"}, {"-0.375", "-0.38"}};
+    } cases[] = {{"0.125", "0.12"}, {"0.375", "0.38"}, {"10.005", "10.00"}, {"-0.375", "-0.38"}};
     for (const auto &c : cases)
         EXPECT_EQ(RoundLineCents(rands(c.amount)), rands(c.cents)) << c.amount;
 }

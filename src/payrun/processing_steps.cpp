@@ -215,15 +215,18 @@ void CalcSdl(ProcessRow &row, const RunContext &run)
     if (row.SkillsDev != Geregistreer || row.Betaal != PaidMark)
         return;
     const PaySheetFigures figures = figuresOf(row, run);
+    // The leviable amount is remuneration as PAYE counts it: each earning at
+    // its taxable percentage (a travel allowance at 80 %).
     Money leviable;
     for (int line = 0; line < 10; ++line) {
         if (run.options.sdlAccounts[line])
-            leviable += figures.Bedr[line];
+            leviable +=
+                Money::fromDouble(run.accounts[line].Bel * figures.Bedr[line].toDouble() / 100);
         if (run.options.sdlAccounts[10 + line])
             leviable -= row.sheet.Bedrag[line];
     }
     row.SDLCalcTot = leviable;
-    row.SDLAmount = Money::fromDouble(leviable.toDouble() * run.sdlRate);
+    row.SDLAmount = RoundCents(leviable.toDouble() * run.sdlRate);
 }
 
 void RoundDownNet(ProcessRow &row, const RunContext &run)

@@ -185,7 +185,9 @@ void CalcUifAndFormulas(ProcessRow &row, const RunContext &run)
         RoundCents(uif.Plafon.toDouble() * monthsPerPeriod(run.company.BetaalPeriode));
     const Money cap = Money::fromUnits(periodCeiling.units() / 100);
     line2 = U < cap.toDouble() ? Money::fromDouble(U) : cap;
-    if (U < uif.Vloer.toDouble())
+    // The floor is the least UIF of an employee with remuneration; without
+    // any there is no contribution.
+    if (U > 0 && U < uif.Vloer.toDouble())
         line2 = uif.Vloer;
 }
 

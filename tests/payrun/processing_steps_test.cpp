@@ -86,6 +86,7 @@ TEST_F(ProcessingSteps, UifStopsAtThePeriodsCeilingAndFloor)
         {"MonthlyAboveTheCeiling", "Maandeliks", "20000.00", "Geregistreer", 2, "0", "0", "177.12"},
         {"MonthlyAtTheCeiling", "Maandeliks", "17712.00", "Geregistreer", 2, "0", "0", "177.12"},
         {"RaisedToTheFloor", "Maandeliks", "300.00", "Geregistreer", 2, "5.00", "0", "5.00"},
+        {"NoPayNoFloor", "Maandeliks", "0", "Geregistreer", 2, "5.00", "33.00", "0.00"},
         {"NotRegisteredByFormula", "Maandeliks", "5000.00", "Ongeregistreer", 2, "0", "33.00", "0.00"},
         {"NotRegisteredTypedStays", "Maandeliks", "5000.00", "Ongeregistreer", 1, "0", "33.00", "33.00"},
     };

@@ -112,8 +112,8 @@ private:
         while (select.step()) {
             Money earned, deducted;
             for (int line = 0; line < 10; ++line) {
-                const Money amount = LineCents(sqlite3_column_double(*select, hoev[line]) *
-                                               select.money(tarief[line]).toDouble());
+                const Money amount = LineCents(sqlite3_column_double(*select, hoev[line]),
+                                               select.money(tarief[line]));
                 accounts[line] += amount;
                 earned += amount;
                 accounts[10 + line] += select.money(bedrag[line]);

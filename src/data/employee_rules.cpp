@@ -169,12 +169,12 @@ void copyToPaySheet(TFormdata &data)
 
 int ageForTax(const QDate &birth, int taxYear)
 {
-    const QDate born = orEmptyDate(birth);
+    if (orEmptyDate(birth) == EmptyDate)
+        return 0;
     // Every birthday in January or February has come by the last day of
     // February (a 29 February birthday on the 28th in other years); a later
     // one has not.
-    const int age = taxYear - born.year() - (born.month() > 2 ? 1 : 0);
-    return age > 99 ? 0 : age;
+    return taxYear - birth.year() - (birth.month() > 2 ? 1 : 0);
 }
 
 int taxYearFor(const QDate &today, int companyTaxYear)

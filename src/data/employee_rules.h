@@ -16,8 +16,8 @@ void installEmployeeRules(TFormdata &data);
 
 // The age the tax tables read: completed years on the last day of the tax
 // year (28 February, or 29 February in a leap year; someone born on
-// 29 February turns a year older on 28 February in other years); 0 when that
-// is above 99.  An empty date of birth counts as 30 December 1899.
+// 29 February turns a year older on 28 February in other years).  An empty
+// date of birth (or 30 December 1899, the empty date of older records) gives 0.
 int ageForTax(const QDate &birth, int taxYear);
 
 // The tax year the age is taken in: the company record's, or while none is

@@ -79,7 +79,7 @@ PaySheetFigures calculatePaySheet(const PaySheetRow &row, const PaySheetContext 
         figures.ASV = absent;
 
     for (int i = 0; i < 10; ++i) {
-        figures.Bedr[i] = LineCents(row.Hoev[i] * row.Tarief[i].toDouble());
+        figures.Bedr[i] = LineCents(row.Hoev[i], row.Tarief[i]);
         figures.TotVerd += figures.Bedr[i];
         if (context.paidInMoney[i])
             figures.Kontver += figures.Bedr[i];

@@ -147,16 +147,17 @@ private:
         return had;
     }
 
-    // The data root's own company table takes its restructures once, recorded
-    // like a payroll's format; "reset.ini" [UPGRADE] is noted too, as a
-    // courtesy.  False when the step failed (the person has been told).
+    // The data root takes its own work once (its company table's
+    // restructures, its templates), recorded like a payroll's format;
+    // "reset.ini" [UPGRADE] is noted too, as a courtesy.  False when the step
+    // failed (the person has been told).
     bool upgradeDataRoot(const FormatStep &step)
     {
         const StepTarget target{session_.databases, session_.DataRoot, session_.DataRoot,
                                 progress_};
         if (!inOneTransaction(target, QDir::toNativeSeparators(session_.DataRoot), step.key, [&] {
-                if (step.dataRootCompany)
-                    restructureTable(target, *step.dataRootCompany);
+                if (step.dataRoot)
+                    step.dataRoot(target);
                 recordFormat(session_.databases, session_.DataRoot, step.key);
             }))
             return false;

@@ -6,12 +6,13 @@
 // payroll is one transaction together with the record of the payroll's new
 // format (its table "FormatVersion", the one record that counts); when it
 // fails, the payroll stays at the format it had, the person is told, and the
-// run goes on with the other payrolls.  The data root's own company table
-// takes its restructures the same way, with its format recorded in the data
-// root.  As a courtesy to people and older programs, each step leaves its
-// marker files in the folder (the data root's copy where it has one, else
-// written afresh) and the data root's "reset.ini" [UPGRADE] notes each step;
-// neither is read again, and one that cannot be written is no error.  Then
+// run goes on with the other payrolls.  The data root takes its own work
+// (its company table's restructures, its account template) the same way, with
+// its format recorded in the data root.  As a courtesy to people and older
+// programs, each step leaves its marker files in the folder (the data root's
+// copy where it has one, else written afresh) and the data root's "reset.ini"
+// [UPGRADE] notes each step; neither is read again, and one that cannot be
+// written is no error.  Then
 // the data root's own company table is cut to its first row, and the run
 // tells whether the program folder and the data root share a file system.
 #pragma once

@@ -219,11 +219,11 @@ Layout monthMap()
             false};
 }
 
-// PAYE is certified under its own code since SITE (4101) was discontinued;
-// the pay sheet keeps a copy of the account's code on its line.
-void certifyPayeAs4102(const StepTarget &target)
+const QString SiteCode = QStringLiteral("4101");
+
+// PAYE is certified under its own code since SITE (4101) was discontinued.
+void payeAccountAs4102(const StepTarget &target)
 {
-    const QString site = QStringLiteral("4101");
     Query statement(target.databases);
     statement.setDatabaseFolder(target.folder);
     statement.setSql(QStringLiteral("UPDATE {db}.REKENING SET Kode = :code, KodeBeskrywing = "
@@ -231,14 +231,31 @@ void certifyPayeAs4102(const StepTarget &target)
     statement.bind(QStringLiteral("code"), PayeCode);
     statement.bind(QStringLiteral("description"), shippedDescription(PayeCode));
     statement.bind(QStringLiteral("account"), PayeAccount);
-    statement.bind(QStringLiteral("site"), site);
+    statement.bind(QStringLiteral("site"), SiteCode);
     statement.execute();
+}
+
+// The PAYE account, and the copy of its code on each pay-sheet line.
+void certifyPayeAs4102(const StepTarget &target)
+{
+    payeAccountAs4102(target);
+    Query statement(target.databases);
+    statement.setDatabaseFolder(target.folder);
     statement.setSql(QStringLiteral("UPDATE {db}.%1 SET %2 = :code WHERE %2 = :site")
                          .arg(quoteIdentifier(PaySheetTable),
                               quoteIdentifier(QStringLiteral("Kode%1").arg(PayeAccount))));
     statement.bind(QStringLiteral("code"), PayeCode);
-    statement.bind(QStringLiteral("site"), site);
+    statement.bind(QStringLiteral("site"), SiteCode);
     statement.execute();
+}
+
+// The data root's account template, which every new payroll copies, kept
+// SITE after the payrolls had left it; the payrolls made from it since take
+// the payrolls' step once more.
+void templatePayeAs4102(const StepTarget &target)
+{
+    if (target.databases.tableExists(target.folder, QStringLiteral("REKENING")))
+        payeAccountAs4102(target);
 }
 
 // The lookups of an employee's rows (his debts, history, leave, ...) gained
@@ -277,7 +294,7 @@ QList<FormatStep> makeSteps()
          {marker("2014")},
          work({company2014(), master2014(), paySheet2014(), posted2014(), periods2014(),
                accounts2014()}),
-         company2014()},
+         work({company2014()})},
         {"2014n", {marker("2014n")}, work({monthMap()}, {"ETIReport"}), {}},
         {"2015h", {marker("2015h")}, work({}, etiTables), {}},
         {"2015ii", {marker("2015i"), marker("2015ii")}, work({}, etiTables), {}},
@@ -286,7 +303,7 @@ QList<FormatStep> makeSteps()
         {"2016g", {marker("2016g")}, work({master2016g()}, sourceCodes), {}},
         {"2016i", {marker("2016i")}, work({}, sourceCodes), {}},
         {"2019", {marker("2019")}, work({}, {"UI19_Schedule"}), {}},
-        {"2019d", {marker("2019d")}, work({company2019d()}), company2019d()},
+        {"2019d", {marker("2019d")}, work({company2019d()}), work({company2019d()})},
         {"2021d", {marker("2021d")}, work({}, namibianCodes), {}},
         {"2025",
          {marker("2025")},
@@ -301,6 +318,7 @@ QList<FormatStep> makeSteps()
         {"2026g", {marker("2026g")}, addLookupIndexes, {}},
         {"2026h", {marker("2026h")}, fillMonthMap, {}},
         {"2026i", {marker("2026i")}, addEtiMonths, {}},
+        {"2026j", {marker("2026j")}, certifyPayeAs4102, templatePayeAs4102},
     };
 }
 

@@ -13,7 +13,6 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <optional>
 
 namespace velder {
 
@@ -41,8 +40,8 @@ struct FormatStep {
     // Copied from the data root after the step, the step's own marker last.
     QStringList markers;
     std::function<void(const StepTarget &)> work;
-    // The data root's own company table takes this restructure once.
-    std::optional<Layout> dataRootCompany;
+    // What the data root itself takes once (its company table, its templates).
+    std::function<void(const StepTarget &)> dataRoot;
 };
 
 const QList<FormatStep> &formatSteps();

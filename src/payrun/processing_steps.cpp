@@ -57,7 +57,7 @@ void setFormulaDeductions(ProcessRow &row, const AccountRateList &accounts, cons
 
 Money RoundLineCents(Money amount)
 {
-    return LineCents(amount.toDouble());
+    return LineCents(amount);
 }
 
 void readLeaveInputs(const RunOptions &options, RunContext &run)
@@ -185,7 +185,9 @@ void CalcUifAndFormulas(ProcessRow &row, const RunContext &run)
         RoundCents(uif.Plafon.toDouble() * monthsPerPeriod(run.company.BetaalPeriode));
     const Money cap = Money::fromUnits(periodCeiling.units() / 100);
     line2 = U < cap.toDouble() ? Money::fromDouble(U) : cap;
-    if (U < uif.Vloer.toDouble())
+    // The floor is the least UIF of an employee with remuneration; without
+    // any there is no contribution.
+    if (U > 0 && U < uif.Vloer.toDouble())
         line2 = uif.Vloer;
 }
 
@@ -215,15 +217,18 @@ void CalcSdl(ProcessRow &row, const RunContext &run)
     if (row.SkillsDev != Geregistreer || row.Betaal != PaidMark)
         return;
     const PaySheetFigures figures = figuresOf(row, run);
+    // The leviable amount is remuneration as PAYE counts it: each earning at
+    // its taxable percentage (a travel allowance at 80 %).
     Money leviable;
     for (int line = 0; line < 10; ++line) {
         if (run.options.sdlAccounts[line])
-            leviable += figures.Bedr[line];
+            leviable +=
+                Money::fromDouble(run.accounts[line].Bel * figures.Bedr[line].toDouble() / 100);
         if (run.options.sdlAccounts[10 + line])
             leviable -= row.sheet.Bedrag[line];
     }
     row.SDLCalcTot = leviable;
-    row.SDLAmount = Money::fromDouble(leviable.toDouble() * run.sdlRate);
+    row.SDLAmount = RoundCents(leviable.toDouble() * run.sdlRate);
 }
 
 void RoundDownNet(ProcessRow &row, const RunContext &run)

@@ -46,7 +46,7 @@ public:
 const QStringList StepKeys = {"2014",  "2014n", "2015h", "2015ii", "2015r", "2015u",
                               "2016g", "2016i", "2019",  "2019d",  "2021d", "2025",
                               "2025c", "2025d", "2026b", "2026d",  "2026e", "2026f",
-                              "2026g", "2026h", "2026i"};
+                              "2026g", "2026h", "2026i", "2026j"};
 
 QStringList keysAfter(const QString &key)
 {
@@ -433,7 +433,8 @@ TEST(FormatUpgrade, EmployeeLookupsGetTheirIndexes)
     const UpgradeOutcome outcome = setup.run();
 
     EXPECT_EQ(described(outcome),
-              QStringList{PayrollFixture::PayrollName + QStringLiteral(": 2026g 2026h 2026i")});
+              QStringList{PayrollFixture::PayrollName + QStringLiteral(": ") +
+                          keysAfter(QStringLiteral("2026f")).join(u' ')});
     EXPECT_EQ(indexes(old), wanted);
     EXPECT_EQ(setup.fixture.prompt.count(ShownKind::Error), 0);
 }

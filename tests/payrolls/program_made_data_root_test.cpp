@@ -19,6 +19,7 @@
 #include "payrolls/upgrade_progress.h"
 #include "payrolls/upgrade_steps.h"
 #include "payrolls/year_end.h"
+#include "setup/sars_codes.h"
 #include "support/scripted_prompt.h"
 
 #include <QDir>
@@ -207,6 +208,42 @@ TEST_F(ProgramMadeDataRoot, NewAndUpgradedPayrollsHoldTheTwelveMonths)
     QStringList kept = twelve;
     kept.first() += u'1';
     EXPECT_EQ(months(folderOf(Farm)), kept);
+}
+
+// An older installation's account template still holds SITE (4101) on the
+// PAYE account, and a payroll made from it was stamped with the format of its
+// day.  The next start changes the template and that payroll, so every
+// payroll, made before or after, certifies PAYE under 4102.
+TEST_F(ProgramMadeDataRoot, PayrollsFromAnOlderAccountTemplateCertifyPayeAs4102)
+{
+    const auto payeCode = [this](const QString &folder) {
+        auto accounts = openTableIn(*databases, folder, QStringLiteral("REKENING"));
+        EXPECT_TRUE(accounts->locate({QStringLiteral("No")}, {11}));
+        return accounts->field("Kode").asString() + u' ' +
+               accounts->field("KodeBeskrywing").asString();
+    };
+    const QString paye = QStringLiteral("4102 ") + shippedDescription(QStringLiteral("4102"));
+    startUp();
+    {
+        auto accounts = openTableIn(*databases, dataRoot, QStringLiteral("REKENING"));
+        ASSERT_TRUE(accounts->locate({QStringLiteral("No")}, {11}));
+        accounts->edit();
+        accounts->field("Kode").setString(QStringLiteral("4101"));
+        accounts->field("KodeBeskrywing").setString(QStringLiteral("SITE"));
+        accounts->post();
+    }
+    createPayrollAsTheClerk(Shop, QStringLiteral("Winkel Bk"));
+    ASSERT_EQ(payeCode(folderOf(Shop)), QStringLiteral("4101 SITE"));
+    for (const QString &folder : {dataRoot, folderOf(Shop)})
+        recordFormat(*databases, folder, QStringLiteral("2026i"));
+
+    startUp();
+    createPayrollAsTheClerk(Farm, QStringLiteral("Plaas Boerdery"));
+
+    EXPECT_EQ(payeCode(dataRoot), paye);
+    EXPECT_EQ(payeCode(folderOf(Farm)), paye);
+    EXPECT_EQ(payeCode(folderOf(Shop)), paye);
+    EXPECT_EQ(prompt.count(ShownKind::Error), 0);
 }
 
 TEST_F(ProgramMadeDataRoot, YearEndListsNothingMissing)

@@ -2,6 +2,7 @@
 // unpaid pay sheet leave behind, the history rows and the EMP201 rows.
 #include "payrun/posted_copies.h"
 #include "payrun/posting_support.h"
+#include "payrun/process_pay_sheets.h"
 #include "setup/pay_periods.h"
 
 #include <gtest/gtest.h>
@@ -292,6 +293,41 @@ TEST(PostPeriodTest, TheMonthsEmpRowsFollowInTheOrderSdlUifPaye)
                   "PAYE|900.00|2026|Mar|" + PayrollFixture::PayrollName +
                       "|1|1|2025-03-01|2025-03-31|1|1|2025-03-15T10:00:00.000",
               }));
+}
+
+class NoBars : public ProcessingProgress {
+public:
+    void reset(ProcessingBar, int) override {}
+    void step(ProcessingBar) override {}
+};
+
+// UIF has a floor of 5.00; employee 2 is registered for UIF but earned
+// nothing this period, so he pays no UIF, his net pay is not negative and
+// the period posts.
+TEST(PostPeriodTest, AnEmployeeWithoutPayPaysNoUifAndThePeriodPosts)
+{
+    PostingPayroll payroll;
+    auto accounts = payroll.fixture.openTable(QStringLiteral("REKENING"));
+    ASSERT_TRUE(accounts->locate({QStringLiteral("No")}, {12}));
+    accounts->edit();
+    accounts->field("Vloer").setMoney(rands("5.00"));
+    accounts->field("Plafon").setMoney(rands("17712.00"));
+    accounts->post();
+    for (const int number : {1, 2})
+        payroll.editSheet(number, [number](Table &sheet) {
+            sheet.field("WVF").setString(QStringLiteral("Geregistreer"));
+            sheet.field("A_Vas2").setInteger(2);
+            sheet.field("Hoev1").setFloat(number == 1 ? 10 : 0);
+            sheet.field("Tarief1").setMoney(rands("250.00"));
+        });
+    RunOptions options;
+    options.uifAndFormulas = true;
+    NoBars bars;
+    ProcessPaySheets(*payroll.fixture.data, options, bars);
+    EXPECT_EQ(payroll.rowsOf("BSTAAT", cents("Bedrag2"), "WHERE Nommer IN (1, 2)"),
+              (QStringList{"25.00", "0.00"}));
+
+    EXPECT_TRUE(payroll.post()) << payroll.fixture.prompt.texts().join(u'\n').toStdString();
 }
 
 } // namespace

@@ -55,12 +55,12 @@ protected:
     CountingProgress progress;
 };
 
-TEST(RoundLineCents, RoundsTheDoubleHalfToEven)
+TEST(RoundLineCents, RoundsTheExactHalfToEven)
 {
     const struct {
         const char *amount;
         const char *cents;
-    } cases[] = {{"0.125", "0.12"}, {"0.375", "0.38"}, {"12.345", "12.34"}, {"-0.375", "-0.38"}};
+    } cases[] = {{"0.125", "0.12"}, {"0.375", "0.38"}, {"10.005", "10.00"}, {"-0.375", "-0.38"}};
     for (const auto &c : cases)
         EXPECT_EQ(RoundLineCents(rands(c.amount)), rands(c.cents)) << c.amount;
 }
@@ -86,6 +86,7 @@ TEST_F(ProcessingSteps, UifStopsAtThePeriodsCeilingAndFloor)
         {"MonthlyAboveTheCeiling", "Maandeliks", "20000.00", "Geregistreer", 2, "0", "0", "177.12"},
         {"MonthlyAtTheCeiling", "Maandeliks", "17712.00", "Geregistreer", 2, "0", "0", "177.12"},
         {"RaisedToTheFloor", "Maandeliks", "300.00", "Geregistreer", 2, "5.00", "0", "5.00"},
+        {"NoPayNoFloor", "Maandeliks", "0", "Geregistreer", 2, "5.00", "33.00", "0.00"},
         {"NotRegisteredByFormula", "Maandeliks", "5000.00", "Ongeregistreer", 2, "0", "33.00", "0.00"},
         {"NotRegisteredTypedStays", "Maandeliks", "5000.00", "Ongeregistreer", 1, "0", "33.00", "33.00"},
     };
@@ -240,22 +241,33 @@ struct SdlCase {
     const char *SkillsDev;
     const char *Betaal;
     const char *per;
+    const char *travel; // earning line 2, taxable at 80 %
     bool pensionTicked;
     const char *SDLCalcTot;
     const char *SDLAmount;
 };
 
-// Earnings of 10 000.00 and a pension deduction of 500.00; the pay sheet held
-// 1.00 and 2.00 before.
+// Earnings of 10 000.00 on line 1, a travel allowance on line 2 and a pension
+// deduction of 500.00; the pay sheet held 1.00 and 2.00 before.
 TEST_F(ProcessingSteps, SkillsLevyOfTheTickedAccounts)
 {
     const SdlCase cases[] = {
-        {"OnePercentOfTheEarnings", "Geregistreer", "Betaal", "1", false, "10000.00", "100.00"},
-        {"TickedDeductionComesOff", "Geregistreer", "Betaal", "1", true, "9500.00", "95.00"},
-        {"PercentNotANumber", "Geregistreer", "Betaal", "x", false, "10000.00", "0.00"},
-        {"NotRegisteredKeepsOldValues", "Ongeregistreer", "Betaal", "1", false, "1.00", "2.00"},
-        {"NotPaidKeepsOldValues", "Geregistreer", "Betaal nie", "1", false, "1.00", "2.00"},
+        {"OnePercentOfTheEarnings", "Geregistreer", "Betaal", "1", "0", false, "10000.00",
+         "100.00"},
+        {"TravelAllowanceLeviedAt80Percent", "Geregistreer", "Betaal", "1", "2500.00", false,
+         "12000.00", "120.00"},
+        {"LevyRoundedToCents", "Geregistreer", "Betaal", "1", "1234.56", false, "10987.648",
+         "109.88"},
+        {"HalfACentRoundsUp", "Geregistreer", "Betaal", "1.5", "1.25", false, "10001.00",
+         "150.02"},
+        {"TickedDeductionComesOff", "Geregistreer", "Betaal", "1", "0", true, "9500.00", "95.00"},
+        {"PercentNotANumber", "Geregistreer", "Betaal", "x", "0", false, "10000.00", "0.00"},
+        {"NotRegisteredKeepsOldValues", "Ongeregistreer", "Betaal", "1", "0", false, "1.00",
+         "2.00"},
+        {"NotPaidKeepsOldValues", "Geregistreer", "Betaal nie", "1", "0", false, "1.00", "2.00"},
     };
+    run.accounts[0].Bel = 100;
+    run.accounts[1].Bel = 80;
     for (const SdlCase &c : cases) {
         run.sdlRate = sdlRateOf(QString::fromLatin1(c.per));
         run.options.sdlAccounts = {};
@@ -263,6 +275,8 @@ TEST_F(ProcessingSteps, SkillsLevyOfTheTickedAccounts)
         run.options.sdlAccounts[PensionAccount - 1] = c.pensionTicked;
         row = {};
         earn("10000.00");
+        row.sheet.Hoev[1] = 1;
+        row.sheet.Tarief[1] = rands(c.travel);
         row.sheet.Bedrag[4] = rands("500.00");
         row.SkillsDev = QString::fromLatin1(c.SkillsDev);
         row.Betaal = QString::fromLatin1(c.Betaal);

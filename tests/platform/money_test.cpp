@@ -67,8 +67,10 @@ TEST(Money, RefusesAmountsBeyondItsRange)
         {"1e15 rands", [] { return Money::fromDouble(1e15); }},
         {"RoundCents(NaN)", [nan] { return RoundCents(nan); }},
         {"RoundCents(1e300)", [] { return RoundCents(1e300); }},
-        {"LineCents(infinity)", [infinity] { return LineCents(infinity); }},
-        {"LineCents(-1e20)", [] { return LineCents(-1e20); }},
+        {"LineCents(infinity x 1)",
+         [infinity] { return LineCents(infinity, Money::fromRands(1)); }},
+        {"LineCents(-1e20 x 1)", [] { return LineCents(-1e20, Money::fromRands(1)); }},
+        {"LineCents(1e300 x 0.0001)", [] { return LineCents(1e300, Money::fromUnits(1)); }},
     };
     for (const auto &c : cases) {
         try {

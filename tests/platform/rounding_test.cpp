@@ -34,18 +34,40 @@ TEST(RoundCents, RoundsExactMoneyTheSameWay)
         EXPECT_EQ(RoundCents(rands(c.amount)), rands(c.expected)) << c.amount;
 }
 
-TEST(LineCents, RoundsExactHalvesToEven)
+// Half cents as UIF amounts end in: the exact amount decides, never the
+// double nearest to it (10.005 is stored a little above, 80.445 a little below).
+TEST(LineCents, RoundsTheExactAmountWithHalvesToTheEvenCent)
 {
     const struct {
-        double amount;
+        const char *amount;
         const char *expected;
     } cases[] = {
-        {1.125, "1.12"},   {3.375, "3.38"},         {0.125, "0.12"},
-        {0.375, "0.38"},   {12.345, "12.34"}, // its double lies just below the half
-        {-1.125, "-1.12"}, {8.5 * 23.45, "199.32"},
+        {"10.005", "10.00"},   {"80.445", "80.44"},   {"177.125", "177.12"}, {"0.015", "0.02"},
+        {"2.175", "2.18"},     {"4.065", "4.06"},     {"0.005", "0"},        {"99.995", "100"},
+        {"-10.005", "-10.00"}, {"-80.445", "-80.44"}, {"12.3449", "12.34"},  {"12.3451", "12.35"},
+        {"177.12", "177.12"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(LineCents(c.amount), rands(c.expected)) << c.amount;
+        EXPECT_EQ(LineCents(rands(c.amount)), rands(c.expected)) << c.amount;
+}
+
+// A quantity counts as the decimal it reads as, so the line is its exact
+// product with the rate, rounded once by the same rule.
+TEST(LineCents, RoundsAQuantityTimesARateExactly)
+{
+    const struct {
+        double quantity;
+        const char *rate;
+        const char *expected;
+    } cases[] = {
+        {8.5, "23.45", "199.32"}, {0.1, "0.05", "0"},       {1.5, "0.01", "0.02"},
+        {0.3, "33.35", "10.00"},  {2.5, "4.03", "10.08"},   {-1.5, "0.01", "-0.02"},
+        {0.333, "3", "1.00"},     {160, "27.5625", "4410"}, {1e-20, "1", "0"},
+        {7.25, "0", "0"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(LineCents(c.quantity, rands(c.rate)), rands(c.expected))
+            << c.quantity << " x " << c.rate;
 }
 
 TEST(CurrencyRound, KeepsFourDecimalsWithHalvesToEven)

@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 namespace velder {
@@ -28,6 +29,80 @@ qint64 centsFromFiveDecimalText(double magnitude)
     return whole * 100 + d1 * 10 + d2 + (d3 >= 5 ? 1 : 0);
 }
 
+using Wide = __int128;
+
+// A whole number of cents as Money; raises beyond its range.
+Money wholeCents(Wide cents)
+{
+    if (cents > std::numeric_limits<qint64>::max() || cents < std::numeric_limits<qint64>::min())
+        amountOutOfRange();
+    return Money::fromCents(static_cast<qint64>(cents));
+}
+
+// value x 10^exponent ten-thousandths to the nearest cent, exact halves to the
+// even cent.
+Money evenCents(Wide value, int exponent)
+{
+    exponent -= 2; // ten-thousandths to cents
+    for (; exponent > 0 && value != 0; --exponent) {
+        if (value > std::numeric_limits<qint64>::max() ||
+            value < std::numeric_limits<qint64>::min())
+            amountOutOfRange();
+        value *= 10;
+    }
+    if (exponent >= 0)
+        return wholeCents(value);
+    // Every value passed lies below 10^36 (17 digits times an amount), so a
+    // divisor of 10^39 or more leaves less than half a cent.
+    if (-exponent > 38)
+        return Money();
+    unsigned __int128 divisor = 1;
+    for (; exponent < 0; ++exponent)
+        divisor *= 10;
+    const bool negative = value < 0;
+    const unsigned __int128 magnitude = negative ? -value : value;
+    unsigned __int128 cents = magnitude / divisor;
+    const unsigned __int128 twiceRest = magnitude % divisor * 2;
+    if (twiceRest > divisor || (twiceRest == divisor && cents % 2 == 1))
+        ++cents;
+    const Wide whole = Wide(cents);
+    return wholeCents(negative ? -whole : whole);
+}
+
+// The decimal a double reads as, its shortest text that reads back as the
+// same double: digits x 10^exponent.
+struct Decimal {
+    qint64 digits = 0;
+    int exponent = 0;
+};
+
+Decimal decimalOf(double value)
+{
+    std::array<char, 64> buffer{};
+    const char *end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                    std::chars_format::scientific)
+                          .ptr;
+    const std::string_view text(buffer.data(), end - buffer.data()); // "-1.2345e+02"
+    const std::size_t e = text.find('e');
+    Decimal decimal;
+    int fractionDigits = 0;
+    bool afterPoint = false;
+    for (const char c : text.substr(0, e)) {
+        if (c == '.') {
+            afterPoint = true;
+        } else if (c != '-') {
+            decimal.digits = decimal.digits * 10 + (c - '0');
+            fractionDigits += afterPoint ? 1 : 0;
+        }
+    }
+    const char *exponentText = text.data() + e + 1;
+    std::from_chars(exponentText + (*exponentText == '+' ? 1 : 0), end, decimal.exponent);
+    decimal.exponent -= fractionDigits;
+    if (text.front() == '-')
+        decimal.digits = -decimal.digits;
+    return decimal;
+}
+
 } // namespace
 
 Money RoundCents(double amount)
@@ -46,12 +121,17 @@ Money RoundCents(Money amount)
     return Money::fromCents(amount.isNegative() ? -cents : cents);
 }
 
-Money LineCents(double amount)
+Money LineCents(Money amount)
 {
-    if (!Money::holds(amount))
+    return evenCents(amount.units(), 0);
+}
+
+Money LineCents(double quantity, Money rate)
+{
+    if (!std::isfinite(quantity))
         amountOutOfRange();
-    const double product = amount * 100.0;
-    return Money::fromCents(static_cast<qint64>(std::nearbyint(product)));
+    const Decimal exact = decimalOf(quantity);
+    return evenCents(Wide(exact.digits) * rate.units(), exact.exponent);
 }
 
 Money CurrencyRound(double amount)

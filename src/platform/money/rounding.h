@@ -4,8 +4,11 @@
 // the program rounds money.
 //  - RoundCents: half away from zero at the third decimal, read from the
 //    amount written with five decimals (so 0.124996 reads 0.12500 and gives 0.13).
-//  - LineCents: the pay-sheet line amount, the amount times 100 as a double
-//    rounded to the nearest integer with ties to even (112.5 -> 112 cents).
+//  - LineCents: a pay-sheet line or deduction amount, its exact decimal value
+//    rounded to the nearest cent with exact halves to the even cent (1.125 ->
+//    1.12, 0.015 -> 0.02), whatever double would have stood for it.  A line's
+//    quantity counts as the decimal it reads as (its shortest text), so a
+//    quantity times a rate is rounded once, exactly.
 //  - CurrencyRound: a floating amount stored in the currency's own precision,
 //    the nearest ten-thousandth with ties to even (0.00005 -> 0.0000).
 //  - CountWhole: how many whole steps (notes or coins) fit into an amount.
@@ -20,7 +23,8 @@ namespace velder {
 
 Money RoundCents(double amount);
 Money RoundCents(Money amount);
-Money LineCents(double amount);
+Money LineCents(Money amount);
+Money LineCents(double quantity, Money rate);
 Money CurrencyRound(double amount);
 
 // Whole steps in an amount, counted exactly in ten-thousandths: 0.30 in steps

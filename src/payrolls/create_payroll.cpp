@@ -83,6 +83,19 @@ void writeFirstUser(Databases &databases, const QString &folder, const NewPayrol
     });
 }
 
+// A new payroll pays to the cent until Mandatory Setup chooses another
+// rounding: with none, every rounded net pay would be empty.
+void roundToTheCentUnlessChosen(Databases &databases, const QString &folder)
+{
+    const auto company = openTableIn(databases, folder, CompanyTable);
+    company->first();
+    if (company->eof() || !company->field("Afronding").asString().isEmpty())
+        return;
+    company->edit();
+    company->field("Afronding").setString(QStringLiteral("01c"));
+    company->post();
+}
+
 void writeFirstPeriod(Databases &databases, const QString &folder, const NewPayroll &payroll)
 {
     const auto periods = openTableIn(databases, folder, PeriodsTable);
@@ -116,6 +129,7 @@ void fillPayroll(Session &session, const QString &folder, const NewPayroll &payr
             copyRows(databases, folder, table, templates.qualified(table.name),
                      QStringLiteral("ORDER BY source.rowid"));
     }
+    roundToTheCentUnlessChosen(databases, folder);
     writeAccessLevels(databases, folder);
     writeFirstUser(databases, folder, payroll);
     writeFirstPeriod(databases, folder, payroll);

@@ -7,6 +7,7 @@
 #include "data/formdata.h"
 #include "data/pay_sheet_rules.h"
 #include "payrolls/declaration_rows.h"
+#include "payrun/pay_run_refusals.h"
 #include "payrun/payment_history_rows.h"
 #include "payrun/period_tools.h"
 #include "payrun/posted_copies.h"
@@ -334,6 +335,10 @@ std::optional<PostingPlan> confirmPosting(TFormdata &data, Progress &progress)
     const int period = int(data.Tablemagt.field("Periode").asInteger());
     if (!mayPostAtLevel(session))
         return std::nullopt;
+    if (const QStringList gone = paidSheetsWithoutEmployee(data); !gone.isEmpty()) {
+        prompt.error(withoutEmployeeText(gone, QStringLiteral("posted")));
+        return std::nullopt;
+    }
     if (prompt.ask(LastWarning, QuestionKind::Warning, Buttons::YesNo) != Answer::Yes)
         return std::nullopt;
     PaySheetWalk walk(data, narrowed(data.Table16.definition(), paySheetRowFields()));

@@ -8,6 +8,7 @@
 #include "data/employee_rules.h"
 #include "data/formdata.h"
 #include "data/pay_sheet_rules.h"
+#include "payrun/pay_run_refusals.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"
 #include "setup/account_settings_files.h"
@@ -168,6 +169,7 @@ void processPaySheet(TFormdata &data, Table &master, const RunContext &run,
 
 void ProcessPaySheets(TFormdata &data, const RunOptions &options, ProcessingProgress &progress)
 {
+    requireNetPayRounding(data);
     RunContext run = readRunContext(data, options);
     // One folder for the run's tax questions, not one per employee.
     std::optional<TaxExchange> taxExchange;
@@ -190,6 +192,8 @@ void ProcessPaySheets(TFormdata &data, const RunOptions &options, ProcessingProg
     Transaction transaction(session.databases);
     // The steps work out the figures themselves.
     PaySheetFiguresPaused figures(data);
+    if (const QStringList gone = paidSheetsWithoutEmployee(paySheet, master); !gone.isEmpty())
+        throw Error(withoutEmployeeText(gone, QStringLiteral("processed")));
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
         const qint64 number = paySheet.field(QStringLiteral("Nommer")).asInteger();
         try {

@@ -214,6 +214,22 @@ TEST_F(CreatePayrollTest, FirstUserKeepsTheTemplateLevelWhileAnotherHoldsTheHigh
     }
 }
 
+// Without a rounding every rounded net pay would be empty.
+TEST_F(CreatePayrollTest, ANewPayrollPaysToTheCentUnlessARoundingWasChosen)
+{
+    const struct {
+        const char *chosen;
+        const char *rounding;
+    } cases[] = {{"", "01c"}, {"R1", "R1"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.chosen);
+        ASSERT_TRUE(create(answers(), {{"Afronding", QString::fromLatin1(c.chosen)}}));
+        EXPECT_EQ(openNew(QStringLiteral("FIRMA"))->field("Afronding").asString(), c.rounding);
+        fixture.databases->forget(QDir(fixture.dataRoot).filePath(NewName));
+        ASSERT_TRUE(QDir(QDir(fixture.dataRoot).filePath(NewName)).removeRecursively());
+    }
+}
+
 TEST_F(CreatePayrollTest, FailureHalfWayLeavesNoFolderBehind)
 {
     // A template that cannot fill its table: the build stops at REKENING.

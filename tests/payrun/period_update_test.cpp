@@ -86,9 +86,21 @@ TEST_F(PeriodUpdateTest, PostsThePeriodAndResetsEveryPaySheet)
     EXPECT_EQ(rowsOf("Bstaat1", "Nommer, Hoev1", "WHERE Nommer = 2"), QStringList{"2|4"});
 }
 
-TEST_F(PeriodUpdateTest, PaySheetWithoutAnEmployeeIsResetUnpaidAndNamed)
+// A paid one is named before anything is posted; an unpaid one is reset
+// unpaid and named after the posting.
+TEST_F(PeriodUpdateTest, PaySheetWithoutAnEmployeeIsNamed)
 {
     fixture.openTable(QStringLiteral("AANSTEL"))->deleteRecord(); // employee 1
+    const QStringList before = everyTableRow(fixture);
+    EXPECT_FALSE(stoppedUpdate());
+    EXPECT_EQ(fixture.prompt.shown().back().kind, ShownKind::Error);
+    EXPECT_EQ(fixture.prompt.texts().last(),
+              "Paid pay sheets without an employee record: 1 Adams J. Add the employee again or "
+              "mark the pay sheet \"Betaal nie\". Nothing was posted.");
+    EXPECT_EQ(everyTableRow(fixture), before);
+
+    editSheet(1,
+              [](Table &sheet) { sheet.field("Betaal").setString(QStringLiteral("Betaal nie")); });
     EXPECT_TRUE(updateToThePosting());
     EXPECT_EQ(rowsOf("BSTAAT", "Betaal", "WHERE Nommer = 1"), QStringList{"Betaal nie"});
     EXPECT_TRUE(fixture.prompt.texts().contains("Pay sheets without an employee record: 1"));

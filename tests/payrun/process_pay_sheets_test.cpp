@@ -1,14 +1,17 @@
 // The pay run's walk over the selected pay sheets: what it stores on the pay
 // sheets and the employees, and that a run that fails stores nothing.
+#include "core/scoped_open.h"
 #include "data/formdata.h"
 #include "payrun/pay_sheet_life.h"
 #include "payrun/process_pay_sheets.h"
 #include "platform/db/query.h"
 #include "platform/error.h"
 #include "setup/account_settings_files.h"
+#include "setup/mandatory_setup_form.h"
 #include "support/money_text.h"
 #include "support/payroll_fixture.h"
 
+#include <QComboBox>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -70,6 +73,7 @@ protected:
             leave->field("BV").setFloat(month <= 3 ? 1 : 0);
             leave->post();
         }
+        setRounding(QStringLiteral("01c"));
         options.uifAndFormulas = true;
         options.leaveEqualsIncrement = true;
         options.sdlAccounts.fill(false);
@@ -77,6 +81,32 @@ protected:
     }
 
     void run() { ProcessPaySheets(*fixture.data, options, progress); }
+
+    void setRounding(const QString &rounding)
+    {
+        auto company = fixture.openTable(QStringLiteral("FIRMA"));
+        company->first();
+        company->edit();
+        company->field("Afronding").setString(rounding);
+        company->post();
+    }
+
+    // The run's refusal; nothing was written.
+    QString refusal()
+    {
+        const std::vector<std::string> paySheets = rowsOf(QStringLiteral("BSTAAT"));
+        const std::vector<std::string> employees = rowsOf(QStringLiteral("AANSTEL"));
+        QString message;
+        try {
+            run();
+            ADD_FAILURE() << "the run went through";
+        } catch (const Error &error) {
+            message = error.message();
+        }
+        EXPECT_EQ(rowsOf(QStringLiteral("BSTAAT")), paySheets);
+        EXPECT_EQ(rowsOf(QStringLiteral("AANSTEL")), employees);
+        return message;
+    }
 
     // Every row of a table as text, in the order of the employees' numbers.
     std::vector<std::string> rowsOf(const QString &table)
@@ -128,14 +158,19 @@ TEST_F(ProcessingPayroll, StoresTheSelectedPaySheetsAndTheLeaveTotals)
     EXPECT_EQ(master->field("BV").asFloat(), 3);
 }
 
-// A pay sheet whose employee has no master row leaves every other employee's
-// leave totals alone, even when leave rows carry his number.
+// An unpaid pay sheet whose employee has no master row leaves every other
+// employee's leave totals alone, even when leave rows carry his number.
 TEST_F(ProcessingPayroll, APaySheetWithoutItsEmployeeTouchesNoOtherEmployee)
 {
     {
         auto master = fixture.openTable(QStringLiteral("AANSTEL"));
         ASSERT_TRUE(master->locate({QStringLiteral("Nommer")}, {2}));
         master->deleteRecord();
+        auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+        ASSERT_TRUE(paySheet->locate({QStringLiteral("Nommer")}, {2}));
+        paySheet->edit();
+        paySheet->field("Betaal").setString(QStringLiteral("Betaal nie"));
+        paySheet->post();
         auto leave = fixture.openTable(QStringLiteral("LEAVE"));
         leave->append();
         leave->field("KlokNr").setInteger(2);
@@ -150,6 +185,50 @@ TEST_F(ProcessingPayroll, APaySheetWithoutItsEmployeeTouchesNoOtherEmployee)
         ASSERT_TRUE(master->locate({QStringLiteral("Nommer")}, {number}));
         EXPECT_EQ(master->field("Verlofopgehoop").asFloat(), number == 1 ? 15 : 0) << number;
     }
+}
+
+TEST_F(ProcessingPayroll, PaidPaySheetsWithoutTheirEmployeeAreNamedBeforeAnythingIsWritten)
+{
+    {
+        auto master = fixture.openTable(QStringLiteral("AANSTEL"));
+        auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+        for (const int number : {2, 4}) {
+            ASSERT_TRUE(master->locate({QStringLiteral("Nommer")}, {number}));
+            master->deleteRecord();
+            ASSERT_TRUE(paySheet->locate({QStringLiteral("Nommer")}, {number}));
+            paySheet->edit();
+            paySheet->field("Naam").setString(QStringLiteral("Werker %1").arg(number));
+            paySheet->post();
+        }
+    }
+    EXPECT_EQ(refusal(), QStringLiteral("Paid pay sheets without an employee record: 2 Werker 2, "
+                                        "4 Werker 4. Add the employee again or mark the pay sheet "
+                                        "\"Betaal nie\". Nothing was processed."));
+}
+
+// A payroll that chose no rounding (as payrolls once began) is not paid as
+// nothing: the run stops until Mandatory Setup chooses one.
+TEST_F(ProcessingPayroll, WithoutARoundingTheRunWaitsForMandatorySetup)
+{
+    setRounding(QString());
+    EXPECT_EQ(refusal(), QStringLiteral("No rounding of net pay is chosen for this payroll, so "
+                                        "nobody would be paid: choose \"Rounding Off \" in "
+                                        "Mandatory Setup and process again. Nothing was "
+                                        "processed."));
+
+    TFormdata &data = *fixture.data;
+    {
+        TFormMandatorySetup setup(*fixture.session, data);
+        EXPECT_EQ(setup.RoundingOff->currentText(), QString());
+        setup.RoundingOff->setCurrentText(QStringLiteral("01c"));
+        setup.accept();
+    }
+    const ScopedOpen company(data.Tablemagt); // as the pay sheet holds it
+    data.Table16.open();
+    run();
+    ASSERT_TRUE(data.Table16.findKey({1}));
+    EXPECT_EQ(data.Table16.field("Netto").asMoney(), rands("1485.00"));
+    EXPECT_EQ(data.Table16.field("NKleing").asMoney(), rands("1485.00"));
 }
 
 // The run reads employees through a cursor of its own; after it, also after

@@ -262,16 +262,13 @@ TEST_F(RunReportsTest, OneTransferListPerBankRowWithItsOwnEmployees)
             bankTable->post();
         }
         auto employees = payroll.fixture.openTable(QStringLiteral("AANSTEL"));
-        const QHash<int, QString> bankOf = {{1, "ABSA"}, {2, "ABSA"}, {5, "O'Kiep Bank"}};
+        const QHash<int, QString> bankOf = {
+            {1, "ABSA"}, {2, "ABSA"}, {4, "FNB"}, {5, "O'Kiep Bank"}};
         for (employees->first(); !employees->eof(); employees->next()) {
             employees->edit();
             employees->field("Bank").setString(bankOf.value(int(employees->field("Nommer").asInteger())));
             employees->post();
         }
-        employees->append();
-        employees->field("Nommer").setInteger(4);
-        employees->field("Bank").setString(QStringLiteral("FNB"));
-        employees->post();
     }
     for (int number : {1, 2, 4, 5})
         setPaySheet(number, "Betaalmetode", QStringLiteral("Bankoorplasing"));

@@ -37,6 +37,11 @@ protected:
         accounts->edit();
         accounts->field("Plafon").setMoney(rands("17712.00"));
         accounts->post();
+        auto company = fixture.openTable(QStringLiteral("FIRMA"));
+        company->first();
+        company->edit();
+        company->field("Afronding").setString(QStringLiteral("01c"));
+        company->post();
         auto teams = fixture.openTable(QStringLiteral("WSPAN"));
         teams->append();
         teams->field("Werkspan").setString(QStringLiteral("A"));

@@ -22,7 +22,6 @@ public:
         if (existed_)
             lines_ = readAnsiLines(path);
     }
-    const QStringList &lines() const { return lines_; }
     void restore() const
     {
         if (existed_)
@@ -79,12 +78,17 @@ std::optional<PaymentBatch> writePaymentFile(Session &session, TFormdata &data,
         return std::nullopt;
     }
     PaymentBatch batch{paymentRows(session, data, file.method), file.countBefore, file.totalBefore};
+    const QString unpayable = unpayableRowsText(batch.rows, file.method);
+    if (!unpayable.isEmpty()) {
+        prompt.warn(unpayable);
+        return std::nullopt;
+    }
     const QStringList lines = file.lines(batch);
-    if (!file.append && !file.afterWriting) {
+    if (!file.afterWriting) {
         writeAnsiLines(file.path, lines);
     } else {
         const FormerFile former(file.path);
-        writeAnsiLines(file.path, file.append ? former.lines() + lines : lines);
+        writeAnsiLines(file.path, lines);
         try {
             if (file.afterWriting)
                 file.afterWriting(batch);

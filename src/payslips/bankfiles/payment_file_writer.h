@@ -2,7 +2,8 @@
 //
 // Its steps, in order: ask the writer's question (No ends it); check that the
 // required boxes are filled (else the writer's completeness message); take the
-// rows of the writer's payment method and build every line of the file before
+// rows of the writer's payment method, list those it cannot pay (and stop
+// there), and build every line of the file before
 // anything is written, so that a value that does not fit stops the writer
 // with the file untouched; write the lines whole through a temporary file
 // (Windows-1252, CR LF, no byte-order mark); put the pay sheet back on its
@@ -39,10 +40,9 @@ struct PaymentFile {
     QString completenessMessage;
     QString method = BankTransferMethod;
     QString path;
-    bool append = false; // the new lines go after the file's present ones
     qint64 countBefore = 0;
     Money totalBefore;
-    // Every new line of the file; raises Error when a value does not fit.
+    // Every line of the file; raises Error when a value does not fit.
     std::function<QStringList(const PaymentBatch &)> lines;
     // Runs once the file is written; when it raises, the file is put back as
     // it was.
@@ -52,8 +52,8 @@ struct PaymentFile {
     QString successMessage;
 };
 
-// Runs the writer.  Nothing when the person said No or a required box is
-// empty (the message was shown); raises Error when the file cannot be built
+// Runs the writer.  Nothing when the person said No, a required box is empty
+// or a row cannot be paid (the message was shown); raises Error when the file cannot be built
 // or written, leaving it as it was.
 std::optional<PaymentBatch> writePaymentFile(Session &session, TFormdata &data,
                                              const PaymentFile &file);

@@ -6,7 +6,27 @@
 #include "data/formdata.h"
 #include "platform/money/rounding.h"
 
+#include <QStringList>
+#include <algorithm>
+
 namespace velder {
+
+namespace {
+
+// Empty, or what is wrong with a bank account or branch code.
+QString bankNumberFault(const QString &number, const QString &what)
+{
+    QString digits = number;
+    digits.remove(u' ').remove(u'-');
+    if (digits.isEmpty())
+        return QStringLiteral("no %1").arg(what);
+    if (!std::all_of(digits.begin(), digits.end(),
+                     [](QChar character) { return character >= u'0' && character <= u'9'; }))
+        return QStringLiteral("the %1 \"%2\" is not digits").arg(what, number);
+    return {};
+}
+
+} // namespace
 
 const QString BankTransferMethod = QStringLiteral("Bankoorplasing");
 
@@ -20,6 +40,34 @@ bool IsPaidByMethod(const QString &rowMethod, Money roundedNet, const QString &b
 QString PaymentRow::who() const
 {
     return QStringLiteral("Employee %1 %2").arg(number).arg(surnameAndInitials.trimmed());
+}
+
+QString whatIsMissing(const PaymentRow &row, const QString &method)
+{
+    if (!row.onMaster)
+        return QStringLiteral("no employee record");
+    if (method != BankTransferMethod)
+        return {};
+    QStringList faults{bankNumberFault(row.accountNumber, QStringLiteral("account number")),
+                       bankNumberFault(row.branchCode, QStringLiteral("branch code"))};
+    faults.removeAll(QString());
+    return faults.join(QStringLiteral(", "));
+}
+
+QString unpayableRowsText(const QList<PaymentRow> &rows, const QString &method)
+{
+    QStringList lines;
+    for (const PaymentRow &row : rows) {
+        const QString missing = whatIsMissing(row, method);
+        if (!missing.isEmpty())
+            lines.append(QStringLiteral("%1: %2").arg(row.who(), missing));
+    }
+    if (lines.isEmpty())
+        return {};
+    lines.prepend(QStringLiteral("No file was written: these employees cannot be paid until their "
+                                 "details are corrected or they are given another payment "
+                                 "method."));
+    return lines.join(u'\n');
 }
 
 QList<PaymentRow> paymentRows(Session &session, TFormdata &data, const QString &method)
@@ -40,10 +88,13 @@ QList<PaymentRow> paymentRows(Session &session, TFormdata &data, const QString &
         PaymentRow row;
         row.number = paySheet.field("Nommer").asInteger();
         row.amount = RoundCents(net);
-        if (master.findKey({row.number})) {
+        row.onMaster = master.findKey({row.number});
+        if (row.onMaster) {
             row.surnameAndInitials = master.field("Van & voorletters").asString();
             row.accountNumber = master.field("Bankrekeningnr").asString();
             row.branchCode = master.field("Taknommer").asString();
+        } else {
+            row.surnameAndInitials = paySheet.field("Naam").asString();
         }
         rows.append(row);
     }

@@ -3,7 +3,10 @@
 // A row goes into the file of payment method M when its own `Betaalmetode`
 // is M exactly, its rounded net pay `NKleing` is 0.01 or more and `Betaal`
 // is "Betaal"; every other row is passed over without a word.  The employee
-// fields come from the employee master's row of the same number.
+// fields come from the employee master's row of the same number.  A row the
+// file cannot pay (no employee record; for a bank transfer an account number
+// or branch code that is empty or not digits) stops the file: nobody is paid
+// into an empty account.
 #pragma once
 
 #include "platform/money/money.h"
@@ -28,10 +31,21 @@ struct PaymentRow {
     QString surnameAndInitials; // Van & voorletters
     QString accountNumber;      // Bankrekeningnr
     QString branchCode;         // Taknommer
+    bool onMaster = false;      // the employee master has his row; else the name is the pay sheet's
 
     // "Employee 7 Smith J", for messages about the row.
     QString who() const;
 };
+
+// What keeps the row out of a file of `method`, as a phrase ("no branch
+// code"); empty when the file can pay it.  Blanks and dashes in a bank
+// account or branch code are only how it was typed.
+QString whatIsMissing(const PaymentRow &row, const QString &method);
+
+// The rows that cannot be paid, one line each ("Employee 12 Dube T: no
+// account number"), under a heading that says no file was written; empty
+// when every row can be paid.
+QString unpayableRowsText(const QList<PaymentRow> &rows, const QString &method);
 
 // The rows of the pay sheet (the data module's Table16, in its current
 // order) that pass IsPaidByMethod; the pay sheet is left on its first row.

@@ -111,4 +111,13 @@ QString fieldText(const QString &record, const FieldLayout &field)
     return record.mid(field.position - 1, field.width);
 }
 
+const FieldLayout &fieldNamed(const RecordLayout &layout, const char *name)
+{
+    for (const FieldLayout &field : layout.fields)
+        if (field.routine != Routine::Literal && qstrcmp(field.value, name) == 0)
+            return field;
+    throw Error(QStringLiteral("The %1 record has no %2.")
+                    .arg(QString::fromLatin1(layout.kind), QString::fromLatin1(name)));
+}
+
 } // namespace velder

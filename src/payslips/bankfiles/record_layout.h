@@ -58,4 +58,7 @@ QString buildRecordFor(const QString &who, const RecordLayout &layout, const Rec
 // The text of one field of a built record.
 QString fieldText(const QString &record, const FieldLayout &field);
 
+// The layout's field that takes the value of that name; raises Error when none does.
+const FieldLayout &fieldNamed(const RecordLayout &layout, const char *name);
+
 } // namespace velder

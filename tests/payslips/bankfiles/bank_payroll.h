@@ -3,6 +3,7 @@
 // The company pays exactly (no cash rounding), so `NKleing` is the amount.
 #pragma once
 
+#include "payslips/bankfiles/domestic_records.h"
 #include "support/payroll_fixture.h"
 
 #include <QDate>
@@ -27,7 +28,7 @@ inline QList<BankRow> mixedRows()
          QStringLiteral("1234.50"), QStringLiteral("62-0012-3456"), QStringLiteral("250655")},
         {12, QStringLiteral("Van der Westhuizen-Bezuidenhout P"), QStringLiteral("Bankoorplasing"),
          QStringLiteral("Betaal"), QStringLiteral("0.07"), QStringLiteral("4071 2345 67"),
-         QStringLiteral("")},
+         QStringLiteral("198765")},
         {13, QStringLiteral("Cash C"), QStringLiteral("Kontantuitbetaling"),
          QStringLiteral("Betaal"), QStringLiteral("500.00"), QStringLiteral("111"),
          QStringLiteral("1")},
@@ -85,6 +86,25 @@ public:
     Session &session = *fixture.session;
     TFormdata &data = *fixture.data;
 };
+
+// The domestic sub-page filled in for a live batch.
+inline DomesticBoxes liveBoxes(const QString &fileName = QStringLiteral("Domestic.txt"))
+{
+    DomesticBoxes boxes;
+    boxes.actionDate = QDate(2025, 3, 28);
+    boxes.batchDescription = QStringLiteral("March transfers");
+    boxes.employeeReference = QStringLiteral("Salary / Wage");
+    boxes.companyReference = QStringLiteral("MARCH SALARIES");
+    boxes.fileName = fileName;
+    boxes.companyCode = QStringLiteral("ABCD");
+    boxes.entryClass = QStringLiteral("01");
+    boxes.batchNumber = QStringLiteral("07");
+    boxes.testOrLive = QStringLiteral("LIVE");
+    boxes.paymentMethod = QStringLiteral("1");
+    boxes.rtgsIndicator = QStringLiteral(" ");
+    boxes.accountType = QStringLiteral("1");
+    return boxes;
+}
 
 // The bytes of a file.
 inline QByteArray fileBytes(const QString &path)

@@ -50,7 +50,7 @@ QString blanks(int count)
 // The three transfers of mixedRows() as the CATS tables lay them out.
 const char *const HandWrittenDetails[] = {
     "SD0010000000001C2506550006200123456Adams J                       ",
-    "SD0010000000002C0000000004071234567Van der Westhuizen-Bezuidenhou",
+    "SD0010000000002C1987650004071234567Van der Westhuizen-Bezuidenhou",
     "SD0010000000003C6320051234567890123Zulu Z                        ",
 };
 const char *const HandWrittenAmounts[] = {"000000000123450", "000000000000007", "000000001000000"};

@@ -6,8 +6,6 @@
 #include "payrolls/restore_work.h"
 #include "payrolls/work_folders.h"
 #include "platform/db/databases.h"
-#include "platform/db/held_database.h"
-#include "platform/db/transaction.h"
 #include "platform/error.h"
 #include "platform/files/folder_exchange.h"
 #include "platform/files/make_folder.h"
@@ -52,13 +50,8 @@ QString asideOf(const QString &target)
 void installRestoredPayroll(Databases &databases, const RestoreWork &work, const FolderSwap &swap,
                             const RestoreStageHook &reached)
 {
-    if (QFileInfo::exists(Databases::databasePath(work.shared))) {
-        const HeldDatabase snapshot(databases, work.shared);
-        Transaction transaction(databases);
-        replaceDeclarationRows(databases, snapshot, work.payroll.name, RowIds::New);
-        reached(RestoreStage::RowsWritten);
-        transaction.commit();
-    }
+    if (QFileInfo::exists(Databases::databasePath(work.shared)))
+        takeOverDeclarationRows(databases, work, [&reached] { reached(RestoreStage::RowsWritten); });
     reached(RestoreStage::RowsCommitted);
     swap(work.extracted, work.payroll.folder());
     reached(RestoreStage::Swapped);

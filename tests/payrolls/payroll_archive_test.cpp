@@ -1,7 +1,9 @@
 // A payroll's archive restores the payroll and only its own declaration rows.
+#include "platform/db/sqlite.h"
 #include "platform/error.h"
 #include "platform/zip/zip_archive.h"
 #include "payrolls/payroll_archive_fixture.h"
+#include "payrolls/work_folders.h"
 
 #include <QDir>
 #include <QFile>
@@ -112,4 +114,31 @@ TEST_F(PayrollArchiveTest, RowsCommitBeforeTheSwapAndAFailedSwapPutsThemBack)
     restorePayrollArchive(*fixture.databases, place, archive);
     EXPECT_EQ(declarations(fixture), archivedDeclarations);
     EXPECT_EQ(fixture.openTable(QStringLiteral("AANSTEL"))->recordCount(), 3);
+}
+
+// Another computer reads the program folder's database past the busy timeout
+// while the restore commits the archive's declaration rows.
+TEST_F(PayrollArchiveTest, CommitMeetingAReaderChangesNothingNowNorAtTheNextStart)
+{
+    archiveThenChange();
+    const QStringList before = installationState(fixture);
+    fixture.databases->connection().setBusyTimeout(50);
+    {
+        Connection reader(Databases::databasePath(fixture.programFolder));
+        reader.execute(QStringLiteral("BEGIN; SELECT count(*) FROM EMP_Detail"));
+        try {
+            restorePayrollArchive(*fixture.databases, place, archive);
+            ADD_FAILURE() << "restored";
+        } catch (const Error &error) {
+            EXPECT_EQ(error.message(), QStringLiteral("The payroll is in use by another program; "
+                                                      "nothing was saved. Try again."));
+        }
+        reader.execute(QStringLiteral("COMMIT"));
+    }
+    EXPECT_EQ(installationState(fixture), before) << "no intent left in the data root";
+
+    addDeclaration(fixture, PayrollFixture::PayrollName, "300"); // posted since
+    const QStringList posted = installationState(fixture);
+    clearWorkFolders(*fixture.databases, fixture.dataRoot); // the next start
+    EXPECT_EQ(installationState(fixture), posted);
 }

@@ -2,6 +2,7 @@
 #include "core/program_settings.h"
 
 #include "core/copy_file_blocks.h"
+#include "platform/launcher/link_address.h"
 
 #include <QDir>
 
@@ -27,8 +28,15 @@ QString ProgramSettings::networkShareFolder() const
 
 QString ProgramSettings::webAddress() const
 {
-    return ini_.readString(QStringLiteral("Web"), QStringLiteral("Address"),
-                           QStringLiteral("https://www.example.com"));
+    return link(QStringLiteral("Web"), QStringLiteral("Address"),
+                QStringLiteral("https://www.example.com"));
+}
+
+QString ProgramSettings::link(const QString &section, const QString &key,
+                              const QString &defaultLink) const
+{
+    const QString link = openableLink(ini_.readString(section, key, defaultLink));
+    return link.isEmpty() ? defaultLink : link;
 }
 
 } // namespace velder

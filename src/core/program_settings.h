@@ -22,6 +22,9 @@ public:
     QString networkShareFolder() const;
     // The maker's web site, which the main window's links open.
     QString webAddress() const;
+    // A link kept in the settings: its value when the desktop may open it
+    // (platform/launcher/link_address.h), else `defaultLink`.
+    QString link(const QString &section, const QString &key, const QString &defaultLink) const;
     // A PEM file of certificates to trust for the company's own mail server;
     // empty trusts the system's certificates only.
     QString mailCaBundle() const;

@@ -21,13 +21,6 @@ namespace {
 const QString UploadSection = QStringLiteral("Upload");
 const QString FolderKey = QStringLiteral("Folder");
 
-QString programSetting(const QString &programFolder, const QString &section, const QString &key,
-                       const QString &defaultValue)
-{
-    return IniFile(QDir(programFolder).filePath(ProgramSettings::FileName))
-        .readString(section, key, defaultValue);
-}
-
 } // namespace
 
 const QStringList &companyBanks()
@@ -80,14 +73,16 @@ QString readUploadFolder(const QString &programFolder)
 
 QString industryCodesAddress(const QString &programFolder)
 {
-    return programSetting(programFolder, QStringLiteral("Web"), QStringLiteral("IndustryCodes"),
-                          QStringLiteral("https://www.statssa.gov.za"));
+    return ProgramSettings(programFolder)
+        .link(QStringLiteral("Web"), QStringLiteral("IndustryCodes"),
+              QStringLiteral("https://www.statssa.gov.za"));
 }
 
 QString emailTutorialAddress(const QString &programFolder)
 {
-    return programSetting(programFolder, QStringLiteral("Help"), QStringLiteral("EmailTutorial"),
-                          QStringLiteral("https://www.example.com/email-tutorial"));
+    return ProgramSettings(programFolder)
+        .link(QStringLiteral("Help"), QStringLiteral("EmailTutorial"),
+              QStringLiteral("https://www.example.com/email-tutorial"));
 }
 
 void browseCompanyLogo(Session &session, Table &company)

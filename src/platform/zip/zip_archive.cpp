@@ -156,7 +156,7 @@ void extractEntry(zip_t *archive, zip_int64_t index, const QString &name,
 } // namespace
 
 void extractZipArchive(const QString &archivePath, const QString &targetFolder,
-                       const ZipLimits &limits)
+                       const ZipLimits &limits, const ZipEntryFilter &takes)
 {
     ArchiveHandle archive = openArchive(archivePath, ZIP_RDONLY);
     const QString reason = refusalReason(archive.get(), limits);
@@ -166,6 +166,8 @@ void extractZipArchive(const QString &archivePath, const QString &targetFolder,
     const QDir target(targetFolder);
     for (zip_int64_t i = 0; i < count; ++i) {
         const QString name = QString::fromUtf8(zip_get_name(archive.get(), i, 0)).replace(u'\\', u'/');
+        if (takes && !takes(name))
+            continue;
         const QString destination = target.filePath(name);
         if (name.endsWith(u'/')) {
             target.mkpath(name);

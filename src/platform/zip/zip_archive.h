@@ -13,6 +13,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace velder {
 
@@ -37,10 +38,13 @@ QStringList zipEntryNames(const QString &archivePath);
 // The reason an entry name may not be extracted into a folder; empty when it may.
 QString unsafeEntryReason(const QString &entryName);
 
-// Extracts every entry below targetFolder, creating sub-folders; refuses the
-// whole archive when any entry name is unsafe or the archive declares more
-// than the limits.
+// Which entries an extraction writes, by name ("/" between folders).
+using ZipEntryFilter = std::function<bool(const QString &entryName)>;
+
+// Extracts the entries that `takes` accepts (every entry without it) below
+// targetFolder, creating sub-folders; refuses the whole archive when any entry
+// name is unsafe or the archive declares more than the limits.
 void extractZipArchive(const QString &archivePath, const QString &targetFolder,
-                       const ZipLimits &limits = {});
+                       const ZipLimits &limits = {}, const ZipEntryFilter &takes = {});
 
 } // namespace velder

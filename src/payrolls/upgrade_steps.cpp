@@ -10,6 +10,7 @@
 #include "platform/db/schema_registry.h"
 #include "platform/error.h"
 #include "payrolls/month_map_rows.h"
+#include "payrolls/reason_code_step.h"
 #include "payrolls/upgrade_progress.h"
 #include "setup/accounts.h"
 #include "setup/eti_month_template.h"
@@ -301,6 +302,7 @@ QList<FormatStep> makeSteps()
         {"2026g", {marker("2026g")}, addLookupIndexes, {}},
         {"2026h", {marker("2026h")}, fillMonthMap, {}},
         {"2026i", {marker("2026i")}, addEtiMonths, {}},
+        {"2026k", {marker("2026k")}, giveEveryEmployeeAReasonCode, {}},
     };
 }
 

@@ -10,6 +10,7 @@
 #include "platform/db/schema_registry.h"
 #include "platform/error.h"
 #include "payrolls/month_map_rows.h"
+#include "payrolls/reason_code_step.h"
 #include "payrolls/upgrade_progress.h"
 #include "setup/accounts.h"
 #include "setup/eti_month_template.h"
@@ -319,6 +320,7 @@ QList<FormatStep> makeSteps()
         {"2026h", {marker("2026h")}, fillMonthMap, {}},
         {"2026i", {marker("2026i")}, addEtiMonths, {}},
         {"2026j", {marker("2026j")}, certifyPayeAs4102, templatePayeAs4102},
+        {"2026k", {marker("2026k")}, giveEveryEmployeeAReasonCode, {}},
     };
 }
 

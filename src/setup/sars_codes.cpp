@@ -8,6 +8,7 @@
 #include "core/session.h"
 
 #include <QFile>
+#include <QSet>
 
 namespace velder {
 
@@ -50,8 +51,13 @@ QString shippedDescription(const QString &code)
 
 void seedSarsCodes(Databases &databases, const QString &folder, DatabaseKind database)
 {
-    seedEmptyTable(databases, folder, CodesTable, database, [](Table &codes) {
+    seedMissingRows(databases, folder, CodesTable, database, [](Table &codes) {
+        QSet<QString> present;
+        for (codes.first(); !codes.eof(); codes.next())
+            present.insert(codes.field("Kode").asString().trimmed());
         for (const SarsCode &code : shippedSarsCodes()) {
+            if (present.contains(code.code))
+                continue;
             codes.append();
             codes.field("Grp").setInteger(code.group);
             codes.field("Kode").setString(code.code);

@@ -29,9 +29,10 @@ const QList<SarsCode> &shippedSarsCodes();
 // The shipped description of a code; empty when the list lacks it.
 QString shippedDescription(const QString &code);
 
-// Puts the shipped list into the folder's "Kodes" (making the table when
-// missing) while the table holds no rows; rows already there are kept, since
-// the returns maintain them.  All of it lands or none.
+// Puts every shipped code the folder's "Kodes" lacks into it (making the
+// table when missing), so that a list from an earlier version learns the
+// codes added since; rows already there are kept as they are, since the
+// returns maintain them.  All of it lands or none.
 void seedSarsCodes(Databases &databases, const QString &folder, DatabaseKind database);
 
 // A code as a picker shows it, the foreign code beside the domestic one.

@@ -1,4 +1,4 @@
-// Making and filling an empty table in one transaction.
+// Making a shipped table and filling it in one transaction.
 #include "setup/seed_table.h"
 
 #include "platform/db/databases.h"
@@ -8,8 +8,11 @@
 
 namespace velder {
 
-void seedEmptyTable(Databases &databases, const QString &folder, const QString &tableName,
-                    DatabaseKind database, const std::function<void(Table &)> &fill)
+namespace {
+
+// `fill` runs in one transaction over the table, made when missing.
+void seed(Databases &databases, const QString &folder, const QString &tableName,
+          DatabaseKind database, bool onlyWhenEmpty, const std::function<void(Table &)> &fill)
 {
     const HeldDatabase held(databases, folder);
     const TableDef shape = *databases.registry().find(tableName, database);
@@ -18,11 +21,25 @@ void seedEmptyTable(Databases &databases, const QString &folder, const QString &
     Table table(databases, shape);
     table.setDatabaseFolder(folder);
     table.open();
-    if (!table.isEmpty())
+    if (onlyWhenEmpty && !table.isEmpty())
         return;
     Transaction transaction(databases);
     fill(table);
     transaction.commit();
+}
+
+} // namespace
+
+void seedEmptyTable(Databases &databases, const QString &folder, const QString &tableName,
+                    DatabaseKind database, const std::function<void(Table &)> &fill)
+{
+    seed(databases, folder, tableName, database, true, fill);
+}
+
+void seedMissingRows(Databases &databases, const QString &folder, const QString &tableName,
+                     DatabaseKind database, const std::function<void(Table &)> &fill)
+{
+    seed(databases, folder, tableName, database, false, fill);
 }
 
 } // namespace velder

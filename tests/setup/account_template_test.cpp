@@ -3,6 +3,7 @@
 #include "setup/sars_codes.h"
 #include "support/payroll_fixture.h"
 
+#include <QMap>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -60,6 +61,37 @@ TEST(SarsCodes, ShippedListFillsTheProgramFolderOnce)
         EXPECT_LE(code.description.size(), 100) << code.code.toStdString();
         EXPECT_LE(code.groupDescription.size(), 30) << code.code.toStdString();
     }
+}
+
+// A list from an earlier version learns the codes shipped since and keeps
+// what it holds.
+TEST(SarsCodes, EarlierListGainsTheMissingCodesAndKeepsItsOwn)
+{
+    PayrollFixture fixture;
+    auto codes = fixture.openTable(CodesTable, DatabaseKind::ProgramFolder);
+    codes->emptyTable();
+    const struct {
+        const char *code;
+        const char *description;
+    } earlier[] = {{"3601", "Eie beskrywing"}, {"9876", "Eie kode"}};
+    for (const auto &row : earlier) {
+        codes->append();
+        codes->field("Grp").setInteger(1);
+        codes->field("Kode").setString(QString::fromLatin1(row.code));
+        codes->field("Beskrywing").setString(QString::fromLatin1(row.description));
+        codes->post();
+    }
+    for (int round = 0; round < 2; ++round)
+        seedSarsCodes(*fixture.databases, fixture.programFolder, DatabaseKind::ProgramFolder);
+    QMap<QString, QString> descriptions;
+    codes->refresh();
+    for (codes->first(); !codes->eof(); codes->next())
+        descriptions.insert(codes->field("Kode").asString(),
+                            codes->field("Beskrywing").asString());
+    EXPECT_EQ(descriptions.size(), shippedSarsCodes().size() + 1);
+    EXPECT_EQ(descriptions.value("3601"), "Eie beskrywing");
+    EXPECT_EQ(descriptions.value("9876"), "Eie kode");
+    EXPECT_EQ(descriptions.value("4582"), shippedDescription(QStringLiteral("4582")));
 }
 
 } // namespace

@@ -221,13 +221,27 @@ private:
         master.post();
     }
 
+    // The code's row of "Kodes"; a foreign-service code takes its domestic
+    // code's group and description.
+    std::optional<SourceCode> sourceCode(int code) const
+    {
+        if (const auto known = codes_.find(code); known != codes_.end())
+            return known->second;
+        const std::optional<int> domestic = domesticCode(code);
+        const auto known = domestic ? codes_.find(*domestic) : codes_.end();
+        if (known == codes_.end())
+            return std::nullopt;
+        return SourceCode{known->second.group,
+                          known->second.description + QStringLiteral(" (foreign service)")};
+    }
+
     void appendLines(int number, const CertificateAmounts &amounts)
     {
         Table &lines = data_.Table44;
         bool missing = false;
         for (const auto &[code, amount] : amounts.lines) {
-            const auto known = codes_.find(code);
-            if (known == codes_.end()) {
+            const std::optional<SourceCode> known = sourceCode(code);
+            if (!known) {
                 if (amount != Money()) {
                     missing = true;
                     logFault(QStringLiteral("Kode nie in Kodes nie / %1 / %2 / %3")
@@ -239,8 +253,8 @@ private:
             }
             lines.append();
             lines.field("Kode").setString(QString::number(code));
-            lines.field("Beskrywing").setString(known->second.description);
-            lines.field("Grp").setInteger(known->second.group);
+            lines.field("Beskrywing").setString(known->description);
+            lines.field("Grp").setInteger(known->group);
             lines.field("Bedrag").setMoney(amount);
             lines.field("IndKlaring").setString(QString());
             lines.post();

@@ -234,6 +234,10 @@ QWidget *TTabbedJoernaalDlg::certificatePage()
             Memo1->clear();
             Memo2->clear();
             Memo1->setPlainText(readViewerFile(session_.PayrollFolder, log));
+            if (file.isEmpty()) {
+                PageControl3->setCurrentIndex(WarningsPage);
+                return;
+            }
             Memo2->setPlainText(readViewerFile(session_.PayrollFolder, file));
         },
         page);

@@ -2,11 +2,13 @@
 #include "returns/sars/certificate_record.h"
 
 #include "platform/db/table.h"
+#include "platform/i18n/texts.h"
 #include "returns/sars/certificate_amount_lines.h"
 #include "returns/sars/certificate_periods.h"
 #include "returns/sars/certificate_rows.h"
 #include "returns/sars/code_value_writers.h"
 #include "returns/sars/error_log.h"
+#include "returns/sars/reason_codes.h"
 #include "returns/sars/reference_checks.h"
 #include "returns/sars/sars_record.h"
 
@@ -154,17 +156,34 @@ private:
         return perYear;
     }
 
-    // 4150, only when no tax was deducted (no 4101 or 4102 line).
+    // 4150, only when no tax was deducted (no 4101 or 4102 line).  SARS
+    // refuses the file for a reason code it does not accept.
     void writeReasonCode()
     {
         for (const CertificateLine &line : employee_.lines)
             if (line.code == u"4101" || line.code == u"4102")
                 return;
-        const QString reason = employee_.master->field("RedeKode").asString().left(2);
+        const QString reason = employee_.master->field("RedeKode").asString().left(2).trimmed();
         record_.addField(VN(log_, who_, 2, QStringLiteral("4150"), reason, false));
-        if (!QStringList{"01", "02", "03", "04"}.contains(reason))
+        switch (judgeReasonCode(reason, run_.taxYear.toInt(), employee_.lines)) {
+        case ReasonVerdict::Accepted:
+            return;
+        case ReasonVerdict::Missing:
             log_.append(QStringLiteral("4150 - Verpligte veld want belasting afgetrek is nul/") +
                         employee_.paySheetName);
+            break;
+        case ReasonVerdict::NotAccepted:
+            log_.append(QStringLiteral("4150 - ") +
+                        pick(who_.eng,
+                             QStringLiteral("Rede kode %1 word nie vir hierdie sertifikaat "
+                                            "aanvaar nie"),
+                             QStringLiteral("Reason code %1 is not accepted for this "
+                                            "certificate"))
+                            .arg(reason) +
+                        QLatin1Char('/') + employee_.paySheetName);
+            break;
+        }
+        log_.rejectDeclaration();
     }
 
     const CertificateRun &run_;

@@ -1,5 +1,5 @@
 // The certificate record's rows: each field's value, writer, width and its
-// presence and required rules, in the order of the record.
+// condition and required rules, in the order of the record.
 #include "returns/sars/certificate_rows.h"
 
 #include "platform/db/table.h"
@@ -44,7 +44,13 @@ bool etiMarked(const CertificateSource &s)
     const QString eti = s.text("ETI");
     return eti == u"Y" || eti == u"N";
 }
+bool etiClaimed(const CertificateSource &s) { return s.text("ETI") == u"Y"; }
 bool notPensioner(const CertificateSource &s) { return !isNature(s, "N"); }
+// Of suburb and city either will do.
+bool noBusinessCity(const CertificateSource &s) { return !filled(s, "BusCity"); }
+bool noBusinessSuburb(const CertificateSource &s) { return !filled(s, "BusSuburb"); }
+bool noResidentialCity(const CertificateSource &s) { return !filled(s, "ResCity"); }
+bool noResidentialSuburb(const CertificateSource &s) { return !filled(s, "ResSuburb"); }
 bool businessPostal(const CertificateSource &s)
 {
     return notPensioner(s) && southAfrican(s, "CountryCode");
@@ -90,8 +96,6 @@ QString accountTypeOf(const CertificateSource &s) { return s.accountType; }
 QString holderRelationOf(const CertificateSource &s) { return s.holderRelation; }
 
 constexpr auto yes = &always<CertificateSource>;
-constexpr auto Filled = Presence::WhenFilled;
-constexpr auto RequiredOrFilled = Presence::RequiredOrFilled;
 using enum SarsWriter;
 
 // Fields without a value function are the master's.
@@ -101,14 +105,11 @@ const Row Identity[] = {
     {.code = "3025", .value = taxYear, .writer = VNPresies, .width = 4, .required = yes},
     {.code = "3026", .field = "ETI", .width = 1, .condition = etiMarked},
     {.code = "3030", .field = "Handelsnaam", .width = 120, .required = yes},
-    {.code = "3040", .field = "Volle voorname", .width = 90, .presence = RequiredOrFilled,
-     .required = named},
-    {.code = "3050", .field = "Voorletters", .width = 5, .presence = RequiredOrFilled,
-     .required = named},
+    {.code = "3040", .field = "Volle voorname", .width = 90, .required = named},
+    {.code = "3050", .field = "Voorletters", .width = 5, .required = named},
     {.code = "3060", .field = "ID nommer", .writer = VNPresies, .width = 13,
-     .presence = RequiredOrFilled, .required = idRequired},
-    {.code = "3070", .field = "Paspoortno", .width = 18, .presence = RequiredOrFilled,
-     .required = passportRequired},
+     .required = idRequired},
+    {.code = "3070", .field = "Paspoortno", .width = 18, .required = passportRequired},
 };
 
 const Row Personal[] = {
@@ -123,53 +124,56 @@ const Row Personal[] = {
 };
 
 const Row Employment[] = {
-    {.code = "3263", .field = "SIC", .width = 5, .required = yes},
+    {.code = "3263", .field = "SIC", .width = 5, .condition = notPensioner, .required = yes},
     {.code = "3264", .field = "SEZ", .width = 3, .condition = irp5},
-    {.code = "3125", .field = "Epos", .width = 70, .presence = Filled},
-    {.code = "3135", .field = "Huistelefoon", .width = 11, .presence = Filled},
-    {.code = "3136", .field = "Werktel", .width = 11, .presence = Filled, .required = yes},
-    {.code = "3138", .field = "Cell", .width = 11, .presence = Filled},
-    {.code = "3144", .field = "BusUnitnr", .width = 8, .presence = Filled},
-    {.code = "3145", .field = "BusComplex", .width = 26, .presence = Filled},
-    {.code = "3146", .field = "BusStreetnr", .width = 6, .presence = Filled},
+    {.code = "3125", .field = "Epos", .width = 70},
+    {.code = "3135", .field = "Huistelefoon", .width = 15},
+    {.code = "3136", .field = "Werktel", .width = 15, .required = yes},
+    {.code = "3138", .field = "Cell", .width = 15},
+    {.code = "3144", .field = "BusUnitnr", .width = 8},
+    {.code = "3145", .field = "BusComplex", .width = 26},
+    {.code = "3146", .field = "BusStreetnr", .width = 8},
     {.code = "3147", .field = "BusStreet", .width = 26, .condition = notPensioner,
      .required = notPensioner},
-    {.code = "3148", .field = "BusSuburb", .width = 33, .condition = notPensioner, .required = yes},
+    {.code = "3148", .field = "BusSuburb", .width = 33, .condition = notPensioner,
+     .required = noBusinessCity},
     {.code = "3149", .field = "BusCity", .width = 21, .condition = notPensioner,
-     .required = notPensioner},
-    {.code = "3150", .field = "BusPostal", .width = 9, .condition = businessPostal, .required = yes},
+     .required = noBusinessSuburb},
+    {.code = "3150", .field = "BusPostal", .width = 10, .condition = businessPostal,
+     .required = yes},
     {.code = "3151", .field = "CountryCode", .width = 2, .condition = notPensioner, .required = yes},
     {.code = "3160", .value = employeeNumber, .width = 25, .required = numberRequired},
     {.code = "3170", .value = employedFromOf, .writer = VN, .width = 8, .required = yes},
     {.code = "3180", .value = employedToOf, .writer = VN, .width = 8, .required = yes},
-    {.code = "3190", .value = firstService, .writer = VN, .width = 8, .required = yes},
+    {.code = "3190", .value = firstService, .writer = VN, .width = 8, .condition = etiMarked,
+     .required = etiClaimed},
     {.code = "3195", .value = no, .width = 1, .condition = irp5, .required = yes},
 };
 
 const Row AddressAndBank[] = {
     {.code = "3220", .value = no, .width = 1, .condition = irp5, .required = yes},
-    {.code = "3211", .field = "ResUnitnr", .width = 8, .presence = Filled},
-    {.code = "3212", .field = "ResComplex", .width = 26, .presence = Filled},
-    {.code = "3213", .field = "ResStreetnr", .width = 8, .presence = Filled},
-    {.code = "3214", .field = "ResStreet", .width = 26, .presence = Filled, .required = yes},
-    {.code = "3215", .field = "ResSuburb", .width = 33, .presence = Filled},
-    {.code = "3216", .field = "ResCity", .width = 21, .presence = Filled, .required = yes},
+    {.code = "3211", .field = "ResUnitnr", .width = 8},
+    {.code = "3212", .field = "ResComplex", .width = 26},
+    {.code = "3213", .field = "ResStreetnr", .width = 8},
+    {.code = "3214", .field = "ResStreet", .width = 26, .required = yes},
+    {.code = "3215", .field = "ResSuburb", .width = 33, .required = noResidentialCity},
+    {.code = "3216", .field = "ResCity", .width = 21, .required = noResidentialSuburb},
     {.code = "3217", .field = "ResPostal", .width = 10, .condition = residentialPostal,
      .required = residentialPostal},
     {.code = "3285", .field = "CCodeRes", .width = 2, .condition = notPensioner,
      .required = notPensioner},
     {.code = "3279", .field = "PostalisCO", .width = 1, .required = yes},
     {.code = "3283", .field = "CareOfPerson", .width = 21, .condition = careOf, .required = careOf},
-    {.code = "3288", .field = "Postal3218", .width = 1, .required = yes},
+    {.code = "3288", .field = "Postal3218", .writer = VN, .width = 1, .required = yes},
     {.code = "3249", .field = "BoxOrBag", .width = 12, .condition = box, .required = yes},
-    {.code = "3262", .field = "PostalBoxNo", .width = 8, .presence = Filled, .condition = box},
-    {.code = "3253", .field = "POBranch", .width = 22, .presence = Filled, .condition = box},
+    {.code = "3262", .field = "PostalBoxNo", .width = 8, .condition = box},
+    {.code = "3253", .field = "POBranch", .width = 22, .condition = box},
     {.code = "3254", .field = "Poskode", .width = 10, .condition = boxPostal, .required = boxPostal},
     {.code = "3286", .field = "CCodePostal", .width = 2, .condition = boxCountry,
      .required = boxCountry},
-    {.code = "3255", .field = "PostalUnitNo", .width = 8, .presence = Filled, .condition = street},
+    {.code = "3255", .field = "PostalUnitNo", .width = 8, .condition = street},
     {.code = "3258", .field = "Posadreslyn2", .width = 26, .condition = street, .required = yes},
-    {.code = "3259", .field = "Posadreslyn3", .width = 33, .presence = Filled, .condition = street},
+    {.code = "3259", .field = "Posadreslyn3", .width = 33, .condition = street},
     {.code = "3260", .field = "Posadreslyn4", .width = 21, .condition = street, .required = yes},
     {.code = "3261", .field = "PoskodeRes", .width = 10, .condition = streetPostal,
      .required = streetPostal},
@@ -177,14 +181,13 @@ const Row AddressAndBank[] = {
      .required = streetCountry},
     {.code = "3289", .field = "Posadreslyn1", .width = 35, .condition = unstructured,
      .required = yes},
-    {.code = "3290", .field = "Posadreslyn2", .width = 35, .presence = Filled,
-     .condition = unstructured},
+    {.code = "3290", .field = "Posadreslyn2", .width = 35, .condition = unstructured},
     {.code = "3293", .field = "Poskode", .width = 10, .condition = unstructuredPostal,
      .required = unstructuredPostal},
     {.code = "3294", .field = "CCodePostal", .width = 2, .condition = unstructuredCountry,
      .required = unstructuredCountry},
     {.code = "3240", .value = accountTypeOf, .writer = VN, .width = 1, .required = yes},
-    {.code = "3241", .field = "Bankrekeningnr", .writer = VN, .width = 16, .condition = banked,
+    {.code = "3241", .field = "Bankrekeningnr", .width = 16, .condition = banked,
      .required = yes},
     {.code = "3242", .field = "Taknommer", .writer = VN, .width = 6, .condition = banked,
      .required = yes},

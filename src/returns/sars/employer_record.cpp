@@ -42,7 +42,6 @@ constexpr char Indikator[] = "Indikator", Kontakpersoon[] = "Kontakpersoon",
                Telefoon[] = "Telefoon";
 
 constexpr auto employerYes = &always<EmployerSource>;
-constexpr auto EmployerFilled = Presence::WhenFilled;
 using enum SarsWriter;
 
 // Fields without a value function are the company record's.
@@ -51,28 +50,28 @@ const EmployerRow Rows[] = {
     {.code = "2015", .value = creatorField<Indikator>, .width = 4, .required = employerYes},
     {.code = "2020", .value = payeReference, .writer = VNPresies, .width = 10, .required = employerYes,
      .invalidReference = "2020 - PAYE REFERENCE NUMBER OF EMPLOYER IS INVALID"},
-    {.code = "2022", .field = "SDLRefNo", .width = 10, .presence = EmployerFilled,
+    {.code = "2022", .field = "SDLRefNo", .width = 10,
      .invalidReference = "2022 - SDL REFERENCE NUMBER OF EMPLOYER IS INVALID"},
-    {.code = "2024", .field = "UIFRefNo", .width = 10, .presence = EmployerFilled,
+    {.code = "2024", .field = "UIFRefNo", .width = 10,
      .invalidReference = "2024 - UIF REFERENCE NUMBER OF EMPLOYER IS INVALID"},
     {.code = "2025", .value = creatorField<Kontakpersoon>, .width = 50, .required = employerYes},
     {.code = "2036", .value = creatorField<Kontakpersoon>, .width = 50, .required = employerYes},
     {.code = "2038", .field = "Position", .width = 30, .required = employerYes},
     {.code = "2026", .value = creatorField<Telefoon>, .width = 11, .required = employerYes},
     {.code = "2040", .field = "Fax", .width = 11, .required = employerYes},
-    {.code = "2027", .field = "Epos", .width = 70, .presence = EmployerFilled},
+    {.code = "2027", .field = "Epos", .width = 70},
     {.code = "2028", .value = software, .width = 12},
     {.code = "2029", .value = software, .width = 12},
     {.code = "2030", .value = employerTaxYear, .writer = VNPresies, .width = 4, .required = employerYes},
     {.code = "2031", .value = reconPeriod, .writer = VN, .width = 6, .required = employerYes},
     {.code = "2082", .field = "SIC", .width = 5, .required = employerYes},
     {.code = "2037", .field = "Diplomatic", .width = 1, .required = employerYes},
-    {.code = "2061", .field = "ComplexNo", .width = 8, .presence = EmployerFilled},
-    {.code = "2062", .field = "Complex", .width = 26, .presence = EmployerFilled},
-    {.code = "2063", .field = "Adreslyn1", .width = 8, .presence = EmployerFilled},
+    {.code = "2061", .field = "ComplexNo", .width = 8},
+    {.code = "2062", .field = "Complex", .width = 26},
+    {.code = "2063", .field = "Adreslyn1", .width = 8},
     {.code = "2064", .field = "Adreslyn2", .width = 26, .required = employerYes},
-    {.code = "2065", .field = "Adreslyn3", .width = 33, .presence = EmployerFilled},
-    {.code = "2066", .field = "Adreslyn4", .width = 21, .presence = EmployerFilled, .required = employerYes},
+    {.code = "2065", .field = "Adreslyn3", .width = 33},
+    {.code = "2066", .field = "Adreslyn4", .width = 21, .required = employerYes},
     {.code = "2080", .field = "Poskode", .writer = VNPresies, .width = 4, .required = employerYes},
     {.code = "2081", .field = "Diplomatiek", .width = 2, .required = employerYes},
 };

@@ -26,6 +26,10 @@ const QString DefaultMinimumWage = QStringLiteral("2000.00");
 const QString CertificateNumberHint =
     QStringLiteral("Die nommer MOET uit 8 syfers bestaan, bv 00000001");
 
+const QString RefusedFileText =
+    QStringLiteral("No SARS file was created: SARS would refuse it. See the fault page and make "
+                   "corrections before continuing.");
+
 namespace {
 
 // The group copies of the certificate lines, by the line's `Grp`.
@@ -116,6 +120,54 @@ struct FileTotals {
     Money amountTotal;
 };
 
+CertificateRun certificateRun(Table &company, Table &creator, const EmployerRecord &employer,
+                              const SarsFileRequest &request, bool eng)
+{
+    CertificateRun run;
+    run.certificateBase = employer.certificateBase;
+    run.augustReturn = isAugustReturn(request.reconPeriod);
+    run.sdlReference = employer.sdlReference;
+    run.uifReference = employer.uifReference;
+    run.taxYear = wholeNumberText(company.field("Belastingjaar"));
+    run.payFrequency = company.field("BetaalPeriode").asString();
+    run.taxPeriodFirst = creator.field("FindatumEerste").asDate();
+    run.taxPeriodLast = creator.field("FindatumLaaste").asDate();
+    run.minimumWage = request.minimumWage;
+    run.eng = eng;
+    return run;
+}
+
+// The certificate record of the pay sheet's current employee, who is given
+// the certificate number and his periods per year.
+void writeEmployee(TFormdata &data, const CertificateRun &run, const QString &certificateNumber,
+                   ErrorLog &log, FileTotals &totals)
+{
+    Table &paySheet = data.Table16;
+    Table &master = data.Table12;
+    const int number = int(paySheet.field("Nommer").asInteger());
+    if (!master.locate({QStringLiteral("Nommer")}, {number}))
+        throw Error(QStringLiteral("Employee %1 of the pay sheet is not in the employee "
+                                   "master; no SARS file was written")
+                        .arg(number));
+    EmployeeCertificate employee;
+    employee.master = &master;
+    employee.paySheetName = paySheet.field("Naam").asString();
+    employee.paySheetNumber = number;
+    employee.number = certificateNumber;
+    employee.service = servicePeriods(data.TableOntslag);
+    employee.lines = certificateLines(data.Table44);
+    employee.eti = etiMonths(data.Table_ETI);
+    const CertificateRecord record = writeCertificateRecord(run, employee, log);
+    master.edit();
+    master.field("IRP5").setString(employee.number);
+    master.field("Betaalper").setFloat(record.periodsPerYear);
+    master.post();
+    totals.lines << record.line;
+    totals.codeSum += record.codeSum;
+    totals.amountTotal += record.amountTotal;
+    ++totals.records;
+}
+
 QString trailer(const FileTotals &totals, ErrorLog &log, bool eng)
 {
     FieldContext who;
@@ -181,83 +233,70 @@ bool SarsFileRun::run(const SarsFileRequest &request,
     const ScopedOpen creatorOpen(creator);
     if (refused(request))
         return false;
-    CertificateNumbering numbering =
-        *certificateNumbering(company.field("IRP5NO").asString().trimmed());
-    const bool august = isAugustReturn(request.reconPeriod);
-    if (august)
+    if (isAugustReturn(request.reconPeriod))
         moveLastDayToAugust(creator, company.field("Belastingjaar").asString(), returnState_);
-    creator.edit();
-    creator.field("Datum").setDate(session_.now().date());
-    creator.post();
 
     ErrorLog log(session_.PayrollFolder);
+    Table &paySheet = data_.Table16;
+    const ScopedOpen paySheetOpen(paySheet);
+    const ScopedOpen masterOpen(data_.Table12);
+    const ScopedOpen linesOpen(data_.Table44);
+    const ScopedOpen serviceOpen(data_.TableOntslag);
+    const ScopedOpen etiOpen(data_.Table_ETI);
+    PaySheetFiguresPaused figuresPaused(data_);
+    const QString file = writeFile(request, log);
+    figuresPaused.resume();
+    paySheet.first();
+    if (showFiles)
+        showFiles(QDir(session_.PayrollFolder).filePath(ErrorLog::FileName), file);
+    if (file.isEmpty()) {
+        session_.prompt.warn(RefusedFileText);
+        return false;
+    }
+    session_.prompt.inform(QStringLiteral("Done"));
+    return true;
+}
+
+QString SarsFileRun::writeFile(const SarsFileRequest &request, ErrorLog &log)
+{
+    Table &company = data_.Tablemagt;
+    Table &creator = data_.Table45;
     const EmployerRecord employer =
         writeEmployerRecord(company, creator, request.reconPeriod, log, session_.Eng);
     FileTotals totals;
     totals.lines << employer.line;
     totals.codeSum = employer.codeSum;
     totals.records = 1;
+    const CertificateRun certificates =
+        certificateRun(company, creator, employer, request, session_.Eng);
+    CertificateNumbering numbering =
+        *certificateNumbering(company.field("IRP5NO").asString().trimmed());
 
-    CertificateRun certificates;
-    certificates.certificateBase = employer.certificateBase;
-    certificates.augustReturn = august;
-    certificates.sdlReference = employer.sdlReference;
-    certificates.uifReference = employer.uifReference;
-    certificates.taxYear = wholeNumberText(company.field("Belastingjaar"));
-    certificates.payFrequency = company.field("BetaalPeriode").asString();
-    certificates.taxPeriodFirst = creator.field("FindatumEerste").asDate();
-    certificates.taxPeriodLast = creator.field("FindatumLaaste").asDate();
-    certificates.minimumWage = request.minimumWage;
-    certificates.eng = session_.Eng;
-
-    Table &paySheet = data_.Table16;
-    Table &master = data_.Table12;
-    const ScopedOpen paySheetOpen(paySheet);
-    const ScopedOpen masterOpen(master);
-    const ScopedOpen linesOpen(data_.Table44);
-    const ScopedOpen serviceOpen(data_.TableOntslag);
-    const ScopedOpen etiOpen(data_.Table_ETI);
-    PaySheetFiguresPaused figuresPaused(data_);
     GroupCopyWriter groupCopies(session_, data_);
     Transaction transaction(session_.databases);
     groupCopies.empty();
+    Table &paySheet = data_.Table16;
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
-        const int number = int(paySheet.field("Nommer").asInteger());
-        if (!master.locate({QStringLiteral("Nommer")}, {number}))
-            throw Error(QStringLiteral("Employee %1 of the pay sheet is not in the employee "
-                                       "master; no SARS file was written")
-                            .arg(number));
-        EmployeeCertificate employee;
-        employee.master = &master;
-        employee.paySheetName = paySheet.field("Naam").asString();
-        employee.paySheetNumber = number;
-        employee.number = certificateNumber(numbering.prefix, numbering.counter);
-        employee.service = servicePeriods(data_.TableOntslag);
-        employee.lines = certificateLines(data_.Table44);
-        employee.eti = etiMonths(data_.Table_ETI);
-        const CertificateRecord record = writeCertificateRecord(certificates, employee, log);
-        master.edit();
-        master.field("IRP5").setString(employee.number);
-        master.field("Betaalper").setFloat(record.periodsPerYear);
-        master.post();
-        groupCopies.copy(number, data_.Table44);
-        totals.lines << record.line;
-        totals.codeSum += record.codeSum;
-        totals.amountTotal += record.amountTotal;
-        ++totals.records;
+        writeEmployee(data_, certificates, certificateNumber(numbering.prefix, numbering.counter),
+                      log, totals);
+        groupCopies.copy(int(paySheet.field("Nommer").asInteger()), data_.Table44);
         ++numbering.counter;
     }
     totals.lines << trailer(totals, log, session_.Eng);
+    // Checked whole first: a file SARS would refuse is not written, and
+    // nothing the run stored is kept.
+    if (log.DeclarationRejected()) {
+        log.close();
+        return QString();
+    }
     const QString file = outputPath(session_.PayrollFolder, request.fileName.trimmed());
     writeAnsiLines(file, totals.lines);
     log.close();
+    creator.edit();
+    creator.field("Datum").setDate(session_.now().date());
+    creator.post();
     transaction.commit();
-    figuresPaused.resume();
-    paySheet.first();
-    if (showFiles)
-        showFiles(QDir(session_.PayrollFolder).filePath(ErrorLog::FileName), file);
-    session_.prompt.inform(QStringLiteral("Done"));
-    return true;
+    return file;
 }
 
 } // namespace velder

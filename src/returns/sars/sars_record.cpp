@@ -11,6 +11,8 @@ namespace velder {
 
 void SarsRecord::addField(const QString &codeAndValue)
 {
+    if (codeAndValue.endsWith(QLatin1Char(',')))
+        return;
     line_ += codeAndValue;
     line_ += QLatin1Char(',');
     codeSum_ += codeAndValue.left(4).toLongLong();
@@ -40,11 +42,6 @@ QString writeSarsField(ErrorLog &log, const FieldContext &who, SarsWriter writer
 QString wholeNumberText(const Field &field)
 {
     return field.isNull() ? QString() : QString::number(qint64(std::llround(field.asFloat())));
-}
-
-bool isEmptyField(const QString &codeAndValue)
-{
-    return codeAndValue.endsWith(QLatin1Char(','));
 }
 
 void checkReference(ErrorLog &log, const QString &reference, const char *invalidLine)

@@ -307,6 +307,7 @@ public:
 TEST(PostPeriodTest, AnEmployeeWithoutPayPaysNoUifAndThePeriodPosts)
 {
     PostingPayroll payroll;
+    setCompany(payroll.fixture, "Afronding", QStringLiteral("01c"));
     auto accounts = payroll.fixture.openTable(QStringLiteral("REKENING"));
     ASSERT_TRUE(accounts->locate({QStringLiteral("No")}, {12}));
     accounts->edit();

@@ -1,14 +1,14 @@
 // The steps of dismissing an employee.
 #include "employees/dismissal.h"
 
+#include "core/scoped_open.h"
+#include "core/session.h"
 #include "data/formdata.h"
 #include "data/pay_sheet_rules.h"
 #include "employees/employee_status.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "platform/prompt/prompt.h"
-#include "core/scoped_open.h"
-#include "core/session.h"
 
 namespace velder {
 
@@ -84,7 +84,6 @@ const QStringList &uifTerminationReasons()
         QStringLiteral("15 = Death of Domestic Employer"),
         QStringLiteral("16 = Voluntary severance package"),
         QStringLiteral("17 = Reduced Work Time"),
-        QStringLiteral("18 = Commissioning Parental"),
         QStringLiteral("19 = Parental Leave"),
     };
     return reasons;

@@ -1,13 +1,15 @@
 // The company page's editors, laid out from one table of rows.
 #include "setup/company_record_widget.h"
 
+#include "core/session.h"
+#include "core/uif_reference.h"
 #include "data/formdata.h"
 #include "platform/forms/navigator_widget.h"
 #include "platform/forms/show_errors.h"
+#include "platform/forms/text_field_check_gui.h"
 #include "platform/i18n/texts.h"
 #include "setup/company_settings.h"
 #include "setup/signature_widget.h"
-#include "core/session.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -27,7 +29,7 @@ namespace {
 
 enum Tab { Mandatory, Rest };
 enum class Record { Company, Creator };
-enum class Kind { Edit, ReadOnly, YesNo, Banks, Note, IndustryLink };
+enum class Kind { Edit, ReadOnly, YesNo, Banks, Note, IndustryLink, UifNumber };
 
 // One line of a tab: a caption with the editor of a field, or a note.
 struct FieldRow {
@@ -71,7 +73,7 @@ const FieldRow Rows[] = {
     {Rest, "Bank adreslyn2", "Bank address 2", "Bankadres2"},
     {Rest, "Maatskappy Nommer", "Company", "MaatskappyNo"},
     {Rest, "Personeel Bestuurder", nullptr, "Vraesteller"},
-    {Rest, "WVFNommer", nullptr, "WVFNommer"},
+    {Rest, "WVFNommer", nullptr, "WVFNommer", Kind::UifNumber},
     {Rest, "Webadres", nullptr, "Webadres"},
 };
 
@@ -93,8 +95,8 @@ QLabel *linkLabel(const QString &address, QWidget *parent)
 } // namespace
 
 CompanyRecordWidget::CompanyRecordWidget(Session &session, TFormdata &data, QWidget *parent)
-    : QWidget(parent), session_(session), companyTable_(data.Tablemagt), company_(data.Tablemagt, session.prompt),
-      creator_(data.Table45, session.prompt)
+    : QWidget(parent), session_(session), companyTable_(data.Tablemagt),
+      company_(data.Tablemagt, session.prompt), creator_(data.Table45, session.prompt)
 {
     InnerTabs = new QTabWidget(this);
     InnerTabs->addTab(mandatoryTab(), QStringLiteral("Mandatory Fields"));
@@ -131,9 +133,14 @@ QWidget *CompanyRecordWidget::fieldsTab(int tab)
             form->addRow(captionOf(row, eng), editors.comboBox(field, companyBanks(), page));
             break;
         case Kind::Edit:
-        case Kind::ReadOnly: {
+        case Kind::ReadOnly:
+        case Kind::UifNumber: {
             QLineEdit *edit = editors.lineEdit(field, page);
             edit->setReadOnly(row.kind == Kind::ReadOnly);
+            if (row.kind == Kind::UifNumber)
+                checkTextWhenLeft(edit, session_.prompt, [this](const QString &typed) {
+                    return typedUifNumberFault(companyTable_, typed, session_.Eng);
+                });
             form->addRow(captionOf(row, eng), edit);
             break;
         }

@@ -7,38 +7,9 @@
 #include "platform/db/transaction.h"
 #include "platform/prompt/prompt.h"
 
-#include <algorithm>
-#include <iterator>
-
 namespace velder {
 
 namespace {
-
-struct Frequency {
-    const char *name;
-    int days;
-    double periodsPerYear;
-    double monthsPerPeriod; // scales a monthly ceiling to the period
-};
-
-// In the order of the pay-frequency list.
-const Frequency Frequencies[] = {
-    {"Jaarliks", 365, 1, 12},
-    {"Maandeliks", 30, 12, 1},
-    {"Vier Weekliks", 28, 13, 12.0 / 13},
-    {"Drie Weekliks", 21, 17.33, 9.0 / 13},
-    {"Twee Weekliks", 14, 26, 6.0 / 13},
-    {"Weekliks", 7, 52, 3.0 / 13},
-    {"Daagliks", 1, 365, 12.0 / 364},
-};
-
-const Frequency *findFrequency(const QString &betaalPeriode)
-{
-    const auto found = std::find_if(
-        std::begin(Frequencies), std::end(Frequencies),
-        [&](const Frequency &frequency) { return betaalPeriode == QLatin1String(frequency.name); });
-    return found == std::end(Frequencies) ? nullptr : found;
-}
 
 const char *const BoundaryFields[][2] = {{"Begindatum", "BPerDatum"}, {"Einddatum", "EPerDatum"}};
 
@@ -56,32 +27,6 @@ void takePeriodDates(Table &company, Table &periods)
 }
 
 } // namespace
-
-QStringList payFrequencies()
-{
-    QStringList names;
-    for (const Frequency &frequency : Frequencies)
-        names.append(QString::fromLatin1(frequency.name));
-    return names;
-}
-
-int periodLength(const QString &betaalPeriode)
-{
-    const Frequency *frequency = findFrequency(betaalPeriode);
-    return frequency ? frequency->days : 0;
-}
-
-double periodsPerYear(const QString &betaalPeriode)
-{
-    const Frequency *frequency = findFrequency(betaalPeriode);
-    return frequency ? frequency->periodsPerYear : 0;
-}
-
-double monthsPerPeriod(const QString &betaalPeriode)
-{
-    const Frequency *frequency = findFrequency(betaalPeriode);
-    return frequency ? frequency->monthsPerPeriod : 0;
-}
 
 bool addNextPeriod(Prompt &prompt, Table &periods, Table &company, const NextPeriodTexts &texts)
 {

@@ -8,9 +8,10 @@
 // views (open, the company on its row), so that their record rules run.
 #pragma once
 
+#include "core/pay_frequencies.h"
+
 #include <QDate>
 #include <QString>
-#include <QStringList>
 
 namespace velder {
 
@@ -18,18 +19,6 @@ class Databases;
 class Prompt;
 class Table;
 struct Session;
-
-// The pay frequencies in the order the list offers them.
-QStringList payFrequencies();
-// A period's length in days for a pay frequency; 0 for none of the seven.  A
-// monthly period is 30 days, not a calendar month.
-int periodLength(const QString &betaalPeriode);
-// Periods per year of a pay frequency, as the tax is annualised; 0 for none
-// of the seven.
-double periodsPerYear(const QString &betaalPeriode);
-// Months in one period of a pay frequency (a week is 3/13 of a month), which
-// turns a monthly ceiling into the period's; 0 for none of the seven.
-double monthsPerPeriod(const QString &betaalPeriode);
 
 // What adding the next period asks and the two reasons it refuses.
 struct NextPeriodTexts {

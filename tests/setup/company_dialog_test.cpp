@@ -2,8 +2,8 @@
 // closing, the typing it posts on leaving, its navigators, logo, signature,
 // test mail and raw table editor.
 #include "data/formdata.h"
-#include "platform/forms/navigator_widget.h"
 #include "platform/forms/grid_model.h"
+#include "platform/forms/navigator_widget.h"
 #include "platform/ini/ini_file.h"
 #include "platform/mail/mail_setup.h"
 #include "platform/secrets/memory_secret_store.h"
@@ -15,6 +15,7 @@
 #include "support/absent_secret_store.h"
 #include "support/payroll_fixture.h"
 #include "support/recording_mail_transport.h"
+#include "support/typing_gui.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -267,6 +268,37 @@ TEST_F(CompanyDialogTest, ARefusedPostKeepsTheDialogOpenOnWhatWasTyped)
         EXPECT_EQ(fixture.prompt.shown().back().kind, ShownKind::Error);
         EXPECT_EQ(editor<QLineEdit>("TradeClass")->text(), "twaalf");
         EXPECT_TRUE(stored("FIRMA")->field("TradeClass").isNull());
+    }
+}
+
+// A Namibian payroll keeps its social security number in the same field.
+TEST_F(CompanyDialogTest, TheUifNumberIsCheckedWhereItIsTyped)
+{
+    const struct {
+        const char *tables;
+        const char *typed;
+        const char *shown; // "" for nothing
+    } cases[] = {
+        {"R.S.A.", "123456/7",
+         "Die WVF verwysingsnommer \"123456/7\" is ongeldig: sy kontrolesyfer klop nie."},
+        {"R.S.A.", "1916733/3", ""},
+        {"Namibia", "12345678", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        dialog.reset();
+        const auto company = stored("FIRMA");
+        company->edit();
+        company->field("BelastingTabelle").setString(QString::fromLatin1(c.tables));
+        company->post();
+        const qsizetype shownBefore = fixture.prompt.texts().size();
+        open().show();
+        dialog->Company->InnerTabs->setCurrentIndex(1);
+        QLineEdit *uifNumber = editor<QLineEdit>("WVFNommer");
+        typeAndLeave(uifNumber, QString::fromLatin1(c.typed));
+        EXPECT_EQ(fixture.prompt.texts().mid(shownBefore),
+                  *c.shown ? QStringList{QString::fromUtf8(c.shown)} : QStringList());
+        EXPECT_EQ(uifNumber->text(), c.typed);
     }
 }
 

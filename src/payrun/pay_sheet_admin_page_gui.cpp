@@ -1,4 +1,4 @@
-// The function panel's page "Admin": the clothing and tools issued to the
+// The function panel's page "Admin": the employee's letters, the clothing and tools issued to the
 // employee shown (ten flags each of the employee master, captioned with the
 // names kept in "RESET.INI"), the page that names them, and the ranges of
 // work teams and employees that the boxes' pop-up menus tick or clear an item
@@ -9,6 +9,7 @@
 #include "core/session.h"
 #include "data/formdata.h"
 #include "payrun/issued_items.h"
+#include "payrun/paysheet/pay_sheet_letters_gui.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -36,6 +37,9 @@ const std::pair<const char *, const char *> MenuRanges[] = {
 QWidget *TFormbstaat::adminPage()
 {
     auto *pages = new QTabWidget;
+    Letters = new LettersPage(session_, data_, findChild<QAction *>(QStringLiteral("EditName")),
+                              pages);
+    pages->addTab(Letters, session_.Eng ? QStringLiteral("Letters") : QStringLiteral("Briewe"));
     auto *clothing = issuedItemsPage(ClothingBoxes, life_.settings.clothing, 0);
     auto *sizes = new QHBoxLayout;
     for (const auto &[caption, field] :

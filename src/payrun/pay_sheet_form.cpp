@@ -8,6 +8,8 @@
 #include "platform/forms/navigator_widget.h"
 #include "platform/forms/not_built_yet.h"
 #include "platform/forms/show_errors.h"
+#include "payrun/paysheet/pay_sheet_letters_gui.h"
+#include "payrun/paysheet/pay_sheet_tools.h"
 #include "platform/prompt/prompt.h"
 #include "setup/picker_panel_widget.h"
 
@@ -337,6 +339,7 @@ void TFormbstaat::buildMenus()
             &QAction::triggered, this, [this] {
                 runHook(hooks_.calcLeave, QStringLiteral("Calc leave for previous periods"));
             });
+    addSpecialTools(special);
     connect(bar->addAction(QStringLiteral("VERWERK/PROCESS")), &QAction::triggered, this,
             &TFormbstaat::processCommand);
     buildNavigationMenu(bar, menu);
@@ -428,6 +431,7 @@ void TFormbstaat::showCurrent()
     if (!session_.ViewingPastPeriod) {
         master_.read();
         showIssuedItems();
+        Letters->showCurrent();
     }
 }
 
@@ -467,10 +471,13 @@ void TFormbstaat::aroundEmployeeFile(const std::function<void()> &openForm)
     showCurrent();
 }
 
+// The raised rates carry into the overtime rates when the person agrees.
 void TFormbstaat::aroundTariffIncrease(const std::function<void()> &openForm)
 {
     session_.IncreaseFromPaySheet = true;
     openForm();
+    if (hooks_.tariffIncrease)
+        moveEmployee([this] { updateOvertimeRates(session_, data_); });
 }
 
 // The print options leave the pay sheet on the employee it was on.

@@ -61,6 +61,8 @@ void TFormbstaat::buildFunctionPanel()
                         : caption == QStringLiteral("Evaluering")      ? evaluationPage()
                         : caption == QStringLiteral("Admin")           ? adminPage()
                         : caption == QLatin1String(SecondUpdate)       ? secondUpdatePage()
+                        : caption == QStringLiteral("Funksies")        ? functionsPage()
+                        : caption == QStringLiteral("Statistiek")      ? statisticsPage()
                                                                  : new QLabel(NotAvailableText);
         page->setObjectName(caption);
         if (caption == QStringLiteral("Rekening uitdrukke"))
@@ -89,13 +91,17 @@ void TFormbstaat::buildFunctionPanel()
     Front->addWidget(panel);
 }
 
-// The sub-pages "Periodes" and "Payslip Printing"; leaving the periods locks them.
+// The sub-pages "Boodskappe", "Periodes", "Tariewe" and "Payslip Printing";
+// leaving the periods locks them.
 QWidget *TFormbstaat::setupPage()
 {
     auto *pages = new QTabWidget;
+    pages->addTab(messagesPage(),
+                  session_.Eng ? QStringLiteral("Messages") : QStringLiteral("Boodskappe"));
     PeriodsPage = new PayPeriodsPage(session_, data_, hooks_.empPost, pages);
     pages->addTab(PeriodsPage,
                   session_.Eng ? QStringLiteral("Period") : QStringLiteral("Periodes"));
+    pages->addTab(tariffsPage(), session_.Eng ? QStringLiteral("Tariff") : QStringLiteral("Tariewe"));
     QWidget *balances = payslipBalancesPage();
     pages->addTab(balances, QStringLiteral("Payslip Printing"));
     connect(pages, &QTabWidget::currentChanged, PeriodsPage, &PayPeriodsPage::leave);

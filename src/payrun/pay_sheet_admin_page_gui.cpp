@@ -1,9 +1,9 @@
-// The function panel's page "Admin": the employee's letters, the clothing and tools issued to the
+// The function panel's page "Admin": the clothing and tools issued to the
 // employee shown (ten flags each of the employee master, captioned with the
 // names kept in "RESET.INI"), the page that names them, and the ranges of
 // work teams and employees that the boxes' pop-up menus tick or clear an item
 // for.  The boxes take clicks only after their page's "Redigeer", until the
-// sub-page changes.
+// sub-page changes.  Its last sub-page holds the employee's letters.
 #include "payrun/pay_sheet_form.h"
 
 #include "core/session.h"
@@ -37,9 +37,6 @@ const std::pair<const char *, const char *> MenuRanges[] = {
 QWidget *TFormbstaat::adminPage()
 {
     auto *pages = new QTabWidget;
-    Letters = new LettersPage(session_, data_, findChild<QAction *>(QStringLiteral("EditName")),
-                              pages);
-    pages->addTab(Letters, session_.Eng ? QStringLiteral("Letters") : QStringLiteral("Briewe"));
     auto *clothing = issuedItemsPage(ClothingBoxes, life_.settings.clothing, 0);
     auto *sizes = new QHBoxLayout;
     for (const auto &[caption, field] :
@@ -52,6 +49,9 @@ QWidget *TFormbstaat::adminPage()
     pages->addTab(issuedItemsPage(ToolBoxes, life_.settings.tools, IssuedItemCount),
                   QStringLiteral("Gereedskap uitgereik"));
     pages->addTab(issuedNamesPage(), QStringLiteral("Opstelling"));
+    Letters = new LettersPage(session_, data_, findChild<QAction *>(QStringLiteral("EditName")),
+                              pages);
+    pages->addTab(Letters, session_.Eng ? QStringLiteral("Letters") : QStringLiteral("Briewe"));
     connect(pages, &QTabWidget::currentChanged, this, [this] {
         for (QCheckBox *box : ClothingBoxes)
             box->setEnabled(false);

@@ -91,19 +91,19 @@ void TFormbstaat::buildFunctionPanel()
     Front->addWidget(panel);
 }
 
-// The sub-pages "Boodskappe", "Periodes", "Tariewe" and "Payslip Printing";
+// The sub-pages "Periodes", "Payslip Printing", "Boodskappe" and "Tariewe";
 // leaving the periods locks them.
 QWidget *TFormbstaat::setupPage()
 {
     auto *pages = new QTabWidget;
-    pages->addTab(messagesPage(),
-                  session_.Eng ? QStringLiteral("Messages") : QStringLiteral("Boodskappe"));
     PeriodsPage = new PayPeriodsPage(session_, data_, hooks_.empPost, pages);
     pages->addTab(PeriodsPage,
                   session_.Eng ? QStringLiteral("Period") : QStringLiteral("Periodes"));
-    pages->addTab(tariffsPage(), session_.Eng ? QStringLiteral("Tariff") : QStringLiteral("Tariewe"));
     QWidget *balances = payslipBalancesPage();
     pages->addTab(balances, QStringLiteral("Payslip Printing"));
+    pages->addTab(messagesPage(),
+                  session_.Eng ? QStringLiteral("Messages") : QStringLiteral("Boodskappe"));
+    pages->addTab(tariffsPage(), session_.Eng ? QStringLiteral("Tariff") : QStringLiteral("Tariewe"));
     connect(pages, &QTabWidget::currentChanged, PeriodsPage, &PayPeriodsPage::leave);
     connect(pages, &QTabWidget::currentChanged, this, [this, pages, balances] {
         if (pages->currentWidget() == balances)

@@ -47,7 +47,7 @@ QListWidget *earningLines(int first, const QString &name, QWidget *page)
     lines->setObjectName(name);
     for (int line = first; line <= LastEarningLine; ++line)
         lines->addItem(QString::number(line));
-    lines->setMaximumWidth(60);
+    lines->setFixedSize(60, 4 + lines->count() * lines->sizeHintForRow(0));
     return lines;
 }
 
@@ -88,7 +88,6 @@ QWidget *TFormbstaat::functionsPage()
                     first);
     periods->addRow(pick(session_.Eng, QStringLiteral("Eind periode"), QStringLiteral("To period")),
                     last);
-    gatheredLayout->addLayout(periods);
     // Periods added on the "Periodes" page since show up here too.
     gathered->refresh = [this, first, last] {
         run([&] {
@@ -100,8 +99,9 @@ QWidget *TFormbstaat::functionsPage()
             company_.read();
         });
     };
+    const QString lineCaption = pick(session_.Eng, QStringLiteral("Rekening"), QStringLiteral("Account"));
     QListWidget *carried = earningLines(FirstCarriedLine, QStringLiteral("CarriedLine"), gathered);
-    gatheredLayout->addWidget(carried);
+    periods->addRow(lineCaption, carried);
     QPushButton *accumulate =
         pageButton(pick(session_.Eng, QStringLiteral("Ure Opgehoop"), QStringLiteral("Accum. Hours")),
                    QStringLiteral("AccumulateHours"), gathered);
@@ -117,6 +117,7 @@ QWidget *TFormbstaat::functionsPage()
     connect(carry, &QPushButton::clicked, this, [this, carried] {
         moveEmployee([this, carried] { carryAccumulatedHours(session_, data_, chosenLine(carried)); });
     });
+    gatheredLayout->addLayout(periods);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(accumulate);
     buttons->addWidget(carry);
@@ -126,7 +127,7 @@ QWidget *TFormbstaat::functionsPage()
         QStringLiteral("Die uregewerk veld wat gebruik word is die \"Ure gewerk\" kolom by SPOED, "
                        "en nie hoev1,2 en 3 nie."),
         gathered));
-    gatheredLayout->addStretch();
+    gatheredLayout->addStretch(1);
     pages->addTab(gathered, gathered->objectName());
 
     auto *adding = new QWidget;
@@ -134,11 +135,12 @@ QWidget *TFormbstaat::functionsPage()
     auto *addingLayout = new QVBoxLayout(adding);
     auto *hours = new QLineEdit(QStringLiteral("0"), adding);
     hours->setObjectName(QStringLiteral("AddedHours"));
+    hours->setMaximumWidth(100);
     auto *hoursRow = new QFormLayout;
     hoursRow->addRow(pick(session_.Eng, QStringLiteral("Ure"), QStringLiteral("Hours")), hours);
-    addingLayout->addLayout(hoursRow);
     QListWidget *addedTo = earningLines(1, QStringLiteral("AddedLine"), adding);
-    addingLayout->addWidget(addedTo);
+    hoursRow->addRow(lineCaption, addedTo);
+    addingLayout->addLayout(hoursRow);
     QPushButton *add = pageButton(pick(session_.Eng, QStringLiteral("Ure bytel"), QStringLiteral("Add to")),
                                   QStringLiteral("AddHours"), adding);
     connect(add, &QPushButton::clicked, this, [this, hours, addedTo] {
@@ -150,7 +152,7 @@ QWidget *TFormbstaat::functionsPage()
         });
     });
     addingLayout->addWidget(add, 0, Qt::AlignLeft);
-    addingLayout->addStretch();
+    addingLayout->addStretch(1);
     pages->addTab(adding, adding->objectName());
     return pages;
 }

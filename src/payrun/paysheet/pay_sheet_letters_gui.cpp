@@ -106,9 +106,13 @@ LettersPage::LettersPage(Session &session, TFormdata &data, QAction *editName, Q
     int row = 0;
     for (const auto &[caption, field] : captioned) {
         fields->addWidget(new QLabel(QString::fromLatin1(caption), Paper), row, 0);
-        fields->addWidget(field, row, 1, Qt::AlignLeft);
+        if (field == subject)
+            fields->addWidget(field, row, 1, 1, 2);
+        else
+            fields->addWidget(field, row, 1, Qt::AlignLeft);
         ++row;
     }
+    text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     fields->addWidget(text, row, 0, 1, 3);
     fields->setColumnStretch(2, 1);
     fields->setRowStretch(row, 1);

@@ -82,10 +82,12 @@ QWidget *TFormbstaat::tariffsPage()
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Oortydtarief 1"),
-                 company_.lineEdit(QStringLiteral("Oortydtarief1"), page));
-    form->addRow(QStringLiteral("Oortydtarief 2"),
-                 company_.lineEdit(QStringLiteral("Oortydtarief2"), page));
+    for (const auto &[caption, factor] : {std::pair("Oortydtarief 1", "Oortydtarief1"),
+                                          std::pair("Oortydtarief 2", "Oortydtarief2")}) {
+        QLineEdit *edit = company_.lineEdit(QString::fromLatin1(factor), page);
+        edit->setMaximumWidth(100);
+        form->addRow(QString::fromLatin1(caption), edit);
+    }
     auto *divisor = new QLabel(QString::number(session_.HoursPerDay), page);
     divisor->setObjectName(QStringLiteral("Divisor"));
     form->addRow(pick(session_.Eng, QStringLiteral("Deeltal (ure per dag)"),
@@ -160,7 +162,7 @@ void TFormbstaat::addSpecialTools(QMenu *menu)
 void TFormbstaat::showFunctionSubPage(const QString &page, const QString &subPage)
 {
     showFunctionPage(page);
-    auto *pages = Panel1->findChild<QWidget *>(page)->findChild<QTabWidget *>();
+    auto *pages = Panel1->findChild<QTabWidget *>(page);
     pages->setCurrentWidget(pages->findChild<QWidget *>(subPage));
 }
 

@@ -49,8 +49,8 @@ QWidget *TFormbstaat::adminPage()
     pages->addTab(issuedItemsPage(ToolBoxes, life_.settings.tools, IssuedItemCount),
                   QStringLiteral("Gereedskap uitgereik"));
     pages->addTab(issuedNamesPage(), QStringLiteral("Opstelling"));
-    Letters = new LettersPage(session_, data_, findChild<QAction *>(QStringLiteral("EditName")),
-                              pages);
+    Letters =
+        new LettersPage(session_, data_, findChild<QAction *>(QStringLiteral("EditName")), pages);
     pages->addTab(Letters, session_.Eng ? QStringLiteral("Letters") : QStringLiteral("Briewe"));
     connect(pages, &QTabWidget::currentChanged, this, [this] {
         for (QCheckBox *box : ClothingBoxes)

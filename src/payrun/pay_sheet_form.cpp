@@ -4,12 +4,12 @@
 
 #include "core/session.h"
 #include "data/formdata.h"
+#include "payrun/paysheet/pay_sheet_letters_gui.h"
+#include "payrun/paysheet/pay_sheet_tools.h"
 #include "platform/error.h"
 #include "platform/forms/navigator_widget.h"
 #include "platform/forms/not_built_yet.h"
 #include "platform/forms/show_errors.h"
-#include "payrun/paysheet/pay_sheet_letters_gui.h"
-#include "payrun/paysheet/pay_sheet_tools.h"
 #include "platform/prompt/prompt.h"
 #include "setup/picker_panel_widget.h"
 

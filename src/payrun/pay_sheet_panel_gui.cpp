@@ -63,7 +63,7 @@ void TFormbstaat::buildFunctionPanel()
                         : caption == QLatin1String(SecondUpdate)       ? secondUpdatePage()
                         : caption == QStringLiteral("Funksies")        ? functionsPage()
                         : caption == QStringLiteral("Statistiek")      ? statisticsPage()
-                                                                 : new QLabel(NotAvailableText);
+                                                                  : new QLabel(NotAvailableText);
         page->setObjectName(caption);
         if (caption == QStringLiteral("Rekening uitdrukke"))
             addSingleEmployeeButton(page);
@@ -103,7 +103,8 @@ QWidget *TFormbstaat::setupPage()
     pages->addTab(balances, QStringLiteral("Payslip Printing"));
     pages->addTab(messagesPage(),
                   session_.Eng ? QStringLiteral("Messages") : QStringLiteral("Boodskappe"));
-    pages->addTab(tariffsPage(), session_.Eng ? QStringLiteral("Tariff") : QStringLiteral("Tariewe"));
+    pages->addTab(tariffsPage(),
+                  session_.Eng ? QStringLiteral("Tariff") : QStringLiteral("Tariewe"));
     connect(pages, &QTabWidget::currentChanged, PeriodsPage, &PayPeriodsPage::leave);
     connect(pages, &QTabWidget::currentChanged, this, [this, pages, balances] {
         if (pages->currentWidget() == balances)

@@ -16,8 +16,8 @@ struct Session;
 inline const QString CarryOverQuestion =
     QStringLiteral("Dra die opgehoopte ure gewerk oor na die geselekteerde verdienste rekening "
                    "se hoeveelheid kolom?");
-inline const QString AddHoursQuestion = QStringLiteral(
-    "Tel die ure by die betaande ure van die geselekteerde reknr - is u seker?");
+inline const QString AddHoursQuestion =
+    QStringLiteral("Tel die ure by die betaande ure van die geselekteerde reknr - is u seker?");
 inline const QString AddHoursDone = QStringLiteral("Done");
 
 // The earning lines each tool offers.

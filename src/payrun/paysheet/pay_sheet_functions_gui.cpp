@@ -84,8 +84,8 @@ QWidget *TFormbstaat::functionsPage()
     auto *periods = new QFormLayout;
     QComboBox *first = company_.lookupList(QStringLiteral("BPeriode"), {}, gathered);
     QComboBox *last = company_.lookupList(QStringLiteral("EPeriode"), {}, gathered);
-    periods->addRow(pick(session_.Eng, QStringLiteral("Begin periode"), QStringLiteral("From period")),
-                    first);
+    periods->addRow(
+        pick(session_.Eng, QStringLiteral("Begin periode"), QStringLiteral("From period")), first);
     periods->addRow(pick(session_.Eng, QStringLiteral("Eind periode"), QStringLiteral("To period")),
                     last);
     // Periods added on the "Periodes" page since show up here too.
@@ -99,12 +99,13 @@ QWidget *TFormbstaat::functionsPage()
             company_.read();
         });
     };
-    const QString lineCaption = pick(session_.Eng, QStringLiteral("Rekening"), QStringLiteral("Account"));
+    const QString lineCaption =
+        pick(session_.Eng, QStringLiteral("Rekening"), QStringLiteral("Account"));
     QListWidget *carried = earningLines(FirstCarriedLine, QStringLiteral("CarriedLine"), gathered);
     periods->addRow(lineCaption, carried);
-    QPushButton *accumulate =
-        pageButton(pick(session_.Eng, QStringLiteral("Ure Opgehoop"), QStringLiteral("Accum. Hours")),
-                   QStringLiteral("AccumulateHours"), gathered);
+    QPushButton *accumulate = pageButton(
+        pick(session_.Eng, QStringLiteral("Ure Opgehoop"), QStringLiteral("Accum. Hours")),
+        QStringLiteral("AccumulateHours"), gathered);
     connect(accumulate, &QPushButton::clicked, this, [this] {
         moveEmployee([this] {
             company_.post();
@@ -115,7 +116,8 @@ QWidget *TFormbstaat::functionsPage()
                                          QStringLiteral("Carry over to QTY Column")),
                                     QStringLiteral("CarryOver"), gathered);
     connect(carry, &QPushButton::clicked, this, [this, carried] {
-        moveEmployee([this, carried] { carryAccumulatedHours(session_, data_, chosenLine(carried)); });
+        moveEmployee(
+            [this, carried] { carryAccumulatedHours(session_, data_, chosenLine(carried)); });
     });
     gatheredLayout->addLayout(periods);
     auto *buttons = new QHBoxLayout;
@@ -141,8 +143,9 @@ QWidget *TFormbstaat::functionsPage()
     QListWidget *addedTo = earningLines(1, QStringLiteral("AddedLine"), adding);
     hoursRow->addRow(lineCaption, addedTo);
     addingLayout->addLayout(hoursRow);
-    QPushButton *add = pageButton(pick(session_.Eng, QStringLiteral("Ure bytel"), QStringLiteral("Add to")),
-                                  QStringLiteral("AddHours"), adding);
+    QPushButton *add =
+        pageButton(pick(session_.Eng, QStringLiteral("Ure bytel"), QStringLiteral("Add to")),
+                   QStringLiteral("AddHours"), adding);
     connect(add, &QPushButton::clicked, this, [this, hours, addedTo] {
         moveEmployee([this, hours, addedTo] {
             addHoursToLine(session_, data_, hours->text(), chosenLine(addedTo), [this] {
@@ -176,21 +179,20 @@ QWidget *TFormbstaat::statisticsPage()
     if (!data_.Table9.isActive())
         data_.Table9.open();
     auto *model = new GridModel(page);
-    model->setTable(&data_.Table9,
-                    {{QStringLiteral("Departement"), QStringLiteral("Department")},
-                     {QStringLiteral("WLede"), QStringLiteral("Members")},
-                     {QStringLiteral("BKoste"), QStringLiteral("Planned costs"),
-                      GridColumn::Shown::Amount},
-                     {QStringLiteral("WKoste"), QStringLiteral("Actual costs"),
-                      GridColumn::Shown::Amount},
-                     {QStringLiteral("Hoev"), QStringLiteral("Hours worked")}});
+    model->setTable(
+        &data_.Table9,
+        {{QStringLiteral("Departement"), QStringLiteral("Department")},
+         {QStringLiteral("WLede"), QStringLiteral("Members")},
+         {QStringLiteral("BKoste"), QStringLiteral("Planned costs"), GridColumn::Shown::Amount},
+         {QStringLiteral("WKoste"), QStringLiteral("Actual costs"), GridColumn::Shown::Amount},
+         {QStringLiteral("Hoev"), QStringLiteral("Hours worked")}});
     auto *grid = new QTableView(page);
     grid->setObjectName(QStringLiteral("Departments"));
     showGridModel(grid, model);
     layout->addWidget(grid, 1);
-    QPushButton *calculate = pageButton(
-        pick(session_.Eng, QStringLiteral("Bereken"), QStringLiteral("Calculate")),
-        QStringLiteral("Calculate"), page);
+    QPushButton *calculate =
+        pageButton(pick(session_.Eng, QStringLiteral("Bereken"), QStringLiteral("Calculate")),
+                   QStringLiteral("Calculate"), page);
     connect(calculate, &QPushButton::clicked, this, [this, figures, model] {
         moveEmployee([this, figures, model] {
             const HeadCount count = calculateStatistics(session_, data_);

@@ -51,11 +51,11 @@ protected:
         painter.drawRect(0, 0, NextFoldLeft + FoldSize, FoldTop + FoldSize);
         painter.setBrush(Qt::lightGray);
         const int bottom = FoldTop + FoldSize;
-        painter.drawPolygon(QPolygon({QPoint(0, FoldTop), QPoint(FoldSize, bottom),
-                                      QPoint(FoldSize, FoldTop)}));
+        painter.drawPolygon(
+            QPolygon({QPoint(0, FoldTop), QPoint(FoldSize, bottom), QPoint(FoldSize, FoldTop)}));
         const int right = NextFoldLeft + FoldSize;
-        painter.drawPolygon(QPolygon({QPoint(right, FoldTop), QPoint(NextFoldLeft, bottom),
-                                      QPoint(NextFoldLeft, FoldTop)}));
+        painter.drawPolygon(QPolygon(
+            {QPoint(right, FoldTop), QPoint(NextFoldLeft, bottom), QPoint(NextFoldLeft, FoldTop)}));
     }
 
     void mouseMoveEvent(QMouseEvent *event) override

@@ -66,9 +66,10 @@ QWidget *TFormbstaat::messagesPage()
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(
         new ReferenceTableWidget(session_.prompt, data_.Table5, envelopeMessages(), page), 1);
-    QPushButton *forAll = toolButton(pick(session_.Eng, QStringLiteral("Huidige boodskap vir almal"),
-                                          QStringLiteral("Current message for all")),
-                                     QStringLiteral("MessageForAll"), page);
+    QPushButton *forAll =
+        toolButton(pick(session_.Eng, QStringLiteral("Huidige boodskap vir almal"),
+                        QStringLiteral("Current message for all")),
+                   QStringLiteral("MessageForAll"), page);
     connect(forAll, &QPushButton::clicked, this,
             [this] { moveEmployee([this] { giveEnvelopeMessage(session_, data_); }); });
     layout->addWidget(forAll, 0, Qt::AlignLeft);
@@ -122,8 +123,8 @@ QWidget *TFormbstaat::tariffsPage()
     toDays->setToolTip(QStringLiteral("Die deeltal word ge-ag as die aantal uur per dag"));
     connect(toDays, &QPushButton::clicked, this,
             [this] { moveEmployee([this] { convertHoursToDays(session_, data_); }); });
-    const QString adjustment =
-        pick(session_.Eng, QStringLiteral("Tarief aanpassing"), QStringLiteral("Tariff adjustment"));
+    const QString adjustment = pick(session_.Eng, QStringLiteral("Tarief aanpassing"),
+                                    QStringLiteral("Tariff adjustment"));
     QPushButton *adjust = toolButton(adjustment, QStringLiteral("TariffAdjustment"), page);
     connect(adjust, &QPushButton::clicked, this, [this, adjustment] {
         aroundTariffIncrease([this, adjustment] { runHook(hooks_.tariffIncrease, adjustment); });

@@ -57,8 +57,8 @@ void requireHoursPerDay(const Session &session)
 void changePaySheetRows(Session &session, TFormdata &data, const QString &label,
                         const std::function<void(Table &row)> &change, const Filter &rows)
 {
-    const auto paySheet = openTableIn(session.databases, data.Table16.databaseFolder(),
-                                      data.Table16.tableName());
+    const auto paySheet =
+        openTableIn(session.databases, data.Table16.databaseFolder(), data.Table16.tableName());
     if (!rows.isEmpty()) {
         paySheet->setFilter(rows);
         paySheet->setFiltered(true);
@@ -90,9 +90,8 @@ void giveEnvelopeMessage(Session &session, TFormdata &data)
     const QString message = messages.field("Boodskap").asString();
     if (!answeredYes(session, EnvelopeMessageQuestion, QuestionKind::Warning))
         return;
-    changePaySheetRows(session, data, QStringLiteral("Koevert_boodskap"), [&](Table &row) {
-        row.field("Koevert_boodskap").setString(message);
-    });
+    changePaySheetRows(session, data, QStringLiteral("Koevert_boodskap"),
+                       [&](Table &row) { row.field("Koevert_boodskap").setString(message); });
 }
 
 void updateOvertimeRates(Session &session, TFormdata &data)

@@ -130,8 +130,9 @@ TEST_F(HoursTransferTest, HoursAreAddedOnlyForThePaidEmployeesInsideTheRanges)
             });
         };
         prompt.queueAnswer(Answer::Yes);
-        const bool ran = showingErrors(
-            prompt, [&] { addHoursToLine(session, data, QString::fromLatin1(each.hours), 3, chooseRanges); });
+        const bool ran = showingErrors(prompt, [&] {
+            addHoursToLine(session, data, QString::fromLatin1(each.hours), 3, chooseRanges);
+        });
         EXPECT_EQ(quantity(each.employee, "Hoev3"), each.hoev3);
         if (ran) {
             EXPECT_EQ(rangesShown, 1);

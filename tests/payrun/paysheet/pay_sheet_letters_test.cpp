@@ -83,8 +83,8 @@ TEST_F(PaySheetLettersTest, TheCornersTurnTheLettersAndOnlyATypedNewLetterIsStor
         {{10, 340}, "REF-1", Qt::PointingHandCursor}, // on the first letter: nothing
         {{400, 340}, "REF-1", Qt::ArrowCursor},       // outside the corners: nothing
         {{720, 350}, "REF-2", Qt::PointingHandCursor},
-        {{720, 350}, "", Qt::PointingHandCursor}, // past the last: a new empty letter
-        {{735, 360}, "", Qt::PointingHandCursor}, // still that one
+        {{720, 350}, "", Qt::PointingHandCursor},     // past the last: a new empty letter
+        {{735, 360}, "", Qt::PointingHandCursor},     // still that one
         {{10, 340}, "REF-2", Qt::PointingHandCursor}, // the untouched new letter is dropped
     };
     for (const auto &each : clicks) {
@@ -126,7 +126,7 @@ TEST_F(PaySheetLettersTest, PrintLetterPutsTheLetterOnTheCompanysLetterhead)
           "Mr / Me Adams J", "Ref No: REF-1", "2025/03/14", "Bevordering",
           "U word bevorder tot voorman.", "Sincerely"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected << "\n"
-                                                                    << text.toStdString();
+                                                                  << text.toStdString();
     EXPECT_TRUE(pdfPageImage(pdf, 1).save(
         QDir(QCoreApplication::applicationDirPath()).filePath("pay_sheet_letter.png")));
 }

@@ -21,8 +21,8 @@ struct CountedEmployee {
 
 // Employees 1, 2 and 5 of the fixture and two more, 7 and 8.
 const CountedEmployee Counted[] = {
-    {1, "Vroulik", "Boord", "Plaas", 8, 100, 40},  {2, "Female", "Boord", "Kantoor", 4, 200, 20},
-    {5, "", "Pakhuis", "Plaas", 2, 50, 10},        {7, "Manlik", "Pakhuis", "Plaas", 1, 30, 5.5},
+    {1, "Vroulik", "Boord", "Plaas", 8, 100, 40}, {2, "Female", "Boord", "Kantoor", 4, 200, 20},
+    {5, "", "Pakhuis", "Plaas", 2, 50, 10},       {7, "Manlik", "Pakhuis", "Plaas", 1, 30, 5.5},
     {8, "Male", "Boord", "Geen", 1, 70, 1},
 };
 
@@ -32,8 +32,11 @@ protected:
     {
         PayrollFixture &fixture = payroll.fixture;
         for (int number : {7, 8})
-            fixture.addEmployee({number, QStringLiteral("Werker %1").arg(number),
-                                 QStringLiteral("Aktief"), {}, QStringLiteral("250.00")});
+            fixture.addEmployee({number,
+                                 QStringLiteral("Werker %1").arg(number),
+                                 QStringLiteral("Aktief"),
+                                 {},
+                                 QStringLiteral("250.00")});
         auto employees = fixture.openTable("AANSTEL");
         auto paySheet = fixture.openTable("BSTAAT");
         for (const CountedEmployee &each : Counted) {
@@ -121,7 +124,8 @@ TEST_F(PaySheetStatisticsTest, WorkTeamsCountTheSexesAndDepartmentsTheirCosts)
               QStringList({"3", "180.00", "2750.00", "55.5"}));
     EXPECT_EQ(stored("DEPT", "Departement", "Kantoor", costs),
               QStringList({"1", "200.00", "1242.00", "20"}));
-    EXPECT_EQ(stored("DEPT", "Departement", "Leeg", costs), QStringList({"0", "0.00", "0.00", "0"}));
+    EXPECT_EQ(stored("DEPT", "Departement", "Leeg", costs),
+              QStringList({"0", "0.00", "0.00", "0"}));
 }
 
 } // namespace

@@ -14,20 +14,21 @@ namespace {
 
 using PaySheetToolStep = void (*)(Session &, TFormdata &);
 
-const QString NoDivisor = QStringLiteral("Die deeltal (ure per dag) is 0 - voltooi eers die deeltal");
+const QString NoDivisor =
+    QStringLiteral("Die deeltal (ure per dag) is 0 - voltooi eers die deeltal");
 
 class PaySheetToolsTest : public testing::Test {
 protected:
     PaySheetToolsTest()
     {
-        auto company = payroll.fixture.openTable("FIRMA");
-        company->first();
-        company->edit();
-        company->field("Oortydtarief1").setFloat(1.5);
-        company->field("Oortydtarief2").setFloat(2);
-        company->post();
         for (Table *view : {&data.Tablemagt, &data.Table16, &data.Table5})
             view->open();
+        for (const auto &[factor, value] :
+             {std::pair("Oortydtarief1", 1.5), std::pair("Oortydtarief2", 2.0)}) {
+            data.Tablemagt.edit();
+            data.Tablemagt.field(QString::fromLatin1(factor)).setFloat(value);
+            data.Tablemagt.post();
+        }
     }
 
     void setPaySheet(int number, const char *field, double value)
@@ -66,8 +67,8 @@ protected:
 
 TEST(PaySheetToolFigures, HoursMinutesAndDays)
 {
-    const std::pair<double, double> decimal[] = {
-        {10.15, 10.25}, {10.59, 10.98}, {10.6, 11.00}, {7.30, 7.50}, {8, 8}, {-1.30, -1.50}};
+    const std::pair<double, double> decimal[] = {{10.15, 10.25}, {10.59, 10.98}, {10.6, 11.00},
+                                                 {7.30, 7.50},   {8, 8},         {-1.30, -1.50}};
     for (const auto &[typed, hours] : decimal)
         EXPECT_DOUBLE_EQ(decimalHours(typed), hours) << typed;
     EXPECT_DOUBLE_EQ(daysFromHours(45, 9), 5);
@@ -106,8 +107,8 @@ TEST_F(PaySheetToolsTest, RatesAndConversionsChangeEveryRowAsTheToolSays)
         session.HoursPerDay = each.hoursPerDay;
         const int shownBefore = int(prompt.shown().size());
         runTool(each.tool, each.error.isEmpty() ? std::optional(Answer::Yes) : std::nullopt);
-        const QStringList fields = each.expected.size() == 2 ? QStringList{"Tarief2", "Tarief3"}
-                                                             : QStringList{"Hoev1"};
+        const QStringList fields =
+            each.expected.size() == 2 ? QStringList{"Tarief2", "Tarief3"} : QStringList{"Hoev1"};
         QStringList stored;
         for (const QString &field : fields)
             stored.append(this->stored("BSTAAT", 1, field.toLatin1().constData()));

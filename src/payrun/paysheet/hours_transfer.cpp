@@ -46,7 +46,7 @@ QHash<qint64, double> postedHoursWorked(Session &session, TFormdata &data)
 void accumulateHoursWorked(Session &session, TFormdata &data)
 {
     const QHash<qint64, double> hours = postedHoursWorked(session, data);
-    changePaySheetRows(session, data, QStringLiteral("UreOpgehoop"), [&](Table &row) {
+    changePaySheetRows(session, data, QStringLiteral("Ure Opgehoop"), [&](Table &row) {
         row.field("UreOpgehoop").setFloat(hours.value(row.field("Nommer").asInteger()));
     });
     endOnFirstRow(data);
@@ -58,7 +58,7 @@ void carryAccumulatedHours(Session &session, TFormdata &data, int line)
         return;
     if (line < FirstCarriedLine || line > LastEarningLine)
         return;
-    changePaySheetRows(session, data, quantityField(line), [&](Table &row) {
+    changePaySheetRows(session, data, QStringLiteral("Dra oor na hoev"), [&](Table &row) {
         row.field(quantityField(line)).setFloat(row.field("UreOpgehoop").asFloat());
     });
     endOnFirstRow(data);
@@ -80,7 +80,7 @@ void addHoursToLine(Session &session, TFormdata &data, const QString &hours, int
     groups.EindBetaalGroep = range.last;
     const QString field = quantityField(line);
     changePaySheetRows(
-        session, data, field,
+        session, data, QStringLiteral("Ure bytel"),
         [&](Table &row) { row.field(field).setFloat(row.field(field).asFloat() + added); },
         printSelection(printRanges(data), groups));
     session.prompt.inform(AddHoursDone);

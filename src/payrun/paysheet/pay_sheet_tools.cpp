@@ -90,7 +90,7 @@ void giveEnvelopeMessage(Session &session, TFormdata &data)
     const QString message = messages.field("Boodskap").asString();
     if (!answeredYes(session, EnvelopeMessageQuestion, QuestionKind::Warning))
         return;
-    changePaySheetRows(session, data, QStringLiteral("Koevert_boodskap"),
+    changePaySheetRows(session, data, QStringLiteral("Huidige boodskap vir almal"),
                        [&](Table &row) { row.field("Koevert_boodskap").setString(message); });
 }
 
@@ -106,7 +106,7 @@ void convertHoursToDays(Session &session, TFormdata &data)
     requireHoursPerDay(session);
     if (!answeredYes(session, HoursToDaysQuestion, QuestionKind::Confirmation))
         return;
-    changePaySheetRows(session, data, QStringLiteral("Hoev1"), [&](Table &row) {
+    changePaySheetRows(session, data, QStringLiteral("Ure na Dae omskakeling"), [&](Table &row) {
         Field hours = row.field("Hoev1");
         if (!hours.isNull())
             hours.setFloat(daysFromHours(hours.asFloat(), session.HoursPerDay));
@@ -118,11 +118,12 @@ void convertDecimalHours(Session &session, TFormdata &data)
 {
     if (!answeredYes(session, DecimalHoursQuestion, QuestionKind::Confirmation))
         return;
-    changePaySheetRows(session, data, QStringLiteral("Hoev1"), [](Table &row) {
-        Field hours = row.field("Hoev1");
-        if (!hours.isNull())
-            hours.setFloat(decimalHours(hours.asFloat()));
-    });
+    changePaySheetRows(session, data, QStringLiteral("Hours dot minutes to decimal hours"),
+                       [](Table &row) {
+                           Field hours = row.field("Hoev1");
+                           if (!hours.isNull())
+                               hours.setFloat(decimalHours(hours.asFloat()));
+                       });
     endOnFirstRow(data);
 }
 
@@ -131,7 +132,8 @@ void postAdjustedRates(Session &session, TFormdata &data)
     const QString folder = data.Table16.databaseFolder();
     const auto paySheet = openTableIn(session.databases, folder, data.Table16.tableName());
     const auto employees = openTableIn(session.databases, folder, data.Table12.tableName());
-    const auto progress = session.prompt.progress(QStringLiteral("Uurtarief"));
+    const auto progress =
+        session.prompt.progress(QStringLiteral("Pos aangepaste tariewe na personeel\u00EAer"));
     progress->setMaximum(paySheet->recordCount());
     {
         Transaction transaction(session.databases);

@@ -47,7 +47,7 @@ Money scaledRate(Money rate, Money factor)
     return Money::fromUnits(qint64(units));
 }
 
-Field lineField(Table &paySheet, const char *name, int line)
+Field payoutLineField(Table &paySheet, const char *name, int line)
 {
     return paySheet.field(QString::fromLatin1(name) + QString::number(line));
 }
@@ -57,10 +57,10 @@ Field lineField(Table &paySheet, const char *name, int line)
 void clearEarlierPayoutLines(Table &paySheet, int line, const QList<double> &earlierDays)
 {
     for (int other = FirstPayoutLine; other <= LastPayoutLine; ++other)
-        if (other != line && lineField(paySheet, "Beskr", other).asString() == PayoutLine &&
-            earlierDays.contains(lineField(paySheet, "Hoev", other).asFloat()))
+        if (other != line && payoutLineField(paySheet, "Beskr", other).asString() == PayoutLine &&
+            earlierDays.contains(payoutLineField(paySheet, "Hoev", other).asFloat()))
             for (const char *name : {"Hoev", "Tarief", "Beskr"})
-                lineField(paySheet, name, other).clear();
+                payoutLineField(paySheet, name, other).clear();
 }
 
 // The pay sheet's current row onto earning line `line`; its balance, or 0
@@ -73,10 +73,10 @@ double payOutRow(Table &paySheet, int line, Money factor, const QList<double> &e
     try {
         if (balance > 0) {
             clearEarlierPayoutLines(paySheet, line, earlierDays);
-            lineField(paySheet, "Hoev", line).setFloat(balance);
-            lineField(paySheet, "Tarief", line)
+            payoutLineField(paySheet, "Hoev", line).setFloat(balance);
+            payoutLineField(paySheet, "Tarief", line)
                 .setMoney(scaledRate(paySheet.field(QStringLiteral("Tarief1")).asMoney(), factor));
-            lineField(paySheet, "Beskr", line).setString(PayoutLine);
+            payoutLineField(paySheet, "Beskr", line).setString(PayoutLine);
         }
         paySheet.post();
     } catch (...) {

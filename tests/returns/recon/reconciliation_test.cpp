@@ -51,10 +51,10 @@ TEST(Reconciliation, MonthTotalsByAccountAndCode)
         const char *field;
         const char *total;
     } cases[] = {
-        {0, "Rek11Tot", "150.00"},  {0, "Tot4101", "150.00"}, {0, "Rek12Tot", "0.00"},
-        {1, "Rek11Tot", "0.00"},    {1, "Rek12Tot", "6.00"},  {1, "Tot4141", "6.00"},
-        {1, "Rek21Tot", "7.00"},    {1, "Tot4142", "7.00"},   {2, "Rek11Tot", "1000.00"},
-        {3, "Tot4101", "0.00"},     {11, "Tot4101", "0.00"},
+        {0, "Rek11Tot", "150.00"}, {0, "Tot4101", "150.00"}, {0, "Rek12Tot", "0.00"},
+        {1, "Rek11Tot", "0.00"},   {1, "Rek12Tot", "6.00"},  {1, "Tot4141", "6.00"},
+        {1, "Rek21Tot", "7.00"},   {1, "Tot4142", "7.00"},   {2, "Rek11Tot", "1000.00"},
+        {3, "Tot4101", "0.00"},    {11, "Tot4101", "0.00"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(payroll.total(c.row, c.field), rands(c.total)) << c.row << " " << c.field;

@@ -4,12 +4,14 @@
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/formdata.h"
+#include "payrun/period_tools.h"
 #include "payrun/run_selection.h"
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
 
 #include <QDir>
 #include <QFile>
+#include <optional>
 
 namespace velder {
 
@@ -43,11 +45,24 @@ EmpHandOverRun currentPeriodOf(TFormdata &data)
             company.field("EPerDatum").asDate()};
 }
 
-QString datesText(const EmpHandOverRun &run)
+// Why a hand-over of `run` may not be posted for `period` (the company's
+// current one); nothing when it may.
+std::optional<QString> empHandOverRefusal(const std::optional<EmpHandOverRun> &run,
+                                          const EmpHandOverRun &period)
 {
-    return QStringLiteral("%1 to %2")
-        .arg(run.first.toString(QStringLiteral("yyyy/MM/dd")),
-             run.last.toString(QStringLiteral("yyyy/MM/dd")));
+    if (!run)
+        return QStringLiteral("The EMP201 figures in %1 do not say which period they are of. %2")
+            .arg(EmpHandOverFileName, ProcessAgain);
+    if (run->period != period.period)
+        return QStringLiteral("The EMP201 figures in %1 are of the period %2, not of the period "
+                              "to update, %3. %4")
+            .arg(EmpHandOverFileName, periodDaysText(run->first, run->last),
+                 periodDaysText(period.first, period.last), ProcessAgain);
+    if (!run->everyPaySheet)
+        return QStringLiteral("The EMP201 figures in %1 are of a run over some of the paid "
+                              "employees only. %2")
+            .arg(EmpHandOverFileName, ProcessAgain);
+    return std::nullopt;
 }
 
 } // namespace
@@ -58,23 +73,6 @@ EmpHandOverRun empHandOverRunOf(TFormdata &data, const RunRanges &ranges)
     run.everyPaySheet =
         paySheetsWhere(data, runSelectionFilter(ranges)) == paySheetsWhere(data, paidSheets());
     return run;
-}
-
-std::optional<QString> empHandOverRefusal(const std::optional<EmpHandOverRun> &run,
-                                          const EmpHandOverRun &period)
-{
-    if (!run)
-        return QStringLiteral("The EMP201 figures in %1 do not say which period they are of. %2")
-            .arg(EmpHandOverFileName, ProcessAgain);
-    if (run->period != period.period)
-        return QStringLiteral("The EMP201 figures in %1 are of the period %2, not of the period "
-                              "to update, %3. %4")
-            .arg(EmpHandOverFileName, datesText(*run), datesText(period), ProcessAgain);
-    if (!run->everyPaySheet)
-        return QStringLiteral("The EMP201 figures in %1 are of a run over some of the paid "
-                              "employees only. %2")
-            .arg(EmpHandOverFileName, ProcessAgain);
-    return std::nullopt;
 }
 
 bool empHandOverFitsUpdate(TFormdata &data)

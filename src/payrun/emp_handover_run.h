@@ -5,9 +5,6 @@
 
 #include "core/emp_handover.h"
 
-#include <QString>
-#include <optional>
-
 namespace velder {
 
 class TFormdata;
@@ -17,11 +14,6 @@ struct Session;
 // The current period of the company record, and whether `ranges` hold every
 // paid pay sheet.
 EmpHandOverRun empHandOverRunOf(TFormdata &data, const RunRanges &ranges);
-
-// Why a hand-over of `run` may not be posted for `period` (the company's
-// current one); nothing when it may.
-std::optional<QString> empHandOverRefusal(const std::optional<EmpHandOverRun> &run,
-                                          const EmpHandOverRun &period);
 
 // Before the update's month dialog: false after saying why the open
 // payroll's hand-over may not be posted.  Without a hand-over the month

@@ -21,9 +21,12 @@ struct LeavePayoutChoice {
     QString factor; // as typed in "Factor"
 };
 
-// Asks first; `confirmOptions` shows the print options.  The pay-sheet lines
-// and the leave rows are written in one transaction, after the factor and
-// the pay-group range have been read.
+// Asks first; `confirmOptions` shows the print options.  An employee paid
+// out before in the period (a leave row of the same dates) is paid once: the
+// run names such employees and, on Yes, replaces that payout (its leave rows
+// and a payout line it left on another earning line); on No nothing changes.
+// The pay-sheet lines and the leave rows are written in one transaction,
+// after the factor and the pay-group range have been read.
 void payOutLeave(TFormdata &data, const LeavePayoutChoice &choice,
                  const std::function<void()> &confirmOptions);
 

@@ -5,6 +5,7 @@
 #include "core/session.h"
 #include "data/formdata.h"
 #include "payrun/debt_table_check.h"
+#include "payrun/emp_handover_run.h"
 #include "payrun/period_warning.h"
 #include "payrun/post_period.h"
 #include "payrun/reset_pay_sheets.h"
@@ -73,12 +74,15 @@ bool updatePeriod(TFormdata &data, const PeriodUpdateDialogs &dialogs)
     }
     checkDebtTable(data);
     session.PeriodPosted = false;
+    if (!empHandOverFitsUpdate(data))
+        return false;
     const std::optional<EmpMonthHandOver> handOver = dialogs.empMonth();
     if (!handOver || !dialogs.warning(periodWarningOf(data)))
         return false;
     const std::optional<QList<int>> withoutEmployee = postAndReset(data, *handOver);
     if (!withoutEmployee)
         return false;
+    removePostedEmpHandOver(session);
     if (!withoutEmployee->isEmpty())
         session.prompt.warn(QStringLiteral("Pay sheets without an employee record: %1")
                                 .arg(numbersText(*withoutEmployee)));

@@ -1,11 +1,13 @@
 // The update command ("Update Period", "<== Update period", "Pos = sluit
 // periode af", "Update current period"): it closes the current period after
 // processing and payslips.  Refused before the period's last day; the debt
-// transactions are checked; the EMP201 month dialog takes the month's figures;
-// after the warning the period is posted and every pay sheet reset for the
-// new period, in one transaction, so that a failure or a killed program
-// leaves either the period open with every pay sheet as it was, or the
-// period posted with every pay sheet reset.
+// transactions are checked; a hand-over "EMP_Detail.dat" of another period or
+// of a run over some employees only is refused; the EMP201 month dialog takes
+// the month's figures; after the warning the period is posted and every pay
+// sheet reset for the new period, in one transaction, so that a failure or a
+// killed program leaves either the period open with every pay sheet as it
+// was, or the period posted with every pay sheet reset.  The posted hand-over
+// is then removed.
 #pragma once
 
 #include "core/emp_handover.h"

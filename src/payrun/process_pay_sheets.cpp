@@ -56,7 +56,9 @@ RunContext readRunContext(TFormdata &data, const RunOptions &options)
         run.payeAccounts[account].taxablePercent = run.accounts[account].Bel;
     const ScopedOpen company(data.Tablemagt);
     data.Tablemagt.first();
-    run.company.year = int(data.Tablemagt.field(QStringLiteral("Belastingjaar")).asInteger());
+    run.company.year =
+        options.taxYear > 0 ? options.taxYear
+                            : int(data.Tablemagt.field(QStringLiteral("Belastingjaar")).asInteger());
     run.company.BetaalPeriode = data.Tablemagt.field(QStringLiteral("BetaalPeriode")).asString();
     run.company.BelastingTabelle =
         data.Tablemagt.field(QStringLiteral("BelastingTabelle")).asString();

@@ -6,6 +6,7 @@
 #include "payrun/pay_sheet_settings.h"
 #include "payrun/process_pay_sheets.h"
 #include "payrun/processing_bars_gui.h"
+#include "payrun/run_tax_year.h"
 #include "platform/error.h"
 #include "platform/forms/form_pieces_gui.h"
 #include "platform/forms/show_errors.h"
@@ -352,7 +353,10 @@ void TVerwerkWizForm::NextButtonClick()
         const WizardPage page = currentPage();
         if (!leavePage(page))
             return;
-        goTo(nextWizardPage(page, BonusCheck->isChecked()));
+        const WizardPage next = nextWizardPage(page, BonusCheck->isChecked());
+        if (next == WizardPage::Verwerk && !chooseTaxYear())
+            return;
+        goTo(next);
         BackButton->setEnabled(currentPage() != WizardPage::Opsies);
         if (currentPage() == WizardPage::Verwerk)
             arriveOnProcessPage();
@@ -441,6 +445,15 @@ bool TVerwerkWizForm::readBonusFigures()
         return refuse(BedragEdit, " is not a valid amount");
     figures_.bonusFixedAmount = *amount;
     return true;
+}
+
+// Cancel keeps the page and processes nothing.
+bool TVerwerkWizForm::chooseTaxYear()
+{
+    const std::optional<int> year = chooseRunTaxYear(data_);
+    if (year)
+        figures_.taxYear = *year;
+    return year.has_value();
 }
 
 void TVerwerkWizForm::keepRunRanges()

@@ -156,6 +156,8 @@ private:
     bool readEtiNumber();
     bool readBonusFigures();
     void goTo(WizardPage page);
+    // The tax year of the run, asked before "Verwerk"; false on Cancel.
+    bool chooseTaxYear();
     void arriveOnProcessPage();
     void showEtiPanel();
     bool finished() const;

@@ -5,6 +5,7 @@
 
 #include "core/emp_handover.h"
 #include "core/session.h"
+#include "payrun/emp_handover_run.h"
 #include "payrun/pay_sheet_life.h"
 #include "payrun/run_reports.h"
 #include "payslips/cash_breakdown_form.h"
@@ -90,7 +91,8 @@ void TVerwerkWizForm::showPeriodSummary()
         summary.SpeedButton1Click();
     }
     const PeriodTotals &totals = session_.periodTotals;
-    writeEmpHandOver(empHandOverFolder(session_), empHandOverOf(totals));
+    writeEmpHandOver(empHandOverFolder(session_), empHandOverOf(totals),
+                     empHandOverRunOf(data_, companyRanges(data_)));
     preview_(payPeriodSummaryReport(data_, summaryFiguresOf(totals)));
 }
 

@@ -47,6 +47,9 @@ struct RunOptions {
 
     // The SDL-leviable accounts 1..20 (the skills account list).
     std::array<bool, 20> sdlAccounts{};
+
+    // The tax year the run's tax uses; 0: the company's `Belastingjaar`.
+    int taxYear = 0;
 };
 
 } // namespace velder

@@ -229,13 +229,15 @@ protected:
         return optionsShown;
     }
 
-    QString line6Of(int employee)
+    // Earning line `line` of the employee's pay sheet: "Hoev|Tarief|Beskr|Bedr".
+    QString lineOf(int employee, int line = 6)
     {
         EXPECT_TRUE(data.Table16.findKey({employee}));
-        return QStringList{data.Table16.field("Hoev6").asString(),
-                           data.Table16.field("Tarief6").asMoney().toString(),
-                           data.Table16.field("Beskr6").asString(),
-                           data.Table16.field("Bedr6").asMoney().toString()}
+        const auto field = [&](const char *name) {
+            return data.Table16.field(QString::fromLatin1(name) + QString::number(line));
+        };
+        return QStringList{field("Hoev").asString(), field("Tarief").asMoney().toString(),
+                           field("Beskr").asString(), field("Bedr").asMoney().toString()}
             .join(u'|');
     }
 };
@@ -245,13 +247,13 @@ TEST_F(LeavePayout, CarriesTheBalanceOntoTheLineAndIntoTheLeaveFile)
     usePayGroups(QStringLiteral("1"), QStringLiteral("2"));
     EXPECT_TRUE(payOut(6, QStringLiteral("9")));
 
-    EXPECT_EQ(line6Of(1), "4.5|270.00|Verlof/Leave|1215.00");
+    EXPECT_EQ(lineOf(1), "4.5|270.00|Verlof/Leave|1215.00");
     EXPECT_EQ(leaveOf(1), QStringList{"2025-03-01|2025-03-31||4.5||Leave has been paid out"});
     // No balance: the row is posted as it was and no leave row is written.
-    EXPECT_EQ(line6Of(2), "|0.00||0.00");
+    EXPECT_EQ(lineOf(2), "|0.00||0.00");
     EXPECT_TRUE(leaveOf(2).isEmpty());
     // Pay group 3 lies outside 1-2.
-    EXPECT_EQ(line6Of(5), "|0.00||0.00");
+    EXPECT_EQ(lineOf(5), "|0.00||0.00");
     EXPECT_TRUE(leaveOf(5).isEmpty());
     EXPECT_FALSE(data.Table16.filtered());
 }
@@ -302,6 +304,40 @@ TEST_F(LeavePayout, NoToTheQuestionStopsAnyOtherAnswerGoesOn)
     payOutLeave(data, {6, QStringLiteral("1")}, [&] { optionsShown = true; });
     EXPECT_TRUE(optionsShown);
     EXPECT_EQ(leaveOf(1).size(), 1);
+}
+
+// A second payout in the period asks first and then replaces the first, on
+// whichever line, so the days are paid and booked once; No leaves the first.
+TEST_F(LeavePayout, ASecondPayoutInThePeriodAsksThenReplacesTheFirst)
+{
+    addLeave({1, QDate(2025, 2, 1), QDate(2025, 2, 28), 4.5});
+    const auto available = [this] {
+        recalcLeaveTotals(data);
+        return masterOf(1).field("Beskikb").asFloat();
+    };
+    EXPECT_DOUBLE_EQ(available(), 4.5);
+    payOut(6, QStringLiteral("1"));
+    const QStringList first = everyRowOf(fixture, DatabaseKind::Payroll);
+
+    fixture.prompt.queueAnswer(Answer::Yes);
+    fixture.prompt.queueAnswer(Answer::No);
+    payOutLeave(data, {6, QStringLiteral("1")}, [] {});
+    EXPECT_EQ(everyRowOf(fixture, DatabaseKind::Payroll), first);
+    const QString asked = fixture.prompt.texts().last();
+    EXPECT_TRUE(asked.startsWith("Leave has already been paid out in this period to:\n1 - "))
+        << asked.toStdString();
+    EXPECT_TRUE(asked.contains("\n5 - ")) << asked.toStdString();
+
+    for (int line : {6, 7}) {
+        fixture.prompt.queueAnswer(Answer::Yes);
+        payOut(line, QStringLiteral("1"));
+        EXPECT_EQ(lineOf(1, line), "4.5|30.00|Verlof/Leave|135.00") << line;
+        EXPECT_EQ(leaveOf(1).size(), 2) << line;
+        EXPECT_EQ(leaveOf(1).last(), "2025-03-01|2025-03-31||4.5||Leave has been paid out");
+        EXPECT_EQ(leaveOf(5).size(), 1) << line;
+        EXPECT_DOUBLE_EQ(available(), 0) << line;
+    }
+    EXPECT_EQ(lineOf(1, 6), "|0.00||0.00");
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "payrun/posting_support.h"
 #include "support/table_lock.h"
 
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace velder {
@@ -31,6 +33,22 @@ protected:
     }
 
     bool stoppedUpdate() { return updatePeriod(*fixture.data, dialogs); }
+
+    // The processing reports' hand-over of `run`; without one, a record that
+    // names no run.
+    void leaveHandOver(const std::optional<EmpHandOverRun> &run)
+    {
+        writeEmpHandOver(fixture.payrollFolder, handOver.amounts, run.value_or(March));
+        if (!run)
+            QFile::remove(handOverFile(EmpHandOverRunFileName));
+    }
+
+    QString handOverFile(const QString &name) const
+    {
+        return QDir(fixture.payrollFolder).filePath(name);
+    }
+
+    const EmpHandOverRun March{1, QDate(2025, 3, 1), QDate(2025, 3, 31), true};
 
     QString periodState() { return rowsOf("PERIODES", "Opdateer", "WHERE Periodenr = 1").value(0); }
 
@@ -74,6 +92,50 @@ TEST_F(PeriodUpdateTest, StopsWhenTheMonthDialogOrTheWarningIsCancelled)
     EXPECT_EQ(warnings, 1);
     EXPECT_EQ(everyTableRow(fixture), before);
     EXPECT_FALSE(fixture.session->PeriodPosted);
+}
+
+// The month's figures pass on only when the reports of this period over
+// every paid employee left them.
+TEST_F(PeriodUpdateTest, RefusesAHandOverOfAnotherPeriodOrOfSomeEmployees)
+{
+    const QString again = QStringLiteral(" Please click on VERWERK/PROCESS and print the reports "
+                                         "over every employee, then UPDATE the period.");
+    const struct {
+        const char *name;
+        std::optional<EmpHandOverRun> run;
+        QString shown;
+    } cases[] = {
+        {"another period", EmpHandOverRun{2, QDate(2025, 2, 1), QDate(2025, 2, 28), true},
+         "The EMP201 figures in EMP_Detail.dat are of the period 2025/02/01 to 2025/02/28, not "
+         "of the period to update, 2025/03/01 to 2025/03/31." +
+             again},
+        {"some employees", EmpHandOverRun{1, QDate(2025, 3, 1), QDate(2025, 3, 31), false},
+         "The EMP201 figures in EMP_Detail.dat are of a run over some of the paid employees "
+         "only." +
+             again},
+        {"no run", std::nullopt,
+         "The EMP201 figures in EMP_Detail.dat do not say which period they are of." + again},
+    };
+    const QStringList before = everyTableRow(fixture);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        leaveHandOver(c.run);
+        EXPECT_FALSE(stoppedUpdate());
+        EXPECT_EQ(fixture.prompt.texts().last(), c.shown);
+        EXPECT_EQ(empDialogs, 0);
+        EXPECT_EQ(everyTableRow(fixture), before);
+        EXPECT_TRUE(QFile::exists(handOverFile(EmpHandOverFileName)));
+    }
+}
+
+TEST_F(PeriodUpdateTest, TheHandOverOfThePeriodIsPostedAndThenRemoved)
+{
+    leaveHandOver(March);
+    EXPECT_TRUE(updateToThePosting());
+    EXPECT_EQ(empDialogs, 1);
+    EXPECT_EQ(periodState(), "JA");
+    EXPECT_FALSE(QFile::exists(handOverFile(EmpHandOverFileName)));
+    EXPECT_FALSE(QFile::exists(handOverFile(EmpHandOverRunFileName)));
 }
 
 TEST_F(PeriodUpdateTest, PostsThePeriodAndResetsEveryPaySheet)

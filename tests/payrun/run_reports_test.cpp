@@ -72,6 +72,15 @@ protected:
         wizard->NextButton->click();
     }
 
+    // The hand-over's run of the company's current period.
+    EmpHandOverRun companyRun(bool everyPaySheet)
+    {
+        auto company = payroll.fixture.openTable(QStringLiteral("FIRMA"));
+        company->first();
+        return {int(company->field("Periode").asInteger()), company->field("BPerDatum").asDate(),
+                company->field("EPerDatum").asDate(), everyPaySheet};
+    }
+
     // Ticks the lists on the wizard before the run.
     std::function<void(TVerwerkWizForm &)> choose;
 
@@ -158,6 +167,7 @@ TEST_F(RunReportsTest, ReportsComeInTheirOrderAndLeaveTheHandOverFile)
     EXPECT_EQ(handOver->sdl, money("45.60"));
     EXPECT_EQ(handOver->uif, money("44.69"));
     EXPECT_EQ(handOver->paye, money("1234.5678"));
+    EXPECT_EQ(readEmpHandOverRun(session.PayrollFolder), companyRun(true));
 
     const Report &summary = report(QStringLiteral("PAY PERIOD SUMMARY"));
     EXPECT_EQ(rowValue(summary, QStringLiteral("Nr of uif contributors")), QStringLiteral("2"));
@@ -183,6 +193,7 @@ TEST_F(RunReportsTest, AnEmptySelectionWritesThreeZeros)
     EXPECT_EQ(handOver->sdl, Money());
     EXPECT_EQ(handOver->uif, Money());
     EXPECT_EQ(handOver->paye, Money());
+    EXPECT_EQ(readEmpHandOverRun(session.PayrollFolder), companyRun(false));
     EXPECT_TRUE(report(QStringLiteral("Payroll Summary")).rows.isEmpty());
 }
 

@@ -16,6 +16,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -32,6 +34,10 @@ protected:
     {
         seedSarsCodes(*fixture.databases, fixture.programFolder, DatabaseKind::ProgramFolder);
         setNow(QDateTime(QDate(2025, 3, 31), QTime(16, 0)));
+        auto company = fixture.openTable(QStringLiteral("FIRMA"));
+        company->edit();
+        company->field("Belastingjaar").setInteger(2026); // March 2025's
+        company->post();
         auto accounts = fixture.openTable(QStringLiteral("REKENING"));
         accounts->locate({QStringLiteral("No")}, {12});
         accounts->edit();
@@ -130,6 +136,8 @@ TEST_F(PeriodUpdateEndToEndTest, ProcessReportUpdateAndReopenOnTheNextPeriod)
               (QStringList{"SDL|0|2025|Mar", "UIF|80000|2025|Mar", "PAYE|0|2025|Mar"}));
     EXPECT_EQ(rowsOf("Bstaat1", "Nommer, Hoev1, Bedrag2", "WHERE Nommer = 2"),
               QStringList{"2|4|40000"});
+    // The month's figures are spent: the next update waits for the next run.
+    EXPECT_FALSE(QFile::exists(QDir(fixture.payrollFolder).filePath("EMP_Detail.dat")));
 
     bool reopened = false;
     runWageRun(session, data, "Toetsplaas", [&](const QString &) {

@@ -43,7 +43,6 @@ protected:
         accounts->edit();
         accounts->field("Plafon").setMoney(rands("17712.00"));
         accounts->post();
-        auto company = fixture.openTable(QStringLiteral("FIRMA"));
         company->first();
         company->edit();
         company->field("Afronding").setString(QStringLiteral("01c"));

@@ -11,6 +11,7 @@
 #include "payrolls/auto_backup.h"
 #include "payrolls/payroll_folders.h"
 #include "core/session.h"
+#include "setup/pay_periods.h"
 
 #include <QDir>
 #include <filesystem>
@@ -50,6 +51,25 @@ void trimCompanyRecord(Databases &databases, const QString &folder)
     transaction.commit();
 }
 
+// A payroll whose company names no period (made when creating a payroll
+// left the current period unset) takes its lowest period not yet posted as
+// the current one, with its dates.
+void mendCurrentPeriod(Databases &databases, const QString &folder)
+{
+    const auto company = openTableIn(databases, folder, CompanyTable);
+    const auto periods = openTableIn(databases, folder, PeriodsTable);
+    company->first();
+    if (company->isEmpty() || periods->findKey({company->field("Periode").asInteger()}))
+        return;
+    for (periods->first(); !periods->eof(); periods->next())
+        if (periods->field("Opdateer").asString() != PostedPeriodMark) {
+            Transaction transaction(databases);
+            setCurrentPeriod(*periods, *company, int(periods->field("Periodenr").asInteger()));
+            transaction.commit();
+            return;
+        }
+}
+
 } // namespace
 
 void PayrollOpening::showBirthdays(Session &session)
@@ -81,6 +101,7 @@ bool openPayroll(Session &session, TFormdata &data, const QString &name, Payroll
     }
 
     trimCompanyRecord(session.databases, folder);
+    mendCurrentPeriod(session.databases, folder);
     windows.payrollOpened(name, companyName(session.databases, folder));
     windows.showBirthdays(session);
     data.CDS_StelselNaam.create(name);

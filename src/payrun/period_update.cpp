@@ -52,14 +52,16 @@ std::optional<QList<int>> postAndReset(TFormdata &data, const EmpMonthHandOver &
         return std::nullopt;
     const bool clocking = readTimeCardUsed(session.PayrollFolder);
     std::optional<QList<int>> withoutEmployee;
+    int current = 0;
     if (!showingErrors(session.prompt, [&] {
             Transaction transaction(session.databases);
-            writePosting(data, *plan, handOver, *progress);
+            current = writePosting(data, *plan, handOver, *progress);
             withoutEmployee = resetPaySheets(data, clocking, *progress);
             transaction.commit();
         }))
         return std::nullopt;
     session.PeriodPosted = true;
+    session.prompt.inform(periodPostedText(plan->period, current, session.Eng));
     return withoutEmployee;
 }
 

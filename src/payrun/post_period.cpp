@@ -222,11 +222,20 @@ private:
                         "VerlofRede", "KlokNr"}};
 };
 
+// The rounded net pay a paid pay sheet stores in `Bedrag`, as the period
+// summary stores it: the pay sheet's rule stores nothing for a row without a
+// number.
+std::optional<Money> storedNetPay(Table &paySheet, const SummaryRow &row)
+{
+    if (paySheet.field("Nommer").isNull())
+        return std::nullopt;
+    return row.NKleing;
+}
+
 // Each balance less its paired deduction (what the pay sheet's debt rule
 // keeps too: it leaves a balance changed in the edit as it stands), and the
-// rounded net pay in `Bedrag`, as the period summary stores it: the pay
-// sheet's rule stores nothing for a row without a number.
-void carryBalances(Table &paySheet, Money roundedNetPay)
+// rounded net pay.
+void carryBalances(Table &paySheet, std::optional<Money> netPay)
 {
     paySheet.edit();
     for (const DebtLine &line : debtLines()) {
@@ -234,15 +243,16 @@ void carryBalances(Table &paySheet, Money roundedNetPay)
         balance.setMoney(balance.asMoney() -
                          paySheet.field(QString::fromLatin1(line.amountField)).asMoney());
     }
-    if (!paySheet.field("Nommer").isNull())
-        paySheet.field("Bedrag").setMoney(roundedNetPay);
+    if (netPay)
+        paySheet.field("Bedrag").setMoney(*netPay);
     paySheet.post();
 }
 
-// One walk of every pay sheet, one progress step each: a paid one is added to
-// the period summary, carries its balances and gets its leave, history and
-// debt rows; every one gets its posted copy.  An error names the employee.
-// Returns the number of pay sheets.
+// One walk of every pay sheet, one progress step each: every one gets its
+// posted copy, as processed (the balances its payslip showed); a paid one is
+// added to the period summary, then carries its balances and gets its leave,
+// history and debt rows.  An error names the employee.  Returns the number
+// of pay sheets.
 int postPaySheets(TFormdata &data, PeriodSummaryPass &summary, int period,
                    const CompanyPeriod &company, Progress &progress)
 {
@@ -254,14 +264,17 @@ int postPaySheets(TFormdata &data, PeriodSummaryPass &summary, int period,
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
         try {
             const PaySheetFigures figures = walk.figures();
-            if (paySheet.field("Betaal").asString() == PaidMark) {
+            if (paySheet.field("Betaal").asString() != PaidMark) {
+                copies.keep(period, figures);
+            } else {
                 const SummaryRow row = summaryRowFrom(paySheet, figures);
                 summary.add(row);
-                carryBalances(paySheet, row.NKleing);
+                const std::optional<Money> netPay = storedNetPay(paySheet, row);
+                copies.keep(period, figures, netPay);
+                carryBalances(paySheet, netPay);
                 writer.addLeaveIncrement(paySheet);
                 writer.writePaymentHistory(paySheet, figures);
             }
-            copies.keep(period, figures);
         } catch (const Error &error) {
             if (paySheet.state() != DatasetState::Browse)
                 paySheet.cancel();
@@ -392,6 +405,15 @@ int writePosting(TFormdata &data, const PostingPlan &plan, const EmpMonthHandOve
     writeDeclarationRows(session, plan.period, company, handOver);
     makePeriodCurrent(data.Tablemagt, next);
     return next;
+}
+
+QString periodPostedText(int period, int current, bool eng)
+{
+    return pick(eng,
+                QStringLiteral("Periode %1 is bygewerk; periode %2 is nou die huidige periode."),
+                QStringLiteral("Period %1 was posted; period %2 is now the current period."))
+        .arg(period)
+        .arg(current);
 }
 
 bool postPeriod(TFormdata &data, const EmpMonthHandOver &handOver, Progress &progress)

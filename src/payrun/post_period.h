@@ -26,6 +26,7 @@
 #include "core/emp_handover.h"
 #include "core/scoped_open.h"
 
+#include <QString>
 #include <optional>
 
 namespace velder {
@@ -71,6 +72,10 @@ int addNextPeriod(Table &periods, int period, int length);
 // Returns the new current period.
 int writePosting(TFormdata &data, const PostingPlan &plan, const EmpMonthHandOver &handOver,
                  Progress &progress);
+
+// What a posting that went through says: the period posted and the one now
+// current.
+QString periodPostedText(int period, int current, bool eng);
 
 // The whole command: the checks, then the writes in one transaction.  True
 // when the period was posted; `PeriodPosted` says the same.  A failure rolls

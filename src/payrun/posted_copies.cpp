@@ -32,7 +32,7 @@ QStringList copiedFields()
         fields.append(QStringLiteral("Kode%1").arg(code, 2, 10, QLatin1Char('0')));
     for (const char *line : {"Ind%1", "Klaring%1"})
         fields += numberedFields(QString::fromLatin1(line), 1, 10);
-    fields << "BelasbareBedr" << "Verlofink" << "BV" << "OV" << "SV" << "MV" << "Verlofbal" << "Bedrag"
+    fields << "BelasbareBedr" << "Verlofink" << "BV" << "OV" << "SV" << "MV" << "Verlofbal"
            << "Koevert_boodskap" << "LBS" << "WVF" << "Vakbond" << "Skofnr" << "KryOortyd"
            << "Magneetnr" << "Opmerking" << "Opstelling" << "Volgnr";
     for (int week = 1; week <= KeptWeeks; ++week)
@@ -51,6 +51,9 @@ QStringList workedOutFields()
            QStringList{"Totverd", "Kontver", "Totaft", "Netto", "Nkleing"};
 }
 
+// Bound by keep() after the worked-out fields: the rounded net pay.
+const QString NetPayField = QStringLiteral("Bedrag");
+
 QVariant stored(Money amount)
 {
     return amount.units();
@@ -60,18 +63,18 @@ QVariant stored(Money amount)
 
 const QStringList &postedCopyFields()
 {
-    static const QStringList fields = copiedFields() + workedOutFields();
+    static const QStringList fields = copiedFields() + QStringList{NetPayField} + workedOutFields();
     return fields;
 }
 
 PostedCopies::PostedCopies(Databases &databases, Table &paySheet)
     : paySheet_(paySheet),
       inserter_(databases, paySheet.databaseFolder(), QStringLiteral("Bstaat1"),
-                workedOutFields() + QStringList{QStringLiteral("Periode")}, DatabaseKind::Payroll,
-                CopiedFrom{paySheet.tableName(), copiedFields()})
+                workedOutFields() + QStringList{NetPayField, QStringLiteral("Periode")},
+                DatabaseKind::Payroll, CopiedFrom{paySheet.tableName(), copiedFields()})
 {}
 
-void PostedCopies::keep(int period, const PaySheetFigures &figures)
+void PostedCopies::keep(int period, const PaySheetFigures &figures, std::optional<Money> netPay)
 {
     QVariantList values;
     for (const Money amount : figures.Bedr)
@@ -79,6 +82,7 @@ void PostedCopies::keep(int period, const PaySheetFigures &figures)
     for (const Money amount : {figures.TotVerd, figures.Kontver, figures.TotAft, figures.Netto})
         values.append(stored(amount));
     values.append(figures.NKleing ? stored(*figures.NKleing) : QVariant());
+    values.append(netPay ? stored(*netPay) : paySheet_.field(NetPayField).storedValue());
     values.append(qint64(period));
     values.append(paySheet_.rowId());
     inserter_.insertStored(values);

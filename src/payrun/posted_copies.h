@@ -5,8 +5,10 @@
 #pragma once
 
 #include "platform/db/row_inserter.h"
+#include "platform/money/money.h"
 
 #include <QStringList>
+#include <optional>
 
 namespace velder {
 
@@ -23,8 +25,11 @@ const QStringList &postedCopyFields();
 class PostedCopies {
 public:
     PostedCopies(Databases &databases, Table &paySheet);
-    // `figures` are the row's worked-out amounts.
-    void keep(int period, const PaySheetFigures &figures);
+    // `figures` are the row's worked-out amounts; `netPay`, when given, is
+    // the rounded net pay the posting stores in the row's `Bedrag` after the
+    // copy, which the copy takes in place of the stored one.
+    void keep(int period, const PaySheetFigures &figures,
+              std::optional<Money> netPay = std::nullopt);
 
 private:
     Table &paySheet_;

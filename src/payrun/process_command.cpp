@@ -42,6 +42,15 @@ void copyStatuses(Table &paySheet, Table &master)
 
 } // namespace
 
+QString noOvertimeFactors(bool eng)
+{
+    return pick(eng,
+                QStringLiteral("Geen oortyd faktore is opgestel nie (Setup > Overtime "
+                               "Calculation): tarief 2 en tarief 3 bly soos hulle is."),
+                QStringLiteral("No overtime factors are set (Setup > Overtime Calculation): "
+                               "rate 2 and rate 3 stay as they are."));
+}
+
 OvertimeRates overtimeRates(Money rate1, double factor1, double factor2, double hoursPerDay,
                             bool eng)
 {
@@ -54,23 +63,30 @@ OvertimeRates overtimeRates(Money rate1, double factor1, double factor2, double 
             RoundCents(rate1.toDouble() * factor2 / hoursPerDay)};
 }
 
+OvertimeFactors overtimeFactors(TFormdata &data)
+{
+    Table &company = data.Tablemagt;
+    company.first();
+    return {company.field("Oortydtarief1").asFloat(), company.field("Oortydtarief2").asFloat()};
+}
+
 void recalculateOvertimeRates(Session &session, TFormdata &data)
 {
     Table &paySheet = data.Table16;
-    Table &company = data.Tablemagt;
-    company.first();
-    const double factor1 = company.field("Oortydtarief1").asFloat();
-    const double factor2 = company.field("Oortydtarief2").asFloat();
+    const OvertimeFactors factors = overtimeFactors(data);
     // Said before any row changes.
-    overtimeRates(Money(), factor1, factor2, session.HoursPerDay, session.Eng);
+    overtimeRates(Money(), factors.normal, factors.sunday, session.HoursPerDay, session.Eng);
     const auto progress = progressOver(session, paySheet, RecalculatingLabel);
     Transaction transaction(session.databases);
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
-        const OvertimeRates rates = overtimeRates(paySheet.field("Tarief1").asMoney(), factor1,
-                                                  factor2, session.HoursPerDay, session.Eng);
+        const OvertimeRates rates =
+            overtimeRates(paySheet.field("Tarief1").asMoney(), factors.normal, factors.sunday,
+                          session.HoursPerDay, session.Eng);
         paySheet.edit();
-        paySheet.field("Tarief2").setMoney(rates.rate2);
-        paySheet.field("Tarief3").setMoney(rates.rate3);
+        if (factors.normal != 0)
+            paySheet.field("Tarief2").setMoney(rates.rate2);
+        if (factors.sunday != 0)
+            paySheet.field("Tarief3").setMoney(rates.rate3);
         paySheet.post();
         progress->step();
     }
@@ -108,7 +124,10 @@ bool copyStatusesUnlessNegativePay(Session &session, TFormdata &data)
 void runProcessCommand(Session &session, TFormdata &data, const std::function<void()> &openWizard)
 {
     data.Table16.setIndexName(QStringLiteral("Numeries"));
-    if (session.prompt.ask(OvertimeQuestion, QuestionKind::Warning, Buttons::YesNo) == Answer::Yes)
+    if (!overtimeFactors(data).anySet())
+        session.prompt.inform(noOvertimeFactors(session.Eng));
+    else if (session.prompt.ask(OvertimeQuestion, QuestionKind::Warning, Buttons::YesNo) ==
+             Answer::Yes)
         recalculateOvertimeRates(session, data);
     if (!copyStatusesUnlessNegativePay(session, data))
         return;

@@ -15,6 +15,10 @@
 
 namespace velder {
 
+// A period's `Opdateer`: still open, or posted.
+inline const QString OpenPeriodMark = QStringLiteral("NEE");
+inline const QString PostedPeriodMark = QStringLiteral("JA");
+
 class Databases;
 class Prompt;
 class Table;

@@ -143,6 +143,8 @@ TEST_F(PeriodUpdateTest, PostsThePeriodAndResetsEveryPaySheet)
     EXPECT_TRUE(updateToThePosting());
     EXPECT_TRUE(fixture.session->PeriodPosted);
     EXPECT_EQ(periodState(), "JA");
+    EXPECT_EQ(fixture.prompt.texts().last(),
+              "Periode 1 is bygewerk; periode 2 is nou die huidige periode.");
     EXPECT_EQ(rowsOf("BSTAAT", "Nommer, Hoev1, Tarief1", "WHERE Nommer = 2"),
               QStringList{"2|0|1000000"});
     EXPECT_EQ(rowsOf("Bstaat1", "Nommer, Hoev1", "WHERE Nommer = 2"), QStringList{"2|4"});

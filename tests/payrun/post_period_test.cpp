@@ -171,7 +171,7 @@ TEST(PostPeriodTest, TheNextPeriodIsAppendedOnlyWhenMissing)
     }
 }
 
-TEST(PostPeriodTest, APaidSheetCarriesItsBalancesAndEarnsLeaveAnUnpaidOneIsOnlyCopied)
+TEST(PostPeriodTest, APaidSheetCarriesItsBalancesAfterItsCopyAndEarnsLeaveAnUnpaidOneIsOnlyCopied)
 {
     PostingPayroll payroll;
     for (const int number : {1, 5})
@@ -194,10 +194,17 @@ TEST(PostPeriodTest, APaidSheetCarriesItsBalancesAndEarnsLeaveAnUnpaidOneIsOnlyC
             sheet.field("W6tot").setFloat(40);
         });
 
+    QStringList balanceFields;
+    for (int line = 1; line <= 10; ++line)
+        balanceFields.append(QStringLiteral("Bal%1").arg(line));
+    const QString balances = QStringLiteral("Nommer, ") + balanceFields.join(u',');
+    const QStringList processedBalances = payroll.rowsOf("BSTAAT", balances);
+
     ASSERT_TRUE(payroll.post());
     EXPECT_EQ(payroll.rowsOf("BSTAAT", QStringLiteral("Nommer, %1").arg(cents("Bal2")),
                              "WHERE Nommer IN (1, 5)"),
               (QStringList{"1|250.00", "5|350.00"}));
+    EXPECT_EQ(payroll.rowsOf("Bstaat1", balances), processedBalances);
     EXPECT_EQ(payroll.rowsOf("LEAVE", "KlokNr, BDatum, EDatum, Inkrement, BV, OV, SV, MV, ASV, "
                                       "VerlofRede",
                              "WHERE KlokNr IN (1, 5)"),
@@ -206,7 +213,8 @@ TEST(PostPeriodTest, APaidSheetCarriesItsBalancesAndEarnsLeaveAnUnpaidOneIsOnlyC
         EXPECT_EQ(payroll.rowsOf(QString::fromLatin1(table), "Klok", "WHERE Klok = 5"),
                   QStringList()) << table;
 
-    // Every posted copy holds the pay sheet's fields as they stand after the posting.
+    // Every posted copy holds the pay sheet's other fields as they stand after
+    // the posting.
     TFormdata &data = *payroll.fixture.data;
     data.Tablemagt.open();
     data.Table16.open();
@@ -217,9 +225,12 @@ TEST(PostPeriodTest, APaidSheetCarriesItsBalancesAndEarnsLeaveAnUnpaidOneIsOnlyC
         SCOPED_TRACE(number);
         ASSERT_TRUE(copies->locate({QStringLiteral("Nommer")}, {number}));
         EXPECT_EQ(copies->field("Periode").asInteger(), 1);
-        for (const QString &field : postedCopyFields())
+        for (const QString &field : postedCopyFields()) {
+            if (balanceFields.contains(field))
+                continue;
             EXPECT_EQ(copies->field(field).storedValue(), data.Table16.field(field).storedValue())
                 << field.toStdString();
+        }
         for (const char *left : {"Alfanommer", "TotHoev1", "TotUreGewerk", "6M", "8Su", "W6tot"})
             EXPECT_TRUE(copies->field(QString::fromLatin1(left)).isNull()) << left;
     }

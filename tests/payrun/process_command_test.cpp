@@ -108,6 +108,55 @@ TEST_F(ProcessCommandTest, OvertimeRatesFollowTheAnswerAndNeedTheHoursPerDay)
     EXPECT_EQ(prompt.shown().front().question, QuestionKind::Warning);
 }
 
+// A factor never set leaves its rate alone; with neither set the question
+// gives way to a message that says so.
+TEST_F(ProcessCommandTest, AnOvertimeFactorNotSetLeavesItsRateAsItIs)
+{
+    struct Case {
+        double normal;
+        double sunday;
+        bool eng;
+        QString shown;
+        QString rate2;
+        QString rate3;
+    };
+    const Case cases[] = {
+        {0, 0, false,
+         "Geen oortyd faktore is opgestel nie (Setup > Overtime Calculation): tarief 2 en "
+         "tarief 3 bly soos hulle is.",
+         "12.34", "56.78"},
+        {0, 0, true,
+         "No overtime factors are set (Setup > Overtime Calculation): rate 2 and rate 3 stay "
+         "as they are.",
+         "12.34", "56.78"},
+        {1.5, 0, false, OvertimeQuestion, "30.00", "56.78"},
+        {0, 2, false, OvertimeQuestion, "12.34", "40.00"},
+    };
+    setHoursPerDay("9");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.normal).arg(c.sunday).toStdString());
+        session.Eng = c.eng;
+        auto company = payroll.fixture.openTable("FIRMA");
+        company->edit();
+        company->field("Oortydtarief1").setFloat(c.normal);
+        company->field("Oortydtarief2").setFloat(c.sunday);
+        company->post();
+        setPaySheet(1, [](Table &row) {
+            row.field("Tarief1").setMoney(Money::fromRands(180));
+            row.field("Tarief2").setMoney(Money::fromCents(1234));
+            row.field("Tarief3").setMoney(Money::fromCents(5678));
+        });
+        const std::size_t before = prompt.shown().size();
+        if (c.shown == OvertimeQuestion)
+            prompt.queueAnswer(Answer::Yes);
+        EXPECT_TRUE(runCommand());
+        ASSERT_GT(prompt.shown().size(), before);
+        EXPECT_EQ(prompt.shown()[before].text, c.shown);
+        EXPECT_EQ(stored("BSTAAT", 1, "Tarief2"), c.rate2);
+        EXPECT_EQ(stored("BSTAAT", 1, "Tarief3"), c.rate3);
+    }
+}
+
 TEST_F(ProcessCommandTest, TheRatesFunctionRefusesNoDivisorInEnglish)
 {
     EXPECT_EQ(overtimeRates(Money::fromRands(180), 1.5, 2, 9, false).rate2, Money::fromRands(30));

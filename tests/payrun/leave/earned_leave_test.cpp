@@ -96,11 +96,6 @@ const EarnedCase EarnedCases[] = {
     {"AnotherPeriodEarnsNoRow", {2, 4, "Betaal", 170}, Hours, {}},
 };
 
-void PrintTo(const EarnedCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
-
 class EarnedLeaveCases : public EarnedLeave, public testing::WithParamInterface<EarnedCase> {};
 
 TEST_P(EarnedLeaveCases, WriteTheLeaveRows)
@@ -137,11 +132,6 @@ const RefusedCase RefusedCases[] = {
     {"NoFirstWorker", {5, std::nullopt, 2}, Hours, "Kies eers die werkers"},
     {"NoLastWorker", {5, 1, std::nullopt}, Hours, "Kies eers die werkers"},
 };
-
-void PrintTo(const RefusedCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
 
 class RefusedLeaveCases : public EarnedLeave, public testing::WithParamInterface<RefusedCase> {};
 

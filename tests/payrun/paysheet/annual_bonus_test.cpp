@@ -149,11 +149,6 @@ struct QualifyCase {
     const char *line; // employee 1's "Hoev9|Tarief9"
 };
 
-void PrintTo(const QualifyCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
-
 const QualifyCase QualifyCases[] = {
     {"InsideTheWorkGroups", "B", "Betaal", "150", "220|150.00"},
     {"OnTheLastWorkGroup", "Z", "Betaal", "150", "220|150.00"},

@@ -337,6 +337,14 @@ void TFormbstaat::buildMenus()
             &QAction::triggered, this, [this] {
                 runHook(hooks_.calcLeave, QStringLiteral("Calc leave for previous periods"));
             });
+    // The bonus rewrites pay-sheet rows: what was typed is posted first.
+    connect(special->addAction(QStringLiteral("Jaarlikse bonus")), &QAction::triggered, this,
+            [this] {
+                if (hooks_.annualBonus)
+                    moveEmployee([this] { hooks_.annualBonus(this); });
+                else
+                    runHook({}, QStringLiteral("Jaarlikse bonus"));
+            });
     connect(bar->addAction(QStringLiteral("VERWERK/PROCESS")), &QAction::triggered, this,
             &TFormbstaat::processCommand);
     buildNavigationMenu(bar, menu);

@@ -43,6 +43,7 @@ struct PaySheetHooks {
     PaySheetHook speedEntry;         // "SPOED/SPEED"
     PaySheetHook leaveFile;          // TFormVerlof
     PaySheetHook calcLeave;          // TFormCalcLeave
+    PaySheetHook annualBonus;        // TBonusBerekeningForm, "Jaarlikse bonus"
     // The "Payslip" menus' five kinds (TFormbstaat's report payslips).
     PaySheetHook onePayslipPerPage;    // FR_A4Paysheet
     PaySheetHook twoPayslipsPerPage;   // FR_DoublePaysheet

@@ -6,7 +6,9 @@
 #include "employees/employee_file_gui.h"
 #include "employees/employee_form_wiring_gui.h"
 #include "payrun/history_rebuild.h"
+#include "payrun/leave/earned_leave_form.h"
 #include "payrun/leave_file_form.h"
+#include "payrun/paysheet/annual_bonus_form.h"
 #include "payrun/paysheet_history_form.h"
 #include "payrun/reset_pay_sheets.h"
 #include "payslips/bankfiles/bank_transfers_widget.h"
@@ -30,6 +32,8 @@ PaySheetHooks paySheetHooks(Session &session, TFormdata &data)
         runEmployeeFileOverPaySheet(session, data, employeeFormHooks(session, data), parent);
     };
     hooks.leaveFile = [&session, &data](QWidget *parent) { runLeaveFile(session, data, parent); };
+    hooks.calcLeave = [&data](QWidget *parent) { runCalcLeave(data, parent); };
+    hooks.annualBonus = [&data](QWidget *parent) { runAnnualBonus(data, parent); };
     hooks.printOptions = [&session, &data](QWidget *parent) {
         runPrintOptions(session, data, parent);
     };

@@ -18,7 +18,7 @@
 #include "payrolls/payroll_folders.h"
 #include "core/session.h"
 #include "payrolls/users.h"
-#include "setup/pay_periods.h"
+#include "setup/periods/pay_periods.h"
 
 #include <algorithm>
 #include <memory>

@@ -11,7 +11,7 @@
 #include "payrolls/auto_backup.h"
 #include "payrolls/payroll_folders.h"
 #include "core/session.h"
-#include "setup/pay_periods.h"
+#include "setup/periods/pay_periods.h"
 
 #include <QDir>
 #include <filesystem>

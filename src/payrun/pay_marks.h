@@ -2,7 +2,7 @@
 // (from the pay periods) a period still open or posted.
 #pragma once
 
-#include "setup/pay_periods.h"
+#include "setup/periods/pay_periods.h"
 
 #include <QString>
 

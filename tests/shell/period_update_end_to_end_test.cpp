@@ -4,13 +4,13 @@
 // warning, and the pay sheet opened again by the wage run stands on the new
 // period with its lines reset.
 #include "data/formdata.h"
-#include "payrun/pay_sheet_form.h"
-#include "payrun/period_warning_form.h"
+#include "payrun/paysheet/pay_sheet_form.h"
+#include "payrun/posting/period_warning_form.h"
 #include "payrun/posting_support.h"
-#include "payrun/processing_wizard_form.h"
+#include "payrun/processing/processing_wizard_form.h"
 #include "platform/forms/year_picker_gui.h"
 #include "returns/emp_month_dialog.h"
-#include "setup/sars_codes.h"
+#include "setup/reference/sars_codes.h"
 #include "shell/pay_run_entries_gui.h"
 #include "shell/pay_sheet_wiring_gui.h"
 

@@ -3,7 +3,7 @@
 
 #include "core/session.h"
 #include "data/formdata.h"
-#include "payrun/leave_choices_gui.h"
+#include "payrun/leave/leave_choices_gui.h"
 #include "platform/forms/show_errors.h"
 
 #include <QAbstractItemView>

@@ -11,7 +11,7 @@
 #include "platform/i18n/texts.h"
 #include "platform/money/typed_amount.h"
 #include "platform/prompt/prompt.h"
-#include "setup/accounts.h"
+#include "setup/accounts/accounts.h"
 
 #include <QHash>
 #include <QLocale>

@@ -2,9 +2,9 @@
 // sheet line at a typed rate, which pay sheets qualify, the inputs refused
 // before any change, the form's initial choices and the pay sheet's entry.
 #include "payrun/pay_sheet_form_support.h"
-#include "payrun/pay_sheet_keys.h"
 #include "payrun/paysheet/annual_bonus.h"
 #include "payrun/paysheet/annual_bonus_form.h"
+#include "payrun/paysheet/pay_sheet_keys.h"
 #include "support/period_rows.h"
 #include "support/table_rows.h"
 

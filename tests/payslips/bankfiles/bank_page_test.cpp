@@ -1,10 +1,10 @@
 // The bank page on the pay sheet: its menu entry, its sub-pages, the boxes'
 // first texts and a writer run from its button.
 #include "bank_payroll.h"
-#include "payrun/pay_sheet_form.h"
+#include "payrun/paysheet/pay_sheet_form.h"
 #include "payslips/bankfiles/bank_transfers_widget.h"
 #include "payslips/bankfiles/domestic_page_widget.h"
-#include "setup/sars_codes.h"
+#include "setup/reference/sars_codes.h"
 #include "shell/pay_sheet_wiring_gui.h"
 
 #include <QApplication>

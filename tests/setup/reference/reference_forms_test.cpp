@@ -1,0 +1,127 @@
+// The reference-table forms driven offscreen: the job titles' panels, the
+// general setup's tabs, and leaving with a row still in edit.
+#include "platform/db/table.h"
+#include "setup/reference/general_setup_form.h"
+#include "setup/reference/job_titles_form.h"
+#include "setup/reference/reference_table_widget.h"
+#include "platform/forms/record_grid_widget.h"
+#include "support/payroll_fixture.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+void type(QWidget *input, const QString &text)
+{
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(input))
+        memo->setPlainText(text);
+    else
+        static_cast<QLineEdit *>(input)->setText(text);
+}
+
+void fill(const QList<QWidget *> &inputs, const QStringList &texts)
+{
+    for (int i = 0; i < inputs.size(); ++i)
+        type(inputs[i], texts.value(i));
+}
+
+QStringList gridColumn(const QTableView *grid, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < grid->model()->rowCount(); ++row)
+        texts.append(grid->model()->index(row, column).data().toString());
+    return texts;
+}
+
+class ReferenceFormsTest : public ::testing::Test {
+protected:
+    PayrollFixture fixture;
+};
+
+TEST_F(ReferenceFormsTest, JobTitleAddedThroughThePanel)
+{
+    TFormJobTitles form(fixture.prompt, *fixture.data);
+    form.show();
+    ReferenceTableWidget &editor = *form.Editor;
+    EXPECT_EQ(form.windowTitle(), "Job Titles");
+    editor.AddButton->click();
+    ASSERT_TRUE(editor.AddPanel->isVisible());
+
+    fill(editor.AddInputs, {"Packer", "8", "abc", "Packs"});
+    editor.AddPanelAdd->click();
+    EXPECT_EQ(fixture.prompt.texts(),
+              QStringList({"Verify the figures in the second and third fields."}));
+    EXPECT_TRUE(editor.AddPanel->isVisible());
+    EXPECT_EQ(static_cast<QLineEdit *>(editor.AddInputs[2])->text(), "abc");
+
+    type(editor.AddInputs[2], "25.5");
+    editor.AddPanelAdd->click();
+    EXPECT_FALSE(editor.AddPanel->isVisible());
+    EXPECT_EQ(static_cast<QLineEdit *>(editor.AddInputs[0])->text(), "");
+    EXPECT_EQ(gridColumn(editor.Grid, 0), QStringList({"Packer"}));
+    EXPECT_EQ(gridColumn(editor.Grid, 2), QStringList({"25.50"}));
+}
+
+TEST_F(ReferenceFormsTest, ClosingPostsTheRowInEdit)
+{
+    {
+        TFormJobTitles form(fixture.prompt, *fixture.data);
+        ReferenceTableWidget &editor = *form.Editor;
+        editor.AddButton->click();
+        fill(editor.AddInputs, {"Packer", "8", "25", ""});
+        editor.AddPanelAdd->click();
+        editor.EditButton->click();
+        EXPECT_EQ(static_cast<QLineEdit *>(editor.EditInputs[0])->text(), "Packer");
+        type(editor.EditInputs[0], "Checker");
+        form.CloseButton->click();
+    }
+    EXPECT_FALSE(fixture.data->Table10.isActive());
+    EXPECT_EQ(fixture.openTable(QStringLiteral("POSNAAM"))->field("Posbenaming").asString(),
+              "Checker");
+}
+
+TEST_F(ReferenceFormsTest, GeneralSetupHasATabPerTableWithItsNotes)
+{
+    TFormGeneralSetup form(fixture.prompt, *fixture.data);
+    EXPECT_EQ(form.windowTitle(), "General Setup");
+    const QStringList tabs = {"Work Groups", "Banks", "Grades", "Departments"};
+    ASSERT_EQ(form.PageControl->count(), tabs.size());
+    for (int tab = 0; tab < tabs.size(); ++tab)
+        EXPECT_EQ(form.PageControl->tabText(tab), tabs[tab]);
+    QStringList notes;
+    for (const QLabel *label :
+         form.PageControl->widget(2)->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+        notes.append(label->text());
+    EXPECT_EQ(notes, QStringList({"Optional field.", "Grade your Workers. Examples: Schooled, "
+                                                     "Unschooled, Half Schooled"}));
+    EXPECT_EQ(form.Editors[2]->Grid->model()->headerData(1, Qt::Horizontal).toString(),
+              "Description");
+}
+
+TEST_F(ReferenceFormsTest, WorkGroupsShowInAlphabeticalOrderAndDeleteByName)
+{
+    TFormGeneralSetup form(fixture.prompt, *fixture.data);
+    ReferenceTableWidget &groups = *form.Editors[0];
+    for (const char *name : {"Pakhuis", "Boord", "Kantoor"}) {
+        groups.AddButton->click();
+        type(groups.AddInputs[0], QString::fromLatin1(name));
+        groups.AddPanelAdd->click();
+    }
+    EXPECT_EQ(gridColumn(groups.Grid, 0), QStringList({"Boord", "Kantoor", "Pakhuis"}));
+    groups.Grid->selectRow(1);
+    fixture.prompt.queueAnswer(Answer::Yes);
+    groups.DeleteButton->click();
+    EXPECT_EQ(fixture.prompt.texts().back(), "Delete Work Group : KANTOOR");
+    EXPECT_EQ(gridColumn(groups.Grid, 0), QStringList({"Boord", "Pakhuis"}));
+}
+
+} // namespace
+} // namespace velder

@@ -8,12 +8,14 @@
 #include "support/payroll_fixture.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace velder {
@@ -70,6 +72,17 @@ TEST_F(ReferenceFormsTest, JobTitleAddedThroughThePanel)
     EXPECT_EQ(gridColumn(editor.Grid, 2), QStringList({"25.50"}));
 }
 
+TEST_F(ReferenceFormsTest, JobTitlesShowTheirColumnTitlesWhole)
+{
+    TFormJobTitles form(fixture.prompt, *fixture.data);
+    form.show();
+    const QHeaderView *titles = form.Editor->Grid->horizontalHeader();
+    ASSERT_EQ(titles->count(), 4);
+    for (int column = 0; column < titles->count(); ++column)
+        EXPECT_GE(titles->sectionSize(column), titles->sectionSizeHint(column))
+            << titles->model()->headerData(column, Qt::Horizontal).toString().toStdString();
+}
+
 TEST_F(ReferenceFormsTest, ClosingPostsTheRowInEdit)
 {
     {
@@ -121,6 +134,26 @@ TEST_F(ReferenceFormsTest, WorkGroupsShowInAlphabeticalOrderAndDeleteByName)
     groups.DeleteButton->click();
     EXPECT_EQ(fixture.prompt.texts().back(), "Delete Work Group : KANTOOR");
     EXPECT_EQ(gridColumn(groups.Grid, 0), QStringList({"Boord", "Pakhuis"}));
+}
+
+// Enter in a panel's line adds or posts the row and leaves the form open.
+TEST_F(ReferenceFormsTest, EnterAddsAWorkGroupAndPostsAnEditedOne)
+{
+    TFormGeneralSetup form(fixture.prompt, *fixture.data);
+    form.show();
+    ReferenceTableWidget &groups = *form.Editors[0];
+    groups.AddButton->click();
+    QTest::keyClicks(groups.AddInputs[0], "Boord");
+    QTest::keyClick(groups.AddInputs[0], Qt::Key_Return);
+    EXPECT_EQ(gridColumn(groups.Grid, 0), QStringList({"Boord"}));
+    EXPECT_FALSE(groups.AddPanel->isVisible());
+
+    groups.EditButton->click();
+    type(groups.EditInputs[0], "Boorde");
+    QTest::keyClick(groups.EditInputs[0], Qt::Key_Enter);
+    EXPECT_EQ(gridColumn(groups.Grid, 0), QStringList({"Boorde"}));
+    EXPECT_FALSE(groups.EditPanel->isVisible());
+    EXPECT_TRUE(form.isVisible());
 }
 
 } // namespace

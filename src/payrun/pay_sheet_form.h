@@ -192,7 +192,7 @@ private:
     QLineEdit *readOnly(QLineEdit *edit, const char *colour);
     void showAccountBoxes();
     void takeCode(const QString &code);
-    void leaveDeduction(const QLineEdit *deduction);
+    void leaveLineEntry(const QLineEdit *entry, LineColumn column);
     bool handleKey(QWidget *control, int key);
     void runHook(const PaySheetHook &hook, const QString &caption);
     void addDebtMenu(QMenu *menu);

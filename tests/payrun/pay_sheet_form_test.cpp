@@ -143,6 +143,11 @@ TEST_F(PaySheetFormTest, ADeductionIsTakenWithEitherDecimalMarkAndANonAmountName
         {"32,5,0", "32,5,0", "", {"Bedrag3: '32,5,0' is not a valid amount"}},
         {"32,50", "32.50", "32.50", {}},
         {"45.25", "45.25", "45.25", {}},
+        {"1 234,50", "1234.50", "1234.50", {}},
+        {"1,234.50", "1234.50", "1234.50", {}},
+        {"12,345", "12,345", "1234.50",
+         {"Bedrag3: '12,345' could be 12 345 or 12.345; type it as one of those"}},
+        {"abc", "abc", "1234.50", {"Bedrag3: 'abc' is not a valid amount"}},
     };
     TFormbstaat &shown = openForm();
     QLineEdit *deduction = shown.entryField({LineColumn::Deduction, 3});

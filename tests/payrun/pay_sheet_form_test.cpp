@@ -258,6 +258,14 @@ TEST_F(PaySheetFormTest, EnglishCaptionsAndBothFacesRendered)
     EXPECT_EQ(shown.windowTitle(), "Do Wages");
     EXPECT_EQ(shown.ClockingBox->text(), "Clocking system present");
     EXPECT_EQ(shown.CodePanel->CancelButton->text(), "Cancel");
+    EXPECT_EQ(shown.findChild<QPushButton *>("Button2")->text(), "Increment period");
+    EXPECT_EQ(shown.findChild<QPushButton *>("Button3")->text(), "Remove period");
+    QStringList tabTexts;
+    for (const QTabWidget *tabs : shown.findChildren<QTabWidget *>())
+        for (int tab = 0; tab < tabs->count(); ++tab)
+            tabTexts.append(tabs->tabText(tab));
+    for (const char *english : {"Clothing issued", "Tools issued", "Period", "Bank Transfers"})
+        EXPECT_TRUE(tabTexts.contains(english)) << english;
     EXPECT_TRUE(shown.entryField({LineColumn::Rate, 1})->isVisible());
     const QDir folder(QCoreApplication::applicationDirPath());
     EXPECT_TRUE(shown.grab().save(folder.filePath("pay_sheet_amounts.png")));

@@ -47,9 +47,9 @@ QWidget *TFormbstaat::adminPage()
     static_cast<QVBoxLayout *>(clothing->layout())->insertLayout(1, sizes);
     pages->addTab(clothing, pick(session_.Eng, QStringLiteral("Klerasie uitgereik"),
                                  QStringLiteral("Clothing issued")));
-    pages->addTab(issuedItemsPage(ToolBoxes, life_.settings.tools, IssuedItemCount),
-                  pick(session_.Eng, QStringLiteral("Gereedskap uitgereik"),
-                       QStringLiteral("Tools issued")));
+    pages->addTab(
+        issuedItemsPage(ToolBoxes, life_.settings.tools, IssuedItemCount),
+        pick(session_.Eng, QStringLiteral("Gereedskap uitgereik"), QStringLiteral("Tools issued")));
     pages->addTab(issuedNamesPage(), QStringLiteral("Opstelling"));
     connect(pages, &QTabWidget::currentChanged, this, [this] {
         for (QCheckBox *box : ClothingBoxes)

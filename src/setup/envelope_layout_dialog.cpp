@@ -32,8 +32,8 @@ QComboBox *employeeList(const std::map<int, QString> &employees, int chosen, QWi
 TFormKoev::TFormKoev(Session &session, TFormdata &data, QWidget *parent)
     : QDialog(parent), session_(session), data_(data), company_(data.Tablemagt)
 {
-    setWindowTitle(pick(session.Eng, QStringLiteral("Vorige betaalstrokies"),
-                        QStringLiteral("Old payslips")));
+    setWindowTitle(
+        pick(session.Eng, QStringLiteral("Vorige betaalstrokies"), QStringLiteral("Old payslips")));
     data_.Tablemagt.first();
     const EnvelopeChoice choice = readEnvelopeChoice(data_.Tablemagt);
     const std::map<int, QString> employees = postedEmployees(session_);

@@ -130,12 +130,14 @@ TEST_F(BackupRunTest, RestoreAsksFirstAndNoKeepsThePayroll)
         QStringList then;
         int employees;
     } cases[] = {
-        {true, Answer::No,
+        {true,
+         Answer::No,
          "This replaces payroll Toetsplaas with the backup of %1; what was entered since is lost. "
          "Go on?",
          {},
          2},
-        {false, Answer::Yes,
+        {false,
+         Answer::Yes,
          "Dit vervang stelsel Toetsplaas met die rugsteun van %1; wat sedertdien ingevoer is, "
          "gaan verlore. Gaan voort?",
          {"Restore completed"},

@@ -145,7 +145,9 @@ TEST_F(PaySheetFormTest, ADeductionIsTakenWithEitherDecimalMarkAndANonAmountName
         {"45.25", "45.25", "45.25", {}},
         {"1 234,50", "1234.50", "1234.50", {}},
         {"1,234.50", "1234.50", "1234.50", {}},
-        {"12,345", "12,345", "1234.50",
+        {"12,345",
+         "12,345",
+         "1234.50",
          {"Bedrag3: '12,345' could be 12 345 or 12.345; type it as one of those"}},
         {"abc", "abc", "1234.50", {"Bedrag3: 'abc' is not a valid amount"}},
     };

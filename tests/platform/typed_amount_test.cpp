@@ -10,7 +10,7 @@ namespace {
 // groups there makes "1.234" ambiguous too.
 TEST(TypedAmountTest, ReadsAmountsAsSouthAfricansTypeThem)
 {
-    const QLocale english(QLocale::English, QLocale::UnitedStates); // "1,234.50"
+    const QLocale english(QLocale::English, QLocale::UnitedStates);    // "1,234.50"
     const QLocale afrikaans(QLocale::Afrikaans, QLocale::SouthAfrica); // "1 234,50"
     const QLocale german(QLocale::German, QLocale::Germany);           // "1.234,50"
     const struct {
@@ -53,8 +53,7 @@ TEST(TypedAmountTest, ReadsAmountsAsSouthAfricansTypeThem)
             if (c.only != QLocale::AnyLanguage && c.only != locale.language())
                 continue;
             SCOPED_TRACE(std::string(c.typed) + " in " + locale.name().toStdString());
-            const std::optional<Money> amount =
-                readTypedAmount(QString::fromUtf8(c.typed), locale);
+            const std::optional<Money> amount = readTypedAmount(QString::fromUtf8(c.typed), locale);
             if (c.amount)
                 EXPECT_EQ(amount, Money::parse(QString::fromLatin1(c.amount)));
             else

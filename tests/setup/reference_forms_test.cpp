@@ -103,7 +103,8 @@ TEST_F(ReferenceFormsTest, JobTitleRatesAreTakenAsTyped)
             EXPECT_EQ(fixture.prompt.texts().size(), shownBefore);
             auto titles = fixture.openTable(QStringLiteral("POSNAAM"));
             ASSERT_TRUE(titles->locate({"Posbenaming"}, {QString::fromLatin1(c.typed)}));
-            EXPECT_EQ(titles->field("Uurtarief").asMoney(), *Money::parse(QString::fromLatin1(c.stored)));
+            EXPECT_EQ(titles->field("Uurtarief").asMoney(),
+                      *Money::parse(QString::fromLatin1(c.stored)));
         } else {
             EXPECT_EQ(fixture.prompt.texts().mid(shownBefore),
                       QStringList{QString::fromLatin1(c.message) +

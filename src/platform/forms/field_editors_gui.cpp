@@ -4,8 +4,8 @@
 #include "platform/db/table.h"
 #include "platform/error.h"
 #include "platform/forms/amount_field_check_gui.h"
-#include "platform/forms/typed_date_edit_gui.h"
 #include "platform/forms/typed_amount_field.h"
+#include "platform/forms/typed_date_edit_gui.h"
 
 #include <QComboBox>
 #include <QImage>

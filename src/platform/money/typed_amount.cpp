@@ -79,7 +79,9 @@ Reading readTyped(const QString &typed, const QLocale &locale, ExtraDecimals ext
             break;
         }
     }
-    std::replace_if(text.begin(), text.end(), [](QChar c) { return c.isSpace(); }, u' ');
+    for (QChar &c : text)
+        if (c.isSpace())
+            c = u' ';
 
     const qsizetype lastDot = text.lastIndexOf(u'.');
     const qsizetype lastComma = text.lastIndexOf(u',');

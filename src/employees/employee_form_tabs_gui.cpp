@@ -150,6 +150,8 @@ QWidget *TFormIndiens::buildNameListTab()
 
 void TFormIndiens::addPersonalExtras(QWidget *page, QGridLayout *grid)
 {
+    connect(page->findChild<QLineEdit *>(QStringLiteral("a10")), &QLineEdit::textEdited, this,
+            &TFormIndiens::takeIdentityFacts);
     QWidget *photo = page->findChild<QWidget *>(QStringLiteral("a14"));
     photo->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(photo, &QWidget::customContextMenuRequested, this,

@@ -7,7 +7,6 @@
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"
-#include "platform/forms/not_built_yet.h"
 #include "payrolls/auto_backup.h"
 #include "payrolls/payroll_folders.h"
 #include "core/session.h"
@@ -72,10 +71,7 @@ void mendCurrentPeriod(Databases &databases, const QString &folder)
 
 } // namespace
 
-void PayrollOpening::showBirthdays(Session &session)
-{
-    showNotBuiltYet(session.prompt, BirthdaysCaption);
-}
+void PayrollOpening::showBirthdays(Session &) {}
 
 QList<PayrollChoice> listPayrolls(Databases &databases, const QString &dataRoot)
 {

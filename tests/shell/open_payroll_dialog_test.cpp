@@ -131,12 +131,8 @@ TEST_F(OpenPayrollDialogTest, OpenShowsThePayrollWithOneCompanyRowAndCloseUndoes
         ASSERT_EQ(company->recordCount(), 1);
         EXPECT_EQ(company->field("FirmaNaam").asString(), "Toetsplaas Boerdery");
     }
-    // step 9d: the birthdays window, whose HR records are not built yet, says so
-    EXPECT_EQ(fixture.prompt.texts(),
-              (QStringList{"Auto backup complete",
-                           "Birthdays this period for the following people: this function is "
-                           "not available yet."}));
-    EXPECT_EQ(fixture.prompt.shown()[1].kind, ShownKind::Inform);
+    // step 9d: no birthdays box while the birthdays are not built
+    EXPECT_EQ(fixture.prompt.texts(), QStringList{"Auto backup complete"});
     // step 9e: the payroll's name for reports
     EXPECT_TRUE(fixture.data->CDS_StelselNaam.isActive());
     EXPECT_EQ(fixture.data->CDS_StelselNaam.recordCount(), 1);
@@ -212,10 +208,9 @@ TEST_F(OpenPayrollDialogTest, FailedAutomaticBackupIsShownAndTheOpenGoesOn)
 
     EXPECT_TRUE(open(*dialog, PayrollFixture::UserPassword));
 
-    ASSERT_EQ(fixture.prompt.shown().size(), 2u);
+    ASSERT_EQ(fixture.prompt.shown().size(), 1u);
     EXPECT_EQ(fixture.prompt.shown()[0].kind, ShownKind::Error);
     EXPECT_TRUE(fixture.prompt.shown()[0].text.startsWith("Exception: "));
-    EXPECT_TRUE(fixture.prompt.shown()[1].text.startsWith("Birthdays this period"));
     EXPECT_EQ(IniFile(QDir(fixture.programFolder).filePath("Autobackup.ini"))
                   .readString("AUTOBACKUP", "TELLER"),
               "");

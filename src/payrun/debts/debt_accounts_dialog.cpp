@@ -234,7 +234,7 @@ void TTabbedSkuldDlg::showEvent(QShowEvent *event)
     // Shown by a caller that opened none of the tables, it shows no rows.
     const bool open =
         data_.Table1.isActive() && data_.Table18.isActive() && data_.Table19.isActive();
-    accounts_->setTable(open ? &data_.Table1 : nullptr, AccountColumns);
+    keepingBalanceRow([&] { accounts_->setTable(open ? &data_.Table1 : nullptr, AccountColumns); });
     balances_->setTable(open ? &data_.Table18 : nullptr, BalanceColumns);
     transactions_->setTable(open ? &data_.Table19 : nullptr, TransactionColumns);
     if (open)
@@ -243,8 +243,21 @@ void TTabbedSkuldDlg::showEvent(QShowEvent *event)
 
 void TTabbedSkuldDlg::showTables()
 {
-    AccountGrid->showCurrent();
+    keepingBalanceRow([this] { AccountGrid->showCurrent(); });
     showBalanceRows();
+}
+
+// Reading the accounts into their grid walks the account table, which puts
+// its balance rows back on their first: the employee in view stays.
+void TTabbedSkuldDlg::keepingBalanceRow(const std::function<void()> &readAccounts)
+{
+    Table &balances = data_.Table18;
+    const QVariant employee = balances.isActive() && !balances.isEmpty()
+                                  ? balances.field("Klok").storedValue()
+                                  : QVariant();
+    readAccounts();
+    if (employee.isValid())
+        run([&] { balances.locate({QStringLiteral("Klok")}, {employee}); });
 }
 
 void TTabbedSkuldDlg::showBalanceRows()

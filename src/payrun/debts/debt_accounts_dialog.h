@@ -59,6 +59,7 @@ private:
     QWidget *buildTransactionsPage();
     QWidget *numberAndName(QWidget *parent);
     void showTables();
+    void keepingBalanceRow(const std::function<void()> &readAccounts);
     void showBalanceRows();
     void showTransactions();
     void showEmployee();

@@ -11,6 +11,7 @@
 #include "platform/forms/record_grid_widget.h"
 #include "platform/forms/show_errors.h"
 #include "platform/forms/typed_date_edit_gui.h"
+#include "platform/i18n/texts.h"
 #include "setup/periods/delete_period_form.h"
 #include "setup/periods/pay_periods.h"
 
@@ -88,8 +89,12 @@ PayPeriodsPage::PayPeriodsPage(Session &session, TFormdata &data, PeriodsHook em
     Navigator->onPress(NavigatorButton::Cancel, [this] { run([this] { data_.Table6.cancel(); }); });
     buildGridMenu();
 
-    Button2 = new QPushButton(QStringLiteral("Voeg volgende periode by"), this);
-    Button3 = new QPushButton(QStringLiteral("Verwyder 'n periode"), this);
+    Button2 = new QPushButton(pick(session.Eng, QStringLiteral("Voeg volgende periode by"),
+                                   QStringLiteral("Increment period")),
+                              this);
+    Button3 = new QPushButton(
+        pick(session.Eng, QStringLiteral("Verwyder 'n periode"), QStringLiteral("Remove period")),
+        this);
     Redigeer = new QPushButton(QStringLiteral("Redigeer"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button3->setObjectName(QStringLiteral("Button3"));

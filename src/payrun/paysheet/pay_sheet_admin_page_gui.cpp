@@ -9,6 +9,7 @@
 #include "core/session.h"
 #include "data/formdata.h"
 #include "payrun/paysheet/issued_items.h"
+#include "platform/i18n/texts.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -44,9 +45,11 @@ QWidget *TFormbstaat::adminPage()
         sizes->addWidget(master_.display(QString::fromLatin1(field), clothing));
     }
     static_cast<QVBoxLayout *>(clothing->layout())->insertLayout(1, sizes);
-    pages->addTab(clothing, QStringLiteral("Klerasie uitgereik"));
-    pages->addTab(issuedItemsPage(ToolBoxes, life_.settings.tools, IssuedItemCount),
-                  QStringLiteral("Gereedskap uitgereik"));
+    pages->addTab(clothing, pick(session_.Eng, QStringLiteral("Klerasie uitgereik"),
+                                 QStringLiteral("Clothing issued")));
+    pages->addTab(
+        issuedItemsPage(ToolBoxes, life_.settings.tools, IssuedItemCount),
+        pick(session_.Eng, QStringLiteral("Gereedskap uitgereik"), QStringLiteral("Tools issued")));
     pages->addTab(issuedNamesPage(), QStringLiteral("Opstelling"));
     connect(pages, &QTabWidget::currentChanged, this, [this] {
         for (QCheckBox *box : ClothingBoxes)

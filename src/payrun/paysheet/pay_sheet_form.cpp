@@ -183,12 +183,21 @@ QWidget *TFormbstaat::buildPeriodStrip()
 {
     auto *strip = new QWidget(this);
     auto *row = new QHBoxLayout(strip);
-    row->addWidget(new QLabel(QStringLiteral("Period number"), strip));
-    row->addWidget(company_.display(QStringLiteral("Periode"), strip));
-    row->addWidget(new QLabel(QStringLiteral("from"), strip));
-    row->addWidget(company_.display(QStringLiteral("BPerDatum"), strip));
-    row->addWidget(new QLabel(QStringLiteral("to"), strip));
-    row->addWidget(company_.display(QStringLiteral("EPerDatum"), strip));
+    // The company's current period, or the posted period shown in its place.
+    const auto addPeriodField = [&](const char *caption, const char *current, const char *viewed) {
+        row->addWidget(new QLabel(QString::fromLatin1(caption), strip));
+        QLabel *currentField = company_.display(QString::fromLatin1(current), strip);
+        QLabel *viewedField = periods_.display(QString::fromLatin1(viewed), strip);
+        viewedField->setObjectName(QStringLiteral("Viewed") + QString::fromLatin1(viewed));
+        viewedField->hide();
+        row->addWidget(currentField);
+        row->addWidget(viewedField);
+        currentPeriodFields_.append(currentField);
+        viewedPeriodFields_.append(viewedField);
+    };
+    addPeriodField("Period number", "Periode", "Periodenr");
+    addPeriodField("from", "BPerDatum", "Begindatum");
+    addPeriodField("to", "EPerDatum", "Einddatum");
     QLabel *shownPeriod = periods_.display(QStringLiteral("Periodenr"), strip);
     shownPeriod->setToolTip(QStringLiteral("Period number of data displayed"));
     row->addWidget(shownPeriod);

@@ -192,7 +192,7 @@ private:
     QLineEdit *readOnly(QLineEdit *edit, const char *colour);
     void showAccountBoxes();
     void takeCode(const QString &code);
-    void leaveDeduction(const QLineEdit *deduction);
+    void leaveLineEntry(const QLineEdit *entry, LineColumn column);
     bool handleKey(QWidget *control, int key);
     void runHook(const PaySheetHook &hook, const QString &caption);
     void addDebtMenu(QMenu *menu);
@@ -209,6 +209,10 @@ private:
     FieldEditors periods_;
     FieldEditors master_;
     PastPeriodView past_;
+    // The period strip's number and dates of the current period, and of the
+    // posted period that takes their place while it shows.
+    QList<QLabel *> currentPeriodFields_;
+    QList<QLabel *> viewedPeriodFields_;
     QList<QWidget *> amountFace_;
     QList<QWidget *> codeFace_;
     bool shown_ = false;

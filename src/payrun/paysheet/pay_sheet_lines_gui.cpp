@@ -281,14 +281,16 @@ void TFormbstaat::openAccountSetup(int line)
     showCurrent();
 }
 
-// The row is stored and read again so that the balances and totals show at once.
-// A deduction that is no amount is not posted: its field's check names it
-// and keeps it for correcting.
-void TFormbstaat::leaveDeduction(const QLineEdit *deduction)
+// The row is stored and read again so that the line's amount, the balances
+// and the totals show at once.  What is no amount is not posted: its
+// field's check names it and keeps it for correcting.
+void TFormbstaat::leaveLineEntry(const QLineEdit *entry, LineColumn column)
 {
-    const QString typed = deduction->text();
+    const QString typed = entry->text();
+    const ExtraDecimals extra =
+        column == LineColumn::Quantity ? ExtraDecimals::Rounded : ExtraDecimals::Refused;
     if (closed_ || !data_.Table16.isActive() ||
-        (!typed.trimmed().isEmpty() && !readTypedAmount(typed)))
+        (!typed.trimmed().isEmpty() && !readTypedAmount(typed, QLocale(), extra)))
         return;
     run([&] {
         sheet_.post();
@@ -320,9 +322,8 @@ bool TFormbstaat::eventFilter(QObject *watched, QEvent *event)
             return true;
         break;
     case QEvent::FocusOut:
-        if (const auto field = lineFieldOf(watched->objectName());
-            field && field->column == LineColumn::Deduction)
-            leaveDeduction(static_cast<QLineEdit *>(watched));
+        if (const auto field = lineFieldOf(watched->objectName()))
+            leaveLineEntry(static_cast<QLineEdit *>(watched), field->column);
         break;
     case QEvent::MouseButtonDblClick:
         if (const int line = watched->property(LineProperty).toInt(); line > 0) {

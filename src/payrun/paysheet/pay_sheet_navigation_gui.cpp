@@ -153,6 +153,10 @@ void TFormbstaat::showPastPeriod(bool past)
     run([&] { sheet_.setTable(past_.shown()); });
     sheet_.setReadOnly(past);
     findChild<QLabel *>(QStringLiteral("Difference"))->setVisible(!past);
+    for (QLabel *current : std::as_const(currentPeriodFields_))
+        current->setVisible(!past);
+    for (QLabel *viewed : std::as_const(viewedPeriodFields_))
+        viewed->setVisible(past);
     for (const char *name : LinePanels)
         findChild<QGroupBox *>(QString::fromLatin1(name))
             ->setStyleSheet(past ? QStringLiteral("QGroupBox#%1 { background: red; }")

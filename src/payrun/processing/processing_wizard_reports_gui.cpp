@@ -11,6 +11,7 @@
 #include "payslips/cash_breakdown_form.h"
 #include "payslips/summary_form.h"
 #include "platform/forms/show_errors.h"
+#include "platform/i18n/texts.h"
 
 #include <QCheckBox>
 
@@ -119,11 +120,19 @@ void TVerwerkWizForm::showPaymentLists()
 }
 
 // One list per row of "BANK", in table order, over the paid bank transfers
-// of the run's ranges.
+// of the run's ranges; without a bank there is no list, and the clerk who
+// ticked it is told why.
 void TVerwerkWizForm::showBankTransfers()
 {
     const ScopedOpen banksOpen(data_.Table7);
     Table &banks = data_.Table7;
+    if (banks.recordCount() == 0) {
+        session_.prompt.inform(
+            pick(session_.Eng,
+                 QStringLiteral("Geen oorplasingslys nie: geen bank is opgestel nie (Banke)."),
+                 QStringLiteral("No transmission list: no bank is set up (Banks).")));
+        return;
+    }
     for (banks.first(); !banks.eof(); banks.next()) {
         Filter selection = runSelectionFilter(companyRanges(data_));
         selection.andWhere(QStringLiteral("Betaalmetode"), Filter::Equal, PaidByBankTransfer);

@@ -44,8 +44,8 @@ void editRow(Table &table, const std::function<void()> &write);
 // A number as typed, read with the computer's decimal separator; the
 // standard conversion error when the text is no number.
 double floatFromText(const QString &text);
-// An amount as typed (readTypedAmount: "." or "," as the decimal mark, or the
-// computer's notation; at most four decimals); the same conversion error otherwise.
+// An amount as typed (readTypedAmount: "45,50", "1 234,50", "1,234.50"; at
+// most four decimals); the same conversion error otherwise.
 Money moneyFromText(const QString &text);
 // The same in `locale`, with decimals beyond the fourth rounded to the nearest
 // ten-thousandth (half away from zero); nothing when the text is no amount.

@@ -3,6 +3,7 @@
 
 #include "data/formdata.h"
 #include "platform/forms/show_errors.h"
+#include "platform/i18n/texts.h"
 #include "setup/envelopes/envelope_layout.h"
 #include "core/session.h"
 
@@ -31,6 +32,8 @@ QComboBox *employeeList(const std::map<int, QString> &employees, int chosen, QWi
 TFormKoev::TFormKoev(Session &session, TFormdata &data, QWidget *parent)
     : QDialog(parent), session_(session), data_(data), company_(data.Tablemagt)
 {
+    setWindowTitle(
+        pick(session.Eng, QStringLiteral("Vorige betaalstrokies"), QStringLiteral("Old payslips")));
     data_.Tablemagt.first();
     const EnvelopeChoice choice = readEnvelopeChoice(data_.Tablemagt);
     const std::map<int, QString> employees = postedEmployees(session_);
@@ -42,7 +45,7 @@ TFormKoev::TFormKoev(Session &session, TFormdata &data, QWidget *parent)
     OkButton = new QPushButton(QStringLiteral("OK"), this);
 
     auto *layout = new QFormLayout(this);
-    layout->addRow(Layout);
+    layout->addRow(pick(session.Eng, QStringLiteral("Uitleg"), QStringLiteral("Layout")), Layout);
     layout->addRow(QStringLiteral("From"), From);
     layout->addRow(QStringLiteral("to"), To);
     layout->addRow(OkButton);

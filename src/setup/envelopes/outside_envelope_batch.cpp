@@ -9,6 +9,7 @@
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"
+#include "platform/i18n/texts.h"
 #include "platform/prompt/prompt.h"
 #include "setup/envelopes/pay_group_number.h"
 
@@ -179,8 +180,11 @@ bool mayLeaveBatches(Session &session)
     batch.setFiltered(true);
     batch.open();
     return batch.isEmpty() ||
-           session.prompt.ask(QStringLiteral("There are still entries under an account - Leave ?"),
-                              QuestionKind::Warning, Buttons::YesNo) == Answer::Yes;
+           session.prompt.ask(
+               pick(session.Eng,
+                    QStringLiteral("Daar bestaan nog inskrywings onder 'n rekening - Verlaat ?"),
+                    QStringLiteral("There are still entries under an account - Leave ?")),
+               QuestionKind::Warning, Buttons::YesNo) == Answer::Yes;
 }
 
 void installBatchRules(Table &batch, Table &names)

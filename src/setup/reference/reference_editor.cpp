@@ -2,6 +2,7 @@
 #include "setup/reference/reference_editor.h"
 
 #include "platform/db/table.h"
+#include "platform/forms/typed_amount_field.h"
 #include "platform/prompt/prompt.h"
 
 #include <QLocale>
@@ -21,44 +22,41 @@ ReferenceEditor::ReferenceEditor(Prompt &prompt, Table &table, const ReferenceTa
     : prompt_(prompt), table_(table), description_(description)
 {}
 
-// The number fields' values in field order; nothing when one does not convert.
-std::optional<QList<double>> ReferenceEditor::numbers(const QStringList &texts) const
+// Shows why when a number field's text is no number.
+bool ReferenceEditor::numbersValid(const QStringList &texts) const
 {
-    const QLocale locale;
-    QList<double> values;
-    for (int i = 0; i < description_.fields.size(); ++i) {
-        if (!isNumber(description_.fields[i]))
-            continue;
-        bool converted = false;
-        values.append(locale.toDouble(texts.value(i).trimmed(), &converted));
-        if (!converted) {
-            prompt_.inform(description_.numbersInvalid);
-            return std::nullopt;
-        }
-    }
-    return values;
-}
-
-void ReferenceEditor::write(const QStringList &texts, const QList<double> &numbers)
-{
-    auto number = numbers.cbegin();
     for (int i = 0; i < description_.fields.size(); ++i) {
         const ReferenceField &field = description_.fields[i];
+        const QString text = texts.value(i);
+        if (isNumber(field) &&
+            !readTypedAmount(text, QLocale(), typedDecimals(table_.field(field.field).type()))) {
+            prompt_.inform(notAnAmountText(field.column, text) + u'\n' +
+                           description_.numbersInvalid);
+            return false;
+        }
+    }
+    return true;
+}
+
+void ReferenceEditor::write(const QStringList &texts)
+{
+    for (int i = 0; i < description_.fields.size(); ++i) {
+        const ReferenceField &field = description_.fields[i];
+        Field value = table_.field(field.field);
         if (isNumber(field))
-            table_.field(field.field).setFloat(*number++);
+            writeTypedAmount(value, texts.value(i), field.column);
         else
-            table_.field(field.field).setString(texts.value(i));
+            value.setString(texts.value(i));
     }
 }
 
 bool ReferenceEditor::add(const QStringList &texts)
 {
-    const auto values = numbers(texts);
-    if (!values)
+    if (!numbersValid(texts))
         return false;
     table_.append();
     try {
-        write(texts, *values);
+        write(texts);
         table_.post();
     } catch (...) {
         table_.cancel();
@@ -84,11 +82,10 @@ QStringList ReferenceEditor::edit()
 
 bool ReferenceEditor::post(const QStringList &texts)
 {
-    const auto values = numbers(texts);
-    if (!values)
+    if (!numbersValid(texts))
         return false;
     table_.edit();
-    write(texts, *values);
+    write(texts);
     table_.post();
     return true;
 }

@@ -3,13 +3,12 @@
 // "Cancel", and deleted after a Yes/No question that names the row.
 //
 // Texts come and go one per field of the table's description, in its order;
-// a number is read with the system's number format.
+// a number is read as a clerk types an amount ("45,50", "1 234,50").
 #pragma once
 
 #include "setup/reference/reference_tables.h"
 
 #include <QStringList>
-#include <optional>
 
 namespace velder {
 
@@ -24,7 +23,8 @@ public:
     const ReferenceTable &description() const { return description_; }
 
     // Appends a row holding the texts; when a number field's text is no
-    // number, shows the description's message and stores nothing.
+    // number, names the field, shows the description's message and stores
+    // nothing.
     bool add(const QStringList &texts);
     // Starts editing the current row (a new one in an empty table) and
     // returns its texts.
@@ -38,8 +38,8 @@ public:
     bool deleteCurrent();
 
 private:
-    std::optional<QList<double>> numbers(const QStringList &texts) const;
-    void write(const QStringList &texts, const QList<double> &numbers);
+    bool numbersValid(const QStringList &texts) const;
+    void write(const QStringList &texts);
 
     Prompt &prompt_;
     Table &table_;

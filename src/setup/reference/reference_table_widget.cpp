@@ -10,6 +10,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -79,6 +80,7 @@ ReferenceTableWidget::ReferenceTableWidget(Prompt &prompt, Table &table,
     model_->setTable(&table, gridColumns(description));
     Grid = new RecordGridWidget(
         model_, table, [this](int row) { runSafely([this, row] { moveTo(row); }); }, this);
+    Grid->resizeColumnsToContents(); // no title is cut
     Navigator = makeNavigator();
     AddButton = new QPushButton(QStringLiteral("Add"), this);
     DeleteButton = new QPushButton(QStringLiteral("Delete"), this);
@@ -138,6 +140,8 @@ QGroupBox *ReferenceTableWidget::makePanel(QList<QWidget *> &inputs, QPushButton
     auto *form = new QFormLayout;
     for (const ReferenceField &field : editor_.description().fields) {
         QWidget *input = makeInput(field, table_, panel);
+        if (qobject_cast<QLineEdit *>(input))
+            input->installEventFilter(this);
         form->addRow(field.label, input);
         inputs.append(input);
     }
@@ -152,6 +156,25 @@ QGroupBox *ReferenceTableWidget::makePanel(QList<QWidget *> &inputs, QPushButton
     layout->addLayout(buttons);
     panel->hide();
     return panel;
+}
+
+bool ReferenceTableWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        auto *input = static_cast<QWidget *>(watched);
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (AddInputs.contains(input)) {
+                AddPanelAdd->click();
+                return true;
+            }
+            if (EditInputs.contains(input)) {
+                EditPanelPost->click();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // Every step ends with the grid shown afresh.

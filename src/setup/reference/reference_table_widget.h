@@ -47,6 +47,10 @@ public:
     QPushButton *EditPanelPost;
     QPushButton *EditPanelCancel;
 
+protected:
+    // Enter in a panel's line presses the panel's "Add" or "Post".
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     NavigatorWidget *makeNavigator();
     QGroupBox *makePanel(QList<QWidget *> &inputs, QPushButton *&accept, const QString &acceptText,

@@ -34,27 +34,37 @@ protected:
         company->edit();
         company->field("Afronding").setString("01c");
         company->post();
-        auto rows = payroll.fixture.openTable("SKULD1");
-        rows->append();
-        rows->field("Klok").setInteger(1);
-        rows->field("Rekening").setInteger(13);
-        rows->post();
-        auto transactions = payroll.fixture.openTable("SKULD2");
-        for (const auto &[date, debit, credit] :
-             {std::tuple{QDate(2025, 1, 31), "1000.00", "0"},
-              std::tuple{QDate(2025, 2, 28), "0", "200.00"}}) {
-            transactions->append();
-            transactions->field("Klok").setInteger(1);
-            transactions->field("Rekening").setInteger(13);
-            transactions->field("Datum").setDate(date);
-            transactions->field("Debiet").setMoney(rands(debit));
-            transactions->field("Krediet").setMoney(rands(credit));
-            transactions->post();
-        }
+        addLoan(1, {{QDate(2025, 1, 31), "1000.00", "0"}, {QDate(2025, 2, 28), "0", "200.00"}});
         setPaySheet("Bedrag3", "100.00");
         // As the wage run opens them before the pay sheet.
         for (Table *table : {&data.Table1, &data.Table18, &data.Table19})
             table->open();
+    }
+
+    struct LoanTransaction {
+        QDate date;
+        const char *debit;
+        const char *credit;
+    };
+
+    // The employee's balance row on the loan account 13 with its transactions.
+    void addLoan(int employee, const QList<LoanTransaction> &entries)
+    {
+        auto rows = payroll.fixture.openTable("SKULD1");
+        rows->append();
+        rows->field("Klok").setInteger(employee);
+        rows->field("Rekening").setInteger(13);
+        rows->post();
+        auto transactions = payroll.fixture.openTable("SKULD2");
+        for (const LoanTransaction &entry : entries) {
+            transactions->append();
+            transactions->field("Klok").setInteger(employee);
+            transactions->field("Rekening").setInteger(13);
+            transactions->field("Datum").setDate(entry.date);
+            transactions->field("Debiet").setMoney(rands(entry.debit));
+            transactions->field("Krediet").setMoney(rands(entry.credit));
+            transactions->post();
+        }
     }
 
     void setPaySheet(const char *field, const char *amount)
@@ -100,6 +110,25 @@ TEST_F(DebtDialogTest, TheLineThreeButtonShowsHisLoanAndEscapeStoresWhatRemains)
     EXPECT_EQ(stored("SKULD1", "Balans"), rands("800.00"));
     EXPECT_EQ(stored("BSTAAT", "Bal1"), rands("700.00"));
     EXPECT_EQ(shown.findChild<QLabel *>("Bal1")->text(), "700.00");
+}
+
+// On any employee of the pay sheet, not only the first.
+TEST_F(DebtDialogTest, TheLoanButtonShowsThePaySheetsEmployee)
+{
+    addLoan(2, {{QDate(2025, 1, 31), "500.00", "0"}});
+    TFormbstaat &shown = openForm();
+    shown.moveEmployee([this] { data.Table16.next(); });
+    ASSERT_EQ(shown.Nommer->text(), "2");
+    QStringList seen;
+    QTimer::singleShot(0, [&] {
+        const QList<QLineEdit *> edits = dialog.Transaksies->findChildren<QLineEdit *>();
+        for (QLineEdit *numberAndName : edits.mid(edits.size() - 2))
+            seen.append(numberAndName->text());
+        seen.append(QString::number(dialog.TransactionGrid->model()->rowCount()));
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    shown.findChild<QToolButton *>("SpeedButton6")->click();
+    EXPECT_EQ(seen, (QStringList{"2", "Botha P", "1"}));
 }
 
 TEST_F(DebtDialogTest, TheHiddenCalculationTaxesByTheBracketsAndRefreshesHisBalances)

@@ -80,6 +80,16 @@ protected:
 
     QLineEdit *quantity() { return form->entryField({LineColumn::Quantity, 1}); }
     QString shownPeriod() { return form->findChild<QLabel *>("Periodenr")->text(); }
+    // The number and dates the period strip shows.
+    QStringList periodStrip()
+    {
+        QStringList texts;
+        for (const char *name : {"Periode", "ViewedPeriodenr", "BPerDatum", "ViewedBegindatum",
+                                 "EPerDatum", "ViewedEinddatum"})
+            if (const auto *field = form->findChild<QLabel *>(name); !field->isHidden())
+                texts.append(field->text());
+        return texts;
+    }
 
     // Every row of both pay sheets, as text.
     QStringList storedRows()
@@ -152,6 +162,7 @@ TEST_F(PastPeriodsFormTest, PostedPeriodsShowReadOnlyAndTheWayBackRestoresThePay
     trigger("VorigePeriode");
     EXPECT_TRUE(session.ViewingPastPeriod);
     EXPECT_EQ(shownPeriod(), "3");
+    EXPECT_EQ(periodStrip(), (QStringList{"3", "2025-01-01", "2025-01-31"}));
     EXPECT_EQ(shown.Nommer->text(), "1");
     EXPECT_EQ(quantity()->text(), "3");
     EXPECT_TRUE(quantity()->isReadOnly());
@@ -188,9 +199,11 @@ TEST_F(PastPeriodsFormTest, PostedPeriodsShowReadOnlyAndTheWayBackRestoresThePay
     shown.NextPeriod->click();
     EXPECT_EQ(shownPeriod(), "4");
     EXPECT_EQ(quantity()->text(), "4");
+    EXPECT_EQ(periodStrip().first(), "4");
     trigger("VolgendePeriode");
     EXPECT_FALSE(session.ViewingPastPeriod);
     EXPECT_EQ(shownPeriod(), "5");
+    EXPECT_EQ(periodStrip().first(), "5");
     EXPECT_EQ(shown.Nommer->text(), "1");
     EXPECT_FALSE(quantity()->isReadOnly());
     EXPECT_TRUE(shown.Nommer->isReadOnly()); // read-only on the pay sheet too

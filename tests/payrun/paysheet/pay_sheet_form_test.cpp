@@ -48,6 +48,18 @@ protected:
         FAIL() << "no code " << code.toStdString();
     }
 
+    // Stores the fields' texts in the employee's pay-sheet row.
+    void storeOnPaySheet(int number,
+                         std::initializer_list<std::pair<const char *, const char *>> fields)
+    {
+        auto paySheet = payroll.fixture.openTable("BSTAAT");
+        paySheet->locate({"Nommer"}, {number});
+        paySheet->edit();
+        for (const auto &[field, text] : fields)
+            paySheet->field(QString::fromLatin1(field)).setString(QString::fromLatin1(text));
+        paySheet->post();
+    }
+
     QString storedCode(int number, const char *field)
     {
         auto paySheet = payroll.fixture.openTable("BSTAAT");
@@ -95,14 +107,7 @@ TEST_F(PaySheetFormTest, KeysWalkTheLinesAndPageThroughEmployees)
 
 TEST_F(PaySheetFormTest, LeavingADeductionShowsItsBalanceAtOnce)
 {
-    {
-        auto paySheet = payroll.fixture.openTable("BSTAAT");
-        paySheet->locate({"Nommer"}, {1});
-        paySheet->edit();
-        paySheet->field("Bedrag3").setString("100.00");
-        paySheet->field("Bal1").setString("400.00");
-        paySheet->post();
-    }
+    storeOnPaySheet(1, {{"Bedrag3", "100.00"}, {"Bal1", "400.00"}});
     TFormbstaat &shown = openForm();
     QLineEdit *deduction = shown.entryField({LineColumn::Deduction, 3});
     deduction->setFocus();
@@ -110,6 +115,19 @@ TEST_F(PaySheetFormTest, LeavingADeductionShowsItsBalanceAtOnce)
     shown.entryField({LineColumn::Quantity, 1})->setFocus();
     EXPECT_EQ(shown.findChild<QLabel *>("Bal1")->text(), "350.00");
     EXPECT_EQ(storedCode(1, "Bal1"), "350.00");
+}
+
+TEST_F(PaySheetFormTest, LeavingTypedHoursShowsTheLineAmountAndGrossAtOnce)
+{
+    storeOnPaySheet(1, {{"Tarief1", "25.00"}});
+    TFormbstaat &shown = openForm();
+    QLineEdit *hours = shown.entryField({LineColumn::Quantity, 1});
+    hours->setFocus();
+    hours->setText("8,5");
+    shown.entryField({LineColumn::Rate, 1})->setFocus();
+    EXPECT_EQ(shown.findChild<QLabel *>("Bedr1")->text(), "212.50");
+    EXPECT_EQ(shown.findChild<QLabel *>("TotVerd")->text(), "212.50");
+    EXPECT_EQ(shown.Nommer->text(), "1");
 }
 
 // Amounts as clerks type them: either decimal mark; what is no amount is
@@ -125,6 +143,13 @@ TEST_F(PaySheetFormTest, ADeductionIsTakenWithEitherDecimalMarkAndANonAmountName
         {"32,5,0", "32,5,0", "", {"Bedrag3: '32,5,0' is not a valid amount"}},
         {"32,50", "32.50", "32.50", {}},
         {"45.25", "45.25", "45.25", {}},
+        {"1 234,50", "1234.50", "1234.50", {}},
+        {"1,234.50", "1234.50", "1234.50", {}},
+        {"12,345",
+         "12,345",
+         "1234.50",
+         {"Bedrag3: '12,345' could be 12 345 or 12.345; type it as one of those"}},
+        {"abc", "abc", "1234.50", {"Bedrag3: 'abc' is not a valid amount"}},
     };
     TFormbstaat &shown = openForm();
     QLineEdit *deduction = shown.entryField({LineColumn::Deduction, 3});
@@ -235,6 +260,14 @@ TEST_F(PaySheetFormTest, EnglishCaptionsAndBothFacesRendered)
     EXPECT_EQ(shown.windowTitle(), "Do Wages");
     EXPECT_EQ(shown.ClockingBox->text(), "Clocking system present");
     EXPECT_EQ(shown.CodePanel->CancelButton->text(), "Cancel");
+    EXPECT_EQ(shown.findChild<QPushButton *>("Button2")->text(), "Increment period");
+    EXPECT_EQ(shown.findChild<QPushButton *>("Button3")->text(), "Remove period");
+    QStringList tabTexts;
+    for (const QTabWidget *tabs : shown.findChildren<QTabWidget *>())
+        for (int tab = 0; tab < tabs->count(); ++tab)
+            tabTexts.append(tabs->tabText(tab));
+    for (const char *english : {"Clothing issued", "Tools issued", "Period", "Bank Transfers"})
+        EXPECT_TRUE(tabTexts.contains(english)) << english;
     EXPECT_TRUE(shown.entryField({LineColumn::Rate, 1})->isVisible());
     const QDir folder(QCoreApplication::applicationDirPath());
     EXPECT_TRUE(shown.grab().save(folder.filePath("pay_sheet_amounts.png")));
@@ -274,16 +307,14 @@ TEST_F(PaySheetFormTest, EachPayslipKindIsOnTheThreePayslipMenus)
         {"A5Payslip3", "A5Payslip1", "A5Payslip2"},
         {"A5PiceworkPayslip1", "A5PieceworkPayslip1", "A5PieceworkPayslip2"},
         {"PayslipwithPiecework1", "PayslipwithPiecework3", "PayslipwithPiecework2"}};
-    QMenu *const menus[] = {shown.ReportMenu, shown.AfrikaansProcedures,
-                            shown.EnglishProcedures};
+    QMenu *const menus[] = {shown.ReportMenu, shown.AfrikaansProcedures, shown.EnglishProcedures};
     for (int kind = 0; kind < 5; ++kind)
         for (int menu = 0; menu < 3; ++menu) {
-            QAction *entry = menus[menu]->findChild<QAction *>(
-                QString::fromLatin1(handlers[kind][menu]));
+            QAction *entry =
+                menus[menu]->findChild<QAction *>(QString::fromLatin1(handlers[kind][menu]));
             ASSERT_TRUE(entry) << handlers[kind][menu];
             entry->trigger();
-            EXPECT_EQ(ran.last(), QString::fromLatin1(kinds[kind].second))
-                << handlers[kind][menu];
+            EXPECT_EQ(ran.last(), QString::fromLatin1(kinds[kind].second)) << handlers[kind][menu];
         }
     EXPECT_EQ(ran.size(), 15);
 }

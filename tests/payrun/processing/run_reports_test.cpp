@@ -302,12 +302,14 @@ TEST_F(RunReportsTest, OneTransferListPerBankRowWithItsOwnEmployees)
     expectPaySheetRestored();
 }
 
-TEST_F(RunReportsTest, AnEmptyBankTablePrintsNoTransferList)
+TEST_F(RunReportsTest, AnEmptyBankTablePrintsNoTransferListAndSaysWhy)
 {
     choose = [](TVerwerkWizForm &form) { form.OorplasingCheck->setChecked(true); };
     runReports(1, 6, "A", "Z");
     EXPECT_FALSE(titles().contains(QStringLiteral("LIST OF BANK TRANSFERS")));
     EXPECT_EQ(prompt.count(ShownKind::Error), 0);
+    EXPECT_EQ(prompt.texts().filter(QStringLiteral("oorplasingslys")),
+              QStringList{"Geen oorplasingslys nie: geen bank is opgestel nie (Banke)."});
 }
 
 TEST_F(RunReportsTest, PaymentListsHoldTheirMethodsRowsWithTheRoundedNetPay)

@@ -4,6 +4,8 @@
 #include "support/payroll_fixture.h"
 
 #include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -39,6 +41,22 @@ TEST(EnvelopeLayout, ChoiceIsStoredByOkAndByTheCloseBox)
         EXPECT_EQ(company->field("Koevert").asString(), byOk ? "A4 Loonstaat" : "2Koeverte op A4");
         EXPECT_EQ(company->field("BKlok").asInteger(), 3);
         EXPECT_EQ(company->field("EKlok").asInteger(), 1);
+    }
+}
+
+// The dialog says what it is for and what its list holds, in either language.
+TEST(EnvelopeLayout, TitleAndLayoutLabelInTheProgramsLanguage)
+{
+    PayrollFixture fixture;
+    for (const auto &[eng, title, label] : {std::tuple{false, "Vorige betaalstrokies", "Uitleg"},
+                                            std::tuple{true, "Old payslips", "Layout"}}) {
+        fixture.session->Eng = eng;
+        TFormKoev form(*fixture.session, *fixture.data);
+        EXPECT_EQ(form.windowTitle(), title);
+        const auto *rows = static_cast<QFormLayout *>(form.layout());
+        const auto *caption = qobject_cast<QLabel *>(rows->labelForField(form.Layout));
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->text(), label);
     }
 }
 

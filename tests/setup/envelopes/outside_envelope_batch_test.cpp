@@ -142,7 +142,13 @@ TEST_F(OutsideEnvelopeBatch, DoneAsksOnlyWhileEntriesRemain)
         fixture.prompt.queueAnswer(answer);
         EXPECT_EQ(mayLeaveBatches(*fixture.session), answer == Answer::Yes);
     }
-    EXPECT_EQ(fixture.prompt.texts().first(), "There are still entries under an account - Leave ?");
+    fixture.session->Eng = true;
+    fixture.prompt.queueAnswer(Answer::Yes);
+    mayLeaveBatches(*fixture.session);
+    EXPECT_EQ(fixture.prompt.texts(),
+              QStringList({"Daar bestaan nog inskrywings onder 'n rekening - Verlaat ?",
+                           "Daar bestaan nog inskrywings onder 'n rekening - Verlaat ?",
+                           "There are still entries under an account - Leave ?"}));
 }
 
 TEST_F(OutsideEnvelopeBatch, NameFilterBindsTickedValuesAndRefusesPayGroupText)

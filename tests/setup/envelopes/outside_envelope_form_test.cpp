@@ -40,8 +40,8 @@ TEST(OutsideEnvelopeForm, AddNamesThenDoneAsksBeforeLeaving)
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(fixture.prompt.texts(),
               QStringList({"Add names to current account ?",
-                           "There are still entries under an account - Leave ?",
-                           "There are still entries under an account - Leave ?"}));
+                           "Daar bestaan nog inskrywings onder 'n rekening - Verlaat ?",
+                           "Daar bestaan nog inskrywings onder 'n rekening - Verlaat ?"}));
 }
 
 TEST(OutsideEnvelopeForm, PayGroupThatIsNoNumberIsRefusedWithAMessage)

@@ -38,11 +38,16 @@ TEST_F(ReferenceEditorTest, FiguresThatAreNoNumbersStoreNothing)
     const struct {
         const char *hours;
         const char *rate;
-    } cases[] = {{"nine", "28.50"}, {"9", "R28"}, {"", "28.50"}, {"9", ""}};
+        const char *named;
+    } cases[] = {{"nine", "28.50", "Days or Hours per Pay Period: 'nine' is not a valid amount"},
+                 {"9", "R28", "Daily or Hourly rate: 'R28' is not a valid amount"},
+                 {"", "28.50", "Days or Hours per Pay Period: '' is not a valid amount"},
+                 {"9", "", "Daily or Hourly rate: '' is not a valid amount"}};
     for (const auto &c : cases) {
         EXPECT_FALSE(editor.add({"Packer", c.hours, c.rate, ""})) << c.hours << " / " << c.rate;
         EXPECT_EQ(fixture.prompt.texts().back(),
-                  "Verify the figures in the second and third fields.");
+                  QString::fromLatin1(c.named) +
+                      "\nVerify the figures in the second and third fields.");
         EXPECT_EQ(titles.state(), DatasetState::Browse);
     }
     EXPECT_EQ(storedTitles(), 0);

@@ -8,12 +8,14 @@
 #include "support/payroll_fixture.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace velder {
@@ -58,7 +60,8 @@ TEST_F(ReferenceFormsTest, JobTitleAddedThroughThePanel)
     fill(editor.AddInputs, {"Packer", "8", "abc", "Packs"});
     editor.AddPanelAdd->click();
     EXPECT_EQ(fixture.prompt.texts(),
-              QStringList({"Verify the figures in the second and third fields."}));
+              QStringList({"Daily or Hourly rate: 'abc' is not a valid amount\nVerify the "
+                           "figures in the second and third fields."}));
     EXPECT_TRUE(editor.AddPanel->isVisible());
     EXPECT_EQ(static_cast<QLineEdit *>(editor.AddInputs[2])->text(), "abc");
 
@@ -68,6 +71,60 @@ TEST_F(ReferenceFormsTest, JobTitleAddedThroughThePanel)
     EXPECT_EQ(static_cast<QLineEdit *>(editor.AddInputs[0])->text(), "");
     EXPECT_EQ(gridColumn(editor.Grid, 0), QStringList({"Packer"}));
     EXPECT_EQ(gridColumn(editor.Grid, 2), QStringList({"25.50"}));
+}
+
+// Amounts as South Africans type them, in the job title's rate: what the
+// field stores, or the message that names it.
+TEST_F(ReferenceFormsTest, JobTitleRatesAreTakenAsTyped)
+{
+    const struct {
+        const char *typed;
+        const char *stored; // nothing: refused with the message
+        const char *message;
+    } cases[] = {
+        {"45,50", "45.50", nullptr},
+        {"45.50", "45.50", nullptr},
+        {"1 234,50", "1234.50", nullptr},
+        {"1,234.50", "1234.50", nullptr},
+        {"12,345", nullptr,
+         "Daily or Hourly rate: '12,345' could be 12 345 or 12.345; type it as one of those"},
+        {"abc", nullptr, "Daily or Hourly rate: 'abc' is not a valid amount"},
+    };
+    TFormJobTitles form(fixture.prompt, *fixture.data);
+    form.show();
+    ReferenceTableWidget &editor = *form.Editor;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const qsizetype shownBefore = fixture.prompt.texts().size();
+        editor.AddButton->click();
+        fill(editor.AddInputs, {QString::fromLatin1(c.typed), "8", QString::fromLatin1(c.typed)});
+        editor.AddPanelAdd->click();
+        if (c.stored) {
+            EXPECT_EQ(fixture.prompt.texts().size(), shownBefore);
+            auto titles = fixture.openTable(QStringLiteral("POSNAAM"));
+            ASSERT_TRUE(titles->locate({"Posbenaming"}, {QString::fromLatin1(c.typed)}));
+            EXPECT_EQ(titles->field("Uurtarief").asMoney(),
+                      *Money::parse(QString::fromLatin1(c.stored)));
+        } else {
+            EXPECT_EQ(fixture.prompt.texts().mid(shownBefore),
+                      QStringList{QString::fromLatin1(c.message) +
+                                  "\nVerify the figures in the second and third fields."});
+            EXPECT_TRUE(editor.AddPanel->isVisible());
+            editor.AddPanelCancel->click();
+        }
+    }
+    EXPECT_EQ(gridColumn(editor.Grid, 2), QStringList({"45.50", "45.50", "1234.50", "1234.50"}));
+}
+
+TEST_F(ReferenceFormsTest, JobTitlesShowTheirColumnTitlesWhole)
+{
+    TFormJobTitles form(fixture.prompt, *fixture.data);
+    form.show();
+    const QHeaderView *titles = form.Editor->Grid->horizontalHeader();
+    ASSERT_EQ(titles->count(), 4);
+    for (int column = 0; column < titles->count(); ++column)
+        EXPECT_GE(titles->sectionSize(column), titles->sectionSizeHint(column))
+            << titles->model()->headerData(column, Qt::Horizontal).toString().toStdString();
 }
 
 TEST_F(ReferenceFormsTest, ClosingPostsTheRowInEdit)
@@ -121,6 +178,26 @@ TEST_F(ReferenceFormsTest, WorkGroupsShowInAlphabeticalOrderAndDeleteByName)
     groups.DeleteButton->click();
     EXPECT_EQ(fixture.prompt.texts().back(), "Delete Work Group : KANTOOR");
     EXPECT_EQ(gridColumn(groups.Grid, 0), QStringList({"Boord", "Pakhuis"}));
+}
+
+// Enter in a panel's line adds or posts the row and leaves the form open.
+TEST_F(ReferenceFormsTest, EnterAddsAWorkGroupAndPostsAnEditedOne)
+{
+    TFormGeneralSetup form(fixture.prompt, *fixture.data);
+    form.show();
+    ReferenceTableWidget &groups = *form.Editors[0];
+    groups.AddButton->click();
+    QTest::keyClicks(groups.AddInputs[0], "Boord");
+    QTest::keyClick(groups.AddInputs[0], Qt::Key_Return);
+    EXPECT_EQ(gridColumn(groups.Grid, 0), QStringList({"Boord"}));
+    EXPECT_FALSE(groups.AddPanel->isVisible());
+
+    groups.EditButton->click();
+    type(groups.EditInputs[0], "Boorde");
+    QTest::keyClick(groups.EditInputs[0], Qt::Key_Enter);
+    EXPECT_EQ(gridColumn(groups.Grid, 0), QStringList({"Boorde"}));
+    EXPECT_FALSE(groups.EditPanel->isVisible());
+    EXPECT_TRUE(form.isVisible());
 }
 
 } // namespace

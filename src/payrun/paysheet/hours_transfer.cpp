@@ -9,7 +9,7 @@
 #include "platform/db/query.h"
 #include "platform/error.h"
 #include "platform/i18n/texts.h"
-#include "setup/accounts.h"
+#include "setup/accounts/accounts.h"
 
 #include <QHash>
 

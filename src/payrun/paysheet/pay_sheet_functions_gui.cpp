@@ -1,6 +1,6 @@
 // The function pages "Funksies" (hours of earlier periods carried over, and
 // hours added to a line) and "Statistiek" (head counts and department costs).
-#include "payrun/pay_sheet_form.h"
+#include "payrun/paysheet/pay_sheet_form.h"
 
 #include "core/session.h"
 #include "data/formdata.h"
@@ -10,7 +10,7 @@
 #include "platform/forms/grid_model.h"
 #include "platform/forms/grid_view_gui.h"
 #include "platform/i18n/texts.h"
-#include "setup/period_lookup_gui.h"
+#include "setup/periods/period_lookup_gui.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -2,13 +2,13 @@
 // panel, and the tools of the menu "Spesiale formules en funksies".  Every
 // tool first stores what was typed on the sheet and then shows where the
 // pay sheet stands; none runs while a posted period is shown.
-#include "payrun/pay_sheet_form.h"
+#include "payrun/paysheet/pay_sheet_form.h"
 
 #include "core/session.h"
 #include "data/formdata.h"
 #include "payrun/paysheet/pay_sheet_tools.h"
 #include "platform/i18n/texts.h"
-#include "setup/reference_table_widget.h"
+#include "setup/reference/reference_table_widget.h"
 
 #include <QFormLayout>
 #include <QLabel>

@@ -3,7 +3,7 @@
 
 #include "core/session.h"
 #include "data/formdata.h"
-#include "payrun/process_command.h"
+#include "payrun/processing/process_command.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"
 #include "platform/i18n/texts.h"

@@ -9,8 +9,11 @@
 #include "platform/money/rounding.h"
 #include "platform/prompt/prompt.h"
 
+#include <QList>
 #include <QVariant>
+#include <algorithm>
 #include <array>
+#include <optional>
 
 namespace velder {
 
@@ -41,6 +44,9 @@ struct PeriodSpan {
     int first = 0;
     int last = 0;
 };
+
+// A range no period lies in.
+constexpr PeriodSpan NoPeriods{1, 0};
 
 // The eight totals of one month row, by field.
 const char *const TotalFields[] = {"Rek11Tot", "Tot4101", "Rek12Tot", "Tot4141",
@@ -119,17 +125,47 @@ std::optional<int> periodOf(Table &monthMap, const char *field)
     return value.isNull() ? std::nullopt : std::optional<int>(int(value.asInteger()));
 }
 
+// Each month row's range of periods.  An empty end stands for the last
+// period.  A month with neither end set is not reached yet: only one such
+// month (the first after the last month set, else the first) stands for the
+// last period, and only while no month set holds it, so that a posted last
+// period counts once.  The other months not reached count nothing.
+QList<PeriodSpan> monthSpans(Table &monthMap, int last)
+{
+    QList<PeriodSpan> spans;
+    QList<int> unreached;
+    int lastSet = -1;
+    bool lastCounted = false;
+    for (monthMap.first(); !monthMap.eof(); monthMap.next()) {
+        const std::optional<int> start = periodOf(monthMap, "StartPer");
+        const std::optional<int> end = periodOf(monthMap, "EndPer");
+        if (!start && !end) {
+            unreached.append(int(spans.size()));
+            spans.append(NoPeriods);
+            continue;
+        }
+        lastSet = int(spans.size());
+        spans.append({start.value_or(last), end.value_or(last)});
+        lastCounted = lastCounted || (spans.back().first <= last && last <= spans.back().last);
+    }
+    if (lastCounted || unreached.isEmpty())
+        return spans;
+    const auto next = std::find_if(unreached.cbegin(), unreached.cend(),
+                                   [lastSet](int row) { return row > lastSet; });
+    spans[next == unreached.cend() ? unreached.front() : *next] = {last, last};
+    return spans;
+}
+
 void writeMonthTotals(Session &session, Table &monthMap, ReconFigures &figures,
                       const std::function<void()> &step)
 {
-    const int last = lastPeriod(session);
+    const QList<PeriodSpan> months = monthSpans(monthMap, lastPeriod(session));
     const auto spans = etiSpans(session);
     MonthTotals grand{};
     Transaction transaction(session.databases);
     int row = 0;
     for (monthMap.first(); !monthMap.eof(); monthMap.next(), ++row) {
-        MonthTotals totals = historyTotals(session, {periodOf(monthMap, "StartPer").value_or(last),
-                                                     periodOf(monthMap, "EndPer").value_or(last)});
+        MonthTotals totals = historyTotals(session, months[row]);
         const MonthTotals eti = historyTotals(session, spans[calendarMonthOfRow(row)]);
         totals[Rek24] = eti[Rek24];
         totals[Tot4118] = eti[Tot4118];

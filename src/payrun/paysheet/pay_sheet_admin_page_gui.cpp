@@ -3,12 +3,13 @@
 // names kept in "RESET.INI"), the page that names them, and the ranges of
 // work teams and employees that the boxes' pop-up menus tick or clear an item
 // for.  The boxes take clicks only after their page's "Redigeer", until the
-// sub-page changes.
+// sub-page changes.  Its last sub-page holds the employee's letters.
 #include "payrun/paysheet/pay_sheet_form.h"
 
 #include "core/session.h"
 #include "data/formdata.h"
 #include "payrun/paysheet/issued_items.h"
+#include "payrun/paysheet/pay_sheet_letters_gui.h"
 #include "platform/i18n/texts.h"
 
 #include <QCheckBox>
@@ -51,6 +52,9 @@ QWidget *TFormbstaat::adminPage()
         issuedItemsPage(ToolBoxes, life_.settings.tools, IssuedItemCount),
         pick(session_.Eng, QStringLiteral("Gereedskap uitgereik"), QStringLiteral("Tools issued")));
     pages->addTab(issuedNamesPage(), QStringLiteral("Opstelling"));
+    Letters =
+        new LettersPage(session_, data_, findChild<QAction *>(QStringLiteral("EditName")), pages);
+    pages->addTab(Letters, session_.Eng ? QStringLiteral("Letters") : QStringLiteral("Briewe"));
     connect(pages, &QTabWidget::currentChanged, this, [this] {
         for (QCheckBox *box : ClothingBoxes)
             box->setEnabled(false);

@@ -4,6 +4,8 @@
 
 #include "core/session.h"
 #include "data/formdata.h"
+#include "payrun/paysheet/pay_sheet_letters_gui.h"
+#include "payrun/paysheet/pay_sheet_tools.h"
 #include "platform/error.h"
 #include "platform/forms/navigator_widget.h"
 #include "platform/forms/not_built_yet.h"
@@ -354,6 +356,7 @@ void TFormbstaat::buildMenus()
                 else
                     runHook({}, QStringLiteral("Jaarlikse bonus"));
             });
+    addSpecialTools(special);
     connect(bar->addAction(QStringLiteral("VERWERK/PROCESS")), &QAction::triggered, this,
             &TFormbstaat::processCommand);
     buildNavigationMenu(bar, menu);
@@ -445,6 +448,7 @@ void TFormbstaat::showCurrent()
     if (!session_.ViewingPastPeriod) {
         master_.read();
         showIssuedItems();
+        Letters->showCurrent();
     }
 }
 
@@ -484,10 +488,13 @@ void TFormbstaat::aroundEmployeeFile(const std::function<void()> &openForm)
     showCurrent();
 }
 
+// The raised rates carry into the overtime rates when the person agrees.
 void TFormbstaat::aroundTariffIncrease(const std::function<void()> &openForm)
 {
     session_.IncreaseFromPaySheet = true;
     openForm();
+    if (hooks_.tariffIncrease)
+        moveEmployee([this] { updateOvertimeRates(session_, data_); });
 }
 
 // The print options leave the pay sheet on the employee it was on.

@@ -31,6 +31,7 @@ class QToolButton;
 
 namespace velder {
 
+class LettersPage;
 class NavigatorWidget;
 class PayPeriodsPage;
 class SarsCodePicker;
@@ -88,6 +89,7 @@ public:
     std::array<QCheckBox *, IssuedItemCount> ClothingBoxes{};
     std::array<QCheckBox *, IssuedItemCount> ToolBoxes{};
     QComboBox *UpdatePeriods; // "Two or more updates to the same period": step 1
+    LettersPage *Letters;     // "Admin" / "Briewe"
 
     // The entry field of a quantity, rate or deduction amount.
     QLineEdit *entryField(const LineField &field) const;
@@ -197,6 +199,13 @@ private:
     void runHook(const PaySheetHook &hook, const QString &caption);
     void addDebtMenu(QMenu *menu);
     void addSingleEmployeeButton(QWidget *page);
+    // The bulk tools: their pages and the entries of "Spesiale formules en funksies".
+    QWidget *messagesPage();
+    QWidget *tariffsPage();
+    QWidget *functionsPage();
+    QWidget *statisticsPage();
+    void addSpecialTools(QMenu *menu);
+    void showFunctionSubPage(const QString &page, const QString &subPage);
 
     bool run(const std::function<void()> &step);
 

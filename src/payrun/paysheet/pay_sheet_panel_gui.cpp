@@ -61,7 +61,9 @@ void TFormbstaat::buildFunctionPanel()
                         : caption == QStringLiteral("Evaluering")      ? evaluationPage()
                         : caption == QStringLiteral("Admin")           ? adminPage()
                         : caption == QLatin1String(SecondUpdate)       ? secondUpdatePage()
-                                                                 : new QLabel(NotAvailableText);
+                        : caption == QStringLiteral("Funksies")        ? functionsPage()
+                        : caption == QStringLiteral("Statistiek")      ? statisticsPage()
+                                                                  : new QLabel(NotAvailableText);
         page->setObjectName(caption);
         if (caption == QStringLiteral("Rekening uitdrukke"))
             addSingleEmployeeButton(page);
@@ -89,7 +91,8 @@ void TFormbstaat::buildFunctionPanel()
     Front->addWidget(panel);
 }
 
-// The sub-pages "Periodes" and "Payslip Printing"; leaving the periods locks them.
+// The sub-pages "Periodes", "Payslip Printing", "Boodskappe" and "Tariewe";
+// leaving the periods locks them.
 QWidget *TFormbstaat::setupPage()
 {
     auto *pages = new QTabWidget;
@@ -98,6 +101,10 @@ QWidget *TFormbstaat::setupPage()
                   session_.Eng ? QStringLiteral("Period") : QStringLiteral("Periodes"));
     QWidget *balances = payslipBalancesPage();
     pages->addTab(balances, QStringLiteral("Payslip Printing"));
+    pages->addTab(messagesPage(),
+                  session_.Eng ? QStringLiteral("Messages") : QStringLiteral("Boodskappe"));
+    pages->addTab(tariffsPage(),
+                  session_.Eng ? QStringLiteral("Tariff") : QStringLiteral("Tariewe"));
     connect(pages, &QTabWidget::currentChanged, PeriodsPage, &PayPeriodsPage::leave);
     connect(pages, &QTabWidget::currentChanged, this, [this, pages, balances] {
         if (pages->currentWidget() == balances)

@@ -69,6 +69,8 @@ TEST_F(IssuedItemsTest, TickAndUntickReachOnlyTheEmployeesInsideBothRanges)
         {2, "A", "C", 1, 50, true, {true, false, true}},
         {20, "A", "D", 2, 5, true, {false, true, true}},
         {2, "A", "A", 1, 50, false, {false, false, true}},
+        // A bound is a value, not a piece of a query: "A'" sorts after "A" and before "B".
+        {3, "A'", "C", 1, 50, true, {false, false, true}},
     };
     for (const auto &each : cases) {
         setRanges(each.firstTeam, each.lastTeam, each.firstEmployee, each.lastEmployee);

@@ -4,6 +4,7 @@
 #include "platform/db/table.h"
 #include "platform/money/rounding.h"
 #include "platform/text/cp1252.h"
+#include "platform/workbook/spreadsheet_csv.h"
 
 #include <QDir>
 
@@ -14,17 +15,6 @@ namespace {
 QString exportAmount(Table &history, const char *field)
 {
     return QStringLiteral("%1").arg(centsText(history.field(QLatin1String(field)).asMoney()), 10);
-}
-
-// A name holding the separator or a quote is quoted (RFC 4180), so that it
-// stays one field; every other name is written as it stands.
-QString csvField(const QString &text)
-{
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\r') &&
-        !text.contains(u'\n'))
-        return text;
-    QString quoted = text;
-    return u'"' + quoted.replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
 } // namespace
@@ -40,7 +30,8 @@ QStringList paysheetExportLines(Table &history)
     QStringList lines{QStringLiteral("EXPORT DATA FROM VELDER LONE"),
                       QStringLiteral("Period,Number,Name,Surname,Gross,UIF,PAYE,SDL")};
     for (history.first(); !history.eof(); history.next()) {
-        const QString name = csvField(history.field("Naam").asString());
+        // A name holding the separator or a quote is quoted, so that it stays one field.
+        const QString name = spreadsheetField(history.field("Naam").asString());
         lines.append(QStringList{QString::number(history.field("Periode").asInteger()),
                                  QString::number(history.field("Nommer").asInteger()), name, name,
                                  exportAmount(history, "Totverd"), exportAmount(history, "Bedrag2"),

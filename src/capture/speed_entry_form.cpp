@@ -306,10 +306,16 @@ void TSpoedForm::installKeys()
 bool TSpoedForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
-        if (const auto key = speedKeyOf(static_cast<QKeyEvent *>(event)->key())) {
+        const auto *pressed = static_cast<QKeyEvent *>(event);
+        if (const auto key = speedKeyOf(pressed->key())) {
             pressKey(*key);
             return true;
         }
+        // Edit1KeyPress: the pay group is a whole number; the key is not refused.
+        const QString typed = pressed->text();
+        if (watched == Edit1 && !typed.isEmpty() && typed.at(0).isPrint() &&
+            !(typed.at(0) >= u'0' && typed.at(0) <= u'9'))
+            session_.prompt.error(NotAWholeNumber);
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -1,5 +1,6 @@
 // The speed-entry form offscreen: its first tab, the tab keys, the column
 // titles, the filter boxes, the day grid's holiday entries and its picture.
+#include "capture/speed_entry_filter.h"
 #include "capture/speed_entry_form.h"
 #include "capture/speed_entry_support.h"
 #include "platform/forms/record_grid_widget.h"
@@ -80,6 +81,23 @@ TEST_F(SpeedEntryFormTest, FilterBoxesNarrowTheGridsAndClosingRestoresTheSheet)
     EXPECT_FALSE(shown.CheckBox5->isChecked());
     EXPECT_EQ(payroll.shownNumbers(), (QList<int>{1, 2, 3, 4, 5}));
     EXPECT_FALSE(payroll.data.TableBSUre.isActive());
+}
+
+TEST_F(SpeedEntryFormTest, PieceWorkTabShowsTheActiveEmployeesUntilLeft)
+{
+    TSpoedForm &shown = openForm(1);
+    Table &master = payroll.data.Table12;
+    shown.PageControl1->setCurrentIndex(PieceWorkHoursTab);
+    EXPECT_EQ(shown.grid("DBGrid8")->model()->rowCount(), 4);
+    EXPECT_TRUE(master.filtered());
+    shown.PageControl1->setCurrentIndex(QuantitiesTab);
+    EXPECT_FALSE(master.filtered());
+    payroll.data.Table16.findKey({5});
+    EXPECT_EQ(master.recordCount(), 1);
+    EXPECT_EQ(master.field("Nommer").asInteger(), 5);
+
+    QTest::keyClicks(shown.Edit1, "x");
+    EXPECT_EQ(payroll.prompt.texts(), QStringList{NotAWholeNumber});
 }
 
 TEST_F(SpeedEntryFormTest, DayGridMarksAHolidayWithoutAsking)

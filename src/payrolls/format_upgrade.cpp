@@ -11,6 +11,7 @@
 #include "platform/ini/ini_file.h"
 #include "platform/prompt/prompt.h"
 #include "core/copy_file_blocks.h"
+#include "data/day_table_rows.h"
 #include "payrolls/format_version.h"
 #include "payrolls/month_map_rows.h"
 #include "payrolls/payroll_folders.h"
@@ -19,6 +20,7 @@
 #include "setup/accounts/account_template.h"
 #include "setup/reference/eti_month_template.h"
 #include "setup/reference/sars_codes.h"
+#include "setup/reference/seed_table.h"
 
 #include <QDir>
 #include <QFile>
@@ -229,6 +231,8 @@ void seedTemplates(Session &session)
     seedEtiMonths(databases, session.DataRoot, DatabaseKind::DataRoot);
     seedSarsCodes(databases, session.DataRoot, DatabaseKind::DataRoot);
     seedMonthMapTemplate(databases, session.DataRoot);
+    seedEmptyTable(databases, session.DataRoot, QStringLiteral("BSure"), DatabaseKind::DataRoot,
+                   appendStandardDayRows);
     databases.createRegisteredTables(session.ProgramFolder, DatabaseKind::ProgramFolder);
     seedSarsCodes(databases, session.ProgramFolder, DatabaseKind::ProgramFolder);
 }

@@ -1,6 +1,7 @@
 // The pay sheet's hooks.
 #include "shell/pay_sheet_wiring_gui.h"
 
+#include "capture/speed_entry_form.h"
 #include "data/formdata.h"
 #include "employees/dismissal_dialog.h"
 #include "employees/employee_file_gui.h"
@@ -32,6 +33,7 @@ PaySheetHooks paySheetHooks(Session &session, TFormdata &data)
         runEmployeeFileOverPaySheet(session, data, employeeFormHooks(session, data), parent);
     };
     hooks.leaveFile = [&session, &data](QWidget *parent) { runLeaveFile(session, data, parent); };
+    hooks.speedEntry = [&session, &data](QWidget *parent) { runSpeedEntry(session, data, parent); };
     hooks.calcLeave = [&data](QWidget *parent) { runCalcLeave(data, parent); };
     hooks.annualBonus = [&data](QWidget *parent) { runAnnualBonus(data, parent); };
     hooks.printOptions = [&session, &data](QWidget *parent) {

@@ -210,6 +210,32 @@ TEST_F(ProgramMadeDataRoot, NewAndUpgradedPayrollsHoldTheTwelveMonths)
     EXPECT_EQ(months(folderOf(Farm)), kept);
 }
 
+// The day table's 42 days come with the data root's template, so a new
+// payroll has them and an older one gets them from its step "2026e".
+TEST_F(ProgramMadeDataRoot, NewAndUpgradedPayrollsHoldTheDayTable)
+{
+    const auto days = [this](const QString &folder) {
+        QStringList texts;
+        auto table = openTableIn(*databases, folder, QStringLiteral("BSure"));
+        for (table->first(); !table->eof(); table->next())
+            texts.append(table->field("Day").asString() + u' ' + table->field("Nhrs").asString());
+        return texts;
+    };
+    startUp();
+    createPayrollAsTheClerk(Farm, QStringLiteral("Plaas Boerdery"));
+    createPayrollAsTheClerk(Shop, QStringLiteral("Winkel Bk"));
+    const QStringList farm = days(folderOf(Farm));
+    ASSERT_EQ(farm.size(), 42);
+    EXPECT_EQ(farm.mid(4, 4), (QStringList{"1F 9", "1S 0", "1Su 0", "2M 9"}));
+    EXPECT_EQ(farm.last(), "6Su 0");
+    EXPECT_EQ(days(dataRoot), farm);
+
+    openTableIn(*databases, folderOf(Shop), QStringLiteral("BSure"))->emptyTable();
+    recordFormat(*databases, folderOf(Shop), QStringLiteral("2026d"));
+    startUp();
+    EXPECT_EQ(days(folderOf(Shop)), farm);
+}
+
 // An older installation's account template still holds SITE (4101) on the
 // PAYE account, and a payroll made from it was stamped with the format of its
 // day.  The next start changes the template and that payroll, so every

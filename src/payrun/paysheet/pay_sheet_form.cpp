@@ -63,6 +63,7 @@ struct Procedure {
     PaySheetHook PaySheetHooks::*hook;
     // What the pay sheet does around the form: nullptr for nothing.
     void (TFormbstaat::*around)(const std::function<void()> &openForm);
+    int key = 0; // the Afrikaans entry's shortcut
 };
 
 const Procedure Procedures[] = {
@@ -82,6 +83,8 @@ const Procedure Procedures[] = {
      &PaySheetHooks::hoursEntry, nullptr},
     {"Opsie2 : Invoer bywoningstye en verlof", "Option2 : Enter attendance times and leave",
      &PaySheetHooks::attendanceTimes, nullptr},
+    {"Spoed inskrywings = doen lone en verlof", "Speed entries and Leave", &PaySheetHooks::speedEntry,
+     &TFormbstaat::aroundSpeedEntries, Qt::Key_F4},
 };
 
 // The payslip kinds: caption, hook, and the handler names of the Report,
@@ -157,6 +160,12 @@ TFormbstaat::TFormbstaat(Session &session, TFormdata &data, const PaySheetHooks 
     connect(SpeedButton59, &QPushButton::clicked, this, &TFormbstaat::processCommand);
     foot->addWidget(ClockingBox);
     foot->addStretch();
+    auto *speedEntries = new QPushButton(QStringLiteral("Speed Entries"), this);
+    speedEntries->setObjectName(QStringLiteral("SpeedButton45"));
+    connect(speedEntries, &QPushButton::clicked, this, [this] {
+        aroundSpeedEntries([this] { runHook(hooks_.speedEntry, QStringLiteral("Speed Entries")); });
+    });
+    foot->addWidget(speedEntries);
     foot->addWidget(SpeedButton59);
     foot->addWidget(CloseButton);
     layout->addLayout(foot);
@@ -341,7 +350,9 @@ void TFormbstaat::buildMenus()
     QAction *setup = bar->addAction(QStringLiteral("SETUP"));
     connect(setup, &QAction::triggered, this,
             [this] { showFunctionPage(QStringLiteral("Opstelling")); });
-    laterEntry(QStringLiteral("SPOED/SPEED"), &hooks_.speedEntry);
+    connect(bar->addAction(QStringLiteral("SPOED/SPEED")), &QAction::triggered, this, [this] {
+        aroundSpeedEntries([this] { runHook(hooks_.speedEntry, QStringLiteral("SPOED/SPEED")); });
+    });
     laterEntry(QStringLiteral("Verlof"), &hooks_.leaveFile);
     QMenu *special = bar->addMenu(QStringLiteral("Spesiale formules en funksies"));
     connect(special->addAction(QStringLiteral("Calc leave for previous periods")),
@@ -379,6 +390,8 @@ void TFormbstaat::addProcedures(QMenu *menu, bool english)
         const QString caption =
             QString::fromUtf8(english ? procedure.english : procedure.afrikaans);
         QAction *action = menu->addAction(caption);
+        if (procedure.key && !english)
+            action->setShortcut(QKeySequence(procedure.key));
         connect(action, &QAction::triggered, this, [this, &procedure, caption] {
             const auto openForm = [&] { runHook(hooks_.*procedure.hook, caption); };
             if (procedure.around)
@@ -465,6 +478,13 @@ void TFormbstaat::runHook(const PaySheetHook &hook, const QString &caption)
     }
     run([&] { hook(this); });
     showCurrent();
+}
+
+// The speed entries open on their deductions tab.
+void TFormbstaat::aroundSpeedEntries(const std::function<void()> &openForm)
+{
+    session_.SpeedEntryPage = 1;
+    openForm();
 }
 
 // The employee file over the current employee; his job title and sex come

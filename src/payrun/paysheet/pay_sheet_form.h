@@ -138,6 +138,7 @@ public:
     void aroundEmployeeFile(const std::function<void()> &openForm);
     void aroundTariffIncrease(const std::function<void()> &openForm);
     void aroundPrintOptions(const std::function<void()> &openForm);
+    void aroundSpeedEntries(const std::function<void()> &openForm);
     void aroundAttendanceRegister(const std::function<void()> &openForm);
 
 protected:

@@ -376,6 +376,23 @@ TEST_F(PaySheetFormTest, LeaveButtonsOpenTheLeaveFileAndTheSpeedEntriesOnTheirLe
         if (action->text() == QStringLiteral("Verlof"))
             action->trigger();
     EXPECT_EQ(opened, (QStringList{"leave file", "speed entries 2", "leave file"}));
+
+    // The other ways in open the speed entries on their deductions tab.
+    opened.clear();
+    shown.findChild<QPushButton *>(QStringLiteral("SpeedButton45"))->click();
+    session.SpeedEntryPage = 2;
+    for (QAction *action : shown.findChildren<QAction *>())
+        if (action->text() == QStringLiteral("SPOED/SPEED"))
+            action->trigger();
+    for (QAction *action : shown.EnglishProcedures->actions())
+        if (action->text() == QStringLiteral("Speed entries and Leave"))
+            action->trigger();
+    for (QAction *action : shown.AfrikaansProcedures->actions())
+        if (action->text() == QStringLiteral("Spoed inskrywings = doen lone en verlof")) {
+            EXPECT_EQ(action->shortcut(), QKeySequence(Qt::Key_F4));
+            action->trigger();
+        }
+    EXPECT_EQ(opened, (QStringList(4, QStringLiteral("speed entries 1"))));
 }
 
 TEST_F(PaySheetFormTest, FormsOpenedFromTheSheetLeaveItWorking)

@@ -1,0 +1,132 @@
+// `TSpoedForm` "Spoed Inskrywings": the whole pay sheet in grids, one tab a
+// subject (the register weeks, piecework hours, quantities, tariffs,
+// earnings, deductions, summary, leave, multi-dismissal), under a filter bar
+// whose filter every bulk command keeps to.  Opened from the pay sheet, which
+// has the employee master follow its current row; closing drops the filter
+// and numbers the rows in number order again.
+#pragma once
+
+#include "capture/speed_entry_keys.h"
+#include "capture/speed_entry_life.h"
+#include "capture/speed_entry_tabs.h"
+
+#include <QDialog>
+#include <QHash>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+
+namespace velder {
+
+class GridModel;
+class Progress;
+class RecordGridWidget;
+class Table;
+
+class TSpoedForm : public QDialog {
+    Q_OBJECT
+public:
+    // FormCreate; the pay sheet's views are opened where they are closed.
+    TSpoedForm(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    // FormDestroy.
+    ~TSpoedForm() override;
+
+    // FormClose, however the form is left.
+    void done(int result) override;
+
+    QTabWidget *PageControl1;
+    QProgressBar *ProgressBar2;
+    // The filter bar.
+    QCheckBox *CheckBox1; // "Werkspan"
+    QComboBox *ComboBox4;
+    QCheckBox *CheckBox2; // "Ontslag Groep"
+    QLineEdit *Edit1;
+    QCheckBox *CheckBox3; // "Geslag"
+    QComboBox *ComboBox1;
+    QCheckBox *CheckBox4; // "Posnaam"
+    QComboBox *ComboBox2;
+    QCheckBox *CheckBox5; // "Betaal"
+    QComboBox *ComboBox3;
+    QComboBox *RekList;
+    QLineEdit *Edit2; // "Hours per day : conversion factor"
+    QPushButton *BitBtn7; // "F3 = Numeries"
+    QPushButton *BitBtn8; // "F4  = Alfabeties"
+    QPushButton *VoltooiButton;
+    // The leave tab's settings.
+    QCheckBox *CheckBox8; // "Auto Sick Leave Ajust"
+    QComboBox *ComboBox7; // the linked account
+    QLineEdit *Edit50;    // the leave factor
+    QCheckBox *CheckBox9; // "Convert HOURS leave to DAYS leave"
+    // The multi-dismissal tab's hidden memo and its "Stoor".
+    QPlainTextEdit *Memo1;
+    QPushButton *BitBtn10;
+
+    RecordGridWidget *grid(const QString &name) const { return grids_.value(name); }
+    // A right-click menu of a grid, as the grid shows it.
+    QMenu *menuOf(const QString &gridName) const { return menus_.value(gridName); }
+
+    void CheckBox1Click();
+    void BitBtn7Click();
+    void BitBtn8Click();
+    void Fill1Click();
+    void BitBtn10Click();
+    void pressKey(SpeedKey key);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *buildTopBar();
+    QWidget *buildFilterBar();
+    QWidget *buildAccountPanel();
+    QWidget *buildBottomPanel();
+    void buildTabs();
+    QWidget *buildTab(int index);
+    QWidget *buildDaySetup(QWidget *page);
+    QWidget *buildLeaveControls(QWidget *page);
+    QWidget *buildMultiDismissalControls(QWidget *page);
+    RecordGridWidget *buildGrid(const SpeedGrid &grid, QWidget *page);
+    void buildMenus();
+    QMenu *registerMenu(QWidget *parent);
+    void addLaterEntries(QMenu *menu, const QStringList &captions);
+    void addRecordMoves(QMenu *menu);
+    void attachMenu(const QString &gridName, QMenu *menu);
+    QPushButton *laterButton(const QString &name, const QString &caption, QWidget *parent);
+    void fillLists();
+    void showLeaveSettings(const SpeedLeaveSettings &settings);
+    void showSickLeaveLink();
+    void installKeys();
+    void ToEng();
+
+    void tabChanged(int index);
+    void showTab(int index);
+    void showGrids();
+    Table &rowsOf(const SpeedGrid &grid);
+    bool run(const std::function<void()> &step);
+    void runWithBar(const std::function<void(Progress *)> &step);
+
+    Session &session_;
+    TFormdata &data_;
+    SpeedEntryLife life_;
+    QHash<QString, RecordGridWidget *> grids_;
+    QHash<QString, GridModel *> models_;
+    QHash<QString, QMenu *> menus_;
+    QHash<QString, QList<GridColumn>> columns_;
+    QList<QWidget *> sickLeaveLink_;
+    int shownTab_ = -1;
+    bool shown_ = false;
+    bool closed_ = false;
+};
+
+// Opens the form modally over the pay sheet at the tab `SpeedEntryPage` names.
+void runSpeedEntry(Session &session, TFormdata &data, QWidget *parent);
+
+} // namespace velder

@@ -1,0 +1,150 @@
+// The speed-entry form offscreen: its first tab, the tab keys, the column
+// titles, the filter boxes, the day grid's holiday entries and its picture.
+#include "capture/speed_entry_filter.h"
+#include "capture/speed_entry_form.h"
+#include "capture/speed_entry_support.h"
+#include "platform/forms/record_grid_widget.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+class SpeedEntryFormTest : public testing::Test {
+protected:
+    TSpoedForm &openForm(int page)
+    {
+        payroll.session.SpeedEntryPage = page;
+        form = std::make_unique<TSpoedForm>(payroll.session, payroll.data);
+        form->show();
+        return *form;
+    }
+
+    QAction *entry(QMenu *menu, const QString &caption)
+    {
+        for (QAction *action : menu->actions())
+            if (action->text() == caption)
+                return action;
+        return nullptr;
+    }
+
+    QString title(const QString &grid, int column)
+    {
+        return form->grid(grid)->model()->headerData(column, Qt::Horizontal).toString();
+    }
+
+    SpeedEntryPayroll payroll;
+    std::unique_ptr<TSpoedForm> form;
+};
+
+TEST_F(SpeedEntryFormTest, OpensOnTheTabOfTheEntryAndTheKeysWalkTheTabsRound)
+{
+    const std::pair<int, const char *> cases[] = {{1, "Aftrekkings"}, {2, "Verlof"}, {0, "Multi-ontslag"}};
+    for (const auto &[page, caption] : cases) {
+        TSpoedForm &shown = openForm(page);
+        EXPECT_EQ(shown.PageControl1->tabText(shown.PageControl1->currentIndex()), caption) << page;
+        form.reset();
+    }
+    TSpoedForm &shown = openForm(1);
+    shown.PageControl1->setCurrentIndex(0);
+    QTest::keyClick(shown.grid("TGrid2"), Qt::Key_F5);
+    EXPECT_EQ(shown.PageControl1->currentIndex(), 12);
+    QTest::keyClick(shown.grid("DBGrid1"), Qt::Key_F6);
+    EXPECT_EQ(shown.PageControl1->currentIndex(), 0);
+    QTest::keyClick(shown.CheckBox1, Qt::Key_F4);
+    EXPECT_EQ(payroll.stored("Volgnr"), (QList<QString>{"1", "2", "5", "4", "3"}));
+    QTest::keyClick(shown.RekList, Qt::Key_F3);
+    EXPECT_EQ(payroll.stored("Volgnr"), (QList<QString>{"1", "2", "3", "4", "5"}));
+}
+
+TEST_F(SpeedEntryFormTest, FilterBoxesNarrowTheGridsAndClosingRestoresTheSheet)
+{
+    TSpoedForm &shown = openForm(1);
+    shown.ComboBox4->setCurrentText("O'Brien");
+    shown.CheckBox1->click();
+    EXPECT_EQ(shown.grid("AGrid1")->model()->rowCount(), 2);
+    EXPECT_EQ(payroll.stored("Volgnr"), (QList<QString>{"10", "1", "30", "40", "2"}));
+    shown.CheckBox1->click();
+    EXPECT_EQ(shown.grid("AGrid1")->model()->rowCount(), 5);
+
+    shown.CheckBox5->click();
+    shown.VoltooiButton->click();
+    EXPECT_FALSE(shown.CheckBox5->isChecked());
+    EXPECT_EQ(payroll.shownNumbers(), (QList<int>{1, 2, 3, 4, 5}));
+    EXPECT_FALSE(payroll.data.TableBSUre.isActive());
+}
+
+TEST_F(SpeedEntryFormTest, PieceWorkTabShowsTheActiveEmployeesUntilLeft)
+{
+    TSpoedForm &shown = openForm(1);
+    Table &master = payroll.data.Table12;
+    shown.PageControl1->setCurrentIndex(PieceWorkHoursTab);
+    EXPECT_EQ(shown.grid("DBGrid8")->model()->rowCount(), 4);
+    EXPECT_TRUE(master.filtered());
+    shown.PageControl1->setCurrentIndex(QuantitiesTab);
+    EXPECT_FALSE(master.filtered());
+    payroll.data.Table16.findKey({5});
+    EXPECT_EQ(master.recordCount(), 1);
+    EXPECT_EQ(master.field("Nommer").asInteger(), 5);
+
+    QTest::keyClicks(shown.Edit1, "x");
+    EXPECT_EQ(payroll.prompt.texts(), QStringList{NotAWholeNumber});
+}
+
+TEST_F(SpeedEntryFormTest, DayGridMarksAHolidayWithoutAsking)
+{
+    TSpoedForm &shown = openForm(1);
+    shown.PageControl1->setCurrentIndex(2);
+    Table &days = payroll.data.TableBSUre;
+    ASSERT_TRUE(days.locate({"Day"}, {QStringLiteral("1W")}));
+    entry(shown.menuOf("DBGrid5"), "Change to a holiday")->trigger();
+    QStringList holidays;
+    for (days.first(); !days.eof(); days.next())
+        if (days.field("Holiday").asBool())
+            holidays.append(days.field("Day").asString() + " " + days.field("Nhrs").asString());
+    EXPECT_EQ(holidays, QStringList{"1W 9"});
+    EXPECT_TRUE(payroll.prompt.shown().empty());
+    entry(shown.menuOf("TGrid1"), "Increase tariff1 - add an amount")->trigger();
+    EXPECT_EQ(payroll.prompt.texts().last(),
+              "Increase tariff1 - add an amount: this function is not available yet.");
+}
+
+TEST_F(SpeedEntryFormTest, LineColumnsTakeTheCurrentRowsDescriptionsAndTheFormIsPictured)
+{
+    Table &paySheet = payroll.data.Table16;
+    paySheet.first();
+    paySheet.edit();
+    paySheet.field("Beskr1").setString("Normale tyd");
+    paySheet.field("ABeskr3").setString("Pensioen");
+    paySheet.field("Abeskr8").setString("Lening");
+    paySheet.field("Hoev1").setFloat(45);
+    paySheet.post();
+    payroll.session.Eng = true;
+    TSpoedForm &shown = openForm(1);
+    EXPECT_EQ(shown.PageControl1->tabText(9), "Deductions");
+    EXPECT_EQ(shown.VoltooiButton->text(), "Exit");
+    EXPECT_EQ(title("AGrid1", 4), "Pensioen");
+    EXPECT_EQ(title("AGrid1", 9), "Lening");
+    shown.PageControl1->setCurrentIndex(10);
+    EXPECT_EQ(title("AGrid2", 5), "Normale tyd"); // Bedr1 of the summary
+    EXPECT_EQ(title("AGrid2", 8), "Pensioen");    // Bedrag3
+    EXPECT_EQ(title("AGrid2", 4), "Qty");         // Hoev1 keeps its own
+    shown.PageControl1->setCurrentIndex(6);
+    EXPECT_EQ(title("VGrid1", 2), "Normale tyd");
+    EXPECT_EQ(shown.grid("VGrid1")->model()->index(0, 2).data().toString(), "45");
+    QCoreApplication::processEvents();
+    const QString picture = QCoreApplication::applicationDirPath() + "/speed_entries.png";
+    EXPECT_TRUE(shown.grab().save(picture));
+}
+
+} // namespace
+} // namespace velder

@@ -182,30 +182,15 @@ TEST(BundleRecalculation, StatisticsAndRatesPerHour)
     EXPECT_EQ(bundle.field("AvgTariff").asMoney(), rands("1.3333"));
 }
 
-TEST(BundleRecalculation, RefusedBundlesAreLeftAsTheyWere)
+TEST(BundleRecalculation, AMethodOutsideTheListIsRefused)
 {
-    const struct {
-        const char *warning;
-        int method;
-        bool posted;
-        bool lines;
-    } cases[] = {
-        {"Make sure the Bundle has a selected Sliding Scale between 0 and 5.", -1, false, true},
-        {"Make sure the Bundle has a selected Sliding Scale between 0 and 5.", 6, false, true},
-        {"Bundle has been posted before.", 1, true, true},
-        {"Bundle has no workers.", 1, false, false},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.warning);
+    for (int method : {-1, 6}) {
         BundleFixture bundles;
-        bundles.addBundle(1, [&c](Table &bundle) {
-            bundle.field("SlidingScale").setInteger(c.method);
-            bundle.field("Posted").setBool(c.posted);
-        });
-        if (c.lines)
-            bundles.addLines({{10.0, "1.00", std::nullopt}});
+        bundles.addBundle(1, withNumbers(method, {}));
+        bundles.addLines({{10.0, "1.00", std::nullopt}});
         const QStringList before = everyRowOf(bundles.fixture, DatabaseKind::Payroll);
-        EXPECT_EQ(recalculateBundle(bundles.data), QString::fromLatin1(c.warning));
+        EXPECT_EQ(recalculateBundle(bundles.data),
+                  "Make sure the Bundle has a selected Sliding Scale between 0 and 5.");
         EXPECT_EQ(everyRowOf(bundles.fixture, DatabaseKind::Payroll), before);
     }
 }

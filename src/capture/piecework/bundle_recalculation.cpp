@@ -44,7 +44,7 @@ struct LineStatistics {
     double maxQty = 0;
 };
 
-double number(Table &table, const char *field)
+double quantityOf(Table &table, const char *field)
 {
     return table.field(QLatin1String(field)).asFloat();
 }
@@ -62,11 +62,11 @@ LineStatistics settleLines(Table &lines)
                     lines.field(QLatin1String(field)).setFloat(0);
             lines.post();
         }
-        const double qty = number(lines, "Qty");
+        const double qty = quantityOf(lines, "Qty");
         statistics.minQty = statistics.count == 0 ? qty : std::min(statistics.minQty, qty);
         statistics.maxQty = statistics.count == 0 ? qty : std::max(statistics.maxQty, qty);
         statistics.totalQty += qty;
-        statistics.totalHours += number(lines, "HrsWorked");
+        statistics.totalHours += quantityOf(lines, "HrsWorked");
         ++statistics.count;
     }
     return statistics;
@@ -89,11 +89,11 @@ std::pair<double, double> limitsOf(Table &bundles, Limits limits)
 {
     switch (limits) {
     case Limits::Specified:
-        return {number(bundles, "SS_UpperLimit"), number(bundles, "SS_LowerLimit")};
+        return {quantityOf(bundles, "SS_UpperLimit"), quantityOf(bundles, "SS_LowerLimit")};
     case Limits::StandardDeviation:
-        return {number(bundles, "Std_UpperLimit"), number(bundles, "Std_LowerLimit")};
+        return {quantityOf(bundles, "Std_UpperLimit"), quantityOf(bundles, "Std_LowerLimit")};
     case Limits::AverageBelow:
-        return {number(bundles, "SS_UpperLimit"), number(bundles, "AvgQty")};
+        return {quantityOf(bundles, "SS_UpperLimit"), quantityOf(bundles, "AvgQty")};
     case Limits::None:
         break;
     }
@@ -113,15 +113,15 @@ ScaleTotals scaleLines(Table &bundles, Table &lines, const ScaleMethod &method)
     const Money highTariff = bundles.field(QStringLiteral("SS_HighTariff")).asMoney();
     const Money lowTariff = bundles.field(QStringLiteral("SS_LowTariff")).asMoney();
     const auto [upper, lower] = limitsOf(bundles, method.limits);
-    const double workers = number(bundles, "WorkerQty");
+    const double workers = quantityOf(bundles, "WorkerQty");
     ScaleTotals totals;
     for (lines.first(); !lines.eof(); lines.next()) {
-        const double qty = number(lines, "Qty");
+        const double qty = quantityOf(lines, "Qty");
         double adjustedQty = qty;
         if (method.quantity == PaidQuantity::Average)
-            adjustedQty = number(bundles, "AvgQty");
+            adjustedQty = quantityOf(bundles, "AvgQty");
         else if (method.quantity == PaidQuantity::GroupShare)
-            adjustedQty = workers == 0 ? 0 : number(bundles, "SS_GroupQty") / workers;
+            adjustedQty = workers == 0 ? 0 : quantityOf(bundles, "SS_GroupQty") / workers;
         Money tariff = lines.field(QStringLiteral("Tariff")).asMoney();
         // Both ends are tested, so a line above the upper and below the lower
         // limit ends on the low tariff and counts twice.
@@ -134,7 +134,7 @@ ScaleTotals scaleLines(Table &bundles, Table &lines, const ScaleMethod &method)
             ++totals.low;
         }
         const Money subTotal = CurrencyRound(tariff.toDouble() * adjustedQty);
-        const double hours = number(lines, "HrsWorked");
+        const double hours = quantityOf(lines, "HrsWorked");
         lines.edit();
         lines.field(QStringLiteral("AdjQty")).setFloat(adjustedQty);
         lines.field(QStringLiteral("AdjTariff")).setMoney(tariff);
@@ -157,7 +157,7 @@ void storeTotals(Table &bundles, const ScaleTotals &totals, const LineStatistics
     const double lowPercent = totals.low * 100.0 / workers;
     bundles.edit();
     if (method == 5)
-        bundles.field(QStringLiteral("TotQty")).setFloat(number(bundles, "SS_GroupQty"));
+        bundles.field(QStringLiteral("TotQty")).setFloat(quantityOf(bundles, "SS_GroupQty"));
     bundles.field(QStringLiteral("NW_HigherLimit")).setFloat(totals.high);
     bundles.field(QStringLiteral("NW_LowerLimit")).setFloat(totals.low);
     bundles.field(QStringLiteral("NW_BetweenLimit")).setFloat(workers - totals.high - totals.low);

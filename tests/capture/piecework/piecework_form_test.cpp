@@ -3,6 +3,8 @@
 // heading, and the divisor it holds while open.
 #include "capture/piecework/piecework_form.h"
 
+#include "capture/piecework/line_grid_delegate_gui.h"
+
 #include "platform/forms/grid_model.h"
 #include "platform/forms/navigator_widget.h"
 #include "platform/forms/record_grid_widget.h"
@@ -86,6 +88,7 @@ TEST_F(PieceworkForm, APostedBundleIsLockedAndTheNextOpenOneIsNot)
     const auto *lines = static_cast<GridModel *>(form->LineGrid->model());
     const QModelIndex qty = lines->index(0, 2);
     EXPECT_FALSE(lines->flags(qty).testFlag(Qt::ItemIsEditable));
+    EXPECT_EQ(LineGridDelegate::cellColour(qty), QColor(Qt::lightGray));
     for (QPushButton *button : {form->ShareButton, form->DeleteLineButton, form->HoursButton})
         EXPECT_FALSE(button->isEnabled()) << button->text().toStdString();
     for (QPushButton *button : {form->StdDevButton, form->RecalcButton, form->MinWageButton})
@@ -96,6 +99,8 @@ TEST_F(PieceworkForm, APostedBundleIsLockedAndTheNextOpenOneIsNot)
     EXPECT_EQ(form->NoValue->text(), "2");
     EXPECT_EQ(form->SheetScale->currentIndex(), 4);
     EXPECT_TRUE(lines->flags(lines->index(0, 2)).testFlag(Qt::ItemIsEditable));
+    EXPECT_EQ(LineGridDelegate::cellColour(lines->index(0, 2)), QColor(Qt::yellow));
+    EXPECT_EQ(LineGridDelegate::cellColour(lines->index(0, 3)), QColor(Qt::lightGray));
     EXPECT_TRUE(lines->flags(lines->index(0, 7)).testFlag(Qt::ItemIsEditable));
     EXPECT_FALSE(lines->flags(lines->index(0, 3)).testFlag(Qt::ItemIsEditable));
     for (QPushButton *button : {form->ShareButton, form->DeleteLineButton, form->HoursButton})

@@ -198,7 +198,7 @@ TEST_F(ModalEntries, EveryEntryOpensAndGivesTheWindowBack)
         {"SpeedButton7", "ETI Monthly distribution"},
         {"SpeedButton4", "PopupMenu1"},
         {"SpeedButton6", "Export to Excel: this function is not available yet."},
-        {"SpeedButton12", "Piecework + Costing: this function is not available yet."},
+        {"SpeedButton12", "Piecework and Costing", {}, "Close"},
         {"MainSummary1", "Main Summary: this function is not available yet."},
         {"SummaryperEmployee1", "Summary per Employee: this function is not available yet."},
         {"DetailedEmployeereport1", "Detailed Employee report: this function is not available yet."},

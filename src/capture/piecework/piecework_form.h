@@ -1,0 +1,150 @@
+// "Piecework and Costing": the bundle list with its new-bundle panel, the
+// current bundle's lines and statistics, and the report page's period
+// selectors.  Every step is a logic function of this folder; the form
+// gathers what was typed and shows the result.
+#pragma once
+
+#include "capture/piecework/new_bundle.h"
+#include "platform/forms/field_editors_gui.h"
+
+#include <QDialog>
+#include <array>
+#include <memory>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLayout;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+
+namespace velder {
+
+class GridModel;
+class NavigatorWidget;
+class RecordGridWidget;
+class ScopedOpen;
+class TFormdata;
+class TypedDateEdit;
+struct Session;
+
+class TFormPiecework : public QDialog {
+    Q_OBJECT
+public:
+    TFormPiecework(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    ~TFormPiecework() override;
+
+    QLabel *Caption;
+    QPushButton *CloseButton;
+    QTabWidget *Pages; // "Bundle List", "Bundle", "Report"
+
+    // "Bundle List"
+    RecordGridWidget *BundleGrid;
+    NavigatorWidget *ListNavigator;
+    QPushButton *DownloadButton;
+    QPushButton *UploadButton;
+    QPushButton *AddButton;
+    QPushButton *DeleteButton;
+    QPushButton *ShowPostedButton;
+    QPushButton *ShowNotPostedButton;
+    QPushButton *RemoveFilterButton;
+    QPushButton *PostAllButton;
+    QWidget *AddPanel;
+    QLineEdit *NumberEdit;
+    QLineEdit *PeriodEdit;
+    QComboBox *WorkgroupBox;
+    QComboBox *ActivityBox;
+    QComboBox *CostingBox;
+    TypedDateEdit *DateEdit;
+    QLineEdit *WeekEdit;
+    QComboBox *TypeBox;
+    QComboBox *AddScale;
+    QPushButton *AddOk;
+    QPushButton *AddCancel;
+
+    // "Bundle"
+    QLabel *NoValue;
+    QLabel *WorkgroupValue;
+    QLabel *ActivityValue;
+    QLabel *CostingValue;
+    NavigatorWidget *BundleNavigator;
+    QTabWidget *BundlePages; // "Spreadsheet", "Stat + Recalc"
+    QTableView *LineGrid;
+    QPushButton *DeleteLineButton;
+    QPushButton *ShareButton;
+    QPushButton *HoursButton;
+    QPushButton *PrintSheetButton;
+    QPushButton *ApplyScaleButton;
+    QPushButton *MinWageButton;
+    QComboBox *SheetScale;
+    QWidget *SharePanel;
+    QLineEdit *ShareEdit;
+    QPushButton *DivideButton;
+    QWidget *HoursPanel;
+    QLineEdit *HoursEdit;
+    QPushButton *EnterButton;
+    QPushButton *StdDevButton;
+    QComboBox *StatScale;
+    QPushButton *RecalcButton;
+
+    // "Report": "Costing Account", "Activity", "Workgroup", "Activities per Account"
+    QLabel *ReportHeading;
+    QTabWidget *ReportPages;
+    std::array<QComboBox *, 4> FromBoxes;
+    std::array<QComboBox *, 4> ToBoxes;
+    std::array<QPushButton *, 4> CreateButtons;
+    std::array<QPushButton *, 4> PrintButtons;
+    std::array<QPushButton *, 4> ExportButtons;
+
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QWidget *headerStrip();
+    QWidget *listPage();
+    QWidget *addPanel(QWidget *page);
+    QWidget *bundlePage();
+    QWidget *spreadsheetPage();
+    QWidget *fillPanel(const QString &caption, const QString &button, QLineEdit *&edit,
+                       QPushButton *&ok, QWidget *page);
+    QWidget *statisticsPage();
+    QWidget *reportPage();
+    QWidget *reportSubPage(int page);
+    void pageChanged(int page);
+    void showHeading();
+    // The list and the bundle page after the bundles moved or changed.
+    void showBundles();
+    void showBundle();
+    void applyPostedLock();
+    void showScale(int method);
+    void scaleChosen(int method);
+    void openAddPanel();
+    void storeNewBundle();
+    void closeAddPanel();
+    void closeFillPanels();
+    void fillLines(QLineEdit *edit, QWidget *panel,
+                   std::optional<QString> (*fill)(TFormdata &, const QString &));
+    // Runs an operation on the current bundle after what was typed is
+    // stored, then shows its warning or its result.
+    void workOnBundle(std::optional<QString> (*operation)(TFormdata &));
+    NavigatorWidget *bundleNavigator(QWidget *page);
+    static QPushButton *pushButton(const QString &caption, QLayout *row, QWidget *parent);
+    void notBuiltYet(QPushButton *button);
+    bool postTyping();
+
+    Session &session_;
+    TFormdata &data_;
+    std::vector<std::unique_ptr<ScopedOpen>> open_;
+    FieldEditors figures_;
+    GridModel *bundleModel_;
+    GridModel *lineModel_;
+    NewBundle newBundle_;
+};
+
+void runPiecework(Session &session, TFormdata &data, QWidget *parent);
+
+} // namespace velder

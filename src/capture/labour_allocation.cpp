@@ -295,6 +295,7 @@ void totalAllocationHistory(Session &session, TFormdata &data, const QString &fi
     auto history = openTableIn(session.databases, folder, QStringLiteral("MToedeel"));
     history->setFilter(Filter::where(QStringLiteral("Per"), Filter::GreaterOrEqual, *from)
                            .andWhere(QStringLiteral("Per"), Filter::LessOrEqual, *to));
+    history->setFiltered(true);
     Totals bySite;
     Totals byActivity;
     Totals byDepartment;

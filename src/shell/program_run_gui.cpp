@@ -1,6 +1,8 @@
 // Start-up in its fixed order, and the shut-down that follows the main window.
 #include "shell/program_run_gui.h"
 
+#include "capture/allocation_form.h"
+#include "core/scoped_open.h"
 #include "data/formdata.h"
 #include "employees/age_analysis_form.h"
 #include "employees/employee_file_gui.h"
@@ -9,12 +11,14 @@
 #include "payrun/debts/debt_accounts_dialog.h"
 #include "platform/db/databases.h"
 #include "platform/error.h"
+#include "platform/forms/show_errors.h"
 #include "platform/launcher/desktop_document_opener_gui.h"
 #include "platform/mail/curl_mail_transport.h"
 #include "platform/mail/mail_settings.h"
 #include "platform/prompt/prompt.h"
 #include "platform/secrets/keychain_secret_store_gui.h"
 #include "setup/accounts/account_setup_hub_form.h"
+#include "setup/accounts/accounts.h"
 #include "setup/company/company_dialog.h"
 #include "setup/payrules/leave_setup_form.h"
 #include "setup/payrules/mandatory_setup_form.h"
@@ -184,6 +188,14 @@ void ProgramRun::wirePayrollEntryForms()
                       [this, &form] { runMonthlyEti(session, *data, *opener, &form); });
     form.setEntryForm(QStringLiteral("SpeedButton8"),
                       [this] { runDuplicatePayroll(session, *data); });
+    form.setEntryForm(QStringLiteral("ToedelingButton"), [this, &form] {
+        // Without the pay sheet, the cash earnings need the accounts' setup.
+        showingErrors(session.prompt, [this] {
+            const ScopedOpen accounts(data->Table1);
+            loadAccountSetup(session, data->Table1);
+        });
+        runLabourAllocation(session, *data, &form);
+    });
     form.setEntryForm(QStringLiteral("KonsolButton"), [this] {
         runDebtAccountsFromMainWindow(*data, *skuldDialog);
     });

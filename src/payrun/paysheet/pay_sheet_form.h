@@ -139,6 +139,7 @@ public:
     void aroundTariffIncrease(const std::function<void()> &openForm);
     void aroundPrintOptions(const std::function<void()> &openForm);
     void aroundAttendanceRegister(const std::function<void()> &openForm);
+    void aroundPostedSheet(const std::function<void()> &openForm);
 
 protected:
     void showEvent(QShowEvent *event) override;

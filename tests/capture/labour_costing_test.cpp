@@ -161,7 +161,7 @@ TEST_F(LabourCostingTest, TheAmountsGoToTheWorkersOfThisPayrollInTheFarmDatabase
                         "INSERT INTO Payrolls VALUES (4, '%1');")
              .arg(key),
          QString::fromLatin1(WorkersTable) + FarmWorkers +
-             "CREATE TRIGGER refused BEFORE UPDATE ON Workers WHEN OLD.Nr = 3 "
+             "CREATE TRIGGER refused BEFORE UPDATE ON Workers WHEN OLD.Nr = 2 "
              "BEGIN SELECT RAISE(ABORT, 'Workers is locked'); END;",
          QStringLiteral("Workers is locked"), Untouched},
     };

@@ -1,6 +1,8 @@
 // The pay sheet's hooks.
 #include "shell/pay_sheet_wiring_gui.h"
 
+#include "capture/allocation_form.h"
+#include "capture/labour_costing_form.h"
 #include "capture/speed_entry_form.h"
 #include "data/formdata.h"
 #include "employees/dismissal_dialog.h"
@@ -36,6 +38,12 @@ PaySheetHooks paySheetHooks(Session &session, TFormdata &data)
     hooks.speedEntry = [&session, &data](QWidget *parent) { runSpeedEntry(session, data, parent); };
     hooks.calcLeave = [&data](QWidget *parent) { runCalcLeave(data, parent); };
     hooks.annualBonus = [&data](QWidget *parent) { runAnnualBonus(data, parent); };
+    hooks.labourAllocation = [&session, &data](QWidget *parent) {
+        runLabourAllocation(session, data, parent);
+    };
+    hooks.labourCosting = [&session, &data](QWidget *parent) {
+        runLabourCosting(session, data, parent);
+    };
     hooks.printOptions = [&session, &data](QWidget *parent) {
         runPrintOptions(session, data, parent);
     };

@@ -1,8 +1,10 @@
 // Start-up in its fixed order, and the shut-down that follows the main window.
 #include "shell/program_run_gui.h"
 
+#include "capture/allocation_form.h"
 #include "capture/piecework/piecework_form.h"
 #include "core/program_settings.h"
+#include "core/scoped_open.h"
 #include "data/formdata.h"
 #include "employees/age_analysis_form.h"
 #include "employees/employee_file_gui.h"
@@ -20,6 +22,7 @@
 #include "payrun/paysheet/pay_sheet_form.h"
 #include "platform/db/databases.h"
 #include "platform/error.h"
+#include "platform/forms/show_errors.h"
 #include "platform/launcher/desktop_document_opener_gui.h"
 #include "platform/mail/curl_mail_transport.h"
 #include "platform/mail/mail_settings.h"
@@ -28,6 +31,7 @@
 #include "returns/emp201_form.h"
 #include "returns/journal/journal_dialog.h"
 #include "setup/accounts/account_setup_hub_form.h"
+#include "setup/accounts/accounts.h"
 #include "setup/company/company_dialog.h"
 #include "setup/hub/setup_form.h"
 #include "setup/payrules/leave_setup_form.h"
@@ -188,8 +192,17 @@ void ProgramRun::wirePayrollEntryForms()
                       [this] { runDuplicatePayroll(session, *data); });
     form.setEntryForm(QStringLiteral("SpeedButton12"),
                       [this, &form] { runPiecework(session, *data, &form); });
-    form.setEntryForm(QStringLiteral("KonsolButton"),
-                      [this] { runDebtAccountsFromMainWindow(*data, *skuldDialog); });
+    form.setEntryForm(QStringLiteral("ToedelingButton"), [this, &form] {
+        // Without the pay sheet, the cash earnings need the accounts' setup.
+        showingErrors(session.prompt, [this] {
+            const ScopedOpen accounts(data->Table1);
+            loadAccountSetup(session, data->Table1);
+        });
+        runLabourAllocation(session, *data, &form);
+    });
+    form.setEntryForm(QStringLiteral("KonsolButton"), [this] {
+        runDebtAccountsFromMainWindow(*data, *skuldDialog);
+    });
 }
 
 // The first show: the data root's templates, every payroll folder to the

@@ -215,7 +215,7 @@ TEST_F(ModalEntries, EveryEntryOpensAndGivesTheWindowBack)
         {"SpeedButton2", "Vertroulik: this function is not available yet."},
         {"EvalueerButton", "Evalueer: this function is not available yet."},
         {"RegisterButton", "Register: this function is not available yet."},
-        {"ToedelingButton", "Toedeling: this function is not available yet."},
+        {"ToedelingButton", "Toedelings", {}, "Voltooi"},
         {"UreButton", "Ure: this function is not available yet."},
         {"KonsolButton", "Accounts"},
         {"SpeedButton3", "Service Contracts for employees: this function is not available yet."},

@@ -85,6 +85,8 @@ const Procedure Procedures[] = {
      &PaySheetHooks::attendanceTimes, nullptr},
     {"Spoed inskrywings = doen lone en verlof", "Speed entries and Leave", &PaySheetHooks::speedEntry,
      &TFormbstaat::aroundSpeedEntries, Qt::Key_F4},
+    {"Doen Arbeidtoedeling", "Costing", &PaySheetHooks::labourAllocation,
+     &TFormbstaat::aroundPostedSheet},
 };
 
 // The payslip kinds: caption, hook, and the handler names of the Report,
@@ -335,6 +337,11 @@ void TFormbstaat::buildMenus()
     connect(menu->addAction(QStringLiteral("Backup to FLASH DRIVE")), &QAction::triggered, this,
             &TFormbstaat::backupReminder);
     addDebtMenu(menu);
+    QAction *labourCosting = menu->addAction(QStringLiteral("Velder Boer Labour Costing"));
+    labourCosting->setObjectName(QStringLiteral("VelderBoerLabourCosting1"));
+    connect(labourCosting, &QAction::triggered, this, [this, labourCosting] {
+        aroundPostedSheet([&] { runHook(hooks_.labourCosting, labourCosting->text()); });
+    });
     for (const QString &caption :
          {QStringLiteral("Belasting aanpassing"), QStringLiteral("Tax adjustments")})
         connect(menu->addAction(caption), &QAction::triggered, this,
@@ -515,6 +522,13 @@ void TFormbstaat::aroundTariffIncrease(const std::function<void()> &openForm)
     openForm();
     if (hooks_.tariffIncrease)
         moveEmployee([this] { updateOvertimeRates(session_, data_); });
+}
+
+// Forms that read the pay sheet's figures see what was typed.
+void TFormbstaat::aroundPostedSheet(const std::function<void()> &openForm)
+{
+    if (run([this] { sheet_.post(); }))
+        openForm();
 }
 
 // The print options leave the pay sheet on the employee it was on.

@@ -140,6 +140,7 @@ public:
     void aroundPrintOptions(const std::function<void()> &openForm);
     void aroundSpeedEntries(const std::function<void()> &openForm);
     void aroundAttendanceRegister(const std::function<void()> &openForm);
+    void aroundPostedSheet(const std::function<void()> &openForm);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -44,6 +44,8 @@ struct PaySheetHooks {
     PaySheetHook leaveFile;          // TFormVerlof
     PaySheetHook calcLeave;          // TFormCalcLeave
     PaySheetHook annualBonus;        // TBonusBerekeningForm, "Jaarlikse bonus"
+    PaySheetHook labourAllocation;   // TFormToedeel, "Doen Arbeidtoedeling" / "Costing"
+    PaySheetHook labourCosting;      // TFormLabourCosting, "Velder Boer Labour Costing"
     // The "Payslip" menus' five kinds (TFormbstaat's report payslips).
     PaySheetHook onePayslipPerPage;    // FR_A4Paysheet
     PaySheetHook twoPayslipsPerPage;   // FR_DoublePaysheet

@@ -59,6 +59,11 @@ QString fileCreatedText(const QString &path)
     return QStringLiteral("L\u00EAer suksesvol geskep\n") + QDir::toNativeSeparators(path);
 }
 
+QString informationWrittenText(const QString &path)
+{
+    return QStringLiteral("Inligting suksesvol uitgevoer\n") + QDir::toNativeSeparators(path);
+}
+
 bool allFilled(const QStringList &texts)
 {
     return std::none_of(texts.begin(), texts.end(),

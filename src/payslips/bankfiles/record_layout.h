@@ -25,6 +25,9 @@ enum class Routine {
     Digits,   // DigitsZeroPad of a text value that must have no more digits than `width`
     Number,   // NumberZeroPad of a count
     Cents,    // AmountCentsText of an amount, zeros in front
+    CentsBlankFilled, // AmountCentsText of an amount, blanks in front
+    Amount,   // AmountText of an amount, zeros in front
+    Zeros,    // `width` zeros
     Date,     // a date as YYYYMMDD
     Verbatim, // a text value that must be exactly `width` characters
 };

@@ -158,6 +158,13 @@ constexpr FieldLayout AcbTrailerFields[] = {
     {85, 96, Routine::Zeros},
 };
 
+// The company's branch and account as every detail record holds them.
+constexpr FieldLayout CompanyAccountFields[] = {
+    {1, 6, Routine::Digits, "company branch code"},
+    {7, 11, Routine::Digits, "company account number"},
+};
+const RecordLayout CompanyAccount{"company account", 17, CompanyAccountFields};
+
 constexpr FieldLayout ZeroFilledFields[] = {
     {1, 2, Routine::Verbatim, "record kind"},
     {3, 178, Routine::Zeros},
@@ -232,7 +239,7 @@ void checkCompanyAccount(const CompanyBank &company, const RecordValues &values)
     const QString missing = whatIsMissing(companyRow, BankTransferMethod);
     if (!missing.isEmpty())
         throw Error(QStringLiteral("The company record: %1. No file was written.").arg(missing));
-    buildRecordFor(QStringLiteral("The company record"), PacsContra, values);
+    buildRecordFor(QStringLiteral("The company record"), CompanyAccount, values);
 }
 
 } // namespace

@@ -26,7 +26,8 @@ using PeriodsHook = std::function<void(QWidget *parent, const QList<int> &period
 using PaySheetMove = std::function<void(const std::function<void()> &step)>;
 // Builds the bank page of the function panel, which takes it over, on the
 // settings the pay sheet keeps for it.
-using BankPageHook = std::function<QWidget *(const PaySheetMove &moveSheet, const BankPageKeys &keys)>;
+using BankPageHook =
+    std::function<QWidget *(const PaySheetMove &moveSheet, const BankPageKeys &keys)>;
 // Opens the debt-accounts dialog as `caller` does (`line` 1..10 for a debt button).
 using DebtAccountsHook = std::function<void(DebtCaller caller, int line)>;
 

@@ -35,8 +35,8 @@ const char *const LaterPages[] = {
 } // namespace
 
 BankTransfersWidget::BankTransfersWidget(Session &session, TFormdata &data,
-                                         const RunOverPaySheet &moveSheet,
-                                         const BankPageKeys &keys, QWidget *parent)
+                                         const RunOverPaySheet &moveSheet, const BankPageKeys &keys,
+                                         QWidget *parent)
     : QTabWidget(parent)
 {
     CatsPage = new CatsPageWidget(session, data, moveSheet, this);

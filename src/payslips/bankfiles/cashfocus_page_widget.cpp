@@ -16,8 +16,8 @@
 namespace velder {
 
 CashfocusPageWidget::CashfocusPageWidget(Session &session, TFormdata &data,
-                                         const RunOverPaySheet &moveSheet,
-                                         const BankPageKeys &keys, QWidget *parent)
+                                         const RunOverPaySheet &moveSheet, const BankPageKeys &keys,
+                                         QWidget *parent)
     : QWidget(parent), session_(session), data_(data)
 {
     setToolTip(QStringLiteral("Elektroniese bank oorplasings via Cashfocus"));
@@ -44,12 +44,12 @@ CashfocusPageWidget::CashfocusPageWidget(Session &session, TFormdata &data,
     const auto writer = [this, &session, &data](AbsaFileKind kind) {
         return [this, &session, &data, kind] { writeAbsaFile(session, data, boxes(), kind); };
     };
-    BitBtn24 = addStepButton(this, QStringLiteral("BitBtn24"),
-                             QStringLiteral("Create Cashfocus file"), moveSheet,
-                             writer(AbsaFileKind::Cashfocus));
-    BitBtn8 = addStepButton(this, QStringLiteral("BitBtn8"),
-                            QStringLiteral("Business Integrator Online"), moveSheet,
-                            writer(AbsaFileKind::Integrator));
+    BitBtn24 =
+        addStepButton(this, QStringLiteral("BitBtn24"), QStringLiteral("Create Cashfocus file"),
+                      moveSheet, writer(AbsaFileKind::Cashfocus));
+    BitBtn8 =
+        addStepButton(this, QStringLiteral("BitBtn8"), QStringLiteral("Business Integrator Online"),
+                      moveSheet, writer(AbsaFileKind::Integrator));
     SpeedButton5 = addStepButton(this, QStringLiteral("SpeedButton5"), QStringLiteral("CheckA"),
                                  moveSheet, [this] { checkAll(); });
     SpeedButton5->setToolTip(QStringLiteral("Write to memo and not to file"));

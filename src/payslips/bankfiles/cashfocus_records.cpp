@@ -9,12 +9,9 @@ namespace velder {
 namespace {
 
 constexpr FieldLayout CashfocusFields[] = {
-    {1, 16, Routine::Digits, "account number"},
-    {17, 30, Routine::Text, "name"},
-    {47, 6, Routine::Digits, "branch code"},
-    {53, 20, Routine::Text, "description"},
-    {73, 6, Routine::Verbatim, "date"},
-    {79, 11, Routine::CentsBlankFilled, "amount"},
+    {1, 16, Routine::Digits, "account number"}, {17, 30, Routine::Text, "name"},
+    {47, 6, Routine::Digits, "branch code"},    {53, 20, Routine::Text, "description"},
+    {73, 6, Routine::Verbatim, "date"},         {79, 11, Routine::CentsBlankFilled, "amount"},
 };
 
 constexpr FieldLayout IntegratorFields[] = {

@@ -26,9 +26,9 @@ FnbPageWidget::FnbPageWidget(Session &session, TFormdata &data, const RunOverPay
                              QStringLiteral("First action date (yymmdd) :"), {});
     LastActionDate = addBox(form, this, QStringLiteral("LastActionDate"),
                             QStringLiteral("Last action date (yymmdd) :"), {});
-    Generation = addBox(form, this, QStringLiteral("Generation"),
-                        QStringLiteral("Generation nr (0001 to 9999 or TEST) :"),
-                        QStringLiteral("0001"));
+    Generation =
+        addBox(form, this, QStringLiteral("Generation"),
+               QStringLiteral("Generation nr (0001 to 9999 or TEST) :"), QStringLiteral("0001"));
     EntryClass = addBox(form, this, QStringLiteral("EntryClass"),
                         QStringLiteral("AccountType / Entry class :\nOnly 2 characters for "
                                        "Enterprise, ie : 21\nOnly 1 Character for ACB Layout"),
@@ -67,11 +67,10 @@ FnbPageWidget::FnbPageWidget(Session &session, TFormdata &data, const RunOverPay
 
 FnbBoxes FnbPageWidget::boxes() const
 {
-    return {UserCode->text(),           CreationDate->text(),
-            FirstActionDate->text(),    LastActionDate->text(),
-            Generation->text(),         EntryClass->text(),
-            OwnReference->text(),       RecipientReference->text(),
-            TypeOfService->currentText(), FileName->text()};
+    return {UserCode->text(),       CreationDate->text(),       FirstActionDate->text(),
+            LastActionDate->text(), Generation->text(),         EntryClass->text(),
+            OwnReference->text(),   RecipientReference->text(), TypeOfService->currentText(),
+            FileName->text()};
 }
 
 } // namespace velder

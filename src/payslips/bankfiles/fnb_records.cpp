@@ -2,10 +2,10 @@
 #include "payslips/bankfiles/fnb_records.h"
 
 #include "payslips/bankfiles/field_formatters.h"
+#include "payslips/bankfiles/payment_file_writer.h"
 #include "platform/error.h"
 
 #include <QDate>
-#include <QRegularExpression>
 
 namespace velder {
 
@@ -170,22 +170,18 @@ constexpr FieldLayout ZeroFilledFields[] = {
     {3, 178, Routine::Zeros},
 };
 
-bool matches(const QString &text, const QString &pattern)
-{
-    return QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(text).hasMatch();
-}
-
 // A real date written yymmdd, in this century.
 bool isDate(const QString &text)
 {
-    return matches(text, QStringLiteral("[0-9]{6}")) &&
+    return matchesWhole(text, QStringLiteral("[0-9]{6}")) &&
            QDate(2000 + text.left(2).toInt(), text.mid(2, 2).toInt(), text.right(2).toInt())
                .isValid();
 }
 
 QString zeroFilled(const char *kind)
 {
-    return buildRecord(ZeroFilledRecord, {{QStringLiteral("record kind"), QString::fromLatin1(kind)}});
+    return buildRecord(ZeroFilledRecord,
+                       {{QStringLiteral("record kind"), QString::fromLatin1(kind)}});
 }
 
 // The values every record of the offline-capture files may take.
@@ -272,7 +268,7 @@ QStringList FnbBoxes::faults(FnbFileKind kind) const
     check(isDate(creationDate),
           QStringLiteral("The creation date \"%1\" is no date written yymmdd.").arg(creationDate));
     if (kind == FnbFileKind::Acb) {
-        check(matches(entryClass, QStringLiteral("[0-9]")),
+        check(matchesWhole(entryClass, QStringLiteral("[0-9]")),
               QStringLiteral("The account type \"%1\" must be one digit.").arg(entryClass));
         return faults;
     }
@@ -284,10 +280,10 @@ QStringList FnbBoxes::faults(FnbFileKind kind) const
     check(isDate(lastActionDate),
           QStringLiteral("The last action date \"%1\" is no date written yymmdd.")
               .arg(lastActionDate));
-    check(matches(generation, QStringLiteral("[0-9]{4}|TEST")),
+    check(matchesWhole(generation, QStringLiteral("[0-9]{4}|TEST")),
           QStringLiteral("The generation number \"%1\" must be four digits or TEST.")
               .arg(generation));
-    check(matches(entryClass, QStringLiteral("[0-9]{2}")),
+    check(matchesWhole(entryClass, QStringLiteral("[0-9]{2}")),
           QStringLiteral("The entry class \"%1\" must be two digits.").arg(entryClass));
     check(FnbServices.contains(typeOfService), QStringLiteral("No type of service is chosen."));
     return faults;

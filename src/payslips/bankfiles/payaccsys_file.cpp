@@ -63,8 +63,8 @@ writePayAccSysFile(Session &session, TFormdata &data, const PayAccSysBoxes &boxe
                             "\"Betaal\" is, sal ingesluit word."),
              QStringLiteral("Create a pay file that can be imported by PAYACCSYS?. Only bank "
                             "transfer employees marked \"paid\" (Betaal) will be included."));
-    file.complete = allFilled({boxes.batchDescription, boxes.employeeReference,
-                               boxes.companyReference, boxes.fileName});
+    file.complete = allFilled(
+        {boxes.batchDescription, boxes.employeeReference, boxes.companyReference, boxes.fileName});
     file.completenessMessage = incompleteBoxesText(session.Eng);
     file.path = pathInPayroll(session, boxes.fileName);
     file.lines = [&](const PaymentBatch &batch) {

@@ -34,14 +34,12 @@ PayAccSysPageWidget::PayAccSysPageWidget(Session &session, TFormdata &data,
     });
     layout->addLayout(form, 1);
 
-    BitBtn17 = addStepButton(this, QStringLiteral("BitBtn17"),
-                             QStringLiteral("Create PayAccSys File"), moveSheet,
-                             [this, &session, &data] {
-                                 writePayAccSysFile(session, data, boxes(),
-                                                    [this](const PaymentBatch &batch) {
-                                                        Boxes.showTotals(batch);
-                                                    });
-                             });
+    BitBtn17 = addStepButton(
+        this, QStringLiteral("BitBtn17"), QStringLiteral("Create PayAccSys File"), moveSheet,
+        [this, &session, &data] {
+            writePayAccSysFile(session, data, boxes(),
+                               [this](const PaymentBatch &batch) { Boxes.showTotals(batch); });
+        });
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(BitBtn17);
     buttons->addStretch();

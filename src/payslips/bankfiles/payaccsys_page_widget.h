@@ -17,7 +17,7 @@ public:
     PayAccSysBoxes boxes() const;
 
     TransferBoxes Boxes;
-    QLineEdit *Reference; // "Zimbabwe reference account", bound to Verw20
+    QLineEdit *Reference;  // "Zimbabwe reference account", bound to Verw20
     QPushButton *BitBtn17; // "Create PayAccSys File"
 
 protected:

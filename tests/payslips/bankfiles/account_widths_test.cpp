@@ -13,9 +13,16 @@ namespace {
 
 TEST(AccountWidthsTest, AnAccountOrBranchTooLongForItsFieldWritesNoFile)
 {
-    const FnbBoxes fnb{QStringLiteral("4055"), QStringLiteral("250328"), QStringLiteral("250331"),
-                 QStringLiteral("250331"), QStringLiteral("0001"), QStringLiteral("21"),
-                 {}, {}, QStringLiteral("SAMEDAY   "), QStringLiteral("out.txt")};
+    const FnbBoxes fnb{QStringLiteral("4055"),
+                       QStringLiteral("250328"),
+                       QStringLiteral("250331"),
+                       QStringLiteral("250331"),
+                       QStringLiteral("0001"),
+                       QStringLiteral("21"),
+                       {},
+                       {},
+                       QStringLiteral("SAMEDAY   "),
+                       QStringLiteral("out.txt")};
     const CashfocusBoxes absa{QStringLiteral("Salary/Wage"), QStringLiteral("out.txt")};
     const PayAccSysBoxes payAcc{QStringLiteral("March"), QStringLiteral("Salary"),
                                 QStringLiteral("MARCH"), QStringLiteral("out.txt")};
@@ -44,13 +51,13 @@ TEST(AccountWidthsTest, AnAccountOrBranchTooLongForItsFieldWritesNoFile)
          "the account number \"12345678901234\" has more than 13 digits"},
     };
     for (const auto &each : cases) {
-        BankPayroll payroll{{{31, QStringLiteral("Long L"), QStringLiteral("Bankoorplasing"),
-                              QStringLiteral("Betaal"), QStringLiteral("100.00"), each.account,
-                              each.branch}}};
+        BankPayroll payroll{
+            {{31, QStringLiteral("Long L"), QStringLiteral("Bankoorplasing"),
+              QStringLiteral("Betaal"), QStringLiteral("100.00"), each.account, each.branch}}};
         payroll.fixture.prompt.queueAnswer(Answer::Yes);
-        EXPECT_FALSE(showingErrors(payroll.fixture.prompt,
-                                   [&] { each.write(payroll.session, payroll.data); }))
-            << each.what;
+        EXPECT_FALSE(showingErrors(payroll.fixture.prompt, [&] {
+            each.write(payroll.session, payroll.data);
+        })) << each.what;
         EXPECT_EQ(payroll.fixture.prompt.texts().last(),
                   QStringLiteral("Employee 31 Long L: %1. No file was written.")
                       .arg(QString::fromLatin1(each.fault)))

@@ -27,9 +27,8 @@ protected:
     bool write(AbsaFileKind kind)
     {
         payroll.fixture.prompt.queueAnswer(Answer::Yes);
-        return showingErrors(payroll.fixture.prompt, [&] {
-            writeAbsaFile(payroll.session, payroll.data, boxes, kind);
-        });
+        return showingErrors(payroll.fixture.prompt,
+                             [&] { writeAbsaFile(payroll.session, payroll.data, boxes, kind); });
     }
 
     QStringList lines()
@@ -71,12 +70,13 @@ TEST_F(CashfocusFileTest, BothWritersShareTheFileAndTakeTheClocksDate)
 
 TEST_F(CashfocusFileTest, AnEmptyDescriptionOrFileNameWritesNothing)
 {
-    for (const CashfocusBoxes &empty :
-         {CashfocusBoxes{{}, QStringLiteral("Cashfocus.txt")}, CashfocusBoxes{LongDescription, {}}}) {
+    for (const CashfocusBoxes &empty : {CashfocusBoxes{{}, QStringLiteral("Cashfocus.txt")},
+                                        CashfocusBoxes{LongDescription, {}}}) {
         boxes = empty;
         EXPECT_TRUE(write(AbsaFileKind::Cashfocus));
-        EXPECT_EQ(payroll.fixture.prompt.texts().last(),
-                  QStringLiteral("Die l\u00EAernaam of bankstaat beskrywing is leeg. Stel eers reg."));
+        EXPECT_EQ(
+            payroll.fixture.prompt.texts().last(),
+            QStringLiteral("Die l\u00EAernaam of bankstaat beskrywing is leeg. Stel eers reg."));
         EXPECT_TRUE(write(AbsaFileKind::Integrator));
         EXPECT_EQ(payroll.fixture.prompt.texts().last(),
                   QStringLiteral("Filename and/or bankstatement description is not completed. "

@@ -135,12 +135,12 @@ TEST_F(FnbFileTest, TheEnterpriseFileEndsInThreeZeroFilledRecords)
     ASSERT_EQ(records.size(), 9);
     EXPECT_EQ(records[0].left(14), QStringLiteral("021001        "));
     EXPECT_EQ(records[1].left(6), QStringLiteral("044055"));
-    EXPECT_EQ(records[3].toStdString(), (QStringLiteral("10051001007012345674055000003198765040712345671") +
-                              blanks(8) + QStringLiteral("00725033121") + QStringLiteral("0000") +
-                              QStringLiteral("TOETSPLAAS SALARY") + blanks(13) +
-                              QStringLiteral("Botha B") + blanks(8) + blanks(15) + zeros(20) +
-                              blanks(16) + QStringLiteral("21") + blanks(12))
-                                           .toStdString());
+    EXPECT_EQ(records[3].toStdString(),
+              (QStringLiteral("10051001007012345674055000003198765040712345671") + blanks(8) +
+               QStringLiteral("00725033121") + QStringLiteral("0000") +
+               QStringLiteral("TOETSPLAAS SALARY") + blanks(13) + QStringLiteral("Botha B") +
+               blanks(8) + blanks(15) + zeros(20) + blanks(16) + QStringLiteral("21") + blanks(12))
+                  .toStdString());
     EXPECT_EQ(records[6], QStringLiteral("12") + zeros(178));
     EXPECT_EQ(records[7], QStringLiteral("92") + zeros(178));
     EXPECT_EQ(records[8], QStringLiteral("94") + zeros(178));

@@ -73,12 +73,12 @@ protected:
         });
     }
 
-    BankPayroll payroll{{{7, QStringLiteral("Van Wyk, J"), QStringLiteral("Bankoorplasing"),
-                          QStringLiteral("Betaal"), QStringLiteral("1234.50"),
-                          QStringLiteral("62-0012-3456"), QStringLiteral("250655")},
-                         {8, QStringLiteral("Botha B"), QStringLiteral("Bankoorplasing"),
-                          QStringLiteral("Betaal"), QStringLiteral("10.00"),
-                          QStringLiteral("4071234567"), QStringLiteral("198765")}}};
+    BankPayroll payroll{
+        {{7, QStringLiteral("Van Wyk, J"), QStringLiteral("Bankoorplasing"),
+          QStringLiteral("Betaal"), QStringLiteral("1234.50"), QStringLiteral("62-0012-3456"),
+          QStringLiteral("250655")},
+         {8, QStringLiteral("Botha B"), QStringLiteral("Bankoorplasing"), QStringLiteral("Betaal"),
+          QStringLiteral("10.00"), QStringLiteral("4071234567"), QStringLiteral("198765")}}};
     PayAccSysBoxes boxes{QStringLiteral("March"), QStringLiteral("Salary / Wage"),
                          QStringLiteral("MARCH"), QStringLiteral("PayAccSys.csv")};
     std::optional<PaymentBatch> totals;

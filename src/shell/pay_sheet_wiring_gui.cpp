@@ -60,8 +60,9 @@ PaySheetHooks paySheetHooks(Session &session, TFormdata &data)
     hooks.oldPayslips = [&session, &data](QWidget *parent) {
         runOldPayslips(session, data, parent);
     };
-    hooks.bankTransfers = [&session, &data](const PaySheetMove &moveSheet) -> QWidget * {
-        return new BankTransfersWidget(session, data, moveSheet);
+    hooks.bankTransfers = [&session, &data](const PaySheetMove &moveSheet,
+                                            const BankPageKeys &keys) -> QWidget * {
+        return new BankTransfersWidget(session, data, moveSheet, keys);
     };
     hooks.empPost = [&session, &data](QWidget *parent, const QList<int> &periods) {
         runEmpPost(session, data, periods, parent);

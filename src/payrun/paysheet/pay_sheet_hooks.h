@@ -5,6 +5,7 @@
 
 #include "core/emp_handover.h"
 #include "payrun/debts/debt_accounts.h"
+#include "payslips/bankfiles/bank_page_keys.h"
 
 #include <QList>
 #include <functional>
@@ -23,8 +24,10 @@ using PeriodsHook = std::function<void(QWidget *parent, const QList<int> &period
 // posted first, the sheet shows the row the step left it on, and a failure
 // is said.
 using PaySheetMove = std::function<void(const std::function<void()> &step)>;
-// Builds a page of the function panel, which takes it over.
-using PaySheetPageHook = std::function<QWidget *(const PaySheetMove &moveSheet)>;
+// Builds the bank page of the function panel, which takes it over, on the
+// settings the pay sheet keeps for it.
+using BankPageHook =
+    std::function<QWidget *(const PaySheetMove &moveSheet, const BankPageKeys &keys)>;
 // Opens the debt-accounts dialog as `caller` does (`line` 1..10 for a debt button).
 using DebtAccountsHook = std::function<void(DebtCaller caller, int line)>;
 
@@ -55,7 +58,7 @@ struct PaySheetHooks {
     PaySheetHook emailPdfPayslips;     // TEMailPayslips with Email 1
     PaySheetHook createPdfPayslips;    // TEMailPayslips with Email 0
     PaySheetHook paysheetHistory;      // TFormPaysheet
-    PaySheetPageHook bankTransfers;    // "Oorplasings": the bank, card and wallet files
+    BankPageHook bankTransfers;        // "Oorplasings": the bank, card and wallet files
     // TFormEMP, the EMP201 month dialog of the update: nothing when cancelled.
     std::function<std::optional<EmpMonthHandOver>(QWidget *parent)> empMonth;
     PeriodsHook empPost; // "EMP Post": TFormEMPPost

@@ -179,7 +179,10 @@ QWidget *TFormbstaat::bankTransfersPage()
 {
     if (!hooks_.bankTransfers)
         return new QLabel(NotAvailableText);
-    return hooks_.bankTransfers([this](const std::function<void()> &step) { moveEmployee(step); });
+    PaySheetSettings &settings = life_.settings;
+    return hooks_.bankTransfers(
+        [this](const std::function<void()> &step) { moveEmployee(step); },
+        {&settings.fnbClientCode, &settings.bankStatement, &settings.cashfocusFile});
 }
 
 // A page hidden while a posted period shows stays down.

@@ -3,18 +3,21 @@
 
 #include "core/session.h"
 #include "data/formdata.h"
+#include "payslips/bankfiles/cashfocus_page_widget.h"
 #include "payslips/bankfiles/domestic_page_widget.h"
+#include "payslips/bankfiles/fnb_page_widget.h"
+#include "payslips/bankfiles/payaccsys_page_widget.h"
 #include "setup/reference/reference_table_widget.h"
 #include "setup/reference/reference_tables.h"
 
 #include <QLabel>
+#include <map>
 
 namespace velder {
 
 namespace {
 
-// The sub-pages of formats that come later, in the page's order after the
-// two Standard Bank ones.
+// The sub-pages after the two Standard Bank ones, in the page's order.
 const char *const LaterPages[] = {
     "ABSA Bank - Cashfocus",
     "Nedbank CSV",
@@ -32,19 +35,33 @@ const char *const LaterPages[] = {
 } // namespace
 
 BankTransfersWidget::BankTransfersWidget(Session &session, TFormdata &data,
-                                         const RunOverPaySheet &moveSheet, QWidget *parent)
+                                         const RunOverPaySheet &moveSheet, const BankPageKeys &keys,
+                                         QWidget *parent)
     : QTabWidget(parent)
 {
     CatsPage = new CatsPageWidget(session, data, moveSheet, this);
     addTab(CatsPage, QStringLiteral("Std Bank - CATS / NAMPAY"));
     DomesticPage = new DomesticPageWidget(session, data, moveSheet, this);
     addTab(DomesticPage, QStringLiteral("Standard BankDomestic"));
-    for (const char *caption : LaterPages) {
-        auto *later = new QLabel(
-            QStringLiteral("%1: this page is not available yet.").arg(QString::fromLatin1(caption)),
-            this);
+    CashfocusPage = new CashfocusPageWidget(session, data, moveSheet, keys, this);
+    FnbPage = new FnbPageWidget(session, data, moveSheet, keys, this);
+    PayAccSysPage = new PayAccSysPageWidget(session, data, moveSheet, this);
+    const std::map<QString, QWidget *> built{
+        {QStringLiteral("ABSA Bank - Cashfocus"), CashfocusPage},
+        {QStringLiteral("FNB"), FnbPage},
+        {QStringLiteral("PayAccSys"), PayAccSysPage},
+    };
+    for (const char *name : LaterPages) {
+        const QString caption = QString::fromLatin1(name);
+        const auto page = built.find(caption);
+        if (page != built.end()) {
+            addTab(page->second, caption);
+            continue;
+        }
+        auto *later =
+            new QLabel(QStringLiteral("%1: this page is not available yet.").arg(caption), this);
         later->setAlignment(Qt::AlignCenter);
-        addTab(later, QString::fromLatin1(caption));
+        addTab(later, caption);
     }
     Banks = new ReferenceTableWidget(session.prompt, data.*banksTable().view, banksTable(), this);
     addTab(Banks, session.Eng ? QStringLiteral("Bank") : QStringLiteral("Banke"));

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace velder {
@@ -57,6 +58,16 @@ QString incompleteBoxesText(bool eng)
 QString fileCreatedText(const QString &path)
 {
     return QStringLiteral("L\u00EAer suksesvol geskep\n") + QDir::toNativeSeparators(path);
+}
+
+QString informationWrittenText(const QString &path)
+{
+    return QStringLiteral("Inligting suksesvol uitgevoer\n") + QDir::toNativeSeparators(path);
+}
+
+bool matchesWhole(const QString &text, const QString &pattern)
+{
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(text).hasMatch();
 }
 
 bool allFilled(const QStringList &texts)

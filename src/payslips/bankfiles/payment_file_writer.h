@@ -63,6 +63,11 @@ QString incompleteBoxesText(bool eng);
 // "Lêer suksesvol geskep" (in both languages) and, on the next line, where
 // the file is.
 QString fileCreatedText(const QString &path);
+// "Inligting suksesvol uitgevoer" (in both languages) and where the file is.
+QString informationWrittenText(const QString &path);
+
+// True when the whole text matches the regular expression.
+bool matchesWhole(const QString &text, const QString &pattern);
 
 // True when no text is empty.
 bool allFilled(const QStringList &texts);

@@ -70,36 +70,75 @@ QString unpayableRowsText(const QList<PaymentRow> &rows, const QString &method)
     return lines.join(u'\n');
 }
 
+namespace {
+
+// The employee master, opened apart so that reading it leaves the form's view alone.
+class MasterRecords {
+public:
+    MasterRecords(Session &session, TFormdata &data)
+        : master_(session.databases, data.Table12.definition())
+    {
+        master_.setDatabaseFolder(data.Table12.databaseFolder());
+        master_.open();
+    }
+
+    // The pay sheet's current row with its employee's bank details.
+    PaymentRow rowOf(Table &paySheet, qint64 position)
+    {
+        PaymentRow row;
+        row.number = paySheet.field("Nommer").asInteger();
+        row.amount = RoundCents(paySheet.field("NKleing").asMoney());
+        row.position = position;
+        row.onMaster = master_.findKey({row.number});
+        if (row.onMaster) {
+            row.surnameAndInitials = master_.field("Van & voorletters").asString();
+            row.accountNumber = master_.field("Bankrekeningnr").asString();
+            row.branchCode = master_.field("Taknommer").asString();
+            row.reference = master_.field("Verw20").asString();
+        } else {
+            row.surnameAndInitials = paySheet.field("Naam").asString();
+        }
+        return row;
+    }
+
+private:
+    Table master_;
+};
+
+} // namespace
+
 QList<PaymentRow> paymentRows(Session &session, TFormdata &data, const QString &method)
 {
     // NKleing follows the company's cash rounding, which needs the company record.
     ScopedOpen company(data.Tablemagt);
     ScopedOpen open(data.Table16);
     Table &paySheet = data.Table16;
-    Table master(session.databases, data.Table12.definition());
-    master.setDatabaseFolder(data.Table12.databaseFolder());
-    master.open();
+    MasterRecords master(session, data);
     QList<PaymentRow> rows;
+    qint64 position = 0;
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
-        const Money net = paySheet.field("NKleing").asMoney();
-        if (!IsPaidByMethod(paySheet.field("Betaalmetode").asString(), net,
-                            paySheet.field("Betaal").asString(), method))
-            continue;
-        PaymentRow row;
-        row.number = paySheet.field("Nommer").asInteger();
-        row.amount = RoundCents(net);
-        row.onMaster = master.findKey({row.number});
-        if (row.onMaster) {
-            row.surnameAndInitials = master.field("Van & voorletters").asString();
-            row.accountNumber = master.field("Bankrekeningnr").asString();
-            row.branchCode = master.field("Taknommer").asString();
-        } else {
-            row.surnameAndInitials = paySheet.field("Naam").asString();
-        }
-        rows.append(row);
+        ++position;
+        if (IsPaidByMethod(paySheet.field("Betaalmetode").asString(),
+                           paySheet.field("NKleing").asMoney(), paySheet.field("Betaal").asString(),
+                           method))
+            rows.append(master.rowOf(paySheet, position));
     }
     paySheet.first();
     return rows;
+}
+
+qint64 paySheetRowCount(TFormdata &data)
+{
+    ScopedOpen open(data.Table16);
+    return data.Table16.recordCount();
+}
+
+PaymentRow currentPaymentRow(Session &session, TFormdata &data)
+{
+    ScopedOpen company(data.Tablemagt);
+    ScopedOpen open(data.Table16);
+    MasterRecords master(session, data);
+    return master.rowOf(data.Table16, 0);
 }
 
 CompanyBank companyBank(TFormdata &data)

@@ -31,6 +31,8 @@ struct PaymentRow {
     QString surnameAndInitials; // Van & voorletters
     QString accountNumber;      // Bankrekeningnr
     QString branchCode;         // Taknommer
+    QString reference;          // Verw20, the employee's own statement reference
+    qint64 position = 0;        // the row's place on the pay sheet, from 1
     bool onMaster = false;      // the employee master has his row; else the name is the pay sheet's
 
     // "Employee 7 Smith J", for messages about the row.
@@ -50,6 +52,12 @@ QString unpayableRowsText(const QList<PaymentRow> &rows, const QString &method);
 // The rows of the pay sheet (the data module's Table16, in its current
 // order) that pass IsPaidByMethod; the pay sheet is left on its first row.
 QList<PaymentRow> paymentRows(Session &session, TFormdata &data, const QString &method);
+
+// The number of rows on the pay sheet, paid or not.
+qint64 paySheetRowCount(TFormdata &data);
+
+// The pay sheet's current row, whatever its method; the sheet stays on it.
+PaymentRow currentPaymentRow(Session &session, TFormdata &data);
 
 // What the files take of the open payroll's company record.
 struct CompanyBank {

@@ -7,6 +7,7 @@
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace velder {
 
@@ -29,6 +30,26 @@ QLineEdit *addBox(QFormLayout *form, QWidget *parent, const QString &name, const
     edit->setObjectName(name);
     form->addRow(caption, edit);
     return edit;
+}
+
+QLineEdit *addKeyBox(QFormLayout *form, QWidget *parent, const QString &name,
+                     const QString &caption, QString *setting)
+{
+    QLineEdit *edit = addBox(form, parent, name, caption, *setting);
+    QObject::connect(edit, &QLineEdit::textChanged, parent,
+                     [setting](const QString &text) { *setting = text; });
+    return edit;
+}
+
+QPushButton *addStepButton(QWidget *parent, const QString &name, const QString &caption,
+                           const std::function<void(const std::function<void()> &)> &moveSheet,
+                           const std::function<void()> &step)
+{
+    auto *pressed = new QPushButton(caption, parent);
+    pressed->setObjectName(name);
+    QObject::connect(pressed, &QPushButton::clicked, parent,
+                     [moveSheet, step] { moveSheet(step); });
+    return pressed;
 }
 
 void TransferBoxes::showTotals(const PaymentBatch &batch) const

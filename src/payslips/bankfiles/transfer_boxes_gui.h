@@ -5,8 +5,10 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 
 class QDateEdit;
+class QPushButton;
 class QFormLayout;
 class QLineEdit;
 class QWidget;
@@ -31,6 +33,15 @@ struct TransferBoxes {
 // A line edit of that object name, caption and first text, added to the form.
 QLineEdit *addBox(QFormLayout *form, QWidget *parent, const QString &name, const QString &caption,
                   const QString &text);
+
+// A line edit that shows the setting and changes it as the person types.
+QLineEdit *addKeyBox(QFormLayout *form, QWidget *parent, const QString &name,
+                     const QString &caption, QString *setting);
+
+// A button that runs `step` as a move of the pay sheet through `moveSheet`.
+QPushButton *addStepButton(QWidget *parent, const QString &name, const QString &caption,
+                           const std::function<void(const std::function<void()> &)> &moveSheet,
+                           const std::function<void()> &step);
 
 // Adds the boxes to the form with their first texts; the company statement
 // reference starts empty.

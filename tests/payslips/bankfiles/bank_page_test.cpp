@@ -3,7 +3,10 @@
 #include "bank_payroll.h"
 #include "payrun/paysheet/pay_sheet_form.h"
 #include "payslips/bankfiles/bank_transfers_widget.h"
+#include "payslips/bankfiles/cashfocus_page_widget.h"
 #include "payslips/bankfiles/domestic_page_widget.h"
+#include "payslips/bankfiles/fnb_page_widget.h"
+#include "platform/ini/ini_file.h"
 #include "setup/reference/sars_codes.h"
 #include "shell/pay_sheet_wiring_gui.h"
 
@@ -13,6 +16,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -133,6 +138,46 @@ TEST_F(BankPageTest, TheDomesticFileWaitsForTestOrLive)
                   QDir::toNativeSeparators(payroll.file(QStringLiteral("Domestic.txt"))));
     EXPECT_EQ(domestic.Boxes.TransactionCount->text(), QStringLiteral("3"));
     EXPECT_TRUE(fileBytes(payroll.file(QStringLiteral("Domestic.txt"))).startsWith("*ABCD"));
+}
+
+TEST_F(BankPageTest, TheKeptBoxesAreReadBackWhenThePaySheetOpensAgain)
+{
+    BankTransfersWidget &first = openBankPage();
+    EXPECT_EQ(first.FnbPage->UserCode->text(), QStringLiteral("4055"));
+    EXPECT_EQ(first.FnbPage->CreationDate->text(), QString());
+    EXPECT_EQ(first.FnbPage->OwnReference->text(), QString());
+    EXPECT_EQ(first.FnbPage->TypeOfService->currentIndex(), -1);
+    EXPECT_EQ(first.CashfocusPage->Description->text(), QStringLiteral("Salary/Wage"));
+    EXPECT_EQ(first.CashfocusPage->FileName->text(), QStringLiteral("Cashfocus.txt"));
+    first.FnbPage->UserCode->clear();
+    QTest::keyClicks(first.FnbPage->UserCode, QStringLiteral("7788"));
+    first.CashfocusPage->Description->setText(QStringLiteral("March wages"));
+    first.CashfocusPage->FileName->setText(QStringLiteral("Absa.txt"));
+    form->close();
+    form.reset();
+
+    const IniFile reset(payroll.file(QStringLiteral("RESET.INI")));
+    EXPECT_EQ(reset.readString(QStringLiteral("FNBCAPTURE"), QStringLiteral("CLIENTCODE")),
+              QStringLiteral("7788"));
+    BankTransfersWidget &again = openBankPage();
+    EXPECT_EQ(again.FnbPage->UserCode->text(), QStringLiteral("7788"));
+    EXPECT_EQ(again.CashfocusPage->Description->text(), QStringLiteral("March wages"));
+    EXPECT_EQ(again.CashfocusPage->FileName->text(), QStringLiteral("Absa.txt"));
+}
+
+TEST_F(BankPageTest, CheckDMarksEveryStepAndCheckAFillsTheBar)
+{
+    CashfocusPageWidget &absa = *openBankPage().CashfocusPage;
+    absa.ButtonX->click();
+    const QStringList texts = payroll.fixture.prompt.texts();
+    EXPECT_EQ(texts.mid(texts.size() - 12), CheckStepMarks);
+    EXPECT_EQ(absa.Memo->toPlainText().split(u'\n').size(), 6);
+
+    absa.SpeedButton5->click();
+    EXPECT_EQ(absa.Memo->toPlainText().split(u'\n').size(), 3);
+    EXPECT_FALSE(absa.Progress->isHidden());
+    EXPECT_EQ(absa.Progress->value(), 5);
+    EXPECT_EQ(absa.Progress->maximum(), 5);
 }
 
 } // namespace

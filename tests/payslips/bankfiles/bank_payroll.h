@@ -106,6 +106,16 @@ inline DomesticBoxes liveBoxes(const QString &fileName = QStringLiteral("Domesti
     return boxes;
 }
 
+inline QString blanks(int count)
+{
+    return QString(count, u' ');
+}
+
+inline QString zeros(int count)
+{
+    return QString(count, u'0');
+}
+
 // The bytes of a file.
 inline QByteArray fileBytes(const QString &path)
 {

@@ -42,11 +42,6 @@ protected:
     std::optional<PaymentBatch> totals;
 };
 
-QString blanks(int count)
-{
-    return QString(count, u' ');
-}
-
 // The three transfers of mixedRows() as the CATS tables lay them out.
 const char *const HandWrittenDetails[] = {
     "SD0010000000001C2506550006200123456Adams J                       ",

@@ -9,6 +9,7 @@
 #include "core/session.h"
 #include "data/formdata.h"
 #include "platform/forms/grid_model.h"
+#include "platform/forms/moving_navigator_gui.h"
 #include "platform/forms/navigator_widget.h"
 #include "platform/forms/not_built_yet.h"
 #include "platform/forms/record_grid_widget.h"
@@ -170,22 +171,13 @@ void TFormPiecework::workOnBundle(std::optional<QString> (*operation)(TFormdata 
 // A navigator over the bundles; a move first stores what was typed.
 NavigatorWidget *TFormPiecework::bundleNavigator(QWidget *page)
 {
-    auto *navigator = new NavigatorWidget({NavigatorButton::First, NavigatorButton::Prior,
-                                           NavigatorButton::Next, NavigatorButton::Last},
-                                          page);
-    const std::pair<NavigatorButton, void (Table::*)()> moves[] = {
-        {NavigatorButton::First, &Table::first},
-        {NavigatorButton::Prior, &Table::prior},
-        {NavigatorButton::Next, &Table::next},
-        {NavigatorButton::Last, &Table::last}};
-    for (const auto &[button, move] : moves)
-        navigator->onPress(button, [this, move] {
-            if (postTyping())
-                showingErrors(session_.prompt, [this, move] { (data_.TablePWMain.*move)(); });
+    return movingNavigator(
+        data_.TablePWMain, session_.prompt,
+        [this] {
             BundleGrid->showCurrent();
             showBundle();
-        });
-    return navigator;
+        },
+        page, [this] { return postTyping(); });
 }
 
 QPushButton *TFormPiecework::pushButton(const QString &caption, QLayout *row, QWidget *parent)

@@ -8,7 +8,7 @@
 namespace velder {
 
 NavigatorWidget *movingNavigator(Table &table, Prompt &prompt, std::function<void()> moved,
-                                 QWidget *parent)
+                                 QWidget *parent, std::function<bool()> mayMove)
 {
     auto *navigator = new NavigatorWidget({NavigatorButton::First, NavigatorButton::Prior,
                                            NavigatorButton::Next, NavigatorButton::Last},
@@ -19,8 +19,9 @@ NavigatorWidget *movingNavigator(Table &table, Prompt &prompt, std::function<voi
         {NavigatorButton::Next, &Table::next},
         {NavigatorButton::Last, &Table::last}};
     for (const auto &[button, move] : moves)
-        navigator->onPress(button, [&table, &prompt, moved, move] {
-            showingErrors(prompt, [&table, move] { (table.*move)(); });
+        navigator->onPress(button, [&table, &prompt, moved, mayMove, move] {
+            if (!mayMove || mayMove())
+                showingErrors(prompt, [&table, move] { (table.*move)(); });
             moved();
         });
     return navigator;

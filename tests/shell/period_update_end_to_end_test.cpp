@@ -35,19 +35,16 @@ protected:
         seedSarsCodes(*fixture.databases, fixture.programFolder, DatabaseKind::ProgramFolder);
         setNow(QDateTime(QDate(2025, 3, 31), QTime(16, 0)));
         auto company = fixture.openTable(QStringLiteral("FIRMA"));
+        company->first();
         company->edit();
         company->field("Belastingjaar").setInteger(2026); // March 2025's
+        company->field("Afronding").setString(QStringLiteral("01c"));
         company->post();
         auto accounts = fixture.openTable(QStringLiteral("REKENING"));
         accounts->locate({QStringLiteral("No")}, {12});
         accounts->edit();
         accounts->field("Plafon").setMoney(rands("17712.00"));
         accounts->post();
-        auto company = fixture.openTable(QStringLiteral("FIRMA"));
-        company->first();
-        company->edit();
-        company->field("Afronding").setString(QStringLiteral("01c"));
-        company->post();
         auto teams = fixture.openTable(QStringLiteral("WSPAN"));
         teams->append();
         teams->field("Werkspan").setString(QStringLiteral("A"));

@@ -7,6 +7,7 @@
 // settings, and the services a command needs (prompt, databases).
 #pragma once
 
+#include "core/account_roles.h"
 #include "platform/money/money.h"
 
 #include <QDateTime>
@@ -29,8 +30,6 @@ struct AccountSettings {
     double taxablePercent = 0; // Bel
     double uifPercent = 0;     // WVF
 };
-
-constexpr int AccountCount = 20;
 
 // What the last period summary left for the pay run, the posting and their
 // reports; plain sums of the summed rows, kept until the next summary.

@@ -2,6 +2,7 @@
 // replace.
 #include "payrolls/upgrade_steps.h"
 
+#include "core/account_roles.h"
 #include "payrolls/payroll_table_names.h"
 #include "platform/db/databases.h"
 #include "platform/db/db_errors.h"
@@ -231,7 +232,7 @@ void payeAccountAs4102(const StepTarget &target)
                                     ":description WHERE No = :account AND Kode = :site"));
     statement.bind(QStringLiteral("code"), PayeCode);
     statement.bind(QStringLiteral("description"), shippedDescription(PayeCode));
-    statement.bind(QStringLiteral("account"), PayeAccount);
+    statement.bind(QStringLiteral("account"), AccountRole::Paye);
     statement.bind(QStringLiteral("site"), SiteCode);
     statement.execute();
 }
@@ -244,7 +245,7 @@ void certifyPayeAs4102(const StepTarget &target)
     statement.setDatabaseFolder(target.folder);
     statement.setSql(QStringLiteral("UPDATE {db}.%1 SET %2 = :code WHERE %2 = :site")
                          .arg(quoteIdentifier(PaySheetTable),
-                              quoteIdentifier(QStringLiteral("Kode%1").arg(PayeAccount))));
+                              quoteIdentifier(QStringLiteral("Kode%1").arg(AccountRole::Paye))));
     statement.bind(QStringLiteral("code"), PayeCode);
     statement.bind(QStringLiteral("site"), SiteCode);
     statement.execute();

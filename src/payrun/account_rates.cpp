@@ -1,6 +1,7 @@
 // Reading the pay accounts' rates once for a run.
 #include "payrun/account_rates.h"
 
+#include "core/account_roles.h"
 #include "platform/db/table.h"
 
 namespace velder {
@@ -24,8 +25,9 @@ AccountRateList readAccountRates(Table &accounts)
         AccountRates &rate = rates[number - 1];
         rate.WVF = accounts.field("WVF").asFloat();
         rate.Vakb = accounts.field("Vakb").asFloat();
-        for (int k = 14; k <= 19; ++k)
-            rate.Rek[k - 14] = accounts.field(QStringLiteral("Rek%1").arg(k)).asFloat();
+        for (int fund = AccountRole::FirstFund; fund <= AccountRole::LastFund; ++fund)
+            rate.Rek[fund - AccountRole::FirstFund] =
+                accounts.field(QStringLiteral("Rek%1").arg(fund)).asFloat();
         rate.Bel = accounts.field("Bel").asFloat();
         rate.Vloer = accounts.field("Vloer").asMoney();
         rate.Plafon = accounts.field("Plafon").asMoney();

@@ -3,6 +3,7 @@
 // account's taxable percentage, and each deduction account's floor and ceiling.
 #pragma once
 
+#include "core/account_roles.h"
 #include "platform/money/money.h"
 
 #include <array>
@@ -20,7 +21,7 @@ struct AccountRates {
     Money Plafon;
 };
 
-using AccountRateList = std::array<AccountRates, 20>; // accounts 1..20
+using AccountRateList = std::array<AccountRates, AccountCount>; // accounts 1..20
 
 // A formula deduction of a deduction account: raised to its floor, then cut
 // to its ceiling (so the ceiling wins where the floor lies above it).

@@ -1,6 +1,7 @@
 // The rebuild of the payment history from the posted pay sheets.
 #include "payrun/history_rebuild.h"
 
+#include "core/account_roles.h"
 #include "core/builtin_logins.h"
 #include "core/session.h"
 #include "data/employee_rules.h"
@@ -21,7 +22,6 @@ namespace {
 
 // The field holds its first ten characters.
 const QString Rebuilt = QStringLiteral("Generated from posted paysheets");
-constexpr int MedicalAccount = 22;
 
 QHash<int, QDate> periodEnds(Databases &databases, const QString &folder)
 {
@@ -64,7 +64,7 @@ PaySheetLines postedLines(Table &posted)
     for (int line = 0; line < 10; ++line)
         amounts[line] = posted.field(QStringLiteral("Bedr%1").arg(line + 1)).asMoney();
     PaySheetLines sheet = paySheetLinesFrom(posted, amounts);
-    sheet.Medcapped = Money(); // account 23 is not rebuilt
+    sheet.Medcapped = Money(); // the medical tax credit is not rebuilt
     return sheet;
 }
 
@@ -119,7 +119,8 @@ void rebuildPaymentHistory(TFormdata &data, Table &posted, Progress &progress)
         sheet.age = age.value_or(0);
         for (const HistoryRow &row : paymentHistoryRows(sheet)) {
             // Without a master row the medical contribution's code is unknown.
-            const QString code = row.Rekening == MedicalAccount && !age ? QString() : row.Kode;
+            const QString code =
+                row.Rekening == AccountRole::EmployerMedical && !age ? QString() : row.Kode;
             history.insert({period, sheet.Nommer, row.Rekening, dateOrNull(ends, period), Rebuilt,
                             row.Beskrywing, row.Hoev, QVariant::fromValue(row.Tarief),
                             QVariant::fromValue(row.Debiet), QVariant::fromValue(row.Krediet),

@@ -3,6 +3,7 @@
 // the tax on annual payments), and the three cases of where the tax goes.
 #include "payrun/paye_step.h"
 
+#include "core/account_roles.h"
 #include "platform/db/table.h"
 #include "setup/pay_periods.h"
 #include "platform/money/rounding.h"
@@ -137,7 +138,7 @@ PayeResult CalcPaye(const PayeRow &row, const Accounts &accounts, const PayeComp
         annualPaymentsTax(taxable.T * periods, taxable.X,
                           yearTaxOf(company.BelastingTabelle, company.age, company.year, exchange));
     const Money taxableTotal = RoundCents(taxable.T + taxable.X);
-    const bool byFormula = row.A_Vas1 == 2;
+    const bool byFormula = row.A_Vas1 == ResetMode::Formula;
     if (row.LBS == Geregistreer && byFormula)
         return {std::max(tax - taxable.C, Money()) + annualTax, taxableTotal};
     if (row.LBS == Geregistreer)

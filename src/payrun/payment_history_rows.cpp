@@ -1,6 +1,7 @@
 // The rules of the payment-history rows of one paid pay sheet.
 #include "payrun/payment_history_rows.h"
 
+#include "core/account_roles.h"
 #include "platform/db/table.h"
 
 namespace velder {
@@ -55,7 +56,7 @@ HistoryRow deductionRow(const PaySheetLines &sheet, int line)
 {
     const Money amount = sheet.Bedrag[line];
     HistoryRow row;
-    row.Rekening = 11 + line;
+    row.Rekening = deductionAccount(line);
     row.Beskrywing = sheet.ABeskr[line];
     row.Hoev = 1;
     row.Tarief = amount;
@@ -90,7 +91,7 @@ std::vector<HistoryRow> paymentHistoryRows(const PaySheetLines &sheet)
 {
     std::vector<HistoryRow> rows;
     // The last earning line coded as the employer's medical contribution
-    // gives the amount of account 22, zero included.
+    // gives the employer's medical contribution, zero included.
     Money medical;
     for (int line = 0; line < 10; ++line) {
         if (sheet.EarningKode[line] == MedicalCode)
@@ -103,16 +104,18 @@ std::vector<HistoryRow> paymentHistoryRows(const PaySheetLines &sheet)
             rows.push_back(deductionRow(sheet, line));
     const Money zero;
     if (sheet.SDLAmount > zero)
-        rows.push_back(employerRow(21, QStringLiteral("Employer SDL contribution"),
+        rows.push_back(employerRow(AccountRole::EmployerSdl,
+                                   QStringLiteral("Employer SDL contribution"),
                                    QStringLiteral("4142"), sheet.SDLAmount, sheet.SDLAmount));
     if (medical > zero)
-        rows.push_back(employerRow(22, QStringLiteral("Employer med contribution"),
-                                   sheet.age >= SeniorAge ? QStringLiteral("4493")
-                                                          : QStringLiteral("4474"),
-                                   medical, medical));
+        rows.push_back(
+            employerRow(AccountRole::EmployerMedical, QStringLiteral("Employer med contribution"),
+                        sheet.age >= SeniorAge ? QStringLiteral("4493") : QStringLiteral("4474"),
+                        medical, medical));
     if (sheet.Medcapped > zero)
-        rows.push_back(employerRow(23, QStringLiteral("Medical Tax Credit"),
-                                   QStringLiteral("4116"), zero, sheet.Medcapped));
+        rows.push_back(employerRow(AccountRole::MedicalTaxCredit,
+                                   QStringLiteral("Medical Tax Credit"), QStringLiteral("4116"),
+                                   zero, sheet.Medcapped));
     return rows;
 }
 

@@ -1,6 +1,7 @@
 // The per-employee steps of the pay run, each over one pay sheet's values.
 #include "payrun/processing_steps.h"
 
+#include "core/account_roles.h"
 #include "payrun/pay_marks.h"
 #include "platform/error.h"
 #include "platform/money/rounding.h"
@@ -13,9 +14,6 @@ namespace velder {
 namespace {
 
 const QString BonusSavings = QStringLiteral("Bonus Spaar");
-constexpr int ByFormula = 2;            // reset mode of a line the run fills
-constexpr int FirstFormulaAccount = 13; // 13 is the union, 14..19 the funds
-constexpr int LastFormulaAccount = 19;
 
 // Earning and deduction lines the bonus works with, counted from 0.
 constexpr int AttendanceLine = 0;
@@ -39,17 +37,17 @@ private:
 
 // The union (S13, from `Vakb`) and fund (S14..S19, from `Rek14`..`Rek19`)
 // shares of the earning lines.
-using FormulaSums = std::array<double, LastFormulaAccount - FirstFormulaAccount + 1>;
+using FormulaSums = std::array<double, AccountRole::LastFormula - AccountRole::FirstFormula + 1>;
 
 void setFormulaDeductions(ProcessRow &row, const AccountRateList &accounts, const FormulaSums &sums)
 {
-    for (int k = FirstFormulaAccount; k <= LastFormulaAccount; ++k) {
+    for (int k = AccountRole::FirstFormula; k <= AccountRole::LastFormula; ++k) {
         const AccountRates &account = accounts[k - 1];
-        const int line = k - 10 - 1;
-        if (account.Plafon.isZero() || row.A_Vas[line] != ByFormula)
+        const int line = k - AccountRole::FirstDeduction;
+        if (account.Plafon.isZero() || row.A_Vas[line] != ResetMode::Formula)
             continue;
         row.sheet.Bedrag[line] =
-            withinFloorAndCeiling(RoundCents(sums[k - FirstFormulaAccount]), account);
+            withinFloorAndCeiling(RoundCents(sums[k - AccountRole::FirstFormula]), account);
     }
 }
 
@@ -157,7 +155,7 @@ void CopyLeaveIncrement(ProcessRow &row)
 void CalcUifAndFormulas(ProcessRow &row, const RunContext &run)
 {
     const PaySheetFigures figures = figuresOf(row, run);
-    const AccountRates &uif = run.accounts[UifAccount - 1];
+    const AccountRates &uif = run.accounts[AccountRole::Uif - 1];
     const bool uifRegistered = row.WVF == Geregistreer;
     double U = 0;
     FormulaSums sums{};
@@ -175,7 +173,7 @@ void CalcUifAndFormulas(ProcessRow &row, const RunContext &run)
 
     Money &line2 = row.sheet.Bedrag[UifLine];
     if (!uifRegistered) {
-        if (row.A_Vas[UifLine] == ByFormula)
+        if (row.A_Vas[UifLine] == ResetMode::Formula)
             line2 = Money();
         return;
     }

@@ -2,6 +2,7 @@
 // lines, fund and union lines, UIF (capped at the ceiling), then PAYE.
 #include "payrun/single_employee_tax.h"
 
+#include "core/account_roles.h"
 #include "payrun/annual_payments.h"
 #include "payrun/paye_step.h"
 #include "payrun/tax1997.h"
@@ -49,7 +50,7 @@ void setFundLines(const SingleTaxInput &input, const Contributions &sums, Single
 
 Money uifOf(const SingleTaxInput &input, double remuneration)
 {
-    const SingleTaxAccount &uif = input.accounts[11];
+    const SingleTaxAccount &uif = input.accounts[AccountRole::Uif - 1];
     return RoundCents(std::min(remuneration, uif.Plafon.toDouble()) * uif.WVF / 100);
 }
 

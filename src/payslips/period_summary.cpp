@@ -2,6 +2,7 @@
 // the accounts, the statutory totals, the company record and its check.
 #include "payslips/period_summary.h"
 
+#include "core/account_roles.h"
 #include "core/scoped_open.h"
 #include "data/formdata.h"
 #include "data/pay_sheet_rules.h"
@@ -114,9 +115,9 @@ void writeAccounts(Table &accounts, const std::array<AccountTotals, AccountCount
 void finishStatutoryTotals(PeriodTotals &statutory,
                            const std::array<AccountTotals, AccountCount> &accounts)
 {
-    const Money uifDeducted = accounts[11].debit;
+    const Money uifDeducted = accounts[AccountRole::Uif - 1].debit;
     statutory.UifTotal = uifDeducted * 2;
-    statutory.PayeTotal = accounts[10].debit;
+    statutory.PayeTotal = accounts[AccountRole::Paye - 1].debit;
     statutory.UifBase = uifDeducted * 100;
     statutory.UifTotalText = summaryAmountText(statutory.UifTotal);
     statutory.SdlTotalText = summaryAmountText(statutory.SdlTotal);

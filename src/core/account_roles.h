@@ -33,6 +33,7 @@ struct AccountRole {
 
 inline constexpr int EarningAccountCount = AccountRole::LastEarning;
 inline constexpr int AccountCount = AccountRole::LastDeduction;
+inline constexpr int DeductionLineCount = AccountCount - EarningAccountCount;
 
 // The account of a deduction line counted from 0.
 constexpr int deductionAccount(int line)

@@ -3,8 +3,11 @@
 
 #include "core/account_roles.h"
 #include "platform/db/table.h"
+#include "platform/money/rounding.h"
 
 namespace velder {
+
+namespace {
 
 Money withinFloorAndCeiling(Money amount, const AccountRates &account)
 {
@@ -13,6 +16,33 @@ Money withinFloorAndCeiling(Money amount, const AccountRates &account)
     if (amount > account.Plafon)
         amount = account.Plafon;
     return amount;
+}
+
+// The union's share (`Vakb`) or a fund's (`Rek14`..`Rek19`) of an earning account.
+double formulaPercent(const AccountRates &earning, int account)
+{
+    return account == AccountRole::Union ? earning.Vakb
+                                         : earning.Rek[account - AccountRole::FirstFund];
+}
+
+} // namespace
+
+DeductionLineAmounts formulaDeductions(const std::array<Money, EarningAccountCount> &earnings,
+                                       const std::array<int, DeductionLineCount> &resetModes,
+                                       const AccountRateList &accounts)
+{
+    DeductionLineAmounts lines;
+    for (int account = AccountRole::FirstFormula; account <= AccountRole::LastFormula; ++account) {
+        const AccountRates &deduction = accounts[account - 1];
+        const int line = account - AccountRole::FirstDeduction;
+        if (deduction.Plafon.isZero() || resetModes[line] != ResetMode::Formula)
+            continue;
+        double sum = 0;
+        for (int earning = 0; earning < EarningAccountCount; ++earning)
+            sum += formulaPercent(accounts[earning], account) * earnings[earning].toDouble() / 100;
+        lines[line] = withinFloorAndCeiling(RoundCents(sum), deduction);
+    }
+    return lines;
 }
 
 AccountRateList readAccountRates(Table &accounts)

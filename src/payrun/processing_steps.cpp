@@ -35,22 +35,6 @@ private:
     ProcessingBar bar_;
 };
 
-// The union (S13, from `Vakb`) and fund (S14..S19, from `Rek14`..`Rek19`)
-// shares of the earning lines.
-using FormulaSums = std::array<double, AccountRole::LastFormula - AccountRole::FirstFormula + 1>;
-
-void setFormulaDeductions(ProcessRow &row, const AccountRateList &accounts, const FormulaSums &sums)
-{
-    for (int k = AccountRole::FirstFormula; k <= AccountRole::LastFormula; ++k) {
-        const AccountRates &account = accounts[k - 1];
-        const int line = k - AccountRole::FirstDeduction;
-        if (account.Plafon.isZero() || row.A_Vas[line] != ResetMode::Formula)
-            continue;
-        row.sheet.Bedrag[line] =
-            withinFloorAndCeiling(RoundCents(sums[k - AccountRole::FirstFormula]), account);
-    }
-}
-
 } // namespace
 
 Money RoundLineCents(Money amount)
@@ -158,18 +142,16 @@ void CalcUifAndFormulas(ProcessRow &row, const RunContext &run)
     const AccountRates &uif = run.accounts[AccountRole::Uif - 1];
     const bool uifRegistered = row.WVF == Geregistreer;
     double U = 0;
-    FormulaSums sums{};
-    for (int line = 0; line < 10; ++line) {
-        const AccountRates &account = run.accounts[line];
-        const double a = figures.Bedr[line].toDouble();
-        if (uifRegistered)
-            U += account.WVF * a / 100;
-        sums[0] += account.Vakb * a / 100;
-        for (int k = 0; k < 6; ++k)
-            sums[k + 1] += account.Rek[k] * a / 100;
+    if (uifRegistered)
+        for (int line = 0; line < EarningAccountCount; ++line)
+            U += run.accounts[line].WVF * figures.Bedr[line].toDouble() / 100;
+    if (row.Vakbond == Geregistreer) {
+        const DeductionLineAmounts formulas =
+            formulaDeductions(figures.Bedr, row.A_Vas, run.accounts);
+        for (int line = 0; line < DeductionLineCount; ++line)
+            if (formulas[line])
+                row.sheet.Bedrag[line] = *formulas[line];
     }
-    if (row.Vakbond == Geregistreer)
-        setFormulaDeductions(row, run.accounts, sums);
 
     Money &line2 = row.sheet.Bedrag[UifLine];
     if (!uifRegistered) {

@@ -6,6 +6,7 @@
 #include "core/session.h"
 #include "data/employee_rules.h"
 #include "data/formdata.h"
+#include "data/pay_sheet_fields.h"
 #include "payrun/pay_marks.h"
 #include "payrun/payment_history_rows.h"
 #include "platform/db/query.h"
@@ -61,8 +62,8 @@ QHash<int, int> employeeAges(TFormdata &data, const QString &folder)
 PaySheetLines postedLines(Table &posted)
 {
     std::array<Money, 10> amounts;
-    for (int line = 0; line < 10; ++line)
-        amounts[line] = posted.field(QStringLiteral("Bedr%1").arg(line + 1)).asMoney();
+    for (int line = 0; line < EarningAccountCount; ++line)
+        amounts[line] = posted.field(paySheetLineFields().Bedr[line]).asMoney();
     PaySheetLines sheet = paySheetLinesFrom(posted, amounts);
     sheet.Medcapped = Money(); // the medical tax credit is not rebuilt
     return sheet;

@@ -51,7 +51,12 @@ struct PeriodTotals {
 };
 
 struct Session {
-    Session(Prompt &prompt, Databases &databases) : prompt(prompt), databases(databases) {}
+    // While it lives, a rollback that leaves views out of date is said
+    // through its prompt (Prompt::screenOutOfDate).
+    Session(Prompt &prompt, Databases &databases);
+    ~Session();
+    Session(const Session &) = delete;
+    Session &operator=(const Session &) = delete;
 
     Prompt &prompt;
     Databases &databases;
@@ -111,6 +116,9 @@ struct Session {
 
     // The account settings of account 1..20.
     AccountSettings &account(int number) { return AccountSetup.at(number - 1); }
+
+private:
+    std::function<void(const QString &)> previousOutOfDateNotice_;
 };
 
 // The data root from the working directory, with a trailing separator removed.

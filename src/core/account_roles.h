@@ -14,12 +14,16 @@ namespace velder {
 struct AccountRole {
     static constexpr int FirstEarning = 1;
     static constexpr int LastEarning = 10;
-    static constexpr int LastClocked = 3; // earnings 1..3 take a time card's hours
+    static constexpr int NormalTime = 1;      // its quantity earns the attendance bonus
+    static constexpr int LastClocked = 3;     // earnings 1..3 take a time card's hours
+    static constexpr int AttendanceBonus = 4; // filled by the pay run's bonus step
     static constexpr int Paye = 11;       // deduction line 1
     static constexpr int Uif = 12;        // deduction line 2; the UIF floor, ceiling and rate
     static constexpr int Union = 13;      // the first formula deduction, from the earnings' `Vakb`
     static constexpr int FirstFund = 14;  // the funds 14..19, from the earnings' `Rek14`..`Rek19`
     static constexpr int LastFund = 19;
+    static constexpr int BonusSavings = 19; // a bonus paid later is saved here
+    static constexpr int Rounding = 20;     // takes off the rounding of the net pay
     static constexpr int FirstDeduction = Paye;
     static constexpr int LastDeduction = 20;
     static constexpr int EmployerSdl = 21;
@@ -35,10 +39,15 @@ inline constexpr int EarningAccountCount = AccountRole::LastEarning;
 inline constexpr int AccountCount = AccountRole::LastDeduction;
 inline constexpr int DeductionLineCount = AccountCount - EarningAccountCount;
 
-// The account of a deduction line counted from 0.
+// The account of a deduction line counted from 0, and the line of an account.
 constexpr int deductionAccount(int line)
 {
     return AccountRole::FirstDeduction + line;
+}
+
+constexpr int deductionLine(int account)
+{
+    return account - AccountRole::FirstDeduction;
 }
 
 // What a line does at a new period.

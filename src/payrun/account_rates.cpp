@@ -34,7 +34,7 @@ DeductionLineAmounts formulaDeductions(const std::array<Money, EarningAccountCou
     DeductionLineAmounts lines;
     for (int account = AccountRole::FirstFormula; account <= AccountRole::LastFormula; ++account) {
         const AccountRates &deduction = accounts[account - 1];
-        const int line = account - AccountRole::FirstDeduction;
+        const int line = deductionLine(account);
         if (deduction.Plafon.isZero() || resetModes[line] != ResetMode::Formula)
             continue;
         double sum = 0;

@@ -15,12 +15,13 @@ namespace {
 
 const QString BonusSavings = QStringLiteral("Bonus Spaar");
 
-// Earning and deduction lines the bonus works with, counted from 0.
-constexpr int AttendanceLine = 0;
-constexpr int BonusLine = 3;
-constexpr int BonusSavingsLine = 8;
-constexpr int UifLine = 1;
-constexpr int RoundingLine = 9;
+// The earning and deduction lines the steps fill, counted from 0.
+constexpr int AttendanceLine = AccountRole::NormalTime - AccountRole::FirstEarning;
+constexpr int BonusLine = AccountRole::AttendanceBonus - AccountRole::FirstEarning;
+constexpr int BonusSavingsLine = deductionLine(AccountRole::BonusSavings);
+constexpr int PayeLine = deductionLine(AccountRole::Paye);
+constexpr int UifLine = deductionLine(AccountRole::Uif);
+constexpr int RoundingLine = deductionLine(AccountRole::Rounding);
 
 // Steps a bar when its step ends, also by an error.
 class BarStep {
@@ -189,7 +190,7 @@ void CalcPaye(ProcessRow &row, const RunContext &run)
                                   : CalcPaye(paye, run.payeAccounts, company);
     row.BelasbareBedr = result.BelasbareBedr;
     if (result.Bedrag1)
-        row.sheet.Bedrag[0] = *result.Bedrag1;
+        row.sheet.Bedrag[PayeLine] = *result.Bedrag1;
 }
 
 void CalcSdl(ProcessRow &row, const RunContext &run)

@@ -68,12 +68,13 @@ SingleTaxLines calculateSingleEmployee(Prompt &prompt, const SingleTaxInput &inp
     if (unionRegistered)
         lines = formulaDeductions(input.Bedr, input.A_Vas, input.accounts);
     if (uifRegistered)
-        lines[1] = uifOf(input, uifRemunerationOf(input));
+        lines[deductionLine(AccountRole::Uif)] = uifOf(input, uifRemunerationOf(input));
     if (payeRegistered) {
         const double periods = periodsPerYear(input.BetaalPeriode);
         const SingleTaxable taxable = taxableOf(input, lines);
-        lines[0] = CalcTax1997(prompt, input.BelastingTabelle, taxable.regular, input.Ouderdom1,
-                               periods > 0 ? periods : 1, taxable.annualPayments);
+        lines[deductionLine(AccountRole::Paye)] =
+            CalcTax1997(prompt, input.BelastingTabelle, taxable.regular, input.Ouderdom1,
+                        periods > 0 ? periods : 1, taxable.annualPayments);
     }
     return lines;
 }

@@ -49,9 +49,8 @@ const MedicalTexts MedicalLines[] = {
 
 Money currentAmount(const PayeRow &current, int account)
 {
-    return account <= AccountRole::LastEarning
-               ? current.Bedr[account - 1]
-               : current.Bedrag[account - AccountRole::FirstDeduction];
+    return account <= AccountRole::LastEarning ? current.Bedr[account - 1]
+                                               : current.Bedrag[deductionLine(account)];
 }
 
 } // namespace
@@ -99,7 +98,7 @@ void AdjustmentReport::medicalDeductions(const TaxAdjustmentRecord &record, cons
     if (!medicalDeducted(rules))
         return;
     for (int account = AccountRole::Union; account <= AccountRole::LastDeduction; ++account) {
-        const int line = account - AccountRole::FirstDeduction;
+        const int line = deductionLine(account);
         if (current.Kode[line] != MedicalSchemeCode)
             continue;
         const MedicalTexts &texts = MedicalLines[account - AccountRole::Union];

@@ -6,7 +6,7 @@
 #include "platform/db/transaction.h"
 #include "platform/i18n/texts.h"
 #include "platform/prompt/prompt.h"
-#include "setup/accounts.h"
+#include "setup/accounts/accounts.h"
 #include "core/scoped_open.h"
 #include "core/session.h"
 

@@ -5,7 +5,7 @@
 #include "core/session.h"
 #include "data/formdata.h"
 #include "platform/db/query.h"
-#include "setup/accounts.h"
+#include "setup/accounts/accounts.h"
 
 namespace velder {
 

@@ -16,9 +16,9 @@
 #include "payrolls/payroll_folders.h"
 #include "core/session.h"
 #include "payrolls/upgrade_progress.h"
-#include "setup/account_template.h"
-#include "setup/eti_month_template.h"
-#include "setup/sars_codes.h"
+#include "setup/accounts/account_template.h"
+#include "setup/reference/eti_month_template.h"
+#include "setup/reference/sars_codes.h"
 
 #include <QDir>
 #include <QFile>

@@ -13,9 +13,9 @@
 #include "payrolls/month_map_rows.h"
 #include "payrolls/reason_code_step.h"
 #include "payrolls/upgrade_progress.h"
-#include "setup/accounts.h"
-#include "setup/eti_month_template.h"
-#include "setup/sars_codes.h"
+#include "setup/accounts/accounts.h"
+#include "setup/reference/eti_month_template.h"
+#include "setup/reference/sars_codes.h"
 
 namespace velder {
 

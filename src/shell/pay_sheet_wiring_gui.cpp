@@ -5,17 +5,19 @@
 #include "employees/dismissal_dialog.h"
 #include "employees/employee_file_gui.h"
 #include "employees/employee_form_wiring_gui.h"
-#include "payrun/history_rebuild.h"
-#include "payrun/leave_file_form.h"
-#include "payrun/paysheet_history_form.h"
-#include "payrun/reset_pay_sheets.h"
+#include "payrun/history/history_rebuild.h"
+#include "payrun/history/paysheet_history_form.h"
+#include "payrun/leave/earned_leave_form.h"
+#include "payrun/leave/leave_file_form.h"
+#include "payrun/paysheet/annual_bonus_form.h"
+#include "payrun/posting/reset_pay_sheets.h"
 #include "payslips/bankfiles/bank_transfers_widget.h"
 #include "payslips/print/payslip_print_gui.h"
 #include "payslips/print/previous_payslips_gui.h"
 #include "payslips/print/print_options_dialog.h"
 #include "returns/emp_month_dialog.h"
 #include "returns/emp_post_dialog.h"
-#include "setup/outside_envelope_form.h"
+#include "setup/envelopes/outside_envelope_form.h"
 
 namespace velder {
 
@@ -30,6 +32,8 @@ PaySheetHooks paySheetHooks(Session &session, TFormdata &data)
         runEmployeeFileOverPaySheet(session, data, employeeFormHooks(session, data), parent);
     };
     hooks.leaveFile = [&session, &data](QWidget *parent) { runLeaveFile(session, data, parent); };
+    hooks.calcLeave = [&data](QWidget *parent) { runCalcLeave(data, parent); };
+    hooks.annualBonus = [&data](QWidget *parent) { runAnnualBonus(data, parent); };
     hooks.printOptions = [&session, &data](QWidget *parent) {
         runPrintOptions(session, data, parent);
     };

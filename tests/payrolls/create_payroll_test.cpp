@@ -120,6 +120,7 @@ TEST_F(CreatePayrollTest, NewPayrollHoldsTemplatesCompanyFirstUserAndFirstPeriod
     company->append();
     company->field("FirmaNaam").setString(QStringLiteral("Sjabloon Boerdery"));
     company->field("Belastingjaar").setInteger(2027);
+    company->field("Periode").setInteger(7); // the template's own number is no period here
     company->post();
     auto accounts = addTemplate(QStringLiteral("REKENING"));
     for (const auto &[number, name] : {std::pair{1, "Normale tyd"}, std::pair{11, "LBS"}}) {
@@ -171,6 +172,7 @@ TEST_F(CreatePayrollTest, NewPayrollHoldsTemplatesCompanyFirstUserAndFirstPeriod
     EXPECT_EQ(firma->field("LBSnommer").asFloat(), 7123456789.0);
     EXPECT_EQ(firma->field("BPerDatum").asDate(), FirstDay);
     EXPECT_EQ(firma->field("EPerDatum").asDate(), LastDay);
+    EXPECT_EQ(firma->field("Periode").asInteger(), 1);
     company->refresh();
     EXPECT_EQ(company->field("Adreslyn1").asString(), "Posbus 12"); // the next payroll starts so
 

@@ -10,7 +10,7 @@
 #include "payrolls/format_upgrade.h"
 #include "payrolls/format_version.h"
 #include "payrolls/upgrade_progress.h"
-#include "setup/sars_codes.h"
+#include "setup/reference/sars_codes.h"
 #include "support/payroll_fixture.h"
 
 #include <QDir>

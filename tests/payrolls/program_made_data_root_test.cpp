@@ -19,7 +19,7 @@
 #include "payrolls/upgrade_progress.h"
 #include "payrolls/upgrade_steps.h"
 #include "payrolls/year_end.h"
-#include "setup/sars_codes.h"
+#include "setup/reference/sars_codes.h"
 #include "support/scripted_prompt.h"
 
 #include <QDir>

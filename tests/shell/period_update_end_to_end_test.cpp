@@ -4,13 +4,13 @@
 // warning, and the pay sheet opened again by the wage run stands on the new
 // period with its lines reset.
 #include "data/formdata.h"
-#include "payrun/pay_sheet_form.h"
-#include "payrun/period_warning_form.h"
+#include "payrun/paysheet/pay_sheet_form.h"
+#include "payrun/posting/period_warning_form.h"
 #include "payrun/posting_support.h"
-#include "payrun/processing_wizard_form.h"
+#include "payrun/processing/processing_wizard_form.h"
 #include "platform/forms/year_picker_gui.h"
 #include "returns/emp_month_dialog.h"
-#include "setup/sars_codes.h"
+#include "setup/reference/sars_codes.h"
 #include "shell/pay_run_entries_gui.h"
 #include "shell/pay_sheet_wiring_gui.h"
 
@@ -35,16 +35,18 @@ protected:
         seedSarsCodes(*fixture.databases, fixture.programFolder, DatabaseKind::ProgramFolder);
         setNow(QDateTime(QDate(2025, 3, 31), QTime(16, 0)));
         auto company = fixture.openTable(QStringLiteral("FIRMA"));
-        company->first();
         company->edit();
         company->field("Belastingjaar").setInteger(2026); // March 2025's
-        company->field("Afronding").setString(QStringLiteral("01c"));
         company->post();
         auto accounts = fixture.openTable(QStringLiteral("REKENING"));
         accounts->locate({QStringLiteral("No")}, {12});
         accounts->edit();
         accounts->field("Plafon").setMoney(rands("17712.00"));
         accounts->post();
+        company->first();
+        company->edit();
+        company->field("Afronding").setString(QStringLiteral("01c"));
+        company->post();
         auto teams = fixture.openTable(QStringLiteral("WSPAN"));
         teams->append();
         teams->field("Werkspan").setString(QStringLiteral("A"));

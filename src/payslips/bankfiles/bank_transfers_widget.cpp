@@ -4,8 +4,8 @@
 #include "core/session.h"
 #include "data/formdata.h"
 #include "payslips/bankfiles/domestic_page_widget.h"
-#include "setup/reference_table_widget.h"
-#include "setup/reference_tables.h"
+#include "setup/reference/reference_table_widget.h"
+#include "setup/reference/reference_tables.h"
 
 #include <QLabel>
 

@@ -38,8 +38,6 @@ private:
 
 } // namespace
 
-const QString FileCreatedText = QStringLiteral("L\u00EAer suksesvol geskep");
-
 Money PaymentBatch::total() const
 {
     Money total = totalBefore;
@@ -54,6 +52,11 @@ QString incompleteBoxesText(bool eng)
                      "Filename and/or bankstatement descriptions is not completed. Please complete")
                : QStringLiteral(
                      "Die l\u00EAernaam of bankstaat beskrywings is leeg. Stel eers reg.");
+}
+
+QString fileCreatedText(const QString &path)
+{
+    return QStringLiteral("L\u00EAer suksesvol geskep\n") + QDir::toNativeSeparators(path);
 }
 
 bool allFilled(const QStringList &texts)

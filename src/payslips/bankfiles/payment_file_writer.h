@@ -60,7 +60,9 @@ std::optional<PaymentBatch> writePaymentFile(Session &session, TFormdata &data,
 
 // "Filename and/or bankstatement descriptions is not completed. Please complete"
 QString incompleteBoxesText(bool eng);
-extern const QString FileCreatedText; // "Lêer suksesvol geskep"
+// "Lêer suksesvol geskep" (in both languages) and, on the next line, where
+// the file is.
+QString fileCreatedText(const QString &path);
 
 // True when no text is empty.
 bool allFilled(const QStringList &texts);

@@ -1,10 +1,10 @@
 // The bank page on the pay sheet: its menu entry, its sub-pages, the boxes'
 // first texts and a writer run from its button.
 #include "bank_payroll.h"
-#include "payrun/pay_sheet_form.h"
+#include "payrun/paysheet/pay_sheet_form.h"
 #include "payslips/bankfiles/bank_transfers_widget.h"
 #include "payslips/bankfiles/domestic_page_widget.h"
-#include "setup/sars_codes.h"
+#include "setup/reference/sars_codes.h"
 #include "shell/pay_sheet_wiring_gui.h"
 
 #include <QApplication>
@@ -106,7 +106,9 @@ TEST_F(BankPageTest, CreateCatsFileWritesTheFileAndShowsItsFigures)
     EXPECT_EQ(payroll.fixture.prompt.texts().at(payroll.fixture.prompt.texts().size() - 2),
               QStringLiteral("Create a pay file that can be imported by CATS?. Only bank transfer "
                              "employees marked \"paid\" (Betaal) will be included."));
-    EXPECT_EQ(payroll.fixture.prompt.texts().last(), QStringLiteral("L\u00EAer suksesvol geskep"));
+    EXPECT_EQ(payroll.fixture.prompt.texts().last(),
+              QStringLiteral("L\u00EAer suksesvol geskep\n") +
+                  QDir::toNativeSeparators(payroll.file(QStringLiteral("Cats.txt"))));
     EXPECT_EQ(fileBytes(payroll.file(QStringLiteral("Cats.txt"))).count("\r\n"), 6);
     EXPECT_EQ(cats.Boxes.TransactionCount->text(), QStringLiteral("3"));
     EXPECT_EQ(cats.Boxes.AmountInCents->text(), QStringLiteral("1123457"));
@@ -126,7 +128,9 @@ TEST_F(BankPageTest, TheDomesticFileWaitsForTestOrLive)
     domestic.TestOrLive->setCurrentText(QStringLiteral("TEST"));
     payroll.fixture.prompt.queueAnswer(Answer::Yes);
     domestic.BitBtn7->click();
-    EXPECT_EQ(payroll.fixture.prompt.texts().last(), QStringLiteral("L\u00EAer suksesvol geskep"));
+    EXPECT_EQ(payroll.fixture.prompt.texts().last(),
+              QStringLiteral("L\u00EAer suksesvol geskep\n") +
+                  QDir::toNativeSeparators(payroll.file(QStringLiteral("Domestic.txt"))));
     EXPECT_EQ(domestic.Boxes.TransactionCount->text(), QStringLiteral("3"));
     EXPECT_TRUE(fileBytes(payroll.file(QStringLiteral("Domestic.txt"))).startsWith("*ABCD"));
 }

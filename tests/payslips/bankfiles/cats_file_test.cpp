@@ -75,7 +75,9 @@ TEST_F(CatsFileTest, TakesThePaidTransfersAndMatchesTheLayoutByteForByte)
     ASSERT_TRUE(totals);
     EXPECT_EQ(totals->count(), 3);
     EXPECT_EQ(totals->total(), rands("11234.57"));
-    EXPECT_EQ(payroll.fixture.prompt.texts().last(), QStringLiteral("L\u00EAer suksesvol geskep"));
+    EXPECT_EQ(payroll.fixture.prompt.texts().last(),
+              QStringLiteral("L\u00EAer suksesvol geskep\n") +
+                  QDir::toNativeSeparators(payroll.file(QStringLiteral("Cats.txt"))));
     EXPECT_EQ(payroll.data.Table16.field("Nommer").asInteger(), 11); // back on the first row
 }
 

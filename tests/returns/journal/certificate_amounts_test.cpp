@@ -2,8 +2,8 @@
 // periods per year and the reason code, as tables of cases.
 #include "returns/journal/certificate_amounts.h"
 #include "returns/sars/certificate_periods.h"
-#include "setup/account_template.h"
-#include "setup/sars_codes.h"
+#include "setup/accounts/account_template.h"
+#include "setup/reference/sars_codes.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "returns/journal/tax_period.h"
 #include "employees/add_employee.h"
 #include "platform/error.h"
-#include "setup/sars_codes.h"
+#include "setup/reference/sars_codes.h"
 #include "support/payroll_fixture.h"
 
 #include <QFile>

@@ -1,0 +1,60 @@
+// The lines of "Paysheet_Export.csv".
+#include "payrun/history/paysheet_export.h"
+
+#include "platform/db/table.h"
+#include "platform/money/rounding.h"
+#include "platform/text/cp1252.h"
+
+#include <QDir>
+
+namespace velder {
+
+namespace {
+
+QString exportAmount(Table &history, const char *field)
+{
+    return QStringLiteral("%1").arg(centsText(history.field(QLatin1String(field)).asMoney()), 10);
+}
+
+// A name holding the separator or a quote is quoted (RFC 4180), so that it
+// stays one field; every other name is written as it stands.
+QString csvField(const QString &text)
+{
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\r') &&
+        !text.contains(u'\n'))
+        return text;
+    QString quoted = text;
+    return u'"' + quoted.replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+} // namespace
+
+const QString &paysheetExportFileName()
+{
+    static const QString name = QStringLiteral("Paysheet_Export.csv");
+    return name;
+}
+
+QStringList paysheetExportLines(Table &history)
+{
+    QStringList lines{QStringLiteral("EXPORT DATA FROM VELDER LONE"),
+                      QStringLiteral("Period,Number,Name,Surname,Gross,UIF,PAYE,SDL")};
+    for (history.first(); !history.eof(); history.next()) {
+        const QString name = csvField(history.field("Naam").asString());
+        lines.append(QStringList{QString::number(history.field("Periode").asInteger()),
+                                 QString::number(history.field("Nommer").asInteger()), name, name,
+                                 exportAmount(history, "Totverd"), exportAmount(history, "Bedrag2"),
+                                 exportAmount(history, "Bedrag1"), exportAmount(history, "SDLAmount")}
+                         .join(u','));
+    }
+    return lines;
+}
+
+QString writePaysheetExport(Table &history, const QString &payrollFolder)
+{
+    const QString path = QDir(payrollFolder).filePath(paysheetExportFileName());
+    writeAnsiLines(path, paysheetExportLines(history));
+    return path;
+}
+
+} // namespace velder

@@ -5,6 +5,7 @@
 #include "core/account_roles.h"
 #include "core/scoped_open.h"
 #include "data/formdata.h"
+#include "data/pay_sheet_fields.h"
 #include "data/pay_sheet_rules.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
@@ -37,15 +38,9 @@ PaymentTotal paymentTotalOf(const QString &method)
 }
 
 // The deduction lines' fields, Bedrag1..Bedrag10.
-const std::array<QString, 10> &summedDeductions()
+const std::array<QString, DeductionLineCount> &summedDeductions()
 {
-    static const std::array<QString, 10> names = [] {
-        std::array<QString, 10> all;
-        for (int line = 1; line <= 10; ++line)
-            all[line - 1] = QStringLiteral("Bedrag%1").arg(line);
-        return all;
-    }();
-    return names;
+    return paySheetLineFields().Bedrag;
 }
 
 Money absolute(Money amount)

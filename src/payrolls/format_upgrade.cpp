@@ -101,7 +101,7 @@ private:
             const StepTarget target{session_.databases, session_.DataRoot, payroll->folder,
                                     progress_};
             payroll->failed = !inOneTransaction(target, payroll->name, step.key, [&] {
-                step.work(target);
+                runStepOnPayroll(step, target);
                 recordFormat(session_.databases, payroll->folder, step.key);
             });
             if (payroll->failed)
@@ -158,8 +158,7 @@ private:
         const StepTarget target{session_.databases, session_.DataRoot, session_.DataRoot,
                                 progress_};
         if (!inOneTransaction(target, QDir::toNativeSeparators(session_.DataRoot), step.key, [&] {
-                if (step.dataRoot)
-                    step.dataRoot(target);
+                runStepOnDataRoot(step, target);
                 recordFormat(session_.databases, session_.DataRoot, step.key);
             }))
             return false;

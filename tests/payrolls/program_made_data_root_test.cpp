@@ -272,6 +272,50 @@ TEST_F(ProgramMadeDataRoot, PayrollsFromAnOlderAccountTemplateCertifyPayeAs4102)
     EXPECT_EQ(prompt.count(ShownKind::Error), 0);
 }
 
+// Every step that changes the pay accounts changes the data root's account
+// template alike: an installation from before the first format step (no
+// account ETI flag, PAYE under SITE) upgraded, a payroll made afterwards has
+// the accounts of the upgraded one.
+TEST_F(ProgramMadeDataRoot, TheAccountTemplateTakesTheStepsThePayrollsAccountsTake)
+{
+    const auto execute = [this](const QString &folder, const QString &sql) {
+        Query statement(*databases);
+        statement.setDatabaseFolder(folder);
+        statement.setSql(sql);
+        statement.execute();
+    };
+    const auto accounts = [this](const QString &folder) {
+        Query query(*databases);
+        query.setDatabaseFolder(folder);
+        query.setSql(QStringLiteral("SELECT * FROM {db}.REKENING WHERE No = 11"));
+        query.open();
+        QStringList fields;
+        for (const QString &column : query.columns())
+            fields.append(column + u'=' + query.value(column).toString());
+        fields.sort(); // a field the upgrade added stands last
+        return fields;
+    };
+    startUp();
+    createPayrollAsTheClerk(Shop, QStringLiteral("Winkel Bk"));
+    for (const QString &folder : {dataRoot, folderOf(Shop)}) {
+        execute(folder, QStringLiteral("ALTER TABLE {db}.REKENING DROP COLUMN ETI"));
+        execute(folder, QStringLiteral("UPDATE {db}.REKENING SET Kode = '4101', "
+                                       "KodeBeskrywing = 'SITE' WHERE No = 11"));
+        execute(folder, QStringLiteral("DELETE FROM {db}.FormatVersion"));
+    }
+    QFile::remove(QDir(dataRoot).filePath(QStringLiteral("reset.ini")));
+
+    startUp();
+    createPayrollAsTheClerk(Farm, QStringLiteral("Plaas Boerdery"));
+
+    const QStringList upgraded = accounts(folderOf(Shop));
+    EXPECT_TRUE(upgraded.contains(QStringLiteral("ETI=")));
+    EXPECT_TRUE(upgraded.contains(QStringLiteral("Kode=4102")));
+    EXPECT_EQ(accounts(dataRoot), upgraded);
+    EXPECT_EQ(accounts(folderOf(Farm)), upgraded);
+    EXPECT_EQ(prompt.count(ShownKind::Error), 0);
+}
+
 TEST_F(ProgramMadeDataRoot, YearEndListsNothingMissing)
 {
     startUp();

@@ -1,6 +1,7 @@
 // The debt accounts' steps over the data module's views.
 #include "payrun/debts/debt_accounts.h"
 
+#include "core/account_roles.h"
 #include "core/session.h"
 #include "data/debt_pairing.h"
 #include "data/formdata.h"
@@ -15,8 +16,7 @@ namespace velder {
 
 namespace {
 
-constexpr int FirstDebtAccount = 11;
-constexpr int DebtAccountSteps = 10;
+constexpr int DebtAccountSteps = AccountCount - EarningAccountCount;
 
 const DebtWayIn WaysIn[] = {
     {DebtCaller::DebtButton, KindOfLine, DebtShowing::Modal},
@@ -119,7 +119,7 @@ void forEachDebtAccount(TFormdata &data, Progress *progress, PerAccount perAccou
         progress->setMaximum(DebtAccountSteps);
     for (data.Table1.first(); !data.Table1.eof(); data.Table1.next()) {
         const int account = int(data.Table1.field("No").asInteger());
-        if (account < FirstDebtAccount)
+        if (account < AccountRole::FirstDeduction)
             continue;
         perAccount(account);
         if (progress)

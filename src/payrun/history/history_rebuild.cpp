@@ -1,10 +1,12 @@
 // The rebuild of the payment history from the posted pay sheets.
 #include "payrun/history/history_rebuild.h"
 
+#include "core/account_roles.h"
 #include "core/builtin_logins.h"
 #include "core/session.h"
 #include "data/employee_rules.h"
 #include "data/formdata.h"
+#include "data/pay_sheet_fields.h"
 #include "payrun/pay_marks.h"
 #include "payrun/posting/payment_history_rows.h"
 #include "platform/db/query.h"
@@ -21,7 +23,6 @@ namespace {
 
 // The field holds its first ten characters.
 const QString Rebuilt = QStringLiteral("Generated from posted paysheets");
-constexpr int MedicalAccount = 22;
 
 QHash<int, QDate> periodEnds(Databases &databases, const QString &folder)
 {
@@ -61,10 +62,10 @@ QHash<int, int> employeeAges(TFormdata &data, const QString &folder)
 PaySheetLines postedLines(Table &posted)
 {
     std::array<Money, 10> amounts;
-    for (int line = 0; line < 10; ++line)
-        amounts[line] = posted.field(QStringLiteral("Bedr%1").arg(line + 1)).asMoney();
+    for (int line = 0; line < EarningAccountCount; ++line)
+        amounts[line] = posted.field(paySheetLineFields().Bedr[line]).asMoney();
     PaySheetLines sheet = paySheetLinesFrom(posted, amounts);
-    sheet.Medcapped = Money(); // account 23 is not rebuilt
+    sheet.Medcapped = Money(); // the medical tax credit is not rebuilt
     return sheet;
 }
 
@@ -119,7 +120,8 @@ void rebuildPaymentHistory(TFormdata &data, Table &posted, Progress &progress)
         sheet.age = age.value_or(0);
         for (const HistoryRow &row : paymentHistoryRows(sheet)) {
             // Without a master row the medical contribution's code is unknown.
-            const QString code = row.Rekening == MedicalAccount && !age ? QString() : row.Kode;
+            const QString code =
+                row.Rekening == AccountRole::EmployerMedical && !age ? QString() : row.Kode;
             history.insert({period, sheet.Nommer, row.Rekening, dateOrNull(ends, period), Rebuilt,
                             row.Beskrywing, row.Hoev, QVariant::fromValue(row.Tarief),
                             QVariant::fromValue(row.Debiet), QVariant::fromValue(row.Krediet),

@@ -2,6 +2,7 @@
 // hours imports.
 #include "payrun/history/paysheet_history.h"
 
+#include "core/account_roles.h"
 #include "core/session.h"
 #include "data/formdata.h"
 #include "payrun/pay_marks.h"
@@ -24,7 +25,6 @@ namespace {
 const QString Registered = QStringLiteral("Geregistreer");
 const QString Unregistered = QStringLiteral("Ongeregistreer");
 const QString UifEdited = QStringLiteral("UIF has been edited. Previous Value:") + QChar(0x00A0);
-constexpr int CeilingAccount = 12;
 
 // The first period's start and the last period's end.
 std::pair<QDate, QDate> allPeriodsDates(Databases &databases, const QString &folder)
@@ -62,7 +62,7 @@ bool paid(Table &history)
     return history.field("Betaal").asString() == PaidMark;
 }
 
-// The sums of `Hoev` of accounts 1 to 3 in the payment history, by period,
+// The sums of `Hoev` of the clocked accounts (1 to 3) in the payment history, by period,
 // employee and account.
 class HistoryQuantities {
 public:
@@ -71,8 +71,10 @@ public:
         Query query(databases);
         query.setDatabaseFolder(folder);
         query.setSql(QStringLiteral("SELECT Periode, Klok, Rekening, SUM(Hoev) AS total "
-                                    "FROM {db}.Trsaksie WHERE Rekening BETWEEN 1 AND 3 "
+                                    "FROM {db}.Trsaksie WHERE Rekening BETWEEN :first AND :last "
                                     "GROUP BY Periode, Klok, Rekening"));
+        query.bind(QStringLiteral("first"), AccountRole::FirstEarning);
+        query.bind(QStringLiteral("last"), AccountRole::LastClocked);
         query.open();
         for (query.first(); !query.eof(); query.next())
             sums_.insert(key(query.value(QStringLiteral("Periode")).toInt(),
@@ -205,15 +207,16 @@ void recalculateUif(TFormdata &data)
 {
     Query accounts(data.session().databases);
     accounts.setDatabaseFolder(data.Table25.databaseFolder());
-    accounts.setSql(QStringLiteral("SELECT No, WVF, Plafon FROM {db}.REKENING WHERE No <= 12"));
+    accounts.setSql(QStringLiteral("SELECT No, WVF, Plafon FROM {db}.REKENING WHERE No <= :uif"));
+    accounts.bind(QStringLiteral("uif"), AccountRole::Uif);
     accounts.open();
     std::array<double, 10> percent{};
     Money monthlyCeiling;
     for (accounts.first(); !accounts.eof(); accounts.next()) {
         const int number = accounts.value(QStringLiteral("No")).toInt();
-        if (number >= 1 && number <= 10)
+        if (number >= AccountRole::FirstEarning && number <= AccountRole::LastEarning)
             percent[number - 1] = accounts.value(QStringLiteral("WVF")).toDouble();
-        if (number == CeilingAccount)
+        if (number == AccountRole::Uif)
             monthlyCeiling =
                 Money::fromUnits(accounts.value(QStringLiteral("Plafon")).toLongLong());
     }

@@ -3,6 +3,7 @@
 
 #include "core/session.h"
 #include "data/formdata.h"
+#include "data/pay_sheet_fields.h"
 #include "payrun/paysheet/pay_sheet_tools.h"
 #include "payslips/print/print_options.h"
 #include "payslips/print/print_selection.h"
@@ -19,7 +20,7 @@ namespace {
 
 QString quantityField(int line)
 {
-    return QStringLiteral("Hoev%1").arg(line);
+    return paySheetLineFields().Hoev[line - 1];
 }
 
 // The posted hours worked per employee over the company's period range.

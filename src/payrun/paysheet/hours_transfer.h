@@ -5,6 +5,8 @@
 // none, in one transaction.
 #pragma once
 
+#include "core/account_roles.h"
+
 #include <QString>
 #include <functional>
 
@@ -22,7 +24,7 @@ inline const QString AddHoursDone = QStringLiteral("Done");
 
 // The earning lines each tool offers.
 inline constexpr int FirstCarriedLine = 4;
-inline constexpr int LastEarningLine = 10;
+inline constexpr int LastEarningLine = AccountRole::LastEarning;
 
 // "Ure Opgehoop": every row's `UreOpgehoop` is the sum of its employee's
 // `UreGewerk` over the posted pay sheets of the company's periods

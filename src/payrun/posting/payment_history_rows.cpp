@@ -1,6 +1,8 @@
 // The rules of the payment-history rows of one paid pay sheet.
 #include "payrun/posting/payment_history_rows.h"
 
+#include "core/account_roles.h"
+#include "data/pay_sheet_fields.h"
 #include "platform/db/table.h"
 
 namespace velder {
@@ -9,32 +11,6 @@ namespace {
 
 const QString MedicalCode = QStringLiteral("3810");
 constexpr int SeniorAge = 65;
-
-// Field names of the numbered lines, made once.
-struct LineNames {
-    std::array<QString, 10> Hoev, Tarief, Beskr, EarningKode, Ind;
-    std::array<QString, 10> Bedrag, ABeskr, DeductionKode, Klaring;
-    LineNames()
-    {
-        for (int i = 1; i <= 10; ++i) {
-            Hoev[i - 1] = QStringLiteral("Hoev%1").arg(i);
-            Tarief[i - 1] = QStringLiteral("Tarief%1").arg(i);
-            Beskr[i - 1] = QStringLiteral("Beskr%1").arg(i);
-            EarningKode[i - 1] = QStringLiteral("Kode%1").arg(i, 2, 10, QLatin1Char('0'));
-            Ind[i - 1] = QStringLiteral("Ind%1").arg(i);
-            Bedrag[i - 1] = QStringLiteral("Bedrag%1").arg(i);
-            ABeskr[i - 1] = i == 8 ? QStringLiteral("Abeskr8") : QStringLiteral("ABeskr%1").arg(i);
-            DeductionKode[i - 1] = QStringLiteral("Kode%1").arg(10 + i);
-            Klaring[i - 1] = QStringLiteral("Klaring%1").arg(i);
-        }
-    }
-};
-
-const LineNames &lineNames()
-{
-    static const LineNames names;
-    return names;
-}
 
 HistoryRow earningRow(const PaySheetLines &sheet, int line)
 {
@@ -55,7 +31,7 @@ HistoryRow deductionRow(const PaySheetLines &sheet, int line)
 {
     const Money amount = sheet.Bedrag[line];
     HistoryRow row;
-    row.Rekening = 11 + line;
+    row.Rekening = deductionAccount(line);
     row.Beskrywing = sheet.ABeskr[line];
     row.Hoev = 1;
     row.Tarief = amount;
@@ -90,7 +66,7 @@ std::vector<HistoryRow> paymentHistoryRows(const PaySheetLines &sheet)
 {
     std::vector<HistoryRow> rows;
     // The last earning line coded as the employer's medical contribution
-    // gives the amount of account 22, zero included.
+    // gives the employer's medical contribution, zero included.
     Money medical;
     for (int line = 0; line < 10; ++line) {
         if (sheet.EarningKode[line] == MedicalCode)
@@ -103,27 +79,29 @@ std::vector<HistoryRow> paymentHistoryRows(const PaySheetLines &sheet)
             rows.push_back(deductionRow(sheet, line));
     const Money zero;
     if (sheet.SDLAmount > zero)
-        rows.push_back(employerRow(21, QStringLiteral("Employer SDL contribution"),
+        rows.push_back(employerRow(AccountRole::EmployerSdl,
+                                   QStringLiteral("Employer SDL contribution"),
                                    QStringLiteral("4142"), sheet.SDLAmount, sheet.SDLAmount));
     if (medical > zero)
-        rows.push_back(employerRow(22, QStringLiteral("Employer med contribution"),
-                                   sheet.age >= SeniorAge ? QStringLiteral("4493")
-                                                          : QStringLiteral("4474"),
-                                   medical, medical));
+        rows.push_back(
+            employerRow(AccountRole::EmployerMedical, QStringLiteral("Employer med contribution"),
+                        sheet.age >= SeniorAge ? QStringLiteral("4493") : QStringLiteral("4474"),
+                        medical, medical));
     if (sheet.Medcapped > zero)
-        rows.push_back(employerRow(23, QStringLiteral("Medical Tax Credit"),
-                                   QStringLiteral("4116"), zero, sheet.Medcapped));
+        rows.push_back(employerRow(AccountRole::MedicalTaxCredit,
+                                   QStringLiteral("Medical Tax Credit"), QStringLiteral("4116"),
+                                   zero, sheet.Medcapped));
     return rows;
 }
 
 const QStringList &paySheetLinesFields()
 {
     static const QStringList fields = [] {
-        const LineNames &names = lineNames();
+        const PaySheetLineFields &names = paySheetLineFields();
         QStringList all{"Nommer", "SDLAmount", "Medcapped"};
-        for (const auto *line : {&names.Hoev, &names.Tarief, &names.Beskr, &names.EarningKode,
-                                 &names.Ind, &names.Bedrag, &names.ABeskr, &names.DeductionKode,
-                                 &names.Klaring})
+        for (const auto *line :
+             {&names.Hoev, &names.Tarief, &names.Beskr, &names.EarningKode, &names.Ind,
+              &names.Bedrag, &names.ABeskr, &names.Kode, &names.Klaring})
             all.append(QStringList(line->begin(), line->end()));
         return all;
     }();
@@ -132,7 +110,7 @@ const QStringList &paySheetLinesFields()
 
 PaySheetLines paySheetLinesFrom(Table &paySheet, const std::array<Money, 10> &lineAmounts)
 {
-    const LineNames &names = lineNames();
+    const PaySheetLineFields &names = paySheetLineFields();
     PaySheetLines sheet;
     sheet.Nommer = int(paySheet.field("Nommer").asInteger());
     for (int i = 0; i < 10; ++i) {
@@ -143,7 +121,7 @@ PaySheetLines paySheetLinesFrom(Table &paySheet, const std::array<Money, 10> &li
         sheet.Ind[i] = paySheet.field(names.Ind[i]).asString();
         sheet.Bedrag[i] = paySheet.field(names.Bedrag[i]).asMoney();
         sheet.ABeskr[i] = paySheet.field(names.ABeskr[i]).asString();
-        sheet.DeductionKode[i] = paySheet.field(names.DeductionKode[i]).asString();
+        sheet.DeductionKode[i] = paySheet.field(names.Kode[i]).asString();
         sheet.Klaring[i] = paySheet.field(names.Klaring[i]).asString();
     }
     sheet.Bedr = lineAmounts;

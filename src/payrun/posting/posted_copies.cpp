@@ -2,7 +2,12 @@
 #include "payrun/posting/posted_copies.h"
 
 #include "data/pay_sheet_calculation.h"
+#include "data/pay_sheet_fields.h"
+#include "data/table_catalogue.h"
+#include "platform/db/schema_registry.h"
 #include "platform/db/table.h"
+
+#include <QRegularExpression>
 
 namespace velder {
 
@@ -10,49 +15,53 @@ namespace {
 
 constexpr int KeptWeeks = 5;
 
-QStringList numberedFields(const QString &pattern, int from, int to)
+// Bound by keep() after the worked-out fields: the rounded net pay.
+const QString NetPayField = QStringLiteral("Bedrag");
+
+// The pay sheet's fields a posted copy leaves empty (`Periode` is its own):
+// these, and the day cells and week figures of the register weeks after the
+// fifth.
+const QStringList LeftEmpty = {"Alfanommer", "Posnaam",     "Geslag",      "BetaalGrp",
+                               "Periode",    "UreOpgehoop", "Afwesig",     "TotHoev1",
+                               "TotHoev2",   "TotHoev3",    "TotUreGewerk"};
+
+bool inLaterWeek(const QString &field)
 {
-    QStringList names;
-    for (int i = from; i <= to; ++i)
-        names.append(pattern.arg(i));
-    return names;
+    static const QRegularExpression registerField(
+        QStringLiteral("^(?:([1-9])(?:M|T|W|Th|F|S|Su)|W([1-9])(?:tot|N|O1|O2))$"));
+    const QRegularExpressionMatch match = registerField.match(field);
+    if (!match.hasMatch())
+        return false;
+    const QString week = match.captured(1).isEmpty() ? match.captured(2) : match.captured(1);
+    return week.toInt() > KeptWeeks;
 }
 
-QStringList copiedFields()
+// Every other stored field of the pay sheet but the net pay, under its own name.
+QStringList copiedFields(const TableDef &paySheet)
 {
-    QStringList fields = {"Nommer", "Naam", "Werkspan", "Betaal", "Betaalmetode", "Taal",
-                          "UreGewerk"};
-    for (const char *line : {"Vas%1", "Hoev%1", "Tarief%1", "Beskr%1", "A_Vas%1"})
-        fields += numberedFields(QString::fromLatin1(line), 1, 10);
-    for (int j = 1; j <= 10; ++j)
-        fields.append(j == 8 ? QStringLiteral("Abeskr8") : QStringLiteral("ABeskr%1").arg(j));
-    for (const char *line : {"Bedrag%1", "Bal%1"})
-        fields += numberedFields(QString::fromLatin1(line), 1, 10);
-    for (int code = 1; code <= 20; ++code)
-        fields.append(QStringLiteral("Kode%1").arg(code, 2, 10, QLatin1Char('0')));
-    for (const char *line : {"Ind%1", "Klaring%1"})
-        fields += numberedFields(QString::fromLatin1(line), 1, 10);
-    fields << "BelasbareBedr" << "Verlofink" << "BV" << "OV" << "SV" << "MV" << "Verlofbal"
-           << "Koevert_boodskap" << "LBS" << "WVF" << "Vakbond" << "Skofnr" << "KryOortyd"
-           << "Magneetnr" << "Opmerking" << "Opstelling" << "Volgnr";
-    for (int week = 1; week <= KeptWeeks; ++week)
-        for (const char *day : {"M", "T", "W", "Th", "F", "S", "Su"})
-            fields.append(QString::number(week) + QString::fromLatin1(day));
-    for (const char *total : {"W%1tot", "W%1N", "W%1O1", "W%1O2"})
-        fields += numberedFields(QString::fromLatin1(total), 1, KeptWeeks);
-    fields << "SDLAmount" << "SDLCalcTot" << "Medcapped" << "ETI";
+    QStringList fields;
+    for (const FieldDef &field : paySheet.fields)
+        if (!LeftEmpty.contains(field.name) && !inLaterWeek(field.name) &&
+            field.name != NetPayField)
+            fields.append(field.name);
     return fields;
 }
 
 // Worked out on the pay sheet, kept as stored values; in the order keep() binds them.
 QStringList workedOutFields()
 {
-    return numberedFields(QStringLiteral("Bedr%1"), 1, 10) +
+    const auto &amounts = paySheetLineFields().Bedr;
+    return QStringList(amounts.begin(), amounts.end()) +
            QStringList{"Totverd", "Kontver", "Totaft", "Netto", "Nkleing"};
 }
 
-// Bound by keep() after the worked-out fields: the rounded net pay.
-const QString NetPayField = QStringLiteral("Bedrag");
+// The pay sheet as the table catalogue declares it, whatever fields the
+// posting's cursor reads.
+const TableDef &declaredPaySheet()
+{
+    static const TableDef paySheet = *tableCatalogue().find(QStringLiteral("BSTAAT"));
+    return paySheet;
+}
 
 QVariant stored(Money amount)
 {
@@ -61,9 +70,14 @@ QVariant stored(Money amount)
 
 } // namespace
 
+QStringList postedCopyFields(const TableDef &paySheet)
+{
+    return copiedFields(paySheet) + QStringList{NetPayField} + workedOutFields();
+}
+
 const QStringList &postedCopyFields()
 {
-    static const QStringList fields = copiedFields() + QStringList{NetPayField} + workedOutFields();
+    static const QStringList fields = postedCopyFields(declaredPaySheet());
     return fields;
 }
 
@@ -71,7 +85,8 @@ PostedCopies::PostedCopies(Databases &databases, Table &paySheet)
     : paySheet_(paySheet),
       inserter_(databases, paySheet.databaseFolder(), QStringLiteral("Bstaat1"),
                 workedOutFields() + QStringList{NetPayField, QStringLiteral("Periode")},
-                DatabaseKind::Payroll, CopiedFrom{paySheet.tableName(), copiedFields()})
+                DatabaseKind::Payroll,
+                CopiedFrom{paySheet.tableName(), copiedFields(declaredPaySheet())})
 {}
 
 void PostedCopies::keep(int period, const PaySheetFigures &figures, std::optional<Money> netPay)

@@ -1,7 +1,9 @@
 // The posted copy of a pay sheet ("Bstaat1"): what the pay sheet shows of a
 // row, its worked-out amounts as stored values, under the posted period.
-// The copy leaves `Alfanommer`, `TotHoev1`..`TotHoev3`, `TotUreGewerk` and
-// the day cells of weeks 6 to 8 empty.
+// The copy takes every stored field of the pay sheet but `Alfanommer`,
+// `Posnaam`, `Geslag`, `BetaalGrp`, `UreOpgehoop`, `Afwesig`,
+// `TotHoev1`..`TotHoev3`, `TotUreGewerk` and the register weeks 6 to 8, which
+// it leaves empty; a field the pay sheet gains is copied with the others.
 #pragma once
 
 #include "platform/db/row_inserter.h"
@@ -15,9 +17,12 @@ namespace velder {
 class Databases;
 class Table;
 struct PaySheetFigures;
+struct TableDef;
 
-// The fields a posted copy takes from the pay sheet, under the same names:
-// those it stores, then the worked-out ones.
+// The fields a posted copy takes from a pay sheet declared as `paySheet`,
+// under the same names: those it stores, then the worked-out ones.
+QStringList postedCopyFields(const TableDef &paySheet);
+// The same for the pay sheet the table catalogue declares.
 const QStringList &postedCopyFields();
 
 // Appends copies of the current row of a pay-sheet cursor, its stored fields

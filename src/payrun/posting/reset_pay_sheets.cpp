@@ -2,6 +2,7 @@
 // pay sheet that stores them.
 #include "payrun/posting/reset_pay_sheets.h"
 
+#include "core/account_roles.h"
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/formdata.h"
@@ -13,7 +14,7 @@ namespace velder {
 namespace {
 
 // What a line's reset mode does to it.
-struct ResetMode {
+struct ResetEffect {
     bool zeroQuantity;   // earning: quantity 0 (left to the time cards on lines 1-3)
     bool zeroRate;       // earning: rate 0
     bool fromEmployee;   // earning: normal hours (left to the time cards on lines 1-3) and rate
@@ -23,7 +24,7 @@ struct ResetMode {
 
 // 0 "Make account zero", 1 keep, 2 by formula, 3 loan instalment, 4 overtime
 // (keep the rate), 5 keep the quantity, 6 from the employee file.
-constexpr std::array<ResetMode, 7> ResetModes = {{
+constexpr std::array<ResetEffect, ResetMode::Count> ResetModes = {{
     {true, true, false, true, false},
     {false, false, false, false, false},
     {false, false, false, false, false},
@@ -33,19 +34,19 @@ constexpr std::array<ResetMode, 7> ResetModes = {{
     {false, false, true, true, false},
 }};
 
-constexpr ResetMode KeepAll = {false, false, false, false, false};
+constexpr ResetEffect KeepAll = {false, false, false, false, false};
 
-const ResetMode &modeOf(int mode)
+const ResetEffect &modeOf(int mode)
 {
     return mode >= 0 && mode < int(ResetModes.size()) ? ResetModes[mode] : KeepAll;
 }
 
-constexpr int ClockedLines = 3;
+constexpr int ClockedLines = AccountRole::LastClocked;
 
 void resetEarnings(ResetRow &row, const std::optional<ResetEmployee> &employee, bool clocking)
 {
     for (int line = 0; line < ResetLineCount; ++line) {
-        const ResetMode &mode = modeOf(row.Vas[line]);
+        const ResetEffect &mode = modeOf(row.Vas[line]);
         const bool quantityFromClock = clocking && line < ClockedLines;
         if (mode.zeroQuantity && !quantityFromClock)
             row.Hoev[line] = 0;

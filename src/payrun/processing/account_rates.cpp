@@ -1,9 +1,13 @@
 // Reading the pay accounts' rates once for a run.
 #include "payrun/processing/account_rates.h"
 
+#include "core/account_roles.h"
 #include "platform/db/table.h"
+#include "platform/money/rounding.h"
 
 namespace velder {
+
+namespace {
 
 Money withinFloorAndCeiling(Money amount, const AccountRates &account)
 {
@@ -12,6 +16,33 @@ Money withinFloorAndCeiling(Money amount, const AccountRates &account)
     if (amount > account.Plafon)
         amount = account.Plafon;
     return amount;
+}
+
+// The union's share (`Vakb`) or a fund's (`Rek14`..`Rek19`) of an earning account.
+double formulaPercent(const AccountRates &earning, int account)
+{
+    return account == AccountRole::Union ? earning.Vakb
+                                         : earning.Rek[account - AccountRole::FirstFund];
+}
+
+} // namespace
+
+DeductionLineAmounts formulaDeductions(const std::array<Money, EarningAccountCount> &earnings,
+                                       const std::array<int, DeductionLineCount> &resetModes,
+                                       const AccountRateList &accounts)
+{
+    DeductionLineAmounts lines;
+    for (int account = AccountRole::FirstFormula; account <= AccountRole::LastFormula; ++account) {
+        const AccountRates &deduction = accounts[account - 1];
+        const int line = deductionLine(account);
+        if (deduction.Plafon.isZero() || resetModes[line] != ResetMode::Formula)
+            continue;
+        double sum = 0;
+        for (int earning = 0; earning < EarningAccountCount; ++earning)
+            sum += formulaPercent(accounts[earning], account) * earnings[earning].toDouble() / 100;
+        lines[line] = withinFloorAndCeiling(RoundCents(sum), deduction);
+    }
+    return lines;
 }
 
 AccountRateList readAccountRates(Table &accounts)
@@ -24,8 +55,9 @@ AccountRateList readAccountRates(Table &accounts)
         AccountRates &rate = rates[number - 1];
         rate.WVF = accounts.field("WVF").asFloat();
         rate.Vakb = accounts.field("Vakb").asFloat();
-        for (int k = 14; k <= 19; ++k)
-            rate.Rek[k - 14] = accounts.field(QStringLiteral("Rek%1").arg(k)).asFloat();
+        for (int fund = AccountRole::FirstFund; fund <= AccountRole::LastFund; ++fund)
+            rate.Rek[fund - AccountRole::FirstFund] =
+                accounts.field(QStringLiteral("Rek%1").arg(fund)).asFloat();
         rate.Bel = accounts.field("Bel").asFloat();
         rate.Vloer = accounts.field("Vloer").asMoney();
         rate.Plafon = accounts.field("Plafon").asMoney();

@@ -3,9 +3,11 @@
 // account's taxable percentage, and each deduction account's floor and ceiling.
 #pragma once
 
+#include "core/account_roles.h"
 #include "platform/money/money.h"
 
 #include <array>
+#include <optional>
 
 namespace velder {
 
@@ -20,11 +22,20 @@ struct AccountRates {
     Money Plafon;
 };
 
-using AccountRateList = std::array<AccountRates, 20>; // accounts 1..20
+using AccountRateList = std::array<AccountRates, AccountCount>; // accounts 1..20
 
-// A formula deduction of a deduction account: raised to its floor, then cut
-// to its ceiling (so the ceiling wins where the floor lies above it).
-Money withinFloorAndCeiling(Money amount, const AccountRates &account);
+// Deduction lines 1..10 (index 0 is line 1); empty where a step leaves the line.
+using DeductionLineAmounts = std::array<std::optional<Money>, DeductionLineCount>;
+
+// The union's and the funds' deductions (accounts 13..19) from the earning
+// lines' amounts: each earning at the percentage its account gives that
+// deduction, summed, to cents, raised to the deduction account's floor and
+// then cut to its ceiling (the ceiling wins where the floor lies above it).
+// Only a line whose reset mode is "formula" and whose account has a ceiling
+// is worked out; the others stay empty.
+DeductionLineAmounts formulaDeductions(const std::array<Money, EarningAccountCount> &earnings,
+                                       const std::array<int, DeductionLineCount> &resetModes,
+                                       const AccountRateList &accounts);
 
 // The rows of the accounts table by their number `No`; rows numbered outside
 // 1..20 are passed over and missing accounts stay zero.

@@ -3,6 +3,8 @@
 // the tax on annual payments), and the three cases of where the tax goes.
 #include "payrun/processing/paye_step.h"
 
+#include "core/account_roles.h"
+#include "data/pay_sheet_fields.h"
 #include "platform/db/table.h"
 #include "setup/periods/pay_periods.h"
 #include "platform/money/rounding.h"
@@ -137,7 +139,7 @@ PayeResult CalcPaye(const PayeRow &row, const Accounts &accounts, const PayeComp
         annualPaymentsTax(taxable.T * periods, taxable.X,
                           yearTaxOf(company.BelastingTabelle, company.age, company.year, exchange));
     const Money taxableTotal = RoundCents(taxable.T + taxable.X);
-    const bool byFormula = row.A_Vas1 == 2;
+    const bool byFormula = row.A_Vas1 == ResetMode::Formula;
     if (row.LBS == Geregistreer && byFormula)
         return {std::max(tax - taxable.C, Money()) + annualTax, taxableTotal};
     if (row.LBS == Geregistreer)
@@ -147,17 +149,17 @@ PayeResult CalcPaye(const PayeRow &row, const Accounts &accounts, const PayeComp
 
 PayeRow payeRowFrom(Table &paySheet)
 {
+    const PaySheetLineFields &names = paySheetLineFields();
     PayeRow row;
-    for (int line = 1; line <= 10; ++line) {
-        row.Bedr[line - 1] = paySheet.field(QStringLiteral("Bedr%1").arg(line)).asMoney();
-        row.EarningKode[line - 1] =
-            paySheet.field(QStringLiteral("Kode%1").arg(line, 2, 10, QLatin1Char('0'))).asString();
-        row.Bedrag[line - 1] = paySheet.field(QStringLiteral("Bedrag%1").arg(line)).asMoney();
-        row.Kode[line - 1] = paySheet.field(QStringLiteral("Kode%1").arg(10 + line)).asString();
+    for (int line = 0; line < EarningAccountCount; ++line) {
+        row.Bedr[line] = paySheet.field(names.Bedr[line]).asMoney();
+        row.EarningKode[line] = paySheet.field(names.EarningKode[line]).asString();
+        row.Bedrag[line] = paySheet.field(names.Bedrag[line]).asMoney();
+        row.Kode[line] = paySheet.field(names.Kode[line]).asString();
     }
     row.Medcapped = paySheet.field(QStringLiteral("Medcapped")).asMoney();
     row.LBS = paySheet.field(QStringLiteral("LBS")).asString();
-    row.A_Vas1 = int(paySheet.field(QStringLiteral("A_Vas1")).asInteger());
+    row.A_Vas1 = int(paySheet.field(names.A_Vas[0]).asInteger());
     return row;
 }
 

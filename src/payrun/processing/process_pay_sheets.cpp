@@ -7,6 +7,7 @@
 #include "core/session.h"
 #include "data/employee_rules.h"
 #include "data/formdata.h"
+#include "data/pay_sheet_fields.h"
 #include "data/pay_sheet_rules.h"
 #include "payrun/processing/pay_run_refusals.h"
 #include "platform/db/transaction.h"
@@ -21,24 +22,12 @@ namespace velder {
 
 namespace {
 
-// Field names of the numbered pay-sheet fields, made once.
-struct NumberedFields {
-    std::array<QString, 10> A_Vas, Bedrag, EarningKode, Kode;
-    NumberedFields()
-    {
-        for (int line = 1; line <= 10; ++line) {
-            A_Vas[line - 1] = QStringLiteral("A_Vas%1").arg(line);
-            Bedrag[line - 1] = QStringLiteral("Bedrag%1").arg(line);
-            EarningKode[line - 1] = QStringLiteral("Kode%1").arg(line, 2, 10, QLatin1Char('0'));
-            Kode[line - 1] = QStringLiteral("Kode%1").arg(10 + line);
-        }
-    }
-};
+// The numbered pay-sheet fields, named where the pay sheet is declared.
+using NumberedFields = PaySheetLineFields;
 
 const NumberedFields &numbered()
 {
-    static const NumberedFields fields;
-    return fields;
+    return paySheetLineFields();
 }
 
 RunContext readRunContext(TFormdata &data, const RunOptions &options)

@@ -1,6 +1,7 @@
 // The per-employee steps of the pay run, each over one pay sheet's values.
 #include "payrun/processing/processing_steps.h"
 
+#include "core/account_roles.h"
 #include "payrun/pay_marks.h"
 #include "platform/error.h"
 #include "platform/money/rounding.h"
@@ -13,16 +14,14 @@ namespace velder {
 namespace {
 
 const QString BonusSavings = QStringLiteral("Bonus Spaar");
-constexpr int ByFormula = 2;            // reset mode of a line the run fills
-constexpr int FirstFormulaAccount = 13; // 13 is the union, 14..19 the funds
-constexpr int LastFormulaAccount = 19;
 
-// Earning and deduction lines the bonus works with, counted from 0.
-constexpr int AttendanceLine = 0;
-constexpr int BonusLine = 3;
-constexpr int BonusSavingsLine = 8;
-constexpr int UifLine = 1;
-constexpr int RoundingLine = 9;
+// The earning and deduction lines the steps fill, counted from 0.
+constexpr int AttendanceLine = AccountRole::NormalTime - AccountRole::FirstEarning;
+constexpr int BonusLine = AccountRole::AttendanceBonus - AccountRole::FirstEarning;
+constexpr int BonusSavingsLine = deductionLine(AccountRole::BonusSavings);
+constexpr int PayeLine = deductionLine(AccountRole::Paye);
+constexpr int UifLine = deductionLine(AccountRole::Uif);
+constexpr int RoundingLine = deductionLine(AccountRole::Rounding);
 
 // Steps a bar when its step ends, also by an error.
 class BarStep {
@@ -36,22 +35,6 @@ private:
     ProcessingProgress &progress_;
     ProcessingBar bar_;
 };
-
-// The union (S13, from `Vakb`) and fund (S14..S19, from `Rek14`..`Rek19`)
-// shares of the earning lines.
-using FormulaSums = std::array<double, LastFormulaAccount - FirstFormulaAccount + 1>;
-
-void setFormulaDeductions(ProcessRow &row, const AccountRateList &accounts, const FormulaSums &sums)
-{
-    for (int k = FirstFormulaAccount; k <= LastFormulaAccount; ++k) {
-        const AccountRates &account = accounts[k - 1];
-        const int line = k - 10 - 1;
-        if (account.Plafon.isZero() || row.A_Vas[line] != ByFormula)
-            continue;
-        row.sheet.Bedrag[line] =
-            withinFloorAndCeiling(RoundCents(sums[k - FirstFormulaAccount]), account);
-    }
-}
 
 } // namespace
 
@@ -157,25 +140,23 @@ void CopyLeaveIncrement(ProcessRow &row)
 void CalcUifAndFormulas(ProcessRow &row, const RunContext &run)
 {
     const PaySheetFigures figures = figuresOf(row, run);
-    const AccountRates &uif = run.accounts[UifAccount - 1];
+    const AccountRates &uif = run.accounts[AccountRole::Uif - 1];
     const bool uifRegistered = row.WVF == Geregistreer;
     double U = 0;
-    FormulaSums sums{};
-    for (int line = 0; line < 10; ++line) {
-        const AccountRates &account = run.accounts[line];
-        const double a = figures.Bedr[line].toDouble();
-        if (uifRegistered)
-            U += account.WVF * a / 100;
-        sums[0] += account.Vakb * a / 100;
-        for (int k = 0; k < 6; ++k)
-            sums[k + 1] += account.Rek[k] * a / 100;
+    if (uifRegistered)
+        for (int line = 0; line < EarningAccountCount; ++line)
+            U += run.accounts[line].WVF * figures.Bedr[line].toDouble() / 100;
+    if (row.Vakbond == Geregistreer) {
+        const DeductionLineAmounts formulas =
+            formulaDeductions(figures.Bedr, row.A_Vas, run.accounts);
+        for (int line = 0; line < DeductionLineCount; ++line)
+            if (formulas[line])
+                row.sheet.Bedrag[line] = *formulas[line];
     }
-    if (row.Vakbond == Geregistreer)
-        setFormulaDeductions(row, run.accounts, sums);
 
     Money &line2 = row.sheet.Bedrag[UifLine];
     if (!uifRegistered) {
-        if (row.A_Vas[UifLine] == ByFormula)
+        if (row.A_Vas[UifLine] == ResetMode::Formula)
             line2 = Money();
         return;
     }
@@ -209,7 +190,7 @@ void CalcPaye(ProcessRow &row, const RunContext &run)
                                   : CalcPaye(paye, run.payeAccounts, company);
     row.BelasbareBedr = result.BelasbareBedr;
     if (result.Bedrag1)
-        row.sheet.Bedrag[0] = *result.Bedrag1;
+        row.sheet.Bedrag[PayeLine] = *result.Bedrag1;
 }
 
 void CalcSdl(ProcessRow &row, const RunContext &run)

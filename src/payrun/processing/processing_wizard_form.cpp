@@ -2,6 +2,7 @@
 // controls; the pages themselves are built in processing_wizard_pages_gui.cpp.
 #include "payrun/processing/processing_wizard_form.h"
 
+#include "core/account_roles.h"
 #include "core/session.h"
 #include "payrun/paysheet/pay_sheet_settings.h"
 #include "payrun/processing/process_pay_sheets.h"
@@ -271,7 +272,7 @@ void TVerwerkWizForm::LoadSkillsAccounts()
     for (int item = 0; item < int(skills_.liable.size()); ++item)
         tick(RekList, item, skills_.liable[item]);
     for (int item = 0; item < int(skills_.deductions.size()); ++item)
-        tick(RekList, PayeAccount + item, skills_.deductions[item]);
+        tick(RekList, AccountRole::Paye + item, skills_.deductions[item]);
     Edit2->setText(skills_.formPercent);
 }
 
@@ -280,7 +281,7 @@ void TVerwerkWizForm::SaveSkillsAccounts()
     for (int item = 0; item < int(skills_.liable.size()); ++item)
         skills_.liable[item] = ticked(RekList, item);
     for (int item = 0; item < int(skills_.deductions.size()); ++item)
-        skills_.deductions[item] = ticked(RekList, PayeAccount + item);
+        skills_.deductions[item] = ticked(RekList, AccountRole::Paye + item);
     skills_.formPercent = Edit2->text();
     saveSdlSetup(data_.Table1.databaseFolder(), skills_);
 }

@@ -3,6 +3,7 @@
 // the form.
 #pragma once
 
+#include "core/account_roles.h"
 #include "platform/money/money.h"
 
 #include <QString>
@@ -46,7 +47,7 @@ struct RunOptions {
     double hoursPerDay = 9;
 
     // The SDL-leviable accounts 1..20 (the skills account list).
-    std::array<bool, 20> sdlAccounts{};
+    std::array<bool, AccountCount> sdlAccounts{};
 
     // The tax year the run's tax uses; 0: the company's `Belastingjaar`.
     int taxYear = 0;

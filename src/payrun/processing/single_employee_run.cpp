@@ -2,8 +2,8 @@
 #include "payrun/processing/single_employee_run.h"
 
 #include "core/session.h"
-#include "data/debt_pairing.h"
 #include "data/formdata.h"
+#include "data/pay_sheet_fields.h"
 #include "payrun/processing/single_employee_tax.h"
 #include "platform/db/transaction.h"
 
@@ -14,14 +14,13 @@ namespace {
 SingleTaxInput inputOf(TFormdata &data)
 {
     Table &sheet = data.Table16;
+    const PaySheetLineFields &names = paySheetLineFields();
     SingleTaxInput input;
-    for (int line = 1; line <= 10; ++line) {
-        input.Bedr[line - 1] = sheet.field(QStringLiteral("Bedr%1").arg(line)).asMoney();
-        input.EarningKode[line - 1] =
-            sheet.field(QStringLiteral("Kode%1").arg(line, 2, 10, QLatin1Char('0'))).asString();
-        input.Bedrag[line - 1] =
-            sheet.field(QString::fromLatin1(debtLines()[line - 1].amountField)).asMoney();
-        input.A_Vas[line - 1] = int(sheet.field(QStringLiteral("A_Vas%1").arg(line)).asInteger());
+    for (int line = 0; line < EarningAccountCount; ++line) {
+        input.Bedr[line] = sheet.field(names.Bedr[line]).asMoney();
+        input.EarningKode[line] = sheet.field(names.EarningKode[line]).asString();
+        input.Bedrag[line] = sheet.field(names.Bedrag[line]).asMoney();
+        input.A_Vas[line] = int(sheet.field(names.A_Vas[line]).asInteger());
     }
     input.Hoev1 = sheet.field("Hoev1").asFloat();
     input.WVF = sheet.field("WVF").asString();
@@ -51,10 +50,9 @@ void storeSingleEmployeeCalculation(Session &session, TFormdata &data)
     const SingleTaxLines lines = calculateSingleEmployee(session.prompt, inputOf(data));
     Transaction transaction(session.databases);
     sheet.edit();
-    for (int line = 1; line <= 10; ++line)
-        if (lines[line - 1])
-            sheet.field(QString::fromLatin1(debtLines()[line - 1].amountField))
-                .setMoney(*lines[line - 1]);
+    for (int line = 0; line < DeductionLineCount; ++line)
+        if (lines[line])
+            sheet.field(paySheetLineFields().Bedrag[line]).setMoney(*lines[line]);
     sheet.post();
     transaction.commit();
 }

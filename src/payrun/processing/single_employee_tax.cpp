@@ -2,6 +2,7 @@
 // lines, fund and union lines, UIF (capped at the ceiling), then PAYE.
 #include "payrun/processing/single_employee_tax.h"
 
+#include "core/account_roles.h"
 #include "payrun/processing/annual_payments.h"
 #include "payrun/processing/paye_step.h"
 #include "payrun/processing/tax1997.h"
@@ -14,42 +15,24 @@ namespace velder {
 
 namespace {
 
-struct Contributions {
-    double Q = 0;              // UIF remuneration
-    std::array<double, 7> S{}; // S13 (union, V) and S14..S19
-};
-
-Contributions contributionsOf(const SingleTaxInput &input)
+// The UIF remuneration; earning line 1 counts at the employee's normal hours
+// and rate, and only when its quantity is at least 1.
+double uifRemunerationOf(const SingleTaxInput &input)
 {
-    Contributions sums;
-    for (int line = 0; line < 10; ++line) {
-        const SingleTaxAccount &account = input.accounts[line];
+    double remuneration = 0;
+    for (int line = 0; line < EarningAccountCount; ++line) {
         const double a = input.Bedr[line].toDouble();
         const double b = line > 0           ? a
                          : input.Hoev1 >= 1 ? input.Werksure * input.Uurtarief.toDouble()
                                             : 0;
-        sums.Q += account.WVF * b;
-        sums.S[0] += account.Vakb * a / 100;
-        for (int k = 0; k < 6; ++k)
-            sums.S[k + 1] += account.Rek[k] * a / 100;
+        remuneration += input.accounts[line].WVF * b;
     }
-    return sums;
-}
-
-void setFundLines(const SingleTaxInput &input, const Contributions &sums, SingleTaxLines &lines)
-{
-    for (int k = 13; k <= 19; ++k) {
-        const SingleTaxAccount &account = input.accounts[k - 1];
-        const int line = k - 10;
-        if (account.Plafon.isZero() || input.A_Vas[line - 1] != 2)
-            continue;
-        lines[line - 1] = withinFloorAndCeiling(RoundCents(sums.S[k - 13]), account);
-    }
+    return remuneration;
 }
 
 Money uifOf(const SingleTaxInput &input, double remuneration)
 {
-    const SingleTaxAccount &uif = input.accounts[11];
+    const SingleTaxAccount &uif = input.accounts[AccountRole::Uif - 1];
     return RoundCents(std::min(remuneration, uif.Plafon.toDouble()) * uif.WVF / 100);
 }
 
@@ -68,7 +51,8 @@ SingleTaxable taxableOf(const SingleTaxInput &input, const SingleTaxLines &lines
         else
             taxable.regular += earning;
         const Money deduction = lines[line].value_or(input.Bedrag[line]);
-        taxable.regular -= input.accounts[10 + line].Bel * deduction.toDouble() / 100;
+        taxable.regular -=
+            input.accounts[deductionAccount(line) - 1].Bel * deduction.toDouble() / 100;
     }
     return taxable;
 }
@@ -81,17 +65,16 @@ SingleTaxLines calculateSingleEmployee(Prompt &prompt, const SingleTaxInput &inp
     const bool uifRegistered = input.WVF == Geregistreer;
     const bool unionRegistered = input.Vakbond == Geregistreer;
     const bool payeRegistered = input.LBS == Geregistreer;
-    const Contributions sums =
-        uifRegistered || unionRegistered ? contributionsOf(input) : Contributions{};
     if (unionRegistered)
-        setFundLines(input, sums, lines);
+        lines = formulaDeductions(input.Bedr, input.A_Vas, input.accounts);
     if (uifRegistered)
-        lines[1] = uifOf(input, sums.Q);
+        lines[deductionLine(AccountRole::Uif)] = uifOf(input, uifRemunerationOf(input));
     if (payeRegistered) {
         const double periods = periodsPerYear(input.BetaalPeriode);
         const SingleTaxable taxable = taxableOf(input, lines);
-        lines[0] = CalcTax1997(prompt, input.BelastingTabelle, taxable.regular, input.Ouderdom1,
-                               periods > 0 ? periods : 1, taxable.annualPayments);
+        lines[deductionLine(AccountRole::Paye)] =
+            CalcTax1997(prompt, input.BelastingTabelle, taxable.regular, input.Ouderdom1,
+                        periods > 0 ? periods : 1, taxable.annualPayments);
     }
     return lines;
 }

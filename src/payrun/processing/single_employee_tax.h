@@ -36,7 +36,7 @@ struct SingleTaxInput {
 };
 
 // Deduction lines 1..10 as the calculation leaves them; empty where unchanged.
-using SingleTaxLines = std::array<std::optional<Money>, 10>;
+using SingleTaxLines = DeductionLineAmounts;
 
 SingleTaxLines calculateSingleEmployee(Prompt &prompt, const SingleTaxInput &input);
 

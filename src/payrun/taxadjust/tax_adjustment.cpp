@@ -2,6 +2,7 @@
 // and history totals, then each one's tax, line 1 and report lines.
 #include "payrun/taxadjust/tax_adjustment.h"
 
+#include "core/account_roles.h"
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/employee_rules.h"
@@ -205,11 +206,11 @@ public:
                               yearTaxOf(settings_.tables, age, settings_.year, exchange_));
         report_.annualPayments(taxable.X, annualTax);
         const Money tax = regularTax + annualTax;
-        report_.tax(current.LBS, tax, record.total(11));
+        report_.tax(current.LBS, tax, record.total(AccountRole::Paye));
         if (current.LBS != Geregistreer)
             return std::nullopt;
         const Money bedrag1 = adjustedPaye(tax, record, taxable.C);
-        report_.adjusted(record.total(23), taxable.C, bedrag1);
+        report_.adjusted(record.total(AccountRole::MedicalTaxCredit), taxable.C, bedrag1);
         return bedrag1;
     }
 

@@ -1,6 +1,7 @@
 // The tax adjustment's figures of one employee.
 #include "payrun/taxadjust/tax_adjustment_figures.h"
 
+#include "core/account_roles.h"
 #include "platform/error.h"
 
 #include <algorithm>
@@ -8,10 +9,6 @@
 namespace velder {
 
 namespace {
-
-constexpr int Paye = 11;
-constexpr int Uif = 12;
-constexpr int MedicalCredits = 23;
 
 Error incorrectDates(int nommer)
 {
@@ -57,7 +54,8 @@ void addHistoryRow(TaxAdjustmentRecord &record, int account, Money debit, Money 
 {
     if (account < 1 || account > RecordAccounts)
         return;
-    record.totals[account - 1] += account <= 10 ? credit - debit : debit - credit;
+    record.totals[account - 1] +=
+        account <= AccountRole::LastEarning ? credit - debit : debit - credit;
 }
 
 double periodsWorked(int days, const ChosenPeriods &chosen)
@@ -73,8 +71,8 @@ PayeRow adjustedLines(const TaxAdjustmentRecord &record, const PayeRow &current,
     PayeRow lines = current;
     for (int line = 0; line < 10; ++line) {
         lines.Bedr[line] = record.totals[line] + (withCurrent ? current.Bedr[line] : Money());
-        const int account = 11 + line;
-        const bool totalOnly = account == Paye || account == Uif;
+        const int account = deductionAccount(line);
+        const bool totalOnly = account == AccountRole::Paye || account == AccountRole::Uif;
         lines.Bedrag[line] =
             record.total(account) + (withCurrent && !totalOnly ? current.Bedrag[line] : Money());
         // PAYE and UIF come off as they are, whatever their codes.
@@ -87,7 +85,8 @@ PayeRow adjustedLines(const TaxAdjustmentRecord &record, const PayeRow &current,
 
 Money adjustedPaye(Money tax, const TaxAdjustmentRecord &record, Money credit)
 {
-    return tax - record.total(Paye) - record.total(MedicalCredits) - credit;
+    return tax - record.total(AccountRole::Paye) - record.total(AccountRole::MedicalTaxCredit) -
+           credit;
 }
 
 } // namespace velder

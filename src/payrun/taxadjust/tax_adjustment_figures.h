@@ -7,6 +7,7 @@
 // taxable amount itself is the PAYE step's (`taxableAmount`).
 #pragma once
 
+#include "core/account_roles.h"
 #include "payrun/processing/paye_step.h"
 #include "platform/money/money.h"
 
@@ -34,7 +35,7 @@ struct ServicePeriod {
     QDate Ontslagdatum;
 };
 
-constexpr int RecordAccounts = 24;
+constexpr int RecordAccounts = AccountRole::Eti;
 
 struct TaxAdjustmentRecord {
     int Nommer = 0;

@@ -1,6 +1,7 @@
 // The report lines of the tax adjustment.
 #include "payrun/taxadjust/tax_adjustment_report.h"
 
+#include "core/account_roles.h"
 #include "platform/money/rounding.h"
 
 namespace velder {
@@ -48,7 +49,8 @@ const MedicalTexts MedicalLines[] = {
 
 Money currentAmount(const PayeRow &current, int account)
 {
-    return account <= 10 ? current.Bedr[account - 1] : current.Bedrag[account - 11];
+    return account <= AccountRole::LastEarning ? current.Bedr[account - 1]
+                                               : current.Bedrag[deductionLine(account)];
 }
 
 } // namespace
@@ -74,7 +76,8 @@ void AdjustmentReport::employee(int nommer, const QString &naam, const ChosenPer
 void AdjustmentReport::accounts(const TaxAdjustmentRecord &record, const PayeRow &current,
                                 const Accounts &settings)
 {
-    for (int account = 1; account <= 20; ++account) {
+    for (int account = AccountRole::FirstEarning; account <= AccountRole::LastDeduction;
+         ++account) {
         const Money total = record.total(account);
         const Money now = currentAmount(current, account);
         const double percent = settings[account - 1].taxablePercent;
@@ -82,7 +85,7 @@ void AdjustmentReport::accounts(const TaxAdjustmentRecord &record, const PayeRow
             QStringLiteral("Rekening nr%1 : JTD =").arg(account, 2, 10, QLatin1Char('0')) +
             paddedAmount(total) + QStringLiteral(" Bedrag huidige periode =") + paddedAmount(now) +
             QStringLiteral(" %Bel : ") + paddedNumber(percent, 5, 2);
-        if (account != 11 && account != 12)
+        if (account != AccountRole::Paye && account != AccountRole::Uif)
             line += QStringLiteral(" Belasbare bedrag =") +
                     paddedNumber(percent * (now + total).toDouble() / 100, AmountWidth, 2);
         lines_.append(line);
@@ -94,12 +97,13 @@ void AdjustmentReport::medicalDeductions(const TaxAdjustmentRecord &record, cons
 {
     if (!medicalDeducted(rules))
         return;
-    for (int account = 13; account <= 20; ++account) {
-        if (current.Kode[account - 11] != MedicalSchemeCode)
+    for (int account = AccountRole::Union; account <= AccountRole::LastDeduction; ++account) {
+        const int line = deductionLine(account);
+        if (current.Kode[line] != MedicalSchemeCode)
             continue;
-        const MedicalTexts &texts = MedicalLines[account - 13];
+        const MedicalTexts &texts = MedicalLines[account - AccountRole::Union];
         const Money total = record.total(account);
-        const Money now = current.Bedrag[account - 11];
+        const Money now = current.Bedrag[line];
         lines_.append(QStringLiteral("Rekening nr%1 is 4005 bo 65. ").arg(account) +
                       QString::fromLatin1(texts.previous) + paddedAmount(total) +
                       QString::fromLatin1(texts.current) + paddedAmount(now) +

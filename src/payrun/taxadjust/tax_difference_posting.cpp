@@ -1,6 +1,7 @@
 // The posting of the tax differences.
 #include "payrun/taxadjust/tax_difference_posting.h"
 
+#include "core/account_roles.h"
 #include "core/session.h"
 #include "data/formdata.h"
 #include "payrun/posting/post_period.h"
@@ -67,12 +68,12 @@ void writeDifferences(TFormdata &data, const QString &folder)
             Money::fromUnits(sheets.value(QStringLiteral("Bedrag1")).toLongLong());
         const Money deducted = difference.isNegative() ? Money() : difference;
         const Money refunded = difference.isNegative() ? -difference : Money();
-        history.insert({company.period, nommer, PayeAccount, Reference, company.end,
+        history.insert({company.period, nommer, AccountRole::Paye, Reference, company.end,
                         session.Gebruiker, QVariant::fromValue(difference), 1.0,
                         sheets.value(QStringLiteral("ABeskr1")),
                         sheets.value(QStringLiteral("Kode11")), QVariant::fromValue(deducted),
                         QVariant::fromValue(refunded)});
-        debts.insert({nommer, PayeAccount, Reference, company.end,
+        debts.insert({nommer, AccountRole::Paye, Reference, company.end,
                       QStringLiteral("Betaling/Aftrekking"), session.Gebruiker,
                       QVariant::fromValue(refunded), QVariant::fromValue(deducted)});
     }

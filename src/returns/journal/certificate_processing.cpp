@@ -1,6 +1,7 @@
 // The certificate run, its service check and the certificate pass.
 #include "returns/journal/certificate_processing.h"
 
+#include "core/account_roles.h"
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/formdata.h"
@@ -42,9 +43,10 @@ std::map<int, EmployeeHistory> summedHistory(Session &session)
     Query query(session.databases);
     query.setDatabaseFolder(session.PayrollFolder);
     query.setSql(QStringLiteral(
-        "SELECT Klok, Kode, Rekening > 10 AS Negated, MIN(Periode) AS Periode,"
+        "SELECT Klok, Kode, Rekening > :lastEarning AS Negated, MIN(Periode) AS Periode,"
         " SUM(Krediet) AS Krediet, SUM(Debiet) AS Debiet FROM {db}.Trsaksie"
-        " GROUP BY Klok, Kode, Rekening > 10"));
+        " GROUP BY Klok, Kode, Rekening > :lastEarning"));
+    query.bind(QStringLiteral("lastEarning"), AccountRole::LastEarning);
     query.open();
     std::map<int, EmployeeHistory> history;
     for (query.first(); !query.eof(); query.next()) {

@@ -1,6 +1,7 @@
 // An employee's UIF figures from the payment history.
 #include "returns/uif/uif_figures.h"
 
+#include "core/account_roles.h"
 #include "core/pay_frequencies.h"
 #include "platform/db/table.h"
 #include "platform/money/rounding.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr double UifPercentFloor = 0.01;
 constexpr qint64 MultiMonthFactor = 100;
 
-using AccountSums = std::array<Money, UifEarningAccounts>;
+using AccountSums = std::array<Money, EarningAccountCount>;
 
 Money periodCeilingOf(Money monthly, const QString &payFrequency)
 {
@@ -32,9 +33,9 @@ UifAccounts readUifAccounts(Table &accounts, Table &company)
     UifAccounts read;
     for (accounts.first(); !accounts.eof(); accounts.next()) {
         const qint64 number = accounts.field("No").asInteger();
-        if (number >= 1 && number <= UifEarningAccounts)
+        if (number >= AccountRole::FirstEarning && number <= AccountRole::LastEarning)
             read.countsForUif[number - 1] = accounts.field("WVF").asFloat() > UifPercentFloor;
-        else if (number == UifDeductionAccount)
+        else if (number == AccountRole::Uif)
             read.ceiling = accounts.field("Plafon").asMoney();
     }
     company.first();
@@ -63,17 +64,17 @@ UifFigures uifFigures(Table &history, int employee, PeriodRange range, const Uif
         const qint64 account = history.field("Rekening").asInteger();
         const Money debit = history.field("Debiet").asMoney();
         const Money credit = history.field("Krediet").asMoney();
-        if (account >= 1 && account <= UifEarningAccounts) {
+        if (account >= AccountRole::FirstEarning && account <= AccountRole::LastEarning) {
             Money &sum = pays[history.field("Periode").asInteger()][account - 1];
             sum = RoundCents(sum + credit - debit);
-        } else if (account == UifDeductionAccount) {
+        } else if (account == AccountRole::Uif) {
             figures.deduction = RoundCents(figures.deduction + debit - credit);
         }
     }
 
     for (const auto &[period, earnings] : pays) {
         Money subject;
-        for (int account = 0; account < UifEarningAccounts; ++account) {
+        for (int account = 0; account < EarningAccountCount; ++account) {
             figures.gross += earnings[account];
             if (accounts.countsForUif[account])
                 subject += earnings[account];

@@ -13,6 +13,7 @@
 // only.  Over more than one month it is 100 times the deduction instead.
 #pragma once
 
+#include "core/account_roles.h"
 #include "platform/money/money.h"
 
 #include <QString>
@@ -22,12 +23,9 @@ namespace velder {
 
 class Table;
 
-constexpr int UifEarningAccounts = 10;
-constexpr int UifDeductionAccount = 12;
-
 // What the pay accounts say about UIF.
 struct UifAccounts {
-    std::array<bool, UifEarningAccounts> countsForUif{}; // accounts 1..10
+    std::array<bool, EarningAccountCount> countsForUif{}; // accounts 1..10
     Money ceiling;                                       // account 12's Plafon, a month's
     Money periodCeiling;                                 // one pay period's
 };

@@ -1,6 +1,7 @@
 // The per-account editor's arrangement per account and its save.
 #include "setup/accounts/account_editor.h"
 
+#include "core/account_roles.h"
 #include "data/formdata.h"
 #include "platform/db/transaction.h"
 #include "platform/prompt/prompt.h"
@@ -105,9 +106,9 @@ bool openAccountRow(Table &accounts, int account)
 {
     if (!accounts.findKey({account}))
         return false;
-    if (account == PayeAccount || account == UifAccount)
+    if (account == AccountRole::Paye || account == AccountRole::Uif)
         editRow(accounts, [&] {
-            if (account == PayeAccount)
+            if (account == AccountRole::Paye)
                 accounts.field("Kode").setString(PayeCode);
             accounts.field("Bel").setFloat(0);
         });

@@ -1,6 +1,7 @@
 // The per-account editor's controls, arranged by account_editor.h.
 #include "setup/accounts/account_editor_dialog.h"
 
+#include "core/account_roles.h"
 #include "data/formdata.h"
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
@@ -58,7 +59,7 @@ QString generalHelp()
         QString()};
     for (const ResetModeText &mode : resetModes())
         lines.append(QStringLiteral("%1 : %2").arg(mode.mode).arg(
-            mode.mode == 6
+            mode.mode == ResetMode::FromEmployee
                 ? QStringLiteral("Maak hoev en tarief soos personeel lêer (Basiese loon)")
                 : QString::fromUtf8(mode.afrikaans)));
     return lines.join(u'\n');

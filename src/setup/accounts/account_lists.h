@@ -6,6 +6,8 @@
 // is not its `Natura` value (the list runs 1, 0, 2).
 #pragma once
 
+#include "core/account_roles.h"
+
 #include <QVariant>
 #include <array>
 #include <optional>
@@ -19,7 +21,7 @@ struct ResetModeText {
     int lastAccount;       // the period-reset list offers the mode to accounts 1..lastAccount
 };
 
-inline constexpr int ResetModeCount = 7;
+inline constexpr int ResetModeCount = ResetMode::Count;
 const std::array<ResetModeText, ResetModeCount> &resetModes();
 // How many modes the period-reset list offers an account: 7 for account 1,
 // 6 for the other earnings, 4 for the deductions.

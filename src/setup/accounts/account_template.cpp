@@ -17,9 +17,9 @@ constexpr int UifMonthlyCeiling = 17712;
 
 } // namespace
 
-const std::array<TemplateAccount, 20> &templateAccounts()
+const std::array<TemplateAccount, AccountCount> &templateAccounts()
 {
-    static const std::array<TemplateAccount, 20> accounts = {{
+    static const std::array<TemplateAccount, AccountCount> accounts = {{
         {1, "Normal time", "Hours", 1, 6, 1, 100, "3601", 1, 0},
         {2, "Overtime", "Hours", 1, 4, 1, 100, "3607", 1, 0},
         {3, "Sunday overtime", "Hours", 1, 4, 1, 100, "3607", 1, 0},

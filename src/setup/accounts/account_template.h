@@ -5,6 +5,8 @@
 // and the common deductions.
 #pragma once
 
+#include "core/account_roles.h"
+
 #include <QString>
 #include <array>
 
@@ -25,7 +27,7 @@ struct TemplateAccount {
     int ceiling; // Plafon in rands
 };
 
-const std::array<TemplateAccount, 20> &templateAccounts();
+const std::array<TemplateAccount, AccountCount> &templateAccounts();
 
 // Puts the twenty accounts into the data root's "REKENING" (making the table
 // when missing) while it holds no rows; a template already filled is kept.

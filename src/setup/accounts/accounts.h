@@ -4,8 +4,9 @@
 // the pay sheet takes the first twenty rows in index order as accounts 1..20.
 #pragma once
 
-#include "platform/money/money.h"
+#include "core/account_roles.h"
 #include "core/session.h"
+#include "platform/money/money.h"
 
 #include <QLocale>
 #include <QString>
@@ -17,9 +18,6 @@ namespace velder {
 
 class Table;
 
-inline constexpr int EarningAccountCount = 10;
-inline constexpr int PayeAccount = 11;
-inline constexpr int UifAccount = 12;
 inline const QString PayeCode = QStringLiteral("4102");
 
 inline bool isEarningAccount(int number)

@@ -1,6 +1,7 @@
 // The walk over the pay sheet that copies account settings into its rows.
 #include "setup/accounts/apply_to_payslips.h"
 
+#include "data/pay_sheet_fields.h"
 #include "platform/db/table.h"
 #include "setup/accounts/accounts.h"
 
@@ -8,19 +9,18 @@ namespace velder {
 
 QString paySheetField(LineSetting setting, int account)
 {
+    const PaySheetLineFields &names = paySheetLineFields();
     const bool earning = isEarningAccount(account);
-    const int line = earning ? account : account - EarningAccountCount;
+    const int line = (earning ? account : account - EarningAccountCount) - 1;
     switch (setting) {
     case LineSetting::Name:
-        if (earning)
-            return QStringLiteral("Beskr%1").arg(line);
-        return line == 8 ? QStringLiteral("Abeskr8") : QStringLiteral("ABeskr%1").arg(line);
+        return earning ? names.Beskr[line] : names.ABeskr[line];
     case LineSetting::ResetMode:
-        return earning ? QStringLiteral("Vas%1").arg(line) : QStringLiteral("A_Vas%1").arg(line);
+        return earning ? names.Vas[line] : names.A_Vas[line];
     case LineSetting::Code:
-        return QStringLiteral("Kode%1").arg(account, 2, 10, QLatin1Char('0'));
+        return earning ? names.EarningKode[line] : names.Kode[line];
     case LineSetting::Indicator:
-        return earning ? QStringLiteral("Ind%1").arg(line) : QString();
+        return earning ? names.Ind[line] : QString();
     }
     return QString();
 }

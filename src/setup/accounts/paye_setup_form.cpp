@@ -1,6 +1,7 @@
 // The code editor's lines and its code picker, over account_columns.h.
 #include "setup/accounts/paye_setup_form.h"
 
+#include "core/account_roles.h"
 #include "data/formdata.h"
 #include "setup/accounts/account_columns.h"
 #include "setup/accounts/picker_panel_widget.h"
@@ -41,7 +42,7 @@ TFormPAYESetup::TFormPAYESetup(Session &session, TFormdata &data, QWidget *paren
         Codes[i] = greyReadOnly(new QLineEdit(this));
         SpeedButtons[i] = pickButton(number);
         Percentages[i] = new QLineEdit(this);
-        if (number == PayeAccount || number == UifAccount)
+        if (number == AccountRole::Paye || number == AccountRole::Uif)
             greyReadOnly(Percentages[i]);
         addLine(isEarningAccount(number) ? earnings : deductions, number,
                 {nameLabel(number), withPickButton(Codes[i], SpeedButtons[i]), Percentages[i]});

@@ -52,7 +52,7 @@ const QStringList &companyBanks()
         QStringLiteral("SA Reserve Bank"),
         QStringLiteral("Standard Bank"),
         QStringLiteral("Standard Bank Swaziland"),
-        QStringLiteral("Standard Chartered Bank / 20 Twenty"),
+        QStringLiteral("Standard Chartered Bank"),
         QStringLiteral("Teba Bank"),
         QStringLiteral("Unibank"),
     };

@@ -1,6 +1,7 @@
 // The outside-envelope batch's steps; the form only shows them.
 #include "setup/envelopes/outside_envelope_batch.h"
 
+#include "core/account_roles.h"
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/formdata.h"
@@ -175,8 +176,8 @@ bool mayLeaveBatches(Session &session)
 {
     Table batch(session.databases, BatchTable);
     batch.setDatabaseFolder(session.PayrollFolder);
-    batch.setFilter(Filter::where(AccountField, Filter::GreaterOrEqual, 11)
-                        .andWhere(AccountField, Filter::LessOrEqual, 20));
+    batch.setFilter(Filter::where(AccountField, Filter::GreaterOrEqual, AccountRole::FirstDeduction)
+                        .andWhere(AccountField, Filter::LessOrEqual, AccountRole::LastDeduction));
     batch.setFiltered(true);
     batch.open();
     return batch.isEmpty() ||

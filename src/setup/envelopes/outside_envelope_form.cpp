@@ -1,6 +1,7 @@
 // The outside-envelope batch form: two grids, the name filter and the buttons.
 #include "setup/envelopes/outside_envelope_form.h"
 
+#include "core/account_roles.h"
 #include "data/formdata.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/grid_view_gui.h"
@@ -76,8 +77,9 @@ TBuiteBondelForm::TBuiteBondelForm(Session &session, TFormdata &data, QWidget *p
     setWindowTitle(QStringLiteral("External transactions"));
     for (Table *table : {&accounts_, &names_, &batch_})
         table->setDatabaseFolder(session.PayrollFolder);
-    accounts_.setFilter(Filter::where(QStringLiteral("No"), Filter::GreaterOrEqual, 11)
-                            .andWhere(QStringLiteral("No"), Filter::LessOrEqual, 20));
+    accounts_.setFilter(
+        Filter::where(QStringLiteral("No"), Filter::GreaterOrEqual, AccountRole::FirstDeduction)
+            .andWhere(QStringLiteral("No"), Filter::LessOrEqual, AccountRole::LastDeduction));
     accounts_.setFiltered(true);
     accounts_.setIndexFieldNames({QStringLiteral("No")});
     accounts_.open();

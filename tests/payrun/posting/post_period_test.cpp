@@ -1,8 +1,10 @@
 // Posting the period: the refusals, the period rows, what a paid and an
 // unpaid pay sheet leave behind, the history rows and the EMP201 rows.
+#include "data/table_catalogue.h"
 #include "payrun/posting/posted_copies.h"
 #include "payrun/posting_support.h"
 #include "payrun/processing/process_pay_sheets.h"
+#include "platform/db/schema_registry.h"
 #include "setup/periods/pay_periods.h"
 
 #include <gtest/gtest.h>
@@ -237,6 +239,35 @@ TEST(PostPeriodTest, APaidSheetCarriesItsBalancesAfterItsCopyAndEarnsLeaveAnUnpa
     ASSERT_TRUE(copies->locate({QStringLiteral("Nommer")}, {5}));
     EXPECT_EQ(copies->field("Bal2").asMoney(), rands("350.00"));
     EXPECT_EQ(copies->field("Bedr1").asMoney(), rands("2500.00"));
+}
+
+// The copy follows the pay sheet's declaration: it takes every stored field
+// but those it leaves empty, and a field the pay sheet gains goes with it.
+TEST(PostPeriodTest, APostedCopyTakesThePaySheetsFieldsButThoseItLeavesEmpty)
+{
+    const std::optional<TableDef> declared = tableCatalogue().find(QStringLiteral("BSTAAT"));
+    ASSERT_TRUE(declared.has_value());
+    QStringList leftEmpty = {"Alfanommer", "Posnaam",     "Geslag",      "BetaalGrp",
+                             "Periode",    "UreOpgehoop", "Afwesig",     "TotHoev1",
+                             "TotHoev2",   "TotHoev3",    "TotUreGewerk"};
+    for (int week = 6; week <= 8; ++week) {
+        for (const char *day : {"M", "T", "W", "Th", "F", "S", "Su"})
+            leftEmpty.append(QString::number(week) + QLatin1String(day));
+        for (const char *figure : {"tot", "N", "O1", "O2"})
+            leftEmpty.append(QStringLiteral("W%1%2").arg(week).arg(QLatin1String(figure)));
+    }
+    QStringList expected;
+    for (const FieldDef &field : declared->fields)
+        if (!leftEmpty.contains(field.name) && field.name != u"Bedrag")
+            expected.append(field.name);
+    expected.append(QStringLiteral("Bedrag")); // the net pay, which the posting may give afresh
+    const QStringList copied = postedCopyFields(*declared);
+    EXPECT_EQ(copied.mid(0, expected.size()), expected);
+    EXPECT_TRUE(copied.contains(QStringLiteral("1Su")) && copied.contains(QStringLiteral("W5O2")));
+
+    TableDef grown = *declared;
+    grown.fields.append(number(QStringLiteral("Nuwe")));
+    EXPECT_TRUE(postedCopyFields(grown).contains(QStringLiteral("Nuwe")));
 }
 
 TEST(PostPeriodTest, APaidSheetsHistoryRowsCarryThePeriodEmployeeAndUser)

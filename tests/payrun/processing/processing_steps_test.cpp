@@ -1,6 +1,7 @@
 // The per-employee steps of the pay run over one pay sheet's values: UIF and
 // the formula deductions, PAYE, SDL, the bonus, leave earned, ETI hours, the
 // rounding of the net pay and of the deduction lines.
+#include "core/account_roles.h"
 #include "payrun/processing/processing_steps.h"
 #include "payrun/processing/single_employee_tax.h"
 #include "platform/error.h"
@@ -13,8 +14,6 @@
 namespace velder {
 namespace {
 
-constexpr int UifAccount = 12;
-constexpr int UnionAccount = 13;
 constexpr int PensionAccount = 15;
 constexpr int RetirementAnnuityAccount = 20;
 
@@ -36,7 +35,7 @@ protected:
         run.paySheet.paidInMoney.fill(true);
         for (int line = 0; line < 10; ++line)
             run.accounts[line].WVF = 1;
-        run.accounts[UifAccount - 1].Plafon = rands("17712.00");
+        run.accounts[AccountRole::Uif - 1].Plafon = rands("17712.00");
         run.options.leaveBalances = false;
         row.WVF = Geregistreer;
     }
@@ -93,7 +92,7 @@ TEST_F(ProcessingSteps, UifStopsAtThePeriodsCeilingAndFloor)
     run.options.uifAndFormulas = true;
     for (const UifCase &c : cases) {
         run.company.BetaalPeriode = QString::fromLatin1(c.frequency);
-        run.accounts[UifAccount - 1].Vloer = rands(c.floor);
+        run.accounts[AccountRole::Uif - 1].Vloer = rands(c.floor);
         row = {};
         earn(c.gross);
         row.WVF = QString::fromLatin1(c.status);
@@ -144,7 +143,7 @@ TEST_F(ProcessingSteps, UnionDeductionComesFromTheUnionPercentage)
 {
     run.options.uifAndFormulas = true;
     run.accounts[0].Vakb = 2;
-    run.accounts[UnionAccount - 1].Plafon = rands("100.00");
+    run.accounts[AccountRole::Union - 1].Plafon = rands("100.00");
     earn("2000.00");
     row.Vakbond = Geregistreer;
     row.A_Vas[2] = 2;
@@ -163,7 +162,7 @@ TEST_F(ProcessingSteps, UifAgreesWithTheSingleEmployeeCalculation)
         const char *uif;
     } cases[] = {{"9000.00", "3500.40", "125.00"}, {"15000.00", "5000.00", "177.12"}};
     run.options.uifAndFormulas = true;
-    run.accounts[UifAccount - 1].WVF = 1;
+    run.accounts[AccountRole::Uif - 1].WVF = 1;
     for (const auto &c : cases) {
         SingleTaxInput input;
         input.WVF = Geregistreer;

@@ -2,6 +2,8 @@
 // closing, the typing it posts on leaving, its navigators, logo, signature,
 // test mail and raw table editor.
 #include "data/formdata.h"
+#include "data/table_catalogue.h"
+#include "platform/db/schema_registry.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/navigator_widget.h"
 #include "platform/ini/ini_file.h"
@@ -9,6 +11,7 @@
 #include "platform/secrets/memory_secret_store.h"
 #include "setup/company/company_dialog.h"
 #include "setup/company/company_record_widget.h"
+#include "setup/company/company_settings.h"
 #include "setup/company/mail_setup_widget.h"
 #include "setup/company/signature_widget.h"
 #include "setup/company/table_editor_widget.h"
@@ -121,6 +124,19 @@ TEST_F(CompanyDialogTest, OpensOnTheStoredSettingsAndClosesTheTablesWithIt)
     EXPECT_EQ(dialog->windowTitle(), "Setup");
     EXPECT_EQ(dialog->CloseButton->text(), "Done");
     EXPECT_EQ(dialog->Company->BrowseLogoButton->text(), "Browse photo");
+}
+
+// The new-payroll wizard and the company dialog offer the same banks, and the
+// company record keeps each name whole, so the list shows it chosen again.
+TEST(CompanyBanks, EveryBankFitsTheCompanyRecord)
+{
+    const std::optional<TableDef> company = tableCatalogue().find(QStringLiteral("FIRMA"));
+    ASSERT_TRUE(company.has_value());
+    const std::optional<int> bank = company->fieldIndex(QStringLiteral("Bankier"));
+    ASSERT_TRUE(bank.has_value());
+    const int width = company->fields[*bank].size;
+    for (const QString &name : companyBanks())
+        EXPECT_LE(name.size(), width) << name.toStdString();
 }
 
 TEST_F(CompanyDialogTest, ClosingWritesEverySettingButNoPassword)

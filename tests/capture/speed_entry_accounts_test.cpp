@@ -11,18 +11,6 @@ namespace {
 
 constexpr int Account12 = 11; // `RekList` item of deduction account 12: Bedrag2 with Bal10
 
-// Stored values of employee `number`'s pay-sheet row, as typed.
-void storeRow(SpeedEntryPayroll &payroll, int number,
-              const QList<std::pair<const char *, const char *>> &values)
-{
-    auto paySheet = payroll.payroll.fixture.openTable(QStringLiteral("BSTAAT"));
-    ASSERT_TRUE(paySheet->locate({QStringLiteral("Nommer")}, {number}));
-    paySheet->edit();
-    for (const auto &[field, value] : values)
-        paySheet->field(QString::fromLatin1(field)).setString(QString::fromLatin1(value));
-    paySheet->post();
-}
-
 // Through the pay sheet's view, which works out the net pay.
 Money shownMoney(SpeedEntryPayroll &payroll, int number, const char *field)
 {
@@ -59,13 +47,11 @@ TEST(CarryBalances, TheDeductionBecomesTheSmallerOfBalanceAndNetPay)
         SCOPED_TRACE(c.name);
         SpeedEntryPayroll payroll;
         payInMoney(payroll);
-        storeRow(payroll, 1,
-                 {{"Hoev1", "1"},
-                  {"Tarief1", c.earning},
-                  {"Bedrag2", "50"},
-                  {"Bal10", c.balance},
-                  {"Bedrag3", c.other}});
-        payroll.data.Table16.refresh();
+        payroll.store(1, {{"Hoev1", "1"},
+                          {"Tarief1", c.earning},
+                          {"Bedrag2", "50"},
+                          {"Bal10", c.balance},
+                          {"Bedrag3", c.other}});
         applySpeedEntryFilter(payroll.data, {.workGroup = "A"}, payroll.prompt, nullptr);
         payroll.prompt.queueAnswer(Answer::Yes);
         carryBalancesToPaySheet(payroll.data, {Account12, "Lening"}, nullptr);
@@ -93,8 +79,7 @@ TEST(CarryBalances, AnEarningOrNoChangesNothing)
         SCOPED_TRACE(c.name);
         SpeedEntryPayroll payroll;
         payInMoney(payroll);
-        storeRow(payroll, 1,
-                 {{"Hoev1", "1"}, {"Tarief1", "300"}, {"Bedrag2", "50"}, {"Bal10", "450"}});
+        payroll.store(1, {{"Hoev1", "1"}, {"Tarief1", "300"}, {"Bedrag2", "50"}, {"Bal10", "450"}});
         if (c.answer)
             payroll.prompt.queueAnswer(*c.answer);
         carryBalancesToPaySheet(payroll.data, {c.item, "Lening"}, nullptr);
@@ -110,8 +95,8 @@ const QString AmountQuestion = "Hoeveelheid kolom verandering of aftrekbedrag ve
 TEST(AmountForAll, SetsTheAccountsFieldOnTheFilteredRowsExactly)
 {
     SpeedEntryPayroll payroll;
-    storeRow(payroll, 1, {{"Bedrag2", "10"}, {"Bal10", "100"}});
-    storeRow(payroll, 2, {{"Bedrag2", "10"}, {"Bal10", "100"}});
+    payroll.store(1, {{"Bedrag2", "10"}, {"Bal10", "100"}});
+    payroll.store(2, {{"Bedrag2", "10"}, {"Bal10", "100"}});
     applySpeedEntryFilter(payroll.data, {.workGroup = "A"}, payroll.prompt, nullptr);
     payroll.prompt.queueAnswer(Answer::Yes);
     payroll.prompt.queueAnswer(Answer::Yes);

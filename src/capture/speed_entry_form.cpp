@@ -106,9 +106,12 @@ QWidget *TSpoedForm::buildTopBar()
     auto *status = new QVBoxLayout;
     status->addWidget(new QLabel(QStringLiteral("See right click menu on each grid"), bar));
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(laterButton(QStringLiteral("BitBtn3"), QStringLiteral("'Betaal'"), bar));
-    buttons->addWidget(laterButton(QStringLiteral("BitBtn4"), QStringLiteral("'Betaal nie'"), bar));
-    buttons->addWidget(laterButton(QStringLiteral("BitBtn5"), QStringLiteral("Omgekeerd"), bar));
+    buttons->addWidget(commandButton(QStringLiteral("BitBtn4"), QStringLiteral("'Betaal'"), bar,
+                                     &TSpoedForm::BitBtn4Click));
+    buttons->addWidget(commandButton(QStringLiteral("BitBtn5"), QStringLiteral("'Betaal nie'"), bar,
+                                     &TSpoedForm::BitBtn5Click));
+    buttons->addWidget(commandButton(QStringLiteral("BitBtn6"), QStringLiteral("Omgekeerd"), bar,
+                                     &TSpoedForm::BitBtn6Click));
     status->addLayout(buttons);
     layout->addLayout(status);
     layout->addWidget(buildFilterBar(), 1);
@@ -171,9 +174,12 @@ QWidget *TSpoedForm::buildAccountPanel()
     RekList->setMaxVisibleItems(20);
     layout->addWidget(RekList);
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(laterButton(QStringLiteral("BitBtn1"), QStringLiteral("Carry balances to paysheet"), panel));
-    buttons->addWidget(laterButton(QStringLiteral("BitBtn2"), QStringLiteral("Amount for all"), panel));
-    buttons->addWidget(laterButton(QStringLiteral("BitBtn6"), QStringLiteral("Tariff for all"), panel));
+    buttons->addWidget(commandButton(QStringLiteral("BitBtn1"), QStringLiteral("Carry balances to paysheet"),
+                                     panel, &TSpoedForm::BitBtn1Click));
+    buttons->addWidget(commandButton(QStringLiteral("BitBtn2"), QStringLiteral("Amount for all"), panel,
+                                     &TSpoedForm::BitBtn2Click));
+    buttons->addWidget(commandButton(QStringLiteral("BitBtn3"), QStringLiteral("Tariff for all"), panel,
+                                     &TSpoedForm::BitBtn3Click));
     layout->addLayout(buttons);
     return panel;
 }

@@ -15,6 +15,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -67,6 +68,15 @@ public:
     // The multi-dismissal tab's hidden memo and its "Stoor".
     QPlainTextEdit *Memo1;
     QPushButton *BitBtn10;
+    // The multi-dismissal tab.
+    QPushButton *BitBtn11; // "RESET"
+    QPushButton *BitBtn12; // "LYS"
+    QPushButton *BitBtn13; // "SELECT ALL ..."
+    QPushButton *BitBtn14; // "MULTI ONTSLAG"
+    QComboBox *DiensStatus;
+    QDateEdit *DateTimePicker1;
+    QComboBox *EquityReason;
+    QLineEdit *Aktief;
 
     RecordGridWidget *grid(const QString &name) const { return grids_.value(name); }
     // A right-click menu of a grid, as the grid shows it.
@@ -78,6 +88,24 @@ public:
     void Fill1Click();
     void BitBtn10Click();
     void pressKey(SpeedKey key);
+    // The bulk commands: the account panel, the pay status, the tariffs menu,
+    // the hours-worked column and the multi-dismissal tab.
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void BitBtn4Click();
+    void BitBtn5Click();
+    void BitBtn6Click();
+    void WysigBetaalstatus1Click();
+    void Postariewenapersoneelleggerenopdateeroortydtariewe1Click();
+    void Verhoogtarief1metnbedrag1Click();
+    void MaakuregewerksoosHoev11Click();
+    void MaakuregewerkHoev1Hoev2Hoev31Click();
+    void FillFromAccountsClick();
+    void BitBtn11Click();
+    void BitBtn12Click();
+    void BitBtn13Click();
+    void BitBtn14Click();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -100,6 +128,10 @@ private:
     void addRecordMoves(QMenu *menu);
     void attachMenu(const QString &gridName, QMenu *menu);
     QPushButton *laterButton(const QString &name, const QString &caption, QWidget *parent);
+    QPushButton *commandButton(const QString &name, const QString &caption, QWidget *parent,
+                               void (TSpoedForm::*handler)());
+    void untickFilters();
+    void showEmployeeState();
     void fillLists();
     void showLeaveSettings(const SpeedLeaveSettings &settings);
     void showSickLeaveLink();

@@ -56,20 +56,26 @@ void TSpoedForm::buildMenus()
                   QString::fromUtf8("Dra oor vanaf personeell\u00EAer"));
     addRecordMoves(quantities);
     QMenu *etiHours = quantities->addMenu(QStringLiteral("ETI Hrs - column"));
-    addLaterEntries(etiHours, captions({"Fill column with specific account hours",
-                                        "Fill column with normal working hours plus overtime",
-                                        "Fill column with normal working hrs",
-                                        "Fill column with a number"}));
+    connect(etiHours->addAction(QStringLiteral("Fill column with specific account hours")),
+            &QAction::triggered, this, &TSpoedForm::FillFromAccountsClick);
+    connect(etiHours->addAction(QStringLiteral("Fill column with normal working hours plus overtime")),
+            &QAction::triggered, this, &TSpoedForm::MaakuregewerksoosHoev11Click);
+    addLaterEntries(etiHours, captions({"Fill column with normal working hrs"}));
+    connect(etiHours->addAction(QStringLiteral("Fill column with a number")), &QAction::triggered, this,
+            &TSpoedForm::MaakuregewerkHoev1Hoev2Hoev31Click);
     for (int hidden : {1, 2})
         etiHours->actions().at(hidden)->setVisible(false);
     addLaterEntries(quantities, captions({"Export paysheet qty's to Excel"}));
     attachMenu(QStringLiteral("VGrid1"), quantities);
 
     auto *tariffs = new QMenu(this);
-    addLaterEntries(tariffs, captions({"Increase tariff1 - add an amount",
-                                       "Increase tariff1 - percentage wise",
-                                       "Post new tariffs to personnel file and update overtime rates",
-                                       "Change \"Betaal\" status"}));
+    connect(tariffs->addAction(QStringLiteral("Increase tariff1 - add an amount")), &QAction::triggered,
+            this, &TSpoedForm::Verhoogtarief1metnbedrag1Click);
+    addLaterEntries(tariffs, captions({"Increase tariff1 - percentage wise"}));
+    connect(tariffs->addAction(QStringLiteral("Post new tariffs to personnel file and update overtime rates")),
+            &QAction::triggered, this, &TSpoedForm::Postariewenapersoneelleggerenopdateeroortydtariewe1Click);
+    connect(tariffs->addAction(QStringLiteral("Change \"Betaal\" status")), &QAction::triggered, this,
+            &TSpoedForm::WysigBetaalstatus1Click);
     addRecordMoves(tariffs);
     addLaterEntries(tariffs, captions({"Export tariffs to Excel"}));
     attachMenu(QStringLiteral("TGrid1"), tariffs);

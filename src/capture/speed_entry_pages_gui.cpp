@@ -8,7 +8,6 @@
 #include "core/session.h"
 #include "data/formdata.h"
 #include "platform/forms/grid_model.h"
-#include "platform/forms/not_built_yet.h"
 #include "platform/forms/record_grid_widget.h"
 
 #include <QCheckBox>
@@ -145,26 +144,6 @@ QWidget *TSpoedForm::buildLeaveControls(QWidget *page)
     return panel;
 }
 
-QWidget *TSpoedForm::buildMultiDismissalControls(QWidget *page)
-{
-    auto *panel = new QWidget(page);
-    auto *layout = new QVBoxLayout(panel);
-    auto *later = new QLabel(notBuiltYetText(QStringLiteral("Multi dismissal and pay groups")), panel);
-    later->setWordWrap(true);
-    layout->addWidget(later);
-    Memo1 = new QPlainTextEdit(panel);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->hide();
-    BitBtn10 = new QPushButton(QStringLiteral("Stoor"), panel);
-    BitBtn10->setObjectName(QStringLiteral("BitBtn10"));
-    BitBtn10->hide();
-    connect(BitBtn10, &QPushButton::clicked, this, &TSpoedForm::BitBtn10Click);
-    layout->addWidget(Memo1);
-    layout->addWidget(BitBtn10);
-    layout->addStretch(1);
-    return panel;
-}
-
 void TSpoedForm::showLeaveSettings(const SpeedLeaveSettings &settings)
 {
     CheckBox8->setChecked(settings.autoSickLeave);
@@ -218,8 +197,10 @@ void TSpoedForm::showTab(int index)
 // What the tab shown holds, read afresh.
 void TSpoedForm::showGrids()
 {
-    if (shown_ && PageControl1)
+    if (shown_ && PageControl1) {
         showTab(PageControl1->currentIndex());
+        showEmployeeState();
+    }
 }
 
 Table &TSpoedForm::rowsOf(const SpeedGrid &grid)

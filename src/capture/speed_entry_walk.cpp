@@ -26,6 +26,11 @@ void walkRows(Databases &databases, Table &rows, Progress *progress,
     rows.first();
 }
 
+bool answeredYes(Prompt &prompt, const QString &question, QuestionKind kind)
+{
+    return prompt.ask(question, kind, Buttons::YesNo) == Answer::Yes;
+}
+
 void numberSpeedEntries(TFormdata &data, Progress *progress)
 {
     PaySheetFiguresPaused figures(data); // the numbering reads none of them

@@ -12,8 +12,6 @@
 
 namespace velder {
 
-namespace {
-
 // The service-record view follows the master, so its last row is the
 // employee's current or latest period.
 void closeServicePeriod(Table &periods, int number, const DismissalChoice &choice)
@@ -31,6 +29,8 @@ void closeServicePeriod(Table &periods, int number, const DismissalChoice &choic
     periods.post();
 }
 
+namespace {
+
 void markMasterDismissed(Table &master, const DismissalChoice &choice)
 {
     master.edit();
@@ -41,6 +41,8 @@ void markMasterDismissed(Table &master, const DismissalChoice &choice)
     master.post();
 }
 
+} // namespace
+
 // While the pay sheet is open its current row is this employee's, since the
 // master follows it; finding the row by number deletes that same row, and
 // never another employee's.
@@ -49,6 +51,8 @@ void deletePaySheetRow(Table &paySheet, int number)
     if (paySheet.locate({QStringLiteral("Nommer")}, {number}))
         paySheet.deleteRecord();
 }
+
+namespace {
 
 void dismiss(Session &session, TFormdata &data, int number, const DismissalChoice &choice)
 {

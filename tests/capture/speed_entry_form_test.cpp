@@ -113,9 +113,9 @@ TEST_F(SpeedEntryFormTest, DayGridMarksAHolidayWithoutAsking)
             holidays.append(days.field("Day").asString() + " " + days.field("Nhrs").asString());
     EXPECT_EQ(holidays, QStringList{"1W 9"});
     EXPECT_TRUE(payroll.prompt.shown().empty());
-    entry(shown.menuOf("TGrid1"), "Increase tariff1 - add an amount")->trigger();
+    entry(shown.menuOf("TGrid1"), "Increase tariff1 - percentage wise")->trigger();
     EXPECT_EQ(payroll.prompt.texts().last(),
-              "Increase tariff1 - add an amount: this function is not available yet.");
+              "Increase tariff1 - percentage wise: this function is not available yet.");
 }
 
 TEST_F(SpeedEntryFormTest, LineColumnsTakeTheCurrentRowsDescriptionsAndTheFormIsPictured)

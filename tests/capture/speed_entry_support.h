@@ -23,10 +23,10 @@ public:
     SpeedEntryPayroll()
     {
         PayrollFixture &fixture = payroll.fixture;
-        fixture.addEmployee({3, QStringLiteral("Zulu T"), QStringLiteral("Aktief"), QStringLiteral("A"),
-                             QStringLiteral("200.00")});
-        fixture.addEmployee({4, QStringLiteral("Du Toit A"), QStringLiteral("Aktief"), QStringLiteral("B"),
-                             QStringLiteral("200.00")});
+        fixture.addEmployee({3, QStringLiteral("Zulu T"), QStringLiteral("Aktief"),
+                             QStringLiteral("A"), QStringLiteral("200.00")});
+        fixture.addEmployee({4, QStringLiteral("Du Toit A"), QStringLiteral("Aktief"),
+                             QStringLiteral("B"), QStringLiteral("200.00")});
         auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
         for (const auto &[number, name] : {std::pair{3, "Zulu T"}, std::pair{4, "Du Toit A"}}) {
             paySheet->append();
@@ -74,6 +74,22 @@ public:
             numbers.append(int(paySheet.field("Nommer").asInteger()));
         paySheet.first();
         return numbers;
+    }
+
+    // Stores the typed values into employee `number`'s pay-sheet row.
+    void store(int number, const QList<std::pair<const char *, const char *>> &values)
+    {
+        auto paySheet = payroll.fixture.openTable(QStringLiteral("BSTAAT"));
+        if (!paySheet->locate({QStringLiteral("Nommer")}, {number})) {
+            paySheet->append();
+            paySheet->field("Nommer").setInteger(number);
+        } else {
+            paySheet->edit();
+        }
+        for (const auto &[field, value] : values)
+            paySheet->field(QString::fromLatin1(field)).setString(QString::fromLatin1(value));
+        paySheet->post();
+        data.Table16.refresh();
     }
 
     // Each employee's stored field, by number 1..5.

@@ -55,12 +55,10 @@ void saveSdlSetup(const QString &accountsFolder, const SdlSetup &setup)
 
 EtiHoursSetup readEtiHoursSetup(const Session &session)
 {
-    const IniFile earnings = inFolder(session.ProgramFolder, EarningAccountsFile);
     EtiHoursSetup setup;
     setup.option = inFolder(session.PayrollFolder, PieceWorkFile)
                        .readInteger(EtiSection, QStringLiteral("Option"), setup.option);
-    for (int key = 1; key <= int(setup.counted.size()); ++key)
-        setup.counted[key - 1] = earnings.readBool(EarningsSection, QString::number(key), false);
+    setup.counted = readEtiAccounts(session);
     setup.hoursPerDay = inFolder(session.PayrollFolder, ResetFile)
                             .readString(ResetSection, DeeltalKey, setup.hoursPerDay);
     return setup;
@@ -78,6 +76,15 @@ void saveEtiOption(const Session &session, int option)
 {
     inFolder(session.PayrollFolder, PieceWorkFile)
         .writeInteger(EtiSection, QStringLiteral("Option"), option);
+}
+
+std::array<bool, 11> readEtiAccounts(const Session &session)
+{
+    const IniFile earnings = inFolder(session.ProgramFolder, EarningAccountsFile);
+    std::array<bool, 11> counted{};
+    for (int key = 1; key <= int(counted.size()); ++key)
+        counted[key - 1] = earnings.readBool(EarningsSection, QString::number(key), false);
+    return counted;
 }
 
 void saveEtiAccounts(const Session &session, const std::array<bool, 11> &counted)

@@ -41,6 +41,9 @@ void saveEtiHoursSetup(const Session &session, const EtiHoursSetup &setup);
 // The parts the processing wizard writes at different moments: the choice
 // ("PieceWorkSetup.ini" [ETICol] Option) and the ticks ("EarningAccounts.ini").
 void saveEtiOption(const Session &session, int option);
+// The ticks alone, [Verdienste] "1".."11" of "EarningAccounts.ini": the ETI
+// setup, the processing wizard and the speed entries' "Select Accounts".
+std::array<bool, 11> readEtiAccounts(const Session &session);
 void saveEtiAccounts(const Session &session, const std::array<bool, 11> &counted);
 
 } // namespace velder

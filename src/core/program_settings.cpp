@@ -48,4 +48,11 @@ QString ProgramSettings::mailCaBundle() const
     return ini_.readString(QStringLiteral("Mail"), QStringLiteral("CaBundle"));
 }
 
+PrinterQueues ProgramSettings::printerQueues() const
+{
+    const QString section = QStringLiteral("Printers");
+    return {ini_.readString(section, QString::fromUtf16(Lpt1)),
+            ini_.readString(section, QString::fromUtf16(Lpt2))};
+}
+
 } // namespace velder

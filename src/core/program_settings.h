@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/ini/ini_file.h"
+#include "platform/printport/printer_ports.h"
 
 #include <QString>
 
@@ -28,6 +29,8 @@ public:
     // A PEM file of certificates to trust for the company's own mail server;
     // empty trusts the system's certificates only.
     QString mailCaBundle() const;
+    // The print queues of the ports LPT1 and LPT2 ([Printers] LPT1, LPT2).
+    PrinterQueues printerQueues() const;
 
 private:
     QString programFolder_;

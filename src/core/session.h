@@ -106,6 +106,12 @@ struct Session {
     // While the labour-costing form shows: which earning lines count as labour cost.
     bool LabourCosting = false;
     std::array<bool, 10> LabourCostingAccounts{};
+    // The printer port ("LPT1", "LPT2") chosen for the last print straight to
+    // a port; empty before one was chosen.
+    QString PrintPort;
+    // The place (1..4) of the next A6 text envelope in its cycle of four.
+    int A6EnvelopeCounter = 1;
+
     // The piecework form's hours-per-day divisor; empty while the form is not open
     // or has not set it.
     QString DeeltalCalc;

@@ -4,6 +4,8 @@
 #include "capture/allocation_form.h"
 #include "capture/labour_costing_form.h"
 #include "capture/speed_entry_form.h"
+#include "core/program_settings.h"
+#include "core/session.h"
 #include "data/formdata.h"
 #include "employees/dismissal_dialog.h"
 #include "employees/employee_file_gui.h"
@@ -15,14 +17,30 @@
 #include "payrun/paysheet/annual_bonus_form.h"
 #include "payrun/posting/reset_pay_sheets.h"
 #include "payslips/bankfiles/bank_transfers_widget.h"
+#include "payslips/print/pay_envelope_print_gui.h"
 #include "payslips/print/payslip_print_gui.h"
 #include "payslips/print/previous_payslips_gui.h"
 #include "payslips/print/print_options_dialog.h"
+#include "payslips/print/text_sheet_reprint_dialog.h"
+#include "platform/launcher/launcher.h"
+#include "platform/printport/printer_ports.h"
 #include "returns/emp_month_dialog.h"
 #include "returns/emp_post_dialog.h"
 #include "setup/envelopes/outside_envelope_form.h"
 
 namespace velder {
+
+namespace {
+
+// Runs `print` on the ports of the system's print queues that "Velder.ini" names.
+void withSystemPrinterPorts(Session &session, const std::function<void(PrinterPorts &)> &print)
+{
+    ProcessLauncher launcher(QString::fromUtf16(SystemPrintCommandFolder));
+    CommandPrinterPorts ports(ProgramSettings(session.ProgramFolder).printerQueues(), launcher);
+    print(ports);
+}
+
+} // namespace
 
 PaySheetHooks paySheetHooks(Session &session, TFormdata &data)
 {
@@ -76,6 +94,14 @@ PaySheetHooks paySheetHooks(Session &session, TFormdata &data)
             {.progressLabel = ResetProgressLabel});
     };
     hooks.paysheetHistory = [&data](QWidget *parent) { runPaysheetHistory(data, parent); };
+    hooks.payEnvelopes = [&session, &data](QWidget *parent) {
+        withSystemPrinterPorts(
+            session, [&](PrinterPorts &ports) { runPayEnvelopes(session, data, ports, parent); });
+    };
+    hooks.textSheetReprint = [&session](QWidget *parent) {
+        withSystemPrinterPorts(
+            session, [&](PrinterPorts &ports) { runTextSheetReprint(session, ports, parent); });
+    };
     hooks.taxAdjustmentRanges = [&session, &data](QWidget *parent) {
         showPrintOptions(session, data, {false, false, false}, parent);
     };

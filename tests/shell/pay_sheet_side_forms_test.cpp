@@ -11,6 +11,7 @@
 #include "payrun/paysheet/annual_bonus_form.h"
 #include "payrun/paysheet/pay_sheet_form.h"
 #include "payrun/posting_support.h"
+#include "payslips/print/text_sheet_reprint_dialog.h"
 #include "platform/secrets/memory_secret_store.h"
 #include "setup/reference/sars_codes.h"
 #include "shell/pay_sheet_wiring_gui.h"
@@ -81,6 +82,7 @@ TEST_F(PaySheetSideFormsTest, SpecialFunctionsOpenTheirFormsModallyOverThePayShe
     };
     EXPECT_EQ(openedBy<TFormCalcLeave>(entry("Calc leave for previous periods")), "Calc Leave");
     EXPECT_EQ(openedBy<TBonusBerekeningForm>(entry("Jaarlikse bonus")), "Bonus Berekening");
+    EXPECT_EQ(openedBy<THerdrukForm>(entry("Herdruk van A5 Teksstate")), "Herdruk Betaalstate");
     EXPECT_TRUE(sheet.isVisible());
 }
 

@@ -375,6 +375,10 @@ void TFormbstaat::buildMenus()
                     runHook({}, QStringLiteral("Jaarlikse bonus"));
             });
     addSpecialTools(special);
+    QAction *reprint = special->addAction(QStringLiteral("Herdruk van A5 Teksstate"));
+    reprint->setObjectName(QStringLiteral("HerdrukvanA5Teksstate1"));
+    connect(reprint, &QAction::triggered, this,
+            [this, reprint] { runHook(hooks_.textSheetReprint, reprint->text()); });
     connect(bar->addAction(QStringLiteral("VERWERK/PROCESS")), &QAction::triggered, this,
             &TFormbstaat::processCommand);
     buildNavigationMenu(bar, menu);
@@ -407,6 +411,16 @@ void TFormbstaat::addProcedures(QMenu *menu, bool english)
                 openForm();
         });
     }
+    // The text envelopes' entry is there but never shown.
+    QAction *envelopes =
+        menu->addAction(english ? QStringLiteral("Print pay envelopes")
+                                : QStringLiteral("Druk loonkoeverte / betaalstate"));
+    envelopes->setObjectName(english ? QStringLiteral("Printpayenvelopes1")
+                                     : QStringLiteral("Drukloonkoevertebetaalstate1"));
+    envelopes->setVisible(false);
+    connect(envelopes, &QAction::triggered, this, [this, envelopes] {
+        aroundPrintOptions([&] { runHook(hooks_.payEnvelopes, envelopes->text()); });
+    });
     addPayslipMenu(menu, english ? EnglishMenuIndex : AfrikaansMenuIndex);
     QAction *bankTransfers =
         menu->addAction(english ? QStringLiteral("Electronic bank transfers")

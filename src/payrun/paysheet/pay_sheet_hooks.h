@@ -58,6 +58,10 @@ struct PaySheetHooks {
     PaySheetHook emailPdfPayslips;     // TEMailPayslips with Email 1
     PaySheetHook createPdfPayslips;    // TEMailPayslips with Email 0
     PaySheetHook paysheetHistory;      // TFormPaysheet
+    // The text envelopes and URB pay sheets: "Druk loonkoeverte / betaalstate"
+    // and "Print pay envelopes", both hidden.
+    PaySheetHook payEnvelopes;
+    PaySheetHook textSheetReprint;     // THerdrukForm, "Herdruk van A5 Teksstate"
     BankPageHook bankTransfers;        // "Oorplasings": the bank, card and wallet files
     // TFormEMP, the EMP201 month dialog of the update: nothing when cancelled.
     std::function<std::optional<EmpMonthHandOver>(QWidget *parent)> empMonth;

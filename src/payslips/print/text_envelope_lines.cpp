@@ -19,14 +19,9 @@ QString in(bool english, const char *englishText, const char *afrikaansText)
     return QString::fromLatin1(english ? englishText : afrikaansText);
 }
 
-QString cut(const QString &text, int width)
-{
-    return text.left(width);
-}
-
 QString description(const QString &text)
 {
-    return filledTo(cut(text, DescriptionWidth), DescriptionWidth + 1);
+    return filledTo(cutTo(text, DescriptionWidth), DescriptionWidth + 1);
 }
 
 QString grossLabel(TextEnvelopeFormat format, bool english)
@@ -64,28 +59,28 @@ QString roundedNetPart(const TextEnvelopeValues &values, bool english)
 
 QString titleLine(const TextEnvelopeValues &values, bool english)
 {
-    return in(english, "PAY SHEET    ", "BETAALSTAAT    ") + cut(values.companyName, TextWidth);
+    return in(english, "PAY SHEET    ", "BETAALSTAAT    ") + cutTo(values.companyName, TextWidth);
 }
 
 QString nameLine(const TextEnvelopeValues &values)
 {
-    return rightAligned(cut(values.number, TextWidth), 3) + QStringLiteral("  ") +
-           filledTo(cut(values.name, TextWidth), 42) + cut(values.jobTitle, TextWidth);
+    return rightAligned(cutTo(values.number, TextWidth), 3) + QStringLiteral("  ") +
+           filledTo(cutTo(values.name, TextWidth), 42) + cutTo(values.jobTitle, TextWidth);
 }
 
 QString a6NameLine(const TextEnvelopeValues &values)
 {
     const QString dash = QStringLiteral("  -  ");
-    return rightAligned(cut(values.number, TextWidth), 3) + dash + cut(values.name, TextWidth) +
-           dash + cut(values.jobTitle, TextWidth) + dash + values.workTeam;
+    return rightAligned(cutTo(values.number, TextWidth), 3) + dash + cutTo(values.name, TextWidth) +
+           dash + cutTo(values.jobTitle, TextWidth) + dash + values.workTeam;
 }
 
 QString periodLine(const TextEnvelopeValues &values, bool english)
 {
     return in(english, "Period   : From  : ", "Periode  : Vanaf : ") +
-           cut(values.periodStart, DateWidth) + in(english, " to  ", " tot ") +
-           cut(values.periodEnd, DateWidth) + QStringLiteral("   ") +
-           in(english, "IDNo : ", "IDnr : ") + cut(values.idNumber, TextWidth);
+           cutTo(values.periodStart, DateWidth) + in(english, " to  ", " tot ") +
+           cutTo(values.periodEnd, DateWidth) + QStringLiteral("   ") +
+           in(english, "IDNo : ", "IDnr : ") + cutTo(values.idNumber, TextWidth);
 }
 
 QString workTeamLine(const TextEnvelopeValues &values, bool english)
@@ -157,7 +152,7 @@ QString netLine(const TextEnvelopeValues &values, const TextEnvelopeOptions &opt
 
 QString messageLine(const TextEnvelopeValues &values)
 {
-    return cut(values.message, TextWidth);
+    return cutTo(values.message, TextWidth);
 }
 
 QString contactLine(const TextEnvelopeValues &values, TextEnvelopeFormat format, bool english)
@@ -171,15 +166,15 @@ QString contactLine(const TextEnvelopeValues &values, TextEnvelopeFormat format,
         values.contact +
         (a6 ? in(english, " - Telephone : ", " - Telefoon : ") : QStringLiteral(" - Tel: ")) +
         values.telephone;
-    return cut(line, TextWidth);
+    return cutTo(line, TextWidth);
 }
 
 QString addressLine(const TextEnvelopeValues &values, bool english)
 {
     const QString comma = QStringLiteral(" , ");
-    return cut(in(english, "Address : ", "Adres : ") + values.addressLine1 + comma +
-                   values.addressLine2 + comma + values.postalCode,
-               TextWidth);
+    return cutTo(in(english, "Address : ", "Adres : ") + values.addressLine1 + comma +
+                     values.addressLine2 + comma + values.postalCode,
+                 TextWidth);
 }
 
 QString hoursLine(const TextEnvelopeValues &values, TextEnvelopeFormat format, bool english)
@@ -187,7 +182,7 @@ QString hoursLine(const TextEnvelopeValues &values, TextEnvelopeFormat format, b
     const QString label = format == TextEnvelopeFormat::A6
                               ? in(english, "No of hours worked : ", "Ure gewerk : ")
                               : in(english, "Hours worked : ", "Ure gewerk : ");
-    return cut(label + plainNumber(values.hoursWorked), TextWidth);
+    return cutTo(label + plainNumber(values.hoursWorked), TextWidth);
 }
 
 } // namespace velder

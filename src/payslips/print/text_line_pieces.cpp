@@ -30,6 +30,11 @@ QString rightAligned(const QString &text, int width)
     return text.rightJustified(width, u' ');
 }
 
+QString cutTo(const QString &text, int width)
+{
+    return text.left(width);
+}
+
 QString filledTo(const QString &text, int width)
 {
     return text + spaces(std::max(1, width - int(text.size())));

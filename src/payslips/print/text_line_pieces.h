@@ -22,6 +22,8 @@ QString fixedAmount(Money amount, int width);
 QString plainNumber(double value);
 // right w: the text right-aligned in `width`.
 QString rightAligned(const QString &text, int width);
+// The text's first `width` characters.
+QString cutTo(const QString &text, int width);
 // fill to w: the text and at least one blank, together `width` characters.
 QString filledTo(const QString &text, int width);
 QString spaces(int count);

@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace velder {
 namespace {
@@ -339,6 +340,27 @@ TEST_F(PaySheetFormTest, PdfPayslipEntriesOpenTheirModeOnEachMenu)
     shown.findChild<QAction *>(QStringLiteral("PaysheetHistoryReport1"))->trigger();
     EXPECT_EQ(payroll.fixture.prompt.texts().last(),
               "Paysheet History Report: this function is not available yet.");
+}
+
+TEST_F(PaySheetFormTest, TheTextPrintEntriesAreHiddenAndTheReprintIsASpecialFunction)
+{
+    QStringList ran;
+    hooks.payEnvelopes = [&ran](QWidget *) { ran.append(QStringLiteral("envelopes")); };
+    hooks.textSheetReprint = [&ran](QWidget *) { ran.append(QStringLiteral("reprint")); };
+    TFormbstaat &shown = openForm();
+    const std::tuple<QMenu *, const char *, bool, const char *> entries[] = {
+        {shown.AfrikaansProcedures, "Drukloonkoevertebetaalstate1", false, "envelopes"},
+        {shown.EnglishProcedures, "Printpayenvelopes1", false, "envelopes"},
+        {nullptr, "HerdrukvanA5Teksstate1", true, "reprint"}};
+    for (const auto &[menu, handler, visible, hook] : entries) {
+        QObject *owner = menu ? static_cast<QObject *>(menu) : &shown;
+        QAction *entry = owner->findChild<QAction *>(QString::fromLatin1(handler));
+        ASSERT_TRUE(entry) << handler;
+        EXPECT_EQ(entry->isVisible(), visible) << handler;
+        entry->trigger();
+        EXPECT_EQ(ran.last(), QString::fromLatin1(hook)) << handler;
+    }
+    EXPECT_EQ(ran.size(), 3);
 }
 
 TEST_F(PaySheetFormTest, ViewingThePersonnelFileBringsBackJobTitleAndSex)

@@ -4,12 +4,11 @@
 #include "payslips/print/text_envelopes.h"
 
 #include "core/session.h"
+#include "expected_text_file.h"
 #include "payslip_payroll.h"
 #include "payslips/print/print_options.h"
 #include "platform/text/cp1252.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QLocale>
 
 namespace velder {
@@ -125,15 +124,6 @@ private:
     QLocale own_;
 };
 
-QByteArray expectedFile(const char *name)
-{
-    QFile file(QFileInfo(QStringLiteral(__FILE__))
-                   .dir()
-                   .filePath(QStringLiteral("text_envelopes/") + QString::fromLatin1(name)));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    return file.readAll();
-}
-
 TEST(TextEnvelopesTest, WholeEnvelopesMatchTheirLayoutByteForByte)
 {
     EnvelopePayroll payroll;
@@ -141,14 +131,15 @@ TEST(TextEnvelopesTest, WholeEnvelopesMatchTheirLayoutByteForByte)
     payroll.fixture.session->Eng = true;
     TextEnvelopeSource source(*payroll.fixture.data);
     const TextEnvelopeValues values = source.values();
-    EXPECT_EQ(ansiText(TextEnvelopeA5(values, source.options())), expectedFile("a5_envelope.txt"));
-    EXPECT_EQ(ansiText(TextEnvelopeA6(values, false, 1)), expectedFile("a6_envelope.txt"));
+    EXPECT_EQ(ansiText(TextEnvelopeA5(values, source.options())),
+              expectedTextFile("a5_envelope.txt"));
+    EXPECT_EQ(ansiText(TextEnvelopeA6(values, false, 1)), expectedTextFile("a6_envelope.txt"));
 
     // A letter the code page lacks becomes "?" and the envelope stays whole.
     payroll.setSheet(1, "Naam", QStringLiteral("\u0141ukasz J"));
     payroll.fixture.data->Table16.first();
     const QByteArray a5 = ansiText(TextEnvelopeA5(source.values(), source.options()));
-    EXPECT_EQ(a5, expectedFile("a5_envelope.txt").replace("  1  Adams J ", "  1  ?ukasz J"));
+    EXPECT_EQ(a5, expectedTextFile("a5_envelope.txt").replace("  1  Adams J ", "  1  ?ukasz J"));
 }
 
 TEST(TextEnvelopesTest, TheA6EnvelopeLeavesOutLinesFiveToTenButNotTheirAmounts)

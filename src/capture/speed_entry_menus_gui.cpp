@@ -3,8 +3,10 @@
 #include "capture/speed_entry_form.h"
 
 #include "capture/day_rules.h"
+#include "capture/speed_entry_exports.h"
 #include "core/session.h"
 #include "data/formdata.h"
+#include "platform/forms/grid_model.h"
 #include "platform/forms/not_built_yet.h"
 #include "platform/forms/record_grid_widget.h"
 
@@ -62,7 +64,7 @@ void TSpoedForm::buildMenus()
                                         "Fill column with a number"}));
     for (int hidden : {1, 2})
         etiHours->actions().at(hidden)->setVisible(false);
-    addLaterEntries(quantities, captions({"Export paysheet qty's to Excel"}));
+    addPageExport(quantities, QStringLiteral("VGrid1"), QStringLiteral("Export paysheet qty's to Excel"));
     attachMenu(QStringLiteral("VGrid1"), quantities);
 
     auto *tariffs = new QMenu(this);
@@ -71,7 +73,7 @@ void TSpoedForm::buildMenus()
                                        "Post new tariffs to personnel file and update overtime rates",
                                        "Change \"Betaal\" status"}));
     addRecordMoves(tariffs);
-    addLaterEntries(tariffs, captions({"Export tariffs to Excel"}));
+    addPageExport(tariffs, QStringLiteral("TGrid1"), QStringLiteral("Export tariffs to Excel"));
     attachMenu(QStringLiteral("TGrid1"), tariffs);
 
     const std::pair<const char *, const char *> exports[] = {{"VGrid2", "Export earnings to Excel"},
@@ -79,7 +81,7 @@ void TSpoedForm::buildMenus()
                                                              {"AGrid2", "Export summary to Excel"}};
     for (const auto &[grid, caption] : exports) {
         auto *menu = new QMenu(this);
-        addLaterEntries(menu, captions({caption}));
+        addPageExport(menu, QString::fromLatin1(grid), QString::fromLatin1(caption));
         addRecordMoves(menu);
         attachMenu(QString::fromLatin1(grid), menu);
     }
@@ -110,8 +112,11 @@ QMenu *TSpoedForm::registerMenu(QWidget *parent)
                               "Special calculation", "Add week6 Special Calc"}));
     addLaterEntries(menu->addMenu(QStringLiteral("Post to paysheet")),
                     captions({"Post and convert hrs to days", "Post and do not convert hrs", "Special Post"}));
-    addLaterEntries(menu->addMenu(QStringLiteral("Export to Excel")),
-                    captions({"Numbers and Names", "Week 1", "Week 2", "Week 3", "Week 4", "Week 5"}));
+    QMenu *exports = menu->addMenu(QStringLiteral("Export to Excel"));
+    addLaterEntries(exports, captions({"Numbers and Names"}));
+    for (int week = 1; week <= 5; ++week)
+        connect(exports->addAction(QStringLiteral("Week %1").arg(week)), &QAction::triggered, this,
+                [this, week] { run([this, week] { exportWeekRegister(data_, opener_, week); }); });
     return menu;
 }
 
@@ -120,6 +125,31 @@ void TSpoedForm::addLaterEntries(QMenu *menu, const QStringList &entries)
     for (const QString &caption : entries)
         connect(menu->addAction(caption), &QAction::triggered, this,
                 [this, caption] { showNotBuiltYet(session_.prompt, caption); });
+}
+
+// The page's file, its line columns labelled as the grid titles them now.
+void TSpoedForm::addPageExport(QMenu *menu, const QString &gridName, const QString &caption)
+{
+    static const QHash<QString, SpeedExportPage> pages{{QStringLiteral("VGrid1"), SpeedExportPage::Quantities},
+                                                       {QStringLiteral("TGrid1"), SpeedExportPage::Tariffs},
+                                                       {QStringLiteral("VGrid2"), SpeedExportPage::Earnings},
+                                                       {QStringLiteral("AGrid1"), SpeedExportPage::Deductions},
+                                                       {QStringLiteral("AGrid2"), SpeedExportPage::Summary}};
+    const SpeedExportPage page = pages.value(gridName);
+    connect(menu->addAction(caption), &QAction::triggered, this, [this, gridName, page] {
+        const GridModel *model = models_.value(gridName);
+        QHash<QString, QString> titles;
+        if (model->table())
+            for (int column = 0; column < model->columnCount(); ++column)
+                titles.insert(model->column(column).field, model->column(column).title);
+        else
+            for (const GridColumn &column : columns_.value(gridName))
+                titles.insert(column.field, column.title);
+        run([&] {
+            exportSpeedPage(data_, opener_, page,
+                            [&titles](const QString &field) { return titles.value(field, field); });
+        });
+    });
 }
 
 // "First record" and "Last record" of the pay sheet under the filter.

@@ -4,11 +4,14 @@
 #include "capture/speed_entry_form.h"
 #include "capture/speed_entry_support.h"
 #include "platform/forms/record_grid_widget.h"
+#include "support/recording_document_opener.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -24,7 +27,7 @@ protected:
     TSpoedForm &openForm(int page)
     {
         payroll.session.SpeedEntryPage = page;
-        form = std::make_unique<TSpoedForm>(payroll.session, payroll.data);
+        form = std::make_unique<TSpoedForm>(payroll.session, payroll.data, opener);
         form->show();
         return *form;
     }
@@ -43,6 +46,7 @@ protected:
     }
 
     SpeedEntryPayroll payroll;
+    RecordingDocumentOpener opener;
     std::unique_ptr<TSpoedForm> form;
 };
 
@@ -144,6 +148,29 @@ TEST_F(SpeedEntryFormTest, LineColumnsTakeTheCurrentRowsDescriptionsAndTheFormIs
     QCoreApplication::processEvents();
     const QString picture = QCoreApplication::applicationDirPath() + "/speed_entries.png";
     EXPECT_TRUE(shown.grab().save(picture));
+}
+
+// The deductions grid's export labels its line columns as the grid titles
+// them, is handed to the opener and named.
+TEST_F(SpeedEntryFormTest, ExportEntryWritesThePageWithTheGridsTitlesAndOpensIt)
+{
+    Table &paySheet = payroll.data.Table16;
+    paySheet.first();
+    paySheet.edit();
+    paySheet.field("ABeskr3").setString("Pensioen");
+    paySheet.post();
+    TSpoedForm &shown = openForm(1);
+    entry(shown.menuOf("AGrid1"), "Export deductions to Excel")->trigger();
+
+    const QString path = QDir(payroll.session.PayrollFolder).filePath("Deductions.csv");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_TRUE(lines[1].startsWith("Number,Name,")) << lines[1].toStdString();
+    EXPECT_EQ(lines[1].split(',').value(4), "Pensioen");
+    EXPECT_EQ(opener.opened, QStringList{path});
+    EXPECT_EQ(payroll.prompt.texts().last(), "Filename: Deductions.csv");
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "capture/speed_entry_form.h"
 
 #include "capture/day_rules.h"
+#include "capture/register_cells.h"
+#include "capture/register_totals.h"
 #include "capture/speed_entry_exports.h"
 #include "core/session.h"
 #include "data/formdata.h"
@@ -15,9 +17,6 @@
 namespace velder {
 
 namespace {
-
-const char *const WeekDays[] = {"Monday", "Tuesday", "Wednesday", "Thursday",
-                                "Friday", "Saturday", "Sunday"};
 
 QStringList captions(std::initializer_list<const char *> texts)
 {
@@ -97,21 +96,41 @@ void TSpoedForm::buildMenus()
 QMenu *TSpoedForm::registerMenu(QWidget *parent)
 {
     auto *menu = new QMenu(parent);
-    addLaterEntries(menu, captions({"Reset register"}));
+    QMenu *reset = menu->addMenu(QStringLiteral("Reset register"));
+    for (int week = 0; week <= RegisterWeeks; ++week)
+        connect(reset->addAction(week == 0 ? QStringLiteral("Reset all") : QStringLiteral("Reset week %1").arg(week)),
+                &QAction::triggered, this, [this, week] {
+                    runWithBar([&](Progress *progress) { resetRegister(data_, session_.prompt, week, progress); });
+                });
     QMenu *speed = menu->addMenu(QStringLiteral("Speed entries"));
-    for (int week = 1; week <= 5; ++week) {
-        QMenu *days = speed->addMenu(week < 5 ? QStringLiteral("Week %1").arg(week) : QStringLiteral("Week5"));
-        QStringList names;
-        for (const char *day : WeekDays)
-            names.append(QString::fromLatin1(day));
-        addLaterEntries(days, names);
+    QMenu *days = nullptr;
+    int daysWeek = 0;
+    for (const RegisterDayFill &fill : registerDayFills()) {
+        if (fill.week != daysWeek) {
+            daysWeek = fill.week;
+            days = speed->addMenu(fill.week < 5 ? QStringLiteral("Week %1").arg(fill.week) : QStringLiteral("Week5"));
+        }
+        connect(days->addAction(fill.dayName), &QAction::triggered, this, [this, &fill] {
+            runWithBar([&](Progress *progress) { fillRegisterDay(data_, session_.prompt, fill, progress); });
+        });
     }
     disabledEntry(speed, QStringLiteral("As per setup"));
-    addLaterEntries(menu->addMenu(QStringLiteral("Calc totals")),
-                    captions({"Overtime daily basis", "Overtime after full hours", "Deduct lunch hours",
-                              "Special calculation", "Add week6 Special Calc"}));
-    addLaterEntries(menu->addMenu(QStringLiteral("Post to paysheet")),
-                    captions({"Post and convert hrs to days", "Post and do not convert hrs", "Special Post"}));
+    QMenu *totals = menu->addMenu(QStringLiteral("Calc totals"));
+    for (const auto &[caption, way] : {std::pair{"Overtime daily basis", RegisterTotalling::DailyBasis},
+                                       std::pair{"Overtime after full hours", RegisterTotalling::AfterFullHours}})
+        connect(totals->addAction(QString::fromLatin1(caption)), &QAction::triggered, this, [this, way] {
+            runWithBar([&](Progress *progress) { totalRegister(data_, way, progress); });
+        });
+    addLaterEntries(totals, captions({"Deduct lunch hours", "Special calculation", "Add week6 Special Calc"}));
+    QMenu *posting = menu->addMenu(QStringLiteral("Post to paysheet"));
+    for (const auto &[caption, way] : {std::pair{"Post and convert hrs to days", RegisterPosting::ConvertToDays},
+                                       std::pair{"Post and do not convert hrs", RegisterPosting::Hours}})
+        connect(posting->addAction(QString::fromLatin1(caption)), &QAction::triggered, this, [this, way] {
+            runWithBar([&](Progress *progress) {
+                postRegister(data_, session_.prompt, way, Edit2->text(), progress);
+            });
+        });
+    addLaterEntries(posting, captions({"Special Post"}));
     QMenu *exports = menu->addMenu(QStringLiteral("Export to Excel"));
     addLaterEntries(exports, captions({"Numbers and Names"}));
     for (int week = 1; week <= 5; ++week)

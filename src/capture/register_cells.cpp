@@ -9,6 +9,8 @@
 #include "platform/db/table.h"
 #include "platform/prompt/prompt.h"
 
+#include <cmath>
+
 namespace velder {
 
 const QString InvalidHours = QStringLiteral("Invalid number of hours!");
@@ -84,7 +86,7 @@ void fillRegisterDay(TFormdata &data, Prompt &prompt, const RegisterDayFill &fil
     point.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
     const double hours = point.toDouble(typed->trimmed(), &ok);
-    if (!ok) {
+    if (!ok || !std::isfinite(hours)) {
         prompt.error(InvalidHours);
         return;
     }

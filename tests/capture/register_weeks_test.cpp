@@ -168,10 +168,13 @@ TEST_F(WeekRegisters, PostingSumsWeeksOneToSixIntoTheQuantities)
     EXPECT_EQ(payroll.prompt.shown().back().text, "Post totals to paysheet and do not convert hrs to days?");
 
     set(1, {{"W1N", 9}});
-    payroll.prompt.queueAnswer(Answer::Yes);
-    EXPECT_THROW(postRegister(payroll.data, prompt, RegisterPosting::ConvertToDays, QStringLiteral("abc"),
-                              nullptr),
-                 Error);
+    for (const char *notANumber : {"abc", "nan", "inf"}) {
+        payroll.prompt.queueAnswer(Answer::Yes);
+        EXPECT_THROW(postRegister(payroll.data, prompt, RegisterPosting::ConvertToDays,
+                                  QString::fromLatin1(notANumber), nullptr),
+                     Error)
+            << notANumber;
+    }
     payroll.prompt.queueAnswer(Answer::No);
     postRegister(payroll.data, prompt, RegisterPosting::Hours, {}, nullptr);
     EXPECT_EQ(stored(1, posted).first(), "40");
@@ -231,8 +234,10 @@ TEST_F(WeekRegisters, AFillPutsTheHoursIntoOneDayOfTheFilteredRows)
     filterOnWorkGroupA();
     const QStringList shown = {"2T", "W2tot", "W2N", "W2O1", "W2O2", "W1tot"};
 
-    const std::pair<Answer, std::optional<QString>> unchanged[] = {
-        {Answer::No, std::nullopt}, {Answer::Yes, std::nullopt}, {Answer::Yes, QStringLiteral("7,5")}};
+    const std::pair<Answer, std::optional<QString>> unchanged[] = {{Answer::No, std::nullopt},
+                                                                   {Answer::Yes, std::nullopt},
+                                                                   {Answer::Yes, QStringLiteral("nan")},
+                                                                   {Answer::Yes, QStringLiteral("7,5")}};
     for (const auto &[answer, typed] : unchanged) {
         payroll.prompt.queueAnswer(answer);
         if (answer == Answer::Yes)

@@ -68,8 +68,8 @@ QComboBox *filterList(const char *name, const QStringList &items, QWidget *paren
 
 } // namespace
 
-TSpoedForm::TSpoedForm(Session &session, TFormdata &data, QWidget *parent)
-    : QDialog(parent), session_(session), data_(data), life_(session, data)
+TSpoedForm::TSpoedForm(Session &session, TFormdata &data, DocumentOpener &opener, QWidget *parent)
+    : QDialog(parent), session_(session), data_(data), opener_(opener), life_(session, data)
 {
     setObjectName(QStringLiteral("SpoedForm"));
     setWindowTitle(QStringLiteral("Spoed Inskrywings"));
@@ -360,10 +360,10 @@ void TSpoedForm::runWithBar(const std::function<void(Progress *)> &step)
     });
 }
 
-void runSpeedEntry(Session &session, TFormdata &data, QWidget *parent)
+void runSpeedEntry(Session &session, TFormdata &data, DocumentOpener &opener, QWidget *parent)
 {
     showingErrors(session.prompt, [&] {
-        TSpoedForm form(session, data, parent);
+        TSpoedForm form(session, data, opener, parent);
         form.exec();
     });
 }

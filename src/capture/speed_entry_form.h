@@ -26,6 +26,7 @@ class QTabWidget;
 
 namespace velder {
 
+class DocumentOpener;
 class GridModel;
 class Progress;
 class RecordGridWidget;
@@ -35,7 +36,8 @@ class TSpoedForm : public QDialog {
     Q_OBJECT
 public:
     // FormCreate; the pay sheet's views are opened where they are closed.
-    TSpoedForm(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    // The exports hand their files to `opener`.
+    TSpoedForm(Session &session, TFormdata &data, DocumentOpener &opener, QWidget *parent = nullptr);
     // FormDestroy.
     ~TSpoedForm() override;
 
@@ -127,6 +129,7 @@ private:
     void addLaterEntries(QMenu *menu, const QStringList &captions);
     void addRecordMoves(QMenu *menu);
     void attachMenu(const QString &gridName, QMenu *menu);
+    void addPageExport(QMenu *menu, const QString &gridName, const QString &caption);
     QPushButton *laterButton(const QString &name, const QString &caption, QWidget *parent);
     QPushButton *commandButton(const QString &name, const QString &caption, QWidget *parent,
                                void (TSpoedForm::*handler)());
@@ -147,6 +150,7 @@ private:
 
     Session &session_;
     TFormdata &data_;
+    DocumentOpener &opener_;
     SpeedEntryLife life_;
     QHash<QString, RecordGridWidget *> grids_;
     QHash<QString, GridModel *> models_;
@@ -159,6 +163,6 @@ private:
 };
 
 // Opens the form modally over the pay sheet at the tab `SpeedEntryPage` names.
-void runSpeedEntry(Session &session, TFormdata &data, QWidget *parent);
+void runSpeedEntry(Session &session, TFormdata &data, DocumentOpener &opener, QWidget *parent);
 
 } // namespace velder

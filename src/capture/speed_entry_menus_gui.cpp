@@ -3,8 +3,12 @@
 #include "capture/speed_entry_form.h"
 
 #include "capture/day_rules.h"
+#include "capture/register_cells.h"
+#include "capture/register_totals.h"
+#include "capture/speed_entry_exports.h"
 #include "core/session.h"
 #include "data/formdata.h"
+#include "platform/forms/grid_model.h"
 #include "platform/forms/not_built_yet.h"
 #include "platform/forms/record_grid_widget.h"
 
@@ -13,9 +17,6 @@
 namespace velder {
 
 namespace {
-
-const char *const WeekDays[] = {"Monday", "Tuesday", "Wednesday", "Thursday",
-                                "Friday", "Saturday", "Sunday"};
 
 QStringList captions(std::initializer_list<const char *> texts)
 {
@@ -65,7 +66,7 @@ void TSpoedForm::buildMenus()
             &TSpoedForm::MaakuregewerkHoev1Hoev2Hoev31Click);
     for (int hidden : {1, 2})
         etiHours->actions().at(hidden)->setVisible(false);
-    addLaterEntries(quantities, captions({"Export paysheet qty's to Excel"}));
+    addPageExport(quantities, QStringLiteral("VGrid1"), QStringLiteral("Export paysheet qty's to Excel"));
     attachMenu(QStringLiteral("VGrid1"), quantities);
 
     auto *tariffs = new QMenu(this);
@@ -77,7 +78,7 @@ void TSpoedForm::buildMenus()
     connect(tariffs->addAction(QStringLiteral("Change \"Betaal\" status")), &QAction::triggered, this,
             &TSpoedForm::WysigBetaalstatus1Click);
     addRecordMoves(tariffs);
-    addLaterEntries(tariffs, captions({"Export tariffs to Excel"}));
+    addPageExport(tariffs, QStringLiteral("TGrid1"), QStringLiteral("Export tariffs to Excel"));
     attachMenu(QStringLiteral("TGrid1"), tariffs);
 
     const std::pair<const char *, const char *> exports[] = {{"VGrid2", "Export earnings to Excel"},
@@ -85,7 +86,7 @@ void TSpoedForm::buildMenus()
                                                              {"AGrid2", "Export summary to Excel"}};
     for (const auto &[grid, caption] : exports) {
         auto *menu = new QMenu(this);
-        addLaterEntries(menu, captions({caption}));
+        addPageExport(menu, QString::fromLatin1(grid), QString::fromLatin1(caption));
         addRecordMoves(menu);
         attachMenu(QString::fromLatin1(grid), menu);
     }
@@ -101,23 +102,46 @@ void TSpoedForm::buildMenus()
 QMenu *TSpoedForm::registerMenu(QWidget *parent)
 {
     auto *menu = new QMenu(parent);
-    addLaterEntries(menu, captions({"Reset register"}));
+    QMenu *reset = menu->addMenu(QStringLiteral("Reset register"));
+    for (int week = 0; week <= RegisterWeeks; ++week)
+        connect(reset->addAction(week == 0 ? QStringLiteral("Reset all") : QStringLiteral("Reset week %1").arg(week)),
+                &QAction::triggered, this, [this, week] {
+                    runWithBar([&](Progress *progress) { resetRegister(data_, session_.prompt, week, progress); });
+                });
     QMenu *speed = menu->addMenu(QStringLiteral("Speed entries"));
-    for (int week = 1; week <= 5; ++week) {
-        QMenu *days = speed->addMenu(week < 5 ? QStringLiteral("Week %1").arg(week) : QStringLiteral("Week5"));
-        QStringList names;
-        for (const char *day : WeekDays)
-            names.append(QString::fromLatin1(day));
-        addLaterEntries(days, names);
+    QMenu *days = nullptr;
+    int daysWeek = 0;
+    for (const RegisterDayFill &fill : registerDayFills()) {
+        if (fill.week != daysWeek) {
+            daysWeek = fill.week;
+            days = speed->addMenu(fill.week < 5 ? QStringLiteral("Week %1").arg(fill.week) : QStringLiteral("Week5"));
+        }
+        connect(days->addAction(fill.dayName), &QAction::triggered, this, [this, &fill] {
+            runWithBar([&](Progress *progress) { fillRegisterDay(data_, session_.prompt, fill, progress); });
+        });
     }
     disabledEntry(speed, QStringLiteral("As per setup"));
-    addLaterEntries(menu->addMenu(QStringLiteral("Calc totals")),
-                    captions({"Overtime daily basis", "Overtime after full hours", "Deduct lunch hours",
-                              "Special calculation", "Add week6 Special Calc"}));
-    addLaterEntries(menu->addMenu(QStringLiteral("Post to paysheet")),
-                    captions({"Post and convert hrs to days", "Post and do not convert hrs", "Special Post"}));
-    addLaterEntries(menu->addMenu(QStringLiteral("Export to Excel")),
-                    captions({"Numbers and Names", "Week 1", "Week 2", "Week 3", "Week 4", "Week 5"}));
+    QMenu *totals = menu->addMenu(QStringLiteral("Calc totals"));
+    for (const auto &[caption, way] : {std::pair{"Overtime daily basis", RegisterTotalling::DailyBasis},
+                                       std::pair{"Overtime after full hours", RegisterTotalling::AfterFullHours}})
+        connect(totals->addAction(QString::fromLatin1(caption)), &QAction::triggered, this, [this, way] {
+            runWithBar([&](Progress *progress) { totalRegister(data_, way, progress); });
+        });
+    addLaterEntries(totals, captions({"Deduct lunch hours", "Special calculation", "Add week6 Special Calc"}));
+    QMenu *posting = menu->addMenu(QStringLiteral("Post to paysheet"));
+    for (const auto &[caption, way] : {std::pair{"Post and convert hrs to days", RegisterPosting::ConvertToDays},
+                                       std::pair{"Post and do not convert hrs", RegisterPosting::Hours}})
+        connect(posting->addAction(QString::fromLatin1(caption)), &QAction::triggered, this, [this, way] {
+            runWithBar([&](Progress *progress) {
+                postRegister(data_, session_.prompt, way, Edit2->text(), progress);
+            });
+        });
+    addLaterEntries(posting, captions({"Special Post"}));
+    QMenu *exports = menu->addMenu(QStringLiteral("Export to Excel"));
+    addLaterEntries(exports, captions({"Numbers and Names"}));
+    for (int week = 1; week <= 5; ++week)
+        connect(exports->addAction(QStringLiteral("Week %1").arg(week)), &QAction::triggered, this,
+                [this, week] { run([this, week] { exportWeekRegister(data_, opener_, week); }); });
     return menu;
 }
 
@@ -126,6 +150,31 @@ void TSpoedForm::addLaterEntries(QMenu *menu, const QStringList &entries)
     for (const QString &caption : entries)
         connect(menu->addAction(caption), &QAction::triggered, this,
                 [this, caption] { showNotBuiltYet(session_.prompt, caption); });
+}
+
+// The page's file, its line columns labelled as the grid titles them now.
+void TSpoedForm::addPageExport(QMenu *menu, const QString &gridName, const QString &caption)
+{
+    static const QHash<QString, SpeedExportPage> pages{{QStringLiteral("VGrid1"), SpeedExportPage::Quantities},
+                                                       {QStringLiteral("TGrid1"), SpeedExportPage::Tariffs},
+                                                       {QStringLiteral("VGrid2"), SpeedExportPage::Earnings},
+                                                       {QStringLiteral("AGrid1"), SpeedExportPage::Deductions},
+                                                       {QStringLiteral("AGrid2"), SpeedExportPage::Summary}};
+    const SpeedExportPage page = pages.value(gridName);
+    connect(menu->addAction(caption), &QAction::triggered, this, [this, gridName, page] {
+        const GridModel *model = models_.value(gridName);
+        QHash<QString, QString> titles;
+        if (model->table())
+            for (int column = 0; column < model->columnCount(); ++column)
+                titles.insert(model->column(column).field, model->column(column).title);
+        else
+            for (const GridColumn &column : columns_.value(gridName))
+                titles.insert(column.field, column.title);
+        run([&] {
+            exportSpeedPage(data_, opener_, page,
+                            [&titles](const QString &field) { return titles.value(field, field); });
+        });
+    });
 }
 
 // "First record" and "Last record" of the pay sheet under the filter.

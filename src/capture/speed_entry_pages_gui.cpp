@@ -2,6 +2,7 @@
 // leave tab's settings and the multi-dismissal tab's memo.
 #include "capture/speed_entry_form.h"
 
+#include "capture/day_grid_delegate_gui.h"
 #include "capture/speed_entry_filter.h"
 #include "capture/speed_entry_master.h"
 #include "capture/speed_entry_settings.h"
@@ -83,6 +84,8 @@ RecordGridWidget *TSpoedForm::buildGrid(const SpeedGrid &grid, QWidget *page)
         view->setToolTip(QStringLiteral("SEE RIGHT CLICK MENU"));
     if (grid.name == QStringLiteral("DBGrid1"))
         view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    if (grid.rows == SpeedGridRows::DayTable)
+        view->setItemDelegate(new DayGridDelegate(life_.SpeedPeriodBegin, life_.SpeedPeriodEnd, view));
     grids_.insert(grid.name, view);
     models_.insert(grid.name, model);
     columns_.insert(grid.name, titledColumns(grid, data_.Table16));

@@ -1,6 +1,7 @@
 // The speed entries' tab table.
 #include "capture/speed_entry_tabs.h"
 
+#include "capture/register_totals.h"
 #include "platform/db/table.h"
 
 namespace velder {
@@ -8,8 +9,6 @@ namespace velder {
 namespace {
 
 using Shown = GridColumn::Shown;
-
-const char *const DayLetters[] = {"M", "T", "W", "Th", "F", "S", "Su"};
 
 SpeedColumn column(const QString &field, const QString &title = {}, Shown shown = Shown::Text,
                    int width = 60, bool readOnly = false, const QString &titleFrom = {})
@@ -30,11 +29,10 @@ QList<SpeedColumn> weeks(int first, int last)
 {
     QList<SpeedColumn> columns = identity();
     for (int week = first; week <= last; ++week) {
-        for (const char *day : DayLetters)
-            columns.append(column(QString::number(week) + QString::fromLatin1(day), {}, Shown::Text, 40));
-        for (const char *total : {"tot", "N", "O1", "O2"})
-            columns.append(column(QStringLiteral("W%1%2").arg(week).arg(QString::fromLatin1(total)), {},
-                                  Shown::Text, 50));
+        for (int day = 0; day < 7; ++day)
+            columns.append(column(registerCell(week, day), {}, Shown::Text, 40));
+        for (const QString &figure : weekFigureFields(week))
+            columns.append(column(figure, {}, Shown::Text, 50));
     }
     return columns;
 }

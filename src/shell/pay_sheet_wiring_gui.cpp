@@ -3,7 +3,6 @@
 
 #include "capture/allocation_form.h"
 #include "capture/labour_costing_form.h"
-#include "capture/speed_entry_form.h"
 #include "core/program_settings.h"
 #include "core/session.h"
 #include "data/formdata.h"
@@ -53,7 +52,6 @@ PaySheetHooks paySheetHooks(Session &session, TFormdata &data)
         runEmployeeFileOverPaySheet(session, data, employeeFormHooks(session, data), parent);
     };
     hooks.leaveFile = [&session, &data](QWidget *parent) { runLeaveFile(session, data, parent); };
-    hooks.speedEntry = [&session, &data](QWidget *parent) { runSpeedEntry(session, data, parent); };
     hooks.calcLeave = [&data](QWidget *parent) { runCalcLeave(data, parent); };
     hooks.annualBonus = [&data](QWidget *parent) { runAnnualBonus(data, parent); };
     hooks.labourAllocation = [&session, &data](QWidget *parent) {

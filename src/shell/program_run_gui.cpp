@@ -3,6 +3,7 @@
 
 #include "capture/allocation_form.h"
 #include "capture/piecework/piecework_form.h"
+#include "capture/speed_entry_form.h"
 #include "core/program_settings.h"
 #include "core/scoped_open.h"
 #include "data/formdata.h"
@@ -161,6 +162,7 @@ void ProgramRun::wirePayrollEntryForms()
             skuldDialog->openFor(caller, line);
         };
         addPdfPayslipHooks(hooks, session, *data, {*mail, *secrets, *opener});
+        hooks.speedEntry = [this](QWidget *parent) { runSpeedEntry(session, *data, *opener, parent); };
         runPaySheet(session, *data, hooks, name, &form);
     };
     form.setEntryForm(QStringLiteral("LoneButton"), [this, payrollName, openPaySheet] {

@@ -1,14 +1,18 @@
 // The speed-entry form offscreen: its first tab, the tab keys, the column
 // titles, the filter boxes, the day grid's holiday entries and its picture.
+#include "capture/day_grid_delegate_gui.h"
 #include "capture/speed_entry_filter.h"
 #include "capture/speed_entry_form.h"
 #include "capture/speed_entry_support.h"
 #include "platform/forms/record_grid_widget.h"
+#include "support/recording_document_opener.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -24,7 +28,7 @@ protected:
     TSpoedForm &openForm(int page)
     {
         payroll.session.SpeedEntryPage = page;
-        form = std::make_unique<TSpoedForm>(payroll.session, payroll.data);
+        form = std::make_unique<TSpoedForm>(payroll.session, payroll.data, opener);
         form->show();
         return *form;
     }
@@ -43,6 +47,7 @@ protected:
     }
 
     SpeedEntryPayroll payroll;
+    RecordingDocumentOpener opener;
     std::unique_ptr<TSpoedForm> form;
 };
 
@@ -144,6 +149,82 @@ TEST_F(SpeedEntryFormTest, LineColumnsTakeTheCurrentRowsDescriptionsAndTheFormIs
     QCoreApplication::processEvents();
     const QString picture = QCoreApplication::applicationDirPath() + "/speed_entries.png";
     EXPECT_TRUE(shown.grab().save(picture));
+}
+
+// The deductions grid's export labels its line columns as the grid titles
+// them, is handed to the opener and named.
+TEST_F(SpeedEntryFormTest, ExportEntryWritesThePageWithTheGridsTitlesAndOpensIt)
+{
+    Table &paySheet = payroll.data.Table16;
+    paySheet.first();
+    paySheet.edit();
+    paySheet.field("ABeskr3").setString("Pensioen");
+    paySheet.post();
+    TSpoedForm &shown = openForm(1);
+    entry(shown.menuOf("AGrid1"), "Export deductions to Excel")->trigger();
+
+    const QString path = QDir(payroll.session.PayrollFolder).filePath("Deductions.csv");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_TRUE(lines[1].startsWith("Number,Name,")) << lines[1].toStdString();
+    EXPECT_EQ(lines[1].split(',').value(4), "Pensioen");
+    EXPECT_EQ(opener.opened, QStringList{path});
+    EXPECT_EQ(payroll.prompt.texts().last(), "Filename: Deductions.csv");
+}
+
+// The register weeks begin on the Monday before the period: the day before
+// its first day is drawn plainly, the first day bold with its hours as "  9.00".
+TEST_F(SpeedEntryFormTest, DayGridDrawsThePeriodsDaysBold)
+{
+    Table &company = payroll.data.Tablemagt;
+    company.first();
+    company.edit();
+    company.field("BPerDatum").setDate(QDate(2024, 2, 28)); // a Wednesday
+    company.field("EPerDatum").setDate(QDate(2024, 3, 26));
+    company.post();
+    TSpoedForm &shown = openForm(1);
+    shown.PageControl1->setCurrentIndex(2);
+    RecordGridWidget *grid = shown.grid("DBGrid5");
+    auto *delegate = dynamic_cast<DayGridDelegate *>(grid->itemDelegate());
+    ASSERT_NE(delegate, nullptr);
+    const auto cell = [&](int row, int column) { return delegate->drawnOption(grid->model()->index(row, column)); };
+    ASSERT_EQ(grid->model()->index(1, 1).data().toString(), "2024/02/27");
+    const struct {
+        int row;
+        bool bold;
+        QString hours;
+    } cases[] = {{1, false, "9"}, {2, true, "  9.00"}};
+    for (const auto &each : cases) {
+        for (int column = 0; column < 4; ++column)
+            EXPECT_EQ(cell(each.row, column).font.bold(), each.bold) << each.row << " " << column;
+        EXPECT_EQ(cell(each.row, 3).text, each.hours);
+        EXPECT_EQ(cell(each.row, 2).text, "False");
+    }
+}
+
+// The register grids' menus reach the week commands: a fill of the last day
+// of week 5 and the posting with the form's hours-per-day box.
+TEST_F(SpeedEntryFormTest, RegisterMenuFillsADayAndPostsWithTheFormsFactor)
+{
+    TSpoedForm &shown = openForm(1);
+    QMenu *menu = shown.menuOf("DBGrid4");
+    payroll.prompt.queueAnswer(Answer::Yes);
+    payroll.prompt.queueInput(QStringLiteral("3"));
+    entry(entry(entry(menu, "Speed entries")->menu(), "Week5")->menu(), "Sunday")->trigger();
+    EXPECT_EQ(payroll.prompt.shown().front().text, "Fill Sunday week5?");
+    EXPECT_EQ(payroll.stored("5Su"), QList<QString>(5, "3"));
+
+    shown.Edit2->setText("0");
+    payroll.data.Table16.first();
+    payroll.data.Table16.edit();
+    payroll.data.Table16.field("W1N").setFloat(45);
+    payroll.data.Table16.post();
+    payroll.prompt.queueAnswer(Answer::Yes);
+    entry(entry(menu, "Post to paysheet")->menu(), "Post and convert hrs to days")->trigger();
+    EXPECT_EQ(payroll.prompt.texts().last(), "Hours per day is invalid and now took as 9");
+    EXPECT_EQ(payroll.stored("Hoev1").first(), "5");
 }
 
 } // namespace

@@ -8,9 +8,9 @@
 
 namespace velder {
 
-namespace {
-
 const QString GridDateFormat = QStringLiteral("yyyy/MM/dd");
+
+namespace {
 
 QString shownText(Field field, GridColumn::Shown shown)
 {

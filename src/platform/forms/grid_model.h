@@ -33,6 +33,9 @@ namespace velder {
 class Prompt;
 class Table;
 
+// How a date column shows its dates.
+extern const QString GridDateFormat;
+
 struct GridColumn {
     // Amount: rounded to cents by RoundCents, two decimals.
     // Hidden: always blank, whatever the field holds.

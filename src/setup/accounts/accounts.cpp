@@ -6,6 +6,7 @@
 #include "platform/money/typed_amount.h"
 
 #include <QLocale>
+#include <cmath>
 
 namespace velder {
 
@@ -52,7 +53,7 @@ double floatFromText(const QString &text)
 {
     bool ok = false;
     const double value = QLocale().toDouble(text.trimmed(), &ok);
-    if (!ok)
+    if (!ok || !std::isfinite(value)) // Qt reads "nan" and "inf" as numbers
         throw notAFloat(text);
     return value;
 }

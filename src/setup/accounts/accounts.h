@@ -40,7 +40,7 @@ void forEachPosition(Table &accounts, const std::function<void(int position)> &v
 void editRow(Table &table, const std::function<void()> &write);
 
 // A number as typed, read with the computer's decimal separator; the
-// standard conversion error when the text is no number.
+// standard conversion error when the text is no finite number.
 double floatFromText(const QString &text);
 // An amount as typed (readTypedAmount: "45,50", "1 234,50", "1,234.50"; at
 // most four decimals); the same conversion error otherwise.

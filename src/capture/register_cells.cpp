@@ -29,11 +29,6 @@ QStringList weekFields(int week)
     return fields + weekFigureFields(week);
 }
 
-bool answeredYes(Prompt &prompt, const QString &question)
-{
-    return prompt.ask(question, QuestionKind::Information, Buttons::YesNo) == Answer::Yes;
-}
-
 // The cells change no figure of the pay sheet, so its figures wait.
 void walkCells(TFormdata &data, Progress *progress, const std::function<void(Table &)> &change)
 {
@@ -47,7 +42,8 @@ void walkCells(TFormdata &data, Progress *progress, const std::function<void(Tab
 void resetRegister(TFormdata &data, Prompt &prompt, int week, Progress *progress)
 {
     if (!answeredYes(prompt, week == 0 ? QStringLiteral("Reset all weeks of register?")
-                                     : QStringLiteral("Reset week %1?").arg(week)))
+                                     : QStringLiteral("Reset week %1?").arg(week),
+                     QuestionKind::Information))
         return;
     QStringList fields;
     for (int each = 1; each <= RegisterWeeks; ++each)
@@ -76,7 +72,8 @@ const QList<RegisterDayFill> &registerDayFills()
 // user's locale.
 void fillRegisterDay(TFormdata &data, Prompt &prompt, const RegisterDayFill &fill, Progress *progress)
 {
-    if (!answeredYes(prompt, QStringLiteral("Fill %1 week%2?").arg(fill.dayName).arg(fill.week)))
+    if (!answeredYes(prompt, QStringLiteral("Fill %1 week%2?").arg(fill.dayName).arg(fill.week),
+                     QuestionKind::Information))
         return;
     const std::optional<QString> typed = prompt.inputText(
         QStringLiteral("Hours worked"), QStringLiteral("Number of hours worked ?"), QStringLiteral("0"));

@@ -3,6 +3,7 @@
 #include "capture/speed_entry_form.h"
 #include "capture/speed_entry_support.h"
 #include "capture/speed_entry_tabs.h"
+#include "support/recording_document_opener.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,7 +18,7 @@ protected:
     void SetUp() override
     {
         payroll.session.SpeedEntryPage = 0;
-        form = std::make_unique<TSpoedForm>(payroll.session, payroll.data);
+        form = std::make_unique<TSpoedForm>(payroll.session, payroll.data, opener);
         form->show();
     }
 
@@ -27,6 +28,7 @@ protected:
     }
 
     SpeedEntryPayroll payroll;
+    RecordingDocumentOpener opener;
     std::unique_ptr<TSpoedForm> form;
 };
 

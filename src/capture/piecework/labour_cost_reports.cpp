@@ -13,7 +13,7 @@ QString moneyText(Money amount)
     return QStringLiteral("R ") + centsText(amount);
 }
 
-QString figureText(double value)
+QString twoDecimals(double value)
 {
     return QString::number(value, 'f', 2);
 }
@@ -50,7 +50,7 @@ QList<ReportColumn> figureColumns(const QStringList &captions)
 
 QStringList figures(const LabourCostRow &row)
 {
-    return {row.name, moneyText(row.cost), figureText(row.manHours), figureText(row.qty)};
+    return {row.name, moneyText(row.cost), twoDecimals(row.manHours), twoDecimals(row.qty)};
 }
 
 } // namespace

@@ -48,7 +48,9 @@ public:
                              &data_->TableActivities, &data_->Table12, &data_->Tablemagt})
             open.push_back(std::make_unique<ScopedOpen>(*table));
         const double ms = bench::millisecondsOf([this] { postAllBundles(prompt_, *data_); });
-        out << QStringLiteral("%1 %2 ms\n").arg(QStringLiteral("post all bundles"), -36).arg(ms, 0, 'f', 1);
+        out << QStringLiteral("%1 %2 ms\n")
+                   .arg(QStringLiteral("post all bundles"), -36)
+                   .arg(ms, 0, 'f', 1);
         out.flush();
     }
 
@@ -70,8 +72,9 @@ private:
         }
         Raw master(db(), QStringLiteral("INSERT INTO %1 (Nommer, Verlofbegin) VALUES (?, 0)")
                              .arg(payroll("AANSTEL")));
-        Raw sheet(db(), QStringLiteral("INSERT INTO %1 (Nommer, Naam) VALUES (?, ?)")
-                            .arg(payroll("BSTAAT")));
+        Raw sheet(
+            db(),
+            QStringLiteral("INSERT INTO %1 (Nommer, Naam) VALUES (?, ?)").arg(payroll("BSTAAT")));
         for (int number = 1; number <= PaySheets; ++number) {
             const QByteArray name = QStringLiteral("Werker %1").arg(number).toUtf8();
             sqlite3_bind_int(*master, 1, number);

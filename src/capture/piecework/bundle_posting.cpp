@@ -97,7 +97,8 @@ void addLine(PostingTotals &totals, Table &lines, int line)
     if (added)
         total.tariff = lines.field(QStringLiteral("AdjTariff")).asMoney();
     else
-        total.tariff = total.qty == 0 ? Money() : CurrencyRound(total.subTotal.toDouble() / total.qty);
+        total.tariff =
+            total.qty == 0 ? Money() : CurrencyRound(total.subTotal.toDouble() / total.qty);
 }
 
 // Sums every bundle of the period, posted before or not, and marks each posted.
@@ -185,8 +186,9 @@ void postAllBundles(Prompt &prompt, TFormdata &data)
         prompt.warn(*refused);
         return;
     }
-    if (!answersYes(prompt, QStringLiteral("Last Warning. Are you sure you want to post all bundles "
-                                       "for current Pay Period?")))
+    if (!answersYes(prompt,
+                    QStringLiteral("Last Warning. Are you sure you want to post all bundles "
+                                   "for current Pay Period?")))
         return;
     const ActivityAccounts accounts = activityAccounts(data.TableActivities);
     try {

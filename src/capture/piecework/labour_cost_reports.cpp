@@ -64,8 +64,8 @@ GroupingTexts groupingTexts(CostGrouping grouping)
 {
     switch (grouping) {
     case CostGrouping::CostingAccount:
-        return {"Labour Cost per Costing Account", "Costing Account", "CostingAccount",
-                "TotalCost", "TotalCost"};
+        return {"Labour Cost per Costing Account", "Costing Account", "CostingAccount", "TotalCost",
+                "TotalCost"};
     case CostGrouping::Activity:
         return {"Labour Cost per Activity", "Activity Report", "Activity", "Total Cost",
                 "Total Cost"};
@@ -113,8 +113,8 @@ Report activitiesPerAccountReport(const QList<AccountActivities> &accounts,
                                   const LabourCostHeading &heading)
 {
     Report report;
-    report.definition = summaryDefinition(
-        QStringLiteral("Labour Cost - Activities per Costing Account"), heading);
+    report.definition =
+        summaryDefinition(QStringLiteral("Labour Cost - Activities per Costing Account"), heading);
     report.definition.printedFooter = QStringLiteral("%1 %2");
     report.definition.pageFooter = QStringLiteral("Page %1");
     // The captions head each account's activities rather than each page.
@@ -135,8 +135,8 @@ Report bundleSheetReport(TFormdata &data)
     Table &lines = data.TablePWDetail;
     Report report;
     ReportDefinition &definition = report.definition;
-    definition.title = QStringLiteral("Bundle %1 Spreadsheet")
-                           .arg(bundle.field(QStringLiteral("No")).asInteger());
+    definition.title =
+        QStringLiteral("Bundle %1 Spreadsheet").arg(bundle.field(QStringLiteral("No")).asInteger());
     definition.subtitle = companyName(data);
     definition.titleLines = {
         {QStringLiteral("Workgroup: ") + bundle.field(QStringLiteral("Workgroup")).asString(), {}},

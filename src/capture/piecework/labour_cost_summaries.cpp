@@ -119,8 +119,7 @@ std::optional<QString> refuseUnchosenPeriods(const QString &from, const QString 
         "Please select the From Period and To Period before clicking the Create Report button.");
 }
 
-QList<LabourCostRow> summariseLabourCost(TFormdata &data, CostGrouping grouping,
-                                         PeriodRange range)
+QList<LabourCostRow> summariseLabourCost(TFormdata &data, CostGrouping grouping, PeriodRange range)
 {
     const QList<PostedBundle> bundles = postedBundles(data, range);
     QList<LabourCostRow> rows;
@@ -130,8 +129,8 @@ QList<LabourCostRow> summariseLabourCost(TFormdata &data, CostGrouping grouping,
         for (const PostedBundle &bundle : bundles)
             if (groupOf(bundle, grouping) == name)
                 add(row, bundle);
-        const bool kept = grouping == CostGrouping::Activity ? everyFigure(row)
-                                                              : !row.cost.isZero();
+        const bool kept =
+            grouping == CostGrouping::Activity ? everyFigure(row) : !row.cost.isZero();
         if (kept)
             rows << row;
     }
@@ -170,8 +169,8 @@ PeriodTexts periodTexts(TFormdata &data, PeriodRange range, const QLocale &local
     const auto dated = [&](qint64 period, const char *day) {
         QString result = QString::number(period) + QStringLiteral(" - ");
         if (periods.locate({QStringLiteral("Periodenr")}, {period}))
-            result += locale.toString(periods.field(QLatin1String(day)).asDate(),
-                                      QLocale::ShortFormat);
+            result +=
+                locale.toString(periods.field(QLatin1String(day)).asDate(), QLocale::ShortFormat);
         return result;
     };
     return {dated(range.from, "Begindatum"), dated(range.to, "Einddatum")};

@@ -245,12 +245,12 @@ void TFormPiecework::printReport(int subject)
 void TFormPiecework::exportReport(int subject)
 {
     useSummary(subject, [this, subject](const LabourCostHeading &heading) {
-        handOverWorkbook(data_, opener_,
-                         subject == AccountsSubject
-                             ? activitiesPerAccountWorkbook(accountSummary_, heading,
-                                                            session_.Stelsel)
-                             : labourCostWorkbook(Groupings[subject], summaries_[subject],
-                                                  heading, session_.Stelsel));
+        handOverWorkbook(
+            data_, opener_,
+            subject == AccountsSubject
+                ? activitiesPerAccountWorkbook(accountSummary_, heading, session_.Stelsel)
+                : labourCostWorkbook(Groupings[subject], summaries_[subject], heading,
+                                     session_.Stelsel));
     });
 }
 

@@ -125,7 +125,8 @@ struct BundlePosting {
         Table &table = *all;
         QStringList flags;
         for (table.first(); !table.eof(); table.next())
-            flags << table.field("No").asString() + ":" + (table.field("Posted").asBool() ? "Y" : "N");
+            flags << table.field("No").asString() + ":" +
+                         (table.field("Posted").asBool() ? "Y" : "N");
         return flags.join(u' ').toStdString();
     }
 
@@ -148,10 +149,11 @@ struct PostingOneActivityPerLine : BundlePosting {
         addWorker(15);
         addWorker(16);
         setLines(16, {{1, 3, "100.00"}, {3, 2, "7.00"}, {10, 1, "50.00"}});
-        addBundle(1, 5, QStringLiteral("Pick"),
-                  {{12, 10, "2.00", "20.00", 8}, {13, 3, "1.50", "4.00", 2},
-                   {15, 0, "1.00", "5.00"}});
-        addBundle(2, 5, QStringLiteral("Pick"), {{12, 2, "4.50", "9.00", 6}, {15, 0, "1.00", "5.00"}});
+        addBundle(
+            1, 5, QStringLiteral("Pick"),
+            {{12, 10, "2.00", "20.00", 8}, {13, 3, "1.50", "4.00", 2}, {15, 0, "1.00", "5.00"}});
+        addBundle(2, 5, QStringLiteral("Pick"),
+                  {{12, 2, "4.50", "9.00", 6}, {15, 0, "1.00", "5.00"}});
         addBundle(3, 4, QStringLiteral("Pick"), {{12, 100, "9.00", "900.00", 40}});
         addBundle(4, 5, QStringLiteral("Prune"), {{16, 4, "2.50", "10.00", 3}});
     }
@@ -195,7 +197,8 @@ TEST(BundlePosting, ARefusalChangesNothing)
         {"a line never recalculated",
          {Answer::Yes},
          [](BundlePosting &test) {
-             test.addBundle(9, 5, QStringLiteral("Pick"), {{13, 1, "1.00", "1.00"}, {14, 1, "1.00", nullptr}});
+             test.addBundle(9, 5, QStringLiteral("Pick"),
+                            {{13, 1, "1.00", "1.00"}, {14, 1, "1.00", nullptr}});
          },
          QStringLiteral("Bundle 9 contains workers with no Qty. Please fix first.")},
     };

@@ -59,9 +59,10 @@ TEST_F(LabourCostPrinting, TheSummaryPrintsItsTitlePeriodsRowsAndTotals)
     const QString text = pdfOf(labourCostReport(
         CostGrouping::CostingAccount,
         summariseLabourCost(costs.data, CostGrouping::CostingAccount, range), heading()));
-    const QString periods = QStringLiteral("From Period: 2 - %1 to 3 - %2")
-                                .arg(SouthAfrica.toString(QDate(2026, 2, 1), QLocale::ShortFormat),
-                                     SouthAfrica.toString(QDate(2026, 3, 28), QLocale::ShortFormat));
+    const QString periods =
+        QStringLiteral("From Period: 2 - %1 to 3 - %2")
+            .arg(SouthAfrica.toString(QDate(2026, 2, 1), QLocale::ShortFormat),
+                 SouthAfrica.toString(QDate(2026, 3, 28), QLocale::ShortFormat));
     for (const QString &expected :
          {QStringLiteral("Labour Cost per Costing Account"), QStringLiteral("Klipdrift Farms"),
           periods, QStringLiteral("Total Man hours"), QStringLiteral("R 40.50"),
@@ -74,8 +75,8 @@ TEST_F(LabourCostPrinting, TheSummaryPrintsItsTitlePeriodsRowsAndTotals)
 
 TEST_F(LabourCostPrinting, ActivitiesPerAccountPrintEachAccountOverItsActivities)
 {
-    const QString text = pdfOf(activitiesPerAccountReport(
-        summariseActivitiesPerAccount(costs.data, range), heading()));
+    const QString text = pdfOf(
+        activitiesPerAccountReport(summariseActivitiesPerAccount(costs.data, range), heading()));
     for (const QString &expected :
          {QStringLiteral("Labour Cost - Activities per Costing Account"), LongAccount,
           QStringLiteral("Total Man Hours"), QStringLiteral("Spray"), QStringLiteral("Page 1")})
@@ -107,11 +108,11 @@ TEST_F(LabourCostPrinting, TheBundleSheetHasOneRowPerWorker)
 TEST_F(LabourCostPrinting, TheExportIsAWorkbookInThePayrollFolderHandedToTheSpreadsheet)
 {
     RecordingDocumentOpener opener;
-    handOverWorkbook(costs.data, opener,
-                     labourCostWorkbook(CostGrouping::CostingAccount,
-                                        summariseLabourCost(costs.data,
-                                                            CostGrouping::CostingAccount, range),
-                                        heading(), QStringLiteral("Weekly")));
+    handOverWorkbook(
+        costs.data, opener,
+        labourCostWorkbook(CostGrouping::CostingAccount,
+                           summariseLabourCost(costs.data, CostGrouping::CostingAccount, range),
+                           heading(), QStringLiteral("Weekly")));
     const QString path =
         QDir(costs.bundles.fixture.payrollFolder).filePath(QStringLiteral("Costing Account.xlsx"));
     ASSERT_EQ(opener.opened, QStringList{path});
@@ -121,8 +122,9 @@ TEST_F(LabourCostPrinting, TheExportIsAWorkbookInThePayrollFolderHandedToTheSpre
     EXPECT_EQ(book[u"merged"].toArray(), QJsonArray{QStringLiteral("A1:D1")});
     const QJsonObject cells = book[u"cells"].toObject();
     const QString company = cells[u"A1"][u"value"].toString();
-    EXPECT_TRUE(company.startsWith(QStringLiteral("Company: Klipdrift Farms     Payroll: Weekly     "
-                                                  "Periods: 2 - ")))
+    EXPECT_TRUE(
+        company.startsWith(QStringLiteral("Company: Klipdrift Farms     Payroll: Weekly     "
+                                          "Periods: 2 - ")))
         << company.toStdString();
     const QStringList headings = {"CostingAccount", "TotalCost", "Total Man Hours", "Total Qty"};
     for (int column = 0; column < 4; ++column) {
@@ -173,11 +175,11 @@ TEST_F(LabourCostPrinting, AWorkbookThatCannotBeWrittenIsNamedAndNotOpened)
         QDir(costs.bundles.fixture.payrollFolder).filePath(QStringLiteral("Workgroup.xlsx"));
     ASSERT_TRUE(QDir().mkpath(path)); // in the way of the file
     RecordingDocumentOpener opener;
-    handOverWorkbook(costs.data, opener,
-                     labourCostWorkbook(CostGrouping::Workgroup,
-                                        summariseLabourCost(costs.data, CostGrouping::Workgroup,
-                                                            range),
-                                        heading(), QStringLiteral("Weekly")));
+    handOverWorkbook(
+        costs.data, opener,
+        labourCostWorkbook(CostGrouping::Workgroup,
+                           summariseLabourCost(costs.data, CostGrouping::Workgroup, range),
+                           heading(), QStringLiteral("Weekly")));
     EXPECT_TRUE(opener.opened.isEmpty());
     ASSERT_EQ(costs.bundles.prompt.shown().size(), 1u);
     EXPECT_EQ(costs.bundles.prompt.shown().front().kind, ShownKind::Error);

@@ -44,10 +44,10 @@ protected:
         costs.addBundles({
             {1, 3, true, "Orchard", "Pick", "Boord", "100.00", 50, {8, 8}},
             {2, 5, true, "orchard", "Prune", "Boord", "40.00", 20, {4}},
-            {3, 4, true, "Orchard", "Spray", "Span B", "30.00", 10, {}}, // cost, no hours
-            {4, 4, false, "Orchard", "Pick", "Boord", "1000.00", 5, {9}},  // not posted
-            {5, 6, true, "Orchard", "Pick", "Boord", "500.00", 5, {9}},    // after the range
-            {6, 4, true, "Missing", "Pick", "Boord", "7.00", 1, {1}},      // no such account
+            {3, 4, true, "Orchard", "Spray", "Span B", "30.00", 10, {}},  // cost, no hours
+            {4, 4, false, "Orchard", "Pick", "Boord", "1000.00", 5, {9}}, // not posted
+            {5, 6, true, "Orchard", "Pick", "Boord", "500.00", 5, {9}},   // after the range
+            {6, 4, true, "Missing", "Pick", "Boord", "7.00", 1, {1}},     // no such account
             {7, 4, true, "Orchard", "Prune", "Zero", "10.00", 1, {}},
             {8, 4, true, "Orchard", "Prune", "Zero", "-10.00", 1, {}},
             {9, 5, true, "Vineyard", "Pick", "Span B", "60.00", 30, {6}},

@@ -255,7 +255,8 @@ TEST_F(PieceworkForm, AReportIsMadeShownPrintedAndExportedAndTheSheetPrinted)
     form->Pages->setCurrentIndex(1);
     form->PrintSheetButton->click();
     EXPECT_EQ(previewed, QStringList({"Labour Cost per Costing Account", "Bundle 1 Spreadsheet"}));
-    EXPECT_TRUE(bundles.prompt.texts().isEmpty()) << bundles.prompt.texts().join(u'/').toStdString();
+    EXPECT_TRUE(bundles.prompt.texts().isEmpty())
+        << bundles.prompt.texts().join(u'/').toStdString();
 }
 
 } // namespace

@@ -227,6 +227,22 @@ TEST_F(PieceworkForm, TheAddPanelStoresTheBundleAndLeavingTheListCancelsIt)
     EXPECT_EQ(bundles.data.TablePWMain.field("Type").asString(), "Piecework");
 }
 
+TEST_F(PieceworkForm, PostingStopsAtABundleWithLinesNeverRecalculatedAndShowsItsPeriod)
+{
+    Table &bundle = bundles.data.TablePWMain;
+    bundle.last(); // bundle 2, not posted, its lines without earnings
+    bundle.edit();
+    bundle.field("Period").setInteger(bundles.data.Tablemagt.field("Periode").asInteger());
+    bundle.post();
+    form->show();
+    bundles.prompt.queueAnswer(Answer::Yes);
+    form->PostAllButton->click();
+    EXPECT_EQ(bundles.prompt.texts(),
+              QStringList({"Post all bundles for the current Pay Period?",
+                           "Bundle 2 contains workers with no Qty. Please fix first."}));
+    EXPECT_EQ(shownBundles(), 1);
+}
+
 TEST_F(PieceworkForm, AReportIsMadeShownPrintedAndExportedAndTheSheetPrinted)
 {
     Table &bundle = bundles.data.TablePWMain;

@@ -8,7 +8,9 @@
 #include "platform/prompt/prompt.h"
 
 #include <QHash>
+#include <array>
 #include <map>
+#include <optional>
 
 namespace velder {
 

@@ -193,7 +193,7 @@ void ProgramRun::wirePayrollEntryForms()
     form.setEntryForm(QStringLiteral("SpeedButton8"),
                       [this] { runDuplicatePayroll(session, *data); });
     form.setEntryForm(QStringLiteral("SpeedButton12"),
-                      [this, &form] { runPiecework(session, *data, &form); });
+                      [this, &form] { runPiecework(session, *data, *opener, &form); });
     form.setEntryForm(QStringLiteral("ToedelingButton"), [this, &form] {
         // Without the pay sheet, the cash earnings need the accounts' setup.
         showingErrors(session.prompt, [this] {

@@ -58,10 +58,7 @@ TEST(WorkbookWriter, MergesAndFillsARangeOfAReportSheet)
 
     const QJsonObject book = readWorkbook(path);
     EXPECT_EQ(book[u"sheets"].toArray(), QJsonArray{QStringLiteral("Costing Account")});
-    const QJsonObject widths = book[u"widths"].toObject();
-    EXPECT_EQ((QList<int>{int(widths[u"A"].toDouble()), int(widths[u"B"].toDouble()),
-                          int(widths[u"C"].toDouble()), int(widths[u"D"].toDouble())}),
-              (QList<int>{50, 20, 20, 20}));
+    EXPECT_EQ(columnWidths(book, QStringLiteral("ABCD")), (QList<int>{50, 20, 20, 20}));
     EXPECT_EQ(book[u"merged"].toArray(), QJsonArray{QStringLiteral("A1:D1")});
     const QJsonObject cells = book[u"cells"].toObject();
     EXPECT_EQ(cells[u"A1"][u"value"].toString(), QStringLiteral("Costing per account"));

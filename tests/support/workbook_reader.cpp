@@ -48,4 +48,13 @@ QJsonObject readWorkbook(const QString &path)
     return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
 }
 
+QList<int> columnWidths(const QJsonObject &book, const QString &columns)
+{
+    const QJsonObject widths = book[u"widths"].toObject();
+    QList<int> whole;
+    for (QChar column : columns)
+        whole << int(widths[QString(column)].toDouble());
+    return whole;
+}
+
 } // namespace velder

@@ -10,11 +10,15 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 
 namespace velder {
 
 // Raises Error with Python's message when the file cannot be read.
 QJsonObject readWorkbook(const QString &path);
+
+// The whole widths of the named columns ("ABCD") as read back.
+QList<int> columnWidths(const QJsonObject &book, const QString &columns);
 
 } // namespace velder

@@ -5,6 +5,7 @@
 #include "capture/piecework/bundle_deletion.h"
 #include "capture/piecework/bundle_line_fills.h"
 #include "capture/piecework/bundle_recalculation.h"
+#include "capture/piecework/labour_cost_reports.h"
 #include "capture/piecework/line_grid_delegate_gui.h"
 #include "capture/piecework/minimum_wage_topup.h"
 #include "capture/piecework/standard_deviation_band.h"
@@ -144,7 +145,10 @@ QWidget *TFormPiecework::spreadsheetPage()
     SheetScale = scaleSelector(page);
     buttons->addWidget(SheetScale);
     buttons->addStretch();
-    notBuiltYet(PrintSheetButton);
+    connect(PrintSheetButton, &QPushButton::clicked, this, [this] {
+        if (postTyping() && !data_.TablePWMain.isEmpty())
+            showingErrors(session_.prompt, [this] { preview_(bundleSheetReport(data_)); });
+    });
     auto *figures = new QGridLayout;
     addFigures(figures_, figures, 0,
                {{"No of Workers: ", "WorkerQty"},

@@ -26,10 +26,14 @@
 
 namespace velder {
 
-TFormPiecework::TFormPiecework(Session &session, TFormdata &data, QWidget *parent)
-    : QDialog(parent), session_(session), data_(data), figures_(data.TablePWMain, session.prompt),
+TFormPiecework::TFormPiecework(Session &session, TFormdata &data, DocumentOpener &opener,
+                               ReportPreview preview, QWidget *parent)
+    : QDialog(parent), session_(session), data_(data), opener_(opener),
+      preview_(std::move(preview)), figures_(data.TablePWMain, session.prompt),
       bundleModel_(new GridModel(this)), lineModel_(new GridModel(PostCells{session.prompt}, this))
 {
+    if (!preview_)
+        preview_ = [this](const Report &report) { previewReport(report, session_.prompt, this); };
     for (Table *table : {&data.Table16, &data.TablePWMain, &data.TablePWDetail, &data.Table4,
                          &data.TableActivities, &data.TableCostingAccounts, &data.Table12,
                          &data.Tablemagt, &data.Table6}) {
@@ -193,9 +197,9 @@ void TFormPiecework::notBuiltYet(QPushButton *button)
             [this, button] { showNotBuiltYet(session_.prompt, button->text()); });
 }
 
-void runPiecework(Session &session, TFormdata &data, QWidget *parent)
+void runPiecework(Session &session, TFormdata &data, DocumentOpener &opener, QWidget *parent)
 {
-    TFormPiecework form(session, data, parent);
+    TFormPiecework form(session, data, opener, {}, parent);
     form.exec();
 }
 

@@ -4,11 +4,14 @@
 // gathers what was typed and shows the result.
 #pragma once
 
+#include "capture/piecework/labour_cost_summaries.h"
 #include "capture/piecework/new_bundle.h"
 #include "platform/forms/field_editors_gui.h"
+#include "platform/report/report_preview_dialog.h"
 
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,10 +22,13 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTableView;
+class QTableWidget;
 
 namespace velder {
 
+class DocumentOpener;
 class GridModel;
+struct LabourCostHeading;
 class NavigatorWidget;
 class RecordGridWidget;
 class ScopedOpen;
@@ -33,7 +39,9 @@ struct Session;
 class TFormPiecework : public QDialog {
     Q_OBJECT
 public:
-    TFormPiecework(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    // Reports go to `preview` (the program's preview when none is given).
+    TFormPiecework(Session &session, TFormdata &data, DocumentOpener &opener,
+                   ReportPreview preview = {}, QWidget *parent = nullptr);
     ~TFormPiecework() override;
 
     QLabel *Caption;
@@ -97,6 +105,10 @@ public:
     std::array<QPushButton *, 4> CreateButtons;
     std::array<QPushButton *, 4> PrintButtons;
     std::array<QPushButton *, 4> ExportButtons;
+    // The summary's rows; for activities per account the accounts, and
+    // AccountActivityGrid the current account's activities.
+    std::array<QTableWidget *, 4> SummaryGrids;
+    QTableWidget *AccountActivityGrid;
 
     void done(int result) override;
 
@@ -116,6 +128,13 @@ private:
     QWidget *reportSubPage(int page);
     void pageChanged(int page);
     void showHeading();
+    void createReport(int subject);
+    void useSummary(int subject, const std::function<void(const LabourCostHeading &)> &use);
+    void printReport(int subject);
+    void exportReport(int subject);
+    bool summaryEmpty(int subject) const;
+    void showSummary(int subject);
+    void showAccountActivities(int account);
     // The list and the bundle page after the bundles moved or changed.
     void showBundles();
     void showBundle();
@@ -138,13 +157,19 @@ private:
 
     Session &session_;
     TFormdata &data_;
+    DocumentOpener &opener_;
+    ReportPreview preview_;
     std::vector<std::unique_ptr<ScopedOpen>> open_;
     FieldEditors figures_;
     GridModel *bundleModel_;
     GridModel *lineModel_;
     NewBundle newBundle_;
+    // What "Create Report" made on each sub-page, and for which periods.
+    std::array<QList<LabourCostRow>, 3> summaries_;
+    QList<AccountActivities> accountSummary_;
+    std::array<PeriodRange, 4> summaryRanges_;
 };
 
-void runPiecework(Session &session, TFormdata &data, QWidget *parent);
+void runPiecework(Session &session, TFormdata &data, DocumentOpener &opener, QWidget *parent);
 
 } // namespace velder

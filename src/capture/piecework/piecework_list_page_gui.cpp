@@ -4,6 +4,7 @@
 
 #include "capture/piecework/bundle_deletion.h"
 #include "capture/piecework/bundle_list.h"
+#include "capture/piecework/bundle_posting.h"
 #include "core/session.h"
 #include "data/formdata.h"
 #include "platform/forms/grid_model.h"
@@ -94,8 +95,13 @@ QWidget *TFormPiecework::listPage()
     RemoveFilterButton = pushButton(QStringLiteral("Remove Filter"), buttons, page);
     PostAllButton = pushButton(QStringLiteral("Post All Bundles"), buttons, page);
     buttons->addStretch();
-    for (QPushButton *button : {DownloadButton, UploadButton, PostAllButton})
+    for (QPushButton *button : {DownloadButton, UploadButton})
         notBuiltYet(button);
+    connect(PostAllButton, &QPushButton::clicked, this, [this] {
+        if (postTyping())
+            showingErrors(session_.prompt, [this] { postAllBundles(session_.prompt, data_); });
+        showBundles();
+    });
     const std::pair<QPushButton *, BundleFilter> filters[] = {
         {ShowPostedButton, BundleFilter::Posted},
         {ShowNotPostedButton, BundleFilter::NotPosted},

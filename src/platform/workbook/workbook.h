@@ -20,6 +20,7 @@ namespace velder {
 class Workbook {
 public:
     explicit Workbook(const QString &sheetName);
+    const QString &sheetName() const { return sheetName_; }
 
     // Rows and columns count from 0 (A1 is 0, 0).
     void setText(int row, int column, const QString &text);

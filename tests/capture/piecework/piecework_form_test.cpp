@@ -10,6 +10,8 @@
 #include "platform/forms/record_grid_widget.h"
 #include "setup/payroll_settings_files.h"
 
+#include "support/recording_document_opener.h"
+
 #include "bundle_fixture.h"
 
 #include <QComboBox>
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -42,7 +45,14 @@ protected:
         bundles.addBundle(2, [](Table &bundle) { bundle.field("SlidingScale").setInteger(4); });
         bundles.addLines({{30.0, "1.00", 8.0}, {40.0, "1.00", 8.0}, {50.0, "1.00", 8.0}});
         bundles.data.TablePWMain.first();
-        form = std::make_unique<TFormPiecework>(*bundles.fixture.session, bundles.data);
+        form = newForm();
+    }
+
+    std::unique_ptr<TFormPiecework> newForm()
+    {
+        return std::make_unique<TFormPiecework>(
+            *bundles.fixture.session, bundles.data, opener,
+            [this](const Report &report) { previewed << report.definition.title; });
     }
 
     int shownBundles() { return form->BundleGrid->model()->rowCount(); }
@@ -50,6 +60,8 @@ protected:
     void next() { form->BundleNavigator->button(NavigatorButton::Next)->click(); }
 
     BundleFixture bundles;
+    RecordingDocumentOpener opener;
+    QStringList previewed; // the titles of the reports shown
     std::unique_ptr<TFormPiecework> form;
 };
 
@@ -165,9 +177,21 @@ TEST_F(PieceworkForm, ReportSelectorsKeepInStepAndTheHeadingFollowsTheSubPage)
     form->Pages->setCurrentIndex(2);
     EXPECT_EQ(form->ReportHeading->text(), "Activities per Account Report");
     EXPECT_FALSE(form->PrintButtons[3]->isEnabled());
+    form->ToBoxes[3]->setCurrentIndex(-1);
     form->CreateButtons[3]->click();
+    EXPECT_FALSE(form->PrintButtons[3]->isEnabled());
+    form->ToBoxes[3]->setCurrentIndex(3);
+    form->CreateButtons[3]->click(); // no posted bundle in periods 3 to 4
+    EXPECT_TRUE(form->PrintButtons[3]->isEnabled());
+    form->PrintButtons[3]->click();
+    form->ExportButtons[3]->click();
     EXPECT_EQ(bundles.prompt.texts(),
-              QStringList({"Create Report: this function is not available yet."}));
+              QStringList({"Please select the From Period and To Period before clicking the "
+                           "Create Report button.",
+                           "First generate report before printing.",
+                           "First generate report before printing."}));
+    EXPECT_TRUE(previewed.isEmpty());
+    EXPECT_TRUE(opener.opened.isEmpty());
 }
 
 TEST_F(PieceworkForm, TheAddPanelStoresTheBundleAndLeavingTheListCancelsIt)
@@ -182,7 +206,7 @@ TEST_F(PieceworkForm, TheAddPanelStoresTheBundleAndLeavingTheListCancelsIt)
         table->post();
     }
     form.reset(); // one form at a time over the data module's views
-    form = std::make_unique<TFormPiecework>(*bundles.fixture.session, bundles.data);
+    form = newForm();
     form->show();
     form->AddButton->click();
     ASSERT_TRUE(form->AddPanel->isVisible()) << bundles.prompt.texts().join(u'/').toStdString();
@@ -201,6 +225,54 @@ TEST_F(PieceworkForm, TheAddPanelStoresTheBundleAndLeavingTheListCancelsIt)
     EXPECT_EQ(shownBundles(), 3);
     EXPECT_EQ(bundles.data.TablePWMain.field("No").asInteger(), 3);
     EXPECT_EQ(bundles.data.TablePWMain.field("Type").asString(), "Piecework");
+}
+
+TEST_F(PieceworkForm, PostingStopsAtABundleWithLinesNeverRecalculatedAndShowsItsPeriod)
+{
+    Table &bundle = bundles.data.TablePWMain;
+    bundle.last(); // bundle 2, not posted, its lines without earnings
+    bundle.edit();
+    bundle.field("Period").setInteger(bundles.data.Tablemagt.field("Periode").asInteger());
+    bundle.post();
+    form->show();
+    bundles.prompt.queueAnswer(Answer::Yes);
+    form->PostAllButton->click();
+    EXPECT_EQ(bundles.prompt.texts(),
+              QStringList({"Post all bundles for the current Pay Period?",
+                           "Bundle 2 contains workers with no Qty. Please fix first."}));
+    EXPECT_EQ(shownBundles(), 1);
+}
+
+TEST_F(PieceworkForm, AReportIsMadeShownPrintedAndExportedAndTheSheetPrinted)
+{
+    Table &bundle = bundles.data.TablePWMain;
+    bundle.first(); // bundle 1, posted
+    bundle.edit();
+    bundle.field("Period").setInteger(2);
+    bundle.field("CostingAccount").setString(QStringLiteral("Orchard"));
+    bundle.field("Cost").setMoney(rands("30.00"));
+    bundle.post();
+    bundles.data.TableCostingAccounts.append();
+    bundles.data.TableCostingAccounts.field("CostingAccount").setString(QStringLiteral("Orchard"));
+    bundles.data.TableCostingAccounts.post();
+    form.reset();
+    form = newForm();
+    form->show();
+    form->ToBoxes[0]->setCurrentIndex(3);
+    form->CreateButtons[0]->click();
+    ASSERT_EQ(form->SummaryGrids[0]->rowCount(), 1);
+    EXPECT_EQ(form->SummaryGrids[0]->item(0, 0)->text(), "Orchard");
+    EXPECT_EQ(form->SummaryGrids[0]->item(0, 1)->text(), "30.00");
+    EXPECT_EQ(form->SummaryGrids[0]->item(0, 3)->text(), "16.00"); // man-hours
+    form->PrintButtons[0]->click();
+    form->ExportButtons[0]->click();
+    EXPECT_EQ(opener.opened.size(), 1);
+    EXPECT_TRUE(opener.opened.value(0).endsWith(QStringLiteral("/Costing Account.xlsx")));
+    form->Pages->setCurrentIndex(1);
+    form->PrintSheetButton->click();
+    EXPECT_EQ(previewed, QStringList({"Labour Cost per Costing Account", "Bundle 1 Spreadsheet"}));
+    EXPECT_TRUE(bundles.prompt.texts().isEmpty())
+        << bundles.prompt.texts().join(u'/').toStdString();
 }
 
 } // namespace

@@ -181,10 +181,10 @@ QWidget *TFormbstaat::bankTransfersPage()
     if (!hooks_.bankTransfers)
         return new QLabel(NotAvailableText);
     PaySheetSettings &settings = life_.settings;
-    return hooks_.bankTransfers(
-        [this](const std::function<void()> &step) { moveEmployee(step); },
-        {&settings.fnbClientCode, &settings.bankStatement, &settings.cashfocusFile,
-         &settings.bankWindhoekEdits, &settings.bankWindhoekBooking});
+    return hooks_.bankTransfers([this](const std::function<void()> &step) { moveEmployee(step); },
+                                {&settings.fnbClientCode, &settings.bankStatement,
+                                 &settings.cashfocusFile, &settings.bankWindhoekEdits,
+                                 &settings.bankWindhoekBooking});
 }
 
 // A page hidden while a posted period shows stays down.

@@ -88,9 +88,9 @@ void savePaySheetSettings(const QString &payrollFolder, const PaySheetSettings &
 void saveBankWindhoekSettings(const QString &payrollFolder, const PaySheetSettings &settings)
 {
     const auto &edits = settings.bankWindhoekEdits;
-    const bool allDefault = settings.bankWindhoekBooking == 0 &&
-                            std::all_of(edits.begin(), edits.end(),
-                                        [](const QString &edit) { return edit.isEmpty(); });
+    const bool allDefault =
+        settings.bankWindhoekBooking == 0 &&
+        std::all_of(edits.begin(), edits.end(), [](const QString &edit) { return edit.isEmpty(); });
     if (allDefault && !QFileInfo::exists(QDir(payrollFolder).filePath(BankWindhoekFile)))
         return;
     IniFile bankWindhoek = inFolder(payrollFolder, BankWindhoekFile);

@@ -14,10 +14,8 @@ struct AccountTypeText {
 };
 
 constexpr AccountTypeText AccountTypeTexts[] = {
-    {"Lopende rekening", "Current account", 1},
-    {"Spaarrekening", "Savings account", 2},
-    {"Transmissierekening", "Transmission account", 3},
-    {"Verbandrekening", "Bond account", 4},
+    {"Lopende rekening", "Current account", 1},           {"Spaarrekening", "Savings account", 2},
+    {"Transmissierekening", "Transmission account", 3},   {"Verbandrekening", "Bond account", 4},
     {"Andele rekening", "Subscription Share account", 6},
 };
 

@@ -56,10 +56,14 @@ BankTransfersWidget::BankTransfersWidget(Session &session, TFormdata &data,
         {QStringLiteral("FNB"), FnbPage},
         {QStringLiteral("PayAccSys"), PayAccSysPage},
         {QStringLiteral("Nedbank CSV"), new NedbankPageWidget(session, data, moveSheet, this)},
-        {QStringLiteral("Capitec Bank"), new CapitecPageWidget(session, data, moveSheet, CatsPage->Boxes, this)},
-        {QStringLiteral("Capitec Business"), new CapitecBusinessPageWidget(session, data, moveSheet, this)},
-        {QStringLiteral("Bank Windhoek"), new BankWindhoekPageWidget(session, data, moveSheet, CatsPage->Boxes, this)},
-        {QStringLiteral("Bank Windhoek 2"), new EpacXmlPageWidget(session, data, moveSheet, keys, this)},
+        {QStringLiteral("Capitec Bank"),
+         new CapitecPageWidget(session, data, moveSheet, CatsPage->Boxes, this)},
+        {QStringLiteral("Capitec Business"),
+         new CapitecBusinessPageWidget(session, data, moveSheet, this)},
+        {QStringLiteral("Bank Windhoek"),
+         new BankWindhoekPageWidget(session, data, moveSheet, CatsPage->Boxes, this)},
+        {QStringLiteral("Bank Windhoek 2"),
+         new EpacXmlPageWidget(session, data, moveSheet, keys, this)},
     };
     for (const char *name : LaterPages) {
         const QString caption = QString::fromLatin1(name);

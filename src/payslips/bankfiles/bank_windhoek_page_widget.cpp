@@ -29,14 +29,12 @@ BankWindhoekPageWidget::BankWindhoekPageWidget(Session &session, TFormdata &data
                        QStringLiteral("Reference on Worker Statement"), {});
     FileName = addBox(form, this, QStringLiteral("FileName"),
                       QStringLiteral("Filename : eg SalaryAug2019"), {});
-    BitBtn18 = addStepButton(this, QStringLiteral("BitBtn18"),
-                             QStringLiteral("Create EPAC import file"), moveSheet,
-                             [this, &session, &data, totals] {
-                                 writeEpacFile(session, data, boxes(),
-                                               [totals](const PaymentBatch &batch) {
-                                                   totals.showTotals(batch);
-                                               });
-                             });
+    BitBtn18 = addStepButton(
+        this, QStringLiteral("BitBtn18"), QStringLiteral("Create EPAC import file"), moveSheet,
+        [this, &session, &data, totals] {
+            writeEpacFile(session, data, boxes(),
+                          [totals](const PaymentBatch &batch) { totals.showTotals(batch); });
+        });
     addButtonColumn(this, {BitBtn18});
 }
 

@@ -49,19 +49,18 @@ QStringList CapitecBusinessBoxes::faults() const
     return faults;
 }
 
-QString capitecBusinessLine(const CapitecBusinessBoxes &boxes, const PaymentRow &row,
-                            bool &changed)
+QString capitecBusinessLine(const CapitecBusinessBoxes &boxes, const PaymentRow &row, bool &changed)
 {
     try {
         const QString name = withoutSeparators(row.firstNames);
         changed = name != row.firstNames;
-        return QStringList{paddedDigits(row.branchCode, "branch code", BranchWidth, BranchWidth),
-                           paddedDigits(row.accountNumber, "account number", AccountWidth,
-                                        LongestAccount),
-                           AmountText(row.amount),
-                           boxes.workerStatement,
-                           boxes.employerReference,
-                           name.left(CapitecBusinessTextLength)}
+        return QStringList{
+            paddedDigits(row.branchCode, "branch code", BranchWidth, BranchWidth),
+            paddedDigits(row.accountNumber, "account number", AccountWidth, LongestAccount),
+            AmountText(row.amount),
+            boxes.workerStatement,
+            boxes.employerReference,
+            name.left(CapitecBusinessTextLength)}
             .join(u',');
     } catch (const Error &error) {
         throw Error(QStringLiteral("%1: %2. No file was written.").arg(row.who(), error.message()));

@@ -14,9 +14,9 @@ CapitecBusinessPageWidget::CapitecBusinessPageWidget(Session &session, TFormdata
     QFormLayout *form = addPageForm(this);
     WorkerStatement = addBox(form, this, QStringLiteral("WorkerStatement"),
                              QStringLiteral("Worker statement :"), QStringLiteral("SALARY"));
-    EmployerReference = addBox(form, this, QStringLiteral("EmployerReference"),
-                               QStringLiteral("Employer Reference :"),
-                               QStringLiteral("MAY SALARIES"));
+    EmployerReference =
+        addBox(form, this, QStringLiteral("EmployerReference"),
+               QStringLiteral("Employer Reference :"), QStringLiteral("MAY SALARIES"));
     for (QLineEdit *box : {WorkerStatement, EmployerReference})
         box->setMaxLength(CapitecBusinessTextLength);
     FileName = addBox(form, this, QStringLiteral("FileName"), QStringLiteral("File name :"),

@@ -26,28 +26,27 @@ CapitecPageWidget::CapitecPageWidget(Session &session, TFormdata &data,
     form->addRow(new QLabel(QStringLiteral("Ascending, file submission sequential cycle number "
                                            "starting with 1"),
                             this));
-    Description = addBox(form, this, QStringLiteral("Description"),
-                         QStringLiteral("Description worker statement :"), QStringLiteral("SALARY"));
-    EmployerReference = addBox(form, this, QStringLiteral("EmployerReference"),
-                               QStringLiteral("Employer Reference :"),
-                               QStringLiteral("MAY SALARIES"));
+    Description =
+        addBox(form, this, QStringLiteral("Description"),
+               QStringLiteral("Description worker statement :"), QStringLiteral("SALARY"));
+    EmployerReference =
+        addBox(form, this, QStringLiteral("EmployerReference"),
+               QStringLiteral("Employer Reference :"), QStringLiteral("MAY SALARIES"));
     FileName = addBox(form, this, QStringLiteral("FileName"), QStringLiteral("File name :"),
                       QStringLiteral("Capitec.txt"));
-    SpeedButton55 = addStepButton(this, QStringLiteral("SpeedButton55"),
-                                  QStringLiteral("Create Capitec Import file"), moveSheet,
-                                  [this, &session, &data, totals] {
-                                      writeCapitecFile(session, data, boxes(),
-                                                       [totals](const PaymentBatch &batch) {
-                                                           totals.showTotals(batch);
-                                                       });
-                                  });
+    SpeedButton55 = addStepButton(
+        this, QStringLiteral("SpeedButton55"), QStringLiteral("Create Capitec Import file"),
+        moveSheet, [this, &session, &data, totals] {
+            writeCapitecFile(session, data, boxes(),
+                             [totals](const PaymentBatch &batch) { totals.showTotals(batch); });
+        });
     addButtonColumn(this, {SpeedButton55});
 }
 
 CapitecBoxes CapitecPageWidget::boxes() const
 {
-    return {SendDate->dateTime(),     ActionDate->date(),       CycleNumber->text(),
-            Description->text(), EmployerReference->text(), FileName->text()};
+    return {SendDate->dateTime(), ActionDate->date(),        CycleNumber->text(),
+            Description->text(),  EmployerReference->text(), FileName->text()};
 }
 
 } // namespace velder

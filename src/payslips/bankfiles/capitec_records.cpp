@@ -13,14 +13,10 @@ constexpr int CapitecCompanyAccountWidth = 11;
 constexpr qint64 HashModulus = 1'000'000'000'000; // the 12 digits the trailer keeps
 
 constexpr FieldLayout CapitecHeaderFields[] = {
-    {1, 6, Routine::Literal, "ACB   "},
-    {7, 2, Routine::Literal, "01"},
-    {9, 4, Routine::Literal, "9610"},
-    {13, 6, Routine::Number, "cycle number"},
-    {19, 8, Routine::Date, "send date"},
-    {27, 6, Routine::Verbatim, "send time"},
-    {33, 2, Routine::Literal, "00"},
-    {35, 196, Routine::Blanks},
+    {1, 6, Routine::Literal, "ACB   "},  {7, 2, Routine::Literal, "01"},
+    {9, 4, Routine::Literal, "9610"},    {13, 6, Routine::Number, "cycle number"},
+    {19, 8, Routine::Date, "send date"}, {27, 6, Routine::Verbatim, "send time"},
+    {33, 2, Routine::Literal, "00"},     {35, 196, Routine::Blanks},
     {231, 1, Routine::Literal, "0"},
 };
 

@@ -10,14 +10,10 @@ namespace {
 constexpr int EpacCompanyAccountWidth = 10;
 
 constexpr FieldLayout EpacHeaderFields[] = {
-    {1, 3, Routine::Literal, "HDR"},
-    {4, 4, Routine::Number, "user code"},
-    {8, 20, Routine::Text, "company name"},
-    {28, 6, Routine::Literal, "000000"},
-    {34, 2, Routine::Literal, "03"},
-    {36, 6, Routine::Literal, "000000"},
-    {42, 8, Routine::Date, "creation date"},
-    {50, 101, Routine::Blanks},
+    {1, 3, Routine::Literal, "HDR"},         {4, 4, Routine::Number, "user code"},
+    {8, 20, Routine::Text, "company name"},  {28, 6, Routine::Literal, "000000"},
+    {34, 2, Routine::Literal, "03"},         {36, 6, Routine::Literal, "000000"},
+    {42, 8, Routine::Date, "creation date"}, {50, 101, Routine::Blanks},
 };
 
 constexpr FieldLayout EpacPaymentFields[] = {
@@ -39,12 +35,9 @@ constexpr FieldLayout EpacPaymentFields[] = {
 };
 
 constexpr FieldLayout EpacTrailerFields[] = {
-    {1, 3, Routine::Literal, "ZZZ"},
-    {4, 6, Routine::Number, "record count"},
-    {10, 11, Routine::Cents, "total"},
-    {21, 13, Routine::Blanks},
-    {34, 2, Routine::Literal, "03"},
-    {36, 6, Routine::Literal, "999999"},
+    {1, 3, Routine::Literal, "ZZZ"},   {4, 6, Routine::Number, "record count"},
+    {10, 11, Routine::Cents, "total"}, {21, 13, Routine::Blanks},
+    {34, 2, Routine::Literal, "03"},   {36, 6, Routine::Literal, "999999"},
     {42, 109, Routine::Blanks},
 };
 

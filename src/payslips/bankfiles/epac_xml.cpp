@@ -89,7 +89,8 @@ void checkRows(const QList<PaymentRow> &rows, const CompanyBank &company)
     for (const PaymentRow &row : rows) {
         const QStringList faults = rowFaults(row);
         if (!faults.isEmpty())
-            lines.append(QStringLiteral("%1: %2").arg(row.who(), faults.join(QStringLiteral(", "))));
+            lines.append(
+                QStringLiteral("%1: %2").arg(row.who(), faults.join(QStringLiteral(", "))));
     }
     if (!lines.isEmpty())
         throw Error(QStringLiteral("No file was written:\n") + lines.join(u'\n'));

@@ -41,16 +41,17 @@ EpacXmlPageWidget::EpacXmlPageWidget(Session &session, TFormdata &data,
     connect(BatchBooking, &QComboBox::currentIndexChanged, this,
             [booking](int index) { *booking = index; });
     form->addRow(QStringLiteral("Btchbookg:"), BatchBooking);
-    BitBtn37 =
-        addStepButton(this, QStringLiteral("BitBtn37"), QStringLiteral("Create EPAC import file"),
-                      moveSheet, [this, &session, &data] { writeEpacXmlFile(session, data, boxes()); });
+    BitBtn37 = addStepButton(this, QStringLiteral("BitBtn37"),
+                             QStringLiteral("Create EPAC import file"), moveSheet,
+                             [this, &session, &data] { writeEpacXmlFile(session, data, boxes()); });
     addButtonColumn(this, {BitBtn37});
 }
 
 EpacXmlBoxes EpacXmlPageWidget::boxes() const
 {
-    return {CreationDate->dateTime(), PaymentDate->date(),         FileName->text(),
-            SourceReference->text(),  BicCode->text(),             EmployeeReference->text(),
+    return {CreationDate->dateTime(), PaymentDate->date(),
+            FileName->text(),         SourceReference->text(),
+            BicCode->text(),          EmployeeReference->text(),
             OwnReference->text(),     BatchBooking->currentIndex()};
 }
 

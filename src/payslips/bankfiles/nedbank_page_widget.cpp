@@ -21,9 +21,9 @@ NedbankPageWidget::NedbankPageWidget(Session &session, TFormdata &data,
     CompanyDescription = addBox(form, this, QStringLiteral("CompanyDescription"),
                                 QStringLiteral("Company bank statement description"), {});
     note("If the description is empty, the name of the employee will be used.");
-    EmployeeDescription = addBox(form, this, QStringLiteral("EmployeeDescription"),
-                                 QStringLiteral("Employee bank statement description"),
-                                 QStringLiteral("Salary"));
+    EmployeeDescription =
+        addBox(form, this, QStringLiteral("EmployeeDescription"),
+               QStringLiteral("Employee bank statement description"), QStringLiteral("Salary"));
     note("If the description is empty, the name of the company will be used.");
     BitBtn28 = addStepButton(this, QStringLiteral("BitBtn28"),
                              QStringLiteral("Create Nedbank CSV file"), moveSheet,

@@ -52,8 +52,8 @@ void writeLines(const QString &path, const QStringList &lines, FileEncoding enco
         data.append(line.toUtf8()).append("\r\n");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-        throw Error(QStringLiteral("%1: %2")
-                        .arg(QDir::toNativeSeparators(path), file.errorString()));
+        throw Error(
+            QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
 }
 
 } // namespace
@@ -74,8 +74,7 @@ QString incompleteBoxesText(bool eng)
                      "Die l\u00EAernaam of bankstaat beskrywings is leeg. Stel eers reg.");
 }
 
-void PaymentFile::requireBoxes(bool filled, const QString &emptyMessage,
-                               const QStringList &faults)
+void PaymentFile::requireBoxes(bool filled, const QString &emptyMessage, const QStringList &faults)
 {
     complete = filled && faults.isEmpty();
     completenessMessage = filled ? faults.join(u'\n') : emptyMessage;
@@ -187,8 +186,7 @@ QStringList csvLines(const QList<PaymentRow> &rows, const CsvLine &line, QString
 }
 
 std::optional<PaymentBatch> writeCsvPaymentFile(Session &session, TFormdata &data,
-                                                const PaymentFile &file,
-                                                const QStringList &changed)
+                                                const PaymentFile &file, const QStringList &changed)
 {
     std::optional<PaymentBatch> batch = writePaymentFile(session, data, file);
     if (batch && !changed.isEmpty())

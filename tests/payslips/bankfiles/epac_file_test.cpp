@@ -64,8 +64,8 @@ TEST_F(EpacFileTest, TheFileHoldsAHeaderAPaymentRecordPerTransferAndATrailer)
             .join(QStringLiteral("\r\n")) +
         QStringLiteral("\r\n");
     EXPECT_EQ(bytes().toStdString(), expected.toStdString());
-    for (const QString &record : QString::fromLatin1(bytes()).split(QStringLiteral("\r\n"),
-                                                                    Qt::SkipEmptyParts))
+    for (const QString &record :
+         QString::fromLatin1(bytes()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
         EXPECT_EQ(record.size(), 150);
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->count(), 3);
@@ -81,9 +81,9 @@ TEST_F(EpacFileTest, APayrollWithoutTransfersGetsAHeaderAndATrailerOfNoRecords)
     ASSERT_TRUE(showingErrors(cashOnly.fixture.prompt, [&] {
         writeEpacFile(cashOnly.session, cashOnly.data, epacBoxes(), {});
     }));
-    const QStringList records = QString::fromLatin1(fileBytes(cashOnly.file(
-                                                        QStringLiteral("SalaryMar2025"))))
-                                    .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QStringList records =
+        QString::fromLatin1(fileBytes(cashOnly.file(QStringLiteral("SalaryMar2025"))))
+            .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(records.size(), 2);
     EXPECT_EQ(fieldText(records[1], fieldNamed(EpacTrailer, "record count")),
               QStringLiteral("000000"));

@@ -43,8 +43,8 @@ QString at(int depth, const char *text)
 }
 
 // The transaction block of the tables for one employee.
-QStringList transaction(const char *amount, const char *bic, const char *name,
-                        const char *account, const char *type)
+QStringList transaction(const char *amount, const char *bic, const char *name, const char *account,
+                        const char *type)
 {
     const auto value = [](int depth, const char *tag, const char *text) {
         return at(depth, "<") + QString::fromLatin1(tag) + u'>' + QString::fromUtf8(text) +
@@ -170,10 +170,9 @@ TEST_F(EpacXmlTest, TheFileIsTheTablesLineForLineWithItsDepthInTabs)
     EXPECT_EQ(payroll.fixture.prompt.texts().last(),
               QStringLiteral("File created.\n") + QDir::toNativeSeparators(path()));
     // The account holder is the employee himself when none is named.
-    const QStringList expected = groupHeader("2", "3030.50") +
-                                 transaction("10.00", "FIRNNANX", "J Smith", "1000", "2") +
-                                 transaction("20.50", "BWLIN", "Nel A", "2000", "3") +
-                                 DocumentEnd + QStringList{QString()};
+    const QStringList expected =
+        groupHeader("2", "3030.50") + transaction("10.00", "FIRNNANX", "J Smith", "1000", "2") +
+        transaction("20.50", "BWLIN", "Nel A", "2000", "3") + DocumentEnd + QStringList{QString()};
     EXPECT_EQ(lines().join(u'\n').toStdString(), expected.join(u'\n').toStdString());
 }
 
@@ -212,14 +211,15 @@ TEST_F(EpacXmlTest, NamesWithReservedCharactersReachAnXmlReaderUnchanged)
     ASSERT_TRUE(write());
     EXPECT_TRUE(fileBytes(path()).contains("Andr\xC3\xA9"));
     QProcess python;
-    python.start(QStringLiteral("python3"),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import sys, xml.etree.ElementTree as E\n"
-                                 "ns = {'d': 'urn:iso:std:iso:20022:tech:xsd:bwk.pacs.008.001.10'}\n"
-                                 "names = [n.text for n in E.parse(sys.argv[1]).getroot()"
-                                 ".findall('.//d:Cdtr/d:Nm', ns)]\n"
-                                 "sys.stdout.buffer.write('|'.join(names).encode('utf-8'))"),
-                  path()});
+    python.start(
+        QStringLiteral("python3"),
+        {QStringLiteral("-c"),
+         QStringLiteral("import sys, xml.etree.ElementTree as E\n"
+                        "ns = {'d': 'urn:iso:std:iso:20022:tech:xsd:bwk.pacs.008.001.10'}\n"
+                        "names = [n.text for n in E.parse(sys.argv[1]).getroot()"
+                        ".findall('.//d:Cdtr/d:Nm', ns)]\n"
+                        "sys.stdout.buffer.write('|'.join(names).encode('utf-8'))"),
+         path()});
     ASSERT_TRUE(python.waitForFinished());
     EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput() + python.readAllStandardError()),
               QStringLiteral("Smith & Sons <Pty>|Andr\u00E9 \"Dr\u00E9\" O'Nel"));
@@ -239,9 +239,7 @@ TEST_F(EpacXmlTest, ValuesTheBankCannotReadWriteNoFile)
          QStringLiteral("No file was written:\nEmployee 41 Smith J: the account holder's name "
                         "holds a control character")},
         {"no bank",
-         [](BankPayroll &payroll, EpacXmlBoxes &) {
-             payroll.setMaster(42, "Bank", QString());
-         },
+         [](BankPayroll &payroll, EpacXmlBoxes &) { payroll.setMaster(42, "Bank", QString()); },
          QStringLiteral("No file was written:\nEmployee 42 Nel A: no bank, whose code the file "
                         "gives as the BIC")},
         {"a control sum of 19 digits",
@@ -272,8 +270,7 @@ TEST_F(EpacXmlTest, ValuesTheBankCannotReadWriteNoFile)
         showingErrors(payroll.fixture.prompt,
                       [&] { writeEpacXmlFile(payroll.session, payroll.data, boxes); });
         EXPECT_EQ(payroll.fixture.prompt.texts().last(), each.message) << each.what;
-        EXPECT_FALSE(QFile::exists(payroll.file(QStringLiteral("SalaryAug2019.dat"))))
-            << each.what;
+        EXPECT_FALSE(QFile::exists(payroll.file(QStringLiteral("SalaryAug2019.dat")))) << each.what;
     }
 }
 

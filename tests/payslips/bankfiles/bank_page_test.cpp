@@ -28,6 +28,15 @@
 namespace velder {
 namespace {
 
+// The sub-page of that kind.
+template <typename Page> Page *subPage(BankTransfersWidget &page)
+{
+    for (int index = 0; index < page.count(); ++index)
+        if (auto *found = dynamic_cast<Page *>(page.widget(index)))
+            return found;
+    return nullptr;
+}
+
 class BankPageTest : public testing::Test {
 protected:
     BankPageTest()
@@ -169,7 +178,7 @@ TEST_F(BankPageTest, TheKeptBoxesAreReadBackWhenThePaySheetOpensAgain)
 
 TEST_F(BankPageTest, TheBankWindhoekBoxesAreKeptInThePayrollFolder)
 {
-    EpacXmlPageWidget *first = openBankPage().findChild<EpacXmlPageWidget *>();
+    EpacXmlPageWidget *first = subPage<EpacXmlPageWidget>(openBankPage());
     ASSERT_TRUE(first);
     EXPECT_EQ(first->FileName->text(), QString());
     EXPECT_EQ(first->BatchBooking->currentIndex(), 0);
@@ -199,7 +208,7 @@ TEST_F(BankPageTest, TheBankWindhoekBoxesAreKeptInThePayrollFolder)
     form.reset();
     EXPECT_FALSE(QFile::exists(QDir(payroll.fixture.programFolder)
                                    .filePath(QStringLiteral("Toetsplaas/BankWindhoek.ini"))));
-    EpacXmlPageWidget *again = openBankPage().findChild<EpacXmlPageWidget *>();
+    EpacXmlPageWidget *again = subPage<EpacXmlPageWidget>(openBankPage());
     EXPECT_EQ(again->FileName->text(), QStringLiteral("SalarySep2019"));
     EXPECT_EQ(again->BicCode->text(), QStringLiteral("BWLINANX"));
     EXPECT_EQ(again->BatchBooking->currentIndex(), 1);
@@ -209,7 +218,7 @@ TEST_F(BankPageTest, TheCapitecFileShowsItsContraInTheCatsCount)
 {
     BankTransfersWidget &page = openBankPage();
     payroll.fixture.prompt.queueAnswer(Answer::Yes);
-    page.findChild<CapitecPageWidget *>()->SpeedButton55->click();
+    subPage<CapitecPageWidget>(page)->SpeedButton55->click();
     EXPECT_EQ(payroll.fixture.prompt.texts().last(),
               QStringLiteral("L\u00EAer suksesvol geskep\n") +
                   QDir::toNativeSeparators(payroll.file(QStringLiteral("Capitec.txt"))));

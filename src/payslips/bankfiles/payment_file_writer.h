@@ -3,12 +3,11 @@
 // Its steps, in order: ask the writer's question (No ends it); check that the
 // required boxes are filled (else the writer's completeness message); take the
 // rows of the writer's payment method, list those it cannot pay (and stop
-// there), and build every line of the file before
-// anything is written, so that a value that does not fit stops the writer
-// with the file untouched; write the lines whole through a temporary file
-// (Windows-1252 or, for XML, UTF-8; CR LF; no byte-order mark); put the pay
-// sheet back on its
-// first row; show the count and total; say it is done.
+// there), and build every line of the file before anything is written, so
+// that a value that does not fit stops the writer with the file untouched;
+// write the lines whole through a temporary file (Windows-1252 or, for XML,
+// UTF-8; CR LF; no byte-order mark); put the pay sheet back on its first
+// row; show the count and total; say it is done.
 #pragma once
 
 #include "payslips/bankfiles/payment_rows.h"

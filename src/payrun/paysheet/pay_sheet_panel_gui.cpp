@@ -72,6 +72,7 @@ void TFormbstaat::buildFunctionPanel()
     auto *back = new QPushButton(QStringLiteral("Terug"), panel);
     back->setObjectName(QStringLiteral("PanelBack"));
     connect(back, &QPushButton::clicked, this, [this] {
+        saveBankWindhoekSettings(session_.PayrollFolder, life_.settings);
         PeriodsPage->leave();
         unlockRatings(false);
         Front->setCurrentWidget(SheetPage);
@@ -180,9 +181,10 @@ QWidget *TFormbstaat::bankTransfersPage()
     if (!hooks_.bankTransfers)
         return new QLabel(NotAvailableText);
     PaySheetSettings &settings = life_.settings;
-    return hooks_.bankTransfers(
-        [this](const std::function<void()> &step) { moveEmployee(step); },
-        {&settings.fnbClientCode, &settings.bankStatement, &settings.cashfocusFile});
+    return hooks_.bankTransfers([this](const std::function<void()> &step) { moveEmployee(step); },
+                                {&settings.fnbClientCode, &settings.bankStatement,
+                                 &settings.cashfocusFile, &settings.bankWindhoekEdits,
+                                 &settings.bankWindhoekBooking});
 }
 
 // A page hidden while a posted period shows stays down.

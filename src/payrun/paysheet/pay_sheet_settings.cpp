@@ -7,6 +7,10 @@
 #include "setup/payroll_settings_files.h"
 #include "setup/payrules/overtime_settings.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
 namespace velder {
 
 namespace {
@@ -78,6 +82,22 @@ void savePaySheetSettings(const QString &payrollFolder, const PaySheetSettings &
             reset.writeString(QString::fromLatin1(list.section), itemKey(list, item),
                               names[item - 1]);
     }
+    saveBankWindhoekSettings(payrollFolder, settings);
+}
+
+void saveBankWindhoekSettings(const QString &payrollFolder, const PaySheetSettings &settings)
+{
+    const auto &edits = settings.bankWindhoekEdits;
+    const bool allDefault =
+        settings.bankWindhoekBooking == 0 &&
+        std::all_of(edits.begin(), edits.end(), [](const QString &edit) { return edit.isEmpty(); });
+    if (allDefault && !QFileInfo::exists(QDir(payrollFolder).filePath(BankWindhoekFile)))
+        return;
+    IniFile bankWindhoek = inFolder(payrollFolder, BankWindhoekFile);
+    for (int edit = 0; edit < int(edits.size()); ++edit)
+        bankWindhoek.writeString(QStringLiteral("Edit"), BankWindhoekEditKeys[edit], edits[edit]);
+    bankWindhoek.writeInteger(QStringLiteral("Combobox"), QStringLiteral("1"),
+                              settings.bankWindhoekBooking);
 }
 
 double readHoursPerDay(const QString &payrollFolder, Prompt &prompt)

@@ -2,8 +2,8 @@
 // screen: "RESET.INI" (hours per day, time card, the ABSA Cashfocus and FNB
 // bank pages, the names of issued clothing and tools), "PaySlipSettings.ini"
 // (which balances the payslips print), "PieceWorkSetup.ini" (the accounts
-// counted as hours) and "BankWindhoek.ini" (read only).  Missing files and
-// keys read as their defaults.
+// counted as hours) and "BankWindhoek.ini" (the Bank Windhoek XML page).
+// Missing files and keys read as their defaults.
 #pragma once
 
 #include <QString>
@@ -30,8 +30,12 @@ struct PaySheetSettings {
 };
 
 PaySheetSettings readPaySheetSettings(const QString &payrollFolder);
-// Writes what the pay sheet keeps in "RESET.INI" (the hours per day excepted).
+// Writes what the pay sheet keeps in "RESET.INI" (the hours per day excepted)
+// and in "BankWindhoek.ini".
 void savePaySheetSettings(const QString &payrollFolder, const PaySheetSettings &settings);
+// Writes the Bank Windhoek page's boxes to the payroll's "BankWindhoek.ini";
+// a payroll without the file gets one only when a box holds something.
+void saveBankWindhoekSettings(const QString &payrollFolder, const PaySheetSettings &settings);
 
 // `DEELTAL`, 9 when missing; a value that is no number gives 9 and says so.
 double readHoursPerDay(const QString &payrollFolder, Prompt &prompt);

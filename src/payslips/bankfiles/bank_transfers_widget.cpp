@@ -3,9 +3,14 @@
 
 #include "core/session.h"
 #include "data/formdata.h"
+#include "payslips/bankfiles/bank_windhoek_page_widget.h"
+#include "payslips/bankfiles/capitec_business_page_widget.h"
+#include "payslips/bankfiles/capitec_page_widget.h"
 #include "payslips/bankfiles/cashfocus_page_widget.h"
 #include "payslips/bankfiles/domestic_page_widget.h"
+#include "payslips/bankfiles/epac_xml_page_widget.h"
 #include "payslips/bankfiles/fnb_page_widget.h"
+#include "payslips/bankfiles/nedbank_page_widget.h"
 #include "payslips/bankfiles/payaccsys_page_widget.h"
 #include "setup/reference/reference_table_widget.h"
 #include "setup/reference/reference_tables.h"
@@ -50,6 +55,15 @@ BankTransfersWidget::BankTransfersWidget(Session &session, TFormdata &data,
         {QStringLiteral("ABSA Bank - Cashfocus"), CashfocusPage},
         {QStringLiteral("FNB"), FnbPage},
         {QStringLiteral("PayAccSys"), PayAccSysPage},
+        {QStringLiteral("Nedbank CSV"), new NedbankPageWidget(session, data, moveSheet, this)},
+        {QStringLiteral("Capitec Bank"),
+         new CapitecPageWidget(session, data, moveSheet, CatsPage->Boxes, this)},
+        {QStringLiteral("Capitec Business"),
+         new CapitecBusinessPageWidget(session, data, moveSheet, this)},
+        {QStringLiteral("Bank Windhoek"),
+         new BankWindhoekPageWidget(session, data, moveSheet, CatsPage->Boxes, this)},
+        {QStringLiteral("Bank Windhoek 2"),
+         new EpacXmlPageWidget(session, data, moveSheet, keys, this)},
     };
     for (const char *name : LaterPages) {
         const QString caption = QString::fromLatin1(name);

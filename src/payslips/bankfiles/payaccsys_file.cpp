@@ -27,14 +27,6 @@ constexpr FieldLayout LineFields[] = {
 
 const RecordLayout PayAccSysLine{"PAYACCSYS", 102, LineFields};
 
-QString withoutSeparators(const QString &text)
-{
-    QString safe = text;
-    for (const QChar separator : {u',', u'"', u'\r', u'\n'})
-        safe.replace(separator, u' ');
-    return safe;
-}
-
 QString payAccSysLine(const PayAccSysBoxes &boxes, const PaymentRow &row, bool &changed)
 {
     const QString reference = row.reference.isEmpty() ? boxes.employeeReference : row.reference;

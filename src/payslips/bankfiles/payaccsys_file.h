@@ -19,10 +19,6 @@ struct PayAccSysBoxes {
     QString fileName;
 };
 
-// A comma, double quote, carriage return or line feed would split or end a
-// field: each becomes a blank.
-QString withoutSeparators(const QString &text);
-
 // The row's line; `changed` is set when its name or reference lost a separator.
 QString payAccSysLine(const PayAccSysBoxes &boxes, const PaymentRow &row, bool &changed);
 

@@ -2,6 +2,7 @@
 #include "payslips/bankfiles/payment_file_writer.h"
 
 #include "core/session.h"
+#include "platform/error.h"
 #include "platform/prompt/prompt.h"
 #include "platform/text/cp1252.h"
 
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <algorithm>
 
 namespace velder {
@@ -37,6 +39,23 @@ private:
     QStringList lines_;
 };
 
+// The lines, each ending in CR LF, in the file's encoding, replacing the file
+// only once they are all on the disk.
+void writeLines(const QString &path, const QStringList &lines, FileEncoding encoding)
+{
+    if (encoding == FileEncoding::Windows1252) {
+        writeAnsiLines(path, lines);
+        return;
+    }
+    QByteArray data;
+    for (const QString &line : lines)
+        data.append(line.toUtf8()).append("\r\n");
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+        throw Error(
+            QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+}
+
 } // namespace
 
 Money PaymentBatch::total() const
@@ -55,19 +74,56 @@ QString incompleteBoxesText(bool eng)
                      "Die l\u00EAernaam of bankstaat beskrywings is leeg. Stel eers reg.");
 }
 
+void PaymentFile::requireBoxes(bool filled, const QString &emptyMessage, const QStringList &faults)
+{
+    complete = filled && faults.isEmpty();
+    completenessMessage = filled ? faults.join(u'\n') : emptyMessage;
+}
+
+QString fileDoneText(const QString &message, const QString &path)
+{
+    return message + u'\n' + QDir::toNativeSeparators(path);
+}
+
 QString fileCreatedText(const QString &path)
 {
-    return QStringLiteral("L\u00EAer suksesvol geskep\n") + QDir::toNativeSeparators(path);
+    return fileDoneText(QStringLiteral("L\u00EAer suksesvol geskep"), path);
 }
 
 QString informationWrittenText(const QString &path)
 {
-    return QStringLiteral("Inligting suksesvol uitgevoer\n") + QDir::toNativeSeparators(path);
+    return fileDoneText(QStringLiteral("Inligting suksesvol uitgevoer"), path);
 }
 
 bool matchesWhole(const QString &text, const QString &pattern)
 {
     return QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(text).hasMatch();
+}
+
+QString withoutSeparators(const QString &text)
+{
+    QString safe = text;
+    for (const QChar separator : {u',', u'"', u'\r', u'\n'})
+        safe.replace(separator, u' ');
+    return safe;
+}
+
+QString separatorFault(const QString &box, const QString &text)
+{
+    if (withoutSeparators(text) == text)
+        return {};
+    return QStringLiteral("The %1 holds a comma, double quote or line break, which would split "
+                          "the file's fields.")
+        .arg(box);
+}
+
+QString separatorsReplacedText(const QStringList &who)
+{
+    if (who.isEmpty())
+        return {};
+    return QStringLiteral("A comma, double quote or line break in these names was written as a "
+                          "blank:\n") +
+           who.join(u'\n');
 }
 
 bool allFilled(const QStringList &texts)
@@ -99,10 +155,10 @@ std::optional<PaymentBatch> writePaymentFile(Session &session, TFormdata &data,
     }
     const QStringList lines = file.lines(batch);
     if (!file.afterWriting) {
-        writeAnsiLines(file.path, lines);
+        writeLines(file.path, lines, file.encoding);
     } else {
         const FormerFile former(file.path);
-        writeAnsiLines(file.path, lines);
+        writeLines(file.path, lines, file.encoding);
         try {
             if (file.afterWriting)
                 file.afterWriting(batch);
@@ -114,6 +170,27 @@ std::optional<PaymentBatch> writePaymentFile(Session &session, TFormdata &data,
     if (file.showTotals)
         file.showTotals(batch);
     prompt.inform(file.successMessage);
+    return batch;
+}
+
+QStringList csvLines(const QList<PaymentRow> &rows, const CsvLine &line, QStringList &changed)
+{
+    QStringList lines;
+    for (const PaymentRow &row : rows) {
+        bool lostSeparator = false;
+        lines.append(line(row, lostSeparator));
+        if (lostSeparator)
+            changed.append(row.who());
+    }
+    return lines;
+}
+
+std::optional<PaymentBatch> writeCsvPaymentFile(Session &session, TFormdata &data,
+                                                const PaymentFile &file, const QStringList &changed)
+{
+    std::optional<PaymentBatch> batch = writePaymentFile(session, data, file);
+    if (batch && !changed.isEmpty())
+        session.prompt.inform(separatorsReplacedText(changed));
     return batch;
 }
 

@@ -4,6 +4,7 @@
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/formdata.h"
+#include "platform/error.h"
 #include "platform/money/rounding.h"
 
 #include <QStringList>
@@ -16,8 +17,7 @@ namespace {
 // Empty, or what is wrong with a bank account or branch code.
 QString bankNumberFault(const QString &number, const QString &what)
 {
-    QString digits = number;
-    digits.remove(u' ').remove(u'-');
+    const QString digits = bankNumberDigits(number);
     if (digits.isEmpty())
         return QStringLiteral("no %1").arg(what);
     if (!std::all_of(digits.begin(), digits.end(),
@@ -27,6 +27,12 @@ QString bankNumberFault(const QString &number, const QString &what)
 }
 
 } // namespace
+
+QString bankNumberDigits(const QString &number)
+{
+    QString digits = number;
+    return digits.remove(u' ').remove(u'-');
+}
 
 const QString BankTransferMethod = QStringLiteral("Bankoorplasing");
 
@@ -95,6 +101,10 @@ public:
             row.accountNumber = master_.field("Bankrekeningnr").asString();
             row.branchCode = master_.field("Taknommer").asString();
             row.reference = master_.field("Verw20").asString();
+            row.accountType = master_.field("Tipe rekening").asString();
+            row.bank = master_.field("Bank").asString();
+            row.accountHolder = master_.field("AccountHolder").asString();
+            row.firstNames = master_.field("Volle voorname").asString();
         } else {
             row.surnameAndInitials = paySheet.field("Naam").asString();
         }
@@ -147,6 +157,17 @@ CompanyBank companyBank(TFormdata &data)
     data.Tablemagt.first();
     return {data.Tablemagt.field("FirmaNaam").asString(),
             data.Tablemagt.field("Bankrek").asString(), data.Tablemagt.field("Banktak").asString()};
+}
+
+void checkCompanyAccountNumber(const CompanyBank &company, int width)
+{
+    QString fault = bankNumberFault(company.accountNumber, QStringLiteral("account number"));
+    if (fault.isEmpty() && bankNumberDigits(company.accountNumber).size() > width)
+        fault = QStringLiteral("the account number \"%1\" has more than %2 digits")
+                    .arg(company.accountNumber)
+                    .arg(width);
+    if (!fault.isEmpty())
+        throw Error(QStringLiteral("The company record: %1. No file was written.").arg(fault));
 }
 
 } // namespace velder

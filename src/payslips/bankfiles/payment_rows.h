@@ -32,6 +32,10 @@ struct PaymentRow {
     QString accountNumber;      // Bankrekeningnr
     QString branchCode;         // Taknommer
     QString reference;          // Verw20, the employee's own statement reference
+    QString accountType;        // Tipe rekening
+    QString bank;               // Bank
+    QString accountHolder;      // AccountHolder
+    QString firstNames;         // Volle voorname
     qint64 position = 0;        // the row's place on the pay sheet, from 1
     bool onMaster = false;      // the employee master has his row; else the name is the pay sheet's
 
@@ -67,5 +71,12 @@ struct CompanyBank {
 };
 
 CompanyBank companyBank(TFormdata &data);
+
+// Raises Error naming the company record when its account number, which the
+// file debits, is empty, not digits or has more digits than `width`.
+void checkCompanyAccountNumber(const CompanyBank &company, int width);
+
+// A bank account or branch code without the blanks and dashes it was typed with.
+QString bankNumberDigits(const QString &number);
 
 } // namespace velder

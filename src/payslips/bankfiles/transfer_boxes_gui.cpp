@@ -6,8 +6,10 @@
 
 #include <QDateEdit>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace velder {
 
@@ -41,6 +43,45 @@ QLineEdit *addKeyBox(QFormLayout *form, QWidget *parent, const QString &name,
     return edit;
 }
 
+QDateEdit *addDateBox(QFormLayout *form, QWidget *parent, const QString &name,
+                      const QString &caption, QDate date)
+{
+    auto *box = new QDateEdit(date, parent);
+    box->setObjectName(name);
+    box->setCalendarPopup(true);
+    box->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
+    form->addRow(caption, box);
+    return box;
+}
+
+QDateTimeEdit *addDateTimeBox(QFormLayout *form, QWidget *parent, const QString &name,
+                              const QString &caption, const QDateTime &moment)
+{
+    auto *box = new QDateTimeEdit(moment, parent);
+    box->setObjectName(name);
+    box->setCalendarPopup(true);
+    box->setDisplayFormat(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+    form->addRow(caption, box);
+    return box;
+}
+
+QFormLayout *addPageForm(QWidget *page)
+{
+    auto *layout = new QHBoxLayout(page);
+    auto *form = new QFormLayout;
+    layout->addLayout(form, 1);
+    return form;
+}
+
+void addButtonColumn(QWidget *page, const QList<QPushButton *> &buttons)
+{
+    auto *column = new QVBoxLayout;
+    for (QPushButton *each : buttons)
+        column->addWidget(each);
+    column->addStretch();
+    static_cast<QHBoxLayout *>(page->layout())->addLayout(column);
+}
+
 QPushButton *addStepButton(QWidget *parent, const QString &name, const QString &caption,
                            const std::function<void(const std::function<void()> &)> &moveSheet,
                            const std::function<void()> &step)
@@ -61,12 +102,8 @@ void TransferBoxes::showTotals(const PaymentBatch &batch) const
 TransferBoxes addTransferBoxes(QFormLayout *form, QWidget *parent, QDate actionDate,
                                const QString &fileName)
 {
-    auto *date = new QDateEdit(actionDate, parent);
-    date->setObjectName(QStringLiteral("ActionDate"));
-    date->setCalendarPopup(true);
-    date->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
-    form->addRow(QStringLiteral("Action date"), date);
-    return {date,
+    return {addDateBox(form, parent, QStringLiteral("ActionDate"), QStringLiteral("Action date"),
+                       actionDate),
             addBox(form, parent, QStringLiteral("BatchDescription"),
                    QStringLiteral("Batch description"), QStringLiteral("January transfers")),
             addBox(form, parent, QStringLiteral("EmployeeReference"),

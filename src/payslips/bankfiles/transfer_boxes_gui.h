@@ -4,10 +4,13 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <functional>
 
 class QDateEdit;
+class QDateTimeEdit;
+class QHBoxLayout;
 class QPushButton;
 class QFormLayout;
 class QLineEdit;
@@ -37,6 +40,17 @@ QLineEdit *addBox(QFormLayout *form, QWidget *parent, const QString &name, const
 // A line edit that shows the setting and changes it as the person types.
 QLineEdit *addKeyBox(QFormLayout *form, QWidget *parent, const QString &name,
                      const QString &caption, QString *setting);
+
+// A date box of that object name and caption, showing `date`.
+QDateEdit *addDateBox(QFormLayout *form, QWidget *parent, const QString &name,
+                      const QString &caption, QDate date);
+// A date and time box of that object name and caption, showing `moment`.
+QDateTimeEdit *addDateTimeBox(QFormLayout *form, QWidget *parent, const QString &name,
+                              const QString &caption, const QDateTime &moment);
+
+// A sub-page's boxes on the left; addButtonColumn puts its buttons on the right.
+QFormLayout *addPageForm(QWidget *page);
+void addButtonColumn(QWidget *page, const QList<QPushButton *> &buttons);
 
 // A button that runs `step` as a move of the pay sheet through `moveSheet`.
 QPushButton *addStepButton(QWidget *parent, const QString &name, const QString &caption,

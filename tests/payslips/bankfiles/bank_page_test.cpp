@@ -3,8 +3,10 @@
 #include "bank_payroll.h"
 #include "payrun/paysheet/pay_sheet_form.h"
 #include "payslips/bankfiles/bank_transfers_widget.h"
+#include "payslips/bankfiles/capitec_page_widget.h"
 #include "payslips/bankfiles/cashfocus_page_widget.h"
 #include "payslips/bankfiles/domestic_page_widget.h"
+#include "payslips/bankfiles/epac_xml_page_widget.h"
 #include "payslips/bankfiles/fnb_page_widget.h"
 #include "platform/ini/ini_file.h"
 #include "setup/reference/sars_codes.h"
@@ -25,6 +27,15 @@
 
 namespace velder {
 namespace {
+
+// The sub-page of that kind.
+template <typename Page> Page *subPage(BankTransfersWidget &page)
+{
+    for (int index = 0; index < page.count(); ++index)
+        if (auto *found = dynamic_cast<Page *>(page.widget(index)))
+            return found;
+    return nullptr;
+}
 
 class BankPageTest : public testing::Test {
 protected:
@@ -163,6 +174,56 @@ TEST_F(BankPageTest, TheKeptBoxesAreReadBackWhenThePaySheetOpensAgain)
     EXPECT_EQ(again.FnbPage->UserCode->text(), QStringLiteral("7788"));
     EXPECT_EQ(again.CashfocusPage->Description->text(), QStringLiteral("March wages"));
     EXPECT_EQ(again.CashfocusPage->FileName->text(), QStringLiteral("Absa.txt"));
+}
+
+TEST_F(BankPageTest, TheBankWindhoekBoxesAreKeptInThePayrollFolder)
+{
+    EpacXmlPageWidget *first = subPage<EpacXmlPageWidget>(openBankPage());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->FileName->text(), QString());
+    EXPECT_EQ(first->BatchBooking->currentIndex(), 0);
+    const struct {
+        QLineEdit *box;
+        const char *key;
+        const char *text;
+    } typed[] = {{first->FileName, "2", "SalaryAug2019"},
+                 {first->SourceReference, "3", "AUG"},
+                 {first->BicCode, "4", "BWLINANX"},
+                 {first->EmployeeReference, "5", "Salary"},
+                 {first->OwnReference, "7", "Toetsplaas"}};
+    for (const auto &each : typed)
+        QTest::keyClicks(each.box, QString::fromLatin1(each.text));
+    first->BatchBooking->setCurrentIndex(1);
+    form->findChild<QPushButton *>(QStringLiteral("PanelBack"))->click();
+
+    const IniFile kept(payroll.file(QStringLiteral("BankWindhoek.ini")));
+    for (const auto &each : typed)
+        EXPECT_EQ(kept.readString(QStringLiteral("Edit"), QString::fromLatin1(each.key)),
+                  QString::fromLatin1(each.text))
+            << each.key;
+    EXPECT_EQ(kept.readInteger(QStringLiteral("Combobox"), QStringLiteral("1"), 0), 1);
+
+    first->FileName->setText(QStringLiteral("SalarySep2019"));
+    form->close();
+    form.reset();
+    EXPECT_FALSE(QFile::exists(QDir(payroll.fixture.programFolder)
+                                   .filePath(QStringLiteral("Toetsplaas/BankWindhoek.ini"))));
+    EpacXmlPageWidget *again = subPage<EpacXmlPageWidget>(openBankPage());
+    EXPECT_EQ(again->FileName->text(), QStringLiteral("SalarySep2019"));
+    EXPECT_EQ(again->BicCode->text(), QStringLiteral("BWLINANX"));
+    EXPECT_EQ(again->BatchBooking->currentIndex(), 1);
+}
+
+TEST_F(BankPageTest, TheCapitecFileShowsItsContraInTheCatsCount)
+{
+    BankTransfersWidget &page = openBankPage();
+    payroll.fixture.prompt.queueAnswer(Answer::Yes);
+    subPage<CapitecPageWidget>(page)->SpeedButton55->click();
+    EXPECT_EQ(payroll.fixture.prompt.texts().last(),
+              QStringLiteral("L\u00EAer suksesvol geskep\n") +
+                  QDir::toNativeSeparators(payroll.file(QStringLiteral("Capitec.txt"))));
+    EXPECT_EQ(page.CatsPage->Boxes.TransactionCount->text(), QStringLiteral("4"));
+    EXPECT_EQ(page.CatsPage->Boxes.AmountInCents->text(), QStringLiteral("1123457"));
 }
 
 TEST_F(BankPageTest, CheckDMarksEveryStepAndCheckAFillsTheBar)

@@ -82,6 +82,25 @@ public:
 
     QString file(const QString &name) const { return QDir(fixture.payrollFolder).filePath(name); }
 
+    // Sets a text field of the employee's master record.
+    void setMaster(int number, const char *field, const QString &value)
+    {
+        auto master = fixture.openTable(QStringLiteral("AANSTEL"));
+        master->locate({QStringLiteral("Nommer")}, {number});
+        master->edit();
+        master->field(field).setString(value);
+        master->post();
+    }
+
+    void setCompanyAccount(const QString &account)
+    {
+        auto company = fixture.openTable(QStringLiteral("FIRMA"));
+        company->first();
+        company->edit();
+        company->field("Bankrek").setString(account);
+        company->post();
+    }
+
     PayrollFixture fixture;
     Session &session = *fixture.session;
     TFormdata &data = *fixture.data;

@@ -23,9 +23,15 @@ class QProgressBar;
 class QPushButton;
 class QTabWidget;
 
+class QVBoxLayout;
+
 namespace velder {
 
+class DocumentOpener;
+class FtpTransport;
 class GridModel;
+class SecretStore;
+struct ExchangeAccess;
 class Progress;
 class RecordGridWidget;
 class Table;
@@ -78,6 +84,13 @@ public:
     void Fill1Click();
     void BitBtn10Click();
     void pressKey(SpeedKey key);
+    // The file server, the password store and the desktop's opener that the
+    // cloud entries and "Numbers and Names" use; runSpeedEntry gives the program's own.
+    void setExchange(FtpTransport &ftp, SecretStore &secrets, DocumentOpener &opener);
+    void BitBtn9Click();              // "Import from Cloud"
+    void Button1Click();              // "Import from File"
+    void Button2Click();              // "Upload To Cloud"
+    void Employeenamesandno1Click(); // "Numbers and Names"
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -100,6 +113,8 @@ private:
     void addRecordMoves(QMenu *menu);
     void attachMenu(const QString &gridName, QMenu *menu);
     QPushButton *laterButton(const QString &name, const QString &caption, QWidget *parent);
+    void addCloudButtons(QVBoxLayout *layout, QWidget *parent);
+    ExchangeAccess exchangeAccess();
     void fillLists();
     void showLeaveSettings(const SpeedLeaveSettings &settings);
     void showSickLeaveLink();
@@ -124,6 +139,9 @@ private:
     int shownTab_ = -1;
     bool shown_ = false;
     bool closed_ = false;
+    FtpTransport *ftp_ = nullptr;
+    SecretStore *secrets_ = nullptr;
+    DocumentOpener *opener_ = nullptr;
 };
 
 // Opens the form modally over the pay sheet at the tab `SpeedEntryPage` names.

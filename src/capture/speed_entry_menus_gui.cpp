@@ -110,8 +110,10 @@ QMenu *TSpoedForm::registerMenu(QWidget *parent)
                               "Special calculation", "Add week6 Special Calc"}));
     addLaterEntries(menu->addMenu(QStringLiteral("Post to paysheet")),
                     captions({"Post and convert hrs to days", "Post and do not convert hrs", "Special Post"}));
-    addLaterEntries(menu->addMenu(QStringLiteral("Export to Excel")),
-                    captions({"Numbers and Names", "Week 1", "Week 2", "Week 3", "Week 4", "Week 5"}));
+    QMenu *excel = menu->addMenu(QStringLiteral("Export to Excel"));
+    connect(excel->addAction(QStringLiteral("Numbers and Names")), &QAction::triggered, this,
+            &TSpoedForm::Employeenamesandno1Click);
+    addLaterEntries(excel, captions({"Week 1", "Week 2", "Week 3", "Week 4", "Week 5"}));
     return menu;
 }
 

@@ -1,7 +1,7 @@
 // One connection per transfer: log in, enter the folder, move one file.
 #include "platform/ftp/curl_ftp_transport.h"
 
-#include "platform/curl/curl_failure.h"
+#include "platform/curl/curl_transfer.h"
 #include "platform/error.h"
 
 #include <QFile>
@@ -13,9 +13,8 @@ namespace velder {
 
 namespace {
 
-// The window waits on a transfer, so a dead server must not hold it for ever.
-const long ConnectSeconds = 30;
-const long StalledSeconds = 60;
+// A server that takes longer than this over one reply is taken for dead.
+const long ResponseSeconds = 60;
 
 
 QString failureText(const QString &reason)
@@ -85,16 +84,10 @@ struct Connection {
         if (!easy)
             throw std::bad_alloc();
         CURL *handle = easy.get();
-        set(handle, CURLOPT_ERRORBUFFER, errorText);
-        set(handle, CURLOPT_VERBOSE, 0L);
-        set(handle, CURLOPT_NOSIGNAL, 1L);
-        set(handle, CURLOPT_URL, url.constData());
+        check(setTransferBasics(handle, errorText, url.constData()));
         set(handle, CURLOPT_PROXY, "");
         set(handle, CURLOPT_IPRESOLVE, static_cast<long>(CURL_IPRESOLVE_V4));
-        set(handle, CURLOPT_CONNECTTIMEOUT, ConnectSeconds);
-        set(handle, CURLOPT_SERVER_RESPONSE_TIMEOUT, StalledSeconds);
-        set(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        set(handle, CURLOPT_LOW_SPEED_TIME, StalledSeconds);
+        set(handle, CURLOPT_SERVER_RESPONSE_TIMEOUT, ResponseSeconds);
         // Passive: no CURLOPT_FTPPORT; EPSV first, then PASV.
         set(handle, CURLOPT_FTP_USE_EPSV, 1L);
         set(handle, CURLOPT_TRANSFERTEXT, 0L);

@@ -2,7 +2,7 @@
 // attached file, built with curl's MIME API.
 #include "platform/mail/curl_mail_transport.h"
 
-#include "platform/curl/curl_failure.h"
+#include "platform/curl/curl_transfer.h"
 #include "platform/error.h"
 #include "platform/mail/mail_headers.h"
 
@@ -20,9 +20,6 @@ namespace velder {
 namespace {
 
 const int GmailPort = 587;
-// The window waits on a send, so a dead server must not hold it for ever.
-const long ConnectSeconds = 30;
-const long StalledSeconds = 60;
 
 struct MimeFree {
     void operator()(curl_mime *mime) const { curl_mime_free(mime); }
@@ -170,13 +167,7 @@ void CurlMailTransport::send(const QByteArray &serverUrl, const QString &userNam
         throw std::bad_alloc();
     CURL *handle = easy.get();
 
-    set(handle, CURLOPT_ERRORBUFFER, errorText);
-    set(handle, CURLOPT_VERBOSE, 0L);
-    set(handle, CURLOPT_NOSIGNAL, 1L);
-    set(handle, CURLOPT_URL, serverUrl.constData());
-    set(handle, CURLOPT_CONNECTTIMEOUT, ConnectSeconds);
-    set(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    set(handle, CURLOPT_LOW_SPEED_TIME, StalledSeconds);
+    check(setTransferBasics(handle, errorText, serverUrl.constData()));
 
     set(handle, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
     set(handle, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));

@@ -1,11 +1,14 @@
 // Failed curl transfers in the person's words.
-#include "platform/curl/curl_failure.h"
+#include "platform/curl/curl_transfer.h"
 
 #include <cerrno>
 
 namespace velder {
 
 namespace {
+
+const long ConnectSeconds = 30;
+const long StalledSeconds = 60;
 
 QString plainReason(CURL *easy, CURLcode code, const QString &detail, const CurlServerWords &words)
 {
@@ -59,6 +62,20 @@ CURLcode curlStarted()
 {
     static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
     return started;
+}
+
+CURLcode setTransferBasics(CURL *easy, char *errorText, const char *url)
+{
+    for (const CURLcode code : {curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText),
+                                curl_easy_setopt(easy, CURLOPT_VERBOSE, 0L),
+                                curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L),
+                                curl_easy_setopt(easy, CURLOPT_URL, url),
+                                curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, ConnectSeconds),
+                                curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L),
+                                curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, StalledSeconds)})
+        if (code != CURLE_OK)
+            return code;
+    return CURLE_OK;
 }
 
 QString curlFailureReason(CURL *easy, CURLcode code, const char *errorText,

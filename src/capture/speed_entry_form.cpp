@@ -6,6 +6,8 @@
 #include "core/session.h"
 #include "data/formdata.h"
 #include "platform/forms/not_built_yet.h"
+#include "platform/ftp/curl_ftp_transport.h"
+#include "platform/secrets/keychain_secret_store_gui.h"
 #include "platform/forms/record_grid_widget.h"
 #include "platform/forms/show_errors.h"
 #include "platform/prompt/prompt.h"
@@ -121,11 +123,7 @@ QWidget *TSpoedForm::buildTopBar()
     ProgressBar2->setObjectName(QStringLiteral("ProgressBar2"));
     ProgressBar2->hide();
     imports->addWidget(ProgressBar2);
-    for (const auto &[name, caption] :
-         {std::pair{"ImportCloud", "Import from Cloud"}, std::pair{"ImportFile", "Import from File"},
-          std::pair{"UploadCloud", "Upload To Cloud"}})
-        imports->addWidget(
-            laterButton(QString::fromLatin1(name), QString::fromLatin1(caption), bar));
+    addCloudButtons(imports, bar);
     layout->addLayout(imports);
     return bar;
 }
@@ -363,7 +361,10 @@ void TSpoedForm::runWithBar(const std::function<void(Progress *)> &step)
 void runSpeedEntry(Session &session, TFormdata &data, DocumentOpener &opener, QWidget *parent)
 {
     showingErrors(session.prompt, [&] {
+        CurlFtpTransport ftp;
+        KeychainSecretStore secrets;
         TSpoedForm form(session, data, opener, parent);
+        form.setExchange(ftp, secrets);
         form.exec();
     });
 }

@@ -24,10 +24,15 @@ class QProgressBar;
 class QPushButton;
 class QTabWidget;
 
+class QVBoxLayout;
+
 namespace velder {
 
 class DocumentOpener;
+class FtpTransport;
 class GridModel;
+class SecretStore;
+struct ExchangeAccess;
 class Progress;
 class RecordGridWidget;
 class Table;
@@ -108,6 +113,13 @@ public:
     void BitBtn12Click();
     void BitBtn13Click();
     void BitBtn14Click();
+    // The file server and the password store that the cloud entries use;
+    // runSpeedEntry gives the program's own.
+    void setExchange(FtpTransport &ftp, SecretStore &secrets);
+    void BitBtn9Click();              // "Import from Cloud"
+    void Button1Click();              // "Import from File"
+    void Button2Click();              // "Upload To Cloud"
+    void Employeenamesandno1Click(); // "Numbers and Names"
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -135,6 +147,8 @@ private:
                                void (TSpoedForm::*handler)());
     void untickFilters();
     void showEmployeeState();
+    void addCloudButtons(QVBoxLayout *layout, QWidget *parent);
+    ExchangeAccess exchangeAccess();
     void fillLists();
     void showLeaveSettings(const SpeedLeaveSettings &settings);
     void showSickLeaveLink();
@@ -160,6 +174,8 @@ private:
     int shownTab_ = -1;
     bool shown_ = false;
     bool closed_ = false;
+    FtpTransport *ftp_ = nullptr;
+    SecretStore *secrets_ = nullptr;
 };
 
 // Opens the form modally over the pay sheet at the tab `SpeedEntryPage` names.

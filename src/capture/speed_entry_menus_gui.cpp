@@ -138,7 +138,8 @@ QMenu *TSpoedForm::registerMenu(QWidget *parent)
         });
     addLaterEntries(posting, captions({"Special Post"}));
     QMenu *exports = menu->addMenu(QStringLiteral("Export to Excel"));
-    addLaterEntries(exports, captions({"Numbers and Names"}));
+    connect(exports->addAction(QStringLiteral("Numbers and Names")), &QAction::triggered, this,
+            &TSpoedForm::Employeenamesandno1Click);
     for (int week = 1; week <= 5; ++week)
         connect(exports->addAction(QStringLiteral("Week %1").arg(week)), &QAction::triggered, this,
                 [this, week] { run([this, week] { exportWeekRegister(data_, opener_, week); }); });

@@ -11,6 +11,7 @@
 #include "setup/company/company_settings.h"
 #include "setup/company/mail_setup_widget.h"
 #include "setup/company/table_editor_widget.h"
+#include "setup/company/upload_setup_widget.h"
 #include "core/session.h"
 #include "core/program_name.h"
 
@@ -53,7 +54,9 @@ TTabbedOpstelDlg::TTabbedOpstelDlg(Session &session, TFormdata &data, MailTransp
     Tables = new TableEditorWidget(session, data, PageControl1);
     PageControl1->addTab(Company, QStringLiteral("Company"));
     PageControl1->addTab(Mail, QStringLiteral("E-Mail Setup"));
-    PageControl1->addTab(uploadPage(), QStringLiteral("Upload Setup"));
+    Upload = new UploadSetupWidget(session.ProgramFolder, secrets, PageControl1);
+    UploadFolder = Upload->UploadFolder;
+    PageControl1->addTab(Upload, QStringLiteral("Upload Setup"));
     PageControl1->addTab(Tables, QStringLiteral("Tables"));
     // Leaving the page locks the raw table editor again.
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) {
@@ -82,18 +85,6 @@ TTabbedOpstelDlg::TTabbedOpstelDlg(Session &session, TFormdata &data, MailTransp
 TTabbedOpstelDlg::~TTabbedOpstelDlg()
 {
     delete PageControl1;
-}
-
-QWidget *TTabbedOpstelDlg::uploadPage()
-{
-    auto *page = new QWidget(PageControl1);
-    UploadFolder = new QLineEdit(readUploadFolder(session_.ProgramFolder), page);
-    auto *layout = new QVBoxLayout(page);
-    layout->addWidget(
-        new QLabel(QStringLiteral("Please enter the name given by Velder Lone"), page));
-    layout->addWidget(UploadFolder);
-    layout->addStretch();
-    return page;
 }
 
 void TTabbedOpstelDlg::CloseButtonClick()
@@ -127,6 +118,8 @@ void TTabbedOpstelDlg::done(int result)
         if (!saveCompanyDialogSettings(session_.ProgramFolder, secrets_, UploadFolder->text(),
                                        Mail->setup()))
             session_.prompt.warn(PasswordNotKeptText);
+        if (!Upload->save())
+            session_.prompt.warn(FileServerPasswordNotKeptText);
     });
     QDialog::done(result);
 }

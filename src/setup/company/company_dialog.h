@@ -1,10 +1,11 @@
 // The company dialog "OPSTELLING" (English "Setup"): the company record, the
-// employer's signature, the e-mail settings, the upload folder name and the
-// raw table editor, one page each.
+// employer's signature, the e-mail settings, the upload folder with its file
+// server, and the raw table editor, one page each.
 //
 // Creating it opens the eleven tables it works on (closed again with it) and
 // reads the settings files; closing it, however it closes, writes the upload
-// folder and the mail settings back (the mail passwords to the secret store).
+// folder, the file server and the mail settings back (the passwords to the
+// secret store).
 // "Done" posts what was typed into the company records first; the close box
 // (or Esc) asks whether to.  A refused post keeps the dialog open.
 #pragma once
@@ -27,6 +28,7 @@ class MailTransport;
 class SecretStore;
 class TFormdata;
 class TableEditorWidget;
+class UploadSetupWidget;
 struct Session;
 
 class TTabbedOpstelDlg : public QDialog {
@@ -41,12 +43,12 @@ public:
     QTabWidget *PageControl1;
     CompanyRecordWidget *Company;
     MailSetupWidget *Mail;
-    QLineEdit *UploadFolder;
+    UploadSetupWidget *Upload;
+    QLineEdit *UploadFolder; // the upload page's folder
     TableEditorWidget *Tables;
     QPushButton *CloseButton;
 
 private:
-    QWidget *uploadPage();
     void CloseButtonClick();
     // Posts the company page's typing; false when it was refused (and shown).
     bool postTyping();

@@ -9,6 +9,7 @@
 #include "platform/ini/ini_file.h"
 #include "platform/mail/mail_setup.h"
 #include "platform/secrets/memory_secret_store.h"
+#include "setup/company/upload_setup_widget.h"
 #include "setup/company/company_dialog.h"
 #include "setup/company/company_record_widget.h"
 #include "setup/company/company_settings.h"
@@ -149,6 +150,9 @@ TEST_F(CompanyDialogTest, ClosingWritesEverySettingButNoPassword)
     mail.Server->setText(QStringLiteral("smtp.velder.test"));
     mail.CustomPassword->setText(QStringLiteral("bediener-wagwoord"));
     mail.UifMailbox->setText(QStringLiteral("uif@labour.test"));
+    dialog->Upload->ServerHost->setText(QStringLiteral("ftp.velder.test"));
+    dialog->Upload->ServerAccount->setText(QStringLiteral("plaas-01"));
+    dialog->Upload->ServerPassword->setText(QStringLiteral("lêer-wagwoord"));
     dialog->CloseButton->click();
 
     EXPECT_EQ(setting("Upload.ini", "Upload", "Folder"), "toetsplaas-01");
@@ -157,6 +161,9 @@ TEST_F(CompanyDialogTest, ClosingWritesEverySettingButNoPassword)
     EXPECT_EQ(setting("Gmail.ini", "Email", "Username"), "boer@example.org");
     EXPECT_EQ(setting("CoustomEmail.ini", "Email", "Server"), "smtp.velder.test");
     EXPECT_EQ(setting("CoustomEmail.ini", "Email", "Method"), "0");
+    EXPECT_EQ(setting("Velder.ini", "FileServer", "Host"), "ftp.velder.test");
+    EXPECT_EQ(setting("Velder.ini", "FileServer", "Account"), "plaas-01");
+    EXPECT_EQ(setting("Velder.ini", "FileServer", "Security"), "TLS");
     for (const QString &name : QDir(fixture.programFolder).entryList({"*.ini"}, QDir::Files)) {
         QFile file(QDir(fixture.programFolder).filePath(name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -165,6 +172,12 @@ TEST_F(CompanyDialogTest, ClosingWritesEverySettingButNoPassword)
     }
     EXPECT_EQ(secrets.read(QStringLiteral("Gmail/Password")), "app-wagwoord");
     EXPECT_EQ(secrets.read(QStringLiteral("CoustomEmail/Password")), "bediener-wagwoord");
+    EXPECT_EQ(secrets.read(FileServerPasswordKey), QStringLiteral("lêer-wagwoord"));
+    // Opened again, the page shows what was kept.
+    open();
+    EXPECT_EQ(dialog->Upload->ServerHost->text(), "ftp.velder.test");
+    EXPECT_EQ(dialog->Upload->ServerPassword->text(), QStringLiteral("lêer-wagwoord"));
+    EXPECT_FALSE(dialog->Upload->PlainFtp->isChecked());
 }
 
 // A computer without a password store: nothing of the store shows on opening,

@@ -111,5 +111,64 @@ TEST(SpecialRates, ComeFromTheTotalAndRationRatesRoundedHalfToEven)
     }
 }
 
+TEST_F(WeekRegisters, SpecialPostFillsTheTenLinesOfTheFilteredRows)
+{
+    const QStringList quantities = {"Hoev1", "Hoev2", "Hoev5", "Hoev6", "Hoev7", "UreGewerk", "Hoev3"};
+    set(1, {{"W1N", 20}, {"W8N", 20}, {"W3O1", 2}, {"W7O1", 1}, {"W2O2", 3}, {"W8O2", 1}, {"W1tot", 10},
+            {"W8tot", 5}, {"1S", 9}, {"8S", 9}, {"Hoev2", 7}, {"Hoev3", 4}});
+    payroll.store(1, {{"Tarief1", "100.00"}, {"Tarief3", "10.00"}, {"Beskr3", "Old"}});
+    set(2, {{"W1N", 45}});
+    filterOnWorkGroupA();
+    const QStringList before = stored(1, quantities);
+
+    payroll.prompt.queueAnswer(Answer::No);
+    specialPost(payroll.data, payroll.prompt, QStringLiteral("8"), nullptr);
+    payroll.prompt.queueAnswer(Answer::Yes);
+    EXPECT_THROW(specialPost(payroll.data, payroll.prompt, QStringLiteral("x"), nullptr), Error);
+    EXPECT_EQ(stored(1, quantities), before);
+
+    payroll.prompt.queueAnswer(Answer::Yes);
+    specialPost(payroll.data, payroll.prompt, QStringLiteral("8"), nullptr);
+    EXPECT_EQ(payroll.prompt.shown().back().text, "Post totals to paysheet and convert hrs to days?");
+    EXPECT_EQ(stored(1, quantities), (QStringList{"5", "0", "2", "3", "4", "15", "4"}));
+    EXPECT_EQ(stored(1, {"Tarief2", "Tarief5", "Tarief6", "Tarief7"}),
+              (QStringList{"90.00", "150.00", "15.00", "20.00"}));
+    QStringList descriptions;
+    for (int line = 1; line <= 10; ++line)
+        descriptions.append(QStringLiteral("Beskr%1").arg(line));
+    EXPECT_EQ(stored(1, descriptions), SpecialLineDescriptions);
+    EXPECT_EQ(SpecialLineDescriptions,
+              (QStringList{"TOTAL DAILY RATE", "Basic Daily Rate", "Ration", "Pack Rate", "Saturday",
+                           "Normal Overtime", "Special Overtime", "Leave / Sick Leave", "Piece Work",
+                           "Attendance Bonus"}));
+    EXPECT_EQ(stored(2, {"Hoev1", "Beskr1"}), (QStringList{"null", "null"})) << "outside the filter";
+
+    set(1, {{"W1N", 25}});
+    payroll.prompt.queueAnswer(Answer::Yes);
+    specialPost(payroll.data, payroll.prompt, QStringLiteral("0"), nullptr);
+    EXPECT_EQ(payroll.prompt.texts().last(), HoursPerDayInvalid);
+    EXPECT_EQ(stored(1, {"Hoev1", "Hoev5"}), (QStringList{"5", "2"}));
+}
+
+// Full weeks have each weekday above 6 hours; their Saturdays of 6 hours or
+// more add a day.  Deduction 9 repeats the bonus and moves its balance.
+TEST_F(WeekRegisters, SpecialPostPaysTheAttendanceBonusOfFullWeeks)
+{
+    setWeek(1, 8, {7, 7, 7, 7, 7, 6, 0});
+    setWeek(2, 1, {7, 7, 6, 7, 7, 9, 0});
+    setWeek(3, 2, {7, 7, 7, 7, 7, 5.99, 0});
+    setWeek(3, 3, {8, 8, 8, 8, 8, 6, 0});
+    setWeek(3, 4, {0, 0, 0, 0, 0, 9, 0});
+    for (const int number : {1, 2, 3})
+        payroll.store(number, {{"Bal7", "100.00"}, {"Bedrag9", "10.00"}});
+
+    payroll.prompt.queueAnswer(Answer::Yes);
+    specialPost(payroll.data, payroll.prompt, QStringLiteral("9"), nullptr);
+    const QStringList bonus = {"Hoev10", "Tarief10", "Bedrag9", "Bal7"};
+    EXPECT_EQ(stored(1, bonus), (QStringList{"6", "5.00", "30.00", "80.00"}));
+    EXPECT_EQ(stored(2, bonus), (QStringList{"0", "5.00", "0.00", "110.00"}));
+    EXPECT_EQ(stored(3, bonus), (QStringList{"11", "5.00", "55.00", "55.00"}));
+}
+
 } // namespace
 } // namespace velder

@@ -17,10 +17,11 @@
 namespace velder {
 
 const QStringList SpecialLineDescriptions = {
-    QStringLiteral("TOTAL DAILY RATE"), QStringLiteral("Basic Daily Rate"), QStringLiteral("Ration"),
-    QStringLiteral("Pack Rate"),        QStringLiteral("Saturday"),         QStringLiteral("Normal Overtime"),
-    QStringLiteral("Special Overtime"), QStringLiteral("Leave / Sick Leave"), QStringLiteral("Piece Work"),
-    QStringLiteral("Attendance Bonus")};
+    QStringLiteral("TOTAL DAILY RATE"), QStringLiteral("Basic Daily Rate"),
+    QStringLiteral("Ration"),           QStringLiteral("Pack Rate"),
+    QStringLiteral("Saturday"),         QStringLiteral("Normal Overtime"),
+    QStringLiteral("Special Overtime"), QStringLiteral("Leave / Sick Leave"),
+    QStringLiteral("Piece Work"),       QStringLiteral("Attendance Bonus")};
 
 namespace {
 
@@ -28,7 +29,7 @@ constexpr int LunchWeeks = 5;
 constexpr int CodedWeeks = 5; // the day table's weeks; later weeks borrow week 5's days
 constexpr int Saturday = 5;
 constexpr double LunchDayHours = 5;
-constexpr double FullDayHours = 6;  // a full week's weekdays hold more
+constexpr double FullDayHours = 6; // a full week's weekdays hold more
 constexpr double SaturdayDayHours = 9;
 constexpr int BonusDaysPerWeek = 5;
 const Money BonusRate = Money::fromRands(5);
@@ -48,10 +49,12 @@ int cellsOfLunchDays(const WeekHours &hours)
 // refused with the message.
 std::optional<double> askLunchMinutes(Prompt &prompt)
 {
-    if (!answeredYes(prompt, QStringLiteral("Bring into account - unpaid lunch hours ? "), QuestionKind::Warning))
+    if (!answeredYes(prompt, QStringLiteral("Bring into account - unpaid lunch hours ? "),
+                     QuestionKind::Warning))
         return std::nullopt;
-    const std::optional<QString> typed = prompt.inputText(
-        QStringLiteral("Specify the lunch time in minutes per day"), QStringLiteral("Lunch time in minutes per day"));
+    const std::optional<QString> typed =
+        prompt.inputText(QStringLiteral("Specify the lunch time in minutes per day"),
+                         QStringLiteral("Lunch time in minutes per day"));
     if (!typed)
         return std::nullopt;
     bool ok = false;
@@ -82,7 +85,8 @@ void postSpecialRow(Table &row, double factor)
     }
     row.field(lines.Hoev[4]).setFloat(saturdayHours / SaturdayDayHours);
 
-    const SpecialRates rates = specialRates(row.field(lines.Tarief[0]).asMoney(), row.field(lines.Tarief[2]).asMoney());
+    const SpecialRates rates =
+        specialRates(row.field(lines.Tarief[0]).asMoney(), row.field(lines.Tarief[2]).asMoney());
     row.field(lines.Tarief[1]).setMoney(rates.basic);
     row.field(lines.Tarief[5]).setMoney(rates.normalOvertime);
     row.field(lines.Tarief[6]).setMoney(rates.specialOvertime);
@@ -123,7 +127,8 @@ Attendance attendanceOf(const std::array<WeekHours, RegisterWeeks> &weeks)
 {
     Attendance attendance;
     for (const WeekHours &hours : weeks) {
-        if (!std::all_of(hours.begin(), hours.begin() + Saturday, [](double day) { return day > FullDayHours; }))
+        if (!std::all_of(hours.begin(), hours.begin() + Saturday,
+                         [](double day) { return day > FullDayHours; }))
             continue;
         ++attendance.fullWeeks;
         if (hours[Saturday] >= FullDayHours)
@@ -140,7 +145,8 @@ void deductLunchHours(TFormdata &data, Prompt &prompt, Progress *progress)
     walkRegisterRows(data, progress, [&minutes](Table &row) {
         for (int week = 1; week <= LunchWeeks; ++week) {
             Field normal = row.field(weekFigureFields(week)[1]);
-            normal.setFloat(normal.asFloat() - cellsOfLunchDays(weekHoursOf(row, week)) * *minutes / 60);
+            normal.setFloat(normal.asFloat() -
+                            cellsOfLunchDays(weekHoursOf(row, week)) * *minutes / 60);
         }
     });
 }
@@ -174,7 +180,8 @@ void specialPost(TFormdata &data, Prompt &prompt, const QString &hoursPerDay, Pr
                      QuestionKind::Information))
         return;
     const double factor = hoursPerDayFactor(prompt, hoursPerDay);
-    walkRows(data.session().databases, data.Table16, progress, [factor](Table &row) { postSpecialRow(row, factor); });
+    walkRows(data.session().databases, data.Table16, progress,
+             [factor](Table &row) { postSpecialRow(row, factor); });
 }
 
 } // namespace velder

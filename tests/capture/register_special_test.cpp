@@ -21,7 +21,9 @@ TEST_F(WeekRegisters, LunchComesOffTheNormalHoursOfWeeksOneToFiveOnEachRun)
     const QStringList shown = {"W1N", "W2N", "W6N", "W1tot", "W1O1", "W1O2"};
 
     const std::pair<Answer, std::optional<QString>> unchanged[] = {
-        {Answer::No, std::nullopt}, {Answer::Yes, std::nullopt}, {Answer::Yes, QStringLiteral("abc")}};
+        {Answer::No, std::nullopt},
+        {Answer::Yes, std::nullopt},
+        {Answer::Yes, QStringLiteral("abc")}};
     for (const auto &[answer, typed] : unchanged) {
         payroll.prompt.queueAnswer(answer);
         if (answer == Answer::Yes)
@@ -105,7 +107,8 @@ TEST(SpecialRates, ComeFromTheTotalAndRationRatesRoundedHalfToEven)
         const SpecialRates rates = specialRates(*Money::parse(QString::fromLatin1(each.total)),
                                                 *Money::parse(QString::fromLatin1(each.ration)));
         QStringList texts;
-        for (const Money rate : {rates.basic, rates.saturday, rates.normalOvertime, rates.specialOvertime})
+        for (const Money rate :
+             {rates.basic, rates.saturday, rates.normalOvertime, rates.specialOvertime})
             texts.append(rate.toString(4));
         EXPECT_EQ(texts, each.rates) << each.total;
     }
@@ -113,9 +116,20 @@ TEST(SpecialRates, ComeFromTheTotalAndRationRatesRoundedHalfToEven)
 
 TEST_F(WeekRegisters, SpecialPostFillsTheTenLinesOfTheFilteredRows)
 {
-    const QStringList quantities = {"Hoev1", "Hoev2", "Hoev5", "Hoev6", "Hoev7", "UreGewerk", "Hoev3"};
-    set(1, {{"W1N", 20}, {"W8N", 20}, {"W3O1", 2}, {"W7O1", 1}, {"W2O2", 3}, {"W8O2", 1}, {"W1tot", 10},
-            {"W8tot", 5}, {"1S", 9}, {"8S", 9}, {"Hoev2", 7}, {"Hoev3", 4}});
+    const QStringList quantities = {"Hoev1", "Hoev2",     "Hoev5", "Hoev6",
+                                    "Hoev7", "UreGewerk", "Hoev3"};
+    set(1, {{"W1N", 20},
+            {"W8N", 20},
+            {"W3O1", 2},
+            {"W7O1", 1},
+            {"W2O2", 3},
+            {"W8O2", 1},
+            {"W1tot", 10},
+            {"W8tot", 5},
+            {"1S", 9},
+            {"8S", 9},
+            {"Hoev2", 7},
+            {"Hoev3", 4}});
     payroll.store(1, {{"Tarief1", "100.00"}, {"Tarief3", "10.00"}, {"Beskr3", "Old"}});
     set(2, {{"W1N", 45}});
     filterOnWorkGroupA();
@@ -129,7 +143,8 @@ TEST_F(WeekRegisters, SpecialPostFillsTheTenLinesOfTheFilteredRows)
 
     payroll.prompt.queueAnswer(Answer::Yes);
     specialPost(payroll.data, payroll.prompt, QStringLiteral("8"), nullptr);
-    EXPECT_EQ(payroll.prompt.shown().back().text, "Post totals to paysheet and convert hrs to days?");
+    EXPECT_EQ(payroll.prompt.shown().back().text,
+              "Post totals to paysheet and convert hrs to days?");
     EXPECT_EQ(stored(1, quantities), (QStringList{"5", "0", "2", "3", "4", "15", "4"}));
     EXPECT_EQ(stored(1, {"Tarief2", "Tarief5", "Tarief6", "Tarief7"}),
               (QStringList{"90.00", "150.00", "15.00", "20.00"}));
@@ -138,10 +153,11 @@ TEST_F(WeekRegisters, SpecialPostFillsTheTenLinesOfTheFilteredRows)
         descriptions.append(QStringLiteral("Beskr%1").arg(line));
     EXPECT_EQ(stored(1, descriptions), SpecialLineDescriptions);
     EXPECT_EQ(SpecialLineDescriptions,
-              (QStringList{"TOTAL DAILY RATE", "Basic Daily Rate", "Ration", "Pack Rate", "Saturday",
-                           "Normal Overtime", "Special Overtime", "Leave / Sick Leave", "Piece Work",
-                           "Attendance Bonus"}));
-    EXPECT_EQ(stored(2, {"Hoev1", "Beskr1"}), (QStringList{"null", "null"})) << "outside the filter";
+              (QStringList{"TOTAL DAILY RATE", "Basic Daily Rate", "Ration", "Pack Rate",
+                           "Saturday", "Normal Overtime", "Special Overtime", "Leave / Sick Leave",
+                           "Piece Work", "Attendance Bonus"}));
+    EXPECT_EQ(stored(2, {"Hoev1", "Beskr1"}), (QStringList{"null", "null"}))
+        << "outside the filter";
 
     set(1, {{"W1N", 25}});
     payroll.prompt.queueAnswer(Answer::Yes);

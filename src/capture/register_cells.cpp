@@ -3,9 +3,6 @@
 
 #include "capture/register_totals.h"
 #include "capture/speed_entry_walk.h"
-#include "core/session.h"
-#include "data/formdata.h"
-#include "data/pay_sheet_rules.h"
 #include "platform/db/table.h"
 #include "platform/prompt/prompt.h"
 
@@ -29,14 +26,6 @@ QStringList weekFields(int week)
     return fields + weekFigureFields(week);
 }
 
-// The cells change no figure of the pay sheet, so its figures wait.
-void walkCells(TFormdata &data, Progress *progress, const std::function<void(Table &)> &change)
-{
-    PaySheetFiguresPaused figures(data);
-    walkRows(data.session().databases, data.Table16, progress, change);
-    figures.resume();
-}
-
 } // namespace
 
 void resetRegister(TFormdata &data, Prompt &prompt, int week, Progress *progress)
@@ -49,7 +38,7 @@ void resetRegister(TFormdata &data, Prompt &prompt, int week, Progress *progress
     for (int each = 1; each <= RegisterWeeks; ++each)
         if (week == 0 || week == each)
             fields += weekFields(each);
-    walkCells(data, progress, [&fields](Table &row) {
+    walkRegisterRows(data, progress, [&fields](Table &row) {
         for (const QString &field : fields)
             row.field(field).clear();
     });
@@ -87,7 +76,7 @@ void fillRegisterDay(TFormdata &data, Prompt &prompt, const RegisterDayFill &fil
         prompt.error(InvalidHours);
         return;
     }
-    walkCells(data, progress, [&fill, hours](Table &row) {
+    walkRegisterRows(data, progress, [&fill, hours](Table &row) {
         row.field(fill.cell).setFloat(hours);
         for (const QString &figure : fill.figures)
             row.field(figure).clear();

@@ -18,7 +18,9 @@ namespace {
 const char *const DayLetters[] = {"M", "T", "W", "Th", "F", "S", "Su"};
 constexpr double StandardHoursPerDay = 9;
 
-WeekHours hoursOf(Table &row, int week)
+} // namespace
+
+WeekHours weekHoursOf(Table &row, int week)
 {
     WeekHours hours{};
     for (int day = 0; day < 7; ++day)
@@ -26,7 +28,7 @@ WeekHours hoursOf(Table &row, int week)
     return hours;
 }
 
-void store(Table &row, int week, const WeekFigures &figures)
+void storeWeekFigures(Table &row, int week, const WeekFigures &figures)
 {
     const QStringList fields = weekFigureFields(week);
     const double values[] = {figures.total, figures.normal, figures.overtime1, figures.overtime2};
@@ -34,16 +36,29 @@ void store(Table &row, int week, const WeekFigures &figures)
         row.field(fields[i]).setFloat(values[i]);
 }
 
-// The sum of one figure of weeks 1 to 6.
-double totalledWeeksSum(Table &row, const char *figure)
+double weeksSum(Table &row, const char *figure, int lastWeek)
 {
     double sum = 0;
-    for (int week = 1; week <= TotalledWeeks; ++week)
+    for (int week = 1; week <= lastWeek; ++week)
         sum += row.field(QStringLiteral("W%1%2").arg(week).arg(QLatin1String(figure))).asFloat();
     return sum;
 }
 
-} // namespace
+void walkRegisterRows(TFormdata &data, Progress *progress, const std::function<void(Table &)> &change)
+{
+    PaySheetFiguresPaused figures(data);
+    walkRows(data.session().databases, data.Table16, progress, change);
+    figures.resume();
+}
+
+double hoursPerDayFactor(Prompt &prompt, const QString &typed)
+{
+    const double factor = floatFromText(typed);
+    if (factor != 0)
+        return factor;
+    prompt.inform(HoursPerDayInvalid);
+    return StandardHoursPerDay;
+}
 
 QString registerCell(int week, int day)
 {
@@ -76,17 +91,25 @@ WeekSchedule takeWeekSchedule(Table &walked)
     return schedule;
 }
 
-WeekFigures dailyBasisWeek(const DayTableSnapshot &table, int week, const WeekHours &hours)
+WeekFigures splitWeek(const DayTableSnapshot &table, const DayRuleSet &rules, int codeWeek, const WeekHours &hours,
+                      int leftOut)
 {
     WeekFigures figures;
     for (int day = 0; day < 7; ++day) {
-        const QString code = registerCell(week, day);
+        if (day == leftOut)
+            continue;
+        const QString code = registerCell(codeWeek, day);
         figures.total += hours[day];
-        figures.normal += Norm(table, code, hours[day]);
-        figures.overtime1 += OORTYD1(table, code, hours[day]);
-        figures.overtime2 += OORTYD2(table, code, hours[day]);
+        figures.normal += rules.normal(table, code, hours[day]);
+        figures.overtime1 += rules.overtime1(table, code, hours[day]);
+        figures.overtime2 += rules.overtime2(table, code, hours[day]);
     }
     return figures;
+}
+
+WeekFigures dailyBasisWeek(const DayTableSnapshot &table, int week, const WeekHours &hours)
+{
+    return splitWeek(table, {Norm, OORTYD1, OORTYD2}, week, hours);
 }
 
 // Overtime 1 starts once the hours worked and the holidays' normal hours,
@@ -110,16 +133,15 @@ void totalRegister(TFormdata &data, RegisterTotalling way, Progress *progress)
 {
     const DayTableSnapshot table = takeDayTableSnapshot(data.TableBSUre);
     const WeekSchedule schedule = takeWeekSchedule(data.TableBSUre);
-    PaySheetFiguresPaused figures(data); // day cells and week figures price nothing
-    walkRows(data.session().databases, data.Table16, progress, [&](Table &row) {
+    walkRegisterRows(data, progress, [&](Table &row) {
         for (int week = 1; week <= TotalledWeeks; ++week) {
-            const WeekHours hours = hoursOf(row, week);
-            store(row, week,
-                  way == RegisterTotalling::DailyBasis ? dailyBasisWeek(table, week, hours)
-                                                       : afterFullHoursWeek(table, schedule, week, hours));
+            const WeekHours hours = weekHoursOf(row, week);
+            storeWeekFigures(row, week,
+                             way == RegisterTotalling::DailyBasis
+                                 ? dailyBasisWeek(table, week, hours)
+                                 : afterFullHoursWeek(table, schedule, week, hours));
         }
     });
-    figures.resume();
 }
 
 void postRegister(TFormdata &data, Prompt &prompt, RegisterPosting way, const QString &hoursPerDay,
@@ -130,19 +152,12 @@ void postRegister(TFormdata &data, Prompt &prompt, RegisterPosting way, const QS
                                      : QStringLiteral("Post totals to paysheet and do not convert hrs to days?");
     if (prompt.ask(question, QuestionKind::Information, Buttons::YesNo) != Answer::Yes)
         return;
-    double factor = 1;
-    if (convert) {
-        factor = floatFromText(hoursPerDay);
-        if (factor == 0) {
-            prompt.inform(HoursPerDayInvalid);
-            factor = StandardHoursPerDay;
-        }
-    }
+    const double factor = convert ? hoursPerDayFactor(prompt, hoursPerDay) : 1;
     walkRows(data.session().databases, data.Table16, progress, [factor](Table &row) {
-        row.field(QStringLiteral("Hoev1")).setFloat(totalledWeeksSum(row, "N") / factor);
-        row.field(QStringLiteral("Hoev2")).setFloat(totalledWeeksSum(row, "O1"));
-        row.field(QStringLiteral("Hoev3")).setFloat(totalledWeeksSum(row, "O2"));
-        row.field(QStringLiteral("UreGewerk")).setFloat(totalledWeeksSum(row, "tot"));
+        row.field(QStringLiteral("Hoev1")).setFloat(weeksSum(row, "N", TotalledWeeks) / factor);
+        row.field(QStringLiteral("Hoev2")).setFloat(weeksSum(row, "O1", TotalledWeeks));
+        row.field(QStringLiteral("Hoev3")).setFloat(weeksSum(row, "O2", TotalledWeeks));
+        row.field(QStringLiteral("UreGewerk")).setFloat(weeksSum(row, "tot", TotalledWeeks));
     });
 }
 

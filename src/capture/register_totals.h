@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 
 namespace velder {
 
@@ -48,12 +49,37 @@ struct WeekSchedule {
 // Reads the open day table from its first row; the current row stays.
 WeekSchedule takeWeekSchedule(Table &days);
 
+// Three day rules that split a day's hours: normal, overtime 1, overtime 2.
+struct DayRuleSet {
+    using Rule = double (*)(const DayTableSnapshot &, const QString &, double);
+    Rule normal, overtime1, overtime2;
+};
+constexpr int NoDayLeftOut = -1;
+// A week's figures by the rules, each day looked up under the code of week
+// `codeWeek`; the day `leftOut` (0 Monday .. 6 Sunday) counts nowhere.
+WeekFigures splitWeek(const DayTableSnapshot &table, const DayRuleSet &rules, int codeWeek, const WeekHours &hours,
+                      int leftOut = NoDayLeftOut);
+
 WeekFigures dailyBasisWeek(const DayTableSnapshot &table, int week, const WeekHours &hours);
 WeekFigures afterFullHoursWeek(const DayTableSnapshot &table, const WeekSchedule &schedule, int week,
                                const WeekHours &hours);
 
 enum class RegisterTotalling { DailyBasis, AfterFullHours };
 enum class RegisterPosting { ConvertToDays, Hours };
+
+// A row's day cells of a week and the week's four figures.
+WeekHours weekHoursOf(Table &row, int week);
+void storeWeekFigures(Table &row, int week, const WeekFigures &figures);
+// The sum of one week figure ("tot", "N", "O1", "O2") of weeks 1 to `lastWeek`.
+double weeksSum(Table &row, const char *figure, int lastWeek);
+
+// The walk of a command that writes only day cells and week figures, which
+// price nothing, so the pay sheet's figures wait.
+void walkRegisterRows(TFormdata &data, Progress *progress, const std::function<void(Table &)> &change);
+
+// The hours-per-day factor as typed, read in the user's locale: 0 is
+// refused with the message and becomes 9; no number raises Error.
+double hoursPerDayFactor(Prompt &prompt, const QString &typed);
 
 // The commands over the pay sheet `Table16` as filtered and the day table
 // `TableBSUre`; `progress` may be null.

@@ -34,9 +34,11 @@ namespace {
 // The form's progress bar as the bulk walks step it.
 class BarProgress : public Progress {
 public:
-    explicit BarProgress(QProgressBar *bar) : bar_(bar) {}
+    BarProgress(QProgressBar *bar, bool hideAtEnd) : bar_(bar), hideAtEnd_(hideAtEnd) {}
     ~BarProgress() override
     {
+        if (!hideAtEnd_)
+            return;
         bar_->setValue(0);
         bar_->hide();
     }
@@ -51,6 +53,7 @@ public:
 
 private:
     QProgressBar *bar_;
+    bool hideAtEnd_;
 };
 
 QCheckBox *filterBox(const char *name, const QString &caption, QWidget *parent)
@@ -350,10 +353,10 @@ bool TSpoedForm::run(const std::function<void()> &step)
     return ran;
 }
 
-void TSpoedForm::runWithBar(const std::function<void(Progress *)> &step)
+void TSpoedForm::runWithBar(const std::function<void(Progress *)> &step, BarAtEnd atEnd)
 {
     run([&] {
-        BarProgress progress(ProgressBar2);
+        BarProgress progress(ProgressBar2, atEnd == BarAtEnd::Hidden);
         step(&progress);
     });
 }

@@ -160,7 +160,9 @@ private:
     void showGrids();
     Table &rowsOf(const SpeedGrid &grid);
     bool run(const std::function<void()> &step);
-    void runWithBar(const std::function<void(Progress *)> &step);
+    // The progress bar is hidden at the end, or left showing as it stands.
+    enum class BarAtEnd { Hidden, Full };
+    void runWithBar(const std::function<void(Progress *)> &step, BarAtEnd atEnd = BarAtEnd::Hidden);
 
     Session &session_;
     TFormdata &data_;

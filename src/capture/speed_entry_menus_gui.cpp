@@ -4,6 +4,7 @@
 
 #include "capture/day_rules.h"
 #include "capture/register_cells.h"
+#include "capture/register_special.h"
 #include "capture/register_totals.h"
 #include "capture/speed_entry_exports.h"
 #include "core/session.h"
@@ -127,7 +128,13 @@ QMenu *TSpoedForm::registerMenu(QWidget *parent)
         connect(totals->addAction(QString::fromLatin1(caption)), &QAction::triggered, this, [this, way] {
             runWithBar([&](Progress *progress) { totalRegister(data_, way, progress); });
         });
-    addLaterEntries(totals, captions({"Deduct lunch hours", "Special calculation", "Add week6 Special Calc"}));
+    connect(totals->addAction(QStringLiteral("Deduct lunch hours")), &QAction::triggered, this, [this] {
+        runWithBar([&](Progress *progress) { deductLunchHours(data_, session_.prompt, progress); });
+    });
+    connect(totals->addAction(QStringLiteral("Special calculation")), &QAction::triggered, this,
+            [this] { runWithBar([&](Progress *progress) { specialCalculation(data_, progress); }); });
+    connect(totals->addAction(QStringLiteral("Add week6 Special Calc")), &QAction::triggered, this,
+            [this] { runWithBar([&](Progress *progress) { addWeekOneSpecialCalculation(data_, progress); }); });
     QMenu *posting = menu->addMenu(QStringLiteral("Post to paysheet"));
     for (const auto &[caption, way] : {std::pair{"Post and convert hrs to days", RegisterPosting::ConvertToDays},
                                        std::pair{"Post and do not convert hrs", RegisterPosting::Hours}})
@@ -136,7 +143,10 @@ QMenu *TSpoedForm::registerMenu(QWidget *parent)
                 postRegister(data_, session_.prompt, way, Edit2->text(), progress);
             });
         });
-    addLaterEntries(posting, captions({"Special Post"}));
+    connect(posting->addAction(QStringLiteral("Special Post")), &QAction::triggered, this, [this] {
+        runWithBar([&](Progress *progress) { specialPost(data_, session_.prompt, Edit2->text(), progress); },
+                   BarAtEnd::Full);
+    });
     QMenu *exports = menu->addMenu(QStringLiteral("Export to Excel"));
     connect(exports->addAction(QStringLiteral("Numbers and Names")), &QAction::triggered, this,
             &TSpoedForm::Employeenamesandno1Click);

@@ -16,12 +16,14 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
+class QRadioButton;
 class QTabWidget;
 
 namespace velder {
@@ -62,7 +64,12 @@ public:
     QPushButton *BitBtn7; // "F3 = Numeries"
     QPushButton *BitBtn8; // "F4  = Alfabeties"
     QPushButton *VoltooiButton;
-    // The leave tab's settings.
+    // The leave tab's posting and settings.
+    QCheckBox *CheckBox6; // "Post opening balances"
+    QCheckBox *CheckBox7; // "Don't use pay period Dates"
+    QDateEdit *DateTimePicker2;
+    QDateEdit *DateTimePicker3;
+    QGroupBox *RadioGroup1; // add to or replace the linked account's values
     QCheckBox *CheckBox8; // "Auto Sick Leave Ajust"
     QComboBox *ComboBox7; // the linked account
     QLineEdit *Edit50;    // the leave factor
@@ -108,6 +115,14 @@ public:
     void BitBtn12Click();
     void BitBtn13Click();
     void BitBtn14Click();
+    // The leave tab: "Post to Leave File", its two choices and the grid's tools.
+    void Button3Click();
+    void CheckBox6Click();
+    void CheckBox7Click();
+    void Resetpage1Click();
+    void Determineabsence1Click();
+    void Determineleaveincrement1Click();
+    void LeaveCalcClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -122,6 +137,7 @@ private:
     QWidget *buildTab(int index);
     QWidget *buildDaySetup(QWidget *page);
     QWidget *buildLeaveControls(QWidget *page);
+    QWidget *buildSickLeaveLink(QWidget *parent);
     QWidget *buildMultiDismissalControls(QWidget *page);
     RecordGridWidget *buildGrid(const SpeedGrid &grid, QWidget *page);
     void buildMenus();
@@ -157,6 +173,8 @@ private:
     QHash<QString, QMenu *> menus_;
     QHash<QString, QList<GridColumn>> columns_;
     QList<QWidget *> sickLeaveLink_;
+    QList<QWidget *> customDates_;
+    QRadioButton *addToOldValues_ = nullptr;
     int shownTab_ = -1;
     bool shown_ = false;
     bool closed_ = false;

@@ -2,14 +2,17 @@
 // for opening balances, the custom dates, "Post to Leave File" under the
 // "Betaal" filter, and the leave grid's menu.
 #include "capture/speed_entry_form.h"
+#include "capture/speed_entry_settings.h"
 #include "capture/speed_entry_support.h"
 #include "capture/speed_entry_tabs.h"
 #include "platform/forms/record_grid_widget.h"
+#include "setup/payroll_settings_files.h"
 #include "support/recording_document_opener.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -96,6 +99,23 @@ TEST_F(SpeedEntryLeaveTab, TheMenuOffersResetAndExportOnly)
     leaveEntry("Export to Excel")->trigger();
     EXPECT_EQ(payroll.prompt.texts().last(), "Filename: Verlof.csv");
     EXPECT_EQ(opener.opened.size(), 1);
+}
+
+TEST_F(SpeedEntryLeaveTab, TheFactorIsVerwerkIniOwnDeeltal)
+{
+    EXPECT_EQ(form->Edit50->text(), "9");
+    inFolder(payroll.session.PayrollFolder, QStringLiteral("RESET.INI"))
+        .writeString(QStringLiteral("RESET"), QStringLiteral("DEELTAL"), QStringLiteral("8"));
+    form.reset();
+    form = std::make_unique<TSpoedForm>(payroll.session, payroll.data, opener);
+    form->show();
+    EXPECT_EQ(form->Edit50->text(), "9");
+    inFolder(payroll.session.PayrollFolder, SpeedEntrySettingsFile)
+        .writeString(QStringLiteral("RESET"), QStringLiteral("DEELTAL"), QStringLiteral("1.0"));
+    form.reset();
+    form = std::make_unique<TSpoedForm>(payroll.session, payroll.data, opener);
+    form->show();
+    EXPECT_EQ(form->Edit50->text(), "1.0");
 }
 
 } // namespace

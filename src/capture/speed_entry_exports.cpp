@@ -85,6 +85,14 @@ PageLayout layoutOf(SpeedExportPage page)
                 {{QStringLiteral("Gross"), QStringLiteral("TotVerd")},
                  {QStringLiteral("Tot deduct"), QStringLiteral("TotAft")},
                  {QStringLiteral("Nett"), QStringLiteral("NKleing")}}};
+    case SpeedExportPage::Leave:
+        return {QStringLiteral("Verlof.csv"),
+                QStringLiteral("LEAVE FOR THIS PERIOD"),
+                NumberAndName,
+                {QStringLiteral("Verlofbal"), QStringLiteral("Verlofink"), QStringLiteral("Afwesig"),
+                 QStringLiteral("BV"), QStringLiteral("OV"), QStringLiteral("SV"), QStringLiteral("MV"),
+                 QStringLiteral("Opmerking")},
+                {}};
     }
     throw Error(QStringLiteral("No such speed-entry page"));
 }

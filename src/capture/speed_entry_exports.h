@@ -11,6 +11,9 @@
 //    Excel": "Hoeveelhede.csv", "Tariffs.csv", "Earnings.csv",
 //    "Deductions.csv", "Summary.csv", their line columns labelled with the
 //    grid's titles; then "Filename: <name>", also when no program opened it.
+//  - the leave grid's "Export to Excel": "Verlof.csv", the balance,
+//    increment, absence, the four kinds of leave and the remark under the
+//    grid's titles, likewise.
 //
 // Each label heads the column of its own field: the quantities end with the
 // leave hours `TotUreGewerk` under the grid's "LeaveHrs" title, and the
@@ -31,7 +34,7 @@ class DocumentOpener;
 class TFormdata;
 class Table;
 
-enum class SpeedExportPage { Quantities, Tariffs, Earnings, Deductions, Summary };
+enum class SpeedExportPage { Quantities, Tariffs, Earnings, Deductions, Summary, Leave };
 
 // The title that the page's grid shows now over the column of a field.
 using GridTitles = std::function<QString(const QString &field)>;

@@ -16,14 +16,15 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
+class QRadioButton;
 class QTabWidget;
-
 class QVBoxLayout;
 
 namespace velder {
@@ -67,7 +68,12 @@ public:
     QPushButton *BitBtn7; // "F3 = Numeries"
     QPushButton *BitBtn8; // "F4  = Alfabeties"
     QPushButton *VoltooiButton;
-    // The leave tab's settings.
+    // The leave tab's posting and settings.
+    QCheckBox *CheckBox6; // "Post opening balances"
+    QCheckBox *CheckBox7; // "Don't use pay period Dates"
+    QDateEdit *DateTimePicker2;
+    QDateEdit *DateTimePicker3;
+    QGroupBox *RadioGroup1; // add to or replace the linked account's values
     QCheckBox *CheckBox8; // "Auto Sick Leave Ajust"
     QComboBox *ComboBox7; // the linked account
     QLineEdit *Edit50;    // the leave factor
@@ -120,6 +126,14 @@ public:
     void Button1Click();              // "Import from File"
     void Button2Click();              // "Upload To Cloud"
     void Employeenamesandno1Click(); // "Numbers and Names"
+    // The leave tab: "Post to Leave File", its two choices and the grid's tools.
+    void Button3Click();
+    void CheckBox6Click();
+    void CheckBox7Click();
+    void Resetpage1Click();
+    void Determineabsence1Click();
+    void Determineleaveincrement1Click();
+    void LeaveCalcClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -134,6 +148,7 @@ private:
     QWidget *buildTab(int index);
     QWidget *buildDaySetup(QWidget *page);
     QWidget *buildLeaveControls(QWidget *page);
+    QWidget *buildSickLeaveLink(QWidget *parent);
     QWidget *buildMultiDismissalControls(QWidget *page);
     RecordGridWidget *buildGrid(const SpeedGrid &grid, QWidget *page);
     void buildMenus();
@@ -173,6 +188,8 @@ private:
     QHash<QString, QMenu *> menus_;
     QHash<QString, QList<GridColumn>> columns_;
     QList<QWidget *> sickLeaveLink_;
+    QList<QWidget *> customDates_;
+    QRadioButton *addToOldValues_ = nullptr;
     int shownTab_ = -1;
     bool shown_ = false;
     bool closed_ = false;

@@ -13,6 +13,7 @@
 #include "platform/forms/not_built_yet.h"
 #include "platform/forms/record_grid_widget.h"
 
+#include <QLineEdit>
 #include <QMenu>
 
 namespace velder {
@@ -62,7 +63,8 @@ void TSpoedForm::buildMenus()
             &QAction::triggered, this, &TSpoedForm::FillFromAccountsClick);
     connect(etiHours->addAction(QStringLiteral("Fill column with normal working hours plus overtime")),
             &QAction::triggered, this, &TSpoedForm::MaakuregewerksoosHoev11Click);
-    addLaterEntries(etiHours, captions({"Fill column with normal working hrs"}));
+    connect(etiHours->addAction(QStringLiteral("Fill column with normal working hrs")), &QAction::triggered,
+            this, &TSpoedForm::LeaveCalcClick);
     connect(etiHours->addAction(QStringLiteral("Fill column with a number")), &QAction::triggered, this,
             &TSpoedForm::MaakuregewerkHoev1Hoev2Hoev31Click);
     for (int hidden : {1, 2})
@@ -92,11 +94,14 @@ void TSpoedForm::buildMenus()
         attachMenu(QString::fromLatin1(grid), menu);
     }
 
+    // The two tools that work out absence and increment are there but not offered.
     auto *leave = new QMenu(this);
-    addLaterEntries(leave, captions({"Reset page"}));
-    disabledEntry(leave, QStringLiteral("Determine absence"));
-    disabledEntry(leave, QStringLiteral("Determine leave increment - 1hr for every 17 hrs"));
-    addLaterEntries(leave, captions({"Export to Excel"}));
+    connect(leave->addAction(QStringLiteral("Reset page")), &QAction::triggered, this, &TSpoedForm::Resetpage1Click);
+    connect(disabledEntry(leave, QStringLiteral("Determine absence")), &QAction::triggered, this,
+            &TSpoedForm::Determineabsence1Click);
+    connect(disabledEntry(leave, QStringLiteral("Determine leave increment - 1hr for every 17 hrs")),
+            &QAction::triggered, this, &TSpoedForm::Determineleaveincrement1Click);
+    addPageExport(leave, QStringLiteral("DBGrid2"), QStringLiteral("Export to Excel"));
     attachMenu(QStringLiteral("DBGrid2"), leave);
 }
 
@@ -170,7 +175,8 @@ void TSpoedForm::addPageExport(QMenu *menu, const QString &gridName, const QStri
                                                        {QStringLiteral("TGrid1"), SpeedExportPage::Tariffs},
                                                        {QStringLiteral("VGrid2"), SpeedExportPage::Earnings},
                                                        {QStringLiteral("AGrid1"), SpeedExportPage::Deductions},
-                                                       {QStringLiteral("AGrid2"), SpeedExportPage::Summary}};
+                                                       {QStringLiteral("AGrid2"), SpeedExportPage::Summary},
+                                                       {QStringLiteral("DBGrid2"), SpeedExportPage::Leave}};
     const SpeedExportPage page = pages.value(gridName);
     connect(menu->addAction(caption), &QAction::triggered, this, [this, gridName, page] {
         const GridModel *model = models_.value(gridName);

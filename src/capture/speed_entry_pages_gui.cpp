@@ -1,18 +1,15 @@
-// The speed entries' tabs: their grids, the day setup beside week 5, the
-// leave tab's settings and the multi-dismissal tab's memo.
+// The speed entries' tabs: their grids, the day setup beside week 5 and the
+// multi-dismissal tab's memo (the leave tab's controls: speed_entry_leave_gui.cpp).
 #include "capture/speed_entry_form.h"
 
 #include "capture/day_grid_delegate_gui.h"
 #include "capture/speed_entry_filter.h"
 #include "capture/speed_entry_master.h"
-#include "capture/speed_entry_settings.h"
 #include "core/session.h"
 #include "data/formdata.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/record_grid_widget.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -111,59 +108,6 @@ QWidget *TSpoedForm::buildDaySetup(QWidget *page)
     return panel;
 }
 
-// The settings the leave posting reads; the posting itself comes with its own command.
-QWidget *TSpoedForm::buildLeaveControls(QWidget *page)
-{
-    auto *panel = new QWidget(page);
-    auto *layout = new QHBoxLayout(panel);
-    layout->addWidget(laterButton(QStringLiteral("Button3"), QStringLiteral("Post to Leave File"), panel));
-    CheckBox8 = new QCheckBox(QStringLiteral("Auto Sick Leave Ajust"), panel);
-    CheckBox8->setObjectName(QStringLiteral("CheckBox8"));
-    connect(CheckBox8, &QCheckBox::clicked, this, &TSpoedForm::showSickLeaveLink);
-    layout->addWidget(CheckBox8);
-    auto *linkLabel = new QLabel(QStringLiteral("Link account "), panel);
-    ComboBox7 = new QComboBox(panel);
-    ComboBox7->setObjectName(QStringLiteral("ComboBox7"));
-    for (int account = 4; account <= 10; ++account)
-        ComboBox7->addItem(QString::number(account));
-    ComboBox7->setCurrentIndex(-1);
-    auto *withLabel = new QLabel(QStringLiteral("with sick leave."), panel);
-    auto *factorLabel = new QLabel(QStringLiteral("Factor"), panel);
-    Edit50 = new QLineEdit(panel);
-    Edit50->setObjectName(QStringLiteral("Edit50"));
-    Edit50->setReadOnly(true);
-    Edit50->setToolTip(QStringLiteral(
-        "Tariff1 in the paysheet file will be used. The factor should be 1 in case the unit of tariff1 "
-        "is in days and it should be 9 in case unit of tariff1 is in hours"));
-    CheckBox9 = new QCheckBox(QStringLiteral("Convert HOURS leave to DAYS leave"), panel);
-    CheckBox9->setObjectName(QStringLiteral("CheckBox9"));
-    connect(CheckBox9, &QCheckBox::clicked, this, [this](bool checked) {
-        run([&] { writeConvertHoursLeave(session_.PayrollFolder, checked); });
-    });
-    sickLeaveLink_ = {linkLabel, ComboBox7, withLabel, factorLabel, Edit50, CheckBox9};
-    for (QWidget *control : sickLeaveLink_)
-        layout->addWidget(control);
-    layout->addStretch(1);
-    return panel;
-}
-
-void TSpoedForm::showLeaveSettings(const SpeedLeaveSettings &settings)
-{
-    CheckBox8->setChecked(settings.autoSickLeave);
-    Edit50->setText(settings.leaveFactor);
-    ComboBox7->setCurrentIndex(settings.linkedAccount >= -1 && settings.linkedAccount < ComboBox7->count()
-                                   ? settings.linkedAccount
-                                   : -1);
-    CheckBox9->setChecked(settings.convertHoursLeave);
-    showSickLeaveLink();
-}
-
-void TSpoedForm::showSickLeaveLink()
-{
-    for (QWidget *control : sickLeaveLink_)
-        control->setVisible(CheckBox8->isChecked());
-}
-
 // The piecework-hours tab shows the active employees on their own; the
 // multi-dismissal tab has the master follow the pay sheet in number order.
 void TSpoedForm::tabChanged(int index)
@@ -195,6 +139,8 @@ void TSpoedForm::showTab(int index)
             model->setTable(&rows, columns_.value(grid.name));
         grids_.value(grid.name)->showCurrent();
     }
+    if (index == LeaveTab)
+        CheckBox6Click();
 }
 
 // What the tab shown holds, read afresh.

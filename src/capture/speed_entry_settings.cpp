@@ -12,6 +12,7 @@ const QString RegisterSection = QStringLiteral("REGISTER");
 const QString AutoSickLeaveKey = QStringLiteral("AUTOSV");
 const QString LinkedAccountKey = QStringLiteral("LINKEDACC");
 const QString ConvertKey = QStringLiteral("OMSKAKEL");
+const QString HoursPerLeaveDayKey = QStringLiteral("UREPERDAG");
 const QString DefaultHoursPerDay = QStringLiteral("9");
 
 } // namespace
@@ -47,6 +48,13 @@ void writeSpeedLeaveChoices(const QString &payrollFolder, bool autoSickLeave, in
 void writeConvertHoursLeave(const QString &payrollFolder, bool convert)
 {
     inFolder(payrollFolder, SpeedEntrySettingsFile).writeBool(RegisterSection, ConvertKey, convert);
+}
+
+SickLeaveLinkSettings readSickLeaveLinkSettings(const QString &payrollFolder)
+{
+    const IniFile file = inFolder(payrollFolder, SpeedEntrySettingsFile);
+    return {file.readBool(RegisterSection, ConvertKey, true),
+            file.readString(RegisterSection, HoursPerLeaveDayKey, DefaultHoursPerDay)};
 }
 
 } // namespace velder

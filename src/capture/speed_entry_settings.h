@@ -27,4 +27,12 @@ void writeSpeedLeaveChoices(const QString &payrollFolder, bool autoSickLeave, in
 // "Convert HOURS leave to DAYS leave", written when it is clicked.
 void writeConvertHoursLeave(const QString &payrollFolder, bool convert);
 
+// What the leave posting reads afresh: [REGISTER] OMSKAKEL and the hours of
+// one leave day, [REGISTER] UREPERDAG as text ("9" when missing).
+struct SickLeaveLinkSettings {
+    bool convertHoursLeave = true;
+    QString hoursPerLeaveDay = QStringLiteral("9");
+};
+SickLeaveLinkSettings readSickLeaveLinkSettings(const QString &payrollFolder);
+
 } // namespace velder

@@ -19,7 +19,7 @@ bool yes(Prompt &prompt, const QString &question)
     return prompt.ask(question, QuestionKind::Confirmation, Buttons::YesNo) == Answer::Yes;
 }
 
-std::optional<QString> choosePort(Prompt &prompt)
+std::optional<QString> chooseDotMatrixPort(Prompt &prompt)
 {
     for (const char16_t *port : {Lpt1, Lpt2}) {
         const QString name = QString::fromUtf16(port);
@@ -56,7 +56,7 @@ void printDotMatrixSheets(Session &session, TFormdata &data, const DotMatrixServ
     const std::optional<PrintOptions> options = services.showOptions();
     if (!options)
         return;
-    const std::optional<QString> port = choosePort(prompt);
+    const std::optional<QString> port = chooseDotMatrixPort(prompt);
     if (!port)
         return;
     const bool balances = yes(prompt, QStringLiteral("Print balance?"));

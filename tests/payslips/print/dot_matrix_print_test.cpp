@@ -126,8 +126,14 @@ TEST(DotMatrixPrintTest, NothingIsPrintedWithoutAPortOrAcceptedOptions)
     EXPECT_EQ(run.optionsShown, 2);
     EXPECT_TRUE(run.fixture.prompt.texts().contains(
         QStringLiteral("Printing is only allowed on LPT1 and LPT2")));
-    EXPECT_TRUE(run.ports.jobs().empty());
     EXPECT_EQ(run.fixture.prompt.count(ShownKind::Ask), 5);
+
+    // No paid employee inside the ranges: said, and the port gets no empty job.
+    run.setRanges(QStringLiteral("A"), QStringLiteral("z"), 100, 200);
+    run.answer({Answer::Yes, Answer::Yes});
+    run.run();
+    EXPECT_TRUE(run.fixture.prompt.texts().last().startsWith(u"There are no pay sheets to print"));
+    EXPECT_TRUE(run.ports.jobs().empty());
 }
 
 TEST(DotMatrixPrintTest, TheSelectedSheetsGoToTheChosenPortAsOneJob)

@@ -68,7 +68,8 @@ PaySheetHooks paySheetHooks(Session &session, TFormdata &data)
         {&PaySheetHooks::twoPayslipsPerPage, PayslipKind::TwoPerPage},
         {&PaySheetHooks::a5Payslip, PayslipKind::A5},
         {&PaySheetHooks::a5PieceworkPayslip, PayslipKind::A5Piecework},
-        {&PaySheetHooks::payslipWithPiecework, PayslipKind::WithPiecework}};
+        {&PaySheetHooks::payslipWithPiecework, PayslipKind::WithPiecework},
+        {&PaySheetHooks::dotMatrixPayslip, PayslipKind::DotMatrix}};
     for (const auto &[hook, kind] : payslips)
         hooks.*hook = [&session, &data, kind](QWidget *parent) {
             runPayslips(session, data, kind, parent);
@@ -95,6 +96,11 @@ PaySheetHooks paySheetHooks(Session &session, TFormdata &data)
     hooks.payEnvelopes = [&session, &data](QWidget *parent) {
         withSystemPrinterPorts(
             session, [&](PrinterPorts &ports) { runPayEnvelopes(session, data, ports, parent); });
+    };
+    hooks.dotMatrixDirectPrint = [&session, &data](QWidget *parent) {
+        withSystemPrinterPorts(session, [&](PrinterPorts &ports) {
+            runDotMatrixDirectPrint(session, data, ports, parent);
+        });
     };
     hooks.textSheetReprint = [&session](QWidget *parent) {
         withSystemPrinterPorts(

@@ -107,6 +107,10 @@ const PayslipEntry PayslipEntries[] = {
      {"A5PiceworkPayslip1", "A5PieceworkPayslip1", "A5PieceworkPayslip2"}},
     {"Payslip with Piecework", &PaySheetHooks::payslipWithPiecework,
      {"PayslipwithPiecework1", "PayslipwithPiecework3", "PayslipwithPiecework2"}},
+    {"Dot Matrix Direct Print", &PaySheetHooks::dotMatrixDirectPrint,
+     {"DotMatrixDirectPrint1", "DotMatrixDirectPrint2", "DotMatrixDirectPrint3"}},
+    {"Dot Matrix Payslip", &PaySheetHooks::dotMatrixPayslip,
+     {"DotMatrixPayslpi1", "DotMatrixPayslip1", "DotMatrixPayslip2"}},
 };
 
 // The PDF payslip entries beside each "Payslip" menu.

@@ -55,6 +55,8 @@ struct PaySheetHooks {
     PaySheetHook a5Payslip;            // FR_A5Payslip
     PaySheetHook a5PieceworkPayslip;   // FR_PieceworkSlip
     PaySheetHook payslipWithPiecework; // FR_PayslipWithPiecework
+    PaySheetHook dotMatrixDirectPrint; // the dot-matrix pay sheets to "LPT1" or "LPT2"
+    PaySheetHook dotMatrixPayslip;     // FR_A5MatrixPayslip
     PaySheetHook emailPdfPayslips;     // TEMailPayslips with Email 1
     PaySheetHook createPdfPayslips;    // TEMailPayslips with Email 0
     PaySheetHook paysheetHistory;      // TFormPaysheet

@@ -143,7 +143,7 @@ QString netLine(const TextEnvelopeValues &values, const TextEnvelopeOptions &opt
         return spaces(12) + QStringLiteral("         DAGTARIEF") +
                fixedAmount(dayRate(values), 10) + QStringLiteral(" |") + spaces(7) +
                QStringLiteral("    NETTO AFGEROND") + fixedAmount(values.roundedNet, 10);
-    const QString leave = options.balances
+    const QString leave = options.leave.value_or(options.balances)
                               ? in(options.english, "Leave available :", "Verlof beskikb : ") +
                                     fixedNumber(values.leaveBalance, 5, 1) + spaces(19)
                               : spaces(41);

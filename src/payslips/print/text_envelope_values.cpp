@@ -99,7 +99,7 @@ TextEnvelopeValues TextEnvelopeSource::values()
 TextEnvelopeOptions TextEnvelopeSource::options() const
 {
     const Session &session = data_.session();
-    return {session.Eng, readTextPrintSettings(session.PayrollFolder).textBalances};
+    return {session.Eng, readTextPrintSettings(session.PayrollFolder).textBalances, std::nullopt};
 }
 
 } // namespace velder

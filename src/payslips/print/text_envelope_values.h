@@ -9,6 +9,7 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace velder {
 
@@ -52,6 +53,8 @@ struct TextEnvelopeValues {
 struct TextEnvelopeOptions {
     bool english = false;  // the main window's language, not the employee's
     bool balances = false; // "VERWERK.INI" TEKSSTAAT BALANSE
+    // Whether the net line shows the available leave; unset: as `balances`.
+    std::optional<bool> leave;
 };
 
 // Reads envelopes for a print run.  The pay sheet, the company record and the

@@ -297,7 +297,9 @@ TEST_F(PaySheetFormTest, EachPayslipKindIsOnTheThreePayslipMenus)
         {&PaySheetHooks::twoPayslipsPerPage, "two"},
         {&PaySheetHooks::a5Payslip, "a5"},
         {&PaySheetHooks::a5PieceworkPayslip, "a5 piecework"},
-        {&PaySheetHooks::payslipWithPiecework, "with piecework"}};
+        {&PaySheetHooks::payslipWithPiecework, "with piecework"},
+        {&PaySheetHooks::dotMatrixDirectPrint, "dot matrix direct"},
+        {&PaySheetHooks::dotMatrixPayslip, "dot matrix payslip"}};
     for (const auto &[hook, name] : kinds)
         hooks.*hook = [&ran, name](QWidget *) { ran.append(QString::fromLatin1(name)); };
     TFormbstaat &shown = openForm();
@@ -307,9 +309,11 @@ TEST_F(PaySheetFormTest, EachPayslipKindIsOnTheThreePayslipMenus)
         {"wopayslipsperpage1", "wopayslipsperpage2", "wopayslipsperpage3"},
         {"A5Payslip3", "A5Payslip1", "A5Payslip2"},
         {"A5PiceworkPayslip1", "A5PieceworkPayslip1", "A5PieceworkPayslip2"},
-        {"PayslipwithPiecework1", "PayslipwithPiecework3", "PayslipwithPiecework2"}};
+        {"PayslipwithPiecework1", "PayslipwithPiecework3", "PayslipwithPiecework2"},
+        {"DotMatrixDirectPrint1", "DotMatrixDirectPrint2", "DotMatrixDirectPrint3"},
+        {"DotMatrixPayslpi1", "DotMatrixPayslip1", "DotMatrixPayslip2"}};
     QMenu *const menus[] = {shown.ReportMenu, shown.AfrikaansProcedures, shown.EnglishProcedures};
-    for (int kind = 0; kind < 5; ++kind)
+    for (int kind = 0; kind < 7; ++kind)
         for (int menu = 0; menu < 3; ++menu) {
             QAction *entry =
                 menus[menu]->findChild<QAction *>(QString::fromLatin1(handlers[kind][menu]));
@@ -317,7 +321,7 @@ TEST_F(PaySheetFormTest, EachPayslipKindIsOnTheThreePayslipMenus)
             entry->trigger();
             EXPECT_EQ(ran.last(), QString::fromLatin1(kinds[kind].second)) << handlers[kind][menu];
         }
-    EXPECT_EQ(ran.size(), 15);
+    EXPECT_EQ(ran.size(), 21);
 }
 
 TEST_F(PaySheetFormTest, PdfPayslipEntriesOpenTheirModeOnEachMenu)

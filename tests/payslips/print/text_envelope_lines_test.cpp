@@ -126,7 +126,7 @@ TEST_F(TextEnvelopeLinesTest, TheNetLineGivesTheDayRateOnlyToItsCustomer)
         values.earnings[6] = rands("100.00");
         values.leaveBalance = 12.5;
         values.roundedNet = rands(c.roundedNet);
-        const QString line = netLine(values, {c.english, c.balances});
+        const QString line = netLine(values, {c.english, c.balances, std::nullopt});
         EXPECT_EQ(line, QString::fromLatin1(c.line)) << c.company;
         EXPECT_EQ(line.indexOf(u'|') + 1, 42);
     }

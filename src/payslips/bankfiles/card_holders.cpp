@@ -8,14 +8,28 @@ namespace velder {
 CardHolder cardHolderOf(Table &master)
 {
     const auto text = [&master](const char *name) { return master.field(name).asString(); };
-    CardHolder holder{text("Volle voorname"), text("Handelsnaam"),  text("Voorletters"),
-                      text("Posadreslyn1"),   text("Posadreslyn2"), text("ResCity"),
-                      text("Poskode"),        text("Epos"),         text("Werktel"),
-                      text("Cell"),           master.field("Geboortedatum").asDate(),
-                      text("ID nommer"),      text("Paspoortno"),   text("PasspCountry"),
-                      text("Geslag"),         text("Designation"),  text("PostalBoxNo"),
-                      text("POBranch"),       text("BusStreetnr"),  text("BusStreet"),
-                      text("BusSuburb"),      {}};
+    CardHolder holder{text("Volle voorname"),
+                      text("Handelsnaam"),
+                      text("Voorletters"),
+                      text("Posadreslyn1"),
+                      text("Posadreslyn2"),
+                      text("ResCity"),
+                      text("Poskode"),
+                      text("Epos"),
+                      text("Werktel"),
+                      text("Cell"),
+                      master.field("Geboortedatum").asDate(),
+                      text("ID nommer"),
+                      text("Paspoortno"),
+                      text("PasspCountry"),
+                      text("Geslag"),
+                      text("Designation"),
+                      text("PostalBoxNo"),
+                      text("POBranch"),
+                      text("BusStreetnr"),
+                      text("BusStreet"),
+                      text("BusSuburb"),
+                      {}};
     for (std::size_t line = 0; line < holder.wallets.size(); ++line)
         holder.wallets[line] = master.field(QStringLiteral("Verw%1").arg(11 + line)).asString();
     return holder;

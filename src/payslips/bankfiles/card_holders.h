@@ -10,27 +10,27 @@
 namespace velder {
 
 struct CardHolder {
-    QString firstNames;   // Volle voorname
-    QString surname;      // Handelsnaam
-    QString initials;     // Voorletters
-    QString address1;     // Posadreslyn1
-    QString address2;     // Posadreslyn2
-    QString city;         // ResCity
-    QString postalCode;   // Poskode
-    QString email;        // Epos
-    QString workPhone;    // Werktel
-    QString cell;         // Cell
-    QDate birthDate;      // Geboortedatum
-    QString idNumber;     // ID nommer
-    QString passport;     // Paspoortno
-    QString passportCountry; // PasspCountry
-    QString gender;       // Geslag
-    QString designation;  // Designation
-    QString postalBox;    // PostalBoxNo
-    QString postOffice;   // POBranch
-    QString streetNumber; // BusStreetnr
-    QString street;       // BusStreet
-    QString suburb;       // BusSuburb
+    QString firstNames;                              // Volle voorname
+    QString surname;                                 // Handelsnaam
+    QString initials;                                // Voorletters
+    QString address1;                                // Posadreslyn1
+    QString address2;                                // Posadreslyn2
+    QString city;                                    // ResCity
+    QString postalCode;                              // Poskode
+    QString email;                                   // Epos
+    QString workPhone;                               // Werktel
+    QString cell;                                    // Cell
+    QDate birthDate;                                 // Geboortedatum
+    QString idNumber;                                // ID nommer
+    QString passport;                                // Paspoortno
+    QString passportCountry;                         // PasspCountry
+    QString gender;                                  // Geslag
+    QString designation;                             // Designation
+    QString postalBox;                               // PostalBoxNo
+    QString postOffice;                              // POBranch
+    QString streetNumber;                            // BusStreetnr
+    QString street;                                  // BusStreet
+    QString suburb;                                  // BusSuburb
     std::array<QString, DeductionLineCount> wallets; // Verw11..Verw20
 };
 

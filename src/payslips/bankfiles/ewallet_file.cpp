@@ -107,7 +107,8 @@ QString dayCountText(const QDate &day)
     const int exponent = scientific.mid(e + 1).toInt();
     const QString mantissa = scientific.left(e);
     return (mantissa.startsWith(u'-') ? mantissa : u' ' + mantissa) + u'E' +
-           (exponent < 0 ? u'-' : u'+') + QString::number(std::abs(exponent)).rightJustified(4, u'0');
+           (exponent < 0 ? u'-' : u'+') +
+           QString::number(std::abs(exponent)).rightJustified(4, u'0');
 }
 
 QString eWalletPaymentLine(const EWalletBoxes &boxes, const PaymentRow &row, bool &changed)
@@ -171,9 +172,12 @@ std::optional<PaymentBatch> writeEWalletPaymentFile(Session &session, TFormdata 
     return writeCardFile(
         session, data, file,
         [&] {
+            // The account the wallets are paid from, written as stored, of any length.
+            const CompanyBank company = companyBank(data);
+            checkCompanyAccountNumber(company, static_cast<int>(company.accountNumber.size()));
             return QStringList{QStringLiteral("BinSol - U ver 1.00"),
-                               dayCountText(session.now().date()),
-                               companyBank(data).accountNumber, EWalletPaymentHeader};
+                               dayCountText(session.now().date()), company.accountNumber,
+                               EWalletPaymentHeader};
         },
         [&boxes](const PaymentRow &row, const CardHolder &, bool &changed) {
             return eWalletPaymentLine(boxes, row, changed);

@@ -20,8 +20,8 @@ EWalletPageWidget::EWalletPageWidget(Session &session, TFormdata &data,
     PinMailerNumber = addBox(form, this, QStringLiteral("PinMailerNumber"),
                              QStringLiteral("Pin Mailer Number"), QStringLiteral("12345"));
     const QString csvNote = QStringLiteral("The file extention must be .csv");
-    ProFileName = addBox(form, this, QStringLiteral("ProFileName"),
-                         QStringLiteral("Pro File name"), QStringLiteral("ProFile.csv"));
+    ProFileName = addBox(form, this, QStringLiteral("ProFileName"), QStringLiteral("Pro File name"),
+                         QStringLiteral("ProFile.csv"));
     form->addRow(new QLabel(csvNote, this));
     PaymentFileName = addBox(form, this, QStringLiteral("PaymentFileName"),
                              QStringLiteral("Payment File name"), QStringLiteral("WagesJul14.csv"));
@@ -31,15 +31,14 @@ EWalletPageWidget::EWalletPageWidget(Session &session, TFormdata &data,
     RecipientReference = addBox(form, this, QStringLiteral("RecipientReference"),
                                 QStringLiteral("Recipient Reference"), {});
     Subject = addBox(form, this, QStringLiteral("Subject"), QStringLiteral("Subject"), {});
-    form->addRow(
-        new QLabel(QStringLiteral("Pin number for cellphone = Bank Account number = card number"),
-                   this));
+    form->addRow(new QLabel(
+        QStringLiteral("Pin number for cellphone = Bank Account number = card number"), this));
     Button12 = addStepButton(
         this, QStringLiteral("Button12"), QStringLiteral("eWallet Create Pro File"), moveSheet,
         [this, &session, &data] { writeEWalletProFile(session, data, boxes()); });
-    Button13 = addStepButton(
-        this, QStringLiteral("Button13"), QStringLiteral("Payment File"), moveSheet,
-        [this, &session, &data] { writeEWalletPaymentFile(session, data, boxes()); });
+    Button13 =
+        addStepButton(this, QStringLiteral("Button13"), QStringLiteral("Payment File"), moveSheet,
+                      [this, &session, &data] { writeEWalletPaymentFile(session, data, boxes()); });
     addButtonColumn(this, {Button12, Button13});
 }
 

@@ -46,8 +46,9 @@ struct PaymentRow {
     QString accountHolder;      // AccountHolder
     QString firstNames;         // Volle voorname
     qint64 position = 0;        // the row's place on the pay sheet, from 1
-    std::array<Money, DeductionLineCount> deductions; // Bedrag1..Bedrag10 of the pay sheet
     bool onMaster = false;      // the employee master has his row; else the name is the pay sheet's
+    // The pay sheet's deduction amounts, Bedrag1..Bedrag10.
+    std::array<Money, DeductionLineCount> deductions;
 
     // "Employee 7 Smith J", for messages about the row.
     QString who() const;

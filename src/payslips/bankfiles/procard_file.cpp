@@ -98,8 +98,8 @@ std::optional<PaymentBatch> writeProcardHolderFile(Session &session, TFormdata &
                        "employees marked \"paid\" (Betaal) will be included."));
     file.successMessage =
         fileDoneText(QStringLiteral("Card holder info succesfully created"), file.path);
-    return writeCardFile(session, data, file, [] { return QStringList{ProcardHolderHeader}; },
-                         procardHolderLine);
+    return writeCardFile(
+        session, data, file, [] { return QStringList{ProcardHolderHeader}; }, procardHolderLine);
 }
 
 } // namespace velder

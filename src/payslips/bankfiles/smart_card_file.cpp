@@ -42,10 +42,10 @@ QString shortestAmountText(Money amount)
 
 QStringList smartCardLines(const PaymentRow &row, const CardHolder &holder, bool &changed)
 {
-    const QString person = QStringList{csvText(holder.firstNames, changed),
-                                       csvText(holder.surname, changed),
-                                       csvText(row.accountNumber, changed)}
-                               .join(u',');
+    const QString person =
+        QStringList{csvText(holder.firstNames, changed), csvText(holder.surname, changed),
+                    csvText(row.accountNumber, changed)}
+            .join(u',');
     const auto line = [&](Money amount, const QString &wallet) {
         return QStringLiteral("%1,%2,%3,%4")
             .arg(row.number)

@@ -48,7 +48,8 @@ QWidget *SmartCardPageWidget::walletSetup(Session &session, TFormdata &data)
     }
     layout->addLayout(form);
     Navigator = movingNavigator(
-        data.Table16, session.prompt, [this] { showCurrentEmployee(); }, page, [this, &session] {
+        data.Table16, session.prompt, [this] { showCurrentEmployee(); }, page,
+        [this, &session] {
             return showingErrors(session.prompt, [this] {
                 if (master_.modified())
                     master_.post();
@@ -80,11 +81,10 @@ QWidget *SmartCardPageWidget::exportPage(Session &session, TFormdata &data,
     auto *extension = new QLineEdit(QStringLiteral("csv"), page);
     extension->setReadOnly(true);
     form->addRow(QString(), extension);
-    BitBtn27 = addStepButton(page, QStringLiteral("BitBtn27"),
-                             QStringLiteral("Create Smart Card export file"), moveSheet,
-                             [this, &session, &data] {
-                                 writeSmartCardFile(session, data, FileName->text());
-                             });
+    BitBtn27 = addStepButton(
+        page, QStringLiteral("BitBtn27"), QStringLiteral("Create Smart Card export file"),
+        moveSheet,
+        [this, &session, &data] { writeSmartCardFile(session, data, FileName->text()); });
     addButtonColumn(page, {BitBtn27});
     return page;
 }
@@ -92,8 +92,7 @@ QWidget *SmartCardPageWidget::exportPage(Session &session, TFormdata &data,
 void SmartCardPageWidget::showCurrentEmployee()
 {
     Table &paySheet = data_.Table16;
-    const bool onEmployee = paySheet.isActive() && !paySheet.eof() &&
-                            data_.Table12.isActive() &&
+    const bool onEmployee = paySheet.isActive() && !paySheet.eof() && data_.Table12.isActive() &&
                             data_.Table12.findKey({paySheet.field("Nommer").asInteger()});
     master_.setReadOnly(!onEmployee);
     master_.read();

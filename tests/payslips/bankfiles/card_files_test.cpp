@@ -17,10 +17,10 @@ TEST(Wallets, KryWalletnrNumbersTheNineWalletsAndAnythingElseZero)
         const char *wallet;
         const char *number;
     } cases[] = {
-        {"Primary Wallet", "0"},     {"Fuel Wallet", "1"},        {"Transport Wallet", "2"},
-        {"Hotel Wallet", "3"},       {"Canteen Wallet", "4"},     {"Savings Wallet", "5"},
-        {"Water Wallet", "6"},       {"Electricity Wallet", "7"}, {"Pension Wallet", "8"},
-        {"Gold Wallet", "0"},        {"fuel wallet", "0"},        {"", "0"},
+        {"Primary Wallet", "0"}, {"Fuel Wallet", "1"},        {"Transport Wallet", "2"},
+        {"Hotel Wallet", "3"},   {"Canteen Wallet", "4"},     {"Savings Wallet", "5"},
+        {"Water Wallet", "6"},   {"Electricity Wallet", "7"}, {"Pension Wallet", "8"},
+        {"Gold Wallet", "0"},    {"fuel wallet", "0"},        {"", "0"},
     };
     for (const auto &each : cases)
         EXPECT_EQ(KryWalletnr(QString::fromLatin1(each.wallet)), QString::fromLatin1(each.number))
@@ -98,7 +98,8 @@ TEST(EWalletProLine, FieldsFromTheEmployeeRecord)
         {"Gender", 22, [](CardHolder &h) { h.gender.clear(); }, "F"},
         {"Type of ID", 7, {}, "RSAID"},
         {"Type of ID", 7, [](CardHolder &h) { h.idNumber.clear(); }, "PASSPT"},
-        {"ID Number", 8, [](CardHolder &h) {
+        {"ID Number", 8,
+         [](CardHolder &h) {
              h.idNumber.clear();
              h.passport = QStringLiteral("A1234567");
          },
@@ -112,13 +113,15 @@ TEST(EWalletProLine, FieldsFromTheEmployeeRecord)
         {"Cellphone", 15, {}, "1234567"},
         {"Cellphone Number code", 26, {}, "27821"},
         {"Cellphone Number", 27, {}, "1234567"},
-        {"Street", 17, [](CardHolder &h) {
+        {"Street", 17,
+         [](CardHolder &h) {
              h.streetNumber = QStringLiteral("12");
              h.street = QStringLiteral("Main Rd");
          },
          "12 Main Rd"},
         {"PO Box", 17, [](CardHolder &h) { h.postalBox = QStringLiteral("45"); }, "PO BOX 45"},
-        {"Suburb of PO Box", 18, [](CardHolder &h) {
+        {"Suburb of PO Box", 18,
+         [](CardHolder &h) {
              h.postalBox = QStringLiteral("45");
              h.postOffice = QStringLiteral("Paarl");
              h.suburb = QStringLiteral("Lemoenkloof");
@@ -192,8 +195,8 @@ TEST_F(CardFilesTest, SmartCardExportPaysTheWalletsThenTheNetPay)
     setDeduction(71, 2, QStringLiteral("150.00"));
     const QLocale own;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    const bool written =
-        payroll.written([&] { return writeSmartCardFile(payroll.session, payroll.data, u"SmartCard"_qs); });
+    const bool written = payroll.written(
+        [&] { return writeSmartCardFile(payroll.session, payroll.data, u"SmartCard"_qs); });
     QLocale::setDefault(own);
     ASSERT_TRUE(written);
     EXPECT_EQ(fileBytes(payroll.file(QStringLiteral("SmartCard.csv"))),
@@ -208,7 +211,7 @@ TEST_F(CardFilesTest, SmartCardExportPaysTheWalletsThenTheNetPay)
                                            "was written as a blank:\nEmployee 72 Nel P"));
 }
 
-TEST_F(CardFilesTest, EveryWriterRefusesAnEmptyFileNameOrACardRowWithoutANumber)
+TEST_F(CardFilesTest, EveryWriterRefusesAnEmptyFileNameOrAMissingCardOrCompanyAccount)
 {
     Session &session = payroll.session;
     TFormdata &data = payroll.data;
@@ -225,13 +228,21 @@ TEST_F(CardFilesTest, EveryWriterRefusesAnEmptyFileNameOrACardRowWithoutANumber)
                   QStringLiteral("Filename or some fields are empty. Please complete."));
     }
     payroll.setMaster(72, "Bankrekeningnr", {});
-    EXPECT_FALSE(
-        payroll.written([&] { return writeSmartCardFile(session, data, QStringLiteral("SmartCard")); }));
+    EXPECT_FALSE(payroll.written(
+        [&] { return writeSmartCardFile(session, data, QStringLiteral("SmartCard")); }));
     EXPECT_EQ(payroll.fixture.prompt.texts().last(),
               QStringLiteral("No file was written: these employees cannot be paid until their "
                              "details are corrected or they are given another payment method.\n"
                              "Employee 72 Nel P: no card number"));
-    EXPECT_TRUE(QDir(payroll.fixture.payrollFolder).entryList({u"*.csv"_qs}, QDir::Files).isEmpty());
+    payroll.setCompanyAccount({});
+    EXPECT_FALSE(payroll.written([&] {
+        return writeEWalletPaymentFile(session, data,
+                                       {{}, {}, {}, QStringLiteral("Pay.csv"), {}, {}});
+    }));
+    EXPECT_EQ(payroll.fixture.prompt.texts().last(),
+              QStringLiteral("The company record: no account number. No file was written."));
+    EXPECT_TRUE(
+        QDir(payroll.fixture.payrollFolder).entryList({u"*.csv"_qs}, QDir::Files).isEmpty());
 }
 
 TEST_F(CardFilesTest, TransferCopiesOnlyTheCurrentEmployeesWalletFields)
@@ -260,9 +271,13 @@ class ProcardFilesTest : public CardFilesTest {
 protected:
     ProcardFilesTest()
     {
-        payroll.add({74, QStringLiteral("Dube T"), QStringLiteral("ProCard"),
-                     QStringLiteral("Betaal"), QStringLiteral("1234.50"),
-                     QStringLiteral("4000111122223333"), {}});
+        payroll.add({74,
+                     QStringLiteral("Dube T"),
+                     QStringLiteral("ProCard"),
+                     QStringLiteral("Betaal"),
+                     QStringLiteral("1234.50"),
+                     QStringLiteral("4000111122223333"),
+                     {}});
         payroll.setMaster(74, "Volle voorname", QStringLiteral("Themba"));
         payroll.setMaster(74, "Handelsnaam", QStringLiteral("Dube"));
         payroll.setMaster(74, "Voorletters", QStringLiteral("T"));
@@ -281,8 +296,8 @@ protected:
 
 TEST_F(ProcardFilesTest, PaymentFileHasItsHeaderAndThreeFieldsARow)
 {
-    ASSERT_TRUE(
-        payroll.written([&] { return writeProcardPaymentFile(payroll.session, payroll.data, boxes); }));
+    ASSERT_TRUE(payroll.written(
+        [&] { return writeProcardPaymentFile(payroll.session, payroll.data, boxes); }));
     EXPECT_EQ(fileBytes(payroll.file(QStringLiteral("Procard.csv"))),
               QByteArray("keyfield,net,description\r\n"
                          "74,0000000001234.50,MARCH WAGES                   \r\n"));
@@ -290,8 +305,8 @@ TEST_F(ProcardFilesTest, PaymentFileHasItsHeaderAndThreeFieldsARow)
 
 TEST_F(ProcardFilesTest, HolderFileKeepsTwentySixFieldsForAPassportHolder)
 {
-    ASSERT_TRUE(
-        payroll.written([&] { return writeProcardHolderFile(payroll.session, payroll.data, boxes); }));
+    ASSERT_TRUE(payroll.written(
+        [&] { return writeProcardHolderFile(payroll.session, payroll.data, boxes); }));
     const QString path = payroll.file(QStringLiteral("Procard.csv"));
     EXPECT_EQ(fileBytes(path).split('\r').first(), ProcardHolderHeader.toLatin1());
     EXPECT_EQ(fieldsByPython(path),
@@ -313,8 +328,8 @@ TEST_F(CardFilesTest, EWalletPaymentFileWithTheDayCountAndRightAlignedAmounts)
     const EWalletBoxes boxes{QStringLiteral("N"),       QStringLiteral("12345"),
                              QStringLiteral("Pro.csv"), QStringLiteral("Pay.csv"),
                              QStringLiteral("FARM"),    QStringLiteral("WAGES")};
-    ASSERT_TRUE(
-        payroll.written([&] { return writeEWalletPaymentFile(payroll.session, payroll.data, boxes); }));
+    ASSERT_TRUE(payroll.written(
+        [&] { return writeEWalletPaymentFile(payroll.session, payroll.data, boxes); }));
     const QList<QByteArray> lines = fileBytes(payroll.file(QStringLiteral("Pay.csv"))).split('\n');
     ASSERT_EQ(lines.size(), 6);
     EXPECT_EQ(lines.at(0), QByteArray("BinSol - U ver 1.00\r"));
@@ -331,9 +346,10 @@ TEST_F(CardFilesTest, EWalletProFileStartsWithItsThreeLines)
     payroll.add({75, QStringLiteral("Zulu S"), QStringLiteral("eWallet"), QStringLiteral("Betaal"),
                  QStringLiteral("1234.50"), QStringLiteral("0821234567"),
                  QStringLiteral("250655")});
-    const EWalletBoxes boxes{QStringLiteral("N"), QStringLiteral("12345"), QStringLiteral("Pro.csv"),
-                             {}, {}, {}};
-    ASSERT_TRUE(payroll.written([&] { return writeEWalletProFile(payroll.session, payroll.data, boxes); }));
+    const EWalletBoxes boxes{
+        QStringLiteral("N"), QStringLiteral("12345"), QStringLiteral("Pro.csv"), {}, {}, {}};
+    ASSERT_TRUE(
+        payroll.written([&] { return writeEWalletProFile(payroll.session, payroll.data, boxes); }));
     const QList<QByteArray> lines = fileBytes(payroll.file(QStringLiteral("Pro.csv"))).split('\n');
     ASSERT_EQ(lines.size(), 5);
     EXPECT_EQ(lines.at(0), QByteArray("Pay Wallet Import File\r"));

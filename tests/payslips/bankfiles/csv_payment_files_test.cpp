@@ -70,7 +70,8 @@ protected:
 TEST_F(CsvPaymentFilesTest, NedbankTakesTheNamesForEmptyDescriptionsAndKeepsNineFields)
 {
     const NedbankBoxes boxes{QStringLiteral("Nedbank.csv"), {}, {}};
-    ASSERT_TRUE(payroll.written([&] { return writeNedbankFile(payroll.session, payroll.data, boxes); }));
+    ASSERT_TRUE(
+        payroll.written([&] { return writeNedbankFile(payroll.session, payroll.data, boxes); }));
     const QStringList texts = payroll.fixture.prompt.texts();
     EXPECT_EQ(texts.at(texts.size() - 2),
               QStringLiteral("Inligting suksesvol uitgevoer\n") +
@@ -105,8 +106,8 @@ TEST_F(CsvPaymentFilesTest, NedbankBoxesThatWouldSplitAFieldOrNameAnotherFileWri
          "which would split the file's fields."},
     };
     for (const auto &each : cases) {
-        EXPECT_FALSE(
-            payroll.written([&] { return writeNedbankFile(payroll.session, payroll.data, each.boxes); }));
+        EXPECT_FALSE(payroll.written(
+            [&] { return writeNedbankFile(payroll.session, payroll.data, each.boxes); }));
         EXPECT_EQ(payroll.fixture.prompt.texts().last(), QString::fromLatin1(each.message));
         EXPECT_TRUE(QDir(payroll.fixture.payrollFolder)
                         .entryList({QStringLiteral("Nedbank*")}, QDir::Files)

@@ -9,13 +9,15 @@
 #include "payslips/bankfiles/cashfocus_page_widget.h"
 #include "payslips/bankfiles/domestic_page_widget.h"
 #include "payslips/bankfiles/epac_xml_page_widget.h"
+#include "payslips/bankfiles/ewallet_page_widget.h"
 #include "payslips/bankfiles/fnb_page_widget.h"
 #include "payslips/bankfiles/nedbank_page_widget.h"
 #include "payslips/bankfiles/payaccsys_page_widget.h"
+#include "payslips/bankfiles/procard_page_widget.h"
+#include "payslips/bankfiles/smart_card_page_widget.h"
 #include "setup/reference/reference_table_widget.h"
 #include "setup/reference/reference_tables.h"
 
-#include <QLabel>
 #include <map>
 
 namespace velder {
@@ -64,18 +66,13 @@ BankTransfersWidget::BankTransfersWidget(Session &session, TFormdata &data,
          new BankWindhoekPageWidget(session, data, moveSheet, CatsPage->Boxes, this)},
         {QStringLiteral("Bank Windhoek 2"),
          new EpacXmlPageWidget(session, data, moveSheet, keys, this)},
+        {QStringLiteral("Smart Card"), new SmartCardPageWidget(session, data, moveSheet, this)},
+        {QStringLiteral("Procard"), new ProcardPageWidget(session, data, moveSheet, this)},
+        {QStringLiteral("eWallet"), new EWalletPageWidget(session, data, moveSheet, this)},
     };
     for (const char *name : LaterPages) {
         const QString caption = QString::fromLatin1(name);
-        const auto page = built.find(caption);
-        if (page != built.end()) {
-            addTab(page->second, caption);
-            continue;
-        }
-        auto *later =
-            new QLabel(QStringLiteral("%1: this page is not available yet.").arg(caption), this);
-        later->setAlignment(Qt::AlignCenter);
-        addTab(later, caption);
+        addTab(built.at(caption), caption);
     }
     Banks = new ReferenceTableWidget(session.prompt, data.*banksTable().view, banksTable(), this);
     addTab(Banks, session.Eng ? QStringLiteral("Bank") : QStringLiteral("Banke"));

@@ -71,9 +71,7 @@ std::optional<PaymentBatch> writeNedbankFile(Session &session, TFormdata &data,
     PaymentFile file;
     file.question = QStringLiteral("Create a pay file for NEDBANK CSV format?. Only bank transfer "
                                    "employees marked \"paid\" (Betaal) will be included.");
-    file.requireBoxes(!boxes.fileName.isEmpty(),
-                      QStringLiteral("Filename or some fields are empty. Please complete."),
-                      boxes.faults());
+    file.requireBoxes(!boxes.fileName.isEmpty(), emptyFileNameText(), boxes.faults());
     file.path = pathInPayroll(session, boxes.fileName);
     file.lines = [&](const PaymentBatch &batch) {
         const CompanyBank company = companyBank(data);

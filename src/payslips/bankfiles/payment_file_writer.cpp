@@ -80,6 +80,11 @@ void PaymentFile::requireBoxes(bool filled, const QString &emptyMessage, const Q
     completenessMessage = filled ? faults.join(u'\n') : emptyMessage;
 }
 
+QString emptyFileNameText()
+{
+    return QStringLiteral("Filename or some fields are empty. Please complete.");
+}
+
 QString fileDoneText(const QString &message, const QString &path)
 {
     return message + u'\n' + QDir::toNativeSeparators(path);

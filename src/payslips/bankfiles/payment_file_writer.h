@@ -67,6 +67,8 @@ std::optional<PaymentBatch> writePaymentFile(Session &session, TFormdata &data,
 
 // "Filename and/or bankstatement descriptions is not completed. Please complete"
 QString incompleteBoxesText(bool eng);
+// "Filename or some fields are empty. Please complete." (in both languages)
+QString emptyFileNameText();
 // "Lêer suksesvol geskep" (in both languages) and, on the next line, where
 // the file is.
 QString fileCreatedText(const QString &path);

@@ -4,6 +4,7 @@
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/formdata.h"
+#include "data/pay_sheet_fields.h"
 #include "platform/error.h"
 #include "platform/money/rounding.h"
 
@@ -35,6 +36,9 @@ QString bankNumberDigits(const QString &number)
 }
 
 const QString BankTransferMethod = QStringLiteral("Bankoorplasing");
+const QString SmartCardMethod = QStringLiteral("Smart Card");
+const QString ProCardMethod = QStringLiteral("ProCard");
+const QString EWalletMethod = QStringLiteral("eWallet");
 
 bool IsPaidByMethod(const QString &rowMethod, Money roundedNet, const QString &betaal,
                     const QString &method)
@@ -52,6 +56,9 @@ QString whatIsMissing(const PaymentRow &row, const QString &method)
 {
     if (!row.onMaster)
         return QStringLiteral("no employee record");
+    if (method == SmartCardMethod || method == ProCardMethod || method == EWalletMethod)
+        return bankNumberDigits(row.accountNumber).isEmpty() ? QStringLiteral("no card number")
+                                                             : QString();
     if (method != BankTransferMethod)
         return {};
     QStringList faults{bankNumberFault(row.accountNumber, QStringLiteral("account number")),
@@ -95,6 +102,9 @@ public:
         row.number = paySheet.field("Nommer").asInteger();
         row.amount = RoundCents(paySheet.field("NKleing").asMoney());
         row.position = position;
+        const PaySheetLineFields &names = paySheetLineFields();
+        for (std::size_t line = 0; line < row.deductions.size(); ++line)
+            row.deductions[line] = paySheet.field(names.Bedrag[line]).asMoney();
         row.onMaster = master_.findKey({row.number});
         if (row.onMaster) {
             row.surnameAndInitials = master_.field("Van & voorletters").asString();
@@ -110,6 +120,9 @@ public:
         }
         return row;
     }
+
+    // The employee's master record, or nothing when he has none.
+    Table *recordOf(qint64 number) { return master_.findKey({number}) ? &master_ : nullptr; }
 
 private:
     Table master_;
@@ -135,6 +148,15 @@ QList<PaymentRow> paymentRows(Session &session, TFormdata &data, const QString &
     }
     paySheet.first();
     return rows;
+}
+
+void readMasterRecords(Session &session, TFormdata &data, const QList<PaymentRow> &rows,
+                       const std::function<void(const PaymentRow &, Table &)> &read)
+{
+    MasterRecords master(session, data);
+    for (const PaymentRow &row : rows)
+        if (Table *record = master.recordOf(row.number))
+            read(row, *record);
 }
 
 qint64 paySheetRowCount(TFormdata &data)

@@ -9,18 +9,27 @@
 // into an empty account.
 #pragma once
 
+#include "core/account_roles.h"
 #include "platform/money/money.h"
 
 #include <QList>
 #include <QString>
+#include <array>
+#include <functional>
 
 namespace velder {
 
+class Table;
 class TFormdata;
 struct Session;
 
 // The payment method of the bank files.
 extern const QString BankTransferMethod; // "Bankoorplasing"
+// The payment methods of the cards and wallets, which pay onto the card or
+// wallet numbered by the employee's `Bankrekeningnr`.
+extern const QString SmartCardMethod; // "Smart Card"
+extern const QString ProCardMethod;   // "ProCard"
+extern const QString EWalletMethod;   // "eWallet"
 
 bool IsPaidByMethod(const QString &rowMethod, Money roundedNet, const QString &betaal,
                     const QString &method);
@@ -38,6 +47,8 @@ struct PaymentRow {
     QString firstNames;         // Volle voorname
     qint64 position = 0;        // the row's place on the pay sheet, from 1
     bool onMaster = false;      // the employee master has his row; else the name is the pay sheet's
+    // The pay sheet's deduction amounts, Bedrag1..Bedrag10.
+    std::array<Money, DeductionLineCount> deductions;
 
     // "Employee 7 Smith J", for messages about the row.
     QString who() const;
@@ -56,6 +67,11 @@ QString unpayableRowsText(const QList<PaymentRow> &rows, const QString &method);
 // The rows of the pay sheet (the data module's Table16, in its current
 // order) that pass IsPaidByMethod; the pay sheet is left on its first row.
 QList<PaymentRow> paymentRows(Session &session, TFormdata &data, const QString &method);
+
+// Calls `read` with each row and its employee's master record, for the fields
+// a file takes beyond those of PaymentRow; rows without a record are skipped.
+void readMasterRecords(Session &session, TFormdata &data, const QList<PaymentRow> &rows,
+                       const std::function<void(const PaymentRow &, Table &)> &read);
 
 // The number of rows on the pay sheet, paid or not.
 qint64 paySheetRowCount(TFormdata &data);

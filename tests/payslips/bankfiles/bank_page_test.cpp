@@ -7,7 +7,11 @@
 #include "payslips/bankfiles/cashfocus_page_widget.h"
 #include "payslips/bankfiles/domestic_page_widget.h"
 #include "payslips/bankfiles/epac_xml_page_widget.h"
+#include "payslips/bankfiles/ewallet_page_widget.h"
 #include "payslips/bankfiles/fnb_page_widget.h"
+#include "payslips/bankfiles/procard_page_widget.h"
+#include "payslips/bankfiles/smart_card_page_widget.h"
+#include "platform/forms/navigator_widget.h"
 #include "platform/ini/ini_file.h"
 #include "setup/reference/sars_codes.h"
 #include "shell/pay_sheet_wiring_gui.h"
@@ -16,6 +20,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -23,6 +28,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace velder {
@@ -99,6 +105,35 @@ TEST_F(BankPageTest, TheMenuEntryShowsTheSubPagesWithTheirFirstTexts)
     EXPECT_EQ(domestic.companyCode, QStringLiteral("ABCD"));
     EXPECT_EQ(domestic.testOrLive, QString());
     EXPECT_EQ(domestic.rtgsIndicator, QStringLiteral(" "));
+}
+
+TEST_F(BankPageTest, TheWalletSetupEditsTheCurrentEmployeeAndTheCardPagesHaveTheirFirstTexts)
+{
+    BankTransfersWidget &page = openBankPage();
+    SmartCardPageWidget *smartCard = subPage<SmartCardPageWidget>(page);
+    ASSERT_NE(smartCard, nullptr);
+    page.setCurrentWidget(smartCard);
+    EXPECT_TRUE(smartCard->Employee->text().startsWith(QStringLiteral("11 ")));
+    QComboBox *line2 = smartCard->Wallets[1];
+    ASSERT_EQ(line2->count(), 10);
+    EXPECT_EQ(line2->itemText(0), QString());
+    EXPECT_EQ(line2->itemText(9), QStringLiteral("Pension Wallet"));
+    line2->setCurrentIndex(2);
+    emit line2->activated(2);
+    smartCard->Navigator->button(NavigatorButton::Next)->click();
+    EXPECT_TRUE(smartCard->Employee->text().startsWith(QStringLiteral("12 ")));
+    auto master = payroll.fixture.openTable(QStringLiteral("AANSTEL"));
+    master->locate({QStringLiteral("Nommer")}, {11});
+    EXPECT_EQ(master->field("Verw12").asString(), QStringLiteral("Fuel Wallet"));
+    EXPECT_EQ(smartCard->FileName->text(), QStringLiteral("SmartCard"));
+
+    const ProcardBoxes procard = subPage<ProcardPageWidget>(page)->boxes();
+    EXPECT_EQ(procard.description, QString());
+    EXPECT_EQ(procard.fileName, QStringLiteral("WagesJul14.csv"));
+    const EWalletBoxes eWallet = subPage<EWalletPageWidget>(page)->boxes();
+    EXPECT_EQ(eWallet.payToCellphone, QStringLiteral("Y"));
+    EXPECT_EQ(eWallet.proFileName, QStringLiteral("ProFile.csv"));
+    EXPECT_EQ(eWallet.paymentFileName, QStringLiteral("WagesJul14.csv"));
 }
 
 TEST_F(BankPageTest, CreateCatsFileWritesTheFileAndShowsItsFigures)

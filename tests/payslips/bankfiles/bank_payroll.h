@@ -4,9 +4,12 @@
 #pragma once
 
 #include "payslips/bankfiles/domestic_records.h"
+#include "payslips/bankfiles/payment_file_writer.h"
+#include "platform/forms/show_errors.h"
 #include "support/payroll_fixture.h"
 
 #include <QDate>
+#include <QProcess>
 
 namespace velder {
 
@@ -80,6 +83,15 @@ public:
         paySheet->post();
     }
 
+    // Runs a writer, saying Yes to its question; whether the file was written.
+    bool written(const std::function<std::optional<PaymentBatch>()> &writer)
+    {
+        fixture.prompt.queueAnswer(Answer::Yes);
+        bool done = false;
+        showingErrors(fixture.prompt, [&] { done = writer().has_value(); });
+        return done;
+    }
+
     QString file(const QString &name) const { return QDir(fixture.payrollFolder).filePath(name); }
 
     // Sets a text field of the employee's master record.
@@ -140,6 +152,21 @@ inline QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The file's lines split into fields as Python's csv module reads them.
+inline QString fieldsByPython(const QString &path)
+{
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import csv, sys\n"
+                                 "for row in csv.reader(open(sys.argv[1], newline='', "
+                                 "encoding='cp1252')):\n"
+                                 "    print(len(row), '|'.join(row))"),
+                  path});
+    python.waitForFinished();
+    return QString::fromUtf8(python.readAllStandardOutput() + python.readAllStandardError());
 }
 
 } // namespace velder

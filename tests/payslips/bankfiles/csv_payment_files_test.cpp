@@ -6,7 +6,6 @@
 #include "platform/forms/show_errors.h"
 
 #include <QFile>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace velder {
@@ -52,36 +51,12 @@ TEST(CapitecBusinessLine, BranchAndAccountArePaddedButNeverCut)
     }
 }
 
-// The file's lines split into fields as Python's csv module reads them.
-QString fieldsByPython(const QString &path)
-{
-    QProcess python;
-    python.start(QStringLiteral("python3"),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import csv, sys\n"
-                                 "for row in csv.reader(open(sys.argv[1], newline='', "
-                                 "encoding='cp1252')):\n"
-                                 "    print(len(row), '|'.join(row))"),
-                  path});
-    python.waitForFinished();
-    return QString::fromUtf8(python.readAllStandardOutput() + python.readAllStandardError());
-}
-
 class CsvPaymentFilesTest : public testing::Test {
 protected:
     CsvPaymentFilesTest()
     {
         payroll.setMaster(62, "Volle voorname", QStringLiteral("Sipho, Thabo"));
         payroll.setMaster(63, "Volle voorname", QStringLiteral("Anna"));
-    }
-
-    // Whether the file was written.
-    bool write(const std::function<std::optional<PaymentBatch>()> &writer)
-    {
-        payroll.fixture.prompt.queueAnswer(Answer::Yes);
-        bool written = false;
-        showingErrors(payroll.fixture.prompt, [&] { written = writer().has_value(); });
-        return written;
     }
 
     BankPayroll payroll{
@@ -95,7 +70,8 @@ protected:
 TEST_F(CsvPaymentFilesTest, NedbankTakesTheNamesForEmptyDescriptionsAndKeepsNineFields)
 {
     const NedbankBoxes boxes{QStringLiteral("Nedbank.csv"), {}, {}};
-    ASSERT_TRUE(write([&] { return writeNedbankFile(payroll.session, payroll.data, boxes); }));
+    ASSERT_TRUE(
+        payroll.written([&] { return writeNedbankFile(payroll.session, payroll.data, boxes); }));
     const QStringList texts = payroll.fixture.prompt.texts();
     EXPECT_EQ(texts.at(texts.size() - 2),
               QStringLiteral("Inligting suksesvol uitgevoer\n") +
@@ -130,8 +106,8 @@ TEST_F(CsvPaymentFilesTest, NedbankBoxesThatWouldSplitAFieldOrNameAnotherFileWri
          "which would split the file's fields."},
     };
     for (const auto &each : cases) {
-        EXPECT_FALSE(
-            write([&] { return writeNedbankFile(payroll.session, payroll.data, each.boxes); }));
+        EXPECT_FALSE(payroll.written(
+            [&] { return writeNedbankFile(payroll.session, payroll.data, each.boxes); }));
         EXPECT_EQ(payroll.fixture.prompt.texts().last(), QString::fromLatin1(each.message));
         EXPECT_TRUE(QDir(payroll.fixture.payrollFolder)
                         .entryList({QStringLiteral("Nedbank*")}, QDir::Files)
@@ -141,7 +117,7 @@ TEST_F(CsvPaymentFilesTest, NedbankBoxesThatWouldSplitAFieldOrNameAnotherFileWri
 
 TEST_F(CsvPaymentFilesTest, CapitecBusinessWritesSixFieldsAndNamesTheChangedFirstNames)
 {
-    ASSERT_TRUE(write(
+    ASSERT_TRUE(payroll.written(
         [&] { return writeCapitecBusinessFile(payroll.session, payroll.data, CapitecBusiness); }));
     const QStringList texts = payroll.fixture.prompt.texts();
     EXPECT_EQ(texts.at(texts.size() - 2),
@@ -170,7 +146,7 @@ TEST_F(CsvPaymentFilesTest, CapitecBusinessBoxesThatWouldSplitAFieldOrRunLongWri
          "The Employer Reference may be at most 16 characters long."},
     };
     for (const auto &each : cases) {
-        EXPECT_FALSE(write(
+        EXPECT_FALSE(payroll.written(
             [&] { return writeCapitecBusinessFile(payroll.session, payroll.data, each.boxes); }));
         EXPECT_EQ(payroll.fixture.prompt.texts().last(), QString::fromLatin1(each.message));
         EXPECT_FALSE(QFile::exists(payroll.file(QStringLiteral("out.txt"))));

@@ -11,7 +11,7 @@ namespace {
 
 PeriodRange numbers(const TypedRange &range)
 {
-    return {wholeNumber(range.from), wholeNumber(range.to)};
+    return {typedWholeNumber(range.from), typedWholeNumber(range.to)};
 }
 
 bool agreed(Prompt &prompt, const char *question, QuestionKind kind)

@@ -22,12 +22,12 @@ QString quantity(Table &history)
     return QStringLiteral("%1").arg(QString::number(history.field("Hoev").asFloat(), 'f', 1), 8);
 }
 
-QString amount(Table &history, const char *field, int width)
+QString fixedAmount(Table &history, const char *field, int width)
 {
     return QStringLiteral("%1").arg(centsText(history.field(QLatin1String(field)).asMoney()), width);
 }
 
-QString text(Table &history, const char *field)
+QString quotedText(Table &history, const char *field)
 {
     return spreadsheetField(history.field(QLatin1String(field)).asString());
 }
@@ -72,16 +72,16 @@ QStringList historyExportLines(Table &history, const QLocale &locale, Progress *
                 QString::number(row.field("Klok").asInteger()),
                 QString::number(row.field("Rekening").asInteger()),
                 spreadsheetField(locale.toString(row.field("Datum").asDate(), QLocale::ShortFormat)),
-                text(row, "Verwysing"),
+                quotedText(row, "Verwysing"),
                 quantity(row),
                 row.field("Tarief").asMoney().toShortestString(),
-                amount(row, "Debiet", 10),
-                amount(row, "Krediet", 10),
-                text(row, "Beskrywing"),
-                text(row, "Bygewerk"),
-                text(row, "Kode"),
-                text(row, "Ind"),
-                text(row, "Klaringno")}
+                fixedAmount(row, "Debiet", 10),
+                fixedAmount(row, "Krediet", 10),
+                quotedText(row, "Beskrywing"),
+                quotedText(row, "Bygewerk"),
+                quotedText(row, "Kode"),
+                quotedText(row, "Ind"),
+                quotedText(row, "Klaringno")}
                 .join(u',');
         });
 }
@@ -101,8 +101,8 @@ QStringList pastelExportLines(Table &history, Progress *progress)
                                QStringLiteral("001"),
                                QStringLiteral("002"),
                                quantity(row),
-                               amount(row, "Tarief", 8),
-                               amount(row, "Krediet", 8),
+                               fixedAmount(row, "Tarief", 8),
+                               fixedAmount(row, "Krediet", 8),
                                QStringLiteral("N")}
                 .join(u',');
         });

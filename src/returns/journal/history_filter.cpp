@@ -5,7 +5,7 @@
 
 namespace velder {
 
-int wholeNumber(const QString &text)
+int typedWholeNumber(const QString &text)
 {
     bool ok = false;
     const int number = text.trimmed().toInt(&ok);
@@ -19,7 +19,7 @@ Filter historyFilter(const HistoryFilterTicks &ticks)
     Filter filter;
     const auto number = [&filter](const char *field, const std::optional<QString> &text) {
         if (text)
-            filter.andWhere(QLatin1String(field), Filter::Equal, wholeNumber(*text));
+            filter.andWhere(QLatin1String(field), Filter::Equal, typedWholeNumber(*text));
     };
     number("Periode", ticks.period);
     number("Klok", ticks.employee);

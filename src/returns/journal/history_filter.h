@@ -29,6 +29,6 @@ Filter historyFilter(const HistoryFilterTicks &ticks);
 void applyHistoryFilter(Table &history, const HistoryFilterTicks &ticks);
 
 // A typed whole number, or the error naming the text.
-int wholeNumber(const QString &text);
+int typedWholeNumber(const QString &text);
 
 } // namespace velder

@@ -20,7 +20,7 @@
 namespace velder {
 namespace {
 
-struct HistoryRow {
+struct HistoryFixtureRow {
     int period;
     int employee;
     int account;
@@ -29,7 +29,7 @@ struct HistoryRow {
     QString description = {};
 };
 
-void appendRow(Table &history, const HistoryRow &row)
+void appendRow(Table &history, const HistoryFixtureRow &row)
 {
     history.append();
     history.field("Periode").setInteger(row.period);
@@ -76,9 +76,9 @@ class HistoryMaintenanceTest : public ::testing::Test {
 protected:
     HistoryMaintenanceTest() : history(fixture.data->Table21) { history.open(); }
 
-    void add(const QList<HistoryRow> &rows)
+    void add(const QList<HistoryFixtureRow> &rows)
     {
-        for (const HistoryRow &row : rows)
+        for (const HistoryFixtureRow &row : rows)
             appendRow(history, row);
     }
 
@@ -98,13 +98,13 @@ protected:
     }
 
     // Another payroll beside this one, with its own history.
-    QString otherPayroll(const QString &name, const QList<HistoryRow> &rows)
+    QString otherPayroll(const QString &name, const QList<HistoryFixtureRow> &rows)
     {
         const QString folder = QDir(fixture.dataRoot).filePath(name);
         QDir().mkpath(folder);
         fixture.databases->createRegisteredTables(folder, DatabaseKind::Payroll);
         const auto other = openTableIn(*fixture.databases, folder, QStringLiteral("Trsaksie"));
-        for (const HistoryRow &row : rows)
+        for (const HistoryFixtureRow &row : rows)
             appendRow(*other, row);
         return folder;
     }

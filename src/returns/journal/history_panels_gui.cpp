@@ -89,9 +89,9 @@ void HistoryPage::buildPanels()
 void HistoryPage::showPanel(QWidget *panel)
 {
     QWidget *area = panel->parentWidget();
+    panel->show();
     panel->adjustSize();
     panel->move((area->width() - panel->width()) / 2, (area->height() - panel->height()) / 2);
-    panel->show();
     panel->raise();
 }
 

@@ -214,6 +214,13 @@ TEST_F(HistoryMaintenanceTest, RowOperationsWriteAllRowsOrNone)
     EXPECT_THROW(addSdlPayments(*fixture.databases, history, {2, 2}, {1, 2, 3}, &failing), Error);
     EXPECT_EQ(history.recordCount(), 3);
 
+    Table &accounts = fixture.data->Table1;
+    accounts.open();
+    FailingProgress failingRecode(2);
+    EXPECT_THROW(recodeHistory(*fixture.databases, history, accounts, &failingRecode), Error);
+    for (history.first(); !history.eof(); history.next())
+        EXPECT_EQ(history.field("Kode").asString(), "");
+
     // A typed range that is no number stops before the question.
     EXPECT_THROW(zeroUifCommand(fixture.prompt, *fixture.databases, history,
                                 {QStringLiteral("1"), QStringLiteral("3")},

@@ -10,7 +10,9 @@
 #include "support/payroll_fixture.h"
 #include "support/recording_document_opener.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QMenu>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -96,6 +98,26 @@ TEST_F(HistoryPageTest, RedigeerAsksTheLoginButTheTaxCodesDoNot)
     EXPECT_TRUE(dialog->taxCodesPage->gridModel->editable());
     EXPECT_TRUE(dialog->taxCodesPage->DBGrid3->styleSheet().contains("white"));
     EXPECT_EQ(asked, 2);
+}
+
+TEST_F(HistoryPageTest, OptionsItemsShowTheirPanelCentred)
+{
+    const struct {
+        const char *item;
+        QWidget *panel;
+    } cases[] = {{"Merge Company", page->Panel43},
+                 {"Bring SDL payments into account", page->Panel44},
+                 {"Create SDL zero amounts", page->Panel45},
+                 {"Create UIF zero amounts", page->Panel46}};
+    for (const auto &test : cases) {
+        EXPECT_FALSE(test.panel->isVisible());
+        for (QAction *action : dialog->Options1->actions())
+            if (action->text() == QLatin1String(test.item))
+                action->trigger();
+        ASSERT_TRUE(test.panel->isVisible()) << test.item;
+        const QPoint offCentre = test.panel->geometry().center() - dialog->rect().center();
+        EXPECT_LE(offCentre.manhattanLength(), 2) << test.item;
+    }
 }
 
 } // namespace

@@ -176,6 +176,9 @@ void ProgramRun::wirePayrollEntryForms()
     const OpenJournal openJournal = [this, &form](JournalPages pages) {
         const MailSettings mail(session.ProgramFolder, *secrets);
         TTabbedJoernaalDlg dialog(session, *data, *opener, mail, &form);
+        dialog.confirmLogin = [this, &dialog](Table &users) {
+            return confirmLogin(session, users, &dialog);
+        };
         if (pages == JournalPages::UifDeclaration)
             dialog.showUifPages();
         else

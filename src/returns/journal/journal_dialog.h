@@ -8,6 +8,7 @@
 // come say that they are not available yet.
 #pragma once
 
+#include "payrolls/delete_payroll.h"
 #include "platform/forms/field_editors_gui.h"
 #include "platform/launcher/launcher.h"
 #include "platform/report/positioned_layout_gui.h"
@@ -31,10 +32,12 @@ namespace velder {
 class CertificateLinesPage;
 class CertificateProcessWidget;
 class DocumentOpener;
+class HistoryPage;
 class MailSettings;
 class MailTransport;
 class PeriodsPage;
 class SarsFilePage;
+class TaxCodesPage;
 class TFormdata;
 class UifDeclarationPages;
 class UifNameListPage;
@@ -75,6 +78,12 @@ public:
     QTabWidget *PageControl2 = nullptr;
     QTabWidget *PageControl1 = nullptr; // inside "WVF / UIF"
     QTabWidget *PageControl4 = nullptr; // inside "UIFDeclaration"
+
+    velder::HistoryPage *historyPage = nullptr; // "Payment history"
+    velder::TaxCodesPage *taxCodesPage = nullptr;// "Tax codes"
+    // The password that "Redigeer" of the history asks, set by the entry that
+    // shows the dialog; without one the history stays read-only.
+    ConfirmLogin confirmLogin;
 
     QPlainTextEdit *RichEdit1 = nullptr; // "IRP5.hlp", hidden
     QPushButton *BitBtn7 = nullptr;      // "Clear Warnings"

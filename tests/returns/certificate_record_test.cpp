@@ -1,6 +1,7 @@
 // One employee's certificate record: which fields stand by nature, postal
 // structure and account type, the service dates and periods, the amount
-// lines, the reason code and the ETI months, with the lines they log.
+// lines, the reason code and the ETI months, with the lines they log; and
+// what the registration file keeps of the same rows.
 #include "returns/sars/certificate_record.h"
 #include "sars_file_fixture.h"
 
@@ -400,6 +401,39 @@ TEST_F(CertificateRecordTest, AnEmployeeAged29HasTheIndicatorOfHisYearInEveryEti
             written << field;
 
     EXPECT_EQ(written, expected);
+}
+
+TEST_F(CertificateRecordTest, RegistrationRecordKeepsOnlyItsOwnFields)
+{
+    run.kind = SarsFileKind::Registration;
+    const QString longName(130, u'N');
+    setMaster({{"Certificate", "ITREG"}, {"Handelsnaam", qPrintable(longName)},
+               {"Werktel", "0123456789012"}, {"CountryCode", "za"}, {"ResCity", "Pretoria"},
+               {"SEZ", "ABC"}});
+    WrittenRecord written = write();
+    expectCodes(written, "3015 3030 3136 3150 3160 3214 3216 3288 3240 3241 3246",
+                "3010 3025 3026 3263 3264 3170 3180 3190 3195 3200 3210 3220 4102 4150");
+    EXPECT_TRUE(written.fields.contains("3030,\"" + longName.left(120) + "\""));
+    EXPECT_TRUE(written.fields.contains("3136,\"01234567890\"")); // cut to 11, logged as text
+    EXPECT_TRUE(written.fields.contains("3288,\"1\""));
+    EXPECT_TRUE(written.fields.contains("3241,123456789"));
+    EXPECT_FALSE(written.rejected);
+    for (const QString &line : written.log)
+        EXPECT_FALSE(line.startsWith("3030") || line.startsWith("3136")) << qPrintable(line);
+
+    // A pensioner's business address is left out; the residential city is
+    // required here, the suburb is not.
+    setMaster({{"AardPersoon", "N"}, {"BusSuburb", ""}, {"ResCity", ""}, {"ResSuburb", ""}});
+    written = write();
+    expectCodes(written, "3030", "3147 3148 3149 3150 3151 3217 3285");
+    const auto logged = [&](const char *code) {
+        return std::any_of(written.log.begin(), written.log.end(),
+                           [&](const QString &line) { return line.startsWith(code); });
+    };
+    EXPECT_FALSE(logged("3148 - "));
+    EXPECT_TRUE(logged("3216 - "));
+    EXPECT_FALSE(logged("3215 - "));
+    EXPECT_TRUE(written.rejected);
 }
 
 } // namespace

@@ -36,6 +36,7 @@ class HistoryPage;
 class MailSettings;
 class MailTransport;
 class PeriodsPage;
+class RegistrationFilePage;
 class SarsFilePage;
 class TaxCodesPage;
 class TFormdata;
@@ -103,6 +104,7 @@ public:
     CertificateLinesPage *certificateLines = nullptr; // "Certificate"
 
     SarsFilePage *sarsFilePage = nullptr; // "Create SARS File"
+    RegistrationFilePage *registrationFilePage = nullptr; // "ITReg"
     QLineEdit *Edit16 = nullptr;          // the SARS file's name, on that page
     QLineEdit *Edit15 = nullptr;          // "ETI": "Minimum Wage pm"
     QPushButton *Button4 = nullptr;       // "Namibia IRP5 (With Medical Aid)"

@@ -78,22 +78,25 @@ public:
 
     CertificateRecord write()
     {
-        writeCertificateNumber();
-        writeFields(certificateRows(CertificateRowGroup::Identity), source_, log_, who_, record_);
+        const bool certificate = run_.kind == SarsFileKind::Certificate;
+        if (certificate)
+            writeCertificateNumber();
+        writeGroup(CertificateRowGroup::Identity);
         checkIdentity();
-        writeFields(certificateRows(CertificateRowGroup::Personal), source_, log_, who_, record_);
+        writeGroup(CertificateRowGroup::Personal);
         writeIncomeTaxNumber();
-        writeFields(certificateRows(CertificateRowGroup::Employment), source_, log_, who_,
-                    record_);
-        const double periodsPerYear = writePeriods();
-        writeFields(certificateRows(CertificateRowGroup::AddressAndBank), source_, log_, who_,
-                    record_);
-        const AmountLineRules rules{run_.sdlReference, run_.uifReference};
-        writeAmountLines(employee_.lines, rules, record_);
-        writeReasonCode();
-        if (employee_.master->field("ETI").asString() == u"Y")
-            writeEtiLines(employee_.eti, EtiRules{run_.augustReturn, run_.minimumWage},
-                          employee_.master->field("Geboortedatum").asDate(), log_, who_, record_);
+        writeGroup(CertificateRowGroup::Employment);
+        const double periodsPerYear = writePeriods(certificate);
+        writeGroup(CertificateRowGroup::AddressAndBank);
+        if (certificate) {
+            const AmountLineRules rules{run_.sdlReference, run_.uifReference};
+            writeAmountLines(employee_.lines, rules, record_);
+            writeReasonCode();
+            if (employee_.master->field("ETI").asString() == u"Y")
+                writeEtiLines(employee_.eti, EtiRules{run_.augustReturn, run_.minimumWage},
+                              employee_.master->field("Geboortedatum").asDate(), log_, who_,
+                              record_);
+        }
         CertificateRecord written;
         written.line = record_.finish();
         written.codeSum = record_.codeSum();
@@ -103,6 +106,11 @@ public:
     }
 
 private:
+    void writeGroup(CertificateRowGroup group)
+    {
+        writeFields(certificateRows(group, run_.kind), source_, log_, who_, record_);
+    }
+
     QString nameAndNumber(const char *separator) const
     {
         const QString between = QString::fromLatin1(separator);
@@ -140,19 +148,22 @@ private:
                          wholeNumberText(number).rightJustified(10, QLatin1Char('0')));
     }
 
-    // 3200 and 3210; gives the periods per year.
-    double writePeriods()
+    // 3200 and 3210 (checked also when not written); gives the periods per
+    // year.
+    double writePeriods(bool written)
     {
         const double perYear =
             certificatePeriodsPerYear(run_.payFrequency, run_.augustReturn).value_or(0);
         if (perYear == 0)
             log_.append(QStringLiteral("3200 - Betaal periodes is nie opgestel nie"));
-        record_.addField(QStringLiteral("3200,") + fourDecimals(perYear));
+        if (written)
+            record_.addField(QStringLiteral("3200,") + fourDecimals(perYear));
         const double worked = employee_.master->field("Betaalpergewerk").asFloat();
         if (worked <= 0 || run_.taxPeriodFirst == run_.taxPeriodLast)
             log_.append(QStringLiteral("3210 - Betaalperiodes gewerk is nul of kleiner/") +
                         employee_.paySheetName);
-        record_.addField(QStringLiteral("3210,") + fourDecimals(worked));
+        if (written)
+            record_.addField(QStringLiteral("3210,") + fourDecimals(worked));
         return perYear;
     }
 

@@ -4,6 +4,10 @@
 
 #include "platform/db/table.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 namespace velder {
 
 namespace {
@@ -198,14 +202,61 @@ const Row AddressAndBank[] = {
      .required = yes},
 };
 
-} // namespace
+// What the registration file does otherwise, by code.
+struct RegistrationChange {
+    const char *code;
+    bool leftOut = false;
+    int width = 0; // 0: the certificate's
+    std::optional<SarsWriter> writer = {};
+    std::optional<bool (*)(const CertificateSource &)> required = {};
+};
 
-QString CertificateSource::text(const char *field) const
+constexpr bool (*never)(const CertificateSource &) = nullptr;
+
+const RegistrationChange RegistrationChanges[] = {
+    {.code = "3025", .leftOut = true},
+    {.code = "3026", .leftOut = true},
+    {.code = "3263", .leftOut = true},
+    {.code = "3264", .leftOut = true},
+    {.code = "3135", .width = 11},
+    {.code = "3136", .width = 11},
+    {.code = "3138", .width = 11},
+    {.code = "3146", .width = 6},
+    {.code = "3148", .required = yes},
+    {.code = "3149", .required = notPensioner},
+    {.code = "3150", .width = 9},
+    {.code = "3170", .leftOut = true},
+    {.code = "3180", .leftOut = true},
+    {.code = "3190", .leftOut = true},
+    {.code = "3195", .leftOut = true},
+    {.code = "3220", .leftOut = true},
+    {.code = "3215", .required = never},
+    {.code = "3216", .required = yes},
+    {.code = "3288", .writer = VA},
+    {.code = "3241", .writer = VN},
+};
+
+std::vector<Row> registrationRows(std::span<const Row> certificate)
 {
-    return master->field(field).asString();
+    std::vector<Row> rows;
+    for (Row row : certificate) {
+        const auto change = std::find_if(
+            std::begin(RegistrationChanges), std::end(RegistrationChanges),
+            [&](const RegistrationChange &c) { return qstrcmp(c.code, row.code) == 0; });
+        if (change != std::end(RegistrationChanges)) {
+            if (change->leftOut)
+                continue;
+            if (change->width)
+                row.width = change->width;
+            row.writer = change->writer.value_or(row.writer);
+            row.required = change->required.value_or(row.required);
+        }
+        rows.push_back(row);
+    }
+    return rows;
 }
 
-std::span<const SarsFieldRow<CertificateSource>> certificateRows(CertificateRowGroup group)
+std::span<const Row> rowsOf(CertificateRowGroup group)
 {
     switch (group) {
     case CertificateRowGroup::Identity:
@@ -218,6 +269,27 @@ std::span<const SarsFieldRow<CertificateSource>> certificateRows(CertificateRowG
         break;
     }
     return AddressAndBank;
+}
+
+} // namespace
+
+QString CertificateSource::text(const char *field) const
+{
+    return master->field(field).asString();
+}
+
+std::span<const SarsFieldRow<CertificateSource>> certificateRows(CertificateRowGroup group,
+                                                                 SarsFileKind kind)
+{
+    if (kind == SarsFileKind::Certificate)
+        return rowsOf(group);
+    static const std::vector<Row> registration[] = {
+        registrationRows(rowsOf(CertificateRowGroup::Identity)),
+        registrationRows(rowsOf(CertificateRowGroup::Personal)),
+        registrationRows(rowsOf(CertificateRowGroup::Employment)),
+        registrationRows(rowsOf(CertificateRowGroup::AddressAndBank)),
+    };
+    return registration[std::size_t(group)];
 }
 
 } // namespace velder

@@ -32,13 +32,26 @@ QString software(const EmployerSource &)
     return SoftwareName;
 }
 
+// The certificate file is a test or a live one as the creator says.
+QString indicator(const EmployerSource &source)
+{
+    if (source.kind == SarsFileKind::Registration)
+        return QStringLiteral("LIVE");
+    return source.creator->field("Indikator").asString();
+}
+
+bool certificateFile(const EmployerSource &source)
+{
+    return source.kind == SarsFileKind::Certificate;
+}
+
 template <const char *Field>
 QString creatorField(const EmployerSource &source)
 {
     return source.creator->field(Field).asString();
 }
 
-constexpr char Indikator[] = "Indikator", Kontakpersoon[] = "Kontakpersoon",
+constexpr char Kontakpersoon[] = "Kontakpersoon",
                Telefoon[] = "Telefoon";
 
 constexpr auto employerYes = &always<EmployerSource>;
@@ -47,7 +60,7 @@ using enum SarsWriter;
 // Fields without a value function are the company record's.
 const EmployerRow Rows[] = {
     {.code = "2010", .field = "FirmaNaam", .width = 90, .required = employerYes},
-    {.code = "2015", .value = creatorField<Indikator>, .width = 4, .required = employerYes},
+    {.code = "2015", .value = indicator, .width = 4, .required = employerYes},
     {.code = "2020", .value = payeReference, .writer = VNPresies, .width = 10, .required = employerYes,
      .invalidReference = "2020 - PAYE REFERENCE NUMBER OF EMPLOYER IS INVALID"},
     {.code = "2022", .field = "SDLRefNo", .width = 10,
@@ -62,8 +75,10 @@ const EmployerRow Rows[] = {
     {.code = "2027", .field = "Epos", .width = 70},
     {.code = "2028", .value = software, .width = 12},
     {.code = "2029", .value = software, .width = 12},
-    {.code = "2030", .value = employerTaxYear, .writer = VNPresies, .width = 4, .required = employerYes},
-    {.code = "2031", .value = reconPeriod, .writer = VN, .width = 6, .required = employerYes},
+    {.code = "2030", .value = employerTaxYear, .writer = VNPresies, .width = 4,
+     .condition = certificateFile, .required = employerYes},
+    {.code = "2031", .value = reconPeriod, .writer = VN, .width = 6, .condition = certificateFile,
+     .required = employerYes},
     {.code = "2082", .field = "SIC", .width = 5, .required = employerYes},
     {.code = "2037", .field = "Diplomatic", .width = 1, .required = employerYes},
     {.code = "2061", .field = "ComplexNo", .width = 8},
@@ -89,11 +104,11 @@ std::span<const SarsFieldRow<EmployerSource>> employerRows()
 }
 
 EmployerRecord writeEmployerRecord(Table &company, Table &creator, const QString &reconPeriod,
-                                   ErrorLog &log, bool eng)
+                                   ErrorLog &log, bool eng, SarsFileKind kind)
 {
     EmployerSource source{&company, &creator, reconPeriod,
                           wholeNumberText(company.field("LBSnommer")),
-                          wholeNumberText(company.field("Belastingjaar"))};
+                          wholeNumberText(company.field("Belastingjaar")), kind};
     FieldContext who;
     who.eng = eng;
     SarsRecord record;

@@ -5,19 +5,15 @@
 #include "core/session.h"
 #include "data/formdata.h"
 #include "data/pay_sheet_rules.h"
-#include "platform/db/row_inserter.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
-#include "platform/text/cp1252.h"
 #include "returns/journal/tax_period.h"
 #include "returns/sars/certificate_periods.h"
 #include "returns/sars/certificate_record.h"
-#include "returns/sars/code_value_writers.h"
 #include "returns/sars/employer_record.h"
 #include "returns/sars/error_log.h"
-
-#include <QDir>
+#include "returns/sars/sars_file_parts.h"
 
 namespace velder {
 
@@ -31,18 +27,6 @@ const QString RefusedFileText =
                    "corrections before continuing.");
 
 namespace {
-
-// The group copies of the certificate lines, by the line's `Grp`.
-const struct {
-    int firstGroup;
-    int lastGroup;
-    const char *table;
-} GroupCopies[] = {{1, 4, "Tax1"}, {5, 5, "Tax2"}, {6, 6, "Tax3"}, {7, 8, "Tax4"}};
-
-QString outputPath(const QString &payrollFolder, const QString &name)
-{
-    return QDir::isAbsolutePath(name) ? name : QDir(payrollFolder).filePath(name);
-}
 
 std::vector<ServicePeriod> servicePeriods(Table &service)
 {
@@ -72,53 +56,6 @@ std::vector<EtiMonth> etiMonths(Table &eti)
                           eti.field("Minimum").asMoney()});
     return months;
 }
-
-// "Tax1" to "Tax4" emptied and filled again from the pay-sheet employees'
-// lines in "Tax"; lines of other groups are in none.
-class GroupCopyWriter {
-public:
-    GroupCopyWriter(Session &session, TFormdata &data) : data_(data)
-    {
-        for (const auto &copy : GroupCopies)
-            inserters_.push_back(std::make_unique<RowInserter>(
-                session.databases, session.PayrollFolder, QString::fromLatin1(copy.table),
-                QStringList{"Nommer", "Grp", "Kode", "Beskrywing", "Bedrag", "IndKlaring"}));
-    }
-
-    void empty()
-    {
-        for (Table *table : {&data_.Table46, &data_.Table47, &data_.Table48, &data_.Table49}) {
-            const ScopedOpen open(*table);
-            table->emptyTable();
-        }
-    }
-
-    // The current pay-sheet row's lines.
-    void copy(int number, Table &lines)
-    {
-        for (lines.first(); !lines.eof(); lines.next()) {
-            const int group = int(lines.field("Grp").asInteger());
-            for (std::size_t index = 0; index < std::size(GroupCopies); ++index)
-                if (group >= GroupCopies[index].firstGroup && group <= GroupCopies[index].lastGroup)
-                    inserters_[index]->insert({number, group, lines.field("Kode").asString(),
-                                               lines.field("Beskrywing").asString(),
-                                               QVariant::fromValue(lines.field("Bedrag").asMoney()),
-                                               lines.field("IndKlaring").asString()});
-        }
-    }
-
-private:
-    TFormdata &data_;
-    std::vector<std::unique_ptr<RowInserter>> inserters_;
-};
-
-// The run's counts and the file's lines.
-struct FileTotals {
-    QStringList lines;
-    int records = 0;
-    qint64 codeSum = 0;
-    Money amountTotal;
-};
 
 CertificateRun certificateRun(Table &company, Table &creator, const EmployerRecord &employer,
                               const SarsFileRequest &request, bool eng)
@@ -168,16 +105,6 @@ void writeEmployee(TFormdata &data, const CertificateRun &run, const QString &ce
     ++totals.records;
 }
 
-QString trailer(const FileTotals &totals, ErrorLog &log, bool eng)
-{
-    FieldContext who;
-    who.eng = eng;
-    return VN(log, who, 15, QStringLiteral("6010"), QString::number(totals.records), true) +
-           QLatin1Char(',') +
-           VN(log, who, 15, QStringLiteral("6020"), QString::number(totals.codeSum), true) +
-           QStringLiteral(",6030,") + totals.amountTotal.toString(2) + QStringLiteral(",9999");
-}
-
 } // namespace
 
 std::optional<CertificateNumbering> certificateNumbering(const QString &irp5No)
@@ -214,11 +141,7 @@ bool SarsFileRun::refused(const SarsFileRequest &request)
         session_.prompt.warn(QStringLiteral("Fill in the IRP5 Filename first"));
         return true;
     }
-    if (!certificateNumbering(data_.Tablemagt.field("IRP5NO").asString().trimmed())) {
-        session_.prompt.warn(CertificateNumberHint);
-        return true;
-    }
-    return false;
+    return numberingRefused(session_, data_.Tablemagt);
 }
 
 bool SarsFileRun::run(const SarsFileRequest &request,
@@ -247,14 +170,7 @@ bool SarsFileRun::run(const SarsFileRequest &request,
     const QString file = writeFile(request, log);
     figuresPaused.resume();
     paySheet.first();
-    if (showFiles)
-        showFiles(QDir(session_.PayrollFolder).filePath(ErrorLog::FileName), file);
-    if (file.isEmpty()) {
-        session_.prompt.warn(RefusedFileText);
-        return false;
-    }
-    session_.prompt.inform(QStringLiteral("Done"));
-    return true;
+    return reportSarsFile(session_, file, showFiles);
 }
 
 QString SarsFileRun::writeFile(const SarsFileRequest &request, ErrorLog &log)
@@ -283,20 +199,7 @@ QString SarsFileRun::writeFile(const SarsFileRequest &request, ErrorLog &log)
         ++numbering.counter;
     }
     totals.lines << trailer(totals, log, session_.Eng);
-    // Checked whole first: a file SARS would refuse is not written, and
-    // nothing the run stored is kept.
-    if (log.DeclarationRejected()) {
-        log.close();
-        return QString();
-    }
-    const QString file = outputPath(session_.PayrollFolder, request.fileName.trimmed());
-    writeAnsiLines(file, totals.lines);
-    log.close();
-    creator.edit();
-    creator.field("Datum").setDate(session_.now().date());
-    creator.post();
-    transaction.commit();
-    return file;
+    return finishSarsFile(session_, creator, log, totals, request.fileName, transaction);
 }
 
 } // namespace velder

@@ -44,6 +44,10 @@ private:
 
 enum class SarsWriter { VA, VN, VNPresies };
 
+// The files written from the same rows: the e-filing certificate file and the
+// income-tax registration file.
+enum class SarsFileKind { Certificate, Registration };
+
 // The value is the source's `text(field)`, or what `value` makes of the
 // source when the field is not one of its own.
 template <class Source>

@@ -1,10 +1,12 @@
 // The "Create SARS File" page driven offscreen: the starting number and the
 // indicator chosen on the page count, the file is written and the warnings
 // and the file are loaded into the dialog's memos; a file SARS would refuse
-// is not written and the run ends on the warnings page.
+// is not written and the run ends on the warnings page.  The "ITReg" page
+// beside it writes the registration file the same way.
 #include "platform/mail/mail_settings.h"
 #include "returns/journal/certificate_settings.h"
 #include "returns/journal/journal_dialog.h"
+#include "returns/journal/registration_file_page_gui.h"
 #include "returns/journal/sars_file_page_gui.h"
 #include "returns/sars/sars_file_run.h"
 #include "returns/sars_file_fixture.h"
@@ -83,6 +85,29 @@ TEST_F(SarsFilePageTest, FileSarsWouldRefuseEndsOnTheWarningsPage)
     EXPECT_TRUE(dialog.Memo1->toPlainText().contains(
         "4150 - Verpligte veld want belasting afgetrek is nul/Botha P"));
     EXPECT_TRUE(dialog.Memo2->toPlainText().isEmpty());
+    dialog.close();
+}
+
+TEST_F(SarsFilePageTest, ItRegPageWritesTheRegistrationFileOfTheMarked)
+{
+    auto master = fixture.openTable(QStringLiteral("AANSTEL"));
+    ASSERT_TRUE(master->locate({QStringLiteral("Nommer")}, {2}));
+    setTextFields(*master, {{"Certificate", "ITREG"}, {"ResCity", "Pretoria"}});
+    master.reset();
+    TTabbedJoernaalDlg dialog(*fixture.session, *fixture.data, opener, mail);
+    showPage(dialog);
+    RegistrationFilePage *page = dialog.registrationFilePage;
+    dialog.PageControl5->setCurrentWidget(page);
+    EXPECT_EQ(page->Edit28->text(), "ITReg_file.txt");
+    fixture.prompt.queueAnswer(Answer::Yes);
+    QTest::mouseClick(page->Button5, Qt::LeftButton);
+
+    EXPECT_EQ(fixture.prompt.texts().last(), "Done");
+    const QStringList lines =
+        readAnsiLines(QDir(fixture.payrollFolder).filePath("ITReg_file.txt"));
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(recordFields(lines.at(1)).first(), "3015,\"ITREG\"");
+    EXPECT_EQ(dialog.Memo2->toPlainText(), lines.join(u'\n'));
     dialog.close();
 }
 

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QLocale>
+#include <gtest/gtest.h>
 
 namespace velder {
 namespace {

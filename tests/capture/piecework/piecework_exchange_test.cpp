@@ -5,12 +5,15 @@
 #include "capture/piecework/bundle_list.h"
 #include "capture/piecework/piecework_exchange.h"
 #include "core/file_server.h"
+#include "platform/ftp/curl_ftp_transport.h"
 #include "platform/ini/ini_file.h"
 #include "platform/secrets/memory_secret_store.h"
 #include "platform/text/cp1252.h"
+#include "support/ftp_test_server.h"
 #include "support/recording_ftp_transport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <gtest/gtest.h>
 
@@ -108,6 +111,32 @@ TEST_F(PieceworkExchange, UploadSendsThePayrollListAndTheUnpostedBundlesAsShown)
     EXPECT_EQ(remoteLines(PayrollListName), (QStringList{QStringLiteral("Ander"), payroll()}));
     EXPECT_EQ(remoteLines(payroll() + "_Worklist.txt"), QStringList());
     EXPECT_EQ(remoteLines(payroll() + "_WorkerList.txt"), QStringList());
+}
+
+TEST_F(PieceworkExchange, UploadReachesARealServerAndAStoppedOneSaysSo)
+{
+    const QString root = QDir(session().ProgramFolder).filePath(QStringLiteral("ftp-root"));
+    const QString exchange = QDir(root).filePath(
+        QStringLiteral("public_html/velder.example/clientuploads/plaas-01"));
+    ASSERT_TRUE(QDir().mkpath(exchange));
+    FtpTestServer running(root, {}, false);
+    ASSERT_TRUE(running.started());
+    writeFileServerSettings(session().ProgramFolder,
+                            {QStringLiteral("localhost"), QString::number(running.port()),
+                             FtpTestUser, QStringLiteral("velder.example"), true, {}});
+    secrets.write(FileServerPasswordKey, FtpTestPassword);
+    CurlFtpTransport curl;
+    const ExchangeAccess real{session(), curl, secrets};
+    uploadPiecework(real, data());
+    EXPECT_EQ(bundles.prompt.texts(), QStringList{QStringLiteral("Done")});
+    QFile workers(QDir(exchange).filePath(payroll() + "_WorkerList.txt"));
+    ASSERT_TRUE(workers.open(QIODevice::ReadOnly));
+    EXPECT_EQ(workers.readAll(), "7,12,Smith J,40\r\n7,13,,\r\n9,12,Smith, J,\r\n");
+
+    running.stop();
+    uploadPiecework(real, data());
+    ASSERT_EQ(bundles.prompt.texts().size(), 2);
+    EXPECT_TRUE(bundles.prompt.texts()[1].startsWith(UploadErrorText));
 }
 
 TEST_F(PieceworkExchange, AFailedPutOrAnEmptyFolderSaysSo)

@@ -58,6 +58,17 @@ QString exchangeDownloadFolder(const QString &programFolder)
     return QDir(programFolder).filePath(QStringLiteral("CloudDownloads"));
 }
 
+bool fetchableOrSay(Session &session, const QString &name)
+{
+    if (isExchangeFileName(name))
+        return true;
+    session.prompt.warn(
+        QStringLiteral("\"%1\" is not fetched: only a plain file name ending in .csv, .txt, "
+                       ".xlsx or .xls, without a folder or drive, can be fetched.")
+            .arg(name));
+    return false;
+}
+
 std::optional<FtpServer> exchangeServerOrSay(const ExchangeAccess &access)
 {
     const QString folder = readUploadFolder(access.session.ProgramFolder).trimmed();
@@ -87,13 +98,8 @@ std::optional<QString> downloadSelectedFile(const ExchangeAccess &access, const 
         access.session.prompt.inform(SelectFileText);
         return std::nullopt;
     }
-    if (!isExchangeFileName(name)) {
-        access.session.prompt.warn(
-            QStringLiteral("\"%1\" is not fetched: only a plain file name ending in .csv, .txt, "
-                           ".xlsx or .xls, without a folder or drive, can be fetched.")
-                .arg(name));
+    if (!fetchableOrSay(access.session, name))
         return std::nullopt;
-    }
     const std::optional<FtpServer> server = exchangeServerOrSay(access);
     if (!server)
         return std::nullopt;

@@ -54,6 +54,9 @@ struct ExchangeAccess {
 // The folder under the program folder that fetched files go to.
 QString exchangeDownloadFolder(const QString &programFolder);
 
+// Whether a listed name may be fetched; false after saying why.
+bool fetchableOrSay(Session &session, const QString &name);
+
 // The server and folder; nothing after saying "Please do the Upload Setup ...".
 std::optional<FtpServer> exchangeServerOrSay(const ExchangeAccess &access);
 

@@ -2,6 +2,8 @@
 #include "shell/pay_sheet_wiring_gui.h"
 
 #include "capture/allocation_form.h"
+#include "capture/farm_piecework_form.h"
+#include "capture/import_formats_dialog.h"
 #include "capture/labour_costing_form.h"
 #include "core/program_settings.h"
 #include "core/session.h"
@@ -60,6 +62,10 @@ PaySheetHooks paySheetHooks(Session &session, TFormdata &data)
     hooks.labourCosting = [&session, &data](QWidget *parent) {
         runLabourCosting(session, data, parent);
     };
+    hooks.farmPieceworkImport = [&session, &data](QWidget *parent) {
+        runFarmPieceworkImport(session, data, parent);
+    };
+    hooks.importFormats = showImportFormats;
     hooks.printOptions = [&session, &data](QWidget *parent) {
         runPrintOptions(session, data, parent);
     };

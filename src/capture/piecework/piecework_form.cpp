@@ -11,10 +11,11 @@
 #include "platform/forms/grid_model.h"
 #include "platform/forms/moving_navigator_gui.h"
 #include "platform/forms/navigator_widget.h"
-#include "platform/forms/not_built_yet.h"
 #include "platform/forms/record_grid_widget.h"
 #include "platform/forms/show_errors.h"
+#include "platform/ftp/curl_ftp_transport.h"
 #include "platform/prompt/prompt.h"
+#include "platform/secrets/keychain_secret_store_gui.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -191,16 +192,15 @@ QPushButton *TFormPiecework::pushButton(const QString &caption, QLayout *row, QW
     return button;
 }
 
-void TFormPiecework::notBuiltYet(QPushButton *button)
-{
-    connect(button, &QPushButton::clicked, this,
-            [this, button] { showNotBuiltYet(session_.prompt, button->text()); });
-}
-
 void runPiecework(Session &session, TFormdata &data, DocumentOpener &opener, QWidget *parent)
 {
-    TFormPiecework form(session, data, opener, {}, parent);
-    form.exec();
+    showingErrors(session.prompt, [&] {
+        CurlFtpTransport ftp;
+        KeychainSecretStore secrets;
+        TFormPiecework form(session, data, opener, {}, parent);
+        form.setExchange(ftp, secrets);
+        form.exec();
+    });
 }
 
 } // namespace velder

@@ -27,6 +27,9 @@ class QTableWidget;
 namespace velder {
 
 class DocumentOpener;
+struct ExchangeAccess;
+class FtpTransport;
+class SecretStore;
 class GridModel;
 struct LabourCostHeading;
 class NavigatorWidget;
@@ -110,6 +113,9 @@ public:
     std::array<QTableWidget *, 4> SummaryGrids;
     QTableWidget *AccountActivityGrid;
 
+    // The file server "Download Data" and "Upload Data" reach.
+    void setExchange(FtpTransport &ftp, SecretStore &secrets);
+
     void done(int result) override;
 
 protected:
@@ -152,13 +158,16 @@ private:
     void workOnBundle(std::optional<QString> (*operation)(TFormdata &));
     NavigatorWidget *bundleNavigator(QWidget *page);
     static QPushButton *pushButton(const QString &caption, QLayout *row, QWidget *parent);
-    void notBuiltYet(QPushButton *button);
+    // "Download Data" and "Upload Data".
+    void exchangeData(void (*step)(const ExchangeAccess &, TFormdata &));
     bool postTyping();
 
     Session &session_;
     TFormdata &data_;
     DocumentOpener &opener_;
     ReportPreview preview_;
+    FtpTransport *ftp_ = nullptr;
+    SecretStore *secrets_ = nullptr;
     std::vector<std::unique_ptr<ScopedOpen>> open_;
     FieldEditors figures_;
     GridModel *bundleModel_;

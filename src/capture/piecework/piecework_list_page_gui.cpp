@@ -5,6 +5,7 @@
 #include "capture/piecework/bundle_deletion.h"
 #include "capture/piecework/bundle_list.h"
 #include "capture/piecework/bundle_posting.h"
+#include "capture/piecework/piecework_exchange.h"
 #include "core/session.h"
 #include "data/formdata.h"
 #include "platform/forms/grid_model.h"
@@ -95,8 +96,9 @@ QWidget *TFormPiecework::listPage()
     RemoveFilterButton = pushButton(QStringLiteral("Remove Filter"), buttons, page);
     PostAllButton = pushButton(QStringLiteral("Post All Bundles"), buttons, page);
     buttons->addStretch();
-    for (QPushButton *button : {DownloadButton, UploadButton})
-        notBuiltYet(button);
+    connect(DownloadButton, &QPushButton::clicked, this,
+            [this] { exchangeData(downloadPiecework); });
+    connect(UploadButton, &QPushButton::clicked, this, [this] { exchangeData(uploadPiecework); });
     connect(PostAllButton, &QPushButton::clicked, this, [this] {
         if (postTyping())
             showingErrors(session_.prompt, [this] { postAllBundles(session_.prompt, data_); });

@@ -341,6 +341,7 @@ void TFormbstaat::buildMenus()
     connect(menu->addAction(QStringLiteral("Backup to FLASH DRIVE")), &QAction::triggered, this,
             &TFormbstaat::backupReminder);
     addDebtMenu(menu);
+    addImportMenus(menu);
     QAction *labourCosting = menu->addAction(QStringLiteral("Velder Boer Labour Costing"));
     labourCosting->setObjectName(QStringLiteral("VelderBoerLabourCosting1"));
     connect(labourCosting, &QAction::triggered, this, [this, labourCosting] {

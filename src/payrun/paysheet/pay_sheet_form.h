@@ -200,6 +200,8 @@ private:
     bool handleKey(QWidget *control, int key);
     void runHook(const PaySheetHook &hook, const QString &caption);
     void addDebtMenu(QMenu *menu);
+    // "VelderBoer PieceWork Import" and "Import".
+    void addImportMenus(QMenu *menu);
     void addSingleEmployeeButton(QWidget *page);
     // The bulk tools: their pages and the entries of "Spesiale formules en funksies".
     QWidget *messagesPage();

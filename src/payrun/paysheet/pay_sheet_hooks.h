@@ -49,6 +49,8 @@ struct PaySheetHooks {
     PaySheetHook annualBonus;        // TBonusBerekeningForm, "Jaarlikse bonus"
     PaySheetHook labourAllocation;   // TFormToedeel, "Doen Arbeidtoedeling" / "Costing"
     PaySheetHook labourCosting;      // TFormLabourCosting, "Velder Boer Labour Costing"
+    PaySheetHook farmPieceworkImport; // TFormVelderBoerPiecework, "Import From Cloud"
+    PaySheetHook importFormats;       // TFormImportFormat, "Format of Imports"
     // The "Payslip" menus' five kinds (TFormbstaat's report payslips).
     PaySheetHook onePayslipPerPage;    // FR_A4Paysheet
     PaySheetHook twoPayslipsPerPage;   // FR_DoublePaysheet

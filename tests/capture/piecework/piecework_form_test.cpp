@@ -5,12 +5,17 @@
 
 #include "capture/piecework/line_grid_delegate_gui.h"
 
+#include "capture/piecework/piecework_exchange.h"
+#include "core/file_server.h"
 #include "platform/forms/grid_model.h"
+#include "platform/ini/ini_file.h"
+#include "platform/secrets/memory_secret_store.h"
 #include "platform/forms/navigator_widget.h"
 #include "platform/forms/record_grid_widget.h"
 #include "setup/payroll_settings_files.h"
 
 #include "support/recording_document_opener.h"
+#include "support/recording_ftp_transport.h"
 
 #include "bundle_fixture.h"
 
@@ -77,6 +82,30 @@ TEST_F(PieceworkForm, ShowsTheListAndHoldsTheDivisorWhileOpen)
     EXPECT_EQ(shownBundles(), 2);
     form->CloseButton->click();
     EXPECT_TRUE(bundles.fixture.session->DeeltalCalc.isEmpty());
+}
+
+TEST_F(PieceworkForm, UploadAndDownloadReachTheFileServer)
+{
+    const QString program = bundles.fixture.session->ProgramFolder;
+    IniFile(QDir(program).filePath(QStringLiteral("Upload.ini")))
+        .writeString(QStringLiteral("Upload"), QStringLiteral("Folder"), QStringLiteral("plaas"));
+    writeFileServerSettings(program, {QStringLiteral("ftp.velder.test"), {},
+                                      QStringLiteral("plaas"), {}, false, {}});
+    RecordingFtpTransport ftp;
+    MemorySecretStore secrets;
+    form->setExchange(ftp, secrets);
+    form->show();
+    form->UploadButton->click();
+    EXPECT_EQ(bundles.prompt.texts(), QStringList{QStringLiteral("Done")});
+    const QString quantities = PayrollFixture::PayrollName + "_PieceWork.txt";
+    EXPECT_EQ(ftp.calls, (QStringList{"put PW_Payrolls.txt",
+                                      "put " + PayrollFixture::PayrollName + "_Worklist.txt",
+                                      "put " + PayrollFixture::PayrollName + "_WorkerList.txt"}));
+    ftp.remote.insert(quantities, "x,2,0,y,7\r\n");
+    form->DownloadButton->click();
+    bundles.data.TablePWMain.locate({QStringLiteral("No")}, {2});
+    EXPECT_EQ(bundles.lineValues("Qty"), "7|7|7");
+    EXPECT_EQ(ftp.remote.value(quantities), QByteArray());
 }
 
 TEST_F(PieceworkForm, TheSecondFilterReplacesTheFirst)

@@ -3,6 +3,7 @@
 #include "payslips/detail_report.h"
 
 #include "data/formdata.h"
+#include "platform/db/query.h"
 #include "platform/report/report_gui.h"
 #include "support/pdf_reader.h"
 #include "summary_payroll.h"
@@ -63,6 +64,22 @@ TEST_F(DetailReportTest, WorkTablesHoldTheEmployeesAndAccountsInRange)
     }
     EXPECT_EQ(data().session().DetailPeriodFrom, 3);
     EXPECT_EQ(data().session().DetailPeriodTo, 4);
+}
+
+TEST_F(DetailReportTest, AFailedRebuildKeepsTheLastWorkTables)
+{
+    payroll.setCompany("BKlok", 1);
+    payroll.setCompany("EKlok", 1);
+    buildDetailTables(data());
+    Query trigger(data().session().databases);
+    trigger.setDatabaseFolder(data().Table22.databaseFolder());
+    trigger.setSql(QStringLiteral("CREATE TRIGGER {db}.refuse BEFORE INSERT ON Repdet2 "
+                                  "WHEN NEW.Nommer = 2 BEGIN SELECT RAISE(ABORT, 'full'); END"));
+    trigger.execute();
+    payroll.setCompany("EKlok", 2);
+    EXPECT_ANY_THROW(buildDetailTables(data()));
+    EXPECT_EQ(rows("Repdet1"), 1);
+    EXPECT_EQ(rows("Repdet2"), 2);
 }
 
 TEST_F(DetailReportTest, EachAccountClosesWithItsTotalsOnLandscapePages)

@@ -250,5 +250,22 @@ TEST_F(PeriodReportsTest, HoursAndSickLeaveCountPostedRowsMarkedBetaalInTheRange
     EXPECT_DOUBLE_EQ(sheet->field("TotHoev1").asFloat(), 39);
 }
 
+TEST_F(PeriodReportsTest, AFailedSickLeaveRunWritesNoDays)
+{
+    payroll.add({1, "Kontant"});
+    payroll.add({2, "Kontant"});
+    addPosted({1, 4, "Betaal", 26, 0, 0, 0});
+    addPosted({2, 4, "Betaal", 13, 0, 0, 0});
+    Query trigger(data().session().databases);
+    trigger.setDatabaseFolder(data().Table16.databaseFolder());
+    trigger.setSql(QStringLiteral("CREATE TRIGGER {db}.refuse BEFORE UPDATE ON BSTAAT "
+                                  "WHEN NEW.Nommer = 2 BEGIN SELECT RAISE(ABORT, 'locked'); END"));
+    trigger.execute();
+    EXPECT_ANY_THROW(determineSickLeave(data()));
+    auto sheet = payroll.fixture.openTable(QStringLiteral("BSTAAT"));
+    ASSERT_TRUE(sheet->locate({QStringLiteral("Nommer")}, {1}));
+    EXPECT_DOUBLE_EQ(sheet->field("TotHoev1").asFloat(), 0);
+}
+
 } // namespace
 } // namespace velder

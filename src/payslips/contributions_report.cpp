@@ -91,6 +91,7 @@ Contributions contributions(TFormdata &data, const ContributionPair &pair)
     const QHash<qint64, Person> people = employeeNames(data);
     ScopedOpen paySheetOpen(data.Table16);
     Table &paySheet = data.Table16;
+    const int shown = paySheet.recNo();
     Contributions result;
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
         const QString team = paySheet.field("Werkspan").asString();
@@ -107,6 +108,8 @@ Contributions contributions(TFormdata &data, const ContributionPair &pair)
         result.employerTotal += employer;
         result.employeeTotal += employee;
     }
+    if (shown >= 0)
+        paySheet.setRecNo(shown);
     return result;
 }
 

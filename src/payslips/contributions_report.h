@@ -34,7 +34,8 @@ struct Contributions {
 ContributionPair currentContributionPair(TFormdata &data);
 
 // The pay-sheet rows in the company's work-team and number ranges, marked
-// "Betaal", with an amount of at least a cent (either sign) on either account.
+// "Betaal", with an amount of at least a cent (either sign) on either account;
+// the pay sheet stays on the row it showed.
 Contributions contributions(TFormdata &data, const ContributionPair &pair);
 
 // "R " and the shortest number form: "R 123.5", "R 123".

@@ -3,6 +3,7 @@
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/formdata.h"
+#include "payslips/account_lookup_gui.h"
 #include "payslips/detail_report.h"
 #include "payslips/period_reports.h"
 #include "payslips/report_options.h"
@@ -28,12 +29,6 @@ FieldEditors::LookupItem employeeItem(Table &employees)
 {
     const QString number = employees.field("Nommer").asString();
     return {number, number + QStringLiteral("  ") + employees.field("Van & voorletters").asString()};
-}
-
-FieldEditors::LookupItem accountItem(Table &accounts)
-{
-    const QString number = accounts.field("No").asString();
-    return {number, number + QStringLiteral("  ") + accounts.field("Beskrywing").asString()};
 }
 
 void colourByState(QWidget *box, bool enabled)
@@ -102,7 +97,7 @@ QWidget *TFormkrit::buildRanges()
     {
         ScopedOpen accountsOpen(data_.Table1);
         QFormLayout *form = pair(QStringLiteral(" Accounts "), QStringLiteral("BRek"),
-                                 QStringLiteral("ERek"), lookupItems(data_.Table1, accountItem),
+                                 QStringLiteral("ERek"), accountLookupItems(data_.Table1),
                                  DBLookupComboBox5, DBLookupComboBox6);
         CheckBox2 = new QCheckBox(QStringLiteral("Use other"), panel);
         ComboBox1 = new QComboBox(panel);

@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "data/formdata.h"
 #include "payslips/account_lookup_gui.h"
+#include "payslips/account_summary_form.h"
 #include "payslips/detail_report.h"
 #include "payslips/period_reports.h"
 #include "payslips/report_options.h"
@@ -176,7 +177,8 @@ void TFormkrit::runReport()
     case 4: {
         const AccountSummaryChoice choice = accountSummaryChoice(
             data_, CheckBox2->isChecked() ? ComboBox1->currentText() : QString());
-        preview_(accountSummaryReport(data_, choice, summariseAccount(data_, choice)));
+        TFormOpsomRek summary(data_, choice, summariseAccount(data_, choice), preview_, this);
+        summary.SpeedButton1Click();
         break;
     }
     case 5:

@@ -1,5 +1,6 @@
 // The report options and the contributions form offscreen: the boxes each
 // report uses, the searches, and the reports handed to the preview.
+#include "payslips/account_summary_form.h"
 #include "payslips/contributions_form.h"
 #include "payslips/report_options_form.h"
 
@@ -7,6 +8,7 @@
 #include "summary_payroll.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -72,6 +74,21 @@ TEST_F(PeriodReportFormsTest, GenerateHandsTheChosenReportToThePreview)
     EXPECT_EQ(printed[0].definition.title, u"MAIN SALARY AND WAGE SUMMARY");
     EXPECT_EQ(printed[1].definition.title, u"SUMMARY PER ACCOUNT");
     EXPECT_EQ(printed[1].definition.subtitle, u"22 -  Employer Med Contribution");
+}
+
+TEST_F(PeriodReportFormsTest, AccountSummaryShowsItsHeadingAndTheTotalOfEveryEmployee)
+{
+    const AccountSummaryChoice choice{22, QStringLiteral("22 -  Employer Med Contribution")};
+    AccountSummary summary;
+    summary.lines = {{1, QStringLiteral("Adams J"), {}, {}, rands("70.00")}};
+    summary.total = rands("67.00");
+    TFormOpsomRek form(*payroll.fixture.data, choice, summary,
+                       [this](const Report &report) { printed.append(report); });
+    EXPECT_EQ(form.Label5->text(), choice.heading);
+    EXPECT_EQ(form.Edit1->text(), u"        67.00");
+    form.SpeedButton1->click();
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_EQ(printed[0].totals->last(), u"70.00");
 }
 
 TEST_F(PeriodReportFormsTest, ContributionsPrintThePairUnderTheCursor)

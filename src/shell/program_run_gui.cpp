@@ -21,7 +21,7 @@
 #include "payrolls/year_end_dialog.h"
 #include "payrun/debts/debt_accounts_dialog.h"
 #include "payrun/paysheet/pay_sheet_form.h"
-#include "payslips/report_options_form.h"
+#include "payslips/reports/report_options_form.h"
 #include "platform/db/databases.h"
 #include "platform/error.h"
 #include "platform/forms/show_errors.h"

@@ -1,11 +1,11 @@
 // The report options and the contributions form offscreen: the boxes each
 // report uses, the searches, and the reports handed to the preview.
-#include "payslips/account_summary_form.h"
-#include "payslips/contributions_form.h"
-#include "payslips/report_options_form.h"
+#include "payslips/reports/account_summary_form.h"
+#include "payslips/reports/contributions_form.h"
+#include "payslips/reports/report_options_form.h"
 
 #include "data/formdata.h"
-#include "summary_payroll.h"
+#include "payslips/summary_payroll.h"
 
 #include <QCheckBox>
 #include <QLabel>

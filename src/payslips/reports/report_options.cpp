@@ -1,4 +1,4 @@
-#include "payslips/report_options.h"
+#include "payslips/reports/report_options.h"
 
 #include "core/account_roles.h"
 #include "core/scoped_open.h"

@@ -1,14 +1,14 @@
 // The period reports: the main summary over a period range, the summary per
 // account, the hours worked and the sick leave, with the report options' boxes.
-#include "payslips/period_reports.h"
+#include "payslips/reports/period_reports.h"
 
 #include "data/formdata.h"
-#include "payslips/report_options.h"
+#include "payslips/reports/report_options.h"
 #include "platform/db/query.h"
 #include "platform/error.h"
 #include "platform/report/report_gui.h"
 #include "support/pdf_reader.h"
-#include "summary_payroll.h"
+#include "payslips/summary_payroll.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "payslips/account_summary_form.h"
+#include "payslips/reports/account_summary_form.h"
 
 #include "platform/money/rounding.h"
 

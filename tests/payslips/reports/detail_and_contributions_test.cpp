@@ -1,12 +1,12 @@
 // The detailed report's work tables and pages, and the contributions report's rows.
-#include "payslips/contributions_report.h"
-#include "payslips/detail_report.h"
+#include "payslips/reports/contributions_report.h"
+#include "payslips/reports/detail_report.h"
 
 #include "data/formdata.h"
 #include "platform/db/query.h"
 #include "platform/report/report_gui.h"
 #include "support/pdf_reader.h"
-#include "summary_payroll.h"
+#include "payslips/summary_payroll.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

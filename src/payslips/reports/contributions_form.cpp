@@ -1,9 +1,9 @@
-#include "payslips/contributions_form.h"
+#include "payslips/reports/contributions_form.h"
 
 #include "core/session.h"
 #include "data/formdata.h"
-#include "payslips/account_lookup_gui.h"
-#include "payslips/contributions_report.h"
+#include "payslips/reports/account_lookup_gui.h"
+#include "payslips/reports/contributions_report.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/navigator_widget.h"
 #include "platform/forms/record_grid_widget.h"

@@ -1,5 +1,5 @@
 // One grouped query per report gives every employee's or account's sums.
-#include "payslips/period_reports.h"
+#include "payslips/reports/period_reports.h"
 
 #include "core/account_roles.h"
 #include "core/scoped_open.h"

@@ -1,5 +1,5 @@
 // The report walks the work tables with the history view linked below them.
-#include "payslips/detail_report.h"
+#include "payslips/reports/detail_report.h"
 
 #include "core/scoped_open.h"
 #include "core/session.h"

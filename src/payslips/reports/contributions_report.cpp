@@ -1,5 +1,5 @@
 // The amounts are the pay sheet's own: the calculated earning lines and the deductions.
-#include "payslips/contributions_report.h"
+#include "payslips/reports/contributions_report.h"
 
 #include "core/account_roles.h"
 #include "core/scoped_open.h"

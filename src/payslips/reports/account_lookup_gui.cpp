@@ -1,4 +1,4 @@
-#include "payslips/account_lookup_gui.h"
+#include "payslips/reports/account_lookup_gui.h"
 
 #include "platform/db/table.h"
 #include "platform/forms/lookup_items_gui.h"

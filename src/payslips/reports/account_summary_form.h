@@ -2,7 +2,7 @@
 // printed; "Print" hands "SUMMARY PER ACCOUNT" to the preview.
 #pragma once
 
-#include "payslips/period_reports.h"
+#include "payslips/reports/period_reports.h"
 #include "platform/report/report_preview_dialog.h"
 
 #include <QDialog>

@@ -21,6 +21,7 @@
 #include "payrolls/year_end_dialog.h"
 #include "payrun/debts/debt_accounts_dialog.h"
 #include "payrun/paysheet/pay_sheet_form.h"
+#include "payslips/reports/report_options_form.h"
 #include "platform/db/databases.h"
 #include "platform/error.h"
 #include "platform/forms/show_errors.h"
@@ -195,6 +196,10 @@ void ProgramRun::wirePayrollEntryForms()
                       [this, &form] { runMonthlyEti(session, *data, *opener, &form); });
     form.setEntryForm(QStringLiteral("SpeedButton8"),
                       [this] { runDuplicatePayroll(session, *data); });
+    for (const char *report : {"MainSummary1", "SummaryperEmployee1", "DetailedEmployeereport1",
+                               "SummaryperAccount1", "Daysandhoursworked1", "Determinesickleave1"})
+        form.setEntryForm(QString::fromLatin1(report),
+                          [this, &form] { runReportOptions(session, *data, &form); });
     form.setEntryForm(QStringLiteral("SpeedButton12"),
                       [this, &form] { runPiecework(session, *data, *opener, &form); });
     form.setEntryForm(QStringLiteral("ToedelingButton"), [this, &form] {

@@ -25,8 +25,11 @@ QStringList reportCsvLines(const Report &report)
     for (const ReportColumn &column : report.definition.columns)
         captions.append(column.caption);
     QStringList lines{csvLine(captions, columns)};
-    for (const QStringList &row : report.rows)
-        lines.append(csvLine(row, columns));
+    for (int row = 0; row < report.rows.size(); ++row) {
+        lines.append(csvLine(report.rows[row], columns));
+        if (report.groupTotals.contains(row))
+            lines.append(csvLine(report.groupTotals.value(row), columns));
+    }
     if (!report.totalsCaptions.isEmpty())
         lines.append(csvLine(report.totalsCaptions, columns));
     if (report.totals)

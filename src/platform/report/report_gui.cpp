@@ -161,6 +161,12 @@ double drawRows(PageCanvas &canvas, const Report &report, const ReportPage &page
             canvas.text(0, top, canvas.geometry().width, Qt::AlignLeft, report.notes.value(row));
             top += lineHeight;
         }
+        if (report.groupTotals.contains(row)) {
+            canvas.painter().setFont(reportFont(10, true));
+            canvas.row(top, report.definition.columns, report.groupTotals.value(row));
+            canvas.painter().setFont(reportFont(10, false));
+            top += lineHeight;
+        }
         if (report.definition.ruleBelowEachLine)
             canvas.rule(top - LineRulePoints * MmPerPoint, LineRulePoints);
     }

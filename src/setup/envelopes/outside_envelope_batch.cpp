@@ -123,10 +123,12 @@ BatchAmounts amountsCancelling(Money balance)
     return {-balance, Money()};
 }
 
-void addNamesToBatch(Table &paySheet, Table &batch, int account, bool withBalances, Prompt &prompt)
+void addNamesToBatch(Databases &databases, Table &paySheet, Table &batch, int account,
+                     bool withBalances, Prompt &prompt)
 {
     const auto progress = prompt.progress();
     progress->setMaximum(paySheet.recordCount());
+    Transaction transaction(databases);
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
         progress->step();
         batch.append();
@@ -140,6 +142,7 @@ void addNamesToBatch(Table &paySheet, Table &batch, int account, bool withBalanc
         }
         batch.post();
     }
+    transaction.commit();
     paySheet.first();
 }
 

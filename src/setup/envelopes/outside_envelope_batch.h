@@ -44,7 +44,9 @@ BatchAmounts amountsCancelling(Money balance);
 
 // Appends a batch row for account `account` per row of the pay sheet (as
 // filtered); with balances each takes amountsCancelling() of its balance.
-void addNamesToBatch(Table &paySheet, Table &batch, int account, bool withBalances, Prompt &prompt);
+// All the rows or, when one is refused, none.
+void addNamesToBatch(Databases &databases, Table &paySheet, Table &batch, int account,
+                     bool withBalances, Prompt &prompt);
 
 // Posts the batch rows of the account, in one transaction: a row with an
 // amount becomes a debt transaction and moves the employee's balance; a row

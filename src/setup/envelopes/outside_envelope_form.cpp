@@ -234,7 +234,7 @@ void TBuiteBondelForm::addNames(bool withBalances)
                                 : QStringLiteral("Add names to current account ?")))
         return;
     showingErrors(session_.prompt, [this, withBalances] {
-        addNamesToBatch(data_.Table16, batch_, currentAccount(), withBalances, session_.prompt);
+        addNamesToBatch(session_.databases, data_.Table16, batch_, currentAccount(), withBalances, session_.prompt);
     });
     reloadBatch();
 }

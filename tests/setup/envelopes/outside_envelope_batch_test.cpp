@@ -62,7 +62,7 @@ TEST_F(OutsideEnvelopeBatch, NamesWithBalancesTakeTheCancellingAmount)
                  {3, "Sipho", Money(), Money(), Money()}};
     for (const auto &c : cases)
         addPaySheetRow(c.number, c.balance, c.name);
-    addNamesToBatch(data.Table16, *batch, 13, true, fixture.prompt);
+    addNamesToBatch(*fixture.databases, data.Table16, *batch, 13, true, fixture.prompt);
     ASSERT_EQ(batch->recordCount(), 3);
     for (const auto &c : cases) {
         ASSERT_TRUE(batch->locate({"Nommer"}, {c.number}));
@@ -74,12 +74,23 @@ TEST_F(OutsideEnvelopeBatch, NamesWithBalancesTakeTheCancellingAmount)
     }
 }
 
+TEST_F(OutsideEnvelopeBatch, NamesRefusedHalfWayAddNone)
+{
+    for (int number : {1, 2, 3})
+        addPaySheetRow(number, Money::fromRands(10));
+    lockTable(fixture, "INSERT", "BuiteBondel", "NEW.Nommer = 2");
+    EXPECT_THROW(addNamesToBatch(*fixture.databases, data.Table16, *batch, 13, true, fixture.prompt),
+                 Error);
+    batch->refresh();
+    EXPECT_TRUE(batch->isEmpty());
+}
+
 TEST_F(OutsideEnvelopeBatch, PostingWritesTransactionsMovesBalancesAndEmptiesTheBatch)
 {
     addPaySheetRow(1, Money::fromRands(250));
     addPaySheetRow(2, -Money::fromRands(40));
     addPaySheetRow(3, Money::fromRands(7));
-    addNamesToBatch(data.Table16, *batch, 13, true, fixture.prompt);
+    addNamesToBatch(*fixture.databases, data.Table16, *batch, 13, true, fixture.prompt);
     postBatch(data, 13, "Piet");
     batch->refresh();
     EXPECT_TRUE(batch->isEmpty());
@@ -182,7 +193,7 @@ TEST_F(OutsideEnvelopeBatch, NameFilterSelectsThePaySheetRows)
     choice.payGroup = "4";
     data.Table16.setFilter(paySheetNameFilter(choice));
     data.Table16.setFiltered(true);
-    addNamesToBatch(data.Table16, *batch, 15, false, fixture.prompt);
+    addNamesToBatch(*fixture.databases, data.Table16, *batch, 15, false, fixture.prompt);
     ASSERT_EQ(batch->recordCount(), 1);
     EXPECT_EQ(batch->field("Nommer").asInteger(), 2);
     EXPECT_TRUE(batch->field("Debiet").isNull());

@@ -6,6 +6,7 @@
 #include "payslips/bankfiles/field_formatters.h"
 #include "payslips/bankfiles/master_batch_payrolls.h"
 #include "platform/error.h"
+#include "platform/files/path_lookup.h"
 #include "platform/i18n/texts.h"
 #include "platform/ini/ini_file.h"
 #include "platform/money/rounding.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QTemporaryDir>
 
 namespace velder {
 
@@ -50,9 +52,28 @@ const StepTexts Texts[] = {
      "The company has been added and the Master Batch file finalised"},
 };
 
+const QString SettingsFile = QStringLiteral("RESET.INI");
+
 IniFile dataRootSettings(const Session &session)
 {
-    return IniFile(QDir(session.DataRoot).absoluteFilePath(QStringLiteral("RESET.INI")));
+    return IniFile(QDir(session.DataRoot).absoluteFilePath(SettingsFile));
+}
+
+// Makes the edits on a copy of the data root's settings and saves the result
+// in one write, so that a failing edit leaves the file as it was.
+void editSettingsWhole(const Session &session, const std::function<void(IniFile &)> &edit)
+{
+    const QString path = findCaseInsensitive(session.DataRoot, SettingsFile);
+    const QTemporaryDir scratch;
+    if (!scratch.isValid())
+        throw Error(QStringLiteral("No temporary folder for editing %1: %2")
+                        .arg(QDir::toNativeSeparators(path), scratch.errorString()));
+    const QString copy = scratch.filePath(SettingsFile);
+    if (QFileInfo::exists(path))
+        writeAnsiLines(copy, readAnsiLines(path), FileLife::PrivateFolder);
+    IniFile edited(copy);
+    edit(edited);
+    writeAnsiLines(path, readAnsiLines(copy));
 }
 
 void writeRunningFigures(IniFile &settings, qint64 count, Money total)
@@ -188,14 +209,17 @@ runMasterBatchStep(Session &session, TFormdata &data, const CatsBoxes &boxes, Ma
         return lines;
     };
     file.afterWriting = [&](const PaymentBatch &written) {
-        if (finalising) {
-            writeRunningFigures(settings, 0, Money());
+        if (finalising)
             batch.payrolls.clear();
-        } else {
-            writeRunningFigures(settings, written.count(), written.total());
+        else
             batch.payrolls.append({payroll.folder, payroll.name, written.rows.size()});
-        }
-        writeBatchPayrolls(settings, batch.payrolls);
+        editSettingsWhole(session, [&](IniFile &edited) {
+            if (finalising)
+                writeRunningFigures(edited, 0, Money());
+            else
+                writeRunningFigures(edited, written.count(), written.total());
+            writeBatchPayrolls(edited, batch.payrolls);
+        });
     };
     file.showTotals = showTotals;
     file.successMessage = QString::fromLatin1(texts.success);

@@ -187,6 +187,21 @@ TEST_F(MasterBatchTest, AddingWithoutAnOpenBatchOrWithARefusedRowChangesNothing)
     }
 }
 
+TEST_F(MasterBatchTest, AFailedSettingsSaveLeavesTheBatchAndItsFiguresAsTheyWere)
+{
+    BankPayroll &alpha = payroll({transfer(11, "100.00")}, "Alpha");
+    // the payroll's name cannot go into RESET.INI: a line break would add a line
+    BankPayroll &broken = payroll({transfer(21, "50.00")}, "Be\nta");
+    ASSERT_TRUE(run(alpha, MasterBatchStep::Create));
+    const QString settingsFile = dataRoot() + QStringLiteral("/RESET.INI");
+    const QByteArray batchBefore = fileBytes(batchFile());
+    const QString settingsBefore = QString::fromLatin1(fileBytes(settingsFile));
+
+    EXPECT_FALSE(run(broken, MasterBatchStep::AddCompany));
+    EXPECT_EQ(fileBytes(batchFile()), batchBefore);
+    EXPECT_EQ(QString::fromLatin1(fileBytes(settingsFile)), settingsBefore);
+}
+
 // Sets the pay-out of an employee's pay sheet.
 void setPay(BankPayroll &payroll, int number, const char *amount)
 {

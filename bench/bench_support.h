@@ -22,11 +22,18 @@ namespace bench {
 
 using velder::Error;
 
-inline double millisecondsOf(const std::function<void()> &work)
+// The timed work and its timing, neither inlined: scripts/bench-instructions.sh
+// counts the instructions of each timed work alone.
+[[gnu::noinline]] inline void timedWork(const std::function<void()> &work)
+{
+    work();
+}
+
+[[gnu::noinline]] inline double millisecondsOf(const std::function<void()> &work)
 {
     QElapsedTimer timer;
     timer.start();
-    work();
+    timedWork(work);
     return double(timer.nsecsElapsed()) / 1e6;
 }
 

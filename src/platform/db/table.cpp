@@ -226,8 +226,8 @@ void Table::setFiltered(bool filtered)
 void Table::addCalculatedField(const FieldDef &field)
 {
     fields_.append(field);
-    fieldPositions_.insert(field.name.toUpper(), int(fields_.size()) - 1);
-    fieldNames_.insert(field.name, int(fields_.size()) - 1);
+    fieldPositions_.insert_or_assign(field.name.toUpper(), int(fields_.size()) - 1);
+    fieldNames_.insert_or_assign(field.name, int(fields_.size()) - 1);
     if (!buffer_.isEmpty())
         buffer_.append(QVariant());
 }
@@ -720,13 +720,13 @@ bool Table::hasField(const QString &fieldName) const
 // A name spelled as declared is found without upper-casing it.
 std::optional<int> Table::fieldPosition(const QString &fieldName) const
 {
-    const auto declared = fieldNames_.constFind(fieldName);
-    if (declared != fieldNames_.constEnd())
-        return declared.value();
-    const auto found = fieldPositions_.constFind(fieldName.toUpper());
-    if (found == fieldPositions_.constEnd())
+    const auto declared = fieldNames_.find(fieldName);
+    if (declared != fieldNames_.end())
+        return declared->second;
+    const auto found = fieldPositions_.find(fieldName.toUpper());
+    if (found == fieldPositions_.end())
         return std::nullopt;
-    return found.value();
+    return found->second;
 }
 
 // Field names are found without regard to case; the first of a name wins.
@@ -735,8 +735,8 @@ void Table::indexFieldNames()
     fieldPositions_.clear();
     fieldNames_.clear();
     for (int i = int(fields_.size()) - 1; i >= 0; --i) {
-        fieldPositions_.insert(fields_[i].name.toUpper(), i);
-        fieldNames_.insert(fields_[i].name, i);
+        fieldPositions_.insert_or_assign(fields_[i].name.toUpper(), i);
+        fieldNames_.insert_or_assign(fields_[i].name, i);
     }
 }
 

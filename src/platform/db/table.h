@@ -34,9 +34,13 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 
 namespace velder {
 
@@ -276,8 +280,18 @@ private:
     Databases &databases_;
     TableDef definition_;
     QVector<FieldDef> fields_; // stored fields, then calculated ones
-    QHash<QString, int> fieldNames_;     // name as declared -> first field of that name
-    QHash<QString, int> fieldPositions_; // upper-cased name -> first field of that name
+    // Field names hash through the standard library: Qt's seeded string hash
+    // costs several times the look-up it serves on some processors.
+    struct FieldNameHash {
+        std::size_t operator()(const QString &name) const noexcept
+        {
+            return std::hash<std::u16string_view>()(std::u16string_view(
+                reinterpret_cast<const char16_t *>(name.constData()), std::size_t(name.size())));
+        }
+    };
+    using FieldNames = std::unordered_map<QString, int, FieldNameHash>;
+    FieldNames fieldNames_;     // name as declared -> first field of that name
+    FieldNames fieldPositions_; // upper-cased name -> first field of that name
     QString name_;
     QString folder_;
     QString schema_;
@@ -312,6 +326,16 @@ private:
     std::unique_ptr<KeptStatements> kept_;    // while open
     std::unique_ptr<SelectionSql> selection_; // while open, made when first needed
 };
+
+// Handles of the named fields, each looked up once: a walk over many rows,
+// or a rule that runs on every row, keeps them and reads by position.
+template <std::size_t N>
+std::array<Field, N> fieldsNamed(Table &table, const std::array<QString, N> &names)
+{
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return std::array<Field, N>{table.field(names[I])...};
+    }(std::make_index_sequence<N>());
+}
 
 // A view of the payroll table `tableName` in `folder`, opened.
 std::unique_ptr<Table> openTableIn(Databases &databases, const QString &folder,

@@ -93,9 +93,22 @@ qint64 AutoNumbers::next(const QString &schema, const QString &table, const QStr
     return numbers.known;
 }
 
+void AutoNumbers::rowWritten(const QString &schema, const QString &table)
+{
+    const qint64 changes = connection_.totalChanges();
+    for (auto &entry : fields_) {
+        FieldNumbers &other = *entry.second;
+        const bool sameTable = other.schema == schema &&
+                               other.table.compare(table, Qt::CaseInsensitive) == 0;
+        if (!sameTable && other.known > 0 && other.stamp.changes == changes - 1)
+            other.stamp.changes = changes;
+    }
+}
+
 void AutoNumbers::record(const QString &schema, const QString &table, const QString &field,
                          qint64 number)
 {
+    rowWritten(schema, table);
     FieldNumbers &numbers = numbersOf(schema, table, field);
     const Stamp now = stampNow(connection_, numbers.schemaName);
     // The next number stays known when the statement that wrote this one was

@@ -33,6 +33,10 @@ public:
     // Notes that the connection's last statement wrote `number` into the
     // field of one row, raising its high-water mark.
     void record(const QString &schema, const QString &table, const QString &field, qint64 number);
+    // Notes that the connection's last statement wrote one row of `table`:
+    // the next numbers of other tables known before it stay known, so that
+    // rows added to several tables in turn cost no query each.
+    void rowWritten(const QString &schema, const QString &table);
     // Writes the marks noted inside the transaction.
     void writeMarks();
     // After a rollback: what was noted went with it (the marks table too, perhaps).

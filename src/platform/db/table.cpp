@@ -10,6 +10,7 @@
 #include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <unordered_map>
 
 namespace velder {
@@ -28,12 +29,17 @@ struct Table::KeptStatements {
     std::unordered_map<QByteArray, std::unique_ptr<Statement>> updates;
     std::unordered_map<QByteArray, std::unique_ptr<Statement>> changedReads;
     std::unordered_map<QString, std::unique_ptr<Statement>> queries; // by SQL text
+    // A detail's read of its link fields in this (its master's) row, by positions.
+    std::map<QVector<int>, std::unique_ptr<Statement>> linkReads;
 };
 
 // The rows a view shows as SQL, made again only when its order, range, filter
-// or master link changed, with the statements that use it.
+// or master link changed, with the statements that use it.  When only the
+// master's link values change, and none becomes or stops being empty, the
+// SQL stays and the new values take the old ones' places.
 struct Table::SelectionSql {
     bool outdated = true;
+    QVector<bool> nullLinks; // which link values the SQL tests for IS NULL
     Clause where;
     QString order;
     std::unique_ptr<Statement> rowIds;      // every row shown, in order
@@ -598,6 +604,7 @@ qint64 Table::insertRow()
         statement.bind(i + 1, buffer_[i]);
     statement.step();
     statement.reset();
+    databases_.autoNumbers().rowWritten(schema_, tableName());
     const qint64 rowId = databases_.connection().lastInsertRowId();
     for (int i = 0; i < storedCount; ++i)
         if (fields_[i].type == FieldType::AutoInc && !buffer_[i].isNull())
@@ -615,14 +622,17 @@ qint64 Table::updateRow()
         return rowId;
     Statement &statement = updateStatement();
     int parameter = 0;
-    for (int i = 0; i < changed_.size(); ++i)
-        if (changed_[i])
-            statement.bind(++parameter, buffer_[i]);
+    const QVector<bool> &changed = changed_;
+    const QVector<QVariant> &buffer = buffer_;
+    for (int i = 0; i < changed.size(); ++i)
+        if (changed[i])
+            statement.bind(++parameter, buffer[i]);
     statement.bind(++parameter, rowId);
     statement.step();
     statement.reset();
     if (databases_.connection().changes() == 0)
         throw Error(QStringLiteral("%1: the record was deleted by another view").arg(name_));
+    databases_.autoNumbers().rowWritten(schema_, tableName());
     for (int i = 0; i < changed_.size(); ++i)
         if (changed_[i] && fields_[i].type == FieldType::AutoInc && !buffer_[i].isNull())
             databases_.autoNumbers().record(schema_, tableName(), fields_[i].name,
@@ -687,6 +697,7 @@ void Table::deleteRecord()
     statement.bind(1, rowIds_[position_]);
     statement.step();
     statement.reset();
+    databases_.autoNumbers().rowWritten(schema_, tableName());
     const int fallback = position_;
     rowIds_.removeAt(position_);
     positions_.clear();
@@ -827,12 +838,14 @@ void Table::takeLinkValues()
         for (const int position : positions)
             values.append(master.buffer_[position]);
     } else {
-        QStringList columns;
-        for (const int position : positions)
-            columns.append(quoteIdentifier(master.fields_[position].name));
         Statement &statement =
-            master.query(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                             .arg(columns.join(QStringLiteral(", ")), master.qualifiedName()));
+            keep(master.kept_->linkReads[positions], databases_.connection(), [&] {
+                QStringList columns;
+                for (const int position : positions)
+                    columns.append(quoteIdentifier(master.fields_[position].name));
+                return QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                    .arg(columns.join(QStringLiteral(", ")), master.qualifiedName());
+            });
         statement.bind(1, master.rowIds_[master.position_]);
         const bool found = statement.step();
         const bool editing = master.state_ == DatasetState::Edit;
@@ -843,7 +856,7 @@ void Table::takeLinkValues()
         statement.reset();
     }
     linkValues_ = values;
-    selectionChanged();
+    linkValuesChanged();
 }
 
 void Table::readRowIds()
@@ -878,6 +891,10 @@ Table::SelectionSql &Table::selectionSql()
         current.order = std::move(order);
     }
     current.where = std::move(where);
+    current.nullLinks.clear();
+    if (linkValues_)
+        for (const QVariant &value : *linkValues_)
+            current.nullLinks.append(value.isNull());
     current.outdated = false;
     return current;
 }
@@ -886,6 +903,26 @@ void Table::selectionChanged()
 {
     if (selection_)
         selection_->outdated = true;
+}
+
+// The link values come first among the selection's values, one for each link
+// not tested for IS NULL.
+void Table::linkValuesChanged()
+{
+    if (!selection_ || selection_->outdated)
+        return;
+    SelectionSql &current = *selection_;
+    QVector<bool> nulls;
+    for (const QVariant &value : *linkValues_)
+        nulls.append(value.isNull());
+    if (nulls != current.nullLinks) {
+        current.outdated = true;
+        return;
+    }
+    int parameter = 0;
+    for (const QVariant &value : *linkValues_)
+        if (!value.isNull())
+            current.where.values[parameter++] = value;
 }
 
 // A kept statement for a selection's SQL text.
@@ -1025,10 +1062,16 @@ bool Table::loadCurrent()
     const bool found = statement.step();
     const int stored = int(definition_.fields.size());
     const bool editing = state_ == DatasetState::Edit;
+    const QVector<bool> &changed = changed_;
     QVariant *values = buffer_.data();
-    for (int i = 0; i < stored; ++i)
-        if (!editing || !changed_[i])
-            values[i] = found ? statement.column(i) : QVariant();
+    for (int i = 0; i < stored; ++i) {
+        if (editing && changed[i])
+            continue;
+        if (found)
+            statement.readColumn(i, values[i]);
+        else
+            values[i] = QVariant();
+    }
     for (int i = stored; i < buffer_.size(); ++i)
         values[i] = QVariant();
     statement.reset();

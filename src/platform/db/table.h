@@ -220,6 +220,7 @@ private:
     QString comesBefore() const;
     SelectionSql &selectionSql();
     void selectionChanged();
+    void linkValuesChanged();
     void requireActive() const;
     std::optional<int> fieldPosition(const QString &fieldName) const;
     void indexFieldNames();

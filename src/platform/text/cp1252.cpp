@@ -47,12 +47,20 @@ Error fileError(const QString &path, const QString &systemText)
 
 QByteArray toCp1252(const QString &text)
 {
-    // By code point, so a character outside the BMP becomes one '?', not two.
-    const QList<uint> codes = text.toUcs4();
-    QByteArray bytes;
-    bytes.reserve(codes.size());
-    for (uint code : codes)
-        bytes.append(encode(code));
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char *out = bytes.data();
+    const QChar *units = text.constData();
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        // By code point, so a character outside the BMP becomes one '?', not two.
+        if (units[i].isHighSurrogate() && i + 1 < size && units[i + 1].isLowSurrogate()) {
+            *out++ = '?';
+            ++i;
+        } else {
+            *out++ = encode(units[i].unicode());
+        }
+    }
+    bytes.truncate(out - bytes.constData());
     return bytes;
 }
 

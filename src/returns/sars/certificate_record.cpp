@@ -1,7 +1,7 @@
 // One employee's certificate record, field group by field group.
 #include "returns/sars/certificate_record.h"
 
-#include "platform/db/table.h"
+#include "platform/db/fields_by_name.h"
 #include "returns/sars/certificate_amount_lines.h"
 #include "returns/sars/certificate_periods.h"
 #include "returns/sars/certificate_rows.h"
@@ -51,27 +51,27 @@ public:
     RecordWriter(const CertificateRun &run, const EmployeeCertificate &employee, ErrorLog &log)
         : run_(run), employee_(employee), log_(log)
     {
-        Table &master = *employee.master;
+        FieldsByName &master = *employee.master;
         who_.paySheetName = employee.paySheetName;
         who_.paySheetNumber = employee.paySheetNumber;
-        who_.masterName = master.field("Van & voorletters").asString();
-        who_.masterNumber = int(master.field("Nommer").asInteger());
+        who_.masterName = master["Van & voorletters"].asString();
+        who_.masterNumber = int(master["Nommer"].asInteger());
         who_.eng = run.eng;
-        const QDate birth = master.field("Geboortedatum").asDate();
+        const QDate birth = master["Geboortedatum"].asDate();
         source_.master = &master;
-        const QString nature = master.field("AardPersoon").asString();
+        const QString nature = master["AardPersoon"].asString();
         source_.nature = nature.isEmpty() ? QChar() : nature.at(0);
-        source_.certificate = master.field("Certificate").asString();
+        source_.certificate = master["Certificate"].asString();
         source_.taxYear = run.taxYear;
         source_.birthDate = dateText(birth);
-        source_.employeeNumber = QString::number(master.field("Nommer").asInteger());
+        source_.employeeNumber = QString::number(master["Nommer"].asInteger());
         source_.employedFrom =
             dateText(employedFrom(employee.service, run.taxPeriodFirst, run.taxPeriodLast));
         source_.employedTo = dateText(employedTo(employee.service, run.taxPeriodLast));
         source_.firstService =
             employee.service.empty() ? QString() : dateText(employee.service.front().start);
-        source_.accountType = accountType(master.field("AccountType"));
-        source_.holderRelation = holderRelation(master.field("HolderRelation"));
+        source_.accountType = accountType(master["AccountType"]);
+        source_.holderRelation = holderRelation(master["HolderRelation"]);
     }
 
     CertificateRecord write()
@@ -89,9 +89,9 @@ public:
         const AmountLineRules rules{run_.sdlReference, run_.uifReference};
         writeAmountLines(employee_.lines, rules, record_);
         writeReasonCode();
-        if (employee_.master->field("ETI").asString() == u"Y")
+        if ((*employee_.master)["ETI"].asString() == u"Y")
             writeEtiLines(employee_.eti, EtiRules{run_.augustReturn, run_.minimumWage},
-                          employee_.master->field("Geboortedatum").asDate(), log_, who_, record_);
+                          (*employee_.master)["Geboortedatum"].asDate(), log_, who_, record_);
         CertificateRecord written;
         written.line = record_.finish();
         written.codeSum = record_.codeSum();
@@ -128,7 +128,7 @@ private:
 
     void writeIncomeTaxNumber()
     {
-        const Field number = employee_.master->field("Belasting nr");
+        const Field number = (*employee_.master)["Belasting nr"];
         if (number.isNull() || number.asFloat() == 0) {
             log_.append(QStringLiteral("3100 - LBSVERWYSINGSNOMMER IS NIE INGEVUL NIE/") +
                         nameAndNumber("/"));
@@ -146,7 +146,7 @@ private:
         if (perYear == 0)
             log_.append(QStringLiteral("3200 - Betaal periodes is nie opgestel nie"));
         record_.addField(QStringLiteral("3200,") + fourDecimals(perYear));
-        const double worked = employee_.master->field("Betaalpergewerk").asFloat();
+        const double worked = (*employee_.master)["Betaalpergewerk"].asFloat();
         if (worked <= 0 || run_.taxPeriodFirst == run_.taxPeriodLast)
             log_.append(QStringLiteral("3210 - Betaalperiodes gewerk is nul of kleiner/") +
                         employee_.paySheetName);
@@ -160,7 +160,7 @@ private:
         for (const CertificateLine &line : employee_.lines)
             if (line.code == u"4101" || line.code == u"4102")
                 return;
-        const QString reason = employee_.master->field("RedeKode").asString().left(2);
+        const QString reason = (*employee_.master)["RedeKode"].asString().left(2);
         record_.addField(VN(log_, who_, 2, QStringLiteral("4150"), reason, false));
         if (!QStringList{"01", "02", "03", "04"}.contains(reason))
             log_.append(QStringLiteral("4150 - Verpligte veld want belasting afgetrek is nul/") +

@@ -2,7 +2,7 @@
 // presence and required rules, in the order of the record.
 #include "returns/sars/certificate_rows.h"
 
-#include "platform/db/table.h"
+#include "platform/db/fields_by_name.h"
 
 namespace velder {
 
@@ -199,7 +199,7 @@ const Row AddressAndBank[] = {
 
 QString CertificateSource::text(const char *field) const
 {
-    return master->field(field).asString();
+    return (*master)[field].asString();
 }
 
 std::span<const SarsFieldRow<CertificateSource>> certificateRows(CertificateRowGroup group)

@@ -5,6 +5,8 @@
 #include "returns/sars/field_findings.h"
 #include "returns/sars/sars_code_descriptions.h"
 
+#include <QStringBuilder>
+
 namespace velder {
 
 namespace {
@@ -13,11 +15,12 @@ namespace {
 // forbid in any value.
 constexpr QStringView forbiddenInValues = u"\"\r\n,|";
 
-// Whose field it is: the employer's below "3000", else the employee's.
+// Whose field it is: the employer's below "3000", else the employee's.  The
+// lines are built with QStringBuilder: a file logs a line for most fields.
 QString ownerSuffix(const FieldContext &who, const QString &code)
 {
     if (code >= QLatin1String("3000"))
-        return QLatin1Char('/') + who.paySheetName + QLatin1Char('/') +
+        return QLatin1Char('/') % who.paySheetName % QLatin1Char('/') %
                QString::number(who.paySheetNumber);
     return QStringLiteral("/Company or Employer Information");
 }
@@ -25,19 +28,19 @@ QString ownerSuffix(const FieldContext &who, const QString &code)
 // code, the finding, "/", the description and whose field it is.
 QString findingLine(const FieldContext &who, const QString &code, Finding finding)
 {
-    return code + findingText(finding, who.eng) + QLatin1Char('/') + SarsCodeDescription(code) +
+    return code % findingText(finding, who.eng) % QLatin1Char('/') % SarsCodeDescription(code) %
            ownerSuffix(who, code);
 }
 
 QString mandatoryLine(const FieldContext &who, const QString &code)
 {
-    return code + findingText(Finding::Mandatory, who.eng) + SarsCodeDescription(code) +
+    return code % findingText(Finding::Mandatory, who.eng) % SarsCodeDescription(code) %
            ownerSuffix(who, code);
 }
 
 QString pair(const QString &code, const QString &value)
 {
-    return code + QLatin1Char(',') + value;
+    return code % QLatin1Char(',') % value;
 }
 
 // The first step of both numeric writers: a required value is trimmed and
@@ -67,7 +70,7 @@ QString VA(ErrorLog &log, const FieldContext &who, int width, const QString &cod
     }
     if (value.isEmpty())
         return pair(code, QString());
-    return pair(code, QLatin1Char('"') + value.left(width) + QLatin1Char('"'));
+    return code % QLatin1String(",\"") % QStringView(value).left(width) % QLatin1Char('"');
 }
 
 QString VNPresies(ErrorLog &log, const FieldContext &who, int width, const QString &code,

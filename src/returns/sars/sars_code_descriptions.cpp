@@ -1,7 +1,7 @@
 // The descriptions of the SARS field codes, as the error log quotes them.
 #include "returns/sars/sars_code_descriptions.h"
 
-#include <algorithm>
+#include <map>
 
 namespace velder {
 
@@ -104,9 +104,15 @@ std::span<const SarsCodeText> sarsCodeTexts()
 
 QString SarsCodeDescription(const QString &code)
 {
-    const auto *found = std::find_if(std::begin(codeTexts), std::end(codeTexts),
-                                     [&](const SarsCodeText &entry) { return code == entry.code; });
-    return found == std::end(codeTexts) ? QString() : QString::fromLatin1(found->text);
+    // Made once: a file's findings name a description on almost every line.
+    static const std::map<QString, QString> descriptions = [] {
+        std::map<QString, QString> byCode;
+        for (const SarsCodeText &entry : codeTexts)
+            byCode.emplace(QString::fromLatin1(entry.code), QString::fromLatin1(entry.text));
+        return byCode;
+    }();
+    const auto found = descriptions.find(code);
+    return found == descriptions.end() ? QString() : found->second;
 }
 
 } // namespace velder

@@ -5,6 +5,7 @@
 #include "core/session.h"
 #include "data/formdata.h"
 #include "data/pay_sheet_rules.h"
+#include "platform/db/fields_by_name.h"
 #include "platform/db/row_inserter.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"
@@ -40,32 +41,52 @@ QString outputPath(const QString &payrollFolder, const QString &name)
     return QDir::isAbsolutePath(name) ? name : QDir(payrollFolder).filePath(name);
 }
 
-std::vector<ServicePeriod> servicePeriods(Table &service)
+std::vector<ServicePeriod> servicePeriods(FieldsByName &service)
 {
     std::vector<ServicePeriod> periods;
-    for (service.first(); !service.eof(); service.next())
-        periods.push_back({service.field("Indiensdatum").asDate(),
-                           service.field("Ontslagdatum").asDate()});
+    Table &rows = service.table();
+    for (rows.first(); !rows.eof(); rows.next())
+        periods.push_back({service["Indiensdatum"].asDate(), service["Ontslagdatum"].asDate()});
     return periods;
 }
 
-std::vector<CertificateLine> certificateLines(Table &lines)
+// One certificate line of "Tax" as the record and its group copy take it.
+struct TaxLine {
+    int group = 0;
+    QString code;
+    QString description;
+    Money amount;
+    QString clearance; // `IndKlaring`
+};
+
+std::vector<TaxLine> taxLines(FieldsByName &lines)
 {
-    std::vector<CertificateLine> read;
-    for (lines.first(); !lines.eof(); lines.next())
-        read.push_back({lines.field("Kode").asString(), lines.field("Bedrag").asMoney()});
+    std::vector<TaxLine> read;
+    Table &rows = lines.table();
+    for (rows.first(); !rows.eof(); rows.next())
+        read.push_back({int(lines["Grp"].asInteger()), lines["Kode"].asString(),
+                        lines["Beskrywing"].asString(), lines["Bedrag"].asMoney(),
+                        lines["IndKlaring"].asString()});
     return read;
 }
 
-std::vector<EtiMonth> etiMonths(Table &eti)
+std::vector<CertificateLine> certificateLines(const std::vector<TaxLine> &lines)
+{
+    std::vector<CertificateLine> certificate;
+    for (const TaxLine &line : lines)
+        certificate.push_back({line.code, line.amount});
+    return certificate;
+}
+
+std::vector<EtiMonth> etiMonths(FieldsByName &eti)
 {
     std::vector<EtiMonth> months;
-    for (eti.first(); !eti.eof(); eti.next())
-        months.push_back({int(eti.field("Month").asInteger()), eti.field("PerEndDate").asDate(),
-                          eti.field("StartDate").asDate(), eti.field("DisQ").asBool(),
-                          eti.field("ETI").asMoney(), eti.field("MNo").asFloat(),
-                          eti.field("Hrs").asFloat(), eti.field("Gross").asMoney(),
-                          eti.field("Minimum").asMoney()});
+    Table &rows = eti.table();
+    for (rows.first(); !rows.eof(); rows.next())
+        months.push_back({int(eti["Month"].asInteger()), eti["PerEndDate"].asDate(),
+                          eti["StartDate"].asDate(), eti["DisQ"].asBool(), eti["ETI"].asMoney(),
+                          eti["MNo"].asFloat(), eti["Hrs"].asFloat(), eti["Gross"].asMoney(),
+                          eti["Minimum"].asMoney()});
     return months;
 }
 
@@ -90,17 +111,14 @@ public:
     }
 
     // The current pay-sheet row's lines.
-    void copy(int number, Table &lines)
+    void copy(int number, const std::vector<TaxLine> &lines)
     {
-        for (lines.first(); !lines.eof(); lines.next()) {
-            const int group = int(lines.field("Grp").asInteger());
+        for (const TaxLine &line : lines)
             for (std::size_t index = 0; index < std::size(GroupCopies); ++index)
-                if (group >= GroupCopies[index].firstGroup && group <= GroupCopies[index].lastGroup)
-                    inserters_[index]->insert({number, group, lines.field("Kode").asString(),
-                                               lines.field("Beskrywing").asString(),
-                                               QVariant::fromValue(lines.field("Bedrag").asMoney()),
-                                               lines.field("IndKlaring").asString()});
-        }
+                if (line.group >= GroupCopies[index].firstGroup &&
+                    line.group <= GroupCopies[index].lastGroup)
+                    inserters_[index]->insert({number, line.group, line.code, line.description,
+                                               QVariant::fromValue(line.amount), line.clearance});
     }
 
 private:
@@ -218,29 +236,38 @@ bool SarsFileRun::run(const SarsFileRequest &request,
     const ScopedOpen serviceOpen(data_.TableOntslag);
     const ScopedOpen etiOpen(data_.Table_ETI);
     PaySheetFiguresPaused figuresPaused(data_);
+    // The record reads none of the employee's figures either.
+    CalculationPaused employeeFigures(master);
     GroupCopyWriter groupCopies(session_, data_);
     Transaction transaction(session_.databases);
     groupCopies.empty();
+    FieldsByName masterFields(master);
+    FieldsByName serviceFields(data_.TableOntslag);
+    FieldsByName lineFields(data_.Table44);
+    FieldsByName etiFields(data_.Table_ETI);
+    const Field paySheetNumber = paySheet.field("Nommer");
+    const Field paySheetName = paySheet.field("Naam");
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
-        const int number = int(paySheet.field("Nommer").asInteger());
+        const int number = int(paySheetNumber.asInteger());
         if (!master.locate({QStringLiteral("Nommer")}, {number}))
             throw Error(QStringLiteral("Employee %1 of the pay sheet is not in the employee "
                                        "master; no SARS file was written")
                             .arg(number));
         EmployeeCertificate employee;
-        employee.master = &master;
-        employee.paySheetName = paySheet.field("Naam").asString();
+        employee.master = &masterFields;
+        employee.paySheetName = paySheetName.asString();
         employee.paySheetNumber = number;
         employee.number = certificateNumber(numbering.prefix, numbering.counter);
-        employee.service = servicePeriods(data_.TableOntslag);
-        employee.lines = certificateLines(data_.Table44);
-        employee.eti = etiMonths(data_.Table_ETI);
+        employee.service = servicePeriods(serviceFields);
+        const std::vector<TaxLine> lines = taxLines(lineFields);
+        employee.lines = certificateLines(lines);
+        employee.eti = etiMonths(etiFields);
         const CertificateRecord record = writeCertificateRecord(certificates, employee, log);
         master.edit();
-        master.field("IRP5").setString(employee.number);
-        master.field("Betaalper").setFloat(record.periodsPerYear);
+        masterFields["IRP5"].setString(employee.number);
+        masterFields["Betaalper"].setFloat(record.periodsPerYear);
         master.post();
-        groupCopies.copy(number, data_.Table44);
+        groupCopies.copy(number, lines);
         totals.lines << record.line;
         totals.codeSum += record.codeSum;
         totals.amountTotal += record.amountTotal;
@@ -253,6 +280,7 @@ bool SarsFileRun::run(const SarsFileRequest &request,
     log.close();
     transaction.commit();
     figuresPaused.resume();
+    employeeFigures.resume();
     paySheet.first();
     if (showFiles)
         showFiles(QDir(session_.PayrollFolder).filePath(ErrorLog::FileName), file);

@@ -13,7 +13,7 @@ void SarsRecord::addField(const QString &codeAndValue)
 {
     line_ += codeAndValue;
     line_ += QLatin1Char(',');
-    codeSum_ += codeAndValue.left(4).toLongLong();
+    codeSum_ += QStringView(codeAndValue).left(4).toLongLong();
 }
 
 QString SarsRecord::finish()

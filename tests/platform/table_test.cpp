@@ -30,8 +30,14 @@ SchemaRegistry workerSchema()
         {autoInc("Nr"), shortInt("Kloknr"), alpha("Teks", 40)},
         {QStringLiteral("Nr")},
         {IndexDef{QStringLiteral("perKlok"), {QStringLiteral("Kloknr")}, false, false, {}}}};
+    TableDef pieces{QStringLiteral("Stuk"),
+                    DatabaseKind::Payroll,
+                    {autoInc("Nr"), alpha("Teks", 10)},
+                    {QStringLiteral("Nr")},
+                    {}};
     registry.declare(workers);
     registry.declare(notes);
+    registry.declare(pieces);
     return registry;
 }
 
@@ -410,6 +416,60 @@ TEST_F(TableTest, AutoIncrementNeverGivesANumberTwiceAcrossTransactions)
     Transaction transaction(databases);
     EXPECT_EQ(add(*notes), 6);
     transaction.commit();
+}
+
+// Rows added to two tables in turn keep each table's next number known; a row
+// that plain SQL adds meanwhile is counted all the same.
+TEST_F(TableTest, RowsAddedToTwoTablesInTurnAreNumberedAsEachAlone)
+{
+    auto notes = openTable(QStringLiteral("Nota"));
+    auto pieces = openTable(QStringLiteral("Stuk"));
+    const auto add = [&](Table &view) {
+        view.append();
+        view.post();
+        return view.field("Nr").asInteger();
+    };
+    Transaction transaction(databases);
+    EXPECT_EQ(add(*notes), 1);
+    EXPECT_EQ(add(*pieces), 1);
+    EXPECT_EQ(add(*notes), 2);
+    EXPECT_EQ(add(*pieces), 2);
+    Query plain(databases);
+    plain.setDatabaseFolder(folder());
+    plain.setSql(QStringLiteral("INSERT INTO {db}.Nota (Nr) VALUES (3)"));
+    plain.execute();
+    EXPECT_EQ(add(*pieces), 3);
+    EXPECT_EQ(add(*notes), 4);
+    transaction.commit();
+}
+
+// A detail follows its master's link value to and from an empty one.
+TEST_F(TableTest, DetailFollowsAnEmptyLinkValueAndBack)
+{
+    const struct {
+        int number;
+        const char *span; // the master's link
+        const char *van;  // the detail's linked field
+    } rows[] = {{1, "A", "B"}, {2, nullptr, nullptr}, {3, "B", "A"}};
+    auto workers = openTable(QStringLiteral("Werker"));
+    for (const auto &row : rows) {
+        ASSERT_TRUE(workers->findKey({row.number}));
+        workers->edit();
+        if (row.span)
+            workers->field("Span").setString(QString::fromLatin1(row.span));
+        if (row.van)
+            workers->field("Van").setString(QString::fromLatin1(row.van));
+        workers->post();
+    }
+    auto sameVan = std::make_unique<Table>(databases, QStringLiteral("Werker"));
+    sameVan->setDatabaseFolder(folder());
+    sameVan->setMasterSource(workers.get(), {QStringLiteral("Span")}, {QStringLiteral("Van")});
+    sameVan->open();
+    // master 1 (A) shows 3, master 2 (empty) shows 2, master 3 (B) shows 1
+    for (const auto &[master, shown] : {std::pair{1, 3}, {2, 2}, {3, 1}, {2, 2}, {1, 3}, {3, 1}}) {
+        ASSERT_TRUE(workers->findKey({master}));
+        EXPECT_EQ(numbersInOrder(*sameVan), QList<qint64>{shown}) << "master " << master;
+    }
 }
 
 // A move reads no field; the row is read when a field is, and an edit that

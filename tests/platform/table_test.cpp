@@ -83,6 +83,14 @@ protected:
         workers->post();
     }
 
+    // A new row of an auto-numbered view, and its number.
+    static qint64 addRow(Table &view)
+    {
+        view.append();
+        view.post();
+        return view.field("Nr").asInteger();
+    }
+
     QList<qint64> numbersInOrder(Table &table)
     {
         QList<qint64> numbers;
@@ -358,11 +366,7 @@ TEST_F(TableTest, APostedValueReadsAsTheColumnStoresIt)
 TEST_F(TableTest, AutoIncrementNeverGivesANumberTwice)
 {
     auto notes = openTable(QStringLiteral("Nota"));
-    const auto add = [&] {
-        notes->append();
-        notes->post();
-        return notes->field("Nr").asInteger();
-    };
+    const auto add = [&] { return addRow(*notes); };
     EXPECT_EQ(add(), 1);
     EXPECT_EQ(add(), 2);
     notes->deleteRecord(); // the highest number
@@ -384,11 +388,6 @@ TEST_F(TableTest, AutoIncrementNeverGivesANumberTwiceAcrossTransactions)
 {
     auto notes = openTable(QStringLiteral("Nota"));
     auto other = openTable(QStringLiteral("Nota"));
-    const auto add = [&](Table &view) {
-        view.append();
-        view.post();
-        return view.field("Nr").asInteger();
-    };
     const auto removeHighest = [&] {
         Query remove(databases);
         remove.setDatabaseFolder(folder());
@@ -398,23 +397,23 @@ TEST_F(TableTest, AutoIncrementNeverGivesANumberTwiceAcrossTransactions)
     };
     {
         Transaction transaction(databases);
-        EXPECT_EQ(add(*notes), 1);
-        EXPECT_EQ(add(*notes), 2);
-        EXPECT_EQ(add(*other), 3); // another view of the table
+        EXPECT_EQ(addRow(*notes), 1);
+        EXPECT_EQ(addRow(*notes), 2);
+        EXPECT_EQ(addRow(*other), 3); // another view of the table
         removeHighest();
-        EXPECT_EQ(add(*notes), 4);
+        EXPECT_EQ(addRow(*notes), 4);
         {
             // rolled back: 5 was never stored
             Transaction inner(databases);
-            EXPECT_EQ(add(*notes), 5);
+            EXPECT_EQ(addRow(*notes), 5);
         }
         removeHighest(); // 4, whose mark the savepoint must not have taken along
-        EXPECT_EQ(add(*other), 5);
+        EXPECT_EQ(addRow(*other), 5);
         transaction.commit();
     }
     removeHighest();
     Transaction transaction(databases);
-    EXPECT_EQ(add(*notes), 6);
+    EXPECT_EQ(addRow(*notes), 6);
     transaction.commit();
 }
 
@@ -424,22 +423,17 @@ TEST_F(TableTest, RowsAddedToTwoTablesInTurnAreNumberedAsEachAlone)
 {
     auto notes = openTable(QStringLiteral("Nota"));
     auto pieces = openTable(QStringLiteral("Stuk"));
-    const auto add = [&](Table &view) {
-        view.append();
-        view.post();
-        return view.field("Nr").asInteger();
-    };
     Transaction transaction(databases);
-    EXPECT_EQ(add(*notes), 1);
-    EXPECT_EQ(add(*pieces), 1);
-    EXPECT_EQ(add(*notes), 2);
-    EXPECT_EQ(add(*pieces), 2);
+    EXPECT_EQ(addRow(*notes), 1);
+    EXPECT_EQ(addRow(*pieces), 1);
+    EXPECT_EQ(addRow(*notes), 2);
+    EXPECT_EQ(addRow(*pieces), 2);
     Query plain(databases);
     plain.setDatabaseFolder(folder());
     plain.setSql(QStringLiteral("INSERT INTO {db}.Nota (Nr) VALUES (3)"));
     plain.execute();
-    EXPECT_EQ(add(*pieces), 3);
-    EXPECT_EQ(add(*notes), 4);
+    EXPECT_EQ(addRow(*pieces), 3);
+    EXPECT_EQ(addRow(*notes), 4);
     transaction.commit();
 }
 

@@ -468,6 +468,27 @@ TEST_F(TableTest, DetailFollowsAnEmptyLinkValueAndBack)
 
 // A move reads no field; the row is read when a field is, and an edit that
 // wrote fields before that keeps them.
+// After its first row a view reads the fields it has used; a field first read
+// later shows its own row's value, in an edit too, where the typing stays.
+TEST_F(TableTest, AFieldFirstReadAfterOthersShowsItsOwnRow)
+{
+    auto workers = openTable(QStringLiteral("Werker"));
+    EXPECT_EQ(numbersInOrder(*workers), (QList<qint64>{1, 2, 3}));
+    ASSERT_TRUE(workers->findKey({2}));
+    EXPECT_EQ(workers->field("Naam").asString(), QStringLiteral("Adams B"));
+    workers->next();
+    workers->edit();
+    workers->field("Naam").setString(QStringLiteral("Botha AB"));
+    EXPECT_EQ(workers->field("Loon").asString(), QStringLiteral("150.25"));
+    EXPECT_EQ(workers->field("Naam").asString(), QStringLiteral("Botha AB"));
+    workers->post();
+    ASSERT_TRUE(workers->findKey({1}));
+    EXPECT_EQ(workers->field("Loon").asString(), QStringLiteral("99.99"));
+    EXPECT_TRUE(workers->field("Span").isNull());
+    ASSERT_TRUE(workers->findKey({3}));
+    EXPECT_EQ(workers->field("Naam").asString(), QStringLiteral("Botha AB"));
+}
+
 TEST_F(TableTest, AnEditKeepsItsTypingWhenTheRowIsReadAfterIt)
 {
     auto workers = openTable(QStringLiteral("Werker"));

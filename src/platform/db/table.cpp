@@ -26,9 +26,11 @@ struct Table::KeptStatements {
     std::unique_ptr<Statement> insert;
     std::unique_ptr<Statement> remove;
     // by changed fields
-    std::unordered_map<QByteArray, std::unique_ptr<Statement>> updates;
-    std::unordered_map<QByteArray, std::unique_ptr<Statement>> changedReads;
-    std::unordered_map<QString, std::unique_ptr<Statement>> queries; // by SQL text
+    std::unordered_map<QByteArray, std::unique_ptr<Statement>, TextHash> updates;
+    std::unordered_map<QByteArray, std::unique_ptr<Statement>, TextHash> changedReads;
+    // by the fields a row read takes
+    std::unordered_map<QByteArray, std::unique_ptr<Statement>, TextHash> usedReads;
+    std::unordered_map<QString, std::unique_ptr<Statement>, TextHash> queries; // by SQL text
     // A detail's read of its link fields in this (its master's) row, by positions.
     std::map<QVector<int>, std::unique_ptr<Statement>> linkReads;
 };
@@ -263,6 +265,7 @@ void Table::open()
     selection_ = std::make_unique<SelectionSql>();
     rollbackListener_ = databases_.addRollbackListener([this] { resyncAfterRollback(); });
     buffer_ = QVector<QVariant>(fields_.size());
+    used_.fill(false, definition_.fields.size());
     if (master_)
         master_->catchUp();
     takeLinkValues();
@@ -640,12 +643,23 @@ qint64 Table::updateRow()
     return rowId;
 }
 
-// Which fields changed since edit(), as a key of the statements kept for them.
+// Which fields changed since edit(), or which a row read takes, as a key of
+// the statements kept for them.
 QByteArray Table::changedKey() const
 {
-    QByteArray key(changed_.size(), '0');
-    for (int i = 0; i < changed_.size(); ++i)
-        if (changed_[i])
+    return keyOf(changed_);
+}
+
+QByteArray Table::usedKey() const
+{
+    return keyOf(used_);
+}
+
+QByteArray Table::keyOf(const QVector<bool> &fields)
+{
+    QByteArray key(fields.size(), '0');
+    for (int i = 0; i < fields.size(); ++i)
+        if (fields[i])
             key[i] = '1';
     return key;
 }
@@ -834,9 +848,8 @@ void Table::takeLinkValues()
     });
     QVariantList values;
     if (master.loaded_ || calculated) {
-        master.ensureLoaded();
         for (const int position : positions)
-            values.append(master.buffer_[position]);
+            values.append(master.readValue(position));
     } else {
         Statement &statement =
             keep(master.kept_->linkReads[positions], databases_.connection(), [&] {
@@ -1047,37 +1060,68 @@ bool Table::currentRowExists()
 }
 
 // Reads the current row into the buffer, keeping the fields an edit has
-// written already.  False when the row is no longer there.
+// written already: after the view's first row only the fields its reads have
+// used (a walk reads a few of a wide row), else every field.  False when the
+// row is no longer there.
 bool Table::loadCurrent()
 {
-    Statement &statement = keep(kept_->rowRead, databases_.connection(), [this] {
+    const bool usedOnly = used_.contains(true);
+    const bool found = readStoredFields(usedOnly);
+    for (int i = int(definition_.fields.size()); i < buffer_.size(); ++i)
+        buffer_[i] = QVariant();
+    loaded_ = true;
+    partial_ = usedOnly;
+    runCalculation();
+    return found;
+}
+
+// A field read for the first time: a row read in part is read whole (the
+// calculated fields stand), and later rows are read with the field.
+void Table::useField(int position)
+{
+    used_[position] = true;
+    if (!partial_)
+        return;
+    partial_ = false;
+    readStoredFields(false);
+}
+
+bool Table::readStoredFields(bool usedOnly)
+{
+    const int stored = int(definition_.fields.size());
+    const auto columnsOf = [this, stored](bool onlyUsed) {
         QStringList columns;
-        for (const FieldDef &field : definition_.fields)
-            columns.append(quoteIdentifier(field.name));
+        for (int i = 0; i < stored; ++i)
+            if (!onlyUsed || used_[i])
+                columns.append(quoteIdentifier(fields_[i].name));
         return QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
             .arg(columns.join(QStringLiteral(", ")), qualifiedName());
-    });
+    };
+    Statement &statement =
+        usedOnly ? keep(kept_->usedReads[usedKey()], databases_.connection(),
+                        [&] { return columnsOf(true); })
+                 : keep(kept_->rowRead, databases_.connection(), [&] { return columnsOf(false); });
     const qint64 rowId = rowIds_[position_];
     statement.bind(1, rowId);
     const bool found = statement.step();
-    const int stored = int(definition_.fields.size());
     const bool editing = state_ == DatasetState::Edit;
     const QVector<bool> &changed = changed_;
+    const QVector<bool> &used = used_;
     QVariant *values = buffer_.data();
+    int column = 0;
     for (int i = 0; i < stored; ++i) {
+        if (usedOnly && !used[i])
+            continue;
+        const int from = column++;
         if (editing && changed[i])
             continue;
         if (found)
-            statement.readColumn(i, values[i]);
+            statement.readColumn(from, values[i]);
         else
             values[i] = QVariant();
     }
-    for (int i = stored; i < buffer_.size(); ++i)
-        values[i] = QVariant();
     statement.reset();
-    loaded_ = true;
     read_ = found ? stampNow(rowId) : ReadStamp{};
-    runCalculation();
     return found;
 }
 
@@ -1146,6 +1190,7 @@ void Table::clearBuffer()
 {
     buffer_.fill(QVariant(), fields_.size());
     loaded_ = true;
+    partial_ = false;
 }
 
 void Table::runCalculation()

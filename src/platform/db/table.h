@@ -5,7 +5,8 @@
 //
 // The cursor keeps the row ids of its rows in the current order and reads the
 // current record when a field of it is first read after a move (at once when
-// it has calculated fields).  edit() takes the row afresh; edits go to a
+// it has calculated fields): after the view's first row, only the fields it
+// has read so far, and the rest of the row when another field is first read.  edit() takes the row afresh; edits go to a
 // record buffer and reach the database on post(), which writes only the
 // fields that were changed, so two views of one row do not undo each other.
 // Every move (first, next, prior, last, setRecNo, findKey, locate, refresh,
@@ -27,6 +28,7 @@
 #include "platform/db/field.h"
 #include "platform/db/filter.h"
 #include "platform/db/table_def.h"
+#include "platform/db/text_hash.h"
 
 #include <QHash>
 #include <QList>
@@ -38,7 +40,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -188,8 +189,7 @@ public:
     const QVariant &bufferValue(int position)
     {
         catchUp();
-        ensureLoaded();
-        return buffer_[position];
+        return readValue(position);
     }
     void setBufferValue(int position, const QVariant &value);
 
@@ -227,6 +227,8 @@ private:
     Statement &query(const QString &sql);
     Statement &updateStatement();
     QByteArray changedKey() const;
+    QByteArray usedKey() const;
+    static QByteArray keyOf(const QVector<bool> &fields);
     void postPending();
     void postDetails();
     void cancelDetails();
@@ -260,9 +262,20 @@ private:
         if (!loaded_)
             loadCurrent();
     }
+    // The current record's value of a field, read when the record or the
+    // field was not read yet; the field is one the view uses from now on.
+    const QVariant &readValue(int position)
+    {
+        ensureLoaded();
+        if (position < used_.size() && !std::as_const(used_)[position])
+            useField(position);
+        return buffer_[position];
+    }
+    void useField(int position);
     void forgetRecord();
     bool currentRowExists();
     bool loadCurrent();
+    bool readStoredFields(bool usedOnly);
     void readChangedFields();
     void clearBuffer();
     void runCalculation();
@@ -281,16 +294,7 @@ private:
     Databases &databases_;
     TableDef definition_;
     QVector<FieldDef> fields_; // stored fields, then calculated ones
-    // Field names hash through the standard library: Qt's seeded string hash
-    // costs several times the look-up it serves on some processors.
-    struct FieldNameHash {
-        std::size_t operator()(const QString &name) const noexcept
-        {
-            return std::hash<std::u16string_view>()(std::u16string_view(
-                reinterpret_cast<const char16_t *>(name.constData()), std::size_t(name.size())));
-        }
-    };
-    using FieldNames = std::unordered_map<QString, int, FieldNameHash>;
+    using FieldNames = std::unordered_map<QString, int, TextHash>;
     FieldNames fieldNames_;     // name as declared -> first field of that name
     FieldNames fieldPositions_; // upper-cased name -> first field of that name
     QString name_;
@@ -320,6 +324,10 @@ private:
     bool bof_ = true;
     QVector<QVariant> buffer_;
     bool loaded_ = true;    // the buffer holds the current record (else read when needed)
+    // The stored fields read since the view opened: after its first row the
+    // view reads only these, and the rest of a row when another is first read.
+    QVector<bool> used_;
+    bool partial_ = false; // the buffer holds only the used fields of the record
     QVector<bool> changed_; // stored fields written since edit()
     ReadStamp read_;        // of the record in the buffer
     bool calculating_ = false;

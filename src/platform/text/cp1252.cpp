@@ -52,6 +52,10 @@ QByteArray toCp1252(const QString &text)
     const QChar *units = text.constData();
     const qsizetype size = text.size();
     for (qsizetype i = 0; i < size; ++i) {
+        if (units[i].unicode() < 0x80) {
+            *out++ = char(units[i].unicode());
+            continue;
+        }
         // By code point, so a character outside the BMP becomes one '?', not two.
         if (units[i].isHighSurrogate() && i + 1 < size && units[i + 1].isLowSurrogate()) {
             *out++ = '?';
@@ -173,7 +177,11 @@ QStringList readAnsiLines(const QString &path)
 
 QByteArray ansiText(const QStringList &lines)
 {
+    qsizetype size = 0;
+    for (const QString &line : lines)
+        size += line.size() + 2;
     QByteArray data;
+    data.reserve(size);
     for (const QString &line : lines)
         data.append(toCp1252(line)).append("\r\n");
     return data;

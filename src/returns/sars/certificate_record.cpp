@@ -18,7 +18,12 @@ namespace {
 
 QString dateText(QDate date)
 {
-    return date.isValid() ? date.toString(QStringLiteral("yyyyMMdd")) : QString();
+    if (!date.isValid())
+        return QString();
+    // A year of four digits needs no format parsed, as most do (four a record).
+    if (date.year() >= 1000 && date.year() <= 9999)
+        return QString::number(date.year() * 10000 + date.month() * 100 + date.day());
+    return date.toString(QStringLiteral("yyyyMMdd"));
 }
 
 QString fourDecimals(double value)

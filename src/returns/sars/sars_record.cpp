@@ -11,6 +11,8 @@ namespace velder {
 
 void SarsRecord::addField(const QString &codeAndValue)
 {
+    if (line_.isEmpty())
+        line_.reserve(1024); // a record's usual length, grown as one piece
     line_ += codeAndValue;
     line_ += QLatin1Char(',');
     codeSum_ += QStringView(codeAndValue).left(4).toLongLong();

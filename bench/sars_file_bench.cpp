@@ -148,7 +148,8 @@ private:
              {CertificateRowGroup::Identity, CertificateRowGroup::Personal,
               CertificateRowGroup::Employment, CertificateRowGroup::AddressAndBank})
             for (const auto &row : certificateRows(group))
-                columns.append({QByteArray(row.code), row.field ? master.column(row.field) : -1});
+                columns.append({QString::fromUtf16(row.code).toLatin1(),
+                                row.field ? master.column(row.field) : -1});
         return columns;
     }
 

@@ -388,9 +388,9 @@ PassResult CertificateProcessing::pass(const QString &reconPeriod)
     Transaction transaction(session_.databases);
     pass.writeLines();
     pass.dropEmployeesWithoutLines();
+    log.close();
     transaction.commit();
     paySheetFigures.resume();
-    log.close();
     result.outcome = PassOutcome::Done;
     result.fault = pass.fault;
     return result;

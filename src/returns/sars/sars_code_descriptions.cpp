@@ -1,7 +1,8 @@
 // The descriptions of the SARS field codes, as the error log quotes them.
 #include "returns/sars/sars_code_descriptions.h"
 
-#include <map>
+#include <QByteArray>
+#include <unordered_map>
 
 namespace velder {
 
@@ -104,14 +105,17 @@ std::span<const SarsCodeText> sarsCodeTexts()
 
 QString SarsCodeDescription(const QString &code)
 {
-    // Made once: a file's findings name a description on almost every line.
-    static const std::map<QString, QString> descriptions = [] {
-        std::map<QString, QString> byCode;
+    // By number, made once: a file's findings name a description on almost
+    // every line.  Only the four digits of a code read as its number.
+    static const std::unordered_map<int, QString> descriptions = [] {
+        std::unordered_map<int, QString> byCode;
         for (const SarsCodeText &entry : codeTexts)
-            byCode.emplace(QString::fromLatin1(entry.code), QString::fromLatin1(entry.text));
+            byCode.emplace(QByteArray(entry.code).toInt(), QString::fromLatin1(entry.text));
         return byCode;
     }();
-    const auto found = descriptions.find(code);
+    bool number = false;
+    const int key = code.size() == 4 ? QStringView(code).toInt(&number) : 0;
+    const auto found = number ? descriptions.find(key) : descriptions.end();
     return found == descriptions.end() ? QString() : found->second;
 }
 

@@ -276,8 +276,8 @@ bool SarsFileRun::run(const SarsFileRequest &request,
     }
     totals.lines << trailer(totals, log, session_.Eng);
     const QString file = outputPath(session_.PayrollFolder, request.fileName.trimmed());
-    writeAnsiLines(file, totals.lines);
     log.close();
+    writeAnsiLines(file, totals.lines);
     transaction.commit();
     figuresPaused.resume();
     employeeFigures.resume();

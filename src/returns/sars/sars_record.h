@@ -16,6 +16,7 @@
 
 #include <QString>
 #include <span>
+#include <string>
 
 namespace velder {
 
@@ -53,7 +54,7 @@ enum class Presence {
 // source when the field is not one of its own.
 template <class Source>
 struct SarsFieldRow {
-    const char *code;
+    const char16_t *code; // four digits
     const char *field = nullptr;
     QString (*value)(const Source &) = nullptr;
     SarsWriter writer = SarsWriter::VA;
@@ -88,12 +89,16 @@ void writeFields(std::span<const SarsFieldRow<Source>> rows, const Source &sourc
                  const FieldContext &who, SarsRecord &record)
 {
     for (const SarsFieldRow<Source> &row : rows) {
+        // The code's own characters: a file writes each row once per employee.
+        const QString code =
+            QString::fromRawData(reinterpret_cast<const QChar *>(row.code),
+                                 qsizetype(std::char_traits<char16_t>::length(row.code)));
         const QString value = row.value ? row.value(source) : source.text(row.field);
         const bool required = row.required && row.required(source);
         if (row.invalidReference && (!value.isEmpty() || row.presence == Presence::Always))
             checkReference(log, value, row.invalidReference);
-        const QString written = writeSarsField(log, who, row.writer, row.width,
-                                               QString::fromLatin1(row.code), value, required);
+        const QString written =
+            writeSarsField(log, who, row.writer, row.width, code, value, required);
         if (row.condition && !row.condition(source))
             continue;
         const bool filled = !isEmptyField(written);

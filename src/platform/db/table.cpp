@@ -18,9 +18,6 @@ namespace velder {
 // Statements prepared once while the view is open and reset after each use,
 // so that moving, posting and deleting do not prepare SQL again.
 struct Table::KeptStatements {
-    // Selections are few per view; the cap bounds a view whose filter keeps changing.
-    static constexpr std::size_t MaxQueries = 32;
-
     std::unique_ptr<Statement> rowRead;
     std::unique_ptr<Statement> rowExists;
     std::unique_ptr<Statement> insert;
@@ -30,7 +27,6 @@ struct Table::KeptStatements {
     std::unordered_map<QByteArray, std::unique_ptr<Statement>, TextHash> changedReads;
     // by the fields a row read takes
     std::unordered_map<QByteArray, std::unique_ptr<Statement>, TextHash> usedReads;
-    std::unordered_map<QString, std::unique_ptr<Statement>, TextHash> queries; // by SQL text
     // A detail's read of its link fields in this (its master's) row, by positions.
     std::map<QVector<int>, std::unique_ptr<Statement>> linkReads;
 };
@@ -47,6 +43,8 @@ struct Table::SelectionSql {
     std::unique_ptr<Statement> rowIds;      // every row shown, in order
     std::unique_ptr<Statement> shows;       // whether a row is shown
     std::unique_ptr<Statement> sortsBefore; // which of two rows comes first
+    // locate()'s first matching row, by the fields matched and which are empty
+    std::unordered_map<QByteArray, std::unique_ptr<Statement>, TextHash> locates;
 };
 
 namespace {
@@ -374,21 +372,40 @@ bool Table::locate(const QStringList &fields, const QVariantList &values)
     requireActive();
     catchUp();
     postPending();
-    Clause match;
-    QStringList parts;
-    const bool noCase = orderIsCaseInsensitive();
+    // The match's shape (which fields, which empty) keys the statement kept
+    // for it, so that a walk finding row after row builds no SQL.
+    QVariantList matched;
+    QVector<bool> empty;
+    QByteArray shape;
     for (int i = 0; i < fields.size(); ++i) {
-        const QVariant value = toStoredValue(field(fields[i]).def(), values.value(i));
-        if (value.isNull()) {
-            parts.append(column(fields[i]) + QStringLiteral(" IS NULL"));
-            continue;
-        }
-        parts.append(column(fields[i]) +
-                     (noCase ? QStringLiteral(" = ? COLLATE NOCASE") : QStringLiteral(" = ?")));
-        match.values.append(value);
+        const auto position = fieldPosition(fields[i]);
+        if (!position || isCalculatedField(*position))
+            throw fieldNotFound(name_, fields[i]);
+        const QVariant value = toStoredValue(fields_[*position], values.value(i));
+        empty.append(value.isNull());
+        shape.append(reinterpret_cast<const char *>(&*position), sizeof(int));
+        shape.append(empty.back() ? '0' : '1');
+        if (!empty.back())
+            matched.append(value);
     }
-    match.sql = parts.join(QStringLiteral(" AND "));
-    const auto rowId = firstRowWhere(match);
+    SelectionSql &selection = selectionSql();
+    Statement &statement = keep(selection.locates[shape], databases_.connection(), [&] {
+        QStringList parts;
+        const bool noCase = orderIsCaseInsensitive();
+        for (int i = 0; i < fields.size(); ++i)
+            parts.append(column(fields[i]) + (empty[i] ? QStringLiteral(" IS NULL")
+                                              : noCase ? QStringLiteral(" = ? COLLATE NOCASE")
+                                                       : QStringLiteral(" = ?")));
+        return QStringLiteral("SELECT rowid FROM %1 WHERE (%2) AND (%3) ORDER BY %4 LIMIT 1")
+            .arg(qualifiedName(), selection.where.sql,
+                 parts.isEmpty() ? NoCondition : parts.join(QStringLiteral(" AND ")),
+                 selection.order);
+    });
+    statement.bindAll(selection.where.values + matched);
+    std::optional<qint64> rowId;
+    if (statement.step())
+        rowId = statement.column(0).toLongLong();
+    statement.reset();
     if (!rowId)
         return false;
     moveTo(positionOf(*rowId));
@@ -901,6 +918,7 @@ Table::SelectionSql &Table::selectionSql()
         current.rowIds.reset();
         current.shows.reset();
         current.sortsBefore.reset();
+        current.locates.clear();
         current.order = std::move(order);
     }
     current.where = std::move(where);
@@ -936,34 +954,6 @@ void Table::linkValuesChanged()
     for (const QVariant &value : *linkValues_)
         if (!value.isNull())
             current.where.values[parameter++] = value;
-}
-
-// A kept statement for a selection's SQL text.
-Statement &Table::query(const QString &sql)
-{
-    auto &queries = kept_->queries;
-    auto found = queries.find(sql);
-    if (found != queries.end())
-        return *found->second;
-    if (queries.size() >= KeptStatements::MaxQueries)
-        queries.clear();
-    return *queries.emplace(sql, std::make_unique<Statement>(databases_.connection(), sql))
-                .first->second;
-}
-
-std::optional<qint64> Table::firstRowWhere(const Clause &extra)
-{
-    const SelectionSql &selection = selectionSql();
-    Statement &statement =
-        query(QStringLiteral("SELECT rowid FROM %1 WHERE (%2) AND (%3) ORDER BY %4 LIMIT 1")
-                  .arg(qualifiedName(), selection.where.sql,
-                       extra.sql.isEmpty() ? NoCondition : extra.sql, selection.order));
-    statement.bindAll(selection.where.values + extra.values);
-    std::optional<qint64> rowId;
-    if (statement.step())
-        rowId = statement.column(0).toLongLong();
-    statement.reset();
-    return rowId;
 }
 
 void Table::moveTo(int position)

@@ -224,7 +224,6 @@ private:
     void requireActive() const;
     std::optional<int> fieldPosition(const QString &fieldName) const;
     void indexFieldNames();
-    Statement &query(const QString &sql);
     Statement &updateStatement();
     QByteArray changedKey() const;
     QByteArray usedKey() const;
@@ -284,7 +283,6 @@ private:
     void notifyDetails();
     void masterMoved();
     void masterStored();
-    std::optional<qint64> firstRowWhere(const Clause &extra);
     qint64 insertRow();
     qint64 updateRow();
     void startNewRecord();

@@ -47,9 +47,17 @@ Error fileError(const QString &path, const QString &systemText)
 
 QByteArray toCp1252(const QString &text)
 {
-    QByteArray bytes(text.size(), Qt::Uninitialized);
-    char *out = bytes.data();
-    const QChar *units = text.constData();
+    QByteArray bytes;
+    appendCp1252(bytes, text);
+    return bytes;
+}
+
+void appendCp1252(QByteArray &bytes, QStringView text)
+{
+    const qsizetype start = bytes.size();
+    bytes.resize(start + text.size());
+    char *out = bytes.data() + start;
+    const QChar *units = text.data();
     const qsizetype size = text.size();
     for (qsizetype i = 0; i < size; ++i) {
         if (units[i].unicode() < 0x80) {
@@ -65,7 +73,6 @@ QByteArray toCp1252(const QString &text)
         }
     }
     bytes.truncate(out - bytes.constData());
-    return bytes;
 }
 
 QString fromCp1252(const QByteArray &bytes)

@@ -15,27 +15,29 @@ namespace {
 // forbid in any value.
 constexpr QStringView forbiddenInValues = u"\"\r\n,|";
 
-// Whose field it is: the employer's below "3000", else the employee's.  The
-// lines are built with QStringBuilder: a file logs a line for most fields.
-QString ownerSuffix(const FieldContext &who, const QString &code)
+// A finding's line: the code, the finding and its text ("/" and the
+// description, or the description alone), and whose field it is: the
+// employer's below "3000", else the employee's.  Built as one piece with
+// QStringBuilder: a file logs a line for most fields.
+template <typename FindingText>
+QString ownedLine(const FieldContext &who, const QString &code, const FindingText &finding)
 {
     if (code >= QLatin1String("3000"))
-        return QLatin1Char('/') % who.paySheetName % QLatin1Char('/') %
+        return code % finding % QLatin1Char('/') % who.paySheetName % QLatin1Char('/') %
                QString::number(who.paySheetNumber);
-    return QStringLiteral("/Company or Employer Information");
+    return code % finding % QLatin1String("/Company or Employer Information");
 }
 
-// code, the finding, "/", the description and whose field it is.
 QString findingLine(const FieldContext &who, const QString &code, Finding finding)
 {
-    return code % findingText(finding, who.eng) % QLatin1Char('/') % SarsCodeDescription(code) %
-           ownerSuffix(who, code);
+    return ownedLine(who, code,
+                     findingText(finding, who.eng) % QLatin1Char('/') % SarsCodeDescription(code));
 }
 
 QString mandatoryLine(const FieldContext &who, const QString &code)
 {
-    return code % findingText(Finding::Mandatory, who.eng) % SarsCodeDescription(code) %
-           ownerSuffix(who, code);
+    return ownedLine(who, code,
+                     findingText(Finding::Mandatory, who.eng) % SarsCodeDescription(code));
 }
 
 QString pair(const QString &code, const QString &value)

@@ -23,6 +23,7 @@ ErrorLog::ErrorLog(const QString &folder) : file_(QDir(folder).filePath(FileName
     // refuses fails on the call that writes it.
     if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         fail();
+    pending_.reserve(BlockSize + 1024);
 }
 
 ErrorLog::~ErrorLog()
@@ -35,7 +36,7 @@ void ErrorLog::append(const QString &line)
 {
     if (!file_.isOpen())
         fail();
-    pending_ += toCp1252(line);
+    appendCp1252(pending_, line);
     pending_ += "\r\n";
     if (pending_.size() >= BlockSize)
         writePending();
@@ -45,7 +46,7 @@ void ErrorLog::writePending()
 {
     if (file_.write(pending_) != pending_.size())
         fail();
-    pending_.clear();
+    pending_.resize(0); // keeps the block's room
 }
 
 void ErrorLog::close()

@@ -36,6 +36,8 @@ public:
     void addAmount(Money amount) { amountTotal_ += amount; }
 
 private:
+    static qint64 codeOf(const QString &codeAndValue);
+
     QString line_;
     qint64 codeSum_ = 0;
     Money amountTotal_;

@@ -5,7 +5,6 @@
 #include "platform/error.h"
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace velder {
@@ -69,9 +68,15 @@ QString dateText(const QDate &date)
     date.getDate(&year, &month, &day);
     if (year < 1 || year > 9999)
         return date.toString(DateFormat);
-    char text[16];
-    const int length = std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
-    return QString::fromLatin1(text, length);
+    char text[] = "yyyy-MM-dd";
+    const auto put = [&text](int at, int value, int digits) {
+        for (int i = digits - 1; i >= 0; --i, value /= 10)
+            text[at + i] = char('0' + value % 10);
+    };
+    put(0, year, 4);
+    put(5, month, 2);
+    put(8, day, 2);
+    return QString::fromLatin1(text, 10);
 }
 
 } // namespace

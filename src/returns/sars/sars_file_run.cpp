@@ -204,6 +204,20 @@ bool SarsFileRun::run(const SarsFileRequest &request,
     const bool august = isAugustReturn(request.reconPeriod);
     if (august)
         moveLastDayToAugust(creator, company.field("Belastingjaar").asString(), returnState_);
+
+    Table &paySheet = data_.Table16;
+    Table &master = data_.Table12;
+    const ScopedOpen paySheetOpen(paySheet);
+    const ScopedOpen masterOpen(master);
+    const ScopedOpen linesOpen(data_.Table44);
+    const ScopedOpen serviceOpen(data_.TableOntslag);
+    const ScopedOpen etiOpen(data_.Table_ETI);
+    PaySheetFiguresPaused figuresPaused(data_);
+    // The record reads none of the employee's figures either.
+    CalculationPaused employeeFigures(master);
+    GroupCopyWriter groupCopies(session_, data_);
+    // The creator's date lands with the masters and the group copies.
+    Transaction transaction(session_.databases);
     creator.edit();
     creator.field("Datum").setDate(session_.now().date());
     creator.post();
@@ -228,18 +242,6 @@ bool SarsFileRun::run(const SarsFileRequest &request,
     certificates.minimumWage = request.minimumWage;
     certificates.eng = session_.Eng;
 
-    Table &paySheet = data_.Table16;
-    Table &master = data_.Table12;
-    const ScopedOpen paySheetOpen(paySheet);
-    const ScopedOpen masterOpen(master);
-    const ScopedOpen linesOpen(data_.Table44);
-    const ScopedOpen serviceOpen(data_.TableOntslag);
-    const ScopedOpen etiOpen(data_.Table_ETI);
-    PaySheetFiguresPaused figuresPaused(data_);
-    // The record reads none of the employee's figures either.
-    CalculationPaused employeeFigures(master);
-    GroupCopyWriter groupCopies(session_, data_);
-    Transaction transaction(session_.databases);
     groupCopies.empty();
     FieldsByName masterFields(master);
     FieldsByName serviceFields(data_.TableOntslag);

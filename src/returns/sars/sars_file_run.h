@@ -6,9 +6,9 @@
 // row and the trailer with the record count, code sum and amount total, and
 // rebuilds the group copies "Tax1" to "Tax4" of the certificate lines.  The
 // file is built in memory and written whole, Windows-1252 with CR LF; its
-// findings go to "FOUTE.TXT".  The certificate numbers and periods per year
-// stored on the masters and the group copies land in one transaction, after
-// the file is written.
+// findings go to "FOUTE.TXT".  The creator's date, the certificate numbers
+// and periods per year stored on the masters and the group copies land in one
+// transaction, after the file is written.
 #pragma once
 
 #include <QString>

@@ -22,11 +22,18 @@ namespace bench {
 
 using velder::Error;
 
-inline double millisecondsOf(const std::function<void()> &work)
+// The timed work and its timing, neither inlined: scripts/bench-instructions.sh
+// counts the instructions of each timed work alone.
+[[gnu::noinline]] inline void timedWork(const std::function<void()> &work)
+{
+    work();
+}
+
+[[gnu::noinline]] inline double millisecondsOf(const std::function<void()> &work)
 {
     QElapsedTimer timer;
     timer.start();
-    work();
+    timedWork(work);
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
@@ -67,6 +74,39 @@ inline QString timesAndRatio(double oursMs, double rawMs)
         .arg(oursMs, 11, 'f', 1)
         .arg(rawMs, 11, 'f', 1)
         .arg(rawMs > 0 ? oursMs / rawMs : 0.0, 7, 'f', 1);
+}
+
+// The steps' table: a header, then one line per step with the logic's and
+// raw SQLite's times and their ratio.
+inline void printHeader(QTextStream &out)
+{
+    out << QStringLiteral("%1 %2 %3 %4\n")
+               .arg(QStringLiteral("step"), -36)
+               .arg(QStringLiteral("logic ms"), 11)
+               .arg(QStringLiteral("SQLite ms"), 11)
+               .arg(QStringLiteral("ratio"), 8);
+}
+
+inline void printStep(QTextStream &out, const QString &step, double logicMs, double rawMs)
+{
+    out << QStringLiteral("%1 ").arg(step, -36) << timesAndRatio(logicMs, rawMs);
+    out.flush();
+}
+
+struct StepTimes {
+    double logicMs = 0;
+    double rawMs = 0;
+};
+
+// Times the logic's step, then raw SQLite's, and prints them.
+inline StepTimes report(QTextStream &out, const QString &step, const std::function<void()> &logic,
+                        const std::function<void()> &raw)
+{
+    StepTimes times;
+    times.logicMs = millisecondsOf(logic);
+    times.rawMs = millisecondsOf(raw);
+    printStep(out, step, times.logicMs, times.rawMs);
+    return times;
 }
 
 // A table of an attached database, as the raw side's SQL names it.
@@ -136,7 +176,13 @@ public:
     }
     QString text(int column) const
     {
-        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt_, column)));
+        return QString::fromUtf8(
+            reinterpret_cast<const char *>(sqlite3_column_text(stmt_, column)));
+    }
+    QByteArray bytes(int column) const
+    {
+        const char *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt_, column));
+        return QByteArray(text, sqlite3_column_bytes(stmt_, column));
     }
     // Binds column `from` of another statement's current row to parameter `to`.
     void bindColumn(int to, sqlite3_stmt *row, int from)

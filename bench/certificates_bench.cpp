@@ -57,9 +57,9 @@ public:
     {
         out << "\n" << employees_ << " employees, " << employees_ * 12 * std::size(MonthRows)
             << " history rows\n";
-        printHeader(out);
+        bench::printHeader(out);
         ReturnState returnState;
-        report(
+        bench::report(
             out, QStringLiteral("process the certificates"),
             [&] { CertificateProcessing(session_, *data_, returnState).run(ReconPeriod); },
             [this] {

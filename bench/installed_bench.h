@@ -2,8 +2,7 @@
 // payroll folder in a temporary root, every registered table created in each,
 // one connection with the payroll attached, and a session (level 5) whose
 // prompt answers every question Yes.  The benchmark fills the tables with raw
-// SQLite, then makes the data module (openDataModule()); report() prints one
-// step's time beside raw SQLite's under the header of printHeader().
+// SQLite, then makes the data module (openDataModule()).
 #pragma once
 
 #include "bench_support.h"
@@ -57,24 +56,6 @@ protected:
     {
         Raw statement(db(), sql);
         statement.run();
-    }
-
-    static void printHeader(QTextStream &out)
-    {
-        out << QStringLiteral("%1 %2 %3 %4\n")
-                   .arg(QStringLiteral("step"), -36)
-                   .arg(QStringLiteral("logic ms"), 11)
-                   .arg(QStringLiteral("SQLite ms"), 11)
-                   .arg(QStringLiteral("ratio"), 8);
-    }
-
-    static void report(QTextStream &out, const QString &step, const std::function<void()> &logic,
-                       const std::function<void()> &raw)
-    {
-        const double logicMs = millisecondsOf(logic);
-        const double rawMs = millisecondsOf(raw);
-        out << QStringLiteral("%1 ").arg(step, -36) << timesAndRatio(logicMs, rawMs);
-        out.flush();
     }
 
     QTemporaryDir root_;

@@ -8,9 +8,10 @@
 //  - processing: every pay-sheet row and its employee read, the leave rows
 //    summed, each pay sheet's processed columns and each changed employee's
 //    leave totals written, with the values the run stored.
-// The processing is timed once more without PAYE, whose exchange with the
-// tax tables goes through two files per employee; then the period is posted
-// (posting_bench.h).
+// The processing's exchange with the tax tables goes through two files per
+// question; the time the run spent on it is shown under the step, and the
+// step's time without it beside raw SQLite's.  The processing is timed once
+// more without PAYE; then the period is posted (posting_bench.h).
 //
 //   bench_payrun [N...]     (default 10000 employees)
 #include "core/session.h"
@@ -22,6 +23,7 @@
 #include "platform/db/transaction.h"
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
+#include "platform/taxtables/tax_exchange.h"
 #include "bench_support.h"
 #include "installed_bench.h"
 #include "posting_bench.h"
@@ -33,10 +35,8 @@
 #include <memory>
 
 using namespace velder;
-using bench::millisecondsOf;
-using bench::qualifiedTable;
 using bench::Raw;
-using bench::timesAndRatio;
+using bench::report;
 
 namespace {
 
@@ -69,13 +69,21 @@ public:
     void run(QTextStream &out)
     {
         out << "\n" << employees_ << " employees\n";
-        printHeader(out);
+        bench::printHeader(out);
         PaySheetLife life(session_, *data_);
         report(out, QStringLiteral("open the pay sheet"), [&] { openPaySheet(life); },
                [this] { openRaw(); });
         RunOptions everything = everyCalculation();
-        report(out, QStringLiteral("process, every calculation"),
-               [&] { ProcessPaySheets(*data_, everything, bars_); }, [this] { processRaw(); });
+        const qint64 askingBefore = TaxExchange::nanosecondsAsking();
+        const bench::StepTimes withPaye =
+            report(out, QStringLiteral("process, every calculation"),
+                   [&] { ProcessPaySheets(*data_, everything, bars_); }, [this] { processRaw(); });
+        const double exchangeMs = double(TaxExchange::nanosecondsAsking() - askingBefore) / 1e6;
+        out << QStringLiteral("%1 %2\n")
+                   .arg(QStringLiteral("  of which the tax exchange"), -36)
+                   .arg(exchangeMs, 11, 'f', 1);
+        bench::printStep(out, QStringLiteral("  the rest of the step"),
+                         withPaye.logicMs - exchangeMs, withPaye.rawMs);
         everything.paye = false;
         report(out, QStringLiteral("process, all but PAYE"),
                [&] { ProcessPaySheets(*data_, everything, bars_); }, [this] { processRaw(); });

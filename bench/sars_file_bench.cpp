@@ -1,21 +1,22 @@
-// Times the SARS e-filing certificate file: every pay-sheet employee's
-// record from his master, certificate lines, service period and ETI months,
-// the certificate numbers stored on the masters and the group copies
-// rebuilt.  Nothing else writes the file, so there is no raw side.
+// Times the SARS e-filing certificate file ("Skep SARS lêer"): every
+// pay-sheet employee's record from his master, certificate lines, service
+// period and ETI months, the certificate numbers stored on the masters and the
+// group copies "Tax1" to "Tax4" rebuilt, beside raw SQLite doing the same rows
+// (raw_sars_file.h).
 //
 //   bench_sars_file [N...]     (default 10000 employees)
+#include "platform/db/transaction.h"
 #include "returns/journal/tax_period.h"
 #include "returns/sars/sars_file_run.h"
-#include "platform/db/transaction.h"
 
 #include "bench_payroll.h"
 #include "bench_support.h"
+#include "raw_sars_file.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 using namespace velder;
-using bench::millisecondsOf;
 using bench::Raw;
 
 namespace {
@@ -38,25 +39,32 @@ public:
 
     void run(QTextStream &out)
     {
+        out << "\n" << rows_ << " employees\n";
+        bench::printHeader(out);
         ReturnState returnState;
         SarsFileRun sarsFile(payroll_.session, *data_, returnState);
-        bool written = false;
-        const double ms = millisecondsOf([&] {
-            written = sarsFile.run({QStringLiteral("IRP5.26F"), QStringLiteral("202602"),
-                                    DefaultMinimumWage});
-        });
-        if (!written)
-            throw Error(QStringLiteral("The SARS file was not written"));
-        const QFileInfo file(QDir(payroll_.folder()).filePath(QStringLiteral("IRP5.26F")));
-        out << QStringLiteral("SARS file for %1 employees: %2 ms (%3 MB), %4 s\n")
-                   .arg(rows_)
-                   .arg(ms, 0, 'f', 1)
-                   .arg(double(file.size()) / 1e6, 0, 'f', 1)
-                   .arg(ms / 1000, 0, 'f', 1);
+        bench::report(
+            out, QStringLiteral("write the SARS file"),
+            [&] {
+                if (!sarsFile.run({LogicFile, QStringLiteral("202602"), DefaultMinimumWage}))
+                    throw Error(QStringLiteral("The SARS file was not written"));
+            },
+            [this] { sink_ += bench::RawSarsFile(payroll_).run(RawFile); });
+        out << QStringLiteral("file sizes: %1 MB, raw %2 MB\n")
+                   .arg(megabytes(LogicFile), 0, 'f', 1)
+                   .arg(megabytes(RawFile), 0, 'f', 1);
         out.flush();
     }
 
 private:
+    static inline const QString LogicFile = QStringLiteral("IRP5.26F");
+    static inline const QString RawFile = QStringLiteral("RAW.26F");
+
+    double megabytes(const QString &name) const
+    {
+        return double(QFileInfo(QDir(payroll_.folder()).filePath(name)).size()) / 1e6;
+    }
+
     void fill()
     {
         sqlite3 *db = payroll_.db();
@@ -142,6 +150,7 @@ private:
     int rows_;
     bench::BenchPayroll payroll_;
     TFormdata *data_ = nullptr;
+    qint64 sink_ = 0;
 };
 
 } // namespace

@@ -40,6 +40,16 @@ struct EditSnapshot {
     std::array<Money, 10> deduction{};
 };
 
+// The debt lines' balances and deductions of the pay sheet, found once when
+// its rules are installed, after its fields are set.
+struct DebtFields {
+    explicit DebtFields(Table &paySheet)
+        : balance(fieldsNamed(paySheet, lineFields().Balance)),
+          deduction(fieldsNamed(paySheet, lineFields().Bedrag))
+    {}
+    std::array<Field, 10> balance, deduction;
+};
+
 void addPaySheetCalculatedFields(Table &paySheet)
 {
     for (int i = 1; i <= 10; ++i)
@@ -57,29 +67,26 @@ void setOptional(Field field, const std::optional<double> &value)
         field.setFloat(*value);
 }
 
-void takeSnapshot(Table &paySheet, EditSnapshot &snapshot)
+void takeSnapshot(const DebtFields &fields, EditSnapshot &snapshot)
 {
-    const LineFieldNames &names = lineFields();
     for (int line = 0; line < 10; ++line) {
-        snapshot.balance[line] = paySheet.field(names.Balance[line]).asMoney();
-        snapshot.deduction[line] = paySheet.field(names.Bedrag[line]).asMoney();
+        snapshot.balance[line] = fields.balance[line].asMoney();
+        snapshot.deduction[line] = fields.deduction[line].asMoney();
     }
 }
 
 // A balance the user left alone moves by the change of its deduction; a
 // balance typed during the edit stays as typed.  A balance that keeps its
 // value is not written again (an empty one still becomes 0).
-void pairDebts(Table &paySheet, const EditSnapshot &snapshot)
+void pairDebts(const DebtFields &fields, const EditSnapshot &snapshot)
 {
-    const LineFieldNames &names = lineFields();
     for (int line = 0; line < 10; ++line) {
-        Field balance = paySheet.field(names.Balance[line]);
+        Field balance = fields.balance[line];
         const Money before = snapshot.balance[line];
         const Money now = balance.asMoney();
         if (RoundCents(before) != RoundCents(now))
             continue;
-        const Money paired =
-            before + snapshot.deduction[line] - paySheet.field(names.Bedrag[line]).asMoney();
+        const Money paired = before + snapshot.deduction[line] - fields.deduction[line].asMoney();
         if (paired != now || balance.isNull())
             balance.setMoney(paired);
     }
@@ -146,22 +153,37 @@ bool mayDeletePaySheetRows(int level)
     return level != 1 && level != 2 && level != 4;
 }
 
-PaySheetRow paySheetRowFrom(Table &paySheet)
+PaySheetRowReader::PaySheetRowReader(Table &paySheet)
+    : Hoev_(fieldsNamed(paySheet, lineFields().Hoev)),
+      Tarief_(fieldsNamed(paySheet, lineFields().Tarief)),
+      Bedrag_(fieldsNamed(paySheet, lineFields().Bedrag)),
+      BV_(paySheet.field(QStringLiteral("BV"))), OV_(paySheet.field(QStringLiteral("OV"))),
+      SV_(paySheet.field(QStringLiteral("SV"))), MV_(paySheet.field(QStringLiteral("MV"))),
+      UreGewerk_(paySheet.field(QStringLiteral("UreGewerk"))),
+      TotHoev1_(paySheet.field(QStringLiteral("TotHoev1")))
 {
-    const LineFieldNames &names = lineFields();
+}
+
+PaySheetRow PaySheetRowReader::read() const
+{
     PaySheetRow row;
     for (int i = 0; i < 10; ++i) {
-        row.Hoev[i] = paySheet.field(names.Hoev[i]).asFloat();
-        row.Tarief[i] = paySheet.field(names.Tarief[i]).asMoney();
-        row.Bedrag[i] = paySheet.field(names.Bedrag[i]).asMoney();
+        row.Hoev[i] = Hoev_[i].asFloat();
+        row.Tarief[i] = Tarief_[i].asMoney();
+        row.Bedrag[i] = Bedrag_[i].asMoney();
     }
-    row.BV = paySheet.field(QStringLiteral("BV")).asFloat();
-    row.OV = paySheet.field(QStringLiteral("OV")).asFloat();
-    row.SV = paySheet.field(QStringLiteral("SV")).asFloat();
-    row.MV = paySheet.field(QStringLiteral("MV")).asFloat();
-    row.UreGewerk = paySheet.field(QStringLiteral("UreGewerk")).asFloat();
-    row.TotHoev1 = paySheet.field(QStringLiteral("TotHoev1")).asFloat();
+    row.BV = BV_.asFloat();
+    row.OV = OV_.asFloat();
+    row.SV = SV_.asFloat();
+    row.MV = MV_.asFloat();
+    row.UreGewerk = UreGewerk_.asFloat();
+    row.TotHoev1 = TotHoev1_.asFloat();
     return row;
+}
+
+PaySheetRow paySheetRowFrom(Table &paySheet)
+{
+    return PaySheetRowReader(paySheet).read();
 }
 
 const QStringList &paySheetRowFields()
@@ -213,12 +235,13 @@ void installPaySheetRules(TFormdata &data)
     Table &paySheet = data.Table16;
     auto snapshot = std::make_shared<EditSnapshot>();
     addPaySheetCalculatedFields(paySheet);
+    auto debts = std::make_shared<const DebtFields>(paySheet);
     paySheet.setOnCalcFields([&data](Table &table) { Table16CalcFields(data, table); });
-    paySheet.setBeforeEdit([snapshot](Table &table) { takeSnapshot(table, *snapshot); });
-    paySheet.setBeforePost([snapshot](Table &table) {
+    paySheet.setBeforeEdit([snapshot, debts](Table &) { takeSnapshot(*debts, *snapshot); });
+    paySheet.setBeforePost([snapshot, debts](Table &table) {
         cancelRowWithoutKey(table, QStringLiteral("Nommer"));
         if (table.state() == DatasetState::Edit)
-            pairDebts(table, *snapshot);
+            pairDebts(*debts, *snapshot);
     });
     paySheet.setBeforeDelete([&data](Table &table) {
         if (!mayDeletePaySheetRows(data.session().AccessLevel))

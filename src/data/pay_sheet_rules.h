@@ -5,6 +5,7 @@
 #include "data/debt_pairing.h"
 #include "data/pay_sheet_calculation.h"
 #include "platform/db/calculation_paused.h"
+#include "platform/db/table.h"
 #include "platform/error.h"
 
 #include <QStringList>
@@ -28,7 +29,17 @@ bool mayDeletePaySheetRows(int level);
 void installPaySheetRules(TFormdata &data);
 
 // The calculation's inputs as they stand in a pay-sheet row (also in edit) and
-// in the data module's context.
+// in the data module's context.  A walk over many rows keeps a reader, which
+// finds its fields once.
+class PaySheetRowReader {
+public:
+    explicit PaySheetRowReader(Table &paySheet);
+    PaySheetRow read() const;
+
+private:
+    std::array<Field, 10> Hoev_, Tarief_, Bedrag_;
+    Field BV_, OV_, SV_, MV_, UreGewerk_, TotHoev1_;
+};
 PaySheetRow paySheetRowFrom(Table &paySheet);
 // The fields paySheetRowFrom reads.
 const QStringList &paySheetRowFields();

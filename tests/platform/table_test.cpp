@@ -30,8 +30,14 @@ SchemaRegistry workerSchema()
         {autoInc("Nr"), shortInt("Kloknr"), alpha("Teks", 40)},
         {QStringLiteral("Nr")},
         {IndexDef{QStringLiteral("perKlok"), {QStringLiteral("Kloknr")}, false, false, {}}}};
+    TableDef pieces{QStringLiteral("Stuk"),
+                    DatabaseKind::Payroll,
+                    {autoInc("Nr"), alpha("Teks", 10)},
+                    {QStringLiteral("Nr")},
+                    {}};
     registry.declare(workers);
     registry.declare(notes);
+    registry.declare(pieces);
     return registry;
 }
 
@@ -75,6 +81,14 @@ protected:
         workers->field("Naam").setString(name);
         workers->field("Loon").setString(wage);
         workers->post();
+    }
+
+    // A new row of an auto-numbered view, and its number.
+    static qint64 addRow(Table &view)
+    {
+        view.append();
+        view.post();
+        return view.field("Nr").asInteger();
     }
 
     QList<qint64> numbersInOrder(Table &table)
@@ -352,11 +366,7 @@ TEST_F(TableTest, APostedValueReadsAsTheColumnStoresIt)
 TEST_F(TableTest, AutoIncrementNeverGivesANumberTwice)
 {
     auto notes = openTable(QStringLiteral("Nota"));
-    const auto add = [&] {
-        notes->append();
-        notes->post();
-        return notes->field("Nr").asInteger();
-    };
+    const auto add = [&] { return addRow(*notes); };
     EXPECT_EQ(add(), 1);
     EXPECT_EQ(add(), 2);
     notes->deleteRecord(); // the highest number
@@ -378,11 +388,6 @@ TEST_F(TableTest, AutoIncrementNeverGivesANumberTwiceAcrossTransactions)
 {
     auto notes = openTable(QStringLiteral("Nota"));
     auto other = openTable(QStringLiteral("Nota"));
-    const auto add = [&](Table &view) {
-        view.append();
-        view.post();
-        return view.field("Nr").asInteger();
-    };
     const auto removeHighest = [&] {
         Query remove(databases);
         remove.setDatabaseFolder(folder());
@@ -392,28 +397,98 @@ TEST_F(TableTest, AutoIncrementNeverGivesANumberTwiceAcrossTransactions)
     };
     {
         Transaction transaction(databases);
-        EXPECT_EQ(add(*notes), 1);
-        EXPECT_EQ(add(*notes), 2);
-        EXPECT_EQ(add(*other), 3); // another view of the table
+        EXPECT_EQ(addRow(*notes), 1);
+        EXPECT_EQ(addRow(*notes), 2);
+        EXPECT_EQ(addRow(*other), 3); // another view of the table
         removeHighest();
-        EXPECT_EQ(add(*notes), 4);
+        EXPECT_EQ(addRow(*notes), 4);
         {
             // rolled back: 5 was never stored
             Transaction inner(databases);
-            EXPECT_EQ(add(*notes), 5);
+            EXPECT_EQ(addRow(*notes), 5);
         }
         removeHighest(); // 4, whose mark the savepoint must not have taken along
-        EXPECT_EQ(add(*other), 5);
+        EXPECT_EQ(addRow(*other), 5);
         transaction.commit();
     }
     removeHighest();
     Transaction transaction(databases);
-    EXPECT_EQ(add(*notes), 6);
+    EXPECT_EQ(addRow(*notes), 6);
     transaction.commit();
+}
+
+// Rows added to two tables in turn keep each table's next number known; a row
+// that plain SQL adds meanwhile is counted all the same.
+TEST_F(TableTest, RowsAddedToTwoTablesInTurnAreNumberedAsEachAlone)
+{
+    auto notes = openTable(QStringLiteral("Nota"));
+    auto pieces = openTable(QStringLiteral("Stuk"));
+    Transaction transaction(databases);
+    EXPECT_EQ(addRow(*notes), 1);
+    EXPECT_EQ(addRow(*pieces), 1);
+    EXPECT_EQ(addRow(*notes), 2);
+    EXPECT_EQ(addRow(*pieces), 2);
+    Query plain(databases);
+    plain.setDatabaseFolder(folder());
+    plain.setSql(QStringLiteral("INSERT INTO {db}.Nota (Nr) VALUES (3)"));
+    plain.execute();
+    EXPECT_EQ(addRow(*pieces), 3);
+    EXPECT_EQ(addRow(*notes), 4);
+    transaction.commit();
+}
+
+// A detail follows its master's link value to and from an empty one.
+TEST_F(TableTest, DetailFollowsAnEmptyLinkValueAndBack)
+{
+    const struct {
+        int number;
+        const char *span; // the master's link
+        const char *van;  // the detail's linked field
+    } rows[] = {{1, "A", "B"}, {2, nullptr, nullptr}, {3, "B", "A"}};
+    auto workers = openTable(QStringLiteral("Werker"));
+    for (const auto &row : rows) {
+        ASSERT_TRUE(workers->findKey({row.number}));
+        workers->edit();
+        if (row.span)
+            workers->field("Span").setString(QString::fromLatin1(row.span));
+        if (row.van)
+            workers->field("Van").setString(QString::fromLatin1(row.van));
+        workers->post();
+    }
+    auto sameVan = std::make_unique<Table>(databases, QStringLiteral("Werker"));
+    sameVan->setDatabaseFolder(folder());
+    sameVan->setMasterSource(workers.get(), {QStringLiteral("Span")}, {QStringLiteral("Van")});
+    sameVan->open();
+    // master 1 (A) shows 3, master 2 (empty) shows 2, master 3 (B) shows 1
+    for (const auto &[master, shown] : {std::pair{1, 3}, {2, 2}, {3, 1}, {2, 2}, {1, 3}, {3, 1}}) {
+        ASSERT_TRUE(workers->findKey({master}));
+        EXPECT_EQ(numbersInOrder(*sameVan), QList<qint64>{shown}) << "master " << master;
+    }
 }
 
 // A move reads no field; the row is read when a field is, and an edit that
 // wrote fields before that keeps them.
+// After its first row a view reads the fields it has used; a field first read
+// later shows its own row's value, in an edit too, where the typing stays.
+TEST_F(TableTest, AFieldFirstReadAfterOthersShowsItsOwnRow)
+{
+    auto workers = openTable(QStringLiteral("Werker"));
+    EXPECT_EQ(numbersInOrder(*workers), (QList<qint64>{1, 2, 3}));
+    ASSERT_TRUE(workers->findKey({2}));
+    EXPECT_EQ(workers->field("Naam").asString(), QStringLiteral("Adams B"));
+    workers->next();
+    workers->edit();
+    workers->field("Naam").setString(QStringLiteral("Botha AB"));
+    EXPECT_EQ(workers->field("Loon").asString(), QStringLiteral("150.25"));
+    EXPECT_EQ(workers->field("Naam").asString(), QStringLiteral("Botha AB"));
+    workers->post();
+    ASSERT_TRUE(workers->findKey({1}));
+    EXPECT_EQ(workers->field("Loon").asString(), QStringLiteral("99.99"));
+    EXPECT_TRUE(workers->field("Span").isNull());
+    ASSERT_TRUE(workers->findKey({3}));
+    EXPECT_EQ(workers->field("Naam").asString(), QStringLiteral("Botha AB"));
+}
+
 TEST_F(TableTest, AnEditKeepsItsTypingWhenTheRowIsReadAfterIt)
 {
     auto workers = openTable(QStringLiteral("Werker"));

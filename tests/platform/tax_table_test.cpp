@@ -164,14 +164,21 @@ void recordingAnswerer(const QString &folder)
     BelastRSA(folder);
 }
 
-TEST_F(TaxExchange, EachQuestionIsAskedInAFolderOfItsOwnThatGoesWithTheCall)
+// A run asks all its questions in one folder of its own, which goes with it.
+TEST_F(TaxExchange, EachExchangeAsksInAFolderOfItsOwnThatGoesWithIt)
 {
     asked.clear();
-    EXPECT_DOUBLE_EQ(askTaxQuestion(recordingAnswerer, {17500, 40, 12, 2027}), 1665);
-    EXPECT_DOUBLE_EQ(askTaxQuestion(recordingAnswerer, {17500, 66, 12, 2027}), 851.25);
-    ASSERT_EQ(asked.size(), 2);
+    {
+        velder::TaxExchange run;
+        velder::TaxExchange other;
+        EXPECT_DOUBLE_EQ(run.ask(recordingAnswerer, {17500, 40, 12, 2027}), 1665);
+        EXPECT_DOUBLE_EQ(other.ask(recordingAnswerer, {17500, 66, 12, 2027}), 851.25);
+        EXPECT_DOUBLE_EQ(run.ask(recordingAnswerer, {17500, 66, 12, 2027}), 851.25);
+    }
+    ASSERT_EQ(asked.size(), 3);
     EXPECT_EQ(asked[0].question, "17500\r\n40\r\n12\r\n2027\r\n");
     EXPECT_EQ(asked[1].question, "17500\r\n66\r\n12\r\n2027\r\n");
+    EXPECT_EQ(asked[0].folder, asked[2].folder);
     EXPECT_NE(asked[0].folder, asked[1].folder);
     for (const Asked &question : asked) {
         EXPECT_NE(QDir(question.folder), QDir::current());

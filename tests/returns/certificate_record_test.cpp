@@ -2,6 +2,7 @@
 // structure and account type, the service dates and periods, the amount
 // lines, the reason code and the ETI months, with the lines they log; and
 // what the registration file keeps of the same rows.
+#include "platform/db/fields_by_name.h"
 #include "returns/sars/certificate_record.h"
 #include "sars_file_fixture.h"
 
@@ -70,7 +71,8 @@ protected:
         WrittenRecord written;
         {
             ErrorLog log(fixture.payrollFolder);
-            employee.master = master.get();
+            FieldsByName masterFields(*master);
+            employee.master = &masterFields;
             const CertificateRecord record = writeCertificateRecord(run, employee, log);
             log.close();
             EXPECT_TRUE(record.line.endsWith(QLatin1String(",9999")));

@@ -60,13 +60,18 @@ TEST(ErrorLog, EndsTheRunWithAnErrorWhenALineCannotBeWritten)
     file.close();
     expectErrorNamingTheLog([&] { ErrorLog log(notAFolder); }, "folder that cannot be written");
 
-    // A full disk: the log is created, its first finding cannot be written.
+    // A full disk: the log is created, its first finding cannot be written,
+    // at the latest when the log closes.
     const QString full = folder.filePath(QStringLiteral("full"));
     ASSERT_TRUE(QDir().mkdir(full));
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), QDir(full).filePath(ErrorLog::FileName)));
     ErrorLog fullLog(full);
-    expectErrorNamingTheLog([&] { VA(fullLog, who, 10, QStringLiteral("3030"), QString(), true); },
-                            "full disk");
+    expectErrorNamingTheLog(
+        [&] {
+            VA(fullLog, who, 10, QStringLiteral("3030"), QString(), true);
+            fullLog.close();
+        },
+        "full disk");
 
     ErrorLog closed(folder.path());
     closed.close();

@@ -339,6 +339,7 @@ TEST_F(SarsFileRunTest, FileThatCannotBeWrittenLeavesNothing)
     EXPECT_THROW(sarsFile.run({path, QStringLiteral("202602"), DefaultMinimumWage}), Error);
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(masterField(1, "IRP5").isEmpty());
+    EXPECT_FALSE(creatorDate().isValid());
 }
 
 } // namespace

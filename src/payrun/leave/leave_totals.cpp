@@ -35,25 +35,44 @@ QHash<int, LeaveTotals> leaveRowSums(TFormdata &data, const std::optional<LeaveD
     return byEmployee;
 }
 
+LeaveTotalFields::LeaveTotalFields(Table &master)
+    : Verlofopgehoop_(master.field(QStringLiteral("Verlofopgehoop"))),
+      BV_(master.field(QStringLiteral("BV"))), OV_(master.field(QStringLiteral("OV"))),
+      SV_(master.field(QStringLiteral("SV"))), MV_(master.field(QStringLiteral("MV"))),
+      ASV_(master.field(QStringLiteral("ASV")))
+{
+}
+
+LeaveTotals LeaveTotalFields::read() const
+{
+    return {Verlofopgehoop_.asFloat(), BV_.asFloat(), OV_.asFloat(),
+            SV_.asFloat(),             MV_.asFloat(), ASV_.asFloat()};
+}
+
+void LeaveTotalFields::write(const LeaveTotals &totals) const
+{
+    Verlofopgehoop_.setFloat(totals.Inkrement);
+    BV_.setFloat(totals.BV);
+    OV_.setFloat(totals.OV);
+    SV_.setFloat(totals.SV);
+    MV_.setFloat(totals.MV);
+    ASV_.setFloat(totals.ASV);
+}
+
 LeaveTotals masterLeaveFrom(Table &master)
 {
-    return {master.field(QStringLiteral("Verlofopgehoop")).asFloat(),
-            master.field(QStringLiteral("BV")).asFloat(),
-            master.field(QStringLiteral("OV")).asFloat(),
-            master.field(QStringLiteral("SV")).asFloat(),
-            master.field(QStringLiteral("MV")).asFloat(),
-            master.field(QStringLiteral("ASV")).asFloat()};
+    return LeaveTotalFields(master).read();
 }
 
 void storeLeaveTotals(Table &master, const LeaveTotals &totals)
 {
+    storeLeaveTotals(master, LeaveTotalFields(master), totals);
+}
+
+void storeLeaveTotals(Table &master, const LeaveTotalFields &fields, const LeaveTotals &totals)
+{
     master.edit();
-    master.field(QStringLiteral("Verlofopgehoop")).setFloat(totals.Inkrement);
-    master.field(QStringLiteral("BV")).setFloat(totals.BV);
-    master.field(QStringLiteral("OV")).setFloat(totals.OV);
-    master.field(QStringLiteral("SV")).setFloat(totals.SV);
-    master.field(QStringLiteral("MV")).setFloat(totals.MV);
-    master.field(QStringLiteral("ASV")).setFloat(totals.ASV);
+    fields.write(totals);
     master.post();
 }
 
@@ -98,9 +117,10 @@ void recalcLeaveTotals(TFormdata &data, const std::optional<LeaveDates> &within)
     master.setIndexName(QStringLiteral("SNumeries"));
     master.open();
     Transaction transaction(data.session().databases);
+    const LeaveTotalFields fields(master);
     for (const int employee : paySheetNumbers(data))
         if (master.findKey({employee}))
-            storeLeaveTotals(master, sums.value(employee));
+            storeLeaveTotals(master, fields, sums.value(employee));
     transaction.commit();
     if (data.Table12.isActive() && data.Table12.state() == DatasetState::Browse)
         data.Table12.refresh();

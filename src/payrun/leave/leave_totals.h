@@ -6,6 +6,8 @@
 // inside a date range.
 #pragma once
 
+#include "platform/db/field.h"
+
 #include <QDate>
 #include <QHash>
 #include <QList>
@@ -36,9 +38,21 @@ struct LeaveDates {
 QHash<int, LeaveTotals> leaveRowSums(TFormdata &data,
                                      const std::optional<LeaveDates> &within = std::nullopt);
 
+// The master's fields of the totals, found once for a walk over many employees.
+class LeaveTotalFields {
+public:
+    explicit LeaveTotalFields(Table &master);
+    LeaveTotals read() const;
+    void write(const LeaveTotals &totals) const;
+
+private:
+    Field Verlofopgehoop_, BV_, OV_, SV_, MV_, ASV_;
+};
+
 // The master's stored totals; the master is on the employee's row.
 LeaveTotals masterLeaveFrom(Table &master);
 void storeLeaveTotals(Table &master, const LeaveTotals &totals);
+void storeLeaveTotals(Table &master, const LeaveTotalFields &fields, const LeaveTotals &totals);
 
 // The company record on its row, with what was just typed there posted.
 Table &postedCompanyRecord(TFormdata &data);

@@ -108,26 +108,46 @@ const QStringList &paySheetLinesFields()
     return fields;
 }
 
-PaySheetLines paySheetLinesFrom(Table &paySheet, const std::array<Money, 10> &lineAmounts)
+PaySheetLinesReader::PaySheetLinesReader(Table &paySheet)
+    : Nommer_(paySheet.field(QStringLiteral("Nommer"))),
+      SDLAmount_(paySheet.field(QStringLiteral("SDLAmount"))),
+      Medcapped_(paySheet.field(QStringLiteral("Medcapped"))),
+      Hoev_(fieldsNamed(paySheet, paySheetLineFields().Hoev)),
+      Tarief_(fieldsNamed(paySheet, paySheetLineFields().Tarief)),
+      Beskr_(fieldsNamed(paySheet, paySheetLineFields().Beskr)),
+      EarningKode_(fieldsNamed(paySheet, paySheetLineFields().EarningKode)),
+      Ind_(fieldsNamed(paySheet, paySheetLineFields().Ind)),
+      Bedrag_(fieldsNamed(paySheet, paySheetLineFields().Bedrag)),
+      ABeskr_(fieldsNamed(paySheet, paySheetLineFields().ABeskr)),
+      DeductionKode_(fieldsNamed(paySheet, paySheetLineFields().Kode)),
+      Klaring_(fieldsNamed(paySheet, paySheetLineFields().Klaring))
 {
-    const PaySheetLineFields &names = paySheetLineFields();
+}
+
+PaySheetLines PaySheetLinesReader::read(const std::array<Money, 10> &lineAmounts) const
+{
     PaySheetLines sheet;
-    sheet.Nommer = int(paySheet.field("Nommer").asInteger());
+    sheet.Nommer = int(Nommer_.asInteger());
     for (int i = 0; i < 10; ++i) {
-        sheet.Hoev[i] = paySheet.field(names.Hoev[i]).asFloat();
-        sheet.Tarief[i] = paySheet.field(names.Tarief[i]).asMoney();
-        sheet.Beskr[i] = paySheet.field(names.Beskr[i]).asString();
-        sheet.EarningKode[i] = paySheet.field(names.EarningKode[i]).asString();
-        sheet.Ind[i] = paySheet.field(names.Ind[i]).asString();
-        sheet.Bedrag[i] = paySheet.field(names.Bedrag[i]).asMoney();
-        sheet.ABeskr[i] = paySheet.field(names.ABeskr[i]).asString();
-        sheet.DeductionKode[i] = paySheet.field(names.Kode[i]).asString();
-        sheet.Klaring[i] = paySheet.field(names.Klaring[i]).asString();
+        sheet.Hoev[i] = Hoev_[i].asFloat();
+        sheet.Tarief[i] = Tarief_[i].asMoney();
+        sheet.Beskr[i] = Beskr_[i].asString();
+        sheet.EarningKode[i] = EarningKode_[i].asString();
+        sheet.Ind[i] = Ind_[i].asString();
+        sheet.Bedrag[i] = Bedrag_[i].asMoney();
+        sheet.ABeskr[i] = ABeskr_[i].asString();
+        sheet.DeductionKode[i] = DeductionKode_[i].asString();
+        sheet.Klaring[i] = Klaring_[i].asString();
     }
     sheet.Bedr = lineAmounts;
-    sheet.SDLAmount = paySheet.field("SDLAmount").asMoney();
-    sheet.Medcapped = paySheet.field("Medcapped").asMoney();
+    sheet.SDLAmount = SDLAmount_.asMoney();
+    sheet.Medcapped = Medcapped_.asMoney();
     return sheet;
+}
+
+PaySheetLines paySheetLinesFrom(Table &paySheet, const std::array<Money, 10> &lineAmounts)
+{
+    return PaySheetLinesReader(paySheet).read(lineAmounts);
 }
 
 } // namespace velder

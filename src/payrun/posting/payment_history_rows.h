@@ -9,6 +9,7 @@
 // table; the posting adds the period, employee, reference, date and user.
 #pragma once
 
+#include "platform/db/field.h"
 #include "platform/money/money.h"
 
 #include <QString>
@@ -65,7 +66,18 @@ struct HistoryRow {
 std::vector<HistoryRow> paymentHistoryRows(const PaySheetLines &sheet);
 
 // The pay sheet's current row with its worked-out line amounts; the age is
-// the caller's.
+// the caller's.  A walk over many rows keeps a reader, which finds its
+// fields once.
+class PaySheetLinesReader {
+public:
+    explicit PaySheetLinesReader(Table &paySheet);
+    PaySheetLines read(const std::array<Money, 10> &lineAmounts) const;
+
+private:
+    Field Nommer_, SDLAmount_, Medcapped_;
+    std::array<Field, 10> Hoev_, Tarief_, Beskr_, EarningKode_, Ind_;
+    std::array<Field, 10> Bedrag_, ABeskr_, DeductionKode_, Klaring_;
+};
 PaySheetLines paySheetLinesFrom(Table &paySheet, const std::array<Money, 10> &lineAmounts);
 // The fields paySheetLinesFrom reads.
 const QStringList &paySheetLinesFields();

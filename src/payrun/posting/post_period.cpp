@@ -55,12 +55,13 @@ public:
         sheets.open();
     }
 
-    PaySheetFigures figures() { return calculatePaySheet(paySheetRowFrom(sheets), context_); }
+    PaySheetFigures figures() { return calculatePaySheet(rows_.read(), context_); }
 
     Table sheets;
 
 private:
     PaySheetContext context_;
+    PaySheetRowReader rows_{sheets};
 };
 
 // The pay sheet narrowed to `fields` and its number, the order's key.
@@ -184,7 +185,9 @@ public:
 
     void writePaymentHistory(Table &paySheet, const PaySheetFigures &figures)
     {
-        PaySheetLines sheet = paySheetLinesFrom(paySheet, figures.Bedr);
+        if (!lines_)
+            lines_.emplace(paySheet); // the walk's cursor, the same for every row
+        PaySheetLines sheet = lines_->read(figures.Bedr);
         sheet.age = ageForTax(births_.value(sheet.Nommer), taxYear_);
         const std::vector<HistoryRow> rows = paymentHistoryRows(sheet);
         // Each table's rows one after the other: the next auto number stays
@@ -211,6 +214,7 @@ private:
     QString user_;
     int taxYear_;
     QHash<int, QDate> births_;
+    std::optional<PaySheetLinesReader> lines_;
     RowInserter history_{databases_, folder_, QStringLiteral("Trsaksie"),
                          {"Periode", "Klok", "Rekening", "Datum", "Verwysing", "Beskrywing", "Hoev",
                           "Tarief", "Debiet", "Krediet", "Bygewerk", "Kode", "Ind", "Klaringno"}};

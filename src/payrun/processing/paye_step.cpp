@@ -118,12 +118,6 @@ YearTax yearTaxOf(const QString &belastingTabelle, double age, int year, TaxExch
     };
 }
 
-PayeResult CalcPaye(const PayeRow &row, const Accounts &accounts, const PayeCompany &company)
-{
-    TaxExchange exchange;
-    return CalcPaye(row, accounts, company, exchange);
-}
-
 PayeResult CalcPaye(const PayeRow &row, const Accounts &accounts, const PayeCompany &company,
                     TaxExchange &exchange)
 {

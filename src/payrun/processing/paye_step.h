@@ -95,10 +95,9 @@ double askTaxTables(const QString &belastingTabelle, const TaxQuestion &question
 // The year's tax on an income, asked of the same tables as one period a year.
 YearTax yearTaxOf(const QString &belastingTabelle, double age, int year, TaxExchange &exchange);
 
-// Asks through the exchange given, or through one of its own.
+// Asks through the caller's exchange: one for a whole run, not one per question.
 PayeResult CalcPaye(const PayeRow &row, const Accounts &accounts, const PayeCompany &company,
                     TaxExchange &exchange);
-PayeResult CalcPaye(const PayeRow &row, const Accounts &accounts, const PayeCompany &company);
 
 // The figures of the pay sheet's current row, and the result stored on it and posted.
 PayeRow payeRowFrom(Table &paySheet);

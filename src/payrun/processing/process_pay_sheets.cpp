@@ -30,6 +30,51 @@ const NumberedFields &numbered()
     return paySheetLineFields();
 }
 
+// The pay-sheet fields the walk reads and writes, found once for the run.
+struct PaySheetFields {
+    explicit PaySheetFields(Table &paySheet)
+        : sheet(paySheet), Nommer(paySheet.field(QStringLiteral("Nommer"))),
+          A_Vas(fieldsNamed(paySheet, numbered().A_Vas)),
+          Bedrag(fieldsNamed(paySheet, numbered().Bedrag)),
+          EarningKode(fieldsNamed(paySheet, numbered().EarningKode)),
+          Kode(fieldsNamed(paySheet, numbered().Kode)),
+          ABeskr9(paySheet.field(QStringLiteral("ABeskr9"))),
+          WVF(paySheet.field(QStringLiteral("WVF"))),
+          Vakbond(paySheet.field(QStringLiteral("Vakbond"))),
+          LBS(paySheet.field(QStringLiteral("LBS"))),
+          Betaal(paySheet.field(QStringLiteral("Betaal"))),
+          TotUreGewerk(paySheet.field(QStringLiteral("TotUreGewerk"))),
+          UreGewerk(paySheet.field(QStringLiteral("UreGewerk"))),
+          Hoev4(paySheet.field(QStringLiteral("Hoev4"))),
+          Tarief4(paySheet.field(QStringLiteral("Tarief4"))),
+          Verlofink(paySheet.field(QStringLiteral("Verlofink"))),
+          Verlofbal(paySheet.field(QStringLiteral("Verlofbal"))),
+          BelasbareBedr(paySheet.field(QStringLiteral("BelasbareBedr"))),
+          Medcapped(paySheet.field(QStringLiteral("Medcapped"))),
+          SDLCalcTot(paySheet.field(QStringLiteral("SDLCalcTot"))),
+          SDLAmount(paySheet.field(QStringLiteral("SDLAmount")))
+    {}
+
+    PaySheetRowReader sheet;
+    Field Nommer;
+    std::array<Field, 10> A_Vas, Bedrag, EarningKode, Kode;
+    Field ABeskr9, WVF, Vakbond, LBS, Betaal, TotUreGewerk, UreGewerk, Hoev4, Tarief4, Verlofink,
+        Verlofbal, BelasbareBedr, Medcapped, SDLCalcTot, SDLAmount;
+};
+
+// The employee master's fields the walk reads and writes.
+struct MasterFields {
+    explicit MasterFields(Table &master)
+        : Verlofbegin(master.field(QStringLiteral("Verlofbegin"))),
+          Verlofinkrement(master.field(QStringLiteral("Verlofinkrement"))),
+          SkillsDev(master.field(QStringLiteral("SkillsDev"))),
+          Geboortedatum(master.field(QStringLiteral("Geboortedatum"))), leave(master)
+    {}
+
+    Field Verlofbegin, Verlofinkrement, SkillsDev, Geboortedatum;
+    LeaveTotalFields leave;
+};
+
 RunContext readRunContext(TFormdata &data, const RunOptions &options)
 {
     RunContext run;
@@ -57,45 +102,44 @@ RunContext readRunContext(TFormdata &data, const RunOptions &options)
     return run;
 }
 
-ProcessRow processRowFrom(Table &paySheet)
+ProcessRow processRowFrom(const PaySheetFields &paySheet)
 {
-    const NumberedFields &names = numbered();
     ProcessRow row;
-    row.Nommer = int(paySheet.field(QStringLiteral("Nommer")).asInteger());
-    row.sheet = paySheetRowFrom(paySheet);
+    row.Nommer = int(paySheet.Nommer.asInteger());
+    row.sheet = paySheet.sheet.read();
     for (int line = 0; line < 10; ++line) {
-        row.A_Vas[line] = int(paySheet.field(names.A_Vas[line]).asInteger());
-        row.EarningKode[line] = paySheet.field(names.EarningKode[line]).asString();
-        row.Kode[line] = paySheet.field(names.Kode[line]).asString();
+        row.A_Vas[line] = int(paySheet.A_Vas[line].asInteger());
+        row.EarningKode[line] = paySheet.EarningKode[line].asString();
+        row.Kode[line] = paySheet.Kode[line].asString();
     }
-    row.ABeskr9 = paySheet.field(QStringLiteral("ABeskr9")).asString();
-    row.WVF = paySheet.field(QStringLiteral("WVF")).asString();
-    row.Vakbond = paySheet.field(QStringLiteral("Vakbond")).asString();
-    row.LBS = paySheet.field(QStringLiteral("LBS")).asString();
-    row.Betaal = paySheet.field(QStringLiteral("Betaal")).asString();
-    row.TotUreGewerk = paySheet.field(QStringLiteral("TotUreGewerk")).asFloat();
-    row.Verlofink = paySheet.field(QStringLiteral("Verlofink")).asFloat();
-    row.Verlofbal = paySheet.field(QStringLiteral("Verlofbal")).asFloat();
-    row.BelasbareBedr = paySheet.field(QStringLiteral("BelasbareBedr")).asMoney();
-    row.Medcapped = paySheet.field(QStringLiteral("Medcapped")).asMoney();
-    row.SDLCalcTot = paySheet.field(QStringLiteral("SDLCalcTot")).asMoney();
-    row.SDLAmount = paySheet.field(QStringLiteral("SDLAmount")).asMoney();
+    row.ABeskr9 = paySheet.ABeskr9.asString();
+    row.WVF = paySheet.WVF.asString();
+    row.Vakbond = paySheet.Vakbond.asString();
+    row.LBS = paySheet.LBS.asString();
+    row.Betaal = paySheet.Betaal.asString();
+    row.TotUreGewerk = paySheet.TotUreGewerk.asFloat();
+    row.Verlofink = paySheet.Verlofink.asFloat();
+    row.Verlofbal = paySheet.Verlofbal.asFloat();
+    row.BelasbareBedr = paySheet.BelasbareBedr.asMoney();
+    row.Medcapped = paySheet.Medcapped.asMoney();
+    row.SDLCalcTot = paySheet.SDLCalcTot.asMoney();
+    row.SDLAmount = paySheet.SDLAmount.asMoney();
     return row;
 }
 
 // The employee's figures, and whether the master is on his row; an employee
 // without a master row reads as empty.
-bool takeEmployee(ProcessRow &row, Table &master, int taxYear)
+bool takeEmployee(ProcessRow &row, Table &master, const MasterFields &fields, int taxYear)
 {
     if (!master.findKey({row.Nommer})) {
         row.age = ageForTax(QDate(), taxYear);
         return false;
     }
-    row.Verlofbegin = master.field(QStringLiteral("Verlofbegin")).asFloat();
-    row.Verlofinkrement = master.field(QStringLiteral("Verlofinkrement")).asFloat();
-    row.SkillsDev = master.field(QStringLiteral("SkillsDev")).asString();
-    row.age = ageForTax(master.field(QStringLiteral("Geboortedatum")).asDate(), taxYear);
-    row.masterLeave = masterLeaveFrom(master);
+    row.Verlofbegin = fields.Verlofbegin.asFloat();
+    row.Verlofinkrement = fields.Verlofinkrement.asFloat();
+    row.SkillsDev = fields.SkillsDev.asString();
+    row.age = ageForTax(fields.Geboortedatum.asDate(), taxYear);
+    row.masterLeave = fields.leave.read();
     return true;
 }
 
@@ -118,42 +162,38 @@ void setChanged(Field field, const QString &before, const QString &after)
 }
 
 // Writes the fields the steps changed; the pay sheet's own rules run on the post.
-void storePaySheet(Table &paySheet, const ProcessRow &before, const ProcessRow &row)
+void storePaySheet(Table &paySheet, const PaySheetFields &fields, const ProcessRow &before,
+                   const ProcessRow &row)
 {
-    const NumberedFields &names = numbered();
     paySheet.edit();
-    setChanged(paySheet.field(QStringLiteral("TotUreGewerk")), before.TotUreGewerk,
-               row.TotUreGewerk);
-    setChanged(paySheet.field(QStringLiteral("UreGewerk")), before.sheet.UreGewerk,
-               row.sheet.UreGewerk);
-    setChanged(paySheet.field(QStringLiteral("Hoev4")), before.sheet.Hoev[3], row.sheet.Hoev[3]);
-    setChanged(paySheet.field(QStringLiteral("Tarief4")), before.sheet.Tarief[3],
-               row.sheet.Tarief[3]);
-    setChanged(paySheet.field(QStringLiteral("ABeskr9")), before.ABeskr9, row.ABeskr9);
+    setChanged(fields.TotUreGewerk, before.TotUreGewerk, row.TotUreGewerk);
+    setChanged(fields.UreGewerk, before.sheet.UreGewerk, row.sheet.UreGewerk);
+    setChanged(fields.Hoev4, before.sheet.Hoev[3], row.sheet.Hoev[3]);
+    setChanged(fields.Tarief4, before.sheet.Tarief[3], row.sheet.Tarief[3]);
+    setChanged(fields.ABeskr9, before.ABeskr9, row.ABeskr9);
     for (int line = 0; line < 10; ++line)
-        setChanged(paySheet.field(names.Bedrag[line]), before.sheet.Bedrag[line],
-                   row.sheet.Bedrag[line]);
-    setChanged(paySheet.field(QStringLiteral("Verlofink")), before.Verlofink, row.Verlofink);
-    setChanged(paySheet.field(QStringLiteral("Verlofbal")), before.Verlofbal, row.Verlofbal);
-    setChanged(paySheet.field(QStringLiteral("BelasbareBedr")), before.BelasbareBedr,
-               row.BelasbareBedr);
-    setChanged(paySheet.field(QStringLiteral("SDLCalcTot")), before.SDLCalcTot, row.SDLCalcTot);
-    setChanged(paySheet.field(QStringLiteral("SDLAmount")), before.SDLAmount, row.SDLAmount);
+        setChanged(fields.Bedrag[line], before.sheet.Bedrag[line], row.sheet.Bedrag[line]);
+    setChanged(fields.Verlofink, before.Verlofink, row.Verlofink);
+    setChanged(fields.Verlofbal, before.Verlofbal, row.Verlofbal);
+    setChanged(fields.BelasbareBedr, before.BelasbareBedr, row.BelasbareBedr);
+    setChanged(fields.SDLCalcTot, before.SDLCalcTot, row.SDLCalcTot);
+    setChanged(fields.SDLAmount, before.SDLAmount, row.SDLAmount);
     paySheet.post();
 }
 
-void processPaySheet(TFormdata &data, Table &master, const RunContext &run,
+void processPaySheet(TFormdata &data, const PaySheetFields &paySheet, Table &master,
+                     const MasterFields &masterFields, const RunContext &run,
                      const QHash<int, LeaveTotals> &leave, ProcessingProgress &progress)
 {
-    ProcessRow row = processRowFrom(data.Table16);
+    ProcessRow row = processRowFrom(paySheet);
     // A failed look-up leaves the master on another employee's row.
-    const bool hasMaster = takeEmployee(row, master, run.company.year);
+    const bool hasMaster = takeEmployee(row, master, masterFields, run.company.year);
     row.leaveRows = leave.value(row.Nommer);
     const ProcessRow before = row;
     processRow(row, run, progress);
-    storePaySheet(data.Table16, before, row);
+    storePaySheet(data.Table16, paySheet, before, row);
     if (hasMaster && row.masterLeave != before.masterLeave)
-        storeLeaveTotals(master, row.masterLeave);
+        storeLeaveTotals(master, masterFields.leave, row.masterLeave);
 }
 
 } // namespace
@@ -185,10 +225,12 @@ void ProcessPaySheets(TFormdata &data, const RunOptions &options, ProcessingProg
     PaySheetFiguresPaused figures(data);
     if (const QStringList gone = paidSheetsWithoutEmployee(paySheet, master); !gone.isEmpty())
         throw Error(withoutEmployeeText(gone, QStringLiteral("processed")));
+    const PaySheetFields paySheetFields(paySheet);
+    const MasterFields masterFields(master);
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
-        const qint64 number = paySheet.field(QStringLiteral("Nommer")).asInteger();
+        const qint64 number = paySheetFields.Nommer.asInteger();
         try {
-            processPaySheet(data, master, run, leave, progress);
+            processPaySheet(data, paySheetFields, master, masterFields, run, leave, progress);
         } catch (const Error &error) {
             for (Table *table : {&paySheet, &master})
                 if (table->state() != DatasetState::Browse)

@@ -185,9 +185,9 @@ void CalcPaye(ProcessRow &row, const RunContext &run)
     paye.A_Vas1 = row.A_Vas[0];
     PayeCompany company = run.company;
     company.age = row.age;
-    const PayeResult result = run.taxExchange
-                                  ? CalcPaye(paye, run.payeAccounts, company, *run.taxExchange)
-                                  : CalcPaye(paye, run.payeAccounts, company);
+    if (!run.taxExchange)
+        throw Error(QStringLiteral("The pay run has no exchange with the tax tables"));
+    const PayeResult result = CalcPaye(paye, run.payeAccounts, company, *run.taxExchange);
     row.BelasbareBedr = result.BelasbareBedr;
     if (result.Bedrag1)
         row.sheet.Bedrag[PayeLine] = *result.Bedrag1;

@@ -57,7 +57,7 @@ struct RunContext {
     double leaveFactor = 17;     // hours worked per hour of leave
     double leaveHoursPerDay = 1; // divides leave hours into days; never 0
     double sdlRate = 0;          // "skills.ini" PER as a fraction
-    TaxExchange *taxExchange = nullptr; // the run's; none: each question its own
+    TaxExchange *taxExchange = nullptr; // the run's, for all its PAYE questions
 };
 
 // The seven bars of the "Verwerk" page.

@@ -50,8 +50,29 @@ void AutoNumbers::ensureMarksTable(const QString &schema)
     marksTables_.emplace(schema, marks);
 }
 
+// The same texts as given before (a row inserter's, a view's) are the same
+// key, found without hashing it again.
+bool AutoNumbers::Key::sameTexts(const QString &schema, const QString &table,
+                                 const QString &field) const
+{
+    const auto same = [](const QString &a, const QString &b) {
+        return a.constData() == b.constData() && a.size() == b.size();
+    };
+    return same(this->schema, schema) && same(this->table, table) && same(this->field, field);
+}
+
 AutoNumbers::FieldNumbers &AutoNumbers::numbersOf(const QString &schema, const QString &table,
                                                   const QString &field)
+{
+    if (last_ && last_->first.sameTexts(schema, table, field))
+        return *last_->second;
+    FieldNumbers &numbers = lookUp(schema, table, field);
+    last_.emplace(Key{schema, table, field}, &numbers);
+    return numbers;
+}
+
+AutoNumbers::FieldNumbers &AutoNumbers::lookUp(const QString &schema, const QString &table,
+                                               const QString &field)
 {
     Key key{schema, table, field};
     const auto found = fields_.find(key);
@@ -93,9 +114,24 @@ qint64 AutoNumbers::next(const QString &schema, const QString &table, const QStr
     return numbers.known;
 }
 
+void AutoNumbers::rowWritten(const QString &schema, const QString &table)
+{
+    const qint64 changes = connection_.totalChanges();
+    for (auto &entry : fields_) {
+        FieldNumbers &other = *entry.second;
+        if (other.known == 0 || other.stamp.changes != changes - 1)
+            continue;
+        const bool sameTable = other.schema == schema &&
+                               other.table.compare(table, Qt::CaseInsensitive) == 0;
+        if (!sameTable)
+            other.stamp.changes = changes;
+    }
+}
+
 void AutoNumbers::record(const QString &schema, const QString &table, const QString &field,
                          qint64 number)
 {
+    rowWritten(schema, table);
     FieldNumbers &numbers = numbersOf(schema, table, field);
     const Stamp now = stampNow(connection_, numbers.schemaName);
     // The next number stays known when the statement that wrote this one was
@@ -124,12 +160,14 @@ void AutoNumbers::writeMarks()
 
 void AutoNumbers::forgetAll()
 {
+    last_.reset();
     fields_.clear();
     marksTables_.clear();
 }
 
 void AutoNumbers::forget(const QString &schema)
 {
+    last_.reset();
     std::erase_if(fields_, [&](const auto &entry) { return entry.second->schema == schema; });
     marksTables_.erase(schema);
 }

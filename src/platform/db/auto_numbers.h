@@ -16,7 +16,9 @@
 #include <QHashFunctions>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <unordered_map>
+#include <utility>
 
 namespace velder {
 
@@ -33,6 +35,10 @@ public:
     // Notes that the connection's last statement wrote `number` into the
     // field of one row, raising its high-water mark.
     void record(const QString &schema, const QString &table, const QString &field, qint64 number);
+    // Notes that the connection's last statement wrote one row of `table`:
+    // the next numbers of other tables known before it stay known, so that
+    // rows added to several tables in turn cost no query each.
+    void rowWritten(const QString &schema, const QString &table);
     // Writes the marks noted inside the transaction.
     void writeMarks();
     // After a rollback: what was noted went with it (the marks table too, perhaps).
@@ -47,6 +53,7 @@ private:
         QString table;
         QString field;
         bool operator==(const Key &) const = default;
+        bool sameTexts(const QString &schema, const QString &table, const QString &field) const;
     };
     struct KeyHash {
         std::size_t operator()(const Key &key) const
@@ -55,11 +62,13 @@ private:
         }
     };
     FieldNumbers &numbersOf(const QString &schema, const QString &table, const QString &field);
+    FieldNumbers &lookUp(const QString &schema, const QString &table, const QString &field);
     void ensureMarksTable(const QString &schema);
 
     Connection &connection_;
     std::unordered_map<QString, QString> marksTables_; // schema -> marks table, qualified
     std::unordered_map<Key, std::unique_ptr<FieldNumbers>, KeyHash> fields_;
+    std::optional<std::pair<Key, FieldNumbers *>> last_; // the field asked for last
 };
 
 } // namespace velder

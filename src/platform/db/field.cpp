@@ -5,7 +5,6 @@
 #include "platform/error.h"
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace velder {
@@ -69,9 +68,15 @@ QString dateText(const QDate &date)
     date.getDate(&year, &month, &day);
     if (year < 1 || year > 9999)
         return date.toString(DateFormat);
-    char text[16];
-    const int length = std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
-    return QString::fromLatin1(text, length);
+    char text[] = "yyyy-MM-dd";
+    const auto put = [&text](int at, int value, int digits) {
+        for (int i = digits - 1; i >= 0; --i, value /= 10)
+            text[at + i] = char('0' + value % 10);
+    };
+    put(0, year, 4);
+    put(5, month, 2);
+    put(8, day, 2);
+    return QString::fromLatin1(text, 10);
 }
 
 } // namespace
@@ -91,7 +96,7 @@ const QVariant &Field::raw() const
     return table_->bufferValue(position_);
 }
 
-void Field::store(const QVariant &value)
+void Field::store(const QVariant &value) const
 {
     table_->setBufferValue(position_, value);
 }
@@ -265,12 +270,12 @@ qint64 Field::checkedInteger(qint64 value) const
     return value;
 }
 
-void Field::clear()
+void Field::clear() const
 {
     store(QVariant());
 }
 
-void Field::setString(const QString &value)
+void Field::setString(const QString &value) const
 {
     switch (type()) {
     case FieldType::Alpha:
@@ -328,7 +333,7 @@ void Field::setString(const QString &value)
     }
 }
 
-void Field::setInteger(qint64 value)
+void Field::setInteger(qint64 value) const
 {
     if (isIntegerType(type()))
         store(checkedInteger(value));
@@ -340,7 +345,7 @@ void Field::setInteger(qint64 value)
         setString(QString::number(value));
 }
 
-void Field::setFloat(double value)
+void Field::setFloat(double value) const
 {
     if (type() == FieldType::Number)
         store(value);
@@ -352,7 +357,7 @@ void Field::setFloat(double value)
         setString(QString::number(value, 'g', 15));
 }
 
-void Field::setMoney(Money value)
+void Field::setMoney(Money value) const
 {
     if (type() == FieldType::Money)
         store(value.units());
@@ -364,7 +369,7 @@ void Field::setMoney(Money value)
         setString(value.toString(4));
 }
 
-void Field::setDate(const QDate &value)
+void Field::setDate(const QDate &value) const
 {
     if (!value.isValid())
         clear();
@@ -374,12 +379,12 @@ void Field::setDate(const QDate &value)
         store(dateText(value));
 }
 
-void Field::setTime(const QTime &value)
+void Field::setTime(const QTime &value) const
 {
     store(value.isValid() ? QVariant(value.toString(TimeFormat)) : QVariant());
 }
 
-void Field::setDateTime(const QDateTime &value)
+void Field::setDateTime(const QDateTime &value) const
 {
     if (!value.isValid())
         clear();
@@ -391,7 +396,7 @@ void Field::setDateTime(const QDateTime &value)
         store(value.toString(DateTimeFormat));
 }
 
-void Field::setBool(bool value)
+void Field::setBool(bool value) const
 {
     if (type() == FieldType::Alpha || type() == FieldType::Memo)
         store(value ? QStringLiteral("True") : QStringLiteral("False"));
@@ -399,12 +404,12 @@ void Field::setBool(bool value)
         store(qint64(value ? 1 : 0));
 }
 
-void Field::setBytes(const QByteArray &value)
+void Field::setBytes(const QByteArray &value) const
 {
     store(value);
 }
 
-void Field::setStoredValue(const QVariant &value)
+void Field::setStoredValue(const QVariant &value) const
 {
     store(value);
 }

@@ -2,9 +2,11 @@
 // type with the conversions the old table layer allowed.
 //
 // A Field is a small handle (table and position) obtained from Table::field();
-// it reads the record buffer, so it always shows the current record.  Writing
-// requires the table to be in edit or insert state, except for calculated
-// fields while the table calculates them.
+// it reads and writes the record buffer (a const handle writes too), so it
+// always shows the current record, and it stays good while the view keeps its
+// fields: a walk takes the handles it needs once and reads every row through
+// them.  Writing requires the table to be in edit or insert state, except for
+// calculated fields while the table calculates them.
 #pragma once
 
 #include "platform/db/table_def.h"
@@ -43,21 +45,21 @@ public:
     // The stored value as kept in the table (null, qint64, double, QString, QByteArray).
     QVariant storedValue() const;
 
-    void clear();
-    void setString(const QString &value);
-    void setInteger(qint64 value);
-    void setFloat(double value);
-    void setMoney(Money value);
-    void setDate(const QDate &value);
-    void setTime(const QTime &value);
-    void setDateTime(const QDateTime &value);
-    void setBool(bool value);
-    void setBytes(const QByteArray &value);
-    void setStoredValue(const QVariant &value);
+    void clear() const;
+    void setString(const QString &value) const;
+    void setInteger(qint64 value) const;
+    void setFloat(double value) const;
+    void setMoney(Money value) const;
+    void setDate(const QDate &value) const;
+    void setTime(const QTime &value) const;
+    void setDateTime(const QDateTime &value) const;
+    void setBool(bool value) const;
+    void setBytes(const QByteArray &value) const;
+    void setStoredValue(const QVariant &value) const;
 
 private:
     const QVariant &raw() const;
-    void store(const QVariant &value);
+    void store(const QVariant &value) const;
     qint64 checkedInteger(qint64 value) const;
 
     Table *table_;

@@ -118,6 +118,7 @@ void RowInserter::insertStored(const QVariantList &values)
     statement_->reset();
     if (copying_ && databases_.connection().changes() != 1)
         throw Error(QStringLiteral("%1: the row to copy is gone").arg(tableName_));
+    databases_.autoNumbers().rowWritten(schema_, tableName_);
     if (autoField_)
         databases_.autoNumbers().record(schema_, tableName_, *autoField_, number);
 }

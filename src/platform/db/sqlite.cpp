@@ -234,6 +234,14 @@ QVariant Statement::column(int column) const
     }
 }
 
+void Statement::readColumn(int column, QVariant &value) const
+{
+    if (sqlite3_column_type(stmt_, column) != SQLITE_NULL)
+        value = this->column(column);
+    else if (value.isValid())
+        value = QVariant();
+}
+
 QString quoteIdentifier(const QString &name)
 {
     QString quoted = name;

@@ -74,6 +74,9 @@ public:
     int columnCount() const;
     QString columnName(int column) const;
     QVariant column(int column) const;
+    // The column's value put into `value`; a NULL costs nothing where `value`
+    // is null already (most fields of a wide row are).
+    void readColumn(int column, QVariant &value) const;
 
 private:
     Connection &connection_;

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <unordered_map>
 
 namespace velder {
@@ -17,28 +18,33 @@ namespace velder {
 // Statements prepared once while the view is open and reset after each use,
 // so that moving, posting and deleting do not prepare SQL again.
 struct Table::KeptStatements {
-    // Selections are few per view; the cap bounds a view whose filter keeps changing.
-    static constexpr std::size_t MaxQueries = 32;
-
     std::unique_ptr<Statement> rowRead;
     std::unique_ptr<Statement> rowExists;
     std::unique_ptr<Statement> insert;
     std::unique_ptr<Statement> remove;
     // by changed fields
-    std::unordered_map<QByteArray, std::unique_ptr<Statement>> updates;
-    std::unordered_map<QByteArray, std::unique_ptr<Statement>> changedReads;
-    std::unordered_map<QString, std::unique_ptr<Statement>> queries; // by SQL text
+    std::unordered_map<QByteArray, std::unique_ptr<Statement>, TextHash> updates;
+    std::unordered_map<QByteArray, std::unique_ptr<Statement>, TextHash> changedReads;
+    // by the fields a row read takes
+    std::unordered_map<QByteArray, std::unique_ptr<Statement>, TextHash> usedReads;
+    // A detail's read of its link fields in this (its master's) row, by positions.
+    std::map<QVector<int>, std::unique_ptr<Statement>> linkReads;
 };
 
 // The rows a view shows as SQL, made again only when its order, range, filter
-// or master link changed, with the statements that use it.
+// or master link changed, with the statements that use it.  When only the
+// master's link values change, and none becomes or stops being empty, the
+// SQL stays and the new values take the old ones' places.
 struct Table::SelectionSql {
     bool outdated = true;
+    QVector<bool> nullLinks; // which link values the SQL tests for IS NULL
     Clause where;
     QString order;
     std::unique_ptr<Statement> rowIds;      // every row shown, in order
     std::unique_ptr<Statement> shows;       // whether a row is shown
     std::unique_ptr<Statement> sortsBefore; // which of two rows comes first
+    // locate()'s first matching row, by the fields matched and which are empty
+    std::unordered_map<QByteArray, std::unique_ptr<Statement>, TextHash> locates;
 };
 
 namespace {
@@ -226,8 +232,8 @@ void Table::setFiltered(bool filtered)
 void Table::addCalculatedField(const FieldDef &field)
 {
     fields_.append(field);
-    fieldPositions_.insert(field.name.toUpper(), int(fields_.size()) - 1);
-    fieldNames_.insert(field.name, int(fields_.size()) - 1);
+    fieldPositions_.insert_or_assign(field.name.toUpper(), int(fields_.size()) - 1);
+    fieldNames_.insert_or_assign(field.name, int(fields_.size()) - 1);
     if (!buffer_.isEmpty())
         buffer_.append(QVariant());
 }
@@ -257,6 +263,7 @@ void Table::open()
     selection_ = std::make_unique<SelectionSql>();
     rollbackListener_ = databases_.addRollbackListener([this] { resyncAfterRollback(); });
     buffer_ = QVector<QVariant>(fields_.size());
+    used_.fill(false, definition_.fields.size());
     if (master_)
         master_->catchUp();
     takeLinkValues();
@@ -365,21 +372,40 @@ bool Table::locate(const QStringList &fields, const QVariantList &values)
     requireActive();
     catchUp();
     postPending();
-    Clause match;
-    QStringList parts;
-    const bool noCase = orderIsCaseInsensitive();
+    // The match's shape (which fields, which empty) keys the statement kept
+    // for it, so that a walk finding row after row builds no SQL.
+    QVariantList matched;
+    QVector<bool> empty;
+    QByteArray shape;
     for (int i = 0; i < fields.size(); ++i) {
-        const QVariant value = toStoredValue(field(fields[i]).def(), values.value(i));
-        if (value.isNull()) {
-            parts.append(column(fields[i]) + QStringLiteral(" IS NULL"));
-            continue;
-        }
-        parts.append(column(fields[i]) +
-                     (noCase ? QStringLiteral(" = ? COLLATE NOCASE") : QStringLiteral(" = ?")));
-        match.values.append(value);
+        const auto position = fieldPosition(fields[i]);
+        if (!position || isCalculatedField(*position))
+            throw fieldNotFound(name_, fields[i]);
+        const QVariant value = toStoredValue(fields_[*position], values.value(i));
+        empty.append(value.isNull());
+        shape.append(reinterpret_cast<const char *>(&*position), sizeof(int));
+        shape.append(empty.back() ? '0' : '1');
+        if (!empty.back())
+            matched.append(value);
     }
-    match.sql = parts.join(QStringLiteral(" AND "));
-    const auto rowId = firstRowWhere(match);
+    SelectionSql &selection = selectionSql();
+    Statement &statement = keep(selection.locates[shape], databases_.connection(), [&] {
+        QStringList parts;
+        const bool noCase = orderIsCaseInsensitive();
+        for (int i = 0; i < fields.size(); ++i)
+            parts.append(column(fields[i]) + (empty[i] ? QStringLiteral(" IS NULL")
+                                              : noCase ? QStringLiteral(" = ? COLLATE NOCASE")
+                                                       : QStringLiteral(" = ?")));
+        return QStringLiteral("SELECT rowid FROM %1 WHERE (%2) AND (%3) ORDER BY %4 LIMIT 1")
+            .arg(qualifiedName(), selection.where.sql,
+                 parts.isEmpty() ? NoCondition : parts.join(QStringLiteral(" AND ")),
+                 selection.order);
+    });
+    statement.bindAll(selection.where.values + matched);
+    std::optional<qint64> rowId;
+    if (statement.step())
+        rowId = statement.column(0).toLongLong();
+    statement.reset();
     if (!rowId)
         return false;
     moveTo(positionOf(*rowId));
@@ -598,6 +624,7 @@ qint64 Table::insertRow()
         statement.bind(i + 1, buffer_[i]);
     statement.step();
     statement.reset();
+    databases_.autoNumbers().rowWritten(schema_, tableName());
     const qint64 rowId = databases_.connection().lastInsertRowId();
     for (int i = 0; i < storedCount; ++i)
         if (fields_[i].type == FieldType::AutoInc && !buffer_[i].isNull())
@@ -615,14 +642,17 @@ qint64 Table::updateRow()
         return rowId;
     Statement &statement = updateStatement();
     int parameter = 0;
-    for (int i = 0; i < changed_.size(); ++i)
-        if (changed_[i])
-            statement.bind(++parameter, buffer_[i]);
+    const QVector<bool> &changed = changed_;
+    const QVector<QVariant> &buffer = buffer_;
+    for (int i = 0; i < changed.size(); ++i)
+        if (changed[i])
+            statement.bind(++parameter, buffer[i]);
     statement.bind(++parameter, rowId);
     statement.step();
     statement.reset();
     if (databases_.connection().changes() == 0)
         throw Error(QStringLiteral("%1: the record was deleted by another view").arg(name_));
+    databases_.autoNumbers().rowWritten(schema_, tableName());
     for (int i = 0; i < changed_.size(); ++i)
         if (changed_[i] && fields_[i].type == FieldType::AutoInc && !buffer_[i].isNull())
             databases_.autoNumbers().record(schema_, tableName(), fields_[i].name,
@@ -630,12 +660,23 @@ qint64 Table::updateRow()
     return rowId;
 }
 
-// Which fields changed since edit(), as a key of the statements kept for them.
+// Which fields changed since edit(), or which a row read takes, as a key of
+// the statements kept for them.
 QByteArray Table::changedKey() const
 {
-    QByteArray key(changed_.size(), '0');
-    for (int i = 0; i < changed_.size(); ++i)
-        if (changed_[i])
+    return keyOf(changed_);
+}
+
+QByteArray Table::usedKey() const
+{
+    return keyOf(used_);
+}
+
+QByteArray Table::keyOf(const QVector<bool> &fields)
+{
+    QByteArray key(fields.size(), '0');
+    for (int i = 0; i < fields.size(); ++i)
+        if (fields[i])
             key[i] = '1';
     return key;
 }
@@ -687,6 +728,7 @@ void Table::deleteRecord()
     statement.bind(1, rowIds_[position_]);
     statement.step();
     statement.reset();
+    databases_.autoNumbers().rowWritten(schema_, tableName());
     const int fallback = position_;
     rowIds_.removeAt(position_);
     positions_.clear();
@@ -720,13 +762,13 @@ bool Table::hasField(const QString &fieldName) const
 // A name spelled as declared is found without upper-casing it.
 std::optional<int> Table::fieldPosition(const QString &fieldName) const
 {
-    const auto declared = fieldNames_.constFind(fieldName);
-    if (declared != fieldNames_.constEnd())
-        return declared.value();
-    const auto found = fieldPositions_.constFind(fieldName.toUpper());
-    if (found == fieldPositions_.constEnd())
+    const auto declared = fieldNames_.find(fieldName);
+    if (declared != fieldNames_.end())
+        return declared->second;
+    const auto found = fieldPositions_.find(fieldName.toUpper());
+    if (found == fieldPositions_.end())
         return std::nullopt;
-    return found.value();
+    return found->second;
 }
 
 // Field names are found without regard to case; the first of a name wins.
@@ -735,8 +777,8 @@ void Table::indexFieldNames()
     fieldPositions_.clear();
     fieldNames_.clear();
     for (int i = int(fields_.size()) - 1; i >= 0; --i) {
-        fieldPositions_.insert(fields_[i].name.toUpper(), i);
-        fieldNames_.insert(fields_[i].name, i);
+        fieldPositions_.insert_or_assign(fields_[i].name.toUpper(), i);
+        fieldNames_.insert_or_assign(fields_[i].name, i);
     }
 }
 
@@ -823,16 +865,17 @@ void Table::takeLinkValues()
     });
     QVariantList values;
     if (master.loaded_ || calculated) {
-        master.ensureLoaded();
         for (const int position : positions)
-            values.append(master.buffer_[position]);
+            values.append(master.readValue(position));
     } else {
-        QStringList columns;
-        for (const int position : positions)
-            columns.append(quoteIdentifier(master.fields_[position].name));
         Statement &statement =
-            master.query(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                             .arg(columns.join(QStringLiteral(", ")), master.qualifiedName()));
+            keep(master.kept_->linkReads[positions], databases_.connection(), [&] {
+                QStringList columns;
+                for (const int position : positions)
+                    columns.append(quoteIdentifier(master.fields_[position].name));
+                return QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                    .arg(columns.join(QStringLiteral(", ")), master.qualifiedName());
+            });
         statement.bind(1, master.rowIds_[master.position_]);
         const bool found = statement.step();
         const bool editing = master.state_ == DatasetState::Edit;
@@ -843,7 +886,7 @@ void Table::takeLinkValues()
         statement.reset();
     }
     linkValues_ = values;
-    selectionChanged();
+    linkValuesChanged();
 }
 
 void Table::readRowIds()
@@ -875,9 +918,14 @@ Table::SelectionSql &Table::selectionSql()
         current.rowIds.reset();
         current.shows.reset();
         current.sortsBefore.reset();
+        current.locates.clear();
         current.order = std::move(order);
     }
     current.where = std::move(where);
+    current.nullLinks.clear();
+    if (linkValues_)
+        for (const QVariant &value : *linkValues_)
+            current.nullLinks.append(value.isNull());
     current.outdated = false;
     return current;
 }
@@ -888,32 +936,24 @@ void Table::selectionChanged()
         selection_->outdated = true;
 }
 
-// A kept statement for a selection's SQL text.
-Statement &Table::query(const QString &sql)
+// The link values come first among the selection's values, one for each link
+// not tested for IS NULL.
+void Table::linkValuesChanged()
 {
-    auto &queries = kept_->queries;
-    auto found = queries.find(sql);
-    if (found != queries.end())
-        return *found->second;
-    if (queries.size() >= KeptStatements::MaxQueries)
-        queries.clear();
-    return *queries.emplace(sql, std::make_unique<Statement>(databases_.connection(), sql))
-                .first->second;
-}
-
-std::optional<qint64> Table::firstRowWhere(const Clause &extra)
-{
-    const SelectionSql &selection = selectionSql();
-    Statement &statement =
-        query(QStringLiteral("SELECT rowid FROM %1 WHERE (%2) AND (%3) ORDER BY %4 LIMIT 1")
-                  .arg(qualifiedName(), selection.where.sql,
-                       extra.sql.isEmpty() ? NoCondition : extra.sql, selection.order));
-    statement.bindAll(selection.where.values + extra.values);
-    std::optional<qint64> rowId;
-    if (statement.step())
-        rowId = statement.column(0).toLongLong();
-    statement.reset();
-    return rowId;
+    if (!selection_ || selection_->outdated)
+        return;
+    SelectionSql &current = *selection_;
+    QVector<bool> nulls;
+    for (const QVariant &value : *linkValues_)
+        nulls.append(value.isNull());
+    if (nulls != current.nullLinks) {
+        current.outdated = true;
+        return;
+    }
+    int parameter = 0;
+    for (const QVariant &value : *linkValues_)
+        if (!value.isNull())
+            current.where.values[parameter++] = value;
 }
 
 void Table::moveTo(int position)
@@ -1010,31 +1050,68 @@ bool Table::currentRowExists()
 }
 
 // Reads the current row into the buffer, keeping the fields an edit has
-// written already.  False when the row is no longer there.
+// written already: after the view's first row only the fields its reads have
+// used (a walk reads a few of a wide row), else every field.  False when the
+// row is no longer there.
 bool Table::loadCurrent()
 {
-    Statement &statement = keep(kept_->rowRead, databases_.connection(), [this] {
+    const bool usedOnly = used_.contains(true);
+    const bool found = readStoredFields(usedOnly);
+    for (int i = int(definition_.fields.size()); i < buffer_.size(); ++i)
+        buffer_[i] = QVariant();
+    loaded_ = true;
+    partial_ = usedOnly;
+    runCalculation();
+    return found;
+}
+
+// A field read for the first time: a row read in part is read whole (the
+// calculated fields stand), and later rows are read with the field.
+void Table::useField(int position)
+{
+    used_[position] = true;
+    if (!partial_)
+        return;
+    partial_ = false;
+    readStoredFields(false);
+}
+
+bool Table::readStoredFields(bool usedOnly)
+{
+    const int stored = int(definition_.fields.size());
+    const auto columnsOf = [this, stored](bool onlyUsed) {
         QStringList columns;
-        for (const FieldDef &field : definition_.fields)
-            columns.append(quoteIdentifier(field.name));
+        for (int i = 0; i < stored; ++i)
+            if (!onlyUsed || used_[i])
+                columns.append(quoteIdentifier(fields_[i].name));
         return QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
             .arg(columns.join(QStringLiteral(", ")), qualifiedName());
-    });
+    };
+    Statement &statement =
+        usedOnly ? keep(kept_->usedReads[usedKey()], databases_.connection(),
+                        [&] { return columnsOf(true); })
+                 : keep(kept_->rowRead, databases_.connection(), [&] { return columnsOf(false); });
     const qint64 rowId = rowIds_[position_];
     statement.bind(1, rowId);
     const bool found = statement.step();
-    const int stored = int(definition_.fields.size());
     const bool editing = state_ == DatasetState::Edit;
+    const QVector<bool> &changed = changed_;
+    const QVector<bool> &used = used_;
     QVariant *values = buffer_.data();
-    for (int i = 0; i < stored; ++i)
-        if (!editing || !changed_[i])
-            values[i] = found ? statement.column(i) : QVariant();
-    for (int i = stored; i < buffer_.size(); ++i)
-        values[i] = QVariant();
+    int column = 0;
+    for (int i = 0; i < stored; ++i) {
+        if (usedOnly && !used[i])
+            continue;
+        const int from = column++;
+        if (editing && changed[i])
+            continue;
+        if (found)
+            statement.readColumn(from, values[i]);
+        else
+            values[i] = QVariant();
+    }
     statement.reset();
-    loaded_ = true;
     read_ = found ? stampNow(rowId) : ReadStamp{};
-    runCalculation();
     return found;
 }
 
@@ -1103,6 +1180,7 @@ void Table::clearBuffer()
 {
     buffer_.fill(QVariant(), fields_.size());
     loaded_ = true;
+    partial_ = false;
 }
 
 void Table::runCalculation()

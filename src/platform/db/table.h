@@ -5,7 +5,8 @@
 //
 // The cursor keeps the row ids of its rows in the current order and reads the
 // current record when a field of it is first read after a move (at once when
-// it has calculated fields).  edit() takes the row afresh; edits go to a
+// it has calculated fields): after the view's first row, only the fields it
+// has read so far, and the rest of the row when another field is first read.  edit() takes the row afresh; edits go to a
 // record buffer and reach the database on post(), which writes only the
 // fields that were changed, so two views of one row do not undo each other.
 // Every move (first, next, prior, last, setRecNo, findKey, locate, refresh,
@@ -27,6 +28,7 @@
 #include "platform/db/field.h"
 #include "platform/db/filter.h"
 #include "platform/db/table_def.h"
+#include "platform/db/text_hash.h"
 
 #include <QHash>
 #include <QList>
@@ -34,9 +36,12 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
+#include <utility>
 
 namespace velder {
 
@@ -184,8 +189,7 @@ public:
     const QVariant &bufferValue(int position)
     {
         catchUp();
-        ensureLoaded();
-        return buffer_[position];
+        return readValue(position);
     }
     void setBufferValue(int position, const QVariant &value);
 
@@ -216,12 +220,14 @@ private:
     QString comesBefore() const;
     SelectionSql &selectionSql();
     void selectionChanged();
+    void linkValuesChanged();
     void requireActive() const;
     std::optional<int> fieldPosition(const QString &fieldName) const;
     void indexFieldNames();
-    Statement &query(const QString &sql);
     Statement &updateStatement();
     QByteArray changedKey() const;
+    QByteArray usedKey() const;
+    static QByteArray keyOf(const QVector<bool> &fields);
     void postPending();
     void postDetails();
     void cancelDetails();
@@ -255,9 +261,20 @@ private:
         if (!loaded_)
             loadCurrent();
     }
+    // The current record's value of a field, read when the record or the
+    // field was not read yet; the field is one the view uses from now on.
+    const QVariant &readValue(int position)
+    {
+        ensureLoaded();
+        if (position < used_.size() && !std::as_const(used_)[position])
+            useField(position);
+        return buffer_[position];
+    }
+    void useField(int position);
     void forgetRecord();
     bool currentRowExists();
     bool loadCurrent();
+    bool readStoredFields(bool usedOnly);
     void readChangedFields();
     void clearBuffer();
     void runCalculation();
@@ -266,7 +283,6 @@ private:
     void notifyDetails();
     void masterMoved();
     void masterStored();
-    std::optional<qint64> firstRowWhere(const Clause &extra);
     qint64 insertRow();
     qint64 updateRow();
     void startNewRecord();
@@ -276,8 +292,9 @@ private:
     Databases &databases_;
     TableDef definition_;
     QVector<FieldDef> fields_; // stored fields, then calculated ones
-    QHash<QString, int> fieldNames_;     // name as declared -> first field of that name
-    QHash<QString, int> fieldPositions_; // upper-cased name -> first field of that name
+    using FieldNames = std::unordered_map<QString, int, TextHash>;
+    FieldNames fieldNames_;     // name as declared -> first field of that name
+    FieldNames fieldPositions_; // upper-cased name -> first field of that name
     QString name_;
     QString folder_;
     QString schema_;
@@ -305,6 +322,10 @@ private:
     bool bof_ = true;
     QVector<QVariant> buffer_;
     bool loaded_ = true;    // the buffer holds the current record (else read when needed)
+    // The stored fields read since the view opened: after its first row the
+    // view reads only these, and the rest of a row when another is first read.
+    QVector<bool> used_;
+    bool partial_ = false; // the buffer holds only the used fields of the record
     QVector<bool> changed_; // stored fields written since edit()
     ReadStamp read_;        // of the record in the buffer
     bool calculating_ = false;
@@ -312,6 +333,16 @@ private:
     std::unique_ptr<KeptStatements> kept_;    // while open
     std::unique_ptr<SelectionSql> selection_; // while open, made when first needed
 };
+
+// Handles of the named fields, each looked up once: a walk over many rows,
+// or a rule that runs on every row, keeps them and reads by position.
+template <std::size_t N>
+std::array<Field, N> fieldsNamed(Table &table, const std::array<QString, N> &names)
+{
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return std::array<Field, N>{table.field(names[I])...};
+    }(std::make_index_sequence<N>());
+}
 
 // A view of the payroll table `tableName` in `folder`, opened.
 std::unique_ptr<Table> openTableIn(Databases &databases, const QString &folder,

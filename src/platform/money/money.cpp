@@ -3,6 +3,7 @@
 
 #include "platform/error.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velder {
@@ -79,17 +80,30 @@ QString Money::toString(int decimals) const
 {
     // Unsigned, so that the lowest amount has a magnitude too.
     const quint64 magnitude = units_ < 0 ? 0 - quint64(units_) : quint64(units_);
-    QString text = QString::number(magnitude / UnitsPerRand);
+    // Written backwards into a buffer: files of many amounts call this often.
+    char text[32]; // a sign, 15 digits of rands, a point and 4 decimals
+    char *const end = text + sizeof text;
+    char *begin = end;
     if (decimals > 0) {
-        const QString fraction =
-            QStringLiteral("%1").arg(magnitude % UnitsPerRand, 4, 10, QLatin1Char('0'));
-        text += u'.' + fraction.left(decimals);
+        const int shown = std::min(decimals, 4);
+        quint64 fraction = magnitude % UnitsPerRand;
+        for (int d = 4; d > shown; --d)
+            fraction /= 10;
+        for (int d = 0; d < shown; ++d, fraction /= 10)
+            *--begin = char('0' + fraction % 10);
+        *--begin = '.';
     }
+    quint64 rands = magnitude / UnitsPerRand;
+    do {
+        *--begin = char('0' + rands % 10);
+        rands /= 10;
+    } while (rands > 0);
     quint64 hidden = 1;
     for (int d = decimals; d < 4; ++d)
         hidden *= 10;
-    const bool shownNegative = units_ < 0 && magnitude / hidden > 0;
-    return shownNegative ? u'-' + text : text;
+    if (units_ < 0 && magnitude / hidden > 0)
+        *--begin = '-';
+    return QString::fromLatin1(begin, end - begin);
 }
 
 } // namespace velder

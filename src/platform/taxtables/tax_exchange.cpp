@@ -6,7 +6,9 @@
 #include "platform/text/cp1252.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <atomic>
 
 namespace velder {
 
@@ -14,6 +16,8 @@ const QString QuestionFileName = QStringLiteral("Vraag.txt");
 const QString AnswerFileName = QStringLiteral("Antwoord.txt");
 
 namespace {
+
+std::atomic<qint64> NanosecondsAsking = 0;
 
 // Shortest general form with up to 15 significant digits, "." as separator.
 QString numberText(double value)
@@ -95,15 +99,18 @@ TaxExchange::TaxExchange()
 
 double TaxExchange::ask(TaxAnswerer answerer, const TaxQuestion &question)
 {
+    QElapsedTimer timer;
+    timer.start();
     question_.write(questionLines(question));
     answerer(folder_.path());
-    return readTaxAnswer(folder_.path());
+    const double answer = readTaxAnswer(folder_.path());
+    NanosecondsAsking += timer.nsecsElapsed();
+    return answer;
 }
 
-double askTaxQuestion(TaxAnswerer answerer, const TaxQuestion &question)
+qint64 TaxExchange::nanosecondsAsking()
 {
-    TaxExchange exchange;
-    return exchange.ask(answerer, question);
+    return NanosecondsAsking;
 }
 
 } // namespace velder

@@ -3,9 +3,10 @@
 // the tax year, periods per year, tax year) and the answer "Antwoord.txt"
 // (line 1: the period's tax).
 //
-// Each question is asked in a temporary folder of the asker's own (a
-// `TaxExchange`, one per pay run or per single question), so payrolls and
-// clerks working at the same moment never read each other's tax.
+// The questions are asked in a temporary folder of the asker's own (a
+// `TaxExchange`, one per pay run or tax adjustment, made once for all its
+// questions), so payrolls and clerks working at the same moment never read
+// each other's tax.
 //
 // `BelastRSA`, `BelastNAM` and `BelastSWAZ` each answer the question from
 // their country's table; numbers in both files use "." as the decimal
@@ -59,12 +60,14 @@ public:
     // Writes the question, lets `answerer` answer it and returns the answer.
     double ask(TaxAnswerer answerer, const TaxQuestion &question);
 
+    // The nanoseconds every exchange of the program spent asking so far
+    // (question written, answered and read), so that a measurement of a step
+    // can tell the exchange's time from the rest.
+    static qint64 nanosecondsAsking();
+
 private:
     QTemporaryDir folder_;
     KeptAnsiFile question_; // written by this exchange alone
 };
-
-// One question in an exchange of its own.
-double askTaxQuestion(TaxAnswerer answerer, const TaxQuestion &question);
 
 } // namespace velder

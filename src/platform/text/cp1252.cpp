@@ -47,13 +47,32 @@ Error fileError(const QString &path, const QString &systemText)
 
 QByteArray toCp1252(const QString &text)
 {
-    // By code point, so a character outside the BMP becomes one '?', not two.
-    const QList<uint> codes = text.toUcs4();
     QByteArray bytes;
-    bytes.reserve(codes.size());
-    for (uint code : codes)
-        bytes.append(encode(code));
+    appendCp1252(bytes, text);
     return bytes;
+}
+
+void appendCp1252(QByteArray &bytes, QStringView text)
+{
+    const qsizetype start = bytes.size();
+    bytes.resize(start + text.size());
+    char *out = bytes.data() + start;
+    const QChar *units = text.data();
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (units[i].unicode() < 0x80) {
+            *out++ = char(units[i].unicode());
+            continue;
+        }
+        // By code point, so a character outside the BMP becomes one '?', not two.
+        if (units[i].isHighSurrogate() && i + 1 < size && units[i + 1].isLowSurrogate()) {
+            *out++ = '?';
+            ++i;
+        } else {
+            *out++ = encode(units[i].unicode());
+        }
+    }
+    bytes.truncate(out - bytes.constData());
 }
 
 QString fromCp1252(const QByteArray &bytes)
@@ -165,7 +184,11 @@ QStringList readAnsiLines(const QString &path)
 
 QByteArray ansiText(const QStringList &lines)
 {
+    qsizetype size = 0;
+    for (const QString &line : lines)
+        size += line.size() + 2;
     QByteArray data;
+    data.reserve(size);
     for (const QString &line : lines)
         data.append(toCp1252(line)).append("\r\n");
     return data;

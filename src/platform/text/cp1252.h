@@ -18,6 +18,8 @@ class QSaveFile;
 namespace velder {
 
 QByteArray toCp1252(const QString &text);
+// The same, appended to `bytes`.
+void appendCp1252(QByteArray &bytes, QStringView text);
 QString fromCp1252(const QByteArray &bytes);
 
 // The lines of a Windows-1252 file without their line ends.  Raises Error

@@ -5,6 +5,7 @@
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/formdata.h"
+#include "data/pay_sheet_rules.h"
 #include "employees/service_record.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
@@ -345,6 +346,9 @@ bool CertificateProcessing::checkServiceRecords()
     const ScopedOpen masterOpen(data_.Table12);
     const ScopedOpen servicePeriodsOpen(data_.TableOntslag);
     const int current = data_.Table12.field("Nommer").asInteger();
+    // The check reads numbers and service rows, none of the figures.
+    PaySheetFiguresPaused paySheetFigures(data_);
+    CalculationPaused employeeFigures(data_.Table12);
     QString fault;
     for (data_.Table16.first(); !data_.Table16.eof() && fault.isEmpty(); data_.Table16.next()) {
         const int number = data_.Table16.field("Nommer").asInteger();
@@ -353,6 +357,8 @@ bool CertificateProcessing::checkServiceRecords()
     }
     data_.Table16.first();
     data_.Table12.locate({QStringLiteral("Nommer")}, {current});
+    paySheetFigures.resume();
+    employeeFigures.resume();
     if (fault.isEmpty())
         return true;
     session_.prompt.error(fault);
@@ -393,11 +399,14 @@ PassResult CertificateProcessing::pass(const QString &reconPeriod)
     const ScopedOpen servicePeriodsOpen(data_.TableOntslag);
     Pass pass(session_, data_, reconPeriod, step_, log);
     pass.prepare(first, last, *periodsPerYear);
+    // The pass reads the pay sheet's numbers and names, none of its figures.
+    PaySheetFiguresPaused paySheetFigures(data_);
     Transaction transaction(session_.databases);
     pass.writeLines();
     pass.dropEmployeesWithoutLines();
-    transaction.commit();
     log.close();
+    transaction.commit();
+    paySheetFigures.resume();
     result.outcome = PassOutcome::Done;
     result.fault = pass.fault;
     return result;

@@ -1,7 +1,7 @@
 // One employee's certificate record, field group by field group.
 #include "returns/sars/certificate_record.h"
 
-#include "platform/db/table.h"
+#include "platform/db/fields_by_name.h"
 #include "platform/i18n/texts.h"
 #include "returns/sars/certificate_amount_lines.h"
 #include "returns/sars/certificate_periods.h"
@@ -20,7 +20,12 @@ namespace {
 
 QString dateText(QDate date)
 {
-    return date.isValid() ? date.toString(QStringLiteral("yyyyMMdd")) : QString();
+    if (!date.isValid())
+        return QString();
+    // A year of four digits needs no format parsed, as most do (four a record).
+    if (date.year() >= 1000 && date.year() <= 9999)
+        return QString::number(date.year() * 10000 + date.month() * 100 + date.day());
+    return date.toString(QStringLiteral("yyyyMMdd"));
 }
 
 QString fourDecimals(double value)
@@ -53,27 +58,27 @@ public:
     RecordWriter(const CertificateRun &run, const EmployeeCertificate &employee, ErrorLog &log)
         : run_(run), employee_(employee), log_(log)
     {
-        Table &master = *employee.master;
+        FieldsByName &master = *employee.master;
         who_.paySheetName = employee.paySheetName;
         who_.paySheetNumber = employee.paySheetNumber;
-        who_.masterName = master.field("Van & voorletters").asString();
-        who_.masterNumber = int(master.field("Nommer").asInteger());
+        who_.masterName = master["Van & voorletters"].asString();
+        who_.masterNumber = int(master["Nommer"].asInteger());
         who_.eng = run.eng;
-        const QDate birth = master.field("Geboortedatum").asDate();
+        const QDate birth = master["Geboortedatum"].asDate();
         source_.master = &master;
-        const QString nature = master.field("AardPersoon").asString();
+        const QString nature = master["AardPersoon"].asString();
         source_.nature = nature.isEmpty() ? QChar() : nature.at(0);
-        source_.certificate = master.field("Certificate").asString();
+        source_.certificate = master["Certificate"].asString();
         source_.taxYear = run.taxYear;
         source_.birthDate = dateText(birth);
-        source_.employeeNumber = QString::number(master.field("Nommer").asInteger());
+        source_.employeeNumber = QString::number(master["Nommer"].asInteger());
         source_.employedFrom =
             dateText(employedFrom(employee.service, run.taxPeriodFirst, run.taxPeriodLast));
         source_.employedTo = dateText(employedTo(employee.service, run.taxPeriodLast));
         source_.firstService =
             employee.service.empty() ? QString() : dateText(employee.service.front().start);
-        source_.accountType = accountType(master.field("AccountType"));
-        source_.holderRelation = holderRelation(master.field("HolderRelation"));
+        source_.accountType = accountType(master["AccountType"]);
+        source_.holderRelation = holderRelation(master["HolderRelation"]);
     }
 
     CertificateRecord write()
@@ -92,9 +97,9 @@ public:
             const AmountLineRules rules{run_.sdlReference, run_.uifReference};
             writeAmountLines(employee_.lines, rules, record_);
             writeReasonCode();
-            if (employee_.master->field("ETI").asString() == u"Y")
+            if ((*employee_.master)["ETI"].asString() == u"Y")
                 writeEtiLines(employee_.eti, EtiRules{run_.augustReturn, run_.minimumWage},
-                              employee_.master->field("Geboortedatum").asDate(), log_, who_,
+                              (*employee_.master)["Geboortedatum"].asDate(), log_, who_,
                               record_);
         }
         CertificateRecord written;
@@ -138,7 +143,7 @@ private:
 
     void writeIncomeTaxNumber()
     {
-        const Field number = employee_.master->field("Belasting nr");
+        const Field number = (*employee_.master)["Belasting nr"];
         if (number.isNull() || number.asFloat() == 0) {
             log_.append(QStringLiteral("3100 - LBSVERWYSINGSNOMMER IS NIE INGEVUL NIE/") +
                         nameAndNumber("/"));
@@ -158,7 +163,7 @@ private:
             log_.append(QStringLiteral("3200 - Betaal periodes is nie opgestel nie"));
         if (written)
             record_.addField(QStringLiteral("3200,") + fourDecimals(perYear));
-        const double worked = employee_.master->field("Betaalpergewerk").asFloat();
+        const double worked = (*employee_.master)["Betaalpergewerk"].asFloat();
         if (worked <= 0 || run_.taxPeriodFirst == run_.taxPeriodLast)
             log_.append(QStringLiteral("3210 - Betaalperiodes gewerk is nul of kleiner/") +
                         employee_.paySheetName);
@@ -174,7 +179,7 @@ private:
         for (const CertificateLine &line : employee_.lines)
             if (line.code == u"4101" || line.code == u"4102")
                 return;
-        const QString reason = employee_.master->field("RedeKode").asString().left(2).trimmed();
+        const QString reason = (*employee_.master)["RedeKode"].asString().left(2).trimmed();
         record_.addField(VN(log_, who_, 2, QStringLiteral("4150"), reason, false));
         switch (judgeReasonCode(reason, run_.taxYear.toInt(), employee_.lines)) {
         case ReasonVerdict::Accepted:

@@ -15,7 +15,7 @@
 namespace velder {
 
 class ErrorLog;
-class Table;
+class FieldsByName;
 
 // What is the same for every record of a run.
 struct CertificateRun {
@@ -58,9 +58,10 @@ struct EtiMonth {
     Money minimum;
 };
 
-// One employee: the master AANSTEL on him and his rows in table order.
+// One employee: the master AANSTEL on him (its fields found once for the
+// run) and his rows in table order.
 struct EmployeeCertificate {
-    Table *master = nullptr;
+    FieldsByName *master = nullptr;
     QString paySheetName; // pay sheet `Naam`, for the log
     int paySheetNumber = 0;
     QString number; // the certificate number: prefix and six-digit counter

@@ -2,10 +2,11 @@
 // condition and required rules, in the order of the record.
 #include "returns/sars/certificate_rows.h"
 
-#include "platform/db/table.h"
+#include "platform/db/fields_by_name.h"
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace velder {
@@ -104,107 +105,110 @@ using enum SarsWriter;
 
 // Fields without a value function are the master's.
 const Row Identity[] = {
-    {.code = "3015", .value = certificate, .width = 6, .required = yes},
-    {.code = "3020", .value = nature, .width = 1, .required = yes},
-    {.code = "3025", .value = taxYear, .writer = VNPresies, .width = 4, .required = yes},
-    {.code = "3026", .field = "ETI", .width = 1, .condition = etiMarked},
-    {.code = "3030", .field = "Handelsnaam", .width = 120, .required = yes},
-    {.code = "3040", .field = "Volle voorname", .width = 90, .required = named},
-    {.code = "3050", .field = "Voorletters", .width = 5, .required = named},
-    {.code = "3060", .field = "ID nommer", .writer = VNPresies, .width = 13,
+    {.code = u"3015", .value = certificate, .width = 6, .required = yes},
+    {.code = u"3020", .value = nature, .width = 1, .required = yes},
+    {.code = u"3025", .value = taxYear, .writer = VNPresies, .width = 4, .required = yes},
+    {.code = u"3026", .field = "ETI", .width = 1, .condition = etiMarked},
+    {.code = u"3030", .field = "Handelsnaam", .width = 120, .required = yes},
+    {.code = u"3040", .field = "Volle voorname", .width = 90, .required = named},
+    {.code = u"3050", .field = "Voorletters", .width = 5, .required = named},
+    {.code = u"3060", .field = "ID nommer", .writer = VNPresies, .width = 13,
      .required = idRequired},
-    {.code = "3070", .field = "Paspoortno", .width = 18, .required = passportRequired},
+    {.code = u"3070", .field = "Paspoortno", .width = 18, .required = passportRequired},
 };
 
 const Row Personal[] = {
-    {.code = "3075", .field = "PasspCountry", .width = 3, .condition = hasPassport,
+    {.code = u"3075", .field = "PasspCountry", .width = 3, .condition = hasPassport,
      .required = hasPassport},
-    {.code = "3065", .field = "AltID", .writer = VN, .width = 1, .condition = asylumSeeker,
+    {.code = u"3065", .field = "AltID", .writer = VN, .width = 1, .condition = asylumSeeker,
      .required = asylumSeeker},
-    {.code = "3066", .field = "AltIDNo", .width = 30, .condition = asylumSeeker,
+    {.code = u"3066", .field = "AltIDNo", .width = 30, .condition = asylumSeeker,
      .required = asylumSeeker},
-    {.code = "3080", .value = birthDate, .writer = VNPresies, .width = 8,
+    {.code = u"3080", .value = birthDate, .writer = VNPresies, .width = 8,
      .condition = birthDateStands},
 };
 
 const Row Employment[] = {
-    {.code = "3263", .field = "SIC", .width = 5, .condition = notPensioner, .required = yes},
-    {.code = "3264", .field = "SEZ", .width = 3, .condition = irp5},
-    {.code = "3125", .field = "Epos", .width = 70},
-    {.code = "3135", .field = "Huistelefoon", .width = 15},
-    {.code = "3136", .field = "Werktel", .width = 15, .required = yes},
-    {.code = "3138", .field = "Cell", .width = 15},
-    {.code = "3144", .field = "BusUnitnr", .width = 8},
-    {.code = "3145", .field = "BusComplex", .width = 26},
-    {.code = "3146", .field = "BusStreetnr", .width = 8},
-    {.code = "3147", .field = "BusStreet", .width = 26, .condition = notPensioner,
+    {.code = u"3263", .field = "SIC", .width = 5, .condition = notPensioner, .required = yes},
+    {.code = u"3264", .field = "SEZ", .width = 3, .condition = irp5},
+    {.code = u"3125", .field = "Epos", .width = 70},
+    {.code = u"3135", .field = "Huistelefoon", .width = 15},
+    {.code = u"3136", .field = "Werktel", .width = 15, .required = yes},
+    {.code = u"3138", .field = "Cell", .width = 15},
+    {.code = u"3144", .field = "BusUnitnr", .width = 8},
+    {.code = u"3145", .field = "BusComplex", .width = 26},
+    {.code = u"3146", .field = "BusStreetnr", .width = 8},
+    {.code = u"3147", .field = "BusStreet", .width = 26, .condition = notPensioner,
      .required = notPensioner},
-    {.code = "3148", .field = "BusSuburb", .width = 33, .condition = notPensioner,
+    {.code = u"3148", .field = "BusSuburb", .width = 33, .condition = notPensioner,
      .required = noBusinessCity},
-    {.code = "3149", .field = "BusCity", .width = 21, .condition = notPensioner,
+    {.code = u"3149", .field = "BusCity", .width = 21, .condition = notPensioner,
      .required = noBusinessSuburb},
-    {.code = "3150", .field = "BusPostal", .width = 10, .condition = businessPostal,
+    {.code = u"3150", .field = "BusPostal", .width = 10, .condition = businessPostal,
      .required = yes},
-    {.code = "3151", .field = "CountryCode", .width = 2, .condition = notPensioner, .required = yes},
-    {.code = "3160", .value = employeeNumber, .width = 25, .required = numberRequired},
-    {.code = "3170", .value = employedFromOf, .writer = VN, .width = 8, .required = yes},
-    {.code = "3180", .value = employedToOf, .writer = VN, .width = 8, .required = yes},
-    {.code = "3190", .value = firstService, .writer = VN, .width = 8, .condition = etiMarked,
+    {.code = u"3151", .field = "CountryCode", .width = 2, .condition = notPensioner,
+     .required = yes},
+    {.code = u"3160", .value = employeeNumber, .width = 25, .required = numberRequired},
+    {.code = u"3170", .value = employedFromOf, .writer = VN, .width = 8, .required = yes},
+    {.code = u"3180", .value = employedToOf, .writer = VN, .width = 8, .required = yes},
+    {.code = u"3190", .value = firstService, .writer = VN, .width = 8, .condition = etiMarked,
      .required = etiClaimed},
-    {.code = "3195", .value = no, .width = 1, .condition = irp5, .required = yes},
+    {.code = u"3195", .value = no, .width = 1, .condition = irp5, .required = yes},
 };
 
 const Row AddressAndBank[] = {
-    {.code = "3220", .value = no, .width = 1, .condition = irp5, .required = yes},
-    {.code = "3211", .field = "ResUnitnr", .width = 8},
-    {.code = "3212", .field = "ResComplex", .width = 26},
-    {.code = "3213", .field = "ResStreetnr", .width = 8},
-    {.code = "3214", .field = "ResStreet", .width = 26, .required = yes},
-    {.code = "3215", .field = "ResSuburb", .width = 33, .required = noResidentialCity},
-    {.code = "3216", .field = "ResCity", .width = 21, .required = noResidentialSuburb},
-    {.code = "3217", .field = "ResPostal", .width = 10, .condition = residentialPostal,
+    {.code = u"3220", .value = no, .width = 1, .condition = irp5, .required = yes},
+    {.code = u"3211", .field = "ResUnitnr", .width = 8},
+    {.code = u"3212", .field = "ResComplex", .width = 26},
+    {.code = u"3213", .field = "ResStreetnr", .width = 8},
+    {.code = u"3214", .field = "ResStreet", .width = 26, .required = yes},
+    {.code = u"3215", .field = "ResSuburb", .width = 33, .required = noResidentialCity},
+    {.code = u"3216", .field = "ResCity", .width = 21, .required = noResidentialSuburb},
+    {.code = u"3217", .field = "ResPostal", .width = 10, .condition = residentialPostal,
      .required = residentialPostal},
-    {.code = "3285", .field = "CCodeRes", .width = 2, .condition = notPensioner,
+    {.code = u"3285", .field = "CCodeRes", .width = 2, .condition = notPensioner,
      .required = notPensioner},
-    {.code = "3279", .field = "PostalisCO", .width = 1, .required = yes},
-    {.code = "3283", .field = "CareOfPerson", .width = 21, .condition = careOf, .required = careOf},
-    {.code = "3288", .field = "Postal3218", .writer = VN, .width = 1, .required = yes},
-    {.code = "3249", .field = "BoxOrBag", .width = 12, .condition = box, .required = yes},
-    {.code = "3262", .field = "PostalBoxNo", .width = 8, .condition = box},
-    {.code = "3253", .field = "POBranch", .width = 22, .condition = box},
-    {.code = "3254", .field = "Poskode", .width = 10, .condition = boxPostal, .required = boxPostal},
-    {.code = "3286", .field = "CCodePostal", .width = 2, .condition = boxCountry,
+    {.code = u"3279", .field = "PostalisCO", .width = 1, .required = yes},
+    {.code = u"3283", .field = "CareOfPerson", .width = 21, .condition = careOf,
+     .required = careOf},
+    {.code = u"3288", .field = "Postal3218", .writer = VN, .width = 1, .required = yes},
+    {.code = u"3249", .field = "BoxOrBag", .width = 12, .condition = box, .required = yes},
+    {.code = u"3262", .field = "PostalBoxNo", .width = 8, .condition = box},
+    {.code = u"3253", .field = "POBranch", .width = 22, .condition = box},
+    {.code = u"3254", .field = "Poskode", .width = 10, .condition = boxPostal,
+     .required = boxPostal},
+    {.code = u"3286", .field = "CCodePostal", .width = 2, .condition = boxCountry,
      .required = boxCountry},
-    {.code = "3255", .field = "PostalUnitNo", .width = 8, .condition = street},
-    {.code = "3258", .field = "Posadreslyn2", .width = 26, .condition = street, .required = yes},
-    {.code = "3259", .field = "Posadreslyn3", .width = 33, .condition = street},
-    {.code = "3260", .field = "Posadreslyn4", .width = 21, .condition = street, .required = yes},
-    {.code = "3261", .field = "PoskodeRes", .width = 10, .condition = streetPostal,
+    {.code = u"3255", .field = "PostalUnitNo", .width = 8, .condition = street},
+    {.code = u"3258", .field = "Posadreslyn2", .width = 26, .condition = street, .required = yes},
+    {.code = u"3259", .field = "Posadreslyn3", .width = 33, .condition = street},
+    {.code = u"3260", .field = "Posadreslyn4", .width = 21, .condition = street, .required = yes},
+    {.code = u"3261", .field = "PoskodeRes", .width = 10, .condition = streetPostal,
      .required = streetPostal},
-    {.code = "3287", .field = "CCodeStreet", .width = 2, .condition = streetCountry,
+    {.code = u"3287", .field = "CCodeStreet", .width = 2, .condition = streetCountry,
      .required = streetCountry},
-    {.code = "3289", .field = "Posadreslyn1", .width = 35, .condition = unstructured,
+    {.code = u"3289", .field = "Posadreslyn1", .width = 35, .condition = unstructured,
      .required = yes},
-    {.code = "3290", .field = "Posadreslyn2", .width = 35, .condition = unstructured},
-    {.code = "3293", .field = "Poskode", .width = 10, .condition = unstructuredPostal,
+    {.code = u"3290", .field = "Posadreslyn2", .width = 35, .condition = unstructured},
+    {.code = u"3293", .field = "Poskode", .width = 10, .condition = unstructuredPostal,
      .required = unstructuredPostal},
-    {.code = "3294", .field = "CCodePostal", .width = 2, .condition = unstructuredCountry,
+    {.code = u"3294", .field = "CCodePostal", .width = 2, .condition = unstructuredCountry,
      .required = unstructuredCountry},
-    {.code = "3240", .value = accountTypeOf, .writer = VN, .width = 1, .required = yes},
-    {.code = "3241", .field = "Bankrekeningnr", .width = 16, .condition = banked,
+    {.code = u"3240", .value = accountTypeOf, .writer = VN, .width = 1, .required = yes},
+    {.code = u"3241", .field = "Bankrekeningnr", .width = 16, .condition = banked,
      .required = yes},
-    {.code = "3242", .field = "Taknommer", .writer = VN, .width = 6, .condition = banked,
+    {.code = u"3242", .field = "Taknommer", .writer = VN, .width = 6, .condition = banked,
      .required = yes},
-    {.code = "3243", .field = "Bank", .width = 50, .condition = banked, .required = yes},
-    {.code = "3244", .field = "Branchname", .width = 50, .condition = banked, .required = yes},
-    {.code = "3245", .field = "AccountHolder", .width = 49, .condition = banked, .required = yes},
-    {.code = "3246", .value = holderRelationOf, .writer = VN, .width = 1, .condition = banked,
+    {.code = u"3243", .field = "Bank", .width = 50, .condition = banked, .required = yes},
+    {.code = u"3244", .field = "Branchname", .width = 50, .condition = banked, .required = yes},
+    {.code = u"3245", .field = "AccountHolder", .width = 49, .condition = banked, .required = yes},
+    {.code = u"3246", .value = holderRelationOf, .writer = VN, .width = 1, .condition = banked,
      .required = yes},
 };
 
 // What the registration file does otherwise, by code.
 struct RegistrationChange {
-    const char *code;
+    const char16_t *code;
     bool leftOut = false;
     int width = 0; // 0: the certificate's
     std::optional<SarsWriter> writer = {};
@@ -214,26 +218,26 @@ struct RegistrationChange {
 constexpr bool (*never)(const CertificateSource &) = nullptr;
 
 const RegistrationChange RegistrationChanges[] = {
-    {.code = "3025", .leftOut = true},
-    {.code = "3026", .leftOut = true},
-    {.code = "3263", .leftOut = true},
-    {.code = "3264", .leftOut = true},
-    {.code = "3135", .width = 11},
-    {.code = "3136", .width = 11},
-    {.code = "3138", .width = 11},
-    {.code = "3146", .width = 6},
-    {.code = "3148", .required = yes},
-    {.code = "3149", .required = notPensioner},
-    {.code = "3150", .width = 9},
-    {.code = "3170", .leftOut = true},
-    {.code = "3180", .leftOut = true},
-    {.code = "3190", .leftOut = true},
-    {.code = "3195", .leftOut = true},
-    {.code = "3220", .leftOut = true},
-    {.code = "3215", .required = never},
-    {.code = "3216", .required = yes},
-    {.code = "3288", .writer = VA},
-    {.code = "3241", .writer = VN},
+    {.code = u"3025", .leftOut = true},
+    {.code = u"3026", .leftOut = true},
+    {.code = u"3263", .leftOut = true},
+    {.code = u"3264", .leftOut = true},
+    {.code = u"3135", .width = 11},
+    {.code = u"3136", .width = 11},
+    {.code = u"3138", .width = 11},
+    {.code = u"3146", .width = 6},
+    {.code = u"3148", .required = yes},
+    {.code = u"3149", .required = notPensioner},
+    {.code = u"3150", .width = 9},
+    {.code = u"3170", .leftOut = true},
+    {.code = u"3180", .leftOut = true},
+    {.code = u"3190", .leftOut = true},
+    {.code = u"3195", .leftOut = true},
+    {.code = u"3220", .leftOut = true},
+    {.code = u"3215", .required = never},
+    {.code = u"3216", .required = yes},
+    {.code = u"3288", .writer = VA},
+    {.code = u"3241", .writer = VN},
 };
 
 std::vector<Row> registrationRows(std::span<const Row> certificate)
@@ -242,7 +246,7 @@ std::vector<Row> registrationRows(std::span<const Row> certificate)
     for (Row row : certificate) {
         const auto change = std::find_if(
             std::begin(RegistrationChanges), std::end(RegistrationChanges),
-            [&](const RegistrationChange &c) { return qstrcmp(c.code, row.code) == 0; });
+            [&](const RegistrationChange &c) { return std::u16string_view(c.code) == row.code; });
         if (change != std::end(RegistrationChanges)) {
             if (change->leftOut)
                 continue;
@@ -275,7 +279,7 @@ std::span<const Row> rowsOf(CertificateRowGroup group)
 
 QString CertificateSource::text(const char *field) const
 {
-    return master->field(field).asString();
+    return (*master)[field].asString();
 }
 
 std::span<const SarsFieldRow<CertificateSource>> certificateRows(CertificateRowGroup group,

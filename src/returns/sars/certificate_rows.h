@@ -11,12 +11,12 @@
 
 namespace velder {
 
-class Table;
+class FieldsByName;
 
 // What the rows read: the employee master AANSTEL on the employee, and the
 // values the record works out for him.
 struct CertificateSource {
-    Table *master = nullptr;
+    FieldsByName *master = nullptr;
     QChar nature;            // the first character of `AardPersoon`
     QString certificate;     // "IRP5", "IT3(a)" or "ITREG"
     QString taxYear;         // the company's `Belastingjaar`

@@ -5,6 +5,8 @@
 #include "returns/sars/field_findings.h"
 #include "returns/sars/sars_code_descriptions.h"
 
+#include <QStringBuilder>
+
 namespace velder {
 
 namespace {
@@ -13,20 +15,23 @@ namespace {
 // forbid in any value.
 constexpr QStringView forbiddenInValues = u"\"\r\n,|";
 
-// Whose field it is: the employer's below "3000", else the employee's.
-QString ownerSuffix(const FieldContext &who, const QString &code)
+// A finding's line: the code, the finding and its text ("/" and the
+// description, or the description alone), and whose field it is: the
+// employer's below "3000", else the employee's.  Built as one piece with
+// QStringBuilder: a file logs a line for most fields.
+template <typename FindingText>
+QString ownedLine(const FieldContext &who, const QString &code, const FindingText &finding)
 {
     if (code >= QLatin1String("3000"))
-        return QLatin1Char('/') + who.paySheetName + QLatin1Char('/') +
+        return code % finding % QLatin1Char('/') % who.paySheetName % QLatin1Char('/') %
                QString::number(who.paySheetNumber);
-    return QStringLiteral("/Company or Employer Information");
+    return code % finding % QLatin1String("/Company or Employer Information");
 }
 
-// code, the finding, "/", the description and whose field it is.
 QString findingLine(const FieldContext &who, const QString &code, Finding finding)
 {
-    return code + findingText(finding, who.eng) + QLatin1Char('/') + SarsCodeDescription(code) +
-           ownerSuffix(who, code);
+    return ownedLine(who, code,
+                     findingText(finding, who.eng) % QLatin1Char('/') % SarsCodeDescription(code));
 }
 
 // The findings SARS refuses a file for.
@@ -38,13 +43,13 @@ void refuse(ErrorLog &log, const QString &line)
 
 void logMandatory(ErrorLog &log, const FieldContext &who, const QString &code)
 {
-    refuse(log, code + findingText(Finding::Mandatory, who.eng) + SarsCodeDescription(code) +
-                    ownerSuffix(who, code));
+    refuse(log, ownedLine(who, code,
+                          findingText(Finding::Mandatory, who.eng) % SarsCodeDescription(code)));
 }
 
 QString pair(const QString &code, const QString &value)
 {
-    return code + QLatin1Char(',') + value;
+    return code % QLatin1Char(',') % value;
 }
 
 // The first step of both numeric writers: a required value is trimmed and
@@ -74,7 +79,7 @@ QString VA(ErrorLog &log, const FieldContext &who, int width, const QString &cod
     }
     if (value.isEmpty())
         return pair(code, QString());
-    return pair(code, QLatin1Char('"') + value.left(width) + QLatin1Char('"'));
+    return code % QLatin1String(",\"") % QStringView(value).left(width) % QLatin1Char('"');
 }
 
 QString VNPresies(ErrorLog &log, const FieldContext &who, int width, const QString &code,

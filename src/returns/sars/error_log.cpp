@@ -8,24 +8,51 @@
 
 namespace velder {
 
+namespace {
+
+// The lines written at one time.
+constexpr qsizetype BlockSize = 64 * 1024;
+
+} // namespace
+
 const QString ErrorLog::FileName = QStringLiteral("FOUTE.TXT");
 
 ErrorLog::ErrorLog(const QString &folder) : file_(QDir(folder).filePath(FileName))
 {
-    // Unbuffered, so that a write the disk refuses fails on its own line.
+    // Unbuffered: the log keeps its own block, so that a write the disk
+    // refuses fails on the call that writes it.
     if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         fail();
+    pending_.reserve(BlockSize + 1024);
+}
+
+ErrorLog::~ErrorLog()
+{
+    if (file_.isOpen())
+        file_.write(pending_); // what it can of a log given up
 }
 
 void ErrorLog::append(const QString &line)
 {
-    const QByteArray bytes = toCp1252(line) + "\r\n";
-    if (!file_.isOpen() || file_.write(bytes) != bytes.size())
+    if (!file_.isOpen())
         fail();
+    appendCp1252(pending_, line);
+    pending_ += "\r\n";
+    if (pending_.size() >= BlockSize)
+        writePending();
+}
+
+void ErrorLog::writePending()
+{
+    if (file_.write(pending_) != pending_.size())
+        fail();
+    pending_.resize(0); // keeps the block's room
 }
 
 void ErrorLog::close()
 {
+    if (file_.isOpen())
+        writePending();
     file_.close();
     if (file_.error() != QFileDevice::NoError)
         fail();

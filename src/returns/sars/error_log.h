@@ -4,8 +4,11 @@
 // empty in the payroll folder when it starts, its field writers append one
 // line per finding, and the run closes it at its end; the journal dialog then
 // shows it.  Lines are Windows-1252 with CR LF, as the person's editor reads
-// them.  Each line is written at once, so a line that cannot be written ends
-// the run there, before any declaration file is put in place.
+// them.  They are written a block at a time (a file of many employees logs
+// a line for most of their fields), and the rest when the log closes, which
+// a run does before it puts any declaration file in place or stores a row:
+// a line that cannot be written ends the run with an error before either.
+// A log given up by an error keeps the lines appended so far.
 //
 // The log also carries `DeclarationRejected`: the field writers' verdict
 // that the receiving office will refuse the file.  It starts cleared with
@@ -14,6 +17,7 @@
 // numeric one.
 #pragma once
 
+#include <QByteArray>
 #include <QFile>
 #include <QString>
 
@@ -27,11 +31,16 @@ public:
     // it cannot.
     explicit ErrorLog(const QString &folder);
 
+    ~ErrorLog();
+    ErrorLog(const ErrorLog &) = delete;
+    ErrorLog &operator=(const ErrorLog &) = delete;
+
     // Appends one line; raises Error naming the file when it cannot be written
     // (also after close()).
     void append(const QString &line);
 
-    // Ends the log; raises Error naming the file when it cannot be completed.
+    // Writes what is left and ends the log; raises Error naming the file when
+    // it cannot be completed.
     void close();
 
     bool DeclarationRejected() const { return rejected_; }
@@ -39,8 +48,10 @@ public:
 
 private:
     [[noreturn]] void fail() const;
+    void writePending();
 
     QFile file_;
+    QByteArray pending_; // appended lines not written yet
     bool rejected_ = false;
 };
 

@@ -1,8 +1,6 @@
 // The finding texts of the declaration field writers and their value tests.
 #include "returns/sars/field_findings.h"
 
-#include "platform/i18n/texts.h"
-
 #include <algorithm>
 #include <array>
 
@@ -36,12 +34,12 @@ bool isBlank(QChar c)
 
 } // namespace
 
-QString findingText(Finding finding, bool eng)
+QLatin1String findingText(Finding finding, bool eng)
 {
     const auto found =
         std::find_if(findingTexts.begin(), findingTexts.end(),
                      [&](const FindingTexts &texts) { return texts.finding == finding; });
-    return pick(eng, QString::fromLatin1(found->afrikaans), QString::fromLatin1(found->english));
+    return QLatin1String(eng ? found->english : found->afrikaans);
 }
 
 bool hasLetters(const QString &value)

@@ -18,7 +18,7 @@ enum class Finding {
     InvalidCharacter, // a character that would break the file was removed
 };
 
-QString findingText(Finding finding, bool eng);
+QLatin1String findingText(Finding finding, bool eng);
 
 // True when any character is not one of the digits 0 to 9 (blanks, signs and
 // decimal points included).

@@ -5,6 +5,7 @@
 #include "core/session.h"
 #include "data/formdata.h"
 #include "data/pay_sheet_rules.h"
+#include "platform/db/fields_by_name.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
@@ -51,8 +52,9 @@ bool writeMarkedEmployee(TFormdata &data, const CertificateRun &run,
                         .arg(number));
     if (master.field("Certificate").asString() != Marked)
         return false;
+    FieldsByName masterFields(master);
     EmployeeCertificate employee;
-    employee.master = &master;
+    employee.master = &masterFields;
     employee.paySheetName = paySheet.field("Naam").asString();
     employee.paySheetNumber = number;
     employee.number = certificateNumber;

@@ -1,7 +1,8 @@
 // The descriptions of the SARS field codes, as the error log quotes them.
 #include "returns/sars/sars_code_descriptions.h"
 
-#include <algorithm>
+#include <QByteArray>
+#include <unordered_map>
 
 namespace velder {
 
@@ -104,9 +105,18 @@ std::span<const SarsCodeText> sarsCodeTexts()
 
 QString SarsCodeDescription(const QString &code)
 {
-    const auto *found = std::find_if(std::begin(codeTexts), std::end(codeTexts),
-                                     [&](const SarsCodeText &entry) { return code == entry.code; });
-    return found == std::end(codeTexts) ? QString() : QString::fromLatin1(found->text);
+    // By number, made once: a file's findings name a description on almost
+    // every line.  Only the four digits of a code read as its number.
+    static const std::unordered_map<int, QString> descriptions = [] {
+        std::unordered_map<int, QString> byCode;
+        for (const SarsCodeText &entry : codeTexts)
+            byCode.emplace(QByteArray(entry.code).toInt(), QString::fromLatin1(entry.text));
+        return byCode;
+    }();
+    bool number = false;
+    const int key = code.size() == 4 ? QStringView(code).toInt(&number) : 0;
+    const auto found = number ? descriptions.find(key) : descriptions.end();
+    return found == descriptions.end() ? QString() : found->second;
 }
 
 } // namespace velder

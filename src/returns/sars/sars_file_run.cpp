@@ -5,6 +5,8 @@
 #include "core/session.h"
 #include "data/formdata.h"
 #include "data/pay_sheet_rules.h"
+#include "platform/db/calculation_paused.h"
+#include "platform/db/fields_by_name.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
@@ -28,34 +30,47 @@ const QString RefusedFileText =
 
 namespace {
 
-std::vector<ServicePeriod> servicePeriods(Table &service)
+std::vector<ServicePeriod> servicePeriods(FieldsByName &service)
 {
     std::vector<ServicePeriod> periods;
-    for (service.first(); !service.eof(); service.next())
-        periods.push_back({service.field("Indiensdatum").asDate(),
-                           service.field("Ontslagdatum").asDate()});
+    Table &rows = service.table();
+    for (rows.first(); !rows.eof(); rows.next())
+        periods.push_back({service["Indiensdatum"].asDate(), service["Ontslagdatum"].asDate()});
     return periods;
 }
 
-std::vector<CertificateLine> certificateLines(Table &lines)
+std::vector<CertificateLine> certificateLines(FieldsByName &lines)
 {
     std::vector<CertificateLine> read;
-    for (lines.first(); !lines.eof(); lines.next())
-        read.push_back({lines.field("Kode").asString(), lines.field("Bedrag").asMoney()});
+    Table &rows = lines.table();
+    for (rows.first(); !rows.eof(); rows.next())
+        read.push_back({lines["Kode"].asString(), lines["Bedrag"].asMoney()});
     return read;
 }
 
-std::vector<EtiMonth> etiMonths(Table &eti)
+std::vector<EtiMonth> etiMonths(FieldsByName &eti)
 {
     std::vector<EtiMonth> months;
-    for (eti.first(); !eti.eof(); eti.next())
-        months.push_back({int(eti.field("Month").asInteger()), eti.field("PerEndDate").asDate(),
-                          eti.field("StartDate").asDate(), eti.field("DisQ").asBool(),
-                          eti.field("ETI").asMoney(), eti.field("MNo").asFloat(),
-                          eti.field("Hrs").asFloat(), eti.field("Gross").asMoney(),
-                          eti.field("Minimum").asMoney()});
+    Table &rows = eti.table();
+    for (rows.first(); !rows.eof(); rows.next())
+        months.push_back({int(eti["Month"].asInteger()), eti["PerEndDate"].asDate(),
+                          eti["StartDate"].asDate(), eti["DisQ"].asBool(), eti["ETI"].asMoney(),
+                          eti["MNo"].asFloat(), eti["Hrs"].asFloat(), eti["Gross"].asMoney(),
+                          eti["Minimum"].asMoney()});
     return months;
 }
+
+// The fields the walk reads, found once for the run.
+struct WalkFields {
+    explicit WalkFields(TFormdata &data)
+        : master(data.Table12), service(data.TableOntslag), lines(data.Table44),
+          eti(data.Table_ETI), paySheetNumber(data.Table16.field("Nommer")),
+          paySheetName(data.Table16.field("Naam"))
+    {}
+
+    FieldsByName master, service, lines, eti;
+    Field paySheetNumber, paySheetName;
+};
 
 CertificateRun certificateRun(Table &company, Table &creator, const EmployerRecord &employer,
                               const SarsFileRequest &request, bool eng)
@@ -76,28 +91,27 @@ CertificateRun certificateRun(Table &company, Table &creator, const EmployerReco
 
 // The certificate record of the pay sheet's current employee, who is given
 // the certificate number and his periods per year.
-void writeEmployee(TFormdata &data, const CertificateRun &run, const QString &certificateNumber,
-                   ErrorLog &log, FileTotals &totals)
+void writeEmployee(TFormdata &data, WalkFields &fields, const CertificateRun &run,
+                   const QString &certificateNumber, ErrorLog &log, FileTotals &totals)
 {
-    Table &paySheet = data.Table16;
     Table &master = data.Table12;
-    const int number = int(paySheet.field("Nommer").asInteger());
+    const int number = int(fields.paySheetNumber.asInteger());
     if (!master.locate({QStringLiteral("Nommer")}, {number}))
         throw Error(QStringLiteral("Employee %1 of the pay sheet is not in the employee "
                                    "master; no SARS file was written")
                         .arg(number));
     EmployeeCertificate employee;
-    employee.master = &master;
-    employee.paySheetName = paySheet.field("Naam").asString();
+    employee.master = &fields.master;
+    employee.paySheetName = fields.paySheetName.asString();
     employee.paySheetNumber = number;
     employee.number = certificateNumber;
-    employee.service = servicePeriods(data.TableOntslag);
-    employee.lines = certificateLines(data.Table44);
-    employee.eti = etiMonths(data.Table_ETI);
+    employee.service = servicePeriods(fields.service);
+    employee.lines = certificateLines(fields.lines);
+    employee.eti = etiMonths(fields.eti);
     const CertificateRecord record = writeCertificateRecord(run, employee, log);
     master.edit();
-    master.field("IRP5").setString(employee.number);
-    master.field("Betaalper").setFloat(record.periodsPerYear);
+    fields.master["IRP5"].setString(employee.number);
+    fields.master["Betaalper"].setFloat(record.periodsPerYear);
     master.post();
     totals.lines << record.line;
     totals.codeSum += record.codeSum;
@@ -167,8 +181,11 @@ bool SarsFileRun::run(const SarsFileRequest &request,
     const ScopedOpen serviceOpen(data_.TableOntslag);
     const ScopedOpen etiOpen(data_.Table_ETI);
     PaySheetFiguresPaused figuresPaused(data_);
+    // The record reads none of the employee's figures either.
+    CalculationPaused employeeFigures(data_.Table12);
     const QString file = writeFile(request, log);
     figuresPaused.resume();
+    employeeFigures.resume();
     paySheet.first();
     return reportSarsFile(session_, file, showFiles);
 }
@@ -192,10 +209,11 @@ QString SarsFileRun::writeFile(const SarsFileRequest &request, ErrorLog &log)
     Transaction transaction(session_.databases);
     groupCopies.empty();
     Table &paySheet = data_.Table16;
+    WalkFields fields(data_);
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
-        writeEmployee(data_, certificates, certificateNumber(numbering.prefix, numbering.counter),
-                      log, totals);
-        groupCopies.copy(int(paySheet.field("Nommer").asInteger()), data_.Table44);
+        writeEmployee(data_, fields, certificates,
+                      certificateNumber(numbering.prefix, numbering.counter), log, totals);
+        groupCopies.copy(int(fields.paySheetNumber.asInteger()), data_.Table44);
         ++numbering.counter;
     }
     totals.lines << trailer(totals, log, session_.Eng);

@@ -13,9 +13,25 @@ void SarsRecord::addField(const QString &codeAndValue)
 {
     if (codeAndValue.endsWith(QLatin1Char(',')))
         return;
+    if (line_.isEmpty())
+        line_.reserve(1024); // a record's usual length, grown as one piece
     line_ += codeAndValue;
     line_ += QLatin1Char(',');
-    codeSum_ += codeAndValue.left(4).toLongLong();
+    codeSum_ += codeOf(codeAndValue);
+}
+
+// The field's code, its first four characters as a number (0 when they are
+// not one); a code is four digits, read without a conversion of the text.
+qint64 SarsRecord::codeOf(const QString &codeAndValue)
+{
+    const QStringView code = QStringView(codeAndValue).left(4);
+    qint64 number = 0;
+    for (const QChar c : code) {
+        if (c < u'0' || c > u'9')
+            return code.toLongLong();
+        number = number * 10 + (c.unicode() - u'0');
+    }
+    return code.isEmpty() ? 0 : number;
 }
 
 QString SarsRecord::finish()

@@ -17,6 +17,7 @@
 
 #include <QString>
 #include <span>
+#include <string>
 
 namespace velder {
 
@@ -37,6 +38,8 @@ public:
     void addAmount(Money amount) { amountTotal_ += amount; }
 
 private:
+    static qint64 codeOf(const QString &codeAndValue);
+
     QString line_;
     qint64 codeSum_ = 0;
     Money amountTotal_;
@@ -52,7 +55,7 @@ enum class SarsFileKind { Certificate, Registration };
 // source when the field is not one of its own.
 template <class Source>
 struct SarsFieldRow {
-    const char *code;
+    const char16_t *code; // four digits
     const char *field = nullptr;
     QString (*value)(const Source &) = nullptr;
     SarsWriter writer = SarsWriter::VA;
@@ -89,12 +92,15 @@ void writeFields(std::span<const SarsFieldRow<Source>> rows, const Source &sourc
     for (const SarsFieldRow<Source> &row : rows) {
         if (row.condition && !row.condition(source))
             continue;
+        // The code's own characters: a file writes each row once per employee.
+        const QString code =
+            QString::fromRawData(reinterpret_cast<const QChar *>(row.code),
+                                 qsizetype(std::char_traits<char16_t>::length(row.code)));
         const QString value = row.value ? row.value(source) : source.text(row.field);
         const bool required = row.required && row.required(source);
         if (row.invalidReference && (!value.isEmpty() || required))
             checkReference(log, value, row.invalidReference);
-        record.addField(writeSarsField(log, who, row.writer, row.width,
-                                       QString::fromLatin1(row.code), value, required));
+        record.addField(writeSarsField(log, who, row.writer, row.width, code, value, required));
     }
 }
 

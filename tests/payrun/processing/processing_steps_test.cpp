@@ -5,6 +5,7 @@
 #include "payrun/processing/processing_steps.h"
 #include "payrun/processing/single_employee_tax.h"
 #include "platform/error.h"
+#include "platform/taxtables/tax_exchange.h"
 #include "support/money_text.h"
 #include "support/scripted_prompt.h"
 
@@ -32,6 +33,7 @@ protected:
     ProcessingSteps()
     {
         run.company = {0, 2027, QStringLiteral("Maandeliks"), QStringLiteral("R.S.A.")};
+        run.taxExchange = &exchange;
         run.paySheet.paidInMoney.fill(true);
         for (int line = 0; line < 10; ++line)
             run.accounts[line].WVF = 1;
@@ -49,6 +51,7 @@ protected:
 
     void process() { processRow(row, run, progress); }
 
+    TaxExchange exchange;
     RunContext run;
     ProcessRow row;
     CountingProgress progress;
@@ -232,7 +235,12 @@ TEST_F(ProcessingSteps, PayeWithoutTaxTablesForTheYearRaises)
     run.options.paye = true;
     run.company.year = 2031;
     earn("1000.00");
-    EXPECT_THROW(process(), Error);
+    try {
+        process();
+        FAIL() << "no error";
+    } catch (const Error &error) {
+        EXPECT_EQ(error.message(), u"No tax tables for South Africa 2031");
+    }
 }
 
 struct SdlCase {

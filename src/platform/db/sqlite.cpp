@@ -32,6 +32,10 @@ constexpr int DefaultBusyTimeout = 10000; // milliseconds
 
 Connection::Connection(const QString &path, bool readOnly)
 {
+    // SQLite keeps no count of its memory, which takes a lock on every
+    // allocation; set before the first connection (later it changes nothing).
+    static const int noMemoryCount = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    Q_UNUSED(noMemoryCount);
     // Each connection is used by one thread only, so SQLite need not lock its
     // mutex on every call (a row of 248 fields makes hundreds of calls).
     const int flags =

@@ -43,6 +43,10 @@ Connection::Connection(const QString &path, ExistingFile)
 
 void Connection::open(const QString &path, int flags, bool queryOnly)
 {
+    // SQLite keeps no count of its memory, which takes a lock on every
+    // allocation; set before the first connection (later it changes nothing).
+    static const int noMemoryCount = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    Q_UNUSED(noMemoryCount);
     // Each connection is used by one thread only, so SQLite need not lock its
     // mutex on every call (a row of 248 fields makes hundreds of calls).
     int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr);

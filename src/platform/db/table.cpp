@@ -87,7 +87,7 @@ Table::~Table()
     close();
     if (master_)
         master_->details_.removeAll(this);
-    for (Table *detail : details_)
+    for (Table *detail : std::as_const(details_))
         detail->master_ = nullptr;
 }
 
@@ -264,6 +264,7 @@ void Table::open()
     rollbackListener_ = databases_.addRollbackListener([this] { resyncAfterRollback(); });
     buffer_ = QVector<QVariant>(fields_.size());
     used_.fill(false, definition_.fields.size());
+    usedKey_ = keyOf(used_);
     if (master_)
         master_->catchUp();
     takeLinkValues();
@@ -288,7 +289,7 @@ void Table::close()
     eof_ = bof_ = true;
     read_ = {};
     clearBuffer();
-    for (Table *detail : details_)
+    for (Table *detail : std::as_const(details_))
         detail->masterMoved();
 }
 
@@ -497,7 +498,7 @@ void Table::post()
         place(found >= 0 ? found : qMin(fallback, recordCount() - 1));
     }
     if (inserting) {
-        for (Table *detail : details_)
+        for (Table *detail : std::as_const(details_))
             detail->masterStored();
     } else {
         notifyDetails();
@@ -660,16 +661,11 @@ qint64 Table::updateRow()
     return rowId;
 }
 
-// Which fields changed since edit(), or which a row read takes, as a key of
+// Which fields changed since edit() (or which a row read takes), as a key of
 // the statements kept for them.
 QByteArray Table::changedKey() const
 {
     return keyOf(changed_);
-}
-
-QByteArray Table::usedKey() const
-{
-    return keyOf(used_);
 }
 
 QByteArray Table::keyOf(const QVector<bool> &fields)
@@ -815,14 +811,14 @@ void Table::postPending()
 
 void Table::postDetails()
 {
-    for (Table *detail : details_)
+    for (Table *detail : std::as_const(details_))
         if (detail->isActive())
             detail->postPending();
 }
 
 void Table::cancelDetails()
 {
-    for (Table *detail : details_)
+    for (Table *detail : std::as_const(details_))
         if (detail->isActive())
             detail->cancel();
 }
@@ -1055,7 +1051,7 @@ bool Table::currentRowExists()
 // row is no longer there.
 bool Table::loadCurrent()
 {
-    const bool usedOnly = used_.contains(true);
+    const bool usedOnly = usedKey_.contains('1');
     const bool found = readStoredFields(usedOnly);
     for (int i = int(definition_.fields.size()); i < buffer_.size(); ++i)
         buffer_[i] = QVariant();
@@ -1070,6 +1066,7 @@ bool Table::loadCurrent()
 void Table::useField(int position)
 {
     used_[position] = true;
+    usedKey_[position] = '1';
     if (!partial_)
         return;
     partial_ = false;
@@ -1088,7 +1085,7 @@ bool Table::readStoredFields(bool usedOnly)
             .arg(columns.join(QStringLiteral(", ")), qualifiedName());
     };
     Statement &statement =
-        usedOnly ? keep(kept_->usedReads[usedKey()], databases_.connection(),
+        usedOnly ? keep(kept_->usedReads[usedKey_], databases_.connection(),
                         [&] { return columnsOf(true); })
                  : keep(kept_->rowRead, databases_.connection(), [&] { return columnsOf(false); });
     const qint64 rowId = rowIds_[position_];
@@ -1216,7 +1213,7 @@ void Table::linkToMaster()
 
 void Table::notifyDetails()
 {
-    for (Table *detail : details_)
+    for (Table *detail : std::as_const(details_))
         detail->masterMoved();
 }
 
@@ -1265,7 +1262,7 @@ void Table::rereadAfterRollback()
     const QVector<qint64> before = rowIds_;
     readRowIds();
     place(nearestPosition(before, position_));
-    for (Table *detail : details_)
+    for (Table *detail : std::as_const(details_))
         if (detail->isActive())
             detail->rereadAfterRollback();
 }

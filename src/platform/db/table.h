@@ -6,9 +6,10 @@
 // The cursor keeps the row ids of its rows in the current order and reads the
 // current record when a field of it is first read after a move (at once when
 // it has calculated fields): after the view's first row, only the fields it
-// has read so far, and the rest of the row when another field is first read.  edit() takes the row afresh; edits go to a
-// record buffer and reach the database on post(), which writes only the
-// fields that were changed, so two views of one row do not undo each other.
+// has read so far, and the rest of the row when another field is first read.
+// edit() takes the row afresh; edits go to a record buffer and reach the
+// database on post(), which writes only the fields that were changed, so two
+// views of one row do not undo each other.
 // Every move (first, next, prior, last, setRecNo, findKey, locate, refresh,
 // setRange, setFilter ...) posts a pending edit or insert first, with its
 // details' pending rows: a refused post raises and the cursor stays where it
@@ -226,7 +227,6 @@ private:
     void indexFieldNames();
     Statement &updateStatement();
     QByteArray changedKey() const;
-    QByteArray usedKey() const;
     static QByteArray keyOf(const QVector<bool> &fields);
     void postPending();
     void postDetails();
@@ -325,6 +325,7 @@ private:
     // The stored fields read since the view opened: after its first row the
     // view reads only these, and the rest of a row when another is first read.
     QVector<bool> used_;
+    QByteArray usedKey_;   // used_ as the key of the statements that read the fields
     bool partial_ = false; // the buffer holds only the used fields of the record
     QVector<bool> changed_; // stored fields written since edit()
     ReadStamp read_;        // of the record in the buffer

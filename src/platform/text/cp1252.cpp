@@ -57,19 +57,25 @@ void appendCp1252(QByteArray &bytes, QStringView text)
     const qsizetype start = bytes.size();
     bytes.resize(start + text.size());
     char *out = bytes.data() + start;
-    const QChar *units = text.data();
+    const char16_t *units = text.utf16();
     const qsizetype size = text.size();
+    if (QtPrivate::isAscii(text)) { // most text: the same bytes, narrowed in one pass
+        for (qsizetype i = 0; i < size; ++i)
+            out[i] = char(units[i]);
+        return;
+    }
     for (qsizetype i = 0; i < size; ++i) {
-        if (units[i].unicode() < 0x80) {
-            *out++ = char(units[i].unicode());
+        if (units[i] < 0x80) {
+            *out++ = char(units[i]);
             continue;
         }
         // By code point, so a character outside the BMP becomes one '?', not two.
-        if (units[i].isHighSurrogate() && i + 1 < size && units[i + 1].isLowSurrogate()) {
+        if (QChar::isHighSurrogate(units[i]) && i + 1 < size &&
+            QChar::isLowSurrogate(units[i + 1])) {
             *out++ = '?';
             ++i;
         } else {
-            *out++ = encode(units[i].unicode());
+            *out++ = encode(units[i]);
         }
     }
     bytes.truncate(out - bytes.constData());

@@ -4,7 +4,7 @@
 
 #include "capture/day_rules.h"
 #include "capture/register_cells.h"
-#include "capture/register_special.h"
+#include "capture/register_extra_commands.h"
 #include "capture/register_totals.h"
 #include "capture/speed_entry_exports.h"
 #include "core/session.h"

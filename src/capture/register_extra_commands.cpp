@@ -1,5 +1,6 @@
-// The lunch deduction, the special calculation and the special post.
-#include "capture/register_special.h"
+// The register's commands beside the ordinary totalling and posting: the lunch
+// deduction, the special calculation and the special post.
+#include "capture/register_extra_commands.h"
 
 #include "capture/speed_entry_walk.h"
 #include "core/session.h"

@@ -1,7 +1,7 @@
 // The register's special tools: the lunch deduction, the special
 // calculation, the week-1 addition and the special post, over the shipped
 // day table.
-#include "capture/register_special.h"
+#include "capture/register_extra_commands.h"
 #include "capture/week_registers_support.h"
 #include "platform/error.h"
 

@@ -1,4 +1,4 @@
-// The register's special tools beside the ordinary totalling and posting.
+// The register's extra commands beside the ordinary totalling and posting.
 //
 // "Deduct lunch hours" takes the lunch break off the normal hours of weeks 1
 // to 5, once for every day cell of 5 hours or more.  "Special calculation"

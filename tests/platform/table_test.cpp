@@ -166,6 +166,34 @@ TEST_F(TableTest, DetailFollowsItsMaster)
     EXPECT_EQ(notes.field("Nr").asInteger(), 3); // numbered by the table
 }
 
+// A detail reads its rows' fields along with its rows; a row that another view
+// writes after that shows as written.
+TEST_F(TableTest, ADetailShowsARowWrittenAfterItReadItsRows)
+{
+    auto workers = openTable(QStringLiteral("Werker"));
+    const auto notesView = openNotesOf(*workers);
+    Table &notes = *notesView;
+    Transaction transaction(databases);
+    for (int number : {1, 1, 3}) {
+        ASSERT_TRUE(workers->findKey({number}));
+        notes.append();
+        notes.field("Teks").setString(QStringLiteral("note for %1").arg(number));
+        notes.post();
+    }
+    ASSERT_TRUE(workers->findKey({3}));
+    EXPECT_EQ(notes.field("Teks").asString(), QStringLiteral("note for 3"));
+    ASSERT_TRUE(workers->findKey({1}));
+    ASSERT_EQ(notes.recordCount(), 2);
+    auto other = openTable(QStringLiteral("Nota"));
+    ASSERT_TRUE(other->findKey({2}));
+    other->edit();
+    other->field("Teks").setString(QStringLiteral("changed"));
+    other->post();
+    notes.next();
+    EXPECT_EQ(notes.field("Teks").asString(), QStringLiteral("changed"));
+    transaction.commit();
+}
+
 TEST_F(TableTest, DetailFollowsItsMasterIntoANewRecord)
 {
     auto workers = openTable(QStringLiteral("Werker"));

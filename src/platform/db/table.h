@@ -16,7 +16,9 @@
 // was with the typing kept.  While a master holds a new record its details
 // show no rows; a detail row added meanwhile takes the master's key when the
 // master is posted.  A detail reads its rows when it is next used after its
-// master moved, not at every move of the master.  Record rules run on every
+// master moved, not at every move of the master, and inside a transaction the
+// fields its row reads take along with them (good while nothing is written).
+// Record rules run on every
 // table that touches a row:
 //  - onNewRecord: after append()/insert() made the blank record;
 //  - beforePost: may refuse (raise Error) or cancel silently (throw Abort);
@@ -275,6 +277,9 @@ private:
     bool currentRowExists();
     bool loadCurrent();
     bool readStoredFields(bool usedOnly);
+    QString columnList(bool usedOnly) const;
+    QString usedColumns() const { return columnList(true); }
+    bool readAheadHolds();
     void readChangedFields();
     void clearBuffer();
     void runCalculation();
@@ -298,6 +303,7 @@ private:
     QString name_;
     QString folder_;
     QString schema_;
+    QByteArray schemaName_; // schema_ as SQLite takes it
     QString indexName_;
     QStringList indexFields_;
     Table *master_ = nullptr;
@@ -327,6 +333,14 @@ private:
     QVector<bool> used_;
     QByteArray usedKey_;   // used_ as the key of the statements that read the fields
     bool partial_ = false; // the buffer holds only the used fields of the record
+    // A detail's first rows with their used fields, read with its row ids.
+    struct ReadAhead {
+        QByteArray usedKey;
+        ReadStamp stamp;
+        QVector<qint64> rowIds;
+        std::vector<QVariant> values; // the used fields of each row, row after row
+    };
+    ReadAhead readAhead_;
     QVector<bool> changed_; // stored fields written since edit()
     ReadStamp read_;        // of the record in the buffer
     bool calculating_ = false;

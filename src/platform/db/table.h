@@ -18,8 +18,7 @@
 // master is posted.  A detail reads its rows when it is next used after its
 // master moved, not at every move of the master, and inside a transaction the
 // fields its row reads take along with them (good while nothing is written).
-// Record rules run on every
-// table that touches a row:
+// Record rules run on every table that touches a row:
 //  - onNewRecord: after append()/insert() made the blank record;
 //  - beforePost: may refuse (raise Error) or cancel silently (throw Abort);
 //  - beforeEdit (Abort or Error refuse the edit), afterPost, beforeDelete

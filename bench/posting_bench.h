@@ -10,8 +10,8 @@
 #include "core/emp_handover.h"
 #include "data/formdata.h"
 #include "data/pay_sheet_rules.h"
-#include "payrun/post_period.h"
-#include "payrun/posted_copies.h"
+#include "payrun/posting/post_period.h"
+#include "payrun/posting/posted_copies.h"
 #include "platform/db/databases.h"
 #include "platform/db/transaction.h"
 

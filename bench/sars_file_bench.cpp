@@ -71,10 +71,11 @@ private:
         Transaction transaction(payroll_.databases);
         Raw(db, QStringLiteral("INSERT INTO %1 (\"FirmaNaam\", \"LBSnommer\", \"SDLRefNo\", "
                                "\"UIFRefNo\", \"Belastingjaar\", \"IRP5NO\", \"BetaalPeriode\", "
-                               "\"SIC\", \"Diplomatic\", \"Adreslyn2\", \"Poskode\", "
-                               "\"Diplomatiek\") VALUES ('Bench Boerdery', 7230767891, "
-                               "'L230767891', 'U230767891', 2026, '01000001', 'Maandeliks', "
-                               "'01110', 'N', 'Hoofstraat', '0157', 'ZA')")
+                               "\"SIC\", \"Diplomatic\", \"Adreslyn2\", \"Adreslyn4\", "
+                               "\"Poskode\", \"Diplomatiek\", \"Position\", \"Fax\") VALUES "
+                               "('Bench Boerdery', 7230767891, 'L230767891', 'U230767891', 2026, "
+                               "'01000001', 'Maandeliks', '01110', 'N', 'Hoofstraat', 'Pretoria', "
+                               "'0157', 'ZA', 'Manager', '0821234567')")
                     .arg(payroll_.qualified("FIRMA")))
             .run();
         Raw(db, QStringLiteral("INSERT INTO %1 (\"Indikator\", \"Kontakpersoon\", \"Telefoon\", "
@@ -84,13 +85,23 @@ private:
             .run();
         Raw row(db, QStringLiteral("INSERT INTO %1 (\"Nommer\", \"Naam\") VALUES (?, ?)")
                         .arg(payroll_.qualified("BSTAAT")));
+        // Every field a certificate needs, so that the whole file is written.
         Raw employee(db, QStringLiteral("INSERT INTO %1 (\"Nommer\", \"Van & voorletters\", "
                                         "\"Handelsnaam\", \"AardPersoon\", \"Certificate\", "
                                         "\"ETI\", \"ID nommer\", \"Geboortedatum\", "
                                         "\"Belasting nr\", \"Betaalpergewerk\", \"AccountType\", "
-                                        "\"HolderRelation\", \"Postal3218\") VALUES (?, ?, ?, "
-                                        "'A - Individual', 'IRP5', ?, '8001015009087', "
-                                        "'1980-01-01', 1339050, 12, 1, 1, '1')")
+                                        "\"HolderRelation\", \"Postal3218\", \"Volle voorname\", "
+                                        "\"Voorletters\", \"SIC\", \"Werktel\", \"BusStreet\", "
+                                        "\"BusSuburb\", \"BusPostal\", \"CountryCode\", "
+                                        "\"ResStreet\", \"ResSuburb\", \"ResPostal\", "
+                                        "\"CCodeRes\", \"PostalisCO\", \"Bankrekeningnr\", "
+                                        "\"Taknommer\", \"Bank\", \"Branchname\", "
+                                        "\"AccountHolder\") VALUES (?, ?, ?, 'A - Individual', "
+                                        "'IRP5', ?, '8001015009087', '1980-01-01', 1339050, 12, "
+                                        "1, 1, '1', 'Jan', 'J', '01110', '0123456789', 'Hoof', "
+                                        "'Centurion', '0157', 'ZA', 'Kerk', 'Lyttelton', '0157', "
+                                        "'ZA', 'N', '62001234567', '250655', 'FNB', 'Centurion', "
+                                        "'J Werker')")
                              .arg(payroll_.qualified("AANSTEL")));
         Raw service(db, QStringLiteral("INSERT INTO %1 (\"Nommer\", \"Indiensdatum\") VALUES "
                                        "(?, '2020-01-01')")

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Checks that no source file includes a header of a higher layer.
+"""Checks that no source file includes a header of a higher layer, whether the
+include names it in quotes, in angle brackets or by a relative path.
 
 The layers, the subsystems and the directions in which one subsystem may
 include another are read from the ```layers block of docs/architecture.md, so
@@ -9,10 +10,12 @@ include as file:line and exits 1 when there is any.
 usage: check_layers.py [ROOT]   (ROOT holds src/ and docs/architecture.md)
 """
 import pathlib
+import posixpath
 import re
 import sys
 
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/')
+# An include in either form: "path" or <path>.
+INCLUDE = re.compile(r'^\s*#\s*include\s*(["<])([^">]+)[">]')
 
 
 def read_rules(doc):
@@ -40,6 +43,24 @@ def rank_of(folder, layers, subsystems):
     return layers.index(folder) if folder in layers else None
 
 
+def included_folder(src, including, form, name):
+    """The folder of src/ an include reaches, looked for as the compiler looks:
+    a quoted name first beside the including file, then, like a name in angle
+    brackets, under src/ (the include directory).  A name found in neither
+    place counts beside the file when it starts with "." and under src/
+    otherwise.  None for a header outside src/ or directly in it."""
+    beside = posixpath.normpath(posixpath.join(posixpath.dirname(including), name))
+    under = posixpath.normpath(name)
+    if form == '"' and ((src / beside).is_file()
+                        or name.startswith('.') and not (src / under).is_file()):
+        path = beside
+    else:
+        path = under
+    if path == '..' or path.startswith('../') or posixpath.isabs(path) or '/' not in path:
+        return None
+    return path.split('/', 1)[0]
+
+
 def offending_includes(root):
     layers, subsystems, directions, exceptions = read_rules(root / 'docs' / 'architecture.md')
     src = root / 'src'
@@ -53,9 +74,11 @@ def offending_includes(root):
         own = rank_of(folder, layers, subsystems)
         for number, text in enumerate(path.read_text(encoding='utf-8').splitlines(), 1):
             match = INCLUDE.match(text)
-            if not match or match.group(1) == folder:
+            if not match:
                 continue
-            target = match.group(1)
+            target = included_folder(src, relative, match.group(1), match.group(2))
+            if target is None or target == folder:
+                continue
             other = rank_of(target, layers, subsystems)
             if own is None or other is None:
                 continue

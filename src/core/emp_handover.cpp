@@ -3,6 +3,7 @@
 
 #include "core/session.h"
 #include "platform/error.h"
+#include "platform/ini/ini_file.h"
 #include "platform/money/rounding.h"
 
 #include <QDir>
@@ -23,10 +24,50 @@ QString handOverPath(const QString &folder)
     return QDir(folder).filePath(EmpHandOverFileName);
 }
 
+QString runPath(const QString &folder)
+{
+    return QDir(folder).filePath(EmpHandOverRunFileName);
+}
+
+const QString RunSection = QStringLiteral("Run");
+
 QString failure(const char *what, const QString &path, const QString &reason)
 {
     return QStringLiteral("%1 %2: %3")
         .arg(QString::fromLatin1(what), QDir::toNativeSeparators(path), reason);
+}
+
+void removeFile(const QString &path)
+{
+    QFile file(path);
+    if (file.exists() && !file.remove())
+        throw Error(failure("Cannot remove", path, file.errorString()));
+}
+
+void saveWhole(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw Error(failure("Cannot write", path, file.errorString()));
+}
+
+QByteArray recordOf(const EmpHandOver &amounts)
+{
+    QByteArray record(RecordSize, '\0');
+    const std::array<Money, AmountCount> values = {amounts.sdl, amounts.uif, amounts.paye};
+    for (int i = 0; i < AmountCount; ++i)
+        qToLittleEndian<qint64>(values[i].units(), record.data() + i * sizeof(qint64));
+    return record;
+}
+
+QByteArray runText(const EmpHandOverRun &run)
+{
+    return QStringLiteral("[%1]\r\nPeriod=%2\r\nFirst=%3\r\nLast=%4\r\nEveryPaySheet=%5\r\n")
+        .arg(RunSection)
+        .arg(run.period)
+        .arg(run.first.toString(Qt::ISODate), run.last.toString(Qt::ISODate))
+        .arg(run.everyPaySheet ? 1 : 0)
+        .toLatin1();
 }
 
 } // namespace
@@ -41,17 +82,12 @@ EmpHandOver empHandOverOf(const PeriodTotals &totals)
     return {RoundCents(totals.SdlTotal), RoundCents(totals.UifTotal), totals.PayeTotal};
 }
 
-void writeEmpHandOver(const QString &folder, const EmpHandOver &amounts)
+// The old run goes first, so that a record never names a run it is not of.
+void writeEmpHandOver(const QString &folder, const EmpHandOver &amounts, const EmpHandOverRun &run)
 {
-    std::array<char, RecordSize> record{};
-    const std::array<Money, AmountCount> values = {amounts.sdl, amounts.uif, amounts.paye};
-    for (int i = 0; i < AmountCount; ++i)
-        qToLittleEndian<qint64>(values[i].units(), record.data() + i * sizeof(qint64));
-    const QString path = handOverPath(folder);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(record.data(), RecordSize) != RecordSize ||
-        !file.commit())
-        throw Error(failure("Cannot write", path, file.errorString()));
+    removeFile(runPath(folder));
+    saveWhole(handOverPath(folder), recordOf(amounts));
+    saveWhole(runPath(folder), runText(run));
 }
 
 std::optional<EmpHandOver> readEmpHandOver(const QString &folder)
@@ -69,6 +105,26 @@ std::optional<EmpHandOver> readEmpHandOver(const QString &folder)
         return Money::fromUnits(qFromLittleEndian<qint64>(record.constData() + i * sizeof(qint64)));
     };
     return EmpHandOver{amount(0), amount(1), amount(2)};
+}
+
+std::optional<EmpHandOverRun> readEmpHandOverRun(const QString &folder)
+{
+    const IniFile file(runPath(folder));
+    EmpHandOverRun run;
+    run.period = file.readInteger(RunSection, QStringLiteral("Period"), 0);
+    run.first =
+        QDate::fromString(file.readString(RunSection, QStringLiteral("First")), Qt::ISODate);
+    run.last = QDate::fromString(file.readString(RunSection, QStringLiteral("Last")), Qt::ISODate);
+    run.everyPaySheet = file.readBool(RunSection, QStringLiteral("EveryPaySheet"), false);
+    if (run.period == 0 || !run.first.isValid() || !run.last.isValid())
+        return std::nullopt;
+    return run;
+}
+
+void removeEmpHandOver(const QString &folder)
+{
+    removeFile(handOverPath(folder));
+    removeFile(runPath(folder));
 }
 
 } // namespace velder

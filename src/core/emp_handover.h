@@ -4,6 +4,10 @@
 //
 // One record of 24 bytes: three signed 64-bit little-endian counts of
 // ten-thousandths of a rand, SDL at offset 0, UIF at 8 and PAYE at 16.
+//
+// Beside it, "EMP_Detail.ini" names the run that left the record: its pay
+// period and whether its selection held every paid pay sheet, so that the
+// update passes on the figures of its own period and of every employee only.
 #pragma once
 
 #include "platform/money/money.h"
@@ -18,11 +22,21 @@ struct PeriodTotals;
 struct Session;
 
 inline const QString EmpHandOverFileName = QStringLiteral("EMP_Detail.dat");
+inline const QString EmpHandOverRunFileName = QStringLiteral("EMP_Detail.ini");
 
 struct EmpHandOver {
     Money sdl;
     Money uif;
     Money paye;
+};
+
+// The run that left the amounts.
+struct EmpHandOverRun {
+    int period = 0; // the company's `Periode`
+    QDate first;    // its first and last day
+    QDate last;
+    bool everyPaySheet = false; // the selection held every paid pay sheet
+    bool operator==(const EmpHandOverRun &) const = default;
 };
 
 // What the EMP201 month dialog hands the posting: the file's amounts with the
@@ -41,13 +55,20 @@ QString empHandOverFolder(const Session &session);
 // SDL and UIF payable rounded to cents; PAYE as summed.
 EmpHandOver empHandOverOf(const PeriodTotals &totals);
 
-// Writes the file in `folder` whole, replacing an earlier one.  Raises Error
-// naming the file and the reason when it cannot; an earlier file then stays
-// as it was.
-void writeEmpHandOver(const QString &folder, const EmpHandOver &amounts);
+// Writes the file in `folder` whole, replacing an earlier one, and then its
+// run beside it.  Raises Error naming the file and the reason when it cannot;
+// the record then names no run.
+void writeEmpHandOver(const QString &folder, const EmpHandOver &amounts, const EmpHandOverRun &run);
 
 // The amounts in `folder`'s file; nothing when there is no such file.  Raises
 // Error when the file cannot be read or holds no whole record.
 std::optional<EmpHandOver> readEmpHandOver(const QString &folder);
+
+// The run the record names; nothing when it names none.
+std::optional<EmpHandOverRun> readEmpHandOverRun(const QString &folder);
+
+// Removes the record and its run, once their figures are posted.  Raises
+// Error naming the file and the reason when one stays.
+void removeEmpHandOver(const QString &folder);
 
 } // namespace velder

@@ -2,7 +2,6 @@
 #include "core/help_links.h"
 
 #include "platform/files/path_lookup.h"
-#include "platform/ini/ini_file.h"
 #include "core/program_settings.h"
 
 #include <QDir>
@@ -13,8 +12,7 @@ namespace {
 
 QString helpSetting(const QString &programFolder, const QString &key, const QString &defaultValue)
 {
-    return IniFile(QDir(programFolder).filePath(ProgramSettings::FileName))
-        .readString(QStringLiteral("Help"), key, defaultValue);
+    return ProgramSettings(programFolder).link(QStringLiteral("Help"), key, defaultValue);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Where the help lives: the backup wizard's two tutorial videos, the setup
 // hub's five, the ETI form's four, the leave file's five and the pay sheet's
-// help index, whose addresses are settings of "Velder.ini" [Help], and the
+// help index, whose addresses are settings of "Velder.ini" [Help] (a setting
+// that is no web address or local file gives way to the default), and the
 // backup and ETI procedure documents in the data root.
 #pragma once
 

@@ -2,6 +2,7 @@
 #include "core/program_settings.h"
 
 #include "core/copy_file_blocks.h"
+#include "platform/launcher/link_address.h"
 
 #include <QDir>
 
@@ -27,8 +28,15 @@ QString ProgramSettings::networkShareFolder() const
 
 QString ProgramSettings::webAddress() const
 {
-    return ini_.readString(QStringLiteral("Web"), QStringLiteral("Address"),
-                           QStringLiteral("https://www.example.com"));
+    return link(QStringLiteral("Web"), QStringLiteral("Address"),
+                QStringLiteral("https://www.example.com"));
+}
+
+QString ProgramSettings::link(const QString &section, const QString &key,
+                              const QString &defaultLink) const
+{
+    const QString link = openableLink(ini_.readString(section, key, defaultLink));
+    return link.isEmpty() ? defaultLink : link;
 }
 
 } // namespace velder
@@ -38,6 +46,13 @@ namespace velder {
 QString ProgramSettings::mailCaBundle() const
 {
     return ini_.readString(QStringLiteral("Mail"), QStringLiteral("CaBundle"));
+}
+
+PrinterQueues ProgramSettings::printerQueues() const
+{
+    const QString section = QStringLiteral("Printers");
+    return {ini_.readString(section, QString::fromUtf16(Lpt1)),
+            ini_.readString(section, QString::fromUtf16(Lpt2))};
 }
 
 } // namespace velder

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/ini/ini_file.h"
+#include "platform/printport/printer_ports.h"
 
 #include <QString>
 
@@ -22,9 +23,14 @@ public:
     QString networkShareFolder() const;
     // The maker's web site, which the main window's links open.
     QString webAddress() const;
+    // A link kept in the settings: its value when the desktop may open it
+    // (platform/launcher/link_address.h), else `defaultLink`.
+    QString link(const QString &section, const QString &key, const QString &defaultLink) const;
     // A PEM file of certificates to trust for the company's own mail server;
     // empty trusts the system's certificates only.
     QString mailCaBundle() const;
+    // The print queues of the ports LPT1 and LPT2 ([Printers] LPT1, LPT2).
+    PrinterQueues printerQueues() const;
 
 private:
     QString programFolder_;

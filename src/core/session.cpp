@@ -1,7 +1,21 @@
 // Start-up values of the session.
 #include "core/session.h"
 
+#include "platform/db/databases.h"
+#include "platform/prompt/prompt.h"
+
 namespace velder {
+
+Session::Session(Prompt &prompt, Databases &databases) : prompt(prompt), databases(databases)
+{
+    previousOutOfDateNotice_ = databases.setOutOfDateNotice(
+        [&prompt](const QString &message) { prompt.screenOutOfDate(message); });
+}
+
+Session::~Session()
+{
+    databases.setOutOfDateNotice(std::move(previousOutOfDateNotice_));
+}
 
 QString dataRootFromWorkingDirectory(const QString &workingDirectory)
 {

@@ -7,6 +7,7 @@
 // settings, and the services a command needs (prompt, databases).
 #pragma once
 
+#include "core/account_roles.h"
 #include "platform/money/money.h"
 
 #include <QDateTime>
@@ -30,8 +31,6 @@ struct AccountSettings {
     double uifPercent = 0;     // WVF
 };
 
-constexpr int AccountCount = 20;
-
 // What the last period summary left for the pay run, the posting and their
 // reports; plain sums of the summed rows, kept until the next summary.
 struct PeriodTotals {
@@ -52,7 +51,12 @@ struct PeriodTotals {
 };
 
 struct Session {
-    Session(Prompt &prompt, Databases &databases) : prompt(prompt), databases(databases) {}
+    // While it lives, a rollback that leaves views out of date is said
+    // through its prompt (Prompt::screenOutOfDate).
+    Session(Prompt &prompt, Databases &databases);
+    ~Session();
+    Session(const Session &) = delete;
+    Session &operator=(const Session &) = delete;
 
     Prompt &prompt;
     Databases &databases;
@@ -102,6 +106,12 @@ struct Session {
     // While the labour-costing form shows: which earning lines count as labour cost.
     bool LabourCosting = false;
     std::array<bool, 10> LabourCostingAccounts{};
+    // The printer port ("LPT1", "LPT2") chosen for the last print straight to
+    // a port; empty before one was chosen.
+    QString PrintPort;
+    // The place (1..4) of the next A6 text envelope in its cycle of four.
+    int A6EnvelopeCounter = 1;
+
     // The piecework form's hours-per-day divisor; empty while the form is not open
     // or has not set it.
     QString DeeltalCalc;
@@ -112,6 +122,9 @@ struct Session {
 
     // The account settings of account 1..20.
     AccountSettings &account(int number) { return AccountSetup.at(number - 1); }
+
+private:
+    std::function<void(const QString &)> previousOutOfDateNotice_;
 };
 
 // The data root from the working directory, with a trailing separator removed.

@@ -136,6 +136,7 @@ void setNewEmployeeDefaults(Table &employee)
 {
     for (const auto &text : TextDefaults)
         employee.field(QString::fromLatin1(text.field)).setString(QString::fromLatin1(text.value));
+    employee.field("RedeKode").setString(NotApplicableReason);
     employee.field("Geboortedatum").setDate(QDate::currentDate().addDays(-DefaultAgeInDays));
     for (const auto &flag : FlagDefaults)
         employee.field(QString::fromLatin1(flag.field)).setBool(flag.value);

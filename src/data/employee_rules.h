@@ -1,8 +1,8 @@
 // The employee master's record rules: its calculated fields (utilisation,
 // leave, salary, the ID check, the age the tax tables read, the evaluation
-// mean, ETI candidacy), the defaults of a new employee, the refusal of a row
-// without a number, the notes deleted with the employee and the copy to the
-// pay sheet after a post.
+// mean, ETI candidacy), the defaults of a new employee (his certificates'
+// reason code among them), the refusal of a row without a number, the notes
+// deleted with the employee and the copy to the pay sheet after a post.
 #pragma once
 
 #include <QDate>
@@ -11,6 +11,10 @@
 namespace velder {
 
 class TFormdata;
+
+// The reason code of a certificate with employees' tax (4150 not needed),
+// also every new employee's until his certificates are processed.
+inline const QString NotApplicableReason = QStringLiteral("00 - Nie van toepassing");
 
 void installEmployeeRules(TFormdata &data);
 

@@ -3,6 +3,7 @@
 
 #include "data/formdata.h"
 #include "core/session.h"
+#include "platform/money/rounding.h"
 
 #include <optional>
 
@@ -44,7 +45,7 @@ std::optional<Money> normalHourRate(TFormdata &data, qint64 workerNo)
     paySheet.open();
     if (paySheet.isEmpty())
         return std::nullopt;
-    return Money::fromDouble(paySheet.field("Tarief1").asMoney().toDouble() / hoursPerDay);
+    return CurrencyRound(paySheet.field("Tarief1").asMoney().toDouble() / hoursPerDay);
 }
 
 // The shortfall per hour when the piece rate earned falls below the normal rate.

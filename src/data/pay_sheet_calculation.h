@@ -7,6 +7,7 @@
 // out a row in edit, and the pay sheet's calculated fields use the same code.
 #pragma once
 
+#include "core/account_roles.h"
 #include "platform/money/money.h"
 
 #include <QString>
@@ -25,7 +26,7 @@ struct PaySheetRow {
 };
 
 struct PaySheetContext {
-    std::array<bool, 20> paidInMoney{}; // accounts 1..20
+    std::array<bool, AccountCount> paidInMoney{}; // accounts 1..20
     double hoursPerDay = 9;
     std::array<bool, 10> hourAccounts{}; // earning lines 1..10 counted in hours
     bool labourCosting = false;

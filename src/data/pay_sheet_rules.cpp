@@ -3,6 +3,7 @@
 
 #include "data/formdata.h"
 #include "data/key_rules.h"
+#include "data/pay_sheet_fields.h"
 #include "platform/db/query.h"
 #include "platform/money/rounding.h"
 #include "core/session.h"
@@ -13,24 +14,17 @@ namespace velder {
 
 namespace {
 
-QString deductionField(int line)
-{
-    return QString::fromLatin1(debtLines()[line - 1].amountField);
-}
-
 // The names of the numbered line fields, made once: every read of a row
-// works the row out afresh.
+// works the row out afresh.  A deduction line's balance is the one the debt
+// pairing gives it.
 struct LineFieldNames {
     std::array<QString, 10> Hoev, Tarief, Bedrag, Bedr, Balance;
     LineFieldNames()
+        : Hoev(paySheetLineFields().Hoev), Tarief(paySheetLineFields().Tarief),
+          Bedrag(paySheetLineFields().Bedrag), Bedr(paySheetLineFields().Bedr)
     {
-        for (int i = 1; i <= 10; ++i) {
-            Hoev[i - 1] = QStringLiteral("Hoev%1").arg(i);
-            Tarief[i - 1] = QStringLiteral("Tarief%1").arg(i);
-            Bedrag[i - 1] = deductionField(i);
-            Bedr[i - 1] = QStringLiteral("Bedr%1").arg(i);
+        for (int i = 1; i <= 10; ++i)
             Balance[i - 1] = deductionBalanceField(i);
-        }
     }
 };
 

@@ -2,6 +2,7 @@
 // posted copies "Bstaat1" (the same fields, numbered, with the period).
 #include "data/pay_sheet_tables.h"
 
+#include "data/pay_sheet_fields.h"
 #include "platform/db/schema_registry.h"
 
 namespace velder {
@@ -19,29 +20,26 @@ QList<FieldDef> identityFields()
             alpha("KryOortyd", 11),   alpha("Koevert_boodskap", 100), alpha("Opmerking", 50)};
 }
 
+// Each earning line's fields, line by line; the clearance numbers of the
+// deduction lines have always stood among them.
 QList<FieldDef> earningLineFields()
 {
+    const PaySheetLineFields &names = paySheetLineFields();
     QList<FieldDef> fields;
-    for (int i = 1; i <= 10; ++i) {
-        fields.append({alpha(QStringLiteral("Beskr%1").arg(i), 20), number(QStringLiteral("Hoev%1").arg(i)),
-                       money(QStringLiteral("Tarief%1").arg(i)), shortInt(QStringLiteral("Vas%1").arg(i)),
-                       alpha(QStringLiteral("Kode%1").arg(i, 2, 10, QLatin1Char('0')), 5),
-                       alpha(QStringLiteral("Ind%1").arg(i), 1),
-                       alpha(QStringLiteral("Klaring%1").arg(i), 11)});
-    }
+    for (int i = 0; i < EarningAccountCount; ++i)
+        fields.append({alpha(names.Beskr[i], 20), number(names.Hoev[i]), money(names.Tarief[i]),
+                       shortInt(names.Vas[i]), alpha(names.EarningKode[i], 5),
+                       alpha(names.Ind[i], 1), alpha(names.Klaring[i], 11)});
     return fields;
 }
 
 QList<FieldDef> deductionLineFields()
 {
+    const PaySheetLineFields &names = paySheetLineFields();
     QList<FieldDef> fields;
-    for (int j = 1; j <= 10; ++j) {
-        // the eighth description has always been spelled with a small b
-        const QString description = j == 8 ? QStringLiteral("Abeskr8") : QStringLiteral("ABeskr%1").arg(j);
-        fields.append({alpha(description, 20), money(QStringLiteral("Bedrag%1").arg(j)),
-                       shortInt(QStringLiteral("A_Vas%1").arg(j)),
-                       alpha(QStringLiteral("Kode%1").arg(10 + j), 5), money(QStringLiteral("Bal%1").arg(j))});
-    }
+    for (int i = 0; i < DeductionLineCount; ++i)
+        fields.append({alpha(names.ABeskr[i], 20), money(names.Bedrag[i]), shortInt(names.A_Vas[i]),
+                       alpha(names.Kode[i], 5), money(names.Bal[i])});
     return fields;
 }
 
@@ -71,8 +69,8 @@ QList<FieldDef> statutoryFields()
 QList<FieldDef> postedTotalFields()
 {
     QList<FieldDef> fields;
-    for (int i = 1; i <= 10; ++i)
-        fields.append(money(QStringLiteral("Bedr%1").arg(i)));
+    for (const QString &amount : paySheetLineFields().Bedr)
+        fields.append(money(amount));
     for (const char *name : {"Totverd", "Kontver", "Totaft", "Netto", "Nkleing"})
         fields.append(money(QString::fromLatin1(name)));
     return fields;

@@ -11,7 +11,7 @@
 #include "platform/money/money.h"
 #include "platform/money/typed_amount.h"
 #include "platform/prompt/prompt.h"
-#include "setup/accounts.h"
+#include "setup/accounts/accounts.h"
 #include "core/scoped_open.h"
 #include "core/session.h"
 

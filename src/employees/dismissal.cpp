@@ -1,18 +1,16 @@
 // The steps of dismissing an employee.
 #include "employees/dismissal.h"
 
+#include "core/scoped_open.h"
+#include "core/session.h"
 #include "data/formdata.h"
 #include "data/pay_sheet_rules.h"
 #include "employees/employee_status.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "platform/prompt/prompt.h"
-#include "core/scoped_open.h"
-#include "core/session.h"
 
 namespace velder {
-
-namespace {
 
 // The service-record view follows the master, so its last row is the
 // employee's current or latest period.
@@ -31,6 +29,8 @@ void closeServicePeriod(Table &periods, int number, const DismissalChoice &choic
     periods.post();
 }
 
+namespace {
+
 void markMasterDismissed(Table &master, const DismissalChoice &choice)
 {
     master.edit();
@@ -41,6 +41,8 @@ void markMasterDismissed(Table &master, const DismissalChoice &choice)
     master.post();
 }
 
+} // namespace
+
 // While the pay sheet is open its current row is this employee's, since the
 // master follows it; finding the row by number deletes that same row, and
 // never another employee's.
@@ -49,6 +51,8 @@ void deletePaySheetRow(Table &paySheet, int number)
     if (paySheet.locate({QStringLiteral("Nommer")}, {number}))
         paySheet.deleteRecord();
 }
+
+namespace {
 
 void dismiss(Session &session, TFormdata &data, int number, const DismissalChoice &choice)
 {
@@ -84,7 +88,6 @@ const QStringList &uifTerminationReasons()
         QStringLiteral("15 = Death of Domestic Employer"),
         QStringLiteral("16 = Voluntary severance package"),
         QStringLiteral("17 = Reduced Work Time"),
-        QStringLiteral("18 = Commissioning Parental"),
         QStringLiteral("19 = Parental Leave"),
     };
     return reasons;

@@ -13,6 +13,7 @@
 
 namespace velder {
 
+class Table;
 class TFormdata;
 struct Session;
 
@@ -28,6 +29,14 @@ struct DismissalChoice {
 const QStringList &uifTerminationReasons();
 // The employment-equity reasons of termination.
 const QStringList &equityTerminationReasons();
+
+// The steps every dismissal shares, inside the caller's transaction.  The
+// employee's last service period in `periods` (a view that follows the
+// master; a new period when he has none) gets the date and both reasons.
+void closeServicePeriod(Table &periods, int number, const DismissalChoice &choice);
+// His pay-sheet row is deleted through the pay sheet's delete rule, which
+// copies `Magneetnr` into his master record; never another employee's row.
+void deletePaySheetRow(Table &paySheet, int number);
 
 // Asks, then dismisses Table12's current employee and shows
 // "<Van & voorletters> se betaallêer is verwyder".  False when the person

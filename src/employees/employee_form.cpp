@@ -6,6 +6,7 @@
 #include "data/formdata.h"
 #include "employees/employee_file.h"
 #include "employees/employee_tables.h"
+#include "employees/identity_number.h"
 #include "employees/pay_file.h"
 #include "platform/error.h"
 #include "platform/forms/navigator_widget.h"
@@ -13,10 +14,11 @@
 #include "platform/forms/show_errors.h"
 #include "platform/forms/form_pieces_gui.h"
 #include "platform/forms/grid_model.h"
+#include "platform/forms/typed_date_edit_gui.h"
 #include "platform/i18n/texts.h"
 #include "platform/prompt/prompt.h"
-#include "setup/accounts.h"
-#include "setup/reference_table_widget.h"
+#include "setup/accounts/accounts.h"
+#include "setup/reference/reference_table_widget.h"
 #include "platform/forms/not_built_yet.h"
 #include "platform/forms/record_grid_widget.h"
 #include "core/scoped_open.h"
@@ -423,6 +425,15 @@ void TFormIndiens::searchById(const QString &text)
     });
     setUpdatesEnabled(true);
     showCurrent();
+}
+
+void TFormIndiens::takeIdentityFacts(const QString &idNumber)
+{
+    const std::optional<IdentityFacts> facts = identityFacts(idNumber, session_.now().date());
+    if (!facts)
+        return;
+    findChild<TypedDateEdit *>(QStringLiteral("Geboortedatum"))->setDate(facts->birth);
+    findChild<QComboBox *>(QStringLiteral("a6"))->setCurrentText(facts->gender);
 }
 
 void TFormIndiens::ImportPhotoClick()

@@ -105,6 +105,9 @@ public:
     void showOnlyActive(bool onlyActive);
     void sortBy(const QString &indexName);
     void searchById(const QString &text);
+    // A South African ID number typed into "ID number" fills the date of
+    // birth and the gender.
+    void takeIdentityFacts(const QString &idNumber);
     // Posts what was typed, moves the master by `move` and shows where it went.
     void moveEmployee(const std::function<void()> &move);
     // Shows the master's current record afresh in every control and grid.

@@ -9,8 +9,8 @@
 #include "platform/forms/grid_view_gui.h"
 #include "platform/forms/navigator_widget.h"
 #include "platform/forms/show_errors.h"
-#include "setup/reference_table_widget.h"
-#include "setup/reference_tables.h"
+#include "setup/reference/reference_table_widget.h"
+#include "setup/reference/reference_tables.h"
 #include "platform/forms/record_grid_widget.h"
 #include "core/session.h"
 
@@ -150,6 +150,8 @@ QWidget *TFormIndiens::buildNameListTab()
 
 void TFormIndiens::addPersonalExtras(QWidget *page, QGridLayout *grid)
 {
+    connect(page->findChild<QLineEdit *>(QStringLiteral("a10")), &QLineEdit::textEdited, this,
+            &TFormIndiens::takeIdentityFacts);
     QWidget *photo = page->findChild<QWidget *>(QStringLiteral("a14"));
     photo->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(photo, &QWidget::customContextMenuRequested, this,

@@ -1,4 +1,4 @@
-// The ETI age rule and the calendar month it is taken at.
+// The ETI qualifying rule and the calendar month it is taken at.
 #include "employees/eti_age.h"
 
 namespace velder {
@@ -22,6 +22,12 @@ bool etiAgeQualifies(const QDate &birthDate, const QDate &monthEnd)
         return false;
     return monthEnd >= firstOfMonth(birthDate.addYears(YoungestAge))
            && monthEnd < firstOfMonth(birthDate.addYears(AgeNoLongerQualifying));
+}
+
+bool etiMonthQualifies(const QDate &birthDate, const QDate &monthEnd, const QDate &startDate,
+                       bool disqualified)
+{
+    return etiAgeQualifies(birthDate, monthEnd) && startDate >= EtiFirstDay && !disqualified;
 }
 
 QDate etiCalendarMonthEnd(int month, const QDate &lastPeriodEnd)

@@ -1,5 +1,6 @@
-// The age rule of the employment tax incentive, which the ETI calculation and
-// the SARS certificate's ETI months both apply.
+// The qualifying rule of the employment tax incentive (age, start of
+// employment, not disqualified), which the ETI calculation and the SARS
+// certificate's ETI months both apply.
 //
 // The age is taken at the end of each calendar month claimed: an employee
 // qualifies from the month of his 18th birthday to the month before that of
@@ -12,9 +13,18 @@
 
 namespace velder {
 
+// The earliest employment start that counts for ETI.
+inline const QDate EtiFirstDay(2013, 10, 1);
+
 // Whether the age at `monthEnd`, the last day of a calendar month, qualifies.
 // Never without a birth date.
 bool etiAgeQualifies(const QDate &birthDate, const QDate &monthEnd);
+
+// Whether an employee qualifies in the month ending `monthEnd`: his age
+// qualifies, his employment started on or after `EtiFirstDay` and he is not
+// disqualified.
+bool etiMonthQualifies(const QDate &birthDate, const QDate &monthEnd, const QDate &startDate,
+                       bool disqualified);
 
 // The last day of calendar month `month` (1 to 12) whose last pay period ends
 // on `lastPeriodEnd`: that month of the period's year, or of the year before

@@ -6,7 +6,7 @@
 #include "platform/db/transaction.h"
 #include "platform/i18n/texts.h"
 #include "platform/prompt/prompt.h"
-#include "setup/accounts.h"
+#include "setup/accounts/accounts.h"
 #include "core/scoped_open.h"
 #include "core/session.h"
 
@@ -15,8 +15,6 @@
 namespace velder {
 
 namespace {
-
-constexpr int DeductionLines = AccountCount - EarningAccountCount;
 
 QString numbered(const char *prefix, int line)
 {
@@ -55,7 +53,7 @@ void seedEarningLines(Table &paySheet, Table &employee, const Session &session)
 
 void seedDeductionLines(Table &paySheet, const Session &session)
 {
-    for (int line = 1; line <= DeductionLines; ++line) {
+    for (int line = 1; line <= DeductionLineCount; ++line) {
         const AccountSettings &account = session.AccountSetup[EarningAccountCount + line - 1];
         paySheet.field(numbered("A_Vas", line)).setInteger(account.resetMode);
         paySheet.field(numbered("Bedrag", line)).setMoney(Money());

@@ -4,8 +4,8 @@
 // A step names employee-keyed tables (employee_keyed_tables.h) in the order
 // their rows go.  After the last step the removal always runs the personal
 // file step: the master record with his notes.  The rows of the tables no
-// step names stay: certificates, tax-incentive and UIF rows, duty lines,
-// fingerprints and the like.
+// step names stay: service periods, posted pay sheets, certificates,
+// tax-incentive and UIF rows, duty lines, fingerprints and the like.
 #pragma once
 
 #include <QList>
@@ -20,12 +20,11 @@ struct RemovalStep {
     QStringList tables;
 };
 
-// The removal window's groups: pay sheet, service record, leave and letters,
-// accounts, warnings, evaluations, pay history (posted pay sheets stay).
+// The removal window's groups: pay sheet, leave, letters, courses,
+// promotions, accounts, warnings, evaluations, pay history.
 const QList<RemovalStep> &removalWindowSteps();
-// Removing the inactive employees: pay sheet, posted pay sheets, leave and
-// letters, duties, courses, promotions, accounts, warnings, evaluations,
-// pay history (service periods stay).
+// Removing the inactive employees: the same tables, leave and letters in one
+// step.
 const QList<RemovalStep> &inactiveRemovalSteps();
 // "Personeellêer" / "Personal file".
 const RemovalStep &personalFileStep();

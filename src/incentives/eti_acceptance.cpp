@@ -5,7 +5,7 @@
 #include "data/formdata.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"
-#include "setup/accounts.h"
+#include "setup/accounts/accounts.h"
 
 namespace velder {
 

@@ -7,7 +7,7 @@
 #include "incentives/eti_month_summary.h"
 #include "incentives/eti_question.h"
 #include "platform/db/transaction.h"
-#include "setup/accounts.h"
+#include "setup/accounts/accounts.h"
 
 #include <QDate>
 

@@ -1,6 +1,7 @@
 // The ETI rows of the payment history.
 #include "incentives/eti_history_rows.h"
 
+#include "core/account_roles.h"
 #include "core/session.h"
 #include "incentives/eti_period_figures.h"
 #include "platform/db/table.h"
@@ -28,7 +29,7 @@ void appendEtiHistoryRow(Session &session, Table &history, int period, int emplo
     history.append();
     history.field("Periode").setInteger(period);
     history.field("Klok").setInteger(employee);
-    history.field("Rekening").setInteger(EtiAccount);
+    history.field("Rekening").setInteger(AccountRole::Eti);
     history.field("Datum").setDate(session.now().date());
     history.field("Verwysing").setString(wording.reference);
     history.field("Beskrywing").setString(wording.description);

@@ -5,7 +5,7 @@
 #include "employees/eti_age.h"
 #include "incentives/eti_month_marks.h"
 #include "platform/money/money.h"
-#include "setup/accounts.h"
+#include "setup/accounts/accounts.h"
 
 #include <QList>
 

@@ -5,7 +5,7 @@
 #include "data/formdata.h"
 #include "incentives/eti_question.h"
 #include "platform/db/transaction.h"
-#include "setup/accounts.h"
+#include "setup/accounts/accounts.h"
 
 namespace velder {
 

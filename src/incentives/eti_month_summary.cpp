@@ -6,7 +6,7 @@
 #include "incentives/eti_month_ranges.h"
 #include "incentives/eti_question.h"
 #include "platform/money/rounding.h"
-#include "setup/accounts.h"
+#include "setup/accounts/accounts.h"
 
 #include <array>
 

@@ -1,17 +1,16 @@
 // The ETI period figures of one employee.
 #include "incentives/eti_period_figures.h"
 
+#include "core/account_roles.h"
 #include "core/session.h"
 #include "data/formdata.h"
 #include "platform/db/query.h"
-#include "setup/accounts.h"
+#include "setup/accounts/accounts.h"
 
 namespace velder {
 
 namespace {
 
-constexpr int LastEarning = 10;
-constexpr int LastDeduction = 20;
 const QString Paid = QStringLiteral("Betaal");
 
 Query employeeQuery(TFormdata &data, const QString &sql, qint64 employee)
@@ -28,13 +27,15 @@ QHash<int, QHash<int, AccountSums>> historySums(TFormdata &data, qint64 employee
 {
     Query query = employeeQuery(
         data,
-        QStringLiteral("SELECT Periode, Rekening, COALESCE(SUM(Debiet), 0) AS Debits, "
-                       "COALESCE(SUM(Krediet), 0) AS Credits FROM {db}.Trsaksie "
-                       "WHERE Klok = :employee AND (Rekening BETWEEN 1 AND :last OR Rekening = :eti) "
-                       "GROUP BY Periode, Rekening"),
+        QStringLiteral(
+            "SELECT Periode, Rekening, COALESCE(SUM(Debiet), 0) AS Debits, "
+            "COALESCE(SUM(Krediet), 0) AS Credits FROM {db}.Trsaksie "
+            "WHERE Klok = :employee AND (Rekening BETWEEN :first AND :last OR Rekening = :eti) "
+            "GROUP BY Periode, Rekening"),
         employee);
-    query.bind(QStringLiteral(":last"), LastDeduction);
-    query.bind(QStringLiteral(":eti"), EtiAccount);
+    query.bind(QStringLiteral(":first"), AccountRole::FirstEarning);
+    query.bind(QStringLiteral(":last"), AccountRole::LastDeduction);
+    query.bind(QStringLiteral(":eti"), AccountRole::Eti);
     query.open();
     QHash<int, QHash<int, AccountSums>> sums;
     for (query.first(); !query.eof(); query.next())
@@ -69,17 +70,18 @@ QHash<int, PaidQuantities> paidQuantities(TFormdata &data, qint64 employee)
 EtiPeriodAmounts etiPeriodAmounts(const QHash<int, AccountSums> &byAccount,
                                   const EtiAccountFlags &flags, EtiGrossAccounts accounts)
 {
-    const int lastGrossAccount =
-        accounts == EtiGrossAccounts::EarningsOnly ? LastEarning : LastDeduction;
+    const int lastGrossAccount = accounts == EtiGrossAccounts::EarningsOnly
+                                     ? AccountRole::LastEarning
+                                     : AccountRole::LastDeduction;
     EtiPeriodAmounts amounts;
     for (auto sums = byAccount.cbegin(); sums != byAccount.cend(); ++sums) {
         const int account = sums.key();
         const AccountSums &sum = sums.value();
-        if (account == EtiAccount)
+        if (account == AccountRole::Eti)
             amounts.eti += sum.debit - sum.credit;
-        else if (account >= 1 && account <= LastEarning)
+        else if (account >= AccountRole::FirstEarning && account <= AccountRole::LastEarning)
             amounts.gross += (sum.credit - sum.debit) * flags[account];
-        else if (account > LastEarning && account <= lastGrossAccount)
+        else if (account > AccountRole::LastEarning && account <= lastGrossAccount)
             amounts.gross -= (sum.debit - sum.credit) * flags[account];
     }
     return amounts;

@@ -21,8 +21,6 @@ class TFormdata;
 // deductions too, the older preparation the earnings only.
 enum class EtiGrossAccounts { EarningsAndDeductions, EarningsOnly };
 
-constexpr int EtiAccount = 24;
-
 struct AccountSums {
     Money debit;
     Money credit;

@@ -9,7 +9,7 @@
 #include "incentives/eti_question.h"
 #include "incentives/eti_working_tables.h"
 #include "platform/db/transaction.h"
-#include "setup/accounts.h"
+#include "setup/accounts/accounts.h"
 
 namespace velder {
 

@@ -10,7 +10,7 @@
 #include "incentives/eti_question.h"
 #include "incentives/eti_service_check.h"
 #include "incentives/eti_service_months.h"
-#include "setup/accounts.h"
+#include "setup/accounts/accounts.h"
 
 namespace velder {
 

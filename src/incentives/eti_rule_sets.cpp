@@ -149,9 +149,9 @@ EtiMonthResult computeEtiMonth(const EtiMonthInput &row, const EtiEmployeeInput 
     const EtiSchedule &schedule = scheduleFor(rules, row.monthEnd);
     const Remuneration paid = remuneration(row);
     const double g = paid.grossM.toDouble();
-    const bool qualifies = etiAgeQualifies(employee.birthDate, row.monthEnd)
-                           && row.startDate >= EtiFirstDay && !row.disqualified
-                           && (!rules.current || employee.startedAfterOctober2013);
+    const bool qualifies =
+        etiMonthQualifies(employee.birthDate, row.monthEnd, row.startDate, row.disqualified)
+        && (!rules.current || employee.startedAfterOctober2013);
     double amount = 0;
     if (qualifies && row.monthNumber > FirstYearEnds && row.monthNumber <= LastEtiMonth)
         amount = scaledBack(bandAmount(g, schedule, schedule.secondYear), row, paid);

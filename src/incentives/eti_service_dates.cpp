@@ -4,7 +4,7 @@
 #include "core/session.h"
 #include "data/formdata.h"
 #include "platform/db/transaction.h"
-#include "setup/accounts.h"
+#include "setup/accounts/accounts.h"
 
 #include <QDate>
 

@@ -6,6 +6,8 @@
 // the month in which a count starts is month 1.
 #pragma once
 
+#include "employees/eti_age.h"
+
 #include <QDate>
 #include <QList>
 
@@ -19,8 +21,6 @@ struct ServicePeriod {
 
 // The date system's zero, which stands for a start not filled in.
 inline const QDate ZeroDate(1899, 12, 30);
-// The earliest employment start that counts for ETI.
-inline const QDate EtiFirstDay(2013, 10, 1);
 
 // The calendar months from the month of `from` to that of `to`, both
 // counted: 1 March to 31 August is 6.  None or fewer when `to` lies in an

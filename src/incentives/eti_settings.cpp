@@ -2,7 +2,7 @@
 #include "incentives/eti_settings.h"
 
 #include "platform/db/table.h"
-#include "setup/accounts.h"
+#include "setup/accounts/accounts.h"
 #include "setup/payroll_settings_files.h"
 
 namespace velder {

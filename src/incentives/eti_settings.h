@@ -7,6 +7,8 @@
 //  - beside it `FileNr`, the number of the posting's next difference file.
 #pragma once
 
+#include "core/account_roles.h"
+
 #include <QString>
 #include <array>
 
@@ -20,7 +22,7 @@ inline const QString MinWageKey = QStringLiteral("MinWage");
 inline const QString FileNrKey = QStringLiteral("FileNr");
 
 // Index 1..20 is the account number; accounts the table lacks count 0.
-using EtiAccountFlags = std::array<int, 21>;
+using EtiAccountFlags = std::array<int, AccountCount + 1>;
 EtiAccountFlags readEtiAccountFlags(Table &accounts);
 
 // The first five characters of `DEELTAL` (default "9") as a number; the

@@ -38,15 +38,18 @@ bool replacingAgreed(Session &session, const QString &payroll, const QString &ar
                               Answer::No) == Answer::Yes;
 }
 
-void restoreArchive(Session &session, const QString &archivePath)
+// False when the person chose to keep the payroll as it is.
+bool restoreArchive(Session &session, const QString &archivePath)
 {
     const QString payroll = archivedPayrollName(archivePath);
     // The name becomes a folder of the data root: "." or a hidden name would
     // put the restore somewhere no payroll lives.
     if (payroll.startsWith(u'.'))
         throw Error(QStringLiteral("%1 holds no payroll.").arg(archivePath));
-    if (replacingAgreed(session, payroll, archivePath))
-        restorePayrollArchive(session.databases, {session.DataRoot, payroll}, archivePath);
+    if (!replacingAgreed(session, payroll, archivePath))
+        return false;
+    restorePayrollArchive(session.databases, {session.DataRoot, payroll}, archivePath);
+    return true;
 }
 
 } // namespace
@@ -79,14 +82,17 @@ bool forwardBackupToSupport(Prompt &prompt, const QStringList &archives)
 
 void restoreArchives(Session &session, const QStringList &fileNames, const QString &folder)
 {
+    bool attempted = false;
     for (const QString &fileName : fileNames) {
         try {
-            restoreArchive(session, QDir(folder).filePath(fileName));
+            attempted |= restoreArchive(session, QDir(folder).filePath(fileName));
         } catch (const Error &error) {
+            attempted = true;
             showException(session.prompt, error);
         }
     }
-    session.prompt.inform(QStringLiteral("Restore completed"));
+    if (attempted)
+        session.prompt.inform(QStringLiteral("Restore completed"));
 }
 
 } // namespace velder

@@ -27,7 +27,8 @@ bool forwardBackupToSupport(Prompt &prompt, const QStringList &archives);
 
 // Restores each archive of the folder (by file name) over its payroll in the
 // data root, each after the person agreed to lose what was entered since the
-// backup (asked as a warning, No the default), then says "Restore completed".
+// backup (asked as a warning, No the default), then says "Restore completed"
+// unless every one was declined.
 void restoreArchives(Session &session, const QStringList &fileNames, const QString &folder);
 
 } // namespace velder

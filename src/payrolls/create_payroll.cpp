@@ -18,6 +18,7 @@
 #include "payrolls/payroll_folders.h"
 #include "core/session.h"
 #include "payrolls/users.h"
+#include "setup/periods/pay_periods.h"
 
 #include <algorithm>
 #include <memory>
@@ -26,7 +27,6 @@ namespace velder {
 
 namespace {
 
-const QString PeriodsTable = QStringLiteral("PERIODES");
 const QString LevelsTable = QStringLiteral("TOEGANG");
 
 QString nameTaken(bool eng)
@@ -83,6 +83,20 @@ void writeFirstUser(Databases &databases, const QString &folder, const NewPayrol
     });
 }
 
+// A new payroll pays to the cent until Mandatory Setup chooses another
+// rounding: with none, every rounded net pay would be empty.
+void roundToTheCentUnlessChosen(Databases &databases, const QString &folder)
+{
+    const auto company = openTableIn(databases, folder, CompanyTable);
+    company->first();
+    if (company->eof() || !company->field("Afronding").asString().isEmpty())
+        return;
+    company->edit();
+    company->field("Afronding").setString(QStringLiteral("01c"));
+    company->post();
+}
+
+// Period 1, the company's current period with its dates.
 void writeFirstPeriod(Databases &databases, const QString &folder, const NewPayroll &payroll)
 {
     const auto periods = openTableIn(databases, folder, PeriodsTable);
@@ -90,8 +104,11 @@ void writeFirstPeriod(Databases &databases, const QString &folder, const NewPayr
     periods->field("Periodenr").setInteger(1);
     periods->field("Begindatum").setDate(payroll.firstDay);
     periods->field("Einddatum").setDate(payroll.lastDay);
-    periods->field("Opdateer").setString(QStringLiteral("NEE"));
+    periods->field("Opdateer").setString(OpenPeriodMark);
     periods->post();
+    const auto company = openTableIn(databases, folder, CompanyTable);
+    company->first();
+    setCurrentPeriod(*periods, *company, 1);
 }
 
 // Every payroll table, one status line each, with the rows of its template
@@ -116,6 +133,7 @@ void fillPayroll(Session &session, const QString &folder, const NewPayroll &payr
             copyRows(databases, folder, table, templates.qualified(table.name),
                      QStringLiteral("ORDER BY source.rowid"));
     }
+    roundToTheCentUnlessChosen(databases, folder);
     writeAccessLevels(databases, folder);
     writeFirstUser(databases, folder, payroll);
     writeFirstPeriod(databases, folder, payroll);

@@ -3,8 +3,9 @@
 // The wizard edits the program folder's company record ("Firma"), the record
 // every new payroll starts from.  A payroll is built in a hidden folder of the
 // data root (its name begins with ".", so no list shows it): every payroll
-// table, the rows of the data root's template tables, the company record, the
-// first user and the first period.  Only when all of it stands is the folder
+// table, the rows of the data root's template tables, the company record (to
+// the cent when the template chose no rounding of net pay), the first user
+// and the first period.  Only when all of it stands is the folder
 // renamed to the payroll's name; a failure removes it, so nothing half-made is
 // ever listed.
 #pragma once

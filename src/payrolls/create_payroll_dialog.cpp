@@ -4,8 +4,8 @@
 #include "platform/error.h"
 #include "platform/i18n/texts.h"
 #include "platform/prompt/prompt.h"
-#include "setup/company_settings.h"
-#include "setup/pay_periods.h"
+#include "setup/company/company_settings.h"
+#include "setup/periods/pay_periods.h"
 #include "payrolls/create_payroll.h"
 #include "platform/forms/form_pieces_gui.h"
 #include "platform/forms/typed_date_edit_gui.h"
@@ -37,37 +37,6 @@ const QStringList TabCaptions = {
 
 const QStringList YesNo = {QStringLiteral("Ja"), QStringLiteral("Nee")};
 const QStringList PayPeriods = payFrequencies();
-const QStringList Banks = {
-    QStringLiteral("ABN Amro Bank"),
-    QStringLiteral("ABSA Bank"),
-    QStringLiteral("Bank Windhoek"),
-    QStringLiteral("Barclays Bank PLC"),
-    QStringLiteral("Capitec Bank"),
-    QStringLiteral("Citibank N.A."),
-    QStringLiteral("Commercial Bank of Namibia LTD"),
-    QStringLiteral("FBC Fidelity Bank"),
-    QStringLiteral("First National Bank"),
-    QStringLiteral("Habib Overseas Bank"),
-    QStringLiteral("HBZ Bank"),
-    QStringLiteral("Investec Bank"),
-    QStringLiteral("Ithala (Standard Bank)"),
-    QStringLiteral("Lesotho Bank LTD"),
-    QStringLiteral("Mercantile Bank"),
-    QStringLiteral("Nedbank and Peoples Bank"),
-    QStringLiteral("Nedbank Lesotho Limited"),
-    QStringLiteral("Nedbank LTD"),
-    QStringLiteral("Nedbank LTD Inc. BOE Bank"),
-    QStringLiteral("Peoples Bank LTD Inc. NBS"),
-    QStringLiteral("Peoples Bank LTD Inc."),
-    QStringLiteral("SA Bank of Athens"),
-    QStringLiteral("SA Post Office"),
-    QStringLiteral("SA Reserve Bank"),
-    QStringLiteral("Standard Bank"),
-    QStringLiteral("Standard Bank Swaziland"),
-    QStringLiteral("Standard Chartered Bank"),
-    QStringLiteral("Teba Bank"),
-    QStringLiteral("Unibank"),
-};
 
 // A control of pages 2 to 4 and 6 bound to a field of the company record.
 struct PageField {
@@ -95,7 +64,7 @@ const PageField PageFields[] = {
     {3, "Faks", "Faks"},
     {3, "Epos adres", "Epos"},
     {3, "Webadres", "Webadres"},
-    {4, "Bankier", "Bankier", &Banks},
+    {4, "Bankier", "Bankier", &companyBanks()},
     {4, "Bank Takkode", "Banktak"},
     {4, "Bank Rekening nr", "Bankrek"},
     {4, "Bank adreslyn1", "Bankadres1"},

@@ -139,12 +139,4 @@ void putDeclarationRow(Databases &databases, const DeclarationRow &row, const QD
     rows.post();
 }
 
-void putBackDeclarationRows(Databases &databases, const QString &payrollName, const QString &folder)
-{
-    const HeldDatabase source(databases, folder);
-    Transaction transaction(databases);
-    replaceDeclarationRows(databases, source, payrollName, RowIds::Kept);
-    transaction.commit();
-}
-
 } // namespace velder

@@ -30,11 +30,6 @@ enum class RowIds {
 void replaceDeclarationRows(Databases &databases, const HeldDatabase &source,
                             const QString &payrollName, RowIds rowIds);
 
-// In a transaction of its own: the payroll's rows become those that
-// saveDeclarationRows kept in `folder`.
-void putBackDeclarationRows(Databases &databases, const QString &payrollName,
-                            const QString &folder);
-
 // One period's EMP201 rows: one "EMP_Detail" row per line, in the lines' order.
 struct PeriodDeclaration {
     struct Line {

@@ -1,6 +1,7 @@
 // Removing a payroll folder: question, login, PDF folders, files, folder.
 #include "payrolls/delete_payroll.h"
 
+#include "payrolls/payroll_files.h"
 #include "payrolls/payroll_table_names.h"
 #include "platform/db/databases.h"
 #include "platform/db/db_errors.h"
@@ -22,7 +23,6 @@ namespace velder {
 namespace {
 
 const QString OutputFolderName = QStringLiteral("OPG");
-const QStringList PdfFolders = {QStringLiteral("PDFPayslips"), QStringLiteral("PDFKlokDetail")};
 
 const QString EnglishEraseFailure =
     QStringLiteral("An error accurred while attempting to delete '");
@@ -125,7 +125,7 @@ bool deletePayroll(Session &session, const QString &name, const ConfirmLogin &co
         return false;
     }
     session.databases.forget(folder);
-    for (const QString &pdf : PdfFolders) {
+    for (const QString &pdf : PayrollPdfFolders) {
         const QString path = findCaseInsensitive(folder, pdf);
         if (QFileInfo(path).isDir())
             removeTree(path);

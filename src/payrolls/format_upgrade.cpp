@@ -11,14 +11,16 @@
 #include "platform/ini/ini_file.h"
 #include "platform/prompt/prompt.h"
 #include "core/copy_file_blocks.h"
+#include "data/day_table_rows.h"
 #include "payrolls/format_version.h"
 #include "payrolls/month_map_rows.h"
 #include "payrolls/payroll_folders.h"
 #include "core/session.h"
 #include "payrolls/upgrade_progress.h"
-#include "setup/account_template.h"
-#include "setup/eti_month_template.h"
-#include "setup/sars_codes.h"
+#include "setup/accounts/account_template.h"
+#include "setup/reference/eti_month_template.h"
+#include "setup/reference/sars_codes.h"
+#include "setup/reference/seed_table.h"
 
 #include <QDir>
 #include <QFile>
@@ -99,7 +101,7 @@ private:
             const StepTarget target{session_.databases, session_.DataRoot, payroll->folder,
                                     progress_};
             payroll->failed = !inOneTransaction(target, payroll->name, step.key, [&] {
-                step.work(target);
+                runStepOnPayroll(step, target);
                 recordFormat(session_.databases, payroll->folder, step.key);
             });
             if (payroll->failed)
@@ -156,8 +158,7 @@ private:
         const StepTarget target{session_.databases, session_.DataRoot, session_.DataRoot,
                                 progress_};
         if (!inOneTransaction(target, QDir::toNativeSeparators(session_.DataRoot), step.key, [&] {
-                if (step.dataRoot)
-                    step.dataRoot(target);
+                runStepOnDataRoot(step, target);
                 recordFormat(session_.databases, session_.DataRoot, step.key);
             }))
             return false;
@@ -229,6 +230,8 @@ void seedTemplates(Session &session)
     seedEtiMonths(databases, session.DataRoot, DatabaseKind::DataRoot);
     seedSarsCodes(databases, session.DataRoot, DatabaseKind::DataRoot);
     seedMonthMapTemplate(databases, session.DataRoot);
+    seedEmptyTable(databases, session.DataRoot, QStringLiteral("BSure"), DatabaseKind::DataRoot,
+                   appendStandardDayRows);
     databases.createRegisteredTables(session.ProgramFolder, DatabaseKind::ProgramFolder);
     seedSarsCodes(databases, session.ProgramFolder, DatabaseKind::ProgramFolder);
 }

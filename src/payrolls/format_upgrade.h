@@ -50,7 +50,7 @@ UpgradeOutcome runFormatUpgrade(Session &session, UpgradeProgress &progress,
 // What the program does at the main window's first show, before the upgrade:
 // the data root gets every table registered for it and the templates a new
 // payroll starts from (the twenty pay accounts, the SARS source codes, the
-// month map's twelve months), the
+// month map's twelve months, the day table's 42 days), the
 // program folder its shared tables and codes; tables already holding rows
 // keep them.
 void seedTemplates(Session &session);

@@ -7,10 +7,10 @@
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"
-#include "platform/forms/not_built_yet.h"
 #include "payrolls/auto_backup.h"
 #include "payrolls/payroll_folders.h"
 #include "core/session.h"
+#include "setup/periods/pay_periods.h"
 
 #include <QDir>
 #include <filesystem>
@@ -50,12 +50,28 @@ void trimCompanyRecord(Databases &databases, const QString &folder)
     transaction.commit();
 }
 
+// A payroll whose company names no period (made when creating a payroll
+// left the current period unset) takes its lowest period not yet posted as
+// the current one, with its dates.
+void mendCurrentPeriod(Databases &databases, const QString &folder)
+{
+    const auto company = openTableIn(databases, folder, CompanyTable);
+    const auto periods = openTableIn(databases, folder, PeriodsTable);
+    company->first();
+    if (company->isEmpty() || periods->findKey({company->field("Periode").asInteger()}))
+        return;
+    for (periods->first(); !periods->eof(); periods->next())
+        if (periods->field("Opdateer").asString() != PostedPeriodMark) {
+            Transaction transaction(databases);
+            setCurrentPeriod(*periods, *company, int(periods->field("Periodenr").asInteger()));
+            transaction.commit();
+            return;
+        }
+}
+
 } // namespace
 
-void PayrollOpening::showBirthdays(Session &session)
-{
-    showNotBuiltYet(session.prompt, BirthdaysCaption);
-}
+void PayrollOpening::showBirthdays(Session &) {}
 
 QList<PayrollChoice> listPayrolls(Databases &databases, const QString &dataRoot)
 {
@@ -81,6 +97,7 @@ bool openPayroll(Session &session, TFormdata &data, const QString &name, Payroll
     }
 
     trimCompanyRecord(session.databases, folder);
+    mendCurrentPeriod(session.databases, folder);
     windows.payrollOpened(name, companyName(session.databases, folder));
     windows.showBirthdays(session);
     data.CDS_StelselNaam.create(name);

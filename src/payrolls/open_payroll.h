@@ -19,10 +19,6 @@ class Databases;
 class TFormdata;
 struct Session;
 
-// The caption of the birthdays window.
-inline const QString BirthdaysCaption =
-    QStringLiteral("Birthdays this period for the following people");
-
 struct PayrollChoice {
     QString name;      // the folder under the data root
     QString firmaNaam; // of the payroll's first company row
@@ -46,9 +42,8 @@ public:
     // The main window's second face, with the company's name as its caption.
     virtual void payrollOpened(const QString &name, const QString &firmaNaam) = 0;
     // The birthdays window of the period, shown modally and released.  The
-    // employees' HR records it reads are not built yet, so until a window
-    // takes this over it says, through the prompt, that the function is not
-    // available yet.
+    // employees' HR records it reads are not built yet: until a window takes
+    // this over, nothing is shown, not even a word that it is missing.
     virtual void showBirthdays(Session &session);
 };
 

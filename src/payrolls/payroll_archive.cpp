@@ -2,12 +2,11 @@
 #include "payrolls/payroll_archive.h"
 
 #include "payrolls/declaration_rows.h"
+#include "payrolls/payroll_files.h"
 #include "payrolls/restore_checks.h"
 #include "payrolls/restore_work.h"
 #include "payrolls/work_folders.h"
 #include "platform/db/databases.h"
-#include "platform/db/held_database.h"
-#include "platform/db/transaction.h"
 #include "platform/error.h"
 #include "platform/files/folder_exchange.h"
 #include "platform/files/make_folder.h"
@@ -52,13 +51,8 @@ QString asideOf(const QString &target)
 void installRestoredPayroll(Databases &databases, const RestoreWork &work, const FolderSwap &swap,
                             const RestoreStageHook &reached)
 {
-    if (QFileInfo::exists(Databases::databasePath(work.shared))) {
-        const HeldDatabase snapshot(databases, work.shared);
-        Transaction transaction(databases);
-        replaceDeclarationRows(databases, snapshot, work.payroll.name, RowIds::New);
-        reached(RestoreStage::RowsWritten);
-        transaction.commit();
-    }
+    if (QFileInfo::exists(Databases::databasePath(work.shared)))
+        takeOverDeclarationRows(databases, work, [&reached] { reached(RestoreStage::RowsWritten); });
     reached(RestoreStage::RowsCommitted);
     swap(work.extracted, work.payroll.folder());
     reached(RestoreStage::Swapped);
@@ -67,13 +61,24 @@ void installRestoredPayroll(Databases &databases, const RestoreWork &work, const
     reached(RestoreStage::IntentCleared);
 }
 
+// The entries a restore takes: the payroll's own files and the program
+// folder's database (the archive holds one payroll, archivedPayrollName).
+bool restoreTakes(const QString &entry)
+{
+    const QString inside = entry.section(u'/', 1);
+    if (entry.section(u'/', 0, 0) == ArchivedSharedFolder)
+        return inside == Databases::FileName;
+    return isPayrollOwnFile(inside);
+}
+
 // Unpacks and checks the archive, keeps the payroll's rows and records the
 // intent: up to here the payroll is untouched.
 void prepareRestore(Databases &databases, const QString &archivePath, const RestoreWork &work,
                     const RestoreStageHook &reached)
 {
     extractZipArchive(archivePath, work.folder,
-                      restoreLimits(work.payroll.dataRoot, databases.programFolder()));
+                      restoreLimits(work.payroll.dataRoot, databases.programFolder()),
+                      restoreTakes);
     reached(RestoreStage::Unpacked);
     checkUnpackedDatabases(archivePath, work);
     reached(RestoreStage::Checked);
@@ -154,6 +159,9 @@ QString archivedPayrollName(const QString &archivePath)
 {
     QString name;
     for (const QString &entry : zipEntryNames(archivePath)) {
+        const QString unsafe = unsafeEntryReason(entry);
+        if (!unsafe.isEmpty())
+            throw Error(QStringLiteral("%1 was not restored: %2.").arg(archivePath, unsafe));
         const QString first = QString(entry).replace(u'\\', u'/').section(u'/', 0, 0);
         if (first == ArchivedSharedFolder)
             continue;

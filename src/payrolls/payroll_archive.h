@@ -34,7 +34,8 @@ void writePayrollArchive(Databases &databases, const PayrollPlace &payroll,
                          const QString &archivePath);
 
 // The payroll an archive holds (the folder of its entries); raises velder::Error
-// when the archive holds no payroll or more than one.
+// when an entry's name is unsafe (absolute, or leading out of its folder) or
+// the archive holds no payroll or more than one.
 QString archivedPayrollName(const QString &archivePath);
 
 // Puts `replacement` in the place of `target` by exchanging the two names in
@@ -66,7 +67,8 @@ enum class RestoreStage {
 };
 using RestoreStageHook = std::function<void(RestoreStage)>;
 
-// Replaces the payroll's folder and its declaration rows by the archive's.
+// Replaces the payroll's folder and its declaration rows by the archive's,
+// taking only the payroll's own files (payroll_files.h) from it.
 // Nothing changes when the archive is unsafe, too large, is another payroll's,
 // holds an unsound database or cannot be extracted whole, nor when its
 // declaration rows cannot be taken over or the folder cannot be swapped in

@@ -6,6 +6,7 @@
 namespace velder {
 
 inline const QString CompanyTable = QStringLiteral("FIRMA");
+inline const QString PeriodsTable = QStringLiteral("PERIODES");
 inline const QString UsersTable = QStringLiteral("WAGWOORD");
 
 } // namespace velder

@@ -1,6 +1,7 @@
 // The restore's checks of an archive before and after it is unpacked.
 #include "payrolls/restore_checks.h"
 
+#include "platform/db/database_check.h"
 #include "platform/db/databases.h"
 #include "platform/db/sqlite.h"
 #include "platform/error.h"
@@ -47,11 +48,8 @@ QString databaseProblem(const QString &folder, const QStringList &tables)
         return QStringLiteral("is missing");
     try {
         Connection connection(path);
-        Statement check(connection, QStringLiteral("PRAGMA integrity_check"));
-        QStringList faults;
-        while (check.step() && faults.size() < 3)
-            faults.append(check.column(0).toString());
-        if (faults != QStringList{QStringLiteral("ok")})
+        const QStringList faults = databaseFaults(connection, CheckDepth::Full);
+        if (!faults.isEmpty())
             return QStringLiteral("is damaged: ") + faults.join(QStringLiteral("; "));
     } catch (const Error &error) {
         return QStringLiteral("is damaged: ") + error.message();

@@ -2,6 +2,9 @@
 #include "payrolls/restore_work.h"
 
 #include "platform/db/databases.h"
+#include "platform/db/held_database.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
 #include "platform/error.h"
 #include "platform/files/folder_exchange.h"
 #include "payrolls/declaration_rows.h"
@@ -19,6 +22,10 @@ namespace {
 const QString UnpackedKey = QStringLiteral("unpacked");
 const QString RestoredKey = QStringLiteral("restored");
 const QString HadPayrollKey = QStringLiteral("hadPayroll");
+
+// The table whose presence in the database of kept rows proves that the
+// archive's declaration rows were committed.
+const QString TakenOverNote = QStringLiteral("RowsTakenOver");
 
 // What the marker says.
 struct Intent {
@@ -65,6 +72,34 @@ void putBackOldFolder(const RestoreWork &work, const Intent &intent)
                         .arg(target, work.aside));
 }
 
+void executeIn(Databases &databases, const QString &folder, const QString &sql)
+{
+    Query statement(databases);
+    statement.setDatabaseFolder(folder);
+    statement.setSql(sql);
+    statement.execute();
+}
+
+// Whether the archive's declaration rows were committed; raises when the
+// kept rows are gone, since nothing can then be decided.
+bool rowsTakenOver(Databases &databases, const RestoreWork &work)
+{
+    if (!QFileInfo::exists(Databases::databasePath(work.savedRows)))
+        throw Error(QStringLiteral("%1 cannot be read.").arg(work.savedRows));
+    return databases.tableExists(work.savedRows, TakenOverNote);
+}
+
+// The kept rows back and the note gone, in one transaction, so that a second
+// settling finds nothing to put back.
+void putBackDeclarationRows(Databases &databases, const RestoreWork &work)
+{
+    const HeldDatabase saved(databases, work.savedRows);
+    Transaction transaction(databases);
+    replaceDeclarationRows(databases, saved, work.payroll.name, RowIds::Kept);
+    executeIn(databases, work.savedRows, QStringLiteral("DROP TABLE {db}.%1").arg(TakenOverNote));
+    transaction.commit();
+}
+
 } // namespace
 
 const QString RestoreWork::FolderPrefix = QStringLiteral(".restore-");
@@ -95,6 +130,19 @@ void recordRestoreIntent(const RestoreWork &work)
         throw Error(QStringLiteral("%1: %2").arg(work.marker, file.errorString()));
 }
 
+void takeOverDeclarationRows(Databases &databases, const RestoreWork &work,
+                             const std::function<void()> &beforeCommit)
+{
+    const HeldDatabase snapshot(databases, work.shared);
+    const HeldDatabase saved(databases, work.savedRows);
+    Transaction transaction(databases);
+    replaceDeclarationRows(databases, snapshot, work.payroll.name, RowIds::New);
+    executeIn(databases, work.savedRows,
+              QStringLiteral("CREATE TABLE {db}.%1 (Payroll TEXT)").arg(TakenOverNote));
+    beforeCommit();
+    transaction.commit();
+}
+
 void settleRestore(Databases &databases, const RestoreWork &work)
 {
     if (!QFileInfo::exists(work.marker))
@@ -102,7 +150,8 @@ void settleRestore(Databases &databases, const RestoreWork &work)
     const Intent intent = recordedIntent(work);
     if (!restoredInPlace(work, intent)) {
         putBackOldFolder(work, intent);
-        putBackDeclarationRows(databases, work.payroll.name, work.savedRows);
+        if (rowsTakenOver(databases, work))
+            putBackDeclarationRows(databases, work);
     }
     if (!QFile::remove(work.marker))
         throw Error(QStringLiteral("%1 could not be removed.").arg(work.marker));

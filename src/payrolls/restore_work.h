@@ -4,18 +4,24 @@
 // and keeps there the payroll's declaration rows from before it.  Before the
 // first change it records its intent in a marker in that folder, naming the
 // unpacked payroll folder and its file-system identity (which survives
-// renames).  The marker goes once the restored payroll and its rows stand; a
-// marker found later, after a crash, settles the restore either way:
+// renames).  The archive's declaration rows commit together with a note in the
+// database of kept rows, so the note proves the commit.  The marker goes once
+// the restored payroll and its rows stand; a marker found later, after a crash
+// or a failed commit, settles the restore either way:
 //   - the payroll's name holds the unpacked folder (its identity, or the
 //     folder has left the work folder): the restore is whole, since its
 //     declaration rows commit before the folders are swapped, so it stays;
 //   - otherwise the old folder is put back under the name where a swap by
-//     renames had moved it aside, and the old declaration rows are put back.
+//     renames had moved it aside, and, only where the note proves that the
+//     archive's rows were committed, the old declaration rows are put back:
+//     rows of a commit that failed were never there, and rows posted since
+//     must stay.
 #pragma once
 
 #include "payrolls/payroll_archive.h"
 
 #include <QString>
+#include <functional>
 
 namespace velder {
 
@@ -40,6 +46,12 @@ struct RestoreWork {
 
 // Writes the marker (whole, through a temporary name) naming the unpacked folder.
 void recordRestoreIntent(const RestoreWork &work);
+
+// In one transaction: the payroll's declaration rows become the archive's,
+// and the note that proves it is made.  `beforeCommit` runs once both are
+// written (for tests).
+void takeOverDeclarationRows(Databases &databases, const RestoreWork &work,
+                             const std::function<void()> &beforeCommit);
 
 // Settles a restore whose marker is there, as the header says, and removes the
 // marker; nothing when there is none.  Raises velder::Error, with the marker

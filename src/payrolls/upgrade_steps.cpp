@@ -2,6 +2,7 @@
 // replace.
 #include "payrolls/upgrade_steps.h"
 
+#include "core/account_roles.h"
 #include "payrolls/payroll_table_names.h"
 #include "platform/db/databases.h"
 #include "platform/db/db_errors.h"
@@ -10,10 +11,11 @@
 #include "platform/db/schema_registry.h"
 #include "platform/error.h"
 #include "payrolls/month_map_rows.h"
+#include "payrolls/reason_code_step.h"
 #include "payrolls/upgrade_progress.h"
-#include "setup/accounts.h"
-#include "setup/eti_month_template.h"
-#include "setup/sars_codes.h"
+#include "setup/accounts/accounts.h"
+#include "setup/reference/eti_month_template.h"
+#include "setup/reference/sars_codes.h"
 
 namespace velder {
 
@@ -230,32 +232,22 @@ void payeAccountAs4102(const StepTarget &target)
                                     ":description WHERE No = :account AND Kode = :site"));
     statement.bind(QStringLiteral("code"), PayeCode);
     statement.bind(QStringLiteral("description"), shippedDescription(PayeCode));
-    statement.bind(QStringLiteral("account"), PayeAccount);
+    statement.bind(QStringLiteral("account"), AccountRole::Paye);
     statement.bind(QStringLiteral("site"), SiteCode);
     statement.execute();
 }
 
-// The PAYE account, and the copy of its code on each pay-sheet line.
-void certifyPayeAs4102(const StepTarget &target)
+// The copy of the PAYE account's code on each pay-sheet line.
+void payeLinesAs4102(const StepTarget &target)
 {
-    payeAccountAs4102(target);
     Query statement(target.databases);
     statement.setDatabaseFolder(target.folder);
     statement.setSql(QStringLiteral("UPDATE {db}.%1 SET %2 = :code WHERE %2 = :site")
                          .arg(quoteIdentifier(PaySheetTable),
-                              quoteIdentifier(QStringLiteral("Kode%1").arg(PayeAccount))));
+                              quoteIdentifier(QStringLiteral("Kode%1").arg(AccountRole::Paye))));
     statement.bind(QStringLiteral("code"), PayeCode);
     statement.bind(QStringLiteral("site"), SiteCode);
     statement.execute();
-}
-
-// The data root's account template, which every new payroll copies, kept
-// SITE after the payrolls had left it; the payrolls made from it since take
-// the payrolls' step once more.
-void templatePayeAs4102(const StepTarget &target)
-{
-    if (target.databases.tableExists(target.folder, QStringLiteral("REKENING")))
-        payeAccountAs4102(target);
 }
 
 // The lookups of an employee's rows (his debts, history, leave, ...) gained
@@ -292,9 +284,9 @@ QList<FormatStep> makeSteps()
     return {
         {"2014",
          {marker("2014")},
-         work({company2014(), master2014(), paySheet2014(), posted2014(), periods2014(),
-               accounts2014()}),
-         work({company2014()})},
+         work({company2014(), master2014(), paySheet2014(), posted2014(), periods2014()}),
+         work({company2014()}),
+         work({accounts2014()})},
         {"2014n", {marker("2014n")}, work({monthMap()}, {"ETIReport"}), {}},
         {"2015h", {marker("2015h")}, work({}, etiTables), {}},
         {"2015ii", {marker("2015i"), marker("2015ii")}, work({}, etiTables), {}},
@@ -314,11 +306,13 @@ QList<FormatStep> makeSteps()
         {"2026b", {marker("2026b")}, work({}, {"IDScan"}), {}},
         {"2026d", {marker("2026d")}, work({}, {"Register", "Register1"}), {}},
         {"2026e", {marker("2026e")}, work({}, {"BSure"}), {}},
-        {"2026f", {marker("2026f")}, certifyPayeAs4102, {}},
+        {"2026f", {marker("2026f")}, payeLinesAs4102, {}, payeAccountAs4102},
         {"2026g", {marker("2026g")}, addLookupIndexes, {}},
         {"2026h", {marker("2026h")}, fillMonthMap, {}},
         {"2026i", {marker("2026i")}, addEtiMonths, {}},
-        {"2026j", {marker("2026j")}, certifyPayeAs4102, templatePayeAs4102},
+        // The template kept SITE after 2026f; payrolls made from it since take the step again.
+        {"2026j", {marker("2026j")}, payeLinesAs4102, {}, payeAccountAs4102},
+        {"2026k", {marker("2026k")}, giveEveryEmployeeAReasonCode, {}},
     };
 }
 
@@ -333,6 +327,22 @@ const QList<FormatStep> &formatSteps()
 QString currentFormat()
 {
     return formatSteps().last().key;
+}
+
+void runStepOnPayroll(const FormatStep &step, const StepTarget &target)
+{
+    if (step.work)
+        step.work(target);
+    if (step.accounts)
+        step.accounts(target);
+}
+
+void runStepOnDataRoot(const FormatStep &step, const StepTarget &target)
+{
+    if (step.dataRoot)
+        step.dataRoot(target);
+    if (step.accounts && target.databases.tableExists(target.folder, QStringLiteral("REKENING")))
+        step.accounts(target);
 }
 
 void keepFirstRow(Databases &databases, const QString &folder, const QString &table)

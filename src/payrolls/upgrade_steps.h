@@ -39,12 +39,22 @@ struct FormatStep {
     QString key;
     // Copied from the data root after the step, the step's own marker last.
     QStringList markers;
+    // What every payroll takes, its pay accounts aside.
     std::function<void(const StepTarget &)> work;
-    // What the data root itself takes once (its company table, its templates).
+    // What the data root itself takes once (its company table).
     std::function<void(const StepTarget &)> dataRoot;
+    // What the pay accounts "REKENING" take: every payroll's and the data
+    // root's account template alike, so that a payroll made from the template
+    // after the upgrade starts where the upgraded ones stand.
+    std::function<void(const StepTarget &)> accounts = {};
 };
 
 const QList<FormatStep> &formatSteps();
+// A step's work on a payroll folder: its tables, then its accounts.
+void runStepOnPayroll(const FormatStep &step, const StepTarget &target);
+// A step's work on the data root: its own tables, then its account template
+// where it has one.
+void runStepOnDataRoot(const FormatStep &step, const StepTarget &target);
 // The key of the last step: the format the catalogue makes.
 QString currentFormat();
 

@@ -1,13 +1,13 @@
-// The marks the pay run reads and writes: a pay sheet paid this period, and a
-// period still open or posted (`Opdateer`).
+// The marks the pay run reads and writes: a pay sheet paid this period, and
+// (from the pay periods) a period still open or posted.
 #pragma once
+
+#include "setup/periods/pay_periods.h"
 
 #include <QString>
 
 namespace velder {
 
 inline const QString PaidMark = QStringLiteral("Betaal");
-inline const QString OpenPeriodMark = QStringLiteral("NEE");
-inline const QString PostedPeriodMark = QStringLiteral("JA");
 
 } // namespace velder

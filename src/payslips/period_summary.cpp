@@ -2,8 +2,10 @@
 // the accounts, the statutory totals, the company record and its check.
 #include "payslips/period_summary.h"
 
+#include "core/account_roles.h"
 #include "core/scoped_open.h"
 #include "data/formdata.h"
+#include "data/pay_sheet_fields.h"
 #include "data/pay_sheet_rules.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
@@ -36,15 +38,9 @@ PaymentTotal paymentTotalOf(const QString &method)
 }
 
 // The deduction lines' fields, Bedrag1..Bedrag10.
-const std::array<QString, 10> &summedDeductions()
+const std::array<QString, DeductionLineCount> &summedDeductions()
 {
-    static const std::array<QString, 10> names = [] {
-        std::array<QString, 10> all;
-        for (int line = 1; line <= 10; ++line)
-            all[line - 1] = QStringLiteral("Bedrag%1").arg(line);
-        return all;
-    }();
-    return names;
+    return paySheetLineFields().Bedrag;
 }
 
 Money absolute(Money amount)
@@ -114,9 +110,9 @@ void writeAccounts(Table &accounts, const std::array<AccountTotals, AccountCount
 void finishStatutoryTotals(PeriodTotals &statutory,
                            const std::array<AccountTotals, AccountCount> &accounts)
 {
-    const Money uifDeducted = accounts[11].debit;
+    const Money uifDeducted = accounts[AccountRole::Uif - 1].debit;
     statutory.UifTotal = uifDeducted * 2;
-    statutory.PayeTotal = accounts[10].debit;
+    statutory.PayeTotal = accounts[AccountRole::Paye - 1].debit;
     statutory.UifBase = uifDeducted * 100;
     statutory.UifTotalText = summaryAmountText(statutory.UifTotal);
     statutory.SdlTotalText = summaryAmountText(statutory.SdlTotal);

@@ -30,4 +30,11 @@ ReportPeriod reportPeriod(TFormdata &data)
     return period;
 }
 
+QString reportCompanyName(TFormdata &data)
+{
+    ScopedOpen companyOpen(data.Tablemagt);
+    data.Tablemagt.first();
+    return data.Tablemagt.field("FirmaNaam").asString();
+}
+
 } // namespace velder

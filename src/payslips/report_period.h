@@ -18,4 +18,7 @@ struct ReportPeriod {
 // Reads the company record (`Tablemagt`) and the periods (`Table6`).
 ReportPeriod reportPeriod(TFormdata &data);
 
+// The company's name (`FirmaNaam`) for the reports' title bands.
+QString reportCompanyName(TFormdata &data);
+
 } // namespace velder

@@ -12,13 +12,6 @@ namespace velder {
 
 namespace {
 
-QString companyName(TFormdata &data)
-{
-    ScopedOpen companyOpen(data.Tablemagt);
-    data.Tablemagt.first();
-    return data.Tablemagt.field("FirmaNaam").asString();
-}
-
 QList<ReportColumn> accountColumns(const QString &number)
 {
     return {{number, 20, Qt::AlignLeft},
@@ -53,7 +46,7 @@ Report mainSummaryReport(TFormdata &data)
     Report report;
     report.definition.title = QStringLiteral("MAIN SALARY AND WAGE SUMMARY");
     report.definition.titleLines = {
-        {companyName(data), QStringLiteral("Page nr : 1")},
+        {reportCompanyName(data), QStringLiteral("Page nr : 1")},
         {QStringLiteral("Date : From : %1   To : %2").arg(period.from, period.to),
          data.session().Stelsel}};
     report.definition.columns = accountColumns(QStringLiteral("Number"));
@@ -67,7 +60,7 @@ Report employeeSummaryReport(TFormdata &data, const SummaryEmployee &employee)
     Report report;
     report.definition.title = QStringLiteral("EMPLOYEE SALARY/WAGE SUMMARY");
     report.definition.titleLines = {
-        {companyName(data), data.session().Stelsel},
+        {reportCompanyName(data), data.session().Stelsel},
         {QStringLiteral("Date from: %1 to %2").arg(period.from, period.to),
          QStringLiteral("%1  %2").arg(employee.number).arg(employee.name)}};
     report.definition.columns = accountColumns(QStringLiteral("No"));

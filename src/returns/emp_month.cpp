@@ -3,6 +3,7 @@
 
 #include "core/session.h"
 #include "platform/error.h"
+#include "platform/money/rounding.h"
 #include "platform/prompt/prompt.h"
 
 namespace velder {
@@ -30,12 +31,7 @@ std::optional<EmpHandOver> empMonthAmounts(Session &session)
 
 QString randText(Money amount)
 {
-    QString text = amount.toString(4);
-    while (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    return QStringLiteral("R") + text;
+    return QStringLiteral("R") + centsText(amount);
 }
 
 } // namespace velder

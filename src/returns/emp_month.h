@@ -22,7 +22,7 @@ inline const QString EmpDialogText =
 // there is no file, the reason when it cannot be read.
 std::optional<EmpHandOver> empMonthAmounts(Session &session);
 
-// "R" and the amount in plain text with at most four decimals: "R1234.5678", "R200".
+// "R" and the amount in cents, without grouping: "R1234.57", "R200.00".
 QString randText(Money amount);
 
 } // namespace velder

@@ -4,7 +4,7 @@
 #include "setup/setup_tables.h"
 
 #include "platform/db/schema_registry.h"
-#include "setup/company_tables.h"
+#include "setup/company/company_tables.h"
 
 namespace velder {
 

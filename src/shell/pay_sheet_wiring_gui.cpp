@@ -1,23 +1,47 @@
 // The pay sheet's hooks.
 #include "shell/pay_sheet_wiring_gui.h"
 
+#include "capture/allocation_form.h"
+#include "capture/farm_piecework_form.h"
+#include "capture/import_formats_dialog.h"
+#include "capture/labour_costing_form.h"
+#include "core/program_settings.h"
+#include "core/session.h"
 #include "data/formdata.h"
 #include "employees/dismissal_dialog.h"
 #include "employees/employee_file_gui.h"
 #include "employees/employee_form_wiring_gui.h"
-#include "payrun/history_rebuild.h"
-#include "payrun/leave_file_form.h"
-#include "payrun/paysheet_history_form.h"
-#include "payrun/reset_pay_sheets.h"
+#include "payrun/history/history_rebuild.h"
+#include "payrun/history/paysheet_history_form.h"
+#include "payrun/leave/earned_leave_form.h"
+#include "payrun/leave/leave_file_form.h"
+#include "payrun/paysheet/annual_bonus_form.h"
+#include "payrun/posting/reset_pay_sheets.h"
 #include "payslips/bankfiles/bank_transfers_widget.h"
+#include "payslips/print/pay_envelope_print_gui.h"
 #include "payslips/print/payslip_print_gui.h"
 #include "payslips/print/previous_payslips_gui.h"
 #include "payslips/print/print_options_dialog.h"
+#include "payslips/print/text_sheet_reprint_dialog.h"
+#include "platform/launcher/launcher.h"
+#include "platform/printport/printer_ports.h"
 #include "returns/emp_month_dialog.h"
 #include "returns/emp_post_dialog.h"
-#include "setup/outside_envelope_form.h"
+#include "setup/envelopes/outside_envelope_form.h"
 
 namespace velder {
+
+namespace {
+
+// Runs `print` on the ports of the system's print queues that "Velder.ini" names.
+void withSystemPrinterPorts(Session &session, const std::function<void(PrinterPorts &)> &print)
+{
+    ProcessLauncher launcher(QString::fromUtf16(SystemPrintCommandFolder));
+    CommandPrinterPorts ports(ProgramSettings(session.ProgramFolder).printerQueues(), launcher);
+    print(ports);
+}
+
+} // namespace
 
 PaySheetHooks paySheetHooks(Session &session, TFormdata &data)
 {
@@ -30,6 +54,18 @@ PaySheetHooks paySheetHooks(Session &session, TFormdata &data)
         runEmployeeFileOverPaySheet(session, data, employeeFormHooks(session, data), parent);
     };
     hooks.leaveFile = [&session, &data](QWidget *parent) { runLeaveFile(session, data, parent); };
+    hooks.calcLeave = [&data](QWidget *parent) { runCalcLeave(data, parent); };
+    hooks.annualBonus = [&data](QWidget *parent) { runAnnualBonus(data, parent); };
+    hooks.labourAllocation = [&session, &data](QWidget *parent) {
+        runLabourAllocation(session, data, parent);
+    };
+    hooks.labourCosting = [&session, &data](QWidget *parent) {
+        runLabourCosting(session, data, parent);
+    };
+    hooks.farmPieceworkImport = [&session, &data](QWidget *parent) {
+        runFarmPieceworkImport(session, data, parent);
+    };
+    hooks.importFormats = showImportFormats;
     hooks.printOptions = [&session, &data](QWidget *parent) {
         runPrintOptions(session, data, parent);
     };
@@ -38,7 +74,8 @@ PaySheetHooks paySheetHooks(Session &session, TFormdata &data)
         {&PaySheetHooks::twoPayslipsPerPage, PayslipKind::TwoPerPage},
         {&PaySheetHooks::a5Payslip, PayslipKind::A5},
         {&PaySheetHooks::a5PieceworkPayslip, PayslipKind::A5Piecework},
-        {&PaySheetHooks::payslipWithPiecework, PayslipKind::WithPiecework}};
+        {&PaySheetHooks::payslipWithPiecework, PayslipKind::WithPiecework},
+        {&PaySheetHooks::dotMatrixPayslip, PayslipKind::DotMatrix}};
     for (const auto &[hook, kind] : payslips)
         hooks.*hook = [&session, &data, kind](QWidget *parent) {
             runPayslips(session, data, kind, parent);
@@ -46,8 +83,9 @@ PaySheetHooks paySheetHooks(Session &session, TFormdata &data)
     hooks.oldPayslips = [&session, &data](QWidget *parent) {
         runOldPayslips(session, data, parent);
     };
-    hooks.bankTransfers = [&session, &data](const PaySheetMove &moveSheet) -> QWidget * {
-        return new BankTransfersWidget(session, data, moveSheet);
+    hooks.bankTransfers = [&session, &data](const PaySheetMove &moveSheet,
+                                            const BankPageKeys &keys) -> QWidget * {
+        return new BankTransfersWidget(session, data, moveSheet, keys);
     };
     hooks.empPost = [&session, &data](QWidget *parent, const QList<int> &periods) {
         runEmpPost(session, data, periods, parent);
@@ -61,6 +99,19 @@ PaySheetHooks paySheetHooks(Session &session, TFormdata &data)
             {.progressLabel = ResetProgressLabel});
     };
     hooks.paysheetHistory = [&data](QWidget *parent) { runPaysheetHistory(data, parent); };
+    hooks.payEnvelopes = [&session, &data](QWidget *parent) {
+        withSystemPrinterPorts(
+            session, [&](PrinterPorts &ports) { runPayEnvelopes(session, data, ports, parent); });
+    };
+    hooks.dotMatrixDirectPrint = [&session, &data](QWidget *parent) {
+        withSystemPrinterPorts(session, [&](PrinterPorts &ports) {
+            runDotMatrixDirectPrint(session, data, ports, parent);
+        });
+    };
+    hooks.textSheetReprint = [&session](QWidget *parent) {
+        withSystemPrinterPorts(
+            session, [&](PrinterPorts &ports) { runTextSheetReprint(session, ports, parent); });
+    };
     hooks.taxAdjustmentRanges = [&session, &data](QWidget *parent) {
         showPrintOptions(session, data, {false, false, false}, parent);
     };

@@ -1,7 +1,7 @@
 // The pay sheet's hooks into the forms of the setup and the employee file.
 #pragma once
 
-#include "payrun/pay_sheet_hooks.h"
+#include "payrun/paysheet/pay_sheet_hooks.h"
 #include "payslips/exchange/email_payslips_form.h"
 
 namespace velder {

@@ -1,8 +1,10 @@
 // Opening the program folder's shared database at start-up.
 #include "shell/program_database.h"
 
+#include "platform/db/database_check.h"
 #include "platform/db/databases.h"
 #include "platform/db/db_errors.h"
+#include "platform/db/sqlite.h"
 #include "platform/prompt/prompt.h"
 
 #include <QDir>
@@ -41,6 +43,11 @@ std::unique_ptr<Databases> openProgramDatabases(Prompt &prompt, const QString &p
     const bool holdsNothing = QFileInfo(path).size() == 0; // also when missing
     try {
         auto databases = std::make_unique<Databases>(programFolder, registry);
+        // A damaged page in the middle of a table would otherwise show only
+        // when a step first reads it, without naming the file.
+        const QStringList faults = databaseFaults(databases->connection(), CheckDepth::Quick);
+        if (!faults.isEmpty())
+            throw DamagedDatabase(faults.join(QStringLiteral("; ")));
         // SQLite leaves a new file empty until its first table; a run that ends
         // early must not leave one that the next start takes for an emptied file.
         if (holdsNothing)

@@ -1,7 +1,8 @@
 // The program folder's shared database, opened before anything else starts.
 //
-// A damaged file is named with SQLite's reason and the program ends instead of
-// stopping without a word.  An empty file (zero bytes) would silently become a
+// A damaged file (one that SQLite cannot open, or whose pages fail SQLite's
+// quick check) is named with SQLite's reason and the program ends instead of
+// stopping without a word, or failing later without naming the file.  An empty file (zero bytes) would silently become a
 // fresh database with empty declaration tables, so the person is asked first.
 #pragma once
 

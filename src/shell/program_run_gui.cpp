@@ -1,47 +1,54 @@
 // Start-up in its fixed order, and the shut-down that follows the main window.
 #include "shell/program_run_gui.h"
 
+#include "capture/allocation_form.h"
+#include "capture/piecework/piecework_form.h"
+#include "capture/speed_entry_form.h"
+#include "core/program_settings.h"
+#include "core/scoped_open.h"
 #include "data/formdata.h"
 #include "employees/age_analysis_form.h"
 #include "employees/employee_file_gui.h"
 #include "employees/employee_form_wiring_gui.h"
 #include "incentives/monthly_eti_gui.h"
-#include "payrun/debt_accounts_dialog.h"
+#include "payrolls/backup_form.h"
+#include "payrolls/create_payroll_dialog.h"
+#include "payrolls/duplicate_payroll.h"
+#include "payrolls/format_upgrade.h"
+#include "payrolls/table_checker_form.h"
+#include "payrolls/upgrade_status_form.h"
+#include "payrolls/work_folders.h"
+#include "payrolls/year_end_dialog.h"
+#include "payrun/debts/debt_accounts_dialog.h"
+#include "payrun/paysheet/pay_sheet_form.h"
+#include "payslips/reports/report_options_form.h"
 #include "platform/db/databases.h"
 #include "platform/error.h"
+#include "platform/forms/show_errors.h"
 #include "platform/launcher/desktop_document_opener_gui.h"
 #include "platform/mail/curl_mail_transport.h"
 #include "platform/mail/mail_settings.h"
 #include "platform/prompt/prompt.h"
 #include "platform/secrets/keychain_secret_store_gui.h"
-#include "setup/account_setup_hub_form.h"
-#include "setup/company_dialog.h"
-#include "setup/leave_setup_form.h"
-#include "setup/mandatory_setup_form.h"
-#include "setup/overtime_calc_form.h"
-#include "setup/piecework_setup_form.h"
-#include "setup/setup_form.h"
-#include "payrolls/backup_form.h"
-#include "payrolls/duplicate_payroll.h"
-#include "payrolls/format_upgrade.h"
+#include "returns/emp201_form.h"
+#include "returns/journal/journal_dialog.h"
+#include "setup/accounts/account_setup_hub_form.h"
+#include "setup/accounts/accounts.h"
+#include "setup/company/company_dialog.h"
+#include "setup/hub/setup_form.h"
+#include "setup/payrules/leave_setup_form.h"
+#include "setup/payrules/mandatory_setup_form.h"
+#include "setup/payrules/overtime_calc_form.h"
+#include "setup/piecework/piecework_setup_form.h"
+#include "shell/delete_payroll_dialog.h"
 #include "shell/journal_entries.h"
 #include "shell/login_hooks_gui.h"
 #include "shell/main_window.h"
 #include "shell/pay_run_entries_gui.h"
 #include "shell/pay_sheet_wiring_gui.h"
-#include "payrun/pay_sheet_form.h"
-#include "core/program_settings.h"
-#include "payrolls/create_payroll_dialog.h"
 #include "shell/splash_form.h"
 #include "shell/startup.h"
-#include "payrolls/table_checker_form.h"
-#include "shell/delete_payroll_dialog.h"
-#include "payrolls/upgrade_status_form.h"
-#include "payrolls/work_folders.h"
 #include "shell/wage_run_form.h"
-#include "payrolls/year_end_dialog.h"
-#include "returns/journal/journal_dialog.h"
-#include "returns/emp201_form.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -156,6 +163,7 @@ void ProgramRun::wirePayrollEntryForms()
             skuldDialog->openFor(caller, line);
         };
         addPdfPayslipHooks(hooks, session, *data, {*mail, *secrets, *opener});
+        hooks.speedEntry = [this](QWidget *parent) { runSpeedEntry(session, *data, *opener, parent); };
         runPaySheet(session, *data, hooks, name, &form);
     };
     form.setEntryForm(QStringLiteral("LoneButton"), [this, payrollName, openPaySheet] {
@@ -169,6 +177,9 @@ void ProgramRun::wirePayrollEntryForms()
     const OpenJournal openJournal = [this, &form](JournalPages pages) {
         const MailSettings mail(session.ProgramFolder, *secrets);
         TTabbedJoernaalDlg dialog(session, *data, *opener, mail, &form);
+        dialog.confirmLogin = [this, &dialog](Table &users) {
+            return confirmLogin(session, users, &dialog);
+        };
         if (pages == JournalPages::UifDeclaration)
             dialog.showUifPages();
         else
@@ -178,12 +189,27 @@ void ProgramRun::wirePayrollEntryForms()
     form.setEntryForm(QStringLiteral("IRP5Button"),
                       [this, openJournal] { runUifDeclaration(session, openJournal); });
     form.setEntryForm(QStringLiteral("SpeedButton10"), [this, &form, openJournal] {
-        runIrp5Submissions(session, [&form] { form.closePayroll(); }, openJournal);
+        runIrp5Submissions(
+            session, [&form] { form.closePayroll(); }, openJournal);
     });
     form.setEntryForm(QStringLiteral("SpeedButton7"),
                       [this, &form] { runMonthlyEti(session, *data, *opener, &form); });
     form.setEntryForm(QStringLiteral("SpeedButton8"),
                       [this] { runDuplicatePayroll(session, *data); });
+    for (const char *report : {"MainSummary1", "SummaryperEmployee1", "DetailedEmployeereport1",
+                               "SummaryperAccount1", "Daysandhoursworked1", "Determinesickleave1"})
+        form.setEntryForm(QString::fromLatin1(report),
+                          [this, &form] { runReportOptions(session, *data, &form); });
+    form.setEntryForm(QStringLiteral("SpeedButton12"),
+                      [this, &form] { runPiecework(session, *data, *opener, &form); });
+    form.setEntryForm(QStringLiteral("ToedelingButton"), [this, &form] {
+        // Without the pay sheet, the cash earnings need the accounts' setup.
+        showingErrors(session.prompt, [this] {
+            const ScopedOpen accounts(data->Table1);
+            loadAccountSetup(session, data->Table1);
+        });
+        runLabourAllocation(session, *data, &form);
+    });
     form.setEntryForm(QStringLiteral("KonsolButton"), [this] {
         runDebtAccountsFromMainWindow(*data, *skuldDialog);
     });

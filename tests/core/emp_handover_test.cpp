@@ -19,6 +19,8 @@ Money money(const char *text)
     return *Money::parse(QString::fromLatin1(text));
 }
 
+const EmpHandOverRun March{1, QDate(2025, 3, 1), QDate(2025, 3, 31), true};
+
 // The file's record as `struct.unpack('<qqq')` reads it, or the failure.
 QString unpackedByPython(const QString &path)
 {
@@ -48,7 +50,7 @@ TEST(EmpHandOver, BytesAreThreeLittleEndianCountsOfTenThousandths)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir folder;
-        writeEmpHandOver(folder.path(), {money(c.sdl), money(c.uif), money(c.paye)});
+        writeEmpHandOver(folder.path(), {money(c.sdl), money(c.uif), money(c.paye)}, March);
         EXPECT_EQ(unpackedByPython(QDir(folder.path()).filePath(QStringLiteral("EMP_Detail.dat"))),
                   QString::fromLatin1(c.bytes));
         const auto back = readEmpHandOver(folder.path());
@@ -74,24 +76,43 @@ TEST(EmpHandOver, RoundsSdlAndUifToCentsButNotPaye)
 TEST(EmpHandOver, ReplacesTheEarlierFile)
 {
     QTemporaryDir folder;
-    writeEmpHandOver(folder.path(), {money("1"), money("2"), money("3")});
-    writeEmpHandOver(folder.path(), {money("4"), money("5"), money("6")});
+    writeEmpHandOver(folder.path(), {money("1"), money("2"), money("3")}, March);
+    const EmpHandOverRun april{2, QDate(2025, 4, 1), QDate(2025, 4, 30), false};
+    writeEmpHandOver(folder.path(), {money("4"), money("5"), money("6")}, april);
     EXPECT_EQ(readEmpHandOver(folder.path())->paye, money("6"));
+    EXPECT_EQ(readEmpHandOverRun(folder.path()), april);
 }
 
 TEST(EmpHandOver, AFolderInTheWayIsNamedAndLeavesNoTemporaryFile)
 {
     QTemporaryDir folder;
+    writeEmpHandOver(folder.path(), {money("1"), money("2"), money("3")}, March);
+    QFile::remove(QDir(folder.path()).filePath(QStringLiteral("EMP_Detail.dat")));
     QDir(folder.path()).mkdir(QStringLiteral("EMP_Detail.dat"));
     try {
-        writeEmpHandOver(folder.path(), {money("1"), money("2"), money("3")});
+        writeEmpHandOver(folder.path(), {money("1"), money("2"), money("3")}, March);
         FAIL() << "no error";
     } catch (const Error &error) {
         EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QStringLiteral("EMP_Detail.dat")))
             << error.what();
     }
+    // The earlier run is gone with the record it named.
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{QStringLiteral("EMP_Detail.dat")});
+    EXPECT_FALSE(readEmpHandOverRun(folder.path()));
+}
+
+TEST(EmpHandOver, TheRunIsReadBackAndRemovedWithTheRecord)
+{
+    QTemporaryDir folder;
+    EXPECT_FALSE(readEmpHandOverRun(folder.path()));
+    writeEmpHandOver(folder.path(), {money("1"), money("2"), money("3")}, March);
+    EXPECT_EQ(readEmpHandOverRun(folder.path()), March);
+    removeEmpHandOver(folder.path());
+    EXPECT_TRUE(QDir(folder.path())
+                    .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                    .isEmpty());
+    removeEmpHandOver(folder.path());
 }
 
 TEST(EmpHandOver, MissingFileIsNothingAndAShortFileIsAnError)

@@ -111,3 +111,17 @@ TEST(PieceworkBundleRules, ManHoursAreHoursTimesWorkers)
     bundles.post();
     EXPECT_DOUBLE_EQ(bundles.field("ManHours").asFloat(), 30.0);
 }
+
+TEST_F(PieceworkRules, NormalHourRateHeldAsCurrencyWithHalvesToEven)
+{
+    auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+    paySheet->append();
+    paySheet->field("Nommer").setInteger(3);
+    paySheet->field("Tarief1").setMoney(rands("0.0005"));
+    paySheet->post();
+    fixture.session->DeeltalCalc = QStringLiteral("2");
+
+    readWorker(3, "0");
+    EXPECT_EQ(workers.field("NormalHrTariff").asMoney(), rands("0.0002"));
+    EXPECT_EQ(workers.field("UnderHrWage").asMoney(), rands("0.0002"));
+}

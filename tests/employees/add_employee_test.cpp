@@ -188,7 +188,7 @@ TEST_F(AddEmployeeTest, PersonIsWrittenWithTheChoicesTheJobAndAPayFile)
         {"Posbenaming", "Klerk"},         {"LBS", "Geregistreer"},
         {"WVF", "Ongeregistreer"},        {"Vakbond", "Geregistreer"},
         {"SkillsDev", "Ongeregistreer"},  {"Betaalmetode", "Bankoorplasing"},
-        {"Voordele", "Medical aid"},
+        {"Voordele", "Medical aid"},      {"RedeKode", "00 - Nie van toepassing"},
     };
     for (const auto &text : texts)
         EXPECT_EQ(master->field(text.field).asString(), QString::fromUtf8(text.value))

@@ -37,7 +37,7 @@ TEST(TFormOntslagTest, OntslaanDismissesTheCurrentEmployeeWithTheChosenReasons)
     EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_EQ(dialog.Diensstatus->text(), "01 = Aktief");
     EXPECT_TRUE(dialog.Diensstatus->isReadOnly());
-    EXPECT_EQ(dialog.ComboBox1->count(), 18);
+    EXPECT_EQ(dialog.ComboBox1->count(), 17);
     EXPECT_EQ(dialog.ComboBox1->currentIndex(), -1);
     EXPECT_EQ(dialog.ComboBox2->count(), 6);
     EXPECT_EQ(dialog.ComboBox2->currentIndex(), -1);

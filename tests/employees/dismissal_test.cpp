@@ -197,5 +197,19 @@ TEST_F(Dismissal, AFailingStepUndoesEverythingAndKeepsTheEmployee)
     EXPECT_EQ(data.Table12.field("Nommer").asInteger(), 1);
 }
 
+// The UIF's reasons of termination: its service statuses but "01 = Aktief"
+// and 18, which it does not define.
+TEST(DismissalReasons, OnlyTheUifsTerminationCodesAreOffered)
+{
+    QStringList codes;
+    for (const QString &reason : uifTerminationReasons())
+        codes.append(reason.left(2));
+    QStringList expected;
+    for (int code = 2; code <= 19; ++code)
+        if (code != 18)
+            expected.append(QStringLiteral("%1").arg(code, 2, 10, QLatin1Char('0')));
+    EXPECT_EQ(codes, expected);
+}
+
 } // namespace
 } // namespace velder

@@ -115,6 +115,31 @@ TEST(EmployeeFormShowTest, FromThePaySheetNeitherWalkNorAccountsAndButtonsHidden
     }
 }
 
+// Typing an ID number fills the date of birth and the gender, which are
+// stored with the record; a number that gives neither changes nothing.
+TEST_F(EmployeeFormTest, TypedIdNumberGivesTheDateOfBirthAndGender)
+{
+    TFormIndiens &shown = openForm();
+    shown.EditOrRenameClick();
+    auto *id = control<QLineEdit>("a10");
+    const auto typeId = [&](const char *number) {
+        id->clear();
+        QTest::keyClicks(id, QString::fromLatin1(number));
+    };
+    typeId("7503305044089");
+    press(shown.Navigator3, NavigatorButton::Post);
+    auto stored = storedEmployee(fixture, 1);
+    EXPECT_EQ(stored->field("Geboortedatum").asDate(), QDate(1975, 3, 30));
+    EXPECT_EQ(stored->field("Geslag").asString(), "Manlik");
+
+    shown.EditOrRenameClick();
+    typeId("7513305044089");
+    press(shown.Navigator3, NavigatorButton::Post);
+    stored = storedEmployee(fixture, 1);
+    EXPECT_EQ(stored->field("ID nommer").asString(), "7513305044089");
+    EXPECT_EQ(stored->field("Geboortedatum").asDate(), QDate(1975, 3, 30));
+}
+
 TEST_F(EmployeeFormTest, NameListShowsWholeNames)
 {
     const QString name =

@@ -4,7 +4,7 @@
 #include "data/formdata.h"
 #include "employees/pay_file.h"
 #include "platform/db/table.h"
-#include "setup/accounts.h"
+#include "setup/accounts/accounts.h"
 #include "support/money_text.h"
 #include "support/payroll_fixture.h"
 

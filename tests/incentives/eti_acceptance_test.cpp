@@ -2,7 +2,7 @@
 #include "eti_fixture.h"
 #include "incentives/eti_acceptance.h"
 #include "platform/error.h"
-#include "setup/eti_month_template.h"
+#include "setup/reference/eti_month_template.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "eti_fixture.h"
 #include "incentives/eti_preparation.h"
 #include "incentives/eti_processing.h"
-#include "setup/eti_month_template.h"
+#include "setup/reference/eti_month_template.h"
 
 #include <gtest/gtest.h>
 

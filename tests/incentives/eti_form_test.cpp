@@ -3,7 +3,7 @@
 #include "eti_fixture.h"
 #include "incentives/eti_form.h"
 #include "platform/ini/ini_file.h"
-#include "setup/eti_month_template.h"
+#include "setup/reference/eti_month_template.h"
 #include "support/recording_document_opener.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "eti_fixture.h"
 #include "incentives/eti_form.h"
 #include "incentives/eti_month_summary.h"
-#include "setup/eti_month_template.h"
+#include "setup/reference/eti_month_template.h"
 #include "support/period_rows.h"
 #include "support/recording_document_opener.h"
 

@@ -6,7 +6,7 @@
 #include "incentives/eti_posting.h"
 #include "platform/error.h"
 #include "platform/ini/ini_file.h"
-#include "setup/eti_month_template.h"
+#include "setup/reference/eti_month_template.h"
 
 #include <QDir>
 #include <QFile>

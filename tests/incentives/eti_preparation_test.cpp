@@ -5,7 +5,7 @@
 #include "incentives/eti_period_figures.h"
 #include "incentives/eti_preparation.h"
 #include "platform/error.h"
-#include "setup/eti_month_template.h"
+#include "setup/reference/eti_month_template.h"
 
 #include <gtest/gtest.h>
 

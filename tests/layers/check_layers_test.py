@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """The layer check on small trees made in a temporary folder: a planted upward
-include fails with its file and line, includes along the layers pass."""
+include fails with its file and line, whether it names the header in quotes,
+in angle brackets or by a path relative to the including file; includes along
+the layers pass."""
 import pathlib
 import subprocess
 import sys
@@ -17,15 +19,22 @@ may include any layer: data/table_catalogue.cpp
 ```
 '''
 
-# (what is planted: file -> include, whether the check passes, text the output must hold)
+# (what is planted: file -> the header as the include names it, whether the check passes, text the output must hold)
 CASES = [
-    ({'core/session.h': 'shell/main_window.h'}, False, 'src/core/session.h:2: core includes shell'),
-    ({'platform/forms/grid.h': 'core/session.h'}, False, 'src/platform/forms/grid.h:2: platform includes core'),
-    ({'setup/accounts.h': 'employees/pay_file.h'}, False, 'src/setup/accounts.h:2: setup includes employees'),
-    ({'employees/pay_file.h': 'setup/accounts.h'}, True, ''),
-    ({'shell/main_window.h': 'payrun/paye_step.h', 'core/session.h': 'platform/db/table.h'}, True, ''),
-    ({'data/table_catalogue.cpp': 'payrun/payrun_tables.h'}, True, ''),
-    ({'data/formdata.cpp': 'payrun/payrun_tables.h'}, False, 'src/data/formdata.cpp:2: data includes payrun'),
+    ({'core/session.h': '"shell/main_window.h"'}, False, 'src/core/session.h:2: core includes shell'),
+    ({'platform/forms/grid.h': '"core/session.h"'}, False, 'src/platform/forms/grid.h:2: platform includes core'),
+    ({'platform/error.h': '<shell/main_window.h>'}, False, 'src/platform/error.h:2: platform includes shell'),
+    ({'platform/error.h': '"../shell/main_window.h"'}, False, 'src/platform/error.h:2: platform includes shell'),
+    ({'platform/forms/grid.h': '"../../shell/main_window.h"'}, False,
+     'src/platform/forms/grid.h:2: platform includes shell'),
+    ({'setup/accounts.h': '"employees/pay_file.h"'}, False, 'src/setup/accounts.h:2: setup includes employees'),
+    ({'setup/accounts.h': '<employees/pay_file.h>'}, False, 'src/setup/accounts.h:2: setup includes employees'),
+    ({'employees/pay_file.h': '"setup/accounts.h"'}, True, ''),
+    ({'employees/pay_file.h': '"../setup/accounts.h"'}, True, ''),
+    ({'platform/forms/grid.h': '"../db/table.h"'}, True, ''),
+    ({'shell/main_window.h': '"payrun/paye_step.h"', 'core/session.h': '"platform/db/table.h"'}, True, ''),
+    ({'data/table_catalogue.cpp': '"payrun/payrun_tables.h"'}, True, ''),
+    ({'data/formdata.cpp': '"payrun/payrun_tables.h"'}, False, 'src/data/formdata.cpp:2: data includes payrun'),
 ]
 
 
@@ -37,7 +46,7 @@ def run_case(planted):
         for file, include in planted.items():
             path = root / 'src' / file
             path.parent.mkdir(parents=True, exist_ok=True)
-            path.write_text(f'// a file\n#include "{include}"\n#include <QString>\n')
+            path.write_text(f'// a file\n#include {include}\n#include <QString>\n')
         return subprocess.run([sys.executable, str(CHECK), str(root)], capture_output=True, text=True)
 
 

@@ -113,7 +113,8 @@ TEST_F(BackupRunTest, AnArchiveOfNoPlainPayrollFolderIsRefused)
 }
 
 // A restore replaces the payroll only after the person agreed, in either
-// language, to lose what was entered since; No is the default button.
+// language, to lose what was entered since; No is the default button, and
+// declining every archive restores nothing and says nothing more.
 TEST_F(BackupRunTest, RestoreAsksFirstAndNoKeepsThePayroll)
 {
     const QString archive = drive.filePath("Toetsplaas.ZIP");
@@ -126,29 +127,34 @@ TEST_F(BackupRunTest, RestoreAsksFirstAndNoKeepsThePayroll)
         bool eng;
         Answer answer;
         const char *question;
+        QStringList then;
         int employees;
     } cases[] = {
-        {true, Answer::No,
+        {true,
+         Answer::No,
          "This replaces payroll Toetsplaas with the backup of %1; what was entered since is lost. "
          "Go on?",
+         {},
          2},
-        {false, Answer::Yes,
+        {false,
+         Answer::Yes,
          "Dit vervang stelsel Toetsplaas met die rugsteun van %1; wat sedertdien ingevoer is, "
          "gaan verlore. Gaan voort?",
+         {"Restore completed"},
          3},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.question);
         fixture.session->Eng = c.eng;
-        const std::size_t before = fixture.prompt.shown().size();
+        const qsizetype before = fixture.prompt.texts().size();
         fixture.prompt.queueAnswer(c.answer);
         restoreArchives(*fixture.session, {"Toetsplaas.ZIP"}, drive.path());
 
-        ASSERT_EQ(fixture.prompt.shown().size(), before + 2);
-        const Shown &question = fixture.prompt.shown()[before];
+        const Shown &question = fixture.prompt.shown()[std::size_t(before)];
         EXPECT_EQ(question.text, QString::fromUtf8(c.question).arg(made));
         EXPECT_EQ(question.question, QuestionKind::Warning);
         EXPECT_EQ(question.defaultAnswer, Answer::No);
+        EXPECT_EQ(fixture.prompt.texts().mid(before + 1), c.then);
         EXPECT_EQ(fixture.openTable(QStringLiteral("AANSTEL"))->recordCount(), c.employees);
     }
 }

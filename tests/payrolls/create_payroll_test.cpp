@@ -120,6 +120,7 @@ TEST_F(CreatePayrollTest, NewPayrollHoldsTemplatesCompanyFirstUserAndFirstPeriod
     company->append();
     company->field("FirmaNaam").setString(QStringLiteral("Sjabloon Boerdery"));
     company->field("Belastingjaar").setInteger(2027);
+    company->field("Periode").setInteger(7); // the template's own number is no period here
     company->post();
     auto accounts = addTemplate(QStringLiteral("REKENING"));
     for (const auto &[number, name] : {std::pair{1, "Normale tyd"}, std::pair{11, "LBS"}}) {
@@ -171,6 +172,7 @@ TEST_F(CreatePayrollTest, NewPayrollHoldsTemplatesCompanyFirstUserAndFirstPeriod
     EXPECT_EQ(firma->field("LBSnommer").asFloat(), 7123456789.0);
     EXPECT_EQ(firma->field("BPerDatum").asDate(), FirstDay);
     EXPECT_EQ(firma->field("EPerDatum").asDate(), LastDay);
+    EXPECT_EQ(firma->field("Periode").asInteger(), 1);
     company->refresh();
     EXPECT_EQ(company->field("Adreslyn1").asString(), "Posbus 12"); // the next payroll starts so
 
@@ -209,6 +211,22 @@ TEST_F(CreatePayrollTest, FirstUserKeepsTheTemplateLevelWhileAnotherHoldsTheHigh
         users->first();
         EXPECT_EQ(users->field("Gebruiker").asString(), "Sarie");
         users.reset();
+        fixture.databases->forget(QDir(fixture.dataRoot).filePath(NewName));
+        ASSERT_TRUE(QDir(QDir(fixture.dataRoot).filePath(NewName)).removeRecursively());
+    }
+}
+
+// Without a rounding every rounded net pay would be empty.
+TEST_F(CreatePayrollTest, ANewPayrollPaysToTheCentUnlessARoundingWasChosen)
+{
+    const struct {
+        const char *chosen;
+        const char *rounding;
+    } cases[] = {{"", "01c"}, {"R1", "R1"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.chosen);
+        ASSERT_TRUE(create(answers(), {{"Afronding", QString::fromLatin1(c.chosen)}}));
+        EXPECT_EQ(openNew(QStringLiteral("FIRMA"))->field("Afronding").asString(), c.rounding);
         fixture.databases->forget(QDir(fixture.dataRoot).filePath(NewName));
         ASSERT_TRUE(QDir(QDir(fixture.dataRoot).filePath(NewName)).removeRecursively());
     }

@@ -10,7 +10,7 @@
 #include "payrolls/format_upgrade.h"
 #include "payrolls/format_version.h"
 #include "payrolls/upgrade_progress.h"
-#include "setup/sars_codes.h"
+#include "setup/reference/sars_codes.h"
 #include "support/payroll_fixture.h"
 
 #include <QDir>
@@ -46,7 +46,7 @@ public:
 const QStringList StepKeys = {"2014",  "2014n", "2015h", "2015ii", "2015r", "2015u",
                               "2016g", "2016i", "2019",  "2019d",  "2021d", "2025",
                               "2025c", "2025d", "2026b", "2026d",  "2026e", "2026f",
-                              "2026g", "2026h", "2026i", "2026j"};
+                              "2026g", "2026h", "2026i", "2026j", "2026k"};
 
 QStringList keysAfter(const QString &key)
 {
@@ -436,6 +436,24 @@ TEST(FormatUpgrade, EmployeeLookupsGetTheirIndexes)
               QStringList{PayrollFixture::PayrollName + QStringLiteral(": ") +
                           keysAfter(QStringLiteral("2026f")).join(u' ')});
     EXPECT_EQ(indexes(old), wanted);
+    EXPECT_EQ(setup.fixture.prompt.count(ShownKind::Error), 0);
+}
+
+TEST(FormatUpgrade, EveryEmployeeGetsACertificateReasonCode)
+{
+    Installation setup;
+    const QString folder = setup.fixture.payrollFolder;
+    recordFormat(*setup.fixture.databases, folder, QStringLiteral("2026i"));
+    setup.execute(folder, QStringLiteral("UPDATE {db}.AANSTEL SET RedeKode = CASE Nommer "
+                                         "WHEN 1 THEN NULL WHEN 2 THEN ' ' "
+                                         "ELSE '07 - Arbeidsmakelaar' END"));
+
+    setup.run();
+
+    EXPECT_EQ(setup.column(folder, QStringLiteral("AANSTEL"), QStringLiteral("RedeKode")),
+              (QStringList{"00 - Nie van toepassing", "00 - Nie van toepassing",
+                           "07 - Arbeidsmakelaar"}));
+    EXPECT_EQ(setup.recordedFormat(folder), currentFormat());
     EXPECT_EQ(setup.fixture.prompt.count(ShownKind::Error), 0);
 }
 

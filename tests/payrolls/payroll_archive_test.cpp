@@ -1,7 +1,9 @@
 // A payroll's archive restores the payroll and only its own declaration rows.
+#include "platform/db/sqlite.h"
 #include "platform/error.h"
 #include "platform/zip/zip_archive.h"
 #include "payrolls/payroll_archive_fixture.h"
+#include "payrolls/work_folders.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,6 +46,64 @@ TEST_F(PayrollArchiveTest, UnsafeOrForeignArchivesChangeNothing)
     }
     EXPECT_FALSE(QFile::exists(QDir(fixture.root.path()).filePath(QStringLiteral("evil"))));
     EXPECT_EQ(fixture.openTable(QStringLiteral("AANSTEL"))->recordCount(), 3);
+}
+
+TEST_F(PayrollArchiveTest, AbsoluteEntriesAreRefusedWithTheirReason)
+{
+    const QString payload = QDir(fixture.root.path()).filePath(QStringLiteral("payload"));
+    QFile file(payload);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    for (const QString &entry : {QStringLiteral("/etc/evil"), QStringLiteral("C:/evil"),
+                                 QStringLiteral("c:\\evil"), QStringLiteral("\\evil")}) {
+        SCOPED_TRACE(entry.toStdString());
+        writeZipArchive(archive, {{payload, PayrollFixture::PayrollName + QStringLiteral("/velder.db")},
+                                  {payload, entry}});
+        try {
+            restorePayrollArchive(*fixture.databases, place, archive);
+            ADD_FAILURE() << "restored";
+        } catch (const Error &error) {
+            EXPECT_EQ(error.message(),
+                      QStringLiteral("%1 was not restored: the entry \"%2\" has an absolute path.")
+                          .arg(archive, entry));
+        }
+    }
+    EXPECT_EQ(fixture.openTable(QStringLiteral("AANSTEL"))->recordCount(), 3);
+}
+
+// Files a payroll folder does not keep, carried into an archive by a backup,
+// stay out of the restored payroll and so out of its next backup.
+TEST_F(PayrollArchiveTest, RestoreTakesOnlyThePayrollsOwnFiles)
+{
+    const QDir folder(fixture.payrollFolder);
+    ASSERT_TRUE(folder.mkpath(QStringLiteral("PDFPayslips")) &&
+                folder.mkpath(QStringLiteral("Films")));
+    const QStringList own = {QStringLiteral("PDFPayslips/Jan.pdf"), QStringLiteral("RESET.INI")};
+    const QStringList foreign = {QStringLiteral("Films/holiday.mkv"), QStringLiteral(".holiday.mkv")};
+    for (const QString &name : own + foreign) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    writePayrollArchive(*fixture.databases, place, archive);
+    ASSERT_EQ(zipEntryNames(archive).filter(QStringLiteral("holiday")).size(), 2);
+    for (const QString &name : own + foreign)
+        ASSERT_TRUE(QFile::remove(folder.filePath(name)));
+
+    restorePayrollArchive(*fixture.databases, place, archive);
+    for (const QString &name : own)
+        EXPECT_TRUE(QFile::exists(folder.filePath(name))) << name.toStdString();
+    for (const QString &name : foreign)
+        EXPECT_FALSE(QFile::exists(folder.filePath(name))) << name.toStdString();
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("Films"))));
+
+    writePayrollArchive(*fixture.databases, place, archive);
+    QStringList entries = zipEntryNames(archive);
+    entries.sort();
+    EXPECT_EQ(entries, (QStringList{QStringLiteral("ProgramFolder/velder.db"),
+                                    QStringLiteral("Toetsplaas/PDFPayslips/Jan.pdf"),
+                                    QStringLiteral("Toetsplaas/RESET.INI"),
+                                    QStringLiteral("Toetsplaas/velder.db")}));
 }
 
 TEST_F(PayrollArchiveTest, FailedDeclarationRowsLeaveThePayrollAndItsRowsAsTheyWere)
@@ -112,4 +172,31 @@ TEST_F(PayrollArchiveTest, RowsCommitBeforeTheSwapAndAFailedSwapPutsThemBack)
     restorePayrollArchive(*fixture.databases, place, archive);
     EXPECT_EQ(declarations(fixture), archivedDeclarations);
     EXPECT_EQ(fixture.openTable(QStringLiteral("AANSTEL"))->recordCount(), 3);
+}
+
+// Another computer reads the program folder's database past the busy timeout
+// while the restore commits the archive's declaration rows.
+TEST_F(PayrollArchiveTest, CommitMeetingAReaderChangesNothingNowNorAtTheNextStart)
+{
+    archiveThenChange();
+    const QStringList before = installationState(fixture);
+    fixture.databases->connection().setBusyTimeout(50);
+    {
+        Connection reader(Databases::databasePath(fixture.programFolder));
+        reader.execute(QStringLiteral("BEGIN; SELECT count(*) FROM EMP_Detail"));
+        try {
+            restorePayrollArchive(*fixture.databases, place, archive);
+            ADD_FAILURE() << "restored";
+        } catch (const Error &error) {
+            EXPECT_EQ(error.message(), QStringLiteral("The payroll is in use by another program; "
+                                                      "nothing was saved. Try again."));
+        }
+        reader.execute(QStringLiteral("COMMIT"));
+    }
+    EXPECT_EQ(installationState(fixture), before) << "no intent left in the data root";
+
+    addDeclaration(fixture, PayrollFixture::PayrollName, "300"); // posted since
+    const QStringList posted = installationState(fixture);
+    clearWorkFolders(*fixture.databases, fixture.dataRoot); // the next start
+    EXPECT_EQ(installationState(fixture), posted);
 }

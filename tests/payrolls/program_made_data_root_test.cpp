@@ -19,7 +19,7 @@
 #include "payrolls/upgrade_progress.h"
 #include "payrolls/upgrade_steps.h"
 #include "payrolls/year_end.h"
-#include "setup/sars_codes.h"
+#include "setup/reference/sars_codes.h"
 #include "support/scripted_prompt.h"
 
 #include <QDir>
@@ -210,6 +210,32 @@ TEST_F(ProgramMadeDataRoot, NewAndUpgradedPayrollsHoldTheTwelveMonths)
     EXPECT_EQ(months(folderOf(Farm)), kept);
 }
 
+// The day table's 42 days come with the data root's template, so a new
+// payroll has them and an older one gets them from its step "2026e".
+TEST_F(ProgramMadeDataRoot, NewAndUpgradedPayrollsHoldTheDayTable)
+{
+    const auto days = [this](const QString &folder) {
+        QStringList texts;
+        auto table = openTableIn(*databases, folder, QStringLiteral("BSure"));
+        for (table->first(); !table->eof(); table->next())
+            texts.append(table->field("Day").asString() + u' ' + table->field("Nhrs").asString());
+        return texts;
+    };
+    startUp();
+    createPayrollAsTheClerk(Farm, QStringLiteral("Plaas Boerdery"));
+    createPayrollAsTheClerk(Shop, QStringLiteral("Winkel Bk"));
+    const QStringList farm = days(folderOf(Farm));
+    ASSERT_EQ(farm.size(), 42);
+    EXPECT_EQ(farm.mid(4, 4), (QStringList{"1F 9", "1S 0", "1Su 0", "2M 9"}));
+    EXPECT_EQ(farm.last(), "6Su 0");
+    EXPECT_EQ(days(dataRoot), farm);
+
+    openTableIn(*databases, folderOf(Shop), QStringLiteral("BSure"))->emptyTable();
+    recordFormat(*databases, folderOf(Shop), QStringLiteral("2026d"));
+    startUp();
+    EXPECT_EQ(days(folderOf(Shop)), farm);
+}
+
 // An older installation's account template still holds SITE (4101) on the
 // PAYE account, and a payroll made from it was stamped with the format of its
 // day.  The next start changes the template and that payroll, so every
@@ -243,6 +269,50 @@ TEST_F(ProgramMadeDataRoot, PayrollsFromAnOlderAccountTemplateCertifyPayeAs4102)
     EXPECT_EQ(payeCode(dataRoot), paye);
     EXPECT_EQ(payeCode(folderOf(Farm)), paye);
     EXPECT_EQ(payeCode(folderOf(Shop)), paye);
+    EXPECT_EQ(prompt.count(ShownKind::Error), 0);
+}
+
+// Every step that changes the pay accounts changes the data root's account
+// template alike: an installation from before the first format step (no
+// account ETI flag, PAYE under SITE) upgraded, a payroll made afterwards has
+// the accounts of the upgraded one.
+TEST_F(ProgramMadeDataRoot, TheAccountTemplateTakesTheStepsThePayrollsAccountsTake)
+{
+    const auto execute = [this](const QString &folder, const QString &sql) {
+        Query statement(*databases);
+        statement.setDatabaseFolder(folder);
+        statement.setSql(sql);
+        statement.execute();
+    };
+    const auto accounts = [this](const QString &folder) {
+        Query query(*databases);
+        query.setDatabaseFolder(folder);
+        query.setSql(QStringLiteral("SELECT * FROM {db}.REKENING WHERE No = 11"));
+        query.open();
+        QStringList fields;
+        for (const QString &column : query.columns())
+            fields.append(column + u'=' + query.value(column).toString());
+        fields.sort(); // a field the upgrade added stands last
+        return fields;
+    };
+    startUp();
+    createPayrollAsTheClerk(Shop, QStringLiteral("Winkel Bk"));
+    for (const QString &folder : {dataRoot, folderOf(Shop)}) {
+        execute(folder, QStringLiteral("ALTER TABLE {db}.REKENING DROP COLUMN ETI"));
+        execute(folder, QStringLiteral("UPDATE {db}.REKENING SET Kode = '4101', "
+                                       "KodeBeskrywing = 'SITE' WHERE No = 11"));
+        execute(folder, QStringLiteral("DELETE FROM {db}.FormatVersion"));
+    }
+    QFile::remove(QDir(dataRoot).filePath(QStringLiteral("reset.ini")));
+
+    startUp();
+    createPayrollAsTheClerk(Farm, QStringLiteral("Plaas Boerdery"));
+
+    const QStringList upgraded = accounts(folderOf(Shop));
+    EXPECT_TRUE(upgraded.contains(QStringLiteral("ETI=")));
+    EXPECT_TRUE(upgraded.contains(QStringLiteral("Kode=4102")));
+    EXPECT_EQ(accounts(dataRoot), upgraded);
+    EXPECT_EQ(accounts(folderOf(Farm)), upgraded);
     EXPECT_EQ(prompt.count(ShownKind::Error), 0);
 }
 

@@ -4,8 +4,8 @@
 
 #include "data/formdata.h"
 #include "pay_sheet_support.h"
-#include "payrun/pay_sheet_form.h"
-#include "setup/sars_codes.h"
+#include "payrun/paysheet/pay_sheet_form.h"
+#include "setup/reference/sars_codes.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 
 #include "core/emp_handover.h"
 #include "payrun/pay_sheet_support.h"
-#include "payrun/post_period.h"
+#include "payrun/posting/post_period.h"
 #include "support/money_text.h"
 #include "support/period_rows.h"
 #include "support/table_rows.h"

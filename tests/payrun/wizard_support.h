@@ -3,7 +3,7 @@
 #pragma once
 
 #include "pay_sheet_support.h"
-#include "payrun/processing_wizard_form.h"
+#include "payrun/processing/processing_wizard_form.h"
 #include "platform/ini/ini_file.h"
 
 #include <QComboBox>
@@ -44,6 +44,15 @@ public:
                     .setString(QStringLiteral("Geregistreer"));
             paySheet->post();
         }
+        for (const int number : {3, 4, 6}) // beside the standard employees 1, 2 and 5
+            payroll.fixture.addEmployee({number, QStringLiteral("Werker %1").arg(number),
+                                         QStringLiteral("Aktief"), QStringLiteral("A"),
+                                         QStringLiteral("100.00")});
+        auto company = payroll.fixture.openTable(QStringLiteral("FIRMA"));
+        company->first();
+        company->edit();
+        company->field("Afronding").setString(QStringLiteral("01c"));
+        company->post();
         auto groups = payroll.fixture.openTable(QStringLiteral("WSPAN"));
         for (const char *team : {"A", "B", "O'Brien", "Z"}) {
             groups->append();

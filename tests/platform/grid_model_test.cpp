@@ -208,8 +208,12 @@ TEST_F(GridModelPerCellTest, EditsOnlyWhenAllowedPostingEachChangeAtOnce)
 
     EXPECT_TRUE(type(1, QStringLiteral("abc")));
     ASSERT_FALSE(fixture.prompt.texts().isEmpty());
-    EXPECT_EQ(fixture.prompt.texts().last(), "'abc' is not a valid currency value");
+    EXPECT_EQ(fixture.prompt.texts().last(), "Tariff: 'abc' is not a valid amount");
     EXPECT_EQ(shown(1, RateColumn), "1.01");
+
+    // An amount as a clerk types it.
+    EXPECT_TRUE(type(1, QStringLiteral("1 234,50")));
+    EXPECT_EQ(shown(1, RateColumn), "1234.50");
 }
 
 // A user's name and a password column that shows nothing and stores a hash.

@@ -3,6 +3,7 @@
 #include "platform/files/path_lookup.h"
 #include "platform/ini/ini_file.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -217,6 +218,32 @@ TEST_F(IniFileTest, EveryCallSeesTheFileAsItIsNow)
 
     writeRaw("[S]\r\nK=changed by another computer\r\n");
     EXPECT_EQ(first.readString("S", "K"), "changed by another computer");
+}
+
+// A file rewritten in place to the same size with its old time looks
+// unchanged: that the old value still shows proves the keys are read from the
+// lines read before, not from the file again.  A file changed within the
+// file system's time grain before it was read is read again every time.
+TEST_F(IniFileTest, AnUnchangedFileIsNotReadAgainForEveryKey)
+{
+    const auto rewrite = [this](const QByteArray &bytes, const QDateTime &modified) {
+        writeRaw(bytes);
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    };
+    const QDateTime hourAgo = QDateTime::currentDateTime().addSecs(-3600);
+    ASSERT_NO_FATAL_FAILURE(rewrite("[S]\r\nA=1\r\nB=2\r\n", hourAgo));
+    const IniFile ini(path());
+    EXPECT_EQ(ini.readString("S", "A"), "1");
+
+    ASSERT_NO_FATAL_FAILURE(rewrite("[S]\r\nA=8\r\nB=9\r\n", hourAgo));
+    EXPECT_EQ(ini.readString("S", "B"), "2");
+
+    IniFile(path()).writeString("S", "A", "3"); // another object saves it
+    EXPECT_EQ(ini.readString("S", "A"), "3");
+    writeRaw("[S]\r\nA=4\r\nB=9\r\n"); // again within the grain, size and time alike
+    EXPECT_EQ(ini.readString("S", "A"), "4");
 }
 
 TEST_F(IniFileTest, UsesAnExistingFileWhateverTheCaseOfItsName)

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 
 namespace velder {
 namespace {
@@ -51,6 +52,25 @@ TEST(PasswordHashTest, MalformedStoredTextNeverVerifies)
         SCOPED_TRACE(stored.toStdString());
         EXPECT_FALSE(verifyPassword(QStringLiteral("passwd"), stored));
     }
+}
+
+// A stored text anyone with the folder can edit: a count of rounds that
+// would keep the log-in busy is refused even with the right hash.
+TEST(PasswordHashTest, MoreThanAMillionRoundsIsRefusedLikeAMalformedText)
+{
+    constexpr int rounds = 1000001;
+    const QByteArray salt = "salt";
+    QByteArray hash(32, '\0');
+    ASSERT_EQ(PKCS5_PBKDF2_HMAC("passwd", 6, reinterpret_cast<const unsigned char *>(salt.data()),
+                                int(salt.size()), rounds, EVP_sha256(), int(hash.size()),
+                                reinterpret_cast<unsigned char *>(hash.data())),
+              1);
+    const QString stored = QStringLiteral("pbkdf2-sha256$%1$%2$%3")
+                               .arg(rounds)
+                               .arg(QString::fromLatin1(salt.toBase64()),
+                                    QString::fromLatin1(hash.toBase64()));
+
+    EXPECT_FALSE(verifyPassword(QStringLiteral("passwd"), stored));
 }
 
 } // namespace

@@ -27,9 +27,11 @@ TEST(ReportCsvTest, CaptionsRowsAndTotalsWithFieldsQuotedWhereNeeded)
                    {QStringLiteral("Cloete M"), QStringLiteral("1.00"), QStringLiteral("extra")}};
     report.totals = QStringList{QStringLiteral("Total"), QStringLiteral("561.50")};
     report.totalsCaptions = {{}, QStringLiteral("Paid, net")};
+    report.groupTotals.insert(1, {QStringLiteral("Total :"), QStringLiteral("560.50")});
     EXPECT_EQ(reportCsvLines(report),
               QStringList({"Name,Amount", "\"Adams, J\",250.00", "\"Botha \"\"Piet\"\"\",310.50",
-                           "\"Two\nlines\",", "Cloete M,1.00", ",\"Paid, net\"", "Total,561.50"}));
+                           "Total :,560.50", "\"Two\nlines\",", "Cloete M,1.00", ",\"Paid, net\"",
+                           "Total,561.50"}));
 }
 
 TEST(ReportCsvTest, FileHoldsTheLinesEndingInCrLf)

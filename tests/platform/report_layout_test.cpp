@@ -168,22 +168,25 @@ TEST(ReportLayoutTest, ANoteTakesALineUnderItsRowOnTheSamePage)
     }
 }
 
-TEST(ReportLayoutTest, AGroupHeadTakesALineForItsCaptionsAndANoteOneMore)
+TEST(ReportLayoutTest, AGroupHeadTakesALineForItsCaptionsANoteAndAGroupTotalOneMoreEach)
 {
     const int first = pageGeometry(reportOf(0, false).definition).rowsPerPage(true);
     const struct {
         bool noted;
+        bool totalled;
         int firstPageRows;
-    } cases[] = {{false, first - 1}, {true, first - 2}};
+    } cases[] = {{false, false, first - 1}, {true, false, first - 2}, {true, true, first - 3}};
     for (const auto &c : cases) {
         Report report = reportOf(first + 1, false);
         report.groupCaptions.insert(1, {QStringLiteral("Begin Date")});
         if (c.noted)
             report.notes.insert(1, QStringLiteral("Reason: late"));
-        EXPECT_EQ(rowLines(report, 1), c.noted ? 3 : 2);
+        if (c.totalled)
+            report.groupTotals.insert(1, {QStringLiteral("Total :")});
+        EXPECT_EQ(rowLines(report, 1), 2 + int(c.noted) + int(c.totalled));
         const QList<ReportPage> pages = paginate(report);
-        ASSERT_EQ(pages.size(), 2) << c.noted;
-        EXPECT_EQ(pages[0].rowCount, c.firstPageRows) << c.noted;
+        ASSERT_EQ(pages.size(), 2) << c.noted << c.totalled;
+        EXPECT_EQ(pages[0].rowCount, c.firstPageRows) << c.noted << c.totalled;
     }
 }
 

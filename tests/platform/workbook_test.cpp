@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace velder {
 namespace {
@@ -38,6 +39,37 @@ TEST(WorkbookWriter, WritesCellsFormatsWidthsAndBordersReadableByOthers)
         EXPECT_TRUE(cells[QLatin1String(bordered)][u"bordered"].toBool()) << bordered;
     EXPECT_EQ(int(book[u"widths"][u"A"].toDouble()), 19);
     EXPECT_TRUE(QFile(path).permissions().testFlag(QFile::ReadOther));
+}
+
+TEST(WorkbookWriter, MergesAndFillsARangeOfAReportSheet)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("costing.xlsx"));
+    Workbook workbook(QStringLiteral("Costing Account"));
+    for (const auto &[column, width] : {std::pair{0, 50}, {1, 20}, {2, 20}, {3, 20}})
+        workbook.setColumnWidth(column, width);
+    workbook.setText(0, 0, QStringLiteral("Costing per account"));
+    workbook.merge(0, 0, 0, 3);
+    workbook.setText(2, 0, QStringLiteral("Account"));
+    workbook.setBorders(2, 0, 2, 3);
+    workbook.setFill(2, 0, 2, 3, 12632256);
+    workbook.setAmount(3, 1, *Money::parse(u"1500.25"));
+    workbook.save(path);
+
+    const QJsonObject book = readWorkbook(path);
+    EXPECT_EQ(book[u"sheets"].toArray(), QJsonArray{QStringLiteral("Costing Account")});
+    EXPECT_EQ(columnWidths(book, QStringLiteral("ABCD")), (QList<int>{50, 20, 20, 20}));
+    EXPECT_EQ(book[u"merged"].toArray(), QJsonArray{QStringLiteral("A1:D1")});
+    const QJsonObject cells = book[u"cells"].toObject();
+    EXPECT_EQ(cells[u"A1"][u"value"].toString(), QStringLiteral("Costing per account"));
+    for (const char *heading : {"A3", "B3", "C3", "D3"}) {
+        EXPECT_EQ(cells[QLatin1String(heading)][u"fill"].toString(), QStringLiteral("FFC0C0C0"))
+            << heading;
+        EXPECT_TRUE(cells[QLatin1String(heading)][u"bordered"].toBool()) << heading;
+    }
+    EXPECT_TRUE(cells[u"A1"][u"fill"].isNull());
+    EXPECT_TRUE(cells[u"B4"][u"fill"].isNull());
+    EXPECT_EQ(cells[u"B4"][u"value"].toDouble(), 1500.25);
 }
 
 TEST(WorkbookWriter, FailedSaveKeepsTheOlderFileAndLeavesNothingBeside)

@@ -1,10 +1,12 @@
 // One employee's certificate record: which fields stand by nature, postal
 // structure and account type, the service dates and periods, the amount
-// lines, the reason code and the ETI months, with the lines they log.
+// lines, the reason code and the ETI months, with the lines they log; and
+// what the registration file keeps of the same rows.
 #include "platform/db/fields_by_name.h"
 #include "returns/sars/certificate_record.h"
 #include "sars_file_fixture.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace velder {
@@ -16,6 +18,7 @@ struct WrittenRecord {
     QStringList codes;
     QStringList log;
     Money amountTotal;
+    bool rejected = false; // a finding SARS refuses the file for
 };
 
 class CertificateRecordTest : public ::testing::Test, protected SarsFileFixture {
@@ -24,21 +27,12 @@ protected:
     {
         master = fixture.openTable(QStringLiteral("AANSTEL"));
         EXPECT_TRUE(master->locate({QStringLiteral("Nommer")}, {1}));
-        setMaster({{"AardPersoon", "A - Individual"}, {"Certificate", "IRP5"},
-                   {"Handelsnaam", "Adams"},        {"Volle voorname", "John"},
-                   {"Voorletters", "J"},            {"ID nommer", "8001015009087"},
-                   {"SIC", "01110"},                {"BusStreet", "Main"},
-                   {"BusSuburb", "Centurion"},      {"BusCity", "Pretoria"},
-                   {"BusPostal", "0157"},           {"CountryCode", "ZA"},
-                   {"CCodeRes", "ZA"},              {"ResPostal", "0157"},
-                   {"PostalisCO", "N"},             {"Postal3218", "1"},
-                   {"Bankrekeningnr", "123456789"}, {"Taknommer", "250655"},
-                   {"Bank", "FNB"},                 {"Branchname", "Centurion"},
-                   {"AccountHolder", "J Adams"},    {"CCodePostal", "ZA"},
-                   {"CCodeStreet", "ZA"},           {"Poskode", "0157"},
-                   {"PoskodeRes", "0157"}});
+        setMaster({{"Certificate", "IRP5"},          {"Bankrekeningnr", "123456789"},
+                   {"Taknommer", "250655"},          {"Bank", "FNB"},
+                   {"Branchname", "Centurion"},      {"AccountHolder", "J Adams"},
+                   {"CCodePostal", "ZA"},            {"CCodeStreet", "ZA"},
+                   {"Poskode", "0157"},              {"PoskodeRes", "0157"}});
         master->edit();
-        master->field("Geboortedatum").setDate(QDate(1980, 1, 1));
         master->field("Belasting nr").setFloat(1339050);
         master->field("Betaalpergewerk").setFloat(12);
         master->field("AccountType").setInteger(1);
@@ -85,6 +79,7 @@ protected:
             written.fields = recordFields(record.line);
             written.codes = recordCodes(record.line);
             written.amountTotal = record.amountTotal;
+            written.rejected = log.DeclarationRejected();
         }
         written.log = logLines();
         return written;
@@ -119,11 +114,11 @@ TEST_F(CertificateRecordTest, NatureDecidesTheIdentityFields)
         const char *absent;
         bool identityLogged;
     } cases[] = {
-        {"A", "8001015009087", "", "2", "3060 3080 3147 3151 3254 3286", "3070 3075 3065 3066",
+        {"A", "8001015009087", "", "2", "3060 3080 3147 3151 3254 3263 3286", "3070 3075 3065 3066",
          false},
         {"A", "", "P1234567", "2", "3070 3075", "3060", true},
-        {"N", "8001015009087", "", "2", "3060 3249", "3147 3148 3149 3150 3151 3217 3285 3254 3286",
-         false},
+        {"N", "8001015009087", "", "2", "3060 3249",
+         "3147 3148 3149 3150 3151 3217 3263 3285 3254 3286", false},
         {"N", "8001015009087", "", "3", "3258", "3261 3287", false},
         {"N", "8001015009087", "", "4", "3289", "3293 3294", false},
         {"M", "8001015009087", "", "1", "3065 3066 3080", "", false},
@@ -131,6 +126,10 @@ TEST_F(CertificateRecordTest, NatureDecidesTheIdentityFields)
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.nature) + " " + c.structure);
         setMaster({{"AardPersoon", c.nature},
+                   {"BoxOrBag", "PO Box"},
+                   {"Posadreslyn1", "Line 1"},
+                   {"Posadreslyn2", "Line 2"},
+                   {"Posadreslyn4", "Line 4"},
                    {"ID nommer", c.id},
                    {"Paspoortno", c.passport},
                    {"PasspCountry", "ZWE"},
@@ -180,10 +179,10 @@ TEST_F(CertificateRecordTest, PostalStructuresAndAccountsChooseTheirFields)
         {7, 1, "3240", "3241 3242 3243 3244 3245 3246", "3240,7"},
         {std::nullopt, 1, "3240", "3241 3242 3243 3244 3245 3246", "3240,0"},
         {1, 2, "3241 3242 3243 3244 3245", "", "3246,2"},
-        {1, 5, "3241", "", "3246,"},
+        {1, 5, "3241", "3246", nullptr}, // mandatory, and no empty field
     };
     for (const auto &c : accounts) {
-        SCOPED_TRACE(c.relationField);
+        SCOPED_TRACE(c.relation);
         master->edit();
         if (c.type)
             master->field("AccountType").setInteger(*c.type);
@@ -193,7 +192,9 @@ TEST_F(CertificateRecordTest, PostalStructuresAndAccountsChooseTheirFields)
         master->post();
         const WrittenRecord written = write();
         expectCodes(written, c.present, c.absent);
-        EXPECT_TRUE(written.fields.contains(QString::fromLatin1(c.relationField)));
+        if (c.relationField) {
+            EXPECT_TRUE(written.fields.contains(QString::fromLatin1(c.relationField)));
+        }
         EXPECT_EQ(written.log.contains(
                       "3246 - Verpligte veld / Employee Account Holder Relationship/Adams J/1"),
                   c.relation == 5);
@@ -265,33 +266,52 @@ TEST_F(CertificateRecordTest, AmountLinesByCodeRange)
     }
 }
 
+// The reason codes SARS accepts, in the year of assessment 2026 and beside
+// the lines SARS ties them to; any other stops the file.
 TEST_F(CertificateRecordTest, ReasonCodeWhenNoTaxWasDeducted)
 {
+    const char *const missing = "4150 - Verpligte veld want belasting afgetrek is nul/Adams J";
     const struct {
-        const char *line;
+        std::vector<const char *> lines; // each of R1
         const char *reason;
-        const char *field;
-        bool logged;
+        const char *field;  // nothing: 4150 not written
+        const char *logged; // the start of the line; nothing: accepted
     } cases[] = {
-        {"", "02 - Vergoeding is minder as belastingdrempel", "4150,02", false},
-        {"", "00 - Nie van toepassing", "4150,00", true},
-        {"4101", "00 - Nie van toepassing", nullptr, false},
-        {"4102", "00 - Nie van toepassing", nullptr, false},
+        {{}, "02 - Vergoeding is minder as belastingdrempel", "4150,02", nullptr},
+        {{}, "2 - Vergoeding", "4150,2", nullptr},
+        {{}, "00 - Nie van toepassing", "4150,00", missing},
+        {{}, "", nullptr, missing},
+        {{}, "01 - Ongeldig", "4150,01", "4150 - Rede kode 01 word nie vir hierdie sertifikaat"},
+        {{}, "07 - Arbeidsmakelaar", "4150,07", "4150 - Rede kode 07"},
+        {{"3619"}, "07 - Arbeidsmakelaar", "4150,07", nullptr},
+        {{}, "03 - Onafhanklike kontrakteur", "4150,03", "4150 - Rede kode 03"},
+        {{"3616"}, "03 - Onafhanklike kontrakteur", "4150,03", nullptr},
+        {{"3601", "3699"}, "04 - Nie-belasbare inkomste", "4150,04", "4150 - Rede kode 04"},
+        {{"3696"}, "04 - Nie-belasbare inkomste", "4150,04", nullptr},
+        {{"4116"}, "08 - Mediese krediet", "4150,08", "4150 - Rede kode 08"}, // until 2016
+        {{"4101"}, "00 - Nie van toepassing", nullptr, nullptr},
+        {{"4102"}, "00 - Nie van toepassing", nullptr, nullptr},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.reason);
+        SCOPED_TRACE(std::string(c.reason) + " beside " + std::to_string(c.lines.size()));
         employee.lines.clear();
-        if (*c.line)
-            employee.lines.push_back({QString::fromLatin1(c.line), Money::fromRands(1)});
+        for (const char *code : c.lines)
+            employee.lines.push_back({QString::fromLatin1(code), Money::fromRands(1)});
         setMaster({{"RedeKode", c.reason}});
         const WrittenRecord written = write();
         EXPECT_EQ(written.codes.contains("4150"), c.field != nullptr);
         if (c.field) {
             EXPECT_TRUE(written.fields.contains(QString::fromLatin1(c.field)));
         }
-        EXPECT_EQ(written.log.contains(
-                      "4150 - Verpligte veld want belasting afgetrek is nul/Adams J"),
-                  c.logged);
+        EXPECT_EQ(written.rejected, c.logged != nullptr);
+        const QStringList reasonLines = written.log.filter(QRegularExpression("^4150"));
+        if (c.logged) {
+            ASSERT_EQ(reasonLines.size(), 1);
+            EXPECT_TRUE(reasonLines.first().startsWith(QString::fromLatin1(c.logged)))
+                << reasonLines.first().toStdString();
+        } else {
+            EXPECT_TRUE(reasonLines.isEmpty());
+        }
     }
 }
 
@@ -383,6 +403,39 @@ TEST_F(CertificateRecordTest, AnEmployeeAged29HasTheIndicatorOfHisYearInEveryEti
             written << field;
 
     EXPECT_EQ(written, expected);
+}
+
+TEST_F(CertificateRecordTest, RegistrationRecordKeepsOnlyItsOwnFields)
+{
+    run.kind = SarsFileKind::Registration;
+    const QString longName(130, u'N');
+    setMaster({{"Certificate", "ITREG"}, {"Handelsnaam", qPrintable(longName)},
+               {"Werktel", "0123456789012"}, {"CountryCode", "za"}, {"ResCity", "Pretoria"},
+               {"SEZ", "ABC"}});
+    WrittenRecord written = write();
+    expectCodes(written, "3015 3030 3136 3150 3160 3214 3216 3288 3240 3241 3246",
+                "3010 3025 3026 3263 3264 3170 3180 3190 3195 3200 3210 3220 4102 4150");
+    EXPECT_TRUE(written.fields.contains("3030,\"" + longName.left(120) + "\""));
+    EXPECT_TRUE(written.fields.contains("3136,\"01234567890\"")); // cut to 11, logged as text
+    EXPECT_TRUE(written.fields.contains("3288,\"1\""));
+    EXPECT_TRUE(written.fields.contains("3241,123456789"));
+    EXPECT_FALSE(written.rejected);
+    for (const QString &line : written.log)
+        EXPECT_FALSE(line.startsWith("3030") || line.startsWith("3136")) << qPrintable(line);
+
+    // A pensioner's business address is left out; the residential city is
+    // required here, the suburb is not.
+    setMaster({{"AardPersoon", "N"}, {"BusSuburb", ""}, {"ResCity", ""}, {"ResSuburb", ""}});
+    written = write();
+    expectCodes(written, "3030", "3147 3148 3149 3150 3151 3217 3285");
+    const auto logged = [&](const char *code) {
+        return std::any_of(written.log.begin(), written.log.end(),
+                           [&](const QString &line) { return line.startsWith(code); });
+    };
+    EXPECT_FALSE(logged("3148 - "));
+    EXPECT_TRUE(logged("3216 - "));
+    EXPECT_FALSE(logged("3215 - "));
+    EXPECT_TRUE(written.rejected);
 }
 
 } // namespace

@@ -76,7 +76,7 @@ TEST_F(EmpMonthDialogsTest, HandOverFileDecidesWhatTheMonthDialogShowsAndHandsOn
         QStringList shown; // SDL, UIF, PAYE; none when the dialog does not open
         const char *message;
     } cases[] = {
-        {"whole record", whole, {"R1234.5678", "R200", "R0"}, nullptr},
+        {"whole record", whole, {"R1234.57", "R200.00", "R0.00"}, nullptr},
         {"no file",
          std::nullopt,
          {},

@@ -321,9 +321,15 @@ const VerdictCase verdictCases[] = {
      "Abort Van - Required field", false},
     {"a warning's text left empty", teksString(4, 3, "Van", "", true), true, "Van - Required field",
      false},
-    {"VA never judges", va(4, "3030", "", true), true, "3030 - Mandatory field", false},
-    {"VN never judges", vn(4, "3210", "x", true), true, "3210 - Numeric field", false},
-    {"VNPresies never judges", vnPresies(4, "3100", "1", true), true, "3100 - Value is too short",
+    // The code-value writers reject for what SARS refuses a file for: an
+    // empty mandatory field and letters in a numeric one.
+    {"VA mandatory left empty", va(4, "3030", "", true), true, "3030 - Mandatory field", true},
+    {"VA optional left empty", va(4, "3030", "", false), true, "", false},
+    {"VN letters", vn(4, "3210", "x", false), true, "3210 - Numeric field", true},
+    {"VN mandatory left empty", vn(4, "3210", " ", true), true, "3210 - Mandatory field", true},
+    {"VN too long", vn(1, "3210", "12", false), true, "3210 - Value is too long", false},
+    {"VNPresies letters", vnPresies(4, "3100", "1A", false), true, "3100 - Numeric field", true},
+    {"VNPresies too short", vnPresies(4, "3100", "1", true), true, "3100 - Value is too short",
      false},
 };
 
@@ -331,10 +337,14 @@ TEST(DeclarationFieldWriters, RejectTheDeclarationByTheLineTheyLog)
 {
     for (const VerdictCase &c : verdictCases) {
         const Written written = write(c.writer, c.eng);
+        EXPECT_EQ(written.rejected, c.rejected) << c.name;
+        if (!*c.lineStart) {
+            EXPECT_TRUE(written.lines.isEmpty()) << c.name;
+            continue;
+        }
         ASSERT_FALSE(written.lines.isEmpty()) << c.name;
         EXPECT_TRUE(written.lines.first().startsWith(QString::fromUtf8(c.lineStart)))
             << c.name << ": " << written.lines.first().toStdString();
-        EXPECT_EQ(written.rejected, c.rejected) << c.name;
     }
 }
 

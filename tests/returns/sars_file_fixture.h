@@ -1,7 +1,8 @@
 // A payroll ready for the SARS e-filing file: a company with every employer
 // field filled, the creator record with a February tax period, a pay-sheet
-// row and a master for each standard employee, and readers of the file's
-// records.
+// row and a master for each standard employee with every field his
+// certificate needs (an IT3(a) for pay below the threshold), and readers of
+// the file's records.
 #pragma once
 
 #include "platform/text/cp1252.h"
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QStringList>
+#include <gtest/gtest.h>
 
 namespace velder {
 
@@ -58,9 +60,42 @@ public:
         creator->field("FindatumLaaste").setDate(QDate(2026, 2, 28));
         creator->post();
         fixture.addStandardPaySheetRows();
+        auto master = fixture.openTable(QStringLiteral("AANSTEL"));
+        for (const FixtureEmployee &employee : PayrollFixture::standardEmployees()) {
+            EXPECT_TRUE(master->locate({QStringLiteral("Nommer")}, {employee.number}));
+            setTextFields(*master, CompleteEmployee);
+            master->edit();
+            master->field("Geboortedatum").setDate(QDate(1980, 1, 1));
+            master->post();
+        }
     }
 
     using TextFields = std::initializer_list<std::pair<const char *, const char *>>;
+
+    // An individual with an identity number, his addresses and cash pay.
+    static constexpr TextFields CompleteEmployee = {
+        {"AardPersoon", "A - Individual"},
+        {"Certificate", "IT3(a)"},
+        {"ETI", "N"},
+        {"RedeKode", "02 - Vergoeding is minder as belastingdrempel"},
+        {"Handelsnaam", "Adams"},
+        {"Volle voorname", "John"},
+        {"Voorletters", "J"},
+        {"ID nommer", "8001015009087"},
+        {"SIC", "01110"},
+        {"Werktel", "0123456789"},
+        {"BusStreet", "Main"},
+        {"BusSuburb", "Centurion"},
+        {"BusCity", "Pretoria"},
+        {"BusPostal", "0157"},
+        {"CountryCode", "ZA"},
+        {"ResStreet", "Kerk"},
+        {"ResSuburb", "Lyttelton"},
+        {"ResPostal", "0157"},
+        {"CCodeRes", "ZA"},
+        {"PostalisCO", "N"},
+        {"Postal3218", "1"},
+    };
 
     // Sets text fields of the table's current record.
     static void setTextFields(Table &table, TextFields values)

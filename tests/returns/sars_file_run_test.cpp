@@ -245,6 +245,92 @@ TEST_F(SarsFileRunTest, GroupCopiesHoldTheirGroupsLines)
     }
 }
 
+TEST_F(SarsFileRunTest, NoFieldIsWrittenEmptyAndEachHasItsSarsType)
+{
+    auto master = fixture.openTable(QStringLiteral("AANSTEL"));
+    ASSERT_TRUE(master->locate({QStringLiteral("Nommer")}, {1}));
+    setTextFields(*master, {{"Certificate", "IRP5"}, {"RedeKode", "00 - Nie van toepassing"}});
+    master->edit();
+    master->field("AccountType").setInteger(2);
+    master->field("HolderRelation").setInteger(1);
+    master->post();
+    setTextFields(*master, {{"Bankrekeningnr", "62001234567"}, {"Taknommer", "250655"},
+                            {"Bank", "FNB"}, {"Branchname", "Centurion"},
+                            {"AccountHolder", "J Adams"}});
+    addTaxLine(1, "4102", 7, "100.00");
+    ASSERT_TRUE(master->locate({QStringLiteral("Nommer")}, {2}));
+    setTextFields(*master, {{"Certificate", "IRP5"}, {"SEZ", "RBI"}});
+    addTaxLine(2, "4102", 7, "50.00");
+    ASSERT_TRUE(master->locate({QStringLiteral("Nommer")}, {5}));
+    setTextFields(*master,
+                  {{"ID nommer", ""}, {"Paspoortno", "P1234567"}, {"PasspCountry", "ZWE"}});
+
+    ASSERT_TRUE(runConfirmed());
+    const QStringList lines = fileLines();
+    ASSERT_EQ(lines.size(), 5);
+    for (const QString &line : lines) {
+        EXPECT_FALSE(line.contains(QLatin1String(",,"))) << line.toStdString();
+        for (const QString &field : recordFields(line))
+            EXPECT_GT(field.size(), 5) << field.toStdString();
+    }
+    const QStringList irp5 = recordFields(lines.at(1));
+    const QStringList withZone = recordFields(lines.at(2));
+    const QStringList passportOnly = recordFields(lines.at(3));
+    for (const char *field : {"3015,\"IRP5\"", "3288,1", "3240,2", "3241,\"62001234567\"",
+                              "3242,250655", "3246,1"})
+        EXPECT_TRUE(irp5.contains(QString::fromLatin1(field))) << field;
+    EXPECT_FALSE(recordCodes(lines.at(1)).contains("3264"));
+    EXPECT_TRUE(withZone.contains("3264,\"RBI\""));
+    EXPECT_TRUE(passportOnly.contains("3015,\"IT3(a)\""));
+    EXPECT_TRUE(passportOnly.contains("3070,\"P1234567\""));
+    EXPECT_TRUE(passportOnly.contains("4150,02"));
+    EXPECT_FALSE(recordCodes(lines.at(3)).contains("3060"));
+    EXPECT_FALSE(recordCodes(lines.at(3)).contains("3264"));
+}
+
+// What SARS refuses a file for stops the run with the list and no file;
+// other findings stay warnings beside a written file.
+TEST_F(SarsFileRunTest, FindingsSarsRefusesLeaveNoFile)
+{
+    const struct {
+        const char *field;
+        const char *value;
+        const char *line; // in the log
+        bool written;
+    } cases[] = {
+        {"RedeKode", "", "4150 - Verpligte veld want belasting afgetrek is nul/Cloete M", false},
+        {"RedeKode", "01 - Ongeldig", "4150 - Rede kode 01 word nie vir hierdie sertifikaat "
+                                      "aanvaar nie/Cloete M", false},
+        {"ID nommer", "80010150O9087", "3060 - Numeriese veld maar bevat alfa karakters/Cloete M",
+         false},
+        {"ResStreet", "", "3214 - Verpligte veld / Employee Address Details - Residential: Street/"
+                          "Name of Farm/Cloete M/5", false},
+        {"ResCity", "", "", true}, // the suburb will do
+        {"Werktel", "0123456789", "3100 - LBSVERWYSINGSNOMMER IS NIE INGEVUL NIE/Cloete M/5",
+         true},
+    };
+    auto master = fixture.openTable(QStringLiteral("AANSTEL"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.value);
+        ASSERT_TRUE(master->locate({QStringLiteral("Nommer")}, {5}));
+        setTextFields(*master, CompleteEmployee);
+        setTextFields(*master, {{c.field, c.value}});
+        QFile::remove(filePath());
+        EXPECT_EQ(runConfirmed(), c.written);
+        EXPECT_EQ(QFile::exists(filePath()), c.written);
+        if (*c.line) {
+            EXPECT_TRUE(logLines().contains(QString::fromLatin1(c.line)))
+                << logLines().join(u'\n').toStdString();
+        }
+        if (c.written)
+            continue;
+        EXPECT_EQ(fixture.prompt.texts().last(), RefusedFileText);
+        EXPECT_TRUE(masterField(1, "IRP5").isEmpty());
+        EXPECT_FALSE(creatorDate().isValid());
+        EXPECT_TRUE(fixture.openTable(QStringLiteral("Tax1"))->isEmpty());
+    }
+}
+
 TEST_F(SarsFileRunTest, FileThatCannotBeWrittenLeavesNothing)
 {
     fixture.prompt.queueAnswer(Answer::Yes);

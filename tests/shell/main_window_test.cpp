@@ -224,20 +224,20 @@ TEST(MainWindowLinkTest, LinksOpenTheMakersAddressAndTheAnnouncementEndsTheProgr
 {
     PayrollFixture fixture;
     IniFile(QDir(fixture.programFolder).filePath(ProgramSettings::FileName))
-        .writeString("Web", "Address", "velder-test://maker");
+        .writeString("Web", "Address", "https://maker.example.com");
     UrlRecorder browser;
-    QDesktopServices::setUrlHandler("velder-test", &browser, "open");
+    QDesktopServices::setUrlHandler("https", &browser, "open");
     TMainForm form(*fixture.session);
     form.show();
 
     auto *label12 = form.findChild<QLabel *>("Label12");
-    emit label12->linkActivated("velder-test://maker");
+    emit label12->linkActivated("https://maker.example.com");
     EXPECT_TRUE(form.isVisible());
-    emit form.findChild<QLabel *>("AnnouncementLink")->linkActivated("velder-test://maker");
-    QDesktopServices::unsetUrlHandler("velder-test");
+    emit form.findChild<QLabel *>("AnnouncementLink")->linkActivated("https://maker.example.com");
+    QDesktopServices::unsetUrlHandler("https");
 
     EXPECT_EQ(browser.opened,
-              (QList<QUrl>{QUrl("velder-test://maker"), QUrl("velder-test://maker")}));
+              (QList<QUrl>{QUrl("https://maker.example.com"), QUrl("https://maker.example.com")}));
     EXPECT_FALSE(form.isVisible());
 }
 

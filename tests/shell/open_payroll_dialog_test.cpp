@@ -9,6 +9,7 @@
 #include "payrolls/payroll_archive.h"
 #include "shell/program_run_gui.h"
 #include "support/payroll_fixture.h"
+#include "support/period_rows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -130,12 +131,8 @@ TEST_F(OpenPayrollDialogTest, OpenShowsThePayrollWithOneCompanyRowAndCloseUndoes
         ASSERT_EQ(company->recordCount(), 1);
         EXPECT_EQ(company->field("FirmaNaam").asString(), "Toetsplaas Boerdery");
     }
-    // step 9d: the birthdays window, whose HR records are not built yet, says so
-    EXPECT_EQ(fixture.prompt.texts(),
-              (QStringList{"Auto backup complete",
-                           "Birthdays this period for the following people: this function is "
-                           "not available yet."}));
-    EXPECT_EQ(fixture.prompt.shown()[1].kind, ShownKind::Inform);
+    // step 9d: no birthdays box while the birthdays are not built
+    EXPECT_EQ(fixture.prompt.texts(), QStringList{"Auto backup complete"});
     // step 9e: the payroll's name for reports
     EXPECT_TRUE(fixture.data->CDS_StelselNaam.isActive());
     EXPECT_EQ(fixture.data->CDS_StelselNaam.recordCount(), 1);
@@ -147,6 +144,47 @@ TEST_F(OpenPayrollDialogTest, OpenShowsThePayrollWithOneCompanyRowAndCloseUndoes
     EXPECT_FALSE(fixture.data->Table12.isActive());
     EXPECT_FALSE(fixture.data->CDS_StelselNaam.isActive());
     EXPECT_EQ(fixture.session->AccessLevel, 5);
+}
+
+TEST_F(OpenPayrollDialogTest, OpeningMakesTheLowestOpenPeriodCurrentWhenNoneIs)
+{
+    const struct {
+        const char *name;
+        int current;
+        QString secondMark;
+        QString expected; // Periode|BPerDatum|EPerDatum after opening
+    } cases[] = {
+        {"no current period", 0, "NEE", "2|2025-04-01|2025-04-30"},
+        {"a number without its row", 9, "NEE", "2|2025-04-01|2025-04-30"},
+        {"a current period is kept", 1, "NEE", "1|2025-01-01|2025-01-31"},
+        {"every period posted", 0, "JA", "0|2025-01-01|2025-01-31"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            auto periods = fixture.openTable("PERIODES");
+            periods->emptyTable();
+            appendPeriod(*periods, 1, QDate(2025, 3, 1), QDate(2025, 3, 31), "JA");
+            appendPeriod(*periods, 2, QDate(2025, 4, 1), QDate(2025, 4, 30), c.secondMark);
+            if (c.secondMark != u"JA")
+                appendPeriod(*periods, 3, QDate(2025, 5, 1), QDate(2025, 5, 31));
+            auto company = fixture.openTable("FIRMA");
+            company->edit();
+            company->field("Periode").setInteger(c.current);
+            company->field("BPerDatum").setDate(QDate(2025, 1, 1));
+            company->field("EPerDatum").setDate(QDate(2025, 1, 31));
+            company->post();
+        }
+        const auto dialog = showDialog();
+        EXPECT_TRUE(open(*dialog, PayrollFixture::UserPassword));
+        auto company = fixture.openTable("FIRMA");
+        EXPECT_EQ(QStringList({company->field("Periode").asString(),
+                               company->field("BPerDatum").asDate().toString(Qt::ISODate),
+                               company->field("EPerDatum").asDate().toString(Qt::ISODate)})
+                      .join(u'|'),
+                  c.expected);
+        mainForm.findChild<QPushButton *>("SpeedButton5")->click();
+    }
 }
 
 TEST_F(OpenPayrollDialogTest, RefusedLoginClosesThePayrollAndLeavesTheDialogOpen)
@@ -170,10 +208,9 @@ TEST_F(OpenPayrollDialogTest, FailedAutomaticBackupIsShownAndTheOpenGoesOn)
 
     EXPECT_TRUE(open(*dialog, PayrollFixture::UserPassword));
 
-    ASSERT_EQ(fixture.prompt.shown().size(), 2u);
+    ASSERT_EQ(fixture.prompt.shown().size(), 1u);
     EXPECT_EQ(fixture.prompt.shown()[0].kind, ShownKind::Error);
     EXPECT_TRUE(fixture.prompt.shown()[0].text.startsWith("Exception: "));
-    EXPECT_TRUE(fixture.prompt.shown()[1].text.startsWith("Birthdays this period"));
     EXPECT_EQ(IniFile(QDir(fixture.programFolder).filePath("Autobackup.ini"))
                   .readString("AUTOBACKUP", "TELLER"),
               "");

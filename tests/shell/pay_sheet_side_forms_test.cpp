@@ -1,15 +1,19 @@
 // The pay sheet's entries into the leave file (and its option dialogs), the
-// pay-sheet history and the PDF payslips, with the program's own wiring: each
-// opens its form modally over the one beneath, and closing it leaves that open.
+// pay-sheet history, the special functions and the PDF payslips, with the
+// program's own wiring: each opens its form modally over the one beneath, and
+// closing it leaves that open.
 #include "data/formdata.h"
-#include "payrun/consolidate_options_dialog.h"
-#include "payrun/leave_file_form.h"
-#include "payrun/leave_options_dialog.h"
-#include "payrun/pay_sheet_form.h"
-#include "payrun/paysheet_history_form.h"
+#include "payrun/history/paysheet_history_form.h"
+#include "payrun/leave/consolidate_options_dialog.h"
+#include "payrun/leave/earned_leave_form.h"
+#include "payrun/leave/leave_file_form.h"
+#include "payrun/leave/leave_options_dialog.h"
+#include "payrun/paysheet/annual_bonus_form.h"
+#include "payrun/paysheet/pay_sheet_form.h"
 #include "payrun/posting_support.h"
+#include "payslips/print/text_sheet_reprint_dialog.h"
 #include "platform/secrets/memory_secret_store.h"
-#include "setup/sars_codes.h"
+#include "setup/reference/sars_codes.h"
 #include "shell/pay_sheet_wiring_gui.h"
 #include "support/recording_document_opener.h"
 #include "support/recording_mail_transport.h"
@@ -62,6 +66,23 @@ TEST_F(PaySheetSideFormsTest, LeaveFileAndHistoryOpenModallyOverThePaySheet)
     const QString history = openedBy<TFormPaysheet>(
         [&] { sheet.findChild<QAction *>(QStringLiteral("PaysheetHistoryReport1"))->trigger(); });
     EXPECT_EQ(history, "Paysheet History");
+    EXPECT_TRUE(sheet.isVisible());
+}
+
+TEST_F(PaySheetSideFormsTest, SpecialFunctionsOpenTheirFormsModallyOverThePaySheet)
+{
+    TFormbstaat sheet(session, data, hooks, "Toetsplaas");
+    sheet.show();
+    const auto entry = [&](const char *caption) {
+        return [&sheet, caption] {
+            for (QAction *action : sheet.findChildren<QAction *>())
+                if (action->text() == QString::fromLatin1(caption))
+                    action->trigger();
+        };
+    };
+    EXPECT_EQ(openedBy<TFormCalcLeave>(entry("Calc leave for previous periods")), "Calc Leave");
+    EXPECT_EQ(openedBy<TBonusBerekeningForm>(entry("Jaarlikse bonus")), "Bonus Berekening");
+    EXPECT_EQ(openedBy<THerdrukForm>(entry("Herdruk van A5 Teksstate")), "Herdruk Betaalstate");
     EXPECT_TRUE(sheet.isVisible());
 }
 

@@ -4,18 +4,20 @@
 // warning, and the pay sheet opened again by the wage run stands on the new
 // period with its lines reset.
 #include "data/formdata.h"
-#include "payrun/pay_sheet_form.h"
-#include "payrun/period_warning_form.h"
+#include "payrun/paysheet/pay_sheet_form.h"
+#include "payrun/posting/period_warning_form.h"
 #include "payrun/posting_support.h"
-#include "payrun/processing_wizard_form.h"
+#include "payrun/processing/processing_wizard_form.h"
 #include "platform/forms/year_picker_gui.h"
 #include "returns/emp_month_dialog.h"
-#include "setup/sars_codes.h"
+#include "setup/reference/sars_codes.h"
 #include "shell/pay_run_entries_gui.h"
 #include "shell/pay_sheet_wiring_gui.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -32,11 +34,19 @@ protected:
     {
         seedSarsCodes(*fixture.databases, fixture.programFolder, DatabaseKind::ProgramFolder);
         setNow(QDateTime(QDate(2025, 3, 31), QTime(16, 0)));
+        auto company = fixture.openTable(QStringLiteral("FIRMA"));
+        company->edit();
+        company->field("Belastingjaar").setInteger(2026); // March 2025's
+        company->post();
         auto accounts = fixture.openTable(QStringLiteral("REKENING"));
         accounts->locate({QStringLiteral("No")}, {12});
         accounts->edit();
         accounts->field("Plafon").setMoney(rands("17712.00"));
         accounts->post();
+        company->first();
+        company->edit();
+        company->field("Afronding").setString(QStringLiteral("01c"));
+        company->post();
         auto teams = fixture.openTable(QStringLiteral("WSPAN"));
         teams->append();
         teams->field("Werkspan").setString(QStringLiteral("A"));
@@ -125,6 +135,8 @@ TEST_F(PeriodUpdateEndToEndTest, ProcessReportUpdateAndReopenOnTheNextPeriod)
               (QStringList{"SDL|0|2025|Mar", "UIF|80000|2025|Mar", "PAYE|0|2025|Mar"}));
     EXPECT_EQ(rowsOf("Bstaat1", "Nommer, Hoev1, Bedrag2", "WHERE Nommer = 2"),
               QStringList{"2|4|40000"});
+    // The month's figures are spent: the next update waits for the next run.
+    EXPECT_FALSE(QFile::exists(QDir(fixture.payrollFolder).filePath("EMP_Detail.dat")));
 
     bool reopened = false;
     runWageRun(session, data, "Toetsplaas", [&](const QString &) {

@@ -2,6 +2,7 @@
 // reported before anything starts and the program ends without an abort; a
 // sound or missing one opens without a word.
 #include "data/table_catalogue.h"
+#include "payrolls/table_damage.h"
 #include "platform/db/databases.h"
 #include "shell/program_database.h"
 #include "support/scripted_prompt.h"
@@ -117,6 +118,38 @@ TEST(ProgramDatabaseTest, DamagedOrEmptyFileIsReportedBeforeAnythingStarts)
             EXPECT_EQ(contents(path), before) << "the file is left as it was found";
         }
     }
+}
+
+// Only SQLite's check of every page finds this damage: the file opens and
+// its first pages read.
+TEST(ProgramDatabaseTest, ADamagedPageInTheMiddleIsNamedBeforeAnythingStarts)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    makeSound(folder.path());
+    const QString path = Databases::databasePath(folder.path());
+    {
+        Connection connection(path);
+        connection.execute(QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+            "INSERT INTO EMP_Detail (Payroll, Reason) SELECT 'Toetsplaas', printf('%040d', i) "
+            "FROM n"));
+    }
+    ASSERT_NO_FATAL_FAILURE(damageLeaf(path, QStringLiteral("EMP_Detail"), Leaf::Middle));
+    const QByteArray before = contents(path);
+    ScriptedPrompt prompt;
+
+    EXPECT_EQ(openProgramDatabases(prompt, folder.path(), tableCatalogue()), nullptr);
+
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    const QString shown = prompt.shown()[0].text;
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("The program's shared database %1 is damaged: ")
+                                     .arg(QDir::toNativeSeparators(path))))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(
+        QStringLiteral(". Restore it from a backup or run the table checker.")))
+        << shown.toStdString();
+    EXPECT_EQ(contents(path), before) << "the file is left as it was found";
 }
 
 } // namespace

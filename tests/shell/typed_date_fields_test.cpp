@@ -9,7 +9,7 @@
 #include "platform/db/table.h"
 #include "platform/forms/field_editors_gui.h"
 #include "platform/forms/typed_date_edit_gui.h"
-#include "setup/pay_periods_form.h"
+#include "setup/periods/pay_periods_form.h"
 #include "support/payroll_fixture.h"
 #include "support/typing_gui.h"
 

@@ -10,8 +10,8 @@ namespace velder {
 namespace {
 
 // Indexed by ShownKind, for the failure messages.
-constexpr const char *kKindNames[] = {"inform", "warn",       "error",       "ask",
-                                      "input",  "chooseFile", "chooseFolder"};
+constexpr const char *kKindNames[] = {"inform", "warn",       "error",        "ask",
+                                      "input",  "chooseFile", "chooseFolder", "outOfDate"};
 
 // Keeps its record up to date; the record outlives it so tests can read it after.
 class ScriptedProgress : public Progress {
@@ -86,6 +86,11 @@ void ScriptedPrompt::warn(const QString &text, const QString &caption)
 void ScriptedPrompt::error(const QString &text, const QString &caption)
 {
     shown_.push_back({ShownKind::Error, text, caption, std::nullopt, std::nullopt, std::nullopt});
+}
+
+void ScriptedPrompt::screenOutOfDate(const QString &text)
+{
+    shown_.push_back({ShownKind::OutOfDate, text, {}, std::nullopt, std::nullopt, std::nullopt});
 }
 
 Answer ScriptedPrompt::ask(const QString &text, QuestionKind kind, Buttons buttons,

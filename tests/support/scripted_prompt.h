@@ -16,7 +16,7 @@
 
 namespace velder {
 
-enum class ShownKind { Inform, Warn, Error, Ask, Input, ChooseFile, ChooseFolder };
+enum class ShownKind { Inform, Warn, Error, Ask, Input, ChooseFile, ChooseFolder, OutOfDate };
 
 struct Shown {
     ShownKind kind;
@@ -62,6 +62,7 @@ public:
                                       const QString &filter, bool forSaving = false) override;
     std::optional<QString> chooseFolder(const QString &caption, const QString &folder) override;
     std::unique_ptr<Progress> progress(const QString &label = {}) override;
+    void screenOutOfDate(const QString &text) override;
 
 private:
     std::optional<QString> takeText(std::deque<std::optional<QString>> &queue, ShownKind kind,

@@ -1,8 +1,9 @@
 // A payroll ready for its UIF declaration file, for the tests of the file and
-// of its build: the company's UIF details and totals, the creator record,
-// employees 1 and 2 "Geregistreer" with every field the file declares, 5
-// "Geregistreer" but excluded and 7 "Ongeregistreer".  Nothing in it draws a
-// fault, so a test changes one value and sees one finding.
+// of its build: the company's UIF details (reference "9876543/6") and old
+// totals, the creator record, employees 1 (a contributor) and 2 (who has
+// left, a non-contributor) "Geregistreer" with every field the file
+// declares, 5 "Geregistreer" but excluded and 7 "Ongeregistreer".  Nothing in
+// it draws a fault, so a test changes one value and sees one finding.
 #pragma once
 
 #include "platform/db/field.h"
@@ -18,17 +19,30 @@ namespace velder {
 
 using FieldValues = QList<std::pair<const char *, QVariant>>;
 
+// Writes the values into the row in edit or insert and posts it.
+inline void postValues(Table &table, const FieldValues &values)
+{
+    for (const auto &[name, value] : values) {
+        Field field = table.field(QString::fromLatin1(name));
+        field.setStoredValue(toStoredValue(field.def(), value));
+    }
+    table.post();
+}
+
+// The current row (a new one in an empty table) takes the values.
 inline void setRowValues(Table &table, const FieldValues &values)
 {
     if (table.eof())
         table.append();
     else
         table.edit();
-    for (const auto &[name, value] : values) {
-        Field field = table.field(QString::fromLatin1(name));
-        field.setStoredValue(toStoredValue(field.def(), value));
-    }
-    table.post();
+    postValues(table, values);
+}
+
+inline void appendRowValues(Table &table, const FieldValues &values)
+{
+    table.append();
+    postValues(table, values);
 }
 
 inline void setEmployeeValues(PayrollFixture &fixture, int number, const FieldValues &values)
@@ -50,7 +64,7 @@ inline void setCreatorValues(PayrollFixture &fixture, const FieldValues &values)
 
 inline void fillUifDeclarationPayroll(PayrollFixture &fixture)
 {
-    setCompanyValues(fixture, {{"WVFNommer", "U987654321"},
+    setCompanyValues(fixture, {{"WVFNommer", "9876543/6"},
                                {"Epos", "salaris@plaas.co.za"},
                                {"LBSnommer", 7123456789.0},
                                {"TBBB", "12000.00"},
@@ -62,7 +76,7 @@ inline void fillUifDeclarationPayroll(PayrollFixture &fixture)
         {{"Indikator", "LIVE"}, {"Kontakpersoon", "Anna Smit"}, {"Telefoon", "0215551234"}});
     setEmployeeValues(fixture, 1,
                       {{"WVF", "Geregistreer"},
-                       {"ID nommer", "7501015800085"},
+                       {"ID nommer", "7501015800089"},
                        {"Handelsnaam", "Adams"},
                        {"Volle voorname", "John Peter"},
                        {"Geboortedatum", QDate(1975, 1, 1)},
@@ -87,10 +101,10 @@ inline void fillUifDeclarationPayroll(PayrollFixture &fixture)
                        {"Datum indiens", QDate(2021, 6, 1)},
                        {"Datum ontslag", QDate(2027, 3, 20)},
                        {"Diensstatus", "06 = Resigned"},
-                       {"UIFRedekode", "06 = Geen inkomste betaal vir die tydperk"},
-                       {"BBB", "7000.00"},
-                       {"BUIF", "6500.50"},
-                       {"UIF2", "-12.00"},
+                       {"UIFRedekode", "01 = Tydelike werknemer (minder as 24 uur per maand)"},
+                       {"BBB", "700.00"},
+                       {"BUIF", "0.00"},
+                       {"UIF2", "0.00"},
                        {"Taknommer", "632005"},
                        {"Bankrekeningnr", "1020304050"},
                        {"Tipe rekening", "Savings"}});

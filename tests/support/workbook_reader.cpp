@@ -20,14 +20,18 @@ cells = {}
 for row in sheet.iter_rows():
     for cell in row:
         sides = (cell.border.left, cell.border.right, cell.border.top, cell.border.bottom)
+        fill = cell.fill.fgColor.rgb if cell.fill.fill_type == "solid" else None
         cells[cell.coordinate] = {"value": cell.value, "format": cell.number_format,
-                                  "bordered": all(side.style == "thin" for side in sides)}
+                                  "bordered": all(side.style == "thin" for side in sides),
+                                  "fill": fill}
 widths = {}
 for dimension in sheet.column_dimensions.values():
     if dimension.customWidth:
         for column in range(dimension.min, dimension.max + 1):
             widths[get_column_letter(column)] = dimension.width
-print(json.dumps({"sheets": book.sheetnames, "cells": cells, "widths": widths}))
+merged = sorted(str(cells) for cells in sheet.merged_cells.ranges)
+print(json.dumps({"sheets": book.sheetnames, "cells": cells, "widths": widths,
+                  "merged": merged}))
 )";
 
 } // namespace
@@ -42,6 +46,15 @@ QJsonObject readWorkbook(const QString &path)
                         .arg(path, python.errorString(),
                              QString::fromLocal8Bit(python.readAllStandardError())));
     return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+}
+
+QList<int> columnWidths(const QJsonObject &book, const QString &columns)
+{
+    const QJsonObject widths = book[u"widths"].toObject();
+    QList<int> whole;
+    for (QChar column : columns)
+        whole << int(widths[QString(column)].toDouble());
+    return whole;
 }
 
 } // namespace velder

@@ -1,18 +1,24 @@
 // Reads a .xlsx workbook back through python3-openpyxl, as another program
 // would: the sheet names and, of the active sheet, every cell's value,
-// number format and whether a thin line runs on all four sides, and the
-// column widths by letter.
+// number format, whether a thin line runs on all four sides and its solid
+// fill colour (ARGB text, null when unfilled), the column widths by letter
+// and the merged ranges.
 //
 //   {"sheets": [...], "cells": {"A1": {"value": ..., "format": "...",
-//    "bordered": true}}, "widths": {"A": 19.7}}
+//    "bordered": true, "fill": "FFC0C0C0"}}, "widths": {"A": 19.7},
+//    "merged": ["A1:D1"]}
 #pragma once
 
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 
 namespace velder {
 
 // Raises Error with Python's message when the file cannot be read.
 QJsonObject readWorkbook(const QString &path);
+
+// The whole widths of the named columns ("ABCD") as read back.
+QList<int> columnWidths(const QJsonObject &book, const QString &columns);
 
 } // namespace velder

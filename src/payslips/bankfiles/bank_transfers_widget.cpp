@@ -3,18 +3,28 @@
 
 #include "core/session.h"
 #include "data/formdata.h"
+#include "payslips/bankfiles/bank_windhoek_page_widget.h"
+#include "payslips/bankfiles/capitec_business_page_widget.h"
+#include "payslips/bankfiles/capitec_page_widget.h"
+#include "payslips/bankfiles/cashfocus_page_widget.h"
 #include "payslips/bankfiles/domestic_page_widget.h"
-#include "setup/reference_table_widget.h"
-#include "setup/reference_tables.h"
+#include "payslips/bankfiles/epac_xml_page_widget.h"
+#include "payslips/bankfiles/ewallet_page_widget.h"
+#include "payslips/bankfiles/fnb_page_widget.h"
+#include "payslips/bankfiles/nedbank_page_widget.h"
+#include "payslips/bankfiles/payaccsys_page_widget.h"
+#include "payslips/bankfiles/procard_page_widget.h"
+#include "payslips/bankfiles/smart_card_page_widget.h"
+#include "setup/reference/reference_table_widget.h"
+#include "setup/reference/reference_tables.h"
 
-#include <QLabel>
+#include <map>
 
 namespace velder {
 
 namespace {
 
-// The sub-pages of formats that come later, in the page's order after the
-// two Standard Bank ones.
+// The sub-pages after the two Standard Bank ones, in the page's order.
 const char *const LaterPages[] = {
     "ABSA Bank - Cashfocus",
     "Nedbank CSV",
@@ -32,19 +42,37 @@ const char *const LaterPages[] = {
 } // namespace
 
 BankTransfersWidget::BankTransfersWidget(Session &session, TFormdata &data,
-                                         const RunOverPaySheet &moveSheet, QWidget *parent)
+                                         const RunOverPaySheet &moveSheet, const BankPageKeys &keys,
+                                         QWidget *parent)
     : QTabWidget(parent)
 {
     CatsPage = new CatsPageWidget(session, data, moveSheet, this);
     addTab(CatsPage, QStringLiteral("Std Bank - CATS / NAMPAY"));
     DomesticPage = new DomesticPageWidget(session, data, moveSheet, this);
     addTab(DomesticPage, QStringLiteral("Standard BankDomestic"));
-    for (const char *caption : LaterPages) {
-        auto *later = new QLabel(
-            QStringLiteral("%1: this page is not available yet.").arg(QString::fromLatin1(caption)),
-            this);
-        later->setAlignment(Qt::AlignCenter);
-        addTab(later, QString::fromLatin1(caption));
+    CashfocusPage = new CashfocusPageWidget(session, data, moveSheet, keys, this);
+    FnbPage = new FnbPageWidget(session, data, moveSheet, keys, this);
+    PayAccSysPage = new PayAccSysPageWidget(session, data, moveSheet, this);
+    const std::map<QString, QWidget *> built{
+        {QStringLiteral("ABSA Bank - Cashfocus"), CashfocusPage},
+        {QStringLiteral("FNB"), FnbPage},
+        {QStringLiteral("PayAccSys"), PayAccSysPage},
+        {QStringLiteral("Nedbank CSV"), new NedbankPageWidget(session, data, moveSheet, this)},
+        {QStringLiteral("Capitec Bank"),
+         new CapitecPageWidget(session, data, moveSheet, CatsPage->Boxes, this)},
+        {QStringLiteral("Capitec Business"),
+         new CapitecBusinessPageWidget(session, data, moveSheet, this)},
+        {QStringLiteral("Bank Windhoek"),
+         new BankWindhoekPageWidget(session, data, moveSheet, CatsPage->Boxes, this)},
+        {QStringLiteral("Bank Windhoek 2"),
+         new EpacXmlPageWidget(session, data, moveSheet, keys, this)},
+        {QStringLiteral("Smart Card"), new SmartCardPageWidget(session, data, moveSheet, this)},
+        {QStringLiteral("Procard"), new ProcardPageWidget(session, data, moveSheet, this)},
+        {QStringLiteral("eWallet"), new EWalletPageWidget(session, data, moveSheet, this)},
+    };
+    for (const char *name : LaterPages) {
+        const QString caption = QString::fromLatin1(name);
+        addTab(built.at(caption), caption);
     }
     Banks = new ReferenceTableWidget(session.prompt, data.*banksTable().view, banksTable(), this);
     addTab(Banks, session.Eng ? QStringLiteral("Bank") : QStringLiteral("Banke"));

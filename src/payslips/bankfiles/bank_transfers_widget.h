@@ -3,22 +3,29 @@
 // still to come say so on their sub-page.
 #pragma once
 
+#include "payslips/bankfiles/bank_page_keys.h"
 #include "payslips/bankfiles/cats_page_widget.h"
 
 #include <QTabWidget>
 
 namespace velder {
 
+class CashfocusPageWidget;
 class DomesticPageWidget;
+class FnbPageWidget;
+class PayAccSysPageWidget;
 class ReferenceTableWidget;
 
 class BankTransfersWidget : public QTabWidget {
 public:
     BankTransfersWidget(Session &session, TFormdata &data, const RunOverPaySheet &moveSheet,
-                        QWidget *parent = nullptr);
+                        const BankPageKeys &keys, QWidget *parent = nullptr);
 
     CatsPageWidget *CatsPage;
     DomesticPageWidget *DomesticPage;
+    CashfocusPageWidget *CashfocusPage;
+    FnbPageWidget *FnbPage;
+    PayAccSysPageWidget *PayAccSysPage;
     ReferenceTableWidget *Banks; // BANK through the setup's reference-table editor
 
 protected:

@@ -55,7 +55,7 @@ writeCatsFile(Session &session, TFormdata &data, const CatsBoxes &boxes, CatsDet
                            catsTrailer(batch.count(), batch.total())};
     };
     file.showTotals = showTotals;
-    file.successMessage = FileCreatedText;
+    file.successMessage = fileCreatedText(file.path);
     return writePaymentFile(session, data, file);
 }
 

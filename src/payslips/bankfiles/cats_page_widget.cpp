@@ -74,10 +74,7 @@ CatsBoxes CatsPageWidget::boxes() const
 QPushButton *CatsPageWidget::button(const QString &name, const QString &caption,
                                     const std::function<void()> &writer)
 {
-    auto *pressed = new QPushButton(caption, this);
-    pressed->setObjectName(name);
-    connect(pressed, &QPushButton::clicked, this, [this, writer] { moveSheet_(writer); });
-    return pressed;
+    return addStepButton(this, name, caption, moveSheet_, writer);
 }
 
 } // namespace velder

@@ -1,7 +1,9 @@
 // The CATS and NAMPAY record tables.
 #include "payslips/bankfiles/cats_records.h"
 
+#include "payslips/bankfiles/field_formatters.h"
 #include "payslips/bankfiles/payment_file_writer.h"
+#include "platform/error.h"
 
 #include <algorithm>
 #include <array>
@@ -117,6 +119,24 @@ QString catsDetail(const CatsBoxes &boxes, const PaymentRow &row, qint64 sequenc
 QString nampayDetail(const CatsBoxes &boxes, const PaymentRow &row, qint64 sequence)
 {
     return buildRecordFor(row.who(), NampayDetail, detailValues(boxes, row, sequence));
+}
+
+QString renumberedCatsDetail(const QString &detail, qint64 sequence)
+{
+    const FieldLayout &field = fieldNamed(CatsDetail, "sequence number");
+    return QString(detail).replace(field.position - 1, field.width,
+                                   NumberZeroPad(field.width, sequence));
+}
+
+Money catsDetailAmount(const QString &detail)
+{
+    const QString cents = fieldText(detail, fieldNamed(CatsDetail, "amount"));
+    bool isNumber = false;
+    const qint64 value = cents.toLongLong(&isNumber);
+    if (!isNumber)
+        throw Error(QStringLiteral("The amount \"%1\" of a transfer in the batch is no number.")
+                        .arg(cents));
+    return Money::fromCents(value);
 }
 
 QString catsContra(const CatsBoxes &boxes, const CompanyBank &company)

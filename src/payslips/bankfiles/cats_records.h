@@ -36,6 +36,10 @@ QString catsHeader(const CatsBoxes &boxes);
 // The detail record of a row with its sequence number; a refusal names the employee.
 QString catsDetail(const CatsBoxes &boxes, const PaymentRow &row, qint64 sequence);
 QString nampayDetail(const CatsBoxes &boxes, const PaymentRow &row, qint64 sequence);
+// The "SD" record with another sequence number.
+QString renumberedCatsDetail(const QString &detail, qint64 sequence);
+// The amount an "SD" record pays; raises Error when the field holds no cents.
+Money catsDetailAmount(const QString &detail);
 QString catsContra(const CatsBoxes &boxes, const CompanyBank &company);
 QString catsTrailer(qint64 count, Money total);
 

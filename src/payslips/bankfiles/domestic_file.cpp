@@ -30,7 +30,7 @@ writeDomesticFile(Session &session, TFormdata &data, const DomesticBoxes &boxes,
         return lines;
     };
     file.showTotals = showTotals;
-    file.successMessage = FileCreatedText;
+    file.successMessage = fileCreatedText(file.path);
     return writePaymentFile(session, data, file);
 }
 

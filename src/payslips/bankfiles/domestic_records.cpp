@@ -3,8 +3,6 @@
 
 #include "payslips/bankfiles/payment_file_writer.h"
 
-#include <QRegularExpression>
-
 namespace velder {
 
 namespace {
@@ -47,11 +45,6 @@ constexpr FieldLayout DomesticTrailerFields[] = {
     {64, 7, Routine::Number, "count"}, {71, 26, Routine::Blanks},
 };
 
-bool matches(const QString &text, const QString &pattern)
-{
-    return QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(text).hasMatch();
-}
-
 } // namespace
 
 const RecordLayout DomesticHeader{"header", 96, DomesticHeaderFields};
@@ -61,7 +54,7 @@ const RecordLayout DomesticTrailer{"trailer", 96, DomesticTrailerFields};
 bool DomesticBoxes::complete() const
 {
     return allFilled({batchDescription, employeeReference, companyReference, fileName}) &&
-           companyCode.size() == 4 && matches(entryClass, QStringLiteral("[0-9]{2}")) &&
+           companyCode.size() == 4 && matchesWhole(entryClass, QStringLiteral("[0-9]{2}")) &&
            batchNumber.size() == 2 &&
            (testOrLive == QStringLiteral("TEST") || testOrLive == QStringLiteral("LIVE")) &&
            paymentMethod.size() == 1 && accountType.size() == 1 &&

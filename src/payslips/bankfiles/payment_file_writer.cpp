@@ -2,12 +2,15 @@
 #include "payslips/bankfiles/payment_file_writer.h"
 
 #include "core/session.h"
+#include "platform/error.h"
 #include "platform/prompt/prompt.h"
 #include "platform/text/cp1252.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
 #include <algorithm>
 
 namespace velder {
@@ -22,7 +25,6 @@ public:
         if (existed_)
             lines_ = readAnsiLines(path);
     }
-    const QStringList &lines() const { return lines_; }
     void restore() const
     {
         if (existed_)
@@ -37,9 +39,24 @@ private:
     QStringList lines_;
 };
 
-} // namespace
+// The lines, each ending in CR LF, in the file's encoding, replacing the file
+// only once they are all on the disk.
+void writeLines(const QString &path, const QStringList &lines, FileEncoding encoding)
+{
+    if (encoding == FileEncoding::Windows1252) {
+        writeAnsiLines(path, lines);
+        return;
+    }
+    QByteArray data;
+    for (const QString &line : lines)
+        data.append(line.toUtf8()).append("\r\n");
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+        throw Error(
+            QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+}
 
-const QString FileCreatedText = QStringLiteral("L\u00EAer suksesvol geskep");
+} // namespace
 
 Money PaymentBatch::total() const
 {
@@ -55,6 +72,63 @@ QString incompleteBoxesText(bool eng)
                      "Filename and/or bankstatement descriptions is not completed. Please complete")
                : QStringLiteral(
                      "Die l\u00EAernaam of bankstaat beskrywings is leeg. Stel eers reg.");
+}
+
+void PaymentFile::requireBoxes(bool filled, const QString &emptyMessage, const QStringList &faults)
+{
+    complete = filled && faults.isEmpty();
+    completenessMessage = filled ? faults.join(u'\n') : emptyMessage;
+}
+
+QString emptyFileNameText()
+{
+    return QStringLiteral("Filename or some fields are empty. Please complete.");
+}
+
+QString fileDoneText(const QString &message, const QString &path)
+{
+    return message + u'\n' + QDir::toNativeSeparators(path);
+}
+
+QString fileCreatedText(const QString &path)
+{
+    return fileDoneText(QStringLiteral("L\u00EAer suksesvol geskep"), path);
+}
+
+QString informationWrittenText(const QString &path)
+{
+    return fileDoneText(QStringLiteral("Inligting suksesvol uitgevoer"), path);
+}
+
+bool matchesWhole(const QString &text, const QString &pattern)
+{
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(text).hasMatch();
+}
+
+QString withoutSeparators(const QString &text)
+{
+    QString safe = text;
+    for (const QChar separator : {u',', u'"', u'\r', u'\n'})
+        safe.replace(separator, u' ');
+    return safe;
+}
+
+QString separatorFault(const QString &box, const QString &text)
+{
+    if (withoutSeparators(text) == text)
+        return {};
+    return QStringLiteral("The %1 holds a comma, double quote or line break, which would split "
+                          "the file's fields.")
+        .arg(box);
+}
+
+QString separatorsReplacedText(const QStringList &who)
+{
+    if (who.isEmpty())
+        return {};
+    return QStringLiteral("A comma, double quote or line break in these names was written as a "
+                          "blank:\n") +
+           who.join(u'\n');
 }
 
 bool allFilled(const QStringList &texts)
@@ -79,12 +153,17 @@ std::optional<PaymentBatch> writePaymentFile(Session &session, TFormdata &data,
         return std::nullopt;
     }
     PaymentBatch batch{paymentRows(session, data, file.method), file.countBefore, file.totalBefore};
+    const QString unpayable = unpayableRowsText(batch.rows, file.method);
+    if (!unpayable.isEmpty()) {
+        prompt.warn(unpayable);
+        return std::nullopt;
+    }
     const QStringList lines = file.lines(batch);
-    if (!file.append && !file.afterWriting) {
-        writeAnsiLines(file.path, lines);
+    if (!file.afterWriting) {
+        writeLines(file.path, lines, file.encoding);
     } else {
         const FormerFile former(file.path);
-        writeAnsiLines(file.path, file.append ? former.lines() + lines : lines);
+        writeLines(file.path, lines, file.encoding);
         try {
             if (file.afterWriting)
                 file.afterWriting(batch);
@@ -96,6 +175,27 @@ std::optional<PaymentBatch> writePaymentFile(Session &session, TFormdata &data,
     if (file.showTotals)
         file.showTotals(batch);
     prompt.inform(file.successMessage);
+    return batch;
+}
+
+QStringList csvLines(const QList<PaymentRow> &rows, const CsvLine &line, QStringList &changed)
+{
+    QStringList lines;
+    for (const PaymentRow &row : rows) {
+        bool lostSeparator = false;
+        lines.append(line(row, lostSeparator));
+        if (lostSeparator)
+            changed.append(row.who());
+    }
+    return lines;
+}
+
+std::optional<PaymentBatch> writeCsvPaymentFile(Session &session, TFormdata &data,
+                                                const PaymentFile &file, const QStringList &changed)
+{
+    std::optional<PaymentBatch> batch = writePaymentFile(session, data, file);
+    if (batch && !changed.isEmpty())
+        session.prompt.inform(separatorsReplacedText(changed));
     return batch;
 }
 

@@ -33,14 +33,13 @@ QString checkedDigits(const FieldLayout &field, const QString &text)
     return DigitsZeroPad(field.width, text);
 }
 
-QString checkedCents(const FieldLayout &field, Money amount)
+QString checkedAmount(const FieldLayout &field, Money amount, const QString &text, QChar fill)
 {
-    const QString cents = AmountCentsText(amount);
-    if (cents.size() > field.width)
+    if (text.size() > field.width)
         throw Error(QStringLiteral("the %1 %2 does not fit its %3 places")
                         .arg(QString::fromLatin1(field.value), AmountText(amount))
                         .arg(field.width));
-    return FillAlignRight(cents, field.width, u'0');
+    return FillAlignRight(text, field.width, fill);
 }
 
 QString checkedVerbatim(const FieldLayout &field, const QString &text)
@@ -66,7 +65,17 @@ QString fieldContent(const FieldLayout &field, const RecordValues &values)
     case Routine::Number:
         return NumberZeroPad(field.width, valueOf<qint64>(values, field));
     case Routine::Cents:
-        return checkedCents(field, valueOf<Money>(values, field));
+    case Routine::CentsBlankFilled: {
+        const Money amount = valueOf<Money>(values, field);
+        return checkedAmount(field, amount, AmountCentsText(amount),
+                             field.routine == Routine::Cents ? u'0' : u' ');
+    }
+    case Routine::Amount: {
+        const Money amount = valueOf<Money>(values, field);
+        return checkedAmount(field, amount, AmountText(amount), u'0');
+    }
+    case Routine::Zeros:
+        return RepeatText(field.width, QStringLiteral("0"));
     case Routine::Date:
         return valueOf<QDate>(values, field).toString(QStringLiteral("yyyyMMdd"));
     case Routine::Verbatim:
@@ -109,6 +118,15 @@ QString buildRecordFor(const QString &who, const RecordLayout &layout, const Rec
 QString fieldText(const QString &record, const FieldLayout &field)
 {
     return record.mid(field.position - 1, field.width);
+}
+
+const FieldLayout &fieldNamed(const RecordLayout &layout, const char *name)
+{
+    for (const FieldLayout &field : layout.fields)
+        if (field.routine != Routine::Literal && qstrcmp(field.value, name) == 0)
+            return field;
+    throw Error(QStringLiteral("The %1 record has no %2.")
+                    .arg(QString::fromLatin1(layout.kind), QString::fromLatin1(name)));
 }
 
 } // namespace velder

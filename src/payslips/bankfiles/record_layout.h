@@ -19,14 +19,17 @@
 namespace velder {
 
 enum class Routine {
-    Literal,  // the field's own text, as it stands
-    Blanks,   // `width` blanks
-    Text,     // PadText of a text value
-    Digits,   // DigitsZeroPad of a text value that must have no more digits than `width`
-    Number,   // NumberZeroPad of a count
-    Cents,    // AmountCentsText of an amount, zeros in front
-    Date,     // a date as YYYYMMDD
-    Verbatim, // a text value that must be exactly `width` characters
+    Literal,          // the field's own text, as it stands
+    Blanks,           // `width` blanks
+    Text,             // PadText of a text value
+    Digits,           // DigitsZeroPad of a text value that must have no more digits than `width`
+    Number,           // NumberZeroPad of a count
+    Cents,            // AmountCentsText of an amount, zeros in front
+    CentsBlankFilled, // AmountCentsText of an amount, blanks in front
+    Amount,           // AmountText of an amount, zeros in front
+    Zeros,            // `width` zeros
+    Date,             // a date as YYYYMMDD
+    Verbatim,         // a text value that must be exactly `width` characters
 };
 
 struct FieldLayout {
@@ -57,5 +60,8 @@ QString buildRecordFor(const QString &who, const RecordLayout &layout, const Rec
 
 // The text of one field of a built record.
 QString fieldText(const QString &record, const FieldLayout &field);
+
+// The layout's field that takes the value of that name; raises Error when none does.
+const FieldLayout &fieldNamed(const RecordLayout &layout, const char *name);
 
 } // namespace velder

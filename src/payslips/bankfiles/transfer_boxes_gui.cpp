@@ -6,7 +6,10 @@
 
 #include <QDateEdit>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace velder {
 
@@ -31,6 +34,65 @@ QLineEdit *addBox(QFormLayout *form, QWidget *parent, const QString &name, const
     return edit;
 }
 
+QLineEdit *addKeyBox(QFormLayout *form, QWidget *parent, const QString &name,
+                     const QString &caption, QString *setting)
+{
+    QLineEdit *edit = addBox(form, parent, name, caption, *setting);
+    QObject::connect(edit, &QLineEdit::textChanged, parent,
+                     [setting](const QString &text) { *setting = text; });
+    return edit;
+}
+
+QDateEdit *addDateBox(QFormLayout *form, QWidget *parent, const QString &name,
+                      const QString &caption, QDate date)
+{
+    auto *box = new QDateEdit(date, parent);
+    box->setObjectName(name);
+    box->setCalendarPopup(true);
+    box->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
+    form->addRow(caption, box);
+    return box;
+}
+
+QDateTimeEdit *addDateTimeBox(QFormLayout *form, QWidget *parent, const QString &name,
+                              const QString &caption, const QDateTime &moment)
+{
+    auto *box = new QDateTimeEdit(moment, parent);
+    box->setObjectName(name);
+    box->setCalendarPopup(true);
+    box->setDisplayFormat(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+    form->addRow(caption, box);
+    return box;
+}
+
+QFormLayout *addPageForm(QWidget *page)
+{
+    auto *layout = new QHBoxLayout(page);
+    auto *form = new QFormLayout;
+    layout->addLayout(form, 1);
+    return form;
+}
+
+void addButtonColumn(QWidget *page, const QList<QPushButton *> &buttons)
+{
+    auto *column = new QVBoxLayout;
+    for (QPushButton *each : buttons)
+        column->addWidget(each);
+    column->addStretch();
+    static_cast<QHBoxLayout *>(page->layout())->addLayout(column);
+}
+
+QPushButton *addStepButton(QWidget *parent, const QString &name, const QString &caption,
+                           const std::function<void(const std::function<void()> &)> &moveSheet,
+                           const std::function<void()> &step)
+{
+    auto *pressed = new QPushButton(caption, parent);
+    pressed->setObjectName(name);
+    QObject::connect(pressed, &QPushButton::clicked, parent,
+                     [moveSheet, step] { moveSheet(step); });
+    return pressed;
+}
+
 void TransferBoxes::showTotals(const PaymentBatch &batch) const
 {
     TransactionCount->setText(QString::number(batch.count()));
@@ -40,12 +102,8 @@ void TransferBoxes::showTotals(const PaymentBatch &batch) const
 TransferBoxes addTransferBoxes(QFormLayout *form, QWidget *parent, QDate actionDate,
                                const QString &fileName)
 {
-    auto *date = new QDateEdit(actionDate, parent);
-    date->setObjectName(QStringLiteral("ActionDate"));
-    date->setCalendarPopup(true);
-    date->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
-    form->addRow(QStringLiteral("Action date"), date);
-    return {date,
+    return {addDateBox(form, parent, QStringLiteral("ActionDate"), QStringLiteral("Action date"),
+                       actionDate),
             addBox(form, parent, QStringLiteral("BatchDescription"),
                    QStringLiteral("Batch description"), QStringLiteral("January transfers")),
             addBox(form, parent, QStringLiteral("EmployeeReference"),

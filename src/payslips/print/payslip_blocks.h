@@ -23,6 +23,10 @@ IdentityLine idNumberLine(const PayslipSources &sources);
 // The two company lines of layouts 2 to 4, from `top`.
 double addCompanyLines(LayoutBlock &block, const PayslipSources &sources, double top);
 
+// The dot-matrix payslip's character page of one employee.
+void addDotMatrixBlock(LayoutBlock &block, const PayslipSources &sources,
+                       const PayslipRules &rules);
+
 // Layouts 3 and 4: the employee's piecework lines, split over as many blocks
 // as they need.
 void addPieceworkSlipBlocks(PositionedLayout &layout, const PayslipSources &sources,

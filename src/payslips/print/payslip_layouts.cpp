@@ -7,6 +7,9 @@ namespace velder {
 
 namespace {
 
+// The continuous paper of a dot-matrix printer, landscape.
+constexpr PageFormat CharacterPage{210.82, 125.94};
+
 struct LayoutShape {
     PayslipLayout layout;
     const char *title;
@@ -21,6 +24,7 @@ const LayoutShape Shapes[] = {
     {PayslipLayout::FR_A5Payslip, "A5 Payslip", A5Landscape, 123},
     {PayslipLayout::FR_PieceworkSlip, "A5 Piecework Payslip", A5Landscape, 128},
     {PayslipLayout::FR_PayslipWithPiecework, "Payslip with Piecework", A4Portrait, 277},
+    {PayslipLayout::FR_A5MatrixPayslip, "Dot Matrix Payslip", CharacterPage, 105},
 };
 
 } // namespace
@@ -52,6 +56,9 @@ void addPayslipBlock(PositionedLayout &layout, PayslipLayout kind, const Payslip
         break;
     case PayslipLayout::FR_PayslipWithPiecework:
         addPayslipWithPieceworkBlocks(layout, sources, rules, piecework);
+        break;
+    case PayslipLayout::FR_A5MatrixPayslip:
+        addDotMatrixBlock(layout.addBlock(), sources, rules);
         break;
     }
 }

@@ -26,6 +26,7 @@ enum class PayslipLayout {
     FR_A5Payslip,            // the half-page payslip on A5 landscape
     FR_PieceworkSlip,        // the piecework lines on A5 landscape
     FR_PayslipWithPiecework, // the half-page payslip and the piecework lines on A4
+    FR_A5MatrixPayslip,      // the dot-matrix payslip, 27 lines of 77 characters
 };
 
 struct PayslipRules {

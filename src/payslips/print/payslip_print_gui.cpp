@@ -2,6 +2,7 @@
 #include "payslips/print/payslip_print_gui.h"
 
 #include "core/session.h"
+#include "payslips/print/dot_matrix_print.h"
 #include "payslips/print/print_options_dialog.h"
 #include "platform/report/report_preview_dialog.h"
 
@@ -20,6 +21,15 @@ void runPayslips(Session &session, TFormdata &data, PayslipKind kind, QWidget *p
         preview(document);
     else
         previewPositioned(document, session.prompt, parent);
+}
+
+void runDotMatrixDirectPrint(Session &session, TFormdata &data, PrinterPorts &ports,
+                             QWidget *parent)
+{
+    PrintOptionsParts shown;
+    shown.typeGroup = false;
+    printDotMatrixSheets(session, data,
+                         {[&] { return showPrintOptions(session, data, shown, parent); }, ports});
 }
 
 void runPrintOptions(Session &session, TFormdata &data, QWidget *parent)

@@ -1,4 +1,4 @@
-// The five payslip kinds of the pay sheet's "Payslip" menus.  Each shows the
+// The payslip kinds of the pay sheet's "Payslip" menus.  Each shows the
 // print options, and only when the person pressed "Accept" prepares the
 // selected employees' payslips in one document for one preview.
 #pragma once
@@ -13,7 +13,7 @@ namespace velder {
 class TFormdata;
 struct Session;
 
-enum class PayslipKind { OnePerPage, TwoPerPage, A5, A5Piecework, WithPiecework };
+enum class PayslipKind { OnePerPage, TwoPerPage, A5, A5Piecework, WithPiecework, DotMatrix };
 
 struct PayslipKindInfo {
     PayslipKind kind;
@@ -29,6 +29,7 @@ inline constexpr PayslipKindInfo PayslipKinds[] = {
     {PayslipKind::A5Piecework, "A5 Piecework Payslip", true, PayslipLayout::FR_PieceworkSlip},
     {PayslipKind::WithPiecework, "Payslip with Piecework", true,
      PayslipLayout::FR_PayslipWithPiecework},
+    {PayslipKind::DotMatrix, "Dot Matrix Payslip", false, PayslipLayout::FR_A5MatrixPayslip},
 };
 
 const PayslipKindInfo &payslipKind(PayslipKind kind);

@@ -5,7 +5,7 @@
 #include "data/formdata.h"
 #include "platform/prompt/prompt.h"
 #include "platform/report/report_preview_dialog.h"
-#include "setup/envelope_layout_dialog.h"
+#include "setup/envelopes/envelope_layout_dialog.h"
 
 namespace velder {
 

@@ -3,8 +3,8 @@
 
 #include "data/formdata.h"
 #include "platform/error.h"
-#include "setup/accounts.h"
-#include "setup/pay_group_number.h"
+#include "setup/accounts/accounts.h"
+#include "setup/envelopes/pay_group_number.h"
 #include "setup/payroll_settings_files.h"
 
 #include <functional>

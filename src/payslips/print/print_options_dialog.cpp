@@ -8,7 +8,7 @@
 #include "platform/forms/lookup_items_gui.h"
 #include "platform/forms/show_errors.h"
 #include "platform/prompt/prompt.h"
-#include "setup/period_lookup_gui.h"
+#include "setup/periods/period_lookup_gui.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <utility>
 
 namespace velder {
 
@@ -19,6 +20,10 @@ const QString MainSchema = QStringLiteral("main");
 
 const QString InUseByAnotherProgram =
     QStringLiteral("The payroll is in use by another program; nothing was saved. Try again.");
+
+const QString OutOfDate = QStringLiteral(
+    "The step was undone, but some of what the window shows could not be read again and may be "
+    "out of date:\n%1\nOpen the window again to see what is stored.");
 
 // Settings that make a database safe on a folder that several computers share.
 void applyFileSettings(Connection &connection, const QString &schema, Durability durability)
@@ -283,6 +288,24 @@ int Databases::addRollbackListener(Resync listener)
 void Databases::removeRollbackListener(int id)
 {
     rollbackListeners_.remove(id);
+}
+
+Databases::OutOfDateNotice Databases::setOutOfDateNotice(OutOfDateNotice notice)
+{
+    return std::exchange(outOfDateNotice_, std::move(notice));
+}
+
+void Databases::reportViewsOutOfDate(const QString &failures) noexcept
+{
+    const QString message = OutOfDate.arg(failures);
+    try {
+        if (outOfDateNotice_) {
+            outOfDateNotice_(message);
+            return;
+        }
+    } catch (...) {
+    }
+    qCritical("%s", qPrintable(message));
 }
 
 } // namespace velder

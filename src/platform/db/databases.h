@@ -82,6 +82,16 @@ public:
     int addRollbackListener(Resync listener);
     void removeRollbackListener(int id);
 
+    // Told, with a message for the person, when a rollback that cannot raise
+    // (a Transaction left without commit(), by an exception or a return) left
+    // views that could not read their rows again: what a window shows of them
+    // may be out of date.  Without a notice the message is only logged.
+    using OutOfDateNotice = std::function<void(const QString &message)>;
+    // Returns the notice it replaces.
+    OutOfDateNotice setOutOfDateNotice(OutOfDateNotice notice);
+    // Passes the failures of such a rollback on; never raises.
+    void reportViewsOutOfDate(const QString &failures) noexcept;
+
 private:
     QString attach(const QString &folder);
     void detachUnused();
@@ -99,6 +109,7 @@ private:
     int depth_ = 0;
     QHash<int, Resync> rollbackListeners_;
     int nextListener_ = 1;
+    OutOfDateNotice outOfDateNotice_;
 };
 
 // The key under which a folder is known: its absolute, cleaned path.

@@ -32,17 +32,25 @@ constexpr int DefaultBusyTimeout = 10000; // milliseconds
 
 Connection::Connection(const QString &path, bool readOnly)
 {
+    open(path, readOnly ? SQLITE_OPEN_READWRITE : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE),
+         readOnly);
+}
+
+Connection::Connection(const QString &path, ExistingFile)
+{
+    open(path, SQLITE_OPEN_READWRITE, false);
+}
+
+void Connection::open(const QString &path, int flags, bool queryOnly)
+{
     // SQLite keeps no count of its memory, which takes a lock on every
     // allocation; set before the first connection (later it changes nothing).
     static const int noMemoryCount = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     Q_UNUSED(noMemoryCount);
     // Each connection is used by one thread only, so SQLite need not lock its
     // mutex on every call (a row of 248 fields makes hundreds of calls).
-    const int flags =
-        SQLITE_OPEN_NOMUTEX |
-        (readOnly ? SQLITE_OPEN_READWRITE : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
-    int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_, flags, nullptr);
-    if (rc == SQLITE_OK && readOnly)
+    int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc == SQLITE_OK && queryOnly)
         rc = sqlite3_exec(db_, "PRAGMA query_only = ON", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         const QString reason = db_ ? describe(db_) : QStringLiteral("out of memory");

@@ -22,6 +22,10 @@ public:
     // so that SQLite can roll back a step that a killed program left half-written
     // (a connection that can only read fails on every read of such a file).
     explicit Connection(const QString &path, bool readOnly = false);
+    // Opens another program's database for reading and writing; a missing
+    // file is refused rather than created.
+    struct ExistingFile {};
+    Connection(const QString &path, ExistingFile);
     ~Connection();
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
@@ -46,6 +50,8 @@ public:
     [[noreturn]] void fail() const;
 
 private:
+    void open(const QString &path, int flags, bool queryOnly);
+
     sqlite3 *db_ = nullptr;
 };
 

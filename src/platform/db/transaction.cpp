@@ -4,8 +4,6 @@
 #include "platform/db/databases.h"
 #include "platform/error.h"
 
-#include <QtGlobal>
-
 namespace velder {
 
 Transaction::Transaction(Databases &databases) : databases_(databases)
@@ -20,9 +18,9 @@ Transaction::~Transaction()
     try {
         databases_.rollbackSavepoint();
     } catch (const Error &error) {
-        // A destructor cannot raise; SQLite rolls the step back when the
-        // connection closes in any case.
-        qCritical("Rolling back failed: %s", qPrintable(error.message()));
+        // A destructor cannot raise: the person is told that the window may
+        // be out of date instead.
+        databases_.reportViewsOutOfDate(error.message());
     }
 }
 

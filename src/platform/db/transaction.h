@@ -5,7 +5,8 @@
 //   transaction.commit();
 //
 // Leaving the scope without commit() (an exception, an early return) rolls
-// every write of the step back, and every open view re-reads its rows.
+// every write of the step back, and every open view re-reads its rows; views
+// that cannot are reported to the databases' out-of-date notice.
 // Guards nest: an inner guard is a savepoint inside the outer one.  A commit
 // that fails (another program holding the file past the busy timeout) rolls
 // the whole transaction back, outer guards' writes too, re-reads every open

@@ -1,28 +1,16 @@
-// The check runs on editingFinished; showing the message takes the focus from
-// the field, which would finish the editing again, so a running check ignores it.
+// An amount check is a text check whose fault is "not a valid amount".
 #include "platform/forms/amount_field_check_gui.h"
 
-#include "platform/money/typed_amount.h"
-#include "platform/prompt/prompt.h"
+#include "platform/forms/text_field_check_gui.h"
 
-#include <QLineEdit>
-#include <memory>
+#include <QLocale>
 
 namespace velder {
 
-void checkAmountWhenLeft(QLineEdit *edit, const QString &field, Prompt &prompt,
-                         ExtraDecimals extra)
+void checkAmountWhenLeft(QLineEdit *edit, const QString &field, Prompt &prompt, ExtraDecimals extra)
 {
-    auto checking = std::make_shared<bool>(false);
-    QObject::connect(edit, &QLineEdit::editingFinished, edit, [edit, field, &prompt, extra, checking] {
-        const QString text = edit->text();
-        if (*checking || text.trimmed().isEmpty() || readTypedAmount(text, QLocale(), extra))
-            return;
-        *checking = true;
-        prompt.error(notAnAmountText(field, text));
-        edit->setFocus();
-        edit->selectAll();
-        *checking = false;
+    checkTextWhenLeft(edit, prompt, [field, extra](const QString &text) {
+        return readTypedAmount(text, QLocale(), extra) ? QString() : notAnAmountText(field, text);
     });
 }
 

@@ -4,8 +4,8 @@
 #include "platform/db/table.h"
 #include "platform/error.h"
 #include "platform/forms/amount_field_check_gui.h"
+#include "platform/forms/typed_amount_field.h"
 #include "platform/forms/typed_date_edit_gui.h"
-#include "platform/money/typed_amount.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -20,24 +20,6 @@ namespace velder {
 namespace {
 
 const QString IsoDate = QStringLiteral("yyyy-MM-dd");
-
-bool holdsAmount(FieldType type)
-{
-    return type == FieldType::Money || type == FieldType::Number;
-}
-
-// An amount as typed.  Other text (blank, or a floating value with more than
-// four decimals) goes to the field as it is, which refuses what is no number.
-void writeAmount(Field &value, const QString &typed)
-{
-    const std::optional<Money> amount = readTypedAmount(typed);
-    if (!amount)
-        value.setString(typed);
-    else if (value.type() == FieldType::Money)
-        value.setMoney(*amount);
-    else
-        value.setFloat(amount->toDouble());
-}
 
 } // namespace
 
@@ -91,12 +73,11 @@ QLineEdit *FieldEditors::lineEdit(const QString &field, QWidget *parent)
     add(
         edit, field, [edit] { return edit->text(); },
         [edit](const QString &text) { edit->setText(text); });
-    if (holdsAmount(def.type)) {
-        bindings_.last().write = writeAmount;
-        // A floating value may hold more decimals than an amount.
-        checkAmountWhenLeft(edit, field, prompt_,
-                            def.type == FieldType::Number ? ExtraDecimals::Rounded
-                                                          : ExtraDecimals::Refused);
+    if (takesTypedAmount(def.type)) {
+        bindings_.last().write = [field](Field &value, const QString &typed) {
+            writeTypedAmount(value, typed, field);
+        };
+        checkAmountWhenLeft(edit, field, prompt_, typedDecimals(def.type));
     }
     return edit;
 }

@@ -3,13 +3,14 @@
 
 #include "platform/db/table.h"
 #include "platform/forms/show_errors.h"
+#include "platform/forms/typed_amount_field.h"
 #include "platform/money/rounding.h"
 
 namespace velder {
 
-namespace {
-
 const QString GridDateFormat = QStringLiteral("yyyy/MM/dd");
+
+namespace {
 
 QString shownText(Field field, GridColumn::Shown shown)
 {
@@ -215,8 +216,14 @@ void GridModel::writePending(const PendingRow &pending)
         table_->edit();
     }
     try {
-        for (auto value = pending.values.begin(); value != pending.values.end(); ++value)
-            table_->field(columns_[value.key()].field).setString(value.value());
+        for (auto value = pending.values.begin(); value != pending.values.end(); ++value) {
+            const GridColumn &column = columns_[value.key()];
+            Field field = table_->field(column.field);
+            if (!column.parse && takesTypedAmount(field.type()))
+                writeTypedAmount(field, value.value(), column.title);
+            else
+                field.setString(value.value());
+        }
         table_->post();
     } catch (...) {
         table_->cancel();

@@ -5,6 +5,8 @@
 // into, how its cells are shown (text, date, amount rounded to cents, or
 // hidden: a cell that never shows what is stored) and, where the typed text
 // is not what the field stores, how it is parsed (a password into its hash).
+// A money or floating cell takes an amount as a clerk types it
+// (typed_amount_field.h) and a refusal names the column's title.
 //
 // Edits are posted one of two ways, chosen when the model is made:
 //  - per row: edits wait in the model, one row at a time, until post()
@@ -30,6 +32,9 @@ namespace velder {
 
 class Prompt;
 class Table;
+
+// How a date column shows its dates.
+extern const QString GridDateFormat;
 
 struct GridColumn {
     // Amount: rounded to cents by RoundCents, two decimals.

@@ -1,11 +1,14 @@
-// The profile semantics over the file's lines: each call loads the lines,
-// finds its section and key by parsing them, and saves the edited list.
+// The profile semantics over the file's lines: each call takes the lines
+// (read again when the file changed), finds its section and key by parsing
+// them, and saves the edited list.
 #include "platform/ini/ini_file.h"
 
 #include "platform/error.h"
+#include "platform/files/folder_exchange.h"
 #include "platform/files/path_lookup.h"
 #include "platform/text/cp1252.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <algorithm>
 #include <limits>
@@ -142,6 +145,11 @@ void refuseLineBreaks(const QString &section, const QString &key, const QString 
             QStringLiteral("The value of %1 in [%2] cannot hold a line break.").arg(key, section));
 }
 
+// File systems keep times as coarsely as two seconds (FAT): a file modified
+// that shortly before it was read may change again without its time changing,
+// so its lines are trusted only once it was older than that when read.
+constexpr qint64 TimeGrain = 2000; // milliseconds
+
 } // namespace
 
 IniFile::IniFile(const QString &path)
@@ -268,12 +276,21 @@ QString IniFile::filePath() const
 
 QStringList IniFile::load() const
 {
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
     const QString path = filePath();
-    return QFileInfo::exists(path) ? readAnsiLines(path) : QStringList();
+    const QFileInfo file(path);
+    const FileStamp stamp{path, fileIdentity(path), file.size(),
+                          file.lastModified().toMSecsSinceEpoch()};
+    const bool unchanged =
+        read_ && read_->stamp == stamp && stamp.modified < read_->readAt - TimeGrain;
+    if (!unchanged)
+        read_ = ReadLines{stamp, now, stamp.identity.isEmpty() ? QStringList() : readAnsiLines(path)};
+    return read_->lines;
 }
 
 void IniFile::save(const QStringList &lines) const
 {
+    read_.reset();
     writeAnsiLines(filePath(), lines);
 }
 

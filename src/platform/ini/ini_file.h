@@ -5,10 +5,14 @@
 // they were first written with; a value is the rest of its line after the
 // first '=', blanks around it trimmed, and one pair of quotes around the whole
 // value dropped.  Lines the program does not know (comments, other keys, stray
-// text) stay as they were, in their order.  Every call reads the file afresh
-// and every write saves at once, so two objects on one file, or two computers
-// on one shared folder, see each other's changes.  Files are Windows-1252 with
-// CR LF line ends, and the file name matches an existing file in any case.
+// text) stay as they were, in their order.  Every call sees the file as it is
+// now and every write saves at once, so two objects on one file, or two
+// computers on one shared folder, see each other's changes: a call reads the
+// file again only when its size, time or identity changed (or it had changed
+// too shortly before the last reading to trust its time), and otherwise uses
+// the lines it read before.  Files are
+// Windows-1252 with CR LF line ends, and the file name matches an existing
+// file in any case.
 #pragma once
 
 #include <QString>
@@ -53,8 +57,23 @@ private:
     QStringList load() const;
     void save(const QStringList &lines) const;
 
+    // What the lines were read from, to tell whether the file changed since.
+    struct FileStamp {
+        QString path;
+        QString identity; // empty while the file is missing
+        qint64 size = 0;
+        qint64 modified = 0; // milliseconds since the epoch
+        bool operator==(const FileStamp &) const = default;
+    };
+    struct ReadLines {
+        FileStamp stamp;
+        qint64 readAt = 0; // milliseconds since the epoch, taken before the stamp
+        QStringList lines;
+    };
+
     QString folder_;
     QString name_;
+    mutable std::optional<ReadLines> read_;
 };
 
 } // namespace velder

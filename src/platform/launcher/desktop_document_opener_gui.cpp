@@ -1,6 +1,8 @@
 // Opening files through the desktop.
 #include "platform/launcher/desktop_document_opener_gui.h"
 
+#include "platform/launcher/link_address.h"
+
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
@@ -17,7 +19,9 @@ bool DesktopDocumentOpener::open(const QString &path)
 
 void DesktopDocumentOpener::openAddress(const QString &address)
 {
-    QDesktopServices::openUrl(QUrl(address));
+    const QString link = openableLink(address);
+    if (!link.isEmpty())
+        QDesktopServices::openUrl(QUrl(link));
 }
 
 } // namespace velder

@@ -15,7 +15,8 @@ public:
     // Asks the desktop to open the file or folder and returns at once; false
     // when it is not there or the desktop has no program for it.
     virtual bool open(const QString &path) = 0;
-    // Asks the desktop to show a web address (the help videos).
+    // Asks the desktop to show a web address (the help videos); one that is
+    // no web address or local file (link_address.h) is not opened.
     virtual void openAddress(const QString &address) = 0;
 };
 

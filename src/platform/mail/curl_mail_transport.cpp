@@ -2,6 +2,7 @@
 // attached file, built with curl's MIME API.
 #include "platform/mail/curl_mail_transport.h"
 
+#include "platform/curl/curl_transfer.h"
 #include "platform/error.h"
 #include "platform/mail/mail_headers.h"
 
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
-#include <cerrno>
 #include <curl/curl.h>
 #include <memory>
 #include <new>
@@ -20,20 +20,13 @@ namespace velder {
 namespace {
 
 const int GmailPort = 587;
-// The window waits on a send, so a dead server must not hold it for ever.
-const long ConnectSeconds = 30;
-const long StalledSeconds = 60;
 
-struct EasyCleanup {
-    void operator()(CURL *easy) const { curl_easy_cleanup(easy); }
-};
 struct MimeFree {
     void operator()(curl_mime *mime) const { curl_mime_free(mime); }
 };
 struct ListFree {
     void operator()(curl_slist *list) const { curl_slist_free_all(list); }
 };
-using Easy = std::unique_ptr<CURL, EasyCleanup>;
 using Mime = std::unique_ptr<curl_mime, MimeFree>;
 using List = std::unique_ptr<curl_slist, ListFree>;
 
@@ -56,12 +49,6 @@ void append(List &list, const QByteArray &line)
         throw std::bad_alloc();
     list.release();
     list.reset(grown);
-}
-
-void initialiseCurl()
-{
-    static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
-    check(initialised);
 }
 
 int portNumber(const QString &port)
@@ -137,63 +124,11 @@ void addParts(curl_mime *mime, const MailMessage &message)
     check(curl_mime_encoder(file, "base64"));
 }
 
-// What went wrong, in the person's words, for the failures a mail setup
-// meets; curl's own text follows it.
-QString plainReason(CURL *easy, CURLcode code, const QString &detail)
-{
-    switch (code) {
-    case CURLE_USE_SSL_FAILED:
-        return QStringLiteral("the mail server does not offer STARTTLS, and mail is only sent "
-                              "encrypted");
-    case CURLE_PEER_FAILED_VERIFICATION: {
-        long verifyResult = 0;
-        const bool checked =
-            curl_easy_getinfo(easy, CURLINFO_SSL_VERIFYRESULT, &verifyResult) == CURLE_OK;
-        if ((checked && verifyResult == 0) || detail.contains(QLatin1String("host name")))
-            return QStringLiteral("the mail server's certificate is not made out to the host "
-                                  "name it was reached by (host name mismatch)");
-        return QStringLiteral("the mail server's certificate is not trusted");
-    }
-    case CURLE_SSL_CACERT_BADFILE:
-        return QStringLiteral("the certificates to trust cannot be read");
-    case CURLE_SSL_CONNECT_ERROR:
-        return QStringLiteral("no encrypted connection could be made with the mail server");
-    case CURLE_COULDNT_RESOLVE_HOST:
-        return QStringLiteral("the mail server's host name is not known");
-    case CURLE_COULDNT_CONNECT: {
-        long systemError = 0;
-        const bool known =
-            curl_easy_getinfo(easy, CURLINFO_OS_ERRNO, &systemError) == CURLE_OK;
-        if ((known && systemError == ECONNREFUSED) ||
-            detail.contains(QLatin1String("refused"), Qt::CaseInsensitive))
-            return QStringLiteral("nothing answers at the mail server's address and port "
-                                  "(connection refused)");
-        return QStringLiteral("no connection could be made with the mail server");
-    }
-    case CURLE_OPERATION_TIMEDOUT:
-        return QStringLiteral("the mail server did not answer in time");
-    case CURLE_LOGIN_DENIED:
-        return QStringLiteral("the mail server refused the login: authentication failed, check "
-                              "the user name and password");
-    default:
-        return QString();
-    }
-}
-
-[[noreturn]] void failSend(CURL *easy, CURLcode code, const char *errorText,
-                           const QString &password)
-{
-    const QString detail = QString::fromUtf8(*errorText ? errorText : curl_easy_strerror(code));
-    const QString plain = plainReason(easy, code, detail);
-    QString reason = plain.isEmpty() ? detail : plain + QStringLiteral(" (") + detail + u')';
-    long reply = 0;
-    if (curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &reply) == CURLE_OK && reply != 0)
-        reason += QStringLiteral(" (the server's last reply: %1)").arg(reply);
-    // curl never puts the password into its texts; should a server echo it, it goes no further.
-    if (!password.isEmpty())
-        reason.replace(password, QStringLiteral("********"));
-    throw Error(QStringLiteral("The mail was not sent: %1").arg(reason));
-}
+const CurlServerWords MailServerWords = {
+    QStringLiteral("mail server"),
+    QStringLiteral("the mail server does not offer STARTTLS, and mail is only sent encrypted"),
+    QStringLiteral("the mail server refused the login: authentication failed, check the user "
+                   "name and password")};
 
 } // namespace
 
@@ -220,25 +155,19 @@ void CurlMailTransport::send(const QByteArray &serverUrl, const QString &userNam
                              const QString &password, const MailMessage &message) const
 {
     refuseBeforeConnecting(userName, message);
-    initialiseCurl();
+    check(curlStarted());
 
     // Declared before the handle so that they outlive it.
     Mime mime;
     List recipients;
     const List headers = headerLines(userName, message);
     char errorText[CURL_ERROR_SIZE] = {};
-    const Easy easy(curl_easy_init());
+    const CurlEasy easy(curl_easy_init());
     if (!easy)
         throw std::bad_alloc();
     CURL *handle = easy.get();
 
-    set(handle, CURLOPT_ERRORBUFFER, errorText);
-    set(handle, CURLOPT_VERBOSE, 0L);
-    set(handle, CURLOPT_NOSIGNAL, 1L);
-    set(handle, CURLOPT_URL, serverUrl.constData());
-    set(handle, CURLOPT_CONNECTTIMEOUT, ConnectSeconds);
-    set(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    set(handle, CURLOPT_LOW_SPEED_TIME, StalledSeconds);
+    check(setTransferBasics(handle, errorText, serverUrl.constData()));
 
     set(handle, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
     set(handle, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
@@ -266,7 +195,9 @@ void CurlMailTransport::send(const QByteArray &serverUrl, const QString &userNam
 
     const CURLcode result = curl_easy_perform(handle);
     if (result != CURLE_OK)
-        failSend(handle, result, errorText, password);
+        throw Error(QStringLiteral("The mail was not sent: %1")
+                        .arg(curlFailureReason(handle, result, errorText, password,
+                                               MailServerWords)));
 }
 
 } // namespace velder

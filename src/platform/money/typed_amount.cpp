@@ -24,6 +24,21 @@ bool groupedInThrees(const QStringList &groups)
                        [](const QString &group) { return group.size() == 3; });
 }
 
+// The rands without their grouping: by spaces or by `mark`, never both.
+std::optional<QString> ungrouped(const QString &whole, QChar mark)
+{
+    const bool spaced = whole.contains(u' ');
+    const bool marked = mark != u' ' && whole.contains(mark);
+    if (!spaced && !marked)
+        return whole;
+    if (spaced && marked)
+        return std::nullopt;
+    const QStringList groups = whole.split(marked ? mark : u' ');
+    if (!groupedInThrees(groups))
+        return std::nullopt;
+    return groups.join(QString());
+}
+
 // Joins the whole rands and the decimals into Money's own text; rounding half
 // away from zero needs only the fifth decimal.
 std::optional<Money> joined(bool negative, const QString &rands, QString decimals,
@@ -44,60 +59,76 @@ std::optional<Money> joined(bool negative, const QString &rands, QString decimal
     return negative ? *amount - lastDecimal : *amount + lastDecimal;
 }
 
-// The whole part in the locale's grouping (or none), the decimals after the
-// locale's decimal mark.
-std::optional<Money> inLocaleNotation(bool negative, const QString &text, const QLocale &locale,
-                                      ExtraDecimals extra)
+struct Reading {
+    std::optional<Money> amount;
+    // "12,345": the rands and the three digits that may be thousands or decimals.
+    bool ambiguous = false;
+    QString sign;
+    QString whole;
+    QString decimals;
+};
+
+Reading readTyped(const QString &typed, const QLocale &locale, ExtraDecimals extra)
 {
-    const QString point = locale.decimalPoint();
-    const qsizetype at = text.indexOf(point);
-    QString whole = at < 0 ? text : text.left(at);
-    const QString decimals = at < 0 ? QString() : text.mid(at + point.size());
-    const QString group = locale.groupSeparator();
-    if (!group.isEmpty() && whole.contains(group)) {
-        const QStringList groups = whole.split(group);
-        if (!groupedInThrees(groups))
-            return std::nullopt;
-        whole = groups.join(QString());
+    Reading reading;
+    QString text = typed.trimmed();
+    for (const QString &minus : {locale.negativeSign(), QStringLiteral("-")}) {
+        if (text.startsWith(minus)) {
+            reading.sign = QStringLiteral("-");
+            text = text.mid(minus.size()).trimmed();
+            break;
+        }
     }
-    return joined(negative, whole, decimals, extra);
+    for (QChar &c : text)
+        if (c.isSpace())
+            c = u' ';
+
+    const qsizetype lastDot = text.lastIndexOf(u'.');
+    const qsizetype lastComma = text.lastIndexOf(u',');
+    const qsizetype at = std::max(lastDot, lastComma);
+    QChar grouping = u' ';
+    reading.whole = text;
+    if (lastDot >= 0 && lastComma >= 0) {
+        reading.whole = text.left(at);
+        reading.decimals = text.mid(at + 1);
+        grouping = at == lastDot ? u',' : u'.';
+    } else if (at >= 0 && text.count(text.at(at)) > 1) {
+        grouping = text.at(at);
+    } else if (at >= 0) {
+        const QChar mark = text.at(at);
+        reading.whole = text.left(at);
+        reading.decimals = text.mid(at + 1);
+        const bool mayGroup = mark == u',' || QString(mark) == locale.groupSeparator();
+        reading.ambiguous = mayGroup && !reading.whole.contains(u' ') &&
+                            reading.decimals.size() == 3 &&
+                            groupedInThrees({reading.whole, reading.decimals});
+        if (reading.ambiguous)
+            return reading;
+    }
+    if (const std::optional<QString> rands = ungrouped(reading.whole, grouping))
+        reading.amount = joined(!reading.sign.isEmpty(), *rands, reading.decimals, extra);
+    return reading;
 }
 
 } // namespace
 
-std::optional<Money> readTypedAmount(const QString &typed, const QLocale &locale,
+std::optional<Money> readTypedAmount(const QString &text, const QLocale &locale,
                                      ExtraDecimals extra)
 {
-    QString text = typed.trimmed();
-    bool negative = false;
-    for (const QString &minus : {locale.negativeSign(), QStringLiteral("-")}) {
-        if (text.startsWith(minus)) {
-            negative = true;
-            text = text.mid(minus.size());
-            break;
-        }
-    }
-    const QString group = locale.groupSeparator();
-    if (group.trimmed().isEmpty())
-        text.replace(u' ', group);
-
-    const bool spaced = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
-    const qsizetype marks = text.count(u'.') + text.count(u',');
-    if (marks == 1 && !spaced) {
-        const qsizetype at = std::max(text.indexOf(u'.'), text.indexOf(u','));
-        const QString whole = text.left(at);
-        const QString decimals = text.mid(at + 1);
-        const bool grouping = QString(text.at(at)) == group && decimals.size() == 3 &&
-                              groupedInThrees({whole, decimals});
-        if (!grouping)
-            return joined(negative, whole, decimals, extra);
-    }
-    return inLocaleNotation(negative, text, locale, extra);
+    return readTyped(text, locale, extra).amount;
 }
 
-QString notAnAmountText(const QString &field, const QString &text)
+QString notAnAmountText(const QString &field, const QString &text, const QLocale &locale)
 {
-    return QStringLiteral("%1: '%2' is not a valid amount").arg(field, text);
+    const Reading reading = readTyped(text, locale, ExtraDecimals::Rounded);
+    if (!reading.ambiguous)
+        return QStringLiteral("%1: '%2' is not a valid amount").arg(field, text);
+    const QString rands = reading.sign + reading.whole;
+    const QString decimals = QString(locale.groupSeparator()) == u"."
+                                 ? rands + u',' + reading.decimals + u'0'
+                                 : rands + u'.' + reading.decimals;
+    return QStringLiteral("%1: '%2' could be %3 %4 or %5; type it as one of those")
+        .arg(field, text, rands, reading.decimals, decimals);
 }
 
 } // namespace velder

@@ -1,13 +1,17 @@
-// Reading an amount as a clerk types it, exactly, into Money.
+// Reading an amount as a South African clerk types it, exactly, into Money.
 //
-// Clerks type "32,50" or "32.50" whatever the computer's notation, so a text
-// that holds one "." or "," and no other grouping takes that mark as the
-// decimal mark; the one exception is a mark that groups in the computer's
-// notation and is followed by exactly three digits ("1,234" in English),
-// which is read as grouping.  Any other text is read in the computer's
-// notation: its decimal mark and its digit grouping in threes ("1,234.50" in
-// English, "1 234,50" where a space groups, a typed space standing for the
-// no-break space such notations use).  No double is involved.
+// Clerks type "45,50" or "45.50" whatever the computer's notation, group
+// thousands with spaces ("1 234,50", a no-break space too) and sometimes
+// write the English "1,234.50".  So, whatever the computer's notation:
+//  - with both "." and "," the last one is the decimal mark and the other
+//    groups the rands in threes;
+//  - a mark that comes more than once groups the rands in threes;
+//  - a mark that comes once is the decimal mark, except where it may as well
+//    group: "12,345" (one to three digits, then exactly three, no other
+//    grouping) could be either and is refused as ambiguous.  A "." is taken
+//    as the decimal mark there too, unless the computer groups with it.
+// Money::parse stays the strict reader of the files the program writes.  No
+// double is involved.
 #pragma once
 
 #include "platform/money/money.h"
@@ -23,11 +27,15 @@ enum class ExtraDecimals {
     Rounded, // decimals beyond the fourth round half away from zero
 };
 
-// Nothing when the text is no amount.
+// Nothing when the text is no amount or an ambiguous one; `locale` says only
+// whether the computer groups thousands with a ".".
 std::optional<Money> readTypedAmount(const QString &text, const QLocale &locale = QLocale(),
                                      ExtraDecimals extra = ExtraDecimals::Refused);
 
-// "Tariff: '32,5,0' is not a valid amount".
-QString notAnAmountText(const QString &field, const QString &text);
+// Why the text is refused, naming the field: "Tariff: '32,5,0' is not a
+// valid amount", or for an ambiguous one "Tariff: '12,345' could be 12 345 or
+// 12.345; type it as one of those".
+QString notAnAmountText(const QString &field, const QString &text,
+                        const QLocale &locale = QLocale());
 
 } // namespace velder

@@ -3,6 +3,7 @@
 
 #include "platform/forms/progress_form.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QTimer>
 #include <utility>
 
 namespace velder {
@@ -102,6 +104,23 @@ private:
     QPointer<TProgressForm> form_;
 };
 
+// How long an out-of-date notice waits, each time, for the message before it to go.
+constexpr int MessageWait = 50; // ms
+
+// Once no message box covers it (the failed step's own message goes first),
+// the notice shows over the window the person works in, which then closes.
+void sayOutOfDate(const QPointer<QWidget> &parent, const QString &text)
+{
+    QWidget *window = QApplication::activeModalWidget();
+    if (qobject_cast<QMessageBox *>(window)) {
+        QTimer::singleShot(MessageWait, qApp, [parent, text] { sayOutOfDate(parent, text); });
+        return;
+    }
+    QMessageBox::warning(window ? window : parent.data(), captionOr({}), text);
+    if (window)
+        window->close();
+}
+
 } // namespace
 
 DialogPrompt::DialogPrompt(QWidget *parent) : parent_(parent) {}
@@ -158,6 +177,13 @@ std::optional<QString> DialogPrompt::chooseFolder(const QString &caption, const 
 std::unique_ptr<Progress> DialogPrompt::progress(const QString &label)
 {
     return std::make_unique<FormProgress>(parent_, label);
+}
+
+// Said when the event loop next runs: never in the middle of the step that
+// is being undone.
+void DialogPrompt::screenOutOfDate(const QString &text)
+{
+    QTimer::singleShot(0, qApp, [parent = parent_, text] { sayOutOfDate(parent, text); });
 }
 
 } // namespace velder

@@ -25,6 +25,7 @@ public:
                                       const QString &filter, bool forSaving = false) override;
     std::optional<QString> chooseFolder(const QString &caption, const QString &folder) override;
     std::unique_ptr<Progress> progress(const QString &label = {}) override;
+    void screenOutOfDate(const QString &text) override;
 
 private:
     QPointer<QWidget> parent_;

@@ -54,6 +54,13 @@ public:
 
     // Shows the shared progress window ("Status") until the returned object is freed.
     virtual std::unique_ptr<Progress> progress(const QString &label = {}) = 0;
+
+    // Says that what the window the person works in shows may be out of date
+    // (a step was undone and some of it could not be read again) and closes
+    // that window, so that it opens afresh on what is stored.  Said after the
+    // failure of the step that left it so; a prompt without windows only
+    // warns.
+    virtual void screenOutOfDate(const QString &text) { warn(text); }
 };
 
 } // namespace velder

@@ -54,6 +54,7 @@ struct LayoutItem {
     QByteArray picture;    // the image file's bytes; empty draws nothing
     double linePoints = 1; // frame and rule
     bool visible = true;   // the row's rule: false keeps the item out of this block
+    bool fixedPitch = false; // text in a typewriter font, for character layouts
 
     static LayoutItem textItem(const BoxMm &box, const QString &text, const TextStyle &style = {});
     static LayoutItem pictureItem(const BoxMm &box, const QByteArray &picture);

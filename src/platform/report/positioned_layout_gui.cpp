@@ -65,8 +65,9 @@ private:
         const QRectF box = dots(item.box, topMm);
         switch (item.kind) {
         case LayoutItem::Text: {
-            QFont font(QStringLiteral("Arial"));
-            font.setStyleHint(QFont::SansSerif);
+            QFont font(item.fixedPitch ? QStringLiteral("Courier New") : QStringLiteral("Arial"));
+            font.setStyleHint(item.fixedPitch ? QFont::TypeWriter : QFont::SansSerif);
+            font.setFixedPitch(item.fixedPitch);
             font.setPointSizeF(item.style.points);
             font.setBold(item.style.bold);
             font.setItalic(item.style.italic);

@@ -1,5 +1,6 @@
 // A report as the program defines it: a title, columns, rows of text (some
-// heading a group with column captions of its own) and an optional totals line, laid out on A4 pages, portrait or landscape.
+// heading a group with column captions of its own, some closing one with its
+// total line) and an optional totals line, laid out on A4 pages, portrait or landscape.
 //
 // Every report is built in two steps: logic fills a Report (rows first, so a
 // test can read them without drawing anything), then the report module lays
@@ -42,6 +43,8 @@ struct ReportDefinition {
     double marginMm = 10; // on every side
     double lineHeightMm = 6;
     bool ruleBelowEachLine = false;
+    // Every cell of the rows drawn in a box, as on a sheet filled in by hand.
+    bool boxedRows = false;
     // Free text across the page, one line each, as in a letter: above the
     // table (after the title lines) and below it (after the totals line).
     QStringList textAbove;
@@ -61,6 +64,9 @@ struct Report {
     // Row i heads a group: its texts are drawn in bold one after another
     // across the page, and a line of these column captions follows them.
     QHash<int, QStringList> groupCaptions;
+    // A group's total line in bold, in the same columns, under row i (the
+    // group's last row) and on its page.
+    QHash<int, QStringList> groupTotals;
     // A line after the last row, in the same columns.
     std::optional<QStringList> totals;
     // Column captions of the closing band's own, drawn in bold over the

@@ -2,25 +2,17 @@
 #include "platform/report/report_csv.h"
 
 #include "platform/text/cp1252.h"
+#include "platform/workbook/spreadsheet_csv.h"
 
 namespace velder {
 
 namespace {
 
-QString csvField(QString text)
-{
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
-        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
-        return text;
-    text.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
 QString csvLine(const QStringList &row, int columns)
 {
     QStringList fields;
     for (int column = 0; column < columns; ++column)
-        fields.append(csvField(row.value(column)));
+        fields.append(spreadsheetField(row.value(column)));
     return fields.join(QLatin1Char(','));
 }
 
@@ -33,8 +25,11 @@ QStringList reportCsvLines(const Report &report)
     for (const ReportColumn &column : report.definition.columns)
         captions.append(column.caption);
     QStringList lines{csvLine(captions, columns)};
-    for (const QStringList &row : report.rows)
-        lines.append(csvLine(row, columns));
+    for (int row = 0; row < report.rows.size(); ++row) {
+        lines.append(csvLine(report.rows[row], columns));
+        if (report.groupTotals.contains(row))
+            lines.append(csvLine(report.groupTotals.value(row), columns));
+    }
     if (!report.totalsCaptions.isEmpty())
         lines.append(csvLine(report.totalsCaptions, columns));
     if (report.totals)

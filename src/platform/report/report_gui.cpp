@@ -12,6 +12,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPen>
 #include <QSaveFile>
 
 namespace velder {
@@ -61,6 +62,22 @@ public:
                  texts.value(column));
             left += columns[column].widthMm;
         }
+    }
+
+    // A thin box around each column's cell of the line at topMm.
+    void boxes(double topMm, const QList<ReportColumn> &columns)
+    {
+        const QPen pen(Qt::black, LineRulePoints * MmPerPoint * dotsPerMmY_);
+        const QPen kept = painter_.pen();
+        painter_.setPen(pen);
+        double left = 0;
+        for (const ReportColumn &column : columns) {
+            painter_.drawRect(QRectF(left * dotsPerMmX_, topMm * dotsPerMmY_,
+                                     column.widthMm * dotsPerMmX_,
+                                     geometry_.lineHeight * dotsPerMmY_));
+            left += column.widthMm;
+        }
+        painter_.setPen(kept);
     }
 
     QPainter &painter() { return painter_; }
@@ -136,10 +153,18 @@ double drawRows(PageCanvas &canvas, const Report &report, const ReportPage &page
             top += 2 * lineHeight;
         } else {
             canvas.row(top, report.definition.columns, report.rows[row]);
+            if (report.definition.boxedRows)
+                canvas.boxes(top, report.definition.columns);
             top += lineHeight;
         }
         if (report.notes.contains(row)) {
             canvas.text(0, top, canvas.geometry().width, Qt::AlignLeft, report.notes.value(row));
+            top += lineHeight;
+        }
+        if (report.groupTotals.contains(row)) {
+            canvas.painter().setFont(reportFont(10, true));
+            canvas.row(top, report.definition.columns, report.groupTotals.value(row));
+            canvas.painter().setFont(reportFont(10, false));
             top += lineHeight;
         }
         if (report.definition.ruleBelowEachLine)

@@ -22,7 +22,8 @@ int titleBandLines(const ReportDefinition &definition)
 
 int rowLines(const Report &report, int row)
 {
-    return (report.groupCaptions.contains(row) ? 2 : 1) + (report.notes.contains(row) ? 1 : 0);
+    return (report.groupCaptions.contains(row) ? 2 : 1) + (report.notes.contains(row) ? 1 : 0) +
+           (report.groupTotals.contains(row) ? 1 : 0);
 }
 
 int PageGeometry::rowsPerPage(bool withTitle) const

@@ -42,8 +42,8 @@ PageGeometry pageGeometry(const ReportDefinition &definition);
 
 // The lines of the title band below the title: subtitle, title lines, text above.
 int titleBandLines(const ReportDefinition &definition);
-// The lines a row takes: one, one more for a group's captions and one more
-// under it for its note.
+// The lines a row takes: one, one more for a group's captions, one more
+// under it for its note and one for the total line of the group it closes.
 int rowLines(const Report &report, int row);
 
 // The lines of the closing band: its captions, the totals line and the text below.

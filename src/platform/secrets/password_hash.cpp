@@ -20,7 +20,7 @@ constexpr int saltSize = 16;
 constexpr int hashSize = 32;
 // A stored text is a setting anyone with the folder can edit; a huge count
 // would freeze the log-in, so counts above this are refused.
-constexpr int maximumIterations = 10000000;
+constexpr int maximumIterations = 1000000;
 
 QByteArray derive(const QString &password, const QByteArray &salt, int rounds)
 {

@@ -12,7 +12,8 @@ namespace velder {
 // A new hash with a fresh random salt: two hashes of one password differ.
 QString hashPassword(const QString &password);
 
-// Whether the password matches the stored hash; false for a malformed text.
+// Whether the password matches the stored hash; false for a malformed text,
+// also one that asks for more than 1,000,000 rounds.
 bool verifyPassword(const QString &password, const QString &stored);
 
 } // namespace velder

@@ -9,7 +9,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <optional>
+#include <tuple>
 #include <xlsxwriter.h>
 
 namespace velder {
@@ -28,24 +31,27 @@ class Formats {
 public:
     explicit Formats(lxw_workbook *workbook) : workbook_(workbook) {}
 
-    lxw_format *of(bool currency, bool bordered)
+    lxw_format *of(bool currency, bool bordered, std::optional<quint32> fill)
     {
-        if (!currency && !bordered)
+        if (!currency && !bordered && !fill)
             return nullptr;
-        lxw_format *&format = made_[currency][bordered];
+        lxw_format *&format = made_[{currency, bordered, fill}];
         if (!format) {
             format = workbook_add_format(workbook_);
             if (currency)
                 format_set_num_format(format, CurrencyFormat);
             if (bordered)
                 format_set_border(format, LXW_BORDER_THIN);
+            // libxlsxwriter reads 0 as "no colour" and takes black as its own value.
+            if (fill)
+                format_set_bg_color(format, *fill == 0 ? lxw_color_t(LXW_COLOR_BLACK) : lxw_color_t(*fill));
         }
         return format;
     }
 
 private:
     lxw_workbook *workbook_;
-    lxw_format *made_[2][2] = {};
+    std::map<std::tuple<bool, bool, std::optional<quint32>>, lxw_format *> made_;
 };
 
 [[noreturn]] void cannotWrite(const QString &path, const QString &why)
@@ -89,11 +95,27 @@ void Workbook::setColumnWidth(int column, double width)
     widths_[column] = width;
 }
 
-void Workbook::setBorders(int firstRow, int firstColumn, int lastRow, int lastColumn)
+template <typename Change>
+void Workbook::forEachCell(int firstRow, int firstColumn, int lastRow, int lastColumn, Change change)
 {
     for (int row = firstRow; row <= lastRow; ++row)
         for (int column = firstColumn; column <= lastColumn; ++column)
-            cell(row, column).bordered = true;
+            change(cell(row, column));
+}
+
+void Workbook::setBorders(int firstRow, int firstColumn, int lastRow, int lastColumn)
+{
+    forEachCell(firstRow, firstColumn, lastRow, lastColumn, [](Cell &cell) { cell.bordered = true; });
+}
+
+void Workbook::merge(int firstRow, int firstColumn, int lastRow, int lastColumn)
+{
+    merged_.push_back({firstRow, firstColumn, lastRow, lastColumn});
+}
+
+void Workbook::setFill(int firstRow, int firstColumn, int lastRow, int lastColumn, quint32 rgb)
+{
+    forEachCell(firstRow, firstColumn, lastRow, lastColumn, [rgb](Cell &cell) { cell.fill = rgb; });
 }
 
 void Workbook::save(const QString &path) const
@@ -116,20 +138,33 @@ void Workbook::save(const QString &path) const
         if (!sheet)
             cannotWrite(path, QStringLiteral("the sheet name \"%1\" is not allowed").arg(sheetName_));
         Formats formats(workbook.get());
+        const auto formatOf = [&formats](const Cell &content) {
+            return formats.of(std::holds_alternative<Money>(content.value), content.bordered,
+                              content.fill);
+        };
         for (const auto &[column, width] : widths_)
             check(worksheet_set_column(sheet, lxw_col_t(column), lxw_col_t(column), width, nullptr),
                   path);
+        // A merged range is written empty in its first cell's format; the
+        // cells below then put the first cell's value in.
+        for (const Range &range : merged_) {
+            const auto first = cells_.find({range.firstRow, range.firstColumn});
+            check(worksheet_merge_range(sheet, lxw_row_t(range.firstRow),
+                                        lxw_col_t(range.firstColumn), lxw_row_t(range.lastRow),
+                                        lxw_col_t(range.lastColumn), "",
+                                        first == cells_.end() ? nullptr : formatOf(first->second)),
+                  path);
+        }
         for (const auto &[place, content] : cells_) {
             const auto row = lxw_row_t(place.first);
             const auto column = lxw_col_t(place.second);
-            const bool currency = std::holds_alternative<Money>(content.value);
-            lxw_format *format = formats.of(currency, content.bordered);
+            lxw_format *format = formatOf(content);
             if (const auto *text = std::get_if<QString>(&content.value))
                 check(worksheet_write_string(sheet, row, column, text->toUtf8().constData(), format),
                       path);
             else if (const auto *number = std::get_if<double>(&content.value))
                 check(worksheet_write_number(sheet, row, column, *number, format), path);
-            else if (currency)
+            else if (std::holds_alternative<Money>(content.value))
                 check(worksheet_write_number(sheet, row, column,
                                              std::get<Money>(content.value).toDouble(), format),
                       path);

@@ -81,6 +81,30 @@ QStringList zipEntryNames(const QString &archivePath)
     return names;
 }
 
+std::optional<QByteArray> zipEntryBytes(const QString &archivePath, const QString &entryName,
+                                        qint64 maxBytes)
+{
+    ArchiveHandle archive = openArchive(archivePath, ZIP_RDONLY);
+    const QByteArray name = entryName.toUtf8();
+    zip_stat_t stat;
+    if (zip_stat(archive.get(), name.constData(), 0, &stat) != 0)
+        return std::nullopt;
+    if (!(stat.valid & ZIP_STAT_SIZE) || stat.size > zip_uint64_t(maxBytes))
+        throw Error(QStringLiteral("%1: the entry %2 is larger than %3 bytes")
+                        .arg(archivePath, entryName)
+                        .arg(maxBytes));
+    zip_file_t *file = zip_fopen(archive.get(), name.constData(), 0);
+    if (!file)
+        throw Error(QStringLiteral("%1: %2").arg(archivePath, archiveError(archive.get())));
+    QByteArray bytes(qsizetype(stat.size), Qt::Uninitialized);
+    const zip_int64_t read = zip_fread(file, bytes.data(), stat.size);
+    zip_fclose(file);
+    if (read != zip_int64_t(stat.size))
+        throw Error(QStringLiteral("%1: the entry %2 could not be read whole")
+                        .arg(archivePath, entryName));
+    return bytes;
+}
+
 QString unsafeEntryReason(const QString &entryName)
 {
     const QString name = QString(entryName).replace(u'\\', u'/');
@@ -156,7 +180,7 @@ void extractEntry(zip_t *archive, zip_int64_t index, const QString &name,
 } // namespace
 
 void extractZipArchive(const QString &archivePath, const QString &targetFolder,
-                       const ZipLimits &limits)
+                       const ZipLimits &limits, const ZipEntryFilter &takes)
 {
     ArchiveHandle archive = openArchive(archivePath, ZIP_RDONLY);
     const QString reason = refusalReason(archive.get(), limits);
@@ -166,6 +190,8 @@ void extractZipArchive(const QString &archivePath, const QString &targetFolder,
     const QDir target(targetFolder);
     for (zip_int64_t i = 0; i < count; ++i) {
         const QString name = QString::fromUtf8(zip_get_name(archive.get(), i, 0)).replace(u'\\', u'/');
+        if (takes && !takes(name))
+            continue;
         const QString destination = target.filePath(name);
         if (name.endsWith(u'/')) {
             target.mkpath(name);

@@ -1,6 +1,7 @@
 // The certificate amounts of one employee.
 #include "returns/journal/certificate_amounts.h"
 
+#include "data/employee_rules.h"
 #include "platform/money/rounding.h"
 
 #include <algorithm>
@@ -78,6 +79,14 @@ void splitEmployeesTax(std::map<int, Money> &amounts, const CertificateFigures &
 
 } // namespace
 
+std::optional<int> domesticCode(int code)
+{
+    const bool income = code >= 3600 && code <= 3999;
+    if (!income || code % 100 <= 50)
+        return std::nullopt;
+    return code - 50;
+}
+
 CertificateAmounts certificateAmounts(const std::map<int, Money> &history,
                                       const CertificateFigures &figures)
 {
@@ -121,11 +130,15 @@ CertificateAmounts certificateAmounts(const std::map<int, Money> &history,
 CertificateType certificateType(bool employeesTax, const CertificateType &current)
 {
     if (employeesTax)
-        return {QStringLiteral("00 - Nie van toepassing"), QStringLiteral("IRP5")};
-    if (current.reasonCode.startsWith(u"00"))
+        return {NotApplicableReason, QStringLiteral("IRP5")};
+    const QString reason = current.reasonCode.trimmed();
+    if (reason.isEmpty() || reason.startsWith(u"00"))
         return {QStringLiteral("02 - Vergoeding is minder as belastingdrempel"),
                 QStringLiteral("IT3(a)")};
-    return current;
+    // A registration (ITREG) is left for its own file.
+    if (current.certificate == u"ITREG")
+        return current;
+    return {current.reasonCode, QStringLiteral("IT3(a)")};
 }
 
 } // namespace velder

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <map>
+#include <optional>
 
 namespace velder {
 
@@ -33,13 +34,20 @@ struct CertificateAmounts {
     bool eti = false;          // 4118 above zero
 };
 
+// The domestic code of a foreign-service income code, which is the domestic
+// code plus 50 (3651 for 3601, 3751 for 3701); nothing for any other code.
+// The SARS code list names only the domestic codes.
+std::optional<int> domesticCode(int code);
+
 // `history` holds each code's summed history amount (credit less debit,
 // negated above account 10).
 CertificateAmounts certificateAmounts(const std::map<int, Money> &history,
                                       const CertificateFigures &figures);
 
-// The reason code and certificate type after the pass; unchanged when there
-// is no employees' tax and the reason code is not "00".
+// The reason code and certificate type after the pass: an IRP5 with
+// employees' tax, else an IT3(a) whose empty or "00" reason code becomes
+// "02" (below the tax threshold) and whose other reason code is kept; an
+// ITREG without tax keeps its reason code too.
 struct CertificateType {
     QString reasonCode;
     QString certificate;

@@ -1,6 +1,7 @@
 // The certificate run, its service check and the certificate pass.
 #include "returns/journal/certificate_processing.h"
 
+#include "core/account_roles.h"
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/formdata.h"
@@ -43,9 +44,10 @@ std::map<int, EmployeeHistory> summedHistory(Session &session)
     Query query(session.databases);
     query.setDatabaseFolder(session.PayrollFolder);
     query.setSql(QStringLiteral(
-        "SELECT Klok, Kode, Rekening > 10 AS Negated, MIN(Periode) AS Periode,"
+        "SELECT Klok, Kode, Rekening > :lastEarning AS Negated, MIN(Periode) AS Periode,"
         " SUM(Krediet) AS Krediet, SUM(Debiet) AS Debiet FROM {db}.Trsaksie"
-        " GROUP BY Klok, Kode, Rekening > 10"));
+        " GROUP BY Klok, Kode, Rekening > :lastEarning"));
+    query.bind(QStringLiteral("lastEarning"), AccountRole::LastEarning);
     query.open();
     std::map<int, EmployeeHistory> history;
     for (query.first(); !query.eof(); query.next()) {
@@ -222,13 +224,27 @@ private:
         master.post();
     }
 
+    // The code's row of "Kodes"; a foreign-service code takes its domestic
+    // code's group and description.
+    std::optional<SourceCode> sourceCode(int code) const
+    {
+        if (const auto known = codes_.find(code); known != codes_.end())
+            return known->second;
+        const std::optional<int> domestic = domesticCode(code);
+        const auto known = domestic ? codes_.find(*domestic) : codes_.end();
+        if (known == codes_.end())
+            return std::nullopt;
+        return SourceCode{known->second.group,
+                          known->second.description + QStringLiteral(" (foreign service)")};
+    }
+
     void appendLines(int number, const CertificateAmounts &amounts)
     {
         Table &lines = data_.Table44;
         bool missing = false;
         for (const auto &[code, amount] : amounts.lines) {
-            const auto known = codes_.find(code);
-            if (known == codes_.end()) {
+            const std::optional<SourceCode> known = sourceCode(code);
+            if (!known) {
                 if (amount != Money()) {
                     missing = true;
                     logFault(QStringLiteral("Kode nie in Kodes nie / %1 / %2 / %3")
@@ -240,8 +256,8 @@ private:
             }
             lines.append();
             lines.field("Kode").setString(QString::number(code));
-            lines.field("Beskrywing").setString(known->second.description);
-            lines.field("Grp").setInteger(known->second.group);
+            lines.field("Beskrywing").setString(known->description);
+            lines.field("Grp").setInteger(known->group);
             lines.field("Bedrag").setMoney(amount);
             lines.field("IndKlaring").setString(QString());
             lines.post();

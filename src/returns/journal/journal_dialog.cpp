@@ -8,7 +8,9 @@
 #include "platform/forms/not_built_yet.h"
 #include "platform/forms/show_errors.h"
 #include "platform/mail/curl_mail_transport.h"
+#include "returns/journal/history_page_gui.h"
 #include "returns/journal/periods_page_gui.h"
+#include "returns/journal/tax_codes_page_gui.h"
 #include "returns/uif/uif_declaration_pages_gui.h"
 #include "returns/uif/uif_name_list_page_gui.h"
 
@@ -25,21 +27,6 @@
 namespace velder {
 
 namespace {
-
-// The items of the "Options" menu, built by the payment-history work.
-const char *const OptionItems[] = {
-    "Merge Company",
-    "Delete Whole Period",
-    "Delete Period - Keep ETI",
-    "Renumber a Period - Filter First",
-    "Pastel",
-    "History",
-    "Remove all SDL entries",
-    "Bring SDL payments into account",
-    "Create SDL zero amounts",
-    "Create UIF zero amounts",
-    "Remove values of Account 11",
-};
 
 // The English texts of the controls the dialog has, by object name.
 const struct {
@@ -77,9 +64,13 @@ TTabbedJoernaalDlg::TTabbedJoernaalDlg(Session &session, TFormdata &data, Docume
     PageControl3->setObjectName(QStringLiteral("PageControl3"));
     PageControl3->addTab(procedurePage(), QStringLiteral("IRP5 Procedure"));
     PageControl3->addTab(duplicatePage(), QStringLiteral("Duplicate Payroll"));
-    PageControl3->addTab(notBuiltPage(QStringLiteral("Payment history")),
-                         QStringLiteral("Payment history"));
-    PageControl3->addTab(notBuiltPage(QStringLiteral("Tax codes")), QStringLiteral("Tax codes"));
+    historyPage = new velder::HistoryPage(
+        session, data, opener,
+        [this](Table &users) { return confirmLogin && confirmLogin(users); }, this);
+    historyPage->addOptionItems(Options1);
+    PageControl3->addTab(historyPage, QStringLiteral("Payment history"));
+    taxCodesPage = new velder::TaxCodesPage(session, this);
+    PageControl3->addTab(taxCodesPage, QStringLiteral("Tax codes"));
     PageControl3->addTab(creatorPage(), QStringLiteral("Creator info"));
     PageControl3->addTab(certificatePage(), QStringLiteral("IRP5 / IT3(a)"));
     PageControl3->addTab(uifPage(), QStringLiteral("WVF / UIF"));
@@ -104,11 +95,6 @@ void TTabbedJoernaalDlg::buildMenu()
     MainMenu1 = new QMenuBar(this);
     Options1 = MainMenu1->addMenu(QStringLiteral("Options"));
     Options1->setObjectName(QStringLiteral("Options1"));
-    for (const char *item : OptionItems) {
-        const QString caption = QString::fromLatin1(item);
-        Options1->addAction(caption, this,
-                            [this, caption] { showNotBuiltYet(session_.prompt, caption); });
-    }
 }
 
 void TTabbedJoernaalDlg::applyStart(const JournalStart &start)
@@ -196,6 +182,10 @@ void TTabbedJoernaalDlg::pageChanged(int index)
         runStep([this] { company_.post(); });
     if (shown_ && index == UifPage && shownPage_ != UifPage)
         TabSheet1->pageShown();
+    if (shownPage_ == HistoryPage && index != HistoryPage)
+        historyPage->pageHidden();
+    if (index == HistoryPage && shownPage_ != HistoryPage)
+        historyPage->pageShown();
     shownPage_ = index;
     Options1->menuAction()->setVisible(index == HistoryPage);
 }

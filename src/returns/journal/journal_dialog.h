@@ -8,6 +8,7 @@
 // come say that they are not available yet.
 #pragma once
 
+#include "payrolls/delete_payroll.h"
 #include "platform/forms/field_editors_gui.h"
 #include "platform/launcher/launcher.h"
 #include "platform/report/positioned_layout_gui.h"
@@ -31,10 +32,13 @@ namespace velder {
 class CertificateLinesPage;
 class CertificateProcessWidget;
 class DocumentOpener;
+class HistoryPage;
 class MailSettings;
 class MailTransport;
 class PeriodsPage;
+class RegistrationFilePage;
 class SarsFilePage;
+class TaxCodesPage;
 class TFormdata;
 class UifDeclarationPages;
 class UifNameListPage;
@@ -76,6 +80,12 @@ public:
     QTabWidget *PageControl1 = nullptr; // inside "WVF / UIF"
     QTabWidget *PageControl4 = nullptr; // inside "UIFDeclaration"
 
+    velder::HistoryPage *historyPage = nullptr; // "Payment history"
+    velder::TaxCodesPage *taxCodesPage = nullptr;// "Tax codes"
+    // The password that "Redigeer" of the history asks, set by the entry that
+    // shows the dialog; without one the history stays read-only.
+    ConfirmLogin confirmLogin;
+
     QPlainTextEdit *RichEdit1 = nullptr; // "IRP5.hlp", hidden
     QPushButton *BitBtn7 = nullptr;      // "Clear Warnings"
 
@@ -94,6 +104,7 @@ public:
     CertificateLinesPage *certificateLines = nullptr; // "Certificate"
 
     SarsFilePage *sarsFilePage = nullptr; // "Create SARS File"
+    RegistrationFilePage *registrationFilePage = nullptr; // "ITReg"
     QLineEdit *Edit16 = nullptr;          // the SARS file's name, on that page
     QLineEdit *Edit15 = nullptr;          // "ETI": "Minimum Wage pm"
     QPushButton *Button4 = nullptr;       // "Namibia IRP5 (With Medical Aid)"

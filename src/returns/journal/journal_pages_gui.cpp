@@ -14,6 +14,7 @@
 #include "returns/journal/journal_documents.h"
 #include "returns/journal/namibian_certificate.h"
 #include "returns/journal/periods_page_gui.h"
+#include "returns/journal/registration_file_page_gui.h"
 #include "returns/journal/sars_file_page_gui.h"
 #include "returns/sars/sars_file_run.h"
 #include "returns/uif/uif_declaration_pages_gui.h"
@@ -227,19 +228,27 @@ QWidget *TTabbedJoernaalDlg::certificatePage()
     PageControl5->addTab(process, QStringLiteral("Process and Recon"));
     Edit15 = new QLineEdit(DefaultMinimumWage, this);
     Edit15->setObjectName(QStringLiteral("Edit15"));
+    const auto showFiles = [this](const QString &log, const QString &file) {
+        Memo1->clear();
+        Memo2->clear();
+        Memo1->setPlainText(readViewerFile(session_.PayrollFolder, log));
+        if (file.isEmpty()) {
+            PageControl3->setCurrentIndex(WarningsPage);
+            return;
+        }
+        Memo2->setPlainText(readViewerFile(session_.PayrollFolder, file));
+    };
     sarsFilePage = new SarsFilePage(
         session_, data_, life_.returnState, company_, creator_,
         [this] { return selectedReconPeriod(); }, [this] { return Edit15->text(); },
-        [this](const QString &log, const QString &file) {
-            Memo1->clear();
-            Memo2->clear();
-            Memo1->setPlainText(readViewerFile(session_.PayrollFolder, log));
-            Memo2->setPlainText(readViewerFile(session_.PayrollFolder, file));
-        },
+        showFiles,
         page);
     Edit16 = sarsFilePage->Edit16;
     PageControl5->addTab(sarsFilePage, QStringLiteral("Create SARS File"));
-    PageControl5->addTab(notBuiltPage(QStringLiteral("ITReg")), QStringLiteral("ITReg"));
+    registrationFilePage = new RegistrationFilePage(
+        session_, data_, company_, creator_, [this] { return selectedReconPeriod(); }, showFiles,
+        page);
+    PageControl5->addTab(registrationFilePage, QStringLiteral("ITReg"));
     layout->addWidget(PageControl5);
 
     PageControl2 = pageControl(QStringLiteral("PageControl2"), {});

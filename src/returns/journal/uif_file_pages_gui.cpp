@@ -5,8 +5,10 @@
 #include "returns/journal/journal_dialog.h"
 
 #include "core/session.h"
+#include "core/uif_reference.h"
 #include "data/formdata.h"
 #include "platform/forms/show_errors.h"
+#include "platform/forms/text_field_check_gui.h"
 #include "platform/launcher/document_opener.h"
 #include "platform/mail/mail_settings.h"
 #include "platform/mail/mail_transport.h"
@@ -57,6 +59,9 @@ QWidget *TTabbedJoernaalDlg::uifOfficePage()
     auto *layout = new QFormLayout(page);
     DBEdit15 = company_.lineEdit(QStringLiteral("WVFNommer"), page);
     DBEdit15->setObjectName(QStringLiteral("DBEdit15"));
+    checkTextWhenLeft(DBEdit15, session_.prompt, [this](const QString &typed) {
+        return typedUifNumberFault(data_.Tablemagt, typed, session_.Eng);
+    });
     layout->addRow(QStringLiteral("UIF Number :"), DBEdit15);
     layout->addRow(
         QString(),
@@ -202,7 +207,8 @@ void TTabbedJoernaalDlg::ComboBox2Change()
     runStep([this] { Edit1->setText(life_.changeUifSuffix(ComboBox2->currentText())); });
 }
 
-// "Bou UIF lêer": Send E-Mail only for a file the office accepts.
+// "Bou UIF lêer": Send E-Mail and Preview only for a file the office
+// accepts, since no other is written.
 void TTabbedJoernaalDlg::BitBtn9Click()
 {
     UifBuildOutcome outcome = UifBuildOutcome::NotBuilt;
@@ -214,11 +220,11 @@ void TTabbedJoernaalDlg::BitBtn9Click()
         return;
     BitBtn5->setEnabled(outcome == UifBuildOutcome::Accepted);
     BitBtn12->setEnabled(true);
-    BitBtn48->setEnabled(true);
+    BitBtn48->setEnabled(outcome == UifBuildOutcome::Accepted);
 }
 
 // The writer, with what was typed on the pages posted first so that it
-// counts; the warnings and the file are shown on their pages.
+// counts; the warnings and the file written are shown on their pages.
 UifDeclarationFile TTabbedJoernaalDlg::BitBtn4Click()
 {
     Label13->show();
@@ -231,7 +237,10 @@ UifDeclarationFile TTabbedJoernaalDlg::BitBtn4Click()
     Edit1->setText(file.path);
     uifDeclaration->totalsChanged();
     viewFile(Memo1, [this] { return readWarnings(session_.PayrollFolder); });
-    showDeclarationFile(file.path);
+    if (file.rejected)
+        Memo2->clear();
+    else
+        showDeclarationFile(file.path);
     return file;
 }
 

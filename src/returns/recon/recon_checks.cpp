@@ -1,6 +1,7 @@
 // The period sequence, missing-period and uncoded-account checks.
 #include "returns/recon/recon_checks.h"
 
+#include "core/account_roles.h"
 #include "core/session.h"
 #include "platform/db/query.h"
 #include "platform/db/table.h"
@@ -64,9 +65,12 @@ ReconCheck checkUncodedAccounts(Session &session)
 {
     Query rows = historyQuery(
         session, QStringLiteral("SELECT Periode, Klok, Rekening FROM {db}.Trsaksie "
-                                "WHERE ((Rekening >= 1 AND Rekening <= 12) OR Rekening = 21) "
+                                "WHERE ((Rekening >= %1 AND Rekening <= %2) OR Rekening = %3) "
                                 "AND coalesce(Kode, '') = '' "
-                                "ORDER BY Klok, Rekening, Periode, rowid"));
+                                "ORDER BY Klok, Rekening, Periode, rowid")
+                     .arg(AccountRole::FirstEarning)
+                     .arg(AccountRole::Uif)
+                     .arg(AccountRole::EmployerSdl));
     QStringList panel = {QStringLiteral("LIST OF ACCOUNTS THAT ARE NOT CODED"),
                          QStringLiteral("FORMAT : PERIODE, EMPLOYEE, ACCOUNT")};
     for (rows.first(); !rows.eof(); rows.next())

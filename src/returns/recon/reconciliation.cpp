@@ -2,6 +2,7 @@
 // and the ETI rows, each a bound query.
 #include "returns/recon/reconciliation.h"
 
+#include "core/account_roles.h"
 #include "core/session.h"
 #include "platform/db/query.h"
 #include "platform/db/table.h"
@@ -9,8 +10,11 @@
 #include "platform/money/rounding.h"
 #include "platform/prompt/prompt.h"
 
+#include <QList>
 #include <QVariant>
+#include <algorithm>
 #include <array>
+#include <optional>
 
 namespace velder {
 
@@ -37,10 +41,22 @@ Query payrollQuery(Session &session, const QString &sql)
     return query;
 }
 
+// The accounts the reconciliation sums, as its queries name them.
+void bindReconciledAccounts(Query &query)
+{
+    query.bind(QStringLiteral("paye"), AccountRole::Paye);
+    query.bind(QStringLiteral("uif"), AccountRole::Uif);
+    query.bind(QStringLiteral("sdl"), AccountRole::EmployerSdl);
+    query.bind(QStringLiteral("eti"), AccountRole::Eti);
+}
+
 struct PeriodSpan {
     int first = 0;
     int last = 0;
 };
+
+// A range no period lies in.
+constexpr PeriodSpan NoPeriods{1, 0};
 
 // The eight totals of one month row, by field.
 const char *const TotalFields[] = {"Rek11Tot", "Tot4101", "Rek12Tot", "Tot4141",
@@ -54,17 +70,18 @@ MonthTotals historyTotals(Session &session, PeriodSpan span)
 {
     Query totals = payrollQuery(
         session, QStringLiteral("SELECT "
-                                "sum(CASE WHEN h.Rekening = 11 THEN %1 END) AS Rek11Tot, "
+                                "sum(CASE WHEN h.Rekening = :paye THEN %1 END) AS Rek11Tot, "
                                 "sum(CASE WHEN h.Kode IN ('4101', '4102') THEN %1 END) AS Tot4101, "
-                                "sum(CASE WHEN h.Rekening = 12 THEN %1 END) AS Rek12Tot, "
+                                "sum(CASE WHEN h.Rekening = :uif THEN %1 END) AS Rek12Tot, "
                                 "sum(CASE WHEN h.Kode = '4141' THEN %1 END) AS Tot4141, "
-                                "sum(CASE WHEN h.Rekening = 21 THEN %1 END) AS Rek21Tot, "
+                                "sum(CASE WHEN h.Rekening = :sdl THEN %1 END) AS Rek21Tot, "
                                 "sum(CASE WHEN h.Kode = '4142' THEN %1 END) AS Tot4142, "
-                                "sum(CASE WHEN h.Rekening = 24 THEN %1 END) AS Rek24Tot, "
+                                "sum(CASE WHEN h.Rekening = :eti THEN %1 END) AS Rek24Tot, "
                                 "sum(CASE WHEN h.Kode = '4118' THEN %1 END) AS Tot4118 "
                                 "FROM {db}.Trsaksie AS h "
                                 "WHERE h.Periode >= :first AND h.Periode <= :last")
                      .arg(HistoryAmount));
+    bindReconciledAccounts(totals);
     totals.bind(QStringLiteral("first"), span.first);
     totals.bind(QStringLiteral("last"), span.last);
     totals.open();
@@ -119,17 +136,47 @@ std::optional<int> periodOf(Table &monthMap, const char *field)
     return value.isNull() ? std::nullopt : std::optional<int>(int(value.asInteger()));
 }
 
+// Each month row's range of periods.  An empty end stands for the last
+// period.  A month with neither end set is not reached yet: only one such
+// month (the first after the last month set, else the first) stands for the
+// last period, and only while no month set holds it, so that a posted last
+// period counts once.  The other months not reached count nothing.
+QList<PeriodSpan> monthSpans(Table &monthMap, int last)
+{
+    QList<PeriodSpan> spans;
+    QList<int> unreached;
+    int lastSet = -1;
+    bool lastCounted = false;
+    for (monthMap.first(); !monthMap.eof(); monthMap.next()) {
+        const std::optional<int> start = periodOf(monthMap, "StartPer");
+        const std::optional<int> end = periodOf(monthMap, "EndPer");
+        if (!start && !end) {
+            unreached.append(int(spans.size()));
+            spans.append(NoPeriods);
+            continue;
+        }
+        lastSet = int(spans.size());
+        spans.append({start.value_or(last), end.value_or(last)});
+        lastCounted = lastCounted || (spans.back().first <= last && last <= spans.back().last);
+    }
+    if (lastCounted || unreached.isEmpty())
+        return spans;
+    const auto next = std::find_if(unreached.cbegin(), unreached.cend(),
+                                   [lastSet](int row) { return row > lastSet; });
+    spans[next == unreached.cend() ? unreached.front() : *next] = {last, last};
+    return spans;
+}
+
 void writeMonthTotals(Session &session, Table &monthMap, ReconFigures &figures,
                       const std::function<void()> &step)
 {
-    const int last = lastPeriod(session);
+    const QList<PeriodSpan> months = monthSpans(monthMap, lastPeriod(session));
     const auto spans = etiSpans(session);
     MonthTotals grand{};
     Transaction transaction(session.databases);
     int row = 0;
     for (monthMap.first(); !monthMap.eof(); monthMap.next(), ++row) {
-        MonthTotals totals = historyTotals(session, {periodOf(monthMap, "StartPer").value_or(last),
-                                                     periodOf(monthMap, "EndPer").value_or(last)});
+        MonthTotals totals = historyTotals(session, months[row]);
         const MonthTotals eti = historyTotals(session, spans[calendarMonthOfRow(row)]);
         totals[Rek24] = eti[Rek24];
         totals[Tot4118] = eti[Tot4118];
@@ -245,22 +292,24 @@ void listSection(Session &session, const Section &section, ReconFigures &figures
 // The UIF certificates carry the employer's share as well as the
 // employees' on account 12.
 const Section Sections[] = {
-    {"PAYE", 11, Money::min(), "Verskil tussen Rekening 11 en die op sertifikate = ",
+    {"PAYE", AccountRole::Paye, Money::min(), "Verskil tussen Rekening 11 en die op sertifikate = ",
      [](const ReconFigures &f, Money listed) {
          return shown(f.account11) - shown(f.certificatePaye) - listed;
      },
      3},
-    {"UIF", 12, Money::min(), "Verskil tussen Rekening 12 en die op sertifikate = ",
+    {"UIF", AccountRole::Uif, Money::min(), "Verskil tussen Rekening 12 en die op sertifikate = ",
      [](const ReconFigures &f, Money listed) {
          return (shown(f.account12) - listed) * 2 - shown(f.certificateUif);
      },
      3},
-    {"SDL", 21, Money::min(), "Verskil tussen Rekening 21 en die op sertifikate = ",
+    {"SDL", AccountRole::EmployerSdl, Money::min(),
+     "Verskil tussen Rekening 21 en die op sertifikate = ",
      [](const ReconFigures &f, Money listed) {
          return shown(f.account21) - shown(f.certificateSdl) - listed;
      },
      6},
-    {"ETI", 24, Money::fromCents(1), "Verskil tussen Rekening 24 en die op sertifikate = ",
+    {"ETI", AccountRole::Eti, Money::fromCents(1),
+     "Verskil tussen Rekening 24 en die op sertifikate = ",
      [](const ReconFigures &f, Money listed) {
          return shown(f.account24) - shown(f.certificateEti) - listed;
      },
@@ -291,10 +340,11 @@ ReconFigures reconcile(Session &session, Table &monthMap, const std::function<vo
 
 int reconciliationSteps(Session &session, int monthRows)
 {
-    Query counts =
-        payrollQuery(session, QStringLiteral("SELECT (SELECT count(*) FROM {db}.BSTAAT) AS sheets, "
-                                             "(SELECT count(*) FROM {db}.Trsaksie "
-                                             "WHERE Rekening IN (11, 12, 21, 24)) AS history"));
+    Query counts = payrollQuery(
+        session, QStringLiteral("SELECT (SELECT count(*) FROM {db}.BSTAAT) AS sheets, "
+                                "(SELECT count(*) FROM {db}.Trsaksie "
+                                "WHERE Rekening IN (:paye, :uif, :sdl, :eti)) AS history"));
+    bindReconciledAccounts(counts);
     counts.open();
     return 2 * monthRows + 2 * counts.value(QStringLiteral("sheets")).toInt() +
            counts.value(QStringLiteral("history")).toInt();

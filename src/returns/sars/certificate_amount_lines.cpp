@@ -107,8 +107,8 @@ int etiIndicator(const EtiMonth &month, QDate birth)
     if (month.eti <= Money())
         return 0;
     const QDate monthEnd = etiCalendarMonthEnd(month.month, month.periodEnd);
-    const bool qualifies = etiAgeQualifies(birth, monthEnd) &&
-                           month.startDate >= QDate(2013, 10, 1) && !month.disqualified;
+    const bool qualifies =
+        etiMonthQualifies(birth, monthEnd, month.startDate, month.disqualified);
     if (qualifies && month.monthNumber <= 12)
         return 1;
     if (qualifies && month.monthNumber >= 13 && month.monthNumber <= 24)

@@ -2,11 +2,13 @@
 #include "returns/sars/certificate_record.h"
 
 #include "platform/db/fields_by_name.h"
+#include "platform/i18n/texts.h"
 #include "returns/sars/certificate_amount_lines.h"
 #include "returns/sars/certificate_periods.h"
 #include "returns/sars/certificate_rows.h"
 #include "returns/sars/code_value_writers.h"
 #include "returns/sars/error_log.h"
+#include "returns/sars/reason_codes.h"
 #include "returns/sars/reference_checks.h"
 #include "returns/sars/sars_record.h"
 
@@ -81,22 +83,25 @@ public:
 
     CertificateRecord write()
     {
-        writeCertificateNumber();
-        writeFields(certificateRows(CertificateRowGroup::Identity), source_, log_, who_, record_);
+        const bool certificate = run_.kind == SarsFileKind::Certificate;
+        if (certificate)
+            writeCertificateNumber();
+        writeGroup(CertificateRowGroup::Identity);
         checkIdentity();
-        writeFields(certificateRows(CertificateRowGroup::Personal), source_, log_, who_, record_);
+        writeGroup(CertificateRowGroup::Personal);
         writeIncomeTaxNumber();
-        writeFields(certificateRows(CertificateRowGroup::Employment), source_, log_, who_,
-                    record_);
-        const double periodsPerYear = writePeriods();
-        writeFields(certificateRows(CertificateRowGroup::AddressAndBank), source_, log_, who_,
-                    record_);
-        const AmountLineRules rules{run_.sdlReference, run_.uifReference};
-        writeAmountLines(employee_.lines, rules, record_);
-        writeReasonCode();
-        if ((*employee_.master)["ETI"].asString() == u"Y")
-            writeEtiLines(employee_.eti, EtiRules{run_.augustReturn, run_.minimumWage},
-                          (*employee_.master)["Geboortedatum"].asDate(), log_, who_, record_);
+        writeGroup(CertificateRowGroup::Employment);
+        const double periodsPerYear = writePeriods(certificate);
+        writeGroup(CertificateRowGroup::AddressAndBank);
+        if (certificate) {
+            const AmountLineRules rules{run_.sdlReference, run_.uifReference};
+            writeAmountLines(employee_.lines, rules, record_);
+            writeReasonCode();
+            if ((*employee_.master)["ETI"].asString() == u"Y")
+                writeEtiLines(employee_.eti, EtiRules{run_.augustReturn, run_.minimumWage},
+                              (*employee_.master)["Geboortedatum"].asDate(), log_, who_,
+                              record_);
+        }
         CertificateRecord written;
         written.line = record_.finish();
         written.codeSum = record_.codeSum();
@@ -106,6 +111,11 @@ public:
     }
 
 private:
+    void writeGroup(CertificateRowGroup group)
+    {
+        writeFields(certificateRows(group, run_.kind), source_, log_, who_, record_);
+    }
+
     QString nameAndNumber(const char *separator) const
     {
         const QString between = QString::fromLatin1(separator);
@@ -143,33 +153,53 @@ private:
                          wholeNumberText(number).rightJustified(10, QLatin1Char('0')));
     }
 
-    // 3200 and 3210; gives the periods per year.
-    double writePeriods()
+    // 3200 and 3210 (checked also when not written); gives the periods per
+    // year.
+    double writePeriods(bool written)
     {
         const double perYear =
             certificatePeriodsPerYear(run_.payFrequency, run_.augustReturn).value_or(0);
         if (perYear == 0)
             log_.append(QStringLiteral("3200 - Betaal periodes is nie opgestel nie"));
-        record_.addField(QStringLiteral("3200,") + fourDecimals(perYear));
+        if (written)
+            record_.addField(QStringLiteral("3200,") + fourDecimals(perYear));
         const double worked = (*employee_.master)["Betaalpergewerk"].asFloat();
         if (worked <= 0 || run_.taxPeriodFirst == run_.taxPeriodLast)
             log_.append(QStringLiteral("3210 - Betaalperiodes gewerk is nul of kleiner/") +
                         employee_.paySheetName);
-        record_.addField(QStringLiteral("3210,") + fourDecimals(worked));
+        if (written)
+            record_.addField(QStringLiteral("3210,") + fourDecimals(worked));
         return perYear;
     }
 
-    // 4150, only when no tax was deducted (no 4101 or 4102 line).
+    // 4150, only when no tax was deducted (no 4101 or 4102 line).  SARS
+    // refuses the file for a reason code it does not accept.
     void writeReasonCode()
     {
         for (const CertificateLine &line : employee_.lines)
             if (line.code == u"4101" || line.code == u"4102")
                 return;
-        const QString reason = (*employee_.master)["RedeKode"].asString().left(2);
+        const QString reason = (*employee_.master)["RedeKode"].asString().left(2).trimmed();
         record_.addField(VN(log_, who_, 2, QStringLiteral("4150"), reason, false));
-        if (!QStringList{"01", "02", "03", "04"}.contains(reason))
+        switch (judgeReasonCode(reason, run_.taxYear.toInt(), employee_.lines)) {
+        case ReasonVerdict::Accepted:
+            return;
+        case ReasonVerdict::Missing:
             log_.append(QStringLiteral("4150 - Verpligte veld want belasting afgetrek is nul/") +
                         employee_.paySheetName);
+            break;
+        case ReasonVerdict::NotAccepted:
+            log_.append(QStringLiteral("4150 - ") +
+                        pick(who_.eng,
+                             QStringLiteral("Rede kode %1 word nie vir hierdie sertifikaat "
+                                            "aanvaar nie"),
+                             QStringLiteral("Reason code %1 is not accepted for this "
+                                            "certificate"))
+                            .arg(reason) +
+                        QLatin1Char('/') + employee_.paySheetName);
+            break;
+        }
+        log_.rejectDeclaration();
     }
 
     const CertificateRun &run_;

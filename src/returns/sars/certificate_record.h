@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/money/money.h"
+#include "returns/sars/sars_record.h"
 
 #include <QDate>
 #include <QString>
@@ -28,6 +29,10 @@ struct CertificateRun {
     QDate taxPeriodLast;  // "Skepper" `FindatumLaaste`
     QString minimumWage;  // the ETI page's "Minimum Wage pm" (7003)
     bool eng = false;
+    // A registration record has no certificate number, periods, amounts,
+    // reason code nor ETI lines; its periods per year are still worked out
+    // and checked.
+    SarsFileKind kind = SarsFileKind::Certificate;
 };
 
 struct ServicePeriod {

@@ -1,8 +1,13 @@
 // The certificate record's rows: each field's value, writer, width and its
-// presence and required rules, in the order of the record.
+// condition and required rules, in the order of the record.
 #include "returns/sars/certificate_rows.h"
 
 #include "platform/db/fields_by_name.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 namespace velder {
 
@@ -44,7 +49,13 @@ bool etiMarked(const CertificateSource &s)
     const QString eti = s.text("ETI");
     return eti == u"Y" || eti == u"N";
 }
+bool etiClaimed(const CertificateSource &s) { return s.text("ETI") == u"Y"; }
 bool notPensioner(const CertificateSource &s) { return !isNature(s, "N"); }
+// Of suburb and city either will do.
+bool noBusinessCity(const CertificateSource &s) { return !filled(s, "BusCity"); }
+bool noBusinessSuburb(const CertificateSource &s) { return !filled(s, "BusSuburb"); }
+bool noResidentialCity(const CertificateSource &s) { return !filled(s, "ResCity"); }
+bool noResidentialSuburb(const CertificateSource &s) { return !filled(s, "ResSuburb"); }
 bool businessPostal(const CertificateSource &s)
 {
     return notPensioner(s) && southAfrican(s, "CountryCode");
@@ -91,8 +102,6 @@ QString accountTypeOf(const CertificateSource &s) { return s.accountType; }
 QString holderRelationOf(const CertificateSource &s) { return s.holderRelation; }
 
 constexpr auto yes = &always<CertificateSource>;
-constexpr auto Filled = Presence::WhenFilled;
-constexpr auto RequiredOrFilled = Presence::RequiredOrFilled;
 using enum SarsWriter;
 
 // Fields without a value function are the master's.
@@ -102,14 +111,11 @@ const Row Identity[] = {
     {.code = u"3025", .value = taxYear, .writer = VNPresies, .width = 4, .required = yes},
     {.code = u"3026", .field = "ETI", .width = 1, .condition = etiMarked},
     {.code = u"3030", .field = "Handelsnaam", .width = 120, .required = yes},
-    {.code = u"3040", .field = "Volle voorname", .width = 90, .presence = RequiredOrFilled,
-     .required = named},
-    {.code = u"3050", .field = "Voorletters", .width = 5, .presence = RequiredOrFilled,
-     .required = named},
+    {.code = u"3040", .field = "Volle voorname", .width = 90, .required = named},
+    {.code = u"3050", .field = "Voorletters", .width = 5, .required = named},
     {.code = u"3060", .field = "ID nommer", .writer = VNPresies, .width = 13,
-     .presence = RequiredOrFilled, .required = idRequired},
-    {.code = u"3070", .field = "Paspoortno", .width = 18, .presence = RequiredOrFilled,
-     .required = passportRequired},
+     .required = idRequired},
+    {.code = u"3070", .field = "Paspoortno", .width = 18, .required = passportRequired},
 };
 
 const Row Personal[] = {
@@ -124,53 +130,59 @@ const Row Personal[] = {
 };
 
 const Row Employment[] = {
-    {.code = u"3263", .field = "SIC", .width = 5, .required = yes},
+    {.code = u"3263", .field = "SIC", .width = 5, .condition = notPensioner, .required = yes},
     {.code = u"3264", .field = "SEZ", .width = 3, .condition = irp5},
-    {.code = u"3125", .field = "Epos", .width = 70, .presence = Filled},
-    {.code = u"3135", .field = "Huistelefoon", .width = 11, .presence = Filled},
-    {.code = u"3136", .field = "Werktel", .width = 11, .presence = Filled, .required = yes},
-    {.code = u"3138", .field = "Cell", .width = 11, .presence = Filled},
-    {.code = u"3144", .field = "BusUnitnr", .width = 8, .presence = Filled},
-    {.code = u"3145", .field = "BusComplex", .width = 26, .presence = Filled},
-    {.code = u"3146", .field = "BusStreetnr", .width = 6, .presence = Filled},
+    {.code = u"3125", .field = "Epos", .width = 70},
+    {.code = u"3135", .field = "Huistelefoon", .width = 15},
+    {.code = u"3136", .field = "Werktel", .width = 15, .required = yes},
+    {.code = u"3138", .field = "Cell", .width = 15},
+    {.code = u"3144", .field = "BusUnitnr", .width = 8},
+    {.code = u"3145", .field = "BusComplex", .width = 26},
+    {.code = u"3146", .field = "BusStreetnr", .width = 8},
     {.code = u"3147", .field = "BusStreet", .width = 26, .condition = notPensioner,
      .required = notPensioner},
-    {.code = u"3148", .field = "BusSuburb", .width = 33, .condition = notPensioner, .required = yes},
+    {.code = u"3148", .field = "BusSuburb", .width = 33, .condition = notPensioner,
+     .required = noBusinessCity},
     {.code = u"3149", .field = "BusCity", .width = 21, .condition = notPensioner,
-     .required = notPensioner},
-    {.code = u"3150", .field = "BusPostal", .width = 9, .condition = businessPostal, .required = yes},
-    {.code = u"3151", .field = "CountryCode", .width = 2, .condition = notPensioner, .required = yes},
+     .required = noBusinessSuburb},
+    {.code = u"3150", .field = "BusPostal", .width = 10, .condition = businessPostal,
+     .required = yes},
+    {.code = u"3151", .field = "CountryCode", .width = 2, .condition = notPensioner,
+     .required = yes},
     {.code = u"3160", .value = employeeNumber, .width = 25, .required = numberRequired},
     {.code = u"3170", .value = employedFromOf, .writer = VN, .width = 8, .required = yes},
     {.code = u"3180", .value = employedToOf, .writer = VN, .width = 8, .required = yes},
-    {.code = u"3190", .value = firstService, .writer = VN, .width = 8, .required = yes},
+    {.code = u"3190", .value = firstService, .writer = VN, .width = 8, .condition = etiMarked,
+     .required = etiClaimed},
     {.code = u"3195", .value = no, .width = 1, .condition = irp5, .required = yes},
 };
 
 const Row AddressAndBank[] = {
     {.code = u"3220", .value = no, .width = 1, .condition = irp5, .required = yes},
-    {.code = u"3211", .field = "ResUnitnr", .width = 8, .presence = Filled},
-    {.code = u"3212", .field = "ResComplex", .width = 26, .presence = Filled},
-    {.code = u"3213", .field = "ResStreetnr", .width = 8, .presence = Filled},
-    {.code = u"3214", .field = "ResStreet", .width = 26, .presence = Filled, .required = yes},
-    {.code = u"3215", .field = "ResSuburb", .width = 33, .presence = Filled},
-    {.code = u"3216", .field = "ResCity", .width = 21, .presence = Filled, .required = yes},
+    {.code = u"3211", .field = "ResUnitnr", .width = 8},
+    {.code = u"3212", .field = "ResComplex", .width = 26},
+    {.code = u"3213", .field = "ResStreetnr", .width = 8},
+    {.code = u"3214", .field = "ResStreet", .width = 26, .required = yes},
+    {.code = u"3215", .field = "ResSuburb", .width = 33, .required = noResidentialCity},
+    {.code = u"3216", .field = "ResCity", .width = 21, .required = noResidentialSuburb},
     {.code = u"3217", .field = "ResPostal", .width = 10, .condition = residentialPostal,
      .required = residentialPostal},
     {.code = u"3285", .field = "CCodeRes", .width = 2, .condition = notPensioner,
      .required = notPensioner},
     {.code = u"3279", .field = "PostalisCO", .width = 1, .required = yes},
-    {.code = u"3283", .field = "CareOfPerson", .width = 21, .condition = careOf, .required = careOf},
-    {.code = u"3288", .field = "Postal3218", .width = 1, .required = yes},
+    {.code = u"3283", .field = "CareOfPerson", .width = 21, .condition = careOf,
+     .required = careOf},
+    {.code = u"3288", .field = "Postal3218", .writer = VN, .width = 1, .required = yes},
     {.code = u"3249", .field = "BoxOrBag", .width = 12, .condition = box, .required = yes},
-    {.code = u"3262", .field = "PostalBoxNo", .width = 8, .presence = Filled, .condition = box},
-    {.code = u"3253", .field = "POBranch", .width = 22, .presence = Filled, .condition = box},
-    {.code = u"3254", .field = "Poskode", .width = 10, .condition = boxPostal, .required = boxPostal},
+    {.code = u"3262", .field = "PostalBoxNo", .width = 8, .condition = box},
+    {.code = u"3253", .field = "POBranch", .width = 22, .condition = box},
+    {.code = u"3254", .field = "Poskode", .width = 10, .condition = boxPostal,
+     .required = boxPostal},
     {.code = u"3286", .field = "CCodePostal", .width = 2, .condition = boxCountry,
      .required = boxCountry},
-    {.code = u"3255", .field = "PostalUnitNo", .width = 8, .presence = Filled, .condition = street},
+    {.code = u"3255", .field = "PostalUnitNo", .width = 8, .condition = street},
     {.code = u"3258", .field = "Posadreslyn2", .width = 26, .condition = street, .required = yes},
-    {.code = u"3259", .field = "Posadreslyn3", .width = 33, .presence = Filled, .condition = street},
+    {.code = u"3259", .field = "Posadreslyn3", .width = 33, .condition = street},
     {.code = u"3260", .field = "Posadreslyn4", .width = 21, .condition = street, .required = yes},
     {.code = u"3261", .field = "PoskodeRes", .width = 10, .condition = streetPostal,
      .required = streetPostal},
@@ -178,14 +190,13 @@ const Row AddressAndBank[] = {
      .required = streetCountry},
     {.code = u"3289", .field = "Posadreslyn1", .width = 35, .condition = unstructured,
      .required = yes},
-    {.code = u"3290", .field = "Posadreslyn2", .width = 35, .presence = Filled,
-     .condition = unstructured},
+    {.code = u"3290", .field = "Posadreslyn2", .width = 35, .condition = unstructured},
     {.code = u"3293", .field = "Poskode", .width = 10, .condition = unstructuredPostal,
      .required = unstructuredPostal},
     {.code = u"3294", .field = "CCodePostal", .width = 2, .condition = unstructuredCountry,
      .required = unstructuredCountry},
     {.code = u"3240", .value = accountTypeOf, .writer = VN, .width = 1, .required = yes},
-    {.code = u"3241", .field = "Bankrekeningnr", .writer = VN, .width = 16, .condition = banked,
+    {.code = u"3241", .field = "Bankrekeningnr", .width = 16, .condition = banked,
      .required = yes},
     {.code = u"3242", .field = "Taknommer", .writer = VN, .width = 6, .condition = banked,
      .required = yes},
@@ -196,14 +207,61 @@ const Row AddressAndBank[] = {
      .required = yes},
 };
 
-} // namespace
+// What the registration file does otherwise, by code.
+struct RegistrationChange {
+    const char16_t *code;
+    bool leftOut = false;
+    int width = 0; // 0: the certificate's
+    std::optional<SarsWriter> writer = {};
+    std::optional<bool (*)(const CertificateSource &)> required = {};
+};
 
-QString CertificateSource::text(const char *field) const
+constexpr bool (*never)(const CertificateSource &) = nullptr;
+
+const RegistrationChange RegistrationChanges[] = {
+    {.code = u"3025", .leftOut = true},
+    {.code = u"3026", .leftOut = true},
+    {.code = u"3263", .leftOut = true},
+    {.code = u"3264", .leftOut = true},
+    {.code = u"3135", .width = 11},
+    {.code = u"3136", .width = 11},
+    {.code = u"3138", .width = 11},
+    {.code = u"3146", .width = 6},
+    {.code = u"3148", .required = yes},
+    {.code = u"3149", .required = notPensioner},
+    {.code = u"3150", .width = 9},
+    {.code = u"3170", .leftOut = true},
+    {.code = u"3180", .leftOut = true},
+    {.code = u"3190", .leftOut = true},
+    {.code = u"3195", .leftOut = true},
+    {.code = u"3220", .leftOut = true},
+    {.code = u"3215", .required = never},
+    {.code = u"3216", .required = yes},
+    {.code = u"3288", .writer = VA},
+    {.code = u"3241", .writer = VN},
+};
+
+std::vector<Row> registrationRows(std::span<const Row> certificate)
 {
-    return (*master)[field].asString();
+    std::vector<Row> rows;
+    for (Row row : certificate) {
+        const auto change = std::find_if(
+            std::begin(RegistrationChanges), std::end(RegistrationChanges),
+            [&](const RegistrationChange &c) { return std::u16string_view(c.code) == row.code; });
+        if (change != std::end(RegistrationChanges)) {
+            if (change->leftOut)
+                continue;
+            if (change->width)
+                row.width = change->width;
+            row.writer = change->writer.value_or(row.writer);
+            row.required = change->required.value_or(row.required);
+        }
+        rows.push_back(row);
+    }
+    return rows;
 }
 
-std::span<const SarsFieldRow<CertificateSource>> certificateRows(CertificateRowGroup group)
+std::span<const Row> rowsOf(CertificateRowGroup group)
 {
     switch (group) {
     case CertificateRowGroup::Identity:
@@ -216,6 +274,27 @@ std::span<const SarsFieldRow<CertificateSource>> certificateRows(CertificateRowG
         break;
     }
     return AddressAndBank;
+}
+
+} // namespace
+
+QString CertificateSource::text(const char *field) const
+{
+    return (*master)[field].asString();
+}
+
+std::span<const SarsFieldRow<CertificateSource>> certificateRows(CertificateRowGroup group,
+                                                                 SarsFileKind kind)
+{
+    if (kind == SarsFileKind::Certificate)
+        return rowsOf(group);
+    static const std::vector<Row> registration[] = {
+        registrationRows(rowsOf(CertificateRowGroup::Identity)),
+        registrationRows(rowsOf(CertificateRowGroup::Personal)),
+        registrationRows(rowsOf(CertificateRowGroup::Employment)),
+        registrationRows(rowsOf(CertificateRowGroup::AddressAndBank)),
+    };
+    return registration[std::size_t(group)];
 }
 
 } // namespace velder

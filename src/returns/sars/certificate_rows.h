@@ -38,6 +38,10 @@ enum class CertificateRowGroup {
     AddressAndBank, // 3220 to 3246, after 3200 and 3210
 };
 
-std::span<const SarsFieldRow<CertificateSource>> certificateRows(CertificateRowGroup group);
+// The registration file leaves out the certificate's tax year, ETI, SIC,
+// employment periods and the two "N" indicators, and a few of its widths,
+// writers and required rules differ.
+std::span<const SarsFieldRow<CertificateSource>>
+certificateRows(CertificateRowGroup group, SarsFileKind kind = SarsFileKind::Certificate);
 
 } // namespace velder

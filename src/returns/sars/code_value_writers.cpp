@@ -38,10 +38,17 @@ QString findingLine(const FieldContext &who, const QString &code, Finding findin
                      findingText(finding, who.eng) % QLatin1Char('/') % SarsCodeDescription(code));
 }
 
-QString mandatoryLine(const FieldContext &who, const QString &code)
+// The findings SARS refuses a file for.
+void refuse(ErrorLog &log, const QString &line)
 {
-    return ownedLine(who, code,
-                     findingText(Finding::Mandatory, who.eng) % SarsCodeDescription(code));
+    log.append(line);
+    log.rejectDeclaration();
+}
+
+void logMandatory(ErrorLog &log, const FieldContext &who, const QString &code)
+{
+    refuse(log, ownedLine(who, code,
+                          findingText(Finding::Mandatory, who.eng) % SarsCodeDescription(code)));
 }
 
 QString pair(const QString &code, const QString &value)
@@ -58,7 +65,7 @@ void checkRequiredNumber(ErrorLog &log, const FieldContext &who, const QString &
         return;
     value = trimBlanks(value);
     if (value.isEmpty())
-        log.append(mandatoryLine(who, code));
+        logMandatory(log, who, code);
 }
 
 } // namespace
@@ -71,7 +78,7 @@ QString VA(ErrorLog &log, const FieldContext &who, int width, const QString &cod
     // Not trimmed: a single leading blank before text is part of the value.
     if (required &&
         (value.isEmpty() || value == QLatin1String(" ") || value.startsWith(QLatin1String("  ")))) {
-        log.append(mandatoryLine(who, code));
+        logMandatory(log, who, code);
         value.clear();
     }
     if (value.isEmpty())
@@ -84,8 +91,8 @@ QString VNPresies(ErrorLog &log, const FieldContext &who, int width, const QStri
 {
     checkRequiredNumber(log, who, code, value, required);
     if (hasLetters(value)) {
-        log.append(code + findingText(Finding::Letters, who.eng) + QLatin1Char('/') +
-                   who.paySheetName);
+        refuse(log, code + findingText(Finding::Letters, who.eng) + QLatin1Char('/') +
+                        who.paySheetName);
         value.clear();
     }
     if (value.size() > width) {
@@ -103,7 +110,7 @@ QString VN(ErrorLog &log, const FieldContext &who, int width, const QString &cod
 {
     checkRequiredNumber(log, who, code, value, required);
     if (hasLetters(value)) {
-        log.append(findingLine(who, code, Finding::Letters));
+        refuse(log, findingLine(who, code, Finding::Letters));
         value.clear();
     }
     if (value.size() > width) {

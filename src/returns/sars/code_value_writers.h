@@ -5,8 +5,10 @@
 // comma alone for an empty one), and appends a line to the error log for
 // every finding, naming the code, its description and whose field it is: the
 // employer for codes up to "2999", else the pay sheet's employee.  No value
-// may hold a comma or a pipe in these files.  They never judge the file
-// (`DeclarationRejected`); a log line that cannot be written raises Error.
+// may hold a comma or a pipe in these files.  An empty mandatory field and a
+// numeric field holding letters are what SARS refuses a file for: those
+// findings also reject the declaration (`DeclarationRejected`).  A log line
+// that cannot be written raises Error.
 #pragma once
 
 #include "returns/sars/field_context.h"

@@ -32,47 +32,61 @@ QString software(const EmployerSource &)
     return SoftwareName;
 }
 
+// The certificate file is a test or a live one as the creator says.
+QString indicator(const EmployerSource &source)
+{
+    if (source.kind == SarsFileKind::Registration)
+        return QStringLiteral("LIVE");
+    return source.creator->field("Indikator").asString();
+}
+
+bool certificateFile(const EmployerSource &source)
+{
+    return source.kind == SarsFileKind::Certificate;
+}
+
 template <const char *Field>
 QString creatorField(const EmployerSource &source)
 {
     return source.creator->field(Field).asString();
 }
 
-constexpr char Indikator[] = "Indikator", Kontakpersoon[] = "Kontakpersoon",
+constexpr char Kontakpersoon[] = "Kontakpersoon",
                Telefoon[] = "Telefoon";
 
 constexpr auto employerYes = &always<EmployerSource>;
-constexpr auto EmployerFilled = Presence::WhenFilled;
 using enum SarsWriter;
 
 // Fields without a value function are the company record's.
 const EmployerRow Rows[] = {
     {.code = u"2010", .field = "FirmaNaam", .width = 90, .required = employerYes},
-    {.code = u"2015", .value = creatorField<Indikator>, .width = 4, .required = employerYes},
+    {.code = u"2015", .value = indicator, .width = 4, .required = employerYes},
     {.code = u"2020", .value = payeReference, .writer = VNPresies, .width = 10, .required = employerYes,
      .invalidReference = "2020 - PAYE REFERENCE NUMBER OF EMPLOYER IS INVALID"},
-    {.code = u"2022", .field = "SDLRefNo", .width = 10, .presence = EmployerFilled,
+    {.code = u"2022", .field = "SDLRefNo", .width = 10,
      .invalidReference = "2022 - SDL REFERENCE NUMBER OF EMPLOYER IS INVALID"},
-    {.code = u"2024", .field = "UIFRefNo", .width = 10, .presence = EmployerFilled,
+    {.code = u"2024", .field = "UIFRefNo", .width = 10,
      .invalidReference = "2024 - UIF REFERENCE NUMBER OF EMPLOYER IS INVALID"},
     {.code = u"2025", .value = creatorField<Kontakpersoon>, .width = 50, .required = employerYes},
     {.code = u"2036", .value = creatorField<Kontakpersoon>, .width = 50, .required = employerYes},
     {.code = u"2038", .field = "Position", .width = 30, .required = employerYes},
     {.code = u"2026", .value = creatorField<Telefoon>, .width = 11, .required = employerYes},
     {.code = u"2040", .field = "Fax", .width = 11, .required = employerYes},
-    {.code = u"2027", .field = "Epos", .width = 70, .presence = EmployerFilled},
+    {.code = u"2027", .field = "Epos", .width = 70},
     {.code = u"2028", .value = software, .width = 12},
     {.code = u"2029", .value = software, .width = 12},
-    {.code = u"2030", .value = employerTaxYear, .writer = VNPresies, .width = 4, .required = employerYes},
-    {.code = u"2031", .value = reconPeriod, .writer = VN, .width = 6, .required = employerYes},
+    {.code = u"2030", .value = employerTaxYear, .writer = VNPresies, .width = 4,
+     .condition = certificateFile, .required = employerYes},
+    {.code = u"2031", .value = reconPeriod, .writer = VN, .width = 6, .condition = certificateFile,
+     .required = employerYes},
     {.code = u"2082", .field = "SIC", .width = 5, .required = employerYes},
     {.code = u"2037", .field = "Diplomatic", .width = 1, .required = employerYes},
-    {.code = u"2061", .field = "ComplexNo", .width = 8, .presence = EmployerFilled},
-    {.code = u"2062", .field = "Complex", .width = 26, .presence = EmployerFilled},
-    {.code = u"2063", .field = "Adreslyn1", .width = 8, .presence = EmployerFilled},
+    {.code = u"2061", .field = "ComplexNo", .width = 8},
+    {.code = u"2062", .field = "Complex", .width = 26},
+    {.code = u"2063", .field = "Adreslyn1", .width = 8},
     {.code = u"2064", .field = "Adreslyn2", .width = 26, .required = employerYes},
-    {.code = u"2065", .field = "Adreslyn3", .width = 33, .presence = EmployerFilled},
-    {.code = u"2066", .field = "Adreslyn4", .width = 21, .presence = EmployerFilled, .required = employerYes},
+    {.code = u"2065", .field = "Adreslyn3", .width = 33},
+    {.code = u"2066", .field = "Adreslyn4", .width = 21, .required = employerYes},
     {.code = u"2080", .field = "Poskode", .writer = VNPresies, .width = 4, .required = employerYes},
     {.code = u"2081", .field = "Diplomatiek", .width = 2, .required = employerYes},
 };
@@ -90,11 +104,11 @@ std::span<const SarsFieldRow<EmployerSource>> employerRows()
 }
 
 EmployerRecord writeEmployerRecord(Table &company, Table &creator, const QString &reconPeriod,
-                                   ErrorLog &log, bool eng)
+                                   ErrorLog &log, bool eng, SarsFileKind kind)
 {
     EmployerSource source{&company, &creator, reconPeriod,
                           wholeNumberText(company.field("LBSnommer")),
-                          wholeNumberText(company.field("Belastingjaar"))};
+                          wholeNumberText(company.field("Belastingjaar")), kind};
     FieldContext who;
     who.eng = eng;
     SarsRecord record;

@@ -18,6 +18,7 @@ struct EmployerSource {
     QString reconPeriod;
     QString payeReference; // `LBSnommer` as a whole number
     QString taxYear;       // `Belastingjaar` as a whole number
+    SarsFileKind kind = SarsFileKind::Certificate;
 
     QString text(const char *field) const; // the company record's field
 };
@@ -35,8 +36,10 @@ struct EmployerRecord {
 };
 
 // Writes the record from the current company and creator rows; its findings
-// go to the log.
+// go to the log.  The registration file is always "LIVE" and carries no tax
+// year nor return month (2030, 2031).
 EmployerRecord writeEmployerRecord(Table &company, Table &creator, const QString &reconPeriod,
-                                   ErrorLog &log, bool eng);
+                                   ErrorLog &log, bool eng,
+                                   SarsFileKind kind = SarsFileKind::Certificate);
 
 } // namespace velder

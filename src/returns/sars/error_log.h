@@ -10,9 +10,11 @@
 // a line that cannot be written ends the run with an error before either.
 // A log given up by an error keeps the lines appended so far.
 //
-// The log also carries `DeclarationRejected`: the UIF and Namibia writers'
-// verdict that the receiving office will refuse the file.  It starts cleared
-// with each run; only the writers of bare fields set it.
+// The log also carries `DeclarationRejected`: the field writers' verdict
+// that the receiving office will refuse the file.  It starts cleared with
+// each run; the writers of bare fields (UIF, Namibia) set it by their rule,
+// the SARS code-value writers on an empty mandatory field or letters in a
+// numeric one.
 #pragma once
 
 #include <QByteArray>

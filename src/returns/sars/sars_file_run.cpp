@@ -5,20 +5,17 @@
 #include "core/session.h"
 #include "data/formdata.h"
 #include "data/pay_sheet_rules.h"
+#include "platform/db/calculation_paused.h"
 #include "platform/db/fields_by_name.h"
-#include "platform/db/row_inserter.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
-#include "platform/text/cp1252.h"
 #include "returns/journal/tax_period.h"
 #include "returns/sars/certificate_periods.h"
 #include "returns/sars/certificate_record.h"
-#include "returns/sars/code_value_writers.h"
 #include "returns/sars/employer_record.h"
 #include "returns/sars/error_log.h"
-
-#include <QDir>
+#include "returns/sars/sars_file_parts.h"
 
 namespace velder {
 
@@ -27,19 +24,11 @@ const QString DefaultMinimumWage = QStringLiteral("2000.00");
 const QString CertificateNumberHint =
     QStringLiteral("Die nommer MOET uit 8 syfers bestaan, bv 00000001");
 
+const QString RefusedFileText =
+    QStringLiteral("No SARS file was created: SARS would refuse it. See the fault page and make "
+                   "corrections before continuing.");
+
 namespace {
-
-// The group copies of the certificate lines, by the line's `Grp`.
-const struct {
-    int firstGroup;
-    int lastGroup;
-    const char *table;
-} GroupCopies[] = {{1, 4, "Tax1"}, {5, 5, "Tax2"}, {6, 6, "Tax3"}, {7, 8, "Tax4"}};
-
-QString outputPath(const QString &payrollFolder, const QString &name)
-{
-    return QDir::isAbsolutePath(name) ? name : QDir(payrollFolder).filePath(name);
-}
 
 std::vector<ServicePeriod> servicePeriods(FieldsByName &service)
 {
@@ -50,32 +39,13 @@ std::vector<ServicePeriod> servicePeriods(FieldsByName &service)
     return periods;
 }
 
-// One certificate line of "Tax" as the record and its group copy take it.
-struct TaxLine {
-    int group = 0;
-    QString code;
-    QString description;
-    Money amount;
-    QString clearance; // `IndKlaring`
-};
-
-std::vector<TaxLine> taxLines(FieldsByName &lines)
+std::vector<CertificateLine> certificateLines(FieldsByName &lines)
 {
-    std::vector<TaxLine> read;
+    std::vector<CertificateLine> read;
     Table &rows = lines.table();
     for (rows.first(); !rows.eof(); rows.next())
-        read.push_back({int(lines["Grp"].asInteger()), lines["Kode"].asString(),
-                        lines["Beskrywing"].asString(), lines["Bedrag"].asMoney(),
-                        lines["IndKlaring"].asString()});
+        read.push_back({lines["Kode"].asString(), lines["Bedrag"].asMoney()});
     return read;
-}
-
-std::vector<CertificateLine> certificateLines(const std::vector<TaxLine> &lines)
-{
-    std::vector<CertificateLine> certificate;
-    for (const TaxLine &line : lines)
-        certificate.push_back({line.code, line.amount});
-    return certificate;
 }
 
 std::vector<EtiMonth> etiMonths(FieldsByName &eti)
@@ -90,58 +60,63 @@ std::vector<EtiMonth> etiMonths(FieldsByName &eti)
     return months;
 }
 
-// "Tax1" to "Tax4" emptied and filled again from the pay-sheet employees'
-// lines in "Tax"; lines of other groups are in none.
-class GroupCopyWriter {
-public:
-    GroupCopyWriter(Session &session, TFormdata &data) : data_(data)
-    {
-        for (const auto &copy : GroupCopies)
-            inserters_.push_back(std::make_unique<RowInserter>(
-                session.databases, session.PayrollFolder, QString::fromLatin1(copy.table),
-                QStringList{"Nommer", "Grp", "Kode", "Beskrywing", "Bedrag", "IndKlaring"}));
-    }
+// The fields the walk reads, found once for the run.
+struct WalkFields {
+    explicit WalkFields(TFormdata &data)
+        : master(data.Table12), service(data.TableOntslag), lines(data.Table44),
+          eti(data.Table_ETI), paySheetNumber(data.Table16.field("Nommer")),
+          paySheetName(data.Table16.field("Naam"))
+    {}
 
-    void empty()
-    {
-        for (Table *table : {&data_.Table46, &data_.Table47, &data_.Table48, &data_.Table49}) {
-            const ScopedOpen open(*table);
-            table->emptyTable();
-        }
-    }
-
-    // The current pay-sheet row's lines.
-    void copy(int number, const std::vector<TaxLine> &lines)
-    {
-        for (const TaxLine &line : lines)
-            for (std::size_t index = 0; index < std::size(GroupCopies); ++index)
-                if (line.group >= GroupCopies[index].firstGroup &&
-                    line.group <= GroupCopies[index].lastGroup)
-                    inserters_[index]->insert({number, line.group, line.code, line.description,
-                                               QVariant::fromValue(line.amount), line.clearance});
-    }
-
-private:
-    TFormdata &data_;
-    std::vector<std::unique_ptr<RowInserter>> inserters_;
+    FieldsByName master, service, lines, eti;
+    Field paySheetNumber, paySheetName;
 };
 
-// The run's counts and the file's lines.
-struct FileTotals {
-    QStringList lines;
-    int records = 0;
-    qint64 codeSum = 0;
-    Money amountTotal;
-};
-
-QString trailer(const FileTotals &totals, ErrorLog &log, bool eng)
+CertificateRun certificateRun(Table &company, Table &creator, const EmployerRecord &employer,
+                              const SarsFileRequest &request, bool eng)
 {
-    FieldContext who;
-    who.eng = eng;
-    return VN(log, who, 15, QStringLiteral("6010"), QString::number(totals.records), true) +
-           QLatin1Char(',') +
-           VN(log, who, 15, QStringLiteral("6020"), QString::number(totals.codeSum), true) +
-           QStringLiteral(",6030,") + totals.amountTotal.toString(2) + QStringLiteral(",9999");
+    CertificateRun run;
+    run.certificateBase = employer.certificateBase;
+    run.augustReturn = isAugustReturn(request.reconPeriod);
+    run.sdlReference = employer.sdlReference;
+    run.uifReference = employer.uifReference;
+    run.taxYear = wholeNumberText(company.field("Belastingjaar"));
+    run.payFrequency = company.field("BetaalPeriode").asString();
+    run.taxPeriodFirst = creator.field("FindatumEerste").asDate();
+    run.taxPeriodLast = creator.field("FindatumLaaste").asDate();
+    run.minimumWage = request.minimumWage;
+    run.eng = eng;
+    return run;
+}
+
+// The certificate record of the pay sheet's current employee, who is given
+// the certificate number and his periods per year.
+void writeEmployee(TFormdata &data, WalkFields &fields, const CertificateRun &run,
+                   const QString &certificateNumber, ErrorLog &log, FileTotals &totals)
+{
+    Table &master = data.Table12;
+    const int number = int(fields.paySheetNumber.asInteger());
+    if (!master.locate({QStringLiteral("Nommer")}, {number}))
+        throw Error(QStringLiteral("Employee %1 of the pay sheet is not in the employee "
+                                   "master; no SARS file was written")
+                        .arg(number));
+    EmployeeCertificate employee;
+    employee.master = &fields.master;
+    employee.paySheetName = fields.paySheetName.asString();
+    employee.paySheetNumber = number;
+    employee.number = certificateNumber;
+    employee.service = servicePeriods(fields.service);
+    employee.lines = certificateLines(fields.lines);
+    employee.eti = etiMonths(fields.eti);
+    const CertificateRecord record = writeCertificateRecord(run, employee, log);
+    master.edit();
+    fields.master["IRP5"].setString(employee.number);
+    fields.master["Betaalper"].setFloat(record.periodsPerYear);
+    master.post();
+    totals.lines << record.line;
+    totals.codeSum += record.codeSum;
+    totals.amountTotal += record.amountTotal;
+    ++totals.records;
 }
 
 } // namespace
@@ -180,11 +155,7 @@ bool SarsFileRun::refused(const SarsFileRequest &request)
         session_.prompt.warn(QStringLiteral("Fill in the IRP5 Filename first"));
         return true;
     }
-    if (!certificateNumbering(data_.Tablemagt.field("IRP5NO").asString().trimmed())) {
-        session_.prompt.warn(CertificateNumberHint);
-        return true;
-    }
-    return false;
+    return numberingRefused(session_, data_.Tablemagt);
 }
 
 bool SarsFileRun::run(const SarsFileRequest &request,
@@ -199,95 +170,54 @@ bool SarsFileRun::run(const SarsFileRequest &request,
     const ScopedOpen creatorOpen(creator);
     if (refused(request))
         return false;
-    CertificateNumbering numbering =
-        *certificateNumbering(company.field("IRP5NO").asString().trimmed());
-    const bool august = isAugustReturn(request.reconPeriod);
-    if (august)
+    if (isAugustReturn(request.reconPeriod))
         moveLastDayToAugust(creator, company.field("Belastingjaar").asString(), returnState_);
 
+    ErrorLog log(session_.PayrollFolder);
     Table &paySheet = data_.Table16;
-    Table &master = data_.Table12;
     const ScopedOpen paySheetOpen(paySheet);
-    const ScopedOpen masterOpen(master);
+    const ScopedOpen masterOpen(data_.Table12);
     const ScopedOpen linesOpen(data_.Table44);
     const ScopedOpen serviceOpen(data_.TableOntslag);
     const ScopedOpen etiOpen(data_.Table_ETI);
     PaySheetFiguresPaused figuresPaused(data_);
     // The record reads none of the employee's figures either.
-    CalculationPaused employeeFigures(master);
-    GroupCopyWriter groupCopies(session_, data_);
-    // The creator's date lands with the masters and the group copies.
-    Transaction transaction(session_.databases);
-    creator.edit();
-    creator.field("Datum").setDate(session_.now().date());
-    creator.post();
+    CalculationPaused employeeFigures(data_.Table12);
+    const QString file = writeFile(request, log);
+    figuresPaused.resume();
+    employeeFigures.resume();
+    paySheet.first();
+    return reportSarsFile(session_, file, showFiles);
+}
 
-    ErrorLog log(session_.PayrollFolder);
+QString SarsFileRun::writeFile(const SarsFileRequest &request, ErrorLog &log)
+{
+    Table &company = data_.Tablemagt;
+    Table &creator = data_.Table45;
     const EmployerRecord employer =
         writeEmployerRecord(company, creator, request.reconPeriod, log, session_.Eng);
     FileTotals totals;
     totals.lines << employer.line;
     totals.codeSum = employer.codeSum;
     totals.records = 1;
+    const CertificateRun certificates =
+        certificateRun(company, creator, employer, request, session_.Eng);
+    CertificateNumbering numbering =
+        *certificateNumbering(company.field("IRP5NO").asString().trimmed());
 
-    CertificateRun certificates;
-    certificates.certificateBase = employer.certificateBase;
-    certificates.augustReturn = august;
-    certificates.sdlReference = employer.sdlReference;
-    certificates.uifReference = employer.uifReference;
-    certificates.taxYear = wholeNumberText(company.field("Belastingjaar"));
-    certificates.payFrequency = company.field("BetaalPeriode").asString();
-    certificates.taxPeriodFirst = creator.field("FindatumEerste").asDate();
-    certificates.taxPeriodLast = creator.field("FindatumLaaste").asDate();
-    certificates.minimumWage = request.minimumWage;
-    certificates.eng = session_.Eng;
-
+    GroupCopyWriter groupCopies(session_, data_);
+    Transaction transaction(session_.databases);
     groupCopies.empty();
-    FieldsByName masterFields(master);
-    FieldsByName serviceFields(data_.TableOntslag);
-    FieldsByName lineFields(data_.Table44);
-    FieldsByName etiFields(data_.Table_ETI);
-    const Field paySheetNumber = paySheet.field("Nommer");
-    const Field paySheetName = paySheet.field("Naam");
+    Table &paySheet = data_.Table16;
+    WalkFields fields(data_);
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
-        const int number = int(paySheetNumber.asInteger());
-        if (!master.locate({QStringLiteral("Nommer")}, {number}))
-            throw Error(QStringLiteral("Employee %1 of the pay sheet is not in the employee "
-                                       "master; no SARS file was written")
-                            .arg(number));
-        EmployeeCertificate employee;
-        employee.master = &masterFields;
-        employee.paySheetName = paySheetName.asString();
-        employee.paySheetNumber = number;
-        employee.number = certificateNumber(numbering.prefix, numbering.counter);
-        employee.service = servicePeriods(serviceFields);
-        const std::vector<TaxLine> lines = taxLines(lineFields);
-        employee.lines = certificateLines(lines);
-        employee.eti = etiMonths(etiFields);
-        const CertificateRecord record = writeCertificateRecord(certificates, employee, log);
-        master.edit();
-        masterFields["IRP5"].setString(employee.number);
-        masterFields["Betaalper"].setFloat(record.periodsPerYear);
-        master.post();
-        groupCopies.copy(number, lines);
-        totals.lines << record.line;
-        totals.codeSum += record.codeSum;
-        totals.amountTotal += record.amountTotal;
-        ++totals.records;
+        writeEmployee(data_, fields, certificates,
+                      certificateNumber(numbering.prefix, numbering.counter), log, totals);
+        groupCopies.copy(int(fields.paySheetNumber.asInteger()), data_.Table44);
         ++numbering.counter;
     }
     totals.lines << trailer(totals, log, session_.Eng);
-    const QString file = outputPath(session_.PayrollFolder, request.fileName.trimmed());
-    log.close();
-    writeAnsiLines(file, totals.lines);
-    transaction.commit();
-    figuresPaused.resume();
-    employeeFigures.resume();
-    paySheet.first();
-    if (showFiles)
-        showFiles(QDir(session_.PayrollFolder).filePath(ErrorLog::FileName), file);
-    session_.prompt.inform(QStringLiteral("Done"));
-    return true;
+    return finishSarsFile(session_, creator, log, totals, request.fileName, transaction);
 }
 
 } // namespace velder

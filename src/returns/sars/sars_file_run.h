@@ -6,9 +6,12 @@
 // row and the trailer with the record count, code sum and amount total, and
 // rebuilds the group copies "Tax1" to "Tax4" of the certificate lines.  The
 // file is built in memory and written whole, Windows-1252 with CR LF; its
-// findings go to "FOUTE.TXT".  The creator's date, the certificate numbers
-// and periods per year stored on the masters and the group copies land in one
-// transaction, after the file is written.
+// findings go to "FOUTE.TXT".  When a finding is one SARS refuses a file for
+// (an empty mandatory field, letters in a numeric one, a reason code SARS
+// does not accept), no file is written and nothing is stored.  Otherwise the
+// certificate numbers and periods per year stored on the masters, the group
+// copies and the creator's `Datum` land in one transaction, after the file
+// is written.
 #pragma once
 
 #include <QString>
@@ -17,6 +20,7 @@
 
 namespace velder {
 
+class ErrorLog;
 class TFormdata;
 struct ReturnState;
 struct Session;
@@ -24,6 +28,8 @@ struct Session;
 extern const QString DefaultMinimumWage; // "Minimum Wage pm": "2000.00"
 // The starting number's hint, also the refusal of a number without counter.
 extern const QString CertificateNumberHint;
+// The warning of a run whose findings kept the file from being written.
+extern const QString RefusedFileText;
 
 struct SarsFileRequest {
     QString fileName;    // "IRP5 Filename"; a bare name lands in the payroll folder
@@ -46,13 +52,17 @@ public:
     SarsFileRun(Session &session, TFormdata &data, ReturnState &returnState);
 
     // The whole run; `showFiles` is given the log's and the file's paths
-    // (the dialog loads them into its memos).  Gives whether the file was
+    // (the dialog loads them into its memos; the file's is empty when the
+    // findings kept it from being written).  Gives whether the file was
     // written; refusals and "Done" are shown here, failures raise Error.
     bool run(const SarsFileRequest &request,
              const std::function<void(const QString &log, const QString &file)> &showFiles = {});
 
 private:
     bool refused(const SarsFileRequest &request);
+    // The records into the file, or nothing at all when SARS would refuse
+    // it; gives the file's path, empty when it was not written.
+    QString writeFile(const SarsFileRequest &request, ErrorLog &log);
 
     Session &session_;
     TFormdata &data_;

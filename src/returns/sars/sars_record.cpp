@@ -11,6 +11,8 @@ namespace velder {
 
 void SarsRecord::addField(const QString &codeAndValue)
 {
+    if (codeAndValue.endsWith(QLatin1Char(',')))
+        return;
     if (line_.isEmpty())
         line_.reserve(1024); // a record's usual length, grown as one piece
     line_ += codeAndValue;
@@ -56,11 +58,6 @@ QString writeSarsField(ErrorLog &log, const FieldContext &who, SarsWriter writer
 QString wholeNumberText(const Field &field)
 {
     return field.isNull() ? QString() : QString::number(qint64(std::llround(field.asFloat())));
-}
-
-bool isEmptyField(const QString &codeAndValue)
-{
-    return codeAndValue.endsWith(QLatin1Char(','));
 }
 
 void checkReference(ErrorLog &log, const QString &reference, const char *invalidLine)

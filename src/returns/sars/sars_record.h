@@ -2,12 +2,13 @@
 // fields are written from.
 //
 // A record is a run of "code,value," fields ended by the code 9999 alone: the
-// record appends each field present with its comma and adds its code to its
-// code sum.  A table of `SarsFieldRow`s says for each field its
-// value, writer and width, when it stands in the record and when its writer
-// logs an empty value; `writeFields` walks such a table for one source (the
-// employer, or the pay sheet's current employee).  The e-filing certificate
-// file and the income-tax registration file share these rows.
+// record appends each field that has a value with its comma and adds its code
+// to its code sum; a field without a value is left out (SARS refuses
+// "code,," in the file; a mandatory one was logged by its writer).  A table
+// of `SarsFieldRow`s says for each field its value, writer and width, when it
+// applies and when it is mandatory; `writeFields` walks such a table for one
+// source (the employer, or the pay sheet's current employee).  The e-filing
+// certificate file and the income-tax registration file share these rows.
 #pragma once
 
 #include "platform/money/money.h"
@@ -25,7 +26,8 @@ class Field;
 
 class SarsRecord {
 public:
-    // Appends "code,value," and adds the code to the code sum.
+    // Appends "code,value," and adds the code to the code sum; "code," alone
+    // is left out.
     void addField(const QString &codeAndValue);
     // Appends "9999", adds it to the code sum and gives the line.
     QString finish();
@@ -45,12 +47,9 @@ private:
 
 enum class SarsWriter { VA, VN, VNPresies };
 
-// When a field stands in the record, besides its row's condition.
-enum class Presence {
-    Always,           // whenever the condition holds
-    WhenFilled,       // and the written value is not empty
-    RequiredOrFilled, // and the field is required or its value is filled
-};
+// The files written from the same rows: the e-filing certificate file and the
+// income-tax registration file.
+enum class SarsFileKind { Certificate, Registration };
 
 // The value is the source's `text(field)`, or what `value` makes of the
 // source when the field is not one of its own.
@@ -61,11 +60,12 @@ struct SarsFieldRow {
     QString (*value)(const Source &) = nullptr;
     SarsWriter writer = SarsWriter::VA;
     int width = 0;
-    Presence presence = Presence::Always;
-    bool (*condition)(const Source &) = nullptr; // nothing: always
-    bool (*required)(const Source &) = nullptr;  // nothing: never
+    // When the field applies at all: one that does not is neither checked
+    // nor written.  Nothing: always.
+    bool (*condition)(const Source &) = nullptr;
+    bool (*required)(const Source &) = nullptr; // nothing: never
     // A SARS reference checked before the field (when filled, or always for a
-    // field that always stands): the log line when its check digit is wrong.
+    // mandatory one): the log line when its check digit is wrong.
     const char *invalidReference = nullptr;
 };
 
@@ -75,39 +75,32 @@ bool always(const Source &)
     return true;
 }
 
-// Runs the writer (its log lines come whether or not the field then stands).
+// Runs the writer.
 QString writeSarsField(ErrorLog &log, const FieldContext &who, SarsWriter writer, int width,
                        const QString &code, const QString &value, bool required);
 // A floating field as a whole number without blanks ("" when empty).
 QString wholeNumberText(const Field &field);
-// Whether a written "code,value" holds no value.
-bool isEmptyField(const QString &codeAndValue);
 // The reference check of a row, logged when it fails.
 void checkReference(ErrorLog &log, const QString &reference, const char *invalidLine);
 
-// Writes every row of the table that stands for the source into the record.
+// Checks every row of the table that applies to the source and writes those
+// with a value into the record.
 template <class Source>
 void writeFields(std::span<const SarsFieldRow<Source>> rows, const Source &source, ErrorLog &log,
                  const FieldContext &who, SarsRecord &record)
 {
     for (const SarsFieldRow<Source> &row : rows) {
+        if (row.condition && !row.condition(source))
+            continue;
         // The code's own characters: a file writes each row once per employee.
         const QString code =
             QString::fromRawData(reinterpret_cast<const QChar *>(row.code),
                                  qsizetype(std::char_traits<char16_t>::length(row.code)));
         const QString value = row.value ? row.value(source) : source.text(row.field);
         const bool required = row.required && row.required(source);
-        if (row.invalidReference && (!value.isEmpty() || row.presence == Presence::Always))
+        if (row.invalidReference && (!value.isEmpty() || required))
             checkReference(log, value, row.invalidReference);
-        const QString written =
-            writeSarsField(log, who, row.writer, row.width, code, value, required);
-        if (row.condition && !row.condition(source))
-            continue;
-        const bool filled = !isEmptyField(written);
-        if ((row.presence == Presence::WhenFilled && !filled) ||
-            (row.presence == Presence::RequiredOrFilled && !required && !filled))
-            continue;
-        record.addField(written);
+        record.addField(writeSarsField(log, who, row.writer, row.width, code, value, required));
     }
 }
 

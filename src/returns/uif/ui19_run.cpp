@@ -287,8 +287,9 @@ Ui19Result runUi19(Session &session, TFormdata &data, Table &monthMap, const Ui1
     const double hoursPerDay = ui19HoursPerDay(session.PayrollFolder);
     emptySchedule(session);
     ScopedOpen accountsOpen(data.Table1);
+    ScopedOpen companyOpen(data.Tablemagt);
     Ui19Result result;
-    const UifAccounts accounts = readUifAccounts(data.Table1);
+    const UifAccounts accounts = readUifAccounts(data.Table1, data.Tablemagt);
     result.ceiling = accounts.ceiling;
     const std::optional<QList<Ui19Month>> months =
         ui19Months(session.prompt, session.databases, session.PayrollFolder, monthMap,
@@ -296,7 +297,6 @@ Ui19Result runUi19(Session &session, TFormdata &data, Table &monthMap, const Ui1
     if (!months)
         return result;
 
-    ScopedOpen companyOpen(data.Tablemagt);
     ScopedOpen employeesOpen(data.Table12);
     ScopedOpen recordsOpen(data.TableOntslag);
     ScopedOpen historyOpen(data.Table21);

@@ -1,6 +1,9 @@
 // The UIF service statuses and reason codes as the name list's pop-up menu
-// offers them.
+// offers them: only the codes the UIF's declaration rules define.
 #include "returns/uif/uif_codes.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace velder {
 
@@ -27,7 +30,6 @@ const UifCode ServiceStatuses[] = {
     {"N16Voluntaryseverancepackage1", "16 = Voluntary severance package",
      "16 = Voluntary severance package"},
     {"N17ReducedWorkTime1", "17 = Reduced Work Time", "17 = Reduced Work Time"},
-    {"N18CommissioningParental1", "18 = Commissioning Parental", "18 = Commissioning Parental"},
     {"N19ParentalLeave1", "19 = Parental Leave", "19 = Parental Leave"},
 };
 
@@ -45,13 +47,14 @@ const UifCode ReasonCodes[] = {
      "05 = Werknemer verdien slegs kommissie"},
     {"N06Geeninkomstebetaalvirdietydperk1", "06 = Geen inkomste betaal vir die tydperk",
      "06 = Geen inkomste betaal vir die tydperk"},
-    {"N07Seisoenwerker1", "07 = Seisoenwerker  / Namibia First Month of Employment",
-     "07 = Seisoenwerker"},
-    {"N08Werknemerwatslegspensioenbetalingontvang1",
-     "08 = Werknemer wat slegs pensioen betaling ontvang", "08 = Ontvang slegs pensioen betaling"},
-    {"N09NamibiaMaternityLeave1", "09 = Namibia Maternity Leave", "09 = Namibia Maternity Leave"},
-    {"N10NamibiaSickLeave1", "10 = Namibia Sick Leave", "10 = Namibia Sick Leave"},
 };
+
+bool listsCode(std::span<const UifCode> codes, const QString &code)
+{
+    return std::any_of(codes.begin(), codes.end(), [&code](const UifCode &listed) {
+        return QLatin1String(listed.stored, 2) == code;
+    });
+}
 
 } // namespace
 
@@ -65,8 +68,19 @@ std::span<const UifCode> reasonCodes()
     return ReasonCodes;
 }
 
+bool isServiceStatusCode(const QString &code)
+{
+    return listsCode(ServiceStatuses, code);
+}
+
+bool isNonContributorReason(const QString &code)
+{
+    return code != QLatin1String(ReasonCodes[0].stored, 2) && listsCode(ReasonCodes, code);
+}
+
 const QString ActiveStatus = QString::fromLatin1(ServiceStatuses[0].stored);
 const QString Contributor = QString::fromLatin1(ReasonCodes[0].stored);
+const QString NoIncomeReason = QString::fromLatin1(std::end(ReasonCodes)[-1].stored);
 const QString Registered = QStringLiteral("Geregistreer");
 const QString Unregistered = QStringLiteral("Ongeregistreer");
 

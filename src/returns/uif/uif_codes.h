@@ -18,11 +18,17 @@ struct UifCode {
 };
 
 std::span<const UifCode> serviceStatuses(); // "01 = Aktief" to "19 = Parental Leave"
-std::span<const UifCode> reasonCodes();     // "00 = Bydraer" to "10 = Namibia Sick Leave"
+std::span<const UifCode> reasonCodes();     // "00 = Bydraer" to "06 = Geen inkomste ..."
 
-extern const QString ActiveStatus; // "01 = Aktief"
-extern const QString Contributor;  // "00 = Bydraer"
-extern const QString Registered;   // "Geregistreer"
-extern const QString Unregistered; // "Ongeregistreer"
+// Whether a two-digit code is a service status of the list, or one of its
+// reasons for not contributing ("01" to "06"; "00" is the contributor's).
+bool isServiceStatusCode(const QString &code);
+bool isNonContributorReason(const QString &code);
+
+extern const QString ActiveStatus;   // "01 = Aktief"
+extern const QString Contributor;    // "00 = Bydraer"
+extern const QString NoIncomeReason; // "06 = Geen inkomste betaal vir die tydperk"
+extern const QString Registered;     // "Geregistreer"
+extern const QString Unregistered;   // "Ongeregistreer"
 
 } // namespace velder

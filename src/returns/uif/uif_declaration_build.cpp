@@ -55,6 +55,10 @@ UifBuildOutcome buildUifDeclaration(Session &session, const QString &payMonth,
         return UifBuildOutcome::NotBuilt;
     }
     const UifDeclarationFile file = write();
+    if (!file.referenceFault.isEmpty()) {
+        session.prompt.warn(file.referenceFault);
+        return UifBuildOutcome::Rejected;
+    }
     if (file.rejected) {
         showRejected(session);
         return UifBuildOutcome::Rejected;

@@ -17,7 +17,9 @@ struct Session;
 enum class UifBuildOutcome { NotBuilt, Rejected, Accepted };
 
 // Asks first; with no report month says so and writes nothing.  `write` is the
-// writer with whatever the form shows of it.  The hand-over file goes to the
+// writer with whatever the form shows of it.  A file refused for the
+// company's UIF reference says what is wrong with the reference; one refused
+// for other faults points to the page of errors.  The hand-over file goes to the
 // program folder, where the sending program starts.  An Error of the writer
 // or the hand-over goes on to the caller.
 UifBuildOutcome buildUifDeclaration(Session &session, const QString &payMonth,

@@ -3,6 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
+#include "core/uif_reference.h"
 #include "data/formdata.h"
 #include "employees/employee_status.h"
 #include "platform/money/rounding.h"
@@ -12,6 +13,8 @@
 #include "returns/sars/error_log.h"
 #include "returns/uif/uif_account_type.h"
 #include "returns/uif/uif_codes.h"
+#include "returns/uif/uif_declaration_checks.h"
+#include "returns/uif/uif_processing.h"
 
 #include <QDir>
 
@@ -23,12 +26,10 @@ namespace {
 
 constexpr bool Required = true;
 constexpr bool Optional = false;
-constexpr int ReferenceDigits = 9;
-constexpr int IdNumberDigits = 13;
+constexpr int ReferenceWidth = 9;
+constexpr const char *ReferenceLabel = "WVF verwysingsnommer";
 // The employer's lines quote no employee number in their faults.
 constexpr int EmployerLine = 0;
-// The code that stands for "none" in a service status or a reason code.
-const QString NoCode = QStringLiteral("00");
 // The zero of the old date system, which old records may hold for no date.
 const QDate ZeroDate(1899, 12, 30);
 
@@ -70,11 +71,11 @@ QString text(Table &table, const char *field)
     return table.field(QString::fromLatin1(field)).asString();
 }
 
-// Rands with two decimals and ".": "1234.50", "0.00", "-12.00".
-QString amount(Table &table, const char *field)
-{
-    return centsText(table.field(QString::fromLatin1(field)).asMoney());
-}
+// The sums of the "UIWK" lines written, for the "UIEM" line.
+struct DeclaredSums {
+    UifTotals totals;
+    int employees = 0;
+};
 
 // yyyymmdd.  No date, and the zero date, are empty, so that a required date
 // is reported missing instead of being written as 18991230.
@@ -110,7 +111,7 @@ QString creatorLine(ErrorLog &log, const FieldContext &who, const QString &refer
         .text(4, "Verwerp agv Rekord tipe", QStringLiteral("UICR"), Required)
         .text(2, "Verwerp agv Formaat tipe", QStringLiteral("U2"), Required)
         .text(3, "Verwerp agv Weergawe nr", QStringLiteral("E03"), Required)
-        .direct(reference)
+        .text(ReferenceWidth, ReferenceLabel, reference, Optional)
         .text(4, "Verwerp agv Indikator", text(creator, "Indikator"), Required)
         .text(30, "Kontakpersoon", text(creator, "Kontakpersoon"), Required)
         .text(16, "Telefoon nommer", text(creator, "Telefoon"), Required)
@@ -119,14 +120,28 @@ QString creatorLine(ErrorLog &log, const FieldContext &who, const QString &refer
         .joined();
 }
 
-QString employeeLine(ErrorLog &log, const FieldContext &who, const QString &reference,
-                     Table &master)
+// Rands with two decimals and ".": "1234.50", "0.00", "-12.00"; each amount
+// is added to its total as it is written.
+void addAmounts(Line &line, Table &master, UifTotals &totals)
 {
+    const Money gross = master.field("BBB").asMoney();
+    const Money subject = master.field("BUIF").asMoney();
+    const Money contribution = master.field("UIF2").asMoney();
+    line.direct(centsText(gross)).direct(centsText(subject)).direct(centsText(contribution));
+    totals.gross += gross;
+    totals.subject += subject;
+    totals.contributions += contribution;
+}
+
+QString employeeLine(ErrorLog &log, const FieldContext &who, const QString &reference,
+                     Table &master, UifTotals &totals)
+{
+    const QString passport = text(master, "Paspoortno");
     Line line(log, who, who.masterNumber);
     line.text(4, "Verwerp agv Rekord tipe", QStringLiteral("UIWK"), Required)
-        .direct(reference)
-        .direct(DigitsPadded(IdNumberDigits, text(master, "ID nommer")))
-        .text(16, "Paspoortnr", text(master, "Paspoortno"), Optional)
+        .text(ReferenceWidth, ReferenceLabel, reference, Optional)
+        .direct(checkedIdNumber(log, who, text(master, "ID nommer"), passport))
+        .text(16, "Paspoortnr", passport, Optional)
         .text(25, "Verwerp agv Rekenaar nommer", QString::number(who.masterNumber), Required)
         .text(120, "Van", text(master, "Handelsnaam"), Required)
         .text(90, "Eerste twee name", text(master, "Volle voorname"), Required)
@@ -137,33 +152,27 @@ QString employeeLine(ErrorLog &log, const FieldContext &who, const QString &refe
         line.number(8, "Verwerp agv Ontslagdatum", fileDate(master, "Datum ontslag"), Required);
     else
         line.number(8, "Ontslagdatum", QString(), Optional);
-    const QString status = code(master, "Diensstatus");
-    line.number(2, "Diensstatus", status == NoCode ? QString() : status, Required);
-    const QString reason = code(master, "UIFRedekode");
-    if (reason == NoCode)
-        line.number(2, "UIF Redekode", QString(), Optional);
-    else
-        line.number(2, "UIF Redekode", reason, Required);
-    return line.direct(amount(master, "BBB"))
-        .direct(amount(master, "BUIF"))
-        .direct(amount(master, "UIF2"))
-        .number(8, "Taknommer", text(master, "Taknommer"), Optional)
+    const bool contributes = master.field("UIF2").asMoney() > Money();
+    line.direct(checkedServiceStatus(log, who, code(master, "Diensstatus")))
+        .direct(checkedReasonCode(log, who, code(master, "UIFRedekode"), contributes));
+    addAmounts(line, master, totals);
+    return line.number(8, "Taknommer", text(master, "Taknommer"), Optional)
         .number(16, "Bank rekeningnommer", text(master, "Bankrekeningnr"), Optional)
         .number(2, "Tipe rekening", uifAccountTypeCode(text(master, "Tipe rekening")), Optional)
         .joined();
 }
 
 QString employerLine(ErrorLog &log, const FieldContext &who, const QString &reference,
-                     Table &company, int employees)
+                     Table &company, const DeclaredSums &sums)
 {
     return Line(log, who, EmployerLine)
         .text(4, "Verwerp agv Rekord tipe", QStringLiteral("UIEM"), Required)
-        .direct(reference)
+        .text(ReferenceWidth, ReferenceLabel, reference, Optional)
         .number(10, "LBS nommer", text(company, "LBSnommer"), Optional)
-        .direct(amount(company, "TBBB"))
-        .direct(amount(company, "TBUIF"))
-        .direct(amount(company, "TUIF2"))
-        .number(15, "Aantal werknemers", QString::number(employees), Required)
+        .direct(centsText(sums.totals.gross))
+        .direct(centsText(sums.totals.subject))
+        .direct(centsText(sums.totals.contributions))
+        .number(15, "Aantal werknemers", QString::number(sums.employees), Required)
         .text(50, "Epos adres", text(company, "Epos"), Optional)
         .joined();
 }
@@ -173,30 +182,39 @@ bool isDeclared(Table &master)
     return text(master, "WVF") == Registered && !master.field("Bklere5").asBool();
 }
 
-// The lines in file order; `employees` counts the "UIWK" lines.  The
+// The lines in file order, with the sums of the "UIWK" lines.  The
 // employer's lines quote the employee the master stands on, as the fault
 // list always has: the first for "UICR", the last for "UIEM".
 QStringList declarationLines(ErrorLog &log, TFormdata &data, bool eng, const QString &payMonth,
-                             int &employees)
+                             DeclaredSums &sums)
 {
     Table &company = data.Tablemagt;
     Table &master = data.Table12;
     company.first();
     data.Table45.first();
     master.first();
-    const QString reference = DigitsPadded(ReferenceDigits, text(company, "WVFNommer"));
 
     FieldContext who = contextOf(master, eng);
+    const QString reference = checkedUifReference(log, who, text(company, "WVFNommer"));
     QStringList lines = {creatorLine(log, who, reference, company, data.Table45, payMonth)};
     for (; !master.eof(); master.next()) {
         who = contextOf(master, eng);
         if (!isDeclared(master))
             continue;
-        lines.append(employeeLine(log, who, reference, master));
-        ++employees;
+        lines.append(employeeLine(log, who, reference, master, sums.totals));
+        ++sums.employees;
     }
-    lines.append(employerLine(log, who, reference, company, employees));
+    lines.append(employerLine(log, who, reference, company, sums));
     return lines;
+}
+
+void storeSums(Table &company, const DeclaredSums &sums)
+{
+    company.first();
+    writeUifTotals(company, sums.totals);
+    company.edit();
+    company.field("Aantal").setInteger(sums.employees);
+    company.post();
 }
 
 } // namespace
@@ -210,23 +228,23 @@ UifDeclarationFile writeUifDeclaration(Session &session, TFormdata &data, const 
     const QString folder = session.PayrollFolder;
 
     data.Tablemagt.first();
+    const QString uifNumber = text(data.Tablemagt, "WVFNommer");
     UifDeclarationFile file;
-    file.path = keepUifSuffix(folder, text(data.Tablemagt, "WVFNommer"), suffix);
+    file.path = keepUifSuffix(folder, uifNumber, suffix);
+    file.referenceFault = uifReferenceFaultText(uifNumber, session.Eng);
 
     ErrorLog log(folder);
-    const QStringList lines = declarationLines(log, data, session.Eng, payMonth, file.employees);
+    DeclaredSums sums;
+    const QStringList lines = declarationLines(log, data, session.Eng, payMonth, sums);
     log.close();
     file.rejected = log.DeclarationRejected();
+    file.employees = sums.employees;
     data.Table12.first();
 
-    writeAnsiLines(file.path, lines);
+    if (!file.rejected)
+        writeAnsiLines(file.path, lines);
     writeAnsiLines(QDir(folder).filePath(UifReportCopyName), lines);
-
-    Table &company = data.Tablemagt;
-    company.first();
-    company.edit();
-    company.field("Aantal").setInteger(file.employees);
-    company.post();
+    storeSums(data.Tablemagt, sums);
     return file;
 }
 

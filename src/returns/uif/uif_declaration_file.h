@@ -4,15 +4,20 @@
 //
 // One "UICR" line, one "UIWK" line per employee of the master (in its order)
 // who is "Geregistreer" and not excluded (`Bklere5`), and one "UIEM" line
-// with the processing's totals.  Fields are joined by ","; every checked
-// field goes through TEKSSTRING or TEKSGETAL, which log their faults in
-// "FOUTE.TXT" and decide whether the UIF office will reject the file.  Dates
+// whose totals and count are the sums of the "UIWK" lines written.  Fields
+// are joined by ","; text fields (the UIF reference among them) are quoted,
+// numbers not.  Every checked field goes through TEKSSTRING or TEKSGETAL or
+// the UIF's own checks (uif_declaration_checks.h), which log their faults in
+// "FOUTE.TXT" and decide whether the UIF office would reject the file.  Dates
 // are yyyymmdd, amounts rands with two decimals and ".".
 //
-// The file, "FOUTE.TXT" and its copy "wvfverslag.csv" are Windows-1252 with
-// CR LF, in the payroll folder; the file and its copy are written whole, the
-// copy only after the file, so a file that cannot be written leaves the old
-// copy.  Only then is the number of "UIWK" lines stored in FIRMA `Aantal`.
+// The whole file is checked before anything is written: a file the office
+// would reject is not written at all.  "FOUTE.TXT" and the working copy
+// "wvfverslag.csv" (the spreadsheet view reads it) are written either way.
+// All are Windows-1252 with CR LF, in the payroll folder, and written whole,
+// the copy after the file, so a file that cannot be written leaves the old
+// copy.  Only then are the totals and the number of "UIWK" lines stored in
+// FIRMA `TBBB`, `TBUIF`, `TUIF2` and `Aantal`.
 #pragma once
 
 #include <QString>
@@ -25,9 +30,11 @@ struct Session;
 extern const QString UifReportCopyName; // "wvfverslag.csv"
 
 struct UifDeclarationFile {
-    QString path;          // the file's full path, as `Edit1` shows it
-    bool rejected = false; // the log's DeclarationRejected
-    int employees = 0;     // the "UIWK" lines
+    QString path;           // the file's full path, as `Edit1` shows it; empty
+                            // without a sound UIF reference
+    bool rejected = false;  // the log's DeclarationRejected: no file was written
+    int employees = 0;      // the "UIWK" lines
+    QString referenceFault; // what is wrong with the company's UIF reference
 };
 
 // Writes the file for the pay month `payMonth` (the text of the report month

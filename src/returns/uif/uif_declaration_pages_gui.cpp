@@ -170,7 +170,7 @@ void UifDeclarationPages::fillPeriodBoxes()
 void UifDeclarationPages::dialogShown()
 {
     run([this] {
-        Edit2->setText(ceilingText(readUifAccounts(data_.Table1).ceiling));
+        Edit2->setText(ceilingText(readUifAccounts(data_.Table1, data_.Tablemagt).ceiling));
         fillPeriodBoxes();
         ComboBox1->clear();
         ComboBox1->addItems(uifReportMonths(data_.Table6));

@@ -1,11 +1,14 @@
 // An employee's UIF figures from the payment history.
 #include "returns/uif/uif_figures.h"
 
+#include "core/account_roles.h"
+#include "core/pay_frequencies.h"
 #include "platform/db/table.h"
 #include "platform/money/rounding.h"
 
 #include <QLocale>
 #include <algorithm>
+#include <map>
 
 namespace velder {
 
@@ -15,18 +18,28 @@ namespace {
 constexpr double UifPercentFloor = 0.01;
 constexpr qint64 MultiMonthFactor = 100;
 
+using AccountSums = std::array<Money, EarningAccountCount>;
+
+Money periodCeilingOf(Money monthly, const QString &payFrequency)
+{
+    const double months = monthsPerPeriod(payFrequency);
+    return months > 0 ? RoundCents(monthly.toDouble() * months) : monthly;
+}
+
 } // namespace
 
-UifAccounts readUifAccounts(Table &accounts)
+UifAccounts readUifAccounts(Table &accounts, Table &company)
 {
     UifAccounts read;
     for (accounts.first(); !accounts.eof(); accounts.next()) {
         const qint64 number = accounts.field("No").asInteger();
-        if (number >= 1 && number <= UifEarningAccounts)
+        if (number >= AccountRole::FirstEarning && number <= AccountRole::LastEarning)
             read.countsForUif[number - 1] = accounts.field("WVF").asFloat() > UifPercentFloor;
-        else if (number == UifDeductionAccount)
+        else if (number == AccountRole::Uif)
             read.ceiling = accounts.field("Plafon").asMoney();
     }
+    company.first();
+    read.periodCeiling = periodCeilingOf(read.ceiling, company.field("BetaalPeriode").asString());
     return read;
 }
 
@@ -45,27 +58,29 @@ UifFigures uifFigures(Table &history, int employee, PeriodRange range, const Uif
                           .andWhere(QStringLiteral("Klok"), Filter::Equal, employee));
     history.setFiltered(true);
 
-    std::array<Money, UifEarningAccounts> earnings{};
+    std::map<qint64, AccountSums> pays; // each pay period's earnings
     UifFigures figures;
     for (history.first(); !history.eof(); history.next()) {
         const qint64 account = history.field("Rekening").asInteger();
         const Money debit = history.field("Debiet").asMoney();
         const Money credit = history.field("Krediet").asMoney();
-        if (account >= 1 && account <= UifEarningAccounts) {
-            Money &sum = earnings[account - 1];
+        if (account >= AccountRole::FirstEarning && account <= AccountRole::LastEarning) {
+            Money &sum = pays[history.field("Periode").asInteger()][account - 1];
             sum = RoundCents(sum + credit - debit);
-        } else if (account == UifDeductionAccount) {
+        } else if (account == AccountRole::Uif) {
             figures.deduction = RoundCents(figures.deduction + debit - credit);
         }
     }
 
-    for (int account = 0; account < UifEarningAccounts; ++account) {
-        figures.gross += earnings[account];
-        if (accounts.countsForUif[account])
-            figures.subject += earnings[account];
+    for (const auto &[period, earnings] : pays) {
+        Money subject;
+        for (int account = 0; account < EarningAccountCount; ++account) {
+            figures.gross += earnings[account];
+            if (accounts.countsForUif[account])
+                subject += earnings[account];
+        }
+        figures.subject += std::min(subject, accounts.periodCeiling);
     }
-    figures.gross = RoundCents(figures.gross);
-    figures.subject = std::min(RoundCents(figures.subject), accounts.ceiling);
     if (moreThanOneMonth)
         figures.subject = figures.deduction * MultiMonthFactor;
     return figures;

@@ -5,11 +5,15 @@
 //
 // Each account's running sum is rounded to cents after every history row, so
 // the figures are sums of rounded amounts.  Earnings (accounts 1 to 10)
-// count for UIF when their account's UIF percentage is above 0.01; the
-// subject remuneration stops at account 12's ceiling, except over more than
-// one month, where it is 100 times the deduction.
+// count for UIF when their account's UIF percentage is above 0.01.  The
+// remuneration subject to UIF is the sum of each pay's own: a pay period's
+// counting earnings up to the period's ceiling (account 12's monthly ceiling
+// scaled to the pay frequency, as the pay run deducts it), so that a weekly
+// employee above the weekly ceiling in some weeks is capped in those weeks
+// only.  Over more than one month it is 100 times the deduction instead.
 #pragma once
 
+#include "core/account_roles.h"
 #include "platform/money/money.h"
 
 #include <QString>
@@ -19,17 +23,17 @@ namespace velder {
 
 class Table;
 
-constexpr int UifEarningAccounts = 10;
-constexpr int UifDeductionAccount = 12;
-
 // What the pay accounts say about UIF.
 struct UifAccounts {
-    std::array<bool, UifEarningAccounts> countsForUif{}; // accounts 1..10
-    Money ceiling;                                       // account 12's Plafon
+    std::array<bool, EarningAccountCount> countsForUif{}; // accounts 1..10
+    Money ceiling;                                       // account 12's Plafon, a month's
+    Money periodCeiling;                                 // one pay period's
 };
 
-// Reads "REKENING" (the data module's Table1) from its first row.
-UifAccounts readUifAccounts(Table &accounts);
+// Reads "REKENING" (the data module's Table1) from its first row, and the
+// pay frequency `BetaalPeriode` of the company record `company` (Tablemagt,
+// open); a frequency of none of the seven keeps the monthly ceiling.
+UifAccounts readUifAccounts(Table &accounts, Table &company);
 
 // The ceiling as the page's box "WVF Plafon " shows it: a plain number.
 QString ceilingText(Money ceiling);

@@ -17,9 +17,8 @@ namespace {
 const QDate EarliestDate(1900, 12, 14);
 // A dismissal more than this many days ahead is not declared yet.
 constexpr int DismissalNoticeDays = 30;
-// An employee who paid no UIF and earned at most this is left out.
-const Money NoEarnings = Money::fromRands(1);
 const Money Cent = Money::fromCents(1);
+const QString PeriodsTable = QStringLiteral("PERIODES");
 
 struct ServicePeriod {
     QDate engaged;
@@ -53,21 +52,58 @@ void setDate(Field field, const QDate &date)
         field.clear();
 }
 
-void writeRegistration(Table &employee, const UifFigures &figures)
+bool isActive(Table &employee)
 {
-    if (figures.deduction < Cent) {
-        const bool leftOut =
-            employee.field("UIFRedekode").asString() == Contributor || figures.gross <= NoEarnings;
-        employee.field("WVF").setString(leftOut ? Unregistered : Registered);
-    } else {
-        employee.field("UIFRedekode").setString(Contributor);
-        employee.field("WVF").setString(Registered);
+    return employee.field("Aktief").asString() == QStringLiteral("Aktief");
+}
+
+// Employed at some time of the range: paid in it, or else engaged before it
+// ended and active, or dismissed no earlier than its start.
+bool employedDuring(Table &employee, const ServicePeriod &period, const UifFigures &figures,
+                    const UifProcessingDates &dates)
+{
+    if (!figures.gross.isZero() || !figures.deduction.isZero())
+        return true;
+    if (isDate(period.engaged) && dates.rangeEnd.isValid() && period.engaged > dates.rangeEnd)
+        return false;
+    if (isActive(employee))
+        return true;
+    return isDate(period.dismissed) && dates.rangeStart.isValid() &&
+           period.dismissed >= dates.rangeStart;
+}
+
+// A contributor had UIF deducted; anyone else is declared with his reason
+// and no remuneration subject to UIF.
+void writeContribution(Table &employee, UifFigures &figures)
+{
+    Field reason = employee.field("UIFRedekode");
+    if (figures.deduction >= Cent) {
+        reason.setString(Contributor);
+        return;
     }
+    figures.subject = Money();
+    const bool noReason = reason.asString().isEmpty() || reason.asString() == Contributor;
+    if (noReason && figures.gross <= Money())
+        reason.setString(NoIncomeReason);
+}
+
+QDate periodDate(Table &periods, int number, const char *field)
+{
+    if (!periods.locate({QStringLiteral("Periodenr")}, {number}))
+        return QDate();
+    return periods.field(QString::fromLatin1(field)).asDate();
 }
 
 void addTo(Money &total, Money amount)
 {
     total = RoundCents(total + amount);
+}
+
+UifProcessingDates processingDates(Session &session, Table &company, PeriodRange range)
+{
+    auto periods = openTableIn(session.databases, session.PayrollFolder, PeriodsTable);
+    return {company.field("EPerDatum").asDate(), periodDate(*periods, range.first, "Begindatum"),
+            periodDate(*periods, range.last, "Einddatum"), session.now().date()};
 }
 
 } // namespace
@@ -88,23 +124,26 @@ void writeUifTotals(Table &company, const UifTotals &totals)
     company.post();
 }
 
-void writeUifEmployee(Table &employee, Table &servicePeriods, const UifFigures &figures,
-                      const QDate &periodEnd, const QDate &today)
+bool writeUifEmployee(Table &employee, Table &servicePeriods, UifFigures &figures,
+                      const UifProcessingDates &dates)
 {
-    const ServicePeriod period = chosenServicePeriod(servicePeriods, periodEnd);
+    const ServicePeriod period = chosenServicePeriod(servicePeriods, dates.periodEnd);
     const QDate recordedDismissal = employee.field("Datum ontslag").asDate();
+    const bool declared = employedDuring(employee, period, figures, dates);
     employee.edit();
+    writeContribution(employee, figures);
     employee.field("BBB").setMoney(figures.gross);
     employee.field("BUIF").setMoney(figures.subject);
     employee.field("UIF2").setMoney(figures.deduction * 2);
     setDate(employee.field("Datum indiens"), period.engaged);
-    const bool dueSoon =
-        !recordedDismissal.isValid() || today.addDays(DismissalNoticeDays) >= recordedDismissal;
+    const bool dueSoon = !recordedDismissal.isValid() ||
+                         dates.today.addDays(DismissalNoticeDays) >= recordedDismissal;
     setDate(employee.field("Datum ontslag"), dueSoon ? period.dismissed : QDate());
-    writeRegistration(employee, figures);
-    if (employee.field("Aktief").asString() == QStringLiteral("Aktief"))
+    employee.field("WVF").setString(declared ? Registered : Unregistered);
+    if (isActive(employee))
         employee.field("Diensstatus").setString(ActiveStatus);
     employee.post();
+    return declared;
 }
 
 UifProcessingResult processUifHistory(Session &session, TFormdata &data, bool moreThanOneMonth)
@@ -119,13 +158,12 @@ UifProcessingResult processUifHistory(Session &session, TFormdata &data, bool mo
     Table &history = data.Table21;
 
     UifProcessingResult result;
-    const UifAccounts accounts = readUifAccounts(data.Table1);
+    const UifAccounts accounts = readUifAccounts(data.Table1, data.Tablemagt);
     result.ceiling = accounts.ceiling;
     company.first();
     const PeriodRange range{int(company.field("BPeriode").asInteger()),
                             int(company.field("EPeriode").asInteger())};
-    const QDate periodEnd = company.field("EPerDatum").asDate();
-    const QDate today = session.now().date();
+    const UifProcessingDates dates = processingDates(session, company, range);
 
     UifTotals &totals = result.totals;
     try {
@@ -133,11 +171,10 @@ UifProcessingResult processUifHistory(Session &session, TFormdata &data, bool mo
         for (employees.first(); !employees.eof(); employees.next()) {
             if (employees.field("Bklere5").asBool())
                 continue;
-            const UifFigures figures =
-                uifFigures(history, int(employees.field("Nommer").asInteger()), range, accounts,
-                           moreThanOneMonth);
-            writeUifEmployee(employees, data.TableOntslag, figures, periodEnd, today);
-            addToTotals(totals, figures);
+            UifFigures figures = uifFigures(history, int(employees.field("Nommer").asInteger()),
+                                            range, accounts, moreThanOneMonth);
+            if (writeUifEmployee(employees, data.TableOntslag, figures, dates))
+                addToTotals(totals, figures);
         }
         writeUifTotals(company, totals);
         transaction.commit();

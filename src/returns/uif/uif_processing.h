@@ -3,7 +3,16 @@
 // the company's period range (BPeriode to EPeriode), his engagement and
 // dismissal dates from his service periods, his registration and, when
 // active, the service status "01 = Aktief"; the company record gets the
-// totals TBBB, TBUIF and TUIF2.  Every row is written in one transaction.
+// totals TBBB, TBUIF and TUIF2 of the employees the declaration will carry.
+// Every row is written in one transaction.
+//
+// Every employee employed during the range is declared ("Geregistreer"):
+// one who had UIF deducted as a contributor ("00 = Bydraer"), any other as a
+// non-contributor with his reason code and no remuneration subject to UIF;
+// one paid nothing takes "06 = Geen inkomste betaal vir die tydperk" when he
+// had no reason yet.  Only an employee not employed during the range (and
+// one excluded by hand, `Bklere5`: no employee, an independent contractor)
+// is left out.
 #pragma once
 
 #include "returns/uif/uif_figures.h"
@@ -33,11 +42,22 @@ struct UifProcessingResult {
     UifTotals totals;
 };
 
+// The dates a processing run works with: the company's EPerDatum, the first
+// day of the range's first period and the last of its last (invalid when the
+// period is not in "PERIODES"), and today.
+struct UifProcessingDates {
+    QDate periodEnd;
+    QDate rangeStart;
+    QDate rangeEnd;
+    QDate today;
+};
+
 // Writes one employee's processed figures into the master's current record
 // (`employee`), with `servicePeriods` holding his service periods in the
-// order entered; `periodEnd` is the company's EPerDatum.
-void writeUifEmployee(Table &employee, Table &servicePeriods, const UifFigures &figures,
-                      const QDate &periodEnd, const QDate &today);
+// order entered.  True when he is declared; `figures` then hold what the
+// declaration carries of him.
+bool writeUifEmployee(Table &employee, Table &servicePeriods, UifFigures &figures,
+                      const UifProcessingDates &dates);
 
 // BitBtn3Click over the data module's views: Table1, Table12 in its current
 // order with TableOntslag, Table21 and Tablemagt.  Leaves the master on its

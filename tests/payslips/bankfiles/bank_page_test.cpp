@@ -1,25 +1,47 @@
 // The bank page on the pay sheet: its menu entry, its sub-pages, the boxes'
 // first texts and a writer run from its button.
 #include "bank_payroll.h"
-#include "payrun/pay_sheet_form.h"
+#include "payrun/paysheet/pay_sheet_form.h"
 #include "payslips/bankfiles/bank_transfers_widget.h"
+#include "payslips/bankfiles/capitec_page_widget.h"
+#include "payslips/bankfiles/cashfocus_page_widget.h"
 #include "payslips/bankfiles/domestic_page_widget.h"
-#include "setup/sars_codes.h"
+#include "payslips/bankfiles/epac_xml_page_widget.h"
+#include "payslips/bankfiles/ewallet_page_widget.h"
+#include "payslips/bankfiles/fnb_page_widget.h"
+#include "payslips/bankfiles/procard_page_widget.h"
+#include "payslips/bankfiles/smart_card_page_widget.h"
+#include "platform/forms/navigator_widget.h"
+#include "platform/ini/ini_file.h"
+#include "setup/reference/sars_codes.h"
 #include "shell/pay_sheet_wiring_gui.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace velder {
 namespace {
+
+// The sub-page of that kind.
+template <typename Page> Page *subPage(BankTransfersWidget &page)
+{
+    for (int index = 0; index < page.count(); ++index)
+        if (auto *found = dynamic_cast<Page *>(page.widget(index)))
+            return found;
+    return nullptr;
+}
 
 class BankPageTest : public testing::Test {
 protected:
@@ -85,6 +107,35 @@ TEST_F(BankPageTest, TheMenuEntryShowsTheSubPagesWithTheirFirstTexts)
     EXPECT_EQ(domestic.rtgsIndicator, QStringLiteral(" "));
 }
 
+TEST_F(BankPageTest, TheWalletSetupEditsTheCurrentEmployeeAndTheCardPagesHaveTheirFirstTexts)
+{
+    BankTransfersWidget &page = openBankPage();
+    SmartCardPageWidget *smartCard = subPage<SmartCardPageWidget>(page);
+    ASSERT_NE(smartCard, nullptr);
+    page.setCurrentWidget(smartCard);
+    EXPECT_TRUE(smartCard->Employee->text().startsWith(QStringLiteral("11 ")));
+    QComboBox *line2 = smartCard->Wallets[1];
+    ASSERT_EQ(line2->count(), 10);
+    EXPECT_EQ(line2->itemText(0), QString());
+    EXPECT_EQ(line2->itemText(9), QStringLiteral("Pension Wallet"));
+    line2->setCurrentIndex(2);
+    emit line2->activated(2);
+    smartCard->Navigator->button(NavigatorButton::Next)->click();
+    EXPECT_TRUE(smartCard->Employee->text().startsWith(QStringLiteral("12 ")));
+    auto master = payroll.fixture.openTable(QStringLiteral("AANSTEL"));
+    master->locate({QStringLiteral("Nommer")}, {11});
+    EXPECT_EQ(master->field("Verw12").asString(), QStringLiteral("Fuel Wallet"));
+    EXPECT_EQ(smartCard->FileName->text(), QStringLiteral("SmartCard"));
+
+    const ProcardBoxes procard = subPage<ProcardPageWidget>(page)->boxes();
+    EXPECT_EQ(procard.description, QString());
+    EXPECT_EQ(procard.fileName, QStringLiteral("WagesJul14.csv"));
+    const EWalletBoxes eWallet = subPage<EWalletPageWidget>(page)->boxes();
+    EXPECT_EQ(eWallet.payToCellphone, QStringLiteral("Y"));
+    EXPECT_EQ(eWallet.proFileName, QStringLiteral("ProFile.csv"));
+    EXPECT_EQ(eWallet.paymentFileName, QStringLiteral("WagesJul14.csv"));
+}
+
 TEST_F(BankPageTest, CreateCatsFileWritesTheFileAndShowsItsFigures)
 {
     payroll.session.Eng = true;
@@ -106,7 +157,9 @@ TEST_F(BankPageTest, CreateCatsFileWritesTheFileAndShowsItsFigures)
     EXPECT_EQ(payroll.fixture.prompt.texts().at(payroll.fixture.prompt.texts().size() - 2),
               QStringLiteral("Create a pay file that can be imported by CATS?. Only bank transfer "
                              "employees marked \"paid\" (Betaal) will be included."));
-    EXPECT_EQ(payroll.fixture.prompt.texts().last(), QStringLiteral("L\u00EAer suksesvol geskep"));
+    EXPECT_EQ(payroll.fixture.prompt.texts().last(),
+              QStringLiteral("L\u00EAer suksesvol geskep\n") +
+                  QDir::toNativeSeparators(payroll.file(QStringLiteral("Cats.txt"))));
     EXPECT_EQ(fileBytes(payroll.file(QStringLiteral("Cats.txt"))).count("\r\n"), 6);
     EXPECT_EQ(cats.Boxes.TransactionCount->text(), QStringLiteral("3"));
     EXPECT_EQ(cats.Boxes.AmountInCents->text(), QStringLiteral("1123457"));
@@ -126,9 +179,101 @@ TEST_F(BankPageTest, TheDomesticFileWaitsForTestOrLive)
     domestic.TestOrLive->setCurrentText(QStringLiteral("TEST"));
     payroll.fixture.prompt.queueAnswer(Answer::Yes);
     domestic.BitBtn7->click();
-    EXPECT_EQ(payroll.fixture.prompt.texts().last(), QStringLiteral("L\u00EAer suksesvol geskep"));
+    EXPECT_EQ(payroll.fixture.prompt.texts().last(),
+              QStringLiteral("L\u00EAer suksesvol geskep\n") +
+                  QDir::toNativeSeparators(payroll.file(QStringLiteral("Domestic.txt"))));
     EXPECT_EQ(domestic.Boxes.TransactionCount->text(), QStringLiteral("3"));
     EXPECT_TRUE(fileBytes(payroll.file(QStringLiteral("Domestic.txt"))).startsWith("*ABCD"));
+}
+
+TEST_F(BankPageTest, TheKeptBoxesAreReadBackWhenThePaySheetOpensAgain)
+{
+    BankTransfersWidget &first = openBankPage();
+    EXPECT_EQ(first.FnbPage->UserCode->text(), QStringLiteral("4055"));
+    EXPECT_EQ(first.FnbPage->CreationDate->text(), QString());
+    EXPECT_EQ(first.FnbPage->OwnReference->text(), QString());
+    EXPECT_EQ(first.FnbPage->TypeOfService->currentIndex(), -1);
+    EXPECT_EQ(first.CashfocusPage->Description->text(), QStringLiteral("Salary/Wage"));
+    EXPECT_EQ(first.CashfocusPage->FileName->text(), QStringLiteral("Cashfocus.txt"));
+    first.FnbPage->UserCode->clear();
+    QTest::keyClicks(first.FnbPage->UserCode, QStringLiteral("7788"));
+    first.CashfocusPage->Description->setText(QStringLiteral("March wages"));
+    first.CashfocusPage->FileName->setText(QStringLiteral("Absa.txt"));
+    form->close();
+    form.reset();
+
+    const IniFile reset(payroll.file(QStringLiteral("RESET.INI")));
+    EXPECT_EQ(reset.readString(QStringLiteral("FNBCAPTURE"), QStringLiteral("CLIENTCODE")),
+              QStringLiteral("7788"));
+    BankTransfersWidget &again = openBankPage();
+    EXPECT_EQ(again.FnbPage->UserCode->text(), QStringLiteral("7788"));
+    EXPECT_EQ(again.CashfocusPage->Description->text(), QStringLiteral("March wages"));
+    EXPECT_EQ(again.CashfocusPage->FileName->text(), QStringLiteral("Absa.txt"));
+}
+
+TEST_F(BankPageTest, TheBankWindhoekBoxesAreKeptInThePayrollFolder)
+{
+    EpacXmlPageWidget *first = subPage<EpacXmlPageWidget>(openBankPage());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->FileName->text(), QString());
+    EXPECT_EQ(first->BatchBooking->currentIndex(), 0);
+    const struct {
+        QLineEdit *box;
+        const char *key;
+        const char *text;
+    } typed[] = {{first->FileName, "2", "SalaryAug2019"},
+                 {first->SourceReference, "3", "AUG"},
+                 {first->BicCode, "4", "BWLINANX"},
+                 {first->EmployeeReference, "5", "Salary"},
+                 {first->OwnReference, "7", "Toetsplaas"}};
+    for (const auto &each : typed)
+        QTest::keyClicks(each.box, QString::fromLatin1(each.text));
+    first->BatchBooking->setCurrentIndex(1);
+    form->findChild<QPushButton *>(QStringLiteral("PanelBack"))->click();
+
+    const IniFile kept(payroll.file(QStringLiteral("BankWindhoek.ini")));
+    for (const auto &each : typed)
+        EXPECT_EQ(kept.readString(QStringLiteral("Edit"), QString::fromLatin1(each.key)),
+                  QString::fromLatin1(each.text))
+            << each.key;
+    EXPECT_EQ(kept.readInteger(QStringLiteral("Combobox"), QStringLiteral("1"), 0), 1);
+
+    first->FileName->setText(QStringLiteral("SalarySep2019"));
+    form->close();
+    form.reset();
+    EXPECT_FALSE(QFile::exists(QDir(payroll.fixture.programFolder)
+                                   .filePath(QStringLiteral("Toetsplaas/BankWindhoek.ini"))));
+    EpacXmlPageWidget *again = subPage<EpacXmlPageWidget>(openBankPage());
+    EXPECT_EQ(again->FileName->text(), QStringLiteral("SalarySep2019"));
+    EXPECT_EQ(again->BicCode->text(), QStringLiteral("BWLINANX"));
+    EXPECT_EQ(again->BatchBooking->currentIndex(), 1);
+}
+
+TEST_F(BankPageTest, TheCapitecFileShowsItsContraInTheCatsCount)
+{
+    BankTransfersWidget &page = openBankPage();
+    payroll.fixture.prompt.queueAnswer(Answer::Yes);
+    subPage<CapitecPageWidget>(page)->SpeedButton55->click();
+    EXPECT_EQ(payroll.fixture.prompt.texts().last(),
+              QStringLiteral("L\u00EAer suksesvol geskep\n") +
+                  QDir::toNativeSeparators(payroll.file(QStringLiteral("Capitec.txt"))));
+    EXPECT_EQ(page.CatsPage->Boxes.TransactionCount->text(), QStringLiteral("4"));
+    EXPECT_EQ(page.CatsPage->Boxes.AmountInCents->text(), QStringLiteral("1123457"));
+}
+
+TEST_F(BankPageTest, CheckDMarksEveryStepAndCheckAFillsTheBar)
+{
+    CashfocusPageWidget &absa = *openBankPage().CashfocusPage;
+    absa.ButtonX->click();
+    const QStringList texts = payroll.fixture.prompt.texts();
+    EXPECT_EQ(texts.mid(texts.size() - 12), CheckStepMarks);
+    EXPECT_EQ(absa.Memo->toPlainText().split(u'\n').size(), 6);
+
+    absa.SpeedButton5->click();
+    EXPECT_EQ(absa.Memo->toPlainText().split(u'\n').size(), 3);
+    EXPECT_FALSE(absa.Progress->isHidden());
+    EXPECT_EQ(absa.Progress->value(), 5);
+    EXPECT_EQ(absa.Progress->maximum(), 5);
 }
 
 } // namespace

@@ -3,9 +3,13 @@
 // The company pays exactly (no cash rounding), so `NKleing` is the amount.
 #pragma once
 
+#include "payslips/bankfiles/domestic_records.h"
+#include "payslips/bankfiles/payment_file_writer.h"
+#include "platform/forms/show_errors.h"
 #include "support/payroll_fixture.h"
 
 #include <QDate>
+#include <QProcess>
 
 namespace velder {
 
@@ -27,7 +31,7 @@ inline QList<BankRow> mixedRows()
          QStringLiteral("1234.50"), QStringLiteral("62-0012-3456"), QStringLiteral("250655")},
         {12, QStringLiteral("Van der Westhuizen-Bezuidenhout P"), QStringLiteral("Bankoorplasing"),
          QStringLiteral("Betaal"), QStringLiteral("0.07"), QStringLiteral("4071 2345 67"),
-         QStringLiteral("")},
+         QStringLiteral("198765")},
         {13, QStringLiteral("Cash C"), QStringLiteral("Kontantuitbetaling"),
          QStringLiteral("Betaal"), QStringLiteral("500.00"), QStringLiteral("111"),
          QStringLiteral("1")},
@@ -79,18 +83,90 @@ public:
         paySheet->post();
     }
 
+    // Runs a writer, saying Yes to its question; whether the file was written.
+    bool written(const std::function<std::optional<PaymentBatch>()> &writer)
+    {
+        fixture.prompt.queueAnswer(Answer::Yes);
+        bool done = false;
+        showingErrors(fixture.prompt, [&] { done = writer().has_value(); });
+        return done;
+    }
+
     QString file(const QString &name) const { return QDir(fixture.payrollFolder).filePath(name); }
+
+    // Sets a text field of the employee's master record.
+    void setMaster(int number, const char *field, const QString &value)
+    {
+        auto master = fixture.openTable(QStringLiteral("AANSTEL"));
+        master->locate({QStringLiteral("Nommer")}, {number});
+        master->edit();
+        master->field(field).setString(value);
+        master->post();
+    }
+
+    void setCompanyAccount(const QString &account)
+    {
+        auto company = fixture.openTable(QStringLiteral("FIRMA"));
+        company->first();
+        company->edit();
+        company->field("Bankrek").setString(account);
+        company->post();
+    }
 
     PayrollFixture fixture;
     Session &session = *fixture.session;
     TFormdata &data = *fixture.data;
 };
 
+// The domestic sub-page filled in for a live batch.
+inline DomesticBoxes liveBoxes(const QString &fileName = QStringLiteral("Domestic.txt"))
+{
+    DomesticBoxes boxes;
+    boxes.actionDate = QDate(2025, 3, 28);
+    boxes.batchDescription = QStringLiteral("March transfers");
+    boxes.employeeReference = QStringLiteral("Salary / Wage");
+    boxes.companyReference = QStringLiteral("MARCH SALARIES");
+    boxes.fileName = fileName;
+    boxes.companyCode = QStringLiteral("ABCD");
+    boxes.entryClass = QStringLiteral("01");
+    boxes.batchNumber = QStringLiteral("07");
+    boxes.testOrLive = QStringLiteral("LIVE");
+    boxes.paymentMethod = QStringLiteral("1");
+    boxes.rtgsIndicator = QStringLiteral(" ");
+    boxes.accountType = QStringLiteral("1");
+    return boxes;
+}
+
+inline QString blanks(int count)
+{
+    return QString(count, u' ');
+}
+
+inline QString zeros(int count)
+{
+    return QString(count, u'0');
+}
+
 // The bytes of a file.
 inline QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The file's lines split into fields as Python's csv module reads them.
+inline QString fieldsByPython(const QString &path)
+{
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import csv, sys\n"
+                                 "for row in csv.reader(open(sys.argv[1], newline='', "
+                                 "encoding='cp1252')):\n"
+                                 "    print(len(row), '|'.join(row))"),
+                  path});
+    python.waitForFinished();
+    return QString::fromUtf8(python.readAllStandardOutput() + python.readAllStandardError());
 }
 
 } // namespace velder

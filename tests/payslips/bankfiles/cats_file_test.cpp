@@ -42,15 +42,10 @@ protected:
     std::optional<PaymentBatch> totals;
 };
 
-QString blanks(int count)
-{
-    return QString(count, u' ');
-}
-
 // The three transfers of mixedRows() as the CATS tables lay them out.
 const char *const HandWrittenDetails[] = {
     "SD0010000000001C2506550006200123456Adams J                       ",
-    "SD0010000000002C0000000004071234567Van der Westhuizen-Bezuidenhou",
+    "SD0010000000002C1987650004071234567Van der Westhuizen-Bezuidenhou",
     "SD0010000000003C6320051234567890123Zulu Z                        ",
 };
 const char *const HandWrittenAmounts[] = {"000000000123450", "000000000000007", "000000001000000"};
@@ -75,7 +70,9 @@ TEST_F(CatsFileTest, TakesThePaidTransfersAndMatchesTheLayoutByteForByte)
     ASSERT_TRUE(totals);
     EXPECT_EQ(totals->count(), 3);
     EXPECT_EQ(totals->total(), rands("11234.57"));
-    EXPECT_EQ(payroll.fixture.prompt.texts().last(), QStringLiteral("L\u00EAer suksesvol geskep"));
+    EXPECT_EQ(payroll.fixture.prompt.texts().last(),
+              QStringLiteral("L\u00EAer suksesvol geskep\n") +
+                  QDir::toNativeSeparators(payroll.file(QStringLiteral("Cats.txt"))));
     EXPECT_EQ(payroll.data.Table16.field("Nommer").asInteger(), 11); // back on the first row
 }
 

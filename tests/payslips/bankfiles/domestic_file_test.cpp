@@ -10,24 +10,6 @@
 namespace velder {
 namespace {
 
-DomesticBoxes liveBoxes()
-{
-    DomesticBoxes boxes;
-    boxes.actionDate = QDate(2025, 3, 28);
-    boxes.batchDescription = QStringLiteral("March transfers");
-    boxes.employeeReference = QStringLiteral("Salary / Wage");
-    boxes.companyReference = QStringLiteral("MARCH SALARIES");
-    boxes.fileName = QStringLiteral("Domestic.txt");
-    boxes.companyCode = QStringLiteral("ABCD");
-    boxes.entryClass = QStringLiteral("01");
-    boxes.batchNumber = QStringLiteral("07");
-    boxes.testOrLive = QStringLiteral("LIVE");
-    boxes.paymentMethod = QStringLiteral("1");
-    boxes.rtgsIndicator = QStringLiteral(" ");
-    boxes.accountType = QStringLiteral("1");
-    return boxes;
-}
-
 class DomesticFileTest : public testing::Test {
 protected:
     bool write(const DomesticBoxes &boxes)
@@ -58,7 +40,7 @@ TEST_F(DomesticFileTest, HeaderDetailsAndTrailerAreEach96Characters)
                               QStringLiteral("20250328Y") + QString(8, u' ') +
                               QStringLiteral("MARCH SALARIES +010") + QString(9, u' ') +
                               QStringLiteral("07LIVE"));
-    EXPECT_EQ(records[2], QStringLiteral("1ABCD00000000000120000000004071234567 100000000007"
+    EXPECT_EQ(records[2], QStringLiteral("1ABCD19876500000120000000004071234567 100000000007"
                                          "Van der Westhuizen-B") +
                               QString(10, u' ') + QStringLiteral("Salary / Wage   "));
     EXPECT_EQ(records[4], QStringLiteral("2ABCDT") + QString(30, u' ') +

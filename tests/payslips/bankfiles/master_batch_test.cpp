@@ -57,6 +57,14 @@ protected:
         return batch;
     }
 
+    // The step answered No to its first question: that question.
+    QString declined(BankPayroll &from, MasterBatchStep step)
+    {
+        from.fixture.prompt.queueAnswer(Answer::No);
+        EXPECT_FALSE(runMasterBatchStep(from.session, from.data, batchBoxes(), step, {}));
+        return from.fixture.prompt.texts().last();
+    }
+
     QString dataRoot() const { return payrolls.front()->fixture.dataRoot; }
     QString batchFile() const { return dataRoot() + QStringLiteral("/BankTransfer.txt"); }
     QStringList records() const
@@ -137,6 +145,8 @@ TEST_F(MasterBatchTest, TheRunningTotalSurvivesAChangeOfDecimalMark)
     // comma-decimal ones, and as a whole number
     for (const char *earlier : {"", "300,00", "300"}) {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        if (*earlier)
+            alpha.fixture.prompt.queueAnswer(Answer::Yes); // the open batch is dropped
         ASSERT_TRUE(run(alpha, MasterBatchStep::Create));
         if (*earlier)
             IniFile(dataRoot() + QStringLiteral("/RESET.INI"))
@@ -175,6 +185,113 @@ TEST_F(MasterBatchTest, AddingWithoutAnOpenBatchOrWithARefusedRowChangesNothing)
         EXPECT_EQ(setting("AANTAL"), QStringLiteral("1"));
         EXPECT_EQ(setting("TOTAAL"), QStringLiteral("100.00"));
     }
+}
+
+TEST_F(MasterBatchTest, AFailedSettingsSaveLeavesTheBatchAndItsFiguresAsTheyWere)
+{
+    BankPayroll &alpha = payroll({transfer(11, "100.00")}, "Alpha");
+    // the payroll's name cannot go into RESET.INI: a line break would add a line
+    BankPayroll &broken = payroll({transfer(21, "50.00")}, "Be\nta");
+    ASSERT_TRUE(run(alpha, MasterBatchStep::Create));
+    const QString settingsFile = dataRoot() + QStringLiteral("/RESET.INI");
+    const QByteArray batchBefore = fileBytes(batchFile());
+    const QString settingsBefore = QString::fromLatin1(fileBytes(settingsFile));
+
+    EXPECT_FALSE(run(broken, MasterBatchStep::AddCompany));
+    EXPECT_EQ(fileBytes(batchFile()), batchBefore);
+    EXPECT_EQ(QString::fromLatin1(fileBytes(settingsFile)), settingsBefore);
+}
+
+// Sets the pay-out of an employee's pay sheet.
+void setPay(BankPayroll &payroll, int number, const char *amount)
+{
+    auto paySheet = payroll.fixture.openTable(QStringLiteral("BSTAAT"));
+    paySheet->locate({QStringLiteral("Nommer")}, {number});
+    paySheet->edit();
+    paySheet->field("Tarief1").setString(QString::fromLatin1(amount));
+    paySheet->post();
+}
+
+TEST_F(MasterBatchTest, APayrollGoesIntoTheOpenBatchOnce)
+{
+    BankPayroll &alpha = payroll({transfer(11, "100.00")}, "Alpha");
+    BankPayroll &beta = payroll({transfer(21, "300.00")}, "Beta");
+    ASSERT_TRUE(run(alpha, MasterBatchStep::Create));
+    ASSERT_TRUE(run(beta, MasterBatchStep::AddCompany));
+
+    const QByteArray before = fileBytes(batchFile());
+    EXPECT_EQ(declined(beta, MasterBatchStep::AddCompany),
+              QStringLiteral("The payroll Toetsplaas (Beta) already has 1 transfer(s) in the open "
+                             "master batch. Replace them with its transfers of now?"));
+    EXPECT_EQ(fileBytes(batchFile()), before);
+    EXPECT_EQ(setting("AANTAL"), QStringLiteral("2"));
+    EXPECT_EQ(setting("TOTAAL"), QStringLiteral("400.00"));
+
+    // Beta's pay changed since; Yes replaces its transfer, and then Alpha's,
+    // which began the batch: each worker is paid once, at his present pay.
+    setPay(beta, 21, "350.00");
+    beta.fixture.prompt.queueAnswer(Answer::Yes);
+    const std::optional<PaymentBatch> replaced = run(beta, MasterBatchStep::AddCompany);
+    ASSERT_TRUE(replaced);
+    EXPECT_EQ(replaced->count(), 2);
+    EXPECT_EQ(replaced->total(), rands("450"));
+    alpha.fixture.prompt.queueAnswer(Answer::Yes);
+    ASSERT_TRUE(run(alpha, MasterBatchStep::AddCompany));
+    EXPECT_EQ(setting("AANTAL"), QStringLiteral("2"));
+    EXPECT_EQ(setting("TOTAAL"), QStringLiteral("450.00"));
+    beta.fixture.prompt.queueAnswer(Answer::Yes);
+    ASSERT_TRUE(run(beta, MasterBatchStep::AddAndFinalise));
+
+    const QStringList lines = records();
+    ASSERT_EQ(lines.size(), 5);
+    const struct {
+        int worker;
+        const char *cents;
+    } details[] = {{11, "000000000010000"}, {21, "000000000035000"}};
+    for (int sequence = 1; sequence <= 2; ++sequence) {
+        const QString &detail = lines[sequence];
+        EXPECT_EQ(fieldText(detail, CatsDetail.fields[2]).toInt(), sequence);
+        EXPECT_EQ(fieldText(detail, CatsDetail.fields[6]).trimmed(),
+                  QStringLiteral("Worker %1").arg(details[sequence - 1].worker));
+        EXPECT_EQ(fieldText(detail, CatsDetail.fields[8]),
+                  QString::fromLatin1(details[sequence - 1].cents));
+    }
+    EXPECT_EQ(lines[4].left(49),
+              QStringLiteral("ST00000010000002001000000000045000000000000045000"));
+}
+
+TEST_F(MasterBatchTest, CreatingWhileABatchIsOpenAsksAndNamesItsPayrolls)
+{
+    BankPayroll &alpha = payroll({transfer(11, "100.00")}, "Alpha");
+    BankPayroll &beta = payroll({transfer(21, "300.00"), transfer(22, "50.00")}, "Beta");
+    ASSERT_TRUE(run(alpha, MasterBatchStep::Create));
+    ASSERT_TRUE(run(beta, MasterBatchStep::AddCompany));
+
+    const QByteArray before = fileBytes(batchFile());
+    EXPECT_EQ(declined(alpha, MasterBatchStep::Create),
+              QStringLiteral("A master batch is open: \"BankTransfer.txt\" holds 3 transfer(s) "
+                             "of the payrolls Toetsplaas (Alpha), Toetsplaas (Beta). A new master "
+                             "file drops them. Create a new master file?"));
+    EXPECT_EQ(fileBytes(batchFile()), before);
+    EXPECT_EQ(setting("AANTAL"), QStringLiteral("3"));
+
+    alpha.fixture.prompt.queueAnswer(Answer::Yes);
+    ASSERT_TRUE(run(alpha, MasterBatchStep::Create));
+    EXPECT_EQ(records().size(), 2);
+    EXPECT_EQ(setting("AANTAL"), QStringLiteral("1"));
+    // Beta is no longer in the batch: it is added without a question.
+    ASSERT_TRUE(run(beta, MasterBatchStep::AddAndFinalise));
+    EXPECT_EQ(setting("AANTAL"), QStringLiteral("0"));
+
+    // A finalised batch is not open; one begun before its payrolls were
+    // listed is, and its transfers are those of earlier payrolls.
+    ASSERT_TRUE(run(alpha, MasterBatchStep::Create));
+    IniFile(dataRoot() + QStringLiteral("/RESET.INI"))
+        .eraseSection(QStringLiteral("OORPLASING STELSELS"));
+    EXPECT_EQ(declined(alpha, MasterBatchStep::Create),
+              QStringLiteral("A master batch is open: \"BankTransfer.txt\" holds 1 transfer(s) "
+                             "of earlier payrolls. A new master file drops them. Create a new "
+                             "master file?"));
 }
 
 } // namespace

@@ -20,6 +20,15 @@ QStringList pagesOf(const QString &pdf)
     return pages;
 }
 
+// The kind's payslips in a PDF kept in the build folder for review.
+QString reviewPdf(PayslipPayroll &payroll, PayslipKind kind, const char *layout)
+{
+    const QString pdf =
+        QDir::current().filePath(QStringLiteral("review-%1.pdf").arg(QLatin1String(layout)));
+    writePositionedPdf(payroll.prepare(kind), pdf);
+    return pdf;
+}
+
 TEST(PayslipLayoutsTest, IdentityShowsTheIdElseThePassportElseTheAlternativeNumber)
 {
     PayslipPayroll payroll;
@@ -39,6 +48,8 @@ TEST(PayslipLayoutsTest, IdentityShowsTheIdElseThePassportElseTheAlternativeNumb
           QStringLiteral("Alt Number:")}},
         {PayslipKind::A5,
          {QStringLiteral("ID No:"), QStringLiteral("Pass No:"), QStringLiteral("Alt No:")}},
+        {PayslipKind::DotMatrix,
+         {QStringLiteral("ID:"), QStringLiteral("Pass:"), QStringLiteral("Alt:")}},
     };
     const QString values[] = {QStringLiteral("8001015009087"), QStringLiteral("P7654321"),
                               QStringLiteral("ALT-77")};
@@ -55,6 +66,27 @@ TEST(PayslipLayoutsTest, IdentityShowsTheIdElseThePassportElseTheAlternativeNumb
         }
         EXPECT_FALSE(pages[0].contains(u"P0000001"));
     }
+}
+
+TEST(PayslipLayoutsTest, TheDotMatrixPayslipShowsItsLinesAndItsBalanceRule)
+{
+    PayslipPayroll payroll;
+    payroll.addStandardRows();
+    payroll.setSheet(1, "Bal9", QStringLiteral("123.45"));
+    const QStringList pages =
+        pagesOf(reviewPdf(payroll, PayslipKind::DotMatrix, "FR_A5MatrixPayslip"));
+    ASSERT_EQ(pages.size(), 3);
+    EXPECT_TRUE(pages[0].startsWith(u"PAYSHEET")) << pages[0].toStdString();
+    for (const char *shown : {"GROSS EARNINGS :", "NET PAID OUT :", "AVAILABLE LEAVE :"})
+        EXPECT_TRUE(pages[0].contains(QString::fromLatin1(shown))) << shown;
+    EXPECT_FALSE(pages[0].contains(u"Balance"));
+    EXPECT_FALSE(pages[0].contains(u"123.45"));
+
+    payroll.fixture.session->PayslipBalance[0] = true;
+    const QString withBalance =
+        pagesOf(reviewPdf(payroll, PayslipKind::DotMatrix, "FR_A5MatrixPayslip"))[0];
+    EXPECT_TRUE(withBalance.contains(u"Balance"));
+    EXPECT_TRUE(withBalance.contains(u"123.45"));
 }
 
 TEST(PayslipLayoutsTest, ABalancePrintsOnlyWhenItsOptionIsSet)
@@ -125,7 +157,8 @@ TEST(PayslipLayoutsTest, ThePagesEachLayoutTakes)
     };
     const Case cases[] = {{PayslipKind::OnePerPage, 3, {210, 297}},
                           {PayslipKind::TwoPerPage, 2, {210, 297}},
-                          {PayslipKind::A5, 3, {210, 148}}};
+                          {PayslipKind::A5, 3, {210, 148}},
+                          {PayslipKind::DotMatrix, 3, {210.82, 125.94}}};
     for (const Case &c : cases) {
         const QString pdf = payroll.pdfPath(QStringLiteral("pages.pdf"));
         const PositionedDocument document = payroll.prepare(c.kind);
@@ -143,8 +176,7 @@ TEST(PayslipLayoutsTest, TheFirstFullPagePayslipIsRenderedForReview)
     PayslipPayroll payroll;
     payroll.addStandardRows();
     payroll.setEmployee(1, "ID nommer", QStringLiteral("8001015009087"));
-    const QString pdf = QDir::current().filePath(QStringLiteral("review-FR_A4Paysheet.pdf"));
-    writePositionedPdf(payroll.prepare(PayslipKind::OnePerPage), pdf);
+    const QString pdf = reviewPdf(payroll, PayslipKind::OnePerPage, "FR_A4Paysheet");
     const QImage page = pdfPageImage(pdf, 1);
     ASSERT_FALSE(page.isNull());
     EXPECT_TRUE(pdfText(pdf).contains(u"ACKNOWLEDGEMENT OF RECEIPT"));

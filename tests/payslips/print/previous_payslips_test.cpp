@@ -9,7 +9,7 @@
 #include "support/pdf_reader.h"
 #include "support/period_rows.h"
 
-#include "setup/envelope_layout_dialog.h"
+#include "setup/envelopes/envelope_layout_dialog.h"
 
 #include <QApplication>
 #include <QComboBox>

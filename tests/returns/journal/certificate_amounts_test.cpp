@@ -1,8 +1,11 @@
-// The certificate amounts of one employee, the periods per year and the
-// reason code, as tables of cases.
+// The certificate amounts of one employee, the codes they can carry, the
+// periods per year and the reason code, as tables of cases.
 #include "returns/journal/certificate_amounts.h"
 #include "returns/sars/certificate_periods.h"
+#include "setup/accounts/account_template.h"
+#include "setup/reference/sars_codes.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace velder {
@@ -83,7 +86,10 @@ TEST(CertificateAmounts, TaxAndEtiFlagsChooseTheCertificate)
     EXPECT_FALSE(certificateAmounts(linesOf({{4118, "0"}}), figures).eti);
 
     const CertificateType none{QStringLiteral("00 - Nie van toepassing"), QStringLiteral("IRP5")};
-    const CertificateType other{QStringLiteral("03 - Ander"), QStringLiteral("IRP5")};
+    const CertificateType other{QStringLiteral("07 - Arbeidsmakelaar"), QStringLiteral("IRP5")};
+    const CertificateType enrolled{QString(), QString()}; // before any processing
+    const CertificateType registration{QStringLiteral("07 - Arbeidsmakelaar"),
+                                       QStringLiteral("ITREG")};
     const struct {
         bool tax;
         CertificateType current;
@@ -91,13 +97,60 @@ TEST(CertificateAmounts, TaxAndEtiFlagsChooseTheCertificate)
         const char *certificate;
     } cases[] = {
         {true, other, "00 - Nie van toepassing", "IRP5"},
+        {true, enrolled, "00 - Nie van toepassing", "IRP5"},
         {false, none, "02 - Vergoeding is minder as belastingdrempel", "IT3(a)"},
-        {false, other, "03 - Ander", "IRP5"},
+        {false, enrolled, "02 - Vergoeding is minder as belastingdrempel", "IT3(a)"},
+        {false, other, "07 - Arbeidsmakelaar", "IT3(a)"},
+        {false, registration, "07 - Arbeidsmakelaar", "ITREG"},
     };
     for (const auto &c : cases) {
         const CertificateType type = certificateType(c.tax, c.current);
         EXPECT_EQ(type.reasonCode, QString::fromUtf8(c.reason));
         EXPECT_EQ(type.certificate, QString::fromUtf8(c.certificate));
+    }
+}
+
+// Every code a certificate line can carry is in the shipped "Kodes", or is
+// the foreign-service twin of an income code in it: the codes the accounts
+// can be given (the shipped ones, their foreign twins, the template
+// accounts'), the codes the certificate's own totals name, and the totals.
+TEST(CertificateAmounts, EveryCodeALineCanCarryIsInTheShippedList)
+{
+    QSet<int> shipped;
+    for (const SarsCode &code : shippedSarsCodes())
+        shipped.insert(code.code.toInt());
+    std::map<int, Money> history;
+    const auto add = [&history](int code) {
+        history[code] = Money::fromRands(100);
+        if (domesticCode(code + 50))
+            history[code + 50] = Money::fromRands(100);
+    };
+    for (int code : shipped)
+        add(code);
+    for (const TemplateAccount &account : templateAccounts())
+        if (*account.code)
+            add(QString::fromLatin1(account.code).toInt());
+    // What 3696 and 4582 gather, and the codes of statutory tables' income,
+    // deductions and taxes.
+    for (int code : {3602, 3703, 3714, 3815, 3821, 3822, 3908, 3922, 3701, 3702, 3802, 3816,
+                     3605, 3606, 3607, 3616, 3713, 3810, 3817, 3825, 3828, 4001, 4003, 4005,
+                     4006, 4472, 4473, 4474, 4493, 4101, 4102, 4115, 4116, 4118, 4120})
+        add(code);
+    QSet<int> produced;
+    for (int taxYear : {2011, 2027}) { // with SITE and without
+        CertificateFigures figures;
+        figures.taxYear = taxYear;
+        figures.periodsWorked = 12;
+        figures.periodsPerYear = 12;
+        figures.sibwmaks = 50;
+        for (const auto &[code, amount] : certificateAmounts(history, figures).lines)
+            produced.insert(code);
+    }
+    for (int code : {3696, 3699, 4101, 4102, 4141, 4142, 4149, 4497, 4582, 3651, 3751})
+        EXPECT_TRUE(produced.contains(code)) << code;
+    for (int code : produced) {
+        const std::optional<int> domestic = domesticCode(code);
+        EXPECT_TRUE(shipped.contains(code) || (domestic && shipped.contains(*domestic))) << code;
     }
 }
 

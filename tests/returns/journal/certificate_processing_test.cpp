@@ -4,7 +4,9 @@
 #include "returns/journal/certificate_processing.h"
 #include "returns/journal/pay_sheet_rebuild.h"
 #include "returns/journal/tax_period.h"
+#include "employees/add_employee.h"
 #include "platform/error.h"
+#include "setup/reference/sars_codes.h"
 #include "support/payroll_fixture.h"
 
 #include <QFile>
@@ -207,6 +209,57 @@ TEST_F(CertificateRunTest, PassWritesLinesLogsFaultsAndDropsEmployeesWithoutLine
     EXPECT_TRUE(faults.contains(u"Kode buite 1 tot 9999 / 1 / 1 / 12345")) << faults.toStdString();
     EXPECT_TRUE(faults.contains(u"Kode nie in Kodes nie / 2 / 3605 / 300.00"));
     EXPECT_TRUE(faults.contains(u"Indiens- en ontslagdatums buite finansiele jaar  /Cloete M / 5"));
+}
+
+// A small year on the shipped code list: an employee enrolled through the
+// wizard below the threshold, one whose reason code was chosen by hand, and
+// one with a travel allowance and foreign-service income.
+TEST_F(CertificateRunTest, EveryCertificateIsTypedAndKeepsEveryLine)
+{
+    fixture.openTable(QStringLiteral("Kodes"), DatabaseKind::ProgramFolder)->emptyTable();
+    seedSarsCodes(*fixture.databases, fixture.programFolder, DatabaseKind::ProgramFolder);
+    NewEmployeeChoices choices;
+    choices.engaged = QDate(2026, 3, 2);
+    fixture.data->Table12.setIndexName(ByNumberIndex);
+    fixture.data->Table12.open();
+    SkryfRekord(*fixture.data, choices, 7, QStringLiteral("Nuwe N"));
+    fixture.data->Table12.close();
+    for (int number : {1, 2, 5})
+        addService(number, QDate(2020, 1, 1));
+    auto master = fixture.openTable(QStringLiteral("AANSTEL"));
+    ASSERT_TRUE(master->locate({QStringLiteral("Nommer")}, {2}));
+    master->edit();
+    master->field("RedeKode").setString(QStringLiteral("07 - Arbeidsmakelaar"));
+    master->post();
+    addHistory(1, 1, QStringLiteral("3601"), "10000.00");
+    addHistory(1, 6, QStringLiteral("3701"), "2000.00");
+    addHistory(1, 1, QStringLiteral("3651"), "300.00"); // foreign service
+    addHistory(1, 11, QStringLiteral("4102"), "-500.00");
+    addHistory(2, 1, QStringLiteral("3601"), "1000.00");
+    addHistory(7, 1, QStringLiteral("3601"), "2000.00");
+    for (int time = 0; time < 3; ++time)
+        fixture.prompt.queueAnswer(Answer::Yes);
+
+    EXPECT_EQ(run(QStringLiteral("202702")), RunOutcome::Done) << log().toStdString();
+
+    const struct {
+        int number;
+        const char *reason;
+        const char *certificate;
+    } types[] = {
+        {1, "00 - Nie van toepassing", "IRP5"},
+        {2, "07 - Arbeidsmakelaar", "IT3(a)"},
+        {7, "02 - Vergoeding is minder as belastingdrempel", "IT3(a)"},
+    };
+    for (const auto &type : types) {
+        EXPECT_EQ(masterField(type.number, "RedeKode"), type.reason) << type.number;
+        EXPECT_EQ(masterField(type.number, "Certificate"), type.certificate) << type.number;
+    }
+    const QStringList lines = taxLines();
+    for (const char *line : {"1 3651 300.00", "1 3701 2000.00", "1 4582 1600.00",
+                             "1 4102 500.00", "7 3601 2000.00"})
+        EXPECT_TRUE(lines.contains(QString::fromLatin1(line))) << line;
+    EXPECT_TRUE(log().isEmpty());
 }
 
 TEST_F(CertificateRunTest, NoToTheDuplicateWarningChangesNothing)

@@ -59,17 +59,21 @@ TEST(CertificateSettings, EveryYearKeyIsWrittenOverWhatStoodThere)
     EXPECT_EQ(ini.keys(CertificateSection).filter(QStringLiteral("LEGGER")).size(), 26);
 }
 
-TEST(UifFileName, TheNumberBroughtToEightDigits)
+TEST(UifFileName, TheLastEightDigitsOfASoundReferenceOrNoName)
 {
     const struct {
         const char *number;
-        const char *digits;
-    } cases[] = {{"U1234/5", "00012345"}, {"123456789", "12345678"}, {"", "00000000"}};
+        const char *path;
+    } cases[] = {{"1916733/3", "/data/Plaas/19167333.003"},
+                 {"2648757", "/data/Plaas/02648757.003"},
+                 {"U1234/5", ""},
+                 {"123456789", ""},
+                 {"", ""}};
     for (const auto &c : cases)
-        EXPECT_EQ(DigitsPadded(8, QString::fromLatin1(c.number)), c.digits) << c.number;
-    EXPECT_EQ(uifFileName(QStringLiteral("/data/Plaas"), QStringLiteral("U1234/5"),
-                          QStringLiteral("003")),
-              "/data/Plaas/00012345.003");
+        EXPECT_EQ(uifFileName(QStringLiteral("/data/Plaas"), QString::fromLatin1(c.number),
+                              QStringLiteral("003")),
+                  c.path)
+            << c.number;
 }
 
 } // namespace

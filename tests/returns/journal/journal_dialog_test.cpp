@@ -167,7 +167,7 @@ TEST_F(JournalDialogTest, MailSettingsFillTheUifControls)
         .writeInteger(QStringLiteral("Email"), QStringLiteral("Method"), CustomMethod);
     auto company = fixture.openTable(QStringLiteral("FIRMA"));
     company->edit();
-    company->field("WVFNommer").setString(QStringLiteral("U765/43"));
+    company->field("WVFNommer").setString(QStringLiteral("1916733/3"));
     company->post();
     processSettings().writeString(QStringLiteral("WVF TEKSLEER"), QStringLiteral("AGTERVOEGSEL"),
                                   QStringLiteral("004"));
@@ -176,7 +176,7 @@ TEST_F(JournalDialogTest, MailSettingsFillTheUifControls)
     EXPECT_EQ(dialog->Edit24->text(), "Email");
     EXPECT_EQ(dialog->Edit21->text(), MailSettings::DefaultUifMailbox);
     EXPECT_EQ(dialog->Edit4->text(), "GEEN");
-    EXPECT_EQ(dialog->Edit1->text(), QDir(fixture.payrollFolder).filePath("00076543.004"));
+    EXPECT_EQ(dialog->Edit1->text(), QDir(fixture.payrollFolder).filePath("19167333.004"));
     dialog->Edit21->setText(QStringLiteral("uif@labour.example"));
     dialog->close();
     EXPECT_EQ(mail.uifMailbox(), "uif@labour.example");
@@ -199,6 +199,10 @@ TEST_F(JournalDialogTest, ViewersShowTheFileOrTheErrorWithAnEmptyMemo)
 {
     writeFile(fixture.payrollFolder, "FOUTE.TXT", "3030 - Mandatory field\r\n");
     writeFile(fixture.payrollFolder, "IRP5.26F", "\"2010\",\"Plaas\"\r\n");
+    auto company = fixture.openTable(QStringLiteral("FIRMA"));
+    company->edit();
+    company->field("WVFNommer").setString(QStringLiteral("1916733/3")); // names the UIF file
+    company->post();
     auto dialog = open();
     dialog->PageControl3->setCurrentIndex(TTabbedJoernaalDlg::ProcedurePage);
     QTest::mouseClick(dialog->BitBtn7, Qt::LeftButton);

@@ -1,15 +1,20 @@
 // The "Create SARS File" page driven offscreen: the starting number and the
 // indicator chosen on the page count, the file is written and the warnings
-// and the file are loaded into the dialog's memos.
+// and the file are loaded into the dialog's memos; a file SARS would refuse
+// is not written and the run ends on the warnings page.  The "ITReg" page
+// beside it writes the registration file the same way.
 #include "platform/mail/mail_settings.h"
 #include "returns/journal/certificate_settings.h"
 #include "returns/journal/journal_dialog.h"
+#include "returns/journal/registration_file_page_gui.h"
 #include "returns/journal/sars_file_page_gui.h"
+#include "returns/sars/sars_file_run.h"
 #include "returns/sars_file_fixture.h"
 #include "support/absent_secret_store.h"
 #include "support/recording_document_opener.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -23,6 +28,18 @@ class SarsFilePageTest : public ::testing::Test, protected SarsFileFixture {
 protected:
     SarsFilePageTest() : mail(fixture.programFolder, secrets) {}
 
+    // The dialog shown on the page, the February return and the file named.
+    SarsFilePage *showPage(TTabbedJoernaalDlg &dialog)
+    {
+        dialog.showIrp5Pages();
+        dialog.show();
+        SarsFilePage *page = dialog.sarsFilePage;
+        dialog.PageControl5->setCurrentWidget(page);
+        dialog.ComboBox3->setCurrentIndex(reconciliationPeriodIndex(QStringLiteral("202602")));
+        page->Edit16->setText(QStringLiteral("IRP5.26F"));
+        return page;
+    }
+
     AbsentSecretStore secrets;
     MailSettings mail;
     RecordingDocumentOpener opener;
@@ -30,14 +47,8 @@ protected:
 
 TEST_F(SarsFilePageTest, PageWritesTheFileAndShowsItWithItsWarnings)
 {
-    setCompany({{"Adreslyn4", ""}});
     TTabbedJoernaalDlg dialog(*fixture.session, *fixture.data, opener, mail);
-    dialog.showIrp5Pages();
-    dialog.show();
-    SarsFilePage *page = dialog.sarsFilePage;
-    dialog.PageControl5->setCurrentWidget(page);
-    dialog.ComboBox3->setCurrentIndex(reconciliationPeriodIndex(QStringLiteral("202602")));
-    page->Edit16->setText(QStringLiteral("IRP5.26F"));
+    SarsFilePage *page = showPage(dialog);
     page->DBComboBox1->setCurrentText(QStringLiteral("LIVE"));
     EXPECT_EQ(page->DBComboBox2->currentText(), "01000001");
     page->DBComboBox2->setCurrentText(QStringLiteral("02000001"));
@@ -53,8 +64,50 @@ TEST_F(SarsFilePageTest, PageWritesTheFileAndShowsItWithItsWarnings)
     EXPECT_EQ(recordFields(lines.at(1)).first(), "3010,\"723076789120260200000002000001\"");
     EXPECT_EQ(dialog.Memo2->toPlainText(), lines.join(u'\n'));
     EXPECT_TRUE(dialog.Memo1->toPlainText().startsWith(
-        "2066 - Verpligte veld / Employer Physical Address: City / Town"));
+        "3100 - LBSVERWYSINGSNOMMER IS NIE INGEVUL NIE/Adams J/1"));
     EXPECT_EQ(fixture.openTable(QStringLiteral("FIRMA"))->field("IRP5NO").asString(), "02000001");
+    dialog.close();
+}
+
+TEST_F(SarsFilePageTest, FileSarsWouldRefuseEndsOnTheWarningsPage)
+{
+    auto master = fixture.openTable(QStringLiteral("AANSTEL"));
+    ASSERT_TRUE(master->locate({QStringLiteral("Nommer")}, {2}));
+    setTextFields(*master, {{"RedeKode", ""}}); // typed away after the processing
+    TTabbedJoernaalDlg dialog(*fixture.session, *fixture.data, opener, mail);
+    SarsFilePage *page = showPage(dialog);
+    fixture.prompt.queueAnswer(Answer::Yes);
+    QTest::mouseClick(page->SpeedButton4, Qt::LeftButton);
+
+    EXPECT_EQ(fixture.prompt.texts().last(), RefusedFileText);
+    EXPECT_FALSE(QFile::exists(QDir(fixture.payrollFolder).filePath("IRP5.26F")));
+    EXPECT_EQ(dialog.PageControl3->currentIndex(), TTabbedJoernaalDlg::WarningsPage);
+    EXPECT_TRUE(dialog.Memo1->toPlainText().contains(
+        "4150 - Verpligte veld want belasting afgetrek is nul/Botha P"));
+    EXPECT_TRUE(dialog.Memo2->toPlainText().isEmpty());
+    dialog.close();
+}
+
+TEST_F(SarsFilePageTest, ItRegPageWritesTheRegistrationFileOfTheMarked)
+{
+    auto master = fixture.openTable(QStringLiteral("AANSTEL"));
+    ASSERT_TRUE(master->locate({QStringLiteral("Nommer")}, {2}));
+    setTextFields(*master, {{"Certificate", "ITREG"}, {"ResCity", "Pretoria"}});
+    master.reset();
+    TTabbedJoernaalDlg dialog(*fixture.session, *fixture.data, opener, mail);
+    showPage(dialog);
+    RegistrationFilePage *page = dialog.registrationFilePage;
+    dialog.PageControl5->setCurrentWidget(page);
+    EXPECT_EQ(page->Edit28->text(), "ITReg_file.txt");
+    fixture.prompt.queueAnswer(Answer::Yes);
+    QTest::mouseClick(page->Button5, Qt::LeftButton);
+
+    EXPECT_EQ(fixture.prompt.texts().last(), "Done");
+    const QStringList lines =
+        readAnsiLines(QDir(fixture.payrollFolder).filePath("ITReg_file.txt"));
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(recordFields(lines.at(1)).first(), "3015,\"ITREG\"");
+    EXPECT_EQ(dialog.Memo2->toPlainText(), lines.join(u'\n'));
     dialog.close();
 }
 

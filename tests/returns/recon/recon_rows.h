@@ -1,7 +1,7 @@
 // A small payroll for the reconciliation: periods 1 to 4, the month map with
-// March 1-1 and April 2-3 (every later month empty, so standing for period
-// 4, the last), employees 1 and 2 on the pay sheet; history, certificate and
-// ETI rows are added by each test.
+// March 1-1 and April 2-3 (every later month empty: not reached, May standing
+// for period 4, the last), employees 1 and 2 on the pay sheet; history,
+// certificate and ETI rows are added by each test.
 #pragma once
 
 #include "payrolls/month_map_rows.h"

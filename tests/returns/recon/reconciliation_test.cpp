@@ -51,19 +51,46 @@ TEST(Reconciliation, MonthTotalsByAccountAndCode)
         const char *field;
         const char *total;
     } cases[] = {
-        {0, "Rek11Tot", "150.00"},  {0, "Tot4101", "150.00"}, {0, "Rek12Tot", "0.00"},
-        {1, "Rek11Tot", "0.00"},    {1, "Rek12Tot", "6.00"},  {1, "Tot4141", "6.00"},
-        {1, "Rek21Tot", "7.00"},    {1, "Tot4142", "7.00"},   {2, "Rek11Tot", "1000.00"},
-        {11, "Tot4101", "1000.00"},
+        {0, "Rek11Tot", "150.00"}, {0, "Tot4101", "150.00"}, {0, "Rek12Tot", "0.00"},
+        {1, "Rek11Tot", "0.00"},   {1, "Rek12Tot", "6.00"},  {1, "Tot4141", "6.00"},
+        {1, "Rek21Tot", "7.00"},   {1, "Tot4142", "7.00"},   {2, "Rek11Tot", "1000.00"},
+        {3, "Tot4101", "0.00"},    {11, "Tot4101", "0.00"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(payroll.total(c.row, c.field), rands(c.total)) << c.row << " " << c.field;
-    EXPECT_EQ(figures.account11, rands("10150.00"));
-    EXPECT_EQ(figures.coded4101, rands("10150.00"));
+    EXPECT_EQ(figures.account11, rands("1150.00"));
+    EXPECT_EQ(figures.coded4101, rands("1150.00"));
     EXPECT_EQ(figures.account12, rands("6.00"));
     EXPECT_EQ(figures.coded4141, rands("6.00"));
     EXPECT_EQ(figures.account21, rands("7.00"));
     EXPECT_EQ(figures.coded4142, rands("7.00"));
+}
+
+// The last period, posted, is counted once: by the month that holds it, or,
+// when no month holds it, by the first month not reached; never again by the
+// other months not reached.
+TEST(Reconciliation, AYearWhoseLastPeriodIsPostedReconciles)
+{
+    const QList<std::pair<int, int>> maps[] = {{{1, 1}, {2, 3}, {4, 4}}, {{1, 1}, {2, 3}}};
+    for (const auto &months : maps) {
+        ReconPayroll payroll;
+        payroll.setMonths(months);
+        payroll.insert(QStringLiteral("UPDATE {db}.PERIODES SET Opdateer = 'JA'"), {});
+        for (int period = 1; period <= 4; ++period)
+            payroll.history({period, 1, 11, "4102", "250.00"});
+        payroll.certificate(1, "4102", "1000.00");
+
+        const ReconFigures figures = payroll.reconcile();
+
+        EXPECT_EQ(figures.account11, rands("1000.00")) << months.size();
+        EXPECT_EQ(figures.coded4101, figures.certificatePaye) << months.size();
+        EXPECT_EQ(payroll.total(2, "Tot4101"), rands("250.00")) << months.size();
+        EXPECT_EQ(payroll.total(3, "Tot4101"), rands("0.00")) << months.size();
+        EXPECT_TRUE(postReconciliation(*payroll.fixture.session, figures,
+                                       {2026, "FEB", "Plaas", QDateTime::currentDateTime()}));
+        EXPECT_TRUE(figures.notReflected.contains(
+            "Verskil tussen Rekening 11 en die op sertifikate =           0.00"));
+    }
 }
 
 // March takes ETI month 3, January month 1 and February month 2; April has

@@ -7,6 +7,7 @@
 #include "returns/uif/uif_declaration_pages_gui.h"
 #include "support/period_rows.h"
 #include "support/recording_launcher.h"
+#include "support/typing_gui.h"
 #include "support/uif_declaration_payroll.h"
 #include "support/uif_dialog_harness.h"
 
@@ -55,7 +56,7 @@ protected:
         return QDir(folder).filePath(QString::fromLatin1(name));
     }
     QString sendDataPath() const { return inFolder(fixture.programFolder, "SendData.inf"); }
-    QString defaultFile() const { return inFolder(fixture.payrollFolder, "98765432.001"); }
+    QString defaultFile() const { return inFolder(fixture.payrollFolder, "98765436.001"); }
 };
 
 TEST_F(UifDeclarationBuildTest, MessagesFollowTheAnswerTheMonthAndTheVerdict)
@@ -76,19 +77,33 @@ TEST_F(UifDeclarationBuildTest, MessagesFollowTheAnswerTheMonthAndTheVerdict)
               "File failed validation and shall be aborted by the UIF Office. See page with "
               "ERRORS.");
     EXPECT_FALSE(QFile::exists(sendDataPath()));
+    EXPECT_FALSE(QFile::exists(defaultFile()));
     EXPECT_FALSE(shown.BitBtn5->isEnabled());
     EXPECT_TRUE(shown.BitBtn12->isEnabled());
-    EXPECT_TRUE(shown.BitBtn48->isEnabled());
+    EXPECT_FALSE(shown.BitBtn48->isEnabled());
     EXPECT_EQ(shown.Memo1->toPlainText(),
               "Verwerp agv Indikator - Required field is empty or starts with a space/Adams J/0");
-    EXPECT_EQ(shown.Edit3->text(), defaultFile());
-    EXPECT_EQ(shown.Memo2->toPlainText(), readAnsiLines(defaultFile()).join(u'\n'));
+    EXPECT_EQ(shown.Memo2->toPlainText(), "");
+
+    // a reference the UIF would not know is named, and no file is written
+    shown.DBComboBox5->setCurrentText(QStringLiteral("TEST"));
+    for (const char *uifNumber : {"123456/7", ""}) {
+        shown.DBEdit15->setText(QString::fromLatin1(uifNumber));
+        build(Answer::Yes);
+        EXPECT_EQ(fixture.prompt.texts().last(),
+                  *uifNumber ? "The UIF reference number \"123456/7\" is not valid: its check "
+                               "digit is wrong."
+                             : "The company has no UIF reference number. Enter the number the "
+                               "UIF gave, not the SARS U number.");
+        EXPECT_EQ(shown.Edit1->text(), "");
+        EXPECT_FALSE(QFile::exists(sendDataPath()));
+        EXPECT_FALSE(shown.BitBtn5->isEnabled());
+    }
 
     // what is typed on the pages counts without being posted first
-    shown.DBComboBox5->setCurrentText(QStringLiteral("TEST"));
-    shown.DBEdit15->setText(QStringLiteral("UIF 11223344"));
+    shown.DBEdit15->setText(QStringLiteral("1122334/1"));
     build(Answer::Yes);
-    const QString accepted = inFolder(fixture.payrollFolder, "11223344.001");
+    const QString accepted = inFolder(fixture.payrollFolder, "11223341.001");
     EXPECT_EQ(fixture.prompt.texts().last(),
               "File validation successful and will be accepted by UIF Office. However see ERROR "
               "page for WARNINGS that must be corrected for the next return.");
@@ -96,7 +111,21 @@ TEST_F(UifDeclarationBuildTest, MessagesFollowTheAnswerTheMonthAndTheVerdict)
     EXPECT_TRUE(readAnsiLines(accepted).first().contains(QStringLiteral("\"TEST\"")));
     EXPECT_EQ(readAnsiLines(sendDataPath()), QStringList{"UIF" + accepted});
     EXPECT_TRUE(shown.BitBtn5->isEnabled());
+    EXPECT_TRUE(shown.BitBtn48->isEnabled());
     EXPECT_EQ(shown.Memo1->toPlainText(), "");
+    EXPECT_EQ(shown.Memo2->toPlainText(), readAnsiLines(accepted).join(u'\n'));
+}
+
+TEST_F(UifDeclarationBuildTest, TheUifNumberIsCheckedWhereItIsTyped)
+{
+    TTabbedJoernaalDlg &shown = open();
+    shown.PageControl4->setCurrentWidget(shown.DBEdit15->parentWidget());
+    typeAndLeave(shown.DBEdit15, QStringLiteral("123456/7"));
+    EXPECT_EQ(fixture.prompt.count(ShownKind::Error), 1);
+    EXPECT_EQ(fixture.prompt.texts().last(),
+              "The UIF reference number \"123456/7\" is not valid: its check digit is wrong.");
+    typeAndLeave(shown.DBEdit15, QStringLiteral("123456/8"));
+    EXPECT_EQ(fixture.prompt.count(ShownKind::Error), 1);
 }
 
 // The build's own texts in both languages, over a writer that only reports
@@ -107,18 +136,21 @@ TEST(UifDeclarationBuildMessages, EachLanguageShowsItsOwnTexts)
         bool eng;
         const char *payMonth;
         bool rejected;
+        const char *referenceFault;
         UifBuildOutcome outcome;
         const char *question;
         const char *shown;
     } cases[] = {
-        {false, "", false, UifBuildOutcome::NotBuilt, "Genereer WVF Deklarasie verslag?",
+        {false, "", false, "", UifBuildOutcome::NotBuilt, "Genereer WVF Deklarasie verslag?",
          "Kies eers die betrokke maand"},
-        {true, "", false, UifBuildOutcome::NotBuilt, "Create UIF Declaration report?",
+        {true, "", false, "", UifBuildOutcome::NotBuilt, "Create UIF Declaration report?",
          "First select the month"},
-        {false, "202703", true, UifBuildOutcome::Rejected, "Genereer WVF Deklarasie verslag?",
+        {false, "202703", true, "", UifBuildOutcome::Rejected, "Genereer WVF Deklarasie verslag?",
          "Lêer onsuksesvol gevalideer en sal deur WVF Kantoor verwerp word. Sien die FOUTE "
          "bladsy."},
-        {false, "202703", false, UifBuildOutcome::Accepted, "Genereer WVF Deklarasie verslag?",
+        {false, "202703", true, "Die WVF verwysingsnommer ...", UifBuildOutcome::Rejected,
+         "Genereer WVF Deklarasie verslag?", "Die WVF verwysingsnommer ..."},
+        {false, "202703", false, "", UifBuildOutcome::Accepted, "Genereer WVF Deklarasie verslag?",
          "Lêer suksesvol gevalideer en sal deur WVF Kantoor aanvaar word. Sien egter die FOUTE "
          "bladsy vir waarskuwings wat reggestel moet word vir die volgende opgawe."},
     };
@@ -132,7 +164,7 @@ TEST(UifDeclarationBuildMessages, EachLanguageShowsItsOwnTexts)
         const UifBuildOutcome outcome =
             buildUifDeclaration(*fixture.session, QString::fromLatin1(c.payMonth), [&] {
                 ++written;
-                return UifDeclarationFile{path, c.rejected, 1};
+                return UifDeclarationFile{path, c.rejected, 1, QString::fromUtf8(c.referenceFault)};
             });
         EXPECT_EQ(outcome, c.outcome);
         EXPECT_EQ(fixture.prompt.texts(),
@@ -146,7 +178,7 @@ TEST(UifDeclarationBuildMessages, EachLanguageShowsItsOwnTexts)
 
 TEST_F(UifDeclarationBuildTest, AFileThatCannotBeWrittenShowsTheErrorAndHandsNothingOver)
 {
-    ASSERT_TRUE(QDir(fixture.payrollFolder).mkdir(QStringLiteral("98765432.001")));
+    ASSERT_TRUE(QDir(fixture.payrollFolder).mkdir(QStringLiteral("98765436.001")));
     const QString copy = inFolder(fixture.payrollFolder, "wvfverslag.csv");
     writeAnsiLines(copy, {QStringLiteral("earlier")});
     TTabbedJoernaalDlg &shown = openForBuild(MarchItem);

@@ -23,7 +23,8 @@ namespace {
 
 constexpr int MarchReportItem = 2; // after the two items for more than one month
 const QString UifSection = QStringLiteral("WVF TEKSLEER");
-const QByteArray Declaration = "\"UICR\",\"U2\",\"E03\",987654321\r\n\"UIEM\",987654321\r\n";
+const QByteArray Declaration =
+    "\"UICR\",\"U2\",\"E03\",\"019167333\"\r\n\"UIEM\",\"019167333\"\r\n";
 
 class UifDeclarationMailTest : public ::testing::Test, protected UifDialogHarness {
 protected:
@@ -34,6 +35,10 @@ protected:
         appendPeriod(periods, 1, QDate(2027, 3, 1), QDate(2027, 3, 31));
         periods.close();
         mailSetting(MailboxesFile, "UIF", QStringLiteral("uif@labour.test"));
+        auto company = fixture.openTable(QStringLiteral("FIRMA"));
+        company->edit();
+        company->field("WVFNommer").setString(QStringLiteral("1916733/3")); // names the file
+        company->post();
     }
 
     void mailSetting(const QString &file, const char *key, const QString &value)

@@ -65,6 +65,26 @@ protected:
     }
 };
 
+// The UIF's service statuses (without 18) and reasons for not contributing.
+TEST_F(UifNameListPageTest, MenuOffersOnlyTheCodesTheUifDefines)
+{
+    UifNameListPage *page = openPage();
+    const auto codesOf = [page](const char *menu) {
+        QStringList codes;
+        auto *entry = page->PopupMenu1->findChild<QAction *>(QString::fromLatin1(menu));
+        for (const QAction *item : entry->menu()->actions())
+            codes.append(item->text().left(2));
+        return codes;
+    };
+    QStringList statuses;
+    for (int code = 1; code <= 19; ++code)
+        if (code != 18)
+            statuses.append(QStringLiteral("%1").arg(code, 2, 10, QLatin1Char('0')));
+    EXPECT_EQ(codesOf("VeranderDiensstatus1"), statuses);
+    EXPECT_EQ(codesOf("Veranderredekode1"),
+              (QStringList{"00", "01", "02", "03", "04", "05", "06"}));
+}
+
 TEST_F(UifNameListPageTest, MenuChangesTheCurrentAndTheMarkedRowsAtOnce)
 {
     UifNameListPage *page = openPage();

@@ -1,0 +1,89 @@
+// TFormToedeel ("Toedelings", English "Costing"): the allocation lines of the
+// pay sheet's employees with the quick allocation and the options, the
+// allocation history with its totals over a range of periods, and the
+// projects, activities and departments.  Opened from the pay sheet's "Doen
+// Arbeidtoedeling" / "Costing" and the main window's "Toedeling".
+#pragma once
+
+#include "platform/forms/field_editors_gui.h"
+
+#include <QDialog>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+
+namespace velder {
+
+class GridModel;
+class RecordGridWidget;
+class Table;
+class TFormdata;
+struct Session;
+
+class TFormToedeel : public QDialog {
+public:
+    TFormToedeel(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    ~TFormToedeel() override;
+
+    QTabWidget *PageControl1;
+    RecordGridWidget *SheetGrid;   // the pay sheet
+    QTableView *LinesGrid;         // the current employee's allocation lines
+    QPushButton *ResetButton;      // "Reset"
+    QPushButton *AllocateButton;   // "Toedelings"
+    QPushButton *UpdateButton;     // "Opdateer"
+    QComboBox *ProjectList;        // quick allocation
+    QComboBox *ActivityList;
+    QLineEdit *QuantityEdit;
+    QPushButton *AddButton;        // "Verwerk"
+    QCheckBox *CashOnly;           // "Allocate only cash earnings"
+    QComboBox *FirstPeriod;        // the history range (BPeriode)
+    QComboBox *LastPeriod;         // (EPeriode)
+    QPushButton *ReportsButton;    // "Genereer Verslae"
+    QPushButton *DoneButton;       // "Voltooi"
+
+    void ResetClick();
+    void AddClick();
+    void AllocateClick();
+    void UpdateClick();
+    void ReportsClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void done(int result) override;
+
+private:
+    QWidget *buildAllocationPage();
+    QWidget *buildSpeedEntries(QWidget *parent);
+    QWidget *buildOptions(QWidget *parent);
+    QWidget *buildHistoryPage();
+    QWidget *buildTotalsPage(Table &table, const QString &nameField, const QString &english);
+    QWidget *editableGrid(GridModel *model, QTableView *view, QWidget *parent);
+    void fillPickLists();
+    QString caption(const char *afrikaans, const char *english) const;
+    // Runs a command with what the options and grids hold posted first, then
+    // shows every grid afresh.
+    void command(const std::function<void()> &step);
+    void showAll();
+
+    Session &session_;
+    TFormdata &data_;
+    std::unique_ptr<Table> departments_; // the program folder's "Dept"
+    FieldEditors company_;
+    GridModel *sheet_;
+    GridModel *lines_;
+    GridModel *history_;
+    QList<GridModel *> totals_;
+    QStringList projects_;
+    QStringList activities_;
+};
+
+// Creates the form, shows it modally and frees it.
+void runLabourAllocation(Session &session, TFormdata &data, QWidget *parent);
+
+} // namespace velder

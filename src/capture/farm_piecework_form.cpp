@@ -1,0 +1,84 @@
+// The farm product's piecework import form.
+#include "capture/farm_piecework_form.h"
+
+#include "capture/farm_piecework_cloud.h"
+#include "capture/piecework_lines_import.h"
+#include "core/scoped_open.h"
+#include "core/session.h"
+#include "data/formdata.h"
+#include "platform/forms/show_errors.h"
+#include "platform/ftp/curl_ftp_transport.h"
+#include "platform/prompt/prompt.h"
+#include "platform/secrets/keychain_secret_store_gui.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velder {
+
+TFormVelderBoerPiecework::TFormVelderBoerPiecework(const ExchangeAccess &access,
+                                                   TFormdata &data, QWidget *parent)
+    : QDialog(parent), access_(access), data_(data)
+{
+    for (Table *table : {&data.Tablemagt, &data.Table16})
+        open_.push_back(std::make_unique<ScopedOpen>(*table));
+    setObjectName(QStringLiteral("FormVelderBoerPiecework"));
+    setWindowTitle(QStringLiteral("Import"));
+    ListBox1 = new QListWidget(this);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    Button1 = new QPushButton(QStringLiteral("Import"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    connect(Button1, &QPushButton::clicked, this, &TFormVelderBoerPiecework::Button1Click);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(ListBox1, 1);
+    layout->addWidget(Button1);
+}
+
+TFormVelderBoerPiecework::~TFormVelderBoerPiecework() = default;
+
+void TFormVelderBoerPiecework::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TFormVelderBoerPiecework::FormShow()
+{
+    ListBox1->clear();
+    showingErrors(access_.session.prompt, [this] {
+        const qint64 period = data_.Tablemagt.field(QStringLiteral("Periode")).asInteger();
+        if (const std::optional<QStringList> lines = loadFarmUploadList(access_, period))
+            ListBox1->addItems(*lines);
+    });
+}
+
+void TFormVelderBoerPiecework::Button1Click()
+{
+    const QListWidgetItem *item = ListBox1->currentItem();
+    const QString chosen = item && item->isSelected() ? item->text() : QString();
+    bool imported = false;
+    showingErrors(access_.session.prompt, [&] {
+        const std::optional<QString> path = fetchFarmFile(access_, chosen);
+        if (!path)
+            return;
+        importPieceworkLines(data_, *path);
+        imported = true;
+    });
+    if (!imported)
+        return;
+    access_.session.prompt.inform(QStringLiteral("Done"));
+    accept();
+}
+
+void runFarmPieceworkImport(Session &session, TFormdata &data, QWidget *parent)
+{
+    showingErrors(session.prompt, [&] {
+        CurlFtpTransport ftp;
+        KeychainSecretStore secrets;
+        TFormVelderBoerPiecework form({session, ftp, secrets}, data, parent);
+        form.exec();
+    });
+}
+
+} // namespace velder

@@ -1,0 +1,45 @@
+// `TFormVelderBoerPiecework` "Import": the period's list of the farm
+// product's piecework files (capture/farm_piecework_cloud.h), loaded when
+// shown, and "Import", which fetches the chosen file and writes its lines
+// into the pay sheets (capture/piecework_lines_import.h), says "Done" and
+// closes.
+#pragma once
+
+#include "capture/hours_exchange.h"
+
+#include <QDialog>
+#include <memory>
+#include <vector>
+
+class QListWidget;
+class QPushButton;
+
+namespace velder {
+
+class ScopedOpen;
+
+class TFormVelderBoerPiecework : public QDialog {
+public:
+    TFormVelderBoerPiecework(const ExchangeAccess &access, TFormdata &data,
+                             QWidget *parent = nullptr);
+    ~TFormVelderBoerPiecework() override;
+
+    QListWidget *ListBox1;
+    QPushButton *Button1; // "Import"
+
+    void FormShow();
+    void Button1Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    ExchangeAccess access_;
+    TFormdata &data_;
+    std::vector<std::unique_ptr<ScopedOpen>> open_;
+};
+
+// "VelderBoer PieceWork Import" -> "Import From Cloud".
+void runFarmPieceworkImport(Session &session, TFormdata &data, QWidget *parent);
+
+} // namespace velder

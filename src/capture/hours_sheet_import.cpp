@@ -1,0 +1,149 @@
+// Reading the hours sheet and matching it to the pay sheet by employee number.
+#include "capture/hours_sheet_import.h"
+
+#include "platform/db/table.h"
+#include "platform/db/transaction.h"
+#include "platform/error.h"
+#include "platform/workbook/sheet_reader.h"
+
+#include <QHash>
+#include <QSet>
+#include <QStringList>
+#include <cmath>
+#include <optional>
+
+namespace velder {
+
+namespace {
+
+const int FirstEmployeeRow = 5;
+const int FirstDayColumn = 3;
+const char *const DayCodes[] = {"M", "T", "W", "Th", "F", "S", "Su"};
+
+std::optional<qint64> wholeNumber(const SheetCell &cell, const QLocale &locale)
+{
+    if (const double *number = std::get_if<double>(&cell)) {
+        if (std::isfinite(*number) && *number == std::floor(*number))
+            return qint64(*number);
+        return std::nullopt;
+    }
+    if (const QString *text = std::get_if<QString>(&cell)) {
+        bool ok = false;
+        const qint64 number = locale.toLongLong(text->trimmed(), &ok);
+        if (ok)
+            return number;
+        const qint64 plain = text->trimmed().toLongLong(&ok);
+        if (ok)
+            return plain;
+    }
+    return std::nullopt;
+}
+
+std::optional<double> cellHours(const SheetCell &cell, const QLocale &locale)
+{
+    if (std::holds_alternative<std::monostate>(cell))
+        return 0.0;
+    if (const double *number = std::get_if<double>(&cell))
+        return std::isfinite(*number) ? std::optional<double>(*number) : std::nullopt;
+    const QString text = std::get<QString>(cell).trimmed();
+    if (text.isEmpty())
+        return 0.0;
+    bool ok = false;
+    double value = locale.toDouble(text, &ok);
+    if (!ok)
+        value = text.toDouble(&ok);
+    return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+}
+
+QString cellText(const SheetCell &cell)
+{
+    if (const QString *text = std::get_if<QString>(&cell))
+        return *text;
+    return QString::number(std::get<double>(cell));
+}
+
+[[noreturn]] void refuse(const QString &path, const QStringList &findings)
+{
+    throw Error(QStringLiteral("Nothing was imported from %1:\n%2").arg(path, findings.join(u'\n')));
+}
+
+} // namespace
+
+QString registerDayField(int week, int day)
+{
+    return QString::number(week) + QLatin1String(DayCodes[day - 1]);
+}
+
+QList<HoursSheetRow> readHoursSheet(const QString &path, const QLocale &locale)
+{
+    const SheetReader sheet(path, locale);
+    QList<HoursSheetRow> rows;
+    QStringList findings;
+    for (int row = FirstEmployeeRow;; ++row) {
+        const std::optional<qint64> number = wholeNumber(sheet.cell(row, 1), locale);
+        if (!number)
+            break;
+        HoursSheetRow read{row, *number, {}};
+        for (int day = 0; day < HoursSheetDays; ++day) {
+            const int column = FirstDayColumn + day;
+            const SheetCell cell = sheet.cell(row, column);
+            const std::optional<double> hours = cellHours(cell, locale);
+            if (hours)
+                read.hours[std::size_t(day)] = *hours;
+            else
+                findings.append(QStringLiteral("Row %1, column %2: \"%3\" is not a number of hours.")
+                                    .arg(row)
+                                    .arg(column)
+                                    .arg(cellText(cell)));
+        }
+        rows.append(read);
+    }
+    if (!findings.isEmpty())
+        refuse(path, findings);
+    return rows;
+}
+
+void importHoursSheet(Databases &databases, Table &paySheet, const QString &path,
+                      const QLocale &locale)
+{
+    const QList<HoursSheetRow> rows = readHoursSheet(path, locale);
+    QSet<qint64> shown; // pay-sheet numbers under the filter
+    for (paySheet.first(); !paySheet.eof(); paySheet.next())
+        shown.insert(paySheet.field(QStringLiteral("Nommer")).asInteger());
+    QHash<qint64, const HoursSheetRow *> byNumber;
+    QStringList findings;
+    for (const HoursSheetRow &row : rows) {
+        if (const HoursSheetRow *earlier = byNumber.value(row.number))
+            findings.append(QStringLiteral("Row %1, column 1: employee %2 is on the sheet twice "
+                                           "(also row %3).")
+                                .arg(row.sheetRow)
+                                .arg(row.number)
+                                .arg(earlier->sheetRow));
+        else if (!shown.contains(row.number))
+            findings.append(QStringLiteral("Row %1, column 1: employee %2 is not on the pay sheet "
+                                           "as it is filtered now.")
+                                .arg(row.sheetRow)
+                                .arg(row.number));
+        else
+            byNumber.insert(row.number, &row);
+    }
+    if (!findings.isEmpty())
+        refuse(path, findings);
+
+    Transaction transaction(databases);
+    for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
+        const HoursSheetRow *row =
+            byNumber.value(paySheet.field(QStringLiteral("Nommer")).asInteger());
+        if (!row)
+            continue;
+        paySheet.edit();
+        for (int day = 0; day < HoursSheetDays; ++day)
+            paySheet.field(registerDayField(day / 7 + 1, day % 7 + 1))
+                .setFloat(row->hours[std::size_t(day)]);
+        paySheet.post();
+    }
+    transaction.commit();
+    paySheet.first();
+}
+
+} // namespace velder

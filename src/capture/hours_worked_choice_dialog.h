@@ -1,0 +1,40 @@
+// `TFormHoursWorkedChoice` "Select Accounts": which earning lines (and the
+// piecework hours) make up the hours-worked column.  The ticks are those of
+// "EarningAccounts.ini" and are written back when the form closes, also
+// after Cancel.
+#pragma once
+
+#include "capture/speed_entry_hours.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QPushButton;
+
+namespace velder {
+
+class TFormdata;
+
+class TFormHoursWorkedChoice : public QDialog {
+    Q_OBJECT
+public:
+    // FormCreate: each box captioned with the current pay-sheet row's line.
+    TFormHoursWorkedChoice(TFormdata &data, QWidget *parent = nullptr);
+
+    // FormClose, however the form is left.
+    void done(int result) override;
+
+    // "Summarise": fills the column and closes the form.
+    void BitBtn2Click();
+
+    std::array<QCheckBox *, 11> boxes{}; // CheckBox1 .. CheckBox11 ("PieceWHrs")
+    QPushButton *BitBtn2;
+
+private:
+    CountedLines ticked() const;
+
+    TFormdata &data_;
+    bool closed_ = false;
+};
+
+} // namespace velder

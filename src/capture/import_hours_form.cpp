@@ -1,0 +1,83 @@
+// The cloud import's form and the file import.
+#include "capture/import_hours_form.h"
+
+#include "capture/hours_sheet_import.h"
+#include "core/session.h"
+#include "data/formdata.h"
+#include "platform/forms/show_errors.h"
+#include "platform/ftp/ftp_transport.h"
+#include "platform/prompt/prompt.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velder {
+
+TFormImport::TFormImport(const ExchangeAccess &access, TFormdata &data, QWidget *parent)
+    : QDialog(parent), access_(access), data_(data)
+{
+    setObjectName(QStringLiteral("FormImport"));
+    setWindowTitle(QStringLiteral("FormImport"));
+    ListBox1 = new QListWidget(this);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    Button1 = new QPushButton(QStringLiteral("Import"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    connect(Button1, &QPushButton::clicked, this, &TFormImport::Button1Click);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(ListBox1, 1);
+    layout->addWidget(Button1);
+}
+
+void TFormImport::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    LoadUploadList();
+}
+
+void TFormImport::LoadUploadList()
+{
+    ListBox1->clear();
+    showingErrors(access_.session.prompt, [this] {
+        if (const std::optional<QStringList> lines = loadUploadList(access_))
+            ListBox1->addItems(*lines);
+    });
+}
+
+void TFormImport::Button1Click()
+{
+    const QListWidgetItem *item = ListBox1->currentItem();
+    const QString chosen = item && item->isSelected() ? item->text() : QString();
+    bool imported = false;
+    showingErrors(access_.session.prompt, [&] {
+        const std::optional<QString> path = downloadSelectedFile(access_, chosen);
+        if (!path)
+            return;
+        importHoursSheet(access_.session.databases, data_.Table16, *path);
+        imported = true;
+    });
+    if (imported)
+        accept();
+}
+
+void runCloudHoursImport(const ExchangeAccess &access, TFormdata &data, QWidget *parent)
+{
+    // Not set up: said once, and no empty form to close.
+    if (!exchangeServerOrSay(access))
+        return;
+    TFormImport form(access, data, parent);
+    form.exec();
+}
+
+void importHoursFromFile(Session &session, TFormdata &data)
+{
+    const std::optional<QString> path =
+        session.prompt.chooseFile(QStringLiteral("Open"), session.ProgramFolder,
+                                  QStringLiteral("csvonly (*.csv)"));
+    if (!path)
+        return;
+    importHoursSheet(session.databases, data.Table16, *path);
+    session.prompt.inform(QStringLiteral("Done"));
+}
+
+} // namespace velder

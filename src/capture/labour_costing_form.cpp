@@ -1,0 +1,180 @@
+// The labour costing form: two pages over the pay sheet.
+#include "capture/labour_costing_form.h"
+
+#include "capture/farm_costing_export.h"
+#include "core/scoped_open.h"
+#include "core/session.h"
+#include "data/formdata.h"
+#include "platform/forms/grid_model.h"
+#include "platform/forms/moving_navigator_gui.h"
+#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/show_errors.h"
+#include "platform/prompt/prompt.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace velder {
+
+TFormLabourCosting::TFormLabourCosting(Session &session, TFormdata &data, QWidget *parent)
+    : QDialog(parent), session_(session), data_(data), model_(new GridModel(this))
+{
+    setObjectName(QStringLiteral("FormLabourCosting"));
+    setWindowTitle(QStringLiteral("Labour Costing"));
+    PageControl1 = new QTabWidget(this);
+    PageControl1->addTab(buildDirectoryPage(), QStringLiteral("Directory"));
+    PageControl1->addTab(buildEarningsPage(), QStringLiteral("Earnings Setup"));
+    PageControl1->setCurrentIndex(0);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(PageControl1);
+
+    const LabourCostingSettings settings = readLabourCostingSettings(session.PayrollFolder);
+    Edit1->setText(settings.farmDirectory);
+    for (int line = 0; line < 10; ++line)
+        CheckBoxes[line]->setChecked(settings.lines[line]);
+    // Ticked only now, so that reading the settings shows nothing yet.
+    for (QCheckBox *box : CheckBoxes)
+        connect(box, &QCheckBox::toggled, this, [this] { showAmounts(); });
+}
+
+QWidget *TFormLabourCosting::buildDirectoryPage()
+{
+    auto *page = new QWidget(this);
+    Edit1 = new QLineEdit(page);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Button1 = new QPushButton(QStringLiteral("Select Dir"), page);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    connect(Button1, &QPushButton::clicked, this, &TFormLabourCosting::Button1Click);
+    auto *row = new QHBoxLayout;
+    row->addWidget(Edit1, 1);
+    row->addWidget(Button1);
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(new QLabel(QStringLiteral("Velder Boer Data Directory :"), page));
+    layout->addLayout(row);
+    layout->addStretch();
+    return page;
+}
+
+QWidget *TFormLabourCosting::buildEarningsPage()
+{
+    auto *page = new QWidget(this);
+    auto *accounts = new QGroupBox(QStringLiteral("Earning Accounts"), page);
+    auto *boxes = new QGridLayout(accounts);
+    for (int line = 0; line < 10; ++line) {
+        CheckBoxes[line] = new QCheckBox(accounts);
+        CheckBoxes[line]->setObjectName(QStringLiteral("CheckBox%1").arg(line + 1));
+        boxes->addWidget(CheckBoxes[line], line % 5, line / 5);
+    }
+    Table &sheet = data_.Table16;
+    DBGrid1 = new RecordGridWidget(
+        model_, sheet,
+        [this](int row) { showingErrors(session_.prompt, [this, row] { data_.Table16.setRecNo(row); }); },
+        page);
+    auto *navigator =
+        movingNavigator(sheet, session_.prompt, [this] { DBGrid1->showCurrent(); }, page);
+    SpeedButton1 = new QToolButton(page);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setText(QStringLiteral("Export"));
+    SpeedButton1->setToolTip(QStringLiteral("Export To Velder Boer"));
+    connect(SpeedButton1, &QToolButton::clicked, this, &TFormLabourCosting::SpeedButton1Click);
+    auto *tools = new QHBoxLayout;
+    tools->addWidget(navigator);
+    tools->addStretch();
+    tools->addWidget(SpeedButton1);
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(accounts);
+    layout->addLayout(tools);
+    layout->addWidget(DBGrid1, 1);
+    return page;
+}
+
+std::array<bool, 10> TFormLabourCosting::ticked() const
+{
+    std::array<bool, 10> lines{};
+    for (int line = 0; line < 10; ++line)
+        lines[line] = CheckBoxes[line]->isChecked();
+    return lines;
+}
+
+void TFormLabourCosting::showAmounts()
+{
+    showingErrors(session_.prompt, [this] { startLabourCosting(session_, data_, ticked()); });
+    model_->reload();
+    DBGrid1->showCurrent();
+}
+
+void TFormLabourCosting::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    showingErrors(session_.prompt, [this] {
+        Table &sheet = data_.Table16;
+        for (int line = 0; line < 10; ++line)
+            CheckBoxes[line]->setText(
+                sheet.isEmpty() ? QString()
+                                : sheet.field(QStringLiteral("Beskr%1").arg(line + 1)).asString());
+    });
+    model_->setTable(&data_.Table16,
+                     {{QStringLiteral("Nommer"), QStringLiteral("Nommer"), GridColumn::Shown::Text,
+                       60, true},
+                      {QStringLiteral("Naam"), QStringLiteral("Naam"), GridColumn::Shown::Text,
+                       220, true},
+                      {QStringLiteral("CostingAmount"), QStringLiteral("Costing_Amount"),
+                       GridColumn::Shown::Amount, 110, true}});
+    showAmounts();
+}
+
+void TFormLabourCosting::Button1Click()
+{
+    if (const auto folder = session_.prompt.chooseFolder(QStringLiteral("Select Dir"),
+                                                         session_.DataRoot))
+        Edit1->setText(*folder);
+}
+
+void TFormLabourCosting::SpeedButton1Click()
+{
+    showingErrors(session_.prompt,
+                  [this] { exportLabourCosting(session_, data_.Table16, Edit1->text()); });
+    DBGrid1->showCurrent();
+}
+
+// The settings go back to the file and the pay sheet stops costing, however
+// the form is left.
+void TFormLabourCosting::finish()
+{
+    if (finished_)
+        return;
+    finished_ = true;
+    showingErrors(session_.prompt, [this] {
+        writeLabourCostingSettings(session_.PayrollFolder, {Edit1->text(), ticked()});
+    });
+    showingErrors(session_.prompt, [this] { stopLabourCosting(session_, data_); });
+}
+
+void TFormLabourCosting::closeEvent(QCloseEvent *event)
+{
+    finish();
+    QDialog::closeEvent(event);
+}
+
+void TFormLabourCosting::done(int result)
+{
+    finish();
+    QDialog::done(result);
+}
+
+void runLabourCosting(Session &session, TFormdata &data, QWidget *parent)
+{
+    ScopedOpen sheetOpen(data.Table16);
+    TFormLabourCosting form(session, data, parent);
+    form.exec();
+}
+
+} // namespace velder

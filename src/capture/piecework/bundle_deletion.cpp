@@ -1,0 +1,57 @@
+// Deleting bundles and lines.
+#include "capture/piecework/bundle_deletion.h"
+
+#include "capture/piecework/bundle_list.h"
+#include "capture/piecework/bundle_refusals.h"
+#include "core/session.h"
+#include "data/formdata.h"
+#include "platform/db/transaction.h"
+#include "platform/prompt/prompt.h"
+
+namespace velder {
+
+namespace {
+
+bool agrees(Prompt &prompt, const QString &question)
+{
+    return prompt.ask(question, QuestionKind::Warning, Buttons::YesNo) == Answer::Yes;
+}
+
+} // namespace
+
+void deleteBundle(Prompt &prompt, TFormdata &data)
+{
+    Table &bundles = data.TablePWMain;
+    if (bundles.isEmpty())
+        return;
+    if (bundlePosted(data) &&
+        !agrees(prompt, QStringLiteral("Warning: This record has already been posted. Are you "
+                                       "sure you want to delete it?")))
+        return;
+    const qint64 number = bundles.field(QStringLiteral("No")).asInteger();
+    if (!agrees(prompt, QStringLiteral("Delete Bundle : %1").arg(number)))
+        return;
+    const bool linesShared = bundlesNumbered(data, number) > 1;
+    Transaction transaction(data.session().databases);
+    if (!linesShared)
+        for (Table &lines = data.TablePWDetail; !lines.isEmpty();)
+            lines.deleteRecord();
+    bundles.deleteRecord();
+    transaction.commit();
+    if (linesShared)
+        prompt.inform(QStringLiteral("Another bundle also carries number %1; its lines stay "
+                                     "with that bundle.")
+                          .arg(number));
+}
+
+void deleteBundleLine(Prompt &prompt, TFormdata &data)
+{
+    Table &lines = data.TablePWDetail;
+    if (lines.isEmpty())
+        return;
+    const QString name = lines.field(QStringLiteral("Name")).asString().toUpper();
+    if (agrees(prompt, QStringLiteral("Delete Worker : %1").arg(name)))
+        lines.deleteRecord();
+}
+
+} // namespace velder

@@ -1,0 +1,209 @@
+// Posting the open period's bundles into the pay sheets.
+#include "capture/piecework/bundle_posting.h"
+
+#include "core/session.h"
+#include "data/formdata.h"
+#include "platform/db/transaction.h"
+#include "platform/money/rounding.h"
+#include "platform/prompt/prompt.h"
+
+#include <QHash>
+#include <array>
+#include <map>
+#include <optional>
+
+namespace velder {
+
+namespace {
+
+constexpr int EarningLines = 10;
+
+// One worker's piecework on one earning line.
+struct PostingTotal {
+    double qty = 0;
+    Money subTotal;
+    Money tariff;
+    double hours = 0;
+};
+
+// By worker, then earning line.
+using PostingTotals = std::map<std::pair<qint64, int>, PostingTotal>;
+
+struct ActivityAccounts {
+    QHash<QString, int> lineOf; // by the activity's exact name
+    std::array<int, EarningLines + 1> activitiesOn{};
+};
+
+bool answersYes(Prompt &prompt, const QString &question)
+{
+    return prompt.ask(question, QuestionKind::Confirmation, Buttons::YesNo) == Answer::Yes;
+}
+
+ActivityAccounts activityAccounts(Table &activities)
+{
+    ActivityAccounts accounts;
+    for (activities.first(); !activities.eof(); activities.next()) {
+        const int line = int(activities.field(QStringLiteral("Account")).asInteger());
+        accounts.lineOf.insert(activities.field(QStringLiteral("Activity")).asString(), line);
+        if (line >= 1 && line <= EarningLines)
+            ++accounts.activitiesOn[line];
+    }
+    return accounts;
+}
+
+void showPeriod(Table &bundles, qint64 period, std::optional<bool> posted)
+{
+    Filter filter = Filter::where(QStringLiteral("Period"), Filter::Equal, period);
+    if (posted)
+        filter.andWhere(QStringLiteral("Posted"), Filter::Equal, *posted);
+    bundles.setFiltered(false);
+    bundles.setFilter(filter);
+    bundles.setFiltered(true);
+}
+
+void showAll(Table &bundles)
+{
+    bundles.setFiltered(false);
+    bundles.setFilter(Filter());
+}
+
+// "Bundle <No> contains workers ..." for the first unposted bundle of the
+// period with a line never recalculated; the bundles stay filtered to them.
+std::optional<QString> refuseLineWithoutEarnings(TFormdata &data, qint64 period)
+{
+    Table &bundles = data.TablePWMain;
+    Table &lines = data.TablePWDetail;
+    showPeriod(bundles, period, false);
+    for (bundles.first(); !bundles.eof(); bundles.next())
+        for (lines.first(); !lines.eof(); lines.next())
+            if (lines.field(QStringLiteral("SubTot")).isNull())
+                return QStringLiteral("Bundle %1 contains workers with no Qty. Please fix first.")
+                    .arg(bundles.field(QStringLiteral("No")).asInteger());
+    showAll(bundles);
+    return std::nullopt;
+}
+
+// A worker's first line on an earning line is posted at its own tariff; more
+// lines at the average, and at 0 when their quantities add up to nothing.
+void addLine(PostingTotals &totals, Table &lines, int line)
+{
+    const qint64 worker = lines.field(QStringLiteral("WorkerNo")).asInteger();
+    const double qty = lines.field(QStringLiteral("AdjQty")).asFloat();
+    const Money subTotal = lines.field(QStringLiteral("SubTot")).asMoney();
+    const double hours = lines.field(QStringLiteral("HrsWorked")).asFloat();
+    const auto [at, added] = totals.try_emplace({worker, line});
+    PostingTotal &total = at->second;
+    total.qty += qty;
+    total.subTotal += subTotal;
+    total.hours += hours;
+    if (added)
+        total.tariff = lines.field(QStringLiteral("AdjTariff")).asMoney();
+    else
+        total.tariff =
+            total.qty == 0 ? Money() : CurrencyRound(total.subTotal.toDouble() / total.qty);
+}
+
+// Sums every bundle of the period, posted before or not, and marks each posted.
+PostingTotals totalBundles(TFormdata &data, qint64 period, const ActivityAccounts &accounts)
+{
+    Table &bundles = data.TablePWMain;
+    Table &lines = data.TablePWDetail;
+    PostingTotals totals;
+    showPeriod(bundles, period, std::nullopt);
+    for (bundles.first(); !bundles.eof(); bundles.next()) {
+        const int line =
+            accounts.lineOf.value(bundles.field(QStringLiteral("Activity")).asString(), 0);
+        if (line != 0)
+            for (lines.first(); !lines.eof(); lines.next())
+                addLine(totals, lines, line);
+        if (!bundles.field(QStringLiteral("Posted")).asBool()) {
+            bundles.edit();
+            bundles.field(QStringLiteral("Posted")).setBool(true);
+            bundles.post();
+        }
+    }
+    showAll(bundles);
+    return totals;
+}
+
+// Rewrites the employee's piecework hours of the period from nothing.
+void writeHours(Table &employees, qint64 worker, double hours)
+{
+    if (!employees.locate({QStringLiteral("Nommer")}, {worker}))
+        return;
+    employees.edit();
+    employees.field(QStringLiteral("Verlofbegin")).setFloat(hours);
+    employees.post();
+}
+
+void writePaySheets(TFormdata &data, const PostingTotals &totals)
+{
+    Table &paySheet = data.Table16;
+    for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
+        const qint64 worker = paySheet.field(QStringLiteral("Nommer")).asInteger();
+        double hours = 0;
+        const auto end = totals.lower_bound({worker + 1, 0});
+        auto at = totals.lower_bound({worker, 0});
+        if (at != end)
+            paySheet.edit();
+        for (; at != end; ++at) {
+            const auto &[key, total] = *at;
+            hours += total.hours;
+            if (key.second < 1 || key.second > EarningLines)
+                continue;
+            paySheet.field(QStringLiteral("Hoev%1").arg(key.second)).setFloat(total.qty);
+            paySheet.field(QStringLiteral("Tarief%1").arg(key.second)).setMoney(total.tariff);
+        }
+        if (paySheet.state() == DatasetState::Edit)
+            paySheet.post();
+        writeHours(data.Table12, worker, hours);
+    }
+}
+
+// An earning line shared by several activities carries one amount: the
+// quantity 1 at the line's amount as the totals left it.
+void foldSharedLines(Table &paySheet, const ActivityAccounts &accounts)
+{
+    for (int line = 1; line <= EarningLines; ++line) {
+        if (accounts.activitiesOn[line] < 2)
+            continue;
+        for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
+            const Money amount = paySheet.field(QStringLiteral("Bedr%1").arg(line)).asMoney();
+            paySheet.edit();
+            paySheet.field(QStringLiteral("Hoev%1").arg(line)).setFloat(1);
+            paySheet.field(QStringLiteral("Tarief%1").arg(line)).setMoney(amount);
+            paySheet.post();
+        }
+    }
+}
+
+} // namespace
+
+void postAllBundles(Prompt &prompt, TFormdata &data)
+{
+    if (!answersYes(prompt, QStringLiteral("Post all bundles for the current Pay Period?")))
+        return;
+    const qint64 period = data.Tablemagt.field(QStringLiteral("Periode")).asInteger();
+    if (const auto refused = refuseLineWithoutEarnings(data, period)) {
+        prompt.warn(*refused);
+        return;
+    }
+    if (!answersYes(prompt,
+                    QStringLiteral("Last Warning. Are you sure you want to post all bundles "
+                                   "for current Pay Period?")))
+        return;
+    const ActivityAccounts accounts = activityAccounts(data.TableActivities);
+    try {
+        Transaction transaction(data.session().databases);
+        const PostingTotals totals = totalBundles(data, period, accounts);
+        writePaySheets(data, totals);
+        foldSharedLines(data.Table16, accounts);
+        transaction.commit();
+    } catch (...) {
+        showAll(data.TablePWMain);
+        throw;
+    }
+    prompt.inform(QStringLiteral("Posted to the paysheets."));
+}
+
+} // namespace velder

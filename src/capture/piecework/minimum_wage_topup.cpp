@@ -1,0 +1,64 @@
+// The top-up to the normal hourly rate.
+#include "capture/piecework/minimum_wage_topup.h"
+
+#include "capture/piecework/bundle_refusals.h"
+#include "core/session.h"
+#include "data/formdata.h"
+#include "platform/db/transaction.h"
+#include "platform/money/rounding.h"
+
+namespace velder {
+
+namespace {
+
+// A shortfall below a tenth of a cent an hour is left alone.
+const Money Tolerance = Money::fromUnits(10);
+
+// Pays the line's hours at the normal rate.  A line paid for no quantity
+// keeps its tariff rather than divide by nothing.
+void topUpLine(Table &lines)
+{
+    const Money normal = lines.field(QStringLiteral("NormalHrTariff")).asMoney();
+    const double hours = lines.field(QStringLiteral("HrsWorked")).asFloat();
+    const double quantity = lines.field(QStringLiteral("AdjQty")).asFloat();
+    const Money subTotal = CurrencyRound(normal.toDouble() * hours);
+    lines.edit();
+    lines.field(QStringLiteral("SubTot")).setMoney(subTotal);
+    if (quantity != 0)
+        lines.field(QStringLiteral("AdjTariff"))
+            .setMoney(CurrencyRound(subTotal.toDouble() / quantity));
+    lines.field(QStringLiteral("HrTariff")).setMoney(normal);
+    lines.post();
+}
+
+} // namespace
+
+std::optional<QString> applyMinimumWage(TFormdata &data)
+{
+    if (auto refused = refuseBundleWork(data))
+        return refused;
+    Table &bundles = data.TablePWMain;
+    Table &lines = data.TablePWDetail;
+    Transaction transaction(data.session().databases);
+    Money cost;
+    Money adjustedTariffs;
+    for (lines.first(); !lines.eof(); lines.next()) {
+        if (lines.field(QStringLiteral("UnderHrWage")).asMoney() > Tolerance)
+            topUpLine(lines);
+        cost += lines.field(QStringLiteral("SubTot")).asMoney();
+        adjustedTariffs += lines.field(QStringLiteral("AdjTariff")).asMoney();
+    }
+    // The average over the workers counted by the last recalculation, or
+    // over the lines when there was none.
+    const double counted = bundles.field(QStringLiteral("WorkerQty")).asFloat();
+    const double workers = counted > 0 ? counted : lines.recordCount();
+    bundles.edit();
+    bundles.field(QStringLiteral("Cost")).setMoney(cost);
+    bundles.field(QStringLiteral("AvgTariff"))
+        .setMoney(CurrencyRound(adjustedTariffs.toDouble() / workers));
+    bundles.post();
+    transaction.commit();
+    return std::nullopt;
+}
+
+} // namespace velder

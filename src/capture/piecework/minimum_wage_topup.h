@@ -1,0 +1,16 @@
+// "Apply MinWage": lines that earned less an hour than the worker's normal
+// rate are topped up to it.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace velder {
+
+class TFormdata;
+
+// Stores the topped-up lines and the bundle's cost and average tariff in one
+// step; or, changing nothing, the warning that refuses the bundle.
+std::optional<QString> applyMinimumWage(TFormdata &data);
+
+} // namespace velder

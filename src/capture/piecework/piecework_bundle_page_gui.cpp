@@ -1,0 +1,297 @@
+// The page "Bundle": the strip of the current bundle, its lines on
+// "Spreadsheet" and its statistics and recalculation on "Stat + Recalc".
+#include "capture/piecework/piecework_form.h"
+
+#include "capture/piecework/bundle_deletion.h"
+#include "capture/piecework/bundle_line_fills.h"
+#include "capture/piecework/bundle_recalculation.h"
+#include "capture/piecework/labour_cost_reports.h"
+#include "capture/piecework/line_grid_delegate_gui.h"
+#include "capture/piecework/minimum_wage_topup.h"
+#include "capture/piecework/standard_deviation_band.h"
+#include "core/session.h"
+#include "data/formdata.h"
+#include "platform/db/field.h"
+#include "platform/forms/grid_model.h"
+#include "platform/forms/grid_view_gui.h"
+#include "platform/forms/navigator_widget.h"
+#include "platform/forms/show_errors.h"
+#include "platform/money/rounding.h"
+#include "platform/prompt/prompt.h"
+#include "setup/piecework/piecework_activities.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace velder {
+
+namespace {
+
+QList<GridColumn> lineColumns()
+{
+    using Shown = GridColumn::Shown;
+    const std::pair<const char *, Shown> fields[] = {
+        {"WorkerNo", Shown::Text},     {"Name", Shown::Text},
+        {"Qty", Shown::Text},          {"Tariff", Shown::Amount},
+        {"AdjQty", Shown::Text},       {"AdjTariff", Shown::Amount},
+        {"SubTot", Shown::Amount},     {"HrsWorked", Shown::Text},
+        {"HrTariff", Shown::Amount},   {"NormalHrTariff", Shown::Amount},
+        {"UnderHrWage", Shown::Amount}};
+    QList<GridColumn> columns;
+    for (const auto &[field, shown] : fields) {
+        const QString name = QLatin1String(field);
+        const bool typed = name == QLatin1String("Qty") || name == QLatin1String("HrsWorked");
+        columns.append({name, name, shown, 0, !typed});
+    }
+    return columns;
+}
+
+// How a figure of the bundle shows: amounts in cents, man-hours with one
+// decimal, other numbers whole or with two decimals.
+QString figureText(const Field &field)
+{
+    if (field.isNull())
+        return QString();
+    if (field.type() == FieldType::Money)
+        return centsText(field.asMoney());
+    const double value = field.asFloat();
+    if (field.name() == QLatin1String("ManHours"))
+        return QString::number(value, 'f', 1);
+    return QString::number(value, 'f', value == std::floor(value) ? 0 : 2);
+}
+
+// Captions and fields, laid out as "caption value" pairs in rows.
+void addFigures(FieldEditors &figures, QGridLayout *grid, int row,
+                const QList<std::pair<const char *, const char *>> &pairs, QWidget *page)
+{
+    int column = 0;
+    for (const auto &[caption, field] : pairs) {
+        grid->addWidget(new QLabel(QLatin1String(caption), page), row, column);
+        QLabel *value = figures.display(QLatin1String(field), page, figureText);
+        value->setMinimumWidth(90);
+        grid->addWidget(value, row, column + 1);
+        column += 2;
+    }
+}
+
+QComboBox *scaleSelector(QWidget *page)
+{
+    auto *selector = new QComboBox(page);
+    selector->addItems(slidingScaleMethods());
+    return selector;
+}
+
+} // namespace
+
+QWidget *TFormPiecework::bundlePage()
+{
+    auto *page = new QWidget(this);
+    NoValue = new QLabel(page);
+    WorkgroupValue = new QLabel(page);
+    ActivityValue = new QLabel(page);
+    CostingValue = new QLabel(page);
+    BundleNavigator = bundleNavigator(page);
+    auto *strip = new QHBoxLayout;
+    const std::pair<const char *, QLabel *> values[] = {{"Bundle No:", NoValue},
+                                                        {"Workgroup:", WorkgroupValue},
+                                                        {"Activity:", ActivityValue},
+                                                        {"Costing Account:", CostingValue}};
+    for (const auto &[caption, value] : values) {
+        strip->addWidget(new QLabel(QLatin1String(caption), page));
+        strip->addWidget(value);
+        strip->addSpacing(16);
+    }
+    strip->addStretch();
+    strip->addWidget(BundleNavigator);
+    BundlePages = new QTabWidget(page);
+    BundlePages->addTab(spreadsheetPage(), QStringLiteral("Spreadsheet"));
+    BundlePages->addTab(statisticsPage(), QStringLiteral("Stat + Recalc"));
+    connect(BundlePages, &QTabWidget::currentChanged, this, [this] { showBundle(); });
+    auto *layout = new QVBoxLayout(page);
+    layout->addLayout(strip);
+    layout->addWidget(BundlePages);
+    return page;
+}
+
+QWidget *TFormPiecework::spreadsheetPage()
+{
+    auto *page = new QWidget(this);
+    lineModel_->setTable(&data_.TablePWDetail, lineColumns());
+    LineGrid = new QTableView(page);
+    showGridModel(LineGrid, lineModel_);
+    LineGrid->setItemDelegate(new LineGridDelegate(LineGrid));
+    connect(LineGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) {
+                showingErrors(session_.prompt,
+                              [this, current] { data_.TablePWDetail.setRecNo(current.row()); });
+            });
+    auto *buttons = new QHBoxLayout;
+    DeleteLineButton = pushButton(QStringLiteral("Delete"), buttons, page);
+    ShareButton = pushButton(QStringLiteral("Share Total Qty"), buttons, page);
+    HoursButton = pushButton(QStringLiteral("Enter Hrs Worked"), buttons, page);
+    PrintSheetButton = pushButton(QStringLiteral("Print Spreadsheet"), buttons, page);
+    ApplyScaleButton = pushButton(QStringLiteral("Apply Scale"), buttons, page);
+    MinWageButton = pushButton(QStringLiteral("Apply MinWage"), buttons, page);
+    buttons->addWidget(new QLabel(QStringLiteral("Sliding Scale: "), page));
+    SheetScale = scaleSelector(page);
+    buttons->addWidget(SheetScale);
+    buttons->addStretch();
+    connect(PrintSheetButton, &QPushButton::clicked, this, [this] {
+        if (postTyping() && !data_.TablePWMain.isEmpty())
+            showingErrors(session_.prompt, [this] { preview_(bundleSheetReport(data_)); });
+    });
+    auto *figures = new QGridLayout;
+    addFigures(figures_, figures, 0,
+               {{"No of Workers: ", "WorkerQty"},
+                {"Quantity Avg: ", "AvgQty"},
+                {"Quantity Tot: ", "TotQty"}},
+               page);
+    addFigures(figures_, figures, 1,
+               {{"Total Labour Cost: ", "Cost"},
+                {"Man Hours: ", "ManHours"},
+                {"Avg Tariff: ", "AvgTariff"}},
+               page);
+    SharePanel = fillPanel(QStringLiteral("Divide the amount between the workers: "),
+                           QStringLiteral("Divide"), ShareEdit, DivideButton, page);
+    HoursPanel = fillPanel(QStringLiteral("Enter the HrsWorked for all: "), QStringLiteral("Enter"),
+                           HoursEdit, EnterButton, page);
+    connect(DeleteLineButton, &QPushButton::clicked, this, [this] {
+        if (postTyping())
+            showingErrors(session_.prompt, [this] { deleteBundleLine(session_.prompt, data_); });
+        lineModel_->reload();
+    });
+    connect(ShareButton, &QPushButton::clicked, this, [this] {
+        HoursPanel->hide();
+        SharePanel->show();
+    });
+    connect(HoursButton, &QPushButton::clicked, this, [this] {
+        SharePanel->hide();
+        HoursPanel->show();
+    });
+    connect(DivideButton, &QPushButton::clicked, this,
+            [this] { fillLines(ShareEdit, SharePanel, shareTotalQty); });
+    connect(EnterButton, &QPushButton::clicked, this,
+            [this] { fillLines(HoursEdit, HoursPanel, enterHoursWorked); });
+    connect(ApplyScaleButton, &QPushButton::clicked, this,
+            [this] { workOnBundle(recalculateBundle); });
+    connect(MinWageButton, &QPushButton::clicked, this, [this] { workOnBundle(applyMinimumWage); });
+    connect(SheetScale, &QComboBox::activated, this, &TFormPiecework::scaleChosen);
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(LineGrid);
+    layout->addLayout(buttons);
+    layout->addWidget(SharePanel);
+    layout->addWidget(HoursPanel);
+    layout->addLayout(figures);
+    return page;
+}
+
+QWidget *TFormPiecework::fillPanel(const QString &caption, const QString &button, QLineEdit *&edit,
+                                   QPushButton *&ok, QWidget *page)
+{
+    auto *panel = new QWidget(page);
+    edit = new QLineEdit(panel);
+    auto *row = new QHBoxLayout(panel);
+    row->addWidget(new QLabel(caption, panel));
+    row->addWidget(edit);
+    ok = pushButton(button, row, panel);
+    QPushButton *cancel = pushButton(QStringLiteral("Cancel"), row, panel);
+    row->addStretch();
+    panel->hide();
+    connect(cancel, &QPushButton::clicked, this, [panel, edit] {
+        panel->hide();
+        edit->clear();
+    });
+    return panel;
+}
+
+void TFormPiecework::fillLines(QLineEdit *edit, QWidget *panel,
+                               std::optional<QString> (*fill)(TFormdata &, const QString &))
+{
+    if (!postTyping())
+        return;
+    showingErrors(session_.prompt, [&] {
+        if (const auto warning = fill(data_, edit->text())) {
+            session_.prompt.warn(*warning);
+            return;
+        }
+        panel->hide();
+        edit->clear();
+    });
+    lineModel_->reload();
+}
+
+void TFormPiecework::closeFillPanels()
+{
+    for (auto [panel, edit] : {std::pair{SharePanel, ShareEdit}, {HoursPanel, HoursEdit}}) {
+        panel->hide();
+        edit->clear();
+    }
+}
+
+QWidget *TFormPiecework::statisticsPage()
+{
+    auto *page = new QWidget(this);
+    auto *grid = new QGridLayout;
+    addFigures(figures_, grid, 0,
+               {{"No of Workers: ", "WorkerQty"},
+                {"Quantity Min: ", "MinQty"},
+                {"Quantity Max: ", "MaxQty"},
+                {"Quantity Avg: ", "AvgQty"},
+                {"Quantity Tot: ", "TotQty"}},
+               page);
+    StdDevButton = new QPushButton(QStringLiteral("Standard Deviation"), page);
+    grid->addWidget(StdDevButton, 1, 0);
+    addFigures(figures_, grid, 2,
+               {{"Avg: ", "Std_Avg"},
+                {"Lower Limit: ", "Std_LowerLimit"},
+                {"Upper Limit: ", "Std_UpperLimit"},
+                {"% Within: ", "Std_PercentWithin"}},
+               page);
+    grid->addWidget(new QLabel(QStringLiteral("Sliding Scale: "), page), 3, 0);
+    StatScale = scaleSelector(page);
+    grid->addWidget(StatScale, 3, 1, 1, 3);
+    addFigures(figures_, grid, 4,
+               {{"Low tariff: ", "SS_LowTariff"},
+                {"Lower Limit: ", "SS_LowerLimit"},
+                {"High Tariff: ", "SS_HighTariff"},
+                {"Upper Limit: ", "SS_UpperLimit"}},
+               page);
+    grid->addWidget(new QLabel(QStringLiteral("Group Qty: "), page), 5, 0);
+    grid->addWidget(figures_.lineEdit(QStringLiteral("SS_GroupQty"), page), 5, 1);
+    RecalcButton = new QPushButton(QStringLiteral("Recalc Qty/Tariff"), page);
+    grid->addWidget(RecalcButton, 6, 0);
+    const char *const levels[][3] = {
+        {"Lower Limit: ", "NW_LowerLimit", "NW_LowerLimitPercent"},
+        {"Between Limit: ", "NW_BetweenLimit", "NW_BetweenLimitPercent"},
+        {"Higher Limit: ", "NW_HigherLimit", "NW_HigherLimitPercent"}};
+    grid->addWidget(new QLabel(QStringLiteral("No of Workers: "), page), 7, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Percentage of Workers: "), page), 7, 2);
+    int row = 8;
+    for (const auto &level : levels) {
+        grid->addWidget(new QLabel(QLatin1String(level[0]), page), row, 0);
+        grid->addWidget(figures_.display(QLatin1String(level[1]), page, figureText), row, 1);
+        grid->addWidget(figures_.display(QLatin1String(level[2]), page, figureText), row, 2);
+        ++row;
+    }
+    addFigures(figures_, grid, row, {{"Total Labour Cost: ", "Cost"}}, page);
+    grid->setColumnStretch(10, 1);
+    connect(StdDevButton, &QPushButton::clicked, this,
+            [this] { workOnBundle(workOutStandardDeviation); });
+    connect(RecalcButton, &QPushButton::clicked, this, [this] { workOnBundle(recalculateBundle); });
+    connect(StatScale, &QComboBox::activated, this, &TFormPiecework::scaleChosen);
+    auto *layout = new QVBoxLayout(page);
+    layout->addLayout(grid);
+    layout->addStretch();
+    return page;
+}
+
+} // namespace velder

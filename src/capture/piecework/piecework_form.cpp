@@ -1,0 +1,206 @@
+// The piecework form's frame: its header, pages and life, and the steps
+// every page shares.
+#include "capture/piecework/piecework_form.h"
+
+#include "capture/piecework/bundle_refusals.h"
+#include "capture/piecework/piecework_divisor.h"
+#include "capture/piecework/sliding_scale.h"
+#include "core/scoped_open.h"
+#include "core/session.h"
+#include "data/formdata.h"
+#include "platform/forms/grid_model.h"
+#include "platform/forms/moving_navigator_gui.h"
+#include "platform/forms/navigator_widget.h"
+#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/show_errors.h"
+#include "platform/ftp/curl_ftp_transport.h"
+#include "platform/prompt/prompt.h"
+#include "platform/secrets/keychain_secret_store_gui.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace velder {
+
+TFormPiecework::TFormPiecework(Session &session, TFormdata &data, DocumentOpener &opener,
+                               ReportPreview preview, QWidget *parent)
+    : QDialog(parent), session_(session), data_(data), opener_(opener),
+      preview_(std::move(preview)), figures_(data.TablePWMain, session.prompt),
+      bundleModel_(new GridModel(this)), lineModel_(new GridModel(PostCells{session.prompt}, this))
+{
+    if (!preview_)
+        preview_ = [this](const Report &report) { previewReport(report, session_.prompt, this); };
+    for (Table *table : {&data.Table16, &data.TablePWMain, &data.TablePWDetail, &data.Table4,
+                         &data.TableActivities, &data.TableCostingAccounts, &data.Table12,
+                         &data.Tablemagt, &data.Table6}) {
+        open_.push_back(std::make_unique<ScopedOpen>(*table));
+        table->refresh();
+    }
+    setWindowTitle(QStringLiteral("Piecework and Costing"));
+    setWindowState(windowState() | Qt::WindowMaximized);
+    Pages = new QTabWidget(this);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(headerStrip());
+    Pages->addTab(listPage(), QStringLiteral("Bundle List"));
+    Pages->addTab(bundlePage(), QStringLiteral("Bundle"));
+    Pages->addTab(reportPage(), QStringLiteral("Report"));
+    layout->addWidget(Pages);
+    connect(Pages, &QTabWidget::currentChanged, this, &TFormPiecework::pageChanged);
+    showBundles();
+}
+
+TFormPiecework::~TFormPiecework() = default;
+
+QWidget *TFormPiecework::headerStrip()
+{
+    auto *strip = new QWidget(this);
+    Caption = new QLabel(QStringLiteral("Bundle List"), strip);
+    QFont font = Caption->font();
+    font.setBold(true);
+    font.setPointSize(font.pointSize() + 4);
+    Caption->setFont(font);
+    CloseButton = new QPushButton(QStringLiteral("Close"), strip);
+    auto *layout = new QHBoxLayout(strip);
+    layout->addWidget(Caption);
+    layout->addStretch();
+    layout->addWidget(CloseButton);
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+    return strip;
+}
+
+void TFormPiecework::showEvent(QShowEvent *event)
+{
+    takeHoursDivisor(session_);
+    Pages->setCurrentIndex(0);
+    pageChanged(0);
+    QDialog::showEvent(event);
+}
+
+void TFormPiecework::done(int result)
+{
+    postTyping();
+    closeAddPanel();
+    dropHoursDivisor(session_);
+    QDialog::done(result);
+}
+
+// Leaving a page drops its open panel, as its "Cancel" would.
+void TFormPiecework::pageChanged(int page)
+{
+    Caption->setText(Pages->tabText(page));
+    if (page != 0)
+        closeAddPanel();
+    if (page != 1)
+        closeFillPanels();
+    if (page == 1)
+        showBundle();
+    if (page == 2)
+        showHeading();
+}
+
+bool TFormPiecework::postTyping()
+{
+    return showingErrors(session_.prompt, [this] {
+        lineModel_->post();
+        if (figures_.modified())
+            figures_.post();
+    });
+}
+
+void TFormPiecework::showBundles()
+{
+    bundleModel_->reload();
+    BundleGrid->showCurrent();
+    showBundle();
+}
+
+void TFormPiecework::showBundle()
+{
+    Table &bundles = data_.TablePWMain;
+    const bool any = !bundles.isEmpty();
+    const auto text = [&](const char *field) {
+        return any ? bundles.field(QLatin1String(field)).asString() : QString();
+    };
+    NoValue->setText(text("No"));
+    WorkgroupValue->setText(text("Workgroup"));
+    ActivityValue->setText(text("Activity"));
+    CostingValue->setText(text("CostingAccount"));
+    figures_.read();
+    lineModel_->reload();
+    showScale(any ? storedSlidingScale(data_) : -1);
+    applyPostedLock();
+}
+
+// A posted bundle's lines take no typing and its line buttons are off.
+void TFormPiecework::applyPostedLock()
+{
+    const bool open = !data_.TablePWMain.isEmpty() && !bundlePosted(data_);
+    lineModel_->setEditable(open);
+    figures_.setReadOnly(!open);
+    for (QPushButton *button : {ShareButton, DeleteLineButton, HoursButton})
+        button->setEnabled(open);
+    LineGrid->viewport()->update();
+}
+
+void TFormPiecework::showScale(int method)
+{
+    SheetScale->setCurrentIndex(method);
+    StatScale->setCurrentIndex(method);
+}
+
+void TFormPiecework::scaleChosen(int method)
+{
+    showingErrors(session_.prompt, [this, method] {
+        showScale(changeSlidingScale(session_.prompt, data_, method));
+        bundleModel_->reload();
+    });
+}
+
+void TFormPiecework::workOnBundle(std::optional<QString> (*operation)(TFormdata &))
+{
+    if (!postTyping())
+        return;
+    showingErrors(session_.prompt, [this, operation] {
+        if (const auto warning = operation(data_))
+            session_.prompt.warn(*warning);
+        bundleModel_->reload();
+        showBundle();
+    });
+}
+
+// A navigator over the bundles; a move first stores what was typed.
+NavigatorWidget *TFormPiecework::bundleNavigator(QWidget *page)
+{
+    return movingNavigator(
+        data_.TablePWMain, session_.prompt,
+        [this] {
+            BundleGrid->showCurrent();
+            showBundle();
+        },
+        page, [this] { return postTyping(); });
+}
+
+QPushButton *TFormPiecework::pushButton(const QString &caption, QLayout *row, QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent);
+    row->addWidget(button);
+    return button;
+}
+
+void runPiecework(Session &session, TFormdata &data, DocumentOpener &opener, QWidget *parent)
+{
+    showingErrors(session.prompt, [&] {
+        CurlFtpTransport ftp;
+        KeychainSecretStore secrets;
+        TFormPiecework form(session, data, opener, {}, parent);
+        form.setExchange(ftp, secrets);
+        form.exec();
+    });
+}
+
+} // namespace velder

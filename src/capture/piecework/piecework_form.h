@@ -1,0 +1,184 @@
+// "Piecework and Costing": the bundle list with its new-bundle panel, the
+// current bundle's lines and statistics, and the report page's period
+// selectors.  Every step is a logic function of this folder; the form
+// gathers what was typed and shows the result.
+#pragma once
+
+#include "capture/piecework/labour_cost_summaries.h"
+#include "capture/piecework/new_bundle.h"
+#include "platform/forms/field_editors_gui.h"
+#include "platform/report/report_preview_dialog.h"
+
+#include <QDialog>
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLayout;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+class QTableWidget;
+
+namespace velder {
+
+class DocumentOpener;
+struct ExchangeAccess;
+class FtpTransport;
+class SecretStore;
+class GridModel;
+struct LabourCostHeading;
+class NavigatorWidget;
+class RecordGridWidget;
+class ScopedOpen;
+class TFormdata;
+class TypedDateEdit;
+struct Session;
+
+class TFormPiecework : public QDialog {
+    Q_OBJECT
+public:
+    // Reports go to `preview` (the program's preview when none is given).
+    TFormPiecework(Session &session, TFormdata &data, DocumentOpener &opener,
+                   ReportPreview preview = {}, QWidget *parent = nullptr);
+    ~TFormPiecework() override;
+
+    QLabel *Caption;
+    QPushButton *CloseButton;
+    QTabWidget *Pages; // "Bundle List", "Bundle", "Report"
+
+    // "Bundle List"
+    RecordGridWidget *BundleGrid;
+    NavigatorWidget *ListNavigator;
+    QPushButton *DownloadButton;
+    QPushButton *UploadButton;
+    QPushButton *AddButton;
+    QPushButton *DeleteButton;
+    QPushButton *ShowPostedButton;
+    QPushButton *ShowNotPostedButton;
+    QPushButton *RemoveFilterButton;
+    QPushButton *PostAllButton;
+    QWidget *AddPanel;
+    QLineEdit *NumberEdit;
+    QLineEdit *PeriodEdit;
+    QComboBox *WorkgroupBox;
+    QComboBox *ActivityBox;
+    QComboBox *CostingBox;
+    TypedDateEdit *DateEdit;
+    QLineEdit *WeekEdit;
+    QComboBox *TypeBox;
+    QComboBox *AddScale;
+    QPushButton *AddOk;
+    QPushButton *AddCancel;
+
+    // "Bundle"
+    QLabel *NoValue;
+    QLabel *WorkgroupValue;
+    QLabel *ActivityValue;
+    QLabel *CostingValue;
+    NavigatorWidget *BundleNavigator;
+    QTabWidget *BundlePages; // "Spreadsheet", "Stat + Recalc"
+    QTableView *LineGrid;
+    QPushButton *DeleteLineButton;
+    QPushButton *ShareButton;
+    QPushButton *HoursButton;
+    QPushButton *PrintSheetButton;
+    QPushButton *ApplyScaleButton;
+    QPushButton *MinWageButton;
+    QComboBox *SheetScale;
+    QWidget *SharePanel;
+    QLineEdit *ShareEdit;
+    QPushButton *DivideButton;
+    QWidget *HoursPanel;
+    QLineEdit *HoursEdit;
+    QPushButton *EnterButton;
+    QPushButton *StdDevButton;
+    QComboBox *StatScale;
+    QPushButton *RecalcButton;
+
+    // "Report": "Costing Account", "Activity", "Workgroup", "Activities per Account"
+    QLabel *ReportHeading;
+    QTabWidget *ReportPages;
+    std::array<QComboBox *, 4> FromBoxes;
+    std::array<QComboBox *, 4> ToBoxes;
+    std::array<QPushButton *, 4> CreateButtons;
+    std::array<QPushButton *, 4> PrintButtons;
+    std::array<QPushButton *, 4> ExportButtons;
+    // The summary's rows; for activities per account the accounts, and
+    // AccountActivityGrid the current account's activities.
+    std::array<QTableWidget *, 4> SummaryGrids;
+    QTableWidget *AccountActivityGrid;
+
+    // The file server "Download Data" and "Upload Data" reach.
+    void setExchange(FtpTransport &ftp, SecretStore &secrets);
+
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QWidget *headerStrip();
+    QWidget *listPage();
+    QWidget *addPanel(QWidget *page);
+    QWidget *bundlePage();
+    QWidget *spreadsheetPage();
+    QWidget *fillPanel(const QString &caption, const QString &button, QLineEdit *&edit,
+                       QPushButton *&ok, QWidget *page);
+    QWidget *statisticsPage();
+    QWidget *reportPage();
+    QWidget *reportSubPage(int page);
+    void pageChanged(int page);
+    void showHeading();
+    void createReport(int subject);
+    void useSummary(int subject, const std::function<void(const LabourCostHeading &)> &use);
+    void printReport(int subject);
+    void exportReport(int subject);
+    bool summaryEmpty(int subject) const;
+    void showSummary(int subject);
+    void showAccountActivities(int account);
+    // The list and the bundle page after the bundles moved or changed.
+    void showBundles();
+    void showBundle();
+    void applyPostedLock();
+    void showScale(int method);
+    void scaleChosen(int method);
+    void openAddPanel();
+    void storeNewBundle();
+    void closeAddPanel();
+    void closeFillPanels();
+    void fillLines(QLineEdit *edit, QWidget *panel,
+                   std::optional<QString> (*fill)(TFormdata &, const QString &));
+    // Runs an operation on the current bundle after what was typed is
+    // stored, then shows its warning or its result.
+    void workOnBundle(std::optional<QString> (*operation)(TFormdata &));
+    NavigatorWidget *bundleNavigator(QWidget *page);
+    static QPushButton *pushButton(const QString &caption, QLayout *row, QWidget *parent);
+    // "Download Data" and "Upload Data".
+    void exchangeData(void (*step)(const ExchangeAccess &, TFormdata &));
+    bool postTyping();
+
+    Session &session_;
+    TFormdata &data_;
+    DocumentOpener &opener_;
+    ReportPreview preview_;
+    FtpTransport *ftp_ = nullptr;
+    SecretStore *secrets_ = nullptr;
+    std::vector<std::unique_ptr<ScopedOpen>> open_;
+    FieldEditors figures_;
+    GridModel *bundleModel_;
+    GridModel *lineModel_;
+    NewBundle newBundle_;
+    // What "Create Report" made on each sub-page, and for which periods.
+    std::array<QList<LabourCostRow>, 3> summaries_;
+    QList<AccountActivities> accountSummary_;
+    std::array<PeriodRange, 4> summaryRanges_;
+};
+
+void runPiecework(Session &session, TFormdata &data, DocumentOpener &opener, QWidget *parent);
+
+} // namespace velder

@@ -1,0 +1,187 @@
+// The lunch deduction, the special calculation and the special post.
+#include "capture/register_special.h"
+
+#include "capture/speed_entry_walk.h"
+#include "core/session.h"
+#include "data/formdata.h"
+#include "data/pay_sheet_fields.h"
+#include "platform/db/table.h"
+#include "platform/money/rounding.h"
+#include "platform/prompt/prompt.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace velder {
+
+const QStringList SpecialLineDescriptions = {
+    QStringLiteral("TOTAL DAILY RATE"), QStringLiteral("Basic Daily Rate"),
+    QStringLiteral("Ration"),           QStringLiteral("Pack Rate"),
+    QStringLiteral("Saturday"),         QStringLiteral("Normal Overtime"),
+    QStringLiteral("Special Overtime"), QStringLiteral("Leave / Sick Leave"),
+    QStringLiteral("Piece Work"),       QStringLiteral("Attendance Bonus")};
+
+namespace {
+
+constexpr int LunchWeeks = 5;
+constexpr int CodedWeeks = 5; // the day table's weeks; later weeks borrow week 5's days
+constexpr int Saturday = 5;
+constexpr double LunchDayHours = 5;
+constexpr double FullDayHours = 6; // a full week's weekdays hold more
+constexpr double SaturdayDayHours = 9;
+constexpr int BonusDaysPerWeek = 5;
+const Money BonusRate = Money::fromRands(5);
+
+const DayRuleSet SpecialRules = {Norm1, OORTYD11, OORTYD21};
+
+int cellsOfLunchDays(const WeekHours &hours)
+{
+    int count = 0;
+    for (const double day : hours)
+        if (day >= LunchDayHours)
+            ++count;
+    return count;
+}
+
+// The minutes as typed in the user's locale; nothing when cancelled or
+// refused with the message.
+std::optional<double> askLunchMinutes(Prompt &prompt)
+{
+    if (!answeredYes(prompt, QStringLiteral("Bring into account - unpaid lunch hours ? "),
+                     QuestionKind::Warning))
+        return std::nullopt;
+    const std::optional<QString> typed =
+        prompt.inputText(QStringLiteral("Specify the lunch time in minutes per day"),
+                         QStringLiteral("Lunch time in minutes per day"));
+    if (!typed)
+        return std::nullopt;
+    bool ok = false;
+    const double minutes = QLocale().toDouble(typed->trimmed(), &ok);
+    if (!ok || !std::isfinite(minutes)) {
+        prompt.error(QStringLiteral("\"%1\" is not a valid integer value").arg(*typed));
+        return std::nullopt;
+    }
+    return minutes;
+}
+
+void postSpecialRow(Table &row, double factor)
+{
+    const PaySheetLineFields &lines = paySheetLineFields();
+    for (int line = 0; line < EarningAccountCount; ++line)
+        row.field(lines.Beskr[line]).setString(SpecialLineDescriptions[line]);
+    row.field(lines.Hoev[0]).setFloat(weeksSum(row, "N", RegisterWeeks) / factor);
+    row.field(lines.Hoev[1]).setFloat(0);
+    row.field(lines.Hoev[5]).setFloat(weeksSum(row, "O1", RegisterWeeks));
+    row.field(lines.Hoev[6]).setFloat(weeksSum(row, "O2", RegisterWeeks));
+    row.field(QStringLiteral("UreGewerk")).setFloat(weeksSum(row, "tot", RegisterWeeks));
+
+    std::array<WeekHours, RegisterWeeks> weeks{};
+    double saturdayHours = 0;
+    for (int week = 1; week <= RegisterWeeks; ++week) {
+        weeks[week - 1] = weekHoursOf(row, week);
+        saturdayHours += weeks[week - 1][Saturday];
+    }
+    row.field(lines.Hoev[4]).setFloat(saturdayHours / SaturdayDayHours);
+
+    const SpecialRates rates =
+        specialRates(row.field(lines.Tarief[0]).asMoney(), row.field(lines.Tarief[2]).asMoney());
+    row.field(lines.Tarief[1]).setMoney(rates.basic);
+    row.field(lines.Tarief[5]).setMoney(rates.normalOvertime);
+    row.field(lines.Tarief[6]).setMoney(rates.specialOvertime);
+    row.field(lines.Tarief[4]).setMoney(rates.saturday);
+
+    const Attendance attendance = attendanceOf(weeks);
+    const int bonusDays = BonusDaysPerWeek * attendance.fullWeeks + attendance.saturdays;
+    row.field(lines.Hoev[9]).setFloat(bonusDays);
+    row.field(lines.Tarief[9]).setMoney(BonusRate);
+    row.field(lines.Bedrag[8]).setMoney(BonusRate * bonusDays);
+}
+
+} // namespace
+
+WeekFigures specialWeek(const DayTableSnapshot &table, int week, const WeekHours &hours)
+{
+    return splitWeek(table, SpecialRules, std::min(week, CodedWeeks), hours, Saturday);
+}
+
+WeekFigures weekOneAddition(const DayTableSnapshot &table, const WeekHours &hours)
+{
+    return splitWeek(table, SpecialRules, 1, hours);
+}
+
+// Worked in floating point on the currency values; the overtime rates come
+// from the rounded basic rate.
+SpecialRates specialRates(Money total, Money ration)
+{
+    SpecialRates rates;
+    rates.basic = CurrencyRound(total.toDouble() - ration.toDouble());
+    rates.normalOvertime = CurrencyRound(rates.basic.toDouble() / SaturdayDayHours * 1.5);
+    rates.specialOvertime = CurrencyRound(rates.basic.toDouble() / SaturdayDayHours * 2);
+    rates.saturday = CurrencyRound(total.toDouble() * 1.5);
+    return rates;
+}
+
+Attendance attendanceOf(const std::array<WeekHours, RegisterWeeks> &weeks)
+{
+    Attendance attendance;
+    for (const WeekHours &hours : weeks) {
+        if (!std::all_of(hours.begin(), hours.begin() + Saturday,
+                         [](double day) { return day > FullDayHours; }))
+            continue;
+        ++attendance.fullWeeks;
+        if (hours[Saturday] >= FullDayHours)
+            ++attendance.saturdays;
+    }
+    return attendance;
+}
+
+void deductLunchHours(TFormdata &data, Prompt &prompt, Progress *progress)
+{
+    const std::optional<double> minutes = askLunchMinutes(prompt);
+    if (!minutes)
+        return;
+    walkRegisterRows(data, progress, [&minutes](Table &row) {
+        for (int week = 1; week <= LunchWeeks; ++week) {
+            Field normal = row.field(weekFigureFields(week)[1]);
+            normal.setFloat(normal.asFloat() -
+                            cellsOfLunchDays(weekHoursOf(row, week)) * *minutes / 60);
+        }
+    });
+}
+
+void specialCalculation(TFormdata &data, Progress *progress)
+{
+    const DayTableSnapshot table = takeDayTableSnapshot(data.TableBSUre);
+    walkRegisterRows(data, progress, [&table](Table &row) {
+        for (int week = 1; week <= RegisterWeeks; ++week)
+            storeWeekFigures(row, week, specialWeek(table, week, weekHoursOf(row, week)));
+    });
+}
+
+void addWeekOneSpecialCalculation(TFormdata &data, Progress *progress)
+{
+    const DayTableSnapshot table = takeDayTableSnapshot(data.TableBSUre);
+    walkRegisterRows(data, progress, [&table](Table &row) {
+        const WeekFigures added = weekOneAddition(table, weekHoursOf(row, 1));
+        const QStringList fields = weekFigureFields(1);
+        const double values[] = {added.total, added.normal, added.overtime1, added.overtime2};
+        for (int i = 0; i < 4; ++i) {
+            Field figure = row.field(fields[i]);
+            figure.setFloat(figure.asFloat() + values[i]);
+        }
+    });
+}
+
+void specialPost(TFormdata &data, Prompt &prompt, const QString &hoursPerDay, Progress *progress)
+{
+    if (!answeredYes(prompt, QStringLiteral("Post totals to paysheet and convert hrs to days?"),
+                     QuestionKind::Information))
+        return;
+    const double factor = hoursPerDayFactor(prompt, hoursPerDay);
+    walkRows(data.session().databases, data.Table16, progress,
+             [factor](Table &row) { postSpecialRow(row, factor); });
+}
+
+} // namespace velder

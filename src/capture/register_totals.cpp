@@ -1,0 +1,164 @@
+// Totalling the register weeks and posting them.
+#include "capture/register_totals.h"
+
+#include "capture/speed_entry_walk.h"
+#include "core/session.h"
+#include "data/formdata.h"
+#include "data/pay_sheet_rules.h"
+#include "platform/db/table.h"
+#include "platform/prompt/prompt.h"
+#include "setup/accounts/accounts.h"
+
+namespace velder {
+
+const QString HoursPerDayInvalid = QStringLiteral("Hours per day is invalid and now took as 9");
+
+namespace {
+
+const char *const DayLetters[] = {"M", "T", "W", "Th", "F", "S", "Su"};
+constexpr double StandardHoursPerDay = 9;
+
+} // namespace
+
+WeekHours weekHoursOf(Table &row, int week)
+{
+    WeekHours hours{};
+    for (int day = 0; day < 7; ++day)
+        hours[day] = row.field(registerCell(week, day)).asFloat();
+    return hours;
+}
+
+void storeWeekFigures(Table &row, int week, const WeekFigures &figures)
+{
+    const QStringList fields = weekFigureFields(week);
+    const double values[] = {figures.total, figures.normal, figures.overtime1, figures.overtime2};
+    for (int i = 0; i < 4; ++i)
+        row.field(fields[i]).setFloat(values[i]);
+}
+
+double weeksSum(Table &row, const char *figure, int lastWeek)
+{
+    double sum = 0;
+    for (int week = 1; week <= lastWeek; ++week)
+        sum += row.field(QStringLiteral("W%1%2").arg(week).arg(QLatin1String(figure))).asFloat();
+    return sum;
+}
+
+void walkRegisterRows(TFormdata &data, Progress *progress, const std::function<void(Table &)> &change)
+{
+    PaySheetFiguresPaused figures(data);
+    walkRows(data.session().databases, data.Table16, progress, change);
+    figures.resume();
+}
+
+double hoursPerDayFactor(Prompt &prompt, const QString &typed)
+{
+    const double factor = floatFromText(typed);
+    if (factor != 0)
+        return factor;
+    prompt.inform(HoursPerDayInvalid);
+    return StandardHoursPerDay;
+}
+
+QString registerCell(int week, int day)
+{
+    return QString::number(week) + QLatin1String(DayLetters[day]);
+}
+
+QStringList weekFigureFields(int week)
+{
+    const QString stem = QStringLiteral("W%1").arg(week);
+    return {stem + QStringLiteral("tot"), stem + QStringLiteral("N"), stem + QStringLiteral("O1"),
+            stem + QStringLiteral("O2")};
+}
+
+// Every row counts, holidays included; rows of weeks 7 and 8 are left out.
+WeekSchedule takeWeekSchedule(Table &walked)
+{
+    WeekSchedule schedule;
+    const int current = walked.recNo();
+    for (walked.first(); !walked.eof(); walked.next()) {
+        const int week = walked.field(QStringLiteral("Day")).asString().left(1).toInt();
+        if (week < 1 || week > TotalledWeeks)
+            continue;
+        const double normal = walked.field(QStringLiteral("Nhrs")).asFloat();
+        schedule.scheduled[week] += normal;
+        if (walked.field(QStringLiteral("Holiday")).asBool())
+            schedule.holiday[week] += normal;
+    }
+    if (current >= 0)
+        walked.setRecNo(current);
+    return schedule;
+}
+
+WeekFigures splitWeek(const DayTableSnapshot &table, const DayRuleSet &rules, int codeWeek, const WeekHours &hours,
+                      int leftOut)
+{
+    WeekFigures figures;
+    for (int day = 0; day < 7; ++day) {
+        if (day == leftOut)
+            continue;
+        const QString code = registerCell(codeWeek, day);
+        figures.total += hours[day];
+        figures.normal += rules.normal(table, code, hours[day]);
+        figures.overtime1 += rules.overtime1(table, code, hours[day]);
+        figures.overtime2 += rules.overtime2(table, code, hours[day]);
+    }
+    return figures;
+}
+
+WeekFigures dailyBasisWeek(const DayTableSnapshot &table, int week, const WeekHours &hours)
+{
+    return splitWeek(table, {Norm, OORTYD1, OORTYD2}, week, hours);
+}
+
+// Overtime 1 starts once the hours worked and the holidays' normal hours,
+// less the rate-2 hours, pass the week's scheduled hours.
+WeekFigures afterFullHoursWeek(const DayTableSnapshot &table, const WeekSchedule &schedule, int week,
+                               const WeekHours &hours)
+{
+    WeekFigures figures;
+    for (int day = 0; day < 7; ++day) {
+        figures.total += hours[day];
+        figures.overtime2 += OORTYD2(table, registerCell(week, day), hours[day]);
+    }
+    const double counted = figures.total + schedule.holiday[week] - figures.overtime2;
+    const double full = schedule.scheduled[week];
+    figures.normal = counted > full ? full : counted;
+    figures.overtime1 = counted > full ? counted - full : 0;
+    return figures;
+}
+
+void totalRegister(TFormdata &data, RegisterTotalling way, Progress *progress)
+{
+    const DayTableSnapshot table = takeDayTableSnapshot(data.TableBSUre);
+    const WeekSchedule schedule = takeWeekSchedule(data.TableBSUre);
+    walkRegisterRows(data, progress, [&](Table &row) {
+        for (int week = 1; week <= TotalledWeeks; ++week) {
+            const WeekHours hours = weekHoursOf(row, week);
+            storeWeekFigures(row, week,
+                             way == RegisterTotalling::DailyBasis
+                                 ? dailyBasisWeek(table, week, hours)
+                                 : afterFullHoursWeek(table, schedule, week, hours));
+        }
+    });
+}
+
+void postRegister(TFormdata &data, Prompt &prompt, RegisterPosting way, const QString &hoursPerDay,
+                  Progress *progress)
+{
+    const bool convert = way == RegisterPosting::ConvertToDays;
+    const QString question = convert ? QStringLiteral("Post totals to paysheet and convert hrs to days?")
+                                     : QStringLiteral("Post totals to paysheet and do not convert hrs to days?");
+    if (prompt.ask(question, QuestionKind::Information, Buttons::YesNo) != Answer::Yes)
+        return;
+    const double factor = convert ? hoursPerDayFactor(prompt, hoursPerDay) : 1;
+    walkRows(data.session().databases, data.Table16, progress, [factor](Table &row) {
+        row.field(QStringLiteral("Hoev1")).setFloat(weeksSum(row, "N", TotalledWeeks) / factor);
+        row.field(QStringLiteral("Hoev2")).setFloat(weeksSum(row, "O1", TotalledWeeks));
+        row.field(QStringLiteral("Hoev3")).setFloat(weeksSum(row, "O2", TotalledWeeks));
+        row.field(QStringLiteral("UreGewerk")).setFloat(weeksSum(row, "tot", TotalledWeeks));
+    });
+}
+
+} // namespace velder

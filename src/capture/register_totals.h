@@ -1,0 +1,94 @@
+// The register weeks' totals and their posting to the pay sheet.
+//
+// "Calc totals" splits the seven day cells of weeks 1 to 6 into the week's
+// total, normal hours and overtime at rates 1 and 2, by the day rules over
+// one snapshot of the day table: "Overtime daily basis" day by day,
+// "Overtime after full hours" once the week's scheduled hours are full.
+// "Post to paysheet" sums the figures of weeks 1 to 6 into the quantities
+// `Hoev1` (normal time, in days or hours), `Hoev2`, `Hoev3` (overtime 1
+// and 2) and the hours worked `UreGewerk`.  Weeks 7 and 8 take part in
+// neither.  Every command walks the filtered rows in one transaction;
+// nothing is rounded here, the pay sheet prices the quantities.
+#pragma once
+
+#include "capture/day_rules.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+
+namespace velder {
+
+class Progress;
+class Prompt;
+class TFormdata;
+
+constexpr int RegisterWeeks = 8;
+constexpr int TotalledWeeks = 6;
+
+// A day cell's name, week 1..8 and day 0 (Monday) .. 6 (Sunday): "3Th".
+QString registerCell(int week, int day);
+// The week's four figures: "W3tot", "W3N", "W3O1", "W3O2".
+QStringList weekFigureFields(int week);
+
+using WeekHours = std::array<double, 7>; // Monday to Sunday
+
+struct WeekFigures {
+    double total = 0;
+    double normal = 0;
+    double overtime1 = 0;
+    double overtime2 = 0;
+};
+
+// The scheduled hours S(k) and the holidays' normal hours H(k) of weeks 1..6.
+struct WeekSchedule {
+    std::array<double, TotalledWeeks + 1> scheduled{};
+    std::array<double, TotalledWeeks + 1> holiday{};
+};
+// Reads the open day table from its first row; the current row stays.
+WeekSchedule takeWeekSchedule(Table &days);
+
+// Three day rules that split a day's hours: normal, overtime 1, overtime 2.
+struct DayRuleSet {
+    using Rule = double (*)(const DayTableSnapshot &, const QString &, double);
+    Rule normal, overtime1, overtime2;
+};
+constexpr int NoDayLeftOut = -1;
+// A week's figures by the rules, each day looked up under the code of week
+// `codeWeek`; the day `leftOut` (0 Monday .. 6 Sunday) counts nowhere.
+WeekFigures splitWeek(const DayTableSnapshot &table, const DayRuleSet &rules, int codeWeek, const WeekHours &hours,
+                      int leftOut = NoDayLeftOut);
+
+WeekFigures dailyBasisWeek(const DayTableSnapshot &table, int week, const WeekHours &hours);
+WeekFigures afterFullHoursWeek(const DayTableSnapshot &table, const WeekSchedule &schedule, int week,
+                               const WeekHours &hours);
+
+enum class RegisterTotalling { DailyBasis, AfterFullHours };
+enum class RegisterPosting { ConvertToDays, Hours };
+
+// A row's day cells of a week and the week's four figures.
+WeekHours weekHoursOf(Table &row, int week);
+void storeWeekFigures(Table &row, int week, const WeekFigures &figures);
+// The sum of one week figure ("tot", "N", "O1", "O2") of weeks 1 to `lastWeek`.
+double weeksSum(Table &row, const char *figure, int lastWeek);
+
+// The walk of a command that writes only day cells and week figures, which
+// price nothing, so the pay sheet's figures wait.
+void walkRegisterRows(TFormdata &data, Progress *progress, const std::function<void(Table &)> &change);
+
+// The hours-per-day factor as typed, read in the user's locale: 0 is
+// refused with the message and becomes 9; no number raises Error.
+double hoursPerDayFactor(Prompt &prompt, const QString &typed);
+
+// The commands over the pay sheet `Table16` as filtered and the day table
+// `TableBSUre`; `progress` may be null.
+void totalRegister(TFormdata &data, RegisterTotalling way, Progress *progress);
+// Asks first; `hoursPerDay` is the conversion factor as typed, read in the
+// user's locale, only when converting.
+void postRegister(TFormdata &data, Prompt &prompt, RegisterPosting way, const QString &hoursPerDay,
+                  Progress *progress);
+
+extern const QString HoursPerDayInvalid; // "Hours per day is invalid and now took as 9"
+
+} // namespace velder

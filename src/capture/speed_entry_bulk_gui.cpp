@@ -1,0 +1,258 @@
+// The speed entries' bulk commands as the form starts them: the account
+// panel, the pay status, the tariffs menu, the hours-worked column and the
+// multi-dismissal tab.
+#include "capture/speed_entry_form.h"
+
+#include "capture/hours_worked_choice_dialog.h"
+#include "capture/multi_dismissal.h"
+#include "capture/speed_entry_accounts.h"
+#include "capture/speed_entry_hours.h"
+#include "capture/speed_entry_tariffs.h"
+#include "core/session.h"
+#include "data/formdata.h"
+#include "platform/forms/navigator_widget.h"
+#include "platform/prompt/prompt.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velder {
+
+namespace {
+
+const char *const Procedure[] = {
+    "PROSEDURE OM MULTI ONTSLAG TE DOEN.",
+    "STAP 1 : Kliek op RESET",
+    "STAP 2 : Maak die ONTSLAG KOLOM = 1 vir almal wat ontslaan moet word. Filters mag nou gebruik "
+    "word. Enige aantal kan ontslaan word op een slag.",
+    "STAP 3 : Kliek op LYS",
+    "Dit sal al die werkers ondermekaar vertoon wat ontslaan gaan word.",
+    "STAP 4 : Vul die velde hieronder in en kliek op MULTI ONTSLAG",
+};
+
+const QString Done = QStringLiteral("Done!");
+
+QComboBox *choiceList(const char *name, const QStringList &items, QWidget *parent)
+{
+    auto *list = new QComboBox(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->addItems(items);
+    list->setCurrentIndex(-1);
+    return list;
+}
+
+} // namespace
+
+QPushButton *TSpoedForm::commandButton(const QString &name, const QString &caption, QWidget *parent,
+                                       void (TSpoedForm::*handler)())
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    connect(button, &QPushButton::clicked, this, handler);
+    return button;
+}
+
+QWidget *TSpoedForm::buildMultiDismissalControls(QWidget *page)
+{
+    auto *panel = new QWidget(page);
+    auto *layout = new QVBoxLayout(panel);
+    for (const char *step : Procedure) {
+        auto *label = new QLabel(QString::fromLatin1(step), panel);
+        label->setWordWrap(true);
+        layout->addWidget(label);
+    }
+    BitBtn11 = commandButton(QStringLiteral("BitBtn11"), QStringLiteral("RESET"), panel,
+                             &TSpoedForm::BitBtn11Click);
+    BitBtn13 = commandButton(
+        QStringLiteral("BitBtn13"),
+        QStringLiteral("SELECT ALL =  to dismiss all as filtered and shown in table to the left.."),
+        panel, &TSpoedForm::BitBtn13Click);
+    BitBtn12 = commandButton(QStringLiteral("BitBtn12"), QStringLiteral("LYS"), panel,
+                             &TSpoedForm::BitBtn12Click);
+    BitBtn14 = commandButton(QStringLiteral("BitBtn14"), QStringLiteral("MULTI ONTSLAG"), panel,
+                             &TSpoedForm::BitBtn14Click);
+    BitBtn14->setEnabled(false);
+    for (QPushButton *button : {BitBtn11, BitBtn13, BitBtn12})
+        layout->addWidget(button);
+
+    auto *navigators = new QFormLayout;
+    const QList<NavigatorButton> moves = {NavigatorButton::First, NavigatorButton::Prior,
+                                          NavigatorButton::Next, NavigatorButton::Last};
+    for (const auto &[caption, table] :
+         {std::pair{"Betaallêers", &data_.Table16}, std::pair{"Personeellêers", &data_.Table12}}) {
+        auto *navigator = new NavigatorWidget(moves, panel);
+        Table *rows = table;
+        navigator->onPress(NavigatorButton::First,
+                           [this, rows] { run([rows] { rows->first(); }); });
+        navigator->onPress(NavigatorButton::Prior,
+                           [this, rows] { run([rows] { rows->prior(); }); });
+        navigator->onPress(NavigatorButton::Next, [this, rows] { run([rows] { rows->next(); }); });
+        navigator->onPress(NavigatorButton::Last, [this, rows] { run([rows] { rows->last(); }); });
+        navigators->addRow(QString::fromUtf8(caption), navigator);
+    }
+    Aktief = new QLineEdit(panel);
+    Aktief->setObjectName(QStringLiteral("Aktief"));
+    Aktief->setReadOnly(true);
+    navigators->addRow(QStringLiteral("Aktief/Onaktief"), Aktief);
+    DiensStatus = choiceList("DiensStatus", multiDismissalStatuses(), panel);
+    navigators->addRow(QStringLiteral("Nuwe diensstatus vir elektroniese WVF deklarasie"),
+                       DiensStatus);
+    DateTimePicker1 = new QDateEdit(session_.now().date(), panel);
+    DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
+    DateTimePicker1->setCalendarPopup(true);
+    navigators->addRow(QStringLiteral("Ontslag datum"), DateTimePicker1);
+    EquityReason = choiceList("EquityReason", equityTerminationReasons(), panel);
+    navigators->addRow(QStringLiteral("Equity dismissal reason"), EquityReason);
+    layout->addLayout(navigators);
+    layout->addWidget(BitBtn14);
+
+    Memo1 = new QPlainTextEdit(panel);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->hide();
+    BitBtn10 = new QPushButton(QStringLiteral("Stoor"), panel);
+    BitBtn10->setObjectName(QStringLiteral("BitBtn10"));
+    BitBtn10->hide();
+    connect(BitBtn10, &QPushButton::clicked, this, &TSpoedForm::BitBtn10Click);
+    layout->addWidget(Memo1);
+    layout->addWidget(BitBtn10);
+    layout->addStretch(1);
+    return panel;
+}
+
+void TSpoedForm::showEmployeeState()
+{
+    Table &master = data_.Table12;
+    Aktief->setText(master.isActive() && !master.isEmpty() ? master.field("Aktief").asString()
+                                                           : QString());
+}
+
+// The five boxes unticked and the filter gone, the rows numbered afresh.
+void TSpoedForm::untickFilters()
+{
+    for (QCheckBox *box : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5})
+        box->setChecked(false);
+    CheckBox1Click();
+}
+
+void TSpoedForm::BitBtn1Click()
+{
+    runWithBar([this](Progress *progress) {
+        carryBalancesToPaySheet(data_, {RekList->currentIndex(), RekList->currentText()}, progress);
+    });
+}
+
+void TSpoedForm::BitBtn2Click()
+{
+    runWithBar([this](Progress *progress) {
+        amountForAll(data_, {RekList->currentIndex(), RekList->currentText()}, progress);
+    });
+}
+
+void TSpoedForm::BitBtn3Click()
+{
+    runWithBar([this](Progress *progress) {
+        tariffForAll(data_, {RekList->currentIndex(), RekList->currentText()}, progress);
+    });
+}
+
+void TSpoedForm::BitBtn4Click()
+{
+    runWithBar(
+        [this](Progress *progress) { changePayStatus(data_, PayStatusChange::Pay, progress); });
+}
+
+void TSpoedForm::BitBtn5Click()
+{
+    runWithBar([this](Progress *progress) {
+        changePayStatus(data_, PayStatusChange::DoNotPay, progress);
+    });
+}
+
+void TSpoedForm::BitBtn6Click()
+{
+    runWithBar(
+        [this](Progress *progress) { changePayStatus(data_, PayStatusChange::Reverse, progress); });
+}
+
+void TSpoedForm::WysigBetaalstatus1Click()
+{
+    run([this] { reverseCurrentPayStatus(data_); });
+}
+
+void TSpoedForm::Postariewenapersoneelleggerenopdateeroortydtariewe1Click()
+{
+    runWithBar([this](Progress *progress) { postNewTariffs(data_, progress); });
+}
+
+void TSpoedForm::Verhoogtarief1metnbedrag1Click()
+{
+    runWithBar([this](Progress *progress) { increaseTariff1ByAmount(data_, progress); });
+}
+
+void TSpoedForm::MaakuregewerksoosHoev11Click()
+{
+    runWithBar([this](Progress *progress) { fillHoursWorkedFromLines(data_, progress); });
+}
+
+void TSpoedForm::MaakuregewerkHoev1Hoev2Hoev31Click()
+{
+    runWithBar([this](Progress *progress) { fillHoursWorkedWithNumber(data_, progress); });
+}
+
+void TSpoedForm::FillFromAccountsClick()
+{
+    TFormHoursWorkedChoice choice(data_, this);
+    choice.exec();
+    showGrids();
+}
+
+void TSpoedForm::BitBtn11Click()
+{
+    bool cleared = false;
+    runWithBar([&](Progress *progress) { cleared = clearDismissalMarks(data_, progress); });
+    if (!cleared)
+        return;
+    for (QCheckBox *box : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5})
+        box->setChecked(false);
+    session_.prompt.inform(Done);
+}
+
+void TSpoedForm::BitBtn12Click()
+{
+    BitBtn14->setEnabled(true);
+    for (QCheckBox *box : {CheckBox1, CheckBox3, CheckBox4, CheckBox5})
+        box->setChecked(false);
+    CheckBox2->setChecked(true);
+    Edit1->setText(DismissalMark);
+    CheckBox1Click();
+}
+
+void TSpoedForm::BitBtn13Click()
+{
+    bool marked = false;
+    runWithBar([&](Progress *progress) { marked = markAllForDismissal(data_, progress); });
+    if (marked)
+        session_.prompt.inform(Done);
+}
+
+void TSpoedForm::BitBtn14Click()
+{
+    const DismissalChoice choice{DateTimePicker1->date(), DiensStatus->currentText(),
+                                 EquityReason->currentText()};
+    std::optional<int> dismissed;
+    runWithBar([&](Progress *progress) { dismissed = dismissMarked(data_, choice, progress); });
+    if (!dismissed)
+        return;
+    untickFilters();
+    session_.prompt.inform(Done);
+    BitBtn14->setEnabled(false);
+}
+
+} // namespace velder

@@ -1,0 +1,57 @@
+// The speed entries' filter and orders.
+#include "capture/speed_entry_filter.h"
+
+#include "capture/speed_entry_walk.h"
+#include "data/formdata.h"
+#include "platform/prompt/prompt.h"
+
+namespace velder {
+
+Filter speedEntryFilter(const SpeedFilterChoice &choice, Prompt &prompt)
+{
+    Filter filter;
+    const auto add = [&filter](const QString &field, const QVariant &value) {
+        filter.andWhere(field, Filter::Equal, value);
+    };
+    if (choice.workGroup)
+        add(QStringLiteral("Werkspan"), *choice.workGroup);
+    if (choice.payGroup) {
+        bool whole = false;
+        const int group = choice.payGroup->trimmed().toInt(&whole);
+        if (whole)
+            add(QStringLiteral("BetaalGrp"), group);
+        else
+            prompt.error(NotAWholeNumber);
+    }
+    if (choice.sex)
+        add(QStringLiteral("Geslag"), *choice.sex);
+    if (choice.jobTitle)
+        add(QStringLiteral("Posnaam"), *choice.jobTitle);
+    if (choice.payStatus)
+        add(QStringLiteral("Betaal"), *choice.payStatus);
+    return filter;
+}
+
+void applySpeedEntryFilter(TFormdata &data, const SpeedFilterChoice &choice, Prompt &prompt,
+                           Progress *progress)
+{
+    const Filter filter = speedEntryFilter(choice, prompt);
+    if (filter.isEmpty()) {
+        for (Table *table : {&data.Table16, &data.Table12}) {
+            table->setFiltered(false);
+            table->setFilter({});
+        }
+    } else {
+        data.Table16.setFilter(filter);
+        data.Table16.setFiltered(true);
+    }
+    numberSpeedEntries(data, progress);
+}
+
+void sortSpeedEntries(TFormdata &data, const QString &index, Progress *progress)
+{
+    data.Table16.setIndexName(index);
+    numberSpeedEntries(data, progress);
+}
+
+} // namespace velder

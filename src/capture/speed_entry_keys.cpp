@@ -1,0 +1,54 @@
+// The speed entries' key table.
+#include "capture/speed_entry_keys.h"
+
+#include <Qt>
+
+namespace velder {
+
+namespace {
+
+// The register, quantities, tariffs, earnings, deductions, summary, leave and
+// multi-dismissal grids, the pay-status, sort and account buttons, the filter
+// boxes and lists, the account list, the exit button, the memo and "Stoor".
+const char *const KeyedControls[] = {
+    "TGrid2",   "DBGrid3",   "DBGrid4",   "DBGrid6",   "DBGrid7",  "VGrid1",    "TGrid1",
+    "VGrid2",   "AGrid1",    "AGrid2",    "DBGrid2",   "DBGrid1",  "BitBtn3",   "BitBtn4",
+    "BitBtn5",  "BitBtn7",   "BitBtn8",   "BitBtn1",   "BitBtn2",  "BitBtn6",   "CheckBox1",
+    "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "ComboBox4", "ComboBox1", "ComboBox2",
+    "ComboBox3", "Edit1",    "RekList",   "VoltooiButton", "Memo1", "BitBtn10",
+};
+
+const std::pair<int, SpeedKey> Keys[] = {
+    {Qt::Key_F3, SpeedKey::ByNumber},    {Qt::Key_F4, SpeedKey::ByName},
+    {Qt::Key_F5, SpeedKey::PreviousTab}, {Qt::Key_F6, SpeedKey::NextTab},
+    {Qt::Key_F7, SpeedKey::FindNumber},
+};
+
+} // namespace
+
+bool takesSpeedKeys(const QString &control)
+{
+    for (const char *name : KeyedControls)
+        if (control == QLatin1String(name))
+            return true;
+    return false;
+}
+
+std::optional<SpeedKey> speedKeyOf(int key)
+{
+    for (const auto &[code, command] : Keys)
+        if (code == key)
+            return command;
+    return std::nullopt;
+}
+
+int tabAfterKey(SpeedKey key, int current, int count)
+{
+    if (key == SpeedKey::PreviousTab)
+        return current == 0 ? count - 1 : current - 1;
+    if (key == SpeedKey::NextTab)
+        return current == count - 1 ? 0 : current + 1;
+    return current;
+}
+
+} // namespace velder

@@ -1,0 +1,26 @@
+// The leave grid's tools of the speed entries and the quantities tab's
+// hidden fill, each over the filtered pay-sheet rows after its question:
+//  - "Reset page": the leave cells emptied, `Verlofbal` kept;
+//  - "Determine absence": `Afwesig` = (the master's `Werksure` - `Hoev1`) / F,
+//    `Werksure` 0 without a master record;
+//  - "Determine leave increment - 1hr for every 17 hrs":
+//    `Verlofink` = `UreGewerk` / 17 / F;
+//  - "Fill column with normal working hrs": `UreGewerk` = `Hoev1` x the
+//    program's hours per day.
+// F is the hours-per-day factor as shown, 0 counting as 1; a factor that is
+// no number raises Error before any row changes.
+#pragma once
+
+#include <QString>
+
+namespace velder {
+
+class Progress;
+class TFormdata;
+
+void resetLeavePage(TFormdata &data);
+void determineAbsence(TFormdata &data, const QString &factor, Progress *progress);
+void determineLeaveIncrement(TFormdata &data, const QString &factor, Progress *progress);
+void fillNormalWorkingHours(TFormdata &data);
+
+} // namespace velder

@@ -1,0 +1,54 @@
+// The employee master's two states on the speed entries.
+#include "capture/speed_entry_master.h"
+
+#include "capture/speed_entry_walk.h"
+#include "core/session.h"
+#include "data/formdata.h"
+#include "payrun/paysheet/pay_sheet_life.h"
+#include "platform/money/typed_amount.h"
+#include "platform/prompt/prompt.h"
+
+namespace velder {
+
+void showActiveEmployees(TFormdata &data)
+{
+    Table &master = data.Table12;
+    master.clearMasterSource();
+    master.setIndexName(QStringLiteral("SNumeries"));
+    master.setFilter(Filter::where(QStringLiteral("Aktief"), Filter::Equal, QStringLiteral("Aktief")));
+    master.setFiltered(true);
+    data.Table16.refresh();
+    master.refresh();
+    master.first();
+}
+
+void followPaySheetAgain(TFormdata &data)
+{
+    Table &master = data.Table12;
+    master.setFiltered(false);
+    master.setFilter({});
+    linkEmployeeMasterToPaySheet(data);
+    if (data.TableOntslag.isActive())
+        data.TableOntslag.refresh();
+}
+
+void fillPieceWorkHours(TFormdata &data, Prompt &prompt, Progress *progress)
+{
+    const std::optional<QString> typed = prompt.inputText(
+        QStringLiteral("Number"), QStringLiteral("Number for PieceWHrs"), QStringLiteral("0"));
+    if (!typed)
+        return;
+    const std::optional<Money> hours = readTypedAmount(*typed, QLocale(), ExtraDecimals::Rounded);
+    if (!hours) {
+        prompt.error(QStringLiteral("Please fill in a valid number."));
+        return;
+    }
+    if (prompt.ask(QStringLiteral("Fill all PieceWHrs Records with %1 ?").arg(*typed),
+                   QuestionKind::Confirmation, Buttons::YesNo) != Answer::Yes)
+        return;
+    walkRows(data.session().databases, data.Table12, progress, [&hours](Table &employee) {
+        employee.field(QString::fromLatin1(PieceWorkHoursField)).setFloat(hours->toDouble());
+    });
+}
+
+} // namespace velder

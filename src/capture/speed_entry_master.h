@@ -1,0 +1,25 @@
+// The employee master on the speed entries' tabs: the piecework-hours tab
+// shows the active employees on their own, every other tab has the master
+// follow the pay sheet's current row.
+#pragma once
+
+namespace velder {
+
+class Progress;
+class Prompt;
+class TFormdata;
+
+inline constexpr const char *PieceWorkHoursField = "Verlofbegin"; // "PieceWHrs"
+
+// The master unlinked from the pay sheet, in number order, filtered to
+// "Aktief", on its first employee.
+void showActiveEmployees(TFormdata &data);
+// The master filtered no more and linked to the pay sheet on `Nommer`; the
+// employment history read again.
+void followPaySheetAgain(TFormdata &data);
+
+// "Fill PieceWHrs with a number": asks for the number and whether to fill,
+// then writes it into every employee the master shows.
+void fillPieceWorkHours(TFormdata &data, Prompt &prompt, Progress *progress);
+
+} // namespace velder

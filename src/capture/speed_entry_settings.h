@@ -1,0 +1,38 @@
+// What the speed entries keep in the payroll folder's settings files:
+// "RESET.INI" [RESET] DEELTAL, the hours-per-day factor shown read-only; and
+// in "VERWERK.INI" the leave tab's choices.  A missing file or key reads as
+// its default.
+#pragma once
+
+#include <QString>
+
+namespace velder {
+
+inline const QString SpeedEntrySettingsFile = QStringLiteral("VERWERK.INI");
+
+// [RESET] DEELTAL of "RESET.INI", "9" when missing; kept as text.
+QString readSpeedHoursPerDay(const QString &payrollFolder);
+void writeSpeedHoursPerDay(const QString &payrollFolder, const QString &text);
+
+struct SpeedLeaveSettings {
+    bool autoSickLeave = false;       // [SPOED] AUTOSV
+    int linkedAccount = -1;           // [SPOED] LINKEDACC, the item of the linked account
+    QString leaveFactor = QStringLiteral("9"); // [RESET] DEELTAL of "VERWERK.INI"
+    bool convertHoursLeave = true;    // [REGISTER] OMSKAKEL
+};
+
+SpeedLeaveSettings readSpeedLeaveSettings(const QString &payrollFolder);
+// The two choices the form writes when it closes and when it goes.
+void writeSpeedLeaveChoices(const QString &payrollFolder, bool autoSickLeave, int linkedAccount);
+// "Convert HOURS leave to DAYS leave", written when it is clicked.
+void writeConvertHoursLeave(const QString &payrollFolder, bool convert);
+
+// What the leave posting reads afresh: [REGISTER] OMSKAKEL and the hours of
+// one leave day, [REGISTER] UREPERDAG as text ("9" when missing).
+struct SickLeaveLinkSettings {
+    bool convertHoursLeave = true;
+    QString hoursPerLeaveDay = QStringLiteral("9");
+};
+SickLeaveLinkSettings readSickLeaveLinkSettings(const QString &payrollFolder);
+
+} // namespace velder

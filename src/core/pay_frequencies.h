@@ -1,0 +1,24 @@
+// The seven pay frequencies a payroll's `BetaalPeriode` names ("Jaarliks" to
+// "Daagliks") and what each means for a period: its length, how many there
+// are in a year and how much of a month it is.  The period setup, the pay run
+// and the UIF figures all read them here.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace velder {
+
+// The pay frequencies in the order the list offers them.
+QStringList payFrequencies();
+// A period's length in days for a pay frequency; 0 for none of the seven.  A
+// monthly period is 30 days, not a calendar month.
+int periodLength(const QString &betaalPeriode);
+// Periods per year of a pay frequency, as the tax is annualised; 0 for none
+// of the seven.
+double periodsPerYear(const QString &betaalPeriode);
+// Months in one period of a pay frequency (a week is 3/13 of a month), which
+// turns a monthly ceiling into the period's; 0 for none of the seven.
+double monthsPerPeriod(const QString &betaalPeriode);
+
+} // namespace velder

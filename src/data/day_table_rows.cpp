@@ -1,0 +1,29 @@
+// The day table's shipped rows.
+#include "data/day_table_rows.h"
+
+#include "platform/db/table.h"
+
+namespace velder {
+
+QList<DayRow> standardDayRows()
+{
+    static const char *const Days[] = {"M", "T", "W", "Th", "F", "S", "Su"};
+    QList<DayRow> rows;
+    for (int week = 1; week <= 6; ++week)
+        for (int day = 0; day < 7; ++day)
+            rows.append({QString::number(week) + QString::fromLatin1(Days[day]), day < 5 ? 9.0 : 0.0});
+    return rows;
+}
+
+void appendStandardDayRows(Table &days)
+{
+    for (const DayRow &row : standardDayRows()) {
+        days.append();
+        days.field(QStringLiteral("Day")).setString(row.day);
+        days.field(QStringLiteral("Nhrs")).setFloat(row.normalHours);
+        days.field(QStringLiteral("Holiday")).setBool(false);
+        days.post();
+    }
+}
+
+} // namespace velder

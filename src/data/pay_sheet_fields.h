@@ -1,0 +1,27 @@
+// The names of the pay sheet's numbered line fields, declared once: the pay
+// sheet's definition ("BSTAAT", pay_sheet_tables.cpp) is made of them, and
+// every walk that reads or writes a line by its number takes its names here.
+#pragma once
+
+#include "core/account_roles.h"
+
+#include <QString>
+#include <array>
+
+namespace velder {
+
+struct PaySheetLineFields {
+    // Earning lines 1..10 (index 0 is line 1).
+    std::array<QString, EarningAccountCount> Beskr, Hoev, Tarief, Vas, EarningKode, Ind;
+    std::array<QString, EarningAccountCount> Bedr; // worked out: quantity x rate
+    // Deduction lines 1..10.
+    std::array<QString, DeductionLineCount> ABeskr, Bedrag, A_Vas, Kode, Klaring, Bal;
+};
+
+// "Hoev1", "Kode01" (earning line 1's code), "Kode11" (deduction line 1's),
+// "Abeskr8" (the eighth description has always been spelled with a small b),
+// "Bal1" (numbered as stored; which line a balance belongs to is the debt
+// pairing's, data/debt_pairing.h) and so on.
+const PaySheetLineFields &paySheetLineFields();
+
+} // namespace velder

@@ -1,0 +1,24 @@
+// What a South African identity number says of its holder.
+//
+// Its first six digits are the date of birth as YYMMDD and digits 7 to 10
+// the gender (0000-4999 female, 5000-9999 male).  The century is the latest
+// one that does not put the birth after today.  The check digit is left to
+// the SARS file's own checks: a typing slip there still names the person's
+// birth and gender.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace velder {
+
+struct IdentityFacts {
+    QDate birth;
+    QString gender; // as `Geslag` holds it: "Manlik" or "Vroulik"
+};
+
+// Nothing unless the text is thirteen digits whose first six are a real date.
+std::optional<IdentityFacts> identityFacts(const QString &idNumber, const QDate &today);
+
+} // namespace velder

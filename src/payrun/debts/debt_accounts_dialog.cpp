@@ -1,0 +1,344 @@
+// The debt-accounts dialog: its two pages, the ways in and the buttons.
+#include "payrun/debts/debt_accounts_dialog.h"
+
+#include "core/scoped_open.h"
+#include "core/session.h"
+#include "data/formdata.h"
+#include "payrun/debts/debt_cleanup_dialog.h"
+#include "platform/forms/grid_model.h"
+#include "platform/forms/navigator_widget.h"
+#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/show_errors.h"
+#include "platform/prompt/prompt.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace velder {
+
+namespace {
+
+using Shown = GridColumn::Shown;
+
+const QList<GridColumn> AccountColumns{
+    {QStringLiteral("No"), QStringLiteral("No"), Shown::Text, 40, true},
+    {QStringLiteral("Beskrywing"), QStringLiteral("Description"), Shown::Text, 160, true}};
+
+const QList<GridColumn> BalanceColumns{
+    {QStringLiteral("Klok"), QStringLiteral("No"), Shown::Text, 50},
+    {QStringLiteral("Balans"), QStringLiteral("Balance"), Shown::Amount, 90},
+    {QStringLiteral("Rekening"), QStringLiteral("Account"), Shown::Text, 60}};
+
+const QList<GridColumn> TransactionColumns{
+    {QStringLiteral("Datum"), QStringLiteral("Date"), Shown::Date, 80},
+    {QStringLiteral("Verw"), QStringLiteral("Reference"), Shown::Text, 80},
+    {QStringLiteral("Besonderhede"), QStringLiteral("Description"), Shown::Text, 210},
+    {QStringLiteral("Debiet"), QStringLiteral("Debit"), Shown::Amount, 80},
+    {QStringLiteral("Krediet"), QStringLiteral("Credit"), Shown::Amount, 80},
+    {QStringLiteral("Balans"), QStringLiteral("Balance"), Shown::Amount, 80},
+    {QStringLiteral("Bygewerk"), QStringLiteral("Entry by"), Shown::Text, 90},
+    {QStringLiteral("Rekening"), QStringLiteral("Account"), Shown::Text, 60},
+    {QStringLiteral("Klok"), QStringLiteral("No"), Shown::Text, 50}};
+
+const QList<NavigatorButton> MovingButtons{NavigatorButton::First, NavigatorButton::Prior,
+                                           NavigatorButton::Next, NavigatorButton::Last};
+
+// The tables the main window's "Konsol" opens for the dialog.
+Table TFormdata::*const MainWindowTables[] = {&TFormdata::Table16, &TFormdata::Table19,
+                                              &TFormdata::Table18, &TFormdata::Tablemagt,
+                                              &TFormdata::Trek,    &TFormdata::Table1};
+
+} // namespace
+
+TTabbedSkuldDlg::TTabbedSkuldDlg(Session &session, TFormdata &data, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint),
+      session_(session), data_(data), accounts_(new GridModel(this)),
+      balances_(new GridModel(PostCells{session.prompt}, this)),
+      transactions_(new GridModel(PostCells{session.prompt}, this))
+{
+    setObjectName(QStringLiteral("TabbedSkuldDlg"));
+    setWindowTitle(QStringLiteral("Accounts"));
+    balances_->setEditable(true);
+    transactions_->setEditable(true);
+    Tabs = new QTabWidget(this);
+    Rekeninge = buildAccountsPage();
+    Transaksies = buildTransactionsPage();
+    Tabs->addTab(Rekeninge, QStringLiteral("Rekeninge"));
+    Tabs->addTab(Transaksies, QStringLiteral("Transaksies"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Tabs);
+    resize(760, 480);
+}
+
+QWidget *TTabbedSkuldDlg::buildAccountsPage()
+{
+    auto *page = new QWidget(this);
+    AccountGrid = new RecordGridWidget(accounts_, data_.Table1, [this](int row) {
+        run([&] { data_.Table1.setRecNo(row); });
+        showBalanceRows();
+    }, page);
+    BalanceGrid = new RecordGridWidget(balances_, data_.Table18, [this](int row) {
+        run([&] { data_.Table18.setRecNo(row); });
+        showTransactions();
+    }, page);
+    BalanceGrid->setEditTriggers(QAbstractItemView::AllEditTriggers);
+
+    auto *accountMoves = new NavigatorWidget(MovingButtons, page);
+    for (NavigatorButton button : MovingButtons)
+        accountMoves->onPress(button, [this, button] {
+            static constexpr void (Table::*Moves[])() = {&Table::first, &Table::prior,
+                                                         &Table::next, &Table::last};
+            run([&] { (data_.Table1.*Moves[int(button)])(); });
+            showTables();
+        });
+    auto *balanceEdits = new NavigatorWidget(
+        {NavigatorButton::Insert, NavigatorButton::Delete, NavigatorButton::Post,
+         NavigatorButton::Cancel},
+        page);
+    balanceEdits->onPress(NavigatorButton::Insert, [this] {
+        run([&] { BalanceGrid->setCurrentIndex(balances_->index(balances_->appendRow(), 0)); });
+    });
+    balanceEdits->onPress(NavigatorButton::Delete, [this] {
+        if (BalanceGrid->currentIndex().isValid())
+            run([&] { balances_->deleteRow(BalanceGrid->currentIndex().row()); });
+        showTransactions();
+    });
+    balanceEdits->onPress(NavigatorButton::Post, [this] { run([&] { balances_->post(); }); });
+    balanceEdits->onPress(NavigatorButton::Cancel, [this] { balances_->cancel(); });
+
+    SpeedButton3 = new QToolButton(page);
+    SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
+    SpeedButton3->setText(QStringLiteral("Recalculate"));
+    SpeedButton3->setToolTip(QStringLiteral("Druk eenkeer om almal se skuldbalanse te herbereken"));
+    connect(SpeedButton3, &QToolButton::clicked, this, &TTabbedSkuldDlg::SpeedButton3Click);
+    BitBtn1 = new QPushButton(QStringLiteral("Remove/Consolidate transactions"), page);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    connect(BitBtn1, &QPushButton::clicked, this, &TTabbedSkuldDlg::BitBtn1Click);
+    BitBtn2 = new QPushButton(QStringLiteral("Clear"), page);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->hide();
+    connect(BitBtn2, &QPushButton::clicked, this, &TTabbedSkuldDlg::BitBtn2Click);
+    OKBtn = new QPushButton(QStringLiteral("Close"), page);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    connect(OKBtn, &QPushButton::clicked, this, &TTabbedSkuldDlg::closeClick);
+
+    auto *grids = new QHBoxLayout;
+    auto *accountSide = new QVBoxLayout;
+    accountSide->addWidget(AccountGrid, 1);
+    accountSide->addWidget(accountMoves);
+    auto *balanceSide = new QVBoxLayout;
+    balanceSide->addWidget(BalanceGrid, 1);
+    balanceSide->addWidget(balanceEdits);
+    balanceSide->addWidget(numberAndName(page));
+    grids->addLayout(accountSide, 1);
+    grids->addLayout(balanceSide, 1);
+    auto *buttons = new QHBoxLayout;
+    for (QWidget *button : {static_cast<QWidget *>(SpeedButton3), static_cast<QWidget *>(BitBtn1),
+                            static_cast<QWidget *>(BitBtn2)})
+        buttons->addWidget(button);
+    buttons->addStretch();
+    buttons->addWidget(OKBtn);
+    auto *layout = new QVBoxLayout(page);
+    layout->addLayout(grids, 1);
+    layout->addLayout(buttons);
+    return page;
+}
+
+QWidget *TTabbedSkuldDlg::buildTransactionsPage()
+{
+    auto *page = new QWidget(this);
+    TransactionGrid = new RecordGridWidget(transactions_, data_.Table19, [this](int row) {
+        run([&] { data_.Table19.setRecNo(row); });
+    }, page);
+    TransactionGrid->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    auto *edits = new NavigatorWidget({NavigatorButton::Insert, NavigatorButton::Delete,
+                                       NavigatorButton::Post, NavigatorButton::Cancel},
+                                      page);
+    edits->onPress(NavigatorButton::Insert, [this] {
+        run([&] {
+            TransactionGrid->setCurrentIndex(transactions_->index(transactions_->appendRow(), 0));
+        });
+    });
+    edits->onPress(NavigatorButton::Delete, [this] {
+        if (TransactionGrid->currentIndex().isValid())
+            run([&] { transactions_->deleteRow(TransactionGrid->currentIndex().row()); });
+    });
+    edits->onPress(NavigatorButton::Post, [this] { run([&] { transactions_->post(); }); });
+    edits->onPress(NavigatorButton::Cancel, [this] { transactions_->cancel(); });
+    BitBtn3 = new QPushButton(QStringLiteral("Close"), page);
+    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
+    connect(BitBtn3, &QPushButton::clicked, this, &TTabbedSkuldDlg::closeClick);
+    auto *foot = new QHBoxLayout;
+    foot->addWidget(edits);
+    foot->addWidget(numberAndName(page), 1);
+    foot->addWidget(BitBtn3);
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(TransactionGrid, 1);
+    layout->addLayout(foot);
+    return page;
+}
+
+// "Number/Name": the employee of the balance row in view, read-only.
+QWidget *TTabbedSkuldDlg::numberAndName(QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *number = new QLineEdit(box);
+    auto *name = new QLineEdit(box);
+    for (QLineEdit *edit : {number, name})
+        edit->setReadOnly(true);
+    number->setMaximumWidth(60);
+    row->addWidget(new QLabel(QStringLiteral("Number/Name"), box));
+    row->addWidget(number);
+    row->addWidget(name, 1);
+    numbers_ << number;
+    names_ << name;
+    return box;
+}
+
+void TTabbedSkuldDlg::openFor(DebtCaller caller, int line)
+{
+    setDialogKindFor(session_, caller, line);
+    switch (debtWayIn(caller).showing) {
+    case DebtShowing::Modal:
+        exec();
+        break;
+    case DebtShowing::Modeless:
+        show();
+        break;
+    case DebtShowing::ShownAndClosed:
+        show();
+        done(Rejected);
+        break;
+    }
+}
+
+void TTabbedSkuldDlg::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    Tabs->setCurrentWidget(Transaksies);
+    run([&] {
+        if (!data_.Trek.isActive()) {
+            data_.Trek.open();
+            openedEmployees_ = true;
+        }
+        showDebtAccounts(session_, data_);
+    });
+    // Shown by a caller that opened none of the tables, it shows no rows.
+    const bool open =
+        data_.Table1.isActive() && data_.Table18.isActive() && data_.Table19.isActive();
+    keepingBalanceRow([&] { accounts_->setTable(open ? &data_.Table1 : nullptr, AccountColumns); });
+    balances_->setTable(open ? &data_.Table18 : nullptr, BalanceColumns);
+    transactions_->setTable(open ? &data_.Table19 : nullptr, TransactionColumns);
+    if (open)
+        showTables();
+}
+
+void TTabbedSkuldDlg::showTables()
+{
+    keepingBalanceRow([this] { AccountGrid->showCurrent(); });
+    showBalanceRows();
+}
+
+// Reading the accounts into their grid walks the account table, which puts
+// its balance rows back on their first: the employee in view stays.
+void TTabbedSkuldDlg::keepingBalanceRow(const std::function<void()> &readAccounts)
+{
+    Table &balances = data_.Table18;
+    const QVariant employee = balances.isActive() && !balances.isEmpty()
+                                  ? balances.field("Klok").storedValue()
+                                  : QVariant();
+    readAccounts();
+    if (employee.isValid())
+        run([&] { balances.locate({QStringLiteral("Klok")}, {employee}); });
+}
+
+void TTabbedSkuldDlg::showBalanceRows()
+{
+    BalanceGrid->showCurrent();
+    showTransactions();
+}
+
+void TTabbedSkuldDlg::showTransactions()
+{
+    TransactionGrid->showCurrent();
+    showEmployee();
+}
+
+void TTabbedSkuldDlg::showEmployee()
+{
+    const bool shown = data_.Trek.isActive() && data_.Table18.isActive() &&
+                       !data_.Table18.isEmpty() && !data_.Trek.isEmpty();
+    for (QLineEdit *number : numbers_)
+        number->setText(shown ? data_.Trek.field("Nommer").asString() : QString());
+    for (QLineEdit *name : names_)
+        name->setText(shown ? data_.Trek.field("Van & voorletters").asString() : QString());
+}
+
+bool TTabbedSkuldDlg::run(const std::function<void()> &step)
+{
+    return showingErrors(session_.prompt, step);
+}
+
+void TTabbedSkuldDlg::SpeedButton3Click()
+{
+    run([&] { recalculateAllBalances(session_, data_, nullptr); });
+    showTables();
+}
+
+void TTabbedSkuldDlg::BitBtn1Click()
+{
+    run([&] {
+        TSkuldUitwisForm form(session_, data_, this);
+        form.exec();
+    });
+    SpeedButton3Click();
+}
+
+void TTabbedSkuldDlg::BitBtn2Click()
+{
+    run([&] { clearDebtAccount(session_, data_); });
+    showTables();
+}
+
+void TTabbedSkuldDlg::closeClick()
+{
+    run([&] {
+        balances_->post();
+        transactions_->post();
+        closeDebtAccount(session_, data_);
+    });
+    done(Rejected);
+}
+
+// Escape, as the close buttons.
+void TTabbedSkuldDlg::reject()
+{
+    closeClick();
+}
+
+void TTabbedSkuldDlg::done(int result)
+{
+    if (openedEmployees_) {
+        data_.Trek.close();
+        openedEmployees_ = false;
+    }
+    QDialog::done(result);
+}
+
+void runDebtAccountsFromMainWindow(TFormdata &data, TTabbedSkuldDlg &dialog)
+{
+    std::vector<std::unique_ptr<ScopedOpen>> open;
+    for (Table TFormdata::*table : MainWindowTables)
+        open.push_back(std::make_unique<ScopedOpen>(data.*table));
+    dialog.openFor(DebtCaller::MainWindow);
+}
+
+} // namespace velder

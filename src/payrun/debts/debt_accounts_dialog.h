@@ -1,0 +1,82 @@
+// The debt-accounts dialog TTabbedSkuldDlg ("Accounts"), made once at
+// start-up and kept for the whole run.  "Rekeninge" shows the accounts, the
+// balance rows of the account chosen and the buttons to recalculate every
+// balance and to remove or consolidate transactions; "Transaksies" the
+// transactions of the balance row chosen.  Each way in sets `DialogKind`
+// (debt_accounts.h) and shows it; the dialog has no close box: its close
+// buttons (and Escape) store the balance in view first.
+#pragma once
+
+#include "payrun/debts/debt_accounts.h"
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+
+namespace velder {
+
+class GridModel;
+class RecordGridWidget;
+class TFormdata;
+struct Session;
+
+class TTabbedSkuldDlg : public QDialog {
+public:
+    TTabbedSkuldDlg(Session &session, TFormdata &data, QWidget *parent = nullptr);
+
+    // Sets `DialogKind` as the caller does (`line` 1..10 for a debt button)
+    // and shows the dialog as that caller does.
+    void openFor(DebtCaller caller, int line = 0);
+
+    QTabWidget *Tabs;
+    QWidget *Rekeninge;
+    QWidget *Transaksies;
+    RecordGridWidget *AccountGrid;
+    RecordGridWidget *BalanceGrid;
+    RecordGridWidget *TransactionGrid;
+    QToolButton *SpeedButton3; // recalculate every balance
+    QPushButton *BitBtn1;      // "Remove/Consolidate transactions"
+    QPushButton *BitBtn2;      // "Clear", hidden
+    QPushButton *OKBtn;
+    QPushButton *BitBtn3;
+
+    // The buttons' steps, as pressed.
+    void SpeedButton3Click();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void closeClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void reject() override;
+    void done(int result) override;
+
+private:
+    QWidget *buildAccountsPage();
+    QWidget *buildTransactionsPage();
+    QWidget *numberAndName(QWidget *parent);
+    void showTables();
+    void keepingBalanceRow(const std::function<void()> &readAccounts);
+    void showBalanceRows();
+    void showTransactions();
+    void showEmployee();
+    bool run(const std::function<void()> &step);
+
+    Session &session_;
+    TFormdata &data_;
+    GridModel *accounts_;
+    GridModel *balances_;
+    GridModel *transactions_;
+    QList<QLineEdit *> numbers_;
+    QList<QLineEdit *> names_;
+    bool openedEmployees_ = false;
+};
+
+// The main window's "Konsol": opens the tables the dialog works on, shows it
+// with `DialogKind` 0 and closes them again.
+void runDebtAccountsFromMainWindow(TFormdata &data, TTabbedSkuldDlg &dialog);
+
+} // namespace velder

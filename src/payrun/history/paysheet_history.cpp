@@ -1,0 +1,277 @@
+// The pay-sheet history form's filters, report dates, UIF corrections and
+// hours imports.
+#include "payrun/history/paysheet_history.h"
+
+#include "core/account_roles.h"
+#include "core/session.h"
+#include "data/formdata.h"
+#include "payrun/pay_marks.h"
+#include "platform/db/filter.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
+#include "platform/error.h"
+#include "platform/money/rounding.h"
+#include "platform/prompt/prompt.h"
+#include "setup/payrules/overtime_settings.h"
+#include "setup/periods/pay_periods.h"
+
+#include <QHash>
+#include <array>
+
+namespace velder {
+
+namespace {
+
+const QString Registered = QStringLiteral("Geregistreer");
+const QString Unregistered = QStringLiteral("Ongeregistreer");
+const QString UifEdited = QStringLiteral("UIF has been edited. Previous Value:") + QChar(0x00A0);
+
+// The first period's start and the last period's end.
+std::pair<QDate, QDate> allPeriodsDates(Databases &databases, const QString &folder)
+{
+    Query query(databases);
+    query.setDatabaseFolder(folder);
+    query.setSql(QStringLiteral(
+        "SELECT (SELECT Begindatum FROM {db}.PERIODES ORDER BY Periodenr LIMIT 1) AS first_start, "
+        "(SELECT Einddatum FROM {db}.PERIODES ORDER BY Periodenr DESC LIMIT 1) AS last_end"));
+    query.open();
+    return {QDate::fromString(query.value(QStringLiteral("first_start")).toString(), Qt::ISODate),
+            QDate::fromString(query.value(QStringLiteral("last_end")).toString(), Qt::ISODate)};
+}
+
+// Runs `change` on every row in view that `take` accepts, posting each, in
+// one transaction.
+template <typename Take, typename Change>
+void changeRowsInView(TFormdata &data, Take take, Change change)
+{
+    Table &history = data.Table25;
+    Transaction transaction(data.session().databases);
+    for (history.first(); !history.eof(); history.next()) {
+        if (!take(history))
+            continue;
+        history.edit();
+        change(history);
+        history.post();
+    }
+    transaction.commit();
+    history.first();
+}
+
+bool paid(Table &history)
+{
+    return history.field("Betaal").asString() == PaidMark;
+}
+
+// The sums of `Hoev` of the clocked accounts (1 to 3) in the payment history, by period,
+// employee and account.
+class HistoryQuantities {
+public:
+    HistoryQuantities(Databases &databases, const QString &folder)
+    {
+        Query query(databases);
+        query.setDatabaseFolder(folder);
+        query.setSql(QStringLiteral("SELECT Periode, Klok, Rekening, SUM(Hoev) AS total "
+                                    "FROM {db}.Trsaksie WHERE Rekening BETWEEN :first AND :last "
+                                    "GROUP BY Periode, Klok, Rekening"));
+        query.bind(QStringLiteral("first"), AccountRole::FirstEarning);
+        query.bind(QStringLiteral("last"), AccountRole::LastClocked);
+        query.open();
+        for (query.first(); !query.eof(); query.next())
+            sums_.insert(key(query.value(QStringLiteral("Periode")).toInt(),
+                             query.value(QStringLiteral("Klok")).toInt(),
+                             query.value(QStringLiteral("Rekening")).toInt()),
+                         query.value(QStringLiteral("total")).toDouble());
+    }
+
+    double of(Table &history, int account) const
+    {
+        return sums_.value(key(int(history.field("Periode").asInteger()),
+                               int(history.field("Nommer").asInteger()), account));
+    }
+
+private:
+    static qint64 key(int period, int number, int account)
+    {
+        return (qint64(period) << 32) | (qint64(number & 0xFFFFFF) << 8) | account;
+    }
+
+    QHash<qint64, double> sums_;
+};
+
+void importHours(TFormdata &data, double (*hours)(const HistoryQuantities &, Table &, double),
+                 double hoursPerDay)
+{
+    const HistoryQuantities sums(data.session().databases, data.Table25.databaseFolder());
+    changeRowsInView(
+        data, [](Table &) { return true; },
+        [&](Table &history) {
+            history.field("UreGewerk").setFloat(hours(sums, history, hoursPerDay));
+        });
+}
+
+} // namespace
+
+PaysheetHistoryView::PaysheetHistoryView(TFormdata &data) : data_(data)
+{
+    data_.Table25.open();
+    Table &company = data_.Tablemagt;
+    savedFrom_ = company.field("BPerDatum").asDate();
+    savedTo_ = company.field("EPerDatum").asDate();
+    const auto [first, last] =
+        allPeriodsDates(data_.session().databases, data_.Table25.databaseFolder());
+    setReportDates(first, last);
+}
+
+void PaysheetHistoryView::end()
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    data_.Table25.setFiltered(false);
+    data_.Table25.setFilter(Filter());
+    setReportDates(savedFrom_, savedTo_);
+    if (data_.Table6.isActive())
+        data_.Table6.findKey({data_.Tablemagt.field("Periode").asInteger()});
+}
+
+void PaysheetHistoryView::setReportDates(const QDate &from, const QDate &to)
+{
+    Table &company = data_.Tablemagt;
+    company.edit();
+    company.field("BPerDatum").setDate(from);
+    company.field("EPerDatum").setDate(to);
+    company.post();
+}
+
+bool PaysheetHistoryView::applyFilter(const HistoryFilterChoice &choice)
+{
+    Table &company = data_.Tablemagt;
+    bool whole = true;
+    const int number = choice.employee ? choice.employeeText.trimmed().toInt(&whole) : 0;
+    if (!whole) {
+        data_.session().prompt.warn(
+            QStringLiteral("'%1' is not a valid employee number").arg(choice.employeeText));
+        return false;
+    }
+    Filter filter;
+    if (choice.period)
+        filter.andWhere(QStringLiteral("Periode"), Filter::Equal,
+                        company.field("BPeriode").asInteger());
+    if (choice.employee)
+        filter.andWhere(QStringLiteral("Nommer"), Filter::Equal, number);
+    if (choice.workgroup)
+        filter.andWhere(QStringLiteral("Werkspan"), Filter::Equal,
+                        company.field("BWspan").asString());
+    data_.Table25.setFilter(filter);
+    data_.Table25.setFiltered(!filter.isEmpty());
+
+    auto [from, to] = allPeriodsDates(data_.session().databases, data_.Table25.databaseFolder());
+    if (choice.period) {
+        Query query(data_.session().databases);
+        query.setDatabaseFolder(data_.Table25.databaseFolder());
+        query.setSql(QStringLiteral(
+            "SELECT Begindatum, Einddatum FROM {db}.PERIODES WHERE Periodenr = :period"));
+        query.bind(QStringLiteral(":period"), company.field("BPeriode").asInteger());
+        query.open();
+        if (query.eof())
+            return true;
+        from = QDate::fromString(query.value(QStringLiteral("Begindatum")).toString(), Qt::ISODate);
+        to = QDate::fromString(query.value(QStringLiteral("Einddatum")).toString(), Qt::ISODate);
+    }
+    setReportDates(from, to);
+    return true;
+}
+
+QString toggledUifStatus(const QString &status)
+{
+    if (status == Registered)
+        return Unregistered;
+    if (status == Unregistered)
+        return Registered;
+    return status;
+}
+
+void toggleUifStatus(Table &history)
+{
+    history.edit();
+    history.field("WVF").setString(toggledUifStatus(history.field("WVF").asString()));
+    history.post();
+}
+
+void markAllUif(TFormdata &data, const QString &status)
+{
+    changeRowsInView(data, paid, [&](Table &history) { history.field("WVF").setString(status); });
+}
+
+void recalculateUif(TFormdata &data)
+{
+    Query accounts(data.session().databases);
+    accounts.setDatabaseFolder(data.Table25.databaseFolder());
+    accounts.setSql(QStringLiteral("SELECT No, WVF, Plafon FROM {db}.REKENING WHERE No <= :uif"));
+    accounts.bind(QStringLiteral("uif"), AccountRole::Uif);
+    accounts.open();
+    std::array<double, 10> percent{};
+    Money monthlyCeiling;
+    for (accounts.first(); !accounts.eof(); accounts.next()) {
+        const int number = accounts.value(QStringLiteral("No")).toInt();
+        if (number >= AccountRole::FirstEarning && number <= AccountRole::LastEarning)
+            percent[number - 1] = accounts.value(QStringLiteral("WVF")).toDouble();
+        if (number == AccountRole::Uif)
+            monthlyCeiling =
+                Money::fromUnits(accounts.value(QStringLiteral("Plafon")).toLongLong());
+    }
+    // The ceiling scaled to the period, as the processing scales it.
+    const Money ceiling =
+        RoundCents(monthlyCeiling.toDouble() *
+                   monthsPerPeriod(data.Tablemagt.field("BetaalPeriode").asString()));
+    changeRowsInView(
+        data,
+        [](Table &history) {
+            return paid(history) && history.field("WVF").asString() == Registered;
+        },
+        [&](Table &history) {
+            Money gross;
+            double uif = 0;
+            for (int line = 0; line < 10; ++line) {
+                const Money amount =
+                    history.field(QStringLiteral("Bedr%1").arg(line + 1)).asMoney();
+                gross = gross + amount;
+                uif += amount.toDouble() * percent[line] / 100;
+            }
+            Field contribution = history.field("Bedrag2");
+            if (gross > ceiling) {
+                contribution.setMoney(RoundCents(ceiling.toDouble() / 100));
+                return;
+            }
+            history.field("Opmerking")
+                .setString(UifEdited + QString::number(contribution.asMoney().toDouble(), 'g', 15));
+            contribution.setMoney(RoundCents(uif));
+        });
+}
+
+void importHoursFromHistory(TFormdata &data)
+{
+    importHours(
+        data,
+        [](const HistoryQuantities &sums, Table &history, double) {
+            return sums.of(history, 1) + sums.of(history, 2) + sums.of(history, 3);
+        },
+        0);
+}
+
+void importDaysFromHistory(TFormdata &data)
+{
+    const QString text = readOvertimeSettings(data.Table25.databaseFolder()).hoursPerDay;
+    bool isNumber = false;
+    const double hoursPerDay = text.trimmed().toDouble(&isNumber);
+    if (!isNumber)
+        throw Error(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    importHours(
+        data,
+        [](const HistoryQuantities &sums, Table &history, double perDay) {
+            return sums.of(history, 2) + sums.of(history, 3) + perDay * sums.of(history, 1);
+        },
+        hoursPerDay);
+}
+
+} // namespace velder

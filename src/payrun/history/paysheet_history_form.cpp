@@ -1,0 +1,471 @@
+// The pay-sheet history form: filters, grid, procedure panel and menus.
+#include "payrun/history/paysheet_history_form.h"
+
+#include "core/session.h"
+#include "data/formdata.h"
+#include "payrun/history/history_rebuild.h"
+#include "payrun/history/password_input_box_gui.h"
+#include "payrun/history/paysheet_export.h"
+#include "payrun/history/paysheet_history_report.h"
+#include "payrun/leave/leave_choices_gui.h"
+#include "platform/db/query.h"
+#include "platform/forms/grid_model.h"
+#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/show_errors.h"
+#include "platform/launcher/desktop_document_opener_gui.h"
+#include "platform/report/report_preview_dialog.h"
+
+#include <QBrush>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velder {
+
+namespace {
+
+const QString RegisteredChoice = QStringLiteral("Geregistreer");
+const QString UnregisteredChoice = QStringLiteral("Ongeregistreer");
+const QString ChangeStatus = QStringLiteral("Change selected Worker's Status");
+const QString ReadOnlyGrid = QStringLiteral("QTableView { background: #ffffe1; }");
+const QString OpenGrid = QStringLiteral("QTableView { background: white; }");
+
+const char *const ProcedureLines[] = {
+    "RSA Only",
+    "",
+    "1 ) Goto SARS Efiling Menu Option",
+    "2 ) Goto \"Payment History\" Tab",
+    "3 ) Filter the Period",
+    "4 ) Options Menu Delete Period but keep ETI",
+    "5 ) Clear Filter",
+    "6 ) Goto Wagerun + Dismissals",
+    "7 ) Menu + Paysheet History+ Report",
+    "8 ) Filter the Period",
+    "9 ) Options + Edit Table",
+    "10) Options + UIF + Recalc UIF",
+    "11) Options Menu + Rebuild Period",
+    "12) Clear Filter",
+};
+
+// The named columns first, then every other field of the history row.
+QList<GridColumn> historyColumns(const Table &history)
+{
+    QStringList leading{"Periode", "Nommer",  "Naam",   "Werkspan", "Betaal",  "UreGewerk",
+                        "Totverd", "Kontver", "Totaft", "Netto",    "Nkleing", "Betaalmetode"};
+    for (int line = 1; line <= 10; ++line)
+        leading.append(QStringLiteral("Bedr%1").arg(line));
+    const QList<GridColumn> all = fieldColumns(history);
+    QList<GridColumn> columns;
+    for (const QString &name : leading)
+        for (const GridColumn &column : all)
+            if (column.field == name)
+                columns.append(column);
+    for (const GridColumn &column : all)
+        if (!leading.contains(column.field))
+            columns.append(column);
+    return columns;
+}
+
+QString dateText(const QDate &date)
+{
+    return QLocale().toString(date, QLocale::ShortFormat);
+}
+
+// The history's grid, its "Betaal" column in yellow.
+class HistoryGridModel : public GridModel {
+public:
+    HistoryGridModel(Prompt &refusals, QObject *parent) : GridModel(PostCells{refusals}, parent) {}
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role == Qt::BackgroundRole && index.isValid() &&
+            column(index.column()).field == QLatin1String("Betaal"))
+            return QBrush(Qt::yellow);
+        return GridModel::data(index, role);
+    }
+};
+
+// Drops the person's clicks, keys and closing of one window, as a modal
+// window over it would.
+class InputHold : public QObject {
+public:
+    explicit InputHold(QWidget &window) : window_(window)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *target, QEvent *event) override
+    {
+        const auto *widget = qobject_cast<QWidget *>(target);
+        if (!widget || widget->window() != &window_)
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::ContextMenu:
+        case QEvent::Close:
+            event->ignore();
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QWidget &window_;
+};
+
+// The form's progress panel, shown across the whole form while the step
+// runs and put back, hidden, in its place when it ends.  The steps turn the
+// event loop to paint the bar, inside the step's transaction, so the form
+// takes no input meanwhile: no other command may start and the form may not
+// close.
+class PanelProgress : public Progress {
+public:
+    PanelProgress(QFrame &panel, QProgressBar &bar)
+        : panel_(panel), bar_(bar), place_(panel.geometry()), hold_(*panel.window())
+    {
+        panel_.setGeometry(panel_.parentWidget()->rect());
+        panel_.show();
+        panel_.raise();
+        QCoreApplication::processEvents();
+    }
+    ~PanelProgress() override
+    {
+        panel_.hide();
+        panel_.setGeometry(place_);
+    }
+
+    void setMaximum(int maximum) override
+    {
+        bar_.setRange(0, maximum);
+        bar_.setValue(0);
+    }
+    void step() override
+    {
+        bar_.setValue(bar_.value() + 1);
+        QCoreApplication::processEvents();
+    }
+    void setLabel(const QString &) override {}
+
+private:
+    QFrame &panel_;
+    QProgressBar &bar_;
+    QRect place_;
+    InputHold hold_;
+};
+
+} // namespace
+
+TFormPaysheet::TFormPaysheet(TFormdata &data, DocumentOpener &opener, QWidget *parent,
+                             ShowReport showReport)
+    : QDialog(parent), data_(data), opener_(opener), showReport_(std::move(showReport)),
+      view_(data), model_(new HistoryGridModel(data.session().prompt, this))
+{
+    setObjectName(QStringLiteral("FormPaysheet"));
+    setWindowTitle(QStringLiteral("Paysheet History"));
+    if (!showReport_)
+        showReport_ = [this](const Report &report) {
+            previewReport(report, data_.session().prompt, this);
+        };
+    model_->setTable(&data.Table25, historyColumns(data.Table25));
+    Grid = new RecordGridWidget(
+        model_, data.Table25,
+        [this](int row) { run([this, row] { data_.Table25.setRecNo(row); }); }, this);
+    Grid->setObjectName(QStringLiteral("DBGrid1"));
+    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grid->setStyleSheet(ReadOnlyGrid);
+    Grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto *popup = new QMenu(this);
+    connect(popup->addAction(ChangeStatus), &QAction::triggered, this,
+            &TFormPaysheet::ChangeStatus1Click);
+    connect(Grid, &QWidget::customContextMenuRequested, this,
+            [this, popup](const QPoint &at) { popup->popup(Grid->viewport()->mapToGlobal(at)); });
+
+    auto *layout = new QVBoxLayout(this);
+    auto *menuBar = new QMenuBar(this);
+    layout->setMenuBar(menuBar);
+    Options = menuBar->addMenu(QStringLiteral("Options"));
+    connect(menuBar->addAction(QStringLiteral("Exit")), &QAction::triggered, this,
+            &TFormPaysheet::Exit1Click);
+    buildMenus();
+    layout->addWidget(buildFilters());
+    layout->addWidget(Grid, 1);
+    ProcedurePanel = buildProcedurePanel();
+    ProgressPanel = buildProgressPanel();
+    showCurrent();
+    resize(1000, 600);
+}
+
+QWidget *TFormPaysheet::buildFilters()
+{
+    auto *panel = new QWidget(this);
+    auto *row = new QHBoxLayout(panel);
+    row->addWidget(new QLabel(QStringLiteral("Filters: "), panel));
+    CheckBox1 = new QCheckBox(QStringLiteral("Period"), panel);
+    PeriodLookup = new QComboBox(panel);
+    PeriodLookup->setMinimumWidth(250);
+    Query periods(data_.session().databases);
+    periods.setDatabaseFolder(data_.Table25.databaseFolder());
+    periods.setSql(QStringLiteral(
+        "SELECT Periodenr, Begindatum, Einddatum FROM {db}.PERIODES ORDER BY Periodenr"));
+    periods.open();
+    for (periods.first(); !periods.eof(); periods.next())
+        PeriodLookup->addItem(QStringLiteral("%1  %2  %3")
+                                  .arg(periods.value(QStringLiteral("Periodenr")).toString(),
+                                       periods.value(QStringLiteral("Begindatum")).toString(),
+                                       periods.value(QStringLiteral("Einddatum")).toString()),
+                              periods.value(QStringLiteral("Periodenr")).toInt());
+    PeriodLookup->setCurrentIndex(
+        PeriodLookup->findData(int(data_.Tablemagt.field("BPeriode").asInteger())));
+    CheckBox2 = new QCheckBox(QStringLiteral("Employee"), panel);
+    Edit2 = new QLineEdit(panel);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    CheckBox3 = new QCheckBox(QStringLiteral("Workgroup"), panel);
+    WorkgroupLookup = new QComboBox(panel);
+    WorkgroupLookup->addItems(workgroupNames(data_));
+    WorkgroupLookup->setCurrentText(data_.Tablemagt.field("BWspan").asString());
+    FromDate = new QLabel(panel);
+    ToDate = new QLabel(panel);
+    auto *close = new QPushButton(QStringLiteral("Close"), panel);
+    for (QWidget *widget :
+         {static_cast<QWidget *>(CheckBox1), static_cast<QWidget *>(PeriodLookup),
+          static_cast<QWidget *>(CheckBox2), static_cast<QWidget *>(Edit2),
+          static_cast<QWidget *>(CheckBox3), static_cast<QWidget *>(WorkgroupLookup)})
+        row->addWidget(widget);
+    row->addWidget(new QLabel(QStringLiteral("Report Dates: From "), panel));
+    row->addWidget(FromDate);
+    row->addWidget(new QLabel(QStringLiteral("To "), panel));
+    row->addWidget(ToDate);
+    row->addStretch();
+    row->addWidget(close);
+    for (QCheckBox *box : {CheckBox1, CheckBox2, CheckBox3})
+        connect(box, &QCheckBox::clicked, this, &TFormPaysheet::filterChanged);
+    connect(PeriodLookup, &QComboBox::activated, this,
+            [this] { setCompanyChoice("BPeriode", PeriodLookup->currentData()); });
+    connect(WorkgroupLookup, &QComboBox::activated, this,
+            [this] { setCompanyChoice("BWspan", WorkgroupLookup->currentText()); });
+    connect(Edit2, &QLineEdit::editingFinished, this, [this] {
+        if (CheckBox2->isChecked())
+            filterChanged();
+    });
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    return panel;
+}
+
+void TFormPaysheet::buildMenus()
+{
+    connect(Options->addAction(QStringLiteral("Edit Table")), &QAction::triggered, this,
+            &TFormPaysheet::EditTable1Click);
+    connect(Options->addAction(QStringLiteral("Export to Excel")), &QAction::triggered, this,
+            &TFormPaysheet::ExporttoExcel1Click);
+    connect(Options->addAction(QStringLiteral("Print Report")), &QAction::triggered, this,
+            &TFormPaysheet::PrintReport1Click);
+    QMenu *uif = Options->addMenu(QStringLiteral("UIF"));
+    connect(uif->addAction(QStringLiteral("Procedure - UIF Corrections")), &QAction::triggered,
+            this, [this] {
+                ProcedurePanel->adjustSize();
+                ProcedurePanel->move((width() - ProcedurePanel->width()) / 2,
+                                     (height() - ProcedurePanel->height()) / 2);
+                ProcedurePanel->show();
+                ProcedurePanel->raise();
+            });
+    connect(uif->addAction(QStringLiteral("Mark all as 'Geregistreer'")), &QAction::triggered, this,
+            [this] { MarkAll(RegisteredChoice); });
+    connect(uif->addAction(QStringLiteral("Mark all as 'Ongeregistreer'")), &QAction::triggered,
+            this, [this] { MarkAll(UnregisteredChoice); });
+    connect(uif->addAction(ChangeStatus), &QAction::triggered, this,
+            &TFormPaysheet::ChangeStatus1Click);
+    connect(uif->addAction(QStringLiteral("RSA : Recalculate UIF")), &QAction::triggered, this,
+            &TFormPaysheet::RecalculateUIF1Click);
+    connect(Options->addAction(QStringLiteral("Rebuild History from Paysheets")),
+            &QAction::triggered, this, &TFormPaysheet::RebuildHistoryfromPaysheets1Click);
+    connect(Options->addAction(QStringLiteral("Import Hours from History")), &QAction::triggered,
+            this, &TFormPaysheet::ImportHours1Click);
+    connect(Options->addAction(QStringLiteral("Import Days from History")), &QAction::triggered,
+            this, &TFormPaysheet::ImportDays1Click);
+}
+
+QFrame *TFormPaysheet::buildProcedurePanel()
+{
+    auto *panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("ProcedurePanel"));
+    panel->setFrameShape(QFrame::Box);
+    panel->setAutoFillBackground(true);
+    auto *lines = new QVBoxLayout(panel);
+    for (const char *line : ProcedureLines)
+        lines->addWidget(new QLabel(QString::fromLatin1(line), panel));
+    auto *hide = new QPushButton(QStringLiteral("OK"), panel);
+    connect(hide, &QPushButton::clicked, panel, &QWidget::hide);
+    lines->addWidget(hide);
+    panel->hide();
+    return panel;
+}
+
+QFrame *TFormPaysheet::buildProgressPanel()
+{
+    auto *panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("ProgressPanel"));
+    panel->setAutoFillBackground(true);
+    ProgressBar1 = new QProgressBar(panel);
+    auto *layout = new QVBoxLayout(panel);
+    layout->addStretch();
+    layout->addWidget(ProgressBar1);
+    layout->addStretch();
+    panel->setGeometry(0, 0, width(), ProgressBar1->sizeHint().height());
+    panel->hide();
+    return panel;
+}
+
+void TFormPaysheet::setCompanyChoice(const char *field, const QVariant &value)
+{
+    run([&] {
+        Table &company = data_.Tablemagt;
+        company.edit();
+        company.field(QLatin1String(field)).setStoredValue(value);
+        company.post();
+    });
+    filterChanged();
+}
+
+void TFormPaysheet::filterChanged()
+{
+    run([this] {
+        if (!view_.applyFilter({CheckBox1->isChecked(), CheckBox2->isChecked(), Edit2->text(),
+                                CheckBox3->isChecked()}))
+            CheckBox2->setChecked(false);
+    });
+}
+
+void TFormPaysheet::done(int result)
+{
+    run([this] { view_.end(); });
+    QDialog::done(result);
+}
+
+void TFormPaysheet::EditTable1Click()
+{
+    model_->setEditable(true);
+    Grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed);
+    Grid->setStyleSheet(OpenGrid);
+}
+
+void TFormPaysheet::Exit1Click()
+{
+    for (QCheckBox *box : {CheckBox1, CheckBox2, CheckBox3})
+        box->setChecked(false);
+    reject();
+}
+
+bool TFormPaysheet::confirmed(const QString &question)
+{
+    return data_.session().prompt.ask(question, QuestionKind::Confirmation, Buttons::YesNo) ==
+           Answer::Yes;
+}
+
+void TFormPaysheet::PrintReport1Click()
+{
+    if (!confirmed(QStringLiteral("Report will only show people marked as 'Betaal'. Continue?")))
+        return;
+    run([this] { showReport_(paysheetHistoryReport(data_, CheckBox3->isChecked())); });
+}
+
+void TFormPaysheet::ExporttoExcel1Click()
+{
+    if (!confirmed(QStringLiteral("Export data - are you sure?")))
+        return;
+    run([this] {
+        opener_.open(writePaysheetExport(data_.Table25, data_.session().PayrollFolder));
+    });
+}
+
+void TFormPaysheet::ChangeStatus1Click()
+{
+    if (confirmed(QStringLiteral("Change current worker's Status?")))
+        run([this] { toggleUifStatus(data_.Table25); });
+}
+
+void TFormPaysheet::MarkAll(const QString &status)
+{
+    if (confirmed(QStringLiteral("Will change UIF Status of all workers in table marked as "
+                                 "'Betaal' to '%1'. Continue?")
+                      .arg(status)))
+        run([&] { markAllUif(data_, status); });
+}
+
+void TFormPaysheet::RecalculateUIF1Click()
+{
+    if (!confirmed(QStringLiteral("All workers in the table who are \"Geregistreer\" and marked "
+                                  "as \"Betaal\" will have their UIF recalculated.")))
+        return;
+    run([this] { recalculateUif(data_); });
+    Grid->setFocus();
+}
+
+void TFormPaysheet::ImportHours1Click()
+{
+    if (confirmed(QStringLiteral("Are you sure you want to proceed?")))
+        run([this] { importHoursFromHistory(data_); });
+}
+
+void TFormPaysheet::ImportDays1Click()
+{
+    if (confirmed(QStringLiteral("Are you sure you want to proceed?")))
+        run([this] { importDaysFromHistory(data_); });
+}
+
+void TFormPaysheet::RebuildHistoryfromPaysheets1Click()
+{
+    const RebuildScreen screen{
+        .codeBox = [this](const QString &caption, const QString &prompt) -> std::optional<QString> {
+            QString typed;
+            if (!PasswordInputBox(this, caption, typed, prompt))
+                return std::nullopt;
+            return typed;
+        },
+        .progress =
+            [this] { return std::make_unique<PanelProgress>(*ProgressPanel, *ProgressBar1); }};
+    run([&] { runHistoryRebuild(data_, data_.Table25, HistoryFormRebuild, screen); });
+}
+
+void TFormPaysheet::run(const std::function<void()> &step)
+{
+    showingErrors(data_.session().prompt, step);
+    showCurrent();
+}
+
+void TFormPaysheet::showCurrent()
+{
+    model_->reload();
+    Grid->showCurrent();
+    FromDate->setText(dateText(data_.Tablemagt.field("BPerDatum").asDate()));
+    ToDate->setText(dateText(data_.Tablemagt.field("EPerDatum").asDate()));
+}
+
+void runPaysheetHistory(TFormdata &data, QWidget *parent)
+{
+    DesktopDocumentOpener opener;
+    TFormPaysheet form(data, opener, parent);
+    form.exec();
+}
+
+} // namespace velder

@@ -1,0 +1,83 @@
+// TFormPaysheet, "Paysheet History": the posted pay sheets in one grid with
+// their filters, the summary of earnings, the export, the UIF corrections,
+// the hours imports and the rebuild of the payment history.
+#pragma once
+
+#include "payrun/history/paysheet_history.h"
+
+#include <QDialog>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+
+namespace velder {
+
+class DocumentOpener;
+class GridModel;
+class RecordGridWidget;
+struct Report;
+
+class TFormPaysheet : public QDialog {
+public:
+    // Shows a report; the form's tests put a recorder in place of the preview.
+    using ShowReport = std::function<void(const Report &report)>;
+
+    TFormPaysheet(TFormdata &data, DocumentOpener &opener, QWidget *parent = nullptr,
+                  ShowReport showReport = {});
+
+    void done(int result) override;
+
+    QCheckBox *CheckBox1; // "Period"
+    QCheckBox *CheckBox2; // "Employee"
+    QCheckBox *CheckBox3; // "Workgroup"
+    QComboBox *PeriodLookup;
+    QLineEdit *Edit2;
+    QComboBox *WorkgroupLookup;
+    QLabel *FromDate;
+    QLabel *ToDate;
+    RecordGridWidget *Grid;
+    QFrame *ProcedurePanel;
+    // Hidden; covers the form with its bar while the payment history is rebuilt.
+    QFrame *ProgressPanel;
+    QProgressBar *ProgressBar1;
+    QMenu *Options;
+
+    void EditTable1Click();
+    void Exit1Click();
+    void PrintReport1Click();
+    void ExporttoExcel1Click();
+    void ChangeStatus1Click();
+    void MarkAll(const QString &status);
+    void RecalculateUIF1Click();
+    void ImportHours1Click();
+    void ImportDays1Click();
+    void RebuildHistoryfromPaysheets1Click();
+
+private:
+    QWidget *buildFilters();
+    void buildMenus();
+    QFrame *buildProcedurePanel();
+    QFrame *buildProgressPanel();
+    void filterChanged();
+    void setCompanyChoice(const char *field, const QVariant &value);
+    bool confirmed(const QString &question);
+    void run(const std::function<void()> &step);
+    void showCurrent();
+
+    TFormdata &data_;
+    DocumentOpener &opener_;
+    ShowReport showReport_;
+    PaysheetHistoryView view_;
+    GridModel *model_;
+};
+
+// Shows the form modally over `parent`.
+void runPaysheetHistory(TFormdata &data, QWidget *parent);
+
+} // namespace velder

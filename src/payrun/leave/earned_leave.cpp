@@ -1,0 +1,155 @@
+// "Calc Leave": one leave row per paid pay sheet posted in the period.
+#include "payrun/leave/earned_leave.h"
+
+#include "core/session.h"
+#include "data/formdata.h"
+#include "payrun/pay_marks.h"
+#include "platform/db/query.h"
+#include "platform/db/row_inserter.h"
+#include "platform/db/transaction.h"
+#include "platform/i18n/texts.h"
+#include "platform/money/typed_amount.h"
+#include "platform/prompt/prompt.h"
+
+#include <QLocale>
+
+namespace velder {
+
+namespace {
+
+// A divisor as typed, in the clerk's notation; a fifth decimal rounds.
+std::optional<double> typedDivisor(const QString &text)
+{
+    const std::optional<Money> number =
+        readTypedAmount(text.trimmed(), QLocale(), ExtraDecimals::Rounded);
+    return number ? std::optional(number->toDouble()) : std::nullopt;
+}
+
+QDate periodDate(const Query &periods, const char *field)
+{
+    return QDate::fromString(periods.value(QString::fromLatin1(field)).toString(), Qt::ISODate);
+}
+
+// The hours worked are divided by N, and then by the hours per day when the
+// leave is in days (0 hours per day counting as 1).
+struct Divisors {
+    double hoursWorked = 1;
+    std::optional<double> hoursPerDay;
+
+    double leaveOf(double hours) const
+    {
+        const double leave = hours / hoursWorked;
+        return hoursPerDay ? leave / *hoursPerDay : leave;
+    }
+};
+
+// Nothing, with the reason said, when an input is wrong.
+std::optional<Divisors> divisorsOf(Session &session, const LeaveCalcRule &rule)
+{
+    const std::optional<double> hours = typedDivisor(rule.hoursWorked);
+    if (!hours || *hours <= 0) {
+        session.prompt.error(pick(session.Eng, QStringLiteral("N moet 'n getal groter as 0 wees"),
+                                  QStringLiteral("N must be a number above 0")));
+        return std::nullopt;
+    }
+    if (!rule.convertToDays)
+        return Divisors{*hours, std::nullopt};
+    const std::optional<double> perDay = typedDivisor(rule.hoursPerDay);
+    if (!perDay) {
+        session.prompt.error(pick(session.Eng, QStringLiteral("Ure per dag moet 'n getal wees"),
+                                  QStringLiteral("Hours per day must be a number")));
+        return std::nullopt;
+    }
+    return Divisors{*hours, *perDay == 0 ? 1 : *perDay};
+}
+
+bool choicesMade(Session &session, const LeaveCalcOptions &options)
+{
+    if (!options.Periode) {
+        session.prompt.error(pick(session.Eng, QStringLiteral("Kies eers 'n periode"),
+                                  QStringLiteral("Choose a period first")));
+        return false;
+    }
+    if (!options.BeginPersoon || !options.EindPersoon) {
+        session.prompt.error(pick(session.Eng, QStringLiteral("Kies eers die werkers"),
+                                  QStringLiteral("Choose the workers first")));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QStringList leavePeriodItems(TFormdata &data)
+{
+    Query periods(data.session().databases);
+    periods.setDatabaseFolder(data.Table6.databaseFolder());
+    periods.setSql(QStringLiteral(
+        "SELECT Periodenr, Begindatum, Einddatum FROM {db}.PERIODES ORDER BY Periodenr"));
+    periods.open();
+    const QLocale locale;
+    QStringList items;
+    for (periods.first(); !periods.eof(); periods.next())
+        items.append(
+            QStringLiteral("%1 - %2 | %3")
+                .arg(periods.value(QStringLiteral("Periodenr")).toString(),
+                     locale.toString(periodDate(periods, "Begindatum"), QLocale::ShortFormat),
+                     locale.toString(periodDate(periods, "Einddatum"), QLocale::ShortFormat)));
+    return items;
+}
+
+std::optional<int> periodNumberOfItem(const QString &item)
+{
+    for (const int length : {3, 2, 1}) {
+        const QString lead = item.left(length);
+        bool digits = lead.size() == length;
+        for (const QChar c : lead)
+            digits = digits && c.isDigit() && c.unicode() < 128;
+        if (digits)
+            return lead.toInt();
+    }
+    return std::nullopt;
+}
+
+bool calcLeave(TFormdata &data, const LeaveCalcOptions &options, const LeaveCalcRule &rule)
+{
+    Session &session = data.session();
+    const std::optional<Divisors> divisors = divisorsOf(session, rule);
+    if (!divisors || !choicesMade(session, options))
+        return false;
+    const QString folder = data.Table25.databaseFolder();
+    Query period(session.databases);
+    period.setDatabaseFolder(folder);
+    period.setSql(QStringLiteral(
+        "SELECT Begindatum, Einddatum FROM {db}.PERIODES WHERE Periodenr = :period"));
+    period.bind(QStringLiteral(":period"), *options.Periode);
+    period.open();
+    period.first();
+    const QDate first = period.eof() ? QDate() : periodDate(period, "Begindatum");
+    const QDate last = period.eof() ? QDate() : periodDate(period, "Einddatum");
+
+    Query posted(session.databases);
+    posted.setDatabaseFolder(folder);
+    posted.setSql(
+        QStringLiteral("SELECT Nommer, UreGewerk FROM {db}.Bstaat1 WHERE Periode = :period "
+                       "AND Nommer BETWEEN :first AND :last AND Betaal = :paid ORDER BY Nr"));
+    posted.bind(QStringLiteral(":period"), *options.Periode);
+    posted.bind(QStringLiteral(":first"), *options.BeginPersoon);
+    posted.bind(QStringLiteral(":last"), *options.EindPersoon);
+    posted.bind(QStringLiteral(":paid"), PaidMark);
+    posted.open();
+
+    RowInserter leave(session.databases, folder, QStringLiteral("LEAVE"),
+                      {QStringLiteral("KlokNr"), QStringLiteral("BDatum"), QStringLiteral("EDatum"),
+                       QStringLiteral("Inkrement")});
+    Transaction transaction(session.databases);
+    for (posted.first(); !posted.eof(); posted.next())
+        leave.insert({posted.value(QStringLiteral("Nommer")), first, last,
+                      divisors->leaveOf(posted.value(QStringLiteral("UreGewerk")).toDouble())});
+    transaction.commit();
+    if (data.Table34.isActive())
+        data.Table34.refresh();
+    return true;
+}
+
+} // namespace velder

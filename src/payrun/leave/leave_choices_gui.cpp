@@ -1,0 +1,98 @@
+// The leave file's lists.
+#include "payrun/leave/leave_choices_gui.h"
+
+#include "core/session.h"
+#include "data/formdata.h"
+#include "platform/db/query.h"
+#include "platform/forms/show_errors.h"
+#include "platform/forms/typed_date_edit_gui.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velder {
+
+namespace {
+
+Query rowsOf(TFormdata &data, const Table &view, const QString &sql)
+{
+    Query rows(data.session().databases);
+    rows.setDatabaseFolder(view.databaseFolder());
+    rows.setSql(sql.arg(view.tableName()));
+    rows.open();
+    return rows;
+}
+
+} // namespace
+
+QList<FieldEditors::LookupItem> paySheetEmployeeItems(TFormdata &data)
+{
+    Query rows = rowsOf(data, data.Table16,
+                        QStringLiteral("SELECT Nommer, Naam FROM {db}.%1 ORDER BY Nommer"));
+    QList<FieldEditors::LookupItem> items;
+    for (rows.first(); !rows.eof(); rows.next()) {
+        const QString number = rows.value(QStringLiteral("Nommer")).toString();
+        items.append({number, number + QStringLiteral("  ") +
+                                  rows.value(QStringLiteral("Naam")).toString()});
+    }
+    return items;
+}
+
+QStringList workgroupNames(TFormdata &data)
+{
+    Query rows =
+        rowsOf(data, data.Table4, QStringLiteral("SELECT Werkspan FROM {db}.%1 ORDER BY Werkspan"));
+    QStringList names;
+    for (rows.first(); !rows.eof(); rows.next())
+        names.append(rows.value(QStringLiteral("Werkspan")).toString());
+    return names;
+}
+
+void addWorkingDates(FieldEditors &company, QFormLayout *form, QWidget *parent)
+{
+    const QString hint = QStringLiteral("Gebruik regter muisknop");
+    for (const auto &[caption, field] :
+         {std::pair{"Start Date", "BPerDatum"}, std::pair{"End Date", "EPerDatum"}}) {
+        TypedDateEdit *date = company.dateEdit(QString::fromLatin1(field), parent);
+        date->setToolTip(hint);
+        form->addRow(QString::fromLatin1(caption), date);
+    }
+}
+
+WorkingDatesDialog::WorkingDatesDialog(Session &session, TFormdata &data, QWidget *parent)
+    : QDialog(parent), session_(session), company_(data.Tablemagt, session.prompt)
+{
+    auto *layout = new QVBoxLayout(this);
+    Rows = new QFormLayout;
+    addWorkingDates(company_, Rows, this);
+    layout->addLayout(Rows);
+    Boxes = new QVBoxLayout;
+    layout->addLayout(Boxes);
+    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    connect(OKBtn, &QPushButton::clicked, this, &WorkingDatesDialog::OKBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(OKBtn);
+    buttons->addWidget(CancelBtn);
+    layout->addLayout(buttons);
+}
+
+void WorkingDatesDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    company_.read();
+}
+
+void WorkingDatesDialog::OKBtnClick()
+{
+    if (showingErrors(session_.prompt, [this] { company_.post(); }))
+        accept();
+}
+
+} // namespace velder

@@ -1,0 +1,380 @@
+// The leave file's frame: the top strip, the leave grid, the menus, the
+// form's life and its commands.
+#include "payrun/leave/leave_file_form.h"
+
+#include "core/scoped_open.h"
+#include "core/session.h"
+#include "data/formdata.h"
+#include "payrun/leave/consolidate_options_dialog.h"
+#include "payrun/leave/leave_consolidation.h"
+#include "payrun/leave/leave_deletion.h"
+#include "payrun/leave/leave_options_dialog.h"
+#include "payrun/leave/leave_payout.h"
+#include "payrun/leave/leave_reports.h"
+#include "payrun/leave/leave_totals.h"
+#include "payslips/print/print_options_dialog.h"
+#include "platform/forms/grid_model.h"
+#include "platform/forms/grid_view_gui.h"
+#include "platform/forms/navigator_widget.h"
+#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/show_errors.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace velder {
+
+namespace {
+
+const QString FormLegend =
+    QStringLiteral("AWOL = absent without leave   PL = paid leave    UL = unpaid leave    SL = "
+                   "sick leave    CL = compas. leave");
+
+const std::pair<NavigatorButton, void (Table::*)()> TableMoves[] = {
+    {NavigatorButton::First, &Table::first},
+    {NavigatorButton::Prior, &Table::prior},
+    {NavigatorButton::Next, &Table::next},
+    {NavigatorButton::Last, &Table::last}};
+
+QList<GridColumn> leaveColumns()
+{
+    const auto days = [](const char *field, const char *title) {
+        return GridColumn{QString::fromLatin1(field), QString::fromLatin1(title),
+                          GridColumn::Shown::Amount, 60};
+    };
+    return {
+        {QStringLiteral("BDatum"), QStringLiteral("Start date"), GridColumn::Shown::Date, 90},
+        {QStringLiteral("EDatum"), QStringLiteral("End date"), GridColumn::Shown::Date, 90},
+        days("Inkrement", "Inc"),
+        days("BV", "PL"),
+        days("OV", "UL"),
+        days("SV", "SL"),
+        days("MV", "CL"),
+        days("ASV", "AWOL"),
+        {QStringLiteral("VerlofRede"), QStringLiteral("Reason for leave"), GridColumn::Shown::Text,
+         300},
+        {QStringLiteral("KlokNr"), QStringLiteral("Nommer"), GridColumn::Shown::Text, 60, true}};
+}
+
+} // namespace
+
+TFormVerlof::TFormVerlof(Session &session, TFormdata &data, LeaveFileSteps steps, QWidget *parent)
+    : QDialog(parent), session_(session), data_(data), steps_(std::move(steps)),
+      leaveOpen_(std::make_unique<ScopedOpen>(data.Table34)),
+      teamsOpen_(std::make_unique<ScopedOpen>(data.Table4)), master_(data.Table12, session.prompt),
+      company_(data.Tablemagt, session.prompt), sheet_(data.Table16, session.prompt),
+      model_(new GridModel(this))
+{
+    setObjectName(QStringLiteral("FormVerlof"));
+    setWindowTitle(QStringLiteral("Leave file"));
+    setFont(QFont(QStringLiteral("Arial")));
+    if (!steps_.preview)
+        steps_.preview = [this](const Report &report) {
+            previewReport(report, session_.prompt, this);
+        };
+    if (!steps_.previewLayout)
+        steps_.previewLayout = [this](const PositionedDocument &document) {
+            previewPositioned(document, session_.prompt, this);
+        };
+    if (!steps_.printOptions)
+        steps_.printOptions = [this] {
+            showPrintOptions(session_, data_, PrintOptionsParts(), this);
+        };
+    if (!steps_.openAddress)
+        steps_.openAddress = [](const QString &address) {
+            QDesktopServices::openUrl(QUrl(address));
+        };
+    if (!steps_.showDialog)
+        steps_.showDialog = [](QDialog &dialog) { return dialog.exec(); };
+
+    auto *layout = new QVBoxLayout(this);
+    buildMenus();
+    layout->addWidget(buildTopStrip());
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->addTab(datesPage(),
+                         QStringLiteral("Consolidate Leave between dates + Summarised Reports "
+                                        "between dates"));
+    PageControl1->addTab(reportsPage(), QStringLiteral("Leave Summary + Detailled Leave Report"));
+    PageControl1->addTab(summaryPage(), QStringLiteral("MAIN SUMMARY"));
+    PageControl1->addTab(payoutPage(), QStringLiteral("Leave Payout"));
+    PageControl1->addTab(helpPage(), QStringLiteral("Help"));
+    layout->addWidget(PageControl1);
+    layout->addWidget(buildLeaveGrid(), 1);
+    layout->addWidget(new QLabel(FormLegend, this));
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+TFormVerlof::~TFormVerlof() = default;
+
+QWidget *TFormVerlof::buildTopStrip()
+{
+    auto *strip = new QWidget(this);
+    auto *row = new QHBoxLayout(strip);
+    row->addWidget(new QLabel(QStringLiteral("Search no :"), strip));
+    Edit1 = new QLineEdit(strip);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    connect(Edit1, &QLineEdit::textChanged, this, &TFormVerlof::Edit1Change);
+    row->addWidget(Edit1);
+    row->addWidget(master_.display(QStringLiteral("Nommer"), strip));
+    row->addWidget(master_.display(QStringLiteral("Van & voorletters"), strip), 1);
+    row->addWidget(new QLabel(QStringLiteral("Normale verlof inkrement"), strip));
+    Verlofinkrement = master_.lineEdit(QStringLiteral("Verlofinkrement"), strip);
+    row->addWidget(Verlofinkrement);
+    auto *increment = new NavigatorWidget({NavigatorButton::Post, NavigatorButton::Cancel}, strip);
+    increment->setObjectName(QStringLiteral("IncrementNavigator"));
+    increment->onPress(NavigatorButton::Post, [this] { run([this] { master_.post(); }); });
+    increment->onPress(NavigatorButton::Cancel, [this] { master_.cancel(); });
+    row->addWidget(increment);
+    auto *paySheet = new NavigatorWidget({NavigatorButton::First, NavigatorButton::Prior,
+                                          NavigatorButton::Next, NavigatorButton::Last},
+                                         strip);
+    paySheet->setObjectName(QStringLiteral("PaySheetNavigator"));
+    for (const auto &[button, move] : TableMoves)
+        paySheet->onPress(
+            button, [this, move] { moveEmployee([this, move] { (data_.Table16.*move)(); }); });
+    row->addWidget(paySheet);
+    CloseButton = new QPushButton(QStringLiteral("Close"), strip);
+    CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
+    row->addWidget(CloseButton);
+    return strip;
+}
+
+void TFormVerlof::buildMenus()
+{
+    auto *bar = new QMenuBar(this);
+    connect(bar->addAction(QStringLiteral("Recalc")), &QAction::triggered, this,
+            &TFormVerlof::recalcTotals);
+    QMenu *remove = bar->addMenu(QStringLiteral("Delete"));
+    connect(remove->addAction(QStringLiteral("Delete leave detail for current employee")),
+            &QAction::triggered, this, &TFormVerlof::deleteCurrent);
+    connect(remove->addAction(QStringLiteral("Delete leave detail for all employees")),
+            &QAction::triggered, this, &TFormVerlof::deleteAll);
+    connect(bar->addAction(QStringLiteral("Print Leave Application")), &QAction::triggered, this,
+            &TFormVerlof::printApplication);
+    QDialog::layout()->setMenuBar(bar);
+}
+
+QWidget *TFormVerlof::buildLeaveGrid()
+{
+    auto *panel = new QWidget(this);
+    auto *layout = new QVBoxLayout(panel);
+    model_->setTable(&data_.Table34, leaveColumns());
+    LeaveGrid = new RecordGridWidget(
+        model_, data_.Table34,
+        [this](int row) { run([this, row] { data_.Table34.setRecNo(row); }); }, panel);
+    LeaveGrid->setObjectName(QStringLiteral("LeaveGrid"));
+    showGridModel(LeaveGrid, model_);
+    LeaveGrid->setToolTip(QStringLiteral("SEE RIGHTCLICK MENU"));
+    LeaveGrid->setStyleSheet(QStringLiteral("QTableView { background: lightgray; }"));
+    auto *menu = new QMenu(LeaveGrid);
+    QAction *edit = menu->addAction(QStringLiteral("Redigeer"));
+    edit->setObjectName(QStringLiteral("Redigeer2"));
+    connect(edit, &QAction::triggered, this, &TFormVerlof::Redigeer2Click);
+    LeaveGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(LeaveGrid, &QWidget::customContextMenuRequested, this,
+            [this, menu](const QPoint &at) { menu->popup(LeaveGrid->mapToGlobal(at)); });
+    LeaveNavigator =
+        new NavigatorWidget({NavigatorButton::First, NavigatorButton::Prior, NavigatorButton::Next,
+                             NavigatorButton::Last, NavigatorButton::Insert,
+                             NavigatorButton::Delete, NavigatorButton::Post},
+                            panel);
+    LeaveNavigator->setObjectName(QStringLiteral("LeaveNavigator"));
+    for (const auto &[button, move] : TableMoves)
+        LeaveNavigator->onPress(button, [this, move] {
+            run([this, move] { (data_.Table34.*move)(); });
+            LeaveGrid->showCurrent();
+        });
+    LeaveNavigator->onPress(NavigatorButton::Insert,
+                            [this] { run([this] { model_->appendRow(); }); });
+    LeaveNavigator->onPress(NavigatorButton::Delete, [this] {
+        run([this] { model_->deleteRow(LeaveGrid->currentIndex().row()); });
+    });
+    LeaveNavigator->onPress(NavigatorButton::Post, [this] { run([this] { model_->post(); }); });
+    LeaveNavigator->setEditing(false);
+    layout->addWidget(LeaveNavigator, 0, Qt::AlignLeft);
+    layout->addWidget(LeaveGrid, 1);
+    return panel;
+}
+
+void TFormVerlof::Redigeer2Click()
+{
+    model_->setEditable(true);
+    LeaveNavigator->setEditing(true);
+    LeaveGrid->setStyleSheet(QStringLiteral("QTableView { background: white; }"));
+}
+
+void TFormVerlof::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    bool isNumber = false;
+    const int employee = BStaatNommer.toInt(&isNumber);
+    if (isNumber)
+        moveEmployee([this, employee] { data_.Table16.findKey({employee}); });
+    else
+        showCurrent();
+}
+
+void TFormVerlof::Edit1Change(const QString &text)
+{
+    bool isNumber = false;
+    const int employee = text.trimmed().toInt(&isNumber);
+    if (isNumber)
+        moveEmployee([this, employee] { data_.Table16.findKey({employee}); });
+}
+
+// A leave row typed in the grid is stored before another employee's rows show.
+void TFormVerlof::moveEmployee(const std::function<void()> &move)
+{
+    run([&] {
+        model_->post();
+        sheet_.moveWith(move);
+    });
+    showCurrent();
+}
+
+void TFormVerlof::showCurrent()
+{
+    run([this] {
+        master_.read();
+        company_.read();
+        sheet_.read();
+        model_->reload();
+    });
+    LeaveGrid->showCurrent();
+}
+
+bool TFormVerlof::run(const std::function<void()> &step)
+{
+    return showingErrors(session_.prompt, step);
+}
+
+// Every way out ends here: the company record takes the open period's dates again.
+void TFormVerlof::done(int result)
+{
+    if (!closed_) {
+        closed_ = true;
+        run([this] {
+            Table &company = data_.Tablemagt;
+            company.first();
+            company.edit();
+            company.field(QStringLiteral("BPerDatum"))
+                .setDate(data_.Table6.field(QStringLiteral("Begindatum")).asDate());
+            company.field(QStringLiteral("EPerDatum"))
+                .setDate(data_.Table6.field(QStringLiteral("Einddatum")).asDate());
+            company.post();
+        });
+    }
+    QDialog::done(result);
+}
+
+void TFormVerlof::recalcTotals()
+{
+    run([this] { recalcLeaveTotals(data_); });
+    showCurrent();
+}
+
+void TFormVerlof::summariseBetweenDates()
+{
+    run([this] {
+        company_.post();
+        recalcLeaveTotals(data_, companyLeaveDates(data_));
+    });
+    showCurrent();
+}
+
+void TFormVerlof::consolidateRange()
+{
+    TFormConsolidateOptions dialog(session_, data_, this);
+    if (steps_.showDialog(dialog) == QDialog::Accepted)
+        run([this] { consolidateLeave(data_, employeesInCompanyRange(data_)); });
+    showCurrent();
+}
+
+void TFormVerlof::printSummarised()
+{
+    TFormLeaveOptions dialog(session_, data_, this);
+    if (steps_.showDialog(dialog) == QDialog::Accepted)
+        run([&] { steps_.preview(printSummarisedLeave(data_, dialog.choice())); });
+    showCurrent();
+}
+
+void TFormVerlof::printSummary()
+{
+    printOverRows(printLeaveSummary);
+}
+
+void TFormVerlof::printDetail()
+{
+    printOverRows(printLeaveDetail);
+}
+
+// The range just chosen on the page is stored before the report takes it.
+void TFormVerlof::printOverRows(Report (*print)(TFormdata &, const LeaveReportRows &))
+{
+    run([&] {
+        company_.post();
+        steps_.preview(print(data_, {PerWorkgroup->isChecked(), WorkgroupList->currentText()}));
+    });
+    showCurrent();
+}
+
+void TFormVerlof::printApplication()
+{
+    run([this] {
+        PositionedDocument document{QStringLiteral("LEAVE APPLICATION"),
+                                    {leaveApplication(data_, session_.now())}};
+        steps_.previewLayout(document);
+    });
+}
+
+void TFormVerlof::deleteCurrent()
+{
+    run([this] {
+        deleteEmployeeLeave(data_, int(data_.Table16.field(QStringLiteral("Nommer")).asInteger()));
+    });
+    showCurrent();
+}
+
+void TFormVerlof::deleteAll()
+{
+    run([this] { deleteAllLeave(data_); });
+    showCurrent();
+}
+
+void TFormVerlof::payOut()
+{
+    const int chosen = ComboBox1->currentIndex();
+    const QVariant employee = data_.Table16.field(QStringLiteral("Nommer")).storedValue();
+    run([&] {
+        payOutLeave(data_, {chosen < 0 ? 0 : FirstPayoutLine + chosen, Factor->text()},
+                    steps_.printOptions);
+    });
+    // The payout walks the pay sheet; the form stays on its employee.
+    moveEmployee([&] { data_.Table16.findKey({employee}); });
+}
+
+void runLeaveFile(Session &session, TFormdata &data, QWidget *parent)
+{
+    showingErrors(session.prompt, [&] {
+        TFormVerlof form(session, data, {}, parent);
+        form.BStaatNommer = data.Table16.field(QStringLiteral("Nommer")).asString();
+        form.exec();
+    });
+}
+
+} // namespace velder

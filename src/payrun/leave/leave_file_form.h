@@ -1,0 +1,117 @@
+// `TFormVerlof` ("Leave file"): one employee's leave rows under the pay
+// sheet's navigation, his leave totals, and the leave file's commands (the
+// totals, consolidation, the reports, the deletes and the leave payout).
+// Opened from the pay sheet, over its current employee (`BStaatNommer`);
+// closing it puts the open period's dates back into the company record.
+#pragma once
+
+#include "payrun/leave/leave_report_commands.h"
+#include "platform/forms/field_editors_gui.h"
+#include "platform/report/positioned_layout_gui.h"
+#include "platform/report/report_preview_dialog.h"
+
+#include <QDialog>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+
+namespace velder {
+
+struct Session;
+class TFormdata;
+class GridModel;
+class RecordGridWidget;
+class NavigatorWidget;
+class ScopedOpen;
+
+// What the form hands to the world outside; tests put their own in.
+struct LeaveFileSteps {
+    ReportPreview preview;                            // empty: the report preview
+    PositionedPreview previewLayout;                  // empty: the report preview
+    std::function<void()> printOptions;               // empty: TBSOpsies
+    std::function<void(const QString &)> openAddress; // empty: the desktop's browser
+    // The two option dialogs, shown modally; empty: exec().
+    std::function<int(QDialog &)> showDialog;
+};
+
+class TFormVerlof : public QDialog {
+    Q_OBJECT
+public:
+    // The company record, the periods, the pay sheet and the employee master
+    // (following the pay sheet) must be open.
+    TFormVerlof(Session &session, TFormdata &data, LeaveFileSteps steps = {},
+                QWidget *parent = nullptr);
+    ~TFormVerlof() override;
+
+    QString BStaatNommer; // the employee to show
+
+    QLineEdit *Edit1; // "Search no :"
+    QLineEdit *Verlofinkrement;
+    QTabWidget *PageControl1;
+    RecordGridWidget *LeaveGrid;
+    NavigatorWidget *LeaveNavigator;
+    QComboBox *ComboBox1; // "Earning account number"
+    QLineEdit *Factor;
+    QComboBox *WorkgroupList;
+    QCheckBox *PerWorkgroup; // "Print Per Workgroup"
+    QPushButton *CloseButton;
+
+    void done(int result) override;
+
+    // The commands, as their buttons and menus run them.
+    void recalcTotals();
+    void summariseBetweenDates();
+    void consolidateRange();
+    void printSummarised();
+    void printSummary();
+    void printDetail();
+    void printApplication();
+    void deleteCurrent();
+    void deleteAll();
+    void payOut();
+    void Redigeer2Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QWidget *buildTopStrip();
+    void buildMenus();
+    QWidget *buildLeaveGrid();
+    QWidget *datesPage();
+    QWidget *reportsPage();
+    QWidget *summaryPage();
+    QWidget *payoutPage();
+    QWidget *helpPage();
+    QWidget *leaveTotals(QWidget *parent);
+    QPushButton *commandButton(const QString &name, const QString &caption, const QString &hint,
+                               void (TFormVerlof::*command)(), QWidget *parent);
+    void Edit1Change(const QString &text);
+    void moveEmployee(const std::function<void()> &move);
+    void showCurrent();
+    bool run(const std::function<void()> &step);
+    void printOverRows(Report (*print)(TFormdata &, const LeaveReportRows &));
+
+    Session &session_;
+    TFormdata &data_;
+    LeaveFileSteps steps_;
+    std::unique_ptr<ScopedOpen> leaveOpen_;
+    std::unique_ptr<ScopedOpen> teamsOpen_;
+    FieldEditors master_;
+    FieldEditors company_;
+    FieldEditors sheet_;
+    GridModel *model_;
+    bool shown_ = false;
+    bool closed_ = false;
+};
+
+// The pay sheet's "Go to the Leave File" and "Verlof": the form over the pay
+// sheet's current employee, modally.
+void runLeaveFile(Session &session, TFormdata &data, QWidget *parent);
+
+} // namespace velder

@@ -1,0 +1,193 @@
+// The leave file's five pages: working dates with consolidation, the
+// reports, the main summary, the leave payout and the help videos.
+#include "core/help_links.h"
+#include "core/session.h"
+#include "data/formdata.h"
+#include "payrun/leave/leave_choices_gui.h"
+#include "payrun/leave/leave_file_form.h"
+#include "payrun/leave/leave_payout.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velder {
+
+namespace {
+
+// The master's totals shown on the first page and on "MAIN SUMMARY".
+const std::pair<const char *, const char *> TotalsShown[] = {
+    {"Opgehoop", "Verlofopgehoop"},
+    {"BV", "BV"},
+    {"OV", "OV"},
+    {"SV", "SV"},
+    {"MV", "MV"},
+    {"ASV", "ASV"},
+    {"Beskikb", "Beskikb"},
+};
+
+const char *const PayoutTexts[] = {
+    "Tariff1 in the paysheet file will be used. The factor should be 1 in case the unit of "
+    "tariff1 is in days and it should be 9 in case unit of tariff1 is in hours",
+    "You must click on VERWERK/PROCESS before paying out any leave balances",
+    "This option will also updates the  LEAVE file below.",
+    "Carry over available leave days to the paysheet.",
+};
+
+const char *const HelpTexts[] = {"Enter leave taken.", "Enter opening balances.",
+                                 "Enter leave earned.", "Procedure for paying out leave.",
+                                 "Print of leave reports."};
+
+QString twoDecimals(const Field &field)
+{
+    return QString::number(field.asFloat(), 'f', 2);
+}
+
+} // namespace
+
+QPushButton *TFormVerlof::commandButton(const QString &name, const QString &caption,
+                                        const QString &hint, void (TFormVerlof::*command)(),
+                                        QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setToolTip(hint);
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, command);
+    return button;
+}
+
+QWidget *TFormVerlof::leaveTotals(QWidget *parent)
+{
+    auto *totals = new QWidget(parent);
+    auto *grid = new QGridLayout(totals);
+    int column = 0;
+    for (const auto &[caption, field] : TotalsShown) {
+        grid->addWidget(new QLabel(QString::fromLatin1(caption), totals), 0, column);
+        QLabel *shown = master_.display(QString::fromLatin1(field), totals, twoDecimals);
+        if (qstrcmp(field, "Beskikb") == 0)
+            shown->setToolTip(QStringLiteral("HUIDIGE PERIODE UITGESLUIT"));
+        grid->addWidget(shown, 1, column++);
+    }
+    return totals;
+}
+
+QWidget *TFormVerlof::datesPage()
+{
+    auto *page = new QWidget(this);
+    auto *layout = new QVBoxLayout(page);
+    auto *dates = new QFormLayout;
+    addWorkingDates(company_, dates, page);
+    layout->addLayout(dates);
+    layout->addWidget(leaveTotals(page));
+    layout->addWidget(commandButton(QStringLiteral("SpeedButton44"),
+                                    QStringLiteral("Summarise leave between dates "),
+                                    QStringLiteral("Verlof syfers soos bereken tussen datums"),
+                                    &TFormVerlof::summariseBetweenDates, page));
+    layout->addWidget(commandButton(QStringLiteral("BitBtn2"), QStringLiteral("Consolidate"), {},
+                                    &TFormVerlof::consolidateRange, page));
+    layout->addWidget(commandButton(QStringLiteral("SpeedButton43"),
+                                    QStringLiteral("Summarised leave totals"),
+                                    QStringLiteral("Druk verlof totale tussen die datums hierbo"),
+                                    &TFormVerlof::printSummarised, page));
+    return page;
+}
+
+QWidget *TFormVerlof::reportsPage()
+{
+    auto *page = new QWidget(this);
+    auto *layout = new QVBoxLayout(page);
+    auto *form = new QFormLayout;
+    const QList<FieldEditors::LookupItem> employees = paySheetEmployeeItems(data_);
+    form->addRow(QStringLiteral("From Employee"),
+                 company_.lookupList(QStringLiteral("BKlok"), employees, page));
+    form->addRow(QStringLiteral("To Employee"),
+                 company_.lookupList(QStringLiteral("EKlok"), employees, page));
+    WorkgroupList = new QComboBox(page);
+    WorkgroupList->setObjectName(QStringLiteral("WorkgroupList"));
+    WorkgroupList->addItems(workgroupNames(data_));
+    form->addRow(QStringLiteral("Workgroup"), WorkgroupList);
+    PerWorkgroup = new QCheckBox(QStringLiteral("Print Per Workgroup"), page);
+    PerWorkgroup->setObjectName(QStringLiteral("PerWorkgroup"));
+    form->addRow(PerWorkgroup);
+    layout->addLayout(form);
+    layout->addWidget(commandButton(QStringLiteral("SpeedButton46"),
+                                    QStringLiteral("Print Leave Summary Report"),
+                                    QStringLiteral("Druk verlof syfers vir alle beskikbare data "),
+                                    &TFormVerlof::printSummary, page));
+    layout->addWidget(commandButton(QStringLiteral("BitBtn37"), QStringLiteral("Leave Detail"), {},
+                                    &TFormVerlof::printDetail, page));
+    return page;
+}
+
+QWidget *TFormVerlof::summaryPage()
+{
+    auto *page = new QWidget(this);
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(leaveTotals(page));
+    layout->addWidget(
+        commandButton(QStringLiteral("SpeedButton45"), QStringLiteral("Recalc leave totals"),
+                      QStringLiteral("Verlofsyfers word bereken vanaf alle beskikbare rekords."),
+                      &TFormVerlof::recalcTotals, page));
+    layout->addStretch();
+    return page;
+}
+
+QWidget *TFormVerlof::payoutPage()
+{
+    auto *page = new QWidget(this);
+    auto *layout = new QVBoxLayout(page);
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("Leave available previous periods"),
+                 master_.display(QStringLiteral("Beskikb"), page, twoDecimals));
+    form->addRow(QStringLiteral("Leave for this period"),
+                 sheet_.display(QStringLiteral("Verlofink"), page, twoDecimals));
+    form->addRow(QStringLiteral("Leave that will be paid out"),
+                 sheet_.display(QStringLiteral("Verlofbal"), page, twoDecimals));
+    ComboBox1 = new QComboBox(page);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    for (int line = FirstPayoutLine; line <= LastPayoutLine; ++line)
+        ComboBox1->addItem(QStringLiteral("Acc %1: ").arg(line) +
+                           data_.Table16.field(QStringLiteral("Beskr%1").arg(line)).asString());
+    ComboBox1->setCurrentIndex(-1);
+    form->addRow(QStringLiteral("Earning account number"), ComboBox1);
+    Factor = new QLineEdit(QStringLiteral("1"), page);
+    Factor->setObjectName(QStringLiteral("Factor"));
+    form->addRow(QStringLiteral("Factor"), Factor);
+    layout->addLayout(form);
+    for (const char *text : PayoutTexts) {
+        auto *label = new QLabel(QString::fromLatin1(text), page);
+        label->setWordWrap(true);
+        layout->addWidget(label);
+    }
+    layout->addWidget(commandButton(QStringLiteral("BitBtn4"), QStringLiteral("Leave payout"), {},
+                                    &TFormVerlof::payOut, page));
+    return page;
+}
+
+QWidget *TFormVerlof::helpPage()
+{
+    auto *page = new QWidget(this);
+    auto *grid = new QGridLayout(page);
+    int video = 1;
+    for (const char *text : HelpTexts) {
+        auto *button = new QPushButton(QStringLiteral("?"), page);
+        button->setObjectName(QStringLiteral("HelpVideo%1").arg(video));
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, [this, video] {
+            steps_.openAddress(leaveVideoAddress(session_.ProgramFolder, video));
+        });
+        grid->addWidget(button, video - 1, 0);
+        grid->addWidget(new QLabel(QString::fromLatin1(text), page), video - 1, 1);
+        ++video;
+    }
+    grid->setColumnStretch(1, 1);
+    return page;
+}
+
+} // namespace velder

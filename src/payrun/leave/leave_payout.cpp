@@ -1,0 +1,206 @@
+// The leave payout onto the pay sheet and the leave file.
+#include "payrun/leave/leave_payout.h"
+
+#include "core/session.h"
+#include "data/formdata.h"
+#include "payrun/leave/leave_totals.h"
+#include "payrun/processing/run_selection.h"
+#include "payslips/print/print_options.h"
+#include "payslips/print/print_selection.h"
+#include "platform/db/query.h"
+#include "platform/db/row_inserter.h"
+#include "platform/db/transaction.h"
+#include "platform/error.h"
+#include "platform/money/money.h"
+#include "platform/money/typed_amount.h"
+#include "platform/prompt/prompt.h"
+
+#include <QHash>
+#include <QList>
+#include <QStringList>
+
+namespace velder {
+
+namespace {
+
+const QString PaidOutReason = QStringLiteral("Leave has been paid out");
+const QString PayoutLine = QStringLiteral("Verlof/Leave");
+
+Money readFactor(const QString &typed)
+{
+    const std::optional<Money> factor = readTypedAmount(typed);
+    if (!factor)
+        throw Error(QStringLiteral("'%1' is not a valid factor").arg(typed));
+    return *factor;
+}
+
+// The rate times the factor, both exact to four decimals, rounded half away
+// from zero to the rate's four decimals.
+Money scaledRate(Money rate, Money factor)
+{
+    constexpr qint64 Units = 10000;
+    const __int128 product = __int128(rate.units()) * factor.units();
+    const __int128 half = product < 0 ? -Units / 2 : Units / 2;
+    const __int128 units = (product + half) / Units;
+    if (units > Money::max().units() || units < Money::min().units())
+        amountOutOfRange();
+    return Money::fromUnits(qint64(units));
+}
+
+Field payoutLineField(Table &paySheet, const char *name, int line)
+{
+    return paySheet.field(QString::fromLatin1(name) + QString::number(line));
+}
+
+// A payout replaced on another line leaves nothing there: a line that holds
+// the days of an earlier payout under its description is emptied.
+void clearEarlierPayoutLines(Table &paySheet, int line, const QList<double> &earlierDays)
+{
+    for (int other = FirstPayoutLine; other <= LastPayoutLine; ++other)
+        if (other != line && payoutLineField(paySheet, "Beskr", other).asString() == PayoutLine &&
+            earlierDays.contains(payoutLineField(paySheet, "Hoev", other).asFloat()))
+            for (const char *name : {"Hoev", "Tarief", "Beskr"})
+                payoutLineField(paySheet, name, other).clear();
+}
+
+// The pay sheet's current row onto earning line `line`; its balance, or 0
+// when there was none to pay.  `earlierDays`: the days of the employee's
+// payouts of the period that this one replaces.
+double payOutRow(Table &paySheet, int line, Money factor, const QList<double> &earlierDays)
+{
+    paySheet.edit();
+    const double balance = paySheet.field(QStringLiteral("Verlofbal")).asFloat();
+    try {
+        if (balance > 0) {
+            clearEarlierPayoutLines(paySheet, line, earlierDays);
+            payoutLineField(paySheet, "Hoev", line).setFloat(balance);
+            payoutLineField(paySheet, "Tarief", line)
+                .setMoney(scaledRate(paySheet.field(QStringLiteral("Tarief1")).asMoney(), factor));
+            payoutLineField(paySheet, "Beskr", line).setString(PayoutLine);
+        }
+        paySheet.post();
+    } catch (...) {
+        // Removing the selection afterwards must not post the refused row.
+        paySheet.cancel();
+        throw;
+    }
+    return balance > 0 ? balance : 0;
+}
+
+const QString PayoutsOfThePeriod =
+    QStringLiteral("VerlofRede = :reason AND BDatum = :first AND EDatum = :last");
+
+// The query's text over the leave table's payouts of `period`.
+void overPayouts(Query &query, TFormdata &data, const QString &sql, const LeaveDates &period)
+{
+    query.setDatabaseFolder(data.Table34.databaseFolder());
+    query.setSql(sql.arg(data.Table34.tableName(), PayoutsOfThePeriod));
+    query.bind(QStringLiteral(":reason"), PaidOutReason);
+    query.bind(QStringLiteral(":first"), period.first.toString(Qt::ISODate));
+    query.bind(QStringLiteral(":last"), period.last.toString(Qt::ISODate));
+}
+
+// The days of each payout of these dates in the leave file, by employee.
+using Payouts = QHash<int, QList<double>>;
+Payouts paidOutBefore(TFormdata &data, const LeaveDates &period)
+{
+    Query rows(data.session().databases);
+    overPayouts(rows, data, QStringLiteral("SELECT KlokNr, BV FROM {db}.%1 WHERE %2"), period);
+    rows.open();
+    Payouts payouts;
+    for (rows.first(); !rows.eof(); rows.next())
+        payouts[rows.value(QStringLiteral("KlokNr")).toInt()].append(
+            rows.value(QStringLiteral("BV")).toDouble());
+    return payouts;
+}
+
+// The selected employees with a balance to pay who were paid out before in
+// the period, as "number - name".
+QStringList paidAgain(TFormdata &data, const PrintOptions &selection, const Payouts &before)
+{
+    QStringList employees;
+    if (before.isEmpty())
+        return employees;
+    withPrintSelection(data, selection, [&] {
+        Table &paySheet = data.Table16;
+        for (; !paySheet.eof(); paySheet.next()) {
+            const int number = int(paySheet.field(QStringLiteral("Nommer")).asInteger());
+            if (before.contains(number) &&
+                paySheet.field(QStringLiteral("Verlofbal")).asFloat() > 0)
+                employees.append(
+                    employeeItem(number, paySheet.field(QStringLiteral("Naam")).asString()));
+        }
+    });
+    return employees;
+}
+
+// A second payout in a period replaces the first: asks first.
+bool replacePayouts(Session &session, const QStringList &employees)
+{
+    if (employees.isEmpty())
+        return true;
+    return session.prompt.ask(QStringLiteral("Leave has already been paid out in this period "
+                                             "to:\n%1\n\nReplace those payouts with this one? "
+                                             "The days are not added to the first payout.")
+                                  .arg(employees.join(u'\n')),
+                              QuestionKind::Warning, Buttons::YesNo) == Answer::Yes;
+}
+
+void removePayout(TFormdata &data, int employee, const LeaveDates &period)
+{
+    Query earlier(data.session().databases);
+    overPayouts(earlier, data,
+                QStringLiteral("DELETE FROM {db}.%1 WHERE KlokNr = :employee AND %2"), period);
+    earlier.bind(QStringLiteral(":employee"), employee);
+    earlier.execute();
+}
+
+} // namespace
+
+void payOutLeave(TFormdata &data, const LeavePayoutChoice &choice,
+                 const std::function<void()> &confirmOptions)
+{
+    Session &session = data.session();
+    if (choice.line < FirstPayoutLine || choice.line > LastPayoutLine) {
+        session.prompt.inform(QStringLiteral("No transferring account is selected!"));
+        return;
+    }
+    if (session.prompt.ask(QStringLiteral("Dra verlof dae oor na die BETAALL\u00EAER en na die "
+                                          "geselekteerde reknr - is u seker?"),
+                           QuestionKind::Warning, Buttons::YesNo) == Answer::No)
+        return;
+    confirmOptions();
+    PrintOptions selection;
+    const PayGroupRange groups = checkedPayGroupRange(session.PayrollFolder);
+    selection.BeginBetaalGroep = groups.first;
+    selection.EindBetaalGroep = groups.last;
+    const Money factor = readFactor(choice.factor);
+
+    const LeaveDates period = companyLeaveDates(data);
+    const Payouts before = paidOutBefore(data, period);
+    if (!replacePayouts(session, paidAgain(data, selection, before)))
+        return;
+    RowInserter paidOut(session.databases, data.Table34.databaseFolder(), data.Table34.tableName(),
+                        {QStringLiteral("KlokNr"), QStringLiteral("BDatum"),
+                         QStringLiteral("EDatum"), QStringLiteral("BV"),
+                         QStringLiteral("VerlofRede")});
+    Transaction transaction(session.databases);
+    withPrintSelection(data, selection, [&] {
+        Table &paySheet = data.Table16;
+        for (; !paySheet.eof(); paySheet.next()) {
+            const int employee = int(paySheet.field(QStringLiteral("Nommer")).asInteger());
+            const QList<double> earlier = before.value(employee);
+            const double days = payOutRow(paySheet, choice.line, factor, earlier);
+            if (days <= 0)
+                continue;
+            if (!earlier.isEmpty())
+                removePayout(data, employee, period);
+            paidOut.insert({employee, period.first, period.last, days, PaidOutReason});
+        }
+    });
+    transaction.commit();
+    if (data.Table34.isActive())
+        data.Table34.refresh();
+}
+
+} // namespace velder

@@ -1,0 +1,33 @@
+// The leave payout: each selected employee's leave balance of the processed
+// period (the pay sheet's `Verlofbal`) goes onto one earning line of his pay
+// sheet (quantity the days, rate `Tarief1` times the factor, "Verlof/Leave")
+// and into the leave file as paid leave, "Leave has been paid out".  The
+// selection is the print options' (work groups, employee numbers), the pay
+// groups of "VERWERK.INI" and the paid rows.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace velder {
+
+class TFormdata;
+
+inline constexpr int FirstPayoutLine = 4;
+inline constexpr int LastPayoutLine = 10;
+
+struct LeavePayoutChoice {
+    int line = 0;   // the earning line 4..10; any other: none chosen
+    QString factor; // as typed in "Factor"
+};
+
+// Asks first; `confirmOptions` shows the print options.  An employee paid
+// out before in the period (a leave row of the same dates) is paid once: the
+// run names such employees and, on Yes, replaces that payout (its leave rows
+// and a payout line it left on another earning line); on No nothing changes.
+// The pay-sheet lines and the leave rows are written in one transaction,
+// after the factor and the pay-group range have been read.
+void payOutLeave(TFormdata &data, const LeavePayoutChoice &choice,
+                 const std::function<void()> &confirmOptions);
+
+} // namespace velder

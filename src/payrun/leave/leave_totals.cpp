@@ -1,0 +1,129 @@
+// Sums of the leave file and the master's leave totals.
+#include "payrun/leave/leave_totals.h"
+
+#include "core/session.h"
+#include "data/formdata.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
+
+namespace velder {
+
+QHash<int, LeaveTotals> leaveRowSums(TFormdata &data, const std::optional<LeaveDates> &within)
+{
+    Query sums(data.session().databases);
+    sums.setDatabaseFolder(data.Table34.databaseFolder());
+    sums.setSql(QStringLiteral("SELECT KlokNr, TOTAL(Inkrement) AS I, TOTAL(BV) AS BV, "
+                               "TOTAL(OV) AS OV, TOTAL(SV) AS SV, TOTAL(MV) AS MV, "
+                               "TOTAL(ASV) AS ASV FROM {db}.%1 %2 GROUP BY KlokNr")
+                    .arg(data.Table34.tableName(),
+                         within ? QStringLiteral("WHERE BDatum >= :first AND EDatum <= :last")
+                                : QString()));
+    if (within) {
+        sums.bind(QStringLiteral(":first"), within->first.toString(Qt::ISODate));
+        sums.bind(QStringLiteral(":last"), within->last.toString(Qt::ISODate));
+    }
+    sums.open();
+    QHash<int, LeaveTotals> byEmployee;
+    for (sums.first(); !sums.eof(); sums.next())
+        byEmployee.insert(sums.value(QStringLiteral("KlokNr")).toInt(),
+                          {sums.value(QStringLiteral("I")).toDouble(),
+                           sums.value(QStringLiteral("BV")).toDouble(),
+                           sums.value(QStringLiteral("OV")).toDouble(),
+                           sums.value(QStringLiteral("SV")).toDouble(),
+                           sums.value(QStringLiteral("MV")).toDouble(),
+                           sums.value(QStringLiteral("ASV")).toDouble()});
+    return byEmployee;
+}
+
+LeaveTotalFields::LeaveTotalFields(Table &master)
+    : Verlofopgehoop_(master.field(QStringLiteral("Verlofopgehoop"))),
+      BV_(master.field(QStringLiteral("BV"))), OV_(master.field(QStringLiteral("OV"))),
+      SV_(master.field(QStringLiteral("SV"))), MV_(master.field(QStringLiteral("MV"))),
+      ASV_(master.field(QStringLiteral("ASV")))
+{
+}
+
+LeaveTotals LeaveTotalFields::read() const
+{
+    return {Verlofopgehoop_.asFloat(), BV_.asFloat(), OV_.asFloat(),
+            SV_.asFloat(),             MV_.asFloat(), ASV_.asFloat()};
+}
+
+void LeaveTotalFields::write(const LeaveTotals &totals) const
+{
+    Verlofopgehoop_.setFloat(totals.Inkrement);
+    BV_.setFloat(totals.BV);
+    OV_.setFloat(totals.OV);
+    SV_.setFloat(totals.SV);
+    MV_.setFloat(totals.MV);
+    ASV_.setFloat(totals.ASV);
+}
+
+LeaveTotals masterLeaveFrom(Table &master)
+{
+    return LeaveTotalFields(master).read();
+}
+
+void storeLeaveTotals(Table &master, const LeaveTotals &totals)
+{
+    storeLeaveTotals(master, LeaveTotalFields(master), totals);
+}
+
+void storeLeaveTotals(Table &master, const LeaveTotalFields &fields, const LeaveTotals &totals)
+{
+    master.edit();
+    fields.write(totals);
+    master.post();
+}
+
+Table &postedCompanyRecord(TFormdata &data)
+{
+    Table &company = data.Tablemagt;
+    if (company.state() != DatasetState::Browse)
+        company.post();
+    company.first();
+    return company;
+}
+
+LeaveDates companyLeaveDates(TFormdata &data)
+{
+    Table &company = postedCompanyRecord(data);
+    return {company.field(QStringLiteral("BPerDatum")).asDate(),
+            company.field(QStringLiteral("EPerDatum")).asDate()};
+}
+
+QList<int> paySheetNumbers(TFormdata &data, int first, int last)
+{
+    Query numbers(data.session().databases);
+    numbers.setDatabaseFolder(data.Table16.databaseFolder());
+    numbers.setSql(QStringLiteral("SELECT Nommer FROM {db}.%1 WHERE Nommer >= :first AND "
+                                  "Nommer <= :last ORDER BY Nommer")
+                       .arg(data.Table16.tableName()));
+    numbers.bind(QStringLiteral(":first"), first);
+    numbers.bind(QStringLiteral(":last"), last);
+    numbers.open();
+    QList<int> found;
+    for (numbers.first(); !numbers.eof(); numbers.next())
+        found.append(numbers.value(QStringLiteral("Nommer")).toInt());
+    return found;
+}
+
+void recalcLeaveTotals(TFormdata &data, const std::optional<LeaveDates> &within)
+{
+    const QHash<int, LeaveTotals> sums = leaveRowSums(data, within);
+    // A cursor of its own, so the employee view the screens show keeps its place.
+    Table master(data.session().databases, data.Table12.definition());
+    master.setDatabaseFolder(data.Table12.databaseFolder());
+    master.setIndexName(QStringLiteral("SNumeries"));
+    master.open();
+    Transaction transaction(data.session().databases);
+    const LeaveTotalFields fields(master);
+    for (const int employee : paySheetNumbers(data))
+        if (master.findKey({employee}))
+            storeLeaveTotals(master, fields, sums.value(employee));
+    transaction.commit();
+    if (data.Table12.isActive() && data.Table12.state() == DatasetState::Browse)
+        data.Table12.refresh();
+}
+
+} // namespace velder

@@ -1,0 +1,48 @@
+// The annual bonus ("Bonus Berekening"): for every paid pay sheet in a range
+// of employees and work groups, the quantity one earning account recorded in
+// the payment history over a range of periods becomes the quantity of an
+// earning line of the pay sheet, at a typed rate; the pay sheet prices the
+// line as usual.  The line is set, not added to, so a second run gives the
+// same result.  Everything is read and checked before the first change, and
+// the pay sheets change in one transaction.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace velder {
+
+class TFormdata;
+
+// The items the form chooses from.
+struct BonusLists {
+    QStringList accounts;   // earning accounts: "1 - Salaris"
+    QStringList employees;  // the pay sheets: "12 - Adams J"
+    QStringList workGroups; // whole names, in character-code order
+    QStringList periods;    // "3 - <first day> tot <last day>"
+};
+
+BonusLists bonusLists(TFormdata &data);
+
+// The number an item starts with, before its " - ".
+std::optional<int> numberBeforeDash(const QString &item);
+
+// The chosen items as the lists show them, and the typed rate.
+struct BonusChoice {
+    QString source;         // VanList
+    QString target;         // NaList
+    QString rate;           // TariefEdit: empty makes the rate empty
+    QString firstEmployee;  // BWerknemer
+    QString lastEmployee;   // EWerknemer
+    QString firstWorkGroup; // BWerkspan
+    QString lastWorkGroup;  // EWerkspan
+    QString firstPeriod;    // BPerList
+    QString lastPeriod;     // EPerList
+};
+
+// False, with the reason said, when a choice or the rate is wrong; nothing
+// changes then.  The pay sheet stays on the employee it was on.
+bool calculateBonus(TFormdata &data, const BonusChoice &choice);
+
+} // namespace velder

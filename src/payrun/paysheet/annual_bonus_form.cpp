@@ -1,0 +1,96 @@
+// The annual bonus form: nine choices and two buttons.
+#include "payrun/paysheet/annual_bonus_form.h"
+
+#include "core/session.h"
+#include "data/formdata.h"
+#include "payrun/paysheet/annual_bonus.h"
+#include "platform/forms/show_errors.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velder {
+
+namespace {
+
+enum class Initial { First, Last };
+
+QComboBox *list(const char *name, const QStringList &items, Initial initial, QWidget *parent)
+{
+    auto *box = new QComboBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->addItems(items);
+    box->setCurrentIndex(initial == Initial::First ? 0 : int(items.size()) - 1);
+    box->setMinimumWidth(260);
+    return box;
+}
+
+} // namespace
+
+TBonusBerekeningForm::TBonusBerekeningForm(TFormdata &data, QWidget *parent)
+    : QDialog(parent), data_(data)
+{
+    setObjectName(QStringLiteral("BonusBerekeningForm"));
+    setWindowTitle(QStringLiteral("Bonus Berekening"));
+    BonusLists lists;
+    showingErrors(data.session().prompt, [&] { lists = bonusLists(data); });
+    VanList = list("VanList", lists.accounts, Initial::First, this);
+    NaList = list("NaList", lists.accounts, Initial::First, this);
+    TariefEdit = new QLineEdit(this);
+    TariefEdit->setObjectName(QStringLiteral("TariefEdit"));
+    BWerknemer = list("BWerknemer", lists.employees, Initial::First, this);
+    EWerknemer = list("EWerknemer", lists.employees, Initial::Last, this);
+    BWerkspan = list("BWerkspan", lists.workGroups, Initial::First, this);
+    EWerkspan = list("EWerkspan", lists.workGroups, Initial::Last, this);
+    BPerList = list("BPerList", lists.periods, Initial::First, this);
+    EPerList = list("EPerList", lists.periods, Initial::First, this);
+
+    BitBtn2 = new QPushButton(QStringLiteral("Bereken"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    connect(BitBtn2, &QPushButton::clicked, this, &TBonusBerekeningForm::BitBtn2Click);
+    BitBtn1 = new QPushButton(QStringLiteral("Voltooi"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *choices = new QFormLayout;
+    const std::pair<const char *, QWidget *> rows[] = {
+        {"Totale hoeveelheid vanaf rekening", VanList},
+        {"Dra oor na rekening", NaList},
+        {"Tarief van rekening", TariefEdit},
+        {"Begin by werknemer", BWerknemer},
+        {"Eindig by werknemer", EWerknemer},
+        {"Begin by werkspan", BWerkspan},
+        {"Eindig by werkspan", EWerkspan},
+        {"Begin by periode", BPerList},
+        {"Eindig by periode", EPerList}};
+    for (const auto &[caption, control] : rows)
+        choices->addRow(QString::fromLatin1(caption), control);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BitBtn2);
+    buttons->addWidget(BitBtn1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(choices);
+    layout->addLayout(buttons);
+}
+
+void TBonusBerekeningForm::BitBtn2Click()
+{
+    const BonusChoice choice{
+        VanList->currentText(),    NaList->currentText(),     TariefEdit->text(),
+        BWerknemer->currentText(), EWerknemer->currentText(), BWerkspan->currentText(),
+        EWerkspan->currentText(),  BPerList->currentText(),   EPerList->currentText()};
+    showingErrors(data_.session().prompt, [&] { calculateBonus(data_, choice); });
+}
+
+void runAnnualBonus(TFormdata &data, QWidget *parent)
+{
+    TBonusBerekeningForm form(data, parent);
+    form.exec();
+}
+
+} // namespace velder

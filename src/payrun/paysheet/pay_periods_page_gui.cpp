@@ -1,0 +1,317 @@
+// The "Periodes" page's controls over the period tools.
+#include "payrun/paysheet/pay_periods_page_gui.h"
+
+#include "core/session.h"
+#include "data/formdata.h"
+#include "payrun/history/history_rebuild.h"
+#include "payrun/paysheet/period_tools.h"
+#include "platform/forms/grid_model.h"
+#include "platform/forms/navigator_widget.h"
+#include "platform/forms/not_built_yet.h"
+#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/show_errors.h"
+#include "platform/forms/typed_date_edit_gui.h"
+#include "platform/i18n/texts.h"
+#include "setup/periods/delete_period_form.h"
+#include "setup/periods/pay_periods.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velder {
+
+namespace {
+
+const QString PageText = QStringLiteral(
+    "Aanvanklik hoef slegs een periode opgestel te word. Na POS sal die volgende periode "
+    "outomaties bygevoeg word. Periodenr is 'n heelgetal wat gewoonlik by 1 begin");
+
+const QString Locked = QStringLiteral("QTableView { background: lightgray; }");
+const QString Open = QStringLiteral("QTableView { background: white; }");
+
+using ShownAs = GridColumn::Shown;
+
+// Only the start and end may be typed into, once the page is open for changes;
+// every stored field once the posted figures are unlocked.
+QList<GridColumn> periodColumns(bool figuresUnlocked = false)
+{
+    QList<GridColumn> columns;
+    const std::pair<const char *, ShownAs> fields[] = {
+        {"Periodenr", ShownAs::Text},     {"Begindatum", ShownAs::Date},
+        {"Einddatum", ShownAs::Date},     {"Opdateer", ShownAs::Text},
+        {"NrWkn", ShownAs::Text},         {"NrUif", ShownAs::Text},
+        {"NrSdl", ShownAs::Text},         {"PayableUIF", ShownAs::Amount},
+        {"PayableSDL", ShownAs::Amount},  {"LeviableUIF", ShownAs::Amount},
+        {"LeviableSDL", ShownAs::Amount}, {"PAYE", ShownAs::Amount},
+        {"NrETI", ShownAs::Text},         {"ETI", ShownAs::Amount},
+        {"Total", ShownAs::Amount},
+    };
+    for (const auto &[field, shown] : fields) {
+        const QString name = QString::fromLatin1(field);
+        const bool typed = shown == ShownAs::Date || (figuresUnlocked && name != u"Total");
+        columns.append({name, name, shown, 0, !typed});
+    }
+    return columns;
+}
+
+} // namespace
+
+PayPeriodsPage::PayPeriodsPage(Session &session, TFormdata &data, PeriodsHook empPost,
+                               QWidget *parent)
+    : QWidget(parent), session_(session), data_(data),
+      model_(new GridModel(PostCells{session.prompt}, this)), empPost_(std::move(empPost))
+{
+    setObjectName(QStringLiteral("Periodes"));
+    model_->setTable(&data.Table6, periodColumns());
+    Grid = new RecordGridWidget(
+        model_, data.Table6, [this](int row) { run([this, row] { data_.Table6.setRecNo(row); }); },
+        this);
+    Grid->setObjectName(QStringLiteral("PeriodGrid"));
+    // Several periods are chosen together for the EMP201 post.
+    Grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    Grid->setToolTip(QStringLiteral("Gebruiker regter muisknop om vandag se datum in te trek"));
+    Grid->installEventFilter(this);
+    Navigator = new NavigatorWidget({NavigatorButton::Post, NavigatorButton::Cancel}, this);
+    Navigator->onPress(NavigatorButton::Post, [this] {
+        run([this] {
+            if (data_.Table6.state() != DatasetState::Browse)
+                data_.Table6.post();
+        });
+    });
+    Navigator->onPress(NavigatorButton::Cancel, [this] { run([this] { data_.Table6.cancel(); }); });
+    buildGridMenu();
+
+    Button2 = new QPushButton(pick(session.Eng, QStringLiteral("Voeg volgende periode by"),
+                                   QStringLiteral("Increment period")),
+                              this);
+    Button3 = new QPushButton(
+        pick(session.Eng, QStringLiteral("Verwyder 'n periode"), QStringLiteral("Remove period")),
+        this);
+    Redigeer = new QPushButton(QStringLiteral("Redigeer"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button3->setObjectName(QStringLiteral("Button3"));
+    Redigeer->setObjectName(QStringLiteral("Redigeer"));
+    connect(Button2, &QPushButton::clicked, this, &PayPeriodsPage::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &PayPeriodsPage::Button3Click);
+    connect(Redigeer, &QPushButton::clicked, this, &PayPeriodsPage::RedigeerClick);
+
+    auto *text = new QLabel(PageText, this);
+    text->setWordWrap(true);
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *button : {Button2, Button3, Redigeer})
+        buttons->addWidget(button);
+    buttons->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Navigator, 0, Qt::AlignLeft);
+    layout->addWidget(Grid, 1);
+    layout->addWidget(buildChoices());
+    layout->addLayout(buttons);
+    layout->addWidget(text);
+    setEditing(false);
+    showCurrent();
+}
+
+QWidget *PayPeriodsPage::buildChoices()
+{
+    auto *box = new QWidget(this);
+    CurrentPeriod = new QComboBox(box);
+    CurrentPeriod->setObjectName(QStringLiteral("CurrentPeriod"));
+    PayFrequency = new QComboBox(box);
+    PayFrequency->setObjectName(QStringLiteral("PayFrequency"));
+    PayFrequency->addItems(payFrequencies());
+    StartDate = new TypedDateEdit(session_.prompt, QDate(), QStringLiteral("yyyy/MM/dd"), box);
+    EndDate = new TypedDateEdit(session_.prompt, QDate(), QStringLiteral("yyyy/MM/dd"), box);
+    auto *form = new QFormLayout(box);
+    form->addRow(QStringLiteral("Huidige periode"), CurrentPeriod);
+    form->addRow(QStringLiteral("Betaal periode"), PayFrequency);
+    form->addRow(QStringLiteral("Begin datum verandering"), StartDate);
+    form->addRow(QStringLiteral("Einddatum verandering"), EndDate);
+    connect(CurrentPeriod, &QComboBox::activated, this, [this](int item) {
+        run([this, item] {
+            setCurrentPeriod(data_.Table6, data_.Tablemagt, CurrentPeriod->itemData(item).toInt());
+        });
+    });
+    connect(PayFrequency, &QComboBox::activated, this, [this](int item) {
+        run([this, item] {
+            setPayFrequency(data_.Tablemagt, PayFrequency->itemText(item));
+            postCompany(data_.Tablemagt);
+        });
+    });
+    const std::pair<TypedDateEdit *, PeriodBoundary> pickers[] = {
+        {StartDate, PeriodBoundary::Start}, {EndDate, PeriodBoundary::End}};
+    for (const auto &[picker, boundary] : pickers)
+        connect(picker, &TypedDateEdit::dateTyped, this, [this, boundary](const QDate &date) {
+            run([this, boundary, date] {
+                setPeriodDate(session_.databases, data_.Table6, data_.Tablemagt, boundary, date);
+            });
+        });
+    return box;
+}
+
+void PayPeriodsPage::buildGridMenu()
+{
+    GridMenu = new QMenu(this);
+    const std::pair<const char *, void (PayPeriodsPage::*)()> tools[] = {
+        {"Begindatum van periode is vandag", &PayPeriodsPage::Begindatumisvandag1Click},
+        {"Einddatum van periode is vandag", &PayPeriodsPage::Einddatumisvandag1Click},
+        {"Wysig \"opdateer\" status.", &PayPeriodsPage::Wysigopdateerstatus1Click},
+    };
+    for (const auto &[caption, tool] : tools)
+        connect(GridMenu->addAction(QString::fromLatin1(caption)), &QAction::triggered, this, tool);
+    connect(GridMenu->addAction(QStringLiteral("Wysig syfers reeds gepos")), &QAction::triggered,
+            this, &PayPeriodsPage::Wysigsyfersreedsgepos1Click);
+    connect(GridMenu->addAction(QStringLiteral("EMP Post")), &QAction::triggered, this,
+            &PayPeriodsPage::PostToEMP1Click);
+    Grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Grid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { GridMenu->popup(Grid->viewport()->mapToGlobal(at)); });
+}
+
+void PayPeriodsPage::run(const std::function<void()> &step)
+{
+    showingErrors(session_.prompt, step);
+    showCurrent();
+}
+
+void PayPeriodsPage::showCurrent()
+{
+    Table &company = data_.Tablemagt;
+    if (!data_.Table6.isActive() || !company.isActive())
+        return;
+    Grid->showCurrent();
+    fillCurrentPeriods();
+    PayFrequency->setCurrentIndex(
+        PayFrequency->findText(company.field("BetaalPeriode").asString()));
+    CurrentPeriod->setCurrentIndex(
+        CurrentPeriod->findData(int(company.field("Periode").asInteger())));
+}
+
+// The look-up lists the period numbers; reading them leaves the periods where they were.
+void PayPeriodsPage::fillCurrentPeriods()
+{
+    CurrentPeriod->clear();
+    for (int row = 0; row < model_->rowCount(); ++row) {
+        const QString number = model_->index(row, 0).data().toString();
+        CurrentPeriod->addItem(number, number.toInt());
+    }
+}
+
+void PayPeriodsPage::setEditing(bool editing)
+{
+    for (QWidget *control : {static_cast<QWidget *>(StartDate), static_cast<QWidget *>(EndDate),
+                             static_cast<QWidget *>(Button3), static_cast<QWidget *>(CurrentPeriod),
+                             static_cast<QWidget *>(PayFrequency)})
+        control->setEnabled(editing);
+    // Unlocked posted figures stay open whatever the page's own editing.
+    setGridEditable(editing || figuresUnlocked_);
+}
+
+void PayPeriodsPage::setGridEditable(bool editable)
+{
+    model_->setEditable(editable);
+    Grid->setEditTriggers(editable ? QAbstractItemView::DoubleClicked |
+                                         QAbstractItemView::EditKeyPressed |
+                                         QAbstractItemView::AnyKeyPressed
+                                   : QAbstractItemView::NoEditTriggers);
+    Grid->setStyleSheet(editable ? Open : Locked);
+}
+
+// The posted figures stay open for typing until the pay sheet closes.
+void PayPeriodsPage::Wysigsyfersreedsgepos1Click()
+{
+    if (!authorizationCodeTyped(session_,
+                                QStringLiteral("Authorization Code to edit values of Period table"),
+                                QStringLiteral("Please submit authorization code"), true))
+        return;
+    figuresUnlocked_ = true;
+    model_->setTable(&data_.Table6, periodColumns(true));
+    setGridEditable(true);
+}
+
+void PayPeriodsPage::Button2Click()
+{
+    run([this] { addNextPeriodOnPaySheet(session_, data_.Table6, data_.Tablemagt); });
+}
+
+void PayPeriodsPage::Button3Click()
+{
+    runDeletePeriod(session_, data_, this);
+    showCurrent();
+}
+
+void PayPeriodsPage::Begindatumisvandag1Click()
+{
+    run([this] {
+        datePeriodFromToday(session_, data_.Table6, data_.Tablemagt, DayOfToday::BeginsToday);
+    });
+}
+
+void PayPeriodsPage::Einddatumisvandag1Click()
+{
+    run([this] {
+        datePeriodFromToday(session_, data_.Table6, data_.Tablemagt, DayOfToday::EndsToday);
+    });
+}
+
+void PayPeriodsPage::Wysigopdateerstatus1Click()
+{
+    run([this] { changePostedStatus(session_, data_.Table6); });
+}
+
+void PayPeriodsPage::PostToEMP1Click()
+{
+    if (!empPost_) {
+        showNotBuiltYet(session_.prompt, QStringLiteral("EMP Post"));
+        return;
+    }
+    empPost_(this, highlightedPeriods());
+    showCurrent();
+}
+
+QList<int> PayPeriodsPage::highlightedPeriods() const
+{
+    QList<int> periods;
+    for (const QModelIndex &row : Grid->selectionModel()->selectedRows())
+        periods.append(model_->index(row.row(), 0).data().toInt());
+    return periods;
+}
+
+void PayPeriodsPage::RedigeerClick()
+{
+    Table &periods = data_.Table6;
+    if (periods.isActive() && !periods.isEmpty()) {
+        StartDate->setDate(periods.field("Begindatum").asDate());
+        EndDate->setDate(periods.field("Einddatum").asDate());
+    }
+    setEditing(true);
+}
+
+void PayPeriodsPage::leave()
+{
+    setEditing(false);
+    // A posted period on the pay sheet keeps the periods where they are.
+    if (session_.ViewingPastPeriod || !data_.Table6.isActive() || !data_.Tablemagt.isActive())
+        return;
+    run([this] { data_.Table6.findKey({data_.Tablemagt.field("Periode").asInteger()}); });
+}
+
+// A cell editor or the grid's pop-up menu taking the focus is no leaving.
+bool PayPeriodsPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Grid && event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason &&
+        !Grid->isAncestorOf(QApplication::focusWidget()) && data_.Table6.isActive() &&
+        data_.Tablemagt.isActive())
+        run([this] { copyCurrentPeriodDates(data_.Table6, data_.Tablemagt); });
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace velder

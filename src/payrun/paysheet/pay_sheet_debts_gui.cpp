@@ -1,0 +1,51 @@
+// The pay sheet's ways into the debt accounts: the ten debt buttons (in the
+// deduction lines), "Konsolideer skuldrekeninge" and the hidden
+// single-employee calculation on the "Rekening uitdrukke" page.
+#include "payrun/paysheet/pay_sheet_form.h"
+
+#include "core/session.h"
+#include "payrun/processing/single_employee_run.h"
+#include "platform/forms/not_built_yet.h"
+
+#include <QMenu>
+#include <QPushButton>
+
+namespace velder {
+
+void TFormbstaat::openDebtAccounts(DebtCaller caller, int line)
+{
+    if (!hooks_.debtAccounts) {
+        showNotBuiltYet(session_.prompt, QStringLiteral("Debt accounts"));
+        return;
+    }
+    if (run([&] { sheet_.post(); }))
+        run([&] { hooks_.debtAccounts(caller, line); });
+    showCurrent();
+}
+
+void TFormbstaat::addDebtMenu(QMenu *menu)
+{
+    connect(menu->addAction(QStringLiteral("Konsolideer skuldrekeninge")), &QAction::triggered,
+            this, [this] { openDebtAccounts(DebtCaller::ConsolidateMenu); });
+}
+
+void TFormbstaat::addSingleEmployeeButton(QWidget *page)
+{
+    auto *button = new QPushButton(QStringLiteral("&Berekeninge van 'n enkel persoon"), page);
+    button->setObjectName(QStringLiteral("SpeedButton21"));
+    button->hide();
+    connect(button, &QPushButton::clicked, this, &TFormbstaat::singleEmployeeCalculation);
+}
+
+void TFormbstaat::singleEmployeeCalculation()
+{
+    if (run([&] {
+            sheet_.post();
+            storeSingleEmployeeCalculation(session_, data_);
+        }))
+        openDebtAccounts(DebtCaller::SingleEmployee);
+    else
+        showCurrent();
+}
+
+} // namespace velder

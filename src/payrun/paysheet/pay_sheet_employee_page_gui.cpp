@@ -1,0 +1,87 @@
+// The function panel's employee page "Werknemer": the employee's photo, with
+// its pop-up menu to load or remove it, and the previous/next buttons of the
+// side pages.  Page Up and Page Down in the photo move as in the lines.
+#include "payrun/paysheet/pay_sheet_form.h"
+
+#include "core/session.h"
+#include "data/employee_photo.h"
+#include "data/formdata.h"
+#include "platform/forms/navigator_widget.h"
+#include "platform/forms/picture_file_gui.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace velder {
+
+namespace {
+
+constexpr int PhotoWidth = 160;
+constexpr int PhotoHeight = 200;
+
+} // namespace
+
+QWidget *TFormbstaat::employeePage()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(sideNavigator(page), 0, Qt::AlignLeft);
+    auto *pages = new QTabWidget(page);
+    auto *photoPage = new QWidget;
+    auto *photoLayout = new QVBoxLayout(photoPage);
+    photoLayout->addWidget(new QLabel(
+        QStringLiteral("Regskliek op foto blok om foto in te trek of uit te haal"), photoPage));
+    Photo = master_.picture(QStringLiteral("FotoKlein"), photoPage);
+    Photo->setFixedSize(PhotoWidth, PhotoHeight);
+    Photo->setFrameShape(QFrame::Box);
+    Photo->setFocusPolicy(Qt::ClickFocus);
+    Photo->installEventFilter(this);
+    Photo->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto *menu = new QMenu(Photo);
+    QAction *load = menu->addAction(QStringLiteral("Voer nuwe beeld in..."));
+    load->setObjectName(QStringLiteral("ImportPhoto"));
+    connect(load, &QAction::triggered, this, &TFormbstaat::importPhoto);
+    QAction *remove = menu->addAction(QStringLiteral("Verwyder huidige beeld"));
+    remove->setObjectName(QStringLiteral("RemovePhoto"));
+    connect(remove, &QAction::triggered, this, &TFormbstaat::removeShownPhoto);
+    connect(Photo, &QWidget::customContextMenuRequested, this,
+            [this, menu](const QPoint &at) { menu->popup(Photo->mapToGlobal(at)); });
+    photoLayout->addWidget(Photo);
+    photoLayout->addStretch();
+    pages->addTab(photoPage, QStringLiteral("Foto"));
+    layout->addWidget(pages, 1);
+    return page;
+}
+
+// Moves the pay sheet as the strip's navigator does and shows the side pages
+// afresh.
+NavigatorWidget *TFormbstaat::sideNavigator(QWidget *parent)
+{
+    auto *navigator = new NavigatorWidget({NavigatorButton::Prior, NavigatorButton::Next}, parent);
+    const auto moveAndReload = [this](void (Table::*move)()) {
+        moveShown(move);
+        loadRatings();
+    };
+    navigator->onPress(NavigatorButton::Prior, [moveAndReload] { moveAndReload(&Table::prior); });
+    navigator->onPress(NavigatorButton::Next, [moveAndReload] { moveAndReload(&Table::next); });
+    return navigator;
+}
+
+void TFormbstaat::importPhoto()
+{
+    const auto image = choosePicture(session_.prompt, session_.ProgramFolder);
+    if (!image)
+        return;
+    run([&] { storePhoto(data_.Table12, *image); });
+    showCurrent();
+}
+
+void TFormbstaat::removeShownPhoto()
+{
+    run([&] { removePhoto(session_, data_.Table12); });
+    showCurrent();
+}
+
+} // namespace velder

@@ -1,0 +1,108 @@
+// The function panel's page "Evaluering": the eleven ratings of the employee
+// master row linked to the pay sheet, each a list from "Nog nie ge-evalueer"
+// (0) to "Goed" (5), and their average.  The lists stay grey and disabled
+// until "Redigeer" and lock again when the page is left; choosing an item
+// stores the row at once.
+#include "payrun/paysheet/pay_sheet_form.h"
+
+#include "data/formdata.h"
+#include "platform/db/field.h"
+#include "platform/forms/form_pieces_gui.h"
+#include "platform/forms/navigator_widget.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace velder {
+
+namespace {
+
+// The lists in the page's order: field and caption.
+const std::pair<const char *, const char *> RatingLists[] = {
+    {"Bekwaamheid", "Bekwaamheid"},   {"Gedrag", "Gedrag"},
+    {"Kwaliteit", "Kwaliteit werk"},  {"Werktempo", "Werktempo"},
+    {"Netheid", "Netheid"},           {"Teenwoordig", "Teenwoordigheid"},
+    {"Houding", "Houding"},           {"Lojaliteit", "Lojaliteit"},
+    {"Fisiek", "Fisieke toestand"},   {"Geestes", "Geestes toestand"},
+    {"Betroubaar", "Betroubaarheid"},
+};
+
+const char *const Ratings[] = {"Nog nie ge-evalueer", "Swak",        "Ondergemiddeld",
+                               "Gemiddeld",           "Bogemiddeld", "Goed"};
+
+} // namespace
+
+QWidget *TFormbstaat::evaluationPage()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    auto *person = new QHBoxLayout;
+    person->addWidget(sideNavigator(page));
+    const std::pair<const char *, const char *> personFields[] = {
+        {"Nommer", "EvaluationNumber"}, {"Van & voorletters", "EvaluationName"}};
+    for (const auto &[field, name] : personFields) {
+        QLabel *shown = master_.display(QString::fromLatin1(field), page);
+        shown->setObjectName(QString::fromLatin1(name));
+        person->addWidget(shown);
+    }
+    person->addStretch();
+    layout->addLayout(person);
+    auto *lists = new QFormLayout;
+    QStringList ratings;
+    for (const char *rating : Ratings)
+        ratings.append(QString::fromLatin1(rating));
+    for (const auto &[field, caption] : RatingLists) {
+        auto *list = new QComboBox(page);
+        const QString name = QString::fromLatin1(field);
+        list->setObjectName(name);
+        list->addItems(ratings);
+        connect(list, &QComboBox::activated, this, [this, name](int rating) {
+            run([&] {
+                data_.Table12.edit();
+                data_.Table12.field(name).setInteger(rating);
+                data_.Table12.post();
+            });
+            showCurrent();
+        });
+        lists->addRow(QString::fromLatin1(caption), list);
+        RatingBoxes.append(list);
+    }
+    QLabel *average = master_.display(QStringLiteral("evalpunt"), page, [](const Field &value) {
+        return QString::number(value.asFloat(), 'f', 1);
+    });
+    lists->addRow(QStringLiteral("Gemiddeld - totaal uit 5"), average);
+    layout->addLayout(lists);
+    auto *edit = new QPushButton(QStringLiteral("Redigeer"), page);
+    edit->setObjectName(QStringLiteral("EditRatings"));
+    connect(edit, &QPushButton::clicked, this, [this] { unlockRatings(true); });
+    layout->addWidget(edit, 0, Qt::AlignLeft);
+    layout->addStretch();
+    unlockRatings(false);
+    return page;
+}
+
+// Each list shows its field of the master row; nothing without one.
+void TFormbstaat::loadRatings()
+{
+    Table &master = data_.Table12;
+    const bool hasRow = master.isActive() && !master.isEmpty();
+    for (QComboBox *list : RatingBoxes) {
+        int shown = -1;
+        if (hasRow)
+            if (const Field rating = master.field(list->objectName()); !rating.isNull())
+                shown = int(rating.asInteger());
+        list->setCurrentIndex(shown);
+    }
+}
+
+void TFormbstaat::unlockRatings(bool editing)
+{
+    setListsWritable(RatingBoxes, editing, QStringLiteral("lightgray"));
+}
+
+} // namespace velder

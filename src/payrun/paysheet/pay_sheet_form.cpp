@@ -1,0 +1,622 @@
+// The pay sheet's frame: its life, the period and employee strips, the
+// totals, the menus and the launchers of other forms.
+#include "payrun/paysheet/pay_sheet_form.h"
+
+#include "core/session.h"
+#include "data/formdata.h"
+#include "payrun/paysheet/pay_sheet_letters_gui.h"
+#include "payrun/paysheet/pay_sheet_tools.h"
+#include "platform/error.h"
+#include "platform/forms/navigator_widget.h"
+#include "platform/forms/not_built_yet.h"
+#include "platform/forms/show_errors.h"
+#include "platform/prompt/prompt.h"
+#include "setup/accounts/picker_panel_widget.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <array>
+
+namespace velder {
+
+namespace {
+
+constexpr int ShownWidth = 1039;
+constexpr int ShownHeight = 739;
+
+// The row's totals: caption and field.
+const std::pair<const char *, const char *> Totals[] = {
+    {"Gross Earnings", "TotVerd"},     {"Total deductions", "TotAft"},
+    {"Net Earning", "Netto"},          {"Pay out", "NKleing"},
+    {"Cash portion", "Kontver"},       {"Taxable amount", "BelasbareBedr"},
+    {"SDL Contribution", "SDLAmount"}, {"SDL Calc Total", "SDLCalcTot"},
+    {"Med Tax Credit", "Medcapped"},   {"Additional Credit", "ETI"},
+};
+
+// The English captions of the controls `ToEng` renames, by object name.
+const std::pair<const char *, const char *> EnglishCaptions[] = {
+    {"ClockingBox", "Clocking system present"},
+    {"ResetHeading", "Set"},
+    {"DeductionResetHeading", "Set"},
+    {"IndicatorHeading", "Indicator"},
+    {"CodeHeading", "Code"},
+    {"DeductionCodeHeading", "Code"},
+    {"ClearanceHeading", "Clearance no"},
+    {"BitBtn23", "Old payslips"},
+};
+
+// The procedures menu entries: Afrikaans and English caption, and what they do.
+struct Procedure {
+    const char *afrikaans;
+    const char *english;
+    PaySheetHook PaySheetHooks::*hook;
+    // What the pay sheet does around the form: nullptr for nothing.
+    void (TFormbstaat::*around)(const std::function<void()> &openForm);
+    int key = 0; // the Afrikaans entry's shortcut
+};
+
+const Procedure Procedures[] = {
+    {"Buite koevert transaksies", "Transactions outside envelope", &PaySheetHooks::outsideEnvelope,
+     nullptr},
+    {"&Ontslag - staan eers op die betrokke koevert",
+     "&Dismissal - first go to the employee's envelope", &PaySheetHooks::dismissal, nullptr},
+    {"Besigtig Personeell\u00EAer", "View personnel file", &PaySheetHooks::employeeFile,
+     &TFormbstaat::aroundEmployeeFile},
+    {"Tarief aanpassing", "Tariff adjustment", &PaySheetHooks::tariffIncrease,
+     &TFormbstaat::aroundTariffIncrease},
+    {"Opsies - kies eers en voltooi", "Options - choose first and complete",
+     &PaySheetHooks::printOptions, &TFormbstaat::aroundPrintOptions},
+    {"Bywoningsregister uitdrukke vir invul", "Print attendance registers to fill in",
+     &PaySheetHooks::attendanceRegister, &TFormbstaat::aroundAttendanceRegister},
+    {"Opsie1 : Invoer van bywoningsure en verlof", "Option1 : Enter attendance hours and leave",
+     &PaySheetHooks::hoursEntry, nullptr},
+    {"Opsie2 : Invoer bywoningstye en verlof", "Option2 : Enter attendance times and leave",
+     &PaySheetHooks::attendanceTimes, nullptr},
+    {"Spoed inskrywings = doen lone en verlof", "Speed entries and Leave", &PaySheetHooks::speedEntry,
+     &TFormbstaat::aroundSpeedEntries, Qt::Key_F4},
+    {"Doen Arbeidtoedeling", "Costing", &PaySheetHooks::labourAllocation,
+     &TFormbstaat::aroundPostedSheet},
+};
+
+// The payslip kinds: caption, hook, and the handler names of the Report,
+// Afrikaans and English menus' entries.
+struct PayslipEntry {
+    const char *caption;
+    PaySheetHook PaySheetHooks::*hook;
+    std::array<const char *, 3> handlers;
+};
+
+const PayslipEntry PayslipEntries[] = {
+    {"One payslip per page", &PaySheetHooks::onePayslipPerPage,
+     {"Onepayslipperpage1", "Onepayslipperpage2", "Onepayslipperpage3"}},
+    {"Two payslips per page", &PaySheetHooks::twoPayslipsPerPage,
+     {"wopayslipsperpage1", "wopayslipsperpage2", "wopayslipsperpage3"}},
+    {"A5 Payslip", &PaySheetHooks::a5Payslip, {"A5Payslip3", "A5Payslip1", "A5Payslip2"}},
+    {"A5 Piecework Payslip", &PaySheetHooks::a5PieceworkPayslip,
+     {"A5PiceworkPayslip1", "A5PieceworkPayslip1", "A5PieceworkPayslip2"}},
+    {"Payslip with Piecework", &PaySheetHooks::payslipWithPiecework,
+     {"PayslipwithPiecework1", "PayslipwithPiecework3", "PayslipwithPiecework2"}},
+    {"Dot Matrix Direct Print", &PaySheetHooks::dotMatrixDirectPrint,
+     {"DotMatrixDirectPrint1", "DotMatrixDirectPrint2", "DotMatrixDirectPrint3"}},
+    {"Dot Matrix Payslip", &PaySheetHooks::dotMatrixPayslip,
+     {"DotMatrixPayslpi1", "DotMatrixPayslip1", "DotMatrixPayslip2"}},
+};
+
+// The PDF payslip entries beside each "Payslip" menu.
+const PayslipEntry PdfPayslipEntries[] = {
+    {"E-Mail Paysheets", &PaySheetHooks::emailPdfPayslips,
+     {"EMailPayslips1", "EMailPaysheets1", "EMailPaysheets2"}},
+    {"Create PDF Paysheets", &PaySheetHooks::createPdfPayslips,
+     {"CreatePDFPaysheets1", "CreatePDFPaysheets2", "CreatePDFPaysheets3"}},
+};
+
+constexpr int ReportMenuIndex = 0;
+constexpr int AfrikaansMenuIndex = 1;
+constexpr int EnglishMenuIndex = 2;
+
+} // namespace
+
+TFormbstaat::TFormbstaat(Session &session, TFormdata &data, const PaySheetHooks &hooks,
+                         const QString &payrollName, QWidget *parent)
+    : QDialog(parent), session_(session), data_(data), hooks_(hooks), life_(session, data),
+      sheet_(data.Table16, session.prompt), company_(data.Tablemagt, session.prompt),
+      periods_(data.Table6, session.prompt), master_(data.Table12, session.prompt),
+      past_(session, data)
+{
+    setObjectName(QStringLiteral("Formbstaat"));
+    setWindowTitle(QStringLiteral("Doen Lone"));
+    life_.FormCreate();
+    auto *layout = new QVBoxLayout(this);
+    buildMenus();
+    layout->addWidget(buildPeriodStrip());
+    Front = new QStackedWidget(this);
+    SheetPage = new QWidget(Front);
+    auto *sheet = new QVBoxLayout(SheetPage);
+    sheet->addWidget(buildEmployeeStrip());
+    auto *lines = new QHBoxLayout;
+    lines->addWidget(buildEarningLines(), 3);
+    lines->addWidget(buildDeductionLines(), 2);
+    sheet->addLayout(lines, 1);
+    sheet->addWidget(buildTotals());
+    sheet->addWidget(buildLowerPages());
+    Front->addWidget(SheetPage);
+    buildCodePanel();
+    buildFunctionPanel();
+    layout->addWidget(Front, 1);
+    auto *foot = new QHBoxLayout;
+    ClockingBox = new QCheckBox(QStringLiteral("Klokkaart word gebruik"), this);
+    ClockingBox->setObjectName(QStringLiteral("ClockingBox"));
+    ClockingBox->setChecked(life_.settings.timeCardUsed);
+    CloseButton = new QPushButton(QStringLiteral("CLOSE"), this);
+    CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
+    SpeedButton59 = new QPushButton(QStringLiteral("Process"), this);
+    SpeedButton59->setObjectName(QStringLiteral("SpeedButton59"));
+    connect(SpeedButton59, &QPushButton::clicked, this, &TFormbstaat::processCommand);
+    foot->addWidget(ClockingBox);
+    foot->addStretch();
+    auto *speedEntries = new QPushButton(QStringLiteral("Speed Entries"), this);
+    speedEntries->setObjectName(QStringLiteral("SpeedButton45"));
+    connect(speedEntries, &QPushButton::clicked, this, [this] {
+        aroundSpeedEntries([this] { runHook(hooks_.speedEntry, QStringLiteral("Speed Entries")); });
+    });
+    foot->addWidget(speedEntries);
+    foot->addWidget(SpeedButton59);
+    foot->addWidget(CloseButton);
+    layout->addLayout(foot);
+    Edit51->setText(payrollName);
+    if (session_.Eng)
+        ToEng();
+    showTaxCodes(false);
+    showAccountBoxes();
+    showCurrent();
+    // Enter moves between the lines; it never presses a button.
+    for (QPushButton *button : findChildren<QPushButton *>())
+        button->setAutoDefault(false);
+}
+
+TFormbstaat::~TFormbstaat()
+{
+    closed_ = true;
+    try {
+        life_.FormDestroy();
+    } catch (const Error &error) {
+        session_.prompt.error(error.message());
+    }
+}
+
+QWidget *TFormbstaat::buildPeriodStrip()
+{
+    auto *strip = new QWidget(this);
+    auto *row = new QHBoxLayout(strip);
+    // The company's current period, or the posted period shown in its place.
+    const auto addPeriodField = [&](const char *caption, const char *current, const char *viewed) {
+        row->addWidget(new QLabel(QString::fromLatin1(caption), strip));
+        QLabel *currentField = company_.display(QString::fromLatin1(current), strip);
+        QLabel *viewedField = periods_.display(QString::fromLatin1(viewed), strip);
+        viewedField->setObjectName(QStringLiteral("Viewed") + QString::fromLatin1(viewed));
+        viewedField->hide();
+        row->addWidget(currentField);
+        row->addWidget(viewedField);
+        currentPeriodFields_.append(currentField);
+        viewedPeriodFields_.append(viewedField);
+    };
+    addPeriodField("Period number", "Periode", "Periodenr");
+    addPeriodField("from", "BPerDatum", "Begindatum");
+    addPeriodField("to", "EPerDatum", "Einddatum");
+    QLabel *shownPeriod = periods_.display(QStringLiteral("Periodenr"), strip);
+    shownPeriod->setToolTip(QStringLiteral("Period number of data displayed"));
+    row->addWidget(shownPeriod);
+    Edit51 = new QLineEdit(strip);
+    Edit51->setObjectName(QStringLiteral("Edit51"));
+    Edit51->setReadOnly(true);
+    row->addWidget(Edit51, 1);
+    PreviousPeriod = new QPushButton(QStringLiteral("<=="), strip);
+    PreviousPeriod->setObjectName(QStringLiteral("PreviousPeriod"));
+    PreviousPeriod->setToolTip(QStringLiteral("Dispay payslip info of the previous pay period "));
+    connect(PreviousPeriod, &QPushButton::clicked, this, &TFormbstaat::periodBack);
+    NextPeriod = new QPushButton(QStringLiteral("==>"), strip);
+    NextPeriod->setObjectName(QStringLiteral("NextPeriod"));
+    NextPeriod->setToolTip(QStringLiteral("Display the payslip info of the next pay period"));
+    connect(NextPeriod, &QPushButton::clicked, this, &TFormbstaat::periodForward);
+    row->addWidget(PreviousPeriod);
+    row->addWidget(NextPeriod);
+    auto *update = new QPushButton(QStringLiteral("<== Update period"), strip);
+    update->setObjectName(QStringLiteral("UpdatePeriod"));
+    update->setToolTip(QStringLiteral("This procedure takes you to the next period"));
+    connect(update, &QPushButton::clicked, this, &TFormbstaat::updatePeriodCommand);
+    row->addWidget(update);
+    auto *oldPayslips = new QPushButton(QStringLiteral("Vorige betaalstrokies"), strip);
+    oldPayslips->setObjectName(QStringLiteral("BitBtn23"));
+    oldPayslips->setEnabled(session_.ViewingPastPeriod);
+    connect(oldPayslips, &QPushButton::clicked, this,
+            [this] { runHook(hooks_.oldPayslips, QStringLiteral("Old payslips")); });
+    row->addWidget(oldPayslips);
+    return strip;
+}
+
+QWidget *TFormbstaat::buildEmployeeStrip()
+{
+    auto *strip = new QWidget(SheetPage);
+    auto *rows = new QVBoxLayout(strip);
+    auto *row = new QHBoxLayout;
+    rows->addLayout(row);
+    Nommer = readOnly(sheet_.lineEdit(QStringLiteral("Nommer"), strip), "lightgray");
+    Naam = readOnly(sheet_.lineEdit(QStringLiteral("Naam"), strip), "lightgray");
+    // "Redigeer" opens the name for typing for as long as the form is open.
+    auto *nameMenu = new QMenu(Naam);
+    QAction *editName = nameMenu->addAction(QStringLiteral("Redigeer"));
+    editName->setObjectName(QStringLiteral("EditName"));
+    connect(editName, &QAction::triggered, this, [this] {
+        Naam->setReadOnly(false);
+        Naam->setStyleSheet(QStringLiteral("QLineEdit { background: white; }"));
+    });
+    Naam->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Naam, &QWidget::customContextMenuRequested, this,
+            [this, nameMenu](const QPoint &at) { nameMenu->popup(Naam->mapToGlobal(at)); });
+    auto *back = new NavigatorWidget({NavigatorButton::First, NavigatorButton::Prior}, strip);
+    auto *on = new NavigatorWidget({NavigatorButton::Next, NavigatorButton::Last}, strip);
+    back->onPress(NavigatorButton::First, [this] { moveShown(&Table::first); });
+    back->onPress(NavigatorButton::Prior, [this] { moveShown(&Table::prior); });
+    on->onPress(NavigatorButton::Next, [this] { moveShown(&Table::next); });
+    on->onPress(NavigatorButton::Last, [this] { moveShown(&Table::last); });
+    DisplayTaxCodes = new QPushButton(QStringLiteral("Display Tax codes"), strip);
+    DisplayTaxCodes->setObjectName(QStringLiteral("DisplayTaxCodes"));
+    DisplayTaxCodes->setCheckable(true);
+    connect(DisplayTaxCodes, &QPushButton::toggled, this, &TFormbstaat::showTaxCodes);
+    row->addWidget(Nommer);
+    row->addWidget(back);
+    row->addWidget(Naam, 1);
+    row->addWidget(on);
+    row->addWidget(DisplayTaxCodes);
+    // The person's accounts differ from the general setup: the account setup
+    // then leaves his lines alone.
+    Opstelling = sheet_.booleanList(QStringLiteral("Opstelling"), strip);
+    Opstelling->installEventFilter(this);
+    row->addWidget(new QLabel(
+        QStringLiteral("Persoon se rekeninge verskil van die algemene opstelling"), strip));
+    row->addWidget(Opstelling);
+    rows->addWidget(buildSearchFields(strip));
+    return strip;
+}
+
+QWidget *TFormbstaat::buildTotals()
+{
+    auto *panel = new QWidget(SheetPage);
+    auto *grid = new QGridLayout(panel);
+    int place = 0;
+    for (const auto &[caption, field] : Totals) {
+        grid->addWidget(new QLabel(QString::fromLatin1(caption), panel), place % 2 * 2, place / 2);
+        QLabel *total = sheet_.display(QString::fromLatin1(field), panel);
+        // Clicked, a total takes Page Up and Page Down.
+        total->setFocusPolicy(Qt::ClickFocus);
+        total->installEventFilter(this);
+        grid->addWidget(total, place % 2 * 2 + 1, place / 2);
+        ++place;
+    }
+    // Shown only once the pay sheet has come back from a posted period.
+    QLabel *difference = master_.display(QStringLiteral("Totaal"), panel);
+    difference->setObjectName(QStringLiteral("Difference"));
+    difference->setToolTip(QStringLiteral("Difference from personel file"));
+    difference->setFocusPolicy(Qt::ClickFocus);
+    difference->installEventFilter(this);
+    difference->hide();
+    grid->addWidget(difference, 1, place / 2 + 1);
+    return panel;
+}
+
+void TFormbstaat::buildMenus()
+{
+    auto *bar = new QMenuBar(this);
+    QMenu *menu = bar->addMenu(QStringLiteral("MENU"));
+    AfrikaansProcedures = menu->addMenu(QStringLiteral("Basiese loon prosedures"));
+    EnglishProcedures = menu->addMenu(QStringLiteral("Basic wage procedures"));
+    addProcedures(AfrikaansProcedures, false);
+    addProcedures(EnglishProcedures, true);
+    QAction *taxCodes = menu->addAction(QStringLiteral("Belasting kodes"));
+    taxCodes->setEnabled(false);
+    for (const QString &caption : {QStringLiteral("Verwerk en druk opsommings"),
+                                   QStringLiteral("Process and print summary")})
+        connect(menu->addAction(caption), &QAction::triggered, this, &TFormbstaat::processCommand);
+    connect(menu->addAction(QStringLiteral("Vaardigheidsheffing")), &QAction::triggered, this,
+            &TFormbstaat::skillsLevyCommand);
+    for (const QString &caption :
+         {QStringLiteral("Pos = sluit periode af"), QStringLiteral("Update current period")})
+        connect(menu->addAction(caption), &QAction::triggered, this,
+                &TFormbstaat::updatePeriodCommand);
+    QAction *reminder = menu->addAction(QStringLiteral("Onthou om te rugsteun net voor Pos"));
+    reminder->setToolTip(QStringLiteral("Moet uit die betaallegger gaan om te kan rugsteun"));
+    connect(reminder, &QAction::triggered, this, &TFormbstaat::backupReminder);
+    connect(menu->addAction(QStringLiteral("Backup to FLASH DRIVE")), &QAction::triggered, this,
+            &TFormbstaat::backupReminder);
+    addDebtMenu(menu);
+    addImportMenus(menu);
+    QAction *labourCosting = menu->addAction(QStringLiteral("Velder Boer Labour Costing"));
+    labourCosting->setObjectName(QStringLiteral("VelderBoerLabourCosting1"));
+    connect(labourCosting, &QAction::triggered, this, [this, labourCosting] {
+        aroundPostedSheet([&] { runHook(hooks_.labourCosting, labourCosting->text()); });
+    });
+    for (const QString &caption :
+         {QStringLiteral("Belasting aanpassing"), QStringLiteral("Tax adjustments")})
+        connect(menu->addAction(caption), &QAction::triggered, this,
+                &TFormbstaat::taxAdjustmentCommand);
+    connect(menu->addAction(
+                QStringLiteral("Pos belasting verskille alleenlik na die transaksie l\u00EAer")),
+            &QAction::triggered, this, &TFormbstaat::postTaxDifferencesCommand);
+    const auto laterEntry = [this, bar](const QString &caption, const PaySheetHook *hook) {
+        QAction *action = bar->addAction(caption);
+        connect(action, &QAction::triggered, this,
+                [this, caption, hook] { runHook(hook ? *hook : PaySheetHook{}, caption); });
+    };
+    QAction *setup = bar->addAction(QStringLiteral("SETUP"));
+    connect(setup, &QAction::triggered, this,
+            [this] { showFunctionPage(QStringLiteral("Opstelling")); });
+    connect(bar->addAction(QStringLiteral("SPOED/SPEED")), &QAction::triggered, this, [this] {
+        aroundSpeedEntries([this] { runHook(hooks_.speedEntry, QStringLiteral("SPOED/SPEED")); });
+    });
+    laterEntry(QStringLiteral("Verlof"), &hooks_.leaveFile);
+    QMenu *special = bar->addMenu(QStringLiteral("Spesiale formules en funksies"));
+    connect(special->addAction(QStringLiteral("Calc leave for previous periods")),
+            &QAction::triggered, this, [this] {
+                runHook(hooks_.calcLeave, QStringLiteral("Calc leave for previous periods"));
+            });
+    // The bonus rewrites pay-sheet rows: what was typed is posted first.
+    connect(special->addAction(QStringLiteral("Jaarlikse bonus")), &QAction::triggered, this,
+            [this] {
+                if (hooks_.annualBonus)
+                    moveEmployee([this] { hooks_.annualBonus(this); });
+                else
+                    runHook({}, QStringLiteral("Jaarlikse bonus"));
+            });
+    addSpecialTools(special);
+    QAction *reprint = special->addAction(QStringLiteral("Herdruk van A5 Teksstate"));
+    reprint->setObjectName(QStringLiteral("HerdrukvanA5Teksstate1"));
+    connect(reprint, &QAction::triggered, this,
+            [this, reprint] { runHook(hooks_.textSheetReprint, reprint->text()); });
+    connect(bar->addAction(QStringLiteral("VERWERK/PROCESS")), &QAction::triggered, this,
+            &TFormbstaat::processCommand);
+    buildNavigationMenu(bar, menu);
+    ReportMenu = bar->addMenu(QStringLiteral("Report"));
+    addPayslipMenu(ReportMenu, ReportMenuIndex);
+    QMenu *history = bar->addMenu(QStringLiteral("Paysheet History"));
+    QAction *historyReport = history->addAction(QStringLiteral("Paysheet History Report"));
+    historyReport->setObjectName(QStringLiteral("PaysheetHistoryReport1"));
+    connect(historyReport, &QAction::triggered, this, [this, historyReport] {
+        runHook(hooks_.paysheetHistory, historyReport->text());
+    });
+    QAction *exit = bar->addAction(QStringLiteral("EXIT"));
+    connect(exit, &QAction::triggered, this, &QDialog::close);
+    QDialog::layout()->setMenuBar(bar);
+}
+
+void TFormbstaat::addProcedures(QMenu *menu, bool english)
+{
+    for (const Procedure &procedure : Procedures) {
+        const QString caption =
+            QString::fromUtf8(english ? procedure.english : procedure.afrikaans);
+        QAction *action = menu->addAction(caption);
+        if (procedure.key && !english)
+            action->setShortcut(QKeySequence(procedure.key));
+        connect(action, &QAction::triggered, this, [this, &procedure, caption] {
+            const auto openForm = [&] { runHook(hooks_.*procedure.hook, caption); };
+            if (procedure.around)
+                (this->*procedure.around)(openForm);
+            else
+                openForm();
+        });
+    }
+    // The text envelopes' entry is there but never shown.
+    QAction *envelopes =
+        menu->addAction(english ? QStringLiteral("Print pay envelopes")
+                                : QStringLiteral("Druk loonkoeverte / betaalstate"));
+    envelopes->setObjectName(english ? QStringLiteral("Printpayenvelopes1")
+                                     : QStringLiteral("Drukloonkoevertebetaalstate1"));
+    envelopes->setVisible(false);
+    connect(envelopes, &QAction::triggered, this, [this, envelopes] {
+        aroundPrintOptions([&] { runHook(hooks_.payEnvelopes, envelopes->text()); });
+    });
+    addPayslipMenu(menu, english ? EnglishMenuIndex : AfrikaansMenuIndex);
+    QAction *bankTransfers =
+        menu->addAction(english ? QStringLiteral("Electronic bank transfers")
+                                : QStringLiteral("Elektroniese bank oorplasing"));
+    connect(bankTransfers, &QAction::triggered, this,
+            [this] { showFunctionPage(QStringLiteral("Oorplasings")); });
+}
+
+void TFormbstaat::addPayslipMenu(QMenu *menu, int menuIndex)
+{
+    QMenu *payslips = menu->addMenu(QStringLiteral("Payslip"));
+    const auto add = [this, menuIndex](QMenu *to, const PayslipEntry &entry) {
+        const QString caption = QString::fromLatin1(entry.caption);
+        QAction *action = to->addAction(caption);
+        action->setObjectName(QString::fromLatin1(entry.handlers[menuIndex]));
+        connect(action, &QAction::triggered, this,
+                [this, &entry, caption] { runHook(hooks_.*entry.hook, caption); });
+    };
+    for (const PayslipEntry &entry : PayslipEntries)
+        add(payslips, entry);
+    for (const PayslipEntry &entry : PdfPayslipEntries)
+        add(menu, entry);
+}
+
+QLineEdit *TFormbstaat::readOnly(QLineEdit *edit, const char *colour)
+{
+    edit->setReadOnly(true);
+    edit->setStyleSheet(QStringLiteral("QLineEdit { background: %1; }").arg(colour));
+    return edit;
+}
+
+void TFormbstaat::ToEng()
+{
+    setWindowTitle(QStringLiteral("Do Wages"));
+    for (const auto &[name, english] : EnglishCaptions) {
+        QWidget *control = findChild<QWidget *>(QString::fromLatin1(name));
+        if (auto *label = qobject_cast<QLabel *>(control))
+            label->setText(QString::fromLatin1(english));
+        else if (auto *button = qobject_cast<QAbstractButton *>(control))
+            button->setText(QString::fromLatin1(english));
+    }
+    CodePanel->CancelButton->setText(QStringLiteral("Cancel"));
+    panelToEnglish();
+}
+
+void TFormbstaat::moveEmployee(const std::function<void()> &move)
+{
+    run([&] { sheet_.moveWith(move); });
+    showCurrent();
+}
+
+void TFormbstaat::showCurrent()
+{
+    if (!sheet_.table().isActive())
+        return;
+    sheet_.read();
+    company_.read();
+    periods_.read();
+    if (!session_.ViewingPastPeriod) {
+        master_.read();
+        showIssuedItems();
+        Letters->showCurrent();
+    }
+}
+
+bool TFormbstaat::run(const std::function<void()> &step)
+{
+    return showingErrors(session_.prompt, step);
+}
+
+void TFormbstaat::runHook(const PaySheetHook &hook, const QString &caption)
+{
+    if (!hook) {
+        showNotBuiltYet(session_.prompt, caption);
+        return;
+    }
+    run([&] { hook(this); });
+    showCurrent();
+}
+
+// The speed entries open on their deductions tab.
+void TFormbstaat::aroundSpeedEntries(const std::function<void()> &openForm)
+{
+    session_.SpeedEntryPage = 1;
+    openForm();
+}
+
+// The employee file over the current employee; his job title and sex come
+// back to the pay sheet.
+void TFormbstaat::aroundEmployeeFile(const std::function<void()> &openForm)
+{
+    if (!run([&] {
+            sheet_.post();
+            session_.PaySheetOpen = true;
+            data_.Table9.open();
+            data_.Table10.open();
+        }))
+        return;
+    openForm();
+    run([&] {
+        life_.FormActivate();
+        copyEmployeeToPaySheet(data_);
+        data_.Table9.close();
+        data_.Table10.close();
+    });
+    showCurrent();
+}
+
+// The raised rates carry into the overtime rates when the person agrees.
+void TFormbstaat::aroundTariffIncrease(const std::function<void()> &openForm)
+{
+    session_.IncreaseFromPaySheet = true;
+    openForm();
+    if (hooks_.tariffIncrease)
+        moveEmployee([this] { updateOvertimeRates(session_, data_); });
+}
+
+// Forms that read the pay sheet's figures see what was typed.
+void TFormbstaat::aroundPostedSheet(const std::function<void()> &openForm)
+{
+    if (run([this] { sheet_.post(); }))
+        openForm();
+}
+
+// The print options leave the pay sheet on the employee it was on.
+void TFormbstaat::aroundPrintOptions(const std::function<void()> &openForm)
+{
+    const QVariant employee = data_.Table16.field("Nommer").storedValue();
+    openForm();
+    run([&] { data_.Table16.findKey({employee}); });
+    showCurrent();
+}
+
+// The register form closes tables the pay sheet works on.
+void TFormbstaat::aroundAttendanceRegister(const std::function<void()> &openForm)
+{
+    openForm();
+    run([&] {
+        for (Table *table : {&data_.Tablemagt, &data_.Table6, &data_.Table16, &data_.Table4})
+            if (!table->isActive())
+                table->open();
+    });
+    showCurrent();
+}
+
+void TFormbstaat::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    run([&] { life_.FormShow(Edit51->text()); });
+    LowerPages->setCurrentWidget(WorkerSetup);
+    resize(ShownWidth, ShownHeight);
+    showCurrent();
+    entryField({LineColumn::Quantity, 1})->setFocus();
+    if (session_.DeductionReport)
+        showFunctionPage(QStringLiteral("Rekening uitdrukke"));
+}
+
+bool TFormbstaat::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate && !closed_) {
+        run([&] { life_.FormActivate(); });
+        showAccountBoxes();
+        showCurrent();
+    }
+    return QDialog::event(event);
+}
+
+// Every way out (CLOSE, EXIT, the close box, Escape) ends here.
+void TFormbstaat::done(int result)
+{
+    if (!closed_) {
+        // What was typed is stored first; a refused row keeps the form open.
+        if (!run([&] { sheet_.post(); }))
+            return;
+        life_.settings.timeCardUsed = ClockingBox->isChecked();
+        closed_ = true;
+        run([&] { life_.FormClose(); });
+    }
+    QDialog::done(result);
+}
+
+void runPaySheet(Session &session, TFormdata &data, const PaySheetHooks &hooks,
+                 const QString &payrollName, QWidget *parent)
+{
+    showingErrors(session.prompt, [&] {
+        TFormbstaat form(session, data, hooks, payrollName, parent);
+        form.exec();
+    });
+}
+
+} // namespace velder

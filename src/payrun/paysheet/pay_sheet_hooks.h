@@ -1,0 +1,79 @@
+// The pay sheet's entries into forms built elsewhere.  Each gets the pay
+// sheet as its parent; an entry left empty tells the person that it is not
+// available yet.
+#pragma once
+
+#include "core/emp_handover.h"
+#include "payrun/debts/debt_accounts.h"
+#include "payslips/bankfiles/bank_page_keys.h"
+
+#include <QList>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace velder {
+
+using PaySheetHook = std::function<void(QWidget *parent)>;
+// Opens a form over the periods highlighted on the "Periodes" page: their
+// numbers, in the order they were chosen.
+using PeriodsHook = std::function<void(QWidget *parent, const QList<int> &periods)>;
+
+// Runs a step that moves the pay sheet's current row: what was typed is
+// posted first, the sheet shows the row the step left it on, and a failure
+// is said.
+using PaySheetMove = std::function<void(const std::function<void()> &step)>;
+// Builds the bank page of the function panel, which takes it over, on the
+// settings the pay sheet keeps for it.
+using BankPageHook =
+    std::function<QWidget *(const PaySheetMove &moveSheet, const BankPageKeys &keys)>;
+// Opens the debt-accounts dialog as `caller` does (`line` 1..10 for a debt button).
+using DebtAccountsHook = std::function<void(DebtCaller caller, int line)>;
+
+struct PaySheetHooks {
+    PaySheetHook outsideEnvelope;    // the outside-envelope batch TBuiteBondelForm
+    PaySheetHook dismissal;          // the dismissal form TFormOntslag
+    PaySheetHook employeeFile;       // the employee file TFormIndiens
+    PaySheetHook tariffIncrease;     // TVerhoging
+    PaySheetHook printOptions;       // TBSOpsies
+    PaySheetHook attendanceRegister; // TAboutBox
+    PaySheetHook hoursEntry;         // TUreForm
+    PaySheetHook attendanceTimes;    // TRegisterForm
+    PaySheetHook oldPayslips;        // "Old payslips", with the layout dialog
+    PaySheetHook rebuildHistory;     // "Rebuild History from Paysheets"
+    DebtAccountsHook debtAccounts;   // TTabbedSkuldDlg
+    PaySheetHook speedEntry;         // "SPOED/SPEED"
+    PaySheetHook leaveFile;          // TFormVerlof
+    PaySheetHook calcLeave;          // TFormCalcLeave
+    PaySheetHook annualBonus;        // TBonusBerekeningForm, "Jaarlikse bonus"
+    PaySheetHook labourAllocation;   // TFormToedeel, "Doen Arbeidtoedeling" / "Costing"
+    PaySheetHook labourCosting;      // TFormLabourCosting, "Velder Boer Labour Costing"
+    PaySheetHook farmPieceworkImport; // TFormVelderBoerPiecework, "Import From Cloud"
+    PaySheetHook importFormats;       // TFormImportFormat, "Format of Imports"
+    // The "Payslip" menus' five kinds (TFormbstaat's report payslips).
+    PaySheetHook onePayslipPerPage;    // FR_A4Paysheet
+    PaySheetHook twoPayslipsPerPage;   // FR_DoublePaysheet
+    PaySheetHook a5Payslip;            // FR_A5Payslip
+    PaySheetHook a5PieceworkPayslip;   // FR_PieceworkSlip
+    PaySheetHook payslipWithPiecework; // FR_PayslipWithPiecework
+    PaySheetHook dotMatrixDirectPrint; // the dot-matrix pay sheets to "LPT1" or "LPT2"
+    PaySheetHook dotMatrixPayslip;     // FR_A5MatrixPayslip
+    PaySheetHook emailPdfPayslips;     // TEMailPayslips with Email 1
+    PaySheetHook createPdfPayslips;    // TEMailPayslips with Email 0
+    PaySheetHook paysheetHistory;      // TFormPaysheet
+    // The text envelopes and URB pay sheets: "Druk loonkoeverte / betaalstate"
+    // and "Print pay envelopes", both hidden.
+    PaySheetHook payEnvelopes;
+    PaySheetHook textSheetReprint;     // THerdrukForm, "Herdruk van A5 Teksstate"
+    BankPageHook bankTransfers;        // "Oorplasings": the bank, card and wallet files
+    // TFormEMP, the EMP201 month dialog of the update: nothing when cancelled.
+    std::function<std::optional<EmpMonthHandOver>(QWidget *parent)> empMonth;
+    PeriodsHook empPost; // "EMP Post": TFormEMPPost
+
+    // The ranges of "Belasting aanpassing": TBSOpsies without its type,
+    // period and direct-print parts.
+    PaySheetHook taxAdjustmentRanges;
+};
+
+} // namespace velder

@@ -1,0 +1,302 @@
+// The steps of the pay sheet's life, in the order the form runs them.
+#include "payrun/paysheet/pay_sheet_life.h"
+
+#include "payrun/debts/debt_table_check.h"
+
+#include "core/session.h"
+#include "data/formdata.h"
+#include "data/pay_sheet_rules.h"
+#include "platform/db/calculation_paused.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
+#include "platform/prompt/prompt.h"
+#include "setup/accounts/accounts.h"
+#include "setup/payroll_settings_files.h"
+
+#include <QHash>
+
+namespace velder {
+
+namespace {
+
+void openIfClosed(Table &table)
+{
+    if (!table.isActive())
+        table.open();
+}
+
+bool hasNumber(Table &paySheet)
+{
+    return !paySheet.isEmpty() && !paySheet.field(QStringLiteral("Nommer")).isNull();
+}
+
+// The views the form's going closes.
+Table TFormdata::*const ViewsClosedAtTheEnd[] = {
+    &TFormdata::Table1,    &TFormdata::Table18, &TFormdata::Table38, &TFormdata::Table36,
+    &TFormdata::Table19,   &TFormdata::Table16, &TFormdata::Table34, &TFormdata::Table8,
+    &TFormdata::Table9,    &TFormdata::Table10, &TFormdata::Table4,  &TFormdata::Table12,
+    &TFormdata::Table7,    &TFormdata::Table6,  &TFormdata::Table5,  &TFormdata::Table57,
+    &TFormdata::Tablemagt, &TFormdata::Table43, &TFormdata::Table27, &TFormdata::Table28,
+    &TFormdata::Table39,   &TFormdata::Table41, &TFormdata::Table42,
+};
+
+struct JobTitleAndSex {
+    QString jobTitle; // Posbenaming
+    QString sex;      // Geslag
+};
+
+void copyJobTitleAndSex(Table &paySheet, const JobTitleAndSex &employee)
+{
+    paySheet.field(QStringLiteral("Posnaam")).setString(employee.jobTitle);
+    paySheet.field(QStringLiteral("Geslag")).setString(employee.sex);
+}
+
+void copyJobTitleAndSex(Table &paySheet, Table &master)
+{
+    copyJobTitleAndSex(paySheet, {master.field(QStringLiteral("Posbenaming")).asString(),
+                                  master.field(QStringLiteral("Geslag")).asString()});
+}
+
+// Every employee's job title and sex by number, read in one pass: the
+// numbering needs these two fields of each, not the whole master row.
+QHash<qint64, JobTitleAndSex> jobTitlesAndSexes(Databases &databases, const QString &folder)
+{
+    Query query(databases);
+    query.setDatabaseFolder(folder);
+    query.setSql(QStringLiteral("SELECT Nommer, Posbenaming, Geslag FROM {db}.AANSTEL "
+                                "WHERE Nommer IS NOT NULL ORDER BY Nommer, rowid"));
+    query.open();
+    QHash<qint64, JobTitleAndSex> employees;
+    for (query.first(); !query.eof(); query.next()) {
+        const qint64 number = query.value(QStringLiteral("Nommer")).toLongLong();
+        if (!employees.contains(number)) // the first row of a number, as findKey finds it
+            employees.insert(number, {query.value(QStringLiteral("Posbenaming")).toString(),
+                                      query.value(QStringLiteral("Geslag")).toString()});
+    }
+    return employees;
+}
+
+} // namespace
+
+void copyEmployeeToPaySheet(TFormdata &data)
+{
+    Table &paySheet = data.Table16;
+    if (!hasNumber(paySheet) || data.Table12.isEmpty())
+        return;
+    paySheet.edit();
+    copyJobTitleAndSex(paySheet, data.Table12);
+    paySheet.post();
+}
+
+bool outsidePayPeriod(const QDateTime &now, const QDate &first, const QDate &last)
+{
+    if (!first.isValid() || !last.isValid())
+        return true;
+    return now < first.startOfDay() || now > last.addDays(1).startOfDay();
+}
+
+PaySheetLife::PaySheetLife(Session &session, TFormdata &data) : session_(session), data_(data) {}
+
+void PaySheetLife::FormCreate()
+{
+    session_.IssueItemChoice = 0;
+    for (Table *table : {&data_.Table1, &data_.Table26, &data_.TableOntslag, &data_.Tablemagt,
+                         &data_.Table6, &data_.Table16, &data_.Table12})
+        openIfClosed(*table);
+    session_.PaySheetOpen = true;
+    try {
+        loadSettingsAndRows();
+    } catch (...) {
+        // A pay sheet that failed to open leaves nothing saying it is open.
+        session_.PaySheetOpen = false;
+        ResetIni.reset();
+        data_.Table12.clearMasterSource();
+        data_.Table12.refresh();
+        throw;
+    }
+}
+
+void PaySheetLife::loadSettingsAndRows()
+{
+    ResetIni.emplace(inFolder(session_.PayrollFolder, ResetFile));
+    session_.HoursPerDay = readHoursPerDay(session_.PayrollFolder, session_.prompt);
+    settings = readPaySheetSettings(session_.PayrollFolder);
+
+    session_.ViewingPastPeriod = false;
+    data_.Tablemagt.first();
+    loadAccountSetup(session_, data_.Table1);
+    recalculateCurrentRow();
+    data_.Table6.findKey({data_.Tablemagt.field(QStringLiteral("Periode")).asInteger()});
+    numberRows();
+    linkEmployeeMaster();
+
+    session_.PayslipBalance = readPayslipBalances(session_.PayrollFolder);
+    session_.PayrolNature = {};
+    session_.PieceWorkHourAccounts = readPieceWorkHourAccounts(session_.PayrollFolder);
+    data_.Table16.refresh();
+}
+
+void PaySheetLife::FormActivate()
+{
+    // A posted period shows with the pay sheet closed.
+    if (!session_.ViewingPastPeriod)
+        linkEmployeeMaster();
+    data_.Tablemagt.first();
+    loadAccountSetup(session_, data_.Table1);
+}
+
+void PaySheetLife::FormShow(const QString &payrollName)
+{
+    takeServiceDates();
+    dropRowsWithoutNumber();
+    checkDebtTable(data_);
+    const QDate first = data_.Tablemagt.field("BPerDatum").asDate();
+    const QDate last = data_.Tablemagt.field("EPerDatum").asDate();
+    if (outsidePayPeriod(session_.now(), first, last))
+        session_.prompt.inform(OutsidePayPeriodMessage);
+    roundUpNetPay();
+    session_.StalselNaam = payrollName;
+    data_.Table16.refresh();
+}
+
+void PaySheetLife::FormClose()
+{
+    Table &paySheet = data_.Table16;
+    if (paySheet.isActive() && paySheet.state() != DatasetState::Browse)
+        paySheet.post();
+    for (Table *table : {&data_.Table26, &data_.TableOntslag, &data_.Table1})
+        table->close();
+    savePaySheetSettings(session_.PayrollFolder, settings);
+    ResetIni.reset();
+    session_.PaySheetOpen = false;
+
+    data_.Table3.close();
+    paySheet.close();
+    session_.ViewingPastPeriod = false;
+    // The employee master follows the pay sheet only while the form lives.
+    data_.Table12.clearMasterSource();
+    data_.Table12.close();
+    session_.StalselNaam.clear();
+    session_.PayrolNature = {};
+    savePayslipBalances(session_.PayrollFolder, session_.PayslipBalance);
+}
+
+void PaySheetLife::FormDestroy()
+{
+    for (Table TFormdata::*view : ViewsClosedAtTheEnd)
+        (data_.*view).close();
+}
+
+void PaySheetLife::linkEmployeeMaster()
+{
+    linkEmployeeMasterToPaySheet(data_);
+}
+
+void linkEmployeeMasterToPaySheet(TFormdata &data)
+{
+    Table &master = data.Table12;
+    master.setIndexName(QStringLiteral("SNumeries"));
+    master.setMasterSource(&data.Table16, {QStringLiteral("Nommer")});
+    master.refresh();
+    data.Table16.refresh();
+}
+
+// The current row's figures are brought up to date and stored.  A row
+// without a number cannot be stored; FormShow removes it.
+void PaySheetLife::recalculateCurrentRow()
+{
+    Table &paySheet = data_.Table16;
+    if (!hasNumber(paySheet))
+        return;
+    if (paySheet.state() == DatasetState::Browse)
+        paySheet.edit();
+    Table16CalcFields(data_, paySheet);
+    paySheet.post();
+}
+
+// `Volgnr` becomes 1..n in the pay sheet's order, and each row takes its
+// employee's job title and sex from the master.
+void PaySheetLife::numberRows()
+{
+    Table &paySheet = data_.Table16;
+    const auto progress = session_.prompt.progress(QStringLiteral("Ken volgnommers toe"));
+    progress->setMaximum(paySheet.recordCount());
+    Transaction transaction(session_.databases);
+    const QHash<qint64, JobTitleAndSex> employees =
+        jobTitlesAndSexes(session_.databases, data_.Table12.databaseFolder());
+    PaySheetFiguresPaused figures(data_); // the numbering reads none of them
+    int sequence = 0;
+    for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
+        progress->step();
+        if (!hasNumber(paySheet))
+            continue;
+        paySheet.edit();
+        paySheet.field(QStringLiteral("Volgnr")).setInteger(++sequence);
+        const auto employee =
+            employees.constFind(paySheet.field(QStringLiteral("Nommer")).asInteger());
+        if (employee != employees.constEnd())
+            copyJobTitleAndSex(paySheet, *employee);
+        paySheet.post();
+    }
+    figures.resume();
+    transaction.commit();
+    paySheet.first();
+}
+
+// Each employee's date of engagement becomes that of his latest service
+// period (kept when he has none), and an `ETI` of "X" is cleared.
+void PaySheetLife::takeServiceDates()
+{
+    Table &paySheet = data_.Table16;
+    Table &master = data_.Table12;
+    Table &history = data_.TableOntslag;
+    Transaction transaction(session_.databases);
+    // The walk only moves the employee view and reads neither's figures; the
+    // employee's would read the pay-sheet row whole.
+    PaySheetFiguresPaused figures(data_);
+    CalculationPaused employeeFigures(master);
+    for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
+        if (master.isEmpty())
+            continue;
+        master.edit();
+        if (!history.isEmpty()) {
+            history.last();
+            master.field(QStringLiteral("Datum indiens"))
+                .setDate(history.field(QStringLiteral("Indiensdatum")).asDate());
+        }
+        if (master.field(QStringLiteral("ETI")).asString() == QStringLiteral("X"))
+            master.field(QStringLiteral("ETI")).setString(QString());
+        master.post();
+    }
+    figures.resume();
+    employeeFigures.resume(); // the employee's read the pay sheet's
+    transaction.commit();
+}
+
+// Rows without an employee number are a left-over, not an employee's pay:
+// they go whatever the user's right to delete pay-sheet rows.
+void PaySheetLife::dropRowsWithoutNumber()
+{
+    Table &paySheet = data_.Table16;
+    paySheet.first();
+    if (paySheet.isEmpty() || hasNumber(paySheet))
+        return;
+    Query remove(session_.databases);
+    remove.setDatabaseFolder(paySheet.databaseFolder());
+    remove.setSql(
+        QStringLiteral("DELETE FROM {db}.%1 WHERE Nommer IS NULL").arg(paySheet.tableName()));
+    remove.execute();
+    paySheet.refresh();
+    paySheet.first();
+}
+
+// Every showing sets the net pay's rounding direction to upward.
+void PaySheetLife::roundUpNetPay()
+{
+    Table &company = data_.Tablemagt;
+    company.edit();
+    company.field(QStringLiteral("Afronding1")).setString(QStringLiteral("Na Bo"));
+    company.post();
+}
+
+} // namespace velder

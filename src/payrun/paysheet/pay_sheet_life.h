@@ -1,0 +1,74 @@
+// The pay sheet's life without its screen: what happens when the form is
+// created, becomes active, is shown, is closed and goes.  The form TFormbstaat
+// calls these steps and does its own screen work around them; the clock-data
+// processing makes the pay sheet without showing it and runs FormCreate alone.
+//
+// While it lives the session's `PaySheetOpen` is set, `ResetIni` is open, the
+// employee master follows the pay sheet's current row and `AccountSetup`
+// holds the first twenty pay accounts.
+#pragma once
+
+#include "payrun/paysheet/pay_sheet_settings.h"
+#include "platform/ini/ini_file.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace velder {
+
+class TFormdata;
+struct Session;
+
+inline const QString OutsidePayPeriodMessage = QStringLiteral(
+    "Computer date is not within current pay period. Tax tables and age calculations is "
+    "dependant on computer date.");
+
+// True when `now` lies before the period's first day or after its last day
+// (dates count from midnight).
+bool outsidePayPeriod(const QDateTime &now, const QDate &first, const QDate &last);
+
+// The current pay-sheet row takes its employee's job title and sex from the
+// employee master's current row and is stored.
+void copyEmployeeToPaySheet(TFormdata &data);
+
+class PaySheetLife {
+public:
+    PaySheetLife(Session &session, TFormdata &data);
+
+    // Opens the tables, reads the settings files, loads the account cache,
+    // brings the current row up to date and numbers the rows.
+    void FormCreate();
+    // Links the employee master, refreshes and reloads the account cache.
+    void FormActivate();
+    // Takes the employment dates, drops a first row without a number, warns
+    // outside the pay period and keeps the payroll name for the reports.
+    void FormShow(const QString &payrollName);
+    // Stores a pending edit, writes the settings files back, closes the tables.
+    void FormClose();
+    void FormDestroy();
+
+    // The fields of the screen that the settings files fill.
+    PaySheetSettings settings;
+    // "RESET.INI" of the payroll, open from FormCreate to FormClose.
+    std::optional<IniFile> ResetIni;
+
+private:
+    void loadSettingsAndRows();
+    void linkEmployeeMaster();
+    void recalculateCurrentRow();
+    void numberRows();
+    void takeServiceDates();
+    void dropRowsWithoutNumber();
+    void roundUpNetPay();
+
+    Session &session_;
+    TFormdata &data_;
+};
+
+// The employee master (`Table12`, index "SNumeries") follows the pay sheet's
+// current employee; both are read again.
+void linkEmployeeMasterToPaySheet(TFormdata &data);
+
+} // namespace velder

@@ -1,0 +1,340 @@
+// The pay sheet's lines: ten earnings and ten deductions on their amount
+// face or their code face, the keyboard moves between the entry fields, the
+// account setup from a description and the choice of a line's SARS code.
+#include "payrun/paysheet/pay_sheet_form.h"
+
+#include "core/session.h"
+#include "data/formdata.h"
+#include "data/pay_sheet_rules.h"
+#include "platform/money/typed_amount.h"
+#include "setup/accounts/account_editor_dialog.h"
+#include "setup/accounts/picker_panel_widget.h"
+#include "setup/reference/sars_codes.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
+
+namespace velder {
+
+namespace {
+
+constexpr int PayLineCount = 10;
+const char *const LineProperty = "line";
+
+// The number of the SpeedButton beside the code of line 1..20.
+constexpr int CodeButtonNumbers[20] = {1,  2,  3,  4,  15, 16, 17, 23, 24, 25,
+                                       22, 26, 27, 28, 29, 30, 31, 32, 33, 34};
+
+const SarsPickerTexts CodeTexts{
+    QStringLiteral("Kies binnelandse of buitelandse kodes en dubbelkliek op die kode"),
+    QStringLiteral("Binnelandse kodes"),
+    QStringLiteral("Buitelandse kodes"),
+    QString(),
+    QStringLiteral("Terug"),
+    {QStringLiteral("Kode"), QStringLiteral("BuiteKode"), QStringLiteral("Beskrywing"),
+     QStringLiteral("Grp"), QStringLiteral("GrpBeskrywing")}};
+
+QString codeField(int line)
+{
+    return QStringLiteral("Kode%1").arg(line, 2, 10, QLatin1Char('0'));
+}
+
+QLabel *heading(const QString &text, const char *name, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    if (name)
+        label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+// Puts a line's description and the controls of its two faces into row
+// `line` of the grid, the code face from `codeColumn` on.
+void placeLine(QGridLayout *grid, int line, QWidget *description, const QList<QWidget *> &amounts,
+               int codeColumn, const QList<QWidget *> &codes)
+{
+    grid->addWidget(description, line, 0);
+    for (int column = 0; column < amounts.size(); ++column)
+        grid->addWidget(amounts[column], line, column + 1);
+    for (int column = 0; column < codes.size(); ++column)
+        grid->addWidget(codes[column], line, codeColumn + column);
+}
+
+std::optional<LineKey> lineKeyOf(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+        return LineKey::Left;
+    case Qt::Key_Right:
+        return LineKey::Right;
+    case Qt::Key_Up:
+        return LineKey::Up;
+    case Qt::Key_Down:
+        return LineKey::Down;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return LineKey::Enter;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+QLineEdit *TFormbstaat::entry(const QString &field, QWidget *parent)
+{
+    QLineEdit *edit = sheet_.lineEdit(field, parent);
+    edit->setStyleSheet(QStringLiteral("QLineEdit { background: #ffffe1; }"));
+    edit->installEventFilter(this);
+    return edit;
+}
+
+// The code face of account 1..20: reset mode, code button, SARS code and
+// the indicator or clearance number.
+QList<QWidget *> TFormbstaat::codeControls(int account, const QString &resetField,
+                                           const QString &lastField, QWidget *parent)
+{
+    CodeButtons[account - 1] = new QToolButton(parent);
+    return {sheet_.lineEdit(resetField, parent), CodeButtons[account - 1],
+            sheet_.lineEdit(codeField(account), parent), sheet_.lineEdit(lastField, parent)};
+}
+
+QWidget *TFormbstaat::buildEarningLines()
+{
+    auto *box = new QGroupBox(SheetPage);
+    box->setObjectName(QStringLiteral("EarningLines"));
+    auto *grid = new QGridLayout(box);
+    const QList<QWidget *> amountHeadings = {heading(QStringLiteral("Hoev"), nullptr, box),
+                                             heading(QStringLiteral("Tarief"), nullptr, box),
+                                             heading(QStringLiteral("Bedrag"), nullptr, box),
+                                             heading(QStringLiteral("Eenh"), nullptr, box)};
+    const QList<QWidget *> codeHeadings = {
+        heading(QStringLiteral("Vas"), "ResetHeading", box),
+        heading(QStringLiteral("Kode"), "CodeHeading", box),
+        heading(QStringLiteral("RF Indikator"), "IndicatorHeading", box)};
+    grid->addWidget(heading(QStringLiteral("Verdienste"), nullptr, box), 0, 0);
+    for (int column = 0; column < amountHeadings.size(); ++column)
+        grid->addWidget(amountHeadings[column], 0, column + 1);
+    grid->addWidget(codeHeadings[0], 0, 6);
+    grid->addWidget(codeHeadings[1], 0, 7, 1, 2);
+    grid->addWidget(codeHeadings[2], 0, 9);
+    amountFace_ << amountHeadings;
+    codeFace_ << codeHeadings;
+    for (int line = 1; line <= PayLineCount; ++line) {
+        const QString k = QString::number(line);
+        QLineEdit *description = sheet_.lineEdit(QStringLiteral("Beskr") + k, box);
+        Units[line - 1] = readOnly(new QLineEdit(box), "white");
+        Units[line - 1]->setObjectName(QStringLiteral("Edit") + k);
+        AccountBoxes[line - 1] = new QCheckBox(box);
+        AccountBoxes[line - 1]->setObjectName(QStringLiteral("CheckBox") + k);
+        const QList<QWidget *> amounts = {entry(QStringLiteral("Hoev") + k, box),
+                                          entry(QStringLiteral("Tarief") + k, box),
+                                          sheet_.display(QStringLiteral("Bedr") + k, box),
+                                          Units[line - 1], AccountBoxes[line - 1]};
+        Descriptions[line - 1] = description;
+        const QList<QWidget *> codes =
+            codeControls(line, QStringLiteral("Vas") + k, QStringLiteral("Ind") + k, box);
+        placeLine(grid, line, description, amounts, 6, codes);
+        amountFace_ << amounts;
+        codeFace_ << codes;
+    }
+    return box;
+}
+
+QWidget *TFormbstaat::buildDeductionLines()
+{
+    auto *box = new QGroupBox(SheetPage);
+    box->setObjectName(QStringLiteral("DeductionLines"));
+    auto *grid = new QGridLayout(box);
+    const QList<QWidget *> amountHeadings = {heading(QStringLiteral("Bedrag"), nullptr, box),
+                                             heading(QStringLiteral("Balans / YTD"), nullptr, box)};
+    const QList<QWidget *> codeHeadings = {
+        heading(QStringLiteral("Vas"), "DeductionResetHeading", box),
+        heading(QStringLiteral("Kode"), "DeductionCodeHeading", box),
+        heading(QStringLiteral("Klaringno"), "ClearanceHeading", box)};
+    grid->addWidget(heading(QStringLiteral("Aftrekkings"), nullptr, box), 0, 0);
+    grid->addWidget(amountHeadings[0], 0, 1, 1, 2);
+    grid->addWidget(amountHeadings[1], 0, 3);
+    grid->addWidget(codeHeadings[0], 0, 5);
+    grid->addWidget(codeHeadings[1], 0, 6, 1, 2);
+    grid->addWidget(codeHeadings[2], 0, 8);
+    amountFace_ << amountHeadings;
+    codeFace_ << codeHeadings;
+    for (int line = 1; line <= PayLineCount; ++line) {
+        const QString k = QString::number(line);
+        const int account = PayLineCount + line;
+        QLineEdit *description = sheet_.lineEdit(QStringLiteral("ABeskr") + k, box);
+        Descriptions[account - 1] = description;
+        auto *debts = new QToolButton(box);
+        debts->setObjectName(QString::fromLatin1(debtLines()[line - 1].button));
+        debts->setText(QStringLiteral("R"));
+        connect(debts, &QToolButton::clicked, this,
+                [this, line] { openDebtAccounts(DebtCaller::DebtButton, line); });
+        AccountBoxes[account - 1] = new QCheckBox(box);
+        AccountBoxes[account - 1]->setObjectName(QStringLiteral("CheckBox%1").arg(account + 1));
+        QLineEdit *amount = entry(QStringLiteral("Bedrag") + k, box);
+        const QList<QWidget *> amounts = {amount, debts,
+                                          sheet_.display(deductionBalanceField(line), box),
+                                          AccountBoxes[account - 1]};
+        const QList<QWidget *> codes =
+            codeControls(account, QStringLiteral("A_Vas") + k, QStringLiteral("Klaring") + k, box);
+        placeLine(grid, line, description, amounts, 5, codes);
+        amountFace_ << amounts;
+        codeFace_ << codes;
+    }
+    for (int line = 1; line <= 2 * PayLineCount; ++line) {
+        QLineEdit *description = Descriptions[line - 1];
+        description->setProperty(LineProperty, line);
+        description->setFocusPolicy(Qt::ClickFocus);
+        description->setStyleSheet(QStringLiteral("QLineEdit { background: yellow; }"));
+        description->installEventFilter(this);
+        QToolButton *button = CodeButtons[line - 1];
+        button->setObjectName(QStringLiteral("SpeedButton%1").arg(CodeButtonNumbers[line - 1]));
+        button->setText(QStringLiteral("..."));
+        connect(button, &QToolButton::clicked, this, [this, line] { chooseCode(line); });
+        AccountBoxes[line - 1]->setEnabled(false);
+    }
+    return box;
+}
+
+void TFormbstaat::buildCodePanel()
+{
+    CodePanel = new SarsCodePicker(CodeTexts, Front);
+    CodePanel->ClearButton->hide();
+    Table &codes = programFolderCodes(data_);
+    if (!codes.isActive())
+        codes.open();
+    CodePanel->setCodes(readSarsCodes(codes));
+    connect(CodePanel, &SarsCodePicker::codePicked, this,
+            [this](const QString &code, const QString &) { takeCode(code); });
+    connect(CodePanel, &SarsCodePicker::cancelled, this,
+            [this] { Front->setCurrentWidget(SheetPage); });
+    Front->addWidget(CodePanel);
+}
+
+QLineEdit *TFormbstaat::entryField(const LineField &field) const
+{
+    return findChild<QLineEdit *>(lineFieldName(field));
+}
+
+void TFormbstaat::showTaxCodes(bool codes)
+{
+    if (DisplayTaxCodes->isChecked() != codes)
+        DisplayTaxCodes->setChecked(codes);
+    for (QWidget *control : amountFace_)
+        control->setVisible(!codes);
+    for (QWidget *control : codeFace_)
+        control->setVisible(codes);
+}
+
+bool TFormbstaat::showsTaxCodes() const
+{
+    return DisplayTaxCodes->isChecked();
+}
+
+// The boxes show whether each account is paid in money; they cannot be changed.
+void TFormbstaat::showAccountBoxes()
+{
+    for (int account = 1; account <= 2 * PayLineCount; ++account)
+        AccountBoxes[account - 1]->setChecked(!session_.account(account).paidInMoney);
+    for (int line = 1; line <= PayLineCount; ++line)
+        Units[line - 1]->setText(session_.account(line).unit);
+}
+
+// A posted period is only looked at: its codes and accounts stay as posted.
+void TFormbstaat::chooseCode(int line)
+{
+    if (session_.ViewingPastPeriod)
+        return;
+    session_.SelectedCodeLine = line;
+    Front->setCurrentWidget(CodePanel);
+}
+
+void TFormbstaat::takeCode(const QString &code)
+{
+    run([&] {
+        sheet_.post();
+        Table &paySheet = data_.Table16;
+        if (paySheet.state() == DatasetState::Browse)
+            paySheet.edit();
+        paySheet.field(codeField(session_.SelectedCodeLine)).setString(code);
+        paySheet.post();
+    });
+    Front->setCurrentWidget(SheetPage);
+    showCurrent();
+}
+
+void TFormbstaat::openAccountSetup(int line)
+{
+    if (session_.ViewingPastPeriod)
+        return;
+    session_.DialogKind = line;
+    run([&] { sheet_.post(); });
+    runAccountEditor(session_, data_, line, this);
+    showCurrent();
+}
+
+// The row is stored and read again so that the line's amount, the balances
+// and the totals show at once.  What is no amount is not posted: its
+// field's check names it and keeps it for correcting.
+void TFormbstaat::leaveLineEntry(const QLineEdit *entry, LineColumn column)
+{
+    const QString typed = entry->text();
+    const ExtraDecimals extra =
+        column == LineColumn::Quantity ? ExtraDecimals::Rounded : ExtraDecimals::Refused;
+    if (closed_ || !data_.Table16.isActive() ||
+        (!typed.trimmed().isEmpty() && !readTypedAmount(typed, QLocale(), extra)))
+        return;
+    run([&] {
+        sheet_.post();
+        data_.Table16.refresh();
+    });
+    showCurrent();
+}
+
+bool TFormbstaat::handleKey(QWidget *control, int key)
+{
+    if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+        moveShown(key == Qt::Key_PageUp ? &Table::prior : &Table::next);
+        return true;
+    }
+    const std::optional<LineField> field = lineFieldOf(control->objectName());
+    const std::optional<LineKey> lineKey = lineKeyOf(key);
+    if (!field || !lineKey)
+        return false;
+    entryField(lineKeyTarget(*field, *lineKey))->setFocus();
+    return true;
+}
+
+bool TFormbstaat::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *control = qobject_cast<QWidget *>(watched);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (control && handleKey(control, static_cast<QKeyEvent *>(event)->key()))
+            return true;
+        break;
+    case QEvent::FocusOut:
+        if (const auto field = lineFieldOf(watched->objectName()))
+            leaveLineEntry(static_cast<QLineEdit *>(watched), field->column);
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (const int line = watched->property(LineProperty).toInt(); line > 0) {
+            openAccountSetup(line);
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace velder

@@ -1,0 +1,146 @@
+// The pay sheet's lower pages: the register's day cells and week totals,
+// the leave figures, the worker's statuses and the way he is paid, and the
+// help texts of "Hours Worked" and "Leave This Period".
+#include "payrun/paysheet/pay_sheet_form.h"
+
+#include "core/session.h"
+#include "platform/forms/form_pieces_gui.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace velder {
+
+namespace {
+
+const char *const Days[] = {"M", "T", "W", "Th", "F", "S", "Su"};
+const char *const WeekTotals[] = {"tot", "N", "O1", "O2"};
+const char *const LeaveFigures[] = {"BV",      "OV",        "SV",        "MV",
+                                    "Afwesig", "Verlofink", "Verlofbal", "UreOpgehoop"};
+
+const QStringList RegistrationChoices = {QStringLiteral("Geregistreer"),
+                                         QStringLiteral("Ongeregistreer")};
+
+const QString HoursHelp = QStringLiteral(
+    "Hours can be entered here or in the speed entries (SPOED/SPEED). Overtime can be booked "
+    "only after the full 45 hours of a week have been worked.");
+const QString LeaveHelp = QStringLiteral(
+    "The leave increment (leave days per period) must be completed for every person. Leave can "
+    "also be calculated during processing, at 1 hour of leave for every 17 hours worked.");
+
+// The page with a "Help" button that shows its help text, or hides it when it shows.
+QWidget *withHelp(QWidget *page, const QString &help)
+{
+    auto *framed = new QWidget;
+    auto *layout = new QVBoxLayout(framed);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *text = wrappedLabel(help, framed);
+    text->setObjectName(QStringLiteral("HelpText"));
+    text->hide();
+    auto *button = new QPushButton(QStringLiteral("Help"), framed);
+    button->setObjectName(QStringLiteral("Help"));
+    QObject::connect(button, &QPushButton::clicked, text,
+                     [text] { text->setVisible(text->isHidden()); });
+    layout->addWidget(page, 1);
+    layout->addWidget(text);
+    layout->addWidget(button, 0, Qt::AlignLeft);
+    return framed;
+}
+
+} // namespace
+
+// Weeks 1..`weeks` down, the days across, then the week totals when asked.
+QWidget *TFormbstaat::dayCellsPage(int weeks, bool withTotals)
+{
+    auto *page = new QWidget;
+    auto *grid = new QGridLayout(page);
+    int column = 1;
+    for (const char *day : Days)
+        grid->addWidget(new QLabel(QString::fromLatin1(day), page), 0, column++);
+    if (withTotals)
+        for (const char *total : WeekTotals)
+            grid->addWidget(new QLabel(QString::fromLatin1(total), page), 0, column++);
+    for (int week = 1; week <= weeks; ++week) {
+        grid->addWidget(new QLabel(QStringLiteral("Week %1").arg(week), page), week, 0);
+        column = 1;
+        for (const char *day : Days)
+            grid->addWidget(sheet_.lineEdit(QString::number(week) + QString::fromLatin1(day), page),
+                            week, column++);
+        if (withTotals)
+            for (const char *total : WeekTotals)
+                grid->addWidget(
+                    sheet_.lineEdit(
+                        QStringLiteral("W%1%2").arg(week).arg(QString::fromLatin1(total)), page),
+                    week, column++);
+    }
+    return page;
+}
+
+// The hours this period's leave counts on: the hours worked until a posted
+// period has been looked at, the leave hours after.
+QWidget *TFormbstaat::leavePage()
+{
+    auto *page = new QWidget;
+    auto *form = new QFormLayout(page);
+    LeaveHours = sheet_.lineEdit(QStringLiteral("TotUreGewerk"), page);
+    LeaveHours->setObjectName(QStringLiteral("LeaveHours"));
+    form->addRow(QStringLiteral("Hours"), LeaveHours);
+    auto *leaveFile = new QPushButton(QStringLiteral("Go to the Leave File"), page);
+    leaveFile->setObjectName(QStringLiteral("BitBtn44"));
+    connect(leaveFile, &QPushButton::clicked, this,
+            [this, leaveFile] { runHook(hooks_.leaveFile, leaveFile->text()); });
+    auto *leaveTaken = new QPushButton(QStringLiteral("Enter Leave Taken"), page);
+    leaveTaken->setObjectName(QStringLiteral("BitBtn42"));
+    connect(leaveTaken, &QPushButton::clicked, this, [this, leaveTaken] {
+        // The speed entries open on their leave tab.
+        session_.SpeedEntryPage = 2;
+        runHook(hooks_.speedEntry, leaveTaken->text());
+    });
+    form->addRow(leaveFile, leaveTaken);
+    return page;
+}
+
+QWidget *TFormbstaat::buildLowerPages()
+{
+    LowerPages = new QTabWidget(SheetPage);
+    LowerPages->setObjectName(QStringLiteral("LowerPages"));
+    QWidget *hoursAndLeave = dayCellsPage(6, false);
+    auto *leave = new QFormLayout;
+    for (const char *figure : LeaveFigures)
+        leave->addRow(QString::fromLatin1(figure),
+                      sheet_.lineEdit(QString::fromLatin1(figure), hoursAndLeave));
+    static_cast<QGridLayout *>(hoursAndLeave->layout())->addLayout(leave, 0, 8, 7, 1);
+    LowerPages->addTab(hoursAndLeave, QStringLiteral("Hours + Leave"));
+    LowerPages->addTab(withHelp(dayCellsPage(8, true), HoursHelp), QStringLiteral("Hours Worked"));
+    LowerPages->addTab(withHelp(leavePage(), LeaveHelp), QStringLiteral("Leave This Period"));
+
+    auto *worker = WorkerSetup = new QWidget;
+    auto *statuses = new QFormLayout(worker);
+    statuses->addRow(QStringLiteral("Betaal"),
+                     sheet_.comboBox(QStringLiteral("Betaal"),
+                                     {QStringLiteral("Betaal"), QStringLiteral("Betaal nie")},
+                                     worker));
+    for (const char *status : {"LBS", "WVF", "Vakbond"})
+        statuses->addRow(QString::fromLatin1(status),
+                         sheet_.comboBox(QString::fromLatin1(status), RegistrationChoices, worker));
+    LowerPages->addTab(worker, QStringLiteral("Worker Setup"));
+
+    auto *banking = new QWidget;
+    auto *method = new QFormLayout(banking);
+    method->addRow(QStringLiteral("Betaalmetode"),
+                   sheet_.comboBox(QStringLiteral("Betaalmetode"),
+                                   {QStringLiteral("Bankoorplasing"), QStringLiteral("eWallet"),
+                                    QStringLiteral("Kontantuitbetaling"), QStringLiteral("ProCard"),
+                                    QStringLiteral("Smart Card"), QStringLiteral("Tjekbetaling")},
+                                   banking));
+    LowerPages->addTab(banking, QStringLiteral("Banking Details"));
+    return LowerPages;
+}
+
+} // namespace velder

@@ -1,0 +1,215 @@
+// The pay sheet's function panel: the pages that commands bring up over the
+// sheet.  Most pages come with later parts of the pay run and the reports and
+// say so; "Opstelling" holds the periods and which balances the payslips
+// print, "Evaluering" the employee's ratings, "Admin" his issued clothing and
+// tools, "Werknemer" his photo, the video page the help index, and a page to
+// choose an updated period as the current one again.
+#include "payrun/paysheet/pay_sheet_form.h"
+
+#include "core/help_links.h"
+#include "core/session.h"
+#include "data/formdata.h"
+#include "payrun/paysheet/pay_periods_page_gui.h"
+#include "setup/accounts/apply_to_payslips.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace velder {
+
+namespace {
+
+const char *const SecondUpdate = "Two or more updates to the same period";
+
+// The panel's pages: Afrikaans caption, English caption.
+const std::pair<const char *, const char *> PanelPages[] = {
+    {"Funksies", "Functions"},
+    {"Evaluering", "Evaluation"},
+    {"Admin", "Admin"},
+    {"Werknemer", "Employee"},
+    {"Oorplasings", "Bank Transfers"},
+    {"Rekening uitdrukke", "Accounts Report"},
+    {"Statistiek", "Statistics"},
+    {"Opstelling", "Setup"},
+    {"Video Tutorials", "Video Tutorials"},
+    {SecondUpdate, SecondUpdate},
+};
+
+const QString NotAvailableText = QStringLiteral("This page is not available yet.");
+
+} // namespace
+
+void TFormbstaat::buildFunctionPanel()
+{
+    auto *panel = new QWidget(Front);
+    auto *layout = new QVBoxLayout(panel);
+    Panel1 = new QTabWidget(panel);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    for (const auto &[afrikaans, english] : PanelPages) {
+        const QString caption = QString::fromLatin1(afrikaans);
+        QWidget *page = caption == QStringLiteral("Opstelling")        ? setupPage()
+                        : caption == QStringLiteral("Video Tutorials") ? tutorialsPage()
+                        : caption == QStringLiteral("Oorplasings")     ? bankTransfersPage()
+                        : caption == QStringLiteral("Werknemer")       ? employeePage()
+                        : caption == QStringLiteral("Evaluering")      ? evaluationPage()
+                        : caption == QStringLiteral("Admin")           ? adminPage()
+                        : caption == QLatin1String(SecondUpdate)       ? secondUpdatePage()
+                        : caption == QStringLiteral("Funksies")        ? functionsPage()
+                        : caption == QStringLiteral("Statistiek")      ? statisticsPage()
+                                                                  : new QLabel(NotAvailableText);
+        page->setObjectName(caption);
+        if (caption == QStringLiteral("Rekening uitdrukke"))
+            addSingleEmployeeButton(page);
+        Panel1->addTab(page, caption);
+    }
+    auto *back = new QPushButton(QStringLiteral("Terug"), panel);
+    back->setObjectName(QStringLiteral("PanelBack"));
+    connect(back, &QPushButton::clicked, this, [this] {
+        saveBankWindhoekSettings(session_.PayrollFolder, life_.settings);
+        PeriodsPage->leave();
+        unlockRatings(false);
+        Front->setCurrentWidget(SheetPage);
+    });
+    connect(Panel1, &QTabWidget::currentChanged, PeriodsPage, &PayPeriodsPage::leave);
+    // The ratings load when their page comes up and lock when it is left.
+    connect(Panel1, &QTabWidget::currentChanged, this, [this] {
+        unlockRatings(false);
+        const QString page = Panel1->currentWidget()->objectName();
+        if (page == QLatin1String("Evaluering"))
+            loadRatings();
+        else if (page == QLatin1String(SecondUpdate))
+            fillUpdatePeriods();
+    });
+    layout->addWidget(Panel1, 1);
+    layout->addWidget(back, 0, Qt::AlignRight);
+    Front->addWidget(panel);
+}
+
+// The sub-pages "Periodes", "Payslip Printing", "Boodskappe" and "Tariewe";
+// leaving the periods locks them.
+QWidget *TFormbstaat::setupPage()
+{
+    auto *pages = new QTabWidget;
+    PeriodsPage = new PayPeriodsPage(session_, data_, hooks_.empPost, pages);
+    pages->addTab(PeriodsPage,
+                  session_.Eng ? QStringLiteral("Period") : QStringLiteral("Periodes"));
+    QWidget *balances = payslipBalancesPage();
+    pages->addTab(balances, QStringLiteral("Payslip Printing"));
+    pages->addTab(messagesPage(),
+                  session_.Eng ? QStringLiteral("Messages") : QStringLiteral("Boodskappe"));
+    pages->addTab(tariffsPage(),
+                  session_.Eng ? QStringLiteral("Tariff") : QStringLiteral("Tariewe"));
+    connect(pages, &QTabWidget::currentChanged, PeriodsPage, &PayPeriodsPage::leave);
+    connect(pages, &QTabWidget::currentChanged, this, [this, pages, balances] {
+        if (pages->currentWidget() == balances)
+            showPayslipBalances();
+    });
+    return pages;
+}
+
+// CheckBox22..CheckBox31: whether payslips print the balance of deduction line
+// 1..10; a tick goes into the session's choice at once, which the pay sheet
+// writes when it closes.
+QWidget *TFormbstaat::payslipBalancesPage()
+{
+    auto *page = new QWidget;
+    auto *grid = new QGridLayout(page);
+    grid->addWidget(
+        new QLabel(QStringLiteral("Select which Balances should be printed on the Payslips."),
+                   page),
+        0, 0, 1, 2);
+    for (int line = 1; line <= int(PayslipBalanceBoxes.size()); ++line) {
+        auto *box = new QCheckBox(QStringLiteral("%1").arg(line), page);
+        box->setObjectName(QStringLiteral("CheckBox%1").arg(21 + line));
+        box->setChecked(session_.PayslipBalance[line - 1]);
+        connect(box, &QCheckBox::toggled, this,
+                [this, line](bool ticked) { session_.PayslipBalance[line - 1] = ticked; });
+        grid->addWidget(box, 1 + (line - 1) % 5, (line - 1) / 5);
+        PayslipBalanceBoxes[line - 1] = box;
+    }
+    const std::pair<const char *, bool> all[] = {{"Check All", true}, {"Uncheck All", false}};
+    for (const auto &[caption, ticked] : all) {
+        auto *button = new QPushButton(QString::fromLatin1(caption), page);
+        button->setObjectName(QString::fromLatin1(caption).remove(QLatin1Char(' ')));
+        connect(button, &QPushButton::clicked, this, [this, ticked] {
+            for (QCheckBox *box : PayslipBalanceBoxes)
+                box->setChecked(ticked);
+        });
+        grid->addWidget(button, 6, ticked ? 0 : 1);
+    }
+    grid->setRowStretch(7, 1);
+    return page;
+}
+
+// The boxes take the deduction descriptions of the row shown.
+void TFormbstaat::showPayslipBalances()
+{
+    Table &rows = sheet_.table();
+    const bool hasRow = rows.isActive() && !rows.isEmpty();
+    for (int line = 1; line <= int(PayslipBalanceBoxes.size()); ++line) {
+        QCheckBox *box = PayslipBalanceBoxes[line - 1];
+        box->setText(hasRow ? rows.field(paySheetField(LineSetting::Name, 10 + line)).asString()
+                            : QString());
+        box->setChecked(session_.PayslipBalance[line - 1]);
+    }
+}
+
+QWidget *TFormbstaat::tutorialsPage()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    auto *index =
+        new QLabel(QStringLiteral("<a href=\"index\">Velder Lone - Help Index</a>"), page);
+    index->setObjectName(QStringLiteral("HelpIndex"));
+    connect(index, &QLabel::linkActivated, this, [this] {
+        QDesktopServices::openUrl(QUrl(paySheetHelpIndexAddress(session_.ProgramFolder)));
+    });
+    layout->addWidget(index);
+    layout->addStretch();
+    return page;
+}
+
+QWidget *TFormbstaat::bankTransfersPage()
+{
+    if (!hooks_.bankTransfers)
+        return new QLabel(NotAvailableText);
+    PaySheetSettings &settings = life_.settings;
+    return hooks_.bankTransfers([this](const std::function<void()> &step) { moveEmployee(step); },
+                                {&settings.fnbClientCode, &settings.bankStatement,
+                                 &settings.cashfocusFile, &settings.bankWindhoekEdits,
+                                 &settings.bankWindhoekBooking});
+}
+
+// A page hidden while a posted period shows stays down.
+void TFormbstaat::showFunctionPage(const QString &page)
+{
+    QWidget *shown = Panel1->findChild<QWidget *>(page);
+    if (!Panel1->isTabVisible(Panel1->indexOf(shown)))
+        return;
+    if (page == QStringLiteral("Opstelling")) {
+        Panel1->findChild<QTabWidget *>(page)->setCurrentWidget(PeriodsPage);
+        PeriodsPage->showCurrent();
+    }
+    if (page == QStringLiteral("Evaluering"))
+        loadRatings();
+    if (page == QLatin1String(SecondUpdate))
+        fillUpdatePeriods();
+    Panel1->setCurrentWidget(shown);
+    Front->setCurrentWidget(Panel1->parentWidget());
+}
+
+void TFormbstaat::panelToEnglish()
+{
+    for (int page = 0; page < Panel1->count(); ++page)
+        Panel1->setTabText(page, QString::fromLatin1(PanelPages[page].second));
+    findChild<QPushButton *>(QStringLiteral("PanelBack"))->setText(QStringLiteral("Cancel"));
+}
+
+} // namespace velder

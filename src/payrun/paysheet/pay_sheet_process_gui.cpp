@@ -1,0 +1,43 @@
+// The pay sheet's commands that open the pay run's own forms: Process with its
+// wizard, and the skills levy settings.
+#include "payrun/paysheet/pay_sheet_form.h"
+
+#include "core/session.h"
+#include "payrun/processing/process_command.h"
+#include "payrun/processing/processing_wizard_form.h"
+#include "payrun/processing/skills_form.h"
+
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace velder {
+
+// The wizard shows modally over the pay sheet, which stays in view meanwhile.
+void TFormbstaat::processCommand()
+{
+    if (session_.ViewingPastPeriod)
+        return;
+    run([this] {
+        sheet_.post();
+        runProcessCommand(session_, data_, [this] {
+            TVerwerkWizForm wizard(session_, data_, Edit51->text(), this);
+            wizard.exec();
+        });
+    });
+    showCurrent();
+}
+
+void TFormbstaat::skillsLevyCommand()
+{
+    QPrinter printer;
+    QPrintDialog PrintDialog1(&printer, this);
+    if (PrintDialog1.exec() != QDialog::Accepted)
+        return;
+    run([this] {
+        TSkillsForm skills(session_, data_, this);
+        skills.exec();
+    });
+}
+
+} // namespace velder

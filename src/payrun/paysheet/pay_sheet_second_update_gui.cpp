@@ -1,0 +1,57 @@
+// The function panel's page "Two or more updates to the same period": the
+// company's current period chosen back to one already updated, so that the
+// update runs again for it (normal pay and a bonus on separate slips).
+#include "payrun/paysheet/pay_sheet_form.h"
+
+#include "core/session.h"
+#include "data/formdata.h"
+#include "payrun/paysheet/period_tools.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace velder {
+
+QWidget *TFormbstaat::secondUpdatePage()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    auto *text = new QLabel(QStringLiteral("Sometimes it is necessary to update more than once to "
+                                           "the same pay period - i.e. when user want to print "
+                                           "seperate slips for normal pay and bonus"),
+                            page);
+    text->setWordWrap(true);
+    layout->addWidget(text);
+    layout->addWidget(new QLabel(QStringLiteral("1. Choose the period here"), page));
+    UpdatePeriods = new QComboBox(page);
+    UpdatePeriods->setObjectName(QStringLiteral("UpdatePeriods"));
+    connect(UpdatePeriods, &QComboBox::activated, this, [this](int item) {
+        const int period = UpdatePeriods->itemData(item).toInt();
+        run([&] { chooseUpdatePeriod(session_, data_.Table6, data_.Tablemagt, period); });
+        showCurrent();
+    });
+    layout->addWidget(UpdatePeriods, 0, Qt::AlignLeft);
+    layout->addWidget(new QLabel(QStringLiteral("2. Update the period normally"), page));
+    layout->addStretch();
+    return page;
+}
+
+// The list offers the periods there are now, on the company's current one.
+void TFormbstaat::fillUpdatePeriods()
+{
+    UpdatePeriods->clear();
+    if (!data_.Table6.isActive() || !data_.Tablemagt.isActive())
+        return;
+    Table periods(session_.databases, data_.Table6.definition());
+    periods.setDatabaseFolder(data_.Table6.databaseFolder());
+    periods.open();
+    for (periods.first(); !periods.eof(); periods.next()) {
+        const qint64 number = periods.field("Periodenr").asInteger();
+        UpdatePeriods->addItem(QString::number(number), number);
+    }
+    UpdatePeriods->setCurrentIndex(
+        UpdatePeriods->findData(data_.Tablemagt.field("Periode").asInteger()));
+}
+
+} // namespace velder

@@ -1,0 +1,155 @@
+// The pay sheet's tools over every row.
+#include "payrun/paysheet/pay_sheet_tools.h"
+
+#include "core/session.h"
+#include "data/formdata.h"
+#include "payrun/processing/process_command.h"
+#include "platform/db/transaction.h"
+#include "platform/error.h"
+#include "platform/i18n/texts.h"
+#include "platform/money/rounding.h"
+
+#include <cmath>
+
+namespace velder {
+
+namespace {
+
+void refreshView(Table &view)
+{
+    if (view.isActive())
+        view.refresh();
+}
+
+} // namespace
+
+bool answeredYes(Session &session, const QString &question, QuestionKind kind)
+{
+    return session.prompt.ask(question, kind, Buttons::YesNo) == Answer::Yes;
+}
+
+void endOnFirstRow(TFormdata &data)
+{
+    if (data.Table16.isActive())
+        data.Table16.first();
+}
+
+double daysFromHours(double hours, double hoursPerDay)
+{
+    return RoundCents(hours / hoursPerDay).toDouble();
+}
+
+double decimalHours(double hoursDotMinutes)
+{
+    // A negative quantity (a correction) converts as its size does.
+    const double size = std::abs(hoursDotMinutes);
+    const double whole = std::trunc(size);
+    const double minutes = size > whole ? (size - whole) * 100 : 0;
+    const double hours = RoundCents(whole + minutes / 60).toDouble();
+    return hoursDotMinutes < 0 ? -hours : hours;
+}
+
+void requireHoursPerDay(const Session &session)
+{
+    overtimeRates(Money(), 0, 0, session.HoursPerDay, session.Eng);
+}
+
+void changePaySheetRows(Session &session, TFormdata &data, const QString &label,
+                        const std::function<void(Table &row)> &change, const Filter &rows)
+{
+    const auto paySheet =
+        openTableIn(session.databases, data.Table16.databaseFolder(), data.Table16.tableName());
+    if (!rows.isEmpty()) {
+        paySheet->setFilter(rows);
+        paySheet->setFiltered(true);
+    }
+    const auto progress = session.prompt.progress(label);
+    progress->setMaximum(paySheet->recordCount());
+    {
+        Transaction transaction(session.databases);
+        for (paySheet->first(); !paySheet->eof(); paySheet->next()) {
+            paySheet->edit();
+            change(*paySheet);
+            paySheet->post();
+            progress->step();
+        }
+        transaction.commit();
+    }
+    refreshView(data.Table16);
+}
+
+void giveEnvelopeMessage(Session &session, TFormdata &data)
+{
+    Table &messages = data.Table5;
+    if (!messages.isActive() || messages.isEmpty())
+        throw Error(pick(session.Eng,
+                         QStringLiteral("Daar is geen boodskap nie - tik eers een by "
+                                        "\"Boodskappe\""),
+                         QStringLiteral("There is no message - type one under \"Messages\" "
+                                        "first")));
+    const QString message = messages.field("Boodskap").asString();
+    if (!answeredYes(session, EnvelopeMessageQuestion, QuestionKind::Warning))
+        return;
+    changePaySheetRows(session, data, QStringLiteral("Huidige boodskap vir almal"),
+                       [&](Table &row) { row.field("Koevert_boodskap").setString(message); });
+}
+
+void updateOvertimeRates(Session &session, TFormdata &data)
+{
+    requireHoursPerDay(session);
+    if (answeredYes(session, OvertimeRatesQuestion, QuestionKind::Warning))
+        recalculateOvertimeRates(session, data);
+}
+
+void convertHoursToDays(Session &session, TFormdata &data)
+{
+    requireHoursPerDay(session);
+    if (!answeredYes(session, HoursToDaysQuestion, QuestionKind::Confirmation))
+        return;
+    changePaySheetRows(session, data, QStringLiteral("Ure na Dae omskakeling"), [&](Table &row) {
+        Field hours = row.field("Hoev1");
+        if (!hours.isNull())
+            hours.setFloat(daysFromHours(hours.asFloat(), session.HoursPerDay));
+    });
+    endOnFirstRow(data);
+}
+
+void convertDecimalHours(Session &session, TFormdata &data)
+{
+    if (!answeredYes(session, DecimalHoursQuestion, QuestionKind::Confirmation))
+        return;
+    changePaySheetRows(session, data, QStringLiteral("Hours dot minutes to decimal hours"),
+                       [](Table &row) {
+                           Field hours = row.field("Hoev1");
+                           if (!hours.isNull())
+                               hours.setFloat(decimalHours(hours.asFloat()));
+                       });
+    endOnFirstRow(data);
+}
+
+void postAdjustedRates(Session &session, TFormdata &data)
+{
+    const QString folder = data.Table16.databaseFolder();
+    const auto paySheet = openTableIn(session.databases, folder, data.Table16.tableName());
+    const auto employees = openTableIn(session.databases, folder, data.Table12.tableName());
+    const auto progress =
+        session.prompt.progress(QStringLiteral("Pos aangepaste tariewe na personeel\u00EAer"));
+    progress->setMaximum(paySheet->recordCount());
+    {
+        Transaction transaction(session.databases);
+        for (paySheet->first(); !paySheet->eof(); paySheet->next()) {
+            progress->step();
+            if (!employees->locate({QStringLiteral("Nommer")},
+                                   {paySheet->field("Nommer").asInteger()}))
+                continue;
+            employees->edit();
+            employees->field("Uurtarief").setMoney(paySheet->field("Tarief1").asMoney());
+            employees->field("Werksure").setFloat(paySheet->field("Hoev1").asFloat());
+            employees->post();
+        }
+        transaction.commit();
+    }
+    refreshView(data.Table12);
+}
+
+} // namespace velder

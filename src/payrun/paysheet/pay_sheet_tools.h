@@ -1,0 +1,64 @@
+// The pay sheet's tools that change a figure of every employee at once: the
+// envelope message, the overtime rates, hours into days, hours.minutes into
+// decimal hours on line 1, and the adjusted rate and hours copied to the
+// employee file.  Each asks first where the pay sheet asks (No changes
+// nothing) and writes every row or none, in one transaction.
+#pragma once
+
+#include "platform/db/filter.h"
+#include "platform/prompt/prompt.h"
+
+#include <QString>
+#include <functional>
+
+namespace velder {
+
+class Table;
+class TFormdata;
+struct Session;
+
+inline const QString EnvelopeMessageQuestion =
+    QStringLiteral("Gee vir alle persone die huidige boodskap?");
+inline const QString OvertimeRatesQuestion = QStringLiteral("Opdateer oortyd tariewe ?");
+inline const QString HoursToDaysQuestion =
+    QStringLiteral("Omskakeling van ure na dae. Deel Basiese hoeveelheid deur deeltal?");
+inline const QString DecimalHoursQuestion =
+    QStringLiteral("Convert hours and minutes to decimal hours for account1?");
+
+// `RoundCents`(hours / hours per day).
+double daysFromHours(double hours, double hoursPerDay);
+// Hours written as hours.minutes ("10.15", ten hours fifteen minutes) as
+// decimal hours rounded to cents (10.25); ".6" reads as sixty minutes.
+double decimalHours(double hoursDotMinutes);
+
+// True when the person answers Yes to the question.
+bool answeredYes(Session &session, const QString &question, QuestionKind kind);
+// The data module's pay sheet, when open, goes to its first row.
+void endOnFirstRow(TFormdata &data);
+
+// Raises the Process command's message when the hours per day are 0.
+void requireHoursPerDay(const Session &session);
+
+// Walks a view of the pay sheet of its own (narrowed to `rows` when not
+// empty) from its first row to its last in one transaction: each row is
+// edited, changed by `change` and stored, stepping the progress window.
+// The data module's pay sheet then reads its rows again.
+void changePaySheetRows(Session &session, TFormdata &data, const QString &label,
+                        const std::function<void(Table &row)> &change, const Filter &rows = {});
+
+// "Huidige boodskap vir almal": the current message of "BOODSK" (Table5)
+// into every envelope.  An empty message list says so and changes nothing.
+void giveEnvelopeMessage(Session &session, TFormdata &data);
+// "Bereken Oortyd Tariewe": Tarief2 and Tarief3 of every row from Tarief1.
+void updateOvertimeRates(Session &session, TFormdata &data);
+// "Ure na Dae omskakeling": Hoev1 of every row divided by the hours per day;
+// the pay sheet ends on its first row.
+void convertHoursToDays(Session &session, TFormdata &data);
+// "Convert Hours dot minutes to decimal hours for account1"; the pay sheet
+// ends on its first row.
+void convertDecimalHours(Session &session, TFormdata &data);
+// "Pos aangepaste tariewe na personeelêer": each employee's Uurtarief and
+// Werksure take his row's Tarief1 and Hoev1.
+void postAdjustedRates(Session &session, TFormdata &data);
+
+} // namespace velder

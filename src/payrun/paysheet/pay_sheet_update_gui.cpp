@@ -1,0 +1,46 @@
+// The pay sheet's update command, which closes the form once the period is
+// posted, and the reminder to make a backup before it.
+#include "payrun/paysheet/pay_sheet_form.h"
+
+#include "core/session.h"
+#include "payrun/posting/period_update.h"
+#include "payrun/posting/period_warning_form.h"
+#include "platform/forms/not_built_yet.h"
+#include "platform/prompt/prompt.h"
+
+namespace velder {
+
+void TFormbstaat::updatePeriodCommand()
+{
+    if (session_.ViewingPastPeriod)
+        return;
+    const PeriodUpdateDialogs dialogs{[this]() -> std::optional<EmpMonthHandOver> {
+                                          if (!hooks_.empMonth) {
+                                              showNotBuiltYet(session_.prompt,
+                                                              QStringLiteral("EMP"));
+                                              return std::nullopt;
+                                          }
+                                          return hooks_.empMonth(this);
+                                      },
+                                      [this](const PeriodWarning &warning) {
+                                          TWaarskuwingForm form(warning, session_.Eng, this);
+                                          return form.exec() == QDialog::Accepted;
+                                      }};
+    bool updated = false;
+    run([&] {
+        sheet_.post();
+        updated = updatePeriod(data_, dialogs);
+    });
+    if (updated)
+        close();
+    else
+        showCurrent();
+}
+
+void TFormbstaat::backupReminder()
+{
+    session_.prompt.inform(QStringLiteral("PERSONE WAT NIE GEREELD 'n BETROUBARE RUGSTEUN MAAK "
+                                          "NIE, MAG NIE OP 'n REKENAAR WERK NIE!!!"));
+}
+
+} // namespace velder

@@ -1,0 +1,94 @@
+// The update command's steps.
+#include "payrun/posting/period_update.h"
+
+#include "core/scoped_open.h"
+#include "core/session.h"
+#include "data/formdata.h"
+#include "payrun/debts/debt_table_check.h"
+#include "payrun/posting/period_warning.h"
+#include "payrun/posting/post_period.h"
+#include "payrun/posting/reset_pay_sheets.h"
+#include "payrun/processing/emp_handover_run.h"
+#include "platform/db/transaction.h"
+#include "platform/error.h"
+#include "platform/forms/show_errors.h"
+#include "platform/prompt/prompt.h"
+#include "setup/payrules/overtime_settings.h"
+
+#include <QStringList>
+
+namespace velder {
+
+namespace {
+
+const QString NotYetEnded =
+    QStringLiteral("Velder Lone will not allow you to update this period as the end date of the "
+                   "period has not been reached yet!");
+
+bool periodHasEnded(TFormdata &data)
+{
+    const ScopedOpen company(data.Tablemagt);
+    data.Tablemagt.first();
+    return data.Tablemagt.field("EPerDatum").asDate() <= data.session().now().date();
+}
+
+QString numbersText(const QList<int> &numbers)
+{
+    QStringList texts;
+    for (int number : numbers)
+        texts.append(QString::number(number));
+    return texts.join(QStringLiteral(", "));
+}
+
+// The posting and the reset in one transaction; the pay sheets without an
+// employee row, or nothing when the posting stopped or failed.
+std::optional<QList<int>> postAndReset(TFormdata &data, const EmpMonthHandOver &handOver)
+{
+    Session &session = data.session();
+    const PostingTables tables(data);
+    const auto progress = session.prompt.progress();
+    const std::optional<PostingPlan> plan = confirmPosting(data, *progress);
+    if (!plan)
+        return std::nullopt;
+    const bool clocking = readTimeCardUsed(session.PayrollFolder);
+    std::optional<QList<int>> withoutEmployee;
+    int current = 0;
+    if (!showingErrors(session.prompt, [&] {
+            Transaction transaction(session.databases);
+            current = writePosting(data, *plan, handOver, *progress);
+            withoutEmployee = resetPaySheets(data, clocking, *progress);
+            transaction.commit();
+        }))
+        return std::nullopt;
+    session.PeriodPosted = true;
+    session.prompt.inform(periodPostedText(plan->period, current, session.Eng));
+    return withoutEmployee;
+}
+
+} // namespace
+
+bool updatePeriod(TFormdata &data, const PeriodUpdateDialogs &dialogs)
+{
+    Session &session = data.session();
+    if (!periodHasEnded(data)) {
+        session.prompt.inform(NotYetEnded);
+        return false;
+    }
+    checkDebtTable(data);
+    session.PeriodPosted = false;
+    if (!empHandOverFitsUpdate(data))
+        return false;
+    const std::optional<EmpMonthHandOver> handOver = dialogs.empMonth();
+    if (!handOver || !dialogs.warning(periodWarningOf(data)))
+        return false;
+    const std::optional<QList<int>> withoutEmployee = postAndReset(data, *handOver);
+    if (!withoutEmployee)
+        return false;
+    removePostedEmpHandOver(session);
+    if (!withoutEmployee->isEmpty())
+        session.prompt.warn(QStringLiteral("Pay sheets without an employee record: %1")
+                                .arg(numbersText(*withoutEmployee)));
+    return true;
+}
+
+} // namespace velder

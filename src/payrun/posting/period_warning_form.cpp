@@ -1,0 +1,119 @@
+// The warning form's controls and its banner.
+#include "payrun/posting/period_warning_form.h"
+
+#include "payrun/posting/period_warning.h"
+#include "platform/i18n/texts.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace velder {
+
+namespace {
+
+constexpr int BlinkMilliseconds = 300;
+
+QLineEdit *readOnlyEdit(const QString &text, QWidget *parent)
+{
+    auto *edit = new QLineEdit(text, parent);
+    edit->setReadOnly(true);
+    return edit;
+}
+
+QLabel *wrappingLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+TWaarskuwingForm::TWaarskuwingForm(const PeriodWarning &warning, bool eng, QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("WaarskuwingForm"));
+    setWindowTitle(QStringLiteral("Waarskuwing"));
+    setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
+    auto *layout = new QVBoxLayout(this);
+    Panel2 = new QLabel(pick(eng, QStringLiteral("WAARSKUWING"), QStringLiteral("WARNING")), this);
+    Panel2->setAlignment(Qt::AlignCenter);
+    Panel2->setAutoFillBackground(true);
+    QFont banner = Panel2->font();
+    banner.setBold(true);
+    banner.setPointSize(banner.pointSize() * 2);
+    Panel2->setFont(banner);
+    layout->addWidget(Panel2);
+    Label1 = wrappingLabel(
+        pick(eng,
+             QStringLiteral("Pos betaalperiode data na permanente lêers. Hierdie prosedure sluit "
+                            "die periode finaal af en sal u nie weer toelaat om na die periode "
+                            "te pos nie."),
+             QStringLiteral("This procedure will do a Period End, no corrections to this period "
+                            "will be allowed after completion?")),
+        this);
+    layout->addWidget(Label1);
+
+    layout->addWidget(new QLabel(QStringLiteral("Periode wat gepos word :"), this));
+    auto *period = new QFormLayout;
+    PeriodNumber = readOnlyEdit(QString::number(warning.period), this);
+    BeginDate = readOnlyEdit(warning.begin, this);
+    EndDate = readOnlyEdit(warning.end, this);
+    period->addRow(QStringLiteral("Periode Nr"), PeriodNumber);
+    period->addRow(QStringLiteral("Begindatum"), BeginDate);
+    period->addRow(QStringLiteral("Einddatum"), EndDate);
+    layout->addLayout(period);
+    layout->addWidget(wrappingLabel(
+        QStringLiteral("Persone wat gemerk is \"Betaal nie\" sal nie ingesluit word nie, en die "
+                       "betrokke persone sal ook nie later na die periode opgedateer kan word "
+                       "nie. Verder sal alle persone ongeag werkspan opdateer word wat 'n "
+                       "betaallêer het."),
+        this));
+    layout->addWidget(
+        new QLabel(QStringLiteral("Persone met betaalstate gemerk \"Nie Betaal\""), this));
+    Memo1 = new QPlainTextEdit(warning.unpaid.join(u'\n'), this);
+    Memo1->setReadOnly(true);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    layout->addWidget(Memo1, 1);
+
+    auto *buttons = new QHBoxLayout;
+    OKButton = new QPushButton(pick(eng, QStringLiteral("Gaan Voort"), QStringLiteral("OK")), this);
+    CancelButton =
+        new QPushButton(pick(eng, QStringLiteral("Kanselleer"), QStringLiteral("Cancel")), this);
+    buttons->addStretch();
+    buttons->addWidget(OKButton);
+    buttons->addWidget(CancelButton);
+    layout->addLayout(buttons);
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    paintBanner();
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(BlinkMilliseconds);
+    connect(Timer1, &QTimer::timeout, this, &TWaarskuwingForm::Timer1Timer);
+    Timer1->start();
+}
+
+void TWaarskuwingForm::Timer1Timer()
+{
+    white_ = !white_;
+    paintBanner();
+}
+
+void TWaarskuwingForm::paintBanner()
+{
+    const QColor background = white_ ? Qt::white : Qt::red;
+    const QColor text = white_ ? Qt::red : Qt::white;
+    QPalette palette = Panel2->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, text);
+    Panel2->setPalette(palette);
+}
+
+} // namespace velder

@@ -1,0 +1,443 @@
+// The posting's steps, in the order the command runs them.
+#include "payrun/posting/post_period.h"
+
+#include "payrun/pay_marks.h"
+#include "core/session.h"
+#include "data/employee_rules.h"
+#include "data/formdata.h"
+#include "data/pay_sheet_rules.h"
+#include "payrolls/declaration_rows.h"
+#include "payrun/processing/pay_run_refusals.h"
+#include "payrun/posting/payment_history_rows.h"
+#include "payrun/paysheet/period_tools.h"
+#include "payrun/posting/posted_copies.h"
+#include "payslips/period_summary.h"
+#include "platform/db/query.h"
+#include "platform/db/row_inserter.h"
+#include "platform/db/transaction.h"
+#include "platform/error.h"
+#include "platform/i18n/texts.h"
+#include "platform/prompt/prompt.h"
+#include "setup/accounts/accounts.h"
+#include "setup/periods/pay_periods.h"
+
+#include <QHash>
+
+namespace velder {
+
+namespace {
+
+const QString Generated = QStringLiteral("GEGENEREER");
+
+const QString LastWarning = QStringLiteral("LAST WARNING - Are you want to update this period ?");
+const QString NegativePayments = QStringLiteral("There are negative payments - Please correct");
+const QString AlreadyPosted = QStringLiteral(
+    "This period has already been updated. Are you sure this is not an incorrect double update "
+    "and that it is required to add another update to this period to complete it?");
+const QString CheckingLabel =
+    QStringLiteral("Toets of daar betaalstrokies met negatiewe netto uitbetalings is");
+const QString TransferLabel =
+    QStringLiteral("Die inligting op die betaalstrokies word oorgedra na permanente l\u00EAers");
+
+// The pay sheets on a cursor of the posting's own, each row's figures worked
+// out as the pay sheet's calculated fields work them out, with the context
+// read once: the screens' view is not moved row by row, and a row is not
+// worked out again on every read.  The cursor reads the fields of
+// `definition`, the pay sheet's or fewer.
+class PaySheetWalk {
+public:
+    PaySheetWalk(TFormdata &data, const TableDef &definition)
+        : sheets(data.session().databases, definition),
+          context_(paySheetContextFrom(data))
+    {
+        sheets.setDatabaseFolder(data.Table16.databaseFolder());
+        sheets.setIndexName(QStringLiteral("Numeries"));
+        sheets.open();
+    }
+
+    PaySheetFigures figures() { return calculatePaySheet(rows_.read(), context_); }
+
+    Table sheets;
+
+private:
+    PaySheetContext context_;
+    PaySheetRowReader rows_{sheets};
+};
+
+// The pay sheet narrowed to `fields` and its number, the order's key.
+TableDef narrowed(const TableDef &paySheet, const QStringList &fields)
+{
+    TableDef narrow = paySheet;
+    narrow.fields.removeIf([&](const FieldDef &field) {
+        return field.name != u"Nommer" && !fields.contains(field.name, Qt::CaseInsensitive);
+    });
+    return narrow;
+}
+
+// What the posting's walk reads of a pay sheet: its figures' inputs, what the
+// summary and the history rows take, the pay mark, the balances and the leave
+// increment.  The posted copy takes the rest inside the database.
+QStringList postedFields()
+{
+    QStringList fields = paySheetRowFields() + summaryRowFields() + paySheetLinesFields() +
+                         QStringList{"Betaal", "Bedrag", "Verlofink"};
+    for (const DebtLine &line : debtLines())
+        fields.append(QString::fromLatin1(line.balanceField));
+    return fields;
+}
+
+// Every pay sheet counts, paid or not.
+bool anyNegativePay(PaySheetWalk &walk)
+{
+    for (walk.sheets.first(); !walk.sheets.eof(); walk.sheets.next())
+        if (walk.figures().Netto.isNegative())
+            return true;
+    return false;
+}
+
+// The periods view is on the posted period's row.
+bool isLastPeriod(Table &periods, int period)
+{
+    periods.last();
+    const bool last = periods.field("Periodenr").asInteger() == period;
+    periods.findKey({period});
+    return last;
+}
+
+// What the posting reads of the company record before it moves the period on.
+struct CompanyPeriod {
+    QDate begin; // BPerDatum
+    QDate end;   // EPerDatum
+    int length = 0;
+    int taxYear = 0; // Belastingjaar
+};
+
+CompanyPeriod companyPeriod(Table &company)
+{
+    company.first();
+    return {company.field("BPerDatum").asDate(), company.field("EPerDatum").asDate(),
+            periodLength(company.field("BetaalPeriode").asString()),
+            int(company.field("Belastingjaar").asInteger())};
+}
+
+void setOrAdd(Field field, qint64 value, bool add)
+{
+    field.setInteger(add ? field.asInteger() + value : value);
+}
+
+void setOrAdd(Field field, Money value, bool add)
+{
+    field.setMoney(add ? field.asMoney() + value : value);
+}
+
+// A first posting sets the period's figures, a second adds to them; ETI is
+// the distribution's and starts again from nothing.
+void markPeriodPosted(Table &periods, int period, const PeriodTotals &totals, int paySheets)
+{
+    periods.findKey({period});
+    periods.edit();
+    const bool add = periods.field("Opdateer").asString() != OpenPeriodMark;
+    periods.field("Opdateer").setString(PostedPeriodMark);
+    setOrAdd(periods.field("NrWkn"), paySheets, add);
+    setOrAdd(periods.field("NrUif"), totals.UifRegistered, add);
+    setOrAdd(periods.field("NrSdl"), totals.SdlRegistered, add);
+    setOrAdd(periods.field("PayableUIF"), totals.UifTotal, add);
+    setOrAdd(periods.field("PayableSDL"), totals.SdlTotal, add);
+    setOrAdd(periods.field("LeviableUIF"), totals.UifBase, add);
+    setOrAdd(periods.field("LeviableSDL"), totals.SdlBase, add);
+    setOrAdd(periods.field("PAYE"), totals.PayeTotal, add);
+    periods.field("NrETI").setInteger(0);
+    periods.field("ETI").setMoney(Money());
+    periods.post();
+}
+
+// The employees' dates of birth, by number, for the medical contribution's code.
+QHash<int, QDate> birthDates(TFormdata &data)
+{
+    Query query(data.session().databases);
+    query.setDatabaseFolder(data.Table16.databaseFolder());
+    query.setSql(QStringLiteral("SELECT Nommer, Geboortedatum FROM {db}.AANSTEL"));
+    query.open();
+    QHash<int, QDate> dates;
+    for (query.first(); !query.eof(); query.next())
+        dates.insert(query.value(QStringLiteral("Nommer")).toInt(),
+                     QDate::fromString(query.value(QStringLiteral("Geboortedatum")).toString(),
+                                       Qt::ISODate));
+    return dates;
+}
+
+// The rows one paid pay sheet adds: its leave increment, history and debts.
+class PaidSheetWriter {
+public:
+    PaidSheetWriter(TFormdata &data, int period, const CompanyPeriod &company)
+        : databases_(data.session().databases), folder_(data.Table16.databaseFolder()),
+          period_(period), company_(company), user_(data.session().Gebruiker),
+          taxYear_(taxYearFor(data.session().now().date(), company.taxYear)),
+          births_(birthDates(data))
+    {}
+
+    void addLeaveIncrement(Table &paySheet)
+    {
+        leave_.insert({company_.begin, company_.end, paySheet.field("Verlofink").asFloat(), 0.0, 0.0,
+                       0.0, 0.0, 0.0, QStringLiteral("Normale verlof inkrement"),
+                       paySheet.field("Nommer").asInteger()});
+    }
+
+    void writePaymentHistory(Table &paySheet, const PaySheetFigures &figures)
+    {
+        if (!lines_)
+            lines_.emplace(paySheet); // the walk's cursor, the same for every row
+        PaySheetLines sheet = lines_->read(figures.Bedr);
+        sheet.age = ageForTax(births_.value(sheet.Nommer), taxYear_);
+        const std::vector<HistoryRow> rows = paymentHistoryRows(sheet);
+        // Each table's rows one after the other: the next auto number stays
+        // known while no other table took a row.
+        for (const HistoryRow &row : rows)
+            history_.insert({period_, sheet.Nommer, row.Rekening, company_.end, Generated,
+                             row.Beskrywing, row.Hoev, QVariant::fromValue(row.Tarief),
+                             QVariant::fromValue(row.Debiet), QVariant::fromValue(row.Krediet),
+                             user_, row.Kode, row.Ind ? QVariant(*row.Ind) : QVariant(),
+                             row.Klaringno ? QVariant(*row.Klaringno) : QVariant()});
+        for (const HistoryRow &row : rows)
+            if (row.debt)
+                debts_.insert({company_.end, Generated, QStringLiteral("Betaling/Aftrekking"),
+                               QVariant::fromValue(row.debt->Debiet),
+                               QVariant::fromValue(row.debt->Krediet), user_, row.Rekening,
+                               sheet.Nommer});
+    }
+
+private:
+    Databases &databases_;
+    QString folder_;
+    int period_;
+    CompanyPeriod company_;
+    QString user_;
+    int taxYear_;
+    QHash<int, QDate> births_;
+    std::optional<PaySheetLinesReader> lines_;
+    RowInserter history_{databases_, folder_, QStringLiteral("Trsaksie"),
+                         {"Periode", "Klok", "Rekening", "Datum", "Verwysing", "Beskrywing", "Hoev",
+                          "Tarief", "Debiet", "Krediet", "Bygewerk", "Kode", "Ind", "Klaringno"}};
+    RowInserter debts_{databases_, folder_, QStringLiteral("SKULD2"),
+                       {"Datum", "Verw", "Besonderhede", "Debiet", "Krediet", "Bygewerk",
+                        "Rekening", "Klok"}};
+    RowInserter leave_{databases_, folder_, QStringLiteral("LEAVE"),
+                       {"BDatum", "EDatum", "Inkrement", "BV", "OV", "SV", "MV", "ASV",
+                        "VerlofRede", "KlokNr"}};
+};
+
+// The rounded net pay a paid pay sheet stores in `Bedrag`, as the period
+// summary stores it: the pay sheet's rule stores nothing for a row without a
+// number.
+std::optional<Money> storedNetPay(Table &paySheet, const SummaryRow &row)
+{
+    if (paySheet.field("Nommer").isNull())
+        return std::nullopt;
+    return row.NKleing;
+}
+
+// Each balance less its paired deduction (what the pay sheet's debt rule
+// keeps too: it leaves a balance changed in the edit as it stands), and the
+// rounded net pay.
+void carryBalances(Table &paySheet, std::optional<Money> netPay)
+{
+    paySheet.edit();
+    for (const DebtLine &line : debtLines()) {
+        Field balance = paySheet.field(QString::fromLatin1(line.balanceField));
+        balance.setMoney(balance.asMoney() -
+                         paySheet.field(QString::fromLatin1(line.amountField)).asMoney());
+    }
+    if (netPay)
+        paySheet.field("Bedrag").setMoney(*netPay);
+    paySheet.post();
+}
+
+// One walk of every pay sheet, one progress step each: every one gets its
+// posted copy, as processed (the balances its payslip showed); a paid one is
+// added to the period summary, then carries its balances and gets its leave,
+// history and debt rows.  An error names the employee.  Returns the number
+// of pay sheets.
+int postPaySheets(TFormdata &data, PeriodSummaryPass &summary, int period,
+                   const CompanyPeriod &company, Progress &progress)
+{
+    PaySheetWalk walk(data, narrowed(data.Table16.definition(), postedFields()));
+    Table &paySheet = walk.sheets;
+    progress.setMaximum(paySheet.recordCount());
+    PaidSheetWriter writer(data, period, company);
+    PostedCopies copies(data.session().databases, paySheet);
+    for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
+        try {
+            const PaySheetFigures figures = walk.figures();
+            if (paySheet.field("Betaal").asString() != PaidMark) {
+                copies.keep(period, figures);
+            } else {
+                const SummaryRow row = summaryRowFrom(paySheet, figures);
+                summary.add(row);
+                const std::optional<Money> netPay = storedNetPay(paySheet, row);
+                copies.keep(period, figures, netPay);
+                carryBalances(paySheet, netPay);
+                writer.addLeaveIncrement(paySheet);
+                writer.writePaymentHistory(paySheet, figures);
+            }
+        } catch (const Error &error) {
+            if (paySheet.state() != DatasetState::Browse)
+                paySheet.cancel();
+            throw Error(QStringLiteral("Employee %1: %2")
+                            .arg(paySheet.field("Nommer").asInteger())
+                            .arg(error.message()));
+        }
+        progress.step();
+    }
+    return paySheet.recordCount();
+}
+
+void writeDeclarationRows(Session &session, int period, const CompanyPeriod &company,
+                          const EmpMonthHandOver &handOver)
+{
+    const EmpHandOver &amounts = handOver.amounts;
+    appendDeclarationRows(session.databases,
+                          {session.Stelsel,
+                           handOver.finYear,
+                           handOver.month,
+                           period,
+                           company.begin,
+                           company.end,
+                           {{QStringLiteral("SDL"), amounts.sdl},
+                            {QStringLiteral("UIF"), amounts.uif},
+                            {QStringLiteral("PAYE"), amounts.paye}}},
+                          session.now());
+}
+
+void makePeriodCurrent(Table &company, int period)
+{
+    company.first();
+    company.edit();
+    company.field("Periode").setInteger(period);
+    company.post();
+}
+
+// Views of the tables written past them read their rows again.
+void refreshWrittenViews(TFormdata &data)
+{
+    for (Table *view : {&data.Table16, &data.Table3, &data.Table25, &data.TableExportBS1,
+                        &data.Table21, &data.Table24, &data.Table19, &data.Table34})
+        if (view->isActive() && view->state() == DatasetState::Browse)
+            view->refresh();
+}
+
+} // namespace
+
+bool mayPostAtLevel(Session &session)
+{
+    if (session.AccessLevel == 3 || session.AccessLevel == 5)
+        return true;
+    session.prompt.warn(pick(session.Eng, QStringLiteral("Wagwoord vlak te laag"),
+                             QStringLiteral("Password level too low")));
+    return false;
+}
+
+PostingTables::PostingTables(TFormdata &data)
+    : company_(data.Tablemagt), periods_(data.Table6), accounts_(data.Table1),
+      paySheet_(data.Table16)
+{
+    loadAccountSetup(data.session(), data.Table1);
+}
+
+std::optional<PostingPlan> confirmPosting(TFormdata &data, Progress &progress)
+{
+    Session &session = data.session();
+    Prompt &prompt = session.prompt;
+    session.PeriodPosted = false;
+    data.Tablemagt.first();
+    const int period = int(data.Tablemagt.field("Periode").asInteger());
+    if (!mayPostAtLevel(session))
+        return std::nullopt;
+    if (const QStringList gone = paidSheetsWithoutEmployee(data); !gone.isEmpty()) {
+        prompt.error(withoutEmployeeText(gone, QStringLiteral("posted")));
+        return std::nullopt;
+    }
+    if (prompt.ask(LastWarning, QuestionKind::Warning, Buttons::YesNo) != Answer::Yes)
+        return std::nullopt;
+    PaySheetWalk walk(data, narrowed(data.Table16.definition(), paySheetRowFields()));
+    progress.setMaximum(walk.sheets.recordCount());
+    progress.setLabel(CheckingLabel);
+    if (anyNegativePay(walk)) {
+        prompt.error(NegativePayments);
+        return std::nullopt;
+    }
+    progress.setLabel(TransferLabel);
+    Table &periods = data.Table6;
+    if (!periods.findKey({period})) {
+        prompt.error(
+            QStringLiteral("Period %1 is not in the pay periods - nothing was posted").arg(period));
+        return std::nullopt;
+    }
+    const PostingPlan plan{period, periods.field("Opdateer").asString() == PostedPeriodMark};
+    if (plan.postedBefore) {
+        prompt.inform(AlreadyPosted);
+        if (prompt.ask(AlreadyPosted, QuestionKind::Information, Buttons::YesNo) != Answer::Yes)
+            return std::nullopt;
+    }
+    if (isLastPeriod(periods, period) &&
+        periodLength(data.Tablemagt.field("BetaalPeriode").asString()) == 0) {
+        prompt.warn(frequencyFirst(session));
+        return std::nullopt;
+    }
+    return plan;
+}
+
+int addNextPeriod(Table &periods, int period, int length)
+{
+    periods.findKey({period});
+    periods.next();
+    if (periods.eof())
+        return appendPeriodAfterLast(periods, length);
+    return int(periods.field("Periodenr").asInteger());
+}
+
+int writePosting(TFormdata &data, const PostingPlan &plan, const EmpMonthHandOver &handOver,
+                 Progress &progress)
+{
+    Session &session = data.session();
+    const CompanyPeriod company = companyPeriod(data.Tablemagt);
+    PeriodSummaryPass summaryPass(data);
+    const int paySheets = postPaySheets(data, summaryPass, plan.period, company, progress);
+    const PeriodSummary summary = summaryPass.write(data);
+    summaryPass.publish(session, summary);
+    markPeriodPosted(data.Table6, plan.period, session.periodTotals, paySheets);
+    const int next = addNextPeriod(data.Table6, plan.period, company.length);
+    writeDeclarationRows(session, plan.period, company, handOver);
+    makePeriodCurrent(data.Tablemagt, next);
+    return next;
+}
+
+QString periodPostedText(int period, int current, bool eng)
+{
+    return pick(eng,
+                QStringLiteral("Periode %1 is bygewerk; periode %2 is nou die huidige periode."),
+                QStringLiteral("Period %1 was posted; period %2 is now the current period."))
+        .arg(period)
+        .arg(current);
+}
+
+bool postPeriod(TFormdata &data, const EmpMonthHandOver &handOver, Progress &progress)
+{
+    Session &session = data.session();
+    const PostingTables tables(data);
+    const std::optional<PostingPlan> plan = confirmPosting(data, progress);
+    if (!plan)
+        return false;
+    try {
+        Transaction transaction(session.databases);
+        writePosting(data, *plan, handOver, progress);
+        transaction.commit();
+    } catch (const Error &error) {
+        session.prompt.error(error.message());
+        return false;
+    }
+    refreshWrittenViews(data);
+    session.PeriodPosted = true;
+    return true;
+}
+
+} // namespace velder

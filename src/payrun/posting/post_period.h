@@ -1,0 +1,85 @@
+// The posting of a period ("O&pdateer", TFormbstaat.BitBtn19Click): it marks
+// the current period posted with its statutory totals, makes the next period
+// current, carries every paid employee's deduction balances forward, adds the
+// period's leave increment, debt transactions and payment history, the
+// month's EMP201 rows, and a posted copy of every pay sheet.
+//
+// The writing is one transaction over the payroll's database and the program
+// folder's (where "EMP_Detail" lies): a failure or a killed program leaves
+// the period wholly posted or not at all, and `PeriodPosted` is set only once
+// the posting has committed.  The refusals and questions come first and
+// change nothing.
+//
+// The update command, which resets the pay sheets in the same transaction,
+// runs the same parts itself:
+//
+//   PostingTables tables(data);
+//   if (auto plan = confirmPosting(data, progress)) {
+//       Transaction transaction(session.databases);
+//       writePosting(data, *plan, handOver, progress);
+//       ... reset ...
+//       transaction.commit();
+//       session.PeriodPosted = true;
+//   }
+#pragma once
+
+#include "core/emp_handover.h"
+#include "core/scoped_open.h"
+
+#include <QString>
+#include <optional>
+
+namespace velder {
+
+class Progress;
+class Table;
+class TFormdata;
+struct Session;
+
+// Whether the person's access level may post (3 and 5); otherwise says
+// "Wagwoord vlak te laag" and gives false.
+bool mayPostAtLevel(Session &session);
+
+// The data module's views the posting works on, open while it lives: the
+// company record, the periods, the accounts and the pay sheet; the session's
+// account cache is loaded from the accounts.
+class PostingTables {
+public:
+    explicit PostingTables(TFormdata &data);
+
+private:
+    ScopedOpen company_, periods_, accounts_, paySheet_;
+};
+
+// What the checks found: the period to post.
+struct PostingPlan {
+    int period = 0;            // the company's current period
+    bool postedBefore = false; // its row said "JA": this is a second posting
+};
+
+// The refusals and questions before anything is written: the access level,
+// the last warning, a negative net pay on any pay sheet, the period row
+// (missing, or posted already and not confirmed) and, when the next period
+// must be added, a pay frequency without a length.  Nothing when the posting
+// stops; the messages have been shown.
+std::optional<PostingPlan> confirmPosting(TFormdata &data, Progress &progress);
+
+// The period after the posted one, appended to `periods` when there is none;
+// its number.
+int addNextPeriod(Table &periods, int period, int length);
+
+// The posting's writes, within the caller's transaction; raises Error.
+// Returns the new current period.
+int writePosting(TFormdata &data, const PostingPlan &plan, const EmpMonthHandOver &handOver,
+                 Progress &progress);
+
+// What a posting that went through says: the period posted and the one now
+// current.
+QString periodPostedText(int period, int current, bool eng);
+
+// The whole command: the checks, then the writes in one transaction.  True
+// when the period was posted; `PeriodPosted` says the same.  A failure rolls
+// every write back and is shown as an error.
+bool postPeriod(TFormdata &data, const EmpMonthHandOver &handOver, Progress &progress);
+
+} // namespace velder

@@ -1,0 +1,20 @@
+// The tax on annual payments beside the regular pay.
+#include "payrun/processing/annual_payments.h"
+
+#include "platform/money/rounding.h"
+
+namespace velder {
+
+bool isAnnualPayment(const QString &sarsCode)
+{
+    return sarsCode == u"3605" || sarsCode == u"3655";
+}
+
+Money annualPaymentsTax(double annualEquivalent, double annualPayments, const YearTax &yearTax)
+{
+    if (annualPayments == 0)
+        return {};
+    return RoundCents(yearTax(annualEquivalent + annualPayments) - yearTax(annualEquivalent));
+}
+
+} // namespace velder

@@ -1,0 +1,100 @@
+// The hand-over's run, written by the reports and checked by the update.
+#include "payrun/processing/emp_handover_run.h"
+
+#include "core/scoped_open.h"
+#include "core/session.h"
+#include "data/formdata.h"
+#include "payrun/paysheet/period_tools.h"
+#include "payrun/processing/run_selection.h"
+#include "platform/error.h"
+#include "platform/prompt/prompt.h"
+
+#include <QDir>
+#include <QFile>
+#include <optional>
+
+namespace velder {
+
+namespace {
+
+const QString ProcessAgain =
+    QStringLiteral("Please click on VERWERK/PROCESS and print the reports over every employee, "
+                   "then UPDATE the period.");
+
+Filter paidSheets()
+{
+    return Filter::where(QStringLiteral("Betaal"), Filter::Equal, QStringLiteral("Betaal"));
+}
+
+int paySheetsWhere(TFormdata &data, const Filter &filter)
+{
+    Table sheets(data.session().databases, data.Table16.definition());
+    sheets.setDatabaseFolder(data.Table16.databaseFolder());
+    sheets.setFilter(filter);
+    sheets.setFiltered(true);
+    sheets.open();
+    return sheets.recordCount();
+}
+
+EmpHandOverRun currentPeriodOf(TFormdata &data)
+{
+    const ScopedOpen companyOpen(data.Tablemagt);
+    Table &company = data.Tablemagt;
+    company.first();
+    return {int(company.field("Periode").asInteger()), company.field("BPerDatum").asDate(),
+            company.field("EPerDatum").asDate()};
+}
+
+// Why a hand-over of `run` may not be posted for `period` (the company's
+// current one); nothing when it may.
+std::optional<QString> empHandOverRefusal(const std::optional<EmpHandOverRun> &run,
+                                          const EmpHandOverRun &period)
+{
+    if (!run)
+        return QStringLiteral("The EMP201 figures in %1 do not say which period they are of. %2")
+            .arg(EmpHandOverFileName, ProcessAgain);
+    if (run->period != period.period)
+        return QStringLiteral("The EMP201 figures in %1 are of the period %2, not of the period "
+                              "to update, %3. %4")
+            .arg(EmpHandOverFileName, periodDaysText(run->first, run->last),
+                 periodDaysText(period.first, period.last), ProcessAgain);
+    if (!run->everyPaySheet)
+        return QStringLiteral("The EMP201 figures in %1 are of a run over some of the paid "
+                              "employees only. %2")
+            .arg(EmpHandOverFileName, ProcessAgain);
+    return std::nullopt;
+}
+
+} // namespace
+
+EmpHandOverRun empHandOverRunOf(TFormdata &data, const RunRanges &ranges)
+{
+    EmpHandOverRun run = currentPeriodOf(data);
+    run.everyPaySheet =
+        paySheetsWhere(data, runSelectionFilter(ranges)) == paySheetsWhere(data, paidSheets());
+    return run;
+}
+
+bool empHandOverFitsUpdate(TFormdata &data)
+{
+    Session &session = data.session();
+    const QString folder = empHandOverFolder(session);
+    if (!QFile::exists(QDir(folder).filePath(EmpHandOverFileName)))
+        return true;
+    const std::optional<QString> refusal =
+        empHandOverRefusal(readEmpHandOverRun(folder), currentPeriodOf(data));
+    if (refusal)
+        session.prompt.warn(*refusal);
+    return !refusal;
+}
+
+void removePostedEmpHandOver(Session &session)
+{
+    try {
+        removeEmpHandOver(empHandOverFolder(session));
+    } catch (const Error &error) {
+        session.prompt.warn(error.message());
+    }
+}
+
+} // namespace velder

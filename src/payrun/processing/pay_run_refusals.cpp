@@ -1,0 +1,55 @@
+// The checks a pay run and a posting make before they write.
+#include "payrun/processing/pay_run_refusals.h"
+
+#include "core/scoped_open.h"
+#include "core/session.h"
+#include "data/formdata.h"
+#include "data/pay_sheet_calculation.h"
+#include "payrun/pay_marks.h"
+#include "platform/error.h"
+
+namespace velder {
+
+void requireNetPayRounding(TFormdata &data)
+{
+    const ScopedOpen company(data.Tablemagt);
+    data.Tablemagt.first();
+    if (!cashRounding(Money::fromCents(12347), data.Tablemagt.field("Afronding").asString(),
+                      data.Tablemagt.field("Afronding1").asString()))
+        throw Error(QStringLiteral("No rounding of net pay is chosen for this payroll, so nobody "
+                                   "would be paid: choose \"Rounding Off \" in Mandatory Setup "
+                                   "and process again. Nothing was processed."));
+}
+
+QStringList paidSheetsWithoutEmployee(Table &paySheets, Table &master)
+{
+    QStringList sheets;
+    for (paySheets.first(); !paySheets.eof(); paySheets.next()) {
+        const qint64 number = paySheets.field("Nommer").asInteger();
+        if (paySheets.field("Betaal").asString() == PaidMark && !master.findKey({number}))
+            sheets.append(QStringLiteral("%1 %2").arg(number).arg(
+                paySheets.field("Naam").asString().trimmed()));
+    }
+    return sheets;
+}
+
+QStringList paidSheetsWithoutEmployee(TFormdata &data)
+{
+    Databases &databases = data.session().databases;
+    Table paySheets(databases, data.Table16.definition());
+    paySheets.setDatabaseFolder(data.Table16.databaseFolder());
+    paySheets.open();
+    Table master(databases, data.Table12.definition());
+    master.setDatabaseFolder(data.Table12.databaseFolder());
+    master.open();
+    return paidSheetsWithoutEmployee(paySheets, master);
+}
+
+QString withoutEmployeeText(const QStringList &sheets, const QString &outcome)
+{
+    return QStringLiteral("Paid pay sheets without an employee record: %1. Add the employee again "
+                          "or mark the pay sheet \"Betaal nie\". Nothing was %2.")
+        .arg(sheets.join(QStringLiteral(", ")), outcome);
+}
+
+} // namespace velder

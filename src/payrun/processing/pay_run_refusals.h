@@ -1,0 +1,29 @@
+// What stops a pay run or a posting before it writes anything: a payroll
+// with no rounding of net pay, under which every rounded net pay is empty and
+// nobody would be paid, and a paid pay sheet whose employee record is gone,
+// for whom money would be worked out, posted and declared while the payroll
+// no longer knows him.
+#pragma once
+
+#include <QStringList>
+
+namespace velder {
+
+class Table;
+class TFormdata;
+
+// Raises Error naming Mandatory Setup when the company's `Afronding` (with
+// `Afronding1`) rounds no net pay.
+void requireNetPayRounding(TFormdata &data);
+
+// The paid pay sheets of `paySheets`, walked in its selection from its first
+// row, whose number `master` does not find, as "7 Smith J".
+QStringList paidSheetsWithoutEmployee(Table &paySheets, Table &master);
+// Those of every pay sheet of the open payroll, on cursors of their own.
+QStringList paidSheetsWithoutEmployee(TFormdata &data);
+
+// "Paid pay sheets without an employee record: 7 Smith J. ... Nothing was
+// `outcome`." ("processed", "posted").
+QString withoutEmployeeText(const QStringList &sheets, const QString &outcome);
+
+} // namespace velder

@@ -1,0 +1,169 @@
+// CalcPaye: the taxable amount with the retirement-fund limit and the
+// medical-scheme rule, the exchange with the tax tables (the regular tax and
+// the tax on annual payments), and the three cases of where the tax goes.
+#include "payrun/processing/paye_step.h"
+
+#include "core/account_roles.h"
+#include "data/pay_sheet_fields.h"
+#include "platform/db/table.h"
+#include "setup/periods/pay_periods.h"
+#include "platform/money/rounding.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace velder {
+
+const QString Geregistreer = QStringLiteral("Geregistreer");
+const QString MedicalSchemeCode = QStringLiteral("4005");
+
+namespace {
+
+// The law of March 2012 gave the medical credit at every age.
+constexpr int MedicalCreditAtEveryAgeFrom = 2013;
+constexpr double MedicalDeductionAge = 65;
+
+const QStringList OwnRetirementCodes = {QStringLiteral("4001"), QStringLiteral("4003"),
+                                        QStringLiteral("4006")};
+const QStringList EmployerRetirementCodes = {QStringLiteral("3817"), QStringLiteral("3825"),
+                                             QStringLiteral("3828")};
+
+struct TaxTableChoice {
+    TaxCountry country;
+    TaxAnswerer answerer;
+};
+
+TaxTableChoice choiceOf(const QString &belastingTabelle)
+{
+    if (belastingTabelle == u"R.S.A.")
+        return {TaxCountry::SouthAfrica, BelastRSA};
+    if (belastingTabelle == u"Swaziland")
+        return {TaxCountry::Eswatini, BelastSWAZ};
+    return {TaxCountry::Namibia, BelastNAM};
+}
+
+double taxablePart(const AccountSettings &account, Money amount)
+{
+    return account.taxablePercent * amount.toDouble() / 100;
+}
+
+// The part of the period's retirement-fund contributions that comes off.
+double retirementDeduction(const TaxYearRules &rules, double remuneration, double contributions)
+{
+    if (!rules.retirement)
+        return contributions;
+    double allowed =
+        std::min(contributions, rules.retirement->percentOfRemuneration * remuneration / 100);
+    if (rules.periodsPerYear > 0)
+        allowed = std::min(allowed, rules.retirement->perYear.toDouble() / rules.periodsPerYear);
+    return allowed;
+}
+
+} // namespace
+
+bool medicalDeducted(const TaxYearRules &rules)
+{
+    return rules.year < MedicalCreditAtEveryAgeFrom && rules.age >= MedicalDeductionAge;
+}
+
+TaxableAmount taxableAmount(const PayeRow &row, const Accounts &accounts, const TaxYearRules &rules)
+{
+    TaxableAmount taxable;
+    double remuneration = 0;
+    double contributions = 0;
+    double otherDeductions = 0;
+    for (int line = 0; line < 10; ++line) {
+        const double part = taxablePart(accounts[line], row.Bedr[line]);
+        remuneration += part;
+        if (isAnnualPayment(row.EarningKode[line]))
+            taxable.X += part;
+        if (EmployerRetirementCodes.contains(row.EarningKode[line]))
+            contributions += part;
+    }
+    for (int line = 0; line < 10; ++line) {
+        const QString &code = row.Kode[line];
+        const double part = taxablePart(accounts[10 + line], row.Bedrag[line]);
+        if (code == MedicalSchemeCode) {
+            if (medicalDeducted(rules))
+                otherDeductions += row.Bedrag[line].toDouble(); // whatever its percentage
+            else
+                taxable.C = row.Medcapped;
+        } else if (OwnRetirementCodes.contains(code)) {
+            contributions += part;
+        } else {
+            otherDeductions += part;
+        }
+    }
+    // Annual payments are remuneration, so they count towards the retirement limit.
+    taxable.T = remuneration - taxable.X - otherDeductions -
+                retirementDeduction(rules, remuneration, contributions);
+    return taxable;
+}
+
+std::optional<RetirementLimit> retirementLimit(const QString &belastingTabelle, int year)
+{
+    return findTaxTable(choiceOf(belastingTabelle).country, year).retirement;
+}
+
+double askTaxTables(const QString &belastingTabelle, const TaxQuestion &question,
+                    TaxExchange &exchange)
+{
+    return exchange.ask(choiceOf(belastingTabelle).answerer, question);
+}
+
+YearTax yearTaxOf(const QString &belastingTabelle, double age, int year, TaxExchange &exchange)
+{
+    return [&belastingTabelle, age, year, &exchange](double income) {
+        return askTaxTables(belastingTabelle, {income, age, 1, year}, exchange);
+    };
+}
+
+PayeResult CalcPaye(const PayeRow &row, const Accounts &accounts, const PayeCompany &company,
+                    TaxExchange &exchange)
+{
+    const double periods = periodsPerYear(company.BetaalPeriode);
+    const TaxableAmount taxable =
+        taxableAmount(row, accounts,
+                      {company.age, company.year, periods,
+                       retirementLimit(company.BelastingTabelle, company.year)});
+    const Money tax = RoundCents(
+        askTaxTables(company.BelastingTabelle, {taxable.T, company.age, periods, company.year},
+                     exchange));
+    const Money annualTax =
+        annualPaymentsTax(taxable.T * periods, taxable.X,
+                          yearTaxOf(company.BelastingTabelle, company.age, company.year, exchange));
+    const Money taxableTotal = RoundCents(taxable.T + taxable.X);
+    const bool byFormula = row.A_Vas1 == ResetMode::Formula;
+    if (row.LBS == Geregistreer && byFormula)
+        return {std::max(tax - taxable.C, Money()) + annualTax, taxableTotal};
+    if (row.LBS == Geregistreer)
+        return {std::nullopt, Money()};
+    return {byFormula ? std::optional(Money()) : std::nullopt, taxableTotal};
+}
+
+PayeRow payeRowFrom(Table &paySheet)
+{
+    const PaySheetLineFields &names = paySheetLineFields();
+    PayeRow row;
+    for (int line = 0; line < EarningAccountCount; ++line) {
+        row.Bedr[line] = paySheet.field(names.Bedr[line]).asMoney();
+        row.EarningKode[line] = paySheet.field(names.EarningKode[line]).asString();
+        row.Bedrag[line] = paySheet.field(names.Bedrag[line]).asMoney();
+        row.Kode[line] = paySheet.field(names.Kode[line]).asString();
+    }
+    row.Medcapped = paySheet.field(QStringLiteral("Medcapped")).asMoney();
+    row.LBS = paySheet.field(QStringLiteral("LBS")).asString();
+    row.A_Vas1 = int(paySheet.field(names.A_Vas[0]).asInteger());
+    return row;
+}
+
+void storePayeResult(Table &paySheet, const PayeResult &result)
+{
+    paySheet.edit();
+    paySheet.field(QStringLiteral("BelasbareBedr")).setMoney(result.BelasbareBedr);
+    if (result.Bedrag1)
+        paySheet.field(QStringLiteral("Bedrag1")).setMoney(*result.Bedrag1);
+    paySheet.post();
+}
+
+} // namespace velder

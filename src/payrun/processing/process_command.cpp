@@ -1,0 +1,137 @@
+// The steps of the Process command.
+#include "payrun/processing/process_command.h"
+
+#include "payrun/pay_marks.h"
+#include "core/session.h"
+#include "data/formdata.h"
+#include "platform/db/transaction.h"
+#include "platform/error.h"
+#include "platform/i18n/texts.h"
+#include "platform/money/rounding.h"
+#include "platform/prompt/prompt.h"
+
+#include <cmath>
+
+namespace velder {
+
+namespace {
+
+const QString RecalculatingLabel =
+    QStringLiteral("Oortyd tariewe 2 en 3 word herbereken volgens die opgestelde skale");
+const QString TestingLabel = QStringLiteral("Toets of daar enige negatiewe uitbetalings bestaan");
+// The statuses the employee master takes over from his pay sheet.
+const char *const CopiedStatuses[] = {"LBS", "WVF", "Vakbond", "Werkspan"};
+
+std::unique_ptr<Progress> progressOver(Session &session, Table &paySheet, const QString &label)
+{
+    auto progress = session.prompt.progress(label);
+    progress->setMaximum(paySheet.recordCount());
+    return progress;
+}
+
+void copyStatuses(Table &paySheet, Table &master)
+{
+    if (!master.locate({QStringLiteral("Nommer")}, {paySheet.field("Nommer").asInteger()}))
+        return;
+    master.edit();
+    for (const char *status : CopiedStatuses)
+        master.field(QString::fromLatin1(status))
+            .setString(paySheet.field(QString::fromLatin1(status)).asString());
+    master.post();
+}
+
+} // namespace
+
+QString noOvertimeFactors(bool eng)
+{
+    return pick(eng,
+                QStringLiteral("Geen oortyd faktore is opgestel nie (Setup > Overtime "
+                               "Calculation): tarief 2 en tarief 3 bly soos hulle is."),
+                QStringLiteral("No overtime factors are set (Setup > Overtime Calculation): "
+                               "rate 2 and rate 3 stay as they are."));
+}
+
+OvertimeRates overtimeRates(Money rate1, double factor1, double factor2, double hoursPerDay,
+                            bool eng)
+{
+    if (!std::isfinite(hoursPerDay) || hoursPerDay == 0)
+        throw Error(pick(eng,
+                         QStringLiteral("Die deeltal (ure per dag) is 0 - voltooi eers die "
+                                        "deeltal"),
+                         QStringLiteral("The divisor (hours per day) is 0 - complete it first")));
+    return {RoundCents(rate1.toDouble() * factor1 / hoursPerDay),
+            RoundCents(rate1.toDouble() * factor2 / hoursPerDay)};
+}
+
+OvertimeFactors overtimeFactors(TFormdata &data)
+{
+    Table &company = data.Tablemagt;
+    company.first();
+    return {company.field("Oortydtarief1").asFloat(), company.field("Oortydtarief2").asFloat()};
+}
+
+void recalculateOvertimeRates(Session &session, TFormdata &data)
+{
+    Table &paySheet = data.Table16;
+    const OvertimeFactors factors = overtimeFactors(data);
+    // Said before any row changes.
+    overtimeRates(Money(), factors.normal, factors.sunday, session.HoursPerDay, session.Eng);
+    const auto progress = progressOver(session, paySheet, RecalculatingLabel);
+    Transaction transaction(session.databases);
+    for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
+        const OvertimeRates rates =
+            overtimeRates(paySheet.field("Tarief1").asMoney(), factors.normal, factors.sunday,
+                          session.HoursPerDay, session.Eng);
+        paySheet.edit();
+        if (factors.normal != 0)
+            paySheet.field("Tarief2").setMoney(rates.rate2);
+        if (factors.sunday != 0)
+            paySheet.field("Tarief3").setMoney(rates.rate3);
+        paySheet.post();
+        progress->step();
+    }
+    transaction.commit();
+}
+
+bool copyStatusesUnlessNegativePay(Session &session, TFormdata &data)
+{
+    Table &paySheet = data.Table16;
+    const auto master =
+        openTableIn(session.databases, paySheet.databaseFolder(), data.Table12.tableName());
+    const auto progress = progressOver(session, paySheet, TestingLabel);
+    bool passed = true;
+    {
+        Transaction transaction(session.databases);
+        for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
+            if (paySheet.field("Betaal").asString() == PaidMark &&
+                paySheet.field("NKleing").asMoney() <= Money::fromCents(-1)) {
+                passed = false;
+                break;
+            }
+            copyStatuses(paySheet, *master);
+            progress->step();
+        }
+        // The rows passed keep their statuses also when a later one stops the walk.
+        transaction.commit();
+    }
+    if (data.Table12.isActive())
+        data.Table12.refresh();
+    if (!passed)
+        session.prompt.error(NegativePaymentsMessage);
+    return passed;
+}
+
+void runProcessCommand(Session &session, TFormdata &data, const std::function<void()> &openWizard)
+{
+    data.Table16.setIndexName(QStringLiteral("Numeries"));
+    if (!overtimeFactors(data).anySet())
+        session.prompt.inform(noOvertimeFactors(session.Eng));
+    else if (session.prompt.ask(OvertimeQuestion, QuestionKind::Warning, Buttons::YesNo) ==
+             Answer::Yes)
+        recalculateOvertimeRates(session, data);
+    if (!copyStatusesUnlessNegativePay(session, data))
+        return;
+    openWizard();
+}
+
+} // namespace velder

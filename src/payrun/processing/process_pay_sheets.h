@@ -1,0 +1,22 @@
+// ProcessPaySheets: the pay run's walk over the selected pay sheets, called by
+// the processing wizard's "Verwerk" page.
+//
+// It works on the data module's pay sheet `Table16` as the wizard selected it
+// (with its filter), reads the run's settings once (the accounts, the company,
+// "skills.ini" and the leave inputs, which it checks before the first row),
+// runs the chosen steps of processing_steps.h on every pay sheet and stores
+// each pay sheet and its employee's leave totals.  The run is one
+// transaction: an error names the employee ("Employee 5: ...") and leaves
+// every pay sheet and employee as they were.
+#pragma once
+
+#include "payrun/processing/processing_steps.h"
+#include "payrun/processing/run_options.h"
+
+namespace velder {
+
+class TFormdata;
+
+void ProcessPaySheets(TFormdata &data, const RunOptions &options, ProcessingProgress &progress);
+
+} // namespace velder

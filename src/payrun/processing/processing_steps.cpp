@@ -1,0 +1,279 @@
+// The per-employee steps of the pay run, each over one pay sheet's values.
+#include "payrun/processing/processing_steps.h"
+
+#include "core/account_roles.h"
+#include "payrun/pay_marks.h"
+#include "platform/error.h"
+#include "platform/money/rounding.h"
+#include "platform/money/typed_amount.h"
+#include "setup/accounts/accounts.h"
+#include "setup/periods/pay_periods.h"
+
+namespace velder {
+
+namespace {
+
+const QString BonusSavings = QStringLiteral("Bonus Spaar");
+
+// The earning and deduction lines the steps fill, counted from 0.
+constexpr int AttendanceLine = AccountRole::NormalTime - AccountRole::FirstEarning;
+constexpr int BonusLine = AccountRole::AttendanceBonus - AccountRole::FirstEarning;
+constexpr int BonusSavingsLine = deductionLine(AccountRole::BonusSavings);
+constexpr int PayeLine = deductionLine(AccountRole::Paye);
+constexpr int UifLine = deductionLine(AccountRole::Uif);
+constexpr int RoundingLine = deductionLine(AccountRole::Rounding);
+
+// Steps a bar when its step ends, also by an error.
+class BarStep {
+public:
+    BarStep(ProcessingProgress &progress, ProcessingBar bar) : progress_(progress), bar_(bar) {}
+    ~BarStep() { progress_.step(bar_); }
+    BarStep(const BarStep &) = delete;
+    BarStep &operator=(const BarStep &) = delete;
+
+private:
+    ProcessingProgress &progress_;
+    ProcessingBar bar_;
+};
+
+} // namespace
+
+Money RoundLineCents(Money amount)
+{
+    return LineCents(amount);
+}
+
+void readLeaveInputs(const RunOptions &options, RunContext &run)
+{
+    if (!options.leaveFromHours)
+        return;
+    // A factor such as 17.33333 is a divisor, not an amount: its fifth decimal rounds.
+    const std::optional<Money> factor =
+        readTypedAmount(options.leaveFactor.trimmed(), QLocale(), ExtraDecimals::Rounded);
+    if (!factor || factor->isZero())
+        throw Error(QStringLiteral("The leave factor must be a number other than 0, not '%1'")
+                        .arg(options.leaveFactor));
+    run.leaveFactor = factor->toDouble();
+    if (!options.convertLeaveHoursToDays)
+        return;
+    const std::optional<Money> hours =
+        readTypedAmount(options.leaveHoursPerDay.trimmed(), QLocale(), ExtraDecimals::Rounded);
+    if (!hours)
+        throw Error(QStringLiteral("The hours per day must be a number, not '%1'")
+                        .arg(options.leaveHoursPerDay));
+    run.leaveHoursPerDay = hours->isZero() ? 1 : hours->toDouble();
+}
+
+double sdlRateOf(const QString &per)
+{
+    const std::optional<Money> percent = readTypedAmount(per.trimmed());
+    return percent ? percent->toDouble() / 100 : 0;
+}
+
+PaySheetFigures figuresOf(const ProcessRow &row, const RunContext &run)
+{
+    return calculatePaySheet(row.sheet, run.paySheet);
+}
+
+void TotalHoursWorked(ProcessRow &row, const RunContext &run)
+{
+    row.TotUreGewerk =
+        (run.pieceworkHours ? row.Verlofbegin : 0) + figuresOf(row, run).LeaveHrs;
+}
+
+void FillEtiHours(ProcessRow &row, const RunContext &run)
+{
+    const RunOptions &options = run.options;
+    if (options.etiChoice == EtiHoursChoice::FixedNumber) {
+        row.sheet.UreGewerk = options.etiHoursNumber;
+        return;
+    }
+    if (options.etiChoice != EtiHoursChoice::FromAccounts)
+        return;
+    // Line 1 counts days, the other lines hours.
+    double hours = options.etiAccounts[0] ? row.sheet.Hoev[0] * options.hoursPerDay : 0;
+    for (int line = 1; line < 10; ++line)
+        if (options.etiAccounts[line])
+            hours += row.sheet.Hoev[line];
+    if (options.etiAccounts[10])
+        hours += row.Verlofbegin;
+    row.sheet.UreGewerk = hours;
+}
+
+void CalcAttendanceBonus(ProcessRow &row, const RunContext &run)
+{
+    const RunOptions &options = run.options;
+    PaySheetRow &sheet = row.sheet;
+    sheet.Hoev[BonusLine] = 0;
+    if (sheet.Hoev[AttendanceLine] >= options.bonusMinimumQuantity) {
+        sheet.Hoev[BonusLine] = sheet.Hoev[AttendanceLine];
+        if (options.bonusFormula == BonusFormula::QuantityTimesPercentOfRate)
+            sheet.Tarief[BonusLine] = Money::fromDouble(
+                sheet.Tarief[AttendanceLine].toDouble() * options.bonusPercentage / 100);
+        else if (!options.bonusIgnoreFixedAmount)
+            sheet.Tarief[BonusLine] = options.bonusFixedAmount;
+        // Paid later: the bonus is paid now and at once saved by deduction line 9.
+        if (options.bonusPayLater) {
+            sheet.Bedrag[BonusSavingsLine] = figuresOf(row, run).Bedr[BonusLine];
+            row.ABeskr9 = BonusSavings;
+        } else {
+            sheet.Bedrag[BonusSavingsLine] = Money();
+        }
+    } else if (options.bonusPayLater) {
+        sheet.Bedrag[BonusSavingsLine] = Money();
+        row.ABeskr9 = BonusSavings;
+    }
+}
+
+void CalcLeaveFromHours(ProcessRow &row, const RunContext &run)
+{
+    row.Verlofink = row.TotUreGewerk / run.leaveFactor;
+    if (run.options.convertLeaveHoursToDays)
+        row.Verlofink /= run.leaveHoursPerDay;
+}
+
+void CopyLeaveIncrement(ProcessRow &row)
+{
+    row.Verlofink = row.Verlofinkrement;
+}
+
+void CalcUifAndFormulas(ProcessRow &row, const RunContext &run)
+{
+    const PaySheetFigures figures = figuresOf(row, run);
+    const AccountRates &uif = run.accounts[AccountRole::Uif - 1];
+    const bool uifRegistered = row.WVF == Geregistreer;
+    double U = 0;
+    if (uifRegistered)
+        for (int line = 0; line < EarningAccountCount; ++line)
+            U += run.accounts[line].WVF * figures.Bedr[line].toDouble() / 100;
+    if (row.Vakbond == Geregistreer) {
+        const DeductionLineAmounts formulas =
+            formulaDeductions(figures.Bedr, row.A_Vas, run.accounts);
+        for (int line = 0; line < DeductionLineCount; ++line)
+            if (formulas[line])
+                row.sheet.Bedrag[line] = *formulas[line];
+    }
+
+    Money &line2 = row.sheet.Bedrag[UifLine];
+    if (!uifRegistered) {
+        if (row.A_Vas[UifLine] == ResetMode::Formula)
+            line2 = Money();
+        return;
+    }
+    // The monthly ceiling scaled to the period; the line is capped at a
+    // hundredth of it (1 % of the ceiling), left for the final rounding.
+    const Money periodCeiling =
+        RoundCents(uif.Plafon.toDouble() * monthsPerPeriod(run.company.BetaalPeriode));
+    const Money cap = Money::fromUnits(periodCeiling.units() / 100);
+    line2 = U < cap.toDouble() ? Money::fromDouble(U) : cap;
+    // The floor is the least UIF of an employee with remuneration; without
+    // any there is no contribution.
+    if (U > 0 && U < uif.Vloer.toDouble())
+        line2 = uif.Vloer;
+}
+
+void CalcPaye(ProcessRow &row, const RunContext &run)
+{
+    const PaySheetFigures figures = figuresOf(row, run);
+    PayeRow paye;
+    paye.Bedr = figures.Bedr;
+    paye.EarningKode = row.EarningKode;
+    paye.Bedrag = row.sheet.Bedrag;
+    paye.Kode = row.Kode;
+    paye.Medcapped = row.Medcapped;
+    paye.LBS = row.LBS;
+    paye.A_Vas1 = row.A_Vas[0];
+    PayeCompany company = run.company;
+    company.age = row.age;
+    if (!run.taxExchange)
+        throw Error(QStringLiteral("The pay run has no exchange with the tax tables"));
+    const PayeResult result = CalcPaye(paye, run.payeAccounts, company, *run.taxExchange);
+    row.BelasbareBedr = result.BelasbareBedr;
+    if (result.Bedrag1)
+        row.sheet.Bedrag[PayeLine] = *result.Bedrag1;
+}
+
+void CalcSdl(ProcessRow &row, const RunContext &run)
+{
+    if (row.SkillsDev != Geregistreer || row.Betaal != PaidMark)
+        return;
+    const PaySheetFigures figures = figuresOf(row, run);
+    // The leviable amount is remuneration as PAYE counts it: each earning at
+    // its taxable percentage (a travel allowance at 80 %).
+    Money leviable;
+    for (int line = 0; line < 10; ++line) {
+        if (run.options.sdlAccounts[line])
+            leviable +=
+                Money::fromDouble(run.accounts[line].Bel * figures.Bedr[line].toDouble() / 100);
+        if (run.options.sdlAccounts[10 + line])
+            leviable -= row.sheet.Bedrag[line];
+    }
+    row.SDLCalcTot = leviable;
+    row.SDLAmount = RoundCents(leviable.toDouble() * run.sdlRate);
+}
+
+void RoundDownNet(ProcessRow &row, const RunContext &run)
+{
+    // The rounding of the pay sheet without a rounding deduction.
+    row.sheet.Bedrag[RoundingLine] = Money();
+    const PaySheetFigures figures = figuresOf(row, run);
+    // A rounding rule that gives no rounded net pay leaves nothing to take off.
+    if (figures.NKleing)
+        row.sheet.Bedrag[RoundingLine] = figures.Netto - *figures.NKleing;
+}
+
+void UpdateLeaveBalances(ProcessRow &row)
+{
+    row.masterLeave = row.leaveRows;
+    row.Verlofbal =
+        row.Verlofink + (row.leaveRows.Inkrement - row.leaveRows.BV) - row.sheet.BV;
+}
+
+void RoundDeductionLines(ProcessRow &row)
+{
+    for (Money &amount : row.sheet.Bedrag)
+        amount = RoundLineCents(amount);
+}
+
+void processRow(ProcessRow &row, const RunContext &run, ProcessingProgress &progress)
+{
+    const RunOptions &options = run.options;
+    TotalHoursWorked(row, run);
+    if (options.etiChoice != EtiHoursChoice::Ignore)
+        FillEtiHours(row, run);
+    if (options.attendanceBonus) {
+        const BarStep bar(progress, ProcessingBar::Bonus);
+        CalcAttendanceBonus(row, run);
+    }
+    if (options.leaveFromHours || options.leaveEqualsIncrement) {
+        const BarStep bar(progress, ProcessingBar::LeaveEarned);
+        if (options.leaveFromHours)
+            CalcLeaveFromHours(row, run);
+        // After the hours, so the increment wins when both are ticked.
+        if (options.leaveEqualsIncrement)
+            CopyLeaveIncrement(row);
+    }
+    if (options.uifAndFormulas) {
+        const BarStep bar(progress, ProcessingBar::Uif);
+        CalcUifAndFormulas(row, run);
+    }
+    if (options.paye) {
+        const BarStep bar(progress, ProcessingBar::Paye);
+        CalcPaye(row, run);
+    }
+    {
+        const BarStep bar(progress, ProcessingBar::Sdl);
+        CalcSdl(row, run);
+    }
+    if (options.roundDownNet) {
+        const BarStep bar(progress, ProcessingBar::Rounding);
+        RoundDownNet(row, run);
+    }
+    if (options.leaveBalances) {
+        const BarStep bar(progress, ProcessingBar::LeaveBalances);
+        UpdateLeaveBalances(row);
+    }
+    RoundDeductionLines(row);
+}
+
+} // namespace velder

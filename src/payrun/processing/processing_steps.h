@@ -1,0 +1,105 @@
+// The calculations the pay run makes on each employee's pay sheet, in the
+// order it makes them: hours worked, ETI hours, attendance bonus, leave
+// earned, UIF with the union and fund deductions, PAYE, the skills levy, the
+// rounding of the net pay and the leave balances, then each deduction line
+// rounded to cents.
+//
+// Each step is a function over one pay sheet's values (`ProcessRow`) and the
+// run's settings read once (`RunContext`); the line amounts, the net pay and
+// the rounded net pay come from `calculatePaySheet`, so a step sees what the
+// steps before it wrote.  The driver (process_pay_sheets.h) reads the rows
+// and stores what the steps leave.
+#pragma once
+
+#include "data/pay_sheet_calculation.h"
+#include "payrun/leave/leave_totals.h"
+#include "payrun/processing/account_rates.h"
+#include "payrun/processing/paye_step.h"
+#include "payrun/processing/run_options.h"
+#include "platform/money/money.h"
+
+#include <QString>
+#include <array>
+
+namespace velder {
+
+// One pay sheet and what the steps read of its employee.
+struct ProcessRow {
+    int Nommer = 0;
+    PaySheetRow sheet; // quantities, rates, deduction lines, leave taken, ETI hours
+    std::array<int, 10> A_Vas{};          // reset modes of deduction lines 1..10
+    std::array<QString, 10> EarningKode{}; // Kode01..Kode10
+    std::array<QString, 10> Kode{};        // Kode11..Kode20
+    QString ABeskr9;
+    QString WVF, Vakbond, LBS, Betaal;
+    double TotUreGewerk = 0;
+    double Verlofink = 0;
+    double Verlofbal = 0;
+    Money BelasbareBedr, Medcapped, SDLCalcTot, SDLAmount;
+
+    // The employee master's.
+    double Verlofbegin = 0; // the period's piecework hours
+    double Verlofinkrement = 0;
+    QString SkillsDev;
+    double age = 0;           // Ouderdom1
+    LeaveTotals leaveRows;    // the sums of his leave rows
+    LeaveTotals masterLeave;  // the master's leave totals
+};
+
+// The run's settings, read once before the first pay sheet.
+struct RunContext {
+    RunOptions options;
+    AccountRateList accounts{};
+    Accounts payeAccounts{};    // the accounts' taxable percentages, as CalcPaye reads them
+    PayeCompany company;        // age is set per employee
+    PaySheetContext paySheet;   // what calculatePaySheet needs besides the row
+    bool pieceworkHours = false; // piecework hours count as hours worked
+    double leaveFactor = 17;     // hours worked per hour of leave
+    double leaveHoursPerDay = 1; // divides leave hours into days; never 0
+    double sdlRate = 0;          // "skills.ini" PER as a fraction
+    TaxExchange *taxExchange = nullptr; // the run's, for all its PAYE questions
+};
+
+// The seven bars of the "Verwerk" page.
+enum class ProcessingBar { Bonus, Sdl, Uif, Paye, Rounding, LeaveBalances, LeaveEarned };
+inline constexpr int ProcessingBarCount = 7;
+
+class ProcessingProgress {
+public:
+    virtual ~ProcessingProgress() = default;
+    // ResetProgressBar: minimum 0, this maximum, position 0, step 1.
+    virtual void reset(ProcessingBar bar, int maximum) = 0;
+    virtual void step(ProcessingBar bar) = 0;
+};
+
+// A line amount rounded to cents as the pay sheet's lines are (LineCents).
+Money RoundLineCents(Money amount);
+
+// The leave factor ("Edit3") and hours per day ("Edit1") as numbers: the
+// factor when leave is earned from hours, the hours per day when that leave
+// is also turned into days.  Raises Error for a factor of 0 or either not a
+// number, before any pay sheet is touched.
+void readLeaveInputs(const RunOptions &options, RunContext &run);
+
+// "skills.ini" PER as typed: "1" is 1 %; not a number is 0.
+double sdlRateOf(const QString &per);
+
+PaySheetFigures figuresOf(const ProcessRow &row, const RunContext &run);
+
+void TotalHoursWorked(ProcessRow &row, const RunContext &run);
+void FillEtiHours(ProcessRow &row, const RunContext &run);
+void CalcAttendanceBonus(ProcessRow &row, const RunContext &run);
+void CalcLeaveFromHours(ProcessRow &row, const RunContext &run);
+void CopyLeaveIncrement(ProcessRow &row);
+void CalcUifAndFormulas(ProcessRow &row, const RunContext &run);
+// The PAYE step through the tax tables (paye_step.h).
+void CalcPaye(ProcessRow &row, const RunContext &run);
+void CalcSdl(ProcessRow &row, const RunContext &run);
+void RoundDownNet(ProcessRow &row, const RunContext &run);
+void UpdateLeaveBalances(ProcessRow &row);
+void RoundDeductionLines(ProcessRow &row);
+
+// Every step the run's options choose, in order, stepping their bars.
+void processRow(ProcessRow &row, const RunContext &run, ProcessingProgress &progress);
+
+} // namespace velder

@@ -1,0 +1,564 @@
+// The processing wizard's life, its page chain and the handlers of its
+// controls; the pages themselves are built in processing_wizard_pages_gui.cpp.
+#include "payrun/processing/processing_wizard_form.h"
+
+#include "core/account_roles.h"
+#include "core/session.h"
+#include "payrun/paysheet/pay_sheet_settings.h"
+#include "payrun/processing/process_pay_sheets.h"
+#include "payrun/processing/processing_bars_gui.h"
+#include "payrun/processing/run_tax_year.h"
+#include "platform/error.h"
+#include "platform/forms/form_pieces_gui.h"
+#include "platform/forms/show_errors.h"
+#include "platform/i18n/texts.h"
+#include "platform/prompt/prompt.h"
+#include "setup/accounts/accounts.h"
+#include "setup/payroll_settings_files.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace velder {
+
+namespace {
+
+const QString Finish = QStringLiteral("FINISH");
+const QString Voltooi = QStringLiteral("VOLTOOI");
+
+// Item `index` of a range list; -1 and indexes beyond the list stand for its last item.
+void chooseItem(QComboBox *list, int index)
+{
+    const int last = list->count() - 1;
+    list->setCurrentIndex(index < 0 || index > last ? last : index);
+}
+
+bool ticked(const QListWidget *list, int item)
+{
+    return item < list->count() && list->item(item)->checkState() == Qt::Checked;
+}
+
+void tick(QListWidget *list, int item, bool checked)
+{
+    if (item < list->count())
+        list->item(item)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+}
+
+// The value `read` gives, or nothing when the text is no number.
+template <typename T> std::optional<T> numberOf(const std::function<T()> &read)
+{
+    try {
+        return read();
+    } catch (const Error &) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+TVerwerkWizForm::TVerwerkWizForm(Session &session, TFormdata &data, const QString &payrollName,
+                                 QWidget *parent, ReportPreview preview)
+    : QDialog(parent), session_(session), data_(data), payrollName_(payrollName),
+      company_(data.Tablemagt, session.prompt), preview_(std::move(preview))
+{
+    if (!preview_)
+        preview_ = [this](const Report &report) { previewReport(report, session_.prompt, this); };
+    setObjectName(QStringLiteral("VerwerkWizForm"));
+    setWindowTitle(QStringLiteral("Verwerk"));
+    auto *layout = new QVBoxLayout(this);
+    Notebook = new QStackedWidget(this);
+    layout->addWidget(Notebook, 1);
+    auto *buttons = new QHBoxLayout;
+    BackButton = new QPushButton(QStringLiteral("< Vorige"), this);
+    NextButton = new QPushButton(QStringLiteral("Volgende >"), this);
+    CancelButton = new QPushButton(QStringLiteral("Kanselleer"), this);
+    buttons->addStretch();
+    for (QPushButton *button : {BackButton, NextButton, CancelButton}) {
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+    }
+    layout->addLayout(buttons);
+    buildPages();
+
+    deeltalstr_ = inFolder(session_.PayrollFolder, ResetFile)
+                      .readString(ResetSection, DeeltalKey, QStringLiteral("9"));
+    deeltal_ = readHoursPerDay(session_.PayrollFolder, session_.prompt);
+    Edit5->setText(deeltalstr_);
+    Edit7->setText(deeltalstr_);
+    goTo(WizardPage::Opsies);
+    BackButton->setEnabled(false);
+    LoadWizardOptions();
+    if (session_.Eng)
+        ApplyEnglishCaptions();
+    loadAccountNames();
+    LoadSkillsAccounts();
+    loadEtiSettings();
+    data_.Table16.refresh();
+    company_.read();
+    connectHandlers();
+}
+
+TVerwerkWizForm::~TVerwerkWizForm()
+{
+    showingErrors(session_.prompt, [this] {
+        data_.Table16.setFiltered(false);
+        data_.Table16.setFilter({});
+        SaveSkillsAccounts();
+    });
+}
+
+void TVerwerkWizForm::connectHandlers()
+{
+    connect(NextButton, &QPushButton::clicked, this, &TVerwerkWizForm::NextButtonClick);
+    connect(BackButton, &QPushButton::clicked, this, &TVerwerkWizForm::BackButtonClick);
+    connect(CancelButton, &QPushButton::clicked, this, &TVerwerkWizForm::CancelButtonClick);
+    connect(BonusGroup, &QButtonGroup::idClicked, this, &TVerwerkWizForm::BonusGroupClick);
+    connect(RadioGroup1, &QButtonGroup::idClicked, this, &TVerwerkWizForm::RadioGroup1Click);
+    connect(CheckBox1, &QCheckBox::toggled, this, &TVerwerkWizForm::CheckBox1Click);
+    connect(CheckBox2, &QCheckBox::toggled, this, &TVerwerkWizForm::CheckBox2Click);
+    connect(CheckBox4, &QCheckBox::toggled, this, &TVerwerkWizForm::CheckBox4Click);
+    connect(KleingeldCheck, &QCheckBox::toggled, this, &TVerwerkWizForm::KleingeldCheckClick);
+    connect(OpsommingCheck, &QCheckBox::toggled, this, &TVerwerkWizForm::KleingeldCheckClick);
+}
+
+WizardPage TVerwerkWizForm::currentPage() const
+{
+    return WizardPage(Notebook->currentIndex());
+}
+
+void TVerwerkWizForm::goTo(WizardPage page)
+{
+    Notebook->setCurrentWidget(Pages[int(page)]);
+}
+
+bool TVerwerkWizForm::finished() const
+{
+    return NextButton->text() == Voltooi || NextButton->text() == Finish;
+}
+
+RunOptions TVerwerkWizForm::runOptions() const
+{
+    RunOptions options = figures_;
+    options.attendanceBonus = BonusCheck->isChecked();
+    options.uifAndFormulas = WvfCheck->isChecked();
+    options.paye = LbsCheck->isChecked();
+    options.roundDownNet = AfrondCheck->isChecked();
+    options.leaveBalances = VerlofCheck->isChecked();
+    options.leaveFromHours = CheckBox1->isChecked();
+    options.convertLeaveHoursToDays = CheckBox2->isChecked();
+    options.leaveEqualsIncrement = CheckBox4->isChecked();
+    options.leaveFactor = Edit3->text();
+    options.leaveHoursPerDay = Edit1->text();
+    options.bonusFormula = BonusGroup->checkedId() == 1 ? BonusFormula::QuantityTimesPercentOfRate
+                                                        : BonusFormula::QuantityTimesFixedAmount;
+    options.bonusPayLater = LaterCheck->isChecked();
+    options.bonusIgnoreFixedAmount = CheckBox3->isChecked();
+    const int eti = RadioGroup1->checkedId();
+    options.etiChoice = eti >= 0 ? EtiHoursChoice(eti) : EtiHoursChoice::Ignore;
+    for (int box = 0; box < int(EtiAccounts.size()); ++box)
+        options.etiAccounts[box] = EtiAccounts[box]->isChecked();
+    options.hoursPerDay = deeltal_;
+    for (int item = 0; item < int(options.sdlAccounts.size()); ++item)
+        options.sdlAccounts[item] = ticked(RekList, item);
+    return options;
+}
+
+// The employee and work-group lists, then every control "VERWERK.INI" keeps.
+void TVerwerkWizForm::LoadWizardOptions()
+{
+    Table &paySheet = data_.Table16;
+    {
+        const auto counting = session_.prompt.progress();
+        counting->setMaximum(paySheet.recordCount());
+        for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
+            const QString item = employeeItem(int(paySheet.field("Nommer").asInteger()),
+                                              paySheet.field("Naam").asString());
+            BKlok->addItem(item);
+            EKlok->addItem(item);
+            counting->step();
+        }
+        paySheet.first();
+    }
+    // In the order the run's range compares them (exact characters, capitals
+    // first), so every group shown between the chosen two is in the run.
+    QStringList groups;
+    Table &workGroups = data_.Table4;
+    for (workGroups.first(); !workGroups.eof(); workGroups.next())
+        groups.append(workGroups.field("Werkspan").asString());
+    groups.sort(Qt::CaseSensitive);
+    BWspan->addItems(groups);
+    EWspan->addItems(groups);
+    const WizardOptions options = readWizardOptions(session_.PayrollFolder);
+    chooseItem(BKlok, options.firstEmployee);
+    chooseItem(EKlok, options.lastEmployee);
+    chooseItem(BWspan, options.firstTeam);
+    chooseItem(EWspan, options.lastTeam);
+    BonusCheck->setChecked(options.bonus);
+    CheckBox1->setChecked(options.leave.hourPerHoursWorked);
+    CheckBox4->setChecked(options.leave.leaveIsIncrement);
+    CheckBox2->setChecked(options.leave.convertToDays);
+    Edit1->setText(options.leave.hoursPerDay);
+    Edit3->setText(options.leave.factor);
+    if (QAbstractButton *formula = BonusGroup->button(options.bonusFormula))
+        formula->setChecked(true);
+    LaterCheck->setChecked(options.bonusPayLater);
+    HoevEdit->setText(options.bonusMinimum);
+    BedragEdit->setText(options.bonusAmount);
+    PersentasieEdit->setText(options.bonusPercentage);
+    TjekCheck->setChecked(options.eWallet);
+    CheckBox6->setChecked(options.cashListWithoutNet);
+    OorplasingCheck->setChecked(options.transmissionList);
+    for (QCheckBox *always : {KleingeldCheck, OpsommingCheck, KontantCheck, CheckBox7})
+        always->setChecked(true);
+    for (int box = 0; box < int(LeaveAccounts.size()); ++box)
+        LeaveAccounts[box]->setChecked(options.leave.hoursWorked[box]);
+    Panel1->setVisible(CheckBox1->isChecked());
+    Edit1->setEnabled(CheckBox2->isChecked());
+    BonusGroupClick();
+}
+
+void TVerwerkWizForm::SaveWizardOptions()
+{
+    WizardOptions options;
+    options.firstEmployee = BKlok->currentIndex();
+    options.lastEmployee = EKlok->currentIndex();
+    options.firstTeam = BWspan->currentIndex();
+    options.lastTeam = EWspan->currentIndex();
+    options.bonus = BonusCheck->isChecked();
+    options.leave.hourPerHoursWorked = CheckBox1->isChecked();
+    options.leave.leaveIsIncrement = CheckBox4->isChecked();
+    options.leave.convertToDays = CheckBox2->isChecked();
+    options.leave.factor = Edit3->text();
+    options.bonusFormula = BonusGroup->checkedId();
+    options.bonusPayLater = LaterCheck->isChecked();
+    options.bonusMinimum = HoevEdit->text();
+    options.bonusAmount = BedragEdit->text();
+    options.bonusPercentage = PersentasieEdit->text();
+    options.coinAnalysis = KleingeldCheck->isChecked();
+    options.summary = OpsommingCheck->isChecked();
+    options.eWallet = TjekCheck->isChecked();
+    options.cashList = KontantCheck->isChecked();
+    options.cashListWithoutNet = CheckBox6->isChecked();
+    options.transmissionList = OorplasingCheck->isChecked();
+    saveWizardOptions(session_.PayrollFolder, options);
+}
+
+// Accounts 1..20 in the skills list; accounts 1..10 name the ETI and leave-hours ticks.
+void TVerwerkWizForm::loadAccountNames()
+{
+    forEachAccount(data_.Table1, [this](int number) {
+        const QString name = data_.Table1.field("Beskrywing").asString();
+        auto *item = new QListWidgetItem(name, RekList);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+        if (isEarningAccount(number)) {
+            EtiAccounts[number - 1]->setText(name);
+            LeaveAccounts[number - 1]->setText(name);
+        }
+    });
+}
+
+void TVerwerkWizForm::LoadSkillsAccounts()
+{
+    skills_ = readSdlSetup(data_.Table1.databaseFolder());
+    for (int item = 0; item < int(skills_.liable.size()); ++item)
+        tick(RekList, item, skills_.liable[item]);
+    for (int item = 0; item < int(skills_.deductions.size()); ++item)
+        tick(RekList, AccountRole::Paye + item, skills_.deductions[item]);
+    Edit2->setText(skills_.formPercent);
+}
+
+void TVerwerkWizForm::SaveSkillsAccounts()
+{
+    for (int item = 0; item < int(skills_.liable.size()); ++item)
+        skills_.liable[item] = ticked(RekList, item);
+    for (int item = 0; item < int(skills_.deductions.size()); ++item)
+        skills_.deductions[item] = ticked(RekList, AccountRole::Paye + item);
+    skills_.formPercent = Edit2->text();
+    saveSdlSetup(data_.Table1.databaseFolder(), skills_);
+}
+
+void TVerwerkWizForm::loadEtiSettings()
+{
+    const EtiHoursSetup eti = readEtiHoursSetup(session_);
+    if (QAbstractButton *choice = RadioGroup1->button(eti.option))
+        choice->setChecked(true);
+    for (int box = 0; box < int(EtiAccounts.size()); ++box)
+        EtiAccounts[box]->setChecked(eti.counted[box]);
+}
+
+// The ticks of the ETI and leave-hours pages, written when the wizard closes.
+void TVerwerkWizForm::saveHoursAccounts()
+{
+    std::array<bool, 11> eti{};
+    std::array<bool, 11> leave{};
+    for (int box = 0; box < int(eti.size()); ++box) {
+        eti[box] = EtiAccounts[box]->isChecked();
+        leave[box] = LeaveAccounts[box]->isChecked();
+    }
+    saveEtiAccounts(session_, eti);
+    saveLeaveHoursAccounts(session_.PayrollFolder, leave);
+}
+
+void TVerwerkWizForm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!CDS_Stelselnaam.isActive())
+        FormShow();
+}
+
+void TVerwerkWizForm::FormShow()
+{
+    if (CheckBox1->isChecked() && CheckBox4->isChecked())
+        CheckBox4->setChecked(false);
+    else if (CheckBox4->isChecked()) {
+        CheckBox1->setChecked(false);
+        Panel1->hide();
+    }
+    CDS_Stelselnaam.create(payrollName_);
+    RadioGroup1Click();
+}
+
+// Every way out (FINISH, Cancel, the close box, Escape) ends here.
+void TVerwerkWizForm::done(int result)
+{
+    if (!closed_) {
+        closed_ = true;
+        FormClose();
+    }
+    QDialog::done(result);
+}
+
+void TVerwerkWizForm::FormClose()
+{
+    CDS_Stelselnaam.close();
+    showingErrors(session_.prompt, [this] { saveHoursAccounts(); });
+}
+
+void TVerwerkWizForm::NextButtonClick()
+{
+    showingErrors(session_.prompt, [this] {
+        SaveWizardOptions();
+        if (finished()) {
+            accept();
+            return;
+        }
+        const WizardPage page = currentPage();
+        if (!leavePage(page))
+            return;
+        const WizardPage next = nextWizardPage(page, BonusCheck->isChecked());
+        if (next == WizardPage::Verwerk && !chooseTaxYear())
+            return;
+        goTo(next);
+        BackButton->setEnabled(currentPage() != WizardPage::Opsies);
+        if (currentPage() == WizardPage::Verwerk)
+            arriveOnProcessPage();
+    });
+}
+
+void TVerwerkWizForm::BackButtonClick()
+{
+    showingErrors(session_.prompt, [this] {
+        SaveWizardOptions();
+        const WizardPage page = currentPage();
+        if (page == WizardPage::Verslae && finished()) {
+            NextButton->setText(
+                pick(session_.Eng, QStringLiteral("Volgende >"), QStringLiteral("Next >")));
+            return;
+        }
+        goTo(previousWizardPage(page, BonusCheck->isChecked()));
+        BackButton->setEnabled(currentPage() != WizardPage::Opsies);
+    });
+}
+
+bool TVerwerkWizForm::leavePage(WizardPage page)
+{
+    switch (page) {
+    case WizardPage::Opsies:
+        company_.post();
+        keepRunRanges();
+        FilterRunPaySheets();
+        return true;
+    case WizardPage::Skills:
+        showEtiPanel();
+        return true;
+    case WizardPage::ETIHours:
+        return readEtiNumber();
+    case WizardPage::LeaveHrs:
+        for (int box = 0; box < int(LeaveAccounts.size()); ++box)
+            session_.PieceWorkHourAccounts[box] = LeaveAccounts[box]->isChecked();
+        data_.Table16.refresh();
+        return true;
+    case WizardPage::Bonus:
+        return readBonusFigures();
+    case WizardPage::Verslae:
+        ShowRunReports();
+        NextButton->setText(pick(session_.Eng, Voltooi, Finish));
+        return true;
+    case WizardPage::Keuse:
+    case WizardPage::Verwerk:
+        return true;
+    }
+    return true;
+}
+
+bool TVerwerkWizForm::readEtiNumber()
+{
+    if (RadioGroup1->checkedId() != int(EtiHoursChoice::FixedNumber))
+        return true;
+    const auto number = numberOf<double>([this] { return floatFromText(Edit4->text()); });
+    if (!number) {
+        session_.prompt.error(QStringLiteral("Invalid value!"));
+        return false;
+    }
+    figures_.etiHoursNumber = *number;
+    return true;
+}
+
+bool TVerwerkWizForm::readBonusFigures()
+{
+    const auto refuse = [this](const QLineEdit *edit, const char *what) {
+        session_.prompt.error(edit->text() + QString::fromLatin1(what));
+        return false;
+    };
+    const auto minimum = numberOf<double>([this] { return floatFromText(HoevEdit->text()); });
+    if (!minimum)
+        return refuse(HoevEdit, " is not a valid quantity");
+    figures_.bonusMinimumQuantity = *minimum;
+    if (BonusGroup->checkedId() == int(BonusFormula::QuantityTimesPercentOfRate)) {
+        const auto percentage =
+            numberOf<double>([this] { return floatFromText(PersentasieEdit->text()); });
+        if (!percentage)
+            return refuse(PersentasieEdit, " is not a valid percentage");
+        figures_.bonusPercentage = *percentage;
+        return true;
+    }
+    const auto amount = numberOf<Money>([this] { return moneyFromText(BedragEdit->text()); });
+    if (!amount)
+        return refuse(BedragEdit, " is not a valid amount");
+    figures_.bonusFixedAmount = *amount;
+    return true;
+}
+
+// Cancel keeps the page and processes nothing.
+bool TVerwerkWizForm::chooseTaxYear()
+{
+    const std::optional<int> year = chooseRunTaxYear(data_);
+    if (year)
+        figures_.taxYear = *year;
+    return year.has_value();
+}
+
+void TVerwerkWizForm::keepRunRanges()
+{
+    ranges_.firstEmployee = employeeNumberOfItem(BKlok->currentText());
+    ranges_.lastEmployee = employeeNumberOfItem(EKlok->currentText());
+    ranges_.firstTeam = BWspan->currentText();
+    ranges_.lastTeam = EWspan->currentText();
+    storeRunRanges(data_, ranges_);
+    company_.read();
+}
+
+void TVerwerkWizForm::FilterRunPaySheets()
+{
+    const RunSelection selection = filterRunPaySheets(session_, data_, ranges_);
+    Table16Count = selection.count;
+    WvfCheck->setChecked(selection.uif);
+    LbsCheck->setChecked(selection.paye);
+    if (selection.roundDown)
+        AfrondCheck->setChecked(true);
+}
+
+// The run's reports clear the selection; every arrival here applies it afresh,
+// so a Back and Next never processes unpaid rows or rows outside the ranges.
+void TVerwerkWizForm::arriveOnProcessPage()
+{
+    L1->setEnabled(BonusCheck->isChecked());
+    L3->setEnabled(WvfCheck->isChecked());
+    L4->setEnabled(LbsCheck->isChecked());
+    L5->setEnabled(AfrondCheck->isChecked());
+    L6->setEnabled(VerlofCheck->isChecked());
+    applyRunSelection(data_, ranges_);
+    const Disabled back(*BackButton);
+    const Disabled next(*NextButton);
+    const Disabled cancel(*CancelButton);
+    showingErrors(session_.prompt, [this] { ProcessPaySheets(); });
+}
+
+void TVerwerkWizForm::CancelButtonClick()
+{
+    const Answer answer = session_.prompt.ask(
+        pick(session_.Eng, QStringLiteral("Is u seker u wil die verwerking verlaat ?"),
+             QStringLiteral("Are you sure you want to cancel the process wizard ?")),
+        QuestionKind::Confirmation, Buttons::YesNo);
+    if (answer != Answer::No)
+        reject();
+}
+
+void TVerwerkWizForm::BonusGroupClick()
+{
+    const bool fixed = BonusGroup->checkedId() != int(BonusFormula::QuantityTimesPercentOfRate);
+    BedragEdit->setEnabled(fixed);
+    findChild<QWidget *>(QStringLiteral("AmountLabel"))->setEnabled(fixed);
+    findChild<QWidget *>(QStringLiteral("PercentageUpDown"))->setEnabled(!fixed);
+    findChild<QWidget *>(QStringLiteral("PercentageLabel"))->setEnabled(!fixed);
+}
+
+void TVerwerkWizForm::RadioGroup1Click()
+{
+    const int choice = RadioGroup1->checkedId();
+    if (choice >= 0)
+        showingErrors(session_.prompt, [&] { saveEtiOption(session_, choice); });
+    showEtiPanel();
+}
+
+void TVerwerkWizForm::showEtiPanel()
+{
+    const int choice = RadioGroup1->checkedId();
+    Panel5->setVisible(choice == int(EtiHoursChoice::FromAccounts));
+    Panel4->setVisible(choice == int(EtiHoursChoice::FixedNumber));
+}
+
+void TVerwerkWizForm::CheckBox1Click()
+{
+    Panel1->setVisible(CheckBox1->isChecked());
+    if (CheckBox1->isChecked())
+        CheckBox4->setChecked(false);
+}
+
+void TVerwerkWizForm::CheckBox2Click()
+{
+    Edit1->setEnabled(CheckBox2->isChecked());
+}
+
+void TVerwerkWizForm::CheckBox4Click()
+{
+    if (!CheckBox4->isChecked())
+        return;
+    CheckBox1->setChecked(false);
+    Panel1->hide();
+    CheckBox1Click();
+}
+
+// "Opsomming" is only printed with "Kleingeld".
+void TVerwerkWizForm::KleingeldCheckClick()
+{
+    if (!KleingeldCheck->isChecked())
+        OpsommingCheck->setChecked(false);
+}
+
+void TVerwerkWizForm::ProcessPaySheets()
+{
+    ProcessingBars bars(ProgressBars);
+    velder::ProcessPaySheets(data_, runOptions(), bars);
+}
+
+} // namespace velder

@@ -1,0 +1,194 @@
+// The processing wizard TVerwerkWizForm ("Verwerk", in English "Process"),
+// shown modally over the pay sheet by its Process command.  Page by page it
+// collects the run's options into a RunOptions value, keeps them in the
+// payroll's settings files ("VERWERK.INI", "PieceWorkSetup.ini",
+// "EarningAccounts.ini", "skills.ini"), narrows the pay sheets to the chosen
+// employees and work groups, runs the processing on "Verwerk" and the run's
+// reports on "Verslae".
+#pragma once
+
+#include "core/scoped_open.h"
+#include "data/formdata.h"
+#include "payrun/processing/run_options.h"
+#include "payrun/processing/run_selection.h"
+#include "payrun/processing/wizard_options.h"
+#include "payrun/processing/wizard_pages.h"
+#include "platform/forms/field_editors_gui.h"
+#include "platform/report/report_preview_dialog.h"
+#include "setup/accounts/account_settings_files.h"
+
+#include <QDialog>
+#include <array>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QStackedWidget;
+
+namespace velder {
+
+struct Session;
+
+class TVerwerkWizForm : public QDialog {
+public:
+    // FormCreate; `payrollName` heads the reports while the wizard shows;
+    // `preview` shows the run's reports, the program's preview when empty.
+    TVerwerkWizForm(Session &session, TFormdata &data, const QString &payrollName,
+                    QWidget *parent = nullptr, ReportPreview preview = {});
+    ~TVerwerkWizForm() override;
+
+    // The choices as the controls now hold them.
+    RunOptions runOptions() const;
+    WizardPage currentPage() const;
+
+    QStackedWidget *Notebook;
+    std::array<QWidget *, WizardPageCount> Pages{}; // by WizardPage
+    QPushButton *BackButton;
+    QPushButton *NextButton;
+    QPushButton *CancelButton;
+
+    // "Opsies"
+    QComboBox *BKlok;
+    QComboBox *EKlok;
+    QComboBox *BWspan;
+    QComboBox *EWspan;
+    // "Skills": pay accounts 1..20 and the skills percentage.
+    QListWidget *RekList;
+    QLineEdit *Edit2;
+    // "ETIHours": the choice, the number (Panel4) and the accounts (Panel5):
+    // CheckBox13..CheckBox22 for accounts 1..10 and CheckBox23 for piecework.
+    QButtonGroup *RadioGroup1;
+    QWidget *Panel4;
+    QWidget *Panel5;
+    QLineEdit *Edit4;
+    std::array<QCheckBox *, 11> EtiAccounts{};
+    QLineEdit *Edit5;
+    // "LeaveHrs": CheckBox9, 10, 11, 8, 24..29 for accounts 1..10, CheckBox12 for piecework.
+    std::array<QCheckBox *, 11> LeaveAccounts{};
+    QLineEdit *Edit7;
+    // "Keuse"
+    QCheckBox *BonusCheck;
+    QCheckBox *WvfCheck;
+    QCheckBox *LbsCheck;
+    QCheckBox *AfrondCheck;
+    QCheckBox *VerlofCheck;
+    QCheckBox *CheckBox1; // one leave hour for every Edit3 hours worked
+    QLineEdit *Edit3;
+    QWidget *Panel1;
+    QCheckBox *CheckBox2; // hours leave to days leave by Edit1
+    QLineEdit *Edit1;
+    QCheckBox *CheckBox4; // leave earned equals the leave increment
+    // "Bonus"
+    QButtonGroup *BonusGroup;
+    QLineEdit *HoevEdit;
+    QLineEdit *BedragEdit;
+    QLineEdit *PersentasieEdit;
+    QCheckBox *LaterCheck;
+    QCheckBox *CheckBox3; // "Ignoreer vaste bedrag"
+    // "Verwerk": the labels of the calculations and their progress bars.
+    QLabel *L1;
+    QLabel *L3;
+    QLabel *L4;
+    QLabel *L5;
+    QLabel *L6;
+    QList<QProgressBar *> ProgressBars;
+    // "Verslae"
+    QCheckBox *KleingeldCheck;
+    QCheckBox *OpsommingCheck;
+    QCheckBox *TjekCheck;
+    QCheckBox *KontantCheck;
+    QCheckBox *OorplasingCheck;
+    QCheckBox *CheckBox5;
+    QCheckBox *CheckBox6;
+    QCheckBox *CheckBox7;
+
+    // The pay sheets the selection counted.
+    int Table16Count = 0;
+    // The payroll's name for the report headers, while the wizard shows.
+    PayrollNameDataset CDS_Stelselnaam;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void done(int result) override;
+
+private:
+    // Building the pages (processing_wizard_pages_gui.cpp).
+    void buildPages();
+    QWidget *buildOptionsPage();
+    QWidget *buildSkillsPage();
+    QWidget *buildEtiHoursPage();
+    QWidget *buildLeaveHoursPage();
+    QWidget *buildChoicesPage();
+    QWidget *buildBonusPage();
+    QWidget *buildProcessPage();
+    QWidget *buildReportsPage();
+    void connectHandlers();
+    void ApplyEnglishCaptions();
+
+    void FormShow();
+    void FormClose();
+    void NextButtonClick();
+    void BackButtonClick();
+    void CancelButtonClick();
+    void BonusGroupClick();
+    void RadioGroup1Click();
+    void CheckBox1Click();
+    void CheckBox2Click();
+    void CheckBox4Click();
+    void KleingeldCheckClick();
+
+    void LoadWizardOptions();
+    void SaveWizardOptions();
+    void loadAccountNames();
+    void LoadSkillsAccounts();
+    void SaveSkillsAccounts();
+    void loadEtiSettings();
+    void saveHoursAccounts();
+    void keepRunRanges();
+    void FilterRunPaySheets();
+    // The page's own step before Next leaves it; false keeps the page.
+    bool leavePage(WizardPage page);
+    bool readEtiNumber();
+    bool readBonusFigures();
+    void goTo(WizardPage page);
+    // The tax year of the run, asked before "Verwerk"; false on Cancel.
+    bool chooseTaxYear();
+    void arriveOnProcessPage();
+    void showEtiPanel();
+    bool finished() const;
+    void ProcessPaySheets();
+    // The run's reports (processing_wizard_reports_gui.cpp).
+    void ShowRunReports();
+    void showCoinLetter();
+    void showPeriodSummary();
+    void showPayrollSummary();
+    void showPaymentLists();
+    void showBankTransfers();
+
+    Session &session_;
+    TFormdata &data_;
+    // The tables the wizard reads; those the pay sheet has open stay open after it.
+    ScopedOpen accounts_{data_.Table1};
+    ScopedOpen companyOpen_{data_.Tablemagt};
+    ScopedOpen periods_{data_.Table6};
+    ScopedOpen workGroups_{data_.Table4};
+    ScopedOpen leave_{data_.Table34};
+    ScopedOpen paySheets_{data_.Table16};
+    QString payrollName_;
+    FieldEditors company_;
+    // "RESET.INI" DEELTAL: the hours per day, as typed and as a number.
+    QString deeltalstr_;
+    double deeltal_ = 9;
+    RunOptions figures_; // the numbers read from the pages' edits
+    RunRanges ranges_;
+    SdlSetup skills_;
+    bool closed_ = false;
+    ReportPreview preview_;
+};
+
+} // namespace velder

@@ -1,0 +1,405 @@
+// The processing wizard's eight pages, built in the order of its notebook,
+// and their English captions.
+#include "payrun/processing/processing_wizard_form.h"
+
+#include "core/session.h"
+#include "payrun/processing/tax_setting_rows_gui.h"
+#include "platform/forms/form_pieces_gui.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace velder {
+
+namespace {
+
+// The English captions ApplyEnglishCaptions gives, by object name.
+const std::pair<const char *, const char *> WizardEnglishCaptions[] = {
+    {"FirstEmployeeLabel", "Start with employee"},
+    {"LastEmployeeLabel", "End with employee"},
+    {"FirstTeamLabel", "Start with work group"},
+    {"LastTeamLabel", "End with work group"},
+    {"ChoicesText", "The following calculations are going to be performed.  Ensure that "
+                    "everything you want calculated is checked and click on 'Next'"},
+    {"BonusCheck", "Attendance bonus"},
+    {"WvfCheck", "UIF calculation"},
+    {"LbsCheck", "PAYE calculation"},
+    {"AfrondCheck", "Rounding off"},
+    {"VerlofCheck", "Leave balances"},
+    {"BonusText", "Enter the following information regarding attendance bonusses and click on "
+                  "'Next'"},
+    {"BonusGroupBox", " Bonus formula "},
+    {"FixedAmountChoice", "Quantity x Fixed amount"},
+    {"PercentageChoice", "Quantity x Percentage of tariff"},
+    {"LaterCheck", "Calculate bonusses now, but pay later"},
+    {"MinimumLabel", "Minimum quantity"},
+    {"AmountLabel", "Fixed Amount"},
+    {"PercentageLabel", "Percentage"},
+    {"ProcessText", "Velder Lone is busy with the following calculations"},
+    {"L1", "Attendance bonusses"},
+    {"L3", "UIF and formulas"},
+    {"L4", "PAYE"},
+    {"L5", "Round off"},
+    {"L6", "Leave balances"},
+    {"ReportsText",
+     "Select the reports you wish to print from the following list: and click on 'Next'"},
+    {"KleingeldCheck", "Coin analysis"},
+    {"OpsommingCheck", "Summary"},
+    {"PaymentListsBox", " Payment lists "},
+    {"TjekCheck", "eWallet"},
+    {"KontantCheck", "Cash list"},
+    {"OorplasingCheck", "Transmission list"},
+};
+
+template <typename T> T *named(T *widget, const char *name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QLabel *label(const char *name, const QString &text, QWidget *parent)
+{
+    return named(new QLabel(text, parent), name);
+}
+
+QCheckBox *checkBox(const char *name, const QString &text, QWidget *parent)
+{
+    return named(new QCheckBox(text, parent), name);
+}
+
+QLineEdit *namedReadOnlyEdit(const char *name, QWidget *parent)
+{
+    QLineEdit *edit = named(new QLineEdit(parent), name);
+    edit->setReadOnly(true);
+    return edit;
+}
+
+// An up-down beside an edit of whole numbers.
+QWidget *withUpDown(QLineEdit *edit, QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(edit);
+    for (const auto &[arrow, change] : {std::pair{Qt::UpArrow, 1}, std::pair{Qt::DownArrow, -1}}) {
+        auto *button = new QToolButton(box);
+        button->setArrowType(arrow);
+        QObject::connect(button, &QToolButton::clicked, edit, [edit, change = change] {
+            edit->setText(QString::number(edit->text().toInt() + change));
+        });
+        row->addWidget(button);
+    }
+    return box;
+}
+
+QWidget *page(const char *name)
+{
+    return named(new QWidget, name);
+}
+
+} // namespace
+
+void TVerwerkWizForm::buildPages()
+{
+    const std::array<QWidget *, WizardPageCount> built = {
+        buildOptionsPage(), buildSkillsPage(), buildEtiHoursPage(), buildLeaveHoursPage(),
+        buildChoicesPage(), buildBonusPage(),  buildProcessPage(),  buildReportsPage()};
+    Pages = built;
+    for (QWidget *shown : Pages)
+        Notebook->addWidget(shown);
+}
+
+QWidget *TVerwerkWizForm::buildOptionsPage()
+{
+    QWidget *options = page("Opsies");
+    auto *form = new QFormLayout(options);
+    BKlok = named(new QComboBox(options), "BKlok");
+    EKlok = named(new QComboBox(options), "EKlok");
+    BWspan = named(new QComboBox(options), "BWspan");
+    EWspan = named(new QComboBox(options), "EWspan");
+    form->addRow(label("FirstEmployeeLabel", QStringLiteral("Begin met werknemer"), options),
+                 BKlok);
+    form->addRow(label("LastEmployeeLabel", QStringLiteral("Eindig met werknemer"), options),
+                 EKlok);
+    form->addRow(label("FirstTeamLabel", QStringLiteral("Begin met werkspan"), options), BWspan);
+    form->addRow(label("LastTeamLabel", QStringLiteral("Eindig met werkspan"), options), EWspan);
+    form->addRow(
+        QStringLiteral("Afronding"),
+        company_.comboBox(QStringLiteral("Afronding"),
+                          {QStringLiteral("01c"), QStringLiteral("05c"), QStringLiteral("10c"),
+                           QStringLiteral("50c"), QStringLiteral("R1"), QStringLiteral("R5"),
+                           QStringLiteral("R10")},
+                          options));
+    form->addRow(
+        QStringLiteral("Kleingeld grootste"),
+        company_.comboBox(QStringLiteral("Kleingeld_grootste"),
+                          {QStringLiteral("R10"), QStringLiteral("R20"), QStringLiteral("R50"),
+                           QStringLiteral("R100"), QStringLiteral("R200")},
+                          options));
+    form->addRow(QStringLiteral("Afronding1"),
+                 company_.display(QStringLiteral("Afronding1"), options));
+    return options;
+}
+
+QWidget *TVerwerkWizForm::buildSkillsPage()
+{
+    QWidget *skills = page("Skills");
+    auto *layout = new QVBoxLayout(skills);
+    layout->addWidget(
+        new QLabel(QStringLiteral("Select the accounts  that are liable to SDL"), skills));
+    RekList = named(new QListWidget(skills), "RekList");
+    layout->addWidget(RekList, 1);
+    layout->addWidget(wrappedLabel(
+        QStringLiteral("The selected income will add to the leviable amount while the selected "
+                       "deductions will be subtracted reducing the leviable amount."),
+        skills));
+    Edit2 = named(new QLineEdit(QStringLiteral("1"), skills), "Edit2");
+    auto *percent = new QFormLayout;
+    percent->addRow(QStringLiteral("Skills %"), Edit2);
+    layout->addLayout(percent);
+    return skills;
+}
+
+QWidget *TVerwerkWizForm::buildEtiHoursPage()
+{
+    QWidget *eti = page("ETIHours");
+    auto *layout = new QVBoxLayout(eti);
+    auto *choices = named(new QGroupBox(QStringLiteral("ETI Hours"), eti), "RadioGroup1");
+    auto *choiceLayout = new QVBoxLayout(choices);
+    RadioGroup1 = new QButtonGroup(this);
+    const char *items[] = {"Fill ETI hours with specific account values",
+                           "Fill ETI hours with a number", "Ignore"};
+    for (int id = 0; id < 3; ++id) {
+        auto *item = new QRadioButton(QString::fromLatin1(items[id]), choices);
+        RadioGroup1->addButton(item, id);
+        choiceLayout->addWidget(item);
+    }
+    layout->addWidget(choices);
+    Panel4 = named(new QWidget(eti), "Panel4");
+    auto *number = new QFormLayout(Panel4);
+    Edit4 = named(new QLineEdit(Panel4), "Edit4");
+    number->addRow(QStringLiteral("ETI hours"), Edit4);
+    layout->addWidget(Panel4);
+    Panel5 = named(new QWidget(eti), "Panel5");
+    auto *accounts = new QVBoxLayout(Panel5);
+    for (int box = 0; box < int(EtiAccounts.size()); ++box) {
+        EtiAccounts[box] = new QCheckBox(Panel5);
+        EtiAccounts[box]->setObjectName(QStringLiteral("CheckBox%1").arg(13 + box));
+        accounts->addWidget(EtiAccounts[box]);
+    }
+    EtiAccounts.back()->setText(QStringLiteral("PieceWHrs"));
+    layout->addWidget(Panel5);
+    Edit5 = namedReadOnlyEdit("Edit5", eti);
+    auto *hours = new QFormLayout;
+    hours->addRow(QStringLiteral("Hours per day"), Edit5);
+    layout->addLayout(hours);
+    layout->addStretch();
+    return eti;
+}
+
+QWidget *TVerwerkWizForm::buildLeaveHoursPage()
+{
+    QWidget *leave = page("LeaveHrs");
+    auto *layout = new QVBoxLayout(leave);
+    layout->addWidget(new QLabel(
+        QStringLiteral("Leave Hours is determined from the following accounts :"), leave));
+    const int boxNumbers[] = {9, 10, 11, 8, 24, 25, 26, 27, 28, 29, 12};
+    for (int box = 0; box < int(LeaveAccounts.size()); ++box) {
+        LeaveAccounts[box] = new QCheckBox(leave);
+        LeaveAccounts[box]->setObjectName(QStringLiteral("CheckBox%1").arg(boxNumbers[box]));
+        layout->addWidget(LeaveAccounts[box]);
+    }
+    LeaveAccounts.back()->setText(QStringLiteral("PieceWork Hrs"));
+    Edit7 = namedReadOnlyEdit("Edit7", leave);
+    auto *hours = new QFormLayout;
+    hours->addRow(QStringLiteral("Hours per day"), Edit7);
+    layout->addLayout(hours);
+    layout->addStretch();
+    return leave;
+}
+
+QWidget *TVerwerkWizForm::buildChoicesPage()
+{
+    QWidget *choices = page("Keuse");
+    auto *layout = new QVBoxLayout(choices);
+    layout->addWidget(named(
+        wrappedLabel(QStringLiteral("Die volgende berekeninge gaan gedoen word.  Maak seker alles "
+                                    "wat u bereken wil h\u00EA is gemerk en kliek op 'Volgende'"),
+                     choices),
+        "ChoicesText"));
+    BonusCheck = checkBox("BonusCheck", QStringLiteral("Attendance bonus calculations"), choices);
+    WvfCheck = checkBox("WvfCheck", QStringLiteral("UIF + special functions"), choices);
+    LbsCheck = checkBox("LbsCheck", QStringLiteral("PAYE"), choices);
+    AfrondCheck = checkBox("AfrondCheck", QStringLiteral("Afronding na onder DO NOT USE"), choices);
+    AfrondCheck->setEnabled(false);
+    VerlofCheck = checkBox("VerlofCheck", QStringLiteral("Berekening van verlofbalanse"), choices);
+    VerlofCheck->setChecked(true);
+    VerlofCheck->setEnabled(false);
+    for (QCheckBox *box : {BonusCheck, WvfCheck, LbsCheck, AfrondCheck, VerlofCheck})
+        layout->addWidget(box);
+    auto *hourly = new QHBoxLayout;
+    CheckBox1 = checkBox("CheckBox1", QStringLiteral("One hour leave for every "), choices);
+    Edit3 = named(new QLineEdit(QStringLiteral("17"), choices), "Edit3");
+    hourly->addWidget(CheckBox1);
+    hourly->addWidget(Edit3);
+    hourly->addWidget(new QLabel(QStringLiteral("hours worked"), choices));
+    hourly->addStretch();
+    layout->addLayout(hourly);
+    Panel1 = named(new QWidget(choices), "Panel1");
+    auto *days = new QFormLayout(Panel1);
+    CheckBox2 = checkBox("CheckBox2", QStringLiteral("Convert HOURS leave to DAYS leave"), Panel1);
+    Edit1 = named(new QLineEdit(QStringLiteral("9"), Panel1), "Edit1");
+    days->addRow(CheckBox2);
+    days->addRow(QStringLiteral("Hours per day/period --->"), Edit1);
+    layout->addWidget(Panel1);
+    CheckBox4 =
+        checkBox("CheckBox4", QStringLiteral("Leave earned equals Leave Increment"), choices);
+    layout->addWidget(CheckBox4);
+    auto *panel2 = named(new QWidget(choices), "Panel2");
+    auto *tax = new QFormLayout(panel2);
+    addTaxSettingRows(tax, company_, session_.prompt, panel2);
+    layout->addWidget(panel2);
+    layout->addStretch();
+    return choices;
+}
+
+QWidget *TVerwerkWizForm::buildBonusPage()
+{
+    QWidget *bonus = page("Bonus");
+    auto *layout = new QVBoxLayout(bonus);
+    layout->addWidget(named(
+        wrappedLabel(QStringLiteral("Vul die volgende inligting oor bywoningsbonusse in en kliek "
+                                    "op 'Volgende'"),
+                     bonus),
+        "BonusText"));
+    auto *group =
+        named(new QGroupBox(QStringLiteral(" Bereken bonus volgens: "), bonus), "BonusGroupBox");
+    auto *groupLayout = new QVBoxLayout(group);
+    BonusGroup = new QButtonGroup(this);
+    const std::pair<const char *, const char *> formulas[] = {
+        {"FixedAmountChoice", "Hoeveelheid x Vaste bedrag"},
+        {"PercentageChoice", "Hoeveelheid x Persentasie van Tarief"}};
+    for (int id = 0; id < 2; ++id) {
+        auto *choice = named(new QRadioButton(QString::fromLatin1(formulas[id].second), group),
+                             formulas[id].first);
+        BonusGroup->addButton(choice, id);
+        groupLayout->addWidget(choice);
+    }
+    layout->addWidget(group);
+    auto *figures = new QFormLayout;
+    HoevEdit = named(new QLineEdit(QStringLiteral("1"), bonus), "HoevEdit");
+    BedragEdit = named(new QLineEdit(QStringLiteral("1.00"), bonus), "BedragEdit");
+    PersentasieEdit = named(new QLineEdit(QStringLiteral("1"), bonus), "PersentasieEdit");
+    figures->addRow(label("MinimumLabel", QStringLiteral("Minimum Hoeveelheid"), bonus),
+                    withUpDown(HoevEdit, bonus));
+    figures->addRow(label("AmountLabel", QStringLiteral("Vaste bedrag"), bonus), BedragEdit);
+    QWidget *percentage = withUpDown(PersentasieEdit, bonus);
+    percentage->setObjectName(QStringLiteral("PercentageUpDown"));
+    figures->addRow(label("PercentageLabel", QStringLiteral("Persentasie"), bonus), percentage);
+    layout->addLayout(figures);
+    LaterCheck =
+        checkBox("LaterCheck", QStringLiteral("Bereken bonus nou, maar betaal later"), bonus);
+    CheckBox3 = checkBox("CheckBox3", QStringLiteral("Ignoreer vaste bedrag"), bonus);
+    layout->addWidget(LaterCheck);
+    layout->addWidget(CheckBox3);
+    layout->addStretch();
+    return bonus;
+}
+
+QWidget *TVerwerkWizForm::buildProcessPage()
+{
+    QWidget *process = page("Verwerk");
+    auto *layout = new QVBoxLayout(process);
+    layout->addWidget(
+        label("ProcessText", QStringLiteral("Velder Lone is now busy calculating"), process));
+    auto *grid = new QGridLayout;
+    struct Calculation {
+        QLabel **member;
+        const char *name;
+        const char *text;
+    };
+    const Calculation calculations[] = {
+        {&L1, "L1", "Attendance bonus"}, {&L3, "L3", "UIF calculation"},
+        {&L4, "L4", "PAYE calculation"}, {&L5, "L5", "Rounding"},
+        {&L6, "L6", "Leave balances"},   {nullptr, "", "Leave calculation"},
+        {nullptr, "", "SDL Calculation"}};
+    int row = 0;
+    for (const Calculation &calculation : calculations) {
+        QLabel *caption = label(calculation.name, QString::fromLatin1(calculation.text), process);
+        if (calculation.member)
+            *calculation.member = caption;
+        auto *bar = new QProgressBar(process);
+        ProgressBars.append(bar);
+        grid->addWidget(caption, row, 0);
+        grid->addWidget(bar, row, 1);
+        ++row;
+    }
+    layout->addLayout(grid);
+    layout->addStretch();
+    return process;
+}
+
+QWidget *TVerwerkWizForm::buildReportsPage()
+{
+    QWidget *reports = page("Verslae");
+    auto *layout = new QVBoxLayout(reports);
+    layout->addWidget(named(wrappedLabel(QStringLiteral("Kies die verslae wat u wil druk uit die "
+                                                        "volgende lys en kliek op 'Volgende'"),
+                                         reports),
+                            "ReportsText"));
+    KleingeldCheck = checkBox("KleingeldCheck", QStringLiteral("Kleingeld"), reports);
+    OpsommingCheck = checkBox("OpsommingCheck", QStringLiteral("Opsomming"), reports);
+    OpsommingCheck->setEnabled(false);
+    layout->addWidget(KleingeldCheck);
+    layout->addWidget(OpsommingCheck);
+    auto *lists =
+        named(new QGroupBox(QStringLiteral(" Betalingslyste "), reports), "PaymentListsBox");
+    auto *listLayout = new QVBoxLayout(lists);
+    TjekCheck = checkBox("TjekCheck", QStringLiteral("eWallet"), lists);
+    KontantCheck = checkBox("KontantCheck", QStringLiteral("Kontantlys"), lists);
+    KontantCheck->setEnabled(false);
+    OorplasingCheck = checkBox("OorplasingCheck", QStringLiteral("Oorplasingslys"), lists);
+    CheckBox5 = checkBox("CheckBox5", QStringLiteral("Tjeklys"), lists);
+    CheckBox6 = checkBox("CheckBox6", QStringLiteral("Kontantlys sonder Netto"), lists);
+    CheckBox7 = checkBox("CheckBox7", QStringLiteral("Payroll Summary"), lists);
+    for (QCheckBox *box :
+         {TjekCheck, KontantCheck, OorplasingCheck, CheckBox5, CheckBox6, CheckBox7})
+        listLayout->addWidget(box);
+    layout->addWidget(lists);
+    layout->addStretch();
+    return reports;
+}
+
+void TVerwerkWizForm::ApplyEnglishCaptions()
+{
+    setWindowTitle(QStringLiteral("Process"));
+    BackButton->setText(QStringLiteral("< Back"));
+    NextButton->setText(QStringLiteral("Next >"));
+    CancelButton->setText(QStringLiteral("Cancel"));
+    for (const auto &[name, english] : WizardEnglishCaptions) {
+        QWidget *control = findChild<QWidget *>(QString::fromLatin1(name));
+        const QString text = QString::fromLatin1(english);
+        if (auto *caption = qobject_cast<QLabel *>(control))
+            caption->setText(text);
+        else if (auto *button = qobject_cast<QAbstractButton *>(control))
+            button->setText(text);
+        else if (auto *group = qobject_cast<QGroupBox *>(control))
+            group->setTitle(text);
+    }
+}
+
+} // namespace velder

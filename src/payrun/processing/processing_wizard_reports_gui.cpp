@@ -1,0 +1,149 @@
+// The processing wizard's last step: the run's reports in their order (the
+// coin letter, the period summary with the EMP hand-over file, the payroll
+// summary, the payment lists chosen) and the pay sheet left as it was found.
+#include "payrun/processing/processing_wizard_form.h"
+
+#include "core/emp_handover.h"
+#include "core/session.h"
+#include "payrun/paysheet/pay_sheet_life.h"
+#include "payrun/processing/emp_handover_run.h"
+#include "payrun/processing/run_reports.h"
+#include "payslips/cash_breakdown_form.h"
+#include "payslips/summary_form.h"
+#include "platform/forms/show_errors.h"
+#include "platform/i18n/texts.h"
+
+#include <QCheckBox>
+
+namespace velder {
+
+namespace {
+
+const QString PaidByBankTransfer = QStringLiteral("Bankoorplasing");
+
+// Whatever a report does, the pay sheet ends unfiltered with the employee
+// master linked to it again.
+class PaySheetRestored {
+public:
+    PaySheetRestored(Session &session, TFormdata &data) : session_(session), data_(data) {}
+    ~PaySheetRestored()
+    {
+        showingErrors(session_.prompt, [this] {
+            data_.Table16.setFiltered(false);
+            data_.Table16.setFilter({});
+            linkEmployeeMasterToPaySheet(data_);
+        });
+    }
+    PaySheetRestored(const PaySheetRestored &) = delete;
+    PaySheetRestored &operator=(const PaySheetRestored &) = delete;
+
+private:
+    Session &session_;
+    TFormdata &data_;
+};
+
+// The employee master free of the pay sheet, so that it is read by number.
+void unlinkEmployeeMaster(TFormdata &data)
+{
+    data.Table12.clearMasterSource();
+    data.Table12.setIndexName(QStringLiteral("SNumeries"));
+    data.Table12.refresh();
+}
+
+RunRanges companyRanges(TFormdata &data)
+{
+    Table &company = data.Tablemagt;
+    company.first();
+    return {int(company.field("BKlok").asInteger()), int(company.field("EKlok").asInteger()),
+            company.field("BWspan").asString(), company.field("EWspan").asString()};
+}
+
+} // namespace
+
+// Each Next on "Verslae" runs every report again over the run's selection.  A
+// failure ends the remaining reports; the caller shows it.
+void TVerwerkWizForm::ShowRunReports()
+{
+    const ScopedOpen employeesOpen(data_.Table12);
+    const PaySheetRestored restored(session_, data_);
+    applyRunSelection(data_, companyRanges(data_));
+    showCoinLetter();
+    showPeriodSummary();
+    showPayrollSummary();
+    data_.Table16.setFiltered(false);
+    data_.Table16.setFilter({});
+    showPaymentLists();
+    if (OorplasingCheck->isChecked())
+        showBankTransfers();
+}
+
+void TVerwerkWizForm::showCoinLetter()
+{
+    TKleingeldform coins(session_, data_, this);
+    coins.show();
+    preview_(coinLetterReport(data_));
+}
+
+void TVerwerkWizForm::showPeriodSummary()
+{
+    {
+        TFormOpsom summary(session_, data_, preview_, this);
+        session_.DialogKind = PeriodSummaryRun;
+        summary.SpeedButton1Click();
+    }
+    const PeriodTotals &totals = session_.periodTotals;
+    writeEmpHandOver(empHandOverFolder(session_), empHandOverOf(totals),
+                     empHandOverRunOf(data_, companyRanges(data_)));
+    preview_(payPeriodSummaryReport(data_, summaryFiguresOf(totals)));
+}
+
+void TVerwerkWizForm::showPayrollSummary()
+{
+    preview_(payrollSummaryReport(data_));
+}
+
+void TVerwerkWizForm::showPaymentLists()
+{
+    const struct {
+        QCheckBox *tick;
+        PaymentList list;
+    } lists[] = {{TjekCheck, PaymentList::EWallet},
+                 {CheckBox5, PaymentList::Cheques},
+                 {KontantCheck, PaymentList::Cash},
+                 {CheckBox6, PaymentList::CashWithoutNet}};
+    for (const auto &list : lists)
+        if (list.tick->isChecked()) {
+            unlinkEmployeeMaster(data_);
+            preview_(paymentListReport(data_, list.list));
+            linkEmployeeMasterToPaySheet(data_);
+        }
+}
+
+// One list per row of "BANK", in table order, over the paid bank transfers
+// of the run's ranges; without a bank there is no list, and the clerk who
+// ticked it is told why.
+void TVerwerkWizForm::showBankTransfers()
+{
+    const ScopedOpen banksOpen(data_.Table7);
+    Table &banks = data_.Table7;
+    if (banks.recordCount() == 0) {
+        session_.prompt.inform(
+            pick(session_.Eng,
+                 QStringLiteral("Geen oorplasingslys nie: geen bank is opgestel nie (Banke)."),
+                 QStringLiteral("No transmission list: no bank is set up (Banks).")));
+        return;
+    }
+    for (banks.first(); !banks.eof(); banks.next()) {
+        Filter selection = runSelectionFilter(companyRanges(data_));
+        selection.andWhere(QStringLiteral("Betaalmetode"), Filter::Equal, PaidByBankTransfer);
+        data_.Table16.setFilter(selection);
+        data_.Table16.setFiltered(true);
+        unlinkEmployeeMaster(data_);
+        preview_(bankTransferReport(data_, banks.field("Bank").asString()));
+        data_.Table16.setFiltered(false);
+        data_.Table16.setFilter({});
+        linkEmployeeMasterToPaySheet(data_);
+    }
+}
+
+} // namespace velder

@@ -1,0 +1,56 @@
+// The choices of one pay run, gathered from the processing wizard's pages so
+// that the per-employee processing reads a plain value and is tested without
+// the form.
+#pragma once
+
+#include "core/account_roles.h"
+#include "platform/money/money.h"
+
+#include <QString>
+#include <array>
+
+namespace velder {
+
+enum class EtiHoursChoice { FromAccounts = 0, FixedNumber = 1, Ignore = 2 };
+enum class BonusFormula { QuantityTimesFixedAmount = 0, QuantityTimesPercentOfRate = 1 };
+
+struct RunOptions {
+    // The calculations chosen on "Keuse".
+    bool attendanceBonus = false; // BonusCheck
+    bool uifAndFormulas = false;  // WvfCheck
+    bool paye = false;            // LbsCheck
+    bool roundDownNet = false;    // AfrondCheck
+    bool leaveBalances = true;    // VerlofCheck
+
+    // Leave earned: one hour for every `leaveFactor` hours worked, optionally
+    // turned into days by `leaveHoursPerDay`; or copied from the master.
+    bool leaveFromHours = false;           // CheckBox1
+    bool convertLeaveHoursToDays = true;   // CheckBox2
+    bool leaveEqualsIncrement = false;     // CheckBox4
+    QString leaveFactor = QStringLiteral("17");     // Edit3, checked by the run
+    QString leaveHoursPerDay = QStringLiteral("9"); // Edit1, checked by the run
+
+    // Attendance bonus ("Bonus" page; the wizard has checked the numbers).
+    BonusFormula bonusFormula = BonusFormula::QuantityTimesFixedAmount;
+    double bonusMinimumQuantity = 1;        // HoevEdit
+    Money bonusFixedAmount = Money::fromRands(1); // BedragEdit
+    double bonusPercentage = 1;             // PersentasieEdit
+    bool bonusPayLater = false;             // LaterCheck
+    bool bonusIgnoreFixedAmount = false;    // CheckBox3
+
+    // ETI hours ("ETIHours" page).
+    EtiHoursChoice etiChoice = EtiHoursChoice::Ignore;
+    double etiHoursNumber = 0; // Edit4
+    // CheckBox13..CheckBox22 for earning lines 1..10, CheckBox23 for piecework hours.
+    std::array<bool, 11> etiAccounts{};
+    // "RESET.INI" DEELTAL: line 1 counts days, turned into hours by this.
+    double hoursPerDay = 9;
+
+    // The SDL-leviable accounts 1..20 (the skills account list).
+    std::array<bool, AccountCount> sdlAccounts{};
+
+    // The tax year the run's tax uses; 0: the company's `Belastingjaar`.
+    int taxYear = 0;
+};
+
+} // namespace velder

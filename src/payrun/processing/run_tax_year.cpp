@@ -1,0 +1,46 @@
+// Asking for the run's tax year.
+#include "payrun/processing/run_tax_year.h"
+
+#include "core/scoped_open.h"
+#include "core/session.h"
+#include "data/employee_rules.h"
+#include "data/formdata.h"
+#include "payrun/paysheet/period_tools.h"
+#include "platform/prompt/prompt.h"
+
+namespace velder {
+
+std::optional<int> chooseRunTaxYear(TFormdata &data)
+{
+    const ScopedOpen companyOpen(data.Tablemagt);
+    const ScopedOpen periodsOpen(data.Table6);
+    data.Tablemagt.first();
+    const int companyYear = int(data.Tablemagt.field("Belastingjaar").asInteger());
+    if (companyYear <= 0 || !data.Table6.findKey({data.Tablemagt.field("Periode").asInteger()}))
+        return companyYear;
+    const QDate first = data.Table6.field("Begindatum").asDate();
+    const QDate last = data.Table6.field("Einddatum").asDate();
+    if (!last.isValid())
+        return companyYear;
+    const int periodYear = taxYearFor(last, 0);
+    if (periodYear == companyYear)
+        return companyYear;
+    const Answer answer = data.session().prompt.ask(
+        QStringLiteral("The period %1 lies in tax year %2, but the company's tax year is %3.\n\n"
+                       "Yes: tax year %2, the period's.\nNo: tax year %3, the company's.\n"
+                       "Cancel: process nothing.")
+            .arg(periodDaysText(first, last))
+            .arg(periodYear)
+            .arg(companyYear),
+        QuestionKind::Warning, Buttons::YesNoCancel, QStringLiteral("Tax year"), Answer::Yes);
+    switch (answer) {
+    case Answer::Yes:
+        return periodYear;
+    case Answer::No:
+        return companyYear;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace velder

@@ -1,0 +1,19 @@
+// The tax year a pay run's tax uses.  The company's `Belastingjaar` may have
+// been set back on the journal's "Tax Period" page to prepare an earlier
+// year's certificates; a run of a period outside that year names both years
+// and asks which to use, the period's first.
+#pragma once
+
+#include <optional>
+
+namespace velder {
+
+class TFormdata;
+
+// The company's tax year when the current period (by its last day) lies in
+// it, or when the period or the year is not known; otherwise the year chosen:
+// Yes the period's, No the company's.  Nothing on Cancel: nothing is to be
+// processed.
+std::optional<int> chooseRunTaxYear(TFormdata &data);
+
+} // namespace velder

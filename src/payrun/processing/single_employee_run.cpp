@@ -1,0 +1,60 @@
+// Reading the single-employee calculation's figures and storing its lines.
+#include "payrun/processing/single_employee_run.h"
+
+#include "core/session.h"
+#include "data/formdata.h"
+#include "data/pay_sheet_fields.h"
+#include "payrun/processing/single_employee_tax.h"
+#include "platform/db/transaction.h"
+
+namespace velder {
+
+namespace {
+
+SingleTaxInput inputOf(TFormdata &data)
+{
+    Table &sheet = data.Table16;
+    const PaySheetLineFields &names = paySheetLineFields();
+    SingleTaxInput input;
+    for (int line = 0; line < EarningAccountCount; ++line) {
+        input.Bedr[line] = sheet.field(names.Bedr[line]).asMoney();
+        input.EarningKode[line] = sheet.field(names.EarningKode[line]).asString();
+        input.Bedrag[line] = sheet.field(names.Bedrag[line]).asMoney();
+        input.A_Vas[line] = int(sheet.field(names.A_Vas[line]).asInteger());
+    }
+    input.Hoev1 = sheet.field("Hoev1").asFloat();
+    input.WVF = sheet.field("WVF").asString();
+    input.Vakbond = sheet.field("Vakbond").asString();
+    input.LBS = sheet.field("LBS").asString();
+    // The master's calculated age is the data module's.
+    Table &employee = data.Table12;
+    if (employee.isActive() &&
+        employee.locate({QStringLiteral("Nommer")}, {sheet.field("Nommer").storedValue()})) {
+        input.Werksure = employee.field("Werksure").asFloat();
+        input.Uurtarief = employee.field("Uurtarief").asMoney();
+        input.Ouderdom1 = employee.field("Ouderdom1").asFloat();
+    }
+    input.BetaalPeriode = data.Tablemagt.field("BetaalPeriode").asString();
+    input.BelastingTabelle = data.Tablemagt.field("BelastingTabelle").asString();
+    input.accounts = readAccountRates(data.Table1);
+    return input;
+}
+
+} // namespace
+
+void storeSingleEmployeeCalculation(Session &session, TFormdata &data)
+{
+    Table &sheet = data.Table16;
+    if (!sheet.isActive() || sheet.isEmpty())
+        return;
+    const SingleTaxLines lines = calculateSingleEmployee(session.prompt, inputOf(data));
+    Transaction transaction(session.databases);
+    sheet.edit();
+    for (int line = 0; line < DeductionLineCount; ++line)
+        if (lines[line])
+            sheet.field(paySheetLineFields().Bedrag[line]).setMoney(*lines[line]);
+    sheet.post();
+    transaction.commit();
+}
+
+} // namespace velder

@@ -1,0 +1,89 @@
+// The skills levy settings form over account_settings_files.h.
+#include "payrun/processing/skills_form.h"
+
+#include "core/scoped_open.h"
+#include "core/session.h"
+#include "data/formdata.h"
+#include "platform/forms/show_errors.h"
+#include "platform/i18n/texts.h"
+#include "setup/accounts/accounts.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace velder {
+
+TSkillsForm::TSkillsForm(Session &session, TFormdata &data, QWidget *parent)
+    : QDialog(parent), session_(session), data_(data)
+{
+    const bool eng = session_.Eng;
+    setObjectName(QStringLiteral("SkillsForm"));
+    setWindowTitle(pick(eng, QStringLiteral("Vaardigheidsontwikkeling Heffing"),
+                        QStringLiteral("Skills Development")));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(
+        new QLabel(pick(eng, QStringLiteral("Merk alle rekeninge wat van toepassing is:"),
+                        QStringLiteral("Select all accounts applicable")),
+                   this));
+    RekList = new QTreeWidget(this);
+    RekList->setHeaderLabels({pick(eng, QStringLiteral("Rekening"), QStringLiteral("Account"))});
+    RekList->setRootIsDecorated(false);
+    layout->addWidget(RekList, 1);
+    PersentasieEdit = new QLineEdit(this);
+    auto *percent = new QFormLayout;
+    percent->addRow(pick(eng, QStringLiteral("Persentasie:"), QStringLiteral("Percentage")),
+                    PersentasieEdit);
+    layout->addLayout(percent);
+    auto *buttons = new QHBoxLayout;
+    BitBtn1 =
+        new QPushButton(pick(eng, QStringLiteral("Gaan Voort"), QStringLiteral("Accept")), this);
+    BitBtn2 =
+        new QPushButton(pick(eng, QStringLiteral("Kanselleer"), QStringLiteral("Cancel")), this);
+    buttons->addStretch();
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    layout->addLayout(buttons);
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+
+    {
+        const ScopedOpen accounts(data_.Table1);
+        forEachAccount(data_.Table1, [this](int number) {
+            if (!isEarningAccount(number))
+                return;
+            auto *item =
+                new QTreeWidgetItem(RekList, {data_.Table1.field("Beskrywing").asString()});
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        });
+    }
+    LoadSkillsSettings();
+}
+
+TSkillsForm::~TSkillsForm()
+{
+    showingErrors(session_.prompt, [this] { SaveSkillsSettings(); });
+}
+
+void TSkillsForm::LoadSkillsSettings()
+{
+    setup_ = readSdlSetup(data_.Table1.databaseFolder(), false);
+    for (int item = 0; item < RekList->topLevelItemCount(); ++item)
+        RekList->topLevelItem(item)->setCheckState(0, setup_.liable[item] ? Qt::Checked
+                                                                          : Qt::Unchecked);
+    PersentasieEdit->setText(setup_.formPercent);
+}
+
+void TSkillsForm::SaveSkillsSettings()
+{
+    for (int item = 0; item < RekList->topLevelItemCount(); ++item)
+        setup_.liable[item] = RekList->topLevelItem(item)->checkState(0) == Qt::Checked;
+    setup_.formPercent = PersentasieEdit->text();
+    saveSdlSetup(data_.Table1.databaseFolder(), setup_);
+}
+
+} // namespace velder

@@ -1,0 +1,40 @@
+// The skills levy settings TSkillsForm ("Vaardigheidsontwikkeling Heffing",
+// in English "Skills Development"), opened from the pay sheet: which earning
+// accounts 1..10 make up the leviable amount and the form's percentage, both
+// in "skills.ini" beside the accounts table.  The file is read when the form
+// is made and written when it goes, however it was closed.
+#pragma once
+
+#include "setup/accounts/account_settings_files.h"
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+
+namespace velder {
+
+class TFormdata;
+struct Session;
+
+class TSkillsForm : public QDialog {
+public:
+    TSkillsForm(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    ~TSkillsForm() override;
+
+    QTreeWidget *RekList; // one checkable item per earning account
+    QLineEdit *PersentasieEdit;
+    QPushButton *BitBtn1; // "Gaan Voort"
+    QPushButton *BitBtn2; // "Kanselleer"
+
+private:
+    void LoadSkillsSettings();
+    void SaveSkillsSettings();
+
+    Session &session_;
+    TFormdata &data_;
+    SdlSetup setup_;
+};
+
+} // namespace velder

@@ -1,0 +1,48 @@
+// The processing wizard's options as "VERWERK.INI" of the payroll folder
+// keeps them between runs: the chosen ranges (as item indexes), the
+// calculations, the leave and bonus figures as typed and the report ticks.
+// The leave choices are the leave setup's (setup/payrules/overtime_settings.h), read
+// with the wizard's defaults for the accounts counted as hours.
+#pragma once
+
+#include "setup/payrules/overtime_settings.h"
+
+#include <QString>
+
+namespace velder {
+
+// What the wizard reads where the files have nothing: account 1 counted as
+// hours, accounts 2..10 and piecework not.
+LeaveSettings wizardLeaveDefaults();
+
+struct WizardOptions {
+    // Item indexes of the range lists; -1 stands for the last item.
+    int firstEmployee = 0;
+    int lastEmployee = -1;
+    int firstTeam = 0;
+    int lastTeam = -1;
+
+    bool bonus = false; // BonusCheck
+    // CheckBox1, CheckBox4, CheckBox2, Edit3, and Edit1 (read, never written here).
+    LeaveSettings leave = wizardLeaveDefaults();
+
+    int bonusFormula = 0; // BonusGroup
+    bool bonusPayLater = false;
+    QString bonusMinimum = QStringLiteral("1");
+    QString bonusAmount = QStringLiteral("1.00");
+    QString bonusPercentage = QStringLiteral("1");
+
+    // Written for the reports to read; creation always ticks the first, second and fourth.
+    bool coinAnalysis = true;        // KleingeldCheck
+    bool summary = true;             // OpsommingCheck
+    bool eWallet = false;            // TjekCheck
+    bool cashList = true;            // KontantCheck
+    bool cashListWithoutNet = false; // CheckBox6
+    bool transmissionList = false;   // OorplasingCheck
+};
+
+WizardOptions readWizardOptions(const QString &payrollFolder);
+// Writes every key, `PAYROLLSUMMARY` always true.
+void saveWizardOptions(const QString &payrollFolder, const WizardOptions &options);
+
+} // namespace velder

@@ -1,0 +1,168 @@
+// The tax adjustment form's controls and buttons.
+#include "payrun/taxadjust/tax_adjustment_form.h"
+
+#include "core/session.h"
+#include "data/formdata.h"
+#include "payrun/processing/tax_setting_rows_gui.h"
+#include "payrun/taxadjust/tax_adjustment.h"
+#include "payrun/taxadjust/tax_adjustment_report.h"
+#include "platform/files/path_lookup.h"
+#include "platform/forms/grid_model.h"
+#include "platform/forms/grid_view_gui.h"
+#include "platform/forms/show_errors.h"
+#include "platform/text/cp1252.h"
+#include "setup/periods/period_lookup_gui.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace velder {
+
+namespace {
+
+const QString Instructions =
+    QStringLiteral("Kies die periodes vanaf periode 1 tot en met die huidige periode.\n"
+                   "Kliek op \"BEREKEN\" en daarna op \"Terug\".\n"
+                   "Wanneer daarna verwerk word, merk PAYE af vir die muntontleding.");
+
+QPushButton *button(const QString &name, const QString &caption, const QString &hint,
+                    QWidget *parent)
+{
+    auto *pressed = new QPushButton(caption, parent);
+    pressed->setObjectName(name);
+    pressed->setToolTip(hint);
+    pressed->setAutoDefault(false);
+    return pressed;
+}
+
+} // namespace
+
+TFormherstel::TFormherstel(Session &session, TFormdata &data, QWidget *parent)
+    : QDialog(parent), session_(session), data_(data), servicePeriods_(data.TableOntslag),
+      sheet_(data.Table16, session.prompt), company_(data.Tablemagt, session.prompt)
+{
+    setObjectName(QStringLiteral("Formherstel"));
+    setWindowTitle(QStringLiteral("BELASTING AANPASSING / BELASTING KOMPENSASIE"));
+    auto *layout = new QVBoxLayout(this);
+    auto *employee = new QHBoxLayout;
+    employee->addWidget(sheet_.display(QStringLiteral("Nommer"), this));
+    employee->addWidget(sheet_.display(QStringLiteral("Naam"), this), 1);
+    layout->addLayout(employee);
+    auto *middle = new QHBoxLayout;
+    middle->addWidget(buildPeriods());
+    middle->addWidget(buildServicePeriods(), 1);
+    layout->addLayout(middle);
+    SpeedButton9 = button(QStringLiteral("SpeedButton9"),
+                          QStringLiteral("BEREKEN VIR HUIDIGE FINANSI\u00EBLE JAAR"),
+                          QStringLiteral("Vir gebruik om huidige periode in ag te neem"), this);
+    SpeedButton1 = button(QStringLiteral("SpeedButton1"),
+                          QStringLiteral("BEREKEN VIR VOORIGE FINANSI\u00EBLE JAAR"),
+                          QStringLiteral("Vir gebruik na jaarafsluiting."), this);
+    Button1 = button(QStringLiteral("Button1"),
+                     QStringLiteral("Besigtig Belasting aanpassingsverslag"), {}, this);
+    Button1->setEnabled(false);
+    BitBtn1 = button(QStringLiteral("BitBtn1"), QStringLiteral("Terug"), {}, this);
+    connect(SpeedButton9, &QPushButton::clicked, this,
+            [this] { calculate(AdjustmentYear::Current); });
+    connect(SpeedButton1, &QPushButton::clicked, this,
+            [this] { calculate(AdjustmentYear::Previous); });
+    connect(Button1, &QPushButton::clicked, this, &TFormherstel::showReport);
+    connect(BitBtn1, &QPushButton::clicked, this, &TFormherstel::back);
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *pressed : {SpeedButton9, SpeedButton1, Button1, BitBtn1})
+        buttons->addWidget(pressed);
+    layout->addLayout(buttons);
+    auto *instructions = new QPlainTextEdit(Instructions, this);
+    instructions->setReadOnly(true);
+    layout->addWidget(instructions);
+    ReportMemo = new QPlainTextEdit(this);
+    ReportMemo->setObjectName(QStringLiteral("ReportMemo"));
+    ReportMemo->setReadOnly(true);
+    ReportMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    layout->addWidget(ReportMemo, 1);
+    sheet_.read();
+    company_.read();
+}
+
+QWidget *TFormherstel::buildPeriods()
+{
+    auto *group = new QGroupBox(QStringLiteral("Belasting Kompensasie"), this);
+    auto *form = new QFormLayout(group);
+    const QList<FieldEditors::LookupItem> periods = periodLookupItems(data_.Table6);
+    form->addRow(QStringLiteral("Beginperiode"),
+                 company_.lookupList(QStringLiteral("BPeriode"), periods, group));
+    form->addRow(QStringLiteral("Eindperiode"),
+                 company_.lookupList(QStringLiteral("EPeriode"), periods, group));
+    addTaxSettingRows(form, company_, session_.prompt, group);
+    return group;
+}
+
+// The current employee's service periods, where a wrong date is put right.
+QWidget *TFormherstel::buildServicePeriods()
+{
+    auto *panel = new QWidget(this);
+    auto *layout = new QVBoxLayout(panel);
+    Table &employees = data_.Table12;
+    if (employees.isActive())
+        employees.locate({QStringLiteral("Nommer")}, {data_.Table16.field("Nommer").asInteger()});
+    auto *model = new GridModel(PostCells{session_.prompt}, panel);
+    model->setTable(
+        &data_.TableOntslag,
+        {{QStringLiteral("Indiensdatum"), QStringLiteral("Indiensdatum"), GridColumn::Shown::Date},
+         {QStringLiteral("Ontslagdatum"), QStringLiteral("Ontslagdatum"),
+          GridColumn::Shown::Date}});
+    model->setEditable(true);
+    auto *grid = new QTableView(panel);
+    grid->setObjectName(QStringLiteral("ServicePeriods"));
+    showGridModel(grid, model);
+    layout->addWidget(grid);
+    layout->addWidget(new QLabel(
+        QStringLiteral("Slegs die laaste ontslagdatum van elke persoon mag leeg wees."), panel));
+    return panel;
+}
+
+void TFormherstel::calculate(AdjustmentYear year)
+{
+    if (!showingErrors(session_.prompt, [this] {
+            if (company_.modified())
+                company_.post();
+        }))
+        return;
+    if (!confirmTaxAdjustment(session_.prompt, year))
+        return;
+    Button1->setEnabled(true);
+    showingErrors(session_.prompt, [&] { adjustTax(data_, year); });
+    sheet_.read();
+}
+
+void TFormherstel::showReport()
+{
+    showingErrors(session_.prompt, [this] {
+        ReportMemo->setPlainText(
+            readAnsiLines(findCaseInsensitive(session_.PayrollFolder, AdjustmentReportName))
+                .join(u'\n'));
+    });
+}
+
+void TFormherstel::back()
+{
+    showingErrors(session_.prompt, [this] { data_.Table16.first(); });
+    close();
+}
+
+void runTaxAdjustmentForm(Session &session, TFormdata &data, QWidget *parent)
+{
+    showingErrors(session.prompt, [&] {
+        TFormherstel form(session, data, parent);
+        form.exec();
+    });
+}
+
+} // namespace velder

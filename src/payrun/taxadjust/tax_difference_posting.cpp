@@ -1,0 +1,102 @@
+// The posting of the tax differences.
+#include "payrun/taxadjust/tax_difference_posting.h"
+
+#include "core/account_roles.h"
+#include "core/session.h"
+#include "data/formdata.h"
+#include "payrun/posting/post_period.h"
+#include "platform/db/query.h"
+#include "platform/db/row_inserter.h"
+#include "platform/db/transaction.h"
+#include "platform/prompt/prompt.h"
+#include "setup/accounts/accounts.h"
+
+namespace velder {
+
+namespace {
+
+// Stored as the reference fields hold it: its first ten characters.
+const QString Reference = QStringLiteral("BELASTING AANGEPAS");
+
+bool differencesConfirmed(Prompt &prompt)
+{
+    for (const QString &question :
+         {QStringLiteral("Pos net BELASTING BEREKEN vir die gemerk BETAAL?"),
+          QStringLiteral("Die HUIDIGE betaalperiode moet gestel wees op die laaste periode wat "
+                         "gepos is - Is dit reg?")})
+        if (prompt.ask(question, QuestionKind::Warning, Buttons::YesNo) != Answer::Yes)
+            return false;
+    return true;
+}
+
+struct PostingPeriod {
+    int period = 0;
+    QDate end;
+};
+
+PostingPeriod postingPeriod(TFormdata &data, const QString &folder)
+{
+    Query company(data.session().databases);
+    company.setDatabaseFolder(folder);
+    company.setSql(QStringLiteral("SELECT Periode, EPerDatum FROM {db}.FIRMA LIMIT 1"));
+    company.open();
+    if (company.eof())
+        return {};
+    return {company.value(QStringLiteral("Periode")).toInt(),
+            QDate::fromString(company.value(QStringLiteral("EPerDatum")).toString(), Qt::ISODate)};
+}
+
+void writeDifferences(TFormdata &data, const QString &folder)
+{
+    Session &session = data.session();
+    const PostingPeriod company = postingPeriod(data, folder);
+    Query sheets(session.databases);
+    sheets.setDatabaseFolder(folder);
+    sheets.setSql(QStringLiteral("SELECT Nommer, Bedrag1, ABeskr1, Kode11 FROM {db}.BSTAAT "
+                                 "WHERE Betaal = :paid AND Bedrag1 <> 0 ORDER BY Nommer"));
+    sheets.bind(QStringLiteral(":paid"), QStringLiteral("Betaal"));
+    sheets.open();
+    RowInserter history(session.databases, folder, QStringLiteral("Trsaksie"),
+                        {"Periode", "Klok", "Rekening", "Verwysing", "Datum", "Bygewerk", "Tarief",
+                         "Hoev", "Beskrywing", "Kode", "Debiet", "Krediet"});
+    RowInserter debts(
+        session.databases, folder, QStringLiteral("SKULD2"),
+        {"Klok", "Rekening", "Verw", "Datum", "Besonderhede", "Bygewerk", "Debiet", "Krediet"});
+    for (sheets.first(); !sheets.eof(); sheets.next()) {
+        const int nommer = sheets.value(QStringLiteral("Nommer")).toInt();
+        const Money difference =
+            Money::fromUnits(sheets.value(QStringLiteral("Bedrag1")).toLongLong());
+        const Money deducted = difference.isNegative() ? Money() : difference;
+        const Money refunded = difference.isNegative() ? -difference : Money();
+        history.insert({company.period, nommer, AccountRole::Paye, Reference, company.end,
+                        session.Gebruiker, QVariant::fromValue(difference), 1.0,
+                        sheets.value(QStringLiteral("ABeskr1")),
+                        sheets.value(QStringLiteral("Kode11")), QVariant::fromValue(deducted),
+                        QVariant::fromValue(refunded)});
+        debts.insert({nommer, AccountRole::Paye, Reference, company.end,
+                      QStringLiteral("Betaling/Aftrekking"), session.Gebruiker,
+                      QVariant::fromValue(refunded), QVariant::fromValue(deducted)});
+    }
+}
+
+} // namespace
+
+bool postTaxDifferences(TFormdata &data)
+{
+    Session &session = data.session();
+    if (!mayPostAtLevel(session) || !differencesConfirmed(session.prompt))
+        return false;
+    const QString folder = data.Table16.databaseFolder();
+    {
+        Transaction transaction(session.databases);
+        writeDifferences(data, folder);
+        transaction.commit();
+    }
+    for (Table *view : {&data.Table21, &data.Table24, &data.Table19})
+        if (view->isActive() && view->state() == DatasetState::Browse)
+            view->refresh();
+    session.prompt.inform(QStringLiteral("Done!"));
+    return true;
+}
+
+} // namespace velder

@@ -1,0 +1,23 @@
+// The sub-page "Procard": the statement description, the file name both
+// Procard files are written to and their two buttons.
+#pragma once
+
+#include "payslips/bankfiles/cats_page_widget.h"
+#include "payslips/bankfiles/procard_file.h"
+
+namespace velder {
+
+class ProcardPageWidget : public QWidget {
+public:
+    ProcardPageWidget(Session &session, TFormdata &data, const RunOverPaySheet &moveSheet,
+                      QWidget *parent = nullptr);
+
+    ProcardBoxes boxes() const;
+
+    QLineEdit *Description; // "Employee bank statement description"
+    QLineEdit *FileName;    // "File name"
+    QPushButton *Button10;  // "Create Procard Payroll File"
+    QPushButton *Button11;  // "Create Procard Holder File"
+};
+
+} // namespace velder

@@ -1,0 +1,15 @@
+// The pay envelopes' entry over its dialogs: the print options and, for the
+// report formats, the printer dialog.
+#pragma once
+
+class QWidget;
+
+namespace velder {
+
+class PrinterPorts;
+class TFormdata;
+struct Session;
+
+void runPayEnvelopes(Session &session, TFormdata &data, PrinterPorts &ports, QWidget *parent);
+
+} // namespace velder

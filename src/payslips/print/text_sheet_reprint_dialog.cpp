@@ -1,0 +1,110 @@
+// The reprint dialog's controls over text_sheet_reprint.h.
+#include "payslips/print/text_sheet_reprint_dialog.h"
+
+#include "core/session.h"
+#include "payslips/print/text_sheet_reprint.h"
+#include "platform/forms/show_errors.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velder {
+
+namespace {
+
+QPushButton *namedButton(const char *name, const QString &caption, QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+THerdrukForm::THerdrukForm(Session &session, PrinterPorts &ports, QWidget *parent)
+    : QDialog(parent), session_(session), ports_(ports)
+{
+    setObjectName(QStringLiteral("HerdrukForm"));
+    setWindowTitle(QStringLiteral("Herdruk Betaalstate"));
+    auto *layout = new QVBoxLayout(this);
+    Label1 = new QLabel(QStringLiteral("Beskikbare betaalstaat geskiedenis"), this);
+    BSList = new QComboBox(this);
+    BSList->setObjectName(QStringLiteral("BSList"));
+    View = new QPlainTextEdit(this);
+    View->setObjectName(QStringLiteral("View"));
+    View->setReadOnly(true);
+    View->setLineWrapMode(QPlainTextEdit::NoWrap);
+    View->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    View->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    View->setFont(QFont(QStringLiteral("Monospace")));
+    View->setMinimumSize(720, 420);
+    BitBtn1 = namedButton("BitBtn1", QStringLiteral("Druk alle betaalstate"), this);
+    BitBtn3 = namedButton("BitBtn3", QStringLiteral("Druk geselekteerde betaalstate"), this);
+    BitBtn2 = namedButton("BitBtn2", QStringLiteral("Voltooi"), this);
+    layout->addWidget(Label1);
+    layout->addWidget(BSList);
+    layout->addWidget(View, 1);
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *button : {BitBtn1, BitBtn3})
+        buttons->addWidget(button);
+    buttons->addStretch();
+    buttons->addWidget(BitBtn2);
+    layout->addLayout(buttons);
+    connect(BitBtn1, &QPushButton::clicked, this, &THerdrukForm::BitBtn1Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &THerdrukForm::BitBtn3Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::accept);
+    if (session_.Eng)
+        ToEng();
+    showingErrors(session_.prompt,
+                  [this] { BSList->addItems(reprintFiles(session_.PayrollFolder)); });
+    connect(BSList, &QComboBox::currentIndexChanged, this, &THerdrukForm::BSListChange);
+    BSListChange();
+    setFixedSize(sizeHint());
+}
+
+void THerdrukForm::ToEng()
+{
+    setWindowTitle(QStringLiteral("Reprint Pay Sheets"));
+    Label1->setText(QStringLiteral("Available Pay Sheet History"));
+    BitBtn1->setText(QStringLiteral("Print all current pay sheets"));
+    BitBtn3->setText(QStringLiteral("Print currently selected pay sheets"));
+    BitBtn2->setText(QStringLiteral("OK"));
+}
+
+// A file that cannot be read leaves the view as it was.
+void THerdrukForm::BSListChange()
+{
+    if (BSList->currentIndex() < 0)
+        return;
+    showingErrors(session_.prompt, [this] {
+        View->setPlainText(reprintText(session_.PayrollFolder, BSList->currentText()));
+    });
+}
+
+void THerdrukForm::BitBtn1Click()
+{
+    showingErrors(session_.prompt,
+                  [this] { printSheetFile(session_, ports_, BSList->currentText()); });
+}
+
+void THerdrukForm::BitBtn3Click()
+{
+    // The view's selection holds paragraph separators where the lines end.
+    const QString selection =
+        View->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n');
+    showingErrors(session_.prompt,
+                  [this, &selection] { printSheetSelection(session_, ports_, selection); });
+}
+
+void runTextSheetReprint(Session &session, PrinterPorts &ports, QWidget *parent)
+{
+    THerdrukForm form(session, ports, parent);
+    form.exec();
+}
+
+} // namespace velder

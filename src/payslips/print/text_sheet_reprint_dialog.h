@@ -1,0 +1,43 @@
+// `THerdrukForm` "Herdruk Betaalstate" / "Reprint Pay Sheets": the text pay
+// sheets kept in the payroll folder, one shown as it is, printed whole or
+// the part selected in it, on LPT1 or LPT2.
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace velder {
+
+class PrinterPorts;
+struct Session;
+
+class THerdrukForm : public QDialog {
+    Q_OBJECT
+public:
+    THerdrukForm(Session &session, PrinterPorts &ports, QWidget *parent = nullptr);
+
+    QLabel *Label1;
+    QComboBox *BSList;
+    QPlainTextEdit *View;
+    QPushButton *BitBtn1; // "Print all current pay sheets"
+    QPushButton *BitBtn3; // "Print currently selected pay sheets"
+    QPushButton *BitBtn2; // "OK"
+
+private:
+    void ToEng();
+    void BSListChange();
+    void BitBtn1Click();
+    void BitBtn3Click();
+
+    Session &session_;
+    PrinterPorts &ports_;
+};
+
+// "Herdruk van A5 Teksstate": the dialog, modally.
+void runTextSheetReprint(Session &session, PrinterPorts &ports, QWidget *parent);
+
+} // namespace velder

@@ -1,0 +1,37 @@
+// TFormOpsomRek: the summary per account's heading and total before it is
+// printed; "Print" hands "SUMMARY PER ACCOUNT" to the preview.
+#pragma once
+
+#include "payslips/reports/period_reports.h"
+#include "platform/report/report_preview_dialog.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace velder {
+
+class TFormdata;
+
+class TFormOpsomRek : public QDialog {
+    Q_OBJECT
+public:
+    TFormOpsomRek(TFormdata &data, AccountSummaryChoice choice, AccountSummary summary,
+                  ReportPreview preview, QWidget *parent = nullptr);
+
+    QLabel *Label5;          // the heading
+    QLineEdit *Edit1;        // the total over every employee in range
+    QPushButton *SpeedButton1; // "Print"
+
+    void SpeedButton1Click();
+
+private:
+    TFormdata &data_;
+    AccountSummaryChoice choice_;
+    AccountSummary summary_;
+    ReportPreview preview_;
+};
+
+} // namespace velder

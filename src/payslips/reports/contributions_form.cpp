@@ -1,0 +1,117 @@
+#include "payslips/reports/contributions_form.h"
+
+#include "core/session.h"
+#include "data/formdata.h"
+#include "payslips/reports/account_lookup_gui.h"
+#include "payslips/reports/contributions_report.h"
+#include "platform/forms/grid_model.h"
+#include "platform/forms/navigator_widget.h"
+#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/show_errors.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velder {
+
+TBydraeForm::TBydraeForm(Session &session, TFormdata &data, ReportPreview preview,
+                         QWidget *parent)
+    : QDialog(parent), session_(session), data_(data), preview_(std::move(preview)),
+      pairsOpen_(data.BydraeTable), accountsOpen_(data.Table1), model_(new GridModel(this)),
+      pair_(data.BydraeTable, session.prompt)
+{
+    if (!preview_)
+        preview_ = [this](const Report &report) { previewReport(report, session_.prompt, this); };
+    setWindowTitle(QStringLiteral("Contributions"));
+    model_->setTable(&data.BydraeTable,
+                     {{QStringLiteral("Beskrywing"), QStringLiteral("Description")},
+                      {QStringLiteral("Werkgewer Rekening"), QStringLiteral("Employer")},
+                      {QStringLiteral("Werknemer Rekening"), QStringLiteral("Employee")}});
+    DBGrid1 = new RecordGridWidget(
+        model_, data.BydraeTable,
+        [this](int row) { step([this, row] { pair_.moveWith([&] { data_.BydraeTable.setRecNo(row); }); }); },
+        this);
+    DBNavigator1 = makeNavigator();
+    const QList<FieldEditors::LookupItem> accounts = accountLookupItems(data.Table1);
+    auto *boxes = new QFormLayout;
+    DBEdit1 = pair_.lineEdit(QStringLiteral("Beskrywing"), this);
+    DBLookupComboBox1 = pair_.lookupList(QStringLiteral("Werkgewer Rekening"), accounts, this);
+    DBLookupComboBox2 = pair_.lookupList(QStringLiteral("Werknemer Rekening"), accounts, this);
+    boxes->addRow(QStringLiteral("Description"), DBEdit1);
+    boxes->addRow(QStringLiteral("Employer account"), DBLookupComboBox1);
+    boxes->addRow(QStringLiteral("Employee account"), DBLookupComboBox2);
+    Button2 = new QPushButton(QStringLiteral("Print Contribution Report"), this);
+    Button1 = new QPushButton(QStringLiteral("Done"), this);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(Button2);
+    buttons->addStretch();
+    buttons->addWidget(Button1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(DBNavigator1);
+    layout->addWidget(DBGrid1, 1);
+    layout->addLayout(boxes);
+    layout->addLayout(buttons);
+    connect(Button2, &QPushButton::clicked, this, &TBydraeForm::Button2Click);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    step([this] { pair_.first(); });
+}
+
+NavigatorWidget *TBydraeForm::makeNavigator()
+{
+    Table &pairs = data_.BydraeTable;
+    const std::pair<NavigatorButton, std::function<void()>> actions[] = {
+        {NavigatorButton::First, [this] { pair_.first(); }},
+        {NavigatorButton::Prior, [this, &pairs] { pair_.moveWith([&] { pairs.prior(); }); }},
+        {NavigatorButton::Next, [this, &pairs] { pair_.moveWith([&] { pairs.next(); }); }},
+        {NavigatorButton::Last, [this, &pairs] { pair_.moveWith([&] { pairs.last(); }); }},
+        {NavigatorButton::Insert,
+         [this, &pairs] {
+             pair_.post();
+             pairs.append();
+             pair_.read();
+         }},
+        {NavigatorButton::Delete,
+         [this, &pairs] {
+             if (!pairs.eof())
+                 pairs.deleteRecord();
+             pair_.read();
+         }},
+        {NavigatorButton::Post, [this] { pair_.post(); }},
+        {NavigatorButton::Cancel, [this] { pair_.cancel(); }},
+    };
+    QList<NavigatorButton> buttons;
+    for (const auto &entry : actions)
+        buttons.append(entry.first);
+    auto *navigator = new NavigatorWidget(buttons, this);
+    for (const auto &[which, action] : actions)
+        navigator->onPress(which, [this, action] { step(action); });
+    return navigator;
+}
+
+void TBydraeForm::step(const std::function<void()> &action)
+{
+    showingErrors(session_.prompt, action);
+    model_->reload();
+    DBGrid1->showCurrent();
+}
+
+void TBydraeForm::Button2Click()
+{
+    showingErrors(session_.prompt, [this] {
+        pair_.post();
+        const ContributionPair pair = currentContributionPair(data_);
+        preview_(contributionsReport(data_, pair, contributions(data_, pair)));
+    });
+}
+
+void runContributions(Session &session, TFormdata &data, QWidget *parent)
+{
+    TBydraeForm form(session, data, {}, parent);
+    form.exec();
+}
+
+} // namespace velder

@@ -1,0 +1,59 @@
+// TBydraeForm, "Contributions": the pairs of "bydraes" in a grid, edited
+// through a navigator, the description and the two account boxes, and
+// "Print Contribution Report" for the pair under the cursor
+// (contributions_report.h).
+#pragma once
+
+#include "core/scoped_open.h"
+#include "platform/forms/field_editors_gui.h"
+#include "platform/report/report_preview_dialog.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace velder {
+
+class GridModel;
+class NavigatorWidget;
+class RecordGridWidget;
+class TFormdata;
+struct Session;
+
+class TBydraeForm : public QDialog {
+    Q_OBJECT
+public:
+    // `preview` shows the report; the program's preview when empty.
+    TBydraeForm(Session &session, TFormdata &data, ReportPreview preview = {},
+                QWidget *parent = nullptr);
+
+    RecordGridWidget *DBGrid1;
+    NavigatorWidget *DBNavigator1;
+    QLineEdit *DBEdit1;           // Beskrywing
+    QComboBox *DBLookupComboBox1; // the employer's account
+    QComboBox *DBLookupComboBox2; // the employee's account
+    QPushButton *Button2;         // "Print Contribution Report"
+    QPushButton *Button1;         // "Done"
+
+    void Button2Click();
+
+private:
+    NavigatorWidget *makeNavigator();
+    // Runs a step on the pairs and shows where the table stands afterwards.
+    void step(const std::function<void()> &action);
+
+    Session &session_;
+    TFormdata &data_;
+    ReportPreview preview_;
+    ScopedOpen pairsOpen_;
+    ScopedOpen accountsOpen_;
+    GridModel *model_;
+    FieldEditors pair_;
+};
+
+// The pay sheet's "Bydraers verslae Rek13 tot 20".
+void runContributions(Session &session, TFormdata &data, QWidget *parent);
+
+} // namespace velder

@@ -1,0 +1,19 @@
+// The detailed report of earnings and deductions: the work tables "Repdet1"
+// (one row per employee in `BKlok`..`EKlok`) and "Repdet2" (under each, one
+// row per account in `BRek`..`ERek`), rebuilt in one transaction, and under
+// each account the history rows of the periods `BPeriode`..`EPeriode`.
+#pragma once
+
+#include "platform/report/report.h"
+
+namespace velder {
+
+class TFormdata;
+
+// Sets `DetailPeriodFrom`/`DetailPeriodTo` and rebuilds the work tables.
+void buildDetailTables(TFormdata &data);
+
+// FR_MDFormF, A4 landscape, over the work tables as built.
+Report detailReport(TFormdata &data);
+
+} // namespace velder

@@ -1,0 +1,33 @@
+// The report options `TFormkrit`: which range boxes a report uses and the
+// employee search boxes.
+#pragma once
+
+#include <QString>
+
+namespace velder {
+
+class TFormdata;
+
+// The period boxes are enabled for every report.
+struct ReportOptionBoxes {
+    bool employees = false; // both boxes and both search edits
+    bool firstAccount = false;
+    bool lastAccount = false;
+};
+
+// By `ReportKind` 1 to 6.
+ReportOptionBoxes reportOptionBoxes(int reportKind);
+
+// `Edit1Change` / `Edit2Change`: a whole number is stored in `BKlok` (or
+// `EKlok`) of the company record and returned true; any other text changes nothing.
+enum class RangeEnd { First, Last };
+bool storeSearchedEmployee(TFormdata &data, const QString &text, RangeEnd end);
+
+// "Use other": `BRek` := 11.
+void useOtherAccounts(TFormdata &data);
+
+// The period exits: `BPerDatum` := the begin date of period `BPeriode`,
+// `EPerDatum` := the end date of period `EPeriode`.
+void copyPeriodDates(TFormdata &data, RangeEnd end);
+
+} // namespace velder

@@ -1,0 +1,201 @@
+#include "payslips/reports/report_options_form.h"
+
+#include "core/scoped_open.h"
+#include "core/session.h"
+#include "data/formdata.h"
+#include "payslips/reports/account_lookup_gui.h"
+#include "payslips/reports/account_summary_form.h"
+#include "payslips/reports/detail_report.h"
+#include "payslips/reports/period_reports.h"
+#include "payslips/reports/report_options.h"
+#include "payslips/summary_form.h"
+#include "platform/forms/lookup_items_gui.h"
+#include "platform/forms/show_errors.h"
+#include "setup/periods/period_lookup_gui.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velder {
+
+namespace {
+
+FieldEditors::LookupItem employeeItem(Table &employees)
+{
+    const QString number = employees.field("Nommer").asString();
+    return {number, number + QStringLiteral("  ") + employees.field("Van & voorletters").asString()};
+}
+
+void colourByState(QWidget *box, bool enabled)
+{
+    box->setEnabled(enabled);
+    box->setStyleSheet(enabled ? QStringLiteral("background-color: #ffffe1;")
+                               : QStringLiteral("background-color: silver;"));
+}
+
+} // namespace
+
+TFormkrit::TFormkrit(Session &session, TFormdata &data, ReportPreview preview, QWidget *parent)
+    : QDialog(parent), session_(session), data_(data), preview_(std::move(preview)),
+      company_(data.Tablemagt, session.prompt)
+{
+    if (!preview_)
+        preview_ = [this](const Report &report) { previewReport(report, session_.prompt, this); };
+    setWindowTitle(QStringLiteral("Report options"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(buildRanges());
+    auto *buttons = new QHBoxLayout;
+    BitBtn1 = new QPushButton(QStringLiteral("&Generate report"), this);
+    BitBtn2 = new QPushButton(QStringLiteral("Close"), this);
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    layout->addLayout(buttons);
+    connect(BitBtn1, &QPushButton::clicked, this, &TFormkrit::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    enableByKind();
+    company_.read();
+}
+
+QWidget *TFormkrit::buildRanges()
+{
+    data_.Tablemagt.open();
+    data_.Tablemagt.first();
+    auto *panel = new QWidget(this);
+    auto *row = new QHBoxLayout(panel);
+    const auto pair = [&](const QString &caption, const QString &firstField,
+                          const QString &lastField, const QList<FieldEditors::LookupItem> &items,
+                          QComboBox *&first, QComboBox *&last) {
+        auto *box = new QGroupBox(caption, panel);
+        auto *form = new QFormLayout(box);
+        first = company_.lookupList(firstField, items, box);
+        last = company_.lookupList(lastField, items, box);
+        form->addRow(QStringLiteral("From"), first);
+        form->addRow(QStringLiteral("To"), last);
+        row->addWidget(box);
+        return form;
+    };
+    {
+        ScopedOpen periodsOpen(data_.Table6);
+        pair(QStringLiteral(" Periods "), QStringLiteral("BPeriode"), QStringLiteral("EPeriode"),
+             periodLookupItems(data_.Table6), DBLookupComboBox1, DBLookupComboBox2);
+    }
+    {
+        ScopedOpen employeesOpen(data_.Table12);
+        QFormLayout *form = pair(QStringLiteral(" Employees "), QStringLiteral("BKlok"),
+                                 QStringLiteral("EKlok"), lookupItems(data_.Table12, employeeItem),
+                                 DBLookupComboBox3, DBLookupComboBox4);
+        Edit1 = new QLineEdit(panel);
+        Edit2 = new QLineEdit(panel);
+        form->addRow(QStringLiteral("From"), Edit1);
+        form->addRow(QStringLiteral("To"), Edit2);
+    }
+    {
+        ScopedOpen accountsOpen(data_.Table1);
+        QFormLayout *form = pair(QStringLiteral(" Accounts "), QStringLiteral("BRek"),
+                                 QStringLiteral("ERek"), accountLookupItems(data_.Table1),
+                                 DBLookupComboBox5, DBLookupComboBox6);
+        CheckBox2 = new QCheckBox(QStringLiteral("Use other"), panel);
+        ComboBox1 = new QComboBox(panel);
+        ComboBox1->addItems(otherAccountChoices());
+        form->addRow(CheckBox2, ComboBox1);
+    }
+    const auto postDates = [this](RangeEnd end) {
+        showingErrors(session_.prompt, [&] {
+            company_.post();
+            copyPeriodDates(data_, end);
+            company_.read();
+        });
+    };
+    connect(DBLookupComboBox1, &QComboBox::activated, this, [postDates] { postDates(RangeEnd::First); });
+    connect(DBLookupComboBox2, &QComboBox::activated, this, [postDates] { postDates(RangeEnd::Last); });
+    connect(Edit1, &QLineEdit::textChanged, this, [this] { search(Edit1, true); });
+    connect(Edit2, &QLineEdit::textChanged, this, [this] { search(Edit2, false); });
+    connect(CheckBox2, &QCheckBox::toggled, this, [this](bool ticked) {
+        if (ticked)
+            showingErrors(session_.prompt, [this] {
+                company_.post();
+                useOtherAccounts(data_);
+                company_.read();
+            });
+    });
+    return panel;
+}
+
+void TFormkrit::enableByKind()
+{
+    const ReportOptionBoxes boxes = reportOptionBoxes(session_.ReportKind);
+    for (QWidget *box : {static_cast<QWidget *>(DBLookupComboBox3),
+                         static_cast<QWidget *>(DBLookupComboBox4),
+                         static_cast<QWidget *>(Edit1), static_cast<QWidget *>(Edit2)})
+        colourByState(box, boxes.employees);
+    colourByState(DBLookupComboBox5, boxes.firstAccount);
+    colourByState(DBLookupComboBox6, boxes.lastAccount);
+    colourByState(DBLookupComboBox1, true);
+    colourByState(DBLookupComboBox2, true);
+}
+
+void TFormkrit::search(QLineEdit *edit, bool first)
+{
+    showingErrors(session_.prompt, [&] {
+        company_.post();
+        if (storeSearchedEmployee(data_, edit->text(), first ? RangeEnd::First : RangeEnd::Last))
+            company_.read();
+    });
+}
+
+void TFormkrit::BitBtn1Click()
+{
+    showingErrors(session_.prompt, [this] {
+        company_.post();
+        runReport();
+    });
+}
+
+void TFormkrit::runReport()
+{
+    switch (session_.ReportKind) {
+    case 1:
+        session_.DialogKind = PlainSummary;
+        preview_(mainSummaryOverPeriods(data_));
+        break;
+    case 2: {
+        session_.DialogKind = EmployeeSummary;
+        TFormOpsom summary(session_, data_, preview_, this);
+        summary.exec();
+        break;
+    }
+    case 3:
+        buildDetailTables(data_);
+        preview_(detailReport(data_));
+        break;
+    case 4: {
+        const AccountSummaryChoice choice = accountSummaryChoice(
+            data_, CheckBox2->isChecked() ? ComboBox1->currentText() : QString());
+        TFormOpsomRek summary(data_, choice, summariseAccount(data_, choice), preview_, this);
+        summary.SpeedButton1Click();
+        break;
+    }
+    case 5:
+        preview_(hoursWorkedReport(data_, hoursWorked(data_)));
+        break;
+    case 6:
+        preview_(sickLeaveReport(data_, determineSickLeave(data_)));
+        break;
+    default:
+        break;
+    }
+}
+
+void runReportOptions(Session &session, TFormdata &data, QWidget *parent)
+{
+    TFormkrit form(session, data, {}, parent);
+    form.exec();
+}
+
+} // namespace velder

@@ -1,0 +1,57 @@
+// TFormkrit, "Report options": the period, employee and account ranges of the
+// company record, enabled by the session's ReportKind, and "&Generate report".
+// The reports' rows are in period_reports.h and detail_report.h.
+#pragma once
+
+#include "platform/forms/field_editors_gui.h"
+#include "platform/report/report_preview_dialog.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace velder {
+
+class TFormdata;
+struct Session;
+
+class TFormkrit : public QDialog {
+    Q_OBJECT
+public:
+    // `preview` shows the reports; the program's preview when empty.
+    TFormkrit(Session &session, TFormdata &data, ReportPreview preview = {},
+              QWidget *parent = nullptr);
+
+    QComboBox *DBLookupComboBox1; // BPeriode
+    QComboBox *DBLookupComboBox2; // EPeriode
+    QComboBox *DBLookupComboBox3; // BKlok
+    QComboBox *DBLookupComboBox4; // EKlok
+    QComboBox *DBLookupComboBox5; // BRek
+    QComboBox *DBLookupComboBox6; // ERek
+    QLineEdit *Edit1;             // search for the first employee
+    QLineEdit *Edit2;             // search for the last employee
+    QCheckBox *CheckBox2;         // "Use other"
+    QComboBox *ComboBox1;         // the other accounts of the summary per account
+    QPushButton *BitBtn1;         // "&Generate report"
+    QPushButton *BitBtn2;         // "Close"
+
+    void BitBtn1Click();
+
+private:
+    QWidget *buildRanges();
+    void enableByKind();
+    void search(QLineEdit *edit, bool first);
+    void runReport();
+
+    Session &session_;
+    TFormdata &data_;
+    ReportPreview preview_;
+    FieldEditors company_;
+};
+
+void runReportOptions(Session &session, TFormdata &data, QWidget *parent);
+
+} // namespace velder

@@ -1,0 +1,50 @@
+// Reading the first sheet of a spreadsheet file cell by cell, as the
+// spreadsheet program would show it, without that program: comma-separated
+// text, a .xlsx workbook or an old .xls workbook.  The kind is told by the
+// file's first bytes, whatever its name ends in.
+//
+//  - Comma-separated text: a line is a row, a comma starts the next column,
+//    a field in double quotes is one cell (its commas, line ends and doubled
+//    quotes included).  The text is UTF-8 when it reads as such (with or
+//    without its mark), Windows-1252 otherwise.  A field that reads as a
+//    number, in the C notation or the computer's, is a number.
+//  - .xlsx: shared and inline strings, numbers, booleans (1 and 0), formula
+//    results and error values as they were saved.
+//  - .xls: through FreeXL; dates and times come as texts.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <map>
+#include <utility>
+#include <variant>
+
+namespace velder {
+
+// Empty, a number or a text.
+using SheetCell = std::variant<std::monostate, double, QString>;
+
+// The cells of a sheet by (row, column), both from 1; empty cells left out.
+using SheetCells = std::map<std::pair<int, int>, SheetCell>;
+
+class SheetReader {
+public:
+    // Reads the whole first sheet.  Raises Error naming the file when it
+    // cannot be read or is no sheet of a kind known here.
+    explicit SheetReader(const QString &path, const QLocale &locale = QLocale());
+
+    // Rows and columns count from 1; a cell past the sheet's end is empty.
+    SheetCell cell(int row, int column) const;
+
+private:
+    SheetCells cells_;
+};
+
+// The cells of comma-separated text.
+SheetCells commaSeparatedCells(const QByteArray &bytes, const QLocale &locale);
+// The cells of the first sheet of a .xlsx workbook; raises Error with the reason.
+SheetCells xlsxCells(const QString &path);
+// The cells of the first sheet of an .xls workbook; raises Error with the reason.
+SheetCells xlsCells(const QString &path);
+
+} // namespace velder

@@ -1,0 +1,70 @@
+// Comma-separated files for the spreadsheet program.
+#include "platform/workbook/spreadsheet_csv.h"
+
+#include "platform/text/cp1252.h"
+
+namespace velder {
+
+namespace {
+
+// A number written in C notation ("-1234.5"), in the computer's marks.
+QString inLocalMarks(QString number, const QLocale &locale)
+{
+    number.replace(u'.', locale.decimalPoint());
+    if (number.startsWith(u'-'))
+        number.replace(0, 1, locale.negativeSign());
+    return number;
+}
+
+QString fieldsLine(const QStringList &fields)
+{
+    QStringList quoted;
+    for (const QString &field : fields)
+        quoted.append(spreadsheetField(field));
+    return quoted.join(u',');
+}
+
+} // namespace
+
+QString spreadsheetValueText(const SpreadsheetValue &value, const QLocale &locale)
+{
+    if (const auto *text = std::get_if<QString>(&value))
+        return *text;
+    if (const auto *whole = std::get_if<qint64>(&value))
+        return QString::number(*whole);
+    if (const auto *number = std::get_if<double>(&value))
+        return inLocalMarks(QString::number(*number, 'f', QLocale::FloatingPointShortest), locale);
+    if (const auto *amount = std::get_if<Money>(&value))
+        return inLocalMarks(amount->toShortestString(), locale);
+    if (const auto *date = std::get_if<QDate>(&value))
+        return locale.toString(*date, QLocale::ShortFormat);
+    return {};
+}
+
+QString spreadsheetField(const QString &text)
+{
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\r') &&
+        !text.contains(u'\n'))
+        return text;
+    QString quoted = text;
+    return u'"' + quoted.replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+QStringList spreadsheetLines(const SpreadsheetText &text, const QLocale &locale)
+{
+    QStringList lines{spreadsheetField(text.title), fieldsLine(text.labels)};
+    for (const QList<SpreadsheetValue> &row : text.rows) {
+        QStringList fields;
+        for (const SpreadsheetValue &value : row)
+            fields.append(spreadsheetValueText(value, locale));
+        lines.append(fieldsLine(fields));
+    }
+    return lines;
+}
+
+void writeSpreadsheetText(const QString &path, const SpreadsheetText &text, const QLocale &locale)
+{
+    writeAnsiLines(path, spreadsheetLines(text, locale));
+}
+
+} // namespace velder

@@ -1,0 +1,68 @@
+// The "ITReg" page.
+#include "returns/journal/registration_file_page_gui.h"
+
+#include "core/session.h"
+#include "platform/forms/field_editors_gui.h"
+#include "platform/forms/show_errors.h"
+#include "returns/sars/registration_file_run.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velder {
+
+namespace {
+
+const char *const Instructions[] = {
+    "Procedure : In the Personel file, set Certificate Type = ITReg for each person to be "
+    "registered.",
+    "To register all employees - select Group + Set Certificate type to ITREG for all.",
+    "Choose the reconciliation period on the Tax Period page; the certificate numbers start "
+    "at the IRP5/IT3(a) Starting No.",
+    "Faults are listed on the Warnings page; no file is written while SARS would refuse it.",
+};
+
+} // namespace
+
+RegistrationFilePage::RegistrationFilePage(
+    Session &session, TFormdata &data, FieldEditors &company, FieldEditors &creator,
+    std::function<QString()> reconPeriod,
+    std::function<void(const QString &, const QString &)> showFiles, QWidget *parent)
+    : QWidget(parent), session_(session), data_(data), company_(company), creator_(creator),
+      reconPeriod_(std::move(reconPeriod)), showFiles_(std::move(showFiles))
+{
+    auto *layout = new QVBoxLayout(this);
+    for (const char *line : Instructions) {
+        auto *label = new QLabel(QString::fromUtf8(line), this);
+        label->setWordWrap(true);
+        layout->addWidget(label);
+    }
+    Edit28 = new QLineEdit(DefaultRegistrationFileName, this);
+    Edit28->setObjectName(QStringLiteral("Edit28"));
+    layout->addWidget(Edit28);
+    Button5 = new QPushButton(QStringLiteral("Create ITReg file"), this);
+    Button5->setObjectName(QStringLiteral("Button5"));
+    connect(Button5, &QPushButton::clicked, this, [this] { createFile(); });
+    layout->addWidget(Button5);
+    layout->addStretch();
+}
+
+// What was typed on the company and creator records counts; the run's date
+// is shown afterwards.
+void RegistrationFilePage::createFile()
+{
+    showingErrors(session_.prompt, [this] {
+        company_.post();
+        creator_.post();
+        RegistrationFileRun run(session_, data_);
+        run.run({Edit28->text(), reconPeriod_ ? reconPeriod_() : QString()}, showFiles_);
+    });
+    showingErrors(session_.prompt, [this] {
+        company_.read();
+        creator_.read();
+    });
+}
+
+} // namespace velder

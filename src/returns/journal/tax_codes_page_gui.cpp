@@ -1,0 +1,75 @@
+#include "returns/journal/tax_codes_page_gui.h"
+
+#include "core/session.h"
+#include "platform/db/table.h"
+#include "platform/forms/grid_model.h"
+#include "platform/forms/grid_view_gui.h"
+#include "platform/forms/moving_navigator_gui.h"
+#include "platform/forms/navigator_widget.h"
+#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/show_errors.h"
+
+#include <QMenu>
+#include <QVBoxLayout>
+
+namespace velder {
+
+namespace {
+
+const struct {
+    const char *field;
+    const char *title;
+} CodeColumns[] = {
+    {"Grp", "Grp"},
+    {"Kode", "Code"},
+    {"Beskrywing", "Description"},
+    {"GrpBeskrywing", "Group Description"},
+};
+
+} // namespace
+
+TaxCodesPage::TaxCodesPage(Session &session, QWidget *parent)
+    : QWidget(parent), session_(session),
+      codes_(std::make_unique<Table>(session.databases, QStringLiteral("Kodes"),
+                                     DatabaseKind::ProgramFolder))
+{
+    codes_->setDatabaseFolder(session.ProgramFolder);
+    codes_->setIndexName(QStringLiteral("Numeries"));
+    showingErrors(session_.prompt, [this] { codes_->open(); });
+    QList<GridColumn> columns;
+    for (const auto &column : CodeColumns)
+        columns.append({QLatin1String(column.field),
+                        session_.Eng ? QLatin1String(column.title) : QLatin1String(column.field)});
+    gridModel = new GridModel(PostCells{session_.prompt}, this);
+    if (codes_->isActive())
+        gridModel->setTable(codes_.get(), columns);
+    auto *grid = new RecordGridWidget(
+        gridModel, *codes_,
+        [this](int row) { showingErrors(session_.prompt, [&] { codes_->setRecNo(row); }); }, this);
+    DBGrid3 = grid;
+    DBGrid3->setObjectName(QStringLiteral("DBGrid3"));
+    showGridModel(DBGrid3, gridModel);
+    DBGrid3->setStyleSheet(QStringLiteral("QTableView { background: lightgray; }"));
+    PopupMenu2 = new QMenu(DBGrid3);
+    PopupMenu2->addAction(QStringLiteral("Redigeer"), this, [this] { Redigeer1Click(); });
+    DBGrid3->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DBGrid3, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { PopupMenu2->popup(DBGrid3->mapToGlobal(at)); });
+
+    DBNavigator4 = movingNavigator(*codes_, session_.prompt, [grid] { grid->showCurrent(); }, this);
+    DBNavigator4->setObjectName(QStringLiteral("DBNavigator4"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(DBNavigator4, 0, Qt::AlignLeft);
+    layout->addWidget(DBGrid3, 1);
+}
+
+TaxCodesPage::~TaxCodesPage() = default;
+
+// No password: the codes are the shared SARS list, not the history.
+void TaxCodesPage::Redigeer1Click()
+{
+    gridModel->setEditable(true);
+    DBGrid3->setStyleSheet(QStringLiteral("QTableView { background: white; }"));
+}
+
+} // namespace velder

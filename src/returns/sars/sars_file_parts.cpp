@@ -1,0 +1,115 @@
+// The SARS file runs' shared parts.
+#include "returns/sars/sars_file_parts.h"
+
+#include "core/scoped_open.h"
+#include "core/session.h"
+#include "data/formdata.h"
+#include "platform/db/row_inserter.h"
+#include "platform/db/transaction.h"
+#include "platform/prompt/prompt.h"
+#include "platform/text/cp1252.h"
+#include "returns/sars/code_value_writers.h"
+#include "returns/sars/error_log.h"
+#include "returns/sars/field_context.h"
+#include "returns/sars/sars_file_run.h"
+
+#include <QDir>
+
+namespace velder {
+
+namespace {
+
+// The group copies of the certificate lines, by the line's `Grp`.
+const struct {
+    int firstGroup;
+    int lastGroup;
+    const char *table;
+} GroupCopies[] = {{1, 4, "Tax1"}, {5, 5, "Tax2"}, {6, 6, "Tax3"}, {7, 8, "Tax4"}};
+
+} // namespace
+
+QString outputPath(const QString &payrollFolder, const QString &name)
+{
+    return QDir::isAbsolutePath(name) ? name : QDir(payrollFolder).filePath(name);
+}
+
+QString trailer(const FileTotals &totals, ErrorLog &log, bool eng)
+{
+    FieldContext who;
+    who.eng = eng;
+    return VN(log, who, 15, QStringLiteral("6010"), QString::number(totals.records), true) +
+           QLatin1Char(',') +
+           VN(log, who, 15, QStringLiteral("6020"), QString::number(totals.codeSum), true) +
+           QStringLiteral(",6030,") + totals.amountTotal.toString(2) + QStringLiteral(",9999");
+}
+
+bool numberingRefused(Session &session, Table &company)
+{
+    if (certificateNumbering(company.field("IRP5NO").asString().trimmed()))
+        return false;
+    session.prompt.warn(CertificateNumberHint);
+    return true;
+}
+
+QString finishSarsFile(Session &session, Table &creator, ErrorLog &log, const FileTotals &totals,
+                       const QString &fileName, Transaction &transaction)
+{
+    if (log.DeclarationRejected()) {
+        log.close();
+        return QString();
+    }
+    const QString file = outputPath(session.PayrollFolder, fileName.trimmed());
+    writeAnsiLines(file, totals.lines);
+    log.close();
+    creator.edit();
+    creator.field("Datum").setDate(session.now().date());
+    creator.post();
+    transaction.commit();
+    return file;
+}
+
+bool reportSarsFile(Session &session, const QString &file,
+                    const std::function<void(const QString &, const QString &)> &showFiles)
+{
+    if (showFiles)
+        showFiles(QDir(session.PayrollFolder).filePath(ErrorLog::FileName), file);
+    if (file.isEmpty()) {
+        session.prompt.warn(RefusedFileText);
+        return false;
+    }
+    session.prompt.inform(QStringLiteral("Done"));
+    return true;
+}
+
+GroupCopyWriter::GroupCopyWriter(Session &session, TFormdata &data) : data_(data)
+{
+    for (const auto &copy : GroupCopies)
+        inserters_.push_back(std::make_unique<RowInserter>(
+            session.databases, session.PayrollFolder, QString::fromLatin1(copy.table),
+            QStringList{"Nommer", "Grp", "Kode", "Beskrywing", "Bedrag", "IndKlaring"}));
+}
+
+GroupCopyWriter::~GroupCopyWriter() = default;
+
+void GroupCopyWriter::empty()
+{
+    for (Table *table : {&data_.Table46, &data_.Table47, &data_.Table48, &data_.Table49}) {
+        const ScopedOpen open(*table);
+        table->emptyTable();
+    }
+}
+
+void GroupCopyWriter::copy(int number, Table &lines)
+{
+    for (lines.first(); !lines.eof(); lines.next()) {
+        const int group = int(lines.field("Grp").asInteger());
+        for (std::size_t index = 0; index < std::size(GroupCopies); ++index)
+            if (group >= GroupCopies[index].firstGroup && group <= GroupCopies[index].lastGroup)
+                inserters_[index]->insert({number, group, lines.field("Kode").asString(),
+                                           lines.field("Beskrywing").asString(),
+                                           QVariant::fromValue(lines.field("Bedrag").asMoney()),
+                                           lines.field("IndKlaring").asString()});
+    }
+}
+
+} // namespace velder

@@ -1,0 +1,68 @@
+// What the SARS code-and-value file runs share: where a named file lands, the
+// lines and counts of a file built in memory, its trailer, and the group
+// copies "Tax1" to "Tax4" of the certificate lines the runs rebuild.
+#pragma once
+
+#include "platform/money/money.h"
+
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace velder {
+
+class ErrorLog;
+class RowInserter;
+class TFormdata;
+class Table;
+class Transaction;
+struct Session;
+
+// A bare name lands in the payroll folder.
+QString outputPath(const QString &payrollFolder, const QString &name);
+
+// The file's lines and what its trailer counts.
+struct FileTotals {
+    QStringList lines;
+    int records = 0;
+    qint64 codeSum = 0;
+    Money amountTotal;
+};
+
+// 6010 the records, 6020 their code sum, 6030 the amount total, and 9999.
+QString trailer(const FileTotals &totals, ErrorLog &log, bool eng);
+
+// Warns with the hint and gives true when the company's `IRP5NO` has no
+// counter to number the certificates from.
+bool numberingRefused(Session &session, Table &company);
+
+// Checks the file whole: when a finding is one SARS refuses it for, nothing is
+// written and nothing the run stored is kept.  Otherwise writes the lines
+// whole, stamps the creator's `Datum` and commits.  Gives the file's path,
+// empty when it was not written; the log is closed either way.
+QString finishSarsFile(Session &session, Table &creator, ErrorLog &log, const FileTotals &totals,
+                       const QString &fileName, Transaction &transaction);
+
+// Shows the log and the file, then "Done" or why there is no file; gives
+// whether there is one.
+bool reportSarsFile(Session &session, const QString &file,
+                    const std::function<void(const QString &log, const QString &file)> &showFiles);
+
+// "Tax1" to "Tax4" emptied and filled again from the pay-sheet employees'
+// lines in "Tax"; lines of other groups are in none.
+class GroupCopyWriter {
+public:
+    GroupCopyWriter(Session &session, TFormdata &data);
+    ~GroupCopyWriter();
+
+    void empty();
+    // The current pay-sheet row's lines.
+    void copy(int number, Table &lines);
+
+private:
+    TFormdata &data_;
+    std::vector<std::unique_ptr<RowInserter>> inserters_;
+};
+
+} // namespace velder

@@ -1,0 +1,322 @@
+// The per-account editor's controls, arranged by account_editor.h.
+#include "setup/accounts/account_editor_dialog.h"
+
+#include "core/account_roles.h"
+#include "data/formdata.h"
+#include "platform/error.h"
+#include "platform/prompt/prompt.h"
+#include "setup/accounts/account_editor.h"
+#include "setup/accounts/account_lists.h"
+#include "setup/accounts/picker_panel_widget.h"
+#include "setup/reference/sars_codes.h"
+#include "core/session.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace velder {
+
+namespace {
+
+const SarsPickerTexts PickerTexts{
+    QStringLiteral("Selekteer of dit 'n binne- of buitelandse kode is en dubbelkliek dan op die "
+                   "ooreenstemmende rekord in die tabel"),
+    QStringLiteral("Binnelandse kode"),
+    QStringLiteral("Buitelandse kode"),
+    QStringLiteral("Herstel kode"),
+    QStringLiteral("Kanselleer"),
+    {QStringLiteral("Kode"), QStringLiteral("BuiteKode"), QStringLiteral("Beskrywing"),
+     QStringLiteral("Grp"), QStringLiteral("GrpBeskrywing")}};
+
+const QString FormulaHelp = QStringLiteral(
+    "Die persentasies sê watter deel van hierdie verdienste elk van die aftrekrekeninge 13 tot 19 "
+    "aftrek wanneer daardie rekening op formule (2) gestel is, binne sy vloer en plafon.");
+const QString UifHelp = QStringLiteral(
+    "Die plafon is die maandelikse verdienste waarop die WVF hoogstens bereken word; die vloer "
+    "is die kleinste WVF-bedrag wat afgetrek word.");
+const QString TaxHelp = QStringLiteral(
+    "By 'n verdienste die deel van die bedrag wat belasbaar is; by 'n aftrekking die deel wat "
+    "van die belasbare bedrag afgetrek word voordat belasting bereken word.");
+
+QString generalHelp()
+{
+    QStringList lines = {
+        QStringLiteral("Elke persoon se rekeninge kan van hierdie algemene opstelling verskil "
+                       "(\"Payslip Different from Default\" op die betaalstaat)."),
+        QStringLiteral("Belastingkode: die SARS-bronkode waaronder die rekening op die IRP5 "
+                       "verskyn."),
+        QStringLiteral("Pensioendraend: J wanneer die verdienste pensioendraende inkomste is."),
+        QStringLiteral("Klaringno: die fondsnommer van 'n aftrekking vir die "
+                       "belastingsertifikate."),
+        QString()};
+    for (const ResetModeText &mode : resetModes())
+        lines.append(QStringLiteral("%1 : %2").arg(mode.mode).arg(
+            mode.mode == ResetMode::FromEmployee
+                ? QStringLiteral("Maak hoev en tarief soos personeel lêer (Basiese loon)")
+                : QString::fromUtf8(mode.afrikaans)));
+    return lines.join(u'\n');
+}
+
+QComboBox *listOf(const QStringList &items, int current, QWidget *parent)
+{
+    auto *list = new QComboBox(parent);
+    list->addItems(items);
+    list->setCurrentIndex(current);
+    return list;
+}
+
+} // namespace
+
+TFRekOpstel::TFRekOpstel(Session &session, TFormdata &data, QWidget *parent)
+    : QDialog(parent), session_(session), data_(data), account_(session.DialogKind),
+      accounts_(data.Table1), company_(data.Tablemagt), codes_(programFolderCodes(data))
+{
+    const AccountEditorLayout &layout = accountEditorLayout(account_);
+    if (!openAccountRow(data.Table1, account_))
+        throw Error(QStringLiteral("Rekening %1 bestaan nie").arg(account_));
+    data.Tablemagt.first();
+    setWindowTitle(QStringLiteral("REKENING OPSTELLING"));
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+
+    pages_ = new QStackedLayout(this);
+    main_ = new QWidget(this);
+    pages_->addWidget(main_);
+    auto *columns = new QHBoxLayout(main_);
+    columns->addWidget(helpGroup());
+    auto *right = new QVBoxLayout;
+    columns->addLayout(right, 1);
+    right->addWidget(normalGroup(layout));
+    for (QWidget *group : {formulaGroup(layout), uifGroup(layout)})
+        if (group)
+            right->addWidget(group);
+    right->addWidget(taxGroup(layout));
+    Reserved = new QLabel(QString::fromLatin1(layout.reservedFor), main_);
+    right->addWidget(Reserved);
+    right->addWidget(buttonRow());
+
+    Picker = new SarsCodePicker(PickerTexts, this);
+    Picker->setCodes(readSarsCodes(data.Table43));
+    pages_->addWidget(Picker);
+    connect(Zoem, &QPushButton::clicked, this, [this] { pages_->setCurrentWidget(Picker); });
+    connect(Picker, &SarsCodePicker::codePicked, this, &TFRekOpstel::setCode);
+    connect(Picker, &SarsCodePicker::cleared, this, [this] { setCode(QString(), QString()); });
+    connect(Picker, &PickerPanel::cancelled, this, [this] { pages_->setCurrentWidget(main_); });
+}
+
+QLineEdit *TFRekOpstel::accountEdit(const QString &field, QWidget *parent)
+{
+    auto *edit = new QLineEdit(data_.Table1.field(field).asString(), parent);
+    accountEdits_.append({field, edit});
+    return edit;
+}
+
+// A "?" button that shows or hides a help text under the group's fields.
+void TFRekOpstel::addHelp(QFormLayout *form, const QString &text)
+{
+    auto *button = new QToolButton(form->parentWidget());
+    button->setText(QStringLiteral("?"));
+    auto *memo = new QLabel(text, form->parentWidget());
+    memo->setWordWrap(true);
+    memo->hide();
+    form->addRow(button, memo);
+    connect(button, &QToolButton::clicked, memo, [memo] { memo->setVisible(!memo->isVisible()); });
+}
+
+QWidget *TFRekOpstel::helpGroup()
+{
+    auto *group = new QGroupBox(main_);
+    auto *layout = new QVBoxLayout(group);
+    auto *text = new QLabel(generalHelp(), group);
+    text->setWordWrap(true);
+    layout->addWidget(text);
+    layout->addStretch();
+    return group;
+}
+
+QWidget *TFRekOpstel::normalGroup(const AccountEditorLayout &layout)
+{
+    auto *group = new QGroupBox(QStringLiteral("NORMALE OPSTELLING VAN REKENING"), main_);
+    auto *form = new QFormLayout(group);
+    Table &accounts = data_.Table1;
+    for (const auto &[caption, field] :
+         {std::pair("Rekening Nommer", "No"), std::pair("Rekening soort", "Soort")}) {
+        auto *edit = new QLineEdit(accounts.field(field).asString(), group);
+        edit->setReadOnly(true);
+        form->addRow(QString::fromLatin1(caption), edit);
+    }
+    Beskrywing = accountEdit(QStringLiteral("Beskrywing"), group);
+    form->addRow(QStringLiteral("Beskrywing"), Beskrywing);
+    if (layout.unit != UnitShown::Hidden)
+        form->addRow(layout.unit == UnitShown::Shown ? QStringLiteral("Eenheid bv. Dag , Uur")
+                                                     : QString(),
+                     accountEdit(QStringLiteral("Eenh"), group));
+
+    QStringList modes;
+    for (const ResetModeText &mode : resetModes())
+        modes.append(QString::fromUtf8(mode.afrikaans));
+    const qint64 stored = accounts.field("Vaste").asInteger();
+    ResetList = listOf(modes, stored >= 0 && stored < ResetModeCount ? int(stored) : -1, group);
+    form->addRow(QStringLiteral("Reset rekening vir 'n nuwe periode soos volg  "), ResetList);
+    connect(ResetList, &QComboBox::activated, this,
+            [this](int position) { resetMode_ = position; });
+
+    QStringList kinds;
+    for (const AccountKindText &kind : accountKinds())
+        kinds.append(QString::fromUtf8(kind.afrikaans));
+    PaymentList =
+        listOf(kinds, kindPosition(accounts.field("Natura").storedValue()).value_or(-1), group);
+    form->addRow(layout.kindCaption ? QStringLiteral("Die rekening word vergoed soos volg:")
+                                    : QString(),
+                 PaymentList);
+    connect(PaymentList, &QComboBox::activated, this,
+            [this](int position) { natura_ = naturaAt(position); });
+
+    if (*layout.overtimeField) {
+        const QString field = QString::fromLatin1(layout.overtimeField);
+        auto *factor = new QLineEdit(data_.Tablemagt.field(field).asString(), group);
+        companyEdits_.append({field, factor});
+        form->addRow(field == u"Oortydtarief1" ? QStringLiteral("Normale oortyd faktor")
+                                               : QStringLiteral("Sondae en vakansie oortyd faktor"),
+                     factor);
+    }
+    auto *eti = new QWidget(group);
+    auto *etiRow = new QHBoxLayout(eti);
+    etiRow->setContentsMargins(0, 0, 0, 0);
+    etiRow->addWidget(accountEdit(QStringLiteral("ETI"), eti));
+    etiRow->addWidget(new QLabel(QStringLiteral("1 = Tax Incentive"), eti));
+    form->addRow(QStringLiteral("ETI (1 or 0)"), eti);
+    return group;
+}
+
+QWidget *TFRekOpstel::formulaGroup(const AccountEditorLayout &layout)
+{
+    if (layout.formula == FormulaGroup::Hidden)
+        return nullptr;
+    auto *group = new QGroupBox(QStringLiteral("Indien  Aftrekformules gebruik word "), main_);
+    auto *form = new QFormLayout(group);
+    if (layout.formula != FormulaGroup::Percentages) {
+        form->addRow(QStringLiteral("Vloer (minimum bedrag wat afgetrek word)"),
+                     accountEdit(QStringLiteral("Vloer"), group));
+        form->addRow(QStringLiteral("Plafon ( maksimum bedrag wat afgetrek word)"),
+                     accountEdit(QStringLiteral("Plafon"), group));
+    }
+    if (layout.formula != FormulaGroup::FloorAndCeiling) {
+        form->addRow(new QLabel(
+            QStringLiteral("Persentasie wat afgetrek moet word vir die volgende rekeninge :"),
+            group));
+        form->addRow(QStringLiteral("Rek13"), accountEdit(QStringLiteral("Vakb"), group));
+        for (int deduction = 14; deduction <= 19; ++deduction) {
+            const QString name = QStringLiteral("Rek%1").arg(deduction);
+            form->addRow(name, accountEdit(name, group));
+        }
+    }
+    addHelp(form, FormulaHelp);
+    return group;
+}
+
+QWidget *TFRekOpstel::uifGroup(const AccountEditorLayout &layout)
+{
+    if (layout.uif == UifGroup::Hidden)
+        return nullptr;
+    auto *group = new QGroupBox(QStringLiteral("Werkloosheidversekering"), main_);
+    auto *form = new QFormLayout(group);
+    if (layout.uif == UifGroup::PercentOnly) {
+        form->addRow(QStringLiteral("%"), accountEdit(QStringLiteral("WVF"), group));
+    } else {
+        form->addRow(QStringLiteral("Vloer"), accountEdit(QStringLiteral("Vloer"), group));
+        form->addRow(QStringLiteral("Plafon"), accountEdit(QStringLiteral("Plafon"), group));
+    }
+    addHelp(form, UifHelp);
+    return group;
+}
+
+QWidget *TFRekOpstel::taxGroup(const AccountEditorLayout &layout)
+{
+    auto *group = new QGroupBox(QStringLiteral("Belasting"), main_);
+    auto *form = new QFormLayout(group);
+    Code = new QLineEdit(data_.Table1.field("Kode").asString(), group);
+    Code->setReadOnly(true);
+    CodeDescription = new QLabel(data_.Table1.field("KodeBeskrywing").asString(), group);
+    Zoem = new QPushButton(QStringLiteral("&Zoem"), group);
+    Zoem->setAutoDefault(false);
+    auto *code = new QWidget(group);
+    auto *codeRow = new QHBoxLayout(code);
+    codeRow->setContentsMargins(0, 0, 0, 0);
+    codeRow->addWidget(Code);
+    codeRow->addWidget(CodeDescription, 1);
+    codeRow->addWidget(Zoem);
+    form->addRow(QStringLiteral("Belastingkode"), code);
+    if (layout.taxReadOnly) {
+        Taxable = new QLineEdit(data_.Table1.field("Bel").asString(), group);
+        Taxable->setReadOnly(true);
+    } else {
+        Taxable = accountEdit(QStringLiteral("Bel"), group);
+    }
+    form->addRow(QStringLiteral("Persentasie belasbaar"), Taxable);
+    addHelp(form, TaxHelp);
+    return group;
+}
+
+QWidget *TFRekOpstel::buttonRow()
+{
+    auto *row = new QWidget(main_);
+    auto *layout = new QHBoxLayout(row);
+    SaveButton = new QPushButton(QStringLiteral("Stoor en &Uitgang"), row);
+    CancelButton = new QPushButton(QStringLiteral("&Kanselleer en &Uitgang"), row);
+    layout->addStretch();
+    layout->addWidget(SaveButton);
+    layout->addWidget(CancelButton);
+    connect(SaveButton, &QPushButton::clicked, this, &TFRekOpstel::save);
+    connect(CancelButton, &QPushButton::clicked, this, [this] { done(Rejected); });
+    return row;
+}
+
+void TFRekOpstel::setCode(const QString &code, const QString &description)
+{
+    Code->setText(code);
+    CodeDescription->setText(description);
+    codeChanged_ = true;
+    pages_->setCurrentWidget(main_);
+}
+
+void TFRekOpstel::save()
+{
+    AccountEdit edit;
+    for (const auto &[field, box] : accountEdits_)
+        edit.accountTexts.append({field, box->text()});
+    if (codeChanged_)
+        edit.accountTexts.append({{QStringLiteral("Kode"), Code->text()},
+                                  {QStringLiteral("KodeBeskrywing"), CodeDescription->text()}});
+    for (const auto &[field, box] : companyEdits_)
+        edit.companyTexts.append({field, box->text()});
+    edit.resetMode = resetMode_;
+    edit.natura = natura_;
+    try {
+        saveAccountEdit(data_, account_, edit);
+        SaveOnClose = true;
+        done(Accepted);
+    } catch (const Error &error) {
+        session_.prompt.error(error.message());
+    }
+}
+
+void runAccountEditor(Session &session, TFormdata &data, int account, QWidget *parent)
+{
+    session.DialogKind = account;
+    try {
+        TFRekOpstel editor(session, data, parent);
+        editor.exec();
+    } catch (const Error &error) {
+        session.prompt.error(error.message());
+    }
+}
+
+} // namespace velder

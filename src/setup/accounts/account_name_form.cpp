@@ -1,0 +1,61 @@
+// The names editor's lines over account_columns.h.
+#include "setup/accounts/account_name_form.h"
+
+#include "data/formdata.h"
+#include "setup/accounts/account_columns.h"
+
+#include <QGridLayout>
+#include <QLineEdit>
+
+namespace velder {
+
+TFormAccountName::TFormAccountName(Session &session, TFormdata &data, QWidget *parent)
+    : ColumnEditorDialog(session, data, QStringLiteral("Account Name"), QString(), true, parent)
+{
+    const QStringList earningHeadings = {QStringLiteral("Account Number"),
+                                         QStringLiteral("Account Name"), QStringLiteral("Unit")};
+    QGridLayout *earnings = addBlock(QStringLiteral("Earning Accounts"), earningHeadings);
+    QGridLayout *deductions =
+        addBlock(QStringLiteral("Deduction Accounts"), earningHeadings.mid(0, 2));
+    for (int number = 1; number <= AccountCount; ++number) {
+        Names[number - 1] = new QLineEdit(this);
+        if (!isEarningAccount(number)) {
+            addLine(deductions, number, {Names[number - 1]});
+            continue;
+        }
+        Units[number - 1] = new QLineEdit(this);
+        Units[number - 1]->setReadOnly(number <= 3);
+        addLine(earnings, number, {Names[number - 1], Units[number - 1]});
+    }
+    readPositions([this](int position) {
+        Names[position - 1]->setText(data_.Table1.field("Beskrywing").asString());
+        if (isEarningAccount(position))
+            Units[position - 1]->setText(data_.Table1.field("Eenh").asString());
+    });
+}
+
+PerAccount<QString> TFormAccountName::names() const
+{
+    return collect<QString>([this](int number) { return Names[number - 1]->text(); });
+}
+
+PerAccount<QString> TFormAccountName::units() const
+{
+    return collect<QString>([this](int number) -> std::optional<QString> {
+        if (!isEarningAccount(number))
+            return std::nullopt;
+        return Units[number - 1]->text();
+    });
+}
+
+void TFormAccountName::save()
+{
+    saveAccountNames(data_, names(), units());
+}
+
+void TFormAccountName::apply()
+{
+    applyAccountNames(data_, names(), units());
+}
+
+} // namespace velder

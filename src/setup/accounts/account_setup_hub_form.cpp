@@ -1,0 +1,88 @@
+// The hub's buttons, each opening its editor modally.
+#include "setup/accounts/account_setup_hub_form.h"
+
+#include "platform/error.h"
+#include "platform/prompt/prompt.h"
+#include "setup/accounts/account_name_form.h"
+#include "setup/accounts/account_type_setup_form.h"
+#include "setup/accounts/eti_calc_setup_form.h"
+#include "setup/accounts/eti_setup_form.h"
+#include "setup/accounts/method_setup_form.h"
+#include "setup/accounts/paye_setup_form.h"
+#include "setup/accounts/period_reset_form.h"
+#include "setup/accounts/sdl_setup_form.h"
+#include "setup/accounts/uif_setup_form.h"
+#include "core/session.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <functional>
+#include <memory>
+
+namespace velder {
+
+namespace {
+
+using MakeEditor = std::function<std::unique_ptr<QDialog>(Session &, TFormdata &, QWidget *)>;
+
+template <typename Form> MakeEditor editor()
+{
+    return [](Session &session, TFormdata &data, QWidget *parent) {
+        return std::make_unique<Form>(session, data, parent);
+    };
+}
+
+struct HubButton {
+    const char *caption;
+    MakeEditor make;
+};
+
+const HubButton &hubButton(int index)
+{
+    static const HubButton buttons[] = {
+        {"Account Name Setup", editor<TFormAccountName>()},
+        {"SDL Setup", editor<TFormSDLSetup>()},
+        {"UIF Setup", editor<TFormUIFSetup>()},
+        {"PAYE Setup", editor<TFormPAYESetup>()},
+        {"ETI Account Setup", editor<TFormETISetup>()},
+        {"Method Setup not visible", editor<TFormMethodSetup>()},
+        {"ETI Calc Setup", editor<TFormETICalcSetup>()},
+        {"New Period Reset", editor<TFormPeriodReset>()},
+        {"Account Type Setup", editor<TFormAccountTypeSetup>()},
+    };
+    return buttons[index];
+}
+
+constexpr int HiddenButton = 5;
+
+} // namespace
+
+TFormAccoutsSetup::TFormAccoutsSetup(Session &session, TFormdata &data, QWidget *parent)
+    : QDialog(parent), session_(session), data_(data)
+{
+    setWindowTitle(QStringLiteral("Accounts Setup"));
+    auto *layout = new QVBoxLayout(this);
+    for (int i = 0; i < int(Buttons.size()); ++i) {
+        Buttons[i] = new QPushButton(QString::fromLatin1(hubButton(i).caption), this);
+        Buttons[i]->setVisible(i != HiddenButton);
+        layout->addWidget(Buttons[i]);
+        connect(Buttons[i], &QPushButton::clicked, this, [this, i] {
+            try {
+                hubButton(i).make(session_, data_, this)->exec();
+            } catch (const Error &error) {
+                session_.prompt.error(error.message());
+            }
+        });
+    }
+    CloseButton = new QPushButton(QStringLiteral("Close"), this);
+    layout->addWidget(CloseButton);
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void runAccountSetupHub(Session &session, TFormdata &data, QWidget *parent)
+{
+    TFormAccoutsSetup hub(session, data, parent);
+    hub.exec();
+}
+
+} // namespace velder

@@ -1,0 +1,44 @@
+// The account kinds editor's lists over account_columns.h.
+#include "setup/accounts/account_type_setup_form.h"
+
+#include "data/formdata.h"
+#include "setup/accounts/account_columns.h"
+#include "setup/accounts/account_lists.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+
+namespace velder {
+
+TFormAccountTypeSetup::TFormAccountTypeSetup(Session &session, TFormdata &data, QWidget *parent)
+    : ColumnEditorDialog(session, data, QStringLiteral("Account Type Setup"),
+                         QStringLiteral("Accounts"), false, parent)
+{
+    QStringList earningKinds;
+    QStringList deductionKinds;
+    for (const AccountKindText &kind : accountKinds()) {
+        earningKinds.append(QString::fromUtf8(kind.earning));
+        deductionKinds.append(QString::fromUtf8(kind.deduction));
+    }
+    const QStringList headings = {QStringLiteral("Acc"), QStringLiteral("Account"),
+                                  QStringLiteral("Pay Account as Follows")};
+    QGridLayout *earnings = addBlock(QString(), headings);
+    QGridLayout *deductions = addBlock(QString(), headings);
+    for (int number = 1; number <= AccountCount; ++number) {
+        const bool earning = isEarningAccount(number);
+        Kinds[number - 1] = choiceList(earning ? earningKinds : deductionKinds);
+        addLine(earning ? earnings : deductions, number, {nameLabel(number), Kinds[number - 1]});
+    }
+    readAccounts([this](int number) {
+        Kinds[number - 1]->setCurrentIndex(
+            kindPosition(data_.Table1.field("Natura").storedValue()).value_or(-1));
+    });
+}
+
+void TFormAccountTypeSetup::save()
+{
+    saveAccountKinds(data_,
+                     collect<int>([this](int number) { return choiceOf(Kinds[number - 1]); }));
+}
+
+} // namespace velder

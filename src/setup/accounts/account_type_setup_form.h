@@ -1,0 +1,23 @@
+// "Account Type Setup": how each account is paid (`Natura`): in money, in
+// kind, or by the employer.  An account whose kind the list does not hold
+// shows no choice and keeps its value.
+#pragma once
+
+#include "setup/accounts/column_editor_dialog.h"
+
+class QComboBox;
+
+namespace velder {
+
+class TFormAccountTypeSetup : public ColumnEditorDialog {
+    Q_OBJECT
+public:
+    TFormAccountTypeSetup(Session &session, TFormdata &data, QWidget *parent = nullptr);
+
+    std::array<QComboBox *, AccountCount> Kinds;
+
+protected:
+    void save() override;
+};
+
+} // namespace velder

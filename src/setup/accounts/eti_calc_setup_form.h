@@ -1,0 +1,28 @@
+// "ETI Calc Setup": how the ETI hours are filled and which earning accounts'
+// quantities (and the piecework hours) count as ETI hours; the hours per day
+// are shown as the payroll's "RESET.INI" holds them.
+#pragma once
+
+#include "setup/accounts/column_editor_dialog.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QLineEdit;
+
+namespace velder {
+
+class TFormETICalcSetup : public ColumnEditorDialog {
+    Q_OBJECT
+public:
+    TFormETICalcSetup(Session &session, TFormdata &data, QWidget *parent = nullptr);
+
+    QButtonGroup *EtiHours; // ids 0..2 in the order of the items
+    std::array<QCheckBox *, EarningAccountCount> Accounts;
+    QCheckBox *PieceWHrs;
+    QLineEdit *HoursPerDay;
+
+protected:
+    void save() override;
+};
+
+} // namespace velder

@@ -1,0 +1,39 @@
+// The ETI editor's boxes over account_columns.h.
+#include "setup/accounts/eti_setup_form.h"
+
+#include "data/formdata.h"
+#include "setup/accounts/account_columns.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace velder {
+
+TFormETISetup::TFormETISetup(Session &session, TFormdata &data, QWidget *parent)
+    : ColumnEditorDialog(session, data, QStringLiteral("ETI Setup"), QStringLiteral("ETI Accounts"),
+                         false, parent)
+{
+    body()->addWidget(new QLabel(QStringLiteral("Select the accounts that are used in ETI"), this));
+    const QStringList headings = {QStringLiteral("Account Number"), QStringLiteral("Account")};
+    QGridLayout *earnings = addBlock(QString(), headings);
+    QGridLayout *deductions = addBlock(QString(), headings);
+    for (int number = 1; number <= AccountCount; ++number) {
+        QCheckBox *box = CheckBoxes[number - 1] = new QCheckBox(this);
+        box->setObjectName(QStringLiteral("CheckBox%1").arg(number));
+        addLine(isEarningAccount(number) ? earnings : deductions, number, {box});
+    }
+    readAccounts([this](int number) {
+        CheckBoxes[number - 1]->setText(data_.Table1.field("Beskrywing").asString());
+        CheckBoxes[number - 1]->setChecked(data_.Table1.field("ETI").asInteger() == 1);
+    });
+}
+
+void TFormETISetup::save()
+{
+    saveEtiFlags(data_,
+                 collect<bool>([this](int number) { return CheckBoxes[number - 1]->isChecked(); }));
+}
+
+} // namespace velder

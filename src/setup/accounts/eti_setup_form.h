@@ -1,0 +1,21 @@
+// "ETI Setup": which accounts count for the employment tax incentive (`ETI`).
+#pragma once
+
+#include "setup/accounts/column_editor_dialog.h"
+
+class QCheckBox;
+
+namespace velder {
+
+class TFormETISetup : public ColumnEditorDialog {
+    Q_OBJECT
+public:
+    TFormETISetup(Session &session, TFormdata &data, QWidget *parent = nullptr);
+
+    std::array<QCheckBox *, AccountCount> CheckBoxes; // CheckBox1..CheckBox20
+
+protected:
+    void save() override;
+};
+
+} // namespace velder

@@ -1,0 +1,96 @@
+// The code editor's lines and its code picker, over account_columns.h.
+#include "setup/accounts/paye_setup_form.h"
+
+#include "core/account_roles.h"
+#include "data/formdata.h"
+#include "setup/accounts/account_columns.h"
+#include "setup/accounts/picker_panel_widget.h"
+
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace velder {
+
+namespace {
+
+const SarsPickerTexts PayePickerTexts{
+    QStringLiteral("Select whether it is a domestic or foreign code and then double-click on the "
+                   "corresponding record in the table."),
+    QStringLiteral("Domestic code"),
+    QStringLiteral("Foreign code"),
+    QStringLiteral("Clear VAT Code"),
+    QStringLiteral("Cancel"),
+    {QStringLiteral("DCode"), QStringLiteral("FCode"), QStringLiteral("Description"),
+     QStringLiteral("Group"), QStringLiteral("Group Description")},
+    292,
+    388};
+
+} // namespace
+
+TFormPAYESetup::TFormPAYESetup(Session &session, TFormdata &data, QWidget *parent)
+    : ColumnEditorDialog(session, data, QStringLiteral("PAYE Setup"),
+                         QStringLiteral("PAYE Accounts"), true, parent),
+      codesOpen_(programFolderCodes(data))
+{
+    const QStringList headings = {QStringLiteral("Acc Number"), QStringLiteral("Account"),
+                                  QStringLiteral("VAT Code"), QStringLiteral("%")};
+    QGridLayout *earnings = addBlock(QString(), headings);
+    QGridLayout *deductions = addBlock(QString(), headings);
+    for (int number = 1; number <= AccountCount; ++number) {
+        const int i = number - 1;
+        Codes[i] = greyReadOnly(new QLineEdit(this));
+        SpeedButtons[i] = pickButton(number);
+        Percentages[i] = new QLineEdit(this);
+        if (number == AccountRole::Paye || number == AccountRole::Uif)
+            greyReadOnly(Percentages[i]);
+        addLine(isEarningAccount(number) ? earnings : deductions, number,
+                {nameLabel(number), withPickButton(Codes[i], SpeedButtons[i]), Percentages[i]});
+        connect(SpeedButtons[i], &QToolButton::clicked, this, [this, number] {
+            chosen_ = number;
+            showPanel(Picker);
+        });
+    }
+
+    Picker = new SarsCodePicker(PayePickerTexts, this);
+    Picker->setCodes(readSarsCodes(data_.Table43));
+    addPanel(Picker);
+    connect(Picker, &SarsCodePicker::codePicked, this,
+            [this](const QString &code) { setChosenCode(code); });
+    connect(Picker, &SarsCodePicker::cleared, this, [this] { setChosenCode(QString()); });
+    connect(Picker, &PickerPanel::cancelled, this, [this] { showPanel(nullptr); });
+
+    readAccounts([this](int number) {
+        Codes[number - 1]->setText(data_.Table1.field("Kode").asString());
+        Percentages[number - 1]->setText(data_.Table1.field("Bel").asString());
+    });
+}
+
+void TFormPAYESetup::setChosenCode(const QString &code)
+{
+    if (chosen_ > 0)
+        Codes[chosen_ - 1]->setText(code);
+    showPanel(nullptr);
+}
+
+PerAccount<QString> TFormPAYESetup::codes() const
+{
+    return collect<QString>([this](int number) { return Codes[number - 1]->text(); });
+}
+
+PerAccount<QString> TFormPAYESetup::percentages() const
+{
+    return collect<QString>([this](int number) { return Percentages[number - 1]->text(); });
+}
+
+void TFormPAYESetup::save()
+{
+    savePayeSetup(data_, codes(), percentages());
+}
+
+void TFormPAYESetup::apply()
+{
+    applyPayeSetup(data_, codes(), percentages());
+}
+
+} // namespace velder

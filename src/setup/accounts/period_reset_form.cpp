@@ -1,0 +1,52 @@
+// The period-reset lists over account_columns.h.
+#include "setup/accounts/period_reset_form.h"
+
+#include "data/formdata.h"
+#include "setup/accounts/account_columns.h"
+#include "setup/accounts/account_lists.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+
+namespace velder {
+
+TFormPeriodReset::TFormPeriodReset(Session &session, TFormdata &data, QWidget *parent)
+    : ColumnEditorDialog(session, data, QStringLiteral("Period Reset"), QStringLiteral("Accounts"),
+                         true, parent)
+{
+    const QStringList headings = {QStringLiteral("Acc"), QStringLiteral("Account"),
+                                  QStringLiteral("Reset Account as follows")};
+    QGridLayout *earnings = addBlock(QString(), headings);
+    QGridLayout *deductions = addBlock(QString(), headings);
+    for (int number = 1; number <= AccountCount; ++number) {
+        QStringList items;
+        for (int mode = 0; mode < periodResetChoices(number); ++mode)
+            items.append(QString::fromUtf8(resetModes()[mode].english));
+        Modes[number - 1] = choiceList(items);
+        addLine(isEarningAccount(number) ? earnings : deductions, number,
+                {nameLabel(number), Modes[number - 1]});
+    }
+    readAccounts([this](int number) {
+        const Field stored = data_.Table1.field("Vaste");
+        const qint64 mode = stored.asInteger();
+        if (!stored.isNull() && mode >= 0 && mode < Modes[number - 1]->count())
+            Modes[number - 1]->setCurrentIndex(int(mode));
+    });
+}
+
+PerAccount<int> TFormPeriodReset::chosenModes() const
+{
+    return collect<int>([this](int number) { return choiceOf(Modes[number - 1]); });
+}
+
+void TFormPeriodReset::save()
+{
+    savePeriodReset(data_, chosenModes());
+}
+
+void TFormPeriodReset::apply()
+{
+    applyPeriodReset(data_, chosenModes());
+}
+
+} // namespace velder

@@ -1,0 +1,54 @@
+// The SDL editor's boxes over account_settings_files.h.
+#include "setup/accounts/sdl_setup_form.h"
+
+#include "data/formdata.h"
+#include "setup/accounts/account_settings_files.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace velder {
+
+TFormSDLSetup::TFormSDLSetup(Session &session, TFormdata &data, QWidget *parent)
+    : ColumnEditorDialog(session, data, QStringLiteral("SDL Setup"), QStringLiteral("SDL Accounts"),
+                         false, parent)
+{
+    body()->addWidget(
+        new QLabel(QStringLiteral("Select the accounts  that are liable to SDL"), this));
+    QGridLayout *block =
+        addBlock(QString(), {QStringLiteral("Account Number"), QStringLiteral("Account")});
+    for (int number = 1; number <= EarningAccountCount; ++number) {
+        Accounts[number - 1] = new QCheckBox(this);
+        addLine(block, number, {Accounts[number - 1]});
+    }
+    SkillsPercent = new QLineEdit(QStringLiteral("1"), this);
+    auto *percent = new QFormLayout;
+    percent->addRow(QStringLiteral("Skills %"), SkillsPercent);
+    body()->addLayout(percent);
+
+    readAccounts([this](int number) {
+        if (isEarningAccount(number))
+            Accounts[number - 1]->setText(data_.Table1.field("Beskrywing").asString());
+    });
+    const SdlSetup setup = readSdlSetup(data_.Table1.databaseFolder());
+    SkillsPercent->setText(setup.percent);
+    for (int i = 0; i < EarningAccountCount; ++i)
+        Accounts[i]->setChecked(setup.liable[i]);
+}
+
+void TFormSDLSetup::save()
+{
+    // The skills forms' percentage stays; the deduction ticks are cleared here.
+    SdlSetup setup = readSdlSetup(data_.Table1.databaseFolder());
+    setup.deductions = {};
+    setup.percent = SkillsPercent->text();
+    for (int i = 0; i < EarningAccountCount; ++i)
+        setup.liable[i] = Accounts[i]->isChecked();
+    saveSdlSetup(data_.Table1.databaseFolder(), setup);
+}
+
+} // namespace velder

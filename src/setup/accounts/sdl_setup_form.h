@@ -1,0 +1,24 @@
+// "SDL Setup": which earning accounts are liable to the skills levy, and the
+// levy's percentage, kept in the payroll's "skills.ini".
+#pragma once
+
+#include "setup/accounts/column_editor_dialog.h"
+
+class QCheckBox;
+class QLineEdit;
+
+namespace velder {
+
+class TFormSDLSetup : public ColumnEditorDialog {
+    Q_OBJECT
+public:
+    TFormSDLSetup(Session &session, TFormdata &data, QWidget *parent = nullptr);
+
+    std::array<QCheckBox *, EarningAccountCount> Accounts;
+    QLineEdit *SkillsPercent;
+
+protected:
+    void save() override;
+};
+
+} // namespace velder

@@ -1,0 +1,37 @@
+// The UIF editor's lines over account_columns.h.
+#include "setup/accounts/uif_setup_form.h"
+
+#include "data/formdata.h"
+#include "setup/accounts/account_columns.h"
+
+#include <QGridLayout>
+#include <QLineEdit>
+
+namespace velder {
+
+TFormUIFSetup::TFormUIFSetup(Session &session, TFormdata &data, QWidget *parent)
+    : ColumnEditorDialog(session, data, QStringLiteral("UIF Setup"), QStringLiteral("UIF Accounts"),
+                         false, parent)
+{
+    QGridLayout *block = addBlock(QString(), {QStringLiteral("Account Number"),
+                                              QStringLiteral("Account"), QStringLiteral("%")});
+    for (int number = 1; number <= EarningAccountCount; ++number) {
+        Percentages[number - 1] = new QLineEdit(this);
+        addLine(block, number, {nameLabel(number), Percentages[number - 1]});
+    }
+    readAccounts([this](int number) {
+        if (isEarningAccount(number))
+            Percentages[number - 1]->setText(data_.Table1.field("WVF").asString());
+    });
+}
+
+void TFormUIFSetup::save()
+{
+    saveUifPercentages(data_, collect<QString>([this](int number) -> std::optional<QString> {
+                           if (!isEarningAccount(number))
+                               return std::nullopt;
+                           return Percentages[number - 1]->text();
+                       }));
+}
+
+} // namespace velder

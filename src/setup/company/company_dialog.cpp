@@ -1,0 +1,136 @@
+// The company dialog's frame: its pages, the close button, and what opening
+// and closing it read and write.
+#include "setup/company/company_dialog.h"
+
+#include "data/formdata.h"
+#include "platform/forms/show_errors.h"
+#include "platform/i18n/texts.h"
+#include "platform/mail/mail_setup.h"
+#include "platform/prompt/prompt.h"
+#include "setup/company/company_record_widget.h"
+#include "setup/company/company_settings.h"
+#include "setup/company/mail_setup_widget.h"
+#include "setup/company/table_editor_widget.h"
+#include "setup/company/upload_setup_widget.h"
+#include "core/session.h"
+#include "core/program_name.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace velder {
+
+namespace {
+
+// The company row first: the pages show it on its first record.
+const std::array<Table TFormdata::*, 11> OpenedTables = {
+    &TFormdata::Tablemagt, &TFormdata::Table18, &TFormdata::Table43, &TFormdata::Table45,
+    &TFormdata::Table12,   &TFormdata::Table16, &TFormdata::Table7,  &TFormdata::Table50,
+    &TFormdata::Table51,   &TFormdata::Table1,  &TFormdata::Table6,
+};
+
+} // namespace
+
+TTabbedOpstelDlg::TTabbedOpstelDlg(Session &session, TFormdata &data, MailTransport &transport,
+                                   SecretStore &secrets, QWidget *parent)
+    : QDialog(parent), session_(session), secrets_(secrets)
+{
+    const bool eng = session.Eng;
+    setWindowTitle(pick(eng, QStringLiteral("OPSTELLING"), QStringLiteral("Setup")));
+    for (std::size_t i = 0; i < OpenedTables.size(); ++i)
+        openTables_[i] = std::make_unique<ScopedOpen>(data.*OpenedTables[i]);
+    data.Tablemagt.first();
+
+    MailSetup mail = readMailSetup(session.ProgramFolder);
+    readMailPasswords(secrets, mail);
+
+    PageControl1 = new QTabWidget(this);
+    Company = new CompanyRecordWidget(session, data, PageControl1);
+    Mail = new MailSetupWidget(session, transport, mail, PageControl1);
+    Tables = new TableEditorWidget(session, data, PageControl1);
+    PageControl1->addTab(Company, QStringLiteral("Company"));
+    PageControl1->addTab(Mail, QStringLiteral("E-Mail Setup"));
+    Upload = new UploadSetupWidget(session.ProgramFolder, secrets, PageControl1);
+    UploadFolder = Upload->UploadFolder;
+    PageControl1->addTab(Upload, QStringLiteral("Upload Setup"));
+    PageControl1->addTab(Tables, QStringLiteral("Tables"));
+    // Leaving the page locks the raw table editor again.
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) {
+        if (PageControl1->widget(page) != Tables)
+            Tables->lock();
+    });
+
+    auto *logo = new QLabel(ProgramName, this);
+    QFont big = logo->font();
+    big.setPointSize(18);
+    big.setBold(true);
+    logo->setFont(big);
+    CloseButton = new QPushButton(pick(eng, QStringLiteral("Klaar"), QStringLiteral("Done")), this);
+    connect(CloseButton, &QPushButton::clicked, this, &TTabbedOpstelDlg::CloseButtonClick);
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(logo);
+    top->addStretch();
+    top->addWidget(CloseButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(PageControl1, 1);
+}
+
+// The pages go before the tables they show are closed.
+TTabbedOpstelDlg::~TTabbedOpstelDlg()
+{
+    delete PageControl1;
+}
+
+void TTabbedOpstelDlg::CloseButtonClick()
+{
+    if (postTyping())
+        accept();
+}
+
+bool TTabbedOpstelDlg::postTyping()
+{
+    return showingErrors(session_.prompt, [this] { Company->post(); });
+}
+
+// The close box and Esc post the typing only when the person says so.
+void TTabbedOpstelDlg::reject()
+{
+    if (Company->modified()) {
+        const Answer save =
+            session_.prompt.ask(pick(session_.Eng, QStringLiteral("Stoor die veranderinge?"),
+                                     QStringLiteral("Save the changes?")),
+                                QuestionKind::Confirmation, Buttons::YesNo);
+        if (save == Answer::Yes && !postTyping())
+            return;
+    }
+    QDialog::reject();
+}
+
+void TTabbedOpstelDlg::done(int result)
+{
+    showingErrors(session_.prompt, [this] {
+        if (!saveCompanyDialogSettings(session_.ProgramFolder, secrets_, UploadFolder->text(),
+                                       Mail->setup()))
+            session_.prompt.warn(PasswordNotKeptText);
+        if (!Upload->save())
+            session_.prompt.warn(FileServerPasswordNotKeptText);
+    });
+    QDialog::done(result);
+}
+
+void runCompanyDialog(Session &session, TFormdata &data, MailTransport &transport,
+                      SecretStore &secrets, QWidget *parent)
+{
+    showingErrors(session.prompt, [&] {
+        TTabbedOpstelDlg dialog(session, data, transport, secrets, parent);
+        dialog.exec();
+    });
+}
+
+} // namespace velder

@@ -1,0 +1,249 @@
+// The company page's editors, laid out from one table of rows.
+#include "setup/company/company_record_widget.h"
+
+#include "core/session.h"
+#include "core/uif_reference.h"
+#include "data/formdata.h"
+#include "platform/forms/navigator_widget.h"
+#include "platform/forms/show_errors.h"
+#include "platform/forms/text_field_check_gui.h"
+#include "platform/i18n/texts.h"
+#include "setup/company/company_settings.h"
+#include "setup/company/signature_widget.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace velder {
+
+namespace {
+
+enum Tab { Mandatory, Rest };
+enum class Record { Company, Creator };
+enum class Kind { Edit, ReadOnly, YesNo, Banks, Note, IndustryLink, UifNumber };
+
+// One line of a tab: a caption with the editor of a field, or a note.
+struct FieldRow {
+    Tab tab;
+    const char *caption;
+    const char *english; // nullptr: the caption in both languages
+    const char *field = nullptr;
+    Kind kind = Kind::Edit;
+    Record record = Record::Company;
+};
+
+const FieldRow Rows[] = {
+    {Mandatory, "2010:Naam van onderneming", "Company name", "FirmaNaam", Kind::ReadOnly},
+    {Mandatory, "2020:PAYE Nommer", "PAYE number", "LBSnommer"},
+    {Mandatory, "2022:SDL Reference Nr", nullptr, "SDLRefNo"},
+    {Mandatory, "2024:UIF Reference Nr", nullptr, "UIFRefNo"},
+    {Mandatory, "2035 : Trade Classification", nullptr, "TradeClass"},
+    {Mandatory, "2082 : Employer Industry Classification code", nullptr, "SIC"},
+    {Mandatory, "Use the 5-digit sub-class", nullptr, nullptr, Kind::Note},
+    {Mandatory, "Mandotory field = Standard Industry Codes are available on ", nullptr, nullptr,
+     Kind::IndustryLink},
+    {Mandatory, "2027:Epos adres", nullptr, "Epos"},
+    {Mandatory, "2061:Complex Nr", nullptr, "ComplexNo"},
+    {Mandatory, "2062:Complex Name", nullptr, "Complex"},
+    {Mandatory, "2063:Streetnr", nullptr, "Adreslyn1", Kind::Edit, Record::Creator},
+    {Mandatory, "2064:Street", nullptr, "Adreslyn2", Kind::Edit, Record::Creator},
+    {Mandatory, "2065:Suburb", nullptr, "Adreslyn3"},
+    {Mandatory, "2066:City", nullptr, "Adreslyn4"},
+    {Mandatory, "2080:Postal code", nullptr, "Poskode", Kind::Edit, Record::Creator},
+    {Mandatory, "2081 : Country Code", nullptr, "Diplomatiek"},
+    {Mandatory, "(ZA for South Africa)", nullptr, nullptr, Kind::Note},
+    {Mandatory, "2037 Diplomatieke vrywaring", "Diplomatic indemnity", "Diplomatic", Kind::YesNo},
+    {Mandatory, "2083 : Employer Industry Classification code : Defaulted to ZAR", nullptr, nullptr,
+     Kind::Note},
+    {Rest, "Bankier", "Company Bank", "Bankier", Kind::Banks},
+    {Rest, "Bank Rekening nr", "Account no", "Bankrek"},
+    {Rest, "Bank Takkode", "Branch code", "Banktak"},
+    {Rest, "Tel", nullptr, "Telefoon"},
+    {Rest, "Faks", "Fax", "Faks"},
+    {Rest, "Bank adreslyn1", "Bank address 1", "Bankadres1"},
+    {Rest, "Bank adreslyn2", "Bank address 2", "Bankadres2"},
+    {Rest, "Maatskappy Nommer", "Company", "MaatskappyNo"},
+    {Rest, "Personeel Bestuurder", nullptr, "Vraesteller"},
+    {Rest, "WVFNommer", nullptr, "WVFNommer", Kind::UifNumber},
+    {Rest, "Webadres", nullptr, "Webadres"},
+};
+
+QString captionOf(const FieldRow &row, bool eng)
+{
+    const QString caption = QString::fromUtf8(row.caption);
+    return row.english ? pick(eng, caption, QString::fromUtf8(row.english)) : caption;
+}
+
+QLabel *linkLabel(const QString &address, QWidget *parent)
+{
+    auto *link =
+        new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(address.toHtmlEscaped()), parent);
+    link->setTextFormat(Qt::RichText);
+    link->setOpenExternalLinks(true);
+    return link;
+}
+
+} // namespace
+
+CompanyRecordWidget::CompanyRecordWidget(Session &session, TFormdata &data, QWidget *parent)
+    : QWidget(parent), session_(session), companyTable_(data.Tablemagt),
+      company_(data.Tablemagt, session.prompt), creator_(data.Table45, session.prompt)
+{
+    InnerTabs = new QTabWidget(this);
+    InnerTabs->addTab(mandatoryTab(), QStringLiteral("Mandatory Fields"));
+    InnerTabs->addTab(restTab(), QStringLiteral("Rest Of Fields"));
+    Signature = new SignatureWidget(session, this);
+    InnerTabs->addTab(Signature, QStringLiteral("Employer Signature"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(InnerTabs);
+}
+
+QWidget *CompanyRecordWidget::fieldsTab(int tab)
+{
+    const bool eng = session_.Eng;
+    auto *page = new QWidget(this);
+    auto *form = new QFormLayout(page);
+    for (const FieldRow &row : Rows) {
+        if (row.tab != tab)
+            continue;
+        FieldEditors &editors = row.record == Record::Company ? company_ : creator_;
+        const QString field = QString::fromLatin1(row.field);
+        switch (row.kind) {
+        case Kind::Note:
+            form->addRow(new QLabel(captionOf(row, eng), page));
+            break;
+        case Kind::IndustryLink:
+            IndustryLink = linkLabel(industryCodesAddress(session_.ProgramFolder), page);
+            form->addRow(captionOf(row, eng), IndustryLink);
+            break;
+        case Kind::YesNo:
+            form->addRow(captionOf(row, eng),
+                         editors.comboBox(field, {QStringLiteral("Y"), QStringLiteral("N")}, page));
+            break;
+        case Kind::Banks:
+            form->addRow(captionOf(row, eng), editors.comboBox(field, companyBanks(), page));
+            break;
+        case Kind::Edit:
+        case Kind::ReadOnly:
+        case Kind::UifNumber: {
+            QLineEdit *edit = editors.lineEdit(field, page);
+            edit->setReadOnly(row.kind == Kind::ReadOnly);
+            if (row.kind == Kind::UifNumber)
+                checkTextWhenLeft(edit, session_.prompt, [this](const QString &typed) {
+                    return typedUifNumberFault(companyTable_, typed, session_.Eng);
+                });
+            form->addRow(captionOf(row, eng), edit);
+            break;
+        }
+        }
+    }
+    return page;
+}
+
+QWidget *CompanyRecordWidget::mandatoryTab()
+{
+    QWidget *page = fieldsTab(Mandatory);
+    auto *form = static_cast<QFormLayout *>(page->layout());
+    CreatorNavigator = navigator(creator_, page);
+    CompanyNavigator = navigator(company_, page);
+    CompanyNavigator->button(NavigatorButton::Post)->setToolTip(QStringLiteral("Pos inskrywing"));
+    CompanyNavigator->button(NavigatorButton::Cancel)
+        ->setToolTip(QStringLiteral("Kanselleer inskrywing"));
+    HelpButton = new QToolButton(page);
+    HelpButton->setText(QStringLiteral("i"));
+    HelpMemo = new QPlainTextEdit(QStringLiteral("HULP SKERM\nDIPLOMATIEKE VRYWARING\n"
+                                                 "Sien werknemersbelasting IRP 10(a)"),
+                                  page);
+    HelpMemo->setReadOnly(true);
+    HelpMemo->hide();
+    connect(HelpButton, &QToolButton::clicked, HelpMemo,
+            [this] { HelpMemo->setVisible(HelpMemo->isHidden()); });
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(CreatorNavigator);
+    buttons->addWidget(CompanyNavigator);
+    buttons->addWidget(HelpButton);
+    form->addRow(buttons);
+    form->addRow(HelpMemo);
+    return page;
+}
+
+QWidget *CompanyRecordWidget::restTab()
+{
+    const bool eng = session_.Eng;
+    QWidget *page = fieldsTab(Rest);
+    auto *form = static_cast<QFormLayout *>(page->layout());
+    LogoView = new QLabel(page);
+    LogoView->setFixedSize(200, 120);
+    LogoView->setAlignment(Qt::AlignCenter);
+    LogoView->setFrameShape(QFrame::Box);
+    BrowseLogoButton = new QPushButton(
+        pick(eng, QStringLiteral("Browse Foto"), QStringLiteral("Browse photo")), page);
+    ClearLogoButton = new QPushButton(
+        pick(eng, QStringLiteral("Maak foto skoon"), QStringLiteral("Clear photo")), page);
+    RestNavigator = navigator(company_, page);
+    connect(BrowseLogoButton, &QPushButton::clicked, this,
+            [this] { changeLogo(browseCompanyLogo); });
+    connect(ClearLogoButton, &QPushButton::clicked, this, [this] { changeLogo(clearCompanyLogo); });
+
+    auto *logoButtons = new QVBoxLayout;
+    logoButtons->addWidget(BrowseLogoButton);
+    logoButtons->addWidget(ClearLogoButton);
+    logoButtons->addStretch();
+    auto *logo = new QHBoxLayout;
+    logo->addWidget(LogoView);
+    logo->addLayout(logoButtons);
+    form->addRow(QStringLiteral("Firma Logo"), logo);
+    form->addRow(RestNavigator);
+    form->addRow(new QLabel(
+        QStringLiteral("Kliek op die regmerkie om te stoor indien dit SWART is."), page));
+    showLogo();
+    return page;
+}
+
+NavigatorWidget *CompanyRecordWidget::navigator(FieldEditors &editors, QWidget *parent)
+{
+    auto *navigator = new NavigatorWidget(
+        {NavigatorButton::First, NavigatorButton::Post, NavigatorButton::Cancel}, parent);
+    Prompt &prompt = session_.prompt;
+    navigator->onPress(NavigatorButton::First,
+                       [&prompt, &editors] { showingErrors(prompt, [&] { editors.first(); }); });
+    navigator->onPress(NavigatorButton::Post,
+                       [&prompt, &editors] { showingErrors(prompt, [&] { editors.post(); }); });
+    navigator->onPress(NavigatorButton::Cancel, [&editors] { editors.cancel(); });
+    return navigator;
+}
+
+void CompanyRecordWidget::post()
+{
+    company_.post();
+    creator_.post();
+}
+
+// The logo shows whole, as large as the view allows.
+void CompanyRecordWidget::showLogo()
+{
+    QPixmap logo;
+    if (!companyTable_.isEmpty())
+        logo.loadFromData(companyTable_.field("FirmaLogo").asBytes());
+    LogoView->setPixmap(logo.isNull() ? logo
+                                      : logo.scaled(LogoView->size(), Qt::KeepAspectRatio,
+                                                    Qt::SmoothTransformation));
+}
+
+void CompanyRecordWidget::changeLogo(void (*change)(Session &, Table &))
+{
+    showingErrors(session_.prompt, [&] { change(session_, companyTable_); });
+    showLogo();
+}
+
+} // namespace velder

@@ -1,0 +1,72 @@
+// The raw table editor's tables and its password.
+#include "setup/company/table_editor.h"
+
+#include "data/formdata.h"
+#include "platform/ini/ini_file.h"
+#include "platform/prompt/prompt.h"
+#include "platform/secrets/password_hash.h"
+#include "core/program_settings.h"
+#include "core/session.h"
+
+#include <QDir>
+#include <iterator>
+
+namespace velder {
+
+namespace {
+
+struct RawTable {
+    const char *caption;
+    Table TFormdata::*view;
+};
+
+const RawTable RawTables[] = {
+    {"Rekening", &TFormdata::Table1}, {"Periodes", &TFormdata::Table6},
+    {"BStaat", &TFormdata::Table16},  {"Aanstel", &TFormdata::Table12},
+    {"Firma", &TFormdata::Tablemagt}, {"Kodes", &TFormdata::Table43},
+    {"Skuld1", &TFormdata::Table18},
+};
+
+constexpr int EditorLevel = 5;
+
+// The hash of the original password, so that it is not in the program in clear.
+const QString DefaultPasswordHash = QStringLiteral(
+    "pbkdf2-sha256$100000$VAv8YeswWqFA0lgq3Dcn+g==$9IpXAIY+Rdi/8k2XVOcXPAf7RaLkPuta2yNqkde55bw=");
+
+QString passwordHash(const QString &programFolder)
+{
+    return IniFile(QDir(programFolder).filePath(ProgramSettings::FileName))
+        .readString(QStringLiteral("Logins"), QStringLiteral("TableEditorPassword"),
+                    DefaultPasswordHash);
+}
+
+} // namespace
+
+QStringList rawTableCaptions()
+{
+    QStringList captions;
+    for (const RawTable &table : RawTables)
+        captions.append(QString::fromLatin1(table.caption));
+    return captions;
+}
+
+Table &rawTable(TFormdata &data, int choice)
+{
+    return data.*RawTables[choice].view;
+}
+
+bool mayEditRawTables(const Session &session)
+{
+    return session.AccessLevel == EditorLevel;
+}
+
+bool unlockRawTables(Session &session)
+{
+    if (!mayEditRawTables(session))
+        return false;
+    const auto typed = session.prompt.inputText(QStringLiteral("Password Dialog"),
+                                                QStringLiteral("Enter password:"), {}, true);
+    return typed && verifyPassword(*typed, passwordHash(session.ProgramFolder));
+}
+
+} // namespace velder

@@ -1,0 +1,47 @@
+// The company dialog's page "Upload Setup": the exchange folder's name the
+// file server gives this client ("Upload.ini"), and below it the server
+// itself ("Velder.ini" [FileServer]) with its password, which goes to the
+// secret store only.  The page holds the values; the dialog stores them when
+// it closes.
+#pragma once
+
+#include "core/file_server.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QLineEdit;
+
+namespace velder {
+
+class SecretStore;
+
+// Said once when the typed password could not be kept.
+inline const QString FileServerPasswordNotKeptText =
+    QStringLiteral("The file server's password could not be kept on this computer: no password "
+                   "store is running.");
+
+class UploadSetupWidget : public QWidget {
+public:
+    UploadSetupWidget(const QString &programFolder, SecretStore &secrets,
+                      QWidget *parent = nullptr);
+
+    // Writes the server's settings and keeps the password; false when a typed
+    // password could not be kept.
+    bool save();
+
+    QLineEdit *UploadFolder;
+    QLineEdit *ServerHost;
+    QLineEdit *ServerPort;
+    QLineEdit *ServerAccount;
+    QLineEdit *ServerPassword;
+    QLineEdit *DomainDirectory;
+    QCheckBox *PlainFtp;
+    QLineEdit *CaBundle;
+
+private:
+    QString programFolder_;
+    SecretStore &secrets_;
+};
+
+} // namespace velder

@@ -1,0 +1,76 @@
+// The envelope layout dialog over envelope_layout.h.
+#include "setup/envelopes/envelope_layout_dialog.h"
+
+#include "data/formdata.h"
+#include "platform/forms/show_errors.h"
+#include "platform/i18n/texts.h"
+#include "setup/envelopes/envelope_layout.h"
+#include "core/session.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QPushButton>
+
+namespace velder {
+
+namespace {
+
+QComboBox *employeeList(const std::map<int, QString> &employees, int chosen, QWidget *parent)
+{
+    auto *list = new QComboBox(parent);
+    for (const auto &[number, name] : employees)
+        list->addItem(QStringLiteral("%1  %2").arg(number).arg(name), number);
+    list->setCurrentIndex(list->findData(chosen));
+    list->setMaxVisibleItems(12);
+    list->view()->setMinimumWidth(400);
+    return list;
+}
+
+} // namespace
+
+TFormKoev::TFormKoev(Session &session, TFormdata &data, QWidget *parent)
+    : QDialog(parent), session_(session), data_(data), company_(data.Tablemagt)
+{
+    setWindowTitle(
+        pick(session.Eng, QStringLiteral("Vorige betaalstrokies"), QStringLiteral("Old payslips")));
+    data_.Tablemagt.first();
+    const EnvelopeChoice choice = readEnvelopeChoice(data_.Tablemagt);
+    const std::map<int, QString> employees = postedEmployees(session_);
+    Layout = new QComboBox(this);
+    Layout->addItems(envelopeLayouts());
+    Layout->setCurrentIndex(envelopeLayouts().indexOf(choice.layout));
+    From = employeeList(employees, choice.from, this);
+    To = employeeList(employees, choice.to, this);
+    OkButton = new QPushButton(QStringLiteral("OK"), this);
+
+    auto *layout = new QFormLayout(this);
+    layout->addRow(pick(session.Eng, QStringLiteral("Uitleg"), QStringLiteral("Layout")), Layout);
+    layout->addRow(QStringLiteral("From"), From);
+    layout->addRow(QStringLiteral("to"), To);
+    layout->addRow(OkButton);
+    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TFormKoev::done(int result)
+{
+    showingErrors(session_.prompt, [this] {
+        EnvelopeChoice choice = readEnvelopeChoice(data_.Tablemagt);
+        if (Layout->currentIndex() >= 0)
+            choice.layout = Layout->currentText();
+        if (From->currentIndex() >= 0)
+            choice.from = From->currentData().toInt();
+        if (To->currentIndex() >= 0)
+            choice.to = To->currentData().toInt();
+        saveEnvelopeChoice(data_.Tablemagt, choice);
+    });
+    QDialog::done(result);
+}
+
+void runEnvelopeLayout(Session &session, TFormdata &data, QWidget *parent)
+{
+    TFormKoev form(session, data, parent);
+    form.exec();
+}
+
+} // namespace velder

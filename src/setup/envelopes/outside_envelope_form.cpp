@@ -1,0 +1,278 @@
+// The outside-envelope batch form: two grids, the name filter and the buttons.
+#include "setup/envelopes/outside_envelope_form.h"
+
+#include "core/account_roles.h"
+#include "data/formdata.h"
+#include "platform/forms/grid_model.h"
+#include "platform/forms/grid_view_gui.h"
+#include "platform/forms/navigator_widget.h"
+#include "platform/forms/show_errors.h"
+#include "platform/prompt/prompt.h"
+#include "setup/envelopes/outside_envelope_batch.h"
+#include "core/session.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace velder {
+
+namespace {
+
+const QList<GridColumn> AccountColumns{{QStringLiteral("Beskrywing"), QStringLiteral("Account")}};
+
+const QList<GridColumn> BatchColumns{
+    {QStringLiteral("Nommer"), QStringLiteral("No")},
+    {QStringLiteral("Naam"), QStringLiteral("Name")},
+    {QStringLiteral("Datum"), QStringLiteral("Date"), GridColumn::Shown::Date},
+    {QStringLiteral("Debiet"), QStringLiteral("Debit"), GridColumn::Shown::Amount},
+    {QStringLiteral("Krediet"), QStringLiteral("Credit"), GridColumn::Shown::Amount},
+    {QStringLiteral("Verw"), QStringLiteral("Ref")},
+    {QStringLiteral("Beskrywing"), QStringLiteral("Description")}};
+
+QStringList columnValues(Session &session, const QString &tableName, const QString &field)
+{
+    Table table(session.databases, tableName);
+    table.setDatabaseFolder(session.PayrollFolder);
+    table.open();
+    QStringList values;
+    for (table.first(); !table.eof(); table.next())
+        values << table.field(field).asString();
+    return values;
+}
+
+NavigatorWidget *navigatorFor(QTableView *grid, GridModel *model,
+                              const QList<NavigatorButton> &buttons, QWidget *parent)
+{
+    auto *navigator = new NavigatorWidget(buttons, parent);
+    const auto moveBy = [grid, model](int step, bool toEnd) {
+        const int rows = model->rowCount();
+        int row = toEnd ? (step < 0 ? 0 : rows - 1) : grid->currentIndex().row() + step;
+        row = std::clamp(row, 0, std::max(rows - 1, 0));
+        grid->setCurrentIndex(model->index(
+            row, grid->currentIndex().column() < 0 ? 0 : grid->currentIndex().column()));
+    };
+    navigator->onPress(NavigatorButton::First, [=] { moveBy(-1, true); });
+    navigator->onPress(NavigatorButton::Prior, [=] { moveBy(-1, false); });
+    navigator->onPress(NavigatorButton::Next, [=] { moveBy(1, false); });
+    navigator->onPress(NavigatorButton::Last, [=] { moveBy(1, true); });
+    return navigator;
+}
+
+} // namespace
+
+TBuiteBondelForm::TBuiteBondelForm(Session &session, TFormdata &data, QWidget *parent)
+    : QDialog(parent), session_(session), data_(data),
+      accounts_(session.databases, QStringLiteral("REKENING")),
+      names_(session.databases, QStringLiteral("BSTAAT")),
+      batch_(session.databases, QStringLiteral("BuiteBondel")), paySheet_(data.Table16)
+{
+    setWindowTitle(QStringLiteral("External transactions"));
+    for (Table *table : {&accounts_, &names_, &batch_})
+        table->setDatabaseFolder(session.PayrollFolder);
+    accounts_.setFilter(
+        Filter::where(QStringLiteral("No"), Filter::GreaterOrEqual, AccountRole::FirstDeduction)
+            .andWhere(QStringLiteral("No"), Filter::LessOrEqual, AccountRole::LastDeduction));
+    accounts_.setFiltered(true);
+    accounts_.setIndexFieldNames({QStringLiteral("No")});
+    accounts_.open();
+    names_.setIndexFieldNames({QStringLiteral("Nommer")});
+    names_.open();
+    installBatchRules(batch_, names_);
+    batch_.setIndexName(QStringLiteral("perRekening"));
+    batch_.setMasterSource(&accounts_, {QStringLiteral("No")}, {QStringLiteral("RekeningNo")});
+    batch_.open();
+
+    accountModel_ = new GridModel(this);
+    accountModel_->setTable(&accounts_, AccountColumns);
+    AccountGrid = new QTableView(this);
+    showGridModel(AccountGrid, accountModel_);
+    batchModel_ = new GridModel(this);
+    batchModel_->setTable(&batch_, BatchColumns);
+    batchModel_->setEditable(true);
+    BatchGrid = new QTableView(this);
+    showGridModel(BatchGrid, batchModel_);
+
+    auto *accountNavigator = navigatorFor(AccountGrid, accountModel_,
+                                          {NavigatorButton::First, NavigatorButton::Prior,
+                                           NavigatorButton::Next, NavigatorButton::Last},
+                                          this);
+    auto *batchNavigator =
+        navigatorFor(BatchGrid, batchModel_,
+                     {NavigatorButton::Prior, NavigatorButton::Next, NavigatorButton::Insert,
+                      NavigatorButton::Delete, NavigatorButton::Post, NavigatorButton::Cancel},
+                     this);
+    batchNavigator->onPress(NavigatorButton::Insert, [this] {
+        showingErrors(session_.prompt, [this] {
+            BatchGrid->setCurrentIndex(batchModel_->index(batchModel_->appendRow(), 0));
+        });
+    });
+    batchNavigator->onPress(NavigatorButton::Delete, [this] {
+        if (BatchGrid->currentIndex().isValid())
+            showingErrors(session_.prompt,
+                          [this] { batchModel_->deleteRow(BatchGrid->currentIndex().row()); });
+    });
+    batchNavigator->onPress(NavigatorButton::Post, [this] {
+        showingErrors(session_.prompt, [this] { batchModel_->post(); });
+    });
+    batchNavigator->onPress(NavigatorButton::Cancel, [this] { batchModel_->cancel(); });
+    connect(AccountGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) {
+                if (current.isValid())
+                    accounts_.setRecNo(current.row());
+                reloadBatch();
+            });
+
+    AddNamesButton = new QPushButton(QStringLiteral("Add names"), this);
+    WithBalancesButton = new QPushButton(QStringLiteral("with balances"), this);
+    PostButton = new QPushButton(QStringLiteral("Post to account"), this);
+    RemoveButton = new QPushButton(QStringLiteral("Vee bondel uit"), this);
+    DoneButton = new QPushButton(QStringLiteral("Done"), this);
+    connect(AddNamesButton, &QPushButton::clicked, this, [this] { addNames(false); });
+    connect(WithBalancesButton, &QPushButton::clicked, this, [this] { addNames(true); });
+    connect(PostButton, &QPushButton::clicked, this, &TBuiteBondelForm::post);
+    connect(RemoveButton, &QPushButton::clicked, this, &TBuiteBondelForm::removeBatch);
+    connect(DoneButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *grids = new QGridLayout;
+    grids->addWidget(AccountGrid, 0, 0);
+    grids->addWidget(accountNavigator, 1, 0);
+    grids->addWidget(BatchGrid, 0, 1);
+    grids->addWidget(batchNavigator, 1, 1);
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *button : {PostButton, RemoveButton, WithBalancesButton, DoneButton})
+        buttons->addWidget(button);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grids);
+    layout->addWidget(filterPanel());
+    layout->addLayout(buttons);
+    AccountGrid->setCurrentIndex(accountModel_->index(0, 0));
+}
+
+TBuiteBondelForm::~TBuiteBondelForm()
+{
+    data_.Table16.setIndexName(QStringLiteral("Numeries"));
+    data_.Table16.setFilter(Filter());
+    data_.Table16.setFiltered(false);
+}
+
+QWidget *TBuiteBondelForm::filterPanel()
+{
+    auto *panel = new QGroupBox(
+        QStringLiteral("Name word ingetrek volgens die filter op die paneel gekies"), this);
+    WorkTeamBox = new QCheckBox(QStringLiteral("Werkspan"), panel);
+    WorkTeam = new QComboBox(panel);
+    WorkTeam->addItems(columnValues(session_, QStringLiteral("WSPAN"), QStringLiteral("Werkspan")));
+    PayGroupBox = new QCheckBox(QStringLiteral("BetaalGrp"), panel);
+    PayGroup = new QLineEdit(panel);
+    GenderBox = new QCheckBox(QStringLiteral("Geslag"), panel);
+    Gender = new QComboBox(panel);
+    Gender->addItems({QStringLiteral("Manlik"), QStringLiteral("Vroulik")});
+    JobTitleBox = new QCheckBox(QStringLiteral("Posnaam"), panel);
+    JobTitle = new QComboBox(panel);
+    JobTitle->addItems(
+        columnValues(session_, QStringLiteral("POSNAAM"), QStringLiteral("Posbenaming")));
+    PaidBox = new QCheckBox(QStringLiteral("Betaal"), panel);
+    Paid = new QComboBox(panel);
+    Paid->addItems({QStringLiteral("Betaal"), QStringLiteral("Betaal nie")});
+
+    auto *layout = new QGridLayout(panel);
+    const std::pair<QCheckBox *, QWidget *> lines[] = {{WorkTeamBox, WorkTeam},
+                                                       {PayGroupBox, PayGroup},
+                                                       {GenderBox, Gender},
+                                                       {JobTitleBox, JobTitle},
+                                                       {PaidBox, Paid}};
+    int row = 0;
+    for (const auto &[box, value] : lines) {
+        layout->addWidget(box, row, 0);
+        layout->addWidget(value, row++, 1);
+        connect(box, &QCheckBox::toggled, this, &TBuiteBondelForm::applyFilter);
+        if (auto *list = qobject_cast<QComboBox *>(value))
+            connect(list, &QComboBox::currentIndexChanged, this, &TBuiteBondelForm::applyFilter);
+    }
+    connect(PayGroup, &QLineEdit::editingFinished, this, &TBuiteBondelForm::applyFilter);
+    layout->addWidget(AddNamesButton, row, 0, 1, 2);
+    return panel;
+}
+
+void TBuiteBondelForm::applyFilter()
+{
+    const auto ticked = [](QCheckBox *box, const QString &value) {
+        return box->isChecked() ? std::optional<QString>(value) : std::nullopt;
+    };
+    NameFilterChoice choice{
+        ticked(WorkTeamBox, WorkTeam->currentText()), ticked(PayGroupBox, PayGroup->text()),
+        ticked(GenderBox, Gender->currentText()), ticked(JobTitleBox, JobTitle->currentText()),
+        ticked(PaidBox, Paid->currentText())};
+    showingErrors(session_.prompt, [this, &choice] {
+        const Filter filter = paySheetNameFilter(choice);
+        data_.Table16.setFilter(filter);
+        data_.Table16.setFiltered(!filter.isEmpty());
+    });
+}
+
+int TBuiteBondelForm::currentAccount()
+{
+    return int(accounts_.field(QStringLiteral("No")).asInteger());
+}
+
+bool TBuiteBondelForm::confirmed(const QString &question, QuestionKind kind)
+{
+    return session_.prompt.ask(question, kind, Buttons::YesNo) == Answer::Yes;
+}
+
+void TBuiteBondelForm::addNames(bool withBalances)
+{
+    if (!confirmed(withBalances ? QStringLiteral("Add names to current account with balances ?")
+                                : QStringLiteral("Add names to current account ?")))
+        return;
+    showingErrors(session_.prompt, [this, withBalances] {
+        addNamesToBatch(session_.databases, data_.Table16, batch_, currentAccount(), withBalances, session_.prompt);
+    });
+    reloadBatch();
+}
+
+void TBuiteBondelForm::post()
+{
+    if (!confirmed(QStringLiteral("Post entries to current account ?")))
+        return;
+    showingErrors(session_.prompt,
+                  [this] { postBatch(data_, currentAccount(), session_.Gebruiker); });
+    batch_.refresh();
+    reloadBatch();
+}
+
+void TBuiteBondelForm::removeBatch()
+{
+    if (!confirmed(QStringLiteral("Remove all entries from current account ?"),
+                   QuestionKind::Warning))
+        return;
+    showingErrors(session_.prompt, [this] { removeBatchRows(session_.databases, batch_); });
+    reloadBatch();
+}
+
+void TBuiteBondelForm::reloadBatch()
+{
+    batchModel_->reload();
+}
+
+void TBuiteBondelForm::done(int result)
+{
+    if (mayLeaveBatches(session_))
+        QDialog::done(result);
+}
+
+void runOutsideEnvelopeBatch(Session &session, TFormdata &data, QWidget *parent)
+{
+    TBuiteBondelForm form(session, data, parent);
+    form.exec();
+}
+
+} // namespace velder

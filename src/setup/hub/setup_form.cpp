@@ -1,0 +1,110 @@
+// The setup hub's buttons and its two modes.
+#include "setup/hub/setup_form.h"
+
+#include "platform/error.h"
+#include "platform/prompt/prompt.h"
+#include "setup/reference/general_setup_form.h"
+#include "setup/reference/job_titles_form.h"
+#include "setup/periods/pay_periods_form.h"
+#include "setup/hub/setup_hub.h"
+#include "platform/forms/not_built_yet.h"
+#include "core/session.h"
+
+#include <QDesktopServices>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QStyle>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace velder {
+
+TFormSetup::TFormSetup(Session &session, TFormdata &data, SetupHubHooks hooks, QWidget *parent)
+    : QDialog(parent), session_(session), hooks_(std::move(hooks))
+{
+    setWindowTitle(QStringLiteral("Setup"));
+    hooks_.forms[SetupTarget::GeneralSetup] = [&session, &data](QWidget *parent) {
+        TFormGeneralSetup(session.prompt, data, parent).exec();
+    };
+    hooks_.forms[SetupTarget::JobTitles] = [&session, &data](QWidget *parent) {
+        TFormJobTitles(session.prompt, data, parent).exec();
+    };
+    hooks_.forms[SetupTarget::PayPeriods] = [&session, &data](QWidget *parent) {
+        TFormPayPeriods(session, data, parent).exec();
+    };
+    if (!hooks_.openAddress)
+        hooks_.openAddress = [](const QString &address) {
+            QDesktopServices::openUrl(QUrl(address));
+        };
+    auto *grid = new QGridLayout;
+    int place = 0;
+    for (const SetupHubButton &hubButton : setupHubButtons()) {
+        auto *button = new QPushButton(this);
+        connect(button, &QPushButton::clicked, this,
+                [this, &hubButton] { buttonClick(hubButton); });
+        grid->addWidget(button, place / 3, place % 3);
+        Buttons.append(button);
+        ++place;
+    }
+    CloseButton = new QPushButton(QStringLiteral("Close"), this);
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+    auto *bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(CloseButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(bottom);
+    showMode();
+}
+
+// The captions of the mode and its pictures: in tutorial mode every button
+// but the switch shows the hub's picture, in normal mode only the switch.
+void TFormSetup::showMode()
+{
+    const QIcon picture = style()->standardIcon(QStyle::SP_MediaPlay);
+    const auto hubButtons = setupHubButtons();
+    for (int i = 0; i < Buttons.size(); ++i) {
+        const SetupHubButton &hubButton = hubButtons[i];
+        const bool isSwitch = hubButton.target == SetupTarget::Tutorials;
+        Buttons[i]->setText(
+            QString::fromLatin1(Tutorial ? hubButton.tutorialCaption : hubButton.caption));
+        Buttons[i]->setIcon(Tutorial != isSwitch ? picture : QIcon());
+    }
+}
+
+void TFormSetup::buttonClick(const SetupHubButton &button)
+{
+    if (button.target == SetupTarget::Tutorials) {
+        Tutorial = !Tutorial;
+        showMode();
+    } else if (Tutorial) {
+        hooks_.openAddress(tutorialAddress(session_.ProgramFolder, button));
+    } else {
+        openForm(button);
+    }
+}
+
+// The form shows modally over the hub, which stays visible beneath it: hiding
+// the hub would end its own modal loop and leave the main window blocked.
+void TFormSetup::openForm(const SetupHubButton &button)
+{
+    const auto form = hooks_.forms.find(button.target);
+    if (form == hooks_.forms.end() || !form->second) {
+        showNotBuiltYet(session_.prompt, QString::fromLatin1(button.caption));
+        return;
+    }
+    try {
+        form->second(this);
+    } catch (const Error &error) {
+        session_.prompt.error(error.message());
+    }
+}
+
+void runSetupHub(Session &session, TFormdata &data, const SetupHubHooks &hooks, QWidget *parent)
+{
+    TFormSetup hub(session, data, hooks, parent);
+    hub.exec();
+}
+
+} // namespace velder

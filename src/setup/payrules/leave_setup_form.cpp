@@ -1,0 +1,119 @@
+// The leave form's boxes over overtime_settings.h; the account boxes take
+// the names of the earning accounts.
+#include "setup/payrules/leave_setup_form.h"
+
+#include "data/formdata.h"
+#include "setup/payrules/overtime_settings.h"
+#include "core/scoped_open.h"
+#include "core/session.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace velder {
+
+namespace {
+
+void captionFromAccounts(Table &accounts, std::array<QCheckBox *, 11> &boxes)
+{
+    ScopedOpen open(accounts);
+    for (accounts.first(); !accounts.eof(); accounts.next()) {
+        const qint64 number = accounts.field(QStringLiteral("No")).asInteger();
+        if (number >= 1 && number <= 10)
+            boxes[number - 1]->setText(accounts.field(QStringLiteral("Beskrywing")).asString());
+    }
+}
+
+} // namespace
+
+TFormLeaveSetup::TFormLeaveSetup(Session &session, TFormdata &data, QWidget *parent)
+    : QDialog(parent), session_(session)
+{
+    setWindowTitle(QStringLiteral("Leave Setup"));
+    HourPerHoursWorked = new QCheckBox(QStringLiteral("One hour leave for every "), this);
+    LeaveFactor = new QLineEdit(this);
+    ConversionPanel = new QWidget(this);
+    ConvertToDays = new QCheckBox(QStringLiteral("Convert HOURS leave to DAYS leave"), this);
+    HoursPerDay = new QLineEdit(this);
+    LeaveIsIncrement = new QCheckBox(QStringLiteral("Leave earned equals Leave Increment"), this);
+    auto *hoursBox = new QGroupBox(QStringLiteral("Leave Hours"), this);
+    auto *hoursLayout = new QVBoxLayout(hoursBox);
+    for (int i = 0; i < int(HoursWorked.size()); ++i) {
+        HoursWorked[i] = new QCheckBox(QStringLiteral("Account %1").arg(i + 1), hoursBox);
+        hoursLayout->addWidget(HoursWorked[i]);
+    }
+    HoursWorked[0]->setText(QStringLiteral("Normal Hrs"));
+    HoursWorked[1]->setText(QStringLiteral("OT1 Hrs"));
+    HoursWorked[2]->setText(QStringLiteral("OT2 Hrs"));
+    HoursWorked[10]->setText(QStringLiteral("PieceWork Hrs"));
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+
+    auto *factorLine = new QHBoxLayout;
+    factorLine->addWidget(HourPerHoursWorked);
+    factorLine->addWidget(LeaveFactor);
+    factorLine->addWidget(new QLabel(QStringLiteral("hours worked"), this));
+    auto *panel = new QVBoxLayout(ConversionPanel);
+    panel->addWidget(ConvertToDays);
+    auto *perDay = new QHBoxLayout;
+    perDay->addWidget(new QLabel(QStringLiteral("Hours per day--->"), ConversionPanel));
+    perDay->addWidget(HoursPerDay);
+    panel->addLayout(perDay);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(factorLine);
+    layout->addWidget(ConversionPanel);
+    layout->addWidget(LeaveIsIncrement);
+    layout->addWidget(hoursBox);
+    layout->addWidget(buttons);
+
+    connect(HourPerHoursWorked, &QCheckBox::toggled, this, [this](bool ticked) {
+        ConversionPanel->setVisible(ticked);
+        if (ticked)
+            LeaveIsIncrement->setChecked(false);
+    });
+    connect(LeaveIsIncrement, &QCheckBox::toggled, this, [this](bool ticked) {
+        if (ticked)
+            HourPerHoursWorked->setChecked(false);
+    });
+    connect(ConvertToDays, &QCheckBox::toggled, HoursPerDay, &QWidget::setEnabled);
+    connect(buttons, &QDialogButtonBox::accepted, this, &TFormLeaveSetup::save);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    captionFromAccounts(data.Table1, HoursWorked);
+    const LeaveSettings settings = readLeaveSettings(session_.PayrollFolder);
+    for (int i = 0; i < int(HoursWorked.size()); ++i)
+        HoursWorked[i]->setChecked(settings.hoursWorked[i]);
+    HourPerHoursWorked->setChecked(settings.hourPerHoursWorked);
+    ConversionPanel->setVisible(settings.hourPerHoursWorked);
+    LeaveFactor->setText(settings.factor);
+    LeaveIsIncrement->setChecked(settings.leaveIsIncrement);
+    ConvertToDays->setChecked(settings.convertToDays);
+    HoursPerDay->setEnabled(settings.convertToDays);
+    HoursPerDay->setText(settings.hoursPerDay);
+}
+
+void TFormLeaveSetup::save()
+{
+    LeaveSettings settings;
+    for (int i = 0; i < int(HoursWorked.size()); ++i)
+        settings.hoursWorked[i] = HoursWorked[i]->isChecked();
+    settings.hourPerHoursWorked = HourPerHoursWorked->isChecked();
+    settings.factor = LeaveFactor->text();
+    settings.leaveIsIncrement = LeaveIsIncrement->isChecked();
+    settings.convertToDays = ConvertToDays->isChecked();
+    settings.hoursPerDay = HoursPerDay->text();
+    saveLeaveSettings(session_.PayrollFolder, settings);
+    accept();
+}
+
+void runLeaveSetup(Session &session, TFormdata &data, QWidget *parent)
+{
+    TFormLeaveSetup form(session, data, parent);
+    form.exec();
+}
+
+} // namespace velder

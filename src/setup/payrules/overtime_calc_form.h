@@ -1,0 +1,49 @@
+// "Overtime Calculation": how basic time is paid, the two overtime rates of
+// the company record, the normal hours and the overtime factor derived from
+// them.  "Save" stores everything; any other way out drops the typed rates.
+#pragma once
+
+#include "platform/forms/field_editors_gui.h"
+#include "setup/payrules/overtime_settings.h"
+#include "core/scoped_open.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace velder {
+
+class TFormdata;
+struct Session;
+
+class TFormOvertimeCalc : public QDialog {
+    Q_OBJECT
+public:
+    TFormOvertimeCalc(Session &session, TFormdata &data, QWidget *parent = nullptr);
+
+    QComboBox *TimeWorkPaidPer;
+    QLineEdit *NormalRate;
+    QLineEdit *SundayRate;
+    QLineEdit *HoursPerDay;
+    QLineEdit *HoursPerPeriod;
+    QLineEdit *Factor;
+    QPushButton *CalculateButton;
+    QPushButton *SaveButton;
+    QPushButton *CancelButton;
+
+private:
+    OvertimeSettings settingsShown() const;
+    void calculate();
+    void save();
+
+    Session &session_;
+    TFormdata &data_;
+    ScopedOpen company_;
+    FieldEditors rates_;
+};
+
+void runOvertimeCalculation(Session &session, TFormdata &data, QWidget *parent);
+
+} // namespace velder

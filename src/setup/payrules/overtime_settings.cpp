@@ -1,0 +1,156 @@
+// Reading and writing the overtime, time-card and leave settings.
+#include "setup/payrules/overtime_settings.h"
+
+#include "data/formdata.h"
+#include "platform/db/transaction.h"
+#include "platform/ini/ini_file.h"
+#include "setup/payroll_settings_files.h"
+#include "core/scoped_open.h"
+#include "core/session.h"
+
+namespace velder {
+
+namespace {
+
+const QString OvertimeSection = QStringLiteral("OverTimeCalc");
+const QString RegisterSection = QStringLiteral("REGISTER");
+const QString ProcessFile = QStringLiteral("VERWERK.INI");
+const QString ChoiceSection = QStringLiteral("KEUSE");
+const QString PieceWorkSection = QStringLiteral("PieceWork");
+const QString Yes = QStringLiteral("JA");
+const QString No = QStringLiteral("NEE");
+const QString Hour = QStringLiteral("Hour");
+
+// Keys "2".."12": earning account k is key k + 1, piecework hours key 12.
+QString hoursWorkedKey(int position)
+{
+    return QString::number(position + 2);
+}
+
+void setAccountUnit(Table &accounts, int number, const QString &unit)
+{
+    if (!accounts.locate({QStringLiteral("No")}, {number}))
+        return;
+    accounts.edit();
+    accounts.field(QStringLiteral("Eenh")).setString(unit);
+    accounts.post();
+}
+
+} // namespace
+
+const QStringList &timeWorkBases()
+{
+    static const QStringList bases{Hour, QStringLiteral("Day"), QStringLiteral("Period")};
+    return bases;
+}
+
+OvertimeSettings readOvertimeSettings(const QString &payrollFolder)
+{
+    const IniFile reset = inFolder(payrollFolder, ResetFile);
+    OvertimeSettings settings;
+    settings.factor = reset.readString(ResetSection, DeeltalKey);
+    settings.basis = int(timeWorkBases().indexOf(
+        reset.readString(OvertimeSection, QStringLiteral("TimeWorkPaidPer"))));
+    settings.hoursPerDay =
+        reset.readString(RegisterSection, QStringLiteral("UREPERDAG"), settings.hoursPerDay);
+    settings.hoursPerPeriod = reset.readString(
+        OvertimeSection, QStringLiteral("NormalHoursPerPeriod"), settings.hoursPerPeriod);
+    return settings;
+}
+
+QString overtimeFactor(const OvertimeSettings &settings)
+{
+    switch (settings.basis) {
+    case 0:
+        return QStringLiteral("1");
+    case 1:
+        return settings.hoursPerDay;
+    case 2:
+        return settings.hoursPerPeriod;
+    default:
+        return {};
+    }
+}
+
+void saveOvertimeSettings(TFormdata &data, const QString &payrollFolder,
+                          const OvertimeSettings &settings, const std::function<void()> &storeRates)
+{
+    const QString factor = overtimeFactor(settings);
+    {
+        Transaction transaction(data.session().databases);
+        ScopedOpen open(data.Table1);
+        if (settings.basis >= 0)
+            setAccountUnit(data.Table1, 1, timeWorkBases()[settings.basis]);
+        setAccountUnit(data.Table1, 2, Hour);
+        setAccountUnit(data.Table1, 3, Hour);
+        storeRates();
+        transaction.commit();
+    }
+    IniFile reset = inFolder(payrollFolder, ResetFile);
+    reset.writeString(ResetSection, DeeltalKey, factor);
+    if (settings.basis >= 0)
+        reset.writeString(OvertimeSection, QStringLiteral("TimeWorkPaidPer"),
+                          timeWorkBases()[settings.basis]);
+    reset.writeString(RegisterSection, QStringLiteral("UREPERDAG"), settings.hoursPerDay);
+    reset.writeString(OvertimeSection, QStringLiteral("NormalHoursPerPeriod"),
+                      settings.hoursPerPeriod);
+}
+
+bool readTimeCardUsed(const QString &payrollFolder)
+{
+    return inFolder(payrollFolder, ResetFile)
+               .readString(ResetSection, QStringLiteral("KLOKKAART"), No) != No;
+}
+
+void saveTimeCardUsed(const QString &payrollFolder, bool used)
+{
+    inFolder(payrollFolder, ResetFile)
+        .writeString(ResetSection, QStringLiteral("KLOKKAART"), used ? Yes : No);
+}
+
+LeaveSettings readLeaveSettings(const QString &payrollFolder, const LeaveSettings &defaults)
+{
+    const IniFile pieceWork = inFolder(payrollFolder, PieceWorkFile);
+    const IniFile process = inFolder(payrollFolder, ProcessFile);
+    LeaveSettings settings;
+    for (int i = 0; i < int(settings.hoursWorked.size()); ++i)
+        settings.hoursWorked[i] =
+            pieceWork.readBool(PieceWorkSection, hoursWorkedKey(i), defaults.hoursWorked[i]);
+    settings.hourPerHoursWorked =
+        process.readBool(ChoiceSection, QStringLiteral("VERLOF17"), defaults.hourPerHoursWorked);
+    settings.factor =
+        process.readString(RegisterSection, QStringLiteral("VERLOFFAKTOR"), defaults.factor);
+    settings.leaveIsIncrement =
+        process.readBool(ChoiceSection, QStringLiteral("VERLOFADD"), defaults.leaveIsIncrement);
+    settings.convertToDays =
+        process.readBool(RegisterSection, QStringLiteral("OMSKAKEL"), defaults.convertToDays);
+    settings.hoursPerDay =
+        process.readString(RegisterSection, QStringLiteral("UREPERDAG"), defaults.hoursPerDay);
+    return settings;
+}
+
+void saveLeaveSettings(const QString &payrollFolder, const LeaveSettings &settings)
+{
+    saveLeaveHoursAccounts(payrollFolder, settings.hoursWorked);
+    saveLeaveChoices(payrollFolder, settings);
+    inFolder(payrollFolder, ProcessFile)
+        .writeString(RegisterSection, QStringLiteral("UREPERDAG"), settings.hoursPerDay);
+}
+
+void saveLeaveHoursAccounts(const QString &payrollFolder, const std::array<bool, 11> &hoursWorked)
+{
+    IniFile pieceWork = inFolder(payrollFolder, PieceWorkFile);
+    for (int i = 0; i < int(hoursWorked.size()); ++i)
+        pieceWork.writeBool(PieceWorkSection, hoursWorkedKey(i), hoursWorked[i]);
+}
+
+void saveLeaveChoices(const QString &payrollFolder, const LeaveSettings &settings)
+{
+    IniFile process = inFolder(payrollFolder, ProcessFile);
+    process.writeBool(ChoiceSection, QStringLiteral("VERLOF17"), settings.hourPerHoursWorked);
+    process.writeBool(ChoiceSection, QStringLiteral("VERLOFADD"), settings.leaveIsIncrement);
+    process.writeBool(RegisterSection, QStringLiteral("OMSKAKEL"), settings.convertToDays);
+    process.writeString(RegisterSection, QStringLiteral("VERLOFFAKTOR"), settings.factor);
+}
+
+} // namespace velder

@@ -1,0 +1,101 @@
+// The delete-period dialog's controls over delete_period.h.
+#include "setup/periods/delete_period_form.h"
+
+#include "platform/error.h"
+#include "platform/prompt/prompt.h"
+#include "core/session.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velder {
+
+namespace {
+
+// The dialog's own bar as the deletion's progress.
+class BarProgress : public Progress {
+public:
+    explicit BarProgress(QProgressBar &bar) : bar_(bar) {}
+    ~BarProgress() override { bar_.reset(); }
+    void setMaximum(int maximum) override
+    {
+        bar_.setRange(0, maximum);
+        bar_.setValue(0);
+    }
+    void step() override { bar_.setValue(bar_.value() + 1); }
+    void setLabel(const QString &) override {}
+
+private:
+    QProgressBar &bar_;
+};
+
+} // namespace
+
+TPeriodeVerwyderForm::TPeriodeVerwyderForm(Session &session, TFormdata &data, QWidget *parent)
+    : QDialog(parent), session_(session), data_(data),
+      periods_(periodChoices(session.databases, session.PayrollFolder))
+{
+    setWindowTitle(QStringLiteral("Verwyder 'n periode"));
+    Label1 = new QLabel(QStringLiteral("Selekteer die periode wat verwyder moet word"), this);
+    PeriodeCombo = new QComboBox(this);
+    for (const PeriodChoice &period : periods_)
+        PeriodeCombo->addItem(periodChoiceText(period));
+    PeriodeCombo->setCurrentIndex(int(periods_.size()) - 1);
+
+    auto *group = new QGroupBox(QStringLiteral(" Verwyder: "), this);
+    TransaksiesBox = new QCheckBox(QStringLiteral("Transaksies"), group);
+    BetaalgeskiedenisBox = new QCheckBox(QStringLiteral("Betaalgeskiedenis"), group);
+    VerlofBox = new QCheckBox(QStringLiteral("Verlof "), group);
+    auto *boxes = new QVBoxLayout(group);
+    for (QCheckBox *box : {TransaksiesBox, BetaalgeskiedenisBox, VerlofBox}) {
+        box->setChecked(true);
+        boxes->addWidget(box);
+    }
+
+    AanvaarButton = new QPushButton(QStringLiteral("Aanvaar"), this);
+    KanselleerButton = new QPushButton(QStringLiteral("Kanselleer"), this);
+    ProgressBar1 = new QProgressBar(this);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(AanvaarButton);
+    buttons->addWidget(KanselleerButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addWidget(PeriodeCombo);
+    layout->addWidget(group);
+    layout->addWidget(ProgressBar1);
+    layout->addLayout(buttons);
+
+    connect(AanvaarButton, &QPushButton::clicked, this, &TPeriodeVerwyderForm::AanvaarClick);
+    connect(KanselleerButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TPeriodeVerwyderForm::AanvaarClick()
+{
+    const int chosen = PeriodeCombo->currentIndex();
+    const std::optional<PeriodChoice> period =
+        chosen >= 0 ? std::optional(periods_[chosen]) : std::nullopt;
+    const PeriodParts parts{TransaksiesBox->isChecked(), BetaalgeskiedenisBox->isChecked(),
+                            VerlofBox->isChecked()};
+    try {
+        BarProgress progress(*ProgressBar1);
+        if (deletePeriod(session_, data_, period, parts, progress))
+            accept();
+    } catch (const Error &error) {
+        session_.prompt.error(error.message());
+    }
+}
+
+void runDeletePeriod(Session &session, TFormdata &data, QWidget *parent)
+{
+    TPeriodeVerwyderForm dialog(session, data, parent);
+    dialog.exec();
+}
+
+} // namespace velder

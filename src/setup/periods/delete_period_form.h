@@ -1,0 +1,45 @@
+// "Verwyder 'n periode": choose a pay period and what of it to delete.
+// Always in Afrikaans; the deleting is in delete_period.h.
+#pragma once
+
+#include "setup/periods/delete_period.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace velder {
+
+class TFormdata;
+struct Session;
+
+class TPeriodeVerwyderForm : public QDialog {
+    Q_OBJECT
+public:
+    TPeriodeVerwyderForm(Session &session, TFormdata &data, QWidget *parent = nullptr);
+
+    QLabel *Label1;
+    QComboBox *PeriodeCombo;
+    QCheckBox *TransaksiesBox;
+    QCheckBox *BetaalgeskiedenisBox;
+    QCheckBox *VerlofBox;
+    QPushButton *AanvaarButton;
+    QPushButton *KanselleerButton;
+    QProgressBar *ProgressBar1;
+
+private:
+    void AanvaarClick();
+
+    Session &session_;
+    TFormdata &data_;
+    QList<PeriodChoice> periods_;
+};
+
+// Shows the dialog modally; the pay periods form and the pay sheet open it.
+void runDeletePeriod(Session &session, TFormdata &data, QWidget *parent);
+
+} // namespace velder

@@ -1,0 +1,125 @@
+// Adding periods, dating them and choosing the current one.
+#include "setup/periods/pay_periods.h"
+
+#include "core/builtin_logins.h"
+#include "core/session.h"
+#include "platform/db/table.h"
+#include "platform/db/transaction.h"
+#include "platform/prompt/prompt.h"
+
+namespace velder {
+
+namespace {
+
+const char *const BoundaryFields[][2] = {{"Begindatum", "BPerDatum"}, {"Einddatum", "EPerDatum"}};
+
+bool isCurrentPeriod(Table &periods, Table &company)
+{
+    return !periods.field("Periodenr").isNull() &&
+           periods.field("Periodenr").asInteger() == company.field("Periode").asInteger();
+}
+
+// The company record, in edit, takes the period row's dates.
+void takePeriodDates(Table &company, Table &periods)
+{
+    company.field("BPerDatum").setDate(periods.field("Begindatum").asDate());
+    company.field("EPerDatum").setDate(periods.field("Einddatum").asDate());
+}
+
+} // namespace
+
+bool addNextPeriod(Prompt &prompt, Table &periods, Table &company, const NextPeriodTexts &texts)
+{
+    if (prompt.ask(texts.question, QuestionKind::Information, Buttons::YesNo) != Answer::Yes)
+        return false;
+    if (periods.isEmpty()) {
+        prompt.warn(texts.firstLine);
+        return false;
+    }
+    // A frequency of none of the seven has no length: the new period would
+    // end before it begins.
+    const QString frequency = company.field("BetaalPeriode").asString();
+    if (periodLength(frequency) == 0) {
+        prompt.warn(texts.frequency);
+        return false;
+    }
+    appendPeriodAfterLast(periods, periodLength(frequency));
+    return true;
+}
+
+int appendPeriodAfterLast(Table &periods, int length)
+{
+    periods.last();
+    const qint64 lastNumber = periods.field("Periodenr").asInteger();
+    const QDate lastEnd = periods.field("Einddatum").asDate();
+    periods.append();
+    periods.field("Periodenr").setInteger(lastNumber + 1);
+    periods.field("Begindatum").setDate(lastEnd.addDays(1));
+    periods.field("Einddatum").setDate(lastEnd.addDays(length));
+    periods.field("Opdateer").setString(QStringLiteral("NEE"));
+    periods.post();
+    return int(lastNumber + 1);
+}
+
+void setPeriodDate(Databases &databases, Table &periods, Table &company, PeriodBoundary boundary,
+                   const QDate &date)
+{
+    const auto fields = BoundaryFields[int(boundary)];
+    Transaction transaction(databases);
+    periods.edit();
+    if (periods.state() == DatasetState::Insert)
+        periods.field("Periodenr").setInteger(1);
+    periods.field(QLatin1String(fields[0])).setDate(date);
+    periods.post();
+    if (isCurrentPeriod(periods, company)) {
+        company.edit();
+        company.field(QLatin1String(fields[1])).setDate(date);
+        company.post();
+    }
+    transaction.commit();
+}
+
+void setCurrentPeriod(Table &periods, Table &company, int periodNumber)
+{
+    company.edit();
+    company.field("Periode").setInteger(periodNumber);
+    if (periods.findKey({periodNumber}))
+        takePeriodDates(company, periods);
+    company.post();
+}
+
+void copyCurrentPeriodDates(Table &periods, Table &company)
+{
+    if (periods.isEmpty() || !isCurrentPeriod(periods, company))
+        return;
+    company.edit();
+    takePeriodDates(company, periods);
+    company.post();
+}
+
+void setPayFrequency(Table &company, const QString &betaalPeriode)
+{
+    company.edit();
+    company.field("BetaalPeriode").setString(betaalPeriode);
+}
+
+void postCompany(Table &company)
+{
+    if (company.state() == DatasetState::Edit)
+        company.post();
+}
+
+bool askTechnicianCode(Session &session)
+{
+    const auto typed =
+        session.prompt.inputText(QStringLiteral("Password"),
+                                 QStringLiteral("Please enter the technician password:"), {}, true);
+    if (!typed)
+        return false;
+    if (BuiltinLogins(session.ProgramFolder).isTechnicianCode(*typed))
+        return true;
+    session.prompt.inform(QStringLiteral("Incorrect Password"));
+    return false;
+}
+
+} // namespace velder

@@ -1,0 +1,225 @@
+// The pay periods form's controls over pay_periods.h.
+#include "setup/periods/pay_periods_form.h"
+
+#include "data/formdata.h"
+#include "setup/periods/delete_period_form.h"
+#include "platform/forms/grid_model.h"
+#include "platform/forms/show_errors.h"
+#include "setup/periods/pay_periods.h"
+#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/typed_date_edit_gui.h"
+#include "core/session.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velder {
+
+namespace {
+
+const QString DateFormat = QStringLiteral("yyyy/MM/dd");
+
+const QString HelpNote = QStringLiteral("Initially, only one period needs to be set up. After \n"
+                                        "updating, the next period will be automatically \n"
+                                        "added. Period Nr is an integer that usually starts \n"
+                                        "at 1.");
+
+} // namespace
+
+TFormPayPeriods::TFormPayPeriods(Session &session, TFormdata &data, QWidget *parent)
+    : QDialog(parent), session_(session), data_(data), periodsOpen_(data.Table6),
+      companyOpen_(data.Tablemagt),
+      model_(new GridModel(PostCells{session.prompt}, this))
+{
+    model_->setTable(
+        &data.Table6,
+        {{QStringLiteral("Periodenr"), QStringLiteral("Period Nr")},
+         {QStringLiteral("Begindatum"), QStringLiteral("Start Date"), GridColumn::Shown::Date},
+         {QStringLiteral("Einddatum"), QStringLiteral("End Date"), GridColumn::Shown::Date},
+         {QStringLiteral("Opdateer"), QStringLiteral("Updated")}});
+    setWindowTitle(QStringLiteral("Pay Periods"));
+    Grid = new RecordGridWidget(
+        model_, data.Table6,
+        [this](int row) { runSafely([this, row] { data_.Table6.setRecNo(row); }); }, this);
+
+    AddNextPeriodButton = new QPushButton(QStringLiteral("Add Next Period"), this);
+    DeletePeriodButton = new QPushButton(QStringLiteral("Delete Period"), this);
+    EditDatesButton = new QPushButton(QStringLiteral("Edit Dates"), this);
+    HelpButton = new QPushButton(QStringLiteral("Help"), this);
+    SetPayPeriodButton = new QPushButton(QStringLiteral("Set Pay Period"), this);
+    SetCurrentPeriodButton = new QPushButton(QStringLiteral("Set Current Period"), this);
+    EditTableButton = new QPushButton(QStringLiteral("Edit Table"), this);
+    CloseButton = new QPushButton(QStringLiteral("Close"), this);
+
+    DatesPanel = makeDatesPanel();
+    auto *note = new QLabel(HelpNote);
+    HelpPanel = makePanel({}, note);
+    PayPeriodList = new QComboBox;
+    PayPeriodList->addItems(payFrequencies());
+    PayPeriodPanel = makePanel(QStringLiteral("Pay Period"), PayPeriodList);
+    CurrentPeriodList = new QComboBox;
+    CurrentPeriodList->setMaxVisibleItems(12);
+    CurrentPeriodPanel = makePanel(QStringLiteral("Current period nr"), CurrentPeriodList);
+
+    auto *buttons = new QGridLayout;
+    QPushButton *const order[] = {AddNextPeriodButton, DeletePeriodButton, EditDatesButton,
+                                  HelpButton,          SetPayPeriodButton, SetCurrentPeriodButton,
+                                  EditTableButton,     CloseButton};
+    for (int i = 0; i < int(std::size(order)); ++i)
+        buttons->addWidget(order[i], i / 4, i % 4);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Grid, 1);
+    for (QGroupBox *panel : {DatesPanel, HelpPanel, PayPeriodPanel, CurrentPeriodPanel})
+        layout->addWidget(panel);
+    layout->addLayout(buttons);
+
+    const auto on = [this](QPushButton *button, const std::function<void()> &handler) {
+        connect(button, &QPushButton::clicked, this, [this, handler] { runSafely(handler); });
+    };
+    on(AddNextPeriodButton, [this] { AddNextPeriodClick(); });
+    on(DeletePeriodButton, [this] { DeletePeriodClick(); });
+    on(EditDatesButton, [this] { EditDatesClick(); });
+    on(HelpButton, [this] { showPanel(HelpPanel); });
+    on(SetPayPeriodButton, [this] { SetPayPeriodClick(); });
+    on(SetCurrentPeriodButton, [this] { SetCurrentPeriodClick(); });
+    on(EditTableButton, [this] { EditTableClick(); });
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(PayPeriodList, &QComboBox::activated, this, [this](int item) {
+        runSafely(
+            [this, item] { setPayFrequency(data_.Tablemagt, PayPeriodList->itemText(item)); });
+    });
+    connect(CurrentPeriodList, &QComboBox::activated, this, [this](int item) {
+        runSafely([this, item] {
+            setCurrentPeriod(data_.Table6, data_.Tablemagt,
+                             CurrentPeriodList->itemData(item).toInt());
+        });
+    });
+    Grid->showCurrent();
+}
+
+QGroupBox *TFormPayPeriods::makePanel(const QString &title, QWidget *content)
+{
+    auto *panel = new QGroupBox(title, this);
+    auto *close = new QPushButton(QStringLiteral("Close"), panel);
+    connect(close, &QPushButton::clicked, this,
+            [this, panel] { runSafely([this, panel] { closePanel(panel); }); });
+    auto *layout = new QVBoxLayout(panel);
+    layout->addWidget(content);
+    layout->addWidget(close, 0, Qt::AlignRight);
+    panel->hide();
+    return panel;
+}
+
+QGroupBox *TFormPayPeriods::makeDatesPanel()
+{
+    auto *pickers = new QWidget;
+    StartDate = new TypedDateEdit(session_.prompt, QDate::currentDate(), DateFormat, pickers);
+    EndDate = new TypedDateEdit(session_.prompt, QDate::currentDate(), DateFormat, pickers);
+    auto *form = new QFormLayout(pickers);
+    form->addRow(QStringLiteral("Change start date"), StartDate);
+    form->addRow(QStringLiteral("Change end date"), EndDate);
+    TypedDateEdit *const boundaries[] = {StartDate, EndDate};
+    for (int boundary = 0; boundary < 2; ++boundary)
+        connect(boundaries[boundary], &TypedDateEdit::dateTyped, this,
+                [this, boundary](const QDate &date) { dateCloseUp(boundary, date); });
+    return makePanel({}, pickers);
+}
+
+// Every step ends with the grid shown afresh.
+void TFormPayPeriods::runSafely(const std::function<void()> &step)
+{
+    showingErrors(session_.prompt, step);
+    Grid->showCurrent();
+}
+
+void TFormPayPeriods::showPanel(QGroupBox *panel)
+{
+    for (QGroupBox *other : {DatesPanel, HelpPanel, PayPeriodPanel, CurrentPeriodPanel})
+        other->setVisible(other == panel);
+}
+
+void TFormPayPeriods::closePanel(QGroupBox *panel)
+{
+    panel->hide();
+    if (panel == PayPeriodPanel || panel == CurrentPeriodPanel)
+        postCompany(data_.Tablemagt);
+}
+
+void TFormPayPeriods::AddNextPeriodClick()
+{
+    addNextPeriod(session_.prompt, data_.Table6, data_.Tablemagt,
+                  {QStringLiteral("Add next period?"), QStringLiteral("First enter the first line"),
+                   QStringLiteral("First select the pay period, eg. Weekly")});
+}
+
+void TFormPayPeriods::DeletePeriodClick()
+{
+    runDeletePeriod(session_, data_, this);
+}
+
+void TFormPayPeriods::EditDatesClick()
+{
+    Table &periods = data_.Table6;
+    if (!periods.isEmpty()) {
+        StartDate->setDate(periods.field("Begindatum").asDate());
+        EndDate->setDate(periods.field("Einddatum").asDate());
+    }
+    showPanel(DatesPanel);
+}
+
+void TFormPayPeriods::dateCloseUp(int boundary, const QDate &date)
+{
+    runSafely([this, boundary, date] {
+        setPeriodDate(session_.databases, data_.Table6, data_.Tablemagt, PeriodBoundary(boundary),
+                      date);
+    });
+}
+
+void TFormPayPeriods::SetPayPeriodClick()
+{
+    PayPeriodList->setCurrentIndex(
+        PayPeriodList->findText(data_.Tablemagt.field("BetaalPeriode").asString()));
+    showPanel(PayPeriodPanel);
+}
+
+void TFormPayPeriods::SetCurrentPeriodClick()
+{
+    Table &periods = data_.Table6;
+    const int current = periods.recNo();
+    CurrentPeriodList->clear();
+    for (periods.first(); !periods.eof(); periods.next())
+        CurrentPeriodList->addItem(
+            QStringLiteral("%1  %2  %3")
+                .arg(periods.field("Periodenr").asString(),
+                     periods.field("Begindatum").asDate().toString(DateFormat),
+                     periods.field("Einddatum").asDate().toString(DateFormat)),
+            int(periods.field("Periodenr").asInteger()));
+    periods.setRecNo(current);
+    CurrentPeriodList->setCurrentIndex(
+        CurrentPeriodList->findData(int(data_.Tablemagt.field("Periode").asInteger())));
+    showPanel(CurrentPeriodPanel);
+}
+
+void TFormPayPeriods::EditTableClick()
+{
+    if (!askTechnicianCode(session_))
+        return;
+    model_->setEditable(true);
+    Grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed);
+}
+
+void TFormPayPeriods::done(int result)
+{
+    if (data_.Tablemagt.isActive())
+        data_.Tablemagt.cancel();
+    QDialog::done(result);
+}
+
+} // namespace velder

@@ -1,0 +1,52 @@
+// The general setup's tabs.
+#include "setup/reference/general_setup_form.h"
+
+#include "data/formdata.h"
+#include "setup/reference/reference_table_widget.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace velder {
+
+TFormGeneralSetup::TFormGeneralSetup(Prompt &prompt, TFormdata &data, QWidget *parent)
+    : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("General Setup"));
+    PageControl = new QTabWidget(this);
+    for (const ReferenceTable *description :
+         {&workGroupsTable(), &banksTable(), &gradesTable(), &departmentsTable()}) {
+        auto *page = new QWidget(PageControl);
+        auto *editor =
+            new ReferenceTableWidget(prompt, data.*description->view, *description, page);
+        auto *layout = new QVBoxLayout(page);
+        for (const QString &note : description->notes) {
+            auto *label = new QLabel(note, page);
+            label->setWordWrap(true);
+            layout->addWidget(label);
+        }
+        layout->addWidget(editor, 1);
+        PageControl->addTab(page, description->name);
+        Editors.append(editor);
+    }
+    CloseButton = new QPushButton(QStringLiteral("Close"), this);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(CloseButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(PageControl, 1);
+    layout->addLayout(buttons);
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TFormGeneralSetup::done(int result)
+{
+    for (ReferenceTableWidget *editor : Editors)
+        editor->finish();
+    QDialog::done(result);
+}
+
+} // namespace velder

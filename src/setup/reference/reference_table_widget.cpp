@@ -1,0 +1,266 @@
+// The reference-table editor's controls over ReferenceEditor.
+#include "setup/reference/reference_table_widget.h"
+
+#include "platform/db/table.h"
+#include "platform/forms/grid_model.h"
+#include "platform/forms/navigator_widget.h"
+#include "platform/forms/show_errors.h"
+#include "platform/forms/record_grid_widget.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velder {
+
+namespace {
+
+QList<GridColumn> gridColumns(const ReferenceTable &description)
+{
+    QList<GridColumn> columns;
+    for (const ReferenceField &field : description.fields)
+        columns.append({field.field, field.column, field.shown});
+    return columns;
+}
+
+QWidget *makeInput(const ReferenceField &field, const Table &table, QWidget *parent)
+{
+    if (field.input == ReferenceField::Input::Memo)
+        return new QPlainTextEdit(parent);
+    auto *edit = new QLineEdit(parent);
+    const TableDef &definition = table.definition();
+    if (const auto position = definition.fieldIndex(field.field);
+        position && definition.fields[*position].size > 0)
+        edit->setMaxLength(definition.fields[*position].size);
+    return edit;
+}
+
+QString inputText(const QWidget *input)
+{
+    if (const auto *memo = qobject_cast<const QPlainTextEdit *>(input))
+        return memo->toPlainText();
+    return static_cast<const QLineEdit *>(input)->text();
+}
+
+void setInputText(QWidget *input, const QString &text)
+{
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(input))
+        memo->setPlainText(text);
+    else
+        static_cast<QLineEdit *>(input)->setText(text);
+}
+
+QStringList inputTexts(const QList<QWidget *> &inputs)
+{
+    QStringList texts;
+    for (const QWidget *input : inputs)
+        texts.append(inputText(input));
+    return texts;
+}
+
+void setInputTexts(const QList<QWidget *> &inputs, const QStringList &texts)
+{
+    for (int i = 0; i < inputs.size(); ++i)
+        setInputText(inputs[i], texts.value(i));
+}
+
+} // namespace
+
+ReferenceTableWidget::ReferenceTableWidget(Prompt &prompt, Table &table,
+                                           const ReferenceTable &description, QWidget *parent)
+    : QWidget(parent), prompt_(prompt), table_(table), open_(table),
+      editor_(prompt, table, description),
+      model_(new GridModel(PostCells{prompt}, this))
+{
+    model_->setTable(&table, gridColumns(description));
+    Grid = new RecordGridWidget(
+        model_, table, [this](int row) { runSafely([this, row] { moveTo(row); }); }, this);
+    Grid->resizeColumnsToContents(); // no title is cut
+    Navigator = makeNavigator();
+    AddButton = new QPushButton(QStringLiteral("Add"), this);
+    DeleteButton = new QPushButton(QStringLiteral("Delete"), this);
+    EditButton = new QPushButton(QStringLiteral("Edit"), this);
+    AddPanel = makePanel(AddInputs, AddPanelAdd, QStringLiteral("Add"), AddPanelCancel);
+    EditPanel = makePanel(EditInputs, EditPanelPost, QStringLiteral("Post"), EditPanelCancel);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(Navigator);
+    buttons->addStretch();
+    buttons->addWidget(AddButton);
+    buttons->addWidget(DeleteButton);
+    buttons->addWidget(EditButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Grid, 1);
+    layout->addLayout(buttons);
+    layout->addWidget(AddPanel);
+    layout->addWidget(EditPanel);
+
+    const auto on = [this](QPushButton *button, void (ReferenceTableWidget::*handler)()) {
+        connect(button, &QPushButton::clicked, this,
+                [this, handler] { runSafely([this, handler] { (this->*handler)(); }); });
+    };
+    on(AddButton, &ReferenceTableWidget::AddButtonClick);
+    on(AddPanelAdd, &ReferenceTableWidget::AddPanelAddClick);
+    on(AddPanelCancel, &ReferenceTableWidget::AddPanelCancelClick);
+    on(EditButton, &ReferenceTableWidget::EditButtonClick);
+    on(EditPanelPost, &ReferenceTableWidget::EditPanelPostClick);
+    on(EditPanelCancel, &ReferenceTableWidget::EditPanelCancelClick);
+    on(DeleteButton, &ReferenceTableWidget::DeleteButtonClick);
+    Grid->showCurrent();
+}
+
+NavigatorWidget *ReferenceTableWidget::makeNavigator()
+{
+    auto *navigator = new NavigatorWidget({NavigatorButton::First, NavigatorButton::Prior,
+                                           NavigatorButton::Next, NavigatorButton::Last},
+                                          this);
+    const std::pair<NavigatorButton, std::function<int()>> targets[] = {
+        {NavigatorButton::First, [] { return 0; }},
+        {NavigatorButton::Prior, [this] { return qMax(0, table_.recNo() - 1); }},
+        {NavigatorButton::Next, [this] { return table_.recNo() + 1; }},
+        {NavigatorButton::Last, [this] { return table_.recordCount() - 1; }},
+    };
+    for (const auto &[which, target] : targets)
+        navigator->onPress(which, [this, target] {
+            runSafely([this, &target] { moveTo(qMin(target(), table_.recordCount() - 1)); });
+        });
+    return navigator;
+}
+
+QGroupBox *ReferenceTableWidget::makePanel(QList<QWidget *> &inputs, QPushButton *&accept,
+                                           const QString &acceptText, QPushButton *&cancel)
+{
+    auto *panel = new QGroupBox(this);
+    auto *form = new QFormLayout;
+    for (const ReferenceField &field : editor_.description().fields) {
+        QWidget *input = makeInput(field, table_, panel);
+        if (qobject_cast<QLineEdit *>(input))
+            input->installEventFilter(this);
+        form->addRow(field.label, input);
+        inputs.append(input);
+    }
+    accept = new QPushButton(acceptText, panel);
+    cancel = new QPushButton(QStringLiteral("Cancel"), panel);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(accept);
+    buttons->addWidget(cancel);
+    auto *layout = new QVBoxLayout(panel);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+    panel->hide();
+    return panel;
+}
+
+bool ReferenceTableWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        auto *input = static_cast<QWidget *>(watched);
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (AddInputs.contains(input)) {
+                AddPanelAdd->click();
+                return true;
+            }
+            if (EditInputs.contains(input)) {
+                EditPanelPost->click();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Every step ends with the grid shown afresh.
+void ReferenceTableWidget::runSafely(const std::function<void()> &step)
+{
+    showingErrors(prompt_, step);
+    Grid->showCurrent();
+}
+
+// Moving while the edit panel shows posts the row left and goes on editing
+// the row reached, as inputs bound to the table do.
+void ReferenceTableWidget::moveTo(int row)
+{
+    const bool editing = !EditPanel->isHidden();
+    if (editing && !postEditPanel())
+        return;
+    table_.setRecNo(row);
+    if (editing)
+        setInputTexts(EditInputs, editor_.edit());
+}
+
+bool ReferenceTableWidget::postEditPanel()
+{
+    return editor_.post(inputTexts(EditInputs));
+}
+
+void ReferenceTableWidget::AddButtonClick()
+{
+    if (!EditPanel->isHidden()) {
+        if (!postEditPanel())
+            return;
+        EditPanel->hide();
+    }
+    AddPanel->show();
+    AddInputs.front()->setFocus();
+}
+
+void ReferenceTableWidget::AddPanelAddClick()
+{
+    if (!editor_.add(inputTexts(AddInputs)))
+        return;
+    setInputTexts(AddInputs, {});
+    AddPanel->hide();
+}
+
+void ReferenceTableWidget::AddPanelCancelClick()
+{
+    AddPanel->hide();
+    setInputTexts(AddInputs, {});
+}
+
+void ReferenceTableWidget::EditButtonClick()
+{
+    AddPanel->hide();
+    setInputTexts(EditInputs, editor_.edit());
+    EditPanel->show();
+    EditInputs.front()->setFocus();
+}
+
+void ReferenceTableWidget::EditPanelPostClick()
+{
+    if (postEditPanel())
+        EditPanel->hide();
+}
+
+void ReferenceTableWidget::EditPanelCancelClick()
+{
+    editor_.cancel();
+    EditPanel->hide();
+}
+
+void ReferenceTableWidget::DeleteButtonClick()
+{
+    if (editor_.deleteCurrent())
+        EditPanel->hide();
+}
+
+void ReferenceTableWidget::finish()
+{
+    if (EditPanel->isHidden())
+        return;
+    runSafely([this] {
+        if (!postEditPanel())
+            editor_.cancel();
+    });
+    EditPanel->hide();
+}
+
+} // namespace velder

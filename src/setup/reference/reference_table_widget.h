@@ -1,0 +1,76 @@
+// The reference-table editor: a read-only grid of one reference table with a
+// navigator, the buttons "Add", "Edit" and "Delete", the add panel of plain
+// inputs and the edit panel over the current row.  The general setup's tabs
+// and the job titles form are each one of these over their table.
+//
+// The widget opens its table for its life and closes it when it goes
+// (unless it was open already); the rules are in reference_editor.h.
+#pragma once
+
+#include "setup/reference/reference_editor.h"
+#include "core/scoped_open.h"
+
+#include <QList>
+#include <QWidget>
+#include <functional>
+
+class QGroupBox;
+class QPushButton;
+
+namespace velder {
+
+class GridModel;
+class NavigatorWidget;
+class RecordGridWidget;
+class Prompt;
+
+class ReferenceTableWidget : public QWidget {
+    Q_OBJECT
+public:
+    ReferenceTableWidget(Prompt &prompt, Table &table, const ReferenceTable &description,
+                         QWidget *parent = nullptr);
+
+    // Posts what the edit panel holds, as leaving the form does.
+    void finish();
+
+    RecordGridWidget *Grid;
+    NavigatorWidget *Navigator; // First, Prior, Next, Last
+    QPushButton *AddButton;
+    QPushButton *DeleteButton;
+    QPushButton *EditButton;
+    QGroupBox *AddPanel;
+    QList<QWidget *> AddInputs; // one per field: a line edit, or a memo
+    QPushButton *AddPanelAdd;
+    QPushButton *AddPanelCancel;
+    QGroupBox *EditPanel;
+    QList<QWidget *> EditInputs;
+    QPushButton *EditPanelPost;
+    QPushButton *EditPanelCancel;
+
+protected:
+    // Enter in a panel's line presses the panel's "Add" or "Post".
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    NavigatorWidget *makeNavigator();
+    QGroupBox *makePanel(QList<QWidget *> &inputs, QPushButton *&accept, const QString &acceptText,
+                         QPushButton *&cancel);
+    void AddButtonClick();
+    void AddPanelAddClick();
+    void AddPanelCancelClick();
+    void EditButtonClick();
+    void EditPanelPostClick();
+    void EditPanelCancelClick();
+    void DeleteButtonClick();
+    void moveTo(int row);
+    bool postEditPanel();
+    void runSafely(const std::function<void()> &step);
+
+    Prompt &prompt_;
+    Table &table_;
+    ScopedOpen open_;
+    ReferenceEditor editor_;
+    GridModel *model_;
+};
+
+} // namespace velder

@@ -1,0 +1,308 @@
+// The piecework form offscreen: the filters, the lock on posted bundles, the
+// sliding-scale question, the share panel, the report page's selectors and
+// heading, and the divisor it holds while open.
+#include "capture/piecework/piecework_form.h"
+
+#include "capture/piecework/line_grid_delegate_gui.h"
+
+#include "capture/piecework/piecework_exchange.h"
+#include "core/file_server.h"
+#include "platform/forms/grid_model.h"
+#include "platform/ini/ini_file.h"
+#include "platform/secrets/memory_secret_store.h"
+#include "platform/forms/navigator_widget.h"
+#include "platform/forms/record_grid_widget.h"
+#include "setup/payroll_settings_files.h"
+
+#include "support/recording_document_opener.h"
+#include "support/recording_ftp_transport.h"
+
+#include "bundle_fixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+class PieceworkForm : public ::testing::Test {
+protected:
+    PieceworkForm()
+    {
+        auto periods = bundles.fixture.openTable(QStringLiteral("PERIODES"));
+        for (int period = 1; period <= 4; ++period) {
+            periods->append();
+            periods->field("Periodenr").setInteger(period);
+            periods->post();
+        }
+        bundles.addBundle(1, [](Table &bundle) {
+            bundle.field("Posted").setBool(true);
+            bundle.field("SlidingScale").setInteger(1);
+        });
+        bundles.addLines({{10.0, "1.00", 8.0}, {20.0, "1.00", 8.0}});
+        bundles.addBundle(2, [](Table &bundle) { bundle.field("SlidingScale").setInteger(4); });
+        bundles.addLines({{30.0, "1.00", 8.0}, {40.0, "1.00", 8.0}, {50.0, "1.00", 8.0}});
+        bundles.data.TablePWMain.first();
+        form = newForm();
+    }
+
+    std::unique_ptr<TFormPiecework> newForm()
+    {
+        return std::make_unique<TFormPiecework>(
+            *bundles.fixture.session, bundles.data, opener,
+            [this](const Report &report) { previewed << report.definition.title; });
+    }
+
+    int shownBundles() { return form->BundleGrid->model()->rowCount(); }
+
+    void next() { form->BundleNavigator->button(NavigatorButton::Next)->click(); }
+
+    BundleFixture bundles;
+    RecordingDocumentOpener opener;
+    QStringList previewed; // the titles of the reports shown
+    std::unique_ptr<TFormPiecework> form;
+};
+
+TEST_F(PieceworkForm, ShowsTheListAndHoldsTheDivisorWhileOpen)
+{
+    inFolder(bundles.fixture.payrollFolder, ResetFile)
+        .writeString(ResetSection, DeeltalKey, QStringLiteral("8"));
+    form->show();
+    EXPECT_EQ(form->windowTitle(), "Piecework and Costing");
+    EXPECT_TRUE(form->windowState().testFlag(Qt::WindowMaximized));
+    EXPECT_EQ(form->Caption->text(), "Bundle List");
+    EXPECT_EQ(bundles.fixture.session->DeeltalCalc, "8");
+    EXPECT_EQ(shownBundles(), 2);
+    form->CloseButton->click();
+    EXPECT_TRUE(bundles.fixture.session->DeeltalCalc.isEmpty());
+}
+
+TEST_F(PieceworkForm, UploadAndDownloadReachTheFileServer)
+{
+    const QString program = bundles.fixture.session->ProgramFolder;
+    IniFile(QDir(program).filePath(QStringLiteral("Upload.ini")))
+        .writeString(QStringLiteral("Upload"), QStringLiteral("Folder"), QStringLiteral("plaas"));
+    writeFileServerSettings(program, {QStringLiteral("ftp.velder.test"), {},
+                                      QStringLiteral("plaas"), {}, false, {}});
+    RecordingFtpTransport ftp;
+    MemorySecretStore secrets;
+    form->setExchange(ftp, secrets);
+    form->show();
+    form->UploadButton->click();
+    EXPECT_EQ(bundles.prompt.texts(), QStringList{QStringLiteral("Done")});
+    const QString quantities = PayrollFixture::PayrollName + "_PieceWork.txt";
+    EXPECT_EQ(ftp.calls, (QStringList{"put PW_Payrolls.txt",
+                                      "put " + PayrollFixture::PayrollName + "_Worklist.txt",
+                                      "put " + PayrollFixture::PayrollName + "_WorkerList.txt"}));
+    ftp.remote.insert(quantities, "x,2,0,y,7\r\n");
+    form->DownloadButton->click();
+    bundles.data.TablePWMain.locate({QStringLiteral("No")}, {2});
+    EXPECT_EQ(bundles.lineValues("Qty"), "7|7|7");
+    EXPECT_EQ(ftp.remote.value(quantities), QByteArray());
+}
+
+TEST_F(PieceworkForm, TheSecondFilterReplacesTheFirst)
+{
+    form->show();
+    form->ShowPostedButton->click();
+    EXPECT_EQ(shownBundles(), 1);
+    form->ShowNotPostedButton->click();
+    ASSERT_EQ(shownBundles(), 1);
+    EXPECT_EQ(form->BundleGrid->model()->index(0, 0).data().toString(), "2");
+    form->RemoveFilterButton->click();
+    EXPECT_EQ(shownBundles(), 2);
+}
+
+TEST_F(PieceworkForm, APostedBundleIsLockedAndTheNextOpenOneIsNot)
+{
+    form->show();
+    form->Pages->setCurrentIndex(1);
+    EXPECT_EQ(form->Caption->text(), "Bundle");
+    EXPECT_EQ(form->NoValue->text(), "1");
+    const auto *lines = static_cast<GridModel *>(form->LineGrid->model());
+    const QModelIndex qty = lines->index(0, 2);
+    EXPECT_FALSE(lines->flags(qty).testFlag(Qt::ItemIsEditable));
+    EXPECT_EQ(LineGridDelegate::cellColour(qty), QColor(Qt::lightGray));
+    for (QPushButton *button : {form->ShareButton, form->DeleteLineButton, form->HoursButton})
+        EXPECT_FALSE(button->isEnabled()) << button->text().toStdString();
+    for (QPushButton *button : {form->StdDevButton, form->RecalcButton, form->MinWageButton})
+        button->click();
+    EXPECT_EQ(bundles.prompt.texts(), QStringList(3, "Bundle has been posted before."));
+
+    next();
+    EXPECT_EQ(form->NoValue->text(), "2");
+    EXPECT_EQ(form->SheetScale->currentIndex(), 4);
+    EXPECT_TRUE(lines->flags(lines->index(0, 2)).testFlag(Qt::ItemIsEditable));
+    EXPECT_EQ(LineGridDelegate::cellColour(lines->index(0, 2)), QColor(Qt::yellow));
+    EXPECT_EQ(LineGridDelegate::cellColour(lines->index(0, 3)), QColor(Qt::lightGray));
+    EXPECT_TRUE(lines->flags(lines->index(0, 7)).testFlag(Qt::ItemIsEditable));
+    EXPECT_FALSE(lines->flags(lines->index(0, 3)).testFlag(Qt::ItemIsEditable));
+    for (QPushButton *button : {form->ShareButton, form->DeleteLineButton, form->HoursButton})
+        EXPECT_TRUE(button->isEnabled()) << button->text().toStdString();
+    form->RecalcButton->click();
+    EXPECT_EQ(bundles.data.TablePWMain.field("TotQty").asFloat(), 120);
+    // the figures show the new totals: 120 pieces, 120.00 cost, 24.0 man-hours
+    QStringList shown;
+    for (const QLabel *label : form->findChildren<QLabel *>())
+        shown << label->text();
+    for (const char *figure : {"120", "120.00", "24.0"})
+        EXPECT_TRUE(shown.contains(QLatin1String(figure))) << figure;
+}
+
+TEST_F(PieceworkForm, NoToTheScaleQuestionShowsTheStoredMethod)
+{
+    form->show();
+    form->Pages->setCurrentIndex(1);
+    next();
+    bundles.prompt.queueAnswer(Answer::No);
+    form->StatScale->setCurrentIndex(1);
+    emit form->StatScale->activated(1);
+    EXPECT_EQ(form->StatScale->currentIndex(), 4);
+    EXPECT_EQ(form->SheetScale->currentIndex(), 4);
+    EXPECT_EQ(bundles.data.TablePWMain.field("SlidingScale").asInteger(), 4);
+    EXPECT_EQ(bundles.prompt.texts(), QStringList({"Change sliding scale?"}));
+}
+
+TEST_F(PieceworkForm, ShareRefusesNoNumberThenDividesAndLeavingClosesThePanel)
+{
+    form->show();
+    form->Pages->setCurrentIndex(1);
+    next();
+    form->ShareButton->click();
+    ASSERT_TRUE(form->SharePanel->isVisible());
+    form->ShareEdit->setText(QStringLiteral("abc"));
+    form->DivideButton->click();
+    EXPECT_EQ(bundles.prompt.texts(), QStringList({"The value entered is not a valid number."}));
+    EXPECT_TRUE(form->SharePanel->isVisible());
+    form->ShareEdit->setText(QStringLiteral("90"));
+    form->DivideButton->click();
+    EXPECT_FALSE(form->SharePanel->isVisible());
+    EXPECT_EQ(bundles.lineValues("Qty"), "30|30|30");
+
+    form->HoursButton->click();
+    form->ShareButton->click();
+    EXPECT_FALSE(form->HoursPanel->isVisible());
+    form->Pages->setCurrentIndex(0);
+    EXPECT_FALSE(form->SharePanel->isVisible());
+}
+
+TEST_F(PieceworkForm, ReportSelectorsKeepInStepAndTheHeadingFollowsTheSubPage)
+{
+    form->show();
+    ASSERT_EQ(form->FromBoxes[2]->count(), 4);
+    form->FromBoxes[2]->setCurrentIndex(2);
+    emit form->FromBoxes[2]->activated(2);
+    for (QComboBox *from : form->FromBoxes)
+        EXPECT_EQ(from->currentText(), "3");
+    EXPECT_EQ(form->ToBoxes[0]->currentText(), "1");
+    form->ReportPages->setCurrentIndex(3);
+    form->Pages->setCurrentIndex(2);
+    EXPECT_EQ(form->ReportHeading->text(), "Activities per Account Report");
+    EXPECT_FALSE(form->PrintButtons[3]->isEnabled());
+    form->ToBoxes[3]->setCurrentIndex(-1);
+    form->CreateButtons[3]->click();
+    EXPECT_FALSE(form->PrintButtons[3]->isEnabled());
+    form->ToBoxes[3]->setCurrentIndex(3);
+    form->CreateButtons[3]->click(); // no posted bundle in periods 3 to 4
+    EXPECT_TRUE(form->PrintButtons[3]->isEnabled());
+    form->PrintButtons[3]->click();
+    form->ExportButtons[3]->click();
+    EXPECT_EQ(bundles.prompt.texts(),
+              QStringList({"Please select the From Period and To Period before clicking the "
+                           "Create Report button.",
+                           "First generate report before printing.",
+                           "First generate report before printing."}));
+    EXPECT_TRUE(previewed.isEmpty());
+    EXPECT_TRUE(opener.opened.isEmpty());
+}
+
+TEST_F(PieceworkForm, TheAddPanelStoresTheBundleAndLeavingTheListCancelsIt)
+{
+    auto groups = bundles.fixture.openTable(QStringLiteral("WSPAN"));
+    groups->append();
+    groups->field("Werkspan").setString(QStringLiteral("Boord"));
+    groups->post();
+    for (Table *table : {&bundles.data.TableActivities, &bundles.data.TableCostingAccounts}) {
+        table->append();
+        table->fieldAt(0).setString(QStringLiteral("Pick"));
+        table->post();
+    }
+    form.reset(); // one form at a time over the data module's views
+    form = newForm();
+    form->show();
+    form->AddButton->click();
+    ASSERT_TRUE(form->AddPanel->isVisible()) << bundles.prompt.texts().join(u'/').toStdString();
+    EXPECT_EQ(form->NumberEdit->text(), "3");
+    form->Pages->setCurrentIndex(1);
+    form->Pages->setCurrentIndex(0);
+    EXPECT_FALSE(form->AddPanel->isVisible());
+
+    form->AddButton->click();
+    form->AddOk->click();
+    EXPECT_EQ(bundles.prompt.texts(), QStringList({"No Workgroup selected"}));
+    for (QComboBox *box : {form->WorkgroupBox, form->ActivityBox, form->CostingBox, form->TypeBox})
+        box->setCurrentIndex(0);
+    form->AddOk->click();
+    EXPECT_FALSE(form->AddPanel->isVisible());
+    EXPECT_EQ(shownBundles(), 3);
+    EXPECT_EQ(bundles.data.TablePWMain.field("No").asInteger(), 3);
+    EXPECT_EQ(bundles.data.TablePWMain.field("Type").asString(), "Piecework");
+}
+
+TEST_F(PieceworkForm, PostingStopsAtABundleWithLinesNeverRecalculatedAndShowsItsPeriod)
+{
+    Table &bundle = bundles.data.TablePWMain;
+    bundle.last(); // bundle 2, not posted, its lines without earnings
+    bundle.edit();
+    bundle.field("Period").setInteger(bundles.data.Tablemagt.field("Periode").asInteger());
+    bundle.post();
+    form->show();
+    bundles.prompt.queueAnswer(Answer::Yes);
+    form->PostAllButton->click();
+    EXPECT_EQ(bundles.prompt.texts(),
+              QStringList({"Post all bundles for the current Pay Period?",
+                           "Bundle 2 contains workers with no Qty. Please fix first."}));
+    EXPECT_EQ(shownBundles(), 1);
+}
+
+TEST_F(PieceworkForm, AReportIsMadeShownPrintedAndExportedAndTheSheetPrinted)
+{
+    Table &bundle = bundles.data.TablePWMain;
+    bundle.first(); // bundle 1, posted
+    bundle.edit();
+    bundle.field("Period").setInteger(2);
+    bundle.field("CostingAccount").setString(QStringLiteral("Orchard"));
+    bundle.field("Cost").setMoney(rands("30.00"));
+    bundle.post();
+    bundles.data.TableCostingAccounts.append();
+    bundles.data.TableCostingAccounts.field("CostingAccount").setString(QStringLiteral("Orchard"));
+    bundles.data.TableCostingAccounts.post();
+    form.reset();
+    form = newForm();
+    form->show();
+    form->ToBoxes[0]->setCurrentIndex(3);
+    form->CreateButtons[0]->click();
+    ASSERT_EQ(form->SummaryGrids[0]->rowCount(), 1);
+    EXPECT_EQ(form->SummaryGrids[0]->item(0, 0)->text(), "Orchard");
+    EXPECT_EQ(form->SummaryGrids[0]->item(0, 1)->text(), "30.00");
+    EXPECT_EQ(form->SummaryGrids[0]->item(0, 3)->text(), "16.00"); // man-hours
+    form->PrintButtons[0]->click();
+    form->ExportButtons[0]->click();
+    EXPECT_EQ(opener.opened.size(), 1);
+    EXPECT_TRUE(opener.opened.value(0).endsWith(QStringLiteral("/Costing Account.xlsx")));
+    form->Pages->setCurrentIndex(1);
+    form->PrintSheetButton->click();
+    EXPECT_EQ(previewed, QStringList({"Labour Cost per Costing Account", "Bundle 1 Spreadsheet"}));
+    EXPECT_TRUE(bundles.prompt.texts().isEmpty())
+        << bundles.prompt.texts().join(u'/').toStdString();
+}
+
+} // namespace
+} // namespace velder

@@ -1,0 +1,48 @@
+// The register menu's special entries on the form: the special post leaves
+// its progress bar showing, full; the other commands hide it.
+#include "capture/speed_entry_form.h"
+#include "capture/speed_entry_support.h"
+#include "support/recording_document_opener.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+QAction *menuEntry(QMenu *menu, const QString &caption)
+{
+    for (QAction *action : menu->actions())
+        if (action->text() == caption)
+            return action;
+    return nullptr;
+}
+
+TEST(RegisterSpecialMenu, TheSpecialPostLeavesTheBarFull)
+{
+    SpeedEntryPayroll payroll;
+    RecordingDocumentOpener opener;
+    payroll.session.SpeedEntryPage = 1;
+    TSpoedForm form(payroll.session, payroll.data, opener);
+    form.show();
+    QMenu *menu = form.menuOf("DBGrid3");
+    form.Edit2->setText("9");
+
+    payroll.prompt.queueAnswer(Answer::Yes);
+    menuEntry(menuEntry(menu, "Post to paysheet")->menu(), "Special Post")->trigger();
+    EXPECT_EQ(payroll.stored("Beskr10"), QList<QString>(5, "Attendance Bonus"));
+    EXPECT_TRUE(form.ProgressBar2->isVisible());
+    EXPECT_EQ(form.ProgressBar2->value(), form.ProgressBar2->maximum());
+    EXPECT_EQ(form.ProgressBar2->maximum(), 5);
+
+    menuEntry(menuEntry(menu, "Calc totals")->menu(), "Special calculation")->trigger();
+    EXPECT_EQ(payroll.stored("W1tot"), QList<QString>(5, "0"));
+    EXPECT_FALSE(form.ProgressBar2->isVisible());
+    EXPECT_EQ(payroll.prompt.texts().size(), 1) << "no error on the way";
+}
+
+} // namespace
+} // namespace velder

@@ -1,0 +1,66 @@
+// The speed-entry form's bulk commands as a clerk starts them: the pay-status
+// buttons and the multi-dismissal tab from "LYS" to "MULTI ONTSLAG".
+#include "capture/speed_entry_form.h"
+#include "capture/speed_entry_support.h"
+#include "capture/speed_entry_tabs.h"
+#include "support/recording_document_opener.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+class SpeedEntryBulkForm : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        payroll.session.SpeedEntryPage = 0;
+        form = std::make_unique<TSpoedForm>(payroll.session, payroll.data, opener);
+        form->show();
+    }
+
+    QPushButton *button(const char *name)
+    {
+        return form->findChild<QPushButton *>(QString::fromLatin1(name));
+    }
+
+    SpeedEntryPayroll payroll;
+    RecordingDocumentOpener opener;
+    std::unique_ptr<TSpoedForm> form;
+};
+
+TEST_F(SpeedEntryBulkForm, TheReverseButtonAsksAndReversesEveryStatus)
+{
+    payroll.prompt.queueAnswer(Answer::Yes);
+    button("BitBtn6")->click();
+    EXPECT_EQ(payroll.prompt.texts(),
+              QStringList{"Verander alle werknemers na 'n omgekeerde betaal status ?"});
+    EXPECT_EQ(payroll.stored("Betaal"),
+              (QList<QString>{"Betaal nie", "Betaal nie", "Betaal", "Betaal nie", "Betaal"}));
+}
+
+TEST_F(SpeedEntryBulkForm, ListThenMultiDismissalDismissesTheMarkedAndClearsTheFilter)
+{
+    form->PageControl1->setCurrentIndex(MultiDismissalTab);
+    EXPECT_FALSE(button("BitBtn14")->isEnabled());
+    button("BitBtn12")->click(); // "LYS"
+    EXPECT_TRUE(button("BitBtn14")->isEnabled());
+    EXPECT_TRUE(form->CheckBox2->isChecked());
+    EXPECT_EQ(payroll.shownNumbers(), (QList<int>{4, 5}));
+
+    form->DiensStatus->setCurrentText("04 = Ontslaan");
+    form->EquityReason->setCurrentText("Misconduct");
+    payroll.prompt.queueAnswer(Answer::Yes);
+    payroll.prompt.queueAnswer(Answer::Yes);
+    button("BitBtn14")->click();
+    EXPECT_EQ(payroll.prompt.texts().last(), "Done!");
+    EXPECT_FALSE(button("BitBtn14")->isEnabled());
+    EXPECT_FALSE(form->CheckBox2->isChecked());
+    EXPECT_EQ(payroll.shownNumbers(), (QList<int>{1, 2, 3}));
+}
+
+} // namespace
+} // namespace velder

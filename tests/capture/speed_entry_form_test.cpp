@@ -1,0 +1,231 @@
+// The speed-entry form offscreen: its first tab, the tab keys, the column
+// titles, the filter boxes, the day grid's holiday entries and its picture.
+#include "capture/day_grid_delegate_gui.h"
+#include "capture/speed_entry_filter.h"
+#include "capture/speed_entry_form.h"
+#include "capture/speed_entry_support.h"
+#include "platform/forms/record_grid_widget.h"
+#include "support/recording_document_opener.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+class SpeedEntryFormTest : public testing::Test {
+protected:
+    TSpoedForm &openForm(int page)
+    {
+        payroll.session.SpeedEntryPage = page;
+        form = std::make_unique<TSpoedForm>(payroll.session, payroll.data, opener);
+        form->show();
+        return *form;
+    }
+
+    QAction *entry(QMenu *menu, const QString &caption)
+    {
+        for (QAction *action : menu->actions())
+            if (action->text() == caption)
+                return action;
+        return nullptr;
+    }
+
+    QString title(const QString &grid, int column)
+    {
+        return form->grid(grid)->model()->headerData(column, Qt::Horizontal).toString();
+    }
+
+    SpeedEntryPayroll payroll;
+    RecordingDocumentOpener opener;
+    std::unique_ptr<TSpoedForm> form;
+};
+
+TEST_F(SpeedEntryFormTest, OpensOnTheTabOfTheEntryAndTheKeysWalkTheTabsRound)
+{
+    const std::pair<int, const char *> cases[] = {{1, "Aftrekkings"}, {2, "Verlof"}, {0, "Multi-ontslag"}};
+    for (const auto &[page, caption] : cases) {
+        TSpoedForm &shown = openForm(page);
+        EXPECT_EQ(shown.PageControl1->tabText(shown.PageControl1->currentIndex()), caption) << page;
+        form.reset();
+    }
+    TSpoedForm &shown = openForm(1);
+    shown.PageControl1->setCurrentIndex(0);
+    QTest::keyClick(shown.grid("TGrid2"), Qt::Key_F5);
+    EXPECT_EQ(shown.PageControl1->currentIndex(), 12);
+    QTest::keyClick(shown.grid("DBGrid1"), Qt::Key_F6);
+    EXPECT_EQ(shown.PageControl1->currentIndex(), 0);
+    QTest::keyClick(shown.CheckBox1, Qt::Key_F4);
+    EXPECT_EQ(payroll.stored("Volgnr"), (QList<QString>{"1", "2", "5", "4", "3"}));
+    QTest::keyClick(shown.RekList, Qt::Key_F3);
+    EXPECT_EQ(payroll.stored("Volgnr"), (QList<QString>{"1", "2", "3", "4", "5"}));
+}
+
+TEST_F(SpeedEntryFormTest, FilterBoxesNarrowTheGridsAndClosingRestoresTheSheet)
+{
+    TSpoedForm &shown = openForm(1);
+    shown.ComboBox4->setCurrentText("O'Brien");
+    shown.CheckBox1->click();
+    EXPECT_EQ(shown.grid("AGrid1")->model()->rowCount(), 2);
+    EXPECT_EQ(payroll.stored("Volgnr"), (QList<QString>{"10", "1", "30", "40", "2"}));
+    shown.CheckBox1->click();
+    EXPECT_EQ(shown.grid("AGrid1")->model()->rowCount(), 5);
+
+    shown.CheckBox5->click();
+    shown.VoltooiButton->click();
+    EXPECT_FALSE(shown.CheckBox5->isChecked());
+    EXPECT_EQ(payroll.shownNumbers(), (QList<int>{1, 2, 3, 4, 5}));
+    EXPECT_FALSE(payroll.data.TableBSUre.isActive());
+}
+
+TEST_F(SpeedEntryFormTest, PieceWorkTabShowsTheActiveEmployeesUntilLeft)
+{
+    TSpoedForm &shown = openForm(1);
+    Table &master = payroll.data.Table12;
+    shown.PageControl1->setCurrentIndex(PieceWorkHoursTab);
+    EXPECT_EQ(shown.grid("DBGrid8")->model()->rowCount(), 4);
+    EXPECT_TRUE(master.filtered());
+    shown.PageControl1->setCurrentIndex(QuantitiesTab);
+    EXPECT_FALSE(master.filtered());
+    payroll.data.Table16.findKey({5});
+    EXPECT_EQ(master.recordCount(), 1);
+    EXPECT_EQ(master.field("Nommer").asInteger(), 5);
+
+    QTest::keyClicks(shown.Edit1, "x");
+    EXPECT_EQ(payroll.prompt.texts(), QStringList{NotAWholeNumber});
+}
+
+TEST_F(SpeedEntryFormTest, DayGridMarksAHolidayWithoutAsking)
+{
+    TSpoedForm &shown = openForm(1);
+    shown.PageControl1->setCurrentIndex(2);
+    Table &days = payroll.data.TableBSUre;
+    ASSERT_TRUE(days.locate({"Day"}, {QStringLiteral("1W")}));
+    entry(shown.menuOf("DBGrid5"), "Change to a holiday")->trigger();
+    QStringList holidays;
+    for (days.first(); !days.eof(); days.next())
+        if (days.field("Holiday").asBool())
+            holidays.append(days.field("Day").asString() + " " + days.field("Nhrs").asString());
+    EXPECT_EQ(holidays, QStringList{"1W 9"});
+    EXPECT_TRUE(payroll.prompt.shown().empty());
+    entry(shown.menuOf("TGrid1"), "Increase tariff1 - percentage wise")->trigger();
+    EXPECT_EQ(payroll.prompt.texts().last(),
+              "Increase tariff1 - percentage wise: this function is not available yet.");
+}
+
+TEST_F(SpeedEntryFormTest, LineColumnsTakeTheCurrentRowsDescriptionsAndTheFormIsPictured)
+{
+    Table &paySheet = payroll.data.Table16;
+    paySheet.first();
+    paySheet.edit();
+    paySheet.field("Beskr1").setString("Normale tyd");
+    paySheet.field("ABeskr3").setString("Pensioen");
+    paySheet.field("Abeskr8").setString("Lening");
+    paySheet.field("Hoev1").setFloat(45);
+    paySheet.post();
+    payroll.session.Eng = true;
+    TSpoedForm &shown = openForm(1);
+    EXPECT_EQ(shown.PageControl1->tabText(9), "Deductions");
+    EXPECT_EQ(shown.VoltooiButton->text(), "Exit");
+    EXPECT_EQ(title("AGrid1", 4), "Pensioen");
+    EXPECT_EQ(title("AGrid1", 9), "Lening");
+    shown.PageControl1->setCurrentIndex(10);
+    EXPECT_EQ(title("AGrid2", 5), "Normale tyd"); // Bedr1 of the summary
+    EXPECT_EQ(title("AGrid2", 8), "Pensioen");    // Bedrag3
+    EXPECT_EQ(title("AGrid2", 4), "Qty");         // Hoev1 keeps its own
+    shown.PageControl1->setCurrentIndex(6);
+    EXPECT_EQ(title("VGrid1", 2), "Normale tyd");
+    EXPECT_EQ(shown.grid("VGrid1")->model()->index(0, 2).data().toString(), "45");
+    QCoreApplication::processEvents();
+    const QString picture = QCoreApplication::applicationDirPath() + "/speed_entries.png";
+    EXPECT_TRUE(shown.grab().save(picture));
+}
+
+// The deductions grid's export labels its line columns as the grid titles
+// them, is handed to the opener and named.
+TEST_F(SpeedEntryFormTest, ExportEntryWritesThePageWithTheGridsTitlesAndOpensIt)
+{
+    Table &paySheet = payroll.data.Table16;
+    paySheet.first();
+    paySheet.edit();
+    paySheet.field("ABeskr3").setString("Pensioen");
+    paySheet.post();
+    TSpoedForm &shown = openForm(1);
+    entry(shown.menuOf("AGrid1"), "Export deductions to Excel")->trigger();
+
+    const QString path = QDir(payroll.session.PayrollFolder).filePath("Deductions.csv");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_TRUE(lines[1].startsWith("Number,Name,")) << lines[1].toStdString();
+    EXPECT_EQ(lines[1].split(',').value(4), "Pensioen");
+    EXPECT_EQ(opener.opened, QStringList{path});
+    EXPECT_EQ(payroll.prompt.texts().last(), "Filename: Deductions.csv");
+}
+
+// The register weeks begin on the Monday before the period: the day before
+// its first day is drawn plainly, the first day bold with its hours as "  9.00".
+TEST_F(SpeedEntryFormTest, DayGridDrawsThePeriodsDaysBold)
+{
+    Table &company = payroll.data.Tablemagt;
+    company.first();
+    company.edit();
+    company.field("BPerDatum").setDate(QDate(2024, 2, 28)); // a Wednesday
+    company.field("EPerDatum").setDate(QDate(2024, 3, 26));
+    company.post();
+    TSpoedForm &shown = openForm(1);
+    shown.PageControl1->setCurrentIndex(2);
+    RecordGridWidget *grid = shown.grid("DBGrid5");
+    auto *delegate = dynamic_cast<DayGridDelegate *>(grid->itemDelegate());
+    ASSERT_NE(delegate, nullptr);
+    const auto cell = [&](int row, int column) { return delegate->drawnOption(grid->model()->index(row, column)); };
+    ASSERT_EQ(grid->model()->index(1, 1).data().toString(), "2024/02/27");
+    const struct {
+        int row;
+        bool bold;
+        QString hours;
+    } cases[] = {{1, false, "9"}, {2, true, "  9.00"}};
+    for (const auto &each : cases) {
+        for (int column = 0; column < 4; ++column)
+            EXPECT_EQ(cell(each.row, column).font.bold(), each.bold) << each.row << " " << column;
+        EXPECT_EQ(cell(each.row, 3).text, each.hours);
+        EXPECT_EQ(cell(each.row, 2).text, "False");
+    }
+}
+
+// The register grids' menus reach the week commands: a fill of the last day
+// of week 5 and the posting with the form's hours-per-day box.
+TEST_F(SpeedEntryFormTest, RegisterMenuFillsADayAndPostsWithTheFormsFactor)
+{
+    TSpoedForm &shown = openForm(1);
+    QMenu *menu = shown.menuOf("DBGrid4");
+    payroll.prompt.queueAnswer(Answer::Yes);
+    payroll.prompt.queueInput(QStringLiteral("3"));
+    entry(entry(entry(menu, "Speed entries")->menu(), "Week5")->menu(), "Sunday")->trigger();
+    EXPECT_EQ(payroll.prompt.shown().front().text, "Fill Sunday week5?");
+    EXPECT_EQ(payroll.stored("5Su"), QList<QString>(5, "3"));
+
+    shown.Edit2->setText("0");
+    payroll.data.Table16.first();
+    payroll.data.Table16.edit();
+    payroll.data.Table16.field("W1N").setFloat(45);
+    payroll.data.Table16.post();
+    payroll.prompt.queueAnswer(Answer::Yes);
+    entry(entry(menu, "Post to paysheet")->menu(), "Post and convert hrs to days")->trigger();
+    EXPECT_EQ(payroll.prompt.texts().last(), "Hours per day is invalid and now took as 9");
+    EXPECT_EQ(payroll.stored("Hoev1").first(), "5");
+}
+
+} // namespace
+} // namespace velder

@@ -1,0 +1,185 @@
+// The debt-accounts dialog on screen: opened by a pay sheet's debt button and
+// closed with Escape, the hidden single-employee calculation that refreshes
+// the employee's balances through it, and the clean-up form's controls.
+#include "debt_support.h"
+#include "payrun/debts/debt_accounts_dialog.h"
+#include "payrun/debts/debt_cleanup_dialog.h"
+#include "payrun/pay_sheet_form_support.h"
+#include "payrun/processing/tax1997.h"
+#include "platform/forms/record_grid_widget.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+class DebtDialogTest : public PaySheetFormFixture {
+protected:
+    DebtDialogTest() : dialog(session, data)
+    {
+        hooks.debtAccounts = [this](DebtCaller caller, int line) { dialog.openFor(caller, line); };
+        auto company = payroll.fixture.openTable("FIRMA");
+        company->first();
+        company->edit();
+        company->field("Afronding").setString("01c");
+        company->post();
+        addLoan(1, {{QDate(2025, 1, 31), "1000.00", "0"}, {QDate(2025, 2, 28), "0", "200.00"}});
+        setPaySheet("Bedrag3", "100.00");
+        // As the wage run opens them before the pay sheet.
+        for (Table *table : {&data.Table1, &data.Table18, &data.Table19})
+            table->open();
+    }
+
+    struct LoanTransaction {
+        QDate date;
+        const char *debit;
+        const char *credit;
+    };
+
+    // The employee's balance row on the loan account 13 with its transactions.
+    void addLoan(int employee, const QList<LoanTransaction> &entries)
+    {
+        auto rows = payroll.fixture.openTable("SKULD1");
+        rows->append();
+        rows->field("Klok").setInteger(employee);
+        rows->field("Rekening").setInteger(13);
+        rows->post();
+        auto transactions = payroll.fixture.openTable("SKULD2");
+        for (const LoanTransaction &entry : entries) {
+            transactions->append();
+            transactions->field("Klok").setInteger(employee);
+            transactions->field("Rekening").setInteger(13);
+            transactions->field("Datum").setDate(entry.date);
+            transactions->field("Debiet").setMoney(rands(entry.debit));
+            transactions->field("Krediet").setMoney(rands(entry.credit));
+            transactions->post();
+        }
+    }
+
+    void setPaySheet(const char *field, const char *amount)
+    {
+        auto sheets = payroll.fixture.openTable("BSTAAT");
+        sheets->locate({"Nommer"}, {1});
+        sheets->edit();
+        sheets->field(QString::fromLatin1(field)).setMoney(rands(amount));
+        sheets->post();
+    }
+
+    Money stored(const char *table, const char *field)
+    {
+        auto rows = payroll.fixture.openTable(QString::fromLatin1(table));
+        rows->locate({rows->hasField("Nommer") ? "Nommer" : "Klok"}, {1});
+        return rows->field(QString::fromLatin1(field)).asMoney();
+    }
+
+    TTabbedSkuldDlg dialog;
+};
+
+TEST_F(DebtDialogTest, TheLineThreeButtonShowsHisLoanAndEscapeStoresWhatRemains)
+{
+    TFormbstaat &shown = openForm();
+    bool inspected = false;
+    QTimer::singleShot(0, [&] {
+        inspected = true;
+        EXPECT_EQ(session.DialogKind, 1);
+        EXPECT_EQ(dialog.windowTitle(), "Accounts");
+        EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_EQ(dialog.Tabs->currentWidget(), dialog.Transaksies);
+        EXPECT_EQ(dialog.TransactionGrid->model()->rowCount(), 2);
+        EXPECT_EQ(dialog.TransactionGrid->model()->index(1, 5).data().toString(), "800.00");
+        EXPECT_EQ(dialog.Transaksies->findChildren<QLineEdit *>().last()->text(), "Adams J");
+        EXPECT_FALSE(dialog.BitBtn2->isVisibleTo(&dialog));
+        const QDir folder(QCoreApplication::applicationDirPath());
+        EXPECT_TRUE(dialog.grab().save(folder.filePath("debt_accounts.png")));
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    shown.findChild<QToolButton *>("SpeedButton6")->click();
+    EXPECT_TRUE(inspected);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(stored("SKULD1", "Balans"), rands("800.00"));
+    EXPECT_EQ(stored("BSTAAT", "Bal1"), rands("700.00"));
+    EXPECT_EQ(shown.findChild<QLabel *>("Bal1")->text(), "700.00");
+}
+
+// On any employee of the pay sheet, not only the first.
+TEST_F(DebtDialogTest, TheLoanButtonShowsThePaySheetsEmployee)
+{
+    addLoan(2, {{QDate(2025, 1, 31), "500.00", "0"}});
+    TFormbstaat &shown = openForm();
+    shown.moveEmployee([this] { data.Table16.next(); });
+    ASSERT_EQ(shown.Nommer->text(), "2");
+    QStringList seen;
+    QTimer::singleShot(0, [&] {
+        const QList<QLineEdit *> edits = dialog.Transaksies->findChildren<QLineEdit *>();
+        for (QLineEdit *numberAndName : edits.mid(edits.size() - 2))
+            seen.append(numberAndName->text());
+        seen.append(QString::number(dialog.TransactionGrid->model()->rowCount()));
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    shown.findChild<QToolButton *>("SpeedButton6")->click();
+    EXPECT_EQ(seen, (QStringList{"2", "Botha P", "1"}));
+}
+
+TEST_F(DebtDialogTest, TheHiddenCalculationTaxesByTheBracketsAndRefreshesHisBalances)
+{
+    setPaySheet("Tarief1", "20000.00");
+    auto sheets = payroll.fixture.openTable("BSTAAT");
+    sheets->locate({"Nommer"}, {1});
+    sheets->edit();
+    sheets->field("Hoev1").setFloat(1);
+    sheets->field("LBS").setString("Geregistreer");
+    sheets->post();
+    auto master = payroll.fixture.openTable("AANSTEL");
+    master->locate({"Nommer"}, {1});
+    master->edit();
+    master->field("Geboortedatum").setDate(QDate(1985, 6, 1));
+    master->post();
+
+    TFormbstaat &shown = openForm();
+    auto *button = shown.findChild<QPushButton *>("SpeedButton21");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isVisibleTo(&shown));
+    button->click();
+
+    EXPECT_EQ(stored("BSTAAT", "Bedrag1"),
+              CalcTax1997(payroll.fixture.prompt, "R.S.A.", 20000, 40, 12));
+    EXPECT_EQ(stored("BSTAAT", "Bedrag1"), rands("4741.67"));
+    EXPECT_EQ(session.DialogKind, 13);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(stored("SKULD1", "Balans"), rands("800.00"));
+    EXPECT_EQ(stored("BSTAAT", "Bal1"), rands("700.00"));
+    EXPECT_EQ(stored("BSTAAT", "Bedrag"), rands("15158.33"));
+}
+
+TEST_F(DebtDialogTest, TheCleanUpFormStartsEmptyAndTheDateFollowsItsBox)
+{
+    data.Table16.open();
+    TSkuldUitwisForm form(session, data);
+    EXPECT_EQ(form.windowTitle(), "Konsolideer/Verwyder Transaksies");
+    EXPECT_EQ(form.DatumEdit->date(), QDate(2025, 3, 15));
+    EXPECT_FALSE(form.DatumEdit->isEnabled());
+    form.DatumCheck->setChecked(true);
+    EXPECT_TRUE(form.DatumEdit->isEnabled());
+    for (QComboBox *lookUp :
+         {form.BRekeningEdit, form.ERekeningEdit, form.BWerknemer, form.EWerknemer})
+        EXPECT_EQ(lookUp->currentIndex(), -1);
+    EXPECT_EQ(form.BRekeningEdit->count(), 20);
+    EXPECT_EQ(form.BWerknemer->itemText(1), "2  Botha P");
+    // An empty look-up says so and keeps the form open.
+    form.BitBtn1->click();
+    EXPECT_EQ(payroll.fixture.prompt.texts(), QStringList{"Kies eers die rekeninge en werknemers."});
+}
+
+} // namespace
+} // namespace velder

@@ -1,0 +1,220 @@
+// Leave earned by hours worked in a posted period: which posted pay sheets
+// earn a row and how much, the inputs refused before any row, the period
+// numbers read from the list's items, and the form.
+#include "payrun/leave/earned_leave.h"
+#include "payrun/leave/earned_leave_form.h"
+#include "payrun/pay_sheet_support.h"
+#include "support/period_rows.h"
+#include "support/table_rows.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+struct PostedSheet {
+    int employee;
+    int period;
+    const char *paid;
+    std::optional<double> hours; // UreGewerk; nothing leaves it empty
+};
+
+class EarnedLeave : public testing::Test {
+protected:
+    EarnedLeave()
+    {
+        auto periods = fixture.openTable(QStringLiteral("PERIODES"));
+        appendPeriod(*periods, 4, QDate(2025, 1, 27), QDate(2025, 2, 2));
+        appendPeriod(*periods, 5, QDate(2025, 2, 3), QDate(2025, 2, 9));
+    }
+
+    void post(const PostedSheet &sheet)
+    {
+        auto posted = fixture.openTable(QStringLiteral("Bstaat1"));
+        posted->append();
+        posted->field("Nommer").setInteger(sheet.employee);
+        posted->field("Periode").setInteger(sheet.period);
+        posted->field("Betaal").setString(QString::fromLatin1(sheet.paid));
+        if (sheet.hours)
+            posted->field("UreGewerk").setFloat(*sheet.hours);
+        posted->post();
+    }
+
+    // Every leave row as "KlokNr|BDatum|EDatum|Inkrement", in the order written.
+    QStringList leaveRows()
+    {
+        Query rows(*fixture.databases);
+        rows.setDatabaseFolder(fixture.payrollFolder);
+        rows.setSql(QStringLiteral("SELECT KlokNr, BDatum, EDatum, Inkrement, BV, VerlofRede "
+                                   "FROM {db}.LEAVE ORDER BY rowid"));
+        rows.open();
+        return joinedRows(rows);
+    }
+
+    PaySheetPayroll payroll;
+    PayrollFixture &fixture = payroll.fixture;
+    TFormdata &data = *fixture.data;
+};
+
+struct EarnedCase {
+    const char *name;
+    PostedSheet sheet;
+    LeaveCalcRule rule;
+    QStringList rows;
+};
+
+const LeaveCalcRule Hours{QStringLiteral("17"), false, QStringLiteral("9")};
+
+LeaveCalcRule days(const char *hoursPerDay)
+{
+    return {QStringLiteral("17"), true, QString::fromLatin1(hoursPerDay)};
+}
+
+const EarnedCase EarnedCases[] = {
+    {"HoursOfLeaveDatedWithThePeriod",
+     {2, 5, "Betaal", 170},
+     Hours,
+     {"2|2025-02-03|2025-02-09|10||"}},
+    {"DaysOfLeave", {2, 5, "Betaal", 170}, days("8"), {"2|2025-02-03|2025-02-09|1.25||"}},
+    {"ZeroHoursPerDayCountAsOne",
+     {2, 5, "Betaal", 170},
+     days("0"),
+     {"2|2025-02-03|2025-02-09|10||"}},
+    {"NotRounded",
+     {2, 5, "Betaal", 100},
+     Hours,
+     {QStringLiteral("2|2025-02-03|2025-02-09|%1||").arg(QVariant(100.0 / 17).toString())}},
+    {"NoHoursEarnNothing", {2, 5, "Betaal", std::nullopt}, Hours, {"2|2025-02-03|2025-02-09|0||"}},
+    {"UnpaidEarnsNoRow", {2, 5, "Betaal nie", 170}, Hours, {}},
+    {"OutsideTheWorkersEarnsNoRow", {5, 5, "Betaal", 170}, Hours, {}},
+    {"AnotherPeriodEarnsNoRow", {2, 4, "Betaal", 170}, Hours, {}},
+};
+
+class EarnedLeaveCases : public EarnedLeave, public testing::WithParamInterface<EarnedCase> {};
+
+TEST_P(EarnedLeaveCases, WriteTheLeaveRows)
+{
+    const EarnedCase &c = GetParam();
+    post(c.sheet);
+    EXPECT_TRUE(calcLeave(data, {5, 1, 2}, c.rule));
+    EXPECT_EQ(leaveRows(), c.rows);
+    EXPECT_TRUE(fixture.prompt.texts().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EarnedLeave, EarnedLeaveCases, testing::ValuesIn(EarnedCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct RefusedCase {
+    const char *name;
+    LeaveCalcOptions options;
+    LeaveCalcRule rule;
+    const char *message;
+};
+
+const RefusedCase RefusedCases[] = {
+    {"NOfZero", {5, 1, 2}, {QStringLiteral("0"), false, {}}, "N moet 'n getal groter as 0 wees"},
+    {"NNotANumber",
+     {5, 1, 2},
+     {QStringLiteral("x"), false, {}},
+     "N moet 'n getal groter as 0 wees"},
+    {"NBelowZero",
+     {5, 1, 2},
+     {QStringLiteral("-17"), false, {}},
+     "N moet 'n getal groter as 0 wees"},
+    {"HoursPerDayNotANumber", {5, 1, 2}, days("agt"), "Ure per dag moet 'n getal wees"},
+    {"NoPeriod", {std::nullopt, 1, 2}, Hours, "Kies eers 'n periode"},
+    {"NoFirstWorker", {5, std::nullopt, 2}, Hours, "Kies eers die werkers"},
+    {"NoLastWorker", {5, 1, std::nullopt}, Hours, "Kies eers die werkers"},
+};
+
+class RefusedLeaveCases : public EarnedLeave, public testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedLeaveCases, SayWhyAndWriteNothing)
+{
+    const RefusedCase &c = GetParam();
+    post({2, 5, "Betaal", 170});
+    EXPECT_FALSE(calcLeave(data, c.options, c.rule));
+    EXPECT_TRUE(leaveRows().isEmpty());
+    EXPECT_EQ(fixture.prompt.texts(), QStringList{QString::fromUtf8(c.message)});
+}
+
+INSTANTIATE_TEST_SUITE_P(EarnedLeave, RefusedLeaveCases, testing::ValuesIn(RefusedCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(EarnedLeave, HoursPerDayAreNotReadWithoutTheConversion)
+{
+    post({2, 5, "Betaal", 170});
+    EXPECT_TRUE(calcLeave(data, {5, 1, 2}, {QStringLiteral("17"), false, QStringLiteral("agt")}));
+    EXPECT_EQ(leaveRows(), QStringList{"2|2025-02-03|2025-02-09|10||"});
+}
+
+TEST_F(EarnedLeave, RunningTwiceWritesTheRowsTwiceInTheOrderPosted)
+{
+    post({2, 5, "Betaal", 34});
+    post({1, 5, "Betaal", 17});
+    for (int run = 0; run < 2; ++run)
+        EXPECT_TRUE(calcLeave(data, {5, 1, 2}, Hours));
+    const QStringList once{"2|2025-02-03|2025-02-09|2||", "1|2025-02-03|2025-02-09|1||"};
+    EXPECT_EQ(leaveRows(), once + once);
+}
+
+TEST_F(EarnedLeave, ThePeriodNumberIsReadFromItsItem)
+{
+    auto periods = fixture.openTable(QStringLiteral("PERIODES"));
+    for (const int number : {7, 52, 365})
+        appendPeriod(*periods, number, QDate(2025, 3, 1), QDate(2025, 3, 7));
+    const QStringList items = leavePeriodItems(data);
+    ASSERT_EQ(items.size(), 5);
+    QList<std::optional<int>> numbers;
+    for (const QString &item : items)
+        numbers.append(periodNumberOfItem(item));
+    EXPECT_EQ(numbers, (QList<std::optional<int>>{4, 5, 7, 52, 365}));
+    EXPECT_TRUE(items[2].startsWith(QStringLiteral("7 - "))) << items[2].toStdString();
+    EXPECT_TRUE(items[2].contains(QStringLiteral(" | "))) << items[2].toStdString();
+}
+
+TEST_F(EarnedLeave, TheFormWritesTheRowsOfItsChoicesAndCloses)
+{
+    post({1, 5, "Betaal", 170});
+    post({2, 5, "Betaal", 170});
+    TFormCalcLeave form(data);
+    form.show();
+    EXPECT_FALSE(form.Panel1->isVisible());
+    // Nothing chosen yet: the form stays open.
+    form.SpeedButton2->click();
+    EXPECT_EQ(fixture.prompt.texts(), QStringList{"Kies eers 'n periode"});
+    EXPECT_TRUE(form.isVisible());
+
+    const auto choose = [](QComboBox *box, int index) {
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    };
+    choose(form.ComboBox1, 1);
+    choose(form.DBLookupComboBox1, 0);
+    choose(form.DBLookupComboBox2, 0);
+    EXPECT_EQ(form.CDS_Opsions.Periode, 5);
+    EXPECT_EQ(form.CDS_Opsions.BeginPersoon, 1);
+    EXPECT_EQ(form.CDS_Opsions.EindPersoon, 1);
+    form.CheckBox1->setChecked(true);
+    EXPECT_TRUE(form.Panel1->isVisible());
+    EXPECT_FALSE(form.Edit1->isEnabled());
+    form.CheckBox2->setChecked(true);
+    EXPECT_TRUE(form.Edit1->isEnabled());
+    form.Edit1->setText(QStringLiteral("8"));
+    EXPECT_TRUE(form.grab().save(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("calc_leave.png"))));
+
+    form.SpeedButton2->click();
+    EXPECT_EQ(leaveRows(), QStringList{"1|2025-02-03|2025-02-09|1.25||"});
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+}
+
+} // namespace
+} // namespace velder

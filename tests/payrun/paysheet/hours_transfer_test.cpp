@@ -1,0 +1,162 @@
+// The hours tools of "Funksies": hours worked gathered from the posted pay
+// sheets of a range of periods and carried into an earning line, and hours
+// added to a line for the paid employees inside the company's ranges.
+#include "data/formdata.h"
+#include "payrun/pay_sheet_support.h"
+#include "payrun/paysheet/hours_transfer.h"
+#include "platform/forms/show_errors.h"
+#include "platform/ini/ini_file.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+class HoursTransferTest : public testing::Test {
+protected:
+    HoursTransferTest()
+    {
+        for (Table *view : {&data.Tablemagt, &data.Table16})
+            view->open();
+        data.Tablemagt.first();
+    }
+
+    void setCompany(const std::function<void(Table &)> &write)
+    {
+        Table &company = data.Tablemagt;
+        company.edit();
+        write(company);
+        company.post();
+    }
+
+    double quantity(int employee, const QString &field)
+    {
+        auto paySheet = payroll.fixture.openTable("BSTAAT");
+        EXPECT_TRUE(paySheet->locate({"Nommer"}, {employee}));
+        return paySheet->field(field).asFloat();
+    }
+
+    PaySheetPayroll payroll;
+    Session &session = *payroll.fixture.session;
+    TFormdata &data = *payroll.fixture.data;
+    ScriptedPrompt &prompt = payroll.fixture.prompt;
+};
+
+// Employee 1 was posted in periods 2, 3, 5 and 6, employee 2 in period 4.
+TEST_F(HoursTransferTest, HoursOfThePeriodRangeAreGatheredAndCarriedToTheChosenLine)
+{
+    auto posted = payroll.fixture.openTable("Bstaat1");
+    const std::tuple<int, int, double> rows[] = {
+        {1, 2, 10.0}, {1, 3, 40.0}, {1, 5, 42.5}, {1, 6, 7.0}, {2, 4, 8.0}};
+    for (const auto &[employee, period, hours] : rows) {
+        posted->append();
+        posted->field("Nommer").setInteger(employee);
+        posted->field("Periode").setInteger(period);
+        posted->field("UreGewerk").setFloat(hours);
+        posted->post();
+    }
+    setCompany([](Table &company) {
+        company.field("BPeriode").setInteger(3);
+        company.field("EPeriode").setInteger(5);
+    });
+    showingErrors(prompt, [&] { accumulateHoursWorked(session, data); });
+    EXPECT_EQ(quantity(1, "UreOpgehoop"), 82.5);
+    EXPECT_EQ(quantity(2, "UreOpgehoop"), 8.0);
+    EXPECT_EQ(quantity(5, "UreOpgehoop"), 0.0);
+    EXPECT_EQ(data.Table16.field("Nommer").asInteger(), 1);
+
+    const struct {
+        Answer answer;
+        int line;
+        double hoev6; // employee 1's
+    } carried[] = {{Answer::No, 6, 0}, {Answer::Yes, 0, 0}, {Answer::Yes, 6, 82.5}};
+    for (const auto &each : carried) {
+        prompt.queueAnswer(each.answer);
+        showingErrors(prompt, [&] { carryAccumulatedHours(session, data, each.line); });
+        EXPECT_EQ(quantity(1, "Hoev6"), each.hoev6) << each.line;
+    }
+    EXPECT_EQ(prompt.shown().back().text, CarryOverQuestion);
+    EXPECT_EQ(prompt.shown().back().question, QuestionKind::Information);
+}
+
+// 2.5 hours on line 3 (4 hours before) of employee 10 or 60, with the ranges
+// of work teams A to C and numbers 1 to 50.
+TEST_F(HoursTransferTest, HoursAreAddedOnlyForThePaidEmployeesInsideTheRanges)
+{
+    const struct {
+        int employee;
+        const char *paid;
+        int payGroup;
+        bool payGroupsUsed; // pay groups 1 to 1
+        const char *firstTeam;
+        const char *hours;
+        double hoev3;
+    } cases[] = {
+        {10, "Betaal nie", 1, false, "A", "2.5", 4},
+        {60, "Betaal", 1, false, "A", "2.5", 4},
+        {10, "Betaal", 1, false, "A", "2.5", 6.5},
+        {10, "Betaal", 1, false, "A", "2,5x", 4},
+        {10, "Betaal", 2, true, "A", "2.5", 4},
+        {10, "Betaal", 1, true, "A", "2.5", 6.5},
+        // A range bound is a value, not a piece of a query: "A'" sorts before "B".
+        {10, "Betaal", 1, false, "A'", "2.5", 6.5},
+    };
+    auto paySheet = payroll.fixture.openTable("BSTAAT");
+    for (const auto &each : cases) {
+        SCOPED_TRACE(testing::Message() << each.employee << " " << each.paid << " group "
+                                        << each.payGroup << " " << each.hours);
+        paySheet->emptyTable();
+        paySheet->append();
+        paySheet->field("Nommer").setInteger(each.employee);
+        paySheet->field("Werkspan").setString("B");
+        paySheet->field("Betaal").setString(QString::fromLatin1(each.paid));
+        paySheet->field("BetaalGrp").setInteger(each.payGroup);
+        paySheet->field("Hoev3").setFloat(4);
+        paySheet->post();
+        IniFile ini(QDir(payroll.fixture.payrollFolder).filePath("VERWERK.INI"));
+        ini.writeBool("BETAALGROEP", "GEBRUIK", each.payGroupsUsed);
+        ini.writeString("BETAALGROEP", "BEGIN", "1");
+        ini.writeString("BETAALGROEP", "EIND", "1");
+        int rangesShown = 0;
+        // The print options are where the ranges are chosen.
+        const auto chooseRanges = [&] {
+            ++rangesShown;
+            setCompany([&](Table &company) {
+                company.field("BWspan").setString(QString::fromLatin1(each.firstTeam));
+                company.field("EWspan").setString("C");
+                company.field("BKlok").setInteger(1);
+                company.field("EKlok").setInteger(50);
+            });
+        };
+        prompt.queueAnswer(Answer::Yes);
+        const bool ran = showingErrors(prompt, [&] {
+            addHoursToLine(session, data, QString::fromLatin1(each.hours), 3, chooseRanges);
+        });
+        EXPECT_EQ(quantity(each.employee, "Hoev3"), each.hoev3);
+        if (ran) {
+            EXPECT_EQ(rangesShown, 1);
+            EXPECT_EQ(prompt.shown().back().text, AddHoursDone);
+        } else {
+            EXPECT_EQ(rangesShown, 0);
+            EXPECT_EQ(prompt.shown().back().text, "'2,5x' is not a valid floating point value");
+        }
+    }
+}
+
+TEST_F(HoursTransferTest, AddingHoursAsksFirstAndNeedsALine)
+{
+    const auto addHours = [&](int line) {
+        showingErrors(prompt, [&] { addHoursToLine(session, data, "2", line, [] {}); });
+    };
+    addHours(0);
+    EXPECT_EQ(prompt.shown().back().text, "Kies eers die verdienste rekening");
+    prompt.queueAnswer(Answer::No);
+    addHours(1);
+    EXPECT_EQ(prompt.shown().back().text, AddHoursQuestion);
+    EXPECT_EQ(prompt.shown().back().question, QuestionKind::Warning);
+    EXPECT_EQ(quantity(1, "Hoev1"), 0.0);
+}
+
+} // namespace
+} // namespace velder

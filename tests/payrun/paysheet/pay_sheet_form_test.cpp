@@ -1,0 +1,450 @@
+// The pay sheet's screen: the keyboard moves, the deduction re-read, the
+// account boxes after the account editor, the code panel and both faces.
+#include "data/formdata.h"
+#include "payrun/pay_sheet_form_support.h"
+#include "support/typing_gui.h"
+#include "payrun/paysheet/pay_sheet_form.h"
+#include "setup/accounts/account_editor_dialog.h"
+#include "setup/accounts/picker_panel_widget.h"
+#include "setup/reference/sars_codes.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <tuple>
+
+namespace velder {
+namespace {
+
+class PaySheetFormTest : public PaySheetFormFixture {
+protected:
+    void activate()
+    {
+        QEvent activation(QEvent::WindowActivate);
+        QApplication::sendEvent(form.get(), &activation);
+    }
+
+    // A double-click on a row of the code list whose domestic code is `code`.
+    void pickCode(const QString &code)
+    {
+        QTableWidget *grid = form->CodePanel->Grid;
+        for (int row = 0; row < grid->rowCount(); ++row)
+            if (grid->item(row, 0)->text() == code) {
+                emit grid->cellDoubleClicked(row, 0);
+                return;
+            }
+        FAIL() << "no code " << code.toStdString();
+    }
+
+    // Stores the fields' texts in the employee's pay-sheet row.
+    void storeOnPaySheet(int number,
+                         std::initializer_list<std::pair<const char *, const char *>> fields)
+    {
+        auto paySheet = payroll.fixture.openTable("BSTAAT");
+        paySheet->locate({"Nommer"}, {number});
+        paySheet->edit();
+        for (const auto &[field, text] : fields)
+            paySheet->field(QString::fromLatin1(field)).setString(QString::fromLatin1(text));
+        paySheet->post();
+    }
+
+    QString storedCode(int number, const char *field)
+    {
+        auto paySheet = payroll.fixture.openTable("BSTAAT");
+        paySheet->locate({"Nommer"}, {number});
+        return paySheet->field(QString::fromLatin1(field)).asString();
+    }
+};
+
+TEST_F(PaySheetFormTest, KeysWalkTheLinesAndPageThroughEmployees)
+{
+    TFormbstaat &shown = openForm();
+    using C = LineColumn;
+    const struct {
+        LineField from;
+        Qt::Key key;
+        LineField to;
+        const char *employee;
+    } cases[] = {
+        {{C::Deduction, 10}, Qt::Key_Right, {C::Quantity, 1}, "1"},
+        {{C::Quantity, 1}, Qt::Key_Left, {C::Deduction, 10}, "1"},
+        {{C::Rate, 10}, Qt::Key_Return, {C::Deduction, 1}, "1"},
+        {{C::Quantity, 1}, Qt::Key_Up, {C::Quantity, 10}, "1"},
+        {{C::Deduction, 10}, Qt::Key_Enter, {C::Quantity, 1}, "1"},
+        {{C::Rate, 3}, Qt::Key_Return, {C::Quantity, 4}, "1"},
+        {{C::Deduction, 4}, Qt::Key_Down, {C::Deduction, 5}, "1"},
+        {{C::Rate, 4}, Qt::Key_PageDown, {C::Rate, 4}, "2"},
+        {{C::Rate, 4}, Qt::Key_PageUp, {C::Rate, 4}, "1"},
+    };
+    for (const auto &each : cases) {
+        QLineEdit *from = shown.entryField(each.from);
+        SCOPED_TRACE(lineFieldName(each.from).toStdString() + " -> " +
+                     lineFieldName(each.to).toStdString());
+        from->setFocus();
+        QTest::keyClick(from, each.key);
+        ASSERT_NE(shown.focusWidget(), nullptr);
+        EXPECT_EQ(shown.focusWidget(), shown.entryField(each.to));
+        EXPECT_EQ(shown.Nommer->text(), each.employee);
+    }
+    // A description and the accounts-differ list page too.
+    QTest::keyClick(shown.Descriptions[0], Qt::Key_PageDown);
+    EXPECT_EQ(shown.Nommer->text(), "2");
+    QTest::keyClick(shown.Opstelling, Qt::Key_PageDown);
+    EXPECT_EQ(shown.Nommer->text(), "5");
+}
+
+TEST_F(PaySheetFormTest, LeavingADeductionShowsItsBalanceAtOnce)
+{
+    storeOnPaySheet(1, {{"Bedrag3", "100.00"}, {"Bal1", "400.00"}});
+    TFormbstaat &shown = openForm();
+    QLineEdit *deduction = shown.entryField({LineColumn::Deduction, 3});
+    deduction->setFocus();
+    deduction->setText("150.00");
+    shown.entryField({LineColumn::Quantity, 1})->setFocus();
+    EXPECT_EQ(shown.findChild<QLabel *>("Bal1")->text(), "350.00");
+    EXPECT_EQ(storedCode(1, "Bal1"), "350.00");
+}
+
+TEST_F(PaySheetFormTest, LeavingTypedHoursShowsTheLineAmountAndGrossAtOnce)
+{
+    storeOnPaySheet(1, {{"Tarief1", "25.00"}});
+    TFormbstaat &shown = openForm();
+    QLineEdit *hours = shown.entryField({LineColumn::Quantity, 1});
+    hours->setFocus();
+    hours->setText("8,5");
+    shown.entryField({LineColumn::Rate, 1})->setFocus();
+    EXPECT_EQ(shown.findChild<QLabel *>("Bedr1")->text(), "212.50");
+    EXPECT_EQ(shown.findChild<QLabel *>("TotVerd")->text(), "212.50");
+    EXPECT_EQ(shown.Nommer->text(), "1");
+}
+
+// Amounts as clerks type them: either decimal mark; what is no amount is
+// named when the field is left, kept for correcting, and nothing is stored.
+TEST_F(PaySheetFormTest, ADeductionIsTakenWithEitherDecimalMarkAndANonAmountNamed)
+{
+    const struct {
+        const char *typed;
+        const char *shown; // after leaving
+        const char *stored;
+        QStringList messages;
+    } cases[] = {
+        {"32,5,0", "32,5,0", "", {"Bedrag3: '32,5,0' is not a valid amount"}},
+        {"32,50", "32.50", "32.50", {}},
+        {"45.25", "45.25", "45.25", {}},
+        {"1 234,50", "1234.50", "1234.50", {}},
+        {"1,234.50", "1234.50", "1234.50", {}},
+        {"12,345",
+         "12,345",
+         "1234.50",
+         {"Bedrag3: '12,345' could be 12 345 or 12.345; type it as one of those"}},
+        {"abc", "abc", "1234.50", {"Bedrag3: 'abc' is not a valid amount"}},
+    };
+    TFormbstaat &shown = openForm();
+    QLineEdit *deduction = shown.entryField({LineColumn::Deduction, 3});
+    for (const auto &each : cases) {
+        SCOPED_TRACE(each.typed);
+        const qsizetype shownBefore = payroll.fixture.prompt.texts().size();
+        typeAndLeave(deduction, QString::fromLatin1(each.typed));
+        EXPECT_EQ(payroll.fixture.prompt.texts().mid(shownBefore), each.messages);
+        EXPECT_EQ(deduction->text(), each.shown);
+        EXPECT_EQ(storedCode(1, "Bedrag3"), each.stored);
+    }
+}
+
+TEST_F(PaySheetFormTest, AccountBoxesFollowTheAccountEditorAfterActivation)
+{
+    // The editor's list: GELD (money) or NATURA (in kind); the box shows "not paid in money".
+    const struct {
+        const char *kind;
+        bool ticked;
+    } cases[] = {{"NATURA", true}, {"GELD", false}};
+    TFormbstaat &shown = openForm();
+    for (const auto &each : cases) {
+        QTimer::singleShot(0, [&each] {
+            auto *editor = qobject_cast<TFRekOpstel *>(QApplication::activeModalWidget());
+            ASSERT_NE(editor, nullptr);
+            const int position =
+                editor->PaymentList->findText(QString::fromLatin1(each.kind), Qt::MatchContains);
+            editor->PaymentList->setCurrentIndex(position);
+            emit editor->PaymentList->activated(position);
+            editor->SaveButton->click();
+        });
+        shown.openAccountSetup(3);
+        activate();
+        EXPECT_EQ(shown.AccountBoxes[2]->isChecked(), each.ticked) << each.kind;
+        EXPECT_FALSE(shown.AccountBoxes[2]->isEnabled());
+    }
+}
+
+TEST_F(PaySheetFormTest, DescriptionDoubleClickOpensItsAccount)
+{
+    TFormbstaat &shown = openForm();
+    QString opened;
+    QTimer::singleShot(0, [&opened] {
+        auto *editor = qobject_cast<TFRekOpstel *>(QApplication::activeModalWidget());
+        ASSERT_NE(editor, nullptr);
+        opened = editor->Beskrywing->text();
+        editor->CancelButton->click();
+    });
+    QTest::mouseDClick(shown.Descriptions[12], Qt::LeftButton);
+    EXPECT_EQ(session.DialogKind, 13);
+    EXPECT_EQ(opened, session.account(13).name);
+}
+
+TEST_F(PaySheetFormTest, CodeButtonsStoreTheChosenCodeInTheirLine)
+{
+    TFormbstaat &shown = openForm();
+    shown.findChild<QToolButton *>("SpeedButton26")->click();
+    EXPECT_EQ(session.SelectedCodeLine, 12);
+    EXPECT_EQ(shown.Front->currentWidget(), shown.CodePanel);
+    pickCode("3601");
+    EXPECT_EQ(storedCode(1, "Kode12"), "3601");
+    EXPECT_EQ(shown.Front->currentWidget(), shown.SheetPage);
+
+    shown.findChild<QToolButton *>("SpeedButton3")->click();
+    shown.CodePanel->Foreign->setChecked(true);
+    pickCode("3601");
+    EXPECT_EQ(storedCode(1, "Kode03"), "3651");
+
+    shown.findChild<QToolButton *>("SpeedButton22")->click();
+    EXPECT_EQ(session.SelectedCodeLine, 11);
+    const QString before = storedCode(1, "Kode11");
+    shown.CodePanel->CancelButton->click();
+    EXPECT_EQ(storedCode(1, "Kode11"), before);
+    EXPECT_EQ(shown.Front->currentWidget(), shown.SheetPage);
+}
+
+TEST_F(PaySheetFormTest, ClosingWritesTheSettingsAndEndsThePaySheet)
+{
+    TFormbstaat &shown = openForm();
+    EXPECT_TRUE(session.PaySheetOpen);
+    shown.ClockingBox->setChecked(true);
+    shown.PayslipBalanceBoxes[2]->setChecked(true);
+    shown.close();
+    EXPECT_FALSE(session.PaySheetOpen);
+    EXPECT_FALSE(data.Table16.isActive());
+    EXPECT_EQ(IniFile(QDir(payroll.fixture.payrollFolder).filePath("RESET.INI"))
+                  .readString("RESET", "KLOKKAART"),
+              "JA");
+    const IniFile balances(QDir(payroll.fixture.payrollFolder).filePath("PaySlipSettings.ini"));
+    EXPECT_TRUE(balances.readBool("Balance", "3", false));
+    EXPECT_FALSE(balances.readBool("Balance", "4", true));
+}
+
+TEST_F(PaySheetFormTest, DeductionReportOpensOnTheAccountsReportPage)
+{
+    session.DeductionReport = true;
+    TFormbstaat &shown = openForm();
+    EXPECT_EQ(shown.Front->currentWidget(), shown.Panel1->parentWidget());
+    EXPECT_EQ(shown.Panel1->tabText(shown.Panel1->currentIndex()), "Rekening uitdrukke");
+    shown.findChild<QPushButton *>("PanelBack")->click();
+    EXPECT_EQ(shown.Front->currentWidget(), shown.SheetPage);
+}
+
+TEST_F(PaySheetFormTest, EnglishCaptionsAndBothFacesRendered)
+{
+    session.Eng = true;
+    TFormbstaat &shown = openForm();
+    EXPECT_EQ(shown.windowTitle(), "Do Wages");
+    EXPECT_EQ(shown.ClockingBox->text(), "Clocking system present");
+    EXPECT_EQ(shown.CodePanel->CancelButton->text(), "Cancel");
+    EXPECT_EQ(shown.findChild<QPushButton *>("Button2")->text(), "Increment period");
+    EXPECT_EQ(shown.findChild<QPushButton *>("Button3")->text(), "Remove period");
+    QStringList tabTexts;
+    for (const QTabWidget *tabs : shown.findChildren<QTabWidget *>())
+        for (int tab = 0; tab < tabs->count(); ++tab)
+            tabTexts.append(tabs->tabText(tab));
+    for (const char *english : {"Clothing issued", "Tools issued", "Period", "Bank Transfers"})
+        EXPECT_TRUE(tabTexts.contains(english)) << english;
+    EXPECT_TRUE(shown.entryField({LineColumn::Rate, 1})->isVisible());
+    const QDir folder(QCoreApplication::applicationDirPath());
+    EXPECT_TRUE(shown.grab().save(folder.filePath("pay_sheet_amounts.png")));
+    shown.DisplayTaxCodes->click();
+    EXPECT_TRUE(shown.showsTaxCodes());
+    EXPECT_FALSE(shown.entryField({LineColumn::Rate, 1})->isVisible());
+    EXPECT_TRUE(shown.findChild<QLineEdit *>("Kode01")->isVisible());
+    EXPECT_TRUE(shown.grab().save(folder.filePath("pay_sheet_codes.png")));
+}
+
+TEST_F(PaySheetFormTest, EntriesNotBuiltHereSayTheyAreNotAvailableYet)
+{
+    TFormbstaat &shown = openForm();
+    for (QAction *action : shown.AfrikaansProcedures->actions())
+        if (action->text() == "Buite koevert transaksies")
+            action->trigger();
+    EXPECT_EQ(payroll.fixture.prompt.texts().last(),
+              "Buite koevert transaksies: this function is not available yet.");
+}
+
+TEST_F(PaySheetFormTest, EachPayslipKindIsOnTheThreePayslipMenus)
+{
+    QStringList ran;
+    const std::pair<PaySheetHook PaySheetHooks::*, const char *> kinds[] = {
+        {&PaySheetHooks::onePayslipPerPage, "one"},
+        {&PaySheetHooks::twoPayslipsPerPage, "two"},
+        {&PaySheetHooks::a5Payslip, "a5"},
+        {&PaySheetHooks::a5PieceworkPayslip, "a5 piecework"},
+        {&PaySheetHooks::payslipWithPiecework, "with piecework"},
+        {&PaySheetHooks::dotMatrixDirectPrint, "dot matrix direct"},
+        {&PaySheetHooks::dotMatrixPayslip, "dot matrix payslip"}};
+    for (const auto &[hook, name] : kinds)
+        hooks.*hook = [&ran, name](QWidget *) { ran.append(QString::fromLatin1(name)); };
+    TFormbstaat &shown = openForm();
+    // Report, Afrikaans and English menus, in the order of the kinds.
+    const char *handlers[][3] = {
+        {"Onepayslipperpage1", "Onepayslipperpage2", "Onepayslipperpage3"},
+        {"wopayslipsperpage1", "wopayslipsperpage2", "wopayslipsperpage3"},
+        {"A5Payslip3", "A5Payslip1", "A5Payslip2"},
+        {"A5PiceworkPayslip1", "A5PieceworkPayslip1", "A5PieceworkPayslip2"},
+        {"PayslipwithPiecework1", "PayslipwithPiecework3", "PayslipwithPiecework2"},
+        {"DotMatrixDirectPrint1", "DotMatrixDirectPrint2", "DotMatrixDirectPrint3"},
+        {"DotMatrixPayslpi1", "DotMatrixPayslip1", "DotMatrixPayslip2"}};
+    QMenu *const menus[] = {shown.ReportMenu, shown.AfrikaansProcedures, shown.EnglishProcedures};
+    for (int kind = 0; kind < 7; ++kind)
+        for (int menu = 0; menu < 3; ++menu) {
+            QAction *entry =
+                menus[menu]->findChild<QAction *>(QString::fromLatin1(handlers[kind][menu]));
+            ASSERT_TRUE(entry) << handlers[kind][menu];
+            entry->trigger();
+            EXPECT_EQ(ran.last(), QString::fromLatin1(kinds[kind].second)) << handlers[kind][menu];
+        }
+    EXPECT_EQ(ran.size(), 21);
+}
+
+TEST_F(PaySheetFormTest, PdfPayslipEntriesOpenTheirModeOnEachMenu)
+{
+    QStringList ran;
+    hooks.emailPdfPayslips = [&ran](QWidget *) { ran.append(QStringLiteral("email")); };
+    hooks.createPdfPayslips = [&ran](QWidget *) { ran.append(QStringLiteral("create")); };
+    TFormbstaat &shown = openForm();
+    const std::pair<const char *, const char *> entries[] = {
+        {"EMailPayslips1", "email"},       {"EMailPaysheets1", "email"},
+        {"EMailPaysheets2", "email"},      {"CreatePDFPaysheets1", "create"},
+        {"CreatePDFPaysheets2", "create"}, {"CreatePDFPaysheets3", "create"}};
+    for (const auto &[handler, mode] : entries) {
+        QAction *entry = shown.findChild<QAction *>(QString::fromLatin1(handler));
+        ASSERT_TRUE(entry) << handler;
+        entry->trigger();
+        EXPECT_EQ(ran.last(), QString::fromLatin1(mode)) << handler;
+    }
+    EXPECT_EQ(ran.size(), 6);
+    shown.findChild<QAction *>(QStringLiteral("PaysheetHistoryReport1"))->trigger();
+    EXPECT_EQ(payroll.fixture.prompt.texts().last(),
+              "Paysheet History Report: this function is not available yet.");
+}
+
+TEST_F(PaySheetFormTest, TheTextPrintEntriesAreHiddenAndTheReprintIsASpecialFunction)
+{
+    QStringList ran;
+    hooks.payEnvelopes = [&ran](QWidget *) { ran.append(QStringLiteral("envelopes")); };
+    hooks.textSheetReprint = [&ran](QWidget *) { ran.append(QStringLiteral("reprint")); };
+    TFormbstaat &shown = openForm();
+    const std::tuple<QMenu *, const char *, bool, const char *> entries[] = {
+        {shown.AfrikaansProcedures, "Drukloonkoevertebetaalstate1", false, "envelopes"},
+        {shown.EnglishProcedures, "Printpayenvelopes1", false, "envelopes"},
+        {nullptr, "HerdrukvanA5Teksstate1", true, "reprint"}};
+    for (const auto &[menu, handler, visible, hook] : entries) {
+        QObject *owner = menu ? static_cast<QObject *>(menu) : &shown;
+        QAction *entry = owner->findChild<QAction *>(QString::fromLatin1(handler));
+        ASSERT_TRUE(entry) << handler;
+        EXPECT_EQ(entry->isVisible(), visible) << handler;
+        entry->trigger();
+        EXPECT_EQ(ran.last(), QString::fromLatin1(hook)) << handler;
+    }
+    EXPECT_EQ(ran.size(), 3);
+}
+
+TEST_F(PaySheetFormTest, ViewingThePersonnelFileBringsBackJobTitleAndSex)
+{
+    bool openDuring = false;
+    hooks.employeeFile = [this, &openDuring](QWidget *) {
+        openDuring = session.PaySheetOpen;
+        data.Table12.clearMasterSource();
+        ASSERT_TRUE(data.Table12.locate({"Nommer"}, {1}));
+        data.Table12.edit();
+        data.Table12.field("Posbenaming").setString("Voorman");
+        data.Table12.field("Geslag").setString("Manlik");
+        data.Table12.post();
+    };
+    TFormbstaat &shown = openForm();
+    for (QAction *action : shown.EnglishProcedures->actions())
+        if (action->text() == "View personnel file")
+            action->trigger();
+    EXPECT_EQ(storedCode(1, "Posnaam"), "Voorman");
+    EXPECT_EQ(storedCode(1, "Geslag"), "Manlik");
+    EXPECT_TRUE(openDuring);
+}
+
+TEST_F(PaySheetFormTest, LeaveButtonsOpenTheLeaveFileAndTheSpeedEntriesOnTheirLeaveTab)
+{
+    QStringList opened;
+    hooks.leaveFile = [&](QWidget *) { opened.append(QStringLiteral("leave file")); };
+    hooks.speedEntry = [&](QWidget *) {
+        opened.append(QStringLiteral("speed entries %1").arg(session.SpeedEntryPage));
+    };
+    TFormbstaat &shown = openForm();
+    shown.findChild<QPushButton *>(QStringLiteral("BitBtn44"))->click();
+    shown.findChild<QPushButton *>(QStringLiteral("BitBtn42"))->click();
+    for (QAction *action : shown.findChildren<QAction *>())
+        if (action->text() == QStringLiteral("Verlof"))
+            action->trigger();
+    EXPECT_EQ(opened, (QStringList{"leave file", "speed entries 2", "leave file"}));
+
+    // The other ways in open the speed entries on their deductions tab.
+    opened.clear();
+    shown.findChild<QPushButton *>(QStringLiteral("SpeedButton45"))->click();
+    session.SpeedEntryPage = 2;
+    for (QAction *action : shown.findChildren<QAction *>())
+        if (action->text() == QStringLiteral("SPOED/SPEED"))
+            action->trigger();
+    for (QAction *action : shown.EnglishProcedures->actions())
+        if (action->text() == QStringLiteral("Speed entries and Leave"))
+            action->trigger();
+    for (QAction *action : shown.AfrikaansProcedures->actions())
+        if (action->text() == QStringLiteral("Spoed inskrywings = doen lone en verlof")) {
+            EXPECT_EQ(action->shortcut(), QKeySequence(Qt::Key_F4));
+            action->trigger();
+        }
+    EXPECT_EQ(opened, (QStringList(4, QStringLiteral("speed entries 1"))));
+}
+
+TEST_F(PaySheetFormTest, FormsOpenedFromTheSheetLeaveItWorking)
+{
+    hooks.printOptions = [this](QWidget *) { data.Table16.last(); };
+    hooks.attendanceRegister = [this](QWidget *) {
+        data.Table16.close();
+        data.Tablemagt.close();
+    };
+    TFormbstaat &shown = openForm();
+    // The print options return to the employee; the register's tables open again.
+    const struct {
+        const char *caption;
+        const char *shows;
+    } cases[] = {{"Opsies - kies eers en voltooi", "Botha P"},
+                 {"Bywoningsregister uitdrukke vir invul", "Adams J"}};
+    for (const auto &each : cases) {
+        shown.moveEmployee([this] { data.Table16.findKey({2}); });
+        for (QAction *action : shown.AfrikaansProcedures->actions())
+            if (action->text() == each.caption)
+                action->trigger();
+        EXPECT_TRUE(data.Table16.isActive()) << each.caption;
+        EXPECT_TRUE(data.Tablemagt.isActive()) << each.caption;
+        EXPECT_EQ(shown.Naam->text(), each.shows) << each.caption;
+    }
+}
+
+} // namespace
+} // namespace velder

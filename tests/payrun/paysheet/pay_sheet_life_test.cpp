@@ -1,0 +1,244 @@
+// The pay sheet's life without its screen: the settings files, the date
+// window, the account cache, the numbering and the employment dates.
+#include "data/formdata.h"
+#include "payrun/pay_sheet_support.h"
+#include "payrun/paysheet/pay_sheet_life.h"
+#include "platform/error.h"
+#include "platform/ini/ini_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+class PaySheetLifeTest : public testing::Test {
+protected:
+    QString payrollFile(const char *name) const
+    {
+        return QDir(payroll.fixture.payrollFolder).filePath(QString::fromLatin1(name));
+    }
+
+    IniFile reset() const { return IniFile(payrollFile("RESET.INI")); }
+
+    // Sets a text field of the rows numbered 1, 2, 5 in that order.
+    void setForEmployees(const char *table, const char *field, const QStringList &values)
+    {
+        auto rows = payroll.fixture.openTable(QString::fromLatin1(table));
+        const QList<int> numbers{1, 2, 5};
+        for (int i = 0; i < numbers.size(); ++i) {
+            ASSERT_TRUE(rows->locate({"Nommer"}, {numbers[i]}));
+            rows->edit();
+            rows->field(QString::fromLatin1(field)).setString(values[i]);
+            rows->post();
+        }
+    }
+
+    PaySheetPayroll payroll;
+    Session &session = *payroll.fixture.session;
+    TFormdata &data = *payroll.fixture.data;
+    PaySheetLife life{session, data};
+};
+
+TEST_F(PaySheetLifeTest, WithoutResetIniTheDefaultsShowAndClosingWritesThem)
+{
+    QFile::remove(payrollFile("RESET.INI"));
+    life.FormCreate();
+    EXPECT_EQ(session.HoursPerDay, 9);
+    EXPECT_TRUE(session.PaySheetOpen);
+    EXPECT_FALSE(life.settings.timeCardUsed);
+    EXPECT_EQ(life.settings.cashfocusFile, "Cashfocus.txt");
+    EXPECT_EQ(life.settings.bankStatement, "Salary/Wage");
+    EXPECT_EQ(life.settings.fnbClientCode, "4055");
+    EXPECT_EQ(life.settings.clothing[0], "Oorpak");
+    EXPECT_EQ(life.settings.clothing[1], "Werkskoene");
+    EXPECT_EQ(life.settings.tools[0], QString::fromUtf8("Snoeisk\xC3\xAAr"));
+    life.FormClose();
+
+    EXPECT_FALSE(session.PaySheetOpen);
+    const IniFile written = reset();
+    EXPECT_EQ(written.readString("RESET", "KLOKKAART"), "NEE");
+    EXPECT_EQ(written.readString("CASHFOCUS", "LEERNAAM"), "Cashfocus.txt");
+    EXPECT_EQ(written.readString("CASHFOCUS", "BANKSTAAT"), "Salary/Wage");
+    EXPECT_EQ(written.readString("FNBCAPTURE", "CLIENTCODE"), "4055");
+    EXPECT_EQ(written.readString("KLERE", "Klere2"), "Werkskoene");
+    EXPECT_EQ(written.keys("KLERE").size(), 10);
+    EXPECT_EQ(written.keys("TOOLS").last(), "Tool0");
+    QFile file(payrollFile("RESET.INI"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("Tool1=Snoeisk\xEAr\r\n"));
+}
+
+TEST_F(PaySheetLifeTest, HoursPerDayThatIsNoNumberGivesNineAndSaysSo)
+{
+    IniFile file = reset();
+    file.writeString("RESET", "DEELTAL", "abc");
+    session.HoursPerDay = 7;
+    life.FormCreate();
+    EXPECT_EQ(session.HoursPerDay, 9);
+    EXPECT_TRUE(payroll.fixture.prompt.texts().contains(
+        "RESET.INI: DEELTAL \"abc\" is not a number - 9 hours per day is used."));
+}
+
+TEST_F(PaySheetLifeTest, SettingsChangedOnTheScreenAreWrittenBack)
+{
+    IniFile file = reset();
+    file.writeString("RESET", "KLOKKAART", "JA");
+    IniFile(payrollFile("PaySlipSettings.ini")).writeString("Balance", "3", "1");
+    life.FormCreate();
+    EXPECT_TRUE(life.settings.timeCardUsed);
+    std::array<bool, 10> expected{};
+    expected[2] = true;
+    EXPECT_EQ(session.PayslipBalance, expected);
+
+    life.settings.timeCardUsed = false;
+    life.settings.tools[9] = "Graaf";
+    session.PayslipBalance[2] = false;
+    session.PayslipBalance[9] = true;
+    life.FormClose();
+    EXPECT_EQ(reset().readString("RESET", "KLOKKAART"), "NEE");
+    EXPECT_EQ(reset().readString("TOOLS", "Tool0"), "Graaf");
+    const IniFile balances(payrollFile("PaySlipSettings.ini"));
+    for (int line = 1; line <= 10; ++line)
+        EXPECT_EQ(balances.readBool("Balance", QString::number(line), false), line == 10) << line;
+}
+
+TEST_F(PaySheetLifeTest, AFailedOpeningLeavesThePaySheetClosed)
+{
+    ASSERT_TRUE(QDir(payroll.fixture.payrollFolder).mkdir("PaySlipSettings.ini"));
+    EXPECT_THROW(life.FormCreate(), Error);
+    EXPECT_FALSE(session.PaySheetOpen);
+    EXPECT_FALSE(life.ResetIni);
+    data.Table16.first();
+    EXPECT_EQ(data.Table12.recordCount(), 3); // no longer following the pay sheet
+}
+
+TEST_F(PaySheetLifeTest, ShowingWarnsOnlyOutsideThePayPeriod)
+{
+    const struct {
+        QDateTime now;
+        bool warns;
+    } cases[] = {
+        {QDateTime(QDate(2025, 2, 28), QTime(12, 0)), true},
+        {QDateTime(QDate(2025, 3, 1), QTime(0, 0)), false},
+        {QDateTime(QDate(2025, 3, 31), QTime(23, 59)), false},
+        {QDateTime(QDate(2025, 4, 1), QTime(0, 1)), true},
+    };
+    life.FormCreate();
+    for (const auto &c : cases) {
+        payroll.setNow(c.now);
+        const int before = payroll.fixture.prompt.count(ShownKind::Inform);
+        life.FormShow("Toetsplaas");
+        const bool warned = payroll.fixture.prompt.count(ShownKind::Inform) > before;
+        EXPECT_EQ(warned, c.warns) << c.now.toString().toStdString();
+        if (warned) {
+            EXPECT_EQ(payroll.fixture.prompt.shown().back().text, OutsidePayPeriodMessage);
+        }
+    }
+    EXPECT_EQ(session.StalselNaam, "Toetsplaas");
+    EXPECT_EQ(data.Tablemagt.field("Afronding1").asString(), "Na Bo");
+}
+
+TEST_F(PaySheetLifeTest, AccountCacheTakesTheFirstTwentyRowsAndFollowsChanges)
+{
+    {
+        auto accounts = payroll.fixture.openTable("REKENING");
+        for (int number : {19, 20}) {
+            ASSERT_TRUE(accounts->locate({"No"}, {number}));
+            accounts->deleteRecord();
+        }
+        ASSERT_TRUE(accounts->locate({"No"}, {1}));
+        accounts->edit();
+        accounts->field("Beskrywing").setString("Basiese salaris vir die maand");
+        accounts->post();
+    }
+    life.FormCreate();
+    EXPECT_EQ(session.account(1).name, "Basiese salaris vir ");
+    for (int number : {19, 20}) {
+        EXPECT_EQ(session.account(number).name, session.account(18).name);
+        EXPECT_EQ(session.account(number).sarsCode, session.account(18).sarsCode);
+    }
+
+    ASSERT_TRUE(data.Table1.locate({"No"}, {3}));
+    const bool before = session.account(3).paidInMoney;
+    data.Table1.edit();
+    data.Table1.field("Natura").setInteger(before ? 0 : 1);
+    data.Table1.post();
+    life.FormActivate();
+    EXPECT_EQ(session.account(3).paidInMoney, !before);
+}
+
+TEST_F(PaySheetLifeTest, CreatingNumbersTheRowsAndCopiesJobTitleAndSex)
+{
+    setForEmployees("BSTAAT", "Volgnr", {"7", "3", "0"});
+    setForEmployees("AANSTEL", "Posbenaming", {"Trekkerdrywer", "Klerk", "Opsigter"});
+    setForEmployees("AANSTEL", "Geslag", {"Manlik", "Vroulik", "Manlik"});
+    life.FormCreate();
+
+    auto paySheet = payroll.fixture.openTable("BSTAAT");
+    QStringList rows;
+    for (paySheet->first(); !paySheet->eof(); paySheet->next())
+        rows << QStringLiteral("%1:%2 %3 %4")
+                    .arg(paySheet->field("Nommer").asInteger())
+                    .arg(paySheet->field("Volgnr").asInteger())
+                    .arg(paySheet->field("Posnaam").asString(),
+                         paySheet->field("Geslag").asString());
+    EXPECT_EQ(rows, QStringList(
+                        {"1:1 Trekkerdrywer Manlik", "2:2 Klerk Vroulik", "5:3 Opsigter Manlik"}));
+    ASSERT_EQ(payroll.fixture.prompt.progresses().size(), 1u);
+    EXPECT_EQ(payroll.fixture.prompt.progresses()[0]->labels.first(), "Ken volgnommers toe");
+    EXPECT_EQ(data.Table16.field("Nommer").asInteger(), 1);
+}
+
+TEST_F(PaySheetLifeTest, ShowingTakesTheLatestEngagementAndClearsEtiX)
+{
+    setForEmployees("AANSTEL", "ETI", {"X", "Y", "N"});
+    {
+        auto master = payroll.fixture.openTable("AANSTEL");
+        ASSERT_TRUE(master->locate({"Nommer"}, {2}));
+        master->edit();
+        master->field("Datum indiens").setDate(QDate(2019, 6, 1));
+        master->post();
+        auto history = payroll.fixture.openTable("Ontslag");
+        for (const QDate &engaged : {QDate(2015, 1, 5), QDate(2021, 8, 2)}) {
+            history->append();
+            history->field("Nommer").setInteger(1);
+            history->field("Indiensdatum").setDate(engaged);
+            history->post();
+        }
+    }
+    life.FormCreate();
+    life.FormShow("Toetsplaas");
+
+    auto master = payroll.fixture.openTable("AANSTEL");
+    const struct {
+        int number;
+        const char *eti;
+        QDate engaged;
+    } expected[] = {{1, "", QDate(2021, 8, 2)}, {2, "Y", QDate(2019, 6, 1)}, {5, "N", QDate()}};
+    for (const auto &e : expected) {
+        ASSERT_TRUE(master->locate({"Nommer"}, {e.number}));
+        EXPECT_EQ(master->field("ETI").asString(), e.eti) << e.number;
+        EXPECT_EQ(master->field("Datum indiens").asDate(), e.engaged) << e.number;
+    }
+}
+
+TEST_F(PaySheetLifeTest, AFirstRowWithoutNumberGoesEvenForLevelOne)
+{
+    {
+        auto paySheet = payroll.fixture.openTable("BSTAAT");
+        paySheet->append();
+        paySheet->field("Naam").setString("Leeg");
+        paySheet->post();
+    }
+    session.AccessLevel = 1;
+    life.FormCreate();
+    life.FormShow("Toetsplaas");
+    EXPECT_EQ(payroll.fixture.prompt.count(ShownKind::Error), 0);
+    EXPECT_EQ(data.Table16.recordCount(), 3);
+    EXPECT_EQ(data.Table16.field("Nommer").asInteger(), 1);
+}
+
+} // namespace
+} // namespace velder

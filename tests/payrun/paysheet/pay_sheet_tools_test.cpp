@@ -1,0 +1,174 @@
+// The pay sheet's tools over every row: overtime rates, hours into days,
+// hours.minutes into decimal hours, the envelope message and the adjusted
+// rates copied to the employee file.  The pay sheet holds employees 1, 2
+// and 5; the company's overtime factors are 1.5 and 2.0.
+#include "data/formdata.h"
+#include "payrun/pay_sheet_support.h"
+#include "payrun/paysheet/pay_sheet_tools.h"
+#include "platform/forms/show_errors.h"
+
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+using PaySheetToolStep = void (*)(Session &, TFormdata &);
+
+const QString NoDivisor =
+    QStringLiteral("Die deeltal (ure per dag) is 0 - voltooi eers die deeltal");
+
+class PaySheetToolsTest : public testing::Test {
+protected:
+    PaySheetToolsTest()
+    {
+        for (Table *view : {&data.Tablemagt, &data.Table16, &data.Table5})
+            view->open();
+        for (const auto &[factor, value] :
+             {std::pair("Oortydtarief1", 1.5), std::pair("Oortydtarief2", 2.0)}) {
+            data.Tablemagt.edit();
+            data.Tablemagt.field(QString::fromLatin1(factor)).setFloat(value);
+            data.Tablemagt.post();
+        }
+    }
+
+    void setPaySheet(int number, const char *field, double value)
+    {
+        auto paySheet = payroll.fixture.openTable("BSTAAT");
+        ASSERT_TRUE(paySheet->locate({"Nommer"}, {number}));
+        paySheet->edit();
+        const QString name = QString::fromLatin1(field);
+        if (name.startsWith(QStringLiteral("Tarief")))
+            paySheet->field(name).setMoney(Money::fromDouble(value));
+        else
+            paySheet->field(name).setFloat(value);
+        paySheet->post();
+    }
+
+    QString stored(const char *table, int number, const char *field)
+    {
+        auto rows = payroll.fixture.openTable(QString::fromLatin1(table));
+        EXPECT_TRUE(rows->locate({"Nommer"}, {number}));
+        return rows->field(QString::fromLatin1(field)).asString();
+    }
+
+    // Runs the tool as the pay sheet does, its errors shown.
+    void runTool(PaySheetToolStep tool, std::optional<Answer> answer)
+    {
+        if (answer)
+            prompt.queueAnswer(*answer);
+        showingErrors(prompt, [&] { tool(session, data); });
+    }
+
+    PaySheetPayroll payroll;
+    Session &session = *payroll.fixture.session;
+    TFormdata &data = *payroll.fixture.data;
+    ScriptedPrompt &prompt = payroll.fixture.prompt;
+};
+
+TEST(PaySheetToolFigures, HoursMinutesAndDays)
+{
+    const std::pair<double, double> decimal[] = {{10.15, 10.25}, {10.59, 10.98}, {10.6, 11.00},
+                                                 {7.30, 7.50},   {8, 8},         {-1.30, -1.50}};
+    for (const auto &[typed, hours] : decimal)
+        EXPECT_DOUBLE_EQ(decimalHours(typed), hours) << typed;
+    EXPECT_DOUBLE_EQ(daysFromHours(45, 9), 5);
+    EXPECT_DOUBLE_EQ(daysFromHours(40, 9), 4.44);
+}
+
+// Employee 1's row through each tool, answered Yes; the divisor of 0 is
+// refused before anything is asked or changed.
+TEST_F(PaySheetToolsTest, RatesAndConversionsChangeEveryRowAsTheToolSays)
+{
+    const struct {
+        PaySheetToolStep tool;
+        double hoursPerDay;
+        const char *field; // seeded with `value` on employee 1's row
+        double value;
+        QStringList expected; // Tarief2 and Tarief3, or Hoev1
+        QString error;
+    } cases[] = {
+        {updateOvertimeRates, 1, "Tarief1", 25.00, {"37.50", "50.00"}, {}},
+        {updateOvertimeRates, 9, "Tarief1", 180.00, {"30.00", "40.00"}, {}},
+        {updateOvertimeRates, 9, "Tarief1", 450.00, {"75.00", "100.00"}, {}},
+        {updateOvertimeRates, 0, "Tarief1", 450.00, {"0.00", "0.00"}, NoDivisor},
+        {convertHoursToDays, 9, "Hoev1", 45, {"5"}, {}},
+        {convertHoursToDays, 9, "Hoev1", 40, {"4.44"}, {}},
+        {convertHoursToDays, 0, "Hoev1", 40, {"40"}, NoDivisor},
+        {convertDecimalHours, 0, "Hoev1", 10.15, {"10.25"}, {}},
+        {convertDecimalHours, 9, "Hoev1", 10.59, {"10.98"}, {}},
+        {convertDecimalHours, 9, "Hoev1", 10.6, {"11"}, {}},
+        {convertDecimalHours, 9, "Hoev1", 7.30, {"7.5"}, {}},
+        {convertDecimalHours, 9, "Hoev1", 8, {"8"}, {}},
+    };
+    for (const auto &each : cases) {
+        setPaySheet(1, "Tarief2", 0);
+        setPaySheet(1, "Tarief3", 0);
+        setPaySheet(1, each.field, each.value);
+        session.HoursPerDay = each.hoursPerDay;
+        const int shownBefore = int(prompt.shown().size());
+        runTool(each.tool, each.error.isEmpty() ? std::optional(Answer::Yes) : std::nullopt);
+        const QStringList fields =
+            each.expected.size() == 2 ? QStringList{"Tarief2", "Tarief3"} : QStringList{"Hoev1"};
+        QStringList stored;
+        for (const QString &field : fields)
+            stored.append(this->stored("BSTAAT", 1, field.toLatin1().constData()));
+        EXPECT_EQ(stored, each.expected) << each.field << " " << each.value;
+        if (!each.error.isEmpty()) {
+            ASSERT_EQ(int(prompt.shown().size()), shownBefore + 1);
+            EXPECT_EQ(prompt.shown().back().text, each.error);
+        }
+    }
+}
+
+TEST_F(PaySheetToolsTest, NoLeavesEveryRowAsItWas)
+{
+    setPaySheet(1, "Tarief1", 180.00);
+    setPaySheet(1, "Hoev1", 45);
+    for (PaySheetToolStep tool : {updateOvertimeRates, convertHoursToDays, convertDecimalHours})
+        runTool(tool, Answer::No);
+    EXPECT_EQ(stored("BSTAAT", 1, "Tarief2"), QString());
+    EXPECT_EQ(stored("BSTAAT", 1, "Hoev1"), "45");
+}
+
+// A row that cannot be converted stops the tool; the rows before it stay.
+TEST_F(PaySheetToolsTest, AFailingRowLeavesEveryRowAsItWas)
+{
+    setPaySheet(1, "Hoev1", 45);
+    setPaySheet(5, "Hoev1", 1e300);
+    runTool(convertHoursToDays, Answer::Yes);
+    EXPECT_EQ(prompt.shown().back().kind, ShownKind::Error);
+    EXPECT_EQ(stored("BSTAAT", 1, "Hoev1"), "45");
+}
+
+TEST_F(PaySheetToolsTest, TheChosenMessageGoesIntoEveryEnvelope)
+{
+    runTool(giveEnvelopeMessage, std::nullopt);
+    EXPECT_EQ(prompt.shown().back().text,
+              "Daar is geen boodskap nie - tik eers een by \"Boodskappe\"");
+    for (const char *message : {"Gelukkige Kersfees", "Fabriek sluit Vrydag"}) {
+        data.Table5.append();
+        data.Table5.field("Boodskap").setString(QString::fromLatin1(message));
+        data.Table5.post();
+    }
+    data.Table5.first();
+    runTool(giveEnvelopeMessage, Answer::No);
+    EXPECT_EQ(stored("BSTAAT", 2, "Koevert_boodskap"), QString());
+    runTool(giveEnvelopeMessage, Answer::Yes);
+    EXPECT_EQ(prompt.shown().back().text, EnvelopeMessageQuestion);
+    for (int employee : {1, 2, 5})
+        EXPECT_EQ(stored("BSTAAT", employee, "Koevert_boodskap"), "Gelukkige Kersfees");
+}
+
+TEST_F(PaySheetToolsTest, AdjustedRatesAndHoursReachTheEmployeeFile)
+{
+    setPaySheet(1, "Tarief1", 275.5);
+    setPaySheet(1, "Hoev1", 21);
+    runTool(postAdjustedRates, std::nullopt);
+    EXPECT_EQ(stored("AANSTEL", 1, "Uurtarief"), "275.50");
+    EXPECT_EQ(stored("AANSTEL", 1, "Werksure"), "21");
+    // An empty row empties the figures of its employee's file.
+    EXPECT_EQ(stored("AANSTEL", 2, "Uurtarief"), "0.00");
+}
+
+} // namespace
+} // namespace velder

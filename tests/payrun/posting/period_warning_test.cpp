@@ -1,0 +1,92 @@
+// The warning before a period is posted: the period, the pay sheets that will
+// not be paid, the banner and no close box.
+#include "payrun/pay_sheet_support.h"
+#include "payrun/posting/period_warning.h"
+#include "payrun/posting/period_warning_form.h"
+#include "support/period_rows.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+class PeriodWarningTest : public testing::Test, public PaySheetPayroll {
+protected:
+    PeriodWarningTest()
+    {
+        for (const FixtureEmployee &employee :
+             {FixtureEmployee{4, QStringLiteral("Jones B"), QStringLiteral("Aktief"),
+                              QStringLiteral("Boord"), QStringLiteral("250.00")},
+              FixtureEmployee{7, QStringLiteral("Kruger A"), QStringLiteral("Aktief"),
+                              QStringLiteral("Pakhuis"), QStringLiteral("250.00")}}) {
+            fixture.addEmployee(employee);
+            auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+            paySheet->append();
+            paySheet->field("Nommer").setInteger(employee.number);
+            paySheet->field("Naam").setString(employee.name);
+            paySheet->post();
+        }
+        auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+        for (paySheet->first(); !paySheet->eof(); paySheet->next()) {
+            const qint64 number = paySheet->field("Nommer").asInteger();
+            paySheet->edit();
+            paySheet->field("Betaal").setString(number == 1 || number == 7
+                                                    ? QStringLiteral("Betaal")
+                                                    : QStringLiteral("Betaal nie"));
+            paySheet->post();
+        }
+        auto company = fixture.openTable(QStringLiteral("FIRMA"));
+        company->first();
+        company->edit();
+        company->field("Periode").setInteger(3);
+        company->post();
+    }
+};
+
+TEST_F(PeriodWarningTest, ListsTheUnpaidPaySheetsWhateverTheFilter)
+{
+    fixture.data->Table6.open();
+    appendPeriod(fixture.data->Table6, 3, QDate(2025, 3, 1), QDate(2025, 3, 31));
+    fixture.data->Table16.open();
+    fixture.data->Table16.setFilter(Filter::where(QStringLiteral("Nommer"), Filter::Equal, 1));
+    fixture.data->Table16.setFiltered(true);
+
+    const PeriodWarning warning = periodWarningOf(*fixture.data);
+    EXPECT_EQ(warning.period, 3);
+    EXPECT_EQ(warning.unpaid, QStringList({"2 Botha P", "4 Jones B", "5 Cloete M"}));
+    EXPECT_NE(warning.begin, "Fout!");
+
+    TWaarskuwingForm form(warning, true);
+    EXPECT_EQ(form.Memo1->toPlainText(), "2 Botha P\n4 Jones B\n5 Cloete M");
+    EXPECT_EQ(form.OKButton->text(), "OK");
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(form.Timer1->interval(), 300);
+    const bool white = form.bannerIsWhite();
+    form.Timer1Timer();
+    EXPECT_NE(form.bannerIsWhite(), white);
+    EXPECT_EQ(form.Panel2->palette().color(QPalette::Window),
+              form.bannerIsWhite() ? QColor(Qt::white) : QColor(Qt::red));
+    form.resize(520, 520);
+    EXPECT_TRUE(form.grab().save(
+        QDir(QCoreApplication::applicationDirPath()).filePath("period_warning.png")));
+}
+
+TEST_F(PeriodWarningTest, PeriodWithoutItsRowShowsFoutAndStillOffersToGoOn)
+{
+    const PeriodWarning warning = periodWarningOf(*fixture.data);
+    TWaarskuwingForm form(warning, false);
+    EXPECT_EQ(form.BeginDate->text(), "Fout!");
+    EXPECT_EQ(form.EndDate->text(), "Fout!");
+    EXPECT_EQ(form.OKButton->text(), "Gaan Voort");
+    EXPECT_TRUE(form.OKButton->isEnabled());
+}
+
+} // namespace
+} // namespace velder

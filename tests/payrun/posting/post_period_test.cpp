@@ -1,0 +1,377 @@
+// Posting the period: the refusals, the period rows, what a paid and an
+// unpaid pay sheet leave behind, the history rows and the EMP201 rows.
+#include "data/table_catalogue.h"
+#include "payrun/posting/posted_copies.h"
+#include "payrun/posting_support.h"
+#include "payrun/processing/process_pay_sheets.h"
+#include "platform/db/schema_registry.h"
+#include "setup/periods/pay_periods.h"
+
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+// An amount column of a query as "12.34".
+QString cents(const char *column)
+{
+    return QStringLiteral("printf('%.2f', %1 / 10000.0)").arg(QLatin1String(column));
+}
+
+void setCompany(PayrollFixture &fixture, const char *field, const QVariant &value)
+{
+    auto company = fixture.openTable(QStringLiteral("FIRMA"));
+    company->first();
+    company->edit();
+    company->field(QString::fromLatin1(field)).setStoredValue(value);
+    company->post();
+}
+
+void editPeriod(PayrollFixture &fixture, int number, const std::function<void(Table &)> &change)
+{
+    auto periods = fixture.openTable(QStringLiteral("PERIODES"));
+    ASSERT_TRUE(periods->findKey({number}));
+    periods->edit();
+    change(*periods);
+    periods->post();
+}
+
+TEST(PostPeriodTest, RefusalsChangeNoTableAndLeaveThePeriodUnposted)
+{
+    const QString alreadyPosted = QStringLiteral(
+        "This period has already been updated. Are you sure this is not an incorrect double "
+        "update and that it is required to add another update to this period to complete it?");
+    const struct {
+        const char *name;
+        std::function<void(PostingPayroll &)> arrange;
+        std::initializer_list<Answer> answers;
+        QString lastText;
+    } cases[] = {
+        {"level 1", [](PostingPayroll &p) { p.fixture.session->AccessLevel = 1; }, {},
+         QStringLiteral("Wagwoord vlak te laag")},
+        {"level 2", [](PostingPayroll &p) { p.fixture.session->AccessLevel = 2; }, {},
+         QStringLiteral("Wagwoord vlak te laag")},
+        {"level 4 in English",
+         [](PostingPayroll &p) {
+             p.fixture.session->AccessLevel = 4;
+             p.fixture.session->Eng = true;
+         },
+         {}, QStringLiteral("Password level too low")},
+        {"No to the last warning", [](PostingPayroll &) {}, {Answer::No},
+         QStringLiteral("LAST WARNING - Are you want to update this period ?")},
+        {"an unpaid sheet at -0.01",
+         [](PostingPayroll &p) {
+             p.editSheet(5, [](Table &sheet) {
+                 sheet.field("Betaal").setString(QStringLiteral("Betaal nie"));
+                 sheet.field("Bedrag3").setMoney(rands("0.01"));
+             });
+         },
+         {Answer::Yes}, QStringLiteral("There are negative payments - Please correct")},
+        {"No to the second posting",
+         [](PostingPayroll &p) {
+             editPeriod(p.fixture, 1,
+                        [](Table &row) { row.field("Opdateer").setString(QStringLiteral("JA")); });
+         },
+         {Answer::Yes, Answer::No}, alreadyPosted},
+        {"a period without its row", [](PostingPayroll &p) { setCompany(p.fixture, "Periode", 7); },
+         {Answer::Yes}, QStringLiteral("Period 7 is not in the pay periods - nothing was posted")},
+        {"no pay frequency for the next period",
+         [](PostingPayroll &p) { setCompany(p.fixture, "BetaalPeriode", QStringLiteral("Elke dag")); },
+         {Answer::Yes}, QStringLiteral("Kies eers die betaal periode, bv. weekliks")},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        PostingPayroll payroll;
+        test.arrange(payroll);
+        const QStringList before = everyTableRow(payroll.fixture);
+        payroll.fixture.session->PeriodPosted = true;
+
+        EXPECT_FALSE(payroll.post(test.answers));
+        EXPECT_FALSE(payroll.fixture.session->PeriodPosted);
+        EXPECT_EQ(payroll.fixture.prompt.texts().last(), test.lastText);
+        EXPECT_EQ(everyTableRow(payroll.fixture), before);
+    }
+}
+
+// Employees 1 and 2 paid with PAYE, UIF and SDL; 5 not paid.
+void payTwo(PostingPayroll &payroll)
+{
+    for (const int number : {1, 2})
+        payroll.editSheet(number, [number](Table &sheet) {
+            sheet.field("WVF").setString(QStringLiteral("Geregistreer"));
+            sheet.field("Hoev1").setFloat(10);
+            sheet.field("Tarief1").setMoney(rands("250.00"));
+            sheet.field("Bedrag1").setMoney(Money::fromRands(100 * number));
+            sheet.field("Bedrag2").setMoney(rands("25.00"));
+            sheet.field("SDLAmount").setMoney(rands("25.00"));
+            sheet.field("SDLCalcTot").setMoney(rands("2500.00"));
+        });
+    payroll.editSheet(5, [](Table &sheet) {
+        sheet.field("Betaal").setString(QStringLiteral("Betaal nie"));
+        sheet.field("WVF").setString(QStringLiteral("Geregistreer"));
+        sheet.field("Hoev1").setFloat(10);
+        sheet.field("Tarief1").setMoney(rands("250.00"));
+        sheet.field("Bedrag1").setMoney(rands("999.00"));
+    });
+}
+
+TEST(PostPeriodTest, AFirstPostingSetsThePeriodsFiguresASecondAddsToThem)
+{
+    PostingPayroll payroll;
+    payTwo(payroll);
+    const QString figures = QStringLiteral("Periodenr, Opdateer, NrWkn, NrUif, NrSdl, %1, %2, %3, "
+                                           "%4, %5, NrETI, %6")
+                                .arg(cents("PayableUIF"), cents("PayableSDL"), cents("LeviableUIF"),
+                                     cents("LeviableSDL"), cents("PAYE"), cents("ETI"));
+
+    ASSERT_TRUE(payroll.post()) << payroll.fixture.prompt.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(payroll.fixture.session->PeriodPosted);
+    EXPECT_EQ(payroll.rowsOf("PERIODES", figures, "WHERE Periodenr = 1"),
+              QStringList{"1|JA|3|2|0|100.00|50.00|5000.00|5000.00|300.00|0|0.00"});
+
+    // the clerk sets the current period back to 1 for a second run
+    setCompany(payroll.fixture, "Periode", 1);
+    editPeriod(payroll.fixture, 1, [](Table &row) {
+        row.field("NrETI").setInteger(4);
+        row.field("ETI").setMoney(rands("10.00"));
+    });
+    ASSERT_TRUE(payroll.post({Answer::Yes, Answer::Yes}));
+    EXPECT_EQ(payroll.rowsOf("PERIODES", figures, "WHERE Periodenr = 1"),
+              QStringList{"1|JA|6|4|0|200.00|100.00|10000.00|10000.00|600.00|0|0.00"});
+    EXPECT_EQ(payroll.rowsOf("PERIODES", "Periodenr, Opdateer"), (QStringList{"1|JA", "2|NEE"}));
+    EXPECT_EQ(payroll.rowsOf("FIRMA", "Periode"), QStringList{"2"});
+}
+
+TEST(PostPeriodTest, TheNextPeriodIsAppendedOnlyWhenMissing)
+{
+    const struct {
+        const char *name;
+        bool successor;
+        QStringList periods;
+    } cases[] = {
+        {"weekly, last period", false,
+         {"1|2024-03-01|2024-03-07|JA", "2|2024-03-08|2024-03-14|NEE"}},
+        {"weekly, with a successor", true,
+         {"1|2024-03-01|2024-03-07|JA", "2|2024-03-20|2024-03-31|NEE"}},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        PostingPayroll payroll;
+        setCompany(payroll.fixture, "BetaalPeriode", QStringLiteral("Weekliks"));
+        editPeriod(payroll.fixture, 1, [](Table &row) {
+            row.field("Begindatum").setDate(QDate(2024, 3, 1));
+            row.field("Einddatum").setDate(QDate(2024, 3, 7));
+        });
+        if (test.successor) {
+            auto periods = payroll.fixture.openTable(QStringLiteral("PERIODES"));
+            appendPeriod(*periods, 2, QDate(2024, 3, 20), QDate(2024, 3, 31), QStringLiteral("NEE"));
+        }
+        ASSERT_TRUE(payroll.post());
+        EXPECT_EQ(payroll.rowsOf("PERIODES", "Periodenr, Begindatum, Einddatum, Opdateer"),
+                  test.periods);
+        EXPECT_EQ(payroll.rowsOf("FIRMA", "Periode"), QStringList{"2"});
+    }
+}
+
+TEST(PostPeriodTest, APaidSheetCarriesItsBalancesAfterItsCopyAndEarnsLeaveAnUnpaidOneIsOnlyCopied)
+{
+    PostingPayroll payroll;
+    for (const int number : {1, 5})
+        payroll.editSheet(number, [number](Table &sheet) {
+            if (number == 5)
+                sheet.field("Betaal").setString(QStringLiteral("Betaal nie"));
+            sheet.field("Hoev1").setFloat(10);
+            sheet.field("Tarief1").setMoney(rands("250.00"));
+            sheet.field("Bedrag4").setMoney(rands("100.00"));
+            sheet.field("Bal2").setMoney(rands("350.00"));
+            sheet.field("Verlofink").setFloat(1.25);
+            sheet.field("Alfanommer").setString(QStringLiteral("A-1"));
+            sheet.field("TotHoev1").setFloat(5);
+            sheet.field("TotUreGewerk").setFloat(40);
+            sheet.field("1M").setFloat(8);
+            sheet.field("5Su").setFloat(4);
+            sheet.field("6M").setFloat(8);
+            sheet.field("8Su").setFloat(3);
+            sheet.field("W1tot").setFloat(40);
+            sheet.field("W6tot").setFloat(40);
+        });
+
+    QStringList balanceFields;
+    for (int line = 1; line <= 10; ++line)
+        balanceFields.append(QStringLiteral("Bal%1").arg(line));
+    const QString balances = QStringLiteral("Nommer, ") + balanceFields.join(u',');
+    const QStringList processedBalances = payroll.rowsOf("BSTAAT", balances);
+
+    ASSERT_TRUE(payroll.post());
+    EXPECT_EQ(payroll.rowsOf("BSTAAT", QStringLiteral("Nommer, %1").arg(cents("Bal2")),
+                             "WHERE Nommer IN (1, 5)"),
+              (QStringList{"1|250.00", "5|350.00"}));
+    EXPECT_EQ(payroll.rowsOf("Bstaat1", balances), processedBalances);
+    EXPECT_EQ(payroll.rowsOf("LEAVE", "KlokNr, BDatum, EDatum, Inkrement, BV, OV, SV, MV, ASV, "
+                                      "VerlofRede",
+                             "WHERE KlokNr IN (1, 5)"),
+              QStringList{"1|2025-03-01|2025-03-31|1.25|0|0|0|0|0|Normale verlof inkrement"});
+    for (const char *table : {"Trsaksie", "SKULD2"})
+        EXPECT_EQ(payroll.rowsOf(QString::fromLatin1(table), "Klok", "WHERE Klok = 5"),
+                  QStringList()) << table;
+
+    // Every posted copy holds the pay sheet's other fields as they stand after
+    // the posting.
+    TFormdata &data = *payroll.fixture.data;
+    data.Tablemagt.open();
+    data.Table16.open();
+    auto copies = payroll.fixture.openTable(QStringLiteral("Bstaat1"));
+    EXPECT_EQ(copies->recordCount(), 3);
+    for (data.Table16.first(); !data.Table16.eof(); data.Table16.next()) {
+        const qint64 number = data.Table16.field("Nommer").asInteger();
+        SCOPED_TRACE(number);
+        ASSERT_TRUE(copies->locate({QStringLiteral("Nommer")}, {number}));
+        EXPECT_EQ(copies->field("Periode").asInteger(), 1);
+        for (const QString &field : postedCopyFields()) {
+            if (balanceFields.contains(field))
+                continue;
+            EXPECT_EQ(copies->field(field).storedValue(), data.Table16.field(field).storedValue())
+                << field.toStdString();
+        }
+        for (const char *left : {"Alfanommer", "TotHoev1", "TotUreGewerk", "6M", "8Su", "W6tot"})
+            EXPECT_TRUE(copies->field(QString::fromLatin1(left)).isNull()) << left;
+    }
+    ASSERT_TRUE(copies->locate({QStringLiteral("Nommer")}, {5}));
+    EXPECT_EQ(copies->field("Bal2").asMoney(), rands("350.00"));
+    EXPECT_EQ(copies->field("Bedr1").asMoney(), rands("2500.00"));
+}
+
+// The copy follows the pay sheet's declaration: it takes every stored field
+// but those it leaves empty, and a field the pay sheet gains goes with it.
+TEST(PostPeriodTest, APostedCopyTakesThePaySheetsFieldsButThoseItLeavesEmpty)
+{
+    const std::optional<TableDef> declared = tableCatalogue().find(QStringLiteral("BSTAAT"));
+    ASSERT_TRUE(declared.has_value());
+    QStringList leftEmpty = {"Alfanommer", "Posnaam",     "Geslag",      "BetaalGrp",
+                             "Periode",    "UreOpgehoop", "Afwesig",     "TotHoev1",
+                             "TotHoev2",   "TotHoev3",    "TotUreGewerk"};
+    for (int week = 6; week <= 8; ++week) {
+        for (const char *day : {"M", "T", "W", "Th", "F", "S", "Su"})
+            leftEmpty.append(QString::number(week) + QLatin1String(day));
+        for (const char *figure : {"tot", "N", "O1", "O2"})
+            leftEmpty.append(QStringLiteral("W%1%2").arg(week).arg(QLatin1String(figure)));
+    }
+    QStringList expected;
+    for (const FieldDef &field : declared->fields)
+        if (!leftEmpty.contains(field.name) && field.name != u"Bedrag")
+            expected.append(field.name);
+    expected.append(QStringLiteral("Bedrag")); // the net pay, which the posting may give afresh
+    const QStringList copied = postedCopyFields(*declared);
+    EXPECT_EQ(copied.mid(0, expected.size()), expected);
+    EXPECT_TRUE(copied.contains(QStringLiteral("1Su")) && copied.contains(QStringLiteral("W5O2")));
+
+    TableDef grown = *declared;
+    grown.fields.append(number(QStringLiteral("Nuwe")));
+    EXPECT_TRUE(postedCopyFields(grown).contains(QStringLiteral("Nuwe")));
+}
+
+TEST(PostPeriodTest, APaidSheetsHistoryRowsCarryThePeriodEmployeeAndUser)
+{
+    PostingPayroll payroll;
+    auto master = payroll.fixture.openTable(QStringLiteral("AANSTEL"));
+    ASSERT_TRUE(master->locate({QStringLiteral("Nommer")}, {1}));
+    master->edit();
+    master->field("Geboortedatum").setDate(QDate(1958, 6, 1));
+    master->post();
+    payroll.editSheet(1, [](Table &sheet) {
+        sheet.field("Hoev1").setFloat(10);
+        sheet.field("Tarief1").setMoney(rands("25.00"));
+        sheet.field("Kode01").setString(QStringLiteral("3601"));
+        sheet.field("Hoev3").setFloat(1);
+        sheet.field("Tarief3").setMoney(rands("800.00"));
+        sheet.field("Kode03").setString(QStringLiteral("3810"));
+        sheet.field("Bedrag1").setMoney(rands("12.00"));
+        sheet.field("Kode11").setString(QStringLiteral("4102"));
+        sheet.field("Bedrag4").setMoney(rands("-50.00"));
+        sheet.field("ABeskr4").setString(QStringLiteral("Refund"));
+        sheet.field("Klaring4").setString(QStringLiteral("K-4"));
+        sheet.field("SDLAmount").setMoney(rands("58.00"));
+        sheet.field("Medcapped").setMoney(rands("752.00"));
+    });
+
+    ASSERT_TRUE(payroll.post());
+    const QString common = QStringLiteral("Periode, Klok, Datum, Verwysing, Bygewerk");
+    EXPECT_EQ(payroll.rowsOf("Trsaksie",
+                             common + QStringLiteral(", Rekening, Kode, Hoev, %1, %2, %3, Ind IS "
+                                                     "NULL, Klaringno")
+                                          .arg(cents("Tarief"), cents("Debiet"), cents("Krediet")),
+                             "WHERE Klok = 1"),
+              (QStringList{
+                  "1|1|2025-03-31|GEGENEREER|TOETS|1|3601|10|25.00|0.00|250.00|0|",
+                  "1|1|2025-03-31|GEGENEREER|TOETS|3|3810|1|800.00|0.00|800.00|0|",
+                  "1|1|2025-03-31|GEGENEREER|TOETS|11|4102|1|12.00|12.00|0.00|1|",
+                  "1|1|2025-03-31|GEGENEREER|TOETS|14||1|-50.00|0.00|50.00|1|K-4",
+                  "1|1|2025-03-31|GEGENEREER|TOETS|21|4142|1|58.00|58.00|0.00|1|",
+                  "1|1|2025-03-31|GEGENEREER|TOETS|22|4493|1|800.00|800.00|0.00|1|",
+                  "1|1|2025-03-31|GEGENEREER|TOETS|23|4116|1|0.00|752.00|0.00|1|",
+              }));
+    EXPECT_EQ(payroll.rowsOf("SKULD2",
+                             QStringLiteral("Klok, Rekening, Datum, Verw, Besonderhede, Bygewerk, "
+                                            "%1, %2, Balans IS NULL")
+                                 .arg(cents("Debiet"), cents("Krediet")),
+                             "WHERE Klok = 1"),
+              (QStringList{"1|11|2025-03-31|GEGENEREER|Betaling/Aftrekking|TOETS|0.00|12.00|1",
+                           "1|14|2025-03-31|GEGENEREER|Betaling/Aftrekking|TOETS|50.00|0.00|1"}));
+}
+
+TEST(PostPeriodTest, TheMonthsEmpRowsFollowInTheOrderSdlUifPaye)
+{
+    PostingPayroll payroll;
+    ASSERT_TRUE(payroll.post());
+    EXPECT_EQ(payroll.rowsOf("EMP_Detail",
+                             QStringLiteral("Code, %1, FinYear, Month, Payroll, BPer, EPer, BDate, "
+                                            "EDate, Declared IS NULL, Reason IS NULL, DateStamp")
+                                 .arg(cents("Amount"))),
+              (QStringList{
+                  "SDL|58.00|2026|Mar|" + PayrollFixture::PayrollName +
+                      "|1|1|2025-03-01|2025-03-31|1|1|2025-03-15T10:00:00.000",
+                  "UIF|40.00|2026|Mar|" + PayrollFixture::PayrollName +
+                      "|1|1|2025-03-01|2025-03-31|1|1|2025-03-15T10:00:00.000",
+                  "PAYE|900.00|2026|Mar|" + PayrollFixture::PayrollName +
+                      "|1|1|2025-03-01|2025-03-31|1|1|2025-03-15T10:00:00.000",
+              }));
+}
+
+class NoBars : public ProcessingProgress {
+public:
+    void reset(ProcessingBar, int) override {}
+    void step(ProcessingBar) override {}
+};
+
+// UIF has a floor of 5.00; employee 2 is registered for UIF but earned
+// nothing this period, so he pays no UIF, his net pay is not negative and
+// the period posts.
+TEST(PostPeriodTest, AnEmployeeWithoutPayPaysNoUifAndThePeriodPosts)
+{
+    PostingPayroll payroll;
+    setCompany(payroll.fixture, "Afronding", QStringLiteral("01c"));
+    auto accounts = payroll.fixture.openTable(QStringLiteral("REKENING"));
+    ASSERT_TRUE(accounts->locate({QStringLiteral("No")}, {12}));
+    accounts->edit();
+    accounts->field("Vloer").setMoney(rands("5.00"));
+    accounts->field("Plafon").setMoney(rands("17712.00"));
+    accounts->post();
+    for (const int number : {1, 2})
+        payroll.editSheet(number, [number](Table &sheet) {
+            sheet.field("WVF").setString(QStringLiteral("Geregistreer"));
+            sheet.field("A_Vas2").setInteger(2);
+            sheet.field("Hoev1").setFloat(number == 1 ? 10 : 0);
+            sheet.field("Tarief1").setMoney(rands("250.00"));
+        });
+    RunOptions options;
+    options.uifAndFormulas = true;
+    NoBars bars;
+    ProcessPaySheets(*payroll.fixture.data, options, bars);
+    EXPECT_EQ(payroll.rowsOf("BSTAAT", cents("Bedrag2"), "WHERE Nommer IN (1, 2)"),
+              (QStringList{"25.00", "0.00"}));
+
+    EXPECT_TRUE(payroll.post()) << payroll.fixture.prompt.texts().join(u'\n').toStdString();
+}
+
+} // namespace
+} // namespace velder

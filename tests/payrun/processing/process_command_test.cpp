@@ -1,0 +1,228 @@
+// The Process command before its wizard: the overtime rates, the refusal of a
+// negative paid net pay and the statuses copied to the employee master.
+#include "data/formdata.h"
+#include "payrun/pay_sheet_support.h"
+#include "payrun/paysheet/pay_sheet_life.h"
+#include "payrun/processing/process_command.h"
+#include "platform/error.h"
+#include "platform/forms/show_errors.h"
+#include "platform/ini/ini_file.h"
+#include "platform/money/rounding.h"
+
+#include <QDir>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+class ProcessCommandTest : public testing::Test {
+protected:
+    ProcessCommandTest()
+    {
+        auto company = payroll.fixture.openTable("FIRMA");
+        company->first();
+        company->edit();
+        company->field("Oortydtarief1").setFloat(1.5);
+        company->field("Oortydtarief2").setFloat(2);
+        company->post();
+    }
+
+    void setHoursPerDay(const QString &text)
+    {
+        IniFile(QDir(payroll.fixture.payrollFolder).filePath("RESET.INI"))
+            .writeString("RESET", "DEELTAL", text);
+    }
+
+    void setPaySheet(int number, const std::function<void(Table &)> &write)
+    {
+        auto paySheet = payroll.fixture.openTable("BSTAAT");
+        ASSERT_TRUE(paySheet->locate({"Nommer"}, {number}));
+        paySheet->edit();
+        write(*paySheet);
+        paySheet->post();
+    }
+
+    QString stored(const char *table, int number, const char *field)
+    {
+        auto rows = payroll.fixture.openTable(QString::fromLatin1(table));
+        EXPECT_TRUE(rows->locate({"Nommer"}, {number}));
+        return rows->field(QString::fromLatin1(field)).asString();
+    }
+
+    // Runs the command as the pay sheet does, its errors shown; true when the wizard opened.
+    bool runCommand()
+    {
+        life.FormCreate();
+        bool opened = false;
+        showingErrors(prompt, [&] { runProcessCommand(session, data, [&] { opened = true; }); });
+        life.FormClose();
+        return opened;
+    }
+
+    PaySheetPayroll payroll;
+    Session &session = *payroll.fixture.session;
+    TFormdata &data = *payroll.fixture.data;
+    ScriptedPrompt &prompt = payroll.fixture.prompt;
+    PaySheetLife life{session, data};
+};
+
+TEST_F(ProcessCommandTest, OvertimeRatesFollowTheAnswerAndNeedTheHoursPerDay)
+{
+    const QString noDivisor =
+        QStringLiteral("Die deeltal (ure per dag) is 0 - voltooi eers die deeltal");
+    struct Case {
+        Answer answer;
+        QString hoursPerDay;
+        QString rate2;
+        QString rate3;
+        QString error; // empty: none
+    };
+    const Case cases[] = {
+        {Answer::No, "9", "12.34", "56.78", ""},
+        {Answer::Yes, "9", "30.00", "40.00", ""},
+        {Answer::Yes, "0", "12.34", "56.78", noDivisor},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.hoursPerDay.toStdString() + (c.answer == Answer::Yes ? " yes" : " no"));
+        setHoursPerDay(c.hoursPerDay);
+        for (int number : {1, 2})
+            setPaySheet(number, [](Table &row) {
+                row.field("Tarief1").setMoney(Money::fromRands(180));
+                row.field("Tarief2").setMoney(Money::fromCents(1234));
+                row.field("Tarief3").setMoney(Money::fromCents(5678));
+            });
+        prompt.queueAnswer(c.answer);
+        const int errorsBefore = prompt.count(ShownKind::Error);
+        EXPECT_EQ(runCommand(), c.error.isEmpty());
+        for (int number : {1, 2}) {
+            EXPECT_EQ(stored("BSTAAT", number, "Tarief2"), c.rate2);
+            EXPECT_EQ(stored("BSTAAT", number, "Tarief3"), c.rate3);
+        }
+        EXPECT_EQ(prompt.count(ShownKind::Error), errorsBefore + (c.error.isEmpty() ? 0 : 1));
+        if (!c.error.isEmpty()) {
+            EXPECT_EQ(prompt.texts().last(), c.error);
+        }
+    }
+    EXPECT_EQ(prompt.shown().front().text, OvertimeQuestion);
+    EXPECT_EQ(prompt.shown().front().question, QuestionKind::Warning);
+}
+
+// A factor never set leaves its rate alone; with neither set the question
+// gives way to a message that says so.
+TEST_F(ProcessCommandTest, AnOvertimeFactorNotSetLeavesItsRateAsItIs)
+{
+    struct Case {
+        double normal;
+        double sunday;
+        bool eng;
+        QString shown;
+        QString rate2;
+        QString rate3;
+    };
+    const Case cases[] = {
+        {0, 0, false,
+         "Geen oortyd faktore is opgestel nie (Setup > Overtime Calculation): tarief 2 en "
+         "tarief 3 bly soos hulle is.",
+         "12.34", "56.78"},
+        {0, 0, true,
+         "No overtime factors are set (Setup > Overtime Calculation): rate 2 and rate 3 stay "
+         "as they are.",
+         "12.34", "56.78"},
+        {1.5, 0, false, OvertimeQuestion, "30.00", "56.78"},
+        {0, 2, false, OvertimeQuestion, "12.34", "40.00"},
+    };
+    setHoursPerDay("9");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.normal).arg(c.sunday).toStdString());
+        session.Eng = c.eng;
+        auto company = payroll.fixture.openTable("FIRMA");
+        company->edit();
+        company->field("Oortydtarief1").setFloat(c.normal);
+        company->field("Oortydtarief2").setFloat(c.sunday);
+        company->post();
+        setPaySheet(1, [](Table &row) {
+            row.field("Tarief1").setMoney(Money::fromRands(180));
+            row.field("Tarief2").setMoney(Money::fromCents(1234));
+            row.field("Tarief3").setMoney(Money::fromCents(5678));
+        });
+        const std::size_t before = prompt.shown().size();
+        if (c.shown == OvertimeQuestion)
+            prompt.queueAnswer(Answer::Yes);
+        EXPECT_TRUE(runCommand());
+        ASSERT_GT(prompt.shown().size(), before);
+        EXPECT_EQ(prompt.shown()[before].text, c.shown);
+        EXPECT_EQ(stored("BSTAAT", 1, "Tarief2"), c.rate2);
+        EXPECT_EQ(stored("BSTAAT", 1, "Tarief3"), c.rate3);
+    }
+}
+
+TEST_F(ProcessCommandTest, TheRatesFunctionRefusesNoDivisorInEnglish)
+{
+    EXPECT_EQ(overtimeRates(Money::fromRands(180), 1.5, 2, 9, false).rate2, Money::fromRands(30));
+    for (double hours : {0.0, std::nan("")}) {
+        try {
+            overtimeRates(Money::fromRands(180), 1.5, 2, hours, true);
+            ADD_FAILURE() << hours;
+        } catch (const Error &error) {
+            EXPECT_EQ(error.message(), "The divisor (hours per day) is 0 - complete it first");
+        }
+    }
+}
+
+// Employee 2's row is the one whose deduction decides; employee 1 comes
+// before it and employee 5 after it.
+TEST_F(ProcessCommandTest, NegativePaidNetPayStopsTheCommandAfterTheStatusesOfEarlierRows)
+{
+    struct Case {
+        const char *deduction; // of employee 2, with no earnings
+        const char *paid;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"0.01", "Betaal", false},
+        {"0.0049", "Betaal", true}, // a net pay that rounds to no negative cent
+        {"0.01", "Betaal nie", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.deduction) + " " + c.paid);
+        for (int number : {1, 2, 5})
+            setPaySheet(number, [&](Table &row) {
+                row.field("Werkspan")
+                    .setString(QStringLiteral("Span %1 %2").arg(number).arg(c.paid));
+                row.field("LBS").setString("Geregistreer");
+                row.field("Vakbond").setString("Geregistreer");
+                row.field("WVF").setString("Ongeregistreer");
+                row.field("Betaal").setString(number == 2 ? c.paid : "Betaal");
+                row.field("Bedrag1").setMoney(
+                    number == 2 ? *Money::parse(QString::fromLatin1(c.deduction)) : Money());
+            });
+        prompt.queueAnswer(Answer::No);
+        const qsizetype refusalsBefore = prompt.texts().count(NegativePaymentsMessage);
+        EXPECT_EQ(runCommand(), c.opens);
+        EXPECT_EQ(prompt.texts().count(NegativePaymentsMessage),
+                  refusalsBefore + (c.opens ? 0 : 1));
+        for (int number : {1, 2, 5}) {
+            const bool copied = c.opens || number == 1;
+            EXPECT_EQ(stored("AANSTEL", number, "Werkspan") ==
+                          QStringLiteral("Span %1 %2").arg(number).arg(c.paid),
+                      copied)
+                << number;
+            if (copied) {
+                for (const char *status : {"LBS", "Vakbond", "WVF"})
+                    EXPECT_EQ(stored("AANSTEL", number, status), stored("BSTAAT", number, status));
+            }
+        }
+        // Each case starts from the master's own statuses again.
+        for (int number : {1, 2, 5}) {
+            auto master = payroll.fixture.openTable("AANSTEL");
+            master->locate({"Nommer"}, {number});
+            master->edit();
+            master->field("Werkspan").setString("Boord");
+            master->post();
+        }
+    }
+}
+
+} // namespace
+} // namespace velder

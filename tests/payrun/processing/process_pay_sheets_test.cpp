@@ -1,0 +1,328 @@
+// The pay run's walk over the selected pay sheets: what it stores on the pay
+// sheets and the employees, and that a run that fails stores nothing.
+#include "core/scoped_open.h"
+#include "data/formdata.h"
+#include "payrun/paysheet/pay_sheet_life.h"
+#include "payrun/processing/process_pay_sheets.h"
+#include "platform/db/query.h"
+#include "platform/error.h"
+#include "setup/accounts/account_settings_files.h"
+#include "setup/payrules/mandatory_setup_form.h"
+#include "support/money_text.h"
+#include "support/payroll_fixture.h"
+
+#include <QComboBox>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace velder {
+namespace {
+
+class RecordingProgress : public ProcessingProgress {
+public:
+    void reset(ProcessingBar bar, int maximum) override { maxima[int(bar)] = maximum; }
+    void step(ProcessingBar) override {}
+    std::array<int, ProcessingBarCount> maxima{};
+};
+
+// Five monthly employees, 1 to 5, each with 6 days at 250.00 on the pay sheet,
+// registered for UIF and SDL; employee 1 has twelve leave rows of 1.25 days
+// earned, three of them with a day of leave taken, and took a day this period.
+class ProcessingPayroll : public testing::Test {
+protected:
+    ProcessingPayroll()
+    {
+        fixture.addEmployee({3, QStringLiteral("Dlamini S"), QStringLiteral("Aktief"),
+                             QStringLiteral("Boord"), QStringLiteral("250.00")});
+        fixture.addEmployee({4, QStringLiteral("Els K"), QStringLiteral("Aktief"),
+                             QStringLiteral("Boord"), QStringLiteral("250.00")});
+        auto accounts = fixture.openTable(QStringLiteral("REKENING"));
+        accounts->locate({QStringLiteral("No")}, {12});
+        accounts->edit();
+        accounts->field("Plafon").setMoney(rands("17712.00"));
+        accounts->post();
+
+        auto master = fixture.openTable(QStringLiteral("AANSTEL"));
+        auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+        for (master->first(); !master->eof(); master->next()) {
+            master->edit();
+            master->field("SkillsDev").setString(QStringLiteral("Geregistreer"));
+            master->field("Verlofinkrement").setFloat(1.25);
+            master->post();
+            paySheet->append();
+            paySheet->field("Nommer").setInteger(master->field("Nommer").asInteger());
+            paySheet->field("Betaal").setString(QStringLiteral("Betaal"));
+            paySheet->field("WVF").setString(QStringLiteral("Geregistreer"));
+            paySheet->field("Hoev1").setFloat(6);
+            paySheet->field("Tarief1").setMoney(rands("250.00"));
+            paySheet->field("Bedrag2").setMoney(rands("9.99"));
+            paySheet->field("A_Vas2").setInteger(2);
+            paySheet->post();
+        }
+        paySheet->locate({QStringLiteral("Nommer")}, {1});
+        paySheet->edit();
+        paySheet->field("BV").setFloat(1);
+        paySheet->post();
+
+        auto leave = fixture.openTable(QStringLiteral("LEAVE"));
+        for (int month = 1; month <= 12; ++month) {
+            leave->append();
+            leave->field("KlokNr").setInteger(1);
+            leave->field("Inkrement").setFloat(1.25);
+            leave->field("BV").setFloat(month <= 3 ? 1 : 0);
+            leave->post();
+        }
+        setRounding(QStringLiteral("01c"));
+        options.uifAndFormulas = true;
+        options.leaveEqualsIncrement = true;
+        options.sdlAccounts.fill(false);
+        std::fill_n(options.sdlAccounts.begin(), 10, true);
+    }
+
+    void run() { ProcessPaySheets(*fixture.data, options, progress); }
+
+    void setRounding(const QString &rounding)
+    {
+        auto company = fixture.openTable(QStringLiteral("FIRMA"));
+        company->first();
+        company->edit();
+        company->field("Afronding").setString(rounding);
+        company->post();
+    }
+
+    // The run's refusal; nothing was written.
+    QString refusal()
+    {
+        const std::vector<std::string> paySheets = rowsOf(QStringLiteral("BSTAAT"));
+        const std::vector<std::string> employees = rowsOf(QStringLiteral("AANSTEL"));
+        QString message;
+        try {
+            run();
+            ADD_FAILURE() << "the run went through";
+        } catch (const Error &error) {
+            message = error.message();
+        }
+        EXPECT_EQ(rowsOf(QStringLiteral("BSTAAT")), paySheets);
+        EXPECT_EQ(rowsOf(QStringLiteral("AANSTEL")), employees);
+        return message;
+    }
+
+    // Every row of a table as text, in the order of the employees' numbers.
+    std::vector<std::string> rowsOf(const QString &table)
+    {
+        Query query(*fixture.databases);
+        query.setDatabaseFolder(fixture.payrollFolder);
+        query.setSql(QStringLiteral("SELECT * FROM {db}.%1 ORDER BY Nommer").arg(table));
+        query.open();
+        std::vector<std::string> rows;
+        for (query.first(); !query.eof(); query.next()) {
+            QStringList values;
+            for (const QString &column : query.columns())
+                values.append(column + u'=' + query.value(column).toString());
+            rows.push_back(values.join(u' ').toStdString());
+        }
+        return rows;
+    }
+
+    PayrollFixture fixture;
+    RunOptions options;
+    RecordingProgress progress;
+};
+
+TEST_F(ProcessingPayroll, StoresTheSelectedPaySheetsAndTheLeaveTotals)
+{
+    saveSdlSetup(fixture.payrollFolder, SdlSetup{QStringLiteral("2"), {}});
+    Table &paySheet = fixture.data->Table16;
+    paySheet.open();
+    paySheet.setFilter(Filter::where(QStringLiteral("Nommer"), Filter::NotEqual, 2));
+    paySheet.setFiltered(true);
+    run();
+
+    EXPECT_EQ(progress.maxima, (std::array<int, ProcessingBarCount>{4, 4, 4, 4, 4, 4, 4}));
+    paySheet.setFiltered(false);
+    ASSERT_TRUE(paySheet.findKey({1}));
+    EXPECT_EQ(paySheet.field("Bedrag2").asMoney(), rands("15.00"));
+    EXPECT_EQ(paySheet.field("Netto").asMoney(), rands("1485.00"));
+    EXPECT_EQ(paySheet.field("SDLCalcTot").asMoney(), rands("1500.00"));
+    EXPECT_EQ(paySheet.field("SDLAmount").asMoney(), rands("30.00"));
+    EXPECT_EQ(paySheet.field("Verlofink").asFloat(), 1.25);
+    EXPECT_EQ(paySheet.field("Verlofbal").asFloat(), 12.25);
+    ASSERT_TRUE(paySheet.findKey({2}));
+    EXPECT_EQ(paySheet.field("Bedrag2").asMoney(), rands("9.99"));
+    EXPECT_EQ(paySheet.field("SDLAmount").asMoney(), Money());
+
+    auto master = fixture.openTable(QStringLiteral("AANSTEL"));
+    ASSERT_TRUE(master->locate({QStringLiteral("Nommer")}, {1}));
+    EXPECT_EQ(master->field("Verlofopgehoop").asFloat(), 15);
+    EXPECT_EQ(master->field("BV").asFloat(), 3);
+}
+
+// An unpaid pay sheet whose employee has no master row leaves every other
+// employee's leave totals alone, even when leave rows carry his number.
+TEST_F(ProcessingPayroll, APaySheetWithoutItsEmployeeTouchesNoOtherEmployee)
+{
+    {
+        auto master = fixture.openTable(QStringLiteral("AANSTEL"));
+        ASSERT_TRUE(master->locate({QStringLiteral("Nommer")}, {2}));
+        master->deleteRecord();
+        auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+        ASSERT_TRUE(paySheet->locate({QStringLiteral("Nommer")}, {2}));
+        paySheet->edit();
+        paySheet->field("Betaal").setString(QStringLiteral("Betaal nie"));
+        paySheet->post();
+        auto leave = fixture.openTable(QStringLiteral("LEAVE"));
+        leave->append();
+        leave->field("KlokNr").setInteger(2);
+        leave->field("Inkrement").setFloat(5);
+        leave->post();
+    }
+    options.leaveBalances = true;
+    run();
+
+    auto master = fixture.openTable(QStringLiteral("AANSTEL"));
+    for (int number : {1, 3}) {
+        ASSERT_TRUE(master->locate({QStringLiteral("Nommer")}, {number}));
+        EXPECT_EQ(master->field("Verlofopgehoop").asFloat(), number == 1 ? 15 : 0) << number;
+    }
+}
+
+TEST_F(ProcessingPayroll, PaidPaySheetsWithoutTheirEmployeeAreNamedBeforeAnythingIsWritten)
+{
+    {
+        auto master = fixture.openTable(QStringLiteral("AANSTEL"));
+        auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+        for (const int number : {2, 4}) {
+            ASSERT_TRUE(master->locate({QStringLiteral("Nommer")}, {number}));
+            master->deleteRecord();
+            ASSERT_TRUE(paySheet->locate({QStringLiteral("Nommer")}, {number}));
+            paySheet->edit();
+            paySheet->field("Naam").setString(QStringLiteral("Werker %1").arg(number));
+            paySheet->post();
+        }
+    }
+    EXPECT_EQ(refusal(), QStringLiteral("Paid pay sheets without an employee record: 2 Werker 2, "
+                                        "4 Werker 4. Add the employee again or mark the pay sheet "
+                                        "\"Betaal nie\". Nothing was processed."));
+}
+
+// A payroll that chose no rounding (as payrolls once began) is not paid as
+// nothing: the run stops until Mandatory Setup chooses one.
+TEST_F(ProcessingPayroll, WithoutARoundingTheRunWaitsForMandatorySetup)
+{
+    setRounding(QString());
+    EXPECT_EQ(refusal(), QStringLiteral("No rounding of net pay is chosen for this payroll, so "
+                                        "nobody would be paid: choose \"Rounding Off \" in "
+                                        "Mandatory Setup and process again. Nothing was "
+                                        "processed."));
+
+    TFormdata &data = *fixture.data;
+    {
+        TFormMandatorySetup setup(*fixture.session, data);
+        EXPECT_EQ(setup.RoundingOff->currentText(), QString());
+        setup.RoundingOff->setCurrentText(QStringLiteral("01c"));
+        setup.accept();
+    }
+    const ScopedOpen company(data.Tablemagt); // as the pay sheet holds it
+    data.Table16.open();
+    run();
+    ASSERT_TRUE(data.Table16.findKey({1}));
+    EXPECT_EQ(data.Table16.field("Netto").asMoney(), rands("1485.00"));
+    EXPECT_EQ(data.Table16.field("NKleing").asMoney(), rands("1485.00"));
+}
+
+// The run reads employees through a cursor of its own; after it, also after
+// one that failed, the employee view follows the pay sheet again and the pay
+// sheet's row shows its own employee's hours.
+TEST_F(ProcessingPayroll, TheEmployeeViewFollowsThePaySheetAfterARun)
+{
+    {
+        auto master = fixture.openTable(QStringLiteral("AANSTEL"));
+        for (master->first(); !master->eof(); master->next()) {
+            master->edit();
+            master->field("Werksure").setFloat(double(100 + master->field("Nommer").asInteger()));
+            master->post();
+        }
+    }
+    TFormdata &data = *fixture.data;
+    data.Table16.open();
+    data.Table12.open();
+    linkEmployeeMasterToPaySheet(data);
+    for (const int taxYear : {2027, 2031}) {
+        auto company = fixture.openTable(QStringLiteral("FIRMA"));
+        company->first();
+        company->edit();
+        company->field("Belastingjaar").setInteger(taxYear);
+        company->post();
+        options.paye = taxYear == 2031;
+        if (options.paye)
+            EXPECT_THROW(run(), Error); // no tables for 2031: the first employee fails
+        else
+            run();
+        const qint64 shown = data.Table16.field("Nommer").asInteger();
+        EXPECT_EQ(data.Table16.field("PersoneelHoev").asFloat(), double(100 + shown)) << taxYear;
+        ASSERT_TRUE(data.Table16.findKey({3}));
+        EXPECT_EQ(data.Table12.field("Nommer").asInteger(), 3) << taxYear;
+    }
+}
+
+struct FailedRun {
+    const char *name;
+    int taxYear;
+    const char *leaveFactor;
+    const char *hoursPerDay;
+    bool hugeBonus; // employee 3 works so many days that his bonus is no amount
+    const char *message;
+};
+
+// Employees 1 and 2 are processed (their bonus and leave totals written)
+// before employee 3 fails where his case has him fail.
+TEST_F(ProcessingPayroll, AFailedRunLeavesEveryRowAsItWas)
+{
+    const FailedRun cases[] = {
+        {"NoTaxTablesForTheYear", 2031, "17", "8", false,
+         "Employee 1: No tax tables for South Africa 2031"},
+        {"LeaveFactorZero", 2027, "0", "8", false,
+         "The leave factor must be a number other than 0, not '0'"},
+        {"HoursPerDayNotANumber", 2027, "17", "8x", false,
+         "The hours per day must be a number, not '8x'"},
+        {"AmountOutOfRangeAtTheThird", 2027, "17", "8", true,
+         "Employee 3: Amount out of range"},
+    };
+    {
+        auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
+        paySheet->locate({QStringLiteral("Nommer")}, {3});
+        paySheet->edit();
+        paySheet->field("Hoev1").setFloat(10000);
+        paySheet->field("Tarief1").setMoney(Money());
+        paySheet->post();
+    }
+    const std::vector<std::string> paySheets = rowsOf(QStringLiteral("BSTAAT"));
+    const std::vector<std::string> employees = rowsOf(QStringLiteral("AANSTEL"));
+    options.attendanceBonus = true;
+    options.bonusPayLater = true;
+    options.leaveFromHours = true;
+    options.leaveBalances = true;
+    for (const FailedRun &c : cases) {
+        auto company = fixture.openTable(QStringLiteral("FIRMA"));
+        company->first();
+        company->edit();
+        company->field("Belastingjaar").setInteger(c.taxYear);
+        company->post();
+        options.leaveFactor = QString::fromLatin1(c.leaveFactor);
+        options.leaveHoursPerDay = QString::fromLatin1(c.hoursPerDay);
+        options.bonusFixedAmount = c.hugeBonus ? Money::fromRands(100'000'000'000) : rands("2.50");
+        options.paye = c.taxYear != 2027;
+        try {
+            run();
+            ADD_FAILURE() << c.name << ": the run went through";
+        } catch (const Error &error) {
+            EXPECT_EQ(error.message(), QString::fromLatin1(c.message)) << c.name;
+        }
+        EXPECT_EQ(rowsOf(QStringLiteral("BSTAAT")), paySheets) << c.name;
+        EXPECT_EQ(rowsOf(QStringLiteral("AANSTEL")), employees) << c.name;
+    }
+}
+
+} // namespace
+} // namespace velder

@@ -1,0 +1,424 @@
+// The processing wizard: its page chain, the options it keeps, the checks of
+// its edits, the selection of the pay sheets, Cancel and its pages drawn.
+#include "payrun/processing/skills_form.h"
+#include "payrun/wizard_support.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+class ProcessingWizardTest : public testing::Test, public WizardPayroll {
+protected:
+    void next() { wizard->NextButton->click(); }
+    void back() { wizard->BackButton->click(); }
+
+    // Opsies -> ETIHours -> LeaveHrs -> Keuse.
+    void walkToChoices()
+    {
+        for (int step = 0; step < 3; ++step)
+            next();
+        ASSERT_EQ(page(), P::Keuse);
+    }
+};
+
+TEST_F(ProcessingWizardTest, PageChainFollowsTheBonusTick)
+{
+    struct Case {
+        P from;
+        bool bonus;
+        bool isNext;
+        P to;
+    };
+    const Case cases[] = {
+        {P::Opsies, false, true, P::ETIHours},    {P::Skills, false, true, P::ETIHours},
+        {P::Skills, false, false, P::Opsies},     {P::ETIHours, false, true, P::LeaveHrs},
+        {P::ETIHours, false, false, P::Opsies},   {P::LeaveHrs, false, true, P::Keuse},
+        {P::LeaveHrs, false, false, P::ETIHours}, {P::Keuse, false, true, P::Verwerk},
+        {P::Keuse, true, true, P::Bonus},         {P::Keuse, true, false, P::LeaveHrs},
+        {P::Bonus, true, true, P::Verwerk},       {P::Bonus, true, false, P::Keuse},
+        {P::Verwerk, false, true, P::Verslae},    {P::Verwerk, false, false, P::Keuse},
+        {P::Verwerk, true, false, P::Bonus},      {P::Verslae, false, false, P::Keuse},
+        {P::Verslae, true, false, P::Bonus},
+    };
+    open();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.from) * 100 + c.bonus * 10 + c.isNext);
+        wizard->Notebook->setCurrentWidget(wizard->Pages[int(c.from)]);
+        wizard->BonusCheck->setChecked(c.bonus);
+        c.isNext ? next() : back();
+        EXPECT_EQ(page(), c.to);
+        EXPECT_EQ(wizard->BackButton->isEnabled(), c.to != P::Opsies);
+    }
+    EXPECT_TRUE(prompt.shown().empty());
+}
+
+TEST_F(ProcessingWizardTest, BackAfterTheReportsRestoresNextAndStays)
+{
+    struct Case {
+        bool eng;
+        QString finish;
+        QString next;
+    };
+    for (const Case &c : {Case{false, "VOLTOOI", "Volgende >"}, Case{true, "FINISH", "Next >"}}) {
+        session.Eng = c.eng;
+        open();
+        wizard->Notebook->setCurrentWidget(wizard->Pages[int(P::Verslae)]);
+        next();
+        EXPECT_EQ(page(), P::Verslae);
+        EXPECT_EQ(wizard->NextButton->text(), c.finish);
+        back();
+        EXPECT_EQ(page(), P::Verslae);
+        EXPECT_EQ(wizard->NextButton->text(), c.next);
+        next();
+        next(); // FINISH closes
+        EXPECT_FALSE(wizard->isVisible());
+        wizard.reset();
+    }
+}
+
+TEST_F(ProcessingWizardTest, OptionsAreKeptAtEveryMoveAndShownByTheNextWizard)
+{
+    open();
+    chooseRanges(2, 5, "B", "O'Brien");
+    next();
+    back();
+    const IniFile verwerk = payrollFile("VERWERK.INI");
+    EXPECT_EQ(verwerk.readString("OPSIES", "BEGINKLOK"), "1");
+    EXPECT_EQ(verwerk.readString("OPSIES", "EINDKLOK"), "4");
+    EXPECT_EQ(verwerk.readString("OPSIES", "BEGINWERKSPAN"), "1");
+    EXPECT_EQ(verwerk.readString("OPSIES", "EINDWERKSPAN"), "2");
+    walkToChoices();
+    wizard->BonusCheck->setChecked(true);
+    wizard->CheckBox1->setChecked(true);
+    wizard->CheckBox2->setChecked(false);
+    wizard->Edit3->setText("20");
+    next();
+    wizard->BonusGroup->button(1)->click();
+    wizard->LaterCheck->setChecked(true);
+    wizard->HoevEdit->setText("3");
+    wizard->PersentasieEdit->setText("7");
+    next();
+    next();
+    wizard->TjekCheck->setChecked(true);
+    wizard->CheckBox5->setChecked(true);
+    wizard->KleingeldCheck->setChecked(false);
+    back();
+
+    struct Key {
+        const char *section;
+        const char *key;
+        const char *value;
+    };
+    const Key keys[] = {
+        {"KEUSE", "BONUS", "1"},
+        {"KEUSE", "VERLOF17", "1"},
+        {"KEUSE", "VERLOFADD", "0"},
+        {"REGISTER", "OMSKAKEL", "0"},
+        {"REGISTER", "VERLOFFAKTOR", "20"},
+        {"BONUS", "KEUSE", "1"},
+        {"BONUS", "LATER", "1"},
+        {"BONUS", "HOEV", "3"},
+        {"BONUS", "BEDRAG", "1.00"},
+        {"BONUS", "PERSENTASIE", "7"},
+        {"VERSLAE", "KLEINGELD", "0"},
+        {"VERSLAE", "OPOMMING", "0"},
+        {"VERSLAE", "TJEKLYS", "1"},
+        {"VERSLAE", "KONTANTLYS", "1"},
+        {"VERSLAE", "KONTANTLYSSONDERNETTO", "0"},
+        {"VERSLAE", "OORPLASINGSLYS", "0"},
+        {"VERSLAE", "PAYROLLSUMMARY", "1"},
+    };
+    for (const Key &key : keys)
+        EXPECT_EQ(verwerk.readString(key.section, key.key), key.value) << key.key;
+    EXPECT_EQ(verwerk.readString("REGISTER", "UREPERDAG", "none"), "none");
+    EXPECT_EQ(verwerk.readString("VERSLAE", "TJEKLYS2", "none"), "none");
+    closeAndFree();
+
+    open();
+    EXPECT_EQ(wizard->BKlok->currentText(), "2 - Werker 2");
+    EXPECT_EQ(wizard->EKlok->currentText(), "5 - Werker 5");
+    EXPECT_EQ(wizard->BWspan->currentText(), "B");
+    EXPECT_EQ(wizard->EWspan->currentText(), "O'Brien");
+    EXPECT_TRUE(wizard->BonusCheck->isChecked());
+    EXPECT_TRUE(wizard->CheckBox1->isChecked());
+    EXPECT_FALSE(wizard->CheckBox2->isChecked());
+    EXPECT_FALSE(wizard->Edit1->isEnabled());
+    EXPECT_EQ(wizard->Edit3->text(), "20");
+    EXPECT_EQ(wizard->BonusGroup->checkedId(), 1);
+    EXPECT_FALSE(wizard->BedragEdit->isEnabled());
+    EXPECT_TRUE(wizard->LaterCheck->isChecked());
+    EXPECT_EQ(wizard->HoevEdit->text(), "3");
+    EXPECT_EQ(wizard->PersentasieEdit->text(), "7");
+    EXPECT_TRUE(wizard->TjekCheck->isChecked());
+    EXPECT_FALSE(wizard->CheckBox5->isChecked());
+    for (QCheckBox *always :
+         {wizard->KleingeldCheck, wizard->OpsommingCheck, wizard->KontantCheck, wizard->CheckBox7})
+        EXPECT_TRUE(always->isChecked());
+}
+
+TEST_F(ProcessingWizardTest, TheCloseBoxWritesTheHourAndSkillsTicks)
+{
+    open();
+    // Without the files: account 1 counts for leave hours, nothing for ETI, no choice.
+    for (int box = 0; box < 11; ++box) {
+        EXPECT_EQ(wizard->LeaveAccounts[box]->isChecked(), box == 0) << box;
+        EXPECT_FALSE(wizard->EtiAccounts[box]->isChecked()) << box;
+    }
+    EXPECT_EQ(wizard->RadioGroup1->checkedId(), int(EtiHoursChoice::Ignore));
+    EXPECT_TRUE(wizard->Panel4->isHidden());
+    EXPECT_TRUE(wizard->Panel5->isHidden());
+    wizard->LeaveAccounts[3]->setChecked(true);
+    wizard->LeaveAccounts[10]->setChecked(true);
+    wizard->EtiAccounts[1]->setChecked(true);
+    wizard->RadioGroup1->button(0)->click();
+    EXPECT_FALSE(wizard->Panel5->isHidden());
+    closeAndFree();
+
+    const IniFile pieceWork = payrollFile("PieceWorkSetup.ini");
+    for (int key = 2; key <= 12; ++key)
+        EXPECT_EQ(pieceWork.readString("PieceWork", QString::number(key)),
+                  key == 2 || key == 5 || key == 12 ? "1" : "0")
+            << key;
+    EXPECT_EQ(pieceWork.readString("ETICol", "Option"), "0");
+    const IniFile earnings = programFile("EarningAccounts.ini");
+    for (int key = 1; key <= 11; ++key)
+        EXPECT_EQ(earnings.readString("Verdienste", QString::number(key)), key == 2 ? "1" : "0")
+            << key;
+    EXPECT_EQ(payrollFile("skills.ini").readString("REKENINGE", "REK0"), "1");
+}
+
+TEST_F(ProcessingWizardTest, EditsThatAreNoNumberKeepThePage)
+{
+    struct Case {
+        P page;
+        QLineEdit *TVerwerkWizForm::*edit;
+        int choice; // of the page's group
+        QString typed;
+        QString message;
+    };
+    const Case cases[] = {
+        {P::Bonus, &TVerwerkWizForm::HoevEdit, 0, "1x", "1x is not a valid quantity"},
+        {P::Bonus, &TVerwerkWizForm::BedragEdit, 0, "abc", "abc is not a valid amount"},
+        {P::Bonus, &TVerwerkWizForm::PersentasieEdit, 1, "p", "p is not a valid percentage"},
+        {P::ETIHours, &TVerwerkWizForm::Edit4, 1, "x", "Invalid value!"},
+    };
+    open();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        wizard->Notebook->setCurrentWidget(wizard->Pages[int(c.page)]);
+        (c.page == P::Bonus ? wizard->BonusGroup : wizard->RadioGroup1)->button(c.choice)->click();
+        (wizard.get()->*c.edit)->setText(c.typed);
+        next();
+        EXPECT_EQ(page(), c.page);
+        EXPECT_EQ(prompt.shown().back().kind, ShownKind::Error);
+        EXPECT_EQ(prompt.shown().back().text, c.message);
+        (wizard.get()->*c.edit)->setText("2");
+    }
+    // Corrected, the figures reach the run's choices.
+    wizard->Edit4->setText("7.5");
+    next();
+    EXPECT_EQ(page(), P::LeaveHrs);
+    EXPECT_EQ(wizard->runOptions().etiHoursNumber, 7.5);
+    EXPECT_EQ(wizard->runOptions().etiChoice, EtiHoursChoice::FixedNumber);
+}
+
+TEST_F(ProcessingWizardTest, SelectionHoldsThePaidRowsWithinBothRanges)
+{
+    struct Case {
+        int first;
+        int last;
+        QString firstTeam;
+        QString lastTeam;
+        QList<int> selected;
+        bool uif;
+        bool paye;
+    };
+    const Case cases[] = {
+        {2, 5, "A", "O'Brien", {2, 4, 5}, false, true},
+        {1, 6, "O'Brien", "Z", {4, 6}, true, true},
+        {1, 3, "A", "B", {1, 2}, true, false},
+        {5, 2, "A", "Z", {}, false, false},
+    };
+    open();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.first * 10 + c.last);
+        wizard->Notebook->setCurrentWidget(wizard->Pages[int(P::Opsies)]);
+        wizard->WvfCheck->setChecked(true);
+        wizard->LbsCheck->setChecked(true);
+        chooseRanges(c.first, c.last, c.firstTeam, c.lastTeam);
+        next();
+        EXPECT_EQ(wizard->Table16Count, c.selected.size());
+        EXPECT_EQ(paySheetNumbers(), c.selected);
+        EXPECT_EQ(wizard->WvfCheck->isChecked(), c.uif);
+        EXPECT_EQ(wizard->LbsCheck->isChecked(), c.paye);
+        auto company = payroll.fixture.openTable("FIRMA");
+        company->first();
+        EXPECT_EQ(company->field("BKlok").asInteger(), c.first);
+        EXPECT_EQ(company->field("EKlok").asInteger(), c.last);
+        EXPECT_EQ(company->field("BWspan").asString(), c.firstTeam);
+        EXPECT_EQ(company->field("EWspan").asString(), c.lastTeam);
+    }
+    closeAndFree();
+    data.Table16.open();
+    EXPECT_EQ(paySheetNumbers().size(), 6); // the filter goes with the wizard
+}
+
+// The range compares exact characters, so the lists show the groups in that
+// order: a group listed between the chosen two is always in the run.
+TEST_F(ProcessingWizardTest, WorkGroupsAreListedInTheOrderTheRangeCompares)
+{
+    {
+        auto groups = payroll.fixture.openTable("WSPAN");
+        groups->append();
+        groups->field("Werkspan").setString("bou");
+        groups->post();
+    }
+    open();
+    QStringList listed;
+    for (int item = 0; item < wizard->BWspan->count(); ++item)
+        listed.append(wizard->BWspan->itemText(item));
+    EXPECT_EQ(listed, (QStringList{"A", "B", "O'Brien", "Z", "bou"}));
+    chooseRanges(1, 6, "A", "Z");
+    next();
+    EXPECT_EQ(paySheetNumbers(), (QList<int>{1, 2, 4, 5, 6}));
+}
+
+TEST_F(ProcessingWizardTest, EveryArrivalOnVerwerkAppliesTheSelectionAfresh)
+{
+    open();
+    chooseRanges(2, 5, "A", "O'Brien");
+    walkToChoices();
+    next();
+    ASSERT_EQ(page(), P::Verwerk);
+    EXPECT_EQ(paySheetNumbers(), (QList<int>{2, 4, 5}));
+    next();
+    // The reports replace and clear the filter.
+    data.Table16.setFiltered(false);
+    data.Table16.setFilter({});
+    next();
+    back();
+    back();
+    ASSERT_EQ(page(), P::Keuse);
+    next();
+    ASSERT_EQ(page(), P::Verwerk);
+    EXPECT_EQ(paySheetNumbers(), (QList<int>{2, 4, 5}));
+    EXPECT_TRUE(wizard->NextButton->isEnabled());
+    EXPECT_TRUE(wizard->CancelButton->isEnabled());
+}
+
+TEST_F(ProcessingWizardTest, ArrivalOnVerwerkProcessesOnlyTheSelectedPaySheets)
+{
+    {
+        auto paySheet = payroll.fixture.openTable("BSTAAT");
+        for (paySheet->first(); !paySheet->eof(); paySheet->next()) {
+            paySheet->edit();
+            paySheet->field("Hoev1").setFloat(3);
+            paySheet->post();
+        }
+    }
+    open();
+    chooseRanges(2, 5, "A", "O'Brien");
+    walkToChoices();
+    wizard->BonusCheck->setChecked(true);
+    next();
+    ASSERT_EQ(page(), P::Bonus);
+    wizard->BonusGroup->button(0)->click();
+    wizard->BedragEdit->setText("2.50");
+    next();
+    ASSERT_EQ(page(), P::Verwerk);
+    EXPECT_EQ(prompt.count(ShownKind::Error), 0);
+    const QProgressBar *bonusBar = wizard->ProgressBars.first();
+    EXPECT_EQ(bonusBar->maximum(), 3);
+    EXPECT_EQ(bonusBar->value(), 3);
+
+    auto paySheet = payroll.fixture.openTable("BSTAAT");
+    for (paySheet->first(); !paySheet->eof(); paySheet->next()) {
+        const int number = int(paySheet->field("Nommer").asInteger());
+        SCOPED_TRACE(number);
+        const bool selected = number == 2 || number == 4 || number == 5;
+        EXPECT_EQ(paySheet->field("Hoev4").asFloat(), selected ? 3 : 0);
+        EXPECT_EQ(paySheet->field("Tarief4").asMoney(), Money::fromCents(selected ? 250 : 0));
+    }
+}
+
+TEST_F(ProcessingWizardTest, SkillsAccountsDefaultToTheEarningsAndTheSkillsFormShowsThem)
+{
+    payrollFile("skills.ini").writeString("SkillSPer", "PER", "2");
+    open();
+    for (int item = 0; item < 20; ++item)
+        EXPECT_EQ(wizard->RekList->item(item)->checkState() == Qt::Checked, item < 10) << item;
+    EXPECT_TRUE(wizard->runOptions().sdlAccounts[9]);
+    EXPECT_FALSE(wizard->runOptions().sdlAccounts[10]);
+    closeAndFree();
+    const IniFile skills = payrollFile("skills.ini");
+    for (int key = 0; key < 20; ++key)
+        EXPECT_EQ(skills.readString("REKENINGE", QStringLiteral("REK%1").arg(key)),
+                  key < 10 ? "1" : "0")
+            << key;
+
+    {
+        TSkillsForm form(session, data);
+        ASSERT_EQ(form.RekList->topLevelItemCount(), 10);
+        for (int item = 0; item < 10; ++item)
+            EXPECT_EQ(form.RekList->topLevelItem(item)->checkState(0), Qt::Checked);
+        EXPECT_EQ(form.PersentasieEdit->text(), "1");
+        form.PersentasieEdit->setText("5");
+        form.RekList->topLevelItem(2)->setCheckState(0, Qt::Unchecked);
+        form.BitBtn2->click();
+    }
+    EXPECT_EQ(skills.readString("ALGEMEEN", "PERSENTASIE"), "5");
+    EXPECT_EQ(skills.readString("SkillSPer", "PER"), "2");
+    EXPECT_EQ(skills.readString("REKENINGE", "REK2"), "0");
+    open();
+    EXPECT_EQ(wizard->Edit2->text(), "5");
+    EXPECT_EQ(wizard->PersentasieEdit->text(), "1");
+}
+
+TEST_F(ProcessingWizardTest, CancelAsksAndNoKeepsTheWizard)
+{
+    struct Case {
+        bool eng;
+        QString question;
+    };
+    for (const Case &c : {Case{false, "Is u seker u wil die verwerking verlaat ?"},
+                          Case{true, "Are you sure you want to cancel the process wizard ?"}}) {
+        session.Eng = c.eng;
+        open();
+        prompt.queueAnswer(Answer::No);
+        wizard->CancelButton->click();
+        EXPECT_TRUE(wizard->isVisible());
+        prompt.queueAnswer(Answer::Yes);
+        wizard->CancelButton->click();
+        EXPECT_FALSE(wizard->isVisible());
+        EXPECT_EQ(prompt.shown().back().text, c.question);
+        EXPECT_EQ(prompt.shown().back().question, QuestionKind::Confirmation);
+        wizard.reset();
+    }
+}
+
+TEST_F(ProcessingWizardTest, EveryPageRendered)
+{
+    session.Eng = true;
+    open();
+    EXPECT_EQ(wizard->windowTitle(), "Process");
+    EXPECT_EQ(wizard->BonusCheck->text(), "Attendance bonus");
+    EXPECT_EQ(wizard->L3->text(), "UIF and formulas");
+    const QDir folder(QCoreApplication::applicationDirPath());
+    for (QWidget *shown : wizard->Pages) {
+        wizard->Notebook->setCurrentWidget(shown);
+        EXPECT_TRUE(wizard->grab().save(
+            folder.filePath(QStringLiteral("wizard_%1.png").arg(shown->objectName()))));
+    }
+}
+
+} // namespace
+} // namespace velder

@@ -1,0 +1,118 @@
+// The built-in brackets and the single-employee calculation of the pay sheet.
+#include "payrun/processing/single_employee_tax.h"
+#include "payrun/processing/tax1997.h"
+#include "support/money_text.h"
+#include "support/scripted_prompt.h"
+
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+struct Case1997 {
+    const char *name;
+    const char *table;
+    double amount;
+    double age;
+    double periods;
+    const char *tax;
+};
+
+const Case1997 Cases1997[] = {
+    {"SouthAfricaMonthlyAt40", "R.S.A.", 10000, 40, 12, "1508.33"},
+    {"SouthAfricaMonthlyAt65", "R.S.A.", 10000, 65, 12, "1133.33"},
+    {"SwazilandWeekly", "Swaziland", 500, 40, 52, "13.85"},
+    {"SouthAfricaJustAboveThresholdStaysLower", "R.S.A.", 80000.5, 40, 1, "8100.09"},
+    {"NamibiaAnnual", "Namibia", 100000, 40, 1, "21500.00"},
+    {"BelowRebateIsZero", "R.S.A.", 1000, 40, 12, "0.00"},
+};
+
+class Tax1997 : public testing::TestWithParam<Case1997> {};
+
+TEST_P(Tax1997, GivesThePeriodTax)
+{
+    const Case1997 &c = GetParam();
+    ScriptedPrompt prompt;
+    EXPECT_EQ(CalcTax1997(prompt, QString::fromLatin1(c.table), c.amount, c.age, c.periods),
+              rands(c.tax));
+    EXPECT_TRUE(prompt.texts().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltInBrackets, Tax1997, testing::ValuesIn(Cases1997),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Tax1997Tables, NoTableChosenSaysSoAndGivesZero)
+{
+    ScriptedPrompt prompt;
+    EXPECT_EQ(CalcTax1997(prompt, QString(), 10000, 40, 12), Money());
+    EXPECT_EQ(
+        prompt.texts(),
+        QStringList{"Tipe belasting tabelle nie gekies nie - Sien Lone/Opstelling om reg te stel"});
+}
+
+class SingleEmployee : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        input.Bedr[0] = rands("10000.00");
+        input.Hoev1 = 1;
+        input.Werksure = 160;
+        input.Uurtarief = rands("62.50");
+        input.BetaalPeriode = QStringLiteral("Maandeliks");
+        input.BelastingTabelle = QStringLiteral("R.S.A.");
+        input.Ouderdom1 = 40;
+        input.accounts[0].Bel = 100;
+        input.accounts[0].WVF = 1;
+        input.accounts[11].WVF = 1;
+        input.accounts[11].Plafon = rands("17712.00");
+    }
+    ScriptedPrompt prompt;
+    SingleTaxInput input;
+};
+
+TEST_F(SingleEmployee, PayeByTheBuiltInBrackets)
+{
+    input.LBS = QStringLiteral("Geregistreer");
+    const SingleTaxLines lines = calculateSingleEmployee(prompt, input);
+    EXPECT_EQ(lines[0], rands("1508.33"));
+    EXPECT_FALSE(lines[1].has_value());
+}
+
+// 1 508.33 for the month and, by the same brackets, 23 600 - 18 100 on the
+// bonus beside the year's 120 000.
+TEST_F(SingleEmployee, PayeTaxesABonusAsAnAnnualPayment)
+{
+    input.LBS = QStringLiteral("Geregistreer");
+    input.Bedr[3] = rands("20000.00");
+    input.EarningKode[3] = QStringLiteral("3605");
+    input.accounts[3].Bel = 100;
+    EXPECT_EQ(calculateSingleEmployee(prompt, input)[0], rands("7008.33"));
+}
+
+TEST_F(SingleEmployee, UifBelowTheCeiling)
+{
+    input.WVF = QStringLiteral("Geregistreer");
+    EXPECT_EQ(calculateSingleEmployee(prompt, input)[1], rands("100.00"));
+}
+
+TEST_F(SingleEmployee, UifStopsAtCeiling)
+{
+    input.WVF = QStringLiteral("Geregistreer");
+    input.Uurtarief = rands("125.00");
+    EXPECT_EQ(calculateSingleEmployee(prompt, input)[1], rands("177.12"));
+}
+
+TEST_F(SingleEmployee, UnionLineKeptBetweenFloorAndCeiling)
+{
+    input.Vakbond = QStringLiteral("Geregistreer");
+    input.accounts[0].Vakb = 1;
+    input.accounts[12].Vloer = rands("20.00");
+    input.accounts[12].Plafon = rands("80.00");
+    input.A_Vas[2] = 2;
+    EXPECT_EQ(calculateSingleEmployee(prompt, input)[2], rands("80.00"));
+    input.Bedr[0] = rands("1000.00");
+    EXPECT_EQ(calculateSingleEmployee(prompt, input)[2], rands("20.00"));
+}
+
+} // namespace
+} // namespace velder

@@ -1,0 +1,45 @@
+// TFormherstel offscreen: a calculation from its button, its report shown,
+// and "Terug".
+#include "payrun/taxadjust/tax_adjustment_form.h"
+#include "payrun/taxadjust/tax_adjustment_support.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+class TaxAdjustmentForm : public testing::Test, public AdjustmentPayroll {};
+
+TEST_F(TaxAdjustmentForm, CalculatesAndShowsItsReport)
+{
+    addService(1, periodStart(6));
+    addHistory(6, 1, 1, "0", "110000.00");
+    addHistory(12, 1, 11, "9000.00", "0");
+    unregister(2);
+    unregister(5);
+    openPaySheetViews();
+    fixture.data->Table16.last();
+    TFormherstel form(*fixture.session, *fixture.data);
+    EXPECT_FALSE(form.Button1->isEnabled());
+    fixture.prompt.queueAnswer(Answer::No);
+    form.SpeedButton1->click();
+    EXPECT_FALSE(form.Button1->isEnabled());
+    EXPECT_EQ(paye().first(), QStringLiteral("1|0.00"));
+    fixture.prompt.queueAnswer(Answer::Yes);
+    form.SpeedButton1->click();
+    EXPECT_EQ(fixture.prompt.texts(),
+              (QStringList{QStringLiteral("Bepaal belasting tekorte/oorskotte ?"),
+                           QStringLiteral("Bepaal belasting tekorte/oorskotte ?"),
+                           QStringLiteral("Done")}));
+    EXPECT_EQ(paye().first(), QStringLiteral("1|405.00"));
+    ASSERT_TRUE(form.Button1->isEnabled());
+    form.Button1->click();
+    EXPECT_EQ(form.ReportMemo->toPlainText(), report().join(u'\n'));
+    form.BitBtn1->click();
+    EXPECT_EQ(fixture.data->Table16.field("Nommer").asInteger(), 1);
+}
+
+} // namespace
+} // namespace velder

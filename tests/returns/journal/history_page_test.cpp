@@ -1,0 +1,124 @@
+// The "Payment history" and "Tax codes" pages of the journal dialog driven
+// offscreen: the filter ticks, "Redigeer" with and without the login, the
+// tax codes' own "Redigeer".
+#include "platform/forms/grid_model.h"
+#include "platform/mail/mail_settings.h"
+#include "returns/journal/history_page_gui.h"
+#include "returns/journal/journal_dialog.h"
+#include "returns/journal/tax_codes_page_gui.h"
+#include "support/absent_secret_store.h"
+#include "support/payroll_fixture.h"
+#include "support/recording_document_opener.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QMenu>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+class HistoryPageTest : public ::testing::Test {
+protected:
+    HistoryPageTest() : mail(fixture.programFolder, secrets)
+    {
+        Table &history = fixture.data->Table21;
+        history.open();
+        for (const auto &[period, employee] : {std::pair{5, 1}, {5, 2}, {6, 1}}) {
+            history.append();
+            history.field("Periode").setInteger(period);
+            history.field("Klok").setInteger(employee);
+            history.field("Rekening").setInteger(1);
+            history.post();
+        }
+        history.close();
+        dialog = std::make_unique<TTabbedJoernaalDlg>(*fixture.session, *fixture.data, opener, mail);
+        dialog->showIrp5Pages();
+        dialog->show();
+        dialog->PageControl3->setCurrentIndex(TTabbedJoernaalDlg::HistoryPage);
+        page = dialog->historyPage;
+    }
+
+    int shownRows() const { return page->gridModel->rowCount(); }
+
+    PayrollFixture fixture;
+    AbsentSecretStore secrets;
+    MailSettings mail;
+    RecordingDocumentOpener opener;
+    std::unique_ptr<TTabbedJoernaalDlg> dialog;
+    velder::HistoryPage *page = nullptr;
+};
+
+TEST_F(HistoryPageTest, TicksFilterTheGridAndLeavingThePageClearsThem)
+{
+    page->Edit6->setText(QStringLiteral("5"));
+    page->Edit7->setText(QStringLiteral("2"));
+    page->CheckBox2->click();
+    EXPECT_EQ(shownRows(), 2);
+    page->CheckBox3->click();
+    EXPECT_EQ(shownRows(), 1);
+
+    page->Edit6->setText(QStringLiteral("5) OR (1=1"));
+    page->CheckBox2->click();
+    page->CheckBox2->click();
+    EXPECT_EQ(fixture.prompt.texts().last(), "'5) OR (1=1' is not a whole number");
+    EXPECT_EQ(shownRows(), 3);
+
+    page->Edit6->setText(QStringLiteral("6"));
+    page->CheckBox3->setChecked(false);
+    page->CheckBox2Click();
+    EXPECT_EQ(shownRows(), 1);
+    dialog->PageControl3->setCurrentIndex(TTabbedJoernaalDlg::TaxCodesPage);
+    for (QCheckBox *tick : {page->CheckBox2, page->CheckBox3, page->CheckBox4, page->CheckBox5})
+        EXPECT_FALSE(tick->isChecked());
+    EXPECT_FALSE(fixture.data->Table21.filtered());
+    EXPECT_EQ(shownRows(), 3);
+}
+
+TEST_F(HistoryPageTest, RedigeerAsksTheLoginButTheTaxCodesDoNot)
+{
+    int asked = 0;
+    bool accept = false;
+    dialog->confirmLogin = [&](Table &) {
+        ++asked;
+        return accept;
+    };
+    page->BitBtn2Click();
+    EXPECT_FALSE(page->gridModel->editable());
+    EXPECT_TRUE(page->DBGrid2->styleSheet().contains("white"));
+    accept = true;
+    page->BitBtn2Click();
+    EXPECT_TRUE(page->gridModel->editable());
+    EXPECT_EQ(asked, 2);
+
+    EXPECT_FALSE(dialog->taxCodesPage->gridModel->editable());
+    dialog->taxCodesPage->Redigeer1Click();
+    EXPECT_TRUE(dialog->taxCodesPage->gridModel->editable());
+    EXPECT_TRUE(dialog->taxCodesPage->DBGrid3->styleSheet().contains("white"));
+    EXPECT_EQ(asked, 2);
+}
+
+TEST_F(HistoryPageTest, OptionsItemsShowTheirPanelCentred)
+{
+    const struct {
+        const char *item;
+        QWidget *panel;
+    } cases[] = {{"Merge Company", page->Panel43},
+                 {"Bring SDL payments into account", page->Panel44},
+                 {"Create SDL zero amounts", page->Panel45},
+                 {"Create UIF zero amounts", page->Panel46}};
+    for (const auto &test : cases) {
+        EXPECT_FALSE(test.panel->isVisible());
+        for (QAction *action : dialog->Options1->actions())
+            if (action->text() == QLatin1String(test.item))
+                action->trigger();
+        ASSERT_TRUE(test.panel->isVisible()) << test.item;
+        const QPoint offCentre = test.panel->geometry().center() - dialog->rect().center();
+        EXPECT_LE(offCentre.manhattanLength(), 2) << test.item;
+    }
+}
+
+} // namespace
+} // namespace velder

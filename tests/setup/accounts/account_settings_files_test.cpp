@@ -1,0 +1,66 @@
+// The SDL and ETI hours editors and their settings files.
+#include "platform/ini/ini_file.h"
+#include "setup/accounts/eti_calc_setup_form.h"
+#include "setup/accounts/sdl_setup_form.h"
+#include "support/payroll_fixture.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+class AccountSettingsFiles : public ::testing::Test {
+protected:
+    IniFile payrollFile(const char *name) const
+    {
+        return IniFile(QDir(fixture.payrollFolder).filePath(QString::fromLatin1(name)));
+    }
+
+    PayrollFixture fixture;
+};
+
+TEST_F(AccountSettingsFiles, SdlEditorStartsFromDefaultsAndWritesEveryKey)
+{
+    payrollFile("skills.ini").writeBool("REKENINGE", "REK12", true);
+    TFormSDLSetup form(*fixture.session, *fixture.data);
+    EXPECT_EQ(form.SkillsPercent->text(), "1");
+    for (QCheckBox *box : form.Accounts)
+        EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(form.Accounts[1]->text(), "Overtime");
+
+    form.SkillsPercent->setText(QStringLiteral("1,5"));
+    form.Accounts[2]->setChecked(false);
+    form.SaveButton->click();
+
+    const IniFile skills = payrollFile("skills.ini");
+    EXPECT_EQ(skills.readString("SkillSPer", "PER"), "1,5");
+    for (int key = 0; key < 20; ++key)
+        EXPECT_EQ(skills.readString("REKENINGE", QStringLiteral("REK%1").arg(key)),
+                  key < 10 && key != 2 ? "1" : "0")
+            << key;
+}
+
+TEST_F(AccountSettingsFiles, EtiHoursEditorWritesItsDefaultsBack)
+{
+    TFormETICalcSetup form(*fixture.session, *fixture.data);
+    EXPECT_EQ(form.EtiHours->checkedId(), 2);
+    EXPECT_EQ(form.HoursPerDay->text(), "9");
+    form.Accounts[0]->setChecked(true);
+    form.PieceWHrs->setChecked(true);
+    form.SaveButton->click();
+
+    EXPECT_EQ(payrollFile("RESET.INI").readString("RESET", "DEELTAL"), "9");
+    EXPECT_EQ(payrollFile("PieceWorkSetup.ini").readString("ETICol", "Option"), "2");
+    const IniFile earnings(QDir(fixture.programFolder).filePath("EarningAccounts.ini"));
+    EXPECT_EQ(earnings.readString("Verdienste", "1"), "1");
+    EXPECT_EQ(earnings.readString("Verdienste", "2"), "0");
+    EXPECT_EQ(earnings.readString("Verdienste", "11"), "1");
+}
+
+} // namespace
+} // namespace velder

@@ -1,0 +1,61 @@
+// What the account tests build on: pay-sheet rows with their own line
+// settings, single fields of the fixture's accounts, and a code picker's
+// double-click.
+#pragma once
+
+#include "data/formdata.h"
+#include "setup/accounts/apply_to_payslips.h"
+#include "setup/accounts/picker_panel_widget.h"
+
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+namespace velder {
+
+// A pay-sheet row whose twenty line names, modes and codes read "own",
+// 9 and "own"; `opstelling` marks it as kept apart from the accounts.
+inline void addPaySheetRow(TFormdata &data, int number, bool opstelling)
+{
+    Table &paySheet = data.Table16;
+    paySheet.append();
+    paySheet.field("Nommer").setInteger(number);
+    paySheet.field("Opstelling").setBool(opstelling);
+    for (int account = 1; account <= 20; ++account) {
+        paySheet.field(paySheetField(LineSetting::Name, account)).setString(QStringLiteral("own"));
+        paySheet.field(paySheetField(LineSetting::ResetMode, account)).setInteger(9);
+        paySheet.field(paySheetField(LineSetting::Code, account)).setString(QStringLiteral("own"));
+    }
+    paySheet.post();
+}
+
+// The text of a pay-sheet row's field.
+inline QString paySheetText(TFormdata &data, int number, const QString &field)
+{
+    data.Table16.findKey({number});
+    return data.Table16.field(field).asString();
+}
+
+inline void setAccountField(TFormdata &data, int account, const char *field, const QVariant &value)
+{
+    Table &accounts = data.Table1;
+    accounts.findKey({account});
+    accounts.edit();
+    accounts.field(field).setStoredValue(value);
+    accounts.post();
+}
+
+inline QString accountText(TFormdata &data, int account, const char *field)
+{
+    data.Table1.findKey({account});
+    return data.Table1.field(field).asString();
+}
+
+// Double-clicks the row of `code` in a code picker.
+inline void pickCode(PickerPanel &picker, const QString &code)
+{
+    const auto found = picker.Grid->findItems(code, Qt::MatchExactly);
+    ASSERT_FALSE(found.isEmpty()) << code.toStdString();
+    emit picker.Grid->cellDoubleClicked(found.front()->row(), 0);
+}
+
+} // namespace velder

@@ -1,0 +1,64 @@
+// The envelope layout dialog: the posted employees offered, and the choice
+// stored however the dialog closes, a reversed range as chosen.
+#include "setup/envelopes/envelope_layout_dialog.h"
+#include "support/payroll_fixture.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+TEST(EnvelopeLayout, ChoiceIsStoredByOkAndByTheCloseBox)
+{
+    PayrollFixture fixture;
+    auto posted = fixture.openTable("Bstaat1");
+    for (const auto &[number, name] : {std::pair{3, "Sipho"}, {1, "Anna"}, {3, "Sipho"}}) {
+        posted->append();
+        posted->field("Nommer").setInteger(number);
+        posted->field("Naam").setString(name);
+        posted->post();
+    }
+    for (bool byOk : {true, false}) {
+        {
+            TFormKoev form(*fixture.session, *fixture.data);
+            ASSERT_EQ(form.From->count(), 2);
+            EXPECT_EQ(form.From->itemText(0), "1  Anna");
+            form.Layout->setCurrentText(byOk ? "A4 Loonstaat" : "2Koeverte op A4");
+            form.From->setCurrentIndex(1);
+            form.To->setCurrentIndex(0);
+            if (byOk) {
+                form.OkButton->click();
+            } else {
+                form.show();
+                form.close();
+            }
+        }
+        auto company = fixture.openTable("FIRMA");
+        EXPECT_EQ(company->field("Koevert").asString(), byOk ? "A4 Loonstaat" : "2Koeverte op A4");
+        EXPECT_EQ(company->field("BKlok").asInteger(), 3);
+        EXPECT_EQ(company->field("EKlok").asInteger(), 1);
+    }
+}
+
+// The dialog says what it is for and what its list holds, in either language.
+TEST(EnvelopeLayout, TitleAndLayoutLabelInTheProgramsLanguage)
+{
+    PayrollFixture fixture;
+    for (const auto &[eng, title, label] : {std::tuple{false, "Vorige betaalstrokies", "Uitleg"},
+                                            std::tuple{true, "Old payslips", "Layout"}}) {
+        fixture.session->Eng = eng;
+        TFormKoev form(*fixture.session, *fixture.data);
+        EXPECT_EQ(form.windowTitle(), title);
+        const auto *rows = static_cast<QFormLayout *>(form.layout());
+        const auto *caption = qobject_cast<QLabel *>(rows->labelForField(form.Layout));
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->text(), label);
+    }
+}
+
+} // namespace
+} // namespace velder

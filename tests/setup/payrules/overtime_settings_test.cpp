@@ -1,0 +1,192 @@
+// The overtime, mandatory and leave forms offscreen: what "Save", closing
+// and OK store in the company record, the accounts and the settings files.
+#include "platform/ini/ini_file.h"
+#include "setup/payrules/leave_setup_form.h"
+#include "setup/payrules/mandatory_setup_form.h"
+#include "setup/payrules/overtime_calc_form.h"
+#include "support/payroll_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+class SettingsForms : public ::testing::Test {
+protected:
+    IniFile settingsFile(const QString &name) const
+    {
+        return IniFile(QDir(fixture.payrollFolder).filePath(name));
+    }
+    QString unitOf(int account)
+    {
+        auto accounts = fixture.openTable(QStringLiteral("REKENING"));
+        accounts->locate({QStringLiteral("No")}, {account});
+        return accounts->field(QStringLiteral("Eenh")).asString();
+    }
+
+    PayrollFixture fixture;
+    TFormdata &data = *fixture.data;
+};
+
+TEST_F(SettingsForms, OvertimeSaveStoresFactorBasisAndUnits)
+{
+    const struct {
+        int basis;
+        QString factor;
+        QString unitOfAccount1;
+    } cases[] = {{2, "195", "Period"}, {1, "8", "Day"}, {0, "1", "Hour"}, {-1, "", "Hour"}};
+    for (const auto &c : cases) {
+        TFormOvertimeCalc form(*fixture.session, data);
+        form.TimeWorkPaidPer->setCurrentIndex(c.basis);
+        form.HoursPerDay->setText("8");
+        form.HoursPerPeriod->setText("195");
+        form.SaveButton->click();
+        const IniFile reset = settingsFile("RESET.INI");
+        EXPECT_EQ(reset.readString("RESET", "DEELTAL"), c.factor);
+        EXPECT_EQ(reset.readString("OverTimeCalc", "TimeWorkPaidPer"), c.unitOfAccount1);
+        EXPECT_EQ(reset.readString("REGISTER", "UREPERDAG"), "8");
+        EXPECT_EQ(unitOf(1), c.unitOfAccount1);
+        EXPECT_EQ(unitOf(2), "Hour");
+        EXPECT_EQ(unitOf(3), "Hour");
+    }
+    EXPECT_FALSE(data.Tablemagt.isActive());
+}
+
+TEST_F(SettingsForms, OvertimeRatesAreStoredBySaveAndDroppedByCancel)
+{
+    const struct {
+        bool save;
+        double stored;
+    } cases[] = {{false, 1.5}, {true, 1.75}};
+    for (const auto &c : cases) {
+        TFormOvertimeCalc form(*fixture.session, data);
+        form.NormalRate->setText("1.75");
+        (c.save ? form.SaveButton : form.CancelButton)->click();
+        auto company = fixture.openTable("FIRMA");
+        EXPECT_DOUBLE_EQ(company->field("Oortydtarief1").asFloat(), c.stored);
+    }
+}
+
+TEST_F(SettingsForms, OvertimeFormShowsTheStoredSettings)
+{
+    IniFile reset = settingsFile("RESET.INI");
+    reset.writeString("OverTimeCalc", "TimeWorkPaidPer", "Day");
+    reset.writeString("RESET", "DEELTAL", "7.5");
+    TFormOvertimeCalc form(*fixture.session, data);
+    EXPECT_EQ(form.TimeWorkPaidPer->currentText(), "Day");
+    EXPECT_EQ(form.Factor->text(), "7.5");
+    EXPECT_EQ(form.HoursPerDay->text(), "9");
+    EXPECT_EQ(form.HoursPerPeriod->text(), "195");
+}
+
+TEST_F(SettingsForms, TimeCardIsUsedForAnythingButNee)
+{
+    const struct {
+        QString stored; // empty: no key
+        bool ticked;
+        QString afterClosing;
+    } cases[] = {{"", false, "NEE"}, {"ja", true, "JA"}, {"NEE", false, "NEE"}};
+    for (const auto &c : cases) {
+        IniFile reset = settingsFile("RESET.INI");
+        reset.deleteKey("RESET", "KLOKKAART");
+        if (!c.stored.isEmpty())
+            reset.writeString("RESET", "KLOKKAART", c.stored);
+        TFormMandatorySetup form(*fixture.session, data);
+        EXPECT_EQ(form.TimeCardUsed->isChecked(), c.ticked) << c.stored.toStdString();
+        form.reject();
+        EXPECT_EQ(reset.readString("RESET", "KLOKKAART"), c.afterClosing);
+    }
+}
+
+TEST_F(SettingsForms, MandatoryCloseStoresTheCompanyChoices)
+{
+    {
+        TFormMandatorySetup form(*fixture.session, data);
+        form.BiggestChange->setCurrentText("R50");
+        form.TaxTables->setCurrentText("Namibia");
+        form.show();
+        form.close();
+    }
+    auto company = fixture.openTable("FIRMA");
+    EXPECT_EQ(company->field("Kleingeld_grootste").asString(), "R50");
+    EXPECT_EQ(company->field("BelastingTabelle").asString(), "Namibia");
+}
+
+TEST_F(SettingsForms, MandatoryWithAnInvalidTaxYearStaysOpenOnTheChoices)
+{
+    TFormMandatorySetup form(*fixture.session, data);
+    form.show();
+    form.BiggestChange->setCurrentText("R50");
+    form.TaxTables->setCurrentText("Namibia");
+    form.TaxYear->setCurrentText("2O26");
+    form.close();
+
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(fixture.prompt.texts(), QStringList{"'2O26' is not a valid floating point value"});
+    EXPECT_EQ(form.BiggestChange->currentText(), "R50");
+    EXPECT_EQ(form.TaxTables->currentText(), "Namibia");
+    EXPECT_EQ(form.TaxYear->currentText(), "2O26");
+    EXPECT_NE(fixture.openTable("FIRMA")->field("Kleingeld_grootste").asString(), "R50");
+
+    form.TaxYear->setCurrentText("2026");
+    form.close();
+    EXPECT_FALSE(form.isVisible());
+    const auto company = fixture.openTable("FIRMA");
+    EXPECT_EQ(company->field("Kleingeld_grootste").asString(), "R50");
+    EXPECT_EQ(company->field("Belastingjaar").asInteger(), 2026);
+}
+
+TEST_F(SettingsForms, LeaveDefaultsWithoutPieceWorkFile)
+{
+    TFormLeaveSetup form(*fixture.session, data);
+    for (int i = 0; i < 11; ++i)
+        EXPECT_EQ(form.HoursWorked[i]->isChecked(), i < 3 || i == 10) << i;
+    EXPECT_FALSE(form.HourPerHoursWorked->isChecked());
+    EXPECT_EQ(form.LeaveFactor->text(), "17");
+    EXPECT_TRUE(form.ConvertToDays->isChecked());
+}
+
+TEST_F(SettingsForms, LeaveMethodsExcludeEachOther)
+{
+    TFormLeaveSetup form(*fixture.session, data);
+    form.HourPerHoursWorked->setChecked(true);
+    EXPECT_FALSE(form.ConversionPanel->isHidden());
+    form.LeaveIsIncrement->setChecked(true);
+    EXPECT_FALSE(form.HourPerHoursWorked->isChecked());
+    EXPECT_TRUE(form.ConversionPanel->isHidden());
+    form.HourPerHoursWorked->setChecked(true);
+    EXPECT_FALSE(form.LeaveIsIncrement->isChecked());
+    form.ConvertToDays->setChecked(false);
+    EXPECT_FALSE(form.HoursPerDay->isEnabled());
+}
+
+TEST_F(SettingsForms, LeaveOkWritesBothFilesAndCancelNothing)
+{
+    {
+        TFormLeaveSetup form(*fixture.session, data);
+        form.HoursWorked[4]->setChecked(true);
+        form.reject();
+    }
+    EXPECT_FALSE(QDir(fixture.payrollFolder).exists("PieceWorkSetup.ini"));
+    TFormLeaveSetup form(*fixture.session, data);
+    form.HoursWorked[4]->setChecked(true);
+    form.HoursWorked[10]->setChecked(false);
+    form.HourPerHoursWorked->setChecked(true);
+    form.LeaveFactor->setText("20");
+    form.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    const IniFile pieceWork = settingsFile("PieceWorkSetup.ini");
+    EXPECT_TRUE(pieceWork.readBool("PieceWork", "6", false));
+    EXPECT_FALSE(pieceWork.readBool("PieceWork", "12", true));
+    const IniFile process = settingsFile("VERWERK.INI");
+    EXPECT_TRUE(process.readBool("KEUSE", "VERLOF17", false));
+    EXPECT_EQ(process.readString("REGISTER", "VERLOFFAKTOR"), "20");
+}
+
+} // namespace
+} // namespace velder

@@ -1,0 +1,52 @@
+// The delete-period dialog offscreen: its Afrikaans texts, the periods listed
+// with the last one chosen, and "Aanvaar" deleting only the ticked parts.
+#include "setup/periods/delete_period_form.h"
+#include "platform/db/table.h"
+#include "support/payroll_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+TEST(PeriodeVerwyderFormTest, AanvaarDeletesTheChosenPeriodsTickedParts)
+{
+    PayrollFixture fixture;
+    {
+        auto periods = fixture.openTable(QStringLiteral("PERIODES"));
+        for (int number : {1, 2, 3}) {
+            periods->append();
+            periods->field("Periodenr").setInteger(number);
+            periods->field("Begindatum").setDate(QDate(2026, 2 + number, 1));
+            periods->field("Einddatum").setDate(QDate(2026, 2 + number, 28));
+            periods->post();
+        }
+    }
+    TPeriodeVerwyderForm dialog(*fixture.session, *fixture.data);
+    EXPECT_EQ(dialog.windowTitle(), "Verwyder 'n periode");
+    EXPECT_EQ(dialog.Label1->text(), "Selekteer die periode wat verwyder moet word");
+    ASSERT_EQ(dialog.PeriodeCombo->count(), 3);
+    EXPECT_EQ(dialog.PeriodeCombo->currentIndex(), 2);
+    EXPECT_TRUE(dialog.PeriodeCombo->currentText().startsWith("3 - "));
+    for (const QCheckBox *box :
+         {dialog.TransaksiesBox, dialog.BetaalgeskiedenisBox, dialog.VerlofBox})
+        EXPECT_TRUE(box->isChecked());
+
+    dialog.PeriodeCombo->setCurrentIndex(1);
+    dialog.VerlofBox->setChecked(false);
+    fixture.prompt.queueAnswer(Answer::Yes);
+    dialog.AanvaarButton->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    auto periods = fixture.openTable(QStringLiteral("PERIODES"));
+    QList<qint64> left;
+    for (periods->first(); !periods->eof(); periods->next())
+        left.append(periods->field("Periodenr").asInteger());
+    EXPECT_EQ(left, QList<qint64>({1, 3}));
+}
+
+} // namespace
+} // namespace velder

@@ -1,0 +1,45 @@
+// The piecework form offscreen: a refused activity warns and keeps what was
+// typed, a good one is stored and clears the panel; deleting asks by name.
+#include "setup/piecework/piecework_setup_form.h"
+#include "support/payroll_fixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+TEST(PieceworkSetupForm, AddPanelWarnsThenStoresAndDeleteAsksByName)
+{
+    PayrollFixture fixture;
+    TFormPieceworkSetup form(*fixture.session, *fixture.data);
+    EXPECT_EQ(form.Title->text(), "Activities");
+    form.DeleteActivityButton->click(); // an empty table asks nothing
+    form.show();
+    form.AddActivityButton->click();
+    form.ActivityEdits[0]->setText("Snoei");
+    form.ActivityEdits[1]->setText("2.5");
+    form.ActivityAddOk->click();
+    EXPECT_EQ(form.ActivityEdits[0]->text(), "Snoei");
+    EXPECT_TRUE(form.ActivityAddPanel->isVisible());
+    form.ActivityAccount->setCurrentIndex(9);
+    form.ActivityScale->setCurrentIndex(0);
+    form.ActivityAddOk->click();
+    EXPECT_FALSE(form.ActivityAddPanel->isVisible());
+    EXPECT_TRUE(form.ActivityEdits[0]->text().isEmpty());
+    ASSERT_EQ(form.ActivityGrid->model()->rowCount(), 1);
+    EXPECT_EQ(fixture.data->TableActivities.field("Account").asInteger(), 10);
+
+    fixture.prompt.queueAnswer(Answer::Yes);
+    form.DeleteActivityButton->click();
+    EXPECT_EQ(form.ActivityGrid->model()->rowCount(), 0);
+    EXPECT_EQ(fixture.prompt.texts(), QStringList({"Select an Account to link to the Activity.",
+                                                   "Delete Activity : SNOEI"}));
+}
+
+} // namespace
+} // namespace velder

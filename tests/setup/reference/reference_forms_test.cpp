@@ -1,0 +1,204 @@
+// The reference-table forms driven offscreen: the job titles' panels, the
+// general setup's tabs, and leaving with a row still in edit.
+#include "platform/db/table.h"
+#include "setup/reference/general_setup_form.h"
+#include "setup/reference/job_titles_form.h"
+#include "setup/reference/reference_table_widget.h"
+#include "platform/forms/record_grid_widget.h"
+#include "support/payroll_fixture.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+void type(QWidget *input, const QString &text)
+{
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(input))
+        memo->setPlainText(text);
+    else
+        static_cast<QLineEdit *>(input)->setText(text);
+}
+
+void fill(const QList<QWidget *> &inputs, const QStringList &texts)
+{
+    for (int i = 0; i < inputs.size(); ++i)
+        type(inputs[i], texts.value(i));
+}
+
+QStringList gridColumn(const QTableView *grid, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < grid->model()->rowCount(); ++row)
+        texts.append(grid->model()->index(row, column).data().toString());
+    return texts;
+}
+
+class ReferenceFormsTest : public ::testing::Test {
+protected:
+    PayrollFixture fixture;
+};
+
+TEST_F(ReferenceFormsTest, JobTitleAddedThroughThePanel)
+{
+    TFormJobTitles form(fixture.prompt, *fixture.data);
+    form.show();
+    ReferenceTableWidget &editor = *form.Editor;
+    EXPECT_EQ(form.windowTitle(), "Job Titles");
+    editor.AddButton->click();
+    ASSERT_TRUE(editor.AddPanel->isVisible());
+
+    fill(editor.AddInputs, {"Packer", "8", "abc", "Packs"});
+    editor.AddPanelAdd->click();
+    EXPECT_EQ(fixture.prompt.texts(),
+              QStringList({"Daily or Hourly rate: 'abc' is not a valid amount\nVerify the "
+                           "figures in the second and third fields."}));
+    EXPECT_TRUE(editor.AddPanel->isVisible());
+    EXPECT_EQ(static_cast<QLineEdit *>(editor.AddInputs[2])->text(), "abc");
+
+    type(editor.AddInputs[2], "25.5");
+    editor.AddPanelAdd->click();
+    EXPECT_FALSE(editor.AddPanel->isVisible());
+    EXPECT_EQ(static_cast<QLineEdit *>(editor.AddInputs[0])->text(), "");
+    EXPECT_EQ(gridColumn(editor.Grid, 0), QStringList({"Packer"}));
+    EXPECT_EQ(gridColumn(editor.Grid, 2), QStringList({"25.50"}));
+}
+
+// Amounts as South Africans type them, in the job title's rate: what the
+// field stores, or the message that names it.
+TEST_F(ReferenceFormsTest, JobTitleRatesAreTakenAsTyped)
+{
+    const struct {
+        const char *typed;
+        const char *stored; // nothing: refused with the message
+        const char *message;
+    } cases[] = {
+        {"45,50", "45.50", nullptr},
+        {"45.50", "45.50", nullptr},
+        {"1 234,50", "1234.50", nullptr},
+        {"1,234.50", "1234.50", nullptr},
+        {"12,345", nullptr,
+         "Daily or Hourly rate: '12,345' could be 12 345 or 12.345; type it as one of those"},
+        {"abc", nullptr, "Daily or Hourly rate: 'abc' is not a valid amount"},
+    };
+    TFormJobTitles form(fixture.prompt, *fixture.data);
+    form.show();
+    ReferenceTableWidget &editor = *form.Editor;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const qsizetype shownBefore = fixture.prompt.texts().size();
+        editor.AddButton->click();
+        fill(editor.AddInputs, {QString::fromLatin1(c.typed), "8", QString::fromLatin1(c.typed)});
+        editor.AddPanelAdd->click();
+        if (c.stored) {
+            EXPECT_EQ(fixture.prompt.texts().size(), shownBefore);
+            auto titles = fixture.openTable(QStringLiteral("POSNAAM"));
+            ASSERT_TRUE(titles->locate({"Posbenaming"}, {QString::fromLatin1(c.typed)}));
+            EXPECT_EQ(titles->field("Uurtarief").asMoney(),
+                      *Money::parse(QString::fromLatin1(c.stored)));
+        } else {
+            EXPECT_EQ(fixture.prompt.texts().mid(shownBefore),
+                      QStringList{QString::fromLatin1(c.message) +
+                                  "\nVerify the figures in the second and third fields."});
+            EXPECT_TRUE(editor.AddPanel->isVisible());
+            editor.AddPanelCancel->click();
+        }
+    }
+    EXPECT_EQ(gridColumn(editor.Grid, 2), QStringList({"45.50", "45.50", "1234.50", "1234.50"}));
+}
+
+TEST_F(ReferenceFormsTest, JobTitlesShowTheirColumnTitlesWhole)
+{
+    TFormJobTitles form(fixture.prompt, *fixture.data);
+    form.show();
+    const QHeaderView *titles = form.Editor->Grid->horizontalHeader();
+    ASSERT_EQ(titles->count(), 4);
+    for (int column = 0; column < titles->count(); ++column)
+        EXPECT_GE(titles->sectionSize(column), titles->sectionSizeHint(column))
+            << titles->model()->headerData(column, Qt::Horizontal).toString().toStdString();
+}
+
+TEST_F(ReferenceFormsTest, ClosingPostsTheRowInEdit)
+{
+    {
+        TFormJobTitles form(fixture.prompt, *fixture.data);
+        ReferenceTableWidget &editor = *form.Editor;
+        editor.AddButton->click();
+        fill(editor.AddInputs, {"Packer", "8", "25", ""});
+        editor.AddPanelAdd->click();
+        editor.EditButton->click();
+        EXPECT_EQ(static_cast<QLineEdit *>(editor.EditInputs[0])->text(), "Packer");
+        type(editor.EditInputs[0], "Checker");
+        form.CloseButton->click();
+    }
+    EXPECT_FALSE(fixture.data->Table10.isActive());
+    EXPECT_EQ(fixture.openTable(QStringLiteral("POSNAAM"))->field("Posbenaming").asString(),
+              "Checker");
+}
+
+TEST_F(ReferenceFormsTest, GeneralSetupHasATabPerTableWithItsNotes)
+{
+    TFormGeneralSetup form(fixture.prompt, *fixture.data);
+    EXPECT_EQ(form.windowTitle(), "General Setup");
+    const QStringList tabs = {"Work Groups", "Banks", "Grades", "Departments"};
+    ASSERT_EQ(form.PageControl->count(), tabs.size());
+    for (int tab = 0; tab < tabs.size(); ++tab)
+        EXPECT_EQ(form.PageControl->tabText(tab), tabs[tab]);
+    QStringList notes;
+    for (const QLabel *label :
+         form.PageControl->widget(2)->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+        notes.append(label->text());
+    EXPECT_EQ(notes, QStringList({"Optional field.", "Grade your Workers. Examples: Schooled, "
+                                                     "Unschooled, Half Schooled"}));
+    EXPECT_EQ(form.Editors[2]->Grid->model()->headerData(1, Qt::Horizontal).toString(),
+              "Description");
+}
+
+TEST_F(ReferenceFormsTest, WorkGroupsShowInAlphabeticalOrderAndDeleteByName)
+{
+    TFormGeneralSetup form(fixture.prompt, *fixture.data);
+    ReferenceTableWidget &groups = *form.Editors[0];
+    for (const char *name : {"Pakhuis", "Boord", "Kantoor"}) {
+        groups.AddButton->click();
+        type(groups.AddInputs[0], QString::fromLatin1(name));
+        groups.AddPanelAdd->click();
+    }
+    EXPECT_EQ(gridColumn(groups.Grid, 0), QStringList({"Boord", "Kantoor", "Pakhuis"}));
+    groups.Grid->selectRow(1);
+    fixture.prompt.queueAnswer(Answer::Yes);
+    groups.DeleteButton->click();
+    EXPECT_EQ(fixture.prompt.texts().back(), "Delete Work Group : KANTOOR");
+    EXPECT_EQ(gridColumn(groups.Grid, 0), QStringList({"Boord", "Pakhuis"}));
+}
+
+// Enter in a panel's line adds or posts the row and leaves the form open.
+TEST_F(ReferenceFormsTest, EnterAddsAWorkGroupAndPostsAnEditedOne)
+{
+    TFormGeneralSetup form(fixture.prompt, *fixture.data);
+    form.show();
+    ReferenceTableWidget &groups = *form.Editors[0];
+    groups.AddButton->click();
+    QTest::keyClicks(groups.AddInputs[0], "Boord");
+    QTest::keyClick(groups.AddInputs[0], Qt::Key_Return);
+    EXPECT_EQ(gridColumn(groups.Grid, 0), QStringList({"Boord"}));
+    EXPECT_FALSE(groups.AddPanel->isVisible());
+
+    groups.EditButton->click();
+    type(groups.EditInputs[0], "Boorde");
+    QTest::keyClick(groups.EditInputs[0], Qt::Key_Enter);
+    EXPECT_EQ(gridColumn(groups.Grid, 0), QStringList({"Boorde"}));
+    EXPECT_FALSE(groups.EditPanel->isVisible());
+    EXPECT_TRUE(form.isVisible());
+}
+
+} // namespace
+} // namespace velder

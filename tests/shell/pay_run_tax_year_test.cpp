@@ -1,0 +1,131 @@
+// The pay run of a period of March 2026 (tax year 2027) after the journal's
+// "Tax Period" page set the company's tax year back to 2026 to prepare last
+// year's certificates: before processing the run names both years and asks
+// which to use, and with the period's year its PAYE is that of a payroll
+// never set back.
+#include "payrun/posting_support.h"
+#include "payrun/wizard_support.h"
+#include "platform/mail/mail_settings.h"
+#include "returns/journal/journal_dialog.h"
+#include "support/absent_secret_store.h"
+#include "support/money_text.h"
+#include "support/period_rows.h"
+#include "support/recording_document_opener.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+// Employee 4, registered for PAYE by formula, earns 40 000.00 in March 2026.
+class TaxYearRun : public WizardPayroll {
+public:
+    TaxYearRun()
+    {
+        appendPeriod(*payroll.fixture.openTable(QStringLiteral("PERIODES")), 1, QDate(2026, 3, 1),
+                     QDate(2026, 3, 31));
+        auto paySheet = payroll.fixture.openTable(QStringLiteral("BSTAAT"));
+        EXPECT_TRUE(paySheet->locate({QStringLiteral("Nommer")}, {4}));
+        paySheet->edit();
+        paySheet->field("Hoev1").setFloat(1);
+        paySheet->field("Tarief1").setMoney(rands("40000.00"));
+        paySheet->field("A_Vas1").setInteger(2); // PAYE by formula
+        paySheet->post();
+    }
+
+    // 2026 chosen on the journal's "Tax Period" page, as a clerk does for
+    // last year's certificates.
+    void setTaxYearBack()
+    {
+        AbsentSecretStore secrets;
+        const MailSettings mail(payroll.fixture.programFolder, secrets);
+        RecordingDocumentOpener opener;
+        TTabbedJoernaalDlg journal(session, data, opener, mail);
+        journal.showIrp5Pages();
+        journal.show();
+        journal.DBComboBox7->setCurrentText(QStringLiteral("2026"));
+        emit journal.DBComboBox7->activated(journal.DBComboBox7->currentIndex());
+        journal.close();
+        auto company = payroll.fixture.openTable(QStringLiteral("FIRMA"));
+        EXPECT_EQ(company->field("Belastingjaar").asInteger(), 2026);
+    }
+
+    // Opsies over every employee .. Keuse, then Next: whether "Verwerk" was
+    // reached (and the pay sheets processed).
+    bool process()
+    {
+        open();
+        chooseRanges(1, 6, QStringLiteral("A"), QStringLiteral("Z"));
+        for (int step = 0; step < 3; ++step)
+            wizard->NextButton->click();
+        EXPECT_EQ(page(), P::Keuse);
+        EXPECT_TRUE(wizard->LbsCheck->isChecked());
+        wizard->NextButton->click();
+        return page() == P::Verwerk;
+    }
+
+    Money paye()
+    {
+        auto paySheet = payroll.fixture.openTable(QStringLiteral("BSTAAT"));
+        EXPECT_TRUE(paySheet->locate({QStringLiteral("Nommer")}, {4}));
+        return paySheet->field("Bedrag1").asMoney();
+    }
+
+    QStringList paySheets()
+    {
+        return tableRows(payroll.fixture, QStringLiteral("BSTAAT"), QStringLiteral("*"));
+    }
+
+    QStringList questions() const
+    {
+        QStringList asked;
+        for (const auto &shown : prompt.shown())
+            if (shown.kind == ShownKind::Ask)
+                asked.append(shown.text);
+        return asked;
+    }
+};
+
+const QString Question =
+    QStringLiteral("The period 2026/03/01 to 2026/03/31 lies in tax year 2027, but the company's "
+                   "tax year is 2026.\n\nYes: tax year 2027, the period's.\nNo: tax year 2026, "
+                   "the company's.\nCancel: process nothing.");
+
+TEST(PayRunTaxYear, TheRunAsksAndWithThePeriodsYearTaxesAsIfNeverSetBack)
+{
+    TaxYearRun neverSetBack;
+    ASSERT_TRUE(neverSetBack.process());
+    EXPECT_TRUE(neverSetBack.questions().isEmpty());
+    const Money paye2027 = neverSetBack.paye();
+    EXPECT_EQ(paye2027, rands("7684.75"));
+
+    const struct {
+        Answer answer;
+        bool processed;
+        const char *paye;
+    } cases[] = {
+        {Answer::Yes, true, "7684.75"},
+        {Answer::No, true, "7839.33"},
+        {Answer::Cancel, false, "0.00"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.answer));
+        TaxYearRun setBack;
+        setBack.setTaxYearBack();
+        const QStringList before = setBack.paySheets();
+        setBack.prompt.queueAnswer(c.answer);
+        EXPECT_EQ(setBack.process(), c.processed);
+        EXPECT_EQ(setBack.questions(), QStringList{Question});
+        EXPECT_EQ(setBack.paye(), rands(c.paye));
+        if (!c.processed) {
+            EXPECT_EQ(setBack.page(), P::Keuse);
+            EXPECT_EQ(setBack.paySheets(), before);
+        }
+    }
+}
+
+} // namespace
+} // namespace velder

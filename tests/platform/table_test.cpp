@@ -517,6 +517,39 @@ TEST_F(TableTest, AFieldFirstReadAfterOthersShowsItsOwnRow)
     EXPECT_EQ(workers->field("Naam").asString(), QStringLiteral("Botha AB"));
 }
 
+// Inside a transaction an edit trusts the row it read while nothing could
+// have changed it: a row of another table written meanwhile leaves it, a
+// write to the same table or plain SQL does not.
+TEST_F(TableTest, AnEditTakesTheRowAfreshWhenItsTableOrPlainSqlWroteMeanwhile)
+{
+    auto workers = openTable(QStringLiteral("Werker"));
+    auto other = openTable(QStringLiteral("Werker"));
+    auto pieces = openTable(QStringLiteral("Stuk"));
+    Transaction transaction(databases);
+    ASSERT_TRUE(workers->findKey({1}));
+    const auto editName = [&](const char *name) {
+        workers->edit();
+        const QString span = workers->field("Span").asString();
+        workers->field("Naam").setString(QString::fromLatin1(name));
+        workers->post(); // the view keeps the row it wrote
+        return span;
+    };
+    EXPECT_EQ(editName("A"), QString());
+    addRow(*pieces);
+    EXPECT_EQ(editName("B"), QString());
+    ASSERT_TRUE(other->findKey({1}));
+    other->edit();
+    other->field("Span").setString(QStringLiteral("view"));
+    other->post();
+    EXPECT_EQ(editName("C"), QStringLiteral("view"));
+    Query plain(databases);
+    plain.setDatabaseFolder(folder());
+    plain.setSql(QStringLiteral("UPDATE {db}.Werker SET Span = 'SQL' WHERE Nommer = 1"));
+    plain.execute();
+    EXPECT_EQ(editName("D"), QStringLiteral("SQL"));
+    transaction.commit();
+}
+
 TEST_F(TableTest, AnEditKeepsItsTypingWhenTheRowIsReadAfterIt)
 {
     auto workers = openTable(QStringLiteral("Werker"));

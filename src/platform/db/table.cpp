@@ -268,6 +268,7 @@ void Table::open()
         throw tableMissing(tableName(), folder_);
     }
     schemaName_ = schema_.toUtf8();
+    writes_ = &databases_.writeCounter(schema_, tableName());
     state_ = DatasetState::Browse;
     kept_ = std::make_unique<KeptStatements>();
     selection_ = std::make_unique<SelectionSql>();
@@ -637,7 +638,7 @@ qint64 Table::insertRow()
         statement.bind(i + 1, buffer_[i]);
     statement.step();
     statement.reset();
-    databases_.autoNumbers().rowWritten(schema_, tableName());
+    databases_.rowWritten(*writes_, schema_, tableName());
     const qint64 rowId = databases_.connection().lastInsertRowId();
     for (int i = 0; i < storedCount; ++i)
         if (fields_[i].type == FieldType::AutoInc && !buffer_[i].isNull())
@@ -665,7 +666,7 @@ qint64 Table::updateRow()
     statement.reset();
     if (databases_.connection().changes() == 0)
         throw Error(QStringLiteral("%1: the record was deleted by another view").arg(name_));
-    databases_.autoNumbers().rowWritten(schema_, tableName());
+    databases_.rowWritten(*writes_, schema_, tableName());
     for (int i = 0; i < changed_.size(); ++i)
         if (changed_[i] && fields_[i].type == FieldType::AutoInc && !buffer_[i].isNull())
             databases_.autoNumbers().record(schema_, tableName(), fields_[i].name,
@@ -736,7 +737,7 @@ void Table::deleteRecord()
     statement.bind(1, rowIds_[position_]);
     statement.step();
     statement.reset();
-    databases_.autoNumbers().rowWritten(schema_, tableName());
+    databases_.rowWritten(*writes_, schema_, tableName());
     const int fallback = position_;
     rowIds_.removeAt(position_);
     positions_.clear();
@@ -939,6 +940,30 @@ void Table::readRowIds()
     stale_ = false;
 }
 
+QVector<QVariantList> Table::valuesOfRows(const QStringList &fields)
+{
+    requireActive();
+    catchUp();
+    postPending();
+    QStringList columns;
+    for (const QString &name : fields)
+        columns.append(column(name));
+    const SelectionSql &selection = selectionSql();
+    Statement statement(databases_.connection(),
+                        QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
+                            .arg(columns.join(QStringLiteral(", ")), qualifiedName(),
+                                 selection.where.sql, selection.order));
+    statement.bindAll(selection.where.values);
+    QVector<QVariantList> rows;
+    while (statement.step()) {
+        QVariantList values;
+        for (int i = 0; i < columns.size(); ++i)
+            values.append(statement.column(i));
+        rows.append(values);
+    }
+    return rows;
+}
+
 // The current row's used fields as the row list read them, when they are
 // those this view reads now and nothing was written since.
 bool Table::readAheadHolds()
@@ -1053,7 +1078,7 @@ int Table::nearestPosition(const QVector<qint64> &before, int position) const
 Table::ReadStamp Table::stampNow(qint64 rowId)
 {
     const auto version = databases_.connection().dataVersionInTransaction(schemaName_);
-    return {rowId, databases_.connection().totalChanges(), version ? qint64(*version) : -1};
+    return {rowId, databases_.unaccountedChanges(), *writes_, version ? qint64(*version) : -1};
 }
 
 // Whether the buffer holds the current row as stored: read inside the

@@ -163,6 +163,10 @@ public:
         catchUp();
         return rowIds_.isEmpty();
     }
+    // The values of the stored `fields` of every row the view shows, in its
+    // order, read with one statement: a check that needs a few fields of every
+    // row reads no whole rows and leaves the cursor where it is.
+    QVector<QVariantList> valuesOfRows(const QStringList &fields);
     // Goes to the first row whose leading index fields equal the values.
     bool findKey(const QVariantList &values);
     // Goes to the first row, in the current order, whose fields equal the values.
@@ -203,10 +207,13 @@ private:
     struct KeptStatements;
     struct SelectionSql;
     // What edit() and post() know of the current record: which row it was read
-    // from, and the connection's change count and the database's data version then.
+    // from, and then the connection's changes no table's count accounts for,
+    // the rows written to this view's table and the database's data version.
+    // A row written to another table leaves it standing.
     struct ReadStamp {
         qint64 rowId = -1;
         qint64 changes = -1;
+        qint64 tableWrites = -1;
         qint64 dataVersion = -1;
         bool operator==(const ReadStamp &) const = default;
     };
@@ -303,6 +310,7 @@ private:
     QString folder_;
     QString schema_;
     QByteArray schemaName_; // schema_ as SQLite takes it
+    qint64 *writes_ = nullptr; // the rows written to the table, while open
     QString indexName_;
     QStringList indexFields_;
     Table *master_ = nullptr;

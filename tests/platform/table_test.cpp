@@ -122,6 +122,22 @@ TEST_F(TableTest, WalksRowsInKeyOrderAndInNamedIndexOrder)
     EXPECT_EQ(workers->field("Nommer").asInteger(), 2);
 }
 
+// The values of a few fields of the rows the view shows, in its order and
+// filter, with the cursor left where it was.
+TEST_F(TableTest, ValuesOfRowsFollowTheViewsOrderAndFilter)
+{
+    auto workers = openTable(QStringLiteral("Werker"));
+    workers->setIndexName(QStringLiteral("Alfabeties"));
+    workers->setFilter(Filter::where(QStringLiteral("Nommer"), Filter::NotEqual, 2));
+    workers->setFiltered(true);
+    workers->last();
+    const QVector<QVariantList> rows = workers->valuesOfRows({"Nommer", "Naam"});
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0], (QVariantList{qint64(3), QStringLiteral("Botha A")}));
+    EXPECT_EQ(rows[1], (QVariantList{qint64(1), QStringLiteral("van Wyk C")}));
+    EXPECT_EQ(workers->field("Nommer").asInteger(), 1);
+}
+
 TEST_F(TableTest, FindKeyAndRangeWorkOnTheCurrentIndex)
 {
     auto workers = openTable(QStringLiteral("Werker"));

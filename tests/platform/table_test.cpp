@@ -122,6 +122,22 @@ TEST_F(TableTest, WalksRowsInKeyOrderAndInNamedIndexOrder)
     EXPECT_EQ(workers->field("Nommer").asInteger(), 2);
 }
 
+// The values of a few fields of the rows the view shows, in its order and
+// filter, with the cursor left where it was.
+TEST_F(TableTest, ValuesOfRowsFollowTheViewsOrderAndFilter)
+{
+    auto workers = openTable(QStringLiteral("Werker"));
+    workers->setIndexName(QStringLiteral("Alfabeties"));
+    workers->setFilter(Filter::where(QStringLiteral("Nommer"), Filter::NotEqual, 2));
+    workers->setFiltered(true);
+    workers->last();
+    const QVector<QVariantList> rows = workers->valuesOfRows({"Nommer", "Naam"});
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0], (QVariantList{qint64(3), QStringLiteral("Botha A")}));
+    EXPECT_EQ(rows[1], (QVariantList{qint64(1), QStringLiteral("van Wyk C")}));
+    EXPECT_EQ(workers->field("Nommer").asInteger(), 1);
+}
+
 TEST_F(TableTest, FindKeyAndRangeWorkOnTheCurrentIndex)
 {
     auto workers = openTable(QStringLiteral("Werker"));
@@ -164,6 +180,34 @@ TEST_F(TableTest, DetailFollowsItsMaster)
     ASSERT_EQ(notes.recordCount(), 1);
     EXPECT_EQ(notes.field("Teks").asString(), QStringLiteral("note for 3"));
     EXPECT_EQ(notes.field("Nr").asInteger(), 3); // numbered by the table
+}
+
+// A detail reads its rows' fields along with its rows; a row that another view
+// writes after that shows as written.
+TEST_F(TableTest, ADetailShowsARowWrittenAfterItReadItsRows)
+{
+    auto workers = openTable(QStringLiteral("Werker"));
+    const auto notesView = openNotesOf(*workers);
+    Table &notes = *notesView;
+    Transaction transaction(databases);
+    for (int number : {1, 1, 3}) {
+        ASSERT_TRUE(workers->findKey({number}));
+        notes.append();
+        notes.field("Teks").setString(QStringLiteral("note for %1").arg(number));
+        notes.post();
+    }
+    ASSERT_TRUE(workers->findKey({3}));
+    EXPECT_EQ(notes.field("Teks").asString(), QStringLiteral("note for 3"));
+    ASSERT_TRUE(workers->findKey({1}));
+    ASSERT_EQ(notes.recordCount(), 2);
+    auto other = openTable(QStringLiteral("Nota"));
+    ASSERT_TRUE(other->findKey({2}));
+    other->edit();
+    other->field("Teks").setString(QStringLiteral("changed"));
+    other->post();
+    notes.next();
+    EXPECT_EQ(notes.field("Teks").asString(), QStringLiteral("changed"));
+    transaction.commit();
 }
 
 TEST_F(TableTest, DetailFollowsItsMasterIntoANewRecord)
@@ -487,6 +531,39 @@ TEST_F(TableTest, AFieldFirstReadAfterOthersShowsItsOwnRow)
     EXPECT_TRUE(workers->field("Span").isNull());
     ASSERT_TRUE(workers->findKey({3}));
     EXPECT_EQ(workers->field("Naam").asString(), QStringLiteral("Botha AB"));
+}
+
+// Inside a transaction an edit trusts the row it read while nothing could
+// have changed it: a row of another table written meanwhile leaves it, a
+// write to the same table or plain SQL does not.
+TEST_F(TableTest, AnEditTakesTheRowAfreshWhenItsTableOrPlainSqlWroteMeanwhile)
+{
+    auto workers = openTable(QStringLiteral("Werker"));
+    auto other = openTable(QStringLiteral("Werker"));
+    auto pieces = openTable(QStringLiteral("Stuk"));
+    Transaction transaction(databases);
+    ASSERT_TRUE(workers->findKey({1}));
+    const auto editName = [&](const char *name) {
+        workers->edit();
+        const QString span = workers->field("Span").asString();
+        workers->field("Naam").setString(QString::fromLatin1(name));
+        workers->post(); // the view keeps the row it wrote
+        return span;
+    };
+    EXPECT_EQ(editName("A"), QString());
+    addRow(*pieces);
+    EXPECT_EQ(editName("B"), QString());
+    ASSERT_TRUE(other->findKey({1}));
+    other->edit();
+    other->field("Span").setString(QStringLiteral("view"));
+    other->post();
+    EXPECT_EQ(editName("C"), QStringLiteral("view"));
+    Query plain(databases);
+    plain.setDatabaseFolder(folder());
+    plain.setSql(QStringLiteral("UPDATE {db}.Werker SET Span = 'SQL' WHERE Nommer = 1"));
+    plain.execute();
+    EXPECT_EQ(editName("D"), QStringLiteral("SQL"));
+    transaction.commit();
 }
 
 TEST_F(TableTest, AnEditKeepsItsTypingWhenTheRowIsReadAfterIt)

@@ -24,11 +24,11 @@ void requireNetPayRounding(TFormdata &data)
 QStringList paidSheetsWithoutEmployee(Table &paySheets, Table &master)
 {
     QStringList sheets;
-    for (paySheets.first(); !paySheets.eof(); paySheets.next()) {
-        const qint64 number = paySheets.field("Nommer").asInteger();
-        if (paySheets.field("Betaal").asString() == PaidMark && !master.findKey({number}))
-            sheets.append(QStringLiteral("%1 %2").arg(number).arg(
-                paySheets.field("Naam").asString().trimmed()));
+    // Three fields of every row, not every row read whole before the walk.
+    for (const QVariantList &row : paySheets.valuesOfRows({"Nommer", "Betaal", "Naam"})) {
+        const qint64 number = row[0].toLongLong();
+        if (row[1].toString() == PaidMark && !master.findKey({number}))
+            sheets.append(QStringLiteral("%1 %2").arg(number).arg(row[2].toString().trimmed()));
     }
     return sheets;
 }

@@ -16,8 +16,8 @@ class TFormdata;
 // `Afronding1`) rounds no net pay.
 void requireNetPayRounding(TFormdata &data);
 
-// The paid pay sheets of `paySheets`, walked in its selection from its first
-// row, whose number `master` does not find, as "7 Smith J".
+// The paid pay sheets of `paySheets`, in its selection and order, whose
+// number `master` does not find, as "7 Smith J".
 QStringList paidSheetsWithoutEmployee(Table &paySheets, Table &master);
 // Those of every pay sheet of the open payroll, on cursors of their own.
 QStringList paidSheetsWithoutEmployee(TFormdata &data);

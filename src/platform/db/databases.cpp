@@ -85,6 +85,23 @@ Databases::Databases(const QString &programFolder, const SchemaRegistry &registr
 
 Databases::~Databases() = default;
 
+qint64 &Databases::writeCounter(const QString &schema, const QString &table)
+{
+    return writes_[schema + u'.' + table.toLower()];
+}
+
+void Databases::rowWritten(qint64 &counter, const QString &schema, const QString &table)
+{
+    ++counter;
+    ++accountedChanges_;
+    autoNumbers_->rowWritten(schema, table);
+}
+
+qint64 Databases::unaccountedChanges() const
+{
+    return connection_->totalChanges() - accountedChanges_;
+}
+
 QString Databases::acquire(const QString &folder)
 {
     const QString key = folderKey(folder);

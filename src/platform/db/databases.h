@@ -10,12 +10,14 @@
 
 #include "platform/db/schema_registry.h"
 #include "platform/db/sqlite.h"
+#include "platform/db/text_hash.h"
 
 #include <QHash>
 #include <QSet>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 
 namespace velder {
 
@@ -42,6 +44,17 @@ public:
     // The auto-increment numbers of every table; their marks are written before
     // a savepoint starts and before the transaction commits.
     AutoNumbers &autoNumbers() { return *autoNumbers_; }
+
+    // The rows the record layer wrote to a table (a view, a row inserter),
+    // counted at one address for the life of these databases.
+    qint64 &writeCounter(const QString &schema, const QString &table);
+    // Notes that the connection's last statement wrote one row of the table
+    // whose counter this is: the other tables' next numbers stay known, and
+    // what views read from other tables stays as read.
+    void rowWritten(qint64 &counter, const QString &schema, const QString &table);
+    // The changes made through this connection that no counter accounts for
+    // (plain SQL): any of them may have touched any row.
+    qint64 unaccountedChanges() const;
     const SchemaRegistry &registry() const { return registry_; }
     const QString &programFolder() const { return programFolder_; }
 
@@ -105,6 +118,8 @@ private:
     std::unique_ptr<AutoNumbers> autoNumbers_; // its statements go before the connection
     QHash<QString, QString> schemaByFolder_;   // folder key -> alias
     QHash<QString, int> users_;                // alias -> holders
+    std::unordered_map<QString, qint64, TextHash> writes_; // "alias.table" -> rows written
+    qint64 accountedChanges_ = 0;
     int nextAlias_ = 1;
     int depth_ = 0;
     QHash<int, Resync> rollbackListeners_;

@@ -51,6 +51,7 @@ RowInserter::RowInserter(Databases &databases, const QString &folder, const QStr
         columns.append(quoteIdentifier(*autoField_));
     values += QStringList(bound, QStringLiteral("?"));
     schema_ = databases.acquire(folder);
+    writes_ = &databases.writeCounter(schema_, tableName);
     const QString into = QStringLiteral("INSERT INTO %1.%2 (%3) ")
                              .arg(quoteIdentifier(schema_), quoteIdentifier(tableName),
                                   columns.join(QStringLiteral(", ")));
@@ -118,7 +119,7 @@ void RowInserter::insertStored(const QVariantList &values)
     statement_->reset();
     if (copying_ && databases_.connection().changes() != 1)
         throw Error(QStringLiteral("%1: the row to copy is gone").arg(tableName_));
-    databases_.autoNumbers().rowWritten(schema_, tableName_);
+    databases_.rowWritten(*writes_, schema_, tableName_);
     if (autoField_)
         databases_.autoNumbers().record(schema_, tableName_, *autoField_, number);
 }

@@ -50,6 +50,7 @@ public:
 private:
     Databases &databases_;
     QString schema_;
+    qint64 *writes_ = nullptr; // the rows written to the table (Databases::writeCounter)
     QString tableName_;
     QList<FieldDef> fields_;        // the named fields, then those with a default
     QVariantList defaults_;         // stored defaults of the fields after the named ones

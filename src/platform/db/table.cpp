@@ -45,7 +45,16 @@ struct Table::SelectionSql {
     std::unique_ptr<Statement> sortsBefore; // which of two rows comes first
     // locate()'s first matching row, by the fields matched and which are empty
     std::unordered_map<QByteArray, std::unique_ptr<Statement>, TextHash> locates;
+    // every row shown with the fields a row read takes, by those fields
+    std::unordered_map<QByteArray, std::unique_ptr<Statement>, TextHash> rowsWithFields;
 };
+
+namespace {
+
+// The rows of a detail whose fields its row list reads along.
+constexpr int ReadAheadRows = 64;
+
+} // namespace
 
 namespace {
 
@@ -258,6 +267,8 @@ void Table::open()
         schema_.clear();
         throw tableMissing(tableName(), folder_);
     }
+    schemaName_ = schema_.toUtf8();
+    writes_ = &databases_.writeCounter(schema_, tableName());
     state_ = DatasetState::Browse;
     kept_ = std::make_unique<KeptStatements>();
     selection_ = std::make_unique<SelectionSql>();
@@ -279,8 +290,10 @@ void Table::close()
     databases_.removeRollbackListener(rollbackListener_);
     kept_.reset(); // before the schema may be detached
     selection_.reset();
+    readAhead_ = {};
     databases_.release(schema_);
     schema_.clear();
+    schemaName_.clear();
     state_ = DatasetState::Inactive;
     stale_ = false;
     rowIds_.clear();
@@ -625,7 +638,7 @@ qint64 Table::insertRow()
         statement.bind(i + 1, buffer_[i]);
     statement.step();
     statement.reset();
-    databases_.autoNumbers().rowWritten(schema_, tableName());
+    databases_.rowWritten(*writes_, schema_, tableName());
     const qint64 rowId = databases_.connection().lastInsertRowId();
     for (int i = 0; i < storedCount; ++i)
         if (fields_[i].type == FieldType::AutoInc && !buffer_[i].isNull())
@@ -653,7 +666,7 @@ qint64 Table::updateRow()
     statement.reset();
     if (databases_.connection().changes() == 0)
         throw Error(QStringLiteral("%1: the record was deleted by another view").arg(name_));
-    databases_.autoNumbers().rowWritten(schema_, tableName());
+    databases_.rowWritten(*writes_, schema_, tableName());
     for (int i = 0; i < changed_.size(); ++i)
         if (changed_[i] && fields_[i].type == FieldType::AutoInc && !buffer_[i].isNull())
             databases_.autoNumbers().record(schema_, tableName(), fields_[i].name,
@@ -724,7 +737,7 @@ void Table::deleteRecord()
     statement.bind(1, rowIds_[position_]);
     statement.step();
     statement.reset();
-    databases_.autoNumbers().rowWritten(schema_, tableName());
+    databases_.rowWritten(*writes_, schema_, tableName());
     const int fallback = position_;
     rowIds_.removeAt(position_);
     positions_.clear();
@@ -885,22 +898,79 @@ void Table::takeLinkValues()
     linkValuesChanged();
 }
 
+// A detail that has read rows before reads the fields its row reads take
+// along with its row ids, for its first rows: a walk of a master and its
+// details then reads each detail's rows with one statement.
 void Table::readRowIds()
 {
     if (master_)
         master_->catchUp();
     SelectionSql &selection = selectionSql();
-    Statement &statement = keep(selection.rowIds, databases_.connection(), [&] {
-        return QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY %3")
-            .arg(qualifiedName(), selection.where.sql, selection.order);
-    });
+    const ReadStamp now = stampNow(-1);
+    const bool ahead = master_ && now.dataVersion >= 0 && usedKey_.contains('1');
+    Statement &statement =
+        ahead ? keep(selection.rowsWithFields[usedKey_], databases_.connection(),
+                     [&] {
+                         return QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %3 ORDER BY %4")
+                             .arg(usedColumns(), qualifiedName(), selection.where.sql,
+                                  selection.order);
+                     })
+              : keep(selection.rowIds, databases_.connection(), [&] {
+                    return QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY %3")
+                        .arg(qualifiedName(), selection.where.sql, selection.order);
+                });
     statement.bindAll(selection.where.values);
     rowIds_.clear();
     positions_.clear();
-    while (statement.step())
+    readAhead_ = {};
+    const int fields = ahead ? int(usedKey_.count('1')) : 0;
+    while (statement.step()) {
         rowIds_.append(statement.column(0).toLongLong());
+        if (!ahead || readAhead_.rowIds.size() == ReadAheadRows)
+            continue;
+        readAhead_.rowIds.append(rowIds_.back());
+        for (int column = 1; column <= fields; ++column)
+            statement.readColumn(column, readAhead_.values.emplace_back());
+    }
     statement.reset();
+    if (ahead) {
+        readAhead_.usedKey = usedKey_;
+        readAhead_.stamp = now;
+    }
     stale_ = false;
+}
+
+QVector<QVariantList> Table::valuesOfRows(const QStringList &fields)
+{
+    requireActive();
+    catchUp();
+    postPending();
+    QStringList columns;
+    for (const QString &name : fields)
+        columns.append(column(name));
+    const SelectionSql &selection = selectionSql();
+    Statement statement(databases_.connection(),
+                        QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
+                            .arg(columns.join(QStringLiteral(", ")), qualifiedName(),
+                                 selection.where.sql, selection.order));
+    statement.bindAll(selection.where.values);
+    QVector<QVariantList> rows;
+    while (statement.step()) {
+        QVariantList values;
+        for (int i = 0; i < columns.size(); ++i)
+            values.append(statement.column(i));
+        rows.append(values);
+    }
+    return rows;
+}
+
+// The current row's used fields as the row list read them, when they are
+// those this view reads now and nothing was written since.
+bool Table::readAheadHolds()
+{
+    return position_ < readAhead_.rowIds.size() &&
+           readAhead_.rowIds[position_] == rowIds_[position_] && readAhead_.usedKey == usedKey_ &&
+           stampNow(-1) == readAhead_.stamp;
 }
 
 Table::SelectionSql &Table::selectionSql()
@@ -915,6 +985,7 @@ Table::SelectionSql &Table::selectionSql()
         current.shows.reset();
         current.sortsBefore.reset();
         current.locates.clear();
+        current.rowsWithFields.clear();
         current.order = std::move(order);
     }
     current.where = std::move(where);
@@ -1006,8 +1077,8 @@ int Table::nearestPosition(const QVector<qint64> &before, int position) const
 
 Table::ReadStamp Table::stampNow(qint64 rowId)
 {
-    const auto version = databases_.connection().dataVersionInTransaction(schema_.toUtf8());
-    return {rowId, databases_.connection().totalChanges(), version ? qint64(*version) : -1};
+    const auto version = databases_.connection().dataVersionInTransaction(schemaName_);
+    return {rowId, databases_.unaccountedChanges(), *writes_, version ? qint64(*version) : -1};
 }
 
 // Whether the buffer holds the current row as stored: read inside the
@@ -1073,22 +1144,44 @@ void Table::useField(int position)
     readStoredFields(false);
 }
 
+// The stored fields, or the used ones, as a list of columns.
+QString Table::columnList(bool usedOnly) const
+{
+    QStringList columns;
+    for (int i = 0; i < definition_.fields.size(); ++i)
+        if (!usedOnly || used_[i])
+            columns.append(quoteIdentifier(fields_[i].name));
+    return columns.join(QStringLiteral(", "));
+}
+
 bool Table::readStoredFields(bool usedOnly)
 {
     const int stored = int(definition_.fields.size());
-    const auto columnsOf = [this, stored](bool onlyUsed) {
-        QStringList columns;
-        for (int i = 0; i < stored; ++i)
-            if (!onlyUsed || used_[i])
-                columns.append(quoteIdentifier(fields_[i].name));
+    const qint64 rowId = rowIds_[position_];
+    if (usedOnly && readAheadHolds()) {
+        const bool editing = state_ == DatasetState::Edit;
+        const QVector<bool> &used = used_;
+        const QVector<bool> &changed = changed_;
+        const QVariant *read =
+            readAhead_.values.data() + qsizetype(position_) * usedKey_.count('1');
+        for (int i = 0; i < stored; ++i) {
+            if (!used[i])
+                continue;
+            if (!editing || !changed[i])
+                buffer_[i] = *read;
+            ++read;
+        }
+        read_ = stampNow(rowId);
+        return true;
+    }
+    const auto columnsOf = [this](bool onlyUsed) {
         return QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-            .arg(columns.join(QStringLiteral(", ")), qualifiedName());
+            .arg(columnList(onlyUsed), qualifiedName());
     };
     Statement &statement =
         usedOnly ? keep(kept_->usedReads[usedKey_], databases_.connection(),
                         [&] { return columnsOf(true); })
                  : keep(kept_->rowRead, databases_.connection(), [&] { return columnsOf(false); });
-    const qint64 rowId = rowIds_[position_];
     statement.bind(1, rowId);
     const bool found = statement.step();
     const bool editing = state_ == DatasetState::Edit;

@@ -16,8 +16,9 @@
 // was with the typing kept.  While a master holds a new record its details
 // show no rows; a detail row added meanwhile takes the master's key when the
 // master is posted.  A detail reads its rows when it is next used after its
-// master moved, not at every move of the master.  Record rules run on every
-// table that touches a row:
+// master moved, not at every move of the master, and inside a transaction the
+// fields its row reads take along with them (good while nothing is written).
+// Record rules run on every table that touches a row:
 //  - onNewRecord: after append()/insert() made the blank record;
 //  - beforePost: may refuse (raise Error) or cancel silently (throw Abort);
 //  - beforeEdit (Abort or Error refuse the edit), afterPost, beforeDelete
@@ -162,6 +163,10 @@ public:
         catchUp();
         return rowIds_.isEmpty();
     }
+    // The values of the stored `fields` of every row the view shows, in its
+    // order, read with one statement: a check that needs a few fields of every
+    // row reads no whole rows and leaves the cursor where it is.
+    QVector<QVariantList> valuesOfRows(const QStringList &fields);
     // Goes to the first row whose leading index fields equal the values.
     bool findKey(const QVariantList &values);
     // Goes to the first row, in the current order, whose fields equal the values.
@@ -202,10 +207,13 @@ private:
     struct KeptStatements;
     struct SelectionSql;
     // What edit() and post() know of the current record: which row it was read
-    // from, and the connection's change count and the database's data version then.
+    // from, and then the connection's changes no table's count accounts for,
+    // the rows written to this view's table and the database's data version.
+    // A row written to another table leaves it standing.
     struct ReadStamp {
         qint64 rowId = -1;
         qint64 changes = -1;
+        qint64 tableWrites = -1;
         qint64 dataVersion = -1;
         bool operator==(const ReadStamp &) const = default;
     };
@@ -275,6 +283,9 @@ private:
     bool currentRowExists();
     bool loadCurrent();
     bool readStoredFields(bool usedOnly);
+    QString columnList(bool usedOnly) const;
+    QString usedColumns() const { return columnList(true); }
+    bool readAheadHolds();
     void readChangedFields();
     void clearBuffer();
     void runCalculation();
@@ -298,6 +309,8 @@ private:
     QString name_;
     QString folder_;
     QString schema_;
+    QByteArray schemaName_; // schema_ as SQLite takes it
+    qint64 *writes_ = nullptr; // the rows written to the table, while open
     QString indexName_;
     QStringList indexFields_;
     Table *master_ = nullptr;
@@ -327,6 +340,14 @@ private:
     QVector<bool> used_;
     QByteArray usedKey_;   // used_ as the key of the statements that read the fields
     bool partial_ = false; // the buffer holds only the used fields of the record
+    // A detail's first rows with their used fields, read with its row ids.
+    struct ReadAhead {
+        QByteArray usedKey;
+        ReadStamp stamp;
+        QVector<qint64> rowIds;
+        std::vector<QVariant> values; // the used fields of each row, row after row
+    };
+    ReadAhead readAhead_;
     QVector<bool> changed_; // stored fields written since edit()
     ReadStamp read_;        // of the record in the buffer
     bool calculating_ = false;

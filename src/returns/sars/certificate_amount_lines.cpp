@@ -58,7 +58,7 @@ void writeAmountLine(int code, Money amount, const AmountLineRules &rules, SarsR
     switch (kindOf(code)) {
     case AmountKind::Rands:
         if (cents > Money()) {
-            const QString rands = cents.toString(2).section(QLatin1Char('.'), 0, 0);
+            const QString rands = cents.toString(0); // the whole rands, cents left off
             addAmountField(record, code, rands, Money::fromRands(rands.toLongLong()));
         }
         break;

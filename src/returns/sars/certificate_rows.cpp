@@ -68,7 +68,8 @@ bool residentialPostal(const CertificateSource &s)
 bool careOf(const CertificateSource &s) { return s.text("PostalisCO") == u"Y"; }
 bool structure(const CertificateSource &s, char kind)
 {
-    return s.text("Postal3218") == QString(QLatin1Char(kind));
+    const QString postal = s.text("Postal3218");
+    return postal.size() == 1 && postal.front() == QLatin1Char(kind);
 }
 bool box(const CertificateSource &s) { return structure(s, '2'); }
 bool boxCountry(const CertificateSource &s) { return box(s) && notPensioner(s); }

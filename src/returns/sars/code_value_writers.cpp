@@ -6,6 +6,7 @@
 #include "returns/sars/sars_code_descriptions.h"
 
 #include <QStringBuilder>
+#include <charconv>
 
 namespace velder {
 
@@ -22,9 +23,12 @@ constexpr QStringView forbiddenInValues = u"\"\r\n,|";
 template <typename FindingText>
 QString ownedLine(const FieldContext &who, const QString &code, const FindingText &finding)
 {
-    if (code >= QLatin1String("3000"))
+    if (code >= QLatin1String("3000")) {
+        char number[16];
+        const char *end = std::to_chars(number, number + sizeof number, who.paySheetNumber).ptr;
         return code % finding % QLatin1Char('/') % who.paySheetName % QLatin1Char('/') %
-               QString::number(who.paySheetNumber);
+               QLatin1String(number, end - number);
+    }
     return code % finding % QLatin1String("/Company or Employer Information");
 }
 

@@ -2,6 +2,10 @@
 // modal path in the running program and closed again, after which the window
 // beneath takes the next click: no entry leaves the program frozen.
 #include "modal_steps.h"
+#include "platform/forms/grid_model.h"
+#include "returns/journal/history_page_gui.h"
+#include "returns/journal/journal_dialog.h"
+#include "returns/journal/registration_file_page_gui.h"
 #include "shell/login_dialog.h"
 #include "shell/main_window.h"
 #include "shell/open_payroll_dialog.h"
@@ -12,6 +16,8 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <span>
@@ -144,6 +150,14 @@ protected:
         clickThroughWindow(login->OKBtn);
     }
 
+    // A click on the tab that shows `page`.
+    static void showTab(QTabWidget *tabs, QWidget *page)
+    {
+        QTabBar *bar = tabs->tabBar();
+        clickThroughWindow(bar, bar->tabRect(tabs->indexOf(page)).center());
+        EXPECT_EQ(tabs->currentWidget(), page);
+    }
+
     PayrollFixture fixture;
     ProgramRun run;
     QString startDirectory;
@@ -230,6 +244,38 @@ TEST_F(ModalEntries, EveryEntryOpensAndGivesTheWindowBack)
     openEach(withoutPayroll);
     openPayroll();
     openEach(withPayroll);
+}
+
+// The journal's "Payment history" and "ITReg" pages inside the journal the
+// main window opens: "Redigeer" asks the login over the journal and opens the
+// history to edits once signed in; "Create ITReg file" asks before it writes.
+TEST_F(ModalEntries, JournalPagesWorkInsideTheModalJournal)
+{
+    openPayroll();
+    const auto history = [](QWidget *window) {
+        auto *journal = dynamic_cast<TTabbedJoernaalDlg *>(window);
+        ASSERT_NE(journal, nullptr);
+        HistoryPage *page = journal->historyPage;
+        showTab(journal->PageControl3, page);
+        const QString login =
+            openAndClose([page] { clickThroughWindow(page->BitBtn2); }, {signIn}, {});
+        EXPECT_FALSE(login.isEmpty());
+        EXPECT_TRUE(page->gridModel->editable());
+        EXPECT_TRUE(page->DBNavigator3->isVisible());
+    };
+    const auto registration = [this](QWidget *window) {
+        auto *journal = dynamic_cast<TTabbedJoernaalDlg *>(window);
+        ASSERT_NE(journal, nullptr);
+        RegistrationFilePage *page = journal->registrationFilePage;
+        showTab(journal->PageControl3,
+                journal->PageControl3->widget(TTabbedJoernaalDlg::CertificatePage));
+        showTab(journal->PageControl5, page);
+        fixture.prompt.queueAnswer(Answer::No);
+        clickThroughWindow(page->Button5);
+        EXPECT_EQ(fixture.prompt.texts().last(), "Generate ITREG file - Are you sure ?");
+    };
+    EXPECT_EQ(openAndClose([this] { press("SpeedButton10"); }, {history, registration}),
+              "Joernale, Besigtig en Redigering van Geskiedenis");
 }
 
 } // namespace

@@ -141,6 +141,9 @@ Money catsDetailAmount(const QString &detail)
 
 QString catsContra(const CatsBoxes &boxes, const CompanyBank &company)
 {
+    // The contra debits the company's account: an empty one would be written as zeros.
+    checkCompanyAccountNumber(company, fieldNamed(CatsContra, "account number").width);
+    checkCompanyBranchCode(company, fieldNamed(CatsContra, "branch code").width);
     return buildRecordFor(
         QStringLiteral("The company record"), CatsContra,
         {{QStringLiteral("contra description"), QStringLiteral("Salaries and Wages")},

@@ -158,13 +158,6 @@ constexpr FieldLayout AcbTrailerFields[] = {
     {85, 96, Routine::Zeros},
 };
 
-// The company's branch and account as every detail record holds them.
-constexpr FieldLayout CompanyAccountFields[] = {
-    {1, 6, Routine::Digits, "company branch code"},
-    {7, 11, Routine::Digits, "company account number"},
-};
-const RecordLayout CompanyAccount{"company account", 17, CompanyAccountFields};
-
 constexpr FieldLayout ZeroFilledFields[] = {
     {1, 2, Routine::Verbatim, "record kind"},
     {3, 178, Routine::Zeros},
@@ -226,16 +219,10 @@ Money totalOf(const QList<PaymentRow> &rows)
 }
 
 // The company's account is in every detail record and is what the contra debits.
-void checkCompanyAccount(const CompanyBank &company, const RecordValues &values)
+void checkCompanyAccount(const CompanyBank &company)
 {
-    PaymentRow companyRow;
-    companyRow.onMaster = true;
-    companyRow.accountNumber = company.accountNumber;
-    companyRow.branchCode = company.branchCode;
-    const QString missing = whatIsMissing(companyRow, BankTransferMethod);
-    if (!missing.isEmpty())
-        throw Error(QStringLiteral("The company record: %1. No file was written.").arg(missing));
-    buildRecordFor(QStringLiteral("The company record"), CompanyAccount, values);
+    checkCompanyAccountNumber(company, fieldNamed(PacsDetail, "company account number").width);
+    checkCompanyBranchCode(company, fieldNamed(PacsDetail, "company branch code").width);
 }
 
 } // namespace
@@ -306,7 +293,7 @@ QStringList fnbLines(FnbFileKind kind, const FnbBoxes &boxes, const QList<Paymen
     values[QStringLiteral("pay-sheet rows")] = sheet.rows;
     // Both headers, a count for every pay-sheet row, the contra and both trailers.
     values[QStringLiteral("record count")] = sheet.rows + 5;
-    checkCompanyAccount(sheet.company, values);
+    checkCompanyAccount(sheet.company);
     if (kind == FnbFileKind::Acb)
         return QStringList{zeroFilled("02"), buildRecord(AcbUserHeader, values)} +
                detailLines(AcbDetail, values, rows) +

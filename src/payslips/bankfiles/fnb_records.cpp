@@ -34,7 +34,8 @@ constexpr FieldLayout UserHeaderFields[] = {
     {51, 130, Routine::Blanks},
 };
 
-constexpr FieldLayout PacsDetailFields[] = {
+// Positions 1 to 70 and 131 to 180: the PACS and Enterprise detail records alike.
+constexpr FieldLayout FnbDetailStart[] = {
     {1, 2, Routine::Literal, "10"},
     {3, 6, Routine::Digits, "company branch code"},
     {9, 11, Routine::Digits, "company account number"},
@@ -47,15 +48,31 @@ constexpr FieldLayout PacsDetailFields[] = {
     {59, 6, Routine::Verbatim, "first action date"},
     {65, 2, Routine::Verbatim, "entry class"},
     {67, 4, Routine::Literal, "0000"},
-    {71, 10, Routine::Text, "company name"},
-    {81, 10, Routine::Text, "own reference"},
-    {91, 10, Routine::Text, "name"},
-    {101, 30, Routine::Text, "name"},
+};
+
+constexpr FieldLayout FnbDetailEnd[] = {
     {131, 20, Routine::Zeros},
     {151, 16, Routine::Blanks},
     {167, 2, Routine::Literal, "21"},
     {169, 12, Routine::Blanks},
 };
+
+constexpr FieldLayout PacsDetailMiddle[] = {
+    {71, 10, Routine::Text, "company name"},
+    {81, 10, Routine::Text, "own reference"},
+    {91, 10, Routine::Text, "name"},
+    {101, 30, Routine::Text, "name"},
+};
+
+constexpr FieldLayout EnterpriseDetailMiddle[] = {
+    {71, 30, Routine::Text, "recipient reference"},
+    {101, 15, Routine::Text, "name"},
+    {116, 15, Routine::Blanks},
+};
+
+constexpr auto PacsDetailFields = joined(FnbDetailStart, PacsDetailMiddle, FnbDetailEnd);
+constexpr auto EnterpriseDetailFields =
+    joined(FnbDetailStart, EnterpriseDetailMiddle, FnbDetailEnd);
 
 constexpr FieldLayout PacsContraFields[] = {
     {1, 2, Routine::Literal, "12"},
@@ -104,28 +121,6 @@ constexpr FieldLayout TransmissionTrailerFields[] = {
     {63, 6, Routine::Number, "record count"},
     {69, 6, Routine::Literal, "000004"},
     {75, 106, Routine::Blanks},
-};
-
-constexpr FieldLayout EnterpriseDetailFields[] = {
-    {1, 2, Routine::Literal, "10"},
-    {3, 6, Routine::Digits, "company branch code"},
-    {9, 11, Routine::Digits, "company account number"},
-    {20, 4, Routine::Verbatim, "user code"},
-    {24, 6, Routine::Number, "sequence number"},
-    {30, 6, Routine::Digits, "branch code"},
-    {36, 11, Routine::Digits, "account number"},
-    {47, 1, Routine::Literal, "1"},
-    {48, 11, Routine::CentsBlankFilled, "amount"},
-    {59, 6, Routine::Verbatim, "first action date"},
-    {65, 2, Routine::Verbatim, "entry class"},
-    {67, 4, Routine::Literal, "0000"},
-    {71, 30, Routine::Text, "recipient reference"},
-    {101, 15, Routine::Text, "name"},
-    {116, 15, Routine::Blanks},
-    {131, 20, Routine::Zeros},
-    {151, 16, Routine::Blanks},
-    {167, 2, Routine::Literal, "21"},
-    {169, 12, Routine::Blanks},
 };
 
 constexpr FieldLayout AcbUserHeaderFields[] = {

@@ -30,20 +30,6 @@ void openAll(TFormdata &data)
             table->open();
 }
 
-void emptyRegisterCells(Table &paySheet)
-{
-    paySheet.edit();
-    for (const QString &field : registerResetFields())
-        paySheet.field(field).clear();
-    paySheet.post();
-}
-
-void deleteAll(Table &rows)
-{
-    for (rows.first(); !rows.isEmpty(); rows.first())
-        rows.deleteRecord();
-}
-
 // Every pay-sheet row the filter lets through, in one transaction, stepping
 // the progress; the first row is current at the end.
 void walkPaySheet(TFormdata &data, Progress *progress, const std::function<void()> &change)
@@ -59,26 +45,6 @@ void walkPaySheet(TFormdata &data, Progress *progress, const std::function<void(
     }
     transaction.commit();
     paySheet.first();
-}
-
-void warnMissingDates(TFormdata &data, const QList<QDate> &dates)
-{
-    if (dates.isEmpty())
-        return;
-    QStringList texts;
-    for (const QDate &date : dates)
-        texts.append(date.toString(QStringLiteral("yyyy/MM/dd")));
-    data.session().prompt.warn(
-        QStringLiteral("The period's days (Pay Period tab) do not hold these dates; their day rows took the "
-                       "previous date's day, normal hours and holiday:\n%1")
-            .arg(texts.join(QStringLiteral(", "))));
-}
-
-void addMissing(QList<QDate> &all, const QList<QDate> &found)
-{
-    for (const QDate &date : found)
-        if (!all.contains(date))
-            all.append(date);
 }
 
 } // namespace
@@ -98,38 +64,71 @@ const QStringList &registerResetFields()
     return fields;
 }
 
+void emptyRegisterCells(Table &paySheet)
+{
+    paySheet.edit();
+    for (const QString &field : registerResetFields())
+        paySheet.field(field).clear();
+    paySheet.post();
+}
+
+void deleteShownRows(Table &rows)
+{
+    for (rows.first(); !rows.isEmpty(); rows.first())
+        rows.deleteRecord();
+}
+
+QList<PeriodDay> periodDaysFrom(Table &days, const QDate &begin, const QDate &end, QList<QDate> &missing)
+{
+    QList<PeriodDay> list;
+    PeriodDay day;
+    QDate date = begin;
+    do {
+        if (days.locate({QStringLiteral("Date")}, {date})) {
+            day.label = days.field(QStringLiteral("Day")).asString();
+            day.hours = days.field(QStringLiteral("Nhrs")).asFloat();
+            day.holiday = days.field(QStringLiteral("Holiday")).asBool();
+        } else if (!missing.contains(date)) {
+            missing.append(date);
+        }
+        day.date = date;
+        list.append(day);
+        date = date.addDays(1);
+    } while (date <= end);
+    return list;
+}
+
+void warnMissingDates(Prompt &prompt, const QList<QDate> &dates)
+{
+    if (dates.isEmpty())
+        return;
+    QStringList texts;
+    for (const QDate &date : dates)
+        texts.append(date.toString(QStringLiteral("yyyy/MM/dd")));
+    prompt.warn(QStringLiteral("The period's days (Pay Period tab) do not hold these dates; their day rows took the "
+                               "previous date's day, normal hours and holiday:\n%1")
+                    .arg(texts.join(QStringLiteral(", "))));
+}
+
 QList<QDate> rebuildRegister(TFormdata &data, const QDate &begin, const QDate &end)
 {
     openAll(data);
     emptyRegisterCells(data.Table16);
-    deleteAll(data.Tableklokdetail);
+    deleteShownRows(data.Tableklokdetail);
     Table &rows = data.TableRegister;
-    deleteAll(rows);
-    Table &days = data.TableBSUre;
+    deleteShownRows(rows);
     const QLocale english(QLocale::English);
     QList<QDate> missing;
-    QString label;
-    double hours = 0;
-    bool holiday = false;
-    QDate date = begin;
-    do {
-        if (days.locate({QStringLiteral("Date")}, {date})) {
-            label = days.field(QStringLiteral("Day")).asString();
-            hours = days.field(QStringLiteral("Nhrs")).asFloat();
-            holiday = days.field(QStringLiteral("Holiday")).asBool();
-        } else {
-            missing.append(date);
-        }
+    for (const PeriodDay &day : periodDaysFrom(data.TableBSUre, begin, end, missing)) {
         rows.append();
-        rows.field(QStringLiteral("Date")).setDate(date);
-        rows.field(QStringLiteral("DOW")).setString(english.dayName(date.dayOfWeek()));
-        rows.field(QStringLiteral("Dagno")).setString(label);
-        rows.field(QStringLiteral("NHrs")).setFloat(hours);
-        rows.field(QStringLiteral("Holiday")).setBool(holiday);
+        rows.field(QStringLiteral("Date")).setDate(day.date);
+        rows.field(QStringLiteral("DOW")).setString(english.dayName(day.date.dayOfWeek()));
+        rows.field(QStringLiteral("Dagno")).setString(day.label);
+        rows.field(QStringLiteral("NHrs")).setFloat(day.hours);
+        rows.field(QStringLiteral("Holiday")).setBool(day.holiday);
         rows.field(QStringLiteral("Shift")).setInteger(0);
         rows.post();
-        date = date.addDays(1);
-    } while (date <= end);
+    }
     rows.first();
     return missing;
 }
@@ -139,7 +138,7 @@ void ResetCurrentWorker(TFormdata &data, const QDate &begin, const QDate &end)
     Transaction transaction(data.session().databases);
     const QList<QDate> missing = rebuildRegister(data, begin, end);
     transaction.commit();
-    warnMissingDates(data, missing);
+    warnMissingDates(data.session().prompt, missing);
 }
 
 void ResetAll(TFormdata &data, const QDate &begin, const QDate &end, Progress *progress)
@@ -147,8 +146,12 @@ void ResetAll(TFormdata &data, const QDate &begin, const QDate &end, Progress *p
     if (!askedYes(data, QStringLiteral("Reset the attendance register?")))
         return;
     QList<QDate> missing;
-    walkPaySheet(data, progress, [&] { addMissing(missing, rebuildRegister(data, begin, end)); });
-    warnMissingDates(data, missing);
+    walkPaySheet(data, progress, [&] {
+        for (const QDate &date : rebuildRegister(data, begin, end))
+            if (!missing.contains(date))
+                missing.append(date);
+    });
+    warnMissingDates(data.session().prompt, missing);
 }
 
 void ResetAllData(TFormdata &data, Table &punches, Progress *progress)
@@ -174,8 +177,12 @@ void ResetAllData(TFormdata &data, Table &punches, Progress *progress)
 
 void ResetRegisterCells(TFormdata &data, Progress *progress)
 {
-    if (!askedYes(data, QStringLiteral("Reset all weeks of register?")))
-        return;
+    if (askedYes(data, QStringLiteral("Reset all weeks of register?")))
+        emptyEveryonesRegisterCells(data, progress);
+}
+
+void emptyEveryonesRegisterCells(TFormdata &data, Progress *progress)
+{
     walkPaySheet(data, progress, [&data] { emptyRegisterCells(data.Table16); });
 }
 

@@ -37,18 +37,18 @@ void setTime(OlderDay &day, Times &times, std::optional<int> pair, const QDateTi
 // An OUT before any IN of its day closes the previous row's pair: by the full
 // rule only an open pair, by the from-date rule the first empty OUT, and then
 // the punch counts as handled even when there was none.
-bool closedPreviousDay(OlderDay &previous, const QDateTime &at, PlacementRule rule)
+bool closedPreviousDay(OlderDay &previous, const QDateTime &at, OlderPlacementRule rule)
 {
     const std::optional<int> pair =
-        rule == PlacementRule::Full ? firstPair(previous, true, false) : firstEmpty(previous.out);
+        rule == OlderPlacementRule::Full ? firstPair(previous, true, false) : firstEmpty(previous.out);
     setTime(previous, previous.out, pair, at);
-    return rule == PlacementRule::FromDate || pair.has_value();
+    return rule == OlderPlacementRule::FromDate || pair.has_value();
 }
 
 } // namespace
 
 std::optional<int> placeOlderPunch(QList<OlderDay> &days, const QDateTime &at, const QString &status,
-                                   PlacementRule rule)
+                                   OlderPlacementRule rule)
 {
     int row = 0;
     while (row < days.size() && days[row].date != at.date())
@@ -57,7 +57,7 @@ std::optional<int> placeOlderPunch(QList<OlderDay> &days, const QDateTime &at, c
         return std::nullopt;
     OlderDay &day = days[row];
     if (status == In) {
-        setTime(day, day.in, rule == PlacementRule::Full ? firstPair(day, false, false) : firstEmpty(day.in), at);
+        setTime(day, day.in, rule == OlderPlacementRule::Full ? firstPair(day, false, false) : firstEmpty(day.in), at);
     } else if (status == Out) {
         const bool handled = !day.in[0].isValid() && row > 0 && closedPreviousDay(days[row - 1], at, rule);
         if (!handled)

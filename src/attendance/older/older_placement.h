@@ -25,14 +25,14 @@ struct OlderDay {
 // "Reset and Process" places by the full rule, "Process sel. Data" by the
 // from-date rule; they differ in which field an IN fills and in how an OUT
 // closes the day before.
-enum class PlacementRule { Full, FromDate };
+enum class OlderPlacementRule { Full, FromDate };
 
 // Places a punch of status "IN" or "OUT" (another status places no time) on
 // the employee's first day row of its date.  An OUT that comes before any IN
 // of its day closes the previous row's pair first.  Returns the position of
 // the row of its date; nothing when he has none (the punch is left out).
 std::optional<int> placeOlderPunch(QList<OlderDay> &days, const QDateTime &at, const QString &status,
-                                   PlacementRule rule);
+                                   OlderPlacementRule rule);
 
 // The hours of the pairs that have both times, not rounded.
 double olderDayHours(const std::array<QDateTime, OlderTimePairs> &in,

@@ -58,7 +58,7 @@ void addClockDetail(Table &detail, qint64 employee, const Punch &punch)
 
 // The current employee's punches on his day rows, a clock-detail row for each
 // that found its day.
-void placeEmployeePunches(OlderClock &clock, const QList<Punch> &punches, PlacementRule rule)
+void placeEmployeePunches(OlderClock &clock, const QList<Punch> &punches, OlderPlacementRule rule)
 {
     Table &paySheet = clock.data.Table16;
     const qint64 employee = paySheet.field(QStringLiteral("Nommer")).asInteger();
@@ -76,7 +76,7 @@ void placeEmployeePunches(OlderClock &clock, const QList<Punch> &punches, Placem
 
 // Each day row's hours into the day cell of its `Dagno`, then the ticked
 // piecework counts of the employee's clock detail.
-void writeDayCells(OlderClock &clock)
+void writeOlderDayCells(OlderClock &clock)
 {
     Table &paySheet = clock.data.Table16;
     Table &rows = clock.olderRegister;
@@ -100,7 +100,7 @@ void writeDayCells(OlderClock &clock)
 }
 
 // The placement and the day cells for every employee the pay sheet shows.
-void processShownEmployees(OlderClock &clock, const QDate &from, PlacementRule rule, Progress *progress)
+void processShownEmployees(OlderClock &clock, const QDate &from, OlderPlacementRule rule, Progress *progress)
 {
     for (Table *table : {&clock.olderRegister, &clock.data.Tableklokdetail})
         if (!table->isActive())
@@ -110,7 +110,7 @@ void processShownEmployees(OlderClock &clock, const QDate &from, PlacementRule r
     if (progress)
         progress->setMaximum(2 * paySheet.recordCount());
     for (const auto &pass : {std::function<void()>([&] { placeEmployeePunches(clock, punches, rule); }),
-                             std::function<void()>([&] { writeDayCells(clock); })})
+                             std::function<void()>([&] { writeOlderDayCells(clock); })})
         for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
             pass();
             if (progress)
@@ -140,7 +140,7 @@ void ResetAndProcessOlder(OlderClock &clock, Progress *progress)
         return;
     }
     const QList<QDate> missing = rebuildEveryOlderRegister(clock, nullptr);
-    processShownEmployees(clock, clock.periodBegin, PlacementRule::Full, progress);
+    processShownEmployees(clock, clock.periodBegin, OlderPlacementRule::Full, progress);
     transaction.commit();
     warnMissingDates(prompt, missing);
 }
@@ -151,7 +151,7 @@ void ProcessSelectedOlder(OlderClock &clock, const QDate &from, Progress *progre
     if (!confirmed(clock, QStringLiteral("Process clock data?")))
         return;
     Transaction transaction(clock.data.session().databases);
-    processShownEmployees(clock, from, PlacementRule::FromDate, progress);
+    processShownEmployees(clock, from, OlderPlacementRule::FromDate, progress);
     transaction.commit();
 }
 

@@ -42,11 +42,11 @@ QStringList pairsOf(const QList<OlderDay> &days)
 
 TEST(OlderPlacement, FullDatesThePreviousDayClosingAndBothRules)
 {
-    const auto Full = PlacementRule::Full;
-    const auto FromDate = PlacementRule::FromDate;
+    const auto Full = OlderPlacementRule::Full;
+    const auto FromDate = OlderPlacementRule::FromDate;
     const struct {
         const char *name;
-        PlacementRule rule;
+        OlderPlacementRule rule;
         std::initializer_list<int> days;
         std::vector<PunchAt> punches;
         QStringList expected;
@@ -87,8 +87,8 @@ TEST(OlderPlacement, FullDatesThePreviousDayClosingAndBothRules)
 TEST(OlderPlacement, APunchWithoutADayRowIsLeftOut)
 {
     QList<OlderDay> days = marchDays({4, 5});
-    EXPECT_EQ(placeOlderPunch(days, QDateTime(QDate(2024, 3, 5), QTime(7, 0)), "IN", PlacementRule::Full), 1);
-    EXPECT_FALSE(placeOlderPunch(days, QDateTime(QDate(2024, 3, 6), QTime(7, 0)), "IN", PlacementRule::Full));
+    EXPECT_EQ(placeOlderPunch(days, QDateTime(QDate(2024, 3, 5), QTime(7, 0)), "IN", OlderPlacementRule::Full), 1);
+    EXPECT_FALSE(placeOlderPunch(days, QDateTime(QDate(2024, 3, 6), QTime(7, 0)), "IN", OlderPlacementRule::Full));
     EXPECT_EQ(pairsOf(days), (QStringList{"", "5 07:00-"}));
     EXPECT_FALSE(days[0].changed);
     EXPECT_TRUE(days[1].changed);

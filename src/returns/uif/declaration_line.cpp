@@ -1,11 +1,15 @@
 // A declaration line and the master's values in it.
 #include "returns/uif/declaration_line.h"
 
+#include "data/formdata.h"
 #include "platform/db/table.h"
 #include "platform/money/rounding.h"
+#include "platform/text/cp1252.h"
 #include "returns/sars/bare_field_writers.h"
+#include "returns/sars/error_log.h"
 
 #include <QDate>
+#include <QDir>
 
 namespace velder {
 
@@ -90,6 +94,24 @@ void storeDeclaredSums(Table &company, const DeclaredSums &sums)
     company.edit();
     company.field("Aantal").setInteger(sums.employees);
     company.post();
+}
+
+WrittenDeclaration writeDeclaration(TFormdata &data, const QString &folder, const QString &path,
+                                    const QString &copyName,
+                                    const std::function<QStringList(ErrorLog &, DeclaredSums &)> &lines)
+{
+    ErrorLog log(folder);
+    DeclaredSums sums;
+    const QStringList built = lines(log, sums);
+    log.close();
+    const WrittenDeclaration written{log.DeclarationRejected(), sums.employees};
+    data.Table12.first();
+
+    if (!written.rejected)
+        writeAnsiLines(path, built);
+    writeAnsiLines(QDir(folder).filePath(copyName), built);
+    storeDeclaredSums(data.Tablemagt, sums);
+    return written;
 }
 
 } // namespace velder

@@ -8,11 +8,13 @@
 #include "returns/uif/uif_processing.h"
 
 #include <QStringList>
+#include <functional>
 
 namespace velder {
 
 class ErrorLog;
 class Table;
+class TFormdata;
 
 inline constexpr bool Required = true;
 inline constexpr bool Optional = false;
@@ -65,5 +67,17 @@ void addAmounts(DeclarationLine &line, Table &master, UifTotals &totals);
 
 // The sums into the company record (`company`, FIRMA): TBBB, TBUIF, TUIF2 and Aantal.
 void storeDeclaredSums(Table &company, const DeclaredSums &sums);
+
+struct WrittenDeclaration {
+    bool rejected = false; // the log's DeclarationRejected: `path` was not written
+    int employees = 0;
+};
+
+// The end both files share: `lines` builds the file into the payroll folder's
+// "FOUTE.TXT"; the file goes to `path` only when the log accepts it, the
+// office copy `copyName` always; the sums go into the company record.
+WrittenDeclaration writeDeclaration(TFormdata &data, const QString &folder, const QString &path,
+                                    const QString &copyName,
+                                    const std::function<QStringList(ErrorLog &, DeclaredSums &)> &lines);
 
 } // namespace velder

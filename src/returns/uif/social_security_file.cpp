@@ -6,7 +6,6 @@
 #include "data/formdata.h"
 #include "employees/employee_status.h"
 #include "platform/money/rounding.h"
-#include "platform/text/cp1252.h"
 #include "returns/journal/certificate_settings.h"
 #include "returns/sars/error_log.h"
 #include "returns/sars/field_findings.h"
@@ -168,18 +167,12 @@ UifDeclarationFile writeSocialSecurityFile(Session &session, TFormdata &data,
     UifDeclarationFile file;
     file.path = socialSecurityFileName(folder, fieldText(data.Tablemagt, "WVFNommer"), suffix);
 
-    ErrorLog log(folder);
-    DeclaredSums sums;
-    const QStringList lines = fileLines(log, data, session.Eng, payMonth, sums);
-    log.close();
-    file.rejected = log.DeclarationRejected();
-    file.employees = sums.employees;
-    data.Table12.first();
-
-    if (!file.rejected)
-        writeAnsiLines(file.path, lines);
-    writeAnsiLines(QDir(folder).filePath(SocialSecurityCopyName), lines);
-    storeDeclaredSums(data.Tablemagt, sums);
+    const WrittenDeclaration written = writeDeclaration(
+        data, folder, file.path, SocialSecurityCopyName, [&](ErrorLog &log, DeclaredSums &sums) {
+            return fileLines(log, data, session.Eng, payMonth, sums);
+        });
+    file.rejected = written.rejected;
+    file.employees = written.employees;
     return file;
 }
 

@@ -7,7 +7,6 @@
 #include "data/formdata.h"
 #include "employees/employee_status.h"
 #include "platform/money/rounding.h"
-#include "platform/text/cp1252.h"
 #include "returns/journal/uif_file_name.h"
 #include "returns/sars/error_log.h"
 #include "returns/uif/declaration_line.h"
@@ -16,7 +15,6 @@
 #include "returns/uif/uif_declaration_checks.h"
 #include "returns/uif/uif_processing.h"
 
-#include <QDir>
 
 namespace velder {
 
@@ -138,18 +136,12 @@ UifDeclarationFile writeUifDeclaration(Session &session, TFormdata &data, const 
     file.path = keepUifSuffix(folder, uifNumber, suffix);
     file.referenceFault = uifReferenceFaultText(uifNumber, session.Eng);
 
-    ErrorLog log(folder);
-    DeclaredSums sums;
-    const QStringList lines = declarationLines(log, data, session.Eng, payMonth, sums);
-    log.close();
-    file.rejected = log.DeclarationRejected();
-    file.employees = sums.employees;
-    data.Table12.first();
-
-    if (!file.rejected)
-        writeAnsiLines(file.path, lines);
-    writeAnsiLines(QDir(folder).filePath(UifReportCopyName), lines);
-    storeDeclaredSums(data.Tablemagt, sums);
+    const WrittenDeclaration written = writeDeclaration(
+        data, folder, file.path, UifReportCopyName, [&](ErrorLog &log, DeclaredSums &sums) {
+            return declarationLines(log, data, session.Eng, payMonth, sums);
+        });
+    file.rejected = written.rejected;
+    file.employees = written.employees;
     return file;
 }
 

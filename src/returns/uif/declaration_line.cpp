@@ -96,13 +96,39 @@ void storeDeclaredSums(Table &company, const DeclaredSums &sums)
     company.post();
 }
 
-WrittenDeclaration writeDeclaration(TFormdata &data, const QString &folder, const QString &path,
-                                    const QString &copyName,
-                                    const std::function<QStringList(ErrorLog &, DeclaredSums &)> &lines)
+namespace {
+
+QStringList declarationLines(ErrorLog &log, TFormdata &data, bool eng,
+                             const DeclarationLayout &layout, DeclaredSums &sums)
+{
+    Table &master = data.Table12;
+    data.Tablemagt.first();
+    data.Table45.first();
+    master.first();
+
+    FieldContext who = contextOf(master, eng);
+    const QString reference = layout.reference(log, who, fieldText(data.Tablemagt, "WVFNommer"));
+    QStringList lines = {layout.opening(log, who, reference)};
+    for (; !master.eof(); master.next()) {
+        who = contextOf(master, eng);
+        if (!layout.declares(master))
+            continue;
+        lines.append(layout.employee(log, who, reference, sums.totals));
+        ++sums.employees;
+    }
+    lines.append(layout.closing(log, who, reference, sums));
+    return lines;
+}
+
+} // namespace
+
+WrittenDeclaration writeDeclaration(TFormdata &data, bool eng, const DeclarationLayout &layout,
+                                    const QString &folder, const QString &path,
+                                    const QString &copyName)
 {
     ErrorLog log(folder);
     DeclaredSums sums;
-    const QStringList built = lines(log, sums);
+    const QStringList built = declarationLines(log, data, eng, layout, sums);
     log.close();
     const WrittenDeclaration written{log.DeclarationRejected(), sums.employees};
     data.Table12.first();

@@ -46,14 +46,15 @@ QString paddedDigits(const QString &value, int width)
 }
 
 // A number with no digits names no employer: the office cannot take the file.
-void checkEmployerNumber(ErrorLog &log, const FieldContext &who, const QString &number)
+QString checkedEmployerNumber(ErrorLog &log, const FieldContext &who, const QString &number)
 {
-    if (!digitsOf(number).isEmpty())
-        return;
-    log.append(QStringLiteral("Verwerp agv ") + QString::fromLatin1(EmployerLabel) +
-               findingText(Finding::Required, who.eng) + u'/' + who.masterName +
-               QStringLiteral("/0"));
-    log.rejectDeclaration();
+    if (digitsOf(number).isEmpty()) {
+        log.append(QStringLiteral("Verwerp agv ") + QString::fromLatin1(EmployerLabel) +
+                   findingText(Finding::Required, who.eng) + u'/' + who.masterName +
+                   QStringLiteral("/0"));
+        log.rejectDeclaration();
+    }
+    return number;
 }
 
 QString headerLine(ErrorLog &log, const FieldContext &who, const QString &employerNumber,
@@ -121,28 +122,24 @@ QString trailerLine(ErrorLog &log, const FieldContext &who, const QString &emplo
         .joined();
 }
 
-QStringList fileLines(ErrorLog &log, TFormdata &data, bool eng, const QString &payMonth,
-                      DeclaredSums &sums)
+// "SSCR", an "SSCC" line for each registered employee, "SSCM".
+DeclarationLayout socialSecurityLayout(TFormdata &data, const QString &payMonth)
 {
     Table &company = data.Tablemagt;
     Table &master = data.Table12;
-    company.first();
-    data.Table45.first();
-    master.first();
-
-    FieldContext who = contextOf(master, eng);
-    const QString employerNumber = fieldText(company, "WVFNommer");
-    checkEmployerNumber(log, who, employerNumber);
-    QStringList lines = {headerLine(log, who, employerNumber, company, data.Table45, payMonth)};
-    for (; !master.eof(); master.next()) {
-        who = contextOf(master, eng);
-        if (fieldText(master, "WVF") != Registered)
-            continue;
-        lines.append(contributorLine(log, who, employerNumber, master, sums.totals));
-        ++sums.employees;
-    }
-    lines.append(trailerLine(log, who, employerNumber, company, sums));
-    return lines;
+    Table &creator = data.Table45;
+    return {checkedEmployerNumber,
+            [&company, &creator, payMonth](ErrorLog &log, const FieldContext &who,
+                                           const QString &number) {
+                return headerLine(log, who, number, company, creator, payMonth);
+            },
+            [](Table &master) { return fieldText(master, "WVF") == Registered; },
+            [&master](ErrorLog &log, const FieldContext &who, const QString &number,
+                      UifTotals &totals) { return contributorLine(log, who, number, master, totals); },
+            [&company](ErrorLog &log, const FieldContext &who, const QString &number,
+                       const DeclaredSums &sums) {
+                return trailerLine(log, who, number, company, sums);
+            }};
 }
 
 } // namespace
@@ -167,10 +164,9 @@ UifDeclarationFile writeSocialSecurityFile(Session &session, TFormdata &data,
     UifDeclarationFile file;
     file.path = socialSecurityFileName(folder, fieldText(data.Tablemagt, "WVFNommer"), suffix);
 
-    const WrittenDeclaration written = writeDeclaration(
-        data, folder, file.path, SocialSecurityCopyName, [&](ErrorLog &log, DeclaredSums &sums) {
-            return fileLines(log, data, session.Eng, payMonth, sums);
-        });
+    const WrittenDeclaration written =
+        writeDeclaration(data, session.Eng, socialSecurityLayout(data, payMonth), folder,
+                         file.path, SocialSecurityCopyName);
     file.rejected = written.rejected;
     file.employees = written.employees;
     return file;

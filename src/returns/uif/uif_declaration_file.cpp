@@ -93,30 +93,24 @@ bool isDeclared(Table &master)
     return fieldText(master, "WVF") == Registered && !master.field("Bklere5").asBool();
 }
 
-// The lines in file order, with the sums of the "UIWK" lines.  The
-// employer's lines quote the employee the master stands on, as the fault
-// list always has: the first for "UICR", the last for "UIEM".
-QStringList declarationLines(ErrorLog &log, TFormdata &data, bool eng, const QString &payMonth,
-                             DeclaredSums &sums)
+// "UICR", a "UIWK" line for each declared employee, "UIEM".
+DeclarationLayout uifLayout(TFormdata &data, const QString &payMonth)
 {
     Table &company = data.Tablemagt;
     Table &master = data.Table12;
-    company.first();
-    data.Table45.first();
-    master.first();
-
-    FieldContext who = contextOf(master, eng);
-    const QString reference = checkedUifReference(log, who, fieldText(company, "WVFNommer"));
-    QStringList lines = {creatorLine(log, who, reference, company, data.Table45, payMonth)};
-    for (; !master.eof(); master.next()) {
-        who = contextOf(master, eng);
-        if (!isDeclared(master))
-            continue;
-        lines.append(employeeLine(log, who, reference, master, sums.totals));
-        ++sums.employees;
-    }
-    lines.append(employerLine(log, who, reference, company, sums));
-    return lines;
+    Table &creator = data.Table45;
+    return {checkedUifReference,
+            [&company, &creator, payMonth](ErrorLog &log, const FieldContext &who,
+                                           const QString &reference) {
+                return creatorLine(log, who, reference, company, creator, payMonth);
+            },
+            isDeclared,
+            [&master](ErrorLog &log, const FieldContext &who, const QString &reference,
+                      UifTotals &totals) { return employeeLine(log, who, reference, master, totals); },
+            [&company](ErrorLog &log, const FieldContext &who, const QString &reference,
+                       const DeclaredSums &sums) {
+                return employerLine(log, who, reference, company, sums);
+            }};
 }
 
 
@@ -137,9 +131,7 @@ UifDeclarationFile writeUifDeclaration(Session &session, TFormdata &data, const 
     file.referenceFault = uifReferenceFaultText(uifNumber, session.Eng);
 
     const WrittenDeclaration written = writeDeclaration(
-        data, folder, file.path, UifReportCopyName, [&](ErrorLog &log, DeclaredSums &sums) {
-            return declarationLines(log, data, session.Eng, payMonth, sums);
-        });
+        data, session.Eng, uifLayout(data, payMonth), folder, file.path, UifReportCopyName);
     file.rejected = written.rejected;
     file.employees = written.employees;
     return file;

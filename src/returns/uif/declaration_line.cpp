@@ -7,6 +7,7 @@
 #include "platform/text/cp1252.h"
 #include "returns/sars/bare_field_writers.h"
 #include "returns/sars/error_log.h"
+#include "returns/uif/uif_account_type.h"
 
 #include <QDate>
 #include <QDir>
@@ -85,6 +86,24 @@ void addAmounts(DeclarationLine &line, Table &master, UifTotals &totals)
     totals.gross += gross;
     totals.subject += subject;
     totals.contributions += contribution;
+}
+
+DeclarationLine &addBankFields(DeclarationLine &line, Table &master)
+{
+    return line.number(8, "Taknommer", fieldText(master, "Taknommer"), Optional)
+        .number(16, "Bank rekeningnommer", fieldText(master, "Bankrekeningnr"), Optional)
+        .number(2, "Tipe rekening", uifAccountTypeCode(fieldText(master, "Tipe rekening")),
+                Optional);
+}
+
+DeclarationLine &addClosingFigures(DeclarationLine &line, Table &company, const DeclaredSums &sums)
+{
+    return line.number(10, "LBS nommer", fieldText(company, "LBSnommer"), Optional)
+        .direct(centsText(sums.totals.gross))
+        .direct(centsText(sums.totals.subject))
+        .direct(centsText(sums.totals.contributions))
+        .number(15, "Aantal werknemers", QString::number(sums.employees), Required)
+        .text(50, "Epos adres", fieldText(company, "Epos"), Optional);
 }
 
 void storeDeclaredSums(Table &company, const DeclaredSums &sums)

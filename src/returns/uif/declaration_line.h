@@ -65,6 +65,13 @@ struct DeclaredSums {
 // UIF2), with two decimals and ".", each added to its total as it is written.
 void addAmounts(DeclarationLine &line, Table &master, UifTotals &totals);
 
+// The employee's bank: branch, account number and account type.
+DeclarationLine &addBankFields(DeclarationLine &line, Table &master);
+
+// The employer's closing figures: his LBS number, the three totals, the
+// number of employees and his e-mail address.
+DeclarationLine &addClosingFigures(DeclarationLine &line, Table &company, const DeclaredSums &sums);
+
 // The sums into the company record (`company`, FIRMA): TBBB, TBUIF, TUIF2 and Aantal.
 void storeDeclaredSums(Table &company, const DeclaredSums &sums);
 

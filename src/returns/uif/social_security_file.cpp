@@ -5,12 +5,10 @@
 #include "core/session.h"
 #include "data/formdata.h"
 #include "employees/employee_status.h"
-#include "platform/money/rounding.h"
 #include "returns/journal/certificate_settings.h"
 #include "returns/sars/error_log.h"
 #include "returns/sars/field_findings.h"
 #include "returns/uif/declaration_line.h"
-#include "returns/uif/uif_account_type.h"
 #include "returns/uif/uif_codes.h"
 #include "returns/uif/uif_processing.h"
 
@@ -100,26 +98,16 @@ QString contributorLine(ErrorLog &log, const FieldContext &who, const QString &e
     line.number(2, "Diensstatus", withoutNone(codeOf(master, "Diensstatus")), Required)
         .number(2, "UIF Redekode", withoutNone(reason), reason != NoneCode);
     addAmounts(line, master, totals);
-    return line.number(8, "Taknommer", fieldText(master, "Taknommer"), Optional)
-        .number(16, "Bank rekeningnommer", fieldText(master, "Bankrekeningnr"), Optional)
-        .number(2, "Tipe rekening", uifAccountTypeCode(fieldText(master, "Tipe rekening")),
-                Optional)
-        .joined();
+    return addBankFields(line, master).joined();
 }
 
 QString trailerLine(ErrorLog &log, const FieldContext &who, const QString &employerNumber,
                     Table &company, const DeclaredSums &sums)
 {
-    return DeclarationLine(log, who, EmployerLine, FieldSeparator, Unquotable)
-        .text(4, "Verwerp agv Rekord tipe", QStringLiteral("SSCM"), Required)
-        .text(EmployerNumberWidth, EmployerLabel, employerNumber, Required)
-        .number(10, "LBS nommer", fieldText(company, "LBSnommer"), Optional)
-        .direct(centsText(sums.totals.gross))
-        .direct(centsText(sums.totals.subject))
-        .direct(centsText(sums.totals.contributions))
-        .number(15, "Aantal werknemers", QString::number(sums.employees), Required)
-        .text(50, "Epos adres", fieldText(company, "Epos"), Optional)
-        .joined();
+    DeclarationLine line(log, who, EmployerLine, FieldSeparator, Unquotable);
+    line.text(4, "Verwerp agv Rekord tipe", QStringLiteral("SSCM"), Required)
+        .text(EmployerNumberWidth, EmployerLabel, employerNumber, Required);
+    return addClosingFigures(line, company, sums).joined();
 }
 
 // "SSCR", an "SSCC" line for each registered employee, "SSCM".

@@ -10,7 +10,6 @@
 #include "returns/journal/uif_file_name.h"
 #include "returns/sars/error_log.h"
 #include "returns/uif/declaration_line.h"
-#include "returns/uif/uif_account_type.h"
 #include "returns/uif/uif_codes.h"
 #include "returns/uif/uif_declaration_checks.h"
 #include "returns/uif/uif_processing.h"
@@ -67,25 +66,16 @@ QString employeeLine(ErrorLog &log, const FieldContext &who, const QString &refe
     line.direct(checkedServiceStatus(log, who, codeOf(master, "Diensstatus")))
         .direct(checkedReasonCode(log, who, codeOf(master, "UIFRedekode"), contributes));
     addAmounts(line, master, totals);
-    return line.number(8, "Taknommer", fieldText(master, "Taknommer"), Optional)
-        .number(16, "Bank rekeningnommer", fieldText(master, "Bankrekeningnr"), Optional)
-        .number(2, "Tipe rekening", uifAccountTypeCode(fieldText(master, "Tipe rekening")), Optional)
-        .joined();
+    return addBankFields(line, master).joined();
 }
 
 QString employerLine(ErrorLog &log, const FieldContext &who, const QString &reference,
                      Table &company, const DeclaredSums &sums)
 {
-    return DeclarationLine(log, who, EmployerLine, Separator)
-        .text(4, "Verwerp agv Rekord tipe", QStringLiteral("UIEM"), Required)
-        .text(ReferenceWidth, ReferenceLabel, reference, Optional)
-        .number(10, "LBS nommer", fieldText(company, "LBSnommer"), Optional)
-        .direct(centsText(sums.totals.gross))
-        .direct(centsText(sums.totals.subject))
-        .direct(centsText(sums.totals.contributions))
-        .number(15, "Aantal werknemers", QString::number(sums.employees), Required)
-        .text(50, "Epos adres", fieldText(company, "Epos"), Optional)
-        .joined();
+    DeclarationLine line(log, who, EmployerLine, Separator);
+    line.text(4, "Verwerp agv Rekord tipe", QStringLiteral("UIEM"), Required)
+        .text(ReferenceWidth, ReferenceLabel, reference, Optional);
+    return addClosingFigures(line, company, sums).joined();
 }
 
 bool isDeclared(Table &master)

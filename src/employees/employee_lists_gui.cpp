@@ -14,15 +14,7 @@ namespace velder {
 
 namespace {
 
-using Tool = void (*)(Session &, TFormdata &);
 using MasterTool = void (*)(Session &, Table &);
-
-EmployeeFormHook shownFailures(Session &session, TFormdata &data, Tool tool)
-{
-    return [&session, &data, tool](QWidget *) {
-        showingErrors(session.prompt, [&] { tool(session, data); });
-    };
-}
 
 EmployeeFormHook overMaster(Session &session, TFormdata &data, MasterTool tool)
 {
@@ -49,6 +41,14 @@ EmployeeFormHook previewed(Session &session, const ReportPreview &preview,
 }
 
 } // namespace
+
+EmployeeFormHook shownFailures(Session &session, TFormdata &data,
+                               void (*tool)(Session &, TFormdata &))
+{
+    return [&session, &data, tool](QWidget *) {
+        showingErrors(session.prompt, [&] { tool(session, data); });
+    };
+}
 
 void addEmployeeListHooks(EmployeeFormHooks &hooks, Session &session, TFormdata &data,
                           ReportPreview preview)

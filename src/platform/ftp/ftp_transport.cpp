@@ -7,16 +7,24 @@ namespace velder {
 
 QStringList exchangeDirectories(const FtpServer &server)
 {
+    if (server.area == FtpArea::SharedFiles)
+        return {QStringLiteral("public_html"), server.domainDirectory, QStringLiteral("files")};
     return {QStringLiteral("public_html"), server.domainDirectory,
             QStringLiteral("clientuploads"), server.folder};
 }
 
+bool isBareFileName(const QString &name)
+{
+    static const QRegularExpression bare(QStringLiteral("^[A-Za-z0-9 ._-]+$"));
+    return bare.match(name).hasMatch() && !name.contains(QStringLiteral("..")) &&
+           name != QStringLiteral(".");
+}
+
 bool isExchangeFileName(const QString &name)
 {
-    static const QRegularExpression bare(
-        QStringLiteral("^[A-Za-z0-9 ._-]+\\.(csv|txt|xlsx|xls)$"),
-        QRegularExpression::CaseInsensitiveOption);
-    return bare.match(name).hasMatch() && !name.contains(QStringLiteral(".."));
+    static const QRegularExpression exchangeEnding(QStringLiteral("\\.(csv|txt|xlsx|xls)$"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+    return isBareFileName(name) && exchangeEnding.match(name).hasMatch();
 }
 
 } // namespace velder

@@ -19,7 +19,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <algorithm>
 
 namespace velder {
 
@@ -31,15 +30,6 @@ constexpr int MostFetchesAfterImport = 5;
 QString withReason(const QString &ownWords, const Error &error)
 {
     return ownWords + u'\n' + error.message();
-}
-
-bool isPlainSegment(const QString &name)
-{
-    if (name.isEmpty() || name == u"." || name == u"..")
-        return false;
-    return std::none_of(name.begin(), name.end(), [](QChar c) {
-        return c == u'/' || c == u'\\' || c == u':' || c.category() == QChar::Other_Control;
-    });
 }
 
 // The server and its folders; nothing after saying why they cannot be used.
@@ -61,7 +51,7 @@ std::optional<FtpServer> serverOrSay(const MobileClockingAccess &access, FtpArea
     if (area == FtpArea::ClientFolder)
         segments.append({QStringLiteral("upload folder"), server->folder});
     for (const auto &[what, name] : segments)
-        if (!isPlainSegment(name)) {
+        if (!isPlainPathSegment(name)) {
             session.prompt.warn(QStringLiteral("The %1 \"%2\" is not a plain folder or file name (no \"/\", "
                                                "\"\\\", \":\" or \"..\"). Nothing was sent.")
                                     .arg(what, name));

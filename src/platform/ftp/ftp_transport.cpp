@@ -2,6 +2,7 @@
 #include "platform/ftp/ftp_transport.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace velder {
 
@@ -13,11 +14,19 @@ QStringList exchangeDirectories(const FtpServer &server)
             QStringLiteral("clientuploads"), server.folder};
 }
 
+bool isPlainPathSegment(const QString &name)
+{
+    if (name.isEmpty() || name == u"." || name.contains(QStringLiteral("..")))
+        return false;
+    return std::none_of(name.begin(), name.end(), [](QChar c) {
+        return c == u'/' || c == u'\\' || c == u':' || c.category() == QChar::Other_Control;
+    });
+}
+
 bool isBareFileName(const QString &name)
 {
     static const QRegularExpression bare(QStringLiteral("^[A-Za-z0-9 ._-]+$"));
-    return bare.match(name).hasMatch() && !name.contains(QStringLiteral("..")) &&
-           name != QStringLiteral(".");
+    return bare.match(name).hasMatch() && isPlainPathSegment(name);
 }
 
 bool isExchangeFileName(const QString &name)

@@ -39,6 +39,10 @@ struct FtpServer {
 // The directories entered after logging in, in their order.
 QStringList exchangeDirectories(const FtpServer &server);
 
+// A folder or file name that stays where it is put: not empty, no "..",
+// separator, drive colon or control character, and not ".".
+bool isPlainPathSegment(const QString &name);
+
 // A bare file name: letters, digits, blanks, ".", "_" and "-", without "..".
 bool isBareFileName(const QString &name);
 

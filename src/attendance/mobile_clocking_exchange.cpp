@@ -27,9 +27,9 @@ namespace {
 // A server file that keeps growing while it is read is left for the next download.
 constexpr int MostFetchesAfterImport = 5;
 
-QString withReason(const QString &ownWords, const Error &error)
+QString withReason(const QString &ownWords, const QString &reason)
 {
-    return ownWords + u'\n' + error.message();
+    return ownWords + u'\n' + reason;
 }
 
 // The server and its folders; nothing after saying why they cannot be used.
@@ -52,9 +52,10 @@ std::optional<FtpServer> serverOrSay(const MobileClockingAccess &access, FtpArea
         segments.append({QStringLiteral("upload folder"), server->folder});
     for (const auto &[what, name] : segments)
         if (!isPlainPathSegment(name)) {
-            session.prompt.warn(QStringLiteral("The %1 \"%2\" is not a plain folder or file name (no \"/\", "
-                                               "\"\\\", \":\" or \"..\"). Nothing was sent.")
-                                    .arg(what, name));
+            session.prompt.warn(
+                QStringLiteral("The %1 \"%2\" is not a plain folder or file name (no \"/\", "
+                               "\"\\\", \":\" or \"..\"). Nothing was sent.")
+                    .arg(what, name));
             return std::nullopt;
         }
     return server;
@@ -79,7 +80,8 @@ QString datedCopyPath(const Session &session)
 QSet<int> paySheetNumbers(Session &session)
 {
     QSet<int> numbers;
-    const auto paySheet = openTableIn(session.databases, session.PayrollFolder, QStringLiteral("BSTAAT"));
+    const auto paySheet =
+        openTableIn(session.databases, session.PayrollFolder, QStringLiteral("BSTAAT"));
     for (const QVariantList &row : paySheet->valuesOfRows({QStringLiteral("Nommer")}))
         numbers.insert(row[0].toInt());
     return numbers;
@@ -137,8 +139,9 @@ struct AppDownload {
         const AppRecords read = readAppRecords(lines.mid(from), numbers, life.formats, int(from));
         if (!read.refusal.isEmpty()) {
             access.session.prompt.error(
-                QStringLiteral("%1\n%2\nNothing of these records was added; the file on the server is "
-                               "left as it was. The downloaded copy is kept.")
+                QStringLiteral(
+                    "%1\n%2\nNothing of these records was added; the file on the server is "
+                    "left as it was. The downloaded copy is kept.")
                     .arg(QDir::toNativeSeparators(copy), read.refusal));
             return false;
         }
@@ -206,8 +209,8 @@ bool uploadWorkerList(const MobileClockingAccess &access, Table &paySheet)
     std::optional<QStringList> current;
     if (QFileInfo::exists(listPath))
         current = readAnsiLines(listPath);
-    if (const auto lines =
-            payrollListAfterUpload(current, payrollFolders(session.DataRoot), exchangePayrollName(session)))
+    if (const auto lines = payrollListAfterUpload(current, payrollFolders(session.DataRoot),
+                                                  exchangePayrollName(session)))
         writeAnsiLines(listPath, *lines);
     const QString workers = inPayrollFolder(session, workerListName(session));
     writeAnsiLines(workers, workerListLines(paySheet));
@@ -215,7 +218,7 @@ bool uploadWorkerList(const MobileClockingAccess &access, Table &paySheet)
         access.ftp.put(*server, listPath, PayrollListFile);
         access.ftp.put(*server, workers, workerListName(session));
     } catch (const Error &error) {
-        session.prompt.warn(withReason(MobileUploadFailedText, error));
+        session.prompt.warn(withReason(MobileUploadFailedText, error.message()));
         return false;
     }
     session.prompt.inform(QStringLiteral("Done"));
@@ -228,27 +231,33 @@ bool downloadAppRecords(const MobileClockingAccess &access, ClockFormLife &life)
     const std::optional<FtpServer> server = serverOrSay(access, FtpArea::ClientFolder);
     if (!server)
         return false;
-    AppDownload download{access, life, *server, appAttendanceName(session), datedCopyPath(session),
+    AppDownload download{access,
+                         life,
+                         *server,
+                         appAttendanceName(session),
+                         datedCopyPath(session),
                          paySheetNumbers(session)};
     QString failure;
     if (!fetched(access, *server, download.remote, download.copy, &failure)) {
-        session.prompt.warn(MobileDownloadFailedText + u'\n' + failure);
+        session.prompt.warn(withReason(MobileDownloadFailedText, failure));
         return false;
     }
     const QStringList lines = readAnsiLines(download.copy);
     if (!download.bringIn(lines, 0))
         return false;
     const std::optional<QString> left = download.emptyServerCopy(lines);
-    QString done = QStringLiteral("Done\n%1 record(s) added; %2 skipped (employee not on the pay sheet).")
-                       .arg(download.added)
-                       .arg(download.skipped);
+    QString done =
+        QStringLiteral("Done\n%1 record(s) added; %2 skipped (employee not on the pay sheet).")
+            .arg(download.added)
+            .arg(download.skipped);
     if (!left) {
         session.prompt.inform(done);
         return true;
     }
-    session.prompt.warn(done + QStringLiteral("\nThe file on the server was not emptied (%1), so its "
-                                              "records come again with the next download.")
-                                   .arg(*left));
+    session.prompt.warn(done +
+                        QStringLiteral("\nThe file on the server was not emptied (%1), so its "
+                                       "records come again with the next download.")
+                            .arg(*left));
     return true;
 }
 
@@ -257,10 +266,11 @@ bool downloadAuthorisedFile(const MobileClockingAccess &access, const QString &f
     Session &session = access.session;
     const QString name = fileName.trimmed().isEmpty() ? DefaultAuthorisedFile : fileName.trimmed();
     if (!isBareFileName(name)) {
-        session.prompt.warn(QStringLiteral("\"%1\" is not fetched: the authorised download file name must be a "
-                                           "plain name of letters, digits, blanks, \".\", \"_\" and \"-\", "
-                                           "without a folder or drive.")
-                                .arg(name));
+        session.prompt.warn(
+            QStringLiteral("\"%1\" is not fetched: the authorised download file name must be a "
+                           "plain name of letters, digits, blanks, \".\", \"_\" and \"-\", "
+                           "without a folder or drive.")
+                .arg(name));
         return false;
     }
     const std::optional<FtpServer> server = serverOrSay(access, FtpArea::SharedFiles);
@@ -268,10 +278,11 @@ bool downloadAuthorisedFile(const MobileClockingAccess &access, const QString &f
         return false;
     const QString folder = exchangeDownloadFolder(session.ProgramFolder);
     if (!QDir().mkpath(folder))
-        throw Error(QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder)));
+        throw Error(
+            QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder)));
     QString failure;
     if (!fetched(access, *server, name, QDir(folder).filePath(name), &failure)) {
-        session.prompt.warn(ConnectionFailedText + u'\n' + failure);
+        session.prompt.warn(withReason(ConnectionFailedText, failure));
         return false;
     }
     session.prompt.inform(QStringLiteral("Done"));

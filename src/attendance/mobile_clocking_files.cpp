@@ -130,7 +130,8 @@ AppRecords readAppRecords(const QStringList &lines, const QSet<int> &paySheetNum
         }
         const std::optional<QDate> date = formats.readDate(fields[5]);
         if (!date) {
-            read.refusal = refusedLine(linesBefore + int(i + 1), QStringLiteral("has no date in field 6"), line);
+            read.refusal = refusedLine(linesBefore + int(i + 1),
+                                       QStringLiteral("has no date in field 6"), line);
             return read;
         }
         if (type == u"A") {
@@ -139,7 +140,8 @@ AppRecords readAppRecords(const QStringList &lines, const QSet<int> &paySheetNum
         }
         const QTime time = QTime::fromString(fields[6].trimmed().left(5), QStringLiteral("HH:mm"));
         if (!time.isValid()) {
-            read.refusal = refusedLine(linesBefore + int(i + 1), QStringLiteral("has no time in field 7"), line);
+            read.refusal = refusedLine(linesBefore + int(i + 1),
+                                       QStringLiteral("has no time in field 7"), line);
             return read;
         }
         read.punches.append({fields[1].trimmed(), *date, time, fields[7].trimmed(), fields[2]});
@@ -162,7 +164,8 @@ std::optional<double> readDegrees(const QString &text, const SystemFormats &form
     return degrees;
 }
 
-AuthorisedClockRead readAuthorisedClockFile(const QStringList &lines, const QString &referenceLatitude,
+AuthorisedClockRead readAuthorisedClockFile(const QStringList &lines,
+                                            const QString &referenceLatitude,
                                             const QString &referenceLongitude,
                                             const SystemFormats &formats)
 {
@@ -182,18 +185,21 @@ AuthorisedClockRead readAuthorisedClockFile(const QStringList &lines, const QStr
         const std::optional<Stamp> stamp = stampAt(line, comma + 1);
         if (!stamp) {
             read.refusal = refusedLine(
-                int(i + 1), QStringLiteral("has no date and time (yyyy/mm/dd hh:mm:ss) after the clock number"),
+                int(i + 1),
+                QStringLiteral("has no date and time (yyyy/mm/dd hh:mm:ss) after the clock number"),
                 line);
             return read;
         }
         const QStringList rest = line.mid(comma + 21).split(u',');
-        MobilePunch punch{{clockNumber, stamp->date, stamp->time, rest.value(0).trimmed(), {}}, {}, {}, {}};
+        MobilePunch punch{
+            {clockNumber, stamp->date, stamp->time, rest.value(0).trimmed(), {}}, {}, {}, {}};
         const std::optional<double> lat = readDegrees(rest.value(1), formats);
         const std::optional<double> lon = readDegrees(rest.mid(2).join(u','), formats);
         if (lat && lon && referenceLat && referenceLon) {
             punch.lat = lat;
             punch.lon = lon;
-            punch.distance = toThreeDecimals(std::hypot(*lat - *referenceLat, *lon - *referenceLon));
+            punch.distance =
+                toThreeDecimals(std::hypot(*lat - *referenceLat, *lon - *referenceLon));
         }
         read.punches.append(punch);
     }

@@ -76,7 +76,8 @@ std::optional<double> readDegrees(const QString &text, const SystemFormats &form
 
 // The punches of the authorised clock file with their distance in degrees
 // from the reference point, to three decimals.
-AuthorisedClockRead readAuthorisedClockFile(const QStringList &lines, const QString &referenceLatitude,
+AuthorisedClockRead readAuthorisedClockFile(const QStringList &lines,
+                                            const QString &referenceLatitude,
                                             const QString &referenceLongitude,
                                             const SystemFormats &formats);
 

@@ -20,7 +20,8 @@ void addMobileClockingHooks(TForm5000A &form, FtpTransport &ftp, SecretStore &se
     Session &session = form.session();
     TFormdata &data = form.data();
     const MobileClockingAccess access{session, ftp, secrets};
-    form.hooks.insert(QStringLiteral("SpeedButton11Click"), [access, &data] { uploadWorkerList(access, data.Table16); });
+    form.hooks.insert(QStringLiteral("SpeedButton11Click"),
+                      [access, &data] { uploadWorkerList(access, data.Table16); });
     form.hooks.insert(QStringLiteral("MobileDownloadClick"), [access, &form] {
         downloadAuthorisedFile(access, form.settings().text(QStringLiteral("FILENAME")));
     });
@@ -34,8 +35,9 @@ void addMobileClockingHooks(TForm5000A &form, FtpTransport &ftp, SecretStore &se
     });
     addReloadingHook(form, "BitBtn18Click", [&form, &session, &data] {
         auto *fillNames = form.findChild<QPushButton *>(QStringLiteral("BitBtn2"));
-        const ClockImportPlace place{session, form.life().Tablekdata, data.Table16, form.values(), form.life().formats,
-                                     [fillNames] { fillNames->click(); }};
+        const ClockImportPlace place{
+            session,       form.life().Tablekdata, data.Table16,
+            form.values(), form.life().formats,    [fillNames] { fillNames->click(); }};
         importAuthorisedFile(place, form.settings().text(QStringLiteral("LATITUDE")),
                              form.settings().text(QStringLiteral("LONGITUDE")));
         form.EditCounter->setText(QString::number(form.values().BackupCounter));

@@ -71,7 +71,8 @@ bool importAuthorisedFile(const ClockImportPlace &place, const QString &referenc
     counter = ClockImports::nextCounter(counter);
     const QStringList lines = readAnsiLines(*path);
     writeAnsiLines(QDir(session.DataRoot)
-                       .filePath(QStringLiteral("Mobi_") + ClockImports::backupName(session.now().date(), counter)),
+                       .filePath(QStringLiteral("Mobi_") +
+                                 ClockImports::backupName(session.now().date(), counter)),
                    lines);
     const AuthorisedClockRead read =
         readAuthorisedClockFile(lines, referenceLatitude, referenceLongitude, place.formats);
@@ -88,11 +89,14 @@ bool importAuthorisedFile(const ClockImportPlace &place, const QString &referenc
 
 bool AutocreateMobileNumbers(Session &session, Table &paySheet)
 {
-    if (session.prompt.ask(MobileNumbersQuestion, QuestionKind::Warning, Buttons::YesNo) != Answer::Yes)
+    if (session.prompt.ask(MobileNumbersQuestion, QuestionKind::Warning, Buttons::YesNo) !=
+        Answer::Yes)
         return false;
     QHash<int, QString> cells;
-    const auto employees = openTableIn(session.databases, session.PayrollFolder, QStringLiteral("AANSTEL"));
-    for (const QVariantList &row : employees->valuesOfRows({QStringLiteral("Nommer"), QStringLiteral("Cell")}))
+    const auto employees =
+        openTableIn(session.databases, session.PayrollFolder, QStringLiteral("AANSTEL"));
+    for (const QVariantList &row :
+         employees->valuesOfRows({QStringLiteral("Nommer"), QStringLiteral("Cell")}))
         cells.insert(row[0].toInt(), row[1].toString());
     paySheet.setFilter(Filter());
     paySheet.setFiltered(false);
@@ -102,7 +106,8 @@ bool AutocreateMobileNumbers(Session &session, Table &paySheet)
         const int number = int(paySheet.field(QStringLiteral("Nommer")).asInteger());
         const std::optional<QString> mobile = internationalCellNumber(cells.value(number));
         if (!mobile) {
-            skipped.append(QStringLiteral("%1 %2").arg(number).arg(paySheet.field(QStringLiteral("Naam")).asString()));
+            skipped.append(QStringLiteral("%1 %2").arg(number).arg(
+                paySheet.field(QStringLiteral("Naam")).asString()));
             continue;
         }
         paySheet.edit();
@@ -112,9 +117,10 @@ bool AutocreateMobileNumbers(Session &session, Table &paySheet)
     transaction.commit();
     paySheet.first();
     if (!skipped.isEmpty())
-        session.prompt.inform(QStringLiteral("These employees have no cell number beginning with 0 and keep their "
-                                             "second clock number:\n") +
-                              skipped.join(u'\n'));
+        session.prompt.inform(
+            QStringLiteral("These employees have no cell number beginning with 0 and keep their "
+                           "second clock number:\n") +
+            skipped.join(u'\n'));
     return true;
 }
 

@@ -23,9 +23,9 @@ struct Session;
 
 inline const QString MobileImportCaption = QStringLiteral("Get Mobile ClockData file");
 inline const QString MobileImportFilter = QStringLiteral("Mobile clock files (*attlog.dat *.txt)");
-inline const QString MobileNumbersQuestion =
-    QStringLiteral("Autocreate a clocknumber from mobile no. Are you sure - current second clocknumbers will be "
-                   "replaced?");
+inline const QString MobileNumbersQuestion = QStringLiteral(
+    "Autocreate a clocknumber from mobile no. Are you sure - current second clocknumbers will be "
+    "replaced?");
 
 // "Mobile Import"; true when the file's punches were added.  A cancelled
 // chooser still fills the names.

@@ -70,8 +70,9 @@ struct LoopbackFileServer {
         QDir().mkpath(filesFolder());
         server = std::make_unique<FtpTestServer>(root(), certificates.path(), true);
         EXPECT_TRUE(server->started());
-        writeFileServerSettings(programFolder, {QStringLiteral("localhost"), QString::number(server->port()),
-                                                FtpTestUser, Domain, false, testCaPath(certificates.path())});
+        writeFileServerSettings(programFolder,
+                                {QStringLiteral("localhost"), QString::number(server->port()),
+                                 FtpTestUser, Domain, false, testCaPath(certificates.path())});
         secrets.write(FileServerPasswordKey, FtpTestPassword);
         setUploadFolder(programFolder, Folder);
     }
@@ -85,9 +86,13 @@ struct LoopbackFileServer {
     QString root() const { return certificates.filePath(QStringLiteral("root")); }
     QString clientFolder() const
     {
-        return QDir(root()).filePath(QStringLiteral("public_html/%1/clientuploads/%2").arg(Domain, Folder));
+        return QDir(root()).filePath(
+            QStringLiteral("public_html/%1/clientuploads/%2").arg(Domain, Folder));
     }
-    QString filesFolder() const { return QDir(root()).filePath(QStringLiteral("public_html/%1/files").arg(Domain)); }
+    QString filesFolder() const
+    {
+        return QDir(root()).filePath(QStringLiteral("public_html/%1/files").arg(Domain));
+    }
     QString appFile() const
     {
         return QDir(clientFolder()).filePath(PayrollFixture::PayrollName + "_PayAttendance.txt");
@@ -115,7 +120,10 @@ protected:
     MobileClockingAccess access() { return {session(), curl, secrets}; }
     QStringList texts() const { return clock.prompt.texts(); }
 
-    void setFolder(const QString &folder) { LoopbackFileServer::setUploadFolder(programFolder(), folder); }
+    void setFolder(const QString &folder)
+    {
+        LoopbackFileServer::setUploadFolder(programFolder(), folder);
+    }
 
     QStringList enteredDirectories() const
     {
@@ -128,7 +136,8 @@ protected:
 
     QStringList localCopies() const
     {
-        return QDir(payrollFolder()).entryList({payroll() + "_PayAttendance_*"}, QDir::Files, QDir::Name);
+        return QDir(payrollFolder())
+            .entryList({payroll() + "_PayAttendance_*"}, QDir::Files, QDir::Name);
     }
 
     // Each punch as "clock date time name status".
@@ -139,7 +148,8 @@ protected:
         for (table.first(); !table.eof(); table.next())
             rows.append(QStringList{table.field("Magneetnr").asString(),
                                     table.field("Datum").asDate().toString(Qt::ISODate),
-                                    table.field("Tyd").asTime().toString(Qt::ISODate), table.field("Naam").asString(),
+                                    table.field("Tyd").asTime().toString(Qt::ISODate),
+                                    table.field("Naam").asString(),
                                     table.field("Status").asString()}
                             .join(u' '));
         return rows;
@@ -152,7 +162,8 @@ protected:
             QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
             while (files.hasNext()) {
                 const QString path = files.next();
-                EXPECT_FALSE(bytesOf(path).contains(FtpTestPassword.toUtf8())) << path.toStdString();
+                EXPECT_FALSE(bytesOf(path).contains(FtpTestPassword.toUtf8()))
+                    << path.toStdString();
             }
         }
     }
@@ -169,8 +180,10 @@ void makePayrollFolder(const QString &folder)
 {
     ASSERT_TRUE(QDir().mkpath(folder));
     sqlite3 *db = nullptr;
-    ASSERT_EQ(sqlite3_open(QDir(folder).filePath(Databases::FileName).toUtf8().constData(), &db), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db, "CREATE TABLE FIRMA(Nr); CREATE TABLE AANSTEL1(Nr);", nullptr, nullptr, nullptr),
+    ASSERT_EQ(sqlite3_open(QDir(folder).filePath(Databases::FileName).toUtf8().constData(), &db),
+              SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "CREATE TABLE FIRMA(Nr); CREATE TABLE AANSTEL1(Nr);", nullptr,
+                           nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(db);
 }
@@ -205,7 +218,8 @@ TEST_F(MobileExchangeTest, UploadPutsThePayrollListAndTheWorkerListWhole)
     const QDateTime written(QDate(2024, 1, 1), QTime(8, 0));
     {
         QFile file(list);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(written, QFileDevice::FileModificationTime));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) &&
+                    file.setFileTime(written, QFileDevice::FileModificationTime));
     }
     ASSERT_TRUE(uploadWorkerList(access(), clock.data.Table16));
     EXPECT_EQ(bytesOf(list), payrolls);
@@ -220,7 +234,8 @@ TEST_F(MobileExchangeTest, UploadPutsThePayrollListAndTheWorkerListWhole)
     expectNoPasswordInFiles();
 }
 
-TEST_F(MobileExchangeTest, AppDownloadAddsPunchesAndNotificationsOfThePaySheetThenEmptiesTheServerCopy)
+TEST_F(MobileExchangeTest,
+       AppDownloadAddsPunchesAndNotificationsOfThePaySheetThenEmptiesTheServerCopy)
 {
     writeBytes(appFile(), "x,1,Adams J,y,C,2024/03/01,07:58:31,IN,,\r\n"
                           "x,1,Adams J,y,A,2024/03/02,,,Sick,Doctor, two days\r\n"
@@ -230,16 +245,19 @@ TEST_F(MobileExchangeTest, AppDownloadAddsPunchesAndNotificationsOfThePaySheetTh
     ASSERT_TRUE(downloadAppRecords(access(), clock.life));
 
     EXPECT_EQ(punches(), QStringList{"1 2024-03-01 07:58:00 Adams J IN"});
-    const NotificationsRead saved = readNotifications(clock.life.notificationsPath(), pinnedFormats());
+    const NotificationsRead saved =
+        readNotifications(clock.life.notificationsPath(), pinnedFormats());
     ASSERT_EQ(saved.notifications.size(), 1);
     const Notification &sick = saved.notifications[0];
     EXPECT_EQ(QVariantList({sick.date, sick.number, sick.name, sick.attendance, sick.notes}),
               QVariantList({QDate(2024, 3, 2), 1, "Adams J", "Sick", "Doctor, two days"}));
     EXPECT_EQ(clock.life.notifications.size(), 1);
-    EXPECT_EQ(texts(), QStringList{"Done\n2 record(s) added; 1 skipped (employee not on the pay sheet)."});
+    EXPECT_EQ(texts(),
+              QStringList{"Done\n2 record(s) added; 1 skipped (employee not on the pay sheet)."});
     EXPECT_EQ(bytesOf(appFile()), QByteArray());
     EXPECT_EQ(localCopies(), QStringList{payroll() + "_PayAttendance_20240304_163000.txt"});
-    EXPECT_EQ(enteredDirectories().mid(0, 4), (QStringList{"public_html", Domain, "clientuploads", Folder}));
+    EXPECT_EQ(enteredDirectories().mid(0, 4),
+              (QStringList{"public_html", Domain, "clientuploads", Folder}));
 
     const QByteArray badDate = "x,1,Adams J,y,C,2024/03/05,08:00:00,IN,,\r\n"
                                "x,1,Adams J,y,A,2024/13/05,,,Sick,\r\n";
@@ -261,9 +279,11 @@ TEST_F(MobileExchangeTest, LinesTheAppAddsWhileTheFileIsReadAreBroughtInBeforeIt
     still.later = "x,2,Botha P,y,C,2024/03/01,08:10:00,OUT,,\r\n";
     writeBytes(appFile(), "x,1,Adams J,y,C,2024/03/01,07:58:31,IN,,\r\n");
     ASSERT_TRUE(downloadAppRecords({session(), still, secrets}, clock.life));
-    EXPECT_EQ(punches(), (QStringList{"1 2024-03-01 07:58:00 Adams J IN", "2 2024-03-01 08:10:00 Botha P OUT"}));
+    EXPECT_EQ(punches(), (QStringList{"1 2024-03-01 07:58:00 Adams J IN",
+                                      "2 2024-03-01 08:10:00 Botha P OUT"}));
     EXPECT_EQ(bytesOf(appFile()), QByteArray());
-    EXPECT_EQ(texts(), QStringList{"Done\n2 record(s) added; 0 skipped (employee not on the pay sheet)."});
+    EXPECT_EQ(texts(),
+              QStringList{"Done\n2 record(s) added; 0 skipped (employee not on the pay sheet)."});
     EXPECT_EQ(bytesOf(QDir(payrollFolder()).filePath(localCopies().value(0))),
               "x,1,Adams J,y,C,2024/03/01,07:58:31,IN,,\r\n" + still.later);
 }
@@ -278,9 +298,11 @@ TEST_F(MobileExchangeTest, MobileDownloadFetchesABareNameFromTheSharedFilesIntoT
     EXPECT_EQ(texts(), QStringList{"Done"});
 
     const auto commands = server->commands().size();
-    for (const QString &name : {QStringLiteral("..\\x"), QStringLiteral("/x"), QStringLiteral("a/../../x.txt")}) {
+    for (const QString &name :
+         {QStringLiteral("..\\x"), QStringLiteral("/x"), QStringLiteral("a/../../x.txt")}) {
         EXPECT_FALSE(downloadAuthorisedFile(access(), name));
-        EXPECT_TRUE(texts().last().startsWith("\"" + name + "\" is not fetched")) << texts().last().toStdString();
+        EXPECT_TRUE(texts().last().startsWith("\"" + name + "\" is not fetched"))
+            << texts().last().toStdString();
     }
     EXPECT_EQ(server->commands().size(), commands);
 

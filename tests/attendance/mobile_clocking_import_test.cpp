@@ -25,11 +25,13 @@ protected:
     bool import(const QStringList &lines, const QString &latitude = QStringLiteral("10.0"),
                 const QString &longitude = QStringLiteral("20.0"))
     {
-        const QString path = QDir(clock.payroll.fixture.payrollFolder).filePath(QStringLiteral("mobile.txt"));
+        const QString path =
+            QDir(clock.payroll.fixture.payrollFolder).filePath(QStringLiteral("mobile.txt"));
         writeAnsiLines(path, lines);
         clock.prompt.queueFile(path);
-        const ClockImportPlace place{clock.payroll.session, clock.life.Tablekdata, clock.data.Table16,
-                                     clock.life.values, pinnedFormats(), [this] { ++namesFilled; }};
+        const ClockImportPlace place{clock.payroll.session, clock.life.Tablekdata,
+                                     clock.data.Table16,    clock.life.values,
+                                     pinnedFormats(),       [this] { ++namesFilled; }};
         return importAuthorisedFile(place, latitude, longitude);
     }
 
@@ -45,11 +47,14 @@ protected:
         for (table.first(); !table.eof(); table.next()) {
             Read row{QStringList{table.field("Magneetnr").asString(),
                                  table.field("Datum").asDate().toString(Qt::ISODate),
-                                 table.field("Tyd").asTime().toString(Qt::ISODate), table.field("Status").asString()}
+                                 table.field("Tyd").asTime().toString(Qt::ISODate),
+                                 table.field("Status").asString()}
                          .join(u' '),
                      {}};
             for (const char *field : {"Lat", "Lon", "Distance"})
-                row.position.append(table.field(field).isNull() ? QVariant() : QVariant(table.field(field).asFloat()));
+                row.position.append(table.field(field).isNull()
+                                        ? QVariant()
+                                        : QVariant(table.field(field).asFloat()));
             rows.append(row);
         }
         return rows;
@@ -61,7 +66,8 @@ protected:
 
 TEST_F(MobileImportTest, PunchesWithTheirDistanceAndEveryLineInTheBackup)
 {
-    const QStringList lines = {"12,2024/03/01 07:58:00,IN,10.3,20.4", ",2024/03/01 07:59:00,IN,10.3,20.4",
+    const QStringList lines = {"12,2024/03/01 07:58:00,IN,10.3,20.4",
+                               ",2024/03/01 07:59:00,IN,10.3,20.4",
                                "7,2024-03-01T17:05:09,OUT,x,20.4"};
     ASSERT_TRUE(import(lines));
 
@@ -73,13 +79,16 @@ TEST_F(MobileImportTest, PunchesWithTheirDistanceAndEveryLineInTheBackup)
     EXPECT_EQ(rows[1].position, QVariantList(3));
 
     EXPECT_EQ(clock.life.values.BackupCounter, 5);
-    EXPECT_EQ(readAnsiLines(QDir(clock.payroll.fixture.dataRoot).filePath("Mobi_20250312_5.dat")), lines);
+    EXPECT_EQ(readAnsiLines(QDir(clock.payroll.fixture.dataRoot).filePath("Mobi_20250312_5.dat")),
+              lines);
     EXPECT_EQ(namesFilled, 1);
     const Shown &chooser = clock.prompt.shown().front();
     EXPECT_EQ(chooser.text, QStringLiteral("Get Mobile ClockData file"));
     EXPECT_EQ(chooser.folder, exchangeDownloadFolder(clock.payroll.fixture.programFolder));
-    EXPECT_TRUE(chooser.filter.contains("*attlog.dat") && chooser.filter.contains("*.txt")) << chooser.filter.toStdString();
-    EXPECT_EQ(clock.prompt.texts().last(), QStringLiteral("Done\n1 line(s) without a clock number skipped: line 2."));
+    EXPECT_TRUE(chooser.filter.contains("*attlog.dat") && chooser.filter.contains("*.txt"))
+        << chooser.filter.toStdString();
+    EXPECT_EQ(clock.prompt.texts().last(),
+              QStringLiteral("Done\n1 line(s) without a clock number skipped: line 2."));
 }
 
 TEST_F(MobileImportTest, AReferencePointOrPositionThatDoesNotReadLeavesThePositionEmpty)
@@ -107,14 +116,17 @@ TEST_F(MobileImportTest, AReferencePointOrPositionThatDoesNotReadLeavesThePositi
 
 TEST_F(MobileImportTest, ALineWithoutADateAddsNothingAndACancelStillFillsTheNames)
 {
-    EXPECT_FALSE(import({"12,2024/03/01 07:58:00,IN,10.3,20.4", "7,2024/13/01 07:58:00,IN,10.3,20.4"}));
+    EXPECT_FALSE(
+        import({"12,2024/03/01 07:58:00,IN,10.3,20.4", "7,2024/13/01 07:58:00,IN,10.3,20.4"}));
     EXPECT_TRUE(punches().isEmpty());
-    EXPECT_TRUE(clock.prompt.texts().last().contains("Line 2")) << clock.prompt.texts().last().toStdString();
+    EXPECT_TRUE(clock.prompt.texts().last().contains("Line 2"))
+        << clock.prompt.texts().last().toStdString();
     EXPECT_EQ(namesFilled, 0);
 
     clock.prompt.queueFile(std::nullopt);
-    const ClockImportPlace place{clock.payroll.session, clock.life.Tablekdata, clock.data.Table16,
-                                 clock.life.values, pinnedFormats(), [this] { ++namesFilled; }};
+    const ClockImportPlace place{clock.payroll.session, clock.life.Tablekdata,
+                                 clock.data.Table16,    clock.life.values,
+                                 pinnedFormats(),       [this] { ++namesFilled; }};
     EXPECT_FALSE(importAuthorisedFile(place, "10", "20"));
     EXPECT_EQ(namesFilled, 1);
     EXPECT_EQ(clock.life.values.BackupCounter, 5);
@@ -151,11 +163,14 @@ TEST_F(MobileNumbersTest, CellNumbersBeginningWithTheTrunkDigitBecomeSecondClock
     clock.prompt.queueAnswer(Answer::Yes);
     ASSERT_TRUE(AutocreateMobileNumbers(clock.payroll.session, clock.data.Table16));
     EXPECT_EQ(secondNumbers(), (QList<QVariantList>{{1, "+27821234567"}, {2, "12"}, {5, ""}}));
-    EXPECT_EQ(clock.prompt.texts().first(),
-              QStringLiteral("Autocreate a clocknumber from mobile no. Are you sure - current second clocknumbers "
-                             "will be replaced?"));
+    EXPECT_EQ(
+        clock.prompt.texts().first(),
+        QStringLiteral(
+            "Autocreate a clocknumber from mobile no. Are you sure - current second clocknumbers "
+            "will be replaced?"));
     const QString named = clock.prompt.texts().last();
-    EXPECT_TRUE(named.contains("2 Botha P") && named.contains("5 Cloete M") && !named.contains("Adams"))
+    EXPECT_TRUE(named.contains("2 Botha P") && named.contains("5 Cloete M") &&
+                !named.contains("Adams"))
         << named.toStdString();
 }
 

@@ -14,18 +14,12 @@ TEST(FtpNames, OnlyPlainNamesStayWhereTheyArePut)
         bool bare;
         bool exchange;
     } cases[] = {
-        {"sss.txt", true, true, true},
-        {"Hours week 1.xlsx", true, true, true},
-        {"1_attlog.dat", true, true, false},
-        {"velder.example", true, true, false},
-        {"O'Brien", true, false, false},
-        {"", false, false, false},
-        {".", false, false, false},
-        {"..", false, false, false},
-        {"a..b.txt", false, false, false},
-        {"..\\x", false, false, false},
-        {"/x", false, false, false},
-        {"c:x.txt", false, false, false},
+        {"sss.txt", true, true, true},       {"Hours week 1.xlsx", true, true, true},
+        {"1_attlog.dat", true, true, false}, {"velder.example", true, true, false},
+        {"O'Brien", true, false, false},     {"", false, false, false},
+        {".", false, false, false},          {"..", false, false, false},
+        {"a..b.txt", false, false, false},   {"..\\x", false, false, false},
+        {"/x", false, false, false},         {"c:x.txt", false, false, false},
         {"a\tb.txt", false, false, false},
     };
     for (const auto &test : cases) {

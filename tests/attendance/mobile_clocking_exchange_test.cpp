@@ -14,8 +14,10 @@
 #include "support/ftp_test_server.h"
 #include "support/smtp_test_server.h"
 
+#include <QCheckBox>
 #include <QDirIterator>
 #include <QFile>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -326,6 +328,14 @@ TEST_F(MobileExchangeTest, AFolderOrPayrollThatIsNoPlainNameSendsNothing)
 
 class MobileClockFormTest : public ClockHooksTest {
 protected:
+    std::unique_ptr<TForm5000A> openMobileForm()
+    {
+        prompt.queueAnswer(Answer::No); // "Fill normal hours?" on showing
+        auto form = openForm();
+        addMobileClockingHooks(*form, curl, secrets);
+        return form;
+    }
+
     MemorySecretStore secrets;
     LoopbackFileServer files{payroll.fixture.programFolder, secrets};
     CurlFtpTransport curl;
@@ -335,15 +345,56 @@ TEST_F(MobileClockFormTest, TheAppDownloadShowsTheNewNotificationsAndPunches)
 {
     writeBytes(files.appFile(), "x,1,Adams J,y,C,2024/03/01,07:58:31,IN,,\r\n"
                                 "x,2,Botha P,y,A,2024/03/02,,,Leave,\r\n");
-    prompt.queueAnswer(Answer::No); // "Fill normal hours?" on showing
-    auto form = openForm();
-    addMobileClockingHooks(*form, curl, secrets);
+    auto form = openMobileForm();
     const int before = form->NotificationsGrid->rowCount();
     form->runCommand("MobileAppDownload1Click");
     ASSERT_EQ(form->NotificationsGrid->rowCount(), before + 1);
     EXPECT_EQ(form->NotificationsGrid->item(before, 3)->text(), QStringLiteral("Leave"));
     EXPECT_EQ(form->PunchGrid->model()->rowCount(), 1);
     EXPECT_TRUE(prompt.texts().last().startsWith("Done")) << prompt.texts().last().toStdString();
+}
+
+TEST_F(MobileClockFormTest, TheDownloadedFileIsImportedAgainstTheMobileSetupTabsReferencePoint)
+{
+    writeBytes(QDir(files.filesFolder()).filePath("punches.txt"),
+               "12,2024/03/01 07:58:00,IN,10.3,20.4\r\n");
+    auto form = openMobileForm();
+    form->settings().set("FILENAME", "punches.txt");
+    form->settings().set("LATITUDE", "10.0");
+    form->settings().set("LONGITUDE", "20.0");
+    form->values().BackupCounter = 99;
+    form->runCommand("MobileDownloadClick");
+
+    prompt.queueFile(
+        QDir(exchangeDownloadFolder(payroll.fixture.programFolder)).filePath("punches.txt"));
+    prompt.queueAnswer(Answer::No); // "Fill in the names?"
+    form->runCommand("BitBtn18Click");
+    Table &punches = form->life().Tablekdata;
+    punches.first();
+    EXPECT_EQ(punches.field("Magneetnr").asString(), "12");
+    EXPECT_DOUBLE_EQ(punches.field("Distance").asFloat(), 0.5);
+    EXPECT_EQ(form->EditCounter->text(), "1");
+    EXPECT_EQ(form->PunchGrid->model()->rowCount(), 1);
+    EXPECT_EQ(prompt.texts().last(), "Done");
+}
+
+TEST_F(MobileClockFormTest, MobileNumbersAreMadeForTheWholePaySheet)
+{
+    auto employees = payroll.fixture.openTable(QStringLiteral("AANSTEL"));
+    for (employees->first(); !employees->eof(); employees->next()) {
+        employees->edit();
+        employees->field("Cell").setString("0821234567");
+        employees->post();
+    }
+    auto form = openMobileForm();
+    form->CheckBox8->setChecked(true);
+    prompt.queueAnswer(Answer::Yes);
+    form->runCommand("AutocreateMobilenumberasclocknumber1Click");
+    EXPECT_FALSE(form->CheckBox8->isChecked());
+    QStringList numbers;
+    for (const QVariantList &row : payroll.data.Table16.valuesOfRows({"Alfanommer"}))
+        numbers.append(row[0].toString());
+    EXPECT_EQ(numbers, QStringList(3, "+27821234567"));
 }
 
 } // namespace

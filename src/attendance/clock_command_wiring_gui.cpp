@@ -6,6 +6,7 @@
 #include "attendance/correction_hooks_gui.h"
 #include "attendance/imports/clock_import_hooks_gui.h"
 #include "attendance/normal_hours_hooks_gui.h"
+#include "attendance/punch_processing_hooks_gui.h"
 
 namespace velder {
 
@@ -14,6 +15,7 @@ void addClockCommandHooks(TForm5000A &form)
     addNormalHoursHooks(form);
     addCorrectionHooks(form);
     addClockReportHooks(form);
+    addPunchProcessingHooks(form);
 }
 
 void runClockForm(Session &session, TFormdata &data, DocumentOpener &opener, QWidget *parent)

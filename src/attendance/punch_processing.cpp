@@ -114,7 +114,9 @@ private:
         dayRows_.clear();
         byDate_.clear();
         for (rows.first(); !rows.eof(); rows.next()) {
-            byDate_.insert(rows.field(QStringLiteral("Date")).asDate(), int(dayRows_.size()));
+            const QDate date = rows.field(QStringLiteral("Date")).asDate();
+            if (!byDate_.contains(date))
+                byDate_.insert(date, int(dayRows_.size()));
             const DayTimes times = DayTimes::read(rows);
             dayRows_.append({times, times});
         }

@@ -235,11 +235,22 @@ TEST_F(PunchProcessingTest, SixthWeekSecondClockNumberAndLeftOutPunches)
     clock.goTo(1);
     clock.data.TableRegister.locate({QStringLiteral("Date")}, {march(6)});
     clock.data.TableRegister.deleteRecord();
+    clock.goTo(2);
+    clock.data.TableRegister.append();
+    clock.data.TableRegister.field("Date").setDate(march(4));
+    clock.data.TableRegister.post();
     clock.prompt.queueAnswer(Answer::Yes);
     run(command(SelectedShift0));
 
     EXPECT_EQ(paySheet(1, "1W").asFloat(), 2);
-    EXPECT_EQ(day(2, march(4)), "In0=08:00 Out0=17:00");
+    // The first day row of the date takes the punches.
+    QStringList march4;
+    Table &rows = clock.data.TableRegister;
+    clock.goTo(2);
+    for (rows.first(); !rows.eof(); rows.next())
+        if (rows.field("Date").asDate() == march(4))
+            march4.append(dayTimesText(DayTimes::read(rows)));
+    EXPECT_EQ(march4, QStringList({"In0=08:00 Out0=17:00", ""}));
     EXPECT_EQ(day(5, march(4)), "");
     EXPECT_EQ(detail().size(), 4);
     const QStringList texts = clock.prompt.texts();

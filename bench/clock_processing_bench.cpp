@@ -1,6 +1,7 @@
 // Times "Reset and Process - Shift 0" over a month of punches: every employee
 // clocks IN, OUT, IN and OUT on each of the 31 days of March 2024.  The
-// clock-times PDF is left out (its drawing is the report platform's).
+// clock-times PDF is left out (its drawing is the report platform's); the
+// pass of "Remove double clockings" it begins with is timed once more alone.
 // Beside it, raw SQLite does the same row work in one transaction: every
 // punch read for the double clockings; then per employee his 55 cells
 // emptied, his clock detail and day rows deleted, 31 day rows inserted, his
@@ -11,6 +12,7 @@
 //   bench_clock_processing [N...]     (default 500 employees)
 #include "attendance/attendance_resets.h"
 #include "attendance/clock_form_life.h"
+#include "attendance/double_clockings.h"
 #include "attendance/punch_processing.h"
 #include "core/session.h"
 #include "data/day_table_rows.h"
@@ -74,6 +76,8 @@ public:
         life_ = std::make_unique<ClockFormLife>(payroll_.session, *data_, SystemFormats());
         life_->FormCreate();
         life_->FormShow();
+        // Both sides then start from a processed period, as a second run of the month would.
+        process();
     }
 
     void run(QTextStream &out)
@@ -81,18 +85,29 @@ public:
         out << "\n" << employees_ << " employees, 31 days of 4 punches each (" << employees_ * 31 * 4
             << " punches)\n";
         bench::printHeader(out);
-        const PunchProcessing &command = punchProcessings().first();
         bench::report(
             out, QStringLiteral("Reset and Process - Shift 0"),
-            [&] {
-                ProcessPunches(command, *data_, *life_, QDate(), nullptr, [](const QString &) {});
+            [this] {
+                process();
                 checkFirstDay();
             },
             [this] { processRaw(); });
+        bench::report(
+            out, QStringLiteral("of which Remove double clockings"),
+            [this] {
+                RemoveDoubleClockings(payroll_.databases, life_->Tablekdata, life_->settings, life_->formats,
+                                      nullptr);
+            },
+            [this] { readAllPunches(); });
     }
 
 private:
     QString table(const char *name) const { return payroll_.qualified(name); }
+
+    void process()
+    {
+        ProcessPunches(punchProcessings().first(), *data_, *life_, QDate(), nullptr, [](const QString &) {});
+    }
 
     // The first employee worked 9.5 hours on Friday 1 March.
     void checkFirstDay()
@@ -105,12 +120,7 @@ private:
     void processRaw()
     {
         sqlite3 *db = payroll_.db();
-        Raw allPunches(db, QStringLiteral("SELECT \"Nr\", \"Datum\", \"Tyd\", \"Magneetnr\" FROM %1 "
-                                          "ORDER BY \"Datum\", \"Tyd\"")
-                               .arg(table("Data")));
-        qint64 touched = 0;
-        while (allPunches.step())
-            touched += allPunches.readRow();
+        readAllPunches();
         const QHash<QDate, QStringList> days = periodDays();
         Transaction transaction(payroll_.databases);
         RawStatements raw(payroll_, db);
@@ -125,6 +135,17 @@ private:
             cellsRaw(raw, row, number);
         }
         transaction.commit();
+    }
+
+    // What the double clockings' pass reads: every punch in date and time order.
+    void readAllPunches()
+    {
+        Raw punches(payroll_.db(), QStringLiteral("SELECT \"Nr\", \"Datum\", \"Tyd\", \"Magneetnr\" FROM %1 "
+                                                  "ORDER BY \"Datum\", \"Tyd\"")
+                                       .arg(table("Data")));
+        qint64 touched = 0;
+        while (punches.step())
+            touched += punches.readRow();
         if (touched < 0)
             throw Error(QStringLiteral("unreachable"));
     }
@@ -139,7 +160,7 @@ private:
                                            "\"Holiday\", \"Shift\") VALUES (?, ?, ?, ?, ?, ?, ?, 0)")
                                 .arg(payroll.qualified("register"))),
               punches(db, QStringLiteral("SELECT \"Datum\", \"Tyd\", \"Magneetnr\", \"Status\" FROM %1 "
-                                         "WHERE \"Datum\" BETWEEN ? AND ? AND (\"Magneetnr\" = ? OR \"Magneetnr\" = ?) "
+                                         "WHERE \"Datum\" BETWEEN ? AND ? AND \"Magneetnr\" IN (?, ?) "
                                          "ORDER BY \"Datum\", \"Tyd\", \"Nr\"")
                               .arg(payroll.qualified("Data"))),
               insertDetail(db, QStringLiteral("INSERT INTO %1 (\"Nr\", \"No\", \"Datum\", \"Tyd\", \"Clockno\", "

@@ -20,7 +20,7 @@ QList<EmployeePunch> employeePunches(Databases &databases, const QString &folder
     query.setDatabaseFolder(folder);
     query.setSql(QStringLiteral("SELECT \"Datum\", \"Tyd\", \"Magneetnr\", \"Status\" FROM {db}.\"Data\" "
                                 "WHERE \"Datum\" BETWEEN :from AND :to "
-                                "AND (\"Magneetnr\" = :first OR \"Magneetnr\" = :second) "
+                                "AND \"Magneetnr\" IN (:first, :second) "
                                 "ORDER BY \"Datum\", \"Tyd\", \"Nr\""));
     query.bind(QStringLiteral(":from"), from);
     query.bind(QStringLiteral(":to"), to);

@@ -10,6 +10,7 @@
 #include "core/session.h"
 #include "data/formdata.h"
 #include "data/pay_sheet_rules.h"
+#include "platform/db/calculation_paused.h"
 #include "platform/db/filter.h"
 #include "platform/db/query.h"
 #include "platform/db/row_inserter.h"
@@ -301,9 +302,12 @@ void ProcessPunches(const PunchProcessing &command, TFormdata &data, ClockFormLi
         PaySheetFiguresPaused figures(data);
         EmployeePlacement placement(data, command, punchFolder, days, leftOut);
         Transaction transaction(session.databases);
+        // The day rows' hours are read only for the day cells.
+        CalculationPaused dayHours(data.TableRegister);
         if (command.resetFirst)
             missing = rebuildAllRegisters(data, begin, end, progress);
         eachPaySheetRow(data.Table16, progress, [&placement] { placement.run(); });
+        dayHours.resume();
         eachPaySheetRow(data.Table16, progress,
                      [&] { writeDayCells(data, life.settings, command.pieceworkCounts); });
         transaction.commit();

@@ -320,5 +320,17 @@ TEST_F(PunchProcessingTest, AFailureHalfwayLeavesEverythingAsBefore)
     EXPECT_EQ(state(), before);
 }
 
+TEST_F(PunchProcessingTest, APeriodWithoutItsLastDayIsRefusedBeforeAnyQuestion)
+{
+    punchDay("12");
+    clock.life.values.ed = QDate();
+    run(command(ResetShift0));
+    ASSERT_EQ(clock.prompt.count(ShownKind::Warn), 1);
+    EXPECT_EQ(clock.prompt.texts().size(), 1);
+    EXPECT_TRUE(clock.prompt.texts().first().contains("Pay Periods Setup"));
+    EXPECT_TRUE(detail().isEmpty());
+    EXPECT_TRUE(pdfs.isEmpty());
+}
+
 } // namespace
 } // namespace velder

@@ -54,7 +54,8 @@ QStringList timeColumns()
 {
     QStringList columns;
     for (int pair = 0; pair < DayTimes::Pairs; ++pair)
-        columns << quoted(QStringLiteral("In%1").arg(pair)) << quoted(QStringLiteral("Out%1").arg(pair));
+        columns << quoted(QStringLiteral("In%1").arg(pair))
+                << quoted(QStringLiteral("Out%1").arg(pair));
     return columns;
 }
 
@@ -82,7 +83,8 @@ public:
 
     void run(QTextStream &out)
     {
-        out << "\n" << employees_ << " employees, 31 days of 4 punches each (" << employees_ * 31 * 4
+        out << "\n"
+            << employees_ << " employees, 31 days of 4 punches each (" << employees_ * 31 * 4
             << " punches)\n";
         bench::printHeader(out);
         bench::report(
@@ -95,8 +97,8 @@ public:
         bench::report(
             out, QStringLiteral("of which Remove double clockings"),
             [this] {
-                RemoveDoubleClockings(payroll_.databases, life_->Tablekdata, life_->settings, life_->formats,
-                                      nullptr);
+                RemoveDoubleClockings(payroll_.databases, life_->Tablekdata, life_->settings,
+                                      life_->formats, nullptr);
             },
             [this] { readAllPunches(); });
     }
@@ -106,13 +108,15 @@ private:
 
     void process()
     {
-        ProcessPunches(punchProcessings().first(), *data_, *life_, QDate(), nullptr, [](const QString &) {});
+        ProcessPunches(punchProcessings().first(), *data_, *life_, QDate(), nullptr,
+                       [](const QString &) {});
     }
 
     // The first employee worked 9.5 hours on Friday 1 March.
     void checkFirstDay()
     {
-        Raw cell(payroll_.db(), QStringLiteral("SELECT \"1F\" FROM %1 WHERE \"Nommer\" = 1").arg(table("BSTAAT")));
+        Raw cell(payroll_.db(),
+                 QStringLiteral("SELECT \"1F\" FROM %1 WHERE \"Nommer\" = 1").arg(table("BSTAAT")));
         if (!cell.step() || sqlite3_column_double(*cell, 0) != 9.5)
             throw Error(QStringLiteral("The first employee's hours on 1 March are not 9.5."));
     }
@@ -124,9 +128,10 @@ private:
         const QHash<QDate, QStringList> days = periodDays();
         Transaction transaction(payroll_.databases);
         RawStatements raw(payroll_, db);
-        Raw employees(db, QStringLiteral("SELECT rowid, \"Nommer\", \"Magneetnr\", \"Alfanommer\" FROM %1 "
-                                         "ORDER BY \"Nommer\"")
-                              .arg(table("BSTAAT")));
+        Raw employees(
+            db, QStringLiteral("SELECT rowid, \"Nommer\", \"Magneetnr\", \"Alfanommer\" FROM %1 "
+                               "ORDER BY \"Nommer\"")
+                    .arg(table("BSTAAT")));
         while (employees.step()) {
             const qint64 row = sqlite3_column_int64(*employees, 0);
             const int number = sqlite3_column_int(*employees, 1);
@@ -140,9 +145,10 @@ private:
     // What the double clockings' pass reads: every punch in date and time order.
     void readAllPunches()
     {
-        Raw punches(payroll_.db(), QStringLiteral("SELECT \"Nr\", \"Datum\", \"Tyd\", \"Magneetnr\" FROM %1 "
-                                                  "ORDER BY \"Datum\", \"Tyd\"")
-                                       .arg(table("Data")));
+        Raw punches(payroll_.db(),
+                    QStringLiteral("SELECT \"Nr\", \"Datum\", \"Tyd\", \"Magneetnr\" FROM %1 "
+                                   "ORDER BY \"Datum\", \"Tyd\"")
+                        .arg(table("Data")));
         qint64 touched = 0;
         while (punches.step())
             touched += punches.readRow();
@@ -154,27 +160,36 @@ private:
         RawStatements(bench::BenchPayroll &payroll, sqlite3 *db)
             : clearCells(db, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
                                  .arg(payroll.qualified("BSTAAT"), nullAssignments())),
-              deleteDetail(db, QStringLiteral("DELETE FROM %1 WHERE \"No\" = ?").arg(payroll.qualified("Klokdetail"))),
-              deleteDays(db, QStringLiteral("DELETE FROM %1 WHERE \"No\" = ?").arg(payroll.qualified("register"))),
-              insertDay(db, QStringLiteral("INSERT INTO %1 (\"Nr\", \"No\", \"Date\", \"DOW\", \"Dagno\", \"NHrs\", "
-                                           "\"Holiday\", \"Shift\") VALUES (?, ?, ?, ?, ?, ?, ?, 0)")
-                                .arg(payroll.qualified("register"))),
-              punches(db, QStringLiteral("SELECT \"Datum\", \"Tyd\", \"Magneetnr\", \"Status\" FROM %1 "
-                                         "WHERE \"Datum\" BETWEEN ? AND ? AND \"Magneetnr\" IN (?, ?) "
-                                         "ORDER BY \"Datum\", \"Tyd\", \"Nr\"")
-                              .arg(payroll.qualified("Data"))),
-              insertDetail(db, QStringLiteral("INSERT INTO %1 (\"Nr\", \"No\", \"Datum\", \"Tyd\", \"Clockno\", "
-                                              "\"Status\") VALUES (?, ?, ?, ?, ?, ?)")
+              deleteDetail(db, QStringLiteral("DELETE FROM %1 WHERE \"No\" = ?")
                                    .arg(payroll.qualified("Klokdetail"))),
-              updateDay(db, QStringLiteral("UPDATE %1 SET %2, \"Shift\" = 0 WHERE \"No\" = ? AND \"Date\" = ?")
-                                .arg(payroll.qualified("register"), timeColumns().join(QStringLiteral(" = ?, ")) +
-                                                                        QStringLiteral(" = ?"))),
-              daysOf(db, QStringLiteral("SELECT \"Dagno\", %1 FROM %2 WHERE \"No\" = ? ORDER BY \"Date\"")
+              deleteDays(db, QStringLiteral("DELETE FROM %1 WHERE \"No\" = ?")
+                                 .arg(payroll.qualified("register"))),
+              insertDay(
+                  db, QStringLiteral(
+                          "INSERT INTO %1 (\"Nr\", \"No\", \"Date\", \"DOW\", \"Dagno\", \"NHrs\", "
+                          "\"Holiday\", \"Shift\") VALUES (?, ?, ?, ?, ?, ?, ?, 0)")
+                          .arg(payroll.qualified("register"))),
+              punches(db,
+                      QStringLiteral("SELECT \"Datum\", \"Tyd\", \"Magneetnr\", \"Status\" FROM %1 "
+                                     "WHERE \"Datum\" BETWEEN ? AND ? AND \"Magneetnr\" IN (?, ?) "
+                                     "ORDER BY \"Datum\", \"Tyd\", \"Nr\"")
+                          .arg(payroll.qualified("Data"))),
+              insertDetail(
+                  db,
+                  QStringLiteral("INSERT INTO %1 (\"Nr\", \"No\", \"Datum\", \"Tyd\", \"Clockno\", "
+                                 "\"Status\") VALUES (?, ?, ?, ?, ?, ?)")
+                      .arg(payroll.qualified("Klokdetail"))),
+              updateDay(db, QStringLiteral(
+                                "UPDATE %1 SET %2, \"Shift\" = 0 WHERE \"No\" = ? AND \"Date\" = ?")
+                                .arg(payroll.qualified("register"),
+                                     timeColumns().join(QStringLiteral(" = ?, ")) +
+                                         QStringLiteral(" = ?"))),
+              daysOf(db, QStringLiteral(
+                             "SELECT \"Dagno\", %1 FROM %2 WHERE \"No\" = ? ORDER BY \"Date\"")
                              .arg(timeColumns().join(u','), payroll.qualified("register"))),
               storeCells(db, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
                                  .arg(payroll.qualified("BSTAAT"), cellAssignments()))
-        {
-        }
+        {}
 
         static QString nullAssignments()
         {
@@ -192,7 +207,8 @@ private:
             return assignments.join(u',');
         }
 
-        Raw clearCells, deleteDetail, deleteDays, insertDay, punches, insertDetail, updateDay, daysOf, storeCells;
+        Raw clearCells, deleteDetail, deleteDays, insertDay, punches, insertDetail, updateDay,
+            daysOf, storeCells;
         qint64 nextDay = 1'000'000;
         qint64 nextDetail = 1'000'000;
     };
@@ -200,21 +216,25 @@ private:
     // Day code, normal hours and holiday of each period date.
     QHash<QDate, QStringList> periodDays()
     {
-        Raw select(payroll_.db(), QStringLiteral("SELECT \"Date\", \"Day\", \"Nhrs\", \"Holiday\" FROM %1")
-                                      .arg(table("BSure")));
+        Raw select(payroll_.db(),
+                   QStringLiteral("SELECT \"Date\", \"Day\", \"Nhrs\", \"Holiday\" FROM %1")
+                       .arg(table("BSure")));
         QHash<QDate, QStringList> days;
         while (select.step())
-            days.insert(QDate::fromString(select.text(0), Qt::ISODate), {select.text(1), select.text(2), select.text(3)});
+            days.insert(QDate::fromString(select.text(0), Qt::ISODate),
+                        {select.text(1), select.text(2), select.text(3)});
         return days;
     }
 
     static void bindText(Raw &statement, int position, const QString &text)
     {
         const QByteArray bytes = text.toUtf8();
-        sqlite3_bind_text(*statement, position, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(*statement, position, bytes.constData(), int(bytes.size()),
+                          SQLITE_TRANSIENT);
     }
 
-    void rebuildRaw(RawStatements &raw, qint64 row, int number, const QHash<QDate, QStringList> &days)
+    void rebuildRaw(RawStatements &raw, qint64 row, int number,
+                    const QHash<QDate, QStringList> &days)
     {
         sqlite3_bind_int64(*raw.clearCells, 1, row);
         raw.clearCells.run();
@@ -251,7 +271,9 @@ private:
             for (int column = 0; column < 4; ++column)
                 raw.insertDetail.bindColumn(3 + column, *raw.punches, column);
             raw.insertDetail.run();
-            placed[date] = placePunch(placed.value(date), PlacementRule::ByStatus, raw.punches.text(3), time).times;
+            placed[date] =
+                placePunch(placed.value(date), PlacementRule::ByStatus, raw.punches.text(3), time)
+                    .times;
         }
         sqlite3_reset(*raw.punches);
         for (auto day = placed.cbegin(); day != placed.cend(); ++day) {
@@ -276,8 +298,10 @@ private:
                 if (sqlite3_column_type(*raw.daysOf, 1 + 2 * pair) == SQLITE_NULL ||
                     sqlite3_column_type(*raw.daysOf, 2 + 2 * pair) == SQLITE_NULL)
                     continue;
-                const QTime in = QTime::fromString(raw.daysOf.text(1 + 2 * pair), Qt::ISODateWithMs);
-                const QTime out = QTime::fromString(raw.daysOf.text(2 + 2 * pair), Qt::ISODateWithMs);
+                const QTime in =
+                    QTime::fromString(raw.daysOf.text(1 + 2 * pair), Qt::ISODateWithMs);
+                const QTime out =
+                    QTime::fromString(raw.daysOf.text(2 + 2 * pair), Qt::ISODateWithMs);
                 hours += in.msecsTo(out) / 3'600'000.0;
             }
             cells.insert(raw.daysOf.text(0), hours);
@@ -299,20 +323,24 @@ private:
     void fill()
     {
         Transaction transaction(payroll_.databases);
-        Raw(payroll_.db(), QStringLiteral("INSERT INTO %1 (\"FirmaNaam\", \"Afronding\", \"Periode\") "
-                                          "VALUES ('Bench', '01c', 1)")
-                               .arg(table("FIRMA")))
+        Raw(payroll_.db(),
+            QStringLiteral("INSERT INTO %1 (\"FirmaNaam\", \"Afronding\", \"Periode\") "
+                           "VALUES ('Bench', '01c', 1)")
+                .arg(table("FIRMA")))
             .run();
-        Raw(payroll_.db(), QStringLiteral("INSERT INTO %1 (\"Periodenr\", \"Begindatum\", \"Einddatum\") "
-                                          "VALUES (1, '%2', '%3')")
-                               .arg(table("PERIODES"), Begin.toString(Qt::ISODate), End.toString(Qt::ISODate)))
+        Raw(payroll_.db(),
+            QStringLiteral("INSERT INTO %1 (\"Periodenr\", \"Begindatum\", \"Einddatum\") "
+                           "VALUES (1, '%2', '%3')")
+                .arg(table("PERIODES"), Begin.toString(Qt::ISODate), End.toString(Qt::ISODate)))
             .run();
-        Raw employee(payroll_.db(), QStringLiteral("INSERT INTO %1 (\"Nommer\", \"Naam\", \"Magneetnr\") "
-                                                   "VALUES (?, ?, ?)")
-                                        .arg(table("BSTAAT")));
-        Raw punch(payroll_.db(), QStringLiteral("INSERT INTO %1 (\"Nr\", \"Datum\", \"Tyd\", \"Magneetnr\", "
-                                                "\"Status\") VALUES (?, ?, ?, ?, ?)")
-                                     .arg(table("Data")));
+        Raw employee(payroll_.db(),
+                     QStringLiteral("INSERT INTO %1 (\"Nommer\", \"Naam\", \"Magneetnr\") "
+                                    "VALUES (?, ?, ?)")
+                         .arg(table("BSTAAT")));
+        Raw punch(payroll_.db(),
+                  QStringLiteral("INSERT INTO %1 (\"Nr\", \"Datum\", \"Tyd\", \"Magneetnr\", "
+                                 "\"Status\") VALUES (?, ?, ?, ?, ?)")
+                      .arg(table("Data")));
         const QTime times[] = {QTime(7, 0), QTime(12, 0), QTime(12, 30), QTime(17, 0)};
         qint64 nr = 1;
         for (int number = 1; number <= employees_; ++number) {

@@ -22,7 +22,8 @@ struct EmployeePunch {
 
 // The punches of the punch table "Data" in `folder` dated from `from` to
 // `to`, whole days, both included.
-QList<EmployeePunch> employeePunches(Databases &databases, const QString &folder, const QString &clockNumber,
-                                     const QString &secondClockNumber, const QDate &from, const QDate &to);
+QList<EmployeePunch> employeePunches(Databases &databases, const QString &folder,
+                                     const QString &clockNumber, const QString &secondClockNumber,
+                                     const QDate &from, const QDate &to);
 
 } // namespace velder

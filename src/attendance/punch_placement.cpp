@@ -45,7 +45,8 @@ bool placesTime(PlacementRule rule, const QString &status)
 
 } // namespace
 
-Placement placePunch(const DayTimes &times, PlacementRule rule, const QString &status, const QTime &time)
+Placement placePunch(const DayTimes &times, PlacementRule rule, const QString &status,
+                     const QTime &time)
 {
     Placement placement{Placement::NoTime, times};
     if (!time.isValid() || !placesTime(rule, status))

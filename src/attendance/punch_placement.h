@@ -21,14 +21,16 @@ enum class PlacementRule {
 struct Placement {
     enum Outcome {
         Placed,
-        NoTime,      // a status that places no time ("BO5", "BI6", "OI7", "OO8", empty), or no time at all
+        NoTime, // a status that places no time ("BO5", "BI6", "OI7", "OO8", empty), or no time at
+                // all
         NoFreeField, // every field the rule may use is taken
     };
     Outcome outcome;
     DayTimes times; // the day's times with the punch placed
 };
 
-Placement placePunch(const DayTimes &times, PlacementRule rule, const QString &status, const QTime &time);
+Placement placePunch(const DayTimes &times, PlacementRule rule, const QString &status,
+                     const QTime &time);
 
 // A set In (Out) time equal to the set In (Out) of the pair before it is
 // cleared; each comparison takes the times as they were.  Empty times never

@@ -29,8 +29,8 @@ const QString ProcessClockDataQuestion = QStringLiteral("Process clock data?");
 const QList<PunchProcessing> &punchProcessings()
 {
     static const QList<PunchProcessing> commands{
-        {QStringLiteral("BitBtn3Click"), false, true, PlacementRule::ByStatus, true, QStringLiteral("_RAW.pdf"),
-         QStringLiteral("Done")},
+        {QStringLiteral("BitBtn3Click"), false, true, PlacementRule::ByStatus, true,
+         QStringLiteral("_RAW.pdf"), QStringLiteral("Done")},
         {QStringLiteral("BitBtn27Click"), false, true, PlacementRule::Chronological, false,
          QStringLiteral("_RAW.pdf"), QStringLiteral("Done")},
         {QStringLiteral("BitBtn9Click"), true, false, PlacementRule::ByStatusAddedDays, true,
@@ -54,8 +54,10 @@ struct PieceworkBox {
     const char *status;
     const char *quantity;
 };
-constexpr PieceworkBox PieceworkBoxes[] = {
-    {"STUKW1", "BO5", "Hoev5"}, {"STUKW2", "BI6", "Hoev6"}, {"STUKW3", "OI7", "Hoev7"}, {"STUKW4", "OO8", "Hoev8"}};
+constexpr PieceworkBox PieceworkBoxes[] = {{"STUKW1", "BO5", "Hoev5"},
+                                           {"STUKW2", "BI6", "Hoev6"},
+                                           {"STUKW3", "OI7", "Hoev7"},
+                                           {"STUKW4", "OO8", "Hoev8"}};
 
 bool confirmed(Prompt &prompt, const QString &question)
 {
@@ -84,20 +86,19 @@ public:
         : data_(data), command_(command), punchFolder_(punchFolder), days_(days), leftOut_(leftOut),
           detail_(data.session().databases, data.Tableklokdetail.databaseFolder(),
                   data.Tableklokdetail.tableName(),
-                  {QStringLiteral("No"), QStringLiteral("Datum"), QStringLiteral("Tyd"), QStringLiteral("Clockno"),
-                   QStringLiteral("Status")})
-    {
-    }
+                  {QStringLiteral("No"), QStringLiteral("Datum"), QStringLiteral("Tyd"),
+                   QStringLiteral("Clockno"), QStringLiteral("Status")})
+    {}
 
     void run()
     {
         Table &paySheet = data_.Table16;
         readDays();
         const qint64 number = paySheet.field(QStringLiteral("Nommer")).asInteger();
-        for (const EmployeePunch &punch :
-             employeePunches(data_.session().databases, punchFolder_,
-                             paySheet.field(QStringLiteral("Magneetnr")).asString(),
-                             paySheet.field(QStringLiteral("Alfanommer")).asString(), days_.from, days_.to))
+        for (const EmployeePunch &punch : employeePunches(
+                 data_.session().databases, punchFolder_,
+                 paySheet.field(QStringLiteral("Magneetnr")).asString(),
+                 paySheet.field(QStringLiteral("Alfanommer")).asString(), days_.from, days_.to))
             place(number, punch);
         writeDays();
     }
@@ -130,8 +131,9 @@ private:
             ++leftOut_.noDayRow;
             return;
         }
-        detail_.insert({number, punch.date, punch.time.isValid() ? QVariant(punch.time) : QVariant(),
-                        punch.clockNumber, punch.status});
+        detail_.insert({number, punch.date,
+                        punch.time.isValid() ? QVariant(punch.time) : QVariant(), punch.clockNumber,
+                        punch.status});
         Day &row = dayRows_[*day];
         const Placement placement = placePunch(row.times, command_.rule, punch.status, punch.time);
         if (placement.outcome == Placement::NoFreeField)
@@ -147,7 +149,8 @@ private:
         for (rows.first(); !rows.eof(); rows.next(), ++position) {
             const Day &day = dayRows_[position];
             const DayTimes kept = withoutRepeatedTimes(day.times);
-            const bool shift = day.shiftZero && rows.field(QStringLiteral("Shift")).asInteger() != 0;
+            const bool shift =
+                day.shiftZero && rows.field(QStringLiteral("Shift")).asInteger() != 0;
             if (kept == day.read && !shift)
                 continue;
             rows.edit();
@@ -198,7 +201,8 @@ void writeDayCells(TFormdata &data, const ClockSettings &settings, bool piecewor
         for (const PieceworkBox &box : PieceworkBoxes)
             if (settings.ticked(QString::fromLatin1(box.setting)))
                 counts.insert(QString::fromLatin1(box.quantity),
-                              countOf(data.session().databases, data.Tableklokdetail.databaseFolder(), number,
+                              countOf(data.session().databases,
+                                      data.Tableklokdetail.databaseFolder(), number,
                                       QString::fromLatin1(box.status)));
     }
     if (cells.isEmpty() && counts.isEmpty())
@@ -259,11 +263,13 @@ void openClockTables(TFormdata &data)
 }
 
 // The steps before the placement; false when the person said No.
-bool prepared(const PunchProcessing &command, TFormdata &data, ClockFormLife &life, Progress *progress)
+bool prepared(const PunchProcessing &command, TFormdata &data, ClockFormLife &life,
+              Progress *progress)
 {
     Session &session = data.session();
     const auto removeDoubleClockings = [&] {
-        RemoveDoubleClockings(session.databases, life.Tablekdata, life.settings, life.formats, progress);
+        RemoveDoubleClockings(session.databases, life.Tablekdata, life.settings, life.formats,
+                              progress);
     };
     if (!command.resetFirst) {
         removeDoubleClockings();
@@ -280,15 +286,16 @@ bool prepared(const PunchProcessing &command, TFormdata &data, ClockFormLife &li
 
 } // namespace
 
-void ProcessPunches(const PunchProcessing &command, TFormdata &data, ClockFormLife &life, const QDate &fromDate,
-                    Progress *progress, const ClockPdfWriter &writePdf)
+void ProcessPunches(const PunchProcessing &command, TFormdata &data, ClockFormLife &life,
+                    const QDate &fromDate, Progress *progress, const ClockPdfWriter &writePdf)
 {
     Session &session = data.session();
     const QDate &begin = life.values.bd;
     const QDate &end = life.values.ed;
     if (!begin.isValid() || !end.isValid() || end < begin) {
-        session.prompt.warn(QStringLiteral("The current pay period has no valid first and last day; set them "
-                                           "under Pay Periods Setup before processing the clock data."));
+        session.prompt.warn(
+            QStringLiteral("The current pay period has no valid first and last day; set them "
+                           "under Pay Periods Setup before processing the clock data."));
         return;
     }
     if (!prepared(command, data, life, progress))
@@ -309,11 +316,12 @@ void ProcessPunches(const PunchProcessing &command, TFormdata &data, ClockFormLi
         eachPaySheetRow(data.Table16, progress, [&placement] { placement.run(); });
         dayHours.resume();
         eachPaySheetRow(data.Table16, progress,
-                     [&] { writeDayCells(data, life.settings, command.pieceworkCounts); });
+                        [&] { writeDayCells(data, life.settings, command.pieceworkCounts); });
         transaction.commit();
         data.Table16.first();
     }
-    leftOut.noEmployee = punchesOfNobody(session.databases, punchFolder, data.Table16.databaseFolder(), days);
+    leftOut.noEmployee =
+        punchesOfNobody(session.databases, punchFolder, data.Table16.databaseFolder(), days);
     warnMissingDates(data, missing);
     writePdf(command.pdfSuffix);
     if (leftOut.any())

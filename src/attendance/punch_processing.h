@@ -53,8 +53,8 @@ using ClockPdfWriter = std::function<void(const QString &suffix)>;
 // Runs the command over the clock form's tables and settings (`life`) and
 // the pay sheet `data.Table16`.  `fromDate` counts for the "Process sel.
 // Data" commands only.  `progress` may be null.
-void ProcessPunches(const PunchProcessing &command, TFormdata &data, ClockFormLife &life, const QDate &fromDate,
-                    Progress *progress, const ClockPdfWriter &writePdf);
+void ProcessPunches(const PunchProcessing &command, TFormdata &data, ClockFormLife &life,
+                    const QDate &fromDate, Progress *progress, const ClockPdfWriter &writePdf);
 
 extern const QString ProcessClockDataQuestion; // "Process clock data?"
 

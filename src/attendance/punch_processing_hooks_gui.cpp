@@ -32,7 +32,8 @@ void process(TForm5000A &form, const PunchProcessing &command)
     BarProgress progress(form.ProgressBar1);
     ProcessPunches(command, form.data(), form.life(), form.DateFrom->date(), &progress,
                    [&form](const QString &suffix) {
-                       ExportClockTimesPdf(form.session(), form.data(), form.life().formats, suffix);
+                       ExportClockTimesPdf(form.session(), form.data(), form.life().formats,
+                                           suffix);
                    });
     showFullHours(form);
 }

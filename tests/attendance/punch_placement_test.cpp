@@ -24,7 +24,8 @@ Placed placeAll(Rule rule, const QList<Punch> &punches, DayTimes times = {})
 {
     Placed placed;
     for (const Punch &punch : punches) {
-        const Placement placement = placePunch(times, rule, QString::fromLatin1(punch.status), punch.time);
+        const Placement placement =
+            placePunch(times, rule, QString::fromLatin1(punch.status), punch.time);
         placed.outcomes.append(placement.outcome);
         times = placement.times;
     }
@@ -34,7 +35,8 @@ Placed placeAll(Rule rule, const QList<Punch> &punches, DayTimes times = {})
 
 TEST(PunchPlacementTest, EachRulePlacesTheDaysPunches)
 {
-    const QList<Punch> day{{"IN", QTime(7, 58)}, {"OUT", QTime(12, 0)}, {"IN", QTime(12, 30)}, {"OUT", QTime(17, 2)}};
+    const QList<Punch> day{
+        {"IN", QTime(7, 58)}, {"OUT", QTime(12, 0)}, {"IN", QTime(12, 30)}, {"OUT", QTime(17, 2)}};
     const QList<Punch> outFirst{{"OUT", QTime(7, 0)}, {"IN", QTime(8, 0)}};
     const QList<Punch> breaks{{"BO5", QTime(10, 0)}, {"", QTime(10, 15)}, {"BI6", QTime(10, 30)}};
     const struct {
@@ -57,7 +59,8 @@ TEST(PunchPlacementTest, EachRulePlacesTheDaysPunches)
     for (const auto &c : cases)
         EXPECT_EQ(dayTimesText(placeAll(c.rule, c.punches).times), QString::fromLatin1(c.expected))
             << int(c.rule) << " " << c.expected;
-    EXPECT_EQ(placeAll(Rule::ByStatus, breaks).outcomes, QList<Placement::Outcome>(3, Placement::NoTime));
+    EXPECT_EQ(placeAll(Rule::ByStatus, breaks).outcomes,
+              QList<Placement::Outcome>(3, Placement::NoTime));
 }
 
 TEST(PunchPlacementTest, ATimeWithNoFreeFieldIsDroppedAndSaidSo)
@@ -74,8 +77,10 @@ TEST(PunchPlacementTest, ATimeWithNoFreeFieldIsDroppedAndSaidSo)
     DayTimes outsOnly;
     for (int pair = 0; pair < DayTimes::Pairs; ++pair)
         outsOnly.out(pair) = QTime(pair + 1, 0);
-    EXPECT_EQ(placePunch(outsOnly, Rule::ByStatus, "IN", QTime(23, 0)).outcome, Placement::NoFreeField);
-    EXPECT_EQ(placePunch(outsOnly, Rule::ByStatusAddedDays, "IN", QTime(23, 0)).times.in(0), QTime(23, 0));
+    EXPECT_EQ(placePunch(outsOnly, Rule::ByStatus, "IN", QTime(23, 0)).outcome,
+              Placement::NoFreeField);
+    EXPECT_EQ(placePunch(outsOnly, Rule::ByStatusAddedDays, "IN", QTime(23, 0)).times.in(0),
+              QTime(23, 0));
     EXPECT_EQ(placePunch({}, Rule::Chronological, "IN", QTime()).outcome, Placement::NoTime);
 }
 
@@ -93,8 +98,9 @@ TEST(PunchPlacementTest, RepeatedTimesAreClearedAndMidnightStays)
         {{{"IN", QTime(0, 0)}, {"IN", QTime(0, 0)}}, "In0=00:00"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(dayTimesText(withoutRepeatedTimes(placeAll(Rule::ByStatusAddedDays, c.punches).times)),
-                  QString::fromLatin1(c.expected));
+        EXPECT_EQ(
+            dayTimesText(withoutRepeatedTimes(placeAll(Rule::ByStatusAddedDays, c.punches).times)),
+            QString::fromLatin1(c.expected));
 }
 
 } // namespace

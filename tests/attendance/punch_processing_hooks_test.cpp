@@ -29,7 +29,8 @@ TEST_F(PunchProcessingHooksTest, TheFourButtonsProcessAndWriteTheirPdf)
         punches.post();
     }
     form->DateFrom->setDate(QDate(2024, 3, 1));
-    const QString folder = payroll.fixture.payrollFolder + QStringLiteral("/program/Wages/PDFKlokDetail/");
+    const QString folder =
+        payroll.fixture.payrollFolder + QStringLiteral("/program/Wages/PDFKlokDetail/");
     const struct {
         const char *handler;
         bool reset;
@@ -54,7 +55,8 @@ TEST_F(PunchProcessingHooksTest, TheFourButtonsProcessAndWriteTheirPdf)
         EXPECT_EQ(form->CheckBox8->isChecked(), !button.reset) << button.handler;
         EXPECT_TRUE(form->PunchGrid->updatesEnabled());
         payroll.data.Table16.locate({QStringLiteral("Nommer")}, {2});
-        EXPECT_NEAR(payroll.data.Table16.field("2M").asFloat(), 9 + 4.0 / 60, 1e-9) << button.handler;
+        EXPECT_NEAR(payroll.data.Table16.field("2M").asFloat(), 9 + 4.0 / 60, 1e-9)
+            << button.handler;
     }
 }
 

@@ -43,7 +43,8 @@ protected:
         clock.data.Table16.post();
     }
 
-    void punch(const QDate &date, const QTime &time, const QString &clockNumber, const QString &status = {})
+    void punch(const QDate &date, const QTime &time, const QString &clockNumber,
+               const QString &status = {})
     {
         Table &punches = clock.life.Tablekdata;
         punches.append();
@@ -122,9 +123,10 @@ protected:
         QStringList rows;
         auto table = clock.payroll.fixture.openTable(QStringLiteral("Klokdetail"));
         for (table->first(); !table->eof(); table->next())
-            rows.append(QStringList{table->field("No").asString(), table->field("Datum").asDate().toString("MM-dd"),
-                                    table->field("Tyd").asTime().toString("HH:mm"), table->field("Clockno").asString(),
-                                    table->field("Status").asString()}
+            rows.append(QStringList{
+                table->field("No").asString(), table->field("Datum").asDate().toString("MM-dd"),
+                table->field("Tyd").asTime().toString("HH:mm"), table->field("Clockno").asString(),
+                table->field("Status").asString()}
                             .join('|'));
         return rows;
     }
@@ -137,7 +139,8 @@ protected:
             clock.goTo(number);
             Table &rows = clock.data.TableRegister;
             for (rows.first(); !rows.eof(); rows.next())
-                all.append(rows.field("Date").asString() + ' ' + dayTimesText(DayTimes::read(rows)));
+                all.append(rows.field("Date").asString() + ' ' +
+                           dayTimesText(DayTimes::read(rows)));
             for (const QString &field : registerResetFields() + QStringList{"Hoev5"})
                 all.append(field + '=' + clock.data.Table16.field(field).asString());
         }
@@ -209,8 +212,10 @@ TEST_F(PunchProcessingTest, ANightShiftEndsOnTheNextDaysRow)
 TEST_F(PunchProcessingTest, RepeatedTimesGoBeforeTheCellsAndMidnightIsKept)
 {
     clock.life.settings.set("DOUBLE", "0");
-    for (const auto &[time, status] :
-         {std::pair{QTime(8, 0), "IN"}, {QTime(8, 0), "IN"}, {QTime(12, 0), "OUT"}, {QTime(17, 0), "OUT"}})
+    for (const auto &[time, status] : {std::pair{QTime(8, 0), "IN"},
+                                       {QTime(8, 0), "IN"},
+                                       {QTime(12, 0), "OUT"},
+                                       {QTime(17, 0), "OUT"}})
         punch(march(4), time, "12", status);
     punch(march(5), QTime(0, 0), "12", "IN");
     punch(march(5), QTime(6, 0), "12", "OUT");
@@ -230,7 +235,8 @@ TEST_F(PunchProcessingTest, SixthWeekSecondClockNumberAndLeftOutPunches)
     punch(march(4), QTime(17, 0), "7", "OUT");
     punch(march(6), QTime(8, 0), "12", "IN");
     punch(march(4), QTime(9, 0), "", "IN");
-    punch(QDate(2024, 4, 4), QTime(8, 0), "12", "IN"); // after the period: not processed, not counted
+    punch(QDate(2024, 4, 4), QTime(8, 0), "12",
+          "IN"); // after the period: not processed, not counted
     resetRegister();
     clock.goTo(1);
     clock.data.TableRegister.locate({QStringLiteral("Date")}, {march(6)});
@@ -255,10 +261,11 @@ TEST_F(PunchProcessingTest, SixthWeekSecondClockNumberAndLeftOutPunches)
     EXPECT_EQ(detail().size(), 4);
     const QStringList texts = clock.prompt.texts();
     ASSERT_GE(texts.size(), 2);
-    EXPECT_EQ(texts[texts.size() - 2], "Punches not placed:\n"
-                                       "1 dated on a day without a day row in the attendance register\n"
-                                       "0 with no free IN or OUT time left on their day\n"
-                                       "1 whose clock number belongs to no employee on the pay sheet");
+    EXPECT_EQ(texts[texts.size() - 2],
+              "Punches not placed:\n"
+              "1 dated on a day without a day row in the attendance register\n"
+              "0 with no free IN or OUT time left on their day\n"
+              "1 whose clock number belongs to no employee on the pay sheet");
     EXPECT_EQ(texts.last(), "Done!");
 }
 
@@ -298,7 +305,8 @@ TEST_F(PunchProcessingTest, NoToTheResetEndsTheCommandWithTheDoubleClockingsGone
     clock.prompt.queueAnswer(Answer::Yes);
     clock.prompt.queueAnswer(Answer::No);
     run(command(ResetShift0));
-    EXPECT_EQ(clock.prompt.texts().mid(shown), QStringList({ProcessClockDataQuestion, ResetRegisterQuestion}));
+    EXPECT_EQ(clock.prompt.texts().mid(shown),
+              QStringList({ProcessClockDataQuestion, ResetRegisterQuestion}));
     EXPECT_EQ(state(), before);
     EXPECT_EQ(clock.life.Tablekdata.recordCount(), 5);
     EXPECT_EQ(pdfs.size(), 1);
@@ -312,8 +320,8 @@ TEST_F(PunchProcessingTest, AFailureHalfwayLeavesEverythingAsBefore)
     setPaySheet(1, "2M", 99);
     punch(march(5), QTime(8, 0), "12", "IN");
     const QStringList before = state();
-    refuseInserts(clock.payroll.session.databases, clock.payroll.fixture.payrollFolder, "Klokdetail",
-                  "WHEN NEW.\"No\" = 2");
+    refuseInserts(clock.payroll.session.databases, clock.payroll.fixture.payrollFolder,
+                  "Klokdetail", "WHEN NEW.\"No\" = 2");
     clock.prompt.queueAnswer(Answer::Yes);
     clock.prompt.queueAnswer(Answer::Yes);
     EXPECT_THROW(run(command(ResetShift0)), std::exception);

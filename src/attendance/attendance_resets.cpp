@@ -47,7 +47,29 @@ void walkPaySheet(TFormdata &data, Progress *progress, const std::function<void(
     paySheet.first();
 }
 
+void addMissing(QList<QDate> &all, const QList<QDate> &found)
+{
+    for (const QDate &date : found)
+        if (!all.contains(date))
+            all.append(date);
+}
+
 } // namespace
+
+const QString ResetRegisterQuestion = QStringLiteral("Reset the attendance register?");
+
+void warnMissingDates(TFormdata &data, const QList<QDate> &dates)
+{
+    if (dates.isEmpty())
+        return;
+    QStringList texts;
+    for (const QDate &date : dates)
+        texts.append(date.toString(QStringLiteral("yyyy/MM/dd")));
+    data.session().prompt.warn(
+        QStringLiteral("The period's days (Pay Period tab) do not hold these dates; their day rows took the "
+                       "previous date's day, normal hours and holiday:\n%1")
+            .arg(texts.join(QStringLiteral(", "))));
+}
 
 const QStringList &registerResetFields()
 {
@@ -98,18 +120,6 @@ QList<PeriodDay> periodDaysFrom(Table &days, const QDate &begin, const QDate &en
     return list;
 }
 
-void warnMissingDates(Prompt &prompt, const QList<QDate> &dates)
-{
-    if (dates.isEmpty())
-        return;
-    QStringList texts;
-    for (const QDate &date : dates)
-        texts.append(date.toString(QStringLiteral("yyyy/MM/dd")));
-    prompt.warn(QStringLiteral("The period's days (Pay Period tab) do not hold these dates; their day rows took the "
-                               "previous date's day, normal hours and holiday:\n%1")
-                    .arg(texts.join(QStringLiteral(", "))));
-}
-
 QList<QDate> rebuildRegister(TFormdata &data, const QDate &begin, const QDate &end)
 {
     openAll(data);
@@ -138,20 +148,20 @@ void ResetCurrentWorker(TFormdata &data, const QDate &begin, const QDate &end)
     Transaction transaction(data.session().databases);
     const QList<QDate> missing = rebuildRegister(data, begin, end);
     transaction.commit();
-    warnMissingDates(data.session().prompt, missing);
+    warnMissingDates(data, missing);
 }
 
 void ResetAll(TFormdata &data, const QDate &begin, const QDate &end, Progress *progress)
 {
-    if (!askedYes(data, QStringLiteral("Reset the attendance register?")))
-        return;
+    if (askedYes(data, ResetRegisterQuestion))
+        warnMissingDates(data, rebuildAllRegisters(data, begin, end, progress));
+}
+
+QList<QDate> rebuildAllRegisters(TFormdata &data, const QDate &begin, const QDate &end, Progress *progress)
+{
     QList<QDate> missing;
-    walkPaySheet(data, progress, [&] {
-        for (const QDate &date : rebuildRegister(data, begin, end))
-            if (!missing.contains(date))
-                missing.append(date);
-    });
-    warnMissingDates(data.session().prompt, missing);
+    walkPaySheet(data, progress, [&] { addMissing(missing, rebuildRegister(data, begin, end)); });
+    return missing;
 }
 
 void ResetAllData(TFormdata &data, Table &punches, Progress *progress)

@@ -16,7 +16,6 @@
 namespace velder {
 
 class Progress;
-class Prompt;
 class Table;
 class TFormdata;
 
@@ -40,9 +39,6 @@ struct PeriodDay {
 // One for every date from `begin` to `end` (at least one).  A date the table
 // does not carry takes the previous date's values and is added to `missing`.
 QList<PeriodDay> periodDaysFrom(Table &days, const QDate &begin, const QDate &end, QList<QDate> &missing);
-// The warning naming the dates the period day table does not carry; nothing
-// when there are none.
-void warnMissingDates(Prompt &prompt, const QList<QDate> &dates);
 
 // "Reset current worker without warning": the current pay-sheet row's 55
 // fields are emptied, his clock detail and day rows deleted, and a day row
@@ -50,6 +46,15 @@ void warnMissingDates(Prompt &prompt, const QList<QDate> &dates);
 // the period day table does not carry; such a date took the previous date's
 // day, hours and holiday flag.  The caller holds the transaction.
 QList<QDate> rebuildRegister(TFormdata &data, const QDate &begin, const QDate &end);
+
+// "Reset all" without its question: every row of the pay sheet as it is
+// filtered, in a transaction of its own (a savepoint inside the caller's).
+// Returns the dates the period day table does not carry.
+QList<QDate> rebuildAllRegisters(TFormdata &data, const QDate &begin, const QDate &end, Progress *progress);
+// The warning naming those dates; nothing when there are none.
+void warnMissingDates(TFormdata &data, const QList<QDate> &dates);
+
+extern const QString ResetRegisterQuestion; // "Reset the attendance register?"
 
 // The commands.  Each that rebuilds the register ends with a warning naming
 // the dates the period day table does not carry.  `progress` may be null.

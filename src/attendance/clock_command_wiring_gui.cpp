@@ -7,6 +7,7 @@
 #include "attendance/imports/clock_import_hooks_gui.h"
 #include "attendance/mobile_clocking_hooks_gui.h"
 #include "attendance/normal_hours_hooks_gui.h"
+#include "attendance/punch_processing_hooks_gui.h"
 #include "platform/ftp/curl_ftp_transport.h"
 #include "platform/secrets/keychain_secret_store_gui.h"
 
@@ -17,6 +18,7 @@ void addClockCommandHooks(TForm5000A &form)
     addNormalHoursHooks(form);
     addCorrectionHooks(form);
     addClockReportHooks(form);
+    addPunchProcessingHooks(form);
 }
 
 void runClockForm(Session &session, TFormdata &data, DocumentOpener &opener, QWidget *parent)

@@ -2,50 +2,26 @@
 #include "attendance/older/older_processing.h"
 
 #include "attendance/attendance_resets.h"
-#include "attendance/day_cells.h"
+#include "attendance/employee_punches.h"
 #include "attendance/older/older_clock.h"
 #include "attendance/older/older_punches.h"
 #include "attendance/older/older_register.h"
 #include "attendance/older/older_resets.h"
-#include "attendance/punch_matching.h"
+#include "attendance/punch_processing.h"
 #include "core/session.h"
 #include "data/formdata.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "platform/prompt/prompt.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace velder {
 
 namespace {
 
-struct Punch {
-    QDate date;
-    QTime time;
-    QString clockNumber;
-    QString status;
-};
-
-const char *const PieceworkStatuses[] = {"BO5", "BI6", "OI7", "OO8"};
-
-// The punches dated from `from` to the period's end, in the punch table's order.
-QList<Punch> punchesFrom(OlderClock &clock, const QDate &from)
-{
-    if (!clock.punches.isActive())
-        clock.punches.open();
-    QList<Punch> punches;
-    const QStringList fields{QStringLiteral("Datum"), QStringLiteral("Tyd"), QStringLiteral("Magneetnr"),
-                             QStringLiteral("Status")};
-    for (const QVariantList &row : clock.punches.valuesOfRows(fields)) {
-        const QDate date = row[0].toDate();
-        if (date >= from && date >= clock.periodBegin && date <= clock.periodEnd)
-            punches.append({date, row[1].toTime(), row[2].toString(), row[3].toString()});
-    }
-    return punches;
-}
-
-void addClockDetail(Table &detail, qint64 employee, const Punch &punch)
+void addClockDetail(Table &detail, qint64 employee, const EmployeePunch &punch)
 {
     detail.append();
     detail.field(QStringLiteral("No")).setInteger(employee);
@@ -56,47 +32,21 @@ void addClockDetail(Table &detail, qint64 employee, const Punch &punch)
     detail.post();
 }
 
-// The current employee's punches on his day rows, a clock-detail row for each
-// that found its day.
-void placeEmployeePunches(OlderClock &clock, const QList<Punch> &punches, OlderPlacementRule rule)
+// The current employee's punches from `from` to the period's end on his day
+// rows, a clock-detail row for each that found its day.
+void placeEmployeePunches(OlderClock &clock, const QDate &from, OlderPlacementRule rule)
 {
     Table &paySheet = clock.data.Table16;
     const qint64 employee = paySheet.field(QStringLiteral("Nommer")).asInteger();
-    const QString clockNumber = paySheet.field(QStringLiteral("Magneetnr")).asString();
-    const QString secondNumber = paySheet.field(QStringLiteral("Alfanommer")).asString();
+    const QList<EmployeePunch> punches = employeePunches(
+        clock.data.session().databases, clock.punches.databaseFolder(),
+        paySheet.field(QStringLiteral("Magneetnr")).asString(), paySheet.field(QStringLiteral("Alfanommer")).asString(),
+        std::max(from, clock.periodBegin), clock.periodEnd);
     QList<OlderDay> days = readOlderDays(clock.olderRegister);
-    for (const Punch &punch : punches) {
-        if (!punchBelongsTo(punch.clockNumber, clockNumber, secondNumber))
-            continue;
+    for (const EmployeePunch &punch : punches)
         if (placeOlderPunch(days, Datumtyd(punch.date, punch.time, clock.formats), punch.status, rule))
             addClockDetail(clock.data.Tableklokdetail, employee, punch);
-    }
     writeOlderDays(clock.olderRegister, days);
-}
-
-// Each day row's hours into the day cell of its `Dagno`, then the ticked
-// piecework counts of the employee's clock detail.
-void writeOlderDayCells(OlderClock &clock)
-{
-    Table &paySheet = clock.data.Table16;
-    Table &rows = clock.olderRegister;
-    paySheet.edit();
-    for (rows.first(); !rows.eof(); rows.next()) {
-        const QString cell = dayCellOf(rows.field(QStringLiteral("Dagno")).asString());
-        if (cell.isEmpty())
-            continue;
-        paySheet.field(cell).setFloat(olderRowHours(rows));
-    }
-    Table &detail = clock.data.Tableklokdetail;
-    for (int box = 0; box < 4; ++box) {
-        if (!clock.settings.ticked(QStringLiteral("STUKW%1").arg(box + 1)))
-            continue;
-        int count = 0;
-        for (detail.first(); !detail.eof(); detail.next())
-            count += detail.field(QStringLiteral("Status")).asString() == QLatin1String(PieceworkStatuses[box]);
-        paySheet.field(QStringLiteral("Hoev%1").arg(5 + box)).setFloat(count);
-    }
-    paySheet.post();
 }
 
 // The placement and the day cells for every employee the pay sheet shows.
@@ -105,12 +55,11 @@ void processShownEmployees(OlderClock &clock, const QDate &from, OlderPlacementR
     for (Table *table : {&clock.olderRegister, &clock.data.Tableklokdetail})
         if (!table->isActive())
             table->open();
-    const QList<Punch> punches = punchesFrom(clock, from);
     Table &paySheet = clock.data.Table16;
     if (progress)
         progress->setMaximum(2 * paySheet.recordCount());
-    for (const auto &pass : {std::function<void()>([&] { placeEmployeePunches(clock, punches, rule); }),
-                             std::function<void()>([&] { writeOlderDayCells(clock); })})
+    for (const auto &pass : {std::function<void()>([&] { placeEmployeePunches(clock, from, rule); }),
+                             std::function<void()>([&] { writeDayCells(clock.data, clock.olderRegister, clock.settings, true); })})
         for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
             pass();
             if (progress)
@@ -123,11 +72,10 @@ void processShownEmployees(OlderClock &clock, const QDate &from, OlderPlacementR
 
 void ResetAndProcessOlder(OlderClock &clock, Progress *progress)
 {
-    Prompt &prompt = clock.data.session().prompt;
-    if (!confirmed(clock, QStringLiteral("Process clock data?")))
+    if (!confirmed(clock, ProcessClockDataQuestion))
         return;
     const bool resetWeeks = confirmed(clock, QStringLiteral("Reset all weeks of register?"));
-    const bool resetRegister = confirmed(clock, QStringLiteral("Reset the attendance register?"));
+    const bool resetRegister = confirmed(clock, ResetRegisterQuestion);
     Table &paySheet = clock.data.Table16;
     Transaction transaction(clock.data.session().databases);
     if (resetWeeks)
@@ -142,13 +90,13 @@ void ResetAndProcessOlder(OlderClock &clock, Progress *progress)
     const QList<QDate> missing = rebuildEveryOlderRegister(clock, nullptr);
     processShownEmployees(clock, clock.periodBegin, OlderPlacementRule::Full, progress);
     transaction.commit();
-    warnMissingDates(prompt, missing);
+    warnMissingDates(clock.data, missing);
 }
 
 void ProcessSelectedOlder(OlderClock &clock, const QDate &from, Progress *progress)
 {
     RemoveOlderDoubleClockings(clock, nullptr);
-    if (!confirmed(clock, QStringLiteral("Process clock data?")))
+    if (!confirmed(clock, ProcessClockDataQuestion))
         return;
     Transaction transaction(clock.data.session().databases);
     processShownEmployees(clock, from, OlderPlacementRule::FromDate, progress);

@@ -77,17 +77,17 @@ void ResetOlderWorker(OlderClock &clock)
     Transaction transaction(clock.data.session().databases);
     const QList<QDate> missing = rebuildOlderRegister(clock);
     transaction.commit();
-    warnMissingDates(clock.data.session().prompt, missing);
+    warnMissingDates(clock.data, missing);
 }
 
 void ResetOlderRegister(OlderClock &clock, Progress *progress)
 {
-    if (!confirmed(clock, QStringLiteral("Reset the attendance register?")))
+    if (!confirmed(clock, ResetRegisterQuestion))
         return;
     Transaction transaction(clock.data.session().databases);
     const QList<QDate> missing = rebuildEveryOlderRegister(clock, progress);
     transaction.commit();
-    warnMissingDates(clock.data.session().prompt, missing);
+    warnMissingDates(clock.data, missing);
 }
 
 void ResetOlderClockData(OlderClock &clock)

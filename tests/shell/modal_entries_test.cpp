@@ -222,7 +222,7 @@ TEST_F(ModalEntries, EveryEntryOpensAndGivesTheWindowBack)
         {"SummaryperAccount1", "Report options", {}, "Close"},
         {"Daysandhoursworked1", "Report options", {}, "Close"},
         {"Determinesickleave1", "Report options", {}, "Close"},
-        {"AttendanceRegisters1", "Attendance Registers: this function is not available yet."},
+        {"AttendanceRegisters1", "Bywoningsregisters", {}, "Done"},
         {"DeductionTransactions1", "Doen Lone"},
         {"ExcelSummary1", "Excel Summary", {}, "Cancel"},
         {"UserButton", "Security"},

@@ -23,11 +23,11 @@ namespace {
 
 class AttendanceRegistersTest : public testing::Test {
 protected:
-    std::unique_ptr<TAboutBox> openWindow()
+    std::unique_ptr<TAboutBox> openWindow(const SystemFormats &formats = pinnedFormats())
     {
         return std::make_unique<TAboutBox>(
             payroll.session, payroll.data, opener,
-            [this](const Report &report) { shown.append(report); }, nullptr, pinnedFormats());
+            [this](const Report &report) { shown.append(report); }, nullptr, formats);
     }
 
     static void setDates(TAboutBox &window, const QDate &from, const QDate &to)
@@ -190,16 +190,20 @@ TEST_F(AttendanceRegistersTest, PeriodWritesTheRegisterAsAWorkbook)
 
 TEST_F(AttendanceRegistersTest, PeriodTakesOneTo101DatesAndNeedsDates)
 {
+    // The day of the month whatever the short date format.
+    SystemFormats monthFirst = pinnedFormats();
+    monthFirst.shortDate = QStringLiteral("MM/dd/yyyy");
     const struct {
         QDate from;
         QDate to;
+        SystemFormats formats;
         const char *lastDay;
         const char *nrCell;
-    } taken[] = {{QDate(2026, 3, 4), QDate(2026, 3, 4), "C5", "D6"},
-                 {QDate(2026, 1, 1), QDate(2026, 4, 11), "CY5", "CZ6"}};
+    } taken[] = {{QDate(2026, 3, 4), QDate(2026, 3, 4), monthFirst, "C5", "D6"},
+                 {QDate(2026, 1, 1), QDate(2026, 4, 11), pinnedFormats(), "CY5", "CZ6"}};
     for (const auto &item : taken) {
         SCOPED_TRACE(item.nrCell);
-        auto window = openWindow();
+        auto window = openWindow(item.formats);
         setDates(*window, item.from, item.to);
         window->PeriodButton->click();
         ASSERT_EQ(opener.opened.size(), 1);

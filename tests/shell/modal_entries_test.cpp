@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTabBar>
@@ -247,6 +248,19 @@ TEST_F(ModalEntries, EveryEntryOpensAndGivesTheWindowBack)
     openEach(withoutPayroll);
     openPayroll();
     openEach(withPayroll);
+}
+
+// The report commands past the main summary make "Begindag.ini" first.
+TEST_F(ModalEntries, ReportsPastTheMainSummaryMakeTheRegistersSettings)
+{
+    openPayroll();
+    const QString settings = QDir(fixture.payrollFolder).filePath(QStringLiteral("Begindag.ini"));
+    const Entry entries[] = {{"MainSummary1", "Report options", {}, "Close"},
+                             {"Daysandhoursworked1", "Report options", {}, "Close"}};
+    open(entries[0], [this] { press("MainSummary1"); });
+    EXPECT_FALSE(QFile::exists(settings));
+    open(entries[1], [this] { press("Daysandhoursworked1"); });
+    EXPECT_TRUE(QFile::exists(settings));
 }
 
 TEST_F(ModalEntries, BlackListClosesTheOpenPayrollFirst)

@@ -139,7 +139,6 @@ private:
     void CheckBox7Click();
     void CheckBoxDateClick();
     void CheckBox8Click();
-    void statusChosen();
     void CheckBoxFilteredClick();
     void searchNoChanged();
     void searchNumberChanged();

@@ -8,7 +8,8 @@
 //    `Table27`, `Table4`; `form.session()` for the prompt and the databases;
 //  - the controls: `DateFrom`, `DateTo`, `ComboBox2` ("Weeknr to print"),
 //    `CheckBox8` ("Filter workgroup"), `ProgressBar1` (Clock Data tab),
-//    `ProgressBar2` (Attendance tab); `form.reloadGrids()` shows the result.
+//    `ProgressBar2` (Attendance tab); `form.choosePrinter()` (the printer
+//    dialog, false when cancelled); `form.reloadGrids()` shows the result.
 #pragma once
 
 class QWidget;

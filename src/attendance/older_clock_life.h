@@ -7,9 +7,9 @@
 //  - `Tableregister`, the window's own view of the older attendance register
 //    "register2", a detail of the pay sheet `Table16` (its `Nommer` against the
 //    register's `No`), with the calculated fields `Hrs` (always empty) and `Ure`;
-//  - the data module's `Tableklokdetail` and, from FormShow, `TableBSUre`.
-// `Table27` (the weekly print table) and `Table4` (the work groups) are the
-// data module's, opened where they are used.
+//  - the data module's `Tableklokdetail`, `Table27` (the weekly print table)
+//    and, from FormShow, `TableBSUre`.
+// `Table4` (the work groups) is opened where the window lists them.
 #pragma once
 
 #include "attendance/clock_settings.h"

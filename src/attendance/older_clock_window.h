@@ -9,6 +9,7 @@
 // through `hooks[handler]` (older_clock_hooks_gui.h).
 #pragma once
 
+#include "attendance/clock_window_parts_gui.h"
 #include "attendance/imports/clock_imports.h"
 #include "attendance/older_clock_life.h"
 
@@ -38,6 +39,9 @@ class RecordGridWidget;
 class TFormdata;
 struct Session;
 
+// The printer-selection dialog over `parent`; false when it was cancelled.
+bool choosePrinterByDialog(QWidget *parent);
+
 class TForm5000B : public QDialog {
 public:
     TForm5000B(Session &session, TFormdata &data, DocumentOpener &opener, QWidget *parent = nullptr,
@@ -58,6 +62,8 @@ public:
     // Every grid, the day cells and the counter show the tables afresh.
     void reloadGrids();
     void showTab(const QString &caption);
+    // The printer dialog; false when it was cancelled (tests answer it).
+    std::function<bool()> choosePrinter;
 
     // "Reset Counter", the clock-history export, and the clock's name.
     void BitBtn8Click();
@@ -98,6 +104,7 @@ protected:
 private:
     // older_clock_window.cpp
     void buildMenus();
+    void Autocreateclocknumber1Click();
     QMenu *menuAt(const QString &place);
     QAction *commandItem(QMenu *menu, const QString &caption, const QString &handler);
     QPushButton *commandButton(const QString &handler, QWidget *page, bool hidden = false);
@@ -118,8 +125,8 @@ private:
     void tabClicked();
     void CheckBox7Click();
     void CheckBox8Click();
-    void statusChosen();
-    void CheckBoxFilteredClick();
+    void statusFilterChanged();
+    void moveWorker(PaySheetMove step);
     void searchNumberChanged();
     void searchNameChanged();
     void BitBtn2Click();

@@ -2,6 +2,7 @@
 #include "shell/program_run_gui.h"
 
 #include "attendance/clock_command_wiring_gui.h"
+#include "attendance/older_clock_hooks_gui.h"
 #include "attendance/register_form.h"
 #include "attendance/week_hours_form.h"
 #include "capture/allocation_form.h"
@@ -198,6 +199,7 @@ void ProgramRun::wirePayrollEntryForms()
                                          [this] { skuldDialog->close(); }});
         hooks.speedEntry = [this](QWidget *parent) { runSpeedEntry(session, *data, *opener, parent); };
         hooks.clock5000A = [this](QWidget *parent) { runClockForm(session, *data, *opener, parent); };
+        hooks.clock5000B = [this](QWidget *parent) { runOlderClockWindow(session, *data, *opener, parent); };
         runPaySheet(session, *data, hooks, name, &form);
     };
     form.setEntryForm(QStringLiteral("LoneButton"), [this, payrollName, openPaySheet] {

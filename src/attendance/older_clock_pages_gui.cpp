@@ -87,7 +87,8 @@ QWidget *TForm5000B::clockDataPage()
     PunchGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(PunchGrid, &QWidget::customContextMenuRequested, this,
             [this, punchMenu](const QPoint &at) { punchMenu->popup(PunchGrid->mapToGlobal(at)); });
-    layout->addWidget(PunchGrid, 3);
+    PunchGrid->setMinimumWidth(460);
+    layout->addWidget(PunchGrid, 1);
 
     auto *flash = plainButton(QStringLiteral("Download from flashdrive"), QStringLiteral("BitBtn1"), page);
     flash->setToolTip(QStringLiteral("Data from flash drive will also be written to the harddrive for backup purposes."));
@@ -129,17 +130,16 @@ QWidget *TForm5000B::clockDataPage()
     LabelClock = new QLabel(page);
     LabelClock->setObjectName(QStringLiteral("LabelClock"));
     side->addWidget(LabelClock);
-    auto *stepsBox = new QGridLayout;
+    auto *stepsBox = new QVBoxLayout;
     int number = 0;
     for (const auto &step : steps) {
-        const int row = stepsBox->rowCount();
-        stepsBox->addWidget(new QLabel(QStringLiteral("Step %1 :").arg(++number), page), row, 0);
-        stepsBox->addWidget(caption(QString::fromLatin1(step.help), page), row, 1);
+        stepsBox->addWidget(
+            caption(QStringLiteral("Step %1 : %2").arg(++number).arg(QString::fromLatin1(step.help)), page));
         auto *controls = new QHBoxLayout;
         for (QWidget *control : step.controls)
             controls->addWidget(control);
         controls->addStretch();
-        stepsBox->addLayout(controls, row, 2);
+        stepsBox->addLayout(controls);
     }
     side->addLayout(stepsBox);
     ProgressBar1 = new QProgressBar(page);
@@ -167,7 +167,7 @@ QWidget *TForm5000B::clockDataPage()
     counter->addRow(history);
     side->addLayout(counter);
     side->addStretch();
-    layout->addLayout(side, 2);
+    layout->addLayout(side, 1);
     return page;
 }
 

@@ -65,9 +65,12 @@ TForm5000B::TForm5000B(Session &session, TFormdata &data, DocumentOpener &opener
     connect(PageControl1, &QTabWidget::tabBarClicked, this, [this] { tabClicked(); });
     layout->addWidget(PageControl1);
     buildMenus();
-    setWindowState(windowState() | Qt::WindowMaximized);
+    // Centred for when it is restored; placing it ends a maximized state, so
+    // that comes last.
+    resize(1100, 720);
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
+    setWindowState(windowState() | Qt::WindowMaximized);
     if (!warnings.isEmpty())
         session_.prompt.warn(warnings.join(QLatin1Char('\n')));
 }

@@ -230,7 +230,7 @@ void TForm5000B::FormShow()
     DateTo->setDate(today);
     ComboBox2->setCurrentIndex(0);
     runSafely([this] { life_.FormShow(); });
-    daysModel_->reload();
+    reloadGrids();
 }
 
 void TForm5000B::done(int result)

@@ -24,7 +24,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyledItemDelegate>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimeEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -147,6 +149,15 @@ TEST_F(OlderClockWindowTest, ClosingWritesOnlyItsOwnSettings)
     EXPECT_EQ(reset.readString("KLOK", "V_UIT2"), "18:00:00");
 }
 
+TEST(OlderWeekdayNames, AreTheRegistersStoredNames)
+{
+    QStringList names;
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
+        names.append(olderWeekdayName(day));
+    EXPECT_EQ(names, (QStringList{"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saterday", "Sunday"}));
+    EXPECT_EQ(olderWeekdayName(0), "");
+}
+
 TEST_F(OlderClockWindowTest, AnUnreadableWindowBoundIsNamedAndStaysInTheFile)
 {
     IniFile(resetIni()).writeString("KLOK", "V_IN1", "7h00");
@@ -258,6 +269,31 @@ TEST_F(OlderClockWindowTest, TheClockHistoryHoldsTheFilteredPunchesQuotedAndShow
     EXPECT_FALSE(window->CheckBox7->isChecked());
     EXPECT_EQ(shownClockNumbers(*window), (QStringList{"12", "99999"}));
     EXPECT_EQ(window->PunchGrid->model()->rowCount(), 2);
+}
+
+TEST_F(OlderClockWindowTest, ATabClickDropsTheFiltersAndDetailOnlyChoosesAPrinter)
+{
+    auto window = openWindow();
+    EXPECT_EQ(window->findChild<QLabel *>("LabelNumber")->text(), "1");
+    window->ComboBoxWorkgroup->setCurrentText("Boord");
+    window->CheckBox8->click();
+    window->ComboBoxStatus->setCurrentText("IN");
+    window->CheckBoxFiltered->click();
+    QTabBar *bar = window->PageControl1->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+    EXPECT_FALSE(window->CheckBox8->isChecked());
+    EXPECT_FALSE(window->CheckBoxFiltered->isChecked());
+    EXPECT_EQ(payroll.shownNumbers(), (QList<int>{1, 2, 5}));
+    EXPECT_FALSE(data.Tableklokdetail.filtered());
+
+    int asked = 0;
+    window->choosePrinter = [&asked] {
+        ++asked;
+        return true;
+    };
+    click(*window, "Detail");
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(opener.opened.isEmpty());
 }
 
 TEST_F(OlderClockWindowTest, ResettingTheCounterAsksFirst)

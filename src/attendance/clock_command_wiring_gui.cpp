@@ -5,7 +5,10 @@
 #include "attendance/clock_report_hooks_gui.h"
 #include "attendance/correction_hooks_gui.h"
 #include "attendance/imports/clock_import_hooks_gui.h"
+#include "attendance/mobile_clocking_hooks_gui.h"
 #include "attendance/normal_hours_hooks_gui.h"
+#include "platform/ftp/curl_ftp_transport.h"
+#include "platform/secrets/keychain_secret_store_gui.h"
 
 namespace velder {
 
@@ -18,9 +21,12 @@ void addClockCommandHooks(TForm5000A &form)
 
 void runClockForm(Session &session, TFormdata &data, DocumentOpener &opener, QWidget *parent)
 {
+    CurlFtpTransport ftp;
+    KeychainSecretStore secrets;
     TForm5000A form(session, data, opener, parent);
     addClockCommandHooks(form);
     addClockImportHooks(form, session, data);
+    addMobileClockingHooks(form, ftp, secrets);
     form.exec();
 }
 

@@ -60,6 +60,10 @@ public:
     // The tab commands of the menus: they show a tab without clearing filters.
     void showTab(const QString &caption);
 
+    // The notifications grid from the list, and what was typed there into it.
+    void showNotifications();
+    void takeNotificationEdits();
+
     // Tab and grid controls the commands and tests reach by name.
     QTabWidget *PageControl1 = nullptr;
     QMenuBar *MainMenu1 = nullptr;
@@ -151,8 +155,6 @@ private:
     void ImportFormat1Click();
     void SaveNotificaionsClick();
     void ClearNotificationsClick();
-    void showNotifications();
-    void takeNotificationEdits();
     void showPaySheetRow();
 
     Session &session_;

@@ -12,11 +12,14 @@
 #include "core/scoped_open.h"
 #include "data/formdata.h"
 #include "employees/age_analysis_form.h"
+#include "employees/applicant_interview_form.h"
 #include "employees/blacklist_form.h"
+#include "employees/confidential_records_dialog.h"
 #include "employees/employee_file_gui.h"
 #include "employees/employee_form_wiring_gui.h"
 #include "employees/personnel_records_dialog.h"
 #include "employees/service_contracts_form.h"
+#include "employees/staff_evaluation_dialog.h"
 #include "employees/workforce_planning_dialog.h"
 #include "exports/account_summary.h"
 #include "exports/coida_report.h"
@@ -188,6 +191,12 @@ void ProgramRun::wirePayrollEntryForms()
                       [this, &form] { runWorkforcePlanning(session, *data, &form); });
     form.setEntryForm(QStringLiteral("SpeedButton3"),
                       [this, &form] { runServiceContracts(session, *data, &form); });
+    form.setEntryForm(QStringLiteral("EvalueerButton"),
+                      [this, &form] { runStaffEvaluation(session, &form); });
+    form.setEntryForm(QStringLiteral("OnderhoudButton"),
+                      [this, &form] { runApplicantInterview(session, *data, &form); });
+    form.setEntryForm(QStringLiteral("SpeedButton2"),
+                      [this, &form] { runConfidentialRecords(session, *data, &form); });
     const OpenPaySheet openPaySheet = [this, &form](const QString &name) {
         PaySheetHooks hooks = paySheetHooks(session, *data);
         hooks.debtAccounts = [this](DebtCaller caller, int line) {

@@ -25,6 +25,9 @@ struct ClockImportPlace {
     std::function<void()> fillNames; // the form's "Fill names"
 };
 
+// A new row of the punch table holding `punch`, not yet posted.
+void appendPunch(Table &punches, const ClockPunch &punch);
+
 enum class CoinNumberField { ClockNumber, SecondClockNumber };
 
 inline const QString ImportQuestion = QStringLiteral("Import clock data to Velder Lone - are you sure?");

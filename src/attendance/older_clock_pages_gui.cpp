@@ -279,6 +279,7 @@ QWidget *TForm5000B::detailPage()
     const StatusFilterRow filter = statusFilterRow(page, [this] { statusFilterChanged(); });
     ComboBoxStatus = filter.status;
     CheckBoxFiltered = filter.filtered;
+    filter.layout->insertWidget(0, new QLabel(QStringLiteral("Filter"), page));
     layout->addLayout(filter.layout);
 
     detailModel_ = new GridModel(this);

@@ -5,10 +5,9 @@
 
 namespace velder {
 
-void addOlderClockHooks(TForm5000B &form)
-{
-    (void)form;
-}
+// The processing, the resets and the hours plug their hooks in here; until
+// then each of their commands says that it is not available yet.
+void addOlderClockHooks(TForm5000B & /*form*/) {}
 
 void runOlderClockWindow(Session &session, TFormdata &data, DocumentOpener &opener, QWidget *parent)
 {

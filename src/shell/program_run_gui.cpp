@@ -4,6 +4,7 @@
 #include "attendance/attendance_registers_dialog.h"
 #include "attendance/printed_register_settings.h"
 #include "attendance/clock_command_wiring_gui.h"
+#include "attendance/older_clock_hooks_gui.h"
 #include "attendance/register_form.h"
 #include "attendance/week_hours_form.h"
 #include "capture/allocation_form.h"
@@ -214,6 +215,7 @@ void ProgramRun::wirePayrollEntryForms()
         hooks.attendanceRegister = [this](QWidget *parent) {
             runAttendanceRegisters(session, *data, *opener, parent);
         };
+        hooks.clock5000B = [this](QWidget *parent) { runOlderClockWindow(session, *data, *opener, parent); };
         runPaySheet(session, *data, hooks, name, &form);
     };
     form.setEntryForm(QStringLiteral("LoneButton"), [this, payrollName, openPaySheet] {

@@ -143,7 +143,6 @@ private:
     void CheckBox7Click();
     void CheckBoxDateClick();
     void CheckBox8Click();
-    void statusChosen();
     void CheckBoxFilteredClick();
     void searchNoChanged();
     void searchNumberChanged();

@@ -37,7 +37,7 @@ void addMobileClockingHooks(TForm5000A &form, FtpTransport &ftp, SecretStore &se
         auto *fillNames = form.findChild<QPushButton *>(QStringLiteral("BitBtn2"));
         const ClockImportPlace place{
             session,       form.life().Tablekdata, data.Table16,
-            form.values(), form.life().formats,    [fillNames] { fillNames->click(); }};
+            form.values().BackupCounter, form.life().formats, [fillNames] { fillNames->click(); }};
         importAuthorisedFile(place, form.settings().text(QStringLiteral("LATITUDE")),
                              form.settings().text(QStringLiteral("LONGITUDE")));
         form.EditCounter->setText(QString::number(form.values().BackupCounter));

@@ -67,7 +67,7 @@ bool importAuthorisedFile(const ClockImportPlace &place, const QString &referenc
         place.fillNames();
         return false;
     }
-    int &counter = place.values.BackupCounter;
+    int &counter = place.backupCounter;
     counter = ClockImports::nextCounter(counter);
     const QStringList lines = readAnsiLines(*path);
     writeAnsiLines(QDir(session.DataRoot)

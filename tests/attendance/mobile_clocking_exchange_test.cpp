@@ -7,6 +7,7 @@
 #include "attendance/open_clock_support.h"
 #include "core/file_server.h"
 #include "platform/db/databases.h"
+#include "platform/forms/record_grid_widget.h"
 #include "platform/ftp/curl_ftp_transport.h"
 #include "platform/ini/ini_file.h"
 #include "platform/secrets/memory_secret_store.h"

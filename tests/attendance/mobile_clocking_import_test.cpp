@@ -30,7 +30,7 @@ protected:
         writeAnsiLines(path, lines);
         clock.prompt.queueFile(path);
         const ClockImportPlace place{clock.payroll.session, clock.life.Tablekdata,
-                                     clock.data.Table16,    clock.life.values,
+                                     clock.data.Table16,    clock.life.values.BackupCounter,
                                      pinnedFormats(),       [this] { ++namesFilled; }};
         return importAuthorisedFile(place, latitude, longitude);
     }
@@ -125,7 +125,7 @@ TEST_F(MobileImportTest, ALineWithoutADateAddsNothingAndACancelStillFillsTheName
 
     clock.prompt.queueFile(std::nullopt);
     const ClockImportPlace place{clock.payroll.session, clock.life.Tablekdata,
-                                 clock.data.Table16,    clock.life.values,
+                                 clock.data.Table16,    clock.life.values.BackupCounter,
                                  pinnedFormats(),       [this] { ++namesFilled; }};
     EXPECT_FALSE(importAuthorisedFile(place, "10", "20"));
     EXPECT_EQ(namesFilled, 1);

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTabBar>
@@ -222,7 +223,7 @@ TEST_F(ModalEntries, EveryEntryOpensAndGivesTheWindowBack)
         {"SummaryperAccount1", "Report options", {}, "Close"},
         {"Daysandhoursworked1", "Report options", {}, "Close"},
         {"Determinesickleave1", "Report options", {}, "Close"},
-        {"AttendanceRegisters1", "Attendance Registers: this function is not available yet."},
+        {"AttendanceRegisters1", "Bywoningsregisters", {}, "Done"},
         {"DeductionTransactions1", "Doen Lone"},
         {"ExcelSummary1", "Excel Summary", {}, "Cancel"},
         {"UserButton", "Security"},
@@ -247,6 +248,19 @@ TEST_F(ModalEntries, EveryEntryOpensAndGivesTheWindowBack)
     openEach(withoutPayroll);
     openPayroll();
     openEach(withPayroll);
+}
+
+// The report commands past the main summary make "Begindag.ini" first.
+TEST_F(ModalEntries, ReportsPastTheMainSummaryMakeTheRegistersSettings)
+{
+    openPayroll();
+    const QString settings = QDir(fixture.payrollFolder).filePath(QStringLiteral("Begindag.ini"));
+    const Entry entries[] = {{"MainSummary1", "Report options", {}, "Close"},
+                             {"Daysandhoursworked1", "Report options", {}, "Close"}};
+    open(entries[0], [this] { press("MainSummary1"); });
+    EXPECT_FALSE(QFile::exists(settings));
+    open(entries[1], [this] { press("Daysandhoursworked1"); });
+    EXPECT_TRUE(QFile::exists(settings));
 }
 
 TEST_F(ModalEntries, BlackListClosesTheOpenPayrollFirst)

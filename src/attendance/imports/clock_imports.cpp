@@ -1,7 +1,6 @@
 // The clock form's imports over the punch table.
 #include "attendance/imports/clock_imports.h"
 
-#include "attendance/clock_form_life.h"
 #include "core/session.h"
 #include "platform/clockdriver/clock_driver.h"
 #include "platform/db/table.h"
@@ -115,7 +114,7 @@ bool ClockImports::readLog(const QString &caption, const QString &filter, const 
         place_.fillNames();
         return false;
     }
-    int &counter = place_.values.BackupCounter;
+    int &counter = place_.backupCounter;
     if (backUp)
         counter = nextCounter(counter);
     const ClockFileRead read = readFingerprintLog(readAnsiLines(*path), layout);

@@ -3,6 +3,7 @@
 
 #include "attendance/attendance_resets.h"
 #include "attendance/older/older_clock.h"
+#include "attendance/older_clock_life.h"
 #include "core/session.h"
 #include "data/formdata.h"
 #include "platform/db/table.h"
@@ -22,13 +23,6 @@ void openTables(OlderClock &clock)
 
 } // namespace
 
-QString olderWeekdayName(const QDate &date)
-{
-    static const char *const names[] = {"Monday", "Tuesday", "Wednesday", "Thursday",
-                                        "Friday", "Saterday", "Sunday"};
-    return QString::fromLatin1(names[date.dayOfWeek() - 1]);
-}
-
 QList<QDate> rebuildOlderRegister(OlderClock &clock)
 {
     openTables(clock);
@@ -43,7 +37,7 @@ QList<QDate> rebuildOlderRegister(OlderClock &clock)
         rows.append();
         rows.field(QStringLiteral("No")).setInteger(employee);
         rows.field(QStringLiteral("Date")).setDate(day.date);
-        rows.field(QStringLiteral("DOW")).setString(olderWeekdayName(day.date));
+        rows.field(QStringLiteral("DOW")).setString(olderWeekdayName(day.date.dayOfWeek()));
         rows.field(QStringLiteral("Dagno")).setString(day.label);
         rows.field(QStringLiteral("NHrs")).setFloat(day.hours);
         rows.field(QStringLiteral("Holiday")).setBool(day.holiday);

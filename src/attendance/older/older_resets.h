@@ -11,9 +11,6 @@ namespace velder {
 class Progress;
 struct OlderClock;
 
-// The window's name of a weekday: "Sunday" .. "Friday", and "Saterday".
-QString olderWeekdayName(const QDate &date);
-
 // "Reset current worker without warning": the current pay-sheet row's 55
 // register fields emptied, his clock detail and day rows deleted, and a day
 // row made for every period date (`Dagno`, `NHrs`, `Holiday` from the period

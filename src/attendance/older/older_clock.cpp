@@ -9,7 +9,8 @@ namespace velder {
 
 bool confirmed(OlderClock &clock, const QString &question)
 {
-    return clock.data.session().prompt.ask(question, QuestionKind::Information, Buttons::YesNo) == Answer::Yes;
+    return clock.data.session().prompt.ask(question, QuestionKind::Information, Buttons::YesNo) ==
+           Answer::Yes;
 }
 
 } // namespace velder

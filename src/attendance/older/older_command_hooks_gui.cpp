@@ -23,8 +23,8 @@ namespace {
 OlderClock olderClockOf(TForm5000B &form)
 {
     OlderClockLife &life = form.life();
-    return {form.data(),           life.Tablekdata,       life.Tableregister, life.values.PeriodBegin,
-            life.values.PeriodEnd, life.settings,         life.formats};
+    return {form.data(),           life.Tablekdata, life.Tableregister, life.values.PeriodBegin,
+            life.values.PeriodEnd, life.settings,   life.formats};
 }
 
 // The step runs over the window's tables; the grids show the result, also

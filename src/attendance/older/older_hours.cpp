@@ -60,13 +60,13 @@ DaySplit splitDay(double normal, double clocked, bool holiday, const SplitRules 
 std::optional<int> askedAllowance(Prompt &prompt)
 {
     for (;;) {
-        if (prompt.ask(QStringLiteral("Bring into account - unpaid lunch hours + holidays + allowance? "),
-                       QuestionKind::Warning, Buttons::YesNo)
-            != Answer::Yes)
+        if (prompt.ask(
+                QStringLiteral("Bring into account - unpaid lunch hours + holidays + allowance? "),
+                QuestionKind::Warning, Buttons::YesNo) != Answer::Yes)
             return std::nullopt;
-        const std::optional<QString> text = prompt.inputText(
-            QStringLiteral("Specify clock time allowance in minutes per day"),
-            QStringLiteral("Clock allowance time in minutes"));
+        const std::optional<QString> text =
+            prompt.inputText(QStringLiteral("Specify clock time allowance in minutes per day"),
+                             QStringLiteral("Clock allowance time in minutes"));
         if (!text)
             return std::nullopt;
         bool whole = false;
@@ -80,8 +80,9 @@ std::optional<int> askedAllowance(Prompt &prompt)
 void splitEmployeeDays(Table &rows, const SplitRules &rules)
 {
     for (rows.first(); !rows.eof(); rows.next()) {
-        const DaySplit split = splitDay(rows.field(QStringLiteral("NHrs")).asFloat(), olderRowHours(rows),
-                                        rows.field(QStringLiteral("Holiday")).asBool(), rules);
+        const DaySplit split =
+            splitDay(rows.field(QStringLiteral("NHrs")).asFloat(), olderRowHours(rows),
+                     rows.field(QStringLiteral("Holiday")).asBool(), rules);
         rows.edit();
         rows.field(QStringLiteral("WHrs")).setFloat(split.working);
         rows.field(QStringLiteral("OT1")).setFloat(split.overtime);
@@ -98,8 +99,10 @@ void summarizeEmployee(Table &rows, Table &paySheet)
     DaySplit sums;
     paySheet.edit();
     for (rows.first(); !rows.eof(); rows.next()) {
-        const DaySplit day{rows.field(QStringLiteral("WHrs")).asFloat(), rows.field(QStringLiteral("OT1")).asFloat(),
-                           rows.field(QStringLiteral("OT2")).asFloat(), rows.field(QStringLiteral("HHrs")).asFloat()};
+        const DaySplit day{rows.field(QStringLiteral("WHrs")).asFloat(),
+                           rows.field(QStringLiteral("OT1")).asFloat(),
+                           rows.field(QStringLiteral("OT2")).asFloat(),
+                           rows.field(QStringLiteral("HHrs")).asFloat()};
         const QString cell = dayCellOf(rows.field(QStringLiteral("Dagno")).asString());
         if (!cell.isEmpty())
             paySheet.field(cell).setFloat(day.working + day.overtime + day.double_ + day.holiday);
@@ -111,7 +114,8 @@ void summarizeEmployee(Table &rows, Table &paySheet)
     paySheet.field(QStringLiteral("Hoev1")).setFloat(sums.working + sums.holiday);
     paySheet.field(QStringLiteral("Hoev2")).setFloat(sums.overtime);
     paySheet.field(QStringLiteral("Hoev3")).setFloat(sums.double_);
-    paySheet.field(QStringLiteral("UreGewerk")).setFloat(sums.working + sums.overtime + sums.double_ + sums.holiday);
+    paySheet.field(QStringLiteral("UreGewerk"))
+        .setFloat(sums.working + sums.overtime + sums.double_ + sums.holiday);
     paySheet.post();
 }
 
@@ -124,7 +128,8 @@ void CalculateOlderWorkingHours(OlderClock &clock, Progress *progress)
     if (!allowance)
         return;
     const SplitRules rules{settingNumber(clock.settings, QStringLiteral("ETETEE"), clock.formats),
-                           settingNumber(clock.settings, QStringLiteral("MINURE"), clock.formats), *allowance};
+                           settingNumber(clock.settings, QStringLiteral("MINURE"), clock.formats),
+                           *allowance};
     Table &paySheet = clock.data.Table16;
     Table &rows = clock.olderRegister;
     if (!rows.isActive())
@@ -147,9 +152,9 @@ void CalculateOlderFullHours(OlderClock &clock)
 {
     const double full = settingNumber(clock.settings, QStringLiteral("VOLURE"), clock.formats);
     Session &session = clock.data.session();
-    if (session.prompt.ask(QStringLiteral("Recalc overtime - overtime only after full normal hours? "),
-                           QuestionKind::Warning, Buttons::YesNo)
-        != Answer::Yes)
+    if (session.prompt.ask(
+            QStringLiteral("Recalc overtime - overtime only after full normal hours? "),
+            QuestionKind::Warning, Buttons::YesNo) != Answer::Yes)
         return;
     Table &paySheet = clock.data.Table16;
     Transaction transaction(session.databases);

@@ -39,16 +39,17 @@ void setTime(OlderDay &day, Times &times, std::optional<int> pair, const QDateTi
 // the punch counts as handled even when there was none.
 bool closedPreviousDay(OlderDay &previous, const QDateTime &at, OlderPlacementRule rule)
 {
-    const std::optional<int> pair =
-        rule == OlderPlacementRule::Full ? firstPair(previous, true, false) : firstEmpty(previous.out);
+    const std::optional<int> pair = rule == OlderPlacementRule::Full
+                                        ? firstPair(previous, true, false)
+                                        : firstEmpty(previous.out);
     setTime(previous, previous.out, pair, at);
     return rule == OlderPlacementRule::FromDate || pair.has_value();
 }
 
 } // namespace
 
-std::optional<int> placeOlderPunch(QList<OlderDay> &days, const QDateTime &at, const QString &status,
-                                   OlderPlacementRule rule)
+std::optional<int> placeOlderPunch(QList<OlderDay> &days, const QDateTime &at,
+                                   const QString &status, OlderPlacementRule rule)
 {
     int row = 0;
     while (row < days.size() && days[row].date != at.date())
@@ -57,9 +58,13 @@ std::optional<int> placeOlderPunch(QList<OlderDay> &days, const QDateTime &at, c
         return std::nullopt;
     OlderDay &day = days[row];
     if (status == In) {
-        setTime(day, day.in, rule == OlderPlacementRule::Full ? firstPair(day, false, false) : firstEmpty(day.in), at);
+        setTime(day, day.in,
+                rule == OlderPlacementRule::Full ? firstPair(day, false, false)
+                                                 : firstEmpty(day.in),
+                at);
     } else if (status == Out) {
-        const bool handled = !day.in[0].isValid() && row > 0 && closedPreviousDay(days[row - 1], at, rule);
+        const bool handled =
+            !day.in[0].isValid() && row > 0 && closedPreviousDay(days[row - 1], at, rule);
         if (!handled)
             setTime(day, day.out, firstEmpty(day.out), at);
     }

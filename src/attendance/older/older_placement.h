@@ -31,8 +31,8 @@ enum class OlderPlacementRule { Full, FromDate };
 // the employee's first day row of its date.  An OUT that comes before any IN
 // of its day closes the previous row's pair first.  Returns the position of
 // the row of its date; nothing when he has none (the punch is left out).
-std::optional<int> placeOlderPunch(QList<OlderDay> &days, const QDateTime &at, const QString &status,
-                                   OlderPlacementRule rule);
+std::optional<int> placeOlderPunch(QList<OlderDay> &days, const QDateTime &at,
+                                   const QString &status, OlderPlacementRule rule);
 
 // The hours of the pairs that have both times, not rounded.
 double olderDayHours(const std::array<QDateTime, OlderTimePairs> &in,

@@ -38,19 +38,22 @@ void placeEmployeePunches(OlderClock &clock, const QDate &from, OlderPlacementRu
 {
     Table &paySheet = clock.data.Table16;
     const qint64 employee = paySheet.field(QStringLiteral("Nommer")).asInteger();
-    const QList<EmployeePunch> punches = employeePunches(
-        clock.data.session().databases, clock.punches.databaseFolder(),
-        paySheet.field(QStringLiteral("Magneetnr")).asString(), paySheet.field(QStringLiteral("Alfanommer")).asString(),
-        std::max(from, clock.periodBegin), clock.periodEnd);
+    const QList<EmployeePunch> punches =
+        employeePunches(clock.data.session().databases, clock.punches.databaseFolder(),
+                        paySheet.field(QStringLiteral("Magneetnr")).asString(),
+                        paySheet.field(QStringLiteral("Alfanommer")).asString(),
+                        std::max(from, clock.periodBegin), clock.periodEnd);
     QList<OlderDay> days = readOlderDays(clock.olderRegister);
     for (const EmployeePunch &punch : punches)
-        if (placeOlderPunch(days, Datumtyd(punch.date, punch.time, clock.formats), punch.status, rule))
+        if (placeOlderPunch(days, Datumtyd(punch.date, punch.time, clock.formats), punch.status,
+                            rule))
             addClockDetail(clock.data.Tableklokdetail, employee, punch);
     writeOlderDays(clock.olderRegister, days);
 }
 
 // The placement and the day cells for every employee the pay sheet shows.
-void processShownEmployees(OlderClock &clock, const QDate &from, OlderPlacementRule rule, Progress *progress)
+void processShownEmployees(OlderClock &clock, const QDate &from, OlderPlacementRule rule,
+                           Progress *progress)
 {
     for (Table *table : {&clock.olderRegister, &clock.data.Tableklokdetail})
         if (!table->isActive())
@@ -58,8 +61,10 @@ void processShownEmployees(OlderClock &clock, const QDate &from, OlderPlacementR
     Table &paySheet = clock.data.Table16;
     if (progress)
         progress->setMaximum(2 * paySheet.recordCount());
-    for (const auto &pass : {std::function<void()>([&] { placeEmployeePunches(clock, from, rule); }),
-                             std::function<void()>([&] { writeDayCells(clock.data, clock.olderRegister, clock.settings, true); })})
+    for (const auto &pass :
+         {std::function<void()>([&] { placeEmployeePunches(clock, from, rule); }),
+          std::function<void()>(
+              [&] { writeDayCells(clock.data, clock.olderRegister, clock.settings, true); })})
         for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
             pass();
             if (progress)

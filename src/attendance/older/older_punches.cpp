@@ -21,19 +21,22 @@ void RemoveOlderDoubleClockings(OlderClock &clock, Progress *progress)
 {
     if (!clock.punches.isActive())
         clock.punches.open();
-    RemoveDoubleClockings(clock.data.session().databases, clock.punches, OlderDoubleMinutes, clock.formats,
-                          progress);
+    RemoveDoubleClockings(clock.data.session().databases, clock.punches, OlderDoubleMinutes,
+                          clock.formats, progress);
 }
 
 void SetStatusByWindow(OlderClock &clock)
 {
-    if (!confirmed(clock, QStringLiteral("Stel die STATUS volgens die VENSTERTYE in die opstelling?")))
+    if (!confirmed(clock,
+                   QStringLiteral("Stel die STATUS volgens die VENSTERTYE in die opstelling?")))
         return;
     // Every time on the same zero date, to the whole second.
-    const auto timeOfDay = [&clock](const QTime &time) { return Datumtyd(QDate(), time, clock.formats); };
+    const auto timeOfDay = [&clock](const QTime &time) {
+        return Datumtyd(QDate(), time, clock.formats);
+    };
     const auto within = [&](const QDateTime &at, const char *from, const char *to) {
-        return timeOfDay(clock.settings.time(QLatin1String(from))) <= at
-               && at <= timeOfDay(clock.settings.time(QLatin1String(to)));
+        return timeOfDay(clock.settings.time(QLatin1String(from))) <= at &&
+               at <= timeOfDay(clock.settings.time(QLatin1String(to)));
     };
     Table &punches = clock.punches;
     if (!punches.isActive())

@@ -7,8 +7,14 @@ namespace velder {
 
 namespace {
 
-QString inField(int pair) { return QStringLiteral("In%1").arg(pair); }
-QString outField(int pair) { return QStringLiteral("Out%1").arg(pair); }
+QString inField(int pair)
+{
+    return QStringLiteral("In%1").arg(pair);
+}
+QString outField(int pair)
+{
+    return QStringLiteral("Out%1").arg(pair);
+}
 
 OlderDay dayOf(Table &row)
 {
@@ -28,7 +34,8 @@ void installOlderRegisterFields(Table &olderRegister)
 {
     olderRegister.addCalculatedField(number(QStringLiteral("Hrs")));
     olderRegister.addCalculatedField(number(QStringLiteral("Ure")));
-    olderRegister.setOnCalcFields([](Table &row) { row.field(QStringLiteral("Ure")).setFloat(olderRowHours(row)); });
+    olderRegister.setOnCalcFields(
+        [](Table &row) { row.field(QStringLiteral("Ure")).setFloat(olderRowHours(row)); });
 }
 
 double olderRowHours(Table &olderRegister)

@@ -16,7 +16,8 @@ namespace {
 
 void openTables(OlderClock &clock)
 {
-    for (Table *table : {&clock.data.Tableklokdetail, &clock.data.TableBSUre, &clock.olderRegister, &clock.punches})
+    for (Table *table : {&clock.data.Tableklokdetail, &clock.data.TableBSUre, &clock.olderRegister,
+                         &clock.punches})
         if (!table->isActive())
             table->open();
 }
@@ -33,7 +34,8 @@ QList<QDate> rebuildOlderRegister(OlderClock &clock)
     deleteShownRows(rows);
     const qint64 employee = data.Table16.field(QStringLiteral("Nommer")).asInteger();
     QList<QDate> missing;
-    for (const PeriodDay &day : periodDaysFrom(data.TableBSUre, clock.periodBegin, clock.periodEnd, missing)) {
+    for (const PeriodDay &day :
+         periodDaysFrom(data.TableBSUre, clock.periodBegin, clock.periodEnd, missing)) {
         rows.append();
         rows.field(QStringLiteral("No")).setInteger(employee);
         rows.field(QStringLiteral("Date")).setDate(day.date);

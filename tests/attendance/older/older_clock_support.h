@@ -10,7 +10,10 @@
 
 namespace velder {
 
-inline QDate March(int day) { return QDate(2024, 3, day); }
+inline QDate March(int day)
+{
+    return QDate(2024, 3, day);
+}
 
 class OlderClockFixture {
 public:
@@ -19,7 +22,8 @@ public:
         settings.set(QStringLiteral("MINURE"), QStringLiteral("5"));
         olderRegister.setDatabaseFolder(clock.payroll.fixture.payrollFolder);
         olderRegister.setIndexName(QStringLiteral("No"));
-        olderRegister.setMasterSource(&clock.data.Table16, {QStringLiteral("Nommer")}, {QStringLiteral("No")});
+        olderRegister.setMasterSource(&clock.data.Table16, {QStringLiteral("Nommer")},
+                                      {QStringLiteral("No")});
         installOlderRegisterFields(olderRegister);
         olderRegister.open();
     }
@@ -41,8 +45,8 @@ public:
         QStringList times;
         Table &punches = clock.life.Tablekdata;
         for (punches.first(); !punches.eof(); punches.next())
-            times.append(punches.field("Datum").asDate().toString("dd") + ' '
-                         + punches.field("Tyd").asTime().toString("HH:mm"));
+            times.append(punches.field("Datum").asDate().toString("dd") + ' ' +
+                         punches.field("Tyd").asTime().toString("HH:mm"));
         return times;
     }
 
@@ -64,15 +68,18 @@ public:
             if (!in.isEmpty() || !out.isEmpty())
                 pairs.append(in + '-' + out);
         }
-        return pairs.join('|') + QStringLiteral(" = ") + QString::number(olderRegister.field("Ure").asFloat(), 'f', 4);
+        return pairs.join('|') + QStringLiteral(" = ") +
+               QString::number(olderRegister.field("Ure").asFloat(), 'f', 4);
     }
 
     // Every row of a table, every field.
-    QVector<QVariantList> allRows(const QString &table, DatabaseKind database = DatabaseKind::Payroll)
+    QVector<QVariantList> allRows(const QString &table,
+                                  DatabaseKind database = DatabaseKind::Payroll)
     {
         Table rows(clock.payroll.session.databases, table, database);
-        rows.setDatabaseFolder(database == DatabaseKind::DataRoot ? clock.payroll.fixture.dataRoot
-                                                                  : clock.payroll.fixture.payrollFolder);
+        rows.setDatabaseFolder(database == DatabaseKind::DataRoot
+                                   ? clock.payroll.fixture.dataRoot
+                                   : clock.payroll.fixture.payrollFolder);
         rows.open();
         QStringList fields;
         for (const FieldDef &field : rows.definition().fields)
@@ -80,7 +87,10 @@ public:
         return rows.valuesOfRows(fields);
     }
 
-    int rowsIn(const QString &table) { return clock.payroll.fixture.openTable(table)->recordCount(); }
+    int rowsIn(const QString &table)
+    {
+        return clock.payroll.fixture.openTable(table)->recordCount();
+    }
 
     double cell(int number, const char *field)
     {
@@ -92,8 +102,9 @@ public:
     ScriptedPrompt &prompt = clock.prompt;
     ClockSettings settings;
     Table olderRegister{clock.payroll.session.databases, QStringLiteral("register2")};
-    OlderClock older{clock.data,         clock.life.Tablekdata, olderRegister, QDate(2024, 3, 1),
-                     QDate(2024, 3, 31), settings,              pinnedFormats()};
+    OlderClock older{clock.data,        clock.life.Tablekdata, olderRegister,
+                     QDate(2024, 3, 1), QDate(2024, 3, 31),    settings,
+                     pinnedFormats()};
 };
 
 } // namespace velder

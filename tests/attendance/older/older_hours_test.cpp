@@ -1,8 +1,8 @@
 // The older window's hours: the day split, the full-hours pass and the weekly
 // print table.
+#include "attendance/older/older_clock_support.h"
 #include "attendance/older/older_hours.h"
 #include "attendance/older/older_resets.h"
-#include "attendance/older/older_clock_support.h"
 
 #include <gtest/gtest.h>
 
@@ -127,11 +127,13 @@ TEST_F(OlderHours, FullHoursTopNormalHoursUpFromOvertimeOnly)
 
     older.prompt.queueAnswer(Answer::Yes);
     CalculateOlderFullHours(older.older);
-    EXPECT_EQ(older.prompt.texts().last(), "Recalc overtime - overtime only after full normal hours? ");
+    EXPECT_EQ(older.prompt.texts().last(),
+              "Recalc overtime - overtime only after full normal hours? ");
     const std::pair<double, double> expected[] = {{45, 5}, {50, 0}, {35, 0}};
     const int numbers[] = {1, 2, 5};
     for (int row = 0; row < 3; ++row)
-        EXPECT_EQ(std::pair(older.cell(numbers[row], "Hoev1"), older.cell(numbers[row], "Hoev2")), expected[row])
+        EXPECT_EQ(std::pair(older.cell(numbers[row], "Hoev1"), older.cell(numbers[row], "Hoev2")),
+                  expected[row])
             << numbers[row];
 }
 
@@ -140,7 +142,8 @@ TEST_F(OlderHours, WeeklyPrintFillsTheWeekFromThePeriodsFirstDayAfterThePrinterD
     older.clock.goTo(1);
     Table &paySheet = older.clock.data.Table16;
     paySheet.edit();
-    const char *cells[] = {"1M", "1T", "1W", "1Th", "1F", "1S", "1Su", "5M", "5T", "5W", "5Th", "5F", "5S", "5Su"};
+    const char *cells[] = {"1M", "1T", "1W", "1Th", "1F", "1S", "1Su",
+                           "5M", "5T", "5W", "5Th", "5F", "5S", "5Su"};
     for (int cell = 0; cell < 14; ++cell)
         paySheet.field(QString::fromLatin1(cells[cell])).setFloat(cell + 1);
     paySheet.post();

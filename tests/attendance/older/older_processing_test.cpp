@@ -1,6 +1,6 @@
 // "Reset and Process" and "Process sel. Data" of the older window.
-#include "attendance/older/older_processing.h"
 #include "attendance/older/older_clock_support.h"
+#include "attendance/older/older_processing.h"
 #include "support/refused_inserts.h"
 
 #include <gtest/gtest.h>
@@ -125,7 +125,8 @@ TEST_F(OlderProcessing, AFailureWhilePlacingLeavesEveryTableAsItWas)
     const QVector<QVariantList> paySheet = older.allRows("BSTAAT");
     const QStringList punches = older.punchTimes();
     older.addPunch(March(4), "07:59", "7", "IN");
-    refuseInserts(older.clock.payroll.session.databases, older.clock.payroll.fixture.payrollFolder, "Klokdetail");
+    refuseInserts(older.clock.payroll.session.databases, older.clock.payroll.fixture.payrollFolder,
+                  "Klokdetail");
 
     for (Answer answer : {Answer::Yes, Answer::Yes, Answer::Yes})
         older.prompt.queueAnswer(answer);

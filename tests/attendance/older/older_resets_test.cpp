@@ -1,8 +1,8 @@
 // The older window's resets, its removal of double clockings and the status by
 // window.
+#include "attendance/older/older_clock_support.h"
 #include "attendance/older/older_punches.h"
 #include "attendance/older/older_resets.h"
-#include "attendance/older/older_clock_support.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,8 @@ protected:
         QStringList list;
         Table &punches = older.clock.life.Tablekdata;
         for (punches.first(); !punches.eof(); punches.next())
-            list.append(punches.field("Tyd").asTime().toString("HH:mm") + ' ' + punches.field("Status").asString());
+            list.append(punches.field("Tyd").asTime().toString("HH:mm") + ' ' +
+                        punches.field("Status").asString());
         return list;
     }
 
@@ -89,7 +90,8 @@ TEST_F(OlderResets, ResetAllDataEmptiesThePunchesTheOlderRegisterAndTheClockDeta
 
 TEST_F(OlderResets, ResetToDateDeletesTheWholeDaysBeforeThePickersDay)
 {
-    for (const auto &[day, time] : {std::pair{8, "10:00"}, {9, "23:59"}, {10, "00:00"}, {10, "08:00"}, {11, "07:00"}})
+    for (const auto &[day, time] :
+         {std::pair{8, "10:00"}, {9, "23:59"}, {10, "00:00"}, {10, "08:00"}, {11, "07:00"}})
         older.addPunch(March(day), time, "7", "IN");
 
     older.prompt.queueAnswer(Answer::No);
@@ -108,9 +110,9 @@ TEST_F(OlderResets, DoubleClockingsWithinSixMinutesOfTheLastKeptPunchOfTheirNumb
         int day;
         const char *time;
         const char *clock;
-    } punches[] = {{4, "08:00", "12"}, {4, "08:05", "12"},                    // the second goes
-                   {5, "08:00", "12"}, {5, "08:07", "12"},                    // both stay
-                   {6, "08:00", "12"}, {6, "08:01", "13"},                    // other numbers
+    } punches[] = {{4, "08:00", "12"}, {4, "08:05", "12"},                      // the second goes
+                   {5, "08:00", "12"}, {5, "08:07", "12"},                      // both stay
+                   {6, "08:00", "12"}, {6, "08:01", "13"},                      // other numbers
                    {7, "08:00", "12"}, {7, "08:02", "12"}, {7, "08:03", "12"}}; // 08:00 only
     for (const auto &punch : punches)
         older.addPunch(March(punch.day), punch.time, punch.clock, "IN");
@@ -118,14 +120,18 @@ TEST_F(OlderResets, DoubleClockingsWithinSixMinutesOfTheLastKeptPunchOfTheirNumb
 
     RemoveOlderDoubleClockings(older.older, nullptr);
 
-    EXPECT_EQ(older.punchTimes(),
-              (QStringList{"04 08:00", "05 08:00", "05 08:07", "06 08:00", "06 08:01", "07 08:00"}));
+    EXPECT_EQ(older.punchTimes(), (QStringList{"04 08:00", "05 08:00", "05 08:07", "06 08:00",
+                                               "06 08:01", "07 08:00"}));
 }
 
 TEST_F(OlderResets, StatusByWindowSetsInThenOutAndKeepsTheRest)
 {
-    for (const auto &[time, status] : {std::pair{"06:59", "OUT"}, {"07:00", "OUT"}, {"09:00", ""},
-                                       {"09:01", "BO5"}, {"17:00", "IN"}, {"18:00", "IN"}})
+    for (const auto &[time, status] : {std::pair{"06:59", "OUT"},
+                                       {"07:00", "OUT"},
+                                       {"09:00", ""},
+                                       {"09:01", "BO5"},
+                                       {"17:00", "IN"},
+                                       {"18:00", "IN"}})
         older.addPunch(March(4), time, "7", status);
 
     older.prompt.queueAnswer(Answer::No);
@@ -134,8 +140,10 @@ TEST_F(OlderResets, StatusByWindowSetsInThenOutAndKeepsTheRest)
 
     older.prompt.queueAnswer(Answer::Yes);
     SetStatusByWindow(older.older);
-    EXPECT_EQ(older.prompt.texts().last(), "Stel die STATUS volgens die VENSTERTYE in die opstelling?");
-    EXPECT_EQ(statuses(), (QStringList{"06:59 OUT", "07:00 IN", "09:00 IN", "09:01 BO5", "17:00 OUT", "18:00 OUT"}));
+    EXPECT_EQ(older.prompt.texts().last(),
+              "Stel die STATUS volgens die VENSTERTYE in die opstelling?");
+    EXPECT_EQ(statuses(), (QStringList{"06:59 OUT", "07:00 IN", "09:00 IN", "09:01 BO5",
+                                       "17:00 OUT", "18:00 OUT"}));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "attendance/clock_form.h"
 #include "attendance/clock_report_hooks_gui.h"
 #include "attendance/correction_hooks_gui.h"
+#include "attendance/hours_summary_hooks_gui.h"
 #include "attendance/imports/clock_import_hooks_gui.h"
 #include "attendance/normal_hours_hooks_gui.h"
 
@@ -14,6 +15,7 @@ void addClockCommandHooks(TForm5000A &form)
     addNormalHoursHooks(form);
     addCorrectionHooks(form);
     addClockReportHooks(form);
+    addHoursSummaryHooks(form);
 }
 
 void runClockForm(Session &session, TFormdata &data, DocumentOpener &opener, QWidget *parent)

@@ -59,6 +59,8 @@ public:
 
     // The tab commands of the menus: they show a tab without clearing filters.
     void showTab(const QString &caption);
+    // The current pay-sheet row's days, week cells and labels shown afresh.
+    void showPaySheetRow();
 
     // Tab and grid controls the commands and tests reach by name.
     QTabWidget *PageControl1 = nullptr;
@@ -154,7 +156,6 @@ private:
     void ClearNotificationsClick();
     void showNotifications();
     void takeNotificationEdits();
-    void showPaySheetRow();
 
     Session &session_;
     TFormdata &data_;

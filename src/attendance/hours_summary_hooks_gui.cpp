@@ -13,15 +13,21 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QPushButton>
 
 namespace velder {
 
 namespace {
 
-// A summary with the Attendance tab's bar.
+// A summary with the Attendance tab's bar; the week cells show the pay sheet's
+// hours afterwards, also when it failed.
 void summaryHook(TForm5000A &form, const char *handler, std::function<void(SummaryRun &)> step)
 {
     addReloadingHook(form, handler, [&form, step = std::move(step)] {
+        struct ShowRow {
+            TForm5000A &form;
+            ~ShowRow() { form.showPaySheetRow(); }
+        } showRow{form};
         BarProgress progress(form.ProgressBar2);
         SummaryRun run{form.data(), form.settings(), form.life().formats, &progress};
         step(run);
@@ -58,6 +64,14 @@ void addHoursSummaryHooks(TForm5000A &form)
     summaryHook(form, "Calcworkinghours1Click", [](SummaryRun &run) { Calcworkinghours1Click(run); });
     summaryHook(form, "BitBtn23Click", [&form](SummaryRun &run) { DayTotals(run, writePdf(form)); });
     summaryHook(form, "DayTotalsCurrentWorker1Click", [](SummaryRun &run) { DayTotalsCurrentWorker(run); });
+    const struct {
+        const char *handler;
+        const char *hint;
+    } hints[] = {{"BitBtn20Click", "Determine working and overtime hours and deduct lunch hours"},
+                 {"BitBtn21Click", "Determine overtime after working the full time"}};
+    for (const auto &button : hints)
+        if (auto *shown = form.findChild<QPushButton *>(QLatin1String(button.handler)))
+            shown->setToolTip(QLatin1String(button.hint));
     for (const char *handler : {"BitBtn21Click", "Determineovertimeafterworkingthefulltime1Click"})
         addReloadingHook(form, handler, [&form] {
             FullHoursBeforeOvertime(form.data(), form.settings(), form.life().formats);

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFileInfo>
+#include <QTableWidget>
 #include <QTimer>
 
 namespace velder {
@@ -50,6 +51,7 @@ TEST_F(HoursSummaryHooksTest, SummarizeTakesTheDialogsDateWritesThePdfAndSaysDon
     payroll.data.Table16.locate({QStringLiteral("Nommer")}, {1});
     EXPECT_EQ(payroll.data.Table16.field("Hoev1").asFloat(), 3 + 8);
     EXPECT_EQ(payroll.data.Table16.field("Hoev2").asFloat(), 1);
+    EXPECT_EQ(form->WeekGrid->item(1, 1)->text(), "9"); // 2T of the first employee, shown
 }
 
 TEST_F(HoursSummaryHooksTest, FridaysBecomeTheDoubleTimeDaysUntilTheFormShowsAgain)

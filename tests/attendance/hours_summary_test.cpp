@@ -101,23 +101,26 @@ TEST_F(HoursSummaryTest, NothingChangesWhenACheckStopsTheCommand)
 
 TEST_F(HoursSummaryTest, ASettingThatIsNoNumberIsNamedAndLeavesEverythingAsItWas)
 {
+    const auto refusedNaming = [](const char *key, const std::function<void()> &command) {
+        try {
+            command();
+            ADD_FAILURE() << key;
+        } catch (const Error &error) {
+            EXPECT_TRUE(error.message().contains(QLatin1String(key))) << error.message().toStdString();
+        }
+    };
     const QStringList before = state();
     for (const char *key : {"ETETEE2", "MINURE"}) {
         set("ETETEE2", "60");
         set("MINURE", "6");
         set(key, "abc");
         prompt.queueAnswer(Answer::Yes);
-        try {
-            summarize(clock.life.values.bd);
-            ADD_FAILURE() << key;
-        } catch (const Error &error) {
-            EXPECT_TRUE(error.message().contains(QLatin1String(key))) << error.message().toStdString();
-        }
+        refusedNaming(key, [&] { summarize(clock.life.values.bd); });
         EXPECT_EQ(state(), before) << key;
     }
     set("VOLURE", "abc");
-    EXPECT_THROW(FullHoursBeforeOvertime(clock.data, clock.life.settings, clock.life.formats), Error);
-    EXPECT_EQ(prompt.count(ShownKind::Ask), 2);
+    refusedNaming("VOLURE", [&] { FullHoursBeforeOvertime(clock.data, clock.life.settings, clock.life.formats); });
+    EXPECT_EQ(prompt.count(ShownKind::Ask), 2); // "Recalc overtime?" was not asked
 }
 
 TEST_F(HoursSummaryTest, TheCurrentWorkerAndTheOlderFormsTouchWhomTheySay)

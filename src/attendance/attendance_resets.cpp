@@ -61,6 +61,17 @@ void walkPaySheet(TFormdata &data, Progress *progress, const std::function<void(
     paySheet.first();
 }
 
+void addMissing(QList<QDate> &all, const QList<QDate> &found)
+{
+    for (const QDate &date : found)
+        if (!all.contains(date))
+            all.append(date);
+}
+
+} // namespace
+
+const QString ResetRegisterQuestion = QStringLiteral("Reset the attendance register?");
+
 void warnMissingDates(TFormdata &data, const QList<QDate> &dates)
 {
     if (dates.isEmpty())
@@ -73,15 +84,6 @@ void warnMissingDates(TFormdata &data, const QList<QDate> &dates)
                        "previous date's day, normal hours and holiday:\n%1")
             .arg(texts.join(QStringLiteral(", "))));
 }
-
-void addMissing(QList<QDate> &all, const QList<QDate> &found)
-{
-    for (const QDate &date : found)
-        if (!all.contains(date))
-            all.append(date);
-}
-
-} // namespace
 
 const QStringList &registerResetFields()
 {
@@ -144,11 +146,15 @@ void ResetCurrentWorker(TFormdata &data, const QDate &begin, const QDate &end)
 
 void ResetAll(TFormdata &data, const QDate &begin, const QDate &end, Progress *progress)
 {
-    if (!askedYes(data, QStringLiteral("Reset the attendance register?")))
-        return;
+    if (askedYes(data, ResetRegisterQuestion))
+        warnMissingDates(data, rebuildAllRegisters(data, begin, end, progress));
+}
+
+QList<QDate> rebuildAllRegisters(TFormdata &data, const QDate &begin, const QDate &end, Progress *progress)
+{
     QList<QDate> missing;
     walkPaySheet(data, progress, [&] { addMissing(missing, rebuildRegister(data, begin, end)); });
-    warnMissingDates(data, missing);
+    return missing;
 }
 
 void ResetAllData(TFormdata &data, Table &punches, Progress *progress)

@@ -30,6 +30,15 @@ const QStringList &registerResetFields();
 // day, hours and holiday flag.  The caller holds the transaction.
 QList<QDate> rebuildRegister(TFormdata &data, const QDate &begin, const QDate &end);
 
+// "Reset all" without its question: every row of the pay sheet as it is
+// filtered, in a transaction of its own (a savepoint inside the caller's).
+// Returns the dates the period day table does not carry.
+QList<QDate> rebuildAllRegisters(TFormdata &data, const QDate &begin, const QDate &end, Progress *progress);
+// The warning naming those dates; nothing when there are none.
+void warnMissingDates(TFormdata &data, const QList<QDate> &dates);
+
+extern const QString ResetRegisterQuestion; // "Reset the attendance register?"
+
 // The commands.  Each that rebuilds the register ends with a warning naming
 // the dates the period day table does not carry.  `progress` may be null.
 void ResetCurrentWorker(TFormdata &data, const QDate &begin, const QDate &end);

@@ -21,7 +21,9 @@ TableDef punchesTable(const QString &name)
                     alpha("Magneetnr", 20), alpha("Naam", 40), alpha("Status", 5),
                     number("Lat"),          number("Lon"),     number("Distance")};
     table.primaryKey = {"Nr"};
-    table.indexes = {IndexDef{"Tydorder", {"Datum", "Tyd"}, false, false, {}}};
+    // "Klokorder" finds one clock number's punches of a period without reading the others'.
+    table.indexes = {IndexDef{"Tydorder", {"Datum", "Tyd"}, false, false, {}},
+                     IndexDef{"Klokorder", {"Magneetnr", "Datum", "Tyd"}, false, false, {}}};
     return table;
 }
 

@@ -6,7 +6,11 @@
 #include "attendance/correction_hooks_gui.h"
 #include "attendance/hours_summary_hooks_gui.h"
 #include "attendance/imports/clock_import_hooks_gui.h"
+#include "attendance/mobile_clocking_hooks_gui.h"
 #include "attendance/normal_hours_hooks_gui.h"
+#include "attendance/punch_processing_hooks_gui.h"
+#include "platform/ftp/curl_ftp_transport.h"
+#include "platform/secrets/keychain_secret_store_gui.h"
 
 namespace velder {
 
@@ -15,14 +19,18 @@ void addClockCommandHooks(TForm5000A &form)
     addNormalHoursHooks(form);
     addCorrectionHooks(form);
     addClockReportHooks(form);
+    addPunchProcessingHooks(form);
     addHoursSummaryHooks(form);
 }
 
 void runClockForm(Session &session, TFormdata &data, DocumentOpener &opener, QWidget *parent)
 {
+    CurlFtpTransport ftp;
+    KeychainSecretStore secrets;
     TForm5000A form(session, data, opener, parent);
     addClockCommandHooks(form);
     addClockImportHooks(form, session, data);
+    addMobileClockingHooks(form, ftp, secrets);
     form.exec();
 }
 

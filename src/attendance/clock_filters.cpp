@@ -1,6 +1,7 @@
 // Filters, searches and the holiday column.
 #include "attendance/clock_filters.h"
 
+#include "core/number_search.h"
 #include "platform/db/table.h"
 
 namespace velder {
@@ -38,10 +39,37 @@ Filter statusFilter(const QString &status)
     return Filter::where(QStringLiteral("Status"), Filter::Equal, status);
 }
 
-bool searchPaySheetName(Table &paySheet, const QString &text)
+void setFilterOn(Table &table, bool on, const Filter &filter)
+{
+    table.setFilter(on ? filter : Filter());
+    table.setFiltered(on);
+}
+
+void filterByStatus(Table &clockDetail, const QString &status, bool on)
+{
+    clockDetail.setFilter(statusFilter(status));
+    clockDetail.setFiltered(on);
+}
+
+namespace {
+
+void inNumberOrder(Table &paySheet)
 {
     if (paySheet.indexName() != PaySheetNumberOrder)
         paySheet.setIndexName(PaySheetNumberOrder);
+}
+
+} // namespace
+
+bool searchPaySheetNumber(Table &paySheet, const QString &text)
+{
+    inNumberOrder(paySheet);
+    return searchByNumber(paySheet, text);
+}
+
+bool searchPaySheetName(Table &paySheet, const QString &text)
+{
+    inNumberOrder(paySheet);
     const QString wanted = text;
     for (paySheet.first(); !wanted.isEmpty() && !paySheet.eof(); paySheet.next())
         if (paySheet.field(QStringLiteral("Naam")).asString().contains(wanted, Qt::CaseInsensitive))

@@ -28,6 +28,15 @@ Filter statusFilter(const QString &status);
 // ("Search no :" is searchByNumber on the sheet's current order).
 inline const QString PaySheetNumberOrder = QStringLiteral("Numeries");
 
+// The Detail tab's status list and "Filtered": the clock detail shows the
+// chosen status while the box is ticked.
+void filterByStatus(Table &clockDetail, const QString &status, bool on);
+// A filter box: ticked, the table shows what `filter` selects; unticked, all.
+void setFilterOn(Table &table, bool on, const Filter &filter);
+// "Search Number": the pay sheet in number order, on the row of that number
+// when the text is a whole number and such a row exists.  True when it moved.
+bool searchPaySheetNumber(Table &paySheet, const QString &text);
+
 // "Search Name": the first row (by number) whose `Naam` holds the text, without
 // regard to case; the first row when none does or the text is empty.
 bool searchPaySheetName(Table &paySheet, const QString &text);

@@ -62,6 +62,10 @@ public:
     // The current pay-sheet row's days, week cells and labels shown afresh.
     void showPaySheetRow();
 
+    // The notifications grid from the list, and what was typed there into it.
+    void showNotifications();
+    void takeNotificationEdits();
+
     // Tab and grid controls the commands and tests reach by name.
     QTabWidget *PageControl1 = nullptr;
     QMenuBar *MainMenu1 = nullptr;
@@ -141,7 +145,6 @@ private:
     void CheckBox7Click();
     void CheckBoxDateClick();
     void CheckBox8Click();
-    void statusChosen();
     void CheckBoxFilteredClick();
     void searchNoChanged();
     void searchNumberChanged();
@@ -154,8 +157,6 @@ private:
     void ImportFormat1Click();
     void SaveNotificaionsClick();
     void ClearNotificationsClick();
-    void showNotifications();
-    void takeNotificationEdits();
 
     Session &session_;
     TFormdata &data_;

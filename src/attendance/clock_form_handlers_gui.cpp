@@ -3,8 +3,8 @@
 #include "attendance/clock_form.h"
 
 #include "attendance/clock_filters.h"
+#include "attendance/clock_window_parts_gui.h"
 #include "attendance/import_format_dialog.h"
-#include "attendance/punch_matching.h"
 #include "core/number_search.h"
 #include "core/session.h"
 #include "data/formdata.h"
@@ -22,16 +22,6 @@
 
 namespace velder {
 
-namespace {
-
-void setTableFilter(Table &table, bool on, const Filter &filter)
-{
-    table.setFilter(on ? filter : Filter());
-    table.setFiltered(on);
-}
-
-} // namespace
-
 // Clicking a tab (not a menu that shows one) drops the clock-detail and
 // pay-sheet filters.
 void TForm5000A::tabClicked()
@@ -39,8 +29,8 @@ void TForm5000A::tabClicked()
     CheckBoxFiltered->setChecked(false);
     CheckBox8->setChecked(false);
     runSafely([this] {
-        setTableFilter(data_.Tableklokdetail, false, {});
-        setTableFilter(data_.Table16, false, {});
+        setFilterOn(data_.Tableklokdetail, false, {});
+        setFilterOn(data_.Table16, false, {});
     });
     paySheetModel_->reload();
     showPaySheetRow();
@@ -49,7 +39,7 @@ void TForm5000A::tabClicked()
 void TForm5000A::CheckBox7Click()
 {
     runSafely([this] {
-        setTableFilter(life_.Tablekdata, CheckBox7->isChecked(),
+        setFilterOn(life_.Tablekdata, CheckBox7->isChecked(),
                        clockNumberRange(EditFromClock->text(), EditToClock->text()));
     });
     punchModel_->reload();
@@ -64,7 +54,7 @@ void TForm5000A::CheckBoxDateClick()
         CheckBoxDate->setChecked(false);
     }
     runSafely([this, day] {
-        setTableFilter(life_.Tablekdata, CheckBoxDate->isChecked(),
+        setFilterOn(life_.Tablekdata, CheckBoxDate->isChecked(),
                        clockNumberRangeOn(EditFromClock->text(), EditToClock->text(),
                                           day.value_or(QDate())));
     });
@@ -74,25 +64,18 @@ void TForm5000A::CheckBoxDateClick()
 void TForm5000A::CheckBox8Click()
 {
     runSafely([this] {
-        setTableFilter(data_.Table16, CheckBox8->isChecked(),
+        setFilterOn(data_.Table16, CheckBox8->isChecked(),
                        workGroupFilter(ComboBoxWorkgroup->currentText()));
     });
     paySheetModel_->reload();
     showPaySheetRow();
 }
 
-// The status list sets the filter; "Filtered" switches it on and off.
-void TForm5000A::statusChosen()
-{
-    runSafely([this] { data_.Tableklokdetail.setFilter(statusFilter(ComboBoxStatus->currentText())); });
-    detailModel_->reload();
-}
-
+// The status list and "Filtered".
 void TForm5000A::CheckBoxFilteredClick()
 {
     runSafely([this] {
-        data_.Tableklokdetail.setFilter(statusFilter(ComboBoxStatus->currentText()));
-        data_.Tableklokdetail.setFiltered(CheckBoxFiltered->isChecked());
+        filterByStatus(data_.Tableklokdetail, ComboBoxStatus->currentText(), CheckBoxFiltered->isChecked());
     });
     detailModel_->reload();
 }
@@ -108,11 +91,7 @@ void TForm5000A::searchNoChanged()
 void TForm5000A::searchNumberChanged()
 {
     bool moved = false;
-    runSafely([this, &moved] {
-        if (data_.Table16.indexName() != PaySheetNumberOrder)
-            data_.Table16.setIndexName(PaySheetNumberOrder);
-        moved = searchByNumber(data_.Table16, EditSearchNumber->text());
-    });
+    runSafely([this, &moved] { moved = searchPaySheetNumber(data_.Table16, EditSearchNumber->text()); });
     paySheetModel_->reload();
     if (moved)
         showPaySheetRow();
@@ -131,16 +110,11 @@ void TForm5000A::searchNameChanged()
 void TForm5000A::BitBtn2Click()
 {
     CheckBox8->setChecked(false);
-    runSafely([this] { setTableFilter(data_.Table16, false, {}); });
+    runSafely([this] {
+        fillNamesAsked(session_.prompt, session_.databases, life_.Tablekdata, data_.Table16, PunchGrid,
+                       PaySheetGrid);
+    });
     paySheetModel_->reload();
-    if (session_.prompt.ask(QStringLiteral("Fill in the names?"), QuestionKind::Confirmation,
-                            Buttons::YesNo) != Answer::Yes)
-        return;
-    PunchGrid->setUpdatesEnabled(false);
-    PaySheetGrid->setUpdatesEnabled(false);
-    runSafely([this] { fillPunchNames(session_.databases, life_.Tablekdata, data_.Table16); });
-    PunchGrid->setUpdatesEnabled(true);
-    PaySheetGrid->setUpdatesEnabled(true);
     punchModel_->reload();
 }
 
@@ -170,20 +144,12 @@ void TForm5000A::holidayAccountChosen()
 // "EditTable": the period day grid's "Day" and "Date" may be typed into.
 void TForm5000A::EditTable1Click()
 {
-    QList<GridColumn> columns;
-    for (int column = 0; column < daysModel_->columnCount(); ++column) {
-        GridColumn shown = daysModel_->column(column);
-        shown.readOnly = false;
-        columns.append(shown);
-    }
-    daysModel_->setTable(&data_.TableBSUre, columns);
-    daysModel_->setEditable(true);
+    editEveryColumn(*daysModel_, data_.TableBSUre);
 }
 
 void TForm5000A::BitBtn8Click()
 {
-    if (session_.prompt.ask(QStringLiteral("Reset the backup counter?"), QuestionKind::Confirmation,
-                            Buttons::YesNo) != Answer::Yes)
+    if (!counterResetAsked(session_.prompt))
         return;
     values().BackupCounter = 1;
     EditCounter->setText(QStringLiteral("1"));

@@ -1,6 +1,7 @@
 // Creating, showing and closing the clock form.
 #include "attendance/clock_form_life.h"
 
+#include "attendance/company_period.h"
 #include "attendance/period_days.h"
 #include "core/session.h"
 #include "data/formdata.h"
@@ -50,28 +51,13 @@ QStringList ClockFormLife::FormCreate()
     return warnings;
 }
 
-// The company record takes the dates of its current period, in one post;
-// without that period it stays as it is and so do bd and ed.
+// Without the current period in PERIODES bd and ed stay as they were.
 void ClockFormLife::takePeriodDates()
 {
-    Table &company = data_.Tablemagt;
-    Table &periods = data_.Table6;
-    if (!company.isActive())
-        company.open();
-    if (!periods.isActive())
-        periods.open();
-    company.first();
-    if (!periods.locate({QStringLiteral("Periodenr")},
-                        {company.field(QStringLiteral("Periode")).asInteger()}))
-        return;
-    const QDate begin = periods.field(QStringLiteral("Begindatum")).asDate();
-    const QDate end = periods.field(QStringLiteral("Einddatum")).asDate();
-    company.edit();
-    company.field(QStringLiteral("BPerDatum")).setDate(begin);
-    company.field(QStringLiteral("EPerDatum")).setDate(end);
-    company.post();
-    values.bd = begin;
-    values.ed = end;
+    if (const auto dates = takeCurrentPeriodDates(data_)) {
+        values.bd = dates->begin;
+        values.ed = dates->end;
+    }
 }
 
 void ClockFormLife::FormShow()

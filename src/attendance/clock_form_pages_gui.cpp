@@ -3,6 +3,7 @@
 
 #include "attendance/clock_filters.h"
 #include "attendance/clock_help.h"
+#include "attendance/clock_window_parts_gui.h"
 #include "capture/day_grid_delegate_gui.h"
 #include "core/scoped_open.h"
 #include "core/session.h"
@@ -31,22 +32,6 @@ namespace velder {
 
 namespace {
 
-QLabel *caption(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    return label;
-}
-
-QDateEdit *datePicker(const QString &name, QWidget *parent)
-{
-    auto *picker = new QDateEdit(parent);
-    picker->setObjectName(name);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
-    return picker;
-}
-
 // The label and its shift boxes in one row of a grid.
 void addShiftRow(QGridLayout *grid, const QString &text, const QList<QWidget *> &boxes)
 {
@@ -56,14 +41,6 @@ void addShiftRow(QGridLayout *grid, const QString &text, const QList<QWidget *> 
         grid->addWidget(boxes[shift], row, shift + 1);
 }
 
-QStringList dayCells()
-{
-    QStringList cells;
-    for (int week = 1; week <= 5; ++week)
-        for (const char *day : {"M", "T", "W", "Th", "F", "S", "Su"})
-            cells.append(QString::number(week) + QLatin1String(day));
-    return cells;
-}
 
 } // namespace
 
@@ -200,26 +177,14 @@ QWidget *TForm5000A::clockDataPage()
 
     auto *side = new QVBoxLayout;
     auto *counter = new QFormLayout;
-    EditCounter = new QLineEdit(QString::number(values().BackupCounter), page);
-    EditCounter->setObjectName(QStringLiteral("Counter"));
-    EditCounter->setReadOnly(true);
-    EditCounter->setContextMenuPolicy(Qt::CustomContextMenu);
-    BitBtn8 = new QPushButton(QStringLiteral("Reset Counter"), page);
-    BitBtn8->setObjectName(QStringLiteral("BitBtn8"));
-    BitBtn8->setToolTip(QStringLiteral("Reset only once a year"));
-    BitBtn8->setVisible(false);
-    connect(BitBtn8, &QPushButton::clicked, this, [this] { BitBtn8Click(); });
-    connect(EditCounter, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-        QMenu menu;
-        menu.addAction(QStringLiteral("Reset the counter"), this, [this] { BitBtn8->setVisible(true); });
-        menu.exec(EditCounter->mapToGlobal(at));
-    });
+    const CounterControls counterBox = counterControls(page, values().BackupCounter, [this] { BitBtn8Click(); });
+    EditCounter = counterBox.counter;
+    BitBtn8 = counterBox.reset;
     counter->addRow(QStringLiteral("Counter"), EditCounter);
     counter->addRow(BitBtn8);
-    EditFromClock = new QLineEdit(QStringLiteral("1"), page);
-    EditFromClock->setObjectName(QStringLiteral("EditFrom"));
-    EditToClock = new QLineEdit(QStringLiteral("9999"), page);
-    EditToClock->setObjectName(QStringLiteral("EditTo"));
+    const ClockRangeBoxes range = clockRangeBoxes(page);
+    EditFromClock = range.from;
+    EditToClock = range.to;
     EditFilterDate = new QLineEdit(page);
     EditFilterDate->setObjectName(QStringLiteral("EditDate"));
     CheckBox7 = new QCheckBox(QStringLiteral("Filter the clock data table"), page);
@@ -430,11 +395,7 @@ QWidget *TForm5000A::attendancePage()
     connect(RegisterGrid, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { menuAt(RegisterMenu)->popup(RegisterGrid->mapToGlobal(at)); });
 
-    WeekGrid = new QTableWidget(5, 7, page);
-    WeekGrid->setObjectName(QStringLiteral("DBGridWeeks"));
-    WeekGrid->setHorizontalHeaderLabels({"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"});
-    WeekGrid->setVerticalHeaderLabels({"Week1", "Week2", "Week3", "Week4", "Week5"});
-    WeekGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    WeekGrid = weekCellsGrid(page);
 
     auto *grids = new QGridLayout;
     grids->addWidget(PaySheetGrid, 0, 0);
@@ -452,62 +413,27 @@ QWidget *TForm5000A::detailPage()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
-    auto *worker = new QHBoxLayout;
-    auto *number = new QLabel(page);
-    number->setObjectName(QStringLiteral("LabelNumber"));
-    auto *name = new QLabel(page);
-    name->setObjectName(QStringLiteral("LabelName"));
-    worker->addWidget(number);
-    worker->addWidget(name);
-    const struct {
-        const char *text;
-        void (Table::*move)();
-    } moves[] = {{"|<", &Table::first}, {"<", &Table::prior}, {">", &Table::next}, {">|", &Table::last}};
-    for (const auto &move : moves) {
-        auto *button = new QPushButton(QString::fromLatin1(move.text), page);
-        const auto step = move.move;
-        connect(button, &QPushButton::clicked, this, [this, step] {
+    const WorkerRow worker = workerRow(
+        page,
+        [this](PaySheetMove step) {
             runSafely([this, step] { (data_.Table16.*step)(); });
             showPaySheetRow();
-        });
-        worker->addWidget(button);
-    }
-    EditSearchNumber = new QLineEdit(page);
-    EditSearchNumber->setObjectName(QStringLiteral("EditSearchNumber"));
-    EditSearchName = new QLineEdit(page);
-    EditSearchName->setObjectName(QStringLiteral("EditSearchName"));
-    connect(EditSearchNumber, &QLineEdit::textChanged, this, [this] { searchNumberChanged(); });
-    connect(EditSearchName, &QLineEdit::textChanged, this, [this] { searchNameChanged(); });
-    worker->addWidget(new QLabel(QStringLiteral("Search Number"), page));
-    worker->addWidget(EditSearchNumber);
-    worker->addWidget(new QLabel(QStringLiteral("Search Name"), page));
-    worker->addWidget(EditSearchName);
-    layout->addLayout(worker);
+        },
+        [this] { searchNumberChanged(); }, [this] { searchNameChanged(); });
+    EditSearchNumber = worker.searchNumber;
+    EditSearchName = worker.searchName;
+    layout->addLayout(worker.layout);
 
     detailModel_ = new GridModel(this);
-    detailModel_->setTable(&data_.Tableklokdetail,
-                           {{QStringLiteral("No"), QStringLiteral("No")},
-                            {QStringLiteral("Datum"), QStringLiteral("Datum"), GridColumn::Shown::Date},
-                            {QStringLiteral("Tyd"), QStringLiteral("Tyd")},
-                            {QStringLiteral("Clockno"), QStringLiteral("Clockno")},
-                            {QStringLiteral("Status"), QStringLiteral("Status")}});
+    detailModel_->setTable(&data_.Tableklokdetail, clockDetailColumns());
     DetailGrid = new RecordGridWidget(
         detailModel_, data_.Tableklokdetail,
         [this](int row) { runSafely([this, row] { data_.Tableklokdetail.setRecNo(row); }); }, page);
     DetailGrid->setObjectName(QStringLiteral("DBGridDetail"));
-    auto *filter = new QHBoxLayout;
-    ComboBoxStatus = new QComboBox(page);
-    ComboBoxStatus->setObjectName(QStringLiteral("ComboBoxStatus"));
-    ComboBoxStatus->addItems({"", "IN", "OUT", "BI3", "BO2", "OO5", "OI4"});
-    connect(ComboBoxStatus, &QComboBox::currentIndexChanged, this, [this] { statusChosen(); });
-    CheckBoxFiltered = new QCheckBox(QStringLiteral("Filtered"), page);
-    CheckBoxFiltered->setObjectName(QStringLiteral("CheckBoxFiltered"));
-    connect(CheckBoxFiltered, &QCheckBox::clicked, this, [this] { CheckBoxFilteredClick(); });
-    filter->addWidget(ComboBoxStatus);
-    filter->addWidget(CheckBoxFiltered);
-    filter->addWidget(new QLabel(QStringLiteral("WHEN FINISHED, REMEMBER TO UNCHECK \"FILTERED\" "), page));
-    filter->addStretch();
-    layout->addLayout(filter);
+    const StatusFilterRow filter = statusFilterRow(page, [this] { CheckBoxFilteredClick(); });
+    ComboBoxStatus = filter.status;
+    CheckBoxFiltered = filter.filtered;
+    layout->addLayout(filter.layout);
     layout->addWidget(DetailGrid, 1);
     return page;
 }
@@ -610,10 +536,7 @@ void TForm5000A::showPaySheetRow()
             detailModel_->reload();
         PaySheetGrid->showCurrent();
         const bool hasRow = paySheet.isActive() && !paySheet.isEmpty();
-        const QStringList cells = dayCells();
-        for (int cell = 0; cell < cells.size(); ++cell)
-            WeekGrid->setItem(cell / 7, cell % 7,
-                              new QTableWidgetItem(hasRow ? paySheet.field(cells[cell]).asString() : QString()));
+        showWeekCells(WeekGrid, paySheet);
         if (auto *number = findChild<QLabel *>(QStringLiteral("LabelNumber")))
             number->setText(hasRow ? paySheet.field(QStringLiteral("Nommer")).asString() : QString());
         if (auto *name = findChild<QLabel *>(QStringLiteral("LabelName")))

@@ -2,6 +2,8 @@
 // and writes every change back at once.
 #include "attendance/clock_form.h"
 
+#include "attendance/clock_window_parts_gui.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -11,19 +13,12 @@ namespace velder {
 
 QLineEdit *TForm5000A::settingEdit(const QString &key, QWidget *page)
 {
-    auto *edit = new QLineEdit(settings().text(key), page);
-    edit->setObjectName(key);
-    connect(edit, &QLineEdit::textEdited, this, [this, key](const QString &text) { settings().set(key, text); });
-    return edit;
+    return velder::settingEdit(settings(), key, page);
 }
 
 QTimeEdit *TForm5000A::settingTime(const QString &key, QWidget *page)
 {
-    auto *edit = new QTimeEdit(settings().time(key), page);
-    edit->setObjectName(key);
-    edit->setDisplayFormat(life_.formats.longTime);
-    connect(edit, &QTimeEdit::userTimeChanged, this, [this, key](const QTime &time) { settings().set(key, time); });
-    return edit;
+    return velder::settingTime(settings(), key, life_.formats.longTime, page);
 }
 
 QComboBox *TForm5000A::settingList(const QString &key, const QStringList &items, QWidget *page)
@@ -38,11 +33,7 @@ QComboBox *TForm5000A::settingList(const QString &key, const QStringList &items,
 
 QCheckBox *TForm5000A::settingTick(const QString &key, const QString &text, QWidget *page)
 {
-    auto *box = new QCheckBox(text, page);
-    box->setObjectName(key);
-    box->setChecked(settings().ticked(key));
-    connect(box, &QCheckBox::clicked, this, [this, key](bool ticked) { settings().set(key, ticked); });
-    return box;
+    return velder::settingTick(settings(), key, text, page);
 }
 
 } // namespace velder

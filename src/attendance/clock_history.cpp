@@ -34,10 +34,9 @@ QString clockHistoryField(const QString &text)
     return spreadsheetField(readAsFormula(text) ? u'\'' + text : text);
 }
 
-QStringList clockHistoryLines(Table &punches, const SystemFormats &formats)
+QStringList clockHistoryLines(Table &punches, const SystemFormats &formats, const QString &labels)
 {
-    QStringList lines{QStringLiteral("Clock Data History"),
-                      QStringLiteral("Date,Time,ClockNr,Name,Status")};
+    QStringList lines{QStringLiteral("Clock Data History"), labels};
     for (punches.first(); !punches.eof(); punches.next()) {
         const QStringList fields{
             formats.dateText(punches.field(QStringLiteral("Datum")).asDate()),
@@ -51,11 +50,11 @@ QStringList clockHistoryLines(Table &punches, const SystemFormats &formats)
 }
 
 bool exportClockHistory(Table &punches, const SystemFormats &formats, const QString &payrollFolder,
-                        Prompt &prompt, DocumentOpener &opener)
+                        Prompt &prompt, DocumentOpener &opener, const QString &labels)
 {
     const QString path = QDir(payrollFolder).filePath(ClockHistoryFileName);
     try {
-        writeAnsiLines(path, clockHistoryLines(punches, formats));
+        writeAnsiLines(path, clockHistoryLines(punches, formats, labels));
     } catch (const Error &error) {
         prompt.error(QStringLiteral("The clock history \"%1\" could not be written: %2")
                          .arg(QDir::toNativeSeparators(path), error.message()));

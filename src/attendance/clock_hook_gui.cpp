@@ -5,6 +5,8 @@
 #include "platform/forms/grid_model.h"
 #include "platform/forms/record_grid_widget.h"
 
+#include <QWidget>
+
 namespace velder {
 
 namespace {
@@ -24,6 +26,16 @@ void reloadGrids(TForm5000A &form)
 }
 
 } // namespace
+
+UpdatesPaused::UpdatesPaused(QWidget *grid) : grid_(grid)
+{
+    grid_->setUpdatesEnabled(false);
+}
+
+UpdatesPaused::~UpdatesPaused()
+{
+    grid_->setUpdatesEnabled(true);
+}
 
 void addReloadingHook(TForm5000A &form, const char *handler, std::function<void()> step)
 {

@@ -4,9 +4,24 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace velder {
 
 class TForm5000A;
+
+// A grid that does not repaint while a step moves its table; it repaints
+// again when the step ends, also on failure.
+class UpdatesPaused {
+public:
+    explicit UpdatesPaused(QWidget *grid);
+    ~UpdatesPaused();
+    UpdatesPaused(const UpdatesPaused &) = delete;
+    UpdatesPaused &operator=(const UpdatesPaused &) = delete;
+
+private:
+    QWidget *grid_;
+};
 
 void addReloadingHook(TForm5000A &form, const char *handler, std::function<void()> step);
 

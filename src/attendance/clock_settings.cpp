@@ -134,14 +134,6 @@ QString defaultText(const ClockSettingKey &key, const SystemFormats &formats)
     }
 }
 
-const ClockSettingKey &keyNamed(const QString &name)
-{
-    for (const ClockSettingKey &key : clockSettingKeys())
-        if (key.key == name)
-            return key;
-    throw Error(QStringLiteral("The clock setting %1 is not known.").arg(name));
-}
-
 } // namespace
 
 const QList<ClockSettingKey> &clockSettingKeys()
@@ -150,17 +142,27 @@ const QList<ClockSettingKey> &clockSettingKeys()
     return keys;
 }
 
-ClockSettings::ClockSettings()
+ClockSettings::ClockSettings() : ClockSettings(clockSettingKeys()) {}
+
+ClockSettings::ClockSettings(QList<ClockSettingKey> keys) : keys_(std::move(keys))
 {
-    for (const ClockSettingKey &key : clockSettingKeys())
+    for (const ClockSettingKey &key : keys_)
         values_.insert(key.key, key.defaultValue);
+}
+
+const ClockSettingKey &ClockSettings::keyNamed(const QString &name) const
+{
+    for (const ClockSettingKey &key : keys_)
+        if (key.key == name)
+            return key;
+    throw Error(QStringLiteral("The clock setting %1 is not known.").arg(name));
 }
 
 QStringList ClockSettings::load(const ClockSettingFolders &folders, const SystemFormats &formats)
 {
     QStringList warnings;
     notLoaded_.clear();
-    for (const ClockSettingKey &key : clockSettingKeys()) {
+    for (const ClockSettingKey &key : keys_) {
         const IniFile file = fileOf(key.file, folders);
         values_.insert(key.key, key.defaultValue);
         const QString marker = QStringLiteral("\x01");
@@ -181,7 +183,7 @@ QStringList ClockSettings::load(const ClockSettingFolders &folders, const System
 
 void ClockSettings::save(const ClockSettingFolders &folders, const SystemFormats &formats) const
 {
-    for (const ClockSettingKey &key : clockSettingKeys()) {
+    for (const ClockSettingKey &key : keys_) {
         if (notLoaded_.contains(key.key))
             continue;
         IniFile file = fileOf(key.file, folders);

@@ -51,6 +51,8 @@ class ClockSettings {
 public:
     // Every key at its default.
     ClockSettings();
+    // Only these keys, at their defaults (a window that keeps a part of them).
+    explicit ClockSettings(QList<ClockSettingKey> keys);
 
     // Reads every key; returns a warning for each stored value that does not
     // read as its kind.
@@ -68,6 +70,9 @@ public:
     bool loaded(const QString &key) const { return !notLoaded_.contains(key); }
 
 private:
+    const ClockSettingKey &keyNamed(const QString &name) const;
+
+    QList<ClockSettingKey> keys_;
     QHash<QString, QVariant> values_;
     QSet<QString> notLoaded_;
 };

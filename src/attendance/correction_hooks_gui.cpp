@@ -91,11 +91,7 @@ void addPunchHooks(TForm5000A &form)
     });
     // The punch grid does not repaint while the repeats go.
     addReloadingHook(form, "BitBtn13Click", [&] {
-        struct Resume {
-            QWidget *grid;
-            ~Resume() { grid->setUpdatesEnabled(true); }
-        } resume{form.PunchGrid};
-        form.PunchGrid->setUpdatesEnabled(false);
+        UpdatesPaused paused(form.PunchGrid);
         BarProgress progress(form.ProgressBar1);
         RemoveDoubleClockings(session.databases, punches, form.settings(), form.life().formats, &progress);
     });

@@ -9,10 +9,15 @@ namespace velder {
 
 namespace {
 
-QString fieldName(int position)
+const QString &fieldName(int position)
 {
-    return QStringLiteral("%1%2").arg(position % 2 == 0 ? QStringLiteral("In") : QStringLiteral("Out"))
-        .arg(position / 2);
+    static const std::array<QString, DayTimes::Count> names = [] {
+        std::array<QString, DayTimes::Count> made;
+        for (int at = 0; at < DayTimes::Count; ++at)
+            made[at] = QStringLiteral("%1%2").arg(at % 2 == 0 ? QStringLiteral("In") : QStringLiteral("Out")).arg(at / 2);
+        return made;
+    }();
+    return names[position];
 }
 
 } // namespace

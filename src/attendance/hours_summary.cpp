@@ -34,7 +34,7 @@ struct DaySplitRule {
     int allowanceMinutes = 0;
 };
 
-bool confirmed(SummaryRun &run, const QString &question)
+bool summaryConfirmed(SummaryRun &run, const QString &question)
 {
     return run.data.session().prompt.ask(question, QuestionKind::Warning, Buttons::YesNo) == Answer::Yes;
 }
@@ -169,7 +169,7 @@ std::optional<QDate> chosenDate(ClockFormValues &values, const std::function<voi
 bool summarizeFromDate(SummaryRun &run, Workers workers, ClockFormValues &values,
                        const std::function<void()> &selectDate)
 {
-    if (!confirmed(run, SummarizeQuestion))
+    if (!summaryConfirmed(run, SummarizeQuestion))
         return false;
     const std::optional<QDate> from = chosenDate(values, selectDate);
     return from && splitAndSummarize(run, workers, {*from, true, 0});
@@ -177,12 +177,12 @@ bool summarizeFromDate(SummaryRun &run, Workers workers, ClockFormValues &values
 
 bool olderSummary(SummaryRun &run, Workers workers)
 {
-    return confirmed(run, SummarizeQuestion) && splitAndSummarize(run, workers, {QDate(), false, 0});
+    return summaryConfirmed(run, SummarizeQuestion) && splitAndSummarize(run, workers, {QDate(), false, 0});
 }
 
 bool dayTotals(SummaryRun &run, Workers workers)
 {
-    return confirmed(run, DayTotalsQuestion) && summarizeAfter(run, workers, [] {});
+    return summaryConfirmed(run, DayTotalsQuestion) && summarizeAfter(run, workers, [] {});
 }
 
 } // namespace

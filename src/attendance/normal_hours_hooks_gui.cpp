@@ -54,11 +54,7 @@ const auto hook = &addReloadingHook;
 void shiftHook(TForm5000A &form, const char *handler, std::function<void()> step)
 {
     hook(form, handler, [&form, step = std::move(step)] {
-        struct Resume {
-            QWidget *grid;
-            ~Resume() { grid->setUpdatesEnabled(true); }
-        } resume{form.DaysGrid};
-        form.DaysGrid->setUpdatesEnabled(false);
+        UpdatesPaused paused(form.DaysGrid);
         step();
     });
 }
@@ -71,8 +67,7 @@ void addSetupHooks(TForm5000A &form)
     hook(form, "SpeedButton14Click", [&form, &data] {
         BarProgress progress(form.ProgressBar1);
         NormalHoursForPeriod(data, form.settings(), form.life().formats, &progress);
-        for (const char *key : {"VOLURE", "VOLURE2", "VOLURE3"})
-            showSetting(form, QString::fromLatin1(key));
+        showFullHours(form);
     });
     hook(form, "Button11Click", [&form] {
         if (DefaultTimeSlots(form.session().prompt, form.settings()))
@@ -122,6 +117,12 @@ void addResetHooks(TForm5000A &form)
 }
 
 } // namespace
+
+void showFullHours(TForm5000A &form)
+{
+    for (const char *key : {"VOLURE", "VOLURE2", "VOLURE3"})
+        showSetting(form, QString::fromLatin1(key));
+}
 
 void addNormalHoursHooks(TForm5000A &form)
 {

@@ -8,4 +8,7 @@ class TForm5000A;
 
 void addNormalHoursHooks(TForm5000A &form);
 
+// The full-hours controls show what "Normal hours for this period" set.
+void showFullHours(TForm5000A &form);
+
 } // namespace velder

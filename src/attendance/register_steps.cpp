@@ -1,6 +1,7 @@
 // The attendance register's steps.
 #include "attendance/register_steps.h"
 
+#include "core/session.h"
 #include "data/formdata.h"
 #include "platform/db/filter.h"
 #include "platform/db/table.h"

@@ -3,6 +3,7 @@
 
 #include "core/program_name.h"
 #include "core/scoped_open.h"
+#include "core/shown_employee.h"
 #include "core/session.h"
 #include "data/formdata.h"
 #include "platform/db/table.h"
@@ -175,8 +176,7 @@ QList<int> postWeekHours(TFormdata &data, Table &hours, const WeekPosting &posti
     const ScopedOpen leaveOpen(data.Table34);
     const ScopedOpen companyOpen(data.Tablemagt);
     data.Tablemagt.first();
-    const bool hadRow = !paySheet.isEmpty();
-    const qint64 shown = hadRow ? paySheet.field(QStringLiteral("Nommer")).asInteger() : 0;
+    const KeepShownEmployee keepShown(paySheet);
     QList<int> passedOver;
     try {
         Transaction transaction(data.session().databases);
@@ -195,8 +195,6 @@ QList<int> postWeekHours(TFormdata &data, Table &hours, const WeekPosting &posti
         data.Table34.refresh();
         throw;
     }
-    if (hadRow)
-        paySheet.locate({QStringLiteral("Nommer")}, {shown});
     hours.first();
     return passedOver;
 }

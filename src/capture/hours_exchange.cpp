@@ -18,16 +18,6 @@
 
 namespace velder {
 
-QString exchangeDownloadFolder(const QString &programFolder)
-{
-    return QDir(programFolder).filePath(QStringLiteral("CloudDownloads"));
-}
-
-QString exchangePayrollName(const Session &session)
-{
-    return QFileInfo(session.PayrollFolder).fileName();
-}
-
 QString exchangeFailureText(const QString &ownWords, const Error &error)
 {
     return ownWords + u'\n' + error.message();

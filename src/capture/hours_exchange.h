@@ -18,6 +18,8 @@
 // "not set up".
 #pragma once
 
+#include "core/file_server.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -51,12 +53,6 @@ struct ExchangeAccess {
     FtpTransport &ftp;
     SecretStore &secrets;
 };
-
-// The folder under the program folder that fetched files go to.
-QString exchangeDownloadFolder(const QString &programFolder);
-
-// The payroll as the exchange files name it: its folder's name.
-QString exchangePayrollName(const Session &session);
 
 // A failed transfer in the person's words, then the server's.
 QString exchangeFailureText(const QString &ownWords, const Error &error);

@@ -1,12 +1,14 @@
-// Reading and writing the file server's settings.
+// Reading and writing the file server's settings; where exchanged files go.
 #include "core/file_server.h"
 
 #include "core/program_settings.h"
+#include "core/session.h"
 #include "platform/error.h"
 #include "platform/ini/ini_file.h"
 #include "platform/secrets/secret_store.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace velder {
 
@@ -103,6 +105,16 @@ std::optional<FtpServer> exchangeServer(const QString &programFolder, SecretStor
     server.caBundle = settings.caBundle.trimmed();
     server.folder = folder.trimmed();
     return server;
+}
+
+QString exchangeDownloadFolder(const QString &programFolder)
+{
+    return QDir(programFolder).filePath(QStringLiteral("CloudDownloads"));
+}
+
+QString exchangePayrollName(const Session &session)
+{
+    return QFileInfo(session.PayrollFolder).fileName();
 }
 
 } // namespace velder

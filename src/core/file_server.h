@@ -1,7 +1,8 @@
 // The file server that holds the client's exchange folder, as the company
 // dialog's "Upload Setup" page keeps it: "Velder.ini" [FileServer] Host,
 // Port, Account, DomainDirectory, Security ("TLS", or "Plain" for a server
-// without TLS) and CaBundle; the password in the secret store only.
+// without TLS) and CaBundle; the password in the secret store only.  Files
+// fetched from it go to "CloudDownloads" in the program folder.
 #pragma once
 
 #include "platform/ftp/ftp_transport.h"
@@ -12,6 +13,7 @@
 namespace velder {
 
 class SecretStore;
+struct Session;
 
 inline const QString FileServerPasswordKey = QStringLiteral("FileServer/Password");
 
@@ -36,5 +38,11 @@ bool keepFileServerPassword(SecretStore &secrets, const QString &password);
 // is empty (not set up).  Raises Error for a port that is no number.
 std::optional<FtpServer> exchangeServer(const QString &programFolder, SecretStore &secrets,
                                         const QString &folder);
+
+// The folder under the program folder that fetched files go to.
+QString exchangeDownloadFolder(const QString &programFolder);
+
+// The payroll as the exchange files name it: its folder's name.
+QString exchangePayrollName(const Session &session);
 
 } // namespace velder

@@ -64,6 +64,7 @@ struct EmployeeFormHooks {
     // The lists, checks, clean-ups and the blacklist (employee_lists_gui.h).
     EmployeeFormHook profileReport, tariffReport, tariffReportAll, startDismissalReport;
     EmployeeFormHook warningsOfCurrent, warningsOfAll, notesOfCurrent, notesOfAll;
+    EmployeeFormHook debitNotes, creditNotes; // "Nota's": after "Druk almal uit ?"
     EmployeeFormHook findDuplicateIds, findDuplicateBankAccounts;
     EmployeeFormHook clearIdNumbers, clearIdNumbersWithPassport, removeCommasInNames;
     EmployeeFormHook blacklistEmployee, checkBlacklisted;

@@ -4,6 +4,7 @@
 #include "employees/employee_form.h"
 
 #include "data/formdata.h"
+#include "employees/confidential_records.h"
 #include "employees/employee_file.h"
 #include "employees/fingerprints_widget.h"
 #include "employees/scanned_ids_widget.h"
@@ -272,20 +273,27 @@ QWidget *TFormIndiens::buildRecordsTab()
     addRecord(contracts, QStringLiteral("Kontrakte"));
     addRecord(detailGrid(data_.Table32, records), QStringLiteral("Bevorderings"));
     addRecord(detailGrid(data_.Table33, records), QStringLiteral("Kursusse"));
-    auto *warnings = new QWidget(records);
-    auto *warningsLayout = new QVBoxLayout(warnings);
-    warningsLayout->addWidget(detailGrid(data_.Table13, warnings), 1);
-    for (const auto &[caption, hook] :
-         {std::pair{"Uitdruk van huidige persoon", &EmployeeFormHooks::warningsOfCurrent},
-          {"Uitdruk van almal", &EmployeeFormHooks::warningsOfAll}}) {
-        auto *print = new QPushButton(QString::fromLatin1(caption), warnings);
-        connect(print, &QPushButton::clicked, this,
-                [this, print, hook] { runHook(hooks_.*hook, print->text()); });
-        warningsLayout->addWidget(print);
+    if (confidentialRecordsReadable(session_.AccessLevel)) {
+        auto *warnings = new QWidget(records);
+        auto *warningsLayout = new QVBoxLayout(warnings);
+        warningsLayout->addWidget(detailGrid(data_.Table13, warnings), 1);
+        for (const auto &[caption, hook] :
+             {std::pair{"Uitdruk van huidige persoon", &EmployeeFormHooks::warningsOfCurrent},
+              {"Uitdruk van almal", &EmployeeFormHooks::warningsOfAll}}) {
+            auto *print = new QPushButton(QString::fromLatin1(caption), warnings);
+            connect(print, &QPushButton::clicked, this,
+                    [this, print, hook] { runHook(hooks_.*hook, print->text()); });
+            warningsLayout->addWidget(print);
+        }
+        addRecord(warnings, QStringLiteral("Waarskuwings"));
+        addRecord(detailGrid(data_.Table14, records), QStringLiteral("Aanprysings"));
+        addRecord(confidentialNotesPage(records), QStringLiteral("Nota's"));
+    } else {
+        // Only the confidential records dialog's levels read them.
+        for (const QString &name : {QStringLiteral("Waarskuwings"), QStringLiteral("Aanprysings"),
+                                    QStringLiteral("Nota's")})
+            addRecord(new QLabel(QString::fromLatin1(RecordsRefused), records), name);
     }
-    addRecord(warnings, QStringLiteral("Waarskuwings"));
-    addRecord(detailGrid(data_.Table14, records), QStringLiteral("Aanprysings"));
-    addRecord(confidentialNotesPage(records), QStringLiteral("Nota's"));
     Biometric = new FingerprintsWidget(
         data_, hooks_.fingerprintPrograms,
         [this](const std::function<void()> &step) { runOnSaved(step); }, records);
@@ -296,18 +304,20 @@ QWidget *TFormIndiens::buildRecordsTab()
     return page;
 }
 
-// The confidential notes; their two print buttons only ask so far.
+// The confidential notes; their two print buttons print the debits and the
+// credits, after "Druk almal uit ?".
 QWidget *TFormIndiens::confidentialNotesPage(QWidget *parent)
 {
     auto *page = new QWidget(parent);
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(detailGrid(data_.Table15, page), 1);
-    for (const char *caption : {"Print report for all", "Print report for current person"}) {
+    for (const auto &[name, caption, hook] :
+         {std::tuple{"PrintDebits", "Print report for all", &EmployeeFormHooks::debitNotes},
+          {"PrintCredits", "Print report for current person", &EmployeeFormHooks::creditNotes}}) {
         auto *print = new QPushButton(QString::fromLatin1(caption), page);
-        connect(print, &QPushButton::clicked, this, [this] {
-            session_.prompt.ask(QStringLiteral("Druk almal uit ?"), QuestionKind::Information,
-                                Buttons::YesNo);
-        });
+        print->setObjectName(QString::fromLatin1(name));
+        connect(print, &QPushButton::clicked, this,
+                [this, print, hook] { runHook(hooks_.*hook, print->text()); });
         layout->addWidget(print);
     }
     return page;

@@ -25,19 +25,12 @@ namespace velder {
 namespace {
 
 using FormEntry = void (*)(Session &, TFormdata &, QWidget *);
-using RecordTool = void (*)(Session &, TFormdata &);
 
 EmployeeFormHook opening(Session &session, TFormdata &data, FormEntry entry)
 {
     return [&session, &data, entry](QWidget *parent) { entry(session, data, parent); };
 }
 
-EmployeeFormHook runningWithErrorsShown(Session &session, TFormdata &data, RecordTool tool)
-{
-    return [&session, &data, tool](QWidget *) {
-        showingErrors(session.prompt, [&] { tool(session, data); });
-    };
-}
 
 // The walk names each employee and step in the form's two progress captions.
 void removeInactive(Session &session, TFormdata &data, QWidget *parent)
@@ -65,10 +58,10 @@ EmployeeFormHooks employeeFormHooks(Session &session, TFormdata &data)
     hooks.ageAnalysis = opening(session, data, runAgeAnalysis);
     hooks.customReport = opening(session, data, runCustomReport);
     hooks.importEmployee = opening(session, data, runEmployeeImport);
-    hooks.serviceDatesValidation = runningWithErrorsShown(session, data, validateServiceDates);
-    hooks.serviceCorrections = runningWithErrorsShown(session, data, correctDismissalDates);
+    hooks.serviceDatesValidation = shownFailures(session, data, validateServiceDates);
+    hooks.serviceCorrections = shownFailures(session, data, correctDismissalDates);
     hooks.changeToInactiveIfDismissed =
-        runningWithErrorsShown(session, data, changeToInactiveIfDismissed);
+        shownFailures(session, data, changeToInactiveIfDismissed);
     hooks.countryCodes = [&session](QWidget *) {
         DesktopDocumentOpener opener;
         showingErrors(session.prompt, [&] { openCountryCodes(session, opener); });

@@ -45,6 +45,10 @@ Report tariffReport(TFormdata &data, bool inactiveIncluded);
 // (in the master's order) who has any.
 Report warningsReport(TFormdata &data, bool everyone);
 Report notesReport(TFormdata &data, bool everyone);
+// The confidential notes of poor conduct (debits) or of good conduct
+// (credits) that hold text: their date and the note.
+enum class BehaviourNotes { Debits, Credits };
+Report behaviourNotesReport(TFormdata &data, BehaviourNotes side, bool everyone);
 
 // The list commands: asks the range, builds the report over it and puts the
 // master's filter as the list leaves it; nothing when no range was given.

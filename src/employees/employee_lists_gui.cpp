@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "data/formdata.h"
 #include "employees/blacklist.h"
+#include "employees/confidential_records.h"
 #include "employees/duplicate_checks.h"
 #include "employees/employee_lists.h"
 #include "employees/master_cleanups.h"
@@ -13,15 +14,7 @@ namespace velder {
 
 namespace {
 
-using Tool = void (*)(Session &, TFormdata &);
 using MasterTool = void (*)(Session &, Table &);
-
-EmployeeFormHook shownFailures(Session &session, TFormdata &data, Tool tool)
-{
-    return [&session, &data, tool](QWidget *) {
-        showingErrors(session.prompt, [&] { tool(session, data); });
-    };
-}
 
 EmployeeFormHook overMaster(Session &session, TFormdata &data, MasterTool tool)
 {
@@ -49,6 +42,14 @@ EmployeeFormHook previewed(Session &session, const ReportPreview &preview,
 
 } // namespace
 
+EmployeeFormHook shownFailures(Session &session, TFormdata &data,
+                               void (*tool)(Session &, TFormdata &))
+{
+    return [&session, &data, tool](QWidget *) {
+        showingErrors(session.prompt, [&] { tool(session, data); });
+    };
+}
+
 void addEmployeeListHooks(EmployeeFormHooks &hooks, Session &session, TFormdata &data,
                           ReportPreview preview)
 {
@@ -59,8 +60,22 @@ void addEmployeeListHooks(EmployeeFormHooks &hooks, Session &session, TFormdata 
     hooks.profileReport = report([&] { return profileOfRange(session, data); });
     hooks.tariffReport = report([&] { return std::optional(tariffReport(data, false)); });
     hooks.tariffReportAll = report([&] { return std::optional(tariffReport(data, true)); });
-    hooks.warningsOfCurrent = report([&] { return std::optional(warningsReport(data, false)); });
-    hooks.warningsOfAll = report([&] { return std::optional(warningsReport(data, true)); });
+    // Confidential records print only at the levels that may read them.
+    const auto confidential = [&](std::function<Report()> build) {
+        return report([&session, build = std::move(build)]() -> std::optional<Report> {
+            if (!confidentialRecordsReadable(session.AccessLevel)) {
+                session.prompt.inform(QString::fromLatin1(RecordsRefused));
+                return std::nullopt;
+            }
+            return build();
+        });
+    };
+    hooks.warningsOfCurrent = confidential([&] { return warningsReport(data, false); });
+    hooks.warningsOfAll = confidential([&] { return warningsReport(data, true); });
+    hooks.debitNotes =
+        confidential([&] { return askedBehaviourNotes(data, BehaviourNotes::Debits); });
+    hooks.creditNotes =
+        confidential([&] { return askedBehaviourNotes(data, BehaviourNotes::Credits); });
     hooks.notesOfCurrent = report([&] { return std::optional(notesReport(data, false)); });
     hooks.notesOfAll = report([&] { return std::optional(notesReport(data, true)); });
     hooks.findDuplicateIds = shownFailures(session, data, findDuplicateIdNumbers);

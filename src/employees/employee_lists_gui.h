@@ -11,6 +11,10 @@ namespace velder {
 class TFormdata;
 struct Session;
 
+// A record tool run with its failure shown through the prompt.
+EmployeeFormHook shownFailures(Session &session, TFormdata &data,
+                               void (*tool)(Session &, TFormdata &));
+
 // Without a preview step the reports show in the report preview.
 void addEmployeeListHooks(EmployeeFormHooks &hooks, Session &session, TFormdata &data,
                           ReportPreview preview = {});

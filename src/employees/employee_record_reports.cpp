@@ -20,6 +20,8 @@ struct RecordList {
     QString employeeField;
     QStringList fields;
     QList<ReportColumn> columns;
+    // Only the rows whose field of this name holds text, when one is named.
+    QString filledField = {};
 };
 
 QString companyOf(TFormdata &data)
@@ -50,10 +52,14 @@ Report recordReport(TFormdata &data, const RecordList &list, bool everyone)
     Table &records = data.*list.table;
     Query rows(data.session().databases);
     rows.setDatabaseFolder(records.databaseFolder());
+    const QString filled =
+        list.filledField.isEmpty()
+            ? QString()
+            : QStringLiteral(" AND TRIM(COALESCE(\"%1\", '')) <> ''").arg(list.filledField);
     rows.setSql(
-        QStringLiteral("SELECT %1 FROM {db}.%2 WHERE %3 = :employee ORDER BY rowid")
+        QStringLiteral("SELECT %1 FROM {db}.%2 WHERE %3 = :employee%4 ORDER BY rowid")
             .arg(QLatin1Char('"') + list.fields.join(QStringLiteral("\", \"")) + QLatin1Char('"'),
-                 records.tableName(), list.employeeField));
+                 records.tableName(), list.employeeField, filled));
     const QStringList employeeFields = {QStringLiteral("Nommer"),
                                         QStringLiteral("Van & voorletters")};
     const QVector<QVariantList> employees =
@@ -106,6 +112,24 @@ Report notesReport(TFormdata &data, bool everyone)
                          QStringLiteral("Kloknr"),
                          {QStringLiteral("Onderwerp"), QStringLiteral("Besonderhede")},
                          {{QStringLiteral("Subject"), 60}, {QStringLiteral("Details"), 130}}},
+                        everyone);
+}
+
+Report behaviourNotesReport(TFormdata &data, BehaviourNotes side, bool everyone)
+{
+    const bool debits = side == BehaviourNotes::Debits;
+    const QString field = debits ? QStringLiteral("Debiete") : QStringLiteral("Krediete");
+    const QString title = data.session().Eng
+                              ? (debits ? QStringLiteral("Notes about unacceptable behavious")
+                                        : QStringLiteral("Notes about good behaviour"))
+                              : field;
+    return recordReport(data,
+                        {title,
+                         &TFormdata::Table15,
+                         QStringLiteral("KlokNr"),
+                         {QStringLiteral("Datum"), field},
+                         {{QStringLiteral("Date"), 22}, {QStringLiteral("Note"), 168}},
+                         field},
                         everyone);
 }
 

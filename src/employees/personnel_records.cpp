@@ -128,23 +128,28 @@ bool removeEmployeeRecords(TFormdata &data, int employee)
     if (!confirmed(data, RemoveQuestion, RemoveQuestionEng) ||
         !confirmed(data, LastWarning, LastWarningEng))
         return false;
+    deleteRecordsOf(data, {&data.Table32, &data.Table33, &data.Table34, &data.Table35}, employee);
+    return true;
+}
+
+void deleteRecordsOf(TFormdata &data, const QList<Table *> &records, int employee)
+{
     Databases &databases = data.session().databases;
     {
         Transaction transaction(databases);
-        for (Table *records : {&data.Table32, &data.Table33, &data.Table34, &data.Table35}) {
+        for (Table *table : records) {
             Query rows(databases);
-            rows.setDatabaseFolder(records->databaseFolder());
+            rows.setDatabaseFolder(table->databaseFolder());
             rows.setSql(QStringLiteral("DELETE FROM {db}.%1 WHERE KlokNr = :employee")
-                            .arg(records->tableName()));
+                            .arg(table->tableName()));
             rows.bind(QStringLiteral(":employee"), employee);
             rows.execute();
         }
         transaction.commit();
     }
-    for (Table *records : {&data.Table32, &data.Table33, &data.Table34, &data.Table35})
-        if (records->isActive() && records->state() == DatasetState::Browse)
-            records->refresh();
-    return true;
+    for (Table *table : records)
+        if (table->isActive() && table->state() == DatasetState::Browse)
+            table->refresh();
 }
 
 void setLeaveDateToday(TFormdata &data, LeaveDateEnd end)

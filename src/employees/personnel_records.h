@@ -9,6 +9,7 @@
 
 namespace velder {
 
+class Table;
 class TFormdata;
 
 // Every employee number of the master, in order.
@@ -36,6 +37,10 @@ bool consolidateEveryonesLeave(TFormdata &data);
 // "Ontslag": after its two questions, deletes the promotions, courses, leave
 // rows and duties of `employee`; his master record stays.  Whether it ran.
 bool removeEmployeeRecords(TFormdata &data, int employee);
+
+// The rows of `employee` (by `KlokNr`) in each of the tables, deleted in one
+// transaction; those browsed are read again.
+void deleteRecordsOf(TFormdata &data, const QList<Table *> &records, int employee);
 
 enum class LeaveDateEnd { Begin, End };
 // The company record's `BPerDatum` or `EPerDatum` becomes today.

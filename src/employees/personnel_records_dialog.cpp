@@ -5,6 +5,7 @@
 #include "core/session.h"
 #include "data/formdata.h"
 #include "employees/leave_print_options_dialog.h"
+#include "employees/record_pages_gui.h"
 #include "payrun/leave/leave_report_commands.h"
 #include "payrun/leave/leave_reports.h"
 #include "platform/forms/grid_model.h"
@@ -33,16 +34,10 @@ TTabbedRekordsDlg::TTabbedRekordsDlg(Session &session, TFormdata &data, Personne
     activities_ = namesOf(data_.Table11, QStringLiteral("Aktiwiteit"));
 
     auto *layout = new QVBoxLayout(this);
-    auto *top = new QHBoxLayout;
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     buildPages();
-    top->addWidget(PageControl1, 1);
-    QLabel *photo = master_.picture(QStringLiteral("FotoKlein"), this);
-    photo->setObjectName(QStringLiteral("FotoKlein"));
-    photo->setFixedSize(96, 120);
-    top->addWidget(photo, 0, Qt::AlignTop);
-    layout->addLayout(top, 1);
+    addPagesBesidePhoto(PageControl1, master_, layout, this);
     DoneButton = new QPushButton(text(QStringLiteral("&Voltooi"), QStringLiteral("Done")), this);
     DoneButton->setObjectName(QStringLiteral("DoneButton"));
     connect(DoneButton, &QPushButton::clicked, this, &QDialog::accept);

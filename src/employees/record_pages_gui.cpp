@@ -2,11 +2,16 @@
 #include "employees/record_pages_gui.h"
 
 #include "platform/db/table.h"
+#include "platform/forms/field_editors_gui.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/navigator_widget.h"
 #include "platform/forms/show_errors.h"
 
+#include <QDialog>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QToolButton>
@@ -103,6 +108,29 @@ QWidget *withHelp(QWidget *page, const QString &help, QWidget *parent)
     side->addWidget(memo, 1);
     layout->addLayout(side);
     return box;
+}
+
+void addPagesBesidePhoto(QTabWidget *pages, FieldEditors &master, QBoxLayout *layout,
+                         QWidget *parent)
+{
+    auto *top = new QHBoxLayout;
+    top->addWidget(pages, 1);
+    QLabel *photo = master.picture(QStringLiteral("FotoKlein"), parent);
+    photo->setObjectName(QStringLiteral("FotoKlein"));
+    photo->setFixedSize(96, 120);
+    top->addWidget(photo, 0, Qt::AlignTop);
+    layout->addLayout(top, 1);
+}
+
+void addPostingOkButton(QDialog *dialog, QBoxLayout *layout, const std::function<bool()> &post)
+{
+    auto *ok = new QPushButton(QStringLiteral("OK"), dialog);
+    ok->setObjectName(QStringLiteral("OKBtn"));
+    QObject::connect(ok, &QPushButton::clicked, dialog, [dialog, post] {
+        if (post())
+            dialog->accept();
+    });
+    layout->addWidget(ok, 0, Qt::AlignRight);
 }
 
 } // namespace velder

@@ -1,14 +1,21 @@
 // What the records and planning dialogs' pages share: the full navigator
-// over an editable grid, with its ten hints, and a page's help button that
-// shows or hides its help text beside it.
+// over an editable grid, with its ten hints, a page's help button that
+// shows or hides its help text beside it, the pages beside the employee's
+// photo, and the OK button that posts before it closes.
 #pragma once
 
+#include <functional>
+
+class QBoxLayout;
+class QDialog;
 class QTableView;
+class QTabWidget;
 class QString;
 class QWidget;
 
 namespace velder {
 
+class FieldEditors;
 class GridModel;
 class NavigatorWidget;
 class Prompt;
@@ -20,5 +27,12 @@ NavigatorWidget *fullNavigator(GridModel *model, QTableView *view, Prompt &promp
 // The page with a help button ("HelpButton") and its read-only text
 // ("HelpMemo"), hidden until the button is pressed.
 QWidget *withHelp(QWidget *page, const QString &help, QWidget *parent);
+
+// The pages with the employee's small photo ("FotoKlein") to their right.
+void addPagesBesidePhoto(QTabWidget *pages, FieldEditors &master, QBoxLayout *layout,
+                         QWidget *parent);
+
+// "OK" ("OKBtn") at the foot: closes the dialog only when `post` succeeds.
+void addPostingOkButton(QDialog *dialog, QBoxLayout *layout, const std::function<bool()> &post);
 
 } // namespace velder

@@ -3,7 +3,9 @@
 
 #include "core/session.h"
 #include "data/formdata.h"
+#include "employees/eti_age.h"
 #include "incentives/eti_file_text.h"
+#include "incentives/eti_rule_sets.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"
 #include "platform/launcher/document_opener.h"
@@ -20,7 +22,6 @@ namespace {
 
 constexpr int NameWidth = 40;
 constexpr int FullHours = 160;
-const Money LowestMonthGross = Money::fromRands(2000);
 
 const char *const MonthNames[] = {"JANUARY", "FEBRUARY", "MARCH",     "APRIL",
                                   "MAY",     "JUNE",     "JULY",      "AUGUST",
@@ -34,9 +35,11 @@ struct MonthSums {
     Money eti;
     double hours = 0;
     QVariant startDate;
+    QDate periodEnd;
 };
 
-// The current employee's month rows of `month`; the start date is the last row's.
+// The current employee's month rows of `month`; the start date and the end
+// of the last pay period are the last row's.
 MonthSums monthSums(Table &rows, int month)
 {
     MonthSums sums;
@@ -47,16 +50,17 @@ MonthSums monthSums(Table &rows, int month)
         sums.eti += rows.field("ETI").asMoney();
         sums.hours += rows.field("Hrs").asFloat();
         sums.startDate = rows.field("StartDate").storedValue();
+        sums.periodEnd = rows.field("PerEndDate").asDate();
     }
     return sums;
 }
 
-// Below R2000 at 160 hours: gross / hours * 160 < 2000, kept exact in cents.
-bool grossBelowMinimum(const MonthSums &sums)
+// Below the least wage at 160 hours: gross / hours * 160 < least, kept exact in cents.
+bool grossBelowMinimum(const MonthSums &sums, Money least)
 {
     if (sums.hours == 0)
         return true;
-    return sums.gross * FullHours < Money::fromDouble(LowestMonthGross.toDouble() * sums.hours);
+    return sums.gross * FullHours < Money::fromDouble(least.toDouble() * sums.hours);
 }
 
 // `Belasting nr`, a number field, as its whole digits; empty when empty.
@@ -105,9 +109,10 @@ QStringList generateEtiReport(Session &session, TFormdata &data, int month)
         if (sums.eti <= Money())
             continue;
         appendReportRow(report, employees, month, sums);
-        if (grossBelowMinimum(sums))
+        const Money least = etiLowerThreshold(etiCalendarMonthEnd(month, sums.periodEnd));
+        if (grossBelowMinimum(sums, least))
             notes.append(employees.field("Van & voorletters").asString() +
-                         QStringLiteral(" gross is less than R2000"));
+                         QStringLiteral(" gross is less than R") + least.toShortestString());
     }
     transaction.commit();
     employees.first();

@@ -19,7 +19,8 @@ inline const QString EtiCsvFileName = QStringLiteral("ETICSV.csv");
 // "Generate Report": empties "ETIReport1" and writes, in one transaction, a
 // row for every employee (number order) whose posted ETI of `month` is above
 // 0.  Returns the notes "<name> gross is less than R2000" for those whose
-// month's gross at 160 hours lies below R2000 (no hours count as below).
+// month's gross at 160 hours lies below the law's least wage of the month
+// (no hours count as below); from April 2025 the note names R2500.
 QStringList generateEtiReport(Session &session, TFormdata &data, int month);
 
 // The lines of "ETICSV.csv" over the report rows.

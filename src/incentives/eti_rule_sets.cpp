@@ -143,6 +143,11 @@ const EtiReliefSet &etiRelief2021()
     return relief;
 }
 
+Money etiLowerThreshold(const QDate &monthEnd)
+{
+    return scheduleFor(etiRuleSet2026(), monthEnd).lower;
+}
+
 EtiMonthResult computeEtiMonth(const EtiMonthInput &row, const EtiEmployeeInput &employee,
                                const EtiRuleSet &rules)
 {

@@ -61,6 +61,11 @@ struct EtiReliefSet {
 const EtiReliefSet &etiRelief2020();
 const EtiReliefSet &etiRelief2021();
 
+// The law's lower remuneration threshold for the calendar month ending on
+// `monthEnd`, also the least monthly wage for 160 hours where no other minimum
+// applies: R2 000, R2 500 from April 2025; R2 000 for a month not dated.
+Money etiLowerThreshold(const QDate &monthEnd);
+
 // What a month row holds for the computation.
 struct EtiMonthInput {
     int month = 0;

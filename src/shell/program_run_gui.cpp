@@ -1,7 +1,10 @@
 // Start-up in its fixed order, and the shut-down that follows the main window.
 #include "shell/program_run_gui.h"
 
+#include "attendance/attendance_registers_dialog.h"
+#include "attendance/printed_register_settings.h"
 #include "attendance/clock_command_wiring_gui.h"
+#include "attendance/older_clock_hooks_gui.h"
 #include "attendance/register_form.h"
 #include "attendance/week_hours_form.h"
 #include "capture/allocation_form.h"
@@ -11,11 +14,14 @@
 #include "core/scoped_open.h"
 #include "data/formdata.h"
 #include "employees/age_analysis_form.h"
+#include "employees/applicant_interview_form.h"
 #include "employees/blacklist_form.h"
+#include "employees/confidential_records_dialog.h"
 #include "employees/employee_file_gui.h"
 #include "employees/employee_form_wiring_gui.h"
 #include "employees/personnel_records_dialog.h"
 #include "employees/service_contracts_form.h"
+#include "employees/staff_evaluation_dialog.h"
 #include "employees/workforce_planning_dialog.h"
 #include "exports/account_summary.h"
 #include "exports/coida_report.h"
@@ -181,12 +187,20 @@ void ProgramRun::wirePayrollEntryForms()
                       [this, &form] { runWeekHoursForm(session, *data, &form); });
     form.setEntryForm(QStringLiteral("RegisterButton"),
                       [this, &form] { runRegisterForm(session, *data, &form); });
+    form.setEntryForm(QStringLiteral("AttendanceRegisters1"),
+                      [this, &form] { runAttendanceRegisters(session, *data, *opener, &form); });
     form.setEntryForm(QStringLiteral("SpeedButton1"),
                       [this, &form] { runPersonnelRecords(session, *data, &form); });
     form.setEntryForm(QStringLiteral("BeplanButton"),
                       [this, &form] { runWorkforcePlanning(session, *data, &form); });
     form.setEntryForm(QStringLiteral("SpeedButton3"),
                       [this, &form] { runServiceContracts(session, *data, &form); });
+    form.setEntryForm(QStringLiteral("EvalueerButton"),
+                      [this, &form] { runStaffEvaluation(session, &form); });
+    form.setEntryForm(QStringLiteral("OnderhoudButton"),
+                      [this, &form] { runApplicantInterview(session, *data, &form); });
+    form.setEntryForm(QStringLiteral("SpeedButton2"),
+                      [this, &form] { runConfidentialRecords(session, *data, &form); });
     const OpenPaySheet openPaySheet = [this, &form](const QString &name) {
         PaySheetHooks hooks = paySheetHooks(session, *data);
         hooks.debtAccounts = [this](DebtCaller caller, int line) {
@@ -198,6 +212,10 @@ void ProgramRun::wirePayrollEntryForms()
                                          [this] { skuldDialog->close(); }});
         hooks.speedEntry = [this](QWidget *parent) { runSpeedEntry(session, *data, *opener, parent); };
         hooks.clock5000A = [this](QWidget *parent) { runClockForm(session, *data, *opener, parent); };
+        hooks.attendanceRegister = [this](QWidget *parent) {
+            runAttendanceRegisters(session, *data, *opener, parent);
+        };
+        hooks.clock5000B = [this](QWidget *parent) { runOlderClockWindow(session, *data, *opener, parent); };
         runPaySheet(session, *data, hooks, name, &form);
     };
     form.setEntryForm(QStringLiteral("LoneButton"), [this, payrollName, openPaySheet] {
@@ -247,8 +265,13 @@ void ProgramRun::wirePayrollEntryForms()
                       [this] { runDuplicatePayroll(session, *data); });
     for (const char *report : {"MainSummary1", "SummaryperEmployee1", "DetailedEmployeereport1",
                                "SummaryperAccount1", "Daysandhoursworked1", "Determinesickleave1"})
-        form.setEntryForm(QString::fromLatin1(report),
-                          [this, &form] { runReportOptions(session, *data, &form); });
+        form.setEntryForm(QString::fromLatin1(report), [this, &form] {
+            // Past the main summary the registers' settings are made first, when missing.
+            if (session.ReportKind >= 2)
+                showingErrors(session.prompt,
+                              [this] { openPrintedRegisterSettings(session.PayrollFolder); });
+            runReportOptions(session, *data, &form);
+        });
     form.setEntryForm(QStringLiteral("SpeedButton12"),
                       [this, &form] { runPiecework(session, *data, *opener, &form); });
     form.setEntryForm(QStringLiteral("ToedelingButton"), [this, &form] {

@@ -16,7 +16,7 @@ TEST_F(PaySheetSummaryTest, DaysGoIntoTheirCellsAndTheTotalsIntoTheLines)
     const QDate monday(2024, 3, 4);
     const struct {
         const char *name;
-        QList<RegisterDay> days;
+        QList<DayRowValues> days;
         HolidayAccount holiday;
         const char *expected; // Totals
     } cases[] = {

@@ -9,7 +9,7 @@
 
 namespace velder {
 
-struct RegisterDay {
+struct DayRowValues {
     QDate date;
     const char *dagno = "";
     double NHrs = 0;
@@ -21,11 +21,11 @@ struct RegisterDay {
 
 class RegisterDaysTest : public testing::Test {
 protected:
-    void addDays(int number, const QList<RegisterDay> &days)
+    void addDays(int number, const QList<DayRowValues> &days)
     {
         clock.goTo(number);
         Table &rows = clock.data.TableRegister;
-        for (const RegisterDay &day : days) {
+        for (const DayRowValues &day : days) {
             rows.append();
             rows.field("Date").setDate(day.date);
             rows.field("Dagno").setString(QString::fromLatin1(day.dagno));

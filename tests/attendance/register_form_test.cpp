@@ -7,6 +7,7 @@
 #include "platform/db/table.h"
 #include "platform/ini/ini_file.h"
 #include "setup/payroll_settings_files.h"
+#include "support/period_rows.h"
 #include "support/scripted_prompt.h"
 
 #include <QCheckBox>
@@ -40,11 +41,7 @@ protected:
 
     void setCurrentPeriod(int number)
     {
-        auto company = fixture.openTable(QStringLiteral("FIRMA"));
-        company->first();
-        company->edit();
-        company->field("Periode").setInteger(number);
-        company->post();
+        velder::setCurrentPeriod(*fixture.openTable(QStringLiteral("FIRMA")), number);
     }
 
     void writeHelp(const QByteArray &text)

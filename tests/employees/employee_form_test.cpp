@@ -4,6 +4,7 @@
 #include "employee_file_support.h"
 #include "employees/employee_file_gui.h"
 #include "employees/employee_form.h"
+#include "employees/employee_lists_gui.h"
 #include "platform/forms/navigator_widget.h"
 #include "platform/forms/grid_model.h"
 #include "platform/ini/ini_file.h"
@@ -450,6 +451,47 @@ TEST_F(EmployeeFormTest, EntryOpensTheFormOverItsTablesAndClosesThem)
     EXPECT_FALSE(data.Table12.isActive());
     EXPECT_FALSE(data.Table16.isActive());
     EXPECT_FALSE(data.employeeFormCopy());
+}
+
+} // namespace
+} // namespace velder
+
+namespace velder {
+namespace {
+
+// Warnings, commendations and notes are read, and printed from the form,
+// only at the levels of the confidential records.
+TEST_F(EmployeeFormTest, ConfidentialSubTabsAndTheirPrintsNeedLevelFourOrFive)
+{
+    auto warnings = fixture.openTable(QStringLiteral("WAARSKU"));
+    warnings->append();
+    warnings->field("KlokNr").setInteger(1);
+    warnings->field("Opmerking").setString(QStringLiteral("Late"));
+    warnings->post();
+    for (const auto &[level, readable] : {std::pair{2, false}, {3, false}, {4, true}}) {
+        SCOPED_TRACE(level);
+        fixture.session->AccessLevel = level;
+        QList<Report> printed;
+        EmployeeFormHooks hooks;
+        addEmployeeListHooks(hooks, *fixture.session, data,
+                             [&printed](const Report &report) { printed.append(report); });
+        openForm(hooks);
+        for (const char *page : {"Waarskuwings", "Aanprysings", "Nota's"}) {
+            auto *refusal = qobject_cast<QLabel *>(control(page));
+            EXPECT_EQ(refusal != nullptr && refusal->text() == "Te lae wagwoord", !readable) << page;
+        }
+        auto *grid = control("Waarskuwings")->findChild<QTableView *>();
+        EXPECT_EQ(grid != nullptr && grid->model()->rowCount() == 1, readable);
+
+        const size_t before = fixture.prompt.shown().size();
+        hooks.warningsOfAll(nullptr);
+        EXPECT_EQ(printed.size(), readable ? 1 : 0);
+        if (!readable) {
+            ASSERT_EQ(fixture.prompt.shown().size(), before + 1);
+            EXPECT_EQ(fixture.prompt.shown().back().text, "Te lae wagwoord");
+        }
+        form.reset();
+    }
 }
 
 } // namespace

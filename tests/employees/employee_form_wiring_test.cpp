@@ -128,7 +128,18 @@ TEST_F(EmployeeFormWiringTest, TheListsChecksAndCleanUpsAnswerFromTheirMenusAndB
     trigger("Checkifcurrentemployeeisblacklisted1");
     click("Find duplicate IDno's");
     fixture.prompt.queueAnswer(Answer::No);
+    QString preview;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&preview] {
+        if (QWidget *window = QApplication::activeModalWidget()) {
+            preview = window->windowTitle();
+            window->close();
+        }
+    });
+    closer.start(10);
     click("Print report for all");
+    closer.stop();
+    EXPECT_FALSE(preview.isEmpty());
     fixture.prompt.queueAnswer(Answer::No);
     click("Import Taxnumbers of CSV File");
 

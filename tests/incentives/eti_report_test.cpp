@@ -101,6 +101,38 @@ TEST_F(EtiReportTest, NotesNameThoseBelowR2000AtFullHours)
     EXPECT_EQ(reportRows().size(), 3);
 }
 
+// The least wage for 160 hours rose from R2 000 to R2 500 in April 2025; the
+// month's last pay period ends in the calendar month it names.
+TEST_F(EtiReportTest, NotesFollowTheLeastWageOfTheMonthsDate)
+{
+    const struct {
+        int month;
+        const char *periodEnd;
+        const char *grossByEmployee[3]; // of employees 1, 2 and 5, each for 120 hours
+        QStringList notes;
+    } cases[] = {
+        // 1866.67, 2000.00 and 2400.00 at 160 hours
+        {3, "2025-03-31", {"1400", "1500", "1800"}, {"Worker 1 gross is less than R2000"}},
+        {4, "2025-04-30", {"1400", "1800", "1875"},
+         {"Worker 1 gross is less than R2500", "Worker 2 gross is less than R2500"}},
+        {2, "2026-02-27", {"1875", "1800", "2000"}, {"Worker 2 gross is less than R2500"}},
+    };
+    const int employees[] = {1, 2, 5};
+    for (const int employee : employees)
+        eti.setEmployee(employee, QStringLiteral("Van & voorletters"),
+                        QStringLiteral("Worker %1").arg(employee));
+    for (const auto &c : cases)
+        for (int i = 0; i < 3; ++i)
+            eti.addRow(QStringLiteral("ETIReport"), {{"No", QString::number(employees[i])},
+                                                     {"Month", QString::number(c.month)},
+                                                     {"ETI", "100"},
+                                                     {"Gross", QLatin1String(c.grossByEmployee[i])},
+                                                     {"Hrs", "120"},
+                                                     {"PerEndDate", QLatin1String(c.periodEnd)}});
+    for (const auto &c : cases)
+        EXPECT_EQ(generate(c.month), c.notes) << c.periodEnd;
+}
+
 TEST_F(EtiReportTest, CsvFileHoldsTheReportRowsAsTheSpreadsheetReadsThem)
 {
     eti.setEmployee(2, QStringLiteral("ID nommer"), QStringLiteral("0501015800086"));

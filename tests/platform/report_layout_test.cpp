@@ -3,6 +3,7 @@
 #include "platform/report/report_layout.h"
 
 #include <QLocale>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace velder {
@@ -140,6 +141,42 @@ TEST(ReportLayoutTest, LetterTextAboveTakesTitleRoomAndTextBelowClosesWithTheTot
         const QList<ReportPage> pages = paginate(shown);
         ASSERT_EQ(pages.size(), item.pages);
         EXPECT_TRUE(pages[item.closingPage - 1].showsTotals);
+    }
+}
+
+// A register's heading on every page, or its captions once under the title.
+TEST(ReportLayoutTest, TitleBandOnEveryPageOrCaptionsOnlyUnderTheTitle)
+{
+    const PageGeometry geometry = pageGeometry(reportOf(0, false).definition);
+    const int first = geometry.rowsPerPage(true);
+    const int later = geometry.rowsPerPage(false);
+    const int withoutHeader =
+        int(std::floor((geometry.height - geometry.footerHeight) / geometry.lineHeight));
+    const struct {
+        const char *name;
+        bool titleOnEveryPage;
+        bool captionsUnderTitleOnly;
+        int laterRows;
+        bool laterTitle;
+        bool laterHeader;
+    } cases[] = {
+        {"title on the first page, captions on every page", false, false, later, false, true},
+        {"title and captions on every page", true, false, first, true, true},
+        {"title and captions on the first page only", false, true, withoutHeader, false, false},
+    };
+    for (const auto &item : cases) {
+        SCOPED_TRACE(item.name);
+        Report report = reportOf(first + 3 * later, false);
+        report.definition.titleOnEveryPage = item.titleOnEveryPage;
+        report.definition.captionsUnderTitleOnly = item.captionsUnderTitleOnly;
+        const QList<ReportPage> pages = paginate(report);
+        ASSERT_GE(pages.size(), 2);
+        EXPECT_TRUE(pages[0].showsTitle);
+        EXPECT_TRUE(pages[0].showsHeader);
+        EXPECT_EQ(pages[0].rowCount, first);
+        EXPECT_EQ(pages[1].rowCount, item.laterRows);
+        EXPECT_EQ(pages[1].showsTitle, item.laterTitle);
+        EXPECT_EQ(pages[1].showsHeader, item.laterHeader);
     }
 }
 

@@ -87,6 +87,8 @@ TEST_F(MainWindowTest, EntriesRefuseLevelsTheyDoNotAdmitWithTheirOwnBox)
         {"SpeedButton1", 3, false, ShownKind::Inform, "Te lae wagwoord"},
         {"BeplanButton", 2, false, ShownKind::Inform, "Te lae wagwoord"},
         {"EvalueerButton", 3, false, ShownKind::Error, "Te lae wagwoord"},
+        {"OnderhoudButton", 3, false, ShownKind::Error, "Te lae wagwoord"},
+        {"SpeedButton2", 3, false, ShownKind::Inform, "Te lae wagwoord"},
     };
     form.showPayrollFace(PayrollFixture::PayrollName);
     for (const auto &c : cases) {

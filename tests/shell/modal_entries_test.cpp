@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTabBar>
@@ -222,15 +223,15 @@ TEST_F(ModalEntries, EveryEntryOpensAndGivesTheWindowBack)
         {"SummaryperAccount1", "Report options", {}, "Close"},
         {"Daysandhoursworked1", "Report options", {}, "Close"},
         {"Determinesickleave1", "Report options", {}, "Close"},
-        {"AttendanceRegisters1", "Attendance Registers: this function is not available yet."},
+        {"AttendanceRegisters1", "Bywoningsregisters", {}, "Done"},
         {"DeductionTransactions1", "Doen Lone"},
         {"ExcelSummary1", "Excel Summary", {}, "Cancel"},
         {"UserButton", "Security"},
-        {"OnderhoudButton", "Onderhoud: this function is not available yet."},
+        {"OnderhoudButton", "Onderhoud Voering", {}, "OK"},
         {"BeplanButton", "Mannekrag Beplanning", {}, "OK"},
         {"SpeedButton1", "Personeel Rekords", {}, "Voltooi"},
-        {"SpeedButton2", "Vertroulik: this function is not available yet."},
-        {"EvalueerButton", "Evalueer: this function is not available yet."},
+        {"SpeedButton2", "VERTROULIKE INLIGTING TOV WERKNEMERS", {}, "OK"},
+        {"EvalueerButton", "Evaluering van Personeel", {}, "OK"},
         {"RegisterButton", "Bywoningsregister", {}, "Voltooi"},
         {"ToedelingButton", "Toedelings", {}, "Voltooi"},
         {"UreButton", "Ure", {}, "Voltooi"},
@@ -247,6 +248,19 @@ TEST_F(ModalEntries, EveryEntryOpensAndGivesTheWindowBack)
     openEach(withoutPayroll);
     openPayroll();
     openEach(withPayroll);
+}
+
+// The report commands past the main summary make "Begindag.ini" first.
+TEST_F(ModalEntries, ReportsPastTheMainSummaryMakeTheRegistersSettings)
+{
+    openPayroll();
+    const QString settings = QDir(fixture.payrollFolder).filePath(QStringLiteral("Begindag.ini"));
+    const Entry entries[] = {{"MainSummary1", "Report options", {}, "Close"},
+                             {"Daysandhoursworked1", "Report options", {}, "Close"}};
+    open(entries[0], [this] { press("MainSummary1"); });
+    EXPECT_FALSE(QFile::exists(settings));
+    open(entries[1], [this] { press("Daysandhoursworked1"); });
+    EXPECT_TRUE(QFile::exists(settings));
 }
 
 TEST_F(ModalEntries, BlackListClosesTheOpenPayrollFirst)

@@ -21,4 +21,13 @@ inline void appendPeriod(Table &periods, int number, const QDate &start, const Q
     periods.post();
 }
 
+// The company record's current period `Periode`.
+inline void setCurrentPeriod(Table &company, int number)
+{
+    company.first();
+    company.edit();
+    company.field("Periode").setInteger(number);
+    company.post();
+}
+
 } // namespace velder

@@ -130,10 +130,13 @@ std::optional<QString> ScriptedPrompt::inputText(const QString &caption, const Q
     return typed;
 }
 
-std::optional<QString> ScriptedPrompt::chooseFile(const QString &caption, const QString &,
-                                                  const QString &, bool)
+std::optional<QString> ScriptedPrompt::chooseFile(const QString &caption, const QString &folder,
+                                                  const QString &filter, bool)
 {
-    return takeText(files_, ShownKind::ChooseFile, caption, caption);
+    std::optional<QString> path = takeText(files_, ShownKind::ChooseFile, caption, caption);
+    shown_.back().folder = folder;
+    shown_.back().filter = filter;
+    return path;
 }
 
 std::optional<QString> ScriptedPrompt::chooseFolder(const QString &caption, const QString &)

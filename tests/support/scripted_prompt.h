@@ -26,6 +26,8 @@ struct Shown {
     std::optional<QuestionKind> question; // what kind of question it was
     std::optional<Answer> defaultAnswer;  // the question's default button, when it named one
     bool masked = false;                  // an input box showing '*' for what is typed
+    QString folder = {};                  // where a file chooser opened
+    QString filter = {};                  // the file chooser's filter
 };
 
 // What one progress window went through.

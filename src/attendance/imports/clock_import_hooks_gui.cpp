@@ -100,7 +100,7 @@ void addClockImportHooks(TForm5000A &form, Session &session, TFormdata &data)
     auto state = std::make_shared<ImportState>();
     auto *fillNames = form.findChild<QPushButton *>(QStringLiteral("BitBtn2"));
     state->imports = std::make_unique<ClockImports>(ClockImportPlace{
-        session, form.life().Tablekdata, data.Table16, form.values(), form.life().formats,
+        session, form.life().Tablekdata, data.Table16, form.values().BackupCounter, form.life().formats,
         [fillNames] { fillNames->click(); }});
 
     const struct {

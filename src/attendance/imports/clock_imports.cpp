@@ -1,7 +1,6 @@
 // The clock form's imports over the punch table.
 #include "attendance/imports/clock_imports.h"
 
-#include "attendance/clock_form_life.h"
 #include "core/session.h"
 #include "platform/clockdriver/clock_driver.h"
 #include "platform/db/table.h"
@@ -39,6 +38,16 @@ QString skippedText(const QList<int> &lines)
 
 } // namespace
 
+void appendPunch(Table &punches, const ClockPunch &punch)
+{
+    punches.append();
+    punches.field("Datum").setDate(punch.date);
+    punches.field("Tyd").setTime(punch.time);
+    punches.field("Magneetnr").setString(punch.clockNumber);
+    punches.field("Naam").setString(punch.name);
+    punches.field("Status").setString(punch.status);
+}
+
 ClockImports::ClockImports(ClockImportPlace place) : place_(std::move(place)), lastFolder_(place_.session.DataRoot) {}
 
 QString ClockImports::backupName(const QDate &day, int counter)
@@ -69,12 +78,7 @@ bool ClockImports::bringIn(const ClockFileRead &read, const QString &path)
     Table &punches = place_.punches;
     Transaction transaction(place_.session.databases);
     for (const ClockPunch &punch : read.punches) {
-        punches.append();
-        punches.field("Datum").setDate(punch.date);
-        punches.field("Tyd").setTime(punch.time);
-        punches.field("Magneetnr").setString(punch.clockNumber);
-        punches.field("Naam").setString(punch.name);
-        punches.field("Status").setString(punch.status);
+        appendPunch(punches, punch);
         punches.post();
     }
     transaction.commit();
@@ -110,7 +114,7 @@ bool ClockImports::readLog(const QString &caption, const QString &filter, const 
         place_.fillNames();
         return false;
     }
-    int &counter = place_.values.BackupCounter;
+    int &counter = place_.backupCounter;
     if (backUp)
         counter = nextCounter(counter);
     const ClockFileRead read = readFingerprintLog(readAnsiLines(*path), layout);

@@ -14,17 +14,19 @@
 namespace velder {
 
 class Table;
-struct ClockFormValues;
 struct Session;
 
 struct ClockImportPlace {
     Session &session;
     Table &punches;          // the form's punch table
     Table &paySheet;         // its current row is the coin reader's worker
-    ClockFormValues &values; // the backup counter
+    int &backupCounter;      // the flash-drive backups' counter
     SystemFormats formats;
     std::function<void()> fillNames; // the form's "Fill names"
 };
+
+// A new row of the punch table holding `punch`, not yet posted.
+void appendPunch(Table &punches, const ClockPunch &punch);
 
 enum class CoinNumberField { ClockNumber, SecondClockNumber };
 

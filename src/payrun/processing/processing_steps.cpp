@@ -36,6 +36,16 @@ private:
     ProcessingBar bar_;
 };
 
+// The most a period's UIF line takes: the contribution on the ceiling at the
+// rate the subject earnings bear, so 1 % of it under the UIF and 0.9 % under
+// Namibia's social security; a hundredth of it while nothing is contributed.
+Money contributionCap(double contribution, Money subject, Money periodCeiling)
+{
+    if (contribution <= 0 || subject <= Money())
+        return Money::fromUnits(periodCeiling.units() / 100);
+    return Money::fromDouble(periodCeiling.toDouble() * contribution / subject.toDouble());
+}
+
 } // namespace
 
 Money RoundLineCents(Money amount)
@@ -143,9 +153,14 @@ void CalcUifAndFormulas(ProcessRow &row, const RunContext &run)
     const AccountRates &uif = run.accounts[AccountRole::Uif - 1];
     const bool uifRegistered = row.WVF == Geregistreer;
     double U = 0;
+    Money subject;
     if (uifRegistered)
-        for (int line = 0; line < EarningAccountCount; ++line)
-            U += run.accounts[line].WVF * figures.Bedr[line].toDouble() / 100;
+        for (int line = 0; line < EarningAccountCount; ++line) {
+            const double percent = run.accounts[line].WVF;
+            U += percent * figures.Bedr[line].toDouble() / 100;
+            if (percent > 0)
+                subject += figures.Bedr[line];
+        }
     if (row.Vakbond == Geregistreer) {
         const DeductionLineAmounts formulas =
             formulaDeductions(figures.Bedr, row.A_Vas, run.accounts);
@@ -160,11 +175,11 @@ void CalcUifAndFormulas(ProcessRow &row, const RunContext &run)
             line2 = Money();
         return;
     }
-    // The monthly ceiling scaled to the period; the line is capped at a
-    // hundredth of it (1 % of the ceiling), left for the final rounding.
+    // The monthly ceiling scaled to the period; the line is left for the
+    // final rounding.
     const Money periodCeiling =
         RoundCents(uif.Plafon.toDouble() * monthsPerPeriod(run.company.BetaalPeriode));
-    const Money cap = Money::fromUnits(periodCeiling.units() / 100);
+    const Money cap = contributionCap(U, subject, periodCeiling);
     line2 = U < cap.toDouble() ? Money::fromDouble(U) : cap;
     // The floor is the least UIF of an employee with remuneration; without
     // any there is no contribution.

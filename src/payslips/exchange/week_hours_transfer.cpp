@@ -3,6 +3,7 @@
 #include "payslips/exchange/week_hours_transfer.h"
 
 #include "core/scoped_open.h"
+#include "core/shown_employee.h"
 #include "core/session.h"
 #include "data/formdata.h"
 #include "payslips/exchange/pay_sheet_imports.h"
@@ -70,15 +71,12 @@ bool copyWeekHours(Prompt &prompt, TFormdata &data, int week)
     Table &paySheet = data.Table16;
     Table &weekTable = data.*WeekTables[week - FirstClockWeek];
     const ScopedOpen weekOpen(weekTable);
-    const bool hadRow = !paySheet.isEmpty();
-    const qint64 shown = hadRow ? paySheet.field(QStringLiteral("Nommer")).asInteger() : 0;
+    const KeepShownEmployee keepShown(paySheet);
     Transaction transaction(data.session().databases);
     for (paySheet.first(); !paySheet.eof(); paySheet.next())
         if (weekTable.findKey({paySheet.field(QStringLiteral("Nommer")).asInteger()}))
             copyDays(weekTable, paySheet, week);
     transaction.commit();
-    if (hadRow)
-        paySheet.locate({QStringLiteral("Nommer")}, {shown});
     return true;
 }
 

@@ -232,8 +232,7 @@ void exportPayData(Session &session, TFormdata &data, DocumentOpener &opener, Pa
     const QString path = QDir(session.PayrollFolder).filePath(payDataFileName(file));
     writeAnsiLines(path, payDataLines(data, file, names));
     if (!opener.open(path))
-        throw Error(QStringLiteral("\"%1\" was written, but no spreadsheet program opened it.")
-                        .arg(QDir::toNativeSeparators(path)));
+        throw Error(notOpenedText(path));
 }
 
 } // namespace velder

@@ -36,8 +36,7 @@ template <typename Value> void set(CURL *easy, CURLoption option, Value value)
 
 QByteArray pathPart(const QString &what, const QString &part)
 {
-    if (part.isEmpty() || part == QStringLiteral(".") || part.contains(QStringLiteral("..")) ||
-        part.contains(u'/') || part.contains(u'\\'))
+    if (!isPlainPathSegment(part))
         throw Error(failureText(QStringLiteral("the %1 \"%2\" is not a plain name").arg(what, part)));
     return QUrl::toPercentEncoding(part);
 }

@@ -1,8 +1,9 @@
 // The client's exchange folder on the file server, reached by FTP.
 //
 // Each get or put connects, logs in, enters "public_html", the domain
-// directory, "clientuploads" and the client's folder one by one, transfers one
-// file by its bare name and disconnects.  Any failure raises velder::Error
+// directory, "clientuploads" and the client's folder one by one (or, for the
+// maker's shared files, "public_html", the domain directory and "files"),
+// transfers one file by its bare name and disconnects.  Any failure raises velder::Error
 // with the reason in the person's words; the password never appears in it.
 // The program uses CurlFtpTransport; form tests use a recording transport.
 #pragma once
@@ -17,6 +18,12 @@ enum class FtpSecurity {
     Plain,      // no TLS, only for a server that offers none
 };
 
+// Which folder of the domain directory a transfer uses.
+enum class FtpArea {
+    ClientFolder, // "clientuploads" and the client's own folder
+    SharedFiles,  // "files", the same for every client
+};
+
 struct FtpServer {
     QString host;
     int port = 0; // 0: the default FTP port
@@ -26,10 +33,18 @@ struct FtpServer {
     FtpSecurity security = FtpSecurity::RequireTls;
     QString caBundle; // PEM file of the authorities to trust; empty: the system's
     QString folder;   // the client's own folder ("Upload.ini")
+    FtpArea area = FtpArea::ClientFolder;
 };
 
 // The directories entered after logging in, in their order.
 QStringList exchangeDirectories(const FtpServer &server);
+
+// A folder or file name that stays where it is put: not empty, no "..",
+// separator, drive colon or control character, and not ".".
+bool isPlainPathSegment(const QString &name);
+
+// A bare file name: letters, digits, blanks, ".", "_" and "-", without "..".
+bool isBareFileName(const QString &name);
 
 // A bare file name in the exchange folder: letters, digits, blanks, ".", "_"
 // and "-", ending in .csv, .txt, .xlsx or .xls; no separator, "..", or drive.

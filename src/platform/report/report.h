@@ -31,6 +31,9 @@ struct ReportColumn {
 struct TitleLine {
     QString left;
     QString right;
+    // `right` is a format whose %1 is the page number ("Page : %1"), for a
+    // title band on every page.
+    bool rightShowsPage = false;
 };
 
 // A heading over neighbouring columns ("Designated" over the first seven).
@@ -66,6 +69,15 @@ struct ReportDefinition {
     // Every cell of the rows (and of a group's caption line) drawn in a box,
     // as on a sheet filled in by hand.
     bool boxedRows = false;
+    // The column captions in boxes too, the texts of the heading lines each in
+    // a box of its column, and each grouped heading a box over its columns.
+    bool boxedCaptions = false;
+    // The title band (title, subtitle and title lines) heads every page, as a
+    // register's heading does, not the first page only.
+    bool titleOnEveryPage = false;
+    // The column captions (with the heading lines and grouped headings) only
+    // under the title band, not on the pages without it.
+    bool captionsUnderTitleOnly = false;
     // Free text across the page, one line each, as in a letter: above the
     // table (after the title lines) and below it (after the totals line).
     QStringList textAbove;
@@ -83,7 +95,10 @@ struct ReportDefinition {
     QList<QList<ColumnGroup>> groupedHeadings;
     // The page footer's texts: %1 the date and %2 the time printed; %1 the page.
     QString printedFooter = DefaultPrintedFooter;
+    // An empty format leaves its text out.
     QString pageFooter = DefaultPageFooter;
+    // A text in the middle of the page footer (a count of the rows).
+    QString footerCentre;
     // A footer band of the report's own on every page in place of the
     // printed date and page number (a document's signature lines).
     QList<TitleLine> footerLines;

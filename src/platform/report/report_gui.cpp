@@ -65,8 +65,9 @@ public:
     }
 
     // Each group's caption centred over its columns on the line at topMm, a
-    // thin rule under it.
-    void groups(double topMm, const QList<ReportColumn> &columns, const QList<ColumnGroup> &groups)
+    // thin rule under it, or a box around it.
+    void groups(double topMm, const QList<ReportColumn> &columns, const QList<ColumnGroup> &groups,
+                bool boxed)
     {
         const double thickness = LineRulePoints * MmPerPoint * dotsPerMmY_;
         for (const ColumnGroup &group : groups) {
@@ -79,10 +80,13 @@ public:
                     width += columns[column].widthMm;
             }
             text(left, topMm, width, Qt::AlignHCenter, group.caption);
-            painter_.fillRect(QRectF((left + CellPaddingMm) * dotsPerMmX_,
-                                     (topMm + geometry_.lineHeight) * dotsPerMmY_ - thickness,
-                                     (width - 2 * CellPaddingMm) * dotsPerMmX_, thickness),
-                              Qt::black);
+            if (boxed)
+                box(left, topMm, width);
+            else
+                painter_.fillRect(QRectF((left + CellPaddingMm) * dotsPerMmX_,
+                                         (topMm + geometry_.lineHeight) * dotsPerMmY_ - thickness,
+                                         (width - 2 * CellPaddingMm) * dotsPerMmX_, thickness),
+                                  Qt::black);
         }
     }
 
@@ -100,19 +104,26 @@ public:
         }
     }
 
-    // A thin box around each column's cell of the line at topMm.
-    void boxes(double topMm, const QList<ReportColumn> &columns)
+    // A thin box around each column's cell of the line at topMm; with
+    // `texts`, only around the cells that have one.
+    void boxes(double topMm, const QList<ReportColumn> &columns,
+               const std::optional<QStringList> &texts = std::nullopt)
     {
-        const QPen pen(Qt::black, LineRulePoints * MmPerPoint * dotsPerMmY_);
-        const QPen kept = painter_.pen();
-        painter_.setPen(pen);
         double left = 0;
-        for (const ReportColumn &column : columns) {
-            painter_.drawRect(QRectF(left * dotsPerMmX_, topMm * dotsPerMmY_,
-                                     column.widthMm * dotsPerMmX_,
-                                     geometry_.lineHeight * dotsPerMmY_));
-            left += column.widthMm;
+        for (int column = 0; column < columns.size(); ++column) {
+            if (!texts || !texts->value(column).isEmpty())
+                box(left, topMm, columns[column].widthMm);
+            left += columns[column].widthMm;
         }
+    }
+
+    // A thin box a line high.
+    void box(double leftMm, double topMm, double widthMm)
+    {
+        const QPen kept = painter_.pen();
+        painter_.setPen(QPen(Qt::black, LineRulePoints * MmPerPoint * dotsPerMmY_));
+        painter_.drawRect(QRectF(leftMm * dotsPerMmX_, topMm * dotsPerMmY_, widthMm * dotsPerMmX_,
+                                 geometry_.lineHeight * dotsPerMmY_));
         painter_.setPen(kept);
     }
 
@@ -143,7 +154,7 @@ double drawTextLines(PageCanvas &canvas, const QStringList &lines, double top)
     return top;
 }
 
-double drawTitle(PageCanvas &canvas, const ReportDefinition &definition)
+double drawTitle(PageCanvas &canvas, const ReportDefinition &definition, int pageNumber)
 {
     const PageGeometry &geometry = canvas.geometry();
     canvas.painter().setFont(reportFont(14, true));
@@ -159,7 +170,8 @@ double drawTitle(PageCanvas &canvas, const ReportDefinition &definition)
     }
     for (const TitleLine &line : definition.titleLines) {
         canvas.text(0, top, geometry.width, Qt::AlignLeft, line.left);
-        canvas.text(0, top, geometry.width, Qt::AlignRight, line.right);
+        canvas.text(0, top, geometry.width, Qt::AlignRight,
+                    line.rightShowsPage ? pageText(pageNumber, line.right) : line.right);
         top += geometry.lineHeight;
     }
     drawTextLines(canvas, definition.textAbove, top);
@@ -170,16 +182,21 @@ double drawPageHeader(PageCanvas &canvas, const ReportDefinition &definition, do
 {
     const double headerTop = top;
     canvas.painter().setFont(reportFont(9, true));
+    const bool boxed = definition.boxedCaptions;
     for (const QList<ColumnGroup> &line : definition.groupedHeadings) {
-        canvas.groups(top, definition.columns, line);
+        canvas.groups(top, definition.columns, line, boxed);
         top += canvas.geometry().lineHeight;
     }
     for (const QStringList &line : definition.headingLines) {
         canvas.row(top, definition.columns, line);
+        if (boxed)
+            canvas.boxes(top, definition.columns, line);
         top += canvas.geometry().lineHeight;
     }
     canvas.painter().setFont(reportFont(10, true));
     canvas.row(top, definition.columns, captions(definition));
+    if (boxed)
+        canvas.boxes(top, definition.columns);
     canvas.rule(top + canvas.geometry().lineHeight, HeavyRulePoints);
     return headerTop + canvas.geometry().headerHeight;
 }
@@ -277,20 +294,23 @@ void drawPageFooter(PageCanvas &canvas, const ReportDefinition &definition, cons
     canvas.painter().setFont(reportFont(9, false));
     canvas.text(0, textTop, geometry.width, Qt::AlignLeft,
                 printedText(printedAt, definition.printedFooter));
-    canvas.text(0, textTop, geometry.width, Qt::AlignRight,
-                pageText(page.number, definition.pageFooter));
+    canvas.text(0, textTop, geometry.width, Qt::AlignHCenter, definition.footerCentre);
+    if (!definition.pageFooter.isEmpty())
+        canvas.text(0, textTop, geometry.width, Qt::AlignRight,
+                    pageText(page.number, definition.pageFooter));
 }
 
 void drawPage(PageCanvas &canvas, const Report &report, const ReportPage &page,
               const QDateTime &printedAt)
 {
-    double top = page.showsTitle ? drawTitle(canvas, report.definition) : 0;
+    double top = page.showsTitle ? drawTitle(canvas, report.definition, page.number) : 0;
     if (isDocument(report.definition)) {
         drawDocumentLines(canvas, documentLines(report), page, top);
         drawPageFooter(canvas, report.definition, page, printedAt);
         return;
     }
-    top = drawPageHeader(canvas, report.definition, top);
+    if (page.showsHeader)
+        top = drawPageHeader(canvas, report.definition, top);
     top = drawRows(canvas, report, page, top);
     if (page.showsTotals)
         drawClosing(canvas, report, top);

@@ -73,7 +73,8 @@ int rowLines(const Report &report, int row)
 
 int PageGeometry::rowsPerPage(bool withTitle) const
 {
-    const double room = height - headerHeight - footerHeight - (withTitle ? titleHeight : 0);
+    const double header = withTitle || !headerUnderTitleOnly ? headerHeight : 0;
+    const double room = height - header - footerHeight - (withTitle ? titleHeight : 0);
     // a hair of slack so that rows filling the room exactly still fit
     return std::max(1, int(std::floor(room / lineHeight + 1e-9)));
 }
@@ -90,6 +91,7 @@ PageGeometry pageGeometry(const ReportDefinition &definition)
     geometry.titleHeight =
         TitleHeightMm + double(titleBandLines(definition)) * definition.lineHeightMm;
     geometry.lineHeight = definition.lineHeightMm;
+    geometry.headerUnderTitleOnly = definition.captionsUnderTitleOnly;
     geometry.headerHeight =
         isDocument(definition)
             ? 0
@@ -126,11 +128,12 @@ QList<DocumentLine> documentLines(const Report &report)
 namespace {
 
 // The page after `pages`, starting at row `first`.
-ReportPage nextPage(const QList<ReportPage> &pages, int first)
+ReportPage nextPage(const ReportDefinition &definition, const QList<ReportPage> &pages, int first)
 {
     ReportPage page;
     page.number = int(pages.size()) + 1;
-    page.showsTitle = pages.isEmpty();
+    page.showsTitle = pages.isEmpty() || definition.titleOnEveryPage;
+    page.showsHeader = page.showsTitle || !definition.captionsUnderTitleOnly;
     page.firstRow = first;
     return page;
 }
@@ -143,7 +146,7 @@ QList<ReportPage> documentPages(const Report &report)
     QList<ReportPage> pages;
     int next = 0;
     do {
-        ReportPage page = nextPage(pages, next);
+        ReportPage page = nextPage(report.definition, pages, next);
         page.rowCount = std::min(lines - next, geometry.rowsPerPage(page.showsTitle));
         next += page.rowCount;
         pages.append(page);
@@ -164,7 +167,7 @@ QList<ReportPage> paginate(const Report &report)
     QList<ReportPage> pages;
     int next = 0;
     do {
-        ReportPage page = nextPage(pages, next);
+        ReportPage page = nextPage(report.definition, pages, next);
         const int room = geometry.rowsPerPage(page.showsTitle);
         int used = 0;
         // A page carries at least one row, however long its note.

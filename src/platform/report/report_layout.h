@@ -1,8 +1,9 @@
 // Where a report's bands lie on its pages and which rows each page carries.
 //
 // Page 1 starts with the title band (the title, the subtitle, the
-// definition's title lines and the report's text above the table); every page
-// has the page header (column captions above a rule) and the page footer (a
+// definition's title lines and the report's text above the table), or every
+// page does when the definition asks; every page has the page header (column
+// captions above a rule), or only a page with the title band and the page footer (a
 // rule above "Printed : <date>, <time>" on the left and "Page <n>" on the
 // right, or the definition's own texts).  A row with a note takes a second
 // line, on the same page, and so does a row heading a group (its captions).
@@ -34,6 +35,7 @@ struct PageGeometry {
     double headerHeight = 0; // the captions and the rule below them
     double footerHeight = 0; // the rule and the footer line
     double lineHeight = 0;
+    bool headerUnderTitleOnly = false; // the definition's `captionsUnderTitleOnly`
 
     // Lines that fit between the page header and the page footer (at least one).
     int rowsPerPage(bool withTitle) const;
@@ -77,6 +79,7 @@ struct ReportPage {
     int rowCount = 0; // of a document: its line count
     bool showsTitle = false;
     bool showsTotals = false; // the closing band
+    bool showsHeader = true;  // the column captions
 };
 
 // The report's pages in order; a report without rows still has one page.

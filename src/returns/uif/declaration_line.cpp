@@ -1,11 +1,16 @@
 // A declaration line and the master's values in it.
 #include "returns/uif/declaration_line.h"
 
+#include "data/formdata.h"
 #include "platform/db/table.h"
 #include "platform/money/rounding.h"
+#include "platform/text/cp1252.h"
 #include "returns/sars/bare_field_writers.h"
+#include "returns/sars/error_log.h"
+#include "returns/uif/uif_account_type.h"
 
 #include <QDate>
+#include <QDir>
 
 namespace velder {
 
@@ -83,6 +88,24 @@ void addAmounts(DeclarationLine &line, Table &master, UifTotals &totals)
     totals.contributions += contribution;
 }
 
+DeclarationLine &addBankFields(DeclarationLine &line, Table &master)
+{
+    return line.number(8, "Taknommer", fieldText(master, "Taknommer"), Optional)
+        .number(16, "Bank rekeningnommer", fieldText(master, "Bankrekeningnr"), Optional)
+        .number(2, "Tipe rekening", uifAccountTypeCode(fieldText(master, "Tipe rekening")),
+                Optional);
+}
+
+DeclarationLine &addClosingFigures(DeclarationLine &line, Table &company, const DeclaredSums &sums)
+{
+    return line.number(10, "LBS nommer", fieldText(company, "LBSnommer"), Optional)
+        .direct(centsText(sums.totals.gross))
+        .direct(centsText(sums.totals.subject))
+        .direct(centsText(sums.totals.contributions))
+        .number(15, "Aantal werknemers", QString::number(sums.employees), Required)
+        .text(50, "Epos adres", fieldText(company, "Epos"), Optional);
+}
+
 void storeDeclaredSums(Table &company, const DeclaredSums &sums)
 {
     company.first();
@@ -90,6 +113,50 @@ void storeDeclaredSums(Table &company, const DeclaredSums &sums)
     company.edit();
     company.field("Aantal").setInteger(sums.employees);
     company.post();
+}
+
+namespace {
+
+QStringList declarationLines(ErrorLog &log, TFormdata &data, bool eng,
+                             const DeclarationLayout &layout, DeclaredSums &sums)
+{
+    Table &master = data.Table12;
+    data.Tablemagt.first();
+    data.Table45.first();
+    master.first();
+
+    FieldContext who = contextOf(master, eng);
+    const QString reference = layout.reference(log, who, fieldText(data.Tablemagt, "WVFNommer"));
+    QStringList lines = {layout.opening(log, who, reference)};
+    for (; !master.eof(); master.next()) {
+        who = contextOf(master, eng);
+        if (!layout.declares(master))
+            continue;
+        lines.append(layout.employee(log, who, reference, sums.totals));
+        ++sums.employees;
+    }
+    lines.append(layout.closing(log, who, reference, sums));
+    return lines;
+}
+
+} // namespace
+
+WrittenDeclaration writeDeclaration(TFormdata &data, bool eng, const DeclarationLayout &layout,
+                                    const QString &folder, const QString &path,
+                                    const QString &copyName)
+{
+    ErrorLog log(folder);
+    DeclaredSums sums;
+    const QStringList built = declarationLines(log, data, eng, layout, sums);
+    log.close();
+    const WrittenDeclaration written{log.DeclarationRejected(), sums.employees};
+    data.Table12.first();
+
+    if (!written.rejected)
+        writeAnsiLines(path, built);
+    writeAnsiLines(QDir(folder).filePath(copyName), built);
+    storeDeclaredSums(data.Tablemagt, sums);
+    return written;
 }
 
 } // namespace velder

@@ -8,11 +8,13 @@
 #include "returns/uif/uif_processing.h"
 
 #include <QStringList>
+#include <functional>
 
 namespace velder {
 
 class ErrorLog;
 class Table;
+class TFormdata;
 
 inline constexpr bool Required = true;
 inline constexpr bool Optional = false;
@@ -63,7 +65,42 @@ struct DeclaredSums {
 // UIF2), with two decimals and ".", each added to its total as it is written.
 void addAmounts(DeclarationLine &line, Table &master, UifTotals &totals);
 
+// The employee's bank: branch, account number and account type.
+DeclarationLine &addBankFields(DeclarationLine &line, Table &master);
+
+// The employer's closing figures: his LBS number, the three totals, the
+// number of employees and his e-mail address.
+DeclarationLine &addClosingFigures(DeclarationLine &line, Table &company, const DeclaredSums &sums);
+
 // The sums into the company record (`company`, FIRMA): TBBB, TBUIF, TUIF2 and Aantal.
 void storeDeclaredSums(Table &company, const DeclaredSums &sums);
+
+// How a declaration file lays out its lines: the employer's reference as its
+// check leaves it, the opening line, whose employee lines it holds, each
+// employee's line (adding his amounts to the totals) and the closing line.
+struct DeclarationLayout {
+    std::function<QString(ErrorLog &, const FieldContext &, const QString &stored)> reference;
+    std::function<QString(ErrorLog &, const FieldContext &, const QString &reference)> opening;
+    std::function<bool(Table &master)> declares;
+    std::function<QString(ErrorLog &, const FieldContext &, const QString &reference, UifTotals &)>
+        employee;
+    std::function<QString(ErrorLog &, const FieldContext &, const QString &reference,
+                          const DeclaredSums &)>
+        closing;
+};
+
+struct WrittenDeclaration {
+    bool rejected = false; // the log's DeclarationRejected: `path` was not written
+    int employees = 0;
+};
+
+// Builds the file over the company (FIRMA), the creator and the master from
+// their first rows, its faults into the payroll folder's "FOUTE.TXT"; the
+// employer's lines quote the employee the master stands on, as the fault list
+// always has.  The file goes to `path` only when the log accepts it, the
+// office copy `copyName` always; the sums go into the company record.
+WrittenDeclaration writeDeclaration(TFormdata &data, bool eng, const DeclarationLayout &layout,
+                                    const QString &folder, const QString &path,
+                                    const QString &copyName);
 
 } // namespace velder

@@ -5,13 +5,10 @@
 #include "core/session.h"
 #include "data/formdata.h"
 #include "employees/employee_status.h"
-#include "platform/money/rounding.h"
-#include "platform/text/cp1252.h"
 #include "returns/journal/certificate_settings.h"
 #include "returns/sars/error_log.h"
 #include "returns/sars/field_findings.h"
 #include "returns/uif/declaration_line.h"
-#include "returns/uif/uif_account_type.h"
 #include "returns/uif/uif_codes.h"
 #include "returns/uif/uif_processing.h"
 
@@ -47,14 +44,15 @@ QString paddedDigits(const QString &value, int width)
 }
 
 // A number with no digits names no employer: the office cannot take the file.
-void checkEmployerNumber(ErrorLog &log, const FieldContext &who, const QString &number)
+QString checkedEmployerNumber(ErrorLog &log, const FieldContext &who, const QString &number)
 {
-    if (!digitsOf(number).isEmpty())
-        return;
-    log.append(QStringLiteral("Verwerp agv ") + QString::fromLatin1(EmployerLabel) +
-               findingText(Finding::Required, who.eng) + u'/' + who.masterName +
-               QStringLiteral("/0"));
-    log.rejectDeclaration();
+    if (digitsOf(number).isEmpty()) {
+        log.append(QStringLiteral("Verwerp agv ") + QString::fromLatin1(EmployerLabel) +
+                   findingText(Finding::Required, who.eng) + u'/' + who.masterName +
+                   QStringLiteral("/0"));
+        log.rejectDeclaration();
+    }
+    return number;
 }
 
 QString headerLine(ErrorLog &log, const FieldContext &who, const QString &employerNumber,
@@ -100,50 +98,36 @@ QString contributorLine(ErrorLog &log, const FieldContext &who, const QString &e
     line.number(2, "Diensstatus", withoutNone(codeOf(master, "Diensstatus")), Required)
         .number(2, "UIF Redekode", withoutNone(reason), reason != NoneCode);
     addAmounts(line, master, totals);
-    return line.number(8, "Taknommer", fieldText(master, "Taknommer"), Optional)
-        .number(16, "Bank rekeningnommer", fieldText(master, "Bankrekeningnr"), Optional)
-        .number(2, "Tipe rekening", uifAccountTypeCode(fieldText(master, "Tipe rekening")),
-                Optional)
-        .joined();
+    return addBankFields(line, master).joined();
 }
 
 QString trailerLine(ErrorLog &log, const FieldContext &who, const QString &employerNumber,
                     Table &company, const DeclaredSums &sums)
 {
-    return DeclarationLine(log, who, EmployerLine, FieldSeparator, Unquotable)
-        .text(4, "Verwerp agv Rekord tipe", QStringLiteral("SSCM"), Required)
-        .text(EmployerNumberWidth, EmployerLabel, employerNumber, Required)
-        .number(10, "LBS nommer", fieldText(company, "LBSnommer"), Optional)
-        .direct(centsText(sums.totals.gross))
-        .direct(centsText(sums.totals.subject))
-        .direct(centsText(sums.totals.contributions))
-        .number(15, "Aantal werknemers", QString::number(sums.employees), Required)
-        .text(50, "Epos adres", fieldText(company, "Epos"), Optional)
-        .joined();
+    DeclarationLine line(log, who, EmployerLine, FieldSeparator, Unquotable);
+    line.text(4, "Verwerp agv Rekord tipe", QStringLiteral("SSCM"), Required)
+        .text(EmployerNumberWidth, EmployerLabel, employerNumber, Required);
+    return addClosingFigures(line, company, sums).joined();
 }
 
-QStringList fileLines(ErrorLog &log, TFormdata &data, bool eng, const QString &payMonth,
-                      DeclaredSums &sums)
+// "SSCR", an "SSCC" line for each registered employee, "SSCM".
+DeclarationLayout socialSecurityLayout(TFormdata &data, const QString &payMonth)
 {
     Table &company = data.Tablemagt;
     Table &master = data.Table12;
-    company.first();
-    data.Table45.first();
-    master.first();
-
-    FieldContext who = contextOf(master, eng);
-    const QString employerNumber = fieldText(company, "WVFNommer");
-    checkEmployerNumber(log, who, employerNumber);
-    QStringList lines = {headerLine(log, who, employerNumber, company, data.Table45, payMonth)};
-    for (; !master.eof(); master.next()) {
-        who = contextOf(master, eng);
-        if (fieldText(master, "WVF") != Registered)
-            continue;
-        lines.append(contributorLine(log, who, employerNumber, master, sums.totals));
-        ++sums.employees;
-    }
-    lines.append(trailerLine(log, who, employerNumber, company, sums));
-    return lines;
+    Table &creator = data.Table45;
+    return {checkedEmployerNumber,
+            [&company, &creator, payMonth](ErrorLog &log, const FieldContext &who,
+                                           const QString &number) {
+                return headerLine(log, who, number, company, creator, payMonth);
+            },
+            [](Table &master) { return fieldText(master, "WVF") == Registered; },
+            [&master](ErrorLog &log, const FieldContext &who, const QString &number,
+                      UifTotals &totals) { return contributorLine(log, who, number, master, totals); },
+            [&company](ErrorLog &log, const FieldContext &who, const QString &number,
+                       const DeclaredSums &sums) {
+                return trailerLine(log, who, number, company, sums);
+            }};
 }
 
 } // namespace
@@ -168,18 +152,11 @@ UifDeclarationFile writeSocialSecurityFile(Session &session, TFormdata &data,
     UifDeclarationFile file;
     file.path = socialSecurityFileName(folder, fieldText(data.Tablemagt, "WVFNommer"), suffix);
 
-    ErrorLog log(folder);
-    DeclaredSums sums;
-    const QStringList lines = fileLines(log, data, session.Eng, payMonth, sums);
-    log.close();
-    file.rejected = log.DeclarationRejected();
-    file.employees = sums.employees;
-    data.Table12.first();
-
-    if (!file.rejected)
-        writeAnsiLines(file.path, lines);
-    writeAnsiLines(QDir(folder).filePath(SocialSecurityCopyName), lines);
-    storeDeclaredSums(data.Tablemagt, sums);
+    const WrittenDeclaration written =
+        writeDeclaration(data, session.Eng, socialSecurityLayout(data, payMonth), folder,
+                         file.path, SocialSecurityCopyName);
+    file.rejected = written.rejected;
+    file.employees = written.employees;
     return file;
 }
 

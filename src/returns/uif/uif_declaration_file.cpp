@@ -7,16 +7,13 @@
 #include "data/formdata.h"
 #include "employees/employee_status.h"
 #include "platform/money/rounding.h"
-#include "platform/text/cp1252.h"
 #include "returns/journal/uif_file_name.h"
 #include "returns/sars/error_log.h"
 #include "returns/uif/declaration_line.h"
-#include "returns/uif/uif_account_type.h"
 #include "returns/uif/uif_codes.h"
 #include "returns/uif/uif_declaration_checks.h"
 #include "returns/uif/uif_processing.h"
 
-#include <QDir>
 
 namespace velder {
 
@@ -69,25 +66,16 @@ QString employeeLine(ErrorLog &log, const FieldContext &who, const QString &refe
     line.direct(checkedServiceStatus(log, who, codeOf(master, "Diensstatus")))
         .direct(checkedReasonCode(log, who, codeOf(master, "UIFRedekode"), contributes));
     addAmounts(line, master, totals);
-    return line.number(8, "Taknommer", fieldText(master, "Taknommer"), Optional)
-        .number(16, "Bank rekeningnommer", fieldText(master, "Bankrekeningnr"), Optional)
-        .number(2, "Tipe rekening", uifAccountTypeCode(fieldText(master, "Tipe rekening")), Optional)
-        .joined();
+    return addBankFields(line, master).joined();
 }
 
 QString employerLine(ErrorLog &log, const FieldContext &who, const QString &reference,
                      Table &company, const DeclaredSums &sums)
 {
-    return DeclarationLine(log, who, EmployerLine, Separator)
-        .text(4, "Verwerp agv Rekord tipe", QStringLiteral("UIEM"), Required)
-        .text(ReferenceWidth, ReferenceLabel, reference, Optional)
-        .number(10, "LBS nommer", fieldText(company, "LBSnommer"), Optional)
-        .direct(centsText(sums.totals.gross))
-        .direct(centsText(sums.totals.subject))
-        .direct(centsText(sums.totals.contributions))
-        .number(15, "Aantal werknemers", QString::number(sums.employees), Required)
-        .text(50, "Epos adres", fieldText(company, "Epos"), Optional)
-        .joined();
+    DeclarationLine line(log, who, EmployerLine, Separator);
+    line.text(4, "Verwerp agv Rekord tipe", QStringLiteral("UIEM"), Required)
+        .text(ReferenceWidth, ReferenceLabel, reference, Optional);
+    return addClosingFigures(line, company, sums).joined();
 }
 
 bool isDeclared(Table &master)
@@ -95,30 +83,24 @@ bool isDeclared(Table &master)
     return fieldText(master, "WVF") == Registered && !master.field("Bklere5").asBool();
 }
 
-// The lines in file order, with the sums of the "UIWK" lines.  The
-// employer's lines quote the employee the master stands on, as the fault
-// list always has: the first for "UICR", the last for "UIEM".
-QStringList declarationLines(ErrorLog &log, TFormdata &data, bool eng, const QString &payMonth,
-                             DeclaredSums &sums)
+// "UICR", a "UIWK" line for each declared employee, "UIEM".
+DeclarationLayout uifLayout(TFormdata &data, const QString &payMonth)
 {
     Table &company = data.Tablemagt;
     Table &master = data.Table12;
-    company.first();
-    data.Table45.first();
-    master.first();
-
-    FieldContext who = contextOf(master, eng);
-    const QString reference = checkedUifReference(log, who, fieldText(company, "WVFNommer"));
-    QStringList lines = {creatorLine(log, who, reference, company, data.Table45, payMonth)};
-    for (; !master.eof(); master.next()) {
-        who = contextOf(master, eng);
-        if (!isDeclared(master))
-            continue;
-        lines.append(employeeLine(log, who, reference, master, sums.totals));
-        ++sums.employees;
-    }
-    lines.append(employerLine(log, who, reference, company, sums));
-    return lines;
+    Table &creator = data.Table45;
+    return {checkedUifReference,
+            [&company, &creator, payMonth](ErrorLog &log, const FieldContext &who,
+                                           const QString &reference) {
+                return creatorLine(log, who, reference, company, creator, payMonth);
+            },
+            isDeclared,
+            [&master](ErrorLog &log, const FieldContext &who, const QString &reference,
+                      UifTotals &totals) { return employeeLine(log, who, reference, master, totals); },
+            [&company](ErrorLog &log, const FieldContext &who, const QString &reference,
+                       const DeclaredSums &sums) {
+                return employerLine(log, who, reference, company, sums);
+            }};
 }
 
 
@@ -138,18 +120,10 @@ UifDeclarationFile writeUifDeclaration(Session &session, TFormdata &data, const 
     file.path = keepUifSuffix(folder, uifNumber, suffix);
     file.referenceFault = uifReferenceFaultText(uifNumber, session.Eng);
 
-    ErrorLog log(folder);
-    DeclaredSums sums;
-    const QStringList lines = declarationLines(log, data, session.Eng, payMonth, sums);
-    log.close();
-    file.rejected = log.DeclarationRejected();
-    file.employees = sums.employees;
-    data.Table12.first();
-
-    if (!file.rejected)
-        writeAnsiLines(file.path, lines);
-    writeAnsiLines(QDir(folder).filePath(UifReportCopyName), lines);
-    storeDeclaredSums(data.Tablemagt, sums);
+    const WrittenDeclaration written = writeDeclaration(
+        data, session.Eng, uifLayout(data, payMonth), folder, file.path, UifReportCopyName);
+    file.rejected = written.rejected;
+    file.employees = written.employees;
     return file;
 }
 

@@ -106,6 +106,48 @@ TEST_F(ProcessingSteps, UifStopsAtThePeriodsCeilingAndFloor)
     }
 }
 
+// Namibia's social security: 0.9 % each side of the basic wage, deemed
+// between a floor and a ceiling that account 12 holds as the law gave them
+// (N$300 / N$9 000 a month from 1 March 2013, N$500 / N$11 000 from 1 March
+// 2025): the floor as its least contribution, the ceiling as earnings.
+TEST_F(ProcessingSteps, NamibianSocialSecurityStaysBetweenTheDeemedWages)
+{
+    const struct {
+        const char *name;
+        const char *floor;
+        const char *ceiling;
+        const char *wage;
+        const char *housing; // in kind, no contribution
+        const char *Bedrag2;
+    } cases[] = {
+        {"2025BelowTheFloor", "4.50", "11000.00", "400.00", "0", "4.50"},
+        {"2025Between", "4.50", "11000.00", "5000.00", "0", "45.00"},
+        {"2025AtTheCeiling", "4.50", "11000.00", "11000.00", "0", "99.00"},
+        {"2025AboveTheCeiling", "4.50", "11000.00", "20000.00", "0", "99.00"},
+        {"2025HousingLeftOut", "4.50", "11000.00", "10000.00", "3000.00", "90.00"},
+        {"2025AboveWithHousing", "4.50", "11000.00", "20000.00", "3000.00", "99.00"},
+        {"2013BelowTheFloor", "2.70", "9000.00", "200.00", "0", "2.70"},
+        {"2013Between", "2.70", "9000.00", "5000.00", "0", "45.00"},
+        {"2013AboveTheCeiling", "2.70", "9000.00", "20000.00", "0", "81.00"},
+    };
+    constexpr int HousingLine = 7;
+    run.options.uifAndFormulas = true;
+    for (int line = 0; line < 10; ++line)
+        run.accounts[line].WVF = line == HousingLine ? 0 : 0.9;
+    for (const auto &c : cases) {
+        run.accounts[AccountRole::Uif - 1].Vloer = rands(c.floor);
+        run.accounts[AccountRole::Uif - 1].Plafon = rands(c.ceiling);
+        row = {};
+        row.WVF = Geregistreer;
+        row.A_Vas[1] = 2;
+        earn(c.wage);
+        row.sheet.Hoev[HousingLine] = 1;
+        row.sheet.Tarief[HousingLine] = rands(c.housing);
+        process();
+        EXPECT_EQ(row.sheet.Bedrag[1], rands(c.Bedrag2)) << c.name;
+    }
+}
+
 struct FormulaCase {
     const char *name;
     const char *gross;

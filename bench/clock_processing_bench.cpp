@@ -1,0 +1,375 @@
+// Times "Reset and Process - Shift 0" over a month of punches: every employee
+// clocks IN, OUT, IN and OUT on each of the 31 days of March 2024.  The
+// clock-times PDF is left out (its drawing is the report platform's); the
+// pass of "Remove double clockings" it begins with is timed once more alone.
+// Beside it, raw SQLite does the same row work in one transaction: every
+// punch read for the double clockings; then per employee his 55 cells
+// emptied, his clock detail and day rows deleted, 31 day rows inserted, his
+// punches read by the same query, each copied into the clock detail and
+// placed by the same rule, the changed day rows updated, and his day rows
+// read back for the day cells he is given.
+//
+//   bench_clock_processing [N...]     (default 500 employees)
+#include "attendance/attendance_resets.h"
+#include "attendance/clock_form_life.h"
+#include "attendance/double_clockings.h"
+#include "attendance/punch_processing.h"
+#include "core/session.h"
+#include "data/day_table_rows.h"
+#include "data/formdata.h"
+#include "data/pay_sheet_fields.h"
+#include "data/table_catalogue.h"
+#include "platform/db/databases.h"
+#include "platform/db/schema_registry.h"
+#include "platform/db/transaction.h"
+
+#include "bench_payroll.h"
+#include "bench_support.h"
+
+#include <QHash>
+#include <QLocale>
+#include <QTextStream>
+
+using namespace velder;
+using bench::Raw;
+
+namespace {
+
+const QDate Begin(2024, 3, 1);
+const QDate End(2024, 3, 31);
+const char *const Statuses[] = {"IN", "OUT", "IN", "OUT"};
+
+QString timeText(const QTime &time)
+{
+    return time.toString(QStringLiteral("HH:mm:ss.zzz"));
+}
+
+QString quoted(const QString &name)
+{
+    return u'"' + name + u'"';
+}
+
+// The columns In0, Out0 .. In9, Out9.
+QStringList timeColumns()
+{
+    QStringList columns;
+    for (int pair = 0; pair < DayTimes::Pairs; ++pair)
+        columns << quoted(QStringLiteral("In%1").arg(pair))
+                << quoted(QStringLiteral("Out%1").arg(pair));
+    return columns;
+}
+
+class Bench {
+public:
+    explicit Bench(int employees) : employees_(employees), payroll_(Answer::Yes)
+    {
+        for (const TableDef &table : tableCatalogue().tables(DatabaseKind::DataRoot))
+            if (table.name == QStringLiteral("Data"))
+                payroll_.databases.createTable(payroll_.folder(), table);
+        fill();
+        data_ = &payroll_.openDataModule();
+        for (Table *table : {&data_->Tablemagt, &data_->Table6, &data_->Table16})
+            table->open();
+        data_->TableBSUre.open();
+        Transaction transaction(payroll_.databases);
+        appendStandardDayRows(data_->TableBSUre);
+        transaction.commit();
+        life_ = std::make_unique<ClockFormLife>(payroll_.session, *data_, SystemFormats());
+        life_->FormCreate();
+        life_->FormShow();
+        // Both sides then start from a processed period, as a second run of the month would.
+        process();
+    }
+
+    void run(QTextStream &out)
+    {
+        out << "\n"
+            << employees_ << " employees, 31 days of 4 punches each (" << employees_ * 31 * 4
+            << " punches)\n";
+        bench::printHeader(out);
+        bench::report(
+            out, QStringLiteral("Reset and Process - Shift 0"),
+            [this] {
+                process();
+                checkFirstDay();
+            },
+            [this] { processRaw(); });
+        bench::report(
+            out, QStringLiteral("of which Remove double clockings"),
+            [this] {
+                RemoveDoubleClockings(payroll_.databases, life_->Tablekdata, life_->settings,
+                                      life_->formats, nullptr);
+            },
+            [this] { readAllPunches(); });
+    }
+
+private:
+    QString table(const char *name) const { return payroll_.qualified(name); }
+
+    void process()
+    {
+        ProcessPunches(punchProcessings().first(), *data_, *life_, QDate(), nullptr,
+                       [](const QString &) {});
+    }
+
+    // The first employee worked 9.5 hours on Friday 1 March.
+    void checkFirstDay()
+    {
+        Raw cell(payroll_.db(),
+                 QStringLiteral("SELECT \"1F\" FROM %1 WHERE \"Nommer\" = 1").arg(table("BSTAAT")));
+        if (!cell.step() || sqlite3_column_double(*cell, 0) != 9.5)
+            throw Error(QStringLiteral("The first employee's hours on 1 March are not 9.5."));
+    }
+
+    void processRaw()
+    {
+        sqlite3 *db = payroll_.db();
+        readAllPunches();
+        const QHash<QDate, QStringList> days = periodDays();
+        Transaction transaction(payroll_.databases);
+        RawStatements raw(payroll_, db);
+        Raw employees(
+            db, QStringLiteral("SELECT rowid, \"Nommer\", \"Magneetnr\", \"Alfanommer\" FROM %1 "
+                               "ORDER BY \"Nommer\"")
+                    .arg(table("BSTAAT")));
+        while (employees.step()) {
+            const qint64 row = sqlite3_column_int64(*employees, 0);
+            const int number = sqlite3_column_int(*employees, 1);
+            rebuildRaw(raw, row, number, days);
+            placeRaw(raw, number, employees.text(2), employees.text(3));
+            cellsRaw(raw, row, number);
+        }
+        transaction.commit();
+    }
+
+    // What the double clockings' pass reads: every punch in date and time order.
+    void readAllPunches()
+    {
+        Raw punches(payroll_.db(),
+                    QStringLiteral("SELECT \"Nr\", \"Datum\", \"Tyd\", \"Magneetnr\" FROM %1 "
+                                   "ORDER BY \"Datum\", \"Tyd\"")
+                        .arg(table("Data")));
+        qint64 touched = 0;
+        while (punches.step())
+            touched += punches.readRow();
+        if (touched < 0)
+            throw Error(QStringLiteral("unreachable"));
+    }
+
+    struct RawStatements {
+        RawStatements(bench::BenchPayroll &payroll, sqlite3 *db)
+            : clearCells(db, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                 .arg(payroll.qualified("BSTAAT"), nullAssignments())),
+              deleteDetail(db, QStringLiteral("DELETE FROM %1 WHERE \"No\" = ?")
+                                   .arg(payroll.qualified("Klokdetail"))),
+              deleteDays(db, QStringLiteral("DELETE FROM %1 WHERE \"No\" = ?")
+                                 .arg(payroll.qualified("register"))),
+              insertDay(
+                  db, QStringLiteral(
+                          "INSERT INTO %1 (\"Nr\", \"No\", \"Date\", \"DOW\", \"Dagno\", \"NHrs\", "
+                          "\"Holiday\", \"Shift\") VALUES (?, ?, ?, ?, ?, ?, ?, 0)")
+                          .arg(payroll.qualified("register"))),
+              punches(db,
+                      QStringLiteral("SELECT \"Datum\", \"Tyd\", \"Magneetnr\", \"Status\" FROM %1 "
+                                     "WHERE \"Datum\" BETWEEN ? AND ? AND \"Magneetnr\" IN (?, ?) "
+                                     "ORDER BY \"Datum\", \"Tyd\", \"Nr\"")
+                          .arg(payroll.qualified("Data"))),
+              insertDetail(
+                  db,
+                  QStringLiteral("INSERT INTO %1 (\"Nr\", \"No\", \"Datum\", \"Tyd\", \"Clockno\", "
+                                 "\"Status\") VALUES (?, ?, ?, ?, ?, ?)")
+                      .arg(payroll.qualified("Klokdetail"))),
+              updateDay(db, QStringLiteral(
+                                "UPDATE %1 SET %2, \"Shift\" = 0 WHERE \"No\" = ? AND \"Date\" = ?")
+                                .arg(payroll.qualified("register"),
+                                     timeColumns().join(QStringLiteral(" = ?, ")) +
+                                         QStringLiteral(" = ?"))),
+              daysOf(db, QStringLiteral(
+                             "SELECT \"Dagno\", %1 FROM %2 WHERE \"No\" = ? ORDER BY \"Date\"")
+                             .arg(timeColumns().join(u','), payroll.qualified("register"))),
+              storeCells(db, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                 .arg(payroll.qualified("BSTAAT"), cellAssignments()))
+        {}
+
+        static QString nullAssignments()
+        {
+            QStringList assignments;
+            for (const QString &field : registerResetFields())
+                assignments.append(quoted(field) + QStringLiteral(" = NULL"));
+            return assignments.join(u',');
+        }
+        static QString cellAssignments()
+        {
+            QStringList assignments;
+            for (int week = 1; week <= 5; ++week)
+                for (int day = 0; day < 7; ++day)
+                    assignments.append(quoted(registerCell(week, day)) + QStringLiteral(" = ?"));
+            return assignments.join(u',');
+        }
+
+        Raw clearCells, deleteDetail, deleteDays, insertDay, punches, insertDetail, updateDay,
+            daysOf, storeCells;
+        qint64 nextDay = 1'000'000;
+        qint64 nextDetail = 1'000'000;
+    };
+
+    // Day code, normal hours and holiday of each period date.
+    QHash<QDate, QStringList> periodDays()
+    {
+        Raw select(payroll_.db(),
+                   QStringLiteral("SELECT \"Date\", \"Day\", \"Nhrs\", \"Holiday\" FROM %1")
+                       .arg(table("BSure")));
+        QHash<QDate, QStringList> days;
+        while (select.step())
+            days.insert(QDate::fromString(select.text(0), Qt::ISODate),
+                        {select.text(1), select.text(2), select.text(3)});
+        return days;
+    }
+
+    static void bindText(Raw &statement, int position, const QString &text)
+    {
+        const QByteArray bytes = text.toUtf8();
+        sqlite3_bind_text(*statement, position, bytes.constData(), int(bytes.size()),
+                          SQLITE_TRANSIENT);
+    }
+
+    void rebuildRaw(RawStatements &raw, qint64 row, int number,
+                    const QHash<QDate, QStringList> &days)
+    {
+        sqlite3_bind_int64(*raw.clearCells, 1, row);
+        raw.clearCells.run();
+        for (Raw *deletion : {&raw.deleteDetail, &raw.deleteDays}) {
+            sqlite3_bind_int(**deletion, 1, number);
+            deletion->run();
+        }
+        const QLocale english(QLocale::English);
+        for (QDate date = Begin; date <= End; date = date.addDays(1)) {
+            const QStringList day = days.value(date);
+            sqlite3_bind_int64(*raw.insertDay, 1, raw.nextDay++);
+            sqlite3_bind_int(*raw.insertDay, 2, number);
+            bindText(raw.insertDay, 3, date.toString(Qt::ISODate));
+            bindText(raw.insertDay, 4, english.dayName(date.dayOfWeek()));
+            bindText(raw.insertDay, 5, day.value(0));
+            sqlite3_bind_double(*raw.insertDay, 6, day.value(1).toDouble());
+            sqlite3_bind_int(*raw.insertDay, 7, day.value(2).toInt());
+            raw.insertDay.run();
+        }
+    }
+
+    void placeRaw(RawStatements &raw, int number, const QString &clockNumber, const QString &second)
+    {
+        bindText(raw.punches, 1, Begin.toString(Qt::ISODate));
+        bindText(raw.punches, 2, End.toString(Qt::ISODate));
+        bindText(raw.punches, 3, clockNumber);
+        bindText(raw.punches, 4, second.isEmpty() ? clockNumber : second);
+        QMap<QDate, DayTimes> placed;
+        while (raw.punches.step()) {
+            const QDate date = QDate::fromString(raw.punches.text(0), Qt::ISODate);
+            const QTime time = QTime::fromString(raw.punches.text(1), Qt::ISODateWithMs);
+            sqlite3_bind_int64(*raw.insertDetail, 1, raw.nextDetail++);
+            sqlite3_bind_int(*raw.insertDetail, 2, number);
+            for (int column = 0; column < 4; ++column)
+                raw.insertDetail.bindColumn(3 + column, *raw.punches, column);
+            raw.insertDetail.run();
+            placed[date] =
+                placePunch(placed.value(date), PlacementRule::ByStatus, raw.punches.text(3), time)
+                    .times;
+        }
+        sqlite3_reset(*raw.punches);
+        for (auto day = placed.cbegin(); day != placed.cend(); ++day) {
+            const DayTimes times = withoutRepeatedTimes(day.value());
+            for (int pair = 0; pair < DayTimes::Pairs; ++pair) {
+                bindText(raw.updateDay, 1 + 2 * pair, timeText(times.in(pair)));
+                bindText(raw.updateDay, 2 + 2 * pair, timeText(times.out(pair)));
+            }
+            sqlite3_bind_int(*raw.updateDay, 1 + DayTimes::Count, number);
+            bindText(raw.updateDay, 2 + DayTimes::Count, day.key().toString(Qt::ISODate));
+            raw.updateDay.run();
+        }
+    }
+
+    void cellsRaw(RawStatements &raw, qint64 row, int number)
+    {
+        sqlite3_bind_int(*raw.daysOf, 1, number);
+        QHash<QString, double> cells;
+        while (raw.daysOf.step()) {
+            double hours = 0;
+            for (int pair = 0; pair < DayTimes::Pairs; ++pair) {
+                if (sqlite3_column_type(*raw.daysOf, 1 + 2 * pair) == SQLITE_NULL ||
+                    sqlite3_column_type(*raw.daysOf, 2 + 2 * pair) == SQLITE_NULL)
+                    continue;
+                const QTime in =
+                    QTime::fromString(raw.daysOf.text(1 + 2 * pair), Qt::ISODateWithMs);
+                const QTime out =
+                    QTime::fromString(raw.daysOf.text(2 + 2 * pair), Qt::ISODateWithMs);
+                hours += in.msecsTo(out) / 3'600'000.0;
+            }
+            cells.insert(raw.daysOf.text(0), hours);
+        }
+        sqlite3_reset(*raw.daysOf);
+        int position = 1;
+        for (int week = 1; week <= 5; ++week)
+            for (int day = 0; day < 7; ++day) {
+                const auto cell = cells.constFind(registerCell(week, day));
+                if (cell == cells.constEnd())
+                    sqlite3_bind_null(*raw.storeCells, position++);
+                else
+                    sqlite3_bind_double(*raw.storeCells, position++, *cell);
+            }
+        sqlite3_bind_int64(*raw.storeCells, position, row);
+        raw.storeCells.run();
+    }
+
+    void fill()
+    {
+        Transaction transaction(payroll_.databases);
+        Raw(payroll_.db(),
+            QStringLiteral("INSERT INTO %1 (\"FirmaNaam\", \"Afronding\", \"Periode\") "
+                           "VALUES ('Bench', '01c', 1)")
+                .arg(table("FIRMA")))
+            .run();
+        Raw(payroll_.db(),
+            QStringLiteral("INSERT INTO %1 (\"Periodenr\", \"Begindatum\", \"Einddatum\") "
+                           "VALUES (1, '%2', '%3')")
+                .arg(table("PERIODES"), Begin.toString(Qt::ISODate), End.toString(Qt::ISODate)))
+            .run();
+        Raw employee(payroll_.db(),
+                     QStringLiteral("INSERT INTO %1 (\"Nommer\", \"Naam\", \"Magneetnr\") "
+                                    "VALUES (?, ?, ?)")
+                         .arg(table("BSTAAT")));
+        Raw punch(payroll_.db(),
+                  QStringLiteral("INSERT INTO %1 (\"Nr\", \"Datum\", \"Tyd\", \"Magneetnr\", "
+                                 "\"Status\") VALUES (?, ?, ?, ?, ?)")
+                      .arg(table("Data")));
+        const QTime times[] = {QTime(7, 0), QTime(12, 0), QTime(12, 30), QTime(17, 0)};
+        qint64 nr = 1;
+        for (int number = 1; number <= employees_; ++number) {
+            sqlite3_bind_int(*employee, 1, number);
+            bindText(employee, 2, QStringLiteral("Werker %1").arg(number));
+            bindText(employee, 3, QString::number(number));
+            employee.run();
+            for (QDate date = Begin; date <= End; date = date.addDays(1))
+                for (int i = 0; i < 4; ++i) {
+                    sqlite3_bind_int64(*punch, 1, nr++);
+                    bindText(punch, 2, date.toString(Qt::ISODate));
+                    bindText(punch, 3, timeText(times[i].addSecs(number % 60)));
+                    bindText(punch, 4, QString::number(number));
+                    bindText(punch, 5, QString::fromLatin1(Statuses[i]));
+                    punch.run();
+                }
+        }
+        transaction.commit();
+    }
+
+    int employees_;
+    bench::BenchPayroll payroll_;
+    TFormdata *data_ = nullptr;
+    std::unique_ptr<ClockFormLife> life_;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return bench::runSizes<Bench>(argc, argv, {500}, "bench_clock_processing [N...]");
+}

@@ -1,0 +1,51 @@
+// "Upload", the three mobile downloads and imports, and the mobile numbers.
+#include "attendance/mobile_clocking_hooks_gui.h"
+
+#include "attendance/clock_form.h"
+#include "attendance/clock_hook_gui.h"
+#include "attendance/imports/clock_imports.h"
+#include "attendance/mobile_clocking_exchange.h"
+#include "attendance/mobile_clocking_import.h"
+#include "core/session.h"
+#include "data/formdata.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace velder {
+
+void addMobileClockingHooks(TForm5000A &form, FtpTransport &ftp, SecretStore &secrets)
+{
+    Session &session = form.session();
+    TFormdata &data = form.data();
+    const MobileClockingAccess access{session, ftp, secrets};
+    form.hooks.insert(QStringLiteral("SpeedButton11Click"),
+                      [access, &data] { uploadWorkerList(access, data.Table16); });
+    form.hooks.insert(QStringLiteral("MobileDownloadClick"), [access, &form] {
+        downloadAuthorisedFile(access, form.settings().text(QStringLiteral("FILENAME")));
+    });
+    addReloadingHook(form, "MobileAppDownload1Click", [access, &form] {
+        form.takeNotificationEdits();
+        struct Show {
+            TForm5000A &form;
+            ~Show() { form.showNotifications(); }
+        } show{form};
+        downloadAppRecords(access, form.life());
+    });
+    addReloadingHook(form, "BitBtn18Click", [&form, &session, &data] {
+        auto *fillNames = form.findChild<QPushButton *>(QStringLiteral("BitBtn2"));
+        const ClockImportPlace place{
+            session,       form.life().Tablekdata, data.Table16,
+            form.values().BackupCounter, form.life().formats, [fillNames] { fillNames->click(); }};
+        importAuthorisedFile(place, form.settings().text(QStringLiteral("LATITUDE")),
+                             form.settings().text(QStringLiteral("LONGITUDE")));
+        form.EditCounter->setText(QString::number(form.values().BackupCounter));
+    });
+    addReloadingHook(form, "AutocreateMobilenumberasclocknumber1Click", [&form, &session, &data] {
+        form.CheckBox8->setChecked(false);
+        AutocreateMobileNumbers(session, data.Table16);
+    });
+}
+
+} // namespace velder

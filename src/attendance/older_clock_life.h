@@ -1,0 +1,81 @@
+// The older clock window's life without its screen: its settings, its tables,
+// the period dates and the values its commands share.
+//
+// The tables, open from FormCreate to FormClose:
+//  - `Tablekdata`, the window's own view of the punch table "Data" of the data
+//    root, in the order "Tydorder" (date, then time), shared with the clock form;
+//  - `Tableregister`, the window's own view of the older attendance register
+//    "register2", a detail of the pay sheet `Table16` (its `Nommer` against the
+//    register's `No`), with the calculated fields `Hrs` (always empty) and `Ure`;
+//  - the data module's `Tableklokdetail`, `Table27` (the weekly print table)
+//    and, from FormShow, `TableBSUre`.
+// `Table4` (the work groups) is opened where the window lists them.
+#pragma once
+
+#include "attendance/clock_settings.h"
+#include "attendance/clock_text.h"
+#include "platform/db/table.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QStringList>
+#include <QTime>
+
+namespace velder {
+
+class TFormdata;
+struct Session;
+
+// The values the window's commands share.
+struct OlderClockValues {
+    QDate PeriodBegin;     // first day of the current pay period
+    QDate PeriodEnd;       // last day of the current pay period
+    int BackupCounter = 1; // the flash-drive backups' counter, 1 to 99
+    QDate StampDate;       // what Datumtyd joins
+    QTime StampTime;
+};
+
+// The register's `DOW` of a weekday, 1 (Monday) to 7 (Sunday) as QDate counts
+// them; Saturday is stored as "Saterday".
+QString olderWeekdayName(int dayOfWeek);
+
+// The keys of ClockSettings this window loads and writes: DEELTAL, ETETEE,
+// MINURE (its default "5"), VOLURE, V_IN1, V_IN2, V_UIT1, V_UIT2, STUKW1..STUKW4
+// and TELLER.
+QList<ClockSettingKey> olderClockSettingKeys();
+
+class OlderClockLife {
+public:
+    OlderClockLife(Session &session, TFormdata &data, const SystemFormats &formats);
+    ~OlderClockLife();
+    OlderClockLife(const OlderClockLife &) = delete;
+    OlderClockLife &operator=(const OlderClockLife &) = delete;
+
+    // Loads the settings and the counter, opens the tables and takes the
+    // period's dates.  Returns a warning for each stored value that could not
+    // be read (its default is used); every step is done all the same.
+    QStringList FormCreate();
+    // Dates the period day table from the company's period start.
+    void FormShow();
+    // Writes the settings and the counter, closes the tables.
+    void FormClose();
+
+    // StampDate and StampTime joined (clock_text.h).
+    QDateTime Datumtyd() const;
+
+    const SystemFormats formats;
+    OlderClockValues values;
+    ClockSettings settings;
+    Table Tablekdata;
+    Table Tableregister;
+
+private:
+    ClockSettingFolders folders() const;
+    void closeTables();
+
+    Session &session_;
+    TFormdata &data_;
+    bool open_ = false;
+};
+
+} // namespace velder

@@ -1,0 +1,250 @@
+// The older clock window: its menus, tabs, life and the later commands.
+#include "attendance/older_clock_window.h"
+
+#include "attendance/clock_numbers.h"
+#include "attendance/older_clock_commands.h"
+#include "core/session.h"
+#include "data/formdata.h"
+#include "platform/clockdriver/clock_driver.h"
+#include "platform/error.h"
+#include "platform/forms/grid_model.h"
+#include "platform/forms/not_built_yet.h"
+#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/show_errors.h"
+#include "platform/prompt/prompt.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace velder {
+
+namespace {
+
+const QString ClockDataTab = QStringLiteral("Clock Data");
+const QString AttendanceTab = QStringLiteral("Attendance");
+const QString DetailTab = QStringLiteral("Detail");
+const QString SetupTab = QStringLiteral("Setup");
+const QString ClockDataMenuName = QStringLiteral("Clock_data_menu");
+const QString AttendanceMenuName = QStringLiteral("Attendance_menu");
+
+} // namespace
+
+TForm5000B::TForm5000B(Session &session, TFormdata &data, DocumentOpener &opener, QWidget *parent,
+                       const SystemFormats &formats)
+    : QDialog(parent), session_(session), data_(data), opener_(opener), life_(session, data, formats)
+{
+    setObjectName(QStringLiteral("Form5000B"));
+    setWindowTitle(QStringLiteral("5000B BIOMETRIESE KLOK"));
+    choosePrinter = [this] { return choosePrinterByDialog(this); };
+    QStringList warnings;
+    runSafely([this, &warnings] { warnings = life_.FormCreate(); });
+    imports_ = std::make_unique<ClockImports>(ClockImportPlace{session, life_.Tablekdata, data.Table16,
+                                                               life_.values.BackupCounter, formats,
+                                                               [this] { BitBtn2Click(); }});
+
+    auto *layout = new QVBoxLayout(this);
+    MainMenu1 = new QMenuBar(this);
+    layout->setMenuBar(MainMenu1);
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->addTab(clockDataPage(), ClockDataTab);
+    PageControl1->addTab(attendancePage(), AttendanceTab);
+    PageControl1->addTab(detailPage(), DetailTab);
+    PageControl1->addTab(setupPage(), SetupTab);
+    PageControl1->setCurrentIndex(1);
+    connect(PageControl1, &QTabWidget::tabBarClicked, this, [this] { tabClicked(); });
+    layout->addWidget(PageControl1);
+    buildMenus();
+    // Centred for when it is restored; placing it ends a maximized state, so
+    // that comes last.
+    resize(1100, 720);
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    setWindowState(windowState() | Qt::WindowMaximized);
+    if (!warnings.isEmpty())
+        session_.prompt.warn(warnings.join(QLatin1Char('\n')));
+}
+
+TForm5000B::~TForm5000B()
+{
+    FormClose();
+}
+
+void TForm5000B::runSafely(const std::function<void()> &step)
+{
+    showingErrors(session_.prompt, step);
+}
+
+// The menu of a place, its sub-menus made on first use.
+QMenu *TForm5000B::menuAt(const QString &place)
+{
+    if (QMenu *menu = menus_.value(place))
+        return menu;
+    const qsizetype slash = place.lastIndexOf(QLatin1Char('/'));
+    QMenu *menu = slash < 0 ? MainMenu1->addMenu(place) : menuAt(place.left(slash))->addMenu(place.mid(slash + 1));
+    menu->setObjectName(place);
+    menus_.insert(place, menu);
+    return menu;
+}
+
+QAction *TForm5000B::commandItem(QMenu *menu, const QString &caption, const QString &handler)
+{
+    QAction *action = menu->addAction(caption, this, [this, handler] { runCommand(handler); });
+    action->setObjectName(handler);
+    return action;
+}
+
+QPushButton *TForm5000B::commandButton(const QString &handler, QWidget *page, bool hidden)
+{
+    auto *button = new QPushButton(olderClockCaption(handler), page);
+    button->setObjectName(handler);
+    button->setVisible(!hidden);
+    connect(button, &QPushButton::clicked, this, [this, handler] { runCommand(handler); });
+    return button;
+}
+
+void TForm5000B::buildMenus()
+{
+    for (const auto &[name, tab] : {std::pair{ClockDataMenuName, ClockDataTab}, std::pair{AttendanceMenuName, AttendanceTab}}) {
+        const QString shown = tab;
+        connect(menuAt(name), &QMenu::aboutToShow, this, [this, shown] { showTab(shown); });
+    }
+    const auto focusOn = [this](QWidget *control) {
+        return [this, control] {
+            showTab(ClockDataTab);
+            control->setFocus();
+        };
+    };
+    QMenu *clockData = menuAt(ClockDataMenuName);
+    commandItem(clockData, QStringLiteral("&Reset all data"), ResetAllDataHandler);
+    clockData->addAction(QStringLiteral("&Download from flashdrive"), this,
+                         [this] { importing([](ClockImports &imports) { return imports.downloadLog(1, false); }); });
+    clockData->addAction(QStringLiteral("&Load from clockdata harddisk"), this,
+                         [this] { importing([](ClockImports &imports) { return imports.loadBackup(false); }); });
+    clockData->addAction(QStringLiteral("&Fill names"), this, [this] { BitBtn2Click(); });
+    commandItem(clockData, QStringLiteral("Remove do&uble clockings"), RemoveDoublesHandler);
+    QMenu *toDate = menuAt(ClockDataMenuName + QStringLiteral("/Reset to date"));
+    toDate->addAction(QStringLiteral("Select TO date"), this, focusOn(DateTo));
+    commandItem(toDate, QStringLiteral("Reset to date"), ResetToDateHandler);
+    commandItem(clockData, QStringLiteral("Reset and &Process"), ResetAndProcessHandler);
+    QMenu *fromDate = menuAt(ClockDataMenuName + QStringLiteral("/Process sel. Data"));
+    fromDate->addAction(QStringLiteral("Select FROM date"), this, focusOn(DateFrom));
+    commandItem(fromDate, QStringLiteral("Process sel. data"), ProcessFromDateHandler);
+    clockData->addAction(QStringLiteral("Reset &Counter"), this, [this] { BitBtn8Click(); });
+    QMenu *history = menuAt(ClockDataMenuName + QStringLiteral("/E&xport clock history to Excel"));
+    history->addAction(QStringLiteral("Enter FROM clock number"), this, focusOn(EditFromClock));
+    history->addAction(QStringLiteral("Enter TO clock number"), this, focusOn(EditToClock));
+    history->addAction(QStringLiteral("Filter"), this, focusOn(CheckBox7));
+    history->addAction(QStringLiteral("Export to Excel"), this, [this] { Button1Click(); });
+
+    QMenu *attendance = menuAt(AttendanceMenuName);
+    attendance->addAction(QStringLiteral("Autocreate clock number"), this, [this] { Autocreateclocknumber1Click(); });
+    commandItem(attendance, QStringLiteral("Determine working an overtime hours and deduct lunch hours"),
+                WorkingHoursHandler);
+    commandItem(attendance, QStringLiteral("Determine overtime after working the full time"), FullHoursHandler);
+    commandItem(attendance, QStringLiteral("Reset attendance register of all"), ResetRegisterHandler);
+    commandItem(attendance, QStringLiteral("Reset attendance register of current person - NO WARNING"),
+                ResetWorkerHandler);
+    attendance->addAction(QStringLiteral("ReadCoin and place in Magneetnr"), this, [this] {
+        importing([](ClockImports &imports) { return imports.readCoin(CoinNumberField::ClockNumber); });
+    });
+    attendance->addAction(QStringLiteral("Read Coin and place in Alfanr"), this, [this] {
+        importing([](ClockImports &imports) { return imports.readCoin(CoinNumberField::SecondClockNumber); });
+    });
+
+    MainMenu1->addAction(DetailTab, this, [this] { showTab(DetailTab); });
+    QMenu *setup = menuAt(SetupTab);
+    connect(setup, &QMenu::aboutToShow, this, [this] { showTab(SetupTab); });
+    setup->addAction(QStringLiteral("EditTable"), this, [this] { EditTable1Click(); });
+    MainMenu1->addAction(QStringLiteral("E&xit"), this, [this] { close(); });
+}
+
+void TForm5000B::Autocreateclocknumber1Click()
+{
+    CheckBox8->setChecked(false);
+    runSafely([this] { AutocreateClockNumbers(session_.prompt, session_.databases, data_.Table16); });
+    reloadGrids();
+}
+
+void TForm5000B::runCommand(const QString &handler)
+{
+    if (const auto hook = hooks.value(handler)) {
+        runSafely(hook);
+        return;
+    }
+    showNotBuiltYet(session_.prompt, olderClockCaption(handler));
+}
+
+void TForm5000B::showTab(const QString &caption)
+{
+    for (int index = 0; index < PageControl1->count(); ++index)
+        if (PageControl1->tabText(index) == caption)
+            PageControl1->setCurrentIndex(index);
+}
+
+void TForm5000B::reloadGrids()
+{
+    for (GridModel *model : {punchModel_, paySheetModel_, registerModel_, detailModel_, weekPrintModel_, daysModel_})
+        model->reload();
+    EditCounter->setText(QString::number(values().BackupCounter));
+    showPaySheetRow();
+}
+
+// The clock's name from its driver; empty when none is set, the name is
+// refused or the driver gives none.
+void TForm5000B::UpdateKlok()
+{
+    QString header;
+    try {
+        header = GetClockDllHeader(clockDriverPath(session_.ProgramFolder));
+    } catch (const Error &) {
+        header.clear();
+    }
+    LabelClock->setText(header);
+}
+
+void TForm5000B::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        FormShow();
+    }
+}
+
+void TForm5000B::FormShow()
+{
+    UpdateKlok();
+    const QDate today = session_.now().date();
+    DateFrom->setDate(today);
+    DateTo->setDate(today);
+    ComboBox2->setCurrentIndex(0);
+    runSafely([this] { life_.FormShow(); });
+    reloadGrids();
+}
+
+void TForm5000B::done(int result)
+{
+    FormClose();
+    QDialog::done(result);
+}
+
+void TForm5000B::FormClose()
+{
+    if (closed_)
+        return;
+    closed_ = true;
+    runSafely([this] { life_.FormClose(); });
+}
+
+} // namespace velder

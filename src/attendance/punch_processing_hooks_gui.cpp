@@ -1,0 +1,51 @@
+// Hooks of the punch processing.
+#include "attendance/punch_processing_hooks_gui.h"
+
+#include "attendance/clock_form.h"
+#include "attendance/clock_hook_gui.h"
+#include "attendance/clock_times_pdf_gui.h"
+#include "attendance/normal_hours_hooks_gui.h"
+#include "attendance/punch_processing.h"
+#include "data/formdata.h"
+#include "platform/forms/bar_progress_gui.h"
+#include "platform/forms/record_grid_widget.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+
+namespace velder {
+
+namespace {
+
+void process(TForm5000A &form, const PunchProcessing &command)
+{
+    // "Filter workgroup" goes off once "Reset and Process" took the filter off.
+    struct ShowFilter {
+        TForm5000A &form;
+        bool resetFirst;
+        ~ShowFilter()
+        {
+            if (resetFirst && !form.data().Table16.filtered())
+                form.CheckBox8->setChecked(false);
+        }
+    } showFilter{form, command.resetFirst};
+    UpdatesPaused paused(form.PunchGrid);
+    BarProgress progress(form.ProgressBar1);
+    ProcessPunches(command, form.data(), form.life(), form.DateFrom->date(), &progress,
+                   [&form](const QString &suffix) {
+                       ExportClockTimesPdf(form.session(), form.data(), form.life().formats,
+                                           suffix);
+                   });
+    showFullHours(form);
+}
+
+} // namespace
+
+void addPunchProcessingHooks(TForm5000A &form)
+{
+    for (const PunchProcessing &command : punchProcessings())
+        addReloadingHook(form, command.handler.toLatin1().constData(),
+                         [&form, &command] { process(form, command); });
+}
+
+} // namespace velder

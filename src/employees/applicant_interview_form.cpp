@@ -1,0 +1,330 @@
+// The interview form: the job titles, their questions, the interview fields
+// of the company record, the calculator and the sheet.
+#include "employees/applicant_interview_form.h"
+
+#include "core/scoped_open.h"
+#include "core/session.h"
+#include "data/formdata.h"
+#include "employees/applicant_interview.h"
+#include "employees/record_pages_gui.h"
+#include "platform/forms/grid_model.h"
+#include "platform/forms/grid_view_gui.h"
+#include "platform/forms/navigator_widget.h"
+#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/show_errors.h"
+#include "platform/forms/typed_date_edit_gui.h"
+#include "platform/i18n/texts.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace velder {
+
+namespace {
+
+const char *const InterviewHelp[] = {"ONDERHOUD HULPSKERM",
+                                     "",
+                                     "Klik weer op die HULP IKON",
+                                     "indien u die hulpskerm  wil",
+                                     "laat verdwyn.",
+                                     "",
+                                     "Normaalweg word daar tydens 'n",
+                                     "onderhoud vrae aan 'n voorne-",
+                                     "mende werker gevra. Verskillende",
+                                     "vrae sal vir verskillende poste",
+                                     "gevra word. Nou kan al die vrae",
+                                     "vooraf opgestel word vir elke pos.",
+                                     "Klik op die posnaam en vul die",
+                                     "vrae wat gevra gaan word vir ",
+                                     "daardie pos in. Klik dan weer op ",
+                                     "die volgende posnaam en vul sy ",
+                                     "vrae in totdat alle poste se vrae",
+                                     "opgestel is.",
+                                     "",
+                                     "Wanneer 'n onderhoud plaasvind",
+                                     "kan die voerder die vrae vra en",
+                                     "die persoon se antwoorde intik",
+                                     "tydens die onderhoud. Tik ook die",
+                                     "naam van aansoeker, vraesteller",
+                                     "en datum van onderhoud in.",
+                                     "",
+                                     "Direk na die onderhoud kan daar",
+                                     "punte toegeken word vir eke",
+                                     "antwoord. Daar is ook plek",
+                                     "om algemene indrukke en",
+                                     "opmerkings in te tik.",
+                                     "",
+                                     "Elke eienskap/vraag word ",
+                                     "ge-evalueer",
+                                     "en 'n punt uit 10 toegeken.",
+                                     "LET WEL : Vol punte is 10.",
+                                     "",
+                                     "Een EIENSKAP/VRAAG kan ",
+                                     "egter meer weeg as 'n ander ",
+                                     "EIENSKAP en daarvoor word ",
+                                     "die GEWIG kolom gebruik. ",
+                                     "Net soos 'n vraestel",
+                                     "verskillende vrae het wat ",
+                                     "verskillende punte tel so tel",
+                                     "EIENSKAPPE/VRAE verskillende",
+                                     "punte.",
+                                     "",
+                                     "Wanneer die SAKREKENAAR",
+                                     "IKON geklik word sal die",
+                                     "persentasie van die Aansoeker",
+                                     "bereken en in die blou blokkie",
+                                     "aangetoon word.",
+                                     "",
+                                     "Hierdie vorm moet dan uitgedruk",
+                                     "word voordat die volgende",
+                                     "persoon ondervra word aangesien",
+                                     "die inligting van slegs een ",
+                                     "aansoeker",
+                                     "op die hardeskyf gestoor kan word.",
+                                     "",
+                                     "Na afloop van al die onderhoude",
+                                     "kan die uitgedrukte verslae",
+                                     "gebruik word as hulp om die",
+                                     "mees geskikste persoon/persone",
+                                     "te kies."};
+
+QString helpText()
+{
+    QStringList lines;
+    for (const char *line : InterviewHelp)
+        lines.append(QString::fromLatin1(line));
+    return lines.join(u'\n');
+}
+
+constexpr auto InterviewPlain = GridColumn::Shown::Text;
+
+} // namespace
+
+TOnderhoud::TOnderhoud(Session &session, TFormdata &data, ReportPreview preview, QWidget *parent)
+    : QDialog(parent), Table1(session.databases, QStringLiteral("POSNAAM")),
+      Table2(session.databases, QStringLiteral("VRAELYS")), session_(session), data_(data),
+      preview_(std::move(preview)), company_(data.Tablemagt, session.prompt)
+{
+    setObjectName(QStringLiteral("Onderhoud"));
+    setWindowTitle(text(QStringLiteral("Onderhoud Voering"), QStringLiteral("Interview")));
+    for (Table *table : {&Table1, &Table2})
+        table->setDatabaseFolder(session.PayrollFolder);
+    Table2.setIndexName(QStringLiteral("perPos"));
+    Table2.setMasterSource(&Table1, {QStringLiteral("Posbenaming")}, {QStringLiteral("Pos")});
+    Table1.open();
+    Table2.open();
+
+    auto *page = new QWidget(this);
+    auto *layout = new QVBoxLayout(page);
+    jobs_ = new GridModel(page);
+    jobs_->setTable(
+        &Table1,
+        {{QStringLiteral("Posbenaming"),
+          text(QStringLiteral("Posbenaming"), QStringLiteral("Job Description")), InterviewPlain,
+          160, true},
+         {QStringLiteral("Uurtarief"), text(QStringLiteral("Uurtarief"), QStringLiteral("Tariff")),
+          GridColumn::Shown::Amount, 80, true},
+         {QStringLiteral("Omskrywing"),
+          text(QStringLiteral("Omskrywing"), QStringLiteral("Details")), InterviewPlain, 300,
+          true}});
+    JobGrid = new RecordGridWidget(
+        jobs_, Table1,
+        [this](int row) {
+            run([&] {
+                questions_->post();
+                Table1.setRecNo(row);
+            });
+            showCurrent();
+        },
+        page);
+    JobGrid->setObjectName(QStringLiteral("JobGrid"));
+    showGridModel(JobGrid, jobs_);
+    layout->addWidget(JobGrid, 1);
+
+    questions_ = new GridModel(page);
+    questions_->setTable(
+        &Table2,
+        {{QStringLiteral("Eienskap"), text(QStringLiteral("Eienskap"), QStringLiteral("Quality")),
+          InterviewPlain, 140},
+         {QStringLiteral("Toetsvraag"),
+          text(QStringLiteral("Toetsvraag"), QStringLiteral("Test Question")), InterviewPlain, 300},
+         {QStringLiteral("Gewig"), text(QStringLiteral("Gewig"), QStringLiteral("Weight")),
+          InterviewPlain, 60},
+         {QStringLiteral("Punt"), text(QStringLiteral("Punt"), QStringLiteral("Mark")),
+          InterviewPlain, 60},
+         {QStringLiteral("Opmerking"), text(QStringLiteral("Opmerking"), QStringLiteral("Comment")),
+          InterviewPlain, 220}});
+    questions_->setEditable(true);
+    QuestionGrid = new QTableView(page);
+    QuestionGrid->setObjectName(QStringLiteral("QuestionGrid"));
+    showGridModel(QuestionGrid, questions_);
+    layout->addWidget(fullNavigator(questions_, QuestionGrid, session.prompt, page), 0,
+                      Qt::AlignLeft);
+    layout->addWidget(QuestionGrid, 1);
+    layout->addWidget(interviewFields());
+    layout->addWidget(commandButtons());
+
+    QWidget *helped = withHelp(page, helpText(), this);
+    helped->findChild<QToolButton *>(QStringLiteral("HelpButton"))
+        ->setToolTip(QStringLiteral("Klik om help op te roep en klik om help af te haal."));
+    HelpMemo = helped->findChild<QPlainTextEdit *>(QStringLiteral("HelpMemo"));
+    auto *outer = new QVBoxLayout(this);
+    outer->addWidget(helped, 1);
+    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("OKBtn"));
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    outer->addWidget(ok, 0, Qt::AlignRight);
+    resize(900, 700);
+    run([this] { data_.Tablemagt.first(); });
+    showCurrent();
+}
+
+TOnderhoud::~TOnderhoud() = default;
+
+QWidget *TOnderhoud::interviewFields()
+{
+    auto *box = new QWidget(this);
+    auto *form = new QFormLayout(box);
+    Aansoeker = company_.lineEdit(QStringLiteral("Aansoeker"), box);
+    Aansoeker->setObjectName(QStringLiteral("Aansoeker"));
+    Verslagdatum = company_.dateEdit(QStringLiteral("Verslagdatum"), box);
+    Verslagdatum->setObjectName(QStringLiteral("Verslagdatum"));
+    auto *menu = new QMenu(box);
+    connect(menu->addAction(QStringLiteral("Vandag se datum")), &QAction::triggered, this,
+            [this] { setToday(); });
+    Verslagdatum->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Verslagdatum, &QWidget::customContextMenuRequested, this,
+            [this, menu](const QPoint &at) { menu->popup(Verslagdatum->mapToGlobal(at)); });
+    Vraesteller = company_.lineEdit(QStringLiteral("Vraesteller"), box);
+    Vraesteller->setObjectName(QStringLiteral("Vraesteller"));
+    Aansoekeropm = company_.memo(QStringLiteral("Aansoekeropm"), box);
+    Aansoekeropm->setObjectName(QStringLiteral("Aansoekeropm"));
+    AansoekerPunt = company_.display(QStringLiteral("AansoekerPunt"), box, [](const Field &field) {
+        return interviewPercentText(field.asFloat());
+    });
+    AansoekerPunt->setObjectName(QStringLiteral("AansoekerPunt"));
+    AansoekerPunt->setStyleSheet(QStringLiteral("background-color: #0000ff; color: white"));
+    WeightTotal = new QLabel(box);
+    WeightTotal->setObjectName(QStringLiteral("WeightTotal"));
+    WeightTotal->setAlignment(Qt::AlignRight);
+    form->addRow(text(QStringLiteral("Naam van Aansoeker"), QStringLiteral("Name of applicant")),
+                 Aansoeker);
+    form->addRow(text(QStringLiteral("Datum van onderhoud"), QStringLiteral("Date of interview")),
+                 Verslagdatum);
+    form->addRow(
+        text(QStringLiteral("Naam van Vraesteller"), QStringLiteral("Name of interviewer")),
+        Vraesteller);
+    form->addRow(text(QStringLiteral("Algemene Indrukke"), QStringLiteral("General Comments")),
+                 Aansoekeropm);
+    form->addRow(text(QStringLiteral("% Punt"), QStringLiteral("Percentage")), AansoekerPunt);
+    form->addRow(text(QStringLiteral("Gewig Totaal"), QStringLiteral("Weight Total")), WeightTotal);
+    return box;
+}
+
+QWidget *TOnderhoud::commandButtons()
+{
+    auto *box = new QWidget(this);
+    auto *row = new QHBoxLayout(box);
+    auto *calculator =
+        new QPushButton(text(QStringLiteral("Sakrekenaar"), QStringLiteral("Calculator")), box);
+    calculator->setObjectName(QStringLiteral("CalculatorButton"));
+    connect(calculator, &QPushButton::clicked, this, [this] { calculate(); });
+    auto *print = new QPushButton(text(QStringLiteral("Druk"), QStringLiteral("Print")), box);
+    print->setObjectName(QStringLiteral("PrintButton"));
+    connect(print, &QPushButton::clicked, this, [this] { printSheet(); });
+    row->addWidget(calculator);
+    row->addWidget(print);
+    row->addStretch();
+    return box;
+}
+
+QString TOnderhoud::text(const QString &afrikaans, const QString &english) const
+{
+    return pick(session_.Eng, afrikaans, english);
+}
+
+bool TOnderhoud::run(const std::function<void()> &step)
+{
+    return showingErrors(session_.prompt, step);
+}
+
+QString TOnderhoud::jobTitle()
+{
+    return Table1.isEmpty() ? QString() : Table1.field(QStringLiteral("Posbenaming")).asString();
+}
+
+void TOnderhoud::postEdits()
+{
+    questions_->post();
+    company_.post();
+}
+
+void TOnderhoud::showCurrent()
+{
+    run([this] {
+        jobs_->reload();
+        JobGrid->showCurrent();
+        questions_->reload();
+        company_.read();
+    });
+}
+
+void TOnderhoud::calculate()
+{
+    run([this] {
+        postEdits();
+        WeightTotal->setText(
+            calculateInterviewMark(data_, Table2.databaseFolder(), jobTitle()).weightTotal);
+    });
+    showCurrent();
+}
+
+void TOnderhoud::printSheet()
+{
+    run([this] {
+        postEdits();
+        const Report sheet = interviewSheet(data_, Table2.databaseFolder(), jobTitle());
+        if (preview_)
+            preview_(sheet);
+        else
+            previewReport(sheet, session_.prompt, this);
+    });
+}
+
+void TOnderhoud::setToday()
+{
+    run([this] {
+        company_.post();
+        Table &company = data_.Tablemagt;
+        company.edit();
+        company.field(QStringLiteral("Verslagdatum")).setDate(session_.now().date());
+        company.post();
+    });
+    showCurrent();
+}
+
+// Whatever was typed is kept, also without the calculator.
+void TOnderhoud::done(int result)
+{
+    run([this] { postEdits(); });
+    QDialog::done(result);
+}
+
+void runApplicantInterview(Session &session, TFormdata &data, QWidget *parent)
+{
+    showingErrors(session.prompt, [&] {
+        const ScopedOpen company(data.Tablemagt);
+        TOnderhoud form(session, data, {}, parent);
+        form.exec();
+    });
+}
+
+} // namespace velder

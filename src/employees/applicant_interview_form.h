@@ -1,0 +1,74 @@
+// `TOnderhoud` ("Onderhoud Voering" / "Interview"): the job titles and their
+// weighted questions, one applicant's interview in the company record, the
+// calculator and the interview sheet.  The form owns "POSNAAM" and
+// "VRAELYS" for its life; what is typed in the company record is posted when
+// the form closes.
+#pragma once
+
+#include "platform/db/table.h"
+#include "platform/forms/field_editors_gui.h"
+#include "platform/report/report_preview_dialog.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTableView;
+
+namespace velder {
+
+struct Session;
+class TFormdata;
+class GridModel;
+class RecordGridWidget;
+class TypedDateEdit;
+
+class TOnderhoud : public QDialog {
+    Q_OBJECT
+public:
+    // The company record must be open; `preview` empty: the report preview.
+    TOnderhoud(Session &session, TFormdata &data, ReportPreview preview = {},
+               QWidget *parent = nullptr);
+    ~TOnderhoud() override;
+
+    Table Table1; // POSNAAM
+    Table Table2; // VRAELYS; detail of Table1 on Pos
+
+    RecordGridWidget *JobGrid;
+    QTableView *QuestionGrid;
+    QLineEdit *Aansoeker;
+    QLineEdit *Vraesteller;
+    TypedDateEdit *Verslagdatum;
+    QPlainTextEdit *Aansoekeropm;
+    QLabel *AansoekerPunt; // "% Punt"
+    QLabel *WeightTotal;   // "Gewig Totaal"
+    QPlainTextEdit *HelpMemo;
+
+    void calculate();
+    void printSheet();
+    void setToday(); // "Vandag se datum"
+    void done(int result) override;
+
+private:
+    QWidget *interviewFields();
+    QWidget *commandButtons();
+    QString text(const QString &afrikaans, const QString &english) const;
+    QString jobTitle();
+    void postEdits();
+    void showCurrent();
+    bool run(const std::function<void()> &step);
+
+    Session &session_;
+    TFormdata &data_;
+    ReportPreview preview_;
+    FieldEditors company_;
+    GridModel *jobs_ = nullptr;
+    GridModel *questions_ = nullptr;
+};
+
+// The main window's "Onderhoud": opens the company record and shows the form
+// modally.
+void runApplicantInterview(Session &session, TFormdata &data, QWidget *parent);
+
+} // namespace velder

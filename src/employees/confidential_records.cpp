@@ -1,0 +1,45 @@
+// The removal of an employee's confidential records and the notes print.
+#include "employees/confidential_records.h"
+
+#include "core/session.h"
+#include "data/formdata.h"
+#include "employees/personnel_records.h"
+#include "platform/prompt/prompt.h"
+
+namespace velder {
+
+namespace {
+
+bool warnedYes(Prompt &prompt, const QString &question)
+{
+    return prompt.ask(question, QuestionKind::Warning, Buttons::YesNo) == Answer::Yes;
+}
+
+} // namespace
+
+bool confidentialRecordsReadable(int accessLevel)
+{
+    return accessLevel == 4 || accessLevel == 5;
+}
+
+bool removeConfidentialRecords(TFormdata &data, int employee)
+{
+    Prompt &prompt = data.session().prompt;
+    if (!warnedYes(prompt, QStringLiteral(
+                               "Werknemer word ontslaan - verwyder alle rekords op die blad ?")) ||
+        !warnedYes(prompt,
+                   QStringLiteral("LAASTE WAARSKYWING - verwyder alle rekords op die blad ?")))
+        return false;
+    deleteRecordsOf(data, {&data.Table13, &data.Table14, &data.Table15}, employee);
+    return true;
+}
+
+Report askedBehaviourNotes(TFormdata &data, BehaviourNotes side)
+{
+    const bool everyone =
+        data.session().prompt.ask(QStringLiteral("Druk almal uit ?"), QuestionKind::Information,
+                                  Buttons::YesNo) == Answer::Yes;
+    return behaviourNotesReport(data, side, everyone);
+}
+
+} // namespace velder

@@ -1,0 +1,316 @@
+// The evaluation dialog's pages, commands and opener.
+#include "employees/staff_evaluation_dialog.h"
+
+#include "core/session.h"
+#include "employees/record_pages_gui.h"
+#include "employees/staff_evaluation.h"
+#include "platform/forms/grid_model.h"
+#include "platform/forms/grid_view_gui.h"
+#include "platform/forms/moving_navigator_gui.h"
+#include "platform/forms/navigator_widget.h"
+#include "platform/forms/pick_list_delegate_gui.h"
+#include "platform/forms/record_grid_widget.h"
+#include "platform/forms/show_errors.h"
+#include "platform/i18n/texts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace velder {
+
+namespace {
+
+const QStringList EvaluationHelp = {
+    QStringLiteral("Kies OPSTELLING om Projekte en Eienskappe op te stel."),
+    QStringLiteral("Die EVALUERING vind plaas volgens Projekte of werk"),
+    QStringLiteral("wat die werknemer gedoen het. Die werknemer kry 'n"),
+    QStringLiteral("punt vir elke projek gelys. Die werkgewer kan vir elke"),
+    QStringLiteral("projek 'n punt op twee maniere toeken."),
+    QString(),
+    QStringLiteral("METODE 1:"),
+    QStringLiteral("Die werkgewer kan vir elke projek 'n punt uit 10 gee en"),
+    QStringLiteral("die CALC kolom 'n \"0\" intik."),
+    QString(),
+    QStringLiteral("METODE2:"),
+    QStringLiteral("Die werkgewer gee nie direk vir die betrokke projek 'n"),
+    QStringLiteral("punt nie maar deel die projek op in EIENSKAPPE "),
+    QStringLiteral("waarvolgens die werknemer beoordeel word. Eienskappe"),
+    QStringLiteral("soos bv. KWALITEIT, NETHEID, TYDIGHEID,"),
+    QStringLiteral("VOLLEDIGHEID, ens. Die werkgewer gee dan 'n punt"),
+    QStringLiteral("uit 10 uit vir elke EIENSKAP en laat die SAKREKENAAAR"),
+    QStringLiteral("die punt vir die projek bepaal deur die CALC kolom"),
+    QStringLiteral("vooraf \"1\" te maak."),
+    QString(),
+    QStringLiteral("CALC"),
+    QStringLiteral("Indien die CALC kolom \"1\" is word die projek se punt"),
+    QStringLiteral("verkry vanuit die EIENSKAPPE tabel anders moet die"),
+    QStringLiteral("projek punt direk ingelees word."),
+    QString(),
+    QStringLiteral("GEWIG"),
+    QStringLiteral("Alhoewel alle punte toekennings gedoen word deur"),
+    QStringLiteral("'n punt uit 10 toe te ken kan verskillende projek meer"),
+    QStringLiteral("gewig tel as ander. Ken die GEWIGTE toe aan "),
+    QStringLiteral("projekte op dieselfde wyse as wat punte aan vrae"),
+    QStringLiteral("in 'n vraestel toegeken word. Vir EIENSKAPPE word"),
+    QStringLiteral("punt ook toegeken slegs uit 10 uit maar een"),
+    QStringLiteral("EIENSKAP kan meer weeg of tel as 'n ander deur"),
+    QStringLiteral("verskillende gewigte aan die EIENSKAPPE toe te ken"),
+    QString(),
+    QString()};
+
+constexpr auto EvaluationMark = GridColumn::Shown::Amount;
+constexpr auto EvaluationPlain = GridColumn::Shown::Text;
+
+void openIn(Table &table, const QString &folder, const QString &index)
+{
+    table.setDatabaseFolder(folder);
+    table.setIndexName(index);
+}
+
+} // namespace
+
+TTabbedevalueerDlg::TTabbedevalueerDlg(Session &session, QWidget *parent)
+    : QDialog(parent), Table1(session.databases, QStringLiteral("AANSTEL")),
+      Table2(session.databases, QStringLiteral("PROJEKTE")),
+      Table3(session.databases, QStringLiteral("EIENSKAP")),
+      Table4(session.databases, QStringLiteral("PROJLYS")),
+      Table5(session.databases, QStringLiteral("EIENSLYS")), session_(session)
+{
+    setObjectName(QStringLiteral("TabbedevalueerDlg"));
+    setWindowTitle(text(QStringLiteral("Evaluering van Personeel"),
+                        QStringLiteral("Evaluation of employees")));
+    const QString folder = session.PayrollFolder;
+    openIn(Table1, folder, QStringLiteral("Numeries"));
+    openIn(Table2, folder, QStringLiteral("perPersoon"));
+    openIn(Table3, folder, QStringLiteral("perProjek"));
+    openIn(Table4, folder, QStringLiteral("alfabeties"));
+    openIn(Table5, folder, QStringLiteral("alfabeties"));
+    Table2.setMasterSource(&Table1, {QStringLiteral("Nommer")}, {QStringLiteral("Persoon")});
+    Table3.setMasterSource(&Table2, {QStringLiteral("Persoon"), QStringLiteral("Projek")},
+                           {QStringLiteral("Persoon"), QStringLiteral("Projek")});
+    for (Table *table : {&Table1, &Table2, &Table3, &Table4, &Table5})
+        table->open();
+
+    auto *layout = new QVBoxLayout(this);
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->addTab(setupPage(), text(QStringLiteral("Opstelling"), QStringLiteral("Setup")));
+    PageControl1->addTab(evaluationPage(),
+                         text(QStringLiteral("Evaluering"), QStringLiteral("Evaluation")));
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+        run([this] { postEdits(); });
+        ProjectGrid->setItemDelegateForColumn(
+            0, new PickListDelegate(namesOf(Table4, QStringLiteral("Projek")), false, ProjectGrid));
+        QualityGrid->setItemDelegateForColumn(
+            0, new PickListDelegate(namesOf(Table5, QStringLiteral("Eienskappe")), false,
+                                    QualityGrid));
+    });
+    layout->addWidget(PageControl1, 1);
+    addPostingOkButton(this, layout, [this] { return run([this] { postEdits(); }); });
+    resize(900, 650);
+    showCurrent();
+}
+
+TTabbedevalueerDlg::~TTabbedevalueerDlg() = default;
+
+QString TTabbedevalueerDlg::text(const QString &afrikaans, const QString &english) const
+{
+    return pick(session_.Eng, afrikaans, english);
+}
+
+bool TTabbedevalueerDlg::run(const std::function<void()> &step)
+{
+    return showingErrors(session_.prompt, step);
+}
+
+QTableView *TTabbedevalueerDlg::editableGrid(Table &table, QList<GridColumn> columns,
+                                             const QString &hint, GridModel *&model, QWidget *page,
+                                             QLayout *layout)
+{
+    model = new GridModel(page);
+    model->setTable(&table, std::move(columns));
+    model->setEditable(true);
+    editable_.append(model);
+    auto *view = new QTableView(page);
+    showGridModel(view, model);
+    NavigatorWidget *navigator = fullNavigator(model, view, session_.prompt, page);
+    navigator->setToolTip(hint);
+    layout->addWidget(navigator);
+    layout->addWidget(view);
+    return view;
+}
+
+QWidget *TTabbedevalueerDlg::setupPage()
+{
+    auto *page = new QWidget(this);
+    auto *layout = new QHBoxLayout(page);
+    for (auto [table, field, english] :
+         {std::tuple{&Table4, "Projek", "Project"}, {&Table5, "Eienskappe", "Qualities"}}) {
+        auto *column = new QVBoxLayout;
+        GridModel *model = nullptr;
+        editableGrid(*table,
+                     {{QString::fromLatin1(field),
+                       text(QString::fromLatin1(field), QString::fromLatin1(english)),
+                       EvaluationPlain, 220}},
+                     QString(), model, page, column);
+        layout->addLayout(column);
+    }
+    return page;
+}
+
+QWidget *TTabbedevalueerDlg::evaluationPage()
+{
+    auto *page = new QWidget(this);
+    auto *layout = new QVBoxLayout(page);
+    employees_ = new GridModel(page);
+    employees_->setTable(
+        &Table1,
+        {{QStringLiteral("Nommer"), text(QStringLiteral("Nommer"), QStringLiteral("Number")),
+          EvaluationPlain, 60, true},
+         {QStringLiteral("Van & voorletters"),
+          text(QStringLiteral("Van & voorletters"), QStringLiteral("Surname and Initials")),
+          EvaluationPlain, 220, true},
+         {QStringLiteral("Punt"), text(QStringLiteral("Punt"), QStringLiteral("Mark")),
+          EvaluationMark, 70, true}});
+    EmployeeGrid = new RecordGridWidget(
+        employees_, Table1,
+        [this](int row) {
+            run([&] {
+                postEdits();
+                Table1.setRecNo(row);
+            });
+            showCurrent();
+        },
+        page);
+    EmployeeGrid->setObjectName(QStringLiteral("EmployeeGrid"));
+    showGridModel(EmployeeGrid, employees_);
+    NavigatorWidget *people = movingNavigator(
+        Table1, session_.prompt, [this] { showCurrent(); }, page,
+        [this] { return run([this] { postEdits(); }); });
+    people->setToolTip(QStringLiteral("Persoon"));
+    layout->addWidget(people, 0, Qt::AlignLeft);
+    layout->addWidget(EmployeeGrid, 1);
+
+    layout->addWidget(
+        new QLabel(text(QStringLiteral("Projekte"), QStringLiteral("Projects")), page));
+    ProjectGrid = editableGrid(
+        Table2,
+        {{QStringLiteral("Projek"), text(QStringLiteral("Projek"), QStringLiteral("Project")),
+          EvaluationPlain, 140},
+         {QStringLiteral("Besonderhede"),
+          text(QStringLiteral("Besonderhede"), QStringLiteral("Details")), EvaluationPlain, 200},
+         {QStringLiteral("Gewig"), text(QStringLiteral("Gewig"), QStringLiteral("Weight")),
+          EvaluationPlain, 60},
+         {QStringLiteral("Calc"), QStringLiteral("Calc"), EvaluationPlain, 40},
+         {QStringLiteral("Punt"), text(QStringLiteral("Punt"), QStringLiteral("Mark")),
+          EvaluationMark, 60},
+         {QStringLiteral("Opmerking"), text(QStringLiteral("Opmerking"), QStringLiteral("Remarks")),
+          EvaluationPlain, 220}},
+        QStringLiteral("Projekte"), projects_, page, layout);
+    ProjectGrid->setObjectName(QStringLiteral("ProjectGrid"));
+    connect(ProjectGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) { chooseProject(current.row()); });
+
+    layout->addWidget(
+        new QLabel(text(QStringLiteral("Eienskappe"), QStringLiteral("Qualities")), page));
+    QualityGrid = editableGrid(
+        Table3,
+        {{QStringLiteral("Eienskap"), text(QStringLiteral("Eienskap"), QStringLiteral("Quality")),
+          EvaluationPlain, 180},
+         {QStringLiteral("Gewig"), text(QStringLiteral("Gewig"), QStringLiteral("Weight")),
+          EvaluationPlain, 60},
+         {QStringLiteral("Punt"), text(QStringLiteral("Punt"), QStringLiteral("Mark")),
+          EvaluationMark, 60},
+         {QStringLiteral("Opmerking"), text(QStringLiteral("Opmerking"), QStringLiteral("Remark")),
+          EvaluationPlain, 260}},
+        QStringLiteral("Eienskappe"), qualities_, page, layout);
+    QualityGrid->setObjectName(QStringLiteral("QualityGrid"));
+
+    auto *buttons = new QHBoxLayout;
+    auto *help = new QPushButton(text(QStringLiteral("Hulp"), QStringLiteral("Help")), page);
+    help->setObjectName(QStringLiteral("HelpButton"));
+    HelpMemo = new QPlainTextEdit(EvaluationHelp.join(u'\n'), page);
+    HelpMemo->setObjectName(QStringLiteral("HelpMemo"));
+    HelpMemo->setReadOnly(true);
+    HelpMemo->setVisible(false);
+    connect(help, &QPushButton::clicked, this,
+            [this] { HelpMemo->setVisible(!HelpMemo->isVisible()); });
+    auto *calculator =
+        new QPushButton(text(QStringLiteral("Sakrekenaar"), QStringLiteral("Calculator")), page);
+    calculator->setObjectName(QStringLiteral("CalculatorButton"));
+    connect(calculator, &QPushButton::clicked, this, [this] { calculate(); });
+    auto *remove = new QPushButton(text(QStringLiteral("Ontslag"), QStringLiteral("Remove")), page);
+    remove->setObjectName(QStringLiteral("OntslagButton"));
+    connect(remove, &QPushButton::clicked, this, [this] { removeEvaluation(); });
+    for (QPushButton *button : {help, calculator, remove})
+        buttons->addWidget(button);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    layout->addWidget(HelpMemo);
+    return page;
+}
+
+void TTabbedevalueerDlg::postEdits()
+{
+    for (GridModel *model : editable_)
+        model->post();
+}
+
+void TTabbedevalueerDlg::showCurrent()
+{
+    run([this] {
+        employees_->reload();
+        EmployeeGrid->showCurrent();
+        projects_->reload();
+        chooseProject(0);
+    });
+}
+
+void TTabbedevalueerDlg::chooseProject(int row)
+{
+    run([&] {
+        qualities_->post();
+        if (row >= 0 && row < projects_->rowCount() && !Table2.isEmpty())
+            Table2.setRecNo(std::min(row, Table2.recordCount() - 1));
+        qualities_->reload();
+    });
+}
+
+void TTabbedevalueerDlg::calculate()
+{
+    run([this] {
+        postEdits();
+        calculateEvaluationMarks(session_, Table1.databaseFolder());
+        for (Table *table : {&Table1, &Table2, &Table3})
+            table->refresh();
+    });
+    showCurrent();
+}
+
+void TTabbedevalueerDlg::removeEvaluation()
+{
+    run([this] {
+        postEdits();
+        if (!Table1.isEmpty() &&
+            velder::removeEvaluation(session_, Table1.databaseFolder(),
+                                     int(Table1.field(QStringLiteral("Nommer")).asInteger())))
+            for (Table *table : {&Table2, &Table3})
+                table->refresh();
+    });
+    showCurrent();
+}
+
+void runStaffEvaluation(Session &session, QWidget *parent)
+{
+    showingErrors(session.prompt, [&] {
+        TTabbedevalueerDlg dialog(session, parent);
+        dialog.exec();
+    });
+}
+
+} // namespace velder

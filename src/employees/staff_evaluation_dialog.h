@@ -1,0 +1,65 @@
+// `TTabbedevalueerDlg` ("Evaluering van Personeel" / "Evaluation of
+// employees"): the project and quality name lists, and per employee his
+// projects and their qualities, the calculator and "Ontslag".  The dialog
+// owns its five tables in the payroll folder for its life.
+#pragma once
+
+#include "platform/db/table.h"
+
+#include <QDialog>
+
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+
+namespace velder {
+
+struct Session;
+class GridModel;
+class RecordGridWidget;
+struct GridColumn;
+
+class TTabbedevalueerDlg : public QDialog {
+    Q_OBJECT
+public:
+    TTabbedevalueerDlg(Session &session, QWidget *parent = nullptr);
+    ~TTabbedevalueerDlg() override;
+
+    Table Table1; // AANSTEL, index "Numeries"
+    Table Table2; // PROJEKTE; detail of Table1 on Persoon
+    Table Table3; // EIENSKAP; detail of Table2 on Persoon;Projek
+    Table Table4; // PROJLYS, index "alfabeties"
+    Table Table5; // EIENSLYS, index "alfabeties"
+
+    QTabWidget *PageControl1;
+    RecordGridWidget *EmployeeGrid;
+    QTableView *ProjectGrid;
+    QTableView *QualityGrid;
+    QPlainTextEdit *HelpMemo;
+
+    void calculate();
+    void removeEvaluation(); // "Ontslag"
+
+private:
+    QWidget *setupPage();
+    QWidget *evaluationPage();
+    QTableView *editableGrid(Table &table, QList<GridColumn> columns, const QString &hint,
+                             GridModel *&model, QWidget *page, QLayout *layout);
+    QString text(const QString &afrikaans, const QString &english) const;
+    void postEdits();
+    void showCurrent();
+    void chooseProject(int row);
+    bool run(const std::function<void()> &step);
+
+    Session &session_;
+    GridModel *employees_ = nullptr;
+    GridModel *projects_ = nullptr;
+    GridModel *qualities_ = nullptr;
+    QList<GridModel *> editable_;
+};
+
+// The main window's "Evalueer": shows the dialog modally.
+void runStaffEvaluation(Session &session, QWidget *parent);
+
+} // namespace velder

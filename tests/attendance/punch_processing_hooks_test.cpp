@@ -1,0 +1,64 @@
+// The Procedure tab's processing buttons write the clock-times PDF and end
+// with their own message.
+#include "attendance/attendance_resets.h"
+#include "attendance/clock_hooks_support.h"
+#include "platform/forms/record_grid_widget.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFileInfo>
+
+namespace velder {
+namespace {
+
+using PunchProcessingHooksTest = ClockHooksTest;
+
+TEST_F(PunchProcessingHooksTest, TheFourButtonsProcessAndWriteTheirPdf)
+{
+    payroll.session.ProgramFolder = payroll.fixture.payrollFolder + QStringLiteral("/program/");
+    payroll.session.Stelsel = QStringLiteral("Wages");
+    prompt.queueAnswer(Answer::No); // "Autocalc on form show"
+    auto form = openForm();
+    Table &punches = form->life().Tablekdata;
+    for (const QTime &time : {QTime(7, 58), QTime(17, 2)}) {
+        punches.append();
+        punches.field("Datum").setDate(QDate(2024, 3, 4));
+        punches.field("Tyd").setTime(time);
+        punches.field("Magneetnr").setString("7");
+        punches.field("Status").setString(time.hour() < 12 ? "IN" : "OUT");
+        punches.post();
+    }
+    form->DateFrom->setDate(QDate(2024, 3, 1));
+    const QString folder =
+        payroll.fixture.payrollFolder + QStringLiteral("/program/Wages/PDFKlokDetail/");
+    const struct {
+        const char *handler;
+        bool reset;
+        const char *file;
+        const char *closing;
+    } buttons[] = {{"BitBtn3Click", true, "Clk_20240301_20240331_RAW.pdf", "Done"},
+                   {"BitBtn27Click", true, "Clk_20240301_20240331_RAW.pdf", "Done"},
+                   {"BitBtn9Click", false, "Clk_20240301_20240331_RAW2.pdf", "Done!"},
+                   {"BitBtn28Click", false, "Clk_20240301_20240331_RAW2.pdf", "Done!"}};
+    for (const auto &button : buttons) {
+        QFile::remove(folder + QLatin1String(button.file));
+        if (!button.reset) {
+            prompt.queueAnswer(Answer::Yes);
+            ResetAll(payroll.data, form->values().bd, form->values().ed, nullptr);
+        }
+        form->CheckBox8->setChecked(true);
+        for (int question = 0; question < (button.reset ? 2 : 1); ++question)
+            prompt.queueAnswer(Answer::Yes);
+        click(*form, button.handler);
+        EXPECT_TRUE(QFileInfo::exists(folder + QLatin1String(button.file))) << button.handler;
+        EXPECT_EQ(prompt.texts().last(), button.closing) << button.handler;
+        EXPECT_EQ(form->CheckBox8->isChecked(), !button.reset) << button.handler;
+        EXPECT_TRUE(form->PunchGrid->updatesEnabled());
+        payroll.data.Table16.locate({QStringLiteral("Nommer")}, {2});
+        EXPECT_NEAR(payroll.data.Table16.field("2M").asFloat(), 9 + 4.0 / 60, 1e-9)
+            << button.handler;
+    }
+}
+
+} // namespace
+} // namespace velder

@@ -1,0 +1,88 @@
+// The interview form offscreen: the questions following the job title, the
+// calculator's figures and what is typed kept when the form closes.
+#include "employees/applicant_interview_form.h"
+
+#include "data/formdata.h"
+#include "platform/forms/record_grid_widget.h"
+#include "support/payroll_fixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+class InterviewForm : public ::testing::Test {
+protected:
+    InterviewForm()
+    {
+        auto jobs = fixture.openTable(QStringLiteral("POSNAAM"));
+        for (const char *job : {"Bestuurder", "Klerk"}) {
+            jobs->append();
+            jobs->field("Posbenaming").setString(QString::fromLatin1(job));
+            jobs->post();
+        }
+        auto questions = fixture.openTable(QStringLiteral("VRAELYS"));
+        for (const auto &[weight, mark] : {std::pair{2.0, 8.0}, {1.0, 5.0}}) {
+            questions->append();
+            questions->field("Pos").setString(QStringLiteral("Klerk"));
+            questions->field("Toetsvraag").setString(QStringLiteral("Question %1").arg(weight));
+            questions->field("Gewig").setFloat(weight);
+            questions->field("Punt").setFloat(mark);
+            questions->post();
+        }
+        data.Tablemagt.open();
+        form = std::make_unique<TOnderhoud>(*fixture.session, data,
+                                            [this](const Report &sheet) { printed.append(sheet); });
+        form->show();
+    }
+
+    void chooseJob(const char *job)
+    {
+        form->Table1.locate({QStringLiteral("Posbenaming")}, {QString::fromLatin1(job)});
+        form->findChild<QPushButton *>(QStringLiteral("CalculatorButton"))->click();
+    }
+
+    QString stored(const char *field)
+    {
+        data.Tablemagt.refresh();
+        data.Tablemagt.first();
+        return data.Tablemagt.field(QString::fromLatin1(field)).asString();
+    }
+
+    PayrollFixture fixture;
+    TFormdata &data = *fixture.data;
+    QList<Report> printed;
+    std::unique_ptr<TOnderhoud> form;
+};
+
+TEST_F(InterviewForm, TheCalculatorShowsThePercentageAndWeightTotalOfTheJobTitle)
+{
+    chooseJob("Klerk");
+    EXPECT_EQ(form->QuestionGrid->model()->rowCount(), 2);
+    EXPECT_EQ(form->AansoekerPunt->text(), "70.00");
+    EXPECT_EQ(form->WeightTotal->text(), "      3.00");
+
+    chooseJob("Bestuurder");
+    EXPECT_EQ(form->QuestionGrid->model()->rowCount(), 0);
+    EXPECT_EQ(form->AansoekerPunt->text(), "0.00");
+    EXPECT_EQ(form->WeightTotal->text(), "      0.00");
+
+    form->findChild<QPushButton *>(QStringLiteral("PrintButton"))->click();
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_TRUE(printed[0].rows.isEmpty());
+}
+
+TEST_F(InterviewForm, WhatIsTypedIsKeptWhenTheFormClosesWithoutTheCalculator)
+{
+    QTest::keyClicks(form->Aansoeker, QStringLiteral("Thandi Mokoena"));
+    form->reject();
+    EXPECT_EQ(stored("Aansoeker"), "Thandi Mokoena");
+}
+
+} // namespace
+} // namespace velder

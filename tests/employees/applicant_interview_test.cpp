@@ -1,0 +1,85 @@
+// The interview calculator over a job title's questions and the interview
+// sheet read back from its PDF.
+#include "employees/applicant_interview.h"
+
+#include "data/formdata.h"
+#include "platform/report/report_gui.h"
+#include "support/payroll_fixture.h"
+#include "support/pdf_reader.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+class ApplicantInterviewTest : public ::testing::Test {
+protected:
+    ApplicantInterviewTest()
+    {
+        data.Tablemagt.open();
+        auto questions = fixture.openTable(QStringLiteral("VRAELYS"));
+        for (const auto &[question, weight, mark] :
+             {std::tuple{"Can you drive a forklift?", 2.0, 8.0}, {"Why this farm?", 1.0, 5.0}}) {
+            questions->append();
+            questions->field("Pos").setString(QStringLiteral("Klerk"));
+            questions->field("Eienskap").setString(QStringLiteral("Skill"));
+            questions->field("Toetsvraag").setString(QString::fromLatin1(question));
+            questions->field("Gewig").setFloat(weight);
+            questions->field("Punt").setFloat(mark);
+            questions->post();
+        }
+    }
+
+    double storedPercent()
+    {
+        data.Tablemagt.refresh();
+        data.Tablemagt.first();
+        return data.Tablemagt.field("AansoekerPunt").asFloat();
+    }
+
+    PayrollFixture fixture;
+    TFormdata &data = *fixture.data;
+};
+
+TEST_F(ApplicantInterviewTest, MarksTheApplicantFromTheJobTitlesWeightedQuestions)
+{
+    struct Case {
+        const char *jobTitle;
+        double percent;
+        const char *weightTotal;
+    };
+    for (const Case &each :
+         {Case{"Klerk", 70, "      3.00"}, Case{"Bestuurder", 0, "      0.00"}}) {
+        SCOPED_TRACE(each.jobTitle);
+        const InterviewMark mark =
+            calculateInterviewMark(data, fixture.payrollFolder, QString::fromLatin1(each.jobTitle));
+        EXPECT_EQ(interviewPercentText(mark.percent), QString::number(each.percent, 'f', 2));
+        EXPECT_EQ(mark.weightTotal, each.weightTotal);
+        EXPECT_NEAR(storedPercent(), each.percent, 1e-9);
+    }
+}
+
+TEST_F(ApplicantInterviewTest, TheSheetShowsTheApplicantQuestionsAndPercentage)
+{
+    Table &company = data.Tablemagt;
+    company.first();
+    company.edit();
+    company.field("Aansoeker").setString(QStringLiteral("Thandi Mokoena"));
+    company.field("Vraesteller").setString(QStringLiteral("Piet Botha"));
+    company.field("Verslagdatum").setDate(QDate(2026, 5, 6));
+    company.field("Aansoekeropm").setString(QStringLiteral("Calm and punctual"));
+    calculateInterviewMark(data, fixture.payrollFolder, QStringLiteral("Klerk"));
+
+    const QString path = QDir(fixture.root.path()).filePath(QStringLiteral("interview.pdf"));
+    writeReportPdf(interviewSheet(data, fixture.payrollFolder, QStringLiteral("Klerk")), path);
+
+    const QString text = pdfText(path);
+    for (const char *shown :
+         {"Onderhoud Voering", "Thandi Mokoena", "Piet Botha", "2026/05/06", "Klerk",
+          "Can you drive a forklift?", "Why this farm?", "Calm and punctual", "70.00"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(shown))) << shown;
+}
+
+} // namespace
+} // namespace velder

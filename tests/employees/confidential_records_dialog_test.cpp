@@ -1,0 +1,59 @@
+// The confidential records dialog offscreen: its pages following the
+// employee, the memos of the row chosen, and the notes print.
+#include "employees/confidential_records_dialog.h"
+
+#include "data/formdata.h"
+#include "platform/forms/record_grid_widget.h"
+#include "support/payroll_fixture.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+TEST(ConfidentialRecordsDialog, ShowsTheChosenEmployeesNotesAndPrintsThem)
+{
+    PayrollFixture fixture;
+    TFormdata &data = *fixture.data;
+    {
+        auto notes = fixture.openTable(QStringLiteral("PERSOPM"));
+        for (const auto &[employee, note] :
+             {std::pair{1, "Late again"}, {2, "Shouted at a client"}, {2, "Left early"}}) {
+            notes->append();
+            notes->field("KlokNr").setInteger(employee);
+            notes->field("Datum").setDate(QDate(2026, 4, 1));
+            notes->field("Debiete").setString(QString::fromLatin1(note));
+            notes->post();
+        }
+    }
+    for (Table *table :
+         {&data.Tablemagt, &data.Table12, &data.Table13, &data.Table14, &data.Table15})
+        table->open();
+    QList<Report> printed;
+    TTabbedKrimDlg dialog(*fixture.session, data,
+                          [&printed](const Report &report) { printed.append(report); });
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "VERTROULIKE INLIGTING TOV WERKNEMERS");
+    EXPECT_EQ(dialog.PageControl1->count(), 4);
+
+    dialog.EmployeeGrid->setCurrentIndex(dialog.EmployeeGrid->model()->index(1, 0));
+    EXPECT_EQ(dialog.NoteGrid->model()->rowCount(), 2);
+    dialog.NoteGrid->setCurrentIndex(dialog.NoteGrid->model()->index(1, 1));
+    EXPECT_EQ(dialog.findChild<QPlainTextEdit *>(QStringLiteral("Debiete"))->toPlainText(),
+              "Left early");
+
+    fixture.prompt.queueAnswer(Answer::No);
+    dialog.findChild<QPushButton *>(QStringLiteral("TDebiete"))->click();
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_EQ(printed[0].definition.title, "Debiete");
+    EXPECT_EQ(printed[0].rows, QList<QStringList>({{"2", "Botha P"},
+                                                   {"2026/04/01", "Shouted at a client"},
+                                                   {"2026/04/01", "Left early"}}));
+}
+
+} // namespace
+} // namespace velder

@@ -1,0 +1,69 @@
+// The evaluation dialog offscreen: its own tables, the projects and
+// qualities following the employee and project chosen, and the calculator.
+#include "employees/staff_evaluation_dialog.h"
+
+#include "platform/forms/record_grid_widget.h"
+#include "support/payroll_fixture.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+TEST(StaffEvaluationDialog, FollowsTheEmployeeAndProjectAndMarksEveryone)
+{
+    PayrollFixture fixture;
+    {
+        auto projects = fixture.openTable(QStringLiteral("PROJEKTE"));
+        auto qualities = fixture.openTable(QStringLiteral("EIENSKAP"));
+        for (const auto &[employee, project] : {std::pair{1, "Dak"}, {2, "Vloer"}, {2, "Muur"}}) {
+            projects->append();
+            projects->field("Persoon").setInteger(employee);
+            projects->field("Projek").setString(QString::fromLatin1(project));
+            projects->field("Calc").setInteger(1);
+            projects->field("Gewig").setFloat(1);
+            projects->post();
+            qualities->append();
+            qualities->field("Persoon").setInteger(employee);
+            qualities->field("Projek").setString(QString::fromLatin1(project));
+            qualities->field("Eienskap")
+                .setString(QStringLiteral("Netheid ") + QString::fromLatin1(project));
+            qualities->field("Gewig").setFloat(1);
+            qualities->field("Punt").setFloat(employee == 1 ? 8 : 6);
+            qualities->post();
+        }
+    }
+    fixture.session->Eng = true;
+    auto dialog = std::make_unique<TTabbedevalueerDlg>(*fixture.session);
+    dialog->show();
+
+    EXPECT_EQ(dialog->windowTitle(), "Evaluation of employees");
+    EXPECT_EQ(dialog->PageControl1->currentIndex(), 0);
+    EXPECT_EQ(dialog->PageControl1->tabText(1), "Evaluation");
+    EXPECT_EQ(dialog->ProjectGrid->model()->rowCount(), 1);
+    dialog->Table1.locate({QStringLiteral("Nommer")}, {2});
+    dialog->EmployeeGrid->selectRow(dialog->Table1.recNo());
+    dialog->findChild<QPushButton *>(QStringLiteral("CalculatorButton"))->click();
+
+    QAbstractItemModel *projects = dialog->ProjectGrid->model();
+    ASSERT_EQ(projects->rowCount(), 2);
+    EXPECT_EQ(projects->index(0, 4).data().toString(), "6.00");
+    dialog->ProjectGrid->setCurrentIndex(projects->index(1, 0));
+    EXPECT_EQ(dialog->QualityGrid->model()->index(0, 0).data().toString(),
+              "Netheid " + projects->index(1, 0).data().toString());
+    QAbstractItemModel *employees = dialog->EmployeeGrid->model();
+    EXPECT_EQ(employees->index(0, 2).data().toString(), "80.00");
+
+    dialog.reset();
+    Table master(*fixture.databases, QStringLiteral("AANSTEL"));
+    master.setDatabaseFolder(fixture.payrollFolder);
+    master.open();
+    master.locate({QStringLiteral("Nommer")}, {2});
+    EXPECT_DOUBLE_EQ(master.field("Punt").asFloat(), 60);
+}
+
+} // namespace
+} // namespace velder

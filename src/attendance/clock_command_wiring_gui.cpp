@@ -4,6 +4,7 @@
 #include "attendance/clock_form.h"
 #include "attendance/clock_report_hooks_gui.h"
 #include "attendance/correction_hooks_gui.h"
+#include "attendance/hours_summary_hooks_gui.h"
 #include "attendance/imports/clock_import_hooks_gui.h"
 #include "attendance/mobile_clocking_hooks_gui.h"
 #include "attendance/normal_hours_hooks_gui.h"
@@ -19,6 +20,7 @@ void addClockCommandHooks(TForm5000A &form)
     addCorrectionHooks(form);
     addClockReportHooks(form);
     addPunchProcessingHooks(form);
+    addHoursSummaryHooks(form);
 }
 
 void runClockForm(Session &session, TFormdata &data, DocumentOpener &opener, QWidget *parent)

@@ -59,6 +59,8 @@ public:
 
     // The tab commands of the menus: they show a tab without clearing filters.
     void showTab(const QString &caption);
+    // The current pay-sheet row's days, week cells and labels shown afresh.
+    void showPaySheetRow();
 
     // The notifications grid from the list, and what was typed there into it.
     void showNotifications();
@@ -155,7 +157,6 @@ private:
     void ImportFormat1Click();
     void SaveNotificaionsClick();
     void ClearNotificationsClick();
-    void showPaySheetRow();
 
     Session &session_;
     TFormdata &data_;

@@ -62,12 +62,7 @@ void ClockFormLife::takePeriodDates()
 
 void ClockFormLife::FormShow()
 {
-    Table &days = data_.TableBSUre;
-    if (!days.isActive())
-        days.open();
-    Table &company = data_.Tablemagt;
-    company.first();
-    redatePeriodDays(session_.databases, days, company.field(QStringLiteral("BPerDatum")).asDate());
+    redateFromCompanyPeriod(data_, DoubleTimeDays::Sundays);
 }
 
 void ClockFormLife::FormClose()

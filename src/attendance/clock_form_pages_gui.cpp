@@ -4,6 +4,7 @@
 #include "attendance/clock_filters.h"
 #include "attendance/clock_help.h"
 #include "attendance/clock_window_parts_gui.h"
+#include "capture/day_grid_delegate_gui.h"
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/formdata.h"
@@ -23,7 +24,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
-#include <QStyledItemDelegate>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -41,26 +41,6 @@ void addShiftRow(QGridLayout *grid, const QString &text, const QList<QWidget *> 
         grid->addWidget(boxes[shift], row, shift + 1);
 }
 
-// Rows of the period day grid whose date lies in the pay period, in bold.
-class PeriodDaysBold : public QStyledItemDelegate {
-public:
-    PeriodDaysBold(const ClockFormValues &values, QObject *parent)
-        : QStyledItemDelegate(parent), values_(values)
-    {
-    }
-
-protected:
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        const QDate date = QDate::fromString(index.siblingAtColumn(1).data().toString(), GridDateFormat);
-        if (date.isValid() && date >= values_.bd && date <= values_.ed)
-            option->font.setBold(true);
-    }
-
-private:
-    const ClockFormValues &values_;
-};
 
 } // namespace
 
@@ -286,7 +266,9 @@ QWidget *TForm5000A::payPeriodPage()
         daysModel_, data_.TableBSUre,
         [this](int row) { runSafely([this, row] { data_.TableBSUre.setRecNo(row); }); }, page);
     DaysGrid->setObjectName(QStringLiteral("DBGridDays"));
-    DaysGrid->setItemDelegate(new PeriodDaysBold(values(), DaysGrid));
+    DaysGrid->setItemDelegate(new DayGridDelegate(values().bd, values().ed, DaysGrid,
+                                                  {QStringLiteral("Nhrs"), QStringLiteral("Shift2"),
+                                                   QStringLiteral("Shift3")}));
     layout->addWidget(DaysGrid, 1);
 
     auto *side = new QVBoxLayout;

@@ -1,13 +1,31 @@
 // Re-dating the period day table.
 #include "attendance/period_days.h"
 
+#include "core/session.h"
 #include "data/day_table_rows.h"
+#include "data/formdata.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 
 namespace velder {
 
-void redatePeriodDays(Databases &databases, Table &days, const QDate &periodBegin)
+namespace {
+
+void markDoubleTime(Table &days, const QDate &date, DoubleTimeDays rule)
+{
+    Field holiday = days.field(QStringLiteral("Holiday"));
+    const int weekday = date.dayOfWeek();
+    if (rule == DoubleTimeDays::Sundays) {
+        if (weekday == Qt::Sunday)
+            holiday.setBool(true);
+    } else if (weekday == Qt::Sunday || weekday == Qt::Friday) {
+        holiday.setBool(weekday == Qt::Friday);
+    }
+}
+
+} // namespace
+
+void redatePeriodDays(Databases &databases, Table &days, const QDate &periodBegin, DoubleTimeDays rule)
 {
     Transaction transaction(databases);
     if (days.isEmpty())
@@ -16,13 +34,22 @@ void redatePeriodDays(Databases &databases, Table &days, const QDate &periodBegi
     for (days.first(); !days.eof(); days.next()) {
         days.edit();
         days.field(QStringLiteral("Date")).setDate(date);
-        if (date.dayOfWeek() == Qt::Sunday)
-            days.field(QStringLiteral("Holiday")).setBool(true);
+        markDoubleTime(days, date, rule);
         days.post();
         date = date.addDays(1);
     }
     transaction.commit();
     days.first();
+}
+
+void redateFromCompanyPeriod(TFormdata &data, DoubleTimeDays rule)
+{
+    Table &days = data.TableBSUre;
+    if (!days.isActive())
+        days.open();
+    Table &company = data.Tablemagt;
+    company.first();
+    redatePeriodDays(data.session().databases, days, company.field(QStringLiteral("BPerDatum")).asDate(), rule);
 }
 
 } // namespace velder

@@ -1,7 +1,8 @@
 // The period day table "BSure", dated afresh each time the clock form shows:
 // in its stored order, from the Monday on or before the period's first day,
 // one day a row, every Sunday a holiday (other rows keep their flag).  An
-// empty table first gets its shipped rows.
+// empty table first gets its shipped rows.  "Change Fridays to double time"
+// dates it the same way with the Fridays as its holidays and no Sunday.
 #pragma once
 
 #include <QDate>
@@ -10,8 +11,15 @@ namespace velder {
 
 class Databases;
 class Table;
+class TFormdata;
+
+enum class DoubleTimeDays { Sundays, FridaysNotSundays };
 
 // One transaction.
-void redatePeriodDays(Databases &databases, Table &days, const QDate &periodBegin);
+void redatePeriodDays(Databases &databases, Table &days, const QDate &periodBegin,
+                      DoubleTimeDays rule = DoubleTimeDays::Sundays);
+// The data module's `TableBSUre` (opened when closed) dated from the company's
+// period start `BPerDatum`.
+void redateFromCompanyPeriod(TFormdata &data, DoubleTimeDays rule);
 
 } // namespace velder

@@ -34,8 +34,9 @@ bool isTrue(const QString &text)
 
 } // namespace
 
-DayGridDelegate::DayGridDelegate(const QDate &periodBegin, const QDate &periodEnd, QObject *parent)
-    : QStyledItemDelegate(parent), begin_(periodBegin), end_(periodEnd)
+DayGridDelegate::DayGridDelegate(const QDate &periodBegin, const QDate &periodEnd, QObject *parent,
+                                 const QStringList &hoursFields)
+    : QStyledItemDelegate(parent), begin_(periodBegin), end_(periodEnd), hoursFields_(hoursFields)
 {
 }
 
@@ -54,7 +55,7 @@ void DayGridDelegate::initStyleOption(QStyleOptionViewItem *option, const QModel
         option->text = isTrue(index.data().toString()) ? QStringLiteral("True") : QStringLiteral("False");
     if (!inPeriod(index))
         return;
-    if (field == QStringLiteral("Nhrs"))
+    if (hoursFields_.contains(field))
         option->text = QStringLiteral("%1").arg(index.data().toString().toDouble(), 6, 'f', 2);
     option->font.setBold(true);
     option->displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;

@@ -13,17 +13,23 @@ namespace {
 
 constexpr int PunchPairs = 10;
 constexpr double MillisecondsPerHour = 3600.0 * 1000.0;
+constexpr int MillisecondsPerDay = 24 * 3600 * 1000;
 
 // The hours of an attendance day: each pair of clock-in and clock-out times
-// that are both filled, added up.
+// that are both filled, added up.  An Out earlier than its In is a night shift
+// that runs past midnight.
 void calculateRegisterHours(Table &day)
 {
     double hours = 0;
     for (int pair = 0; pair < PunchPairs; ++pair) {
         const Field in = day.field(QStringLiteral("In%1").arg(pair));
         const Field out = day.field(QStringLiteral("Out%1").arg(pair));
-        if (!in.isNull() && !out.isNull())
-            hours += in.asTime().msecsTo(out.asTime()) / MillisecondsPerHour;
+        if (in.isNull() || out.isNull())
+            continue;
+        int milliseconds = in.asTime().msecsTo(out.asTime());
+        if (milliseconds < 0)
+            milliseconds += MillisecondsPerDay;
+        hours += milliseconds / MillisecondsPerHour;
     }
     day.field("Ure").setFloat(hours);
 }

@@ -1,0 +1,30 @@
+// The full hours before overtime: the normal hours of a period are capped
+// at the full hours F (VOLURE, shift 1's, whatever the employee's shift) and
+// the hours past F are overtime; an employee who worked fewer than F hours
+// has all of them as normal hours.  Only `Hoev1` and `Hoev2` of the pay sheet
+// `Table16` (as filtered) change, written through it in one transaction so
+// that its line amounts follow.  A later summary undoes the rule.
+#pragma once
+
+namespace velder {
+
+class ClockSettings;
+class Table;
+class TFormdata;
+struct SystemFormats;
+
+// The second pass over every pay-sheet row: normal plus overtime (when
+// positive) split again at F.
+void ApplyFullHoursRule(Table &paySheet, double fullHours);
+
+// "FullHrs Before Overtime - Shift0 Only" and its menu item.  Its first pass
+// (overtime moved into normal hours up to F where they fall short) splits
+// every row it changes as the second pass does, so the second pass alone
+// gives the same rows.  A VOLURE that is no number is refused before the
+// question.
+void FullHoursBeforeOvertime(TFormdata &data, const ClockSettings &settings, const SystemFormats &formats);
+// The second pass alone, which no control invokes.
+void Recalchavethenormaltimenotexceededfulltime1Click(TFormdata &data, const ClockSettings &settings,
+                                                      const SystemFormats &formats);
+
+} // namespace velder

@@ -1,0 +1,227 @@
+// The summaries of the clock form.
+#include "attendance/hours_summary.h"
+
+#include "attendance/attendance_day_classes.h"
+#include "attendance/clock_filters.h"
+#include "attendance/clock_form_life.h"
+#include "attendance/pay_sheet_summary.h"
+#include "attendance/shift_patterns.h"
+#include "core/session.h"
+#include "data/formdata.h"
+#include "platform/db/table.h"
+#include "platform/db/transaction.h"
+#include "platform/prompt/prompt.h"
+
+#include <QDate>
+#include <QHash>
+#include <optional>
+
+namespace velder {
+
+namespace {
+
+const QString SummarizeQuestion =
+    QStringLiteral("Bring into account - unpaid lunch hours + holidays + allowance? ");
+const QString DayTotalsQuestion = QStringLiteral("Summarize day total only?");
+const QString DoneText = QStringLiteral("Done!");
+
+enum class Workers { All, Current };
+
+// Which days are split and with which lunch.
+struct DaySplitRule {
+    QDate from;          // days before it keep their split; none: every day
+    bool byShift = true; // the older form takes shift 1's lunch for every day
+    int allowanceMinutes = 0;
+};
+
+bool summaryConfirmed(SummaryRun &run, const QString &question)
+{
+    return run.data.session().prompt.ask(question, QuestionKind::Warning, Buttons::YesNo) == Answer::Yes;
+}
+
+// The clock allowance in whole minutes; a text that is none is said.
+std::optional<int> checkedAllowance(SummaryRun &run)
+{
+    const QString text = run.settings.text(QStringLiteral("ALLOWINCE"));
+    bool ok = false;
+    const int minutes = text.trimmed().toInt(&ok);
+    if (ok)
+        return minutes;
+    run.data.session().prompt.error(QStringLiteral("\"%1\" is not a valid integer value").arg(text));
+    return std::nullopt;
+}
+
+HolidayAccount holidayAccountChosenIn(const ClockSettings &settings)
+{
+    return {settings.ticked(QStringLiteral("HOLIDAY")),
+            holidayAccountOf(settings.item(QStringLiteral("HOLIDAYACC")))};
+}
+
+// The lunch of each shift, read from its settings when a day first needs it.
+class ShiftLunches {
+public:
+    ShiftLunches(const SummaryRun &run, bool byShift) : run_(run), byShift_(byShift) {}
+
+    const LunchBreak &of(int shift)
+    {
+        const ShiftPattern &pattern = shiftPattern(byShift_ ? shift : 1);
+        auto known = lunches_.find(pattern.shift);
+        if (known == lunches_.end())
+            known = lunches_.insert(pattern.shift, read(pattern));
+        return *known;
+    }
+
+private:
+    LunchBreak read(const ShiftPattern &pattern) const
+    {
+        LunchBreak lunch;
+        if (clockLunchOf(run_.settings, pattern) != ClockLunch::Yes)
+            lunch.minutes = settingNumber(run_.settings, pattern.lunchMinutes, run_.formats);
+        lunch.threshold = settingNumber(run_.settings, pattern.lunchAfter, run_.formats);
+        return lunch;
+    }
+
+    const SummaryRun &run_;
+    bool byShift_;
+    QHash<int, LunchBreak> lunches_;
+};
+
+// The step for each employee the pay sheet shows, or for the current one.
+void forEachWorker(SummaryRun &run, Workers workers, const std::function<void()> &step)
+{
+    Table &paySheet = run.data.Table16;
+    if (workers == Workers::Current) {
+        if (!paySheet.isEmpty())
+            step();
+        return;
+    }
+    if (run.progress)
+        run.progress->setMaximum(paySheet.recordCount());
+    for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
+        step();
+        if (run.progress)
+            run.progress->step();
+    }
+}
+
+void classifyDays(SummaryRun &run, Workers workers, const DaySplitRule &rule)
+{
+    ShiftLunches lunches(run, rule.byShift);
+    Table &days = run.data.TableRegister;
+    forEachWorker(run, workers, [&] {
+        for (days.first(); !days.eof(); days.next()) {
+            if (rule.from.isValid() && days.field(QStringLiteral("Date")).asDate() < rule.from)
+                continue;
+            const int shift = int(days.field(QStringLiteral("Shift")).asInteger());
+            classifyDayRow(days, lunches.of(shift), rule.allowanceMinutes);
+        }
+    });
+}
+
+void summarizeWorkers(SummaryRun &run, Workers workers, const HolidayAccount &holiday)
+{
+    forEachWorker(run, workers,
+                  [&] { SummarizeWorkerIntoPaySheet(run.data.Table16, run.data.TableRegister, holiday); });
+}
+
+void openRegister(SummaryRun &run)
+{
+    if (!run.data.TableRegister.isActive())
+        run.data.TableRegister.open();
+}
+
+// Checks the holiday account, then runs the step and the summary in one
+// transaction.  False when the check stopped it.
+bool summarizeAfter(SummaryRun &run, Workers workers, const std::function<void()> &step)
+{
+    const HolidayAccount holiday = holidayAccountChosenIn(run.settings);
+    if (!holidayAccountChosen(holiday, run.data.session().prompt))
+        return false;
+    openRegister(run);
+    Transaction transaction(run.data.session().databases);
+    step();
+    summarizeWorkers(run, workers, holiday);
+    transaction.commit();
+    return true;
+}
+
+// Checks the allowance, then splits the days and summarizes them.
+bool splitAndSummarize(SummaryRun &run, Workers workers, DaySplitRule rule)
+{
+    const std::optional<int> allowance = checkedAllowance(run);
+    if (!allowance)
+        return false;
+    rule.allowanceMinutes = *allowance;
+    return summarizeAfter(run, workers, [&] { classifyDays(run, workers, rule); });
+}
+
+// The date the split starts from, chosen in "Select Date"; none when cancelled.
+std::optional<QDate> chosenDate(ClockFormValues &values, const std::function<void()> &selectDate)
+{
+    values.SelectedDate = values.bd;
+    values.CancelDate = false;
+    selectDate();
+    if (values.CancelDate)
+        return std::nullopt;
+    return values.SelectedDate;
+}
+
+bool summarizeFromDate(SummaryRun &run, Workers workers, ClockFormValues &values,
+                       const std::function<void()> &selectDate)
+{
+    if (!summaryConfirmed(run, SummarizeQuestion))
+        return false;
+    const std::optional<QDate> from = chosenDate(values, selectDate);
+    return from && splitAndSummarize(run, workers, {*from, true, 0});
+}
+
+bool olderSummary(SummaryRun &run, Workers workers)
+{
+    return summaryConfirmed(run, SummarizeQuestion) && splitAndSummarize(run, workers, {QDate(), false, 0});
+}
+
+bool dayTotals(SummaryRun &run, Workers workers)
+{
+    return summaryConfirmed(run, DayTotalsQuestion) && summarizeAfter(run, workers, [] {});
+}
+
+} // namespace
+
+void Summarize(SummaryRun &run, ClockFormValues &values, const std::function<void()> &selectDate,
+               const std::function<void()> &writePdf)
+{
+    if (!summarizeFromDate(run, Workers::All, values, selectDate))
+        return;
+    writePdf();
+    run.data.Table16.first();
+    run.data.session().prompt.inform(DoneText);
+}
+
+void SummarizeCurrentWorker(SummaryRun &run, ClockFormValues &values, const std::function<void()> &selectDate)
+{
+    if (summarizeFromDate(run, Workers::Current, values, selectDate))
+        run.data.session().prompt.inform(DoneText);
+}
+
+void Calcworkinghours1Click(SummaryRun &run)
+{
+    olderSummary(run, Workers::All);
+}
+
+void Determineworkingandovertimehoursanddeductlunchhoursforsingleperson1Click(SummaryRun &run)
+{
+    olderSummary(run, Workers::Current);
+}
+
+void DayTotals(SummaryRun &run, const std::function<void()> &writePdf)
+{
+    if (dayTotals(run, Workers::All))
+        writePdf();
+}
+
+void DayTotalsCurrentWorker(SummaryRun &run)
+{
+    dayTotals(run, Workers::Current);
+}
+
+} // namespace velder

@@ -1,0 +1,50 @@
+// The clock form's summaries: "Summarize" splits each register day of the
+// pay sheet's employees into normal hours, overtime, double time and holiday
+// hours and carries them into the pay sheet; "Day Totals" carries the days
+// as they stand (hand edits included) without splitting them again.  Each
+// has a form for the current employee, and "Summarize" an older form that
+// takes shift 1's lunch for every day and has no date to start from.
+//
+// The pay sheet `Table16` is walked as filtered, each employee's days
+// through `TableRegister`.  Every question, setting and the holiday account
+// are checked before anything changes; the days and the pay sheet are then
+// written in one transaction, so a setting that is no number (named in the
+// message) leaves everything as it was.
+#pragma once
+
+#include <functional>
+
+namespace velder {
+
+class ClockSettings;
+class Progress;
+class TFormdata;
+struct ClockFormValues;
+struct SystemFormats;
+
+struct SummaryRun {
+    TFormdata &data;
+    const ClockSettings &settings;
+    const SystemFormats &formats;
+    Progress *progress = nullptr;
+};
+
+// "Summarize": from the date chosen in "Select Date" (`selectDate` shows it
+// over `values`), then the clock-times PDF (`writePdf`), the pay sheet's first
+// row and "Done!".
+void Summarize(SummaryRun &run, ClockFormValues &values, const std::function<void()> &selectDate,
+               const std::function<void()> &writePdf);
+// "Summarize Current Worker": the same for the current employee, no PDF.
+void SummarizeCurrentWorker(SummaryRun &run, ClockFormValues &values,
+                            const std::function<void()> &selectDate);
+// The older "Summarize", for every employee and every day.
+void Calcworkinghours1Click(SummaryRun &run);
+// The older form for the current employee, which no control invokes.
+void Determineworkingandovertimehoursanddeductlunchhoursforsingleperson1Click(SummaryRun &run);
+
+// "Day Totals": every employee, then the clock-times PDF.
+void DayTotals(SummaryRun &run, const std::function<void()> &writePdf);
+// "Day Totals - Current Worker".
+void DayTotalsCurrentWorker(SummaryRun &run);
+
+} // namespace velder

@@ -1,0 +1,36 @@
+// One employee's register days carried into his pay-sheet row: each day's
+// hours into the day cell its day code names, the period's normal hours,
+// overtime and double time into the quantities of lines 1 to 3, optionally
+// a separate holiday account, and the hours worked.  Nothing is rounded.
+//
+// Holiday hours are counted in `Hoev1` and again in the holiday account;
+// account 3 replaces the double time of `Hoev3`; accounts 5 to 8 share
+// their lines with the piecework counts of the processing.  Both clock forms
+// use it, each passing its own holiday setting.
+#pragma once
+
+#include <QString>
+
+namespace velder {
+
+class Prompt;
+class Table;
+
+// Where holiday double time and holiday hours go.
+struct HolidayAccount {
+    bool separate = false; // "Keep holiday hours separate"
+    int account = 0;       // 3 .. 10; 0 when none is chosen
+};
+
+inline const QString ChooseHolidayAccountText = QStringLiteral("Please choose a holiday account and try again.");
+
+// Kept separate without an account: says so and returns false.
+bool holidayAccountChosen(const HolidayAccount &holiday, Prompt &prompt);
+
+// The pay-sheet row under the cursor takes the day rows (the register's
+// view of his days, walked in date order).  Cells of days without a row keep
+// what they hold; with holiday hours not separate `Hoev4` .. `Hoev10` are
+// not touched.
+void SummarizeWorkerIntoPaySheet(Table &paySheet, Table &dayRows, const HolidayAccount &holiday);
+
+} // namespace velder

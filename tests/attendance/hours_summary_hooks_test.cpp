@@ -1,0 +1,102 @@
+// The clock form's summary buttons, "Change Fridays to double time" and the
+// period day grid's drawing.
+#include "attendance/clock_hooks_support.h"
+
+#include "capture/day_grid_delegate_gui.h"
+#include "platform/forms/record_grid_widget.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFileInfo>
+#include <QTableWidget>
+#include <QTimer>
+
+namespace velder {
+namespace {
+
+using HoursSummaryHooksTest = ClockHooksTest;
+
+TEST_F(HoursSummaryHooksTest, SummarizeTakesTheDialogsDateWritesThePdfAndSaysDone)
+{
+    payroll.session.ProgramFolder = payroll.fixture.payrollFolder + QStringLiteral("/program/");
+    payroll.session.Stelsel = QStringLiteral("Wages");
+    prompt.queueAnswer(Answer::No); // "Autocalc on form show"
+    auto form = openForm();
+    payroll.data.Table16.locate({QStringLiteral("Nommer")}, {1});
+    Table &rows = payroll.data.TableRegister;
+    for (int day : {4, 5}) {
+        rows.append();
+        rows.field("Date").setDate(QDate(2024, 3, day));
+        rows.field("Dagno").setString(day == 4 ? "2M" : "2T");
+        rows.field("NHrs").setFloat(9);
+        rows.field("WHrs").setFloat(3);
+        rows.field("In0").setTime(QTime(7, 0));
+        rows.field("Out0").setTime(QTime(17, 0));
+        rows.post();
+    }
+
+    prompt.queueAnswer(Answer::Yes);
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QDateEdit *>("DateTimePicker1")->setDate(QDate(2024, 3, 5));
+        dialog->findChild<QPushButton *>("BitBtn1")->click();
+    });
+    click(*form, "BitBtn20Click");
+
+    EXPECT_EQ(prompt.texts().last(), "Done!");
+    const QString pdf = payroll.fixture.payrollFolder + "/program/Wages/PDFKlokDetail/Clk_20240301_20240331.pdf";
+    EXPECT_TRUE(QFileInfo::exists(pdf));
+    payroll.data.Table16.locate({QStringLiteral("Nommer")}, {1});
+    EXPECT_EQ(payroll.data.Table16.field("Hoev1").asFloat(), 3 + 8);
+    EXPECT_EQ(payroll.data.Table16.field("Hoev2").asFloat(), 1);
+    EXPECT_EQ(form->WeekGrid->item(1, 1)->text(), "9"); // 2T of the first employee, shown
+}
+
+TEST_F(HoursSummaryHooksTest, FridaysBecomeTheDoubleTimeDaysUntilTheFormShowsAgain)
+{
+    prompt.queueAnswer(Answer::No);
+    auto form = openForm();
+    form->DateFrom->setDate(QDate(2020, 1, 1));
+    form->ComboBox2->setCurrentIndex(2);
+    Table &days = payroll.data.TableBSUre;
+    const auto holidays = [&days](int weekday) {
+        QList<bool> flags;
+        for (days.first(); !days.eof(); days.next())
+            if (days.field("Date").asDate().dayOfWeek() == weekday)
+                flags.append(days.field("Holiday").asBool());
+        return flags;
+    };
+
+    click(*form, "BitBtn14Click");
+    EXPECT_EQ(holidays(Qt::Friday), QList<bool>(6, true));
+    EXPECT_EQ(holidays(Qt::Sunday), QList<bool>(6, false));
+    EXPECT_EQ(holidays(Qt::Monday), QList<bool>(6, false));
+    EXPECT_EQ(form->DateFrom->date(), payroll.session.now().date());
+    EXPECT_EQ(form->ComboBox2->currentIndex(), 0);
+
+    form->life().FormShow();
+    EXPECT_EQ(holidays(Qt::Sunday), QList<bool>(6, true));
+}
+
+TEST_F(HoursSummaryHooksTest, ThePeriodsDaysAreBoldWithTheirHoursInSixCharacters)
+{
+    prompt.queueAnswer(Answer::No);
+    auto form = openForm();
+    auto *delegate = dynamic_cast<DayGridDelegate *>(form->DaysGrid->itemDelegate());
+    ASSERT_NE(delegate, nullptr);
+    QAbstractItemModel *model = form->DaysGrid->model();
+    ASSERT_EQ(model->index(3, 1).data().toString(), "2024/02/29");
+    ASSERT_EQ(model->index(4, 1).data().toString(), "2024/03/01");
+    for (int column : {2, 3, 4}) {
+        EXPECT_FALSE(delegate->drawnOption(model->index(3, column)).font.bold());
+        const QStyleOptionViewItem inPeriod = delegate->drawnOption(model->index(4, column));
+        EXPECT_TRUE(inPeriod.font.bold());
+        EXPECT_EQ(inPeriod.text.size(), 6);
+        EXPECT_TRUE(inPeriod.text.endsWith(".00")) << inPeriod.text.toStdString();
+    }
+}
+
+} // namespace
+} // namespace velder

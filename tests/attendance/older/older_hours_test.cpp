@@ -3,6 +3,7 @@
 #include "attendance/older/older_clock_support.h"
 #include "attendance/older/older_hours.h"
 #include "attendance/older/older_resets.h"
+#include "platform/error.h"
 
 #include <gtest/gtest.h>
 

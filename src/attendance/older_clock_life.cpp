@@ -86,12 +86,7 @@ QStringList OlderClockLife::FormCreate()
 
 void OlderClockLife::FormShow()
 {
-    Table &days = data_.TableBSUre;
-    if (!days.isActive())
-        days.open();
-    Table &company = data_.Tablemagt;
-    company.first();
-    redatePeriodDays(session_.databases, days, company.field(QStringLiteral("BPerDatum")).asDate());
+    redateFromCompanyPeriod(data_, DoubleTimeDays::Sundays);
 }
 
 void OlderClockLife::FormClose()

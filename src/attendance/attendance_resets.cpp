@@ -30,20 +30,6 @@ void openAll(TFormdata &data)
             table->open();
 }
 
-void emptyRegisterCells(Table &paySheet)
-{
-    paySheet.edit();
-    for (const QString &field : registerResetFields())
-        paySheet.field(field).clear();
-    paySheet.post();
-}
-
-void deleteAll(Table &rows)
-{
-    for (rows.first(); !rows.isEmpty(); rows.first())
-        rows.deleteRecord();
-}
-
 // Every pay-sheet row the filter lets through, in one transaction, stepping
 // the progress; the first row is current at the end.
 void walkPaySheet(TFormdata &data, Progress *progress, const std::function<void()> &change)
@@ -100,38 +86,59 @@ const QStringList &registerResetFields()
     return fields;
 }
 
+void emptyRegisterCells(Table &paySheet)
+{
+    paySheet.edit();
+    for (const QString &field : registerResetFields())
+        paySheet.field(field).clear();
+    paySheet.post();
+}
+
+void deleteShownRows(Table &rows)
+{
+    for (rows.first(); !rows.isEmpty(); rows.first())
+        rows.deleteRecord();
+}
+
+QList<PeriodDay> periodDaysFrom(Table &days, const QDate &begin, const QDate &end, QList<QDate> &missing)
+{
+    QList<PeriodDay> list;
+    PeriodDay day;
+    QDate date = begin;
+    do {
+        if (days.locate({QStringLiteral("Date")}, {date})) {
+            day.label = days.field(QStringLiteral("Day")).asString();
+            day.hours = days.field(QStringLiteral("Nhrs")).asFloat();
+            day.holiday = days.field(QStringLiteral("Holiday")).asBool();
+        } else if (!missing.contains(date)) {
+            missing.append(date);
+        }
+        day.date = date;
+        list.append(day);
+        date = date.addDays(1);
+    } while (date <= end);
+    return list;
+}
+
 QList<QDate> rebuildRegister(TFormdata &data, const QDate &begin, const QDate &end)
 {
     openAll(data);
     emptyRegisterCells(data.Table16);
-    deleteAll(data.Tableklokdetail);
+    deleteShownRows(data.Tableklokdetail);
     Table &rows = data.TableRegister;
-    deleteAll(rows);
-    Table &days = data.TableBSUre;
+    deleteShownRows(rows);
     const QLocale english(QLocale::English);
     QList<QDate> missing;
-    QString label;
-    double hours = 0;
-    bool holiday = false;
-    QDate date = begin;
-    do {
-        if (days.locate({QStringLiteral("Date")}, {date})) {
-            label = days.field(QStringLiteral("Day")).asString();
-            hours = days.field(QStringLiteral("Nhrs")).asFloat();
-            holiday = days.field(QStringLiteral("Holiday")).asBool();
-        } else {
-            missing.append(date);
-        }
+    for (const PeriodDay &day : periodDaysFrom(data.TableBSUre, begin, end, missing)) {
         rows.append();
-        rows.field(QStringLiteral("Date")).setDate(date);
-        rows.field(QStringLiteral("DOW")).setString(english.dayName(date.dayOfWeek()));
-        rows.field(QStringLiteral("Dagno")).setString(label);
-        rows.field(QStringLiteral("NHrs")).setFloat(hours);
-        rows.field(QStringLiteral("Holiday")).setBool(holiday);
+        rows.field(QStringLiteral("Date")).setDate(day.date);
+        rows.field(QStringLiteral("DOW")).setString(english.dayName(day.date.dayOfWeek()));
+        rows.field(QStringLiteral("Dagno")).setString(day.label);
+        rows.field(QStringLiteral("NHrs")).setFloat(day.hours);
+        rows.field(QStringLiteral("Holiday")).setBool(day.holiday);
         rows.field(QStringLiteral("Shift")).setInteger(0);
         rows.post();
-        date = date.addDays(1);
-    } while (date <= end);
+    }
     rows.first();
     return missing;
 }
@@ -180,8 +187,12 @@ void ResetAllData(TFormdata &data, Table &punches, Progress *progress)
 
 void ResetRegisterCells(TFormdata &data, Progress *progress)
 {
-    if (!askedYes(data, QStringLiteral("Reset all weeks of register?")))
-        return;
+    if (askedYes(data, QStringLiteral("Reset all weeks of register?")))
+        emptyEveryonesRegisterCells(data, progress);
+}
+
+void emptyEveryonesRegisterCells(TFormdata &data, Progress *progress)
+{
     walkPaySheet(data, progress, [&data] { emptyRegisterCells(data.Table16); });
 }
 

@@ -23,6 +23,23 @@ class TFormdata;
 // "5Su" and the week figures `W1tot`..`W5tot`, `W1N`.., `W1O1`.., `W1O2`...
 const QStringList &registerResetFields();
 
+// Empties the 55 fields of the pay sheet's current row and posts it.
+void emptyRegisterCells(Table &paySheet);
+// Deletes every row the view shows.
+void deleteShownRows(Table &rows);
+
+// A period date's day label, normal hours and holiday flag in the period day
+// table "BSure".
+struct PeriodDay {
+    QDate date;
+    QString label;
+    double hours = 0;
+    bool holiday = false;
+};
+// One for every date from `begin` to `end` (at least one).  A date the table
+// does not carry takes the previous date's values and is added to `missing`.
+QList<PeriodDay> periodDaysFrom(Table &days, const QDate &begin, const QDate &end, QList<QDate> &missing);
+
 // "Reset current worker without warning": the current pay-sheet row's 55
 // fields are emptied, his clock detail and day rows deleted, and a day row
 // made for every date from `begin` to `end` (at least one).  Returns the dates
@@ -48,6 +65,8 @@ void ResetAll(TFormdata &data, const QDate &begin, const QDate &end, Progress *p
 void ResetAllData(TFormdata &data, Table &punches, Progress *progress);
 // "Reset Spoed ure": the 55 fields of every row; the register stays.
 void ResetRegisterCells(TFormdata &data, Progress *progress);
+// The same without the question.
+void emptyEveryonesRegisterCells(TFormdata &data, Progress *progress);
 // "Clear" of "Clear Attendance": In0..In9 and Out0..Out9 of the day rows
 // dated from `from` to `to`, whole days, both included.
 void ClearAttendance(TFormdata &data, const QDate &from, const QDate &to);

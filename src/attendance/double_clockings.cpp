@@ -50,7 +50,13 @@ QList<int> doubleClockings(const QList<ClockedPunch> &punches, int windowMinutes
 void RemoveDoubleClockings(Databases &databases, Table &punches, const ClockSettings &settings,
                            const SystemFormats &formats, Progress *progress)
 {
-    const int window = int(settingNumber(settings, QStringLiteral("DOUBLE"), formats));
+    RemoveDoubleClockings(databases, punches, int(settingNumber(settings, QStringLiteral("DOUBLE"), formats)),
+                          formats, progress);
+}
+
+void RemoveDoubleClockings(Databases &databases, Table &punches, int window, const SystemFormats &formats,
+                           Progress *progress)
+{
     if (punches.indexName() != OrderIndex)
         punches.setIndexName(OrderIndex);
     QList<qint64> numbers;

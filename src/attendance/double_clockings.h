@@ -29,5 +29,8 @@ QList<int> doubleClockings(const QList<ClockedPunch> &punches, int windowMinutes
 // that is no number stops it, naming the setting.
 void RemoveDoubleClockings(Databases &databases, Table &punches, const ClockSettings &settings,
                            const SystemFormats &formats, Progress *progress);
+// The same with a window of `windowMinutes`.
+void RemoveDoubleClockings(Databases &databases, Table &punches, int windowMinutes, const SystemFormats &formats,
+                           Progress *progress);
 
 } // namespace velder

@@ -2,6 +2,7 @@
 #include "attendance/older_clock_life.h"
 
 #include "attendance/company_period.h"
+#include "attendance/older/older_register.h"
 #include "attendance/period_days.h"
 #include "core/session.h"
 #include "data/formdata.h"
@@ -49,8 +50,7 @@ OlderClockLife::OlderClockLife(Session &session, TFormdata &data, const SystemFo
     Tableregister.setName(QStringLiteral("Tableregister"));
     Tableregister.setIndexName(QStringLiteral("No"));
     Tableregister.setMasterSource(&data.Table16, {QStringLiteral("Nommer")}, {QStringLiteral("No")});
-    for (const char *calculated : {"Hrs", "Ure"})
-        Tableregister.addCalculatedField(number(QString::fromLatin1(calculated)));
+    installOlderRegisterFields(Tableregister);
 }
 
 OlderClockLife::~OlderClockLife()

@@ -183,12 +183,10 @@ int countOf(Databases &databases, const QString &folder, qint64 number, const QS
     return query.value(QStringLiteral("Count")).toInt();
 }
 
-// The current employee's day cells take their rows' hours; with the
-// piecework counts, each ticked box's quantity the number of his clock-detail
-// rows of its status.
-void writeDayCells(TFormdata &data, const ClockSettings &settings, bool pieceworkCounts)
+} // namespace
+
+void writeDayCells(TFormdata &data, Table &rows, const ClockSettings &settings, bool pieceworkCounts)
 {
-    Table &rows = data.TableRegister;
     QHash<QString, double> cells;
     for (rows.first(); !rows.eof(); rows.next()) {
         const QString cell = dayCellOf(rows.field(QStringLiteral("Dagno")).asString());
@@ -215,6 +213,8 @@ void writeDayCells(TFormdata &data, const ClockSettings &settings, bool piecewor
         paySheet.field(count.key()).setFloat(count.value());
     paySheet.post();
 }
+
+namespace {
 
 // The punches of the days that no pay-sheet row (filtered or not) owns.
 int punchesOfNobody(Databases &databases, const QString &punchFolder, const QString &paySheetFolder,
@@ -316,7 +316,7 @@ void ProcessPunches(const PunchProcessing &command, TFormdata &data, ClockFormLi
         eachPaySheetRow(data.Table16, progress, [&placement] { placement.run(); });
         dayHours.resume();
         eachPaySheetRow(data.Table16, progress,
-                        [&] { writeDayCells(data, life.settings, command.pieceworkCounts); });
+                        [&] { writeDayCells(data, data.TableRegister, life.settings, command.pieceworkCounts); });
         transaction.commit();
         data.Table16.first();
     }

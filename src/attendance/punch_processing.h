@@ -21,7 +21,9 @@
 namespace velder {
 
 class ClockFormLife;
+class ClockSettings;
 class Progress;
+class Table;
 class TFormdata;
 
 struct PunchProcessing {
@@ -55,6 +57,12 @@ using ClockPdfWriter = std::function<void(const QString &suffix)>;
 // Data" commands only.  `progress` may be null.
 void ProcessPunches(const PunchProcessing &command, TFormdata &data, ClockFormLife &life,
                     const QDate &fromDate, Progress *progress, const ClockPdfWriter &writePdf);
+
+// The current employee's day cells take the `Ure` of his day rows (`rows`, a
+// detail of the pay sheet); with the piecework counts, each ticked "Use" box's
+// quantity (`Hoev5`..`Hoev8`) the number of his clock-detail rows of its
+// status ("BO5", "BI6", "OI7", "OO8").
+void writeDayCells(TFormdata &data, Table &rows, const ClockSettings &settings, bool pieceworkCounts);
 
 extern const QString ProcessClockDataQuestion; // "Process clock data?"
 

@@ -36,7 +36,13 @@ QString sheetHoursText(Table &sheet, const char *field, int decimals)
 ClockReportLabels fillWeeklyPrint(TFormdata &data, const SystemFormats &formats, int week,
                                   const QString &workGroup)
 {
-    const QDate begin = data.Tablemagt.field(QStringLiteral("BPerDatum")).asDate();
+    return fillWeeklyPrint(data, data.Tablemagt.field(QStringLiteral("BPerDatum")).asDate(), formats, week,
+                           workGroup);
+}
+
+ClockReportLabels fillWeeklyPrint(TFormdata &data, const QDate &begin, const SystemFormats &formats, int week,
+                                  const QString &workGroup)
+{
     const PeriodStart start = periodStart(data.TableBSUre, begin);
     const WeeklyPrintColumns columns = weeklyPrintColumns(start.weekday, week);
 

@@ -5,6 +5,7 @@
 
 #include "platform/report/report.h"
 
+#include <QDate>
 #include <QString>
 #include <array>
 
@@ -26,6 +27,9 @@ struct ClockReportLabels {
 // workGroup is the chosen group while "Filter workgroup" is ticked, else empty.
 ClockReportLabels fillWeeklyPrint(TFormdata &data, const SystemFormats &formats, int week,
                                   const QString &workGroup);
+// The same from `periodBegin` instead of the company's period start.
+ClockReportLabels fillWeeklyPrint(TFormdata &data, const QDate &periodBegin, const SystemFormats &formats,
+                                  int week, const QString &workGroup);
 
 // FR_KlokReport over "Name" and its labels.
 Report weeklyPrintReport(TFormdata &data, const ClockReportLabels &labels);

@@ -1,0 +1,16 @@
+// The older window's questions.
+#include "attendance/older/older_clock.h"
+
+#include "core/session.h"
+#include "data/formdata.h"
+#include "platform/prompt/prompt.h"
+
+namespace velder {
+
+bool confirmed(OlderClock &clock, const QString &question)
+{
+    return clock.data.session().prompt.ask(question, QuestionKind::Information, Buttons::YesNo) ==
+           Answer::Yes;
+}
+
+} // namespace velder

@@ -1,0 +1,32 @@
+// What the older clock window's commands work on: its tables, the period's
+// dates, its settings as its controls show them and the formats of its times.
+#pragma once
+
+#include "attendance/clock_settings.h"
+#include "attendance/clock_text.h"
+
+#include <QDate>
+
+namespace velder {
+
+class Table;
+class TFormdata;
+
+struct OlderClock {
+    // The pay sheet `Table16` in its order and filter, the clock detail
+    // `Tableklokdetail` (a detail of it), the period day table `TableBSUre`
+    // and the weekly print table `Table27`; the session's prompt and databases.
+    TFormdata &data;
+    Table &punches;       // the window's view of "Data", in the order "Tydorder"
+    Table &olderRegister; // "register2", a detail of the pay sheet (`No` = `Nommer`)
+    QDate periodBegin;    // PeriodBegin
+    QDate periodEnd;      // PeriodEnd
+    // ETETEE, MINURE, VOLURE, V_IN1, V_IN2, V_UIT1, V_UIT2, STUKW1..STUKW4
+    const ClockSettings &settings;
+    SystemFormats formats;
+};
+
+// An information box with Yes and No; true on Yes.
+bool confirmed(OlderClock &clock, const QString &question);
+
+} // namespace velder

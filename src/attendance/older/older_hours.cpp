@@ -1,0 +1,109 @@
+// The older window's hours commands.
+#include "attendance/older/older_hours.h"
+
+#include "attendance/attendance_day_classes.h"
+#include "attendance/older/older_clock.h"
+#include "attendance/pay_sheet_summary.h"
+#include "attendance/shift_patterns.h"
+#include "attendance/weekly_print.h"
+#include "core/session.h"
+#include "data/formdata.h"
+#include "platform/db/table.h"
+#include "platform/db/transaction.h"
+#include "platform/prompt/prompt.h"
+
+#include <optional>
+
+namespace velder {
+
+namespace {
+
+// The allowance typed after Yes to the question; nothing after a No or a
+// cancel.  A text that is no whole number is shown and everything asked again.
+std::optional<int> askedAllowance(Prompt &prompt)
+{
+    for (;;) {
+        if (prompt.ask(
+                QStringLiteral("Bring into account - unpaid lunch hours + holidays + allowance? "),
+                QuestionKind::Warning, Buttons::YesNo) != Answer::Yes)
+            return std::nullopt;
+        const std::optional<QString> text =
+            prompt.inputText(QStringLiteral("Specify clock time allowance in minutes per day"),
+                             QStringLiteral("Clock allowance time in minutes"));
+        if (!text)
+            return std::nullopt;
+        bool whole = false;
+        const int minutes = text->trimmed().toInt(&whole);
+        if (whole)
+            return minutes;
+        prompt.error(QStringLiteral("\"%1\" is not a valid integer value").arg(*text));
+    }
+}
+
+} // namespace
+
+void CalculateOlderWorkingHours(OlderClock &clock, Progress *progress)
+{
+    Session &session = clock.data.session();
+    const std::optional<int> allowance = askedAllowance(session.prompt);
+    if (!allowance)
+        return;
+    // One lunch for every day, whatever the day.
+    const LunchBreak lunch{settingNumber(clock.settings, QStringLiteral("ETETEE"), clock.formats),
+                           settingNumber(clock.settings, QStringLiteral("MINURE"), clock.formats)};
+    Table &paySheet = clock.data.Table16;
+    Table &rows = clock.olderRegister;
+    if (!rows.isActive())
+        rows.open();
+    if (progress)
+        progress->setMaximum(2 * paySheet.recordCount());
+    Transaction transaction(session.databases);
+    const auto classifyDays = [&] {
+        for (rows.first(); !rows.eof(); rows.next())
+            classifyDayRow(rows, lunch, *allowance);
+    };
+    // Holiday hours are not kept separate.
+    const auto summarize = [&] { SummarizeWorkerIntoPaySheet(paySheet, rows, HolidayAccount{}); };
+    for (const auto &pass : {std::function<void()>(classifyDays), std::function<void()>(summarize)})
+        for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
+            pass();
+            if (progress)
+                progress->step();
+        }
+    transaction.commit();
+    paySheet.first();
+}
+
+void CalculateOlderFullHours(OlderClock &clock)
+{
+    const double full = settingNumber(clock.settings, QStringLiteral("VOLURE"), clock.formats);
+    Session &session = clock.data.session();
+    if (session.prompt.ask(
+            QStringLiteral("Recalc overtime - overtime only after full normal hours? "),
+            QuestionKind::Warning, Buttons::YesNo) != Answer::Yes)
+        return;
+    Table &paySheet = clock.data.Table16;
+    Transaction transaction(session.databases);
+    for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
+        const double normal = paySheet.field(QStringLiteral("Hoev1")).asFloat();
+        const double overtime = paySheet.field(QStringLiteral("Hoev2")).asFloat();
+        if (overtime <= 0 || normal >= full)
+            continue;
+        const double worked = normal + overtime;
+        paySheet.edit();
+        paySheet.field(QStringLiteral("Hoev1")).setFloat(worked > full ? full : worked);
+        paySheet.field(QStringLiteral("Hoev2")).setFloat(worked > full ? worked - full : 0);
+        paySheet.post();
+    }
+    transaction.commit();
+    paySheet.first();
+}
+
+void FillOlderWeeklyPrint(OlderClock &clock, int week, const std::function<bool()> &choosePrinter)
+{
+    if (!choosePrinter())
+        return;
+    fillWeeklyPrint(clock.data, clock.periodBegin, clock.formats, week, QString());
+}
+
+} // namespace velder

@@ -1,0 +1,62 @@
+// The older window's punch commands.
+#include "attendance/older/older_punches.h"
+
+#include "attendance/double_clockings.h"
+#include "attendance/older/older_clock.h"
+#include "core/session.h"
+#include "data/formdata.h"
+#include "platform/db/table.h"
+#include "platform/db/transaction.h"
+#include "platform/prompt/prompt.h"
+
+namespace velder {
+
+namespace {
+
+constexpr int OlderDoubleMinutes = 6;
+
+} // namespace
+
+void RemoveOlderDoubleClockings(OlderClock &clock, Progress *progress)
+{
+    if (!clock.punches.isActive())
+        clock.punches.open();
+    RemoveDoubleClockings(clock.data.session().databases, clock.punches, OlderDoubleMinutes,
+                          clock.formats, progress);
+}
+
+void SetStatusByWindow(OlderClock &clock)
+{
+    if (!confirmed(clock,
+                   QStringLiteral("Stel die STATUS volgens die VENSTERTYE in die opstelling?")))
+        return;
+    // Every time on the same zero date, to the whole second.
+    const auto timeOfDay = [&clock](const QTime &time) {
+        return Datumtyd(QDate(), time, clock.formats);
+    };
+    const auto within = [&](const QDateTime &at, const char *from, const char *to) {
+        return timeOfDay(clock.settings.time(QLatin1String(from))) <= at &&
+               at <= timeOfDay(clock.settings.time(QLatin1String(to)));
+    };
+    Table &punches = clock.punches;
+    if (!punches.isActive())
+        punches.open();
+    Transaction transaction(clock.data.session().databases);
+    for (punches.first(); !punches.eof(); punches.next()) {
+        const QDateTime at = timeOfDay(punches.field(QStringLiteral("Tyd")).asTime());
+        QString status = punches.field(QStringLiteral("Status")).asString();
+        if (within(at, "V_IN1", "V_IN2"))
+            status = QStringLiteral("IN");
+        if (within(at, "V_UIT1", "V_UIT2"))
+            status = QStringLiteral("OUT");
+        if (status == punches.field(QStringLiteral("Status")).asString())
+            continue;
+        punches.edit();
+        punches.field(QStringLiteral("Status")).setString(status);
+        punches.post();
+    }
+    transaction.commit();
+    punches.first();
+}
+
+} // namespace velder

@@ -1,0 +1,23 @@
+// The older window's register "register2": its calculated fields and its day
+// rows read and written as `OlderDay`s.
+#pragma once
+
+#include "attendance/older/older_placement.h"
+
+namespace velder {
+
+class Table;
+
+// `Ure`, the hours of the complete pairs over their full dates and times (18:00
+// to 06:00 the next day is 12 hours), and `Hrs`, which nothing fills.
+void installOlderRegisterFields(Table &olderRegister);
+
+// `Ure` of the view's current row.
+double olderRowHours(Table &olderRegister);
+
+// The day rows the view shows (the current employee's), in its order.
+QList<OlderDay> readOlderDays(Table &olderRegister);
+// Posts the rows placing changed; the view ends on its first row.
+void writeOlderDays(Table &olderRegister, const QList<OlderDay> &days);
+
+} // namespace velder

@@ -1,0 +1,116 @@
+// The older window's resets.
+#include "attendance/older/older_resets.h"
+
+#include "attendance/attendance_resets.h"
+#include "attendance/older/older_clock.h"
+#include "attendance/older_clock_life.h"
+#include "core/session.h"
+#include "data/formdata.h"
+#include "platform/db/table.h"
+#include "platform/db/transaction.h"
+#include "platform/prompt/prompt.h"
+
+namespace velder {
+
+namespace {
+
+void openTables(OlderClock &clock)
+{
+    for (Table *table : {&clock.data.Tableklokdetail, &clock.data.TableBSUre, &clock.olderRegister,
+                         &clock.punches})
+        if (!table->isActive())
+            table->open();
+}
+
+} // namespace
+
+QList<QDate> rebuildOlderRegister(OlderClock &clock)
+{
+    openTables(clock);
+    TFormdata &data = clock.data;
+    emptyRegisterCells(data.Table16);
+    deleteShownRows(data.Tableklokdetail);
+    Table &rows = clock.olderRegister;
+    deleteShownRows(rows);
+    const qint64 employee = data.Table16.field(QStringLiteral("Nommer")).asInteger();
+    QList<QDate> missing;
+    for (const PeriodDay &day :
+         periodDaysFrom(data.TableBSUre, clock.periodBegin, clock.periodEnd, missing)) {
+        rows.append();
+        rows.field(QStringLiteral("No")).setInteger(employee);
+        rows.field(QStringLiteral("Date")).setDate(day.date);
+        rows.field(QStringLiteral("DOW")).setString(olderWeekdayName(day.date.dayOfWeek()));
+        rows.field(QStringLiteral("Dagno")).setString(day.label);
+        rows.field(QStringLiteral("NHrs")).setFloat(day.hours);
+        rows.field(QStringLiteral("Holiday")).setBool(day.holiday);
+        rows.post();
+    }
+    rows.first();
+    return missing;
+}
+
+QList<QDate> rebuildEveryOlderRegister(OlderClock &clock, Progress *progress)
+{
+    Table &paySheet = clock.data.Table16;
+    if (progress)
+        progress->setMaximum(paySheet.recordCount());
+    for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
+        emptyRegisterCells(paySheet);
+        if (progress)
+            progress->step();
+    }
+    QList<QDate> missing;
+    for (paySheet.first(); !paySheet.eof(); paySheet.next())
+        for (const QDate &date : rebuildOlderRegister(clock))
+            if (!missing.contains(date))
+                missing.append(date);
+    paySheet.first();
+    return missing;
+}
+
+void ResetOlderWorker(OlderClock &clock)
+{
+    Transaction transaction(clock.data.session().databases);
+    const QList<QDate> missing = rebuildOlderRegister(clock);
+    transaction.commit();
+    warnMissingDates(clock.data, missing);
+}
+
+void ResetOlderRegister(OlderClock &clock, Progress *progress)
+{
+    if (!confirmed(clock, ResetRegisterQuestion))
+        return;
+    Transaction transaction(clock.data.session().databases);
+    const QList<QDate> missing = rebuildEveryOlderRegister(clock, progress);
+    transaction.commit();
+    warnMissingDates(clock.data, missing);
+}
+
+void ResetOlderClockData(OlderClock &clock)
+{
+    if (!confirmed(clock, QStringLiteral("Reset clock data?")))
+        return;
+    openTables(clock);
+    Transaction transaction(clock.data.session().databases);
+    for (Table *table : {&clock.punches, &clock.olderRegister, &clock.data.Tableklokdetail}) {
+        table->emptyTable();
+        table->restartNumbers();
+    }
+    transaction.commit();
+}
+
+void ResetPunchesToDate(OlderClock &clock, const QDateTime &picker)
+{
+    if (!confirmed(clock, QStringLiteral("Delete clock data to date above?")))
+        return;
+    openTables(clock);
+    Table &punches = clock.punches;
+    const QDate day = picker.date();
+    Transaction transaction(clock.data.session().databases);
+    for (punches.first(); !punches.eof() && punches.field(QStringLiteral("Datum")).asDate() < day;)
+        punches.deleteRecord();
+    transaction.commit();
+    punches.first();
+}
+
+} // namespace velder

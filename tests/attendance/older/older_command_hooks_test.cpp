@@ -1,0 +1,59 @@
+// The older clock window's commands run from its menus and buttons.
+#include "attendance/clock_support.h"
+#include "attendance/older_clock_commands.h"
+#include "attendance/older_clock_hooks_gui.h"
+#include "attendance/older_clock_window.h"
+#include "support/recording_document_opener.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+TEST(OlderCommandHooks, TheCommandsRunOverTheWindowsTablesAndSettings)
+{
+    ClockPayroll payroll;
+    RecordingDocumentOpener opener;
+    TForm5000B window(payroll.session, payroll.data, opener, nullptr, pinnedFormats());
+    window.show();
+    addOlderClockHooks(window);
+    for (const OlderClockCommand &command : olderClockCommands())
+        EXPECT_TRUE(window.hooks.contains(command.handler)) << command.handler.toStdString();
+
+    Table &punches = window.life().Tablekdata;
+    for (const auto &[time, status] : {std::pair{QTime(7, 58), "IN"}, {QTime(17, 2), "OUT"}}) {
+        punches.append();
+        punches.field("Datum").setDate(QDate(2024, 3, 4));
+        punches.field("Tyd").setTime(time);
+        punches.field("Magneetnr").setString("7");
+        punches.field("Status").setString(status);
+        punches.post();
+    }
+    const int group = window.ComboBoxWorkgroup->findText("Pakhuis");
+    ASSERT_GE(group, 0);
+    window.ComboBoxWorkgroup->setCurrentIndex(group);
+    window.CheckBox8->click();
+    ASSERT_TRUE(payroll.data.Table16.filtered());
+
+    for (Answer answer : {Answer::Yes, Answer::No, Answer::Yes})
+        payroll.fixture.prompt.queueAnswer(answer);
+    window.runCommand(ResetAndProcessHandler);
+    EXPECT_FALSE(window.CheckBox8->isChecked());
+    EXPECT_EQ(payroll.fixture.openTable("register2")->recordCount(), 3 * 31);
+    payroll.data.Table16.locate({QStringLiteral("Nommer")}, {2});
+    EXPECT_NEAR(payroll.data.Table16.field("2M").asFloat(), 9.0667, 0.00005);
+
+    Table &sheet = payroll.data.Table27;
+    window.choosePrinter = [] { return false; };
+    window.runCommand(WeeklyPrintHandler);
+    EXPECT_TRUE(sheet.isEmpty());
+    window.choosePrinter = [] { return true; };
+    window.runCommand(WeeklyPrintHandler);
+    sheet.refresh();
+    EXPECT_EQ(sheet.recordCount(), 3);
+}
+
+} // namespace
+} // namespace velder

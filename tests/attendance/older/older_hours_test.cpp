@@ -1,0 +1,178 @@
+// The older window's hours: the day split, the full-hours pass and the weekly
+// print table.
+#include "attendance/older/older_clock_support.h"
+#include "attendance/older/older_hours.h"
+#include "attendance/older/older_resets.h"
+#include "platform/error.h"
+
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+class OlderHours : public testing::Test {
+protected:
+    OlderHours()
+    {
+        older.clock.goTo(2);
+        ResetOlderWorker(older.older);
+        // Monday the 4th clocked 9.5 hours, Tuesday 4.5; Wednesday a holiday
+        // without punches.  Normal hours 9 on weekdays.
+        clocked(4, QTime(7, 0), QTime(16, 30));
+        clocked(5, QTime(7, 0), QTime(11, 30));
+        Table &rows = older.olderRegister;
+        rows.locate({QStringLiteral("Date")}, {March(6)});
+        rows.edit();
+        rows.field("Holiday").setBool(true);
+        rows.post();
+    }
+
+    void clocked(int day, const QTime &in, const QTime &out)
+    {
+        Table &rows = older.olderRegister;
+        rows.locate({QStringLiteral("Date")}, {March(day)});
+        rows.edit();
+        rows.field("In0").setDateTime(QDateTime(March(day), in));
+        rows.field("Out0").setDateTime(QDateTime(March(day), out));
+        rows.post();
+    }
+
+    // "WHrs|OT1|OT2|HHrs" of Botha's row of the day.
+    QString split(int day)
+    {
+        older.clock.goTo(2);
+        Table &rows = older.olderRegister;
+        rows.locate({QStringLiteral("Date")}, {March(day)});
+        QStringList values;
+        for (const char *field : {"WHrs", "OT1", "OT2", "HHrs"})
+            values.append(rows.field(QString::fromLatin1(field)).asString());
+        return values.join('|');
+    }
+
+    void setTotals(int number, double normal, double overtime)
+    {
+        older.clock.goTo(number);
+        Table &paySheet = older.clock.data.Table16;
+        paySheet.edit();
+        paySheet.field("Hoev1").setFloat(normal);
+        paySheet.field("Hoev2").setFloat(overtime);
+        paySheet.post();
+    }
+
+    OlderClockFixture older;
+};
+
+TEST_F(OlderHours, TheDaysSplitWithLunchThresholdAndAllowanceIntoThePaySheet)
+{
+    const struct {
+        const char *allowance;
+        const char *monday;
+        double overtime;
+    } cases[] = {{"30", "8|0|0|0", 0}, {"20", "8|0.5|0|0", 0.5}};
+    for (const auto &c : cases) {
+        older.prompt.queueAnswer(Answer::Yes);
+        older.prompt.queueInput(QString::fromLatin1(c.allowance));
+        CalculateOlderWorkingHours(older.older, nullptr);
+
+        EXPECT_EQ(split(4), c.monday) << c.allowance;
+        EXPECT_EQ(split(5), "4.5|0|0|0");
+        EXPECT_EQ(split(6), "0|0|0|8");
+        EXPECT_EQ(split(7), "0|0|0|0");
+        EXPECT_EQ(older.cell(2, "2M"), 8 + c.overtime);
+        EXPECT_EQ(older.cell(2, "2T"), 4.5);
+        EXPECT_EQ(older.cell(2, "2W"), 8);
+        EXPECT_EQ(older.cell(2, "Hoev1"), 20.5);
+        EXPECT_EQ(older.cell(2, "Hoev2"), c.overtime);
+        EXPECT_EQ(older.cell(2, "Hoev3"), 0);
+        EXPECT_EQ(older.cell(2, "UreGewerk"), 20.5 + c.overtime);
+    }
+}
+
+TEST_F(OlderHours, AnAllowanceThatIsNoWholeNumberIsAskedAgainAndCancelChangesNothing)
+{
+    const QVector<QVariantList> days = older.allRows("register2");
+    const QVector<QVariantList> paySheet = older.allRows("BSTAAT");
+
+    older.prompt.queueAnswer(Answer::Yes);
+    older.prompt.queueInput(QStringLiteral("x"));
+    older.prompt.queueAnswer(Answer::Yes);
+    older.prompt.queueInput(std::nullopt);
+    CalculateOlderWorkingHours(older.older, nullptr);
+
+    EXPECT_EQ(older.prompt.texts(),
+              (QStringList{"Bring into account - unpaid lunch hours + holidays + allowance? ",
+                           "Clock allowance time in minutes", "\"x\" is not a valid integer value",
+                           "Bring into account - unpaid lunch hours + holidays + allowance? ",
+                           "Clock allowance time in minutes"}));
+    EXPECT_EQ(older.prompt.shown()[1].caption, "Specify clock time allowance in minutes per day");
+    EXPECT_EQ(older.allRows("register2"), days);
+    EXPECT_EQ(older.allRows("BSTAAT"), paySheet);
+
+    // A lunch setting that is no number is named and nothing is written.
+    older.settings.set(QStringLiteral("ETETEE"), QStringLiteral("sixty"));
+    older.prompt.queueAnswer(Answer::Yes);
+    older.prompt.queueInput(QStringLiteral("30"));
+    EXPECT_THROW(CalculateOlderWorkingHours(older.older, nullptr), Error);
+    EXPECT_EQ(older.allRows("register2"), days);
+}
+
+TEST_F(OlderHours, FullHoursTopNormalHoursUpFromOvertimeOnly)
+{
+    setTotals(1, 40, 10);
+    setTotals(2, 50, 0);
+    setTotals(5, 30, 5);
+
+    older.prompt.queueAnswer(Answer::No);
+    CalculateOlderFullHours(older.older);
+    EXPECT_EQ(older.cell(1, "Hoev1"), 40);
+
+    older.prompt.queueAnswer(Answer::Yes);
+    CalculateOlderFullHours(older.older);
+    EXPECT_EQ(older.prompt.texts().last(),
+              "Recalc overtime - overtime only after full normal hours? ");
+    const std::pair<double, double> expected[] = {{45, 5}, {50, 0}, {35, 0}};
+    const int numbers[] = {1, 2, 5};
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(std::pair(older.cell(numbers[row], "Hoev1"), older.cell(numbers[row], "Hoev2")),
+                  expected[row])
+            << numbers[row];
+}
+
+TEST_F(OlderHours, WeeklyPrintFillsTheWeekFromThePeriodsFirstDayAfterThePrinterDialog)
+{
+    older.clock.goTo(1);
+    Table &paySheet = older.clock.data.Table16;
+    paySheet.edit();
+    const char *cells[] = {"1M", "1T", "1W", "1Th", "1F", "1S", "1Su",
+                           "5M", "5T", "5W", "5Th", "5F", "5S", "5Su"};
+    for (int cell = 0; cell < 14; ++cell)
+        paySheet.field(QString::fromLatin1(cells[cell])).setFloat(cell + 1);
+    paySheet.post();
+    Table &sheet = older.clock.data.Table27;
+    const auto adamsWeek = [&sheet] {
+        sheet.open();
+        sheet.refresh();
+        QVariantList days;
+        if (sheet.locate({QStringLiteral("No")}, {1}))
+            for (const char *day : {"Ma", "Di", "Wo", "Do", "Vr", "Sa", "So"})
+                days.append(sheet.field(QString::fromLatin1(day)).asFloat());
+        return days;
+    };
+
+    FillOlderWeeklyPrint(older.older, 1, [] { return false; });
+    EXPECT_TRUE(adamsWeek().isEmpty());
+
+    older.older.periodBegin = QDate(2024, 2, 26); // a Monday
+    FillOlderWeeklyPrint(older.older, 1, [] { return true; });
+    EXPECT_EQ(adamsWeek(), (QVariantList{1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0}));
+
+    older.older.periodBegin = QDate(2024, 2, 29); // a Thursday
+    FillOlderWeeklyPrint(older.older, 5, [] { return true; });
+    EXPECT_EQ(adamsWeek(), (QVariantList{11.0, 12.0, 13.0, 14.0, 8.0, 9.0, 10.0}));
+
+    FillOlderWeeklyPrint(older.older, 1, [] { return false; });
+    EXPECT_EQ(adamsWeek(), (QVariantList{11.0, 12.0, 13.0, 14.0, 8.0, 9.0, 10.0}));
+}
+
+} // namespace
+} // namespace velder

@@ -1,0 +1,150 @@
+// The older window's resets, its removal of double clockings and the status by
+// window.
+#include "attendance/older/older_clock_support.h"
+#include "attendance/older/older_punches.h"
+#include "attendance/older/older_resets.h"
+
+#include <gtest/gtest.h>
+
+namespace velder {
+namespace {
+
+class OlderResets : public testing::Test {
+protected:
+    // "DOW|Dagno|NHrs|Holiday" of the employee's row of `day` in March.
+    QString dayLabels(int number, int day)
+    {
+        older.clock.goTo(number);
+        Table &rows = older.olderRegister;
+        if (!rows.locate({QStringLiteral("Date")}, {March(day)}))
+            return QStringLiteral("no row");
+        return QStringList{rows.field("DOW").asString(), rows.field("Dagno").asString(),
+                           rows.field("NHrs").asString(), rows.field("Holiday").asString()}
+            .join('|');
+    }
+
+    // The punches' "dd HH:mm Status".
+    QStringList statuses()
+    {
+        QStringList list;
+        Table &punches = older.clock.life.Tablekdata;
+        for (punches.first(); !punches.eof(); punches.next())
+            list.append(punches.field("Tyd").asTime().toString("HH:mm") + ' ' +
+                        punches.field("Status").asString());
+        return list;
+    }
+
+    OlderClockFixture older;
+};
+
+TEST_F(OlderResets, ResetCurrentWorkerRebuildsHisDaysFromThePeriodDays)
+{
+    Table &days = older.clock.data.TableBSUre;
+    ASSERT_TRUE(days.locate({QStringLiteral("Date")}, {March(6)}));
+    days.edit();
+    days.field("Holiday").setBool(true);
+    days.post();
+    older.clock.goTo(1);
+    ResetOlderWorker(older.older);
+    older.clock.goTo(2);
+    older.clock.data.Table16.edit();
+    older.clock.data.Table16.field("2M").setFloat(8);
+    older.clock.data.Table16.post();
+
+    ResetOlderWorker(older.older);
+
+    EXPECT_EQ(older.olderRegister.recordCount(), 31);
+    EXPECT_EQ(dayLabels(2, 2), "Saterday|1S|0|False");
+    EXPECT_EQ(dayLabels(2, 3), "Sunday|1Su|0|True");
+    EXPECT_EQ(dayLabels(2, 4), "Monday|2M|9|False");
+    EXPECT_EQ(dayLabels(2, 6), "Wednesday|2W|9|True");
+    EXPECT_TRUE(older.clock.data.Table16.field("2M").isNull());
+    EXPECT_EQ(older.rowsIn("register2"), 2 * 31);
+    EXPECT_EQ(older.rowsIn("register"), 0);
+}
+
+TEST_F(OlderResets, ResetAllDataEmptiesThePunchesTheOlderRegisterAndTheClockDetailOnly)
+{
+    older.addPunch(March(4), "08:00", "7", "IN");
+    ResetOlderWorker(older.older);
+    for (const char *table : {"Klokdetail", "register"}) {
+        auto rows = older.clock.payroll.fixture.openTable(QString::fromLatin1(table));
+        rows->append();
+        rows->field("No").setInteger(2);
+        rows->post();
+    }
+
+    older.prompt.queueAnswer(Answer::No);
+    ResetOlderClockData(older.older);
+    EXPECT_EQ(older.rowsIn("Klokdetail"), 1);
+    EXPECT_EQ(older.punchTimes().size(), 1);
+
+    older.prompt.queueAnswer(Answer::Yes);
+    ResetOlderClockData(older.older);
+    EXPECT_EQ(older.prompt.texts().last(), "Reset clock data?");
+    EXPECT_TRUE(older.punchTimes().isEmpty());
+    EXPECT_EQ(older.rowsIn("register2"), 0);
+    EXPECT_EQ(older.rowsIn("Klokdetail"), 0);
+    EXPECT_EQ(older.rowsIn("register"), 1);
+}
+
+TEST_F(OlderResets, ResetToDateDeletesTheWholeDaysBeforeThePickersDay)
+{
+    for (const auto &[day, time] :
+         {std::pair{8, "10:00"}, {9, "23:59"}, {10, "00:00"}, {10, "08:00"}, {11, "07:00"}})
+        older.addPunch(March(day), time, "7", "IN");
+
+    older.prompt.queueAnswer(Answer::No);
+    ResetPunchesToDate(older.older, QDateTime(March(10), QTime(14, 0)));
+    EXPECT_EQ(older.punchTimes().size(), 5);
+
+    older.prompt.queueAnswer(Answer::Yes);
+    ResetPunchesToDate(older.older, QDateTime(March(10), QTime(14, 0)));
+    EXPECT_EQ(older.prompt.texts().last(), "Delete clock data to date above?");
+    EXPECT_EQ(older.punchTimes(), (QStringList{"10 00:00", "10 08:00", "11 07:00"}));
+}
+
+TEST_F(OlderResets, DoubleClockingsWithinSixMinutesOfTheLastKeptPunchOfTheirNumber)
+{
+    const struct {
+        int day;
+        const char *time;
+        const char *clock;
+    } punches[] = {{4, "08:00", "12"}, {4, "08:05", "12"},                      // the second goes
+                   {5, "08:00", "12"}, {5, "08:07", "12"},                      // both stay
+                   {6, "08:00", "12"}, {6, "08:01", "13"},                      // other numbers
+                   {7, "08:00", "12"}, {7, "08:02", "12"}, {7, "08:03", "12"}}; // 08:00 only
+    for (const auto &punch : punches)
+        older.addPunch(March(punch.day), punch.time, punch.clock, "IN");
+    older.clock.life.settings.set(QStringLiteral("DOUBLE"), QStringLiteral("1"));
+
+    RemoveOlderDoubleClockings(older.older, nullptr);
+
+    EXPECT_EQ(older.punchTimes(), (QStringList{"04 08:00", "05 08:00", "05 08:07", "06 08:00",
+                                               "06 08:01", "07 08:00"}));
+}
+
+TEST_F(OlderResets, StatusByWindowSetsInThenOutAndKeepsTheRest)
+{
+    for (const auto &[time, status] : {std::pair{"06:59", "OUT"},
+                                       {"07:00", "OUT"},
+                                       {"09:00", ""},
+                                       {"09:01", "BO5"},
+                                       {"17:00", "IN"},
+                                       {"18:00", "IN"}})
+        older.addPunch(March(4), time, "7", status);
+
+    older.prompt.queueAnswer(Answer::No);
+    SetStatusByWindow(older.older);
+    EXPECT_EQ(statuses()[1], "07:00 OUT");
+
+    older.prompt.queueAnswer(Answer::Yes);
+    SetStatusByWindow(older.older);
+    EXPECT_EQ(older.prompt.texts().last(),
+              "Stel die STATUS volgens die VENSTERTYE in die opstelling?");
+    EXPECT_EQ(statuses(), (QStringList{"06:59 OUT", "07:00 IN", "09:00 IN", "09:01 BO5",
+                                       "17:00 OUT", "18:00 OUT"}));
+}
+
+} // namespace
+} // namespace velder

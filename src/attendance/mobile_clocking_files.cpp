@@ -209,7 +209,7 @@ AuthorisedClockRead readAuthorisedClockFile(const QStringList &lines,
 std::optional<QString> internationalCellNumber(const QString &cell)
 {
     const QString number = cell.trimmed();
-    if (!number.startsWith(u'0'))
+    if (!number.startsWith(u'0') || number.size() == 1)
         return std::nullopt;
     return QStringLiteral("+27") + number.mid(1);
 }

@@ -1,6 +1,7 @@
 // "Mobile Import" of the authorised clock file with its positions, and the
 // second clock numbers made from cell numbers.
 #include "attendance/imports/clock_imports.h"
+#include "attendance/mobile_clocking_files.h"
 #include "attendance/mobile_clocking_import.h"
 #include "attendance/open_clock_support.h"
 #include "core/file_server.h"
@@ -172,6 +173,23 @@ TEST_F(MobileNumbersTest, CellNumbersBeginningWithTheTrunkDigitBecomeSecondClock
     EXPECT_TRUE(named.contains("2 Botha P") && named.contains("5 Cloete M") &&
                 !named.contains("Adams"))
         << named.toStdString();
+}
+
+TEST(MobileNumberTest, OnlyANumberAfterTheTrunkDigitIsMadeInternational)
+{
+    const struct {
+        const char *cell;
+        std::optional<QString> made;
+    } cases[] = {
+        {"0821234567", QStringLiteral("+27821234567")},
+        {" 0821234567 ", QStringLiteral("+27821234567")},
+        {"", std::nullopt},
+        {"821234567", std::nullopt},
+        {"0", std::nullopt},
+        {" 0 ", std::nullopt},
+    };
+    for (const auto &test : cases)
+        EXPECT_EQ(internationalCellNumber(QString::fromLatin1(test.cell)), test.made) << test.cell;
 }
 
 TEST_F(MobileNumbersTest, NoChangesNothing)

@@ -7,6 +7,7 @@
 #include "core/file_server.h"
 #include "platform/text/cp1252.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 namespace velder {
@@ -135,17 +136,17 @@ TEST_F(MobileImportTest, ALineWithoutADateAddsNothingAndACancelStillFillsTheName
 
 class MobileNumbersTest : public testing::Test {
 protected:
-    MobileNumbersTest()
+    MobileNumbersTest() { setCells({"0821234567", "", "821234567"}); }
+
+    // The cell numbers of employees 1, 2 and 5.
+    void setCells(const std::array<const char *, 3> &cells)
     {
         auto employees = clock.payroll.fixture.openTable(QStringLiteral("AANSTEL"));
-        const struct {
-            int number;
-            const char *cell;
-        } cells[] = {{1, "0821234567"}, {2, ""}, {5, "821234567"}};
-        for (const auto &row : cells) {
-            EXPECT_TRUE(employees->locate({QStringLiteral("Nommer")}, {row.number}));
+        const int numbers[] = {1, 2, 5};
+        for (size_t i = 0; i < cells.size(); ++i) {
+            EXPECT_TRUE(employees->locate({QStringLiteral("Nommer")}, {numbers[i]}));
             employees->edit();
-            employees->field("Cell").setString(QString::fromLatin1(row.cell));
+            employees->field("Cell").setString(QString::fromLatin1(cells[i]));
             employees->post();
         }
     }
@@ -172,6 +173,19 @@ TEST_F(MobileNumbersTest, CellNumbersBeginningWithTheTrunkDigitBecomeSecondClock
     const QString named = clock.prompt.texts().last();
     EXPECT_TRUE(named.contains("2 Botha P") && named.contains("5 Cloete M") &&
                 !named.contains("Adams"))
+        << named.toStdString();
+}
+
+TEST_F(MobileNumbersTest, EmployeesSharingACellNumberKeepTheirsAndAreNamed)
+{
+    setCells({"0821234567", "", " 0821234567"});
+    clock.prompt.queueAnswer(Answer::Yes);
+    ASSERT_TRUE(AutocreateMobileNumbers(clock.payroll.session, clock.data.Table16));
+    EXPECT_EQ(secondNumbers(), (QList<QVariantList>{{1, ""}, {2, "12"}, {5, ""}}));
+    const QString named = clock.prompt.texts().last();
+    const qsizetype shared = named.indexOf("share a cell number");
+    EXPECT_TRUE(named.indexOf("2 Botha P") < shared && named.indexOf("1 Adams") > shared &&
+                named.indexOf("5 Cloete M") > shared)
         << named.toStdString();
 }
 

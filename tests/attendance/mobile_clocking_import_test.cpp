@@ -118,11 +118,13 @@ TEST_F(MobileImportTest, AReferencePointOrPositionThatDoesNotReadLeavesThePositi
 
 TEST_F(MobileImportTest, ALineWithoutADateAddsNothingAndACancelStillFillsTheNames)
 {
-    EXPECT_FALSE(
-        import({"12,2024/03/01 07:58:00,IN,10.3,20.4", "7,2024/13/01 07:58:00,IN,10.3,20.4"}));
-    EXPECT_TRUE(punches().isEmpty());
-    EXPECT_TRUE(clock.prompt.texts().last().contains("Line 2"))
-        << clock.prompt.texts().last().toStdString();
+    // A bad month, and a line cut short before its first comma.
+    for (const char *second : {"7,2024/13/01 07:58:00,IN,10.3,20.4", "7 2024/03/01 07:5"}) {
+        EXPECT_FALSE(import({"12,2024/03/01 07:58:00,IN,10.3,20.4", second}));
+        EXPECT_TRUE(punches().isEmpty());
+        EXPECT_TRUE(clock.prompt.texts().last().contains("Line 2 has no date and time"))
+            << clock.prompt.texts().last().toStdString();
+    }
     EXPECT_EQ(namesFilled, 0);
 
     clock.prompt.queueFile(std::nullopt);
@@ -131,7 +133,7 @@ TEST_F(MobileImportTest, ALineWithoutADateAddsNothingAndACancelStillFillsTheName
                                  pinnedFormats(),       [this] { ++namesFilled; }};
     EXPECT_FALSE(importAuthorisedFile(place, "10", "20"));
     EXPECT_EQ(namesFilled, 1);
-    EXPECT_EQ(clock.life.values.BackupCounter, 5);
+    EXPECT_EQ(clock.life.values.BackupCounter, 6);
 }
 
 class MobileNumbersTest : public testing::Test {

@@ -176,13 +176,15 @@ AuthorisedClockRead readAuthorisedClockFile(const QStringList &lines,
         const QString &line = lines[i];
         if (line.trimmed().isEmpty())
             continue;
+        // A line without any comma holds no date and time after a clock number.
         const qsizetype comma = line.indexOf(u',');
         const QString clockNumber = line.left(comma).trimmed();
-        if (comma < 0 || clockNumber.isEmpty()) {
+        if (comma >= 0 && clockNumber.isEmpty()) {
             read.skippedLines.append(int(i + 1));
             continue;
         }
-        const std::optional<Stamp> stamp = stampAt(line, comma + 1);
+        const std::optional<Stamp> stamp =
+            comma < 0 ? std::nullopt : stampAt(line, comma + 1);
         if (!stamp) {
             read.refusal = refusedLine(
                 int(i + 1),
@@ -209,7 +211,7 @@ AuthorisedClockRead readAuthorisedClockFile(const QStringList &lines,
 std::optional<QString> internationalCellNumber(const QString &cell)
 {
     const QString number = cell.trimmed();
-    if (!number.startsWith(u'0'))
+    if (!number.startsWith(u'0') || number.size() == 1)
         return std::nullopt;
     return QStringLiteral("+27") + number.mid(1);
 }

@@ -82,7 +82,7 @@ AuthorisedClockRead readAuthorisedClockFile(const QStringList &lines,
                                             const SystemFormats &formats);
 
 // "+27" and the cell number without its trunk "0"; nothing for a number that
-// is empty or does not begin with "0".
+// is empty, does not begin with "0" or is the "0" alone.
 std::optional<QString> internationalCellNumber(const QString &cell);
 
 } // namespace velder

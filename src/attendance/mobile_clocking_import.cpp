@@ -54,6 +54,38 @@ QString doneText(const QList<int> &skippedLines)
         .arg(lines.join(QStringLiteral(", ")));
 }
 
+// The second clock number each pay-sheet employee's cell number gives.
+QHash<int, QString> mobileNumbers(Session &session, Table &paySheet)
+{
+    QHash<int, QString> cells;
+    const auto employees =
+        openTableIn(session.databases, session.PayrollFolder, QStringLiteral("AANSTEL"));
+    for (const QVariantList &row :
+         employees->valuesOfRows({QStringLiteral("Nommer"), QStringLiteral("Cell")}))
+        cells.insert(row[0].toInt(), row[1].toString());
+    QHash<int, QString> made;
+    for (const QVariantList &row : paySheet.valuesOfRows({QStringLiteral("Nommer")}))
+        if (const auto mobile = internationalCellNumber(cells.value(row[0].toInt())))
+            made.insert(row[0].toInt(), *mobile);
+    return made;
+}
+
+// The employees who keep their second clock number, and why.
+QString keptNumbersText(const QStringList &noCell, const QStringList &shared)
+{
+    QStringList parts;
+    if (!noCell.isEmpty())
+        parts.append(QStringLiteral("These employees have no cell number beginning with 0 and "
+                                    "keep their second clock number:\n") +
+                     noCell.join(u'\n'));
+    if (!shared.isEmpty())
+        parts.append(QStringLiteral("These employees share a cell number, so the app's punches "
+                                    "could not tell them apart; they keep their second clock "
+                                    "number:\n") +
+                     shared.join(u'\n'));
+    return parts.join(QStringLiteral("\n\n"));
+}
+
 } // namespace
 
 bool importAuthorisedFile(const ClockImportPlace &place, const QString &referenceLatitude,
@@ -92,35 +124,32 @@ bool AutocreateMobileNumbers(Session &session, Table &paySheet)
     if (session.prompt.ask(MobileNumbersQuestion, QuestionKind::Warning, Buttons::YesNo) !=
         Answer::Yes)
         return false;
-    QHash<int, QString> cells;
-    const auto employees =
-        openTableIn(session.databases, session.PayrollFolder, QStringLiteral("AANSTEL"));
-    for (const QVariantList &row :
-         employees->valuesOfRows({QStringLiteral("Nommer"), QStringLiteral("Cell")}))
-        cells.insert(row[0].toInt(), row[1].toString());
     paySheet.setFilter(Filter());
     paySheet.setFiltered(false);
-    QStringList skipped;
+    const QHash<int, QString> made = mobileNumbers(session, paySheet);
+    QHash<QString, int> holders;
+    for (const QString &mobile : made)
+        ++holders[mobile];
+    QStringList noCell;
+    QStringList shared;
     Transaction transaction(session.databases);
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
         const int number = int(paySheet.field(QStringLiteral("Nommer")).asInteger());
-        const std::optional<QString> mobile = internationalCellNumber(cells.value(number));
-        if (!mobile) {
-            skipped.append(QStringLiteral("%1 %2").arg(number).arg(
-                paySheet.field(QStringLiteral("Naam")).asString()));
+        const QString mobile = made.value(number);
+        if (mobile.isEmpty() || holders.value(mobile) > 1) {
+            (mobile.isEmpty() ? noCell : shared)
+                .append(QStringLiteral("%1 %2").arg(number).arg(
+                    paySheet.field(QStringLiteral("Naam")).asString()));
             continue;
         }
         paySheet.edit();
-        paySheet.field(QStringLiteral("Alfanommer")).setString(*mobile);
+        paySheet.field(QStringLiteral("Alfanommer")).setString(mobile);
         paySheet.post();
     }
     transaction.commit();
     paySheet.first();
-    if (!skipped.isEmpty())
-        session.prompt.inform(
-            QStringLiteral("These employees have no cell number beginning with 0 and keep their "
-                           "second clock number:\n") +
-            skipped.join(u'\n'));
+    if (!noCell.isEmpty() || !shared.isEmpty())
+        session.prompt.inform(keptNumbersText(noCell, shared));
     return true;
 }
 

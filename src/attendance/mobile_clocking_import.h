@@ -10,7 +10,8 @@
 //  - "Autocreate Mobile number as clock number": each pay-sheet row's
 //    `Alfanommer` becomes "+27" and the employee's `Cell` without its trunk
 //    "0", in one transaction; employees whose cell number is empty or does
-//    not begin with "0" keep theirs and are named.
+//    not begin with "0", and employees who share a cell number, keep theirs
+//    and are named.
 #pragma once
 
 #include <QString>

@@ -384,7 +384,7 @@ TEST_F(MobileClockFormTest, MobileNumbersAreMadeForTheWholePaySheet)
     auto employees = payroll.fixture.openTable(QStringLiteral("AANSTEL"));
     for (employees->first(); !employees->eof(); employees->next()) {
         employees->edit();
-        employees->field("Cell").setString("0821234567");
+        employees->field("Cell").setString("082123456" + employees->field("Nommer").asString());
         employees->post();
     }
     auto form = openMobileForm();
@@ -395,7 +395,7 @@ TEST_F(MobileClockFormTest, MobileNumbersAreMadeForTheWholePaySheet)
     QStringList numbers;
     for (const QVariantList &row : payroll.data.Table16.valuesOfRows({"Alfanommer"}))
         numbers.append(row[0].toString());
-    EXPECT_EQ(numbers, QStringList(3, "+27821234567"));
+    EXPECT_EQ(numbers, (QStringList{"+27821234561", "+27821234562", "+27821234565"}));
 }
 
 } // namespace

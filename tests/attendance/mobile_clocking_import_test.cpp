@@ -1,11 +1,13 @@
 // "Mobile Import" of the authorised clock file with its positions, and the
 // second clock numbers made from cell numbers.
 #include "attendance/imports/clock_imports.h"
+#include "attendance/mobile_clocking_files.h"
 #include "attendance/mobile_clocking_import.h"
 #include "attendance/open_clock_support.h"
 #include "core/file_server.h"
 #include "platform/text/cp1252.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 namespace velder {
@@ -116,11 +118,13 @@ TEST_F(MobileImportTest, AReferencePointOrPositionThatDoesNotReadLeavesThePositi
 
 TEST_F(MobileImportTest, ALineWithoutADateAddsNothingAndACancelStillFillsTheNames)
 {
-    EXPECT_FALSE(
-        import({"12,2024/03/01 07:58:00,IN,10.3,20.4", "7,2024/13/01 07:58:00,IN,10.3,20.4"}));
-    EXPECT_TRUE(punches().isEmpty());
-    EXPECT_TRUE(clock.prompt.texts().last().contains("Line 2"))
-        << clock.prompt.texts().last().toStdString();
+    // A bad month, and a line cut short before its first comma.
+    for (const char *second : {"7,2024/13/01 07:58:00,IN,10.3,20.4", "7 2024/03/01 07:5"}) {
+        EXPECT_FALSE(import({"12,2024/03/01 07:58:00,IN,10.3,20.4", second}));
+        EXPECT_TRUE(punches().isEmpty());
+        EXPECT_TRUE(clock.prompt.texts().last().contains("Line 2 has no date and time"))
+            << clock.prompt.texts().last().toStdString();
+    }
     EXPECT_EQ(namesFilled, 0);
 
     clock.prompt.queueFile(std::nullopt);
@@ -129,22 +133,22 @@ TEST_F(MobileImportTest, ALineWithoutADateAddsNothingAndACancelStillFillsTheName
                                  pinnedFormats(),       [this] { ++namesFilled; }};
     EXPECT_FALSE(importAuthorisedFile(place, "10", "20"));
     EXPECT_EQ(namesFilled, 1);
-    EXPECT_EQ(clock.life.values.BackupCounter, 5);
+    EXPECT_EQ(clock.life.values.BackupCounter, 6);
 }
 
 class MobileNumbersTest : public testing::Test {
 protected:
-    MobileNumbersTest()
+    MobileNumbersTest() { setCells({"0821234567", "", "821234567"}); }
+
+    // The cell numbers of employees 1, 2 and 5.
+    void setCells(const std::array<const char *, 3> &cells)
     {
         auto employees = clock.payroll.fixture.openTable(QStringLiteral("AANSTEL"));
-        const struct {
-            int number;
-            const char *cell;
-        } cells[] = {{1, "0821234567"}, {2, ""}, {5, "821234567"}};
-        for (const auto &row : cells) {
-            EXPECT_TRUE(employees->locate({QStringLiteral("Nommer")}, {row.number}));
+        const int numbers[] = {1, 2, 5};
+        for (size_t i = 0; i < cells.size(); ++i) {
+            EXPECT_TRUE(employees->locate({QStringLiteral("Nommer")}, {numbers[i]}));
             employees->edit();
-            employees->field("Cell").setString(QString::fromLatin1(row.cell));
+            employees->field("Cell").setString(QString::fromLatin1(cells[i]));
             employees->post();
         }
     }
@@ -172,6 +176,36 @@ TEST_F(MobileNumbersTest, CellNumbersBeginningWithTheTrunkDigitBecomeSecondClock
     EXPECT_TRUE(named.contains("2 Botha P") && named.contains("5 Cloete M") &&
                 !named.contains("Adams"))
         << named.toStdString();
+}
+
+TEST_F(MobileNumbersTest, EmployeesSharingACellNumberKeepTheirsAndAreNamed)
+{
+    setCells({"0821234567", "", " 0821234567"});
+    clock.prompt.queueAnswer(Answer::Yes);
+    ASSERT_TRUE(AutocreateMobileNumbers(clock.payroll.session, clock.data.Table16));
+    EXPECT_EQ(secondNumbers(), (QList<QVariantList>{{1, ""}, {2, "12"}, {5, ""}}));
+    const QString named = clock.prompt.texts().last();
+    const qsizetype shared = named.indexOf("share a cell number");
+    EXPECT_TRUE(named.indexOf("2 Botha P") < shared && named.indexOf("1 Adams") > shared &&
+                named.indexOf("5 Cloete M") > shared)
+        << named.toStdString();
+}
+
+TEST(MobileNumberTest, OnlyANumberAfterTheTrunkDigitIsMadeInternational)
+{
+    const struct {
+        const char *cell;
+        std::optional<QString> made;
+    } cases[] = {
+        {"0821234567", QStringLiteral("+27821234567")},
+        {" 0821234567 ", QStringLiteral("+27821234567")},
+        {"", std::nullopt},
+        {"821234567", std::nullopt},
+        {"0", std::nullopt},
+        {" 0 ", std::nullopt},
+    };
+    for (const auto &test : cases)
+        EXPECT_EQ(internationalCellNumber(QString::fromLatin1(test.cell)), test.made) << test.cell;
 }
 
 TEST_F(MobileNumbersTest, NoChangesNothing)

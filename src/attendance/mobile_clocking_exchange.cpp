@@ -151,6 +151,17 @@ struct AppDownload {
         return true;
     }
 
+    // The later fetch replaces the dated copy whole, so a copy is never gone first.
+    void keepAsCopy(const QString &check)
+    {
+        QFile later(check);
+        if (!later.open(QIODevice::ReadOnly))
+            throw Error(QStringLiteral("%1 could not be read.").arg(QDir::toNativeSeparators(check)));
+        writeWholeFile(copy, later.readAll());
+        later.close();
+        QFile::remove(check);
+    }
+
     // Empties the server's copy once a fetch shows no lines beyond `imported`;
     // the reason it was left, or nothing when it was emptied.
     std::optional<QString> emptyServerCopy(QStringList imported)
@@ -179,8 +190,7 @@ struct AppDownload {
             }
             if (!bringIn(now, imported.size()))
                 return QStringLiteral("records the app added meanwhile could not be read");
-            QFile::remove(copy);
-            QFile::rename(check, copy);
+            keepAsCopy(check);
             imported = now;
         }
         return QStringLiteral("the app kept adding records while they were read");

@@ -7,8 +7,7 @@
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/i18n/texts.h"
-
-#include <QRegularExpression>
+#include "platform/report/report_layout.h"
 
 namespace velder {
 
@@ -105,7 +104,8 @@ Report interviewSheet(TFormdata &data, const QString &folder, const QString &job
     }
     definition.textBelow.append(
         pick(eng, QStringLiteral("Algemene Indrukke:"), QStringLiteral("General Comments:")));
-    definition.textBelow += text("Aansoekeropm").split(QRegularExpression(QStringLiteral("\r?\n")));
+    // The impressions broken to the page's width.
+    definition.textBelow += cellLines(text("Aansoekeropm"), pageGeometry(definition).width);
     definition.textBelow.append(
         pick(eng, QStringLiteral("% Punt: "), QStringLiteral("Percentage: ")) +
         interviewPercentText(company.field(QStringLiteral("AansoekerPunt")).asFloat()));

@@ -82,6 +82,22 @@ TEST_F(ApplicantInterviewTest, TheSheetShowsTheApplicantQuestionsAndPercentage)
         EXPECT_TRUE(text.contains(QString::fromLatin1(shown))) << shown;
 }
 
+// The sheet is printed after the marks changed, without the calculator.
+TEST_F(ApplicantInterviewTest, TheSheetsPercentageIsThatOfTheMarksItPrints)
+{
+    calculateInterviewMark(data, fixture.payrollFolder, QStringLiteral("Klerk"));
+    auto questions = fixture.openTable(QStringLiteral("VRAELYS"));
+    questions->locate({QStringLiteral("Toetsvraag")}, {QStringLiteral("Why this farm?")});
+    questions->edit();
+    questions->field("Punt").setFloat(8);
+    questions->post();
+
+    const Report sheet = interviewSheet(data, fixture.payrollFolder, QStringLiteral("Klerk"));
+
+    EXPECT_EQ(sheet.rows.value(1).value(3), "8.00");
+    EXPECT_EQ(sheet.definition.textBelow.last(), "% Punt: 80.00");
+}
+
 TEST_F(ApplicantInterviewTest, LongImpressionsAreBrokenToThePageWidth)
 {
     QStringList words;

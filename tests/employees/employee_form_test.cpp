@@ -494,5 +494,31 @@ TEST_F(EmployeeFormTest, ConfidentialSubTabsAndTheirPrintsNeedLevelFourOrFive)
     }
 }
 
+// The "Nota's" buttons say which notes they print.
+TEST_F(EmployeeFormTest, TheNotesButtonsAreCaptionedByTheNotesTheyPrint)
+{
+    fixture.session->Eng = true;
+    QList<Report> printed;
+    EmployeeFormHooks hooks;
+    addEmployeeListHooks(hooks, *fixture.session, data,
+                         [&printed](const Report &report) { printed.append(report); });
+    openForm(hooks);
+    const struct {
+        const char *button;
+        const char *caption;
+        const char *title;
+    } cases[] = {{"PrintDebits", "Print Debits", "Notes about unacceptable behavious"},
+                 {"PrintCredits", "Print Credits", "Notes about good behaviour"}};
+    for (const auto &item : cases) {
+        SCOPED_TRACE(item.button);
+        auto *button = control<QPushButton>(item.button);
+        EXPECT_EQ(button->text(), item.caption);
+        fixture.prompt.queueAnswer(Answer::Yes);
+        button->click();
+        ASSERT_FALSE(printed.isEmpty());
+        EXPECT_EQ(printed.takeLast().definition.title, item.title);
+    }
+}
+
 } // namespace
 } // namespace velder

@@ -56,6 +56,15 @@ protected:
 
     void trigger(const char *action) { control<QAction>(action)->trigger(); }
 
+    // The lists' hooks, their reports shown into `printed`.
+    EmployeeFormHooks listHooks(QList<Report> &printed)
+    {
+        EmployeeFormHooks hooks;
+        addEmployeeListHooks(hooks, *fixture.session, data,
+                             [&printed](const Report &report) { printed.append(report); });
+        return hooks;
+    }
+
     void press(NavigatorWidget *navigator, NavigatorButton button)
     {
         navigator->button(button)->click();
@@ -472,9 +481,7 @@ TEST_F(EmployeeFormTest, ConfidentialSubTabsAndTheirPrintsNeedLevelFourOrFive)
         SCOPED_TRACE(level);
         fixture.session->AccessLevel = level;
         QList<Report> printed;
-        EmployeeFormHooks hooks;
-        addEmployeeListHooks(hooks, *fixture.session, data,
-                             [&printed](const Report &report) { printed.append(report); });
+        const EmployeeFormHooks hooks = listHooks(printed);
         openForm(hooks);
         for (const char *page : {"Waarskuwings", "Aanprysings", "Nota's"}) {
             auto *refusal = qobject_cast<QLabel *>(control(page));
@@ -499,10 +506,7 @@ TEST_F(EmployeeFormTest, TheNotesButtonsAreCaptionedByTheNotesTheyPrint)
 {
     fixture.session->Eng = true;
     QList<Report> printed;
-    EmployeeFormHooks hooks;
-    addEmployeeListHooks(hooks, *fixture.session, data,
-                         [&printed](const Report &report) { printed.append(report); });
-    openForm(hooks);
+    openForm(listHooks(printed));
     const struct {
         const char *button;
         const char *caption;

@@ -308,11 +308,12 @@ void TOnderhoud::setToday()
     showCurrent();
 }
 
-// Whatever was typed is kept, also without the calculator.
+// Whatever was typed is kept, also without the calculator; what cannot be
+// stored keeps the form open.
 void TOnderhoud::done(int result)
 {
-    run([this] { postEdits(); });
-    QDialog::done(result);
+    if (run([this] { postEdits(); }))
+        QDialog::done(result);
 }
 
 void runApplicantInterview(Session &session, TFormdata &data, QWidget *parent)

@@ -7,8 +7,7 @@
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/i18n/texts.h"
-
-#include <QRegularExpression>
+#include "platform/report/report_layout.h"
 
 namespace velder {
 
@@ -43,6 +42,21 @@ QString figure(double value)
     return QString::number(value, 'f', 2);
 }
 
+// The weighted mean of the marks as a percentage (a weight total of 0 counts
+// as 0.0001).
+InterviewMark markOf(const QList<Question> &questions)
+{
+    double weights = 0;
+    double sum = 0;
+    for (const Question &each : questions) {
+        weights += each.weight;
+        sum += each.mark * each.weight / 10;
+    }
+    if (weights == 0)
+        weights = 0.0001;
+    return {sum / weights * 100, QStringLiteral("%1").arg(weights, 10, 'f', 2)};
+}
+
 } // namespace
 
 QString interviewPercentText(double percent)
@@ -53,15 +67,7 @@ QString interviewPercentText(double percent)
 InterviewMark calculateInterviewMark(TFormdata &data, const QString &folder,
                                      const QString &jobTitle)
 {
-    double weights = 0;
-    double sum = 0;
-    for (const Question &each : questionsOf(data, folder, jobTitle)) {
-        weights += each.weight;
-        sum += each.mark * each.weight / 10;
-    }
-    if (weights == 0)
-        weights = 0.0001;
-    const InterviewMark mark{sum / weights * 100, QStringLiteral("%1").arg(weights, 10, 'f', 2)};
+    const InterviewMark mark = markOf(questionsOf(data, folder, jobTitle));
     Transaction transaction(data.session().databases);
     Table &company = postedCompanyRecord(data);
     company.edit();
@@ -98,17 +104,20 @@ Report interviewSheet(TFormdata &data, const QString &folder, const QString &job
         {pick(eng, QStringLiteral("Gewig"), QStringLiteral("Weight")), 16, Qt::AlignRight},
         {pick(eng, QStringLiteral("Punt"), QStringLiteral("Mark")), 16, Qt::AlignRight},
         {pick(eng, QStringLiteral("Opmerking"), QStringLiteral("Comment")), 48}};
-    for (const Question &each : questionsOf(data, folder, jobTitle)) {
+    const QList<Question> questions = questionsOf(data, folder, jobTitle);
+    for (const Question &each : questions) {
         sheet.wrappedRows.insert(int(sheet.rows.size()));
         sheet.rows.append(
             {each.quality, each.question, figure(each.weight), figure(each.mark), each.comment});
     }
     definition.textBelow.append(
         pick(eng, QStringLiteral("Algemene Indrukke:"), QStringLiteral("General Comments:")));
-    definition.textBelow += text("Aansoekeropm").split(QRegularExpression(QStringLiteral("\r?\n")));
+    // The impressions broken to the page's width, the percentage that of the
+    // marks printed above it.
+    definition.textBelow += cellLines(text("Aansoekeropm"), pageGeometry(definition).width);
     definition.textBelow.append(
         pick(eng, QStringLiteral("% Punt: "), QStringLiteral("Percentage: ")) +
-        interviewPercentText(company.field(QStringLiteral("AansoekerPunt")).asFloat()));
+        interviewPercentText(markOf(questions).percent));
     return sheet;
 }
 

@@ -28,7 +28,7 @@ QString interviewPercentText(double percent);
 
 // The sheet of the interview held in the company record: the applicant,
 // interviewer, date and job title, the questions with weight, mark and
-// comment, the impressions and the percentage.
+// comment, the impressions and the percentage those marks give.
 Report interviewSheet(TFormdata &data, const QString &folder, const QString &jobTitle);
 
 } // namespace velder

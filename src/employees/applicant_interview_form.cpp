@@ -178,10 +178,7 @@ TOnderhoud::TOnderhoud(Session &session, TFormdata &data, ReportPreview preview,
     HelpMemo = helped->findChild<QPlainTextEdit *>(QStringLiteral("HelpMemo"));
     auto *outer = new QVBoxLayout(this);
     outer->addWidget(helped, 1);
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    outer->addWidget(ok, 0, Qt::AlignRight);
+    addOkButton(this, outer);
     resize(900, 700);
     run([this] { data_.Tablemagt.first(); });
     showCurrent();
@@ -311,11 +308,12 @@ void TOnderhoud::setToday()
     showCurrent();
 }
 
-// Whatever was typed is kept, also without the calculator.
+// Whatever was typed is kept, also without the calculator; what cannot be
+// stored keeps the form open.
 void TOnderhoud::done(int result)
 {
-    run([this] { postEdits(); });
-    QDialog::done(result);
+    if (run([this] { postEdits(); }))
+        QDialog::done(result);
 }
 
 void runApplicantInterview(Session &session, TFormdata &data, QWidget *parent)

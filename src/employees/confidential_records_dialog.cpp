@@ -94,7 +94,7 @@ TTabbedKrimDlg::TTabbedKrimDlg(Session &session, TFormdata &data, ReportPreview 
     PageControl1->addTab(
         notes, text(QStringLiteral("Debiete/Krediete"), QStringLiteral("Debits/Credits")));
     addPagesBesidePhoto(PageControl1, master_, layout, this);
-    addPostingOkButton(this, layout, [this] { return run([this] { postEdits(); }); });
+    addOkButton(this, layout);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
         run([this] { postEdits(); });
         showCurrent();
@@ -105,6 +105,14 @@ TTabbedKrimDlg::TTabbedKrimDlg(Session &session, TFormdata &data, ReportPreview 
 }
 
 TTabbedKrimDlg::~TTabbedKrimDlg() = default;
+
+// "OK" and closing the window store what was typed; a value a rule refuses
+// keeps the window open.
+void TTabbedKrimDlg::done(int result)
+{
+    if (run([this] { postEdits(); }))
+        QDialog::done(result);
+}
 
 QString TTabbedKrimDlg::text(const QString &afrikaans, const QString &english) const
 {

@@ -39,6 +39,7 @@ public:
     QTableView *RewardGrid;
     QTableView *NoteGrid;
 
+    void done(int result) override;
     void removeRecords(); // "Ontslag"
     void printWarnings(bool everyone);
     void printNotes(BehaviourNotes side);

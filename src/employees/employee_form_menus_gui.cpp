@@ -167,6 +167,8 @@ const Caption Captions[] = {
     {"Ander", "Ander", "Other"},
     {"PrintAllNotes", "Druk bylae van almal", "Print report for all"},
     {"PrintCurrentNotes", "Druk bylae van huidige persoon", "Print report for current person"},
+    {"PrintDebits", "Druk Debiete", "Print Debits"},
+    {"PrintCredits", "Druk Krediete", "Print Credits"},
     {"Kontrakte", "Kontrakte", "Service Contracts"},
     {"Banks", "Banks", "Bankers"},
     {"Gradings", "Gradings", "Grading"},

@@ -311,10 +311,9 @@ QWidget *TFormIndiens::confidentialNotesPage(QWidget *parent)
     auto *page = new QWidget(parent);
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(detailGrid(data_.Table15, page), 1);
-    for (const auto &[name, caption, hook] :
-         {std::tuple{"PrintDebits", "Print report for all", &EmployeeFormHooks::debitNotes},
-          {"PrintCredits", "Print report for current person", &EmployeeFormHooks::creditNotes}}) {
-        auto *print = new QPushButton(QString::fromLatin1(caption), page);
+    for (const auto &[name, hook] : {std::pair{"PrintDebits", &EmployeeFormHooks::debitNotes},
+                                     {"PrintCredits", &EmployeeFormHooks::creditNotes}}) {
+        auto *print = new QPushButton(page);
         print->setObjectName(QString::fromLatin1(name));
         connect(print, &QPushButton::clicked, this,
                 [this, print, hook] { runHook(hooks_.*hook, print->text()); });

@@ -122,14 +122,11 @@ void addPagesBesidePhoto(QTabWidget *pages, FieldEditors &master, QBoxLayout *la
     layout->addLayout(top, 1);
 }
 
-void addPostingOkButton(QDialog *dialog, QBoxLayout *layout, const std::function<bool()> &post)
+void addOkButton(QDialog *dialog, QBoxLayout *layout)
 {
     auto *ok = new QPushButton(QStringLiteral("OK"), dialog);
     ok->setObjectName(QStringLiteral("OKBtn"));
-    QObject::connect(ok, &QPushButton::clicked, dialog, [dialog, post] {
-        if (post())
-            dialog->accept();
-    });
+    QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
     layout->addWidget(ok, 0, Qt::AlignRight);
 }
 

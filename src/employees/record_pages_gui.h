@@ -1,10 +1,8 @@
 // What the records and planning dialogs' pages share: the full navigator
 // over an editable grid, with its ten hints, a page's help button that
 // shows or hides its help text beside it, the pages beside the employee's
-// photo, and the OK button that posts before it closes.
+// photo, and the OK button.
 #pragma once
-
-#include <functional>
 
 class QBoxLayout;
 class QDialog;
@@ -32,7 +30,7 @@ QWidget *withHelp(QWidget *page, const QString &help, QWidget *parent);
 void addPagesBesidePhoto(QTabWidget *pages, FieldEditors &master, QBoxLayout *layout,
                          QWidget *parent);
 
-// "OK" ("OKBtn") at the foot: closes the dialog only when `post` succeeds.
-void addPostingOkButton(QDialog *dialog, QBoxLayout *layout, const std::function<bool()> &post);
+// "OK" ("OKBtn") at the foot, closing the dialog.
+void addOkButton(QDialog *dialog, QBoxLayout *layout);
 
 } // namespace velder

@@ -111,12 +111,20 @@ TTabbedevalueerDlg::TTabbedevalueerDlg(Session &session, QWidget *parent)
                                     QualityGrid));
     });
     layout->addWidget(PageControl1, 1);
-    addPostingOkButton(this, layout, [this] { return run([this] { postEdits(); }); });
+    addOkButton(this, layout);
     resize(900, 650);
     showCurrent();
 }
 
 TTabbedevalueerDlg::~TTabbedevalueerDlg() = default;
+
+// "OK" and closing the window store what was typed; a value a rule refuses
+// keeps the window open.
+void TTabbedevalueerDlg::done(int result)
+{
+    if (run([this] { postEdits(); }))
+        QDialog::done(result);
+}
 
 QString TTabbedevalueerDlg::text(const QString &afrikaans, const QString &english) const
 {

@@ -38,6 +38,7 @@ public:
     QTableView *QualityGrid;
     QPlainTextEdit *HelpMemo;
 
+    void done(int result) override;
     void calculate();
     void removeEvaluation(); // "Ontslag"
 

@@ -5,6 +5,7 @@
 #include "data/formdata.h"
 #include "platform/forms/record_grid_widget.h"
 #include "support/payroll_fixture.h"
+#include "support/refused_inserts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -82,6 +83,17 @@ TEST_F(InterviewForm, WhatIsTypedIsKeptWhenTheFormClosesWithoutTheCalculator)
     QTest::keyClicks(form->Aansoeker, QStringLiteral("Thandi Mokoena"));
     form->reject();
     EXPECT_EQ(stored("Aansoeker"), "Thandi Mokoena");
+}
+
+TEST_F(InterviewForm, WhatCannotBeStoredKeepsTheFormOpen)
+{
+    refuseRowChanges(*fixture.databases, fixture.payrollFolder, QStringLiteral("FIRMA"),
+                     QStringLiteral("UPDATE"));
+    QTest::keyClicks(form->Aansoeker, QStringLiteral("Thandi Mokoena"));
+    form->reject();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(fixture.prompt.shown().size(), 1u);
+    EXPECT_EQ(form->Aansoeker->text(), "Thandi Mokoena");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "data/formdata.h"
 #include "platform/report/report_gui.h"
+#include "platform/report/report_layout.h"
 #include "support/payroll_fixture.h"
 #include "support/pdf_reader.h"
 
@@ -79,6 +80,42 @@ TEST_F(ApplicantInterviewTest, TheSheetShowsTheApplicantQuestionsAndPercentage)
          {"Onderhoud Voering", "Thandi Mokoena", "Piet Botha", "2026/05/06", "Klerk",
           "Can you drive a forklift?", "Why this farm?", "Calm and punctual", "70.00"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(shown))) << shown;
+}
+
+// The sheet is printed after the marks changed, without the calculator.
+TEST_F(ApplicantInterviewTest, TheSheetsPercentageIsThatOfTheMarksItPrints)
+{
+    calculateInterviewMark(data, fixture.payrollFolder, QStringLiteral("Klerk"));
+    auto questions = fixture.openTable(QStringLiteral("VRAELYS"));
+    questions->locate({QStringLiteral("Toetsvraag")}, {QStringLiteral("Why this farm?")});
+    questions->edit();
+    questions->field("Punt").setFloat(8);
+    questions->post();
+
+    const Report sheet = interviewSheet(data, fixture.payrollFolder, QStringLiteral("Klerk"));
+
+    EXPECT_EQ(sheet.rows.value(1).value(3), "8.00");
+    EXPECT_EQ(sheet.definition.textBelow.last(), "% Punt: 80.00");
+}
+
+TEST_F(ApplicantInterviewTest, LongImpressionsAreBrokenToThePageWidth)
+{
+    QStringList words;
+    for (int word = 1; word <= 80; ++word)
+        words.append(QStringLiteral("word%1").arg(word));
+    Table &company = data.Tablemagt;
+    company.first();
+    company.edit();
+    company.field("Aansoekeropm").setString(words.join(u' ') + QStringLiteral("\r\nSigned"));
+    company.post();
+
+    const Report sheet = interviewSheet(data, fixture.payrollFolder, QStringLiteral("Klerk"));
+
+    const QStringList &below = sheet.definition.textBelow;
+    const double width = pageGeometry(sheet.definition).width;
+    for (const QString &line : below)
+        EXPECT_EQ(cellLines(line, width).size(), 1) << line.toStdString();
+    EXPECT_EQ(below.mid(1, below.size() - 2).join(u' '), words.join(u' ') + QStringLiteral(" Signed"));
 }
 
 } // namespace

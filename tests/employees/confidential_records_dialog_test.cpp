@@ -55,5 +55,33 @@ TEST(ConfidentialRecordsDialog, ShowsTheChosenEmployeesNotesAndPrintsThem)
                                                    {"2026/04/01", "Left early"}}));
 }
 
+// A warning's offence typed and the window closed with its title-bar box.
+TEST(ConfidentialRecordsDialog, WhatIsTypedIsKeptWhenTheWindowCloses)
+{
+    PayrollFixture fixture;
+    TFormdata &data = *fixture.data;
+    {
+        auto warnings = fixture.openTable(QStringLiteral("WAARSKU"));
+        warnings->append();
+        warnings->field("KlokNr").setInteger(1);
+        warnings->field("Opmerking").setString(QStringLiteral("Hearing by P Botha"));
+        warnings->post();
+    }
+    for (Table *table :
+         {&data.Tablemagt, &data.Table12, &data.Table13, &data.Table14, &data.Table15})
+        table->open();
+    {
+        TTabbedKrimDlg dialog(*fixture.session, data, [](const Report &) {});
+        dialog.show();
+        dialog.PageControl1->setCurrentIndex(1);
+        dialog.findChild<QPlainTextEdit *>(QStringLiteral("Oortreding"))
+            ->setPlainText(QStringLiteral("Left the gate open"));
+        dialog.reject();
+    }
+    data.Table13.close();
+    auto warnings = fixture.openTable(QStringLiteral("WAARSKU"));
+    EXPECT_EQ(warnings->field("Oortreding").asString(), "Left the gate open");
+}
+
 } // namespace
 } // namespace velder

@@ -56,6 +56,15 @@ protected:
 
     void trigger(const char *action) { control<QAction>(action)->trigger(); }
 
+    // The lists' hooks, their reports shown into `printed`.
+    EmployeeFormHooks listHooks(QList<Report> &printed)
+    {
+        EmployeeFormHooks hooks;
+        addEmployeeListHooks(hooks, *fixture.session, data,
+                             [&printed](const Report &report) { printed.append(report); });
+        return hooks;
+    }
+
     void press(NavigatorWidget *navigator, NavigatorButton button)
     {
         navigator->button(button)->click();
@@ -472,9 +481,7 @@ TEST_F(EmployeeFormTest, ConfidentialSubTabsAndTheirPrintsNeedLevelFourOrFive)
         SCOPED_TRACE(level);
         fixture.session->AccessLevel = level;
         QList<Report> printed;
-        EmployeeFormHooks hooks;
-        addEmployeeListHooks(hooks, *fixture.session, data,
-                             [&printed](const Report &report) { printed.append(report); });
+        const EmployeeFormHooks hooks = listHooks(printed);
         openForm(hooks);
         for (const char *page : {"Waarskuwings", "Aanprysings", "Nota's"}) {
             auto *refusal = qobject_cast<QLabel *>(control(page));
@@ -491,6 +498,29 @@ TEST_F(EmployeeFormTest, ConfidentialSubTabsAndTheirPrintsNeedLevelFourOrFive)
             EXPECT_EQ(fixture.prompt.shown().back().text, "Te lae wagwoord");
         }
         form.reset();
+    }
+}
+
+// The "Nota's" buttons say which notes they print.
+TEST_F(EmployeeFormTest, TheNotesButtonsAreCaptionedByTheNotesTheyPrint)
+{
+    fixture.session->Eng = true;
+    QList<Report> printed;
+    openForm(listHooks(printed));
+    const struct {
+        const char *button;
+        const char *caption;
+        const char *title;
+    } cases[] = {{"PrintDebits", "Print Debits", "Notes about unacceptable behavious"},
+                 {"PrintCredits", "Print Credits", "Notes about good behaviour"}};
+    for (const auto &item : cases) {
+        SCOPED_TRACE(item.button);
+        auto *button = control<QPushButton>(item.button);
+        EXPECT_EQ(button->text(), item.caption);
+        fixture.prompt.queueAnswer(Answer::Yes);
+        button->click();
+        ASSERT_FALSE(printed.isEmpty());
+        EXPECT_EQ(printed.takeLast().definition.title, item.title);
     }
 }
 

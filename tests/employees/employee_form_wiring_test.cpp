@@ -137,7 +137,7 @@ TEST_F(EmployeeFormWiringTest, TheListsChecksAndCleanUpsAnswerFromTheirMenusAndB
         }
     });
     closer.start(10);
-    click("Print report for all");
+    click("Druk Debiete");
     closer.stop();
     EXPECT_FALSE(preview.isEmpty());
     fixture.prompt.queueAnswer(Answer::No);

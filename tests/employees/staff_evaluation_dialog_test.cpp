@@ -65,5 +65,28 @@ TEST(StaffEvaluationDialog, FollowsTheEmployeeAndProjectAndMarksEveryone)
     EXPECT_DOUBLE_EQ(master.field("Punt").asFloat(), 60);
 }
 
+// A project's mark typed and the window closed with its title-bar box.
+TEST(StaffEvaluationDialog, WhatIsTypedIsKeptWhenTheWindowCloses)
+{
+    PayrollFixture fixture;
+    {
+        auto projects = fixture.openTable(QStringLiteral("PROJEKTE"));
+        projects->append();
+        projects->field("Persoon").setInteger(1);
+        projects->field("Projek").setString(QStringLiteral("Dak"));
+        projects->post();
+    }
+    {
+        TTabbedevalueerDlg dialog(*fixture.session);
+        dialog.show();
+        dialog.PageControl1->setCurrentIndex(1);
+        QAbstractItemModel *projects = dialog.ProjectGrid->model();
+        ASSERT_TRUE(projects->setData(projects->index(0, 4), QStringLiteral("6.5")));
+        dialog.reject();
+    }
+    auto projects = fixture.openTable(QStringLiteral("PROJEKTE"));
+    EXPECT_DOUBLE_EQ(projects->field("Punt").asFloat(), 6.5);
+}
+
 } // namespace
 } // namespace velder

@@ -54,7 +54,7 @@ void TFormbstaat::addClockDataMenu(QMenu *menu)
         QAction *open = clock->addAction(QString::fromLatin1(form.caption));
         open->setObjectName(QString::fromLatin1(form.handler));
         connect(open, &QAction::triggered, this, [this, open, &form] {
-            aroundPostedSheet([&] { runHook(hooks_.*form.hook, open->text()); });
+            aroundClockForm([&] { runHook(hooks_.*form.hook, open->text()); });
         });
     }
 }

@@ -6,6 +6,7 @@
 #include "data/formdata.h"
 #include "payrun/paysheet/pay_sheet_letters_gui.h"
 #include "payrun/paysheet/pay_sheet_tools.h"
+#include "platform/db/filter.h"
 #include "platform/error.h"
 #include "platform/forms/navigator_widget.h"
 #include "platform/forms/not_built_yet.h"
@@ -560,6 +561,30 @@ void TFormbstaat::aroundPostedSheet(const std::function<void()> &openForm)
 {
     if (run([this] { sheet_.post(); }))
         openForm();
+}
+
+// The clock forms filter and order the pay sheet for their own grids; it
+// comes back as it was, on the employee it was on.
+void TFormbstaat::aroundClockForm(const std::function<void()> &openForm)
+{
+    Table &sheet = data_.Table16;
+    const Filter filter = sheet.filter();
+    const bool filtered = sheet.filtered();
+    const QString order = sheet.indexName();
+    aroundPostedSheet([&] {
+        const QVariant employee = sheet.field("Nommer").storedValue();
+        openForm();
+        run([&] {
+            if (!sheet.isActive())
+                sheet.open();
+            sheet.setFiltered(false);
+            sheet.setFilter(filter);
+            sheet.setFiltered(filtered);
+            sheet.setIndexName(order);
+            sheet.locate({QStringLiteral("Nommer")}, {employee});
+        });
+        showCurrent();
+    });
 }
 
 // The print options leave the pay sheet on the employee it was on.

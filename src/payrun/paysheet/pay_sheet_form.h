@@ -148,6 +148,7 @@ public:
     void aroundSpeedEntries(const std::function<void()> &openForm);
     void aroundAttendanceRegister(const std::function<void()> &openForm);
     void aroundPostedSheet(const std::function<void()> &openForm);
+    void aroundClockForm(const std::function<void()> &openForm);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -3,6 +3,8 @@
 #include "payrun/pay_sheet_form_support.h"
 
 #include "payslips/exchange/biometric_clocking.h"
+#include "platform/db/filter.h"
+#include "platform/db/table.h"
 #include "support/menu_entry_gui.h"
 #include "support/recording_launcher.h"
 
@@ -44,6 +46,33 @@ TEST_F(PaySheetClockMenus, TheClockFormsAndTheAllocationOpenOrSayNotAvailable)
     triggerAll();
     EXPECT_EQ(opened, (QStringList{"5000A", "5000B", "allocation", "allocation"}));
     EXPECT_EQ(payroll.fixture.prompt.texts(), notAvailable);
+}
+
+TEST_F(PaySheetClockMenus, TheClockFormsLeaveThePaySheetAsTheyFoundIt)
+{
+    // The clock forms filter the pay sheet by work group and order it their way.
+    const auto filteringForm = [this](QWidget *) {
+        Table &sheet = payroll.fixture.data->Table16;
+        sheet.setFilter(Filter::where(QStringLiteral("Nommer"), Filter::Equal, 2));
+        sheet.setFiltered(true);
+        sheet.setIndexName(sheet.indexName().isEmpty() ? QStringLiteral("Numeries") : QString());
+    };
+    hooks.clock5000A = filteringForm;
+    hooks.clock5000B = filteringForm;
+    openForm();
+    Table &sheet = payroll.fixture.data->Table16;
+    const QString order = sheet.indexName();
+    const QVector<QVariantList> rows = sheet.valuesOfRows({QStringLiteral("Nommer")});
+    ASSERT_GT(rows.size(), 1);
+    sheet.last();
+    const QVariant shown = sheet.field("Nommer").storedValue();
+    for (const char *name : {"N5000ABiometrieseKlok1", "N5000BBiometrieseKlok1"}) {
+        entry(name)->trigger();
+        EXPECT_FALSE(sheet.filtered()) << name;
+        EXPECT_EQ(sheet.indexName(), order) << name;
+        EXPECT_EQ(sheet.valuesOfRows({QStringLiteral("Nommer")}), rows) << name;
+        EXPECT_EQ(sheet.field("Nommer").storedValue(), shown) << name;
+    }
 }
 
 TEST_F(PaySheetClockMenus, TheWeekEntriesCopyTheirWeekAndVelderBoerWritesTheFiles)

@@ -6,6 +6,7 @@
 #include "data/pay_sheet_fields.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
+#include "platform/error.h"
 #include "platform/prompt/prompt.h"
 
 #include <QLocale>
@@ -102,6 +103,9 @@ void deleteShownRows(Table &rows)
 
 QList<PeriodDay> periodDaysFrom(Table &days, const QDate &begin, const QDate &end, QList<QDate> &missing)
 {
+    if (!begin.isValid() || !end.isValid())
+        throw Error(QStringLiteral("The dates of the current pay period are not known: the company's period "
+                                   "is not in the periods table."));
     QList<PeriodDay> list;
     PeriodDay day;
     QDate date = begin;

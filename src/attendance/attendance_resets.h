@@ -38,6 +38,7 @@ struct PeriodDay {
 };
 // One for every date from `begin` to `end` (at least one).  A date the table
 // does not carry takes the previous date's values and is added to `missing`.
+// Without both dates (no current period) it raises.
 QList<PeriodDay> periodDaysFrom(Table &days, const QDate &begin, const QDate &end, QList<QDate> &missing);
 
 // "Reset current worker without warning": the current pay-sheet row's 55

@@ -75,9 +75,12 @@ QString StripFileNameChars(const QString &text)
 
 QDateTime Datumtyd(const QDate &stampDate, const QTime &stampTime, const SystemFormats &formats)
 {
-    const QDate date = stampDate.isValid() ? stampDate : DateZero;
-    const QString joined = formats.dateText(date) + QLatin1Char(' ') + formats.timeText(stampTime);
-    return QDateTime::fromString(joined, formats.shortDate + QLatin1Char(' ') + formats.longTime);
+    // Only the time goes through its text: a short date of two-digit years
+    // would read back a century early.
+    const QTime time = QTime::fromString(formats.timeText(stampTime), formats.longTime);
+    if (!time.isValid())
+        return {};
+    return QDateTime(stampDate.isValid() ? stampDate : DateZero, time);
 }
 
 } // namespace velder

@@ -38,9 +38,10 @@ struct SystemFormats {
 // code 255 stay.
 QString StripFileNameChars(const QString &text);
 
-// The date and the time joined through their texts, so that the time keeps
+// The date and the time joined, the time through its text so that it keeps
 // only what the long time format shows (whole seconds); a null date gives the
-// time of day alone (on the day 1899/12/30, the date value 0).
+// time of day alone (on the day 1899/12/30, the date value 0), a null time
+// nothing.
 QDateTime Datumtyd(const QDate &stampDate, const QTime &stampTime, const SystemFormats &formats);
 
 } // namespace velder

@@ -50,6 +50,14 @@ TEST(Datumtyd, JoinsToTheWholeSecondAndTakesDateZeroForNoDate)
     const QDateTime timeAlone = Datumtyd(QDate(), QTime(7, 58, 30, 700), formats);
     EXPECT_EQ(timeAlone.time(), QTime(7, 58, 30));
     EXPECT_EQ(timeAlone.date(), QDate(1899, 12, 30));
+    EXPECT_FALSE(Datumtyd(QDate(2024, 3, 4), QTime(), formats).isValid());
+}
+
+TEST(Datumtyd, KeepsTheCenturyUnderAShortDateOfTwoDigitYears)
+{
+    const SystemFormats twoDigits{QStringLiteral("M/d/yy"), QStringLiteral("h:mm:ss AP"), QLatin1Char('.')};
+    EXPECT_EQ(Datumtyd(QDate(2024, 3, 4), QTime(17, 58, 30, 700), twoDigits),
+              QDateTime(QDate(2024, 3, 4), QTime(17, 58, 30)));
 }
 
 } // namespace

@@ -75,8 +75,10 @@ double olderDayHours(const Times &in, const Times &out)
 {
     constexpr double SecondsPerHour = 3600.0;
     double hours = 0;
+    // A pair whose Out comes before its In (an IN placed in front of an
+    // earlier OUT) is no time worked.
     for (int pair = 0; pair < OlderTimePairs; ++pair)
-        if (in[pair].isValid() && out[pair].isValid())
+        if (in[pair].isValid() && out[pair].isValid() && in[pair] <= out[pair])
             hours += in[pair].msecsTo(out[pair]) / (SecondsPerHour * 1000.0);
     return hours;
 }

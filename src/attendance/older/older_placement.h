@@ -34,7 +34,8 @@ enum class OlderPlacementRule { Full, FromDate };
 std::optional<int> placeOlderPunch(QList<OlderDay> &days, const QDateTime &at,
                                    const QString &status, OlderPlacementRule rule);
 
-// The hours of the pairs that have both times, not rounded.
+// The hours of the pairs that have both times, the Out not before the In; not
+// rounded.
 double olderDayHours(const std::array<QDateTime, OlderTimePairs> &in,
                      const std::array<QDateTime, OlderTimePairs> &out);
 

@@ -140,6 +140,12 @@ TEST(OlderPlacement, HoursCountCompletePairsOverTheirDates)
     out[3] = at(4, 20, 0);
     in[5] = at(4, 21, 0);
     EXPECT_DOUBLE_EQ(olderDayHours(in, out), 12);
+
+    // Nor does an IN placed in front of an earlier OUT (the from-date rule on a
+    // day that starts with the night shift's OUT): no day counts negative hours.
+    in = {at(4, 18, 0), at(5, 18, 0)};
+    out = {at(4, 6, 0), at(6, 6, 0)};
+    EXPECT_DOUBLE_EQ(olderDayHours(in, out), 12);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "attendance/older/older_clock_support.h"
 #include "attendance/older/older_punches.h"
 #include "attendance/older/older_resets.h"
+#include "platform/error.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,22 @@ TEST_F(OlderResets, ResetCurrentWorkerRebuildsHisDaysFromThePeriodDays)
     EXPECT_TRUE(older.clock.data.Table16.field("2M").isNull());
     EXPECT_EQ(older.rowsIn("register2"), 2 * 31);
     EXPECT_EQ(older.rowsIn("register"), 0);
+}
+
+TEST_F(OlderResets, UnknownPeriodDatesStopTheResetBeforeAnythingChanges)
+{
+    older.clock.goTo(2);
+    ResetOlderWorker(older.older);
+    OlderClock noPeriod{older.clock.data, older.clock.life.Tablekdata, older.olderRegister, QDate(), QDate(),
+                        older.settings,   pinnedFormats()};
+
+    try {
+        ResetOlderWorker(noPeriod);
+        ADD_FAILURE() << "the reset ran without the period's dates";
+    } catch (const Error &error) {
+        EXPECT_TRUE(error.message().contains("pay period")) << error.message().toStdString();
+    }
+    EXPECT_EQ(older.rowsIn("register2"), 31);
 }
 
 TEST_F(OlderResets, ResetAllDataEmptiesThePunchesTheOlderRegisterAndTheClockDetailOnly)

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace velder {
 
@@ -66,15 +67,52 @@ QString inPayrollFolder(const Session &session, const QString &name)
     return QDir(session.PayrollFolder).filePath(name);
 }
 
+// The name the app's file is fetched under; it takes its dated name only once
+// its records are in, so a dated copy holds nothing that was not added.
+QString notImportedPath(const QString &datedPath)
+{
+    return datedPath.chopped(4) + QStringLiteral("_not_imported.txt");
+}
+
 // A copy of the app's file under a name no earlier download took.
 QString datedCopyPath(const Session &session)
 {
     const QString base = exchangePayrollName(session) + QStringLiteral("_PayAttendance_") +
                          session.now().toString(QStringLiteral("yyyyMMdd_HHmmss"));
     QString path = inPayrollFolder(session, base + QStringLiteral(".txt"));
-    for (int n = 2; QFileInfo::exists(path); ++n)
+    for (int n = 2; QFileInfo::exists(path) || QFileInfo::exists(notImportedPath(path)); ++n)
         path = inPayrollFolder(session, QStringLiteral("%1_%2.txt").arg(base).arg(n));
     return path;
+}
+
+// The lines of the newest dated copy: added before, but still on the server
+// when its copy could not be emptied.
+QStringList linesAddedBefore(const Session &session)
+{
+    const QRegularExpression dated(
+        QStringLiteral("^%1_PayAttendance_(\\d{8}_\\d{6})(?:_(\\d+))?\\.txt$")
+            .arg(QRegularExpression::escape(exchangePayrollName(session))));
+    std::optional<std::pair<QString, int>> newest;
+    QString newestName;
+    for (const QString &name : QDir(session.PayrollFolder).entryList(QDir::Files)) {
+        const QRegularExpressionMatch match = dated.match(name);
+        if (!match.hasMatch())
+            continue;
+        const std::pair key{match.captured(1),
+                            match.captured(2).isEmpty() ? 1 : match.captured(2).toInt()};
+        if (!newest || key > *newest) {
+            newest = key;
+            newestName = name;
+        }
+    }
+    return newest ? readAnsiLines(inPayrollFolder(session, newestName)) : QStringList();
+}
+
+// How many leading lines of the download were added before.
+qsizetype alreadyAdded(const Session &session, const QStringList &lines)
+{
+    const QStringList before = linesAddedBefore(session);
+    return lines.mid(0, before.size()) == before ? before.size() : 0;
 }
 
 QSet<int> paySheetNumbers(Session &session)
@@ -151,12 +189,21 @@ struct AppDownload {
         return true;
     }
 
+    void takeDatedName(const QString &dated)
+    {
+        if (!QFile::rename(copy, dated))
+            throw Error(QStringLiteral("%1 could not be renamed to %2.")
+                            .arg(QDir::toNativeSeparators(copy), QDir::toNativeSeparators(dated)));
+        copy = dated;
+    }
+
     // The later fetch replaces the dated copy whole, so a copy is never gone first.
     void keepAsCopy(const QString &check)
     {
         QFile later(check);
         if (!later.open(QIODevice::ReadOnly))
-            throw Error(QStringLiteral("%1 could not be read.").arg(QDir::toNativeSeparators(check)));
+            throw Error(
+                QStringLiteral("%1 could not be read.").arg(QDir::toNativeSeparators(check)));
         writeWholeFile(copy, later.readAll());
         later.close();
         QFile::remove(check);
@@ -241,11 +288,12 @@ bool downloadAppRecords(const MobileClockingAccess &access, ClockFormLife &life)
     const std::optional<FtpServer> server = serverOrSay(access, FtpArea::ClientFolder);
     if (!server)
         return false;
+    const QString dated = datedCopyPath(session);
     AppDownload download{access,
                          life,
                          *server,
                          appAttendanceName(session),
-                         datedCopyPath(session),
+                         notImportedPath(dated),
                          paySheetNumbers(session)};
     QString failure;
     if (!fetched(access, *server, download.remote, download.copy, &failure)) {
@@ -253,8 +301,9 @@ bool downloadAppRecords(const MobileClockingAccess &access, ClockFormLife &life)
         return false;
     }
     const QStringList lines = readAnsiLines(download.copy);
-    if (!download.bringIn(lines, 0))
+    if (!download.bringIn(lines, alreadyAdded(session, lines)))
         return false;
+    download.takeDatedName(dated);
     const std::optional<QString> left = download.emptyServerCopy(lines);
     QString done =
         QStringLiteral("Done\n%1 record(s) added; %2 skipped (employee not on the pay sheet).")

@@ -9,9 +9,12 @@
 //    written whole in Windows-1252 with CR LF, are put under their names.
 //  - "Mobile App Download": "<payroll>_PayAttendance.txt" is fetched into a
 //    dated copy in the payroll folder ("<payroll>_PayAttendance_yyyyMMdd_
-//    HHmmss.txt"; an earlier copy is never replaced).  Its punches join the
-//    punch table and its notifications "Atten.txt" in one transaction; only
-//    then is the file fetched again, lines the app added meanwhile are
+//    HHmmss.txt"; an earlier copy is never replaced), named so only once its
+//    records are in ("..._not_imported.txt" until then).  Its punches join
+//    the punch table and its notifications "Atten.txt" in one transaction;
+//    a file that begins with the lines of the newest earlier dated copy (a
+//    server copy that could not be emptied) adds only the lines after them.
+//    Only then is the file fetched again, lines the app added meanwhile are
 //    brought in the same way, and once a fetch shows nothing new the server's
 //    copy is emptied with the data root's empty "PayAttendance.txt".  A file
 //    that cannot be read adds nothing and leaves the server's copy alone.

@@ -7,6 +7,7 @@
 #include "attendance/open_clock_support.h"
 #include "core/file_server.h"
 #include "platform/db/databases.h"
+#include "platform/error.h"
 #include "platform/forms/record_grid_widget.h"
 #include "platform/ftp/curl_ftp_transport.h"
 #include "platform/ini/ini_file.h"
@@ -60,6 +61,15 @@ public:
     QString serverFile;
     QByteArray later;
     int gets = 0;
+};
+
+// A server that refuses every upload, so the app's file is never emptied.
+class UploadRefused : public CurlFtpTransport {
+public:
+    void put(const FtpServer &, const QString &, const QString &) override
+    {
+        throw Error(QStringLiteral("550 Permission denied."));
+    }
 };
 
 // The file server on loopback, set up in the program folder as the company
@@ -289,6 +299,61 @@ TEST_F(MobileExchangeTest, LinesTheAppAddsWhileTheFileIsReadAreBroughtInBeforeIt
               QStringList{"Done\n2 record(s) added; 0 skipped (employee not on the pay sheet)."});
     EXPECT_EQ(bytesOf(QDir(payrollFolder()).filePath(localCopies().value(0))),
               "x,1,Adams J,y,C,2024/03/01,07:58:31,IN,,\r\n" + still.later);
+}
+
+TEST_F(MobileExchangeTest, AServerCopyThatWasNotEmptiedGivesOnlyItsNewLinesNextTime)
+{
+    UploadRefused refused;
+    const QByteArray first = "x,1,Adams J,y,C,2024/03/01,07:58:31,IN,,\r\n"
+                             "x,1,Adams J,y,A,2024/03/02,,,Sick,\r\n";
+    writeBytes(appFile(), first);
+    ASSERT_TRUE(downloadAppRecords({session(), refused, secrets}, clock.life));
+    EXPECT_TRUE(texts().last().contains("was not emptied")) << texts().last().toStdString();
+    EXPECT_EQ(bytesOf(appFile()), first);
+
+    const QByteArray later = first + "x,2,Botha P,y,C,2024/03/01,08:10:00,OUT,,\r\n";
+    writeBytes(appFile(), later);
+    ASSERT_TRUE(downloadAppRecords(access(), clock.life));
+    EXPECT_EQ(punches(), (QStringList{"1 2024-03-01 07:58:00 Adams J IN",
+                                      "2 2024-03-01 08:10:00 Botha P OUT"}));
+    EXPECT_EQ(clock.life.notifications.size(), 1);
+    EXPECT_EQ(texts().last(),
+              "Done\n1 record(s) added; 0 skipped (employee not on the pay sheet).");
+    EXPECT_EQ(bytesOf(appFile()), QByteArray());
+    EXPECT_EQ(localCopies(), (QStringList{payroll() + "_PayAttendance_20240304_163000.txt",
+                                          payroll() + "_PayAttendance_20240304_163000_2.txt"}));
+    EXPECT_EQ(bytesOf(QDir(payrollFolder()).filePath(localCopies()[1])), later);
+}
+
+// A refused file is kept, but its lines were not added: once they can be read
+// they come in.
+TEST_F(MobileExchangeTest, TheCopyOfARefusedFileIsNotTakenAsAdded)
+{
+    UploadRefused refused;
+    const QByteArray first = "x,1,Adams J,y,C,2024/03/01,07:58:31,IN,,\r\n";
+    writeBytes(appFile(), first);
+    ASSERT_TRUE(downloadAppRecords({session(), refused, secrets}, clock.life));
+
+    const QByteArray later = first + "x,2,Botha P,y,C,2024/13/01,08:10:00,OUT,,\r\n"
+                                     "x,5,Cloete M,y,C,2024/03/01,08:20:00,IN,,\r\n";
+    writeBytes(appFile(), later);
+    EXPECT_FALSE(downloadAppRecords(access(), clock.life));
+    EXPECT_TRUE(texts().last().contains("Line 2")) << texts().last().toStdString();
+    EXPECT_EQ(
+        bytesOf(QDir(payrollFolder())
+                    .filePath(payroll() + "_PayAttendance_20240304_163000_2_not_imported.txt")),
+        later);
+
+    clock.goTo(2);
+    clock.data.Table16.edit();
+    clock.data.Table16.field("Nommer").setInteger(7);
+    clock.data.Table16.post();
+    ASSERT_TRUE(downloadAppRecords(access(), clock.life));
+    EXPECT_EQ(punches(), (QStringList{"1 2024-03-01 07:58:00 Adams J IN",
+                                      "5 2024-03-01 08:20:00 Cloete M IN"}));
+    EXPECT_EQ(texts().last(),
+              "Done\n1 record(s) added; 1 skipped (employee not on the pay sheet).");
+    EXPECT_EQ(bytesOf(appFile()), QByteArray());
 }
 
 TEST_F(MobileExchangeTest, MobileDownloadFetchesABareNameFromTheSharedFilesIntoTheDownloadFolder)

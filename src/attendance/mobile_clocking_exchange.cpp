@@ -314,8 +314,8 @@ bool downloadAppRecords(const MobileClockingAccess &access, ClockFormLife &life)
         return true;
     }
     session.prompt.warn(done +
-                        QStringLiteral("\nThe file on the server was not emptied (%1), so its "
-                                       "records come again with the next download.")
+                        QStringLiteral("\nThe file on the server was not emptied (%1); the next "
+                                       "download adds only the records after these.")
                             .arg(*left));
     return true;
 }

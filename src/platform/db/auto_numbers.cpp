@@ -43,10 +43,11 @@ void AutoNumbers::ensureMarksTable(const QString &schema)
         return;
     const QString marks =
         quoteIdentifier(schema) + u'.' + quoteIdentifier(QStringLiteral("AutoIncMark"));
-    connection_.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (TableName TEXT COLLATE "
-                                       "NOCASE, FieldName TEXT COLLATE NOCASE, Mark INTEGER, "
+    const SqlDialect &dialect = connection_.dialect();
+    connection_.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (TableName TEXT%2, "
+                                       "FieldName TEXT%2, Mark %3, "
                                        "PRIMARY KEY (TableName, FieldName))")
-                            .arg(marks));
+                            .arg(marks, dialect.noCase, dialect.storageType(FieldType::LongInt)));
     marksTables_.emplace(schema, marks);
 }
 
@@ -83,16 +84,19 @@ AutoNumbers::FieldNumbers &AutoNumbers::lookUp(const QString &schema, const QStr
     std::unique_ptr<FieldNumbers> numbers(new FieldNumbers{
         schema, schema.toUtf8(), table, field,
         Statement(connection_,
-                  QStringLiteral("SELECT max(COALESCE((SELECT MAX(%1) FROM %2.%3), 0), "
+                  QStringLiteral("SELECT %5(COALESCE((SELECT MAX(%1) FROM %2.%3), 0), "
                                  "COALESCE((SELECT Mark FROM %4 WHERE TableName = ? AND "
                                  "FieldName = ?), 0)) + 1")
                       .arg(quoteIdentifier(field), quoteIdentifier(schema), quoteIdentifier(table),
-                           marks)),
+                           marks, connection_.dialect().greatest)),
         Statement(connection_,
                   QStringLiteral("INSERT INTO %1 (TableName, FieldName, Mark) VALUES (?, ?, ?) ON "
                                  "CONFLICT (TableName, FieldName) DO UPDATE SET Mark = "
-                                 "max(Mark, excluded.Mark)")
-                      .arg(marks)),
+                                 "%2(%3Mark, excluded.Mark)")
+                      .arg(marks, connection_.dialect().greatest,
+                           // the server wants the stored mark told from the new one
+                           connection_.dialect().server ? QStringLiteral("\"AutoIncMark\".")
+                                                        : QString())),
         0, Stamp(), 0});
     return *fields_.emplace(std::move(key), std::move(numbers)).first->second;
 }

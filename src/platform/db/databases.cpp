@@ -2,8 +2,11 @@
 #include "platform/db/databases.h"
 
 #include "platform/db/auto_numbers.h"
+#include "platform/db/server_address.h"
+#include "platform/db/server_connection.h"
 #include "platform/error.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <utility>
@@ -17,6 +20,8 @@ namespace {
 constexpr int MaxAttached = 9; // SQLite's default limit is ten, main not counted
 
 const QString MainSchema = QStringLiteral("main");
+// The program folder's schema on a server.
+const QString ServerMainSchema = QStringLiteral("velder");
 
 const QString InUseByAnotherProgram =
     QStringLiteral("The payroll is in use by another program; nothing was saved. Try again.");
@@ -28,11 +33,27 @@ const QString OutOfDate = QStringLiteral(
 // Settings that make a database safe on a folder that several computers share.
 void applyFileSettings(Connection &connection, const QString &schema, Durability durability)
 {
+    if (connection.server())
+        return;
     const QString quoted = quoteIdentifier(schema);
     connection.execute(QStringLiteral("PRAGMA %1.journal_mode=DELETE").arg(quoted));
     connection.execute(QStringLiteral("PRAGMA %1.synchronous=%2")
                            .arg(quoted, durability == Durability::Full ? QStringLiteral("FULL")
                                                                        : QStringLiteral("OFF")));
+}
+
+// A folder's schema on a server: its path below the program folder, which
+// every computer of the office shares, made a name, with a hash that keeps
+// two paths apart that read alike.
+QString serverSchemaOf(const QString &programFolder, const QString &key)
+{
+    const QString relative = QDir(programFolder).relativeFilePath(key);
+    QString name;
+    for (const QChar c : relative.toLower())
+        name += (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') ? c : u'_';
+    const QByteArray hash =
+        QCryptographicHash::hash(relative.toUtf8(), QCryptographicHash::Sha1).toHex().left(8);
+    return QStringLiteral("f_") + name.right(40) + u'_' + QString::fromLatin1(hash);
 }
 
 } // namespace
@@ -72,7 +93,8 @@ bool Databases::folderHoldsTables(const QString &folder, const QStringList &tabl
 
 Databases::Databases(const QString &programFolder, const SchemaRegistry &registry,
                      Durability durability)
-    : registry_(registry), programFolder_(folderKey(programFolder)), durability_(durability)
+    : registry_(registry), programFolder_(folderKey(programFolder)), durability_(durability),
+      mainSchema_(MainSchema)
 {
     connection_ = std::make_unique<Connection>(databasePath(programFolder_));
     applyFileSettings(*connection_, MainSchema, durability_);
@@ -80,6 +102,18 @@ Databases::Databases(const QString &programFolder, const SchemaRegistry &registr
     // can say what is wrong, rather than by the first table that needs it.
     connection_->execute(QStringLiteral("SELECT count(*) FROM main.sqlite_master"));
     schemaByFolder_.insert(programFolder_, MainSchema);
+    autoNumbers_ = std::make_unique<AutoNumbers>(*connection_);
+}
+
+Databases::Databases(const QString &programFolder, const SchemaRegistry &registry,
+                     const ServerAddress &server)
+    : registry_(registry), programFolder_(folderKey(programFolder)), durability_(Durability::Full),
+      mainSchema_(ServerMainSchema)
+{
+    connection_ = std::make_unique<Connection>(server);
+    connection_->execute(
+        QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(quoteIdentifier(mainSchema_)));
+    schemaByFolder_.insert(programFolder_, mainSchema_);
     autoNumbers_ = std::make_unique<AutoNumbers>(*connection_);
 }
 
@@ -124,10 +158,17 @@ QString Databases::attach(const QString &key)
     if (depth_ > 0)
         throw Error(
             QStringLiteral("The database of %1 cannot be opened inside a transaction.").arg(key));
-    if (schemaByFolder_.size() - 1 >= MaxAttached)
+    if (schemaByFolder_.size() - 1 >= MaxAttached && !connection_->server())
         detachUnused();
     if (!QFileInfo(key).isDir())
         throw Error(QStringLiteral("The folder %1 does not exist.").arg(key));
+    if (connection_->server()) {
+        const QString schema = serverSchemaOf(programFolder_, key);
+        connection_->execute(
+            QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(quoteIdentifier(schema)));
+        schemaByFolder_.insert(key, schema);
+        return schema;
+    }
     const QString schema = QStringLiteral("f%1").arg(nextAlias_++);
     Statement statement(*connection_,
                         QStringLiteral("ATTACH DATABASE ? AS %1").arg(quoteIdentifier(schema)));
@@ -141,7 +182,7 @@ QString Databases::attach(const QString &key)
 void Databases::detachUnused()
 {
     for (auto it = schemaByFolder_.begin(); it != schemaByFolder_.end();) {
-        if (it.value() != MainSchema && !users_.contains(it.value())) {
+        if (it.value() != mainSchema_ && !users_.contains(it.value())) {
             autoNumbers_->forget(it.value());
             connection_->execute(
                 QStringLiteral("DETACH DATABASE %1").arg(quoteIdentifier(it.value())));
@@ -173,10 +214,11 @@ void Databases::forget(const QString &folder)
     const QString schema = schemaByFolder_.value(key);
     if (schema.isEmpty())
         return;
-    if (schema == MainSchema || users_.contains(schema))
+    if (schema == mainSchema_ || users_.contains(schema))
         throw Error(QStringLiteral("The database of %1 is still in use.").arg(key));
     autoNumbers_->forget(schema);
-    connection_->execute(QStringLiteral("DETACH DATABASE %1").arg(quoteIdentifier(schema)));
+    if (!connection_->server())
+        connection_->execute(QStringLiteral("DETACH DATABASE %1").arg(quoteIdentifier(schema)));
     schemaByFolder_.remove(key);
 }
 
@@ -184,9 +226,7 @@ bool Databases::tableExists(const QString &folder, const QString &tableName)
 {
     const QString schema = acquire(folder);
     Statement statement(*connection_,
-                        QStringLiteral("SELECT count(*) FROM %1.sqlite_master WHERE type = 'table' "
-                                       "AND name = ? COLLATE NOCASE")
-                            .arg(quoteIdentifier(schema)));
+                        connection_->dialect().tableExists.arg(quoteIdentifier(schema)));
     statement.bind(1, tableName);
     statement.step();
     const bool exists = statement.column(0).toLongLong() > 0;
@@ -198,7 +238,7 @@ void Databases::createTable(const QString &folder, const TableDef &table)
 {
     const QString schema = acquire(folder);
     try {
-        for (const QString &sql : createStatements(table, schema))
+        for (const QString &sql : createStatements(table, schema, connection_->dialect()))
             connection_->execute(sql);
     } catch (...) {
         release(schema);
@@ -226,7 +266,7 @@ int Databases::beginSavepoint()
     else if (depth_ > 0)
         autoNumbers_->forgetAll(); // SQLite ended the transaction itself after an error
     depth_ = open;
-    connection_->execute(QStringLiteral("SAVEPOINT velder_%1").arg(depth_ + 1));
+    connection_->beginSavepoint(depth_ + 1);
     return ++depth_;
 }
 
@@ -235,7 +275,7 @@ void Databases::releaseSavepoint()
     try {
         if (depth_ == 1)
             autoNumbers_->writeMarks();
-        connection_->execute(QStringLiteral("RELEASE SAVEPOINT velder_%1").arg(depth_));
+        connection_->releaseSavepoint(depth_);
     } catch (const Error &error) {
         // SQLite keeps the transaction open after a commit that failed; left so,
         // every later step would nest inside it and never reach the disk.
@@ -256,9 +296,9 @@ void Databases::rollbackSavepoint()
         rollBackWholeTransaction();
     } else {
         try {
-            connection_->execute(QStringLiteral("ROLLBACK TO SAVEPOINT velder_%1").arg(depth_));
+            connection_->rollbackToSavepoint(depth_);
             autoNumbers_->forgetAll();
-            connection_->execute(QStringLiteral("RELEASE SAVEPOINT velder_%1").arg(depth_));
+            connection_->releaseSavepoint(depth_);
             --depth_;
         } catch (const Error &error) {
             failures.append(error.message());

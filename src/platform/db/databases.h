@@ -22,6 +22,7 @@
 namespace velder {
 
 class AutoNumbers;
+struct ServerAddress;
 
 // How long each commit waits for the disk.  Full, the program's, survives a
 // power cut; Off is for throw-away databases, such as a test's, that never need to.
@@ -36,6 +37,11 @@ public:
     // cannot be read as a database raises DamagedDatabase (db_errors.h).
     Databases(const QString &programFolder, const SchemaRegistry &registry,
               Durability durability = Durability::Full);
+    // The same on a database server: each folder's tables are a schema of the
+    // server's database, so one transaction still spans them all.  A server
+    // that cannot be reached raises an Error naming it.
+    Databases(const QString &programFolder, const SchemaRegistry &registry,
+              const ServerAddress &server);
     ~Databases();
     Databases(const Databases &) = delete;
     Databases &operator=(const Databases &) = delete;
@@ -114,6 +120,7 @@ private:
     const SchemaRegistry &registry_;
     QString programFolder_;
     Durability durability_;
+    QString mainSchema_;
     std::unique_ptr<Connection> connection_;
     std::unique_ptr<AutoNumbers> autoNumbers_; // its statements go before the connection
     QHash<QString, QString> schemaByFolder_;   // folder key -> alias

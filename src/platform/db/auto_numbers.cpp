@@ -33,6 +33,16 @@ struct AutoNumbers::FieldNumbers {
     qint64 pending = 0; // the mark still to write; 0 when none
 };
 
+const QString AutoNumbers::MarksTable = QStringLiteral("AutoIncMark");
+
+QString AutoNumbers::createMarksTable(const SqlDialect &dialect, const QString &qualifiedName)
+{
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (TableName TEXT%2, FieldName TEXT%2, "
+                          "Mark %3, %4PRIMARY KEY (TableName, FieldName))")
+        .arg(qualifiedName, dialect.noCase, dialect.storageType(FieldType::LongInt),
+             dialect.rowIdColumn.isEmpty() ? QString() : dialect.rowIdColumn + QStringLiteral(", "));
+}
+
 AutoNumbers::AutoNumbers(Connection &connection) : connection_(connection) {}
 
 AutoNumbers::~AutoNumbers() = default;
@@ -41,13 +51,8 @@ void AutoNumbers::ensureMarksTable(const QString &schema)
 {
     if (marksTables_.count(schema))
         return;
-    const QString marks =
-        quoteIdentifier(schema) + u'.' + quoteIdentifier(QStringLiteral("AutoIncMark"));
-    const SqlDialect &dialect = connection_.dialect();
-    connection_.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (TableName TEXT%2, "
-                                       "FieldName TEXT%2, Mark %3, "
-                                       "PRIMARY KEY (TableName, FieldName))")
-                            .arg(marks, dialect.noCase, dialect.storageType(FieldType::LongInt)));
+    const QString marks = quoteIdentifier(schema) + u'.' + quoteIdentifier(MarksTable);
+    connection_.execute(createMarksTable(connection_.dialect(), marks));
     marksTables_.emplace(schema, marks);
 }
 

@@ -2,8 +2,10 @@
 #include "platform/db/databases.h"
 
 #include "platform/db/auto_numbers.h"
+#include "platform/db/database_copy.h"
 #include "platform/db/server_address.h"
 #include "platform/db/server_connection.h"
+#include "platform/db/transaction.h"
 #include "platform/error.h"
 
 #include <QCryptographicHash>
@@ -197,10 +199,48 @@ void Databases::snapshot(const QString &folder, const QString &targetFile)
 {
     const QString schema = acquire(folder);
     try {
+        if (connection_->server()) {
+            snapshotFromServer(schema, targetFile);
+            release(schema);
+            return;
+        }
         Statement statement(*connection_,
                             QStringLiteral("VACUUM %1 INTO ?").arg(quoteIdentifier(schema)));
         statement.bind(1, targetFile);
         statement.step();
+    } catch (...) {
+        release(schema);
+        throw;
+    }
+    release(schema);
+}
+
+// One transaction reads every table as it stood at one moment.
+void Databases::snapshotFromServer(const QString &schema, const QString &targetFile)
+{
+    if (QFileInfo::exists(targetFile))
+        throw Error(QStringLiteral("%1 exists already.").arg(targetFile));
+    Connection target(targetFile);
+    Transaction reading(*this);
+    target.execute(QStringLiteral("BEGIN"));
+    copyDatabase(*connection_, schema, target, MainSchema, registry_);
+    target.execute(QStringLiteral("COMMIT"));
+    reading.commit();
+}
+
+void Databases::load(const QString &folder, const QString &sourceFile)
+{
+    if (!connection_->server())
+        throw Error(QStringLiteral("Only a payroll on a database server is loaded from a file."));
+    if (!QFileInfo::exists(sourceFile))
+        throw Error(QStringLiteral("%1 does not exist.").arg(sourceFile));
+    Connection source(sourceFile, true);
+    const QString schema = acquire(folder);
+    try {
+        Transaction loading(*this);
+        copyDatabase(source, MainSchema, *connection_, schema, registry_);
+        autoNumbers_->forget(schema);
+        loading.commit();
     } catch (...) {
         release(schema);
         throw;

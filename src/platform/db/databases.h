@@ -74,8 +74,12 @@ public:
     // True when the folder's database holds every one of the tables; never creates a file.
     static bool folderHoldsTables(const QString &folder, const QStringList &tableNames);
 
-    // Writes a consistent copy of a folder's database to a new file (for backups).
+    // Writes a consistent copy of a folder's database to a new file (for
+    // backups); on a server too the copy is an SQLite file.
     void snapshot(const QString &folder, const QString &targetFile);
+    // On a server: replaces the folder's tables by those of an SQLite file
+    // (a restored backup, a payroll moved onto the server), in one transaction.
+    void load(const QString &folder, const QString &sourceFile);
     // Lets go of a folder's database (before its folder is replaced or removed);
     // refuses while a table or query of it is in use.
     void forget(const QString &folder);
@@ -113,6 +117,7 @@ public:
 
 private:
     QString attach(const QString &folder);
+    void snapshotFromServer(const QString &schema, const QString &targetFile);
     void detachUnused();
     void rollBackWholeTransaction();
     void rereadOpenViews(QStringList failures);

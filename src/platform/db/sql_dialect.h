@@ -31,6 +31,10 @@ struct SqlDialect {
     QString greatest;
     // Whether the table `%2` exists in the schema `%1` (bound: its name).
     QString tableExists;
+    // The tables of the schema `%1`, and the columns (name, type) of one
+    // (bound: the table's name, the schema's name).
+    QString listTables;
+    QString listColumns;
 
     // The column type a field is stored as.
     QString (*storageType)(FieldType type);

@@ -54,8 +54,6 @@ class ServerCopyTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!TestDatabases::privateServer())
-            GTEST_SKIP() << "no private database server (VELDER_TEST_SERVER)";
         ASSERT_TRUE(local.isValid());
         ASSERT_TRUE(QDir(local.path()).mkdir(QStringLiteral("payroll")));
         ASSERT_TRUE(files.isValid());
@@ -107,6 +105,8 @@ protected:
 
 TEST_F(ServerCopyTest, APayrollRestoredOntoTheServerAndBackKeepsEveryRow)
 {
+    if (!TestDatabases::privateServer())
+        GTEST_SKIP() << "no private database server (VELDER_TEST_SERVER)";
     Databases sqlite(local.path(), registry, Durability::Off);
     fill(sqlite);
     const QString backup = files.filePath(QStringLiteral("local.db"));

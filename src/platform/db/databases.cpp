@@ -3,6 +3,7 @@
 
 #include "platform/db/auto_numbers.h"
 #include "platform/db/database_copy.h"
+#include "platform/db/db_errors.h"
 #include "platform/db/server_address.h"
 #include "platform/db/server_connection.h"
 #include "platform/db/transaction.h"
@@ -24,9 +25,6 @@ constexpr int MaxAttached = 9; // SQLite's default limit is ten, main not counte
 const QString MainSchema = QStringLiteral("main");
 // The program folder's schema on a server.
 const QString ServerMainSchema = QStringLiteral("velder");
-
-const QString InUseByAnotherProgram =
-    QStringLiteral("The payroll is in use by another program; nothing was saved. Try again.");
 
 const QString OutOfDate = QStringLiteral(
     "The step was undone, but some of what the window shows could not be read again and may be "
@@ -320,7 +318,7 @@ void Databases::releaseSavepoint()
         // SQLite keeps the transaction open after a commit that failed; left so,
         // every later step would nest inside it and never reach the disk.
         const QString reason =
-            connection_->lastFailureWasBusy() ? InUseByAnotherProgram : error.message();
+            connection_->lastFailureWasBusy() ? payrollInUse().message() : error.message();
         rollBackWholeTransaction();
         rereadOpenViews({reason});
     }

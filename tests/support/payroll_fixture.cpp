@@ -118,7 +118,10 @@ PayrollFixture::PayrollFixture(Durability durability)
 {
     placeFolders();
     copyFolder(templateFolder(), root.path());
-    databases = std::make_unique<Databases>(programFolder, tableCatalogue(), durability);
+    databases = openDatabases(durability);
+    if (server.address())
+        for (const QString &folder : {programFolder, dataRoot, payrollFolder})
+            databases->load(folder, Databases::databasePath(folder));
     // attached in the order the build attached them
     databases->release(databases->acquire(dataRoot));
     databases->release(databases->acquire(payrollFolder));
@@ -166,6 +169,11 @@ void PayrollFixture::placeFolders()
     dataRoot = root.filePath(QStringLiteral("data"));
     programFolder = root.filePath(QStringLiteral("program"));
     payrollFolder = QDir(dataRoot).filePath(PayrollName);
+}
+
+std::unique_ptr<Databases> PayrollFixture::openDatabases(Durability durability) const
+{
+    return server.open(programFolder, tableCatalogue(), durability);
 }
 
 void PayrollFixture::openSession()

@@ -16,32 +16,44 @@ std::optional<ServerAddress> TestDatabases::privateServer()
                          QString()};
 }
 
-TestDatabases::TestDatabases(const QString &programFolder, const SchemaRegistry &registry,
-                             Durability durability)
-    : server_(privateServer())
+ServerTestDatabase::ServerTestDatabase() : address_(TestDatabases::privateServer())
 {
-    if (!server_) {
-        databases_ = std::make_unique<Databases>(programFolder, registry, durability);
+    if (!address_)
         return;
-    }
     static int made = 0;
-    ServerConnection admin(*server_);
-    server_->database = QStringLiteral("t%1_%2").arg(QCoreApplication::applicationPid()).arg(++made);
-    admin.execute(QStringLiteral("CREATE DATABASE %1").arg(server_->database));
-    databases_ = std::make_unique<Databases>(programFolder, registry, *server_);
+    ServerConnection admin(*address_);
+    address_->database =
+        QStringLiteral("t%1_%2").arg(QCoreApplication::applicationPid()).arg(++made);
+    admin.execute(QStringLiteral("CREATE DATABASE %1").arg(address_->database));
 }
 
-TestDatabases::~TestDatabases()
+ServerTestDatabase::~ServerTestDatabase()
 {
-    databases_.reset();
-    if (!server_)
+    if (!address_)
         return;
     try {
-        ServerConnection admin(*privateServer());
-        admin.execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(server_->database));
+        ServerConnection admin(*TestDatabases::privateServer());
+        admin.execute(
+            QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(address_->database));
     } catch (const std::exception &) {
         // the server goes with its folder at the end of the run
     }
 }
+
+std::unique_ptr<Databases> ServerTestDatabase::open(const QString &programFolder,
+                                                    const SchemaRegistry &registry,
+                                                    Durability durability) const
+{
+    if (address_)
+        return std::make_unique<Databases>(programFolder, registry, *address_);
+    return std::make_unique<Databases>(programFolder, registry, durability);
+}
+
+TestDatabases::TestDatabases(const QString &programFolder, const SchemaRegistry &registry,
+                             Durability durability)
+    : databases_(database_.open(programFolder, registry, durability))
+{}
+
+TestDatabases::~TestDatabases() = default;
 
 } // namespace velder

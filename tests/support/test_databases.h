@@ -1,5 +1,5 @@
-// The databases a record-layer test runs on: the SQLite files of its folders,
-// or, where VELDER_TEST_SERVER names the socket folder of a private server
+// The databases a test runs on: the SQLite files of its folders, or, where
+// VELDER_TEST_SERVER names the socket folder of a private server
 // (scripts/test-server.sh), a database of that server made for the test alone
 // and dropped after it.
 #pragma once
@@ -12,6 +12,23 @@
 
 namespace velder {
 
+// The test's own database on the private server; none on SQLite.
+class ServerTestDatabase {
+public:
+    ServerTestDatabase();
+    ~ServerTestDatabase();
+    ServerTestDatabase(const ServerTestDatabase &) = delete;
+    ServerTestDatabase &operator=(const ServerTestDatabase &) = delete;
+
+    const std::optional<ServerAddress> &address() const { return address_; }
+    // Databases over the folders on this backend.
+    std::unique_ptr<Databases> open(const QString &programFolder, const SchemaRegistry &registry,
+                                    Durability durability) const;
+
+private:
+    std::optional<ServerAddress> address_;
+};
+
 class TestDatabases {
 public:
     TestDatabases(const QString &programFolder, const SchemaRegistry &registry,
@@ -22,14 +39,13 @@ public:
 
     Databases &operator*() { return *databases_; }
     Databases *operator->() { return databases_.get(); }
-    // The test's own database on the private server; none on SQLite.
-    const std::optional<ServerAddress> &server() const { return server_; }
+    const std::optional<ServerAddress> &server() const { return database_.address(); }
 
     // The private server named by VELDER_TEST_SERVER, at its first database.
     static std::optional<ServerAddress> privateServer();
 
 private:
-    std::optional<ServerAddress> server_;
+    ServerTestDatabase database_;
     std::unique_ptr<Databases> databases_;
 };
 

@@ -73,6 +73,15 @@ QByteArray serverSql(const QString &sql, QStringList *names, int *parameters)
             const QString quoted = sql.mid(i, stop - i);
             out += c == u'"' ? quoted.toLower() : quoted;
             i = stop - 1;
+        } else if (c.isLetter() || c == u'_') {
+            qsizetype end = i + 1;
+            while (end < sql.size() && (sql[end].isLetterOrNumber() || sql[end] == u'_'))
+                ++end;
+            const QStringView word = QStringView(sql).mid(i, end - i);
+            // SQLite's row id is the hidden column every table has on the server.
+            out += word.compare(u"rowid", Qt::CaseInsensitive) == 0 ? QStringLiteral("velder_row")
+                                                                    : word.toString();
+            i = end - 1;
         } else if (c == u'?') {
             out += u'$' + QString::number(++positional);
         } else if (c == u':' && i + 1 < sql.size() && (sql[i + 1].isLetter() || sql[i + 1] == u'_') &&

@@ -3,8 +3,9 @@
 // classes when they were opened on a server.
 //
 // Statements are written as for SQLite: "?" and ":name" parameters become
-// "$n", and quoted names are folded to lower case, as the server folds the
-// unquoted names of hand-written SQL.  Values travel as text and the server
+// "$n", quoted names are folded to lower case, as the server folds the
+// unquoted names of hand-written SQL, and "rowid" names the hidden column
+// that numbers a table's rows.  Values travel as text and the server
 // gives each the type of the column it meets.  A transaction is REPEATABLE
 // READ: what it read stays as read until it ends, and a row another session
 // changed meanwhile fails the write instead of overwriting it.

@@ -3,6 +3,7 @@
 
 #include "core/session.h"
 #include "platform/error.h"
+#include "platform/prompt/prompt.h"
 
 namespace velder {
 

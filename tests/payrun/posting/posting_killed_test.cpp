@@ -64,12 +64,7 @@ bool runUpdate(TFormdata &data)
         KillingPrompt prompt(run.killAtStep);
         prompt.queueAnswer(Answer::Yes);
         Session session(prompt, databases);
-        session.ProgramFolder = fixture.programFolder;
-        session.PayrollFolder = fixture.payrollFolder;
-        session.DataRoot = fixture.dataRoot;
-        session.AccessLevel = 5;
-        session.Gebruiker = PayrollFixture::UserName;
-        session.Stelsel = PayrollFixture::PayrollName;
+        signInToFixture(session, fixture);
         TFormdata data(session);
         data.PointAtFolder(fixture.payrollFolder);
         if (run.killAfterRandomDelay) {

@@ -17,6 +17,16 @@ const char CreateNoCase[] =
     "locale = 'und-u-ks-level2', deterministic = false); "
     "EXCEPTION WHEN unique_violation THEN NULL; END $$";
 
+// SQLite's functions that hand-written SQL uses and the server lacks: TOTAL,
+// a sum that is 0.0 over no rows, of integers too.
+const char CreateSqliteFunctions[] =
+    "DO $$ BEGIN "
+    "CREATE OR REPLACE FUNCTION public.velder_total_step(double precision, double precision) "
+    "RETURNS double precision LANGUAGE sql IMMUTABLE AS 'SELECT $1 + coalesce($2, 0)'; "
+    "CREATE OR REPLACE AGGREGATE public.total(double precision) (sfunc = "
+    "public.velder_total_step, stype = double precision, initcond = '0'); "
+    "EXCEPTION WHEN unique_violation OR internal_error THEN NULL; END $$";
+
 // Failures that say another session holds what this one needs.
 bool isBusyState(const QByteArray &state)
 {
@@ -131,6 +141,7 @@ ServerConnection::ServerConnection(const ServerAddress &address) : address_(addr
     PQsetClientEncoding(connection_, "UTF8");
     PQsetNoticeProcessor(connection_, [](void *, const char *) {}, nullptr);
     PQclear(run(CreateNoCase));
+    PQclear(run(CreateSqliteFunctions));
 }
 
 ServerConnection::~ServerConnection()

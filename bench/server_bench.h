@@ -80,11 +80,8 @@ private:
 // and their ratio.
 inline void printServerHeader(QTextStream &out)
 {
-    out << QStringLiteral("\non the database server\n%1 %2 %3 %4\n")
-               .arg(QStringLiteral("step"), -36)
-               .arg(QStringLiteral("server ms"), 11)
-               .arg(QStringLiteral("SQLite ms"), 11)
-               .arg(QStringLiteral("ratio"), 8);
+    out << "\non the database server\n";
+    printHeader(out, QStringLiteral("server ms"), QStringLiteral("SQLite ms"));
 }
 
 } // namespace bench

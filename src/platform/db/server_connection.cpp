@@ -166,7 +166,13 @@ void ServerConnection::execute(const QString &sql)
 
 void ServerConnection::setBusyTimeout(int milliseconds)
 {
-    PQclear(run(QByteArrayLiteral("SET lock_timeout = ") + QByteArray::number(milliseconds)));
+    lockTimeout_ = milliseconds;
+    PQclear(run(lockTimeoutSql()));
+}
+
+QByteArray ServerConnection::lockTimeoutSql() const
+{
+    return QByteArrayLiteral("SET lock_timeout = ") + QByteArray::number(lockTimeout_);
 }
 
 bool ServerConnection::inTransaction() const
@@ -215,6 +221,14 @@ void ServerConnection::rollbackToSavepoint(int depth)
     PQclear(run("ROLLBACK TO SAVEPOINT velder_" + QByteArray::number(depth)));
 }
 
+void ServerConnection::prepare(const QByteArray &name, const QByteArray &sql)
+{
+    PGresult *prepared = PQprepare(connection_, name.constData(), sql.constData(), 0, nullptr);
+    if (PQresultStatus(prepared) != PGRES_COMMAND_OK)
+        fail(prepared);
+    PQclear(prepared);
+}
+
 QByteArray ServerConnection::nextStatementName()
 {
     return "velder_s" + QByteArray::number(++statements_);
@@ -258,7 +272,15 @@ void ServerConnection::fail(pg_result *result)
                          .trimmed();
     PQclear(result);
     if (PQstatus(connection_) != CONNECTION_OK) {
+        // The server rolled the open transaction back with the session; the
+        // next step works on a new one, if the server answers again.
         PQreset(connection_);
+        ++generation_;
+        unusedStatements_.clear();
+        if (PQstatus(connection_) == CONNECTION_OK) {
+            PQsetNoticeProcessor(connection_, [](void *, const char *) {}, nullptr);
+            PQclear(PQexec(connection_, lockTimeoutSql().constData()));
+        }
         throw Error(QStringLiteral("The connection to the database server %1 was lost; nothing "
                                    "of the step was saved.")
                         .arg(address_.name()));
@@ -272,13 +294,10 @@ ServerStatement::ServerStatement(ServerConnection &connection, const QString &sq
     : connection_(connection), name_(connection.nextStatementName())
 {
     int count = 0;
-    const QByteArray text = serverSql(sql, &parameterNames_, &count);
-    returnsRowId_ = text.endsWith(" RETURNING velder_row");
-    PGresult *prepared =
-        PQprepare(connection.handle(), name_.constData(), text.constData(), 0, nullptr);
-    if (PQresultStatus(prepared) != PGRES_COMMAND_OK)
-        connection.fail(prepared);
-    PQclear(prepared);
+    sql_ = serverSql(sql, &parameterNames_, &count);
+    returnsRowId_ = sql_.endsWith(" RETURNING velder_row");
+    generation_ = connection.generation();
+    connection.prepare(name_, sql_);
     values_.resize(count);
     nulls_.assign(count, true);
 }
@@ -321,6 +340,11 @@ bool ServerStatement::step()
 {
     if (result_)
         return ++row_ < PQntuples(result_);
+    if (generation_ != connection_.generation()) {
+        connection_.prepare(name_, sql_);
+        generation_ = connection_.generation();
+        PQclear(std::exchange(description_, nullptr));
+    }
     std::vector<const char *> values(values_.size());
     for (size_t i = 0; i < values_.size(); ++i)
         values[i] = nulls_[i] ? nullptr : values_[i].constData();

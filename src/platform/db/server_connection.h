@@ -52,6 +52,11 @@ public:
     void releaseSavepoint(int depth);
     void rollbackToSavepoint(int depth);
 
+    // Counts the connections made anew after one was lost; a statement
+    // prepared on an earlier one is prepared again.
+    int generation() const { return generation_; }
+    void prepare(const QByteArray &name, const QByteArray &sql);
+
     // What ServerStatement tells its connection.
     QByteArray nextStatementName();
     void dropStatementLater(const QByteArray &name);
@@ -61,6 +66,7 @@ public:
 
 private:
     pg_result *run(const QByteArray &sql);
+    QByteArray lockTimeoutSql() const;
     void dropStatements();
 
     ServerAddress address_;
@@ -71,6 +77,8 @@ private:
     qint64 totalChanges_ = 0;
     quint32 transactions_ = 0;
     quint64 statements_ = 0;
+    int generation_ = 0;
+    int lockTimeout_ = 0;
     std::vector<QByteArray> unusedStatements_;
 };
 
@@ -96,6 +104,8 @@ private:
 
     ServerConnection &connection_;
     QByteArray name_;
+    QByteArray sql_;
+    int generation_ = 0;
     QStringList parameterNames_; // by position, for ":name" parameters
     std::vector<QByteArray> values_;
     std::vector<bool> nulls_;

@@ -66,8 +66,8 @@ public:
         fillPayroll();
         openDataModule();
         if (const auto server = bench::benchServer())
-            onServer_ = std::make_unique<bench::ServerPayroll>(*server, programFolder_,
-                                                               payrollFolder_, root_.path());
+            onServer_ = std::make_unique<bench::ServerPayroll>(*server, databases_, programFolder_,
+                                                               payrollFolder_);
     }
 
     void run(QTextStream &out)

@@ -14,6 +14,8 @@
 #include "platform/db/server_connection.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,28 +32,29 @@ inline std::optional<velder::ServerAddress> benchServer()
                                  QString()};
 }
 
-// A database of its own on the server, with the benchmark's folders loaded.
+// A database of its own on the server holding a copy of the benchmark's
+// folders, moved onto it as an office's payrolls move.
 class ServerPayroll {
 public:
-    ServerPayroll(const velder::ServerAddress &server, const QString &programFolder,
-                  const QString &payrollFolder, const QString &dataRoot)
+    ServerPayroll(const velder::ServerAddress &server, velder::Databases &filled,
+                  const QString &programFolder, const QString &payrollFolder)
         : server_(server)
     {
+        const QString program = copied(filled, programFolder, QStringLiteral("program"));
+        const QString payroll = copied(filled, payrollFolder, QStringLiteral("payroll"));
         server_.database =
             QStringLiteral("bench_%1").arg(QCoreApplication::applicationPid());
         velder::ServerConnection(server).execute(
             QStringLiteral("CREATE DATABASE %1").arg(server_.database));
-        databases_ = std::make_unique<velder::Databases>(programFolder, velder::tableCatalogue(),
+        databases_ = std::make_unique<velder::Databases>(program, velder::tableCatalogue(),
                                                          server_);
-        for (const QString &folder : {programFolder, payrollFolder})
-            databases_->load(folder, velder::Databases::databasePath(folder));
         session_ = std::make_unique<velder::Session>(prompt_, *databases_);
-        session_->ProgramFolder = programFolder;
-        session_->PayrollFolder = payrollFolder;
-        session_->DataRoot = dataRoot;
+        session_->ProgramFolder = program;
+        session_->PayrollFolder = payroll;
+        session_->DataRoot = copies_.path();
         session_->AccessLevel = 5;
         data_ = std::make_unique<velder::TFormdata>(*session_);
-        data_->PointAtFolder(payrollFolder);
+        data_->PointAtFolder(payroll);
     }
     ~ServerPayroll()
     {
@@ -69,6 +72,16 @@ public:
     velder::TFormdata &data() { return *data_; }
 
 private:
+    // A folder of the copy, holding a snapshot of the original's database.
+    QString copied(velder::Databases &filled, const QString &folder, const QString &name)
+    {
+        const QString copy = copies_.filePath(name);
+        QDir().mkpath(copy);
+        filled.snapshot(folder, velder::Databases::databasePath(copy));
+        return copy;
+    }
+
+    QTemporaryDir copies_;
     velder::ServerAddress server_;
     UnattendedPrompt prompt_{velder::Answer::Yes};
     std::unique_ptr<velder::Databases> databases_;

@@ -7,6 +7,7 @@
 #include "support/test_databases.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -112,16 +113,17 @@ TEST_F(ServerCopyTest, APayrollRestoredOntoTheServerAndBackKeepsEveryRow)
     const QString backup = files.filePath(QStringLiteral("local.db"));
     sqlite.snapshot(payroll(), backup);
 
-    TestDatabases server(local.path(), registry);
-    server->load(payroll(), backup);
+    QTemporaryDir office;
+    TestDatabases server(office.path(), registry);
+    server->load(office.path(), backup);
     for (const auto &[table, index] : {std::pair{QStringLiteral("Werker"), QString()},
                                        {QStringLiteral("Werker"), QStringLiteral("Alfabeties")},
                                        {QStringLiteral("Stuk"), QString()}})
-        EXPECT_EQ(storedRows(*server, payroll(), table, index), storedRows(sqlite, payroll(), table, index))
+        EXPECT_EQ(storedRows(*server, office.path(), table, index), storedRows(sqlite, payroll(), table, index))
             << table.toStdString() << " " << index.toStdString();
 
     const QString back = files.filePath(QStringLiteral("server.db"));
-    server->snapshot(payroll(), back);
+    server->snapshot(office.path(), back);
     QTemporaryDir again;
     ASSERT_TRUE(QFile::copy(back, QDir(again.path()).filePath(Databases::FileName)));
     Databases restored(again.path(), registry, Durability::Off);
@@ -132,7 +134,7 @@ TEST_F(ServerCopyTest, APayrollRestoredOntoTheServerAndBackKeepsEveryRow)
 
     // On either side the next number passes the deleted one and the rows stay unique.
     for (Databases *databases : {&*server, &restored}) {
-        const QString folder = databases == &restored ? again.path() : payroll();
+        const QString folder = databases == &restored ? again.path() : office.path();
         Table pieces(*databases, QStringLiteral("Stuk"));
         pieces.setDatabaseFolder(folder);
         pieces.open();
@@ -148,6 +150,28 @@ TEST_F(ServerCopyTest, APayrollRestoredOntoTheServerAndBackKeepsEveryRow)
         workers.field("Nommer").setInteger(7);
         EXPECT_THROW(workers.post(), Error);
     }
+}
+
+TEST_F(ServerCopyTest, AFolderFirstReachedOnTheServerMovesItsFileThere)
+{
+    if (!TestDatabases::privateServer())
+        GTEST_SKIP() << "no private database server (VELDER_TEST_SERVER)";
+    QList<QVariantList> rows;
+    {
+        Databases sqlite(local.path(), registry, Durability::Off);
+        fill(sqlite);
+        rows = storedRows(sqlite, payroll(), QStringLiteral("Werker"));
+    }
+    const QStringList payrollTables = {QStringLiteral("Werker"), QStringLiteral("Stuk")};
+    TestDatabases server(local.path(), registry);
+    EXPECT_TRUE(Databases::folderHoldsTables(payroll(), payrollTables)) << "listed before its move";
+
+    EXPECT_EQ(storedRows(*server, payroll(), QStringLiteral("Werker")), rows);
+    const QString file = Databases::databasePath(payroll());
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_TRUE(QFileInfo::exists(file + QStringLiteral(".on-server"))) << "the file is kept";
+    EXPECT_TRUE(Databases::folderHoldsTables(payroll(), payrollTables)) << "listed from the server";
+    EXPECT_FALSE(Databases::folderHoldsTables(local.path(), payrollTables));
 }
 
 TEST_F(ServerCopyTest, AServerThatCannotBeReachedIsNamed)

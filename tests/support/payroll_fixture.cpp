@@ -119,10 +119,7 @@ PayrollFixture::PayrollFixture(Durability durability)
     placeFolders();
     copyFolder(templateFolder(), root.path());
     databases = openDatabases(durability);
-    if (server.address())
-        for (const QString &folder : {programFolder, dataRoot, payrollFolder})
-            databases->load(folder, Databases::databasePath(folder));
-    // attached in the order the build attached them
+    // attached in the order the build attached them (on a server, moved onto it)
     databases->release(databases->acquire(dataRoot));
     databases->release(databases->acquire(payrollFolder));
     openSession();

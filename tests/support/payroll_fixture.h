@@ -70,7 +70,7 @@ public:
     QString payrollFolder;
     ScriptedPrompt prompt;
     // The test's database on the private server when the run names one
-    // (test_databases.h): the folders' tables are loaded onto it.
+    // (test_databases.h): the folders' databases move onto it.
     ServerTestDatabase server;
     std::unique_ptr<Databases> databases;
     std::unique_ptr<Session> session;

@@ -11,6 +11,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <utility>
 
@@ -56,6 +57,12 @@ QString serverSchemaOf(const QString &programFolder, const QString &key)
     return QStringLiteral("f_") + name.right(40) + u'_' + QString::fromLatin1(hash);
 }
 
+// The databases on the server that keeps the program's payrolls, which
+// folderHoldsTables asks (one per program; the last opened in a test).
+Databases *payrollServer = nullptr;
+
+const QString MovedSuffix = QStringLiteral(".on-server");
+
 } // namespace
 
 QString folderKey(const QString &folder)
@@ -70,6 +77,8 @@ QString Databases::databasePath(const QString &folder)
 
 bool Databases::folderHoldsTables(const QString &folder, const QStringList &tableNames)
 {
+    if (payrollServer && payrollServer->serverHoldsTables(folder, tableNames))
+        return true;
     const QString path = databasePath(folder);
     if (!QFileInfo::exists(path))
         return false;
@@ -111,13 +120,56 @@ Databases::Databases(const QString &programFolder, const SchemaRegistry &registr
       mainSchema_(ServerMainSchema)
 {
     connection_ = std::make_unique<Connection>(server);
-    connection_->execute(
-        QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(quoteIdentifier(mainSchema_)));
-    schemaByFolder_.insert(programFolder_, mainSchema_);
     autoNumbers_ = std::make_unique<AutoNumbers>(*connection_);
+    makeServerSchema(programFolder_, mainSchema_);
+    schemaByFolder_.insert(programFolder_, mainSchema_);
+    payrollServer = this;
 }
 
-Databases::~Databases() = default;
+bool Databases::serverHoldsTables(const QString &folder, const QStringList &tableNames)
+{
+    const QString schema = serverSchemaOf(programFolder_, folderKey(folder));
+    Statement statement(*connection_,
+                        connection_->dialect().tableExists.arg(quoteIdentifier(schema)));
+    for (const QString &name : tableNames) {
+        statement.reset();
+        statement.bind(1, name);
+        if (!statement.step() || statement.column(0).toLongLong() == 0)
+            return false;
+    }
+    return true;
+}
+
+// A folder's schema, made when missing; a database file the folder still
+// holds moves onto the server with it, in one transaction, and is kept
+// beside under another name, never read again.
+void Databases::makeServerSchema(const QString &key, const QString &schema)
+{
+    Statement exists(*connection_,
+                     QStringLiteral("SELECT count(*) FROM pg_namespace WHERE nspname = ?"));
+    exists.bind(1, schema);
+    if (exists.step() && exists.column(0).toLongLong() > 0)
+        return;
+    const QString file = databasePath(key);
+    const bool moving = QFileInfo::exists(file);
+    {
+        Transaction making(*this);
+        connection_->execute(QStringLiteral("CREATE SCHEMA %1").arg(quoteIdentifier(schema)));
+        if (moving) {
+            Connection source(file, true);
+            copyDatabase(source, MainSchema, *connection_, schema, registry_);
+        }
+        making.commit();
+    }
+    if (moving && !QFile::rename(file, file + MovedSuffix))
+        qWarning("%s was moved onto the server but could not be renamed", qPrintable(file));
+}
+
+Databases::~Databases()
+{
+    if (payrollServer == this)
+        payrollServer = nullptr;
+}
 
 qint64 &Databases::writeCounter(const QString &schema, const QString &table)
 {
@@ -164,8 +216,7 @@ QString Databases::attach(const QString &key)
         throw Error(QStringLiteral("The folder %1 does not exist.").arg(key));
     if (connection_->server()) {
         const QString schema = serverSchemaOf(programFolder_, key);
-        connection_->execute(
-            QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(quoteIdentifier(schema)));
+        makeServerSchema(key, schema);
         schemaByFolder_.insert(key, schema);
         return schema;
     }

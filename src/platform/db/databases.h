@@ -38,8 +38,10 @@ public:
     Databases(const QString &programFolder, const SchemaRegistry &registry,
               Durability durability = Durability::Full);
     // The same on a database server: each folder's tables are a schema of the
-    // server's database, so one transaction still spans them all.  A server
-    // that cannot be reached raises an Error naming it.
+    // server's database, so one transaction still spans them all.  A folder
+    // whose schema is not there yet moves its database file onto the server
+    // when first reached (the file is kept as "velder.db.on-server").  A
+    // server that cannot be reached raises an Error naming it.
     Databases(const QString &programFolder, const SchemaRegistry &registry,
               const ServerAddress &server);
     ~Databases();
@@ -71,7 +73,9 @@ public:
     void release(const QString &schema);
 
     static QString databasePath(const QString &folder);
-    // True when the folder's database holds every one of the tables; never creates a file.
+    // True when the folder's database holds every one of the tables; never
+    // creates a file.  While the program keeps its payrolls on a server, the
+    // folder's tables there count too.
     static bool folderHoldsTables(const QString &folder, const QStringList &tableNames);
 
     // Writes a consistent copy of a folder's database to a new file (for
@@ -118,6 +122,8 @@ public:
 private:
     QString attach(const QString &folder);
     void snapshotFromServer(const QString &schema, const QString &targetFile);
+    void makeServerSchema(const QString &key, const QString &schema);
+    bool serverHoldsTables(const QString &folder, const QStringList &tableNames);
     void detachUnused();
     void rollBackWholeTransaction();
     void rereadOpenViews(QStringList failures);

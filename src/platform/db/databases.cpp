@@ -311,6 +311,24 @@ void Databases::forget(const QString &folder)
     schemaByFolder_.remove(key);
 }
 
+void Databases::folderMoved(const QString &from, const QString &to)
+{
+    if (!connection_->server())
+        return;
+    connection_->execute(QStringLiteral("ALTER SCHEMA %1 RENAME TO %2")
+                             .arg(quoteIdentifier(serverSchemaOf(programFolder_, folderKey(from))),
+                                  quoteIdentifier(serverSchemaOf(programFolder_, folderKey(to)))));
+}
+
+void Databases::folderRemoved(const QString &folder)
+{
+    if (!connection_->server())
+        return;
+    connection_->execute(
+        QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE")
+            .arg(quoteIdentifier(serverSchemaOf(programFolder_, folderKey(folder)))));
+}
+
 bool Databases::tableExists(const QString &folder, const QString &tableName)
 {
     const QString schema = acquire(folder);

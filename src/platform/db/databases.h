@@ -87,6 +87,11 @@ public:
     // Lets go of a folder's database (before its folder is replaced or removed);
     // refuses while a table or query of it is in use.
     void forget(const QString &folder);
+    // A forgotten folder renamed or removed: on a server its tables go with
+    // it (on SQLite its file did already).  A move onto a name whose tables
+    // are there raises.
+    void folderMoved(const QString &from, const QString &to);
+    void folderRemoved(const QString &folder);
 
     bool tableExists(const QString &folder, const QString &tableName);
     void createTable(const QString &folder, const TableDef &table);

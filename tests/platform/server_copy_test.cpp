@@ -174,6 +174,28 @@ TEST_F(ServerCopyTest, AFolderFirstReachedOnTheServerMovesItsFileThere)
     EXPECT_FALSE(Databases::folderHoldsTables(local.path(), payrollTables));
 }
 
+TEST_F(ServerCopyTest, ARenamedOrRemovedFolderTakesItsTablesAlong)
+{
+    if (!TestDatabases::privateServer())
+        GTEST_SKIP() << "no private database server (VELDER_TEST_SERVER)";
+    TestDatabases server(local.path(), registry);
+    fill(*server);
+    const QList<QVariantList> rows = storedRows(*server, payroll(), QStringLiteral("Werker"));
+    const QString renamed = local.filePath(QStringLiteral("renamed"));
+    server->forget(payroll());
+    server->folderMoved(payroll(), renamed);
+    ASSERT_TRUE(QDir().rename(payroll(), renamed));
+    EXPECT_EQ(storedRows(*server, renamed, QStringLiteral("Werker")), rows);
+
+    server->forget(renamed);
+    ASSERT_TRUE(QDir(renamed).removeRecursively());
+    server->folderRemoved(renamed);
+    EXPECT_FALSE(Databases::folderHoldsTables(renamed, {QStringLiteral("Werker")}));
+    ASSERT_TRUE(QDir().mkdir(renamed));
+    EXPECT_FALSE(server->tableExists(renamed, QStringLiteral("Werker")))
+        << "a new folder of the name starts empty";
+}
+
 TEST_F(ServerCopyTest, AServerThatCannotBeReachedIsNamed)
 {
     ServerAddress nowhere{files.path(), 5432, QStringLiteral("kantoor"), QStringLiteral("klerk"),

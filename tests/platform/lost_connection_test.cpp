@@ -1,7 +1,9 @@
-// A connection to the database server lost in the middle of a step ends the
-// step with a clear message and nothing of it written; the next step works
-// on a new connection.
+// What a step on the database server meets from outside: a connection lost
+// in its middle ends it with a clear message and nothing of it written (the
+// next step works on a new connection), and a row another session holds
+// gives the in-use message.
 #include "platform/db/databases.h"
+#include "platform/db/db_errors.h"
 #include "platform/db/server_connection.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
@@ -83,6 +85,41 @@ TEST_F(LostConnectionTest, TheStepEndsWithAMessageAndNothingWrittenThenWorkGoesO
     for (notes.first(); !notes.eof(); notes.next())
         texts.append(notes.field("Teks").asString());
     EXPECT_EQ(texts, (QStringList{"before", "after"}));
+}
+
+// A row another session holds is refused with the in-use message, not
+// waited for without end nor overwritten.
+TEST_F(LostConnectionTest, ARowAnotherSessionHoldsGivesTheInUseMessage)
+{
+    Table notes(**databases, QStringLiteral("Nota"));
+    notes.setDatabaseFolder(root.path());
+    notes.open();
+    addNote(notes, QStringLiteral("shared"));
+    Databases other(root.path(), registry, *(*databases).server());
+    other.connection().setBusyTimeout(200);
+    Table theirs(other, QStringLiteral("Nota"));
+    theirs.setDatabaseFolder(root.path());
+    theirs.open();
+
+    Transaction holding(**databases);
+    notes.first();
+    notes.edit();
+    notes.field("Teks").setString(QStringLiteral("mine"));
+    notes.post();
+    try {
+        Transaction step(other);
+        theirs.first();
+        theirs.edit();
+        theirs.field("Teks").setString(QStringLiteral("theirs"));
+        theirs.post();
+        step.commit();
+        FAIL() << "a held row was written over";
+    } catch (const Error &error) {
+        EXPECT_EQ(error.message(), payrollInUse().message());
+    }
+    holding.commit();
+    theirs.refresh();
+    EXPECT_EQ(theirs.field("Teks").asString(), QStringLiteral("mine"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // libpq behind the record layer's connection and statements.
 #include "platform/db/server_connection.h"
 
+#include "platform/db/db_errors.h"
 #include "platform/error.h"
 
 #include <cstdlib>
@@ -287,6 +288,8 @@ void ServerConnection::fail(pg_result *result)
     }
     if (lastState_ == "23505")
         reason = QStringLiteral("Key violation.");
+    else if (isBusyState(lastState_))
+        throw payrollInUse(); // a row another session holds or changed meanwhile
     throw Error(reason);
 }
 

@@ -27,6 +27,7 @@
 #include "bench_support.h"
 #include "installed_bench.h"
 #include "posting_bench.h"
+#include "raw_server_payrun.h"
 #include "server_bench.h"
 
 #include <QDir>
@@ -117,9 +118,21 @@ private:
             [&] { openPaySheet(life); },
             [&] { ProcessPaySheets(data, everyCalculation(), bars_); },
             [&] { bench::postThroughLogic(data); }};
-        for (int i = 0; i < steps.size(); ++i)
-            bench::printStep(out, steps[i], bench::millisecondsOf(work[i]), sqliteMs[i]);
+        QList<double> serverMs;
+        for (int i = 0; i < steps.size(); ++i) {
+            serverMs << bench::millisecondsOf(work[i]);
+            bench::printStep(out, steps[i], serverMs.back(), sqliteMs[i]);
+        }
         life.FormClose();
+        // Raw libpq doing the same row work as the raw SQLite side (no raw posting).
+        bench::RawServer raw(onServer_->address(), onServer_->payrollSchema());
+        out << "\n";
+        bench::printHeader(out, QStringLiteral("server ms"), QStringLiteral("libpq ms"));
+        bench::printStep(out, steps[0], serverMs[0],
+                         bench::millisecondsOf([&] { sink_ += raw.open(); }));
+        bench::printStep(out, steps[1], serverMs[1], bench::millisecondsOf([&] {
+                             sink_ += raw.process(ProcessedColumns, LeaveColumns);
+                         }));
     }
 
     static RunOptions everyCalculation()

@@ -69,6 +69,14 @@ public:
     }
 
     velder::Session &session() { return *session_; }
+    const velder::ServerAddress &address() const { return server_; }
+    // The payroll's schema, as raw SQL names it.
+    QString payrollSchema()
+    {
+        const QString schema = databases_->acquire(session_->PayrollFolder);
+        databases_->release(schema);
+        return schema;
+    }
     velder::TFormdata &data() { return *data_; }
 
 private:

@@ -78,12 +78,13 @@ inline QString timesAndRatio(double oursMs, double rawMs)
 
 // The steps' table: a header, then one line per step with the logic's and
 // raw SQLite's times and their ratio.
-inline void printHeader(QTextStream &out)
+inline void printHeader(QTextStream &out, const QString &ours = QStringLiteral("logic ms"),
+                        const QString &raw = QStringLiteral("SQLite ms"))
 {
     out << QStringLiteral("%1 %2 %3 %4\n")
                .arg(QStringLiteral("step"), -36)
-               .arg(QStringLiteral("logic ms"), 11)
-               .arg(QStringLiteral("SQLite ms"), 11)
+               .arg(ours, 11)
+               .arg(raw, 11)
                .arg(QStringLiteral("ratio"), 8);
 }
 

@@ -27,6 +27,8 @@
 #include "bench_support.h"
 #include "installed_bench.h"
 #include "posting_bench.h"
+#include "raw_server_payrun.h"
+#include "server_bench.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -64,6 +66,9 @@ public:
     {
         fillPayroll();
         openDataModule();
+        if (const auto server = bench::benchServer())
+            onServer_ = std::make_unique<bench::ServerPayroll>(*server, databases_, programFolder_,
+                                                               payrollFolder_);
     }
 
     void run(QTextStream &out)
@@ -71,14 +76,16 @@ public:
         out << "\n" << employees_ << " employees\n";
         bench::printHeader(out);
         PaySheetLife life(session_, *data_);
-        report(out, QStringLiteral("open the pay sheet"), [&] { openPaySheet(life); },
-               [this] { openRaw(); });
+        const double openMs = report(out, QStringLiteral("open the pay sheet"),
+                                     [&] { openPaySheet(life); }, [this] { openRaw(); })
+                                  .logicMs;
         RunOptions everything = everyCalculation();
         const qint64 askingBefore = TaxExchange::nanosecondsAsking();
         const bench::StepTimes withPaye =
             report(out, QStringLiteral("process, every calculation"),
                    [&] { ProcessPaySheets(*data_, everything, bars_); }, [this] { processRaw(); });
         const double exchangeMs = double(TaxExchange::nanosecondsAsking() - askingBefore) / 1e6;
+        const double processMs = withPaye.logicMs;
         out << QStringLiteral("%1 %2\n")
                    .arg(QStringLiteral("  of which the tax exchange"), -36)
                    .arg(exchangeMs, 11, 'f', 1);
@@ -87,13 +94,47 @@ public:
         everything.paye = false;
         report(out, QStringLiteral("process, all but PAYE"),
                [&] { ProcessPaySheets(*data_, everything, bars_); }, [this] { processRaw(); });
-        report(out, QStringLiteral("post the period"), [this] { bench::postThroughLogic(*data_); },
-               [this] { sink_ += bench::RawPosting(databases_, schema_).run(); });
+        const double postMs =
+            report(out, QStringLiteral("post the period"), [this] { bench::postThroughLogic(*data_); },
+                   [this] { sink_ += bench::RawPosting(databases_, schema_).run(); })
+                .logicMs;
         life.FormClose();
+        if (onServer_)
+            runOnServer(out, {openMs, processMs, postMs});
         out.flush();
     }
 
 private:
+    // The same steps on the server's copy of the payroll as it stood before them.
+    void runOnServer(QTextStream &out, const QList<double> &sqliteMs)
+    {
+        bench::printServerHeader(out);
+        velder::TFormdata &data = onServer_->data();
+        PaySheetLife life(onServer_->session(), data);
+        const QStringList steps = {QStringLiteral("open the pay sheet"),
+                                   QStringLiteral("process, every calculation"),
+                                   QStringLiteral("post the period")};
+        const std::function<void()> work[] = {
+            [&] { openPaySheet(life); },
+            [&] { ProcessPaySheets(data, everyCalculation(), bars_); },
+            [&] { bench::postThroughLogic(data); }};
+        QList<double> serverMs;
+        for (int i = 0; i < steps.size(); ++i) {
+            serverMs << bench::millisecondsOf(work[i]);
+            bench::printStep(out, steps[i], serverMs.back(), sqliteMs[i]);
+        }
+        life.FormClose();
+        // Raw libpq doing the same row work as the raw SQLite side (no raw posting).
+        bench::RawServer raw(onServer_->address(), onServer_->payrollSchema());
+        out << "\n";
+        bench::printHeader(out, QStringLiteral("server ms"), QStringLiteral("libpq ms"));
+        bench::printStep(out, steps[0], serverMs[0],
+                         bench::millisecondsOf([&] { sink_ += raw.open(); }));
+        bench::printStep(out, steps[1], serverMs[1], bench::millisecondsOf([&] {
+                             sink_ += raw.process(ProcessedColumns, LeaveColumns);
+                         }));
+    }
+
     static RunOptions everyCalculation()
     {
         RunOptions options;
@@ -322,6 +363,7 @@ private:
     }
 
     int employees_;
+    std::unique_ptr<bench::ServerPayroll> onServer_;
     NoBars bars_;
     qint64 sink_ = 0;
 };

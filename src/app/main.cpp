@@ -2,9 +2,12 @@
 // program file is the program folder; start-up runs on them and the message
 // loop lasts as long as the main window.  A program folder whose database
 // cannot be opened ends the run with exit code 1.
+#include "core/database_server.h"
 #include "data/table_catalogue.h"
 #include "platform/db/databases.h"
+#include "platform/error.h"
 #include "platform/prompt/dialog_prompt_gui.h"
+#include "platform/secrets/keychain_secret_store_gui.h"
 #include "shell/program_database.h"
 #include "shell/program_run_gui.h"
 
@@ -15,8 +18,16 @@ int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     velder::DialogPrompt prompt;
-    const auto databases = velder::openProgramDatabases(
-        prompt, QCoreApplication::applicationDirPath(), velder::tableCatalogue());
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    std::optional<velder::ServerAddress> server;
+    try {
+        velder::KeychainSecretStore secrets;
+        server = velder::databaseServer(programFolder, secrets);
+    } catch (const velder::Error &error) {
+        prompt.error(error.message());
+    }
+    const auto databases =
+        velder::openProgramDatabases(prompt, programFolder, velder::tableCatalogue(), server);
     if (!databases)
         return 1;
     velder::ProgramRun run(prompt, *databases);

@@ -67,24 +67,12 @@ void writeFileServerSettings(const QString &programFolder, const FileServerSetti
 
 QString fileServerPassword(SecretStore &secrets)
 {
-    try {
-        return secrets.read(FileServerPasswordKey).value_or(QString());
-    } catch (const NoSecretStore &) {
-        return QString();
-    }
+    return keptSecret(secrets, FileServerPasswordKey);
 }
 
 bool keepFileServerPassword(SecretStore &secrets, const QString &password)
 {
-    try {
-        if (password.isEmpty())
-            secrets.remove(FileServerPasswordKey);
-        else
-            secrets.write(FileServerPasswordKey, password);
-        return true;
-    } catch (const NoSecretStore &) {
-        return password.isEmpty();
-    }
+    return keepSecret(secrets, FileServerPasswordKey, password);
 }
 
 std::optional<FtpServer> exchangeServer(const QString &programFolder, SecretStore &secrets,

@@ -3,6 +3,7 @@
 #include "employees/renumbering.h"
 
 #include "core/builtin_logins.h"
+#include "core/open_payroll_hold.h"
 #include "core/session.h"
 #include "data/formdata.h"
 #include "employees/add_employee.h"
@@ -174,6 +175,9 @@ void renumberCurrentEmployee(TFormdata &data, const RenumberProgress &progress)
     const std::optional<int> to = typedNewNumber(data);
     if (!to)
         return;
+    const auto hold = holdOpenPayroll(session);
+    if (!hold)
+        return;
     {
         Transaction transaction(session.databases);
         RenumberEmployee(session.databases, master.databaseFolder(), eng)
@@ -212,6 +216,9 @@ void renumberAllEmployees(TFormdata &data, const RenumberProgress &progress)
         showOn(data, 0);
         return;
     }
+    const auto hold = holdOpenPayroll(session);
+    if (!hold)
+        return;
     if (progress.started)
         progress.started(2 * int(plan->size()));
     {

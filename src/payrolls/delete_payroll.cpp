@@ -133,6 +133,7 @@ bool deletePayroll(Session &session, const QString &name, const ConfirmLogin &co
     if (!eraseFiles(prompt, folder, pick(session.Eng, AfrikaansEraseFailure, EnglishEraseFailure)))
         return false;
     removeFolder(folder);
+    session.databases.folderRemoved(folder);
     prompt.inform(u'\'' + name + QStringLiteral("' was successfully deleted"));
     return true;
 }

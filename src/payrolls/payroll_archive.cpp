@@ -7,6 +7,7 @@
 #include "payrolls/restore_work.h"
 #include "payrolls/work_folders.h"
 #include "platform/db/databases.h"
+#include "platform/db/server_connection.h"
 #include "platform/error.h"
 #include "platform/files/folder_exchange.h"
 #include "platform/files/make_folder.h"
@@ -178,6 +179,11 @@ void restorePayrollArchive(Databases &databases, const PayrollPlace &payroll,
                            const QString &archivePath, const FolderSwap &swap,
                            const RestoreStageHook &reached)
 {
+    // The restore swaps database files; a server keeps the payroll's tables itself.
+    if (const ServerConnection *server = databases.connection().server())
+        throw Error(QStringLiteral("A backup cannot be restored onto the database server %1 yet; "
+                                   "nothing was changed.")
+                        .arg(server->address().name()));
     const QString archived = archivedPayrollName(archivePath);
     if (archived.compare(payroll.name, Qt::CaseInsensitive) != 0)
         throw Error(QStringLiteral("%1 holds the payroll %2, not %3.").arg(archivePath, archived, payroll.name));

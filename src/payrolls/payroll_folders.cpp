@@ -43,14 +43,23 @@ void buildOutOfSight(Databases &databases, const QString &dataRoot, const QStrin
     const auto claim = claimWorkFolder(building);
     if (!claim || !root.mkdir(building))
         throw Error(QStringLiteral("The folder %1 could not be made.").arg(building));
+    const QString target = root.filePath(name);
     try {
         fill(building);
         databases.forget(building);
-        if (!QDir().rename(building, root.filePath(name)))
+        try {
+            databases.folderMoved(building, target);
+        } catch (const Error &) {
             throw Error(nameTaken);
+        }
+        if (!QDir().rename(building, target)) {
+            databases.folderMoved(target, building);
+            throw Error(nameTaken);
+        }
     } catch (...) {
         databases.forget(building);
         QDir(building).removeRecursively();
+        databases.folderRemoved(building);
         throw;
     }
 }

@@ -2,6 +2,7 @@
 // making of the new payroll.
 #include "payrolls/year_end.h"
 
+#include "core/open_payroll_hold.h"
 #include "data/formdata.h"
 #include "platform/error.h"
 #include "platform/files/path_lookup.h"
@@ -113,6 +114,9 @@ QStringList performYearEnd(Session &session, TFormdata &data, const QString &new
 {
     const QString errorFile = findCaseInsensitive(session.PayrollFolder, ErrorListName);
     QStringList errors;
+    const auto hold = holdOpenPayroll(session);
+    if (!hold)
+        return errors;
     try {
         writeAnsiLines(errorFile, errors);
         if (!canBecomeFolder(session.DataRoot, newName)) {

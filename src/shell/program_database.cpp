@@ -17,6 +17,8 @@ namespace {
 const QString DamagedText =
     QStringLiteral("The program's shared database %1 is damaged: %2. Restore it from a backup or "
                    "run the table checker.");
+const QString UnreachableText =
+    QStringLiteral("%1\nThe payrolls in this computer's folders are opened instead.");
 const QString EmptyText = QStringLiteral(
     "The program's shared database %1 is empty (0 bytes). Make it anew with empty tables? The "
     "declarations it held are then gone; choose No to end the program and restore it from a "
@@ -32,11 +34,30 @@ bool emptyFileRefused(Prompt &prompt, const QString &path)
                       Buttons::YesNo) != Answer::Yes;
 }
 
+// The databases on the server, its shared tables made where missing;
+// nothing, after naming the server, when it cannot be reached.
+std::unique_ptr<Databases> openOnServer(Prompt &prompt, const QString &programFolder,
+                                        const SchemaRegistry &registry, const ServerAddress &server)
+{
+    try {
+        auto databases = std::make_unique<Databases>(programFolder, registry, server);
+        databases->createRegisteredTables(programFolder, DatabaseKind::ProgramFolder);
+        return databases;
+    } catch (const Error &error) {
+        prompt.error(UnreachableText.arg(error.message()));
+        return nullptr;
+    }
+}
+
 } // namespace
 
 std::unique_ptr<Databases> openProgramDatabases(Prompt &prompt, const QString &programFolder,
-                                                const SchemaRegistry &registry)
+                                                const SchemaRegistry &registry,
+                                                const std::optional<ServerAddress> &server)
 {
+    if (server)
+        if (auto databases = openOnServer(prompt, programFolder, registry, *server))
+            return databases;
     const QString path = Databases::databasePath(programFolder);
     if (emptyFileRefused(prompt, path))
         return nullptr;

@@ -4,10 +4,17 @@
 // quick check) is named with SQLite's reason and the program ends instead of
 // stopping without a word, or failing later without naming the file.  An empty file (zero bytes) would silently become a
 // fresh database with empty declaration tables, so the person is asked first.
+//
+// Where "Velder.ini" names a database server (core/database_server.h), the
+// payrolls are kept there; a server that cannot be reached is named, and the
+// program goes on with the payrolls in this computer's folders.
 #pragma once
+
+#include "platform/db/server_address.h"
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace velder {
 
@@ -19,6 +26,7 @@ class SchemaRegistry;
 // (the file is damaged or cannot be opened, or the person would not have an
 // empty one made anew); the reason has then been shown.
 std::unique_ptr<Databases> openProgramDatabases(Prompt &prompt, const QString &programFolder,
-                                                const SchemaRegistry &registry);
+                                                const SchemaRegistry &registry,
+                                                const std::optional<ServerAddress> &server = {});
 
 } // namespace velder

@@ -6,6 +6,7 @@
 #include "platform/db/row_inserter.h"
 #include "platform/db/table.h"
 #include "platform/error.h"
+#include "support/test_databases.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -59,7 +60,8 @@ TEST(RowInserterTest, ACopyKeepsTheSourceRowAsStoredAndRefusesARowThatIsGone)
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
     const SchemaRegistry registry = sheetAndCopies();
-    Databases databases(root.path(), registry, Durability::Off);
+    TestDatabases backend{root.path(), registry, Durability::Off};
+    Databases &databases = *backend;
     databases.createRegisteredTables(root.path(), DatabaseKind::Payroll);
     Table sheet(databases, QStringLiteral("Blad"));
     sheet.setDatabaseFolder(root.path());

@@ -4,6 +4,7 @@
 #include "platform/db/databases.h"
 #include "platform/db/query.h"
 #include "platform/db/table.h"
+#include "support/test_databases.h"
 
 #include <QTemporaryDir>
 #include <functional>
@@ -109,9 +110,12 @@ protected:
     {
         Query query(databases);
         query.setDatabaseFolder(root.path());
-        query.setSql(QStringLiteral("SELECT Nommer FROM {db}.Werker WHERE %1 "
-                                    "ORDER BY Span COLLATE NOCASE, Nommer DESC")
-                         .arg(condition));
+        QString sql = QStringLiteral("SELECT Nommer FROM {db}.Werker WHERE %1 "
+                                     "ORDER BY Span COLLATE NOCASE, Nommer DESC")
+                          .arg(condition.isEmpty() ? databases.connection().dialect().always
+                                                   : condition);
+        query.setSql(sql.replace(QStringLiteral(" COLLATE NOCASE"),
+                                 databases.connection().dialect().noCase));
         query.open();
         QList<qint64> numbers;
         for (; !query.eof(); query.next())
@@ -148,14 +152,15 @@ protected:
 
     QTemporaryDir root;
     SchemaRegistry registry = crewSchema();
-    Databases databases{root.path(), registry};
+    TestDatabases backend{root.path(), registry};
+    Databases &databases = *backend;
 };
 
 } // namespace
 
 TEST_F(TableRowListTest, CursorAgreesWithSqlAfterEveryStep)
 {
-    const QString everyone = QStringLiteral("1");
+    const QString everyone;
     const QString crewB = QStringLiteral("Span = 'bravo' COLLATE NOCASE");
     const QString crewsBToC =
         QStringLiteral("Span COLLATE NOCASE BETWEEN 'BRAVO' AND 'charlie'");
@@ -221,6 +226,8 @@ TEST_F(TableRowListTest, CursorAgreesWithSqlAfterEveryStep)
 
 TEST_F(TableRowListTest, DetailReadsItsRowsOnceWhenUsedAfterItsMasterMoved)
 {
+    if (backend.server())
+        GTEST_SKIP() << "counts the statements SQLite traces";
     run(QStringLiteral("INSERT INTO {db}.Nota (Nr, Kloknr, Teks) VALUES (1, 7, 'a'), "
                        "(2, 9, 'b'), (3, 7, 'c'), (4, 8, 'd')"));
     auto workers = open(Workers);

@@ -5,6 +5,7 @@
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"
+#include "support/test_databases.h"
 
 #include <QTemporaryDir>
 #include <functional>
@@ -101,7 +102,8 @@ protected:
 
     QTemporaryDir root;
     SchemaRegistry registry = workerSchema();
-    Databases databases{root.path(), registry};
+    TestDatabases backend{root.path(), registry};
+    Databases &databases = *backend;
 };
 
 } // namespace

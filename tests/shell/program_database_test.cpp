@@ -6,9 +6,11 @@
 #include "platform/db/databases.h"
 #include "shell/program_database.h"
 #include "support/scripted_prompt.h"
+#include "support/test_databases.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -150,6 +152,48 @@ TEST(ProgramDatabaseTest, ADamagedPageInTheMiddleIsNamedBeforeAnythingStarts)
         QStringLiteral(". Restore it from a backup or run the table checker.")))
         << shown.toStdString();
     EXPECT_EQ(contents(path), before) << "the file is left as it was found";
+}
+
+
+// A server that cannot be reached is named, and the payrolls of this
+// computer's folders stay usable.
+TEST(ProgramDatabaseTest, AServerThatCannotBeReachedLeavesTheLocalPayrolls)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const ServerAddress nowhere{folder.filePath(QStringLiteral("no-socket")), 5432,
+                                QStringLiteral("kantoor"), QStringLiteral("klerk"), QString()};
+    ScriptedPrompt prompt;
+
+    const auto databases = openProgramDatabases(prompt, folder.path(), tableCatalogue(), nowhere);
+
+    ASSERT_NE(databases, nullptr);
+    EXPECT_EQ(databases->connection().server(), nullptr);
+    EXPECT_TRUE(databases->tableExists(folder.path(), QStringLiteral("EMP_Detail")));
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown()[0].kind, ShownKind::Error);
+    EXPECT_TRUE(prompt.shown()[0].text.contains(nowhere.name()))
+        << prompt.shown()[0].text.toStdString();
+}
+
+// A server that answers keeps the program folder's shared tables.
+TEST(ProgramDatabaseTest, AServerThatAnswersKeepsTheSharedTables)
+{
+    ServerTestDatabase server;
+    if (!server.address())
+        GTEST_SKIP() << "no private database server (VELDER_TEST_SERVER)";
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ScriptedPrompt prompt;
+
+    const auto databases =
+        openProgramDatabases(prompt, folder.path(), tableCatalogue(), server.address());
+
+    ASSERT_NE(databases, nullptr);
+    EXPECT_NE(databases->connection().server(), nullptr);
+    EXPECT_TRUE(databases->tableExists(folder.path(), QStringLiteral("EMP_Detail")));
+    EXPECT_TRUE(prompt.shown().empty());
+    EXPECT_FALSE(QFileInfo::exists(Databases::databasePath(folder.path())));
 }
 
 } // namespace

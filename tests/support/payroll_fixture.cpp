@@ -118,8 +118,8 @@ PayrollFixture::PayrollFixture(Durability durability)
 {
     placeFolders();
     copyFolder(templateFolder(), root.path());
-    databases = std::make_unique<Databases>(programFolder, tableCatalogue(), durability);
-    // attached in the order the build attached them
+    databases = openDatabases(durability);
+    // attached in the order the build attached them (on a server, moved onto it)
     databases->release(databases->acquire(dataRoot));
     databases->release(databases->acquire(payrollFolder));
     openSession();
@@ -166,6 +166,11 @@ void PayrollFixture::placeFolders()
     dataRoot = root.filePath(QStringLiteral("data"));
     programFolder = root.filePath(QStringLiteral("program"));
     payrollFolder = QDir(dataRoot).filePath(PayrollName);
+}
+
+std::unique_ptr<Databases> PayrollFixture::openDatabases(Durability durability) const
+{
+    return server.open(programFolder, tableCatalogue(), durability);
 }
 
 void PayrollFixture::openSession()

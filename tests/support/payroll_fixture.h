@@ -20,6 +20,7 @@
 #include "platform/db/table.h"
 #include "core/session.h"
 #include "support/scripted_prompt.h"
+#include "support/test_databases.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -54,6 +55,9 @@ public:
     std::unique_ptr<Table> openTable(const QString &tableName,
                                      DatabaseKind database = DatabaseKind::Payroll);
     QString folderOf(DatabaseKind database) const;
+    // Databases of their own (a connection another process could hold) on
+    // the fixture's backend.
+    std::unique_ptr<Databases> openDatabases(Durability durability = Durability::Full) const;
 
     void addEmployee(const FixtureEmployee &employee);
     // A pay-sheet row (number and name) for each standard employee.
@@ -65,6 +69,9 @@ public:
     QString programFolder;
     QString payrollFolder;
     ScriptedPrompt prompt;
+    // The test's database on the private server when the run names one
+    // (test_databases.h): the folders' databases move onto it.
+    ServerTestDatabase server;
     std::unique_ptr<Databases> databases;
     std::unique_ptr<Session> session;
     // The data module, pointed at the payroll (the shared tables at the program

@@ -47,6 +47,9 @@ private:
 
 void checkDebtTable(TFormdata &data)
 {
+    // A database server keeps its own pages whole; the check reads an SQLite file.
+    if (data.session().databases.connection().server())
+        return;
     const QString folder = data.Table19.databaseFolder();
     if (checkPayrollTable(folder, DebtTable) != TableHealth::Damaged)
         return;

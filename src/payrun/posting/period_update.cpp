@@ -1,6 +1,7 @@
 // The update command's steps.
 #include "payrun/posting/period_update.h"
 
+#include "core/open_payroll_hold.h"
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/formdata.h"
@@ -46,6 +47,9 @@ std::optional<QList<int>> postAndReset(TFormdata &data, const EmpMonthHandOver &
 {
     Session &session = data.session();
     const PostingTables tables(data);
+    const auto hold = holdOpenPayroll(session);
+    if (!hold)
+        return std::nullopt;
     const auto progress = session.prompt.progress();
     const std::optional<PostingPlan> plan = confirmPosting(data, *progress);
     if (!plan)

@@ -2,6 +2,7 @@
 #include "payrun/posting/post_period.h"
 
 #include "payrun/pay_marks.h"
+#include "core/open_payroll_hold.h"
 #include "core/session.h"
 #include "data/employee_rules.h"
 #include "data/formdata.h"
@@ -424,6 +425,9 @@ bool postPeriod(TFormdata &data, const EmpMonthHandOver &handOver, Progress &pro
 {
     Session &session = data.session();
     const PostingTables tables(data);
+    const auto hold = holdOpenPayroll(session);
+    if (!hold)
+        return false;
     const std::optional<PostingPlan> plan = confirmPosting(data, progress);
     if (!plan)
         return false;

@@ -33,6 +33,16 @@ struct AutoNumbers::FieldNumbers {
     qint64 pending = 0; // the mark still to write; 0 when none
 };
 
+const QString AutoNumbers::MarksTable = QStringLiteral("AutoIncMark");
+
+QString AutoNumbers::createMarksTable(const SqlDialect &dialect, const QString &qualifiedName)
+{
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (TableName TEXT%2, FieldName TEXT%2, "
+                          "Mark %3, %4PRIMARY KEY (TableName, FieldName))")
+        .arg(qualifiedName, dialect.noCase, dialect.storageType(FieldType::LongInt),
+             dialect.rowIdColumn.isEmpty() ? QString() : dialect.rowIdColumn + QStringLiteral(", "));
+}
+
 AutoNumbers::AutoNumbers(Connection &connection) : connection_(connection) {}
 
 AutoNumbers::~AutoNumbers() = default;
@@ -41,12 +51,8 @@ void AutoNumbers::ensureMarksTable(const QString &schema)
 {
     if (marksTables_.count(schema))
         return;
-    const QString marks =
-        quoteIdentifier(schema) + u'.' + quoteIdentifier(QStringLiteral("AutoIncMark"));
-    connection_.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (TableName TEXT COLLATE "
-                                       "NOCASE, FieldName TEXT COLLATE NOCASE, Mark INTEGER, "
-                                       "PRIMARY KEY (TableName, FieldName))")
-                            .arg(marks));
+    const QString marks = quoteIdentifier(schema) + u'.' + quoteIdentifier(MarksTable);
+    connection_.execute(createMarksTable(connection_.dialect(), marks));
     marksTables_.emplace(schema, marks);
 }
 
@@ -83,16 +89,19 @@ AutoNumbers::FieldNumbers &AutoNumbers::lookUp(const QString &schema, const QStr
     std::unique_ptr<FieldNumbers> numbers(new FieldNumbers{
         schema, schema.toUtf8(), table, field,
         Statement(connection_,
-                  QStringLiteral("SELECT max(COALESCE((SELECT MAX(%1) FROM %2.%3), 0), "
+                  QStringLiteral("SELECT %5(COALESCE((SELECT MAX(%1) FROM %2.%3), 0), "
                                  "COALESCE((SELECT Mark FROM %4 WHERE TableName = ? AND "
                                  "FieldName = ?), 0)) + 1")
                       .arg(quoteIdentifier(field), quoteIdentifier(schema), quoteIdentifier(table),
-                           marks)),
+                           marks, connection_.dialect().greatest)),
         Statement(connection_,
                   QStringLiteral("INSERT INTO %1 (TableName, FieldName, Mark) VALUES (?, ?, ?) ON "
                                  "CONFLICT (TableName, FieldName) DO UPDATE SET Mark = "
-                                 "max(Mark, excluded.Mark)")
-                      .arg(marks)),
+                                 "%2(%3Mark, excluded.Mark)")
+                      .arg(marks, connection_.dialect().greatest,
+                           // the server wants the stored mark told from the new one
+                           connection_.dialect().server ? QStringLiteral("\"AutoIncMark\".")
+                                                        : QString())),
         0, Stamp(), 0});
     return *fields_.emplace(std::move(key), std::move(numbers)).first->second;
 }

@@ -25,6 +25,10 @@ namespace velder {
 // The auto-increment fields of every table reached through one connection.
 class AutoNumbers {
 public:
+    // The table of the marks in each database, and the SQL that creates it.
+    static const QString MarksTable;
+    static QString createMarksTable(const SqlDialect &dialect, const QString &qualifiedName);
+
     explicit AutoNumbers(Connection &connection);
     ~AutoNumbers();
     AutoNumbers(const AutoNumbers &) = delete;

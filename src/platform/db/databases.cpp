@@ -2,9 +2,16 @@
 #include "platform/db/databases.h"
 
 #include "platform/db/auto_numbers.h"
+#include "platform/db/database_copy.h"
+#include "platform/db/db_errors.h"
+#include "platform/db/server_address.h"
+#include "platform/db/server_connection.h"
+#include "platform/db/transaction.h"
 #include "platform/error.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <utility>
 
@@ -17,9 +24,8 @@ namespace {
 constexpr int MaxAttached = 9; // SQLite's default limit is ten, main not counted
 
 const QString MainSchema = QStringLiteral("main");
-
-const QString InUseByAnotherProgram =
-    QStringLiteral("The payroll is in use by another program; nothing was saved. Try again.");
+// The program folder's schema on a server.
+const QString ServerMainSchema = QStringLiteral("velder");
 
 const QString OutOfDate = QStringLiteral(
     "The step was undone, but some of what the window shows could not be read again and may be "
@@ -28,12 +34,34 @@ const QString OutOfDate = QStringLiteral(
 // Settings that make a database safe on a folder that several computers share.
 void applyFileSettings(Connection &connection, const QString &schema, Durability durability)
 {
+    if (connection.server())
+        return;
     const QString quoted = quoteIdentifier(schema);
     connection.execute(QStringLiteral("PRAGMA %1.journal_mode=DELETE").arg(quoted));
     connection.execute(QStringLiteral("PRAGMA %1.synchronous=%2")
                            .arg(quoted, durability == Durability::Full ? QStringLiteral("FULL")
                                                                        : QStringLiteral("OFF")));
 }
+
+// A folder's schema on a server: its path below the program folder, which
+// every computer of the office shares, made a name, with a hash that keeps
+// two paths apart that read alike.
+QString serverSchemaOf(const QString &programFolder, const QString &key)
+{
+    const QString relative = QDir(programFolder).relativeFilePath(key);
+    QString name;
+    for (const QChar c : relative.toLower())
+        name += (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') ? c : u'_';
+    const QByteArray hash =
+        QCryptographicHash::hash(relative.toUtf8(), QCryptographicHash::Sha1).toHex().left(8);
+    return QStringLiteral("f_") + name.right(40) + u'_' + QString::fromLatin1(hash);
+}
+
+// The databases on the server that keeps the program's payrolls, which
+// folderHoldsTables asks (one per program; the last opened in a test).
+Databases *payrollServer = nullptr;
+
+const QString MovedSuffix = QStringLiteral(".on-server");
 
 } // namespace
 
@@ -49,6 +77,8 @@ QString Databases::databasePath(const QString &folder)
 
 bool Databases::folderHoldsTables(const QString &folder, const QStringList &tableNames)
 {
+    if (payrollServer && payrollServer->serverHoldsTables(folder, tableNames))
+        return true;
     const QString path = databasePath(folder);
     if (!QFileInfo::exists(path))
         return false;
@@ -72,7 +102,8 @@ bool Databases::folderHoldsTables(const QString &folder, const QStringList &tabl
 
 Databases::Databases(const QString &programFolder, const SchemaRegistry &registry,
                      Durability durability)
-    : registry_(registry), programFolder_(folderKey(programFolder)), durability_(durability)
+    : registry_(registry), programFolder_(folderKey(programFolder)), durability_(durability),
+      mainSchema_(MainSchema)
 {
     connection_ = std::make_unique<Connection>(databasePath(programFolder_));
     applyFileSettings(*connection_, MainSchema, durability_);
@@ -83,7 +114,62 @@ Databases::Databases(const QString &programFolder, const SchemaRegistry &registr
     autoNumbers_ = std::make_unique<AutoNumbers>(*connection_);
 }
 
-Databases::~Databases() = default;
+Databases::Databases(const QString &programFolder, const SchemaRegistry &registry,
+                     const ServerAddress &server)
+    : registry_(registry), programFolder_(folderKey(programFolder)), durability_(Durability::Full),
+      mainSchema_(ServerMainSchema)
+{
+    connection_ = std::make_unique<Connection>(server);
+    autoNumbers_ = std::make_unique<AutoNumbers>(*connection_);
+    makeServerSchema(programFolder_, mainSchema_);
+    schemaByFolder_.insert(programFolder_, mainSchema_);
+    payrollServer = this;
+}
+
+bool Databases::serverHoldsTables(const QString &folder, const QStringList &tableNames)
+{
+    const QString schema = serverSchemaOf(programFolder_, folderKey(folder));
+    Statement statement(*connection_,
+                        connection_->dialect().tableExists.arg(quoteIdentifier(schema)));
+    for (const QString &name : tableNames) {
+        statement.reset();
+        statement.bind(1, name);
+        if (!statement.step() || statement.column(0).toLongLong() == 0)
+            return false;
+    }
+    return true;
+}
+
+// A folder's schema, made when missing; a database file the folder still
+// holds moves onto the server with it, in one transaction, and is kept
+// beside under another name, never read again.
+void Databases::makeServerSchema(const QString &key, const QString &schema)
+{
+    Statement exists(*connection_,
+                     QStringLiteral("SELECT count(*) FROM pg_namespace WHERE nspname = ?"));
+    exists.bind(1, schema);
+    if (exists.step() && exists.column(0).toLongLong() > 0)
+        return;
+    const QString file = databasePath(key);
+    const bool moving = QFileInfo::exists(file);
+    {
+        Transaction making(*this);
+        connection_->execute(QStringLiteral("CREATE SCHEMA %1").arg(quoteIdentifier(schema)));
+        if (moving) {
+            Connection source(file, true);
+            copyDatabase(source, MainSchema, *connection_, schema, registry_);
+        }
+        making.commit();
+    }
+    if (moving && !QFile::rename(file, file + MovedSuffix))
+        qWarning("%s was moved onto the server but could not be renamed", qPrintable(file));
+}
+
+Databases::~Databases()
+{
+    if (payrollServer == this)
+        payrollServer = nullptr;
+}
 
 qint64 &Databases::writeCounter(const QString &schema, const QString &table)
 {
@@ -124,10 +210,16 @@ QString Databases::attach(const QString &key)
     if (depth_ > 0)
         throw Error(
             QStringLiteral("The database of %1 cannot be opened inside a transaction.").arg(key));
-    if (schemaByFolder_.size() - 1 >= MaxAttached)
+    if (schemaByFolder_.size() - 1 >= MaxAttached && !connection_->server())
         detachUnused();
     if (!QFileInfo(key).isDir())
         throw Error(QStringLiteral("The folder %1 does not exist.").arg(key));
+    if (connection_->server()) {
+        const QString schema = serverSchemaOf(programFolder_, key);
+        makeServerSchema(key, schema);
+        schemaByFolder_.insert(key, schema);
+        return schema;
+    }
     const QString schema = QStringLiteral("f%1").arg(nextAlias_++);
     Statement statement(*connection_,
                         QStringLiteral("ATTACH DATABASE ? AS %1").arg(quoteIdentifier(schema)));
@@ -141,7 +233,7 @@ QString Databases::attach(const QString &key)
 void Databases::detachUnused()
 {
     for (auto it = schemaByFolder_.begin(); it != schemaByFolder_.end();) {
-        if (it.value() != MainSchema && !users_.contains(it.value())) {
+        if (it.value() != mainSchema_ && !users_.contains(it.value())) {
             autoNumbers_->forget(it.value());
             connection_->execute(
                 QStringLiteral("DETACH DATABASE %1").arg(quoteIdentifier(it.value())));
@@ -156,10 +248,48 @@ void Databases::snapshot(const QString &folder, const QString &targetFile)
 {
     const QString schema = acquire(folder);
     try {
+        if (connection_->server()) {
+            snapshotFromServer(schema, targetFile);
+            release(schema);
+            return;
+        }
         Statement statement(*connection_,
                             QStringLiteral("VACUUM %1 INTO ?").arg(quoteIdentifier(schema)));
         statement.bind(1, targetFile);
         statement.step();
+    } catch (...) {
+        release(schema);
+        throw;
+    }
+    release(schema);
+}
+
+// One transaction reads every table as it stood at one moment.
+void Databases::snapshotFromServer(const QString &schema, const QString &targetFile)
+{
+    if (QFileInfo::exists(targetFile))
+        throw Error(QStringLiteral("%1 exists already.").arg(targetFile));
+    Connection target(targetFile);
+    Transaction reading(*this);
+    target.execute(QStringLiteral("BEGIN"));
+    copyDatabase(*connection_, schema, target, MainSchema, registry_);
+    target.execute(QStringLiteral("COMMIT"));
+    reading.commit();
+}
+
+void Databases::load(const QString &folder, const QString &sourceFile)
+{
+    if (!connection_->server())
+        throw Error(QStringLiteral("Only a payroll on a database server is loaded from a file."));
+    if (!QFileInfo::exists(sourceFile))
+        throw Error(QStringLiteral("%1 does not exist.").arg(sourceFile));
+    Connection source(sourceFile, true);
+    const QString schema = acquire(folder);
+    try {
+        Transaction loading(*this);
+        copyDatabase(source, MainSchema, *connection_, schema, registry_);
+        autoNumbers_->forget(schema);
+        loading.commit();
     } catch (...) {
         release(schema);
         throw;
@@ -173,20 +303,37 @@ void Databases::forget(const QString &folder)
     const QString schema = schemaByFolder_.value(key);
     if (schema.isEmpty())
         return;
-    if (schema == MainSchema || users_.contains(schema))
+    if (schema == mainSchema_ || users_.contains(schema))
         throw Error(QStringLiteral("The database of %1 is still in use.").arg(key));
     autoNumbers_->forget(schema);
-    connection_->execute(QStringLiteral("DETACH DATABASE %1").arg(quoteIdentifier(schema)));
+    if (!connection_->server())
+        connection_->execute(QStringLiteral("DETACH DATABASE %1").arg(quoteIdentifier(schema)));
     schemaByFolder_.remove(key);
+}
+
+void Databases::folderMoved(const QString &from, const QString &to)
+{
+    if (!connection_->server())
+        return;
+    connection_->execute(QStringLiteral("ALTER SCHEMA %1 RENAME TO %2")
+                             .arg(quoteIdentifier(serverSchemaOf(programFolder_, folderKey(from))),
+                                  quoteIdentifier(serverSchemaOf(programFolder_, folderKey(to)))));
+}
+
+void Databases::folderRemoved(const QString &folder)
+{
+    if (!connection_->server())
+        return;
+    connection_->execute(
+        QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE")
+            .arg(quoteIdentifier(serverSchemaOf(programFolder_, folderKey(folder)))));
 }
 
 bool Databases::tableExists(const QString &folder, const QString &tableName)
 {
     const QString schema = acquire(folder);
     Statement statement(*connection_,
-                        QStringLiteral("SELECT count(*) FROM %1.sqlite_master WHERE type = 'table' "
-                                       "AND name = ? COLLATE NOCASE")
-                            .arg(quoteIdentifier(schema)));
+                        connection_->dialect().tableExists.arg(quoteIdentifier(schema)));
     statement.bind(1, tableName);
     statement.step();
     const bool exists = statement.column(0).toLongLong() > 0;
@@ -198,7 +345,7 @@ void Databases::createTable(const QString &folder, const TableDef &table)
 {
     const QString schema = acquire(folder);
     try {
-        for (const QString &sql : createStatements(table, schema))
+        for (const QString &sql : createStatements(table, schema, connection_->dialect()))
             connection_->execute(sql);
     } catch (...) {
         release(schema);
@@ -226,7 +373,7 @@ int Databases::beginSavepoint()
     else if (depth_ > 0)
         autoNumbers_->forgetAll(); // SQLite ended the transaction itself after an error
     depth_ = open;
-    connection_->execute(QStringLiteral("SAVEPOINT velder_%1").arg(depth_ + 1));
+    connection_->beginSavepoint(depth_ + 1);
     return ++depth_;
 }
 
@@ -235,12 +382,12 @@ void Databases::releaseSavepoint()
     try {
         if (depth_ == 1)
             autoNumbers_->writeMarks();
-        connection_->execute(QStringLiteral("RELEASE SAVEPOINT velder_%1").arg(depth_));
+        connection_->releaseSavepoint(depth_);
     } catch (const Error &error) {
         // SQLite keeps the transaction open after a commit that failed; left so,
         // every later step would nest inside it and never reach the disk.
         const QString reason =
-            connection_->lastFailureWasBusy() ? InUseByAnotherProgram : error.message();
+            connection_->lastFailureWasBusy() ? payrollInUse().message() : error.message();
         rollBackWholeTransaction();
         rereadOpenViews({reason});
     }
@@ -256,9 +403,9 @@ void Databases::rollbackSavepoint()
         rollBackWholeTransaction();
     } else {
         try {
-            connection_->execute(QStringLiteral("ROLLBACK TO SAVEPOINT velder_%1").arg(depth_));
+            connection_->rollbackToSavepoint(depth_);
             autoNumbers_->forgetAll();
-            connection_->execute(QStringLiteral("RELEASE SAVEPOINT velder_%1").arg(depth_));
+            connection_->releaseSavepoint(depth_);
             --depth_;
         } catch (const Error &error) {
             failures.append(error.message());

@@ -22,6 +22,7 @@
 namespace velder {
 
 class AutoNumbers;
+struct ServerAddress;
 
 // How long each commit waits for the disk.  Full, the program's, survives a
 // power cut; Off is for throw-away databases, such as a test's, that never need to.
@@ -36,6 +37,13 @@ public:
     // cannot be read as a database raises DamagedDatabase (db_errors.h).
     Databases(const QString &programFolder, const SchemaRegistry &registry,
               Durability durability = Durability::Full);
+    // The same on a database server: each folder's tables are a schema of the
+    // server's database, so one transaction still spans them all.  A folder
+    // whose schema is not there yet moves its database file onto the server
+    // when first reached (the file is kept as "velder.db.on-server").  A
+    // server that cannot be reached raises an Error naming it.
+    Databases(const QString &programFolder, const SchemaRegistry &registry,
+              const ServerAddress &server);
     ~Databases();
     Databases(const Databases &) = delete;
     Databases &operator=(const Databases &) = delete;
@@ -65,14 +73,25 @@ public:
     void release(const QString &schema);
 
     static QString databasePath(const QString &folder);
-    // True when the folder's database holds every one of the tables; never creates a file.
+    // True when the folder's database holds every one of the tables; never
+    // creates a file.  While the program keeps its payrolls on a server, the
+    // folder's tables there count too.
     static bool folderHoldsTables(const QString &folder, const QStringList &tableNames);
 
-    // Writes a consistent copy of a folder's database to a new file (for backups).
+    // Writes a consistent copy of a folder's database to a new file (for
+    // backups); on a server too the copy is an SQLite file.
     void snapshot(const QString &folder, const QString &targetFile);
+    // On a server: replaces the folder's tables by those of an SQLite file
+    // (a restored backup, a payroll moved onto the server), in one transaction.
+    void load(const QString &folder, const QString &sourceFile);
     // Lets go of a folder's database (before its folder is replaced or removed);
     // refuses while a table or query of it is in use.
     void forget(const QString &folder);
+    // A forgotten folder renamed or removed: on a server its tables go with
+    // it (on SQLite its file did already).  A move onto a name whose tables
+    // are there raises.
+    void folderMoved(const QString &from, const QString &to);
+    void folderRemoved(const QString &folder);
 
     bool tableExists(const QString &folder, const QString &tableName);
     void createTable(const QString &folder, const TableDef &table);
@@ -107,6 +126,9 @@ public:
 
 private:
     QString attach(const QString &folder);
+    void snapshotFromServer(const QString &schema, const QString &targetFile);
+    void makeServerSchema(const QString &key, const QString &schema);
+    bool serverHoldsTables(const QString &folder, const QStringList &tableNames);
     void detachUnused();
     void rollBackWholeTransaction();
     void rereadOpenViews(QStringList failures);
@@ -114,6 +136,7 @@ private:
     const SchemaRegistry &registry_;
     QString programFolder_;
     Durability durability_;
+    QString mainSchema_;
     std::unique_ptr<Connection> connection_;
     std::unique_ptr<AutoNumbers> autoNumbers_; // its statements go before the connection
     QHash<QString, QString> schemaByFolder_;   // folder key -> alias

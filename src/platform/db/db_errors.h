@@ -17,6 +17,13 @@ inline Error fieldNotFound(const QString &owner, const QString &field)
     return Error(QStringLiteral("%1: Field '%2' not found").arg(owner, field));
 }
 
+// Another program (or computer) holds the payroll; the step wrote nothing.
+inline Error payrollInUse()
+{
+    return Error(
+        QStringLiteral("The payroll is in use by another program; nothing was saved. Try again."));
+}
+
 // A table that a folder's database (or the catalogue, without a folder) lacks.
 inline Error tableMissing(const QString &table, const QString &folder = {})
 {

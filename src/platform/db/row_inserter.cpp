@@ -56,9 +56,9 @@ RowInserter::RowInserter(Databases &databases, const QString &folder, const QStr
                              .arg(quoteIdentifier(schema_), quoteIdentifier(tableName),
                                   columns.join(QStringLiteral(", ")));
     const QString rows =
-        copied ? QStringLiteral("SELECT %1 FROM %2.%3 WHERE rowid = ?")
+        copied ? QStringLiteral("SELECT %1 FROM %2.%3 WHERE %4 = ?")
                      .arg(values.join(QStringLiteral(", ")), quoteIdentifier(schema_),
-                          quoteIdentifier(copied->table))
+                          quoteIdentifier(copied->table), databases.connection().dialect().rowId)
                : QStringLiteral("VALUES (%1)").arg(values.join(QStringLiteral(", ")));
     try {
         statement_ = std::make_unique<Statement>(databases.connection(), into + rows);

@@ -1,6 +1,7 @@
 // Table catalogue and the DDL made from a table's shape.
 #include "platform/db/schema_registry.h"
 
+#include "platform/db/sql_dialect.h"
 #include "platform/db/sqlite.h"
 
 namespace velder {
@@ -57,13 +58,15 @@ QString storageType(FieldType type)
 
 namespace {
 
-QString indexColumns(const QStringList &fields, bool caseInsensitive, const QList<bool> &descending)
+QString indexColumns(const TableDef &table, const QStringList &fields, bool caseInsensitive,
+                     const QList<bool> &descending, const SqlDialect &dialect)
 {
     QStringList columns;
     for (int i = 0; i < fields.size(); ++i) {
         QString column = quoteIdentifier(fields[i]);
+        const auto field = table.fieldIndex(fields[i]);
         if (caseInsensitive)
-            column += QStringLiteral(" COLLATE NOCASE");
+            column += field ? dialect.noCaseFor(table.fields[*field].type) : dialect.noCase;
         if (i < descending.size() && descending[i])
             column += QStringLiteral(" DESC");
         columns.append(column);
@@ -75,26 +78,40 @@ QString indexColumns(const QStringList &fields, bool caseInsensitive, const QLis
 
 QStringList createStatements(const TableDef &table, const QString &schema)
 {
+    return createStatements(table, schema, sqliteDialect());
+}
+
+QStringList createStatements(const TableDef &table, const QString &schema,
+                             const SqlDialect &dialect)
+{
     const QString qualified = quoteIdentifier(schema) + u'.' + quoteIdentifier(table.name);
     QStringList columns;
     for (const FieldDef &field : table.fields)
-        columns.append(quoteIdentifier(field.name) + u' ' + storageType(field.type));
+        columns.append(quoteIdentifier(field.name) + u' ' + dialect.storageType(field.type));
+    if (!dialect.rowIdColumn.isEmpty())
+        columns.append(dialect.rowIdColumn);
     QStringList statements;
     statements.append(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
                           .arg(qualified, columns.join(QStringLiteral(", "))));
     const auto indexStatement = [&](const QString &name, bool unique, const QString &columnList) {
-        return QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2.%3 ON %4 (%5)")
-            .arg(unique ? QStringLiteral("UNIQUE ") : QString(), quoteIdentifier(schema),
-                 quoteIdentifier(table.name + u'$' + name), quoteIdentifier(table.name),
-                 columnList);
+        const QString index = quoteIdentifier(table.name + u'$' + name);
+        return dialect.indexInSchema
+                   ? QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2.%3 ON %4 (%5)")
+                         .arg(unique ? QStringLiteral("UNIQUE ") : QString(),
+                              quoteIdentifier(schema), index, quoteIdentifier(table.name),
+                              columnList)
+                   : QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
+                         .arg(unique ? QStringLiteral("UNIQUE ") : QString(), index, qualified,
+                              columnList);
     };
     if (!table.primaryKey.isEmpty())
-        statements.append(indexStatement(QStringLiteral("primary"), true,
-                                         indexColumns(table.primaryKey, false, {})));
+        statements.append(indexStatement(
+            QStringLiteral("primary"), true,
+            indexColumns(table, table.primaryKey, false, {}, dialect)));
     for (const IndexDef &index : table.indexes)
-        statements.append(
-            indexStatement(index.name, index.unique,
-                           indexColumns(index.fields, index.caseInsensitive, index.descending)));
+        statements.append(indexStatement(index.name, index.unique,
+                                         indexColumns(table, index.fields, index.caseInsensitive,
+                                                      index.descending, dialect)));
     return statements;
 }
 

@@ -13,6 +13,8 @@
 
 namespace velder {
 
+struct SqlDialect;
+
 class Connection;
 
 class SchemaRegistry {
@@ -32,6 +34,9 @@ private:
 
 // SQL that creates a table and its indexes in the given schema when missing.
 QStringList createStatements(const TableDef &table, const QString &schema);
+// The same in a backend's SQL.
+QStringList createStatements(const TableDef &table, const QString &schema,
+                             const SqlDialect &dialect);
 // The SQLite column type that stores a field of the given kind.
 QString storageType(FieldType type);
 

@@ -2,6 +2,7 @@
 #include "platform/db/sqlite.h"
 
 #include "platform/db/db_errors.h"
+#include "platform/db/server_connection.h"
 
 #include <sqlite3.h>
 
@@ -62,6 +63,12 @@ void Connection::open(const QString &path, int flags, bool queryOnly)
     setBusyTimeout(DefaultBusyTimeout);
 }
 
+Connection::Connection(const ServerAddress &server)
+    : server_(std::make_unique<ServerConnection>(server))
+{
+    setBusyTimeout(DefaultBusyTimeout);
+}
+
 Connection::~Connection()
 {
     sqlite3_close_v2(db_);
@@ -69,6 +76,8 @@ Connection::~Connection()
 
 void Connection::execute(const QString &sql)
 {
+    if (server_)
+        return server_->execute(sql);
     char *message = nullptr;
     if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &message) != SQLITE_OK) {
         const QString text = message ? QString::fromUtf8(message) : describe(db_);
@@ -79,37 +88,51 @@ void Connection::execute(const QString &sql)
 
 void Connection::setBusyTimeout(int milliseconds)
 {
+    if (server_)
+        return server_->setBusyTimeout(milliseconds);
     sqlite3_busy_timeout(db_, milliseconds);
 }
 
 qint64 Connection::lastInsertRowId() const
 {
+    if (server_)
+        return server_->lastInsertRowId();
     return sqlite3_last_insert_rowid(db_);
 }
 
 bool Connection::inTransaction() const
 {
+    if (server_)
+        return server_->inTransaction();
     return sqlite3_get_autocommit(db_) == 0;
 }
 
 bool Connection::lastFailureWasBusy() const
 {
+    if (server_)
+        return server_->lastFailureWasBusy();
     const int primary = sqlite3_errcode(db_) & 0xff;
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 int Connection::changes() const
 {
+    if (server_)
+        return server_->changes();
     return sqlite3_changes(db_);
 }
 
 qint64 Connection::totalChanges() const
 {
+    if (server_)
+        return server_->totalChanges();
     return sqlite3_total_changes64(db_);
 }
 
 std::optional<quint32> Connection::dataVersionInTransaction(const QByteArray &schema) const
 {
+    if (server_)
+        return server_->dataVersionInTransaction();
     if (sqlite3_txn_state(db_, schema.constData()) == SQLITE_TXN_NONE)
         return std::nullopt;
     unsigned int version = 0;
@@ -124,8 +147,33 @@ void Connection::fail() const
     raise(sqlite3_errcode(db_), describe(db_));
 }
 
+void Connection::beginSavepoint(int depth)
+{
+    if (server_)
+        return server_->beginSavepoint(depth);
+    execute(QStringLiteral("SAVEPOINT velder_%1").arg(depth));
+}
+
+void Connection::releaseSavepoint(int depth)
+{
+    if (server_)
+        return server_->releaseSavepoint(depth);
+    execute(QStringLiteral("RELEASE SAVEPOINT velder_%1").arg(depth));
+}
+
+void Connection::rollbackToSavepoint(int depth)
+{
+    if (server_)
+        return server_->rollbackToSavepoint(depth);
+    execute(QStringLiteral("ROLLBACK TO SAVEPOINT velder_%1").arg(depth));
+}
+
 Statement::Statement(Connection &connection, const QString &sql) : connection_(connection)
 {
+    if (ServerConnection *server = connection.server()) {
+        server_ = std::make_unique<ServerStatement>(*server, sql);
+        return;
+    }
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(connection.handle(), text.constData(), int(text.size()), &stmt_,
                            nullptr) != SQLITE_OK)
@@ -139,6 +187,8 @@ Statement::~Statement()
 
 void Statement::bind(int position, const QVariant &value)
 {
+    if (server_)
+        return server_->bind(position, value);
     int rc = SQLITE_OK;
     if (value.isNull()) {
         rc = sqlite3_bind_null(stmt_, position);
@@ -182,6 +232,8 @@ void Statement::bindAll(const QVariantList &values)
 
 void Statement::bindNamed(const QHash<QString, QVariant> &values)
 {
+    if (server_)
+        return server_->bindNamed(values);
     for (int i = 1; i <= sqlite3_bind_parameter_count(stmt_); ++i) {
         const QString name = QString::fromUtf8(sqlite3_bind_parameter_name(stmt_, i));
         const auto value = values.constFind(name);
@@ -193,6 +245,8 @@ void Statement::bindNamed(const QHash<QString, QVariant> &values)
 
 bool Statement::step()
 {
+    if (server_)
+        return server_->step();
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW)
         return true;
@@ -205,22 +259,30 @@ bool Statement::step()
 
 void Statement::reset()
 {
+    if (server_)
+        return server_->reset();
     sqlite3_reset(stmt_);
     sqlite3_clear_bindings(stmt_);
 }
 
-int Statement::columnCount() const
+int Statement::columnCount()
 {
+    if (server_)
+        return server_->columnCount();
     return sqlite3_column_count(stmt_);
 }
 
-QString Statement::columnName(int column) const
+QString Statement::columnName(int column)
 {
+    if (server_)
+        return server_->columnName(column);
     return QString::fromUtf8(sqlite3_column_name(stmt_, column));
 }
 
 QVariant Statement::column(int column) const
 {
+    if (server_)
+        return server_->column(column);
     switch (sqlite3_column_type(stmt_, column)) {
     case SQLITE_INTEGER:
         return QVariant(qint64(sqlite3_column_int64(stmt_, column)));
@@ -240,6 +302,8 @@ QVariant Statement::column(int column) const
 
 void Statement::readColumn(int column, QVariant &value) const
 {
+    if (server_)
+        return server_->readColumn(column, value);
     if (sqlite3_column_type(stmt_, column) != SQLITE_NULL)
         value = this->column(column);
     else if (value.isValid())

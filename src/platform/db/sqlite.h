@@ -2,17 +2,26 @@
 // statement.  Every failure raises velder::Error with SQLite's own text (a
 // DamagedDatabase, db_errors.h, where the file is damaged); values
 // move in and out as QVariant (null, qint64, double, QString, QByteArray).
+// Opened on a database server, both hand every call on to the server's
+// (server_connection.h); dialect() gives the SQL the two do not share.
 #pragma once
+
+#include "platform/db/sql_dialect.h"
 
 #include <QHash>
 #include <QString>
 #include <QVariant>
+#include <memory>
 #include <optional>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace velder {
+
+struct ServerAddress;
+class ServerConnection;
+class ServerStatement;
 
 // A connection is used by one thread at a time; SQLite does not lock for it.
 class Connection {
@@ -26,11 +35,17 @@ public:
     // file is refused rather than created.
     struct ExistingFile {};
     Connection(const QString &path, ExistingFile);
+    // Connects to a database server; one that cannot be reached raises an
+    // Error naming it.
+    explicit Connection(const ServerAddress &server);
     ~Connection();
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
 
+    // The SQLite handle; none on a server.
     sqlite3 *handle() const { return db_; }
+    ServerConnection *server() const { return server_.get(); }
+    const SqlDialect &dialect() const { return server_ ? serverDialect() : sqliteDialect(); }
     // How long a statement waits for another program's lock before it fails.
     void setBusyTimeout(int milliseconds);
     // Runs SQL without parameters or results (pragmas, DDL built from our own names).
@@ -49,10 +64,17 @@ public:
     std::optional<quint32> dataVersionInTransaction(const QByteArray &schema) const;
     [[noreturn]] void fail() const;
 
+    // The savepoints of Transaction, numbered by depth from 1; the first
+    // starts the transaction and its release commits it.
+    void beginSavepoint(int depth);
+    void releaseSavepoint(int depth);
+    void rollbackToSavepoint(int depth);
+
 private:
     void open(const QString &path, int flags, bool queryOnly);
 
     sqlite3 *db_ = nullptr;
+    std::unique_ptr<ServerConnection> server_;
 };
 
 class Statement {
@@ -71,8 +93,8 @@ public:
     // Moves to the next result row; false when there is none.
     bool step();
     void reset();
-    int columnCount() const;
-    QString columnName(int column) const;
+    int columnCount();
+    QString columnName(int column);
     QVariant column(int column) const;
     // The column's value put into `value`; a NULL costs nothing where `value`
     // is null already (most fields of a wide row are).
@@ -81,6 +103,7 @@ public:
 private:
     Connection &connection_;
     sqlite3_stmt *stmt_ = nullptr;
+    std::unique_ptr<ServerStatement> server_;
 };
 
 // Quotes an identifier of our own schema (table, field, index or alias name).

@@ -66,8 +66,6 @@ Statement &keep(std::unique_ptr<Statement> &slot, Connection &connection, MakeSq
     return *slot;
 }
 
-const QString NoCondition = QStringLiteral("1");
-
 TableDef registeredShape(Databases &databases, const QString &tableName, DatabaseKind database)
 {
     const auto definition = databases.registry().find(tableName, database);
@@ -407,12 +405,13 @@ bool Table::locate(const QStringList &fields, const QVariantList &values)
         QStringList parts;
         const bool noCase = orderIsCaseInsensitive();
         for (int i = 0; i < fields.size(); ++i)
-            parts.append(column(fields[i]) + (empty[i] ? QStringLiteral(" IS NULL")
-                                              : noCase ? QStringLiteral(" = ? COLLATE NOCASE")
-                                                       : QStringLiteral(" = ?")));
-        return QStringLiteral("SELECT rowid FROM %1 WHERE (%2) AND (%3) ORDER BY %4 LIMIT 1")
+            parts.append(column(fields[i]) +
+                         (empty[i] ? QStringLiteral(" IS NULL")
+                          : noCase ? QStringLiteral(" = ?") + noCaseFor(fields[i])
+                                   : QStringLiteral(" = ?")));
+        return withRowId(QStringLiteral("SELECT rowid FROM %1 WHERE (%2) AND (%3) ORDER BY %4 LIMIT 1"))
             .arg(qualifiedName(), selection.where.sql,
-                 parts.isEmpty() ? NoCondition : parts.join(QStringLiteral(" AND ")),
+                 parts.isEmpty() ? dialect().always : parts.join(QStringLiteral(" AND ")),
                  selection.order);
     });
     statement.bindAll(selection.where.values + matched);
@@ -571,10 +570,10 @@ bool Table::changedSelection() const
 bool Table::shows(qint64 rowId)
 {
     SelectionSql &selection = selectionSql();
-    if (selection.where.sql == NoCondition)
+    if (selection.where.sql == dialect().always)
         return true;
     Statement &statement = keep(selection.shows, databases_.connection(), [&] {
-        return QStringLiteral("SELECT 1 FROM %1 WHERE (%2) AND rowid = ?")
+        return withRowId(QStringLiteral("SELECT 1 FROM %1 WHERE (%2) AND rowid = ?"))
             .arg(qualifiedName(), selection.where.sql);
     });
     statement.bindAll(selection.where.values);
@@ -609,7 +608,7 @@ bool Table::sortsBefore(qint64 rowId, qint64 otherRowId)
 {
     SelectionSql &selection = selectionSql();
     Statement &statement = keep(selection.sortsBefore, databases_.connection(), [&] {
-        return QStringLiteral("SELECT %1 FROM %2 AS a, %2 AS b WHERE a.rowid = ? AND b.rowid = ?")
+        return withRowId(QStringLiteral("SELECT %1 FROM %2 AS a, %2 AS b WHERE a.rowid = ? AND b.rowid = ?"))
             .arg(comesBefore(), qualifiedName());
     });
     statement.bind(1, rowId);
@@ -631,8 +630,9 @@ qint64 Table::insertRow()
         for (int i = 0; i < storedCount; ++i)
             columns.append(quoteIdentifier(fields_[i].name));
         return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-            .arg(qualifiedName(), columns.join(QStringLiteral(", ")),
-                 QStringList(storedCount, QStringLiteral("?")).join(QStringLiteral(", ")));
+                   .arg(qualifiedName(), columns.join(QStringLiteral(", ")),
+                        QStringList(storedCount, QStringLiteral("?")).join(QStringLiteral(", "))) +
+               dialect().returningRowId;
     });
     for (int i = 0; i < storedCount; ++i)
         statement.bind(i + 1, buffer_[i]);
@@ -698,7 +698,7 @@ Statement &Table::updateStatement()
         for (int i = 0; i < changed_.size(); ++i)
             if (changed_[i])
                 columns.append(quoteIdentifier(fields_[i].name) + QStringLiteral(" = ?"));
-        return QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+        return withRowId(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?"))
             .arg(qualifiedName(), columns.join(QStringLiteral(", ")));
     });
 }
@@ -732,7 +732,7 @@ void Table::deleteRecord()
     if (beforeDelete_)
         beforeDelete_(*this);
     Statement &statement = keep(kept_->remove, databases_.connection(), [this] {
-        return QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(qualifiedName());
+        return withRowId(QStringLiteral("DELETE FROM %1 WHERE rowid = ?")).arg(qualifiedName());
     });
     statement.bind(1, rowIds_[position_]);
     statement.step();
@@ -888,7 +888,7 @@ void Table::takeLinkValues()
                 QStringList columns;
                 for (const int position : positions)
                     columns.append(quoteIdentifier(master.fields_[position].name));
-                return QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                return withRowId(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?"))
                     .arg(columns.join(QStringLiteral(", ")), master.qualifiedName());
             });
         statement.bind(1, master.rowIds_[master.position_]);
@@ -917,12 +917,12 @@ void Table::readRowIds()
     Statement &statement =
         ahead ? keep(selection.rowsWithFields[usedKey_], databases_.connection(),
                      [&] {
-                         return QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %3 ORDER BY %4")
+                         return withRowId(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %3 ORDER BY %4"))
                              .arg(usedColumns(), qualifiedName(), selection.where.sql,
                                   selection.order);
                      })
               : keep(selection.rowIds, databases_.connection(), [&] {
-                    return QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY %3")
+                    return withRowId(QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY %3"))
                         .arg(qualifiedName(), selection.where.sql, selection.order);
                 });
     statement.bindAll(selection.where.values);
@@ -1114,7 +1114,7 @@ bool Table::currentRowExists()
     if (loaded_)
         return read_.rowId >= 0;
     Statement &statement = keep(kept_->rowExists, databases_.connection(), [this] {
-        return QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ?").arg(qualifiedName());
+        return withRowId(QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ?")).arg(qualifiedName());
     });
     statement.bind(1, rowIds_[position_]);
     const bool found = statement.step();
@@ -1181,7 +1181,7 @@ bool Table::readStoredFields(bool usedOnly)
         return true;
     }
     const auto columnsOf = [this](bool onlyUsed) {
-        return QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+        return withRowId(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?"))
             .arg(columnList(onlyUsed), qualifiedName());
     };
     Statement &statement =
@@ -1259,7 +1259,7 @@ void Table::readChangedFields()
             for (int i = 0; i < changed_.size(); ++i)
                 if (changed_[i])
                     columns.append(quoteIdentifier(fields_[i].name));
-            return QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+            return withRowId(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?"))
                 .arg(columns.join(QStringLiteral(", ")), qualifiedName());
         });
     statement.bind(1, rowIds_[position_]);

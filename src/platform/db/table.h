@@ -49,6 +49,7 @@ namespace velder {
 
 class Databases;
 class Statement;
+struct SqlDialect;
 
 enum class DatasetState { Inactive, Browse, Edit, Insert };
 
@@ -223,6 +224,11 @@ private:
 
     QString qualifiedName() const;
     QString column(const QString &fieldName) const;
+    // The backend's SQL: its collation for a field of a case-insensitive
+    // order, and a statement that names the row id as "rowid" in its words.
+    const SqlDialect &dialect() const;
+    QString noCaseFor(const QString &fieldName) const;
+    QString withRowId(QString sql) const;
     QStringList orderFields() const;
     bool orderIsCaseInsensitive() const;
     QString linkColumn(const QString &field) const;

@@ -3,6 +3,7 @@
 // quoted; every value is bound as a parameter.
 #include "platform/db/table.h"
 
+#include "platform/db/databases.h"
 #include "platform/db/db_errors.h"
 #include "platform/db/schema_registry.h"
 #include "platform/db/sqlite.h"
@@ -43,6 +44,24 @@ QString likePattern(const QString &prefix)
 
 } // namespace
 
+const SqlDialect &Table::dialect() const
+{
+    return databases_.connection().dialect();
+}
+
+QString Table::noCaseFor(const QString &fieldName) const
+{
+    return dialect().noCaseFor(definition_.fields[*definition_.fieldIndex(fieldName)].type);
+}
+
+QString Table::withRowId(QString sql) const
+{
+    const SqlDialect &backend = dialect();
+    if (backend.server)
+        sql.replace(QStringLiteral("rowid"), backend.rowId);
+    return sql;
+}
+
 QString Table::column(const QString &fieldName) const
 {
     const auto position = fieldPosition(fieldName);
@@ -81,12 +100,12 @@ QString Table::orderBy() const
     for (int i = 0; i < fields.size(); ++i) {
         QString term = column(fields[i]);
         if (noCase)
-            term += QStringLiteral(" COLLATE NOCASE");
+            term += noCaseFor(fields[i]);
         if (orderDescends(i))
             term += QStringLiteral(" DESC");
         terms.append(term);
     }
-    terms.append(QStringLiteral("rowid"));
+    terms.append(dialect().rowId);
     return terms.join(QStringLiteral(", "));
 }
 
@@ -97,16 +116,18 @@ QString Table::orderBy() const
 QString Table::comesBefore() const
 {
     const QStringList fields = orderFields();
-    const QString collate = orderIsCaseInsensitive() ? QStringLiteral(" COLLATE NOCASE") : QString();
-    QString result = QStringLiteral("a.rowid < b.rowid");
+    const SqlDialect &sql = dialect();
+    QString result = withRowId(QStringLiteral("a.rowid < b.rowid"));
     for (int i = int(fields.size()) - 1; i >= 0; --i) {
+        const QString collate = orderIsCaseInsensitive() ? noCaseFor(fields[i]) : QString();
         const QString a = QStringLiteral("a.") + column(fields[i]);
         const QString b = QStringLiteral("b.") + column(fields[i]);
-        const QString first = orderDescends(i)
-                                  ? QStringLiteral("%2 IS NULL OR coalesce(%1 > %2%3, 0)")
-                                  : QStringLiteral("%1 IS NULL OR coalesce(%1 < %2%3, 0)");
-        result = QStringLiteral("CASE WHEN %1 IS %2%3 THEN %4 ELSE %5 END")
-                     .arg(a, b, collate, result, first.arg(a, b, collate));
+        const QString first = (orderDescends(i)
+                                   ? QStringLiteral("%2 IS NULL OR coalesce(%1 > %2%3, %4)")
+                                   : QStringLiteral("%1 IS NULL OR coalesce(%1 < %2%3, %4)"))
+                                  .arg(a, b, collate, sql.never);
+        result = QStringLiteral("CASE WHEN %1 %2 %3%4 THEN %5 ELSE %6 END")
+                     .arg(a, sql.same, b, collate, result, first);
     }
     return result;
 }
@@ -118,8 +139,7 @@ Table::Clause Table::filterClause(const Filter &filter) const
     for (const Filter::Condition &condition : filter.conditions()) {
         const QString target = column(condition.field);
         const FieldDef &def = definition_.fields[*definition_.fieldIndex(condition.field)];
-        const QString collate =
-            condition.caseInsensitive ? QStringLiteral(" COLLATE NOCASE") : QString();
+        const QString collate = condition.caseInsensitive ? dialect().noCaseFor(def.type) : QString();
         switch (condition.op) {
         case Filter::IsNull:
             parts.append(target + QStringLiteral(" IS NULL"));
@@ -128,7 +148,8 @@ Table::Clause Table::filterClause(const Filter &filter) const
             parts.append(target + QStringLiteral(" IS NOT NULL"));
             break;
         case Filter::StartsWith:
-            parts.append(QStringLiteral("%1 LIKE ? ESCAPE '\\'%2").arg(target, collate));
+            // The server's LIKE is never case-insensitive by collation: ILIKE is.
+            parts.append(dialect().likePrefix.arg(target) + (dialect().server ? QString() : collate));
             clause.values.append(likePattern(condition.value.toString()));
             break;
         default:
@@ -147,7 +168,7 @@ Table::Clause Table::filterClause(const Filter &filter) const
         }
         parts.append(u'(' + alternatives.join(QStringLiteral(" OR ")) + u')');
     }
-    clause.sql = parts.isEmpty() ? QStringLiteral("1") : parts.join(QStringLiteral(" AND "));
+    clause.sql = parts.isEmpty() ? dialect().always : parts.join(QStringLiteral(" AND "));
     return clause;
 }
 
@@ -159,7 +180,7 @@ QString Table::linkColumn(const QString &field) const
 {
     const FieldType type = definition_.fields[*definition_.fieldIndex(field)].type;
     const bool number = storageType(type) != QLatin1String("TEXT");
-    return column(field) + (number && orderIsCaseInsensitive() ? QStringLiteral(" COLLATE NOCASE") : QString());
+    return column(field) + (number && orderIsCaseInsensitive() ? noCaseFor(field) : QString());
 }
 
 // The rows this view shows: master link, range and filter together.
@@ -180,13 +201,12 @@ Table::Clause Table::selection() const
     }
     if (hasRange_) {
         const QStringList fields = orderFields();
-        const QString collate =
-            orderIsCaseInsensitive() ? QStringLiteral(" COLLATE NOCASE") : QString();
         const auto bound = [&](const QVariantList &values, const QString &op) {
             QStringList columns;
             QStringList marks;
             for (int i = 0; i < values.size() && i < fields.size(); ++i) {
-                columns.append(column(fields[i]) + collate);
+                columns.append(column(fields[i]) +
+                               (orderIsCaseInsensitive() ? noCaseFor(fields[i]) : QString()));
                 marks.append(QStringLiteral("?"));
                 clause.values.append(toStoredValue(
                     definition_.fields[*definition_.fieldIndex(fields[i])], values[i]));
@@ -203,7 +223,7 @@ Table::Clause Table::selection() const
         parts.append(u'(' + filter.sql + u')');
         clause.values.append(filter.values);
     }
-    clause.sql = parts.isEmpty() ? QStringLiteral("1") : parts.join(QStringLiteral(" AND "));
+    clause.sql = parts.isEmpty() ? dialect().always : parts.join(QStringLiteral(" AND "));
     return clause;
 }
 

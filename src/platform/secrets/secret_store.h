@@ -29,4 +29,29 @@ public:
     virtual void remove(const QString &key) = 0;
 };
 
+// The secret kept under the key; empty when none was kept or no store runs.
+inline QString keptSecret(SecretStore &secrets, const QString &key)
+{
+    try {
+        return secrets.read(key).value_or(QString());
+    } catch (const NoSecretStore &) {
+        return QString();
+    }
+}
+
+// Keeps the secret (an empty one removes it); false when the computer runs
+// no store to keep it in.
+inline bool keepSecret(SecretStore &secrets, const QString &key, const QString &value)
+{
+    try {
+        if (value.isEmpty())
+            secrets.remove(key);
+        else
+            secrets.write(key, value);
+        return true;
+    } catch (const NoSecretStore &) {
+        return value.isEmpty();
+    }
+}
+
 } // namespace velder

@@ -60,6 +60,17 @@ inline QStringList postedState(PayrollFixture &fixture)
 inline const QStringList WhollyPosted = {"1|JA", "2|NEE", "2",   "900", "600", "300",
                                          "300",  "300",   "SDL", "UIF", "PAYE"};
 
+// A session of a process of its own on the fixture's payroll, as its user.
+inline void signInToFixture(Session &session, const PayrollFixture &fixture)
+{
+    session.ProgramFolder = fixture.programFolder;
+    session.PayrollFolder = fixture.payrollFolder;
+    session.DataRoot = fixture.dataRoot;
+    session.AccessLevel = 5;
+    session.Gebruiker = PayrollFixture::UserName;
+    session.Stelsel = PayrollFixture::PayrollName;
+}
+
 class KillingProgress : public Progress {
 public:
     explicit KillingProgress(std::optional<int> killAt) : killAt_(killAt) {}

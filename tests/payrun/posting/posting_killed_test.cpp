@@ -59,16 +59,12 @@ bool runUpdate(TFormdata &data)
 {
     int code = 1;
     try {
-        Databases databases(fixture.programFolder, tableCatalogue());
+        const auto own = fixture.openDatabases();
+        Databases &databases = *own;
         KillingPrompt prompt(run.killAtStep);
         prompt.queueAnswer(Answer::Yes);
         Session session(prompt, databases);
-        session.ProgramFolder = fixture.programFolder;
-        session.PayrollFolder = fixture.payrollFolder;
-        session.DataRoot = fixture.dataRoot;
-        session.AccessLevel = 5;
-        session.Gebruiker = PayrollFixture::UserName;
-        session.Stelsel = PayrollFixture::PayrollName;
+        signInToFixture(session, fixture);
         TFormdata data(session);
         data.PointAtFolder(fixture.payrollFolder);
         if (run.killAfterRandomDelay) {
@@ -114,7 +110,7 @@ TEST_P(PostingKilled, LeavesThePeriodWhollyPostedOrNotAtAll)
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     }
 
-    fixture.databases = std::make_unique<Databases>(fixture.programFolder, tableCatalogue());
+    fixture.databases = fixture.openDatabases();
     if (killed) {
         const QStringList after = everyTableRow(fixture);
         if (after == before)

@@ -1,0 +1,108 @@
+// The pay run's steps once more on a database server: the benchmark's
+// payroll, filled in SQLite, loaded onto the server named by
+// VELDER_BENCH_SERVER (a host or socket folder; scripts/bench-payrun.sh
+// --server starts a private one), and the record layer's times there beside
+// its times on SQLite.
+#pragma once
+
+#include "bench_support.h"
+#include "core/session.h"
+#include "data/formdata.h"
+#include "data/table_catalogue.h"
+#include "platform/db/databases.h"
+#include "platform/db/server_address.h"
+#include "platform/db/server_connection.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace bench {
+
+// The server to time on; nothing when the benchmark runs on SQLite alone.
+inline std::optional<velder::ServerAddress> benchServer()
+{
+    const QString host = qEnvironmentVariable("VELDER_BENCH_SERVER");
+    if (host.isEmpty())
+        return std::nullopt;
+    return velder::ServerAddress{host, 5432, QStringLiteral("postgres"), QStringLiteral("velder"),
+                                 QString()};
+}
+
+// A database of its own on the server holding a copy of the benchmark's
+// folders, moved onto it as an office's payrolls move.
+class ServerPayroll {
+public:
+    ServerPayroll(const velder::ServerAddress &server, velder::Databases &filled,
+                  const QString &programFolder, const QString &payrollFolder)
+        : server_(server)
+    {
+        const QString program = copied(filled, programFolder, QStringLiteral("program"));
+        const QString payroll = copied(filled, payrollFolder, QStringLiteral("payroll"));
+        server_.database =
+            QStringLiteral("bench_%1").arg(QCoreApplication::applicationPid());
+        velder::ServerConnection(server).execute(
+            QStringLiteral("CREATE DATABASE %1").arg(server_.database));
+        databases_ = std::make_unique<velder::Databases>(program, velder::tableCatalogue(),
+                                                         server_);
+        session_ = std::make_unique<velder::Session>(prompt_, *databases_);
+        session_->ProgramFolder = program;
+        session_->PayrollFolder = payroll;
+        session_->DataRoot = copies_.path();
+        session_->AccessLevel = 5;
+        data_ = std::make_unique<velder::TFormdata>(*session_);
+        data_->PointAtFolder(payroll);
+    }
+    ~ServerPayroll()
+    {
+        data_.reset();
+        session_.reset();
+        databases_.reset();
+        try {
+            velder::ServerConnection(benchServer().value()).execute(
+                QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(server_.database));
+        } catch (const std::exception &) {
+        }
+    }
+
+    velder::Session &session() { return *session_; }
+    const velder::ServerAddress &address() const { return server_; }
+    // The payroll's schema, as raw SQL names it.
+    QString payrollSchema()
+    {
+        const QString schema = databases_->acquire(session_->PayrollFolder);
+        databases_->release(schema);
+        return schema;
+    }
+    velder::TFormdata &data() { return *data_; }
+
+private:
+    // A folder of the copy, holding a snapshot of the original's database.
+    QString copied(velder::Databases &filled, const QString &folder, const QString &name)
+    {
+        const QString copy = copies_.filePath(name);
+        QDir().mkpath(copy);
+        filled.snapshot(folder, velder::Databases::databasePath(copy));
+        return copy;
+    }
+
+    QTemporaryDir copies_;
+    velder::ServerAddress server_;
+    UnattendedPrompt prompt_{velder::Answer::Yes};
+    std::unique_ptr<velder::Databases> databases_;
+    std::unique_ptr<velder::Session> session_;
+    std::unique_ptr<velder::TFormdata> data_;
+};
+
+// The steps' table on the server: the record layer on the server, on SQLite,
+// and their ratio.
+inline void printServerHeader(QTextStream &out)
+{
+    out << "\non the database server\n";
+    printHeader(out, QStringLiteral("server ms"), QStringLiteral("SQLite ms"));
+}
+
+} // namespace bench

@@ -1,0 +1,15 @@
+// The open payroll held for a step that needs it to itself (PayrollHold).
+#pragma once
+
+#include "platform/db/payroll_hold.h"
+
+#include <memory>
+
+namespace velder {
+
+class Session;
+
+// The hold; nothing, after telling the person, while another program holds it.
+std::unique_ptr<PayrollHold> holdOpenPayroll(Session &session);
+
+} // namespace velder

@@ -1,0 +1,23 @@
+// Every table of one database, with its rows, into another, across the two
+// backends: how a payroll moves from an SQLite file onto a server and back
+// (a backup of a server payroll is an SQLite file like a local one's).
+//
+// A table the registry declares with the same fields is made as declared,
+// indexes and all; any other takes the source's columns as they are.  Rows
+// keep their row ids, so that views list them in the same order.
+#pragma once
+
+#include <QString>
+
+namespace velder {
+
+class Connection;
+class SchemaRegistry;
+
+// Copies into `to`'s schema `toSchema` (quoted as quoteIdentifier quotes it)
+// every table of `from`'s schema `fromSchema`; a table of the same name in
+// the target is replaced.  The caller holds the target in one transaction.
+void copyDatabase(Connection &from, const QString &fromSchema, Connection &to,
+                  const QString &toSchema, const SchemaRegistry &registry);
+
+} // namespace velder

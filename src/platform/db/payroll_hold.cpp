@@ -1,0 +1,55 @@
+// The server's advisory lock on a payroll.
+#include "platform/db/payroll_hold.h"
+
+#include "platform/db/databases.h"
+#include "platform/db/db_errors.h"
+
+#include <QCryptographicHash>
+#include <QtEndian>
+
+namespace velder {
+
+namespace {
+
+// The same number on every computer for the same payroll.
+qint64 lockKey(const QString &schema)
+{
+    const QByteArray hash =
+        QCryptographicHash::hash(schema.toUtf8(), QCryptographicHash::Sha1);
+    return qFromBigEndian<qint64>(hash.constData());
+}
+
+bool lockStatement(Databases &databases, const QString &sql, qint64 key)
+{
+    Statement statement(databases.connection(), sql);
+    statement.bind(1, key);
+    return statement.step() && statement.column(0).toLongLong() != 0;
+}
+
+} // namespace
+
+PayrollHold::PayrollHold(Databases &databases, const QString &folder) : databases_(databases)
+{
+    if (!databases.connection().server())
+        return;
+    const QString schema = databases.acquire(folder);
+    databases.release(schema);
+    key_ = lockKey(schema);
+    if (!lockStatement(databases, QStringLiteral("SELECT pg_try_advisory_lock(?)"), key_))
+        throw payrollInUse();
+    held_ = true;
+}
+
+PayrollHold::~PayrollHold()
+{
+    if (!held_)
+        return;
+    try {
+        lockStatement(databases_, QStringLiteral("SELECT pg_advisory_unlock(?)"), key_);
+    } catch (const std::exception &error) {
+        // The session lets go of it when it ends.
+        qWarning("%s", error.what());
+    }
+}
+
+} // namespace velder

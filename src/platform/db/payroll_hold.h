@@ -1,0 +1,31 @@
+// A step that needs the payroll to itself (posting, the update, the year end,
+// a restore, renumbering) holds it from its first question to its commit.
+//
+// On a database server the hold is an advisory lock of the session: another
+// computer's such step is refused at once with the in-use message instead of
+// waiting, and a program that dies or loses its connection lets go of it
+// with its session, so that no lock outlives a crash.  On SQLite the file's
+// own locks keep two writers apart, and the hold does nothing.
+#pragma once
+
+#include <QString>
+
+namespace velder {
+
+class Databases;
+
+class PayrollHold {
+public:
+    // Raises the in-use Error (db_errors.h) while another session holds it.
+    PayrollHold(Databases &databases, const QString &folder);
+    ~PayrollHold();
+    PayrollHold(const PayrollHold &) = delete;
+    PayrollHold &operator=(const PayrollHold &) = delete;
+
+private:
+    Databases &databases_;
+    qint64 key_ = 0;
+    bool held_ = false;
+};
+
+} // namespace velder

@@ -1,0 +1,432 @@
+// libpq behind the record layer's connection and statements.
+#include "platform/db/server_connection.h"
+
+#include "platform/db/db_errors.h"
+#include "platform/error.h"
+
+#include <cstdlib>
+#include <utility>
+#include <libpq-fe.h>
+
+namespace velder {
+
+namespace {
+
+// The collation of case-insensitive indexes and orders (SQLite's NOCASE).
+const char CreateNoCase[] =
+    "DO $$ BEGIN CREATE COLLATION IF NOT EXISTS public.velder_nocase (provider = icu, "
+    "locale = 'und-u-ks-level2', deterministic = false); "
+    "EXCEPTION WHEN unique_violation THEN NULL; END $$";
+
+// SQLite's functions that hand-written SQL uses and the server lacks: TOTAL,
+// a sum that is 0.0 over no rows, of integers too.
+const char CreateSqliteFunctions[] =
+    "DO $$ BEGIN "
+    "CREATE OR REPLACE FUNCTION public.velder_total_step(double precision, double precision) "
+    "RETURNS double precision LANGUAGE sql IMMUTABLE AS 'SELECT $1 + coalesce($2, 0)'; "
+    "CREATE OR REPLACE AGGREGATE public.total(double precision) (sfunc = "
+    "public.velder_total_step, stype = double precision, initcond = '0'); "
+    "EXCEPTION WHEN unique_violation OR internal_error THEN NULL; END $$";
+
+// Failures that say another session holds what this one needs.
+bool isBusyState(const QByteArray &state)
+{
+    return state == "40001" || state == "40P01" || state == "55P03";
+}
+
+constexpr Oid BoolType = 16;
+constexpr Oid ByteaType = 17;
+constexpr Oid Int8Type = 20;
+constexpr Oid Int2Type = 21;
+constexpr Oid Int4Type = 23;
+constexpr Oid OidType = 26;
+constexpr Oid Float4Type = 700;
+constexpr Oid Float8Type = 701;
+constexpr Oid NumericType = 1700;
+
+QVariant numberOrDouble(const char *text)
+{
+    char *end = nullptr;
+    const long long whole = std::strtoll(text, &end, 10);
+    if (end && *end == '\0')
+        return QVariant(qint64(whole));
+    return QVariant(std::strtod(text, nullptr));
+}
+
+QByteArray parameterText(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QByteArray::number(value.toDouble(), 'g', 17);
+    case QMetaType::Bool:
+        return value.toBool() ? QByteArrayLiteral("1") : QByteArrayLiteral("0");
+    case QMetaType::QByteArray:
+        return "\\x" + value.toByteArray().toHex();
+    default:
+        return value.toString().toUtf8();
+    }
+}
+
+} // namespace
+
+QByteArray serverSql(const QString &sql, QStringList *names, int *parameters)
+{
+    QString out;
+    out.reserve(sql.size() + 16);
+    int positional = 0;
+    QStringList seen;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql[i];
+        if (c == u'\'' || c == u'"') {
+            const qsizetype end = sql.indexOf(c, i + 1);
+            const qsizetype stop = end < 0 ? sql.size() : end + 1;
+            const QString quoted = sql.mid(i, stop - i);
+            out += c == u'"' ? quoted.toLower() : quoted;
+            i = stop - 1;
+        } else if (c.isLetter() || c == u'_') {
+            qsizetype end = i + 1;
+            while (end < sql.size() && (sql[end].isLetterOrNumber() || sql[end] == u'_'))
+                ++end;
+            const QStringView word = QStringView(sql).mid(i, end - i);
+            // SQLite's row id is the hidden column every table has on the server.
+            out += word.compare(u"rowid", Qt::CaseInsensitive) == 0 ? QStringLiteral("velder_row")
+                                                                    : word.toString();
+            i = end - 1;
+        } else if (c == u'?') {
+            out += u'$' + QString::number(++positional);
+        } else if (c == u':' && i + 1 < sql.size() && (sql[i + 1].isLetter() || sql[i + 1] == u'_') &&
+                   (i == 0 || sql[i - 1] != u':')) {
+            qsizetype end = i + 1;
+            while (end < sql.size() && (sql[end].isLetterOrNumber() || sql[end] == u'_'))
+                ++end;
+            const QString name = sql.mid(i, end - i); // with its colon, as SQLite names it
+            qsizetype number = seen.indexOf(name);
+            if (number < 0) {
+                seen.append(name);
+                number = seen.size() - 1;
+            }
+            out += u'$' + QString::number(number + 1);
+            i = end - 1;
+        } else {
+            out += c;
+        }
+    }
+    if (names)
+        *names = seen;
+    if (parameters)
+        *parameters = positional + int(seen.size());
+    return out.toUtf8();
+}
+
+ServerConnection::ServerConnection(const ServerAddress &address) : address_(address)
+{
+    const QByteArray host = address.host.toUtf8();
+    const QByteArray port = QByteArray::number(address.port);
+    const QByteArray database = address.database.toUtf8();
+    const QByteArray user = address.user.toUtf8();
+    const QByteArray password = address.password.toUtf8();
+    const char *keys[] = {"host",     "port",            "dbname",           "user",
+                          "password", "connect_timeout", "application_name", nullptr};
+    const char *values[] = {host.constData(),     port.constData(), database.constData(),
+                            user.constData(),     password.isEmpty() ? nullptr : password.constData(),
+                            "10",                 "Velder",         nullptr};
+    connection_ = PQconnectdbParams(keys, values, 0);
+    if (PQstatus(connection_) != CONNECTION_OK) {
+        const QString reason = QString::fromUtf8(PQerrorMessage(connection_)).trimmed();
+        PQfinish(connection_);
+        connection_ = nullptr;
+        throw Error(QStringLiteral("The database server %1 cannot be reached: %2")
+                        .arg(address.name(), reason));
+    }
+    PQsetClientEncoding(connection_, "UTF8");
+    PQsetNoticeProcessor(connection_, [](void *, const char *) {}, nullptr);
+    PQclear(run(CreateNoCase));
+    PQclear(run(CreateSqliteFunctions));
+}
+
+ServerConnection::~ServerConnection()
+{
+    PQfinish(connection_);
+}
+
+pg_result *ServerConnection::run(const QByteArray &sql)
+{
+    PGresult *result = PQexec(connection_, sql.constData());
+    const ExecStatusType status = PQresultStatus(result);
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+        fail(result);
+    return result;
+}
+
+void ServerConnection::execute(const QString &sql)
+{
+    dropStatements();
+    PQclear(run(serverSql(sql)));
+}
+
+void ServerConnection::setBusyTimeout(int milliseconds)
+{
+    lockTimeout_ = milliseconds;
+    PQclear(run(lockTimeoutSql()));
+}
+
+QByteArray ServerConnection::lockTimeoutSql() const
+{
+    return QByteArrayLiteral("SET lock_timeout = ") + QByteArray::number(lockTimeout_);
+}
+
+bool ServerConnection::inTransaction() const
+{
+    const PGTransactionStatusType status = PQtransactionStatus(connection_);
+    return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;
+}
+
+bool ServerConnection::lastFailureWasBusy() const
+{
+    return isBusyState(lastState_);
+}
+
+std::optional<quint32> ServerConnection::dataVersionInTransaction() const
+{
+    if (!inTransaction())
+        return std::nullopt;
+    return transactions_;
+}
+
+void ServerConnection::beginSavepoint(int depth)
+{
+    if (depth == 1 && !inTransaction()) {
+        ++transactions_;
+        PQclear(run("BEGIN ISOLATION LEVEL REPEATABLE READ; SAVEPOINT velder_1"));
+        return;
+    }
+    PQclear(run("SAVEPOINT velder_" + QByteArray::number(depth)));
+}
+
+void ServerConnection::releaseSavepoint(int depth)
+{
+    if (depth > 1) {
+        PQclear(run("RELEASE SAVEPOINT velder_" + QByteArray::number(depth)));
+        return;
+    }
+    // A server ends a failed transaction with COMMIT as if it were a ROLLBACK.
+    if (PQtransactionStatus(connection_) == PQTRANS_INERROR)
+        throw Error(QStringLiteral("The step failed on the database server %1; nothing was saved.")
+                        .arg(address_.name()));
+    PQclear(run("COMMIT"));
+}
+
+void ServerConnection::rollbackToSavepoint(int depth)
+{
+    PQclear(run("ROLLBACK TO SAVEPOINT velder_" + QByteArray::number(depth)));
+}
+
+void ServerConnection::prepare(const QByteArray &name, const QByteArray &sql)
+{
+    PGresult *prepared = PQprepare(connection_, name.constData(), sql.constData(), 0, nullptr);
+    if (PQresultStatus(prepared) != PGRES_COMMAND_OK)
+        fail(prepared);
+    PQclear(prepared);
+}
+
+QByteArray ServerConnection::nextStatementName()
+{
+    return "velder_s" + QByteArray::number(++statements_);
+}
+
+void ServerConnection::dropStatementLater(const QByteArray &name)
+{
+    unusedStatements_.push_back(name);
+}
+
+// Statements no longer used are dropped together, outside a failed transaction.
+void ServerConnection::dropStatements()
+{
+    if (unusedStatements_.size() < 64 || PQtransactionStatus(connection_) != PQTRANS_IDLE)
+        return;
+    QByteArray sql;
+    for (const QByteArray &name : unusedStatements_)
+        sql += "DEALLOCATE " + name + ';';
+    unusedStatements_.clear();
+    PQclear(run(sql));
+}
+
+void ServerConnection::noteResult(pg_result *result, bool returnsRowId)
+{
+    const char *command = PQcmdStatus(result);
+    const bool writes = qstrncmp(command, "INSERT", 6) == 0 || qstrncmp(command, "UPDATE", 6) == 0 ||
+                        qstrncmp(command, "DELETE", 6) == 0;
+    if (writes) {
+        changes_ = std::atoi(PQcmdTuples(result));
+        totalChanges_ += changes_;
+    }
+    if (returnsRowId && PQntuples(result) > 0)
+        lastInsertRowId_ = std::strtoll(PQgetvalue(result, 0, 0), nullptr, 10);
+}
+
+void ServerConnection::fail(pg_result *result)
+{
+    const char *state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    lastState_ = state ? QByteArray(state) : QByteArray();
+    QString reason = QString::fromUtf8(result ? PQresultErrorMessage(result) : PQerrorMessage(connection_))
+                         .trimmed();
+    PQclear(result);
+    if (PQstatus(connection_) != CONNECTION_OK) {
+        // The server rolled the open transaction back with the session; the
+        // next step works on a new one, if the server answers again.
+        PQreset(connection_);
+        ++generation_;
+        unusedStatements_.clear();
+        if (PQstatus(connection_) == CONNECTION_OK) {
+            PQsetNoticeProcessor(connection_, [](void *, const char *) {}, nullptr);
+            PQclear(PQexec(connection_, lockTimeoutSql().constData()));
+        }
+        throw Error(QStringLiteral("The connection to the database server %1 was lost; nothing "
+                                   "of the step was saved.")
+                        .arg(address_.name()));
+    }
+    if (lastState_ == "23505")
+        reason = QStringLiteral("Key violation.");
+    else if (isBusyState(lastState_))
+        throw payrollInUse(); // a row another session holds or changed meanwhile
+    throw Error(reason);
+}
+
+ServerStatement::ServerStatement(ServerConnection &connection, const QString &sql)
+    : connection_(connection), name_(connection.nextStatementName())
+{
+    int count = 0;
+    sql_ = serverSql(sql, &parameterNames_, &count);
+    returnsRowId_ = sql_.endsWith(" RETURNING velder_row");
+    generation_ = connection.generation();
+    connection.prepare(name_, sql_);
+    values_.resize(count);
+    nulls_.assign(count, true);
+}
+
+ServerStatement::~ServerStatement()
+{
+    PQclear(result_);
+    PQclear(description_);
+    connection_.dropStatementLater(name_);
+}
+
+void ServerStatement::clearResult()
+{
+    PQclear(result_);
+    result_ = nullptr;
+    row_ = -1;
+}
+
+void ServerStatement::bind(int position, const QVariant &value)
+{
+    if (position < 1 || position > int(values_.size()))
+        throw Error(QStringLiteral("No parameter %1 in the statement").arg(position));
+    clearResult();
+    nulls_[position - 1] = value.isNull();
+    if (!value.isNull())
+        values_[position - 1] = parameterText(value);
+}
+
+void ServerStatement::bindNamed(const QHash<QString, QVariant> &values)
+{
+    for (int i = 0; i < parameterNames_.size(); ++i) {
+        const auto value = values.constFind(parameterNames_[i]);
+        if (value == values.constEnd())
+            throw Error(QStringLiteral("No value for the parameter %1").arg(parameterNames_[i]));
+        bind(i + 1, value.value());
+    }
+}
+
+bool ServerStatement::step()
+{
+    if (result_)
+        return ++row_ < PQntuples(result_);
+    if (generation_ != connection_.generation()) {
+        connection_.prepare(name_, sql_);
+        generation_ = connection_.generation();
+        PQclear(std::exchange(description_, nullptr));
+    }
+    std::vector<const char *> values(values_.size());
+    for (size_t i = 0; i < values_.size(); ++i)
+        values[i] = nulls_[i] ? nullptr : values_[i].constData();
+    result_ = PQexecPrepared(connection_.handle(), name_.constData(), int(values.size()),
+                             values.data(), nullptr, nullptr, 0);
+    const ExecStatusType status = PQresultStatus(result_);
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+        connection_.fail(std::exchange(result_, nullptr));
+    connection_.noteResult(result_, returnsRowId_);
+    row_ = 0;
+    return !returnsRowId_ && row_ < PQntuples(result_);
+}
+
+void ServerStatement::reset()
+{
+    clearResult();
+    nulls_.assign(nulls_.size(), true);
+}
+
+// The result's columns, or the statement's before it ran.
+pg_result *ServerStatement::columns()
+{
+    if (result_)
+        return result_;
+    if (!description_) {
+        description_ = PQdescribePrepared(connection_.handle(), name_.constData());
+        if (PQresultStatus(description_) != PGRES_COMMAND_OK)
+            connection_.fail(std::exchange(description_, nullptr));
+    }
+    return description_;
+}
+
+int ServerStatement::columnCount()
+{
+    return PQnfields(columns());
+}
+
+QString ServerStatement::columnName(int column)
+{
+    return QString::fromUtf8(PQfname(columns(), column));
+}
+
+QVariant ServerStatement::column(int column) const
+{
+    if (!result_ || row_ < 0 || row_ >= PQntuples(result_) || PQgetisnull(result_, row_, column))
+        return QVariant();
+    const char *text = PQgetvalue(result_, row_, column);
+    switch (PQftype(result_, column)) {
+    case Int8Type:
+    case Int4Type:
+    case Int2Type:
+    case OidType:
+        return QVariant(qint64(std::strtoll(text, nullptr, 10)));
+    case Float4Type:
+    case Float8Type:
+        return QVariant(std::strtod(text, nullptr));
+    case NumericType:
+        return numberOrDouble(text);
+    case BoolType:
+        return QVariant(qint64(text[0] == 't' ? 1 : 0));
+    case ByteaType: {
+        size_t length = 0;
+        unsigned char *bytes =
+            PQunescapeBytea(reinterpret_cast<const unsigned char *>(text), &length);
+        QByteArray value(reinterpret_cast<const char *>(bytes), qsizetype(length));
+        PQfreemem(bytes);
+        return QVariant(value);
+    }
+    default:
+        return QVariant(QString::fromUtf8(text, PQgetlength(result_, row_, column)));
+    }
+}
+
+void ServerStatement::readColumn(int column, QVariant &value) const
+{
+    if (result_ && !PQgetisnull(result_, row_, column))
+        value = this->column(column);
+    else if (value.isValid())
+        value = QVariant();
+}
+
+} // namespace velder

@@ -1,0 +1,123 @@
+// The record layer's connection to a PostgreSQL server through libpq, behind
+// Connection and Statement (sqlite.h), which hand every call on to these
+// classes when they were opened on a server.
+//
+// Statements are written as for SQLite: "?" and ":name" parameters become
+// "$n", quoted names are folded to lower case, as the server folds the
+// unquoted names of hand-written SQL, and "rowid" names the hidden column
+// that numbers a table's rows.  Values travel as text and the server
+// gives each the type of the column it meets.  A transaction is REPEATABLE
+// READ: what it read stays as read until it ends, and a row another session
+// changed meanwhile fails the write instead of overwriting it.
+#pragma once
+
+#include "platform/db/server_address.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <optional>
+#include <vector>
+
+struct pg_conn;
+struct pg_result;
+
+namespace velder {
+
+class ServerConnection {
+public:
+    // Connects; a server that cannot be reached raises an Error naming it.
+    explicit ServerConnection(const ServerAddress &address);
+    ~ServerConnection();
+    ServerConnection(const ServerConnection &) = delete;
+    ServerConnection &operator=(const ServerConnection &) = delete;
+
+    const ServerAddress &address() const { return address_; }
+    pg_conn *handle() const { return connection_; }
+
+    // Runs one or more statements without parameters.
+    void execute(const QString &sql);
+    void setBusyTimeout(int milliseconds);
+    qint64 lastInsertRowId() const { return lastInsertRowId_; }
+    bool inTransaction() const;
+    bool lastFailureWasBusy() const;
+    int changes() const { return changes_; }
+    qint64 totalChanges() const { return totalChanges_; }
+    // Changes with every transaction, so that a row read in an earlier one
+    // is not taken as read in this one.
+    std::optional<quint32> dataVersionInTransaction() const;
+
+    void beginSavepoint(int depth);
+    void releaseSavepoint(int depth);
+    void rollbackToSavepoint(int depth);
+
+    // Counts the connections made anew after one was lost; a statement
+    // prepared on an earlier one is prepared again.
+    int generation() const { return generation_; }
+    void prepare(const QByteArray &name, const QByteArray &sql);
+
+    // What ServerStatement tells its connection.
+    QByteArray nextStatementName();
+    void dropStatementLater(const QByteArray &name);
+    void noteResult(pg_result *result, bool returnsRowId);
+    // Raises the failure of `result` (or of the connection), clearing it.
+    [[noreturn]] void fail(pg_result *result);
+
+private:
+    pg_result *run(const QByteArray &sql);
+    QByteArray lockTimeoutSql() const;
+    void dropStatements();
+
+    ServerAddress address_;
+    pg_conn *connection_ = nullptr;
+    QByteArray lastState_; // SQLSTATE of the last failure
+    qint64 lastInsertRowId_ = 0;
+    int changes_ = 0;
+    qint64 totalChanges_ = 0;
+    quint32 transactions_ = 0;
+    quint64 statements_ = 0;
+    int generation_ = 0;
+    int lockTimeout_ = 0;
+    std::vector<QByteArray> unusedStatements_;
+};
+
+class ServerStatement {
+public:
+    ServerStatement(ServerConnection &connection, const QString &sql);
+    ~ServerStatement();
+    ServerStatement(const ServerStatement &) = delete;
+    ServerStatement &operator=(const ServerStatement &) = delete;
+
+    void bind(int position, const QVariant &value);
+    void bindNamed(const QHash<QString, QVariant> &values);
+    bool step();
+    void reset();
+    int columnCount();
+    QString columnName(int column);
+    QVariant column(int column) const;
+    void readColumn(int column, QVariant &value) const;
+
+private:
+    void clearResult();
+    pg_result *columns();
+
+    ServerConnection &connection_;
+    QByteArray name_;
+    QByteArray sql_;
+    int generation_ = 0;
+    QStringList parameterNames_; // by position, for ":name" parameters
+    std::vector<QByteArray> values_;
+    std::vector<bool> nulls_;
+    pg_result *result_ = nullptr;
+    pg_result *description_ = nullptr;
+    int row_ = -1;
+    bool returnsRowId_ = false;
+};
+
+// The statement as the server reads it: "$n" parameters, quoted names in
+// lower case; `names` receives the name of each ":name" parameter by position,
+// `parameters` how many there are.
+QByteArray serverSql(const QString &sql, QStringList *names = nullptr, int *parameters = nullptr);
+
+} // namespace velder

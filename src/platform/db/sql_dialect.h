@@ -1,0 +1,59 @@
+// The SQL the two backends of the record layer do not share: the embedded
+// SQLite file and a PostgreSQL server.  The record layer builds its statements
+// from these pieces; no value is ever pasted into them.
+#pragma once
+
+#include "platform/db/table_def.h"
+
+#include <QString>
+
+namespace velder {
+
+struct SqlDialect {
+    // The hidden column that numbers a table's rows in the order they came.
+    QString rowId;
+    // A condition that holds for every row, and the false value of a comparison.
+    QString always;
+    QString never;
+    // Whether two values are equal, NULL equal to NULL.
+    QString same;
+    // The collation of a case-insensitive index or order.
+    QString noCase;
+    // Whether that collation is written on number columns too (SQLite seeks
+    // a link in an index only in the index's own collation; a server takes
+    // collations on text alone).
+    bool noCaseOnNumbers;
+    // "%1 LIKE ?" as the backend compares without regard to case.
+    QString likePrefix;
+    // Appended to an INSERT so that the new row's id is known.
+    QString returningRowId;
+    // The greater of two values.
+    QString greatest;
+    // Whether the table `%2` exists in the schema `%1` (bound: its name).
+    QString tableExists;
+    // The tables of the schema `%1`, and the columns (name, type) of one
+    // (bound: the table's name, the schema's name).
+    QString listTables;
+    QString listColumns;
+
+    // The column type a field is stored as.
+    QString (*storageType)(FieldType type);
+    // The column that numbers the rows, in CREATE TABLE (empty where every
+    // table has one of its own).
+    QString rowIdColumn;
+    // Whether CREATE INDEX names the index with its schema.
+    bool indexInSchema;
+    bool server;
+
+    static bool isText(FieldType type);
+    // The collation for a column of this type in a case-insensitive index or order.
+    QString noCaseFor(FieldType type) const
+    {
+        return noCaseOnNumbers || isText(type) ? noCase : QString();
+    }
+};
+
+const SqlDialect &sqliteDialect();
+const SqlDialect &serverDialect();
+
+} // namespace velder

@@ -2,6 +2,7 @@
 // to their tables, markers and recorded format, and what a failure leaves.
 #include "data/table_catalogue.h"
 #include "platform/db/held_database.h"
+#include "platform/db/payroll_hold.h"
 #include "platform/db/query.h"
 #include "platform/db/schema_registry.h"
 #include "platform/db/transaction.h"
@@ -335,6 +336,36 @@ TEST(FormatUpgrade, FailingStepLeavesItsPayrollAtItsFormatAndTheOthersGoOn)
     EXPECT_EQ(described(setup.run()), QStringList{QStringLiteral("Eerste: ") + later.join(u' ')});
     EXPECT_TRUE(setup.column(failing, QStringLiteral("Kodes"), QStringLiteral("Kode")).isEmpty());
     EXPECT_TRUE(setup.hasField(failing, QStringLiteral("AANSTEL"), QStringLiteral("CareOfPerson")));
+}
+
+// On a server another computer may be posting a payroll while this one starts.
+TEST(FormatUpgrade, PayrollAnotherComputerHoldsWaitsForTheNextStart)
+{
+    Installation setup;
+    const auto &server = setup.fixture.server.address();
+    if (!server)
+        GTEST_SKIP() << "a hold counts on a database server only";
+    const QString held = setup.addPayroll(QStringLiteral("Eerste"));
+    const QString other = setup.addPayroll(QStringLiteral("Tweede"));
+    for (const QString &folder : {held, other})
+        recordFormat(*setup.fixture.databases, folder, QStringLiteral("2026k"));
+    Databases otherComputer(setup.fixture.programFolder, tableCatalogue(), *server);
+    {
+        const PayrollHold posting(otherComputer, held);
+
+        EXPECT_EQ(described(setup.run()), QStringList{QStringLiteral("Tweede: 2026l")});
+        EXPECT_EQ(setup.fixture.prompt.texts(),
+                  QStringList{QStringLiteral(
+                      "Die opgradering van Eerste na tabelformaat 2026l het misluk: The payroll "
+                      "is in use by another program; nothing was saved. Try again.\n"
+                      "Eerste behou sy vorige formaat; die opgradering word by die volgende "
+                      "begin weer probeer.")});
+        EXPECT_EQ(setup.recordedFormat(held), QStringLiteral("2026k"));
+        EXPECT_TRUE(setup.column(held, QStringLiteral("UreOpstel"), QStringLiteral("Dag")).isEmpty());
+    }
+
+    EXPECT_EQ(described(setup.run()), QStringList{QStringLiteral("Eerste: 2026l")});
+    EXPECT_EQ(setup.recordedFormat(held), StepKeys.last());
 }
 
 TEST(FormatUpgrade, DataRootTakesEachStepOnceAndKeepsOneCompanyRow)

@@ -4,6 +4,7 @@
 #include "payrolls/payroll_table_names.h"
 #include "platform/db/databases.h"
 #include "platform/db/held_database.h"
+#include "platform/db/payroll_hold.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"
 #include "platform/files/path_lookup.h"
@@ -187,6 +188,8 @@ private:
                           Work work)
     {
         try {
+            // on a server, not under another computer's step that needs the payroll to itself
+            const PayrollHold hold(session_.databases, target.folder);
             const HeldDatabase folder(session_.databases, target.folder);
             const HeldDatabase templates(session_.databases, target.dataRoot);
             Transaction transaction(session_.databases);

@@ -42,19 +42,6 @@ void execute(Databases &databases, const QString &folder, const QString &sql)
     statement.execute();
 }
 
-QStringList tableColumnsOf(Databases &databases, const QString &folder, const QString &table)
-{
-    Query query(databases);
-    query.setDatabaseFolder(folder);
-    // the pragma, not its table function, which would read the first schema holding the table
-    query.setSql(QStringLiteral("PRAGMA {db}.table_info(%1)").arg(quoteIdentifier(table)));
-    query.open();
-    QStringList columns;
-    for (query.first(); !query.eof(); query.next())
-        columns.append(query.value(QStringLiteral("name")).toString());
-    return columns;
-}
-
 int rowCount(Databases &databases, const QString &folder, const QString &table)
 {
     Query query(databases);
@@ -66,25 +53,21 @@ int rowCount(Databases &databases, const QString &folder, const QString &table)
 
 void addMissingFields(const StepTarget &target, const TableDef &shape, const QStringList &fields)
 {
-    const QStringList present = tableColumnsOf(target.databases, target.folder, shape.name);
+    const QStringList present = target.databases.columnNames(target.folder, shape.name);
     for (const QString &name : fields) {
         if (present.contains(name, Qt::CaseInsensitive))
             continue;
         const auto position = shape.fieldIndex(name);
         if (!position)
             throw Error(QStringLiteral("%1 has no field %2").arg(shape.name, name));
-        const FieldDef &field = shape.fields[*position];
-        execute(target.databases, target.folder,
-                QStringLiteral("ALTER TABLE {db}.%1 ADD COLUMN %2 %3")
-                    .arg(quoteIdentifier(shape.name), quoteIdentifier(field.name),
-                         storageType(field.type)));
+        target.databases.addColumn(target.folder, shape.name, shape.fields[*position]);
     }
 }
 
 void emptyFieldsNotCarried(const StepTarget &target, const Layout &layout)
 {
     QStringList assignments;
-    for (const QString &column : tableColumnsOf(target.databases, target.folder, layout.table))
+    for (const QString &column : target.databases.columnNames(target.folder, layout.table))
         if (!layout.carried.contains(column, Qt::CaseInsensitive))
             assignments.append(quoteIdentifier(column) + QStringLiteral(" = NULL"));
     if (!assignments.isEmpty())
@@ -98,8 +81,7 @@ void copyTemplateRows(const StepTarget &target, const TableDef &shape)
 {
     if (!target.databases.tableExists(target.dataRoot, shape.name))
         return;
-    const QStringList templateColumns =
-        tableColumnsOf(target.databases, target.dataRoot, shape.name);
+    const QStringList templateColumns = target.databases.columnNames(target.dataRoot, shape.name);
     QStringList columns;
     for (const FieldDef &field : shape.fields)
         if (templateColumns.contains(field.name, Qt::CaseInsensitive))

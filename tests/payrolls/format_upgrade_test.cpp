@@ -2,6 +2,7 @@
 // to their tables, markers and recorded format, and what a failure leaves.
 #include "data/table_catalogue.h"
 #include "platform/db/held_database.h"
+#include "platform/db/payroll_hold.h"
 #include "platform/db/query.h"
 #include "platform/db/schema_registry.h"
 #include "platform/db/transaction.h"
@@ -125,16 +126,9 @@ struct Installation {
         return values;
     }
 
-    QStringList fields(const QString &folder, const QString &table)
+    bool hasField(const QString &folder, const QString &table, const QString &field)
     {
-        Query query(*fixture.databases);
-        query.setDatabaseFolder(folder);
-        query.setSql(QStringLiteral("PRAGMA {db}.table_info(\"%1\")").arg(table));
-        query.open();
-        QStringList names;
-        for (; !query.eof(); query.next())
-            names.append(query.value(QStringLiteral("name")).toString());
-        return names;
+        return fixture.databases->columnNames(folder, table).contains(field, Qt::CaseInsensitive);
     }
 
     QString recordedFormat(const QString &folder)
@@ -161,19 +155,18 @@ struct Installation {
             file.open(QIODevice::ReadOnly);
             lines.append(name + QStringLiteral(": ") + QString::fromLatin1(file.readAll()));
         }
-        Query tables(*fixture.databases);
-        tables.setDatabaseFolder(folder);
-        tables.setSql(
-            QStringLiteral("SELECT name, type, sql FROM {db}.sqlite_master ORDER BY name"));
-        tables.open();
-        for (; !tables.eof(); tables.next()) {
-            lines.append(tables.value(QStringLiteral("sql")).toString());
-            if (tables.value(QStringLiteral("type")).toString() != QStringLiteral("table"))
-                continue;
-            Query rows(*fixture.databases);
+        Databases &databases = *fixture.databases;
+        for (const QString &table : databases.tableNames(folder)) {
+            const QStringList columns = databases.columnNames(folder, table);
+            lines.append(table + QStringLiteral(": ") + columns.join(u',') + QStringLiteral("; ") +
+                         databases.indexNames(folder, table).join(u','));
+            QStringList quoted;
+            for (const QString &column : columns)
+                quoted.append(quoteIdentifier(column));
+            Query rows(databases);
             rows.setDatabaseFolder(folder);
-            rows.setSql(QStringLiteral("SELECT * FROM {db}.\"%1\" ORDER BY rowid")
-                            .arg(tables.value(QStringLiteral("name")).toString()));
+            rows.setSql(QStringLiteral("SELECT %1 FROM {db}.%2 ORDER BY rowid")
+                            .arg(quoted.join(u','), quoteIdentifier(table)));
             rows.open();
             for (; !rows.eof(); rows.next()) {
                 QStringList row;
@@ -236,8 +229,7 @@ TEST(FormatUpgrade, OlderPayrollTakesOnlyTheStepsAfterItsFormat)
         EXPECT_EQ(setup.recordedFormat(payroll), StepKeys.last());
         EXPECT_EQ(setup.markersIn(payroll), markersOf(c.recorded ? later : StepKeys));
         // 2016g gave the employee master its field back, keeping the employees
-        EXPECT_TRUE(setup.fields(payroll, QStringLiteral("AANSTEL"))
-                        .contains(QStringLiteral("CareOfPerson")));
+        EXPECT_TRUE(setup.hasField(payroll, QStringLiteral("AANSTEL"), QStringLiteral("CareOfPerson")));
         EXPECT_EQ(setup.column(payroll, QStringLiteral("AANSTEL"), QStringLiteral("Nommer")),
                   (QStringList{"1", "2", "5"}));
         // 2019d kept the first company row; the month map kept its nine fields only
@@ -336,16 +328,44 @@ TEST(FormatUpgrade, FailingStepLeavesItsPayrollAtItsFormatAndTheOthersGoOn)
     EXPECT_EQ(setup.recordedFormat(failing), QStringLiteral("2015u"));
     EXPECT_EQ(setup.column(failing, QStringLiteral("Kodes"), QStringLiteral("Kode")),
               QStringList{"3601"});
-    EXPECT_FALSE(
-        setup.fields(failing, QStringLiteral("AANSTEL")).contains(QStringLiteral("CareOfPerson")));
+    EXPECT_FALSE(setup.hasField(failing, QStringLiteral("AANSTEL"), QStringLiteral("CareOfPerson")));
     EXPECT_TRUE(setup.markersIn(failing).isEmpty());
     EXPECT_EQ(setup.recordedFormat(other), StepKeys.last());
 
     // the next start takes it up where it stopped
     EXPECT_EQ(described(setup.run()), QStringList{QStringLiteral("Eerste: ") + later.join(u' ')});
     EXPECT_TRUE(setup.column(failing, QStringLiteral("Kodes"), QStringLiteral("Kode")).isEmpty());
-    EXPECT_TRUE(
-        setup.fields(failing, QStringLiteral("AANSTEL")).contains(QStringLiteral("CareOfPerson")));
+    EXPECT_TRUE(setup.hasField(failing, QStringLiteral("AANSTEL"), QStringLiteral("CareOfPerson")));
+}
+
+// On a server another computer may be posting a payroll while this one starts.
+TEST(FormatUpgrade, PayrollAnotherComputerHoldsWaitsForTheNextStart)
+{
+    Installation setup;
+    const auto &server = setup.fixture.server.address();
+    if (!server)
+        GTEST_SKIP() << "a hold counts on a database server only";
+    const QString held = setup.addPayroll(QStringLiteral("Eerste"));
+    const QString other = setup.addPayroll(QStringLiteral("Tweede"));
+    for (const QString &folder : {held, other})
+        recordFormat(*setup.fixture.databases, folder, QStringLiteral("2026k"));
+    Databases otherComputer(setup.fixture.programFolder, tableCatalogue(), *server);
+    {
+        const PayrollHold posting(otherComputer, held);
+
+        EXPECT_EQ(described(setup.run()), QStringList{QStringLiteral("Tweede: 2026l")});
+        EXPECT_EQ(setup.fixture.prompt.texts(),
+                  QStringList{QStringLiteral(
+                      "Die opgradering van Eerste na tabelformaat 2026l het misluk: The payroll "
+                      "is in use by another program; nothing was saved. Try again.\n"
+                      "Eerste behou sy vorige formaat; die opgradering word by die volgende "
+                      "begin weer probeer.")});
+        EXPECT_EQ(setup.recordedFormat(held), QStringLiteral("2026k"));
+        EXPECT_TRUE(setup.column(held, QStringLiteral("UreOpstel"), QStringLiteral("Dag")).isEmpty());
+    }
+
+    EXPECT_EQ(described(setup.run()), QStringList{QStringLiteral("Eerste: 2026l")});
+    EXPECT_EQ(setup.recordedFormat(held), StepKeys.last());
 }
 
 TEST(FormatUpgrade, DataRootTakesEachStepOnceAndKeepsOneCompanyRow)
@@ -362,8 +382,7 @@ TEST(FormatUpgrade, DataRootTakesEachStepOnceAndKeepsOneCompanyRow)
     const IniFile reset(QDir(dataRoot).filePath(QStringLiteral("reset.ini")));
     for (const QString &key : StepKeys)
         EXPECT_EQ(reset.readInteger(QStringLiteral("UPGRADE"), key, 0), 1) << key.toStdString();
-    EXPECT_TRUE(
-        setup.fields(dataRoot, QStringLiteral("FIRMA")).contains(QStringLiteral("Surname")));
+    EXPECT_TRUE(setup.hasField(dataRoot, QStringLiteral("FIRMA"), QStringLiteral("Surname")));
     EXPECT_EQ(setup.column(dataRoot, QStringLiteral("FIRMA"), QStringLiteral("FirmaNaam")),
               QStringList{"Eerste"});
     EXPECT_FALSE(setup.progress.calls.contains(QStringLiteral("step 1")));
@@ -372,8 +391,7 @@ TEST(FormatUpgrade, DataRootTakesEachStepOnceAndKeepsOneCompanyRow)
     setup.execute(dataRoot, QStringLiteral("ALTER TABLE {db}.FIRMA DROP COLUMN Surname"));
     setup.execute(dataRoot, QStringLiteral("INSERT INTO {db}.FIRMA (FirmaNaam) VALUES ('Derde')"));
     setup.run();
-    EXPECT_FALSE(
-        setup.fields(dataRoot, QStringLiteral("FIRMA")).contains(QStringLiteral("Surname")));
+    EXPECT_FALSE(setup.hasField(dataRoot, QStringLiteral("FIRMA"), QStringLiteral("Surname")));
     EXPECT_EQ(setup.column(dataRoot, QStringLiteral("FIRMA"), QStringLiteral("FirmaNaam")),
               QStringList{"Eerste"});
 }
@@ -415,19 +433,16 @@ TEST(FormatUpgrade, EmployeeLookupsGetTheirIndexes)
     recordCurrentFormat(*setup.fixture.databases, made);
     setup.execute(old, QStringLiteral("DROP INDEX {db}.\"SKULD1$Klok\""));
     setup.execute(old, QStringLiteral("DROP INDEX {db}.\"LEAVE$Numeries\""));
+    // as the backend stores the names: a server keeps them in lower case
     const auto indexes = [&](const QString &folder) {
-        Query query(*setup.fixture.databases);
-        query.setDatabaseFolder(folder);
-        query.setSql(QStringLiteral("SELECT name FROM {db}.sqlite_master WHERE type = 'index' "
-                                    "AND tbl_name IN ('SKULD1', 'LEAVE') ORDER BY name"));
-        query.open();
         QStringList names;
-        for (; !query.eof(); query.next())
-            names.append(query.value(QStringLiteral("name")).toString());
+        for (const char *table : {"LEAVE", "SKULD1"})
+            for (const QString &name : setup.fixture.databases->indexNames(folder, table))
+                names.append(name.toLower());
         return names;
     };
-    const QStringList wanted = {"LEAVE$Numeries", "SKULD1$Klok", "SKULD1$Rekening"};
-    ASSERT_EQ(indexes(old), QStringList{"SKULD1$Rekening"});
+    const QStringList wanted = {"leave$numeries", "skuld1$klok", "skuld1$rekening"};
+    ASSERT_EQ(indexes(old), QStringList{"skuld1$rekening"});
     EXPECT_EQ(indexes(made), wanted);
 
     const UpgradeOutcome outcome = setup.run();

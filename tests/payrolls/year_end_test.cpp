@@ -69,20 +69,19 @@ protected:
     QStringList contents(const QString &folder, const QStringList &ignored = {})
     {
         QStringList lines;
-        Query tables(*fixture.databases);
-        tables.setDatabaseFolder(folder);
-        tables.setSql(QStringLiteral(
-            "SELECT name FROM {db}.sqlite_master WHERE type = 'table' ORDER BY name"));
-        for (tables.open(); !tables.eof(); tables.next()) {
-            const QString table = tables.value(QStringLiteral("name")).toString();
+        for (const QString &table : fixture.databases->tableNames(folder)) {
+            QStringList columns;
+            for (const QString &column : fixture.databases->columnNames(folder, table))
+                if (!ignored.contains(column, Qt::CaseInsensitive))
+                    columns.append(quoteIdentifier(column));
             Query rows(*fixture.databases);
             rows.setDatabaseFolder(folder);
-            rows.setSql(QStringLiteral("SELECT * FROM {db}.\"%1\" ORDER BY rowid").arg(table));
+            rows.setSql(QStringLiteral("SELECT %1 FROM {db}.%2 ORDER BY rowid")
+                            .arg(columns.join(u','), quoteIdentifier(table)));
             for (rows.open(); !rows.eof(); rows.next()) {
                 QStringList values{table};
                 for (const QString &column : rows.columns())
-                    if (!ignored.contains(column))
-                        values.append(rows.value(column).toString());
+                    values.append(rows.value(column).toString());
                 lines.append(values.join(u'|'));
             }
         }
@@ -96,7 +95,7 @@ protected:
     {
         QStringList lines;
         for (const QString &line : contents(folder))
-            if (line.startsWith(table + u'|'))
+            if (line.startsWith(table + u'|', Qt::CaseInsensitive))
                 lines.append(line);
         return lines;
     }
@@ -119,6 +118,8 @@ protected:
         return QDir(fixture.dataRoot)
             .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     }
+
+    bool onServer() const { return fixture.server.address().has_value(); }
 
     QString newFolder() const { return QDir(fixture.dataRoot).filePath(NextYearName); }
 
@@ -238,7 +239,10 @@ TEST_F(YearEndTest, NewPayrollStartsTheYearWithWhatItCarries)
                                "with Year End?",
                            "LAST WARNING - Year End procedure will start - are you sure?",
                            "Year End Done - In the future you must work on LONE2028"}));
-    EXPECT_EQ(dataRootEntries(), QStringList({NextYearName, PayrollFixture::PayrollName, "velder.db"}));
+    // on a server the new payroll's tables are there, and the data root's file was moved there
+    EXPECT_EQ(dataRootEntries(),
+              QStringList({NextYearName, PayrollFixture::PayrollName,
+                           onServer() ? "velder.db.on-server" : "velder.db"}));
     EXPECT_TRUE(payrollFolders(fixture.dataRoot).contains(NextYearName));
 
     const QString folder = newFolder();
@@ -264,8 +268,10 @@ TEST_F(YearEndTest, NewPayrollStartsTheYearWithWhatItCarries)
         EXPECT_FALSE(rows(folder, carried).isEmpty()) << carried;
         EXPECT_EQ(rows(folder, carried), rows(fixture.payrollFolder, carried)) << carried;
     }
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name),
-              QStringList({"ETIini.ini", "Reset.ini", "Ver2014.txt", "velder.db"}));
+    QStringList newFiles = {"ETIini.ini", "Reset.ini", "Ver2014.txt"};
+    if (!onServer())
+        newFiles.append(Databases::FileName);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name), newFiles);
     EXPECT_EQ(readFile(folder, "Reset.ini"), "[UPGRADE]\r\nVer2014=1\r\n");
     const IniFile eti(QDir(folder).filePath("ETIini.ini"));
     EXPECT_EQ(eti.sections(), QStringList{"ETI"});

@@ -95,6 +95,15 @@ public:
 
     bool tableExists(const QString &folder, const QString &tableName);
     void createTable(const QString &folder, const TableDef &table);
+    // What a folder's database holds as stored, whatever is registered
+    // (stored_shape.cpp): its tables by name, a table's columns in their
+    // order, the indexes the program made on it.  A server keeps names in
+    // lower case.
+    QStringList tableNames(const QString &folder);
+    QStringList columnNames(const QString &folder, const QString &tableName);
+    QStringList indexNames(const QString &folder, const QString &tableName);
+    // Adds a column of the field's kind to a stored table; its rows hold NULL there.
+    void addColumn(const QString &folder, const QString &tableName, const FieldDef &field);
     // Creates every registered table of one kind of database in a folder.
     void createRegisteredTables(const QString &folder, DatabaseKind kind);
 

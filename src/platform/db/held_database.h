@@ -18,6 +18,7 @@ public:
     HeldDatabase(const HeldDatabase &) = delete;
     HeldDatabase &operator=(const HeldDatabase &) = delete;
 
+    const QString &schema() const { return schema_; }
     // The table's name qualified by the folder's alias, for SQL text.
     QString qualified(const QString &table) const
     {

@@ -35,6 +35,9 @@ struct SqlDialect {
     // (bound: the table's name, the schema's name).
     QString listTables;
     QString listColumns;
+    // The indexes the program made on a table of the schema `%1` (bound: the
+    // table's name), not those the backend makes itself.
+    QString listIndexes;
 
     // The column type a field is stored as.
     QString (*storageType)(FieldType type);

@@ -28,6 +28,8 @@ start)
   [ "$(id -u)" -ne 0 ] || chmod 777 "$folder"
   as_server "$bin/initdb" -D "$folder/data" -U velder --auth=trust -E UTF8 --locale=C.UTF-8 \
     >"$folder/initdb.log" 2>&1 || { cat "$folder/initdb.log" >&2; exit 1; }
+  # the tests' own user comes in as it is; any other user gives its password
+  printf 'local all velder trust\nlocal all all scram-sha-256\n' >"$folder/data/pg_hba.conf"
   as_server "$bin/pg_ctl" -D "$folder/data" -l "$folder/server.log" -w -t 60 \
     -o "-c listen_addresses='' -k $folder -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=200" \
     start >/dev/null || { cat "$folder/server.log" >&2; exit 1; }

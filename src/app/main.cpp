@@ -19,15 +19,15 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     velder::DialogPrompt prompt;
     const QString programFolder = QCoreApplication::applicationDirPath();
+    velder::KeychainSecretStore secrets;
     std::optional<velder::ServerAddress> server;
     try {
-        velder::KeychainSecretStore secrets;
         server = velder::databaseServer(programFolder, secrets);
     } catch (const velder::Error &error) {
         prompt.error(error.message());
     }
-    const auto databases =
-        velder::openProgramDatabases(prompt, programFolder, velder::tableCatalogue(), server);
+    const auto databases = velder::openProgramDatabases(prompt, programFolder,
+                                                        velder::tableCatalogue(), server, secrets);
     if (!databases)
         return 1;
     velder::ProgramRun run(prompt, *databases);

@@ -1,6 +1,7 @@
 // Opening the program folder's shared database at start-up.
 #include "shell/program_database.h"
 
+#include "core/database_server.h"
 #include "platform/db/database_check.h"
 #include "platform/db/databases.h"
 #include "platform/db/db_errors.h"
@@ -19,6 +20,11 @@ const QString DamagedText =
                    "run the table checker.");
 const QString UnreachableText =
     QStringLiteral("%1\nThe payrolls in this computer's folders are opened instead.");
+const QString PasswordCaption = QStringLiteral("Database server");
+const QString PasswordLabel = QStringLiteral("Password for the database server %1/%2:");
+const QString PasswordNotKeptText =
+    QStringLiteral("The database server's password could not be kept on this computer: no "
+                   "password store is running.");
 const QString EmptyText = QStringLiteral(
     "The program's shared database %1 is empty (0 bytes). Make it anew with empty tables? The "
     "declarations it held are then gone; choose No to end the program and restore it from a "
@@ -34,13 +40,42 @@ bool emptyFileRefused(Prompt &prompt, const QString &path)
                       Buttons::YesNo) != Answer::Yes;
 }
 
+// The databases on the server.  When the server refuses the kept password
+// (or there is none), the person is asked for it, once more after a refused
+// one; a typed password is kept once the server took it.  Raises the refusal
+// when the person cancels.
+std::unique_ptr<Databases> connectToServer(Prompt &prompt, const QString &programFolder,
+                                           const SchemaRegistry &registry, ServerAddress server,
+                                           SecretStore &secrets)
+{
+    constexpr int Asks = 2;
+    for (int asked = 0;; ++asked) {
+        try {
+            auto databases = std::make_unique<Databases>(programFolder, registry, server);
+            if (asked > 0 && !keepDatabaseServerPassword(secrets, server.password))
+                prompt.warn(PasswordNotKeptText);
+            return databases;
+        } catch (const ServerPasswordRefused &) {
+            if (asked == Asks)
+                throw;
+            const std::optional<QString> password = prompt.inputText(
+                PasswordCaption, PasswordLabel.arg(server.host, server.database), {}, true);
+            if (!password)
+                throw;
+            server.password = *password;
+        }
+    }
+}
+
 // The databases on the server, its shared tables made where missing;
-// nothing, after naming the server, when it cannot be reached.
+// nothing, after naming the server, when it cannot be reached or the person
+// would not give the password.
 std::unique_ptr<Databases> openOnServer(Prompt &prompt, const QString &programFolder,
-                                        const SchemaRegistry &registry, const ServerAddress &server)
+                                        const SchemaRegistry &registry, const ServerAddress &server,
+                                        SecretStore &secrets)
 {
     try {
-        auto databases = std::make_unique<Databases>(programFolder, registry, server);
+        auto databases = connectToServer(prompt, programFolder, registry, server, secrets);
         databases->createRegisteredTables(programFolder, DatabaseKind::ProgramFolder);
         return databases;
     } catch (const Error &error) {
@@ -53,11 +88,18 @@ std::unique_ptr<Databases> openOnServer(Prompt &prompt, const QString &programFo
 
 std::unique_ptr<Databases> openProgramDatabases(Prompt &prompt, const QString &programFolder,
                                                 const SchemaRegistry &registry,
-                                                const std::optional<ServerAddress> &server)
+                                                const std::optional<ServerAddress> &server,
+                                                SecretStore &secrets)
 {
     if (server)
-        if (auto databases = openOnServer(prompt, programFolder, registry, *server))
+        if (auto databases = openOnServer(prompt, programFolder, registry, *server, secrets))
             return databases;
+    return openProgramDatabases(prompt, programFolder, registry);
+}
+
+std::unique_ptr<Databases> openProgramDatabases(Prompt &prompt, const QString &programFolder,
+                                                const SchemaRegistry &registry)
+{
     const QString path = Databases::databasePath(programFolder);
     if (emptyFileRefused(prompt, path))
         return nullptr;

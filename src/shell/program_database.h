@@ -20,13 +20,21 @@ namespace velder {
 
 class Databases;
 class Prompt;
+class SecretStore;
 class SchemaRegistry;
 
 // The databases over the program folder, or nothing when the program must end
 // (the file is damaged or cannot be opened, or the person would not have an
 // empty one made anew); the reason has then been shown.
 std::unique_ptr<Databases> openProgramDatabases(Prompt &prompt, const QString &programFolder,
+                                                const SchemaRegistry &registry);
+// The same with the payrolls on the server where one is named.  A server that
+// refuses the password kept in `secrets` (or asks for one where none is kept)
+// has the person type it, once more after a refused one; it is kept only once
+// the server took it.  Cancelling goes on as with a server that cannot be reached.
+std::unique_ptr<Databases> openProgramDatabases(Prompt &prompt, const QString &programFolder,
                                                 const SchemaRegistry &registry,
-                                                const std::optional<ServerAddress> &server = {});
+                                                const std::optional<ServerAddress> &server,
+                                                SecretStore &secrets);
 
 } // namespace velder

@@ -3,11 +3,15 @@
 // sound or missing one opens without a word.
 #include "data/table_catalogue.h"
 #include "payrolls/table_damage.h"
+#include "core/database_server.h"
 #include "platform/db/databases.h"
+#include "platform/db/server_connection.h"
+#include "platform/secrets/memory_secret_store.h"
 #include "shell/program_database.h"
 #include "support/scripted_prompt.h"
 #include "support/test_databases.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -165,7 +169,10 @@ TEST(ProgramDatabaseTest, AServerThatCannotBeReachedLeavesTheLocalPayrolls)
                                 QStringLiteral("kantoor"), QStringLiteral("klerk"), QString()};
     ScriptedPrompt prompt;
 
-    const auto databases = openProgramDatabases(prompt, folder.path(), tableCatalogue(), nowhere);
+    MemorySecretStore secrets;
+
+    const auto databases =
+        openProgramDatabases(prompt, folder.path(), tableCatalogue(), nowhere, secrets);
 
     ASSERT_NE(databases, nullptr);
     EXPECT_EQ(databases->connection().server(), nullptr);
@@ -185,15 +192,104 @@ TEST(ProgramDatabaseTest, AServerThatAnswersKeepsTheSharedTables)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     ScriptedPrompt prompt;
+    MemorySecretStore secrets;
 
     const auto databases =
-        openProgramDatabases(prompt, folder.path(), tableCatalogue(), server.address());
+        openProgramDatabases(prompt, folder.path(), tableCatalogue(), server.address(), secrets);
 
     ASSERT_NE(databases, nullptr);
     EXPECT_NE(databases->connection().server(), nullptr);
     EXPECT_TRUE(databases->tableExists(folder.path(), QStringLiteral("EMP_Detail")));
     EXPECT_TRUE(prompt.shown().empty());
     EXPECT_FALSE(QFileInfo::exists(Databases::databasePath(folder.path())));
+}
+
+// A user of the private server that must give its password, owning the
+// test's database; both go when it does.
+class PasswordUser {
+public:
+    explicit PasswordUser(ServerAddress &address)
+        : database_(address.database),
+          name_(QStringLiteral("klerk_%1").arg(QCoreApplication::applicationPid()))
+    {
+        ServerConnection admin(*TestDatabases::privateServer());
+        admin.execute(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(name_, Password));
+        admin.execute(QStringLiteral("ALTER DATABASE %1 OWNER TO %2").arg(database_, name_));
+        address.user = name_;
+    }
+    ~PasswordUser()
+    {
+        ServerConnection admin(*TestDatabases::privateServer());
+        admin.execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(database_));
+        admin.execute(QStringLiteral("DROP ROLE IF EXISTS %1").arg(name_));
+    }
+    PasswordUser(const PasswordUser &) = delete;
+    PasswordUser &operator=(const PasswordUser &) = delete;
+
+    static inline const QString Password = QStringLiteral("reg-wagwoord");
+
+private:
+    QString database_;
+    QString name_;
+};
+
+// A server that refuses the kept password (or asks for one where none is
+// kept) has the person type it, once more after a refused one; only a
+// password the server took is kept, and cancelling leaves the local payrolls.
+TEST(ProgramDatabaseTest, AServerThatRefusesThePasswordAsksForIt)
+{
+    const std::optional<QString> Cancel;
+    const QString Wrong = QStringLiteral("verkeerd");
+    const struct {
+        const char *name;
+        std::optional<QString> kept;
+        std::vector<std::optional<QString>> typed;
+        bool onServer;
+        std::optional<QString> keptAfter;
+    } cases[] = {
+        {"none kept, the right one typed", {}, {PasswordUser::Password}, true,
+         PasswordUser::Password},
+        {"a wrong one kept, then the right one", Wrong, {Wrong, PasswordUser::Password}, true,
+         PasswordUser::Password},
+        {"wrong twice", {}, {Wrong, Wrong}, false, {}},
+        {"a wrong one kept, cancelled", Wrong, {Cancel}, false, Wrong},
+        {"the right one kept", PasswordUser::Password, {}, true, PasswordUser::Password},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ServerTestDatabase database;
+        if (!database.address())
+            GTEST_SKIP() << "no private database server (VELDER_TEST_SERVER)";
+        ServerAddress server = *database.address();
+        const PasswordUser user(server);
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        MemorySecretStore secrets;
+        if (c.kept)
+            secrets.write(DatabaseServerPasswordKey, *c.kept);
+        server.password = c.kept.value_or(QString());
+        ScriptedPrompt prompt;
+        for (const auto &typed : c.typed)
+            prompt.queueInput(typed);
+
+        const auto databases =
+            openProgramDatabases(prompt, folder.path(), tableCatalogue(), server, secrets);
+
+        ASSERT_NE(databases, nullptr);
+        EXPECT_EQ(databases->connection().server() != nullptr, c.onServer);
+        EXPECT_TRUE(databases->tableExists(folder.path(), QStringLiteral("EMP_Detail")));
+        EXPECT_EQ(secrets.read(DatabaseServerPasswordKey), c.keptAfter);
+        ASSERT_EQ(prompt.count(ShownKind::Input), int(c.typed.size()));
+        for (const Shown &shown : prompt.shown()) {
+            if (shown.kind != ShownKind::Input)
+                continue;
+            EXPECT_EQ(shown.text, QStringLiteral("Password for the database server %1/%2:")
+                                      .arg(server.host, server.database));
+            EXPECT_TRUE(shown.masked);
+        }
+        EXPECT_EQ(prompt.count(ShownKind::Error), c.onServer ? 0 : 1);
+        EXPECT_EQ(QFileInfo::exists(Databases::databasePath(folder.path())), !c.onServer);
+    }
 }
 
 } // namespace

@@ -12,6 +12,13 @@ public:
     using Error::Error;
 };
 
+// The database server asked for a password and refused the one given (or
+// none was given); the message names the server and the user.
+class ServerPasswordRefused : public Error {
+public:
+    using Error::Error;
+};
+
 inline Error fieldNotFound(const QString &owner, const QString &field)
 {
     return Error(QStringLiteral("%1: Field '%2' not found").arg(owner, field));

@@ -134,8 +134,13 @@ ServerConnection::ServerConnection(const ServerAddress &address) : address_(addr
     connection_ = PQconnectdbParams(keys, values, 0);
     if (PQstatus(connection_) != CONNECTION_OK) {
         const QString reason = QString::fromUtf8(PQerrorMessage(connection_)).trimmed();
+        const bool passwordAsked = PQconnectionUsedPassword(connection_);
         PQfinish(connection_);
         connection_ = nullptr;
+        if (passwordAsked)
+            throw ServerPasswordRefused(
+                QStringLiteral("The database server %1 refused the password of the user %2: %3")
+                    .arg(address.name(), address.user, reason));
         throw Error(QStringLiteral("The database server %1 cannot be reached: %2")
                         .arg(address.name(), reason));
     }

@@ -27,7 +27,9 @@ namespace velder {
 
 class ServerConnection {
 public:
-    // Connects; a server that cannot be reached raises an Error naming it.
+    // Connects; a server that cannot be reached raises an Error naming it,
+    // one that asks for a password and refuses the given one (or none)
+    // ServerPasswordRefused.
     explicit ServerConnection(const ServerAddress &address);
     ~ServerConnection();
     ServerConnection(const ServerConnection &) = delete;

@@ -9,6 +9,7 @@
 #include "platform/files/whole_file.h"
 #include "platform/files/folder_exchange.h"
 #include "payrolls/declaration_rows.h"
+#include "payrolls/restore_onto_server.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,6 +102,18 @@ void putBackDeclarationRows(Databases &databases, const RestoreWork &work)
     transaction.commit();
 }
 
+// On a server the commit decides (restore_onto_server.h).
+void settleOnServer(Databases &databases, const RestoreWork &work, const Intent &intent)
+{
+    if (!restoredInPlace(work, intent)) {
+        if (restoreCommitted(databases, work))
+            finishCommittedRestore(work);
+        else
+            putBackOldFolder(work, intent);
+    }
+    clearRestoreNote(databases, work);
+}
+
 } // namespace
 
 const QString RestoreWork::FolderPrefix = QStringLiteral(".restore-");
@@ -111,6 +124,7 @@ RestoreWork::RestoreWork(const PayrollPlace &payroll, const QString &archivedNam
       extracted(QDir(folder).filePath(archivedName)),
       shared(QDir(folder).filePath(ArchivedSharedFolder)),
       savedRows(QDir(folder).filePath(QStringLiteral(".rows-before"))), // no payroll's name
+      loaded(QDir(folder).filePath(QStringLiteral(".payroll.db"))),
       marker(QDir(folder).filePath(QStringLiteral(".intent"))),
       aside(QDir(payroll.dataRoot).filePath(AsidePrefix + payroll.name))
 {}
@@ -149,7 +163,9 @@ void settleRestore(Databases &databases, const RestoreWork &work)
     if (!QFileInfo::exists(work.marker))
         return;
     const Intent intent = recordedIntent(work);
-    if (!restoredInPlace(work, intent)) {
+    if (databases.connection().server()) {
+        settleOnServer(databases, work, intent);
+    } else if (!restoredInPlace(work, intent)) {
         putBackOldFolder(work, intent);
         if (rowsTakenOver(databases, work))
             putBackDeclarationRows(databases, work);

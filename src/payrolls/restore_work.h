@@ -16,6 +16,7 @@
 //     archive's rows were committed, the old declaration rows are put back:
 //     rows of a commit that failed were never there, and rows posted since
 //     must stay.
+// On a database server the commit decides instead (restore_onto_server.h).
 #pragma once
 
 #include "payrolls/payroll_archive.h"
@@ -40,6 +41,7 @@ struct RestoreWork {
     QString extracted; // the archive's payroll folder in it
     QString shared;    // the archive's program-folder database, for the declaration rows
     QString savedRows; // the payroll's declaration rows from before the restore
+    QString loaded;    // on a server: the unpacked payroll's database, moved out of its folder
     QString marker;    // there from the first change until the restore is whole
     QString aside;     // beside the payroll, where a swap by renames moves the old folder
 };

@@ -4,9 +4,9 @@
 #include "payrolls/declaration_rows.h"
 #include "payrolls/payroll_files.h"
 #include "payrolls/restore_checks.h"
+#include "payrolls/restore_onto_server.h"
 #include "payrolls/restore_work.h"
 #include "payrolls/work_folders.h"
-#include "payrolls/restore_onto_server.h"
 #include "platform/db/databases.h"
 #include "platform/db/payroll_hold.h"
 #include "platform/error.h"
@@ -107,8 +107,6 @@ void prepareRestore(Databases &databases, const QString &archivePath, const Rest
     reached(RestoreStage::IntentRecorded);
 }
 
-// After a failure: the payroll as it was and no work left, or, when even that
-// fails, the work kept for the next start to settle.
 // On a server: the payroll held from before the first change until the
 // restore is done or abandoned, so that another computer's step that needs
 // it to itself is refused meanwhile.  Holding needs the folder: one made
@@ -121,10 +119,22 @@ public:
     {
         if (made_)
             makeFolder(folder);
-        if (onServer(databases))
+        if (!onServer(databases))
+            return;
+        try {
             hold_.emplace(databases, folder);
+        } catch (...) {
+            removeMadeFolder();
+            throw;
+        }
     }
-    ~ServerPayroll()
+    ~ServerPayroll() { removeMadeFolder(); }
+    ServerPayroll(const ServerPayroll &) = delete;
+    ServerPayroll &operator=(const ServerPayroll &) = delete;
+    void restored() { made_ = false; }
+
+private:
+    void removeMadeFolder() noexcept
     {
         if (!made_ || !QDir().rmdir(folder_))
             return;
@@ -135,26 +145,27 @@ public:
             qWarning("%s", qPrintable(error.message()));
         }
     }
-    ServerPayroll(const ServerPayroll &) = delete;
-    ServerPayroll &operator=(const ServerPayroll &) = delete;
-    void restored() { made_ = false; }
 
-private:
     Databases &databases_;
     QString folder_;
     bool made_;
     std::optional<PayrollHold> hold_;
 };
 
-void abandonRestore(Databases &databases, const RestoreWork &work, const QString &reason)
+// After a failure: the payroll as it was and no work left, or, when even that
+// fails, the work kept for the next start to settle.  True when the settling
+// finished the restore instead (on a server, after its commit).
+bool abandonRestore(Databases &databases, const RestoreWork &work, const QString &reason)
 {
+    bool restored = false;
     try {
-        settleRestore(databases, work);
+        restored = settleRestore(databases, work);
     } catch (const Error &error) {
         throw Error(reason + QStringLiteral("\nThe payroll could not be put back as it was: ") +
                     error.message());
     }
     removeRestoreWork(databases, work);
+    return restored;
 }
 
 } // namespace
@@ -253,11 +264,11 @@ void restorePayrollArchive(Databases &databases, const PayrollPlace &payroll,
         prepareRestore(databases, archivePath, work, stage);
         installRestoredPayroll(databases, work, swap, stage);
     } catch (const Error &error) {
-        abandonRestore(databases, work, error.message());
-        throw;
+        if (!abandonRestore(databases, work, error.message()))
+            throw;
     } catch (...) {
-        abandonRestore(databases, work, QString());
-        throw;
+        if (!abandonRestore(databases, work, QString()))
+            throw;
     }
     held.restored();
     removeRestoreWork(databases, work);

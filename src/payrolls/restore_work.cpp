@@ -102,16 +102,19 @@ void putBackDeclarationRows(Databases &databases, const RestoreWork &work)
     transaction.commit();
 }
 
-// On a server the commit decides (restore_onto_server.h).
-void settleOnServer(Databases &databases, const RestoreWork &work, const Intent &intent)
+// On a server the commit decides (restore_onto_server.h); true when the
+// restored payroll stands.
+bool settleOnServer(Databases &databases, const RestoreWork &work, const Intent &intent)
 {
-    if (!restoredInPlace(work, intent)) {
-        if (restoreCommitted(databases, work))
-            finishCommittedRestore(work);
-        else
-            putBackOldFolder(work, intent);
+    bool restored = restoredInPlace(work, intent);
+    if (!restored && restoreCommitted(databases, work)) {
+        finishCommittedRestore(work);
+        restored = true;
+    } else if (!restored) {
+        putBackOldFolder(work, intent);
     }
     clearRestoreNote(databases, work);
+    return restored;
 }
 
 } // namespace
@@ -158,20 +161,24 @@ void takeOverDeclarationRows(Databases &databases, const RestoreWork &work,
     transaction.commit();
 }
 
-void settleRestore(Databases &databases, const RestoreWork &work)
+bool settleRestore(Databases &databases, const RestoreWork &work)
 {
     if (!QFileInfo::exists(work.marker))
-        return;
+        return false;
     const Intent intent = recordedIntent(work);
+    bool restored = false;
     if (databases.connection().server()) {
-        settleOnServer(databases, work, intent);
-    } else if (!restoredInPlace(work, intent)) {
+        restored = settleOnServer(databases, work, intent);
+    } else if (restoredInPlace(work, intent)) {
+        restored = true;
+    } else {
         putBackOldFolder(work, intent);
         if (rowsTakenOver(databases, work))
             putBackDeclarationRows(databases, work);
     }
     if (!QFile::remove(work.marker))
         throw Error(QStringLiteral("%1 could not be removed.").arg(work.marker));
+    return restored;
 }
 
 void removeRestoreWork(Databases &databases, const RestoreWork &work)

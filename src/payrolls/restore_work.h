@@ -56,9 +56,10 @@ void takeOverDeclarationRows(Databases &databases, const RestoreWork &work,
                              const std::function<void()> &beforeCommit);
 
 // Settles a restore whose marker is there, as the header says, and removes the
-// marker; nothing when there is none.  Raises velder::Error, with the marker
-// kept, when the old payroll or its rows cannot be put back.
-void settleRestore(Databases &databases, const RestoreWork &work);
+// marker; nothing when there is none.  True when the restored payroll stands.
+// Raises velder::Error, with the marker kept, when the old payroll or its rows
+// cannot be put back (on a server: the committed restore cannot be finished).
+bool settleRestore(Databases &databases, const RestoreWork &work);
 
 // Removes the work folder and the folder aside (after settleRestore).
 void removeRestoreWork(Databases &databases, const RestoreWork &work);

@@ -125,7 +125,8 @@ TEST_F(RestoreOntoServer, AFailedRestoreIsWholeOrNothing)
     const FolderSwap failingSwap = [](const QString &, const QString &) {
         throw Error(QStringLiteral("The folder could not be renamed."));
     };
-    EXPECT_THROW(restorePayrollArchive(*fixture.databases, place, archive, failingSwap), Error);
+    EXPECT_NO_THROW(restorePayrollArchive(*fixture.databases, place, archive, failingSwap))
+        << "after the commit the restore is finished";
     EXPECT_EQ(fixture.openTable(QStringLiteral("AANSTEL"))->recordCount(), 3);
     EXPECT_TRUE(QFile::exists(QDir(fixture.payrollFolder).filePath(QStringLiteral("RESET.INI"))));
 }
@@ -143,4 +144,28 @@ TEST_F(RestoreOntoServer, APayrollHeldElsewhereIsNotRestored)
         EXPECT_EQ(error.message(), payrollInUse().message());
     }
     EXPECT_EQ(serverRows(), before);
+}
+
+// A payroll the server does not have: a failed restore leaves neither its
+// folder nor its tables.
+TEST_F(RestoreOntoServer, AMissingPayrollIsRestoredWholeOrNotAtAll)
+{
+    archiveThenChange();
+    fixture.data.reset();
+    fixture.session.reset();
+    fixture.databases->forget(fixture.payrollFolder);
+    ASSERT_TRUE(QDir(fixture.payrollFolder).removeRecursively());
+    fixture.databases->folderRemoved(fixture.payrollFolder);
+
+    const RestoreStageHook failAt = [](RestoreStage reached) {
+        if (reached == RestoreStage::RowsWritten)
+            throw Error(QStringLiteral("Cut off."));
+    };
+    EXPECT_THROW(restorePayrollArchive(*fixture.databases, place, archive, swapFolder, failAt), Error);
+    EXPECT_EQ(QDir(fixture.dataRoot).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList());
+    EXPECT_FALSE(Databases::folderHoldsTables(fixture.payrollFolder, {QStringLiteral("AANSTEL")}));
+
+    restorePayrollArchive(*fixture.databases, place, archive);
+    EXPECT_EQ(fixture.openTable(QStringLiteral("AANSTEL"))->recordCount(), 3);
 }

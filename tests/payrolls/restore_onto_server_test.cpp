@@ -4,6 +4,8 @@
 #include "platform/db/payroll_hold.h"
 #include "platform/db/sqlite.h"
 #include "platform/error.h"
+#include "payrolls/backup_places.h"
+#include "payrolls/backup_run.h"
 #include "payrolls/payroll_archive_fixture.h"
 
 #include <QDir>
@@ -37,11 +39,22 @@ protected:
     }
 
     QStringList serverRows() { return databaseRows(fixture, fixture.payrollFolder); }
+
+    // The backup wizard's restore of the archive, agreed to; what it showed.
+    QStringList restoreByCommand(const QString &archivePath)
+    {
+        fixture.prompt.queueAnswer(Answer::Yes); // replace the payroll with the backup
+        restoreArchives(*fixture.session, {QFileInfo(archivePath).fileName()},
+                        QFileInfo(archivePath).path());
+        return fixture.prompt.texts();
+    }
 };
 
 } // namespace
 
-// Backed up on SQLite, restored onto the server and back: every row equal.
+// Backed up on SQLite, restored onto the server by the backup wizard's
+// restore and backed up there by its backup, then restored on SQLite: every
+// row equal.
 TEST_F(RestoreOntoServer, ABackupFromSQLiteRestoresEveryRowAndBack)
 {
     // An office on SQLite files with the same payroll, then changed there.
@@ -62,15 +75,18 @@ TEST_F(RestoreOntoServer, ABackupFromSQLiteRestoresEveryRowAndBack)
     const QStringList sqliteRows = fileRows(Databases::databasePath(local.folder()));
     writePayrollArchive(*sqlite, local, archive);
 
-    restorePayrollArchive(*fixture.databases, place, archive);
+    const QStringList shown = restoreByCommand(archive);
+    EXPECT_EQ(shown.last(), QStringLiteral("Restore completed")) << shown.join(u'\n').toStdString();
+    EXPECT_TRUE(shown.filter(QStringLiteral("Exception")).isEmpty()) << shown.join(u'\n').toStdString();
     EXPECT_EQ(serverRows(), sqliteRows) << "the table made since is gone too";
     EXPECT_EQ(fixture.openTable(QStringLiteral("AANSTEL"))->recordCount(), 2);
     EXPECT_FALSE(QFile::exists(Databases::databasePath(fixture.payrollFolder)))
         << "the archive's database is on the server, not in the folder";
 
     // and back onto SQLite, changed there meanwhile
-    const QString back = QDir(office.path()).filePath(QStringLiteral("back.zip"));
-    writePayrollArchive(*fixture.databases, place, back);
+    const ArchivePlace backups{office.path()};
+    ASSERT_EQ(backUpPayrolls(*fixture.session, {place.name}, backups).size(), 1);
+    const QString back = backups.archivePath(place.name);
     {
         Query change(*sqlite);
         change.setDatabaseFolder(local.folder());
@@ -137,12 +153,8 @@ TEST_F(RestoreOntoServer, APayrollHeldElsewhereIsNotRestored)
     const QStringList before = serverRows();
     const auto otherComputer = fixture.openDatabases();
     const PayrollHold held(*otherComputer, fixture.payrollFolder);
-    try {
-        restorePayrollArchive(*fixture.databases, place, archive);
-        ADD_FAILURE() << "restored";
-    } catch (const Error &error) {
-        EXPECT_EQ(error.message(), payrollInUse().message());
-    }
+    EXPECT_TRUE(restoreByCommand(archive).contains(QStringLiteral("Exception: ") +
+                                                   payrollInUse().message()));
     EXPECT_EQ(serverRows(), before);
 }
 

@@ -97,7 +97,8 @@ void prepareRestore(Databases &databases, const QString &archivePath, const Rest
     reached(RestoreStage::Checked);
     databases.forget(work.payroll.folder());
     if (onServer(databases)) {
-        setAsideRestoredDatabase(work); // the server keeps the old rows until the commit
+        clearRestoreNote(databases, work); // one an earlier restore left would mislead the settling
+        setAsideRestoredDatabase(work);    // the server keeps the old rows until the commit
     } else {
         makeFolder(work.savedRows);
         saveDeclarationRows(databases, work.payroll.name, work.savedRows);

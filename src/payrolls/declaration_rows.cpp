@@ -106,6 +106,33 @@ void replaceDeclarationRows(Databases &databases, const HeldDatabase &source,
     }
 }
 
+void replaceDeclarationRows(Databases &databases, Connection &source, const QString &sourceSchema,
+                            const QString &payrollName)
+{
+    const HeldDatabase shared(databases, databases.programFolder());
+    for (const QString &table : declarationTables()) {
+        const QStringList columns = quotedFields(databases, table);
+        runForPayroll(databases,
+                      QStringLiteral("DELETE FROM {db}.%1 WHERE Payroll = :payroll")
+                          .arg(quoteIdentifier(table)),
+                      payrollName);
+        Statement read(source, QStringLiteral("SELECT %1 FROM %2.%3 WHERE Payroll = ?")
+                                   .arg(columns.join(u','), quoteIdentifier(sourceSchema),
+                                        quoteIdentifier(table)));
+        read.bind(1, payrollName);
+        Statement write(databases.connection(),
+                        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(shared.qualified(table), columns.join(u','),
+                                 QStringList(columns.size(), QStringLiteral("?")).join(u',')));
+        while (read.step()) {
+            for (int i = 0; i < columns.size(); ++i)
+                write.bind(i + 1, read.column(i));
+            write.step();
+            write.reset();
+        }
+    }
+}
+
 void appendDeclarationRows(Databases &databases, const PeriodDeclaration &declaration,
                            const QDateTime &stamp)
 {

@@ -13,6 +13,7 @@
 
 namespace velder {
 
+class Connection;
 class Databases;
 class HeldDatabase;
 
@@ -29,6 +30,11 @@ enum class RowIds {
 // same tables in `source`.
 void replaceDeclarationRows(Databases &databases, const HeldDatabase &source,
                             const QString &payrollName, RowIds rowIds);
+
+// The same where `source` is another connection (an archive's SQLite file
+// restored onto a server): the rows come as rows of `sourceSchema`.
+void replaceDeclarationRows(Databases &databases, Connection &source, const QString &sourceSchema,
+                            const QString &payrollName);
 
 // One period's EMP201 rows: one "EMP_Detail" row per line, in the lines' order.
 struct PeriodDeclaration {

@@ -4,10 +4,11 @@
 #include "payrolls/declaration_rows.h"
 #include "payrolls/payroll_files.h"
 #include "payrolls/restore_checks.h"
+#include "payrolls/restore_onto_server.h"
 #include "payrolls/restore_work.h"
 #include "payrolls/work_folders.h"
 #include "platform/db/databases.h"
-#include "platform/db/server_connection.h"
+#include "platform/db/payroll_hold.h"
 #include "platform/error.h"
 #include "platform/files/folder_exchange.h"
 #include "platform/files/make_folder.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QTemporaryDir>
+#include <optional>
 
 namespace velder {
 
@@ -47,16 +49,26 @@ QString asideOf(const QString &target)
            QFileInfo(target).fileName();
 }
 
-// Takes over the archive's declaration rows in a transaction that commits,
-// then swaps the unpacked payroll in.
+bool onServer(Databases &databases)
+{
+    return databases.connection().server() != nullptr;
+}
+
+// Takes over the archive's declaration rows (on a server, its tables too) in a
+// transaction that commits, then swaps the unpacked payroll in.
 void installRestoredPayroll(Databases &databases, const RestoreWork &work, const FolderSwap &swap,
                             const RestoreStageHook &reached)
 {
-    if (QFileInfo::exists(Databases::databasePath(work.shared)))
-        takeOverDeclarationRows(databases, work, [&reached] { reached(RestoreStage::RowsWritten); });
+    const auto written = [&reached] { reached(RestoreStage::RowsWritten); };
+    if (onServer(databases))
+        loadRestoredPayroll(databases, work, written);
+    else if (QFileInfo::exists(Databases::databasePath(work.shared)))
+        takeOverDeclarationRows(databases, work, written);
     reached(RestoreStage::RowsCommitted);
     swap(work.extracted, work.payroll.folder());
     reached(RestoreStage::Swapped);
+    if (onServer(databases))
+        clearRestoreNote(databases, work);
     if (!QFile::remove(work.marker))
         throw Error(QStringLiteral("%1 could not be removed.").arg(work.marker));
     reached(RestoreStage::IntentCleared);
@@ -84,24 +96,77 @@ void prepareRestore(Databases &databases, const QString &archivePath, const Rest
     checkUnpackedDatabases(archivePath, work);
     reached(RestoreStage::Checked);
     databases.forget(work.payroll.folder());
-    makeFolder(work.savedRows);
-    saveDeclarationRows(databases, work.payroll.name, work.savedRows);
+    if (onServer(databases)) {
+        clearRestoreNote(databases, work); // one an earlier restore left would mislead the settling
+        setAsideRestoredDatabase(work);    // the server keeps the old rows until the commit
+    } else {
+        makeFolder(work.savedRows);
+        saveDeclarationRows(databases, work.payroll.name, work.savedRows);
+    }
     reached(RestoreStage::OldRowsKept);
     recordRestoreIntent(work);
     reached(RestoreStage::IntentRecorded);
 }
 
+// On a server: the payroll held from before the first change until the
+// restore is done or abandoned, so that another computer's step that needs
+// it to itself is refused meanwhile.  Holding needs the folder: one made
+// for that goes again when the restore does not stand.
+class ServerPayroll {
+public:
+    ServerPayroll(Databases &databases, const QString &folder)
+        : databases_(databases), folder_(folder),
+          made_(onServer(databases) && !QFileInfo::exists(folder))
+    {
+        if (made_)
+            makeFolder(folder);
+        if (!onServer(databases))
+            return;
+        try {
+            hold_.emplace(databases, folder);
+        } catch (...) {
+            removeMadeFolder();
+            throw;
+        }
+    }
+    ~ServerPayroll() { removeMadeFolder(); }
+    ServerPayroll(const ServerPayroll &) = delete;
+    ServerPayroll &operator=(const ServerPayroll &) = delete;
+    void restored() { made_ = false; }
+
+private:
+    void removeMadeFolder() noexcept
+    {
+        if (!made_ || !QDir().rmdir(folder_))
+            return;
+        try {
+            databases_.forget(folder_);
+            databases_.folderRemoved(folder_);
+        } catch (const Error &error) {
+            qWarning("%s", qPrintable(error.message()));
+        }
+    }
+
+    Databases &databases_;
+    QString folder_;
+    bool made_;
+    std::optional<PayrollHold> hold_;
+};
+
 // After a failure: the payroll as it was and no work left, or, when even that
-// fails, the work kept for the next start to settle.
-void abandonRestore(Databases &databases, const RestoreWork &work, const QString &reason)
+// fails, the work kept for the next start to settle.  True when the settling
+// finished the restore instead (on a server, after its commit).
+bool abandonRestore(Databases &databases, const RestoreWork &work, const QString &reason)
 {
+    bool restored = false;
     try {
-        settleRestore(databases, work);
+        restored = settleRestore(databases, work);
     } catch (const Error &error) {
         throw Error(reason + QStringLiteral("\nThe payroll could not be put back as it was: ") +
                     error.message());
     }
     removeRestoreWork(databases, work);
+    return restored;
 }
 
 } // namespace
@@ -179,11 +244,6 @@ void restorePayrollArchive(Databases &databases, const PayrollPlace &payroll,
                            const QString &archivePath, const FolderSwap &swap,
                            const RestoreStageHook &reached)
 {
-    // The restore swaps database files; a server keeps the payroll's tables itself.
-    if (const ServerConnection *server = databases.connection().server())
-        throw Error(QStringLiteral("A backup cannot be restored onto the database server %1 yet; "
-                                   "nothing was changed.")
-                        .arg(server->address().name()));
     const QString archived = archivedPayrollName(archivePath);
     if (archived.compare(payroll.name, Qt::CaseInsensitive) != 0)
         throw Error(QStringLiteral("%1 holds the payroll %2, not %3.").arg(archivePath, archived, payroll.name));
@@ -196,6 +256,7 @@ void restorePayrollArchive(Databases &databases, const PayrollPlace &payroll,
     // an earlier restore of this payroll that a crash cut off comes first
     settleRestore(databases, work);
     removeRestoreWork(databases, work);
+    ServerPayroll held(databases, payroll.folder());
     const RestoreStageHook stage = [&reached](RestoreStage reachedStage) {
         if (reached)
             reached(reachedStage);
@@ -204,12 +265,13 @@ void restorePayrollArchive(Databases &databases, const PayrollPlace &payroll,
         prepareRestore(databases, archivePath, work, stage);
         installRestoredPayroll(databases, work, swap, stage);
     } catch (const Error &error) {
-        abandonRestore(databases, work, error.message());
-        throw;
+        if (!abandonRestore(databases, work, error.message()))
+            throw;
     } catch (...) {
-        abandonRestore(databases, work, QString());
-        throw;
+        if (!abandonRestore(databases, work, QString()))
+            throw;
     }
+    held.restored();
     removeRestoreWork(databases, work);
 }
 

@@ -10,7 +10,9 @@
 // that payroll's declaration rows in a transaction that commits before the
 // folders are swapped, and swaps them so that the payroll's name always holds
 // one whole payroll.  What a crash interrupts is settled from the intent at
-// the next start (restore_work.h).
+// the next start (restore_work.h).  On a database server the payroll's tables
+// go in the same transaction as its declaration rows (restore_onto_server.h),
+// and the payroll is held (PayrollHold) from before the first change.
 #pragma once
 
 #include <QString>

@@ -9,6 +9,7 @@
 #include "platform/files/whole_file.h"
 #include "platform/files/folder_exchange.h"
 #include "payrolls/declaration_rows.h"
+#include "payrolls/restore_onto_server.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,6 +102,21 @@ void putBackDeclarationRows(Databases &databases, const RestoreWork &work)
     transaction.commit();
 }
 
+// On a server the commit decides (restore_onto_server.h); true when the
+// restored payroll stands.
+bool settleOnServer(Databases &databases, const RestoreWork &work, const Intent &intent)
+{
+    bool restored = restoredInPlace(work, intent);
+    if (!restored && restoreCommitted(databases, work)) {
+        finishCommittedRestore(work);
+        restored = true;
+    } else if (!restored) {
+        putBackOldFolder(work, intent);
+    }
+    clearRestoreNote(databases, work);
+    return restored;
+}
+
 } // namespace
 
 const QString RestoreWork::FolderPrefix = QStringLiteral(".restore-");
@@ -111,6 +127,7 @@ RestoreWork::RestoreWork(const PayrollPlace &payroll, const QString &archivedNam
       extracted(QDir(folder).filePath(archivedName)),
       shared(QDir(folder).filePath(ArchivedSharedFolder)),
       savedRows(QDir(folder).filePath(QStringLiteral(".rows-before"))), // no payroll's name
+      loaded(QDir(folder).filePath(QStringLiteral(".payroll.db"))),
       marker(QDir(folder).filePath(QStringLiteral(".intent"))),
       aside(QDir(payroll.dataRoot).filePath(AsidePrefix + payroll.name))
 {}
@@ -144,18 +161,24 @@ void takeOverDeclarationRows(Databases &databases, const RestoreWork &work,
     transaction.commit();
 }
 
-void settleRestore(Databases &databases, const RestoreWork &work)
+bool settleRestore(Databases &databases, const RestoreWork &work)
 {
     if (!QFileInfo::exists(work.marker))
-        return;
+        return false;
     const Intent intent = recordedIntent(work);
-    if (!restoredInPlace(work, intent)) {
+    bool restored = false;
+    if (databases.connection().server()) {
+        restored = settleOnServer(databases, work, intent);
+    } else if (restoredInPlace(work, intent)) {
+        restored = true;
+    } else {
         putBackOldFolder(work, intent);
         if (rowsTakenOver(databases, work))
             putBackDeclarationRows(databases, work);
     }
     if (!QFile::remove(work.marker))
         throw Error(QStringLiteral("%1 could not be removed.").arg(work.marker));
+    return restored;
 }
 
 void removeRestoreWork(Databases &databases, const RestoreWork &work)

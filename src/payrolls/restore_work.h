@@ -16,6 +16,7 @@
 //     archive's rows were committed, the old declaration rows are put back:
 //     rows of a commit that failed were never there, and rows posted since
 //     must stay.
+// On a database server the commit decides instead (restore_onto_server.h).
 #pragma once
 
 #include "payrolls/payroll_archive.h"
@@ -40,6 +41,7 @@ struct RestoreWork {
     QString extracted; // the archive's payroll folder in it
     QString shared;    // the archive's program-folder database, for the declaration rows
     QString savedRows; // the payroll's declaration rows from before the restore
+    QString loaded;    // on a server: the unpacked payroll's database, moved out of its folder
     QString marker;    // there from the first change until the restore is whole
     QString aside;     // beside the payroll, where a swap by renames moves the old folder
 };
@@ -54,9 +56,10 @@ void takeOverDeclarationRows(Databases &databases, const RestoreWork &work,
                              const std::function<void()> &beforeCommit);
 
 // Settles a restore whose marker is there, as the header says, and removes the
-// marker; nothing when there is none.  Raises velder::Error, with the marker
-// kept, when the old payroll or its rows cannot be put back.
-void settleRestore(Databases &databases, const RestoreWork &work);
+// marker; nothing when there is none.  True when the restored payroll stands.
+// Raises velder::Error, with the marker kept, when the old payroll or its rows
+// cannot be put back (on a server: the committed restore cannot be finished).
+bool settleRestore(Databases &databases, const RestoreWork &work);
 
 // Removes the work folder and the folder aside (after settleRestore).
 void removeRestoreWork(Databases &databases, const RestoreWork &work);

@@ -3,11 +3,13 @@
 #pragma once
 
 #include "platform/db/query.h"
+#include "platform/db/sqlite.h"
 #include "payrolls/payroll_archive.h"
 #include "support/payroll_fixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace velder {
@@ -52,9 +54,37 @@ inline void execute(PayrollFixture &fixture, const QString &folder, const QStrin
     statement.execute();
 }
 
-// Every row of a folder's database, row ids and all, table by table.
+// Every row of every table of an SQLite file, row ids and all.
+inline QStringList fileRows(const QString &file)
+{
+    Connection connection(file, true);
+    Statement tables(connection, QStringLiteral("SELECT name FROM sqlite_master WHERE type = "
+                                                "'table' ORDER BY name"));
+    QStringList lines;
+    while (tables.step()) {
+        const QString table = tables.column(0).toString();
+        Statement rows(connection, QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid")
+                                       .arg(quoteIdentifier(table)));
+        while (rows.step()) {
+            QStringList row{table};
+            for (int i = 0; i < rows.columnCount(); ++i)
+                row.append(rows.column(i).toString());
+            lines.append(row.join(u'|'));
+        }
+    }
+    return lines;
+}
+
+// Every row of a folder's database, row ids and all, table by table (on a
+// server, as its snapshot holds them).
 inline QStringList databaseRows(PayrollFixture &fixture, const QString &folder)
 {
+    if (fixture.server.address()) {
+        QTemporaryDir copy;
+        const QString file = copy.filePath(QStringLiteral("copy.db"));
+        fixture.databases->snapshot(folder, file);
+        return fileRows(file);
+    }
     QStringList lines;
     Query tables(*fixture.databases);
     tables.setDatabaseFolder(folder);

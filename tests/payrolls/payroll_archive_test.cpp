@@ -25,26 +25,6 @@ TEST_F(PayrollArchiveTest, RestoreBringsBackThePayrollAndOnlyItsDeclarations)
               QStringList{PayrollFixture::PayrollName});
 }
 
-// A server payroll's backup is the same archive as a local one's; restoring
-// one onto the server is refused until it can be done whole.
-TEST_F(PayrollArchiveTest, OnTheServerABackupIsWrittenAndARestoreChangesNothing)
-{
-    if (!fixture.server.address())
-        GTEST_SKIP() << "no private database server (VELDER_TEST_SERVER)";
-    archiveThenChange();
-    EXPECT_TRUE(zipEntryNames(archive).contains(PayrollFixture::PayrollName + QStringLiteral("/velder.db")));
-    try {
-        restorePayrollArchive(*fixture.databases, place, archive);
-        ADD_FAILURE() << "a restore onto the server went on";
-    } catch (const Error &error) {
-        EXPECT_TRUE(error.message().contains(QStringLiteral("nothing was changed")))
-            << error.message().toStdString();
-    }
-    EXPECT_EQ(fixture.openTable(QStringLiteral("AANSTEL"))->recordCount(), 2);
-    EXPECT_EQ(QDir(fixture.dataRoot).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
-              QStringList{PayrollFixture::PayrollName});
-}
-
 TEST_F(PayrollArchiveTest, UnsafeOrForeignArchivesChangeNothing)
 {
     const QString payload = QDir(fixture.root.path()).filePath(QStringLiteral("payload"));

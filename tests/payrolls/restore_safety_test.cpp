@@ -1,7 +1,6 @@
 // A restore is all or nothing: archives it must not trust are refused before
 // anything changes, and a restore killed at any stage leaves, once the next
 // start has cleared up, either the old payroll or the restored one, whole.
-#include "data/table_catalogue.h"
 #include "platform/error.h"
 #include "platform/zip/zip_archive.h"
 #include "payrolls/backup_run.h"
@@ -193,6 +192,8 @@ struct KilledRestore {
     std::optional<RestoreStage> killAt; // none: the restore runs to its end
     Swap swap;
     bool restored; // what the next start leaves: the restored payroll, else the old one
+    // the same on a database server, where the commit decides
+    bool restoredOnServer = restored;
 };
 
 void PrintTo(const KilledRestore &run, std::ostream *out)
@@ -206,7 +207,7 @@ void PrintTo(const KilledRestore &run, std::ostream *out)
 {
     int code = 0;
     try {
-        Databases databases(payroll.fixture.programFolder, tableCatalogue());
+        const auto databases = payroll.fixture.openDatabases();
         const auto die = [] { std::raise(SIGKILL); };
         const FolderSwap swap =
             run.swap == Swap::Exchange
@@ -217,7 +218,7 @@ void PrintTo(const KilledRestore &run, std::ostream *out)
                                               ? std::function<void()>(die)
                                               : std::function<void()>());
                   };
-        restorePayrollArchive(databases, payroll.place, payroll.archive, swap,
+        restorePayrollArchive(*databases, payroll.place, payroll.archive, swap,
                               [&run, &die](RestoreStage reached) {
                                   if (run.killAt == reached)
                                       die();
@@ -258,10 +259,10 @@ TEST_P(RestoreKilled, LeavesTheOldOrTheRestoredPayrollWholeAfterTheNextStart)
     else
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 
-    payroll.fixture.databases =
-        std::make_unique<Databases>(payroll.fixture.programFolder, tableCatalogue());
+    payroll.fixture.databases = payroll.fixture.openDatabases();
     clearWorkFolders(*payroll.fixture.databases, payroll.fixture.dataRoot);
-    EXPECT_EQ(installationState(payroll.fixture), run.restored ? restoredState : oldState);
+    const bool restored = payroll.fixture.server.address() ? run.restoredOnServer : run.restored;
+    EXPECT_EQ(installationState(payroll.fixture), restored ? restoredState : oldState);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -272,9 +273,10 @@ INSTANTIATE_TEST_SUITE_P(
         KilledRestore{"OldRowsKept", RestoreStage::OldRowsKept, Swap::Exchange, false},
         KilledRestore{"IntentRecorded", RestoreStage::IntentRecorded, Swap::Exchange, false},
         KilledRestore{"RowsWrittenNotCommitted", RestoreStage::RowsWritten, Swap::Exchange, false},
-        KilledRestore{"RowsCommitted", RestoreStage::RowsCommitted, Swap::Exchange, false},
+        KilledRestore{"RowsCommitted", RestoreStage::RowsCommitted, Swap::Exchange, false, true},
         KilledRestore{"Exchanged", RestoreStage::Swapped, Swap::Exchange, true},
-        KilledRestore{"BetweenTheTwoRenames", std::nullopt, Swap::RenamesKilledBetween, false},
+        KilledRestore{"BetweenTheTwoRenames", std::nullopt, Swap::RenamesKilledBetween, false,
+                      true},
         KilledRestore{"Renamed", RestoreStage::Swapped, Swap::Renames, true},
         KilledRestore{"IntentCleared", RestoreStage::IntentCleared, Swap::Exchange, true},
         KilledRestore{"NotKilled", std::nullopt, Swap::Exchange, true}),

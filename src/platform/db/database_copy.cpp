@@ -126,15 +126,26 @@ void continueRowIds(Connection &to, const QString &schema, const QString &table)
     next.step();
 }
 
+void dropTable(Connection &connection, const QString &schema, const QString &table)
+{
+    connection.execute(QStringLiteral("DROP TABLE IF EXISTS %1.%2")
+                           .arg(quoteIdentifier(schema), quoteIdentifier(table)));
+}
+
 } // namespace
+
+void dropTables(Connection &connection, const QString &schema)
+{
+    for (const QString &table : tablesOf(connection, schema))
+        dropTable(connection, schema, table);
+}
 
 void copyDatabase(Connection &from, const QString &fromSchema, Connection &to,
                   const QString &toSchema, const SchemaRegistry &registry)
 {
     for (const QString &table : tablesOf(from, fromSchema)) {
         const QList<Column> columns = columnsOf(from, fromSchema, table);
-        to.execute(QStringLiteral("DROP TABLE IF EXISTS %1.%2")
-                       .arg(quoteIdentifier(toSchema), quoteIdentifier(table)));
+        dropTable(to, toSchema, table);
         const QString name = createTable(to, toSchema, table, columns, registry);
         copyRows(from, quoteIdentifier(fromSchema) + u'.' + quoteIdentifier(table), to,
                  quoteIdentifier(toSchema) + u'.' + quoteIdentifier(name), columns);

@@ -20,4 +20,8 @@ class SchemaRegistry;
 void copyDatabase(Connection &from, const QString &fromSchema, Connection &to,
                   const QString &toSchema, const SchemaRegistry &registry);
 
+// Drops every table of `connection`'s schema `schema` (before a copy that
+// replaces them all).
+void dropTables(Connection &connection, const QString &schema);
+
 } // namespace velder

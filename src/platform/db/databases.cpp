@@ -287,6 +287,7 @@ void Databases::load(const QString &folder, const QString &sourceFile)
     const QString schema = acquire(folder);
     try {
         Transaction loading(*this);
+        dropTables(*connection_, schema);
         copyDatabase(source, MainSchema, *connection_, schema, registry_);
         autoNumbers_->forget(schema);
         loading.commit();

@@ -82,7 +82,8 @@ public:
     // backups); on a server too the copy is an SQLite file.
     void snapshot(const QString &folder, const QString &targetFile);
     // On a server: replaces the folder's tables by those of an SQLite file
-    // (a restored backup, a payroll moved onto the server), in one transaction.
+    // (a restored backup, a payroll moved onto the server), in one transaction
+    // (the caller's, when it holds one): tables the file lacks go.
     void load(const QString &folder, const QString &sourceFile);
     // Lets go of a folder's database (before its folder is replaced or removed);
     // refuses while a table or query of it is in use.

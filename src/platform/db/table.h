@@ -296,6 +296,8 @@ private:
     QString columnList(bool usedOnly) const;
     QString usedColumns() const { return columnList(true); }
     bool readAheadHolds();
+    bool readBlockAhead();
+    void keepReadAheadAfterWrite(bool held);
     void readChangedFields();
     void clearBuffer();
     void runCalculation();
@@ -350,14 +352,18 @@ private:
     QVector<bool> used_;
     QByteArray usedKey_;   // used_ as the key of the statements that read the fields
     bool partial_ = false; // the buffer holds only the used fields of the record
-    // A detail's first rows with their used fields, read with its row ids.
+    // A detail's first rows with their used fields, read with its row ids, or
+    // on a server the block of rows a walk reads next.
     struct ReadAhead {
         QByteArray usedKey;
         ReadStamp stamp;
-        QVector<qint64> rowIds;
+        int first = 0; // the place of its first row in the view
+        QVector<qint64> rowIds; // -1 for a row that was not found
         std::vector<QVariant> values; // the used fields of each row, row after row
     };
     ReadAhead readAhead_;
+    int walkNext_ = -1;  // the place after the row read last: a walk reads it next
+    int blockRows_ = 0;  // the rows of the walk's last block
     QVector<bool> changed_; // stored fields written since edit()
     ReadStamp read_;        // of the record in the buffer
     bool calculating_ = false;

@@ -873,7 +873,9 @@ void Table::catchUpWithMaster()
 // the master moves again.
 // A master whose record is not read yet stays unread: only its link columns
 // are read (with what an edit wrote to them), so that a move does not read
-// the master's whole row for its details.
+// the master's whole row for its details.  On a server the master's row is
+// read instead: a walk's block holds it, where the link columns would take a
+// round trip of their own.
 void Table::takeLinkValues()
 {
     if (!master_ || !master_->isActive()) {
@@ -889,7 +891,6 @@ void Table::takeLinkValues()
         return master.isCalculatedField(position);
     });
     QVariantList values;
-    // Where a walk reads its rows in blocks, the master's row comes with its block.
     const bool readsInBlocks = !dialect().rowIdAmong.isEmpty();
     if (master.loaded_ || calculated || readsInBlocks) {
         for (const int position : positions)

@@ -7,6 +7,9 @@
 // current record when a field of it is first read after a move (at once when
 // it has calculated fields): after the view's first row, only the fields it
 // has read so far, and the rest of the row when another field is first read.
+// On a server, where every statement is a round trip, a walk inside a
+// transaction reads those fields of the rows ahead of it with one statement,
+// in blocks growing from 16 to 256 rows.
 // edit() takes the row afresh; edits go to a record buffer and reach the
 // database on post(), which writes only the fields that were changed, so two
 // views of one row do not undo each other.

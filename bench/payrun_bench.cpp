@@ -124,7 +124,7 @@ private:
             bench::printStep(out, steps[i], serverMs.back(), sqliteMs[i]);
         }
         life.FormClose();
-        // Raw libpq doing the same row work as the raw SQLite side (no raw posting).
+        // Raw libpq doing the same row work as the raw SQLite side.
         bench::RawServer raw(onServer_->address(), onServer_->payrollSchema());
         out << "\n";
         bench::printHeader(out, QStringLiteral("server ms"), QStringLiteral("libpq ms"));
@@ -132,6 +132,9 @@ private:
                          bench::millisecondsOf([&] { sink_ += raw.open(); }));
         bench::printStep(out, steps[1], serverMs[1], bench::millisecondsOf([&] {
                              sink_ += raw.process(ProcessedColumns, LeaveColumns);
+                         }));
+        bench::printStep(out, steps[2], serverMs[2], bench::millisecondsOf([&] {
+                             sink_ += raw.post(onServer_->programSchema(), postedCopyFields());
                          }));
     }
 

@@ -3,12 +3,15 @@
 // prepared once, values as text, one transaction per step.
 #pragma once
 
+#include "data/debt_pairing.h"
 #include "platform/db/server_address.h"
 #include "platform/error.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <cstdlib>
 #include <libpq-fe.h>
 #include <memory>
 #include <vector>
@@ -97,7 +100,139 @@ public:
         return sink;
     }
 
+    // The posting's rows, as RawPosting writes them on the file: the period
+    // marked and the next one added, each pay sheet's balances, leave row,
+    // history and debt rows and posted copy (the fields `copied`), the
+    // company's period and three declaration rows in the program's schema.
+    qint64 post(const QString &programSchema, const QStringList &copied)
+    {
+        qint64 sink = 0;
+        run("BEGIN ISOLATION LEVEL REPEATABLE READ");
+        exec(QStringLiteral("UPDATE {s}.periodes SET opdateer = 'JA', nrwkn = nrwkn + 1 "
+                            "WHERE periodenr = 1"),
+             {});
+        exec(QStringLiteral("INSERT INTO {s}.periodes (periodenr, begindatum, einddatum, opdateer) "
+                            "SELECT MAX(periodenr) + 1, '2026-04-01', '2026-04-30', 'NEE' "
+                            "FROM {s}.periodes"),
+             {});
+        Result rows =
+            exec(QStringLiteral("SELECT velder_row, * FROM {s}.bstaat ORDER BY nommer"), {});
+        sink += postRows(rows.get(), copied);
+        exec(QStringLiteral("UPDATE {s}.firma SET periode = 2"), {});
+        const QByteArray declaration = prepare(
+            QStringLiteral("INSERT INTO %1.emp_detail (month, code, payroll, amount, bper, eper, "
+                           "finyear, bdate, edate, datestamp) VALUES ('Mar', $1, 'Bench', "
+                           "5800000, 1, 1, '2027', '2026-03-01', '2026-03-31', "
+                           "'2026-03-31T10:00:00')")
+                .arg(programSchema));
+        for (const char *code : {"SDL", "UIF", "PAYE"})
+            execPrepared(declaration, {code});
+        run("COMMIT");
+        return sink;
+    }
+
 private:
+    qint64 postRows(PGresult *rows, const QStringList &copied)
+    {
+        qint64 sink = 0;
+        QStringList balances;
+        for (int line = 1; line <= 10; ++line)
+            balances << QStringLiteral("bal%1 = $%1").arg(line);
+        const QByteArray sheet =
+            prepare(QStringLiteral("UPDATE {s}.bstaat SET %1 WHERE velder_row = $11")
+                        .arg(balances.join(QStringLiteral(", "))));
+        const QByteArray leave = prepare(QStringLiteral(
+            "INSERT INTO {s}.leave (bdatum, edatum, inkrement, bv, ov, sv, mv, asv, verlofrede, "
+            "kloknr) VALUES ('2026-03-01', '2026-03-31', $1, 0, 0, 0, 0, 0, 'Normale verlof "
+            "inkrement', $2)"));
+        const QByteArray history = prepare(QStringLiteral(
+            "INSERT INTO {s}.trsaksie (nr, periode, klok, rekening, datum, verwysing, beskrywing, "
+            "hoev, tarief, debiet, krediet, bygewerk, kode) VALUES ((SELECT COALESCE(MAX(nr), 0) "
+            "+ 1 FROM {s}.trsaksie), 1, $1, $2, '2026-03-31', 'GEGENEREER', 'Line', $3, $4, $5, "
+            "$6, '', '3601')"));
+        const QByteArray debt = prepare(QStringLiteral(
+            "INSERT INTO {s}.skuld2 (datum, verw, besonderhede, debiet, krediet, bygewerk, "
+            "rekening, klok) VALUES ('2026-03-31', 'GEGENEREER', 'Betaling/Aftrekking', 0, $1, "
+            "'', $2, $3)"));
+        QStringList columns, parameters;
+        for (int i = 0; i < copied.size(); ++i) {
+            columns << quoted(copied[i]);
+            parameters << QStringLiteral("$%1").arg(i + 1);
+        }
+        const QByteArray copy = prepare(
+            QStringLiteral("INSERT INTO {s}.bstaat1 (nr, periode, %1) VALUES ((SELECT "
+                           "COALESCE(MAX(nr), 0) + 1 FROM {s}.bstaat1), 1, %2)")
+                .arg(columns.join(QStringLiteral(", ")), parameters.join(QStringLiteral(", "))));
+        const auto columnOf = [rows](const QString &name) {
+            return PQfnumber(rows, quoted(name).toUtf8().constData());
+        };
+        // The row's column of each copied field; for a worked-out one, -k for
+        // the line amount Bedr k, and past the last column for the totals.
+        const int totals = PQnfields(rows);
+        QList<int> from;
+        for (const QString &name : copied) {
+            const int column = columnOf(name);
+            from << (column >= 0                 ? column
+                     : name.startsWith(u"Bedr") ? -name.mid(4).toInt()
+                                                 : totals);
+        }
+        std::array<int, 10> hoev{}, tarief{}, bedrag{}, bal{};
+        for (int line = 1; line <= 10; ++line) {
+            hoev[line - 1] = columnOf(QStringLiteral("Hoev%1").arg(line));
+            tarief[line - 1] = columnOf(QStringLiteral("Tarief%1").arg(line));
+            bedrag[line - 1] = columnOf(QStringLiteral("Bedrag%1").arg(line));
+            bal[line - 1] = columnOf(velder::deductionBalanceField(line));
+        }
+        const int nommer = columnOf(QStringLiteral("Nommer"));
+        const int verlofink = columnOf(QStringLiteral("Verlofink"));
+        static const std::array<QByteArray, 21> accounts = [] {
+            std::array<QByteArray, 21> numbers;
+            for (int no = 0; no <= 20; ++no)
+                numbers[no] = QByteArray::number(no);
+            return numbers;
+        }();
+        for (int row = 0; row < PQntuples(rows); ++row) {
+            sink += readRow(rows, row);
+            const char *employee = value(rows, row, nommer);
+            std::array<QByteArray, 10> earned;
+            for (int line = 0; line < 10; ++line) {
+                const char *quantity = value(rows, row, hoev[line]);
+                const char *rate = value(rows, row, tarief[line]);
+                const qint64 amount = qint64(number(quantity) * number(rate));
+                earned[line] = QByteArray::number(amount);
+                if (amount != 0)
+                    execPrepared(history, {employee, accounts[line + 1].constData(), quantity, rate,
+                                           "0", earned[line].constData()});
+            }
+            std::array<QByteArray, 10> carried;
+            std::vector<const char *> balanceValues;
+            for (int line = 0; line < 10; ++line) {
+                const char *amount = value(rows, row, bedrag[line]);
+                const double balance = number(value(rows, row, bal[line]));
+                carried[line] = QByteArray::number(qint64(balance - number(amount)));
+                balanceValues.push_back(carried[line].constData());
+                if (number(amount) == 0)
+                    continue;
+                const char *account = accounts[11 + line].constData();
+                execPrepared(history, {employee, account, "1", amount, amount, "0"});
+                execPrepared(debt, {amount, account, employee});
+            }
+            balanceValues.push_back(value(rows, row, 0));
+            execPrepared(sheet, balanceValues);
+            execPrepared(leave, {value(rows, row, verlofink), employee});
+            std::vector<const char *> copyValues;
+            for (const int column : from)
+                copyValues.push_back(column == totals ? "0"
+                                     : column >= 0    ? value(rows, row, column)
+                                                      : earned[-column - 1].constData());
+            execPrepared(copy, copyValues);
+        }
+        return sink;
+    }
+
+    static double number(const char *text) { return text ? std::strtod(text, nullptr) : 0; }
+    static QString quoted(const QString &name) { return u'"' + name.toLower() + u'"'; }
+
     struct Cleared {
         void operator()(PGresult *result) const { PQclear(result); }
     };

@@ -55,6 +55,7 @@ public:
         session_->AccessLevel = 5;
         data_ = std::make_unique<velder::TFormdata>(*session_);
         data_->PointAtFolder(payroll);
+        payrollSchema(); // the payroll moves onto the server here, not in the first step timed
     }
     ~ServerPayroll()
     {
@@ -70,16 +71,19 @@ public:
 
     velder::Session &session() { return *session_; }
     const velder::ServerAddress &address() const { return server_; }
-    // The payroll's schema, as raw SQL names it.
-    QString payrollSchema()
-    {
-        const QString schema = databases_->acquire(session_->PayrollFolder);
-        databases_->release(schema);
-        return schema;
-    }
+    // The payroll's and the program folder's schemas, as raw SQL names them.
+    QString payrollSchema() { return schemaOf(session_->PayrollFolder); }
+    QString programSchema() { return schemaOf(session_->ProgramFolder); }
     velder::TFormdata &data() { return *data_; }
 
 private:
+    QString schemaOf(const QString &folder)
+    {
+        const QString schema = databases_->acquire(folder);
+        databases_->release(schema);
+        return schema;
+    }
+
     // A folder of the copy, holding a snapshot of the original's database.
     QString copied(velder::Databases &filled, const QString &folder, const QString &name)
     {

@@ -1,14 +1,20 @@
 // The cursor's row-id list, kept up to date in place on append, edit and
-// delete, against what SQL itself counts and orders; and a detail that reads
-// its rows only when it is used after its master moved.
+// delete, against what SQL itself counts and orders; a detail that reads
+// its rows only when it is used after its master moved; and a walk that
+// reads rows ahead of it sees every write made meanwhile, and on a server
+// asks it far less often than once a row.
 #include "platform/db/databases.h"
 #include "platform/db/query.h"
+#include "platform/db/server_connection.h"
 #include "platform/db/table.h"
+#include "platform/db/transaction.h"
 #include "support/test_databases.h"
 
 #include <QTemporaryDir>
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 using namespace velder;
@@ -73,6 +79,45 @@ private:
     QString table_;
 };
 
+// Counts the statements a server connection sends (each one a round trip),
+// from libpq's trace of the messages.
+class ServerRoundTrips {
+public:
+    explicit ServerRoundTrips(Databases &databases)
+        : connection_(databases.connection().server()->handle()), trace_(std::tmpfile())
+    {
+        PQtrace(connection_, trace_);
+        PQsetTraceFlags(connection_, PQTRACE_SUPPRESS_TIMESTAMPS);
+    }
+    ~ServerRoundTrips()
+    {
+        PQuntrace(connection_);
+        std::fclose(trace_);
+    }
+    ServerRoundTrips(const ServerRoundTrips &) = delete;
+    ServerRoundTrips &operator=(const ServerRoundTrips &) = delete;
+
+    int count()
+    {
+        std::fflush(trace_);
+        std::rewind(trace_);
+        int sent = 0;
+        char line[4096];
+        while (std::fgets(line, sizeof line, trace_)) {
+            const QByteArray message(line);
+            if (message.startsWith("F\t") &&
+                (message.contains("\tSync") || message.contains("\tQuery\t")))
+                ++sent;
+        }
+        std::fseek(trace_, 0, SEEK_END);
+        return sent;
+    }
+
+private:
+    PGconn *connection_;
+    FILE *trace_;
+};
+
 class TableRowListTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -95,6 +140,16 @@ protected:
         auto table = std::make_unique<Table>(databases, name);
         table->setDatabaseFolder(root.path());
         return table;
+    }
+
+    // The notes of the worker `workers` is on, opened.
+    std::unique_ptr<Table> openNotesOf(Table &workers)
+    {
+        auto notes = open(Notes);
+        notes->setIndexName(QStringLiteral("perKlok"));
+        notes->setMasterSource(&workers, {QStringLiteral("Nommer")}, {QStringLiteral("Kloknr")});
+        notes->open();
+        return notes;
     }
 
     void run(const QString &sql)
@@ -121,6 +176,20 @@ protected:
         for (; !query.eof(); query.next())
             numbers.append(query.value(QStringLiteral("Nommer")).toLongLong());
         return numbers;
+    }
+
+    // Each worker's pay as SQL reads it now.
+    QHash<qint64, qint64> paysBySql()
+    {
+        Query query(databases);
+        query.setDatabaseFolder(root.path());
+        query.setSql(QStringLiteral("SELECT Nommer, Loon FROM {db}.Werker"));
+        query.open();
+        QHash<qint64, qint64> pays;
+        for (; !query.eof(); query.next())
+            pays.insert(query.value(QStringLiteral("Nommer")).toLongLong(),
+                        query.value(QStringLiteral("Loon")).toLongLong());
+        return pays;
     }
 
     // Walks the view and goes back to where it was.
@@ -232,11 +301,7 @@ TEST_F(TableRowListTest, DetailReadsItsRowsOnceWhenUsedAfterItsMasterMoved)
                        "(2, 9, 'b'), (3, 7, 'c'), (4, 8, 'd')"));
     auto workers = open(Workers);
     workers->open();
-    auto notes = open(Notes);
-    notes->setIndexName(QStringLiteral("perKlok"));
-    notes->setMasterSource(workers.get(), {QStringLiteral("Nommer")},
-                           {QStringLiteral("Kloknr")});
-    notes->open();
+    auto notes = openNotesOf(*workers);
 
     RowListReads reads(databases, Notes);
     ASSERT_TRUE(workers->findKey({6}));
@@ -250,4 +315,101 @@ TEST_F(TableRowListTest, DetailReadsItsRowsOnceWhenUsedAfterItsMasterMoved)
     EXPECT_EQ(texts, (QStringList{"a", "c"}));
     EXPECT_EQ(notes->recordCount(), 2);
     EXPECT_EQ(reads.count, 1);
+}
+
+// Inside a transaction a walk may read the rows ahead of it at once; a write
+// to one of them, by the walking view, another view or a statement, is seen
+// when the walk gets there, forwards and back.
+TEST_F(TableRowListTest, WalkSeesTheWritesMadeWhileItGoes)
+{
+    const auto payOf = [](Table &t, int number) {
+        t.edit();
+        t.field("Loon").setStoredValue(qint64(number) * 111);
+        t.post();
+    };
+    const struct {
+        const char *writes;
+        std::function<void(Table &walker, Table &other)> act;
+    } cases[] = {
+        {"its own edit", [&](Table &walker, Table &) { payOf(walker, 5); }},
+        {"another view's edit ahead",
+         [&](Table &, Table &other) {
+             ASSERT_TRUE(other.findKey({8}));
+             payOf(other, 8);
+         }},
+        {"a statement's update ahead",
+         [&](Table &, Table &) {
+             run(QStringLiteral("UPDATE {db}.Werker SET Loon = 1212 WHERE Nommer = 12"));
+         }},
+        {"another view's edit, then its own",
+         [&](Table &walker, Table &other) {
+             ASSERT_TRUE(other.findKey({9}));
+             payOf(other, 9);
+             payOf(walker, 5);
+         }},
+        {"its own edit, then another view's delete ahead",
+         [&](Table &walker, Table &other) {
+             payOf(walker, 5);
+             ASSERT_TRUE(other.findKey({7}));
+             other.deleteRecord();
+         }},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.writes);
+        auto walker = open(Workers);
+        auto other = open(Workers);
+        walker->open();
+        other->open();
+        Transaction transaction(databases);
+        for (walker->first(); walker->field("Nommer").asInteger() < 5; walker->next())
+            walker->field("Loon").storedValue();
+        test.act(*walker, *other);
+        const QHash<qint64, qint64> pays = paysBySql();
+        const auto expectPay = [&](const char *way) {
+            const qint64 number = walker->field("Nommer").asInteger();
+            EXPECT_EQ(walker->field("Loon").storedValue().toLongLong(), pays[number])
+                << "worker " << number << way;
+        };
+        for (walker->next(); !walker->bof(); walker->prior())
+            expectPay(" going back");
+        for (walker->first(); !walker->eof(); walker->next())
+            expectPay(" going on");
+        transaction.commit();
+    }
+}
+
+// On a server each statement is a round trip: a walk inside a transaction
+// reads the rows ahead of it together, so that it asks little more than once
+// a row for what each row needs (its update, or its detail's rows).
+TEST_F(TableRowListTest, WalkOnAServerReadsItsRowsTogether)
+{
+    if (!backend.server())
+        GTEST_SKIP() << "SQLite reads a row by its id without a round trip";
+    run(QStringLiteral("INSERT INTO {db}.Nota (Nr, Kloknr, Teks) VALUES (1, 7, 'a'), (2, 9, 'b')"));
+    const struct {
+        const char *walk;
+        std::function<void(Table &workers, Table &notes)> step; // on each worker
+    } cases[] = {
+        {"writing each row",
+         [](Table &w, Table &) {
+             w.edit();
+             w.field("Loon").setStoredValue(w.field("Loon").storedValue().toLongLong() + 1);
+             w.post();
+         }},
+        {"for the detail rows of each", [](Table &, Table &n) { n.isEmpty(); }},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.walk);
+        auto workers = open(Workers);
+        workers->open();
+        auto notes = openNotesOf(*workers);
+        ServerRoundTrips trips(databases);
+        Transaction transaction(databases);
+        int rows = 0;
+        for (workers->first(); !workers->eof(); workers->next(), ++rows)
+            test.step(*workers, *notes);
+        transaction.commit();
+        EXPECT_EQ(rows, 40);
+        EXPECT_LE(trips.count(), rows + 10);
+    }
 }

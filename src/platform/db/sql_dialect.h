@@ -47,6 +47,10 @@ struct SqlDialect {
     // Whether CREATE INDEX names the index with its schema.
     bool indexInSchema;
     bool server;
+    // That a row's id is among a list bound as one value ("{1,2,3}"), for a
+    // walk that reads the rows ahead of it with one statement; empty where a
+    // read by row id costs so little that a walk reads row by row.
+    QString rowIdAmong;
 
     static bool isText(FieldType type);
     // The collation for a column of this type in a case-insensitive index or order.

@@ -29,6 +29,8 @@ struct Table::KeptStatements {
     std::unordered_map<QByteArray, std::unique_ptr<Statement>, TextHash> usedReads;
     // A detail's read of its link fields in this (its master's) row, by positions.
     std::map<QVector<int>, std::unique_ptr<Statement>> linkReads;
+    // A walk's next rows on a server, by the fields a row read takes.
+    std::unordered_map<QByteArray, std::unique_ptr<Statement>, TextHash> blockReads;
 };
 
 // The rows a view shows as SQL, made again only when its order, range, filter
@@ -53,6 +55,9 @@ namespace {
 
 // The rows of a detail whose fields its row list reads along.
 constexpr int ReadAheadRows = 64;
+// The rows of a walk's blocks on a server: the first, and the most.
+constexpr int FirstBlockRows = 16;
+constexpr int MostBlockRows = 256;
 
 } // namespace
 
@@ -289,6 +294,8 @@ void Table::close()
     kept_.reset(); // before the schema may be detached
     selection_.reset();
     readAhead_ = {};
+    walkNext_ = -1;
+    blockRows_ = 0;
     databases_.release(schema_);
     schema_.clear();
     schemaName_.clear();
@@ -495,7 +502,10 @@ void Table::post()
     // nothing else wrote since (its changed fields are read back).
     const bool bufferStored = inserting ? storedAsBuffered() : holdsStoredRow();
     const bool numberedLast = inserting && numbersLast();
+    const bool aheadHeld = !inserting && !dialect().rowIdAmong.isEmpty() &&
+                           readAhead_.stamp == stampNow(-1);
     const qint64 rowId = inserting ? insertRow() : updateRow();
+    keepReadAheadAfterWrite(aheadHeld);
     const int fallback = position_;
     state_ = DatasetState::Browse;
     const int found = positionAfterPost(rowId, inserting, numberedLast);
@@ -863,7 +873,9 @@ void Table::catchUpWithMaster()
 // the master moves again.
 // A master whose record is not read yet stays unread: only its link columns
 // are read (with what an edit wrote to them), so that a move does not read
-// the master's whole row for its details.
+// the master's whole row for its details.  On a server the master's row is
+// read instead: a walk's block holds it, where the link columns would take a
+// round trip of their own.
 void Table::takeLinkValues()
 {
     if (!master_ || !master_->isActive()) {
@@ -879,7 +891,8 @@ void Table::takeLinkValues()
         return master.isCalculatedField(position);
     });
     QVariantList values;
-    if (master.loaded_ || calculated) {
+    const bool readsInBlocks = !dialect().rowIdAmong.isEmpty();
+    if (master.loaded_ || calculated || readsInBlocks) {
         for (const int position : positions)
             values.append(master.readValue(position));
     } else {
@@ -974,9 +987,66 @@ QVector<QVariantList> Table::valuesOfRows(const QStringList &fields)
 // those this view reads now and nothing was written since.
 bool Table::readAheadHolds()
 {
-    return position_ < readAhead_.rowIds.size() &&
-           readAhead_.rowIds[position_] == rowIds_[position_] && readAhead_.usedKey == usedKey_ &&
+    const int slot = position_ - readAhead_.first;
+    return slot >= 0 && slot < readAhead_.rowIds.size() &&
+           readAhead_.rowIds[slot] == rowIds_[position_] && readAhead_.usedKey == usedKey_ &&
            stampNow(-1) == readAhead_.stamp;
+}
+
+// On a server each statement crosses the connection: a walk reads the used
+// fields of the rows ahead of it with one statement, in blocks that grow
+// while it goes on, inside a transaction (what it read stays as read until a
+// row is written).  A walk that meets a row of its last block written since
+// reads row by row to the block's end.  False when no block was read or the
+// current row is not there.
+bool Table::readBlockAhead()
+{
+    const SqlDialect &backend = dialect();
+    const ReadStamp now = stampNow(-1);
+    const int slot = position_ - readAhead_.first;
+    if (backend.rowIdAmong.isEmpty() || now.dataVersion < 0 ||
+        (slot >= 0 && slot < readAhead_.rowIds.size())) {
+        blockRows_ = 0;
+        return false;
+    }
+    blockRows_ = qBound(FirstBlockRows, blockRows_ * 2, MostBlockRows);
+    const int count = qMin(blockRows_, int(rowIds_.size()) - position_);
+    const qsizetype fields = usedKey_.count('1');
+    Statement &statement = keep(kept_->blockReads[usedKey_], databases_.connection(), [&] {
+        return withRowId(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %3"))
+            .arg(usedColumns(), qualifiedName(), backend.rowIdAmong);
+    });
+    QHash<qint64, int> slotOf;
+    QByteArray ids = "{";
+    for (int i = 0; i < count; ++i) {
+        slotOf.insert(rowIds_[position_ + i], i);
+        ids += QByteArray::number(rowIds_[position_ + i]) + (i + 1 < count ? "," : "}");
+    }
+    statement.bind(1, QString::fromLatin1(ids));
+    readAhead_ = {usedKey_, now, position_, QVector<qint64>(count, -1),
+                  std::vector<QVariant>(size_t(count * fields))};
+    while (statement.step()) {
+        const qint64 rowId = statement.column(0).toLongLong();
+        const int found = slotOf.value(rowId);
+        readAhead_.rowIds[found] = rowId;
+        QVariant *values = readAhead_.values.data() + found * fields;
+        for (qsizetype column = 0; column < fields; ++column)
+            statement.readColumn(int(column) + 1, values[column]);
+    }
+    statement.reset();
+    return readAhead_.rowIds[0] >= 0;
+}
+
+// The row this view has just written is read again when next read; the rest
+// of its read-ahead stays as read, when it was current before the write.
+void Table::keepReadAheadAfterWrite(bool held)
+{
+    if (!held)
+        return;
+    const int slot = position_ - readAhead_.first;
+    if (slot >= 0 && slot < readAhead_.rowIds.size())
+        readAhead_.rowIds[slot] = -1;
+    readAhead_.stamp = stampNow(-1);
 }
 
 Table::SelectionSql &Table::selectionSql()
@@ -1164,12 +1234,14 @@ bool Table::readStoredFields(bool usedOnly)
 {
     const int stored = int(definition_.fields.size());
     const qint64 rowId = rowIds_[position_];
-    if (usedOnly && readAheadHolds()) {
+    const bool walking = position_ == walkNext_;
+    walkNext_ = position_ + 1;
+    if (usedOnly && (readAheadHolds() || (walking && readBlockAhead()))) {
         const bool editing = state_ == DatasetState::Edit;
         const QVector<bool> &used = used_;
         const QVector<bool> &changed = changed_;
-        const QVariant *read =
-            readAhead_.values.data() + qsizetype(position_) * usedKey_.count('1');
+        const QVariant *read = readAhead_.values.data() +
+                               qsizetype(position_ - readAhead_.first) * usedKey_.count('1');
         for (int i = 0; i < stored; ++i) {
             if (!used[i])
                 continue;

@@ -7,6 +7,9 @@
 // current record when a field of it is first read after a move (at once when
 // it has calculated fields): after the view's first row, only the fields it
 // has read so far, and the rest of the row when another field is first read.
+// On a server, where every statement is a round trip, a walk inside a
+// transaction reads those fields of the rows ahead of it with one statement,
+// in blocks growing from 16 to 256 rows.
 // edit() takes the row afresh; edits go to a record buffer and reach the
 // database on post(), which writes only the fields that were changed, so two
 // views of one row do not undo each other.
@@ -296,6 +299,8 @@ private:
     QString columnList(bool usedOnly) const;
     QString usedColumns() const { return columnList(true); }
     bool readAheadHolds();
+    bool readBlockAhead();
+    void keepReadAheadAfterWrite(bool held);
     void readChangedFields();
     void clearBuffer();
     void runCalculation();
@@ -350,14 +355,18 @@ private:
     QVector<bool> used_;
     QByteArray usedKey_;   // used_ as the key of the statements that read the fields
     bool partial_ = false; // the buffer holds only the used fields of the record
-    // A detail's first rows with their used fields, read with its row ids.
+    // A detail's first rows with their used fields, read with its row ids, or
+    // on a server the block of rows a walk reads next.
     struct ReadAhead {
         QByteArray usedKey;
         ReadStamp stamp;
-        QVector<qint64> rowIds;
+        int first = 0; // the place of its first row in the view
+        QVector<qint64> rowIds; // -1 for a row that was not found
         std::vector<QVariant> values; // the used fields of each row, row after row
     };
     ReadAhead readAhead_;
+    int walkNext_ = -1;  // the place after the row read last: a walk reads it next
+    int blockRows_ = 0;  // the rows of the walk's last block
     QVector<bool> changed_; // stored fields written since edit()
     ReadStamp read_;        // of the record in the buffer
     bool calculating_ = false;

@@ -179,13 +179,19 @@ Error ServerConnection::connectionLost() const
 
 void ServerConnection::refuseInLostTransaction() const
 {
-    if (transactionLost_)
+    if (transactionLost_ || holdLost_)
         throw connectionLost();
+}
+
+void ServerConnection::holdLetGo()
+{
+    if (--holds_ == 0)
+        holdLost_ = false;
 }
 
 void ServerConnection::execute(const QString &sql)
 {
-    if (transactionLost_ && sql.trimmed().compare(u"ROLLBACK", Qt::CaseInsensitive) == 0) {
+    if ((transactionLost_ || holdLost_) && sql.trimmed().compare(u"ROLLBACK", Qt::CaseInsensitive) == 0) {
         transactionLost_ = false; // the server rolled it back with the lost session
         return;
     }
@@ -314,6 +320,7 @@ void ServerConnection::fail(pg_result *result)
         // Until the program rolls the step back, its statements would each
         // be saved alone on the new session.
         transactionLost_ = transactionOpen_;
+        holdLost_ = holds_ > 0; // the server let go of its advisory locks
         transactionOpen_ = false;
         ++generation_;
         unusedStatements_.clear();

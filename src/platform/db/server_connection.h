@@ -68,8 +68,11 @@ public:
     // Raises the failure of `result` (or of the connection), clearing it.
     [[noreturn]] void fail(pg_result *result);
     // Raises the lost connection while the transaction it ended is still
-    // open for the program (until its ROLLBACK).
+    // open for the program (until its ROLLBACK), or while a payroll hold
+    // (PayrollHold) the lost session had is not yet let go.
     void refuseInLostTransaction() const;
+    void holdTaken() { ++holds_; }
+    void holdLetGo();
 
 private:
     pg_result *run(const QByteArray &sql);
@@ -90,6 +93,8 @@ private:
     int lockTimeout_ = 0;
     bool transactionOpen_ = false;
     bool transactionLost_ = false;
+    int holds_ = 0;
+    bool holdLost_ = false;
     std::vector<QByteArray> unusedStatements_;
 };
 

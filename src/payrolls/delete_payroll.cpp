@@ -5,6 +5,7 @@
 #include "payrolls/payroll_table_names.h"
 #include "platform/db/databases.h"
 #include "platform/db/db_errors.h"
+#include "platform/db/payroll_hold.h"
 #include "platform/db/table.h"
 #include "platform/error.h"
 #include "platform/files/path_lookup.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace velder {
@@ -123,6 +125,17 @@ bool deletePayroll(Session &session, const QString &name, const ConfirmLogin &co
             return false;
     } else if (!confirmedByUser(session, folder, confirm)) {
         return false;
+    }
+    // On a server the tables go with the folder, not from under another
+    // computer's step that has the payroll to itself.
+    std::optional<PayrollHold> hold;
+    if (name.compare(OutputFolderName, Qt::CaseInsensitive) != 0) {
+        try {
+            hold.emplace(session.databases, folder);
+        } catch (const Error &error) {
+            prompt.error(error.message());
+            return false;
+        }
     }
     session.databases.forget(folder);
     for (const QString &pdf : PayrollPdfFolders) {

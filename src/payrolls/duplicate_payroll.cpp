@@ -3,6 +3,7 @@
 
 #include "data/formdata.h"
 #include "platform/db/databases.h"
+#include "platform/db/held_database.h"
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
 #include "core/copy_file_blocks.h"
@@ -57,11 +58,22 @@ public:
                 copyEntry(entry, copy);
             }
         }
+        if (session_.databases.connection().server())
+            copyServerTables(source, target);
     }
 
     int failures() const { return failures_; }
 
 private:
+    // On a server the payroll's tables are no file of its folder: a snapshot
+    // of them moves onto the server as the copy's, when its folder is first reached.
+    void copyServerTables(const QString &source, const QString &target)
+    {
+        list_.setLabel(Databases::FileName);
+        session_.databases.snapshot(source, QDir(target).filePath(Databases::FileName));
+        const HeldDatabase moved(session_.databases, target);
+    }
+
     static QFileInfoList entries(const QString &folder)
     {
         QFileInfoList shown;

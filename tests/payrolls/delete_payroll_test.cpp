@@ -2,6 +2,8 @@
 // a stray sub-folder that stops the deletion, a folder that is no payroll,
 // and the output folder that goes without a login.
 #include "platform/db/databases.h"
+#include "platform/db/db_errors.h"
+#include "platform/db/payroll_hold.h"
 #include "platform/error.h"
 #include "payrolls/delete_payroll.h"
 #include "support/payroll_fixture.h"
@@ -100,5 +102,20 @@ TEST_F(DeletePayrollTest, OutputFolderGoesSubFoldersFirstWithoutALogin)
               QStringList({"Delete 'opg' permanently?", "'opg' was successfully deleted"}));
 }
 
+
+// On a server the folder's tables go with it: not while another computer's
+// step has the payroll to itself.
+TEST_F(DeletePayrollTest, APayrollAnotherComputerHoldsIsNotDeleted)
+{
+    if (!fixture.server.address())
+        GTEST_SKIP() << "another computer shares a database server (VELDER_TEST_SERVER)";
+    const auto other = fixture.openDatabases();
+    const PayrollHold held(*other, fixture.payrollFolder);
+    fixture.prompt.queueAnswer(Answer::Yes);
+    EXPECT_FALSE(remove(PayrollFixture::PayrollName));
+    EXPECT_EQ(fixture.prompt.texts().back(), payrollInUse().message());
+    EXPECT_TRUE(QFileInfo(fixture.payrollFolder).isDir());
+    EXPECT_TRUE(other->tableExists(fixture.payrollFolder, QStringLiteral("REKENING")));
+}
 } // namespace
 } // namespace velder

@@ -87,6 +87,37 @@ TEST_F(LostConnectionTest, TheStepEndsWithAMessageAndNothingWrittenThenWorkGoesO
     EXPECT_EQ(texts, (QStringList{"before", "after"}));
 }
 
+// A step that goes on after one of its writes met the lost connection must
+// not write the rest outside any transaction and then report a commit.
+TEST_F(LostConnectionTest, AStepThatGoesOnAfterTheLossSavesNothingOfIt)
+{
+    Table notes(**databases, QStringLiteral("Nota"));
+    notes.setDatabaseFolder(root.path());
+    notes.open();
+    addNote(notes, QStringLiteral("before"));
+    bool committed = false;
+    try {
+        Transaction step(**databases);
+        addNote(notes, QStringLiteral("half"));
+        cutConnection();
+        try {
+            addNote(notes, QStringLiteral("lost"));
+        } catch (const Error &) {
+            notes.cancel(); // a row that fails is skipped, the rest go on
+        }
+        addNote(notes, QStringLiteral("later"));
+        step.commit();
+        committed = true;
+    } catch (const Error &) {
+    }
+    EXPECT_FALSE(committed) << "a step half lost was reported as saved";
+    notes.refresh();
+    QStringList texts;
+    for (notes.first(); !notes.eof(); notes.next())
+        texts.append(notes.field("Teks").asString());
+    EXPECT_EQ(texts, QStringList{"before"});
+}
+
 // A row another session holds is refused with the in-use message, not
 // waited for without end nor overwritten.
 TEST_F(LostConnectionTest, ARowAnotherSessionHoldsGivesTheInUseMessage)

@@ -94,4 +94,26 @@ TEST_F(PayrollHoldTest, AKilledHolderLetsGo)
     FAIL() << "the killed session's hold stayed";
 }
 
+
+// The server lets go of a hold with the session it loses; the step that took
+// it must not go on as if it still had the payroll to itself.
+TEST_F(PayrollHoldTest, AHoldLostWithTheConnectionStopsTheStep)
+{
+    const auto second = secondSession();
+    const auto ask = [this] {
+        Statement one((**first).connection(), QStringLiteral("SELECT 1"));
+        one.step();
+    };
+    {
+        PayrollHold hold(**first, folder("payroll"));
+        Statement own((**first).connection(), QStringLiteral("SELECT pg_backend_pid()"));
+        ASSERT_TRUE(own.step());
+        second->connection().execute(
+            QStringLiteral("SELECT pg_terminate_backend(%1)").arg(own.column(0).toLongLong()));
+        EXPECT_THROW(ask(), Error); // met by whatever asks first
+        PayrollHold theirs(*second, folder("payroll"));
+        EXPECT_THROW(ask(), Error);
+    }
+    EXPECT_NO_THROW(ask());
+}
 } // namespace

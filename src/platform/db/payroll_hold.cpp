@@ -3,6 +3,7 @@
 
 #include "platform/db/databases.h"
 #include "platform/db/db_errors.h"
+#include "platform/db/server_connection.h"
 
 #include <QCryptographicHash>
 #include <QtEndian>
@@ -38,12 +39,18 @@ PayrollHold::PayrollHold(Databases &databases, const QString &folder) : database
     if (!lockStatement(databases, QStringLiteral("SELECT pg_try_advisory_lock(?)"), key_))
         throw payrollInUse();
     held_ = true;
+    generation_ = databases.connection().server()->generation();
+    databases.connection().server()->holdTaken();
 }
 
 PayrollHold::~PayrollHold()
 {
     if (!held_)
         return;
+    ServerConnection &server = *databases_.connection().server();
+    server.holdLetGo();
+    if (server.generation() != generation_)
+        return; // the lost session let go of it
     try {
         lockStatement(databases_, QStringLiteral("SELECT pg_advisory_unlock(?)"), key_);
     } catch (const std::exception &error) {

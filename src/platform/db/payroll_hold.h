@@ -4,7 +4,9 @@
 // On a database server the hold is an advisory lock of the session: another
 // computer's such step is refused at once with the in-use message instead of
 // waiting, and a program that dies or loses its connection lets go of it
-// with its session, so that no lock outlives a crash.  On SQLite the file's
+// with its session, so that no lock outlives a crash.  A step whose hold went
+// with a lost connection gets the lost connection's message for every
+// statement until it lets go of the hold.  On SQLite the file's
 // own locks keep two writers apart, and the hold does nothing.
 #pragma once
 
@@ -25,6 +27,7 @@ public:
 private:
     Databases &databases_;
     qint64 key_ = 0;
+    int generation_ = 0; // of the connection that took it
     bool held_ = false;
 };
 

@@ -161,11 +161,41 @@ pg_result *ServerConnection::run(const QByteArray &sql)
     const ExecStatusType status = PQresultStatus(result);
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
         fail(result);
+    noteTransactionStatus();
     return result;
+}
+
+void ServerConnection::noteTransactionStatus()
+{
+    transactionOpen_ = PQtransactionStatus(connection_) != PQTRANS_IDLE;
+}
+
+Error ServerConnection::connectionLost() const
+{
+    return Error(QStringLiteral("The connection to the database server %1 was lost; nothing of "
+                                "the step was saved.")
+                     .arg(address_.name()));
+}
+
+void ServerConnection::refuseInLostTransaction() const
+{
+    if (transactionLost_ || holdLost_)
+        throw connectionLost();
+}
+
+void ServerConnection::holdLetGo()
+{
+    if (--holds_ == 0)
+        holdLost_ = false;
 }
 
 void ServerConnection::execute(const QString &sql)
 {
+    if ((transactionLost_ || holdLost_) && sql.trimmed().compare(u"ROLLBACK", Qt::CaseInsensitive) == 0) {
+        transactionLost_ = false; // the server rolled it back with the lost session
+        return;
+    }
+    refuseInLostTransaction();
     dropStatements();
     PQclear(run(serverSql(sql)));
 }
@@ -183,6 +213,8 @@ QByteArray ServerConnection::lockTimeoutSql() const
 
 bool ServerConnection::inTransaction() const
 {
+    if (transactionLost_)
+        return true;
     const PGTransactionStatusType status = PQtransactionStatus(connection_);
     return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;
 }
@@ -201,6 +233,7 @@ std::optional<quint32> ServerConnection::dataVersionInTransaction() const
 
 void ServerConnection::beginSavepoint(int depth)
 {
+    refuseInLostTransaction();
     if (depth == 1 && !inTransaction()) {
         ++transactions_;
         PQclear(run("BEGIN ISOLATION LEVEL REPEATABLE READ; SAVEPOINT velder_1"));
@@ -211,6 +244,7 @@ void ServerConnection::beginSavepoint(int depth)
 
 void ServerConnection::releaseSavepoint(int depth)
 {
+    refuseInLostTransaction();
     if (depth > 1) {
         PQclear(run("RELEASE SAVEPOINT velder_" + QByteArray::number(depth)));
         return;
@@ -224,6 +258,7 @@ void ServerConnection::releaseSavepoint(int depth)
 
 void ServerConnection::rollbackToSavepoint(int depth)
 {
+    refuseInLostTransaction();
     PQclear(run("ROLLBACK TO SAVEPOINT velder_" + QByteArray::number(depth)));
 }
 
@@ -262,6 +297,7 @@ void ServerConnection::noteResult(pg_result *result, bool returnsRowId)
     const char *command = PQcmdStatus(result);
     const bool writes = qstrncmp(command, "INSERT", 6) == 0 || qstrncmp(command, "UPDATE", 6) == 0 ||
                         qstrncmp(command, "DELETE", 6) == 0;
+    noteTransactionStatus();
     if (writes) {
         changes_ = std::atoi(PQcmdTuples(result));
         totalChanges_ += changes_;
@@ -281,15 +317,18 @@ void ServerConnection::fail(pg_result *result)
         // The server rolled the open transaction back with the session; the
         // next step works on a new one, if the server answers again.
         PQreset(connection_);
+        // Until the program rolls the step back, its statements would each
+        // be saved alone on the new session.
+        transactionLost_ = transactionOpen_;
+        holdLost_ = holds_ > 0; // the server let go of its advisory locks
+        transactionOpen_ = false;
         ++generation_;
         unusedStatements_.clear();
         if (PQstatus(connection_) == CONNECTION_OK) {
             PQsetNoticeProcessor(connection_, [](void *, const char *) {}, nullptr);
             PQclear(PQexec(connection_, lockTimeoutSql().constData()));
         }
-        throw Error(QStringLiteral("The connection to the database server %1 was lost; nothing "
-                                   "of the step was saved.")
-                        .arg(address_.name()));
+        throw connectionLost();
     }
     if (lastState_ == "23505")
         reason = QStringLiteral("Key violation.");
@@ -348,6 +387,7 @@ bool ServerStatement::step()
 {
     if (result_)
         return ++row_ < PQntuples(result_);
+    connection_.refuseInLostTransaction();
     if (generation_ != connection_.generation()) {
         connection_.prepare(name_, sql_);
         generation_ = connection_.generation();

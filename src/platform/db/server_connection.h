@@ -25,6 +25,8 @@ struct pg_result;
 
 namespace velder {
 
+class Error;
+
 class ServerConnection {
 public:
     // Connects; a server that cannot be reached raises an Error naming it,
@@ -65,9 +67,17 @@ public:
     void noteResult(pg_result *result, bool returnsRowId);
     // Raises the failure of `result` (or of the connection), clearing it.
     [[noreturn]] void fail(pg_result *result);
+    // Raises the lost connection while the transaction it ended is still
+    // open for the program (until its ROLLBACK), or while a payroll hold
+    // (PayrollHold) the lost session had is not yet let go.
+    void refuseInLostTransaction() const;
+    void holdTaken() { ++holds_; }
+    void holdLetGo();
 
 private:
     pg_result *run(const QByteArray &sql);
+    void noteTransactionStatus();
+    Error connectionLost() const;
     QByteArray lockTimeoutSql() const;
     void dropStatements();
 
@@ -81,6 +91,10 @@ private:
     quint64 statements_ = 0;
     int generation_ = 0;
     int lockTimeout_ = 0;
+    bool transactionOpen_ = false;
+    bool transactionLost_ = false;
+    int holds_ = 0;
+    bool holdLost_ = false;
     std::vector<QByteArray> unusedStatements_;
 };
 

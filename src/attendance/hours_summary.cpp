@@ -11,6 +11,7 @@
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "platform/prompt/prompt.h"
+#include "platform/text/conversion_messages.h"
 
 #include <QDate>
 #include <QHash>
@@ -47,7 +48,7 @@ std::optional<int> checkedAllowance(SummaryRun &run)
     const int minutes = text.trimmed().toInt(&ok);
     if (ok)
         return minutes;
-    run.data.session().prompt.error(QStringLiteral("\"%1\" is not a valid integer value").arg(text));
+    run.data.session().prompt.error(notValidIntegerText(text));
     return std::nullopt;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/db/table.h"
 #include "platform/money/rounding.h"
 #include "platform/prompt/prompt.h"
+#include "platform/text/conversion_messages.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -61,7 +62,7 @@ std::optional<double> askLunchMinutes(Prompt &prompt)
     bool ok = false;
     const double minutes = QLocale().toDouble(typed->trimmed(), &ok);
     if (!ok || !std::isfinite(minutes)) {
-        prompt.error(QStringLiteral("\"%1\" is not a valid integer value").arg(*typed));
+        prompt.error(notValidIntegerText(*typed));
         return std::nullopt;
     }
     return minutes;

@@ -11,6 +11,7 @@
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "platform/prompt/prompt.h"
+#include "platform/text/conversion_messages.h"
 
 #include <optional>
 
@@ -36,7 +37,7 @@ std::optional<int> askedAllowance(Prompt &prompt)
         const int minutes = text->trimmed().toInt(&whole);
         if (whole)
             return minutes;
-        prompt.error(QStringLiteral("\"%1\" is not a valid integer value").arg(*text));
+        prompt.error(notValidIntegerText(*text));
     }
 }
 

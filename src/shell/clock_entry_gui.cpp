@@ -2,6 +2,8 @@
 #include "shell/clock_entry_gui.h"
 
 #include "attendance/clock_command_wiring_gui.h"
+#include "core/view_selection.h"
+#include "data/formdata.h"
 #include "payrun/paysheet/pay_sheet_life.h"
 
 namespace velder {
@@ -10,11 +12,13 @@ OpenClockForm clockFormOverUnseenPaySheet(Session &session, TFormdata &data, Doc
                                           QWidget *parent)
 {
     return [&session, &data, &opener, parent](const QString &) {
+        const ViewSelection selection = ViewSelection::of(data.Table16);
         PaySheetLife paySheet(session, data);
         paySheet.FormCreate();
         runClockForm(session, data, opener, parent);
         paySheet.FormClose();
         paySheet.FormDestroy();
+        selection.restoreTo(data.Table16);
     };
 }
 

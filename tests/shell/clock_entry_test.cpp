@@ -1,6 +1,7 @@
 // "&Process Clock Data" opens the clock form over a pay sheet that is made
 // for it and never shown.
 #include "attendance/clock_form.h"
+#include "platform/db/filter.h"
 #include "shell/clock_entry_gui.h"
 #include "support/payroll_fixture.h"
 #include "support/recording_document_opener.h"
@@ -27,6 +28,7 @@ TEST(ClockEntry, TheClockFormOpensOverAnUnseenPaySheet)
     RecordingDocumentOpener opener;
     fixture.prompt.queueAnswer(Answer::No); // "Autocalc on form show" asks "Fill normal hours?"
 
+    const QString order = fixture.data->Table16.indexName();
     bool paySheetOpen = false;
     QString shownTab;
     int paySheetRows = 0;
@@ -36,6 +38,12 @@ TEST(ClockEntry, TheClockFormOpensOverAnUnseenPaySheet)
             paySheetOpen = fixture.session->PaySheetOpen;
             shownTab = clock->PageControl1->tabText(clock->PageControl1->currentIndex());
             paySheetRows = fixture.data->Table16.recordCount();
+            // as the form's "Filter workgroup" and number search leave it
+            fixture.data->Table16.setFilter(
+                Filter::where(QStringLiteral("Nommer"), Filter::Equal, 2));
+            fixture.data->Table16.setFiltered(true);
+            fixture.data->Table16.setIndexName(
+                fixture.data->Table16.indexName().isEmpty() ? QStringLiteral("Numeries") : QString());
         }
         if (form)
             form->close();
@@ -47,6 +55,8 @@ TEST(ClockEntry, TheClockFormOpensOverAnUnseenPaySheet)
     EXPECT_EQ(paySheetRows, 3);
     EXPECT_FALSE(fixture.session->PaySheetOpen);
     EXPECT_FALSE(fixture.data->TableRegister.isActive());
+    EXPECT_FALSE(fixture.data->Table16.filtered());
+    EXPECT_EQ(fixture.data->Table16.indexName(), order);
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "data/formdata.h"
 #include "payrun/paysheet/pay_sheet_letters_gui.h"
 #include "payrun/paysheet/pay_sheet_tools.h"
-#include "platform/db/filter.h"
+#include "core/view_selection.h"
 #include "platform/error.h"
 #include "platform/forms/navigator_widget.h"
 #include "platform/forms/not_built_yet.h"
@@ -568,19 +568,14 @@ void TFormbstaat::aroundPostedSheet(const std::function<void()> &openForm)
 void TFormbstaat::aroundClockForm(const std::function<void()> &openForm)
 {
     Table &sheet = data_.Table16;
-    const Filter filter = sheet.filter();
-    const bool filtered = sheet.filtered();
-    const QString order = sheet.indexName();
+    const ViewSelection selection = ViewSelection::of(sheet);
     aroundPostedSheet([&] {
         const QVariant employee = sheet.field("Nommer").storedValue();
         openForm();
         run([&] {
             if (!sheet.isActive())
                 sheet.open();
-            sheet.setFiltered(false);
-            sheet.setFilter(filter);
-            sheet.setFiltered(filtered);
-            sheet.setIndexName(order);
+            selection.restoreTo(sheet);
             sheet.locate({QStringLiteral("Nommer")}, {employee});
         });
         showCurrent();

@@ -5,7 +5,7 @@
 
 #include "bench_support.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/table_catalogue.h"
 #include "platform/db/databases.h"
 #include "platform/db/schema_registry.h"
@@ -45,9 +45,9 @@ public:
     {
         return qualifiedTable(schema_, QString::fromLatin1(table));
     }
-    velder::TFormdata &openDataModule()
+    velder::DataModule &openDataModule()
     {
-        data = std::make_unique<velder::TFormdata>(session);
+        data = std::make_unique<velder::DataModule>(session);
         data->PointAtFolder(root_.path());
         return *data;
     }
@@ -60,7 +60,7 @@ private:
 public:
     velder::Databases databases;
     velder::Session session;
-    std::unique_ptr<velder::TFormdata> data;
+    std::unique_ptr<velder::DataModule> data;
 };
 
 } // namespace bench

@@ -8,7 +8,7 @@
 //   bench_bundle_posting [N...]     (default 500 bundles)
 #include "capture/piecework/bundle_posting.h"
 #include "core/scoped_open.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/transaction.h"
 #include "platform/money/rounding.h"
 
@@ -58,8 +58,8 @@ public:
             << " pay sheets\n";
         bench::printHeader(out);
         std::vector<std::unique_ptr<ScopedOpen>> open;
-        for (Table *table : {&data_->Table16, &data_->TablePWMain, &data_->TablePWDetail,
-                             &data_->TableActivities, &data_->Table12, &data_->Tablemagt})
+        for (Table *table : {&data_->paySheet, &data_->pieceworkBundles, &data_->pieceworkBundleLines,
+                             &data_->costingActivities, &data_->employees, &data_->company})
             open.push_back(std::make_unique<ScopedOpen>(*table));
         const double logicMs = bench::millisecondsOf([this] { postAllBundles(prompt_, *data_); });
         exec(QStringLiteral("UPDATE %1 SET Posted = 0").arg(payroll("PWMain")));

@@ -18,7 +18,7 @@
 #include "attendance/punch_processing.h"
 #include "core/session.h"
 #include "data/day_table_rows.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/pay_sheet_fields.h"
 #include "data/table_catalogue.h"
 #include "platform/db/databases.h"
@@ -70,11 +70,11 @@ public:
                 payroll_.databases.createTable(payroll_.folder(), table);
         fill();
         data_ = &payroll_.openDataModule();
-        for (Table *table : {&data_->Tablemagt, &data_->Table6, &data_->Table16})
+        for (Table *table : {&data_->company, &data_->periods, &data_->paySheet})
             table->open();
-        data_->TableBSUre.open();
+        data_->paySheetHours.open();
         Transaction transaction(payroll_.databases);
-        appendStandardDayRows(data_->TableBSUre);
+        appendStandardDayRows(data_->paySheetHours);
         transaction.commit();
         life_ = std::make_unique<ClockFormLife>(payroll_.session, *data_, SystemFormats());
         life_->FormCreate();
@@ -384,7 +384,7 @@ private:
 
     int employees_;
     bench::BenchPayroll payroll_;
-    TFormdata *data_ = nullptr;
+    DataModule *data_ = nullptr;
     std::unique_ptr<ClockFormLife> life_;
 };
 

@@ -4,7 +4,7 @@
 // same history and posted pay-sheet rows employee by employee.
 //
 //   bench_eti_preparation [N...]     (default 2000 employees)
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "incentives/eti_preparation.h"
 #include "incentives/eti_tables.h"
 #include "platform/db/transaction.h"
@@ -128,7 +128,7 @@ private:
 
     bench::BenchPayroll payroll_{Answer::Yes};
     int employees_;
-    TFormdata *data_ = nullptr;
+    DataModule *data_ = nullptr;
 };
 
 } // namespace

@@ -8,7 +8,7 @@
 //
 //   bench_exports [N...]     (default 2000 employees)
 #include "data/debt_pairing.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/pay_sheet_fields.h"
 #include "exports/excel_export.h"
 #include "exports/export_workbook.h"
@@ -332,7 +332,7 @@ private:
 
     int employees_;
     bench::BenchPayroll payroll_;
-    TFormdata *data_ = nullptr;
+    DataModule *data_ = nullptr;
 };
 
 } // namespace

@@ -5,7 +5,7 @@
 //   bench_hours_import [N...]     (default 10000 employees)
 #include "capture/hours_sheet_import.h"
 #include "core/scoped_open.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/transaction.h"
 
 #include "bench_payroll.h"
@@ -52,8 +52,8 @@ public:
     {
         const double readMs = millisecondsOf([this] { readHoursSheet(sheet_); });
         const double importMs = millisecondsOf([this] {
-            ScopedOpen paySheet(data_->Table16);
-            importHoursSheet(payroll_.databases, data_->Table16, sheet_);
+            ScopedOpen paySheet(data_->paySheet);
+            importHoursSheet(payroll_.databases, data_->paySheet, sheet_);
         });
         const double rawMs = millisecondsOf([this] { writeRaw(); });
         out << QStringLiteral("Hours sheet import, %1 rows: reading the .xlsx %2 ms; (import with "
@@ -98,7 +98,7 @@ private:
 
     int employees_;
     bench::BenchPayroll payroll_;
-    TFormdata *data_ = nullptr;
+    DataModule *data_ = nullptr;
     QString sheet_;
 };
 

@@ -7,7 +7,7 @@
 
 #include "bench_support.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/table_catalogue.h"
 #include "platform/db/databases.h"
 
@@ -44,7 +44,7 @@ protected:
 
     void openDataModule()
     {
-        data_ = std::make_unique<velder::TFormdata>(session_);
+        data_ = std::make_unique<velder::DataModule>(session_);
         data_->PointAtFolder(payrollFolder_);
     }
 
@@ -65,7 +65,7 @@ protected:
     velder::Databases databases_;
     velder::Session session_;
     QString schema_;
-    std::unique_ptr<velder::TFormdata> data_;
+    std::unique_ptr<velder::DataModule> data_;
 
 private:
     static QString madeFolder(const QTemporaryDir &root, const QString &name)

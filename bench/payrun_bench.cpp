@@ -15,7 +15,7 @@
 //
 //   bench_payrun [N...]     (default 10000 employees)
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/table_catalogue.h"
 #include "payrun/paysheet/pay_sheet_life.h"
 #include "payrun/processing/process_pay_sheets.h"
@@ -109,7 +109,7 @@ private:
     void runOnServer(QTextStream &out, const QList<double> &sqliteMs)
     {
         bench::printServerHeader(out);
-        velder::TFormdata &data = onServer_->data();
+        velder::DataModule &data = onServer_->data();
         PaySheetLife life(onServer_->session(), data);
         const QStringList steps = {QStringLiteral("open the pay sheet"),
                                    QStringLiteral("process, every calculation"),

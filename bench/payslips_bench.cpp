@@ -5,7 +5,7 @@
 //
 //   bench_payslips [N...]     (default 10000 employees)
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payslips/print/payslip_runs.h"
 #include "platform/db/databases.h"
 #include "platform/db/transaction.h"
@@ -102,7 +102,7 @@ private:
 
     int rows_;
     bench::BenchPayroll payroll_;
-    TFormdata *data_ = nullptr;
+    DataModule *data_ = nullptr;
 };
 
 } // namespace

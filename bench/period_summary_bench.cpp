@@ -6,7 +6,7 @@
 //
 //   bench_period_summary [N...]     (default 10000 pay-sheet rows)
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payslips/period_summary.h"
 #include "platform/db/databases.h"
 #include "platform/db/transaction.h"
@@ -155,7 +155,7 @@ private:
 
     int rows_;
     bench::BenchPayroll payroll_;
-    TFormdata *data_ = nullptr;
+    DataModule *data_ = nullptr;
     qint64 sink_ = 0;
 };
 

@@ -8,7 +8,7 @@
 
 #include "bench_support.h"
 #include "core/emp_handover.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/pay_sheet_rules.h"
 #include "payrun/posting/post_period.h"
 #include "payrun/posting/posted_copies.h"
@@ -27,7 +27,7 @@ public:
     void setLabel(const QString &) override {}
 };
 
-inline void postThroughLogic(velder::TFormdata &data)
+inline void postThroughLogic(velder::DataModule &data)
 {
     NoProgress progress;
     const velder::EmpMonthHandOver handOver{{velder::Money::fromRands(580),

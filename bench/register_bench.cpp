@@ -10,7 +10,7 @@
 #include "capture/register_totals.h"
 #include "core/session.h"
 #include "data/day_table_rows.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/databases.h"
 #include "platform/db/transaction.h"
 
@@ -33,11 +33,11 @@ public:
     {
         fill();
         data_ = &payroll_.openDataModule();
-        for (Table *table : {&data_->Tablemagt, &data_->Table6, &data_->Table1, &data_->Table4,
-                             &data_->Table16, &data_->Table12, &data_->TableBSUre})
+        for (Table *table : {&data_->company, &data_->periods, &data_->accounts, &data_->workgroups,
+                             &data_->paySheet, &data_->employees, &data_->paySheetHours})
             table->open();
         Transaction transaction(payroll_.databases);
-        appendStandardDayRows(data_->TableBSUre);
+        appendStandardDayRows(data_->paySheetHours);
         transaction.commit();
     }
 
@@ -45,8 +45,8 @@ public:
     {
         out << "\n" << employees_ << " employees, six weeks each\n";
         bench::printHeader(out);
-        const DayTableSnapshot days = takeDayTableSnapshot(data_->TableBSUre);
-        const WeekSchedule schedule = takeWeekSchedule(data_->TableBSUre);
+        const DayTableSnapshot days = takeDayTableSnapshot(data_->paySheetHours);
+        const WeekSchedule schedule = takeWeekSchedule(data_->paySheetHours);
         bench::report(
             out, QStringLiteral("Overtime daily basis"),
             [this] { totalRegister(*data_, RegisterTotalling::DailyBasis, nullptr); },
@@ -160,7 +160,7 @@ private:
 
     int employees_;
     bench::BenchPayroll payroll_;
-    TFormdata *data_ = nullptr;
+    DataModule *data_ = nullptr;
 };
 
 } // namespace

@@ -6,7 +6,7 @@
 // so that both sides move the same rows.
 //
 //   bench_renumbering [N...]     (default 4999 and 10000 employees)
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/employee_keyed_tables.h"
 #include "employees/renumbering.h"
 #include "employees/renumbering_plan.h"
@@ -53,9 +53,9 @@ public:
         fill();
         session_ = std::make_unique<Session>(prompt_, payroll_.databases);
         session_->ProgramFolder = session_->PayrollFolder = payroll_.folder();
-        data_ = std::make_unique<TFormdata>(*session_);
+        data_ = std::make_unique<DataModule>(*session_);
         data_->PointAtFolder(payroll_.folder());
-        data_->Table12.open();
+        data_->employees.open();
     }
 
     void run(QTextStream &out)
@@ -82,7 +82,7 @@ public:
         bench::report(
             out, QStringLiteral("Renumber one employee"),
             [this] {
-                data_->Table12.locate({QStringLiteral("Nommer")}, {2});
+                data_->employees.locate({QStringLiteral("Nommer")}, {2});
                 prompt_.queue(QStringLiteral("1357"));
                 prompt_.queue(QStringLiteral("1"));
                 renumberCurrentEmployee(*data_);
@@ -162,7 +162,7 @@ private:
     bench::BenchPayroll payroll_;
     CodePrompt prompt_;
     std::unique_ptr<Session> session_;
-    std::unique_ptr<TFormdata> data_;
+    std::unique_ptr<DataModule> data_;
 };
 
 } // namespace

@@ -149,7 +149,7 @@ private:
 
     int rows_;
     bench::BenchPayroll payroll_;
-    TFormdata *data_ = nullptr;
+    DataModule *data_ = nullptr;
     qint64 sink_ = 0;
 };
 

@@ -7,7 +7,7 @@
 
 #include "bench_support.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/table_catalogue.h"
 #include "platform/db/databases.h"
 #include "platform/db/server_address.h"
@@ -53,7 +53,7 @@ public:
         session_->PayrollFolder = payroll;
         session_->DataRoot = copies_.path();
         session_->AccessLevel = 5;
-        data_ = std::make_unique<velder::TFormdata>(*session_);
+        data_ = std::make_unique<velder::DataModule>(*session_);
         data_->PointAtFolder(payroll);
         payrollSchema(); // the payroll moves onto the server here, not in the first step timed
     }
@@ -74,7 +74,7 @@ public:
     // The payroll's and the program folder's schemas, as raw SQL names them.
     QString payrollSchema() { return schemaOf(session_->PayrollFolder); }
     QString programSchema() { return schemaOf(session_->ProgramFolder); }
-    velder::TFormdata &data() { return *data_; }
+    velder::DataModule &data() { return *data_; }
 
 private:
     QString schemaOf(const QString &folder)
@@ -98,7 +98,7 @@ private:
     UnattendedPrompt prompt_{velder::Answer::Yes};
     std::unique_ptr<velder::Databases> databases_;
     std::unique_ptr<velder::Session> session_;
-    std::unique_ptr<velder::TFormdata> data_;
+    std::unique_ptr<velder::DataModule> data_;
 };
 
 // The steps' table on the server: the record layer on the server, on SQLite,

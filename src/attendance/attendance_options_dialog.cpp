@@ -1,7 +1,7 @@
 // The employee range of the clock detail report.
 #include "attendance/attendance_options_dialog.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/show_errors.h"
 
 #include <QComboBox>
@@ -25,13 +25,13 @@ QList<FieldEditors::LookupItem> paySheetEmployees(Table &paySheet)
 
 } // namespace
 
-TFormAttendanceOptions::TFormAttendanceOptions(TFormdata &data, Prompt &prompt, QWidget *parent)
-    : QDialog(parent), prompt_(prompt), company_(data.Tablemagt, prompt)
+AttendanceOptionsDialog::AttendanceOptionsDialog(DataModule &data, Prompt &prompt, QWidget *parent)
+    : QDialog(parent), prompt_(prompt), company_(data.company, prompt)
 {
     setObjectName(QStringLiteral("FormAttendanceOptions"));
     setWindowTitle(QStringLiteral("Attendance options"));
-    data.Tablemagt.first();
-    const QList<FieldEditors::LookupItem> employees = paySheetEmployees(data.Table16);
+    data.company.first();
+    const QList<FieldEditors::LookupItem> employees = paySheetEmployees(data.paySheet);
     DBLookupComboBox1 = company_.lookupList(QStringLiteral("BKlok"), employees, this);
     DBLookupComboBox2 = company_.lookupList(QStringLiteral("EKlok"), employees, this);
     for (QComboBox *list : {DBLookupComboBox1, DBLookupComboBox2}) {
@@ -47,7 +47,7 @@ TFormAttendanceOptions::TFormAttendanceOptions(TFormdata &data, Prompt &prompt, 
     company_.read();
 }
 
-void TFormAttendanceOptions::done(int result)
+void AttendanceOptionsDialog::done(int result)
 {
     if (company_.modified())
         showingErrors(prompt_, [this] { company_.post(); });

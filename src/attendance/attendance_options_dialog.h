@@ -1,4 +1,4 @@
-// The attendance options (TFormAttendanceOptions) of "Detail": the company
+// The attendance options (AttendanceOptionsDialog) of "Detail": the company
 // record's employee range `BKlok` "From" and `EKlok` "to", each a list of the
 // pay sheet's employees by number and name.  "OK" and closing the window save
 // the company record when it was changed.
@@ -13,11 +13,11 @@ class QComboBox;
 namespace velder {
 
 class Prompt;
-class TFormdata;
+class DataModule;
 
-class TFormAttendanceOptions : public QDialog {
+class AttendanceOptionsDialog : public QDialog {
 public:
-    TFormAttendanceOptions(TFormdata &data, Prompt &prompt, QWidget *parent = nullptr);
+    AttendanceOptionsDialog(DataModule &data, Prompt &prompt, QWidget *parent = nullptr);
 
     QComboBox *DBLookupComboBox1 = nullptr; // "From"
     QComboBox *DBLookupComboBox2 = nullptr; // "to"

@@ -3,7 +3,7 @@
 
 #include "attendance/period_register_workbook.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/form_pieces_gui.h"
 #include "platform/forms/show_errors.h"
 
@@ -44,11 +44,11 @@ QStringList workgroupNames(Table &workgroups)
 
 } // namespace
 
-TAboutBox::TAboutBox(Session &session, TFormdata &data, DocumentOpener &opener,
+AttendanceRegistersDialog::AttendanceRegistersDialog(Session &session, DataModule &data, DocumentOpener &opener,
                      ReportPreview preview, QWidget *parent, const SystemFormats &formats)
     : QDialog(parent), session_(session), data_(data), opener_(opener),
-      preview_(std::move(preview)), formats_(formats), company_(data.Tablemagt), workgroups_(data.Table4),
-      paySheet_(data.Table16), periods_(data.Table6), companyFields_(data.Tablemagt, session.prompt)
+      preview_(std::move(preview)), formats_(formats), company_(data.company), workgroups_(data.workgroups),
+      paySheet_(data.paySheet), periods_(data.periods), companyFields_(data.company, session.prompt)
 {
     if (!preview_)
         preview_ = [this](const Report &report) { previewReport(report, session_.prompt, this); };
@@ -64,11 +64,11 @@ TAboutBox::TAboutBox(Session &session, TFormdata &data, DocumentOpener &opener,
     DoneButton = new QPushButton(QStringLiteral("Done"), this);
     layout->addWidget(DoneButton, 0, Qt::AlignRight);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    connect(DoneButton, &QPushButton::clicked, this, &TAboutBox::saveAndClose);
+    connect(DoneButton, &QPushButton::clicked, this, &AttendanceRegistersDialog::saveAndClose);
     showSettings(openPrintedRegisterSettings(session.PayrollFolder));
 }
 
-QWidget *TAboutBox::buildDays()
+QWidget *AttendanceRegistersDialog::buildDays()
 {
     auto *box = new QWidget(this);
     auto *grid = new QGridLayout(box);
@@ -83,7 +83,7 @@ QWidget *TAboutBox::buildDays()
     return box;
 }
 
-QWidget *TAboutBox::buildDates()
+QWidget *AttendanceRegistersDialog::buildDates()
 {
     auto *box = new QWidget(this);
     auto *row = new QHBoxLayout(box);
@@ -107,14 +107,14 @@ QWidget *TAboutBox::buildDates()
     return box;
 }
 
-QWidget *TAboutBox::buildOptions()
+QWidget *AttendanceRegistersDialog::buildOptions()
 {
     auto *box = new QGroupBox(QStringLiteral(" Options"), this);
     EveryoneOption = new QRadioButton(QStringLiteral("Everyone"), box);
     WorkgroupOption = new QRadioButton(QStringLiteral("Per Workgroup"), box);
     GroupOption = new QRadioButton(QStringLiteral("Per Group"), box);
     EveryoneOption->setChecked(true);
-    WorkgroupList = companyFields_.comboBox(QStringLiteral("BWspan"), workgroupNames(data_.Table4), box);
+    WorkgroupList = companyFields_.comboBox(QStringLiteral("BWspan"), workgroupNames(data_.workgroups), box);
     GroupEdit = new QLineEdit(box);
     auto *grid = new QGridLayout(box);
     grid->addWidget(EveryoneOption, 0, 0);
@@ -130,7 +130,7 @@ QWidget *TAboutBox::buildOptions()
     return box;
 }
 
-QWidget *TAboutBox::buildRegisterButtons()
+QWidget *AttendanceRegistersDialog::buildRegisterButtons()
 {
     auto *box = new QGroupBox(QStringLiteral("Attendance register"), this);
     WeeklyButton = new QPushButton(QStringLiteral("Weekly"), box);
@@ -152,11 +152,11 @@ QWidget *TAboutBox::buildRegisterButtons()
     connect(TwoWeeklyButton, &QPushButton::clicked, this,
             [this] { print(RegisterFamily::TwoWeekly); });
     connect(MonthlyButton, &QPushButton::clicked, this, [this] { print(RegisterFamily::Monthly); });
-    connect(PeriodButton, &QPushButton::clicked, this, &TAboutBox::writePeriod);
+    connect(PeriodButton, &QPushButton::clicked, this, &AttendanceRegistersDialog::writePeriod);
     return box;
 }
 
-QWidget *TAboutBox::buildNameListButtons()
+QWidget *AttendanceRegistersDialog::buildNameListButtons()
 {
     auto *box = new QGroupBox(QStringLiteral("Name list"), this);
     NameListButton = new QPushButton(QStringLiteral("Name list"), box);
@@ -170,7 +170,7 @@ QWidget *TAboutBox::buildNameListButtons()
     return box;
 }
 
-void TAboutBox::showSettings(const PrintedRegisterSettings &settings)
+void AttendanceRegistersDialog::showSettings(const PrintedRegisterSettings &settings)
 {
     for (int day = 0; day < DayEdits.size(); ++day)
         DayEdits[day]->setText(settings.days.value(day));
@@ -178,7 +178,7 @@ void TAboutBox::showSettings(const PrintedRegisterSettings &settings)
     TimeOffEdit->setText(settings.timeOff);
 }
 
-PrintedRegisterSettings TAboutBox::typedSettings() const
+PrintedRegisterSettings AttendanceRegistersDialog::typedSettings() const
 {
     PrintedRegisterSettings settings;
     for (const QLineEdit *edit : DayEdits)
@@ -188,7 +188,7 @@ PrintedRegisterSettings TAboutBox::typedSettings() const
     return settings;
 }
 
-RegisterWindowState TAboutBox::state() const
+RegisterWindowState AttendanceRegistersDialog::state() const
 {
     RegisterWindowState window;
     window.settings = typedSettings();
@@ -202,13 +202,13 @@ RegisterWindowState TAboutBox::state() const
     return window;
 }
 
-void TAboutBox::postWorkgroup()
+void AttendanceRegistersDialog::postWorkgroup()
 {
     if (companyFields_.modified())
         companyFields_.post();
 }
 
-void TAboutBox::print(RegisterFamily family)
+void AttendanceRegistersDialog::print(RegisterFamily family)
 {
     std::optional<Report> report;
     showingErrors(session_.prompt, [&] {
@@ -220,7 +220,7 @@ void TAboutBox::print(RegisterFamily family)
         preview_(*report);
 }
 
-void TAboutBox::writePeriod()
+void AttendanceRegistersDialog::writePeriod()
 {
     showingErrors(session_.prompt, [this] {
         const WaitCursor busy;
@@ -234,19 +234,19 @@ void TAboutBox::writePeriod()
     });
 }
 
-void TAboutBox::saveAndClose()
+void AttendanceRegistersDialog::saveAndClose()
 {
     if (showingErrors(session_.prompt,
                       [this] { savePrintedRegisterSettings(session_.PayrollFolder, typedSettings()); }))
         accept();
 }
 
-void runAttendanceRegisters(Session &session, TFormdata &data, DocumentOpener &opener,
+void runAttendanceRegisters(Session &session, DataModule &data, DocumentOpener &opener,
                             QWidget *parent)
 {
-    std::unique_ptr<TAboutBox> form;
+    std::unique_ptr<AttendanceRegistersDialog> form;
     if (!showingErrors(session.prompt,
-                       [&] { form = std::make_unique<TAboutBox>(session, data, opener, ReportPreview{}, parent); }))
+                       [&] { form = std::make_unique<AttendanceRegistersDialog>(session, data, opener, ReportPreview{}, parent); }))
         return;
     form->exec();
 }

@@ -1,4 +1,4 @@
-// `TAboutBox` "Bywoningsregisters": the blank attendance registers to print
+// `AttendanceRegistersDialog` "Bywoningsregisters": the blank attendance registers to print
 // (printed_registers.h) and "Period", the register of any run of dates as a
 // workbook (period_register_workbook.h).  Opened modally from the main
 // window and from the pay sheet; it opens what it reads and leaves every view
@@ -24,15 +24,15 @@ class QRadioButton;
 namespace velder {
 
 class DocumentOpener;
-class TFormdata;
+class DataModule;
 struct Session;
 
-class TAboutBox : public QDialog {
+class AttendanceRegistersDialog : public QDialog {
     Q_OBJECT
 public:
     // `preview` shows a register; the program's preview when empty.  Dates
     // are written in the short date format of `formats`.
-    TAboutBox(Session &session, TFormdata &data, DocumentOpener &opener,
+    AttendanceRegistersDialog(Session &session, DataModule &data, DocumentOpener &opener,
               ReportPreview preview = {}, QWidget *parent = nullptr,
               const SystemFormats &formats = SystemFormats::of());
 
@@ -71,7 +71,7 @@ private:
     void saveAndClose();
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     DocumentOpener &opener_;
     ReportPreview preview_;
     SystemFormats formats_;
@@ -83,7 +83,7 @@ private:
 };
 
 // "Attendance Registers" and the pay sheet's "Bywoningsregister uitdrukke vir invul".
-void runAttendanceRegisters(Session &session, TFormdata &data, DocumentOpener &opener,
+void runAttendanceRegisters(Session &session, DataModule &data, DocumentOpener &opener,
                             QWidget *parent);
 
 } // namespace velder

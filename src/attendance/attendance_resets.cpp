@@ -2,7 +2,7 @@
 #include "attendance/attendance_resets.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/pay_sheet_fields.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
@@ -19,23 +19,23 @@ namespace {
 constexpr int ResetWeeks = 5;
 constexpr int TimePairs = 10;
 
-bool askedYes(TFormdata &data, const QString &question)
+bool askedYes(DataModule &data, const QString &question)
 {
     return data.session().prompt.ask(question, QuestionKind::Information, Buttons::YesNo) == Answer::Yes;
 }
 
-void openAll(TFormdata &data)
+void openAll(DataModule &data)
 {
-    for (Table *table : {&data.TableRegister, &data.Tableklokdetail, &data.TableBSUre})
+    for (Table *table : {&data.attendanceRegister, &data.clockDetails, &data.paySheetHours})
         if (!table->isActive())
             table->open();
 }
 
 // Every pay-sheet row the filter lets through, in one transaction, stepping
 // the progress; the first row is current at the end.
-void walkPaySheet(TFormdata &data, Progress *progress, const std::function<void()> &change)
+void walkPaySheet(DataModule &data, Progress *progress, const std::function<void()> &change)
 {
-    Table &paySheet = data.Table16;
+    Table &paySheet = data.paySheet;
     if (progress)
         progress->setMaximum(paySheet.recordCount());
     Transaction transaction(data.session().databases);
@@ -59,7 +59,7 @@ void addMissing(QList<QDate> &all, const QList<QDate> &found)
 
 const QString ResetRegisterQuestion = QStringLiteral("Reset the attendance register?");
 
-void warnMissingDates(TFormdata &data, const QList<QDate> &dates)
+void warnMissingDates(DataModule &data, const QList<QDate> &dates)
 {
     if (dates.isEmpty())
         return;
@@ -124,16 +124,16 @@ QList<PeriodDay> periodDaysFrom(Table &days, const QDate &begin, const QDate &en
     return list;
 }
 
-QList<QDate> rebuildRegister(TFormdata &data, const QDate &begin, const QDate &end)
+QList<QDate> rebuildRegister(DataModule &data, const QDate &begin, const QDate &end)
 {
     openAll(data);
-    emptyRegisterCells(data.Table16);
-    deleteShownRows(data.Tableklokdetail);
-    Table &rows = data.TableRegister;
+    emptyRegisterCells(data.paySheet);
+    deleteShownRows(data.clockDetails);
+    Table &rows = data.attendanceRegister;
     deleteShownRows(rows);
     const QLocale english(QLocale::English);
     QList<QDate> missing;
-    for (const PeriodDay &day : periodDaysFrom(data.TableBSUre, begin, end, missing)) {
+    for (const PeriodDay &day : periodDaysFrom(data.paySheetHours, begin, end, missing)) {
         rows.append();
         rows.field(QStringLiteral("Date")).setDate(day.date);
         rows.field(QStringLiteral("DOW")).setString(english.dayName(day.date.dayOfWeek()));
@@ -147,7 +147,7 @@ QList<QDate> rebuildRegister(TFormdata &data, const QDate &begin, const QDate &e
     return missing;
 }
 
-void ResetCurrentWorker(TFormdata &data, const QDate &begin, const QDate &end)
+void ResetCurrentWorker(DataModule &data, const QDate &begin, const QDate &end)
 {
     Transaction transaction(data.session().databases);
     const QList<QDate> missing = rebuildRegister(data, begin, end);
@@ -155,27 +155,27 @@ void ResetCurrentWorker(TFormdata &data, const QDate &begin, const QDate &end)
     warnMissingDates(data, missing);
 }
 
-void ResetAll(TFormdata &data, const QDate &begin, const QDate &end, Progress *progress)
+void ResetAll(DataModule &data, const QDate &begin, const QDate &end, Progress *progress)
 {
     if (askedYes(data, ResetRegisterQuestion))
         warnMissingDates(data, rebuildAllRegisters(data, begin, end, progress));
 }
 
-QList<QDate> rebuildAllRegisters(TFormdata &data, const QDate &begin, const QDate &end, Progress *progress)
+QList<QDate> rebuildAllRegisters(DataModule &data, const QDate &begin, const QDate &end, Progress *progress)
 {
     QList<QDate> missing;
     walkPaySheet(data, progress, [&] { addMissing(missing, rebuildRegister(data, begin, end)); });
     return missing;
 }
 
-void ResetAllData(TFormdata &data, Table &punches, Progress *progress)
+void ResetAllData(DataModule &data, Table &punches, Progress *progress)
 {
     if (!askedYes(data, QStringLiteral("Reset clock data?")))
         return;
     openAll(data);
     if (!punches.isActive())
         punches.open();
-    const QList<Table *> tables{&punches, &data.TableRegister, &data.Tableklokdetail};
+    const QList<Table *> tables{&punches, &data.attendanceRegister, &data.clockDetails};
     if (progress)
         progress->setMaximum(int(tables.size()));
     Transaction transaction(data.session().databases);
@@ -189,21 +189,21 @@ void ResetAllData(TFormdata &data, Table &punches, Progress *progress)
     data.session().prompt.inform(QStringLiteral("Done"));
 }
 
-void ResetRegisterCells(TFormdata &data, Progress *progress)
+void ResetRegisterCells(DataModule &data, Progress *progress)
 {
     if (askedYes(data, QStringLiteral("Reset all weeks of register?")))
         emptyEveryonesRegisterCells(data, progress);
 }
 
-void emptyEveryonesRegisterCells(TFormdata &data, Progress *progress)
+void emptyEveryonesRegisterCells(DataModule &data, Progress *progress)
 {
-    walkPaySheet(data, progress, [&data] { emptyRegisterCells(data.Table16); });
+    walkPaySheet(data, progress, [&data] { emptyRegisterCells(data.paySheet); });
 }
 
-void ClearAttendance(TFormdata &data, const QDate &from, const QDate &to)
+void ClearAttendance(DataModule &data, const QDate &from, const QDate &to)
 {
     openAll(data);
-    Table &rows = data.TableRegister;
+    Table &rows = data.attendanceRegister;
     walkPaySheet(data, nullptr, [&rows, &from, &to] {
         for (rows.first(); !rows.eof(); rows.next()) {
             const QDate date = rows.field(QStringLiteral("Date")).asDate();

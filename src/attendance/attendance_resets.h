@@ -3,10 +3,10 @@
 // clock-detail tables emptied, the pay sheet's register cells cleared, and
 // the time pairs cleared between two dates.
 //
-// Each walks the pay sheet `Table16` in its current order and filter, with
+// Each walks the pay sheet `paySheet` in its current order and filter, with
 // the register and clock detail as its detail views, in one transaction: a
 // failure part-way leaves every table as it was.  Pay-sheet cells are
-// emptied (null, not 0) through `Table16`, so its record rules run.
+// emptied (null, not 0) through `paySheet`, so its record rules run.
 #pragma once
 
 #include <QDate>
@@ -17,7 +17,7 @@ namespace velder {
 
 class Progress;
 class Table;
-class TFormdata;
+class DataModule;
 
 // The 55 pay-sheet fields the register resets empty: the day cells "1M" ..
 // "5Su" and the week figures `W1tot`..`W5tot`, `W1N`.., `W1O1`.., `W1O2`...
@@ -46,30 +46,30 @@ QList<PeriodDay> periodDaysFrom(Table &days, const QDate &begin, const QDate &en
 // made for every date from `begin` to `end` (at least one).  Returns the dates
 // the period day table does not carry; such a date took the previous date's
 // day, hours and holiday flag.  The caller holds the transaction.
-QList<QDate> rebuildRegister(TFormdata &data, const QDate &begin, const QDate &end);
+QList<QDate> rebuildRegister(DataModule &data, const QDate &begin, const QDate &end);
 
 // "Reset all" without its question: every row of the pay sheet as it is
 // filtered, in a transaction of its own (a savepoint inside the caller's).
 // Returns the dates the period day table does not carry.
-QList<QDate> rebuildAllRegisters(TFormdata &data, const QDate &begin, const QDate &end, Progress *progress);
+QList<QDate> rebuildAllRegisters(DataModule &data, const QDate &begin, const QDate &end, Progress *progress);
 // The warning naming those dates; nothing when there are none.
-void warnMissingDates(TFormdata &data, const QList<QDate> &dates);
+void warnMissingDates(DataModule &data, const QList<QDate> &dates);
 
 extern const QString ResetRegisterQuestion; // "Reset the attendance register?"
 
 // The commands.  Each that rebuilds the register ends with a warning naming
 // the dates the period day table does not carry.  `progress` may be null.
-void ResetCurrentWorker(TFormdata &data, const QDate &begin, const QDate &end);
-void ResetAll(TFormdata &data, const QDate &begin, const QDate &end, Progress *progress);
+void ResetCurrentWorker(DataModule &data, const QDate &begin, const QDate &end);
+void ResetAll(DataModule &data, const QDate &begin, const QDate &end, Progress *progress);
 // "Reset all data": empties "Data" (the punches of every payroll), "register"
 // and "Klokdetail"; their row numbers start again at 1.
-void ResetAllData(TFormdata &data, Table &punches, Progress *progress);
+void ResetAllData(DataModule &data, Table &punches, Progress *progress);
 // "Reset Spoed ure": the 55 fields of every row; the register stays.
-void ResetRegisterCells(TFormdata &data, Progress *progress);
+void ResetRegisterCells(DataModule &data, Progress *progress);
 // The same without the question.
-void emptyEveryonesRegisterCells(TFormdata &data, Progress *progress);
+void emptyEveryonesRegisterCells(DataModule &data, Progress *progress);
 // "Clear" of "Clear Attendance": In0..In9 and Out0..Out9 of the day rows
 // dated from `from` to `to`, whole days, both included.
-void ClearAttendance(TFormdata &data, const QDate &from, const QDate &to);
+void ClearAttendance(DataModule &data, const QDate &from, const QDate &to);
 
 } // namespace velder

@@ -3,7 +3,7 @@
 
 #include "attendance/attendance_resets.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/show_errors.h"
 
 #include <QDateTimeEdit>
@@ -13,7 +13,7 @@
 
 namespace velder {
 
-TFormClearAttendance::TFormClearAttendance(TFormdata &data, const QDateTime &now, QWidget *parent)
+ClearAttendanceDialog::ClearAttendanceDialog(DataModule &data, const QDateTime &now, QWidget *parent)
     : QDialog(parent), data_(data)
 {
     setObjectName(QStringLiteral("FormClearAttendance"));
@@ -37,7 +37,7 @@ TFormClearAttendance::TFormClearAttendance(TFormdata &data, const QDateTime &now
     layout->addRow(buttons);
 }
 
-void TFormClearAttendance::ClearClick()
+void ClearAttendanceDialog::ClearClick()
 {
     if (showingErrors(data_.session().prompt, [this] {
             ClearAttendance(data_, DateTimePicker1->date(), DateTimePicker2->date());

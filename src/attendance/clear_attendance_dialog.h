@@ -10,18 +10,18 @@ class QDateTimeEdit;
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
-class TFormClearAttendance : public QDialog {
+class ClearAttendanceDialog : public QDialog {
 public:
-    TFormClearAttendance(TFormdata &data, const QDateTime &now, QWidget *parent = nullptr);
+    ClearAttendanceDialog(DataModule &data, const QDateTime &now, QWidget *parent = nullptr);
 
     QDateTimeEdit *DateTimePicker1 = nullptr; // "From Date :"
     QDateTimeEdit *DateTimePicker2 = nullptr; // "To Date :"
     void ClearClick();
 
 private:
-    TFormdata &data_;
+    DataModule &data_;
 };
 
 } // namespace velder

@@ -13,7 +13,7 @@
 
 namespace velder {
 
-void addClockCommandHooks(TForm5000A &form)
+void addClockCommandHooks(ClockForm &form)
 {
     addNormalHoursHooks(form);
     addCorrectionHooks(form);
@@ -22,11 +22,11 @@ void addClockCommandHooks(TForm5000A &form)
     addHoursSummaryHooks(form);
 }
 
-void runClockForm(Session &session, TFormdata &data, DocumentOpener &opener, SecretStore &secrets,
+void runClockForm(Session &session, DataModule &data, DocumentOpener &opener, SecretStore &secrets,
                   QWidget *parent)
 {
     CurlFtpTransport ftp;
-    TForm5000A form(session, data, opener, parent);
+    ClockForm form(session, data, opener, parent);
     addClockCommandHooks(form);
     addClockImportHooks(form, session, data);
     addMobileClockingHooks(form, ftp, secrets);

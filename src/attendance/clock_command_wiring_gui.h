@@ -9,15 +9,15 @@ namespace velder {
 
 class DocumentOpener;
 class SecretStore;
-class TForm5000A;
-class TFormdata;
+class ClockForm;
+class DataModule;
 struct Session;
 
 // The form's later commands, by handler name, into `form.hooks`.
-void addClockCommandHooks(TForm5000A &form);
+void addClockCommandHooks(ClockForm &form);
 
 // Creates the form over the open pay sheet, shows it modally and destroys it.
-void runClockForm(Session &session, TFormdata &data, DocumentOpener &opener, SecretStore &secrets,
+void runClockForm(Session &session, DataModule &data, DocumentOpener &opener, SecretStore &secrets,
                   QWidget *parent);
 
 } // namespace velder

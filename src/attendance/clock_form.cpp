@@ -2,7 +2,7 @@
 #include "attendance/clock_form.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/error.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/not_built_yet.h"
@@ -21,7 +21,7 @@
 
 namespace velder {
 
-TForm5000A::TForm5000A(Session &session, TFormdata &data, DocumentOpener &opener,
+ClockForm::ClockForm(Session &session, DataModule &data, DocumentOpener &opener,
                        QWidget *parent, const SystemFormats &formats)
     : QDialog(parent), session_(session), data_(data), opener_(opener), life_(session, data, formats)
 {
@@ -55,23 +55,23 @@ TForm5000A::TForm5000A(Session &session, TFormdata &data, DocumentOpener &opener
     sayWarnings(warnings);
 }
 
-TForm5000A::~TForm5000A()
+ClockForm::~ClockForm()
 {
     FormClose();
 }
 
-void TForm5000A::sayWarnings(const QStringList &warnings)
+void ClockForm::sayWarnings(const QStringList &warnings)
 {
     if (!warnings.isEmpty())
         session_.prompt.warn(warnings.join(QLatin1Char('\n')));
 }
 
-void TForm5000A::runSafely(const std::function<void()> &step)
+void ClockForm::runSafely(const std::function<void()> &step)
 {
     showingErrors(session_.prompt, step);
 }
 
-void TForm5000A::buildMenus()
+void ClockForm::buildMenus()
 {
     const struct {
         const char *caption;
@@ -119,7 +119,7 @@ void TForm5000A::buildMenus()
 }
 
 // The menu of a place, its sub-menus made on first use.
-QMenu *TForm5000A::menuAt(const QString &place)
+QMenu *ClockForm::menuAt(const QString &place)
 {
     if (QMenu *menu = menus_.value(place))
         return menu;
@@ -131,7 +131,7 @@ QMenu *TForm5000A::menuAt(const QString &place)
 }
 
 // Menu items of the later commands; their buttons are made with their tabs.
-void TForm5000A::addCommands()
+void ClockForm::addCommands()
 {
     for (const ClockCommand &command : clockCommands()) {
         if (!isMenuPlace(command.place))
@@ -144,7 +144,7 @@ void TForm5000A::addCommands()
     }
 }
 
-void TForm5000A::runCommand(const QString &handler)
+void ClockForm::runCommand(const QString &handler)
 {
     const auto hook = hooks.value(handler);
     if (hook) {
@@ -155,14 +155,14 @@ void TForm5000A::runCommand(const QString &handler)
     showNotBuiltYet(session_.prompt, command ? command->caption : handler);
 }
 
-void TForm5000A::showTab(const QString &caption)
+void ClockForm::showTab(const QString &caption)
 {
     for (int index = 0; index < PageControl1->count(); ++index)
         if (PageControl1->tabText(index) == caption)
             PageControl1->setCurrentIndex(index);
 }
 
-void TForm5000A::showEvent(QShowEvent *event)
+void ClockForm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!shown_) {
@@ -171,7 +171,7 @@ void TForm5000A::showEvent(QShowEvent *event)
     }
 }
 
-void TForm5000A::FormShow()
+void ClockForm::FormShow()
 {
     const QDate today = session_.now().date();
     for (QDateEdit *picker : {DateFrom, DateTo, DateShift})
@@ -187,13 +187,13 @@ void TForm5000A::FormShow()
         runCommand(QStringLiteral("Button10Click"));
 }
 
-void TForm5000A::done(int result)
+void ClockForm::done(int result)
 {
     FormClose();
     QDialog::done(result);
 }
 
-void TForm5000A::FormClose()
+void ClockForm::FormClose()
 {
     if (closed_)
         return;

@@ -1,6 +1,6 @@
-// The clock form TForm5000A "5000A BIOMETRIC CLOCK DOWNLOAD": ten tabs, opening
+// The clock form ClockForm "5000A BIOMETRIC CLOCK DOWNLOAD": ten tabs, opening
 // on "Procedure", over the pay sheet that its opener made (the data module's
-// `Table16`, whose current row is the worker of every per-employee command).
+// `paySheet`, whose current row is the worker of every per-employee command).
 //
 // Its life is ClockFormLife: the settings live in `settings()` and every
 // control writes its change there at once, so a command reads the value shown.
@@ -36,20 +36,20 @@ namespace velder {
 class DocumentOpener;
 class GridModel;
 class RecordGridWidget;
-class TFormdata;
+class DataModule;
 struct Session;
 
-class TForm5000A : public QDialog {
+class ClockForm : public QDialog {
 public:
-    TForm5000A(Session &session, TFormdata &data, DocumentOpener &opener,
+    ClockForm(Session &session, DataModule &data, DocumentOpener &opener,
                QWidget *parent = nullptr, const SystemFormats &formats = SystemFormats::of());
-    ~TForm5000A() override;
+    ~ClockForm() override;
 
     ClockFormLife &life() { return life_; }
     ClockSettings &settings() { return life_.settings; }
     ClockFormValues &values() { return life_.values; }
     Session &session() { return session_; }
-    TFormdata &data() { return data_; }
+    DataModule &data() { return data_; }
     DocumentOpener &opener() { return opener_; }
 
     // Runs the later command of that handler (or says it is not available yet).
@@ -159,7 +159,7 @@ private:
     void ClearNotificationsClick();
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     DocumentOpener &opener_;
     ClockFormLife life_;
     QHash<QString, QMenu *> menus_;

@@ -7,7 +7,7 @@
 #include "attendance/import_format_dialog.h"
 #include "core/number_search.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/record_grid_widget.h"
 #include "platform/prompt/prompt.h"
@@ -24,19 +24,19 @@ namespace velder {
 
 // Clicking a tab (not a menu that shows one) drops the clock-detail and
 // pay-sheet filters.
-void TForm5000A::tabClicked()
+void ClockForm::tabClicked()
 {
     CheckBoxFiltered->setChecked(false);
     CheckBox8->setChecked(false);
     runSafely([this] {
-        setFilterOn(data_.Tableklokdetail, false, {});
-        setFilterOn(data_.Table16, false, {});
+        setFilterOn(data_.clockDetails, false, {});
+        setFilterOn(data_.paySheet, false, {});
     });
     paySheetModel_->reload();
     showPaySheetRow();
 }
 
-void TForm5000A::CheckBox7Click()
+void ClockForm::CheckBox7Click()
 {
     runSafely([this] {
         setFilterOn(life_.Tablekdata, CheckBox7->isChecked(),
@@ -45,7 +45,7 @@ void TForm5000A::CheckBox7Click()
     punchModel_->reload();
 }
 
-void TForm5000A::CheckBoxDateClick()
+void ClockForm::CheckBoxDateClick()
 {
     const auto day = life_.formats.readDate(EditFilterDate->text());
     if (CheckBoxDate->isChecked() && !day) {
@@ -61,10 +61,10 @@ void TForm5000A::CheckBoxDateClick()
     punchModel_->reload();
 }
 
-void TForm5000A::CheckBox8Click()
+void ClockForm::CheckBox8Click()
 {
     runSafely([this] {
-        setFilterOn(data_.Table16, CheckBox8->isChecked(),
+        setFilterOn(data_.paySheet, CheckBox8->isChecked(),
                        workGroupFilter(ComboBoxWorkgroup->currentText()));
     });
     paySheetModel_->reload();
@@ -72,46 +72,46 @@ void TForm5000A::CheckBox8Click()
 }
 
 // The status list and "Filtered".
-void TForm5000A::CheckBoxFilteredClick()
+void ClockForm::CheckBoxFilteredClick()
 {
     runSafely([this] {
-        filterByStatus(data_.Tableklokdetail, ComboBoxStatus->currentText(), CheckBoxFiltered->isChecked());
+        filterByStatus(data_.clockDetails, ComboBoxStatus->currentText(), CheckBoxFiltered->isChecked());
     });
     detailModel_->reload();
 }
 
-void TForm5000A::searchNoChanged()
+void ClockForm::searchNoChanged()
 {
     bool moved = false;
-    runSafely([this, &moved] { moved = searchByNumber(data_.Table16, EditSearchNo->text()); });
+    runSafely([this, &moved] { moved = searchByNumber(data_.paySheet, EditSearchNo->text()); });
     if (moved)
         showPaySheetRow();
 }
 
-void TForm5000A::searchNumberChanged()
+void ClockForm::searchNumberChanged()
 {
     bool moved = false;
-    runSafely([this, &moved] { moved = searchPaySheetNumber(data_.Table16, EditSearchNumber->text()); });
+    runSafely([this, &moved] { moved = searchPaySheetNumber(data_.paySheet, EditSearchNumber->text()); });
     paySheetModel_->reload();
     if (moved)
         showPaySheetRow();
 }
 
-void TForm5000A::searchNameChanged()
+void ClockForm::searchNameChanged()
 {
     PaySheetGrid->setUpdatesEnabled(false);
-    runSafely([this] { searchPaySheetName(data_.Table16, EditSearchName->text()); });
+    runSafely([this] { searchPaySheetName(data_.paySheet, EditSearchName->text()); });
     PaySheetGrid->setUpdatesEnabled(true);
     paySheetModel_->reload();
     showPaySheetRow();
 }
 
 // "Fill Names": every pay-sheet row counts, so the work-group filter goes first.
-void TForm5000A::BitBtn2Click()
+void ClockForm::BitBtn2Click()
 {
     CheckBox8->setChecked(false);
     runSafely([this] {
-        fillNamesAsked(session_.prompt, session_.databases, life_.Tablekdata, data_.Table16, PunchGrid,
+        fillNamesAsked(session_.prompt, session_.databases, life_.Tablekdata, data_.paySheet, PunchGrid,
                        PaySheetGrid);
     });
     paySheetModel_->reload();
@@ -120,7 +120,7 @@ void TForm5000A::BitBtn2Click()
 
 // "Keep holiday hours separate": the holiday account's column only, and the
 // account list while the box is ticked.
-void TForm5000A::holidayColumns()
+void ClockForm::holidayColumns()
 {
     const bool separate = CheckBox9->isChecked();
     LabelHolidayAccount->setVisible(separate);
@@ -134,7 +134,7 @@ void TForm5000A::holidayColumns()
     }
 }
 
-void TForm5000A::holidayAccountChosen()
+void ClockForm::holidayAccountChosen()
 {
     if (ComboBox3->currentIndex() == 1)
         session_.prompt.inform(Account3Warning);
@@ -142,12 +142,12 @@ void TForm5000A::holidayAccountChosen()
 }
 
 // "EditTable": the period day grid's "Day" and "Date" may be typed into.
-void TForm5000A::EditTable1Click()
+void ClockForm::EditTable1Click()
 {
-    editEveryColumn(*daysModel_, data_.TableBSUre);
+    editEveryColumn(*daysModel_, data_.paySheetHours);
 }
 
-void TForm5000A::BitBtn8Click()
+void ClockForm::BitBtn8Click()
 {
     if (!counterResetAsked(session_.prompt))
         return;
@@ -155,13 +155,13 @@ void TForm5000A::BitBtn8Click()
     EditCounter->setText(QStringLiteral("1"));
 }
 
-void TForm5000A::ImportFormat1Click()
+void ClockForm::ImportFormat1Click()
 {
-    TFormImportFormatForm5000A dialog(this);
+    ImportFormatDialog dialog(this);
     dialog.exec();
 }
 
-void TForm5000A::showNotifications()
+void ClockForm::showNotifications()
 {
     const QList<Notification> &notifications = life_.notifications;
     NotificationsGrid->setRowCount(int(notifications.size()));
@@ -178,7 +178,7 @@ void TForm5000A::showNotifications()
 }
 
 // What was typed into the notifications grid, into the list.
-void TForm5000A::takeNotificationEdits()
+void ClockForm::takeNotificationEdits()
 {
     QList<Notification> &notifications = life_.notifications;
     for (int row = 0; row < NotificationsGrid->rowCount() && row < notifications.size(); ++row) {
@@ -193,13 +193,13 @@ void TForm5000A::takeNotificationEdits()
     }
 }
 
-void TForm5000A::SaveNotificaionsClick()
+void ClockForm::SaveNotificaionsClick()
 {
     takeNotificationEdits();
     runSafely([this] { life_.saveNotifications(); });
 }
 
-void TForm5000A::ClearNotificationsClick()
+void ClockForm::ClearNotificationsClick()
 {
     life_.notifications.clear();
     showNotifications();

@@ -4,13 +4,13 @@
 #include "attendance/company_period.h"
 #include "attendance/period_days.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 
 #include <QDir>
 
 namespace velder {
 
-ClockFormLife::ClockFormLife(Session &session, TFormdata &data, const SystemFormats &formats)
+ClockFormLife::ClockFormLife(Session &session, DataModule &data, const SystemFormats &formats)
     : formats(formats), Tablekdata(session.databases, QStringLiteral("Data"), DatabaseKind::DataRoot),
       session_(session), data_(data)
 {
@@ -36,8 +36,8 @@ QStringList ClockFormLife::FormCreate()
     QStringList warnings = settings.load(folders(), formats);
     values.BackupCounter = settings.item(TellerKey);
 
-    data_.TableRegister.open();
-    data_.Tableklokdetail.open();
+    data_.attendanceRegister.open();
+    data_.clockDetails.open();
     Tablekdata.setDatabaseFolder(session_.DataRoot);
     Tablekdata.setIndexName(QStringLiteral("Tydorder"));
     Tablekdata.open();
@@ -78,7 +78,7 @@ void ClockFormLife::closeTables()
 {
     if (!open_)
         return;
-    for (Table *table : {&data_.Tableklokdetail, &Tablekdata, &data_.TableBSUre, &data_.TableRegister})
+    for (Table *table : {&data_.clockDetails, &Tablekdata, &data_.paySheetHours, &data_.attendanceRegister})
         table->close();
     open_ = false;
 }

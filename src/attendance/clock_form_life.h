@@ -5,9 +5,9 @@
 // The tables the form works on, open from FormCreate to FormClose:
 //  - `Tablekdata`, the form's own view of the punch table "Data" of the data
 //    root, in the order "Tydorder" (date, then time);
-//  - the data module's `TableRegister` and `Tableklokdetail` (details of the
-//    pay sheet `Table16`, the current worker's day rows and placed punches)
-//    and, from FormShow, `TableBSUre` (the period's days).
+//  - the data module's `attendanceRegister` and `clockDetails` (details of the
+//    pay sheet `paySheet`, the current worker's day rows and placed punches)
+//    and, from FormShow, `paySheetHours` (the period's days).
 // The pay sheet itself is opened by whoever made it (PaySheetLife).
 #pragma once
 
@@ -24,7 +24,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 
 // The values several of the form's commands share.
@@ -40,7 +40,7 @@ struct ClockFormValues {
 
 class ClockFormLife {
 public:
-    ClockFormLife(Session &session, TFormdata &data, const SystemFormats &formats);
+    ClockFormLife(Session &session, DataModule &data, const SystemFormats &formats);
     ~ClockFormLife();
     ClockFormLife(const ClockFormLife &) = delete;
     ClockFormLife &operator=(const ClockFormLife &) = delete;
@@ -74,7 +74,7 @@ private:
     void closeTables();
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     bool open_ = false;
 };
 

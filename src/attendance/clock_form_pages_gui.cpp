@@ -7,7 +7,7 @@
 #include "capture/day_grid_delegate_gui.h"
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/record_grid_widget.h"
 #include "platform/launcher/document_opener.h"
@@ -44,7 +44,7 @@ void addShiftRow(QGridLayout *grid, const QString &text, const QList<QWidget *> 
 
 } // namespace
 
-QWidget *TForm5000A::commandButtons(const QString &tab, QWidget *page)
+QWidget *ClockForm::commandButtons(const QString &tab, QWidget *page)
 {
     auto *box = new QWidget(page);
     auto *layout = new QGridLayout(box);
@@ -63,7 +63,7 @@ QWidget *TForm5000A::commandButtons(const QString &tab, QWidget *page)
     return box;
 }
 
-QPushButton *TForm5000A::helpButton(const QString &text, const QString &videoKey, QWidget *page)
+QPushButton *ClockForm::helpButton(const QString &text, const QString &videoKey, QWidget *page)
 {
     auto *button = new QPushButton(text, page);
     button->setObjectName(videoKey);
@@ -73,7 +73,7 @@ QPushButton *TForm5000A::helpButton(const QString &text, const QString &videoKey
     return button;
 }
 
-QPushButton *TForm5000A::toggleButton(const QString &text, QWidget *group, QWidget *page)
+QPushButton *ClockForm::toggleButton(const QString &text, QWidget *group, QWidget *page)
 {
     auto *button = new QPushButton(text, page);
     group->setVisible(false);
@@ -81,7 +81,7 @@ QPushButton *TForm5000A::toggleButton(const QString &text, QWidget *group, QWidg
     return button;
 }
 
-QWidget *TForm5000A::procedurePage()
+QWidget *ClockForm::procedurePage()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
@@ -152,7 +152,7 @@ QWidget *TForm5000A::procedurePage()
     return page;
 }
 
-QWidget *TForm5000A::clockDataPage()
+QWidget *ClockForm::clockDataPage()
 {
     auto *page = new QWidget;
     auto *layout = new QHBoxLayout(page);
@@ -223,7 +223,7 @@ QWidget *TForm5000A::clockDataPage()
     return page;
 }
 
-QWidget *TForm5000A::notificationsPage()
+QWidget *ClockForm::notificationsPage()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
@@ -249,12 +249,12 @@ QWidget *TForm5000A::notificationsPage()
     return page;
 }
 
-QWidget *TForm5000A::payPeriodPage()
+QWidget *ClockForm::payPeriodPage()
 {
     auto *page = new QWidget;
     auto *layout = new QHBoxLayout(page);
     daysModel_ = new GridModel(PostCells{session_.prompt}, this);
-    daysModel_->setTable(&data_.TableBSUre,
+    daysModel_->setTable(&data_.paySheetHours,
                          {{QStringLiteral("Day"), QStringLiteral("Day"), GridColumn::Shown::Text, 0, true},
                           {QStringLiteral("Date"), QStringLiteral("Date"), GridColumn::Shown::Date, 0, true},
                           {QStringLiteral("Nhrs"), QStringLiteral("NHrs1")},
@@ -263,8 +263,8 @@ QWidget *TForm5000A::payPeriodPage()
                           {QStringLiteral("Holiday"), QStringLiteral("Holiday")}});
     daysModel_->setEditable(true);
     DaysGrid = new RecordGridWidget(
-        daysModel_, data_.TableBSUre,
-        [this](int row) { runSafely([this, row] { data_.TableBSUre.setRecNo(row); }); }, page);
+        daysModel_, data_.paySheetHours,
+        [this](int row) { runSafely([this, row] { data_.paySheetHours.setRecNo(row); }); }, page);
     DaysGrid->setObjectName(QStringLiteral("DBGridDays"));
     DaysGrid->setItemDelegate(new DayGridDelegate(values().bd, values().ed, DaysGrid,
                                                   {QStringLiteral("Nhrs"), QStringLiteral("Shift2"),
@@ -307,7 +307,7 @@ QWidget *TForm5000A::payPeriodPage()
     return page;
 }
 
-QWidget *TForm5000A::attendancePage()
+QWidget *ClockForm::attendancePage()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
@@ -318,8 +318,8 @@ QWidget *TForm5000A::attendancePage()
     ComboBoxWorkgroup->setObjectName(QStringLiteral("ComboBoxWorkgroup"));
     ComboBoxWorkgroup->setEditable(true);
     runSafely([this] {
-        const ScopedOpen groups(data_.Table4);
-        for (const QVariantList &row : data_.Table4.valuesOfRows({QStringLiteral("Werkspan")}))
+        const ScopedOpen groups(data_.workgroups);
+        for (const QVariantList &row : data_.workgroups.valuesOfRows({QStringLiteral("Werkspan")}))
             ComboBoxWorkgroup->addItem(row[0].toString());
     });
     connect(CheckBox8, &QCheckBox::clicked, this, [this] { CheckBox8Click(); });
@@ -361,10 +361,10 @@ QWidget *TForm5000A::attendancePage()
     for (int account = 4; account <= 10; ++account)
         paySheetColumns.append({QStringLiteral("Hoev%1").arg(account), QStringLiteral("Acc%1").arg(account)});
     paySheetModel_ = new GridModel(this);
-    paySheetModel_->setTable(&data_.Table16, paySheetColumns);
+    paySheetModel_->setTable(&data_.paySheet, paySheetColumns);
     PaySheetGrid = new RecordGridWidget(
-        paySheetModel_, data_.Table16, [this](int row) {
-            runSafely([this, row] { data_.Table16.setRecNo(row); });
+        paySheetModel_, data_.paySheet, [this](int row) {
+            runSafely([this, row] { data_.paySheet.setRecNo(row); });
             showPaySheetRow();
         },
         page);
@@ -386,10 +386,10 @@ QWidget *TForm5000A::attendancePage()
             registerColumns.append({QLatin1String(side) + QString::number(pair),
                                     QLatin1String(side) + QString::number(pair)});
     registerModel_ = new GridModel(this);
-    registerModel_->setTable(&data_.TableRegister, registerColumns);
+    registerModel_->setTable(&data_.attendanceRegister, registerColumns);
     RegisterGrid = new RecordGridWidget(
-        registerModel_, data_.TableRegister,
-        [this](int row) { runSafely([this, row] { data_.TableRegister.setRecNo(row); }); }, page);
+        registerModel_, data_.attendanceRegister,
+        [this](int row) { runSafely([this, row] { data_.attendanceRegister.setRecNo(row); }); }, page);
     RegisterGrid->setObjectName(QStringLiteral("DBGridRegister"));
     RegisterGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(RegisterGrid, &QWidget::customContextMenuRequested, this,
@@ -409,14 +409,14 @@ QWidget *TForm5000A::attendancePage()
     return page;
 }
 
-QWidget *TForm5000A::detailPage()
+QWidget *ClockForm::detailPage()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
     const WorkerRow worker = workerRow(
         page,
         [this](PaySheetMove step) {
-            runSafely([this, step] { (data_.Table16.*step)(); });
+            runSafely([this, step] { (data_.paySheet.*step)(); });
             showPaySheetRow();
         },
         [this] { searchNumberChanged(); }, [this] { searchNameChanged(); });
@@ -425,10 +425,10 @@ QWidget *TForm5000A::detailPage()
     layout->addLayout(worker.layout);
 
     detailModel_ = new GridModel(this);
-    detailModel_->setTable(&data_.Tableklokdetail, clockDetailColumns());
+    detailModel_->setTable(&data_.clockDetails, clockDetailColumns());
     DetailGrid = new RecordGridWidget(
-        detailModel_, data_.Tableklokdetail,
-        [this](int row) { runSafely([this, row] { data_.Tableklokdetail.setRecNo(row); }); }, page);
+        detailModel_, data_.clockDetails,
+        [this](int row) { runSafely([this, row] { data_.clockDetails.setRecNo(row); }); }, page);
     DetailGrid->setObjectName(QStringLiteral("DBGridDetail"));
     const StatusFilterRow filter = statusFilterRow(page, [this] { CheckBoxFilteredClick(); });
     ComboBoxStatus = filter.status;
@@ -438,7 +438,7 @@ QWidget *TForm5000A::detailPage()
     return page;
 }
 
-QWidget *TForm5000A::generalSetupPage()
+QWidget *ClockForm::generalSetupPage()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
@@ -483,7 +483,7 @@ QWidget *TForm5000A::generalSetupPage()
     return page;
 }
 
-QWidget *TForm5000A::mobileSetupPage()
+QWidget *ClockForm::mobileSetupPage()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
@@ -500,7 +500,7 @@ QWidget *TForm5000A::mobileSetupPage()
     return page;
 }
 
-QWidget *TForm5000A::pieceworkPage()
+QWidget *ClockForm::pieceworkPage()
 {
     auto *page = new QWidget;
     auto *layout = new QGridLayout(page);
@@ -515,7 +515,7 @@ QWidget *TForm5000A::pieceworkPage()
     return page;
 }
 
-QWidget *TForm5000A::clockManualsPage()
+QWidget *ClockForm::clockManualsPage()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
@@ -527,10 +527,10 @@ QWidget *TForm5000A::clockManualsPage()
 
 // The register, the clock detail, the week cells and the Detail tab's labels
 // of the pay sheet's current row.
-void TForm5000A::showPaySheetRow()
+void ClockForm::showPaySheetRow()
 {
     runSafely([this] {
-        Table &paySheet = data_.Table16;
+        Table &paySheet = data_.paySheet;
         registerModel_->reload();
         if (detailModel_)
             detailModel_->reload();

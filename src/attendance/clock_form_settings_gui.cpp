@@ -11,17 +11,17 @@
 
 namespace velder {
 
-QLineEdit *TForm5000A::settingEdit(const QString &key, QWidget *page)
+QLineEdit *ClockForm::settingEdit(const QString &key, QWidget *page)
 {
     return velder::settingEdit(settings(), key, page);
 }
 
-QTimeEdit *TForm5000A::settingTime(const QString &key, QWidget *page)
+QTimeEdit *ClockForm::settingTime(const QString &key, QWidget *page)
 {
     return velder::settingTime(settings(), key, life_.formats.longTime, page);
 }
 
-QComboBox *TForm5000A::settingList(const QString &key, const QStringList &items, QWidget *page)
+QComboBox *ClockForm::settingList(const QString &key, const QStringList &items, QWidget *page)
 {
     auto *list = new QComboBox(page);
     list->setObjectName(key);
@@ -31,7 +31,7 @@ QComboBox *TForm5000A::settingList(const QString &key, const QStringList &items,
     return list;
 }
 
-QCheckBox *TForm5000A::settingTick(const QString &key, const QString &text, QWidget *page)
+QCheckBox *ClockForm::settingTick(const QString &key, const QString &text, QWidget *page)
 {
     return velder::settingTick(settings(), key, text, page);
 }

@@ -17,7 +17,7 @@ void reloadGrid(RecordGridWidget *grid)
         model->reload();
 }
 
-void reloadGrids(TForm5000A &form)
+void reloadGrids(ClockForm &form)
 {
     for (RecordGridWidget *grid : {form.DaysGrid, form.PaySheetGrid, form.RegisterGrid, form.DetailGrid,
                                    form.PunchGrid})
@@ -37,11 +37,11 @@ UpdatesPaused::~UpdatesPaused()
     grid_->setUpdatesEnabled(true);
 }
 
-void addReloadingHook(TForm5000A &form, const char *handler, std::function<void()> step)
+void addReloadingHook(ClockForm &form, const char *handler, std::function<void()> step)
 {
     form.hooks.insert(QString::fromLatin1(handler), [&form, step = std::move(step)] {
         struct Reload {
-            TForm5000A &form;
+            ClockForm &form;
             ~Reload() { reloadGrids(form); }
         } reload{form};
         step();

@@ -8,7 +8,7 @@ class QWidget;
 
 namespace velder {
 
-class TForm5000A;
+class ClockForm;
 
 // A grid that does not repaint while a step moves its table; it repaints
 // again when the step ends, also on failure.
@@ -23,6 +23,6 @@ private:
     QWidget *grid_;
 };
 
-void addReloadingHook(TForm5000A &form, const char *handler, std::function<void()> step);
+void addReloadingHook(ClockForm &form, const char *handler, std::function<void()> step);
 
 } // namespace velder

@@ -27,7 +27,7 @@ namespace {
 
 // The punches the file holds were chosen by the filter; the tab shows them
 // all again afterwards.
-void exportHistory(TForm5000A &form)
+void exportHistory(ClockForm &form)
 {
     Table &punches = form.life().Tablekdata;
     if (!exportClockHistory(punches, form.life().formats, form.session().PayrollFolder,
@@ -40,27 +40,27 @@ void exportHistory(TForm5000A &form)
         model->reload();
 }
 
-void viewClockDetail(TForm5000A &form)
+void viewClockDetail(ClockForm &form)
 {
     const QString folder = clockPdfFolder(form.session());
     QDir().mkpath(folder);
     form.opener().open(folder);
 }
 
-void saveClockData(TForm5000A &form)
+void saveClockData(ClockForm &form)
 {
     ExportClockTimesPdf(form.session(), form.data(), form.life().formats);
     form.session().prompt.inform(QStringLiteral("Done"));
 }
 
 // The range dialog saves the company record itself, on "OK" and on closing.
-void showDetail(TForm5000A &form)
+void showDetail(ClockForm &form)
 {
-    TFormAttendanceOptions(form.data(), form.session().prompt, &form).exec();
+    AttendanceOptionsDialog(form.data(), form.session().prompt, &form).exec();
     previewReport(clockTimesOfRange(form.data(), form.life().formats), form.session().prompt, &form);
 }
 
-void printWeek(TForm5000A &form)
+void printWeek(ClockForm &form)
 {
     const int week = std::max(form.ComboBox2->currentIndex(), 0) + 1;
     const QString group = form.CheckBox8->isChecked() ? form.ComboBoxWorkgroup->currentText() : QString();
@@ -70,7 +70,7 @@ void printWeek(TForm5000A &form)
 
 } // namespace
 
-void addClockReportHooks(TForm5000A &form)
+void addClockReportHooks(ClockForm &form)
 {
     form.hooks.insert(QStringLiteral("Button1Click"), [&form] { exportHistory(form); });
     form.hooks.insert(QStringLiteral("Button7Click"), [&form] { viewClockDetail(form); });

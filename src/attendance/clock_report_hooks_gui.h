@@ -5,8 +5,8 @@
 
 namespace velder {
 
-class TForm5000A;
+class ClockForm;
 
-void addClockReportHooks(TForm5000A &form);
+void addClockReportHooks(ClockForm &form);
 
 } // namespace velder

@@ -3,7 +3,7 @@
 
 #include "attendance/clock_times_pdf.h"
 #include "attendance/clock_times_report.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/error.h"
 #include "platform/report/report_gui.h"
 
@@ -11,10 +11,10 @@
 
 namespace velder {
 
-QString ExportClockTimesPdf(const Session &session, TFormdata &data, const SystemFormats &formats,
+QString ExportClockTimesPdf(const Session &session, DataModule &data, const SystemFormats &formats,
                             const QString &suffix)
 {
-    Table &company = data.Tablemagt;
+    Table &company = data.company;
     const QString folder = clockPdfFolder(session);
     if (!QDir().mkpath(folder))
         throw Error(QStringLiteral("The folder \"%1\" cannot be made.").arg(QDir::toNativeSeparators(folder)));

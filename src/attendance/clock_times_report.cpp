@@ -2,7 +2,7 @@
 #include "attendance/clock_times_report.h"
 
 #include "attendance/clock_text.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 
 namespace velder {
 
@@ -45,7 +45,7 @@ QStringList dayLine(Table &days, const SystemFormats &formats, int timePairs)
 }
 
 // The pay sheet's row stays where the clerk left it.
-Report clockTimes(TFormdata &data, const SystemFormats &formats, int timePairs)
+Report clockTimes(DataModule &data, const SystemFormats &formats, int timePairs)
 {
     Report report;
     ReportDefinition &definition = report.definition;
@@ -56,8 +56,8 @@ Report clockTimes(TFormdata &data, const SystemFormats &formats, int timePairs)
     definition.printedFooter = QStringLiteral("Printed : %1 %2");
     definition.pageFooter = QStringLiteral("Page : %1");
 
-    Table &paySheet = data.Table16;
-    Table &days = data.TableRegister;
+    Table &paySheet = data.paySheet;
+    Table &days = data.attendanceRegister;
     const int current = paySheet.isEmpty() ? 0 : paySheet.field(QStringLiteral("Nommer")).asInteger();
     QStringList captions;
     for (const ReportColumn &column : definition.columns)
@@ -76,15 +76,15 @@ Report clockTimes(TFormdata &data, const SystemFormats &formats, int timePairs)
 
 } // namespace
 
-Report clockTimesReport(TFormdata &data, const SystemFormats &formats)
+Report clockTimesReport(DataModule &data, const SystemFormats &formats)
 {
     return clockTimes(data, formats, 4);
 }
 
-Report clockTimesOfRange(TFormdata &data, const SystemFormats &formats)
+Report clockTimesOfRange(DataModule &data, const SystemFormats &formats)
 {
-    Table &paySheet = data.Table16;
-    Table &company = data.Tablemagt;
+    Table &paySheet = data.paySheet;
+    Table &company = data.company;
     struct OwnFilter {
         Table &table;
         Filter filter = table.filter();
@@ -103,7 +103,7 @@ Report clockTimesOfRange(TFormdata &data, const SystemFormats &formats)
     return clockTimesReport(data, formats);
 }
 
-Report clockTimesPdfReport(TFormdata &data, const SystemFormats &formats)
+Report clockTimesPdfReport(DataModule &data, const SystemFormats &formats)
 {
     Report report = clockTimes(data, formats, 9);
     report.definition.pageSizeMm = QSizeF(450, 297);

@@ -9,15 +9,15 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct SystemFormats;
 
 // "Detail" on screen: four time pairs on A4 landscape.
-Report clockTimesReport(TFormdata &data, const SystemFormats &formats);
+Report clockTimesReport(DataModule &data, const SystemFormats &formats);
 // "Detail": the report of the company record's employees `BKlok` to
 // `EKlok`; the pay sheet's own filter (a work group) is back afterwards.
-Report clockTimesOfRange(TFormdata &data, const SystemFormats &formats);
+Report clockTimesOfRange(DataModule &data, const SystemFormats &formats);
 // The period's file: nine time pairs on a 450 x 297 mm page.
-Report clockTimesPdfReport(TFormdata &data, const SystemFormats &formats);
+Report clockTimesPdfReport(DataModule &data, const SystemFormats &formats);
 
 } // namespace velder

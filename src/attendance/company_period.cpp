@@ -1,14 +1,14 @@
 // The company's current pay period.
 #include "attendance/company_period.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 
 namespace velder {
 
-std::optional<PeriodDates> takeCurrentPeriodDates(TFormdata &data)
+std::optional<PeriodDates> takeCurrentPeriodDates(DataModule &data)
 {
-    Table &company = data.Tablemagt;
-    Table &periods = data.Table6;
+    Table &company = data.company;
+    Table &periods = data.periods;
     if (!company.isActive())
         company.open();
     if (!periods.isActive())

@@ -7,7 +7,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
 struct PeriodDates {
     QDate begin;
@@ -17,6 +17,6 @@ struct PeriodDates {
 // The company record takes the dates of its current period (`BPerDatum`,
 // `EPerDatum`, in one post) and they are returned; without that period in
 // PERIODES the record stays as it is and nothing is returned.
-std::optional<PeriodDates> takeCurrentPeriodDates(TFormdata &data);
+std::optional<PeriodDates> takeCurrentPeriodDates(DataModule &data);
 
 } // namespace velder

@@ -8,7 +8,7 @@
 #include "attendance/punch_corrections.h"
 #include "attendance/register_corrections.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/bar_progress_gui.h"
 #include "platform/forms/record_grid_widget.h"
 
@@ -20,9 +20,9 @@ namespace {
 
 using Scope = CorrectionScope;
 
-void addDayRowHooks(TForm5000A &form)
+void addDayRowHooks(ClockForm &form)
 {
-    TFormdata &data = form.data();
+    DataModule &data = form.data();
     const ClockSettings &settings = form.settings();
     const auto starting = [&](const char *handler, Scope scope, ShiftGroup group) {
         addReloadingHook(form, handler, [&, scope, group] { ApplyStartingTimes(data, settings, scope, group); });
@@ -57,10 +57,10 @@ void addDayRowHooks(TForm5000A &form)
 }
 
 // The pay sheet's work-group filter goes before every row is numbered.
-void addClockNumberHooks(TForm5000A &form)
+void addClockNumberHooks(ClockForm &form)
 {
     Session &session = form.session();
-    Table &paySheet = form.data().Table16;
+    Table &paySheet = form.data().paySheet;
     addReloadingHook(form, "Autocreateclocknumber1Click", [&] {
         form.CheckBox8->setChecked(false);
         AutocreateClockNumbers(session.prompt, session.databases, paySheet);
@@ -72,12 +72,12 @@ void addClockNumberHooks(TForm5000A &form)
     });
 }
 
-void addPunchHooks(TForm5000A &form)
+void addPunchHooks(ClockForm &form)
 {
     Session &session = form.session();
     Table &punches = form.life().Tablekdata;
     addReloadingHook(form, "Enterstatuschronologically1Click",
-                     [&] { EnterStatusChronologically(session.databases, punches, form.data().Table16); });
+                     [&] { EnterStatusChronologically(session.databases, punches, form.data().paySheet); });
     addReloadingHook(form, "Changecurrentstatus1Click", [&] { ChangeCurrentStatus(punches); });
     addReloadingHook(form, "Changeallfollowingstatuses1Click",
                      [&] { ChangeFollowingStatuses(session.databases, punches); });
@@ -99,7 +99,7 @@ void addPunchHooks(TForm5000A &form)
 
 } // namespace
 
-void addCorrectionHooks(TForm5000A &form)
+void addCorrectionHooks(ClockForm &form)
 {
     addDayRowHooks(form);
     addClockNumberHooks(form);

@@ -4,8 +4,8 @@
 
 namespace velder {
 
-class TForm5000A;
+class ClockForm;
 
-void addCorrectionHooks(TForm5000A &form);
+void addCorrectionHooks(ClockForm &form);
 
 } // namespace velder

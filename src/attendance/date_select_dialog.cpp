@@ -11,7 +11,7 @@
 
 namespace velder {
 
-TFormDateSelect::TFormDateSelect(ClockFormValues &values, QWidget *parent)
+DateSelectDialog::DateSelectDialog(ClockFormValues &values, QWidget *parent)
     : QDialog(parent), values_(values)
 {
     setObjectName(QStringLiteral("FormDateSelect"));

@@ -1,4 +1,4 @@
-// "Select Date" (TFormDateSelect): the date from which the summaries run.
+// "Select Date" (DateSelectDialog): the date from which the summaries run.
 // "Summarize" sets CancelDate false and SelectedDate to the picked date;
 // "Cancel" sets CancelDate true; the window's close box changes neither, so
 // the callers set SelectedDate to bd and CancelDate false before they open it.
@@ -12,9 +12,9 @@ namespace velder {
 
 struct ClockFormValues;
 
-class TFormDateSelect : public QDialog {
+class DateSelectDialog : public QDialog {
 public:
-    TFormDateSelect(ClockFormValues &values, QWidget *parent = nullptr);
+    DateSelectDialog(ClockFormValues &values, QWidget *parent = nullptr);
 
     QDateEdit *DateTimePicker1 = nullptr;
 

@@ -3,7 +3,7 @@
 
 #include "attendance/shift_patterns.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "platform/prompt/prompt.h"
@@ -50,7 +50,7 @@ double fullHoursOf(const ClockSettings &settings, const SystemFormats &formats)
 }
 
 // F read, the question asked, then the passes in one transaction.
-void recalculate(TFormdata &data, const ClockSettings &settings, const SystemFormats &formats,
+void recalculate(DataModule &data, const ClockSettings &settings, const SystemFormats &formats,
                  const QString &question, bool withFirstPass)
 {
     const double fullHours = fullHoursOf(settings, formats);
@@ -59,9 +59,9 @@ void recalculate(TFormdata &data, const ClockSettings &settings, const SystemFor
         return;
     Transaction transaction(session.databases);
     if (withFirstPass)
-        for (data.Table16.first(); !data.Table16.eof(); data.Table16.next())
-            fillNormalHours(data.Table16, fullHours);
-    ApplyFullHoursRule(data.Table16, fullHours);
+        for (data.paySheet.first(); !data.paySheet.eof(); data.paySheet.next())
+            fillNormalHours(data.paySheet, fullHours);
+    ApplyFullHoursRule(data.paySheet, fullHours);
     transaction.commit();
 }
 
@@ -73,12 +73,12 @@ void ApplyFullHoursRule(Table &paySheet, double fullHours)
         capNormalHours(paySheet, fullHours);
 }
 
-void FullHoursBeforeOvertime(TFormdata &data, const ClockSettings &settings, const SystemFormats &formats)
+void FullHoursBeforeOvertime(DataModule &data, const ClockSettings &settings, const SystemFormats &formats)
 {
     recalculate(data, settings, formats, QStringLiteral("Recalc overtime?"), true);
 }
 
-void Recalchavethenormaltimenotexceededfulltime1Click(TFormdata &data, const ClockSettings &settings,
+void Recalchavethenormaltimenotexceededfulltime1Click(DataModule &data, const ClockSettings &settings,
                                                       const SystemFormats &formats)
 {
     recalculate(data, settings, formats,

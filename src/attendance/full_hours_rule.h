@@ -2,7 +2,7 @@
 // at the full hours F (VOLURE, shift 1's, whatever the employee's shift) and
 // the hours past F are overtime; an employee who worked fewer than F hours
 // has all of them as normal hours.  Only `Hoev1` and `Hoev2` of the pay sheet
-// `Table16` (as filtered) change, written through it in one transaction so
+// `paySheet` (as filtered) change, written through it in one transaction so
 // that its line amounts follow.  A later summary undoes the rule.
 #pragma once
 
@@ -10,7 +10,7 @@ namespace velder {
 
 class ClockSettings;
 class Table;
-class TFormdata;
+class DataModule;
 struct SystemFormats;
 
 // The second pass over every pay-sheet row: normal plus overtime (when
@@ -21,9 +21,9 @@ void ApplyFullHoursRule(Table &paySheet, double fullHours);
 // over the rows with overtime whose normal hours fall short of F (their sum
 // split at F, even when it is 0 or less), then the second pass.  A VOLURE
 // that is no number is refused before the question.
-void FullHoursBeforeOvertime(TFormdata &data, const ClockSettings &settings, const SystemFormats &formats);
+void FullHoursBeforeOvertime(DataModule &data, const ClockSettings &settings, const SystemFormats &formats);
 // The second pass alone, which no control invokes.
-void Recalchavethenormaltimenotexceededfulltime1Click(TFormdata &data, const ClockSettings &settings,
+void Recalchavethenormaltimenotexceededfulltime1Click(DataModule &data, const ClockSettings &settings,
                                                       const SystemFormats &formats);
 
 } // namespace velder

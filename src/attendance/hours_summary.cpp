@@ -7,7 +7,7 @@
 #include "attendance/pay_sheet_summary.h"
 #include "attendance/shift_patterns.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "platform/prompt/prompt.h"
@@ -95,7 +95,7 @@ private:
 // The step for each employee the pay sheet shows, or for the current one.
 void forEachWorker(SummaryRun &run, Workers workers, const std::function<void()> &step)
 {
-    Table &paySheet = run.data.Table16;
+    Table &paySheet = run.data.paySheet;
     if (workers == Workers::Current) {
         if (!paySheet.isEmpty())
             step();
@@ -113,7 +113,7 @@ void forEachWorker(SummaryRun &run, Workers workers, const std::function<void()>
 void classifyDays(SummaryRun &run, Workers workers, const DaySplitRule &rule)
 {
     ShiftLunches lunches(run, rule.byShift);
-    Table &days = run.data.TableRegister;
+    Table &days = run.data.attendanceRegister;
     forEachWorker(run, workers, [&] {
         const auto lunchOf = [&](Table &day) { return lunches.of(int(day.field(QStringLiteral("Shift")).asInteger())); };
         const double ordinaryDay = ordinaryDayHours(days, lunchOf);
@@ -147,10 +147,10 @@ bool holdsHours(const QList<double> &hours)
 SummaryOutcome summarizeWorkers(SummaryRun &run, Workers workers, const HolidayAccount &holiday)
 {
     SummaryOutcome outcome;
-    Table &paySheet = run.data.Table16;
+    Table &paySheet = run.data.paySheet;
     forEachWorker(run, workers, [&] {
         const QList<double> before = carriedHours(paySheet);
-        SummarizeWorkerIntoPaySheet(paySheet, run.data.TableRegister, holiday);
+        SummarizeWorkerIntoPaySheet(paySheet, run.data.attendanceRegister, holiday);
         if (paySheet.field(QStringLiteral("UreGewerk")).asFloat() != 0)
             ++outcome.employeesWithHours;
         if (holdsHours(before) && carriedHours(paySheet) != before)
@@ -177,8 +177,8 @@ bool summaryAccepted(SummaryRun &run, const SummaryOutcome &outcome)
 
 void openRegister(SummaryRun &run)
 {
-    if (!run.data.TableRegister.isActive())
-        run.data.TableRegister.open();
+    if (!run.data.attendanceRegister.isActive())
+        run.data.attendanceRegister.open();
 }
 
 // Checks the holiday account, then runs the step and the summary in one
@@ -245,7 +245,7 @@ void Summarize(SummaryRun &run, ClockFormValues &values, const std::function<voi
     if (!summarizeFromDate(run, Workers::All, values, selectDate))
         return;
     writePdf();
-    run.data.Table16.first();
+    run.data.paySheet.first();
     run.data.session().prompt.inform(DoneText);
 }
 

@@ -5,8 +5,8 @@
 // has a form for the current employee, and "Summarize" an older form that
 // takes shift 1's lunch for every day and has no date to start from.
 //
-// The pay sheet `Table16` is walked as filtered, each employee's days
-// through `TableRegister`.  Every question, setting and the holiday account
+// The pay sheet `paySheet` is walked as filtered, each employee's days
+// through `attendanceRegister`.  Every question, setting and the holiday account
 // are checked before anything changes; the days and the pay sheet are then
 // written in one transaction, so a setting that is no number (named in the
 // message) leaves everything as it was.  A summary whose register days hold
@@ -21,12 +21,12 @@ namespace velder {
 
 class ClockSettings;
 class Progress;
-class TFormdata;
+class DataModule;
 struct ClockFormValues;
 struct SystemFormats;
 
 struct SummaryRun {
-    TFormdata &data;
+    DataModule &data;
     const ClockSettings &settings;
     const SystemFormats &formats;
     Progress *progress = nullptr;

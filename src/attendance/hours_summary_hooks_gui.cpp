@@ -21,11 +21,11 @@ namespace {
 
 // A summary with the Attendance tab's bar; the week cells show the pay sheet's
 // hours afterwards, also when it failed.
-void summaryHook(TForm5000A &form, const char *handler, std::function<void(SummaryRun &)> step)
+void summaryHook(ClockForm &form, const char *handler, std::function<void(SummaryRun &)> step)
 {
     addReloadingHook(form, handler, [&form, step = std::move(step)] {
         struct ShowRow {
-            TForm5000A &form;
+            ClockForm &form;
             ~ShowRow() { form.showPaySheetRow(); }
         } showRow{form};
         BarProgress progress(form.ProgressBar2);
@@ -34,17 +34,17 @@ void summaryHook(TForm5000A &form, const char *handler, std::function<void(Summa
     });
 }
 
-std::function<void()> selectDate(TForm5000A &form)
+std::function<void()> selectDate(ClockForm &form)
 {
-    return [&form] { TFormDateSelect(form.values(), &form).exec(); };
+    return [&form] { DateSelectDialog(form.values(), &form).exec(); };
 }
 
-std::function<void()> writePdf(TForm5000A &form)
+std::function<void()> writePdf(ClockForm &form)
 {
     return [&form] { ExportClockTimesPdf(form.session(), form.data(), form.life().formats); };
 }
 
-void changeFridaysToDoubleTime(TForm5000A &form)
+void changeFridaysToDoubleTime(ClockForm &form)
 {
     const QDate today = form.session().now().date();
     form.DateFrom->setDate(today);
@@ -55,7 +55,7 @@ void changeFridaysToDoubleTime(TForm5000A &form)
 
 } // namespace
 
-void addHoursSummaryHooks(TForm5000A &form)
+void addHoursSummaryHooks(ClockForm &form)
 {
     summaryHook(form, "BitBtn20Click",
                 [&form](SummaryRun &run) { Summarize(run, form.values(), selectDate(form), writePdf(form)); });

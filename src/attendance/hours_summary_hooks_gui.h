@@ -4,8 +4,8 @@
 
 namespace velder {
 
-class TForm5000A;
+class ClockForm;
 
-void addHoursSummaryHooks(TForm5000A &form);
+void addHoursSummaryHooks(ClockForm &form);
 
 } // namespace velder

@@ -29,7 +29,7 @@ const char *const FormatText =
 
 } // namespace
 
-TFormImportFormatForm5000A::TFormImportFormatForm5000A(QWidget *parent) : QDialog(parent)
+ImportFormatDialog::ImportFormatDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormImportFormatForm5000A"));
     setWindowTitle(QStringLiteral("Import Format"));

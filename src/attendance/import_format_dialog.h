@@ -1,13 +1,13 @@
-// "Import Format" (TFormImportFormatForm5000A): what a CSV clock file looks like.
+// "Import Format" (ImportFormatDialog): what a CSV clock file looks like.
 #pragma once
 
 #include <QDialog>
 
 namespace velder {
 
-class TFormImportFormatForm5000A : public QDialog {
+class ImportFormatDialog : public QDialog {
 public:
-    explicit TFormImportFormatForm5000A(QWidget *parent = nullptr);
+    explicit ImportFormatDialog(QWidget *parent = nullptr);
 };
 
 } // namespace velder

@@ -7,7 +7,7 @@
 #include "attendance/mobile_clocking_exchange.h"
 #include "attendance/mobile_clocking_import.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -15,20 +15,20 @@
 
 namespace velder {
 
-void addMobileClockingHooks(TForm5000A &form, FtpTransport &ftp, SecretStore &secrets)
+void addMobileClockingHooks(ClockForm &form, FtpTransport &ftp, SecretStore &secrets)
 {
     Session &session = form.session();
-    TFormdata &data = form.data();
+    DataModule &data = form.data();
     const MobileClockingAccess access{session, ftp, secrets};
     form.hooks.insert(QStringLiteral("SpeedButton11Click"),
-                      [access, &data] { uploadWorkerList(access, data.Table16); });
+                      [access, &data] { uploadWorkerList(access, data.paySheet); });
     form.hooks.insert(QStringLiteral("MobileDownloadClick"), [access, &form] {
         downloadAuthorisedFile(access, form.settings().text(QStringLiteral("FILENAME")));
     });
     addReloadingHook(form, "MobileAppDownload1Click", [access, &form] {
         form.takeNotificationEdits();
         struct Show {
-            TForm5000A &form;
+            ClockForm &form;
             ~Show() { form.showNotifications(); }
         } show{form};
         downloadAppRecords(access, form.life());
@@ -36,7 +36,7 @@ void addMobileClockingHooks(TForm5000A &form, FtpTransport &ftp, SecretStore &se
     addReloadingHook(form, "BitBtn18Click", [&form, &session, &data] {
         auto *fillNames = form.findChild<QPushButton *>(QStringLiteral("BitBtn2"));
         const ClockImportPlace place{
-            session,       form.life().Tablekdata, data.Table16,
+            session,       form.life().Tablekdata, data.paySheet,
             form.values().BackupCounter, form.life().formats, [fillNames] { fillNames->click(); }};
         importAuthorisedFile(place, form.settings().text(QStringLiteral("LATITUDE")),
                              form.settings().text(QStringLiteral("LONGITUDE")));
@@ -44,7 +44,7 @@ void addMobileClockingHooks(TForm5000A &form, FtpTransport &ftp, SecretStore &se
     });
     addReloadingHook(form, "AutocreateMobilenumberasclocknumber1Click", [&form, &session, &data] {
         form.CheckBox8->setChecked(false);
-        AutocreateMobileNumbers(session, data.Table16);
+        AutocreateMobileNumbers(session, data.paySheet);
     });
 }
 

@@ -5,9 +5,9 @@ namespace velder {
 
 class FtpTransport;
 class SecretStore;
-class TForm5000A;
+class ClockForm;
 
 // `ftp` and `secrets` live as long as the form.
-void addMobileClockingHooks(TForm5000A &form, FtpTransport &ftp, SecretStore &secrets);
+void addMobileClockingHooks(ClockForm &form, FtpTransport &ftp, SecretStore &secrets);
 
 } // namespace velder

@@ -4,7 +4,7 @@
 #include "attendance/clock_settings.h"
 #include "attendance/shift_patterns.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "platform/prompt/prompt.h"
@@ -45,7 +45,7 @@ double dayNormalHours(const ClockSettings &settings, int shift, const SystemForm
     return std::max(hours, 0.0);
 }
 
-void FillNormalHours(TFormdata &data, const ClockSettings &settings, const SystemFormats &formats)
+void FillNormalHours(DataModule &data, const ClockSettings &settings, const SystemFormats &formats)
 {
     Session &session = data.session();
     if (session.prompt.ask(FillNormalHoursQuestion, QuestionKind::Information, Buttons::YesNo) != Answer::Yes)
@@ -53,7 +53,7 @@ void FillNormalHours(TFormdata &data, const ClockSettings &settings, const Syste
     QList<double> hours;
     for (const ShiftPattern &pattern : shiftPatterns())
         hours.append(dayNormalHours(settings, pattern.shift, formats));
-    Table &days = data.TableBSUre;
+    Table &days = data.paySheetHours;
     if (!days.isActive())
         days.open();
     Transaction transaction(session.databases);
@@ -91,16 +91,16 @@ double periodFullHours(Table &days, const ClockSettings &settings, int shift, co
     return sum;
 }
 
-void NormalHoursForPeriod(TFormdata &data, ClockSettings &settings, const SystemFormats &formats,
+void NormalHoursForPeriod(DataModule &data, ClockSettings &settings, const SystemFormats &formats,
                           Progress *progress)
 {
-    Table &company = data.Tablemagt;
+    Table &company = data.company;
     if (!company.isActive())
         company.open();
     company.first();
     const QDate begin = company.field(QStringLiteral("BPerDatum")).asDate();
     const QDate end = company.field(QStringLiteral("EPerDatum")).asDate();
-    Table &days = data.TableBSUre;
+    Table &days = data.paySheetHours;
     if (!days.isActive())
         days.open();
     if (progress)

@@ -9,17 +9,17 @@ namespace velder {
 class ClockSettings;
 class Progress;
 class Table;
-class TFormdata;
+class DataModule;
 
 // A shift's normal hours of a day: its length rounded to one decimal, less
 // the lunch minutes when the employees clock out for lunch; never below 0.
 double dayNormalHours(const ClockSettings &settings, int shift, const SystemFormats &formats);
 
 // "Fill Normal Hours": asks "Fill normal hours?", then writes each pattern's
-// day hours into its column on the Monday to Friday rows of `TableBSUre`
+// day hours into its column on the Monday to Friday rows of `paySheetHours`
 // (Saturday, Sunday and the holiday flags stay), in one transaction, and
 // says "Done!".
-void FillNormalHours(TFormdata &data, const ClockSettings &settings, const SystemFormats &formats);
+void FillNormalHours(DataModule &data, const ClockSettings &settings, const SystemFormats &formats);
 
 // The full hours of each pattern over the day rows dated within the company's
 // period: a day longer than the lunch threshold loses its lunch when the
@@ -28,7 +28,7 @@ double periodFullHours(Table &days, const ClockSettings &settings, int shift, co
                        const QDate &begin, const QDate &end);
 // "Normal hours for this period": VOLURE, VOLURE2 and VOLURE3 become the
 // shortest decimal text of each pattern's full hours.  `progress` may be null.
-void NormalHoursForPeriod(TFormdata &data, ClockSettings &settings, const SystemFormats &formats,
+void NormalHoursForPeriod(DataModule &data, ClockSettings &settings, const SystemFormats &formats,
                           Progress *progress);
 
 extern const QString FillNormalHoursQuestion; // "Fill normal hours?"

@@ -9,7 +9,7 @@
 #include "attendance/shift_operations.h"
 #include "attendance/time_slots.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/bar_progress_gui.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/record_grid_widget.h"
@@ -27,7 +27,7 @@ namespace velder {
 namespace {
 
 // A setting's control shows the value a command set.
-void showSetting(TForm5000A &form, const QString &key)
+void showSetting(ClockForm &form, const QString &key)
 {
     if (auto *edit = form.findChild<QLineEdit *>(key))
         edit->setText(form.settings().text(key));
@@ -35,13 +35,13 @@ void showSetting(TForm5000A &form, const QString &key)
         time->setTime(form.settings().time(key));
 }
 
-int chosenShift(TForm5000A &form)
+int chosenShift(ClockForm &form)
 {
     auto *list = form.findChild<QComboBox *>(QStringLiteral("ComboBoxShift"));
     return list ? std::max(list->currentIndex(), 0) : 0;
 }
 
-void openManual(TForm5000A &form, const char *file)
+void openManual(ClockForm &form, const char *file)
 {
     const QString path = QDir(form.session().DataRoot).filePath(QString::fromLatin1(file));
     if (QFileInfo::exists(path))
@@ -51,7 +51,7 @@ void openManual(TForm5000A &form, const char *file)
 const auto hook = &addReloadingHook;
 
 // The period day grid does not repaint while a shift operation moves its table.
-void shiftHook(TForm5000A &form, const char *handler, std::function<void()> step)
+void shiftHook(ClockForm &form, const char *handler, std::function<void()> step)
 {
     hook(form, handler, [&form, step = std::move(step)] {
         UpdatesPaused paused(form.DaysGrid);
@@ -59,9 +59,9 @@ void shiftHook(TForm5000A &form, const char *handler, std::function<void()> step
     });
 }
 
-void addSetupHooks(TForm5000A &form)
+void addSetupHooks(ClockForm &form)
 {
-    TFormdata &data = form.data();
+    DataModule &data = form.data();
     hook(form, "Button10Click",
          [&form, &data] { FillNormalHours(data, form.settings(), form.life().formats); });
     hook(form, "SpeedButton14Click", [&form, &data] {
@@ -93,9 +93,9 @@ void addSetupHooks(TForm5000A &form)
     hook(form, "Button14Click", [&form] { openManual(form, "FA7000_FacialScanner.pdf"); });
 }
 
-void addResetHooks(TForm5000A &form)
+void addResetHooks(ClockForm &form)
 {
-    TFormdata &data = form.data();
+    DataModule &data = form.data();
     hook(form, "BitBtn6Click",
          [&form, &data] { ResetCurrentWorker(data, form.values().bd, form.values().ed); });
     hook(form, "BitBtn5Click", [&form, &data] {
@@ -111,20 +111,20 @@ void addResetHooks(TForm5000A &form)
         ResetRegisterCells(data, &progress);
     });
     hook(form, "ClearAttendancefromdate1Click", [&form, &data] {
-        TFormClearAttendance dialog(data, form.session().now(), &form);
+        ClearAttendanceDialog dialog(data, form.session().now(), &form);
         dialog.exec();
     });
 }
 
 } // namespace
 
-void showFullHours(TForm5000A &form)
+void showFullHours(ClockForm &form)
 {
     for (const char *key : {"VOLURE", "VOLURE2", "VOLURE3"})
         showSetting(form, QString::fromLatin1(key));
 }
 
-void addNormalHoursHooks(TForm5000A &form)
+void addNormalHoursHooks(ClockForm &form)
 {
     addSetupHooks(form);
     addResetHooks(form);

@@ -4,11 +4,11 @@
 
 namespace velder {
 
-class TForm5000A;
+class ClockForm;
 
-void addNormalHoursHooks(TForm5000A &form);
+void addNormalHoursHooks(ClockForm &form);
 
 // The full-hours controls show what "Normal hours for this period" set.
-void showFullHours(TForm5000A &form);
+void showFullHours(ClockForm &form);
 
 } // namespace velder

@@ -26,7 +26,7 @@ inline const QString ResetWorkerHandler = QStringLiteral("BitBtn6Click");       
 inline const QString StatusByWindowHandler = QStringLiteral("StatusvolgensWINDOWopstelling1Click");
 inline const QString WorkingHoursHandler = QStringLiteral("Calcworkinghours1Click");
 inline const QString FullHoursHandler = QStringLiteral("Determineovertimeafterworkingthefulltime1Click");
-inline const QString WeeklyPrintHandler = QStringLiteral("PrintClick");           // fills `Table27`
+inline const QString WeeklyPrintHandler = QStringLiteral("PrintClick");           // fills `weekOneHours`
 
 const QList<OlderClockCommand> &olderClockCommands();
 // The caption of a handler's row; the handler itself for one not in the table.

@@ -6,7 +6,7 @@
 #include "attendance/clock_history.h"
 #include "attendance/clock_window_parts_gui.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/record_grid_widget.h"
 #include "platform/prompt/prompt.h"
@@ -30,18 +30,18 @@ bool choosePrinterByDialog(QWidget *parent)
 
 // Clicking a tab (not a menu that shows one) drops the clock-detail and
 // pay-sheet filters.
-void TForm5000B::tabClicked()
+void OlderClockWindow::tabClicked()
 {
     CheckBoxFiltered->setChecked(false);
     CheckBox8->setChecked(false);
     runSafely([this] {
-        setFilterOn(data_.Tableklokdetail, false, {});
-        setFilterOn(data_.Table16, false, {});
+        setFilterOn(data_.clockDetails, false, {});
+        setFilterOn(data_.paySheet, false, {});
     });
     reloadGrids();
 }
 
-void TForm5000B::CheckBox7Click()
+void OlderClockWindow::CheckBox7Click()
 {
     runSafely([this] {
         setFilterOn(life_.Tablekdata, CheckBox7->isChecked(),
@@ -50,50 +50,50 @@ void TForm5000B::CheckBox7Click()
     punchModel_->reload();
 }
 
-void TForm5000B::CheckBox8Click()
+void OlderClockWindow::CheckBox8Click()
 {
     runSafely([this] {
-        setFilterOn(data_.Table16, CheckBox8->isChecked(), workGroupFilter(ComboBoxWorkgroup->currentText()));
+        setFilterOn(data_.paySheet, CheckBox8->isChecked(), workGroupFilter(ComboBoxWorkgroup->currentText()));
     });
     reloadGrids();
 }
 
 // The status list and "Filtered".
-void TForm5000B::statusFilterChanged()
+void OlderClockWindow::statusFilterChanged()
 {
     runSafely([this] {
-        filterByStatus(data_.Tableklokdetail, ComboBoxStatus->currentText(), CheckBoxFiltered->isChecked());
+        filterByStatus(data_.clockDetails, ComboBoxStatus->currentText(), CheckBoxFiltered->isChecked());
     });
     detailModel_->reload();
 }
 
-void TForm5000B::moveWorker(PaySheetMove step)
+void OlderClockWindow::moveWorker(PaySheetMove step)
 {
-    runSafely([this, step] { (data_.Table16.*step)(); });
+    runSafely([this, step] { (data_.paySheet.*step)(); });
     reloadGrids();
 }
 
 // "Search Number" moves only to a number that is there.
-void TForm5000B::searchNumberChanged()
+void OlderClockWindow::searchNumberChanged()
 {
-    runSafely([this] { searchPaySheetNumber(data_.Table16, EditSearchNumber->text()); });
+    runSafely([this] { searchPaySheetNumber(data_.paySheet, EditSearchNumber->text()); });
     reloadGrids();
 }
 
-void TForm5000B::searchNameChanged()
+void OlderClockWindow::searchNameChanged()
 {
     PaySheetGrid->setUpdatesEnabled(false);
-    runSafely([this] { searchPaySheetName(data_.Table16, EditSearchName->text()); });
+    runSafely([this] { searchPaySheetName(data_.paySheet, EditSearchName->text()); });
     PaySheetGrid->setUpdatesEnabled(true);
     reloadGrids();
 }
 
 // "Fill Names": every pay-sheet row counts, so the work-group filter goes first.
-void TForm5000B::BitBtn2Click()
+void OlderClockWindow::BitBtn2Click()
 {
     CheckBox8->setChecked(false);
     runSafely([this] {
-        fillNamesAsked(session_.prompt, session_.databases, life_.Tablekdata, data_.Table16, PunchGrid,
+        fillNamesAsked(session_.prompt, session_.databases, life_.Tablekdata, data_.paySheet, PunchGrid,
                        PaySheetGrid);
     });
     reloadGrids();
@@ -101,25 +101,25 @@ void TForm5000B::BitBtn2Click()
 
 // An import shared with the clock form; the grids and the counter show what
 // it left, also when it failed.
-void TForm5000B::importing(const std::function<bool(ClockImports &)> &step)
+void OlderClockWindow::importing(const std::function<bool(ClockImports &)> &step)
 {
     runSafely([this, &step] { step(*imports_); });
     reloadGrids();
 }
 
 // "EditTable": the period day grid's "Day" and "Date" may be typed into.
-void TForm5000B::EditTable1Click()
+void OlderClockWindow::EditTable1Click()
 {
-    editEveryColumn(*daysModel_, data_.TableBSUre);
+    editEveryColumn(*daysModel_, data_.paySheetHours);
 }
 
 // "Detail" on the Attendance tab only lets a printer be chosen.
-void TForm5000B::DetailClick()
+void OlderClockWindow::DetailClick()
 {
     choosePrinter();
 }
 
-void TForm5000B::BitBtn8Click()
+void OlderClockWindow::BitBtn8Click()
 {
     if (!counterResetAsked(session_.prompt))
         return;
@@ -129,7 +129,7 @@ void TForm5000B::BitBtn8Click()
 
 // The punches the file holds were chosen by the clock-number filter; the tab
 // shows them all again afterwards.
-void TForm5000B::Button1Click()
+void OlderClockWindow::Button1Click()
 {
     Table &punches = life_.Tablekdata;
     bool written = false;
@@ -146,10 +146,10 @@ void TForm5000B::Button1Click()
 
 // The register, the clock detail, the day cells, the quantities and the Detail
 // tab's labels of the pay sheet's current row.
-void TForm5000B::showPaySheetRow()
+void OlderClockWindow::showPaySheetRow()
 {
     runSafely([this] {
-        Table &paySheet = data_.Table16;
+        Table &paySheet = data_.paySheet;
         registerModel_->reload();
         detailModel_->reload();
         PaySheetGrid->showCurrent();

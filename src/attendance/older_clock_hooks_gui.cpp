@@ -6,14 +6,14 @@
 
 namespace velder {
 
-void addOlderClockHooks(TForm5000B &form)
+void addOlderClockHooks(OlderClockWindow &form)
 {
     addOlderCommandHooks(form);
 }
 
-void runOlderClockWindow(Session &session, TFormdata &data, DocumentOpener &opener, QWidget *parent)
+void runOlderClockWindow(Session &session, DataModule &data, DocumentOpener &opener, QWidget *parent)
 {
-    TForm5000B form(session, data, opener, parent);
+    OlderClockWindow form(session, data, opener, parent);
     addOlderClockHooks(form);
     form.exec();
 }

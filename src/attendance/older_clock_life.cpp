@@ -5,7 +5,7 @@
 #include "attendance/older/older_register.h"
 #include "attendance/period_days.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 
 namespace velder {
 
@@ -42,14 +42,14 @@ QList<ClockSettingKey> olderClockSettingKeys()
     return keys;
 }
 
-OlderClockLife::OlderClockLife(Session &session, TFormdata &data, const SystemFormats &formats)
+OlderClockLife::OlderClockLife(Session &session, DataModule &data, const SystemFormats &formats)
     : formats(formats), settings(olderClockSettingKeys()),
       Tablekdata(session.databases, QStringLiteral("Data"), DatabaseKind::DataRoot),
       Tableregister(session.databases, QStringLiteral("register2")), session_(session), data_(data)
 {
     Tableregister.setName(QStringLiteral("Tableregister"));
     Tableregister.setIndexName(QStringLiteral("No"));
-    Tableregister.setMasterSource(&data.Table16, {QStringLiteral("Nommer")}, {QStringLiteral("No")});
+    Tableregister.setMasterSource(&data.paySheet, {QStringLiteral("Nommer")}, {QStringLiteral("No")});
     installOlderRegisterFields(Tableregister);
 }
 
@@ -68,8 +68,8 @@ QStringList OlderClockLife::FormCreate()
     const QStringList warnings = settings.load(folders(), formats);
     values.BackupCounter = settings.item(TellerKey);
 
-    data_.Tableklokdetail.open();
-    data_.Table27.open();
+    data_.clockDetails.open();
+    data_.weekOneHours.open();
     Tableregister.setDatabaseFolder(session_.PayrollFolder);
     Tableregister.open();
     Tablekdata.setDatabaseFolder(session_.DataRoot);
@@ -101,7 +101,7 @@ void OlderClockLife::closeTables()
 {
     if (!open_)
         return;
-    for (Table *table : {&data_.Tableklokdetail, &Tablekdata, &data_.TableBSUre, &Tableregister, &data_.Table27})
+    for (Table *table : {&data_.clockDetails, &Tablekdata, &data_.paySheetHours, &Tableregister, &data_.weekOneHours})
         table->close();
     open_ = false;
 }

@@ -5,11 +5,11 @@
 //  - `Tablekdata`, the window's own view of the punch table "Data" of the data
 //    root, in the order "Tydorder" (date, then time), shared with the clock form;
 //  - `Tableregister`, the window's own view of the older attendance register
-//    "register2", a detail of the pay sheet `Table16` (its `Nommer` against the
+//    "register2", a detail of the pay sheet `paySheet` (its `Nommer` against the
 //    register's `No`), with the calculated fields `Hrs` (always empty) and `Ure`;
-//  - the data module's `Tableklokdetail`, `Table27` (the weekly print table)
-//    and, from FormShow, `TableBSUre`.
-// `Table4` (the work groups) is opened where the window lists them.
+//  - the data module's `clockDetails`, `weekOneHours` (the weekly print table)
+//    and, from FormShow, `paySheetHours`.
+// `workgroups` (the work groups) is opened where the window lists them.
 #pragma once
 
 #include "attendance/clock_settings.h"
@@ -23,7 +23,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 
 // The values the window's commands share.
@@ -46,7 +46,7 @@ QList<ClockSettingKey> olderClockSettingKeys();
 
 class OlderClockLife {
 public:
-    OlderClockLife(Session &session, TFormdata &data, const SystemFormats &formats);
+    OlderClockLife(Session &session, DataModule &data, const SystemFormats &formats);
     ~OlderClockLife();
     OlderClockLife(const OlderClockLife &) = delete;
     OlderClockLife &operator=(const OlderClockLife &) = delete;
@@ -74,7 +74,7 @@ private:
     void closeTables();
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     bool open_ = false;
 };
 

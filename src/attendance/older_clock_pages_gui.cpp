@@ -6,7 +6,7 @@
 #include "capture/day_grid_delegate_gui.h"
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/record_grid_widget.h"
 
@@ -55,22 +55,22 @@ RecordGridWidget *tableGrid(GridModel *model, Table &table, const QString &name,
 
 } // namespace
 
-QLineEdit *TForm5000B::settingEdit(const QString &key, QWidget *page)
+QLineEdit *OlderClockWindow::settingEdit(const QString &key, QWidget *page)
 {
     return velder::settingEdit(settings(), key, page);
 }
 
-QTimeEdit *TForm5000B::settingTime(const QString &key, QWidget *page)
+QTimeEdit *OlderClockWindow::settingTime(const QString &key, QWidget *page)
 {
     return velder::settingTime(settings(), key, life_.formats.longTime, page);
 }
 
-QCheckBox *TForm5000B::settingTick(const QString &key, const QString &text, QWidget *page)
+QCheckBox *OlderClockWindow::settingTick(const QString &key, const QString &text, QWidget *page)
 {
     return velder::settingTick(settings(), key, text, page);
 }
 
-QWidget *TForm5000B::clockDataPage()
+QWidget *OlderClockWindow::clockDataPage()
 {
     auto *page = new QWidget;
     auto *layout = new QHBoxLayout(page);
@@ -171,12 +171,12 @@ QWidget *TForm5000B::clockDataPage()
     return page;
 }
 
-QWidget *TForm5000B::attendancePage()
+QWidget *OlderClockWindow::attendancePage()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
     paySheetModel_ = new GridModel(PostCells{session_.prompt}, this);
-    paySheetModel_->setTable(&data_.Table16,
+    paySheetModel_->setTable(&data_.paySheet,
                              {{QStringLiteral("Nommer"), QStringLiteral("Nommer"), GridColumn::Shown::Text, 0, true},
                               {QStringLiteral("Naam"), QStringLiteral("Naam"), GridColumn::Shown::Text, 0, true},
                               {QStringLiteral("Magneetnr"), QStringLiteral("Magneetnr")},
@@ -185,7 +185,7 @@ QWidget *TForm5000B::attendancePage()
                               {QStringLiteral("Hoev2"), QStringLiteral("1.5")},
                               {QStringLiteral("Hoev3"), QStringLiteral("Dubbel")}});
     paySheetModel_->setEditable(true);
-    PaySheetGrid = tableGrid(paySheetModel_, data_.Table16, QStringLiteral("DBGridPaySheet"), page,
+    PaySheetGrid = tableGrid(paySheetModel_, data_.paySheet, QStringLiteral("DBGridPaySheet"), page,
                              [this] { showPaySheetRow(); });
     PaySheetGrid->setToolTip(QStringLiteral("See Rightclick menu"));
     auto *paySheetMenu = new QMenu(PaySheetGrid);
@@ -219,8 +219,8 @@ QWidget *TForm5000B::attendancePage()
     ComboBoxWorkgroup->setObjectName(QStringLiteral("ComboBoxWorkgroup"));
     ComboBoxWorkgroup->setToolTip(QStringLiteral("WERKSPAN / WORK GROUP"));
     runSafely([this] {
-        const ScopedOpen groups(data_.Table4);
-        for (const QVariantList &row : data_.Table4.valuesOfRows({QStringLiteral("Werkspan")}))
+        const ScopedOpen groups(data_.workgroups);
+        for (const QVariantList &row : data_.workgroups.valuesOfRows({QStringLiteral("Werkspan")}))
             ComboBoxWorkgroup->addItem(row[0].toString());
     });
     CheckBox8 = new QCheckBox(QStringLiteral("Filter workgroup"), page);
@@ -265,7 +265,7 @@ QWidget *TForm5000B::attendancePage()
     return page;
 }
 
-QWidget *TForm5000B::detailPage()
+QWidget *OlderClockWindow::detailPage()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
@@ -283,16 +283,16 @@ QWidget *TForm5000B::detailPage()
     layout->addLayout(filter.layout);
 
     detailModel_ = new GridModel(this);
-    detailModel_->setTable(&data_.Tableklokdetail, clockDetailColumns());
-    DetailGrid = tableGrid(detailModel_, data_.Tableklokdetail, QStringLiteral("DBGridDetail"), page);
+    detailModel_->setTable(&data_.clockDetails, clockDetailColumns());
+    DetailGrid = tableGrid(detailModel_, data_.clockDetails, QStringLiteral("DBGridDetail"), page);
 
     QList<GridColumn> weekColumns;
     for (const char *field : {"No", "Naam", "Magneetnr", "Ma", "Di", "Wo", "Do", "Vr", "Sa", "So", "NUre", "Otr1",
                               "Otr2"})
         weekColumns.append({QString::fromLatin1(field), QString::fromLatin1(field)});
     weekPrintModel_ = new GridModel(this);
-    weekPrintModel_->setTable(&data_.Table27, weekColumns);
-    WeekPrintGrid = tableGrid(weekPrintModel_, data_.Table27, QStringLiteral("DBGridWeekPrint"), page);
+    weekPrintModel_->setTable(&data_.weekOneHours, weekColumns);
+    WeekPrintGrid = tableGrid(weekPrintModel_, data_.weekOneHours, QStringLiteral("DBGridWeekPrint"), page);
     auto *grids = new QHBoxLayout;
     grids->addWidget(DetailGrid, 1);
     grids->addWidget(WeekPrintGrid, 2);
@@ -303,18 +303,18 @@ QWidget *TForm5000B::detailPage()
     return page;
 }
 
-QWidget *TForm5000B::setupPage()
+QWidget *OlderClockWindow::setupPage()
 {
     auto *page = new QWidget;
     auto *layout = new QHBoxLayout(page);
     daysModel_ = new GridModel(PostCells{session_.prompt}, this);
-    daysModel_->setTable(&data_.TableBSUre,
+    daysModel_->setTable(&data_.paySheetHours,
                          {{QStringLiteral("Day"), QStringLiteral("Day"), GridColumn::Shown::Text, 0, true},
                           {QStringLiteral("Date"), QStringLiteral("Date"), GridColumn::Shown::Date, 0, true},
                           {QStringLiteral("Nhrs"), QStringLiteral("Nhrs")},
                           {QStringLiteral("Holiday"), QStringLiteral("Holiday")}});
     daysModel_->setEditable(true);
-    DaysGrid = tableGrid(daysModel_, data_.TableBSUre, QStringLiteral("DBGrid5"), page);
+    DaysGrid = tableGrid(daysModel_, data_.paySheetHours, QStringLiteral("DBGrid5"), page);
     DaysGrid->setItemDelegate(new DayGridDelegate(values().PeriodBegin, values().PeriodEnd, DaysGrid));
     layout->addWidget(DaysGrid, 1);
 

@@ -4,7 +4,7 @@
 #include "attendance/clock_numbers.h"
 #include "attendance/older_clock_commands.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/clockdriver/clock_driver.h"
 #include "platform/error.h"
 #include "platform/forms/grid_model.h"
@@ -39,7 +39,7 @@ const QString AttendanceMenuName = QStringLiteral("Attendance_menu");
 
 } // namespace
 
-TForm5000B::TForm5000B(Session &session, TFormdata &data, DocumentOpener &opener, QWidget *parent,
+OlderClockWindow::OlderClockWindow(Session &session, DataModule &data, DocumentOpener &opener, QWidget *parent,
                        const SystemFormats &formats)
     : QDialog(parent), session_(session), data_(data), opener_(opener), life_(session, data, formats)
 {
@@ -48,7 +48,7 @@ TForm5000B::TForm5000B(Session &session, TFormdata &data, DocumentOpener &opener
     choosePrinter = [this] { return choosePrinterByDialog(this); };
     QStringList warnings;
     runSafely([this, &warnings] { warnings = life_.FormCreate(); });
-    imports_ = std::make_unique<ClockImports>(ClockImportPlace{session, life_.Tablekdata, data.Table16,
+    imports_ = std::make_unique<ClockImports>(ClockImportPlace{session, life_.Tablekdata, data.paySheet,
                                                                life_.values.BackupCounter, formats,
                                                                [this] { BitBtn2Click(); }});
 
@@ -75,18 +75,18 @@ TForm5000B::TForm5000B(Session &session, TFormdata &data, DocumentOpener &opener
         session_.prompt.warn(warnings.join(QLatin1Char('\n')));
 }
 
-TForm5000B::~TForm5000B()
+OlderClockWindow::~OlderClockWindow()
 {
     FormClose();
 }
 
-void TForm5000B::runSafely(const std::function<void()> &step)
+void OlderClockWindow::runSafely(const std::function<void()> &step)
 {
     showingErrors(session_.prompt, step);
 }
 
 // The menu of a place, its sub-menus made on first use.
-QMenu *TForm5000B::menuAt(const QString &place)
+QMenu *OlderClockWindow::menuAt(const QString &place)
 {
     if (QMenu *menu = menus_.value(place))
         return menu;
@@ -97,14 +97,14 @@ QMenu *TForm5000B::menuAt(const QString &place)
     return menu;
 }
 
-QAction *TForm5000B::commandItem(QMenu *menu, const QString &caption, const QString &handler)
+QAction *OlderClockWindow::commandItem(QMenu *menu, const QString &caption, const QString &handler)
 {
     QAction *action = menu->addAction(caption, this, [this, handler] { runCommand(handler); });
     action->setObjectName(handler);
     return action;
 }
 
-QPushButton *TForm5000B::commandButton(const QString &handler, QWidget *page, bool hidden)
+QPushButton *OlderClockWindow::commandButton(const QString &handler, QWidget *page, bool hidden)
 {
     auto *button = new QPushButton(olderClockCaption(handler), page);
     button->setObjectName(handler);
@@ -113,7 +113,7 @@ QPushButton *TForm5000B::commandButton(const QString &handler, QWidget *page, bo
     return button;
 }
 
-void TForm5000B::buildMenus()
+void OlderClockWindow::buildMenus()
 {
     for (const auto &[name, tab] : {std::pair{ClockDataMenuName, ClockDataTab}, std::pair{AttendanceMenuName, AttendanceTab}}) {
         const QString shown = tab;
@@ -169,14 +169,14 @@ void TForm5000B::buildMenus()
     MainMenu1->addAction(QStringLiteral("E&xit"), this, [this] { close(); });
 }
 
-void TForm5000B::Autocreateclocknumber1Click()
+void OlderClockWindow::Autocreateclocknumber1Click()
 {
     CheckBox8->setChecked(false);
-    runSafely([this] { AutocreateClockNumbers(session_.prompt, session_.databases, data_.Table16); });
+    runSafely([this] { AutocreateClockNumbers(session_.prompt, session_.databases, data_.paySheet); });
     reloadGrids();
 }
 
-void TForm5000B::runCommand(const QString &handler)
+void OlderClockWindow::runCommand(const QString &handler)
 {
     if (const auto hook = hooks.value(handler)) {
         runSafely(hook);
@@ -185,14 +185,14 @@ void TForm5000B::runCommand(const QString &handler)
     showNotBuiltYet(session_.prompt, olderClockCaption(handler));
 }
 
-void TForm5000B::showTab(const QString &caption)
+void OlderClockWindow::showTab(const QString &caption)
 {
     for (int index = 0; index < PageControl1->count(); ++index)
         if (PageControl1->tabText(index) == caption)
             PageControl1->setCurrentIndex(index);
 }
 
-void TForm5000B::reloadGrids()
+void OlderClockWindow::reloadGrids()
 {
     for (GridModel *model : {punchModel_, paySheetModel_, registerModel_, detailModel_, weekPrintModel_, daysModel_})
         model->reload();
@@ -203,7 +203,7 @@ void TForm5000B::reloadGrids()
 // The clock's name from its driver; empty when none is set, the name is
 // refused or the driver gives none.  A driver that breaks its buffer is
 // reported.
-void TForm5000B::UpdateKlok()
+void OlderClockWindow::UpdateKlok()
 {
     LabelClock->clear();
     QString driver;
@@ -219,7 +219,7 @@ void TForm5000B::UpdateKlok()
     }
 }
 
-void TForm5000B::showEvent(QShowEvent *event)
+void OlderClockWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!shown_) {
@@ -228,7 +228,7 @@ void TForm5000B::showEvent(QShowEvent *event)
     }
 }
 
-void TForm5000B::FormShow()
+void OlderClockWindow::FormShow()
 {
     UpdateKlok();
     const QDate today = session_.now().date();
@@ -239,13 +239,13 @@ void TForm5000B::FormShow()
     reloadGrids();
 }
 
-void TForm5000B::done(int result)
+void OlderClockWindow::done(int result)
 {
     FormClose();
     QDialog::done(result);
 }
 
-void TForm5000B::FormClose()
+void OlderClockWindow::FormClose()
 {
     if (closed_)
         return;

@@ -1,6 +1,6 @@
-// The older clock window TForm5000B "5000B BIOMETRIESE KLOK": four tabs,
+// The older clock window OlderClockWindow "5000B BIOMETRIESE KLOK": four tabs,
 // opening on "Attendance", over the pay sheet its opener made (the data
-// module's `Table16`, whose current row is the worker of every per-employee
+// module's `paySheet`, whose current row is the worker of every per-employee
 // command).
 //
 // Its life is OlderClockLife: the settings live in `settings()` and every
@@ -36,23 +36,23 @@ namespace velder {
 class DocumentOpener;
 class GridModel;
 class RecordGridWidget;
-class TFormdata;
+class DataModule;
 struct Session;
 
 // The printer-selection dialog over `parent`; false when it was cancelled.
 bool choosePrinterByDialog(QWidget *parent);
 
-class TForm5000B : public QDialog {
+class OlderClockWindow : public QDialog {
 public:
-    TForm5000B(Session &session, TFormdata &data, DocumentOpener &opener, QWidget *parent = nullptr,
+    OlderClockWindow(Session &session, DataModule &data, DocumentOpener &opener, QWidget *parent = nullptr,
                const SystemFormats &formats = SystemFormats::of());
-    ~TForm5000B() override;
+    ~OlderClockWindow() override;
 
     OlderClockLife &life() { return life_; }
     ClockSettings &settings() { return life_.settings; }
     OlderClockValues &values() { return life_.values; }
     Session &session() { return session_; }
-    TFormdata &data() { return data_; }
+    DataModule &data() { return data_; }
     DocumentOpener &opener() { return opener_; }
 
     // The later commands, by handler name; one without a hook says that it is
@@ -136,7 +136,7 @@ private:
     void showPaySheetRow();
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     DocumentOpener &opener_;
     OlderClockLife life_;
     std::unique_ptr<ClockImports> imports_;

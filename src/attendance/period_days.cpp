@@ -3,7 +3,7 @@
 
 #include "core/session.h"
 #include "data/day_table_rows.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 
@@ -42,12 +42,12 @@ void redatePeriodDays(Databases &databases, Table &days, const QDate &periodBegi
     days.first();
 }
 
-void redateFromCompanyPeriod(TFormdata &data, DoubleTimeDays rule)
+void redateFromCompanyPeriod(DataModule &data, DoubleTimeDays rule)
 {
-    Table &days = data.TableBSUre;
+    Table &days = data.paySheetHours;
     if (!days.isActive())
         days.open();
-    Table &company = data.Tablemagt;
+    Table &company = data.company;
     company.first();
     redatePeriodDays(data.session().databases, days, company.field(QStringLiteral("BPerDatum")).asDate(), rule);
 }

@@ -11,15 +11,15 @@ namespace velder {
 
 class Databases;
 class Table;
-class TFormdata;
+class DataModule;
 
 enum class DoubleTimeDays { Sundays, FridaysNotSundays };
 
 // One transaction.
 void redatePeriodDays(Databases &databases, Table &days, const QDate &periodBegin,
                       DoubleTimeDays rule = DoubleTimeDays::Sundays);
-// The data module's `TableBSUre` (opened when closed) dated from the company's
+// The data module's `paySheetHours` (opened when closed) dated from the company's
 // period start `BPerDatum`.
-void redateFromCompanyPeriod(TFormdata &data, DoubleTimeDays rule);
+void redateFromCompanyPeriod(DataModule &data, DoubleTimeDays rule);
 
 } // namespace velder

@@ -6,7 +6,7 @@
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "core/typed_whole_number.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
 
@@ -68,7 +68,7 @@ RegisterChoice chooseRegister(RegisterFamily button, RegisterSelection selection
     return choice;
 }
 
-RegisterSources readRegisterSources(Session &session, TFormdata &data)
+RegisterSources readRegisterSources(Session &session, DataModule &data)
 {
     RegisterSources sources;
     const auto company = payrollCursor(session, QStringLiteral("FIRMA"));
@@ -78,9 +78,9 @@ RegisterSources readRegisterSources(Session &session, TFormdata &data)
         sources.company = company->field(QStringLiteral("FirmaNaam")).asString();
         sources.workgroup = company->field(QStringLiteral("BWspan")).asString();
     }
-    const ScopedOpen paySheet(data.Table16);
+    const ScopedOpen paySheet(data.paySheet);
     for (const QVariantList &row :
-         data.Table16.valuesOfRows({QStringLiteral("Nommer"), QStringLiteral("Naam"),
+         data.paySheet.valuesOfRows({QStringLiteral("Nommer"), QStringLiteral("Naam"),
                                     QStringLiteral("Werkspan"), QStringLiteral("BetaalGrp")}))
         sources.lines.append({row[0].toString(), row[1].toString(), row[2].toString(),
                               row[3].toInt()});

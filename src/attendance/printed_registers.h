@@ -21,7 +21,7 @@
 namespace velder {
 
 class Prompt;
-class TFormdata;
+class DataModule;
 struct Session;
 struct SystemFormats;
 
@@ -64,7 +64,7 @@ struct RegisterSources {
     QList<RegisterLine> lines;
 };
 
-RegisterSources readRegisterSources(Session &session, TFormdata &data);
+RegisterSources readRegisterSources(Session &session, DataModule &data);
 
 // The register's first and last date: the alternative dates when ticked, else
 // the current period's; nothing when neither is there.

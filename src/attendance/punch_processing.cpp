@@ -8,7 +8,7 @@
 #include "attendance/employee_punches.h"
 #include "attendance/normal_hours.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/pay_sheet_rules.h"
 #include "platform/db/calculation_paused.h"
 #include "platform/db/filter.h"
@@ -81,18 +81,18 @@ void eachPaySheetRow(Table &paySheet, Progress *progress, const std::function<vo
 // punch into the clock detail, and clears the repeated times of every day row.
 class EmployeePlacement {
 public:
-    EmployeePlacement(TFormdata &data, const PunchProcessing &command, const QString &punchFolder,
+    EmployeePlacement(DataModule &data, const PunchProcessing &command, const QString &punchFolder,
                       const DayRange &days, LeftOutPunches &leftOut)
         : data_(data), command_(command), punchFolder_(punchFolder), days_(days), leftOut_(leftOut),
-          detail_(data.session().databases, data.Tableklokdetail.databaseFolder(),
-                  data.Tableklokdetail.tableName(),
+          detail_(data.session().databases, data.clockDetails.databaseFolder(),
+                  data.clockDetails.tableName(),
                   {QStringLiteral("No"), QStringLiteral("Datum"), QStringLiteral("Tyd"),
                    QStringLiteral("Clockno"), QStringLiteral("Status")})
     {}
 
     void run()
     {
-        Table &paySheet = data_.Table16;
+        Table &paySheet = data_.paySheet;
         readDays();
         const qint64 number = paySheet.field(QStringLiteral("Nommer")).asInteger();
         for (const EmployeePunch &punch : employeePunches(
@@ -112,7 +112,7 @@ private:
 
     void readDays()
     {
-        Table &rows = data_.TableRegister;
+        Table &rows = data_.attendanceRegister;
         dayRows_.clear();
         byDate_.clear();
         for (rows.first(); !rows.eof(); rows.next()) {
@@ -144,7 +144,7 @@ private:
 
     void writeDays()
     {
-        Table &rows = data_.TableRegister;
+        Table &rows = data_.attendanceRegister;
         int position = 0;
         for (rows.first(); !rows.eof(); rows.next(), ++position) {
             const Day &day = dayRows_[position];
@@ -161,7 +161,7 @@ private:
         }
     }
 
-    TFormdata &data_;
+    DataModule &data_;
     const PunchProcessing &command_;
     QString punchFolder_;
     DayRange days_;
@@ -185,7 +185,7 @@ int countOf(Databases &databases, const QString &folder, qint64 number, const QS
 
 } // namespace
 
-void writeDayCells(TFormdata &data, Table &rows, const ClockSettings &settings, bool pieceworkCounts)
+void writeDayCells(DataModule &data, Table &rows, const ClockSettings &settings, bool pieceworkCounts)
 {
     QHash<QString, double> cells;
     for (rows.first(); !rows.eof(); rows.next()) {
@@ -195,17 +195,17 @@ void writeDayCells(TFormdata &data, Table &rows, const ClockSettings &settings, 
     }
     QHash<QString, int> counts;
     if (pieceworkCounts) {
-        const qint64 number = data.Table16.field(QStringLiteral("Nommer")).asInteger();
+        const qint64 number = data.paySheet.field(QStringLiteral("Nommer")).asInteger();
         for (const PieceworkBox &box : PieceworkBoxes)
             if (settings.ticked(QString::fromLatin1(box.setting)))
                 counts.insert(QString::fromLatin1(box.quantity),
                               countOf(data.session().databases,
-                                      data.Tableklokdetail.databaseFolder(), number,
+                                      data.clockDetails.databaseFolder(), number,
                                       QString::fromLatin1(box.status)));
     }
     if (cells.isEmpty() && counts.isEmpty())
         return;
-    Table &paySheet = data.Table16;
+    Table &paySheet = data.paySheet;
     paySheet.edit();
     for (auto cell = cells.cbegin(); cell != cells.cend(); ++cell)
         paySheet.field(cell.key()).setFloat(cell.value());
@@ -255,15 +255,15 @@ QString leftOutMessage(const LeftOutPunches &leftOut)
         .arg(leftOut.noEmployee);
 }
 
-void openClockTables(TFormdata &data)
+void openClockTables(DataModule &data)
 {
-    for (Table *table : {&data.TableRegister, &data.Tableklokdetail})
+    for (Table *table : {&data.attendanceRegister, &data.clockDetails})
         if (!table->isActive())
             table->open();
 }
 
 // The steps before the placement; false when the person said No.
-bool prepared(const PunchProcessing &command, TFormdata &data, ClockFormLife &life,
+bool prepared(const PunchProcessing &command, DataModule &data, ClockFormLife &life,
               Progress *progress)
 {
     Session &session = data.session();
@@ -279,14 +279,14 @@ bool prepared(const PunchProcessing &command, TFormdata &data, ClockFormLife &li
         return false;
     NormalHoursForPeriod(data, life.settings, life.formats, progress);
     removeDoubleClockings();
-    data.Table16.setFilter(Filter());
-    data.Table16.setFiltered(false);
+    data.paySheet.setFilter(Filter());
+    data.paySheet.setFiltered(false);
     return confirmed(session.prompt, ResetRegisterQuestion);
 }
 
 } // namespace
 
-void ProcessPunches(const PunchProcessing &command, TFormdata &data, ClockFormLife &life,
+void ProcessPunches(const PunchProcessing &command, DataModule &data, ClockFormLife &life,
                     const QDate &fromDate, Progress *progress, const ClockPdfWriter &writePdf)
 {
     Session &session = data.session();
@@ -310,18 +310,18 @@ void ProcessPunches(const PunchProcessing &command, TFormdata &data, ClockFormLi
         EmployeePlacement placement(data, command, punchFolder, days, leftOut);
         Transaction transaction(session.databases);
         // The day rows' hours are read only for the day cells.
-        CalculationPaused dayHours(data.TableRegister);
+        CalculationPaused dayHours(data.attendanceRegister);
         if (command.resetFirst)
             missing = rebuildAllRegisters(data, begin, end, progress);
-        eachPaySheetRow(data.Table16, progress, [&placement] { placement.run(); });
+        eachPaySheetRow(data.paySheet, progress, [&placement] { placement.run(); });
         dayHours.resume();
-        eachPaySheetRow(data.Table16, progress,
-                        [&] { writeDayCells(data, data.TableRegister, life.settings, command.pieceworkCounts); });
+        eachPaySheetRow(data.paySheet, progress,
+                        [&] { writeDayCells(data, data.attendanceRegister, life.settings, command.pieceworkCounts); });
         transaction.commit();
-        data.Table16.first();
+        data.paySheet.first();
     }
     leftOut.noEmployee =
-        punchesOfNobody(session.databases, punchFolder, data.Table16.databaseFolder(), days);
+        punchesOfNobody(session.databases, punchFolder, data.paySheet.databaseFolder(), days);
     warnMissingDates(data, missing);
     writePdf(command.pdfSuffix);
     if (leftOut.any())

@@ -24,7 +24,7 @@ class ClockFormLife;
 class ClockSettings;
 class Progress;
 class Table;
-class TFormdata;
+class DataModule;
 
 struct PunchProcessing {
     QString handler;
@@ -53,16 +53,16 @@ struct LeftOutPunches {
 using ClockPdfWriter = std::function<void(const QString &suffix)>;
 
 // Runs the command over the clock form's tables and settings (`life`) and
-// the pay sheet `data.Table16`.  `fromDate` counts for the "Process sel.
+// the pay sheet `data.paySheet`.  `fromDate` counts for the "Process sel.
 // Data" commands only.  `progress` may be null.
-void ProcessPunches(const PunchProcessing &command, TFormdata &data, ClockFormLife &life,
+void ProcessPunches(const PunchProcessing &command, DataModule &data, ClockFormLife &life,
                     const QDate &fromDate, Progress *progress, const ClockPdfWriter &writePdf);
 
 // The current employee's day cells take the `Ure` of his day rows (`rows`, a
 // detail of the pay sheet); with the piecework counts, each ticked "Use" box's
 // quantity (`Hoev5`..`Hoev8`) the number of his clock-detail rows of its
 // status ("BO5", "BI6", "OI7", "OO8").
-void writeDayCells(TFormdata &data, Table &rows, const ClockSettings &settings, bool pieceworkCounts);
+void writeDayCells(DataModule &data, Table &rows, const ClockSettings &settings, bool pieceworkCounts);
 
 extern const QString ProcessClockDataQuestion; // "Process clock data?"
 

@@ -6,7 +6,7 @@
 #include "attendance/clock_times_pdf_gui.h"
 #include "attendance/normal_hours_hooks_gui.h"
 #include "attendance/punch_processing.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/bar_progress_gui.h"
 #include "platform/forms/record_grid_widget.h"
 
@@ -17,15 +17,15 @@ namespace velder {
 
 namespace {
 
-void process(TForm5000A &form, const PunchProcessing &command)
+void process(ClockForm &form, const PunchProcessing &command)
 {
     // "Filter workgroup" goes off once "Reset and Process" took the filter off.
     struct ShowFilter {
-        TForm5000A &form;
+        ClockForm &form;
         bool resetFirst;
         ~ShowFilter()
         {
-            if (resetFirst && !form.data().Table16.filtered())
+            if (resetFirst && !form.data().paySheet.filtered())
                 form.CheckBox8->setChecked(false);
         }
     } showFilter{form, command.resetFirst};
@@ -41,7 +41,7 @@ void process(TForm5000A &form, const PunchProcessing &command)
 
 } // namespace
 
-void addPunchProcessingHooks(TForm5000A &form)
+void addPunchProcessingHooks(ClockForm &form)
 {
     for (const PunchProcessing &command : punchProcessings())
         addReloadingHook(form, command.handler.toLatin1().constData(),

@@ -4,8 +4,8 @@
 
 namespace velder {
 
-class TForm5000A;
+class ClockForm;
 
-void addPunchProcessingHooks(TForm5000A &form);
+void addPunchProcessingHooks(ClockForm &form);
 
 } // namespace velder

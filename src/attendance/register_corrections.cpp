@@ -4,7 +4,7 @@
 #include "attendance/clock_settings.h"
 #include "attendance/day_corrections.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "platform/prompt/prompt.h"
@@ -61,13 +61,13 @@ void correctWorker(Table &dayRows, const Correction &correction)
         correctRow(dayRows, correction);
 }
 
-void run(TFormdata &data, CorrectionScope scope, const Correction &correction)
+void run(DataModule &data, CorrectionScope scope, const Correction &correction)
 {
     Session &session = data.session();
     if (!correction.question.isEmpty()
         && session.prompt.ask(correction.question, QuestionKind::Information, Buttons::YesNo) != Answer::Yes)
         return;
-    Table &dayRows = data.TableRegister;
+    Table &dayRows = data.attendanceRegister;
     if (!dayRows.isActive())
         dayRows.open();
     Transaction transaction(session.databases);
@@ -79,7 +79,7 @@ void run(TFormdata &data, CorrectionScope scope, const Correction &correction)
         correctWorker(dayRows, correction);
         dayRows.locate({QStringLiteral("Nr")}, {current});
     } else {
-        Table &paySheet = data.Table16;
+        Table &paySheet = data.paySheet;
         for (paySheet.first(); !paySheet.eof(); paySheet.next())
             correctWorker(dayRows, correction);
         paySheet.first();
@@ -106,7 +106,7 @@ QString byScope(CorrectionScope scope, const char *day, const char *worker, cons
 
 } // namespace
 
-void CorrectNotClockedIn(TFormdata &data, const ClockSettings &settings, CorrectionScope scope)
+void CorrectNotClockedIn(DataModule &data, const ClockSettings &settings, CorrectionScope scope)
 {
     const int allowance = allowanceMinutes(settings);
     run(data, scope,
@@ -118,7 +118,7 @@ void CorrectNotClockedIn(TFormdata &data, const ClockSettings &settings, Correct
          })});
 }
 
-void ApplyStartingTimes(TFormdata &data, const ClockSettings &settings, CorrectionScope scope, ShiftGroup group)
+void ApplyStartingTimes(DataModule &data, const ClockSettings &settings, CorrectionScope scope, ShiftGroup group)
 {
     const bool shift0 = group == ShiftGroup::Shift0;
     const QString question =
@@ -132,7 +132,7 @@ void ApplyStartingTimes(TFormdata &data, const ClockSettings &settings, Correcti
                         [](DayTimes &day, int, const ShiftTimes &times) { return applyStartingTime(day, times); })});
 }
 
-void FillIncompletePairs(TFormdata &data, const ClockSettings &settings, CorrectionScope scope, ShiftGroup group)
+void FillIncompletePairs(DataModule &data, const ClockSettings &settings, CorrectionScope scope, ShiftGroup group)
 {
     const bool nextDay = nextDayClockOut(settings);
     const QString question = group == ShiftGroup::Shift0
@@ -145,7 +145,7 @@ void FillIncompletePairs(TFormdata &data, const ClockSettings &settings, Correct
          })});
 }
 
-void ApplyNextDayClockOut(TFormdata &data, const ClockSettings &settings, CorrectionScope scope)
+void ApplyNextDayClockOut(DataModule &data, const ClockSettings &settings, CorrectionScope scope)
 {
     const bool nextDay = nextDayClockOut(settings);
     run(data, scope,
@@ -154,7 +154,7 @@ void ApplyNextDayClockOut(TFormdata &data, const ClockSettings &settings, Correc
          anyShift, [nextDay](DayTimes &day, int shift) { return applyNextDayClockOut(day, shift, nextDay); }});
 }
 
-void ClockWorkerForDay(TFormdata &data, const ClockSettings &settings)
+void ClockWorkerForDay(DataModule &data, const ClockSettings &settings)
 {
     std::optional<QString> refusal; // set once the day row was reached
     run(data, CorrectionScope::Day,
@@ -168,7 +168,7 @@ void ClockWorkerForDay(TFormdata &data, const ClockSettings &settings)
         data.session().prompt.inform(refusal->isEmpty() ? QStringLiteral("Done!") : *refusal);
 }
 
-void ShiftDayRight(TFormdata &data)
+void ShiftDayRight(DataModule &data)
 {
     run(data, CorrectionScope::Day,
         {QStringLiteral("Shift entries one position to the right?"), anyShift, [](DayTimes &day, int) {
@@ -177,7 +177,7 @@ void ShiftDayRight(TFormdata &data)
          }});
 }
 
-void RemoveEqualNeighbours(TFormdata &data)
+void RemoveEqualNeighbours(DataModule &data)
 {
     run(data, CorrectionScope::AllWorkers,
         {QStringLiteral("Remove double clockings?"), anyShift,

@@ -7,24 +7,24 @@
 namespace velder {
 
 class ClockSettings;
-class TFormdata;
+class DataModule;
 
 enum class CorrectionScope { Day, Worker, AllWorkers };
 // The day rows a correction reaches by their shift.
 enum class ShiftGroup { Shift0, Shifts123 };
 
-void CorrectNotClockedIn(TFormdata &data, const ClockSettings &settings, CorrectionScope scope);
+void CorrectNotClockedIn(DataModule &data, const ClockSettings &settings, CorrectionScope scope);
 // For the day (any shift) or the workers' days of the group.
-void ApplyStartingTimes(TFormdata &data, const ClockSettings &settings, CorrectionScope scope,
+void ApplyStartingTimes(DataModule &data, const ClockSettings &settings, CorrectionScope scope,
                         ShiftGroup group = ShiftGroup::Shifts123);
-void FillIncompletePairs(TFormdata &data, const ClockSettings &settings, CorrectionScope scope, ShiftGroup group);
-void ApplyNextDayClockOut(TFormdata &data, const ClockSettings &settings, CorrectionScope scope);
+void FillIncompletePairs(DataModule &data, const ClockSettings &settings, CorrectionScope scope, ShiftGroup group);
+void ApplyNextDayClockOut(DataModule &data, const ClockSettings &settings, CorrectionScope scope);
 // "Clock worker for the day".
-void ClockWorkerForDay(TFormdata &data, const ClockSettings &settings);
+void ClockWorkerForDay(DataModule &data, const ClockSettings &settings);
 // "Shift Right" of the day row.
-void ShiftDayRight(TFormdata &data);
+void ShiftDayRight(DataModule &data);
 // "Remove Double Clockings" of the Attendance menu: equal neighbouring times
 // of every day row of every worker are emptied; it ends without a message.
-void RemoveEqualNeighbours(TFormdata &data);
+void RemoveEqualNeighbours(DataModule &data);
 
 } // namespace velder

@@ -4,7 +4,7 @@
 #include "attendance/register_steps.h"
 #include "core/help_links.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/table.h"
 #include "platform/db/table_def.h"
 #include "platform/error.h"
@@ -83,12 +83,12 @@ void setFigure(Table &table, const char *field, double value)
 
 } // namespace
 
-TRegisterForm::TRegisterForm(Session &session, TFormdata &data, QWidget *parent)
+RegisterForm::RegisterForm(Session &session, DataModule &data, QWidget *parent)
     : QDialog(parent), session_(session), data_(data),
       week_(registerCursor(session, QStringLiteral("RegWeek"))),
       setup_(registerCursor(session, QStringLiteral("RegPeriode"))),
       entries_(registerCursor(session, QStringLiteral("RegInlees"))),
-      paySheetOpen_(std::make_unique<ScopedOpen>(data.Table16)),
+      paySheetOpen_(std::make_unique<ScopedOpen>(data.paySheet)),
       leaveLines_(new GridModel(this)), leave_(new GridModel(this)),
       registerLines_(new GridModel(this)), register_(new GridModel(this)),
       period_(new GridModel(this)), weekModel_(new GridModel(this))
@@ -106,10 +106,10 @@ TRegisterForm::TRegisterForm(Session &session, TFormdata &data, QWidget *parent)
     week_->open();
     setup_->open();
     entries_->setIndexName(QStringLiteral("No"));
-    entries_->setMasterSource(&data.Table16, {QStringLiteral("Nommer")});
+    entries_->setMasterSource(&data.paySheet, {QStringLiteral("Nommer")});
     entries_->open();
     seedWeekTemplate(session.databases, *week_);
-    data.Table16.first();
+    data.paySheet.first();
     PeriodPanel = new QLabel(registerPeriodCaption(currentPeriod()), this);
     PageControl1 = new QTabWidget(this);
     PageControl1->addTab(buildLeavePage(), QStringLiteral("Verlof"));
@@ -130,7 +130,7 @@ TRegisterForm::TRegisterForm(Session &session, TFormdata &data, QWidget *parent)
     loadHelp();
 }
 
-TRegisterForm::~TRegisterForm()
+RegisterForm::~RegisterForm()
 {
     try {
         auto settings = inFolder(session_.PayrollFolder, ProcessFile);
@@ -141,7 +141,7 @@ TRegisterForm::~TRegisterForm()
     entries_->clearMasterSource();
 }
 
-void TRegisterForm::addCalculatedFields()
+void RegisterForm::addCalculatedFields()
 {
     for (const char *field : {"Norm"})
         week_->addCalculatedField(number(QLatin1String(field)));
@@ -160,7 +160,7 @@ void TRegisterForm::addCalculatedFields()
     });
 }
 
-void TRegisterForm::loadHelp()
+void RegisterForm::loadHelp()
 {
     const QString path = QDir(session_.ProgramFolder).filePath(HelpFile);
     HelpText->clear();
@@ -172,10 +172,10 @@ void TRegisterForm::loadHelp()
                   [&] { HelpText->setPlainText(readAnsiLines(path).join(QLatin1Char('\n'))); });
 }
 
-QWidget *TRegisterForm::buildLeavePage()
+QWidget *RegisterForm::buildLeavePage()
 {
     auto *page = new QWidget(this);
-    leaveLines_->setTable(&data_.Table16,
+    leaveLines_->setTable(&data_.paySheet,
                           registerColumns({{"Nommer", "", true}, {"Naam", "", true},
                                      {"UreGewerk", "", true}, {"Afwesig", "", true},
                                      {"BV", "", true}, {"OV", "", true}, {"SV", "", true},
@@ -206,7 +206,7 @@ QWidget *TRegisterForm::buildLeavePage()
     connect(ResetButton, &QPushButton::clicked, this, [this] {
         const QString question = QStringLiteral("Maak verlof syfers skoon ?");
         if (confirmed({question, QStringLiteral("LAASTE WAARSKUWING. ") + question}))
-            run([this] { clearRegisterLeave(session_.databases, data_.Table16, *entries_); });
+            run([this] { clearRegisterLeave(session_.databases, data_.paySheet, *entries_); });
     });
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(SpoedButton);
@@ -229,10 +229,10 @@ QWidget *TRegisterForm::buildLeavePage()
     return page;
 }
 
-QWidget *TRegisterForm::buildRegisterPage()
+QWidget *RegisterForm::buildRegisterPage()
 {
     auto *page = new QWidget(this);
-    registerLines_->setTable(&data_.Table16,
+    registerLines_->setTable(&data_.paySheet,
                              registerColumns({{"Nommer", "", true}, {"Naam", "", true},
                                         {"Hoev1", "", true}, {"Hoev2", "", true},
                                         {"Hoev3", "", true}, {"Hoev5", "", true},
@@ -261,7 +261,7 @@ QWidget *TRegisterForm::buildRegisterPage()
         const QString question =
             QStringLiteral("Verwyder huidige register en voer nuwe periode datums in ?");
         if (confirmed({question, QStringLiteral("LAASTE WAARSKUWING. ") + question}))
-            run([this] { createRegister(session_.databases, data_.Table16, *setup_, *entries_); });
+            run([this] { createRegister(session_.databases, data_.paySheet, *setup_, *entries_); });
     });
     connect(DraOorButton, &QPushButton::clicked, this, [this] {
         if (confirmed({QStringLiteral("Dra hoeveelhede oor na betaalstate ?")}))
@@ -287,7 +287,7 @@ QWidget *TRegisterForm::buildRegisterPage()
     return page;
 }
 
-QWidget *TRegisterForm::buildPeriodPage()
+QWidget *RegisterForm::buildPeriodPage()
 {
     auto *page = new QWidget(this);
     period_->setTable(setup_.get(),
@@ -317,7 +317,7 @@ QWidget *TRegisterForm::buildPeriodPage()
     return page;
 }
 
-QWidget *TRegisterForm::buildWeekPage()
+QWidget *RegisterForm::buildWeekPage()
 {
     auto *page = new QWidget(this);
     weekModel_->setTable(week_.get(),
@@ -341,7 +341,7 @@ QWidget *TRegisterForm::buildWeekPage()
     return page;
 }
 
-QTableView *TRegisterForm::gridOver(GridModel *model, bool wholeRows)
+QTableView *RegisterForm::gridOver(GridModel *model, bool wholeRows)
 {
     auto *grid = new QTableView(this);
     showGridModel(grid, model);
@@ -351,7 +351,7 @@ QTableView *TRegisterForm::gridOver(GridModel *model, bool wholeRows)
     return grid;
 }
 
-std::optional<RegisterPeriod> TRegisterForm::currentPeriod()
+std::optional<RegisterPeriod> RegisterForm::currentPeriod()
 {
     auto company = registerCursor(session_, QStringLiteral("FIRMA"));
     auto periods = registerCursor(session_, QStringLiteral("PERIODES"));
@@ -360,7 +360,7 @@ std::optional<RegisterPeriod> TRegisterForm::currentPeriod()
     return currentRegisterPeriod(*company, *periods);
 }
 
-bool TRegisterForm::confirmed(const QStringList &questions)
+bool RegisterForm::confirmed(const QStringList &questions)
 {
     for (const QString &question : questions)
         if (session_.prompt.ask(question, QuestionKind::Confirmation, Buttons::YesNo)
@@ -369,7 +369,7 @@ bool TRegisterForm::confirmed(const QStringList &questions)
     return true;
 }
 
-void TRegisterForm::run(const std::function<void()> &step)
+void RegisterForm::run(const std::function<void()> &step)
 {
     showingErrors(session_.prompt, [&] {
         for (GridModel *model : {leave_, register_, period_, weekModel_})
@@ -380,9 +380,9 @@ void TRegisterForm::run(const std::function<void()> &step)
         model->reload();
 }
 
-void runRegisterForm(Session &session, TFormdata &data, QWidget *parent)
+void runRegisterForm(Session &session, DataModule &data, QWidget *parent)
 {
-    TRegisterForm form(session, data, parent);
+    RegisterForm form(session, data, parent);
     form.exec();
 }
 

@@ -1,4 +1,4 @@
-// The attendance register `TRegisterForm` "Bywoningsregister": the week
+// The attendance register `RegisterForm` "Bywoningsregister": the week
 // template, the current period's days, the register rows of each pay-sheet
 // line with their split worked out as they are shown, and the steps of
 // register_steps.h behind its buttons.  Opened modally from the pay sheet and
@@ -24,13 +24,13 @@ namespace velder {
 class GridModel;
 class NavigatorWidget;
 class Session;
-class TFormdata;
+class DataModule;
 class Table;
 
-class TRegisterForm : public QDialog {
+class RegisterForm : public QDialog {
 public:
-    TRegisterForm(Session &session, TFormdata &data, QWidget *parent = nullptr);
-    ~TRegisterForm() override;
+    RegisterForm(Session &session, DataModule &data, QWidget *parent = nullptr);
+    ~RegisterForm() override;
 
     QLabel *PeriodPanel;
     QTabWidget *PageControl1;
@@ -76,7 +76,7 @@ private:
     void run(const std::function<void()> &step);
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     std::unique_ptr<Table> week_;
     std::unique_ptr<Table> setup_;
     std::unique_ptr<Table> entries_;
@@ -89,6 +89,6 @@ private:
     GridModel *weekModel_;
 };
 
-void runRegisterForm(Session &session, TFormdata &data, QWidget *parent);
+void runRegisterForm(Session &session, DataModule &data, QWidget *parent);
 
 } // namespace velder

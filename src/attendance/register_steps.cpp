@@ -2,7 +2,7 @@
 #include "attendance/register_steps.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/filter.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
@@ -217,9 +217,9 @@ RegisterDay registerDayOf(Table &entries, double hoursPerDay)
     return day;
 }
 
-void carryQuantities(TFormdata &data, Table &entries, double hoursPerDay)
+void carryQuantities(DataModule &data, Table &entries, double hoursPerDay)
 {
-    Table &paySheet = data.Table16;
+    Table &paySheet = data.paySheet;
     forEveryLine(data.session().databases, paySheet, entries, [&](qint64) {
         const LineSums sums = sumRows(entries, hoursPerDay);
         paySheet.edit();
@@ -232,14 +232,14 @@ void carryQuantities(TFormdata &data, Table &entries, double hoursPerDay)
     });
 }
 
-QString carryLeave(TFormdata &data, Table &entries, const QString &typedHoursPerDay,
+QString carryLeave(DataModule &data, Table &entries, const QString &typedHoursPerDay,
                    bool inDays, IniFile &processSettings)
 {
     const double hoursPerDay = registerHoursPerDay(typedHoursPerDay);
     if (hoursPerDay == 0)
         return InvalidHoursPerDayMessage;
     const double divisor = inDays ? hoursPerDay : 1;
-    Table &paySheet = data.Table16;
+    Table &paySheet = data.paySheet;
     forEveryLine(data.session().databases, paySheet, entries, [&](qint64) {
         const LineSums sums = sumRows(entries, hoursPerDay);
         paySheet.edit();

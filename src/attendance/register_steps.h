@@ -1,6 +1,6 @@
 // The attendance register's steps: the week template seeded, the current
 // period's days set up, the register rows created per pay-sheet line, and the
-// hours and leave carried into the pay sheet (`Table16`, so its record rules
+// hours and leave carried into the pay sheet (`paySheet`, so its record rules
 // recompute each line) or cleared.  Each step that writes is one transaction.
 #pragma once
 
@@ -15,7 +15,7 @@ namespace velder {
 class Databases;
 class IniFile;
 class Table;
-class TFormdata;
+class DataModule;
 
 struct RegisterPeriod {
     int number = 0;
@@ -46,12 +46,12 @@ double registerHoursPerDay(const QString &typed);
 RegisterDay registerDayOf(Table &entries, double hoursPerDay);
 
 // "Dra oor na betaalstate": the rounded sums of every line's rows.
-void carryQuantities(TFormdata &data, Table &entries, double hoursPerDay);
+void carryQuantities(DataModule &data, Table &entries, double hoursPerDay);
 
 extern const QString InvalidHoursPerDayMessage;
 // "Dra oor na verlof by SPOED": the leave sums, in days when `inDays`; the
 // refusal when D is no number or 0, with nothing written.
-QString carryLeave(TFormdata &data, Table &entries, const QString &typedHoursPerDay,
+QString carryLeave(DataModule &data, Table &entries, const QString &typedHoursPerDay,
                    bool inDays, IniFile &processSettings);
 
 // "Reset": the leave and remarks of every line's rows blanked.

@@ -3,7 +3,7 @@
 
 #include "attendance/shift_patterns.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "platform/prompt/prompt.h"
@@ -17,20 +17,20 @@ namespace {
 const QString ShiftField = QStringLiteral("Shift");
 
 // Over each employee the filter lets through, with his day rows current in
-// `TableRegister`.
-void walkEmployees(TFormdata &data, const QString &question, const std::function<void(Table &)> &change)
+// `attendanceRegister`.
+void walkEmployees(DataModule &data, const QString &question, const std::function<void(Table &)> &change)
 {
     Session &session = data.session();
     if (session.prompt.ask(question, QuestionKind::Information, Buttons::YesNo) != Answer::Yes)
         return;
-    Table &paySheet = data.Table16;
-    Table &days = data.TableBSUre;
-    for (Table *table : {&data.TableRegister, &days})
+    Table &paySheet = data.paySheet;
+    Table &days = data.paySheetHours;
+    for (Table *table : {&data.attendanceRegister, &days})
         if (!table->isActive())
             table->open();
     Transaction transaction(session.databases);
     for (paySheet.first(); !paySheet.eof(); paySheet.next())
-        change(data.TableRegister);
+        change(data.attendanceRegister);
     transaction.commit();
     paySheet.first();
     session.prompt.inform(QStringLiteral("Done!"));
@@ -61,25 +61,25 @@ void normalHoursByShift(Table &dayRow, Table &days)
     dayRow.field(QStringLiteral("NHrs")).setFloat(days.field(pattern.dayColumn).asFloat());
 }
 
-void SetShiftForPeriod(TFormdata &data, int shift)
+void SetShiftForPeriod(DataModule &data, int shift)
 {
     walkEmployees(data, QStringLiteral("Set SHIFTS to filtered WORKGROUPS?"),
-                  [&data, shift](Table &rows) { everyDay(rows, data.TableBSUre, shift); });
+                  [&data, shift](Table &rows) { everyDay(rows, data.paySheetHours, shift); });
 }
 
-void SetShiftForDate(TFormdata &data, int shift, const QDate &date)
+void SetShiftForDate(DataModule &data, int shift, const QDate &date)
 {
     walkEmployees(data, QStringLiteral("Set SHIFT for SELECTED DATE to filtered WORKGROUPS?"),
                   [&data, shift, date](Table &rows) {
                       if (rows.locate({QStringLiteral("Date")}, {date}))
-                          setShift(rows, data.TableBSUre, shift);
+                          setShift(rows, data.paySheetHours, shift);
                   });
 }
 
-void UpdateManualShifts(TFormdata &data)
+void UpdateManualShifts(DataModule &data)
 {
     walkEmployees(data, QStringLiteral("Update Manual SHIFT Entries?"),
-                  [&data](Table &rows) { everyDay(rows, data.TableBSUre, std::nullopt); });
+                  [&data](Table &rows) { everyDay(rows, data.paySheetHours, std::nullopt); });
 }
 
 } // namespace velder

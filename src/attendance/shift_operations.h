@@ -1,5 +1,5 @@
 // The shifts of the attendance register's day rows, per work group (the pay
-// sheet `Table16` as filtered, its register rows through `TableRegister`),
+// sheet `paySheet` as filtered, its register rows through `attendanceRegister`),
 // and the normal hours each day row takes from the period day table by its
 // shift.  Each operation asks first, runs in one transaction (a failure
 // leaves every row as it was), ends on the pay sheet's first row and says
@@ -11,17 +11,17 @@
 namespace velder {
 
 class Table;
-class TFormdata;
+class DataModule;
 
 // The day row in edit takes the `Nhrs`, `Shift2` or `Shift3` of the period
 // day of its date, by its `Shift`; without such a day `NHrs` stays.
 void normalHoursByShift(Table &dayRow, Table &days);
 
 // "Set Shift for Period": every day row gets the shift.
-void SetShiftForPeriod(TFormdata &data, int shift);
+void SetShiftForPeriod(DataModule &data, int shift);
 // "Set Shift for Selected Date": the first day row of that date, per employee.
-void SetShiftForDate(TFormdata &data, int shift, const QDate &date);
+void SetShiftForDate(DataModule &data, int shift, const QDate &date);
 // "Update Manual Shift Entries": every day row keeps its typed shift.
-void UpdateManualShifts(TFormdata &data);
+void UpdateManualShifts(DataModule &data);
 
 } // namespace velder

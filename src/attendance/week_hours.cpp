@@ -5,7 +5,7 @@
 #include "core/scoped_open.h"
 #include "core/shown_employee.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "platform/prompt/prompt.h"
@@ -169,13 +169,13 @@ HoursPerDay readHoursPerDay(const QString &typed)
     return {hours, {}};
 }
 
-QList<int> postWeekHours(TFormdata &data, Table &hours, const WeekPosting &posting,
+QList<int> postWeekHours(DataModule &data, Table &hours, const WeekPosting &posting,
                          int hoursPerDay)
 {
-    Table &paySheet = data.Table16;
-    const ScopedOpen leaveOpen(data.Table34);
-    const ScopedOpen companyOpen(data.Tablemagt);
-    data.Tablemagt.first();
+    Table &paySheet = data.paySheet;
+    const ScopedOpen leaveOpen(data.leave);
+    const ScopedOpen companyOpen(data.company);
+    data.company.first();
     const KeepShownEmployee keepShown(paySheet);
     QList<int> passedOver;
     try {
@@ -186,13 +186,13 @@ QList<int> postWeekHours(TFormdata &data, Table &hours, const WeekPosting &posti
                 writeIntoPaySheet(paySheet, hours, posting);
             else
                 passedOver.append(number);
-            appendLeaveRow(data.Table34, hours, data.Tablemagt, hoursPerDay);
+            appendLeaveRow(data.leave, hours, data.company, hoursPerDay);
         }
         transaction.commit();
     } catch (...) {
-        dropTyping({&paySheet, &data.Table34});
+        dropTyping({&paySheet, &data.leave});
         paySheet.refresh();
-        data.Table34.refresh();
+        data.leave.refresh();
         throw;
     }
     hours.first();
@@ -209,7 +209,7 @@ QString passedOverMessage(const QList<int> &numbers)
         .arg(named.join(QStringLiteral(", ")));
 }
 
-bool runWeekPosting(Prompt &prompt, TFormdata &data, Table &hours, const WeekPosting &posting)
+bool runWeekPosting(Prompt &prompt, DataModule &data, Table &hours, const WeekPosting &posting)
 {
     const std::optional<QString> typed =
         prompt.inputText(ProgramName, QStringLiteral("Gemiddelde ure per dag"), QStringLiteral("8"));

@@ -1,8 +1,8 @@
 // The hours window's week: the hours sheet "Ure" (a row per employee, the
 // hours of each weekday and the week's leave) rebuilt from the pay sheet and
 // the week setup "UreOpstel", split into normal hours, overtime, holiday hours
-// and absence without leave, and posted into the pay sheet (`Table16`) and the
-// leave file (`Table34`).
+// and absence without leave, and posted into the pay sheet (`paySheet`) and the
+// leave file (`leave`).
 #pragma once
 
 #include <QList>
@@ -14,7 +14,7 @@ namespace velder {
 
 class Databases;
 class Prompt;
-class TFormdata;
+class DataModule;
 class Table;
 
 // The hours sheet's day columns, Monday first; the week setup's rows follow them.
@@ -67,12 +67,12 @@ HoursPerDay readHoursPerDay(const QString &typed);
 // Writes every row into its pay-sheet line and its leave into a leave row of
 // the company's period, in one transaction; returns the numbers with no
 // pay-sheet line, whose leave rows are written all the same.
-QList<int> postWeekHours(TFormdata &data, Table &hours, const WeekPosting &posting,
+QList<int> postWeekHours(DataModule &data, Table &hours, const WeekPosting &posting,
                          int hoursPerDay);
 QString passedOverMessage(const QList<int> &numbers);
 
 // The posting buttons: asks for the hours per day, posts and names the
 // numbers passed over.  False when nothing was posted.
-bool runWeekPosting(Prompt &prompt, TFormdata &data, Table &hours, const WeekPosting &posting);
+bool runWeekPosting(Prompt &prompt, DataModule &data, Table &hours, const WeekPosting &posting);
 
 } // namespace velder

@@ -5,7 +5,7 @@
 #include "attendance/week_hours.h"
 #include "attendance/week_hours_texts.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "platform/forms/grid_model.h"
@@ -80,17 +80,17 @@ std::unique_ptr<Table> payrollTable(Session &session, const QString &name)
 
 } // namespace
 
-TUreForm::TUreForm(Session &session, TFormdata &data, QWidget *parent)
+WeekHoursForm::WeekHoursForm(Session &session, DataModule &data, QWidget *parent)
     : QDialog(parent), session_(session), data_(data),
       hours_(payrollTable(session, QStringLiteral("Ure"))),
       setup_(payrollTable(session, QStringLiteral("UreOpstel"))),
-      paySheetOpen_(std::make_unique<ScopedOpen>(data.Table16)), timeWork_(new GridModel(this)),
+      paySheetOpen_(std::make_unique<ScopedOpen>(data.paySheet)), timeWork_(new GridModel(this)),
       absent_(new GridModel(this)), setupModel_(new GridModel(this))
 {
     const bool eng = session.Eng;
     setObjectName(QStringLiteral("UreForm"));
     setWindowTitle(weekHoursText(WeekHoursText::Window, eng));
-    data.Table16.first();
+    data.paySheet.first();
     timeWork_->setTable(hours_.get(), columnsOf(TimeWorkFields, {"No", "Naam", "N", "O1", "O2"}, eng));
     absent_->setTable(hours_.get(), columnsOf(AbsentFields, {"No", "Naam"}, eng));
     setupModel_->setTable(setup_.get(), columnsOf(SetupFields, {"Dag", "Vakansie"}, eng));
@@ -109,9 +109,9 @@ TUreForm::TUreForm(Session &session, TFormdata &data, QWidget *parent)
     layout->addWidget(VoltooiButton, 0, Qt::AlignRight);
 }
 
-TUreForm::~TUreForm() = default;
+WeekHoursForm::~WeekHoursForm() = default;
 
-QWidget *TUreForm::buildTimeWorkPage()
+QWidget *WeekHoursForm::buildTimeWorkPage()
 {
     const bool eng = session_.Eng;
     auto *page = new QWidget(this);
@@ -120,7 +120,7 @@ QWidget *TUreForm::buildTimeWorkPage()
     TydwerkGrid = gridOver(timeWork_);
     TydwerkNavigator = navigatorOver(TydwerkGrid, timeWork_, HoursSheetButtons, page);
     connect(ResetButton, &QPushButton::clicked, this, [this] {
-        run([this] { resetWeekHours(session_.databases, *hours_, *setup_, data_.Table16); });
+        run([this] { resetWeekHours(session_.databases, *hours_, *setup_, data_.paySheet); });
     });
     connect(VerwerkButton, &QPushButton::clicked, this, [this] {
         run([this] {
@@ -140,7 +140,7 @@ QWidget *TUreForm::buildTimeWorkPage()
     return page;
 }
 
-QWidget *TUreForm::buildAbsentPage()
+QWidget *WeekHoursForm::buildAbsentPage()
 {
     const bool eng = session_.Eng;
     auto *page = new QWidget(this);
@@ -185,7 +185,7 @@ QWidget *TUreForm::buildAbsentPage()
     return page;
 }
 
-QWidget *TUreForm::buildSetupPage()
+QWidget *WeekHoursForm::buildSetupPage()
 {
     auto *page = new QWidget(this);
     OpstelGrid = gridOver(setupModel_);
@@ -224,7 +224,7 @@ QWidget *TUreForm::buildSetupPage()
     return page;
 }
 
-QTableView *TUreForm::gridOver(GridModel *model)
+QTableView *WeekHoursForm::gridOver(GridModel *model)
 {
     auto *grid = new QTableView(this);
     showGridModel(grid, model);
@@ -232,7 +232,7 @@ QTableView *TUreForm::gridOver(GridModel *model)
     return grid;
 }
 
-NavigatorWidget *TUreForm::navigatorOver(QTableView *grid, GridModel *model,
+NavigatorWidget *WeekHoursForm::navigatorOver(QTableView *grid, GridModel *model,
                                          const QList<NavigatorButton> &buttons, QWidget *parent)
 {
     auto *navigator = new NavigatorWidget(buttons, parent);
@@ -266,7 +266,7 @@ NavigatorWidget *TUreForm::navigatorOver(QTableView *grid, GridModel *model,
     return navigator;
 }
 
-void TUreForm::run(const std::function<void()> &step)
+void WeekHoursForm::run(const std::function<void()> &step)
 {
     showingErrors(session_.prompt, [this, &step] {
         for (GridModel *model : {timeWork_, absent_, setupModel_})
@@ -279,12 +279,12 @@ void TUreForm::run(const std::function<void()> &step)
         model->reload();
 }
 
-void TUreForm::post(const WeekPosting &posting)
+void WeekHoursForm::post(const WeekPosting &posting)
 {
     run([this, &posting] { runWeekPosting(session_.prompt, data_, *hours_, posting); });
 }
 
-void TUreForm::toggleHoliday(int row)
+void WeekHoursForm::toggleHoliday(int row)
 {
     run([this, row] {
         Transaction transaction(session_.databases);
@@ -297,7 +297,7 @@ void TUreForm::toggleHoliday(int row)
     });
 }
 
-void TUreForm::placeHolidayBox()
+void WeekHoursForm::placeHolidayBox()
 {
     const QModelIndex cell = OpstelGrid->currentIndex();
     if (!cell.isValid() || cell.column() != SetupFields.indexOf(QStringLiteral("Vakansie"))) {
@@ -310,11 +310,11 @@ void TUreForm::placeHolidayBox()
     VakansieBox->show();
 }
 
-void runWeekHoursForm(Session &session, TFormdata &data, QWidget *parent)
+void runWeekHoursForm(Session &session, DataModule &data, QWidget *parent)
 {
-    std::unique_ptr<TUreForm> form;
+    std::unique_ptr<WeekHoursForm> form;
     if (!showingErrors(session.prompt,
-                       [&] { form = std::make_unique<TUreForm>(session, data, parent); }))
+                       [&] { form = std::make_unique<WeekHoursForm>(session, data, parent); }))
         return;
     form->exec();
 }

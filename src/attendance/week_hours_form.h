@@ -1,4 +1,4 @@
-// The hours window `TUreForm` "Ure": a week's hours and leave per employee
+// The hours window `WeekHoursForm` "Ure": a week's hours and leave per employee
 // ("Tydwerk", "Afwesig") over the week setup ("Opstel"), with the steps of
 // week_hours.h behind its buttons.  Opened modally from the pay sheet and
 // from the main window.
@@ -20,14 +20,14 @@ namespace velder {
 
 class GridModel;
 class Session;
-class TFormdata;
+class DataModule;
 class Table;
 struct WeekPosting;
 
-class TUreForm : public QDialog {
+class WeekHoursForm : public QDialog {
 public:
-    TUreForm(Session &session, TFormdata &data, QWidget *parent = nullptr);
-    ~TUreForm() override;
+    WeekHoursForm(Session &session, DataModule &data, QWidget *parent = nullptr);
+    ~WeekHoursForm() override;
 
     QTabWidget *PageControl1;
     QPushButton *ResetButton;
@@ -62,7 +62,7 @@ private:
     void placeHolidayBox();
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     std::unique_ptr<Table> hours_;
     std::unique_ptr<Table> setup_;
     std::unique_ptr<ScopedOpen> paySheetOpen_;
@@ -71,6 +71,6 @@ private:
     GridModel *setupModel_;
 };
 
-void runWeekHoursForm(Session &session, TFormdata &data, QWidget *parent);
+void runWeekHoursForm(Session &session, DataModule &data, QWidget *parent);
 
 } // namespace velder

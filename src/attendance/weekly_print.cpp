@@ -5,7 +5,7 @@
 #include "attendance/week_hours.h"
 #include "attendance/weekly_print_columns.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/transaction.h"
 
 namespace velder {
@@ -33,21 +33,21 @@ QString sheetHoursText(Table &sheet, const char *field, int decimals)
 
 } // namespace
 
-ClockReportLabels fillWeeklyPrint(TFormdata &data, const SystemFormats &formats, int week,
+ClockReportLabels fillWeeklyPrint(DataModule &data, const SystemFormats &formats, int week,
                                   const QString &workGroup)
 {
-    return fillWeeklyPrint(data, data.Tablemagt.field(QStringLiteral("BPerDatum")).asDate(), formats, week,
+    return fillWeeklyPrint(data, data.company.field(QStringLiteral("BPerDatum")).asDate(), formats, week,
                            workGroup);
 }
 
-ClockReportLabels fillWeeklyPrint(TFormdata &data, const QDate &begin, const SystemFormats &formats, int week,
+ClockReportLabels fillWeeklyPrint(DataModule &data, const QDate &begin, const SystemFormats &formats, int week,
                                   const QString &workGroup)
 {
-    const PeriodStart start = periodStart(data.TableBSUre, begin);
+    const PeriodStart start = periodStart(data.paySheetHours, begin);
     const WeeklyPrintColumns columns = weeklyPrintColumns(start.weekday, week);
 
-    Table &sheet = data.Table27;
-    Table &paySheet = data.Table16;
+    Table &sheet = data.weekOneHours;
+    Table &paySheet = data.paySheet;
     if (!sheet.isActive())
         sheet.open();
     Transaction transaction(data.session().databases);
@@ -76,12 +76,12 @@ ClockReportLabels fillWeeklyPrint(TFormdata &data, const QDate &begin, const Sys
     return labels;
 }
 
-Report weeklyPrintReport(TFormdata &data, const ClockReportLabels &labels)
+Report weeklyPrintReport(DataModule &data, const ClockReportLabels &labels)
 {
     Report report;
     ReportDefinition &definition = report.definition;
     definition.title = QStringLiteral("REPORT : WORKING HOURS CLOCKED");
-    definition.subtitle = data.Tablemagt.field(QStringLiteral("FirmaNaam")).asString();
+    definition.subtitle = data.company.field(QStringLiteral("FirmaNaam")).asString();
     definition.titleLines = {{QStringLiteral("Period : from %1 to %2").arg(labels.Label4, labels.Label5),
                               QStringLiteral("Workgroup : ") + labels.Label7}};
     definition.landscape = true;
@@ -93,7 +93,7 @@ Report weeklyPrintReport(TFormdata &data, const ClockReportLabels &labels)
     for (const char *caption : {"NHrs", "Ot1", "Ot2"})
         definition.columns.append({QString::fromLatin1(caption), 18, Qt::AlignRight});
 
-    Table &sheet = data.Table27;
+    Table &sheet = data.weekOneHours;
     for (sheet.first(); !sheet.eof(); sheet.next()) {
         QStringList row{sheet.field(QStringLiteral("No")).asString(),
                         sheet.field(QStringLiteral("Naam")).asString(),

@@ -1,6 +1,6 @@
 // The weekly print "Print": the hours of one week of the period per
 // employee of the pay sheet (in its order and filter), in the sheet "Name"
-// (`Table27`), and its report.
+// (`weekOneHours`), and its report.
 #pragma once
 
 #include "platform/report/report.h"
@@ -11,7 +11,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct SystemFormats;
 
 // The label row `CDS_KlokReport`.
@@ -25,13 +25,13 @@ struct ClockReportLabels {
 // Empties and refills "Name" in one transaction for week 1 to 5; the dates
 // are empty when the period day table has no row on the period's first day.
 // workGroup is the chosen group while "Filter workgroup" is ticked, else empty.
-ClockReportLabels fillWeeklyPrint(TFormdata &data, const SystemFormats &formats, int week,
+ClockReportLabels fillWeeklyPrint(DataModule &data, const SystemFormats &formats, int week,
                                   const QString &workGroup);
 // The same from `periodBegin` instead of the company's period start.
-ClockReportLabels fillWeeklyPrint(TFormdata &data, const QDate &periodBegin, const SystemFormats &formats,
+ClockReportLabels fillWeeklyPrint(DataModule &data, const QDate &periodBegin, const SystemFormats &formats,
                                   int week, const QString &workGroup);
 
 // FR_KlokReport over "Name" and its labels.
-Report weeklyPrintReport(TFormdata &data, const ClockReportLabels &labels);
+Report weeklyPrintReport(DataModule &data, const ClockReportLabels &labels);
 
 } // namespace velder

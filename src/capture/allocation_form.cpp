@@ -4,7 +4,7 @@
 #include "capture/labour_allocation.h"
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/grid_view_gui.h"
 #include "platform/forms/lookup_items_gui.h"
@@ -41,11 +41,11 @@ IniFile processingSettings(const Session &session)
 
 } // namespace
 
-TFormToedeel::TFormToedeel(Session &session, TFormdata &data, QWidget *parent)
+AllocationForm::AllocationForm(Session &session, DataModule &data, QWidget *parent)
     : QDialog(parent), session_(session), data_(data),
       departments_(std::make_unique<Table>(session.databases, QStringLiteral("Dept"),
                                            DatabaseKind::ProgramFolder)),
-      company_(data.Tablemagt, session.prompt), sheet_(new GridModel(this)),
+      company_(data.company, session.prompt), sheet_(new GridModel(this)),
       lines_(new GridModel(this)), history_(new GridModel(this))
 {
     setObjectName(QStringLiteral("FormToedeel"));
@@ -57,9 +57,9 @@ TFormToedeel::TFormToedeel(Session &session, TFormdata &data, QWidget *parent)
     PageControl1 = new QTabWidget(this);
     PageControl1->addTab(buildAllocationPage(), caption("Arbeidtoedeling", "Costing"));
     PageControl1->addTab(buildHistoryPage(), caption("Toedeel Geskiedenis", "History"));
-    PageControl1->addTab(buildTotalsPage(data.Table50, QStringLiteral("Projek"), "Project"),
+    PageControl1->addTab(buildTotalsPage(data.allocationProjects, QStringLiteral("Projek"), "Project"),
                          caption("Projekte", "Projects"));
-    PageControl1->addTab(buildTotalsPage(data.Table51, QStringLiteral("Aktiwiteit"), "Activity"),
+    PageControl1->addTab(buildTotalsPage(data.allocationActivities, QStringLiteral("Aktiwiteit"), "Activity"),
                          caption("Aktiwiteite", "Activities"));
     PageControl1->addTab(
         buildTotalsPage(*departments_, QStringLiteral("Departement"), "Department"),
@@ -80,18 +80,18 @@ TFormToedeel::TFormToedeel(Session &session, TFormdata &data, QWidget *parent)
                                                               QStringLiteral("MODE"), false));
 }
 
-TFormToedeel::~TFormToedeel() = default;
+AllocationForm::~AllocationForm() = default;
 
-QString TFormToedeel::caption(const char *afrikaans, const char *english) const
+QString AllocationForm::caption(const char *afrikaans, const char *english) const
 {
     return pick(session_.Eng, QString::fromUtf8(afrikaans), QString::fromUtf8(english));
 }
 
-QWidget *TFormToedeel::buildAllocationPage()
+QWidget *AllocationForm::buildAllocationPage()
 {
     auto *page = new QWidget(this);
     sheet_->setTable(
-        &data_.Table16,
+        &data_.paySheet,
         {{QStringLiteral("Nommer"), caption("Nommer", "No"), GridColumn::Shown::Text, 50, true},
          {QStringLiteral("Werkspan"), caption("Werkspan", "Work group"), GridColumn::Shown::Text,
           80, true},
@@ -101,13 +101,13 @@ QWidget *TFormToedeel::buildAllocationPage()
          {QStringLiteral("Kontver"), QStringLiteral("Kontver"), GridColumn::Shown::Amount, 90,
           true}});
     SheetGrid = new RecordGridWidget(
-        sheet_, data_.Table16,
+        sheet_, data_.paySheet,
         [this](int row) {
-            showingErrors(session_.prompt, [this, row] { data_.Table16.setRecNo(row); });
+            showingErrors(session_.prompt, [this, row] { data_.paySheet.setRecNo(row); });
             lines_->reload();
         },
         page);
-    auto *sheetMoves = movingNavigator(data_.Table16, session_.prompt,
+    auto *sheetMoves = movingNavigator(data_.paySheet, session_.prompt,
                                        [this] {
                                            SheetGrid->showCurrent();
                                            lines_->reload();
@@ -115,7 +115,7 @@ QWidget *TFormToedeel::buildAllocationPage()
                                        page);
 
     lines_->setTable(
-        &data_.Table53,
+        &data_.allocationDetails,
         {{QStringLiteral("Projek"), caption("Projek", "Project"), GridColumn::Shown::Text, 150},
          {QStringLiteral("Aktiwiteit"), caption("Aktiwiteit", "Activity"),
           GridColumn::Shown::Text, 150},
@@ -129,9 +129,9 @@ QWidget *TFormToedeel::buildAllocationPage()
     ResetButton = new QPushButton(QStringLiteral("Reset"), page);
     AllocateButton = new QPushButton(caption("Toedelings", "Costing"), page);
     UpdateButton = new QPushButton(caption("Opdateer", "Update"), page);
-    connect(ResetButton, &QPushButton::clicked, this, &TFormToedeel::ResetClick);
-    connect(AllocateButton, &QPushButton::clicked, this, &TFormToedeel::AllocateClick);
-    connect(UpdateButton, &QPushButton::clicked, this, &TFormToedeel::UpdateClick);
+    connect(ResetButton, &QPushButton::clicked, this, &AllocationForm::ResetClick);
+    connect(AllocateButton, &QPushButton::clicked, this, &AllocationForm::AllocateClick);
+    connect(UpdateButton, &QPushButton::clicked, this, &AllocationForm::UpdateClick);
     auto *buttons = new QHBoxLayout;
     for (QPushButton *button : {ResetButton, AllocateButton, UpdateButton})
         buttons->addWidget(button);
@@ -152,7 +152,7 @@ QWidget *TFormToedeel::buildAllocationPage()
     return page;
 }
 
-QWidget *TFormToedeel::buildSpeedEntries(QWidget *parent)
+QWidget *AllocationForm::buildSpeedEntries(QWidget *parent)
 {
     auto *group = new QGroupBox(caption(" Spoed Indelings ", " Speed entries "), parent);
     ProjectList = new QComboBox(group);
@@ -160,7 +160,7 @@ QWidget *TFormToedeel::buildSpeedEntries(QWidget *parent)
     QuantityEdit = new QLineEdit(QStringLiteral("0"), group);
     QuantityEdit->setObjectName(QStringLiteral("QuantityEdit"));
     AddButton = new QPushButton(caption("Verwerk", "Add"), group);
-    connect(AddButton, &QPushButton::clicked, this, &TFormToedeel::AddClick);
+    connect(AddButton, &QPushButton::clicked, this, &AllocationForm::AddClick);
     auto *form = new QFormLayout(group);
     form->addRow(caption("Projek", "Project"), ProjectList);
     form->addRow(caption("Aktiwiteit", "Activity"), ActivityList);
@@ -169,12 +169,12 @@ QWidget *TFormToedeel::buildSpeedEntries(QWidget *parent)
     return group;
 }
 
-QWidget *TFormToedeel::buildOptions(QWidget *parent)
+QWidget *AllocationForm::buildOptions(QWidget *parent)
 {
     auto *group = new QGroupBox(caption(" Opsies ", " Options "), parent);
     QList<FieldEditors::LookupItem> periods;
     showingErrors(session_.prompt, [&] {
-        periods = lookupItems(data_.Table6, [](Table &period) -> FieldEditors::LookupItem {
+        periods = lookupItems(data_.periods, [](Table &period) -> FieldEditors::LookupItem {
             const QString number = period.field("Periodenr").asString();
             return {number, number};
         });
@@ -200,7 +200,7 @@ QWidget *TFormToedeel::buildOptions(QWidget *parent)
 }
 
 // An editable grid with its navigator: insert, delete, post and cancel.
-QWidget *TFormToedeel::editableGrid(GridModel *model, QTableView *view, QWidget *parent)
+QWidget *AllocationForm::editableGrid(GridModel *model, QTableView *view, QWidget *parent)
 {
     auto *box = new QWidget(parent);
     model->setEditable(true);
@@ -240,11 +240,11 @@ QWidget *TFormToedeel::editableGrid(GridModel *model, QTableView *view, QWidget 
     return box;
 }
 
-void TFormToedeel::fillPickLists()
+void AllocationForm::fillPickLists()
 {
     showingErrors(session_.prompt, [this] {
-        projects_ = namesOf(data_.Table50, QStringLiteral("Projek"));
-        activities_ = namesOf(data_.Table51, QStringLiteral("Aktiwiteit"));
+        projects_ = namesOf(data_.allocationProjects, QStringLiteral("Projek"));
+        activities_ = namesOf(data_.allocationActivities, QStringLiteral("Aktiwiteit"));
     });
     for (const auto &[list, names] : {std::pair{ProjectList, &projects_},
                                       std::pair{ActivityList, &activities_}}) {
@@ -254,7 +254,7 @@ void TFormToedeel::fillPickLists()
     }
 }
 
-void TFormToedeel::showEvent(QShowEvent *event)
+void AllocationForm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     fillPickLists();
@@ -262,7 +262,7 @@ void TFormToedeel::showEvent(QShowEvent *event)
     showAll();
 }
 
-void TFormToedeel::showAll()
+void AllocationForm::showAll()
 {
     for (GridModel *model : {sheet_, lines_, history_})
         model->reload();
@@ -271,7 +271,7 @@ void TFormToedeel::showAll()
     SheetGrid->showCurrent();
 }
 
-void TFormToedeel::command(const std::function<void()> &step)
+void AllocationForm::command(const std::function<void()> &step)
 {
     showingErrors(session_.prompt, [&] {
         company_.post();
@@ -283,12 +283,12 @@ void TFormToedeel::command(const std::function<void()> &step)
     showAll();
 }
 
-void TFormToedeel::ResetClick()
+void AllocationForm::ResetClick()
 {
     command([this] { resetAllocation(session_, data_); });
 }
 
-void TFormToedeel::AddClick()
+void AllocationForm::AddClick()
 {
     command([this] {
         quickAllocation(session_, data_, ProjectList->currentText(), ActivityList->currentText(),
@@ -296,25 +296,25 @@ void TFormToedeel::AddClick()
     });
 }
 
-void TFormToedeel::AllocateClick()
+void AllocationForm::AllocateClick()
 {
     command([this] { allocateLabour(session_, data_, CashOnly->isChecked()); });
 }
 
-void TFormToedeel::UpdateClick()
+void AllocationForm::UpdateClick()
 {
     command([this] { postAllocationHistory(session_, data_); });
 }
 
-void TFormToedeel::ReportsClick()
+void AllocationForm::ReportsClick()
 {
     command([this] {
-        totalAllocationHistory(session_, data_, data_.Tablemagt.field("BPeriode").asString(),
-                               data_.Tablemagt.field("EPeriode").asString());
+        totalAllocationHistory(session_, data_, data_.company.field("BPeriode").asString(),
+                               data_.company.field("EPeriode").asString());
     });
 }
 
-void TFormToedeel::done(int result)
+void AllocationForm::done(int result)
 {
     showingErrors(session_.prompt, [this] {
         processingSettings(session_).writeBool(QStringLiteral("TOEDEEL"), QStringLiteral("MODE"),
@@ -323,18 +323,18 @@ void TFormToedeel::done(int result)
     QDialog::done(result);
 }
 
-void runLabourAllocation(Session &session, TFormdata &data, QWidget *parent)
+void runLabourAllocation(Session &session, DataModule &data, QWidget *parent)
 {
-    ScopedOpen company(data.Tablemagt);
-    ScopedOpen periods(data.Table6);
-    ScopedOpen sheet(data.Table16);
-    ScopedOpen lines(data.Table53);
-    ScopedOpen projects(data.Table50);
-    ScopedOpen activities(data.Table51);
-    ScopedOpen history(data.Table52);
-    ScopedOpen departments(data.Table9);
-    data.Tablemagt.first();
-    TFormToedeel form(session, data, parent);
+    ScopedOpen company(data.company);
+    ScopedOpen periods(data.periods);
+    ScopedOpen sheet(data.paySheet);
+    ScopedOpen lines(data.allocationDetails);
+    ScopedOpen projects(data.allocationProjects);
+    ScopedOpen activities(data.allocationActivities);
+    ScopedOpen history(data.monthlyAllocations);
+    ScopedOpen departments(data.departments);
+    data.company.first();
+    AllocationForm form(session, data, parent);
     form.exec();
 }
 

@@ -1,4 +1,4 @@
-// TFormToedeel ("Toedelings", English "Costing"): the allocation lines of the
+// AllocationForm ("Toedelings", English "Costing"): the allocation lines of the
 // pay sheet's employees with the quick allocation and the options, the
 // allocation history with its totals over a range of periods, and the
 // projects, activities and departments.  Opened from the pay sheet's "Doen
@@ -23,13 +23,13 @@ namespace velder {
 class GridModel;
 class RecordGridWidget;
 class Table;
-class TFormdata;
+class DataModule;
 struct Session;
 
-class TFormToedeel : public QDialog {
+class AllocationForm : public QDialog {
 public:
-    TFormToedeel(Session &session, TFormdata &data, QWidget *parent = nullptr);
-    ~TFormToedeel() override;
+    AllocationForm(Session &session, DataModule &data, QWidget *parent = nullptr);
+    ~AllocationForm() override;
 
     QTabWidget *PageControl1;
     RecordGridWidget *SheetGrid;   // the pay sheet
@@ -72,7 +72,7 @@ private:
     void showAll();
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     std::unique_ptr<Table> departments_; // the program folder's "Dept"
     FieldEditors company_;
     GridModel *sheet_;
@@ -84,6 +84,6 @@ private:
 };
 
 // Creates the form, shows it modally and frees it.
-void runLabourAllocation(Session &session, TFormdata &data, QWidget *parent);
+void runLabourAllocation(Session &session, DataModule &data, QWidget *parent);
 
 } // namespace velder

@@ -2,7 +2,7 @@
 // activities and departments.
 #include "capture/allocation_form.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/grid_model.h"
 
 #include <QComboBox>
@@ -15,11 +15,11 @@
 
 namespace velder {
 
-QWidget *TFormToedeel::buildHistoryPage()
+QWidget *AllocationForm::buildHistoryPage()
 {
     auto *page = new QWidget(this);
     history_->setTable(
-        &data_.Table52,
+        &data_.monthlyAllocations,
         {{QStringLiteral("Per"), caption("Per", "Period"), GridColumn::Shown::Text, 50},
          {QStringLiteral("Dept"), caption("Dept", "Department"), GridColumn::Shown::Text, 120},
          {QStringLiteral("Site"), caption("Projek", "Project"), GridColumn::Shown::Text, 120},
@@ -29,7 +29,7 @@ QWidget *TFormToedeel::buildHistoryPage()
     auto *view = new QTableView(page);
     auto *group = new QGroupBox(caption(" Opsies ", " Options "), page);
     ReportsButton = new QPushButton(caption("Genereer Verslae", "Generate reports"), group);
-    connect(ReportsButton, &QPushButton::clicked, this, &TFormToedeel::ReportsClick);
+    connect(ReportsButton, &QPushButton::clicked, this, &AllocationForm::ReportsClick);
     auto *form = new QFormLayout(group);
     FirstPeriod->setParent(group);
     LastPeriod->setParent(group);
@@ -43,7 +43,7 @@ QWidget *TFormToedeel::buildHistoryPage()
 }
 
 // One of the three editable lists, with a "Druk" button that prints nothing.
-QWidget *TFormToedeel::buildTotalsPage(Table &table, const QString &nameField,
+QWidget *AllocationForm::buildTotalsPage(Table &table, const QString &nameField,
                                        const QString &english)
 {
     auto *page = new QWidget(this);

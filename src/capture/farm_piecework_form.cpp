@@ -5,7 +5,7 @@
 #include "capture/piecework_lines_import.h"
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/show_errors.h"
 #include "platform/ftp/curl_ftp_transport.h"
 #include "platform/prompt/prompt.h"
@@ -16,11 +16,11 @@
 
 namespace velder {
 
-TFormVelderBoerPiecework::TFormVelderBoerPiecework(const ExchangeAccess &access,
-                                                   TFormdata &data, QWidget *parent)
+FarmPieceworkForm::FarmPieceworkForm(const ExchangeAccess &access,
+                                                   DataModule &data, QWidget *parent)
     : QDialog(parent), access_(access), data_(data)
 {
-    for (Table *table : {&data.Tablemagt, &data.Table16})
+    for (Table *table : {&data.company, &data.paySheet})
         open_.push_back(std::make_unique<ScopedOpen>(*table));
     setObjectName(QStringLiteral("FormVelderBoerPiecework"));
     setWindowTitle(QStringLiteral("Import"));
@@ -28,31 +28,31 @@ TFormVelderBoerPiecework::TFormVelderBoerPiecework(const ExchangeAccess &access,
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     Button1 = new QPushButton(QStringLiteral("Import"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
-    connect(Button1, &QPushButton::clicked, this, &TFormVelderBoerPiecework::Button1Click);
+    connect(Button1, &QPushButton::clicked, this, &FarmPieceworkForm::Button1Click);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(ListBox1, 1);
     layout->addWidget(Button1);
 }
 
-TFormVelderBoerPiecework::~TFormVelderBoerPiecework() = default;
+FarmPieceworkForm::~FarmPieceworkForm() = default;
 
-void TFormVelderBoerPiecework::showEvent(QShowEvent *event)
+void FarmPieceworkForm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     FormShow();
 }
 
-void TFormVelderBoerPiecework::FormShow()
+void FarmPieceworkForm::FormShow()
 {
     ListBox1->clear();
     showingErrors(access_.session.prompt, [this] {
-        const qint64 period = data_.Tablemagt.field(QStringLiteral("Periode")).asInteger();
+        const qint64 period = data_.company.field(QStringLiteral("Periode")).asInteger();
         if (const std::optional<QStringList> lines = loadFarmUploadList(access_, period))
             ListBox1->addItems(*lines);
     });
 }
 
-void TFormVelderBoerPiecework::Button1Click()
+void FarmPieceworkForm::Button1Click()
 {
     const QListWidgetItem *item = ListBox1->currentItem();
     const QString chosen = item && item->isSelected() ? item->text() : QString();
@@ -70,12 +70,12 @@ void TFormVelderBoerPiecework::Button1Click()
     accept();
 }
 
-void runFarmPieceworkImport(Session &session, TFormdata &data, SecretStore &secrets,
+void runFarmPieceworkImport(Session &session, DataModule &data, SecretStore &secrets,
                             QWidget *parent)
 {
     showingErrors(session.prompt, [&] {
         CurlFtpTransport ftp;
-        TFormVelderBoerPiecework form({session, ftp, secrets}, data, parent);
+        FarmPieceworkForm form({session, ftp, secrets}, data, parent);
         form.exec();
     });
 }

@@ -1,4 +1,4 @@
-// `TFormVelderBoerPiecework` "Import": the period's list of the farm
+// `FarmPieceworkForm` "Import": the period's list of the farm
 // product's piecework files (capture/farm_piecework_cloud.h), loaded when
 // shown, and "Import", which fetches the chosen file and writes its lines
 // into the pay sheets (capture/piecework_lines_import.h), says "Done" and
@@ -18,11 +18,11 @@ namespace velder {
 
 class ScopedOpen;
 
-class TFormVelderBoerPiecework : public QDialog {
+class FarmPieceworkForm : public QDialog {
 public:
-    TFormVelderBoerPiecework(const ExchangeAccess &access, TFormdata &data,
+    FarmPieceworkForm(const ExchangeAccess &access, DataModule &data,
                              QWidget *parent = nullptr);
-    ~TFormVelderBoerPiecework() override;
+    ~FarmPieceworkForm() override;
 
     QListWidget *ListBox1;
     QPushButton *Button1; // "Import"
@@ -35,12 +35,12 @@ protected:
 
 private:
     ExchangeAccess access_;
-    TFormdata &data_;
+    DataModule &data_;
     std::vector<std::unique_ptr<ScopedOpen>> open_;
 };
 
 // "VelderBoer PieceWork Import" -> "Import From Cloud".
-void runFarmPieceworkImport(Session &session, TFormdata &data, SecretStore &secrets,
+void runFarmPieceworkImport(Session &session, DataModule &data, SecretStore &secrets,
                             QWidget *parent);
 
 } // namespace velder

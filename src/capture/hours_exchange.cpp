@@ -3,7 +3,7 @@
 
 #include "core/file_server.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/error.h"
 #include "platform/ftp/ftp_transport.h"
 #include "platform/launcher/document_opener.h"
@@ -109,10 +109,10 @@ QStringList nameListLines(Table &paySheet, const QString &payrollName)
     return lines;
 }
 
-void exportNameList(Session &session, TFormdata &data, DocumentOpener &opener)
+void exportNameList(Session &session, DataModule &data, DocumentOpener &opener)
 {
     const QString path = QDir(session.PayrollFolder).filePath(nameListFileName(session));
-    writeAnsiLines(path, nameListLines(data.Table16, exchangePayrollName(session)));
+    writeAnsiLines(path, nameListLines(data.paySheet, exchangePayrollName(session)));
     if (!opener.open(path))
         session.prompt.inform(QStringLiteral("Filename: ") + path);
 }

@@ -30,7 +30,7 @@ class DocumentOpener;
 class Error;
 class FtpTransport;
 class SecretStore;
-class TFormdata;
+class DataModule;
 class Table;
 struct FtpServer;
 struct Session;
@@ -81,7 +81,7 @@ std::optional<QString> downloadSelectedFile(const ExchangeAccess &access, const 
 QString nameListFileName(const Session &session);
 QStringList nameListLines(Table &paySheet, const QString &payrollName);
 // "Numbers and Names": writes the list whole and opens it.
-void exportNameList(Session &session, TFormdata &data, DocumentOpener &opener);
+void exportNameList(Session &session, DataModule &data, DocumentOpener &opener);
 // "Upload To Cloud".
 void uploadNameList(const ExchangeAccess &access);
 

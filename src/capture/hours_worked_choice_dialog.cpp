@@ -2,7 +2,7 @@
 #include "capture/hours_worked_choice_dialog.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/show_errors.h"
 #include "setup/accounts/account_settings_files.h"
 
@@ -15,7 +15,7 @@
 
 namespace velder {
 
-TFormHoursWorkedChoice::TFormHoursWorkedChoice(TFormdata &data, QWidget *parent)
+HoursWorkedChoiceDialog::HoursWorkedChoiceDialog(DataModule &data, QWidget *parent)
     : QDialog(parent), data_(data)
 {
     setObjectName(QStringLiteral("FormHoursWorkedChoice"));
@@ -24,7 +24,7 @@ TFormHoursWorkedChoice::TFormHoursWorkedChoice(TFormdata &data, QWidget *parent)
     layout->addWidget(new QLabel(QStringLiteral("Choose which account hours to summarise."), this));
     auto *earnings = new QGroupBox(QStringLiteral("Earnings accounts"), this);
     auto *list = new QVBoxLayout(earnings);
-    Table &row = data_.Table16;
+    Table &row = data_.paySheet;
     const bool hasRow = row.isActive() && !row.isEmpty();
     for (int line = 1; line <= 11; ++line) {
         const QString caption = line == 11 ? QStringLiteral("PieceWHrs")
@@ -48,12 +48,12 @@ TFormHoursWorkedChoice::TFormHoursWorkedChoice(TFormdata &data, QWidget *parent)
     BitBtn2 = buttons->addButton(QStringLiteral("Summarise"), QDialogButtonBox::AcceptRole);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     buttons->addButton(QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &TFormHoursWorkedChoice::BitBtn2Click);
+    connect(buttons, &QDialogButtonBox::accepted, this, &HoursWorkedChoiceDialog::BitBtn2Click);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 }
 
-CountedLines TFormHoursWorkedChoice::ticked() const
+CountedLines HoursWorkedChoiceDialog::ticked() const
 {
     CountedLines counted{};
     for (int box = 0; box < int(boxes.size()); ++box)
@@ -61,7 +61,7 @@ CountedLines TFormHoursWorkedChoice::ticked() const
     return counted;
 }
 
-void TFormHoursWorkedChoice::BitBtn2Click()
+void HoursWorkedChoiceDialog::BitBtn2Click()
 {
     bool summarised = false;
     showingErrors(data_.session().prompt, [this, &summarised] {
@@ -71,7 +71,7 @@ void TFormHoursWorkedChoice::BitBtn2Click()
         accept();
 }
 
-void TFormHoursWorkedChoice::done(int result)
+void HoursWorkedChoiceDialog::done(int result)
 {
     if (!closed_) {
         closed_ = true;

@@ -1,4 +1,4 @@
-// `TFormHoursWorkedChoice` "Select Accounts": which earning lines (and the
+// `HoursWorkedChoiceDialog` "Select Accounts": which earning lines (and the
 // piecework hours) make up the hours-worked column.  The ticks are those of
 // "EarningAccounts.ini" and are written back when the form closes, also
 // after Cancel.
@@ -13,13 +13,13 @@ class QPushButton;
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
-class TFormHoursWorkedChoice : public QDialog {
+class HoursWorkedChoiceDialog : public QDialog {
     Q_OBJECT
 public:
     // FormCreate: each box captioned with the current pay-sheet row's line.
-    TFormHoursWorkedChoice(TFormdata &data, QWidget *parent = nullptr);
+    HoursWorkedChoiceDialog(DataModule &data, QWidget *parent = nullptr);
 
     // FormClose, however the form is left.
     void done(int result) override;
@@ -33,7 +33,7 @@ public:
 private:
     CountedLines ticked() const;
 
-    TFormdata &data_;
+    DataModule &data_;
     bool closed_ = false;
 };
 

@@ -55,7 +55,7 @@ QStringList importFormatsLines()
     };
 }
 
-TFormImportFormat::TFormImportFormat(QWidget *parent) : QDialog(parent)
+ImportFormatsDialog::ImportFormatsDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormImportFormat"));
     setWindowTitle(QStringLiteral("Formats"));
@@ -77,7 +77,7 @@ TFormImportFormat::TFormImportFormat(QWidget *parent) : QDialog(parent)
 
 void showImportFormats(QWidget *parent)
 {
-    TFormImportFormat form(parent);
+    ImportFormatsDialog form(parent);
     form.exec();
 }
 

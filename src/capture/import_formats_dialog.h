@@ -1,4 +1,4 @@
-// `TFormImportFormat` "Formats": a fixed help text on the pay sheet's imports
+// `ImportFormatsDialog` "Formats": a fixed help text on the pay sheet's imports
 // of earnings, deductions and tariffs, on the tooltip colour, and "Okay".
 // The text is set afresh each time the window is made, so nothing typed into
 // it is kept.
@@ -15,9 +15,9 @@ namespace velder {
 // The help text, line by line, in its order.
 QStringList importFormatsLines();
 
-class TFormImportFormat : public QDialog {
+class ImportFormatsDialog : public QDialog {
 public:
-    explicit TFormImportFormat(QWidget *parent = nullptr);
+    explicit ImportFormatsDialog(QWidget *parent = nullptr);
 
     QPlainTextEdit *Memo1;
     QPushButton *Button1; // "Okay"

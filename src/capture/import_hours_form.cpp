@@ -3,7 +3,7 @@
 
 #include "capture/hours_sheet_import.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/show_errors.h"
 #include "platform/ftp/ftp_transport.h"
 #include "platform/prompt/prompt.h"
@@ -14,7 +14,7 @@
 
 namespace velder {
 
-TFormImport::TFormImport(const ExchangeAccess &access, TFormdata &data, QWidget *parent)
+ImportHoursForm::ImportHoursForm(const ExchangeAccess &access, DataModule &data, QWidget *parent)
     : QDialog(parent), access_(access), data_(data)
 {
     setObjectName(QStringLiteral("FormImport"));
@@ -23,19 +23,19 @@ TFormImport::TFormImport(const ExchangeAccess &access, TFormdata &data, QWidget 
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     Button1 = new QPushButton(QStringLiteral("Import"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
-    connect(Button1, &QPushButton::clicked, this, &TFormImport::Button1Click);
+    connect(Button1, &QPushButton::clicked, this, &ImportHoursForm::Button1Click);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(ListBox1, 1);
     layout->addWidget(Button1);
 }
 
-void TFormImport::showEvent(QShowEvent *event)
+void ImportHoursForm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     LoadUploadList();
 }
 
-void TFormImport::LoadUploadList()
+void ImportHoursForm::LoadUploadList()
 {
     ListBox1->clear();
     showingErrors(access_.session.prompt, [this] {
@@ -44,7 +44,7 @@ void TFormImport::LoadUploadList()
     });
 }
 
-void TFormImport::Button1Click()
+void ImportHoursForm::Button1Click()
 {
     const QListWidgetItem *item = ListBox1->currentItem();
     const QString chosen = item && item->isSelected() ? item->text() : QString();
@@ -53,30 +53,30 @@ void TFormImport::Button1Click()
         const std::optional<QString> path = downloadSelectedFile(access_, chosen);
         if (!path)
             return;
-        importHoursSheet(access_.session.databases, data_.Table16, *path);
+        importHoursSheet(access_.session.databases, data_.paySheet, *path);
         imported = true;
     });
     if (imported)
         accept();
 }
 
-void runCloudHoursImport(const ExchangeAccess &access, TFormdata &data, QWidget *parent)
+void runCloudHoursImport(const ExchangeAccess &access, DataModule &data, QWidget *parent)
 {
     // Not set up: said once, and no empty form to close.
     if (!exchangeServerOrSay(access))
         return;
-    TFormImport form(access, data, parent);
+    ImportHoursForm form(access, data, parent);
     form.exec();
 }
 
-void importHoursFromFile(Session &session, TFormdata &data)
+void importHoursFromFile(Session &session, DataModule &data)
 {
     const std::optional<QString> path =
         session.prompt.chooseFile(QStringLiteral("Open"), session.ProgramFolder,
                                   QStringLiteral("csvonly (*.csv)"));
     if (!path)
         return;
-    importHoursSheet(session.databases, data.Table16, *path);
+    importHoursSheet(session.databases, data.paySheet, *path);
     session.prompt.inform(QStringLiteral("Done"));
 }
 

@@ -1,4 +1,4 @@
-// `TFormImport` "FormImport": the upload list of the client's exchange folder,
+// `ImportHoursForm` "FormImport": the upload list of the client's exchange folder,
 // every line shown whole, and "Import", which fetches the chosen file and
 // reads its hours into the pay sheet (hours_sheet_import.h).  Showing the
 // form loads the list; a good import closes it.
@@ -13,9 +13,9 @@ class QPushButton;
 
 namespace velder {
 
-class TFormImport : public QDialog {
+class ImportHoursForm : public QDialog {
 public:
-    TFormImport(const ExchangeAccess &access, TFormdata &data, QWidget *parent = nullptr);
+    ImportHoursForm(const ExchangeAccess &access, DataModule &data, QWidget *parent = nullptr);
 
     QListWidget *ListBox1;
     QPushButton *Button1; // "Import"
@@ -29,12 +29,12 @@ protected:
 
 private:
     ExchangeAccess access_;
-    TFormdata &data_;
+    DataModule &data_;
 };
 
 // "Import from Cloud": shows the form modally.
-void runCloudHoursImport(const ExchangeAccess &access, TFormdata &data, QWidget *parent);
+void runCloudHoursImport(const ExchangeAccess &access, DataModule &data, QWidget *parent);
 // "Import from File": a comma-separated file chosen on disk, then "Done".
-void importHoursFromFile(Session &session, TFormdata &data);
+void importHoursFromFile(Session &session, DataModule &data);
 
 } // namespace velder

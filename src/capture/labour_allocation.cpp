@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"
@@ -45,18 +45,18 @@ bool confirmed(Session &session, const QString &question)
            Answer::Yes;
 }
 
-QString payrollFolder(TFormdata &data)
+QString payrollFolder(DataModule &data)
 {
-    return data.Table16.databaseFolder();
+    return data.paySheet.databaseFolder();
 }
 
 // Every pay-sheet row in its order; the sheet stays on the employee it showed.
-QList<SheetEmployee> sheetEmployees(TFormdata &data, bool cashOnly)
+QList<SheetEmployee> sheetEmployees(DataModule &data, bool cashOnly)
 {
-    ScopedOpen companyOpen(data.Tablemagt);
-    data.Tablemagt.first();
-    const AllocationRanges ranges = allocationRanges(data.Tablemagt);
-    Table &sheet = data.Table16;
+    ScopedOpen companyOpen(data.company);
+    data.company.first();
+    const AllocationRanges ranges = allocationRanges(data.company);
+    Table &sheet = data.paySheet;
     ScopedOpen sheetOpen(sheet);
     const QVariant shown = sheet.isEmpty() ? QVariant() : sheet.field("Nommer").storedValue();
     QList<SheetEmployee> employees;
@@ -179,15 +179,15 @@ bool qualifiesForAllocation(const AllocationRanges &ranges, const QString &workG
            paid == QStringLiteral("Betaal");
 }
 
-void resetAllocation(Session &session, TFormdata &data)
+void resetAllocation(Session &session, DataModule &data)
 {
     if (!confirmed(session, ResetAllocationQuestion))
         return;
     openTableIn(session.databases, payrollFolder(data), QStringLiteral("ToeDet"))->emptyTable();
-    refreshOpen({&data.Table53});
+    refreshOpen({&data.allocationDetails});
 }
 
-void quickAllocation(Session &session, TFormdata &data, const QString &project,
+void quickAllocation(Session &session, DataModule &data, const QString &project,
                      const QString &activity, const QString &quantity)
 {
     if (!confirmed(session, QuickAllocationQuestion))
@@ -213,10 +213,10 @@ void quickAllocation(Session &session, TFormdata &data, const QString &project,
         lines->post();
     }
     transaction.commit();
-    refreshOpen({&data.Table53});
+    refreshOpen({&data.allocationDetails});
 }
 
-void allocateLabour(Session &session, TFormdata &data, bool cashOnly)
+void allocateLabour(Session &session, DataModule &data, bool cashOnly)
 {
     if (!confirmed(session, AllocationQuestion))
         return;
@@ -246,19 +246,19 @@ void allocateLabour(Session &session, TFormdata &data, bool cashOnly)
         byDepartment[departmentOf.value(line.employee)].quantity += line.quantity;
     writeTotals(*shared, QStringLiteral("Departement"), byDepartment);
     transaction.commit();
-    refreshOpen({&data.Table53, &data.Table50, &data.Table51});
+    refreshOpen({&data.allocationDetails, &data.allocationProjects, &data.allocationActivities});
 }
 
-void postAllocationHistory(Session &session, TFormdata &data)
+void postAllocationHistory(Session &session, DataModule &data)
 {
     if (!confirmed(session, PostHistoryQuestion))
         return;
     const QString folder = payrollFolder(data);
     const QList<SheetEmployee> employees = sheetEmployees(data, false);
     const QHash<qint64, QString> departmentOf = departments(session, folder);
-    ScopedOpen companyOpen(data.Tablemagt);
-    data.Tablemagt.first();
-    const double period = data.Tablemagt.field("Periode").asFloat();
+    ScopedOpen companyOpen(data.company);
+    data.company.first();
+    const double period = data.company.field("Periode").asFloat();
     auto lines = openTableIn(session.databases, folder, QStringLiteral("ToeDet"));
     lines->setIndexName(QStringLiteral("Numeries"));
     auto history = openTableIn(session.databases, folder, QStringLiteral("MToedeel"));
@@ -279,10 +279,10 @@ void postAllocationHistory(Session &session, TFormdata &data)
         }
     }
     transaction.commit();
-    refreshOpen({&data.Table52});
+    refreshOpen({&data.monthlyAllocations});
 }
 
-void totalAllocationHistory(Session &session, TFormdata &data, const QString &first,
+void totalAllocationHistory(Session &session, DataModule &data, const QString &first,
                             const QString &last)
 {
     const std::optional<qint64> from = periodNumber(first);
@@ -317,7 +317,7 @@ void totalAllocationHistory(Session &session, TFormdata &data, const QString &fi
     writeTotals(*activities, QStringLiteral("Aktiwiteit"), byActivity);
     writeTotals(*payrollDepartments, QStringLiteral("Departement"), byDepartment);
     transaction.commit();
-    refreshOpen({&data.Table50, &data.Table51, &data.Table9});
+    refreshOpen({&data.allocationProjects, &data.allocationActivities, &data.departments});
 }
 
 } // namespace velder

@@ -11,7 +11,7 @@
 namespace velder {
 
 class Table;
-class TFormdata;
+class DataModule;
 struct Session;
 
 inline const QString ResetAllocationQuestion = QStringLiteral("Reset huidige toedelings?");
@@ -39,12 +39,12 @@ bool qualifiesForAllocation(const AllocationRanges &ranges, const QString &workG
                             qint64 number, const QString &paid);
 
 // "Reset": after the question, every allocation line of every employee goes.
-void resetAllocation(Session &session, TFormdata &data);
+void resetAllocation(Session &session, DataModule &data);
 
 // "Verwerk": after the question, one line with the project, activity and
 // typed quantity for every qualifying employee, in pay-sheet order.  No
 // quantity (empty or 0) or no number is said and nothing is added.
-void quickAllocation(Session &session, TFormdata &data, const QString &project,
+void quickAllocation(Session &session, DataModule &data, const QString &project,
                      const QString &activity, const QString &quantity);
 
 // "Toedelings": after the question, each qualifying employee's lines take
@@ -52,17 +52,17 @@ void quickAllocation(Session &session, TFormdata &data, const QString &project,
 // `cashOnly`, else `TotVerd`; a total of 0 keeps the old amounts), then every
 // project, activity and department gets the totals of the qualifying
 // employees' lines.
-void allocateLabour(Session &session, TFormdata &data, bool cashOnly);
+void allocateLabour(Session &session, DataModule &data, bool cashOnly);
 
 // "Opdateer": after the question, one history row per allocation line of
 // every pay-sheet employee, for the company's current period and with the
 // employee's department.  Pressed twice, every line is there twice.
-void postAllocationHistory(Session &session, TFormdata &data);
+void postAllocationHistory(Session &session, DataModule &data);
 
 // "Genereer Verslae": the projects, activities and the payroll's departments
 // ("DEPT") take the totals of the history rows of periods `first`..`last`.
 // A period that is no whole number is said and nothing changes.
-void totalAllocationHistory(Session &session, TFormdata &data, const QString &first,
+void totalAllocationHistory(Session &session, DataModule &data, const QString &first,
                             const QString &last);
 
 } // namespace velder

@@ -2,7 +2,7 @@
 #include "capture/labour_costing.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/ini/ini_file.h"
 
 #include <QDir>
@@ -24,12 +24,12 @@ IniFile settingsFile(const QString &payrollFolder)
     return IniFile(QDir(payrollFolder).filePath(LabourCostingFileName));
 }
 
-void showCosting(Session &session, TFormdata &data, bool on, const std::array<bool, 10> &lines)
+void showCosting(Session &session, DataModule &data, bool on, const std::array<bool, 10> &lines)
 {
     session.LabourCosting = on;
     session.LabourCostingAccounts = lines;
-    if (data.Table16.isActive())
-        data.Table16.refresh();
+    if (data.paySheet.isActive())
+        data.paySheet.refresh();
 }
 
 } // namespace
@@ -53,12 +53,12 @@ void writeLabourCostingSettings(const QString &payrollFolder,
         ini.writeBool(CheckedSection, checkBoxKey(line), settings.lines[line]);
 }
 
-void startLabourCosting(Session &session, TFormdata &data, const std::array<bool, 10> &lines)
+void startLabourCosting(Session &session, DataModule &data, const std::array<bool, 10> &lines)
 {
     showCosting(session, data, true, lines);
 }
 
-void stopLabourCosting(Session &session, TFormdata &data)
+void stopLabourCosting(Session &session, DataModule &data)
 {
     showCosting(session, data, false, {});
 }

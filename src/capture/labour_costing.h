@@ -8,7 +8,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 
 inline const QString LabourCostingFileName = QStringLiteral("LabourCosting.ini");
@@ -24,8 +24,8 @@ void writeLabourCostingSettings(const QString &payrollFolder,
 
 // From now on the pay sheet's `CostingAmount` sums the amounts of the ticked
 // earning lines; its open view reads its rows again to show them.
-void startLabourCosting(Session &session, TFormdata &data, const std::array<bool, 10> &lines);
+void startLabourCosting(Session &session, DataModule &data, const std::array<bool, 10> &lines);
 // The pay sheet works out no costing amounts any more.
-void stopLabourCosting(Session &session, TFormdata &data);
+void stopLabourCosting(Session &session, DataModule &data);
 
 } // namespace velder

@@ -4,7 +4,7 @@
 #include "capture/farm_costing_export.h"
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/moving_navigator_gui.h"
 #include "platform/forms/record_grid_widget.h"
@@ -24,7 +24,7 @@
 
 namespace velder {
 
-TFormLabourCosting::TFormLabourCosting(Session &session, TFormdata &data, QWidget *parent)
+LabourCostingForm::LabourCostingForm(Session &session, DataModule &data, QWidget *parent)
     : QDialog(parent), session_(session), data_(data), model_(new GridModel(this))
 {
     setObjectName(QStringLiteral("FormLabourCosting"));
@@ -45,14 +45,14 @@ TFormLabourCosting::TFormLabourCosting(Session &session, TFormdata &data, QWidge
         connect(box, &QCheckBox::toggled, this, [this] { showAmounts(); });
 }
 
-QWidget *TFormLabourCosting::buildDirectoryPage()
+QWidget *LabourCostingForm::buildDirectoryPage()
 {
     auto *page = new QWidget(this);
     Edit1 = new QLineEdit(page);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Button1 = new QPushButton(QStringLiteral("Select Dir"), page);
     Button1->setObjectName(QStringLiteral("Button1"));
-    connect(Button1, &QPushButton::clicked, this, &TFormLabourCosting::Button1Click);
+    connect(Button1, &QPushButton::clicked, this, &LabourCostingForm::Button1Click);
     auto *row = new QHBoxLayout;
     row->addWidget(Edit1, 1);
     row->addWidget(Button1);
@@ -63,7 +63,7 @@ QWidget *TFormLabourCosting::buildDirectoryPage()
     return page;
 }
 
-QWidget *TFormLabourCosting::buildEarningsPage()
+QWidget *LabourCostingForm::buildEarningsPage()
 {
     auto *page = new QWidget(this);
     auto *accounts = new QGroupBox(QStringLiteral("Earning Accounts"), page);
@@ -73,10 +73,10 @@ QWidget *TFormLabourCosting::buildEarningsPage()
         CheckBoxes[line]->setObjectName(QStringLiteral("CheckBox%1").arg(line + 1));
         boxes->addWidget(CheckBoxes[line], line % 5, line / 5);
     }
-    Table &sheet = data_.Table16;
+    Table &sheet = data_.paySheet;
     DBGrid1 = new RecordGridWidget(
         model_, sheet,
-        [this](int row) { showingErrors(session_.prompt, [this, row] { data_.Table16.setRecNo(row); }); },
+        [this](int row) { showingErrors(session_.prompt, [this, row] { data_.paySheet.setRecNo(row); }); },
         page);
     auto *navigator =
         movingNavigator(sheet, session_.prompt, [this] { DBGrid1->showCurrent(); }, page);
@@ -84,7 +84,7 @@ QWidget *TFormLabourCosting::buildEarningsPage()
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setText(QStringLiteral("Export"));
     SpeedButton1->setToolTip(QStringLiteral("Export To Velder Boer"));
-    connect(SpeedButton1, &QToolButton::clicked, this, &TFormLabourCosting::SpeedButton1Click);
+    connect(SpeedButton1, &QToolButton::clicked, this, &LabourCostingForm::SpeedButton1Click);
     auto *tools = new QHBoxLayout;
     tools->addWidget(navigator);
     tools->addStretch();
@@ -96,7 +96,7 @@ QWidget *TFormLabourCosting::buildEarningsPage()
     return page;
 }
 
-std::array<bool, 10> TFormLabourCosting::ticked() const
+std::array<bool, 10> LabourCostingForm::ticked() const
 {
     std::array<bool, 10> lines{};
     for (int line = 0; line < 10; ++line)
@@ -104,24 +104,24 @@ std::array<bool, 10> TFormLabourCosting::ticked() const
     return lines;
 }
 
-void TFormLabourCosting::showAmounts()
+void LabourCostingForm::showAmounts()
 {
     showingErrors(session_.prompt, [this] { startLabourCosting(session_, data_, ticked()); });
     model_->reload();
     DBGrid1->showCurrent();
 }
 
-void TFormLabourCosting::showEvent(QShowEvent *event)
+void LabourCostingForm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     showingErrors(session_.prompt, [this] {
-        Table &sheet = data_.Table16;
+        Table &sheet = data_.paySheet;
         for (int line = 0; line < 10; ++line)
             CheckBoxes[line]->setText(
                 sheet.isEmpty() ? QString()
                                 : sheet.field(QStringLiteral("Beskr%1").arg(line + 1)).asString());
     });
-    model_->setTable(&data_.Table16,
+    model_->setTable(&data_.paySheet,
                      {{QStringLiteral("Nommer"), QStringLiteral("Nommer"), GridColumn::Shown::Text,
                        60, true},
                       {QStringLiteral("Naam"), QStringLiteral("Naam"), GridColumn::Shown::Text,
@@ -131,23 +131,23 @@ void TFormLabourCosting::showEvent(QShowEvent *event)
     showAmounts();
 }
 
-void TFormLabourCosting::Button1Click()
+void LabourCostingForm::Button1Click()
 {
     if (const auto folder = session_.prompt.chooseFolder(QStringLiteral("Select Dir"),
                                                          session_.DataRoot))
         Edit1->setText(*folder);
 }
 
-void TFormLabourCosting::SpeedButton1Click()
+void LabourCostingForm::SpeedButton1Click()
 {
     showingErrors(session_.prompt,
-                  [this] { exportLabourCosting(session_, data_.Table16, Edit1->text()); });
+                  [this] { exportLabourCosting(session_, data_.paySheet, Edit1->text()); });
     DBGrid1->showCurrent();
 }
 
 // The settings go back to the file and the pay sheet stops costing, however
 // the form is left.
-void TFormLabourCosting::finish()
+void LabourCostingForm::finish()
 {
     if (finished_)
         return;
@@ -158,22 +158,22 @@ void TFormLabourCosting::finish()
     showingErrors(session_.prompt, [this] { stopLabourCosting(session_, data_); });
 }
 
-void TFormLabourCosting::closeEvent(QCloseEvent *event)
+void LabourCostingForm::closeEvent(QCloseEvent *event)
 {
     finish();
     QDialog::closeEvent(event);
 }
 
-void TFormLabourCosting::done(int result)
+void LabourCostingForm::done(int result)
 {
     finish();
     QDialog::done(result);
 }
 
-void runLabourCosting(Session &session, TFormdata &data, QWidget *parent)
+void runLabourCosting(Session &session, DataModule &data, QWidget *parent)
 {
-    ScopedOpen sheetOpen(data.Table16);
-    TFormLabourCosting form(session, data, parent);
+    ScopedOpen sheetOpen(data.paySheet);
+    LabourCostingForm form(session, data, parent);
     form.exec();
 }
 

@@ -1,4 +1,4 @@
-// TFormLabourCosting ("Labour Costing"): the farm product's data directory,
+// LabourCostingForm ("Labour Costing"): the farm product's data directory,
 // the earning lines that count as labour cost with each employee's costing
 // amount, and the export of those amounts to the farm product.  Opened from
 // the pay sheet's "Velder Boer Labour Costing"; while it shows, the pay
@@ -20,12 +20,12 @@ namespace velder {
 
 class GridModel;
 class RecordGridWidget;
-class TFormdata;
+class DataModule;
 struct Session;
 
-class TFormLabourCosting : public QDialog {
+class LabourCostingForm : public QDialog {
 public:
-    TFormLabourCosting(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    LabourCostingForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     QTabWidget *PageControl1;
     QLineEdit *Edit1; // the farm product's data directory
@@ -50,12 +50,12 @@ private:
     void finish();
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     GridModel *model_;
     bool finished_ = false;
 };
 
 // Creates the form over the pay sheet, shows it modally and frees it.
-void runLabourCosting(Session &session, TFormdata &data, QWidget *parent);
+void runLabourCosting(Session &session, DataModule &data, QWidget *parent);
 
 } // namespace velder

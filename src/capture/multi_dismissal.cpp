@@ -6,7 +6,7 @@
 #include "capture/speed_entry_walk.h"
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/pay_sheet_rules.h"
 #include "employees/employee_status.h"
 #include "platform/db/transaction.h"
@@ -28,13 +28,13 @@ QList<int> markedEmployees(Table &paySheet)
 
 // The master and the service periods follow the pay sheet's row; a row
 // without a master record has neither to close.
-void closeEmployment(TFormdata &data, int number, const DismissalChoice &choice)
+void closeEmployment(DataModule &data, int number, const DismissalChoice &choice)
 {
-    data.Table16.locate({QStringLiteral("Nommer")}, {number});
-    Table &master = data.Table12;
+    data.paySheet.locate({QStringLiteral("Nommer")}, {number});
+    Table &master = data.employees;
     if (master.isEmpty() || master.field("Nommer").asInteger() != number)
         return;
-    closeServicePeriod(data.TableOntslag, number, choice);
+    closeServicePeriod(data.dismissals, number, choice);
     master.edit();
     master.field("Diensstatus").setString(choice.uifReason);
     master.field("Aktief").setString(InactiveEmployee);
@@ -63,30 +63,30 @@ const QStringList &multiDismissalStatuses()
     return statuses;
 }
 
-bool clearDismissalMarks(TFormdata &data, Progress *progress)
+bool clearDismissalMarks(DataModule &data, Progress *progress)
 {
     if (!answeredYes(data.session().prompt,
                      QStringLiteral("Reset all persons not to be dismissed -  are you sure?"),
                      QuestionKind::Warning))
         return false;
     applySpeedEntryFilter(data, {}, data.session().prompt, progress);
-    walkRows(data.session().databases, data.Table16, progress,
+    walkRows(data.session().databases, data.paySheet, progress,
              [](Table &row) { row.field("BetaalGrp").clear(); });
     return true;
 }
 
-bool markAllForDismissal(TFormdata &data, Progress *progress)
+bool markAllForDismissal(DataModule &data, Progress *progress)
 {
     if (!answeredYes(data.session().prompt,
                      QStringLiteral("Select all persons listed - are you sure?"),
                      QuestionKind::Warning))
         return false;
-    walkRows(data.session().databases, data.Table16, progress,
+    walkRows(data.session().databases, data.paySheet, progress,
              [](Table &row) { row.field("BetaalGrp").setString(DismissalMark); });
     return true;
 }
 
-std::optional<int> dismissMarked(TFormdata &data, const DismissalChoice &choice, Progress *progress)
+std::optional<int> dismissMarked(DataModule &data, const DismissalChoice &choice, Progress *progress)
 {
     Session &session = data.session();
     if (choice.uifReason.isEmpty()) {
@@ -112,8 +112,8 @@ std::optional<int> dismissMarked(TFormdata &data, const DismissalChoice &choice,
     // Refused before anything is written, not at the first deletion.
     if (!mayDeletePaySheetRows(session.AccessLevel))
         throw ongemagtig();
-    const ScopedOpen periods(data.TableOntslag);
-    Table &paySheet = data.Table16;
+    const ScopedOpen periods(data.dismissals);
+    Table &paySheet = data.paySheet;
     paySheet.setIndexName(ByNumberOrder);
     followPaySheetAgain(data);
     const QList<int> marked = markedEmployees(paySheet);

@@ -10,7 +10,7 @@
 namespace velder {
 
 class Progress;
-class TFormdata;
+class DataModule;
 
 // The service statuses of the tab, "02 = Oorlede" to "14 = Besigheid gesluit",
 // stored as their whole text.
@@ -20,9 +20,9 @@ inline const QString DismissalMark = QStringLiteral("1");
 
 // "RESET": the filter removed and every mark cleared.  False when the
 // person says No.
-bool clearDismissalMarks(TFormdata &data, Progress *progress);
+bool clearDismissalMarks(DataModule &data, Progress *progress);
 // "SELECT ALL ...": every row the filter lets through is marked.
-bool markAllForDismissal(TFormdata &data, Progress *progress);
+bool markAllForDismissal(DataModule &data, Progress *progress);
 
 // "MULTI ONTSLAG": each marked row the filter lets through gets its last
 // service period closed with the date and both reasons, its master the
@@ -31,7 +31,7 @@ bool markAllForDismissal(TFormdata &data, Progress *progress);
 // 4 gets ongemagtig before any change; every table changes in one
 // transaction.  The number of employees dismissed, or nothing when the
 // command did not run.
-std::optional<int> dismissMarked(TFormdata &data, const DismissalChoice &choice,
+std::optional<int> dismissMarked(DataModule &data, const DismissalChoice &choice,
                                  Progress *progress);
 
 } // namespace velder

@@ -2,7 +2,7 @@
 #include "capture/piecework_lines_import.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/pay_sheet_fields.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"
@@ -76,11 +76,11 @@ QList<PieceworkLine> pieceworkLines(const QString &path, const QLocale &locale)
 
 } // namespace
 
-void importPieceworkLines(TFormdata &data, const QString &path, const QLocale &locale)
+void importPieceworkLines(DataModule &data, const QString &path, const QLocale &locale)
 {
     const QList<PieceworkLine> entries = pieceworkLines(path, locale);
     const PaySheetLineFields &names = paySheetLineFields();
-    Table &sheets = data.Table16;
+    Table &sheets = data.paySheet;
     const int place = sheets.recNo();
     Transaction transaction(data.session().databases);
     for (const PieceworkLine &entry : entries) {

@@ -16,10 +16,10 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
 // Imports the file into the pay sheets in one transaction; raises Error.
-void importPieceworkLines(TFormdata &data, const QString &path,
+void importPieceworkLines(DataModule &data, const QString &path,
                           const QLocale &locale = QLocale());
 
 } // namespace velder

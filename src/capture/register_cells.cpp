@@ -28,7 +28,7 @@ QStringList weekFields(int week)
 
 } // namespace
 
-void resetRegister(TFormdata &data, Prompt &prompt, int week, Progress *progress)
+void resetRegister(DataModule &data, Prompt &prompt, int week, Progress *progress)
 {
     if (!answeredYes(prompt, week == 0 ? QStringLiteral("Reset all weeks of register?")
                                      : QStringLiteral("Reset week %1?").arg(week),
@@ -59,7 +59,7 @@ const QList<RegisterDayFill> &registerDayFills()
 
 // The hours are read with a point as the decimal separator, whatever the
 // user's locale.
-void fillRegisterDay(TFormdata &data, Prompt &prompt, const RegisterDayFill &fill, Progress *progress)
+void fillRegisterDay(DataModule &data, Prompt &prompt, const RegisterDayFill &fill, Progress *progress)
 {
     if (!answeredYes(prompt, QStringLiteral("Fill %1 week%2?").arg(fill.dayName).arg(fill.week),
                      QuestionKind::Information))

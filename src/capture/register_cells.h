@@ -16,10 +16,10 @@ namespace velder {
 
 class Progress;
 class Prompt;
-class TFormdata;
+class DataModule;
 
 // Every week when `week` is 0, else week 1..8.
-void resetRegister(TFormdata &data, Prompt &prompt, int week, Progress *progress);
+void resetRegister(DataModule &data, Prompt &prompt, int week, Progress *progress);
 
 // One entry of a week's "Speed entries" menu.
 struct RegisterDayFill {
@@ -31,7 +31,7 @@ struct RegisterDayFill {
 // Weeks 1 to 5, Monday to Sunday.
 const QList<RegisterDayFill> &registerDayFills();
 
-void fillRegisterDay(TFormdata &data, Prompt &prompt, const RegisterDayFill &fill, Progress *progress);
+void fillRegisterDay(DataModule &data, Prompt &prompt, const RegisterDayFill &fill, Progress *progress);
 
 extern const QString InvalidHours; // "Invalid number of hours!"
 

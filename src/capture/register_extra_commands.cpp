@@ -4,7 +4,7 @@
 
 #include "capture/speed_entry_walk.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/pay_sheet_fields.h"
 #include "platform/db/table.h"
 #include "platform/money/rounding.h"
@@ -138,7 +138,7 @@ Attendance attendanceOf(const std::array<WeekHours, RegisterWeeks> &weeks)
     return attendance;
 }
 
-void deductLunchHours(TFormdata &data, Prompt &prompt, Progress *progress)
+void deductLunchHours(DataModule &data, Prompt &prompt, Progress *progress)
 {
     const std::optional<double> minutes = askLunchMinutes(prompt);
     if (!minutes)
@@ -152,18 +152,18 @@ void deductLunchHours(TFormdata &data, Prompt &prompt, Progress *progress)
     });
 }
 
-void specialCalculation(TFormdata &data, Progress *progress)
+void specialCalculation(DataModule &data, Progress *progress)
 {
-    const DayTableSnapshot table = takeDayTableSnapshot(data.TableBSUre);
+    const DayTableSnapshot table = takeDayTableSnapshot(data.paySheetHours);
     walkRegisterRows(data, progress, [&table](Table &row) {
         for (int week = 1; week <= RegisterWeeks; ++week)
             storeWeekFigures(row, week, specialWeek(table, week, weekHoursOf(row, week)));
     });
 }
 
-void addWeekOneSpecialCalculation(TFormdata &data, Progress *progress)
+void addWeekOneSpecialCalculation(DataModule &data, Progress *progress)
 {
-    const DayTableSnapshot table = takeDayTableSnapshot(data.TableBSUre);
+    const DayTableSnapshot table = takeDayTableSnapshot(data.paySheetHours);
     walkRegisterRows(data, progress, [&table](Table &row) {
         const WeekFigures added = weekOneAddition(table, weekHoursOf(row, 1));
         const QStringList fields = weekFigureFields(1);
@@ -175,13 +175,13 @@ void addWeekOneSpecialCalculation(TFormdata &data, Progress *progress)
     });
 }
 
-void specialPost(TFormdata &data, Prompt &prompt, const QString &hoursPerDay, Progress *progress)
+void specialPost(DataModule &data, Prompt &prompt, const QString &hoursPerDay, Progress *progress)
 {
     if (!answeredYes(prompt, QStringLiteral("Post totals to paysheet and convert hrs to days?"),
                      QuestionKind::Information))
         return;
     const double factor = hoursPerDayFactor(prompt, hoursPerDay);
-    walkRows(data.session().databases, data.Table16, progress,
+    walkRows(data.session().databases, data.paySheet, progress,
              [factor](Table &row) { postSpecialRow(row, factor); });
 }
 

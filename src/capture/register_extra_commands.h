@@ -22,7 +22,7 @@ namespace velder {
 
 class Progress;
 class Prompt;
-class TFormdata;
+class DataModule;
 
 // A week's figures by the special rules, Saturday left out; weeks after the
 // fifth look their days up under week 5's codes.
@@ -47,13 +47,13 @@ struct Attendance {
 };
 Attendance attendanceOf(const std::array<WeekHours, RegisterWeeks> &weeks);
 
-// The commands over the pay sheet `Table16` as filtered and the day table
-// `TableBSUre`; `progress` may be null.
-void deductLunchHours(TFormdata &data, Prompt &prompt, Progress *progress);
-void specialCalculation(TFormdata &data, Progress *progress);
-void addWeekOneSpecialCalculation(TFormdata &data, Progress *progress);
+// The commands over the pay sheet `paySheet` as filtered and the day table
+// `paySheetHours`; `progress` may be null.
+void deductLunchHours(DataModule &data, Prompt &prompt, Progress *progress);
+void specialCalculation(DataModule &data, Progress *progress);
+void addWeekOneSpecialCalculation(DataModule &data, Progress *progress);
 // `hoursPerDay` is the conversion factor as typed.
-void specialPost(TFormdata &data, Prompt &prompt, const QString &hoursPerDay, Progress *progress);
+void specialPost(DataModule &data, Prompt &prompt, const QString &hoursPerDay, Progress *progress);
 
 extern const QStringList SpecialLineDescriptions; // "TOTAL DAILY RATE" ... "Attendance Bonus"
 

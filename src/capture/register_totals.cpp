@@ -3,7 +3,7 @@
 
 #include "capture/speed_entry_walk.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/pay_sheet_rules.h"
 #include "platform/db/table.h"
 #include "platform/prompt/prompt.h"
@@ -43,10 +43,10 @@ double weeksSum(Table &row, const char *figure, int lastWeek)
     return sum;
 }
 
-void walkRegisterRows(TFormdata &data, Progress *progress, const std::function<void(Table &)> &change)
+void walkRegisterRows(DataModule &data, Progress *progress, const std::function<void(Table &)> &change)
 {
     PaySheetFiguresPaused figures(data);
-    walkRows(data.session().databases, data.Table16, progress, change);
+    walkRows(data.session().databases, data.paySheet, progress, change);
     figures.resume();
 }
 
@@ -116,10 +116,10 @@ WeekFigures afterFullHoursWeek(const DayTableSnapshot &table, const WeekSchedule
     return figures;
 }
 
-void totalRegister(TFormdata &data, RegisterTotalling way, Progress *progress)
+void totalRegister(DataModule &data, RegisterTotalling way, Progress *progress)
 {
-    const DayTableSnapshot table = takeDayTableSnapshot(data.TableBSUre);
-    const WeekSchedule schedule = takeWeekSchedule(data.TableBSUre);
+    const DayTableSnapshot table = takeDayTableSnapshot(data.paySheetHours);
+    const WeekSchedule schedule = takeWeekSchedule(data.paySheetHours);
     walkRegisterRows(data, progress, [&](Table &row) {
         for (int week = 1; week <= TotalledWeeks; ++week) {
             const WeekHours hours = weekHoursOf(row, week);
@@ -131,7 +131,7 @@ void totalRegister(TFormdata &data, RegisterTotalling way, Progress *progress)
     });
 }
 
-void postRegister(TFormdata &data, Prompt &prompt, RegisterPosting way, const QString &hoursPerDay,
+void postRegister(DataModule &data, Prompt &prompt, RegisterPosting way, const QString &hoursPerDay,
                   Progress *progress)
 {
     const bool convert = way == RegisterPosting::ConvertToDays;
@@ -140,7 +140,7 @@ void postRegister(TFormdata &data, Prompt &prompt, RegisterPosting way, const QS
     if (prompt.ask(question, QuestionKind::Information, Buttons::YesNo) != Answer::Yes)
         return;
     const double factor = convert ? hoursPerDayFactor(prompt, hoursPerDay) : 1;
-    walkRows(data.session().databases, data.Table16, progress, [factor](Table &row) {
+    walkRows(data.session().databases, data.paySheet, progress, [factor](Table &row) {
         row.field(QStringLiteral("Hoev1")).setFloat(weeksSum(row, "N", TotalledWeeks) / factor);
         row.field(QStringLiteral("Hoev2")).setFloat(weeksSum(row, "O1", TotalledWeeks));
         row.field(QStringLiteral("Hoev3")).setFloat(weeksSum(row, "O2", TotalledWeeks));

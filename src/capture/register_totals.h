@@ -23,7 +23,7 @@ namespace velder {
 
 class Progress;
 class Prompt;
-class TFormdata;
+class DataModule;
 
 constexpr int RegisterWeeks = 8;
 constexpr int TotalledWeeks = 6;
@@ -71,18 +71,18 @@ double weeksSum(Table &row, const char *figure, int lastWeek);
 
 // The walk of a command that writes only day cells and week figures, which
 // price nothing, so the pay sheet's figures wait.
-void walkRegisterRows(TFormdata &data, Progress *progress, const std::function<void(Table &)> &change);
+void walkRegisterRows(DataModule &data, Progress *progress, const std::function<void(Table &)> &change);
 
 // The hours-per-day factor as typed, read in the user's locale: 0 is
 // refused with the message and becomes 9; no number raises Error.
 double hoursPerDayFactor(Prompt &prompt, const QString &typed);
 
-// The commands over the pay sheet `Table16` as filtered and the day table
-// `TableBSUre`; `progress` may be null.
-void totalRegister(TFormdata &data, RegisterTotalling way, Progress *progress);
+// The commands over the pay sheet `paySheet` as filtered and the day table
+// `paySheetHours`; `progress` may be null.
+void totalRegister(DataModule &data, RegisterTotalling way, Progress *progress);
 // Asks first; `hoursPerDay` is the conversion factor as typed, read in the
 // user's locale, only when converting.
-void postRegister(TFormdata &data, Prompt &prompt, RegisterPosting way, const QString &hoursPerDay,
+void postRegister(DataModule &data, Prompt &prompt, RegisterPosting way, const QString &hoursPerDay,
                   Progress *progress);
 
 extern const QString HoursPerDayInvalid; // "Hours per day is invalid and now took as 9"

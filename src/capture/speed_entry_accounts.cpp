@@ -4,7 +4,7 @@
 #include "capture/speed_entry_walk.h"
 #include "core/session.h"
 #include "data/debt_pairing.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/error.h"
 #include "platform/i18n/texts.h"
 #include "platform/prompt/prompt.h"
@@ -56,7 +56,7 @@ std::optional<Money> askAmount(Session &session, const TypedValue &asked)
 }
 
 // Both account commands' questions, then the value for every row.
-void setForAll(TFormdata &data, const QString &field, const QString &firstQuestion,
+void setForAll(DataModule &data, const QString &field, const QString &firstQuestion,
                const QString &secondQuestion, const TypedValue &asked, Progress *progress)
 {
     Session &session = data.session();
@@ -65,13 +65,13 @@ void setForAll(TFormdata &data, const QString &field, const QString &firstQuesti
     const std::optional<Money> value = askAmount(session, asked);
     if (!value)
         return;
-    walkRows(session.databases, data.Table16, progress,
+    walkRows(session.databases, data.paySheet, progress,
              [&](Table &row) { row.field(field).setMoney(*value); });
 }
 
 } // namespace
 
-void carryBalancesToPaySheet(TFormdata &data, const PanelAccount &account, Progress *progress)
+void carryBalancesToPaySheet(DataModule &data, const PanelAccount &account, Progress *progress)
 {
     Prompt &prompt = data.session().prompt;
     const int line = paySheetLine(account);
@@ -87,7 +87,7 @@ void carryBalancesToPaySheet(TFormdata &data, const PanelAccount &account, Progr
     const DebtLine &debt = debtLines()[line - 1];
     const QString amount = QString::fromLatin1(debt.amountField);
     const QString balance = QString::fromLatin1(debt.balanceField);
-    walkRows(data.session().databases, data.Table16, progress, [&](Table &row) {
+    walkRows(data.session().databases, data.paySheet, progress, [&](Table &row) {
         // Stored without the deduction, the balance holds what is owed and
         // the net pay what is there to pay it from.
         row.field(amount).setMoney(Money());
@@ -98,7 +98,7 @@ void carryBalancesToPaySheet(TFormdata &data, const PanelAccount &account, Progr
     });
 }
 
-void amountForAll(TFormdata &data, const PanelAccount &account, Progress *progress)
+void amountForAll(DataModule &data, const PanelAccount &account, Progress *progress)
 {
     const bool eng = data.session().Eng;
     const int line = paySheetLine(account);
@@ -119,7 +119,7 @@ void amountForAll(TFormdata &data, const PanelAccount &account, Progress *progre
               progress);
 }
 
-void tariffForAll(TFormdata &data, const PanelAccount &account, Progress *progress)
+void tariffForAll(DataModule &data, const PanelAccount &account, Progress *progress)
 {
     Prompt &prompt = data.session().prompt;
     const bool eng = data.session().Eng;

@@ -9,7 +9,7 @@
 namespace velder {
 
 class Progress;
-class TFormdata;
+class DataModule;
 
 // The account as `RekList` shows it.
 struct PanelAccount {
@@ -20,12 +20,12 @@ struct PanelAccount {
 // "Carry balances to paysheet": each row's deduction becomes the smaller of
 // its paired balance and the net pay without it; the pairing rule moves the
 // balance.
-void carryBalancesToPaySheet(TFormdata &data, const PanelAccount &account, Progress *progress);
+void carryBalancesToPaySheet(DataModule &data, const PanelAccount &account, Progress *progress);
 
 // "Amount for all": `Hoev`n of an earning, `Bedrag`n of a deduction.
-void amountForAll(TFormdata &data, const PanelAccount &account, Progress *progress);
+void amountForAll(DataModule &data, const PanelAccount &account, Progress *progress);
 
 // "Tariff for all": `Tarief`n of an earning; deductions are refused.
-void tariffForAll(TFormdata &data, const PanelAccount &account, Progress *progress);
+void tariffForAll(DataModule &data, const PanelAccount &account, Progress *progress);
 
 } // namespace velder

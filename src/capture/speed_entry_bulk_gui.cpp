@@ -10,7 +10,7 @@
 #include "capture/speed_entry_hours.h"
 #include "capture/speed_entry_tariffs.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/tariff_increase_dialog.h"
 #include "platform/forms/navigator_widget.h"
 #include "platform/prompt/prompt.h"
@@ -52,8 +52,8 @@ QComboBox *choiceList(const char *name, const QStringList &items, QWidget *paren
 
 } // namespace
 
-QPushButton *TSpoedForm::commandButton(const QString &name, const QString &caption, QWidget *parent,
-                                       void (TSpoedForm::*handler)())
+QPushButton *SpeedEntryForm::commandButton(const QString &name, const QString &caption, QWidget *parent,
+                                       void (SpeedEntryForm::*handler)())
 {
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(name);
@@ -61,7 +61,7 @@ QPushButton *TSpoedForm::commandButton(const QString &name, const QString &capti
     return button;
 }
 
-QWidget *TSpoedForm::buildMultiDismissalControls(QWidget *page)
+QWidget *SpeedEntryForm::buildMultiDismissalControls(QWidget *page)
 {
     auto *panel = new QWidget(page);
     auto *layout = new QVBoxLayout(panel);
@@ -71,15 +71,15 @@ QWidget *TSpoedForm::buildMultiDismissalControls(QWidget *page)
         layout->addWidget(label);
     }
     BitBtn11 = commandButton(QStringLiteral("BitBtn11"), QStringLiteral("RESET"), panel,
-                             &TSpoedForm::BitBtn11Click);
+                             &SpeedEntryForm::BitBtn11Click);
     BitBtn13 = commandButton(
         QStringLiteral("BitBtn13"),
         QStringLiteral("SELECT ALL =  to dismiss all as filtered and shown in table to the left.."),
-        panel, &TSpoedForm::BitBtn13Click);
+        panel, &SpeedEntryForm::BitBtn13Click);
     BitBtn12 = commandButton(QStringLiteral("BitBtn12"), QStringLiteral("LYS"), panel,
-                             &TSpoedForm::BitBtn12Click);
+                             &SpeedEntryForm::BitBtn12Click);
     BitBtn14 = commandButton(QStringLiteral("BitBtn14"), QStringLiteral("MULTI ONTSLAG"), panel,
-                             &TSpoedForm::BitBtn14Click);
+                             &SpeedEntryForm::BitBtn14Click);
     BitBtn14->setEnabled(false);
     for (QPushButton *button : {BitBtn11, BitBtn13, BitBtn12})
         layout->addWidget(button);
@@ -88,7 +88,7 @@ QWidget *TSpoedForm::buildMultiDismissalControls(QWidget *page)
     const QList<NavigatorButton> moves = {NavigatorButton::First, NavigatorButton::Prior,
                                           NavigatorButton::Next, NavigatorButton::Last};
     for (const auto &[caption, table] :
-         {std::pair{"Betaallêers", &data_.Table16}, std::pair{"Personeellêers", &data_.Table12}}) {
+         {std::pair{"Betaallêers", &data_.paySheet}, std::pair{"Personeellêers", &data_.employees}}) {
         auto *navigator = new NavigatorWidget(moves, panel);
         Table *rows = table;
         navigator->onPress(NavigatorButton::First,
@@ -121,110 +121,110 @@ QWidget *TSpoedForm::buildMultiDismissalControls(QWidget *page)
     BitBtn10 = new QPushButton(QStringLiteral("Stoor"), panel);
     BitBtn10->setObjectName(QStringLiteral("BitBtn10"));
     BitBtn10->hide();
-    connect(BitBtn10, &QPushButton::clicked, this, &TSpoedForm::BitBtn10Click);
+    connect(BitBtn10, &QPushButton::clicked, this, &SpeedEntryForm::BitBtn10Click);
     layout->addWidget(Memo1);
     layout->addWidget(BitBtn10);
     layout->addStretch(1);
     return panel;
 }
 
-void TSpoedForm::showEmployeeState()
+void SpeedEntryForm::showEmployeeState()
 {
-    Table &master = data_.Table12;
+    Table &master = data_.employees;
     Aktief->setText(master.isActive() && !master.isEmpty() ? master.field("Aktief").asString()
                                                            : QString());
 }
 
 // The five boxes unticked and the filter gone, the rows numbered afresh.
-void TSpoedForm::untickFilters()
+void SpeedEntryForm::untickFilters()
 {
     for (QCheckBox *box : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5})
         box->setChecked(false);
     CheckBox1Click();
 }
 
-void TSpoedForm::BitBtn1Click()
+void SpeedEntryForm::BitBtn1Click()
 {
     runWithBar([this](Progress *progress) {
         carryBalancesToPaySheet(data_, {RekList->currentIndex(), RekList->currentText()}, progress);
     });
 }
 
-void TSpoedForm::BitBtn2Click()
+void SpeedEntryForm::BitBtn2Click()
 {
     runWithBar([this](Progress *progress) {
         amountForAll(data_, {RekList->currentIndex(), RekList->currentText()}, progress);
     });
 }
 
-void TSpoedForm::BitBtn3Click()
+void SpeedEntryForm::BitBtn3Click()
 {
     runWithBar([this](Progress *progress) {
         tariffForAll(data_, {RekList->currentIndex(), RekList->currentText()}, progress);
     });
 }
 
-void TSpoedForm::BitBtn4Click()
+void SpeedEntryForm::BitBtn4Click()
 {
     runWithBar(
         [this](Progress *progress) { changePayStatus(data_, PayStatusChange::Pay, progress); });
 }
 
-void TSpoedForm::BitBtn5Click()
+void SpeedEntryForm::BitBtn5Click()
 {
     runWithBar([this](Progress *progress) {
         changePayStatus(data_, PayStatusChange::DoNotPay, progress);
     });
 }
 
-void TSpoedForm::BitBtn6Click()
+void SpeedEntryForm::BitBtn6Click()
 {
     runWithBar(
         [this](Progress *progress) { changePayStatus(data_, PayStatusChange::Reverse, progress); });
 }
 
-void TSpoedForm::WysigBetaalstatus1Click()
+void SpeedEntryForm::WysigBetaalstatus1Click()
 {
     run([this] { reverseCurrentPayStatus(data_); });
 }
 
-void TSpoedForm::Postariewenapersoneelleggerenopdateeroortydtariewe1Click()
+void SpeedEntryForm::Postariewenapersoneelleggerenopdateeroortydtariewe1Click()
 {
     runWithBar([this](Progress *progress) { postNewTariffs(data_, progress); });
 }
 
-void TSpoedForm::Verhoogtarief1metnbedrag1Click()
+void SpeedEntryForm::Verhoogtarief1metnbedrag1Click()
 {
     runWithBar([this](Progress *progress) { increaseTariff1ByAmount(data_, progress); });
 }
 
-void TSpoedForm::Verhoogtarief1metnpersentasie1Click()
+void SpeedEntryForm::Verhoogtarief1metnpersentasie1Click()
 {
-    if (!run([this] { data_.Table16.setIndexName(ByNumberOrder); }))
+    if (!run([this] { data_.paySheet.setIndexName(ByNumberOrder); }))
         return;
     session_.IncreaseFromPaySheet = true;
     runTariffIncrease(session_, data_, this);
     showGrids();
 }
 
-void TSpoedForm::MaakuregewerksoosHoev11Click()
+void SpeedEntryForm::MaakuregewerksoosHoev11Click()
 {
     runWithBar([this](Progress *progress) { fillHoursWorkedFromLines(data_, progress); });
 }
 
-void TSpoedForm::MaakuregewerkHoev1Hoev2Hoev31Click()
+void SpeedEntryForm::MaakuregewerkHoev1Hoev2Hoev31Click()
 {
     runWithBar([this](Progress *progress) { fillHoursWorkedWithNumber(data_, progress); });
 }
 
-void TSpoedForm::FillFromAccountsClick()
+void SpeedEntryForm::FillFromAccountsClick()
 {
-    TFormHoursWorkedChoice choice(data_, this);
+    HoursWorkedChoiceDialog choice(data_, this);
     choice.exec();
     showGrids();
 }
 
-void TSpoedForm::BitBtn11Click()
+void SpeedEntryForm::BitBtn11Click()
 {
     bool cleared = false;
     runWithBar([&](Progress *progress) { cleared = clearDismissalMarks(data_, progress); });
@@ -235,7 +235,7 @@ void TSpoedForm::BitBtn11Click()
     session_.prompt.inform(Done);
 }
 
-void TSpoedForm::BitBtn12Click()
+void SpeedEntryForm::BitBtn12Click()
 {
     BitBtn14->setEnabled(true);
     for (QCheckBox *box : {CheckBox1, CheckBox3, CheckBox4, CheckBox5})
@@ -245,7 +245,7 @@ void TSpoedForm::BitBtn12Click()
     CheckBox1Click();
 }
 
-void TSpoedForm::BitBtn13Click()
+void SpeedEntryForm::BitBtn13Click()
 {
     bool marked = false;
     runWithBar([&](Progress *progress) { marked = markAllForDismissal(data_, progress); });
@@ -253,7 +253,7 @@ void TSpoedForm::BitBtn13Click()
         session_.prompt.inform(Done);
 }
 
-void TSpoedForm::BitBtn14Click()
+void SpeedEntryForm::BitBtn14Click()
 {
     const DismissalChoice choice{DateTimePicker1->date(), DiensStatus->currentText(),
                                  EquityReason->currentText()};

@@ -12,19 +12,19 @@
 
 namespace velder {
 
-void TSpoedForm::setExchange(FtpTransport &ftp, SecretStore &secrets)
+void SpeedEntryForm::setExchange(FtpTransport &ftp, SecretStore &secrets)
 {
     ftp_ = &ftp;
     secrets_ = &secrets;
 }
 
-void TSpoedForm::addCloudButtons(QVBoxLayout *layout, QWidget *parent)
+void SpeedEntryForm::addCloudButtons(QVBoxLayout *layout, QWidget *parent)
 {
     const std::pair<const char *, const char *> buttons[] = {{"ImportCloud", "Import from Cloud"},
                                                              {"ImportFile", "Import from File"},
                                                              {"UploadCloud", "Upload To Cloud"}};
-    const std::array<void (TSpoedForm::*)(), 3> clicks = {
-        &TSpoedForm::BitBtn9Click, &TSpoedForm::Button1Click, &TSpoedForm::Button2Click};
+    const std::array<void (SpeedEntryForm::*)(), 3> clicks = {
+        &SpeedEntryForm::BitBtn9Click, &SpeedEntryForm::Button1Click, &SpeedEntryForm::Button2Click};
     for (std::size_t i = 0; i < clicks.size(); ++i) {
         auto *button = new QPushButton(QString::fromLatin1(buttons[i].second), parent);
         button->setObjectName(QString::fromLatin1(buttons[i].first));
@@ -33,29 +33,29 @@ void TSpoedForm::addCloudButtons(QVBoxLayout *layout, QWidget *parent)
     }
 }
 
-ExchangeAccess TSpoedForm::exchangeAccess()
+ExchangeAccess SpeedEntryForm::exchangeAccess()
 {
     if (!ftp_ || !secrets_)
         throw Error(QStringLiteral("The file server cannot be reached from here."));
     return {session_, *ftp_, *secrets_};
 }
 
-void TSpoedForm::BitBtn9Click()
+void SpeedEntryForm::BitBtn9Click()
 {
     run([this] { runCloudHoursImport(exchangeAccess(), data_, this); });
 }
 
-void TSpoedForm::Button1Click()
+void SpeedEntryForm::Button1Click()
 {
     run([this] { importHoursFromFile(session_, data_); });
 }
 
-void TSpoedForm::Button2Click()
+void SpeedEntryForm::Button2Click()
 {
     run([this] { uploadNameList(exchangeAccess()); });
 }
 
-void TSpoedForm::Employeenamesandno1Click()
+void SpeedEntryForm::Employeenamesandno1Click()
 {
     run([this] { exportNameList(session_, data_, opener_); });
 }

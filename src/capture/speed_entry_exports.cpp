@@ -2,7 +2,7 @@
 #include "capture/speed_entry_exports.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/table.h"
 #include "platform/error.h"
 #include "platform/launcher/document_opener.h"
@@ -147,7 +147,7 @@ std::pair<QString, QString> dayTableDates(Table &days)
     return {first, last};
 }
 
-QHash<qint64, QString> idNumbers(TFormdata &data)
+QHash<qint64, QString> idNumbers(DataModule &data)
 {
     Session &session = data.session();
     const std::unique_ptr<Table> employees =
@@ -161,7 +161,7 @@ QHash<qint64, QString> idNumbers(TFormdata &data)
 }
 
 // Writes the file in the payroll folder and hands it to the desktop.
-void handOver(TFormdata &data, DocumentOpener &opener, const QString &fileName,
+void handOver(DataModule &data, DocumentOpener &opener, const QString &fileName,
               const SpreadsheetText &text, const QLocale &locale, bool sayFileName)
 {
     Prompt &prompt = data.session().prompt;
@@ -240,19 +240,19 @@ SpreadsheetText speedPageText(SpeedExportPage page, Table &paySheet, const GridT
     return text;
 }
 
-void exportWeekRegister(TFormdata &data, DocumentOpener &opener, int week, const QLocale &locale)
+void exportWeekRegister(DataModule &data, DocumentOpener &opener, int week, const QLocale &locale)
 {
     handOver(data, opener, WeekRegisterFileName,
-             weekRegisterText(data.Table16, data.TableBSUre, week), locale, false);
+             weekRegisterText(data.paySheet, data.paySheetHours, week), locale, false);
 }
 
-void exportSpeedPage(TFormdata &data, DocumentOpener &opener, SpeedExportPage page,
+void exportSpeedPage(DataModule &data, DocumentOpener &opener, SpeedExportPage page,
                      const GridTitles &titles, const QLocale &locale)
 {
     const QHash<qint64, QString> numbers =
         page == SpeedExportPage::Tariffs ? idNumbers(data) : QHash<qint64, QString>{};
     handOver(data, opener, speedExportFileName(page),
-             speedPageText(page, data.Table16, titles, numbers), locale, true);
+             speedPageText(page, data.paySheet, titles, numbers), locale, true);
 }
 
 } // namespace velder

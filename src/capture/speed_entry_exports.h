@@ -31,7 +31,7 @@
 namespace velder {
 
 class DocumentOpener;
-class TFormdata;
+class DataModule;
 class Table;
 
 enum class SpeedExportPage { Quantities, Tariffs, Earnings, Deductions, Summary, Leave };
@@ -48,12 +48,12 @@ SpreadsheetText weekRegisterText(Table &paySheet, Table &days, int week);
 SpreadsheetText speedPageText(SpeedExportPage page, Table &paySheet, const GridTitles &titles,
                               const QHash<qint64, QString> &idNumbers);
 
-// The commands: the pay sheet `Table16` as the speed entries show it, the day
-// table `TableBSUre`, the employee master of the payroll folder; messages
+// The commands: the pay sheet `paySheet` as the speed entries show it, the day
+// table `paySheetHours`, the employee master of the payroll folder; messages
 // through the session's prompt.
-void exportWeekRegister(TFormdata &data, DocumentOpener &opener, int week,
+void exportWeekRegister(DataModule &data, DocumentOpener &opener, int week,
                         const QLocale &locale = QLocale());
-void exportSpeedPage(TFormdata &data, DocumentOpener &opener, SpeedExportPage page,
+void exportSpeedPage(DataModule &data, DocumentOpener &opener, SpeedExportPage page,
                      const GridTitles &titles, const QLocale &locale = QLocale());
 
 } // namespace velder

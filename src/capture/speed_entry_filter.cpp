@@ -2,7 +2,7 @@
 #include "capture/speed_entry_filter.h"
 
 #include "capture/speed_entry_walk.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/prompt/prompt.h"
 
 namespace velder {
@@ -32,25 +32,25 @@ Filter speedEntryFilter(const SpeedFilterChoice &choice, Prompt &prompt)
     return filter;
 }
 
-void applySpeedEntryFilter(TFormdata &data, const SpeedFilterChoice &choice, Prompt &prompt,
+void applySpeedEntryFilter(DataModule &data, const SpeedFilterChoice &choice, Prompt &prompt,
                            Progress *progress)
 {
     const Filter filter = speedEntryFilter(choice, prompt);
     if (filter.isEmpty()) {
-        for (Table *table : {&data.Table16, &data.Table12}) {
+        for (Table *table : {&data.paySheet, &data.employees}) {
             table->setFiltered(false);
             table->setFilter({});
         }
     } else {
-        data.Table16.setFilter(filter);
-        data.Table16.setFiltered(true);
+        data.paySheet.setFilter(filter);
+        data.paySheet.setFiltered(true);
     }
     numberSpeedEntries(data, progress);
 }
 
-void sortSpeedEntries(TFormdata &data, const QString &index, Progress *progress)
+void sortSpeedEntries(DataModule &data, const QString &index, Progress *progress)
 {
-    data.Table16.setIndexName(index);
+    data.paySheet.setIndexName(index);
     numberSpeedEntries(data, progress);
 }
 

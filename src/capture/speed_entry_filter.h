@@ -13,7 +13,7 @@ namespace velder {
 
 class Progress;
 class Prompt;
-class TFormdata;
+class DataModule;
 
 // The boxes ticked, each with the text of its list (or of `Edit1`).
 struct SpeedFilterChoice {
@@ -33,11 +33,11 @@ Filter speedEntryFilter(const SpeedFilterChoice &choice, Prompt &prompt);
 
 // The pay sheet takes the filter (with nothing ticked, neither the pay sheet
 // nor the employee master keeps one) and its rows are numbered.
-void applySpeedEntryFilter(TFormdata &data, const SpeedFilterChoice &choice, Prompt &prompt,
+void applySpeedEntryFilter(DataModule &data, const SpeedFilterChoice &choice, Prompt &prompt,
                            Progress *progress);
 
 // The pay sheet in the order of `index` ("Numeries" or "Alfabeties"), its
 // rows numbered in that order.
-void sortSpeedEntries(TFormdata &data, const QString &index, Progress *progress);
+void sortSpeedEntries(DataModule &data, const QString &index, Progress *progress);
 
 } // namespace velder

@@ -4,7 +4,7 @@
 #include "capture/speed_entry_filter.h"
 #include "capture/speed_entry_master.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/record_grid_widget.h"
 #include "platform/forms/show_errors.h"
 #include "platform/ftp/curl_ftp_transport.h"
@@ -71,7 +71,7 @@ QComboBox *filterList(const char *name, const QStringList &items, QWidget *paren
 
 } // namespace
 
-TSpoedForm::TSpoedForm(Session &session, TFormdata &data, DocumentOpener &opener, QWidget *parent)
+SpeedEntryForm::SpeedEntryForm(Session &session, DataModule &data, DocumentOpener &opener, QWidget *parent)
     : QDialog(parent), session_(session), data_(data), opener_(opener), life_(session, data)
 {
     setObjectName(QStringLiteral("SpoedForm"));
@@ -92,17 +92,17 @@ TSpoedForm::TSpoedForm(Session &session, TFormdata &data, DocumentOpener &opener
     PageControl1->setCurrentIndex(firstSpeedEntryTab(session_.SpeedEntryPage));
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         setGeometry(screen->availableGeometry());
-    connect(PageControl1, &QTabWidget::currentChanged, this, &TSpoedForm::tabChanged);
+    connect(PageControl1, &QTabWidget::currentChanged, this, &SpeedEntryForm::tabChanged);
 }
 
-TSpoedForm::~TSpoedForm()
+SpeedEntryForm::~SpeedEntryForm()
 {
     showingErrors(session_.prompt, [this] {
         life_.FormDestroy(CheckBox8->isChecked(), ComboBox7->currentIndex(), Edit2->text());
     });
 }
 
-QWidget *TSpoedForm::buildTopBar()
+QWidget *SpeedEntryForm::buildTopBar()
 {
     auto *bar = new QWidget(this);
     auto *layout = new QHBoxLayout(bar);
@@ -110,11 +110,11 @@ QWidget *TSpoedForm::buildTopBar()
     status->addWidget(new QLabel(QStringLiteral("See right click menu on each grid"), bar));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(commandButton(QStringLiteral("BitBtn4"), QStringLiteral("'Betaal'"), bar,
-                                     &TSpoedForm::BitBtn4Click));
+                                     &SpeedEntryForm::BitBtn4Click));
     buttons->addWidget(commandButton(QStringLiteral("BitBtn5"), QStringLiteral("'Betaal nie'"), bar,
-                                     &TSpoedForm::BitBtn5Click));
+                                     &SpeedEntryForm::BitBtn5Click));
     buttons->addWidget(commandButton(QStringLiteral("BitBtn6"), QStringLiteral("Omgekeerd"), bar,
-                                     &TSpoedForm::BitBtn6Click));
+                                     &SpeedEntryForm::BitBtn6Click));
     status->addLayout(buttons);
     layout->addLayout(status);
     layout->addWidget(buildFilterBar(), 1);
@@ -129,7 +129,7 @@ QWidget *TSpoedForm::buildTopBar()
     return bar;
 }
 
-QWidget *TSpoedForm::buildFilterBar()
+QWidget *SpeedEntryForm::buildFilterBar()
 {
     auto *box = new QGroupBox(QStringLiteral("Filters"), this);
     box->setToolTip(QStringLiteral("Verwerkings by spoedinskrywings sal net gedoen word vir persone "
@@ -154,17 +154,17 @@ QWidget *TSpoedForm::buildFilterBar()
     for (const auto &[check, value] : rows) {
         grid->addWidget(check, 0, column);
         grid->addWidget(value, 1, column++);
-        connect(check, &QCheckBox::clicked, this, &TSpoedForm::CheckBox1Click);
+        connect(check, &QCheckBox::clicked, this, &SpeedEntryForm::CheckBox1Click);
     }
     for (QComboBox *list : {ComboBox4, ComboBox1, ComboBox2, ComboBox3})
-        connect(list, &QComboBox::activated, this, &TSpoedForm::CheckBox1Click);
-    connect(Edit1, &QLineEdit::editingFinished, this, &TSpoedForm::CheckBox1Click);
+        connect(list, &QComboBox::activated, this, &SpeedEntryForm::CheckBox1Click);
+    connect(Edit1, &QLineEdit::editingFinished, this, &SpeedEntryForm::CheckBox1Click);
     grid->addWidget(new QLabel(QStringLiteral("Only filtered persons will be processed"), box), 2, 0,
                     1, column);
     return box;
 }
 
-QWidget *TSpoedForm::buildAccountPanel()
+QWidget *SpeedEntryForm::buildAccountPanel()
 {
     auto *panel = new QGroupBox(QStringLiteral("Select desired account"), this);
     auto *layout = new QVBoxLayout(panel);
@@ -174,16 +174,16 @@ QWidget *TSpoedForm::buildAccountPanel()
     layout->addWidget(RekList);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(commandButton(QStringLiteral("BitBtn1"), QStringLiteral("Carry balances to paysheet"),
-                                     panel, &TSpoedForm::BitBtn1Click));
+                                     panel, &SpeedEntryForm::BitBtn1Click));
     buttons->addWidget(commandButton(QStringLiteral("BitBtn2"), QStringLiteral("Amount for all"), panel,
-                                     &TSpoedForm::BitBtn2Click));
+                                     &SpeedEntryForm::BitBtn2Click));
     buttons->addWidget(commandButton(QStringLiteral("BitBtn3"), QStringLiteral("Tariff for all"), panel,
-                                     &TSpoedForm::BitBtn3Click));
+                                     &SpeedEntryForm::BitBtn3Click));
     layout->addLayout(buttons);
     return panel;
 }
 
-QWidget *TSpoedForm::buildBottomPanel()
+QWidget *SpeedEntryForm::buildBottomPanel()
 {
     auto *panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("Panel1"));
@@ -191,11 +191,11 @@ QWidget *TSpoedForm::buildBottomPanel()
     BitBtn7 = new QPushButton(QStringLiteral("F3 = Numeries"), panel);
     BitBtn7->setObjectName(QStringLiteral("BitBtn7"));
     BitBtn7->hide();
-    connect(BitBtn7, &QPushButton::clicked, this, &TSpoedForm::BitBtn7Click);
+    connect(BitBtn7, &QPushButton::clicked, this, &SpeedEntryForm::BitBtn7Click);
     BitBtn8 = new QPushButton(QStringLiteral("F4  = Alfabeties"), panel);
     BitBtn8->setObjectName(QStringLiteral("BitBtn8"));
     BitBtn8->hide();
-    connect(BitBtn8, &QPushButton::clicked, this, &TSpoedForm::BitBtn8Click);
+    connect(BitBtn8, &QPushButton::clicked, this, &SpeedEntryForm::BitBtn8Click);
     auto *legend = new QLabel(QStringLiteral("F3 = Numeries     F4 = Alfabeties    F5 = Vorige bladsy       "
                                              "F6 = Volgende bladsy       F7 = Soek volgens no "),
                               panel);
@@ -215,7 +215,7 @@ QWidget *TSpoedForm::buildBottomPanel()
 }
 
 
-void TSpoedForm::fillLists()
+void SpeedEntryForm::fillLists()
 {
     ComboBox4->addItems(life_.lists.workGroups);
     ComboBox2->addItems(life_.lists.jobTitles);
@@ -225,7 +225,7 @@ void TSpoedForm::fillLists()
     Edit2->setText(life_.hoursPerDay);
 }
 
-void TSpoedForm::ToEng()
+void SpeedEntryForm::ToEng()
 {
     const QList<SpeedTab> &tabs = speedEntryTabs();
     for (int tab = 0; tab < tabs.size(); ++tab)
@@ -233,7 +233,7 @@ void TSpoedForm::ToEng()
     VoltooiButton->setText(QStringLiteral("Exit"));
 }
 
-void TSpoedForm::showEvent(QShowEvent *event)
+void SpeedEntryForm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (shown_)
@@ -243,7 +243,7 @@ void TSpoedForm::showEvent(QShowEvent *event)
     tabChanged(PageControl1->currentIndex());
 }
 
-void TSpoedForm::done(int result)
+void SpeedEntryForm::done(int result)
 {
     if (!closed_) {
         closed_ = true;
@@ -257,7 +257,7 @@ void TSpoedForm::done(int result)
     QDialog::done(result);
 }
 
-void TSpoedForm::CheckBox1Click()
+void SpeedEntryForm::CheckBox1Click()
 {
     SpeedFilterChoice choice;
     const auto ticked = [](QCheckBox *box, const QString &text) {
@@ -273,34 +273,34 @@ void TSpoedForm::CheckBox1Click()
     });
 }
 
-void TSpoedForm::BitBtn7Click()
+void SpeedEntryForm::BitBtn7Click()
 {
     runWithBar([this](Progress *progress) { sortSpeedEntries(data_, ByNumberOrder, progress); });
 }
 
-void TSpoedForm::BitBtn8Click()
+void SpeedEntryForm::BitBtn8Click()
 {
     runWithBar([this](Progress *progress) { sortSpeedEntries(data_, ByNameOrder, progress); });
 }
 
-void TSpoedForm::Fill1Click()
+void SpeedEntryForm::Fill1Click()
 {
     runWithBar([this](Progress *progress) { fillPieceWorkHours(data_, session_.prompt, progress); });
 }
 
-void TSpoedForm::BitBtn10Click()
+void SpeedEntryForm::BitBtn10Click()
 {
     run([this] { life_.saveMemo(Memo1->toPlainText().split(u'\n')); });
 }
 
-void TSpoedForm::installKeys()
+void SpeedEntryForm::installKeys()
 {
     for (QWidget *control : findChildren<QWidget *>())
         if (takesSpeedKeys(control->objectName()))
             control->installEventFilter(this);
 }
 
-bool TSpoedForm::eventFilter(QObject *watched, QEvent *event)
+bool SpeedEntryForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto *pressed = static_cast<QKeyEvent *>(event);
@@ -317,7 +317,7 @@ bool TSpoedForm::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TSpoedForm::pressKey(SpeedKey key)
+void SpeedEntryForm::pressKey(SpeedKey key)
 {
     switch (key) {
     case SpeedKey::ByNumber:
@@ -336,14 +336,14 @@ void TSpoedForm::pressKey(SpeedKey key)
     }
 }
 
-bool TSpoedForm::run(const std::function<void()> &step)
+bool SpeedEntryForm::run(const std::function<void()> &step)
 {
     const bool ran = showingErrors(session_.prompt, step);
     showGrids();
     return ran;
 }
 
-void TSpoedForm::runWithBar(const std::function<void(Progress *)> &step, BarAtEnd atEnd)
+void SpeedEntryForm::runWithBar(const std::function<void(Progress *)> &step, BarAtEnd atEnd)
 {
     run([&] {
         BarProgress progress(ProgressBar2, atEnd == BarAtEnd::Hidden);
@@ -351,12 +351,12 @@ void TSpoedForm::runWithBar(const std::function<void(Progress *)> &step, BarAtEn
     });
 }
 
-void runSpeedEntry(Session &session, TFormdata &data, DocumentOpener &opener, SecretStore &secrets,
+void runSpeedEntry(Session &session, DataModule &data, DocumentOpener &opener, SecretStore &secrets,
                    QWidget *parent)
 {
     showingErrors(session.prompt, [&] {
         CurlFtpTransport ftp;
-        TSpoedForm form(session, data, opener, parent);
+        SpeedEntryForm form(session, data, opener, parent);
         form.setExchange(ftp, secrets);
         form.exec();
     });

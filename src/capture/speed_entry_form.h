@@ -1,4 +1,4 @@
-// `TSpoedForm` "Spoed Inskrywings": the whole pay sheet in grids, one tab a
+// `SpeedEntryForm` "Spoed Inskrywings": the whole pay sheet in grids, one tab a
 // subject (the register weeks, piecework hours, quantities, tariffs,
 // earnings, deductions, summary, leave, multi-dismissal), under a filter bar
 // whose filter every bulk command keeps to.  Opened from the pay sheet, which
@@ -38,14 +38,14 @@ class Progress;
 class RecordGridWidget;
 class Table;
 
-class TSpoedForm : public QDialog {
+class SpeedEntryForm : public QDialog {
     Q_OBJECT
 public:
     // FormCreate; the pay sheet's views are opened where they are closed.
     // The exports hand their files to `opener`.
-    TSpoedForm(Session &session, TFormdata &data, DocumentOpener &opener, QWidget *parent = nullptr);
+    SpeedEntryForm(Session &session, DataModule &data, DocumentOpener &opener, QWidget *parent = nullptr);
     // FormDestroy.
-    ~TSpoedForm() override;
+    ~SpeedEntryForm() override;
 
     // FormClose, however the form is left.
     void done(int result) override;
@@ -160,7 +160,7 @@ private:
     void attachMenu(const QString &gridName, QMenu *menu);
     void addPageExport(QMenu *menu, const QString &gridName, const QString &caption);
     QPushButton *commandButton(const QString &name, const QString &caption, QWidget *parent,
-                               void (TSpoedForm::*handler)());
+                               void (SpeedEntryForm::*handler)());
     void untickFilters();
     void showEmployeeState();
     void addCloudButtons(QVBoxLayout *layout, QWidget *parent);
@@ -181,7 +181,7 @@ private:
     void runWithBar(const std::function<void(Progress *)> &step, BarAtEnd atEnd = BarAtEnd::Hidden);
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     DocumentOpener &opener_;
     SpeedEntryLife life_;
     QHash<QString, RecordGridWidget *> grids_;
@@ -199,7 +199,7 @@ private:
 };
 
 // Opens the form modally over the pay sheet at the tab `SpeedEntryPage` names.
-void runSpeedEntry(Session &session, TFormdata &data, DocumentOpener &opener, SecretStore &secrets,
+void runSpeedEntry(Session &session, DataModule &data, DocumentOpener &opener, SecretStore &secrets,
                    QWidget *parent);
 
 } // namespace velder

@@ -4,7 +4,7 @@
 #include "capture/speed_entry_master.h"
 #include "capture/speed_entry_walk.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/prompt/prompt.h"
 
 #include <QLocale>
@@ -22,7 +22,7 @@ double quantity(Table &row, int line)
 
 } // namespace
 
-void fillHoursWorkedFromLines(TFormdata &data, Progress *progress)
+void fillHoursWorkedFromLines(DataModule &data, Progress *progress)
 {
     Session &session = data.session();
     if (!answeredYes(
@@ -32,13 +32,13 @@ void fillHoursWorkedFromLines(TFormdata &data, Progress *progress)
                 "gewerk plus Sondag ure gewerk ?")))
         return;
     const double hoursPerDay = session.HoursPerDay;
-    walkRows(session.databases, data.Table16, progress, [hoursPerDay](Table &row) {
+    walkRows(session.databases, data.paySheet, progress, [hoursPerDay](Table &row) {
         row.field(HoursWorked)
             .setFloat(quantity(row, 1) * hoursPerDay + quantity(row, 2) + quantity(row, 3));
     });
 }
 
-void fillHoursWorkedWithNumber(TFormdata &data, Progress *progress)
+void fillHoursWorkedWithNumber(DataModule &data, Progress *progress)
 {
     Prompt &prompt = data.session().prompt;
     const std::optional<QString> typed = prompt.inputText(
@@ -55,18 +55,18 @@ void fillHoursWorkedWithNumber(TFormdata &data, Progress *progress)
     if (!answeredYes(prompt, QStringLiteral("Maak die \"Uregewerk\" kolom gelyk aan die ") +
                                  *typed + QStringLiteral(" ?")))
         return;
-    walkRows(data.session().databases, data.Table16, progress,
+    walkRows(data.session().databases, data.paySheet, progress,
              [hours](Table &row) { row.field(HoursWorked).setFloat(hours); });
 }
 
-bool summariseHoursWorked(TFormdata &data, const CountedLines &counted, Progress *progress)
+bool summariseHoursWorked(DataModule &data, const CountedLines &counted, Progress *progress)
 {
     Session &session = data.session();
     if (!answeredYes(session.prompt, QStringLiteral("Combine the total hours?")))
         return false;
     const double hoursPerDay = session.HoursPerDay;
-    Table &master = data.Table12;
-    walkRows(session.databases, data.Table16, progress, [&](Table &row) {
+    Table &master = data.employees;
+    walkRows(session.databases, data.paySheet, progress, [&](Table &row) {
         double sum = counted[0] ? quantity(row, 1) * hoursPerDay : 0;
         for (int line = 2; line <= 10; ++line)
             if (counted[line - 1])

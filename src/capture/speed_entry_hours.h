@@ -9,17 +9,17 @@
 namespace velder {
 
 class Progress;
-class TFormdata;
+class DataModule;
 
 inline const QString NotAValidValue =
     QStringLiteral("Die blokkie bevat nie 'n geldige waarde nie!");
 
 // "Fill column with normal working hours plus overtime": `Hoev1` days x
 // hours per day + `Hoev2` + `Hoev3`, after the question.
-void fillHoursWorkedFromLines(TFormdata &data, Progress *progress);
+void fillHoursWorkedFromLines(DataModule &data, Progress *progress);
 
 // "Fill column with a number": typed with a point as the decimal separator.
-void fillHoursWorkedWithNumber(TFormdata &data, Progress *progress);
+void fillHoursWorkedWithNumber(DataModule &data, Progress *progress);
 
 // The ticks of "Select Accounts": earning lines 1..10, then "PieceWHrs".
 using CountedLines = std::array<bool, 11>;
@@ -27,6 +27,6 @@ using CountedLines = std::array<bool, 11>;
 // "Summarise": line 1 counts as days of `HoursPerDay` hours, lines 2..10 as
 // hours, "PieceWHrs" adds the employee's `Verlofbegin`.  After the question
 // "Combine the total hours?"; false when it was answered No.
-bool summariseHoursWorked(TFormdata &data, const CountedLines &counted, Progress *progress);
+bool summariseHoursWorked(DataModule &data, const CountedLines &counted, Progress *progress);
 
 } // namespace velder

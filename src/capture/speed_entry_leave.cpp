@@ -4,7 +4,7 @@
 #include "capture/speed_entry_settings.h"
 #include "capture/speed_entry_walk.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/pay_sheet_fields.h"
 #include "payrun/leave/leave_totals.h"
 #include "platform/db/row_inserter.h"
@@ -77,9 +77,9 @@ bool holdsLeave(Table &row, bool openingBalances)
 
 // The filtered unpaid rows whose leave the posting would empty unrecorded;
 // true when there are none or the clerk goes on.
-bool unpaidLeaveAccepted(TFormdata &data, bool openingBalances)
+bool unpaidLeaveAccepted(DataModule &data, bool openingBalances)
 {
-    Table &paySheet = data.Table16;
+    Table &paySheet = data.paySheet;
     QStringList lines;
     for (paySheet.first(); !paySheet.eof(); paySheet.next())
         if (paySheet.field(QStringLiteral("Betaal")).asString() != Paid && holdsLeave(paySheet, openingBalances))
@@ -127,7 +127,7 @@ const QStringList &speedLeaveCells()
     return cells;
 }
 
-bool postSpeedLeave(TFormdata &data, const SpeedLeavePosting &posting, Progress *progress)
+bool postSpeedLeave(DataModule &data, const SpeedLeavePosting &posting, Progress *progress)
 {
     Session &session = data.session();
     const std::optional<SickLeaveLink> link = sickLeaveLink(posting, session.PayrollFolder);
@@ -141,13 +141,13 @@ bool postSpeedLeave(TFormdata &data, const SpeedLeavePosting &posting, Progress 
     else
         period = companyLeaveDates(data);
 
-    RowInserter leave(session.databases, data.Table34.databaseFolder(), data.Table34.tableName(),
+    RowInserter leave(session.databases, data.leave.databaseFolder(), data.leave.tableName(),
                       {QStringLiteral("KlokNr"), QStringLiteral("BDatum"), QStringLiteral("EDatum"),
                        QStringLiteral("Inkrement"), QStringLiteral("BV"), QStringLiteral("OV"),
                        QStringLiteral("SV"), QStringLiteral("MV"), QStringLiteral("ASV"),
                        QStringLiteral("VerlofRede")});
     Transaction transaction(session.databases);
-    walkRows(session.databases, data.Table16, progress, [&](Table &row) {
+    walkRows(session.databases, data.paySheet, progress, [&](Table &row) {
         if (row.field(QStringLiteral("Betaal")).asString() != Paid)
             return;
         const QVariant employee = row.field(QStringLiteral("Nommer")).asInteger();
@@ -165,13 +165,13 @@ bool postSpeedLeave(TFormdata &data, const SpeedLeavePosting &posting, Progress 
         if (link && row.field(QStringLiteral("SV")).asFloat() != 0)
             moveSickDays(row, *link);
     });
-    walkRows(session.databases, data.Table16, progress, [](Table &row) {
+    walkRows(session.databases, data.paySheet, progress, [](Table &row) {
         for (const QString &cell : speedLeaveCells())
             row.field(cell).clear();
     });
     transaction.commit();
-    if (data.Table34.isActive())
-        data.Table34.refresh();
+    if (data.leave.isActive())
+        data.leave.refresh();
     session.prompt.inform(QStringLiteral("Done"));
     return true;
 }

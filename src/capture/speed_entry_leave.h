@@ -21,7 +21,7 @@
 namespace velder {
 
 class Progress;
-class TFormdata;
+class DataModule;
 
 struct SpeedLeavePosting {
     bool openingBalances = false;             // "Post opening balances"
@@ -40,6 +40,6 @@ const QStringList &speedLeaveCells();
 
 // After its questions; true when posted ("Done" shown).  A factor or hours
 // per leave day that cannot be used raises Error before anything changes.
-bool postSpeedLeave(TFormdata &data, const SpeedLeavePosting &posting, Progress *progress);
+bool postSpeedLeave(DataModule &data, const SpeedLeavePosting &posting, Progress *progress);
 
 } // namespace velder

@@ -7,7 +7,7 @@
 #include "capture/speed_entry_leave_tools.h"
 #include "capture/speed_entry_settings.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/navigator_widget.h"
 #include "platform/forms/record_grid_widget.h"
@@ -42,20 +42,20 @@ QLabel *leaveLegend(QWidget *parent)
 
 } // namespace
 
-QWidget *TSpoedForm::buildLeaveControls(QWidget *page)
+QWidget *SpeedEntryForm::buildLeaveControls(QWidget *page)
 {
     auto *panel = new QWidget(page);
     auto *layout = new QVBoxLayout(panel);
     auto *posting = new QHBoxLayout;
     posting->addWidget(commandButton(QStringLiteral("Button3"), QStringLiteral("Post to Leave File"), panel,
-                                     &TSpoedForm::Button3Click));
+                                     &SpeedEntryForm::Button3Click));
     CheckBox6 = new QCheckBox(QStringLiteral("Post opening balances"), panel);
     CheckBox6->setObjectName(QStringLiteral("CheckBox6"));
-    connect(CheckBox6, &QCheckBox::clicked, this, &TSpoedForm::CheckBox6Click);
+    connect(CheckBox6, &QCheckBox::clicked, this, &SpeedEntryForm::CheckBox6Click);
     posting->addWidget(CheckBox6);
     CheckBox7 = new QCheckBox(QStringLiteral("Don't use pay period Dates"), panel);
     CheckBox7->setObjectName(QStringLiteral("CheckBox7"));
-    connect(CheckBox7, &QCheckBox::clicked, this, &TSpoedForm::CheckBox7Click);
+    connect(CheckBox7, &QCheckBox::clicked, this, &SpeedEntryForm::CheckBox7Click);
     posting->addWidget(CheckBox7);
     for (const auto &[name, caption] : {std::pair{"DateTimePicker2", "Begin"}, std::pair{"DateTimePicker3", "End"}}) {
         auto *label = new QLabel(QString::fromLatin1(caption), panel);
@@ -72,7 +72,7 @@ QWidget *TSpoedForm::buildLeaveControls(QWidget *page)
                                            NavigatorButton::Last, NavigatorButton::Post, NavigatorButton::Cancel},
                                           panel);
     navigator->setObjectName(QStringLiteral("DBNavigator7"));
-    Table &paySheet = data_.Table16;
+    Table &paySheet = data_.paySheet;
     navigator->onPress(NavigatorButton::First, [this, &paySheet] { run([&] { paySheet.first(); }); });
     navigator->onPress(NavigatorButton::Prior, [this, &paySheet] { run([&] { paySheet.prior(); }); });
     navigator->onPress(NavigatorButton::Next, [this, &paySheet] { run([&] { paySheet.next(); }); });
@@ -88,14 +88,14 @@ QWidget *TSpoedForm::buildLeaveControls(QWidget *page)
     return panel;
 }
 
-QWidget *TSpoedForm::buildSickLeaveLink(QWidget *parent)
+QWidget *SpeedEntryForm::buildSickLeaveLink(QWidget *parent)
 {
     auto *panel = new QWidget(parent);
     auto *layout = new QHBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     CheckBox8 = new QCheckBox(QStringLiteral("Auto Sick Leave Ajust"), panel);
     CheckBox8->setObjectName(QStringLiteral("CheckBox8"));
-    connect(CheckBox8, &QCheckBox::clicked, this, &TSpoedForm::showSickLeaveLink);
+    connect(CheckBox8, &QCheckBox::clicked, this, &SpeedEntryForm::showSickLeaveLink);
     layout->addWidget(CheckBox8);
     auto *linkLabel = new QLabel(QStringLiteral("Link account "), panel);
     ComboBox7 = new QComboBox(panel);
@@ -131,7 +131,7 @@ QWidget *TSpoedForm::buildSickLeaveLink(QWidget *parent)
     return panel;
 }
 
-void TSpoedForm::showLeaveSettings(const SpeedLeaveSettings &settings)
+void SpeedEntryForm::showLeaveSettings(const SpeedLeaveSettings &settings)
 {
     CheckBox8->setChecked(settings.autoSickLeave);
     Edit50->setText(settings.leaveFactor);
@@ -142,13 +142,13 @@ void TSpoedForm::showLeaveSettings(const SpeedLeaveSettings &settings)
     showSickLeaveLink();
 }
 
-void TSpoedForm::showSickLeaveLink()
+void SpeedEntryForm::showSickLeaveLink()
 {
     for (QWidget *control : sickLeaveLink_)
         control->setVisible(CheckBox8->isChecked());
 }
 
-void TSpoedForm::Button3Click()
+void SpeedEntryForm::Button3Click()
 {
     SpeedLeavePosting posting;
     posting.openingBalances = CheckBox6->isChecked();
@@ -170,7 +170,7 @@ void TSpoedForm::Button3Click()
 
 // Opening balances: only the number, the name and the balance to post;
 // otherwise the leave columns with the increment hidden.
-void TSpoedForm::CheckBox6Click()
+void SpeedEntryForm::CheckBox6Click()
 {
     const bool opening = CheckBox6->isChecked();
     QList<GridColumn> &columns = columns_[LeaveGrid];
@@ -193,7 +193,7 @@ void TSpoedForm::CheckBox6Click()
     }
 }
 
-void TSpoedForm::CheckBox7Click()
+void SpeedEntryForm::CheckBox7Click()
 {
     const bool custom = CheckBox7->isChecked();
     if (custom) {
@@ -204,22 +204,22 @@ void TSpoedForm::CheckBox7Click()
         control->setVisible(custom);
 }
 
-void TSpoedForm::Resetpage1Click()
+void SpeedEntryForm::Resetpage1Click()
 {
     run([this] { resetLeavePage(data_); });
 }
 
-void TSpoedForm::Determineabsence1Click()
+void SpeedEntryForm::Determineabsence1Click()
 {
     runWithBar([this](Progress *progress) { determineAbsence(data_, Edit2->text(), progress); });
 }
 
-void TSpoedForm::Determineleaveincrement1Click()
+void SpeedEntryForm::Determineleaveincrement1Click()
 {
     runWithBar([this](Progress *progress) { determineLeaveIncrement(data_, Edit2->text(), progress); });
 }
 
-void TSpoedForm::LeaveCalcClick()
+void SpeedEntryForm::LeaveCalcClick()
 {
     run([this] { fillNormalWorkingHours(data_); });
 }

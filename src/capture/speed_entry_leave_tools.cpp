@@ -4,7 +4,7 @@
 #include "capture/speed_entry_leave.h"
 #include "capture/speed_entry_walk.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "setup/accounts/accounts.h"
 
 namespace velder {
@@ -21,61 +21,61 @@ double leaveDayDivisor(const QString &text)
 
 // The master follows the pay sheet's row; without a record of its own it
 // shows none or another employee's.
-double normalHours(TFormdata &data)
+double normalHours(DataModule &data)
 {
-    Table &master = data.Table12;
+    Table &master = data.employees;
     if (!master.isActive() || master.isEmpty() ||
-        master.field(QStringLiteral("Nommer")).asInteger() != data.Table16.field(QStringLiteral("Nommer")).asInteger())
+        master.field(QStringLiteral("Nommer")).asInteger() != data.paySheet.field(QStringLiteral("Nommer")).asInteger())
         return 0;
     return master.field(QStringLiteral("Werksure")).asFloat();
 }
 
 } // namespace
 
-void resetLeavePage(TFormdata &data)
+void resetLeavePage(DataModule &data)
 {
     Session &session = data.session();
     if (!answeredYes(session.prompt, QStringLiteral("Reset leave ?")))
         return;
-    walkRows(session.databases, data.Table16, nullptr, [](Table &row) {
+    walkRows(session.databases, data.paySheet, nullptr, [](Table &row) {
         for (const QString &cell : speedLeaveCells())
             row.field(cell).clear();
     });
 }
 
-void determineAbsence(TFormdata &data, const QString &factor, Progress *progress)
+void determineAbsence(DataModule &data, const QString &factor, Progress *progress)
 {
     Session &session = data.session();
     if (!answeredYes(session.prompt, QStringLiteral("Calc absence using personnel file as reference?"),
                      QuestionKind::Information))
         return;
     const double perDay = leaveDayDivisor(factor);
-    walkRows(session.databases, data.Table16, progress, [&](Table &row) {
+    walkRows(session.databases, data.paySheet, progress, [&](Table &row) {
         row.field(QStringLiteral("Afwesig"))
             .setFloat((normalHours(data) - row.field(QStringLiteral("Hoev1")).asFloat()) / perDay);
     });
 }
 
-void determineLeaveIncrement(TFormdata &data, const QString &factor, Progress *progress)
+void determineLeaveIncrement(DataModule &data, const QString &factor, Progress *progress)
 {
     Session &session = data.session();
     if (!answeredYes(session.prompt, QStringLiteral("Recalc leave increment?"), QuestionKind::Information))
         return;
     const double perDay = leaveDayDivisor(factor);
-    walkRows(session.databases, data.Table16, progress, [&](Table &row) {
+    walkRows(session.databases, data.paySheet, progress, [&](Table &row) {
         row.field(QStringLiteral("Verlofink"))
             .setFloat(row.field(QStringLiteral("UreGewerk")).asFloat() / HoursWorkedPerLeaveHour / perDay);
     });
 }
 
-void fillNormalWorkingHours(TFormdata &data)
+void fillNormalWorkingHours(DataModule &data)
 {
     Session &session = data.session();
     if (!answeredYes(session.prompt,
                      QStringLiteral("Maak die \"Uregewerk\" kolom gelyk aan normale ure alleen ?")))
         return;
     const double hoursPerDay = session.HoursPerDay;
-    walkRows(session.databases, data.Table16, nullptr, [hoursPerDay](Table &row) {
+    walkRows(session.databases, data.paySheet, nullptr, [hoursPerDay](Table &row) {
         row.field(QStringLiteral("UreGewerk")).setFloat(row.field(QStringLiteral("Hoev1")).asFloat() * hoursPerDay);
     });
 }

@@ -16,11 +16,11 @@
 namespace velder {
 
 class Progress;
-class TFormdata;
+class DataModule;
 
-void resetLeavePage(TFormdata &data);
-void determineAbsence(TFormdata &data, const QString &factor, Progress *progress);
-void determineLeaveIncrement(TFormdata &data, const QString &factor, Progress *progress);
-void fillNormalWorkingHours(TFormdata &data);
+void resetLeavePage(DataModule &data);
+void determineAbsence(DataModule &data, const QString &factor, Progress *progress);
+void determineLeaveIncrement(DataModule &data, const QString &factor, Progress *progress);
+void fillNormalWorkingHours(DataModule &data);
 
 } // namespace velder

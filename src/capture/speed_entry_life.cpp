@@ -6,7 +6,7 @@
 #include "capture/speed_entry_master.h"
 #include "capture/speed_entry_walk.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/prompt/prompt.h"
 #include "platform/text/cp1252.h"
 
@@ -28,16 +28,16 @@ QStringList columnOf(Table &table, const QString &field)
 
 } // namespace
 
-SpeedEntryLife::SpeedEntryLife(Session &session, TFormdata &data) : session_(session), data_(data)
+SpeedEntryLife::SpeedEntryLife(Session &session, DataModule &data) : session_(session), data_(data)
 {
-    for (Table *table : {&data.Tablemagt, &data.Table6, &data.Table4, &data.Table1, &data.Table16,
-                         &data.Table12, &data.TableOntslag})
+    for (Table *table : {&data.company, &data.periods, &data.workgroups, &data.accounts, &data.paySheet,
+                         &data.employees, &data.dismissals})
         opened_.push_back(std::make_unique<ScopedOpen>(*table));
 }
 
 void SpeedEntryLife::FormCreate()
 {
-    data_.Table16.refresh();
+    data_.paySheet.refresh();
     takePeriodDates();
     readLists();
     memo.clear();
@@ -49,14 +49,14 @@ void SpeedEntryLife::FormCreate()
 // The company record takes the dates of its period where the period exists.
 void SpeedEntryLife::takePeriodDates()
 {
-    Table &company = data_.Tablemagt;
+    Table &company = data_.company;
     company.first();
-    if (data_.Table6.findKey({company.field(QStringLiteral("Periode")).asInteger()})) {
+    if (data_.periods.findKey({company.field(QStringLiteral("Periode")).asInteger()})) {
         company.edit();
         company.field(QStringLiteral("BPerDatum"))
-            .setDate(data_.Table6.field(QStringLiteral("Begindatum")).asDate());
+            .setDate(data_.periods.field(QStringLiteral("Begindatum")).asDate());
         company.field(QStringLiteral("EPerDatum"))
-            .setDate(data_.Table6.field(QStringLiteral("Einddatum")).asDate());
+            .setDate(data_.periods.field(QStringLiteral("Einddatum")).asDate());
         company.post();
     }
     SpeedPeriodBegin = company.field(QStringLiteral("BPerDatum")).asDate();
@@ -65,20 +65,20 @@ void SpeedEntryLife::takePeriodDates()
 
 void SpeedEntryLife::readLists()
 {
-    lists.workGroups = columnOf(data_.Table4, QStringLiteral("Werkspan"));
+    lists.workGroups = columnOf(data_.workgroups, QStringLiteral("Werkspan"));
     {
-        const ScopedOpen titles(data_.Table10);
-        lists.jobTitles = columnOf(data_.Table10, QStringLiteral("Posbenaming"));
+        const ScopedOpen titles(data_.jobTitles);
+        lists.jobTitles = columnOf(data_.jobTitles, QStringLiteral("Posbenaming"));
     }
-    lists.accounts = columnOf(data_.Table1, QStringLiteral("Beskrywing"));
+    lists.accounts = columnOf(data_.accounts, QStringLiteral("Beskrywing"));
 }
 
 SpeedLeaveSettings SpeedEntryLife::FormShow()
 {
     const SpeedLeaveSettings settings = readSpeedLeaveSettings(session_.PayrollFolder);
-    if (!data_.TableBSUre.isActive())
-        data_.TableBSUre.open();
-    prepareDayTable(session_.databases, data_.TableBSUre, SpeedPeriodBegin);
+    if (!data_.paySheetHours.isActive())
+        data_.paySheetHours.open();
+    prepareDayTable(session_.databases, data_.paySheetHours, SpeedPeriodBegin);
     return settings;
 }
 
@@ -86,13 +86,13 @@ void SpeedEntryLife::FormClose(bool autoSickLeave, int linkedAccount, Progress *
 {
     writeSpeedLeaveChoices(session_.PayrollFolder, autoSickLeave, linkedAccount);
     followPaySheetAgain(data_);
-    Table &paySheet = data_.Table16;
+    Table &paySheet = data_.paySheet;
     paySheet.setFiltered(false);
     paySheet.setFilter({});
     sortSpeedEntries(data_, ByNumberOrder, progress);
-    data_.TableBSUre.close();
+    data_.paySheetHours.close();
     paySheet.refresh();
-    data_.Table12.refresh();
+    data_.employees.refresh();
 }
 
 void SpeedEntryLife::FormDestroy(bool autoSickLeave, int linkedAccount, const QString &hoursPerDay)
@@ -109,7 +109,7 @@ void SpeedEntryLife::saveMemo(const QStringList &lines)
 
 void SpeedEntryLife::findEmployee()
 {
-    Table &paySheet = data_.Table16;
+    Table &paySheet = data_.paySheet;
     paySheet.setIndexName(ByNumberOrder);
     const std::optional<QString> typed = session_.prompt.inputText(
         QStringLiteral("SOEK VOLGENS NOMMER"), QStringLiteral("Verlangde no"), QStringLiteral("1"));

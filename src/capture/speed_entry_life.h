@@ -1,6 +1,6 @@
 // The speed entries' life without their screen: what happens when the form
 // "Spoed Inskrywings" is created, shown, closed and goes, and the number
-// search of F7.  The form TSpoedForm calls these steps around its own
+// search of F7.  The form SpeedEntryForm calls these steps around its own
 // screen work.
 #pragma once
 
@@ -15,7 +15,7 @@
 namespace velder {
 
 class Progress;
-class TFormdata;
+class DataModule;
 struct Session;
 
 inline const QString MemoFile = QStringLiteral("BGroep.txt");
@@ -30,7 +30,7 @@ struct SpeedEntryLists {
 
 class SpeedEntryLife {
 public:
-    SpeedEntryLife(Session &session, TFormdata &data);
+    SpeedEntryLife(Session &session, DataModule &data);
 
     // The period's dates into the company record, the lists, the memo and
     // the hours-per-day factor.
@@ -61,7 +61,7 @@ private:
     QString memoPath() const;
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     std::vector<std::unique_ptr<ScopedOpen>> opened_;
 };
 

@@ -3,36 +3,36 @@
 
 #include "capture/speed_entry_walk.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/paysheet/pay_sheet_life.h"
 #include "platform/money/typed_amount.h"
 #include "platform/prompt/prompt.h"
 
 namespace velder {
 
-void showActiveEmployees(TFormdata &data)
+void showActiveEmployees(DataModule &data)
 {
-    Table &master = data.Table12;
+    Table &master = data.employees;
     master.clearMasterSource();
     master.setIndexName(QStringLiteral("SNumeries"));
     master.setFilter(Filter::where(QStringLiteral("Aktief"), Filter::Equal, QStringLiteral("Aktief")));
     master.setFiltered(true);
-    data.Table16.refresh();
+    data.paySheet.refresh();
     master.refresh();
     master.first();
 }
 
-void followPaySheetAgain(TFormdata &data)
+void followPaySheetAgain(DataModule &data)
 {
-    Table &master = data.Table12;
+    Table &master = data.employees;
     master.setFiltered(false);
     master.setFilter({});
     linkEmployeeMasterToPaySheet(data);
-    if (data.TableOntslag.isActive())
-        data.TableOntslag.refresh();
+    if (data.dismissals.isActive())
+        data.dismissals.refresh();
 }
 
-void fillPieceWorkHours(TFormdata &data, Prompt &prompt, Progress *progress)
+void fillPieceWorkHours(DataModule &data, Prompt &prompt, Progress *progress)
 {
     const std::optional<QString> typed = prompt.inputText(
         QStringLiteral("Number"), QStringLiteral("Number for PieceWHrs"), QStringLiteral("0"));
@@ -46,7 +46,7 @@ void fillPieceWorkHours(TFormdata &data, Prompt &prompt, Progress *progress)
     if (prompt.ask(QStringLiteral("Fill all PieceWHrs Records with %1 ?").arg(*typed),
                    QuestionKind::Confirmation, Buttons::YesNo) != Answer::Yes)
         return;
-    walkRows(data.session().databases, data.Table12, progress, [&hours](Table &employee) {
+    walkRows(data.session().databases, data.employees, progress, [&hours](Table &employee) {
         employee.field(QString::fromLatin1(PieceWorkHoursField)).setFloat(hours->toDouble());
     });
 }

@@ -7,19 +7,19 @@ namespace velder {
 
 class Progress;
 class Prompt;
-class TFormdata;
+class DataModule;
 
 inline constexpr const char *PieceWorkHoursField = "Verlofbegin"; // "PieceWHrs"
 
 // The master unlinked from the pay sheet, in number order, filtered to
 // "Aktief", on its first employee.
-void showActiveEmployees(TFormdata &data);
+void showActiveEmployees(DataModule &data);
 // The master filtered no more and linked to the pay sheet on `Nommer`; the
 // employment history read again.
-void followPaySheetAgain(TFormdata &data);
+void followPaySheetAgain(DataModule &data);
 
 // "Fill PieceWHrs with a number": asks for the number and whether to fill,
 // then writes it into every employee the master shows.
-void fillPieceWorkHours(TFormdata &data, Prompt &prompt, Progress *progress);
+void fillPieceWorkHours(DataModule &data, Prompt &prompt, Progress *progress);
 
 } // namespace velder

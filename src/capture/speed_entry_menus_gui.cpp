@@ -8,7 +8,7 @@
 #include "capture/register_totals.h"
 #include "capture/speed_entry_exports.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/record_grid_widget.h"
 
@@ -28,21 +28,21 @@ QAction *disabledEntry(QMenu *menu, const QString &caption)
 
 } // namespace
 
-void TSpoedForm::buildMenus()
+void SpeedEntryForm::buildMenus()
 {
     for (const char *grid : {"TGrid2", "DBGrid3", "DBGrid4", "DBGrid6", "DBGrid7"})
         attachMenu(QString::fromLatin1(grid), registerMenu(this));
 
     auto *days = new QMenu(this);
     connect(days->addAction(QStringLiteral("Change to a normal work day")), &QAction::triggered, this,
-            [this] { run([this] { setHoliday(data_.TableBSUre, false); }); });
+            [this] { run([this] { setHoliday(data_.paySheetHours, false); }); });
     connect(days->addAction(QStringLiteral("Change to a holiday")), &QAction::triggered, this,
-            [this] { run([this] { setHoliday(data_.TableBSUre, true); }); });
+            [this] { run([this] { setHoliday(data_.paySheetHours, true); }); });
     attachMenu(QStringLiteral("DBGrid5"), days);
 
     auto *pieceWork = new QMenu(this);
     connect(pieceWork->addAction(QStringLiteral("Fill PieceWHrs with a number")), &QAction::triggered,
-            this, &TSpoedForm::Fill1Click);
+            this, &SpeedEntryForm::Fill1Click);
     attachMenu(QStringLiteral("DBGrid8"), pieceWork);
 
     auto *quantities = new QMenu(this);
@@ -51,13 +51,13 @@ void TSpoedForm::buildMenus()
     addRecordMoves(quantities);
     QMenu *etiHours = quantities->addMenu(QStringLiteral("ETI Hrs - column"));
     connect(etiHours->addAction(QStringLiteral("Fill column with specific account hours")),
-            &QAction::triggered, this, &TSpoedForm::FillFromAccountsClick);
+            &QAction::triggered, this, &SpeedEntryForm::FillFromAccountsClick);
     connect(etiHours->addAction(QStringLiteral("Fill column with normal working hours plus overtime")),
-            &QAction::triggered, this, &TSpoedForm::MaakuregewerksoosHoev11Click);
+            &QAction::triggered, this, &SpeedEntryForm::MaakuregewerksoosHoev11Click);
     connect(etiHours->addAction(QStringLiteral("Fill column with normal working hrs")), &QAction::triggered,
-            this, &TSpoedForm::LeaveCalcClick);
+            this, &SpeedEntryForm::LeaveCalcClick);
     connect(etiHours->addAction(QStringLiteral("Fill column with a number")), &QAction::triggered, this,
-            &TSpoedForm::MaakuregewerkHoev1Hoev2Hoev31Click);
+            &SpeedEntryForm::MaakuregewerkHoev1Hoev2Hoev31Click);
     for (int hidden : {1, 2})
         etiHours->actions().at(hidden)->setVisible(false);
     addPageExport(quantities, QStringLiteral("VGrid1"), QStringLiteral("Export paysheet qty's to Excel"));
@@ -65,13 +65,13 @@ void TSpoedForm::buildMenus()
 
     auto *tariffs = new QMenu(this);
     connect(tariffs->addAction(QStringLiteral("Increase tariff1 - add an amount")), &QAction::triggered,
-            this, &TSpoedForm::Verhoogtarief1metnbedrag1Click);
+            this, &SpeedEntryForm::Verhoogtarief1metnbedrag1Click);
     connect(tariffs->addAction(QStringLiteral("Increase tariff1 - percentage wise")), &QAction::triggered, this,
-            &TSpoedForm::Verhoogtarief1metnpersentasie1Click);
+            &SpeedEntryForm::Verhoogtarief1metnpersentasie1Click);
     connect(tariffs->addAction(QStringLiteral("Post new tariffs to personnel file and update overtime rates")),
-            &QAction::triggered, this, &TSpoedForm::Postariewenapersoneelleggerenopdateeroortydtariewe1Click);
+            &QAction::triggered, this, &SpeedEntryForm::Postariewenapersoneelleggerenopdateeroortydtariewe1Click);
     connect(tariffs->addAction(QStringLiteral("Change \"Betaal\" status")), &QAction::triggered, this,
-            &TSpoedForm::WysigBetaalstatus1Click);
+            &SpeedEntryForm::WysigBetaalstatus1Click);
     addRecordMoves(tariffs);
     addPageExport(tariffs, QStringLiteral("TGrid1"), QStringLiteral("Export tariffs to Excel"));
     attachMenu(QStringLiteral("TGrid1"), tariffs);
@@ -88,16 +88,16 @@ void TSpoedForm::buildMenus()
 
     // The two tools that work out absence and increment are there but not offered.
     auto *leave = new QMenu(this);
-    connect(leave->addAction(QStringLiteral("Reset page")), &QAction::triggered, this, &TSpoedForm::Resetpage1Click);
+    connect(leave->addAction(QStringLiteral("Reset page")), &QAction::triggered, this, &SpeedEntryForm::Resetpage1Click);
     connect(disabledEntry(leave, QStringLiteral("Determine absence")), &QAction::triggered, this,
-            &TSpoedForm::Determineabsence1Click);
+            &SpeedEntryForm::Determineabsence1Click);
     connect(disabledEntry(leave, QStringLiteral("Determine leave increment - 1hr for every 17 hrs")),
-            &QAction::triggered, this, &TSpoedForm::Determineleaveincrement1Click);
+            &QAction::triggered, this, &SpeedEntryForm::Determineleaveincrement1Click);
     addPageExport(leave, QStringLiteral("DBGrid2"), QStringLiteral("Export to Excel"));
     attachMenu(QStringLiteral("DBGrid2"), leave);
 }
 
-QMenu *TSpoedForm::registerMenu(QWidget *parent)
+QMenu *SpeedEntryForm::registerMenu(QWidget *parent)
 {
     auto *menu = new QMenu(parent);
     QMenu *reset = menu->addMenu(QStringLiteral("Reset register"));
@@ -146,7 +146,7 @@ QMenu *TSpoedForm::registerMenu(QWidget *parent)
     });
     QMenu *exports = menu->addMenu(QStringLiteral("Export to Excel"));
     connect(exports->addAction(QStringLiteral("Numbers and Names")), &QAction::triggered, this,
-            &TSpoedForm::Employeenamesandno1Click);
+            &SpeedEntryForm::Employeenamesandno1Click);
     for (int week = 1; week <= 5; ++week)
         connect(exports->addAction(QStringLiteral("Week %1").arg(week)), &QAction::triggered, this,
                 [this, week] { run([this, week] { exportWeekRegister(data_, opener_, week); }); });
@@ -154,7 +154,7 @@ QMenu *TSpoedForm::registerMenu(QWidget *parent)
 }
 
 // The page's file, its line columns labelled as the grid titles them now.
-void TSpoedForm::addPageExport(QMenu *menu, const QString &gridName, const QString &caption)
+void SpeedEntryForm::addPageExport(QMenu *menu, const QString &gridName, const QString &caption)
 {
     static const QHash<QString, SpeedExportPage> pages{{QStringLiteral("VGrid1"), SpeedExportPage::Quantities},
                                                        {QStringLiteral("TGrid1"), SpeedExportPage::Tariffs},
@@ -180,15 +180,15 @@ void TSpoedForm::addPageExport(QMenu *menu, const QString &gridName, const QStri
 }
 
 // "First record" and "Last record" of the pay sheet under the filter.
-void TSpoedForm::addRecordMoves(QMenu *menu)
+void SpeedEntryForm::addRecordMoves(QMenu *menu)
 {
     connect(menu->addAction(QStringLiteral("First record")), &QAction::triggered, this,
-            [this] { run([this] { data_.Table16.first(); }); });
+            [this] { run([this] { data_.paySheet.first(); }); });
     connect(menu->addAction(QStringLiteral("Last record")), &QAction::triggered, this,
-            [this] { run([this] { data_.Table16.last(); }); });
+            [this] { run([this] { data_.paySheet.last(); }); });
 }
 
-void TSpoedForm::attachMenu(const QString &gridName, QMenu *menu)
+void SpeedEntryForm::attachMenu(const QString &gridName, QMenu *menu)
 {
     menus_.insert(gridName, menu);
     RecordGridWidget *view = grids_.value(gridName);

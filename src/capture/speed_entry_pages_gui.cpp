@@ -6,7 +6,7 @@
 #include "capture/speed_entry_filter.h"
 #include "capture/speed_entry_master.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/record_grid_widget.h"
 
@@ -37,14 +37,14 @@ const char *const DaySetupNotes[] = {
 
 } // namespace
 
-void TSpoedForm::buildTabs()
+void SpeedEntryForm::buildTabs()
 {
     const QList<SpeedTab> &tabs = speedEntryTabs();
     for (int tab = 0; tab < tabs.size(); ++tab)
         PageControl1->addTab(buildTab(tab), tabs[tab].afrikaans);
 }
 
-QWidget *TSpoedForm::buildTab(int index)
+QWidget *SpeedEntryForm::buildTab(int index)
 {
     const SpeedTab &tab = speedEntryTabs()[index];
     auto *page = new QWidget(PageControl1);
@@ -67,7 +67,7 @@ QWidget *TSpoedForm::buildTab(int index)
     return page;
 }
 
-RecordGridWidget *TSpoedForm::buildGrid(const SpeedGrid &grid, QWidget *page)
+RecordGridWidget *SpeedEntryForm::buildGrid(const SpeedGrid &grid, QWidget *page)
 {
     auto *model = new GridModel(PostCells{session_.prompt}, this);
     model->setEditable(true);
@@ -85,11 +85,11 @@ RecordGridWidget *TSpoedForm::buildGrid(const SpeedGrid &grid, QWidget *page)
         view->setItemDelegate(new DayGridDelegate(life_.SpeedPeriodBegin, life_.SpeedPeriodEnd, view));
     grids_.insert(grid.name, view);
     models_.insert(grid.name, model);
-    columns_.insert(grid.name, titledColumns(grid, data_.Table16));
+    columns_.insert(grid.name, titledColumns(grid, data_.paySheet));
     return view;
 }
 
-QWidget *TSpoedForm::buildDaySetup(QWidget *page)
+QWidget *SpeedEntryForm::buildDaySetup(QWidget *page)
 {
     auto *panel = new QWidget(page);
     auto *layout = new QVBoxLayout(panel);
@@ -110,7 +110,7 @@ QWidget *TSpoedForm::buildDaySetup(QWidget *page)
 
 // The piecework-hours tab shows the active employees on their own; the
 // multi-dismissal tab has the master follow the pay sheet in number order.
-void TSpoedForm::tabChanged(int index)
+void SpeedEntryForm::tabChanged(int index)
 {
     const int left = shownTab_;
     shownTab_ = index;
@@ -120,13 +120,13 @@ void TSpoedForm::tabChanged(int index)
         if (index == PieceWorkHoursTab && left != PieceWorkHoursTab)
             showActiveEmployees(data_);
         if (index == MultiDismissalTab) {
-            data_.Table16.setIndexName(ByNumberOrder);
+            data_.paySheet.setIndexName(ByNumberOrder);
             followPaySheetAgain(data_);
         }
     });
 }
 
-void TSpoedForm::showTab(int index)
+void SpeedEntryForm::showTab(int index)
 {
     for (const SpeedGrid &grid : speedEntryTabs()[index].grids) {
         Table &rows = rowsOf(grid);
@@ -144,7 +144,7 @@ void TSpoedForm::showTab(int index)
 }
 
 // What the tab shown holds, read afresh.
-void TSpoedForm::showGrids()
+void SpeedEntryForm::showGrids()
 {
     if (shown_ && PageControl1) {
         showTab(PageControl1->currentIndex());
@@ -152,17 +152,17 @@ void TSpoedForm::showGrids()
     }
 }
 
-Table &TSpoedForm::rowsOf(const SpeedGrid &grid)
+Table &SpeedEntryForm::rowsOf(const SpeedGrid &grid)
 {
     switch (grid.rows) {
     case SpeedGridRows::EmployeeMaster:
-        return data_.Table12;
+        return data_.employees;
     case SpeedGridRows::DayTable:
-        return data_.TableBSUre;
+        return data_.paySheetHours;
     case SpeedGridRows::PaySheet:
         break;
     }
-    return data_.Table16;
+    return data_.paySheet;
 }
 
 } // namespace velder

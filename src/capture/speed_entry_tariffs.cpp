@@ -4,7 +4,7 @@
 #include "capture/speed_entry_filter.h"
 #include "capture/speed_entry_walk.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/processing/process_command.h"
 #include "platform/db/transaction.h"
 #include "platform/prompt/prompt.h"
@@ -45,10 +45,10 @@ QString questionOf(PayStatusChange change)
 
 // The master's `Uurtarief` of every filtered row that has a master record;
 // the master follows the pay sheet's row.
-void postRatesToMasters(TFormdata &data, Progress *progress)
+void postRatesToMasters(DataModule &data, Progress *progress)
 {
-    Table &paySheet = data.Table16;
-    Table &master = data.Table12;
+    Table &paySheet = data.paySheet;
+    Table &master = data.employees;
     if (progress)
         progress->setMaximum(paySheet.recordCount());
     Transaction transaction(data.session().databases);
@@ -68,18 +68,18 @@ void postRatesToMasters(TFormdata &data, Progress *progress)
 
 } // namespace
 
-void changePayStatus(TFormdata &data, PayStatusChange change, Progress *progress)
+void changePayStatus(DataModule &data, PayStatusChange change, Progress *progress)
 {
     if (!answeredYes(data.session().prompt, questionOf(change)))
         return;
-    walkRows(data.session().databases, data.Table16, progress, [change](Table &row) {
+    walkRows(data.session().databases, data.paySheet, progress, [change](Table &row) {
         row.field("Betaal").setString(changed(change, row.field("Betaal").asString()));
     });
 }
 
-void reverseCurrentPayStatus(TFormdata &data)
+void reverseCurrentPayStatus(DataModule &data)
 {
-    Table &row = data.Table16;
+    Table &row = data.paySheet;
     if (row.isEmpty())
         return;
     row.edit();
@@ -87,7 +87,7 @@ void reverseCurrentPayStatus(TFormdata &data)
         changed(PayStatusChange::Reverse, row.field("Betaal").asString()));
 }
 
-void postNewTariffs(TFormdata &data, Progress *progress)
+void postNewTariffs(DataModule &data, Progress *progress)
 {
     Session &session = data.session();
     if (!answeredYes(
@@ -100,14 +100,14 @@ void postNewTariffs(TFormdata &data, Progress *progress)
     const OvertimeFactors factors = overtimeFactors(data);
     // Said before any rate changes.
     overtimeRates(Money(), factors.normal, factors.sunday, session.HoursPerDay, session.Eng);
-    data.Table16.setIndexName(ByNumberOrder);
+    data.paySheet.setIndexName(ByNumberOrder);
     postRatesToMasters(data, progress);
     if (!answeredYes(
             session.prompt,
             QStringLiteral("Calculate new overtime tariffs?. Tariff2 and Tariff3 may change."),
             QuestionKind::Warning))
         return;
-    walkRows(session.databases, data.Table16, progress, [&](Table &row) {
+    walkRows(session.databases, data.paySheet, progress, [&](Table &row) {
         const OvertimeRates rates = overtimeRates(row.field("Tarief1").asMoney(), factors.normal,
                                                   factors.sunday, session.HoursPerDay, session.Eng);
         row.field("Tarief2").setMoney(rates.rate2);
@@ -115,7 +115,7 @@ void postNewTariffs(TFormdata &data, Progress *progress)
     });
 }
 
-void increaseTariff1ByAmount(TFormdata &data, Progress *progress)
+void increaseTariff1ByAmount(DataModule &data, Progress *progress)
 {
     Session &session = data.session();
     if (!answeredYes(
@@ -131,8 +131,8 @@ void increaseTariff1ByAmount(TFormdata &data, Progress *progress)
     if (!typed)
         return;
     const Money added = moneyFromText(*typed);
-    data.Table16.setIndexName(ByNumberOrder);
-    walkRows(session.databases, data.Table16, progress, [added](Table &row) {
+    data.paySheet.setIndexName(ByNumberOrder);
+    walkRows(session.databases, data.paySheet, progress, [added](Table &row) {
         row.field("Tarief1").setMoney(row.field("Tarief1").asMoney() + added);
     });
 }

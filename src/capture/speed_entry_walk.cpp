@@ -2,7 +2,7 @@
 #include "capture/speed_entry_walk.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/pay_sheet_rules.h"
 #include "platform/db/transaction.h"
 #include "platform/prompt/prompt.h"
@@ -31,11 +31,11 @@ bool answeredYes(Prompt &prompt, const QString &question, QuestionKind kind)
     return prompt.ask(question, kind, Buttons::YesNo) == Answer::Yes;
 }
 
-void numberSpeedEntries(TFormdata &data, Progress *progress)
+void numberSpeedEntries(DataModule &data, Progress *progress)
 {
     PaySheetFiguresPaused figures(data); // the numbering reads none of them
     int sequence = 0;
-    walkRows(data.session().databases, data.Table16, progress, [&sequence](Table &row) {
+    walkRows(data.session().databases, data.paySheet, progress, [&sequence](Table &row) {
         row.field(QStringLiteral("Volgnr")).setInteger(++sequence);
     });
     figures.resume();

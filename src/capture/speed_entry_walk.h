@@ -13,7 +13,7 @@ namespace velder {
 
 class Databases;
 class Table;
-class TFormdata;
+class DataModule;
 
 // `change` writes the fields of the row in edit.  `progress` may be null.
 void walkRows(Databases &databases, Table &rows, Progress *progress,
@@ -25,6 +25,6 @@ bool answeredYes(Prompt &prompt, const QString &question,
 
 // `Volgnr` becomes 1, 2, 3, ... over the pay sheet's rows under its filter,
 // in its current order; rows outside the filter keep theirs.
-void numberSpeedEntries(TFormdata &data, Progress *progress);
+void numberSpeedEntries(DataModule &data, Progress *progress);
 
 } // namespace velder

@@ -1,7 +1,7 @@
-// Record rules of the contract types (Table30) and their languages (Table54).
+// Record rules of the contract types (contractTypes) and their languages (contractLanguages).
 #include "data/contract_rules.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/error.h"
 
 namespace velder {
@@ -39,10 +39,10 @@ void refuseStandardLanguageEdit(Table &language)
 
 } // namespace
 
-void installContractRules(TFormdata &data)
+void installContractRules(DataModule &data)
 {
-    data.Table30.setAfterPost([&data](Table &types) { addMissingLanguages(types, data.Table54); });
-    data.Table54.setBeforeEdit(refuseStandardLanguageEdit);
+    data.contractTypes.setAfterPost([&data](Table &types) { addMissingLanguages(types, data.contractLanguages); });
+    data.contractLanguages.setBeforeEdit(refuseStandardLanguageEdit);
 }
 
 } // namespace velder

@@ -5,8 +5,8 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
-void installContractRules(TFormdata &data);
+void installContractRules(DataModule &data);
 
 } // namespace velder

@@ -1,7 +1,7 @@
 // Record rules of the SARS codes, the declarations and the ETI tables.
 #include "data/declaration_rules.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 
 namespace velder {
 
@@ -28,14 +28,14 @@ void addDifference(Table &table, const QString &first, const QString &second)
 
 } // namespace
 
-void installDeclarationRules(TFormdata &data)
+void installDeclarationRules(DataModule &data)
 {
-    data.Table43.addCalculatedField(alpha("BuiteKode", 4));
-    data.Table43.setOnCalcFields(calculateOutsideCode);
+    data.codes.addCalculatedField(alpha("BuiteKode", 4));
+    data.codes.setOnCalcFields(calculateOutsideCode);
 
     addDifference(data.EMP_Detail, QStringLiteral("Amount"), QStringLiteral("Declared"));
-    addDifference(data.TableETI_pers, QStringLiteral("ETI"), QStringLiteral("ETI_m"));
-    addDifference(data.Table_ETIsummary, QStringLiteral("ETI_per"), QStringLiteral("ETI_m"));
+    addDifference(data.etiReportOfEmployees, QStringLiteral("ETI"), QStringLiteral("ETI_m"));
+    addDifference(data.etiMonths, QStringLiteral("ETI_per"), QStringLiteral("ETI_m"));
 }
 
 } // namespace velder

@@ -4,8 +4,8 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
-void installDeclarationRules(TFormdata &data);
+void installDeclarationRules(DataModule &data);
 
 } // namespace velder

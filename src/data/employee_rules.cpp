@@ -1,7 +1,7 @@
 // The employee master's record rules.
 #include "data/employee_rules.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/key_rules.h"
 #include "platform/error.h"
 #include "platform/i18n/texts.h"
@@ -83,13 +83,13 @@ void calculateLeave(Table &employee)
 }
 
 // Totaal follows the pay sheet's current row, so it shows only while the pay sheet is open.
-void calculateSalary(TFormdata &data, Table &employee)
+void calculateSalary(DataModule &data, Table &employee)
 {
     const Money salary =
         timesRate(employee.field("Werksure").asFloat(), employee.field("Uurtarief").asMoney());
     employee.field("Tot").setMoney(salary);
-    if (data.session().PaySheetOpen && data.Table16.isActive())
-        employee.field("Totaal").setMoney(data.Table16.field("TotVerd").asMoney() - salary);
+    if (data.session().PaySheetOpen && data.paySheet.isActive())
+        employee.field("Totaal").setMoney(data.paySheet.field("TotVerd").asMoney() - salary);
 }
 
 void calculateEvaluation(Table &employee)
@@ -107,14 +107,14 @@ void calculateEvaluation(Table &employee)
     employee.field("evalpunt").setFloat(sum / std::size(EvaluationMarks));
 }
 
-int companyTaxYear(TFormdata &data)
+int companyTaxYear(DataModule &data)
 {
-    if (!data.Tablemagt.isActive() || data.Tablemagt.isEmpty())
+    if (!data.company.isActive() || data.company.isEmpty())
         return 0;
-    return int(data.Tablemagt.field("Belastingjaar").asInteger());
+    return int(data.company.field("Belastingjaar").asInteger());
 }
 
-void calculateFields(TFormdata &data, Table &employee)
+void calculateFields(DataModule &data, Table &employee)
 {
     calculateUtilisation(employee);
     calculateLeave(employee);
@@ -151,7 +151,7 @@ void deleteNotes(Table &notes)
         notes.deleteRecord();
 }
 
-void copyToPaySheet(TFormdata &data)
+void copyToPaySheet(DataModule &data)
 {
     const auto &copy = data.employeeFormCopy();
     if (!copy)
@@ -197,14 +197,14 @@ QString idBirthDateMessage(const QString &idNumber, const QDate &birth, bool eng
                 QStringLiteral("ID number does not correspond with date of birth !"));
 }
 
-void installEmployeeRules(TFormdata &data)
+void installEmployeeRules(DataModule &data)
 {
-    Table &employees = data.Table12;
+    Table &employees = data.employees;
     addEmployeeCalculatedFields(employees);
     employees.setOnCalcFields([&data](Table &employee) { calculateFields(data, employee); });
     employees.setOnNewRecord(setNewEmployeeDefaults);
     employees.setBeforePost([](Table &employee) { cancelRowWithoutKey(employee, "Nommer"); });
-    employees.setBeforeDelete([&data](Table &) { deleteNotes(data.Table17); });
+    employees.setBeforeDelete([&data](Table &) { deleteNotes(data.employeeNotes); });
     employees.setAfterPost([&data](Table &) { copyToPaySheet(data); });
 }
 

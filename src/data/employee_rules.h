@@ -10,13 +10,13 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
 // The reason code of a certificate with employees' tax (4150 not needed),
 // also every new employee's until his certificates are processed.
 inline const QString NotApplicableReason = QStringLiteral("00 - Nie van toepassing");
 
-void installEmployeeRules(TFormdata &data);
+void installEmployeeRules(DataModule &data);
 
 // The age the tax tables read: completed years on the last day of the tax
 // year (28 February, or 29 February in a leap year; someone born on

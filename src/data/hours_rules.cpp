@@ -1,7 +1,7 @@
 // Record rules of the hours-capture days, the attendance register and piecework.
 #include "data/hours_rules.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "core/session.h"
 #include "platform/money/rounding.h"
 
@@ -38,14 +38,14 @@ void calculateRegisterHours(Table &day)
 // form's hours per day.  Read from its own view of the pay sheet so that
 // reading a bundle never moves the pay sheet's current row.  Nothing when he is
 // not on the pay sheet or the form has not given a usable number of hours.
-std::optional<Money> normalHourRate(TFormdata &data, qint64 workerNo)
+std::optional<Money> normalHourRate(DataModule &data, qint64 workerNo)
 {
     bool isNumber = false;
     const double hoursPerDay = data.session().DeeltalCalc.trimmed().toDouble(&isNumber);
     if (!isNumber || hoursPerDay == 0)
         return std::nullopt;
-    Table paySheet(data.session().databases, data.Table16.tableName());
-    paySheet.setDatabaseFolder(data.Table16.databaseFolder());
+    Table paySheet(data.session().databases, data.paySheet.tableName());
+    paySheet.setDatabaseFolder(data.paySheet.databaseFolder());
     paySheet.setFilter(Filter::where("Nommer", Filter::Equal, workerNo));
     paySheet.setFiltered(true);
     paySheet.open();
@@ -55,7 +55,7 @@ std::optional<Money> normalHourRate(TFormdata &data, qint64 workerNo)
 }
 
 // The shortfall per hour when the piece rate earned falls below the normal rate.
-void calculateWorkerRates(TFormdata &data, Table &worker)
+void calculateWorkerRates(DataModule &data, Table &worker)
 {
     const auto normal = normalHourRate(data, worker.field("WorkerNo").asInteger());
     if (normal)
@@ -68,22 +68,22 @@ void calculateWorkerRates(TFormdata &data, Table &worker)
 
 } // namespace
 
-void installHoursRules(TFormdata &data)
+void installHoursRules(DataModule &data)
 {
-    data.TableBSUre.setOnNewRecord([](Table &day) { day.field("Holiday").setBool(false); });
+    data.paySheetHours.setOnNewRecord([](Table &day) { day.field("Holiday").setBool(false); });
 
-    data.TableRegister.addCalculatedField(number("Ure"));
-    data.TableRegister.setOnCalcFields(calculateRegisterHours);
+    data.attendanceRegister.addCalculatedField(number("Ure"));
+    data.attendanceRegister.setOnCalcFields(calculateRegisterHours);
 
-    data.TablePWMain.addCalculatedField(number("ManHours"));
-    data.TablePWMain.setOnCalcFields([](Table &bundle) {
+    data.pieceworkBundles.addCalculatedField(number("ManHours"));
+    data.pieceworkBundles.setOnCalcFields([](Table &bundle) {
         bundle.field("ManHours")
             .setFloat(bundle.field("HrsWorked").asFloat() * bundle.field("WorkerQty").asFloat());
     });
 
-    data.TablePWDetail.addCalculatedField(money("NormalHrTariff"));
-    data.TablePWDetail.addCalculatedField(money("UnderHrWage"));
-    data.TablePWDetail.setOnCalcFields(
+    data.pieceworkBundleLines.addCalculatedField(money("NormalHrTariff"));
+    data.pieceworkBundleLines.addCalculatedField(money("UnderHrWage"));
+    data.pieceworkBundleLines.setOnCalcFields(
         [&data](Table &worker) { calculateWorkerRates(data, worker); });
 }
 

@@ -4,8 +4,8 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
-void installHoursRules(TFormdata &data);
+void installHoursRules(DataModule &data);
 
 } // namespace velder

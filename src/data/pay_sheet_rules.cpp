@@ -1,7 +1,7 @@
-// The pay sheet's record rules, attached to the data module's Table16.
+// The pay sheet's record rules, attached to the data module's paySheet.
 #include "data/pay_sheet_rules.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/key_rules.h"
 #include "data/pay_sheet_fields.h"
 #include "platform/db/query.h"
@@ -94,12 +94,12 @@ void pairDebts(const DebtFields &fields, const EditSnapshot &snapshot)
 
 // Keeps the clock card number of a row that goes: it is written to the
 // employee whose number the row carries.
-void keepClockCardNumber(TFormdata &data, Table &paySheet)
+void keepClockCardNumber(DataModule &data, Table &paySheet)
 {
-    if (!data.Table12.isActive())
+    if (!data.employees.isActive())
         return;
-    Table employee(data.session().databases, data.Table12.definition());
-    employee.setDatabaseFolder(data.Table12.databaseFolder());
+    Table employee(data.session().databases, data.employees.definition());
+    employee.setDatabaseFolder(data.employees.databaseFolder());
     employee.open();
     if (employee.findKey({paySheet.field(QStringLiteral("Nommer")).asInteger()})) {
         employee.edit();
@@ -108,12 +108,12 @@ void keepClockCardNumber(TFormdata &data, Table &paySheet)
         employee.post();
     }
     employee.close();
-    if (data.Table12.state() == DatasetState::Browse)
-        data.Table12.refresh();
+    if (data.employees.state() == DatasetState::Browse)
+        data.employees.refresh();
 }
 
 // The calculation's context apart from the employee's hours.
-PaySheetContext payrollContextFrom(TFormdata &data)
+PaySheetContext payrollContextFrom(DataModule &data)
 {
     const Session &session = data.session();
     PaySheetContext context;
@@ -123,9 +123,9 @@ PaySheetContext payrollContextFrom(TFormdata &data)
     std::copy_n(session.PieceWorkHourAccounts.begin(), 10, context.hourAccounts.begin());
     context.labourCosting = session.LabourCosting;
     context.costingAccounts = session.LabourCostingAccounts;
-    if (data.Tablemagt.isActive() && !data.Tablemagt.isEmpty()) {
-        context.afronding = data.Tablemagt.field(QStringLiteral("Afronding")).asString();
-        context.afronding1 = data.Tablemagt.field(QStringLiteral("Afronding1")).asString();
+    if (data.company.isActive() && !data.company.isEmpty()) {
+        context.afronding = data.company.field(QStringLiteral("Afronding")).asString();
+        context.afronding1 = data.company.field(QStringLiteral("Afronding1")).asString();
     }
     return context;
 }
@@ -198,15 +198,15 @@ const QStringList &paySheetRowFields()
     return fields;
 }
 
-PaySheetContext paySheetContextFrom(TFormdata &data)
+PaySheetContext paySheetContextFrom(DataModule &data)
 {
     PaySheetContext context = payrollContextFrom(data);
-    if (data.Table12.isActive() && !data.Table12.isEmpty())
-        context.werksure = data.Table12.field(QStringLiteral("Werksure")).asFloat();
+    if (data.employees.isActive() && !data.employees.isEmpty())
+        context.werksure = data.employees.field(QStringLiteral("Werksure")).asFloat();
     return context;
 }
 
-void Table16CalcFields(TFormdata &data, Table &paySheet)
+void Table16CalcFields(DataModule &data, Table &paySheet)
 {
     PaySheetContext context = payrollContextFrom(data);
     context.werksure = employeeHours(data.session().databases, paySheet);
@@ -228,11 +228,11 @@ void Table16CalcFields(TFormdata &data, Table &paySheet)
     setOptional(paySheet.field(QStringLiteral("CostingAmount")), figures.CostingAmount);
 }
 
-PaySheetFiguresPaused::PaySheetFiguresPaused(TFormdata &data) : paused_(data.Table16) {}
+PaySheetFiguresPaused::PaySheetFiguresPaused(DataModule &data) : paused_(data.paySheet) {}
 
-void installPaySheetRules(TFormdata &data)
+void installPaySheetRules(DataModule &data)
 {
-    Table &paySheet = data.Table16;
+    Table &paySheet = data.paySheet;
     auto snapshot = std::make_shared<EditSnapshot>();
     addPaySheetCalculatedFields(paySheet);
     auto debts = std::make_shared<const DebtFields>(paySheet);

@@ -13,7 +13,7 @@
 namespace velder {
 
 class Table;
-class TFormdata;
+class DataModule;
 
 // Raised when a user whose access level may not delete pay-sheet rows tries
 // to; made without a text it says "Ongemagtigde operasie - te lae wagwoord".
@@ -26,7 +26,7 @@ public:
 // Levels 1, 2 and 4 may not delete pay-sheet rows.
 bool mayDeletePaySheetRows(int level);
 
-void installPaySheetRules(TFormdata &data);
+void installPaySheetRules(DataModule &data);
 
 // The calculation's inputs as they stand in a pay-sheet row (also in edit) and
 // in the data module's context.  A walk over many rows keeps a reader, which
@@ -43,17 +43,17 @@ private:
 PaySheetRow paySheetRowFrom(Table &paySheet);
 // The fields paySheetRowFrom reads.
 const QStringList &paySheetRowFields();
-PaySheetContext paySheetContextFrom(TFormdata &data);
+PaySheetContext paySheetContextFrom(DataModule &data);
 
 // Table16CalcFields: fills the calculated fields of the pay sheet's current row.
-void Table16CalcFields(TFormdata &data, Table &paySheet);
+void Table16CalcFields(DataModule &data, Table &paySheet);
 
 // For a step that walks the pay sheet and works out the figures it needs
-// itself: Table16's calculated fields wait (CalculationPaused), and so does
+// itself: paySheet's calculated fields wait (CalculationPaused), and so does
 // the read of the employee whose hours they show.
 class PaySheetFiguresPaused {
 public:
-    explicit PaySheetFiguresPaused(TFormdata &data);
+    explicit PaySheetFiguresPaused(DataModule &data);
     void resume() { paused_.resume(); }
 
 private:

@@ -2,7 +2,7 @@
 // the payment-history view.
 #include "data/period_rules.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/key_rules.h"
 #include "core/session.h"
 
@@ -32,27 +32,27 @@ void calculateFinalTariff(Table &posted)
 
 } // namespace
 
-void applyDetailPeriodFilter(TFormdata &data)
+void applyDetailPeriodFilter(DataModule &data)
 {
     const Session &session = data.session();
-    data.Table24.setFilter(
+    data.reportTransactions.setFilter(
         Filter::where("Periode", Filter::GreaterOrEqual, session.DetailPeriodFrom)
             .andWhere("Periode", Filter::LessOrEqual, session.DetailPeriodTo));
-    data.Table24.setFiltered(true);
+    data.reportTransactions.setFiltered(true);
 }
 
-void installPeriodRules(TFormdata &data)
+void installPeriodRules(DataModule &data)
 {
-    data.Tablemagt.setBeforePost(defaultTaxTables);
+    data.company.setBeforePost(defaultTaxTables);
 
-    data.Table6.addCalculatedField(money("Total"));
-    data.Table6.setOnNewRecord(
+    data.periods.addCalculatedField(money("Total"));
+    data.periods.setOnNewRecord(
         [](Table &period) { period.field("Opdateer").setString(QStringLiteral("NEE")); });
-    data.Table6.setBeforePost([](Table &period) { cancelRowWithoutKey(period, "Periodenr"); });
-    data.Table6.setOnCalcFields(calculatePeriodTotal);
+    data.periods.setBeforePost([](Table &period) { cancelRowWithoutKey(period, "Periodenr"); });
+    data.periods.setOnCalcFields(calculatePeriodTotal);
 
-    data.Table3.addCalculatedField(number("FinalTariff"));
-    data.Table3.setOnCalcFields(calculateFinalTariff);
+    data.paymentHistory.addCalculatedField(number("FinalTariff"));
+    data.paymentHistory.setOnCalcFields(calculateFinalTariff);
 
     applyDetailPeriodFilter(data);
 }

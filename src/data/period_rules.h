@@ -4,13 +4,13 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
-void installPeriodRules(TFormdata &data);
+void installPeriodRules(DataModule &data);
 
-// Table24 shows only the periods DetailPeriodFrom..DetailPeriodTo of the
+// reportTransactions shows only the periods DetailPeriodFrom..DetailPeriodTo of the
 // session.  The detail report calls this after choosing the range, before it
 // opens or reads the view; the data module applies it once when it is made.
-void applyDetailPeriodFilter(TFormdata &data);
+void applyDetailPeriodFilter(DataModule &data);
 
 } // namespace velder

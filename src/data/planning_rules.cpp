@@ -1,7 +1,7 @@
 // Record rules of the job titles, activities and duties.
 #include "data/planning_rules.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 
 #include <cmath>
 #include <limits>
@@ -28,20 +28,20 @@ void calculateStaffing(Table &job)
 
 } // namespace
 
-void installPlanningRules(TFormdata &data)
+void installPlanningRules(DataModule &data)
 {
-    data.Table10.addCalculatedField(longInt("BLede"));
-    data.Table10.addCalculatedField(money("BKoste"));
-    data.Table10.setOnCalcFields(calculateStaffing);
+    data.jobTitles.addCalculatedField(longInt("BLede"));
+    data.jobTitles.addCalculatedField(money("BKoste"));
+    data.jobTitles.setOnCalcFields(calculateStaffing);
 
-    data.Table11.addCalculatedField(number("Manuur"));
-    data.Table11.setOnCalcFields([](Table &activity) {
+    data.plannedActivities.addCalculatedField(number("Manuur"));
+    data.plannedActivities.setOnCalcFields([](Table &activity) {
         activity.field("Manuur").setFloat(activity.field("Hoev").asFloat() *
                                           activity.field("Tydsduur").asFloat());
     });
 
-    data.Table35.addCalculatedField(number("Subtot"));
-    data.Table35.setOnCalcFields([](Table &duty) {
+    data.duties.addCalculatedField(number("Subtot"));
+    data.duties.setOnCalcFields([](Table &duty) {
         duty.field("Subtot").setFloat(duty.field("Minute").asFloat() *
                                       duty.field("Freq").asFloat());
     });

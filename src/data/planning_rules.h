@@ -4,8 +4,8 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
-void installPlanningRules(TFormdata &data);
+void installPlanningRules(DataModule &data);
 
 } // namespace velder

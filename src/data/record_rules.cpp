@@ -11,7 +11,7 @@
 
 namespace velder {
 
-void installRecordRules(TFormdata &data)
+void installRecordRules(DataModule &data)
 {
     installEmployeeRules(data);
     installPeriodRules(data);

@@ -5,8 +5,8 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
-void installRecordRules(TFormdata &data);
+void installRecordRules(DataModule &data);
 
 } // namespace velder

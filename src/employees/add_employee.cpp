@@ -2,7 +2,7 @@
 // and writing the new persons.
 #include "employees/add_employee.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/employee_keyed_tables.h"
 #include "employees/employee_status.h"
 #include "employees/pay_file.h"
@@ -49,17 +49,17 @@ QString alreadyListed(int number)
     return QStringLiteral("Number %1 is already in the list").arg(number);
 }
 
-bool numberInUse(TFormdata &data, int number)
+bool numberInUse(DataModule &data, int number)
 {
-    return data.Table12.findKey({number});
+    return data.employees.findKey({number});
 }
 
-QSet<int> heldNumbers(TFormdata &data)
+QSet<int> heldNumbers(DataModule &data)
 {
-    return numbersHoldingRecords(data.session().databases, data.Table12.databaseFolder());
+    return numbersHoldingRecords(data.session().databases, data.employees.databaseFolder());
 }
 
-bool holdsRecords(TFormdata &data, int number)
+bool holdsRecords(DataModule &data, int number)
 {
     return heldNumbers(data).contains(number);
 }
@@ -84,7 +84,7 @@ Terms readTerms(const NewEmployeeChoices &choices)
             floatFromText(orZero(choices.leaveIncrement))};
 }
 
-void requireFreeNumber(TFormdata &data, int number)
+void requireFreeNumber(DataModule &data, int number)
 {
     if (!isEmployeeNumber(number))
         throw Error(outOfRangeText(number));
@@ -95,7 +95,7 @@ void requireFreeNumber(TFormdata &data, int number)
 }
 
 // Every typed number of the list is free and typed once.
-void requireListNumbers(TFormdata &data, const std::vector<NameEntry> &rows)
+void requireListNumbers(DataModule &data, const std::vector<NameEntry> &rows)
 {
     for (auto row = rows.begin(); row != rows.end(); ++row) {
         if (!row->number)
@@ -107,15 +107,15 @@ void requireListNumbers(TFormdata &data, const std::vector<NameEntry> &rows)
 }
 
 // Finding the title makes its row current, and its duty lines follow it.
-JobDetails readJob(TFormdata &data, const QString &title)
+JobDetails readJob(DataModule &data, const QString &title)
 {
-    const ScopedOpen jobsOpen(data.Table10);
-    const ScopedOpen jobDutiesOpen(data.Table58);
-    if (!data.Table10.locate({QStringLiteral("Posbenaming")}, {title}))
+    const ScopedOpen jobsOpen(data.jobTitles);
+    const ScopedOpen jobDutiesOpen(data.jobTitleDuties);
+    if (!data.jobTitles.locate({QStringLiteral("Posbenaming")}, {title}))
         return {};
-    JobDetails job{{}, data.Table10.field("Voordele").asString()};
-    for (data.Table58.first(); !data.Table58.eof(); data.Table58.next())
-        job.duties.append(data.Table58.field("Plig").asString());
+    JobDetails job{{}, data.jobTitles.field("Voordele").asString()};
+    for (data.jobTitleDuties.first(); !data.jobTitleDuties.eof(); data.jobTitleDuties.next())
+        job.duties.append(data.jobTitleDuties.field("Plig").asString());
     return job;
 }
 
@@ -154,7 +154,7 @@ void writeDuties(Table &duties, const QStringList &lines, int number)
     }
 }
 
-void writePass(TFormdata &data, const NewEmployeeChoices &choices, std::vector<NameEntry> &rows,
+void writePass(DataModule &data, const NewEmployeeChoices &choices, std::vector<NameEntry> &rows,
                bool numbered, int maximum, const AddNameProgress &progress)
 {
     progress.passStarted(maximum);
@@ -208,7 +208,7 @@ bool showRefusal(Prompt &prompt, const std::optional<Refusal> &refusal)
     return true;
 }
 
-int KryOopNommer(TFormdata &data)
+int KryOopNommer(DataModule &data)
 {
     const QSet<int> held = heldNumbers(data);
     for (int number = LowestEmployeeNumber; number <= HighestEmployeeNumber; ++number)
@@ -231,7 +231,7 @@ NameEntry parseNameEntry(const QString &text)
     return {number, text.mid(blank + 1)};
 }
 
-std::optional<Refusal> checkNameEntry(TFormdata &data, const std::vector<NameEntry> &list,
+std::optional<Refusal> checkNameEntry(DataModule &data, const std::vector<NameEntry> &list,
                                       const NameEntry &entry)
 {
     if (!entry.number)
@@ -276,7 +276,7 @@ std::optional<Refusal> checkNamesPage(const std::vector<NameEntry> &list)
     return std::nullopt;
 }
 
-std::optional<Refusal> checkSinglePage(TFormdata &data, const QString &name,
+std::optional<Refusal> checkSinglePage(DataModule &data, const QString &name,
                                        const QString &numberText)
 {
     if (name.trimmed().isEmpty())
@@ -301,23 +301,23 @@ QString orZero(const QString &text)
     return text.isEmpty() ? QStringLiteral("0") : text;
 }
 
-void SkryfRekord(TFormdata &data, const NewEmployeeChoices &choices, int number,
+void SkryfRekord(DataModule &data, const NewEmployeeChoices &choices, int number,
                  const QString &name, const MoreParticulars &particulars)
 {
     const Terms terms = readTerms(choices);
     requireFreeNumber(data, number);
     const JobDetails job = readJob(data, choices.jobTitle);
-    const ScopedOpen dutiesOpen(data.Table56);
-    const ScopedOpen periodsOpen(data.TableOntslag);
+    const ScopedOpen dutiesOpen(data.dutiesPerformed);
+    const ScopedOpen periodsOpen(data.dismissals);
     Transaction transaction(data.session().databases);
-    writeMasterRecord(data.Table12, choices, terms, job.benefits, number, name, particulars);
-    writeDuties(data.Table56, job.duties, number);
-    startServicePeriod(data.TableOntslag, number, choices.engaged);
+    writeMasterRecord(data.employees, choices, terms, job.benefits, number, name, particulars);
+    writeDuties(data.dutiesPerformed, job.duties, number);
+    startServicePeriod(data.dismissals, number, choices.engaged);
     makePayFile(data, false);
     transaction.commit();
 }
 
-void AddName(TFormdata &data, const NewEmployeeChoices &choices, std::vector<NameEntry> &rows,
+void AddName(DataModule &data, const NewEmployeeChoices &choices, std::vector<NameEntry> &rows,
              const AddNameProgress &progress)
 {
     // Reading the amounts and numbers first stops a run that must fail before
@@ -329,7 +329,7 @@ void AddName(TFormdata &data, const NewEmployeeChoices &choices, std::vector<Nam
     writePass(data, choices, rows, false, maximum, progress);
 }
 
-void AddEnkelNaam(TFormdata &data, const NewEmployeeChoices &choices, const QString &name,
+void AddEnkelNaam(DataModule &data, const NewEmployeeChoices &choices, const QString &name,
                   const QString &numberText)
 {
     const int number =

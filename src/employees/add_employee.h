@@ -3,7 +3,7 @@
 // page from being left, and writing each new person (master record, the job's
 // duty lines, a first service period and the pay file).
 //
-// Every number look-up goes by the employee master's key, so `Table12` must
+// Every number look-up goes by the employee master's key, so `employees` must
 // be open and ordered by "SNumeries" (ByNumberIndex) while these run.  One
 // person is written in one transaction, after every number of his was read
 // and checked: a failure leaves no part of him behind.
@@ -22,7 +22,7 @@ namespace velder {
 
 class Prompt;
 class Table;
-class TFormdata;
+class DataModule;
 
 // What the earlier pages chose; every person of one run shares it.
 struct NewEmployeeChoices {
@@ -69,7 +69,7 @@ bool showRefusal(Prompt &prompt, const std::optional<Refusal> &refusal);
 
 // The lowest number from 1 that no master record carries and that holds no
 // records of a removed employee (employee_keyed_tables.h).
-int KryOopNommer(TFormdata &data);
+int KryOopNommer(DataModule &data);
 
 // "12 Smith J": the text before the first blank is the number when it reads
 // as an integer, the rest the name; otherwise the whole text is the name.
@@ -78,7 +78,7 @@ NameEntry parseNameEntry(const QString &text);
 // A row for the list: a number outside 1..32767, one a master record carries
 // ("Nommer 12 bestaan reeds"), one that still holds a removed employee's
 // records or one the list holds already is refused.
-std::optional<Refusal> checkNameEntry(TFormdata &data, const std::vector<NameEntry> &list,
+std::optional<Refusal> checkNameEntry(DataModule &data, const std::vector<NameEntry> &list,
                                       const NameEntry &entry);
 
 // The job page's caption of the tariff, named by its check.
@@ -88,7 +88,7 @@ inline const QString TariffField = QStringLiteral("Tariff");
 std::optional<Refusal> checkWorkGroupPage(const QString &workGroup);
 std::optional<Refusal> checkJobPage(const NewEmployeeChoices &choices);
 std::optional<Refusal> checkNamesPage(const std::vector<NameEntry> &list);
-std::optional<Refusal> checkSinglePage(TFormdata &data, const QString &name,
+std::optional<Refusal> checkSinglePage(DataModule &data, const QString &name,
                                        const QString &numberText);
 
 // An empty hours, tariff or leave-increment text counts as "0".
@@ -102,7 +102,7 @@ using MoreParticulars = std::function<void(Table &employee)>;
 // the job's duty lines, his service periods replaced by one open period from
 // the date of engagement, and his pay file without its message.  Hours,
 // tariff, leave increment and the number are read and checked first.
-void SkryfRekord(TFormdata &data, const NewEmployeeChoices &choices, int number,
+void SkryfRekord(DataModule &data, const NewEmployeeChoices &choices, int number,
                  const QString &name, const MoreParticulars &particulars = {});
 
 // What the form's progress bar follows while AddName runs: each pass starts
@@ -117,12 +117,12 @@ struct AddNameProgress {
 // others under the free number of that moment.  The typed numbers and the
 // amounts are checked before anyone is written.  Each row written leaves
 // `rows`, so after a failure it holds exactly the persons not written.
-void AddName(TFormdata &data, const NewEmployeeChoices &choices, std::vector<NameEntry> &rows,
+void AddName(DataModule &data, const NewEmployeeChoices &choices, std::vector<NameEntry> &rows,
              const AddNameProgress &progress = {});
 
 // Writes the single person under the typed number, or the free one when
 // none was typed.
-void AddEnkelNaam(TFormdata &data, const NewEmployeeChoices &choices, const QString &name,
+void AddEnkelNaam(DataModule &data, const NewEmployeeChoices &choices, const QString &name,
                   const QString &numberText);
 
 } // namespace velder

@@ -2,7 +2,7 @@
 #include "employees/add_employee_wizard_form.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/amount_field_check_gui.h"
 #include "platform/forms/report_list_widget.h"
 #include "platform/forms/show_errors.h"
@@ -97,11 +97,11 @@ QString numberText(double value)
 
 } // namespace
 
-TByvoegWizForm::TByvoegWizForm(Session &session, TFormdata &data, QWidget *parent)
+AddEmployeeWizardForm::AddEmployeeWizardForm(Session &session, DataModule &data, QWidget *parent)
     : QDialog(parent), NB(new QStackedWidget), session_(session), data_(data),
-      employeesOpen_(data.Table12), jobsOpen_(data.Table10)
+      employeesOpen_(data.employees), jobsOpen_(data.jobTitles)
 {
-    data.Table12.setIndexName(ByNumberIndex);
+    data.employees.setIndexName(ByNumberIndex);
     setWindowTitle(QStringLiteral("Add employee"));
     makeHoeveelPage();
     makeWerkspanPage();
@@ -119,19 +119,19 @@ TByvoegWizForm::TByvoegWizForm(Session &session, TFormdata &data, QWidget *paren
     showPage(ByvoegPage::Hoeveel);
 }
 
-ByvoegPage TByvoegWizForm::page() const
+ByvoegPage AddEmployeeWizardForm::page() const
 {
     return static_cast<ByvoegPage>(NB->currentIndex());
 }
 
-void TByvoegWizForm::done(int result)
+void AddEmployeeWizardForm::done(int result)
 {
-    showingErrors(session_.prompt, [this] { data_.Table12.setIndexName(BrowsingIndex); });
+    showingErrors(session_.prompt, [this] { data_.employees.setIndexName(BrowsingIndex); });
     QDialog::done(result);
 }
 
 // Pages are added in ByvoegPage order, so a page's index is its enum value.
-QVBoxLayout *TByvoegWizForm::addPage(ByvoegPage page, const QString &heading)
+QVBoxLayout *AddEmployeeWizardForm::addPage(ByvoegPage page, const QString &heading)
 {
     auto *widget = new QWidget;
     widget->setObjectName(pageName(page));
@@ -142,7 +142,7 @@ QVBoxLayout *TByvoegWizForm::addPage(ByvoegPage page, const QString &heading)
     return layout;
 }
 
-void TByvoegWizForm::makeHoeveelPage()
+void AddEmployeeWizardForm::makeHoeveelPage()
 {
     QVBoxLayout *layout =
         addPage(ByvoegPage::Hoeveel, QStringLiteral("Select the number of employees to add"));
@@ -152,18 +152,18 @@ void TByvoegWizForm::makeHoeveelPage()
     layout->addStretch();
 }
 
-void TByvoegWizForm::makeWerkspanPage()
+void AddEmployeeWizardForm::makeWerkspanPage()
 {
     QVBoxLayout *layout =
         addPage(ByvoegPage::Werkspan, QStringLiteral("Select one of the following work groups"));
     WerkspanList = new QListWidget;
-    const ScopedOpen workGroupsOpen(data_.Table4);
-    WerkspanList->addItems(columnValues(data_.Table4, "Werkspan"));
+    const ScopedOpen workGroupsOpen(data_.workgroups);
+    WerkspanList->addItems(columnValues(data_.workgroups, "Werkspan"));
     layout->addWidget(new QLabel(QStringLiteral("Work group")));
     layout->addWidget(WerkspanList);
 }
 
-void TByvoegWizForm::makeGeregistreerPage()
+void AddEmployeeWizardForm::makeGeregistreerPage()
 {
     QVBoxLayout *layout = addPage(ByvoegPage::Geregistreer);
     auto *groups = new QHBoxLayout;
@@ -183,14 +183,14 @@ void TByvoegWizForm::makeGeregistreerPage()
     layout->addStretch();
 }
 
-void TByvoegWizForm::makePosPage()
+void AddEmployeeWizardForm::makePosPage()
 {
     QVBoxLayout *layout = addPage(
         ByvoegPage::Pos, QStringLiteral("Use number of hours in one paid period together with a "
                                         "hour tariff OR number of days in one pay period together "
                                         "with a day tariff."));
     PosList = new QListWidget;
-    PosList->addItems(columnValues(data_.Table10, "Posbenaming"));
+    PosList->addItems(columnValues(data_.jobTitles, "Posbenaming"));
     HoevEdit = new QLineEdit;
     TariefEdit = new QLineEdit;
     BetaalCombo = new QComboBox;
@@ -219,7 +219,7 @@ void TByvoegWizForm::makePosPage()
     checkAmountWhenLeft(TariefEdit, TariffField, session_.prompt);
 }
 
-void TByvoegWizForm::makeNamePage()
+void AddEmployeeWizardForm::makeNamePage()
 {
     QVBoxLayout *layout = addPage(
         ByvoegPage::Name,
@@ -255,7 +255,7 @@ void TByvoegWizForm::makeNamePage()
     connect(RemoveButton, &QPushButton::clicked, this, [this] { RemoveButtonClick(); });
 }
 
-void TByvoegWizForm::makeEnkelNaamPage()
+void AddEmployeeWizardForm::makeEnkelNaamPage()
 {
     QVBoxLayout *layout =
         addPage(ByvoegPage::EnkelNaam,
@@ -271,7 +271,7 @@ void TByvoegWizForm::makeEnkelNaamPage()
 }
 
 // ENTER belongs to "Add", so the moving buttons never take it.
-QLayout *TByvoegWizForm::makeButtonRow()
+QLayout *AddEmployeeWizardForm::makeButtonRow()
 {
     VorigeButton = new QPushButton(QStringLiteral("< Back"));
     VolgendeButton = new QPushButton(NextCaption);
@@ -288,7 +288,7 @@ QLayout *TByvoegWizForm::makeButtonRow()
     return row;
 }
 
-void TByvoegWizForm::showPage(ByvoegPage page)
+void AddEmployeeWizardForm::showPage(ByvoegPage page)
 {
     NB->setCurrentIndex(int(page));
     const bool last = page == ByvoegPage::Name || page == ByvoegPage::EnkelNaam;
@@ -296,12 +296,12 @@ void TByvoegWizForm::showPage(ByvoegPage page)
     VorigeButton->setEnabled(page != ByvoegPage::Hoeveel);
 }
 
-void TByvoegWizForm::VolgendeButtonClick()
+void AddEmployeeWizardForm::VolgendeButtonClick()
 {
     showingErrors(session_.prompt, [this] { nextPage(); });
 }
 
-void TByvoegWizForm::nextPage()
+void AddEmployeeWizardForm::nextPage()
 {
     Prompt &prompt = session_.prompt;
     switch (page()) {
@@ -330,7 +330,7 @@ void TByvoegWizForm::nextPage()
     }
 }
 
-void TByvoegWizForm::leavePosPage()
+void AddEmployeeWizardForm::leavePosPage()
 {
     for (QLineEdit *edit : {HoevEdit, TariefEdit, VerlofEdit})
         edit->setText(orZero(edit->text()));
@@ -341,7 +341,7 @@ void TByvoegWizForm::leavePosPage()
 
 // The list keeps the persons a failure left unwritten, so that "FINISH"
 // again never writes anyone twice.
-void TByvoegWizForm::finishNames()
+void AddEmployeeWizardForm::finishNames()
 {
     std::vector<NameEntry> rows = listRows();
     if (showRefusal(session_.prompt, checkNamesPage(rows)))
@@ -364,12 +364,12 @@ void TByvoegWizForm::finishNames()
     accept();
 }
 
-void TByvoegWizForm::VorigeButtonClick()
+void AddEmployeeWizardForm::VorigeButtonClick()
 {
     showPage(PreviousPage[int(page())]);
 }
 
-void TByvoegWizForm::Button2Click()
+void AddEmployeeWizardForm::Button2Click()
 {
     if (session_.prompt.ask(QStringLiteral("Leave wizard ?"), QuestionKind::Confirmation,
                             Buttons::YesNo) == Answer::Yes)
@@ -377,10 +377,10 @@ void TByvoegWizForm::Button2Click()
 }
 
 // Choosing a job title makes its row current and offers its hours and tariff.
-void TByvoegWizForm::PosListClick()
+void AddEmployeeWizardForm::PosListClick()
 {
     showingErrors(session_.prompt, [this] {
-        Table &jobs = data_.Table10;
+        Table &jobs = data_.jobTitles;
         const QString title = selectedText(PosList);
         if (title.isEmpty() || !jobs.locate({QStringLiteral("Posbenaming")}, {title}))
             return;
@@ -389,7 +389,7 @@ void TByvoegWizForm::PosListClick()
     });
 }
 
-void TByvoegWizForm::AddButtonClick()
+void AddEmployeeWizardForm::AddButtonClick()
 {
     showingErrors(session_.prompt, [this] {
         const NameEntry entry = parseNameEntry(NaamEdit->text());
@@ -403,7 +403,7 @@ void TByvoegWizForm::AddButtonClick()
     });
 }
 
-void TByvoegWizForm::RemoveButtonClick()
+void AddEmployeeWizardForm::RemoveButtonClick()
 {
     const QList<QTreeWidgetItem *> selected = NaamList->selectedItems();
     if (selected.isEmpty())
@@ -414,7 +414,7 @@ void TByvoegWizForm::RemoveButtonClick()
         delete row;
 }
 
-NewEmployeeChoices TByvoegWizForm::choices() const
+NewEmployeeChoices AddEmployeeWizardForm::choices() const
 {
     NewEmployeeChoices chosen;
     chosen.workGroup = selectedText(WerkspanList);
@@ -431,7 +431,7 @@ NewEmployeeChoices TByvoegWizForm::choices() const
     return chosen;
 }
 
-std::vector<NameEntry> TByvoegWizForm::listRows() const
+std::vector<NameEntry> AddEmployeeWizardForm::listRows() const
 {
     std::vector<NameEntry> rows;
     for (int index = 0; index < NaamList->topLevelItemCount(); ++index) {
@@ -443,17 +443,17 @@ std::vector<NameEntry> TByvoegWizForm::listRows() const
     return rows;
 }
 
-void TByvoegWizForm::fillList(const std::vector<NameEntry> &rows)
+void AddEmployeeWizardForm::fillList(const std::vector<NameEntry> &rows)
 {
     NaamList->clear();
     for (const NameEntry &row : rows)
         addListRow(NaamList, row);
 }
 
-void runAddEmployeeWizard(Session &session, TFormdata &data, QWidget *parent)
+void runAddEmployeeWizard(Session &session, DataModule &data, QWidget *parent)
 {
     showingErrors(session.prompt, [&] {
-        TByvoegWizForm form(session, data, parent);
+        AddEmployeeWizardForm form(session, data, parent);
         form.exec();
     });
 }

@@ -24,17 +24,17 @@ class QVBoxLayout;
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 class TypedDateEdit;
 struct Session;
 
 // The notebook's pages, in their order.
 enum class ByvoegPage { Hoeveel, Werkspan, Geregistreer, Pos, Name, EnkelNaam };
 
-class TByvoegWizForm : public QDialog {
+class AddEmployeeWizardForm : public QDialog {
     Q_OBJECT
 public:
-    TByvoegWizForm(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    AddEmployeeWizardForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     ByvoegPage page() const;
     // Sets the employee master's browsing order back as the wizard closes.
@@ -92,13 +92,13 @@ private:
     void fillList(const std::vector<NameEntry> &rows);
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     ScopedOpen employeesOpen_;
     ScopedOpen jobsOpen_;
 };
 
 // Opens the wizard modally over `parent` with the tables it needs, and
 // closes what it opened when the wizard ends.
-void runAddEmployeeWizard(Session &session, TFormdata &data, QWidget *parent);
+void runAddEmployeeWizard(Session &session, DataModule &data, QWidget *parent);
 
 } // namespace velder

@@ -4,7 +4,7 @@
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "core/typed_whole_number.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/age_analysis.h"
 #include "platform/forms/show_errors.h"
 #include "platform/prompt/prompt.h"
@@ -33,7 +33,7 @@ QLineEdit *countBox(QWidget *parent, const QString &name)
 
 } // namespace
 
-TFormAgeAnalysis::TFormAgeAnalysis(Session &session, TFormdata &data, QWidget *parent)
+AgeAnalysisForm::AgeAnalysisForm(Session &session, DataModule &data, QWidget *parent)
     : QDialog(parent), session_(session), data_(data)
 {
     setWindowTitle(QStringLiteral("Age Analysis"));
@@ -79,20 +79,20 @@ TFormAgeAnalysis::TFormAgeAnalysis(Session &session, TFormdata &data, QWidget *p
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(bounds);
     layout->addLayout(grid);
-    connect(Button1, &QPushButton::clicked, this, &TFormAgeAnalysis::Button1Click);
+    connect(Button1, &QPushButton::clicked, this, &AgeAnalysisForm::Button1Click);
 }
 
-void TFormAgeAnalysis::Button1Click()
+void AgeAnalysisForm::Button1Click()
 {
     showingErrors(session_.prompt, [this] {
         const int lower = typedWholeNumber(Edit1->text());
         const int upper = typedWholeNumber(Edit2->text());
-        showCounts(analyseAges(data_.Table12, lower, upper));
+        showCounts(analyseAges(data_.employees, lower, upper));
         session_.prompt.inform(QStringLiteral("Done!"));
     });
 }
 
-void TFormAgeAnalysis::showCounts(const AgeCounts &counts)
+void AgeAnalysisForm::showCounts(const AgeCounts &counts)
 {
     for (int group = 0; group < 3; ++group) {
         Male[group]->setText(QString::number(counts.male[group]));
@@ -104,10 +104,10 @@ void TFormAgeAnalysis::showCounts(const AgeCounts &counts)
     Total->setText(QString::number(counts.total()));
 }
 
-void runAgeAnalysis(Session &session, TFormdata &data, QWidget *parent)
+void runAgeAnalysis(Session &session, DataModule &data, QWidget *parent)
 {
-    const ScopedOpen employees(data.Table12);
-    TFormAgeAnalysis window(session, data, parent);
+    const ScopedOpen employees(data.employees);
+    AgeAnalysisForm window(session, data, parent);
     window.exec();
 }
 

@@ -13,13 +13,13 @@ class QPushButton;
 namespace velder {
 
 struct AgeCounts;
-class TFormdata;
+class DataModule;
 struct Session;
 
-class TFormAgeAnalysis : public QDialog {
+class AgeAnalysisForm : public QDialog {
     Q_OBJECT
 public:
-    TFormAgeAnalysis(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    AgeAnalysisForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     QLineEdit *Edit1; // the lower bound
     QLineEdit *Edit2; // the upper bound
@@ -37,11 +37,11 @@ private:
     void showCounts(const AgeCounts &counts);
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
 };
 
 // Shows the window modally over the employee master, opening it for the
 // window when it is closed.
-void runAgeAnalysis(Session &session, TFormdata &data, QWidget *parent);
+void runAgeAnalysis(Session &session, DataModule &data, QWidget *parent);
 
 } // namespace velder

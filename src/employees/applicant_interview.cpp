@@ -2,7 +2,7 @@
 #include "employees/applicant_interview.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/leave/leave_totals.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
@@ -19,7 +19,7 @@ struct Question {
     double mark = 0;
 };
 
-QList<Question> questionsOf(TFormdata &data, const QString &folder, const QString &jobTitle)
+QList<Question> questionsOf(DataModule &data, const QString &folder, const QString &jobTitle)
 {
     Query rows(data.session().databases);
     rows.setDatabaseFolder(folder);
@@ -64,7 +64,7 @@ QString interviewPercentText(double percent)
     return figure(percent);
 }
 
-InterviewMark calculateInterviewMark(TFormdata &data, const QString &folder,
+InterviewMark calculateInterviewMark(DataModule &data, const QString &folder,
                                      const QString &jobTitle)
 {
     const InterviewMark mark = markOf(questionsOf(data, folder, jobTitle));
@@ -77,7 +77,7 @@ InterviewMark calculateInterviewMark(TFormdata &data, const QString &folder,
     return mark;
 }
 
-Report interviewSheet(TFormdata &data, const QString &folder, const QString &jobTitle)
+Report interviewSheet(DataModule &data, const QString &folder, const QString &jobTitle)
 {
     const bool eng = data.session().Eng;
     Table &company = postedCompanyRecord(data);

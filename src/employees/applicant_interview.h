@@ -10,7 +10,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
 struct InterviewMark {
     double percent = 0;  // `AansoekerPunt`
@@ -20,7 +20,7 @@ struct InterviewMark {
 // The calculator over the questions of `jobTitle` in `folder`: the weighted
 // mean of their marks as a percentage (a weight total of 0 counts as 0.0001),
 // posted to the company record with the interview fields typed so far.
-InterviewMark calculateInterviewMark(TFormdata &data, const QString &folder,
+InterviewMark calculateInterviewMark(DataModule &data, const QString &folder,
                                      const QString &jobTitle);
 
 // `AansoekerPunt` as edited and printed: "#0.00".
@@ -29,6 +29,6 @@ QString interviewPercentText(double percent);
 // The sheet of the interview held in the company record: the applicant,
 // interviewer, date and job title, the questions with weight, mark and
 // comment, the impressions and the percentage those marks give.
-Report interviewSheet(TFormdata &data, const QString &folder, const QString &jobTitle);
+Report interviewSheet(DataModule &data, const QString &folder, const QString &jobTitle);
 
 } // namespace velder

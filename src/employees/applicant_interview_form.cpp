@@ -4,7 +4,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/applicant_interview.h"
 #include "employees/record_pages_gui.h"
 #include "platform/forms/grid_model.h"
@@ -108,10 +108,10 @@ constexpr auto InterviewPlain = GridColumn::Shown::Text;
 
 } // namespace
 
-TOnderhoud::TOnderhoud(Session &session, TFormdata &data, ReportPreview preview, QWidget *parent)
+ApplicantInterviewForm::ApplicantInterviewForm(Session &session, DataModule &data, ReportPreview preview, QWidget *parent)
     : QDialog(parent), Table1(session.databases, QStringLiteral("POSNAAM")),
       Table2(session.databases, QStringLiteral("VRAELYS")), session_(session), data_(data),
-      preview_(std::move(preview)), company_(data.Tablemagt, session.prompt)
+      preview_(std::move(preview)), company_(data.company, session.prompt)
 {
     setObjectName(QStringLiteral("Onderhoud"));
     setWindowTitle(text(QStringLiteral("Onderhoud Voering"), QStringLiteral("Interview")));
@@ -180,13 +180,13 @@ TOnderhoud::TOnderhoud(Session &session, TFormdata &data, ReportPreview preview,
     outer->addWidget(helped, 1);
     addOkButton(this, outer);
     resize(900, 700);
-    run([this] { data_.Tablemagt.first(); });
+    run([this] { data_.company.first(); });
     showCurrent();
 }
 
-TOnderhoud::~TOnderhoud() = default;
+ApplicantInterviewForm::~ApplicantInterviewForm() = default;
 
-QWidget *TOnderhoud::interviewFields()
+QWidget *ApplicantInterviewForm::interviewFields()
 {
     auto *box = new QWidget(this);
     auto *form = new QFormLayout(box);
@@ -226,7 +226,7 @@ QWidget *TOnderhoud::interviewFields()
     return box;
 }
 
-QWidget *TOnderhoud::commandButtons()
+QWidget *ApplicantInterviewForm::commandButtons()
 {
     auto *box = new QWidget(this);
     auto *row = new QHBoxLayout(box);
@@ -243,28 +243,28 @@ QWidget *TOnderhoud::commandButtons()
     return box;
 }
 
-QString TOnderhoud::text(const QString &afrikaans, const QString &english) const
+QString ApplicantInterviewForm::text(const QString &afrikaans, const QString &english) const
 {
     return pick(session_.Eng, afrikaans, english);
 }
 
-bool TOnderhoud::run(const std::function<void()> &step)
+bool ApplicantInterviewForm::run(const std::function<void()> &step)
 {
     return showingErrors(session_.prompt, step);
 }
 
-QString TOnderhoud::jobTitle()
+QString ApplicantInterviewForm::jobTitle()
 {
     return Table1.isEmpty() ? QString() : Table1.field(QStringLiteral("Posbenaming")).asString();
 }
 
-void TOnderhoud::postEdits()
+void ApplicantInterviewForm::postEdits()
 {
     questions_->post();
     company_.post();
 }
 
-void TOnderhoud::showCurrent()
+void ApplicantInterviewForm::showCurrent()
 {
     run([this] {
         jobs_->reload();
@@ -274,7 +274,7 @@ void TOnderhoud::showCurrent()
     });
 }
 
-void TOnderhoud::calculate()
+void ApplicantInterviewForm::calculate()
 {
     run([this] {
         postEdits();
@@ -284,7 +284,7 @@ void TOnderhoud::calculate()
     showCurrent();
 }
 
-void TOnderhoud::printSheet()
+void ApplicantInterviewForm::printSheet()
 {
     run([this] {
         postEdits();
@@ -296,11 +296,11 @@ void TOnderhoud::printSheet()
     });
 }
 
-void TOnderhoud::setToday()
+void ApplicantInterviewForm::setToday()
 {
     run([this] {
         company_.post();
-        Table &company = data_.Tablemagt;
+        Table &company = data_.company;
         company.edit();
         company.field(QStringLiteral("Verslagdatum")).setDate(session_.now().date());
         company.post();
@@ -310,17 +310,17 @@ void TOnderhoud::setToday()
 
 // Whatever was typed is kept, also without the calculator; what cannot be
 // stored keeps the form open.
-void TOnderhoud::done(int result)
+void ApplicantInterviewForm::done(int result)
 {
     if (run([this] { postEdits(); }))
         QDialog::done(result);
 }
 
-void runApplicantInterview(Session &session, TFormdata &data, QWidget *parent)
+void runApplicantInterview(Session &session, DataModule &data, QWidget *parent)
 {
     showingErrors(session.prompt, [&] {
-        const ScopedOpen company(data.Tablemagt);
-        TOnderhoud form(session, data, {}, parent);
+        const ScopedOpen company(data.company);
+        ApplicantInterviewForm form(session, data, {}, parent);
         form.exec();
     });
 }

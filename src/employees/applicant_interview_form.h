@@ -1,4 +1,4 @@
-// `TOnderhoud` ("Onderhoud Voering" / "Interview"): the job titles and their
+// `ApplicantInterviewForm` ("Onderhoud Voering" / "Interview"): the job titles and their
 // weighted questions, one applicant's interview in the company record, the
 // calculator and the interview sheet.  The form owns "POSNAAM" and
 // "VRAELYS" for its life; what is typed in the company record is posted when
@@ -19,18 +19,18 @@ class QTableView;
 namespace velder {
 
 struct Session;
-class TFormdata;
+class DataModule;
 class GridModel;
 class RecordGridWidget;
 class TypedDateEdit;
 
-class TOnderhoud : public QDialog {
+class ApplicantInterviewForm : public QDialog {
     Q_OBJECT
 public:
     // The company record must be open; `preview` empty: the report preview.
-    TOnderhoud(Session &session, TFormdata &data, ReportPreview preview = {},
+    ApplicantInterviewForm(Session &session, DataModule &data, ReportPreview preview = {},
                QWidget *parent = nullptr);
-    ~TOnderhoud() override;
+    ~ApplicantInterviewForm() override;
 
     Table Table1; // POSNAAM
     Table Table2; // VRAELYS; detail of Table1 on Pos
@@ -60,7 +60,7 @@ private:
     bool run(const std::function<void()> &step);
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     ReportPreview preview_;
     FieldEditors company_;
     GridModel *jobs_ = nullptr;
@@ -69,6 +69,6 @@ private:
 
 // The main window's "Onderhoud": opens the company record and shows the form
 // modally.
-void runApplicantInterview(Session &session, TFormdata &data, QWidget *parent);
+void runApplicantInterview(Session &session, DataModule &data, QWidget *parent);
 
 } // namespace velder

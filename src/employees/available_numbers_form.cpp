@@ -1,7 +1,7 @@
 // The available-numbers window's controls over available_numbers.h.
 #include "employees/available_numbers_form.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/available_numbers.h"
 #include "employees/employee_tables.h"
 #include "platform/error.h"
@@ -17,7 +17,7 @@
 
 namespace velder {
 
-TFormAvailableNumbers::TFormAvailableNumbers(Session &session, TFormdata &data,
+AvailableNumbersForm::AvailableNumbersForm(Session &session, DataModule &data,
                                              ReportPreview preview, QWidget *parent)
     : QDialog(parent), session_(session), data_(data), preview_(std::move(preview))
 {
@@ -39,22 +39,22 @@ TFormAvailableNumbers::TFormAvailableNumbers(Session &session, TFormdata &data,
     layout->addWidget(Edit1);
     layout->addLayout(buttons);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TFormAvailableNumbers::BitBtn1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &AvailableNumbersForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    data_.Table12.setIndexName(ByNumberIndex);
+    data_.employees.setIndexName(ByNumberIndex);
 }
 
-void TFormAvailableNumbers::done(int result)
+void AvailableNumbersForm::done(int result)
 {
-    data_.Table12.setIndexName(BrowsingIndex);
+    data_.employees.setIndexName(BrowsingIndex);
     QDialog::done(result);
 }
 
-void TFormAvailableNumbers::BitBtn1Click()
+void AvailableNumbersForm::BitBtn1Click()
 {
     try {
         const std::optional<Report> report = printAvailableNumbers(
-            session_.prompt, session_.databases, data_.Table12, Edit1->text());
+            session_.prompt, session_.databases, data_.employees, Edit1->text());
         if (report)
             preview_(*report);
     } catch (const Error &error) {
@@ -62,10 +62,10 @@ void TFormAvailableNumbers::BitBtn1Click()
     }
 }
 
-void runAvailableNumbers(Session &session, TFormdata &data, QWidget *parent)
+void runAvailableNumbers(Session &session, DataModule &data, QWidget *parent)
 {
-    const ScopedOpen employees(data.Table12);
-    TFormAvailableNumbers dialog(session, data, {}, parent);
+    const ScopedOpen employees(data.employees);
+    AvailableNumbersForm dialog(session, data, {}, parent);
     dialog.exec();
 }
 

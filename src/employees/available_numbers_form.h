@@ -13,15 +13,15 @@ class QPushButton;
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 
-class TFormAvailableNumbers : public QDialog {
+class AvailableNumbersForm : public QDialog {
     Q_OBJECT
 public:
-    // Orders Table12 by "SNumeries" until the window closes.  Without a
+    // Orders employees by "SNumeries" until the window closes.  Without a
     // preview step the report shows in the report preview.
-    TFormAvailableNumbers(Session &session, TFormdata &data, ReportPreview preview = {},
+    AvailableNumbersForm(Session &session, DataModule &data, ReportPreview preview = {},
                           QWidget *parent = nullptr);
 
     void done(int result) override;
@@ -35,12 +35,12 @@ private:
     void BitBtn1Click();
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     ReportPreview preview_;
 };
 
-// Shows the window modally, opening Table12 for it when it is closed; the
+// Shows the window modally, opening employees for it when it is closed; the
 // employee form's report entry opens it.
-void runAvailableNumbers(Session &session, TFormdata &data, QWidget *parent);
+void runAvailableNumbers(Session &session, DataModule &data, QWidget *parent);
 
 } // namespace velder

@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrolls/payroll_table_names.h"
 #include "platform/db/table.h"
 #include "platform/text/cp1252.h"
@@ -76,15 +76,15 @@ QList<BirthdayEmployee> birthdayEmployees(Table &employees)
     return list;
 }
 
-QStringList periodBirthdays(Session &session, TFormdata &data)
+QStringList periodBirthdays(Session &session, DataModule &data)
 {
     const auto company = openTableIn(session.databases, session.PayrollFolder, CompanyTable);
     const auto periods = openTableIn(session.databases, session.PayrollFolder, PeriodsTable);
     company->first();
     if (company->isEmpty() || !periods->findKey({company->field("Periode").asInteger()}))
         return {NoBirthdays};
-    const ScopedOpen employees(data.Table12);
-    return birthdayLines(birthdayEmployees(data.Table12), periods->field("Begindatum").asDate(),
+    const ScopedOpen employees(data.employees);
+    return birthdayLines(birthdayEmployees(data.employees), periods->field("Begindatum").asDate(),
                          periods->field("Einddatum").asDate(),
                          fileDateFormat());
 }

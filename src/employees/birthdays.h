@@ -11,7 +11,7 @@
 namespace velder {
 
 class Table;
-class TFormdata;
+class DataModule;
 struct Session;
 
 inline const QString NoBirthdays = QStringLiteral("NO BIRTHDAYS");
@@ -38,7 +38,7 @@ QList<BirthdayEmployee> birthdayEmployees(Table &employees);
 
 // The list of the company's current period over the employee master, in the
 // computer's short date format; "NO BIRTHDAYS" when the period has no row.
-QStringList periodBirthdays(Session &session, TFormdata &data);
+QStringList periodBirthdays(Session &session, DataModule &data);
 
 // Writes the lines as "Verjaarsdae.txt" into `folder`, replacing the old file
 // only once the new one is whole.  Raises Error naming the file on failure.

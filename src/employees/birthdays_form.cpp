@@ -12,7 +12,7 @@
 
 namespace velder {
 
-TFormVerjaarsdag::TFormVerjaarsdag(Session &session, TFormdata &data, QWidget *parent)
+BirthdaysForm::BirthdaysForm(Session &session, DataModule &data, QWidget *parent)
     : QDialog(parent), session_(session)
 {
     setWindowTitle(QStringLiteral("Birthdays this period for the following people"));
@@ -35,10 +35,10 @@ TFormVerjaarsdag::TFormVerjaarsdag(Session &session, TFormdata &data, QWidget *p
     resize(640, 360);
 
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BitBtn2, &QPushButton::clicked, this, &TFormVerjaarsdag::BitBtn2Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &BirthdaysForm::BitBtn2Click);
 }
 
-void TFormVerjaarsdag::BitBtn2Click()
+void BirthdaysForm::BitBtn2Click()
 {
     QStringList lines;
     for (int row = 0; row < ListBox1->count(); ++row)
@@ -46,9 +46,9 @@ void TFormVerjaarsdag::BitBtn2Click()
     showingErrors(session_.prompt, [&] { saveBirthdays(session_.PayrollFolder, lines); });
 }
 
-void runBirthdays(Session &session, TFormdata &data, QWidget *parent)
+void runBirthdays(Session &session, DataModule &data, QWidget *parent)
 {
-    TFormVerjaarsdag window(session, data, parent);
+    BirthdaysForm window(session, data, parent);
     window.exec();
 }
 

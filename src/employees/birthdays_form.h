@@ -11,14 +11,14 @@ class QPushButton;
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 
-class TFormVerjaarsdag : public QDialog {
+class BirthdaysForm : public QDialog {
     Q_OBJECT
 public:
     // Builds the list of the current period.
-    TFormVerjaarsdag(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    BirthdaysForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     QListWidget *ListBox1;
     QPushButton *BitBtn1; // close
@@ -31,6 +31,6 @@ private:
 };
 
 // Shows the window modally and releases it.
-void runBirthdays(Session &session, TFormdata &data, QWidget *parent);
+void runBirthdays(Session &session, DataModule &data, QWidget *parent);
 
 } // namespace velder

@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrolls/create_payroll.h"
 #include "platform/db/table.h"
 #include "platform/prompt/prompt.h"
@@ -24,9 +24,9 @@ namespace {
 
 constexpr int FormIdLength = 13;
 
-QString employeeText(TFormdata &data, const char *field)
+QString employeeText(DataModule &data, const char *field)
 {
-    return data.Table12.field(QString::fromLatin1(field)).asString();
+    return data.employees.field(QString::fromLatin1(field)).asString();
 }
 
 // The reason the entry cannot be made, or empty.
@@ -41,12 +41,12 @@ QString listingRefusal(Table &list, const QString &idNumber, const QString &reas
     return {};
 }
 
-void appendEntry(Session &session, TFormdata &data, Table &list, const QString &reason)
+void appendEntry(Session &session, DataModule &data, Table &list, const QString &reason)
 {
-    const ScopedOpen company(data.Tablemagt);
-    data.Tablemagt.first();
+    const ScopedOpen company(data.company);
+    data.company.first();
     const auto companyText = [&](const char *field) {
-        return data.Tablemagt.field(QString::fromLatin1(field)).asString();
+        return data.company.field(QString::fromLatin1(field)).asString();
     };
     list.append();
     try {
@@ -146,7 +146,7 @@ bool isListed(Session &session, const QString &idNumber)
     return openBlacklist(session)->findKey({idNumber});
 }
 
-void blacklistCurrentEmployee(Session &session, TFormdata &data)
+void blacklistCurrentEmployee(Session &session, DataModule &data)
 {
     Prompt &prompt = session.prompt;
     if (prompt.ask(QStringLiteral("Plaas %1 op die Swart lys ?")
@@ -167,7 +167,7 @@ void blacklistCurrentEmployee(Session &session, TFormdata &data)
     prompt.inform(QStringLiteral("Die persoon is gelys"));
 }
 
-void checkCurrentEmployeeListed(Session &session, TFormdata &data)
+void checkCurrentEmployeeListed(Session &session, DataModule &data)
 {
     session.prompt.inform(isListed(session, employeeText(data, "ID nommer"))
                               ? QStringLiteral("Persoon is gelys")

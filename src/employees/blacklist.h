@@ -14,7 +14,7 @@
 namespace velder {
 
 class Table;
-class TFormdata;
+class DataModule;
 struct Session;
 
 inline constexpr int BlacklistIdLength = 15;
@@ -27,10 +27,10 @@ bool isListed(Session &session, const QString &idNumber);
 // nommer is ongeldig!" when it is empty or longer than 15 characters, "Rede
 // is plasing is leeg!" without a reason; else he is listed and "Die persoon
 // is gelys".
-void blacklistCurrentEmployee(Session &session, TFormdata &data);
+void blacklistCurrentEmployee(Session &session, DataModule &data);
 
 // "Persoon is gelys" or "Persoon is nie gelys nie".
-void checkCurrentEmployeeListed(Session &session, TFormdata &data);
+void checkCurrentEmployeeListed(Session &session, DataModule &data);
 
 // A person typed on the blacklist form, with the listing company's contact.
 struct BlacklistPerson {

@@ -43,7 +43,7 @@ QString quotedFile()
 
 } // namespace
 
-TFormSwartlys::TFormSwartlys(Session &session, DocumentOpener &opener, QWidget *parent)
+BlacklistForm::BlacklistForm(Session &session, DocumentOpener &opener, QWidget *parent)
     : QDialog(parent), session_(session), opener_(opener),
       company_(session.databases, TemplateCompanyTable, DatabaseKind::ProgramFolder),
       list_(openBlacklist(session)), companyEditors_(company_, session.prompt),
@@ -60,9 +60,9 @@ TFormSwartlys::TFormSwartlys(Session &session, DocumentOpener &opener, QWidget *
     companyEditors_.read();
 }
 
-TFormSwartlys::~TFormSwartlys() = default;
+BlacklistForm::~BlacklistForm() = default;
 
-QWidget *TFormSwartlys::entryPage()
+QWidget *BlacklistForm::entryPage()
 {
     auto *page = new QWidget(this);
     auto *boxes = new QHBoxLayout;
@@ -75,11 +75,11 @@ QWidget *TFormSwartlys::entryPage()
     PlaasButton = new QPushButton(QStringLiteral("Plaas op lys"), page);
     layout->addWidget(PlaasButton);
     layout->addWidget(exchangeBox());
-    connect(PlaasButton, &QPushButton::clicked, this, &TFormSwartlys::PlaasButtonClick);
+    connect(PlaasButton, &QPushButton::clicked, this, &BlacklistForm::PlaasButtonClick);
     return page;
 }
 
-QWidget *TFormSwartlys::personBox()
+QWidget *BlacklistForm::personBox()
 {
     auto *box =
         new QGroupBox(QStringLiteral("Besonderhede van persoon wat op die lys geplaas word"), this);
@@ -104,7 +104,7 @@ QWidget *TFormSwartlys::personBox()
     return box;
 }
 
-QWidget *TFormSwartlys::companyBox()
+QWidget *BlacklistForm::companyBox()
 {
     auto *box = new QGroupBox(QStringLiteral("Maatskappy wat die persoon lys"), this);
     Datum = new TypedDateEdit(session_.prompt, session_.now().date(), QStringLiteral("dd/MM/yyyy"),
@@ -128,7 +128,7 @@ QWidget *TFormSwartlys::companyBox()
     return box;
 }
 
-QWidget *TFormSwartlys::exchangeBox()
+QWidget *BlacklistForm::exchangeBox()
 {
     auto *box = new QWidget(this);
     auto *layout = new QVBoxLayout(box);
@@ -159,11 +159,11 @@ QWidget *TFormSwartlys::exchangeBox()
             [this] { step([this] { exportBlacklist(session_); }); });
     connect(ExcelButton, &QPushButton::clicked, this,
             [this] { step([this] { exportBlacklistToSheet(session_, opener_); }); });
-    connect(UitgangButton, &QPushButton::clicked, this, &TFormSwartlys::UitgangButtonClick);
+    connect(UitgangButton, &QPushButton::clicked, this, &BlacklistForm::UitgangButtonClick);
     return box;
 }
 
-QWidget *TFormSwartlys::listPage()
+QWidget *BlacklistForm::listPage()
 {
     auto *page = new QWidget(this);
     model_->setTable(list_.get(), fieldColumns(*list_));
@@ -184,7 +184,7 @@ QWidget *TFormSwartlys::listPage()
     return page;
 }
 
-QWidget *TFormSwartlys::testPage()
+QWidget *BlacklistForm::testPage()
 {
     auto *page = new QWidget(this);
     ToetsID = new QLineEdit(page);
@@ -194,11 +194,11 @@ QWidget *TFormSwartlys::testPage()
     layout->addRow(QStringLiteral("ID Nommer"), ToetsID);
     layout->addRow(CheckButton);
     layout->addRow(Uitslag);
-    connect(CheckButton, &QPushButton::clicked, this, &TFormSwartlys::CheckButtonClick);
+    connect(CheckButton, &QPushButton::clicked, this, &BlacklistForm::CheckButtonClick);
     return page;
 }
 
-void TFormSwartlys::showListAfresh()
+void BlacklistForm::showListAfresh()
 {
     step([this] {
         list_->refresh();
@@ -206,12 +206,12 @@ void TFormSwartlys::showListAfresh()
     });
 }
 
-void TFormSwartlys::step(const std::function<void()> &action)
+void BlacklistForm::step(const std::function<void()> &action)
 {
     showingErrors(session_.prompt, action);
 }
 
-void TFormSwartlys::PlaasButtonClick()
+void BlacklistForm::PlaasButtonClick()
 {
     const BlacklistPerson person{IDNommer->text(),  Van->text(),       Vollename->text(),
                                  Rede->text(),      Adreslyn1->text(), Adreslyn2->text(),
@@ -231,13 +231,13 @@ void TFormSwartlys::PlaasButtonClick()
     showListAfresh();
 }
 
-void TFormSwartlys::UitgangButtonClick()
+void BlacklistForm::UitgangButtonClick()
 {
     if (showingErrors(session_.prompt, [this] { companyEditors_.post(); }))
         accept();
 }
 
-void TFormSwartlys::CheckButtonClick()
+void BlacklistForm::CheckButtonClick()
 {
     bool listed = false;
     step([this, &listed] { listed = isListed(session_, ToetsID->text()); });
@@ -247,9 +247,9 @@ void TFormSwartlys::CheckButtonClick()
 
 void runBlacklist(Session &session, DocumentOpener &opener, QWidget *parent)
 {
-    std::unique_ptr<TFormSwartlys> form;
+    std::unique_ptr<BlacklistForm> form;
     if (!showingErrors(session.prompt,
-                       [&] { form = std::make_unique<TFormSwartlys>(session, opener, parent); }))
+                       [&] { form = std::make_unique<BlacklistForm>(session, opener, parent); }))
         return;
     form->exec();
 }

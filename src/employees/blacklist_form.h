@@ -24,10 +24,10 @@ class NavigatorWidget;
 class TypedDateEdit;
 struct Session;
 
-class TFormSwartlys : public QDialog {
+class BlacklistForm : public QDialog {
 public:
-    TFormSwartlys(Session &session, DocumentOpener &opener, QWidget *parent = nullptr);
-    ~TFormSwartlys() override;
+    BlacklistForm(Session &session, DocumentOpener &opener, QWidget *parent = nullptr);
+    ~BlacklistForm() override;
 
     QTabWidget *PageControl1;
     // "Invoer en Uitvoer": the person ...

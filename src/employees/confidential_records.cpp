@@ -2,7 +2,7 @@
 #include "employees/confidential_records.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/personnel_records.h"
 #include "platform/prompt/prompt.h"
 
@@ -22,7 +22,7 @@ bool confidentialRecordsReadable(int accessLevel)
     return accessLevel == 4 || accessLevel == 5;
 }
 
-bool removeConfidentialRecords(TFormdata &data, int employee)
+bool removeConfidentialRecords(DataModule &data, int employee)
 {
     Prompt &prompt = data.session().prompt;
     if (!warnedYes(prompt, QStringLiteral(
@@ -30,11 +30,11 @@ bool removeConfidentialRecords(TFormdata &data, int employee)
         !warnedYes(prompt,
                    QStringLiteral("LAASTE WAARSKYWING - verwyder alle rekords op die blad ?")))
         return false;
-    deleteRecordsOf(data, {&data.Table13, &data.Table14, &data.Table15}, employee);
+    deleteRecordsOf(data, {&data.warnings, &data.commendations, &data.personalNotes}, employee);
     return true;
 }
 
-Report askedBehaviourNotes(TFormdata &data, BehaviourNotes side)
+Report askedBehaviourNotes(DataModule &data, BehaviourNotes side)
 {
     const bool everyone =
         data.session().prompt.ask(QStringLiteral("Druk almal uit ?"), QuestionKind::Information,

@@ -6,7 +6,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
 // The refusal shown in place of the records at other levels.
 inline constexpr char RecordsRefused[] = "Te lae wagwoord";
@@ -17,10 +17,10 @@ bool confidentialRecordsReadable(int accessLevel);
 // "Ontslag": after its two questions (in Afrikaans in both languages), deletes
 // every warning, commendation and confidential note of `employee` in one
 // transaction; his master record stays.  Whether it ran.
-bool removeConfidentialRecords(TFormdata &data, int employee);
+bool removeConfidentialRecords(DataModule &data, int employee);
 
 // Asks "Druk almal uit ?": Yes gives the notes of every employee, No those of
 // the current one.
-Report askedBehaviourNotes(TFormdata &data, BehaviourNotes side);
+Report askedBehaviourNotes(DataModule &data, BehaviourNotes side);
 
 } // namespace velder

@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/confidential_records.h"
 #include "employees/record_pages_gui.h"
 #include "platform/forms/grid_model.h"
@@ -36,10 +36,10 @@ constexpr auto ConfidentialDated = GridColumn::Shown::Date;
 
 } // namespace
 
-TTabbedKrimDlg::TTabbedKrimDlg(Session &session, TFormdata &data, ReportPreview preview,
+ConfidentialRecordsDialog::ConfidentialRecordsDialog(Session &session, DataModule &data, ReportPreview preview,
                                QWidget *parent)
     : QDialog(parent), session_(session), data_(data), preview_(std::move(preview)),
-      master_(data.Table12, session.prompt)
+      master_(data.employees, session.prompt)
 {
     setObjectName(QStringLiteral("TabbedKrimDlg"));
     setWindowTitle(text(QStringLiteral("VERTROULIKE INLIGTING TOV WERKNEMERS"),
@@ -53,7 +53,7 @@ TTabbedKrimDlg::TTabbedKrimDlg(Session &session, TFormdata &data, ReportPreview 
                          text(QStringLiteral("Waarskuwings"), QStringLiteral("Warnings")));
     PageControl1->addTab(
         detailPage(
-            data.Table14,
+            data.commendations,
             {{QStringLiteral("Datum"), text(QStringLiteral("Datum"), QStringLiteral("Date")),
               ConfidentialDated, 90},
              {QStringLiteral("Prys"), text(QStringLiteral("Prys"), QStringLiteral("Reward")),
@@ -66,7 +66,7 @@ TTabbedKrimDlg::TTabbedKrimDlg(Session &session, TFormdata &data, ReportPreview 
             RewardGrid),
         text(QStringLiteral("Aanprysings"), QStringLiteral("Rewards")));
     QWidget *notes = detailPage(
-        data.Table15,
+        data.personalNotes,
         {{QStringLiteral("KlokNr"), text(QStringLiteral("Nommer"), QStringLiteral("Number")),
           ConfidentialPlain, 60, true},
          {QStringLiteral("Datum"), text(QStringLiteral("Datum"), QStringLiteral("Date")),
@@ -100,31 +100,31 @@ TTabbedKrimDlg::TTabbedKrimDlg(Session &session, TFormdata &data, ReportPreview 
         showCurrent();
     });
     resize(900, 600);
-    run([this] { data_.Table12.first(); });
+    run([this] { data_.employees.first(); });
     showCurrent();
 }
 
-TTabbedKrimDlg::~TTabbedKrimDlg() = default;
+ConfidentialRecordsDialog::~ConfidentialRecordsDialog() = default;
 
 // "OK" and closing the window store what was typed; a value a rule refuses
 // keeps the window open.
-void TTabbedKrimDlg::done(int result)
+void ConfidentialRecordsDialog::done(int result)
 {
     if (run([this] { postEdits(); }))
         QDialog::done(result);
 }
 
-QString TTabbedKrimDlg::text(const QString &afrikaans, const QString &english) const
+QString ConfidentialRecordsDialog::text(const QString &afrikaans, const QString &english) const
 {
     return pick(session_.Eng, afrikaans, english);
 }
 
-bool TTabbedKrimDlg::run(const std::function<void()> &step)
+bool ConfidentialRecordsDialog::run(const std::function<void()> &step)
 {
     return showingErrors(session_.prompt, step);
 }
 
-QPushButton *TTabbedKrimDlg::button(const QString &name, const QString &afrikaans,
+QPushButton *ConfidentialRecordsDialog::button(const QString &name, const QString &afrikaans,
                                     const QString &english, const std::function<void()> &command,
                                     QWidget *parent)
 {
@@ -134,24 +134,24 @@ QPushButton *TTabbedKrimDlg::button(const QString &name, const QString &afrikaan
     return button;
 }
 
-QWidget *TTabbedKrimDlg::employeePage()
+QWidget *ConfidentialRecordsDialog::employeePage()
 {
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
     employees_ = new GridModel(page);
     employees_->setTable(
-        &data_.Table12,
+        &data_.employees,
         {{QStringLiteral("Nommer"), text(QStringLiteral("Nommer"), QStringLiteral("Number")),
           ConfidentialPlain, 60, true},
          {QStringLiteral("Van & voorletters"),
           text(QStringLiteral("Van & voorletters"), QStringLiteral("Last name and initials")),
           ConfidentialPlain, 240, true}});
     EmployeeGrid = new RecordGridWidget(
-        employees_, data_.Table12,
+        employees_, data_.employees,
         [this](int row) {
             run([&] {
                 postEdits();
-                data_.Table12.setRecNo(row);
+                data_.employees.setRecNo(row);
             });
             showCurrent();
         },
@@ -160,7 +160,7 @@ QWidget *TTabbedKrimDlg::employeePage()
     showGridModel(EmployeeGrid, employees_);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(movingNavigator(
-        data_.Table12, session_.prompt, [this] { showCurrent(); }, page,
+        data_.employees, session_.prompt, [this] { showCurrent(); }, page,
         [this] { return run([this] { postEdits(); }); }));
     buttons->addWidget(button(
         QStringLiteral("OntslagButton"), QStringLiteral("Ontslag"), QStringLiteral("Remove"),
@@ -171,10 +171,10 @@ QWidget *TTabbedKrimDlg::employeePage()
     return withHelp(page, ConfidentialHelp, this);
 }
 
-QWidget *TTabbedKrimDlg::warningsPage()
+QWidget *ConfidentialRecordsDialog::warningsPage()
 {
     QWidget *page = detailPage(
-        data_.Table13,
+        data_.warnings,
         {{QStringLiteral("Datum"), text(QStringLiteral("Datum"), QStringLiteral("Date")),
           ConfidentialDated, 90},
          {QStringLiteral("Opmerking"),
@@ -198,7 +198,7 @@ QWidget *TTabbedKrimDlg::warningsPage()
     return page;
 }
 
-QWidget *TTabbedKrimDlg::detailPage(Table &table, const QList<GridColumn> &columns,
+QWidget *ConfidentialRecordsDialog::detailPage(Table &table, const QList<GridColumn> &columns,
                                     const QString &gridHint, std::initializer_list<Memo> memos,
                                     QTableView *&view)
 {
@@ -229,7 +229,7 @@ QWidget *TTabbedKrimDlg::detailPage(Table &table, const QList<GridColumn> &colum
     return page;
 }
 
-void TTabbedKrimDlg::chooseRow(Detail &detail, int row)
+void ConfidentialRecordsDialog::chooseRow(Detail &detail, int row)
 {
     run([&] {
         detail.memos->post();
@@ -242,7 +242,7 @@ void TTabbedKrimDlg::chooseRow(Detail &detail, int row)
 
 // Rows and memos typed are stored before the employee changes or a command
 // reads them.
-void TTabbedKrimDlg::postEdits()
+void ConfidentialRecordsDialog::postEdits()
 {
     for (const auto &detail : details_) {
         detail->model->post();
@@ -250,7 +250,7 @@ void TTabbedKrimDlg::postEdits()
     }
 }
 
-void TTabbedKrimDlg::showCurrent()
+void ConfidentialRecordsDialog::showCurrent()
 {
     run([this] {
         employees_->reload();
@@ -263,7 +263,7 @@ void TTabbedKrimDlg::showCurrent()
     });
 }
 
-void TTabbedKrimDlg::preview(const Report &report)
+void ConfidentialRecordsDialog::preview(const Report &report)
 {
     if (preview_)
         preview_(report);
@@ -271,18 +271,18 @@ void TTabbedKrimDlg::preview(const Report &report)
         previewReport(report, session_.prompt, this);
 }
 
-void TTabbedKrimDlg::removeRecords()
+void ConfidentialRecordsDialog::removeRecords()
 {
     run([this] {
         postEdits();
-        if (!data_.Table12.isEmpty())
+        if (!data_.employees.isEmpty())
             removeConfidentialRecords(
-                data_, int(data_.Table12.field(QStringLiteral("Nommer")).asInteger()));
+                data_, int(data_.employees.field(QStringLiteral("Nommer")).asInteger()));
     });
     showCurrent();
 }
 
-void TTabbedKrimDlg::printWarnings(bool everyone)
+void ConfidentialRecordsDialog::printWarnings(bool everyone)
 {
     run([&] {
         postEdits();
@@ -290,7 +290,7 @@ void TTabbedKrimDlg::printWarnings(bool everyone)
     });
 }
 
-void TTabbedKrimDlg::printNotes(BehaviourNotes side)
+void ConfidentialRecordsDialog::printNotes(BehaviourNotes side)
 {
     run([&] {
         postEdits();
@@ -298,14 +298,14 @@ void TTabbedKrimDlg::printNotes(BehaviourNotes side)
     });
 }
 
-void runConfidentialRecords(Session &session, TFormdata &data, QWidget *parent)
+void runConfidentialRecords(Session &session, DataModule &data, QWidget *parent)
 {
     showingErrors(session.prompt, [&] {
         std::vector<std::unique_ptr<ScopedOpen>> open;
         for (Table *table :
-             {&data.Tablemagt, &data.Table12, &data.Table13, &data.Table14, &data.Table15})
+             {&data.company, &data.employees, &data.warnings, &data.commendations, &data.personalNotes})
             open.push_back(std::make_unique<ScopedOpen>(*table));
-        TTabbedKrimDlg dialog(session, data, {}, parent);
+        ConfidentialRecordsDialog dialog(session, data, {}, parent);
         dialog.exec();
     });
 }

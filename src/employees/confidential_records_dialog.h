@@ -1,4 +1,4 @@
-// `TTabbedKrimDlg` ("VERTROULIKE INLIGTING TOV WERKNEMERS" / "Confidential
+// `ConfidentialRecordsDialog` ("VERTROULIKE INLIGTING TOV WERKNEMERS" / "Confidential
 // information about employees"): per employee of the master his warnings,
 // commendations and confidential notes with their memos, their prints and
 // "Ontslag".  The pages' tables are the data module's details of the master.
@@ -18,20 +18,20 @@ class QTableView;
 namespace velder {
 
 struct Session;
-class TFormdata;
+class DataModule;
 class Table;
 class GridModel;
 class RecordGridWidget;
 struct GridColumn;
 
-class TTabbedKrimDlg : public QDialog {
+class ConfidentialRecordsDialog : public QDialog {
     Q_OBJECT
 public:
     // The master and its warnings, commendations and notes must be open;
     // `preview` empty: the report preview.
-    TTabbedKrimDlg(Session &session, TFormdata &data, ReportPreview preview = {},
+    ConfidentialRecordsDialog(Session &session, DataModule &data, ReportPreview preview = {},
                    QWidget *parent = nullptr);
-    ~TTabbedKrimDlg() override;
+    ~ConfidentialRecordsDialog() override;
 
     QTabWidget *PageControl1;
     RecordGridWidget *EmployeeGrid;
@@ -69,7 +69,7 @@ private:
     bool run(const std::function<void()> &step);
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     ReportPreview preview_;
     FieldEditors master_;
     GridModel *employees_ = nullptr;
@@ -78,6 +78,6 @@ private:
 
 // The main window's "Vertroulik": opens the master and the three record
 // tables and shows the dialog modally.
-void runConfidentialRecords(Session &session, TFormdata &data, QWidget *parent);
+void runConfidentialRecords(Session &session, DataModule &data, QWidget *parent);
 
 } // namespace velder

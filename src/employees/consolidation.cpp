@@ -3,7 +3,7 @@
 
 #include "core/session.h"
 #include "data/debt_pairing.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/table_catalogue.h"
 #include "employees/employee_keyed_tables.h"
 #include "employees/employee_status.h"
@@ -271,20 +271,20 @@ QStringList joinAll(const Run &run, const QList<Enrolment> &enrolments,
     return notJoined;
 }
 
-void showAfresh(TFormdata &data)
+void showAfresh(DataModule &data)
 {
     refreshEmployeeKeyedViews(data);
-    data.Table12.setIndexName(BrowsingIndex);
+    data.employees.setIndexName(BrowsingIndex);
 }
 
 } // namespace
 
-void consolidateWorkersWithSameId(TFormdata &data, const ConsolidationProgress &progress)
+void consolidateWorkersWithSameId(DataModule &data, const ConsolidationProgress &progress)
 {
     Session &session = data.session();
     if (!bothQuestionsAnswered(session.prompt))
         return;
-    const Run run{session, data.Table12.databaseFolder()};
+    const Run run{session, data.employees.databaseFolder()};
     const QList<Enrolment> enrolments = snapshot(run);
     if (const QString refused = refusal(run, enrolments); !refused.isEmpty()) {
         session.prompt.error(refused);

@@ -11,7 +11,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
 // What the form shows: its bar and counter (the position of the enrolment
 // compared, of `maximum`) and the step of the rows moving.
@@ -31,7 +31,7 @@ struct ConsolidationProgress {
 // moves to the first one's number, and its master record is parked.
 // More than 9999 employees, or a number of 10000 or more already holding
 // rows, is refused before any change.  A failure stops the run: the pairs
-// done before stay done.  Table12 ends in the order "Numeries".
-void consolidateWorkersWithSameId(TFormdata &data, const ConsolidationProgress &progress = {});
+// done before stay done.  employees ends in the order "Numeries".
+void consolidateWorkersWithSameId(DataModule &data, const ConsolidationProgress &progress = {});
 
 } // namespace velder

@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/error.h"
 #include "platform/forms/show_errors.h"
 #include "platform/prompt/prompt.h"
@@ -52,10 +52,10 @@ double typedWidth(const QString &field, const QString &text)
 
 } // namespace
 
-TFormIndiensReportDesigner::TFormIndiensReportDesigner(Session &session, TFormdata &data,
+CustomReportDesignerForm::CustomReportDesignerForm(Session &session, DataModule &data,
                                                        QWidget *parent)
     : QDialog(parent), session_(session),
-      info_(employeeInfo(data.Table12, QLocale().dateFormat(QLocale::ShortFormat)))
+      info_(employeeInfo(data.employees, QLocale().dateFormat(QLocale::ShortFormat)))
 {
     setWindowTitle(QStringLiteral("Report Designer"));
     PageControl1 = new QTabWidget(this);
@@ -75,7 +75,7 @@ TFormIndiensReportDesigner::TFormIndiensReportDesigner(Session &session, TFormda
     });
 }
 
-void TFormIndiensReportDesigner::makeDesignerTab()
+void CustomReportDesignerForm::makeDesignerTab()
 {
     FieldList = new QTreeWidget(DesignerTab);
     FieldList->setObjectName(QStringLiteral("FieldList"));
@@ -131,15 +131,15 @@ void TFormIndiensReportDesigner::makeDesignerTab()
     layout->addLayout(fields, 1);
     layout->addLayout(columns, 3);
 
-    connect(AddButton, &QPushButton::clicked, this, &TFormIndiensReportDesigner::addChosenField);
+    connect(AddButton, &QPushButton::clicked, this, &CustomReportDesignerForm::addChosenField);
     connect(FieldList, &QTreeWidget::itemDoubleClicked, this,
-            &TFormIndiensReportDesigner::addChosenField);
+            &CustomReportDesignerForm::addChosenField);
     connect(UpButton, &QPushButton::clicked, this, [this] { moveColumn(-1); });
     connect(DownButton, &QPushButton::clicked, this, [this] { moveColumn(1); });
-    connect(RemoveButton, &QPushButton::clicked, this, &TFormIndiensReportDesigner::DeleteClick);
+    connect(RemoveButton, &QPushButton::clicked, this, &CustomReportDesignerForm::DeleteClick);
 }
 
-void TFormIndiensReportDesigner::addColumn(const TemplateColumn &column)
+void CustomReportDesignerForm::addColumn(const TemplateColumn &column)
 {
     const int row = ColumnGrid->rowCount();
     ColumnGrid->insertRow(row);
@@ -156,7 +156,7 @@ void TFormIndiensReportDesigner::addColumn(const TemplateColumn &column)
     ColumnGrid->selectRow(row);
 }
 
-void TFormIndiensReportDesigner::addChosenField()
+void CustomReportDesignerForm::addChosenField()
 {
     if (QTreeWidgetItem *chosen = FieldList->currentItem())
         addColumn(columnFor(chosen->text(0)));
@@ -164,7 +164,7 @@ void TFormIndiensReportDesigner::addChosenField()
 
 // Rows are taken out and put back with their texts; the alignment box is
 // made again by addColumn.
-void TFormIndiensReportDesigner::moveColumn(int by)
+void CustomReportDesignerForm::moveColumn(int by)
 {
     const int row = ColumnGrid->currentRow();
     const int target = row + by;
@@ -178,7 +178,7 @@ void TFormIndiensReportDesigner::moveColumn(int by)
     ColumnGrid->selectRow(target);
 }
 
-CustomReportTemplate TFormIndiensReportDesigner::design() const
+CustomReportTemplate CustomReportDesignerForm::design() const
 {
     CustomReportTemplate design;
     design.title = TitleEdit->text();
@@ -195,7 +195,7 @@ CustomReportTemplate TFormIndiensReportDesigner::design() const
     return design;
 }
 
-void TFormIndiensReportDesigner::showDesign(const CustomReportTemplate &design)
+void CustomReportDesignerForm::showDesign(const CustomReportTemplate &design)
 {
     TitleEdit->setText(design.title);
     (design.landscape ? LandscapeButton : PortraitButton)->setChecked(true);
@@ -207,7 +207,7 @@ void TFormIndiensReportDesigner::showDesign(const CustomReportTemplate &design)
 
 // A design that does not fit its page is named and not previewed: the
 // designer tab shows again for the clerk to mend it.
-void TFormIndiensReportDesigner::preparePreview()
+void CustomReportDesignerForm::preparePreview()
 {
     delete Preview;
     Preview = nullptr;
@@ -227,10 +227,10 @@ void TFormIndiensReportDesigner::preparePreview()
     Preview->show();
 }
 
-void runCustomReport(Session &session, TFormdata &data, QWidget *parent)
+void runCustomReport(Session &session, DataModule &data, QWidget *parent)
 {
-    const ScopedOpen employees(data.Table12);
-    TFormIndiensReportDesigner window(session, data, parent);
+    const ScopedOpen employees(data.employees);
+    CustomReportDesignerForm window(session, data, parent);
     window.setWindowState(Qt::WindowMaximized);
     window.exec();
 }

@@ -24,14 +24,14 @@ class QVBoxLayout;
 namespace velder {
 
 class ReportPreviewDialog;
-class TFormdata;
+class DataModule;
 struct Session;
 
-class TFormIndiensReportDesigner : public QDialog {
+class CustomReportDesignerForm : public QDialog {
     Q_OBJECT
 public:
     // Takes the snapshot of the employee master as it is ordered and filtered.
-    TFormIndiensReportDesigner(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    CustomReportDesignerForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     QTabWidget *PageControl1;
     QWidget *DesignerTab;
@@ -84,6 +84,6 @@ private:
 
 // Shows the window maximised and modally over the employee master, opening
 // it for the window when it is closed.
-void runCustomReport(Session &session, TFormdata &data, QWidget *parent);
+void runCustomReport(Session &session, DataModule &data, QWidget *parent);
 
 } // namespace velder

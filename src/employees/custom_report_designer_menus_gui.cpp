@@ -25,10 +25,10 @@ struct DesignerEntry {
     const char *menu;
     const char *caption;
     const char *name;
-    void (TFormIndiensReportDesigner::*handler)();
+    void (CustomReportDesignerForm::*handler)();
 };
 
-using D = TFormIndiensReportDesigner;
+using D = CustomReportDesignerForm;
 
 const DesignerEntry DesignerEntries[] = {
     {"File", "New Report", "NewReport1", &D::NewReportClick},
@@ -64,7 +64,7 @@ std::optional<bool> askLandscape(QWidget *parent, bool landscape)
 
 } // namespace
 
-void TFormIndiensReportDesigner::makeMenus()
+void CustomReportDesignerForm::makeMenus()
 {
     auto *bar = new QMenuBar(this);
     bar->setObjectName(QStringLiteral("MainMenu1"));
@@ -83,14 +83,14 @@ void TFormIndiensReportDesigner::makeMenus()
     layout()->setMenuBar(bar);
 }
 
-void TFormIndiensReportDesigner::NewReportClick()
+void CustomReportDesignerForm::NewReportClick()
 {
     fileName_.clear();
     showDesign({});
     PageControl1->setCurrentWidget(DesignerTab);
 }
 
-void TFormIndiensReportDesigner::OpenClick()
+void CustomReportDesignerForm::OpenClick()
 {
     const std::optional<QString> path = session_.prompt.chooseFile(
         QStringLiteral("Open..."), session_.PayrollFolder, DesignFilter);
@@ -106,7 +106,7 @@ void TFormIndiensReportDesigner::OpenClick()
     });
 }
 
-void TFormIndiensReportDesigner::SaveClick()
+void CustomReportDesignerForm::SaveClick()
 {
     if (fileName_.isEmpty())
         SaveAsClick();
@@ -114,7 +114,7 @@ void TFormIndiensReportDesigner::SaveClick()
         saveTo(fileName_);
 }
 
-void TFormIndiensReportDesigner::SaveAsClick()
+void CustomReportDesignerForm::SaveAsClick()
 {
     const std::optional<QString> path = session_.prompt.chooseFile(
         QStringLiteral("Save as..."), session_.PayrollFolder, DesignFilter, true);
@@ -123,7 +123,7 @@ void TFormIndiensReportDesigner::SaveAsClick()
     saveTo(QFileInfo(*path).suffix().isEmpty() ? *path + TemplateExtension : *path);
 }
 
-void TFormIndiensReportDesigner::saveTo(const QString &path)
+void CustomReportDesignerForm::saveTo(const QString &path)
 {
     showingErrors(session_.prompt, [&] {
         saveTemplate(design(), path);
@@ -131,7 +131,7 @@ void TFormIndiensReportDesigner::saveTo(const QString &path)
     });
 }
 
-void TFormIndiensReportDesigner::PreviewClick()
+void CustomReportDesignerForm::PreviewClick()
 {
     if (PageControl1->currentWidget() == PreviewTab)
         preparePreview();
@@ -139,7 +139,7 @@ void TFormIndiensReportDesigner::PreviewClick()
         PageControl1->setCurrentWidget(PreviewTab);
 }
 
-void TFormIndiensReportDesigner::PageSettingsClick()
+void CustomReportDesignerForm::PageSettingsClick()
 {
     const std::optional<bool> landscape = askLandscape(this, LandscapeButton->isChecked());
     if (!landscape)
@@ -149,13 +149,13 @@ void TFormIndiensReportDesigner::PageSettingsClick()
         preparePreview();
 }
 
-void TFormIndiensReportDesigner::DeleteClick()
+void CustomReportDesignerForm::DeleteClick()
 {
     if (const int row = ColumnGrid->currentRow(); row >= 0)
         ColumnGrid->removeRow(row);
 }
 
-void TFormIndiensReportDesigner::DataClick()
+void CustomReportDesignerForm::DataClick()
 {
     QStringList lines;
     for (const EmployeeInfoField &field : employeeInfoFields())

@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/pay_sheet_rules.h"
 #include "employees/employee_status.h"
 #include "platform/db/table.h"
@@ -54,16 +54,16 @@ void deletePaySheetRow(Table &paySheet, int number)
 
 namespace {
 
-void dismiss(Session &session, TFormdata &data, int number, const DismissalChoice &choice)
+void dismiss(Session &session, DataModule &data, int number, const DismissalChoice &choice)
 {
-    const ScopedOpen periods(data.TableOntslag);
-    const ScopedOpen paySheet(data.Table16);
+    const ScopedOpen periods(data.dismissals);
+    const ScopedOpen paySheet(data.paySheet);
     Transaction transaction(session.databases);
-    if (data.Table12.field("Aktief").asString() == ActiveEmployee) {
-        closeServicePeriod(data.TableOntslag, number, choice);
-        markMasterDismissed(data.Table12, choice);
+    if (data.employees.field("Aktief").asString() == ActiveEmployee) {
+        closeServicePeriod(data.dismissals, number, choice);
+        markMasterDismissed(data.employees, choice);
     }
-    deletePaySheetRow(data.Table16, number);
+    deletePaySheetRow(data.paySheet, number);
     transaction.commit();
 }
 
@@ -106,9 +106,9 @@ const QStringList &equityTerminationReasons()
     return reasons;
 }
 
-bool dismissEmployee(Session &session, TFormdata &data, const DismissalChoice &choice)
+bool dismissEmployee(Session &session, DataModule &data, const DismissalChoice &choice)
 {
-    Table &master = data.Table12;
+    Table &master = data.employees;
     const QString name = master.field("Van & voorletters").asString();
     if (session.prompt.ask(name + QStringLiteral(" word ontslaan - is u seker? . Die persoon se "
                                                  "betaallêer word verwyder en op onaktief gestel. "

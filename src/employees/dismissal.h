@@ -14,7 +14,7 @@
 namespace velder {
 
 class Table;
-class TFormdata;
+class DataModule;
 struct Session;
 
 // The dialog's choices; a reason left unchosen is empty and written empty.
@@ -38,11 +38,11 @@ void closeServicePeriod(Table &periods, int number, const DismissalChoice &choic
 // copies `Magneetnr` into his master record; never another employee's row.
 void deletePaySheetRow(Table &paySheet, int number);
 
-// Asks, then dismisses Table12's current employee and shows
+// Asks, then dismisses employees's current employee and shows
 // "<Van & voorletters> se betaallêer is verwyder".  False when the person
 // answers No.  A user of access level 1, 2 or 4 gets ongemagtig before any
 // change; any other failure raises Error after everything was rolled back,
 // with the master back on the same employee.
-bool dismissEmployee(Session &session, TFormdata &data, const DismissalChoice &choice);
+bool dismissEmployee(Session &session, DataModule &data, const DismissalChoice &choice);
 
 } // namespace velder

@@ -1,7 +1,7 @@
 // The dismissal dialog's controls over dismissal.h.
 #include "employees/dismissal_dialog.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/dismissal.h"
 #include "platform/forms/show_errors.h"
 #include "platform/forms/typed_date_edit_gui.h"
@@ -31,12 +31,12 @@ QComboBox *unchosenList(const QStringList &items, QWidget *parent)
 
 } // namespace
 
-TFormOntslag::TFormOntslag(Session &session, TFormdata &data, QWidget *parent)
+DismissalDialog::DismissalDialog(Session &session, DataModule &data, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       session_(session), data_(data)
 {
     setWindowTitle(QStringLiteral("Ontslag"));
-    Table &employee = data.Table12;
+    Table &employee = data.employees;
     Nommer = new QLabel(employee.field("Nommer").asString(), this);
     Naam = new QLabel(employee.field("Van & voorletters").asString(), this);
     FotoKlein = new QLabel(this);
@@ -75,11 +75,11 @@ TFormOntslag::TFormOntslag(Session &session, TFormdata &data, QWidget *parent)
         this));
     layout->addLayout(buttons);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TFormOntslag::BitBtn1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &DismissalDialog::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TFormOntslag::BitBtn1Click()
+void DismissalDialog::BitBtn1Click()
 {
     const DismissalChoice choice{DateTimePicker1->date(), ComboBox1->currentText(),
                                  ComboBox2->currentText()};
@@ -89,9 +89,9 @@ void TFormOntslag::BitBtn1Click()
     });
 }
 
-void runDismissal(Session &session, TFormdata &data, QWidget *parent)
+void runDismissal(Session &session, DataModule &data, QWidget *parent)
 {
-    TFormOntslag dialog(session, data, parent);
+    DismissalDialog dialog(session, data, parent);
     dialog.exec();
 }
 

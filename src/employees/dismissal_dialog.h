@@ -12,14 +12,14 @@ class QPushButton;
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 class TypedDateEdit;
 
-class TFormOntslag : public QDialog {
+class DismissalDialog : public QDialog {
     Q_OBJECT
 public:
-    TFormOntslag(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    DismissalDialog(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     QLabel *Nommer;
     QLabel *Naam;
@@ -35,10 +35,10 @@ private:
     void BitBtn1Click();
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
 };
 
-// Shows the dialog modally for Table12's current employee.
-void runDismissal(Session &session, TFormdata &data, QWidget *parent);
+// Shows the dialog modally for employees's current employee.
+void runDismissal(Session &session, DataModule &data, QWidget *parent);
 
 } // namespace velder

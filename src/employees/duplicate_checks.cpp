@@ -2,7 +2,7 @@
 #include "employees/duplicate_checks.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/exchange_fields.h"
 #include "platform/db/table.h"
 #include "platform/prompt/prompt.h"
@@ -26,13 +26,13 @@ QString accountKey(const QString &line)
     return line.section(u',', 0, 0);
 }
 
-void findDuplicates(Session &session, TFormdata &data, const QString &field,
+void findDuplicates(Session &session, DataModule &data, const QString &field,
                     const QString &fileName, LineKey keyOf)
 {
     QStringList lines;
     QHash<QString, qsizetype> firstLineOf; // a key and the first line giving it
     for (const QVariantList &employee :
-         data.Table12.valuesOfRows({QStringLiteral("Nommer"), field})) {
+         data.employees.valuesOfRows({QStringLiteral("Nommer"), field})) {
         const QString number = employee[1].toString();
         if (number.isEmpty())
             continue;
@@ -52,13 +52,13 @@ void findDuplicates(Session &session, TFormdata &data, const QString &field,
 
 } // namespace
 
-void findDuplicateIdNumbers(Session &session, TFormdata &data)
+void findDuplicateIdNumbers(Session &session, DataModule &data)
 {
     findDuplicates(session, data, QStringLiteral("ID nommer"), QStringLiteral("IDCheck.txt"),
                    identityKey);
 }
 
-void findDuplicateBankAccounts(Session &session, TFormdata &data)
+void findDuplicateBankAccounts(Session &session, DataModule &data)
 {
     findDuplicates(session, data, QStringLiteral("Bankrekeningnr"), QStringLiteral("BankCheck.txt"),
                    accountKey);

@@ -13,10 +13,10 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 
-void findDuplicateIdNumbers(Session &session, TFormdata &data);
-void findDuplicateBankAccounts(Session &session, TFormdata &data);
+void findDuplicateIdNumbers(Session &session, DataModule &data);
+void findDuplicateBankAccounts(Session &session, DataModule &data);
 
 } // namespace velder

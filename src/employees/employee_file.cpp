@@ -1,7 +1,7 @@
 // The employee form's rules.
 #include "employees/employee_file.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/employee_status.h"
 #include "employees/pay_file.h"
 #include "platform/db/transaction.h"
@@ -28,11 +28,11 @@ void postPending(Table &table)
 }
 
 // The job's hours and tariff to the employee and his pay-sheet row.
-void copyJobTariff(TFormdata &data)
+void copyJobTariff(DataModule &data)
 {
-    Table &employee = data.Table12;
-    Table &job = data.Table10;
-    Table &paySheet = data.Table16;
+    Table &employee = data.employees;
+    Table &job = data.jobTitles;
+    Table &paySheet = data.paySheet;
     const ScopedOpen paySheetOpen(paySheet);
     Transaction transaction(data.session().databases);
     employee.edit();
@@ -48,11 +48,11 @@ void copyJobTariff(TFormdata &data)
 }
 
 // The employee's duty lines become the job's; his benefits the job's.
-void copyJobDuties(TFormdata &data)
+void copyJobDuties(DataModule &data)
 {
-    Table &employee = data.Table12;
-    Table &duties = data.Table56;
-    Table &jobDuties = data.Table58;
+    Table &employee = data.employees;
+    Table &duties = data.dutiesPerformed;
+    Table &jobDuties = data.jobTitleDuties;
     const ScopedOpen dutiesOpen(duties);
     const ScopedOpen jobDutiesOpen(jobDuties);
     Transaction transaction(data.session().databases);
@@ -65,15 +65,15 @@ void copyJobDuties(TFormdata &data)
         duties.post();
     }
     employee.edit();
-    employee.field("Voordele").setString(data.Table10.field("Voordele").asString());
+    employee.field("Voordele").setString(data.jobTitles.field("Voordele").asString());
     employee.post();
     transaction.commit();
 }
 
-void addServicePeriodFromToday(TFormdata &data)
+void addServicePeriodFromToday(DataModule &data)
 {
-    Table &periods = data.TableOntslag;
-    Table &employee = data.Table12;
+    Table &periods = data.dismissals;
+    Table &employee = data.employees;
     const ScopedOpen periodsOpen(periods);
     periods.append();
     periods.field("Indiensdatum").setDate(QDate::currentDate());
@@ -119,20 +119,20 @@ void walkPaySheet(Session &session, Table &paySheet)
         progress->step();
 }
 
-void closeEmployeeFile(TFormdata &data)
+void closeEmployeeFile(DataModule &data)
 {
     // Switching the filter moves the master, so what is pending is posted first.
-    for (Table *table : {&data.Table17, &data.Table56, &data.TableOntslag, &data.Table12})
+    for (Table *table : {&data.employeeNotes, &data.dutiesPerformed, &data.dismissals, &data.employees})
         postPending(*table);
-    if (data.Table12.isActive())
-        showOnlyActiveEmployees(data.Table12, false);
+    if (data.employees.isActive())
+        showOnlyActiveEmployees(data.employees, false);
 }
 
-void changeJobTitle(TFormdata &data, const QString &job)
+void changeJobTitle(DataModule &data, const QString &job)
 {
     Session &session = data.session();
-    const ScopedOpen jobsOpen(data.Table10);
-    if (!data.Table10.locate({QStringLiteral("Posbenaming")}, {job}))
+    const ScopedOpen jobsOpen(data.jobTitles);
+    if (!data.jobTitles.locate({QStringLiteral("Posbenaming")}, {job}))
         return;
     if (session.prompt.ask(
             pick(session.Eng,
@@ -152,10 +152,10 @@ void changeJobTitle(TFormdata &data, const QString &job)
         copyJobDuties(data);
 }
 
-void reappointEmployee(TFormdata &data, bool showPayFileMessage)
+void reappointEmployee(DataModule &data, bool showPayFileMessage)
 {
     Session &session = data.session();
-    Table &employee = data.Table12;
+    Table &employee = data.employees;
     if (session.prompt.ask(
             employee.field("Van & voorletters").asString() +
                 QStringLiteral(" word heraangestel - is u seker? . Die persoon se betaallêer "
@@ -203,12 +203,12 @@ void openCountryCodes(const Session &session, DocumentOpener &opener)
         throw Error(QStringLiteral("%1: no program could open it.").arg(path));
 }
 
-bool canAddEmployee(TFormdata &data)
+bool canAddEmployee(DataModule &data)
 {
-    const ScopedOpen workGroupsOpen(data.Table4);
-    const ScopedOpen jobsOpen(data.Table10);
-    if (!data.Table4.isEmpty() && !data.Table10.isEmpty() &&
-        !data.Table10.field("Posbenaming").asString().isEmpty())
+    const ScopedOpen workGroupsOpen(data.workgroups);
+    const ScopedOpen jobsOpen(data.jobTitles);
+    if (!data.workgroups.isEmpty() && !data.jobTitles.isEmpty() &&
+        !data.jobTitles.field("Posbenaming").asString().isEmpty())
         return true;
     const Session &session = data.session();
     session.prompt.inform(

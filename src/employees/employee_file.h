@@ -4,9 +4,9 @@
 // steps of showing and closing the form.
 //
 // Each works on the data module's views as the employee-file entry opened
-// them: the master Table12 with its detail views (notes Table17, duty lines
-// Table56, service periods TableOntslag), the job titles Table10 with their
-// duty lines Table58, and the pay sheet Table16.
+// them: the master employees with its detail views (notes employeeNotes, duty lines
+// dutiesPerformed, service periods dismissals), the job titles jobTitles with their
+// duty lines jobTitleDuties, and the pay sheet paySheet.
 #pragma once
 
 #include <QString>
@@ -15,7 +15,7 @@ namespace velder {
 
 class DocumentOpener;
 class Table;
-class TFormdata;
+class DataModule;
 struct Session;
 
 // The three orders of the "&Sort" menu: the menu caption and the index it sets.
@@ -48,17 +48,17 @@ void walkPaySheet(Session &session, Table &paySheet);
 // Leaving the form: the pending edits of the notes, the duty lines, the
 // service periods and the master are posted in that order, then the master's
 // filter goes off.
-void closeEmployeeFile(TFormdata &data);
+void closeEmployeeFile(DataModule &data);
 
 // After the current employee's job title was set to `job`: the two questions
 // that copy the job's hours and tariff (and the pay sheet's Tarief1), then its
 // duties and benefits.  Each answer's writes are one transaction.
-void changeJobTitle(TFormdata &data, const QString &job);
+void changeJobTitle(DataModule &data, const QString &job);
 
 // "&Reappoint current employee": after the question, an inactive employee
 // gets a service period from today and is active again; then the pay file
 // is made sure of.  One transaction: a failure leaves him as he was.
-void reappointEmployee(TFormdata &data, bool showPayFileMessage);
+void reappointEmployee(DataModule &data, bool showPayFileMessage);
 
 // Goes to the first employee whose ID number contains `text` (letters without
 // regard to case), or to the first employee when none does.
@@ -74,6 +74,6 @@ void openCountryCodes(const Session &session, DocumentOpener &opener);
 
 // True when work groups and job titles are set up and a job title is current;
 // otherwise says so and is false.
-bool canAddEmployee(TFormdata &data);
+bool canAddEmployee(DataModule &data);
 
 } // namespace velder

@@ -1,5 +1,5 @@
 // The main window's employee-file entry ("&Enrolment + Personal Data"): opens
-// the tables the employee form works on, shows the form TFormIndiens modally
+// the tables the employee form works on, shows the form EmployeeForm modally
 // and closes them again.  The access level is checked by the main window.
 #pragma once
 
@@ -11,15 +11,15 @@ class QWidget;
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct EmployeeFormHooks;
 struct Session;
 
-void runEmployeeFile(Session &session, TFormdata &data, const EmployeeFormHooks &hooks,
+void runEmployeeFile(Session &session, DataModule &data, const EmployeeFormHooks &hooks,
                      QWidget *parent);
 // The same from the pay sheet ("Besigtig Personeellêer"): the session's
 // `PaySheetOpen` stays as the pay sheet set it.
-void runEmployeeFileOverPaySheet(Session &session, TFormdata &data, const EmployeeFormHooks &hooks,
+void runEmployeeFileOverPaySheet(Session &session, DataModule &data, const EmployeeFormHooks &hooks,
                                  QWidget *parent);
 
 // The company at its first row and every table the employee form shows,
@@ -29,13 +29,13 @@ void runEmployeeFileOverPaySheet(Session &session, TFormdata &data, const Employ
 // in the order "Numeries".
 class EmployeeFileTables {
 public:
-    explicit EmployeeFileTables(TFormdata &data);
+    explicit EmployeeFileTables(DataModule &data);
     ~EmployeeFileTables();
     EmployeeFileTables(const EmployeeFileTables &) = delete;
     EmployeeFileTables &operator=(const EmployeeFileTables &) = delete;
 
 private:
-    TFormdata &data_;
+    DataModule &data_;
     std::deque<ScopedOpen> open_;
 };
 

@@ -3,7 +3,7 @@
 #include "employees/employee_form.h"
 
 #include "data/employee_photo.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/employee_file.h"
 #include "employees/employee_tables.h"
 #include "employees/fingerprints_widget.h"
@@ -47,10 +47,10 @@ constexpr int BlinkMilliseconds = 400;
 
 } // namespace
 
-TFormIndiens::TFormIndiens(Session &session, TFormdata &data, const EmployeeFormHooks &hooks,
+EmployeeForm::EmployeeForm(Session &session, DataModule &data, const EmployeeFormHooks &hooks,
                            QWidget *parent)
-    : QDialog(parent), session_(session), data_(data), hooks_(hooks), master_(data.Table12, session.prompt),
-      jobs_(data.Table10, session.prompt)
+    : QDialog(parent), session_(session), data_(data), hooks_(hooks), master_(data.employees, session.prompt),
+      jobs_(data.jobTitles, session.prompt)
 {
     setObjectName(QStringLiteral("FormIndiens"));
     // No close box: the form closes through its exit button or "E&xit".
@@ -71,17 +71,17 @@ TFormIndiens::TFormIndiens(Session &session, TFormdata &data, const EmployeeForm
             button->setVisible(false);
     data_.setEmployeeFormCopy([this] { copyNamesToPaySheet(data_); });
     blinkTimer_ = new QTimer(this);
-    connect(blinkTimer_, &QTimer::timeout, this, &TFormIndiens::blink);
+    connect(blinkTimer_, &QTimer::timeout, this, &EmployeeForm::blink);
     blinkTimer_->start(BlinkMilliseconds);
     setWindowState(Qt::WindowMaximized);
 }
 
-TFormIndiens::~TFormIndiens()
+EmployeeForm::~EmployeeForm()
 {
     data_.setEmployeeFormCopy({});
 }
 
-void TFormIndiens::buildHeader()
+void EmployeeForm::buildHeader()
 {
     auto *header = new QHBoxLayout;
     a4 = master_.lineEdit(QStringLiteral("Van & voorletters"), this);
@@ -97,7 +97,7 @@ void TFormIndiens::buildHeader()
     Navigator1 = new NavigatorWidget({NavigatorButton::First, NavigatorButton::Prior}, this);
     Navigator2 = new NavigatorWidget({NavigatorButton::Next, NavigatorButton::Last}, this);
     Navigator3 = new NavigatorWidget({NavigatorButton::Post, NavigatorButton::Cancel}, this);
-    Table &employees = data_.Table12;
+    Table &employees = data_.employees;
     Navigator1->onPress(NavigatorButton::First,
                         [this, &employees] { moveEmployee([&] { employees.first(); }); });
     Navigator1->onPress(NavigatorButton::Prior,
@@ -116,10 +116,10 @@ void TFormIndiens::buildHeader()
     Edit2->setReadOnly(true);
     CheckBox1 = new QCheckBox(QStringLiteral("Show only active employee's"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    connect(CheckBox1, &QCheckBox::toggled, this, &TFormIndiens::showOnlyActive);
+    connect(CheckBox1, &QCheckBox::toggled, this, &EmployeeForm::showOnlyActive);
     ExitButton = new QPushButton(this);
     ExitButton->setObjectName(QStringLiteral("ExitButton"));
-    connect(ExitButton, &QPushButton::clicked, this, &TFormIndiens::exitForm);
+    connect(ExitButton, &QPushButton::clicked, this, &EmployeeForm::exitForm);
     header->addWidget(a4, 3);
     header->addWidget(Navigator1);
     header->addWidget(a1);
@@ -131,7 +131,7 @@ void TFormIndiens::buildHeader()
     static_cast<QVBoxLayout *>(QDialog::layout())->addLayout(header);
 }
 
-void TFormIndiens::buildBottom()
+void EmployeeForm::buildBottom()
 {
     auto *bottom = new QHBoxLayout;
     DBText1 = master_.display(QStringLiteral("IDGebore"), this);
@@ -167,7 +167,7 @@ void TFormIndiens::buildBottom()
     static_cast<QVBoxLayout *>(QDialog::layout())->addLayout(bottom);
 }
 
-void TFormIndiens::showProgressCaptions(const QString &employee, const QString &step)
+void EmployeeForm::showProgressCaptions(const QString &employee, const QString &step)
 {
     for (auto [caption, text] : {std::pair{ProgressCaption1, employee}, {ProgressCaption2, step}}) {
         caption->setText(text);
@@ -176,7 +176,7 @@ void TFormIndiens::showProgressCaptions(const QString &employee, const QString &
     repaint();
 }
 
-void TFormIndiens::showEvent(QShowEvent *event)
+void EmployeeForm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (shown_)
@@ -186,21 +186,21 @@ void TFormIndiens::showEvent(QShowEvent *event)
     activate();
 }
 
-bool TFormIndiens::event(QEvent *event)
+bool EmployeeForm::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate && shown_)
         activate();
     return QDialog::event(event);
 }
 
-void TFormIndiens::showSteps()
+void EmployeeForm::showSteps()
 {
     run([this] {
         tellFingerprintFinderThePayroll(session_);
-        fingerprints_.emplace(data_.TableFPrints);
-        deleteFirstRowWithoutNumber(data_.Table12);
+        fingerprints_.emplace(data_.fingerprints);
+        deleteFirstRowWithoutNumber(data_.employees);
         if (!session_.PaySheetOpen)
-            walkPaySheet(session_, data_.Table16);
+            walkPaySheet(session_, data_.paySheet);
     });
     ShowPayFileMessage = true;
     run([this] { ScanPage->fillChoices(); });
@@ -211,17 +211,17 @@ void TFormIndiens::showSteps()
 }
 
 // The pay sheet keeps its own copy of the accounts while it is open.
-void TFormIndiens::activate()
+void EmployeeForm::activate()
 {
     if (session_.PaySheetOpen)
         return;
     run([this] {
-        const ScopedOpen accountsOpen(data_.Table1);
-        loadAccountSetup(session_, data_.Table1);
+        const ScopedOpen accountsOpen(data_.accounts);
+        loadAccountSetup(session_, data_.accounts);
     });
 }
 
-void TFormIndiens::closeEvent(QCloseEvent *event)
+void EmployeeForm::closeEvent(QCloseEvent *event)
 {
     if (closing_)
         QDialog::closeEvent(event);
@@ -230,9 +230,9 @@ void TFormIndiens::closeEvent(QCloseEvent *event)
 }
 
 // Escape does not close the form either.
-void TFormIndiens::reject() {}
+void EmployeeForm::reject() {}
 
-void TFormIndiens::exitForm()
+void EmployeeForm::exitForm()
 {
     try {
         closeSteps();
@@ -247,7 +247,7 @@ void TFormIndiens::exitForm()
     accept();
 }
 
-void TFormIndiens::closeSteps()
+void EmployeeForm::closeSteps()
 {
     for (ReferenceTableWidget *editor : referenceEditors_)
         editor->finish();
@@ -257,7 +257,7 @@ void TFormIndiens::closeSteps()
 
 // Reading the record again drops what the grids and editors hold, so every
 // step that moves or rewrites the master posts it first.
-void TFormIndiens::postTyped()
+void EmployeeForm::postTyped()
 {
     for (GridModel *grid : detailGrids_)
         grid->post();
@@ -267,7 +267,7 @@ void TFormIndiens::postTyped()
 
 // Saves what was typed, or says why it cannot be saved and is false; an
 // entry then does not open over an unsaved record.
-bool TFormIndiens::savedTyped()
+bool EmployeeForm::savedTyped()
 {
     bool saved = false;
     run([&] {
@@ -277,7 +277,7 @@ bool TFormIndiens::savedTyped()
     return saved;
 }
 
-void TFormIndiens::blink()
+void EmployeeForm::blink()
 {
     QPalette palette = DBText1->palette();
     blinkRed_ = !blinkRed_;
@@ -286,17 +286,17 @@ void TFormIndiens::blink()
     DBText1->setPalette(palette);
 }
 
-void TFormIndiens::run(const std::function<void()> &step)
+void EmployeeForm::run(const std::function<void()> &step)
 {
     showingErrors(session_.prompt, step);
 }
 
-void TFormIndiens::notAvailable(const QString &caption)
+void EmployeeForm::notAvailable(const QString &caption)
 {
     showNotBuiltYet(session_.prompt, caption);
 }
 
-void TFormIndiens::runOnSaved(const std::function<void()> &step)
+void EmployeeForm::runOnSaved(const std::function<void()> &step)
 {
     if (!savedTyped())
         return; // what was typed stays on the screen
@@ -304,7 +304,7 @@ void TFormIndiens::runOnSaved(const std::function<void()> &step)
     showCurrent();
 }
 
-void TFormIndiens::runHook(const EmployeeFormHook &hook, const QString &caption)
+void EmployeeForm::runHook(const EmployeeFormHook &hook, const QString &caption)
 {
     if (!hook) {
         notAvailable(caption);
@@ -316,7 +316,7 @@ void TFormIndiens::runHook(const EmployeeFormHook &hook, const QString &caption)
     showCurrent();
 }
 
-void TFormIndiens::moveEmployee(const std::function<void()> &move)
+void EmployeeForm::moveEmployee(const std::function<void()> &move)
 {
     if (!savedTyped())
         return; // what was typed stays on the screen
@@ -324,7 +324,7 @@ void TFormIndiens::moveEmployee(const std::function<void()> &move)
     showCurrent();
 }
 
-void TFormIndiens::showCurrent()
+void EmployeeForm::showCurrent()
 {
     master_.read();
     for (GridModel *grid : detailGrids_)
@@ -337,7 +337,7 @@ void TFormIndiens::showCurrent()
     Biometric->showCurrent();
 }
 
-void TFormIndiens::BitBtn5Click()
+void EmployeeForm::BitBtn5Click()
 {
     run([this] {
         postTyped();
@@ -345,7 +345,7 @@ void TFormIndiens::BitBtn5Click()
     });
 }
 
-void TFormIndiens::BitBtn9Click()
+void EmployeeForm::BitBtn9Click()
 {
     run([this] {
         postTyped();
@@ -355,21 +355,21 @@ void TFormIndiens::BitBtn9Click()
 
 // The pay sheet's key refuses a second row for the employee; the refusal is
 // shown and nothing is left half made.
-void TFormIndiens::Createanewpayfileforcurrentemployee1Click()
+void EmployeeForm::Createanewpayfileforcurrentemployee1Click()
 {
     run([this] {
         postTyped();
-        const ScopedOpen paySheetOpen(data_.Table16);
+        const ScopedOpen paySheetOpen(data_.paySheet);
         try {
             buildPaySheetRow(data_);
         } catch (...) {
-            data_.Table16.cancel();
+            data_.paySheet.cancel();
             throw;
         }
     });
 }
 
-void TFormIndiens::CreateIrp5PaySheetsClick()
+void EmployeeForm::CreateIrp5PaySheetsClick()
 {
     run([this] {
         postTyped();
@@ -378,7 +378,7 @@ void TFormIndiens::CreateIrp5PaySheetsClick()
     showCurrent();
 }
 
-void TFormIndiens::ReappointClick()
+void EmployeeForm::ReappointClick()
 {
     run([this] {
         postTyped();
@@ -387,7 +387,7 @@ void TFormIndiens::ReappointClick()
     showCurrent();
 }
 
-void TFormIndiens::AddEmployeeClick()
+void EmployeeForm::AddEmployeeClick()
 {
     if (!savedTyped() || !canAddEmployee(data_))
         return;
@@ -396,40 +396,40 @@ void TFormIndiens::AddEmployeeClick()
         return;
     }
     // The wizard opens modally over the form: hiding a modal form would end it.
-    run([this] { data_.Table12.setIndexName(ByNumberIndex); });
+    run([this] { data_.employees.setIndexName(ByNumberIndex); });
     hooks_.addEmployee(this);
-    run([this] { data_.Table12.setIndexName(BrowsingIndex); });
+    run([this] { data_.employees.setIndexName(BrowsingIndex); });
     showCurrent();
 }
 
-void TFormIndiens::JobTitleChosen()
+void EmployeeForm::JobTitleChosen()
 {
     run([this] {
         postTyped();
-        changeJobTitle(data_, data_.Table12.field("Posbenaming").asString());
+        changeJobTitle(data_, data_.employees.field("Posbenaming").asString());
     });
     showCurrent();
 }
 
-void TFormIndiens::showOnlyActive(bool onlyActive)
+void EmployeeForm::showOnlyActive(bool onlyActive)
 {
     run([&] {
         postTyped();
-        showOnlyActiveEmployees(data_.Table12, onlyActive);
+        showOnlyActiveEmployees(data_.employees, onlyActive);
     });
     showCurrent();
 }
 
-void TFormIndiens::sortBy(const QString &indexName)
+void EmployeeForm::sortBy(const QString &indexName)
 {
     run([&] {
         postTyped();
-        data_.Table12.setIndexName(indexName);
+        data_.employees.setIndexName(indexName);
     });
     showCurrent();
 }
 
-void TFormIndiens::takeIdentityFacts(const QString &idNumber)
+void EmployeeForm::takeIdentityFacts(const QString &idNumber)
 {
     const std::optional<IdentityFacts> facts = identityFacts(idNumber, session_.now().date());
     if (!facts)
@@ -438,7 +438,7 @@ void TFormIndiens::takeIdentityFacts(const QString &idNumber)
     findChild<QComboBox *>(QStringLiteral("a6"))->setCurrentText(facts->gender);
 }
 
-void TFormIndiens::warnOfIdNumber(QLineEdit *edit)
+void EmployeeForm::warnOfIdNumber(QLineEdit *edit)
 {
     auto warned = std::make_shared<QString>();
     connect(edit, &QLineEdit::editingFinished, this, [this, edit, warned] {
@@ -450,40 +450,40 @@ void TFormIndiens::warnOfIdNumber(QLineEdit *edit)
     });
 }
 
-void TFormIndiens::ImportPhotoClick()
+void EmployeeForm::ImportPhotoClick()
 {
     const auto image = choosePicture(session_.prompt, session_.ProgramFolder);
     if (!image)
         return;
     run([&] {
         postTyped();
-        storePhoto(data_.Table12, *image);
+        storePhoto(data_.employees, *image);
     });
     showCurrent();
 }
 
-void TFormIndiens::RemovePhotoClick()
+void EmployeeForm::RemovePhotoClick()
 {
     run([this] {
         postTyped();
-        removePhoto(session_, data_.Table12);
+        removePhoto(session_, data_.employees);
     });
     showCurrent();
 }
 
-void TFormIndiens::EditOrRenameClick()
+void EmployeeForm::EditOrRenameClick()
 {
     a4->setReadOnly(false);
     a4->setStyleSheet(QStringLiteral("QLineEdit { background: white; }"));
     a4->setFocus();
 }
 
-void TFormIndiens::StatusEditClick()
+void EmployeeForm::StatusEditClick()
 {
     StatusList->show();
 }
 
-void TFormIndiens::EditServiceTableClick()
+void EmployeeForm::EditServiceTableClick()
 {
     serviceGrid_->setEditable(true);
     auto *view = findChild<QWidget *>(QStringLiteral("ServiceGrid"))->findChild<QTableView *>();
@@ -492,12 +492,12 @@ void TFormIndiens::EditServiceTableClick()
     view->setPalette(palette);
 }
 
-void TFormIndiens::OtherInfoClick()
+void EmployeeForm::OtherInfoClick()
 {
     OtherInfoPanel->show();
 }
 
-void TFormIndiens::setEquityFlagsWritable(bool writable)
+void EmployeeForm::setEquityFlagsWritable(bool writable)
 {
     setListsWritable(EquityFlags, writable, QStringLiteral("silver"));
 }

@@ -1,5 +1,5 @@
-// The employee form TFormIndiens: the editor of the employee master "AANSTEL"
-// (the data module's Table12) and the hub of the employee functions.
+// The employee form EmployeeForm: the editor of the employee master "AANSTEL"
+// (the data module's employees) and the hub of the employee functions.
 //
 // A header with the name, the number, the navigator, the payroll's name and
 // "Show only active employee's"; tabs of controls bound to the master's
@@ -42,14 +42,14 @@ class ScannedIdsWidget;
 class RecordGridWidget;
 class Table;
 class ReferenceTableWidget;
-class TFormdata;
+class DataModule;
 struct Session;
 
-class TFormIndiens : public QDialog {
+class EmployeeForm : public QDialog {
 public:
-    TFormIndiens(Session &session, TFormdata &data, const EmployeeFormHooks &hooks,
+    EmployeeForm(Session &session, DataModule &data, const EmployeeFormHooks &hooks,
                  QWidget *parent = nullptr);
-    ~TFormIndiens() override;
+    ~EmployeeForm() override;
 
     // While set, making the pay file says what it did.
     bool ShowPayFileMessage = false;
@@ -174,7 +174,7 @@ private:
     void buildMenus();
     void addGroupTools(QMenu *group);
     template <typename Entries> void addEntries(QWidget *menu, const Entries &entries);
-    void runEntry(void (TFormIndiens::*handler)(), EmployeeFormHook EmployeeFormHooks::*hook,
+    void runEntry(void (EmployeeForm::*handler)(), EmployeeFormHook EmployeeFormHooks::*hook,
                   const QString &caption);
     void buildPopupMenus();
     void buildBranchCodePanel();
@@ -198,7 +198,7 @@ private:
     bool handleKey(QWidget *control, int key);
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     EmployeeFormHooks hooks_;
     FieldEditors master_;
     FieldEditors jobs_; // the job title's benefits on "Setup"

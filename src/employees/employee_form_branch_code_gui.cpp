@@ -3,7 +3,7 @@
 #include "employees/employee_form.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/branch_code_fill.h"
 #include "platform/forms/show_errors.h"
 #include "platform/prompt/prompt.h"
@@ -25,7 +25,7 @@ constexpr int PanelHeight = 119;
 
 } // namespace
 
-void TFormIndiens::buildBranchCodePanel()
+void EmployeeForm::buildBranchCodePanel()
 {
     Panel25 = new QFrame(this);
     Panel25->setObjectName(QStringLiteral("Panel25"));
@@ -49,23 +49,23 @@ void TFormIndiens::buildBranchCodePanel()
     buttons->addWidget(BitBtn3);
     buttons->addWidget(BitBtn4);
     grid->addLayout(buttons, 2, 0, 1, 2);
-    connect(BitBtn3, &QPushButton::clicked, this, &TFormIndiens::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &TFormIndiens::BitBtn4Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &EmployeeForm::BitBtn3Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &EmployeeForm::BitBtn4Click);
     Panel25->hide();
 }
 
-void TFormIndiens::FillinBankBranchCodeforall1Click()
+void EmployeeForm::FillinBankBranchCodeforall1Click()
 {
     Panel25->setGeometry((width() - PanelWidth) / 2, (height() - PanelHeight) / 2, PanelWidth,
                          PanelHeight);
     ComboBox1->clear();
-    run([&] { ComboBox1->addItems(branchFillBanks(data_.Table7)); });
+    run([&] { ComboBox1->addItems(branchFillBanks(data_.banks)); });
     ComboBox1->setCurrentIndex(-1);
     Panel25->raise();
     Panel25->show();
 }
 
-void TFormIndiens::BitBtn3Click()
+void EmployeeForm::BitBtn3Click()
 {
     const QString bank = ComboBox1->currentText();
     const QString code = Edit7->text().trimmed();
@@ -76,12 +76,12 @@ void TFormIndiens::BitBtn3Click()
     if (!savedTyped())
         return; // what was typed stays on the screen
     if (showingErrors(session_.prompt,
-                      [&] { fillBranchCode(session_, data_.Table12, bank, code); }))
+                      [&] { fillBranchCode(session_, data_.employees, bank, code); }))
         Panel25->hide();
     showCurrent();
 }
 
-void TFormIndiens::BitBtn4Click()
+void EmployeeForm::BitBtn4Click()
 {
     Panel25->hide();
     ComboBox1->clear();

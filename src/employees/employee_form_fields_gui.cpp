@@ -2,7 +2,7 @@
 // name, field, caption with its SARS certificate code, and kind.
 #include "employees/employee_form.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/table.h"
 #include "platform/forms/typed_date_edit_gui.h"
 #include "platform/money/rounding.h"
@@ -29,7 +29,7 @@ struct FieldControl {
     const char *code; // the SARS certificate code shown beside it
     Kind kind = Kind::Line;
     QStringList choices = {};
-    Table TFormdata::*lookUp = nullptr; // the reference table a look-up list offers
+    Table DataModule::*lookUp = nullptr; // the reference table a look-up list offers
     bool hidden = false;
 };
 
@@ -74,7 +74,7 @@ const QList<FieldControl> &fieldControls()
          "",
          Kind::LookUp,
          {},
-         &TFormdata::Table4,
+         &DataModule::workgroups,
          true},
         {"Appointment",
          "b2",
@@ -83,8 +83,8 @@ const QList<FieldControl> &fieldControls()
          "",
          Kind::LookUp,
          {},
-         &TFormdata::Table10},
-        {"Appointment", "b12", "Gradering", "Grading", "", Kind::LookUp, {}, &TFormdata::Table8},
+         &DataModule::jobTitles},
+        {"Appointment", "b12", "Gradering", "Grading", "", Kind::LookUp, {}, &DataModule::grades},
         {"Appointment",
          "b13",
          "Departement",
@@ -92,7 +92,7 @@ const QList<FieldControl> &fieldControls()
          "",
          Kind::LookUp,
          {},
-         &TFormdata::Table9},
+         &DataModule::departments},
         {"Appointment", "b6", "LBS", "PAYE", "", Kind::List, Registered, nullptr, true},
         {"Appointment", "b7", "WVF", "UIF", "", Kind::List, Registered, nullptr, true},
         {"Appointment", "b8", "Vakbond", "Special formula", "", Kind::List, Registered, nullptr,
@@ -151,7 +151,7 @@ const QList<FieldControl> &fieldControls()
         {"Bank", "", "AccountHolder", "Account holder", "3245"},
         {"Bank", "", "Branchname", "Branch name", "3244"},
         {"Bank", "", "HolderRelation", "Account holder relationship", "3246"},
-        {"Bank", "e2", "Bank", "Bank", "3243", Kind::LookUp, {}, &TFormdata::Table7},
+        {"Bank", "e2", "Bank", "Bank", "3243", Kind::LookUp, {}, &DataModule::banks},
 
         {"Address and Contact", "DBEdit4", "Epos", "E-mail", "3125"},
         {"Address and Contact", "DBEdit5", "Webadres", "Website", ""},
@@ -256,7 +256,7 @@ QString captionOf(const FieldControl &control)
 
 } // namespace
 
-QWidget *TFormIndiens::makeFieldControl(int index, QWidget *page)
+QWidget *EmployeeForm::makeFieldControl(int index, QWidget *page)
 {
     const FieldControl &control = fieldControls().at(index);
     const QString field = QString::fromLatin1(control.field);
@@ -310,7 +310,7 @@ QWidget *TFormIndiens::makeFieldControl(int index, QWidget *page)
 
 // A tab of bound controls in two columns of caption and control; returns the
 // grid so that the tab's buttons and lists can follow.
-QGridLayout *TFormIndiens::buildFieldTab(const QString &tab, QWidget *page)
+QGridLayout *EmployeeForm::buildFieldTab(const QString &tab, QWidget *page)
 {
     auto *grid = new QGridLayout(page);
     int cell = 0;
@@ -336,7 +336,7 @@ QGridLayout *TFormIndiens::buildFieldTab(const QString &tab, QWidget *page)
     return grid;
 }
 
-void TFormIndiens::fillLookUps()
+void EmployeeForm::fillLookUps()
 {
     for (const LookUp &lookUp : lookUps_) {
         QStringList choices;

@@ -16,18 +16,18 @@ class Launcher;
 using EmployeeFormHook = std::function<void(QWidget *parent)>;
 
 struct EmployeeFormHooks {
-    EmployeeFormHook addEmployee;      // the add-employee wizard TByvoegWizForm
-    EmployeeFormHook deleteEmployee;   // the removal form TUitwisForm, one employee
-    EmployeeFormHook search;           // the search form TNaamZoemForm
-    EmployeeFormHook dismiss;          // the dismissal form TFormOntslag
+    EmployeeFormHook addEmployee;      // the add-employee wizard AddEmployeeWizardForm
+    EmployeeFormHook deleteEmployee;   // the removal form RemovalForm, one employee
+    EmployeeFormHook search;           // the search form EmployeeSearchForm
+    EmployeeFormHook dismiss;          // the dismissal form DismissalDialog
     EmployeeFormHook removeInactive;   // "Remove inactive emplo&yees"
-    EmployeeFormHook availableNumbers; // TFormAvailableNumbers
-    EmployeeFormHook ageAnalysis;      // TFormAgeAnalysis
-    EmployeeFormHook customReport;     // TFormIndiensReportDesigner
+    EmployeeFormHook availableNumbers; // AvailableNumbersForm
+    EmployeeFormHook ageAnalysis;      // AgeAnalysisForm
+    EmployeeFormHook customReport;     // CustomReportDesignerForm
     EmployeeFormHook serviceDatesValidation;
     EmployeeFormHook serviceCorrections;
     EmployeeFormHook changeToInactiveIfDismissed;
-    EmployeeFormHook importEmployee; // TFormEmployeeImport
+    EmployeeFormHook importEmployee; // EmployeeImportForm
     EmployeeFormHook countryCodes; // "CountryOfIssue.pdf" with the desktop's program
     // The exchange files and their format panel.
     EmployeeFormHook exportTaxNumbers;

@@ -2,7 +2,7 @@
 // keyboard moves.
 #include "employees/employee_form.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/employee_file.h"
 #include "employees/employee_keys.h"
 #include "employees/group_corrections.h"
@@ -31,12 +31,12 @@ struct MenuEntry {
     // "Grou&p"); empty for an entry of the bar itself.
     const char *menu;
     const char *caption;
-    void (TFormIndiens::*handler)() = nullptr;
+    void (EmployeeForm::*handler)() = nullptr;
     EmployeeFormHook EmployeeFormHooks::*hook = nullptr;
     const char *hint = nullptr;
 };
 
-using F = TFormIndiens;
+using F = EmployeeForm;
 using H = EmployeeFormHooks;
 
 const MenuEntry MainMenuEntries[] = {
@@ -234,7 +234,7 @@ void setText(QObject *target, const QString &text)
 
 } // namespace
 
-void TFormIndiens::runEntry(void (TFormIndiens::*handler)(),
+void EmployeeForm::runEntry(void (EmployeeForm::*handler)(),
                             EmployeeFormHook EmployeeFormHooks::*hook, const QString &caption)
 {
     if (handler)
@@ -245,7 +245,7 @@ void TFormIndiens::runEntry(void (TFormIndiens::*handler)(),
         notAvailable(caption);
 }
 
-template <typename Entries> void TFormIndiens::addEntries(QWidget *menu, const Entries &entries)
+template <typename Entries> void EmployeeForm::addEntries(QWidget *menu, const Entries &entries)
 {
     for (const MenuEntry &entry : entries) {
         const QString caption = QString::fromUtf8(entry.caption);
@@ -263,7 +263,7 @@ template <typename Entries> void TFormIndiens::addEntries(QWidget *menu, const E
     }
 }
 
-void TFormIndiens::buildMenus()
+void EmployeeForm::buildMenus()
 {
     auto *bar = new QMenuBar(this);
     bar->setObjectName(QStringLiteral("MainMenu1"));
@@ -296,12 +296,12 @@ void TFormIndiens::buildMenus()
     addGroupTools(menus.value(QStringLiteral("Grou&p")));
     auto *exit = bar->addAction(QStringLiteral("E&xit"));
     exit->setObjectName(QStringLiteral("Exit1"));
-    connect(exit, &QAction::triggered, this, &TFormIndiens::exitForm);
+    connect(exit, &QAction::triggered, this, &EmployeeForm::exitForm);
     layout()->setMenuBar(bar);
 }
 
 // The group tools, in sub-menus where the table names one.
-void TFormIndiens::addGroupTools(QMenu *group)
+void EmployeeForm::addGroupTools(QMenu *group)
 {
     QMap<QString, QMenu *> subMenus;
     for (const GroupCorrection &tool : groupCorrections()) {
@@ -319,7 +319,7 @@ void TFormIndiens::addGroupTools(QMenu *group)
     }
 }
 
-void TFormIndiens::buildPopupMenus()
+void EmployeeForm::buildPopupMenus()
 {
     const auto popup = [this](const char *name, auto &entries) {
         auto *menu = new QMenu(this);
@@ -355,7 +355,7 @@ void TFormIndiens::buildPopupMenus()
     a1->installEventFilter(this);
 }
 
-void TFormIndiens::applyCaptions()
+void EmployeeForm::applyCaptions()
 {
     const bool eng = session_.Eng;
     for (const Caption &caption : Captions) {
@@ -375,14 +375,14 @@ void TFormIndiens::applyCaptions()
             label->setText(QString::fromUtf8(note.english));
 }
 
-void TFormIndiens::installKeyNavigation()
+void EmployeeForm::installKeyNavigation()
 {
     for (QWidget *control : findChildren<QWidget *>())
         if (keyMovesOf(control->objectName()))
             control->installEventFilter(this);
 }
 
-bool TFormIndiens::eventFilter(QObject *watched, QEvent *event)
+bool EmployeeForm::eventFilter(QObject *watched, QEvent *event)
 {
     auto *control = qobject_cast<QWidget *>(watched);
     if (control && event->type() == QEvent::KeyPress)
@@ -396,13 +396,13 @@ bool TFormIndiens::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-bool TFormIndiens::handleKey(QWidget *control, int key)
+bool EmployeeForm::handleKey(QWidget *control, int key)
 {
     const KeyMoves *moves = keyMovesOf(control->objectName());
     if (!moves)
         return false;
     if (moves->pages && (key == Qt::Key_PageUp || key == Qt::Key_PageDown)) {
-        Table &employees = data_.Table12;
+        Table &employees = data_.employees;
         moveEmployee([&] { key == Qt::Key_PageUp ? employees.prior() : employees.next(); });
         return true;
     }

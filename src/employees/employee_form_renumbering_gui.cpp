@@ -15,7 +15,7 @@ constexpr int CaptionMilliseconds = 100;
 
 // Shows the captions at most every tenth of a second: a run over thousands
 // of employees would otherwise spend its time painting.
-EmployeeStepShown throttled(TFormIndiens *form)
+EmployeeStepShown throttled(EmployeeForm *form)
 {
     auto timer = std::make_shared<QElapsedTimer>();
     return [form, timer](const QString &employee, const QString &step) {
@@ -28,7 +28,7 @@ EmployeeStepShown throttled(TFormIndiens *form)
 
 } // namespace
 
-void TFormIndiens::runWithProgress(const std::function<void()> &step)
+void EmployeeForm::runWithProgress(const std::function<void()> &step)
 {
     if (!savedTyped())
         return; // what was typed stays on the screen
@@ -38,7 +38,7 @@ void TFormIndiens::runWithProgress(const std::function<void()> &step)
     showCurrent();
 }
 
-void TFormIndiens::BitBtn7Click()
+void EmployeeForm::BitBtn7Click()
 {
     runWithProgress([this] {
         renumberCurrentEmployee(data_, {[this](const QString &employee, const QString &step) {
@@ -49,7 +49,7 @@ void TFormIndiens::BitBtn7Click()
     });
 }
 
-void TFormIndiens::BitBtn6Click()
+void EmployeeForm::BitBtn6Click()
 {
     runWithProgress([this] {
         renumberAllEmployees(data_,
@@ -62,7 +62,7 @@ void TFormIndiens::BitBtn6Click()
     });
 }
 
-void TFormIndiens::ConsolidateSameIdClick()
+void EmployeeForm::ConsolidateSameIdClick()
 {
     const EmployeeStepShown shown = throttled(this);
     runWithProgress([this, &shown] {

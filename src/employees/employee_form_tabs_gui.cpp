@@ -3,7 +3,7 @@
 // employee and the reference tables of "Setup".
 #include "employees/employee_form.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/confidential_records.h"
 #include "employees/employee_file.h"
 #include "employees/fingerprints_widget.h"
@@ -55,7 +55,7 @@ QPushButton *addButton(QGridLayout *grid, const QString &name, QWidget *page)
 
 } // namespace
 
-void TFormIndiens::buildTabs()
+void EmployeeForm::buildTabs()
 {
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -88,9 +88,9 @@ void TFormIndiens::buildTabs()
             IncreaseButton = addButton(grid, QStringLiteral("Increase calculation"), content);
             IncreaseButton->setVisible(false);
             connect(IncreaseButton, &QPushButton::clicked, this,
-                    &TFormIndiens::IncreaseCalculationClick);
+                    &EmployeeForm::IncreaseCalculationClick);
             connect(content->findChild<QComboBox *>(QStringLiteral("b2")), &QComboBox::activated,
-                    this, &TFormIndiens::JobTitleChosen);
+                    this, &EmployeeForm::JobTitleChosen);
         } else if (caption == u"Equity") {
             content->setContextMenuPolicy(Qt::CustomContextMenu);
             connect(
@@ -115,10 +115,10 @@ void TFormIndiens::buildTabs()
     static_cast<QVBoxLayout *>(layout())->addWidget(PageControl1, 1);
 }
 
-QWidget *TFormIndiens::buildNameListTab()
+QWidget *EmployeeForm::buildNameListTab()
 {
     auto *page = new QWidget(this);
-    Table &employees = data_.Table12;
+    Table &employees = data_.employees;
     nameListModel_ = new GridModel(page);
     nameListModel_->setTable(
         &employees,
@@ -134,7 +134,7 @@ QWidget *TFormIndiens::buildNameListTab()
     NameListIdSearch = new QLineEdit(page);
     NameListIdSearch->setObjectName(QStringLiteral("NameListIdSearch"));
     NameListIdSearch->setPlaceholderText(QStringLiteral("ID number"));
-    connect(NameListIdSearch, &QLineEdit::textChanged, this, &TFormIndiens::searchByExactId);
+    connect(NameListIdSearch, &QLineEdit::textChanged, this, &EmployeeForm::searchByExactId);
     auto *duplicates = new QPushButton(QStringLiteral("Find duplicate IDno's"), page);
     connect(duplicates, &QPushButton::clicked, this,
             [this, duplicates] { runHook(hooks_.findDuplicateIds, duplicates->text()); });
@@ -148,10 +148,10 @@ QWidget *TFormIndiens::buildNameListTab()
     return page;
 }
 
-void TFormIndiens::addPersonalExtras(QWidget *page, QGridLayout *grid)
+void EmployeeForm::addPersonalExtras(QWidget *page, QGridLayout *grid)
 {
     auto *idNumber = page->findChild<QLineEdit *>(QStringLiteral("a10"));
-    connect(idNumber, &QLineEdit::textEdited, this, &TFormIndiens::takeIdentityFacts);
+    connect(idNumber, &QLineEdit::textEdited, this, &EmployeeForm::takeIdentityFacts);
     warnOfIdNumber(idNumber);
     QWidget *photo = page->findChild<QWidget *>(QStringLiteral("a14"));
     photo->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -168,7 +168,7 @@ void TFormIndiens::addPersonalExtras(QWidget *page, QGridLayout *grid)
     IdSearch = new QLineEdit(page);
     IdSearch->setObjectName(QStringLiteral("IdSearch"));
     IdSearch->setPlaceholderText(QStringLiteral("ID number"));
-    connect(IdSearch, &QLineEdit::textChanged, this, &TFormIndiens::searchById);
+    connect(IdSearch, &QLineEdit::textChanged, this, &EmployeeForm::searchById);
     grid->addWidget(new QLabel(QStringLiteral("Search ID number"), page), row + 2, 0);
     grid->addWidget(IdSearch, row + 2, 1);
     QPushButton *duplicates = addButton(grid, QStringLiteral("Find duplicate IDno's"), page);
@@ -179,9 +179,9 @@ void TFormIndiens::addPersonalExtras(QWidget *page, QGridLayout *grid)
             [this, countryCodes] { runHook(hooks_.countryCodes, countryCodes->text()); });
 }
 
-void TFormIndiens::addServiceExtras(QWidget *page, QGridLayout *grid)
+void EmployeeForm::addServiceExtras(QWidget *page, QGridLayout *grid)
 {
-    QWidget *periods = detailGrid(data_.TableOntslag, page);
+    QWidget *periods = detailGrid(data_.dismissals, page);
     periods->setObjectName(QStringLiteral("ServiceGrid"));
     // Read-only until "Edit Table".
     serviceGrid_ = detailGrids_.last();
@@ -192,21 +192,21 @@ void TFormIndiens::addServiceExtras(QWidget *page, QGridLayout *grid)
     grid->addWidget(periods, grid->rowCount(), 0, 1, 4);
 }
 
-void TFormIndiens::addIrp5Extras(QWidget *page, QGridLayout *grid)
+void EmployeeForm::addIrp5Extras(QWidget *page, QGridLayout *grid)
 {
     QPushButton *create =
         addButton(grid, QStringLiteral("Create Paysheets for IRP5 purposes"), page);
-    connect(create, &QPushButton::clicked, this, &TFormIndiens::CreateIrp5PaySheetsClick);
+    connect(create, &QPushButton::clicked, this, &EmployeeForm::CreateIrp5PaySheetsClick);
     auto *taxYear = new QLabel(page);
     taxYear->setObjectName(QStringLiteral("Belastingjaar"));
-    if (data_.Tablemagt.isActive() && !data_.Tablemagt.isEmpty())
+    if (data_.company.isActive() && !data_.company.isEmpty())
         taxYear->setText(
-            QStringLiteral("Tax year: %1").arg(data_.Tablemagt.field("Belastingjaar").asInteger()));
+            QStringLiteral("Tax year: %1").arg(data_.company.field("Belastingjaar").asInteger()));
     grid->addWidget(taxYear, grid->rowCount() - 1, 2, 1, 2);
 }
 
 // An editable grid of a detail table with its navigator.
-QWidget *TFormIndiens::detailGrid(Table &table, QWidget *parent)
+QWidget *EmployeeForm::detailGrid(Table &table, QWidget *parent)
 {
     auto *box = new QWidget(parent);
     auto *model = new GridModel(box);
@@ -239,7 +239,7 @@ QWidget *TFormIndiens::detailGrid(Table &table, QWidget *parent)
     return box;
 }
 
-QWidget *TFormIndiens::buildRecordsTab()
+QWidget *EmployeeForm::buildRecordsTab()
 {
     auto *page = new QWidget(this);
     OtherInfoPanel = new QTabWidget(page);
@@ -251,7 +251,7 @@ QWidget *TFormIndiens::buildRecordsTab()
     };
     auto *notes = new QWidget(records);
     auto *notesLayout = new QVBoxLayout(notes);
-    notesLayout->addWidget(detailGrid(data_.Table17, notes), 1);
+    notesLayout->addWidget(detailGrid(data_.employeeNotes, notes), 1);
     for (const auto &[name, hook] : {std::pair{"PrintAllNotes", &EmployeeFormHooks::notesOfAll},
                                      {"PrintCurrentNotes", &EmployeeFormHooks::notesOfCurrent}}) {
         auto *print = new QPushButton(notes);
@@ -270,14 +270,14 @@ QWidget *TFormIndiens::buildRecordsTab()
     auto *dutiesLabel = new QLabel(QStringLiteral("Duties"), contracts);
     dutiesLabel->setObjectName(QStringLiteral("ContractDutiesLabel"));
     contractsLayout->addWidget(dutiesLabel);
-    contractsLayout->addWidget(detailGrid(data_.Table56, contracts), 1);
+    contractsLayout->addWidget(detailGrid(data_.dutiesPerformed, contracts), 1);
     addRecord(contracts, QStringLiteral("Kontrakte"));
-    addRecord(detailGrid(data_.Table32, records), QStringLiteral("Bevorderings"));
-    addRecord(detailGrid(data_.Table33, records), QStringLiteral("Kursusse"));
+    addRecord(detailGrid(data_.promotions, records), QStringLiteral("Bevorderings"));
+    addRecord(detailGrid(data_.courses, records), QStringLiteral("Kursusse"));
     if (confidentialRecordsReadable(session_.AccessLevel)) {
         auto *warnings = new QWidget(records);
         auto *warningsLayout = new QVBoxLayout(warnings);
-        warningsLayout->addWidget(detailGrid(data_.Table13, warnings), 1);
+        warningsLayout->addWidget(detailGrid(data_.warnings, warnings), 1);
         for (const auto &[caption, hook] :
              {std::pair{"Uitdruk van huidige persoon", &EmployeeFormHooks::warningsOfCurrent},
               {"Uitdruk van almal", &EmployeeFormHooks::warningsOfAll}}) {
@@ -287,7 +287,7 @@ QWidget *TFormIndiens::buildRecordsTab()
             warningsLayout->addWidget(print);
         }
         addRecord(warnings, QStringLiteral("Waarskuwings"));
-        addRecord(detailGrid(data_.Table14, records), QStringLiteral("Aanprysings"));
+        addRecord(detailGrid(data_.commendations, records), QStringLiteral("Aanprysings"));
         addRecord(confidentialNotesPage(records), QStringLiteral("Nota's"));
     } else {
         // Only the confidential records dialog's levels read them.
@@ -307,11 +307,11 @@ QWidget *TFormIndiens::buildRecordsTab()
 
 // The confidential notes; their two print buttons print the debits and the
 // credits, after "Druk almal uit ?".
-QWidget *TFormIndiens::confidentialNotesPage(QWidget *parent)
+QWidget *EmployeeForm::confidentialNotesPage(QWidget *parent)
 {
     auto *page = new QWidget(parent);
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(detailGrid(data_.Table15, page), 1);
+    layout->addWidget(detailGrid(data_.personalNotes, page), 1);
     for (const auto &[name, hook] : {std::pair{"PrintDebits", &EmployeeFormHooks::debitNotes},
                                      {"PrintCredits", &EmployeeFormHooks::creditNotes}}) {
         auto *print = new QPushButton(page);
@@ -323,7 +323,7 @@ QWidget *TFormIndiens::confidentialNotesPage(QWidget *parent)
     return page;
 }
 
-QWidget *TFormIndiens::buildSetupTab()
+QWidget *EmployeeForm::buildSetupTab()
 {
     auto *tabs = new QTabWidget(this);
     // A page of notes over its editor; the English face puts its own notes in.
@@ -354,7 +354,7 @@ QWidget *TFormIndiens::buildSetupTab()
     addPage(QStringLiteral("Benefits"), benefits, jobs_.memo(QStringLiteral("Voordele"), benefits),
             {});
     auto *duties = new QWidget(tabs);
-    addPage(QStringLiteral("Duties"), duties, detailGrid(data_.Table58, duties), {});
+    addPage(QStringLiteral("Duties"), duties, detailGrid(data_.jobTitleDuties, duties), {});
     addReference(jobTitlesTable(), QStringLiteral("Jobs"));
     // The benefits and duties follow the job chosen on "Jobs".
     connect(tabs, &QTabWidget::currentChanged, this, [this] {

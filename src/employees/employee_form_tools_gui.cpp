@@ -3,14 +3,14 @@
 #include "employees/employee_form.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/employee_file.h"
 #include "employees/group_corrections.h"
 #include "employees/tariff_increase_dialog.h"
 
 namespace velder {
 
-void TFormIndiens::IncreaseCalculationClick()
+void EmployeeForm::IncreaseCalculationClick()
 {
     if (!savedTyped())
         return; // what was typed stays on the screen
@@ -19,37 +19,37 @@ void TFormIndiens::IncreaseCalculationClick()
     showCurrent();
 }
 
-void TFormIndiens::runGroupTool(const GroupCorrection &tool)
+void EmployeeForm::runGroupTool(const GroupCorrection &tool)
 {
     run([&] {
         postTyped();
-        runGroupCorrection(session_, data_.Table12, tool);
+        runGroupCorrection(session_, data_.employees, tool);
     });
     showCurrent();
 }
 
-void TFormIndiens::searchById(const QString &text)
+void EmployeeForm::searchById(const QString &text)
 {
     searchWith(findEmployeeById, text);
 }
 
-void TFormIndiens::searchByExactId(const QString &text)
+void EmployeeForm::searchByExactId(const QString &text)
 {
     searchWith(findEmployeeWithId, text);
 }
 
-void TFormIndiens::searchWith(void (*find)(Table &, const QString &), const QString &text)
+void EmployeeForm::searchWith(void (*find)(Table &, const QString &), const QString &text)
 {
     setUpdatesEnabled(false);
     run([&] {
         postTyped();
-        find(data_.Table12, text);
+        find(data_.employees, text);
     });
     setUpdatesEnabled(true);
     showCurrent();
 }
 
-void TFormIndiens::scaleBy(int numerator, int denominator)
+void EmployeeForm::scaleBy(int numerator, int denominator)
 {
     const qreal factor = qreal(numerator) / denominator;
     QFont scaled = font();

@@ -24,18 +24,18 @@ namespace velder {
 
 namespace {
 
-using FormEntry = void (*)(Session &, TFormdata &, QWidget *);
+using FormEntry = void (*)(Session &, DataModule &, QWidget *);
 
-EmployeeFormHook opening(Session &session, TFormdata &data, FormEntry entry)
+EmployeeFormHook opening(Session &session, DataModule &data, FormEntry entry)
 {
     return [&session, &data, entry](QWidget *parent) { entry(session, data, parent); };
 }
 
 
 // The walk names each employee and step in the form's two progress captions.
-void removeInactive(Session &session, TFormdata &data, QWidget *parent)
+void removeInactive(Session &session, DataModule &data, QWidget *parent)
 {
-    auto *form = dynamic_cast<TFormIndiens *>(parent);
+    auto *form = dynamic_cast<EmployeeForm *>(parent);
     const auto shown = [form](const QString &employee, const QString &step) {
         if (form)
             form->showProgressCaptions(employee, step);
@@ -46,7 +46,7 @@ void removeInactive(Session &session, TFormdata &data, QWidget *parent)
 
 } // namespace
 
-EmployeeFormHooks employeeFormHooks(Session &session, TFormdata &data)
+EmployeeFormHooks employeeFormHooks(Session &session, DataModule &data)
 {
     EmployeeFormHooks hooks;
     hooks.addEmployee = opening(session, data, runAddEmployeeWizard);

@@ -7,9 +7,9 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 
-EmployeeFormHooks employeeFormHooks(Session &session, TFormdata &data);
+EmployeeFormHooks employeeFormHooks(Session &session, DataModule &data);
 
 } // namespace velder

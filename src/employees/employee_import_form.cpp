@@ -2,7 +2,7 @@
 #include "employees/employee_import_form.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/transfer.h"
 #include "payrolls/payroll_folders.h"
 #include "platform/forms/show_errors.h"
@@ -50,9 +50,9 @@ QLabel *caption(const QString &text)
 
 } // namespace
 
-TFormEmployeeImport::TFormEmployeeImport(Session &session, TFormdata &data, QWidget *parent)
+EmployeeImportForm::EmployeeImportForm(Session &session, DataModule &data, QWidget *parent)
     : QDialog(parent), PageControl(new QTabWidget), session_(session), data_(data),
-      workGroupsOpen_(data.Table4), jobTitlesOpen_(data.Table10)
+      workGroupsOpen_(data.workgroups), jobTitlesOpen_(data.jobTitles)
 {
     setWindowTitle(QStringLiteral("Import Employee"));
     PageControl->addTab(makePayrollPage(), QStringLiteral("Payroll"));
@@ -65,9 +65,9 @@ TFormEmployeeImport::TFormEmployeeImport(Session &session, TFormdata &data, QWid
     clearChoices();
 }
 
-TFormEmployeeImport::~TFormEmployeeImport() = default;
+EmployeeImportForm::~EmployeeImportForm() = default;
 
-QWidget *TFormEmployeeImport::makePayrollPage()
+QWidget *EmployeeImportForm::makePayrollPage()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
@@ -78,7 +78,7 @@ QWidget *TFormEmployeeImport::makePayrollPage()
     return page;
 }
 
-QWidget *TFormEmployeeImport::makeEmployeePage()
+QWidget *EmployeeImportForm::makeEmployeePage()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
@@ -103,7 +103,7 @@ QWidget *TFormEmployeeImport::makeEmployeePage()
     return page;
 }
 
-QWidget *TFormEmployeeImport::makeEmployeeControls()
+QWidget *EmployeeImportForm::makeEmployeeControls()
 {
     EmployeeControls = new QWidget;
     auto *layout = new QVBoxLayout(EmployeeControls);
@@ -112,8 +112,8 @@ QWidget *TFormEmployeeImport::makeEmployeeControls()
     auto *number = new QHBoxLayout;
     number->addWidget(NumberEdit);
     number->addWidget(CheckNumberButton);
-    WorkgroupLookup = lookupOver(data_.Table4, "Werkspan");
-    JobTitleLookup = lookupOver(data_.Table10, "Posbenaming");
+    WorkgroupLookup = lookupOver(data_.workgroups, "Werkspan");
+    JobTitleLookup = lookupOver(data_.jobTitles, "Posbenaming");
     TransferDatePicker = new TypedDateEdit(session_.prompt, session_.now().date());
     CreatePayslipCheck = new QCheckBox(QStringLiteral("Create Payslip"));
     ImportLeaveCheck = new QCheckBox(QStringLiteral("Import Leave"));
@@ -142,7 +142,7 @@ QWidget *TFormEmployeeImport::makeEmployeeControls()
     return EmployeeControls;
 }
 
-QLayout *TFormEmployeeImport::makeButtonRow()
+QLayout *EmployeeImportForm::makeButtonRow()
 {
     NextButton = new QPushButton(QStringLiteral("Next"));
     BackButton = new QPushButton(QStringLiteral("Back"));
@@ -159,7 +159,7 @@ QLayout *TFormEmployeeImport::makeButtonRow()
     return row;
 }
 
-void TFormEmployeeImport::NextClick()
+void EmployeeImportForm::NextClick()
 {
     if (PageControl->currentIndex() != PayrollPage)
         return;
@@ -175,7 +175,7 @@ void TFormEmployeeImport::NextClick()
     });
 }
 
-void TFormEmployeeImport::BackClick()
+void EmployeeImportForm::BackClick()
 {
     if (PageControl->currentIndex() != EmployeePage)
         return;
@@ -185,7 +185,7 @@ void TFormEmployeeImport::BackClick()
     clearChoices();
 }
 
-void TFormEmployeeImport::fillEmployeeLookup()
+void EmployeeImportForm::fillEmployeeLookup()
 {
     auto *rows = static_cast<QStandardItemModel *>(EmployeeLookup->model());
     rows->setHorizontalHeaderLabels(
@@ -201,7 +201,7 @@ void TFormEmployeeImport::fillEmployeeLookup()
 }
 
 // Everything the choice of an employee revealed goes, and the choices with it.
-void TFormEmployeeImport::clearChoices()
+void EmployeeImportForm::clearChoices()
 {
     auto *rows = static_cast<QStandardItemModel *>(EmployeeLookup->model());
     rows->removeRows(0, rows->rowCount());
@@ -218,7 +218,7 @@ void TFormEmployeeImport::clearChoices()
 }
 
 // The same number is proposed.
-void TFormEmployeeImport::EmployeeChosen(int row)
+void EmployeeImportForm::EmployeeChosen(int row)
 {
     if (row < 0)
         return;
@@ -229,12 +229,12 @@ void TFormEmployeeImport::EmployeeChosen(int row)
     EmployeeControls->show();
 }
 
-void TFormEmployeeImport::CheckNumberClick()
+void EmployeeImportForm::CheckNumberClick()
 {
     showingErrors(session_.prompt, [this] { showNumberAvailability(data_, NumberEdit->text()); });
 }
 
-void TFormEmployeeImport::ImportClick()
+void EmployeeImportForm::ImportClick()
 {
     showingErrors(session_.prompt, [this] {
         const TransferChoices chosen = choices();
@@ -246,7 +246,7 @@ void TFormEmployeeImport::ImportClick()
     });
 }
 
-TransferChoices TFormEmployeeImport::choices() const
+TransferChoices EmployeeImportForm::choices() const
 {
     TransferChoices chosen;
     chosen.sourceNumber = chosenNumber_;
@@ -260,11 +260,11 @@ TransferChoices TFormEmployeeImport::choices() const
     return chosen;
 }
 
-void runEmployeeImport(Session &session, TFormdata &data, QWidget *parent)
+void runEmployeeImport(Session &session, DataModule &data, QWidget *parent)
 {
     showingErrors(session.prompt, [&] {
-        const ScopedOpen employeesOpen(data.Table12);
-        TFormEmployeeImport form(session, data, parent);
+        const ScopedOpen employeesOpen(data.employees);
+        EmployeeImportForm form(session, data, parent);
         form.exec();
     });
 }

@@ -24,16 +24,16 @@ class QTabWidget;
 namespace velder {
 
 class SourcePayroll;
-class TFormdata;
+class DataModule;
 class TypedDateEdit;
 struct Session;
 struct TransferChoices;
 
-class TFormEmployeeImport : public QDialog {
+class EmployeeImportForm : public QDialog {
     Q_OBJECT
 public:
-    TFormEmployeeImport(Session &session, TFormdata &data, QWidget *parent = nullptr);
-    ~TFormEmployeeImport() override;
+    EmployeeImportForm(Session &session, DataModule &data, QWidget *parent = nullptr);
+    ~EmployeeImportForm() override;
 
     QTabWidget *PageControl; // "Payroll", "Employee"
     QListWidget *PayrollList;
@@ -70,7 +70,7 @@ private:
     TransferChoices choices() const;
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     ScopedOpen workGroupsOpen_;
     ScopedOpen jobTitlesOpen_;
     std::unique_ptr<SourcePayroll> source_; // while the "Employee" page shows
@@ -78,6 +78,6 @@ private:
 };
 
 // Opens the form modally over `parent` with the employee master open.
-void runEmployeeImport(Session &session, TFormdata &data, QWidget *parent);
+void runEmployeeImport(Session &session, DataModule &data, QWidget *parent);
 
 } // namespace velder

@@ -1,7 +1,7 @@
 // The one list of employee-keyed payroll tables.
 #include "employees/employee_keyed_tables.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/databases.h"
 #include "platform/db/query.h"
 #include "platform/db/sqlite.h"
@@ -148,7 +148,7 @@ QStringList tablesHoldingNumber(Databases &databases, const QString &folder, int
     return holding;
 }
 
-void refreshEmployeeKeyedViews(TFormdata &data)
+void refreshEmployeeKeyedViews(DataModule &data)
 {
     for (Table *view : data.tables())
         if (view->state() == DatasetState::Browse && isEmployeeKeyed(view->tableName()))

@@ -24,7 +24,7 @@
 namespace velder {
 
 class Databases;
-class TFormdata;
+class DataModule;
 
 struct EmployeeKeyedTable {
     // What his rows mean to a later employee given his number.
@@ -52,7 +52,7 @@ QStringList tablesHoldingNumber(Databases &databases, const QString &folder, int
 
 // Open views of the data module over employee-keyed tables read their rows
 // again after a step changed those rows behind them.
-void refreshEmployeeKeyedViews(TFormdata &data);
+void refreshEmployeeKeyedViews(DataModule &data);
 
 // "Number N still holds the records of a removed employee".
 QString heldByRemovedEmployee(int number);

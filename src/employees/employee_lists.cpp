@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/filter.h"
 #include "platform/db/query.h"
 #include "platform/db/table.h"
@@ -23,11 +23,11 @@ QString listedDate(const QVariant &stored)
     return stored.isNull() ? QString() : stored.toDate().toString(QStringLiteral("yyyy/MM/dd"));
 }
 
-QString firmName(TFormdata &data)
+QString firmName(DataModule &data)
 {
-    const ScopedOpen company(data.Tablemagt);
-    data.Tablemagt.first();
-    return data.Tablemagt.field(QStringLiteral("FirmaNaam")).asString();
+    const ScopedOpen company(data.company);
+    data.company.first();
+    return data.company.field(QStringLiteral("FirmaNaam")).asString();
 }
 
 std::optional<int> askNumber(Prompt &prompt, const QString &caption, const QString &label,
@@ -131,9 +131,9 @@ QStringList tariffRow(const QVariantList &values)
             listedDate(dismissed)};
 }
 
-QVector<QVariantList> activeEmployeeRows(TFormdata &data)
+QVector<QVariantList> activeEmployeeRows(DataModule &data)
 {
-    Query &active = data.Query5;
+    Query &active = data.activeEmployees;
     const bool wasOpen = active.isActive();
     active.close();
     active.open();
@@ -189,7 +189,7 @@ std::optional<EmployeeRange> askProfileRange(Prompt &prompt)
     return EmployeeRange{*from, *to};
 }
 
-Report startAndDismissalReport(TFormdata &data)
+Report startAndDismissalReport(DataModule &data)
 {
     Report report;
     ReportDefinition &definition = report.definition;
@@ -199,12 +199,12 @@ Report startAndDismissalReport(TFormdata &data)
     const QStringList captions = {QStringLiteral("Start Date"), QStringLiteral("Dismissal Date"),
                                   QStringLiteral("Equity Reason")};
     Query periods(data.session().databases);
-    periods.setDatabaseFolder(data.TableOntslag.databaseFolder());
+    periods.setDatabaseFolder(data.dismissals.databaseFolder());
     periods.setSql(QStringLiteral("SELECT Indiensdatum, Ontslagdatum, EquityReason FROM "
                                   "{db}.%1 WHERE Nommer = :employee ORDER BY Nr")
-                       .arg(data.TableOntslag.tableName()));
+                       .arg(data.dismissals.tableName()));
     for (const QVariantList &employee :
-         data.Table12.valuesOfRows({Number, QStringLiteral("Van & voorletters"),
+         data.employees.valuesOfRows({Number, QStringLiteral("Van & voorletters"),
                                     QStringLiteral("ID nommer"), QStringLiteral("Paspoortno")})) {
         report.groupCaptions.insert(int(report.rows.size()), captions);
         report.rows.append(QStringList{employee[0].toString(), employee[1].toString()} +
@@ -220,14 +220,14 @@ Report startAndDismissalReport(TFormdata &data)
     return report;
 }
 
-Report profileReport(TFormdata &data)
+Report profileReport(DataModule &data)
 {
     Report report;
     ReportDefinition &definition = report.definition;
     definition.title = QStringLiteral("EMPLOYEES GENERAL PERSONAL INFO");
     definition.subtitle = firmName(data);
     definition.columns = {{QString(), 40}, {QString(), 55}, {QString(), 40}, {QString(), 55}};
-    Table &employees = data.Table12;
+    Table &employees = data.employees;
     for (employees.first(); !employees.eof(); employees.next()) {
         if (!report.rows.isEmpty())
             report.rows.append(QStringList());
@@ -243,7 +243,7 @@ Report profileReport(TFormdata &data)
     return report;
 }
 
-Report tariffReport(TFormdata &data, bool inactiveIncluded)
+Report tariffReport(DataModule &data, bool inactiveIncluded)
 {
     Report report;
     ReportDefinition &definition = report.definition;
@@ -259,15 +259,15 @@ Report tariffReport(TFormdata &data, bool inactiveIncluded)
                           {QStringLiteral("Start Date"), 25},
                           {QStringLiteral("Dismissal Date"), 25}};
     const QVector<QVariantList> rows =
-        inactiveIncluded ? data.Table12.valuesOfRows(TariffFields) : activeEmployeeRows(data);
+        inactiveIncluded ? data.employees.valuesOfRows(TariffFields) : activeEmployeeRows(data);
     for (const QVariantList &values : rows)
         report.rows.append(tariffRow(values));
     return report;
 }
 
-std::optional<Report> startAndDismissalSummary(Session &session, TFormdata &data)
+std::optional<Report> startAndDismissalSummary(Session &session, DataModule &data)
 {
-    Table &employees = data.Table12;
+    Table &employees = data.employees;
     const auto range = askEmployeeRange(session.prompt, employees);
     if (!range)
         return std::nullopt;
@@ -279,12 +279,12 @@ std::optional<Report> startAndDismissalSummary(Session &session, TFormdata &data
         });
 }
 
-std::optional<Report> profileOfRange(Session &session, TFormdata &data)
+std::optional<Report> profileOfRange(Session &session, DataModule &data)
 {
     const auto range = askProfileRange(session.prompt);
     if (!range)
         return std::nullopt;
-    Table &employees = data.Table12;
+    Table &employees = data.employees;
     return overRange(
         employees, *range, [&] { return profileReport(data); },
         [&] { employees.setFiltered(false); });

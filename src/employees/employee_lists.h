@@ -1,6 +1,6 @@
 // The employee form's printed lists: start and dismissal dates, the
 // profile, the tariffs, the warnings and the notes.  Each builds a `Report`
-// from the master (the data module's Table12) as ordered, and the list
+// from the master (the data module's employees) as ordered, and the list
 // commands ask their employee range first.
 //
 // A range is typed as two employee numbers and narrows the master through a
@@ -17,7 +17,7 @@ namespace velder {
 
 class Prompt;
 class Table;
-class TFormdata;
+class DataModule;
 struct Session;
 
 struct EmployeeRange {
@@ -37,22 +37,22 @@ std::optional<EmployeeRange> askEmployeeRange(Prompt &prompt, Table &employees);
 std::optional<EmployeeRange> askProfileRange(Prompt &prompt);
 
 // The reports over the master as it is filtered.
-Report startAndDismissalReport(TFormdata &data);
-Report profileReport(TFormdata &data);
+Report startAndDismissalReport(DataModule &data);
+Report profileReport(DataModule &data);
 // Every employee of the master as ordered and filtered, or the active ones.
-Report tariffReport(TFormdata &data, bool inactiveIncluded);
+Report tariffReport(DataModule &data, bool inactiveIncluded);
 // The warnings or the notes of the current employee, or of every employee
 // (in the master's order) who has any.
-Report warningsReport(TFormdata &data, bool everyone);
-Report notesReport(TFormdata &data, bool everyone);
+Report warningsReport(DataModule &data, bool everyone);
+Report notesReport(DataModule &data, bool everyone);
 // The confidential notes of poor conduct (debits) or of good conduct
 // (credits) that hold text: their date and the note.
 enum class BehaviourNotes { Debits, Credits };
-Report behaviourNotesReport(TFormdata &data, BehaviourNotes side, bool everyone);
+Report behaviourNotesReport(DataModule &data, BehaviourNotes side, bool everyone);
 
 // The list commands: asks the range, builds the report over it and puts the
 // master's filter as the list leaves it; nothing when no range was given.
-std::optional<Report> startAndDismissalSummary(Session &session, TFormdata &data);
-std::optional<Report> profileOfRange(Session &session, TFormdata &data);
+std::optional<Report> startAndDismissalSummary(Session &session, DataModule &data);
+std::optional<Report> profileOfRange(Session &session, DataModule &data);
 
 } // namespace velder

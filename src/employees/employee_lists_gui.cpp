@@ -2,7 +2,7 @@
 #include "employees/employee_lists_gui.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/blacklist.h"
 #include "employees/confidential_records.h"
 #include "employees/duplicate_checks.h"
@@ -16,10 +16,10 @@ namespace {
 
 using MasterTool = void (*)(Session &, Table &);
 
-EmployeeFormHook overMaster(Session &session, TFormdata &data, MasterTool tool)
+EmployeeFormHook overMaster(Session &session, DataModule &data, MasterTool tool)
 {
     return [&session, &data, tool](QWidget *) {
-        showingErrors(session.prompt, [&] { tool(session, data.Table12); });
+        showingErrors(session.prompt, [&] { tool(session, data.employees); });
     };
 }
 
@@ -42,15 +42,15 @@ EmployeeFormHook previewed(Session &session, const ReportPreview &preview,
 
 } // namespace
 
-EmployeeFormHook shownFailures(Session &session, TFormdata &data,
-                               void (*tool)(Session &, TFormdata &))
+EmployeeFormHook shownFailures(Session &session, DataModule &data,
+                               void (*tool)(Session &, DataModule &))
 {
     return [&session, &data, tool](QWidget *) {
         showingErrors(session.prompt, [&] { tool(session, data); });
     };
 }
 
-void addEmployeeListHooks(EmployeeFormHooks &hooks, Session &session, TFormdata &data,
+void addEmployeeListHooks(EmployeeFormHooks &hooks, Session &session, DataModule &data,
                           ReportPreview preview)
 {
     const auto report = [&](std::function<std::optional<Report>()> build) {

@@ -8,15 +8,15 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 
 // A record tool run with its failure shown through the prompt.
-EmployeeFormHook shownFailures(Session &session, TFormdata &data,
-                               void (*tool)(Session &, TFormdata &));
+EmployeeFormHook shownFailures(Session &session, DataModule &data,
+                               void (*tool)(Session &, DataModule &));
 
 // Without a preview step the reports show in the report preview.
-void addEmployeeListHooks(EmployeeFormHooks &hooks, Session &session, TFormdata &data,
+void addEmployeeListHooks(EmployeeFormHooks &hooks, Session &session, DataModule &data,
                           ReportPreview preview = {});
 
 } // namespace velder

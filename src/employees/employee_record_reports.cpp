@@ -4,7 +4,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/query.h"
 #include "platform/db/table.h"
 
@@ -16,7 +16,7 @@ namespace {
 // number, the columns read and their captions.
 struct RecordList {
     QString title;
-    Table TFormdata::*table;
+    Table DataModule::*table;
     QString employeeField;
     QStringList fields;
     QList<ReportColumn> columns;
@@ -24,11 +24,11 @@ struct RecordList {
     QString filledField = {};
 };
 
-QString companyOf(TFormdata &data)
+QString companyOf(DataModule &data)
 {
-    const ScopedOpen company(data.Tablemagt);
-    data.Tablemagt.first();
-    return data.Tablemagt.field(QStringLiteral("FirmaNaam")).asString();
+    const ScopedOpen company(data.company);
+    data.company.first();
+    return data.company.field(QStringLiteral("FirmaNaam")).asString();
 }
 
 QString recordText(const QVariant &stored, bool isDate)
@@ -38,7 +38,7 @@ QString recordText(const QVariant &stored, bool isDate)
     return stored.toString();
 }
 
-Report recordReport(TFormdata &data, const RecordList &list, bool everyone)
+Report recordReport(DataModule &data, const RecordList &list, bool everyone)
 {
     Report report;
     ReportDefinition &definition = report.definition;
@@ -63,9 +63,9 @@ Report recordReport(TFormdata &data, const RecordList &list, bool everyone)
     const QStringList employeeFields = {QStringLiteral("Nommer"),
                                         QStringLiteral("Van & voorletters")};
     const QVector<QVariantList> employees =
-        everyone ? data.Table12.valuesOfRows(employeeFields)
-                 : QVector<QVariantList>{{data.Table12.field(employeeFields[0]).storedValue(),
-                                          data.Table12.field(employeeFields[1]).storedValue()}};
+        everyone ? data.employees.valuesOfRows(employeeFields)
+                 : QVector<QVariantList>{{data.employees.field(employeeFields[0]).storedValue(),
+                                          data.employees.field(employeeFields[1]).storedValue()}};
     for (const QVariantList &employee : employees) {
         rows.bind(QStringLiteral(":employee"), employee[0]);
         rows.open();
@@ -89,11 +89,11 @@ Report recordReport(TFormdata &data, const RecordList &list, bool everyone)
 
 } // namespace
 
-Report warningsReport(TFormdata &data, bool everyone)
+Report warningsReport(DataModule &data, bool everyone)
 {
     return recordReport(data,
                         {QStringLiteral("Warnings"),
-                         &TFormdata::Table13,
+                         &DataModule::warnings,
                          QStringLiteral("KlokNr"),
                          {QStringLiteral("Datum"), QStringLiteral("Opmerking"),
                           QStringLiteral("Oortreding"), QStringLiteral("Dissiplinere stappe")},
@@ -104,18 +104,18 @@ Report warningsReport(TFormdata &data, bool everyone)
                         everyone);
 }
 
-Report notesReport(TFormdata &data, bool everyone)
+Report notesReport(DataModule &data, bool everyone)
 {
     return recordReport(data,
                         {QStringLiteral("Notes"),
-                         &TFormdata::Table17,
+                         &DataModule::employeeNotes,
                          QStringLiteral("Kloknr"),
                          {QStringLiteral("Onderwerp"), QStringLiteral("Besonderhede")},
                          {{QStringLiteral("Subject"), 60}, {QStringLiteral("Details"), 130}}},
                         everyone);
 }
 
-Report behaviourNotesReport(TFormdata &data, BehaviourNotes side, bool everyone)
+Report behaviourNotesReport(DataModule &data, BehaviourNotes side, bool everyone)
 {
     const bool debits = side == BehaviourNotes::Debits;
     const QString field = debits ? QStringLiteral("Debiete") : QStringLiteral("Krediete");
@@ -125,7 +125,7 @@ Report behaviourNotesReport(TFormdata &data, BehaviourNotes side, bool everyone)
                               : field;
     return recordReport(data,
                         {title,
-                         &TFormdata::Table15,
+                         &DataModule::personalNotes,
                          QStringLiteral("KlokNr"),
                          {QStringLiteral("Datum"), field},
                          {{QStringLiteral("Date"), 22}, {QStringLiteral("Note"), 168}},

@@ -1,7 +1,7 @@
 // Removing one employee, or several marked ones, with the rows of their groups.
 #include "employees/employee_removal.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/employee_keyed_tables.h"
 #include "platform/db/databases.h"
 #include "platform/db/transaction.h"
@@ -41,15 +41,15 @@ void deleteKeyedRows(Databases &databases, const QString &folder, const Employee
         rows.deleteRecord();
 }
 
-// His pay-sheet row goes through Table16, whose delete rule applies.
-void deleteRows(TFormdata &data, const QString &table, qint64 number)
+// His pay-sheet row goes through paySheet, whose delete rule applies.
+void deleteRows(DataModule &data, const QString &table, qint64 number)
 {
     if (table == PaySheetTable) {
-        if (data.Table16.findKey({number}))
-            data.Table16.deleteRecord();
+        if (data.paySheet.findKey({number}))
+            data.paySheet.deleteRecord();
         return;
     }
-    deleteKeyedRows(data.session().databases, data.Table12.databaseFolder(), employeeKeyedTable(table),
+    deleteKeyedRows(data.session().databases, data.employees.databaseFolder(), employeeKeyedTable(table),
                     number);
 }
 
@@ -64,17 +64,17 @@ EmployeeStepShown stepOnly(const StepShown &shown)
 
 } // namespace
 
-void removeEmployee(TFormdata &data, const QList<RemovalStep> &steps, const StepShown &shown)
+void removeEmployee(DataModule &data, const QList<RemovalStep> &steps, const StepShown &shown)
 {
     const bool eng = data.session().Eng;
     const auto show = [&](const RemovalStep &step) {
         if (shown)
             shown(pick(eng, step.afrikaans, step.english));
     };
-    Table &master = data.Table12;
+    Table &master = data.employees;
     const qint64 number = master.field("Nommer").asInteger();
-    const ScopedOpen paySheet(data.Table16);
-    const ScopedOpen notes(data.Table17);
+    const ScopedOpen paySheet(data.paySheet);
+    const ScopedOpen notes(data.employeeNotes);
     {
         Transaction transaction(data.session().databases);
         for (const RemovalStep &step : steps) {
@@ -90,10 +90,10 @@ void removeEmployee(TFormdata &data, const QList<RemovalStep> &steps, const Step
 }
 
 // The failure's message is shown; an Abort (a rule that stops without a word) shows nothing.
-bool removeEmployeesInTurn(TFormdata &data, const QList<qint64> &numbers,
+bool removeEmployeesInTurn(DataModule &data, const QList<qint64> &numbers,
                            const QList<RemovalStep> &steps, const EmployeeStepShown &shown)
 {
-    Table &employees = data.Table12;
+    Table &employees = data.employees;
     for (qint64 number : numbers) {
         if (!employees.locate({QStringLiteral("Nommer")}, {number}))
             continue;
@@ -113,18 +113,18 @@ bool removeEmployeesInTurn(TFormdata &data, const QList<qint64> &numbers,
     return true;
 }
 
-RemovalResult removeCurrentEmployee(TFormdata &data, const StepShown &shown)
+RemovalResult removeCurrentEmployee(DataModule &data, const StepShown &shown)
 {
     if (askDefaultNo(data.session().prompt, ConfirmRemoval, QuestionKind::Warning) !=
         Answer::Yes)
         return RemovalResult::Declined;
-    const qint64 number = data.Table12.field("Nommer").asInteger();
+    const qint64 number = data.employees.field("Nommer").asInteger();
     const bool removed =
         removeEmployeesInTurn(data, {number}, removalWindowSteps(), stepOnly(shown));
     return removed ? RemovalResult::Removed : RemovalResult::Failed;
 }
 
-void removeMarkedEmployees(TFormdata &data, const QList<qint64> &numbers, const StepShown &shown)
+void removeMarkedEmployees(DataModule &data, const QList<qint64> &numbers, const StepShown &shown)
 {
     Prompt &prompt = data.session().prompt;
     if (askDefaultNo(prompt, ConfirmMarked, QuestionKind::Warning) != Answer::Yes ||

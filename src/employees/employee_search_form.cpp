@@ -3,7 +3,7 @@
 
 #include "core/name_search.h"
 #include "core/number_search.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/employee_removal.h"
 #include "employees/employee_tables.h"
 #include "platform/forms/show_errors.h"
@@ -104,13 +104,13 @@ QList<GridColumn> gridColumns(bool eng)
 
 } // namespace
 
-TNaamZoemForm::TNaamZoemForm(Session &session, TFormdata &data, QWidget *parent)
-    : QDialog(parent), session_(session), data_(data), employeesOpen_(data.Table12)
+EmployeeSearchForm::EmployeeSearchForm(Session &session, DataModule &data, QWidget *parent)
+    : QDialog(parent), session_(session), data_(data), employeesOpen_(data.employees)
 {
     const bool eng = session.Eng;
-    data.Table12.setIndexName(ByNumberIndex);
+    data.employees.setIndexName(ByNumberIndex);
     model_ = new GridModel(this);
-    model_->setTable(&data.Table12, gridColumns(eng));
+    model_->setTable(&data.employees, gridColumns(eng));
     setWindowTitle(pick(eng, QStringLiteral("Zoem name"), QStringLiteral("Zoom Employee")));
 
     Label1 =
@@ -127,9 +127,9 @@ TNaamZoemForm::TNaamZoemForm(Session &session, TFormdata &data, QWidget *parent)
     top->setColumnStretch(1, 1);
 
     DBGrid1 = new RecordGridWidget(
-        model_, data.Table12,
+        model_, data.employees,
         [this](int row) {
-            showingErrors(session_.prompt, [this, row] { data_.Table12.setRecNo(row); });
+            showingErrors(session_.prompt, [this, row] { data_.employees.setRecNo(row); });
             showName();
         },
         this);
@@ -167,34 +167,34 @@ TNaamZoemForm::TNaamZoemForm(Session &session, TFormdata &data, QWidget *parent)
     layout->addLayout(middle, 1);
     layout->addLayout(bottom);
 
-    connect(NommerEdit, &QLineEdit::textChanged, this, &TNaamZoemForm::NommerEditChange);
-    connect(NaamEdit, &QLineEdit::textChanged, this, &TNaamZoemForm::NaamEditChange);
-    connect(BitBtn14, &QPushButton::clicked, this, &TNaamZoemForm::BitBtn14Click);
+    connect(NommerEdit, &QLineEdit::textChanged, this, &EmployeeSearchForm::NommerEditChange);
+    connect(NaamEdit, &QLineEdit::textChanged, this, &EmployeeSearchForm::NaamEditChange);
+    connect(BitBtn14, &QPushButton::clicked, this, &EmployeeSearchForm::BitBtn14Click);
     connect(TerugButton, &QPushButton::clicked, this, &QDialog::accept);
     showCurrentEmployee();
 }
 
-TNaamZoemForm::~TNaamZoemForm()
+EmployeeSearchForm::~EmployeeSearchForm()
 {
-    data_.Table12.setIndexName(BrowsingIndex);
+    data_.employees.setIndexName(BrowsingIndex);
 }
 
-void TNaamZoemForm::NommerEditChange()
+void EmployeeSearchForm::NommerEditChange()
 {
-    showingErrors(session_.prompt, [this] { searchByNumber(data_.Table12, NommerEdit->text()); });
+    showingErrors(session_.prompt, [this] { searchByNumber(data_.employees, NommerEdit->text()); });
     showCurrentEmployee();
 }
 
-void TNaamZoemForm::NaamEditChange()
+void EmployeeSearchForm::NaamEditChange()
 {
     DBGrid1->setUpdatesEnabled(false);
-    showingErrors(session_.prompt, [this] { searchByName(data_.Table12, NaamEdit->text()); });
+    showingErrors(session_.prompt, [this] { searchByName(data_.employees, NaamEdit->text()); });
     showCurrentEmployee();
     DBGrid1->setUpdatesEnabled(true);
 }
 
 // The marked rows' employees, in the grid's order.
-QList<qint64> TNaamZoemForm::markedNumbers()
+QList<qint64> EmployeeSearchForm::markedNumbers()
 {
     QList<int> rows;
     for (const QModelIndex &index : DBGrid1->selectionModel()->selectedRows())
@@ -202,13 +202,13 @@ QList<qint64> TNaamZoemForm::markedNumbers()
     std::sort(rows.begin(), rows.end());
     QList<qint64> numbers;
     for (int row : rows) {
-        data_.Table12.setRecNo(row);
-        numbers.append(data_.Table12.field("Nommer").asInteger());
+        data_.employees.setRecNo(row);
+        numbers.append(data_.employees.field("Nommer").asInteger());
     }
     return numbers;
 }
 
-void TNaamZoemForm::BitBtn14Click()
+void EmployeeSearchForm::BitBtn14Click()
 {
     showingErrors(session_.prompt, [this] {
         const QList<qint64> numbers = markedNumbers();
@@ -223,22 +223,22 @@ void TNaamZoemForm::BitBtn14Click()
     showCurrentEmployee();
 }
 
-void TNaamZoemForm::showName()
+void EmployeeSearchForm::showName()
 {
-    Table &employees = data_.Table12;
+    Table &employees = data_.employees;
     NameLabel->setText(employees.isEmpty() ? QString()
                                            : employees.field("Van & voorletters").asString());
 }
 
 // After a search: the grid's current row follows the employee found.
-void TNaamZoemForm::showCurrentEmployee()
+void EmployeeSearchForm::showCurrentEmployee()
 {
     showName();
-    if (!data_.Table12.isEmpty())
-        DBGrid1->selectRow(data_.Table12.recNo());
+    if (!data_.employees.isEmpty())
+        DBGrid1->selectRow(data_.employees.recNo());
 }
 
-void TNaamZoemForm::resizeEvent(QResizeEvent *event)
+void EmployeeSearchForm::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
     fitNameColumn();
@@ -246,7 +246,7 @@ void TNaamZoemForm::resizeEvent(QResizeEvent *event)
 
 // The number, name and third columns fill the grid's width, 7 pixels spare;
 // the name column is never narrower than its longest name.
-void TNaamZoemForm::fitNameColumn()
+void EmployeeSearchForm::fitNameColumn()
 {
     const int rest =
         DBGrid1->viewport()->width() - DBGrid1->columnWidth(0) - DBGrid1->columnWidth(2) - 7;
@@ -255,9 +255,9 @@ void TNaamZoemForm::fitNameColumn()
                                          DBGrid1->horizontalHeader()->minimumSectionSize()}));
 }
 
-void runEmployeeSearch(Session &session, TFormdata &data, QWidget *parent)
+void runEmployeeSearch(Session &session, DataModule &data, QWidget *parent)
 {
-    TNaamZoemForm form(session, data, parent);
+    EmployeeSearchForm form(session, data, parent);
     form.exec();
 }
 

@@ -19,14 +19,14 @@ namespace velder {
 
 class GridModel;
 class RecordGridWidget;
-class TFormdata;
+class DataModule;
 struct Session;
 
-class TNaamZoemForm : public QDialog {
+class EmployeeSearchForm : public QDialog {
     Q_OBJECT
 public:
-    TNaamZoemForm(Session &session, TFormdata &data, QWidget *parent = nullptr);
-    ~TNaamZoemForm() override;
+    EmployeeSearchForm(Session &session, DataModule &data, QWidget *parent = nullptr);
+    ~EmployeeSearchForm() override;
 
     QLabel *Label1;
     QLineEdit *NommerEdit;
@@ -53,12 +53,12 @@ private:
     void fitNameColumn();
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     ScopedOpen employeesOpen_;
     GridModel *model_;
 };
 
 // Shows the search window modally; the employee form's "&Zoom" and "&Search".
-void runEmployeeSearch(Session &session, TFormdata &data, QWidget *parent);
+void runEmployeeSearch(Session &session, DataModule &data, QWidget *parent);
 
 } // namespace velder

@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/employee_tables.h"
 #include "platform/db/field.h"
 #include "platform/db/table.h"
@@ -240,10 +240,10 @@ std::optional<ExchangeFile> chooseExchangeFile(Session &session, const QString &
     return readExchangeFile(session, *path);
 }
 
-void importEmployeeLines(Session &session, TFormdata &data, const ExchangeFile &file,
+void importEmployeeLines(Session &session, DataModule &data, const ExchangeFile &file,
                          int headingLines, const LineImport &import)
 {
-    Table &master = data.Table12;
+    Table &master = data.employees;
     const ScopedOpen employees(master);
     LineOutcome outcome = LineOutcome::Next;
     withEmployeesByNumber(

@@ -22,7 +22,7 @@
 namespace velder {
 
 class Field;
-class TFormdata;
+class DataModule;
 class Table;
 struct Session;
 
@@ -96,7 +96,7 @@ using LineImport = std::function<LineOutcome(const QStringList &fields, const Li
 // transaction.  A line that raises Error stops the import with its fault; an
 // invalid number stops it with "Ongeldige werknemer nommer, prosedure
 // eindig!".  Either way the lines before it stay applied.
-void importEmployeeLines(Session &session, TFormdata &data, const ExchangeFile &file,
+void importEmployeeLines(Session &session, DataModule &data, const ExchangeFile &file,
                          int headingLines, const LineImport &import);
 
 } // namespace velder

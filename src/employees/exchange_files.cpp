@@ -4,7 +4,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/exchange_fields.h"
 #include "platform/db/table.h"
 #include "platform/launcher/document_opener.h"
@@ -73,33 +73,33 @@ void writeForSpreadsheet(Session &session, DocumentOpener &opener, const QString
 
 } // namespace
 
-void exportTaxNumbers(Session &session, TFormdata &data, DocumentOpener &opener)
+void exportTaxNumbers(Session &session, DataModule &data, DocumentOpener &opener)
 {
-    const ScopedOpen employees(data.Table12);
+    const ScopedOpen employees(data.employees);
     writeForSpreadsheet(
         session, opener, TaxNumbersFileName,
-        employeeLines(data.Table12,
+        employeeLines(data.employees,
                       {QStringLiteral("TAX NUMBERS EXPORTED FROM VELDER LONE"),
                        QStringLiteral("Number,Name,ID number,Tax Number")},
                       [&](Table &master) { return recordLine(master, TaxNumberFields); }));
 }
 
-void exportIrp5Data(Session &session, TFormdata &data, DocumentOpener &opener)
+void exportIrp5Data(Session &session, DataModule &data, DocumentOpener &opener)
 {
-    const ScopedOpen employees(data.Table12);
+    const ScopedOpen employees(data.employees);
     QList<const char *> fields;
     for (const Irp5Column &column : Irp5Columns)
         fields.append(column.field);
     writeForSpreadsheet(
         session, opener, Irp5DataFileName,
-        employeeLines(data.Table12, {QStringLiteral("IRP5 DATA"), irp5Headings().join(u',')},
+        employeeLines(data.employees, {QStringLiteral("IRP5 DATA"), irp5Headings().join(u',')},
                       [&](Table &master) { return recordLine(master, fields); }));
 }
 
-void exportServiceRecord(Session &session, TFormdata &data)
+void exportServiceRecord(Session &session, DataModule &data)
 {
-    Table &master = data.Table12;
-    Table &periods = data.TableOntslag;
+    Table &master = data.employees;
+    Table &periods = data.dismissals;
     const ScopedOpen employees(master);
     const ScopedOpen periodsOpen(periods);
     QStringList lines;

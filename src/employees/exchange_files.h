@@ -19,7 +19,7 @@ namespace velder {
 
 class DocumentOpener;
 class Progress;
-class TFormdata;
+class DataModule;
 struct Session;
 
 inline const QString TaxNumbersFileName = QStringLiteral("TaxNumbers.csv");
@@ -29,16 +29,16 @@ inline const QString ServiceRecordFileName = QStringLiteral("ServiceRecord.csv")
 // "Export Tax numbers" and "Export IRP5 data": the file is written whole and
 // opened through `opener`; the last employee stays current.  Raises Error
 // when the file cannot be written.
-void exportTaxNumbers(Session &session, TFormdata &data, DocumentOpener &opener);
-void exportIrp5Data(Session &session, TFormdata &data, DocumentOpener &opener);
+void exportTaxNumbers(Session &session, DataModule &data, DocumentOpener &opener);
+void exportIrp5Data(Session &session, DataModule &data, DocumentOpener &opener);
 
 // The service grid's "Export": every shown employee's periods; the master
 // ends on its first record.
-void exportServiceRecord(Session &session, TFormdata &data);
+void exportServiceRecord(Session &session, DataModule &data);
 
 // "Import Taxno from csv": a chosen file of lines "number,tax number" fills
 // the tax number of employees who have none.
-void importTaxNumbers(Session &session, TFormdata &data);
+void importTaxNumbers(Session &session, DataModule &data);
 
 // "Import Taxnumbers of CSV File" of the "TaxNoImport" tab: lines "surname,
 // first two names,ID number,passport number,tax number" set the tax number of
@@ -47,12 +47,12 @@ void importTaxNumbers(Session &session, TFormdata &data);
 // employee holds, is passed over.  One transaction: a tax number that does
 // not read stops the import with its line named and every employee as he
 // was.  The bar steps once a line.
-void importTaxNumbersById(Session &session, TFormdata &data, Progress &bar);
+void importTaxNumbersById(Session &session, DataModule &data, Progress &bar);
 
 // "Import Taxno from SARS csv": a chosen SARS certificate file replaces the
 // tax number (code 3100) of the employee whose number (3160) and identity
 // number (3060) it carries.
-void importTaxNumbersFromSars(Session &session, TFormdata &data);
+void importTaxNumbersFromSars(Session &session, DataModule &data);
 
 // "Import IRP5 data" matches the line to the employee by number; "Import IRP5
 // data2" also by his name, and fills his identity, passport and tax numbers
@@ -61,11 +61,11 @@ void importTaxNumbersFromSars(Session &session, TFormdata &data);
 // and the person asked first, No the default; No changes nothing.  The end
 // says how many employees' bank details changed.
 enum class Irp5Match { Number, NumberAndName };
-void importIrp5Data(Session &session, TFormdata &data, Irp5Match match);
+void importIrp5Data(Session &session, DataModule &data, Irp5Match match);
 
 // The service grid's "Import", after the technician's code: the periods of
 // "ServiceRecord.csv" are added to those there, all or none.
-void importServiceRecord(Session &session, TFormdata &data);
+void importServiceRecord(Session &session, DataModule &data);
 
 // The service grid's "Import Procedure".
 void showImportProcedure(Session &session);

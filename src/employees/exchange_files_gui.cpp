@@ -68,7 +68,7 @@ void showExchangeFormatPanel(QWidget *form)
     panel->raise();
 }
 
-void addExchangeFileHooks(EmployeeFormHooks &hooks, Session &session, TFormdata &data)
+void addExchangeFileHooks(EmployeeFormHooks &hooks, Session &session, DataModule &data)
 {
     hooks.exportTaxNumbers = openedExport(session, [&session, &data](DocumentOpener &opener) {
         exportTaxNumbers(session, data, opener);

@@ -8,10 +8,10 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 
-void addExchangeFileHooks(EmployeeFormHooks &hooks, Session &session, TFormdata &data);
+void addExchangeFileHooks(EmployeeFormHooks &hooks, Session &session, DataModule &data);
 
 // Shows the format panel over `form`, making it the first time.
 void showExchangeFormatPanel(QWidget *form);

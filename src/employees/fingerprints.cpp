@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/transaction.h"
 #include "platform/launcher/launcher.h"
 #include "platform/prompt/prompt.h"
@@ -49,7 +49,7 @@ void editPrintsOf(Table &prints, int employee)
 
 } // namespace
 
-FingerprintEnrolment::FingerprintEnrolment(TFormdata &data, Launcher *launcher)
+FingerprintEnrolment::FingerprintEnrolment(DataModule &data, Launcher *launcher)
     : data_(data), launcher_(launcher)
 {}
 
@@ -62,7 +62,7 @@ void FingerprintEnrolment::start(const QString &program)
 
 FingerprintEnrolment::Started FingerprintEnrolment::current()
 {
-    return {data_.session().PayrollFolder, int(data_.Table12.field("Nommer").asInteger())};
+    return {data_.session().PayrollFolder, int(data_.employees.field("Nommer").asInteger())};
 }
 
 bool FingerprintEnrolment::askedTwice(const QString &question, const QString &lastWarning)
@@ -80,8 +80,8 @@ void FingerprintEnrolment::Assign()
         return;
     started_.reset();
     {
-        const ScopedOpen handOverOpen(data_.TableFprint);
-        data_.TableFprint.emptyTable();
+        const ScopedOpen handOverOpen(data_.fingerprintReader);
+        data_.fingerprintReader.emptyTable();
     }
     const Started startedFor = current();
     start(EnrolmentProgram);
@@ -99,7 +99,7 @@ void FingerprintEnrolment::Clear()
                     QStringLiteral("LAASTE WAARSKUWING : Die bestaande vingerafdrukke word "
                                    "permanent verwyder - is u seker?")))
         return;
-    Table &prints = data_.TableFPrints;
+    Table &prints = data_.fingerprints;
     const ScopedOpen printsOpen(prints);
     editPrintsOf(prints, current().employee);
     for (int finger = 1; finger <= Fingers; ++finger) {
@@ -111,16 +111,16 @@ void FingerprintEnrolment::Clear()
 
 void FingerprintEnrolment::Load()
 {
-    Table &handOver = data_.TableFprint;
+    Table &handOver = data_.fingerprintReader;
     const ScopedOpen handOverOpen(handOver);
     const Started employee = current();
     if (started_ != employee || !handOverFilled(handOver)) {
         data_.session().prompt.warn(
             QStringLiteral("No new fingerprints for %1 - press Assign first")
-                .arg(data_.Table12.field("Van & voorletters").asString()));
+                .arg(data_.employees.field("Van & voorletters").asString()));
         return;
     }
-    Table &prints = data_.TableFPrints;
+    Table &prints = data_.fingerprints;
     const ScopedOpen printsOpen(prints);
     Transaction transaction(data_.session().databases);
     editPrintsOf(prints, employee.employee);

@@ -1,9 +1,9 @@
 // The "Biometric" tools of the employee form: an employee's four fingerprint
-// templates and images ("fingerprints", the data module's TableFPrints) and
+// templates and images ("fingerprints", the data module's fingerprints) and
 // the outside programs that read the fingers.
 //
 // The enrolment program "Vorsel.exe" leaves the prints it read in the data
-// root's one-row hand-over "fingerprint" (TableFprint); the finder
+// root's one-row hand-over "fingerprint" (fingerprintReader); the finder
 // "VorselF.exe" reads the open payroll's name from "Finger.ini".  Both are
 // started without arguments and not waited for.
 //
@@ -19,7 +19,7 @@
 namespace velder {
 
 class Launcher;
-class TFormdata;
+class DataModule;
 
 inline const QString EnrolmentProgram = QStringLiteral("Vorsel.exe");
 inline const QString FinderProgram = QStringLiteral("VorselF.exe");
@@ -28,7 +28,7 @@ class FingerprintEnrolment {
 public:
     // Works on the current employee of the data module's master.  Without a
     // launcher no outside program is there to start.
-    FingerprintEnrolment(TFormdata &data, Launcher *launcher);
+    FingerprintEnrolment(DataModule &data, Launcher *launcher);
 
     void Assign();
     void Find();
@@ -45,7 +45,7 @@ private:
     bool askedTwice(const QString &question, const QString &lastWarning);
     void start(const QString &program);
 
-    TFormdata &data_;
+    DataModule &data_;
     Launcher *launcher_;
     std::optional<Started> started_;
 };

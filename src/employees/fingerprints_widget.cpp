@@ -1,7 +1,7 @@
 // Lays out the "Biometric" sub-tab over the fingerprint tools.
 #include "employees/fingerprints_widget.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/launcher/launcher.h"
 
 #include <QGridLayout>
@@ -21,7 +21,7 @@ constexpr int ImageSide = 120;
 
 } // namespace
 
-FingerprintsWidget::FingerprintsWidget(TFormdata &data, std::shared_ptr<Launcher> launcher,
+FingerprintsWidget::FingerprintsWidget(DataModule &data, std::shared_ptr<Launcher> launcher,
                                        std::function<void(const std::function<void()> &)> step,
                                        QWidget *parent)
     : QWidget(parent), data_(data), launcher_(std::move(launcher)), step_(std::move(step)),
@@ -66,7 +66,7 @@ QPushButton *FingerprintsWidget::addButton(const QString &caption,
 
 void FingerprintsWidget::showCurrent()
 {
-    Table &prints = data_.TableFPrints;
+    Table &prints = data_.fingerprints;
     const bool shown = prints.isActive() && !prints.isEmpty();
     for (int finger = 0; finger < int(Images.size()); ++finger) {
         const QImage image =

@@ -15,13 +15,13 @@ class QPushButton;
 namespace velder {
 
 class Launcher;
-class TFormdata;
+class DataModule;
 
 class FingerprintsWidget : public QWidget {
 public:
     // `step` runs a button's work with its errors shown.  Without a launcher
     // the outside programs are not available.
-    FingerprintsWidget(TFormdata &data, std::shared_ptr<Launcher> launcher,
+    FingerprintsWidget(DataModule &data, std::shared_ptr<Launcher> launcher,
                        std::function<void(const std::function<void()> &)> step,
                        QWidget *parent = nullptr);
 
@@ -38,7 +38,7 @@ public:
 private:
     QPushButton *addButton(const QString &caption, void (FingerprintEnrolment::*action)());
 
-    TFormdata &data_;
+    DataModule &data_;
     std::shared_ptr<Launcher> launcher_;
     std::function<void(const std::function<void()> &)> step_;
     std::unique_ptr<FingerprintEnrolment> enrolment_;

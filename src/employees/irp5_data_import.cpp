@@ -6,7 +6,7 @@
 // the person is asked; afterwards the number changed is said.
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/exchange_fields.h"
 #include "employees/exchange_files.h"
 #include "platform/db/table.h"
@@ -176,12 +176,12 @@ QString bankDetailsChangedText(qsizetype count)
 
 } // namespace
 
-void importIrp5Data(Session &session, TFormdata &data, Irp5Match match)
+void importIrp5Data(Session &session, DataModule &data, Irp5Match match)
 {
     const auto file = readExchangeFile(session, payrollFilePath(session, Irp5DataFileName));
     if (!file)
         return;
-    Table &master = data.Table12;
+    Table &master = data.employees;
     const QList<BankChange> changes = bankChanges(master, *file, match);
     if (!changes.isEmpty() &&
         askDefaultNo(session.prompt, bankChangesQuestion(changes), QuestionKind::Warning) !=

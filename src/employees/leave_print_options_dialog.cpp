@@ -2,7 +2,7 @@
 #include "employees/leave_print_options_dialog.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/leave/leave_choices_gui.h"
 #include "platform/forms/show_errors.h"
 
@@ -44,8 +44,8 @@ void addButtons(QDialog *dialog, QVBoxLayout *layout, QPushButton *accept, QPush
 
 } // namespace
 
-TFormWerkspan::TFormWerkspan(Session &session, TFormdata &data, QWidget *parent)
-    : QDialog(parent), session_(session), company_(data.Tablemagt, session.prompt)
+WorkgroupChoiceDialog::WorkgroupChoiceDialog(Session &session, DataModule &data, QWidget *parent)
+    : QDialog(parent), session_(session), company_(data.company, session.prompt)
 {
     setObjectName(QStringLiteral("FormWerkspan"));
     setWindowTitle(QStringLiteral("Opsies - Options"));
@@ -60,13 +60,13 @@ TFormWerkspan::TFormWerkspan(Session &session, TFormdata &data, QWidget *parent)
     showingErrors(session_.prompt, [this] { company_.first(); });
 }
 
-QString TFormWerkspan::workgroup() const
+QString WorkgroupChoiceDialog::workgroup() const
 {
     return Werkspan->currentText();
 }
 
-TFormVerlofDet::TFormVerlofDet(Session &session, TFormdata &data, QWidget *parent)
-    : QDialog(parent), session_(session), company_(data.Tablemagt, session.prompt)
+LeavePrintOptionsDialog::LeavePrintOptionsDialog(Session &session, DataModule &data, QWidget *parent)
+    : QDialog(parent), session_(session), company_(data.company, session.prompt)
 {
     setObjectName(QStringLiteral("FormVerlofDet"));
     setWindowTitle(QStringLiteral("OPSIES VIR DIE UITDRUK VAN VERLOF DETAIL"));

@@ -1,6 +1,6 @@
 // The records dialog's two option windows before a leave print-out:
-// `TFormWerkspan` chooses the work group of the leave statement (the company
-// record's `BWspan`), `TFormVerlofDet` the first and last employee of the
+// `WorkgroupChoiceDialog` chooses the work group of the leave statement (the company
+// record's `BWspan`), `LeavePrintOptionsDialog` the first and last employee of the
 // leave detail (`BKlok`, `EKlok`).  Each stores its choice in the company
 // record and closes with Accepted on its print button; a refusal of what was
 // typed leaves it open.
@@ -17,12 +17,12 @@ class QPushButton;
 namespace velder {
 
 struct Session;
-class TFormdata;
+class DataModule;
 
-class TFormWerkspan : public QDialog {
+class WorkgroupChoiceDialog : public QDialog {
     Q_OBJECT
 public:
-    TFormWerkspan(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    WorkgroupChoiceDialog(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     QString workgroup() const;
 
@@ -35,10 +35,10 @@ private:
     FieldEditors company_;
 };
 
-class TFormVerlofDet : public QDialog {
+class LeavePrintOptionsDialog : public QDialog {
     Q_OBJECT
 public:
-    TFormVerlofDet(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    LeavePrintOptionsDialog(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     QLineEdit *BKlok;          // "Vanaf persoon"
     QLineEdit *EKlok;          // "tot persoon"

@@ -1,7 +1,7 @@
 // The pay file's three operations and the name copy to the pay sheet.
 #include "employees/pay_file.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/employee_status.h"
 #include "platform/db/transaction.h"
 #include "platform/i18n/texts.h"
@@ -21,9 +21,9 @@ QString numbered(const char *prefix, int line)
     return QString::fromLatin1(prefix) + QString::number(line);
 }
 
-int employeeNumber(TFormdata &data)
+int employeeNumber(DataModule &data)
 {
-    return data.Table12.field("Nommer").asInteger();
+    return data.employees.field("Nommer").asInteger();
 }
 
 const QString Pay = QStringLiteral("Betaal");
@@ -100,17 +100,17 @@ void copyJobDetails(Table &paySheet, Table &employee)
     paySheet.field("Betaalmetode").setString(employee.field("Betaalmetode").asString());
 }
 
-bool hasPaySheetRow(TFormdata &data, int number)
+bool hasPaySheetRow(DataModule &data, int number)
 {
-    return data.Table16.locate({QStringLiteral("Nommer")}, {number});
+    return data.paySheet.locate({QStringLiteral("Nommer")}, {number});
 }
 
 // Every account row in order: a zero balance for the employee where the
 // account has no row of his.
-void makeDebtBalances(TFormdata &data, int number)
+void makeDebtBalances(DataModule &data, int number)
 {
-    Table &accounts = data.Table1;
-    Table &balances = data.Table18;
+    Table &accounts = data.accounts;
+    Table &balances = data.debts;
     const ScopedOpen accountsOpen(accounts);
     const ScopedOpen balancesOpen(balances);
     for (accounts.first(); !accounts.eof(); accounts.next()) {
@@ -132,43 +132,43 @@ QDate lastDismissalDate(Table &servicePeriods)
     return servicePeriods.field("Ontslagdatum").asDate();
 }
 
-QDate certificateYearStart(TFormdata &data)
+QDate certificateYearStart(DataModule &data)
 {
-    const ScopedOpen creatorOpen(data.Table45);
-    data.Table45.first();
-    return data.Table45.field("FindatumEerste").asDate();
+    const ScopedOpen creatorOpen(data.payrollCreator);
+    data.payrollCreator.first();
+    return data.payrollCreator.field("FindatumEerste").asDate();
 }
 
-void writePaySheetRow(TFormdata &data, const QString &payMark)
+void writePaySheetRow(DataModule &data, const QString &payMark)
 {
     Session &session = data.session();
-    Table &paySheet = data.Table16;
-    Table &employee = data.Table12;
+    Table &paySheet = data.paySheet;
+    Table &employee = data.employees;
     paySheet.append();
     copyFromEmployee(paySheet, employee, payMark);
     seedEarningLines(paySheet, employee, session);
     seedDeductionLines(paySheet, session);
     copyRegistrations(paySheet, employee);
     seedSarsCodes(paySheet, session);
-    seedIndicatorsAndClearingNumbers(paySheet, data.Table1);
+    seedIndicatorsAndClearingNumbers(paySheet, data.accounts);
     copyJobDetails(paySheet, employee);
     paySheet.post();
 }
 
 } // namespace
 
-void buildPaySheetRow(TFormdata &data)
+void buildPaySheetRow(DataModule &data)
 {
     writePaySheetRow(data, Pay);
 }
 
-PayFileOutcome writePayFile(TFormdata &data)
+PayFileOutcome writePayFile(DataModule &data)
 {
     Session &session = data.session();
     if (session.PaySheetOpen)
         return PayFileOutcome::PaySheetOpen;
     const int number = employeeNumber(data);
-    const ScopedOpen paySheetOpen(data.Table16);
+    const ScopedOpen paySheetOpen(data.paySheet);
     Transaction transaction(session.databases);
     const bool existed = hasPaySheetRow(data, number);
     if (!existed)
@@ -189,7 +189,7 @@ void showPayFileOutcome(Session &session, PayFileOutcome outcome)
                  QStringLiteral("A new pay sheet has been created for this person")));
 }
 
-void makePayFile(TFormdata &data, bool showMessage)
+void makePayFile(DataModule &data, bool showMessage)
 {
     const PayFileOutcome outcome = writePayFile(data);
     if (showMessage)
@@ -203,26 +203,26 @@ bool confirmIrp5PaySheets(Session &session)
                               QuestionKind::Warning, Buttons::YesNo) == Answer::Yes;
 }
 
-void createIrp5PaySheets(TFormdata &data)
+void createIrp5PaySheets(DataModule &data)
 {
     if (confirmIrp5PaySheets(data.session()))
         appendIrp5PaySheets(data);
 }
 
-void appendIrp5PaySheets(TFormdata &data)
+void appendIrp5PaySheets(DataModule &data)
 {
     Session &session = data.session();
     if (session.PaySheetOpen)
         return;
     const QDate yearStart = certificateYearStart(data);
-    Table &employees = data.Table12;
-    const ScopedOpen paySheetOpen(data.Table16);
-    const ScopedOpen servicePeriodsOpen(data.TableOntslag);
+    Table &employees = data.employees;
+    const ScopedOpen paySheetOpen(data.paySheet);
+    const ScopedOpen servicePeriodsOpen(data.dismissals);
     Transaction transaction(session.databases);
     for (employees.first(); !employees.eof(); employees.next()) {
         if (hasPaySheetRow(data, employeeNumber(data)))
             continue;
-        const QDate dismissed = lastDismissalDate(data.TableOntslag);
+        const QDate dismissed = lastDismissalDate(data.dismissals);
         if (dismissed.isValid() && dismissed <= yearStart)
             continue;
         const bool inService =
@@ -232,13 +232,13 @@ void appendIrp5PaySheets(TFormdata &data)
     transaction.commit();
 }
 
-void copyNamesToPaySheet(TFormdata &data)
+void copyNamesToPaySheet(DataModule &data)
 {
-    Table &paySheet = data.Table16;
+    Table &paySheet = data.paySheet;
     const ScopedOpen paySheetOpen(paySheet);
     if (!hasPaySheetRow(data, employeeNumber(data)))
         return;
-    Table &employee = data.Table12;
+    Table &employee = data.employees;
     paySheet.edit();
     paySheet.field("Alfanommer").setString(employee.field("Alfanommer").asString());
     paySheet.field("Taal").setString(employee.field("Taalvoorkeur").asString());

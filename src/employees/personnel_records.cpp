@@ -2,7 +2,7 @@
 #include "employees/personnel_records.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/leave/leave_consolidation.h"
 #include "payrun/leave/leave_totals.h"
 #include "platform/db/query.h"
@@ -27,7 +27,7 @@ const QString LastWarning =
     QStringLiteral("LAASTE WAARSKYWING - verwyder alle rekords op die blad ?");
 const QString LastWarningEng = QStringLiteral("LAST WARNING - continue ?");
 
-bool confirmed(TFormdata &data, const QString &afrikaans, const QString &english)
+bool confirmed(DataModule &data, const QString &afrikaans, const QString &english)
 {
     return data.session().prompt.ask(pick(data.session().Eng, afrikaans, english),
                                      QuestionKind::Warning, Buttons::YesNo) == Answer::Yes;
@@ -35,13 +35,13 @@ bool confirmed(TFormdata &data, const QString &afrikaans, const QString &english
 
 // Minutes of each employee's duties per pay period: the sum of the duties'
 // `Subtot` (`Freq` x `Minute`), by employee number.
-QHash<int, double> dutyMinutes(TFormdata &data)
+QHash<int, double> dutyMinutes(DataModule &data)
 {
     Query sums(data.session().databases);
-    sums.setDatabaseFolder(data.Table35.databaseFolder());
+    sums.setDatabaseFolder(data.duties.databaseFolder());
     sums.setSql(QStringLiteral("SELECT KlokNr, TOTAL(Freq * Minute) AS Minutes FROM {db}.%1 "
                                "GROUP BY KlokNr")
-                    .arg(data.Table35.tableName()));
+                    .arg(data.duties.tableName()));
     sums.open();
     QHash<int, double> byEmployee;
     for (sums.first(); !sums.eof(); sums.next())
@@ -53,7 +53,7 @@ QHash<int, double> dutyMinutes(TFormdata &data)
 // The company record's dates, refused when one is missing or they are the
 // wrong way round: nothing would lie between them, and the consolidation
 // would give every employee a row without dates.
-LeaveDates checkedLeaveDates(TFormdata &data)
+LeaveDates checkedLeaveDates(DataModule &data)
 {
     const LeaveDates dates = companyLeaveDates(data);
     if (!dates.first.isValid() || !dates.last.isValid() || dates.first > dates.last)
@@ -65,21 +65,21 @@ LeaveDates checkedLeaveDates(TFormdata &data)
     return dates;
 }
 
-void refreshMaster(TFormdata &data)
+void refreshMaster(DataModule &data)
 {
-    if (data.Table12.isActive() && data.Table12.state() == DatasetState::Browse)
-        data.Table12.refresh();
+    if (data.employees.isActive() && data.employees.state() == DatasetState::Browse)
+        data.employees.refresh();
 }
 
 } // namespace
 
-QList<int> masterEmployees(TFormdata &data)
+QList<int> masterEmployees(DataModule &data)
 {
     Query numbers(data.session().databases);
-    numbers.setDatabaseFolder(data.Table12.databaseFolder());
+    numbers.setDatabaseFolder(data.employees.databaseFolder());
     numbers.setSql(QStringLiteral("SELECT Nommer FROM {db}.%1 WHERE Nommer IS NOT NULL ORDER BY "
                                   "Nommer")
-                       .arg(data.Table12.tableName()));
+                       .arg(data.employees.tableName()));
     numbers.open();
     QList<int> found;
     for (numbers.first(); !numbers.eof(); numbers.next())
@@ -87,12 +87,12 @@ QList<int> masterEmployees(TFormdata &data)
     return found;
 }
 
-void calculateScheduledUtilisation(TFormdata &data)
+void calculateScheduledUtilisation(DataModule &data)
 {
     const QHash<int, double> minutes = dutyMinutes(data);
     // A cursor of its own, so the employee view the pages show keeps its place.
-    Table master(data.session().databases, data.Table12.definition());
-    master.setDatabaseFolder(data.Table12.databaseFolder());
+    Table master(data.session().databases, data.employees.definition());
+    master.setDatabaseFolder(data.employees.databaseFolder());
     master.open();
     Transaction transaction(data.session().databases);
     const Field utilisation = master.field(QStringLiteral("Benutting"));
@@ -106,7 +106,7 @@ void calculateScheduledUtilisation(TFormdata &data)
     refreshMaster(data);
 }
 
-void calculateLeaveTotals(TFormdata &data, LeaveRowsCounted counted)
+void calculateLeaveTotals(DataModule &data, LeaveRowsCounted counted)
 {
     std::optional<LeaveDates> within;
     if (counted == LeaveRowsCounted::BetweenDates)
@@ -114,7 +114,7 @@ void calculateLeaveTotals(TFormdata &data, LeaveRowsCounted counted)
     storeLeaveTotalsOf(data, masterEmployees(data), within);
 }
 
-bool consolidateEveryonesLeave(TFormdata &data)
+bool consolidateEveryonesLeave(DataModule &data)
 {
     const LeaveDates dates = checkedLeaveDates(data);
     if (!confirmed(data, ConsolidateQuestion, ConsolidateQuestionEng))
@@ -123,16 +123,16 @@ bool consolidateEveryonesLeave(TFormdata &data)
     return true;
 }
 
-bool removeEmployeeRecords(TFormdata &data, int employee)
+bool removeEmployeeRecords(DataModule &data, int employee)
 {
     if (!confirmed(data, RemoveQuestion, RemoveQuestionEng) ||
         !confirmed(data, LastWarning, LastWarningEng))
         return false;
-    deleteRecordsOf(data, {&data.Table32, &data.Table33, &data.Table34, &data.Table35}, employee);
+    deleteRecordsOf(data, {&data.promotions, &data.courses, &data.leave, &data.duties}, employee);
     return true;
 }
 
-void deleteRecordsOf(TFormdata &data, const QList<Table *> &records, int employee)
+void deleteRecordsOf(DataModule &data, const QList<Table *> &records, int employee)
 {
     Databases &databases = data.session().databases;
     {
@@ -152,7 +152,7 @@ void deleteRecordsOf(TFormdata &data, const QList<Table *> &records, int employe
             table->refresh();
 }
 
-void setLeaveDateToday(TFormdata &data, LeaveDateEnd end)
+void setLeaveDateToday(DataModule &data, LeaveDateEnd end)
 {
     Table &company = postedCompanyRecord(data);
     company.edit();

@@ -10,14 +10,14 @@
 namespace velder {
 
 class Table;
-class TFormdata;
+class DataModule;
 
 // Every employee number of the master, in order.
-QList<int> masterEmployees(TFormdata &data);
+QList<int> masterEmployees(DataModule &data);
 
 // `Benutting` of every employee: the `Subtot` of his duties summed, over 60
 // (hours per pay period).
-void calculateScheduledUtilisation(TFormdata &data);
+void calculateScheduledUtilisation(DataModule &data);
 
 enum class LeaveRowsCounted {
     BetweenDates, // calculator "A": `BPerDatum` <= `BDatum`, `EDatum` <= `EPerDatum`
@@ -27,23 +27,23 @@ enum class LeaveRowsCounted {
 // `Verlofopgehoop`, `BV` .. `ASV` of every employee from his counted leave
 // rows.  Between dates, and the consolidation, refuse a missing date or a
 // begin date after the end date before anything is written.
-void calculateLeaveTotals(TFormdata &data, LeaveRowsCounted counted);
+void calculateLeaveTotals(DataModule &data, LeaveRowsCounted counted);
 
 // Asks "Konsolideer verlof met datum soos ingelees ?" and, on Yes, consolidates
 // every employee's leave rows between the company record's dates.  Whether it
 // ran.
-bool consolidateEveryonesLeave(TFormdata &data);
+bool consolidateEveryonesLeave(DataModule &data);
 
 // "Ontslag": after its two questions, deletes the promotions, courses, leave
 // rows and duties of `employee`; his master record stays.  Whether it ran.
-bool removeEmployeeRecords(TFormdata &data, int employee);
+bool removeEmployeeRecords(DataModule &data, int employee);
 
 // The rows of `employee` (by `KlokNr`) in each of the tables, deleted in one
 // transaction; those browsed are read again.
-void deleteRecordsOf(TFormdata &data, const QList<Table *> &records, int employee);
+void deleteRecordsOf(DataModule &data, const QList<Table *> &records, int employee);
 
 enum class LeaveDateEnd { Begin, End };
 // The company record's `BPerDatum` or `EPerDatum` becomes today.
-void setLeaveDateToday(TFormdata &data, LeaveDateEnd end);
+void setLeaveDateToday(DataModule &data, LeaveDateEnd end);
 
 } // namespace velder

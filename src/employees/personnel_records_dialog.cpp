@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/leave_print_options_dialog.h"
 #include "employees/record_pages_gui.h"
 #include "payrun/leave/leave_report_commands.h"
@@ -24,14 +24,14 @@
 
 namespace velder {
 
-TTabbedRekordsDlg::TTabbedRekordsDlg(Session &session, TFormdata &data, PersonnelRecordsSteps steps,
+PersonnelRecordsDialog::PersonnelRecordsDialog(Session &session, DataModule &data, PersonnelRecordsSteps steps,
                                      QWidget *parent)
     : QDialog(parent), session_(session), data_(data), steps_(std::move(steps)),
-      master_(data.Table12, session.prompt), company_(data.Tablemagt, session.prompt)
+      master_(data.employees, session.prompt), company_(data.company, session.prompt)
 {
     setObjectName(QStringLiteral("TabbedRekordsDlg"));
     setWindowTitle(text(QStringLiteral("Personeel Rekords"), QStringLiteral("Employee records")));
-    activities_ = namesOf(data_.Table11, QStringLiteral("Aktiwiteit"));
+    activities_ = namesOf(data_.plannedActivities, QStringLiteral("Aktiwiteit"));
 
     auto *layout = new QVBoxLayout(this);
     PageControl1 = new QTabWidget(this);
@@ -47,14 +47,14 @@ TTabbedRekordsDlg::TTabbedRekordsDlg(Session &session, TFormdata &data, Personne
     resize(900, 600);
 }
 
-TTabbedRekordsDlg::~TTabbedRekordsDlg() = default;
+PersonnelRecordsDialog::~PersonnelRecordsDialog() = default;
 
-QString TTabbedRekordsDlg::text(const QString &afrikaans, const QString &english) const
+QString PersonnelRecordsDialog::text(const QString &afrikaans, const QString &english) const
 {
     return pick(session_.Eng, afrikaans, english);
 }
 
-QPushButton *TTabbedRekordsDlg::commandButton(const QString &name, const QString &afrikaans,
+QPushButton *PersonnelRecordsDialog::commandButton(const QString &name, const QString &afrikaans,
                                               const QString &english, const QString &hint,
                                               const std::function<void()> &command, QWidget *parent)
 {
@@ -65,26 +65,26 @@ QPushButton *TTabbedRekordsDlg::commandButton(const QString &name, const QString
     return button;
 }
 
-void TTabbedRekordsDlg::showEvent(QShowEvent *event)
+void PersonnelRecordsDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (shown_)
         return;
     shown_ = true;
-    run([this] { data_.Table12.first(); });
+    run([this] { data_.employees.first(); });
     showCurrent();
 }
 
 // Rows typed in the detail grids and the dates are stored before the
 // employee changes or a command reads them.
-void TTabbedRekordsDlg::postEdits()
+void PersonnelRecordsDialog::postEdits()
 {
     for (const DetailGrid &grid : details_)
         grid.model->post();
     company_.post();
 }
 
-void TTabbedRekordsDlg::moveEmployee(const std::function<void()> &move)
+void PersonnelRecordsDialog::moveEmployee(const std::function<void()> &move)
 {
     run([&] {
         postEdits();
@@ -93,7 +93,7 @@ void TTabbedRekordsDlg::moveEmployee(const std::function<void()> &move)
     showCurrent();
 }
 
-void TTabbedRekordsDlg::showCurrent()
+void PersonnelRecordsDialog::showCurrent()
 {
     run([this] {
         master_.read();
@@ -105,13 +105,13 @@ void TTabbedRekordsDlg::showCurrent()
     });
 }
 
-void TTabbedRekordsDlg::showEmployeeName()
+void PersonnelRecordsDialog::showEmployeeName()
 {
-    if (data_.Table12.isActive() && !data_.Table12.isEmpty())
-        setWindowTitle(data_.Table12.field(QStringLiteral("Van & voorletters")).asString());
+    if (data_.employees.isActive() && !data_.employees.isEmpty())
+        setWindowTitle(data_.employees.field(QStringLiteral("Van & voorletters")).asString());
 }
 
-void TTabbedRekordsDlg::preview(const Report &report)
+void PersonnelRecordsDialog::preview(const Report &report)
 {
     if (steps_.preview)
         steps_.preview(report);
@@ -119,7 +119,7 @@ void TTabbedRekordsDlg::preview(const Report &report)
         previewReport(report, session_.prompt, this);
 }
 
-void TTabbedRekordsDlg::previewLayout(const PositionedDocument &document)
+void PersonnelRecordsDialog::previewLayout(const PositionedDocument &document)
 {
     if (steps_.previewLayout)
         steps_.previewLayout(document);
@@ -127,17 +127,17 @@ void TTabbedRekordsDlg::previewLayout(const PositionedDocument &document)
         previewPositioned(document, session_.prompt, this);
 }
 
-int TTabbedRekordsDlg::showDialog(QDialog &dialog)
+int PersonnelRecordsDialog::showDialog(QDialog &dialog)
 {
     return steps_.showDialog ? steps_.showDialog(dialog) : dialog.exec();
 }
 
-bool TTabbedRekordsDlg::run(const std::function<void()> &step)
+bool PersonnelRecordsDialog::run(const std::function<void()> &step)
 {
     return showingErrors(session_.prompt, step);
 }
 
-void TTabbedRekordsDlg::calculateUtilisation()
+void PersonnelRecordsDialog::calculateUtilisation()
 {
     run([this] {
         postEdits();
@@ -146,18 +146,18 @@ void TTabbedRekordsDlg::calculateUtilisation()
     showCurrent();
 }
 
-void TTabbedRekordsDlg::removeRecords()
+void PersonnelRecordsDialog::removeRecords()
 {
     run([this] {
         postEdits();
-        if (!data_.Table12.isEmpty())
+        if (!data_.employees.isEmpty())
             removeEmployeeRecords(data_,
-                                  int(data_.Table12.field(QStringLiteral("Nommer")).asInteger()));
+                                  int(data_.employees.field(QStringLiteral("Nommer")).asInteger()));
     });
     showCurrent();
 }
 
-void TTabbedRekordsDlg::totalLeave(LeaveRowsCounted counted)
+void PersonnelRecordsDialog::totalLeave(LeaveRowsCounted counted)
 {
     LeaveTabs->setCurrentIndex(0);
     run([&] {
@@ -167,7 +167,7 @@ void TTabbedRekordsDlg::totalLeave(LeaveRowsCounted counted)
     showCurrent();
 }
 
-void TTabbedRekordsDlg::consolidateLeave()
+void PersonnelRecordsDialog::consolidateLeave()
 {
     run([this] {
         postEdits();
@@ -176,27 +176,27 @@ void TTabbedRekordsDlg::consolidateLeave()
     showCurrent();
 }
 
-void TTabbedRekordsDlg::printLeaveStatement()
+void PersonnelRecordsDialog::printLeaveStatement()
 {
     if (!run([this] { postEdits(); }))
         return;
-    TFormWerkspan options(session_, data_, this);
+    WorkgroupChoiceDialog options(session_, data_, this);
     if (showDialog(options) == QDialog::Accepted)
         run([&] { preview(printLeaveSummary(data_, {true, options.workgroup()})); });
     showCurrent();
 }
 
-void TTabbedRekordsDlg::printLeaveDetail()
+void PersonnelRecordsDialog::printLeaveDetail()
 {
     if (!run([this] { postEdits(); }))
         return;
-    TFormVerlofDet options(session_, data_, this);
+    LeavePrintOptionsDialog options(session_, data_, this);
     if (showDialog(options) == QDialog::Accepted)
         run([&] { preview(velder::printLeaveDetail(data_, {false, {}})); });
     showCurrent();
 }
 
-void TTabbedRekordsDlg::printLeaveApplication()
+void PersonnelRecordsDialog::printLeaveApplication()
 {
     run([this] {
         postEdits();
@@ -205,7 +205,7 @@ void TTabbedRekordsDlg::printLeaveApplication()
     });
 }
 
-void TTabbedRekordsDlg::setDateToday(LeaveDateEnd end)
+void PersonnelRecordsDialog::setDateToday(LeaveDateEnd end)
 {
     run([&] {
         company_.post();
@@ -214,15 +214,15 @@ void TTabbedRekordsDlg::setDateToday(LeaveDateEnd end)
     showCurrent();
 }
 
-void runPersonnelRecords(Session &session, TFormdata &data, QWidget *parent)
+void runPersonnelRecords(Session &session, DataModule &data, QWidget *parent)
 {
     showingErrors(session.prompt, [&] {
         std::vector<std::unique_ptr<ScopedOpen>> open;
-        for (Table *table : {&data.Tablemagt, &data.Table12, &data.Table35, &data.Table32,
-                             &data.Table33, &data.Table34, &data.Table11, &data.Table30,
-                             &data.Table31, &data.Table37, &data.Table57})
+        for (Table *table : {&data.company, &data.employees, &data.duties, &data.promotions,
+                             &data.courses, &data.leave, &data.plannedActivities, &data.contractTypes,
+                             &data.contracts, &data.jobDescriptions, &data.letters})
             open.push_back(std::make_unique<ScopedOpen>(*table));
-        TTabbedRekordsDlg dialog(session, data, {}, parent);
+        PersonnelRecordsDialog dialog(session, data, {}, parent);
         dialog.exec();
     });
 }

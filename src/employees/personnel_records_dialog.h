@@ -1,4 +1,4 @@
-// `TTabbedRekordsDlg` ("Personeel Rekords" / "Employee records"): per
+// `PersonnelRecordsDialog` ("Personeel Rekords" / "Employee records"): per
 // employee of the master, his duties with their scheduled time, courses,
 // promotions and leave history, and the leave totals and consolidation of
 // all employees.  The pages' tables are details of the data module's
@@ -22,7 +22,7 @@ class QToolButton;
 namespace velder {
 
 struct Session;
-class TFormdata;
+class DataModule;
 class Table;
 class GridModel;
 class NavigatorWidget;
@@ -38,14 +38,14 @@ struct PersonnelRecordsSteps {
     std::function<int(QDialog &)> showDialog;
 };
 
-class TTabbedRekordsDlg : public QDialog {
+class PersonnelRecordsDialog : public QDialog {
     Q_OBJECT
 public:
     // The company record, the employee master and the duties, courses,
     // promotions and leave rows following it must be open, and the activities.
-    TTabbedRekordsDlg(Session &session, TFormdata &data, PersonnelRecordsSteps steps = {},
+    PersonnelRecordsDialog(Session &session, DataModule &data, PersonnelRecordsSteps steps = {},
                       QWidget *parent = nullptr);
-    ~TTabbedRekordsDlg() override;
+    ~PersonnelRecordsDialog() override;
 
     QTabWidget *PageControl1;
     QTabWidget *LeaveTabs; // "Opsomming", "Detail"
@@ -100,7 +100,7 @@ private:
     int showDialog(QDialog &dialog);
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     PersonnelRecordsSteps steps_;
     FieldEditors master_;
     FieldEditors company_;
@@ -112,6 +112,6 @@ private:
 
 // The main window's "Rekords": opens the dialog's tables and the letters,
 // and shows it modally.
-void runPersonnelRecords(Session &session, TFormdata &data, QWidget *parent);
+void runPersonnelRecords(Session &session, DataModule &data, QWidget *parent);
 
 } // namespace velder

@@ -3,7 +3,7 @@
 #include "employees/personnel_records_dialog.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/record_pages_gui.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/grid_view_gui.h"
@@ -122,19 +122,19 @@ constexpr auto Dated = GridColumn::Shown::Date;
 
 } // namespace
 
-RecordGridWidget *TTabbedRekordsDlg::masterGrid(const QList<GridColumn> &columns, QWidget *parent)
+RecordGridWidget *PersonnelRecordsDialog::masterGrid(const QList<GridColumn> &columns, QWidget *parent)
 {
     auto *model = new GridModel(parent);
-    model->setTable(&data_.Table12, columns);
+    model->setTable(&data_.employees, columns);
     auto *grid = new RecordGridWidget(
-        model, data_.Table12,
-        [this](int row) { moveEmployee([this, row] { data_.Table12.setRecNo(row); }); }, parent);
+        model, data_.employees,
+        [this](int row) { moveEmployee([this, row] { data_.employees.setRecNo(row); }); }, parent);
     showGridModel(grid, model);
     masterGrids_.append(grid);
     return grid;
 }
 
-QWidget *TTabbedRekordsDlg::employeePage()
+QWidget *PersonnelRecordsDialog::employeePage()
 {
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
@@ -151,7 +151,7 @@ QWidget *TTabbedRekordsDlg::employeePage()
     EmployeeGrid->setObjectName(QStringLiteral("EmployeeGrid"));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(movingNavigator(
-        data_.Table12, session_.prompt, [this] { showCurrent(); }, page,
+        data_.employees, session_.prompt, [this] { showCurrent(); }, page,
         [this] { return run([this] { postEdits(); }); }));
     buttons->addWidget(commandButton(
         QStringLiteral("UtilisationButton"), QStringLiteral("Benutting"),
@@ -168,7 +168,7 @@ QWidget *TTabbedRekordsDlg::employeePage()
     return withHelp(page, EmployeeHelp.join('\n'), this);
 }
 
-QWidget *TTabbedRekordsDlg::detailPage(Table &table, const QList<GridColumn> &columns,
+QWidget *PersonnelRecordsDialog::detailPage(Table &table, const QList<GridColumn> &columns,
                                        const QString &help, QTableView *&view)
 {
     auto *page = new QWidget(this);
@@ -184,7 +184,7 @@ QWidget *TTabbedRekordsDlg::detailPage(Table &table, const QList<GridColumn> &co
     return withHelp(page, help, this);
 }
 
-QWidget *TTabbedRekordsDlg::leaveSummaryPage()
+QWidget *PersonnelRecordsDialog::leaveSummaryPage()
 {
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
@@ -257,14 +257,14 @@ QWidget *TTabbedRekordsDlg::leaveSummaryPage()
     return withHelp(page, LeaveSummaryHelp.join('\n'), this);
 }
 
-QWidget *TTabbedRekordsDlg::leavePage()
+QWidget *PersonnelRecordsDialog::leavePage()
 {
     LeaveTabs = new QTabWidget(this);
     LeaveTabs->setObjectName(QStringLiteral("LeaveTabs"));
     LeaveTabs->addTab(leaveSummaryPage(),
                       text(QStringLiteral("Opsomming"), QStringLiteral("Summary")));
     const bool eng = session_.Eng;
-    LeaveTabs->addTab(detailPage(data_.Table34,
+    LeaveTabs->addTab(detailPage(data_.leave,
                                  columnsOf(eng, {{"BDatum", "BDatum", "BDate", Dated, 90},
                                                  {"EDatum", "EDatum", "EDate", Dated, 90},
                                                  {"Inkrement", "Inkrement", "Increment", Days},
@@ -284,14 +284,14 @@ QWidget *TTabbedRekordsDlg::leavePage()
 }
 
 // The pages in their order; the dialog opens on "Verlof".
-void TTabbedRekordsDlg::buildPages()
+void PersonnelRecordsDialog::buildPages()
 {
     const bool eng = session_.Eng;
     PageControl1->addTab(employeePage(),
                          text(QStringLiteral("Werknemer"), QStringLiteral("Employee")));
     PageControl1->addTab(
         detailPage(
-            data_.Table35,
+            data_.duties,
             columnsOf(eng,
                       {{"Beskrywing", "Beskrywing", "Description", GridColumn::Shown::Text, 250},
                        {"Roetine", "Roetine", "Routine", GridColumn::Shown::Text, 110},
@@ -306,7 +306,7 @@ void TTabbedRekordsDlg::buildPages()
     DutiesGrid->setItemDelegateForColumn(2, new PickListDelegate(activities_, false, DutiesGrid));
     PageControl1->addTab(
         detailPage(
-            data_.Table33,
+            data_.courses,
             columnsOf(eng, {{"Kursusbeskrywing", "Kursusbeskrywing", "Description",
                              GridColumn::Shown::Text, 250},
                             {"Datum", "Datum", "Date", Dated, 90},
@@ -318,7 +318,7 @@ void TTabbedRekordsDlg::buildPages()
         text(QStringLiteral("Kursusse"), QStringLiteral("Courses")));
     PageControl1->addTab(
         detailPage(
-            data_.Table32,
+            data_.promotions,
             columnsOf(eng,
                       {{"Datum", "Datum", "Date", Dated, 90},
                        {"Posnaam", "Posnaam", "Position", GridColumn::Shown::Text, 120},

@@ -1,7 +1,7 @@
 // The removal window's controls over employee_removal.h.
 #include "employees/removal_form.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/employee_removal.h"
 #include "platform/i18n/texts.h"
 #include "core/session.h"
@@ -44,15 +44,15 @@ QLineEdit *readOnlyEdit(const QString &text, QWidget *parent)
 
 } // namespace
 
-TUitwisForm::TUitwisForm(Session &session, TFormdata &data, QWidget *parent)
-    : QDialog(parent), data_(data), employeesOpen_(data.Table12)
+RemovalForm::RemovalForm(Session &session, DataModule &data, QWidget *parent)
+    : QDialog(parent), data_(data), employeesOpen_(data.employees)
 {
     const bool eng = session.Eng;
     const auto text = [eng](const char *afrikaans, const char *english) {
         return pick(eng, QString::fromUtf8(afrikaans), QString::fromUtf8(english));
     };
     setWindowTitle(text("Werknemer uitwis", "Remove employees"));
-    Table &employee = data.Table12;
+    Table &employee = data.employees;
     const bool any = !employee.isEmpty();
     Label5 = new QLabel(text("Werknemer", "Employee"), this);
     NaamEdit = readOnlyEdit(any ? employee.field("Van & voorletters").asString() : QString(), this);
@@ -118,15 +118,15 @@ TUitwisForm::TUitwisForm(Session &session, TFormdata &data, QWidget *parent)
 
     BlinkTimer = new QTimer(this);
     BlinkTimer->setInterval(RemovalBlinkMilliseconds);
-    connect(BlinkTimer, &QTimer::timeout, this, &TUitwisForm::Blink);
+    connect(BlinkTimer, &QTimer::timeout, this, &RemovalForm::Blink);
     Blink();
     BlinkTimer->start();
-    connect(OKButton, &QPushButton::clicked, this, &TUitwisForm::OKButtonClick);
+    connect(OKButton, &QPushButton::clicked, this, &RemovalForm::OKButtonClick);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 // White on red, then red on white, and so on.
-void TUitwisForm::Blink()
+void RemovalForm::Blink()
 {
     const QColor red(Qt::red);
     const QColor white(Qt::white);
@@ -137,7 +137,7 @@ void TUitwisForm::Blink()
     warningRed_ = !warningRed_;
 }
 
-void TUitwisForm::OKButtonClick()
+void RemovalForm::OKButtonClick()
 {
     ProgressLabel->show();
     const RemovalResult result = removeCurrentEmployee(data_, [this](const QString &step) {
@@ -149,9 +149,9 @@ void TUitwisForm::OKButtonClick()
         accept();
 }
 
-void runEmployeeRemoval(Session &session, TFormdata &data, QWidget *parent)
+void runEmployeeRemoval(Session &session, DataModule &data, QWidget *parent)
 {
-    TUitwisForm form(session, data, parent);
+    RemovalForm form(session, data, parent);
     form.exec();
 }
 

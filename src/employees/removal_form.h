@@ -17,13 +17,13 @@ class QTreeWidget;
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 
-class TUitwisForm : public QDialog {
+class RemovalForm : public QDialog {
     Q_OBJECT
 public:
-    TUitwisForm(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    RemovalForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     QLabel *Label5;
     QLineEdit *NaamEdit;
@@ -43,13 +43,13 @@ private:
     void OKButtonClick();
     void Blink();
 
-    TFormdata &data_;
+    DataModule &data_;
     ScopedOpen employeesOpen_;
     bool warningRed_ = false;
 };
 
 // Shows the removal window modally on the employee master's current employee;
 // the employee form's "&Delete current employee" and "&Delete employee".
-void runEmployeeRemoval(Session &session, TFormdata &data, QWidget *parent);
+void runEmployeeRemoval(Session &session, DataModule &data, QWidget *parent);
 
 } // namespace velder

@@ -1,7 +1,7 @@
 // Removing every inactive employee.
 #include "employees/remove_inactive.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/employee_removal.h"
 #include "employees/employee_status.h"
 #include "employees/employee_tables.h"
@@ -43,15 +43,15 @@ QList<qint64> inactiveNumbers(Table &employees)
 
 } // namespace
 
-void runRemoveInactive(Session &session, TFormdata &data, const EmployeeStepShown &shown)
+void runRemoveInactive(Session &session, DataModule &data, const EmployeeStepShown &shown)
 {
     if (!allAnsweredYes(session.prompt))
         return;
-    const ScopedOpen employees(data.Table12);
-    data.Table12.setIndexName(ByNumberIndex);
+    const ScopedOpen employees(data.employees);
+    data.employees.setIndexName(ByNumberIndex);
     const bool completed =
-        removeEmployeesInTurn(data, inactiveNumbers(data.Table12), inactiveRemovalSteps(), shown);
-    data.Table12.setIndexName(BrowsingIndex);
+        removeEmployeesInTurn(data, inactiveNumbers(data.employees), inactiveRemovalSteps(), shown);
+    data.employees.setIndexName(BrowsingIndex);
     if (completed)
         session.prompt.inform(QStringLiteral("Voltooi"));
 }

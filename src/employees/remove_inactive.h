@@ -13,11 +13,11 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 
-// `shown` gets the form's two captions, the employee and the step.  Table12
+// `shown` gets the form's two captions, the employee and the step.  employees
 // is ordered by "SNumeries" while the run lasts and by "Numeries" after.
-void runRemoveInactive(Session &session, TFormdata &data, const EmployeeStepShown &shown = {});
+void runRemoveInactive(Session &session, DataModule &data, const EmployeeStepShown &shown = {});
 
 } // namespace velder

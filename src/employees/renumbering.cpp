@@ -5,7 +5,7 @@
 #include "core/builtin_logins.h"
 #include "core/open_payroll_hold.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/add_employee.h"
 #include "employees/employee_keyed_tables.h"
 #include "employees/employee_tables.h"
@@ -56,7 +56,7 @@ StepShown stepsOfEmployee(const EmployeeStepShown &shown, const QString &employe
 }
 
 // The new number typed for the current employee; nothing after a refusal.
-std::optional<int> typedNewNumber(TFormdata &data)
+std::optional<int> typedNewNumber(DataModule &data)
 {
     Session &session = data.session();
     const bool eng = session.Eng;
@@ -77,7 +77,7 @@ std::optional<int> typedNewNumber(TFormdata &data)
         session.prompt.error(outOfRangeText(number));
         return std::nullopt;
     }
-    if (!tablesHoldingNumber(session.databases, data.Table12.databaseFolder(), number).isEmpty()) {
+    if (!tablesHoldingNumber(session.databases, data.employees.databaseFolder(), number).isEmpty()) {
         session.prompt.error(pick(eng, QStringLiteral("Die nommer bestaan reeds!"),
                                   QStringLiteral("This number already exists")));
         return std::nullopt;
@@ -86,12 +86,12 @@ std::optional<int> typedNewNumber(TFormdata &data)
 }
 
 // The master in the order "Numeries", on `number` (0: on its first record).
-void showOn(TFormdata &data, int number)
+void showOn(DataModule &data, int number)
 {
     refreshEmployeeKeyedViews(data);
-    data.Table12.setIndexName(BrowsingIndex);
-    if (!number || !data.Table12.locate({QStringLiteral("Nommer")}, {number}))
-        data.Table12.first();
+    data.employees.setIndexName(BrowsingIndex);
+    if (!number || !data.employees.locate({QStringLiteral("Nommer")}, {number}))
+        data.employees.first();
 }
 
 } // namespace
@@ -154,11 +154,11 @@ void RenumberEmployee::move(int from, int to, const StepShown &shown) const
     }
 }
 
-void renumberCurrentEmployee(TFormdata &data, const RenumberProgress &progress)
+void renumberCurrentEmployee(DataModule &data, const RenumberProgress &progress)
 {
     Session &session = data.session();
     const bool eng = session.Eng;
-    Table &master = data.Table12;
+    Table &master = data.employees;
     if (master.isEmpty())
         return; // no one to renumber
     if (!technicianCodeGiven(session, QStringLiteral("Enter Password"), InvalidCode))
@@ -188,7 +188,7 @@ void renumberCurrentEmployee(TFormdata &data, const RenumberProgress &progress)
     showOn(data, *to);
 }
 
-void renumberAllEmployees(TFormdata &data, const RenumberProgress &progress)
+void renumberAllEmployees(DataModule &data, const RenumberProgress &progress)
 {
     Session &session = data.session();
     const bool eng = session.Eng;
@@ -211,7 +211,7 @@ void renumberAllEmployees(TFormdata &data, const RenumberProgress &progress)
                        "numbers will have to be re-entered. Continue?"));
     if (!yesToWarning(session.prompt, backup) || !yesToWarning(session.prompt, byGroup))
         return;
-    const QString folder = data.Table12.databaseFolder();
+    const QString folder = data.employees.databaseFolder();
     const std::optional<QList<Renumbering>> plan = planRenumbering(session, folder);
     if (!plan) {
         showOn(data, 0);

@@ -19,7 +19,7 @@
 namespace velder {
 
 class Databases;
-class TFormdata;
+class DataModule;
 
 struct RenumberStep {
     QString caption;
@@ -66,13 +66,13 @@ struct RenumberProgress {
     std::function<void()> stepped;
 };
 
-// "Re&number current employee", for Table12's current employee: the
+// "Re&number current employee", for employees's current employee: the
 // technician's code ("Enter Password"), the question, the new number
 // ("NOMMER VERANDERING").  A number that is not whole, lies outside
 // 1..32767 or holds rows in any employee-keyed table is refused before
-// anything moves.  Afterwards Table12 is in the order "Numeries", on him.
+// anything moves.  Afterwards employees is in the order "Numeries", on him.
 // Over an empty master nothing is asked.
-void renumberCurrentEmployee(TFormdata &data, const RenumberProgress &progress = {});
+void renumberCurrentEmployee(DataModule &data, const RenumberProgress &progress = {});
 
 // "&Renumber all employees - make backup beforehand": the technician's code
 // ("Enter Pawsword") and two questions; then, by the work groups of "WSPAN"
@@ -82,8 +82,8 @@ void renumberCurrentEmployee(TFormdata &data, const RenumberProgress &progress =
 // is passed over.  Refused before anything moves: 5000 employees or more,
 // a number of 25000 or more, more than 2000 inactive employees at the end of
 // "Numeries", actives that would reach 5001, an employee whose work group is
-// empty or not in "WSPAN".  Table12 ends in the order "Numeries" on its
+// empty or not in "WSPAN".  employees ends in the order "Numeries" on its
 // first record.
-void renumberAllEmployees(TFormdata &data, const RenumberProgress &progress = {});
+void renumberAllEmployees(DataModule &data, const RenumberProgress &progress = {});
 
 } // namespace velder

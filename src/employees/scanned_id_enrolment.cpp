@@ -2,7 +2,7 @@
 #include "employees/scanned_id_enrolment.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/add_employee.h"
 #include "employees/scanned_id_numbers.h"
 #include "employees/scanned_ids.h"
@@ -40,7 +40,7 @@ bool anyNotAvailable(Table &scan)
     return false;
 }
 
-void writeEveryone(TFormdata &data, const NewEmployeeChoices &choices,
+void writeEveryone(DataModule &data, const NewEmployeeChoices &choices,
                    const std::vector<ScanRow> &rows)
 {
     Transaction transaction(data.session().databases);
@@ -53,10 +53,10 @@ void writeEveryone(TFormdata &data, const NewEmployeeChoices &choices,
 
 // The wizard's writer finds numbers by the master's key; the form browses
 // in another order, which it gets back whatever happens.
-void enrolEveryone(TFormdata &data, const NewEmployeeChoices &choices)
+void enrolEveryone(DataModule &data, const NewEmployeeChoices &choices)
 {
-    const std::vector<ScanRow> rows = scanRows(data.TableScan);
-    Table &employees = data.Table12;
+    const std::vector<ScanRow> rows = scanRows(data.idScans);
+    Table &employees = data.employees;
     const QString browsing = employees.indexName();
     employees.setIndexName(ByNumberIndex);
     try {
@@ -70,7 +70,7 @@ void enrolEveryone(TFormdata &data, const NewEmployeeChoices &choices)
 
 } // namespace
 
-void EnrollList(TFormdata &data, const NewEmployeeChoices &choices)
+void EnrollList(DataModule &data, const NewEmployeeChoices &choices)
 {
     Prompt &prompt = data.session().prompt;
     if (!askedSure(prompt, QStringLiteral("Enroll all the people in the list - are you sure?")))
@@ -78,7 +78,7 @@ void EnrollList(TFormdata &data, const NewEmployeeChoices &choices)
     if (choicesRefused(prompt, choices))
         return;
     CheckPayrollNumbers(data);
-    if (anyNotAvailable(data.TableScan)) {
+    if (anyNotAvailable(data.idScans)) {
         prompt.warn(QStringLiteral("Not enrolled - some payroll numbers assigned are not availble "
                                    "- please correct first!"));
         return;

@@ -5,15 +5,15 @@
 // The choices are checked as the wizard checks its pages, and the numbers by
 // the list's check, before anything is written; the whole list is then
 // written in one transaction, so a failure at any person leaves nobody
-// enrolled.  The list keeps its rows.  The caller keeps TableScan and the
+// enrolled.  The list keeps its rows.  The caller keeps idScans and the
 // employee master open.
 #pragma once
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct NewEmployeeChoices;
 
-void EnrollList(TFormdata &data, const NewEmployeeChoices &choices);
+void EnrollList(DataModule &data, const NewEmployeeChoices &choices);
 
 } // namespace velder

@@ -2,7 +2,7 @@
 #include "employees/scanned_id_numbers.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/add_employee.h"
 #include "employees/employee_keyed_tables.h"
 #include "employees/scanned_ids.h"
@@ -18,9 +18,9 @@ namespace velder {
 namespace {
 
 // The numbers an employee carries or a removed one's records still hold.
-QSet<int> numbersTaken(TFormdata &data)
+QSet<int> numbersTaken(DataModule &data)
 {
-    return numbersHoldingRecords(data.session().databases, data.TableScan.databaseFolder());
+    return numbersHoldingRecords(data.session().databases, data.idScans.databaseFolder());
 }
 
 // A row's number; 0 for an empty one.
@@ -39,14 +39,14 @@ QHash<int, int> timesListed(Table &scan)
 
 } // namespace
 
-bool CheckPayrollNumbers(TFormdata &data)
+bool CheckPayrollNumbers(DataModule &data)
 {
     Prompt &prompt = data.session().prompt;
     if (!askedSure(prompt,
                    QStringLiteral("Verify if Payroll_no assigned is available - are you sure?")))
         return false;
     const QSet<int> taken = numbersTaken(data);
-    Table &scan = data.TableScan;
+    Table &scan = data.idScans;
     const QHash<int, int> times = timesListed(scan);
     Transaction transaction(data.session().databases);
     for (scan.first(); !scan.eof(); scan.next()) {
@@ -63,13 +63,13 @@ bool CheckPayrollNumbers(TFormdata &data)
     return true;
 }
 
-void AutoAssignPayrollNumbers(TFormdata &data)
+void AutoAssignPayrollNumbers(DataModule &data)
 {
     Prompt &prompt = data.session().prompt;
     if (!askedSure(prompt, QStringLiteral("Auto Assign Payroll Numbers - are you sure?")))
         return;
     QSet<int> taken = numbersTaken(data);
-    Table &scan = data.TableScan;
+    Table &scan = data.idScans;
     for (scan.first(); !scan.eof(); scan.next())
         taken.insert(payrollNumber(scan));
     Transaction transaction(data.session().databases);

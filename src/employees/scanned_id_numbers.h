@@ -4,22 +4,22 @@
 //
 // A number is not available when it lies outside 1..32767, when an employee
 // carries it or it still holds a removed employee's records, or when two rows
-// of the list carry it.  The steps work on the open view TableScan.
+// of the list carry it.  The steps work on the open view idScans.
 #pragma once
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
 inline constexpr const char *NotAvailable = "Not Available";
 
 // "Check if Payrollnrs assigned are available": asks first; false when the
 // person answered No and nothing was checked.
-bool CheckPayrollNumbers(TFormdata &data);
+bool CheckPayrollNumbers(DataModule &data);
 
 // "Auto Assign Payroll Numbers": each row without a number takes the lowest
 // free one above the last given, passing over the numbers typed into other
 // rows; then the check runs.
-void AutoAssignPayrollNumbers(TFormdata &data);
+void AutoAssignPayrollNumbers(DataModule &data);
 
 } // namespace velder

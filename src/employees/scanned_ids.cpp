@@ -3,7 +3,7 @@
 #include "employees/scanned_ids.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
@@ -153,7 +153,7 @@ void writeParticulars(Table &employee, const ScanRow &row)
         .setString(callNameOrInitials(row.callName, person.surname, person.firstNames));
 }
 
-void ImportScannedDataFile(TFormdata &data)
+void ImportScannedDataFile(DataModule &data)
 {
     Session &session = data.session();
     if (!askedSure(session.prompt, QStringLiteral("Import scanned ID data - are you sure?"),
@@ -168,13 +168,13 @@ void ImportScannedDataFile(TFormdata &data)
     const std::vector<ScannedPerson> persons = readScanFile(*path);
     Transaction transaction(session.databases);
     for (const ScannedPerson &person : persons)
-        appendScanRow(data.TableScan, person);
+        appendScanRow(data.idScans, person);
     transaction.commit();
     session.prompt.inform(QStringLiteral("Import complete"));
 }
 
 // Without an identity number a row would meet every employee who has none.
-void FindThoseEnrolled(TFormdata &data)
+void FindThoseEnrolled(DataModule &data)
 {
     Prompt &prompt = data.session().prompt;
     if (!askedSure(prompt, QStringLiteral(
@@ -183,12 +183,12 @@ void FindThoseEnrolled(TFormdata &data)
     prompt.inform(
         QStringLiteral("The employee's payroll number will be filled if already enrolled."));
     QHash<QString, int> numberOfId; // the last employee in the master's order wins
-    forEachEmployee(data.Table12, [&](Table &employee) {
+    forEachEmployee(data.employees, [&](Table &employee) {
         const QString id = employee.field("ID nommer").asString();
         if (!id.isEmpty())
             numberOfId.insert(id, int(employee.field("Nommer").asInteger()));
     });
-    Table &scan = data.TableScan;
+    Table &scan = data.idScans;
     Transaction transaction(data.session().databases);
     for (scan.first(); !scan.eof(); scan.next()) {
         const auto found = numberOfId.constFind(scan.field("IDNo").asString());
@@ -202,19 +202,19 @@ void FindThoseEnrolled(TFormdata &data)
     prompt.inform(Done);
 }
 
-void UpdateThoseEnrolled(TFormdata &data)
+void UpdateThoseEnrolled(DataModule &data)
 {
     Prompt &prompt = data.session().prompt;
     if (!askedSure(prompt,
                    QStringLiteral("Update existing employees with scanned data - are you sure?")))
         return;
-    Table &scan = data.TableScan;
+    Table &scan = data.idScans;
     QHash<QString, ScanRow> rowOfId; // a later row of the same person wins
     for (const ScanRow &row : scanRows(scan))
         if (!row.person.idNumber.isEmpty())
             rowOfId.insert(row.person.idNumber, row);
     Transaction transaction(data.session().databases);
-    forEachEmployee(data.Table12, [&](Table &employee) {
+    forEachEmployee(data.employees, [&](Table &employee) {
         const auto found = rowOfId.constFind(employee.field("ID nommer").asString());
         if (found == rowOfId.constEnd())
             return;
@@ -232,12 +232,12 @@ void UpdateThoseEnrolled(TFormdata &data)
     prompt.inform(Done);
 }
 
-void ClearScanTable(TFormdata &data)
+void ClearScanTable(DataModule &data)
 {
     Prompt &prompt = data.session().prompt;
     if (!askedSure(prompt, QStringLiteral("Clear Scanned Table - are you sure?")))
         return;
-    data.TableScan.emptyTable();
+    data.idScans.emptyTable();
     prompt.inform(Done);
 }
 

@@ -1,5 +1,5 @@
 // The waiting list of scanned identity documents ("IDScan", the data
-// module's TableScan): importing the phone app's scan file, finding the
+// module's idScans): importing the phone app's scan file, finding the
 // people already employed, refreshing their particulars and emptying the list.
 //
 // The scan file holds one record per three lines.  The first line carries
@@ -8,7 +8,7 @@
 // The other two lines are skipped, and an empty line where a record should
 // begin is skipped together with the line after it.
 //
-// These steps work on the views TableScan and Table12 (the employee master),
+// These steps work on the views idScans and employees (the employee master),
 // which the caller keeps open.
 #pragma once
 
@@ -21,7 +21,7 @@
 namespace velder {
 
 class Table;
-class TFormdata;
+class DataModule;
 
 // One person read from the scan file.
 struct ScannedPerson {
@@ -68,18 +68,18 @@ void writeParticulars(Table &employee, const ScanRow &row);
 
 // "Import Scanned Data File": the rows of a chosen scan file are added to
 // the list, all or none.
-void ImportScannedDataFile(TFormdata &data);
+void ImportScannedDataFile(DataModule &data);
 
 // "Find those who are already enrolled": a row whose identity number an
 // employee carries gets his number; a row without one is left alone.
-void FindThoseEnrolled(TFormdata &data);
+void FindThoseEnrolled(DataModule &data);
 
 // "Update those already enrolled ": every employee whose identity number a
 // row carries takes the row's particulars; the numbered rows then leave the
 // list.
-void UpdateThoseEnrolled(TFormdata &data);
+void UpdateThoseEnrolled(DataModule &data);
 
 // "Clear Table".
-void ClearScanTable(TFormdata &data);
+void ClearScanTable(DataModule &data);
 
 } // namespace velder

@@ -3,7 +3,7 @@
 #include "employees/scanned_ids_widget.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/add_employee.h"
 #include "employees/scanned_id_enrolment.h"
 #include "employees/scanned_id_numbers.h"
@@ -89,14 +89,14 @@ void fillList(QListWidget *list, Table &table, const char *field)
 
 } // namespace
 
-ScannedIdsWidget::ScannedIdsWidget(Session &session, TFormdata &data,
+ScannedIdsWidget::ScannedIdsWidget(Session &session, DataModule &data,
                                    std::function<void(const std::function<void()> &)> step,
                                    bool &showPayFileMessage, QWidget *parent)
     : QWidget(parent), session_(session), data_(data), step_(std::move(step)),
       showPayFileMessage_(showPayFileMessage)
 {
     model_ = new GridModel(PostCells{session.prompt}, this);
-    model_->setTable(data.TableScan.isActive() ? &data.TableScan : nullptr,
+    model_->setTable(data.idScans.isActive() ? &data.idScans : nullptr,
                      {{QStringLiteral("Surname"), QStringLiteral("Surname")},
                       {QStringLiteral("FirstNames"), QStringLiteral("FirstNames")},
                       {QStringLiteral("Gender"), QStringLiteral("Gender")},
@@ -186,7 +186,7 @@ void ScannedIdsWidget::buildMenu()
         {"Update those already enrolled ", [this] { run(UpdateThoseEnrolled); }},
         {"Auto Assign Payroll Numbers", [this] { run(AutoAssignPayrollNumbers); }},
         {"Check if Payrollnrs assigned are available",
-         [this] { run([](TFormdata &data) { CheckPayrollNumbers(data); }); }},
+         [this] { run([](DataModule &data) { CheckPayrollNumbers(data); }); }},
         {"Enroll List to VELDER LONE", [this] { EnrollListtoVELDERLONE1Click(); }},
         {"Clear Table", [this] { run(ClearScanTable); }},
     };
@@ -199,7 +199,7 @@ void ScannedIdsWidget::buildMenu()
     });
 }
 
-void ScannedIdsWidget::run(void (*entry)(TFormdata &))
+void ScannedIdsWidget::run(void (*entry)(DataModule &))
 {
     step_([this, entry] { entry(data_); });
     reload();
@@ -212,8 +212,8 @@ void ScannedIdsWidget::reload()
 
 void ScannedIdsWidget::fillChoices()
 {
-    fillList(WerkspanList, data_.Table4, "Werkspan");
-    fillList(PosList, data_.Table10, "Posbenaming");
+    fillList(WerkspanList, data_.workgroups, "Werkspan");
+    fillList(PosList, data_.jobTitles, "Posbenaming");
     BetaalCombo->setCurrentText(QStringLiteral("Kontantuitbetaling"));
     TaalCombo->setCurrentText(QStringLiteral("Afrikaans"));
     IndiensPicker->setDate(session_.now().date());
@@ -240,7 +240,7 @@ NewEmployeeChoices ScannedIdsWidget::choices() const
 void ScannedIdsWidget::PosListClick()
 {
     showingErrors(session_.prompt, [this] {
-        Table &jobs = data_.Table10;
+        Table &jobs = data_.jobTitles;
         const QString title = chosenItem(PosList);
         if (title.isEmpty() || !jobs.locate({QStringLiteral("Posbenaming")}, {title}))
             return;

@@ -16,7 +16,7 @@ class QTableView;
 namespace velder {
 
 class GridModel;
-class TFormdata;
+class DataModule;
 class TypedDateEdit;
 struct NewEmployeeChoices;
 struct Session;
@@ -26,7 +26,7 @@ public:
     // `step` runs a menu entry with its errors shown (the form saves what was
     // typed first and shows the master afresh afterwards); `showPayFileMessage`
     // is the form's flag, kept false while the enrolment makes pay files.
-    ScannedIdsWidget(Session &session, TFormdata &data,
+    ScannedIdsWidget(Session &session, DataModule &data,
                      std::function<void(const std::function<void()> &)> step,
                      bool &showPayFileMessage, QWidget *parent = nullptr);
 
@@ -59,10 +59,10 @@ private:
     QWidget *buildChoices();
     void buildMenu();
     void PosListClick();
-    void run(void (*entry)(TFormdata &));
+    void run(void (*entry)(DataModule &));
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     std::function<void(const std::function<void()> &)> step_;
     bool &showPayFileMessage_;
     GridModel *model_;

@@ -1,7 +1,7 @@
 // The service contract's values and its document.
 #include "employees/service_contract.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/error.h"
 #include "platform/money/rounding.h"
 
@@ -153,11 +153,11 @@ Money paymentPerWorkPeriod(double hours, Money hourlyRate)
     return LineCents(hours, hourlyRate);
 }
 
-Report serviceContract(TFormdata &data, const CommencementDate &date)
+Report serviceContract(DataModule &data, const CommencementDate &date)
 {
-    if (data.Table12.isEmpty())
+    if (data.employees.isEmpty())
         throw Error(QStringLiteral("There is no employee to print a service contract for."));
-    if (data.Table30.isEmpty() || data.Table54.isEmpty())
+    if (data.contractTypes.isEmpty() || data.contractLanguages.isEmpty())
         throw Error(QStringLiteral(
             "Choose the contract's type and language on the page \"Service contracts\" first."));
     Report report;
@@ -165,10 +165,10 @@ Report serviceContract(TFormdata &data, const CommencementDate &date)
     report.definition.marginMm = 10;
     report.definition.lineHeightMm = 5;
     report.definition.footerLines = signatureLines();
-    addParties(report, data.Tablemagt, data.Table12, date);
-    addPayment(report, data.Tablemagt, data.Table12);
-    addDuties(report, data.Table56);
-    addParagraphs(report, data.Table55);
+    addParties(report, data.company, data.employees, date);
+    addPayment(report, data.company, data.employees);
+    addDuties(report, data.dutiesPerformed);
+    addParagraphs(report, data.contractParagraphs);
     return report;
 }
 

@@ -11,7 +11,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
 // The commencement date as typed into "Day", "Month" and "Year".
 struct CommencementDate {
@@ -27,10 +27,10 @@ QString commencementSentence(const CommencementDate &date);
 // Hours per work period times the hourly rate, rounded once to cents.
 Money paymentPerWorkPeriod(double hours, Money hourlyRate);
 
-// The contract of the current employee (Table12) under the company record
-// (Tablemagt), listing his duties (Table56) and, in `No` order, the
-// paragraphs of the current type and language (Table55). The tables must be
+// The contract of the current employee (employees) under the company record
+// (company), listing his duties (dutiesPerformed) and, in `No` order, the
+// paragraphs of the current type and language (contractParagraphs). The tables must be
 // open; their current records stay where they were.
-Report serviceContract(TFormdata &data, const CommencementDate &date);
+Report serviceContract(DataModule &data, const CommencementDate &date);
 
 } // namespace velder

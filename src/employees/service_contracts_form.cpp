@@ -2,7 +2,7 @@
 #include "employees/service_contracts_form.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/record_pages_gui.h"
 #include "employees/service_contract.h"
 #include "platform/forms/grid_model.h"
@@ -25,11 +25,11 @@ namespace velder {
 
 namespace {
 
-std::vector<std::unique_ptr<ScopedOpen>> openTables(TFormdata &data)
+std::vector<std::unique_ptr<ScopedOpen>> openTables(DataModule &data)
 {
     std::vector<std::unique_ptr<ScopedOpen>> open;
-    for (Table *table : {&data.Table10, &data.Table30, &data.Table54, &data.Table55, &data.Table56,
-                         &data.Table12, &data.Tablemagt})
+    for (Table *table : {&data.jobTitles, &data.contractTypes, &data.contractLanguages, &data.contractParagraphs, &data.dutiesPerformed,
+                         &data.employees, &data.company})
         open.push_back(std::make_unique<ScopedOpen>(*table));
     return open;
 }
@@ -51,11 +51,11 @@ QWidget *titled(const QString &title, QWidget *content, QWidget *parent)
 
 } // namespace
 
-TKontrakteForm::TKontrakteForm(Session &session, TFormdata &data, ReportPreview preview,
+ServiceContractsForm::ServiceContractsForm(Session &session, DataModule &data, ReportPreview preview,
                                QWidget *parent)
     : QDialog(parent), session_(session), data_(data), preview_(std::move(preview)),
-      open_(openTables(data)), master_(data.Table12, session.prompt),
-      paragraph_(data.Table55, session.prompt)
+      open_(openTables(data)), master_(data.employees, session.prompt),
+      paragraph_(data.contractParagraphs, session.prompt)
 {
     setObjectName(QStringLiteral("KontrakteForm"));
     setWindowTitle(QStringLiteral("Service contracts"));
@@ -71,39 +71,39 @@ TKontrakteForm::TKontrakteForm(Session &session, TFormdata &data, ReportPreview 
     layout->addWidget(DoneButton, 0, Qt::AlignRight);
     PageControl1->setCurrentIndex(0);
     run([this] {
-        data_.Table12.first();
-        data_.Table30.first();
+        data_.employees.first();
+        data_.contractTypes.first();
     });
     showAll();
     resize(900, 600);
 }
 
-TKontrakteForm::~TKontrakteForm() = default;
+ServiceContractsForm::~ServiceContractsForm() = default;
 
 // The read-only employee grid under its navigator of the four moves.
-RecordGridWidget *TKontrakteForm::employeesGrid(const char *name, QVBoxLayout *layout,
+RecordGridWidget *ServiceContractsForm::employeesGrid(const char *name, QVBoxLayout *layout,
                                                 QWidget *page)
 {
     auto *model = new GridModel(page);
-    model->setTable(&data_.Table12,
+    model->setTable(&data_.employees,
                     {{QStringLiteral("Van & voorletters"), QStringLiteral("Surname and initials"),
                       GridColumn::Shown::Text, 200, true},
                      {QStringLiteral("Taalvoorkeur"), QStringLiteral("Language"),
                       GridColumn::Shown::Text, 80, true}});
     auto *grid = new RecordGridWidget(
-        model, data_.Table12, [this, model](int row) { chooseRow(data_.Table12, model, row); },
+        model, data_.employees, [this, model](int row) { chooseRow(data_.employees, model, row); },
         page);
     grid->setObjectName(QString::fromLatin1(name));
     employeeGrids_.append(grid);
     layout->addWidget(movingNavigator(
-                          data_.Table12, session_.prompt, [this] { showAll(); }, page,
+                          data_.employees, session_.prompt, [this] { showAll(); }, page,
                           [this] { return postEdits(); }),
                       0, Qt::AlignLeft);
     layout->addWidget(grid, 1);
     return grid;
 }
 
-RecordGridWidget *TKontrakteForm::editableGrid(Table &table, const QList<GridColumn> &columns,
+RecordGridWidget *ServiceContractsForm::editableGrid(Table &table, const QList<GridColumn> &columns,
                                                const char *name, QWidget *page)
 {
     auto *model = new GridModel(page);
@@ -120,7 +120,7 @@ RecordGridWidget *TKontrakteForm::editableGrid(Table &table, const QList<GridCol
 
 // The grid's navigator with only the buttons the page shows; after every
 // press the linked grids show their rows afresh.
-NavigatorWidget *TKontrakteForm::gridNavigator(const LinkedGrid &grid,
+NavigatorWidget *ServiceContractsForm::gridNavigator(const LinkedGrid &grid,
                                                const QList<NavigatorButton> &shown, QWidget *page)
 {
     NavigatorWidget *navigator = fullNavigator(grid.model, grid.view, session_.prompt, page);
@@ -133,7 +133,7 @@ NavigatorWidget *TKontrakteForm::gridNavigator(const LinkedGrid &grid,
     return navigator;
 }
 
-QWidget *TKontrakteForm::dutiesPage()
+QWidget *ServiceContractsForm::dutiesPage()
 {
     auto *page = new QWidget(this);
     auto *layout = new QHBoxLayout(page);
@@ -143,7 +143,7 @@ QWidget *TKontrakteForm::dutiesPage()
 
     auto *right = new QVBoxLayout;
     DutiesGrid = editableGrid(
-        data_.Table56,
+        data_.dutiesPerformed,
         {{QStringLiteral("Plig"), QStringLiteral("Duty"), GridColumn::Shown::Text, 300}},
         "DutiesGrid", page);
     right->addWidget(gridNavigator(grids_.last(), AllButtons, page), 0, Qt::AlignLeft);
@@ -156,32 +156,32 @@ QWidget *TKontrakteForm::dutiesPage()
     JobTitlesNavigator->setObjectName(QStringLiteral("JobTitlesNavigator"));
     JobTitlesNavigator->onPress(NavigatorButton::Post, [this] {
         run([this] {
-            if (data_.Table10.state() == DatasetState::Edit ||
-                data_.Table10.state() == DatasetState::Insert)
-                data_.Table10.post();
+            if (data_.jobTitles.state() == DatasetState::Edit ||
+                data_.jobTitles.state() == DatasetState::Insert)
+                data_.jobTitles.post();
         });
     });
-    JobTitlesNavigator->onPress(NavigatorButton::Cancel, [this] { data_.Table10.cancel(); });
+    JobTitlesNavigator->onPress(NavigatorButton::Cancel, [this] { data_.jobTitles.cancel(); });
     right->addWidget(JobTitlesNavigator, 0, Qt::AlignLeft);
     layout->addLayout(right, 1);
     return page;
 }
 
-QLineEdit *TKontrakteForm::dateBox(const QString &text, const char *name)
+QLineEdit *ServiceContractsForm::dateBox(const QString &text, const char *name)
 {
     auto *box = new QLineEdit(text, this);
     box->setObjectName(QString::fromLatin1(name));
     return box;
 }
 
-QWidget *TKontrakteForm::contractsPage()
+QWidget *ServiceContractsForm::contractsPage()
 {
     using B = NavigatorButton;
     auto *page = new QWidget(this);
     auto *layout = new QHBoxLayout(page);
     auto *texts = new QVBoxLayout;
     TypesGrid = editableGrid(
-        data_.Table30,
+        data_.contractTypes,
         {{QStringLiteral("SoortDK"), QStringLiteral("Type"), GridColumn::Shown::Text, 150}},
         "TypesGrid", page);
     texts->addWidget(gridNavigator(grids_.last(),
@@ -190,7 +190,7 @@ QWidget *TKontrakteForm::contractsPage()
                      0, Qt::AlignLeft);
     texts->addWidget(TypesGrid, 1);
     LanguagesGrid = editableGrid(
-        data_.Table54,
+        data_.contractLanguages,
         {{QStringLiteral("Taal"), QStringLiteral("Language"), GridColumn::Shown::Text, 150}},
         "LanguagesGrid", page);
     texts->addWidget(
@@ -199,7 +199,7 @@ QWidget *TKontrakteForm::contractsPage()
         0, Qt::AlignLeft);
     texts->addWidget(LanguagesGrid, 1);
     ParagraphsGrid = editableGrid(
-        data_.Table55,
+        data_.contractParagraphs,
         {{QStringLiteral("No"), QStringLiteral("No"), GridColumn::Shown::Text, 50},
          {QStringLiteral("Afdeling"), QStringLiteral("Section"), GridColumn::Shown::Text, 300}},
         "ParagraphsGrid", page);
@@ -222,18 +222,18 @@ QWidget *TKontrakteForm::contractsPage()
     print->addLayout(date);
     PrintButton = new QPushButton(QStringLiteral("Print"), page);
     PrintButton->setObjectName(QStringLiteral("PrintButton"));
-    connect(PrintButton, &QPushButton::clicked, this, &TKontrakteForm::printContract);
+    connect(PrintButton, &QPushButton::clicked, this, &ServiceContractsForm::printContract);
     print->addWidget(PrintButton, 0, Qt::AlignLeft);
     layout->addLayout(print, 1);
     return page;
 }
 
-bool TKontrakteForm::run(const std::function<void()> &step)
+bool ServiceContractsForm::run(const std::function<void()> &step)
 {
     return showingErrors(session_.prompt, step);
 }
 
-bool TKontrakteForm::postEdits()
+bool ServiceContractsForm::postEdits()
 {
     return run([this] {
         for (const LinkedGrid &grid : grids_)
@@ -245,7 +245,7 @@ bool TKontrakteForm::postEdits()
 
 // A grid's row chosen: what was typed is stored first, then its table moves
 // and the grids linked to it follow. A new row not yet posted stays as it is.
-void TKontrakteForm::chooseRow(Table &table, GridModel *model, int row)
+void ServiceContractsForm::chooseRow(Table &table, GridModel *model, int row)
 {
     if (model->editedRow() == row)
         return;
@@ -256,7 +256,7 @@ void TKontrakteForm::chooseRow(Table &table, GridModel *model, int row)
 
 // Reading a master's rows puts its details back on their first row, so each
 // detail returns to the row it stood on before its grid shows.
-void TKontrakteForm::showAll()
+void ServiceContractsForm::showAll()
 {
     run([this] {
         QList<int> kept;
@@ -271,14 +271,14 @@ void TKontrakteForm::showAll()
             grids_[index].view->showCurrent();
         }
         // without an employee or a language there is no record to write into
-        master_.setReadOnly(data_.Table12.isEmpty());
-        paragraph_.setReadOnly(data_.Table54.isEmpty());
+        master_.setReadOnly(data_.employees.isEmpty());
+        paragraph_.setReadOnly(data_.contractLanguages.isEmpty());
         master_.read();
         paragraph_.read();
     });
 }
 
-void TKontrakteForm::printContract()
+void ServiceContractsForm::printContract()
 {
     if (!postEdits())
         return;
@@ -295,16 +295,16 @@ void TKontrakteForm::printContract()
 
 // "Done" and closing the window store what was typed, as leaving a record does;
 // typing a rule refuses keeps the form open.
-void TKontrakteForm::done(int result)
+void ServiceContractsForm::done(int result)
 {
     if (postEdits())
         QDialog::done(result);
 }
 
-void runServiceContracts(Session &session, TFormdata &data, QWidget *parent)
+void runServiceContracts(Session &session, DataModule &data, QWidget *parent)
 {
     showingErrors(session.prompt, [&] {
-        TKontrakteForm form(session, data, {}, parent);
+        ServiceContractsForm form(session, data, {}, parent);
         form.exec();
     });
 }

@@ -1,4 +1,4 @@
-// `TKontrakteForm` ("Service contracts"): each employee's duties and
+// `ServiceContractsForm` ("Service contracts"): each employee's duties and
 // benefits, the contract texts as numbered paragraphs per contract type and
 // language, and the printed service contract (service_contract.h).
 #pragma once
@@ -20,7 +20,7 @@ class QVBoxLayout;
 namespace velder {
 
 struct Session;
-class TFormdata;
+class DataModule;
 class Table;
 class GridModel;
 class NavigatorWidget;
@@ -28,15 +28,15 @@ class RecordGridWidget;
 struct GridColumn;
 enum class NavigatorButton;
 
-class TKontrakteForm : public QDialog {
+class ServiceContractsForm : public QDialog {
     Q_OBJECT
 public:
     // Opens the job titles, contract types, languages, paragraphs, duties,
     // employee master and company record for the form's life. `preview`
     // takes the printed contract (the program's preview when empty).
-    TKontrakteForm(Session &session, TFormdata &data, ReportPreview preview = {},
+    ServiceContractsForm(Session &session, DataModule &data, ReportPreview preview = {},
                    QWidget *parent = nullptr);
-    ~TKontrakteForm() override;
+    ~ServiceContractsForm() override;
 
     QTabWidget *PageControl1;
     RecordGridWidget *EmployeesGrid;
@@ -81,7 +81,7 @@ private:
     bool run(const std::function<void()> &step);
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     ReportPreview preview_;
     std::vector<std::unique_ptr<ScopedOpen>> open_;
     FieldEditors master_;
@@ -91,6 +91,6 @@ private:
 };
 
 // The main window's "S&ervice Contracts for employees": shows the form modally.
-void runServiceContracts(Session &session, TFormdata &data, QWidget *parent);
+void runServiceContracts(Session &session, DataModule &data, QWidget *parent);
 
 } // namespace velder

@@ -1,7 +1,7 @@
 // The service-record tools over the employee master and its periods.
 #include "employees/service_record.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/employee_status.h"
 #include "employees/employee_tables.h"
 #include "platform/db/table.h"
@@ -124,12 +124,12 @@ bool lastPeriodClosedSinceEngagement(Table &master, Table &periods)
 
 // Runs over the master in the order of "SNumeries", so that an employee
 // whose status changes keeps his place.
-void makeDismissedInactive(Session &session, TFormdata &data)
+void makeDismissedInactive(Session &session, DataModule &data)
 {
-    Table &master = data.Table12;
+    Table &master = data.employees;
     Transaction transaction(session.databases);
     for (master.first(); !master.eof(); master.next()) {
-        if (!isActive(master) || !lastPeriodClosedSinceEngagement(master, data.TableOntslag))
+        if (!isActive(master) || !lastPeriodClosedSinceEngagement(master, data.dismissals))
             continue;
         master.edit();
         master.field("Aktief").setString(InactiveEmployee);
@@ -140,29 +140,29 @@ void makeDismissedInactive(Session &session, TFormdata &data)
 
 // The tools behind the technician's code: `tool` runs over the master and
 // its periods, then "Done!" and the master's first record.
-void afterTechnicianCode(Session &session, TFormdata &data,
+void afterTechnicianCode(Session &session, DataModule &data,
                          const std::function<void(Table &master)> &tool)
 {
     if (!technicianCodeTyped(session))
         return;
-    const ScopedOpen employees(data.Table12);
-    const ScopedOpen periods(data.TableOntslag);
-    tool(data.Table12);
+    const ScopedOpen employees(data.employees);
+    const ScopedOpen periods(data.dismissals);
+    tool(data.employees);
     session.prompt.inform(ServiceDatesDone);
-    data.Table12.first();
+    data.employees.first();
 }
 
 } // namespace
 
-void validateServiceDates(Session &session, TFormdata &data)
+void validateServiceDates(Session &session, DataModule &data)
 {
-    Table &master = data.Table12;
+    Table &master = data.employees;
     const ScopedOpen employees(master);
-    const ScopedOpen periods(data.TableOntslag);
+    const ScopedOpen periods(data.dismissals);
     Transaction transaction(session.databases);
     for (master.first(); !master.eof(); master.next()) {
         const QString inconsistency = firstServiceRecordFault(
-            data.TableOntslag, int(master.field("Nommer").asInteger()), DiscardedPeriods::Delete);
+            data.dismissals, int(master.field("Nommer").asInteger()), DiscardedPeriods::Delete);
         if (!inconsistency.isEmpty()) {
             transaction.commit(); // the rows deleted so far stay deleted
             throw Error(inconsistency);
@@ -172,17 +172,17 @@ void validateServiceDates(Session &session, TFormdata &data)
     master.first();
 }
 
-void correctDismissalDates(Session &session, TFormdata &data)
+void correctDismissalDates(Session &session, DataModule &data)
 {
     afterTechnicianCode(session, data, [&](Table &master) {
         Transaction transaction(session.databases);
         for (master.first(); !master.eof(); master.next())
-            clearLastDismissalWhereUnsound(master, data.TableOntslag);
+            clearLastDismissalWhereUnsound(master, data.dismissals);
         transaction.commit();
     });
 }
 
-void changeToInactiveIfDismissed(Session &session, TFormdata &data)
+void changeToInactiveIfDismissed(Session &session, DataModule &data)
 {
     afterTechnicianCode(session, data, [&](Table &master) {
         master.setIndexName(ByNumberIndex);

@@ -2,8 +2,8 @@
 // employee's service dates, the corrections of dismissal dates, and making
 // inactive the active employees whose last period is closed.
 //
-// Each walks the data module's employee master (Table12) with its service
-// record (TableOntslag, which follows the master) and writes in one
+// Each walks the data module's employee master (employees) with its service
+// record (dismissals, which follows the master) and writes in one
 // transaction.  An empty date counts as earlier than every date.
 #pragma once
 
@@ -11,7 +11,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 class Table;
 struct Session;
 
@@ -33,20 +33,20 @@ QString firstServiceRecordFault(Table &periods, int number, DiscardedPeriods dis
 // inconsistency stay deleted and the master stays on the employee named, so
 // that his record can be mended; after a complete run the master is on its
 // first record.  A failure of the database itself undoes every deletion.
-void validateServiceDates(Session &session, TFormdata &data);
+void validateServiceDates(Session &session, DataModule &data);
 
 // "Corrections": asks for the technician's code (a wrong code or none does
 // nothing).  For every employee with a service period, the last period's
 // dismissal date is cleared when it is not later than the master's
 // "Datum indiens", or when the employee is "Aktief"; then "Done!".  The
 // master ends on its first record.
-void correctDismissalDates(Session &session, TFormdata &data);
+void correctDismissalDates(Session &session, DataModule &data);
 
 // "Change to Inactive If Dismissed": asks for the technician's code (a wrong
 // code or none does nothing).  Every "Aktief" employee whose last period has
 // a dismissal date on or after his "Datum indiens" becomes "Onaktief"; then
 // "Done!", and the master is back in the order of index "Numeries" on its
 // first record.
-void changeToInactiveIfDismissed(Session &session, TFormdata &data);
+void changeToInactiveIfDismissed(Session &session, DataModule &data);
 
 } // namespace velder

@@ -5,7 +5,7 @@
 #include "core/builtin_logins.h"
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/employee_tables.h"
 #include "employees/exchange_fields.h"
 #include "employees/exchange_files.h"
@@ -92,14 +92,14 @@ void addPeriods(Session &session, const std::vector<ImportedPeriod> &periods)
 
 } // namespace
 
-void importServiceRecord(Session &session, TFormdata &data)
+void importServiceRecord(Session &session, DataModule &data)
 {
     if (!technicianCodeTyped(session))
         return;
     const auto file = readExchangeFile(session, payrollFilePath(session, ServiceRecordFileName));
     if (!file)
         return;
-    Table &periods = data.TableOntslag;
+    Table &periods = data.dismissals;
     const ScopedOpen periodsOpen(periods);
     addPeriods(session, readPeriods(periods, *file));
 }

@@ -74,7 +74,7 @@ void openIn(Table &table, const QString &folder, const QString &index)
 
 } // namespace
 
-TTabbedevalueerDlg::TTabbedevalueerDlg(Session &session, QWidget *parent)
+StaffEvaluationDialog::StaffEvaluationDialog(Session &session, QWidget *parent)
     : QDialog(parent), Table1(session.databases, QStringLiteral("AANSTEL")),
       Table2(session.databases, QStringLiteral("PROJEKTE")),
       Table3(session.databases, QStringLiteral("EIENSKAP")),
@@ -116,27 +116,27 @@ TTabbedevalueerDlg::TTabbedevalueerDlg(Session &session, QWidget *parent)
     showCurrent();
 }
 
-TTabbedevalueerDlg::~TTabbedevalueerDlg() = default;
+StaffEvaluationDialog::~StaffEvaluationDialog() = default;
 
 // "OK" and closing the window store what was typed; a value a rule refuses
 // keeps the window open.
-void TTabbedevalueerDlg::done(int result)
+void StaffEvaluationDialog::done(int result)
 {
     if (run([this] { postEdits(); }))
         QDialog::done(result);
 }
 
-QString TTabbedevalueerDlg::text(const QString &afrikaans, const QString &english) const
+QString StaffEvaluationDialog::text(const QString &afrikaans, const QString &english) const
 {
     return pick(session_.Eng, afrikaans, english);
 }
 
-bool TTabbedevalueerDlg::run(const std::function<void()> &step)
+bool StaffEvaluationDialog::run(const std::function<void()> &step)
 {
     return showingErrors(session_.prompt, step);
 }
 
-QTableView *TTabbedevalueerDlg::editableGrid(Table &table, QList<GridColumn> columns,
+QTableView *StaffEvaluationDialog::editableGrid(Table &table, QList<GridColumn> columns,
                                              const QString &hint, GridModel *&model, QWidget *page,
                                              QLayout *layout)
 {
@@ -153,7 +153,7 @@ QTableView *TTabbedevalueerDlg::editableGrid(Table &table, QList<GridColumn> col
     return view;
 }
 
-QWidget *TTabbedevalueerDlg::setupPage()
+QWidget *StaffEvaluationDialog::setupPage()
 {
     auto *page = new QWidget(this);
     auto *layout = new QHBoxLayout(page);
@@ -171,7 +171,7 @@ QWidget *TTabbedevalueerDlg::setupPage()
     return page;
 }
 
-QWidget *TTabbedevalueerDlg::evaluationPage()
+QWidget *StaffEvaluationDialog::evaluationPage()
 {
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
@@ -263,13 +263,13 @@ QWidget *TTabbedevalueerDlg::evaluationPage()
     return page;
 }
 
-void TTabbedevalueerDlg::postEdits()
+void StaffEvaluationDialog::postEdits()
 {
     for (GridModel *model : editable_)
         model->post();
 }
 
-void TTabbedevalueerDlg::showCurrent()
+void StaffEvaluationDialog::showCurrent()
 {
     run([this] {
         employees_->reload();
@@ -279,7 +279,7 @@ void TTabbedevalueerDlg::showCurrent()
     });
 }
 
-void TTabbedevalueerDlg::chooseProject(int row)
+void StaffEvaluationDialog::chooseProject(int row)
 {
     run([&] {
         qualities_->post();
@@ -289,7 +289,7 @@ void TTabbedevalueerDlg::chooseProject(int row)
     });
 }
 
-void TTabbedevalueerDlg::calculate()
+void StaffEvaluationDialog::calculate()
 {
     run([this] {
         postEdits();
@@ -300,7 +300,7 @@ void TTabbedevalueerDlg::calculate()
     showCurrent();
 }
 
-void TTabbedevalueerDlg::removeEvaluation()
+void StaffEvaluationDialog::removeEvaluation()
 {
     run([this] {
         postEdits();
@@ -316,7 +316,7 @@ void TTabbedevalueerDlg::removeEvaluation()
 void runStaffEvaluation(Session &session, QWidget *parent)
 {
     showingErrors(session.prompt, [&] {
-        TTabbedevalueerDlg dialog(session, parent);
+        StaffEvaluationDialog dialog(session, parent);
         dialog.exec();
     });
 }

@@ -1,4 +1,4 @@
-// `TTabbedevalueerDlg` ("Evaluering van Personeel" / "Evaluation of
+// `StaffEvaluationDialog` ("Evaluering van Personeel" / "Evaluation of
 // employees"): the project and quality name lists, and per employee his
 // projects and their qualities, the calculator and "Ontslag".  The dialog
 // owns its five tables in the payroll folder for its life.
@@ -20,11 +20,11 @@ class GridModel;
 class RecordGridWidget;
 struct GridColumn;
 
-class TTabbedevalueerDlg : public QDialog {
+class StaffEvaluationDialog : public QDialog {
     Q_OBJECT
 public:
-    TTabbedevalueerDlg(Session &session, QWidget *parent = nullptr);
-    ~TTabbedevalueerDlg() override;
+    StaffEvaluationDialog(Session &session, QWidget *parent = nullptr);
+    ~StaffEvaluationDialog() override;
 
     Table Table1; // AANSTEL, index "Numeries"
     Table Table2; // PROJEKTE; detail of Table1 on Persoon

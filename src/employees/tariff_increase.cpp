@@ -2,7 +2,7 @@
 #include "employees/tariff_increase.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"
 #include "platform/money/rounding.h"
@@ -28,10 +28,10 @@ struct Direction {
     TariffSide follows;
 };
 
-Direction directionOf(TFormdata &data)
+Direction directionOf(DataModule &data)
 {
-    const TariffSide paySheet{data.Table16, "Tarief1"};
-    const TariffSide master{data.Table12, "Uurtarief"};
+    const TariffSide paySheet{data.paySheet, "Tarief1"};
+    const TariffSide master{data.employees, "Uurtarief"};
     if (data.session().IncreaseFromPaySheet)
         return {paySheet, master};
     return {master, paySheet};
@@ -71,7 +71,7 @@ double percentageFromText(const QString &text)
     return percentage;
 }
 
-void increaseTariffs(TFormdata &data, const QString &percentageText, TariffScope scope,
+void increaseTariffs(DataModule &data, const QString &percentageText, TariffScope scope,
                      Progress *progress)
 {
     const double percentage = percentageFromText(percentageText);

@@ -13,7 +13,7 @@
 namespace velder {
 
 class Progress;
-class TFormdata;
+class DataModule;
 
 enum class TariffScope { CurrentEmployee, Everyone };
 
@@ -28,7 +28,7 @@ double percentageFromText(const QString &text);
 // transaction over both tables; a refused percentage changes nothing.  With
 // Everyone, the raised table is walked from its first row in its order (the
 // pay sheet under its filter).  `progress` may be null.
-void increaseTariffs(TFormdata &data, const QString &percentage, TariffScope scope,
+void increaseTariffs(DataModule &data, const QString &percentage, TariffScope scope,
                      Progress *progress);
 
 } // namespace velder

@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/tariff_increase.h"
 #include "platform/forms/bar_progress_gui.h"
 #include "platform/forms/show_errors.h"
@@ -19,7 +19,7 @@
 
 namespace velder {
 
-TVerhoging::TVerhoging(Session &session, TFormdata &data, QWidget *parent)
+TariffIncreaseDialog::TariffIncreaseDialog(Session &session, DataModule &data, QWidget *parent)
     : QDialog(parent), session_(session), data_(data)
 {
     setObjectName(QStringLiteral("Verhoging"));
@@ -54,11 +54,11 @@ TVerhoging::TVerhoging(Session &session, TFormdata &data, QWidget *parent)
     layout->addWidget(ProgressBar1);
     layout->addLayout(buttons);
 
-    connect(SpeedButton1, &QPushButton::clicked, this, &TVerhoging::SpeedButton1Click);
+    connect(SpeedButton1, &QPushButton::clicked, this, &TariffIncreaseDialog::SpeedButton1Click);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TVerhoging::SpeedButton1Click()
+void TariffIncreaseDialog::SpeedButton1Click()
 {
     const TariffScope scope =
         RadioButton2->isChecked() ? TariffScope::Everyone : TariffScope::CurrentEmployee;
@@ -68,12 +68,12 @@ void TVerhoging::SpeedButton1Click()
     });
 }
 
-void runTariffIncrease(Session &session, TFormdata &data, QWidget *parent)
+void runTariffIncrease(Session &session, DataModule &data, QWidget *parent)
 {
     showingErrors(session.prompt, [&] {
-        const ScopedOpen master(data.Table12);
-        const ScopedOpen paySheet(data.Table16);
-        TVerhoging dialog(session, data, parent);
+        const ScopedOpen master(data.employees);
+        const ScopedOpen paySheet(data.paySheet);
+        TariffIncreaseDialog dialog(session, data, parent);
         dialog.exec();
     });
 }

@@ -1,4 +1,4 @@
-// The tariff window TVerhoging ("Tariff adjustment", English only): the
+// The tariff window TariffIncreaseDialog ("Tariff adjustment", English only): the
 // percentage, the choice of the current employee or everyone, and "Process",
 // which may run several times before "Back", each run raising the tariffs as
 // they are then.  The rules are tariff_increase.h's.
@@ -13,12 +13,12 @@ class QRadioButton;
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 
-class TVerhoging : public QDialog {
+class TariffIncreaseDialog : public QDialog {
 public:
-    TVerhoging(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    TariffIncreaseDialog(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     QLineEdit *Edit1;           // "Percentage increase"
     QRadioButton *RadioButton1; // "Calculate for current employee"
@@ -31,11 +31,11 @@ public:
 
 private:
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
 };
 
 // Shows the window modally over the employee master and the pay sheet; the
 // caller has set the session's IncreaseFromPaySheet.
-void runTariffIncrease(Session &session, TFormdata &data, QWidget *parent);
+void runTariffIncrease(Session &session, DataModule &data, QWidget *parent);
 
 } // namespace velder

@@ -1,7 +1,7 @@
 // The tax-number imports of the employee form: the two-column file, the
 // file of names and ID numbers, and the SARS certificate file.
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/exchange_fields.h"
 #include "employees/exchange_files.h"
 #include "platform/db/table.h"
@@ -39,14 +39,14 @@ bool isEmployee(Table &master, const QString &numberText)
 
 } // namespace
 
-void importTaxNumbers(Session &session, TFormdata &data)
+void importTaxNumbers(Session &session, DataModule &data)
 {
     const auto file = chooseExchangeFile(
         session, QStringLiteral("Import Tax numbers form csv file - are you sure? Import Comma "
                                 "Delimited Format : Employeenr comma taxnr"));
     if (!file)
         return;
-    Table &master = data.Table12;
+    Table &master = data.employees;
     importEmployeeLines(
         session, data, *file, 0, [&](const QStringList &fields, const LinePlace &place) {
             if (!wholeNumber(fields.front()))
@@ -62,13 +62,13 @@ void importTaxNumbers(Session &session, TFormdata &data)
         });
 }
 
-void importTaxNumbersById(Session &session, TFormdata &data, Progress &bar)
+void importTaxNumbersById(Session &session, DataModule &data, Progress &bar)
 {
     const auto file = chooseExchangeFile(
         session, QStringLiteral("Import TaxNo CSV File - are you sure?"), QuestionKind::Warning);
     if (!file)
         return;
-    Table &master = data.Table12;
+    Table &master = data.employees;
     bar.setMaximum(int(file->records.size()));
     Transaction transaction(session.databases);
     for (int at = 0; at < file->records.size(); ++at) {
@@ -87,13 +87,13 @@ void importTaxNumbersById(Session &session, TFormdata &data, Progress &bar)
     session.prompt.inform(QStringLiteral("Done"));
 }
 
-void importTaxNumbersFromSars(Session &session, TFormdata &data)
+void importTaxNumbersFromSars(Session &session, DataModule &data)
 {
     const auto file = chooseExchangeFile(
         session, QStringLiteral("Import Tax numbers form SARS csv file - are you sure?"));
     if (!file)
         return;
-    Table &master = data.Table12;
+    Table &master = data.employees;
     importEmployeeLines(
         session, data, *file, 0, [&](const QStringList &fields, const LinePlace &place) {
             const auto number = sarsValue(fields, QStringLiteral("3160"));

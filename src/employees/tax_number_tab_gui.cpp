@@ -50,7 +50,7 @@ void saveMemo(Session &session, QPlainTextEdit *memo)
 
 } // namespace
 
-QWidget *taxNumberImportPage(Session &session, TFormdata &data, const EmployeeStep &runStep,
+QWidget *taxNumberImportPage(Session &session, DataModule &data, const EmployeeStep &runStep,
                              QWidget *parent)
 {
     auto *page = new QWidget(parent);

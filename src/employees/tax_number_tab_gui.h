@@ -10,14 +10,14 @@ class QWidget;
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 
 // Runs a step over the employee master as the form runs its own: what was
 // typed saved first, a failure shown, the record shown afresh afterwards.
 using EmployeeStep = std::function<void(const std::function<void()> &step)>;
 
-QWidget *taxNumberImportPage(Session &session, TFormdata &data, const EmployeeStep &runStep,
+QWidget *taxNumberImportPage(Session &session, DataModule &data, const EmployeeStep &runStep,
                              QWidget *parent);
 
 } // namespace velder

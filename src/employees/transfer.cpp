@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/pay_sheet_fields.h"
 #include "employees/dismissal.h"
 #include "employees/employee_keyed_tables.h"
@@ -80,17 +80,17 @@ int readNumber(const QString &numberText)
     return number;
 }
 
-QSet<int> takenNumbers(TFormdata &data)
+QSet<int> takenNumbers(DataModule &data)
 {
-    return numbersHoldingRecords(data.session().databases, data.Table12.databaseFolder());
+    return numbersHoldingRecords(data.session().databases, data.employees.databaseFolder());
 }
 
 // Looked up in a view of its own: the employee form's view may show only
 // the active employees.
-bool employeeCarries(TFormdata &data, int number)
+bool employeeCarries(DataModule &data, int number)
 {
-    const auto employees = openOrdered(data.session().databases, data.Table12.databaseFolder(),
-                                       data.Table12.tableName(), ByNumberIndex);
+    const auto employees = openOrdered(data.session().databases, data.employees.databaseFolder(),
+                                       data.employees.tableName(), ByNumberIndex);
     return employees->findKey({number});
 }
 
@@ -161,14 +161,14 @@ void copyLeave(Databases &databases, Table &source, Table &leave, int sourceNumb
 
 // Points the debt balances at his row of the account; the transactions
 // follow that row.
-Table &debtBalanceRow(TFormdata &data, int account, int number, const QString &sourcePayroll)
+Table &debtBalanceRow(DataModule &data, int account, int number, const QString &sourcePayroll)
 {
-    if (!data.Table1.locate({QStringLiteral("No")}, {account}))
+    if (!data.accounts.locate({QStringLiteral("No")}, {account}))
         throw Error(
             QStringLiteral("Account %1 of the payroll %2 is not an account of this payroll.")
                 .arg(account)
                 .arg(sourcePayroll));
-    Table &balances = data.Table18;
+    Table &balances = data.debts;
     if (!balances.locate({QStringLiteral("Klok")}, {number})) {
         balances.append();
         balances.field("Klok").setInteger(number);
@@ -180,7 +180,7 @@ Table &debtBalanceRow(TFormdata &data, int account, int number, const QString &s
 
 // His balance row of each account his transactions name, then every
 // transaction at once under his new number.
-void copyDebtTransactions(TFormdata &data, SourcePayroll &source, int sourceNumber, int number)
+void copyDebtTransactions(DataModule &data, SourcePayroll &source, int sourceNumber, int number)
 {
     Table &from = source.transactions();
     showRange(from, sourceNumber);
@@ -192,14 +192,14 @@ void copyDebtTransactions(TFormdata &data, SourcePayroll &source, int sourceNumb
     std::sort(inOrder.begin(), inOrder.end());
     for (const int account : std::as_const(inOrder))
         debtBalanceRow(data, account, number, source.name());
-    Table &transactions = data.Table19;
+    Table &transactions = data.debtPayments;
     copyRowsBetweenFolders(data.session().databases, transactions.tableName(),
                            QStringLiteral("Klok"), from.databaseFolder(), sourceNumber,
                            transactions.databaseFolder(), number);
     transactions.refresh();
 }
 
-void carryBalances(TFormdata &data, const CarriedDebts &debts, int number,
+void carryBalances(DataModule &data, const CarriedDebts &debts, int number,
                    const QString &sourcePayroll)
 {
     for (auto balance = debts.accountBalances.begin(); balance != debts.accountBalances.end();
@@ -209,7 +209,7 @@ void carryBalances(TFormdata &data, const CarriedDebts &debts, int number,
         row.field("Balans").setMoney(balance.value());
         row.post();
     }
-    Table &paySheet = data.Table16;
+    Table &paySheet = data.paySheet;
     if (!paySheet.locate({QStringLiteral("Nommer")}, {number}))
         return;
     paySheet.edit();
@@ -218,21 +218,21 @@ void carryBalances(TFormdata &data, const CarriedDebts &debts, int number,
     paySheet.post();
 }
 
-void writeImport(TFormdata &data, SourcePayroll &source, const TransferChoices &choices, int number,
+void writeImport(DataModule &data, SourcePayroll &source, const TransferChoices &choices, int number,
                  const CarriedDebts &debts)
 {
     Session &session = data.session();
     Table &sourceEmployee = source.employees();
     if (choices.createPayslip && sourceEmployee.field("Aktief").asString() == ActiveEmployee)
         closeInSource(source, choices.sourceNumber, choices.transferDate, session.Stelsel);
-    copyMasterRecord(data.Table12, sourceEmployee, number, choices);
-    startServicePeriod(data.TableOntslag, number, choices.transferDate,
+    copyMasterRecord(data.employees, sourceEmployee, number, choices);
+    startServicePeriod(data.dismissals, number, choices.transferDate,
                        QStringLiteral("Transferred from: ") + source.name());
     if (!choices.createPayslip)
         return;
     writePayFile(data);
     if (choices.importLeave)
-        copyLeave(session.databases, source.leave(), data.Table34, choices.sourceNumber, number);
+        copyLeave(session.databases, source.leave(), data.leave, choices.sourceNumber, number);
     if (choices.importAccounts) {
         copyDebtTransactions(data, source, choices.sourceNumber, number);
         carryBalances(data, debts, number, source.name());
@@ -268,7 +268,7 @@ std::optional<Refusal> checkSourcePayroll(const Session &session, const QString 
     return std::nullopt;
 }
 
-void showNumberAvailability(TFormdata &data, const QString &numberText)
+void showNumberAvailability(DataModule &data, const QString &numberText)
 {
     const int typed = readNumber(numberText);
     const QSet<int> taken = takenNumbers(data);
@@ -288,7 +288,7 @@ void showNumberAvailability(TFormdata &data, const QString &numberText)
                     .arg(HighestEmployeeNumber));
 }
 
-std::optional<Refusal> checkImport(TFormdata &data, SourcePayroll &source,
+std::optional<Refusal> checkImport(DataModule &data, SourcePayroll &source,
                                    const TransferChoices &choices)
 {
     const int number = readNumber(choices.numberText);
@@ -309,7 +309,7 @@ std::optional<Refusal> checkImport(TFormdata &data, SourcePayroll &source,
     return std::nullopt;
 }
 
-void importEmployee(TFormdata &data, SourcePayroll &source, const TransferChoices &choices)
+void importEmployee(DataModule &data, SourcePayroll &source, const TransferChoices &choices)
 {
     if (const auto refusal = checkImport(data, source, choices))
         throw Error(refusal->text);
@@ -317,12 +317,12 @@ void importEmployee(TFormdata &data, SourcePayroll &source, const TransferChoice
     const bool carriesDebts = choices.createPayslip && choices.importAccounts;
     const CarriedDebts debts =
         carriesDebts ? readDebts(source, choices.sourceNumber) : CarriedDebts{};
-    const ScopedOpen periodsOpen(data.TableOntslag);
-    const ScopedOpen paySheetOpen(data.Table16);
-    const ScopedOpen leaveOpen(data.Table34);
-    const ScopedOpen accountsOpen(data.Table1);
-    const ScopedOpen balancesOpen(data.Table18);
-    const ScopedOpen transactionsOpen(data.Table19);
+    const ScopedOpen periodsOpen(data.dismissals);
+    const ScopedOpen paySheetOpen(data.paySheet);
+    const ScopedOpen leaveOpen(data.leave);
+    const ScopedOpen accountsOpen(data.accounts);
+    const ScopedOpen balancesOpen(data.debts);
+    const ScopedOpen transactionsOpen(data.debtPayments);
     Transaction transaction(data.session().databases);
     writeImport(data, source, choices, number, debts);
     transaction.commit();

@@ -19,7 +19,7 @@
 namespace velder {
 
 class Table;
-class TFormdata;
+class DataModule;
 struct Session;
 
 // The tables read from, and written in, the other payroll.
@@ -73,20 +73,20 @@ std::optional<Refusal> checkSourcePayroll(const Session &session, const QString 
 // number past numbers that an employee or a removed employee's records
 // hold, shown through the session's prompt.  Changes nothing; raises for a
 // text that is not a whole number of 1..32767.
-void showNumberAvailability(TFormdata &data, const QString &numberText);
+void showNumberAvailability(DataModule &data, const QString &numberText);
 
 // The checks of "Import Employee", all made before anything is written: the
 // number (whole, in range, free), the source employee, the date, and no
 // payslip asked for while the pay sheet is open.  Raises for a number text
 // that is not a whole number of 1..32767; leaves the source's employees on
 // the chosen one.
-std::optional<Refusal> checkImport(TFormdata &data, SourcePayroll &source,
+std::optional<Refusal> checkImport(DataModule &data, SourcePayroll &source,
                                    const TransferChoices &choices);
 
-// Imports the chosen employee into the open payroll (`Table12` open) in one
+// Imports the chosen employee into the open payroll (`employees` open) in one
 // transaction over both payrolls; a refusal of checkImport is raised as its
 // text.  The source employee is closed there only with a payslip asked for
 // and while he is active.
-void importEmployee(TFormdata &data, SourcePayroll &source, const TransferChoices &choices);
+void importEmployee(DataModule &data, SourcePayroll &source, const TransferChoices &choices);
 
 } // namespace velder

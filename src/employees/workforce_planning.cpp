@@ -2,7 +2,7 @@
 #include "employees/workforce_planning.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"
 #include "platform/money/rounding.h"
@@ -34,9 +34,9 @@ struct JobTitle {
     double rate = 0;  // `Uurtarief`
 };
 
-QList<PlannedActivity> plannedActivities(TFormdata &data)
+QList<PlannedActivity> plannedActivities(DataModule &data)
 {
-    Table &activities = data.Table11;
+    Table &activities = data.plannedActivities;
     QList<PlannedActivity> found;
     for (activities.first(); !activities.eof(); activities.next())
         found.append({activities.field(QStringLiteral("Pos")).asString(),
@@ -46,10 +46,10 @@ QList<PlannedActivity> plannedActivities(TFormdata &data)
 }
 
 // The master's employees grouped by `Posbenaming` or `Departement`.
-QHash<QString, InService> employeesBy(TFormdata &data, const QString &groupField)
+QHash<QString, InService> employeesBy(DataModule &data, const QString &groupField)
 {
-    Table master(data.session().databases, data.Table12.definition());
-    master.setDatabaseFolder(data.Table12.databaseFolder());
+    Table master(data.session().databases, data.employees.definition());
+    master.setDatabaseFolder(data.employees.databaseFolder());
     master.open();
     QHash<QString, InService> groups;
     for (master.first(); !master.eof(); master.next()) {
@@ -62,9 +62,9 @@ QHash<QString, InService> employeesBy(TFormdata &data, const QString &groupField
     return groups;
 }
 
-QList<JobTitle> jobTitles(TFormdata &data)
+QList<JobTitle> jobTitles(DataModule &data)
 {
-    Table &titles = data.Table10;
+    Table &titles = data.jobTitles;
     QList<JobTitle> found;
     for (titles.first(); !titles.eof(); titles.next())
         found.append({titles.field(QStringLiteral("Posbenaming")).asString(),
@@ -155,9 +155,9 @@ void refuseTitlesWithoutHours(Table &departments, const QList<JobTitle> &titles,
 
 } // namespace
 
-double calculateActivityShares(TFormdata &data)
+double calculateActivityShares(DataModule &data)
 {
-    Table &activities = data.Table11;
+    Table &activities = data.plannedActivities;
     const double total = manHoursWhere(plannedActivities(data), [](auto &) { return true; });
     const double divisor = total == 0 ? 0.00001 : total;
     Transaction transaction(data.session().databases);
@@ -171,9 +171,9 @@ double calculateActivityShares(TFormdata &data)
     return total;
 }
 
-JobTitleTotals calculateJobTitles(TFormdata &data)
+JobTitleTotals calculateJobTitles(DataModule &data)
 {
-    Table &titles = data.Table10;
+    Table &titles = data.jobTitles;
     const QList<PlannedActivity> activities = plannedActivities(data);
     Transaction transaction(data.session().databases);
     const auto [plannedTotal, inServiceTotal] = writeManHours(
@@ -200,9 +200,9 @@ JobTitleTotals calculateJobTitles(TFormdata &data)
     return totals;
 }
 
-DepartmentTotals calculateDepartments(TFormdata &data)
+DepartmentTotals calculateDepartments(DataModule &data)
 {
-    Table &departments = data.Table9;
+    Table &departments = data.departments;
     const QList<PlannedActivity> activities = plannedActivities(data);
     const QList<JobTitle> titles = jobTitles(data);
     refuseTitlesWithoutHours(departments, titles, activities);

@@ -2,8 +2,8 @@
 // man hours, and per job title and per department the planned man hours,
 // members and cost against those of the employees in the master.  Each reads
 // its tables from first to last and writes them in one transaction; names are
-// compared exactly.  The data module's activities (Table11), job titles
-// (Table10), departments (Table9) and employee master (Table12) must be open.
+// compared exactly.  The data module's activities (plannedActivities), job titles
+// (jobTitles), departments (departments) and employee master (employees) must be open.
 #pragma once
 
 #include "platform/money/money.h"
@@ -12,11 +12,11 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
 // Each activity's `Pers`, its share of all planned man hours in percent;
 // returns those man hours.
-double calculateActivityShares(TFormdata &data);
+double calculateActivityShares(DataModule &data);
 
 struct JobTitleTotals {
     Money plannedCost;           // "Totale Beplande Koste"
@@ -26,7 +26,7 @@ struct JobTitleTotals {
 };
 
 // Each job title's `BManure`, `WManure`, `WKoste`, `WLede`, `Bpers` and `WPers`.
-JobTitleTotals calculateJobTitles(TFormdata &data);
+JobTitleTotals calculateJobTitles(DataModule &data);
 
 struct DepartmentTotals {
     Money plannedCost;   // "Totale Koste Beplan"
@@ -38,7 +38,7 @@ struct DepartmentTotals {
 // per job title and are rounded once.  A department whose activities name a
 // job title without hours per period (`Ure` 0) is refused before anything is
 // written.
-DepartmentTotals calculateDepartments(TFormdata &data);
+DepartmentTotals calculateDepartments(DataModule &data);
 
 // The total boxes' texts, right-aligned: hours in 8 with one decimal, members
 // in 8 with two, cost in 12 with two.

@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/record_pages_gui.h"
 #include "employees/workforce_planning.h"
 #include "platform/forms/grid_model.h"
@@ -101,7 +101,7 @@ GridColumn figureColumn(bool eng, const char *field, const char *afrikaans, cons
 
 } // namespace
 
-TTabbedBeplanDlg::TTabbedBeplanDlg(Session &session, TFormdata &data, QWidget *parent)
+WorkforcePlanningDialog::WorkforcePlanningDialog(Session &session, DataModule &data, QWidget *parent)
     : QDialog(parent), session_(session), data_(data), activities_(new GridModel(this))
 {
     setObjectName(QStringLiteral("TabbedBeplanDlg"));
@@ -125,17 +125,17 @@ TTabbedBeplanDlg::TTabbedBeplanDlg(Session &session, TFormdata &data, QWidget *p
     showAll();
 }
 
-QString TTabbedBeplanDlg::text(const QString &afrikaans, const QString &english) const
+QString WorkforcePlanningDialog::text(const QString &afrikaans, const QString &english) const
 {
     return pick(session_.Eng, afrikaans, english);
 }
 
-bool TTabbedBeplanDlg::run(const std::function<void()> &step)
+bool WorkforcePlanningDialog::run(const std::function<void()> &step)
 {
     return showingErrors(session_.prompt, step);
 }
 
-QLineEdit *TTabbedBeplanDlg::totalBox(const QString &name, QWidget *parent)
+QLineEdit *WorkforcePlanningDialog::totalBox(const QString &name, QWidget *parent)
 {
     auto *box = new QLineEdit(parent);
     box->setObjectName(name);
@@ -147,7 +147,7 @@ QLineEdit *TTabbedBeplanDlg::totalBox(const QString &name, QWidget *parent)
     return box;
 }
 
-QWidget *TTabbedBeplanDlg::withCalculator(QWidget *page, const QString &name,
+QWidget *WorkforcePlanningDialog::withCalculator(QWidget *page, const QString &name,
                                           const std::function<void()> &calculate,
                                           const QString &help)
 {
@@ -159,7 +159,7 @@ QWidget *TTabbedBeplanDlg::withCalculator(QWidget *page, const QString &name,
     return withHelp(page, help, this);
 }
 
-RecordGridWidget *TTabbedBeplanDlg::readOnlyGrid(Table &table, const QList<GridColumn> &columns,
+RecordGridWidget *WorkforcePlanningDialog::readOnlyGrid(Table &table, const QList<GridColumn> &columns,
                                                  QWidget *parent)
 {
     auto *model = new GridModel(parent);
@@ -171,12 +171,12 @@ RecordGridWidget *TTabbedBeplanDlg::readOnlyGrid(Table &table, const QList<GridC
     return grid;
 }
 
-QWidget *TTabbedBeplanDlg::activitiesPage()
+QWidget *WorkforcePlanningDialog::activitiesPage()
 {
     const bool eng = session_.Eng;
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
-    activities_->setTable(&data_.Table11,
+    activities_->setTable(&data_.plannedActivities,
                           {planningColumn(eng, "Aktiwiteit", "Aktiwiteit", "Activity", 120),
                            planningColumn(eng, "Pos", "Pos", "Job Description", 120),
                            planningColumn(eng, "Dept", "Dept", "Department", 120),
@@ -199,8 +199,8 @@ QWidget *TTabbedBeplanDlg::activitiesPage()
     Departement = new QComboBox(page);
     Departement->setObjectName(QStringLiteral("Departement"));
     run([&] {
-        Posnaam->addItems(namesOf(data_.Table10, QStringLiteral("Posbenaming")));
-        Departement->addItems(namesOf(data_.Table9, QStringLiteral("Departement")));
+        Posnaam->addItems(namesOf(data_.jobTitles, QStringLiteral("Posbenaming")));
+        Departement->addItems(namesOf(data_.departments, QStringLiteral("Departement")));
     });
     for (QComboBox *list : {Posnaam, Departement})
         list->setCurrentIndex(-1);
@@ -222,7 +222,7 @@ QWidget *TTabbedBeplanDlg::activitiesPage()
 }
 
 // The look-ups show the current activity's job title and department.
-void TTabbedBeplanDlg::showCurrentActivity()
+void WorkforcePlanningDialog::showCurrentActivity()
 {
     const int row = ActivitiesGrid->currentIndex().row();
     const auto show = [&](QComboBox *list, int column) {
@@ -233,7 +233,7 @@ void TTabbedBeplanDlg::showCurrentActivity()
     show(Departement, DepartmentColumn);
 }
 
-void TTabbedBeplanDlg::chooseForActivity(int column, const QString &value)
+void WorkforcePlanningDialog::chooseForActivity(int column, const QString &value)
 {
     const int row = ActivitiesGrid->currentIndex().row();
     if (row >= 0)
@@ -242,7 +242,7 @@ void TTabbedBeplanDlg::chooseForActivity(int column, const QString &value)
 
 // A read-only page: its grid over `table` with a navigator, and its total
 // boxes, each under its caption.
-QWidget *TTabbedBeplanDlg::totalsPage(Table &table, const QList<GridColumn> &columns,
+QWidget *WorkforcePlanningDialog::totalsPage(Table &table, const QList<GridColumn> &columns,
                                       RecordGridWidget *&grid,
                                       const QList<std::pair<QString, QLineEdit *>> &totals,
                                       QWidget *page)
@@ -262,7 +262,7 @@ QWidget *TTabbedBeplanDlg::totalsPage(Table &table, const QList<GridColumn> &col
     return page;
 }
 
-QWidget *TTabbedBeplanDlg::jobTitlesPage()
+QWidget *WorkforcePlanningDialog::jobTitlesPage()
 {
     const bool eng = session_.Eng;
     auto *page = new QWidget(this);
@@ -282,7 +282,7 @@ QWidget *TTabbedBeplanDlg::jobTitlesPage()
             figureColumn(eng, "WPers", "WPers", "Real Percentage"),
             planningColumn(eng, "Omskrywing", "Posomskrywing", "Job Description", 250)};
     totalsPage(
-        data_.Table10, columns, JobTitlesGrid,
+        data_.jobTitles, columns, JobTitlesGrid,
         {{text(QStringLiteral("Totale Beplande Koste"), QStringLiteral("Total planned cost")),
           PlannedCost},
          {text(QStringLiteral("Totale Koste Indiens"), QStringLiteral("Total cost in service")),
@@ -296,7 +296,7 @@ QWidget *TTabbedBeplanDlg::jobTitlesPage()
         page, QStringLiteral("JobTitlesCalculator"), [this] { calculateJobTitles(); }, QString());
 }
 
-QWidget *TTabbedBeplanDlg::departmentsPage()
+QWidget *WorkforcePlanningDialog::departmentsPage()
 {
     const bool eng = session_.Eng;
     auto *page = new QWidget(this);
@@ -310,7 +310,7 @@ QWidget *TTabbedBeplanDlg::departmentsPage()
                           figureColumn(eng, "Wpers", "Wpers", "Real Percentage")} +
         membersAndCost(eng);
     totalsPage(
-        data_.Table9, columns, DepartmentsGrid,
+        data_.departments, columns, DepartmentsGrid,
         {{text(QStringLiteral("Totale Koste Beplan"), QStringLiteral("Total Cost Planned")),
           DepartmentPlannedCost},
          {text(QStringLiteral("Totale Koste Indiens"), QStringLiteral("Total Cost in Service")),
@@ -324,7 +324,7 @@ QWidget *TTabbedBeplanDlg::departmentsPage()
         DepartmentsHelp.join('\n'));
 }
 
-void TTabbedBeplanDlg::showAll()
+void WorkforcePlanningDialog::showAll()
 {
     run([this] {
         activities_->reload();
@@ -334,7 +334,7 @@ void TTabbedBeplanDlg::showAll()
     showCurrentActivity();
 }
 
-void TTabbedBeplanDlg::calculateActivities()
+void WorkforcePlanningDialog::calculateActivities()
 {
     run([this] {
         activities_->post();
@@ -343,7 +343,7 @@ void TTabbedBeplanDlg::calculateActivities()
     showAll();
 }
 
-void TTabbedBeplanDlg::calculateJobTitles()
+void WorkforcePlanningDialog::calculateJobTitles()
 {
     run([this] {
         activities_->post();
@@ -356,7 +356,7 @@ void TTabbedBeplanDlg::calculateJobTitles()
     showAll();
 }
 
-void TTabbedBeplanDlg::calculateDepartments()
+void WorkforcePlanningDialog::calculateDepartments()
 {
     run([this] {
         activities_->post();
@@ -367,14 +367,14 @@ void TTabbedBeplanDlg::calculateDepartments()
     showAll();
 }
 
-void runWorkforcePlanning(Session &session, TFormdata &data, QWidget *parent)
+void runWorkforcePlanning(Session &session, DataModule &data, QWidget *parent)
 {
     showingErrors(session.prompt, [&] {
         std::vector<std::unique_ptr<ScopedOpen>> open;
         for (Table *table :
-             {&data.Table11, &data.Table10, &data.Table9, &data.Table12, &data.Tablemagt})
+             {&data.plannedActivities, &data.jobTitles, &data.departments, &data.employees, &data.company})
             open.push_back(std::make_unique<ScopedOpen>(*table));
-        TTabbedBeplanDlg dialog(session, data, parent);
+        WorkforcePlanningDialog dialog(session, data, parent);
         dialog.exec();
     });
 }

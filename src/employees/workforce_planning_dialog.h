@@ -1,4 +1,4 @@
-// `TTabbedBeplanDlg` ("Mannekrag Beplanning" / "Work Force Planning"): the
+// `WorkforcePlanningDialog` ("Mannekrag Beplanning" / "Work Force Planning"): the
 // planned activities, and per job title and per department the planned man
 // hours, members and cost against those in service, each page with its
 // calculator (workforce_planning.h) and total boxes.
@@ -16,18 +16,18 @@ class QTableView;
 namespace velder {
 
 struct Session;
-class TFormdata;
+class DataModule;
 class Table;
 class GridModel;
 class RecordGridWidget;
 struct GridColumn;
 
-class TTabbedBeplanDlg : public QDialog {
+class WorkforcePlanningDialog : public QDialog {
     Q_OBJECT
 public:
     // The activities, job titles, departments, employee master and company
     // record must be open.
-    TTabbedBeplanDlg(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    WorkforcePlanningDialog(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     QTabWidget *PageControl1;
     QTableView *ActivitiesGrid;
@@ -66,12 +66,12 @@ private:
     void showAll();
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     GridModel *activities_;
     QList<RecordGridWidget *> readOnlyGrids_;
 };
 
 // The main window's "Beplan": opens the dialog's tables and shows it modally.
-void runWorkforcePlanning(Session &session, TFormdata &data, QWidget *parent);
+void runWorkforcePlanning(Session &session, DataModule &data, QWidget *parent);
 
 } // namespace velder

@@ -4,7 +4,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "exports/excel_export.h"
 #include "exports/export_hooks.h"
 #include "platform/db/query.h"
@@ -37,13 +37,13 @@ struct ListedEmployee {
 
 // The blocks in table order; a month without a start or end period is none,
 // yet still counts for the progress.
-std::vector<std::optional<Block>> blocksOf(TFormdata &data, const QString &payrollFolder,
+std::vector<std::optional<Block>> blocksOf(DataModule &data, const QString &payrollFolder,
                                            SummaryBlocks blocks)
 {
     std::vector<std::optional<Block>> found;
     if (blocks == SummaryBlocks::PerPeriod) {
-        const ScopedOpen open(data.Table6);
-        Table &periods = data.Table6;
+        const ScopedOpen open(data.periods);
+        Table &periods = data.periods;
         for (periods.first(); !periods.eof(); periods.next()) {
             const int number = int(periods.field("Periodenr").asInteger());
             found.push_back(Block{{QStringLiteral("Period: %1").arg(number),
@@ -66,10 +66,10 @@ std::vector<std::optional<Block>> blocksOf(TFormdata &data, const QString &payro
     return found;
 }
 
-std::vector<ListedEmployee> masterEmployees(TFormdata &data)
+std::vector<ListedEmployee> masterEmployees(DataModule &data)
 {
     std::vector<ListedEmployee> employees;
-    Table &master = data.Table12;
+    Table &master = data.employees;
     for (master.first(); !master.eof(); master.next())
         employees.push_back({master.field("Nommer").asInteger(),
                              master.field("Van & voorletters").asString()});
@@ -77,11 +77,11 @@ std::vector<ListedEmployee> masterEmployees(TFormdata &data)
 }
 
 // Account n heads column n + 2; the four fixed headings stand over W to Z.
-std::array<QString, AmountColumns> columnHeadings(TFormdata &data)
+std::array<QString, AmountColumns> columnHeadings(DataModule &data)
 {
     std::array<QString, AmountColumns> headings;
-    const ScopedOpen open(data.Table1);
-    Table &accounts = data.Table1;
+    const ScopedOpen open(data.accounts);
+    Table &accounts = data.accounts;
     for (accounts.first(); !accounts.eof(); accounts.next()) {
         const qint64 number = accounts.field("No").asInteger();
         if (number >= 1 && number <= PayAccounts)
@@ -96,10 +96,10 @@ std::array<QString, AmountColumns> columnHeadings(TFormdata &data)
 
 // Each employee number with history in the periods, and his debits plus
 // credits on the accounts 1 to 24 (other accounts add nothing).
-QHash<qint64, AccountTotals> blockHistory(TFormdata &data, const Block &block)
+QHash<qint64, AccountTotals> blockHistory(DataModule &data, const Block &block)
 {
     Query query(data.session().databases);
-    query.setDatabaseFolder(data.Table21.databaseFolder());
+    query.setDatabaseFolder(data.transactions.databaseFolder());
     query.setSql(QStringLiteral(
         "SELECT Klok, Rekening, COALESCE(SUM(Debiet), 0) + COALESCE(SUM(Krediet), 0) AS Amount "
         "FROM {db}.Trsaksie WHERE Periode >= :first AND Periode <= :last GROUP BY Klok, Rekening"));
@@ -218,16 +218,16 @@ void exportSummary(ExportRun &run, SummaryBlocks blocks)
 
 } // namespace
 
-int summaryBlockCount(TFormdata &data, const QString &payrollFolder, SummaryBlocks blocks)
+int summaryBlockCount(DataModule &data, const QString &payrollFolder, SummaryBlocks blocks)
 {
     return int(blocksOf(data, payrollFolder, blocks).size());
 }
 
-ExportWorkbook accountSummary(TFormdata &data, const QString &payrollFolder, SummaryBlocks blocks,
+ExportWorkbook accountSummary(DataModule &data, const QString &payrollFolder, SummaryBlocks blocks,
                               const SummaryTitle &title, Progress &progress)
 {
-    const ScopedOpen master(data.Table12);
-    const ScopedOpen history(data.Table21);
+    const ScopedOpen master(data.employees);
+    const ScopedOpen history(data.transactions);
     const std::vector<std::optional<Block>> found = blocksOf(data, payrollFolder, blocks);
     const std::vector<ListedEmployee> employees = masterEmployees(data);
     const std::array<QString, AmountColumns> headings = columnHeadings(data);

@@ -12,7 +12,7 @@ namespace velder {
 
 class Databases;
 class Progress;
-class TFormdata;
+class DataModule;
 struct ExportRun;
 
 enum class SummaryBlocks { PerPeriod, PerMonth };
@@ -23,14 +23,14 @@ struct SummaryTitle {
     QDate exported;
 };
 
-// The workbook, employees in the order of the open master view (Table12).
+// The workbook, employees in the order of the open master view (employees).
 // The progress steps once per employee in every period or month, skipped
 // ones included; its maximum is employees x blocks.
-ExportWorkbook accountSummary(TFormdata &data, const QString &payrollFolder, SummaryBlocks blocks,
+ExportWorkbook accountSummary(DataModule &data, const QString &payrollFolder, SummaryBlocks blocks,
                               const SummaryTitle &title, Progress &progress);
 
 // How many blocks the summary walks: the pay periods or the months of the map.
-int summaryBlockCount(TFormdata &data, const QString &payrollFolder, SummaryBlocks blocks);
+int summaryBlockCount(DataModule &data, const QString &payrollFolder, SummaryBlocks blocks);
 
 // The export window's "Summary Per Period" and "Summary Per Month".
 void ExportSummaryPerPeriod(ExportRun &run);

@@ -4,7 +4,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "exports/excel_export.h"
 #include "platform/db/query.h"
 #include "platform/prompt/prompt.h"
@@ -18,11 +18,11 @@ constexpr int LastEquityColumn = 13; // M
 const QString AmountFormat = QStringLiteral("# ##0.00;-# ##0.00");
 
 // The first period's start and the last period's end, empty when not found.
-std::pair<QString, QString> rangeDates(TFormdata &data, const PeriodChoice &choice)
+std::pair<QString, QString> rangeDates(DataModule &data, const PeriodChoice &choice)
 {
-    const ScopedOpen open(data.Table6);
+    const ScopedOpen open(data.periods);
     QString start, end;
-    Table &periods = data.Table6;
+    Table &periods = data.periods;
     for (periods.first(); !periods.eof(); periods.next()) {
         const qint64 number = periods.field("Periodenr").asInteger();
         if (number == *choice.BeginPer)
@@ -59,10 +59,10 @@ struct Paid {
     Money total;
 };
 
-Paid paidInRange(TFormdata &data, const PeriodChoice &choice, qint64 employee)
+Paid paidInRange(DataModule &data, const PeriodChoice &choice, qint64 employee)
 {
     Query query(data.session().databases);
-    query.setDatabaseFolder(data.Table21.databaseFolder());
+    query.setDatabaseFolder(data.transactions.databaseFolder());
     query.setSql(QStringLiteral(
         "SELECT Rekening, Tarief, Krediet FROM {db}.Trsaksie WHERE Klok = :employee "
         "AND Periode >= :first AND Periode <= :last ORDER BY Rekening, Periode, Nr"));
@@ -82,15 +82,15 @@ Paid paidInRange(TFormdata &data, const PeriodChoice &choice, qint64 employee)
     return paid;
 }
 
-void employeeRow(ExportWorkbook &book, int row, TFormdata &data, const PeriodChoice &choice)
+void employeeRow(ExportWorkbook &book, int row, DataModule &data, const PeriodChoice &choice)
 {
-    Table &master = data.Table12;
+    Table &master = data.employees;
     const qint64 number = master.field("Nommer").asInteger();
     book.text(row, 1, QString::number(number));
     int column = 2;
     for (const char *field : {"Volle voorname", "Handelsnaam", "Gradering", "Posbenaming"})
         book.text(row, column++, master.field(QString::fromLatin1(field)).asString());
-    Table &employment = data.TableOntslag;
+    Table &employment = data.dismissals;
     employment.last();
     if (employment.recordCount() > 0) {
         book.text(row, 6, shortDateText(employment.field("Indiensdatum").asDate()));
@@ -120,14 +120,14 @@ std::optional<QString> equityChoiceProblem(const PeriodChoice &choice)
     return std::nullopt;
 }
 
-ExportWorkbook employmentEquityList(TFormdata &data, const PeriodChoice &choice,
+ExportWorkbook employmentEquityList(DataModule &data, const PeriodChoice &choice,
                                     Progress &progress)
 {
-    const ScopedOpen master(data.Table12);
-    const ScopedOpen employment(data.TableOntslag);
-    const ScopedOpen history(data.Table21);
+    const ScopedOpen master(data.employees);
+    const ScopedOpen employment(data.dismissals);
+    const ScopedOpen history(data.transactions);
     const QStringList titles = headings(rangeDates(data, choice));
-    progress.setMaximum(data.Table12.recordCount() + 3);
+    progress.setMaximum(data.employees.recordCount() + 3);
 
     ExportWorkbook book(QStringLiteral("EMPLOYMENT EQUITY"));
     book.text(1, 1, QStringLiteral("EMPLOYMENT EQUITY"));
@@ -136,7 +136,7 @@ ExportWorkbook employmentEquityList(TFormdata &data, const PeriodChoice &choice,
         book.text(2, column, titles[column - 1]);
     progress.step();
     int row = 3;
-    for (data.Table12.first(); !data.Table12.eof(); data.Table12.next(), ++row) {
+    for (data.employees.first(); !data.employees.eof(); data.employees.next(), ++row) {
         employeeRow(book, row, data, choice);
         progress.step();
     }

@@ -11,15 +11,15 @@
 namespace velder {
 
 class Progress;
-class TFormdata;
+class DataModule;
 struct PeriodChoice;
 
 // Why the list cannot be made from the choice; nothing when it can.
 std::optional<QString> equityChoiceProblem(const PeriodChoice &choice);
 
-// Over the open master (Table12), its employment history (TableOntslag) and
+// Over the open master (employees), its employment history (dismissals) and
 // the payment history; the progress runs to employees + 3.
-ExportWorkbook employmentEquityList(TFormdata &data, const PeriodChoice &choice,
+ExportWorkbook employmentEquityList(DataModule &data, const PeriodChoice &choice,
                                     Progress &progress);
 
 } // namespace velder

@@ -2,7 +2,7 @@
 #include "exports/excel_export.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/error.h"
 #include "returns/journal/month_map.h"
 
@@ -27,15 +27,15 @@ Money GrandTotalRow::Total() const
     return total;
 }
 
-ExcelExport::ExcelExport(Session &session, TFormdata &data, const QString &payrollName)
+ExcelExport::ExcelExport(Session &session, DataModule &data, const QString &payrollName)
     : session_(session), data_(data)
 {
     ExportPayrollName = payrollName;
     readCompanyName();
-    for (Table *table : {&data_.Table6, &data_.Table16, &data_.TableExportBS1,
-                         &data_.TableExport2, &data_.TableExport3, &data_.Table12,
-                         &data_.TableOntslag, &data_.Table1, &data_.Table_ETI, &data_.Table21,
-                         &data_.Table25})
+    for (Table *table : {&data_.periods, &data_.paySheet, &data_.paymentHistoryForExport,
+                         &data_.paySheetForExport, &data_.employeesForExport, &data_.employees,
+                         &data_.dismissals, &data_.accounts, &data_.etiReport, &data_.transactions,
+                         &data_.allPaymentHistory})
         opened_.push_back(std::make_unique<ScopedOpen>(*table));
     checkMonthMap();
 }
@@ -49,9 +49,9 @@ ExcelExport::~ExcelExport()
 
 void ExcelExport::readCompanyName()
 {
-    const ScopedOpen company(data_.Tablemagt);
-    data_.Tablemagt.first();
-    ExportCompanyName = data_.Tablemagt.field("FirmaNaam").asString();
+    const ScopedOpen company(data_.company);
+    data_.company.first();
+    ExportCompanyName = data_.company.field("FirmaNaam").asString();
 }
 
 // The month exports read the month map row by row: a map that cannot be read

@@ -16,7 +16,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 
 // CDS_Datum: the one row of Panel2 and the "Select Periods" dialog.
@@ -40,7 +40,7 @@ struct GrandTotalRow {
 class ExcelExport {
 public:
     // FormCreate: the payroll's name as the main window shows it.
-    ExcelExport(Session &session, TFormdata &data, const QString &payrollName);
+    ExcelExport(Session &session, DataModule &data, const QString &payrollName);
     // FormClose: every table it opened is closed again.
     ~ExcelExport();
     ExcelExport(const ExcelExport &) = delete;
@@ -64,7 +64,7 @@ private:
     void checkMonthMap();
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     std::vector<std::unique_ptr<ScopedOpen>> opened_;
     std::optional<QString> monthMapProblem_;
 };

@@ -2,7 +2,7 @@
 #include "exports/excel_export_window.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "exports/excel_export.h"
 #include "exports/period_month_setup_dialog.h"
 #include "platform/forms/bar_progress_gui.h"
@@ -43,7 +43,7 @@ QLabel *heading(const char *name, const QString &text, QWidget *parent)
 
 } // namespace
 
-TFormExcelExport::TFormExcelExport(Session &session, TFormdata &data, DocumentOpener &opener,
+ExcelExportWindow::ExcelExportWindow(Session &session, DataModule &data, DocumentOpener &opener,
                                    ExportWindowHooks hooks, const QString &payrollName,
                                    QWidget *parent)
     : QDialog(parent), session_(session), data_(data), opener_(opener), hooks_(std::move(hooks)),
@@ -61,9 +61,9 @@ TFormExcelExport::TFormExcelExport(Session &session, TFormdata &data, DocumentOp
     showOnly(Panel3, ButtonsHeight);
 }
 
-TFormExcelExport::~TFormExcelExport() = default;
+ExcelExportWindow::~ExcelExportWindow() = default;
 
-void TFormExcelExport::buildButtonPanel()
+void ExcelExportWindow::buildButtonPanel()
 {
     Panel3 = new QWidget(this);
     Panel3->setObjectName(QStringLiteral("Panel3"));
@@ -116,7 +116,7 @@ void TFormExcelExport::buildButtonPanel()
     connect(Button9, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TFormExcelExport::buildPeriodPanel()
+void ExcelExportWindow::buildPeriodPanel()
 {
     Panel2 = new QWidget(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
@@ -158,9 +158,9 @@ void TFormExcelExport::buildPeriodPanel()
 
 // The lookup lists over PERIODES: the period number with its dates, none
 // chosen until the clerk picks one.
-void TFormExcelExport::fillPeriodLists()
+void ExcelExportWindow::fillPeriodLists()
 {
-    Table &periods = data_.Table6;
+    Table &periods = data_.periods;
     for (QComboBox *list : {BeginPer, EindPer})
         list->addItem(QString());
     for (periods.first(); !periods.eof(); periods.next()) {
@@ -175,7 +175,7 @@ void TFormExcelExport::fillPeriodLists()
     periods.first();
 }
 
-void TFormExcelExport::buildProgressPanel()
+void ExcelExportWindow::buildProgressPanel()
 {
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -187,20 +187,20 @@ void TFormExcelExport::buildProgressPanel()
     layout->addWidget(ProgressBar1);
 }
 
-void TFormExcelExport::showOnly(QWidget *panel, int height)
+void ExcelExportWindow::showOnly(QWidget *panel, int height)
 {
     for (QWidget *each : {Panel1, Panel2, Panel3})
         each->setVisible(each == panel);
     setFixedSize(ClientWidth, height);
 }
 
-void TFormExcelExport::choosePeriods(int kind)
+void ExcelExportWindow::choosePeriods(int kind)
 {
     state_->ExportKind = kind;
     showOnly(Panel2, ButtonsHeight);
 }
 
-void TFormExcelExport::runExport(QPushButton *button, const ExportStep &step, bool monthly)
+void ExcelExportWindow::runExport(QPushButton *button, const ExportStep &step, bool monthly)
 {
     if (!step) {
         showNotBuiltYet(session_.prompt, button->text());
@@ -213,7 +213,7 @@ void TFormExcelExport::runExport(QPushButton *button, const ExportStep &step, bo
 }
 
 // Whatever the export's end, the button panel comes back at its height.
-bool TFormExcelExport::runInProgressFrame(const ExportStep &step)
+bool ExcelExportWindow::runInProgressFrame(const ExportStep &step)
 {
     showOnly(Panel1, ProgressHeight);
     ProgressBar1->setValue(0);
@@ -227,13 +227,13 @@ bool TFormExcelExport::runInProgressFrame(const ExportStep &step)
     return done;
 }
 
-void TFormExcelExport::reject()
+void ExcelExportWindow::reject()
 {
     if (!exporting_)
         QDialog::reject();
 }
 
-void TFormExcelExport::closeEvent(QCloseEvent *event)
+void ExcelExportWindow::closeEvent(QCloseEvent *event)
 {
     if (exporting_)
         event->ignore();
@@ -241,12 +241,12 @@ void TFormExcelExport::closeEvent(QCloseEvent *event)
         QDialog::closeEvent(event);
 }
 
-void runExcelExport(Session &session, TFormdata &data, DocumentOpener &opener,
+void runExcelExport(Session &session, DataModule &data, DocumentOpener &opener,
                     const ExportWindowHooks &hooks, const QString &payrollName, QWidget *parent)
 {
-    std::unique_ptr<TFormExcelExport> window;
+    std::unique_ptr<ExcelExportWindow> window;
     if (!showingErrors(session.prompt, [&] {
-            window = std::make_unique<TFormExcelExport>(session, data, opener, hooks, payrollName,
+            window = std::make_unique<ExcelExportWindow>(session, data, opener, hooks, payrollName,
                                                         parent);
         }))
         return;

@@ -19,12 +19,12 @@ namespace velder {
 
 class ExcelExport;
 
-class TFormExcelExport : public QDialog {
+class ExcelExportWindow : public QDialog {
 public:
     // Raises Error when the tables of the exports cannot be opened.
-    TFormExcelExport(Session &session, TFormdata &data, DocumentOpener &opener,
+    ExcelExportWindow(Session &session, DataModule &data, DocumentOpener &opener,
                      ExportWindowHooks hooks, const QString &payrollName, QWidget *parent);
-    ~TFormExcelExport() override;
+    ~ExcelExportWindow() override;
 
     ExcelExport &state() { return *state_; }
     bool exporting() const { return exporting_; }
@@ -58,7 +58,7 @@ private:
     bool runInProgressFrame(const ExportStep &step);
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     DocumentOpener &opener_;
     ExportWindowHooks hooks_;
     std::unique_ptr<ExcelExport> state_;
@@ -66,7 +66,7 @@ private:
 };
 
 // The main window's "Export to Excel".
-void runExcelExport(Session &session, TFormdata &data, DocumentOpener &opener,
+void runExcelExport(Session &session, DataModule &data, DocumentOpener &opener,
                     const ExportWindowHooks &hooks, const QString &payrollName, QWidget *parent);
 
 } // namespace velder

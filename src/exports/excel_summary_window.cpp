@@ -2,7 +2,7 @@
 #include "exports/excel_summary_window.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "exports/account_summary.h"
 #include "exports/excel_export.h"
 #include "exports/export_hooks.h"
@@ -30,7 +30,7 @@ const QString ByNumber = QStringLiteral("SNumeries");
 
 } // namespace
 
-TFormExcelSummary::TFormExcelSummary(Session &session, TFormdata &data, DocumentOpener &opener,
+ExcelSummaryWindow::ExcelSummaryWindow(Session &session, DataModule &data, DocumentOpener &opener,
                                      const QString &payrollName, QWidget *parent)
     : QDialog(parent), session_(session), data_(data), opener_(opener),
       state_(std::make_unique<ExcelExport>(session, data, payrollName))
@@ -39,8 +39,8 @@ TFormExcelSummary::TFormExcelSummary(Session &session, TFormdata &data, Document
     setWindowTitle(QStringLiteral("Excel Summary"));
     QFont arial(QStringLiteral("Arial"));
     setFont(arial);
-    masterIndex_ = data_.Table12.indexName();
-    data_.Table12.setIndexName(ByNumber);
+    masterIndex_ = data_.employees.indexName();
+    data_.employees.setIndexName(ByNumber);
 
     auto *layout = new QVBoxLayout(this);
     Panel1 = new QWidget(this);
@@ -80,12 +80,12 @@ TFormExcelSummary::TFormExcelSummary(Session &session, TFormdata &data, Document
     choiceLayout();
 }
 
-TFormExcelSummary::~TFormExcelSummary()
+ExcelSummaryWindow::~ExcelSummaryWindow()
 {
-    data_.Table12.setIndexName(masterIndex_);
+    data_.employees.setIndexName(masterIndex_);
 }
 
-void TFormExcelSummary::SpeedButton1Click()
+void ExcelSummaryWindow::SpeedButton1Click()
 {
     if (ComboBox1->currentIndex() < 0) {
         session_.prompt.warn(QStringLiteral("Select the type of summary first."));
@@ -113,7 +113,7 @@ void TFormExcelSummary::SpeedButton1Click()
 }
 
 // "Exporting", "Exporting.", "Exporting..", "Exporting...", and round again.
-void TFormExcelSummary::Timer1Timer()
+void ExcelSummaryWindow::Timer1Timer()
 {
     const QString caption = Label1->text();
     const bool cycling = caption.startsWith(Exporting) && caption.size() < Exporting.size() + 3 &&
@@ -121,7 +121,7 @@ void TFormExcelSummary::Timer1Timer()
     Label1->setText(cycling ? caption + u'.' : Exporting);
 }
 
-void TFormExcelSummary::exportLayout()
+void ExcelSummaryWindow::exportLayout()
 {
     placeCentred(500, 140);
     Panel1->show();
@@ -130,7 +130,7 @@ void TFormExcelSummary::exportLayout()
     ProgressBar1->setValue(0);
 }
 
-void TFormExcelSummary::choiceLayout()
+void ExcelSummaryWindow::choiceLayout()
 {
     Timer1->stop();
     ProgressBar1->setValue(0);
@@ -140,19 +140,19 @@ void TFormExcelSummary::choiceLayout()
     placeCentred(300, 130);
 }
 
-void TFormExcelSummary::placeCentred(int width, int height)
+void ExcelSummaryWindow::placeCentred(int width, int height)
 {
     setFixedSize(width, height);
     const QRect monitor = screen()->geometry();
     move(monitor.x() + (monitor.width() - width) / 2, monitor.y() + (monitor.height() - height) / 2);
 }
 
-void runExcelSummary(Session &session, TFormdata &data, DocumentOpener &opener,
+void runExcelSummary(Session &session, DataModule &data, DocumentOpener &opener,
                      const QString &payrollName, QWidget *parent)
 {
-    std::unique_ptr<TFormExcelSummary> window;
+    std::unique_ptr<ExcelSummaryWindow> window;
     if (!showingErrors(session.prompt, [&] {
-            window = std::make_unique<TFormExcelSummary>(session, data, opener, payrollName, parent);
+            window = std::make_unique<ExcelSummaryWindow>(session, data, opener, payrollName, parent);
         }))
         return;
     window->exec();

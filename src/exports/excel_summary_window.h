@@ -17,15 +17,15 @@ namespace velder {
 
 class DocumentOpener;
 class ExcelExport;
-class TFormdata;
+class DataModule;
 struct Session;
 
-class TFormExcelSummary : public QDialog {
+class ExcelSummaryWindow : public QDialog {
 public:
     // Raises Error when the tables of the summary cannot be opened.
-    TFormExcelSummary(Session &session, TFormdata &data, DocumentOpener &opener,
+    ExcelSummaryWindow(Session &session, DataModule &data, DocumentOpener &opener,
                       const QString &payrollName, QWidget *parent);
-    ~TFormExcelSummary() override;
+    ~ExcelSummaryWindow() override;
 
     QWidget *Panel1 = nullptr; // progress
     QLabel *Label1 = nullptr;  // "Exporting"
@@ -46,14 +46,14 @@ private:
     void placeCentred(int width, int height);
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     DocumentOpener &opener_;
     std::unique_ptr<ExcelExport> state_;
     QString masterIndex_;
 };
 
 // The main window's "Excel Summary".
-void runExcelSummary(Session &session, TFormdata &data, DocumentOpener &opener,
+void runExcelSummary(Session &session, DataModule &data, DocumentOpener &opener,
                      const QString &payrollName, QWidget *parent);
 
 } // namespace velder

@@ -10,12 +10,12 @@ namespace velder {
 class DocumentOpener;
 class ExcelExport;
 class Progress;
-class TFormdata;
+class DataModule;
 struct Session;
 
 struct ExportRun {
     Session &session;
-    TFormdata &data;
+    DataModule &data;
     DocumentOpener &opener;
     ExcelExport &window;
     Progress &progress; // ProgressBar1; each export sets its maximum

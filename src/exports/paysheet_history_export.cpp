@@ -2,7 +2,7 @@
 
 #include "core/session.h"
 #include "data/debt_pairing.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/pay_sheet_fields.h"
 #include "exports/excel_export.h"
 #include "exports/export_hooks.h"
@@ -115,21 +115,21 @@ void writeCell(ExportWorkbook &book, int row, int column, Kind kind, Field field
 }
 
 // The employee's master row while he is on the current pay sheet.
-Table *currentMaster(TFormdata &data, qint64 employee)
+Table *currentMaster(DataModule &data, qint64 employee)
 {
-    if (!data.TableExport2.findKey({employee}) || data.TableExport3.isEmpty())
+    if (!data.paySheetForExport.findKey({employee}) || data.employeesForExport.isEmpty())
         return nullptr;
-    return &data.TableExport3;
+    return &data.employeesForExport;
 }
 
 using ServiceByEmployee = QHash<qint64, QList<ServicePeriod>>;
 
 // Every employee's periods of service in the order they were written, read
 // once on a cursor of their own.
-ServiceByEmployee servicePeriods(TFormdata &data)
+ServiceByEmployee servicePeriods(DataModule &data)
 {
-    Table rows(data.session().databases, data.TableOntslag.definition());
-    rows.setDatabaseFolder(data.TableOntslag.databaseFolder());
+    Table rows(data.session().databases, data.dismissals.definition());
+    rows.setDatabaseFolder(data.dismissals.databaseFolder());
     rows.open();
     ServiceByEmployee service;
     for (rows.first(); !rows.eof(); rows.next())
@@ -142,7 +142,7 @@ ServiceByEmployee servicePeriods(TFormdata &data)
 // once, and a period's row and dates once for all its rows.
 class HistoryRowWriter {
 public:
-    HistoryRowWriter(TFormdata &data, ExportWorkbook &book, Table &posted)
+    HistoryRowWriter(DataModule &data, ExportWorkbook &book, Table &posted)
         : data_(data), book_(book), columns_(historyColumns()), service_(servicePeriods(data)),
           number_(posted.field("Nommer")), period_(posted.field("Periode"))
     {
@@ -187,8 +187,8 @@ private:
     {
         switch (column.source) {
         case Source::History: return posted.field(column.field);
-        case Source::Master: return data_.TableExport3.field(column.field);
-        case Source::Period: return data_.Table6.field(column.field);
+        case Source::Master: return data_.employeesForExport.field(column.field);
+        case Source::Period: return data_.periods.field(column.field);
         case Source::Service: break;
         }
         return std::nullopt;
@@ -201,14 +201,14 @@ private:
         if (shownPeriod_ == period)
             return;
         shownPeriod_ = period;
-        periodFound_ = data_.Table6.findKey({period});
+        periodFound_ = data_.periods.findKey({period});
         if (periodFound_) {
-            begin_ = data_.Table6.field("Begindatum").asDate();
-            end_ = data_.Table6.field("Einddatum").asDate();
+            begin_ = data_.periods.field("Begindatum").asDate();
+            end_ = data_.periods.field("Einddatum").asDate();
         }
     }
 
-    TFormdata &data_;
+    DataModule &data_;
     ExportWorkbook &book_;
     QList<HistoryColumn> columns_;
     ServiceByEmployee service_;
@@ -248,7 +248,7 @@ EmploymentDates employmentDatesInPeriod(const QList<ServicePeriod> &service, QDa
     return dates;
 }
 
-ExportWorkbook paysheetHistoryWorkbook(TFormdata &data, const ExcelExport &window,
+ExportWorkbook paysheetHistoryWorkbook(DataModule &data, const ExcelExport &window,
                                        Progress &progress)
 {
     ExportWorkbook book(QStringLiteral("Paysheet History"));

@@ -13,7 +13,7 @@ namespace velder {
 
 class ExcelExport;
 class Progress;
-class TFormdata;
+class DataModule;
 struct ExportRun;
 struct ExportWindowHooks;
 
@@ -37,7 +37,7 @@ struct EmploymentDates {
 EmploymentDates employmentDatesInPeriod(const QList<ServicePeriod> &service, QDate begin,
                                         QDate end);
 
-ExportWorkbook paysheetHistoryWorkbook(TFormdata &data, const ExcelExport &window,
+ExportWorkbook paysheetHistoryWorkbook(DataModule &data, const ExcelExport &window,
                                        Progress &progress);
 
 // ExportPaysheetHistory: the workbook saved into "Exports" and opened.

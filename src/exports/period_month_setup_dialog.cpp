@@ -2,7 +2,7 @@
 #include "exports/period_month_setup_dialog.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrolls/month_map_rows.h"
 #include "returns/journal/periods_page_gui.h"
 
@@ -12,7 +12,7 @@
 
 namespace velder {
 
-TFormPeriodMonthSetup::TFormPeriodMonthSetup(Session &session, TFormdata &data, QWidget *parent)
+PeriodMonthSetupDialog::PeriodMonthSetupDialog(Session &session, DataModule &data, QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormPeriodMonthSetup"));
@@ -43,18 +43,18 @@ TFormPeriodMonthSetup::TFormPeriodMonthSetup(Session &session, TFormdata &data, 
     resize(760, 420);
 
     monthMap_ = openTableIn(session.databases, session.PayrollFolder, MonthMapTable);
-    data.Table6.first();
-    Panel1->dialogShown(*monthMap_, data.Table6);
+    data.periods.first();
+    Panel1->dialogShown(*monthMap_, data.periods);
 }
 
-TFormPeriodMonthSetup::~TFormPeriodMonthSetup()
+PeriodMonthSetupDialog::~PeriodMonthSetupDialog()
 {
     Panel1->dialogClosing();
 }
 
-bool monthSetupAccepted(Session &session, TFormdata &data, QWidget *parent)
+bool monthSetupAccepted(Session &session, DataModule &data, QWidget *parent)
 {
-    TFormPeriodMonthSetup dialog(session, data, parent);
+    PeriodMonthSetupDialog dialog(session, data, parent);
     dialog.exec();
     return dialog.outcome() == MonthSetupOutcome::Export;
 }

@@ -14,16 +14,16 @@ namespace velder {
 
 class PeriodsPage;
 class Table;
-class TFormdata;
+class DataModule;
 struct Session;
 
 enum class MonthSetupOutcome { Export, Cancel };
 
-class TFormPeriodMonthSetup : public QDialog {
+class PeriodMonthSetupDialog : public QDialog {
 public:
     // The pay periods (the data module's PERIODES) are open already.
-    TFormPeriodMonthSetup(Session &session, TFormdata &data, QWidget *parent);
-    ~TFormPeriodMonthSetup() override;
+    PeriodMonthSetupDialog(Session &session, DataModule &data, QWidget *parent);
+    ~PeriodMonthSetupDialog() override;
 
     MonthSetupOutcome outcome() const { return outcome_; }
 
@@ -37,6 +37,6 @@ private:
 };
 
 // The month setup step of the month exports: true when the export goes ahead.
-bool monthSetupAccepted(Session &session, TFormdata &data, QWidget *parent);
+bool monthSetupAccepted(Session &session, DataModule &data, QWidget *parent);
 
 } // namespace velder

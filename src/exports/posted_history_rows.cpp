@@ -1,6 +1,6 @@
 #include "exports/posted_history_rows.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "exports/excel_export.h"
 #include "exports/export_workbook.h"
 #include "platform/db/filter.h"
@@ -25,9 +25,9 @@ QString exportingLabel(int ordinal)
     return QStringLiteral("Exporting") + QString(ordinal % 4, u'.');
 }
 
-std::unique_ptr<Table> postedHistoryRows(TFormdata &data, const PeriodRange &range, bool paidOnly)
+std::unique_ptr<Table> postedHistoryRows(DataModule &data, const PeriodRange &range, bool paidOnly)
 {
-    const Table &history = data.TableExportBS1;
+    const Table &history = data.paymentHistoryForExport;
     auto rows = std::make_unique<Table>(data.session().databases, history.definition());
     rows->setDatabaseFolder(history.databaseFolder());
     rows->setIndexName(QStringLiteral("PerNumeries"));

@@ -11,7 +11,7 @@ namespace velder {
 
 class ExcelExport;
 class ExportWorkbook;
-class TFormdata;
+class DataModule;
 
 // The chosen range; an empty field counts as period 0.
 struct PeriodRange {
@@ -27,7 +27,7 @@ void writeNamesRow(ExportWorkbook &book, const ExcelExport &window);
 // The progress label of the n-th row (from 0): "Exporting" with 0 to 3 dots.
 QString exportingLabel(int ordinal);
 
-std::unique_ptr<Table> postedHistoryRows(TFormdata &data, const PeriodRange &range,
+std::unique_ptr<Table> postedHistoryRows(DataModule &data, const PeriodRange &range,
                                          bool paidOnly = false);
 
 } // namespace velder

@@ -2,7 +2,7 @@
 #include "exports/select_periods_dialog.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "exports/equity_list.h"
 #include "exports/excel_export.h"
 #include "exports/export_hooks.h"
@@ -44,7 +44,7 @@ QComboBox *periodList(Table &periods, std::optional<int> &bound, QWidget *parent
 
 } // namespace
 
-TFormSelectPeriods::TFormSelectPeriods(PeriodChoice &choice, Table &periods, QWidget *parent)
+SelectPeriodsDialog::SelectPeriodsDialog(PeriodChoice &choice, Table &periods, QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormSelectPeriods"));
@@ -78,7 +78,7 @@ void exportEquityReport(ExportRun &run)
 {
     PeriodChoice &choice = run.window.CDS_Datum;
     {
-        TFormSelectPeriods dialog(choice, run.data.Table6, QApplication::activeModalWidget());
+        SelectPeriodsDialog dialog(choice, run.data.periods, QApplication::activeModalWidget());
         if (dialog.exec() != QDialog::Accepted)
             throw Abort();
     }

@@ -16,10 +16,10 @@ class Table;
 struct ExportRun;
 struct PeriodChoice;
 
-class TFormSelectPeriods : public QDialog {
+class SelectPeriodsDialog : public QDialog {
 public:
     // `periods` is the open pay periods view.
-    TFormSelectPeriods(PeriodChoice &choice, Table &periods, QWidget *parent);
+    SelectPeriodsDialog(PeriodChoice &choice, Table &periods, QWidget *parent);
 
     QComboBox *DBLookupComboBox1 = nullptr; // "From Period:"
     QComboBox *DBLookupComboBox2 = nullptr; // "To Period:"

@@ -1,7 +1,7 @@
 #include "exports/summary_of_earnings_export.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/pay_sheet_fields.h"
 #include "exports/excel_export.h"
 #include "exports/export_hooks.h"
@@ -44,7 +44,7 @@ using TotalsByEmployee = std::map<qint64, EarningsTotals>;
 
 // The rows counted: paid ("Betaal" exactly) and in the range; a later
 // period's name replaces an earlier one.
-TotalsByEmployee gatherTotals(TFormdata &data, const PeriodRange &range, Progress &progress)
+TotalsByEmployee gatherTotals(DataModule &data, const PeriodRange &range, Progress &progress)
 {
     const PaySheetLineFields &lines = paySheetLineFields();
     const std::unique_ptr<Table> paid = postedHistoryRows(data, range, true);
@@ -69,20 +69,20 @@ TotalsByEmployee gatherTotals(TFormdata &data, const PeriodRange &range, Progres
     return totals;
 }
 
-bool anyPaidRow(TFormdata &data)
+bool anyPaidRow(DataModule &data)
 {
     const PeriodRange everything{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
     return !postedHistoryRows(data, everything, true)->isEmpty();
 }
 
-void writeHeadings(ExportWorkbook &book, TFormdata &data, const ExcelExport &window,
+void writeHeadings(ExportWorkbook &book, DataModule &data, const ExcelExport &window,
                    const PeriodRange &range)
 {
     writeNamesRow(book, window);
     book.text(1, 5, QStringLiteral("Periodno from : %1 to : %2").arg(range.first).arg(range.last));
     book.text(2, 1, QStringLiteral("Number"));
     book.text(2, NameColumn, QStringLiteral("Name"));
-    Table &paySheet = data.Table16;
+    Table &paySheet = data.paySheet;
     if (paySheet.eof() && !paySheet.isEmpty())
         paySheet.first();
     for (int i = 0; i < EarningAccountCount; ++i) {
@@ -114,7 +114,7 @@ void writeEmployee(ExportWorkbook &book, int row, qint64 number, const EarningsT
 
 } // namespace
 
-ExportWorkbook summaryOfEarningsWorkbook(TFormdata &data, const ExcelExport &window,
+ExportWorkbook summaryOfEarningsWorkbook(DataModule &data, const ExcelExport &window,
                                          Progress &progress)
 {
     const PeriodRange range = chosenRange(window);

@@ -9,10 +9,10 @@ namespace velder {
 
 class ExcelExport;
 class Progress;
-class TFormdata;
+class DataModule;
 struct ExportRun;
 
-ExportWorkbook summaryOfEarningsWorkbook(TFormdata &data, const ExcelExport &window,
+ExportWorkbook summaryOfEarningsWorkbook(DataModule &data, const ExcelExport &window,
                                          Progress &progress);
 
 // ExportSummaryOfEarnings: the workbook saved into "Exports" and opened.

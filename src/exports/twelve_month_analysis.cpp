@@ -2,7 +2,7 @@
 #include "exports/twelve_month_analysis.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "exports/excel_export.h"
 #include "exports/export_hooks.h"
 #include "exports/export_workbook.h"
@@ -134,7 +134,7 @@ public:
 private:
     int headingYear()
     {
-        Table &periods = run_.data.Table6;
+        Table &periods = run_.data.periods;
         periods.first();
         if (periods.eof())
             throw Error(QStringLiteral("The pay periods are not set up, so the year of the "

@@ -2,7 +2,7 @@
 #include "incentives/eti_acceptance.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"
 #include "setup/accounts/accounts.h"
@@ -35,12 +35,12 @@ EtiBounds readEtiBounds(const EtiSelection &selection)
              boxNumber(LastEmployeeCaption, selection.lastEmployee)}};
 }
 
-void AcceptNewEti(TFormdata &data, const EtiSelection &selection)
+void AcceptNewEti(DataModule &data, const EtiSelection &selection)
 {
     const auto [months, employees] = readEtiBounds(selection);
-    Table &master = data.Table12;
-    Table &monthRows = data.TableETI_pers;
-    Table &summary = data.Table_ETIsummary;
+    Table &master = data.employees;
+    Table &monthRows = data.etiReportOfEmployees;
+    Table &summary = data.etiMonths;
     Transaction transaction(data.session().databases);
     for (master.first(); !master.eof(); master.next()) {
         if (!employees.holds(master.field("Nommer").asInteger()))
@@ -57,11 +57,11 @@ void AcceptNewEti(TFormdata &data, const EtiSelection &selection)
     summary.first();
 }
 
-QStringList ZeroBelowMinimumWage(TFormdata &data, const QString &minimumWage)
+QStringList ZeroBelowMinimumWage(DataModule &data, const QString &minimumWage)
 {
     const Money minimum = moneyFromText(minimumWage);
-    Table &master = data.Table12;
-    Table &monthRows = data.TableETI_pers;
+    Table &master = data.employees;
+    Table &monthRows = data.etiReportOfEmployees;
     QStringList lines;
     Transaction transaction(data.session().databases);
     for (master.first(); !master.eof(); master.next()) {

@@ -8,7 +8,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
 // The texts of the boxes "From Month (1-12) :" (`Edit3`), "To Month (1-12):"
 // (`Edit4`), "From Employee :" (`Edit5`) and "To Employee :" (`Edit6`).
@@ -45,12 +45,12 @@ EtiBounds readEtiBounds(const EtiSelection &selection);
 // chosen employees' chosen months, and `ETI_per` := `ETI_m` of the chosen
 // months of the summary "ETIMaand", whatever the employees.  The boxes are
 // read by readEtiBounds before a row changes.
-void AcceptNewEti(TFormdata &data, const EtiSelection &selection);
+void AcceptNewEti(DataModule &data, const EtiSelection &selection);
 
 // `ETI_m` := 0 wherever `Gross_m` is below the typed monthly minimum wage;
 // returns a line for each employee who had such a month with remuneration:
 // "<number>, <surname and initials>'s Gross_m was under the minimum wage.".
 // A minimum wage that is no amount is the conversion error.
-QStringList ZeroBelowMinimumWage(TFormdata &data, const QString &minimumWage);
+QStringList ZeroBelowMinimumWage(DataModule &data, const QString &minimumWage);
 
 } // namespace velder

@@ -1,7 +1,7 @@
 // The lines of the ETI posting's difference file.
 #include "incentives/eti_difference_file.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "incentives/eti_file_text.h"
 #include "platform/text/file_dates.h"
 
@@ -39,17 +39,17 @@ QString etiDifferenceFileName(int number)
     return QStringLiteral("ETI_Verskille.") + QString::number(number);
 }
 
-QStringList etiDifferenceLines(TFormdata &data, const EtiRange &employees, const QDate &today)
+QStringList etiDifferenceLines(DataModule &data, const EtiRange &employees, const QDate &today)
 {
     QStringList lines{QStringLiteral("No, Beskrywing, ETI")};
-    Table &accounts = data.Table1;
+    Table &accounts = data.accounts;
     for (accounts.first(); !accounts.eof(); accounts.next())
         lines.append(values(accounts, AccountFields).join(Separator));
     accounts.first();
     lines.append(QStringLiteral(" "));
     lines.append(MonthRowsHeading);
-    Table &master = data.Table12;
-    Table &months = data.TableETI_pers;
+    Table &master = data.employees;
+    Table &months = data.etiReportOfEmployees;
     for (master.first(); !master.eof(); master.next()) {
         if (!employees.holds(master.field("Nommer").asInteger()))
             continue;

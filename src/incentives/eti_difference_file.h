@@ -12,13 +12,13 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
 QString etiDifferenceFileName(int number);
 
-// The file's lines from the accounts ("REKENING", `Table1`) and the master
-// (`Table12`) with its month rows (`TableETI_pers`); leaves the master on
+// The file's lines from the accounts ("REKENING", `accounts`) and the master
+// (`employees`) with its month rows (`etiReportOfEmployees`); leaves the master on
 // its first row.
-QStringList etiDifferenceLines(TFormdata &data, const EtiRange &employees, const QDate &today);
+QStringList etiDifferenceLines(DataModule &data, const EtiRange &employees, const QDate &today);
 
 } // namespace velder

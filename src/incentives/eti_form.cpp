@@ -3,7 +3,7 @@
 
 #include "core/help_links.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "incentives/eti_acceptance.h"
 #include "incentives/eti_hidden_commands.h"
 #include "incentives/eti_month_marks.h"
@@ -33,7 +33,7 @@
 
 namespace velder {
 
-TFormETI::TFormETI(Session &session, TFormdata &data, DocumentOpener &opener, QWidget *parent)
+EtiForm::EtiForm(Session &session, DataModule &data, DocumentOpener &opener, QWidget *parent)
     : QDialog(parent), session_(session), data_(data), opener_(opener)
 {
     setWindowTitle(QStringLiteral("ETI Monthly distribution"));
@@ -49,9 +49,9 @@ TFormETI::TFormETI(Session &session, TFormdata &data, DocumentOpener &opener, QW
     resize(1100, 720);
 }
 
-TFormETI::~TFormETI() = default;
+EtiForm::~EtiForm() = default;
 
-QWidget *TFormETI::buildTopPanel()
+QWidget *EtiForm::buildTopPanel()
 {
     auto *panel = new QWidget(this);
     Label40 = new QLabel(QStringLiteral("Please follow the steps in the sequence as described in "
@@ -74,7 +74,7 @@ QWidget *TFormETI::buildTopPanel()
         {NavigatorButton::Last, &Table::last},
     };
     for (const auto &[which, move] : moves)
-        DBNavigator1->onPress(which, [this, move] { run([this, move] { (data_.Table12.*move)(); }); });
+        DBNavigator1->onPress(which, [this, move] { run([this, move] { (data_.employees.*move)(); }); });
     DBEdit1 = new QLineEdit(panel);
     DBEdit2 = new QLineEdit(panel);
     for (QLineEdit *box : {DBEdit1, DBEdit2})
@@ -94,11 +94,11 @@ QWidget *TFormETI::buildTopPanel()
                             static_cast<QWidget *>(BitBtn1), static_cast<QWidget *>(Label3),
                             static_cast<QWidget *>(ProgressBar1)})
         hidden->setVisible(false);
-    connect(Button15, &QPushButton::clicked, this, &TFormETI::Button15Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TFormETI::BitBtn2Click);
+    connect(Button15, &QPushButton::clicked, this, &EtiForm::Button15Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &EtiForm::BitBtn2Click);
     connect(BitBtn10, &QPushButton::clicked, this, [this] { runRuleSet(etiRuleSet2026()); });
-    connect(BitBtn4, &QPushButton::clicked, this, &TFormETI::BitBtn4Click);
-    connect(Button2, &QPushButton::clicked, this, &TFormETI::Button2Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &EtiForm::BitBtn4Click);
+    connect(Button2, &QPushButton::clicked, this, &EtiForm::Button2Click);
     connect(BitBtn1, &QPushButton::clicked, this,
             [this] { opener_.open(etiHelpDocument(session_.DataRoot)); });
 
@@ -121,7 +121,7 @@ QWidget *TFormETI::buildTopPanel()
     return panel;
 }
 
-QPushButton *TFormETI::button(const QString &name, const QString &caption)
+QPushButton *EtiForm::button(const QString &name, const QString &caption)
 {
     auto *made = new QPushButton(caption, this);
     made->setObjectName(name);
@@ -129,7 +129,7 @@ QPushButton *TFormETI::button(const QString &name, const QString &caption)
 }
 
 
-void TFormETI::showEvent(QShowEvent *event)
+void EtiForm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!shown_) {
@@ -139,50 +139,50 @@ void TFormETI::showEvent(QShowEvent *event)
 }
 
 // The steps stop at the first error, which is shown; the form opens all the same.
-void TFormETI::FormShow()
+void EtiForm::FormShow()
 {
     showingErrors(session_.prompt, [this] {
-        EtiAccountFlag = readEtiAccountFlags(data_.Table1);
+        EtiAccountFlag = readEtiAccountFlags(data_.accounts);
         PageControl1->setCurrentWidget(TabSheet7);
         EtiHoursPerDay = readEtiHoursPerDay(session_.PayrollFolder);
         copyServiceDates(session_, data_);
-        data_.Table12.first();
+        data_.employees.first();
     });
     PageControl1->setCurrentWidget(TabSheet3);
     showTables();
 }
 
-void TFormETI::done(int result)
+void EtiForm::done(int result)
 {
     showingErrors(session_.prompt, [this] { writeMinWage(session_.PayrollFolder, Edit10->text()); });
     QDialog::done(result);
 }
 
-void TFormETI::run(const std::function<void()> &command)
+void EtiForm::run(const std::function<void()> &command)
 {
     showingErrors(session_.prompt, command);
     showTables();
 }
 
-void TFormETI::showTables()
+void EtiForm::showTables()
 {
     showingErrors(session_.prompt, [this] {
         for (GridModel *model : models_)
             model->reload();
         DBGrid11->showCurrent();
-        DBEdit1->setText(data_.Table12.field("Nommer").asString());
-        DBEdit2->setText(data_.Table12.field("Van & voorletters").asString());
+        DBEdit1->setText(data_.employees.field("Nommer").asString());
+        DBEdit2->setText(data_.employees.field("Van & voorletters").asString());
     });
 }
 
-void TFormETI::AcceptNewEti()
+void EtiForm::AcceptNewEti()
 {
     run([this] {
         velder::AcceptNewEti(data_, {Edit3->text(), Edit4->text(), Edit5->text(), Edit6->text()});
     });
 }
 
-void TFormETI::ZeroBelowMinimumWage()
+void EtiForm::ZeroBelowMinimumWage()
 {
     Memo3->clear();
     run([this] {
@@ -191,7 +191,7 @@ void TFormETI::ZeroBelowMinimumWage()
     });
 }
 
-void TFormETI::BitBtn2Click()
+void EtiForm::BitBtn2Click()
 {
     run([this] {
         const auto totals = velder::BitBtn2Click(session_, data_, {EtiAccountFlag, EtiHoursPerDay},
@@ -204,7 +204,7 @@ void TFormETI::BitBtn2Click()
     });
 }
 
-void TFormETI::January1Click()
+void EtiForm::January1Click()
 {
     run([this] {
         if (velder::January1Click(session_, data_, {EtiAccountFlag, EtiHoursPerDay}, monthRanges_))
@@ -212,7 +212,7 @@ void TFormETI::January1Click()
     });
 }
 
-void TFormETI::Button7Click()
+void EtiForm::Button7Click()
 {
     run([this] {
         if (const auto ranges = velder::Button7Click(session_, data_))
@@ -220,7 +220,7 @@ void TFormETI::Button7Click()
     });
 }
 
-void TFormETI::BitBtn5Click()
+void EtiForm::BitBtn5Click()
 {
     run([this] {
         if (const auto totals = velder::BitBtn5Click(session_, data_))
@@ -228,7 +228,7 @@ void TFormETI::BitBtn5Click()
     });
 }
 
-void TFormETI::Button1Click()
+void EtiForm::Button1Click()
 {
     run([this] {
         const EtiYearTotals totals = velder::Button1Click(data_);
@@ -237,14 +237,14 @@ void TFormETI::Button1Click()
     });
 }
 
-void TFormETI::showYearTotals(const EtiYearTotals &totals)
+void EtiForm::showYearTotals(const EtiYearTotals &totals)
 {
     Edit1->setText(etiTotalText(totals.posted));
     Edit2->setText(etiTotalText(totals.computed));
     Edit7->setText(etiTotalText(totals.posted - totals.computed));
 }
 
-void TFormETI::runRuleSet(const EtiRuleSet &rules)
+void EtiForm::runRuleSet(const EtiRuleSet &rules)
 {
     PageControl1->setCurrentWidget(TabSheet8);
     run([this, &rules] {
@@ -261,18 +261,18 @@ void TFormETI::runRuleSet(const EtiRuleSet &rules)
     });
 }
 
-void TFormETI::runRelief(const EtiReliefSet &relief)
+void EtiForm::runRelief(const EtiReliefSet &relief)
 {
     PageControl1->setCurrentWidget(TabSheet9);
     run([this, &relief] { runEtiRelief(session_, data_, relief); });
 }
 
-void TFormETI::Button4Click()
+void EtiForm::Button4Click()
 {
     run([this] { velder::Button4Click(session_, data_); });
 }
 
-void TFormETI::BitBtn4Click()
+void EtiForm::BitBtn4Click()
 {
     run([this] {
         if (const auto ranges = velder::BitBtn4Click(session_, data_))
@@ -280,18 +280,18 @@ void TFormETI::BitBtn4Click()
     });
 }
 
-void TFormETI::BitBtn12Click()
+void EtiForm::BitBtn12Click()
 {
     run([this] { velder::BitBtn12Click(session_, data_); });
 }
 
-void TFormETI::Button15Click()
+void EtiForm::Button15Click()
 {
     PageControl1->setCurrentWidget(TabSheet1);
     run([this] { disableEtiWithoutId(session_, data_); });
 }
 
-void TFormETI::BitBtn6Click()
+void EtiForm::BitBtn6Click()
 {
     run([this] {
         velder::BitBtn6Click(session_, data_, ComboBox3->currentIndex() + 1,
@@ -299,7 +299,7 @@ void TFormETI::BitBtn6Click()
     });
 }
 
-void TFormETI::Button2Click()
+void EtiForm::Button2Click()
 {
     run([this] {
         if (!ignoreWorkingHours(session_, data_))
@@ -310,7 +310,7 @@ void TFormETI::Button2Click()
     });
 }
 
-void TFormETI::BitBtn3Click()
+void EtiForm::BitBtn3Click()
 {
     run([this] {
         const auto totals = velder::BitBtn3Click(
@@ -323,7 +323,7 @@ void TFormETI::BitBtn3Click()
     });
 }
 
-void TFormETI::BitBtn14Click()
+void EtiForm::BitBtn14Click()
 {
     run([this] { postEtiFromPaySheet(session_, data_, ComboBox2->currentIndex() + 1); });
 }

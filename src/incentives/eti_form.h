@@ -1,4 +1,4 @@
-// The ETI form "ETI Monthly distribution" (`TFormETI`): the work place of the
+// The ETI form "ETI Monthly distribution" (`EtiForm`): the work place of the
 // monthly employment tax incentive over the open payroll.  A panel above the
 // pages holds the minimum wage, the employee navigator and the main steps;
 // the pages hold the procedure, the accounts, the periods, the employees'
@@ -38,16 +38,16 @@ class DocumentOpener;
 class GridModel;
 class NavigatorWidget;
 class RecordGridWidget;
-class TFormdata;
+class DataModule;
 struct GridColumn;
 struct Session;
 class Table;
 
-class TFormETI : public QDialog {
+class EtiForm : public QDialog {
     Q_OBJECT
 public:
-    TFormETI(Session &session, TFormdata &data, DocumentOpener &opener, QWidget *parent = nullptr);
-    ~TFormETI() override;
+    EtiForm(Session &session, DataModule &data, DocumentOpener &opener, QWidget *parent = nullptr);
+    ~EtiForm() override;
 
     // Called by the posting and by the rule sets.
     void AcceptNewEti();
@@ -205,7 +205,7 @@ private:
     void Button14Click();
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     DocumentOpener &opener_;
     QList<GridModel *> models_;
     EtiAccountFlags EtiAccountFlag{};

@@ -2,7 +2,7 @@
 #include "incentives/eti_hidden_commands.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "incentives/eti_history_rows.h"
 #include "incentives/eti_month_summary.h"
 #include "incentives/eti_question.h"
@@ -48,25 +48,25 @@ QVariant chosenStart(Table &periods, StartDateChoice choice)
 }
 
 // Every row of `rows` for every employee, edited by `write`, in one transaction.
-void writeEveryRow(Session &session, TFormdata &data, Table &rows,
+void writeEveryRow(Session &session, DataModule &data, Table &rows,
                    const std::function<bool()> &chosen, const std::function<void()> &write)
 {
     Transaction transaction(session.databases);
-    for (data.Table12.first(); !data.Table12.eof(); data.Table12.next())
+    for (data.employees.first(); !data.employees.eof(); data.employees.next())
         for (rows.first(); !rows.eof(); rows.next())
             if (chosen())
                 editRow(rows, write);
     transaction.commit();
-    data.Table12.first();
+    data.employees.first();
 }
 
 } // namespace
 
-bool ignoreWorkingHours(Session &session, TFormdata &data)
+bool ignoreWorkingHours(Session &session, DataModule &data)
 {
     if (!confirmed(session.prompt, QStringLiteral("Ignore the hrs worked  ?")))
         return false;
-    Table &months = data.TableETI_pers;
+    Table &months = data.etiReportOfEmployees;
     const QDate lastDay(2015, 1, 1);
     writeEveryRow(
         session, data, months,
@@ -78,28 +78,28 @@ bool ignoreWorkingHours(Session &session, TFormdata &data)
     return true;
 }
 
-void setStartDates(Session &session, TFormdata &data, StartDateChoice choice)
+void setStartDates(Session &session, DataModule &data, StartDateChoice choice)
 {
     if (!confirmed(session.prompt, QString::fromLatin1(question(choice))))
         return;
-    Table &periods = data.TableEti;
+    Table &periods = data.etiSplit;
     QVariant start;
     Transaction transaction(session.databases);
-    for (data.Table12.first(); !data.Table12.eof(); data.Table12.next()) {
-        start = chosenStart(data.TableOntslag, choice);
+    for (data.employees.first(); !data.employees.eof(); data.employees.next()) {
+        start = chosenStart(data.dismissals, choice);
         for (periods.first(); !periods.eof(); periods.next())
             editRow(periods, [&] { periods.field("StartDate").setStoredValue(start); });
     }
     transaction.commit();
-    data.Table12.first();
+    data.employees.first();
 }
 
-void postEtiFromPaySheet(Session &session, TFormdata &data, int month)
+void postEtiFromPaySheet(Session &session, DataModule &data, int month)
 {
     if (!confirmed(session.prompt, QStringLiteral("Post ETI values for the SELECTED MONTH?")))
         return;
-    Table &sheets = data.Table16;
-    Table &months = data.Table_ETI;
+    Table &sheets = data.paySheet;
+    Table &months = data.etiReport;
     sheets.refresh();
     months.refresh();
     Transaction transaction(session.databases);
@@ -108,7 +108,7 @@ void postEtiFromPaySheet(Session &session, TFormdata &data, int month)
             continue;
         for (months.first(); !months.eof(); months.next())
             if (months.field("Month").asInteger() == month)
-                appendEtiHistoryRow(session, data.Table21, int(months.field("EndPer").asInteger()),
+                appendEtiHistoryRow(session, data.transactions, int(months.field("EndPer").asInteger()),
                                     int(sheets.field("Nommer").asInteger()), NewMonthEtiWording,
                                     {"Debiet", months.field("ETI_m").asMoney()});
     }

@@ -1,7 +1,7 @@
 // The ETI month figures of one employee.
 #include "incentives/eti_month_figures.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/eti_age.h"
 #include "incentives/eti_month_marks.h"
 #include "platform/money/money.h"
@@ -57,10 +57,10 @@ bool monthMark(Table &master, int month)
     return master.field(MonthMarkFields[month - 1]).asBool();
 }
 
-MonthFigures monthFigures(TFormdata &data, const PeriodCalendar &calendar,
+MonthFigures monthFigures(DataModule &data, const PeriodCalendar &calendar,
                           const EmployeeFacts &facts, EtiMonthCount count)
 {
-    Table &row = data.TableETI_pers;
+    Table &row = data.etiReportOfEmployees;
     MonthFigures figures;
     figures.month = int(row.field("Month").asInteger());
     const int first = int(row.field("StartPer").asInteger());
@@ -72,7 +72,7 @@ MonthFigures monthFigures(TFormdata &data, const PeriodCalendar &calendar,
             figures.sums.hours += period.hours;
         }
     figures.disqualified = !facts.periods.isEmpty() && figures.month >= 1 && figures.month <= 12
-                           && monthMark(data.Table12, figures.month);
+                           && monthMark(data.employees, figures.month);
     figures.dated = calendar.contains(first) && calendar.contains(last);
     if (!figures.dated)
         return figures;
@@ -143,16 +143,16 @@ PeriodCalendar readPeriodCalendar(Table &periods)
     return calendar;
 }
 
-void writeMonthFigures(TFormdata &data, const PeriodCalendar &calendar, EtiMonthCount count)
+void writeMonthFigures(DataModule &data, const PeriodCalendar &calendar, EtiMonthCount count)
 {
-    Table &master = data.Table12;
-    EmployeeFacts facts{readPeriodFigures(data.TableEti), readServicePeriods(data.TableOntslag),
+    Table &master = data.employees;
+    EmployeeFacts facts{readPeriodFigures(data.etiSplit), readServicePeriods(data.dismissals),
                         master.field("Geboortedatum").asDate(), 0};
     if (count == EtiMonthCount::SinceStartPlusEMonth) {
         const QString typed = master.field("Oorpakgrootte").asString();
         facts.eMonth = typed.isEmpty() ? 0 : integerFromText(typed);
     }
-    Table &rows = data.TableETI_pers;
+    Table &rows = data.etiReportOfEmployees;
     QList<MonthFigures> months;
     for (rows.first(); !rows.eof(); rows.next())
         months.append(monthFigures(data, calendar, facts, count));

@@ -13,7 +13,7 @@
 namespace velder {
 
 class Table;
-class TFormdata;
+class DataModule;
 
 // The dates of each pay period ("PERIODES"), by `Periodenr`.
 struct PeriodDates {
@@ -33,6 +33,6 @@ enum class EtiMonthCount { QualifyingMonths, SinceStartPlusEMonth };
 
 // Writes the twelve rows of the master's current employee from his
 // "ETI_split" rows and service periods.
-void writeMonthFigures(TFormdata &data, const PeriodCalendar &calendar, EtiMonthCount count);
+void writeMonthFigures(DataModule &data, const PeriodCalendar &calendar, EtiMonthCount count);
 
 } // namespace velder

@@ -2,7 +2,7 @@
 #include "incentives/eti_month_marks.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "incentives/eti_question.h"
 #include "platform/db/transaction.h"
 #include "setup/accounts/accounts.h"
@@ -30,22 +30,22 @@ const auto everyone = [] { return true; };
 
 } // namespace
 
-void BitBtn12Click(Session &session, TFormdata &data)
+void BitBtn12Click(Session &session, DataModule &data)
 {
     if (!confirmed(session.prompt,
                    QStringLiteral("Set all employees for all months to be qualified for ETI - "
                                   "should be done only once initially?")))
         return;
-    Table &employees = data.Table12;
+    Table &employees = data.employees;
     writeEmployees(session, employees, everyone, [&] {
         for (const QString &mark : MonthMarkFields)
             employees.field(mark).clear();
     });
 }
 
-void disableEtiWithoutId(Session &session, TFormdata &data)
+void disableEtiWithoutId(Session &session, DataModule &data)
 {
-    Table &employees = data.Table12;
+    Table &employees = data.employees;
     writeEmployees(
         session, employees, [&] { return employees.field("ID nommer").asString().isEmpty(); },
         [&] {
@@ -54,11 +54,11 @@ void disableEtiWithoutId(Session &session, TFormdata &data)
         });
 }
 
-void BitBtn6Click(Session &session, TFormdata &data, int from, int to)
+void BitBtn6Click(Session &session, DataModule &data, int from, int to)
 {
     if (!confirmed(session.prompt, QStringLiteral("Copy the setup to the following month?")))
         return;
-    Table &employees = data.Table12;
+    Table &employees = data.employees;
     writeEmployees(session, employees, everyone, [&] {
         const bool follows = to == from % December + 1;
         if (follows) {

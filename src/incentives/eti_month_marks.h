@@ -11,7 +11,7 @@
 namespace velder {
 
 struct Session;
-class TFormdata;
+class DataModule;
 
 // The marks' fields for January .. December.
 inline const std::array<QString, 12> MonthMarkFields = {
@@ -28,14 +28,14 @@ inline const std::array<QString, 12> MonthAbbreviations = {
 inline const QString NotAFollowingMonth = QStringLiteral("Not a following month");
 
 // "RESET" (`BitBtn12Click`): after its question, every mark of every employee emptied.
-void BitBtn12Click(Session &session, TFormdata &data);
+void BitBtn12Click(Session &session, DataModule &data);
 // "Disable ETI for workers with no ID" (`Button15Click`): every employee
 // without an ID number gets all twelve marks true; no mark is ever cleared.
-void disableEtiWithoutId(Session &session, TFormdata &data);
+void disableEtiWithoutId(Session &session, DataModule &data);
 // "COPY" (`BitBtn6Click`): after its question, the mark of month `from`
 // (1..12) copied as stored into month `to`, which must follow it (December
 // to January too); another pair shows NotAFollowingMonth once per employee,
 // except from December, which then does nothing.
-void BitBtn6Click(Session &session, TFormdata &data, int from, int to);
+void BitBtn6Click(Session &session, DataModule &data, int from, int to);
 
 } // namespace velder

@@ -2,7 +2,7 @@
 #include "incentives/eti_month_summary.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "incentives/eti_month_ranges.h"
 #include "incentives/eti_question.h"
 #include "platform/money/rounding.h"
@@ -20,11 +20,11 @@ constexpr int TotalWidth = 12;
 // Index 1..12 is the month; rows with another month are not counted.
 using MonthTotals = std::array<EtiYearTotals, Months + 1>;
 
-MonthTotals monthTotals(TFormdata &data, const std::function<void()> &afterEmployee)
+MonthTotals monthTotals(DataModule &data, const std::function<void()> &afterEmployee)
 {
     MonthTotals totals{};
-    Table &master = data.Table12;
-    Table &rows = data.TableETI_pers;
+    Table &master = data.employees;
+    Table &rows = data.etiReportOfEmployees;
     for (master.first(); !master.eof(); master.next()) {
         for (rows.first(); !rows.eof(); rows.next()) {
             const qint64 month = rows.field("Month").asInteger();
@@ -56,16 +56,16 @@ QString etiTotalText(Money total)
     return centsText(total).rightJustified(TotalWidth);
 }
 
-EtiYearTotals summarizeEtiMonths(Session &session, TFormdata &data)
+EtiYearTotals summarizeEtiMonths(Session &session, DataModule &data)
 {
-    const EtiMonthRanges ranges = etiMonthRanges(readEtiPeriods(data.Table6));
+    const EtiMonthRanges ranges = etiMonthRanges(readEtiPeriods(data.periods));
     MonthTotals totals;
     {
         const auto progress = session.prompt.progress(QStringLiteral("Summarize all employees"));
-        progress->setMaximum(data.Table12.recordCount());
+        progress->setMaximum(data.employees.recordCount());
         totals = monthTotals(data, [&progress] { progress->step(); });
     }
-    Table &summary = data.Table_ETIsummary;
+    Table &summary = data.etiMonths;
     for (summary.first(); !summary.eof(); summary.next()) {
         const qint64 month = summary.field("Nommer").asInteger();
         if (month < 1 || month > Months)
@@ -81,7 +81,7 @@ EtiYearTotals summarizeEtiMonths(Session &session, TFormdata &data)
     return yearTotals(totals);
 }
 
-std::optional<EtiYearTotals> BitBtn5Click(Session &session, TFormdata &data)
+std::optional<EtiYearTotals> BitBtn5Click(Session &session, DataModule &data)
 {
     const auto totals = writtenAfter(session, SummarizeQuestion,
                                      [&] { return summarizeEtiMonths(session, data); });
@@ -90,7 +90,7 @@ std::optional<EtiYearTotals> BitBtn5Click(Session &session, TFormdata &data)
     return totals;
 }
 
-EtiYearTotals Button1Click(TFormdata &data)
+EtiYearTotals Button1Click(DataModule &data)
 {
     return yearTotals(monthTotals(data, [] {}));
 }

@@ -13,7 +13,7 @@
 namespace velder {
 
 struct Session;
-class TFormdata;
+class DataModule;
 
 inline const QString SummarizeQuestion = QStringLiteral("Summarize all employees?");
 
@@ -27,15 +27,15 @@ QString etiTotalText(Money total);
 
 // The summary's steps 2 to 6, without question or message, for a caller
 // that holds the transaction.
-EtiYearTotals summarizeEtiMonths(Session &session, TFormdata &data);
+EtiYearTotals summarizeEtiMonths(Session &session, DataModule &data);
 
 inline const QString EtiDone = QStringLiteral("Done");
 
 // "Summarize": after SummarizeQuestion (nothing on No), the steps in one
 // transaction, then EtiDone.  The preparation runs the steps itself.
-std::optional<EtiYearTotals> BitBtn5Click(Session &session, TFormdata &data);
+std::optional<EtiYearTotals> BitBtn5Click(Session &session, DataModule &data);
 
 // "CALC2": the sums over every month row of every employee of the master.
-EtiYearTotals Button1Click(TFormdata &data);
+EtiYearTotals Button1Click(DataModule &data);
 
 } // namespace velder

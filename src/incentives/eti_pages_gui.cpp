@@ -3,7 +3,7 @@
 
 #include "core/help_links.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "incentives/eti_acceptance.h"
 #include "incentives/eti_hidden_commands.h"
 #include "incentives/eti_month_marks.h"
@@ -70,7 +70,7 @@ const QString ProcedureText = QStringLiteral(
     "4. Kliek \"Prepare ETI\", dan \"Process ETI\", dan \"Summarise\".\n"
     "5. Kontroleer die geel en groen syfers.\n"
     "6. Pos vanaf die blad \"ETI Corrections and POST ETI\".\n"
-    "7. Trek die verslag.");
+    "7. debtEmployees die verslag.");
 
 const QString NoticeText = QStringLiteral(
     "DEELTYDSE WERKERS: vir 'n werker wat minder as 160 uur in 'n maand werk, word die ETI "
@@ -80,7 +80,7 @@ const QString NoticeText = QStringLiteral(
 
 } // namespace
 
-QTableView *TFormETI::grid(Table &table, const QList<GridColumn> &columns, bool editable)
+QTableView *EtiForm::grid(Table &table, const QList<GridColumn> &columns, bool editable)
 {
     auto *model = new GridModel(PostCells{session_.prompt}, this);
     model->setTable(&table, columns);
@@ -91,22 +91,22 @@ QTableView *TFormETI::grid(Table &table, const QList<GridColumn> &columns, bool 
     return view;
 }
 
-void TFormETI::buildPages()
+void EtiForm::buildPages()
 {
     PageControl1 = new QTabWidget(this);
-    const std::pair<QWidget *TFormETI::*, QWidget *(TFormETI::*)()> pages[] = {
-        {&TFormETI::TabSheet3, &TFormETI::procedurePage},
-        {&TFormETI::TabSheet8, &TFormETI::accountsPage},
-        {&TFormETI::TabSheet7, &TFormETI::periodsPage},
-        {&TFormETI::TabSheet1, &TFormETI::employeesPage},
-        {&TFormETI::TabSheet2, &TFormETI::perPeriodPage},
-        {&TFormETI::TabSheet9, &TFormETI::personalSummaryPage},
-        {&TFormETI::TabSheet4, &TFormETI::paySheetSummaryPage},
-        {&TFormETI::TabSheet6, &TFormETI::allEmployeesPage},
-        {&TFormETI::TabSheet10, &TFormETI::correctionsPage},
-        {&TFormETI::TabSheet11, &TFormETI::reportPage},
-        {&TFormETI::TabSheet12, &TFormETI::videosPage},
-        {&TFormETI::TabSheet5, &TFormETI::noticePage},
+    const std::pair<QWidget *EtiForm::*, QWidget *(EtiForm::*)()> pages[] = {
+        {&EtiForm::TabSheet3, &EtiForm::procedurePage},
+        {&EtiForm::TabSheet8, &EtiForm::accountsPage},
+        {&EtiForm::TabSheet7, &EtiForm::periodsPage},
+        {&EtiForm::TabSheet1, &EtiForm::employeesPage},
+        {&EtiForm::TabSheet2, &EtiForm::perPeriodPage},
+        {&EtiForm::TabSheet9, &EtiForm::personalSummaryPage},
+        {&EtiForm::TabSheet4, &EtiForm::paySheetSummaryPage},
+        {&EtiForm::TabSheet6, &EtiForm::allEmployeesPage},
+        {&EtiForm::TabSheet10, &EtiForm::correctionsPage},
+        {&EtiForm::TabSheet11, &EtiForm::reportPage},
+        {&EtiForm::TabSheet12, &EtiForm::videosPage},
+        {&EtiForm::TabSheet5, &EtiForm::noticePage},
     };
     const QString captions[] = {
         QStringLiteral("Procedure / Prosedure vir die Covid19 Periode"),
@@ -132,7 +132,7 @@ void TFormETI::buildPages()
         PageControl1->setTabVisible(PageControl1->indexOf(hidden), false);
 }
 
-QWidget *TFormETI::procedurePage()
+QWidget *EtiForm::procedurePage()
 {
     auto *page = new QWidget(this);
     Memo1 = new QPlainTextEdit(ProcedureText, page);
@@ -148,11 +148,11 @@ QWidget *TFormETI::procedurePage()
     BitBtn7 = button(QStringLiteral("BitBtn7"), QStringLiteral("Process ETI from Mar 2022"));
     connect(BitBtn7, &QPushButton::clicked, this, [this] { runRuleSet(etiRuleSetFromMarch2022()); });
     // Button10Click .. Button13Click: each enables one older rule set for this showing.
-    const std::pair<QPushButton *, QPushButton *TFormETI::*> enabling[] = {
-        {Button10, &TFormETI::Button9},
-        {Button11, &TFormETI::Button6},
-        {Button12, &TFormETI::Button8},
-        {Button13, &TFormETI::BitBtn13},
+    const std::pair<QPushButton *, QPushButton *EtiForm::*> enabling[] = {
+        {Button10, &EtiForm::Button9},
+        {Button11, &EtiForm::Button6},
+        {Button12, &EtiForm::Button8},
+        {Button13, &EtiForm::BitBtn13},
     };
     for (const auto &[pressed, enabled] : enabling)
         connect(pressed, &QPushButton::clicked, this,
@@ -165,23 +165,23 @@ QWidget *TFormETI::procedurePage()
     return page;
 }
 
-QWidget *TFormETI::accountsPage()
+QWidget *EtiForm::accountsPage()
 {
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(new QLabel(QStringLiteral("A \"1\" in the ETI column is required to take "
                                                 "that account in consideration for ETI calculations."),
                                  page));
-    layout->addWidget(grid(data_.Table1, shownFields({"No", "Beskrywing", "ETI"}), false), 1);
+    layout->addWidget(grid(data_.accounts, shownFields({"No", "Beskrywing", "ETI"}), false), 1);
     return page;
 }
 
-QWidget *TFormETI::periodsPage()
+QWidget *EtiForm::periodsPage()
 {
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(
-        grid(data_.Table6,
+        grid(data_.periods,
              {shown("Periodenr"), shown("Begindatum", nullptr, Shown::Date),
               shown("Einddatum", nullptr, Shown::Date), shown("Opdateer")},
              false),
@@ -189,7 +189,7 @@ QWidget *TFormETI::periodsPage()
     return page;
 }
 
-QWidget *TFormETI::employeesPage()
+QWidget *EtiForm::employeesPage()
 {
     auto *page = new QWidget(this);
     QList<GridColumn> columns = {shown("Nommer"),
@@ -208,7 +208,7 @@ QWidget *TFormETI::employeesPage()
         columns.append(mark);
     }
     columns.append({typed("Oorpakgrootte", "EMonth"), typed("Bklere0", "PartTime")});
-    DBGrid1 = grid(data_.Table12, columns, true);
+    DBGrid1 = grid(data_.employees, columns, true);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     auto *label9 = new QLabel(
         QStringLiteral("Mark those who do not qualify for ETI ONLY for the following reasons, with "
@@ -225,13 +225,13 @@ QWidget *TFormETI::employeesPage()
         for (const QString &month : MonthAbbreviations)
             months->addItem(month);
     Button4 = button(QStringLiteral("Button4"), QStringLiteral("Calc EMonth"));
-    connect(Button4, &QPushButton::clicked, this, &TFormETI::Button4Click);
+    connect(Button4, &QPushButton::clicked, this, &EtiForm::Button4Click);
     Button4->setEnabled(false);
     Button7 = button(QStringLiteral("Button7"), QStringLiteral("Button7"));
     Button7->setVisible(false);
-    connect(Button7, &QPushButton::clicked, this, &TFormETI::Button7Click);
-    connect(BitBtn12, &QPushButton::clicked, this, &TFormETI::BitBtn12Click);
-    connect(BitBtn6, &QPushButton::clicked, this, &TFormETI::BitBtn6Click);
+    connect(Button7, &QPushButton::clicked, this, &EtiForm::Button7Click);
+    connect(BitBtn12, &QPushButton::clicked, this, &EtiForm::BitBtn12Click);
+    connect(BitBtn6, &QPushButton::clicked, this, &EtiForm::BitBtn6Click);
 
     auto *copy = new QHBoxLayout;
     copy->addWidget(new QLabel(QStringLiteral("COPY monthly setup "), page));
@@ -264,11 +264,11 @@ QWidget *TFormETI::employeesPage()
     return page;
 }
 
-QWidget *TFormETI::perPeriodPage()
+QWidget *EtiForm::perPeriodPage()
 {
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(grid(data_.TableEti,
+    layout->addWidget(grid(data_.etiSplit,
                            {shown("Klok"), shown("Periode"), shown("BeginDatum", nullptr, Shown::Date),
                             shown("EindDatum", nullptr, Shown::Date), shown("ETI"), shown("Gross"),
                             shown("HrsWorked"), shown("FullHours")},
@@ -277,16 +277,16 @@ QWidget *TFormETI::perPeriodPage()
     return page;
 }
 
-QWidget *TFormETI::personalSummaryPage()
+QWidget *EtiForm::personalSummaryPage()
 {
     auto *page = new QWidget(this);
     auto *names = new GridModel(this);
-    names->setTable(&data_.Table12, shownFields({"Nommer", "Van & voorletters"}));
+    names->setTable(&data_.employees, shownFields({"Nommer", "Van & voorletters"}));
     DBGrid11 = new RecordGridWidget(
-        names, data_.Table12, [this](int row) { run([this, row] { data_.Table12.setRecNo(row); }); },
+        names, data_.employees, [this](int row) { run([this, row] { data_.employees.setRecNo(row); }); },
         page);
     DBGrid11->setObjectName(QStringLiteral("DBGrid11"));
-    DBGrid12 = grid(data_.TableETI_pers,
+    DBGrid12 = grid(data_.etiReportOfEmployees,
                     {shown("Month"), shown("Minimum"), shown("StartPer"), shown("EndPer"),
                      shown("PerEndDate", nullptr, Shown::Date), shown("StartDate", nullptr, Shown::Date),
                      typed("DisQ"), typed("MNo"), typed("Hrs"), typed("FullHrs", "Dismissed"),
@@ -300,19 +300,19 @@ QWidget *TFormETI::personalSummaryPage()
     return page;
 }
 
-QWidget *TFormETI::paySheetSummaryPage()
+QWidget *EtiForm::paySheetSummaryPage()
 {
     auto *page = new QWidget(this);
     auto *layout = new QHBoxLayout(page);
-    layout->addWidget(grid(data_.Table16, shownFields({"Nommer", "Naam", "Betaal"}), false), 1);
-    layout->addWidget(grid(data_.Table_ETI, fieldColumns(data_.Table_ETI), false), 3);
+    layout->addWidget(grid(data_.paySheet, shownFields({"Nommer", "Naam", "Betaal"}), false), 1);
+    layout->addWidget(grid(data_.etiReport, fieldColumns(data_.etiReport), false), 3);
     return page;
 }
 
-QWidget *TFormETI::allEmployeesPage()
+QWidget *EtiForm::allEmployeesPage()
 {
     auto *page = new QWidget(this);
-    DBGrid7 = grid(data_.Table_ETIsummary,
+    DBGrid7 = grid(data_.etiMonths,
                    {shown("Nommer"), shown("Maand"), shown("BPer"), shown("EPer"),
                     shown("ETI_per", "ETI"), shown("ETI_m", "ETI_new"), shown("Difference")},
                    false);
@@ -327,8 +327,8 @@ QWidget *TFormETI::allEmployeesPage()
     Edit7->setStyleSheet(QStringLiteral("background: aqua;"));
     BitBtn5 = button(QStringLiteral("BitBtn5"), QStringLiteral("Summarize"));
     Button1 = button(QStringLiteral("Button1"), QStringLiteral("CALC2"));
-    connect(BitBtn5, &QPushButton::clicked, this, &TFormETI::BitBtn5Click);
-    connect(Button1, &QPushButton::clicked, this, &TFormETI::Button1Click);
+    connect(BitBtn5, &QPushButton::clicked, this, &EtiForm::BitBtn5Click);
+    connect(Button1, &QPushButton::clicked, this, &EtiForm::Button1Click);
     Button8 = button(QStringLiteral("Button8"), QStringLiteral("ETI Calc R6000 Limit"));
     Button6 = button(QStringLiteral("Button6"),
                      QStringLiteral("ONLY FOR COVID RELIEF  : Process ETI Apr2020-Jul2020"));
@@ -376,15 +376,15 @@ QWidget *TFormETI::allEmployeesPage()
     return page;
 }
 
-QWidget *TFormETI::correctionsPage()
+QWidget *EtiForm::correctionsPage()
 {
     auto *page = new QWidget(this);
     auto *boxes = new QFormLayout;
-    const std::pair<QLineEdit *TFormETI::*, const QString &> edits[] = {
-        {&TFormETI::Edit3, FirstMonthCaption},
-        {&TFormETI::Edit4, LastMonthCaption},
-        {&TFormETI::Edit5, FirstEmployeeCaption},
-        {&TFormETI::Edit6, LastEmployeeCaption},
+    const std::pair<QLineEdit *EtiForm::*, const QString &> edits[] = {
+        {&EtiForm::Edit3, FirstMonthCaption},
+        {&EtiForm::Edit4, LastMonthCaption},
+        {&EtiForm::Edit5, FirstEmployeeCaption},
+        {&EtiForm::Edit6, LastEmployeeCaption},
     };
     for (const auto &[member, label] : edits) {
         auto *box = new QLineEdit(QStringLiteral("0"), page);
@@ -396,13 +396,13 @@ QWidget *TFormETI::correctionsPage()
     RadioButton1->setChecked(true);
     BitBtn3 = button(QStringLiteral("BitBtn3"),
                      QStringLiteral("Post or Adjust  ETI  for employees and months selected above"));
-    connect(BitBtn3, &QPushButton::clicked, this, &TFormETI::BitBtn3Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &EtiForm::BitBtn3Click);
     Panel6 = new QWidget(page);
     ComboBox2 = new QComboBox(Panel6);
     for (int month = 1; month <= 12; ++month)
         ComboBox2->addItem(QString::number(month));
     BitBtn14 = button(QStringLiteral("BitBtn14"), QStringLiteral("Post ETI"));
-    connect(BitBtn14, &QPushButton::clicked, this, &TFormETI::BitBtn14Click);
+    connect(BitBtn14, &QPushButton::clicked, this, &EtiForm::BitBtn14Click);
     auto *hidden = new QHBoxLayout(Panel6);
     hidden->addWidget(ComboBox2);
     hidden->addWidget(BitBtn14);
@@ -417,7 +417,7 @@ QWidget *TFormETI::correctionsPage()
     return page;
 }
 
-QWidget *TFormETI::reportPage()
+QWidget *EtiForm::reportPage()
 {
     auto *page = new QWidget(this);
     ComboBox1 = new QComboBox(page);
@@ -442,7 +442,7 @@ QWidget *TFormETI::reportPage()
     buttons->addWidget(ProgressBar2);
     auto *layout = new QVBoxLayout(page);
     layout->addLayout(buttons);
-    layout->addWidget(grid(data_.Table_etirep1,
+    layout->addWidget(grid(data_.etiReportSummary,
                            {shown("No"), shown("Name"), shown("IDNumber"),
                             shown("StartDate", nullptr, Shown::Date),
                             shown("BirthDate", nullptr, Shown::Date), shown("Month"), shown("Gross"),
@@ -452,15 +452,15 @@ QWidget *TFormETI::reportPage()
     return page;
 }
 
-QWidget *TFormETI::videosPage()
+QWidget *EtiForm::videosPage()
 {
     auto *page = new QWidget(this);
     auto *layout = new QGridLayout(page);
-    const std::pair<QPushButton *TFormETI::*, const char *> videos[] = {
-        {&TFormETI::SpeedButton1, "ETI Aanvanklike Setup"},
-        {&TFormETI::SpeedButton2, "ETI Tydens Lone"},
-        {&TFormETI::SpeedButton3, "ETI Procedure"},
-        {&TFormETI::SpeedButton4, "ETI Corrections"},
+    const std::pair<QPushButton *EtiForm::*, const char *> videos[] = {
+        {&EtiForm::SpeedButton1, "ETI Aanvanklike Setup"},
+        {&EtiForm::SpeedButton2, "ETI Tydens Lone"},
+        {&EtiForm::SpeedButton3, "ETI Procedure"},
+        {&EtiForm::SpeedButton4, "ETI Corrections"},
     };
     int video = 0;
     for (const auto &[member, label] : videos) {
@@ -478,7 +478,7 @@ QWidget *TFormETI::videosPage()
     return page;
 }
 
-QWidget *TFormETI::noticePage()
+QWidget *EtiForm::noticePage()
 {
     auto *page = new QWidget(this);
     Memo2 = new QPlainTextEdit(NoticeText, page);
@@ -488,7 +488,7 @@ QWidget *TFormETI::noticePage()
     return page;
 }
 
-void TFormETI::buildMenus()
+void EtiForm::buildMenus()
 {
     // The older month-by-month commands: hidden and shown by nothing.
     MainMenu1 = new QMenuBar(this);
@@ -497,7 +497,7 @@ void TFormETI::buildMenus()
     for (const char *month : {"January", "February", "March", "April", "June", "July", "August",
                               "September", "October", "November", "December"})
         prepare->addAction(QString::fromLatin1(month));
-    connect(prepare->actions().first(), &QAction::triggered, this, &TFormETI::January1Click);
+    connect(prepare->actions().first(), &QAction::triggered, this, &EtiForm::January1Click);
     for (const char *menu : {"Process ETI", "Update ETI", "Reports"})
         MainMenu1->addMenu(QString::fromLatin1(menu));
     // Attached to no control.

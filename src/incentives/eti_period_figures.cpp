@@ -3,7 +3,7 @@
 
 #include "core/account_roles.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/query.h"
 #include "setup/accounts/accounts.h"
 
@@ -13,17 +13,17 @@ namespace {
 
 const QString Paid = QStringLiteral("Betaal");
 
-Query employeeQuery(TFormdata &data, const QString &sql, qint64 employee)
+Query employeeQuery(DataModule &data, const QString &sql, qint64 employee)
 {
     Query query(data.session().databases);
-    query.setDatabaseFolder(data.TableEti.databaseFolder());
+    query.setDatabaseFolder(data.etiSplit.databaseFolder());
     query.setSql(sql);
     query.bind(QStringLiteral(":employee"), employee);
     return query;
 }
 
 // The employee's history sums, by period and account.
-QHash<int, QHash<int, AccountSums>> historySums(TFormdata &data, qint64 employee)
+QHash<int, QHash<int, AccountSums>> historySums(DataModule &data, qint64 employee)
 {
     Query query = employeeQuery(
         data,
@@ -47,7 +47,7 @@ QHash<int, QHash<int, AccountSums>> historySums(TFormdata &data, qint64 employee
 }
 
 // The employee's paid quantities in the posted pay sheets, by period.
-QHash<int, PaidQuantities> paidQuantities(TFormdata &data, qint64 employee)
+QHash<int, PaidQuantities> paidQuantities(DataModule &data, qint64 employee)
 {
     Query query = employeeQuery(
         data,
@@ -96,14 +96,14 @@ double EtiPeriodHours(const PaidQuantities &paid, double hoursPerDay)
     return paid.quantity * hoursPerDay;
 }
 
-void writePeriodFigures(TFormdata &data, const EtiAccountFlags &flags, double hoursPerDay,
+void writePeriodFigures(DataModule &data, const EtiAccountFlags &flags, double hoursPerDay,
                         EtiGrossAccounts accounts)
 {
-    const qint64 employee = data.Table12.field("Nommer").asInteger();
-    const double fullHours = data.Table12.field("Werksure").asFloat() * hoursPerDay;
+    const qint64 employee = data.employees.field("Nommer").asInteger();
+    const double fullHours = data.employees.field("Werksure").asFloat() * hoursPerDay;
     const auto history = historySums(data, employee);
     const auto paid = paidQuantities(data, employee);
-    Table &periods = data.TableEti;
+    Table &periods = data.etiSplit;
     for (periods.first(); !periods.eof(); periods.next()) {
         const int period = int(periods.field("Periode").asInteger());
         const EtiPeriodAmounts amounts = etiPeriodAmounts(history.value(period), flags, accounts);

@@ -15,7 +15,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
 // Which accounts make the remuneration: the preparation takes the
 // deductions too, the older preparation the earnings only.
@@ -48,7 +48,7 @@ double EtiPeriodHours(const PaidQuantities &paid, double hoursPerDay);
 // Writes `Gross`, `ETI`, `HrsWorked` and `FullHours` of every "ETI_split"
 // row of the master's current employee, reading his history and posted pay
 // sheets with one grouped query each.
-void writePeriodFigures(TFormdata &data, const EtiAccountFlags &flags, double hoursPerDay,
+void writePeriodFigures(DataModule &data, const EtiAccountFlags &flags, double hoursPerDay,
                         EtiGrossAccounts accounts);
 
 } // namespace velder

@@ -2,7 +2,7 @@
 #include "incentives/eti_posting.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "incentives/eti_difference_file.h"
 #include "incentives/eti_month_figures.h"
 #include "incentives/eti_question.h"
@@ -21,11 +21,11 @@ namespace {
 
 const QString EtiDeclarationCode = QStringLiteral("ETI");
 
-void appendHistoryRows(Session &session, TFormdata &data, const EtiBounds &bounds,
+void appendHistoryRows(Session &session, DataModule &data, const EtiBounds &bounds,
                        const EtiWording &wording)
 {
-    Table &master = data.Table12;
-    Table &months = data.TableETI_pers;
+    Table &master = data.employees;
+    Table &months = data.etiReportOfEmployees;
     for (master.first(); !master.eof(); master.next()) {
         const qint64 employee = master.field("Nommer").asInteger();
         if (!bounds.employees.holds(employee))
@@ -33,7 +33,7 @@ void appendHistoryRows(Session &session, TFormdata &data, const EtiBounds &bound
         for (months.first(); !months.eof(); months.next())
             if (bounds.months.holds(months.field("Month").asInteger()))
                 appendEtiHistoryRow(
-                    session, data.Table21, int(months.field("EndPer").asInteger()), int(employee),
+                    session, data.transactions, int(months.field("EndPer").asInteger()), int(employee),
                     wording,
                     etiDifference(months.field("ETI").asMoney(), months.field("ETI_m").asMoney()));
     }
@@ -42,12 +42,12 @@ void appendHistoryRows(Session &session, TFormdata &data, const EtiBounds &bound
 
 // The "ETI" declaration of each chosen month of the summary, in cents.  A
 // period number that no period has leaves its date empty.
-void declareMonths(Session &session, TFormdata &data, const EtiRange &months)
+void declareMonths(Session &session, DataModule &data, const EtiRange &months)
 {
-    const PeriodCalendar dates = readPeriodCalendar(data.Table6);
-    const QString finYear = data.Tablemagt.field("Belastingjaar").asString();
+    const PeriodCalendar dates = readPeriodCalendar(data.periods);
+    const QString finYear = data.company.field("Belastingjaar").asString();
     const QDateTime stamp = session.now();
-    Table &summary = data.Table_ETIsummary;
+    Table &summary = data.etiMonths;
     for (summary.first(); !summary.eof(); summary.next()) {
         if (!months.holds(summary.field("Nommer").asInteger()))
             continue;
@@ -64,7 +64,7 @@ void declareMonths(Session &session, TFormdata &data, const EtiRange &months)
 
 } // namespace
 
-std::optional<EtiYearTotals> BitBtn3Click(Session &session, TFormdata &data,
+std::optional<EtiYearTotals> BitBtn3Click(Session &session, DataModule &data,
                                           const EtiSelection &selection, const EtiWording &wording)
 {
     if (!confirmed(session.prompt, AdjustEtiQuestion))

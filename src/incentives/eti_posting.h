@@ -25,7 +25,7 @@
 namespace velder {
 
 struct Session;
-class TFormdata;
+class DataModule;
 
 inline const QString AdjustEtiQuestion =
     QStringLiteral("Adjust ETI to the new calculated or edited ETI values for the selected months "
@@ -37,7 +37,7 @@ inline const QString FinalEtiWarning = QStringLiteral(
 // buttons "New month ETI Update" and "Correction on ETI".  Shows EtiDone and
 // returns the summary's year totals; nothing when a question was answered No.
 // Raises Error, with nothing changed, when a step fails.
-std::optional<EtiYearTotals> BitBtn3Click(Session &session, TFormdata &data,
+std::optional<EtiYearTotals> BitBtn3Click(Session &session, DataModule &data,
                                           const EtiSelection &selection, const EtiWording &wording);
 
 } // namespace velder

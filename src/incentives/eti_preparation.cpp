@@ -2,7 +2,7 @@
 #include "incentives/eti_preparation.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "incentives/eti_employee_steps.h"
 #include "incentives/eti_month_figures.h"
 #include "incentives/eti_period_figures.h"
@@ -19,12 +19,12 @@ constexpr int PreparedMonths = 12;
 const QString TablesQuestion = QStringLiteral("Preparing tables for ETI Calculation?");
 
 // The period and month figures of every employee.
-void prepareFigures(Session &session, TFormdata &data, const EtiSetup &setup,
+void prepareFigures(Session &session, DataModule &data, const EtiSetup &setup,
                     EtiGrossAccounts accounts, EtiMonthCount count,
                     const std::function<void()> &afterMonths)
 {
-    Table &employees = data.Table12;
-    const PeriodCalendar calendar = readPeriodCalendar(data.Table6);
+    Table &employees = data.employees;
+    const PeriodCalendar calendar = readPeriodCalendar(data.periods);
     forEveryEmployee(session, employees, QStringLiteral("Lookup Gross and ETI amounts"), [&] {
         writePeriodFigures(data, setup.flags, setup.hoursPerDay, accounts);
     });
@@ -35,24 +35,24 @@ void prepareFigures(Session &session, TFormdata &data, const EtiSetup &setup,
     employees.first();
 }
 
-void setStartedAfterOctober2013(TFormdata &data)
+void setStartedAfterOctober2013(DataModule &data)
 {
-    const bool later = firstStartAfterOctober2013(readServicePeriods(data.TableOntslag));
-    editRow(data.Table12, [&] { data.Table12.field("Bklere9").setBool(later); });
+    const bool later = firstStartAfterOctober2013(readServicePeriods(data.dismissals));
+    editRow(data.employees, [&] { data.employees.field("Bklere9").setBool(later); });
 }
 
 // The current employee's rows completed by the periods they lack; false when
 // his rows do not follow the periods.
-bool completePeriodRows(TFormdata &data)
+bool completePeriodRows(DataModule &data)
 {
-    Table &rows = data.TableEti;
-    Table &periods = data.Table6;
+    Table &rows = data.etiSplit;
+    Table &periods = data.periods;
     periods.first();
     for (rows.first(); !rows.eof(); rows.next(), periods.next())
         if (periods.eof()
             || rows.field("Periode").asInteger() != periods.field("Periodenr").asInteger())
             return false;
-    const qint64 employee = data.Table12.field("Nommer").asInteger();
+    const qint64 employee = data.employees.field("Nommer").asInteger();
     for (; !periods.eof(); periods.next())
         appendPeriodRow(rows, employee, periods);
     return true;
@@ -73,24 +73,24 @@ void numberMonthRows(Table &rows, const EtiMonthRanges &ranges)
 }
 
 // Button7Click's steps without its question.
-EtiMonthRanges bringTablesUpToDate(Session &session, TFormdata &data)
+EtiMonthRanges bringTablesUpToDate(Session &session, DataModule &data)
 {
-    const EtiMonthRanges ranges = etiMonthRanges(readEtiPeriods(data.Table6));
-    Table &employees = data.Table12;
+    const EtiMonthRanges ranges = etiMonthRanges(readEtiPeriods(data.periods));
+    Table &employees = data.employees;
     forEveryEmployee(session, employees, QStringLiteral("Creating new working tables"), [&] {
         if (!completePeriodRows(data))
             session.prompt.inform(QStringLiteral("Error in preparing ETI data!"));
     });
     forEveryEmployee(session, employees, QStringLiteral("Creating new reconsiliation tables"),
-                     [&] { numberMonthRows(data.TableETI_pers, ranges); });
-    data.Table6.first();
+                     [&] { numberMonthRows(data.etiReportOfEmployees, ranges); });
+    data.periods.first();
     employees.first();
     return ranges;
 }
 
 } // namespace
 
-std::optional<EtiYearTotals> BitBtn2Click(Session &session, TFormdata &data, const EtiSetup &setup,
+std::optional<EtiYearTotals> BitBtn2Click(Session &session, DataModule &data, const EtiSetup &setup,
                                           EtiMonthRanges &ranges)
 {
     if (!confirmed(session.prompt, PrepareQuestion))
@@ -107,12 +107,12 @@ std::optional<EtiYearTotals> BitBtn2Click(Session &session, TFormdata &data, con
     return totals;
 }
 
-std::optional<EtiMonthRanges> Button7Click(Session &session, TFormdata &data)
+std::optional<EtiMonthRanges> Button7Click(Session &session, DataModule &data)
 {
     return writtenAfter(session, TablesQuestion, [&] { return bringTablesUpToDate(session, data); });
 }
 
-bool January1Click(Session &session, TFormdata &data, const EtiSetup &setup,
+bool January1Click(Session &session, DataModule &data, const EtiSetup &setup,
                    EtiMonthRanges &ranges)
 {
     if (!confirmed(session.prompt,

@@ -17,7 +17,7 @@
 namespace velder {
 
 struct Session;
-class TFormdata;
+class DataModule;
 
 inline const QString PrepareQuestion =
     QStringLiteral("Prepare ETI data from Period based to Monthly based?");
@@ -30,7 +30,7 @@ struct EtiSetup {
 
 // The year totals of the summary; nothing on No.  `ranges` becomes those of
 // the rebuild when one runs.
-std::optional<EtiYearTotals> BitBtn2Click(Session &session, TFormdata &data, const EtiSetup &setup,
+std::optional<EtiYearTotals> BitBtn2Click(Session &session, DataModule &data, const EtiSetup &setup,
                                           EtiMonthRanges &ranges);
 
 // `Button7Click`: after "Preparing tables for ETI Calculation?", every
@@ -38,13 +38,13 @@ std::optional<EtiYearTotals> BitBtn2Click(Session &session, TFormdata &data, con
 // employee whose rows do not follow the periods is said once, "Error in
 // preparing ETI data!", and passed over), and his "ETIReport" rows numbered
 // 1, 2, 3 ... as months with their ranges.  The ranges it built; nothing on No.
-std::optional<EtiMonthRanges> Button7Click(Session &session, TFormdata &data);
+std::optional<EtiMonthRanges> Button7Click(Session &session, DataModule &data);
 
 // `January1Click`: the preparation with the table preparation above, the
 // earnings alone as remuneration, `MNo` from the start of the period in force
 // plus "EMonth", and neither "1Oct13" nor the summary; then "Preparation
 // completed".  False on No.
-bool January1Click(Session &session, TFormdata &data, const EtiSetup &setup,
+bool January1Click(Session &session, DataModule &data, const EtiSetup &setup,
                    EtiMonthRanges &ranges);
 
 } // namespace velder

@@ -2,7 +2,7 @@
 #include "incentives/eti_processing.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/eti_age.h"
 #include "incentives/eti_acceptance.h"
 #include "incentives/eti_month_figures.h"
@@ -33,12 +33,12 @@ EtiMonthInput monthInput(Table &row)
 // `compute` over every row of every employee, in number order; a row it
 // gives nothing for is left alone.
 void computeEveryRow(
-    TFormdata &data,
+    DataModule &data,
     const std::function<std::optional<EtiMonthResult>(const EtiMonthInput &, const EtiEmployeeInput &)>
         &compute)
 {
-    Table &master = data.Table12;
-    Table &rows = data.TableETI_pers;
+    Table &master = data.employees;
+    Table &rows = data.etiReportOfEmployees;
     for (master.first(); !master.eof(); master.next()) {
         const EtiEmployeeInput employee{master.field("Geboortedatum").asDate(),
                                         master.field("Bklere9").asBool()};
@@ -54,17 +54,17 @@ void computeEveryRow(
     }
 }
 
-void showPaySheetsAfresh(TFormdata &data)
+void showPaySheetsAfresh(DataModule &data)
 {
-    for (Table *view : {&data.Table16, &data.Table_ETI})
+    for (Table *view : {&data.paySheet, &data.etiReport})
         if (view->isActive()) {
             view->close();
             view->open();
         }
-    data.Table12.first();
+    data.employees.first();
 }
 
-void finish(Session &session, TFormdata &data)
+void finish(Session &session, DataModule &data)
 {
     showPaySheetsAfresh(data);
     session.prompt.inform(EtiDone);
@@ -72,7 +72,7 @@ void finish(Session &session, TFormdata &data)
 
 } // namespace
 
-std::optional<QStringList> runEtiRuleSet(Session &session, TFormdata &data, const EtiRuleSet &rules,
+std::optional<QStringList> runEtiRuleSet(Session &session, DataModule &data, const EtiRuleSet &rules,
                                          const QString &minimumWage)
 {
     if (!confirmed(session.prompt, rules.question))
@@ -92,7 +92,7 @@ std::optional<QStringList> runEtiRuleSet(Session &session, TFormdata &data, cons
     return notes;
 }
 
-bool runEtiRelief(Session &session, TFormdata &data, const EtiReliefSet &relief)
+bool runEtiRelief(Session &session, DataModule &data, const EtiReliefSet &relief)
 {
     if (!confirmed(session.prompt, relief.question))
         return false;
@@ -123,17 +123,17 @@ int earlierEtiMonths(const QList<ServicePeriod> &periods)
     return months;
 }
 
-void Button4Click(Session &session, TFormdata &data)
+void Button4Click(Session &session, DataModule &data)
 {
     if (session.prompt.ask(QStringLiteral("Calculate EMonth - Number of ETI claims in previous pay "
                                           "periods"),
                            QuestionKind::Warning, Buttons::YesNo)
         != Answer::Yes)
         return;
-    Table &master = data.Table12;
+    Table &master = data.employees;
     Transaction transaction(session.databases);
     for (master.first(); !master.eof(); master.next()) {
-        const int months = earlierEtiMonths(readServicePeriods(data.TableOntslag));
+        const int months = earlierEtiMonths(readServicePeriods(data.dismissals));
         editRow(master, [&] { master.field("Oorpakgrootte").setString(QString::number(months)); });
     }
     transaction.commit();

@@ -15,20 +15,20 @@
 namespace velder {
 
 struct Session;
-class TFormdata;
+class DataModule;
 
 // The lines of the minimum-wage step (a current rule set's) when the run went
 // through; nothing when it stopped.
-std::optional<QStringList> runEtiRuleSet(Session &session, TFormdata &data, const EtiRuleSet &rules,
+std::optional<QStringList> runEtiRuleSet(Session &session, DataModule &data, const EtiRuleSet &rules,
                                          const QString &minimumWage);
 // False on No.
-bool runEtiRelief(Session &session, TFormdata &data, const EtiReliefSet &relief);
+bool runEtiRelief(Session &session, DataModule &data, const EtiReliefSet &relief);
 
 // The months of ETI employment before the latest service period, counted from
 // 1 October 2013: periods that ended before it add none.
 int earlierEtiMonths(const QList<ServicePeriod> &periods);
 // "Calc EMonth" (`Button4Click`): after its warning, every employee's "EMonth"
 // (`Oorpakgrootte`) := earlierEtiMonths of his service periods.
-void Button4Click(Session &session, TFormdata &data);
+void Button4Click(Session &session, DataModule &data);
 
 } // namespace velder

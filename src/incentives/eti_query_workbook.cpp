@@ -2,7 +2,7 @@
 #include "incentives/eti_query_workbook.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/error.h"
 #include "platform/launcher/document_opener.h"
 #include "platform/prompt/prompt.h"
@@ -47,9 +47,9 @@ void titleRange(Workbook &book, int row, int first, int last, const QString &val
         book.setFill(row, first, row, last, Grey);
 }
 
-void titleBlock(Workbook &book, TFormdata &data)
+void titleBlock(Workbook &book, DataModule &data)
 {
-    Table &company = data.Tablemagt;
+    Table &company = data.company;
     titleRange(book, 0, 0, LastColumn, EtiQuerySheetName, false);
     titleRange(book, 1, 0, 1, QStringLiteral("Employer Name"), true);
     titleRange(book, 1, 2, LastColumn, company.field("FirmaNaam").asString(), false);
@@ -125,9 +125,9 @@ QDate employeeRow(Workbook &book, int row, Table &report, int taxYear)
     return last;
 }
 
-int companyTaxYear(TFormdata &data)
+int companyTaxYear(DataModule &data)
 {
-    const qint64 year = data.Tablemagt.field("Belastingjaar").asInteger();
+    const qint64 year = data.company.field("Belastingjaar").asInteger();
     if (year < 1900)
         throw Error(QStringLiteral("The company's tax year (Belastingjaar) is not set; set it "
                                    "under Setup before making the ETI query sheet."));
@@ -136,14 +136,14 @@ int companyTaxYear(TFormdata &data)
 
 } // namespace
 
-Workbook etiQueryWorkbook(TFormdata &data, Progress &progress)
+Workbook etiQueryWorkbook(DataModule &data, Progress &progress)
 {
     Workbook book(EtiQuerySheetName);
-    data.Tablemagt.first();
+    data.company.first();
     const int taxYear = companyTaxYear(data);
     titleBlock(book, data);
     headings(book);
-    Table &report = data.Table_etirep1;
+    Table &report = data.etiReportSummary;
     progress.setMaximum(report.recordCount());
     int row = FirstDataRow;
     QDate lastMonthEnd;
@@ -165,10 +165,10 @@ Workbook etiQueryWorkbook(TFormdata &data, Progress &progress)
     return book;
 }
 
-void exportEtiQueryWorkbook(Session &session, TFormdata &data, DocumentOpener &opener,
+void exportEtiQueryWorkbook(Session &session, DataModule &data, DocumentOpener &opener,
                             Progress &progress)
 {
-    if (data.Table_etirep1.recordCount() < 1) {
+    if (data.etiReportSummary.recordCount() < 1) {
         session.prompt.inform(QStringLiteral("No information in the table to export"));
         return;
     }

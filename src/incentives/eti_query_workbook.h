@@ -11,7 +11,7 @@ namespace velder {
 class DocumentOpener;
 class Progress;
 struct Session;
-class TFormdata;
+class DataModule;
 class Workbook;
 
 inline const QString EtiQuerySheetName = QStringLiteral("ETI DATA QUERY SHEET");
@@ -21,12 +21,12 @@ inline const QString EtiQueryWorkbookName = QStringLiteral("ETI DATA QUERY SHEET
 // year of the company's tax year `Belastingjaar` (March to December the year
 // before it); `progress` steps once per row.  Raises Error for a month
 // outside 1 to 12 or a missing tax year.
-Workbook etiQueryWorkbook(TFormdata &data, Progress &progress);
+Workbook etiQueryWorkbook(DataModule &data, Progress &progress);
 
 // Writes the workbook whole into the payroll folder, opens it and says
 // "Export Complete"; without report rows it says "No information in the
 // table to export" and writes nothing.
-void exportEtiQueryWorkbook(Session &session, TFormdata &data, DocumentOpener &opener,
+void exportEtiQueryWorkbook(Session &session, DataModule &data, DocumentOpener &opener,
                             Progress &progress);
 
 } // namespace velder

@@ -2,7 +2,7 @@
 #include "incentives/eti_report.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/eti_age.h"
 #include "incentives/eti_file_text.h"
 #include "incentives/eti_rule_sets.h"
@@ -88,15 +88,15 @@ QString moneyText(const Field &field)
 
 } // namespace
 
-QStringList generateEtiReport(Session &session, TFormdata &data, int month)
+QStringList generateEtiReport(Session &session, DataModule &data, int month)
 {
     QStringList notes;
-    Table &report = data.Table_etirep1;
-    Table &employees = data.Table12;
+    Table &report = data.etiReportSummary;
+    Table &employees = data.employees;
     Transaction transaction(session.databases);
     report.emptyTable();
     for (employees.first(); !employees.eof(); employees.next()) {
-        const MonthSums sums = monthSums(data.TableETI_pers, month);
+        const MonthSums sums = monthSums(data.etiReportOfEmployees, month);
         if (sums.eti <= Money())
             continue;
         appendReportRow(report, employees, month, sums);
@@ -122,11 +122,11 @@ QString etiCsvText(const Field &field)
 
 } // namespace
 
-QStringList etiCsvLines(TFormdata &data)
+QStringList etiCsvLines(DataModule &data)
 {
     QStringList lines{QStringLiteral("ETI CSV FILE"),
                       QStringLiteral("Number,Name,IDNumber,StartDate,BirthDate,Month,Gross,ETI,HrsWorked")};
-    Table &report = data.Table_etirep1;
+    Table &report = data.etiReportSummary;
     for (report.first(); !report.eof(); report.next()) {
         QStringList values;
         for (const char *name : CsvFields)
@@ -137,7 +137,7 @@ QStringList etiCsvLines(TFormdata &data)
     return lines;
 }
 
-void exportEtiCsv(Session &session, TFormdata &data, DocumentOpener &opener)
+void exportEtiCsv(Session &session, DataModule &data, DocumentOpener &opener)
 {
     session.prompt.inform(QStringLiteral("Data will be exported to file ") + EtiCsvFileName);
     const QString path = QDir(session.PayrollFolder).filePath(EtiCsvFileName);
@@ -148,13 +148,13 @@ void exportEtiCsv(Session &session, TFormdata &data, DocumentOpener &opener)
         throw Error(notOpenedText(path));
 }
 
-QString etiReportPeriod(TFormdata &data, int month)
+QString etiReportPeriod(DataModule &data, int month)
 {
     if (month < 1 || month > 12)
         throw Error(QStringLiteral("Select a month first."));
     QString period = QString::fromLatin1(MonthNames[month - 1]);
-    Table &summary = data.Table_ETIsummary;
-    Table &periods = data.Table6;
+    Table &summary = data.etiMonths;
+    Table &periods = data.periods;
     for (summary.first(); !summary.eof(); summary.next()) {
         if (summary.field("Nommer").asInteger() != month)
             continue;
@@ -170,7 +170,7 @@ QString etiReportPeriod(TFormdata &data, int month)
     return period;
 }
 
-Report etiReport(TFormdata &data, const QString &period)
+Report etiReport(DataModule &data, const QString &period)
 {
     Report report;
     ReportDefinition &definition = report.definition;
@@ -189,7 +189,7 @@ Report etiReport(TFormdata &data, const QString &period)
         {QStringLiteral("Tax Number"), 33, Qt::AlignHCenter},
     };
     Money total;
-    Table &rows = data.Table_etirep1;
+    Table &rows = data.etiReportSummary;
     for (rows.first(); !rows.eof(); rows.next()) {
         const auto text = [&rows](const char *name) { return etiFileText(rows.field(QLatin1String(name))); };
         report.rows.append({text("No"), text("Name"), text("IDNumber"), text("StartDate"),

@@ -12,7 +12,7 @@ namespace velder {
 class DocumentOpener;
 struct Report;
 struct Session;
-class TFormdata;
+class DataModule;
 
 inline const QString EtiCsvFileName = QStringLiteral("ETICSV.csv");
 
@@ -21,21 +21,21 @@ inline const QString EtiCsvFileName = QStringLiteral("ETICSV.csv");
 // 0.  Returns the notes "<name> gross is less than R2000" for those whose
 // month's gross at 160 hours lies below the law's least wage of the month
 // (no hours count as below); from April 2025 the note names R2500.
-QStringList generateEtiReport(Session &session, TFormdata &data, int month);
+QStringList generateEtiReport(Session &session, DataModule &data, int month);
 
 // The lines of "ETICSV.csv" over the report rows.
-QStringList etiCsvLines(TFormdata &data);
+QStringList etiCsvLines(DataModule &data);
 
 // "Export to CSV": says where the rows go, writes "ETICSV.csv" whole into
 // the payroll folder, hands it to the spreadsheet program and names the file.
-void exportEtiCsv(Session &session, TFormdata &data, DocumentOpener &opener);
+void exportEtiCsv(Session &session, DataModule &data, DocumentOpener &opener);
 
 // The title's period of "PRINT REPORT": the month's name and the year of
 // the end date of the month's last pay period ("APRIL 2025"); the name alone
 // when the summary or the period is missing.
-QString etiReportPeriod(TFormdata &data, int month);
+QString etiReportPeriod(DataModule &data, int month);
 
 // `FR_ETIRep` over the report rows, for the period text.
-Report etiReport(TFormdata &data, const QString &period);
+Report etiReport(DataModule &data, const QString &period);
 
 } // namespace velder

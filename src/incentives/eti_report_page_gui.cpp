@@ -2,7 +2,7 @@
 #include "incentives/eti_form.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "incentives/eti_preparation.h"
 #include "incentives/eti_query_workbook.h"
 #include "incentives/eti_report.h"
@@ -17,23 +17,23 @@
 
 namespace velder {
 
-void TFormETI::connectReportButtons()
+void EtiForm::connectReportButtons()
 {
-    connect(Button3, &QPushButton::clicked, this, &TFormETI::Button3Click);
-    connect(BitBtn9, &QPushButton::clicked, this, &TFormETI::BitBtn9Click);
-    connect(BitBtn8, &QPushButton::clicked, this, &TFormETI::BitBtn8Click);
-    connect(Button5, &QPushButton::clicked, this, &TFormETI::Button5Click);
-    connect(Button14, &QPushButton::clicked, this, &TFormETI::Button14Click);
+    connect(Button3, &QPushButton::clicked, this, &EtiForm::Button3Click);
+    connect(BitBtn9, &QPushButton::clicked, this, &EtiForm::BitBtn9Click);
+    connect(BitBtn8, &QPushButton::clicked, this, &EtiForm::BitBtn8Click);
+    connect(Button5, &QPushButton::clicked, this, &EtiForm::Button5Click);
+    connect(Button14, &QPushButton::clicked, this, &EtiForm::Button14Click);
 }
 
 // 0 while no month is chosen.
-int TFormETI::chosenReportMonth() const
+int EtiForm::chosenReportMonth() const
 {
     return ComboBox1->currentIndex() + 1;
 }
 
 // The notes follow those already on the page.
-void TFormETI::Button3Click()
+void EtiForm::Button3Click()
 {
     run([this] {
         for (const QString &line : generateEtiReport(session_, data_, chosenReportMonth()))
@@ -41,7 +41,7 @@ void TFormETI::Button3Click()
     });
 }
 
-void TFormETI::BitBtn9Click()
+void EtiForm::BitBtn9Click()
 {
     Memo3->clear();
     run([this] {
@@ -53,7 +53,7 @@ void TFormETI::BitBtn9Click()
     });
 }
 
-void TFormETI::BitBtn8Click()
+void EtiForm::BitBtn8Click()
 {
     run([this] {
         const Report report = etiReport(data_, etiReportPeriod(data_, chosenReportMonth()));
@@ -61,12 +61,12 @@ void TFormETI::BitBtn8Click()
     });
 }
 
-void TFormETI::Button5Click()
+void EtiForm::Button5Click()
 {
     run([this] { exportEtiCsv(session_, data_, opener_); });
 }
 
-void TFormETI::Button14Click()
+void EtiForm::Button14Click()
 {
     run([this] {
         BarProgress progress(ProgressBar2, true);

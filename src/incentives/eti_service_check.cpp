@@ -2,18 +2,18 @@
 #include "incentives/eti_service_check.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/service_record.h"
 #include "platform/prompt/prompt.h"
 
 namespace velder {
 
-bool CheckServiceRecords(Session &session, TFormdata &data)
+bool CheckServiceRecords(Session &session, DataModule &data)
 {
-    Table &master = data.Table12;
+    Table &master = data.employees;
     for (master.first(); !master.eof(); master.next()) {
         const QString fault = firstServiceRecordFault(
-            data.TableOntslag, int(master.field("Nommer").asInteger()), DiscardedPeriods::Report);
+            data.dismissals, int(master.field("Nommer").asInteger()), DiscardedPeriods::Report);
         if (!fault.isEmpty()) {
             session.prompt.error(fault);
             return false;

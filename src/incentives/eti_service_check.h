@@ -8,9 +8,9 @@
 namespace velder {
 
 struct Session;
-class TFormdata;
+class DataModule;
 
 // True when every record is sound (the master then on its first row).
-bool CheckServiceRecords(Session &session, TFormdata &data);
+bool CheckServiceRecords(Session &session, DataModule &data);
 
 } // namespace velder

@@ -2,7 +2,7 @@
 #include "incentives/eti_service_dates.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/transaction.h"
 #include "setup/accounts/accounts.h"
 
@@ -22,10 +22,10 @@ bool hasDate(Field field)
 
 } // namespace
 
-void copyServiceDates(Session &session, TFormdata &data)
+void copyServiceDates(Session &session, DataModule &data)
 {
-    Table &employees = data.Table12;
-    Table &periods = data.TableOntslag;
+    Table &employees = data.employees;
+    Table &periods = data.dismissals;
     Transaction transaction(session.databases);
     for (employees.first(); !employees.eof(); employees.next()) {
         // Nothing to copy from an employee without service periods.

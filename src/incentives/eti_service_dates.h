@@ -8,8 +8,8 @@
 namespace velder {
 
 struct Session;
-class TFormdata;
+class DataModule;
 
-void copyServiceDates(Session &session, TFormdata &data);
+void copyServiceDates(Session &session, DataModule &data);
 
 } // namespace velder

@@ -2,7 +2,7 @@
 #include "incentives/eti_tables.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/employee_tables.h"
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
@@ -12,30 +12,30 @@ namespace velder {
 namespace {
 
 // In the order the entry opens them.
-const std::initializer_list<Table TFormdata::*> EtiViews = {
-    &TFormdata::Table6,        &TFormdata::TableR_nuut,      &TFormdata::Table12,
-    &TFormdata::TableEti,      &TFormdata::Table16,          &TFormdata::Table21,
-    &TFormdata::Table1,        &TFormdata::Table_ETI,        &TFormdata::Table_ETIsummary,
-    &TFormdata::TableETI_pers, &TFormdata::table_bstaat1_nuut, &TFormdata::TableOntslag,
-    &TFormdata::Table_etirep1,
+const std::initializer_list<Table DataModule::*> EtiViews = {
+    &DataModule::periods,        &DataModule::reconciliation,      &DataModule::employees,
+    &DataModule::etiSplit,      &DataModule::paySheet,          &DataModule::transactions,
+    &DataModule::accounts,        &DataModule::etiReport,        &DataModule::etiMonths,
+    &DataModule::etiReportOfEmployees, &DataModule::paymentHistoryRows, &DataModule::dismissals,
+    &DataModule::etiReportSummary,
 };
 
 } // namespace
 
-EtiTables::EtiTables(TFormdata &data) : data_(data)
+EtiTables::EtiTables(DataModule &data) : data_(data)
 {
-    data.Table12.clearMasterSource();
-    data.Table12.setIndexName(ByNumberIndex);
-    for (Table TFormdata::*view : EtiViews)
+    data.employees.clearMasterSource();
+    data.employees.setIndexName(ByNumberIndex);
+    for (Table DataModule::*view : EtiViews)
         open_.emplace_back(data.*view);
-    if (!data.Tablemagt.isActive())
-        data.Tablemagt.open();
+    if (!data.company.isActive())
+        data.company.open();
 }
 
 EtiTables::~EtiTables()
 {
     try {
-        data_.Table12.setIndexName(BrowsingIndex);
+        data_.employees.setIndexName(BrowsingIndex);
     } catch (const Error &error) {
         // Said, not raised: the views close all the same.
         data_.session().prompt.error(error.message());

@@ -14,17 +14,17 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
 class EtiTables {
 public:
-    explicit EtiTables(TFormdata &data);
+    explicit EtiTables(DataModule &data);
     ~EtiTables();
     EtiTables(const EtiTables &) = delete;
     EtiTables &operator=(const EtiTables &) = delete;
 
 private:
-    TFormdata &data_;
+    DataModule &data_;
     std::deque<ScopedOpen> open_;
 };
 

@@ -2,7 +2,7 @@
 #include "incentives/eti_working_tables.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "incentives/eti_employee_steps.h"
 #include "incentives/eti_question.h"
 #include "platform/db/transaction.h"
@@ -21,17 +21,17 @@ void deleteAll(Table &rows)
     }
 }
 
-void fillWorkingTables(Session &session, TFormdata &data, const EtiMonthRanges &ranges)
+void fillWorkingTables(Session &session, DataModule &data, const EtiMonthRanges &ranges)
 {
-    Table &employees = data.Table12;
-    Table &periods = data.TableEti;
-    Table &months = data.TableETI_pers;
+    Table &employees = data.employees;
+    Table &periods = data.etiSplit;
+    Table &months = data.etiReportOfEmployees;
     const auto number = [&employees] { return employees.field("Nommer").asInteger(); };
     forEveryEmployee(session, employees, QStringLiteral("Clearing working tables"),
                      [&] { deleteAll(periods); });
     forEveryEmployee(session, employees, QStringLiteral("Creating new working tables"), [&] {
-        for (data.Table6.first(); !data.Table6.eof(); data.Table6.next()) {
-            appendPeriodRow(periods, number(), data.Table6);
+        for (data.periods.first(); !data.periods.eof(); data.periods.next()) {
+            appendPeriodRow(periods, number(), data.periods);
         }
     });
     forEveryEmployee(session, employees, QStringLiteral("Reset reconsiliation tables"),
@@ -60,23 +60,23 @@ void appendPeriodRow(Table &rows, qint64 employee, Table &period)
     rows.post();
 }
 
-EtiMonthRanges rebuildWorkingTables(Session &session, TFormdata &data)
+EtiMonthRanges rebuildWorkingTables(Session &session, DataModule &data)
 {
-    const EtiMonthRanges ranges = etiMonthRanges(readEtiPeriods(data.Table6));
+    const EtiMonthRanges ranges = etiMonthRanges(readEtiPeriods(data.periods));
     Transaction transaction(session.databases);
     try {
         fillWorkingTables(session, data, ranges);
     } catch (...) {
-        data.TableEti.cancel();
-        data.TableETI_pers.cancel();
+        data.etiSplit.cancel();
+        data.etiReportOfEmployees.cancel();
         throw;
     }
     transaction.commit();
-    data.Table12.first();
+    data.employees.first();
     return ranges;
 }
 
-std::optional<EtiMonthRanges> BitBtn4Click(Session &session, TFormdata &data)
+std::optional<EtiMonthRanges> BitBtn4Click(Session &session, DataModule &data)
 {
     if (!confirmed(session.prompt, RebuildQuestion))
         return std::nullopt;

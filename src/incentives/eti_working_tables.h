@@ -16,7 +16,7 @@ namespace velder {
 
 struct Session;
 class Table;
-class TFormdata;
+class DataModule;
 
 inline const QString RebuildQuestion = QStringLiteral("Create new working tables?");
 
@@ -24,8 +24,8 @@ inline const QString RebuildQuestion = QStringLiteral("Create new working tables
 void appendPeriodRow(Table &rows, qint64 employee, Table &period);
 
 // The rebuild without a question; returns the ranges it built.
-EtiMonthRanges rebuildWorkingTables(Session &session, TFormdata &data);
+EtiMonthRanges rebuildWorkingTables(Session &session, DataModule &data);
 // "Reset" (`BitBtn4Click`): the rebuild after RebuildQuestion; nothing on No.
-std::optional<EtiMonthRanges> BitBtn4Click(Session &session, TFormdata &data);
+std::optional<EtiMonthRanges> BitBtn4Click(Session &session, DataModule &data);
 
 } // namespace velder

@@ -9,11 +9,11 @@
 
 namespace velder {
 
-void runMonthlyEti(Session &session, TFormdata &data, DocumentOpener &opener, QWidget *parent)
+void runMonthlyEti(Session &session, DataModule &data, DocumentOpener &opener, QWidget *parent)
 {
     try {
         const EtiTables tables(data);
-        TFormETI form(session, data, opener, parent);
+        EtiForm form(session, data, opener, parent);
         form.exec();
     } catch (const Error &error) {
         session.prompt.error(error.message());

@@ -1,5 +1,5 @@
 // The main window's "Monthly ETI": opens the ETI form's views (EtiTables),
-// shows TFormETI modally and closes them again.
+// shows EtiForm modally and closes them again.
 #pragma once
 
 class QWidget;
@@ -7,9 +7,9 @@ class QWidget;
 namespace velder {
 
 class DocumentOpener;
-class TFormdata;
+class DataModule;
 struct Session;
 
-void runMonthlyEti(Session &session, TFormdata &data, DocumentOpener &opener, QWidget *parent);
+void runMonthlyEti(Session &session, DataModule &data, DocumentOpener &opener, QWidget *parent);
 
 } // namespace velder

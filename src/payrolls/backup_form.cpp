@@ -40,7 +40,7 @@ QPushButton *linkButton(QWidget *owner)
 
 } // namespace
 
-TBackupForm::TBackupForm(Session &session, MailTransport &transport, SecretStore &secrets,
+BackupForm::BackupForm(Session &session, MailTransport &transport, SecretStore &secrets,
                          QWidget *parent, const QStringList &driveRoots)
     : QDialog(parent), NB(new QStackedWidget), session_(session), transport_(transport),
       secrets_(secrets)
@@ -77,13 +77,13 @@ TBackupForm::TBackupForm(Session &session, MailTransport &transport, SecretStore
     resize(560, 400);
 }
 
-WizardPage TBackupForm::page() const
+WizardPage BackupForm::page() const
 {
     return static_cast<WizardPage>(NB->currentIndex());
 }
 
 // Pages are added in WizardPage order, so a page's index is its enum value.
-QVBoxLayout *TBackupForm::addPage(WizardPage page, const QStringList &texts)
+QVBoxLayout *BackupForm::addPage(WizardPage page, const QStringList &texts)
 {
     auto *widget = new QWidget;
     widget->setObjectName(pageName(page));
@@ -97,7 +97,7 @@ QVBoxLayout *TBackupForm::addPage(WizardPage page, const QStringList &texts)
     return layout;
 }
 
-void TBackupForm::makeStartPage()
+void BackupForm::makeStartPage()
 {
     QVBoxLayout *layout = addPage(
         WizardPage::StartPage,
@@ -126,7 +126,7 @@ void TBackupForm::makeStartPage()
     });
 }
 
-void TBackupForm::makeKeusePage()
+void BackupForm::makeKeusePage()
 {
     QVBoxLayout *layout =
         addPage(WizardPage::KeusePage, {QStringLiteral("Select the task you want to perform")});
@@ -150,7 +150,7 @@ void TBackupForm::makeKeusePage()
     connect(RestoreChoice, &QRadioButton::toggled, GenerationsNote, &QLabel::setVisible);
 }
 
-void TBackupForm::makeStelselPage()
+void BackupForm::makeStelselPage()
 {
     QVBoxLayout *layout =
         addPage(WizardPage::StelselPage, {QStringLiteral("Select the payroll(s) to back up:")});
@@ -162,7 +162,7 @@ void TBackupForm::makeStelselPage()
     layout->addWidget(StelselList);
 }
 
-void TBackupForm::makeWaarPage(const QStringList &driveRoots)
+void BackupForm::makeWaarPage(const QStringList &driveRoots)
 {
     QVBoxLayout *layout = addPage(
         WizardPage::WaarPage, {QStringLiteral("Select the destination where the backup should be "
@@ -179,7 +179,7 @@ void TBackupForm::makeWaarPage(const QStringList &driveRoots)
     connect(DriveChoice, &QRadioButton::toggled, DiskList, &QListWidget::setEnabled);
 }
 
-void TBackupForm::makeBackupsPage()
+void BackupForm::makeBackupsPage()
 {
     QVBoxLayout *layout =
         addPage(WizardPage::BackupsPage, {QStringLiteral("Select the payroll to be restored:")});
@@ -187,7 +187,7 @@ void TBackupForm::makeBackupsPage()
     layout->addWidget(BackupList);
 }
 
-void TBackupForm::makeStuurEpos()
+void BackupForm::makeStuurEpos()
 {
     QVBoxLayout *layout =
         addPage(WizardPage::StuurEpos,
@@ -202,7 +202,7 @@ void TBackupForm::makeStuurEpos()
     layout->addWidget(Memo1);
 }
 
-QLayout *TBackupForm::makeButtonRow()
+QLayout *BackupForm::makeButtonRow()
 {
     VoortButton = new QPushButton(QStringLiteral("Next"));
     TerugButton = new QPushButton(QStringLiteral("Go Back"));
@@ -210,9 +210,9 @@ QLayout *TBackupForm::makeButtonRow()
     VoortButton->setDefault(true);
     TerugButton->setEnabled(false);
     BitBtn3->setShortcut(QKeySequence(Qt::Key_Escape));
-    connect(VoortButton, &QPushButton::clicked, this, &TBackupForm::VoortButtonClick);
-    connect(TerugButton, &QPushButton::clicked, this, &TBackupForm::TerugButtonClick);
-    connect(BitBtn3, &QPushButton::clicked, this, &TBackupForm::BitBtn3Click);
+    connect(VoortButton, &QPushButton::clicked, this, &BackupForm::VoortButtonClick);
+    connect(TerugButton, &QPushButton::clicked, this, &BackupForm::TerugButtonClick);
+    connect(BitBtn3, &QPushButton::clicked, this, &BackupForm::BitBtn3Click);
 
     auto *row = new QHBoxLayout;
     row->addStretch();
@@ -222,7 +222,7 @@ QLayout *TBackupForm::makeButtonRow()
     return row;
 }
 
-void TBackupForm::VoortButtonClick()
+void BackupForm::VoortButtonClick()
 {
     const WizardMove move = nextMove(page(), choices());
     if (!move.refusal.isEmpty()) {
@@ -241,40 +241,40 @@ void TBackupForm::VoortButtonClick()
     showPage(*move.page);
 }
 
-void TBackupForm::TerugButtonClick()
+void BackupForm::TerugButtonClick()
 {
     if (const auto back = backMove(page(), RestoreChoice->isChecked()))
         showPage(*back);
 }
 
-void TBackupForm::BitBtn3Click()
+void BackupForm::BitBtn3Click()
 {
     if (session_.prompt.ask(QStringLiteral("Cancel backup / restore process?"),
                             QuestionKind::Confirmation, Buttons::YesNo) != Answer::No)
         reject();
 }
 
-void TBackupForm::showPage(WizardPage page)
+void BackupForm::showPage(WizardPage page)
 {
     NB->setCurrentIndex(static_cast<int>(page));
     TerugButton->setEnabled(backEnabled(page));
     VoortButton->setText(nextCaption(page));
 }
 
-WizardChoices TBackupForm::choices() const
+WizardChoices BackupForm::choices() const
 {
     return {RestoreChoice->isChecked(), !ticked(StelselList).isEmpty(), DriveChoice->isChecked(),
             !DiskList->selectedItems().isEmpty()};
 }
 
-ArchivePlace TBackupForm::place() const
+ArchivePlace BackupForm::place() const
 {
     if (DriveChoice->isChecked())
         return drivePlace(DiskList->selectedItems().constFirst()->text());
     return installationPlace(session_.ProgramFolder);
 }
 
-bool TBackupForm::doWork(WizardWork work)
+bool BackupForm::doWork(WizardWork work)
 {
     switch (work) {
     case WizardWork::None:
@@ -295,7 +295,7 @@ bool TBackupForm::doWork(WizardWork work)
     return false;
 }
 
-void TBackupForm::fillBackupList()
+void BackupForm::fillBackupList()
 {
     BackupList->clear();
     for (const BackupArchive &archive : backupArchivesIn(place().folder))
@@ -303,7 +303,7 @@ void TBackupForm::fillBackupList()
                                 QLocale().toString(archive.lastModified, QLocale::ShortFormat)});
 }
 
-bool TBackupForm::makeBackup()
+bool BackupForm::makeBackup()
 {
     QStringList archives;
     {
@@ -313,13 +313,13 @@ bool TBackupForm::makeBackup()
     return forwardBackupToSupport(session_.prompt, archives);
 }
 
-void TBackupForm::restore()
+void BackupForm::restore()
 {
     Disabled disabled(*this);
     restoreArchives(session_, ticked(BackupList), place().folder);
 }
 
-bool TBackupForm::sendMail()
+bool BackupForm::sendMail()
 {
     const QStringList payrolls = ticked(StelselList);
     const SupportRequest request{

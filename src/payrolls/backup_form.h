@@ -27,11 +27,11 @@ class MailTransport;
 class SecretStore;
 struct Session;
 
-class TBackupForm : public QDialog {
+class BackupForm : public QDialog {
     Q_OBJECT
 public:
     // driveRoots: the places offered as drives (the writable mounted file systems).
-    TBackupForm(Session &session, MailTransport &transport, SecretStore &secrets,
+    BackupForm(Session &session, MailTransport &transport, SecretStore &secrets,
                 QWidget *parent = nullptr, const QStringList &driveRoots = writableDriveRoots());
 
     WizardPage page() const;

@@ -85,7 +85,7 @@ QLineEdit *passwordEdit(QWidget *parent)
 
 } // namespace
 
-TSkepDlg::TSkepDlg(Session &session, std::function<void()> closePayroll, QWidget *parent)
+CreatePayrollDialog::CreatePayrollDialog(Session &session, std::function<void()> closePayroll, QWidget *parent)
     : QDialog(parent), session_(session), closePayroll_(std::move(closePayroll)),
       Table1(session.databases, TemplateCompanyTable, DatabaseKind::ProgramFolder)
 {
@@ -118,12 +118,12 @@ TSkepDlg::TSkepDlg(Session &session, std::function<void()> closePayroll, QWidget
 
     connect(BitBtn1, &QPushButton::clicked, this, [this] { showPage(page_ - 1); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { showPage(page_ + 1); });
-    connect(OKBtn, &QPushButton::clicked, this, &TSkepDlg::OKBtnClick);
+    connect(OKBtn, &QPushButton::clicked, this, &CreatePayrollDialog::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     showPage(1);
 }
 
-QWidget *TSkepDlg::namePage()
+QWidget *CreatePayrollDialog::namePage()
 {
     const bool eng = session_.Eng;
     auto *page = new QWidget(this);
@@ -159,7 +159,7 @@ QWidget *TSkepDlg::namePage()
     return page;
 }
 
-QWidget *TSkepDlg::fieldsPage(int number)
+QWidget *CreatePayrollDialog::fieldsPage(int number)
 {
     auto *page = new QWidget(this);
     auto *form = new QFormLayout(page);
@@ -180,7 +180,7 @@ QWidget *TSkepDlg::fieldsPage(int number)
     return page;
 }
 
-QWidget *TSkepDlg::logoPage()
+QWidget *CreatePayrollDialog::logoPage()
 {
     auto *page = new QWidget(this);
     DBFirmaLogo = new QLabel(page);
@@ -195,13 +195,13 @@ QWidget *TSkepDlg::logoPage()
     auto *layout = new QHBoxLayout(page);
     layout->addWidget(DBFirmaLogo, 1);
     layout->addLayout(buttons);
-    connect(SpeedButton3, &QPushButton::clicked, this, &TSkepDlg::SpeedButton3Click);
-    connect(SpeedButton4, &QPushButton::clicked, this, &TSkepDlg::SpeedButton4Click);
+    connect(SpeedButton3, &QPushButton::clicked, this, &CreatePayrollDialog::SpeedButton3Click);
+    connect(SpeedButton4, &QPushButton::clicked, this, &CreatePayrollDialog::SpeedButton4Click);
     showLogo();
     return page;
 }
 
-QWidget *TSkepDlg::periodPage()
+QWidget *CreatePayrollDialog::periodPage()
 {
     QWidget *page = fieldsPage(6);
     auto *form = static_cast<QFormLayout *>(page->layout());
@@ -213,7 +213,7 @@ QWidget *TSkepDlg::periodPage()
     return page;
 }
 
-QWidget *TSkepDlg::passwordPage()
+QWidget *CreatePayrollDialog::passwordPage()
 {
     auto *page = new QWidget(this);
     Wagwoord = passwordEdit(page);
@@ -238,7 +238,7 @@ QWidget *TSkepDlg::passwordPage()
     return page;
 }
 
-QLineEdit *TSkepDlg::boundEdit(const QString &field, QWidget *parent)
+QLineEdit *CreatePayrollDialog::boundEdit(const QString &field, QWidget *parent)
 {
     auto *edit = new QLineEdit(Table1.field(field).asString(), parent);
     edit->setObjectName(field);
@@ -254,7 +254,7 @@ QLineEdit *TSkepDlg::boundEdit(const QString &field, QWidget *parent)
 }
 
 // A drop-down list shows nothing for a stored value it does not offer.
-QComboBox *TSkepDlg::boundList(const QString &field, const QStringList &choices, QWidget *parent)
+QComboBox *CreatePayrollDialog::boundList(const QString &field, const QStringList &choices, QWidget *parent)
 {
     auto *list = new QComboBox(parent);
     list->setObjectName(field);
@@ -264,7 +264,7 @@ QComboBox *TSkepDlg::boundList(const QString &field, const QStringList &choices,
     return list;
 }
 
-void TSkepDlg::showPage(int page)
+void CreatePayrollDialog::showPage(int page)
 {
     page_ = std::clamp(page, 1, PageCount);
     PageControl1->setCurrentIndex(page_ - 1);
@@ -275,7 +275,7 @@ void TSkepDlg::showPage(int page)
     OKBtn->setEnabled(page_ == PageCount);
 }
 
-void TSkepDlg::showLogo()
+void CreatePayrollDialog::showLogo()
 {
     QPixmap logo;
     logo.loadFromData(Table1.field("FirmaLogo").asBytes());
@@ -284,7 +284,7 @@ void TSkepDlg::showLogo()
 
 // A comma or any other character a name may not hold warns at once; the
 // text stays as typed for the clerk to correct, and "OK" refuses it until then.
-bool TSkepDlg::eventFilter(QObject *watched, QEvent *event)
+bool CreatePayrollDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Edit1 && event->type() == QEvent::KeyPress) {
         const QString typed = static_cast<QKeyEvent *>(event)->text();
@@ -294,14 +294,14 @@ bool TSkepDlg::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-QString TSkepDlg::taxTables() const
+QString CreatePayrollDialog::taxTables() const
 {
     return findChild<QComboBox *>(QStringLiteral("BelastingTabelle"))->currentText();
 }
 
 // The first checked number that is wrong shows on its page with the focus,
 // and its fault is said.
-bool TSkepDlg::numbersPass()
+bool CreatePayrollDialog::numbersPass()
 {
     for (const PageField &pageField : PageFields) {
         const QString field = QString::fromLatin1(pageField.field);
@@ -319,7 +319,7 @@ bool TSkepDlg::numbersPass()
     return true;
 }
 
-void TSkepDlg::OKBtnClick()
+void CreatePayrollDialog::OKBtnClick()
 {
     if (!numbersPass())
         return;
@@ -343,18 +343,18 @@ void TSkepDlg::OKBtnClick()
     }
 }
 
-void TSkepDlg::SpeedButton3Click()
+void CreatePayrollDialog::SpeedButton3Click()
 {
     changeLogo([this] { browseCompanyLogo(session_, Table1); });
 }
 
-void TSkepDlg::SpeedButton4Click()
+void CreatePayrollDialog::SpeedButton4Click()
 {
     changeLogo([this] { clearCompanyLogo(session_, Table1); });
 }
 
 // A logo change shows its failure, and then whatever logo the record holds.
-void TSkepDlg::changeLogo(const std::function<void()> &step)
+void CreatePayrollDialog::changeLogo(const std::function<void()> &step)
 {
     try {
         step();
@@ -367,7 +367,7 @@ void TSkepDlg::changeLogo(const std::function<void()> &step)
 void runCreatePayroll(Session &session, std::function<void()> closePayroll, QWidget *parent)
 {
     try {
-        TSkepDlg wizard(session, std::move(closePayroll), parent);
+        CreatePayrollDialog wizard(session, std::move(closePayroll), parent);
         wizard.exec();
     } catch (const Error &error) {
         session.prompt.error(error.message());

@@ -21,13 +21,13 @@ namespace velder {
 struct Session;
 class TypedDateEdit;
 
-class TSkepDlg : public QDialog {
+class CreatePayrollDialog : public QDialog {
     Q_OBJECT
 public:
     static constexpr int PageCount = 7;
 
     // `closePayroll` is the main window's "Close payroll".
-    TSkepDlg(Session &session, std::function<void()> closePayroll, QWidget *parent = nullptr);
+    CreatePayrollDialog(Session &session, std::function<void()> closePayroll, QWidget *parent = nullptr);
 
     int page() const { return page_; }
 

@@ -1,7 +1,7 @@
 // Copying the open payroll into a new payroll folder.
 #include "payrolls/duplicate_payroll.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/databases.h"
 #include "platform/db/held_database.h"
 #include "platform/error.h"
@@ -114,7 +114,7 @@ QString duplicatePayrollName(const QString &stelsel, Irp5Month month)
            (month == Irp5Month::August ? QStringLiteral("_IRP5AUG") : QStringLiteral("_IRP5FEB"));
 }
 
-DuplicateResult duplicatePayroll(Session &session, TFormdata &data, Irp5Month month)
+DuplicateResult duplicatePayroll(Session &session, DataModule &data, Irp5Month month)
 {
     Prompt &prompt = session.prompt;
     const QString name = duplicatePayrollName(session.Stelsel, month);
@@ -144,12 +144,12 @@ DuplicateResult duplicatePayroll(Session &session, TFormdata &data, Irp5Month mo
     } catch (const Error &) {
         prompt.error(QStringLiteral("Incorrect source path or destination path"));
     }
-    data.Tablemagt.setDatabaseFolder(session.PayrollFolder);
-    data.Tablemagt.open();
+    data.company.setDatabaseFolder(session.PayrollFolder);
+    data.company.open();
     return result;
 }
 
-DuplicateResult confirmDuplicatePayroll(Session &session, TFormdata &data, Irp5Month month)
+DuplicateResult confirmDuplicatePayroll(Session &session, DataModule &data, Irp5Month month)
 {
     if (!askYes(session.prompt, AreYouSure))
         return DuplicateResult::Declined;
@@ -159,7 +159,7 @@ DuplicateResult confirmDuplicatePayroll(Session &session, TFormdata &data, Irp5M
     return result;
 }
 
-bool runDuplicatePayroll(Session &session, TFormdata &data)
+bool runDuplicatePayroll(Session &session, DataModule &data)
 {
     Prompt &prompt = session.prompt;
     if (!askYes(prompt, AreYouSure))

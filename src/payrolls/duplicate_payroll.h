@@ -12,7 +12,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 
 enum class Irp5Month { August, February };
@@ -28,16 +28,16 @@ QString duplicatePayrollName(const QString &stelsel, Irp5Month month);
 
 // Closes the data module's views, copies the open payroll and says where the
 // copy is; the company record is open on the payroll again afterwards.
-DuplicateResult duplicatePayroll(Session &session, TFormdata &data, Irp5Month month);
+DuplicateResult duplicatePayroll(Session &session, DataModule &data, Irp5Month month);
 
 // The journal dialog's "Create Duplicate Payroll for End of August" and "...
 // End of February": asks whether, then duplicates.  Once the views were
 // closed for the copy, made or not, ExitPayRoll is set so that the payroll is
 // closed after the dialog.
-DuplicateResult confirmDuplicatePayroll(Session &session, TFormdata &data, Irp5Month month);
+DuplicateResult confirmDuplicatePayroll(Session &session, DataModule &data, Irp5Month month);
 
 // The main window's hidden "Duplicate Payroll for IRP5 Submissions": asks
 // whether, and for which month end, then duplicates.
-bool runDuplicatePayroll(Session &session, TFormdata &data);
+bool runDuplicatePayroll(Session &session, DataModule &data);
 
 } // namespace velder

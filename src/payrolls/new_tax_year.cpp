@@ -3,7 +3,7 @@
 // payroll's database.
 #include "payrolls/new_tax_year.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/databases.h"
 #include "platform/db/db_errors.h"
 #include "platform/db/held_database.h"
@@ -288,20 +288,20 @@ void startAtPeriodOne(Table &company, const QString &folder)
     company.open();
 }
 
-void resetNewPayroll(const Carry &carry, TFormdata &data, const FirstPeriod &period)
+void resetNewPayroll(const Carry &carry, DataModule &data, const FirstPeriod &period)
 {
-    emptyView(data.TablePWMain, carry.newFolder);
-    emptyView(data.TablePWDetail, carry.newFolder);
-    emptyView(data.Table3, carry.newFolder);
-    startFirstPeriod(data.Table6, carry.newFolder, period);
-    startAtPeriodOne(data.Tablemagt, carry.newFolder);
-    emptyView(data.Table21, carry.newFolder);
-    emptyView(data.Table52, carry.newFolder);
+    emptyView(data.pieceworkBundles, carry.newFolder);
+    emptyView(data.pieceworkBundleLines, carry.newFolder);
+    emptyView(data.paymentHistory, carry.newFolder);
+    startFirstPeriod(data.periods, carry.newFolder, period);
+    startAtPeriodOne(data.company, carry.newFolder);
+    emptyView(data.transactions, carry.newFolder);
+    emptyView(data.monthlyAllocations, carry.newFolder);
     // the debt transactions, appended to the template's
     carryTable(carry, carry.oldFolder, QStringLiteral("SKULD2"));
 }
 
-void fillNewTaxYear(const Carry &carry, TFormdata &data, const FirstPeriod &period)
+void fillNewTaxYear(const Carry &carry, DataModule &data, const FirstPeriod &period)
 {
     Databases &databases = carry.databases;
     const HeldDatabase target(databases, carry.newFolder);
@@ -319,7 +319,7 @@ void fillNewTaxYear(const Carry &carry, TFormdata &data, const FirstPeriod &peri
 
 } // namespace
 
-void buildNewTaxYear(Session &session, TFormdata &data, const QString &name,
+void buildNewTaxYear(Session &session, DataModule &data, const QString &name,
                      const FirstPeriod &period, const CopyVariant::LineSink &errorList)
 {
     const QString oldFolder = QFileInfo(session.PayrollFolder).absoluteFilePath();

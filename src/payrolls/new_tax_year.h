@@ -20,7 +20,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 
 // The dates of the new payroll's first pay period.
@@ -38,7 +38,7 @@ inline const QString InvalidNewName = QStringLiteral("The name of the new compan
 // the resets use are pointed at the open payroll again afterwards, its
 // company table open there.  Raises velder::Error when the payroll cannot be
 // made, leaving nothing behind.
-void buildNewTaxYear(Session &session, TFormdata &data, const QString &name,
+void buildNewTaxYear(Session &session, DataModule &data, const QString &name,
                      const FirstPeriod &period, const CopyVariant::LineSink &errorList);
 
 } // namespace velder

@@ -2,7 +2,7 @@
 #include "payrolls/open_payroll.h"
 
 #include "payrolls/payroll_table_names.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/databases.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
@@ -81,7 +81,7 @@ QList<PayrollChoice> listPayrolls(Databases &databases, const QString &dataRoot)
     return choices;
 }
 
-bool openPayroll(Session &session, TFormdata &data, const QString &name, PayrollOpening &windows)
+bool openPayroll(Session &session, DataModule &data, const QString &name, PayrollOpening &windows)
 {
     windows.payrollChosen(name);
     rememberOpenedPayroll(session.DataRoot, name);
@@ -105,7 +105,7 @@ bool openPayroll(Session &session, TFormdata &data, const QString &name, Payroll
     return true;
 }
 
-void leavePayroll(Session &session, TFormdata &data)
+void leavePayroll(Session &session, DataModule &data)
 {
     data.closeAll();
     makeCurrentDirectory(session.DataRoot);

@@ -16,7 +16,7 @@
 namespace velder {
 
 class Databases;
-class TFormdata;
+class DataModule;
 struct Session;
 
 struct PayrollChoice {
@@ -49,10 +49,10 @@ public:
 // Opens the payroll of the data root named `name`; true once it is open, false
 // when the login was refused (the payroll is closed again).  Raises
 // velder::Error with the system's text when its folder cannot be entered.
-bool openPayroll(Session &session, TFormdata &data, const QString &name, PayrollOpening &windows);
+bool openPayroll(Session &session, DataModule &data, const QString &name, PayrollOpening &windows);
 
 // Closes every view of the data module and makes the data root the current
 // directory; raises velder::Error with the system's text when it cannot.
-void leavePayroll(Session &session, TFormdata &data);
+void leavePayroll(Session &session, DataModule &data);
 
 } // namespace velder

@@ -47,7 +47,7 @@ QString withSeparator(const QString &path)
 
 } // namespace
 
-TMainFormChecker::TMainFormChecker(Session &session,
+TableCheckerForm::TableCheckerForm(Session &session,
                                    std::function<void(const QString &)> setStelsel, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -89,8 +89,8 @@ TMainFormChecker::TMainFormChecker(Session &session,
     layout->addLayout(left);
     layout->addWidget(Errors);
 
-    connect(StelList, &QTreeWidget::itemSelectionChanged, this, &TMainFormChecker::StelListClick);
-    connect(CheckButton, &QPushButton::clicked, this, &TMainFormChecker::CheckButtonClick);
+    connect(StelList, &QTreeWidget::itemSelectionChanged, this, &TableCheckerForm::StelListClick);
+    connect(CheckButton, &QPushButton::clicked, this, &TableCheckerForm::CheckButtonClick);
     connect(Button1, &QPushButton::clicked, this, [this] { fixSelected(RebuildMode::AllFields); });
     connect(Button2, &QPushButton::clicked, this,
             [this] { fixSelected(RebuildMode::RenumberAutoIncrement); });
@@ -98,19 +98,19 @@ TMainFormChecker::TMainFormChecker(Session &session,
     FormCreate();
 }
 
-void TMainFormChecker::showEvent(QShowEvent *event)
+void TableCheckerForm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     move(screen()->availableGeometry().center() - rect().center());
 }
 
-void TMainFormChecker::FormCreate()
+void TableCheckerForm::FormCreate()
 {
     for (const CheckablePayroll &payroll : checkablePayrolls(session_.DataRoot))
         new QTreeWidgetItem(StelList, {payroll.name, payroll.companyName});
 }
 
-void TMainFormChecker::StelListClick()
+void TableCheckerForm::StelListClick()
 {
     const QList<QTreeWidgetItem *> chosen = StelList->selectedItems();
     if (chosen.isEmpty())
@@ -120,7 +120,7 @@ void TMainFormChecker::StelListClick()
     PathEdit->setText(QDir(session_.DataRoot).filePath(name));
 }
 
-void TMainFormChecker::CheckButtonClick()
+void TableCheckerForm::CheckButtonClick()
 {
     Errors->clear();
     PathEdit->setText(withSeparator(PathEdit->text()));
@@ -137,7 +137,7 @@ void TMainFormChecker::CheckButtonClick()
     }
 }
 
-void TMainFormChecker::fixSelected(RebuildMode mode)
+void TableCheckerForm::fixSelected(RebuildMode mode)
 {
     const QList<QTreeWidgetItem *> chosen = Errors->selectedItems();
     if (chosen.isEmpty())
@@ -160,7 +160,7 @@ void runTableChecker(Session &session, const std::function<void()> &closePayroll
                      std::function<void(const QString &)> setStelsel, QWidget *parent)
 {
     closePayroll();
-    TMainFormChecker(session, std::move(setStelsel), parent).exec();
+    TableCheckerForm(session, std::move(setStelsel), parent).exec();
 }
 
 } // namespace velder

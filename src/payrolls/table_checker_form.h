@@ -21,11 +21,11 @@ namespace velder {
 
 struct Session;
 
-class TMainFormChecker : public QDialog {
+class TableCheckerForm : public QDialog {
     Q_OBJECT
 public:
     // `setStelsel` is the main window's Stelsel, given the chosen payroll's name.
-    TMainFormChecker(Session &session, std::function<void(const QString &)> setStelsel,
+    TableCheckerForm(Session &session, std::function<void(const QString &)> setStelsel,
                      QWidget *parent = nullptr);
 
     QLabel *Label2;

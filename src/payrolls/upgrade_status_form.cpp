@@ -9,7 +9,7 @@
 
 namespace velder {
 
-TFormUpgradeStatus::TFormUpgradeStatus(QWidget *parent)
+UpgradeStatusForm::UpgradeStatusForm(QWidget *parent)
     : QWidget(parent), Heading(new QLabel(QStringLiteral("UPGRADING VELDER LONE DATAFILES ..."))),
       Label1(new QLabel), ProgressBar1(new QProgressBar), Label2(new QLabel),
       ProgressBar2(new QProgressBar)
@@ -26,7 +26,7 @@ TFormUpgradeStatus::TFormUpgradeStatus(QWidget *parent)
     }
 }
 
-void TFormUpgradeStatus::beginStep(int folderCount)
+void UpgradeStatusForm::beginStep(int folderCount)
 {
     ProgressBar1->setRange(0, folderCount);
     ProgressBar1->setValue(0);
@@ -35,14 +35,14 @@ void TFormUpgradeStatus::beginStep(int folderCount)
     ShowAsStatusWindow(*this);
 }
 
-void TFormUpgradeStatus::beginFolder(const QString &folderPath)
+void UpgradeStatusForm::beginFolder(const QString &folderPath)
 {
     Label1->setText(folderPath);
     ProgressBar1->setValue(ProgressBar1->value() + 1);
     repaint();
 }
 
-void TFormUpgradeStatus::beginTable(const QString &label, int rows)
+void UpgradeStatusForm::beginTable(const QString &label, int rows)
 {
     Label2->setText(label);
     ProgressBar2->setRange(0, rows);
@@ -52,13 +52,13 @@ void TFormUpgradeStatus::beginTable(const QString &label, int rows)
     repaint();
 }
 
-void TFormUpgradeStatus::endTable()
+void UpgradeStatusForm::endTable()
 {
     Label2->hide();
     ProgressBar2->hide();
 }
 
-void TFormUpgradeStatus::endStep()
+void UpgradeStatusForm::endStep()
 {
     ProgressBar1->hide();
     Label1->clear();

@@ -13,10 +13,10 @@ class QProgressBar;
 
 namespace velder {
 
-class TFormUpgradeStatus : public QWidget, public UpgradeProgress {
+class UpgradeStatusForm : public QWidget, public UpgradeProgress {
     Q_OBJECT
 public:
-    explicit TFormUpgradeStatus(QWidget *parent = nullptr);
+    explicit UpgradeStatusForm(QWidget *parent = nullptr);
 
     void beginStep(int folderCount) override;
     void beginFolder(const QString &folderPath) override;

@@ -3,7 +3,7 @@
 #include "payrolls/year_end.h"
 
 #include "core/open_payroll_hold.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/error.h"
 #include "platform/files/path_lookup.h"
 #include "platform/i18n/texts.h"
@@ -37,10 +37,10 @@ QString shortDate(const QDate &date)
 
 // The company record takes the dates of its current period, when the period
 // table has it; its dates are then the new payroll's first period.
-FirstPeriod takeFirstPeriod(TFormdata &data)
+FirstPeriod takeFirstPeriod(DataModule &data)
 {
-    Table &company = data.Tablemagt;
-    Table &periods = data.Table6;
+    Table &company = data.company;
+    Table &periods = data.periods;
     const ScopedOpen companyOpen(company);
     const ScopedOpen periodsOpen(periods);
     company.first();
@@ -89,7 +89,7 @@ void sayDone(Session &session, const QString &newName)
 
 } // namespace
 
-std::optional<FirstPeriod> confirmYearEnd(Session &session, TFormdata &data, const QString &newName)
+std::optional<FirstPeriod> confirmYearEnd(Session &session, DataModule &data, const QString &newName)
 {
     if (!saysYes(session, QStringLiteral("Proceed with year end?")))
         return std::nullopt;
@@ -110,7 +110,7 @@ std::optional<FirstPeriod> confirmYearEnd(Session &session, TFormdata &data, con
     return period;
 }
 
-QStringList performYearEnd(Session &session, TFormdata &data, const QString &newName,
+QStringList performYearEnd(Session &session, DataModule &data, const QString &newName,
                            const FirstPeriod &period)
 {
     const QString errorFile = findCaseInsensitive(session.PayrollFolder, ErrorListName);

@@ -16,7 +16,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 
 inline const QString ErrorListName = QStringLiteral("Foute.txt");
@@ -25,12 +25,12 @@ inline const QString ErrorListName = QStringLiteral("Foute.txt");
 // period of the new payroll when the person went on every time, nothing when
 // the run stops here.  The open company record takes the dates of its
 // current period on the way.
-std::optional<FirstPeriod> confirmYearEnd(Session &session, TFormdata &data,
+std::optional<FirstPeriod> confirmYearEnd(Session &session, DataModule &data,
                                           const QString &newName);
 
 // The run after the last warning: makes the payroll `newName` and says so,
 // or says why it did not.  Returns the lines of the error list.
-QStringList performYearEnd(Session &session, TFormdata &data, const QString &newName,
+QStringList performYearEnd(Session &session, DataModule &data, const QString &newName,
                            const FirstPeriod &period);
 
 } // namespace velder

@@ -18,7 +18,7 @@
 
 namespace velder {
 
-TJaarafsDlg::TJaarafsDlg(Session &session, TFormdata &data, QWidget *parent)
+YearEndDialog::YearEndDialog(Session &session, DataModule &data, QWidget *parent)
     : QDialog(parent), session_(session), data_(data)
 {
     setWindowTitle(QStringLiteral("Year End Procedure"));
@@ -72,12 +72,12 @@ TJaarafsDlg::TJaarafsDlg(Session &session, TFormdata &data, QWidget *parent)
     Timer1Timer();
     Timer1->start();
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TJaarafsDlg::BitBtn1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &YearEndDialog::BitBtn1Click);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Timer1, &QTimer::timeout, this, &TJaarafsDlg::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, &YearEndDialog::Timer1Timer);
 }
 
-void TJaarafsDlg::BitBtn1Click()
+void YearEndDialog::BitBtn1Click()
 {
     JaarAfsluit = false;
     try {
@@ -99,17 +99,17 @@ void TJaarafsDlg::BitBtn1Click()
 }
 
 // White on red, then red on white, and so on; it starts red on white.
-void TJaarafsDlg::Timer1Timer()
+void YearEndDialog::Timer1Timer()
 {
     red_ = !red_;
     Panel2->setStyleSheet(red_ ? QStringLiteral("background: red; color: white;")
                                : QStringLiteral("background: white; color: red;"));
 }
 
-void runYearEnd(Session &session, TFormdata &data, const std::function<void()> &closePayroll,
+void runYearEnd(Session &session, DataModule &data, const std::function<void()> &closePayroll,
                 QWidget *parent)
 {
-    TJaarafsDlg dialog(session, data, parent);
+    YearEndDialog dialog(session, data, parent);
     dialog.exec();
     if (dialog.JaarAfsluit)
         closePayroll();

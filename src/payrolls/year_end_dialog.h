@@ -14,13 +14,13 @@ class QTimer;
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 
-class TJaarafsDlg : public QDialog {
+class YearEndDialog : public QDialog {
     Q_OBJECT
 public:
-    TJaarafsDlg(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    YearEndDialog(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     QLabel *Panel2;
     QLabel *L1;
@@ -45,13 +45,13 @@ private:
     void Timer1Timer();
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     bool red_ = true;
 };
 
 // The main window's "&Year End": shows the dialog modally and closes the
 // payroll when a run passed the last warning.
-void runYearEnd(Session &session, TFormdata &data, const std::function<void()> &closePayroll,
+void runYearEnd(Session &session, DataModule &data, const std::function<void()> &closePayroll,
                 QWidget *parent);
 
 } // namespace velder

@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/transaction.h"
 #include "platform/money/rounding.h"
 
@@ -97,11 +97,11 @@ std::array<int, DenominationCount> breakDown(Money amount, int largest)
     return counts;
 }
 
-CashBreakdown breakDownCash(TFormdata &data)
+CashBreakdown breakDownCash(DataModule &data)
 {
-    Table &paySheet = data.Table16;
-    Table &envelopes = data.Table2;
-    Table &company = data.Tablemagt;
+    Table &paySheet = data.paySheet;
+    Table &envelopes = data.envelopeChange;
+    Table &company = data.company;
     // the company first: the pay sheet's rounded net pay follows its rounding
     ScopedOpen companyOpen(company);
     ScopedOpen paySheetOpen(paySheet);

@@ -12,7 +12,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
 constexpr int DenominationCount = 14;
 
@@ -39,8 +39,8 @@ struct CashBreakdown {
     Money total;                                 // Kleingeldtotaal
 };
 
-// Empties and refills "KLEING" (`Table2`) from the pay sheet (`Table16`) and
-// writes the company record (`Tablemagt`), all in one transaction.
-CashBreakdown breakDownCash(TFormdata &data);
+// Empties and refills "KLEING" (`envelopeChange`) from the pay sheet (`paySheet`) and
+// writes the company record (`company`), all in one transaction.
+CashBreakdown breakDownCash(DataModule &data);
 
 } // namespace velder

@@ -2,7 +2,7 @@
 #include "payslips/cash_breakdown_form.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/record_grid_widget.h"
 #include "platform/forms/show_errors.h"
@@ -28,8 +28,8 @@ QList<GridColumn> envelopeColumns()
 
 } // namespace
 
-TKleingeldform::TKleingeldform(Session &session, TFormdata &data, QWidget *parent)
-    : QDialog(parent), session_(session), data_(data), envelopesOpen_(data.Table2),
+CashBreakdownForm::CashBreakdownForm(Session &session, DataModule &data, QWidget *parent)
+    : QDialog(parent), session_(session), data_(data), envelopesOpen_(data.envelopeChange),
       model_(new GridModel(this))
 {
     setWindowTitle(QStringLiteral("Kleingeld"));
@@ -41,10 +41,10 @@ TKleingeldform::TKleingeldform(Session &session, TFormdata &data, QWidget *paren
         boxes->addWidget(new QLabel(QString::fromLatin1(Denominations[i].caption), this), 0, i);
         boxes->addWidget(Edits[i], 1, i);
     }
-    model_->setTable(&data.Table2, envelopeColumns());
+    model_->setTable(&data.envelopeChange, envelopeColumns());
     DBGrid1 = new RecordGridWidget(
-        model_, data.Table2,
-        [this](int row) { showingErrors(session_.prompt, [this, row] { data_.Table2.setRecNo(row); }); },
+        model_, data.envelopeChange,
+        [this](int row) { showingErrors(session_.prompt, [this, row] { data_.envelopeChange.setRecNo(row); }); },
         this);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(boxes);
@@ -52,7 +52,7 @@ TKleingeldform::TKleingeldform(Session &session, TFormdata &data, QWidget *paren
     SpeedButton1Click();
 }
 
-void TKleingeldform::SpeedButton1Click()
+void CashBreakdownForm::SpeedButton1Click()
 {
     showingErrors(session_.prompt, [this] {
         const CashBreakdown breakdown = breakDownCash(data_);

@@ -1,4 +1,4 @@
-// TKleingeldform, "Kleingeld": making it works out the cash breakdown
+// CashBreakdownForm, "Kleingeld": making it works out the cash breakdown
 // (cash_breakdown.h); it then shows the total count of each denomination and
 // the envelopes of "KLEING".
 #pragma once
@@ -14,13 +14,13 @@ namespace velder {
 
 class GridModel;
 class RecordGridWidget;
-class TFormdata;
+class DataModule;
 struct Session;
 
-class TKleingeldform : public QDialog {
+class CashBreakdownForm : public QDialog {
     Q_OBJECT
 public:
-    TKleingeldform(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    CashBreakdownForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     // Edit1..Edit14: the counts of R200 .. 1c.
     std::array<QLineEdit *, DenominationCount> Edits{};
@@ -30,7 +30,7 @@ private:
     void SpeedButton1Click();
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     ScopedOpen envelopesOpen_;
     GridModel *model_;
 };

@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payslips/report_period.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
@@ -16,12 +16,12 @@ namespace velder {
 namespace {
 
 // Debits and credits of one employee's history rows in the period range, by account.
-QHash<qint64, AccountTotals> historyTotals(TFormdata &data, qint64 employee)
+QHash<qint64, AccountTotals> historyTotals(DataModule &data, qint64 employee)
 {
-    Table &company = data.Tablemagt;
+    Table &company = data.company;
     company.first();
     Query query(data.session().databases);
-    query.setDatabaseFolder(data.Table21.databaseFolder());
+    query.setDatabaseFolder(data.transactions.databaseFolder());
     query.setSql(QStringLiteral(
         "SELECT Rekening, COALESCE(SUM(Debiet), 0) AS Debits, COALESCE(SUM(Krediet), 0) AS Credits FROM {db}.Trsaksie "
         "WHERE Klok = :employee AND Periode BETWEEN :first AND :last GROUP BY Rekening"));
@@ -37,30 +37,30 @@ QHash<qint64, AccountTotals> historyTotals(TFormdata &data, qint64 employee)
     return totals;
 }
 
-qint64 companyLimit(TFormdata &data, const char *field)
+qint64 companyLimit(DataModule &data, const char *field)
 {
-    ScopedOpen companyOpen(data.Tablemagt);
-    data.Tablemagt.first();
-    return data.Tablemagt.field(QString::fromLatin1(field)).asInteger();
+    ScopedOpen companyOpen(data.company);
+    data.company.first();
+    return data.company.field(QString::fromLatin1(field)).asInteger();
 }
 
 } // namespace
 
-SummaryEmployee currentSummaryEmployee(TFormdata &data)
+SummaryEmployee currentSummaryEmployee(DataModule &data)
 {
-    Table &employees = data.Table12;
+    Table &employees = data.employees;
     return {int(employees.field("Nommer").asInteger()),
             employees.field("Van & voorletters").asString()};
 }
 
-AccountTotals summariseEmployee(TFormdata &data)
+AccountTotals summariseEmployee(DataModule &data)
 {
-    ScopedOpen companyOpen(data.Tablemagt);
-    ScopedOpen accountsOpen(data.Table1);
+    ScopedOpen companyOpen(data.company);
+    ScopedOpen accountsOpen(data.accounts);
     const QHash<qint64, AccountTotals> history =
-        historyTotals(data, data.Table12.field("Nommer").asInteger());
+        historyTotals(data, data.employees.field("Nommer").asInteger());
     AccountTotals totals;
-    Table &accounts = data.Table1;
+    Table &accounts = data.accounts;
     Transaction transaction(data.session().databases);
     for (accounts.first(); !accounts.eof(); accounts.next()) {
         const AccountTotals sums = history.value(accounts.field("No").asInteger());
@@ -72,9 +72,9 @@ AccountTotals summariseEmployee(TFormdata &data)
     return totals;
 }
 
-void moveToFirstSummaryEmployee(TFormdata &data)
+void moveToFirstSummaryEmployee(DataModule &data)
 {
-    Table &employees = data.Table12;
+    Table &employees = data.employees;
     const qint64 from = companyLimit(data, "BKlok");
     for (employees.first(); !employees.eof(); employees.next())
         if (employees.field("Nommer").asInteger() >= from)
@@ -82,19 +82,19 @@ void moveToFirstSummaryEmployee(TFormdata &data)
     employees.last();
 }
 
-bool stepToNextSummaryEmployee(TFormdata &data)
+bool stepToNextSummaryEmployee(DataModule &data)
 {
-    data.Table12.next();
-    return data.Table12.field("Nommer").asInteger() <= companyLimit(data, "EKlok");
+    data.employees.next();
+    return data.employees.field("Nommer").asInteger() <= companyLimit(data, "EKlok");
 }
 
-bool stepToPreviousSummaryEmployee(TFormdata &data)
+bool stepToPreviousSummaryEmployee(DataModule &data)
 {
-    data.Table12.prior();
-    return data.Table12.field("Nommer").asInteger() >= companyLimit(data, "BKlok");
+    data.employees.prior();
+    return data.employees.field("Nommer").asInteger() >= companyLimit(data, "BKlok");
 }
 
-QString summaryPeriodText(TFormdata &data, bool english)
+QString summaryPeriodText(DataModule &data, bool english)
 {
     const ReportPeriod period = reportPeriod(data);
     return pick(english, QStringLiteral("Vanaf %1 tot %2"), QStringLiteral("From %1 to %2"))

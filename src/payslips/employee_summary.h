@@ -11,31 +11,31 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
-// The employee the summary is about: the current row of the master `Table12`.
+// The employee the summary is about: the current row of the master `employees`.
 struct SummaryEmployee {
     int number = 0;
     QString name; // "Van & voorletters"
 };
 
-SummaryEmployee currentSummaryEmployee(TFormdata &data);
+SummaryEmployee currentSummaryEmployee(DataModule &data);
 
-// Wknopsom: the current employee's sums into every row of "REKENING" (`Table1`),
+// Wknopsom: the current employee's sums into every row of "REKENING" (`accounts`),
 // in one transaction; returns the debit and credit totals.
-AccountTotals summariseEmployee(TFormdata &data);
+AccountTotals summariseEmployee(DataModule &data);
 
 // Puts the master on the first employee, in its order, numbered at least
 // `BKlok`; on the last one when there is none.
-void moveToFirstSummaryEmployee(TFormdata &data);
+void moveToFirstSummaryEmployee(DataModule &data);
 
 // "Next" and "Previous": false when the employee reached lies outside the
 // company's range and the summary ends; on the last (first) employee the
 // step stays on him.
-bool stepToNextSummaryEmployee(TFormdata &data);
-bool stepToPreviousSummaryEmployee(TFormdata &data);
+bool stepToNextSummaryEmployee(DataModule &data);
+bool stepToPreviousSummaryEmployee(DataModule &data);
 
 // Label2: "From <begin> to <end>" / "Vanaf <begin> tot <end>".
-QString summaryPeriodText(TFormdata &data, bool english);
+QString summaryPeriodText(DataModule &data, bool english);
 
 } // namespace velder

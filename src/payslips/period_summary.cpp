@@ -4,7 +4,7 @@
 
 #include "core/account_roles.h"
 #include "core/scoped_open.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/pay_sheet_fields.h"
 #include "data/pay_sheet_rules.h"
 #include "platform/db/query.h"
@@ -49,10 +49,10 @@ Money absolute(Money amount)
 }
 
 // The employees whose master says they are registered for the skills levy.
-QSet<qint64> employeesRegisteredForSdl(TFormdata &data)
+QSet<qint64> employeesRegisteredForSdl(DataModule &data)
 {
     Query query(data.session().databases);
-    query.setDatabaseFolder(data.Table12.databaseFolder());
+    query.setDatabaseFolder(data.employees.databaseFolder());
     query.setSql(QStringLiteral("SELECT Nommer FROM {db}.AANSTEL WHERE SkillsDev = :registered"));
     query.bind(QStringLiteral(":registered"), Registered);
     query.open();
@@ -71,9 +71,9 @@ void storeRoundedNetPay(Table &paySheet, Money nkleing)
 
 // The pay sheet's own walk: each chosen row with its calculated fields, its
 // rounded net pay stored through the pay-sheet rules.
-void addUpRows(TFormdata &data, const PaySheetSelection &selection, PeriodSummaryPass &pass)
+void addUpRows(DataModule &data, const PaySheetSelection &selection, PeriodSummaryPass &pass)
 {
-    Table &paySheet = data.Table16;
+    Table &paySheet = data.paySheet;
     const PaySheetContext context = paySheetContextFrom(data);
     const std::unique_ptr<Progress> progress = data.session().prompt.progress();
     progress->setMaximum(paySheet.recordCount());
@@ -149,7 +149,7 @@ QString accountsLeftOutText(const QList<int> &numbers, bool english)
         .arg(texts.join(QStringLiteral(", ")));
 }
 
-PeriodSummary summariseSelectedRows(TFormdata &data, const PaySheetSelection &selection)
+PeriodSummary summariseSelectedRows(DataModule &data, const PaySheetSelection &selection)
 {
     Session &session = data.session();
     PeriodSummaryPass pass(data);
@@ -189,7 +189,7 @@ SummaryRow summaryRowFrom(Table &paySheet, const PaySheetFigures &figures)
     return row;
 }
 
-PeriodSummaryPass::PeriodSummaryPass(TFormdata &data)
+PeriodSummaryPass::PeriodSummaryPass(DataModule &data)
     : registeredForSdl_(employeesRegisteredForSdl(data))
 {}
 
@@ -220,17 +220,17 @@ void PeriodSummaryPass::add(const SummaryRow &row)
     }
 }
 
-PeriodSummary PeriodSummaryPass::write(TFormdata &data)
+PeriodSummary PeriodSummaryPass::write(DataModule &data)
 {
     PeriodSummary summary;
-    writeAccounts(data.Table1, accounts_, summary);
+    writeAccounts(data.accounts, accounts_, summary);
     finishStatutoryTotals(statutory_, accounts_);
     summary.Net = netto_ - nkleing_;
     summary.Knt = kontver_;
     summary.Gnote = cash_;
     summary.Bankoorp = bank_;
     summary.Tjek = cheque_;
-    writeCompanyPayments(data.Tablemagt, summary, data.session().Eng);
+    writeCompanyPayments(data.company, summary, data.session().Eng);
     return summary;
 }
 
@@ -262,12 +262,12 @@ QString paymentCheckText(Money difference, bool english)
                 QStringLiteral("Payments is not the same as totals"));
 }
 
-PeriodSummary summarisePeriod(TFormdata &data, const PaySheetSelection &selection)
+PeriodSummary summarisePeriod(DataModule &data, const PaySheetSelection &selection)
 {
     // the company first: the pay sheet's rounded net pay follows its rounding
-    ScopedOpen companyOpen(data.Tablemagt);
-    ScopedOpen accountsOpen(data.Table1);
-    Table &paySheet = data.Table16;
+    ScopedOpen companyOpen(data.company);
+    ScopedOpen accountsOpen(data.accounts);
+    Table &paySheet = data.paySheet;
     ScopedOpen paySheetOpen(paySheet);
     if (selection.filter.isEmpty())
         return summariseSelectedRows(data, selection);

@@ -23,7 +23,7 @@
 namespace velder {
 
 class Table;
-class TFormdata;
+class DataModule;
 struct PaySheetFigures;
 
 // The pay-sheet rows a summary adds up: those the filter passes (every row
@@ -72,9 +72,9 @@ const QStringList &summaryRowFields();
 // statutory totals and names the accounts left out.
 class PeriodSummaryPass {
 public:
-    explicit PeriodSummaryPass(TFormdata &data);
+    explicit PeriodSummaryPass(DataModule &data);
     void add(const SummaryRow &row);
-    PeriodSummary write(TFormdata &data);
+    PeriodSummary write(DataModule &data);
     void publish(Session &session, const PeriodSummary &summary) const;
 
 private:
@@ -85,11 +85,11 @@ private:
     PeriodTotals statutory_;
 };
 
-// Runs the summary over the rows of the data module's pay sheet `Table16`
-// (restored to its own filter afterwards), writing "REKENING" (`Table1`), the
-// company record (`Tablemagt`) and the session's periodTotals.  Accounts left
+// Runs the summary over the rows of the data module's pay sheet `paySheet`
+// (restored to its own filter afterwards), writing "REKENING" (`accounts`), the
+// company record (`company`) and the session's periodTotals.  Accounts left
 // out are named in one warning after the summary.
-PeriodSummary summarisePeriod(TFormdata &data, const PaySheetSelection &selection = {});
+PeriodSummary summarisePeriod(DataModule &data, const PaySheetSelection &selection = {});
 
 // The current row of "REKENING" takes the totals as its `Debiet` and `Krediet`.
 void postAccountTotals(Table &accounts, const AccountTotals &totals);

@@ -2,22 +2,22 @@
 #include "payslips/report_period.h"
 
 #include "core/scoped_open.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 
 #include <QLocale>
 
 namespace velder {
 
-ReportPeriod reportPeriod(TFormdata &data)
+ReportPeriod reportPeriod(DataModule &data)
 {
-    ScopedOpen companyOpen(data.Tablemagt);
-    ScopedOpen periodsOpen(data.Table6);
-    data.Tablemagt.first();
-    const qint64 first = data.Tablemagt.field("BPeriode").asInteger();
-    const qint64 last = data.Tablemagt.field("EPeriode").asInteger();
+    ScopedOpen companyOpen(data.company);
+    ScopedOpen periodsOpen(data.periods);
+    data.company.first();
+    const qint64 first = data.company.field("BPeriode").asInteger();
+    const qint64 last = data.company.field("EPeriode").asInteger();
     const QLocale locale;
     ReportPeriod period;
-    Table &periods = data.Table6;
+    Table &periods = data.periods;
     for (periods.first(); !periods.eof(); periods.next()) {
         const qint64 number = periods.field("Periodenr").asInteger();
         if (number == first)
@@ -30,11 +30,11 @@ ReportPeriod reportPeriod(TFormdata &data)
     return period;
 }
 
-QString reportCompanyName(TFormdata &data)
+QString reportCompanyName(DataModule &data)
 {
-    ScopedOpen companyOpen(data.Tablemagt);
-    data.Tablemagt.first();
-    return data.Tablemagt.field("FirmaNaam").asString();
+    ScopedOpen companyOpen(data.company);
+    data.company.first();
+    return data.company.field("FirmaNaam").asString();
 }
 
 } // namespace velder

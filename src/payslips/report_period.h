@@ -7,7 +7,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
 struct ReportPeriod {
     // In the system's short date format; two blanks when the period is not found.
@@ -15,10 +15,10 @@ struct ReportPeriod {
     QString to = QStringLiteral("  ");
 };
 
-// Reads the company record (`Tablemagt`) and the periods (`Table6`).
-ReportPeriod reportPeriod(TFormdata &data);
+// Reads the company record (`company`) and the periods (`periods`).
+ReportPeriod reportPeriod(DataModule &data);
 
 // The company's name (`FirmaNaam`) for the reports' title bands.
-QString reportCompanyName(TFormdata &data);
+QString reportCompanyName(DataModule &data);
 
 } // namespace velder

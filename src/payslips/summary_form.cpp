@@ -2,7 +2,7 @@
 #include "payslips/summary_form.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payslips/employee_summary.h"
 #include "payslips/period_summary.h"
 #include "payslips/summary_reports.h"
@@ -43,31 +43,31 @@ QToolButton *speedButton(const QString &text, QWidget *parent)
 
 } // namespace
 
-TFormOpsom::TFormOpsom(Session &session, TFormdata &data, ReportPreview preview, QWidget *parent)
+SummaryForm::SummaryForm(Session &session, DataModule &data, ReportPreview preview, QWidget *parent)
     : QDialog(parent), session_(session), data_(data), preview_(std::move(preview)),
-      accountsOpen_(data.Table1), companyOpen_(data.Tablemagt), model_(new GridModel(this))
+      accountsOpen_(data.accounts), companyOpen_(data.company), model_(new GridModel(this))
 {
     if (!preview_)
         preview_ = [this](const Report &report) { previewReport(report, session_.prompt, this); };
     setWindowTitle(QStringLiteral("Summary of period"));
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint) & ~Qt::WindowCloseButtonHint);
-    model_->setTable(&data.Table1, {{QStringLiteral("No"), QStringLiteral("No")},
+    model_->setTable(&data.accounts, {{QStringLiteral("No"), QStringLiteral("No")},
                                     {QStringLiteral("Beskrywing"), QStringLiteral("Description")},
                                     {QStringLiteral("Debiet"), QStringLiteral("Debit"),
                                      GridColumn::Shown::Amount},
                                     {QStringLiteral("Krediet"), QStringLiteral("Credit"),
                                      GridColumn::Shown::Amount}});
     DBGrid1 = new RecordGridWidget(
-        model_, data.Table1,
-        [this](int row) { runSafely([this, row] { data_.Table1.setRecNo(row); }); }, this);
+        model_, data.accounts,
+        [this](int row) { runSafely([this, row] { data_.accounts.setRecNo(row); }); }, this);
     DBNavigator1 = new NavigatorWidget(
         {NavigatorButton::First, NavigatorButton::Prior, NavigatorButton::Next,
          NavigatorButton::Last},
         this);
-    DBNavigator1->onPress(NavigatorButton::First, [this] { runSafely([this] { data_.Table1.first(); }); });
-    DBNavigator1->onPress(NavigatorButton::Prior, [this] { runSafely([this] { data_.Table1.prior(); }); });
-    DBNavigator1->onPress(NavigatorButton::Next, [this] { runSafely([this] { data_.Table1.next(); }); });
-    DBNavigator1->onPress(NavigatorButton::Last, [this] { runSafely([this] { data_.Table1.last(); }); });
+    DBNavigator1->onPress(NavigatorButton::First, [this] { runSafely([this] { data_.accounts.first(); }); });
+    DBNavigator1->onPress(NavigatorButton::Prior, [this] { runSafely([this] { data_.accounts.prior(); }); });
+    DBNavigator1->onPress(NavigatorButton::Next, [this] { runSafely([this] { data_.accounts.next(); }); });
+    DBNavigator1->onPress(NavigatorButton::Last, [this] { runSafely([this] { data_.accounts.last(); }); });
 
     Edit1 = totalBox(this);
     Edit2 = totalBox(this);
@@ -121,7 +121,7 @@ TFormOpsom::TFormOpsom(Session &session, TFormdata &data, ReportPreview preview,
     DBGrid1->showCurrent();
 }
 
-void TFormOpsom::showEvent(QShowEvent *event)
+void SummaryForm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!activated_) {
@@ -130,7 +130,7 @@ void TFormOpsom::showEvent(QShowEvent *event)
     }
 }
 
-void TFormOpsom::FormActivate()
+void SummaryForm::FormActivate()
 {
     switch (session_.DialogKind) {
     case PlainSummary:
@@ -143,9 +143,9 @@ void TFormOpsom::FormActivate()
     }
 }
 
-void TFormOpsom::setUpEmployeeSummary()
+void SummaryForm::setUpEmployeeSummary()
 {
-    employeesOpen_.emplace(data_.Table12);
+    employeesOpen_.emplace(data_.employees);
     Label2->setText(summaryPeriodText(data_, session_.Eng));
     setWindowTitle(pick(session_.Eng, QStringLiteral("WERKNEMER OPSOMMING"),
                         QStringLiteral("EMPLOYEE SUMMARY")));
@@ -162,7 +162,7 @@ void TFormOpsom::setUpEmployeeSummary()
     Wknopsom();
 }
 
-void TFormOpsom::Wknopsom()
+void SummaryForm::Wknopsom()
 {
     const SummaryEmployee employee = currentSummaryEmployee(data_);
     Label3->setText(employee.name);
@@ -171,25 +171,25 @@ void TFormOpsom::Wknopsom()
     showTotals(totals.debit, totals.credit);
 }
 
-void TFormOpsom::SpeedButton1Click()
+void SummaryForm::SpeedButton1Click()
 {
     const PeriodSummary summary = summarisePeriod(data_);
     showTotals(summary.debitTotal, summary.creditTotal);
 }
 
-void TFormOpsom::SpeedButton2Click()
+void SummaryForm::SpeedButton2Click()
 {
     preview_(mainSummaryReport(data_));
     session_.DialogKind = PlainSummary;
 }
 
-void TFormOpsom::SpeedButton3Click()
+void SummaryForm::SpeedButton3Click()
 {
     preview_(employeeSummaryReport(data_, {Label4->text().toInt(), Label3->text()}));
     session_.DialogKind = PlainSummary;
 }
 
-void TFormOpsom::Button1Click()
+void SummaryForm::Button1Click()
 {
     if (!stepToNextSummaryEmployee(data_)) {
         accept();
@@ -198,7 +198,7 @@ void TFormOpsom::Button1Click()
     Wknopsom();
 }
 
-void TFormOpsom::Button2Click()
+void SummaryForm::Button2Click()
 {
     if (!stepToPreviousSummaryEmployee(data_)) {
         accept();
@@ -207,14 +207,14 @@ void TFormOpsom::Button2Click()
     Wknopsom();
 }
 
-void TFormOpsom::showTotals(Money debit, Money credit)
+void SummaryForm::showTotals(Money debit, Money credit)
 {
     Edit1->setText(summaryAmountText(debit));
     Edit2->setText(summaryAmountText(credit));
 }
 
 // Every step ends with the accounts shown afresh.
-void TFormOpsom::runSafely(const std::function<void()> &step)
+void SummaryForm::runSafely(const std::function<void()> &step)
 {
     showingErrors(session_.prompt, step);
     model_->reload();

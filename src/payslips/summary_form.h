@@ -1,4 +1,4 @@
-// TFormOpsom, "Summary of period": the accounts' debit and credit columns as
+// SummaryForm, "Summary of period": the accounts' debit and credit columns as
 // the last summary left them, with their totals.  Shown with DialogKind 2 it
 // runs the period summary; with DialogKind 1 it is the per-employee summary,
 // stepping through the company's employee range ("EMPLOYEE SUMMARY").  The
@@ -21,17 +21,17 @@ namespace velder {
 class GridModel;
 class NavigatorWidget;
 class RecordGridWidget;
-class TFormdata;
+class DataModule;
 struct Session;
 
 // The session's DialogKind the form is shown with.
 enum DialogKinds { PlainSummary = 0, EmployeeSummary = 1, PeriodSummaryRun = 2 };
 
-class TFormOpsom : public QDialog {
+class SummaryForm : public QDialog {
     Q_OBJECT
 public:
     // `preview` shows the printed reports; the program's preview when empty.
-    TFormOpsom(Session &session, TFormdata &data, ReportPreview preview = {},
+    SummaryForm(Session &session, DataModule &data, ReportPreview preview = {},
                QWidget *parent = nullptr);
 
     RecordGridWidget *DBGrid1;
@@ -68,7 +68,7 @@ private:
     void runSafely(const std::function<void()> &step);
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     ReportPreview preview_;
     ScopedOpen accountsOpen_;
     ScopedOpen companyOpen_;

@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payslips/employee_summary.h"
 #include "payslips/report_period.h"
 #include "platform/money/rounding.h"
@@ -21,10 +21,10 @@ QList<ReportColumn> accountColumns(const QString &number)
 }
 
 // One line per account and the totals line under the amounts.
-void addAccountLines(TFormdata &data, Report &report, const QString &totalsCaption)
+void addAccountLines(DataModule &data, Report &report, const QString &totalsCaption)
 {
-    ScopedOpen accountsOpen(data.Table1);
-    Table &accounts = data.Table1;
+    ScopedOpen accountsOpen(data.accounts);
+    Table &accounts = data.accounts;
     Money debits, credits;
     for (accounts.first(); !accounts.eof(); accounts.next()) {
         const Money debit = accounts.field("Debiet").asMoney();
@@ -40,7 +40,7 @@ void addAccountLines(TFormdata &data, Report &report, const QString &totalsCapti
 
 } // namespace
 
-Report mainSummaryReport(TFormdata &data)
+Report mainSummaryReport(DataModule &data)
 {
     const ReportPeriod period = reportPeriod(data);
     Report report;
@@ -54,7 +54,7 @@ Report mainSummaryReport(TFormdata &data)
     return report;
 }
 
-Report employeeSummaryReport(TFormdata &data, const SummaryEmployee &employee)
+Report employeeSummaryReport(DataModule &data, const SummaryEmployee &employee)
 {
     const ReportPeriod period = reportPeriod(data);
     Report report;

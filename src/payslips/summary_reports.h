@@ -7,12 +7,12 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct SummaryEmployee;
 
 // Reads the company record, the periods (for the dates of BPeriode and
 // EPeriode) and the accounts; the payroll name is the session's `Stelsel`.
-Report mainSummaryReport(TFormdata &data);
-Report employeeSummaryReport(TFormdata &data, const SummaryEmployee &employee);
+Report mainSummaryReport(DataModule &data);
+Report employeeSummaryReport(DataModule &data, const SummaryEmployee &employee);
 
 } // namespace velder

@@ -82,7 +82,7 @@ QString yearOf(const YearPicker *picker)
 
 } // namespace
 
-void TFormEMP201::setUpAnnualReport()
+void Emp201Form::setUpAnnualReport()
 {
     const QDate today = session_.now().date();
     DatePicker1 = objectNamed(new YearPicker(today), "DatePicker1");
@@ -98,12 +98,12 @@ void TFormEMP201::setUpAnnualReport()
                             SpeedButton2, SpeedButton3,
                             new QLabel(QStringLiteral("CarryOver for March")), Edit5, SpeedButton9},
                            DBGrid2);
-    connect(SpeedButton2, &QPushButton::clicked, this, &TFormEMP201::SpeedButton2Click);
-    connect(SpeedButton3, &QPushButton::clicked, this, &TFormEMP201::SpeedButton3Click);
-    connect(SpeedButton9, &QPushButton::clicked, this, &TFormEMP201::SpeedButton9Click);
+    connect(SpeedButton2, &QPushButton::clicked, this, &Emp201Form::SpeedButton2Click);
+    connect(SpeedButton3, &QPushButton::clicked, this, &Emp201Form::SpeedButton3Click);
+    connect(SpeedButton9, &QPushButton::clicked, this, &Emp201Form::SpeedButton9Click);
 }
 
-void TFormEMP201::setUpAnnualSummary()
+void Emp201Form::setUpAnnualSummary()
 {
     DatePicker2 = objectNamed(new YearPicker(session_.now().date()), "DatePicker2");
     SpeedButton4 = button(QStringLiteral("Generate Report"), "SpeedButton4", this);
@@ -115,11 +115,11 @@ void TFormEMP201::setUpAnnualSummary()
                            {new QLabel(QStringLiteral("Select Financial Year")), DatePicker2,
                             SpeedButton4, SpeedButton5},
                            DBGrid3);
-    connect(SpeedButton4, &QPushButton::clicked, this, &TFormEMP201::SpeedButton4Click);
-    connect(SpeedButton5, &QPushButton::clicked, this, &TFormEMP201::SpeedButton5Click);
+    connect(SpeedButton4, &QPushButton::clicked, this, &Emp201Form::SpeedButton4Click);
+    connect(SpeedButton5, &QPushButton::clicked, this, &Emp201Form::SpeedButton5Click);
 }
 
-void TFormEMP201::setUpReconSummary()
+void Emp201Form::setUpReconSummary()
 {
     DatePicker3 = objectNamed(new YearPicker(session_.now().date()), "DatePicker3");
     SpeedButton7 = button(QStringLiteral("Generate Report"), "SpeedButton7", this);
@@ -131,14 +131,14 @@ void TFormEMP201::setUpReconSummary()
                            {new QLabel(QStringLiteral("Select Financial Year")), DatePicker3,
                             SpeedButton7, SpeedButton8},
                            DBGrid5);
-    connect(SpeedButton7, &QPushButton::clicked, this, &TFormEMP201::SpeedButton7Click);
-    connect(SpeedButton8, &QPushButton::clicked, this, &TFormEMP201::SpeedButton8Click);
+    connect(SpeedButton7, &QPushButton::clicked, this, &Emp201Form::SpeedButton7Click);
+    connect(SpeedButton8, &QPushButton::clicked, this, &Emp201Form::SpeedButton8Click);
 }
 
 // A year chosen (on the calendar, or typed) on the Annual Report page goes to
 // the Annual Summary page; one chosen on either summary page goes to the
 // Annual Report page.
-void TFormEMP201::coupleYearPickers()
+void Emp201Form::coupleYearPickers()
 {
     const auto couple = [this](YearPicker *from, YearPicker *to) {
         const auto follow = [from, to] { to->setDate(from->date()); };
@@ -151,7 +151,7 @@ void TFormEMP201::coupleYearPickers()
 }
 
 // Panel6 lies over the grid, hidden until "Monthly Report".
-QWidget *TFormEMP201::buildMonthPanel()
+QWidget *Emp201Form::buildMonthPanel()
 {
     auto *panel = objectNamed(new QFrame(this), "Panel6");
     panel->setFrameShape(QFrame::Panel);
@@ -164,7 +164,7 @@ QWidget *TFormEMP201::buildMonthPanel()
     }
     SpeedButton10 = button(QStringLiteral("Print"), "SpeedButton10", panel);
     SpeedButton11 = button(QStringLiteral("Cancel"), "SpeedButton11", panel);
-    connect(SpeedButton10, &QPushButton::clicked, this, &TFormEMP201::SpeedButton10Click);
+    connect(SpeedButton10, &QPushButton::clicked, this, &Emp201Form::SpeedButton10Click);
     connect(SpeedButton11, &QPushButton::clicked, panel, &QWidget::hide);
     auto *layout = new QVBoxLayout(panel);
     for (const auto &[caption, months] :
@@ -185,7 +185,7 @@ QWidget *TFormEMP201::buildMonthPanel()
 
 // The sums of the Annual Report page's year; a carry-over that is no amount
 // is said and leaves the months without their carry columns.
-void TFormEMP201::generateAnnualReport()
+void Emp201Form::generateAnnualReport()
 {
     annualReport_.clear();
     showingErrors(session_.prompt, [this] {
@@ -198,12 +198,12 @@ void TFormEMP201::generateAnnualReport()
     DBGrid2->setRows(annualReportLines(annualReport_));
 }
 
-void TFormEMP201::SpeedButton2Click()
+void Emp201Form::SpeedButton2Click()
 {
     generateAnnualReport();
 }
 
-void TFormEMP201::SpeedButton3Click()
+void Emp201Form::SpeedButton3Click()
 {
     if (annualReport_.isEmpty())
         generateAnnualReport();
@@ -215,7 +215,7 @@ void TFormEMP201::SpeedButton3Click()
 }
 
 // The summaries take their own page's year for the annual report too.
-void TFormEMP201::SpeedButton4Click()
+void Emp201Form::SpeedButton4Click()
 {
     DatePicker1->setDate(DatePicker2->date());
     generateAnnualReport();
@@ -227,13 +227,13 @@ void TFormEMP201::SpeedButton4Click()
     DBGrid3->setRows(lines);
 }
 
-void TFormEMP201::SpeedButton5Click()
+void Emp201Form::SpeedButton5Click()
 {
     showingErrors(session_.prompt,
                   [this] { preview_(annualSummaryReport(annualSummary_, companyName_)); });
 }
 
-void TFormEMP201::SpeedButton7Click()
+void Emp201Form::SpeedButton7Click()
 {
     DatePicker1->setDate(DatePicker3->date());
     generateAnnualReport();
@@ -249,19 +249,19 @@ void TFormEMP201::SpeedButton7Click()
     DBGrid5->setRows(lines);
 }
 
-void TFormEMP201::SpeedButton8Click()
+void Emp201Form::SpeedButton8Click()
 {
     showingErrors(session_.prompt,
                   [this] { preview_(reconSummaryReport(reconSummary_, companyName_)); });
 }
 
-void TFormEMP201::SpeedButton9Click()
+void Emp201Form::SpeedButton9Click()
 {
     centre(Panel6);
 }
 
 // The months chosen on Panel6 of the annual report last generated.
-void TFormEMP201::SpeedButton10Click()
+void Emp201Form::SpeedButton10Click()
 {
     if (ComboBox5->currentIndex() < 0 || ComboBox6->currentIndex() < 0) {
         session_.prompt.warn(QStringLiteral("Please Select both Months."));

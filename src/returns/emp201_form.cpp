@@ -2,7 +2,7 @@
 #include "returns/emp201_form.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/filter.h"
 #include "platform/forms/form_pieces_gui.h"
 #include "platform/forms/navigator_widget.h"
@@ -98,7 +98,7 @@ void clearFilter(Table &rows)
 
 } // namespace
 
-TFormEMP201::TFormEMP201(Session &session, TFormdata &data, DocumentOpener &opener,
+Emp201Form::Emp201Form(Session &session, DataModule &data, DocumentOpener &opener,
                          ReportPreview preview, QWidget *parent)
     : QDialog(parent), session_(session), data_(data), opener_(opener),
       preview_(std::move(preview)), companyName_(emp201CompanyName(session)),
@@ -121,14 +121,14 @@ TFormEMP201::TFormEMP201(Session &session, TFormdata &data, DocumentOpener &open
     coupleYearPickers();
     PageControl1->setCurrentWidget(TabSheet1);
     leftPage_ = TabSheet1;
-    connect(PageControl1, &QTabWidget::currentChanged, this, &TFormEMP201::pageChanged);
+    connect(PageControl1, &QTabWidget::currentChanged, this, &Emp201Form::pageChanged);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1);
     Panel7 = static_cast<QFrame *>(buildComparePanel());
     Panel6 = static_cast<QFrame *>(buildMonthPanel());
 }
 
-void TFormEMP201::setUpEmpDetail()
+void Emp201Form::setUpEmpDetail()
 {
     TabSheet1 = new DeclarationPage(session_, data_.EMP_Detail, empDetailSetup(), this);
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
@@ -149,12 +149,12 @@ void TFormEMP201::setUpEmpDetail()
     SpeedButton13->setObjectName(QStringLiteral("SpeedButton13"));
     TabSheet1->Buttons->insertWidget(1, SpeedButton12);
     TabSheet1->Buttons->insertWidget(2, SpeedButton13);
-    connect(SpeedButton1, &QPushButton::clicked, this, &TFormEMP201::SpeedButton1Click);
-    connect(SpeedButton12, &QPushButton::clicked, this, &TFormEMP201::SpeedButton12Click);
-    connect(SpeedButton13, &QPushButton::clicked, this, &TFormEMP201::SpeedButton13Click);
+    connect(SpeedButton1, &QPushButton::clicked, this, &Emp201Form::SpeedButton1Click);
+    connect(SpeedButton12, &QPushButton::clicked, this, &Emp201Form::SpeedButton12Click);
+    connect(SpeedButton13, &QPushButton::clicked, this, &Emp201Form::SpeedButton13Click);
 }
 
-void TFormEMP201::setUpReconDetail()
+void Emp201Form::setUpReconDetail()
 {
     TabSheet4 = new DeclarationPage(session_, data_.Recon_Detail, reconDetailSetup(), this);
     TabSheet4->setObjectName(QStringLiteral("TabSheet4"));
@@ -169,11 +169,11 @@ void TFormEMP201::setUpReconDetail()
     ComboBox4 = objectNamed(static_cast<QComboBox *>(TabSheet4->Values[2]), "ComboBox4");
     Edit4 = objectNamed(static_cast<QLineEdit *>(TabSheet4->Values[3]), "Edit4");
     SpeedButton6 = objectNamed(TabSheet4->PrintButton, "SpeedButton6");
-    connect(SpeedButton6, &QPushButton::clicked, this, &TFormEMP201::SpeedButton6Click);
+    connect(SpeedButton6, &QPushButton::clicked, this, &Emp201Form::SpeedButton6Click);
 }
 
 // Panel7 lies over the grid, hidden until "Compare Payroll Totals".
-QWidget *TFormEMP201::buildComparePanel()
+QWidget *Emp201Form::buildComparePanel()
 {
     auto *panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel7"));
@@ -183,7 +183,7 @@ QWidget *TFormEMP201::buildComparePanel()
     BitBtn1 = new QPushButton(QStringLiteral("Cancel"), panel);
     BitBtn2 = new QPushButton(QStringLiteral("Export"), panel);
     connect(BitBtn1, &QPushButton::clicked, panel, &QWidget::hide);
-    connect(BitBtn2, &QPushButton::clicked, this, &TFormEMP201::BitBtn2Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &Emp201Form::BitBtn2Click);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(BitBtn1);
     buttons->addWidget(BitBtn2);
@@ -196,18 +196,18 @@ QWidget *TFormEMP201::buildComparePanel()
     return panel;
 }
 
-void TFormEMP201::FilterEMPDetail()
+void Emp201Form::FilterEMPDetail()
 {
     TabSheet1->filter();
 }
 
-void TFormEMP201::FilterReconDetail()
+void Emp201Form::FilterReconDetail()
 {
     TabSheet4->filter();
 }
 
 // Leaving a detail page (TabSheet1Exit, TabSheet4Exit) takes its filter off.
-void TFormEMP201::pageChanged(int page)
+void Emp201Form::pageChanged(int page)
 {
     if (leftPage_ == TabSheet1)
         TabSheet1->leave();
@@ -216,31 +216,31 @@ void TFormEMP201::pageChanged(int page)
     leftPage_ = PageControl1->widget(page);
 }
 
-void TFormEMP201::SpeedButton1Click()
+void Emp201Form::SpeedButton1Click()
 {
     showingErrors(session_.prompt,
                   [this] { preview_(empDetailReport(data_.EMP_Detail, companyName_)); });
 }
 
-void TFormEMP201::SpeedButton6Click()
+void Emp201Form::SpeedButton6Click()
 {
     showingErrors(session_.prompt,
                   [this] { preview_(reconDetailReport(data_.Recon_Detail, companyName_)); });
 }
 
-void TFormEMP201::SpeedButton12Click()
+void Emp201Form::SpeedButton12Click()
 {
     showingErrors(session_.prompt, [this] { deleteShownDeclarations(session_, data_.EMP_Detail); });
     TabSheet1->showRows();
 }
 
-void TFormEMP201::SpeedButton13Click()
+void Emp201Form::SpeedButton13Click()
 {
     centre(Panel7);
 }
 
 // The panel shows in the middle of the form, over the page.
-void TFormEMP201::centre(QWidget *panel)
+void Emp201Form::centre(QWidget *panel)
 {
     panel->move((width() - panel->width()) / 2, (height() - panel->height()) / 2);
     panel->show();
@@ -248,7 +248,7 @@ void TFormEMP201::centre(QWidget *panel)
 }
 
 // The workbook of the year chosen on Panel7.
-void TFormEMP201::BitBtn2Click()
+void Emp201Form::BitBtn2Click()
 {
     Panel7->hide();
     showingErrors(session_.prompt, [this] {
@@ -257,7 +257,7 @@ void TFormEMP201::BitBtn2Click()
     });
 }
 
-void TFormEMP201::done(int result)
+void Emp201Form::done(int result)
 {
     showingErrors(session_.prompt, [this] {
         clearFilter(data_.EMP_Detail);
@@ -266,9 +266,9 @@ void TFormEMP201::done(int result)
     QDialog::done(result);
 }
 
-void runEmp201(Session &session, TFormdata &data, DocumentOpener &opener, QWidget *parent)
+void runEmp201(Session &session, DataModule &data, DocumentOpener &opener, QWidget *parent)
 {
-    TFormEMP201 form(session, data, opener, {}, parent);
+    Emp201Form form(session, data, opener, {}, parent);
     form.setWindowState(Qt::WindowMaximized);
     form.exec();
 }

@@ -1,4 +1,4 @@
-// TFormEMP201, "EMP201": the history of every payroll's EMP201 declarations
+// Emp201Form, "EMP201": the history of every payroll's EMP201 declarations
 // and reconciliations, opened from the main window's first face without an
 // open payroll.  Five pages: "EMP Detail" (the declarations, where the
 // declared amounts and reasons are typed; filters, printout, deletion of the
@@ -29,15 +29,15 @@ class DocumentOpener;
 class ListGrid;
 class NavigatorWidget;
 class RecordGridWidget;
-class TFormdata;
+class DataModule;
 class YearPicker;
 struct Session;
 
-class TFormEMP201 : public QDialog {
+class Emp201Form : public QDialog {
 public:
     // `preview` shows the printouts; the program's preview when empty.
     // `opener` hands the exported workbooks to the desktop.
-    TFormEMP201(Session &session, TFormdata &data, DocumentOpener &opener,
+    Emp201Form(Session &session, DataModule &data, DocumentOpener &opener,
                 ReportPreview preview = {}, QWidget *parent = nullptr);
 
     QTabWidget *PageControl1;
@@ -137,7 +137,7 @@ private:
     void generateAnnualReport();
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     DocumentOpener &opener_;
     ReportPreview preview_;
     QString companyName_;
@@ -149,6 +149,6 @@ private:
     QList<ReconSummaryRow> reconSummary_;
 };
 
-void runEmp201(Session &session, TFormdata &data, DocumentOpener &opener, QWidget *parent);
+void runEmp201(Session &session, DataModule &data, DocumentOpener &opener, QWidget *parent);
 
 } // namespace velder

@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/year_picker_gui.h"
 #include "platform/prompt/prompt.h"
 #include "returns/emp_dialog_frame_gui.h"
@@ -22,12 +22,12 @@ const QString ShownDateFormat = QStringLiteral("yyyy/MM/dd");
 
 } // namespace
 
-TFormEMP::TFormEMP(Session &session, TFormdata &data, const EmpHandOver &amounts, QWidget *parent)
+EmpMonthDialog::EmpMonthDialog(Session &session, DataModule &data, const EmpHandOver &amounts, QWidget *parent)
     : QDialog(parent), session_(session), amounts_(amounts)
 {
     setWindowTitle(QStringLiteral("EMP"));
-    ScopedOpen companyOpen(data.Tablemagt);
-    Table &company = data.Tablemagt;
+    ScopedOpen companyOpen(data.company);
+    Table &company = data.company;
     company.first();
     taxYear_ = int(company.field("Belastingjaar").asInteger());
 
@@ -56,18 +56,18 @@ TFormEMP::TFormEMP(Session &session, TFormdata &data, const EmpHandOver &amounts
                        taxYear_, BitBtn1, BitBtn2);
     ComboBox1 = choices.month;
     DatePicker1 = choices.year;
-    connect(DatePicker1, &YearPicker::closedUp, this, &TFormEMP::DatePicker1CloseUp);
-    connect(BitBtn1, &QPushButton::clicked, this, &TFormEMP::BitBtn1Click);
+    connect(DatePicker1, &YearPicker::closedUp, this, &EmpMonthDialog::DatePicker1CloseUp);
+    connect(BitBtn1, &QPushButton::clicked, this, &EmpMonthDialog::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TFormEMP::DatePicker1CloseUp()
+void EmpMonthDialog::DatePicker1CloseUp()
 {
     if (DatePicker1->year() != taxYear_)
         session_.prompt.warn(QStringLiteral("The FinYear selected is different from the SETUP."));
 }
 
-void TFormEMP::BitBtn1Click()
+void EmpMonthDialog::BitBtn1Click()
 {
     if (ComboBox1->currentIndex() < 0) {
         session_.prompt.warn(QStringLiteral("Select a month first."));
@@ -78,13 +78,13 @@ void TFormEMP::BitBtn1Click()
     accept();
 }
 
-std::optional<EmpMonthHandOver> runEmpMonthDialog(Session &session, TFormdata &data,
+std::optional<EmpMonthHandOver> runEmpMonthDialog(Session &session, DataModule &data,
                                                   QWidget *parent)
 {
     const std::optional<EmpHandOver> amounts = empMonthAmounts(session);
     if (!amounts)
         return std::nullopt;
-    TFormEMP form(session, data, *amounts, parent);
+    EmpMonthDialog form(session, data, *amounts, parent);
     form.exec();
     return form.handOver();
 }

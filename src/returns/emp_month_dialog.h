@@ -1,4 +1,4 @@
-// TFormEMP, "EMP": the month dialog of the period update.  It shows the
+// EmpMonthDialog, "EMP": the month dialog of the period update.  It shows the
 // period's SDL, UIF and PAYE that the processing reports left in the
 // hand-over file and takes the month and financial year of the EMP201 return
 // they belong to.  "Okay" hands all of it to the posting; "Cancel" or the
@@ -16,13 +16,13 @@ class QPushButton;
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 class YearPicker;
 struct Session;
 
-class TFormEMP : public QDialog {
+class EmpMonthDialog : public QDialog {
 public:
-    TFormEMP(Session &session, TFormdata &data, const EmpHandOver &amounts,
+    EmpMonthDialog(Session &session, DataModule &data, const EmpHandOver &amounts,
              QWidget *parent = nullptr);
 
     QLabel *BeginDate;
@@ -50,7 +50,7 @@ private:
 
 // Reads the hand-over file and shows the dialog; what "Okay" handed over, or
 // nothing when the file was missing or unreadable or the person cancelled.
-std::optional<EmpMonthHandOver> runEmpMonthDialog(Session &session, TFormdata &data,
+std::optional<EmpMonthHandOver> runEmpMonthDialog(Session &session, DataModule &data,
                                                   QWidget *parent);
 
 } // namespace velder

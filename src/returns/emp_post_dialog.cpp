@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/show_errors.h"
 #include "platform/forms/year_picker_gui.h"
 #include "returns/emp_dialog_frame_gui.h"
@@ -26,7 +26,7 @@ int taxYear(Table &company)
 
 } // namespace
 
-TFormEMPPost::TFormEMPPost(Session &session, TFormdata &data, QList<int> highlighted,
+EmpPostDialog::EmpPostDialog(Session &session, DataModule &data, QList<int> highlighted,
                            QWidget *parent)
     : QDialog(parent), session_(session), data_(data), highlighted_(std::move(highlighted))
 {
@@ -35,28 +35,28 @@ TFormEMPPost::TFormEMPPost(Session &session, TFormdata &data, QList<int> highlig
     SpeedButton2 = new QPushButton(QStringLiteral("Post"), this);
     const EmpDialogChoices choices =
         frameEmpDialog(this, new QFormLayout, QStringLiteral("Financial Year"),
-                       taxYear(data.Tablemagt), SpeedButton2, SpeedButton1);
+                       taxYear(data.company), SpeedButton2, SpeedButton1);
     ComboBox1 = choices.month;
     DatePicker1 = choices.year;
     connect(SpeedButton1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(SpeedButton2, &QPushButton::clicked, this, &TFormEMPPost::SpeedButton2Click);
+    connect(SpeedButton2, &QPushButton::clicked, this, &EmpPostDialog::SpeedButton2Click);
 }
 
-void TFormEMPPost::SpeedButton2Click()
+void EmpPostDialog::SpeedButton2Click()
 {
     bool posted = false;
     showingErrors(session_.prompt, [this, &posted] {
-        ScopedOpen periodsOpen(data_.Table6);
-        posted = postPeriodsToEmp(session_, data_.Table6, highlighted_, ComboBox1->currentText(),
+        ScopedOpen periodsOpen(data_.periods);
+        posted = postPeriodsToEmp(session_, data_.periods, highlighted_, ComboBox1->currentText(),
                                   DatePicker1->year());
     });
     if (posted)
         accept();
 }
 
-void runEmpPost(Session &session, TFormdata &data, const QList<int> &highlighted, QWidget *parent)
+void runEmpPost(Session &session, DataModule &data, const QList<int> &highlighted, QWidget *parent)
 {
-    TFormEMPPost form(session, data, highlighted, parent);
+    EmpPostDialog form(session, data, highlighted, parent);
     form.exec();
 }
 

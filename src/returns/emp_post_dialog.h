@@ -1,4 +1,4 @@
-// TFormEMPPost, "EMP Post": from the pay sheet's period list, posts the
+// EmpPostDialog, "EMP Post": from the pay sheet's period list, posts the
 // highlighted periods' UIF, SDL and PAYE into the EMP201 declarations under
 // the month and financial year chosen here (emp_post.h).
 #pragma once
@@ -11,14 +11,14 @@ class QPushButton;
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 class YearPicker;
 struct Session;
 
-class TFormEMPPost : public QDialog {
+class EmpPostDialog : public QDialog {
 public:
     // `highlighted`: the period numbers highlighted on the grid, in the order chosen.
-    TFormEMPPost(Session &session, TFormdata &data, QList<int> highlighted,
+    EmpPostDialog(Session &session, DataModule &data, QList<int> highlighted,
                  QWidget *parent = nullptr);
 
     QComboBox *ComboBox1; // the month
@@ -30,10 +30,10 @@ public:
 
 private:
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     QList<int> highlighted_;
 };
 
-void runEmpPost(Session &session, TFormdata &data, const QList<int> &highlighted, QWidget *parent);
+void runEmpPost(Session &session, DataModule &data, const QList<int> &highlighted, QWidget *parent);
 
 } // namespace velder

@@ -3,22 +3,22 @@
 
 #include "attendance/clock_command_wiring_gui.h"
 #include "core/view_selection.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/paysheet/pay_sheet_life.h"
 
 namespace velder {
 
-OpenClockForm clockFormOverUnseenPaySheet(Session &session, TFormdata &data, DocumentOpener &opener,
+OpenClockForm clockFormOverUnseenPaySheet(Session &session, DataModule &data, DocumentOpener &opener,
                                           SecretStore &secrets, QWidget *parent)
 {
     return [&session, &data, &opener, &secrets, parent](const QString &) {
-        const ViewSelection selection = ViewSelection::of(data.Table16);
+        const ViewSelection selection = ViewSelection::of(data.paySheet);
         PaySheetLife paySheet(session, data);
         paySheet.FormCreate();
         runClockForm(session, data, opener, secrets, parent);
         paySheet.FormClose();
         paySheet.FormDestroy();
-        selection.restoreTo(data.Table16);
+        selection.restoreTo(data.paySheet);
     };
 }
 

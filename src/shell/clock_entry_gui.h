@@ -12,7 +12,7 @@ namespace velder {
 class DocumentOpener;
 class SecretStore;
 
-OpenClockForm clockFormOverUnseenPaySheet(Session &session, TFormdata &data, DocumentOpener &opener,
+OpenClockForm clockFormOverUnseenPaySheet(Session &session, DataModule &data, DocumentOpener &opener,
                                           SecretStore &secrets, QWidget *parent);
 
 } // namespace velder

@@ -17,7 +17,7 @@
 
 namespace velder {
 
-TUitwisDlg::TUitwisDlg(Session &session, QWidget *parent) : QDialog(parent), session_(session)
+DeletePayrollDialog::DeletePayrollDialog(Session &session, QWidget *parent) : QDialog(parent), session_(session)
 {
     setWindowTitle(QStringLiteral("Select the company to delete"));
     Label1 = new QLabel(QStringLiteral("WARNING:  After the company is deleted, it can no longer "
@@ -49,12 +49,12 @@ TUitwisDlg::TUitwisDlg(Session &session, QWidget *parent) : QDialog(parent), ses
 
     connect(ListBox1, &QListWidget::itemSelectionChanged, this,
             [this] { OKButton->setEnabled(!ListBox1->selectedItems().isEmpty()); });
-    connect(OKButton, &QPushButton::clicked, this, &TUitwisDlg::OKButtonClick);
+    connect(OKButton, &QPushButton::clicked, this, &DeletePayrollDialog::OKButtonClick);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Timer1, &QTimer::timeout, this, &TUitwisDlg::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, &DeletePayrollDialog::Timer1Timer);
 }
 
-void TUitwisDlg::OKButtonClick()
+void DeletePayrollDialog::OKButtonClick()
 {
     const QList<QListWidgetItem *> chosen = ListBox1->selectedItems();
     if (chosen.isEmpty())
@@ -68,13 +68,13 @@ void TUitwisDlg::OKButtonClick()
     }
 }
 
-void TUitwisDlg::Timer1Timer()
+void DeletePayrollDialog::Timer1Timer()
 {
     red_ = !red_;
     paintWarning();
 }
 
-void TUitwisDlg::paintWarning()
+void DeletePayrollDialog::paintWarning()
 {
     Panel2->setStyleSheet(red_ ? QStringLiteral("background: red; color: white;")
                                : QStringLiteral("background: white; color: red;"));
@@ -83,7 +83,7 @@ void TUitwisDlg::paintWarning()
 void runDeletePayroll(Session &session, const std::function<void()> &closePayroll, QWidget *parent)
 {
     closePayroll();
-    TUitwisDlg dialog(session, parent);
+    DeletePayrollDialog dialog(session, parent);
     dialog.exec();
 }
 

@@ -15,10 +15,10 @@ namespace velder {
 
 struct Session;
 
-class TUitwisDlg : public QDialog {
+class DeletePayrollDialog : public QDialog {
     Q_OBJECT
 public:
-    TUitwisDlg(Session &session, QWidget *parent = nullptr);
+    DeletePayrollDialog(Session &session, QWidget *parent = nullptr);
 
     QLabel *Label1;
     QListWidget *ListBox1;

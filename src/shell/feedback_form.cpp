@@ -10,7 +10,7 @@
 
 namespace velder {
 
-TTerugVoeringForm::TTerugVoeringForm(QWidget *parent)
+FeedbackForm::FeedbackForm(QWidget *parent)
     : QDialog(parent), Image1(new QLabel), Memo1(new QPlainTextEdit),
       BitBtn1(new QPushButton(QStringLiteral("Gaan Terug")))
 {

@@ -9,10 +9,10 @@ class QPushButton;
 
 namespace velder {
 
-class TTerugVoeringForm : public QDialog {
+class FeedbackForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TTerugVoeringForm(QWidget *parent = nullptr);
+    explicit FeedbackForm(QWidget *parent = nullptr);
 
     QLabel *Image1;
     QPlainTextEdit *Memo1;

@@ -1,5 +1,5 @@
 // The main window's "&UIF Declaration" and "&IRP5 / IT3a Submissions": both
-// open the journal dialog TTabbedJoernaalDlg on their own pages.  After the
+// open the journal dialog JournalDialog on their own pages.  After the
 // IRP5 pages the payroll is closed when the dialog set ExitPayRoll (it does
 // after making a duplicate payroll).
 //

@@ -15,7 +15,7 @@
 
 namespace velder {
 
-TPasswordDlg::TPasswordDlg(Session &session, Table &users, LoginUse use, QList<int> levels,
+LoginDialog::LoginDialog(Session &session, Table &users, LoginUse use, QList<int> levels,
                            QWidget *parent)
     : QDialog(parent), session_(session), usersOpen_(users),
       login_(session, users, use, std::move(levels))
@@ -41,12 +41,12 @@ TPasswordDlg::TPasswordDlg(Session &session, Table &users, LoginUse use, QList<i
     layout->addLayout(passwordRow);
     layout->addLayout(buttons);
 
-    connect(OKBtn, &QPushButton::clicked, this, &TPasswordDlg::OKBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &TPasswordDlg::CancelBtnClick);
+    connect(OKBtn, &QPushButton::clicked, this, &LoginDialog::OKBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &LoginDialog::CancelBtnClick);
     Wagwoord->setFocus();
 }
 
-void TPasswordDlg::OKBtnClick()
+void LoginDialog::OKBtnClick()
 {
     bool accepted = false;
     try {
@@ -65,14 +65,14 @@ void TPasswordDlg::OKBtnClick()
     Wagwoord->setFocus();
 }
 
-void TPasswordDlg::CancelBtnClick()
+void LoginDialog::CancelBtnClick()
 {
     tag_ = 2;
     reject();
 }
 
 // Esc is the Cancel button; the close box only closes.
-void TPasswordDlg::keyPressEvent(QKeyEvent *event)
+void LoginDialog::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
         CancelBtn->click();

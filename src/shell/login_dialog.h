@@ -17,11 +17,11 @@ class QPushButton;
 
 namespace velder {
 
-class TPasswordDlg : public QDialog {
+class LoginDialog : public QDialog {
     Q_OBJECT
 public:
     // `users` is the payroll's "WAGWOORD"; it is opened here when it is not open.
-    TPasswordDlg(Session &session, Table &users, LoginUse use = LoginUse::SignIn,
+    LoginDialog(Session &session, Table &users, LoginUse use = LoginUse::SignIn,
                  QList<int> levels = EveryLevel, QWidget *parent = nullptr);
 
     int Tag() const { return tag_; }

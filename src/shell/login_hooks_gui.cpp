@@ -1,7 +1,7 @@
 // Showing the login dialog and the users window for their callers.
 #include "shell/login_hooks_gui.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
 #include "shell/login_dialog.h"
@@ -17,7 +17,7 @@ namespace {
 int showLogin(Session &session, Table &users, LoginUse use, QList<int> levels, QWidget *parent)
 {
     try {
-        TPasswordDlg login(session, users, use, std::move(levels), parent);
+        LoginDialog login(session, users, use, std::move(levels), parent);
         login.exec();
         return login.Tag();
     } catch (const Error &error) {
@@ -33,7 +33,7 @@ bool signInOver(Session &session, Table &users, QWidget *parent)
     return showLogin(session, users, LoginUse::SignIn, EveryLevel, parent) == 1;
 }
 
-bool signIn(Session &session, Table &users, TMainForm &mainForm)
+bool signIn(Session &session, Table &users, MainWindow &mainForm)
 {
     if (!signInOver(session, users, &mainForm))
         return false;
@@ -46,13 +46,13 @@ bool confirmLogin(Session &session, Table &users, QWidget *parent, QList<int> le
     return showLogin(session, users, LoginUse::Confirm, std::move(levels), parent) == 1;
 }
 
-void installLoginHooks(Session &session, TFormdata &data, TMainForm &mainForm)
+void installLoginHooks(Session &session, DataModule &data, MainWindow &mainForm)
 {
-    mainForm.setLoginHook([&] { signIn(session, data.Tablewagwd, mainForm); });
+    mainForm.setLoginHook([&] { signIn(session, data.users, mainForm); });
     mainForm.setUsersHook([&] {
         try {
-            TFormwagw users(
-                session, data.Tablewagwd, data.Tabletoegangd, [&] { mainForm.closePayroll(); },
+            UsersWindow users(
+                session, data.users, data.accessRights, [&] { mainForm.closePayroll(); },
                 [&] { mainForm.setGebruiker(session.Gebruiker); }, &mainForm);
             users.exec();
         } catch (const Error &error) {

@@ -57,7 +57,7 @@ QString link(const QString &address, const QString &text)
 
 } // namespace
 
-TMainForm::TMainForm(Session &session, QWidget *parent) : QMainWindow(parent), session_(session)
+MainWindow::MainWindow(Session &session, QWidget *parent) : QMainWindow(parent), session_(session)
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(FirstFaceCaption);
@@ -87,7 +87,7 @@ TMainForm::TMainForm(Session &session, QWidget *parent) : QMainWindow(parent), s
     setFixedSize(1000, 600);
 }
 
-QWidget *TMainForm::makeTitlePanel()
+QWidget *MainWindow::makeTitlePanel()
 {
     auto *panel = new QWidget;
     panel->setObjectName(QStringLiteral("TitlePanel"));
@@ -102,7 +102,7 @@ QWidget *TMainForm::makeTitlePanel()
     return panel;
 }
 
-QWidget *TMainForm::makeMainPanel()
+QWidget *MainWindow::makeMainPanel()
 {
     auto *panel = new QWidget;
     panel->setObjectName(QStringLiteral("MainPanel"));
@@ -125,7 +125,7 @@ QWidget *TMainForm::makeMainPanel()
     label4->setWordWrap(true);
     auto *label12 = new QLabel(link(address, address));
     label12->setObjectName(QStringLiteral("Label12"));
-    connect(label12, &QLabel::linkActivated, this, &TMainForm::openWebSite);
+    connect(label12, &QLabel::linkActivated, this, &MainWindow::openWebSite);
 
     auto *panel2 = new QWidget;
     panel2->setObjectName(QStringLiteral("Panel2"));
@@ -170,7 +170,7 @@ QWidget *TMainForm::makeMainPanel()
     return panel;
 }
 
-QWidget *TMainForm::makeButtonPanel()
+QWidget *MainWindow::makeButtonPanel()
 {
     auto *panel = new QWidget;
     panel->setObjectName(QStringLiteral("ButtonPanel"));
@@ -201,7 +201,7 @@ QWidget *TMainForm::makeButtonPanel()
     return panel;
 }
 
-QWidget *TMainForm::makeButton(const MainEntry &entry, QWidget *parent)
+QWidget *MainWindow::makeButton(const MainEntry &entry, QWidget *parent)
 {
     auto *button = new QPushButton(QString::fromLatin1(entry.caption), parent);
     button->setObjectName(QString::fromLatin1(entry.name));
@@ -210,7 +210,7 @@ QWidget *TMainForm::makeButton(const MainEntry &entry, QWidget *parent)
     return button;
 }
 
-void TMainForm::makeMenus()
+void MainWindow::makeMenus()
 {
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
@@ -240,7 +240,7 @@ void TMainForm::makeMenus()
         addItem(PopupMenu1, entry);
 }
 
-void TMainForm::makeStatusBar()
+void MainWindow::makeStatusBar()
 {
     auto *bar = new QStatusBar;
     bar->setObjectName(QStringLiteral("Status"));
@@ -256,12 +256,12 @@ void TMainForm::makeStatusBar()
     setStatusBar(bar);
 }
 
-QLabel *TMainForm::statusPanel(int index) const
+QLabel *MainWindow::statusPanel(int index) const
 {
     return statusPanels_[index];
 }
 
-void TMainForm::setStelsel(const QString &value)
+void MainWindow::setStelsel(const QString &value)
 {
     if (value == fStelsel_)
         return;
@@ -270,7 +270,7 @@ void TMainForm::setStelsel(const QString &value)
     statusPanels_[2]->setText(value);
 }
 
-void TMainForm::setGebruiker(const QString &value)
+void MainWindow::setGebruiker(const QString &value)
 {
     if (value == fGebruiker_)
         return;
@@ -279,26 +279,26 @@ void TMainForm::setGebruiker(const QString &value)
     statusPanels_[1]->setText(value);
 }
 
-void TMainForm::showPayrollFace(const QString &payrollName)
+void MainWindow::showPayrollFace(const QString &payrollName)
 {
     StaticText1->setText(payrollName);
     Faces->setCurrentWidget(ButtonPanel);
     ReportsMenu->menuAction()->setVisible(true);
 }
 
-void TMainForm::showMainFace()
+void MainWindow::showMainFace()
 {
     Faces->setCurrentWidget(MainPanel);
 }
 
-bool TMainForm::payrollFaceShown() const
+bool MainWindow::payrollFaceShown() const
 {
     return Faces->currentWidget() == ButtonPanel;
 }
 
 // A data root that cannot be entered again is reported, and the payroll counts
 // as closed all the same: its views are closed by then.
-void TMainForm::closePayroll()
+void MainWindow::closePayroll()
 {
     if (data_) {
         try {
@@ -313,7 +313,7 @@ void TMainForm::closePayroll()
     setWindowTitle(FirstFaceCaption);
 }
 
-void TMainForm::selectPayroll(const QString &caption)
+void MainWindow::selectPayroll(const QString &caption)
 {
     if (payrollFaceShown())
         closePayroll();
@@ -321,15 +321,15 @@ void TMainForm::selectPayroll(const QString &caption)
         showNotBuiltYet(session_.prompt, caption);
         return;
     }
-    TOpenBoxdir(session_, *data_, *this).exec();
+    OpenPayrollDialog(session_, *data_, *this).exec();
 }
 
-void TMainForm::setEntryForm(const QString &entryName, std::function<void()> open)
+void MainWindow::setEntryForm(const QString &entryName, std::function<void()> open)
 {
     entryForms_.insert(entryName, std::move(open));
 }
 
-void TMainForm::openEntryForm(const MainEntry &entry)
+void MainWindow::openEntryForm(const MainEntry &entry)
 {
     const auto form = entryForms_.constFind(QString::fromLatin1(entry.name));
     if (form != entryForms_.constEnd())
@@ -338,7 +338,7 @@ void TMainForm::openEntryForm(const MainEntry &entry)
         showNotBuiltYet(session_.prompt, QString::fromLatin1(entry.caption));
 }
 
-void TMainForm::runEntry(const MainEntry &entry)
+void MainWindow::runEntry(const MainEntry &entry)
 {
     if (!entryAdmits(entry, session_))
         return;
@@ -375,10 +375,10 @@ void TMainForm::runEntry(const MainEntry &entry)
         usersHook_ ? usersHook_() : showNotBuiltYet(session_.prompt, caption);
         break;
     case EntryDoes::News:
-        TFormNews(this).exec();
+        NewsForm(this).exec();
         break;
     case EntryDoes::Feedback:
-        TTerugVoeringForm(this).exec();
+        FeedbackForm(this).exec();
         break;
     case EntryDoes::PressButton:
         findChild<QPushButton *>(QString::fromLatin1(entry.button))->click();
@@ -388,14 +388,14 @@ void TMainForm::runEntry(const MainEntry &entry)
     }
 }
 
-void TMainForm::openWebSite()
+void MainWindow::openWebSite()
 {
     QDesktopServices::openUrl(QUrl(ProgramSettings(session_.ProgramFolder).webAddress()));
 }
 
 // The hint of the control under the mouse goes to panel 0 instead of
 // covering the whole status bar.
-bool TMainForm::event(QEvent *event)
+bool MainWindow::event(QEvent *event)
 {
     if (event->type() == QEvent::StatusTip) {
         DisplayHint(static_cast<QStatusTipEvent *>(event)->tip());
@@ -404,12 +404,12 @@ bool TMainForm::event(QEvent *event)
     return QMainWindow::event(event);
 }
 
-void TMainForm::DisplayHint(const QString &hint)
+void MainWindow::DisplayHint(const QString &hint)
 {
     statusPanels_[0]->setText(hint);
 }
 
-void TMainForm::showEvent(QShowEvent *event)
+void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     if (shownBefore_)
@@ -427,7 +427,7 @@ void TMainForm::showEvent(QShowEvent *event)
 }
 
 // Closing is never refused: an open payroll is closed first.
-void TMainForm::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (payrollFaceShown())
         closePayroll();

@@ -20,12 +20,12 @@ namespace velder {
 
 struct Session;
 struct MainEntry;
-class TFormdata;
+class DataModule;
 
-class TMainForm : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TMainForm(Session &session, QWidget *parent = nullptr);
+    explicit MainWindow(Session &session, QWidget *parent = nullptr);
 
     // The open payroll's name, shown in status panel 2 and kept in the session.
     const QString &Stelsel() const { return fStelsel_; }
@@ -45,7 +45,7 @@ public:
 
     // The data module that payrolls open in.  Until it is set, "&Select a
     // payroll to work in" says that the function is not available yet.
-    void setDataModule(TFormdata &data) { data_ = &data; }
+    void setDataModule(DataModule &data) { data_ = &data; }
 
     // What the "User" entry and "&Change Passwords" (once admitted) run: the
     // login dialog and the users window.  Until they are set, the entries say
@@ -95,7 +95,7 @@ private:
     void openWebSite();
 
     Session &session_;
-    TFormdata *data_ = nullptr;
+    DataModule *data_ = nullptr;
     QString fStelsel_;
     QString fGebruiker_;
     QLabel *statusPanels_[3];

@@ -7,7 +7,7 @@
 
 namespace velder {
 
-TFormNews::TFormNews(QWidget *parent)
+NewsForm::NewsForm(QWidget *parent)
     : QDialog(parent), Memo1(new QPlainTextEdit), Memo2(new QPlainTextEdit),
       BitBtn1(new QPushButton(QStringLiteral("EXIT")))
 {

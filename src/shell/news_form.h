@@ -8,10 +8,10 @@ class QPushButton;
 
 namespace velder {
 
-class TFormNews : public QDialog {
+class NewsForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormNews(QWidget *parent = nullptr);
+    explicit NewsForm(QWidget *parent = nullptr);
 
     QPlainTextEdit *Memo1;
     QPlainTextEdit *Memo2;

@@ -2,7 +2,7 @@
 // and restore logic.
 #include "shell/open_payroll_dialog.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/birthdays_form.h"
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
@@ -32,7 +32,7 @@ constexpr int BackupsHeight = 730;
 
 } // namespace
 
-TOpenBoxdir::TOpenBoxdir(Session &session, TFormdata &data, TMainForm &mainForm)
+OpenPayrollDialog::OpenPayrollDialog(Session &session, DataModule &data, MainWindow &mainForm)
     : QDialog(&mainForm),
       StelList(reportList({QStringLiteral("Naam"), QStringLiteral("Firmanaam")})),
       Label1(new QLabel(QStringLiteral("Selected payroll"))),
@@ -66,11 +66,11 @@ TOpenBoxdir::TOpenBoxdir(Session &session, TFormdata &data, TMainForm &mainForm)
     layout->addLayout(buttons);
     layout->addWidget(Panel1, 1);
 
-    connect(StelList, &QTreeWidget::itemSelectionChanged, this, &TOpenBoxdir::StelListSelect);
-    connect(OKButton, &QPushButton::clicked, this, &TOpenBoxdir::OKButtonClick);
+    connect(StelList, &QTreeWidget::itemSelectionChanged, this, &OpenPayrollDialog::StelListSelect);
+    connect(OKButton, &QPushButton::clicked, this, &OpenPayrollDialog::OKButtonClick);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn3, &QPushButton::clicked, this, &TOpenBoxdir::BitBtn3Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TOpenBoxdir::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &OpenPayrollDialog::BitBtn3Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &OpenPayrollDialog::BitBtn2Click);
     connect(StelselList1, &QTreeWidget::itemClicked, BitBtn2,
             [this] { BitBtn2->setEnabled(true); });
 
@@ -78,7 +78,7 @@ TOpenBoxdir::TOpenBoxdir(Session &session, TFormdata &data, TMainForm &mainForm)
     resize(560, ListHeight);
 }
 
-void TOpenBoxdir::makePanel1()
+void OpenPayrollDialog::makePanel1()
 {
     auto *layout = new QVBoxLayout(Panel1);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -86,7 +86,7 @@ void TOpenBoxdir::makePanel1()
     layout->addWidget(StelselList1);
 }
 
-void TOpenBoxdir::fillStelList()
+void OpenPayrollDialog::fillStelList()
 {
     try {
         for (const PayrollChoice &payroll : listPayrolls(session_.databases, session_.DataRoot))
@@ -96,7 +96,7 @@ void TOpenBoxdir::fillStelList()
     }
 }
 
-void TOpenBoxdir::StelListSelect()
+void OpenPayrollDialog::StelListSelect()
 {
     const QList<QTreeWidgetItem *> items = StelList->selectedItems();
     Panel1->hide();
@@ -108,7 +108,7 @@ void TOpenBoxdir::StelListSelect()
     BitBtn3->setEnabled(!selected_.isEmpty());
 }
 
-void TOpenBoxdir::OKButtonClick()
+void OpenPayrollDialog::OKButtonClick()
 {
     Progress1->setRange(0, data_.viewCount());
     Progress1->setValue(0);
@@ -120,7 +120,7 @@ void TOpenBoxdir::OKButtonClick()
     }
 }
 
-void TOpenBoxdir::BitBtn3Click()
+void OpenPayrollDialog::BitBtn3Click()
 {
     OKButton->setEnabled(false);
     BitBtn2->setEnabled(false);
@@ -133,10 +133,10 @@ void TOpenBoxdir::BitBtn3Click()
                                                                     QLocale::ShortFormat)});
 }
 
-void TOpenBoxdir::BitBtn2Click()
+void OpenPayrollDialog::BitBtn2Click()
 {
     const auto showing = [this](const QString &fileName, const std::function<void()> &restore) {
-        TBackupProgressForm progress(this);
+        BackupProgressForm progress(this);
         progress.StelselLabel->setText(fileName);
         const Disabled disabled(*this);
         restore();
@@ -145,36 +145,36 @@ void TOpenBoxdir::BitBtn2Click()
         BitBtn2->setEnabled(false);
 }
 
-void TOpenBoxdir::payrollChosen(const QString &name)
+void OpenPayrollDialog::payrollChosen(const QString &name)
 {
     mainForm_.setStelsel(name);
     mainForm_.StaticText1->setText(name);
 }
 
-void TOpenBoxdir::viewPointed()
+void OpenPayrollDialog::viewPointed()
 {
     Progress1->setValue(Progress1->value() + 1);
 }
 
-bool TOpenBoxdir::login()
+bool OpenPayrollDialog::login()
 {
-    const bool accepted = signIn(session_, data_.Tablewagwd, mainForm_);
+    const bool accepted = signIn(session_, data_.users, mainForm_);
     Progress1->reset();
     return accepted;
 }
 
-void TOpenBoxdir::closePayroll()
+void OpenPayrollDialog::closePayroll()
 {
     mainForm_.closePayroll();
 }
 
-void TOpenBoxdir::payrollOpened(const QString &name, const QString &firmaNaam)
+void OpenPayrollDialog::payrollOpened(const QString &name, const QString &firmaNaam)
 {
     mainForm_.showPayrollFace(name);
     mainForm_.setWindowTitle(firmaNaam);
 }
 
-void TOpenBoxdir::showBirthdays(Session &session)
+void OpenPayrollDialog::showBirthdays(Session &session)
 {
     runBirthdays(session, data_, this);
 }

@@ -18,12 +18,12 @@ class QTreeWidget;
 
 namespace velder {
 
-class TMainForm;
+class MainWindow;
 
-class TOpenBoxdir : public QDialog, private PayrollOpening {
+class OpenPayrollDialog : public QDialog, private PayrollOpening {
     Q_OBJECT
 public:
-    TOpenBoxdir(Session &session, TFormdata &data, TMainForm &mainForm);
+    OpenPayrollDialog(Session &session, DataModule &data, MainWindow &mainForm);
 
     QTreeWidget *StelList;
     QLabel *Label1;
@@ -52,8 +52,8 @@ private:
     void showBirthdays(Session &session) override;
 
     Session &session_;
-    TFormdata &data_;
-    TMainForm &mainForm_;
+    DataModule &data_;
+    MainWindow &mainForm_;
     QString selected_;
 };
 

@@ -1,7 +1,7 @@
 // The steps of the pay-run preparation.
 #include "shell/pay_run.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/transaction.h"
 #include "platform/prompt/prompt.h"
 #include "core/session.h"
@@ -13,18 +13,18 @@ namespace velder {
 namespace {
 
 // The views the pay sheet relies on, besides the company record and the periods.
-Table TFormdata::*const PaySheetViews[] = {
-    &TFormdata::Table27, &TFormdata::Table28, &TFormdata::Table39, &TFormdata::Table41,
-    &TFormdata::Table42, &TFormdata::Table16, &TFormdata::Table12, &TFormdata::Table43,
-    &TFormdata::Table34, &TFormdata::Table38, &TFormdata::Table36, &TFormdata::Table4,
-    &TFormdata::Table5,  &TFormdata::Table7,  &TFormdata::Table8,  &TFormdata::Table9,
-    &TFormdata::Table10, &TFormdata::Table1,  &TFormdata::Table18, &TFormdata::Table19,
-    &TFormdata::Table57,
+Table DataModule::*const PaySheetViews[] = {
+    &DataModule::weekOneHours, &DataModule::weekTwoHours, &DataModule::weekThreeHours, &DataModule::weekFourHours,
+    &DataModule::weekFiveHours, &DataModule::paySheet, &DataModule::employees, &DataModule::codes,
+    &DataModule::leave, &DataModule::envelopes, &DataModule::employeesSecondView, &DataModule::workgroups,
+    &DataModule::messages,  &DataModule::banks,  &DataModule::grades,  &DataModule::departments,
+    &DataModule::jobTitles, &DataModule::accounts,  &DataModule::debts, &DataModule::debtPayments,
+    &DataModule::letters,
 };
 
 // The cash, wallet and bank-transfer lists.
-Query TFormdata::*const PaymentLists[] = {&TFormdata::Query2, &TFormdata::Query3,
-                                          &TFormdata::Query4};
+Query DataModule::*const PaymentLists[] = {&DataModule::cashPayments, &DataModule::eWalletPayments,
+                                          &DataModule::bankTransfers};
 
 // The periods and the pay sheets may stay open from an earlier entry while
 // other forms changed them.
@@ -37,10 +37,10 @@ void openAfresh(Table &table)
 }
 
 // Period 1 from the company's dates, as the company's current period.
-void addFirstPeriod(Session &session, TFormdata &data)
+void addFirstPeriod(Session &session, DataModule &data)
 {
-    Table &company = data.Tablemagt;
-    Table &periods = data.Table6;
+    Table &company = data.company;
+    Table &periods = data.periods;
     Transaction transaction(session.databases);
     periods.append();
     periods.field("Periodenr").setInteger(1);
@@ -54,14 +54,14 @@ void addFirstPeriod(Session &session, TFormdata &data)
     transaction.commit();
 }
 
-void openPaySheetTables(Session &session, TFormdata &data)
+void openPaySheetTables(Session &session, DataModule &data)
 {
-    data.Table43.setDatabaseFolder(session.ProgramFolder);
-    for (Table TFormdata::*view : PaySheetViews)
+    data.codes.setDatabaseFolder(session.ProgramFolder);
+    for (Table DataModule::*view : PaySheetViews)
         (data.*view).open();
-    for (Query TFormdata::*list : PaymentLists)
+    for (Query DataModule::*list : PaymentLists)
         (data.*list).open();
-    data.Table12.setIndexName(QStringLiteral("SNumeries"));
+    data.employees.setIndexName(QStringLiteral("SNumeries"));
 }
 
 void showPeriodReminders(Prompt &prompt, PayRunEntry entry, const QDate &start, const QDate &end)
@@ -87,10 +87,10 @@ void showPeriodReminders(Prompt &prompt, PayRunEntry entry, const QDate &start, 
 }
 
 // The current period's dates become the company's, and its reminders show.
-void takeCurrentPeriod(Session &session, TFormdata &data, PayRunEntry entry)
+void takeCurrentPeriod(Session &session, DataModule &data, PayRunEntry entry)
 {
-    Table &company = data.Tablemagt;
-    Table &periods = data.Table6;
+    Table &company = data.company;
+    Table &periods = data.periods;
     if (!periods.findKey({company.field("Periode").asInteger()}))
         return;
     const QDate start = periods.field("Begindatum").asDate();
@@ -104,16 +104,16 @@ void takeCurrentPeriod(Session &session, TFormdata &data, PayRunEntry entry)
 
 } // namespace
 
-bool prepareWageRun(Session &session, TFormdata &data, PayRunEntry entry)
+bool prepareWageRun(Session &session, DataModule &data, PayRunEntry entry)
 {
-    openAfresh(data.Tablemagt);
-    data.Tablemagt.first();
-    openAfresh(data.Table6);
-    if (data.Table6.isEmpty())
+    openAfresh(data.company);
+    data.company.first();
+    openAfresh(data.periods);
+    if (data.periods.isEmpty())
         addFirstPeriod(session, data);
 
-    openAfresh(data.Table16);
-    if (data.Table16.isEmpty() && entry != PayRunEntry::DeductionReport) {
+    openAfresh(data.paySheet);
+    if (data.paySheet.isEmpty() && entry != PayRunEntry::DeductionReport) {
         session.prompt.inform(
             entry == PayRunEntry::WageRun
                 ? QStringLiteral("No paysheets available - please enrol employees")
@@ -125,11 +125,11 @@ bool prepareWageRun(Session &session, TFormdata &data, PayRunEntry entry)
     return true;
 }
 
-void endWageRun(TFormdata &data)
+void endWageRun(DataModule &data)
 {
-    for (Query TFormdata::*list : PaymentLists)
+    for (Query DataModule::*list : PaymentLists)
         (data.*list).close();
-    data.Tablemagt.close();
+    data.company.close();
 }
 
 } // namespace velder

@@ -11,15 +11,15 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 
 enum class PayRunEntry { WageRun, DeductionReport, ClockData };
 
 // False when the entry stops: there are no pay sheets.
-bool prepareWageRun(Session &session, TFormdata &data, PayRunEntry entry);
+bool prepareWageRun(Session &session, DataModule &data, PayRunEntry entry);
 
 // After the entry's form: closes the payment-list queries and the company record.
-void endWageRun(TFormdata &data);
+void endWageRun(DataModule &data);
 
 } // namespace velder

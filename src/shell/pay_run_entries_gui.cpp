@@ -25,7 +25,7 @@ private:
 
 // Prepares, opens the entry's form and closes what the preparation leaves
 // for the entry; a failure is shown.
-void runPayRunEntry(Session &session, TFormdata &data, PayRunEntry entry,
+void runPayRunEntry(Session &session, DataModule &data, PayRunEntry entry,
                     const std::function<void()> &openForm)
 {
     try {
@@ -54,7 +54,7 @@ void openOrSayNotBuilt(Session &session, const std::function<void(const QString 
 
 } // namespace
 
-void runWageRun(Session &session, TFormdata &data, const QString &payrollName,
+void runWageRun(Session &session, DataModule &data, const QString &payrollName,
                 const OpenPaySheet &openPaySheet)
 {
     runPayRunEntry(session, data, PayRunEntry::WageRun, [&] {
@@ -62,7 +62,7 @@ void runWageRun(Session &session, TFormdata &data, const QString &payrollName,
     });
 }
 
-void runDeductionTransactions(Session &session, TFormdata &data, const QString &payrollName,
+void runDeductionTransactions(Session &session, DataModule &data, const QString &payrollName,
                               const OpenPaySheet &openPaySheet)
 {
     runPayRunEntry(session, data, PayRunEntry::DeductionReport, [&] {
@@ -71,7 +71,7 @@ void runDeductionTransactions(Session &session, TFormdata &data, const QString &
     });
 }
 
-void runProcessClockData(Session &session, TFormdata &data, const QString &payrollName,
+void runProcessClockData(Session &session, DataModule &data, const QString &payrollName,
                          const OpenClockForm &openClockForm)
 {
     runPayRunEntry(session, data, PayRunEntry::ClockData, [&] {

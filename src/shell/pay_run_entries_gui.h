@@ -12,20 +12,20 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 
-// Shows the pay sheet TFormbstaat modally, with the payroll's name in its Edit51.
+// Shows the pay sheet PaySheetForm modally, with the payroll's name in its Edit51.
 using OpenPaySheet = std::function<void(const QString &payrollName)>;
-// Shows the clock form TForm5000A modally over a pay sheet made for it and not shown.
+// Shows the clock form ClockForm modally over a pay sheet made for it and not shown.
 using OpenClockForm = std::function<void(const QString &payrollName)>;
 
-void runWageRun(Session &session, TFormdata &data, const QString &payrollName,
+void runWageRun(Session &session, DataModule &data, const QString &payrollName,
                 const OpenPaySheet &openPaySheet = {});
 // The pay sheet shows with the session's DeductionReport set, and it is cleared after.
-void runDeductionTransactions(Session &session, TFormdata &data, const QString &payrollName,
+void runDeductionTransactions(Session &session, DataModule &data, const QString &payrollName,
                               const OpenPaySheet &openPaySheet = {});
-void runProcessClockData(Session &session, TFormdata &data, const QString &payrollName,
+void runProcessClockData(Session &session, DataModule &data, const QString &payrollName,
                          const OpenClockForm &openClockForm = {});
 
 } // namespace velder

@@ -9,7 +9,7 @@
 #include "capture/labour_costing_form.h"
 #include "core/program_settings.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/dismissal_dialog.h"
 #include "employees/employee_file_gui.h"
 #include "employees/employee_form_wiring_gui.h"
@@ -54,7 +54,7 @@ void withSystemPrinterPorts(Session &session, const std::function<void(PrinterPo
 
 } // namespace
 
-PaySheetHooks paySheetHooks(Session &session, TFormdata &data, SecretStore &secrets)
+PaySheetHooks paySheetHooks(Session &session, DataModule &data, SecretStore &secrets)
 {
     PaySheetHooks hooks;
     hooks.outsideEnvelope = [&session, &data](QWidget *parent) {
@@ -129,7 +129,7 @@ PaySheetHooks paySheetHooks(Session &session, TFormdata &data, SecretStore &secr
     };
     hooks.rebuildHistory = [&data](QWidget *) {
         runHistoryRebuild(
-            data, data.Table3, PaySheetRebuild,
+            data, data.paymentHistory, PaySheetRebuild,
             {.progressLabel = ResetProgressLabel});
     };
     hooks.paysheetHistory = [&data](QWidget *parent) { runPaysheetHistory(data, parent); };
@@ -179,7 +179,7 @@ PaySheetHooks paySheetHooks(Session &session, TFormdata &data, SecretStore &secr
     return hooks;
 }
 
-void addPdfPayslipHooks(PaySheetHooks &hooks, Session &session, TFormdata &data,
+void addPdfPayslipHooks(PaySheetHooks &hooks, Session &session, DataModule &data,
                         const PdfPayslipServices &services)
 {
     hooks.emailPdfPayslips = [&session, &data, services](QWidget *parent) {
@@ -190,7 +190,7 @@ void addPdfPayslipHooks(PaySheetHooks &hooks, Session &session, TFormdata &data,
     };
 }
 
-void addAccountDetailsAndExportHooks(PaySheetHooks &hooks, Session &session, TFormdata &data,
+void addAccountDetailsAndExportHooks(PaySheetHooks &hooks, Session &session, DataModule &data,
                                      DocumentOpener &opener, const DebtDialogBeside &debtDialog)
 {
     hooks.accountDetails = [&session, &data, debtDialog](QWidget *parent, const QString &account) {

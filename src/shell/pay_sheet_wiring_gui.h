@@ -8,20 +8,20 @@
 namespace velder {
 
 class SecretStore;
-class TFormdata;
+class DataModule;
 struct Session;
 
 // `secrets` keeps the exchange passwords of the forms the hooks open.
-PaySheetHooks paySheetHooks(Session &session, TFormdata &data, SecretStore &secrets);
+PaySheetHooks paySheetHooks(Session &session, DataModule &data, SecretStore &secrets);
 
 // The PDF payslip entries ("E-Mail Paysheets", "Create PDF Paysheets") over
 // the program's mail transport, secret store and document opener.
-void addPdfPayslipHooks(PaySheetHooks &hooks, Session &session, TFormdata &data,
+void addPdfPayslipHooks(PaySheetHooks &hooks, Session &session, DataModule &data,
                         const PdfPayslipServices &services);
 
 // "Druk Rekening Detail" with the debt dialog beside it, and the pay-data
 // exports opened through the program's document opener.
-void addAccountDetailsAndExportHooks(PaySheetHooks &hooks, Session &session, TFormdata &data,
+void addAccountDetailsAndExportHooks(PaySheetHooks &hooks, Session &session, DataModule &data,
                                      DocumentOpener &opener, const DebtDialogBeside &debtDialog);
 
 } // namespace velder

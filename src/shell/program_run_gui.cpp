@@ -13,7 +13,7 @@
 #include "core/program_settings.h"
 #include "core/scoped_open.h"
 #include "platform/text/file_dates.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/age_analysis_form.h"
 #include "employees/applicant_interview_form.h"
 #include "employees/blacklist_form.h"
@@ -90,7 +90,7 @@ bool ProgramRun::start(const QStringList &arguments, const QString &workingDirec
     session.Eng = englishRequested(arguments);
     useFileDateFormat(ProgramSettings(session.ProgramFolder).fileDateFormat());
 
-    auto splash = std::make_unique<TLaai>(session.Eng);
+    auto splash = std::make_unique<SplashForm>(session.Eng);
     splash->show();
     splash->repaint();
     QApplication::setApplicationName(ProgramName);
@@ -101,19 +101,19 @@ bool ProgramRun::start(const QStringList &arguments, const QString &workingDirec
     if (!marker_->claim(session.prompt))
         return false;
     clearWorkFolders();
-    mainForm = std::make_unique<TMainForm>(session);
-    QObject::connect(mainForm.get(), &TMainForm::closed, mainForm.get(), [this] { shutDown(); });
-    data = std::make_unique<TFormdata>(session);
+    mainForm = std::make_unique<MainWindow>(session);
+    QObject::connect(mainForm.get(), &MainWindow::closed, mainForm.get(), [this] { shutDown(); });
+    data = std::make_unique<DataModule>(session);
     mainForm->setDataModule(*data);
     installLoginHooks(session, *data, *mainForm);
     wireEntryForms();
     mainForm->setFirstShow([this] { return upgradePayrolls(); });
-    ageAnalysis = std::make_unique<TFormAgeAnalysis>(session, *data);
+    ageAnalysis = std::make_unique<AgeAnalysisForm>(session, *data);
     splash->AdvanceSplashGauge();
-    upgradeStatus = std::make_unique<TFormUpgradeStatus>();
-    wageRun = std::make_unique<TFormWageRun>();
+    upgradeStatus = std::make_unique<UpgradeStatusForm>();
+    wageRun = std::make_unique<WageRunForm>();
     splash->AdvanceSplashGauge();
-    skuldDialog = std::make_unique<TTabbedSkuldDlg>(session, *data);
+    skuldDialog = std::make_unique<DebtAccountsDialog>(session, *data);
     splash->AdvanceSplashGauge();
     splash.reset();
 
@@ -137,7 +137,7 @@ void ProgramRun::wireEntryForms()
     mail =
         std::make_unique<CurlMailTransport>(ProgramSettings(session.ProgramFolder).mailCaBundle());
     opener = std::make_unique<DesktopDocumentOpener>();
-    TMainForm &form = *mainForm;
+    MainWindow &form = *mainForm;
     const auto closePayroll = [&form] { form.closePayroll(); };
     form.setEntryForm(QStringLiteral("BitBtn2"), [this, &form, closePayroll] {
         runCreatePayroll(session, closePayroll, &form);
@@ -160,17 +160,17 @@ void ProgramRun::wireEntryForms()
                       [this, &form] { runBlacklist(session, *opener, &form); });
     wirePayrollEntryForms();
     form.setEntryForm(QStringLiteral("BitBtn6"),
-                      [this, &form] { TBackupForm(session, *mail, secrets, &form).exec(); });
+                      [this, &form] { BackupForm(session, *mail, secrets, &form).exec(); });
 }
 
 // The forms of the second face, over the open payroll.
 void ProgramRun::wirePayrollEntryForms()
 {
-    TMainForm &form = *mainForm;
+    MainWindow &form = *mainForm;
     const auto payrollName = [&form] { return form.StaticText1->text(); };
     form.setEntryForm(QStringLiteral("SpeedButton11"), [this, &form] {
         SetupHubHooks hooks;
-        const auto openWith = [this](void (*run)(Session &, TFormdata &, QWidget *)) {
+        const auto openWith = [this](void (*run)(Session &, DataModule &, QWidget *)) {
             return [this, run](QWidget *parent) { run(session, *data, parent); };
         };
         hooks.forms[SetupTarget::AccountsSetup] = openWith(runAccountSetupHub);
@@ -236,7 +236,7 @@ void ProgramRun::wirePayrollEntryForms()
     });
     const OpenJournal openJournal = [this, &form](JournalPages pages) {
         const MailSettings mail(session.ProgramFolder, secrets);
-        TTabbedJoernaalDlg dialog(session, *data, *opener, mail, &form);
+        JournalDialog dialog(session, *data, *opener, mail, &form);
         dialog.confirmLogin = [this, &dialog](Table &users) {
             return confirmLogin(session, users, &dialog);
         };
@@ -283,8 +283,8 @@ void ProgramRun::wirePayrollEntryForms()
     form.setEntryForm(QStringLiteral("ToedelingButton"), [this, &form] {
         // Without the pay sheet, the cash earnings need the accounts' setup.
         showingErrors(session.prompt, [this] {
-            const ScopedOpen accounts(data->Table1);
-            loadAccountSetup(session, data->Table1);
+            const ScopedOpen accounts(data->accounts);
+            loadAccountSetup(session, data->accounts);
         });
         runLabourAllocation(session, *data, &form);
     });
@@ -311,8 +311,8 @@ bool ProgramRun::upgradePayrolls()
 
 void ProgramRun::shutDown()
 {
-    data->Tablewagwd.close();
-    data->Tabletoegangd.close();
+    data->users.close();
+    data->accessRights.close();
     marker_->release();
 }
 

@@ -21,12 +21,12 @@ class DocumentOpener;
 class MailTransport;
 class Prompt;
 class SecretStore;
-class TFormAgeAnalysis;
-class TFormUpgradeStatus;
-class TFormWageRun;
-class TFormdata;
-class TMainForm;
-class TTabbedSkuldDlg;
+class AgeAnalysisForm;
+class UpgradeStatusForm;
+class WageRunForm;
+class DataModule;
+class MainWindow;
+class DebtAccountsDialog;
 
 class ProgramRun {
 public:
@@ -44,12 +44,12 @@ public:
 
     Session session;
     // The forms that live for the whole run, in the order they are made.
-    std::unique_ptr<TMainForm> mainForm;
-    std::unique_ptr<TFormdata> data;
-    std::unique_ptr<TFormAgeAnalysis> ageAnalysis;
-    std::unique_ptr<TFormUpgradeStatus> upgradeStatus;
-    std::unique_ptr<TFormWageRun> wageRun;
-    std::unique_ptr<TTabbedSkuldDlg> skuldDialog;
+    std::unique_ptr<MainWindow> mainForm;
+    std::unique_ptr<DataModule> data;
+    std::unique_ptr<AgeAnalysisForm> ageAnalysis;
+    std::unique_ptr<UpgradeStatusForm> upgradeStatus;
+    std::unique_ptr<WageRunForm> wageRun;
+    std::unique_ptr<DebtAccountsDialog> skuldDialog;
 
     // The outside services the entries use.
     std::unique_ptr<MailTransport> mail;

@@ -10,7 +10,7 @@
 
 namespace velder {
 
-TLaai::TLaai(bool eng, QWidget *parent)
+SplashForm::SplashForm(bool eng, QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), P1(new QWidget(this)),
       P2(new QWidget(this)), Panel1(new QLabel(P1)), Label3(new QLabel(P2)),
       Progress(new QProgressBar(P2))
@@ -57,7 +57,7 @@ TLaai::TLaai(bool eng, QWidget *parent)
     move(frame.topLeft());
 }
 
-void TLaai::AdvanceSplashGauge()
+void SplashForm::AdvanceSplashGauge()
 {
     for (int step = 0; step < 20; ++step) {
         Progress->setValue(Progress->value() + 1);

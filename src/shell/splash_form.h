@@ -1,4 +1,4 @@
-// The splash window "TLaai" that shows while the program starts.
+// The splash window "SplashForm" that shows while the program starts.
 //
 // Only its two panels show: the top one with the program's name (or, in
 // English, a hint on the screen size), the bottom one with the loading text
@@ -12,10 +12,10 @@ class QProgressBar;
 
 namespace velder {
 
-class TLaai : public QWidget {
+class SplashForm : public QWidget {
     Q_OBJECT
 public:
-    explicit TLaai(bool eng, QWidget *parent = nullptr);
+    explicit SplashForm(bool eng, QWidget *parent = nullptr);
 
     // Moves the gauge on by 20 in single steps, repainting after each.
     void AdvanceSplashGauge();

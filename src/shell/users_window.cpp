@@ -54,7 +54,7 @@ public:
 
 } // namespace
 
-TFormwagw::TFormwagw(Session &session, Table &users, Table &levels,
+UsersWindow::UsersWindow(Session &session, Table &users, Table &levels,
                      std::function<void()> closePayroll, std::function<void()> showUser,
                      QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -104,14 +104,14 @@ TFormwagw::TFormwagw(Session &session, Table &users, Table &levels,
             [this](const QModelIndex &current, const QModelIndex &previous) {
                 currentRowChanged(current.row(), previous.row());
             });
-    connect(LevelList, &QComboBox::activated, this, &TFormwagw::levelChosen);
+    connect(LevelList, &QComboBox::activated, this, &UsersWindow::levelChosen);
     connect(HelpButton, &QToolButton::clicked, HelpMemo,
             [this] { HelpMemo->setHidden(!HelpMemo->isHidden()); });
-    connect(OkButton, &QPushButton::clicked, this, &TFormwagw::OkButtonClick);
+    connect(OkButton, &QPushButton::clicked, this, &UsersWindow::OkButtonClick);
     goToRow(0);
 }
 
-NavigatorWidget *TFormwagw::makeNavigator()
+NavigatorWidget *UsersWindow::makeNavigator()
 {
     const std::pair<NavigatorButton, std::function<void()>> actions[] = {
         {NavigatorButton::First, [this] { goToRow(0); }},
@@ -144,19 +144,19 @@ NavigatorWidget *TFormwagw::makeNavigator()
     return navigator;
 }
 
-void TFormwagw::fillLevelList(Table &levels)
+void UsersWindow::fillLevelList(Table &levels)
 {
     for (const AccessLevel &level : readAccessLevels(levels))
         LevelList->addItem(QStringLiteral("%1  %2").arg(level.level).arg(level.description),
                            level.level);
 }
 
-int TFormwagw::currentRow() const
+int UsersWindow::currentRow() const
 {
     return Grid->currentIndex().row();
 }
 
-void TFormwagw::goToRow(int row)
+void UsersWindow::goToRow(int row)
 {
     if (model_->rowCount() == 0)
         return;
@@ -165,7 +165,7 @@ void TFormwagw::goToRow(int row)
 
 // Moving to another row writes the changes of the row left, as the grid's
 // table would.
-void TFormwagw::currentRowChanged(int current, int previous)
+void UsersWindow::currentRowChanged(int current, int previous)
 {
     if (previous >= 0 && previous != current && model_->editedRow() == previous)
         runSafely([this] { model_->post(); });
@@ -173,7 +173,7 @@ void TFormwagw::currentRowChanged(int current, int previous)
     LevelList->setCurrentIndex(LevelList->findData(level));
 }
 
-void TFormwagw::levelChosen(int item)
+void UsersWindow::levelChosen(int item)
 {
     const int row = currentRow();
     if (row < 0)
@@ -183,7 +183,7 @@ void TFormwagw::levelChosen(int item)
     });
 }
 
-void TFormwagw::OkButtonClick()
+void UsersWindow::OkButtonClick()
 {
     try {
         model_->post();
@@ -199,7 +199,7 @@ void TFormwagw::OkButtonClick()
     accept();
 }
 
-void TFormwagw::runSafely(const std::function<void()> &step)
+void UsersWindow::runSafely(const std::function<void()> &step)
 {
     try {
         step();

@@ -25,13 +25,13 @@ namespace velder {
 class GridModel;
 struct Session;
 
-class TFormwagw : public QDialog {
+class UsersWindow : public QDialog {
     Q_OBJECT
 public:
     // `users` and `levels` are the payroll's "WAGWOORD" and "TOEGANG";
     // `closePayroll` is the main window's "Close payroll", `showUser` shows
     // the session's user on the main window.
-    TFormwagw(Session &session, Table &users, Table &levels, std::function<void()> closePayroll,
+    UsersWindow(Session &session, Table &users, Table &levels, std::function<void()> closePayroll,
               std::function<void()> showUser, QWidget *parent = nullptr);
 
     GridModel *model() const { return model_; }

@@ -5,7 +5,7 @@
 
 namespace velder {
 
-class TFormWageRun : public QWidget {
+class WageRunForm : public QWidget {
     Q_OBJECT
 public:
     using QWidget::QWidget;

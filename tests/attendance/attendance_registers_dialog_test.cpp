@@ -23,14 +23,14 @@ namespace {
 
 class AttendanceRegistersTest : public testing::Test {
 protected:
-    std::unique_ptr<TAboutBox> openWindow(const SystemFormats &formats = pinnedFormats())
+    std::unique_ptr<AttendanceRegistersDialog> openWindow(const SystemFormats &formats = pinnedFormats())
     {
-        return std::make_unique<TAboutBox>(
+        return std::make_unique<AttendanceRegistersDialog>(
             payroll.session, payroll.data, opener,
             [this](const Report &report) { shown.append(report); }, nullptr, formats);
     }
 
-    static void setDates(TAboutBox &window, const QDate &from, const QDate &to)
+    static void setDates(AttendanceRegistersDialog &window, const QDate &from, const QDate &to)
     {
         window.AlternativeDates->setChecked(true);
         window.DateFrom->setDate(from);
@@ -129,9 +129,9 @@ TEST_F(AttendanceRegistersTest, AGroupThatIsNoNumberIsSaidAndNothingPrints)
 
 TEST_F(AttendanceRegistersTest, TheWindowLeavesTheDataModulesViewsAsItFoundThem)
 {
-    Table &paySheet = payroll.data.Table16;
+    Table &paySheet = payroll.data.paySheet;
     paySheet.locate({QStringLiteral("Nommer")}, {5});
-    payroll.data.Table4.close();
+    payroll.data.workgroups.close();
     {
         auto window = openWindow();
         window->TwoWeeklyButton->click();
@@ -142,8 +142,8 @@ TEST_F(AttendanceRegistersTest, TheWindowLeavesTheDataModulesViewsAsItFoundThem)
     EXPECT_EQ(opener.opened.size(), 1);
     EXPECT_TRUE(paySheet.isActive());
     EXPECT_EQ(paySheet.field("Nommer").asInteger(), 5);
-    EXPECT_TRUE(payroll.data.Tablemagt.isActive());
-    EXPECT_FALSE(payroll.data.Table4.isActive());
+    EXPECT_TRUE(payroll.data.company.isActive());
+    EXPECT_FALSE(payroll.data.workgroups.isActive());
 }
 
 TEST_F(AttendanceRegistersTest, PeriodWritesTheRegisterAsAWorkbook)

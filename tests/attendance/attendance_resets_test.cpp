@@ -19,7 +19,7 @@ protected:
     void fillCells(int number, double hours)
     {
         clock.goTo(number);
-        Table &paySheet = clock.data.Table16;
+        Table &paySheet = clock.data.paySheet;
         paySheet.edit();
         for (const QString &field : registerResetFields())
             paySheet.field(field).setFloat(hours);
@@ -32,7 +32,7 @@ protected:
         clock.goTo(number);
         QStringList values;
         for (const QString &field : registerResetFields()) {
-            const Field cell = clock.data.Table16.field(field);
+            const Field cell = clock.data.paySheet.field(field);
             values.append(cell.isNull() ? QStringLiteral("null") : cell.asString());
         }
         return values;
@@ -41,7 +41,7 @@ protected:
     void addDetail(int number, const QDate &date)
     {
         clock.goTo(number);
-        Table &detail = clock.data.Tableklokdetail;
+        Table &detail = clock.data.clockDetails;
         detail.append();
         detail.field("Datum").setDate(date);
         detail.field("Tyd").setTime(QTime(7, 0));
@@ -52,7 +52,7 @@ protected:
     QStringList dayRows(int number)
     {
         clock.goTo(number);
-        Table &rows = clock.data.TableRegister;
+        Table &rows = clock.data.attendanceRegister;
         QStringList list;
         for (rows.first(); !rows.eof(); rows.next())
             list.append(QStringList{rows.field("Date").asDate().toString("MM-dd"), rows.field("DOW").asString(),
@@ -83,7 +83,7 @@ TEST_F(AttendanceResetsTest, ResetCurrentWorkerRebuildsHisPeriod)
     addDetail(1, QDate(2024, 5, 2));
     addDetail(2, QDate(2024, 5, 2));
     clock.goTo(1);
-    Table &rows = clock.data.TableRegister;
+    Table &rows = clock.data.attendanceRegister;
     rows.append();
     rows.field("Date").setDate(QDate(2024, 4, 10));
     rows.post();
@@ -103,7 +103,7 @@ TEST_F(AttendanceResetsTest, ResetCurrentWorkerRebuildsHisPeriod)
 
 TEST_F(AttendanceResetsTest, DatesTheDayTableLacksTakeThePreviousDayAndAreNamed)
 {
-    Table &days = clock.data.TableBSUre;
+    Table &days = clock.data.paySheetHours;
     days.locate({"Day"}, {"1F"});
     days.edit();
     days.field("Nhrs").setFloat(5);
@@ -168,7 +168,7 @@ TEST_F(AttendanceResetsTest, ClearAttendanceTakesWholeDaysOfTheFilteredGroup)
     resetAll();
     for (int number : {1, 2}) {
         clock.goTo(number);
-        Table &rows = clock.data.TableRegister;
+        Table &rows = clock.data.attendanceRegister;
         for (rows.first(); !rows.eof(); rows.next()) {
             rows.edit();
             rows.field("In0").setTime(QTime(7, 0));
@@ -177,10 +177,10 @@ TEST_F(AttendanceResetsTest, ClearAttendanceTakesWholeDaysOfTheFilteredGroup)
             rows.post();
         }
     }
-    clock.data.Table16.setFilter(workGroupFilter("Boord"));
-    clock.data.Table16.setFiltered(true);
+    clock.data.paySheet.setFilter(workGroupFilter("Boord"));
+    clock.data.paySheet.setFiltered(true);
     // The dialog's pickers carry the time of day they were made at.
-    TFormClearAttendance dialog(clock.data, QDateTime(QDate(2024, 5, 3), QTime(14, 37)));
+    ClearAttendanceDialog dialog(clock.data, QDateTime(QDate(2024, 5, 3), QTime(14, 37)));
     dialog.DateTimePicker2->setDateTime(QDateTime(QDate(2024, 5, 5), QTime(14, 37)));
     ASSERT_EQ(dialog.DateTimePicker1->time(), QTime(14, 37));
     dialog.ClearClick();
@@ -191,7 +191,7 @@ TEST_F(AttendanceResetsTest, ClearAttendanceTakesWholeDaysOfTheFilteredGroup)
                                            "05-03|Friday|1F|8|False|0||", "05-04|Saturday|1S|8|False|0||",
                                            "05-05|Sunday|1Su|8|True|0||",
                                            "05-06|Monday|2M|8|False|0|07:00|16:00"}));
-    clock.data.Table16.setFiltered(false);
+    clock.data.paySheet.setFiltered(false);
     EXPECT_EQ(dayRows(2).filter("|07:00|16:00").size(), 31);
 }
 
@@ -201,7 +201,7 @@ TEST_F(AttendanceResetsTest, AFailedResetAllLeavesEveryoneAsBefore)
     for (int number : {1, 2, 5})
         fillCells(number, 3);
     clock.goTo(1);
-    Table &rows = clock.data.TableRegister;
+    Table &rows = clock.data.attendanceRegister;
     rows.first();
     rows.edit();
     rows.field("In0").setTime(QTime(7, 0));

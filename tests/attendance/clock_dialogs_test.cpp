@@ -26,7 +26,7 @@ TEST(DateSelect, SummarizeTakesThePickedDateCancelSaysSoTheCloseBoxNeither)
     values.bd = QDate(2024, 3, 1);
     values.SelectedDate = values.bd;
     {
-        TFormDateSelect dialog(values);
+        DateSelectDialog dialog(values);
         EXPECT_EQ(dialog.DateTimePicker1->date(), QDate(2024, 3, 1));
         dialog.DateTimePicker1->setDate(QDate(2024, 3, 11));
         buttonOf(dialog, "Summarize")->click();
@@ -34,14 +34,14 @@ TEST(DateSelect, SummarizeTakesThePickedDateCancelSaysSoTheCloseBoxNeither)
         EXPECT_FALSE(values.CancelDate);
     }
     {
-        TFormDateSelect dialog(values);
+        DateSelectDialog dialog(values);
         dialog.DateTimePicker1->setDate(QDate(2024, 3, 20));
         buttonOf(dialog, "Cancel")->click();
         EXPECT_TRUE(values.CancelDate);
         EXPECT_EQ(values.SelectedDate, QDate(2024, 3, 11));
     }
     values.CancelDate = false;
-    TFormDateSelect dialog(values);
+    DateSelectDialog dialog(values);
     dialog.DateTimePicker1->setDate(QDate(2024, 3, 20));
     dialog.close();
     EXPECT_FALSE(values.CancelDate);
@@ -51,7 +51,7 @@ TEST(DateSelect, SummarizeTakesThePickedDateCancelSaysSoTheCloseBoxNeither)
 TEST(AttendanceOptions, TheRangeOfThePaySheetsEmployeesIsSavedOnOk)
 {
     ClockPayroll payroll;
-    TFormAttendanceOptions dialog(payroll.data, payroll.fixture.prompt);
+    AttendanceOptionsDialog dialog(payroll.data, payroll.fixture.prompt);
     ASSERT_EQ(dialog.DBLookupComboBox1->count(), 3);
     EXPECT_EQ(dialog.DBLookupComboBox1->itemText(1), "2 Botha P");
     dialog.DBLookupComboBox1->setCurrentIndex(1);

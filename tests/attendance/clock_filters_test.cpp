@@ -38,7 +38,7 @@ TEST(ClockFilters, TheClockNumberRangeComparesTextAndQuotesSelectExactly)
 TEST(ClockFilters, TheWorkGroupSelectsExactly)
 {
     ClockPayroll payroll;
-    Table &paySheet = payroll.data.Table16;
+    Table &paySheet = payroll.data.paySheet;
     const auto shownIn = [&](const QString &group) {
         paySheet.setFilter(workGroupFilter(group));
         paySheet.setFiltered(true);
@@ -54,7 +54,7 @@ TEST(ClockFilters, TheWorkGroupSelectsExactly)
 TEST(ClockSearches, NumberAndName)
 {
     ClockPayroll payroll;
-    Table &paySheet = payroll.data.Table16;
+    Table &paySheet = payroll.data.paySheet;
     auto names = payroll.fixture.openTable("BSTAAT");
     names->locate({"Nommer"}, {2});
     names->edit();

@@ -14,12 +14,12 @@ class ClockFormLifeTest : public testing::Test {
 protected:
     QDate companyDate(const char *field)
     {
-        data.Tablemagt.first();
-        return data.Tablemagt.field(field).asDate();
+        data.company.first();
+        return data.company.field(field).asDate();
     }
 
     ClockPayroll payroll;
-    TFormdata &data = payroll.data;
+    DataModule &data = payroll.data;
 };
 
 TEST_F(ClockFormLifeTest, CreationTakesThePeriodDatesAndABadTimeStopsNothing)
@@ -36,7 +36,7 @@ TEST_F(ClockFormLifeTest, CreationTakesThePeriodDatesAndABadTimeStopsNothing)
     EXPECT_EQ(companyDate("BPerDatum"), QDate(2024, 3, 1));
     EXPECT_EQ(companyDate("EPerDatum"), QDate(2024, 3, 31));
     EXPECT_TRUE(life.Tablekdata.isActive());
-    EXPECT_TRUE(data.TableRegister.isActive());
+    EXPECT_TRUE(data.attendanceRegister.isActive());
     EXPECT_EQ(life.notifications.size(), 1);
 
     life.notifications.clear();
@@ -66,16 +66,16 @@ TEST_F(ClockFormLifeTest, ClosingClosesTheTablesAndSavesTheNotifications)
     life.notifications.clear();
     life.FormClose();
     EXPECT_FALSE(life.Tablekdata.isActive());
-    EXPECT_FALSE(data.TableRegister.isActive());
+    EXPECT_FALSE(data.attendanceRegister.isActive());
     EXPECT_TRUE(readAnsiLines(payroll.attenTxt()).isEmpty());
 }
 
 TEST_F(ClockFormLifeTest, ACurrentPeriodMissingFromThePeriodsLeavesTheCompanyAlone)
 {
-    data.Tablemagt.first();
-    data.Tablemagt.edit();
-    data.Tablemagt.field("Periode").setInteger(9);
-    data.Tablemagt.post();
+    data.company.first();
+    data.company.edit();
+    data.company.field("Periode").setInteger(9);
+    data.company.post();
     ClockFormLife life(payroll.session, data, pinnedFormats());
     life.FormCreate();
     EXPECT_EQ(companyDate("BPerDatum"), QDate(2025, 1, 1));
@@ -86,7 +86,7 @@ TEST_F(ClockFormLifeTest, ACurrentPeriodMissingFromThePeriodsLeavesTheCompanyAlo
 
 TEST_F(ClockFormLifeTest, ShowingRedatesTheDaysFromTheMondayAndMakesEverySundayAHoliday)
 {
-    Table &days = data.TableBSUre;
+    Table &days = data.paySheetHours;
     const struct {
         QDate begin;
         QDate first;

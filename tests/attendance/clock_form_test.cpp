@@ -29,19 +29,19 @@ namespace {
 
 class ClockFormTest : public testing::Test {
 protected:
-    std::unique_ptr<TForm5000A> openForm()
+    std::unique_ptr<ClockForm> openForm()
     {
-        auto form = std::make_unique<TForm5000A>(payroll.session, data, opener, nullptr, pinnedFormats());
+        auto form = std::make_unique<ClockForm>(payroll.session, data, opener, nullptr, pinnedFormats());
         form->show();
         return form;
     }
 
-    QString currentTab(TForm5000A &form)
+    QString currentTab(ClockForm &form)
     {
         return form.PageControl1->tabText(form.PageControl1->currentIndex());
     }
 
-    void clickTab(TForm5000A &form, const QString &caption)
+    void clickTab(ClockForm &form, const QString &caption)
     {
         QTabBar *bar = form.PageControl1->tabBar();
         for (int index = 0; index < bar->count(); ++index)
@@ -50,7 +50,7 @@ protected:
     }
 
     ClockPayroll payroll;
-    TFormdata &data = payroll.data;
+    DataModule &data = payroll.data;
     ScriptedPrompt &prompt = payroll.fixture.prompt;
     RecordingDocumentOpener opener;
 };
@@ -92,7 +92,7 @@ TEST_F(ClockFormTest, ClickingATabDropsTheFiltersAMenuThatShowsOneDoesNot)
     form->CheckBox8->click();
     EXPECT_EQ(payroll.shownNumbers(), QList<int>{2});
     form->CheckBoxFiltered->click();
-    EXPECT_TRUE(data.Tableklokdetail.filtered());
+    EXPECT_TRUE(data.clockDetails.filtered());
 
     form->MainMenu1->findChild<QMenu *>("Clock_data_menu")->aboutToShow();
     EXPECT_EQ(currentTab(*form), "Clock Data");
@@ -103,7 +103,7 @@ TEST_F(ClockFormTest, ClickingATabDropsTheFiltersAMenuThatShowsOneDoesNot)
     EXPECT_EQ(currentTab(*form), "Detail");
     EXPECT_FALSE(form->CheckBox8->isChecked());
     EXPECT_FALSE(form->CheckBoxFiltered->isChecked());
-    EXPECT_FALSE(data.Tableklokdetail.filtered());
+    EXPECT_FALSE(data.clockDetails.filtered());
     EXPECT_EQ(payroll.shownNumbers(), (QList<int>{1, 2, 5}));
 }
 
@@ -114,9 +114,9 @@ TEST_F(ClockFormTest, TheSearchesMoveThePaySheet)
     paySheet->edit();
     paySheet->field("Naam").setString("SMITH J");
     paySheet->post();
-    data.Table16.refresh();
+    data.paySheet.refresh();
     auto form = openForm();
-    Table &sheet = data.Table16;
+    Table &sheet = data.paySheet;
     QTest::keyClicks(form->EditSearchNo, "2");
     EXPECT_EQ(sheet.field("Nommer").asInteger(), 2);
     QTest::keyClicks(form->EditSearchNo, "x");

@@ -14,15 +14,15 @@ namespace velder {
 
 class ClockHooksTest : public testing::Test {
 protected:
-    std::unique_ptr<TForm5000A> openForm()
+    std::unique_ptr<ClockForm> openForm()
     {
-        auto form = std::make_unique<TForm5000A>(payroll.session, payroll.data, opener, nullptr, pinnedFormats());
+        auto form = std::make_unique<ClockForm>(payroll.session, payroll.data, opener, nullptr, pinnedFormats());
         addClockCommandHooks(*form);
         form->show();
         return form;
     }
 
-    void click(TForm5000A &form, const char *handler)
+    void click(ClockForm &form, const char *handler)
     {
         auto *button = form.findChild<QPushButton *>(handler);
         ASSERT_NE(button, nullptr) << handler;

@@ -10,7 +10,7 @@
 #pragma once
 
 #include "attendance/clock_text.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/pay_sheet_support.h"
 #include "payrun/paysheet/pay_sheet_life.h"
 #include "support/period_rows.h"
@@ -53,7 +53,7 @@ public:
         auto periods = fixture.openTable(QStringLiteral("PERIODES"));
         appendPeriod(*periods, 1, QDate(2024, 3, 1), QDate(2024, 3, 31));
         setCompanyPeriodDates(fixture, QDate(2025, 1, 1), QDate(2025, 1, 31));
-        for (Table *table : {&data.Tablemagt, &data.Table6, &data.Table16})
+        for (Table *table : {&data.company, &data.periods, &data.paySheet})
             table->open();
     }
 
@@ -64,13 +64,13 @@ public:
     QList<int> shownNumbers()
     {
         QList<int> numbers;
-        for (const QVariantList &row : data.Table16.valuesOfRows({QStringLiteral("Nommer")}))
+        for (const QVariantList &row : data.paySheet.valuesOfRows({QStringLiteral("Nommer")}))
             numbers.append(row[0].toInt());
         return numbers;
     }
 
     PayrollFixture fixture;
-    TFormdata &data = *fixture.data;
+    DataModule &data = *fixture.data;
     Session &session = *fixture.session;
 };
 

@@ -23,7 +23,7 @@ protected:
 
     void addDay(int number, const QDate &day)
     {
-        Table &days = form.data.TableRegister;
+        Table &days = form.data.attendanceRegister;
         days.append();
         days.field("No").setInteger(number);
         days.field("Date").setDate(day);
@@ -69,8 +69,8 @@ TEST_F(ClockTimesPdf, IsWrittenForThePeriodOnAWidePageWithNineTimePairs)
 
 TEST_F(ClockTimesPdf, OnScreenShowsFourTimePairsPerDayOfTheFilteredEmployees)
 {
-    form.data.Table16.setFilter(Filter::where("Nommer", Filter::LessOrEqual, 2));
-    form.data.Table16.setFiltered(true);
+    form.data.paySheet.setFilter(Filter::where("Nommer", Filter::LessOrEqual, 2));
+    form.data.paySheet.setFiltered(true);
 
     const Report report = clockTimesReport(form.data, formats);
 
@@ -86,10 +86,10 @@ TEST_F(ClockTimesPdf, OnScreenShowsFourTimePairsPerDayOfTheFilteredEmployees)
 
 TEST_F(ClockTimesPdf, DetailShowsTheRangeAndGivesThePaySheetItsWorkGroupBack)
 {
-    Table &paySheet = form.data.Table16;
+    Table &paySheet = form.data.paySheet;
     paySheet.setFilter(workGroupFilter("Boord"));
     paySheet.setFiltered(true);
-    Table &company = form.data.Tablemagt;
+    Table &company = form.data.company;
     company.edit();
     company.field("BKlok").setInteger(2);
     company.field("EKlok").setInteger(5);

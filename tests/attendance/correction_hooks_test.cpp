@@ -16,7 +16,7 @@ TEST(CorrectionHooksTest, TheCommandsAreAvailableAndRun)
     ClockPayroll payroll;
     RecordingDocumentOpener opener;
     payroll.fixture.prompt.queueAnswer(Answer::No); // "Autocalc on form show"
-    TForm5000A form(payroll.session, payroll.data, opener, nullptr, pinnedFormats());
+    ClockForm form(payroll.session, payroll.data, opener, nullptr, pinnedFormats());
     addClockCommandHooks(form);
     form.show();
     for (const char *handler :
@@ -38,7 +38,7 @@ TEST(CorrectionHooksTest, TheCommandsAreAvailableAndRun)
     form.runCommand("Autocreateclocknumber1Click");
     EXPECT_FALSE(form.CheckBox8->isChecked());
     EXPECT_EQ(payroll.shownNumbers(), QList<int>({1, 2, 5}));
-    for (const QVariantList &row : payroll.data.Table16.valuesOfRows({"Nommer", "Magneetnr"}))
+    for (const QVariantList &row : payroll.data.paySheet.valuesOfRows({"Nommer", "Magneetnr"}))
         EXPECT_EQ(row[1].toString(), row[0].toString());
 
     Table &punches = form.life().Tablekdata;

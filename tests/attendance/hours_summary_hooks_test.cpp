@@ -23,8 +23,8 @@ TEST_F(HoursSummaryHooksTest, SummarizeTakesTheDialogsDateWritesThePdfAndSaysDon
     payroll.session.Stelsel = QStringLiteral("Wages");
     prompt.queueAnswer(Answer::No); // "Autocalc on form show"
     auto form = openForm();
-    payroll.data.Table16.locate({QStringLiteral("Nommer")}, {1});
-    Table &rows = payroll.data.TableRegister;
+    payroll.data.paySheet.locate({QStringLiteral("Nommer")}, {1});
+    Table &rows = payroll.data.attendanceRegister;
     for (int day : {4, 5}) {
         rows.append();
         rows.field("Date").setDate(QDate(2024, 3, day));
@@ -48,9 +48,9 @@ TEST_F(HoursSummaryHooksTest, SummarizeTakesTheDialogsDateWritesThePdfAndSaysDon
     EXPECT_EQ(prompt.texts().last(), "Done!");
     const QString pdf = payroll.fixture.payrollFolder + "/program/Wages/PDFKlokDetail/Clk_20240301_20240331.pdf";
     EXPECT_TRUE(QFileInfo::exists(pdf));
-    payroll.data.Table16.locate({QStringLiteral("Nommer")}, {1});
-    EXPECT_EQ(payroll.data.Table16.field("Hoev1").asFloat(), 3 + 8);
-    EXPECT_EQ(payroll.data.Table16.field("Hoev2").asFloat(), 1);
+    payroll.data.paySheet.locate({QStringLiteral("Nommer")}, {1});
+    EXPECT_EQ(payroll.data.paySheet.field("Hoev1").asFloat(), 3 + 8);
+    EXPECT_EQ(payroll.data.paySheet.field("Hoev2").asFloat(), 1);
     EXPECT_EQ(form->WeekGrid->item(1, 1)->text(), "9"); // 2T of the first employee, shown
 }
 
@@ -60,7 +60,7 @@ TEST_F(HoursSummaryHooksTest, FridaysBecomeTheDoubleTimeDaysUntilTheFormShowsAga
     auto form = openForm();
     form->DateFrom->setDate(QDate(2020, 1, 1));
     form->ComboBox2->setCurrentIndex(2);
-    Table &days = payroll.data.TableBSUre;
+    Table &days = payroll.data.paySheetHours;
     const auto holidays = [&days](int weekday) {
         QList<bool> flags;
         for (days.first(); !days.eof(); days.next())

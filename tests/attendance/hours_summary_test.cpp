@@ -54,7 +54,7 @@ TEST_F(HoursSummaryTest, SummarizeSplitsFromTheChosenDateAndCarriesEveryEmployee
                                            "Done!"}));
     EXPECT_EQ(prompt.shown().front().question, QuestionKind::Warning);
     EXPECT_EQ(pdfs, 1);
-    EXPECT_EQ(clock.data.Table16.field("Nommer").asInteger(), 1);
+    EXPECT_EQ(clock.data.paySheet.field("Nommer").asInteger(), 1);
     // The night shift counts 8 hours, less the lunch.
     EXPECT_EQ(splits(1), QStringList({"99/0/0/0", "0/0/5/0", "7/0/0/0"}));
     EXPECT_EQ(line(1, SummaryFields), "106|0|5|0|111|99|5|7");
@@ -133,7 +133,7 @@ TEST_F(HoursSummaryTest, TheCurrentWorkerAndTheOlderFormsTouchWhomTheySay)
     prompt.queueAnswer(Answer::Yes);
     SummarizeCurrentWorker(run, clock.life.values, [] {});
     EXPECT_EQ(prompt.texts().last(), "Done!");
-    EXPECT_EQ(clock.data.Table16.field("Nommer").asInteger(), 2);
+    EXPECT_EQ(clock.data.paySheet.field("Nommer").asInteger(), 2);
     EXPECT_EQ(splits(2), QStringList({"8/0/0/0"}));
     EXPECT_EQ(splits(1).first(), "99/0/0/0");
 
@@ -158,7 +158,7 @@ TEST_F(HoursSummaryTest, TheCurrentWorkerAndTheOlderFormsTouchWhomTheySay)
 TEST_F(HoursSummaryTest, DayTotalsCarriesHandEditsWithoutSplittingAgain)
 {
     clock.goTo(1);
-    Table &rows = clock.data.TableRegister;
+    Table &rows = clock.data.attendanceRegister;
     rows.last();
     rows.edit();
     rows.field("OT1").setFloat(1.25);
@@ -193,7 +193,7 @@ TEST_F(HoursSummaryTest, ASummaryRefusesToCountNothingAndAsksBeforeReplacingHour
     setPaySheet(2, {"Hoev1"}, 40);
     for (int number : {1, 2}) {
         clock.goTo(number);
-        Table &rows = clock.data.TableRegister;
+        Table &rows = clock.data.attendanceRegister;
         for (rows.first(); !rows.eof(); rows.next()) {
             rows.edit();
             for (const char *field : {"WHrs", "OT1", "OT2", "HHrs"})
@@ -219,10 +219,10 @@ TEST_F(HoursSummaryTest, ASummaryRefusesToCountNothingAndAsksBeforeReplacingHour
     // Counted hours for employee 1 only: both pay sheets held hours, and
     // employee 2's 40 would become 0.
     clock.goTo(1);
-    clock.data.TableRegister.first();
-    clock.data.TableRegister.edit();
-    clock.data.TableRegister.field("WHrs").setFloat(9);
-    clock.data.TableRegister.post();
+    clock.data.attendanceRegister.first();
+    clock.data.attendanceRegister.edit();
+    clock.data.attendanceRegister.field("WHrs").setFloat(9);
+    clock.data.attendanceRegister.post();
     const QStringList before = state();
     prompt.queueAnswer(Answer::Yes);
     prompt.queueAnswer(Answer::No);

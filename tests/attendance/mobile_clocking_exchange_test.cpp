@@ -204,7 +204,7 @@ void makePayrollFolder(const QString &folder)
 TEST_F(MobileExchangeTest, UploadPutsThePayrollListAndTheWorkerListWhole)
 {
     setFolder({});
-    EXPECT_FALSE(uploadWorkerList(access(), clock.data.Table16));
+    EXPECT_FALSE(uploadWorkerList(access(), clock.data.paySheet));
     EXPECT_EQ(texts(), QStringList{QStringLiteral("Do Upload Setup first.")});
     EXPECT_TRUE(server->commands().isEmpty());
 
@@ -213,19 +213,19 @@ TEST_F(MobileExchangeTest, UploadPutsThePayrollListAndTheWorkerListWhole)
     const QString list = QDir(dataRoot()).filePath("PayrollC.txt");
     writeBytes(list, "Gone\r\nOther\r\n");
     clock.goTo(1);
-    clock.data.Table16.edit();
-    clock.data.Table16.field("Naam").setString("Smith, J");
-    clock.data.Table16.post();
+    clock.data.paySheet.edit();
+    clock.data.paySheet.field("Naam").setString("Smith, J");
+    clock.data.paySheet.post();
     clock.goTo(2);
 
-    ASSERT_TRUE(uploadWorkerList(access(), clock.data.Table16));
+    ASSERT_TRUE(uploadWorkerList(access(), clock.data.paySheet));
     const QByteArray payrolls = "Other\r\n" + payroll().toUtf8() + "\r\n";
     const QByteArray workers = "1,Smith  J,Boord\r\n2,Botha P,O'Brien\r\n5,Cloete M,Pakhuis\r\n";
     EXPECT_EQ(bytesOf(list), payrolls);
     EXPECT_EQ(bytesOf(QDir(clientFolder()).filePath("PayrollC.txt")), payrolls);
     EXPECT_EQ(bytesOf(QDir(payrollFolder()).filePath(payroll() + "_PayWorkers.txt")), workers);
     EXPECT_EQ(bytesOf(QDir(clientFolder()).filePath(payroll() + "_PayWorkers.txt")), workers);
-    EXPECT_EQ(clock.data.Table16.field("Nommer").asInteger(), 2);
+    EXPECT_EQ(clock.data.paySheet.field("Nommer").asInteger(), 2);
     EXPECT_EQ(texts().last(), QStringLiteral("Done"));
 
     const QDateTime written(QDate(2024, 1, 1), QTime(8, 0));
@@ -234,14 +234,14 @@ TEST_F(MobileExchangeTest, UploadPutsThePayrollListAndTheWorkerListWhole)
         ASSERT_TRUE(file.open(QIODevice::ReadWrite) &&
                     file.setFileTime(written, QFileDevice::FileModificationTime));
     }
-    ASSERT_TRUE(uploadWorkerList(access(), clock.data.Table16));
+    ASSERT_TRUE(uploadWorkerList(access(), clock.data.paySheet));
     EXPECT_EQ(bytesOf(list), payrolls);
     EXPECT_EQ(QFileInfo(list).lastModified(), written);
     EXPECT_EQ(bytesOf(QDir(clientFolder()).filePath("PayrollC.txt")), payrolls);
 
     server->stop();
     const auto said = texts().size();
-    EXPECT_FALSE(uploadWorkerList(access(), clock.data.Table16));
+    EXPECT_FALSE(uploadWorkerList(access(), clock.data.paySheet));
     ASSERT_EQ(texts().size(), said + 1);
     EXPECT_TRUE(texts().last().startsWith("Error Uploading.")) << texts().last().toStdString();
     expectNoPasswordInFiles();
@@ -345,9 +345,9 @@ TEST_F(MobileExchangeTest, TheCopyOfARefusedFileIsNotTakenAsAdded)
         later);
 
     clock.goTo(2);
-    clock.data.Table16.edit();
-    clock.data.Table16.field("Nommer").setInteger(7);
-    clock.data.Table16.post();
+    clock.data.paySheet.edit();
+    clock.data.paySheet.field("Nommer").setInteger(7);
+    clock.data.paySheet.post();
     ASSERT_TRUE(downloadAppRecords(access(), clock.life));
     EXPECT_EQ(punches(), (QStringList{"1 2024-03-01 07:58:00 Adams J IN",
                                       "5 2024-03-01 08:20:00 Cloete M IN"}));
@@ -386,7 +386,7 @@ TEST_F(MobileExchangeTest, AFolderOrPayrollThatIsNoPlainNameSendsNothing)
 {
     for (const QString &folder : {QStringLiteral("../other"), QStringLiteral("a/b")}) {
         setFolder(folder);
-        EXPECT_FALSE(uploadWorkerList(access(), clock.data.Table16));
+        EXPECT_FALSE(uploadWorkerList(access(), clock.data.paySheet));
         EXPECT_TRUE(texts().last().contains(folder)) << texts().last().toStdString();
     }
     EXPECT_TRUE(server->commands().isEmpty());
@@ -394,7 +394,7 @@ TEST_F(MobileExchangeTest, AFolderOrPayrollThatIsNoPlainNameSendsNothing)
 
 class MobileClockFormTest : public ClockHooksTest {
 protected:
-    std::unique_ptr<TForm5000A> openMobileForm()
+    std::unique_ptr<ClockForm> openMobileForm()
     {
         prompt.queueAnswer(Answer::No); // "Fill normal hours?" on showing
         auto form = openForm();
@@ -458,7 +458,7 @@ TEST_F(MobileClockFormTest, MobileNumbersAreMadeForTheWholePaySheet)
     form->runCommand("AutocreateMobilenumberasclocknumber1Click");
     EXPECT_FALSE(form->CheckBox8->isChecked());
     QStringList numbers;
-    for (const QVariantList &row : payroll.data.Table16.valuesOfRows({"Alfanommer"}))
+    for (const QVariantList &row : payroll.data.paySheet.valuesOfRows({"Alfanommer"}))
         numbers.append(row[0].toString());
     EXPECT_EQ(numbers, (QStringList{"+27821234561", "+27821234562", "+27821234565"}));
 }

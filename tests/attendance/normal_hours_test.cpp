@@ -23,7 +23,7 @@ protected:
     QList<DayRow> dayRows()
     {
         QList<DayRow> rows;
-        Table &days = clock.data.TableBSUre;
+        Table &days = clock.data.paySheetHours;
         for (days.first(); !days.eof(); days.next())
             rows.append({days.field("Day").asString(),
                          {days.field("Nhrs").asFloat(), days.field("Shift2").asFloat(),
@@ -35,7 +35,7 @@ protected:
     // Marks every weekend day with hours and a holiday flag, to see them kept.
     void markWeekends()
     {
-        Table &days = clock.data.TableBSUre;
+        Table &days = clock.data.paySheetHours;
         for (days.first(); !days.eof(); days.next()) {
             const QString day = days.field("Day").asString();
             days.edit();
@@ -169,7 +169,7 @@ class ShiftsTest : public NormalHoursTest {
 protected:
     void SetUp() override
     {
-        Table &days = clock.data.TableBSUre;
+        Table &days = clock.data.paySheetHours;
         for (days.first(); !days.eof(); days.next()) {
             days.edit();
             days.field("Nhrs").setFloat(9);
@@ -199,8 +199,8 @@ protected:
 
 TEST_F(ShiftsTest, SetShiftForPeriodTouchesTheFilteredGroupOnly)
 {
-    clock.data.Table16.setFilter(workGroupFilter("Boord"));
-    clock.data.Table16.setFiltered(true);
+    clock.data.paySheet.setFilter(workGroupFilter("Boord"));
+    clock.data.paySheet.setFiltered(true);
     clock.prompt.queueAnswer(Answer::Yes);
     SetShiftForPeriod(clock.data, 2);
     EXPECT_EQ(clock.prompt.texts().last(), "Done!");
@@ -224,7 +224,7 @@ TEST_F(ShiftsTest, OneDateAndManualShifts)
 
     // A shift typed into the grid; its hours follow when updated.
     clock.goTo(2);
-    Table &rows = clock.data.TableRegister;
+    Table &rows = clock.data.attendanceRegister;
     rows.locate({"Date"}, {QDate(2024, 3, 6)});
     rows.edit();
     rows.field("Shift").setInteger(2);

@@ -41,19 +41,19 @@ protected:
         payroll.session.clock = [] { return QDateTime(QDate(2025, 3, 12), QTime(9, 0)); };
     }
 
-    std::unique_ptr<TForm5000B> openWindow()
+    std::unique_ptr<OlderClockWindow> openWindow()
     {
-        auto window = std::make_unique<TForm5000B>(payroll.session, data, opener, nullptr, pinnedFormats());
+        auto window = std::make_unique<OlderClockWindow>(payroll.session, data, opener, nullptr, pinnedFormats());
         window->show();
         return window;
     }
 
-    static QString currentTab(TForm5000B &window)
+    static QString currentTab(OlderClockWindow &window)
     {
         return window.PageControl1->tabText(window.PageControl1->currentIndex());
     }
 
-    void click(TForm5000B &window, const char *name)
+    void click(OlderClockWindow &window, const char *name)
     {
         auto *button = window.findChild<QPushButton *>(name);
         ASSERT_NE(button, nullptr) << name;
@@ -61,7 +61,7 @@ protected:
     }
 
     // The punches, appended in one go through the window's own view.
-    static void addPunches(TForm5000B &window, const QList<QStringList> &punches)
+    static void addPunches(OlderClockWindow &window, const QList<QStringList> &punches)
     {
         Table &table = window.life().Tablekdata;
         for (const QStringList &punch : punches) {
@@ -75,7 +75,7 @@ protected:
         }
     }
 
-    static QStringList shownClockNumbers(TForm5000B &window)
+    static QStringList shownClockNumbers(OlderClockWindow &window)
     {
         QStringList numbers;
         for (const QVariantList &row : window.life().Tablekdata.valuesOfRows({"Magneetnr"}))
@@ -90,7 +90,7 @@ protected:
     QString pklokIni() const { return iniPath(payroll.fixture.programFolder, "PKLOK.INI"); }
 
     ClockPayroll payroll;
-    TFormdata &data = payroll.data;
+    DataModule &data = payroll.data;
     ScriptedPrompt &prompt = payroll.fixture.prompt;
     RecordingDocumentOpener opener;
 };
@@ -102,7 +102,7 @@ TEST_F(OlderClockWindowTest, ThePaySheetsEntryOpensItMaximizedOnAttendance)
     QString lunchThreshold;
     bool maximized = false;
     QTimer::singleShot(0, [&] {
-        auto *window = dynamic_cast<TForm5000B *>(QApplication::activeModalWidget());
+        auto *window = dynamic_cast<OlderClockWindow *>(QApplication::activeModalWidget());
         ASSERT_NE(window, nullptr);
         for (int index = 0; index < window->PageControl1->count(); ++index)
             tabs.append(window->PageControl1->tabText(index));
@@ -172,7 +172,7 @@ TEST_F(OlderClockWindowTest, AnUnreadableWindowBoundIsNamedAndStaysInTheFile)
     EXPECT_EQ(window->values().PeriodBegin, QDate(2024, 3, 1));
     EXPECT_EQ(window->values().PeriodEnd, QDate(2024, 3, 31));
     for (const Table *table : std::initializer_list<const Table *>{
-             &window->life().Tablekdata, &window->life().Tableregister, &data.Tableklokdetail, &data.TableBSUre})
+             &window->life().Tablekdata, &window->life().Tableregister, &data.clockDetails, &data.paySheetHours})
         EXPECT_TRUE(table->isActive());
     window.reset();
     EXPECT_EQ(IniFile(resetIni()).readString("KLOK", "V_IN1"), "7h00");
@@ -246,9 +246,9 @@ TEST_F(OlderClockWindowTest, FiltersHoldTheirValuesAndANumberSearchMovesOnlyToAN
     window->CheckBox8->click();
 
     window->EditSearchNumber->setText("5");
-    EXPECT_EQ(data.Table16.field("Nommer").asInteger(), 5);
+    EXPECT_EQ(data.paySheet.field("Nommer").asInteger(), 5);
     window->EditSearchNumber->setText("1x");
-    EXPECT_EQ(data.Table16.field("Nommer").asInteger(), 5);
+    EXPECT_EQ(data.paySheet.field("Nommer").asInteger(), 5);
     EXPECT_EQ(window->findChild<QLabel *>("LabelNumber")->text(), "5");
     EXPECT_EQ(prompt.count(ShownKind::Error), 0);
 }
@@ -284,7 +284,7 @@ TEST_F(OlderClockWindowTest, ATabClickDropsTheFiltersAndDetailOnlyChoosesAPrinte
     EXPECT_FALSE(window->CheckBox8->isChecked());
     EXPECT_FALSE(window->CheckBoxFiltered->isChecked());
     EXPECT_EQ(payroll.shownNumbers(), (QList<int>{1, 2, 5}));
-    EXPECT_FALSE(data.Tableklokdetail.filtered());
+    EXPECT_FALSE(data.clockDetails.filtered());
 
     int asked = 0;
     window->choosePrinter = [&asked] {

@@ -12,20 +12,20 @@ class OpenClock {
 public:
     OpenClock(const QDate &begin = QDate(2024, 3, 1), const QDate &end = QDate(2024, 3, 31))
     {
-        data.Table6.locate({QStringLiteral("Periodenr")}, {1});
-        data.Table6.edit();
-        data.Table6.field("Begindatum").setDate(begin);
-        data.Table6.field("Einddatum").setDate(end);
-        data.Table6.post();
+        data.periods.locate({QStringLiteral("Periodenr")}, {1});
+        data.periods.edit();
+        data.periods.field("Begindatum").setDate(begin);
+        data.periods.field("Einddatum").setDate(end);
+        data.periods.post();
         life.FormCreate();
         life.FormShow();
     }
 
     // The current employee, by number.
-    void goTo(int number) { data.Table16.locate({QStringLiteral("Nommer")}, {number}); }
+    void goTo(int number) { data.paySheet.locate({QStringLiteral("Nommer")}, {number}); }
 
     ClockPayroll payroll;
-    TFormdata &data = payroll.data;
+    DataModule &data = payroll.data;
     ScriptedPrompt &prompt = payroll.fixture.prompt;
     ClockFormLife life{payroll.session, data, pinnedFormats()};
 };

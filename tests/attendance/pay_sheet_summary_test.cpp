@@ -36,11 +36,11 @@ TEST_F(PaySheetSummaryTest, DaysGoIntoTheirCellsAndTheTotalsIntoTheLines)
         {"no day rows", {}, {true, 5}, "0|0|0|9|0|0|9|9|9|9"},
     };
     for (const auto &c : cases) {
-        clock.data.TableRegister.emptyTable();
+        clock.data.attendanceRegister.emptyTable();
         setPaySheet(1, Totals, 9);
         addDays(1, c.days);
         clock.goTo(1);
-        SummarizeWorkerIntoPaySheet(clock.data.Table16, clock.data.TableRegister, c.holiday);
+        SummarizeWorkerIntoPaySheet(clock.data.paySheet, clock.data.attendanceRegister, c.holiday);
         EXPECT_EQ(line(1, Totals), c.expected) << c.name;
     }
 }
@@ -48,12 +48,12 @@ TEST_F(PaySheetSummaryTest, DaysGoIntoTheirCellsAndTheTotalsIntoTheLines)
 TEST_F(PaySheetSummaryTest, TheLineAmountFollowsTheQuantity)
 {
     clock.goTo(1);
-    clock.data.Table16.edit();
-    clock.data.Table16.field("Tarief1").setMoney(Money::fromRands(50));
-    clock.data.Table16.post();
+    clock.data.paySheet.edit();
+    clock.data.paySheet.field("Tarief1").setMoney(Money::fromRands(50));
+    clock.data.paySheet.post();
     addDays(1, {{QDate(2024, 3, 4), "1M", 8, 7.5, 0, 0, 0}});
     clock.goTo(1);
-    SummarizeWorkerIntoPaySheet(clock.data.Table16, clock.data.TableRegister, {});
+    SummarizeWorkerIntoPaySheet(clock.data.paySheet, clock.data.attendanceRegister, {});
     EXPECT_EQ(line(1, {"Hoev1", "Bedr1"}), "7.5|375.00");
 }
 

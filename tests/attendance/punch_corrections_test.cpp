@@ -47,9 +47,9 @@ protected:
     void renameEmployee(int number, const QString &name)
     {
         clock.goTo(number);
-        clock.data.Table16.edit();
-        clock.data.Table16.field("Naam").setString(name);
-        clock.data.Table16.post();
+        clock.data.paySheet.edit();
+        clock.data.paySheet.field("Naam").setString(name);
+        clock.data.paySheet.post();
     }
 
     OpenClock clock;
@@ -64,7 +64,7 @@ TEST_F(PunchCorrectionsTest, StatusesInOrderPickedByBoundName)
     for (int minute : {0, 10, 20})
         add({day, QTime(8, minute), "7", "O'Brien P", "BO2"});
     add({day, QTime(8, 30), "99", "Stranger X", "BO2"});
-    EnterStatusChronologically(databases, punches, clock.data.Table16);
+    EnterStatusChronologically(databases, punches, clock.data.paySheet);
     EXPECT_EQ(rows(), QStringList({"O'Brien P 08:00 IN", "O'Brien P 08:10 OUT", "O'Brien P 08:20 IN",
                                    "Stranger X 08:30 BO2"}));
 }
@@ -160,7 +160,7 @@ TEST_F(PunchCorrectionsTest, DoubleClockingsLeaveTheTable)
 
 TEST_F(PunchCorrectionsTest, ClockNumbersFromEmployeeNumbersReachFilteredRows)
 {
-    Table &paySheet = clock.data.Table16;
+    Table &paySheet = clock.data.paySheet;
     const auto clockNumbers = [&] {
         QStringList list;
         for (const QVariantList &row : paySheet.valuesOfRows({"Magneetnr"}))

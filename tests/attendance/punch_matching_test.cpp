@@ -35,7 +35,7 @@ TEST(FillPunchNames, TheFirstPaySheetRowByEitherNumberNamesThePunch)
         punches.post();
     }
     // Botha P's second clock number is 12 too; Adams J comes first on the sheet.
-    fillPunchNames(payroll.session.databases, punches, payroll.data.Table16);
+    fillPunchNames(payroll.session.databases, punches, payroll.data.paySheet);
     QStringList names;
     for (punches.first(); !punches.eof(); punches.next())
         names.append(punches.field("Naam").asString());
@@ -47,8 +47,8 @@ TEST(FillPunchNames, TheFirstPaySheetRowByEitherNumberNamesThePunch)
     paySheet->edit();
     paySheet->field("Magneetnr").setString("3");
     paySheet->post();
-    payroll.data.Table16.refresh();
-    fillPunchNames(payroll.session.databases, punches, payroll.data.Table16);
+    payroll.data.paySheet.refresh();
+    fillPunchNames(payroll.session.databases, punches, payroll.data.paySheet);
     punches.first();
     EXPECT_EQ(punches.field("Naam").asString(), "Botha P");
 }

@@ -54,8 +54,8 @@ TEST_F(PunchProcessingHooksTest, TheFourButtonsProcessAndWriteTheirPdf)
         EXPECT_EQ(prompt.texts().last(), button.closing) << button.handler;
         EXPECT_EQ(form->CheckBox8->isChecked(), !button.reset) << button.handler;
         EXPECT_TRUE(form->PunchGrid->updatesEnabled());
-        payroll.data.Table16.locate({QStringLiteral("Nommer")}, {2});
-        EXPECT_NEAR(payroll.data.Table16.field("2M").asFloat(), 9 + 4.0 / 60, 1e-9)
+        payroll.data.paySheet.locate({QStringLiteral("Nommer")}, {2});
+        EXPECT_NEAR(payroll.data.paySheet.field("2M").asFloat(), 9 + 4.0 / 60, 1e-9)
             << button.handler;
     }
 }

@@ -38,9 +38,9 @@ protected:
     {
         // Botha's second clock number is his own here.
         clock.goTo(2);
-        clock.data.Table16.edit();
-        clock.data.Table16.field("Alfanommer").setString("A7");
-        clock.data.Table16.post();
+        clock.data.paySheet.edit();
+        clock.data.paySheet.field("Alfanommer").setString("A7");
+        clock.data.paySheet.post();
     }
 
     void punch(const QDate &date, const QTime &time, const QString &clockNumber,
@@ -90,7 +90,7 @@ protected:
     QString day(int number, const QDate &date)
     {
         clock.goTo(number);
-        Table &rows = clock.data.TableRegister;
+        Table &rows = clock.data.attendanceRegister;
         if (!rows.locate({QStringLiteral("Date")}, {date}))
             return QStringLiteral("no row");
         return dayTimesText(DayTimes::read(rows));
@@ -99,22 +99,22 @@ protected:
     double dayHours(int number, const QDate &date)
     {
         clock.goTo(number);
-        clock.data.TableRegister.locate({QStringLiteral("Date")}, {date});
-        return clock.data.TableRegister.field("Ure").asFloat();
+        clock.data.attendanceRegister.locate({QStringLiteral("Date")}, {date});
+        return clock.data.attendanceRegister.field("Ure").asFloat();
     }
 
     Field paySheet(int number, const char *field)
     {
         clock.goTo(number);
-        return clock.data.Table16.field(QString::fromLatin1(field));
+        return clock.data.paySheet.field(QString::fromLatin1(field));
     }
 
     void setPaySheet(int number, const char *field, double value)
     {
         clock.goTo(number);
-        clock.data.Table16.edit();
-        clock.data.Table16.field(QString::fromLatin1(field)).setFloat(value);
-        clock.data.Table16.post();
+        clock.data.paySheet.edit();
+        clock.data.paySheet.field(QString::fromLatin1(field)).setFloat(value);
+        clock.data.paySheet.post();
     }
 
     // "No|date|time|clock number|status" of every clock-detail row.
@@ -137,12 +137,12 @@ protected:
         QStringList all = detail();
         for (int number : {1, 2, 5}) {
             clock.goTo(number);
-            Table &rows = clock.data.TableRegister;
+            Table &rows = clock.data.attendanceRegister;
             for (rows.first(); !rows.eof(); rows.next())
                 all.append(rows.field("Date").asString() + ' ' +
                            dayTimesText(DayTimes::read(rows)));
             for (const QString &field : registerResetFields() + QStringList{"Hoev5"})
-                all.append(field + '=' + clock.data.Table16.field(field).asString());
+                all.append(field + '=' + clock.data.paySheet.field(field).asString());
         }
         return all;
     }
@@ -239,19 +239,19 @@ TEST_F(PunchProcessingTest, SixthWeekSecondClockNumberAndLeftOutPunches)
           "IN"); // after the period: not processed, not counted
     resetRegister();
     clock.goTo(1);
-    clock.data.TableRegister.locate({QStringLiteral("Date")}, {march(6)});
-    clock.data.TableRegister.deleteRecord();
+    clock.data.attendanceRegister.locate({QStringLiteral("Date")}, {march(6)});
+    clock.data.attendanceRegister.deleteRecord();
     clock.goTo(2);
-    clock.data.TableRegister.append();
-    clock.data.TableRegister.field("Date").setDate(march(4));
-    clock.data.TableRegister.post();
+    clock.data.attendanceRegister.append();
+    clock.data.attendanceRegister.field("Date").setDate(march(4));
+    clock.data.attendanceRegister.post();
     clock.prompt.queueAnswer(Answer::Yes);
     run(command(SelectedShift0));
 
     EXPECT_EQ(paySheet(1, "1W").asFloat(), 2);
     // The first day row of the date takes the punches.
     QStringList march4;
-    Table &rows = clock.data.TableRegister;
+    Table &rows = clock.data.attendanceRegister;
     clock.goTo(2);
     for (rows.first(); !rows.eof(); rows.next())
         if (rows.field("Date").asDate() == march(4))
@@ -274,11 +274,11 @@ TEST_F(PunchProcessingTest, SelectedDataKeepsToTheFilteredGroupAndTheFromDate)
     punchDay("12");
     punchDay("7");
     resetRegister();
-    clock.data.Table16.setFilter(workGroupFilter("Boord"));
-    clock.data.Table16.setFiltered(true);
+    clock.data.paySheet.setFilter(workGroupFilter("Boord"));
+    clock.data.paySheet.setFiltered(true);
     clock.prompt.queueAnswer(Answer::Yes);
     run(command(SelectedShift0));
-    clock.data.Table16.setFiltered(false);
+    clock.data.paySheet.setFiltered(false);
     EXPECT_EQ(day(1, march(4)), "In0=07:58 Out0=12:00 In1=12:30 Out1=17:02");
     EXPECT_EQ(day(2, march(4)), "");
 

@@ -36,9 +36,9 @@ TEST(PunchesToPaySheet, ProcessedPunchesAreSummarizedAsWorkedOutByHand)
 {
     OpenClock clock;
     clock.goTo(2); // Botha's second clock number is his own here
-    clock.data.Table16.edit();
-    clock.data.Table16.field("Alfanommer").setString("A7");
-    clock.data.Table16.post();
+    clock.data.paySheet.edit();
+    clock.data.paySheet.field("Alfanommer").setString("A7");
+    clock.data.paySheet.post();
     Table &punches = clock.life.Tablekdata;
     // Adams (clock 12): Monday 9.5 hours, Tuesday 11, Sunday 4.
     const struct {
@@ -65,7 +65,7 @@ TEST(PunchesToPaySheet, ProcessedPunchesAreSummarizedAsWorkedOutByHand)
     clock.goTo(1);
     QStringList figures;
     for (const char *field : {"Hoev1", "Hoev2", "Hoev3", "UreGewerk", "2M", "2T", "2W", "2Su"})
-        figures.append(QString::number(clock.data.Table16.field(QLatin1String(field)).asFloat()));
+        figures.append(QString::number(clock.data.paySheet.field(QLatin1String(field)).asFloat()));
     EXPECT_EQ(figures.join(u'|'), "16|2|4|22|8|10|0|4");
 }
 
@@ -74,9 +74,9 @@ TEST(PunchesToPaySheet, ProcessedPunchesAreSummarizedAsWorkedOutByHand)
 TEST(PunchesToPaySheet, AClockNumberTypedInTheEmployeeFileMatchesThePunches)
 {
     OpenClock clock;
-    TFormdata &data = clock.data;
+    DataModule &data = clock.data;
     data.setEmployeeFormCopy([&data] { copyNamesToPaySheet(data); });
-    Table &employees = data.Table12;
+    Table &employees = data.employees;
     if (!employees.isActive())
         employees.open();
     ASSERT_TRUE(employees.locate({QStringLiteral("Nommer")}, {5}));
@@ -91,8 +91,8 @@ TEST(PunchesToPaySheet, AClockNumberTypedInTheEmployeeFileMatchesThePunches)
                    [](const QString &) {});
 
     clock.goTo(5);
-    EXPECT_EQ(data.Table16.field("Magneetnr").asString(), "55");
-    EXPECT_EQ(data.Table16.field("2M").asFloat(), 9);
+    EXPECT_EQ(data.paySheet.field("Magneetnr").asString(), "55");
+    EXPECT_EQ(data.paySheet.field("2M").asFloat(), 9);
 }
 
 } // namespace

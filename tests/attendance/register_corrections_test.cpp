@@ -22,8 +22,8 @@ protected:
     Table &dayRow(int number, int day)
     {
         clock.goTo(number);
-        clock.data.TableRegister.locate({QStringLiteral("Date")}, {QDate(2024, 3, day)});
-        return clock.data.TableRegister;
+        clock.data.attendanceRegister.locate({QStringLiteral("Date")}, {QDate(2024, 3, day)});
+        return clock.data.attendanceRegister;
     }
 
     void setDay(int number, int day, int shift, std::initializer_list<QTime> times)
@@ -109,13 +109,13 @@ TEST_F(RegisterCorrectionsTest, AFailureLeavesEveryDayRowAsItWas)
     setDay(1, 4, 1, {QTime(7, 30)});
     setDay(2, 4, 1, {QTime(7, 40)});
     int posts = 0;
-    clock.data.TableRegister.setAfterPost([&posts](Table &) {
+    clock.data.attendanceRegister.setAfterPost([&posts](Table &) {
         if (++posts == 2)
             throw Error(QStringLiteral("The disk is full."));
     });
     clock.prompt.queueAnswer(Answer::Yes);
     EXPECT_THROW(ApplyStartingTimes(clock.data, clock.life.settings, CorrectionScope::AllWorkers), Error);
-    clock.data.TableRegister.setAfterPost({});
+    clock.data.attendanceRegister.setAfterPost({});
     EXPECT_EQ(posts, 2);
     EXPECT_EQ(times(1, 4), "07:30---");
     EXPECT_EQ(times(2, 4), "07:40---");

@@ -24,7 +24,7 @@ protected:
     void addDays(int number, const QList<DayRowValues> &days)
     {
         clock.goTo(number);
-        Table &rows = clock.data.TableRegister;
+        Table &rows = clock.data.attendanceRegister;
         for (const DayRowValues &day : days) {
             rows.append();
             rows.field("Date").setDate(day.date);
@@ -47,7 +47,7 @@ protected:
     void setPaySheet(int number, const QStringList &fields, double value)
     {
         clock.goTo(number);
-        Table &paySheet = clock.data.Table16;
+        Table &paySheet = clock.data.paySheet;
         paySheet.edit();
         for (const QString &field : fields)
             paySheet.field(field).setFloat(value);
@@ -59,7 +59,7 @@ protected:
         clock.goTo(number);
         QStringList values;
         for (const QString &field : fields) {
-            const Field cell = clock.data.Table16.field(field);
+            const Field cell = clock.data.paySheet.field(field);
             values.append(cell.type() == FieldType::Number ? QString::number(cell.asFloat(), 'g', 6)
                                                            : cell.asString());
         }
@@ -71,7 +71,7 @@ protected:
     {
         clock.goTo(number);
         QStringList list;
-        Table &rows = clock.data.TableRegister;
+        Table &rows = clock.data.attendanceRegister;
         for (rows.first(); !rows.eof(); rows.next()) {
             QStringList hours;
             for (const char *field : {"WHrs", "OT1", "OT2", "HHrs"})

@@ -2,7 +2,7 @@
 // with its settings and help page, and its buttons with their warnings.
 #include "attendance/register_form.h"
 #include "attendance/register_steps.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/pay_sheet_support.h"
 #include "platform/db/table.h"
 #include "platform/ini/ini_file.h"
@@ -36,7 +36,7 @@ protected:
         setCurrentPeriod(3);
     }
 
-    TFormdata &data() { return *fixture.data; }
+    DataModule &data() { return *fixture.data; }
     ScriptedPrompt &prompt() { return fixture.prompt; }
 
     void setCurrentPeriod(int number)
@@ -52,10 +52,10 @@ protected:
     }
 
     // A window over a help page, so that opening shows nothing.
-    std::unique_ptr<TRegisterForm> openForm()
+    std::unique_ptr<RegisterForm> openForm()
     {
         writeHelp("Hulp by die register");
-        return std::make_unique<TRegisterForm>(*fixture.session, data());
+        return std::make_unique<RegisterForm>(*fixture.session, data());
     }
 
     int rowsOf(const char *table) { return fixture.openTable(QLatin1String(table))->recordCount(); }
@@ -73,14 +73,14 @@ protected:
 TEST_F(RegisterFormTest, AMissingHelpFileIsSaidInEnglishUnderEng)
 {
     fixture.session->Eng = true;
-    TRegisterForm form(*fixture.session, data());
+    RegisterForm form(*fixture.session, data());
     EXPECT_EQ(prompt().texts(), QStringList{"Help file not found!"});
 }
 
 TEST_F(RegisterFormTest, OpensOnTheRegisterAndKeepsItsSettingsInVerwerkIni)
 {
     {
-        TRegisterForm form(*fixture.session, data());
+        RegisterForm form(*fixture.session, data());
         EXPECT_EQ(form.windowTitle(), "Bywoningsregister");
         EXPECT_EQ(form.PageControl1->tabText(form.PageControl1->currentIndex()), "Register");
         EXPECT_EQ(form.PeriodPanel->text(), "Huidige periode : 3 - 2026/03/01 tot 2026/03/31");

@@ -2,7 +2,7 @@
 // template, the period setup, creating the rows, and carrying hours and
 // leave into the pay sheet.
 #include "attendance/register_steps.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/pay_sheet_support.h"
 #include "platform/db/query.h"
 #include "platform/db/table.h"
@@ -124,10 +124,10 @@ protected:
         week = fixture.openTable(QStringLiteral("RegWeek"));
         setup = fixture.openTable(QStringLiteral("RegPeriode"));
         entries = fixture.openTable(QStringLiteral("RegInlees"));
-        data().Table16.open();
+        data().paySheet.open();
     }
 
-    TFormdata &data() { return *fixture.data; }
+    DataModule &data() { return *fixture.data; }
     Databases &databases() { return data().session().databases; }
 
     void setPeriod(int number, const QDate &begin, const QDate &end)
@@ -183,7 +183,7 @@ protected:
     std::string line(int number, const QStringList &fields)
     {
         // through the data module's pay sheet, whose record rules give `Bedr1`
-        Table *paySheet = &data().Table16;
+        Table *paySheet = &data().paySheet;
         paySheet->refresh();
         EXPECT_TRUE(paySheet->locate({QStringLiteral("Nommer")}, {number}));
         QStringList values;
@@ -250,7 +250,7 @@ TEST_F(RegisterStepsTest, CreatesRowsAndCarriesRoundedSumsThroughTheRecordRules)
     seedWeekTemplate(databases(), *week);
     fillPeriodSetup(databases(), *period(), *week, *setup);
     addRow(9, QDate(2026, 3, 2), 8, 8); // no pay-sheet line: left alone
-    createRegister(databases(), data().Table16, *setup, *entries);
+    createRegister(databases(), data().paySheet, *setup, *entries);
     EXPECT_EQ(entries->recordCount(), 3 * 3 + 1);
 
     entries->emptyTable();
@@ -266,7 +266,7 @@ TEST_F(RegisterStepsTest, CreatesRowsAndCarriesRoundedSumsThroughTheRecordRules)
         paySheet->field("Hoev1").setFloat(99);
         paySheet->post();
     }
-    data().Table16.refresh();
+    data().paySheet.refresh();
     for (int run = 0; run < 2; ++run) {
         carryQuantities(data(), *entries, 9);
         EXPECT_EQ(line(1, {"Hoev1", "Hoev2", "Hoev3", "Hoev5", "UreGewerk", "Bedr1"}),
@@ -281,7 +281,7 @@ TEST_F(RegisterStepsTest, ACarryThatFailsLeavesEveryLineAsItWas)
     addRow(1, QDate(2026, 3, 2), 8, 6);
     addRow(2, QDate(2026, 3, 2), 8, 6);
     Query trigger(databases());
-    trigger.setDatabaseFolder(data().Table16.databaseFolder());
+    trigger.setDatabaseFolder(data().paySheet.databaseFolder());
     trigger.setSql(QStringLiteral("CREATE TRIGGER {db}.refuse BEFORE UPDATE ON BSTAAT "
                                   "WHEN NEW.Nommer = 2 BEGIN SELECT RAISE(ABORT, 'locked'); END"));
     trigger.execute();
@@ -321,7 +321,7 @@ TEST_F(RegisterStepsTest, ClearsEveryRowsLeave)
 {
     addRow(1, QDate(2026, 3, 2), 8, 0, 8, QStringLiteral("siek"));
     addRow(2, QDate(2026, 3, 2), 8, 0, 4, QStringLiteral("dokter"));
-    clearRegisterLeave(databases(), data().Table16, *entries);
+    clearRegisterLeave(databases(), data().paySheet, *entries);
     for (entries->first(); !entries->eof(); entries->next()) {
         EXPECT_TRUE(entries->field("SV").isNull());
         EXPECT_EQ(entries->field("Opmerking").asString(), QString());

@@ -3,7 +3,7 @@
 // the leave file, the hours-per-day box, and its English captions.
 #include "attendance/week_hours.h"
 #include "attendance/week_hours_form.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/pay_sheet_support.h"
 #include "platform/db/table.h"
 #include "platform/error.h"
@@ -48,10 +48,10 @@ protected:
         for (const char *cell : {"M", "T", "W", "Th", "F", "S", "Su"})
             paySheet->field(QStringLiteral("3") + QLatin1String(cell)).setFloat(7.5);
         paySheet->post();
-        data().Table16.open();
+        data().paySheet.open();
     }
 
-    TFormdata &data() { return *fixture.data; }
+    DataModule &data() { return *fixture.data; }
 
     void setSetup(const SetupWeek &week, int extraRows = 0)
     {
@@ -100,7 +100,7 @@ protected:
     // its cursor is left where it stood.
     QString paySheetLine(int number, const QStringList &fields)
     {
-        Table &paySheet = data().Table16;
+        Table &paySheet = data().paySheet;
         const qint64 shown = paySheet.field(QStringLiteral("Nommer")).asInteger();
         paySheet.refresh();
         EXPECT_TRUE(paySheet.locate({QStringLiteral("Nommer")}, {number}));
@@ -135,7 +135,7 @@ const QStringList WeekThree = {"3M", "3T", "3W", "3Th", "3F", "3S", "3Su"};
 
 TEST_F(WeekHoursFormTest, OpensOnTheSetupAndResetGivesEachPaySheetLineTheSetupHours)
 {
-    TUreForm form(*fixture.session, data());
+    WeekHoursForm form(*fixture.session, data());
     EXPECT_EQ(form.windowTitle(), "Ure");
     EXPECT_EQ(form.PageControl1->tabText(form.PageControl1->currentIndex()), "Opstel");
     EXPECT_TRUE(form.SpeedLeaveButton->isHidden());
@@ -149,7 +149,7 @@ TEST_F(WeekHoursFormTest, OpensOnTheSetupAndResetGivesEachPaySheetLineTheSetupHo
 // The box in the focused `Vakansie` cell turns the day over; elsewhere it hides.
 TEST_F(WeekHoursFormTest, TheHolidayBoxSitsInTheFocusedCellAndTurnsTheDayOver)
 {
-    TUreForm form(*fixture.session, data());
+    WeekHoursForm form(*fixture.session, data());
     form.show();
     QAbstractItemModel *setup = form.OpstelGrid->model();
     form.OpstelGrid->setCurrentIndex(setup->index(5, 1));
@@ -186,7 +186,7 @@ TEST_F(WeekHoursFormTest, VerwerkSplitsTheWeekIntoNormalOvertimeHolidayAndAbsenc
         {"long days", StandardWeek, {12, 12, 12, 12, 12, 12, 12}, "1|44|28|12|0"},
         {"nothing worked", StandardWeek, {0, 0, 0, 0, 0, 0, 0}, "1|0|0|0|44"},
     };
-    TUreForm form(*fixture.session, data());
+    WeekHoursForm form(*fixture.session, data());
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         setSetup(c.setup);
@@ -202,7 +202,7 @@ TEST_F(WeekHoursFormTest, VerwerkReadsOnlySevenSetupRowsAndSaysTheRestWasIgnored
 {
     setSetup(StandardWeek, 1);
     setHours(1, {10, 8, 8, 8, 8, 6, 5});
-    TUreForm form(*fixture.session, data());
+    WeekHoursForm form(*fixture.session, data());
     form.VerwerkButton->click();
     EXPECT_EQ(hoursRows(Split), QStringList{"1|44|4|5|0"});
     EXPECT_EQ(fixture.prompt.texts(), QStringList{ignoredSetupRowsMessage(1)});
@@ -213,18 +213,18 @@ TEST_F(WeekHoursFormTest, PostingReplacesAddsOrFillsTheDaysOfAWeek)
 {
     const struct {
         const char *name;
-        QPushButton *TUreForm::*single;
+        QPushButton *WeekHoursForm::*single;
         int week;
         const char *quantities; // Hoev1|Hoev2|Hoev3|Bedr1
         const char *days;       // 3M .. 3Su
     } cases[] = {
-        {"replace", &TUreForm::PostReplaceButton, 0, "44|4|5|1100.00", "7.5|7.5|7.5|7.5|7.5|7.5|7.5"},
-        {"add", &TUreForm::PostAddButton, 0, "54|5|7|1350.00", "7.5|7.5|7.5|7.5|7.5|7.5|7.5"},
+        {"replace", &WeekHoursForm::PostReplaceButton, 0, "44|4|5|1100.00", "7.5|7.5|7.5|7.5|7.5|7.5|7.5"},
+        {"add", &WeekHoursForm::PostAddButton, 0, "54|5|7|1350.00", "7.5|7.5|7.5|7.5|7.5|7.5|7.5"},
         {"week 3", nullptr, 3, "10|1|2|250.00", "10|8|8|8|8|6|5"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        TUreForm form(*fixture.session, data());
+        WeekHoursForm form(*fixture.session, data());
         form.ResetButton->click();
         setHours(1, {10, 8, 8, 8, 8, 6, 5});
         form.VerwerkButton->click();
@@ -243,7 +243,7 @@ TEST_F(WeekHoursFormTest, PostingReplacesAddsOrFillsTheDaysOfAWeek)
         for (const QString &cell : WeekThree)
             paySheet->field(cell).setFloat(7.5);
         paySheet->post();
-        data().Table16.refresh();
+        data().paySheet.refresh();
     }
 }
 
@@ -259,7 +259,7 @@ TEST_F(WeekHoursFormTest, TheHoursPerDayMustBeAWholeNumberAboveNought)
         {std::nullopt, {}},
     };
     setHours(1, {10, 8, 8, 8, 8, 6, 5}, 16);
-    TUreForm form(*fixture.session, data());
+    WeekHoursForm form(*fixture.session, data());
     form.VerwerkButton->click();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed.value_or(QStringLiteral("cancel")).toStdString());
@@ -283,7 +283,7 @@ TEST_F(WeekHoursFormTest, TheHoursPerDayMustBeAWholeNumberAboveNought)
 TEST_F(WeekHoursFormTest, LeaveIsPostedInDaysForTheCompanysPeriod)
 {
     const QString reason = QString(50, u'a') + QString(10, u'b');
-    TUreForm form(*fixture.session, data());
+    WeekHoursForm form(*fixture.session, data());
     form.ResetButton->click();
     setHours(1, {8, 8, 8, 8, 8, 4, 0}, 16, reason);
     setHours(2, {8, 8, 8, 8, 0, 4, 0});
@@ -298,27 +298,27 @@ TEST_F(WeekHoursFormTest, LeaveIsPostedInDaysForTheCompanysPeriod)
 TEST_F(WeekHoursFormTest, ARowWithoutAPaySheetLineWritesOnlyItsLeaveAndIsNamed)
 {
     setHours(99, {8, 8, 8, 8, 8, 4, 0}, 8);
-    TUreForm form(*fixture.session, data());
+    WeekHoursForm form(*fixture.session, data());
     form.VerwerkButton->click();
-    ASSERT_TRUE(data().Table16.locate({QStringLiteral("Nommer")}, {2}));
+    ASSERT_TRUE(data().paySheet.locate({QStringLiteral("Nommer")}, {2}));
     const QString lineTwo = paySheetLine(2, Quantities + WeekThree);
     fixture.prompt.queueInput(QStringLiteral("8"));
     form.PostReplaceButton->click();
     EXPECT_EQ(paySheetLine(2, Quantities + WeekThree), lineTwo);
     EXPECT_EQ(leaveRows(), QStringList{"99|0|0|1|0|0|2025-03-01|2025-03-31|"});
     EXPECT_EQ(fixture.prompt.texts().last(), passedOverMessage({99}));
-    EXPECT_EQ(data().Table16.field("Nommer").asInteger(), 2);
+    EXPECT_EQ(data().paySheet.field("Nommer").asInteger(), 2);
 }
 
 TEST_F(WeekHoursFormTest, AFailureAfterTheFirstLineLeavesPaySheetAndLeaveFileAsBefore)
 {
-    TUreForm form(*fixture.session, data());
+    WeekHoursForm form(*fixture.session, data());
     form.ResetButton->click();
     setHours(1, {10, 8, 8, 8, 8, 6, 5}, 16);
     form.VerwerkButton->click();
     const QStringList before = {paySheetLine(1, Quantities), paySheetLine(2, Quantities)};
     int posts = 0;
-    data().Table16.setAfterPost([&posts](Table &) {
+    data().paySheet.setAfterPost([&posts](Table &) {
         if (++posts == 2)
             throw Error(QStringLiteral("The disk is full."));
     });
@@ -333,7 +333,7 @@ TEST_F(WeekHoursFormTest, AFailureAfterTheFirstLineLeavesPaySheetAndLeaveFileAsB
 TEST_F(WeekHoursFormTest, EnglishCaptions)
 {
     fixture.session->Eng = true;
-    TUreForm form(*fixture.session, data());
+    WeekHoursForm form(*fixture.session, data());
     QStringList texts = {form.windowTitle(), form.VoltooiButton->text()};
     for (int page = 0; page < form.PageControl1->count(); ++page)
         texts.append(form.PageControl1->tabText(page));

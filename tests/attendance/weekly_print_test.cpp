@@ -16,7 +16,7 @@ protected:
     {
         // 1 March 2024 is a Friday: week 1 runs from "1F" to "2Th".
         form.goTo(1);
-        Table &paySheet = form.data.Table16;
+        Table &paySheet = form.data.paySheet;
         paySheet.edit();
         const char *cells[] = {"1M", "1Th", "1F", "1S", "1Su", "2M", "2T", "2W", "2Th", "2F"};
         for (int cell = 0; cell < 10; ++cell)
@@ -29,7 +29,7 @@ protected:
 
     QVariantList sheetRow(int number)
     {
-        Table &sheet = form.data.Table27;
+        Table &sheet = form.data.weekOneHours;
         if (!sheet.isActive())
             sheet.open();
         sheet.refresh();
@@ -64,20 +64,20 @@ TEST_F(WeeklyPrint, FillsTheWeekFromThePeriodsFirstWeekday)
 TEST_F(WeeklyPrint, ASecondPrintLeavesOnlyItsOwnRows)
 {
     fillWeeklyPrint(form.data, formats, 1, {});
-    EXPECT_EQ(form.data.Table27.recordCount(), 3);
+    EXPECT_EQ(form.data.weekOneHours.recordCount(), 3);
 
-    form.data.Table16.setFilter(workGroupFilter("Boord"));
-    form.data.Table16.setFiltered(true);
+    form.data.paySheet.setFilter(workGroupFilter("Boord"));
+    form.data.paySheet.setFiltered(true);
     const ClockReportLabels labels = fillWeeklyPrint(form.data, formats, 1, "Boord");
 
-    form.data.Table27.refresh();
-    EXPECT_EQ(form.data.Table27.recordCount(), 1);
+    form.data.weekOneHours.refresh();
+    EXPECT_EQ(form.data.weekOneHours.recordCount(), 1);
     EXPECT_EQ(labels.Label7, "Boord");
 }
 
 TEST_F(WeeklyPrint, WithoutADayRowOnTheFirstDayStartsOnMondayWithoutDates)
 {
-    Table &company = form.data.Tablemagt;
+    Table &company = form.data.company;
     company.edit();
     company.field("BPerDatum").setDate(QDate(2023, 1, 1));
     company.post();
@@ -102,7 +102,7 @@ TEST_F(WeeklyPrint, TheReportIsAnA4LandscapePageOfTheWeek)
     EXPECT_NEAR(size.width(), 297, 0.5);
     EXPECT_NEAR(size.height(), 210, 0.5);
     const QString text = pdfText(path);
-    const QString company = form.data.Tablemagt.field("FirmaNaam").asString();
+    const QString company = form.data.company.field("FirmaNaam").asString();
     ASSERT_FALSE(company.isEmpty());
     for (const QString &shown :
          {QStringLiteral("REPORT : WORKING HOURS CLOCKED"), company, QStringLiteral("Period : from"),

@@ -12,7 +12,7 @@ using Rule = double (*)(const DayTableSnapshot &, const QString &, double);
 struct DayTableFixture {
     DayTableFixture()
     {
-        Table &days = payroll.data.TableBSUre;
+        Table &days = payroll.data.paySheetHours;
         days.open();
         const struct {
             const char *day;
@@ -35,7 +35,7 @@ struct DayTableFixture {
 TEST(DayRules, SplitTheHoursByTheDaysRow)
 {
     DayTableFixture fixture;
-    const DayTableSnapshot table = takeDayTableSnapshot(fixture.payroll.data.TableBSUre);
+    const DayTableSnapshot table = takeDayTableSnapshot(fixture.payroll.data.paySheetHours);
     const Rule rules[] = {Norm, OORTYD1, OORTYD2, Norm1, OORTYD11, OORTYD21};
     const struct {
         const char *day;
@@ -60,13 +60,13 @@ TEST(DayRules, SplitTheHoursByTheDaysRow)
             EXPECT_DOUBLE_EQ(rules[rule](table, QString::fromLatin1(c.day), c.hours), c.expected[rule])
                 << "rule " << rule;
     }
-    EXPECT_EQ(fixture.payroll.data.TableBSUre.recNo(), 0);
+    EXPECT_EQ(fixture.payroll.data.paySheetHours.recNo(), 0);
 }
 
 TEST(DayRules, AHolidayChangesOnlyItsRowAndTheNextLookUpSeesIt)
 {
     DayTableFixture fixture;
-    Table &days = fixture.payroll.data.TableBSUre;
+    Table &days = fixture.payroll.data.paySheetHours;
     ASSERT_TRUE(days.locate({"Day"}, {QStringLiteral("2T")}));
     setHoliday(days, true);
 

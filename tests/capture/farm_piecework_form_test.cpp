@@ -2,7 +2,7 @@
 #include "capture/farm_piecework_cloud.h"
 #include "capture/farm_piecework_form.h"
 #include "core/file_server.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/secrets/memory_secret_store.h"
 #include "platform/text/cp1252.h"
 #include "support/payroll_fixture.h"
@@ -22,12 +22,12 @@ protected:
     {
         writeFileServerSettings(fixture.programFolder, {QStringLiteral("ftp.velder.test"), {},
                                                         QStringLiteral("plaas"), {}, false, {}});
-        Table &company = fixture.data->Tablemagt;
+        Table &company = fixture.data->company;
         company.open();
         company.edit();
         company.field("Periode").setInteger(5);
         company.post();
-        Table &sheets = fixture.data->Table16;
+        Table &sheets = fixture.data->paySheet;
         sheets.open();
         sheets.append();
         sheets.field("Nommer").setInteger(12);
@@ -39,14 +39,14 @@ protected:
     void writeFolder() { writeAnsiLines(folderFile(), {QStringLiteral("plaas-01"), "ignored"}); }
     QString folderFile() const { return QDir(fixture.programFolder).filePath("UploadFolder.txt"); }
     QString listName() const { return PayrollFixture::PayrollName + "_5_BoerLogFile.txt"; }
-    std::unique_ptr<TFormVelderBoerPiecework> shownForm()
+    std::unique_ptr<FarmPieceworkForm> shownForm()
     {
-        auto form = std::make_unique<TFormVelderBoerPiecework>(
+        auto form = std::make_unique<FarmPieceworkForm>(
             ExchangeAccess{*fixture.session, ftp, secrets}, *fixture.data);
         form->show();
         return form;
     }
-    QStringList listed(TFormVelderBoerPiecework &form)
+    QStringList listed(FarmPieceworkForm &form)
     {
         QStringList items;
         for (int i = 0; i < form.ListBox1->count(); ++i)
@@ -75,7 +75,7 @@ TEST_F(FarmPieceworkImport, TheChosenFileIsFetchedImportedAndTheFormCloses)
     EXPECT_EQ(fixture.prompt.texts().mid(1), QStringList{QStringLiteral("Done")});
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(ftp.calls, (QStringList{"get " + listName(), QStringLiteral("get oes.txt")}));
-    EXPECT_EQ(fixture.data->Table16.field("Beskr3").asString(), QStringLiteral("Picking"));
+    EXPECT_EQ(fixture.data->paySheet.field("Beskr3").asString(), QStringLiteral("Picking"));
 }
 
 TEST_F(FarmPieceworkImport, AMissingFolderFileOrAFailedFetchShowsNoList)
@@ -102,15 +102,15 @@ TEST_F(FarmPieceworkImport, AFailedFileFetchImportsNoEarlierCopy)
     const auto form = shownForm();
     form->ListBox1->setCurrentRow(0);
     form->Button1->click(); // leaves a local copy of the file
-    fixture.data->Table16.edit();
-    fixture.data->Table16.field("Beskr3").setString(QStringLiteral("Typed"));
-    fixture.data->Table16.post();
+    fixture.data->paySheet.edit();
+    fixture.data->paySheet.field("Beskr3").setString(QStringLiteral("Typed"));
+    fixture.data->paySheet.post();
     ftp.failing = {QStringLiteral("get oes.txt")};
     const auto again = shownForm();
     again->ListBox1->setCurrentRow(0);
     again->Button1->click();
     EXPECT_TRUE(fixture.prompt.texts().last().startsWith(ServerProblemText));
-    EXPECT_EQ(fixture.data->Table16.field("Beskr3").asString(), QStringLiteral("Typed"));
+    EXPECT_EQ(fixture.data->paySheet.field("Beskr3").asString(), QStringLiteral("Typed"));
     EXPECT_TRUE(again->isVisible());
 }
 

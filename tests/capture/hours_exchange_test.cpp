@@ -112,7 +112,7 @@ TEST_F(HoursExchange, TheNameListHoldsTheFilteredRowsByteForByte)
     paySheet->edit();
     paySheet->field("Naam").setString(QStringLiteral("Cloëte M"));
     paySheet->post();
-    Table &shown = payroll.data.Table16;
+    Table &shown = payroll.data.paySheet;
     shown.setFilter(Filter::where(QStringLiteral("Werkspan"), Filter::Equal, "O'Brien"));
     shown.setFiltered(true);
     RecordingDocumentOpener opener;
@@ -136,7 +136,7 @@ TEST_F(HoursExchange, TheNameListNeverRunsANameAsAFormula)
     paySheet->field("Naam").setString(QStringLiteral("=1+1"));
     paySheet->field("Werkspan").setString(QStringLiteral("-x"));
     paySheet->post();
-    Table &shown = payroll.data.Table16;
+    Table &shown = payroll.data.paySheet;
     shown.setFilter(Filter::where(QStringLiteral("Nommer"), Filter::Equal, 5));
     shown.setFiltered(true);
 
@@ -177,7 +177,7 @@ TEST_F(HoursExchange, TheFormImportsTheChosenFileAndAFailedFetchImportsNothing)
     ftp.remote.insert(UploadListName, "week.xlsx, 2024/03/08, 10:00:00\r\n");
     ftp.remote.insert(QStringLiteral("week.xlsx"), exchangeFileBytes(dir.filePath("week.xlsx")));
 
-    TFormImport form(access(), payroll.data);
+    ImportHoursForm form(access(), payroll.data);
     form.show();
     ASSERT_EQ(form.ListBox1->count(), 1);
     form.Button1->click();
@@ -197,7 +197,7 @@ TEST_F(HoursExchange, TheFormImportsTheChosenFileAndAFailedFetchImportsNothing)
     paySheet->edit();
     paySheet->field("1M").setFloat(6);
     paySheet->post();
-    TFormImport again(access(), payroll.data);
+    ImportHoursForm again(access(), payroll.data);
     again.show();
     again.ListBox1->setCurrentRow(0);
     again.Button1->click();
@@ -209,7 +209,7 @@ TEST_F(HoursExchange, TheFormImportsTheChosenFileAndAFailedFetchImportsNothing)
 TEST_F(HoursExchange, TheSpeedEntriesOfferTheImportsTheUploadAndTheNameList)
 {
     RecordingDocumentOpener opener;
-    TSpoedForm form(payroll.session, payroll.data, opener);
+    SpeedEntryForm form(payroll.session, payroll.data, opener);
     form.setExchange(ftp, secrets);
     form.show();
 
@@ -242,12 +242,12 @@ TEST_F(HoursExchange, ImportFromCloudOpensTheListModallyOverTheSpeedEntries)
 {
     ftp.remote.insert(UploadListName, "week.xlsx, 2024/03/08, 10:00:00\r\n");
     RecordingDocumentOpener opener;
-    TSpoedForm form(payroll.session, payroll.data, opener);
+    SpeedEntryForm form(payroll.session, payroll.data, opener);
     form.setExchange(ftp, secrets);
     form.show();
     QStringList listed;
     QTimer::singleShot(0, [&listed] {
-        auto *import = dynamic_cast<TFormImport *>(QApplication::activeModalWidget());
+        auto *import = dynamic_cast<ImportHoursForm *>(QApplication::activeModalWidget());
         if (!import)
             return;
         for (int row = 0; row < import->ListBox1->count(); ++row)

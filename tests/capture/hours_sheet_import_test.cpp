@@ -25,7 +25,7 @@ protected:
                 paySheet->field(QString::fromLatin1(field)).setFloat(number);
             paySheet->post();
         }
-        payroll.data.Table16.refresh();
+        payroll.data.paySheet.refresh();
     }
 
     QString sheet(const QString &rows, const char *kind)
@@ -36,7 +36,7 @@ protected:
 
     void import(const QString &path)
     {
-        importHoursSheet(payroll.session.databases, payroll.data.Table16, path);
+        importHoursSheet(payroll.session.databases, payroll.data.paySheet, path);
     }
 
     QList<QString> stored(const char *field) { return payroll.stored(QString::fromLatin1(field)); }
@@ -84,8 +84,8 @@ TEST_F(HoursSheetImport, AFindingNamesItsRowAndNothingIsImported)
         {"filtered out", sheetRow("1", {{3, "9"}}) + u',' + sheetRow("4", {}),
          "Row 6, column 1: employee 4 is not on the pay sheet as it is filtered now"},
     };
-    payroll.data.Table16.setFilter(Filter::where(QStringLiteral("Nommer"), Filter::NotEqual, 4));
-    payroll.data.Table16.setFiltered(true);
+    payroll.data.paySheet.setFilter(Filter::where(QStringLiteral("Nommer"), Filter::NotEqual, 4));
+    payroll.data.paySheet.setFiltered(true);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         try {

@@ -20,7 +20,7 @@ TEST(ImportFormats, ShowsTheExamplesInOrderAndKeepsNoEdits)
         last = at;
     }
     {
-        TFormImportFormat form;
+        ImportFormatsDialog form;
         EXPECT_EQ(form.windowTitle(), "Formats");
         EXPECT_EQ(form.Button1->text(), "Okay");
         EXPECT_EQ(form.Memo1->palette().color(QPalette::Base),
@@ -30,7 +30,7 @@ TEST(ImportFormats, ShowsTheExamplesInOrderAndKeepsNoEdits)
         form.Button1->click();
         EXPECT_FALSE(form.isVisible());
     }
-    TFormImportFormat again;
+    ImportFormatsDialog again;
     EXPECT_EQ(again.Memo1->toPlainText(), lines.join(u'\n'));
 }
 

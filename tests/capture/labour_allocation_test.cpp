@@ -2,7 +2,7 @@
 // allocation lines and totalled per project, activity and department, the
 // lines kept in the history and the history totalled over periods.
 #include "capture/labour_allocation.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/show_errors.h"
 #include "support/payroll_fixture.h"
 #include "support/table_lock.h"
@@ -115,7 +115,7 @@ protected:
 
     PayrollFixture fixture;
     Session &session = *fixture.session;
-    TFormdata &data = *fixture.data;
+    DataModule &data = *fixture.data;
     ScriptedPrompt &prompt = fixture.prompt;
 };
 

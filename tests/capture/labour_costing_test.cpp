@@ -3,7 +3,7 @@
 // "LabourCosting.ini", and the amounts go into the farm product's database.
 #include "capture/farm_costing_export.h"
 #include "capture/labour_costing_form.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/show_errors.h"
 #include "platform/ini/ini_file.h"
 #include "support/debian_python.h"
@@ -37,25 +37,25 @@ protected:
             sheet->field(QStringLiteral("Tarief%1").arg(line)).setFloat(amount);
             sheet->post();
         }
-        data.Table16.open();
+        data.paySheet.open();
     }
 
     double costing(int employee)
     {
-        EXPECT_TRUE(data.Table16.locate({"Nommer"}, {employee}));
-        return data.Table16.field("CostingAmount").asFloat();
+        EXPECT_TRUE(data.paySheet.locate({"Nommer"}, {employee}));
+        return data.paySheet.field("CostingAmount").asFloat();
     }
 
     PayrollFixture fixture;
     Session &session = *fixture.session;
-    TFormdata &data = *fixture.data;
+    DataModule &data = *fixture.data;
     ScriptedPrompt &prompt = fixture.prompt;
 };
 
 TEST_F(LabourCostingTest, TheTickedLinesAreCostedWhileTheFormShowsAndKeptWhenItCloses)
 {
-    data.Table16.locate({"Nommer"}, {5});
-    TFormLabourCosting form(session, data);
+    data.paySheet.locate({"Nommer"}, {5});
+    LabourCostingForm form(session, data);
     form.show();
     EXPECT_EQ(form.CheckBoxes[0]->text(), "Lyn 1");
     EXPECT_EQ(form.CheckBoxes[3]->text(), "");
@@ -69,9 +69,9 @@ TEST_F(LabourCostingTest, TheTickedLinesAreCostedWhileTheFormShowsAndKeptWhenItC
     form.close();
 
     EXPECT_FALSE(session.LabourCosting);
-    data.Table16.refresh();
-    EXPECT_TRUE(data.Table16.locate({"Nommer"}, {5}));
-    EXPECT_TRUE(data.Table16.field("CostingAmount").isNull());
+    data.paySheet.refresh();
+    EXPECT_TRUE(data.paySheet.locate({"Nommer"}, {5}));
+    EXPECT_TRUE(data.paySheet.field("CostingAmount").isNull());
     const IniFile ini(QDir(fixture.payrollFolder).filePath("LabourCosting.ini"));
     EXPECT_EQ(ini.readString("Registration", "Farm"), "/plaas/data");
     QStringList ticks;
@@ -80,7 +80,7 @@ TEST_F(LabourCostingTest, TheTickedLinesAreCostedWhileTheFormShowsAndKeptWhenItC
     EXPECT_EQ(ticks.join(u','), "1,0,1,0,0,0,0,0,0,0");
 
     // The next form starts from the file.
-    TFormLabourCosting again(session, data);
+    LabourCostingForm again(session, data);
     EXPECT_EQ(again.Edit1->text(), "/plaas/data");
     EXPECT_TRUE(again.CheckBoxes[2]->isChecked());
     EXPECT_FALSE(again.CheckBoxes[1]->isChecked());
@@ -165,8 +165,8 @@ TEST_F(LabourCostingTest, TheAmountsGoToTheWorkersOfThisPayrollInTheFarmDatabase
              "BEGIN SELECT RAISE(ABORT, 'Workers is locked'); END;",
          QStringLiteral("Workers is locked"), Untouched},
     };
-    data.Table16.setFilter(Filter::where("Nommer", Filter::NotEqual, 2));
-    data.Table16.setFiltered(true);
+    data.paySheet.setFilter(Filter::where("Nommer", Filter::NotEqual, 2));
+    data.paySheet.setFiltered(true);
     session.LabourCosting = true;
     session.LabourCostingAccounts = {true, false, true};
     for (const auto &each : cases) {
@@ -175,7 +175,7 @@ TEST_F(LabourCostingTest, TheAmountsGoToTheWorkersOfThisPayrollInTheFarmDatabase
         const QString path = QDir(farm.path()).filePath("FarmDataFiles.db");
         runPython(FarmTables, {path, each.payrolls + each.workers});
         prompt.queueAnswer(Answer::Yes);
-        showingErrors(prompt, [&] { exportLabourCosting(session, data.Table16, farm.path()); });
+        showingErrors(prompt, [&] { exportLabourCosting(session, data.paySheet, farm.path()); });
         EXPECT_TRUE(prompt.shown().back().text.endsWith(each.said))
             << prompt.shown().back().text.toStdString();
         EXPECT_EQ(runPython(Costs, {path}).toStdString(), each.costs.toStdString());
@@ -225,7 +225,7 @@ TEST_F(LabourCostingTest, AFarmFileThatCannotBeUsedIsNamedAndLeftAsItWas)
         }() : QByteArray();
         prompt.queueAnswer(Answer::Yes);
         EXPECT_FALSE(
-            showingErrors(prompt, [&] { exportLabourCosting(session, data.Table16, farm.path()); }));
+            showingErrors(prompt, [&] { exportLabourCosting(session, data.paySheet, farm.path()); }));
         const QString said = prompt.shown().back().text;
         EXPECT_TRUE(said.contains(path)) << said.toStdString();
         EXPECT_TRUE(said.contains(QString::fromLatin1(each.reason))) << said.toStdString();

@@ -32,7 +32,7 @@ public:
         periods->field("Nommer").setInteger(1);
         periods->field("Indiensdatum").setDate(QDate(2020, 1, 6));
         periods->post();
-        payroll.data.TableOntslag.refresh();
+        payroll.data.dismissals.refresh();
     }
 
     // "LYS": the pay sheet filtered to the marked rows.

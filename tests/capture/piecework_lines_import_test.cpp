@@ -1,7 +1,7 @@
 // Piecework lines from a file into the pay sheets' earning lines.
 #include "capture/piecework_lines_import.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/error.h"
 #include "platform/text/cp1252.h"
 #include "support/money_text.h"
@@ -46,7 +46,7 @@ protected:
     }
 
     PayrollFixture fixture;
-    Table &sheets = fixture.data->Table16;
+    Table &sheets = fixture.data->paySheet;
     QString path = QDir(fixture.payrollFolder).filePath(QStringLiteral("farm.txt"));
 };
 

@@ -19,7 +19,7 @@ TEST(RegisterSpecialMenu, TheSpecialPostLeavesTheBarFull)
     SpeedEntryPayroll payroll;
     RecordingDocumentOpener opener;
     payroll.session.SpeedEntryPage = 1;
-    TSpoedForm form(payroll.session, payroll.data, opener);
+    SpeedEntryForm form(payroll.session, payroll.data, opener);
     form.show();
     QMenu *menu = form.menuOf("DBGrid3");
     form.Edit2->setText("9");

@@ -52,7 +52,7 @@ TEST_F(WeekRegisters, SpecialCalculationLeavesSaturdayOutAndBorrowsWeekFivesDays
 {
     setDay(QStringLiteral("2W"), 9, true);
     setDay(QStringLiteral("5M"), 9, true);
-    const DayTableSnapshot table = takeDayTableSnapshot(payroll.data.TableBSUre);
+    const DayTableSnapshot table = takeDayTableSnapshot(payroll.data.paySheetHours);
     const struct {
         int week;
         WeekHours hours;

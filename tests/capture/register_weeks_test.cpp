@@ -14,7 +14,7 @@ namespace {
 
 TEST_F(WeekRegisters, TotallingSplitsAWeekByTheDayTable)
 {
-    Table &days = payroll.data.TableBSUre;
+    Table &days = payroll.data.paySheetHours;
     setDay(QStringLiteral("2M"), 9, true);
     ASSERT_TRUE(days.locate({QStringLiteral("Day")}, {QStringLiteral("3W")}));
     days.deleteRecord();

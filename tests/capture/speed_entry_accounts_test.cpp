@@ -14,7 +14,7 @@ constexpr int Account12 = 11; // `RekList` item of deduction account 12: Bedrag2
 // Through the pay sheet's view, which works out the net pay.
 Money shownMoney(SpeedEntryPayroll &payroll, int number, const char *field)
 {
-    Table &paySheet = payroll.data.Table16;
+    Table &paySheet = payroll.data.paySheet;
     paySheet.refresh();
     EXPECT_TRUE(paySheet.locate({QStringLiteral("Nommer")}, {number}));
     return paySheet.field(QString::fromLatin1(field)).asMoney();

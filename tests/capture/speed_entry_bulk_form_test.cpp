@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         payroll.session.SpeedEntryPage = 0;
-        form = std::make_unique<TSpoedForm>(payroll.session, payroll.data, opener);
+        form = std::make_unique<SpeedEntryForm>(payroll.session, payroll.data, opener);
         form->show();
     }
 
@@ -29,7 +29,7 @@ protected:
 
     SpeedEntryPayroll payroll;
     RecordingDocumentOpener opener;
-    std::unique_ptr<TSpoedForm> form;
+    std::unique_ptr<SpeedEntryForm> form;
 };
 
 TEST_F(SpeedEntryBulkForm, TheReverseButtonAsksAndReversesEveryStatus)

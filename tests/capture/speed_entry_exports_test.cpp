@@ -83,8 +83,8 @@ protected:
             days->field("Date").setDate(date);
             days->post();
         }
-        fixture.data->Table16.open();
-        fixture.data->TableBSUre.open();
+        fixture.data->paySheet.open();
+        fixture.data->paySheetHours.open();
     }
 
     static void setFields(Table &table, int number, const std::function<void(Table &)> &set)
@@ -103,7 +103,7 @@ protected:
     // descriptions, and fixed titles for the rest.
     GridTitles titles(const QHash<QString, QString> &fixed = {})
     {
-        Table &paySheet = fixture.data->Table16;
+        Table &paySheet = fixture.data->paySheet;
         return [&paySheet, fixed](const QString &field) {
             if (fixed.contains(field))
                 return fixed[field];
@@ -128,7 +128,7 @@ protected:
 
 TEST_F(SpeedEntryExports, WeekRegisterOfTheFilteredRowsReplacesTheLastOne)
 {
-    Table &paySheet = fixture.data->Table16;
+    Table &paySheet = fixture.data->paySheet;
     paySheet.setFilter(Filter::where(QStringLiteral("Nommer"), Filter::Less, 5));
     paySheet.setFiltered(true);
     exportWeekRegister(*fixture.data, opener, 2, EnglishSouthAfrica);
@@ -219,7 +219,7 @@ TEST_F(SpeedEntryExports, TextsNeverRunAsFormulas)
     });
     setFields(*paySheet, 1,
               [](Table &row) { row.field("Beskr1").setString(QStringLiteral("=1+1")); });
-    fixture.data->Table16.refresh();
+    fixture.data->paySheet.refresh();
 
     exportSpeedPage(*fixture.data, opener, SpeedExportPage::Quantities, titles(), EnglishBritain);
 
@@ -231,7 +231,7 @@ TEST_F(SpeedEntryExports, TextsNeverRunAsFormulas)
 
 TEST_F(SpeedEntryExports, EmptySelectionUnwritableTargetAndFailedOpening)
 {
-    Table &paySheet = fixture.data->Table16;
+    Table &paySheet = fixture.data->paySheet;
     paySheet.setFilter(Filter::where(QStringLiteral("Nommer"), Filter::Greater, 99));
     paySheet.setFiltered(true);
     exportSpeedPage(*fixture.data, opener, SpeedExportPage::Deductions, titles(), EnglishBritain);

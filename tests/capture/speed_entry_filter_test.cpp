@@ -27,13 +27,13 @@ TEST(SpeedEntryFilter, HoldsTheTickedBoxesAsValues)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         SpeedEntryPayroll payroll;
-        payroll.data.Table12.setFilter(Filter::where("Aktief", Filter::Equal, "Aktief"));
-        payroll.data.Table12.setFiltered(true);
+        payroll.data.employees.setFilter(Filter::where("Aktief", Filter::Equal, "Aktief"));
+        payroll.data.employees.setFiltered(true);
         applySpeedEntryFilter(payroll.data, c.choice, payroll.prompt, nullptr);
         EXPECT_EQ(payroll.shownNumbers(), c.rows);
         EXPECT_EQ(payroll.prompt.texts(), c.shown);
         if (c.rows.size() == 5) {
-            for (Table *table : {&payroll.data.Table16, &payroll.data.Table12}) {
+            for (Table *table : {&payroll.data.paySheet, &payroll.data.employees}) {
                 EXPECT_FALSE(table->filtered()) << table->tableName().toStdString();
                 EXPECT_TRUE(table->filter().isEmpty()) << table->tableName().toStdString();
             }
@@ -46,7 +46,7 @@ TEST(SpeedEntryFilter, NumbersTheRowsItLetsThroughInTheCurrentOrder)
     SpeedEntryPayroll payroll;
     applySpeedEntryFilter(payroll.data, {.payStatus = "Betaal"}, payroll.prompt, nullptr);
     EXPECT_EQ(payroll.stored("Volgnr"), (QList<QString>{"1", "2", "30", "3", "50"}));
-    EXPECT_EQ(payroll.data.Table16.field("Nommer").asInteger(), 1);
+    EXPECT_EQ(payroll.data.paySheet.field("Nommer").asInteger(), 1);
 
     applySpeedEntryFilter(payroll.data, {}, payroll.prompt, nullptr);
     sortSpeedEntries(payroll.data, ByNameOrder, nullptr);
@@ -59,7 +59,7 @@ TEST(SpeedEntryWalk, ARefusedRowLeavesEveryRowAsItWas)
 {
     SpeedEntryPayroll payroll;
     int seen = 0;
-    EXPECT_THROW(walkRows(payroll.session.databases, payroll.data.Table16, nullptr,
+    EXPECT_THROW(walkRows(payroll.session.databases, payroll.data.paySheet, nullptr,
                           [&seen](Table &row) {
                               if (++seen == 3)
                                   throw Error(QStringLiteral("refused"));
@@ -74,15 +74,15 @@ TEST(SpeedEntryWalk, StepsTheProgressOnceARowAndEndsOnTheFirst)
     SpeedEntryPayroll payroll;
     applySpeedEntryFilter(payroll.data, {.workGroup = "O'Brien"}, payroll.prompt, nullptr);
     auto progress = payroll.prompt.progress();
-    payroll.data.Table16.last();
-    walkRows(payroll.session.databases, payroll.data.Table16, progress.get(),
+    payroll.data.paySheet.last();
+    walkRows(payroll.session.databases, payroll.data.paySheet, progress.get(),
              [](Table &row) { row.field("Opmerking").setString("klaar"); });
     progress.reset();
     EXPECT_EQ(payroll.stored("Opmerking"), (QList<QString>{"", "klaar", "", "", "klaar"}));
     ASSERT_EQ(payroll.prompt.progresses().size(), 1u);
     EXPECT_EQ(payroll.prompt.progresses().front()->maximum, 2);
     EXPECT_EQ(payroll.prompt.progresses().front()->steps, 2);
-    EXPECT_EQ(payroll.data.Table16.field("Nommer").asInteger(), 2);
+    EXPECT_EQ(payroll.data.paySheet.field("Nommer").asInteger(), 2);
 }
 
 } // namespace

@@ -30,10 +30,10 @@ namespace {
 
 class SpeedEntryFormTest : public testing::Test {
 protected:
-    TSpoedForm &openForm(int page)
+    SpeedEntryForm &openForm(int page)
     {
         payroll.session.SpeedEntryPage = page;
-        form = std::make_unique<TSpoedForm>(payroll.session, payroll.data, opener);
+        form = std::make_unique<SpeedEntryForm>(payroll.session, payroll.data, opener);
         form->show();
         return *form;
     }
@@ -53,18 +53,18 @@ protected:
 
     SpeedEntryPayroll payroll;
     RecordingDocumentOpener opener;
-    std::unique_ptr<TSpoedForm> form;
+    std::unique_ptr<SpeedEntryForm> form;
 };
 
 TEST_F(SpeedEntryFormTest, OpensOnTheTabOfTheEntryAndTheKeysWalkTheTabsRound)
 {
     const std::pair<int, const char *> cases[] = {{1, "Aftrekkings"}, {2, "Verlof"}, {0, "Multi-ontslag"}};
     for (const auto &[page, caption] : cases) {
-        TSpoedForm &shown = openForm(page);
+        SpeedEntryForm &shown = openForm(page);
         EXPECT_EQ(shown.PageControl1->tabText(shown.PageControl1->currentIndex()), caption) << page;
         form.reset();
     }
-    TSpoedForm &shown = openForm(1);
+    SpeedEntryForm &shown = openForm(1);
     shown.PageControl1->setCurrentIndex(0);
     QTest::keyClick(shown.grid("TGrid2"), Qt::Key_F5);
     EXPECT_EQ(shown.PageControl1->currentIndex(), 12);
@@ -78,7 +78,7 @@ TEST_F(SpeedEntryFormTest, OpensOnTheTabOfTheEntryAndTheKeysWalkTheTabsRound)
 
 TEST_F(SpeedEntryFormTest, FilterBoxesNarrowTheGridsAndClosingRestoresTheSheet)
 {
-    TSpoedForm &shown = openForm(1);
+    SpeedEntryForm &shown = openForm(1);
     shown.ComboBox4->setCurrentText("O'Brien");
     shown.CheckBox1->click();
     EXPECT_EQ(shown.grid("AGrid1")->model()->rowCount(), 2);
@@ -90,19 +90,19 @@ TEST_F(SpeedEntryFormTest, FilterBoxesNarrowTheGridsAndClosingRestoresTheSheet)
     shown.VoltooiButton->click();
     EXPECT_FALSE(shown.CheckBox5->isChecked());
     EXPECT_EQ(payroll.shownNumbers(), (QList<int>{1, 2, 3, 4, 5}));
-    EXPECT_FALSE(payroll.data.TableBSUre.isActive());
+    EXPECT_FALSE(payroll.data.paySheetHours.isActive());
 }
 
 TEST_F(SpeedEntryFormTest, PieceWorkTabShowsTheActiveEmployeesUntilLeft)
 {
-    TSpoedForm &shown = openForm(1);
-    Table &master = payroll.data.Table12;
+    SpeedEntryForm &shown = openForm(1);
+    Table &master = payroll.data.employees;
     shown.PageControl1->setCurrentIndex(PieceWorkHoursTab);
     EXPECT_EQ(shown.grid("DBGrid8")->model()->rowCount(), 4);
     EXPECT_TRUE(master.filtered());
     shown.PageControl1->setCurrentIndex(QuantitiesTab);
     EXPECT_FALSE(master.filtered());
-    payroll.data.Table16.findKey({5});
+    payroll.data.paySheet.findKey({5});
     EXPECT_EQ(master.recordCount(), 1);
     EXPECT_EQ(master.field("Nommer").asInteger(), 5);
 
@@ -112,9 +112,9 @@ TEST_F(SpeedEntryFormTest, PieceWorkTabShowsTheActiveEmployeesUntilLeft)
 
 TEST_F(SpeedEntryFormTest, DayGridMarksAHolidayWithoutAsking)
 {
-    TSpoedForm &shown = openForm(1);
+    SpeedEntryForm &shown = openForm(1);
     shown.PageControl1->setCurrentIndex(2);
-    Table &days = payroll.data.TableBSUre;
+    Table &days = payroll.data.paySheetHours;
     ASSERT_TRUE(days.locate({"Day"}, {QStringLiteral("1W")}));
     entry(shown.menuOf("DBGrid5"), "Change to a holiday")->trigger();
     QStringList holidays;
@@ -130,12 +130,12 @@ TEST_F(SpeedEntryFormTest, DayGridMarksAHolidayWithoutAsking)
 TEST_F(SpeedEntryFormTest, PercentageIncreaseRaisesThePaySheetAndTheMasterFollows)
 {
     payroll.store(2, {{"Tarief1", "100"}});
-    TSpoedForm &shown = openForm(1);
-    payroll.data.Table16.setIndexName(ByNameOrder);
+    SpeedEntryForm &shown = openForm(1);
+    payroll.data.paySheet.setIndexName(ByNameOrder);
     QString order;
     QTimer::singleShot(0, [this, &order] {
-        if (auto *window = dynamic_cast<TVerhoging *>(QApplication::activeModalWidget())) {
-            order = payroll.data.Table16.indexName();
+        if (auto *window = dynamic_cast<TariffIncreaseDialog *>(QApplication::activeModalWidget())) {
+            order = payroll.data.paySheet.indexName();
             window->RadioButton2->setChecked(true);
             window->SpeedButton1->click();
             window->OKBtn->click();
@@ -155,7 +155,7 @@ TEST_F(SpeedEntryFormTest, PercentageIncreaseRaisesThePaySheetAndTheMasterFollow
 
 TEST_F(SpeedEntryFormTest, LineColumnsTakeTheCurrentRowsDescriptionsAndTheFormIsPictured)
 {
-    Table &paySheet = payroll.data.Table16;
+    Table &paySheet = payroll.data.paySheet;
     paySheet.first();
     paySheet.edit();
     paySheet.field("Beskr1").setString("Normale tyd");
@@ -164,7 +164,7 @@ TEST_F(SpeedEntryFormTest, LineColumnsTakeTheCurrentRowsDescriptionsAndTheFormIs
     paySheet.field("Hoev1").setFloat(45);
     paySheet.post();
     payroll.session.Eng = true;
-    TSpoedForm &shown = openForm(1);
+    SpeedEntryForm &shown = openForm(1);
     EXPECT_EQ(shown.PageControl1->tabText(9), "Deductions");
     EXPECT_EQ(shown.VoltooiButton->text(), "Exit");
     EXPECT_EQ(title("AGrid1", 4), "Pensioen");
@@ -185,12 +185,12 @@ TEST_F(SpeedEntryFormTest, LineColumnsTakeTheCurrentRowsDescriptionsAndTheFormIs
 // them, is handed to the opener and named.
 TEST_F(SpeedEntryFormTest, ExportEntryWritesThePageWithTheGridsTitlesAndOpensIt)
 {
-    Table &paySheet = payroll.data.Table16;
+    Table &paySheet = payroll.data.paySheet;
     paySheet.first();
     paySheet.edit();
     paySheet.field("ABeskr3").setString("Pensioen");
     paySheet.post();
-    TSpoedForm &shown = openForm(1);
+    SpeedEntryForm &shown = openForm(1);
     entry(shown.menuOf("AGrid1"), "Export deductions to Excel")->trigger();
 
     const QString path = QDir(payroll.session.PayrollFolder).filePath("Deductions.csv");
@@ -208,13 +208,13 @@ TEST_F(SpeedEntryFormTest, ExportEntryWritesThePageWithTheGridsTitlesAndOpensIt)
 // its first day is drawn plainly, the first day bold with its hours as "  9.00".
 TEST_F(SpeedEntryFormTest, DayGridDrawsThePeriodsDaysBold)
 {
-    Table &company = payroll.data.Tablemagt;
+    Table &company = payroll.data.company;
     company.first();
     company.edit();
     company.field("BPerDatum").setDate(QDate(2024, 2, 28)); // a Wednesday
     company.field("EPerDatum").setDate(QDate(2024, 3, 26));
     company.post();
-    TSpoedForm &shown = openForm(1);
+    SpeedEntryForm &shown = openForm(1);
     shown.PageControl1->setCurrentIndex(2);
     RecordGridWidget *grid = shown.grid("DBGrid5");
     auto *delegate = dynamic_cast<DayGridDelegate *>(grid->itemDelegate());
@@ -238,7 +238,7 @@ TEST_F(SpeedEntryFormTest, DayGridDrawsThePeriodsDaysBold)
 // of week 5 and the posting with the form's hours-per-day box.
 TEST_F(SpeedEntryFormTest, RegisterMenuFillsADayAndPostsWithTheFormsFactor)
 {
-    TSpoedForm &shown = openForm(1);
+    SpeedEntryForm &shown = openForm(1);
     QMenu *menu = shown.menuOf("DBGrid4");
     payroll.prompt.queueAnswer(Answer::Yes);
     payroll.prompt.queueInput(QStringLiteral("3"));
@@ -247,10 +247,10 @@ TEST_F(SpeedEntryFormTest, RegisterMenuFillsADayAndPostsWithTheFormsFactor)
     EXPECT_EQ(payroll.stored("5Su"), QList<QString>(5, "3"));
 
     shown.Edit2->setText("0");
-    payroll.data.Table16.first();
-    payroll.data.Table16.edit();
-    payroll.data.Table16.field("W1N").setFloat(45);
-    payroll.data.Table16.post();
+    payroll.data.paySheet.first();
+    payroll.data.paySheet.edit();
+    payroll.data.paySheet.field("W1N").setFloat(45);
+    payroll.data.paySheet.post();
     payroll.prompt.queueAnswer(Answer::Yes);
     entry(entry(menu, "Post to paysheet")->menu(), "Post and convert hrs to days")->trigger();
     EXPECT_EQ(payroll.prompt.texts().last(), "Hours per day is invalid and now took as 9");

@@ -97,7 +97,7 @@ TEST(HoursWorkedChoice, ShowsAndKeepsTheTicksOfEarningAccountsEvenAfterCancel)
     CountedLines saved{};
     saved[1] = true;
     saveEtiAccounts(payroll.session, saved);
-    TFormHoursWorkedChoice form(payroll.data);
+    HoursWorkedChoiceDialog form(payroll.data);
     EXPECT_EQ(form.boxes[1]->text(), "Oortyd");
     EXPECT_EQ(form.boxes[10]->text(), "PieceWHrs");
     EXPECT_TRUE(form.boxes[1]->isChecked());
@@ -117,7 +117,7 @@ TEST(HoursWorkedChoice, TheSpeedEntriesMenuOpensItModallyAndItsSumIsStored)
     payroll.session.HoursPerDay = 9;
     payroll.store(1, {{"Hoev1", "2.5"}, {"Hoev2", "3"}});
     RecordingDocumentOpener opener;
-    TSpoedForm form(payroll.session, payroll.data, opener);
+    SpeedEntryForm form(payroll.session, payroll.data, opener);
     form.show();
     QAction *fill = nullptr;
     for (QMenu *menu : form.menuOf(QStringLiteral("VGrid1"))->findChildren<QMenu *>())
@@ -128,7 +128,7 @@ TEST(HoursWorkedChoice, TheSpeedEntriesMenuOpensItModallyAndItsSumIsStored)
 
     QString title;
     QTimer::singleShot(0, [&] {
-        auto *choice = dynamic_cast<TFormHoursWorkedChoice *>(QApplication::activeModalWidget());
+        auto *choice = dynamic_cast<HoursWorkedChoiceDialog *>(QApplication::activeModalWidget());
         if (!choice)
             return;
         title = choice->windowTitle();

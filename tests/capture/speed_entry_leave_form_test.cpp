@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         payroll.session.SpeedEntryPage = 1;
-        form = std::make_unique<TSpoedForm>(payroll.session, payroll.data, opener);
+        form = std::make_unique<SpeedEntryForm>(payroll.session, payroll.data, opener);
         form->show();
         form->PageControl1->setCurrentIndex(LeaveTab);
     }
@@ -52,7 +52,7 @@ protected:
 
     SpeedEntryPayroll payroll;
     RecordingDocumentOpener opener;
-    std::unique_ptr<TSpoedForm> form;
+    std::unique_ptr<SpeedEntryForm> form;
 };
 
 TEST_F(SpeedEntryLeaveTab, OpeningBalancesPostUnderTheBetaalFilterAndDropIt)
@@ -107,13 +107,13 @@ TEST_F(SpeedEntryLeaveTab, TheFactorIsVerwerkIniOwnDeeltal)
     inFolder(payroll.session.PayrollFolder, QStringLiteral("RESET.INI"))
         .writeString(QStringLiteral("RESET"), QStringLiteral("DEELTAL"), QStringLiteral("8"));
     form.reset();
-    form = std::make_unique<TSpoedForm>(payroll.session, payroll.data, opener);
+    form = std::make_unique<SpeedEntryForm>(payroll.session, payroll.data, opener);
     form->show();
     EXPECT_EQ(form->Edit50->text(), "9");
     inFolder(payroll.session.PayrollFolder, SpeedEntrySettingsFile)
         .writeString(QStringLiteral("RESET"), QStringLiteral("DEELTAL"), QStringLiteral("1.0"));
     form.reset();
-    form = std::make_unique<TSpoedForm>(payroll.session, payroll.data, opener);
+    form = std::make_unique<SpeedEntryForm>(payroll.session, payroll.data, opener);
     form->show();
     EXPECT_EQ(form->Edit50->text(), "1.0");
 }

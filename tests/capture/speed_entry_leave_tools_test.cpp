@@ -30,7 +30,7 @@ void setNormalHours(SpeedEntryPayroll &payroll, int number, double hours)
     master->edit();
     master->field("Werksure").setFloat(hours);
     master->post();
-    payroll.data.Table12.refresh();
+    payroll.data.employees.refresh();
 }
 
 TEST(LeaveTools, ResetPageEmptiesTheLeaveCellsOfTheFilteredRowsOnly)

@@ -35,7 +35,7 @@ TEST(SpeedEntryDays, DatedFromTheMondayOfThePeriodsFirstWeek)
         EXPECT_EQ(firstRegisterDay(c.begin), c.monday);
     }
     SpeedEntryPayroll payroll;
-    Table &days = payroll.data.TableBSUre;
+    Table &days = payroll.data.paySheetHours;
     days.open();
     prepareDayTable(payroll.session.databases, days, QDate(2024, 3, 3));
     const QList<QDate> dates = dayDates(days);
@@ -47,7 +47,7 @@ TEST(SpeedEntryDays, DatedFromTheMondayOfThePeriodsFirstWeek)
 TEST(SpeedEntryDays, AnEmptyTableGetsTheShippedDaysOneWithRowsKeepsThem)
 {
     SpeedEntryPayroll payroll;
-    Table &days = payroll.data.TableBSUre;
+    Table &days = payroll.data.paySheetHours;
     days.open();
     prepareDayTable(payroll.session.databases, days, QDate(2024, 3, 4));
     QStringList codes;
@@ -81,7 +81,7 @@ protected:
     {
         return IniFile(QDir(payroll.session.PayrollFolder).filePath(name));
     }
-    int current() { return int(payroll.data.Table16.field("Nommer").asInteger()); }
+    int current() { return int(payroll.data.paySheet.field("Nommer").asInteger()); }
 
     SpeedEntryPayroll payroll;
 };
@@ -90,16 +90,16 @@ TEST_F(SpeedEntryLifeTest, CreatingTakesThePeriodsDatesAndTheLists)
 {
     appendPeriod(*payroll.payroll.fixture.openTable(QStringLiteral("PERIODES")), 1, QDate(2024, 3, 3),
                  QDate(2024, 3, 30));
-    payroll.data.Table6.refresh();
+    payroll.data.periods.refresh();
     SpeedEntryLife life(payroll.session, payroll.data);
     life.FormCreate();
     EXPECT_EQ(life.SpeedPeriodBegin, QDate(2024, 3, 3));
     EXPECT_EQ(life.SpeedPeriodEnd, QDate(2024, 3, 30));
-    EXPECT_EQ(payroll.data.Tablemagt.field("BPerDatum").asDate(), QDate(2024, 3, 3));
+    EXPECT_EQ(payroll.data.company.field("BPerDatum").asDate(), QDate(2024, 3, 3));
     EXPECT_EQ(life.lists.workGroups, (QStringList{"A", "B", "O'Brien"}));
-    EXPECT_EQ(life.lists.accounts.size(), payroll.data.Table1.recordCount());
+    EXPECT_EQ(life.lists.accounts.size(), payroll.data.accounts.recordCount());
     life.FormShow();
-    EXPECT_EQ(payroll.data.TableBSUre.field("Date").asDate(), QDate(2024, 2, 26));
+    EXPECT_EQ(payroll.data.paySheetHours.field("Date").asDate(), QDate(2024, 2, 26));
 }
 
 TEST_F(SpeedEntryLifeTest, SettingsAndMemoAreKeptBetweenOpenings)
@@ -136,14 +136,14 @@ TEST_F(SpeedEntryLifeTest, FindingANumberGoesToItsRowOrStays)
 {
     SpeedEntryLife life(payroll.session, payroll.data);
     life.FormCreate();
-    payroll.data.Table16.findKey({4});
+    payroll.data.paySheet.findKey({4});
     payroll.prompt.queueInput(QStringLiteral("x"));
     life.findEmployee();
     EXPECT_EQ(current(), 1);
     EXPECT_EQ(payroll.prompt.texts().last(), NotANumber);
 
     applySpeedEntryFilter(payroll.data, {.workGroup = "O'Brien"}, payroll.prompt, nullptr);
-    payroll.data.Table16.last();
+    payroll.data.paySheet.last();
     for (const char *typed : {"99", "1"}) {
         payroll.prompt.queueInput(QString::fromLatin1(typed));
         life.findEmployee();
@@ -156,7 +156,7 @@ TEST_F(SpeedEntryLifeTest, FindingANumberGoesToItsRowOrStays)
 
 TEST_F(SpeedEntryLifeTest, PieceWorkHoursFillTheActiveEmployeesAndTheMasterFollowsAgain)
 {
-    Table &master = payroll.data.Table12;
+    Table &master = payroll.data.employees;
     showActiveEmployees(payroll.data);
     EXPECT_EQ(master.recordCount(), 4); // employee 5 is inactive
     payroll.prompt.queueInput(QStringLiteral("abc"));
@@ -174,7 +174,7 @@ TEST_F(SpeedEntryLifeTest, PieceWorkHoursFillTheActiveEmployeesAndTheMasterFollo
         hours.append(employees->field("Nommer").asString() + "=" +
                      employees->field("Verlofbegin").asString());
     EXPECT_EQ(hours, (QStringList{"1=7.5", "2=7.5", "3=7.5", "4=7.5", "5="}));
-    payroll.data.Table16.findKey({5});
+    payroll.data.paySheet.findKey({5});
     EXPECT_EQ(master.recordCount(), 1);
     EXPECT_EQ(master.field("Nommer").asInteger(), 5);
 }
@@ -190,11 +190,11 @@ TEST_F(SpeedEntryLifeTest, ClosingNumbersEveryRowByNumberUnfiltered)
     life.FormClose(false, -1, nullptr);
     EXPECT_EQ(payroll.stored("Volgnr"), (QList<QString>{"1", "2", "3", "4", "5"}));
     EXPECT_EQ(payroll.shownNumbers(), (QList<int>{1, 2, 3, 4, 5}));
-    EXPECT_FALSE(payroll.data.Table16.filtered());
-    EXPECT_FALSE(payroll.data.Table12.filtered());
-    EXPECT_FALSE(payroll.data.TableBSUre.isActive());
-    payroll.data.Table16.findKey({5});
-    EXPECT_EQ(payroll.data.Table12.field("Nommer").asInteger(), 5);
+    EXPECT_FALSE(payroll.data.paySheet.filtered());
+    EXPECT_FALSE(payroll.data.employees.filtered());
+    EXPECT_FALSE(payroll.data.paySheetHours.isActive());
+    payroll.data.paySheet.findKey({5});
+    EXPECT_EQ(payroll.data.employees.field("Nommer").asInteger(), 5);
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 //   5   Cloete M   O'Brien     Betaal nie   1          50
 #pragma once
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/pay_sheet_support.h"
 #include "payrun/paysheet/pay_sheet_life.h"
 
@@ -59,8 +59,8 @@ public:
             groups->field("Werkspan").setString(QString::fromLatin1(group));
             groups->post();
         }
-        for (Table *table : {&data.Tablemagt, &data.Table6, &data.Table1, &data.Table4,
-                             &data.Table16, &data.Table12, &data.TableOntslag})
+        for (Table *table : {&data.company, &data.periods, &data.accounts, &data.workgroups,
+                             &data.paySheet, &data.employees, &data.dismissals})
             table->open();
         linkEmployeeMasterToPaySheet(data);
     }
@@ -69,7 +69,7 @@ public:
     QList<int> shownNumbers()
     {
         QList<int> numbers;
-        Table &paySheet = data.Table16;
+        Table &paySheet = data.paySheet;
         for (paySheet.first(); !paySheet.eof(); paySheet.next())
             numbers.append(int(paySheet.field("Nommer").asInteger()));
         paySheet.first();
@@ -89,7 +89,7 @@ public:
         for (const auto &[field, value] : values)
             paySheet->field(QString::fromLatin1(field)).setString(QString::fromLatin1(value));
         paySheet->post();
-        data.Table16.refresh();
+        data.paySheet.refresh();
     }
 
     // Each employee's stored field, by number 1..5.
@@ -106,7 +106,7 @@ public:
 
     PaySheetPayroll payroll;
     Session &session = *payroll.fixture.session;
-    TFormdata &data = *payroll.fixture.data;
+    DataModule &data = *payroll.fixture.data;
     ScriptedPrompt &prompt = payroll.fixture.prompt;
 };
 

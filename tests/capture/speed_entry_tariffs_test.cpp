@@ -52,9 +52,9 @@ TEST(PayStatus, ChangeBetaalStatusReversesTheCurrentRowWhenLeft)
 {
     SpeedEntryPayroll payroll;
     groupAWithEveryStatus(payroll);
-    payroll.data.Table16.last(); // employee 4, no status
+    payroll.data.paySheet.last(); // employee 4, no status
     reverseCurrentPayStatus(payroll.data);
-    payroll.data.Table16.first();
+    payroll.data.paySheet.first();
     EXPECT_EQ(payroll.stored("Betaal"),
               (QList<QString>{"Betaal", "Betaal", "Betaal nie", "Betaal", "Betaal nie"}));
 }
@@ -74,7 +74,7 @@ protected:
         company->field("Oortydtarief1").setFloat(1.5);
         company->field("Oortydtarief2").setFloat(2);
         company->post();
-        payroll.data.Tablemagt.refresh();
+        payroll.data.company.refresh();
         payroll.session.HoursPerDay = 9;
         // employee 6 has a pay sheet but no master record
         payroll.store(1, {{"Tarief1", "450"}});

@@ -16,7 +16,7 @@ class WeekRegisters : public testing::Test {
 protected:
     WeekRegisters()
     {
-        Table &days = payroll.data.TableBSUre;
+        Table &days = payroll.data.paySheetHours;
         days.open();
         appendStandardDayRows(days); // 9 h Monday to Friday, none at the weekend, weeks 1 to 6
         days.first();
@@ -25,7 +25,7 @@ protected:
     // Sets fields of employee `number`'s pay sheet.
     void set(int number, const QList<std::pair<QString, double>> &values)
     {
-        Table &paySheet = payroll.data.Table16;
+        Table &paySheet = payroll.data.paySheet;
         ASSERT_TRUE(paySheet.locate({QStringLiteral("Nommer")}, {number}));
         paySheet.edit();
         for (const auto &[field, value] : values)
@@ -55,7 +55,7 @@ protected:
 
     void setDay(const QString &day, double normal, bool holiday)
     {
-        Table &days = payroll.data.TableBSUre;
+        Table &days = payroll.data.paySheetHours;
         ASSERT_TRUE(days.locate({QStringLiteral("Day")}, {day}));
         days.edit();
         days.field("Nhrs").setFloat(normal);

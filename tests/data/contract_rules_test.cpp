@@ -34,8 +34,8 @@ protected:
     }
 
     PayrollFixture fixture;
-    Table &types = fixture.data->Table30;
-    Table &languages = fixture.data->Table54;
+    Table &types = fixture.data->contractTypes;
+    Table &languages = fixture.data->contractLanguages;
 };
 
 const QStringList Standard = {QStringLiteral("Afrikaans"), QStringLiteral("Engels"),

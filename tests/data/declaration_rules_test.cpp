@@ -13,7 +13,7 @@ TEST(SarsCodeRules, OutsideCodeIsTheCodePlusFifty)
         const char *outside;
     } cases[] = {{"4141", "4191"}, {"3601", "3651"}, {"36O1", ""}, {"", ""}};
     PayrollFixture fixture;
-    Table &codes = fixture.data->Table43;
+    Table &codes = fixture.data->codes;
     codes.open();
     codes.append();
     codes.field("Kode").setString(QStringLiteral("3601"));
@@ -29,13 +29,13 @@ TEST(SarsCodeRules, OutsideCodeIsTheCodePlusFifty)
 TEST(DeclarationRules, DifferencesAreExactAmounts)
 {
     const struct {
-        Table TFormdata::*view;
+        Table DataModule::*view;
         const char *first;
         const char *second;
     } cases[] = {
-        {&TFormdata::EMP_Detail, "Amount", "Declared"},
-        {&TFormdata::TableETI_pers, "ETI", "ETI_m"},
-        {&TFormdata::Table_ETIsummary, "ETI_per", "ETI_m"},
+        {&DataModule::EMP_Detail, "Amount", "Declared"},
+        {&DataModule::etiReportOfEmployees, "ETI", "ETI_m"},
+        {&DataModule::etiMonths, "ETI_per", "ETI_m"},
     };
     PayrollFixture fixture;
     for (const auto &c : cases) {

@@ -46,7 +46,7 @@ protected:
     }
 
     PayrollFixture fixture;
-    Table &employees = fixture.data->Table12;
+    Table &employees = fixture.data->employees;
 };
 
 } // namespace
@@ -82,7 +82,7 @@ TEST(AgeForTax, TaxYearIsTheCompanysOrTheOneEndingInTheComingFebruary)
 
 TEST_F(EmployeeRules, AgeFieldCountsInTheCompanysTaxYear)
 {
-    Table &company = fixture.data->Tablemagt;
+    Table &company = fixture.data->company;
     company.open();
     company.edit();
     company.field("Belastingjaar").setInteger(2028);
@@ -158,8 +158,8 @@ TEST_F(EmployeeRules, TotaalIsThePaySheetsEarningsLessTheSalaryWhileThePaySheetI
     rows->field("Tarief1").setMoney(Money::fromRands(100));
     rows->post();
     fixture.session->PaySheetOpen = true;
-    fixture.data->Table16.open();
-    const Money earnings = fixture.data->Table16.field("TotVerd").asMoney();
+    fixture.data->paySheet.open();
+    const Money earnings = fixture.data->paySheet.field("TotVerd").asMoney();
     ASSERT_FALSE(earnings.isZero());
     editEmployee(1);
     employees.field("Werksure").setFloat(10);
@@ -215,7 +215,7 @@ TEST_F(EmployeeRules, DeletingAnEmployeeDeletesHisNotesFirst)
     addNote(1, QStringLiteral("Eerste"));
     addNote(1, QStringLiteral("Tweede"));
     addNote(2, QStringLiteral("Ander werker"));
-    fixture.data->Table17.open();
+    fixture.data->employeeNotes.open();
     ASSERT_TRUE(employees.locate({QStringLiteral("Nommer")}, {1}));
     employees.deleteRecord();
     EXPECT_EQ(notesOf(1), 0);

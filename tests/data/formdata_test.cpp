@@ -1,6 +1,6 @@
 // The data module: pointing its views at payrolls, the payment lists and the
 // network control directory.
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/network_directory.h"
 #include "support/payroll_fixture.h"
 
@@ -50,17 +50,17 @@ TEST(Formdata, PointAtFolderMovesEveryViewButTheSharedDeclarations)
     declarations->post();
 
     const QString second = makeSecondPayroll(fixture);
-    TFormdata &data = *fixture.data;
-    data.Tablemagt.open();
+    DataModule &data = *fixture.data;
+    data.company.open();
     data.PointAtFolder(second);
-    EXPECT_EQ(fixture.prompt.texts(), QStringList{QStringLiteral("Tablemagt - is active")});
+    EXPECT_EQ(fixture.prompt.texts(), QStringList{QStringLiteral("company - is active")});
 
-    data.Tablemagt.open();
-    EXPECT_EQ(data.Tablemagt.field("FirmaNaam").asString(), QStringLiteral("Tweede Boerdery"));
+    data.company.open();
+    EXPECT_EQ(data.company.field("FirmaNaam").asString(), QStringLiteral("Tweede Boerdery"));
     for (Table *view : data.tables()) {
         const QString expected = view == &data.EMP_Detail || view == &data.Recon_Detail
                                      ? fixture.programFolder
-                                 : view == &data.TableFprint ? fixture.dataRoot
+                                 : view == &data.fingerprintReader ? fixture.dataRoot
                                                              : second;
         EXPECT_EQ(view->databaseFolder(), expected) << qPrintable(view->name());
     }
@@ -71,32 +71,32 @@ TEST(Formdata, PointAtFolderMovesEveryViewButTheSharedDeclarations)
 TEST(Formdata, CashListTakesPaidCashRowsInsideTheCompanyRanges)
 {
     PayrollFixture fixture;
-    TFormdata &data = *fixture.data;
-    data.Tablemagt.open();
-    data.Tablemagt.edit();
-    data.Tablemagt.field("BKlok").setInteger(2);
-    data.Tablemagt.field("EKlok").setInteger(6);
-    data.Tablemagt.field("BWspan").setString(QStringLiteral("B"));
-    data.Tablemagt.field("EWspan").setString(QStringLiteral("Boord"));
-    data.Tablemagt.post();
+    DataModule &data = *fixture.data;
+    data.company.open();
+    data.company.edit();
+    data.company.field("BKlok").setInteger(2);
+    data.company.field("EKlok").setInteger(6);
+    data.company.field("BWspan").setString(QStringLiteral("B"));
+    data.company.field("EWspan").setString(QStringLiteral("Boord"));
+    data.company.post();
 
-    data.Table16.open();
-    addPaySheetRow(data.Table16, 1, "Kontantuitbetaling", "Boord", "Betaal"); // below the range
-    addPaySheetRow(data.Table16, 2, "Kontantuitbetaling", "Boord",
+    data.paySheet.open();
+    addPaySheetRow(data.paySheet, 1, "Kontantuitbetaling", "Boord", "Betaal"); // below the range
+    addPaySheetRow(data.paySheet, 2, "Kontantuitbetaling", "Boord",
                    "Betaal"); // first number, last team
-    addPaySheetRow(data.Table16, 3, "Kontantuitbetaling", "Pakhuis", "Betaal"); // team outside
-    addPaySheetRow(data.Table16, 4, "Bankoorplasing", "Boord", "Betaal");       // another method
-    addPaySheetRow(data.Table16, 5, "Kontantuitbetaling", "B", "Betaal nie");   // not paid
-    addPaySheetRow(data.Table16, 6, "Kontantuitbetaling", "B", "Betaal"); // last number, first team
-    addPaySheetRow(data.Table16, 7, "Kontantuitbetaling", "Boord", "Betaal"); // above the range
+    addPaySheetRow(data.paySheet, 3, "Kontantuitbetaling", "Pakhuis", "Betaal"); // team outside
+    addPaySheetRow(data.paySheet, 4, "Bankoorplasing", "Boord", "Betaal");       // another method
+    addPaySheetRow(data.paySheet, 5, "Kontantuitbetaling", "B", "Betaal nie");   // not paid
+    addPaySheetRow(data.paySheet, 6, "Kontantuitbetaling", "B", "Betaal"); // last number, first team
+    addPaySheetRow(data.paySheet, 7, "Kontantuitbetaling", "Boord", "Betaal"); // above the range
 
-    data.Query2.open();
+    data.cashPayments.open();
     QList<qint64> numbers;
-    for (data.Query2.first(); !data.Query2.eof(); data.Query2.next())
-        numbers.append(data.Query2.value(QStringLiteral("Nommer")).toLongLong());
+    for (data.cashPayments.first(); !data.cashPayments.eof(); data.cashPayments.next())
+        numbers.append(data.cashPayments.value(QStringLiteral("Nommer")).toLongLong());
     EXPECT_EQ(numbers, (QList<qint64>{2, 6}));
-    data.Query4.open();
-    EXPECT_EQ(data.Query4.recordCount(), 1);
+    data.bankTransfers.open();
+    EXPECT_EQ(data.bankTransfers.recordCount(), 1);
 }
 
 TEST(Formdata, NetworkControlDirectoryComesFromTheSessionFileWhenThereIsOne)

@@ -9,7 +9,7 @@ using namespace velder;
 TEST(AttendanceRegisterRules, HoursCountOnlyPairsWithBothTimes)
 {
     PayrollFixture fixture;
-    Table &register_ = fixture.data->TableRegister;
+    Table &register_ = fixture.data->attendanceRegister;
     register_.open();
     register_.append();
     register_.field("No").setInteger(1);
@@ -30,7 +30,7 @@ TEST(AttendanceRegisterRules, HoursCountOnlyPairsWithBothTimes)
 TEST(HoursCaptureRules, NewDayIsNoHoliday)
 {
     PayrollFixture fixture;
-    Table &days = fixture.data->TableBSUre;
+    Table &days = fixture.data->paySheetHours;
     days.open();
     days.append();
     EXPECT_FALSE(days.field("Holiday").isNull());
@@ -62,12 +62,12 @@ protected:
     }
 
     PayrollFixture fixture;
-    Table &workers = fixture.data->TablePWDetail;
+    Table &workers = fixture.data->pieceworkBundleLines;
 };
 
 TEST_F(PieceworkRules, ShortfallAgainstTheNormalHourRateWithoutMovingThePaySheet)
 {
-    Table &paySheet = fixture.data->Table16;
+    Table &paySheet = fixture.data->paySheet;
     paySheet.open();
     ASSERT_TRUE(paySheet.findKey({2}));
     fixture.session->DeeltalCalc = QStringLiteral("9");
@@ -103,7 +103,7 @@ TEST_F(PieceworkRules, NoNormalRateOffThePaySheetOrWithoutHoursPerDay)
 TEST(PieceworkBundleRules, ManHoursAreHoursTimesWorkers)
 {
     PayrollFixture fixture;
-    Table &bundles = fixture.data->TablePWMain;
+    Table &bundles = fixture.data->pieceworkBundles;
     bundles.open();
     bundles.append();
     bundles.field("HrsWorked").setFloat(7.5);

@@ -13,20 +13,20 @@ namespace {
 
 class PaySheetRules : public ::testing::Test {
 protected:
-    void SetUp() override { data.Table16.open(); }
+    void SetUp() override { data.paySheet.open(); }
 
     void addRow(int number, const char *deduction3, const char *balance1)
     {
-        data.Table16.append();
-        data.Table16.field("Nommer").setInteger(number);
-        data.Table16.field("Magneetnr").setString(QStringLiteral("K%1").arg(number));
-        data.Table16.field("Bedrag3").setString(QString::fromLatin1(deduction3));
-        data.Table16.field("Bal1").setString(QString::fromLatin1(balance1));
-        data.Table16.post();
+        data.paySheet.append();
+        data.paySheet.field("Nommer").setInteger(number);
+        data.paySheet.field("Magneetnr").setString(QStringLiteral("K%1").arg(number));
+        data.paySheet.field("Bedrag3").setString(QString::fromLatin1(deduction3));
+        data.paySheet.field("Bal1").setString(QString::fromLatin1(balance1));
+        data.paySheet.post();
     }
 
     PayrollFixture fixture;
-    TFormdata &data = *fixture.data;
+    DataModule &data = *fixture.data;
 };
 
 } // namespace
@@ -34,40 +34,40 @@ protected:
 TEST_F(PaySheetRules, RaisingADeductionReducesItsUntouchedBalance)
 {
     addRow(1, "100.00", "1000.00");
-    EXPECT_EQ(data.Table16.field("Bal1").asMoney(), rands("1000")); // an insert never pairs
+    EXPECT_EQ(data.paySheet.field("Bal1").asMoney(), rands("1000")); // an insert never pairs
 
-    data.Table16.edit();
-    data.Table16.field("Bedrag3").setString(QStringLiteral("150.00"));
-    data.Table16.post();
-    EXPECT_EQ(data.Table16.field("Bal1").asMoney(), rands("950"));
+    data.paySheet.edit();
+    data.paySheet.field("Bedrag3").setString(QStringLiteral("150.00"));
+    data.paySheet.post();
+    EXPECT_EQ(data.paySheet.field("Bal1").asMoney(), rands("950"));
 
-    data.Table16.edit();
-    data.Table16.field("Bedrag3").setString(QStringLiteral("200.00"));
-    data.Table16.field("Bal1").setString(QStringLiteral("500.00")); // typed in the same edit
-    data.Table16.post();
-    EXPECT_EQ(data.Table16.field("Bal1").asMoney(), rands("500"));
+    data.paySheet.edit();
+    data.paySheet.field("Bedrag3").setString(QStringLiteral("200.00"));
+    data.paySheet.field("Bal1").setString(QStringLiteral("500.00")); // typed in the same edit
+    data.paySheet.post();
+    EXPECT_EQ(data.paySheet.field("Bal1").asMoney(), rands("500"));
 
     // PAYE pairs with balance 9
-    data.Table16.edit();
-    data.Table16.field("Bal9").setString(QStringLiteral("10.00"));
-    data.Table16.post();
-    data.Table16.edit();
-    data.Table16.field("Bedrag1").setString(QStringLiteral("4.00"));
-    data.Table16.post();
-    EXPECT_EQ(data.Table16.field("Bal9").asMoney(), rands("6"));
+    data.paySheet.edit();
+    data.paySheet.field("Bal9").setString(QStringLiteral("10.00"));
+    data.paySheet.post();
+    data.paySheet.edit();
+    data.paySheet.field("Bedrag1").setString(QStringLiteral("4.00"));
+    data.paySheet.post();
+    EXPECT_EQ(data.paySheet.field("Bal9").asMoney(), rands("6"));
 }
 
 TEST_F(PaySheetRules, AnEditThatLeavesTheDeductionsAloneKeepsABalanceWrittenMeanwhile)
 {
     addRow(1, "100.00", "1000.00");
-    data.Table16.edit();
-    data.Table16.field("Naam").setString(QStringLiteral("Jan"));
+    data.paySheet.edit();
+    data.paySheet.field("Naam").setString(QStringLiteral("Jan"));
     auto other = fixture.openTable("BSTAAT");
     ASSERT_TRUE(other->findKey({1}));
     other->edit();
     other->field("Bal1").setString(QStringLiteral("800.00"));
     other->post();
-    data.Table16.post();
+    data.paySheet.post();
 
     auto reader = fixture.openTable("BSTAAT");
     ASSERT_TRUE(reader->findKey({1}));
@@ -78,7 +78,7 @@ TEST_F(PaySheetRules, AnEditThatLeavesTheDeductionsAloneKeepsABalanceWrittenMean
 
 TEST_F(PaySheetRules, DeleteGuardAdmitsOnlyPaymastersAndAdministrators)
 {
-    data.Table12.open();
+    data.employees.open();
     const struct {
         int level;
         bool deleted;
@@ -86,22 +86,22 @@ TEST_F(PaySheetRules, DeleteGuardAdmitsOnlyPaymastersAndAdministrators)
     for (const auto &c : cases) {
         addRow(1, "0", "0");
         fixture.session->AccessLevel = c.level;
-        ASSERT_TRUE(data.Table16.findKey({1}));
+        ASSERT_TRUE(data.paySheet.findKey({1}));
         if (c.deleted) {
-            data.Table16.deleteRecord();
+            data.paySheet.deleteRecord();
         } else {
             try {
-                data.Table16.deleteRecord();
+                data.paySheet.deleteRecord();
                 ADD_FAILURE() << "level " << c.level << " deleted a pay-sheet row";
             } catch (const ongemagtig &refusal) {
                 EXPECT_EQ(refusal.message(),
                           QStringLiteral("Ongemagtigde operasie - te lae wagwoord"));
             }
         }
-        EXPECT_EQ(data.Table16.findKey({1}), !c.deleted) << "level " << c.level;
+        EXPECT_EQ(data.paySheet.findKey({1}), !c.deleted) << "level " << c.level;
         if (!c.deleted) {
             fixture.session->AccessLevel = 5;
-            data.Table16.deleteRecord();
+            data.paySheet.deleteRecord();
         }
     }
 }
@@ -109,63 +109,63 @@ TEST_F(PaySheetRules, DeleteGuardAdmitsOnlyPaymastersAndAdministrators)
 TEST_F(PaySheetRules, DeletedRowKeepsItsClockCardOnItsOwnEmployee)
 {
     addRow(2, "0", "0");
-    data.Table12.open();
-    data.Table12.first(); // employee 1 is current, the row belongs to employee 2
-    ASSERT_EQ(data.Table12.field("Nommer").asInteger(), 1);
-    data.Table16.deleteRecord();
+    data.employees.open();
+    data.employees.first(); // employee 1 is current, the row belongs to employee 2
+    ASSERT_EQ(data.employees.field("Nommer").asInteger(), 1);
+    data.paySheet.deleteRecord();
 
-    ASSERT_TRUE(data.Table12.locate({QStringLiteral("Nommer")}, {2}));
-    EXPECT_EQ(data.Table12.field("Magneetnr").asString(), QStringLiteral("K2"));
-    ASSERT_TRUE(data.Table12.locate({QStringLiteral("Nommer")}, {1}));
-    EXPECT_TRUE(data.Table12.field("Magneetnr").asString().isEmpty());
+    ASSERT_TRUE(data.employees.locate({QStringLiteral("Nommer")}, {2}));
+    EXPECT_EQ(data.employees.field("Magneetnr").asString(), QStringLiteral("K2"));
+    ASSERT_TRUE(data.employees.locate({QStringLiteral("Nommer")}, {1}));
+    EXPECT_TRUE(data.employees.field("Magneetnr").asString().isEmpty());
 }
 
 TEST_F(PaySheetRules, NewRowsGetDefaultsAndRowsWithoutNumberAreNotStored)
 {
-    data.Table16.append();
-    EXPECT_EQ(data.Table16.field("Betaal").asString(), QStringLiteral("Betaal"));
-    EXPECT_FALSE(data.Table16.field("Opstelling").asBool());
-    EXPECT_FALSE(data.Table16.field("Opstelling").isNull());
-    EXPECT_THROW(data.Table16.post(), Abort); // no employee number
-    EXPECT_TRUE(data.Table16.isEmpty());
+    data.paySheet.append();
+    EXPECT_EQ(data.paySheet.field("Betaal").asString(), QStringLiteral("Betaal"));
+    EXPECT_FALSE(data.paySheet.field("Opstelling").asBool());
+    EXPECT_FALSE(data.paySheet.field("Opstelling").isNull());
+    EXPECT_THROW(data.paySheet.post(), Abort); // no employee number
+    EXPECT_TRUE(data.paySheet.isEmpty());
 
     fixture.session->PaySheetOpen = true; // the pay sheet screen never adds rows
-    EXPECT_THROW(data.Table16.append(), Abort);
-    EXPECT_EQ(data.Table16.state(), DatasetState::Browse);
-    EXPECT_TRUE(data.Table16.isEmpty());
+    EXPECT_THROW(data.paySheet.append(), Abort);
+    EXPECT_EQ(data.paySheet.state(), DatasetState::Browse);
+    EXPECT_TRUE(data.paySheet.isEmpty());
     EXPECT_TRUE(fixture.prompt.texts().isEmpty());
 }
 
 TEST_F(PaySheetRules, CalculatedFieldsFollowTheCompanyRoundingAndTheAccountCache)
 {
-    data.Tablemagt.open();
-    data.Tablemagt.edit();
-    data.Tablemagt.field("Afronding").setString(QStringLiteral("R5"));
-    data.Tablemagt.field("Afronding1").setString(QStringLiteral("Na Bo"));
-    data.Tablemagt.post();
+    data.company.open();
+    data.company.edit();
+    data.company.field("Afronding").setString(QStringLiteral("R5"));
+    data.company.field("Afronding1").setString(QStringLiteral("Na Bo"));
+    data.company.post();
     for (int account = 1; account <= AccountCount; ++account)
         fixture.session->account(account).paidInMoney = true;
 
-    data.Table16.append();
-    data.Table16.field("Nommer").setInteger(1);
-    data.Table16.field("Hoev1").setFloat(10);
-    data.Table16.field("Tarief1").setString(QStringLiteral("12.347"));
-    data.Table16.field("Bedrag1").setString(QStringLiteral("0.10"));
-    data.Table16.post();
-    EXPECT_EQ(data.Table16.field("Bedr1").asMoney(), rands("123.47"));
-    EXPECT_EQ(data.Table16.field("Netto").asMoney(), rands("123.37"));
-    EXPECT_EQ(data.Table16.field("NKleing").asMoney(), rands("125"));
+    data.paySheet.append();
+    data.paySheet.field("Nommer").setInteger(1);
+    data.paySheet.field("Hoev1").setFloat(10);
+    data.paySheet.field("Tarief1").setString(QStringLiteral("12.347"));
+    data.paySheet.field("Bedrag1").setString(QStringLiteral("0.10"));
+    data.paySheet.post();
+    EXPECT_EQ(data.paySheet.field("Bedr1").asMoney(), rands("123.47"));
+    EXPECT_EQ(data.paySheet.field("Netto").asMoney(), rands("123.37"));
+    EXPECT_EQ(data.paySheet.field("NKleing").asMoney(), rands("125"));
 
     // a screen working on a row in edit recalculates at once
-    data.Table16.edit();
-    data.Table16.field("Hoev1").setFloat(11);
-    Table16CalcFields(data, data.Table16);
-    EXPECT_EQ(data.Table16.field("Bedr1").asMoney(), rands("135.82"));
-    data.Table16.cancel();
+    data.paySheet.edit();
+    data.paySheet.field("Hoev1").setFloat(11);
+    Table16CalcFields(data, data.paySheet);
+    EXPECT_EQ(data.paySheet.field("Bedr1").asMoney(), rands("135.82"));
+    data.paySheet.cancel();
 
-    data.Tablemagt.close(); // no company: no cash rounding
-    data.Table16.refresh();
-    EXPECT_TRUE(data.Table16.field("NKleing").isNull());
+    data.company.close(); // no company: no cash rounding
+    data.paySheet.refresh();
+    EXPECT_TRUE(data.paySheet.field("NKleing").isNull());
 }
 
 // With the employee view following the pay sheet, as on the pay-sheet screen,
@@ -182,11 +182,11 @@ TEST_F(PaySheetRules, EachRowShowsItsOwnEmployeesHours)
     }
     addRow(1, "0", "0");
     addRow(2, "0", "0");
-    data.Table12.setIndexName(QStringLiteral("SNumeries"));
-    data.Table12.setMasterSource(&data.Table16, {QStringLiteral("Nommer")});
-    data.Table12.open();
+    data.employees.setIndexName(QStringLiteral("SNumeries"));
+    data.employees.setMasterSource(&data.paySheet, {QStringLiteral("Nommer")});
+    data.employees.open();
 
-    Table &paySheet = data.Table16;
+    Table &paySheet = data.paySheet;
     const struct {
         const char *move;
         std::function<void()> run;

@@ -24,7 +24,7 @@ QList<qint64> periodsShown(Table &history)
 TEST(CompanyRules, EmptyTaxTablesBecomeRsaOnSave)
 {
     PayrollFixture fixture;
-    Table &company = fixture.data->Tablemagt;
+    Table &company = fixture.data->company;
     company.open();
     company.edit();
     company.field("BelastingTabelle").clear();
@@ -41,7 +41,7 @@ TEST(CompanyRules, EmptyTaxTablesBecomeRsaOnSave)
 TEST(PeriodRules, NewPeriodIsNotPostedAndOneWithoutNumberIsNotStored)
 {
     PayrollFixture fixture;
-    Table &periods = fixture.data->Table6;
+    Table &periods = fixture.data->periods;
     periods.open();
     const int before = periods.recordCount();
     periods.append();
@@ -55,7 +55,7 @@ TEST(PeriodRules, NewPeriodIsNotPostedAndOneWithoutNumberIsNotStored)
 TEST(PeriodRules, StatutoryTotalIsExactToFourDecimals)
 {
     PayrollFixture fixture;
-    Table &periods = fixture.data->Table6;
+    Table &periods = fixture.data->periods;
     periods.open();
     periods.append();
     periods.field("Periodenr").setInteger(7);
@@ -79,7 +79,7 @@ TEST(PostedPaySheetRules, FinalTariffIsEarningsPerHourWorked)
         posted->field("UreGewerk").setFloat(hours);
         posted->post();
     }
-    Table &view = fixture.data->Table3;
+    Table &view = fixture.data->paymentHistory;
     view.open();
     ASSERT_TRUE(view.locate({QStringLiteral("Nommer")}, {1}));
     EXPECT_DOUBLE_EQ(view.field("FinalTariff").asFloat(), 125.0);
@@ -102,7 +102,7 @@ TEST(PaymentHistoryFilter, ShowsOnlyTheDetailReportsPeriodRange)
     session.DetailPeriodFrom = 2;
     session.DetailPeriodTo = 4;
     applyDetailPeriodFilter(*fixture.data);
-    Table &view = fixture.data->Table24;
+    Table &view = fixture.data->reportTransactions;
     view.open();
     EXPECT_EQ(periodsShown(view), (QList<qint64>{2, 3, 4}));
 

@@ -19,7 +19,7 @@ TEST(JobTitleRules, PeopleNeededRoundToTheEvenWholeAndCostFollowsTheRoundedCount
         {0, 0, 0, "0"},
     };
     PayrollFixture fixture;
-    Table &jobs = fixture.data->Table10;
+    Table &jobs = fixture.data->jobTitles;
     jobs.open();
     jobs.append();
     jobs.field("Posbenaming").setString(QStringLiteral("Trekkerdrywer"));

@@ -1,7 +1,7 @@
 // The add-employee wizard's rules: free numbers, the name list, the single
 // page's checks, writing one person whole or not at all, and the two passes
 // over the list.
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employee_rows.h"
 #include "employees/add_employee.h"
 #include "new_employee_setup.h"
@@ -22,8 +22,8 @@ protected:
     // The master as the wizard holds it; call after the rows are set up.
     void openMaster()
     {
-        fixture.data->Table12.setIndexName(ByNumberIndex);
-        fixture.data->Table12.open();
+        fixture.data->employees.setIndexName(ByNumberIndex);
+        fixture.data->employees.open();
     }
 
     static NewEmployeeChoices clerk() { return clerkChoices(); }
@@ -61,8 +61,8 @@ TEST(AddEmployeeNumbers, FreeNumberIsTheLowestNotInTheMasterNorHoldingRecords)
         keepOnlyEmployees(fixture, c.taken);
         if (c.leftTable)
             addKeyedRow(fixture, c.leftTable, c.leftField, 3);
-        fixture.data->Table12.setIndexName(ByNumberIndex);
-        fixture.data->Table12.open();
+        fixture.data->employees.setIndexName(ByNumberIndex);
+        fixture.data->employees.open();
         EXPECT_EQ(KryOopNommer(*fixture.data), c.free)
             << c.taken.size() << (c.leftTable ? c.leftTable : "");
     }

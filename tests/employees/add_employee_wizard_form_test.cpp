@@ -1,6 +1,6 @@
 // The add-employee wizard driven offscreen: its defaults, the pages and their
 // checks, the name list, and the persons written on "FINISH".
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/add_employee_wizard_form.h"
 #include "new_employee_setup.h"
 
@@ -23,7 +23,7 @@ class AddEmployeeWizardTest : public ::testing::Test {
 protected:
     AddEmployeeWizardTest() { addWorkGroupsAndJobs(fixture); }
 
-    static QString page(const TByvoegWizForm &form)
+    static QString page(const AddEmployeeWizardForm &form)
     {
         return form.NB->currentWidget()->objectName();
     }
@@ -36,7 +36,7 @@ protected:
     }
 
     // From the first page to the "Pos" page with a work group chosen.
-    static void toJobPage(TByvoegWizForm &form, bool several)
+    static void toJobPage(AddEmployeeWizardForm &form, bool several)
     {
         form.HoevCheck->button(several ? 1 : 0)->click();
         form.VolgendeButton->click();
@@ -59,7 +59,7 @@ protected:
 
 TEST_F(AddEmployeeWizardTest, OpensWithItsDefaultsAndListsAndCancelAsks)
 {
-    TByvoegWizForm form(*fixture.session, *fixture.data);
+    AddEmployeeWizardForm form(*fixture.session, *fixture.data);
     EXPECT_EQ(form.windowTitle(), "Add employee");
     EXPECT_EQ(page(form), "Hoeveel");
     EXPECT_EQ(form.VolgendeButton->text(), "Next >");
@@ -79,7 +79,7 @@ TEST_F(AddEmployeeWizardTest, OpensWithItsDefaultsAndListsAndCancelAsks)
     EXPECT_EQ(form.WerkspanList->item(0)->text(), "Boord");
     ASSERT_EQ(form.PosList->count(), 2);
     EXPECT_EQ(form.PosList->item(0)->text(), "Voorman");
-    EXPECT_EQ(fixture.data->Table12.indexName(), ByNumberIndex);
+    EXPECT_EQ(fixture.data->employees.indexName(), ByNumberIndex);
 
     form.show();
     fixture.prompt.queueAnswer(Answer::No);
@@ -89,13 +89,13 @@ TEST_F(AddEmployeeWizardTest, OpensWithItsDefaultsAndListsAndCancelAsks)
     form.Button2->click();
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.result(), QDialog::Rejected);
-    EXPECT_EQ(fixture.data->Table12.indexName(), BrowsingIndex);
+    EXPECT_EQ(fixture.data->employees.indexName(), BrowsingIndex);
     EXPECT_EQ(fixture.prompt.texts(), QStringList({"Leave wizard ?", "Leave wizard ?"}));
 }
 
 TEST_F(AddEmployeeWizardTest, EachPageStaysUntilItsChecksPassAndBackReturns)
 {
-    TByvoegWizForm form(*fixture.session, *fixture.data);
+    AddEmployeeWizardForm form(*fixture.session, *fixture.data);
     form.VolgendeButton->click();
     EXPECT_EQ(page(form), "Werkspan");
     EXPECT_TRUE(form.VorigeButton->isEnabled());
@@ -149,7 +149,7 @@ TEST_F(AddEmployeeWizardTest, EachPageStaysUntilItsChecksPassAndBackReturns)
 // end; "." or "," as the decimal mark is an amount.
 TEST_F(AddEmployeeWizardTest, TariffIsCheckedWhenItsFieldIsLeft)
 {
-    TByvoegWizForm form(*fixture.session, *fixture.data);
+    AddEmployeeWizardForm form(*fixture.session, *fixture.data);
     toJobPage(form, false);
     choose(form.PosList, "Klerk");
     const QString refusal = QStringLiteral("Tariff: '32,5,0' is not a valid amount");
@@ -177,7 +177,7 @@ TEST_F(AddEmployeeWizardTest, TariffIsCheckedWhenItsFieldIsLeft)
 // instead of its keys being ignored.
 TEST_F(AddEmployeeWizardTest, DateInServiceIsTakenAsTypedAndAnImpossibleOneRefused)
 {
-    TByvoegWizForm form(*fixture.session, *fixture.data);
+    AddEmployeeWizardForm form(*fixture.session, *fixture.data);
     toJobPage(form, false);
     const auto type = [&](const char *text) {
         form.IndiensPicker->clear();
@@ -196,7 +196,7 @@ TEST_F(AddEmployeeWizardTest, DateInServiceIsTakenAsTypedAndAnImpossibleOneRefus
 
 TEST_F(AddEmployeeWizardTest, SingleEmployeeWithEmptyAmountsIsWrittenWithZeros)
 {
-    TByvoegWizForm form(*fixture.session, *fixture.data);
+    AddEmployeeWizardForm form(*fixture.session, *fixture.data);
     toJobPage(form, false);
     choose(form.PosList, "Klerk");
     form.HoevEdit->clear();
@@ -229,7 +229,7 @@ TEST_F(AddEmployeeWizardTest, SingleEmployeeWithEmptyAmountsIsWrittenWithZeros)
 
 TEST_F(AddEmployeeWizardTest, NameListTakesRowsRefusesANumberInUseAndRemovesOnAnswer)
 {
-    TByvoegWizForm form(*fixture.session, *fixture.data);
+    AddEmployeeWizardForm form(*fixture.session, *fixture.data);
     form.show();
     toJobPage(form, true);
     choose(form.PosList, "Klerk");
@@ -276,7 +276,7 @@ TEST_F(AddEmployeeWizardTest, NameListTakesRowsRefusesANumberInUseAndRemovesOnAn
 
 TEST_F(AddEmployeeWizardTest, FailedFinishKeepsTheListAndWritesNoOne)
 {
-    TByvoegWizForm form(*fixture.session, *fixture.data);
+    AddEmployeeWizardForm form(*fixture.session, *fixture.data);
     toJobPage(form, true);
     choose(form.PosList, "Klerk");
     form.HoevEdit->setText("abc");

@@ -64,7 +64,7 @@ protected:
         describe(2, "", QDate(1986, 6, 1));       // 40
         describe(3, "Manlik", QDate(1956, 6, 1)); // 70
         describe(5, "Manlik", QDate(1986, 6, 1)); // inactive
-        fixture.data->Table12.open();
+        fixture.data->employees.open();
     }
 
     void describe(int number, const char *gender, const QDate &born)
@@ -77,7 +77,7 @@ protected:
         master->post();
     }
 
-    static QStringList boxes(const TFormAgeAnalysis &window)
+    static QStringList boxes(const AgeAnalysisForm &window)
     {
         QStringList texts;
         for (int group = 0; group < 3; ++group)
@@ -92,7 +92,7 @@ protected:
 
 TEST_F(AgeAnalysisFormTest, BoundThatIsNoWholeNumberCountsNothing)
 {
-    TFormAgeAnalysis window(*fixture.session, *fixture.data);
+    AgeAnalysisForm window(*fixture.session, *fixture.data);
     window.Edit1->setText(QStringLiteral("3x"));
     window.Button1->click();
     EXPECT_EQ(fixture.prompt.texts(), QStringList{"'3x' is not a whole number"});
@@ -111,15 +111,15 @@ TEST_F(AgeAnalysisFormTest, BoundThatIsNoWholeNumberCountsNothing)
 
 TEST_F(AgeAnalysisFormTest, DefaultsCountTheActiveEmployees)
 {
-    TFormAgeAnalysis window(*fixture.session, *fixture.data);
+    AgeAnalysisForm window(*fixture.session, *fixture.data);
     EXPECT_EQ(window.Edit1->text(), "30");
     EXPECT_EQ(window.Edit2->text(), "50");
-    fixture.data->Table12.last();
+    fixture.data->employees.last();
     window.Button1->click();
     EXPECT_EQ(boxes(window), (QStringList{"1", "0", "1", "0", "1", "1", "1", "0", "1", "2", "1",
                                           "3"}));
     EXPECT_EQ(fixture.prompt.texts(), QStringList{"Done!"});
-    EXPECT_EQ(fixture.data->Table12.field("Nommer").asInteger(), 1); // back at the first row
+    EXPECT_EQ(fixture.data->employees.field("Nommer").asInteger(), 1); // back at the first row
     window.show();
     EXPECT_TRUE(window.grab().save(
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("age_analysis.png"))));

@@ -2,7 +2,7 @@
 // calculator's figures and what is typed kept when the form closes.
 #include "employees/applicant_interview_form.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/record_grid_widget.h"
 #include "support/payroll_fixture.h"
 #include "support/refused_inserts.h"
@@ -36,8 +36,8 @@ protected:
             questions->field("Punt").setFloat(mark);
             questions->post();
         }
-        data.Tablemagt.open();
-        form = std::make_unique<TOnderhoud>(*fixture.session, data,
+        data.company.open();
+        form = std::make_unique<ApplicantInterviewForm>(*fixture.session, data,
                                             [this](const Report &sheet) { printed.append(sheet); });
         form->show();
     }
@@ -50,15 +50,15 @@ protected:
 
     QString stored(const char *field)
     {
-        data.Tablemagt.refresh();
-        data.Tablemagt.first();
-        return data.Tablemagt.field(QString::fromLatin1(field)).asString();
+        data.company.refresh();
+        data.company.first();
+        return data.company.field(QString::fromLatin1(field)).asString();
     }
 
     PayrollFixture fixture;
-    TFormdata &data = *fixture.data;
+    DataModule &data = *fixture.data;
     QList<Report> printed;
-    std::unique_ptr<TOnderhoud> form;
+    std::unique_ptr<ApplicantInterviewForm> form;
 };
 
 TEST_F(InterviewForm, TheCalculatorShowsThePercentageAndWeightTotalOfTheJobTitle)

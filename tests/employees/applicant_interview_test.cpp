@@ -2,7 +2,7 @@
 // sheet read back from its PDF.
 #include "employees/applicant_interview.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/report/report_gui.h"
 #include "platform/report/report_layout.h"
 #include "support/payroll_fixture.h"
@@ -18,7 +18,7 @@ class ApplicantInterviewTest : public ::testing::Test {
 protected:
     ApplicantInterviewTest()
     {
-        data.Tablemagt.open();
+        data.company.open();
         auto questions = fixture.openTable(QStringLiteral("VRAELYS"));
         for (const auto &[question, weight, mark] :
              {std::tuple{"Can you drive a forklift?", 2.0, 8.0}, {"Why this farm?", 1.0, 5.0}}) {
@@ -34,13 +34,13 @@ protected:
 
     double storedPercent()
     {
-        data.Tablemagt.refresh();
-        data.Tablemagt.first();
-        return data.Tablemagt.field("AansoekerPunt").asFloat();
+        data.company.refresh();
+        data.company.first();
+        return data.company.field("AansoekerPunt").asFloat();
     }
 
     PayrollFixture fixture;
-    TFormdata &data = *fixture.data;
+    DataModule &data = *fixture.data;
 };
 
 TEST_F(ApplicantInterviewTest, MarksTheApplicantFromTheJobTitlesWeightedQuestions)
@@ -63,7 +63,7 @@ TEST_F(ApplicantInterviewTest, MarksTheApplicantFromTheJobTitlesWeightedQuestion
 
 TEST_F(ApplicantInterviewTest, TheSheetShowsTheApplicantQuestionsAndPercentage)
 {
-    Table &company = data.Tablemagt;
+    Table &company = data.company;
     company.first();
     company.edit();
     company.field("Aansoeker").setString(QStringLiteral("Thandi Mokoena"));
@@ -103,7 +103,7 @@ TEST_F(ApplicantInterviewTest, LongImpressionsAreBrokenToThePageWidth)
     QStringList words;
     for (int word = 1; word <= 80; ++word)
         words.append(QStringLiteral("word%1").arg(word));
-    Table &company = data.Tablemagt;
+    Table &company = data.company;
     company.first();
     company.edit();
     company.field("Aansoekeropm").setString(words.join(u' ') + QStringLiteral("\r\nSigned"));

@@ -31,7 +31,7 @@ void removeEveryEmployee(PayrollFixture &fixture)
 
 Table &employeesByNumber(PayrollFixture &fixture)
 {
-    Table &employees = fixture.data->Table12;
+    Table &employees = fixture.data->employees;
     employees.setIndexName(QStringLiteral("SNumeries"));
     employees.open();
     return employees;
@@ -126,16 +126,16 @@ TEST(AvailableNumbersFormTest, PrintPreviewsAFreshListEachTime)
 {
     PayrollFixture fixture;
     addEmployeeThree(fixture);
-    fixture.data->Table12.open();
+    fixture.data->employees.open();
     QList<Report> previewed;
     {
-        TFormAvailableNumbers form(*fixture.session, *fixture.data,
+        AvailableNumbersForm form(*fixture.session, *fixture.data,
                                    [&](const Report &report) { previewed.append(report); });
         EXPECT_EQ(form.windowTitle(), "Available Employee Numbers");
         EXPECT_EQ(form.Label1->text(), "Number of available numbers to print");
         EXPECT_EQ(form.BitBtn1->text(), "Print");
         EXPECT_EQ(form.BitBtn2->text(), "Cancel");
-        EXPECT_EQ(fixture.data->Table12.indexName(), "SNumeries");
+        EXPECT_EQ(fixture.data->employees.indexName(), "SNumeries");
 
         form.BitBtn1->click();
         EXPECT_EQ(fixture.prompt.texts(),
@@ -150,17 +150,17 @@ TEST(AvailableNumbersFormTest, PrintPreviewsAFreshListEachTime)
         form.BitBtn2->click();
         EXPECT_EQ(form.result(), QDialog::Rejected);
     }
-    EXPECT_EQ(fixture.data->Table12.indexName(), "Numeries");
+    EXPECT_EQ(fixture.data->employees.indexName(), "Numeries");
 }
 
 TEST(AvailableNumbersFormTest, ReportPdfOpensInAnOutsideReader)
 {
     PayrollFixture fixture;
     addEmployeeThree(fixture);
-    fixture.data->Table12.open();
+    fixture.data->employees.open();
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("available.pdf"));
-    TFormAvailableNumbers form(*fixture.session, *fixture.data,
+    AvailableNumbersForm form(*fixture.session, *fixture.data,
                                [&](const Report &report) { writeReportPdf(report, path); });
     form.Edit1->setText(QStringLiteral("3"));
     form.BitBtn1->click();

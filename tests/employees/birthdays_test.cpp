@@ -137,7 +137,7 @@ TEST_F(PeriodBirthdaysTest, WindowSavesTheListAsAnsiText)
     setBirthDate(2, QDate(1990, 3, 10), QStringLiteral("Zoë B"));
     setBirthDate(5, QDate(1991, 3, 31));
     setBirthDate(1, QDate(1992, 4, 1));
-    TFormVerjaarsdag window(*fixture.session, *fixture.data);
+    BirthdaysForm window(*fixture.session, *fixture.data);
     ASSERT_EQ(window.ListBox1->count(), 2);
     const QString zoe = window.ListBox1->item(0)->text();
     EXPECT_TRUE(zoe.startsWith(QStringLiteral("2  /  Zoë B :Birthday on "))) << zoe.toStdString();
@@ -161,7 +161,7 @@ TEST_F(PeriodBirthdaysTest, FailedSaveKeepsTheOldFile)
     old.close();
     addPeriodOne();
     setBirthDate(1, QDate(1990, 3, 10));
-    TFormVerjaarsdag window(*fixture.session, *fixture.data);
+    BirthdaysForm window(*fixture.session, *fixture.data);
 
     {
         const FileSizeLimit fullDisk(8);

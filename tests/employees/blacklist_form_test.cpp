@@ -123,7 +123,7 @@ protected:
 };
 
 // The person's boxes and the contact filled soundly on the form.
-void fillSoundly(TFormSwartlys &form)
+void fillSoundly(BlacklistForm &form)
 {
     const std::pair<QLineEdit *, const char *> boxes[] = {
         {form.IDNommer, "ABCDEFGHIJK-!"}, // thirteen characters of any kind
@@ -144,20 +144,20 @@ void fillSoundly(TFormSwartlys &form)
 TEST_F(BlacklistFormTest, PlaasOpLysRefusesInOrderThenListsWithTheCompanyDetails)
 {
     addRow(ListedRow);
-    TFormSwartlys form(session, opener);
+    BlacklistForm form(session, opener);
     const struct {
-        QLineEdit *TFormSwartlys::*box;
+        QLineEdit *BlacklistForm::*box;
         const char *text;
         const char *said;
     } refusals[] = {
-        {&TFormSwartlys::IDNommer, "750101500908", "ID nommer se aantal syfers is verkeerd!"},
-        {&TFormSwartlys::IDNommer, "75010150090871", "ID nommer se aantal syfers is verkeerd!"},
-        {&TFormSwartlys::Van, "", "Persoon se van is nie ingevul nie - stel eers reg"},
-        {&TFormSwartlys::Vollename, "", "Persoon se naam is nie ingevul nie - stel eers reg"},
-        {&TFormSwartlys::Rede, "",
+        {&BlacklistForm::IDNommer, "750101500908", "ID nommer se aantal syfers is verkeerd!"},
+        {&BlacklistForm::IDNommer, "75010150090871", "ID nommer se aantal syfers is verkeerd!"},
+        {&BlacklistForm::Van, "", "Persoon se van is nie ingevul nie - stel eers reg"},
+        {&BlacklistForm::Vollename, "", "Persoon se naam is nie ingevul nie - stel eers reg"},
+        {&BlacklistForm::Rede, "",
          "Rede vir plasing op Swartlys is nie ingevul nie - stel eers reg"},
-        {&TFormSwartlys::Kontak, "", "Kontak persoon is nie ingevul nie - stel eers reg"},
-        {&TFormSwartlys::IDNommer, "7501015009087", "Die betrokke persoon is reeds gelys"},
+        {&BlacklistForm::Kontak, "", "Kontak persoon is nie ingevul nie - stel eers reg"},
+        {&BlacklistForm::IDNommer, "7501015009087", "Die betrokke persoon is reeds gelys"},
     };
     const QStringList before = rows();
     for (const auto &c : refusals) {
@@ -165,7 +165,7 @@ TEST_F(BlacklistFormTest, PlaasOpLysRefusesInOrderThenListsWithTheCompanyDetails
         fillSoundly(form);
         // A wrong ID number is said before an empty surname.
         (form.*c.box)->setText(QString::fromUtf8(c.text));
-        if (c.box == &TFormSwartlys::IDNommer && (form.*c.box)->text().size() != 13)
+        if (c.box == &BlacklistForm::IDNommer && (form.*c.box)->text().size() != 13)
             form.Van->clear();
         fixture.prompt.queueAnswer(Answer::Yes);
         form.PlaasButton->click();
@@ -193,7 +193,7 @@ TEST_F(BlacklistFormTest, PlaasOpLysRefusesInOrderThenListsWithTheCompanyDetails
 
 TEST_F(BlacklistFormTest, NothingIsListedWhenTheQuestionIsAnsweredNo)
 {
-    TFormSwartlys form(session, opener);
+    BlacklistForm form(session, opener);
     fillSoundly(form);
     fixture.prompt.queueAnswer(Answer::No);
     form.PlaasButton->click();
@@ -205,7 +205,7 @@ TEST_F(BlacklistFormTest, NothingIsListedWhenTheQuestionIsAnsweredNo)
 TEST_F(BlacklistFormTest, BothExportsWriteTheRowsInKeyOrderInTheFilesOwnFormat)
 {
     addTwoRows();
-    TFormSwartlys form(session, opener);
+    BlacklistForm form(session, opener);
 
     form.UitvoerButton->click();
     form.ExcelButton->click();
@@ -285,7 +285,7 @@ TEST_F(BlacklistFormTest, TextsNeverRunAsFormulasAndComeBackWhole)
             {"Telefoon", "+27821234567"},
             {"DatumGelys", "2025-11-20"}});
     const QStringList before = rows();
-    TFormSwartlys form(session, opener);
+    BlacklistForm form(session, opener);
     form.ExcelButton->click();
 
     EXPECT_EQ(bytesOf(programFile("Afkeur.csv")).toStdString(),
@@ -350,7 +350,7 @@ TEST_F(BlacklistFormTest, AnImportThatFailsKeepsTheRowsReadBefore)
 TEST_F(BlacklistFormTest, CheckSaysWhetherTheExactIdIsListed)
 {
     addRow(ListedRow);
-    TFormSwartlys form(session, opener);
+    BlacklistForm form(session, opener);
     const std::pair<const char *, const char *> cases[] = {
         {"7501015009087", "Persoon is gelys"},
         {"7501015009088", "Persoon is nie gelys nie"},
@@ -365,7 +365,7 @@ TEST_F(BlacklistFormTest, CheckSaysWhetherTheExactIdIsListed)
 TEST_F(BlacklistFormTest, TheListPageEditsAndDeletesRowsOfTheWholeList)
 {
     addTwoRows();
-    TFormSwartlys form(session, opener);
+    BlacklistForm form(session, opener);
     QAbstractItemModel *grid = form.Grid->model();
     QStringList titles;
     for (int column = 0; column < grid->columnCount(); ++column)
@@ -389,7 +389,7 @@ TEST_F(BlacklistFormTest, TheListPageEditsAndDeletesRowsOfTheWholeList)
 TEST_F(BlacklistFormTest, UitgangPostsTheCompanyDetailsAndTheFormShowsItsPages)
 {
     addTwoRows();
-    TFormSwartlys form(session, opener);
+    BlacklistForm form(session, opener);
     EXPECT_EQ(form.windowTitle(), "FormSwartlys");
     EXPECT_EQ(form.Datum->date(), QDate(2026, 12, 14));
     form.resize(900, 560);

@@ -40,7 +40,7 @@ protected:
             master->post();
         }
         tables.emplace(*fixture.data);
-        form = std::make_unique<TFormIndiens>(*fixture.session, *fixture.data, EmployeeFormHooks{});
+        form = std::make_unique<EmployeeForm>(*fixture.session, *fixture.data, EmployeeFormHooks{});
         form->resize(1000, 700);
         form->show();
         form->findChild<QAction *>("FillinBankBranchCodeforallEmployees1")->trigger();
@@ -59,7 +59,7 @@ protected:
 
     PayrollFixture fixture;
     std::optional<EmployeeFileTables> tables;
-    std::unique_ptr<TFormIndiens> form;
+    std::unique_ptr<EmployeeForm> form;
 };
 
 TEST_F(BranchCodeFillTest, ThePanelOpensCentredWithTheBanksInTableOrder)
@@ -110,7 +110,7 @@ TEST_F(BranchCodeFillTest, AFillThatFailsHalfWayChangesNoEmployee)
     lockTable(fixture, QStringLiteral("UPDATE"), QStringLiteral("AANSTEL"),
               QStringLiteral("NEW.Nommer = 5"));
 
-    EXPECT_THROW(fillBranchCode(*fixture.session, fixture.data->Table12, QStringLiteral("ABSA"),
+    EXPECT_THROW(fillBranchCode(*fixture.session, fixture.data->employees, QStringLiteral("ABSA"),
                                 QStringLiteral("632005")),
                  Error);
     EXPECT_EQ(branchCodes(), (QStringList{"1=000000", "2=000000", "5=000000"}));

@@ -2,7 +2,7 @@
 // employee, the memos of the row chosen, and the notes print.
 #include "employees/confidential_records_dialog.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/record_grid_widget.h"
 #include "support/payroll_fixture.h"
 
@@ -18,7 +18,7 @@ namespace {
 TEST(ConfidentialRecordsDialog, ShowsTheChosenEmployeesNotesAndPrintsThem)
 {
     PayrollFixture fixture;
-    TFormdata &data = *fixture.data;
+    DataModule &data = *fixture.data;
     {
         auto notes = fixture.openTable(QStringLiteral("PERSOPM"));
         for (const auto &[employee, note] :
@@ -31,10 +31,10 @@ TEST(ConfidentialRecordsDialog, ShowsTheChosenEmployeesNotesAndPrintsThem)
         }
     }
     for (Table *table :
-         {&data.Tablemagt, &data.Table12, &data.Table13, &data.Table14, &data.Table15})
+         {&data.company, &data.employees, &data.warnings, &data.commendations, &data.personalNotes})
         table->open();
     QList<Report> printed;
-    TTabbedKrimDlg dialog(*fixture.session, data,
+    ConfidentialRecordsDialog dialog(*fixture.session, data,
                           [&printed](const Report &report) { printed.append(report); });
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "VERTROULIKE INLIGTING TOV WERKNEMERS");
@@ -59,7 +59,7 @@ TEST(ConfidentialRecordsDialog, ShowsTheChosenEmployeesNotesAndPrintsThem)
 TEST(ConfidentialRecordsDialog, WhatIsTypedIsKeptWhenTheWindowCloses)
 {
     PayrollFixture fixture;
-    TFormdata &data = *fixture.data;
+    DataModule &data = *fixture.data;
     {
         auto warnings = fixture.openTable(QStringLiteral("WAARSKU"));
         warnings->append();
@@ -68,17 +68,17 @@ TEST(ConfidentialRecordsDialog, WhatIsTypedIsKeptWhenTheWindowCloses)
         warnings->post();
     }
     for (Table *table :
-         {&data.Tablemagt, &data.Table12, &data.Table13, &data.Table14, &data.Table15})
+         {&data.company, &data.employees, &data.warnings, &data.commendations, &data.personalNotes})
         table->open();
     {
-        TTabbedKrimDlg dialog(*fixture.session, data, [](const Report &) {});
+        ConfidentialRecordsDialog dialog(*fixture.session, data, [](const Report &) {});
         dialog.show();
         dialog.PageControl1->setCurrentIndex(1);
         dialog.findChild<QPlainTextEdit *>(QStringLiteral("Oortreding"))
             ->setPlainText(QStringLiteral("Left the gate open"));
         dialog.reject();
     }
-    data.Table13.close();
+    data.warnings.close();
     auto warnings = fixture.openTable(QStringLiteral("WAARSKU"));
     EXPECT_EQ(warnings->field("Oortreding").asString(), "Left the gate open");
 }

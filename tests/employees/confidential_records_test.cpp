@@ -20,7 +20,7 @@ class ConfidentialRecordsTest : public ::testing::Test {
 protected:
     ConfidentialRecordsTest()
     {
-        data.Table12.open();
+        data.employees.open();
         for (int employee : {1, 2}) {
             addRow(QStringLiteral("WAARSKU"), employee, "Opmerking", QStringLiteral("Late"));
             addRow(QStringLiteral("AANPRYS"), employee, "Prys", QStringLiteral("Neat"));
@@ -68,7 +68,7 @@ protected:
     }
 
     PayrollFixture fixture;
-    TFormdata &data = *fixture.data;
+    DataModule &data = *fixture.data;
 };
 
 TEST_F(ConfidentialRecordsTest, RemovalAfterTwoYesAnswersTakesOnlyThatEmployeesRecords)
@@ -115,7 +115,7 @@ TEST_F(ConfidentialRecordsTest, ARemovalThatFailsKeepsEveryRecord)
 TEST_F(ConfidentialRecordsTest, DebitsOfTheCurrentEmployeeOnlyAnsweringNo)
 {
     fixture.session->Eng = true;
-    data.Table12.locate({QStringLiteral("Nommer")}, {1});
+    data.employees.locate({QStringLiteral("Nommer")}, {1});
     fixture.prompt.queueAnswer(Answer::No);
 
     const Report debits = askedBehaviourNotes(data, BehaviourNotes::Debits);

@@ -46,7 +46,7 @@ public:
     {
         for (int i = 0; i < ConsolidationQuestions.size(); ++i)
             fixture.prompt.queueAnswer(Answer::Yes);
-        fixture.data->Table12.open();
+        fixture.data->employees.open();
         consolidateWorkersWithSameId(*fixture.data, {[this](int maximum) { barMaximum = maximum; },
                                                      [this](int position) { counter = position; },
                                                      {}});
@@ -109,7 +109,7 @@ TEST_F(ConsolidationTest, LaterEnrolmentJoinsTheFirstAndIsParked)
     EXPECT_EQ(parked(10000), std::make_pair(QStringLiteral("Verskuif na 5"), ActiveEmployee));
     EXPECT_EQ(barMaximum, 4);
     EXPECT_EQ(counter, 4);
-    EXPECT_EQ(fixture.data->Table12.indexName(), QStringLiteral("Numeries"));
+    EXPECT_EQ(fixture.data->employees.indexName(), QStringLiteral("Numeries"));
 }
 
 TEST_F(ConsolidationTest, ThreeEnrolmentsParkTheLaterTwoInTurn)

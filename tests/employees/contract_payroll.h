@@ -5,7 +5,7 @@
 // "Casual" with its three languages and no paragraphs.
 #pragma once
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "support/payroll_fixture.h"
 
 #include <gtest/gtest.h>
@@ -16,22 +16,22 @@ class ContractPayroll : public ::testing::Test {
 protected:
     ContractPayroll()
     {
-        for (Table *table : {&data.Tablemagt, &data.Table12, &data.Table56, &data.Table30,
-                             &data.Table54, &data.Table55, &data.Table10})
+        for (Table *table : {&data.company, &data.employees, &data.dutiesPerformed, &data.contractTypes,
+                             &data.contractLanguages, &data.contractParagraphs, &data.jobTitles})
             table->open();
-        data.Tablemagt.first();
-        data.Tablemagt.edit();
-        data.Tablemagt.field("Adreslyn1").setString(QStringLiteral("Plaas Rietvlei"));
-        data.Tablemagt.field("Adreslyn2").setString(QStringLiteral("Ceres"));
-        data.Tablemagt.post();
-        EXPECT_TRUE(data.Table12.locate({QStringLiteral("Nommer")}, {1}));
-        data.Table12.edit();
-        data.Table12.field("ID nommer").setString(QStringLiteral("8503155009087"));
-        data.Table12.field("Paspoortno").setString(QStringLiteral("A1234567"));
-        data.Table12.field("Werksure").setFloat(45);
-        data.Table12.field("Uurtarief").setMoney(*Money::parse(u"38.50"));
-        data.Table12.field("Posadreslyn1").setString(QStringLiteral("Posbus 12"));
-        data.Table12.post();
+        data.company.first();
+        data.company.edit();
+        data.company.field("Adreslyn1").setString(QStringLiteral("Plaas Rietvlei"));
+        data.company.field("Adreslyn2").setString(QStringLiteral("Ceres"));
+        data.company.post();
+        EXPECT_TRUE(data.employees.locate({QStringLiteral("Nommer")}, {1}));
+        data.employees.edit();
+        data.employees.field("ID nommer").setString(QStringLiteral("8503155009087"));
+        data.employees.field("Paspoortno").setString(QStringLiteral("A1234567"));
+        data.employees.field("Werksure").setFloat(45);
+        data.employees.field("Uurtarief").setMoney(*Money::parse(u"38.50"));
+        data.employees.field("Posadreslyn1").setString(QStringLiteral("Posbus 12"));
+        data.employees.post();
         for (const char *duty : {"Pruning the vines", "Driving the tractor", "Locking the gate"})
             addDuty(duty);
         addType("Casual");
@@ -53,38 +53,38 @@ protected:
 
     void addDuty(const char *duty)
     {
-        data.Table56.append();
-        data.Table56.field("Plig").setString(QString::fromLatin1(duty));
-        data.Table56.post();
+        data.dutiesPerformed.append();
+        data.dutiesPerformed.field("Plig").setString(QString::fromLatin1(duty));
+        data.dutiesPerformed.post();
     }
 
     void addType(const char *type)
     {
-        data.Table30.append();
-        data.Table30.field("SoortDK").setString(QString::fromLatin1(type));
-        data.Table30.post();
+        data.contractTypes.append();
+        data.contractTypes.field("SoortDK").setString(QString::fromLatin1(type));
+        data.contractTypes.post();
     }
 
     void chooseLanguage(const char *language)
     {
         ASSERT_TRUE(
-            data.Table30.locate({QStringLiteral("SoortDK")}, {QStringLiteral("Permanent")}));
-        ASSERT_TRUE(data.Table54.locate({QStringLiteral("Taal")}, {QString::fromLatin1(language)}));
+            data.contractTypes.locate({QStringLiteral("SoortDK")}, {QStringLiteral("Permanent")}));
+        ASSERT_TRUE(data.contractLanguages.locate({QStringLiteral("Taal")}, {QString::fromLatin1(language)}));
     }
 
     void addParagraph(const char *language, const char *number, const char *heading,
                       const QString &text)
     {
         chooseLanguage(language);
-        data.Table55.append();
-        data.Table55.field("No").setString(QString::fromLatin1(number));
-        data.Table55.field("Afdeling").setString(QString::fromLatin1(heading));
-        data.Table55.field("Paragraaf").setString(text);
-        data.Table55.post();
+        data.contractParagraphs.append();
+        data.contractParagraphs.field("No").setString(QString::fromLatin1(number));
+        data.contractParagraphs.field("Afdeling").setString(QString::fromLatin1(heading));
+        data.contractParagraphs.field("Paragraaf").setString(text);
+        data.contractParagraphs.post();
     }
 
     PayrollFixture fixture;
-    TFormdata &data = *fixture.data;
+    DataModule &data = *fixture.data;
 };
 
 } // namespace velder

@@ -24,7 +24,7 @@ class CustomReportDesignerTest : public ::testing::Test {
 protected:
     CustomReportDesignerTest()
     {
-        fixture.data->Table12.open();
+        fixture.data->employees.open();
         window.emplace(*fixture.session, *fixture.data);
         window->resize(1000, 700);
         window->show();
@@ -46,7 +46,7 @@ protected:
     }
 
     PayrollFixture fixture;
-    std::optional<TFormIndiensReportDesigner> window;
+    std::optional<CustomReportDesignerForm> window;
 };
 
 TEST_F(CustomReportDesignerTest, RenamedColumnMovedFirstHeadsThePreview)

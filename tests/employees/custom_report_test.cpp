@@ -36,10 +36,10 @@ protected:
         master->field("Uurtarief").setString(QStringLiteral("38.50"));
         master->field("Belasting nr").setFloat(9123456789.0);
         master->post();
-        fixture.data->Table12.open();
+        fixture.data->employees.open();
     }
 
-    EmployeeInfo info() { return employeeInfo(fixture.data->Table12, InfoDateFormat); }
+    EmployeeInfo info() { return employeeInfo(fixture.data->employees, InfoDateFormat); }
 
     // The texts of the snapshot's column `field`.
     static QStringList column(const EmployeeInfo &rows, const QString &field)
@@ -82,17 +82,17 @@ TEST_F(CustomReportTest, EmployeeInfoHoldsTheMastersFields)
     EXPECT_EQ(employeeInfoFields().size(), 17);
     EXPECT_EQ(employeeInfoField("Shoe Size"), -1);
 
-    showOnlyActiveEmployees(fixture.data->Table12, true);
-    fixture.data->Table12.last();
+    showOnlyActiveEmployees(fixture.data->employees, true);
+    fixture.data->employees.last();
     EXPECT_EQ(column(info(), "Nr"), (QStringList{"1", "2"}));
-    EXPECT_EQ(fixture.data->Table12.field("Nommer").asInteger(), 1); // back at the first row
+    EXPECT_EQ(fixture.data->employees.field("Nommer").asInteger(), 1); // back at the first row
 }
 
 TEST_F(CustomReportTest, EmptyMasterGivesTheHeadingsOnly)
 {
-    fixture.data->Table12.close();
+    fixture.data->employees.close();
     fixture.openTable(QStringLiteral("AANSTEL"))->emptyTable();
-    fixture.data->Table12.open();
+    fixture.data->employees.open();
     const Report report = customReport(staffList(), info());
     EXPECT_TRUE(report.rows.isEmpty());
     EXPECT_EQ(paginate(report).size(), 1);

@@ -28,11 +28,11 @@ TEST(TFormOntslagTest, OntslaanDismissesTheCurrentEmployeeWithTheChosenReasons)
         paySheet->field("Nommer").setInteger(2);
         paySheet->post();
     }
-    TFormdata &data = *fixture.data;
-    data.Table12.open();
-    ASSERT_TRUE(data.Table12.locate({QStringLiteral("Nommer")}, {2}));
+    DataModule &data = *fixture.data;
+    data.employees.open();
+    ASSERT_TRUE(data.employees.locate({QStringLiteral("Nommer")}, {2}));
 
-    TFormOntslag dialog(*fixture.session, data);
+    DismissalDialog dialog(*fixture.session, data);
     EXPECT_EQ(dialog.windowTitle(), "Ontslag");
     EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_EQ(dialog.Diensstatus->text(), "01 = Aktief");

@@ -27,7 +27,7 @@ QString questionFor(const QString &name)
 
 class Dismissal : public ::testing::Test {
 protected:
-    void SetUp() override { data.Table12.open(); }
+    void SetUp() override { data.employees.open(); }
 
     void addPaySheetRows(const QList<int> &numbers)
     {
@@ -51,7 +51,7 @@ protected:
 
     void chooseEmployee(int number)
     {
-        ASSERT_TRUE(data.Table12.locate({QStringLiteral("Nommer")}, {number}));
+        ASSERT_TRUE(data.employees.locate({QStringLiteral("Nommer")}, {number}));
     }
 
     // The employee active with one open period and a pay-sheet row, and
@@ -74,7 +74,7 @@ protected:
     }
 
     PayrollFixture fixture;
-    TFormdata &data = *fixture.data;
+    DataModule &data = *fixture.data;
 };
 
 TEST_F(Dismissal, ClosesOnlyTheLastPeriodMakesTheEmployeeInactiveAndDeletesHisPaySheetRow)
@@ -103,7 +103,7 @@ TEST_F(Dismissal, ClosesOnlyTheLastPeriodMakesTheEmployeeInactiveAndDeletesHisPa
     EXPECT_EQ(master->field("Diensstatus").asString(), "04 = Dismissed");
     EXPECT_EQ(master->field("Magneetnr").asString(), "K2"); // the pay sheet's delete rule ran
     EXPECT_EQ(paySheetNumbers(), QList<int>({1}));
-    EXPECT_EQ(data.Table12.field("Nommer").asInteger(), 2);
+    EXPECT_EQ(data.employees.field("Nommer").asInteger(), 2);
 }
 
 TEST_F(Dismissal, AnInactiveEmployeeOnlyLosesHisPaySheetRow)
@@ -144,8 +144,8 @@ TEST_F(Dismissal, WithoutPaySheetRowOrPeriodTheRecordsStillChange)
 TEST_F(Dismissal, WhileThePaySheetIsOpenItsCurrentRowGoes)
 {
     addPaySheetRows({1, 2, 5});
-    data.Table16.open();
-    ASSERT_TRUE(data.Table16.findKey({2}));
+    data.paySheet.open();
+    ASSERT_TRUE(data.paySheet.findKey({2}));
     fixture.session->PaySheetOpen = true;
     chooseEmployee(2);
     fixture.prompt.queueAnswer(Answer::Yes);
@@ -194,7 +194,7 @@ TEST_F(Dismissal, AFailingStepUndoesEverythingAndKeepsTheEmployee)
     EXPECT_THROW(dismissEmployee(*fixture.session, data, Choice), Error);
 
     expectUnchanged(1);
-    EXPECT_EQ(data.Table12.field("Nommer").asInteger(), 1);
+    EXPECT_EQ(data.employees.field("Nommer").asInteger(), 1);
 }
 
 // The UIF's reasons of termination: its service statuses but "01 = Aktief"

@@ -12,7 +12,7 @@ namespace {
 
 TEST(DuplicateChecksTest, EachLaterHolderOfANumberIsNamedAndTheFileHoldsEachNumberOnce)
 {
-    using Check = void (*)(Session &, TFormdata &);
+    using Check = void (*)(Session &, DataModule &);
     const struct {
         const char *name;
         Check check;

@@ -39,8 +39,8 @@ public:
 
     PayrollFixture fixture;
     Session &session = *fixture.session;
-    TFormdata &data = *fixture.data;
-    Table &employees = fixture.data->Table12;
+    DataModule &data = *fixture.data;
+    Table &employees = fixture.data->employees;
 };
 
 } // namespace velder

@@ -2,7 +2,7 @@
 // group, an employee's duty line and pay-sheet row.
 #pragma once
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/pay_file.h"
 #include "setup/accounts/accounts.h"
 #include "support/payroll_fixture.h"
@@ -61,9 +61,9 @@ inline QStringList dutiesOf(PayrollFixture &fixture, int number)
 // Stands the data module's master on the employee and gives him a pay-sheet row.
 inline void givePaySheetRow(PayrollFixture &fixture, int number)
 {
-    TFormdata &data = *fixture.data;
-    loadAccountSetup(*fixture.session, data.Table1);
-    data.Table12.locate({QStringLiteral("Nommer")}, {number});
+    DataModule &data = *fixture.data;
+    loadAccountSetup(*fixture.session, data.accounts);
+    data.employees.locate({QStringLiteral("Nommer")}, {number});
     buildPaySheetRow(data);
 }
 

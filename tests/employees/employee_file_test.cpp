@@ -18,18 +18,18 @@ class EmployeeFileTest : public ::testing::Test {
 protected:
     EmployeeFileTest() { tables.emplace(data); }
 
-    void standOn(int number) { ASSERT_TRUE(data.Table12.locate({"Nommer"}, {number})); }
+    void standOn(int number) { ASSERT_TRUE(data.employees.locate({"Nommer"}, {number})); }
 
     QList<int> numbersInOrder()
     {
         QList<int> numbers;
-        for (data.Table12.first(); !data.Table12.eof(); data.Table12.next())
-            numbers.append(int(data.Table12.field("Nommer").asInteger()));
+        for (data.employees.first(); !data.employees.eof(); data.employees.next())
+            numbers.append(int(data.employees.field("Nommer").asInteger()));
         return numbers;
     }
 
     PayrollFixture fixture;
-    TFormdata &data = *fixture.data;
+    DataModule &data = *fixture.data;
     std::optional<EmployeeFileTables> tables;
 };
 
@@ -67,13 +67,13 @@ TEST(EmployeeJobTitleTest, ChangeCopiesWhatEachAnswerAllows)
                {QStringLiteral("Liasseer"), QStringLiteral("Tik briewe")});
         addDuty(fresh, 1, QStringLiteral("Ou plig"));
         addDuty(fresh, 2, QStringLiteral("Ander se plig"));
-        TFormdata &freshData = *fresh.data;
+        DataModule &freshData = *fresh.data;
         const EmployeeFileTables open(freshData);
-        ASSERT_TRUE(freshData.Table12.locate({"Nommer"}, {1}));
-        freshData.Table12.edit();
-        freshData.Table12.field("Werksure").setFloat(45);
-        freshData.Table12.field("Posbenaming").setString(QStringLiteral("Klerk"));
-        freshData.Table12.post();
+        ASSERT_TRUE(freshData.employees.locate({"Nommer"}, {1}));
+        freshData.employees.edit();
+        freshData.employees.field("Werksure").setFloat(45);
+        freshData.employees.field("Posbenaming").setString(QStringLiteral("Klerk"));
+        freshData.employees.post();
         givePaySheetRow(fresh, 1);
         fresh.prompt.queueAnswer(each.tariff);
         fresh.prompt.queueAnswer(each.duties);
@@ -98,7 +98,7 @@ TEST(EmployeeJobTitleTest, ChangeCopiesWhatEachAnswerAllows)
 
 TEST_F(EmployeeFileTest, ReappointingAnInactiveEmployeeStartsAServicePeriodToday)
 {
-    loadAccountSetup(*fixture.session, data.Table1);
+    loadAccountSetup(*fixture.session, data.accounts);
     standOn(5);
     fixture.prompt.queueAnswer(Answer::Yes);
 
@@ -125,7 +125,7 @@ TEST_F(EmployeeFileTest, ReappointingAnInactiveEmployeeStartsAServicePeriodToday
 TEST_F(EmployeeFileTest, ReappointmentThatCannotMakeThePayFileLeavesHimInactive)
 {
     lockTable(fixture, "INSERT", "SKULD1");
-    loadAccountSetup(*fixture.session, data.Table1);
+    loadAccountSetup(*fixture.session, data.accounts);
     standOn(5);
     fixture.prompt.queueAnswer(Answer::Yes);
 
@@ -170,7 +170,7 @@ TEST_F(EmployeeFileTest, OrdersAndTheActiveOnlyView)
                          QStringLiteral("Boord"), QStringLiteral("100.00")});
     fixture.addEmployee({4, QStringLiteral("Abrahams K"), QStringLiteral("Aktief"),
                          QStringLiteral("Boord"), QStringLiteral("100.00")});
-    data.Table12.refresh();
+    data.employees.refresh();
     const struct {
         const char *index;
         bool onlyActive;
@@ -182,13 +182,13 @@ TEST_F(EmployeeFileTest, OrdersAndTheActiveOnlyView)
     };
     for (const auto &each : cases) {
         SCOPED_TRACE(std::string(each.index) + (each.onlyActive ? " active" : " all"));
-        showOnlyActiveEmployees(data.Table12, each.onlyActive);
-        data.Table12.setIndexName(QString::fromLatin1(each.index));
+        showOnlyActiveEmployees(data.employees, each.onlyActive);
+        data.employees.setIndexName(QString::fromLatin1(each.index));
         EXPECT_EQ(numbersInOrder(), each.numbers);
     }
-    showOnlyActiveEmployees(data.Table12, true);
+    showOnlyActiveEmployees(data.employees, true);
     closeEmployeeFile(data);
-    EXPECT_FALSE(data.Table12.filtered());
+    EXPECT_FALSE(data.employees.filtered());
 }
 
 TEST_F(EmployeeFileTest, IdSearchFindsTheFirstIdHoldingTheText)
@@ -199,9 +199,9 @@ TEST_F(EmployeeFileTest, IdSearchFindsTheFirstIdHoldingTheText)
     } ids[] = {{1, "8001015009087"}, {2, "7505050123083"}, {5, "AB0101cd"}};
     for (const auto &each : ids) {
         standOn(each.number);
-        data.Table12.edit();
-        data.Table12.field("ID nommer").setString(QString::fromLatin1(each.id));
-        data.Table12.post();
+        data.employees.edit();
+        data.employees.field("ID nommer").setString(QString::fromLatin1(each.id));
+        data.employees.post();
     }
     const struct {
         const char *typed;
@@ -210,16 +210,16 @@ TEST_F(EmployeeFileTest, IdSearchFindsTheFirstIdHoldingTheText)
                  {"999999", 1}, {"", 1},     {"CD", 5}};
     for (const auto &each : cases) {
         SCOPED_TRACE(each.typed);
-        data.Table12.last();
-        findEmployeeById(data.Table12, QString::fromLatin1(each.typed));
-        EXPECT_EQ(data.Table12.field("Nommer").asInteger(), each.found);
+        data.employees.last();
+        findEmployeeById(data.employees, QString::fromLatin1(each.typed));
+        EXPECT_EQ(data.employees.field("Nommer").asInteger(), each.found);
     }
 }
 
 TEST_F(EmployeeFileTest, AddingNeedsWorkGroupsAndJobTitles)
 {
     PayrollFixture bare;
-    TFormdata &bareData = *bare.data;
+    DataModule &bareData = *bare.data;
     {
         const EmployeeFileTables open(bareData);
         EXPECT_FALSE(canAddEmployee(bareData));

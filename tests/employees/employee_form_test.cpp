@@ -41,9 +41,9 @@ protected:
         tables.emplace(data);
     }
 
-    TFormIndiens &openForm(const EmployeeFormHooks &hooks = {})
+    EmployeeForm &openForm(const EmployeeFormHooks &hooks = {})
     {
-        form = std::make_unique<TFormIndiens>(*fixture.session, data, hooks);
+        form = std::make_unique<EmployeeForm>(*fixture.session, data, hooks);
         form->show();
         return *form;
     }
@@ -72,15 +72,15 @@ protected:
     }
 
     PayrollFixture fixture;
-    TFormdata &data = *fixture.data;
+    DataModule &data = *fixture.data;
     std::optional<EmployeeFileTables> tables;
-    std::unique_ptr<TFormIndiens> form;
+    std::unique_ptr<EmployeeForm> form;
 };
 
 TEST_F(EmployeeFormTest, SavingANameCopiesItToThePaySheetOnlyWhileTheFormExists)
 {
     givePaySheetRow(fixture, 1);
-    TFormIndiens &shown = openForm();
+    EmployeeForm &shown = openForm();
     ASSERT_EQ(shown.a1->text(), "1");
     shown.EditOrRenameClick();
     EXPECT_FALSE(shown.a4->isReadOnly());
@@ -93,9 +93,9 @@ TEST_F(EmployeeFormTest, SavingANameCopiesItToThePaySheetOnlyWhileTheFormExists)
 
     form.reset();
     EXPECT_FALSE(data.employeeFormCopy());
-    data.Table12.edit();
-    data.Table12.field("Van & voorletters").setString(QStringLiteral("Adams K"));
-    data.Table12.post();
+    data.employees.edit();
+    data.employees.field("Van & voorletters").setString(QStringLiteral("Adams K"));
+    data.employees.post();
     EXPECT_EQ(storedEmployee(fixture, 1)->field("Van & voorletters").asString(), "Adams K");
     EXPECT_EQ(storedPaySheetRow(fixture, 1)->field("Naam").asString(), "Adams JJ");
 }
@@ -109,7 +109,7 @@ TEST(EmployeeFormShowTest, FromThePaySheetNeitherWalkNorAccountsAndButtonsHidden
         givePaySheetRow(fixture, 2);
         fixture.session->PaySheetOpen = paySheetOpen;
         fixture.session->account(1).name = QStringLiteral("cached");
-        TFormIndiens shown(*fixture.session, *fixture.data, {});
+        EmployeeForm shown(*fixture.session, *fixture.data, {});
         shown.show();
         EXPECT_TRUE(shown.ShowPayFileMessage);
         EXPECT_EQ(shown.PageControl1->currentIndex(), 0);
@@ -130,7 +130,7 @@ TEST(EmployeeFormShowTest, FromThePaySheetNeitherWalkNorAccountsAndButtonsHidden
 // stored with the record; a number that gives neither changes nothing.
 TEST_F(EmployeeFormTest, TypedIdNumberGivesTheDateOfBirthAndGender)
 {
-    TFormIndiens &shown = openForm();
+    EmployeeForm &shown = openForm();
     shown.EditOrRenameClick();
     auto *id = control<QLineEdit>("a10");
     const auto typeId = [&](const char *number) {
@@ -163,7 +163,7 @@ TEST_F(EmployeeFormTest, AnIdNumberWithAWrongCheckDigitIsWarnedOfAndKept)
         {"8001015009087", false},
         {"A1234567", false},
     };
-    TFormIndiens &shown = openForm();
+    EmployeeForm &shown = openForm();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
         const qsizetype shownBefore = fixture.prompt.texts().size();
@@ -187,7 +187,7 @@ TEST_F(EmployeeFormTest, NameListShowsWholeNames)
         QStringLiteral("Van der Westhuizen-Oosthuizen JPC (Jan Pieter Christoffel)");
     fixture.addEmployee(
         {12, name, QStringLiteral("Aktief"), QStringLiteral("Boord"), QStringLiteral("200.00")});
-    data.Table12.refresh();
+    data.employees.refresh();
     openForm();
     const auto *list = control<QTableView>("NameList");
     EXPECT_GE(list->columnWidth(1), list->fontMetrics().horizontalAdvance(name));
@@ -200,11 +200,11 @@ TEST_F(EmployeeFormTest, AFirstRowWithoutNumberGoesWhenTheFormShows)
     raw->field("Aktief").setString(QStringLiteral("Aktief"));
     raw->field("Van & voorletters").setString(QStringLiteral("Half enrolled"));
     raw->post();
-    data.Table12.refresh();
-    data.Table12.first();
-    ASSERT_TRUE(data.Table12.field("Nommer").isNull());
+    data.employees.refresh();
+    data.employees.first();
+    ASSERT_TRUE(data.employees.field("Nommer").isNull());
 
-    TFormIndiens &shown = openForm();
+    EmployeeForm &shown = openForm();
     EXPECT_EQ(shown.a1->text(), "1");
     EXPECT_EQ(fixture.openTable(QStringLiteral("AANSTEL"))->recordCount(), 3);
 }
@@ -215,19 +215,19 @@ TEST_F(EmployeeFormTest, ShowingTellsTheFingerprintFinderThePayrollAndOpensTheFi
     const IniFile finger(QDir(fixture.dataRoot).filePath(QStringLiteral("Finger.ini")));
     EXPECT_EQ(finger.readString(QStringLiteral("FIND"), QStringLiteral("DIR")),
               PayrollFixture::PayrollName);
-    EXPECT_TRUE(data.TableFPrints.isActive());
+    EXPECT_TRUE(data.fingerprints.isActive());
     form.reset();
-    EXPECT_FALSE(data.TableFPrints.isActive());
+    EXPECT_FALSE(data.fingerprints.isActive());
 }
 
 TEST_F(EmployeeFormTest, PagingToTheNextEmployeePostsANoteBeingTyped)
 {
-    TFormIndiens &shown = openForm();
+    EmployeeForm &shown = openForm();
     auto *notes = control("Ander")->findChild<QTableView *>();
     ASSERT_NE(notes, nullptr);
     auto *model = dynamic_cast<GridModel *>(notes->model());
     const int row = model->appendRow();
-    const int subject = data.Table17.definition().fieldIndex(QStringLiteral("Onderwerp")).value();
+    const int subject = data.employeeNotes.definition().fieldIndex(QStringLiteral("Onderwerp")).value();
     ASSERT_TRUE(model->setData(model->index(row, subject), QStringLiteral("Laat"), Qt::EditRole));
 
     QTest::keyClick(control("a2"), Qt::Key_PageDown);
@@ -246,7 +246,7 @@ TEST_F(EmployeeFormTest, ShownSalaryIsRoundedToCents)
     employee->field("Werksure").setFloat(1);
     employee->field("Uurtarief").setMoney(*Money::parse(u"12.3456"));
     employee->post();
-    data.Table12.refresh();
+    data.employees.refresh();
     openForm();
     EXPECT_EQ(control<QLabel>("Tot")->text(), "12.35");
 }
@@ -254,7 +254,7 @@ TEST_F(EmployeeFormTest, ShownSalaryIsRoundedToCents)
 TEST_F(EmployeeFormTest, EnglishCaptions)
 {
     fixture.session->Eng = true;
-    TFormIndiens &shown = openForm();
+    EmployeeForm &shown = openForm();
     EXPECT_EQ(shown.windowTitle(), "EMPLOYEE PERSONAL DETAILS");
     EXPECT_EQ(shown.BitBtn7->text(), "Renumber the current person.");
     EXPECT_EQ(control<QAction>("ImportPhoto")->text(), "Import photo");
@@ -265,7 +265,7 @@ TEST_F(EmployeeFormTest, EnglishCaptions)
 
 TEST_F(EmployeeFormTest, LeavingPostsWhatWasTypedAndOnlyExitCloses)
 {
-    TFormIndiens &shown = openForm();
+    EmployeeForm &shown = openForm();
     control<QLineEdit>("a2")->setText(QStringLiteral("Adamson"));
     shown.CheckBox1->setChecked(true);
     EXPECT_FALSE(shown.close());
@@ -273,12 +273,12 @@ TEST_F(EmployeeFormTest, LeavingPostsWhatWasTypedAndOnlyExitCloses)
     shown.ExitButton->click();
     EXPECT_FALSE(shown.isVisible());
     EXPECT_EQ(storedEmployee(fixture, 1)->field("Handelsnaam").asString(), "Adamson");
-    EXPECT_FALSE(data.Table12.filtered());
+    EXPECT_FALSE(data.employees.filtered());
 }
 
 TEST_F(EmployeeFormTest, ShowOnlyActiveAndSortFromTheForm)
 {
-    TFormIndiens &shown = openForm();
+    EmployeeForm &shown = openForm();
     shown.Navigator2->button(NavigatorButton::Last)->click();
     EXPECT_EQ(shown.a1->text(), "5");
     shown.CheckBox1->setChecked(true);
@@ -286,16 +286,16 @@ TEST_F(EmployeeFormTest, ShowOnlyActiveAndSortFromTheForm)
     EXPECT_EQ(shown.a1->text(), "2");
     shown.CheckBox1->setChecked(false);
     trigger("Alphabeticallybutwithinactivepersonslast1");
-    EXPECT_EQ(data.Table12.indexName(), "Alfabeties");
+    EXPECT_EQ(data.employees.indexName(), "Alfabeties");
     trigger("Numericalregardlessifinactive1");
-    EXPECT_EQ(data.Table12.indexName(), "SNumeries");
+    EXPECT_EQ(data.employees.indexName(), "SNumeries");
 }
 
 // The entries run over the form: the header shows the new number, the
 // captions and bar are cleared afterwards.
 TEST_F(EmployeeFormTest, RenumberingAndConsolidationEntriesRunOverTheForm)
 {
-    TFormIndiens &shown = openForm();
+    EmployeeForm &shown = openForm();
     fixture.prompt.queueInput(QStringLiteral("1357"));
     fixture.prompt.queueAnswer(Answer::Yes);
     fixture.prompt.queueInput(QStringLiteral("9"));
@@ -315,14 +315,14 @@ TEST_F(EmployeeFormTest, RenumberingAndConsolidationEntriesRunOverTheForm)
 
 TEST_F(EmployeeFormTest, PayFileOnceAndASecondRowRefused)
 {
-    TFormIndiens &shown = openForm();
+    EmployeeForm &shown = openForm();
     trigger("Createanewpayfileforcurrentemployee1");
     EXPECT_EQ(storedPaySheetRow(fixture, 1)->field("Naam").asString(), "Adams J");
     control<QAction>("Createapayfile1")->trigger();
     EXPECT_EQ(fixture.prompt.shown().back().kind, ShownKind::Error);
     EXPECT_EQ(fixture.prompt.texts().back(), "Key violation.");
     EXPECT_EQ(fixture.openTable(QStringLiteral("BSTAAT"))->recordCount(), 1);
-    EXPECT_EQ(data.Table16.state(), DatasetState::Browse);
+    EXPECT_EQ(data.paySheet.state(), DatasetState::Browse);
 
     shown.BitBtn9Click();
     EXPECT_EQ(fixture.prompt.texts().back(), "Daar bestaan reeds 'n betaallêer");
@@ -334,7 +334,7 @@ TEST_F(EmployeeFormTest, PhotoIsImportedAndRemoved)
     QImage image(8, 10, QImage::Format_RGB32);
     image.fill(Qt::blue);
     ASSERT_TRUE(image.save(path));
-    TFormIndiens &shown = openForm();
+    EmployeeForm &shown = openForm();
     fixture.prompt.queueFile(path);
     shown.ImportPhotoClick();
     EXPECT_EQ(fixture.prompt.shown().back().text, "Selekteer die beeld wat u wil invoer...");
@@ -356,7 +356,7 @@ TEST_F(EmployeeFormTest, EntriesOpenTheirHookOrSayTheyAreNotAvailable)
     QWidget *searchParent = nullptr;
     EmployeeFormHooks hooks;
     hooks.search = [&](QWidget *parent) { searchParent = parent; };
-    TFormIndiens &shown = openForm(hooks);
+    EmployeeForm &shown = openForm(hooks);
     trigger("Zoom1");
     EXPECT_EQ(searchParent, &shown);
     trigger("Deletecurrentemployee1");
@@ -396,7 +396,7 @@ TEST_F(EmployeeFormTest, NothingOpensOrMovesWhileWhatWasTypedCannotBeSaved)
 
 TEST_F(EmployeeFormTest, EquityFlagsAreWritableOnlyAfterEdit)
 {
-    TFormIndiens &shown = openForm();
+    EmployeeForm &shown = openForm();
     ASSERT_EQ(shown.EquityFlags.size(), 7);
     EXPECT_FALSE(shown.EquityFlags.front()->isEnabled());
     trigger("edit1");
@@ -410,7 +410,7 @@ TEST_F(EmployeeFormTest, EquityFlagsAreWritableOnlyAfterEdit)
 }
 
 // The page of the tabs that holds the control, made current so it can take the focus.
-void showPageOf(TFormIndiens &shown, QWidget *control)
+void showPageOf(EmployeeForm &shown, QWidget *control)
 {
     for (int page = 0; page < shown.PageControl1->count(); ++page)
         if (shown.PageControl1->widget(page)->isAncestorOf(control))
@@ -419,7 +419,7 @@ void showPageOf(TFormIndiens &shown, QWidget *control)
 
 TEST_F(EmployeeFormTest, KeysMoveTheFocusAndPageThroughEmployees)
 {
-    TFormIndiens &shown = openForm();
+    EmployeeForm &shown = openForm();
     const struct {
         const char *from;
         Qt::Key key;
@@ -454,14 +454,14 @@ TEST_F(EmployeeFormTest, KeysMoveTheFocusAndPageThroughEmployees)
 
 TEST_F(EmployeeFormTest, RenderedForALook)
 {
-    data.Table12.edit();
-    data.Table12.field("Handelsnaam").setString(QStringLiteral("Adams"));
-    data.Table12.field("Voorletters").setString(QStringLiteral("J"));
-    data.Table12.field("Volle voorname").setString(QStringLiteral("Johan Pieter"));
-    data.Table12.field("ID nommer").setString(QStringLiteral("8001015009087"));
-    data.Table12.field("Geboortedatum").setDate(QDate(1980, 1, 2));
-    data.Table12.post();
-    TFormIndiens &shown = openForm();
+    data.employees.edit();
+    data.employees.field("Handelsnaam").setString(QStringLiteral("Adams"));
+    data.employees.field("Voorletters").setString(QStringLiteral("J"));
+    data.employees.field("Volle voorname").setString(QStringLiteral("Johan Pieter"));
+    data.employees.field("ID nommer").setString(QStringLiteral("8001015009087"));
+    data.employees.field("Geboortedatum").setDate(QDate(1980, 1, 2));
+    data.employees.post();
+    EmployeeForm &shown = openForm();
     shown.setWindowState(Qt::WindowNoState);
     shown.resize(1280, 800);
     shown.PageControl1->setCurrentWidget(control("Personal Info"));
@@ -479,7 +479,7 @@ TEST_F(EmployeeFormTest, EntryOpensTheFormOverItsTablesAndClosesThem)
     bool seen = false;
     QTimer::singleShot(0, [&seen] {
         for (QWidget *window : QApplication::topLevelWidgets())
-            if (auto *shown = dynamic_cast<TFormIndiens *>(window); shown && shown->isVisible()) {
+            if (auto *shown = dynamic_cast<EmployeeForm *>(window); shown && shown->isVisible()) {
                 seen = shown->ShowPayFileMessage;
                 shown->ExitButton->click();
             }
@@ -488,8 +488,8 @@ TEST_F(EmployeeFormTest, EntryOpensTheFormOverItsTablesAndClosesThem)
     runEmployeeFile(*fixture.session, data, {}, nullptr);
     EXPECT_TRUE(seen);
     EXPECT_FALSE(fixture.session->PaySheetOpen);
-    EXPECT_FALSE(data.Table12.isActive());
-    EXPECT_FALSE(data.Table16.isActive());
+    EXPECT_FALSE(data.employees.isActive());
+    EXPECT_FALSE(data.paySheet.isActive());
     EXPECT_FALSE(data.employeeFormCopy());
 }
 

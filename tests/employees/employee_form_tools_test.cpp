@@ -34,13 +34,13 @@ protected:
 
     void setIdNumber(int number, const QString &id)
     {
-        ASSERT_TRUE(data.Table12.locate({QStringLiteral("Nommer")}, {number}));
-        data.Table12.edit();
-        data.Table12.field("ID nommer").setString(id);
-        data.Table12.post();
+        ASSERT_TRUE(data.employees.locate({QStringLiteral("Nommer")}, {number}));
+        data.employees.edit();
+        data.employees.field("ID nommer").setString(id);
+        data.employees.post();
     }
 
-    TFormIndiens &openForm(const EmployeeFormHooks &hooks = {})
+    EmployeeForm &openForm(const EmployeeFormHooks &hooks = {})
     {
         form.emplace(*fixture.session, data, hooks);
         form->show();
@@ -54,17 +54,17 @@ protected:
         found->trigger();
     }
 
-    qint64 current() { return data.Table12.field("Nommer").asInteger(); }
+    qint64 current() { return data.employees.field("Nommer").asInteger(); }
 
     PayrollFixture fixture;
-    TFormdata &data = *fixture.data;
+    DataModule &data = *fixture.data;
     std::optional<EmployeeFileTables> tables;
-    std::optional<TFormIndiens> form;
+    std::optional<EmployeeForm> form;
 };
 
 TEST_F(EmployeeFormToolsTest, GroupMenuCarriesTheToolsAndATypedValueIsCopied)
 {
-    TFormIndiens &shown = openForm();
+    EmployeeForm &shown = openForm();
     QMenu *group = nullptr;
     for (QAction *entry : shown.findChild<QMenuBar *>(QStringLiteral("MainMenu1"))->actions())
         if (entry->text() == u"Grou&p")
@@ -91,10 +91,10 @@ TEST_F(EmployeeFormToolsTest, GroupMenuCarriesTheToolsAndATypedValueIsCopied)
 TEST_F(EmployeeFormToolsTest, IncreaseCalculationRaisesTheMasterAndThePaySheetRow)
 {
     givePaySheetRow(fixture, 1);
-    TFormIndiens &shown = openForm();
+    EmployeeForm &shown = openForm();
     fixture.session->IncreaseFromPaySheet = true;
     QTimer::singleShot(0, [] {
-        if (auto *window = dynamic_cast<TVerhoging *>(QApplication::activeModalWidget())) {
+        if (auto *window = dynamic_cast<TariffIncreaseDialog *>(QApplication::activeModalWidget())) {
             window->SpeedButton1->click();
             window->OKBtn->click();
         }
@@ -110,7 +110,7 @@ TEST_F(EmployeeFormToolsTest, SearchIdFindsTheWholeIdAndPersonalInfoAnIdHoldingT
 {
     setIdNumber(1, QStringLiteral("7505050123083"));
     setIdNumber(2, QStringLiteral("8503155009087"));
-    TFormIndiens &shown = openForm();
+    EmployeeForm &shown = openForm();
     shown.NameListIdSearch->setText(QStringLiteral("8503155009087"));
     EXPECT_EQ(current(), 2);
     shown.NameListIdSearch->setText(QStringLiteral("850315"));
@@ -146,7 +146,7 @@ TEST_F(EmployeeFormToolsTest, CountryCodesOpensTheDataRootsDocumentOrSaysItIsMis
 
 TEST_F(EmployeeFormToolsTest, ScaleCompoundsOnTheFontAndTheSize)
 {
-    TFormIndiens &shown = openForm();
+    EmployeeForm &shown = openForm();
     shown.showNormal();
     shown.resize(1000, 700);
     const qreal points = shown.font().pointSizeF();

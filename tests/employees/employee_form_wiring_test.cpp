@@ -27,7 +27,7 @@ protected:
     EmployeeFormWiringTest()
     {
         tables.emplace(*fixture.data);
-        form = std::make_unique<TFormIndiens>(*fixture.session, *fixture.data,
+        form = std::make_unique<EmployeeForm>(*fixture.session, *fixture.data,
                                               employeeFormHooks(*fixture.session, *fixture.data));
         form->show();
     }
@@ -55,7 +55,7 @@ protected:
 
     PayrollFixture fixture;
     std::optional<EmployeeFileTables> tables;
-    std::unique_ptr<TFormIndiens> form;
+    std::unique_ptr<EmployeeForm> form;
 };
 
 TEST_F(EmployeeFormWiringTest, RemovingInactiveEmployeesFromTheGroupMenuLeavesNoCaptionShowing)
@@ -116,7 +116,7 @@ TEST_F(EmployeeFormWiringTest, TheListsChecksAndCleanUpsAnswerFromTheirMenusAndB
         employee->field("Van & voorletters").setString("Botha, P");
         employee->post();
     }
-    fixture.data->Table12.refresh();
+    fixture.data->employees.refresh();
     const auto click = [this](const QString &text) {
         for (auto *button : form->findChildren<QPushButton *>())
             if (button->text() == text)

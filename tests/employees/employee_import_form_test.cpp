@@ -31,7 +31,7 @@ protected:
         QDir(payrolls.fixture.dataRoot).mkdir(QStringLiteral("notes"));
         addWorkGroup(payrolls.fixture, QStringLiteral("Pakhuis"));
         addJob(payrolls.fixture, QStringLiteral("Foreman"), 45, 50, {}, {});
-        form = std::make_unique<TFormEmployeeImport>(*payrolls.fixture.session,
+        form = std::make_unique<EmployeeImportForm>(*payrolls.fixture.session,
                                                      *payrolls.fixture.data);
         form->show();
     }
@@ -54,7 +54,7 @@ protected:
     }
 
     TransferPayrolls payrolls;
-    std::unique_ptr<TFormEmployeeImport> form;
+    std::unique_ptr<EmployeeImportForm> form;
 };
 
 TEST_F(EmployeeImportFormTest, OnlyOtherPayrollsMayBeChosen)
@@ -137,11 +137,11 @@ TEST_F(EmployeeImportFormTest, TheEmployeeFormsEntryOpensIt)
 {
     form.reset();
     EmployeeFileTables tables(*payrolls.fixture.data);
-    TFormIndiens employeeForm(*payrolls.fixture.session, *payrolls.fixture.data,
+    EmployeeForm employeeForm(*payrolls.fixture.session, *payrolls.fixture.data,
                               employeeFormHooks(*payrolls.fixture.session, *payrolls.fixture.data));
     QString opened;
     QTimer::singleShot(0, [&opened] {
-        if (auto *shown = dynamic_cast<TFormEmployeeImport *>(QApplication::activeModalWidget())) {
+        if (auto *shown = dynamic_cast<EmployeeImportForm *>(QApplication::activeModalWidget())) {
             opened = shown->windowTitle();
             shown->CancelButton->click();
         }

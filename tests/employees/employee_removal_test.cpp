@@ -23,12 +23,12 @@ protected:
     {
         for (int number : {1, 2, 5})
             addEmployeeRows(fixture, number);
-        fixture.data->Table12.open();
+        fixture.data->employees.open();
     }
 
     RemovalResult removeEmployeeNumbered(int number)
     {
-        EXPECT_TRUE(fixture.data->Table12.locate({QStringLiteral("Nommer")}, {number}));
+        EXPECT_TRUE(fixture.data->employees.locate({QStringLiteral("Nommer")}, {number}));
         return removeCurrentEmployee(*fixture.data,
                                      [this](const QString &step) { steps.append(step); });
     }
@@ -111,14 +111,14 @@ TEST_F(EmployeeRemovalTest, FailureLateInTheRemovalRestoresEverything)
 {
     const QMap<QString, int> before = rowsOf(fixture, 1);
     fixture.session->AccessLevel = 1;
-    fixture.data->Table12.locate({QStringLiteral("Nommer")}, {1});
+    fixture.data->employees.locate({QStringLiteral("Nommer")}, {1});
     const QList<RemovalStep> payHistoryBeforePaySheet = {
         {"Betaalgeskiedenis", "History", {"Trsaksie", "Ontslag", "SKULD2", "SKULD1"}},
         {"Betaalstaat", "Paysheet", {"BSTAAT"}},
     };
     EXPECT_THROW(removeEmployee(*fixture.data, payHistoryBeforePaySheet, {}), Error);
     EXPECT_EQ(rowsOf(fixture, 1), before);
-    EXPECT_EQ(fixture.data->Table12.field("Nommer").asInteger(), 1);
+    EXPECT_EQ(fixture.data->employees.field("Nommer").asInteger(), 1);
 }
 
 TEST_F(EmployeeRemovalTest, EmployeeWithoutPaySheetOrDebtsIsRemoved)
@@ -127,7 +127,7 @@ TEST_F(EmployeeRemovalTest, EmployeeWithoutPaySheetOrDebtsIsRemoved)
                          QStringLiteral("Boord"), QStringLiteral("200.00")});
     addKeyedRow(fixture, QStringLiteral("Ontslag"), QStringLiteral("Nommer"), 9);
     fixture.prompt.queueAnswer(Answer::Yes);
-    fixture.data->Table12.refresh();
+    fixture.data->employees.refresh();
     EXPECT_EQ(removeEmployeeNumbered(9), RemovalResult::Removed);
     EXPECT_EQ(rowsOf(fixture, 9), (QMap<QString, int>{{QStringLiteral("Ontslag"), 1}}));
 }
@@ -139,7 +139,7 @@ TEST_F(EmployeeRemovalTest, HisNumberIsNotHandedOutWhileHisRecordsStay)
     fixture.prompt.queueAnswer(Answer::Yes);
     ASSERT_EQ(removeEmployeeNumbered(5), RemovalResult::Removed);
     const QString held = QStringLiteral("Number 5 still holds the records of a removed employee");
-    fixture.data->Table12.setIndexName(ByNumberIndex);
+    fixture.data->employees.setIndexName(ByNumberIndex);
 
     const auto single = checkSinglePage(*fixture.data, QStringLiteral("Nuwe N"), "5");
     ASSERT_TRUE(single);
@@ -148,7 +148,7 @@ TEST_F(EmployeeRemovalTest, HisNumberIsNotHandedOutWhileHisRecordsStay)
     const auto listed = checkNameEntry(*fixture.data, {}, parseNameEntry("5 Nuwe N"));
     ASSERT_TRUE(listed);
     EXPECT_EQ(listed->text, held);
-    EXPECT_EQ(availableNumbers(*fixture.databases, fixture.data->Table12, 4),
+    EXPECT_EQ(availableNumbers(*fixture.databases, fixture.data->employees, 4),
               QStringList({"3", "4", "6", "7"}));
 }
 
@@ -172,7 +172,7 @@ TEST_F(MarkedRemovalTest, ThreeMarkedEmployeesGoThenVoltooi)
     fixture.addEmployee({7, QStringLiteral("Dlamini S"), QStringLiteral("Aktief"),
                          QStringLiteral("Boord"), QStringLiteral("200.00")});
     addEmployeeRows(fixture, 7);
-    fixture.data->Table12.refresh();
+    fixture.data->employees.refresh();
     const QMap<QString, int> keptBefore = rowsOf(fixture, 7);
     QMap<int, QMap<QString, int>> before;
     for (int number : {1, 2, 5})
@@ -209,7 +209,7 @@ TEST_F(MarkedRemovalTest, FailureStopsTheRunWithoutVoltooi)
 {
     fixture.addEmployee({9, QStringLiteral("Nel B"), QStringLiteral("Aktief"),
                          QStringLiteral("Boord"), QStringLiteral("200.00")});
-    fixture.data->Table12.refresh();
+    fixture.data->employees.refresh();
     const QMap<QString, int> firstRefused = rowsOf(fixture, 1);
     const QMap<QString, int> neverReached = rowsOf(fixture, 2);
     fixture.session->AccessLevel = 2;

@@ -23,10 +23,10 @@ protected:
     {
         fixture.addEmployee({12, QStringLiteral("Jacobs A"), QStringLiteral("Aktief"),
                              QStringLiteral("Boord"), QStringLiteral("200.00")});
-        fixture.data->Table12.open();
+        fixture.data->employees.open();
     }
 
-    qint64 current() { return fixture.data->Table12.field("Nommer").asInteger(); }
+    qint64 current() { return fixture.data->employees.field("Nommer").asInteger(); }
 
     PayrollFixture fixture;
 };
@@ -34,14 +34,14 @@ protected:
 TEST_F(EmployeeSearchFormTest, TypingMovesToTheEmployeeAndClosingKeepsHim)
 {
     {
-        TNaamZoemForm form(*fixture.session, *fixture.data);
+        EmployeeSearchForm form(*fixture.session, *fixture.data);
         EXPECT_EQ(form.windowTitle(), "Zoem name");
         EXPECT_EQ(form.Label1->text(), "Soek nommer");
         EXPECT_EQ(form.Label2->text(), "Soek naam");
         EXPECT_EQ(form.TerugButton->text(), "Terug");
         EXPECT_TRUE(form.TerugButton->isDefault());
         EXPECT_EQ(form.BitBtn14->text(), "Multi Verwyder");
-        EXPECT_EQ(fixture.data->Table12.indexName(), "SNumeries");
+        EXPECT_EQ(fixture.data->employees.indexName(), "SNumeries");
         QAbstractItemModelTester tester(form.DBGrid1->model());
         EXPECT_EQ(form.DBGrid1->model()->columnCount(), 50);
         EXPECT_EQ(form.DBGrid1->model()->headerData(1, Qt::Horizontal).toString(),
@@ -50,7 +50,7 @@ TEST_F(EmployeeSearchFormTest, TypingMovesToTheEmployeeAndClosingKeepsHim)
         QTest::keyClicks(form.NommerEdit, QStringLiteral("12"));
         EXPECT_EQ(current(), 12);
         EXPECT_EQ(form.NameLabel->text(), "Jacobs A");
-        EXPECT_EQ(form.DBGrid1->currentIndex().row(), fixture.data->Table12.recNo());
+        EXPECT_EQ(form.DBGrid1->currentIndex().row(), fixture.data->employees.recNo());
         QTest::keyClicks(form.NommerEdit, QStringLiteral("3"));
         EXPECT_EQ(current(), 12);
 
@@ -62,7 +62,7 @@ TEST_F(EmployeeSearchFormTest, TypingMovesToTheEmployeeAndClosingKeepsHim)
         form.TerugButton->click();
         EXPECT_EQ(form.result(), QDialog::Accepted);
     }
-    EXPECT_EQ(fixture.data->Table12.indexName(), "Numeries");
+    EXPECT_EQ(fixture.data->employees.indexName(), "Numeries");
     EXPECT_EQ(current(), 2);
 }
 
@@ -72,8 +72,8 @@ TEST_F(EmployeeSearchFormTest, NameColumnShowsWholeNamesInANarrowWindow)
         QStringLiteral("Van der Westhuizen-Oosthuizen JPC (Jan Pieter Christoffel)");
     fixture.addEmployee(
         {13, name, QStringLiteral("Aktief"), QStringLiteral("Boord"), QStringLiteral("200.00")});
-    fixture.data->Table12.refresh();
-    TNaamZoemForm form(*fixture.session, *fixture.data);
+    fixture.data->employees.refresh();
+    EmployeeSearchForm form(*fixture.session, *fixture.data);
     form.resize(320, 300);
     form.show();
     EXPECT_GE(form.DBGrid1->columnWidth(1), form.DBGrid1->fontMetrics().horizontalAdvance(name));
@@ -82,7 +82,7 @@ TEST_F(EmployeeSearchFormTest, NameColumnShowsWholeNamesInANarrowWindow)
 TEST_F(EmployeeSearchFormTest, EnglishCaptionsAndFirstTwoColumnTitles)
 {
     fixture.session->Eng = true;
-    TNaamZoemForm form(*fixture.session, *fixture.data);
+    EmployeeSearchForm form(*fixture.session, *fixture.data);
     EXPECT_EQ(form.windowTitle(), "Zoom Employee");
     EXPECT_EQ(form.Label1->text(), "Search number");
     EXPECT_EQ(form.Label2->text(), "Search name");
@@ -100,7 +100,7 @@ TEST_F(EmployeeSearchFormTest, MultiVerwyderRemovesTheMarkedRows)
         addEmployeeRows(fixture, number);
     const QMap<QString, int> keptBefore = rowsOf(fixture, 2);
     const QMap<QString, int> removedBefore = rowsOf(fixture, 1);
-    TNaamZoemForm form(*fixture.session, *fixture.data);
+    EmployeeSearchForm form(*fixture.session, *fixture.data);
     // rows in number order: 1, 2, 5, 12
     QItemSelectionModel *selection = form.DBGrid1->selectionModel();
     selection->clearSelection();

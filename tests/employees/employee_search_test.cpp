@@ -31,7 +31,7 @@ protected:
     qint64 current() { return employees.field("Nommer").asInteger(); }
 
     PayrollFixture fixture;
-    Table &employees = fixture.data->Table12;
+    Table &employees = fixture.data->employees;
 };
 
 TEST_F(EmployeeSearchTest, NumberBoxMovesToTheEmployeeWithThatNumber)

@@ -22,7 +22,7 @@ protected:
     ExchangeFilesFormTest()
     {
         tables.emplace(*fixture.data);
-        form = std::make_unique<TFormIndiens>(*fixture.session, *fixture.data,
+        form = std::make_unique<EmployeeForm>(*fixture.session, *fixture.data,
                                               employeeFormHooks(*fixture.session, *fixture.data));
         form->show();
     }
@@ -36,7 +36,7 @@ protected:
 
     PayrollFixture fixture;
     std::optional<EmployeeFileTables> tables;
-    std::unique_ptr<TFormIndiens> form;
+    std::unique_ptr<EmployeeForm> form;
 };
 
 QStringList captions(const QMenu *menu)

@@ -88,7 +88,7 @@ TEST(TaxNumberImport, FillsOnlyEmptyTaxNumbersAndStopsAtALineItCannotRead)
         EXPECT_EQ(said(fixture, [&] { importTaxNumbers(*fixture.session, *fixture.data); }),
                   QStringList({TwoColumnQuestion, "Open"}) + c.said);
         EXPECT_EQ(taxNumbers(fixture), c.taxNumbers);
-        EXPECT_EQ(fixture.data->Table12.indexName(), "Numeries");
+        EXPECT_EQ(fixture.data->employees.indexName(), "Numeries");
     }
 }
 
@@ -131,7 +131,7 @@ TEST(SarsTaxNumberImport, ReplacesTheTaxNumberOnlyWhenNumberAndIdentityMatch)
 
 TEST(TaxNumberImport, SaysWhyNothingWasReadWithoutAFile)
 {
-    using Import = void (*)(Session &, TFormdata &);
+    using Import = void (*)(Session &, DataModule &);
     const std::pair<Import, QString> imports[] = {{importTaxNumbers, TwoColumnQuestion},
                                                   {importTaxNumbersFromSars, SarsQuestion}};
     for (const auto &[import, question] : imports) {
@@ -221,7 +221,7 @@ TEST(Irp5DataImport, StopsAtALineItCannotReadKeepingTheLinesBefore)
         SCOPED_TRACE(c.name);
         PayrollFixture fixture;
         writeLines(QDir(fixture.payrollFolder).filePath("IRP5data.csv"), c.lines);
-        TFormdata &data = *fixture.data;
+        DataModule &data = *fixture.data;
         fixture.prompt.queueAnswer(Answer::Yes); // the lines before the stop are listed
 
         const QStringList expected = c.said == InvalidNumber
@@ -236,8 +236,8 @@ TEST(Irp5DataImport, StopsAtALineItCannotReadKeepingTheLinesBefore)
         EXPECT_EQ(employeeTexts(fixture, 1, {"Bank"}), QStringList{"FNB"});
         EXPECT_EQ(employeeTexts(fixture, 2, {"Bank"}), QStringList{""});
         EXPECT_EQ(employeeTexts(fixture, 5, {"Bank"}), QStringList{""});
-        EXPECT_EQ(data.Table12.indexName(), "Numeries");
-        EXPECT_NE(data.Table12.state(), DatasetState::Edit);
+        EXPECT_EQ(data.employees.indexName(), "Numeries");
+        EXPECT_NE(data.employees.state(), DatasetState::Edit);
     }
 }
 

@@ -32,7 +32,7 @@ protected:
         standOn(1);
     }
 
-    void standOn(int employee) { data.Table12.locate({QStringLiteral("Nommer")}, {employee}); }
+    void standOn(int employee) { data.employees.locate({QStringLiteral("Nommer")}, {employee}); }
 
     // What the enrolment program leaves: prints "<tag>1".."<tag>4" and images.
     void writeHandOver(const QString &tag)
@@ -78,8 +78,8 @@ protected:
     }
 
     PayrollFixture fixture;
-    TFormdata &data = *fixture.data;
-    ScopedOpen employeesOpen{data.Table12};
+    DataModule &data = *fixture.data;
+    ScopedOpen employeesOpen{data.employees};
     RecordingLauncher launcher;
     FingerprintEnrolment enrolment{data, &launcher};
 };

@@ -1,5 +1,5 @@
 // The group tools over a master of three employees, the second current.
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/employee_tables.h"
 #include "employees/group_corrections.h"
 #include "platform/error.h"
@@ -116,7 +116,7 @@ public:
     }
 
     PayrollFixture fixture;
-    Table &employees = fixture.data->Table12;
+    Table &employees = fixture.data->employees;
 };
 
 TEST(GroupCorrectionsTest, EachToolSetsItsFieldsOnEveryEmployee)

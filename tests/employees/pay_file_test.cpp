@@ -1,7 +1,7 @@
 // The pay file: the pay-sheet row seeded from the employee and the accounts,
 // the debt balances, the outcome messages, the certificate-year run and the
 // name copy.
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/pay_file.h"
 #include "platform/db/table.h"
 #include "setup/accounts/accounts.h"
@@ -19,17 +19,17 @@ class PayFileTest : public ::testing::Test {
 protected:
     PayFileTest()
     {
-        TFormdata &data = *fixture.data;
-        data.Table1.open();
-        loadAccountSetup(*fixture.session, data.Table1);
-        data.Table12.open();
-        data.Table16.open();
+        DataModule &data = *fixture.data;
+        data.accounts.open();
+        loadAccountSetup(*fixture.session, data.accounts);
+        data.employees.open();
+        data.paySheet.open();
     }
 
     // Makes the employee with that number current, with a day's pay set.
     void standOn(int number, double hours = 45, const char *rate = "38.50")
     {
-        Table &employees = fixture.data->Table12;
+        Table &employees = fixture.data->employees;
         ASSERT_TRUE(employees.locate({"Nommer"}, {number}));
         employees.edit();
         employees.field("Werksure").setFloat(hours);
@@ -118,7 +118,7 @@ TEST_F(PayFileTest, MadeTwiceKeepsOneRowAndOneBalancePerAccount)
     accounts->append();
     accounts->field("No").setInteger(21);
     accounts->post();
-    fixture.data->Table1.refresh();
+    fixture.data->accounts.refresh();
     standOn(2);
 
     makePayFile(*fixture.data, true);
@@ -179,8 +179,8 @@ TEST_F(PayFileTest, CertificateYearRunSkipsThoseGoneBeforeTheYearAndDoesNotPayTh
             periods->field("Ontslagdatum").setDate(period.dismissed);
         periods->post();
     }
-    fixture.data->Table12.refresh();
-    fixture.data->Table12.first();
+    fixture.data->employees.refresh();
+    fixture.data->employees.first();
     buildPaySheetRow(*fixture.data);
 
     fixture.prompt.queueAnswer(Answer::Yes);
@@ -206,14 +206,14 @@ TEST_F(PayFileTest, NoToTheCertificateQuestionMakesNothing)
 {
     fixture.prompt.queueAnswer(Answer::No);
     createIrp5PaySheets(*fixture.data);
-    EXPECT_EQ(fixture.data->Table16.recordCount(), 0);
+    EXPECT_EQ(fixture.data->paySheet.recordCount(), 0);
 }
 
 TEST_F(PayFileTest, SavedNameReachesThePaySheetRow)
 {
     standOn(1);
     buildPaySheetRow(*fixture.data);
-    Table &employees = fixture.data->Table12;
+    Table &employees = fixture.data->employees;
     employees.edit();
     employees.field("Van & voorletters").setString("Adams-Jacobs J");
     employees.field("Alfanommer").setString("A-17");
@@ -234,7 +234,7 @@ TEST_F(PayFileTest, SavedClockNumberReachesThePaySheetRow)
 {
     standOn(1);
     buildPaySheetRow(*fixture.data);
-    Table &employees = fixture.data->Table12;
+    Table &employees = fixture.data->employees;
     for (const auto &[typed, onSheet] : {std::pair{"55", "55"}, std::pair{"", "55"}, std::pair{"56", "56"}}) {
         employees.edit();
         employees.field("Magneetnr").setString(QLatin1String(typed));

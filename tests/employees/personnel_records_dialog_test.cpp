@@ -20,9 +20,9 @@
 namespace velder {
 namespace {
 
-class PersonnelRecordsDialog : public ::testing::Test {
+class PersonnelRecordsDialogTest : public ::testing::Test {
 protected:
-    PersonnelRecordsDialog()
+    PersonnelRecordsDialogTest()
     {
         fixture.addStandardPaySheetRows();
         auto teams = fixture.openTable(QStringLiteral("WSPAN"));
@@ -43,12 +43,12 @@ protected:
             duties->field("Beskrywing").setString(QString::fromLatin1(duty));
             duties->post();
         }
-        for (Table *table : {&data.Tablemagt, &data.Table12, &data.Table35, &data.Table32,
-                             &data.Table33, &data.Table34, &data.Table11})
+        for (Table *table : {&data.company, &data.employees, &data.duties, &data.promotions,
+                             &data.courses, &data.leave, &data.plannedActivities})
             table->open();
     }
 
-    TTabbedRekordsDlg &openDialog()
+    PersonnelRecordsDialog &openDialog()
     {
         PersonnelRecordsSteps steps;
         steps.preview = [this](const Report &report) { previewed.append(report); };
@@ -56,7 +56,7 @@ protected:
             laidOut.append(document.title);
         };
         steps.showDialog = [this](QDialog &dialog) { return answerDialog(dialog); };
-        dialog = std::make_unique<TTabbedRekordsDlg>(*fixture.session, data, steps);
+        dialog = std::make_unique<PersonnelRecordsDialog>(*fixture.session, data, steps);
         dialog->show();
         return *dialog;
     }
@@ -86,14 +86,14 @@ protected:
     }
 
     PayrollFixture fixture;
-    TFormdata &data = *fixture.data;
-    std::unique_ptr<TTabbedRekordsDlg> dialog;
+    DataModule &data = *fixture.data;
+    std::unique_ptr<PersonnelRecordsDialog> dialog;
     QList<Report> previewed;
     QStringList laidOut;
     std::function<int(QDialog &)> answerDialog = [](QDialog &) { return int(QDialog::Rejected); };
 };
 
-TEST_F(PersonnelRecordsDialog, OpensOnLeaveInTheSessionsLanguageAndNamesTheEmployeeOnAPageChange)
+TEST_F(PersonnelRecordsDialogTest, OpensOnLeaveInTheSessionsLanguageAndNamesTheEmployeeOnAPageChange)
 {
     const struct {
         bool eng;
@@ -119,7 +119,7 @@ TEST_F(PersonnelRecordsDialog, OpensOnLeaveInTheSessionsLanguageAndNamesTheEmplo
     for (const auto &c : cases) {
         SCOPED_TRACE(c.caption);
         fixture.session->Eng = c.eng;
-        TTabbedRekordsDlg &shown = openDialog();
+        PersonnelRecordsDialog &shown = openDialog();
         EXPECT_EQ(shown.windowTitle(), c.caption);
         EXPECT_EQ(tabTitles(shown.PageControl1), c.pages);
         EXPECT_EQ(shown.PageControl1->currentIndex(), 4);
@@ -134,9 +134,9 @@ TEST_F(PersonnelRecordsDialog, OpensOnLeaveInTheSessionsLanguageAndNamesTheEmplo
     }
 }
 
-TEST_F(PersonnelRecordsDialog, DetailGridsShowAndTakeTheChosenEmployeesRows)
+TEST_F(PersonnelRecordsDialogTest, DetailGridsShowAndTakeTheChosenEmployeesRows)
 {
-    TTabbedRekordsDlg &shown = openDialog();
+    PersonnelRecordsDialog &shown = openDialog();
     shown.PageControl1->setCurrentIndex(1);
     QWidget *navigator = shown.DutiesGrid->parentWidget();
     EXPECT_EQ(navigator->findChild<QToolButton *>(QStringLiteral("Insert"))->toolTip(),
@@ -166,16 +166,16 @@ TEST_F(PersonnelRecordsDialog, DetailGridsShowAndTakeTheChosenEmployeesRows)
     EXPECT_TRUE(fixture.prompt.texts().isEmpty());
 }
 
-TEST_F(PersonnelRecordsDialog, LeavePrintsTakeTheirOptionsAndCancelPrintsNothing)
+TEST_F(PersonnelRecordsDialogTest, LeavePrintsTakeTheirOptionsAndCancelPrintsNothing)
 {
-    TTabbedRekordsDlg &shown = openDialog();
+    PersonnelRecordsDialog &shown = openDialog();
     answerDialog = [](QDialog &) { return int(QDialog::Rejected); };
     shown.findChild<QPushButton *>(QStringLiteral("StatementButton"))->click();
     shown.findChild<QPushButton *>(QStringLiteral("DetailButton"))->click();
     EXPECT_TRUE(previewed.isEmpty());
 
     answerDialog = [](QDialog &options) {
-        auto &workgroup = dynamic_cast<TFormWerkspan &>(options);
+        auto &workgroup = dynamic_cast<WorkgroupChoiceDialog &>(options);
         workgroup.Werkspan->setCurrentText(QStringLiteral("Pakhuis"));
         workgroup.OKBtn->click();
         return options.result();
@@ -184,11 +184,11 @@ TEST_F(PersonnelRecordsDialog, LeavePrintsTakeTheirOptionsAndCancelPrintsNothing
     ASSERT_EQ(previewed.size(), 1);
     EXPECT_TRUE(rowsOf(previewed[0]).contains(QStringLiteral("Botha P")));
     EXPECT_FALSE(rowsOf(previewed[0]).contains(QStringLiteral("Adams J")));
-    data.Tablemagt.first();
-    EXPECT_EQ(data.Tablemagt.field("BWspan").asString(), "Pakhuis");
+    data.company.first();
+    EXPECT_EQ(data.company.field("BWspan").asString(), "Pakhuis");
 
     answerDialog = [](QDialog &options) {
-        auto &range = dynamic_cast<TFormVerlofDet &>(options);
+        auto &range = dynamic_cast<LeavePrintOptionsDialog &>(options);
         range.BKlok->setText(QStringLiteral("1"));
         range.EKlok->setText(QStringLiteral("1"));
         range.PrintButton->click();
@@ -204,17 +204,17 @@ TEST_F(PersonnelRecordsDialog, LeavePrintsTakeTheirOptionsAndCancelPrintsNothing
     EXPECT_TRUE(fixture.prompt.texts().isEmpty()) << fixture.prompt.texts().join('|').toStdString();
 }
 
-TEST_F(PersonnelRecordsDialog, TheDatesPopUpPutsTodayIntoTheCompanyRecord)
+TEST_F(PersonnelRecordsDialogTest, TheDatesPopUpPutsTodayIntoTheCompanyRecord)
 {
     fixture.session->clock = [] { return QDateTime(QDate(2026, 7, 15), QTime(9, 0)); };
-    TTabbedRekordsDlg &shown = openDialog();
+    PersonnelRecordsDialog &shown = openDialog();
     shown.setDateToday(LeaveDateEnd::End);
-    data.Tablemagt.first();
-    EXPECT_EQ(data.Tablemagt.field("EPerDatum").asDate(), QDate(2026, 7, 15));
+    data.company.first();
+    EXPECT_EQ(data.company.field("EPerDatum").asDate(), QDate(2026, 7, 15));
     EXPECT_EQ(shown.EndDate->text(), "2026/07/15");
     shown.setDateToday(LeaveDateEnd::Begin);
-    data.Tablemagt.first();
-    EXPECT_EQ(data.Tablemagt.field("BPerDatum").asDate(), QDate(2026, 7, 15));
+    data.company.first();
+    EXPECT_EQ(data.company.field("BPerDatum").asDate(), QDate(2026, 7, 15));
 }
 
 } // namespace

@@ -24,9 +24,9 @@ class PersonnelRecordsTest : public ::testing::Test {
 protected:
     PersonnelRecordsTest()
     {
-        data.Tablemagt.open();
-        data.Table12.open();
-        Table &company = data.Tablemagt;
+        data.company.open();
+        data.employees.open();
+        Table &company = data.company;
         company.first();
         company.edit();
         company.field("BPerDatum").setDate(QDate(2024, 3, 1));
@@ -92,7 +92,7 @@ protected:
     }
 
     PayrollFixture fixture;
-    TFormdata &data = *fixture.data;
+    DataModule &data = *fixture.data;
 };
 
 TEST_F(PersonnelRecordsTest, UtilisationIsTheDutiesMinutesInHoursForEveryEmployee)
@@ -206,7 +206,7 @@ TEST_F(PersonnelRecordsTest, DatesMissingOrTheWrongWayRoundAreRefusedBeforeAnyCh
     } cases[] = {
         {{}, QDate(2024, 3, 31)}, {QDate(2024, 3, 1), {}}, {QDate(2024, 4, 1), QDate(2024, 3, 31)}};
     for (const auto &c : cases) {
-        Table &company = data.Tablemagt;
+        Table &company = data.company;
         company.first();
         company.edit();
         company.field("BPerDatum").setDate(c.begin);

@@ -21,8 +21,8 @@ protected:
     {
         for (int number : {1, 2})
             addEmployeeRows(fixture, number);
-        fixture.data->Table12.open();
-        fixture.data->Table12.locate({QStringLiteral("Nommer")}, {2});
+        fixture.data->employees.open();
+        fixture.data->employees.locate({QStringLiteral("Nommer")}, {2});
     }
 
     PayrollFixture fixture;
@@ -43,7 +43,7 @@ TEST_F(RemovalFormTest, ShowsTheEmployeeAndEveryGroupTickedAndLocked)
     };
     for (const auto &each : cases) {
         fixture.session->Eng = each.eng;
-        TUitwisForm form(*fixture.session, *fixture.data);
+        RemovalForm form(*fixture.session, *fixture.data);
         EXPECT_EQ(form.windowTitle(), QString::fromUtf8(each.caption));
         EXPECT_EQ(form.OKButton->text(), QString::fromUtf8(each.remove));
         EXPECT_EQ(form.CancelButton->text(), QString::fromUtf8(each.cancel));
@@ -62,7 +62,7 @@ TEST_F(RemovalFormTest, ShowsTheEmployeeAndEveryGroupTickedAndLocked)
 TEST_F(RemovalFormTest, VerwyderRemovesHimAfterYesAndNoKeepsHim)
 {
     const QMap<QString, int> before = rowsOf(fixture, 2);
-    TUitwisForm form(*fixture.session, *fixture.data);
+    RemovalForm form(*fixture.session, *fixture.data);
     const QColor first = form.WarningPanel->palette().color(QPalette::Window);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return form.WarningPanel->palette().color(QPalette::Window) != first; }, 2000));

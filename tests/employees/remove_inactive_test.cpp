@@ -82,7 +82,7 @@ TEST_F(RemoveInactiveTest, OnlyExactlyOnaktiefGoesAndHisKeptRecordsStay)
     }
     for (int number : {1, 2, 7, 8, 9})
         EXPECT_EQ(rowsOf(fixture, number), before.value(number)) << number;
-    EXPECT_EQ(fixture.data->Table12.indexName(), "Numeries");
+    EXPECT_EQ(fixture.data->employees.indexName(), "Numeries");
 }
 
 TEST_F(RemoveInactiveTest, CaptionsNameTheEmployeeAndEachStep)
@@ -135,7 +135,7 @@ TEST_F(RemoveInactiveTest, FailureEndsTheRunAndKeepsThoseRemovedBefore)
               Questions + QStringList{"Ongemagtigde operasie - te lae wagwoord"});
     EXPECT_EQ(rowsOf(fixture, 5), keptOf(removed, removedTables()));
     EXPECT_EQ(rowsOf(fixture, 6), refused);
-    EXPECT_EQ(fixture.data->Table12.indexName(), "Numeries");
+    EXPECT_EQ(fixture.data->employees.indexName(), "Numeries");
 }
 
 // 5 and 6 keep their service periods and certificates for the year's
@@ -145,7 +145,7 @@ TEST_F(RemoveInactiveTest, KeptRecordsKeepTheirNumbersFromTheWizardAndTheAvailab
     answerAllYes();
     run();
     const QString held = QStringLiteral("Number 6 still holds the records of a removed employee");
-    Table &employees = fixture.data->Table12;
+    Table &employees = fixture.data->employees;
     employees.setIndexName(ByNumberIndex);
     employees.open();
 

@@ -52,7 +52,7 @@ public:
         fixture.prompt.queueInput(TechnicianCode);
         fixture.prompt.queueAnswer(Answer::Yes);
         fixture.prompt.queueAnswer(Answer::Yes);
-        fixture.data->Table12.open();
+        fixture.data->employees.open();
         renumberAllEmployees(
             *fixture.data,
             {{}, [this](int maximum) { barMaximum = maximum; }, [this] { ++barSteps; }});
@@ -139,7 +139,7 @@ TEST_F(RenumberAllTest, ActivesByGroupFromOneInactivesFrom5001AndRowsFollow)
     EXPECT_EQ(figuresById(), figures);
     EXPECT_EQ(barSteps, barMaximum);
     EXPECT_EQ(barSteps, 10);
-    EXPECT_EQ(fixture.data->Table12.indexName(), BrowsingIndex);
+    EXPECT_EQ(fixture.data->employees.indexName(), BrowsingIndex);
 }
 
 // A removed employee's service period under 2 keeps the number his.

@@ -25,8 +25,8 @@ protected:
                              QStringLiteral("Boord"), QStringLiteral("200.00")});
         for (int number : {1, 15})
             addEmployeeRows(fixture, number);
-        fixture.data->Table12.open();
-        ASSERT_TRUE(fixture.data->Table12.locate({QStringLiteral("Nommer")}, {15}));
+        fixture.data->employees.open();
+        ASSERT_TRUE(fixture.data->employees.locate({QStringLiteral("Nommer")}, {15}));
     }
 
     void renumberTo(const QString &typed)
@@ -73,8 +73,8 @@ TEST_F(RenumberCurrentTest, EveryKeyedRowMovesToTheNewNumberInTheFormsSteps)
     EXPECT_EQ(fixture.prompt.texts(), QStringList({"Enter Password", RenumberQuestion,
                                                    "Lees die nuwe verlangde nommer in ."}));
     EXPECT_TRUE(fixture.prompt.shown()[0].masked);
-    EXPECT_EQ(fixture.data->Table12.indexName(), BrowsingIndex);
-    EXPECT_EQ(fixture.data->Table12.field("Nommer").asInteger(), 8);
+    EXPECT_EQ(fixture.data->employees.indexName(), BrowsingIndex);
+    EXPECT_EQ(fixture.data->employees.field("Nommer").asInteger(), 8);
 }
 
 TEST_F(RenumberCurrentTest, RefusalsChangeNothing)
@@ -119,7 +119,7 @@ TEST_F(RenumberCurrentTest, RefusalsChangeNothing)
         EXPECT_EQ((numberAsked && !each.typed ? last.caption : last.text).toStdString(),
                   each.shown.toStdString());
         EXPECT_EQ(everyKeyedRow(fixture), before) << each.shown.toStdString();
-        EXPECT_EQ(fixture.data->Table12.field("Nommer").asInteger(), 15);
+        EXPECT_EQ(fixture.data->employees.field("Nommer").asInteger(), 15);
     }
     EXPECT_EQ(fixture.prompt.questionsNotDefaultingToNo(), QStringList());
     EXPECT_TRUE(captions.isEmpty());

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/scoped_open.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "support/payroll_fixture.h"
 
 #include <QDate>
@@ -75,14 +75,14 @@ inline QStringList storedTexts(PayrollFixture &fixture, const char *field)
 // The views the scanned-ID steps work on, open as the employee form keeps them.
 // Rows a test wrote through tables of its own show after refresh().
 struct ScanViews {
-    explicit ScanViews(TFormdata &data) : data(data), employees(data.Table12), scan(data.TableScan)
+    explicit ScanViews(DataModule &data) : data(data), employees(data.employees), scan(data.idScans)
     {}
     void refresh()
     {
-        data.Table12.refresh();
-        data.TableScan.refresh();
+        data.employees.refresh();
+        data.idScans.refresh();
     }
-    TFormdata &data;
+    DataModule &data;
     ScopedOpen employees;
     ScopedOpen scan;
 };

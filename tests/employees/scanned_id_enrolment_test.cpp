@@ -23,8 +23,8 @@ protected:
     ScannedIdEnrolmentTest()
     {
         addWorkGroupsAndJobs(fixture);
-        const ScopedOpen accountsOpen(data.Table1);
-        loadAccountSetup(*fixture.session, data.Table1);
+        const ScopedOpen accountsOpen(data.accounts);
+        loadAccountSetup(*fixture.session, data.accounts);
     }
 
     void listPeople(int secondNumber)
@@ -58,7 +58,7 @@ protected:
     }
 
     PayrollFixture fixture;
-    TFormdata &data = *fixture.data;
+    DataModule &data = *fixture.data;
     ScanViews views{data};
 };
 

@@ -25,7 +25,7 @@ protected:
     }
 
     PayrollFixture fixture;
-    TFormdata &data = *fixture.data;
+    DataModule &data = *fixture.data;
     ScanViews views{data};
 };
 

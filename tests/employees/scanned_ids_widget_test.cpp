@@ -46,9 +46,9 @@ protected:
         hooks.fingerprintPrograms = launcher;
     }
 
-    TFormIndiens &openForm()
+    EmployeeForm &openForm()
     {
-        form = std::make_unique<TFormIndiens>(*fixture.session, data, hooks);
+        form = std::make_unique<EmployeeForm>(*fixture.session, data, hooks);
         form->show();
         return *form;
     }
@@ -64,17 +64,17 @@ protected:
     }
 
     PayrollFixture fixture;
-    TFormdata &data = *fixture.data;
+    DataModule &data = *fixture.data;
     std::shared_ptr<RecordingLauncher> launcher = std::make_shared<RecordingLauncher>();
     EmployeeFormHooks hooks;
     std::optional<EmployeeFileTables> tables;
-    std::unique_ptr<TFormIndiens> form;
+    std::unique_ptr<EmployeeForm> form;
 };
 
 TEST_F(ScanPageTest, ShowFillsTheChoicesAndThePageShowsTheListAndItsMenu)
 {
     addScanRows(fixture, {{"Dlamini", "Thabo Sipho", "M", "9103075800085", 10, "Thabo"}});
-    data.TableScan.refresh();
+    data.idScans.refresh();
     ScannedIdsWidget &page = *openForm().ScanPage;
     EXPECT_EQ(form->PageControl1->tabText(form->PageControl1->indexOf(&page)), "ID_Scan");
     EXPECT_TRUE(page.findChild<QPlainTextEdit *>()->toPlainText().startsWith(
@@ -120,7 +120,7 @@ TEST_F(ScanPageTest, ShowFillsTheChoicesAndThePageShowsTheListAndItsMenu)
 TEST_F(ScanPageTest, EnrollingThroughTheMenuWritesTheListWithoutPayFileMessages)
 {
     addScanRows(fixture, {{"Dlamini", "Thabo Sipho", "M", "9103075800085", 10}});
-    data.TableScan.refresh();
+    data.idScans.refresh();
     ScannedIdsWidget &page = *openForm().ScanPage;
     page.WerkspanList->findItems("Pakhuis", Qt::MatchExactly).first()->setSelected(true);
     page.PosList->item(0)->setSelected(true);

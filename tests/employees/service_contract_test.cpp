@@ -126,8 +126,8 @@ TEST_F(ServiceContractPdf, ShowsPartiesDutiesParagraphsAndSignaturesInOrder)
 
 TEST_F(ServiceContractPdf, ALanguageWithoutParagraphsPrintsNoParagraphBlocks)
 {
-    ASSERT_TRUE(data.Table30.locate({QStringLiteral("SoortDK")}, {QStringLiteral("Casual")}));
-    ASSERT_TRUE(data.Table54.locate({QStringLiteral("Taal")}, {QStringLiteral("Engels")}));
+    ASSERT_TRUE(data.contractTypes.locate({QStringLiteral("SoortDK")}, {QStringLiteral("Casual")}));
+    ASSERT_TRUE(data.contractLanguages.locate({QStringLiteral("Taal")}, {QStringLiteral("Engels")}));
 
     const QString text = printedText();
 
@@ -139,10 +139,10 @@ TEST_F(ServiceContractPdf, ALanguageWithoutParagraphsPrintsNoParagraphBlocks)
 
 TEST_F(ServiceContractPdf, WithoutALanguageNothingIsPrinted)
 {
-    ASSERT_TRUE(data.Table30.locate({QStringLiteral("SoortDK")}, {QStringLiteral("Casual")}));
-    data.Table54.first();
-    while (!data.Table54.isEmpty())
-        data.Table54.deleteRecord();
+    ASSERT_TRUE(data.contractTypes.locate({QStringLiteral("SoortDK")}, {QStringLiteral("Casual")}));
+    data.contractLanguages.first();
+    while (!data.contractLanguages.isEmpty())
+        data.contractLanguages.deleteRecord();
 
     EXPECT_THROW(serviceContract(data, {}), Error);
 }

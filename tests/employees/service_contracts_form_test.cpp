@@ -18,18 +18,18 @@
 namespace velder {
 namespace {
 
-class ServiceContractsForm : public ContractPayroll {
+class ServiceContractsFormTest : public ContractPayroll {
 protected:
-    ServiceContractsForm()
+    ServiceContractsFormTest()
     {
-        for (Table *table : {&data.Tablemagt, &data.Table12, &data.Table56, &data.Table30,
-                             &data.Table54, &data.Table55, &data.Table10})
+        for (Table *table : {&data.company, &data.employees, &data.dutiesPerformed, &data.contractTypes,
+                             &data.contractLanguages, &data.contractParagraphs, &data.jobTitles})
             table->close();
     }
 
-    TKontrakteForm &openForm()
+    ServiceContractsForm &openForm()
     {
-        form = std::make_unique<TKontrakteForm>(
+        form = std::make_unique<ServiceContractsForm>(
             *fixture.session, data, [this](const Report &report) { printed.append(report); });
         form->show();
         return *form;
@@ -67,13 +67,13 @@ protected:
         ASSERT_TRUE(grid->model()->setData(grid->model()->index(row, column), text, Qt::EditRole));
     }
 
-    std::unique_ptr<TKontrakteForm> form;
+    std::unique_ptr<ServiceContractsForm> form;
     QList<Report> printed;
 };
 
-TEST_F(ServiceContractsForm, DutiesAndBenefitsFollowTheChosenEmployee)
+TEST_F(ServiceContractsFormTest, DutiesAndBenefitsFollowTheChosenEmployee)
 {
-    TKontrakteForm &shown = openForm();
+    ServiceContractsForm &shown = openForm();
     EXPECT_EQ(shown.windowTitle(), "Service contracts");
     EXPECT_EQ(shown.PageControl1->tabText(0), "Duties and responsibilities");
     EXPECT_EQ(shown.PageControl1->tabText(1), "Service contracts");
@@ -93,9 +93,9 @@ TEST_F(ServiceContractsForm, DutiesAndBenefitsFollowTheChosenEmployee)
         << fixture.prompt.texts().join('\n').toStdString();
 }
 
-TEST_F(ServiceContractsForm, ADutyAddedIsStoredWhenTheFormCloses)
+TEST_F(ServiceContractsFormTest, ADutyAddedIsStoredWhenTheFormCloses)
 {
-    TKontrakteForm &shown = openForm();
+    ServiceContractsForm &shown = openForm();
     choose(shown.EmployeesGrid, QStringLiteral("Botha P"));
     auto *model = static_cast<GridModel *>(shown.DutiesGrid->model());
     const int row = model->appendRow();
@@ -104,20 +104,20 @@ TEST_F(ServiceContractsForm, ADutyAddedIsStoredWhenTheFormCloses)
     shown.DoneButton->click();
     form.reset();
 
-    data.Table56.open();
-    data.Table56.setFilter({});
+    data.dutiesPerformed.open();
+    data.dutiesPerformed.setFilter({});
     int found = 0;
-    for (data.Table56.first(); !data.Table56.eof(); data.Table56.next())
-        if (data.Table56.field("Plig").asString() == u"Packing boxes") {
-            EXPECT_EQ(data.Table56.field("No").asInteger(), 2);
+    for (data.dutiesPerformed.first(); !data.dutiesPerformed.eof(); data.dutiesPerformed.next())
+        if (data.dutiesPerformed.field("Plig").asString() == u"Packing boxes") {
+            EXPECT_EQ(data.dutiesPerformed.field("No").asInteger(), 2);
             ++found;
         }
     EXPECT_EQ(found, 1);
 }
 
-TEST_F(ServiceContractsForm, ANewTypeGetsTheStandardLanguagesWhichStayAsTheyAre)
+TEST_F(ServiceContractsFormTest, ANewTypeGetsTheStandardLanguagesWhichStayAsTheyAre)
 {
-    TKontrakteForm &shown = openForm();
+    ServiceContractsForm &shown = openForm();
     shown.PageControl1->setCurrentIndex(1);
     auto *types = static_cast<GridModel *>(shown.TypesGrid->model());
     const int row = types->appendRow();
@@ -134,9 +134,9 @@ TEST_F(ServiceContractsForm, ANewTypeGetsTheStandardLanguagesWhichStayAsTheyAre)
               QStringList{"Die Engelse dienskontrak se taal kan nie verander word nie"});
 }
 
-TEST_F(ServiceContractsForm, WithoutALanguageTheParagraphCannotBeTyped)
+TEST_F(ServiceContractsFormTest, WithoutALanguageTheParagraphCannotBeTyped)
 {
-    TKontrakteForm &shown = openForm();
+    ServiceContractsForm &shown = openForm();
     choose(shown.TypesGrid, QStringLiteral("Casual"));
     for (int language = 0; language < 3; ++language) {
         choose(shown.LanguagesGrid, column(shown.LanguagesGrid).value(0));
@@ -148,16 +148,16 @@ TEST_F(ServiceContractsForm, WithoutALanguageTheParagraphCannotBeTyped)
     shown.Paragraph->setPlainText(QStringLiteral("Typed without a language"));
     shown.DoneButton->click();
     form.reset();
-    data.Table55.open();
-    data.Table55.clearMasterSource();
-    data.Table55.first();
-    for (; !data.Table55.eof(); data.Table55.next())
-        EXPECT_NE(data.Table55.field("Paragraaf").asString(), "Typed without a language");
+    data.contractParagraphs.open();
+    data.contractParagraphs.clearMasterSource();
+    data.contractParagraphs.first();
+    for (; !data.contractParagraphs.eof(); data.contractParagraphs.next())
+        EXPECT_NE(data.contractParagraphs.field("Paragraaf").asString(), "Typed without a language");
 }
 
-TEST_F(ServiceContractsForm, PrintTakesTheTypedDateAndTheChosenLanguage)
+TEST_F(ServiceContractsFormTest, PrintTakesTheTypedDateAndTheChosenLanguage)
 {
-    TKontrakteForm &shown = openForm();
+    ServiceContractsForm &shown = openForm();
     shown.PageControl1->setCurrentIndex(1);
     choose(shown.TypesGrid, QStringLiteral("Permanent"));
     choose(shown.LanguagesGrid, QStringLiteral("Engels"));

@@ -34,8 +34,8 @@ TEST(ServiceRecordExchange, PeriodsComeBackThroughExportAndImport)
                           "Resignation"},
                          {1, QDate(2016, 2, 1), Open},
                          {2, QDate(2020, 3, 1), QDate(2020, 3, 1), "", "Dismissal"}});
-    fixture.data->Table12.open();
-    fixture.data->Table12.last();
+    fixture.data->employees.open();
+    fixture.data->employees.last();
 
     exportServiceRecord(*fixture.session, *fixture.data);
 
@@ -43,7 +43,7 @@ TEST(ServiceRecordExchange, PeriodsComeBackThroughExportAndImport)
               QByteArray("1,2010/01/04,2015/05/31,Resignation,\"Resigned, moved\"\r\n"
                          "1,2016/02/01,,,\r\n"
                          "2,2020/03/01,2020/03/01,Dismissal,\r\n"));
-    EXPECT_EQ(fixture.data->Table12.field("Nommer").asInteger(), 1);
+    EXPECT_EQ(fixture.data->employees.field("Nommer").asInteger(), 1);
 
     removeAllPeriods(fixture);
     fixture.prompt.queueInput(TechnicianCode);

@@ -83,10 +83,10 @@ TEST(ServiceDatesValidation, DeletesUnsoundRowsAndStopsAtTheFirstInconsistency)
         SCOPED_TRACE(c.name);
         PayrollFixture fixture;
         addPeriods(fixture, c.periods);
-        TFormdata &data = *fixture.data;
-        data.Table12.open();
-        data.TableOntslag.open();
-        data.Table12.last();
+        DataModule &data = *fixture.data;
+        data.employees.open();
+        data.dismissals.open();
+        data.employees.last();
 
         QString error;
         try {
@@ -97,12 +97,12 @@ TEST(ServiceDatesValidation, DeletesUnsoundRowsAndStopsAtTheFirstInconsistency)
 
         EXPECT_EQ(error, c.error);
         EXPECT_EQ(allPeriods(fixture), c.left);
-        EXPECT_EQ(data.Table12.field("Nommer").asInteger(), c.error.isEmpty() ? 1 : c.stoppedAt);
+        EXPECT_EQ(data.employees.field("Nommer").asInteger(), c.error.isEmpty() ? 1 : c.stoppedAt);
         EXPECT_TRUE(fixture.prompt.shown().empty());
     }
 }
 
-using Tool = std::function<void(Session &, TFormdata &)>;
+using Tool = std::function<void(Session &, DataModule &)>;
 
 TEST(ServiceRecordTools, AWrongCodeOrNoneDoesNothing)
 {
@@ -224,9 +224,9 @@ TEST(ChangeToInactiveIfDismissed, ActiveEmployeesWhoseLastPeriodClosedSinceEngag
                                  "Onaktief", "Aktief",   "Aktief"};
     PayrollFixture fixture;
     addEmployees(fixture, before);
-    TFormdata &data = *fixture.data;
-    data.Table12.open();
-    data.Table12.last();
+    DataModule &data = *fixture.data;
+    data.employees.open();
+    data.employees.last();
     fixture.prompt.queueInput(TechnicianCode);
 
     changeToInactiveIfDismissed(*fixture.session, data);
@@ -237,8 +237,8 @@ TEST(ChangeToInactiveIfDismissed, ActiveEmployeesWhoseLastPeriodClosedSinceEngag
         EXPECT_EQ(storedEmployee(fixture, before[i].number)->field("Aktief").asString(), after[i]);
         EXPECT_EQ(periodsOf(fixture, before[i].number), before[i].periods);
     }
-    EXPECT_EQ(data.Table12.indexName(), "Numeries");
-    EXPECT_EQ(data.Table12.recNo(), 0);
+    EXPECT_EQ(data.employees.indexName(), "Numeries");
+    EXPECT_EQ(data.employees.recNo(), 0);
 }
 
 } // namespace

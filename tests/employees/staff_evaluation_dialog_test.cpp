@@ -37,7 +37,7 @@ TEST(StaffEvaluationDialog, FollowsTheEmployeeAndProjectAndMarksEveryone)
         }
     }
     fixture.session->Eng = true;
-    auto dialog = std::make_unique<TTabbedevalueerDlg>(*fixture.session);
+    auto dialog = std::make_unique<StaffEvaluationDialog>(*fixture.session);
     dialog->show();
 
     EXPECT_EQ(dialog->windowTitle(), "Evaluation of employees");
@@ -77,7 +77,7 @@ TEST(StaffEvaluationDialog, WhatIsTypedIsKeptWhenTheWindowCloses)
         projects->post();
     }
     {
-        TTabbedevalueerDlg dialog(*fixture.session);
+        StaffEvaluationDialog dialog(*fixture.session);
         dialog.show();
         dialog.PageControl1->setCurrentIndex(1);
         QAbstractItemModel *projects = dialog.ProjectGrid->model();

@@ -27,7 +27,7 @@ struct ProjectRow {
 
 class StaffEvaluationTest : public ::testing::Test {
 protected:
-    StaffEvaluationTest() { data.Table12.open(); }
+    StaffEvaluationTest() { data.employees.open(); }
 
     void addProject(int employee, const ProjectRow &row)
     {
@@ -82,7 +82,7 @@ protected:
     }
 
     PayrollFixture fixture;
-    TFormdata &data = *fixture.data;
+    DataModule &data = *fixture.data;
 };
 
 struct MarkCase {

@@ -1,7 +1,7 @@
 // The tariff increase in both directions, its reading of the percentage and
 // its window.
 #include "core/scoped_open.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/tariff_increase.h"
 #include "employees/tariff_increase_dialog.h"
 #include "platform/error.h"
@@ -39,8 +39,8 @@ protected:
             paySheet->field("Tarief1").setString(QStringLiteral("1"));
             paySheet->post();
         }
-        master.emplace(data.Table12);
-        paySheetOpen.emplace(data.Table16);
+        master.emplace(data.employees);
+        paySheetOpen.emplace(data.paySheet);
     }
     ~TariffIncreaseTest() override
     {
@@ -69,10 +69,10 @@ protected:
     Money paySheetTariff(int number) { return stored(QStringLiteral("BSTAAT"), "Tarief1", number); }
 
     // Runs the window: `use` fills it in and presses its buttons.
-    void inWindow(const std::function<void(TVerhoging &)> &use)
+    void inWindow(const std::function<void(TariffIncreaseDialog &)> &use)
     {
         QTimer::singleShot(0, [&] {
-            if (auto *window = dynamic_cast<TVerhoging *>(QApplication::activeModalWidget())) {
+            if (auto *window = dynamic_cast<TariffIncreaseDialog *>(QApplication::activeModalWidget())) {
                 use(*window);
                 window->OKBtn->click();
             }
@@ -82,7 +82,7 @@ protected:
 
     PayrollFixture fixture;
     Session &session = *fixture.session;
-    TFormdata &data = *fixture.data;
+    DataModule &data = *fixture.data;
     std::optional<ScopedOpen> master;
     std::optional<ScopedOpen> paySheetOpen;
 };
@@ -110,8 +110,8 @@ TEST_F(TariffIncreaseTest, RaisesOneTableAndTheOtherTakesTheRaisedTariffInBothDi
         for (const auto &c : cases) {
             SCOPED_TRACE(std::string(fromPaySheet ? "pay sheet " : "master ") + c.typed + " x" +
                          std::to_string(c.runs));
-            setTariff(data.Table12, "Uurtarief", 1, fromPaySheet ? "1" : c.start);
-            setTariff(data.Table16, "Tarief1", 1, fromPaySheet ? c.start : "1");
+            setTariff(data.employees, "Uurtarief", 1, fromPaySheet ? "1" : c.start);
+            setTariff(data.paySheet, "Tarief1", 1, fromPaySheet ? c.start : "1");
             for (int run = 0; run < c.runs; ++run)
                 increaseTariffs(data, QString::fromLatin1(c.typed), TariffScope::CurrentEmployee,
                                 nullptr);
@@ -128,7 +128,7 @@ TEST_F(TariffIncreaseTest, APercentageThatIsNoNumberIsRefusedBeforeAnythingChang
         SCOPED_TRACE(typed);
         EXPECT_THROW(percentageFromText(QString::fromLatin1(typed)), Error);
     }
-    inWindow([](TVerhoging &window) {
+    inWindow([](TariffIncreaseDialog &window) {
         window.Edit1->setText(QStringLiteral("abc"));
         window.RadioButton2->setChecked(true);
         window.SpeedButton1->click();
@@ -141,12 +141,12 @@ TEST_F(TariffIncreaseTest, APercentageThatIsNoNumberIsRefusedBeforeAnythingChang
 TEST_F(TariffIncreaseTest, PaySheetDirectionRaisesTheCurrentRowAndItsEmployeeTakesIt)
 {
     // As on the pay sheet: the master follows the pay sheet's current row.
-    data.Table12.setIndexName(QStringLiteral("SNumeries"));
-    data.Table12.setMasterSource(&data.Table16, {QStringLiteral("Nommer")});
-    data.Table12.refresh();
-    setTariff(data.Table16, "Tarief1", 2, "100");
+    data.employees.setIndexName(QStringLiteral("SNumeries"));
+    data.employees.setMasterSource(&data.paySheet, {QStringLiteral("Nommer")});
+    data.employees.refresh();
+    setTariff(data.paySheet, "Tarief1", 2, "100");
     session.IncreaseFromPaySheet = true;
-    inWindow([](TVerhoging &window) {
+    inWindow([](TariffIncreaseDialog &window) {
         EXPECT_EQ(window.Edit1->text(), "10");
         EXPECT_TRUE(window.RadioButton1->isChecked());
         window.SpeedButton1->click();
@@ -161,7 +161,7 @@ TEST_F(TariffIncreaseTest, MasterDirectionForEveryoneRaisesAlsoThoseWithoutAPayS
 {
     session.IncreaseFromPaySheet = false;
     bool barShown = false;
-    inWindow([&barShown](TVerhoging &window) {
+    inWindow([&barShown](TariffIncreaseDialog &window) {
         QObject::connect(window.ProgressBar1, &QProgressBar::valueChanged,
                          [&barShown, &window] { barShown |= window.ProgressBar1->isVisible(); });
         window.RadioButton2->setChecked(true);

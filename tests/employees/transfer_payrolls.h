@@ -32,10 +32,10 @@ public:
         if (employees->locate({QStringLiteral("Nommer")}, {5}))
             employees->deleteRecord();
         fixture.session->Stelsel = PayrollFixture::PayrollName;
-        TFormdata &data = *fixture.data;
-        data.Table1.open();
-        loadAccountSetup(*fixture.session, data.Table1);
-        data.Table12.open();
+        DataModule &data = *fixture.data;
+        data.accounts.open();
+        loadAccountSetup(*fixture.session, data.accounts);
+        data.employees.open();
     }
 
     std::unique_ptr<Table> openSource(const QString &table)

@@ -1,7 +1,7 @@
 // Bringing an employee over from payroll B into the open payroll A: the
 // number check, the copy without a payslip, the move with pay file, leave and
 // debts, and the refusals and failures that leave both payrolls as they were.
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/transfer.h"
 #include "platform/db/row_inserter.h"
 #include "platform/db/transaction.h"

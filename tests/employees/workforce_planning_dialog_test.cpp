@@ -17,11 +17,11 @@
 namespace velder {
 namespace {
 
-class WorkforcePlanningDialog : public PlanningPayroll {
+class WorkforcePlanningDialogTest : public PlanningPayroll {
 protected:
-    TTabbedBeplanDlg &openDialog()
+    WorkforcePlanningDialog &openDialog()
     {
-        dialog = std::make_unique<TTabbedBeplanDlg>(*fixture.session, data);
+        dialog = std::make_unique<WorkforcePlanningDialog>(*fixture.session, data);
         dialog->show();
         return *dialog;
     }
@@ -33,12 +33,12 @@ protected:
         button->click();
     }
 
-    std::unique_ptr<TTabbedBeplanDlg> dialog;
+    std::unique_ptr<WorkforcePlanningDialog> dialog;
 };
 
-TEST_F(WorkforcePlanningDialog, CalculatorsFillTheTotalBoxesAndTheGrids)
+TEST_F(WorkforcePlanningDialogTest, CalculatorsFillTheTotalBoxesAndTheGrids)
 {
-    TTabbedBeplanDlg &shown = openDialog();
+    WorkforcePlanningDialog &shown = openDialog();
     EXPECT_EQ(shown.windowTitle(), "Mannekrag Beplanning");
 
     press("ActivitiesCalculator");
@@ -58,13 +58,13 @@ TEST_F(WorkforcePlanningDialog, CalculatorsFillTheTotalBoxesAndTheGrids)
     EXPECT_TRUE(fixture.prompt.texts().isEmpty());
 }
 
-TEST_F(WorkforcePlanningDialog, ATitleWithoutHoursIsShownAndTheBoxesStayEmpty)
+TEST_F(WorkforcePlanningDialogTest, ATitleWithoutHoursIsShownAndTheBoxesStayEmpty)
 {
-    ASSERT_TRUE(data.Table10.locate({QStringLiteral("Posbenaming")}, {QStringLiteral("Foreman")}));
-    data.Table10.edit();
-    data.Table10.field("Ure").setFloat(0);
-    data.Table10.post();
-    TTabbedBeplanDlg &shown = openDialog();
+    ASSERT_TRUE(data.jobTitles.locate({QStringLiteral("Posbenaming")}, {QStringLiteral("Foreman")}));
+    data.jobTitles.edit();
+    data.jobTitles.field("Ure").setFloat(0);
+    data.jobTitles.post();
+    WorkforcePlanningDialog &shown = openDialog();
 
     press("DepartmentsCalculator");
 
@@ -74,9 +74,9 @@ TEST_F(WorkforcePlanningDialog, ATitleWithoutHoursIsShownAndTheBoxesStayEmpty)
     EXPECT_TRUE(shown.DepartmentPlannedCost->text().isEmpty());
 }
 
-TEST_F(WorkforcePlanningDialog, LookUpsSetTheCurrentActivitysJobAndDepartment)
+TEST_F(WorkforcePlanningDialogTest, LookUpsSetTheCurrentActivitysJobAndDepartment)
 {
-    TTabbedBeplanDlg &shown = openDialog();
+    WorkforcePlanningDialog &shown = openDialog();
     shown.ActivitiesGrid->setCurrentIndex(shown.ActivitiesGrid->model()->index(0, 0));
     EXPECT_EQ(shown.Posnaam->currentText(), "Foreman");
     EXPECT_EQ(shown.Departement->currentText(), "Field");
@@ -93,10 +93,10 @@ TEST_F(WorkforcePlanningDialog, LookUpsSetTheCurrentActivitysJobAndDepartment)
     EXPECT_EQ(activities->field("Dept").asString(), "Office");
 }
 
-TEST_F(WorkforcePlanningDialog, EnglishTextsAndTheDepartmentsHelp)
+TEST_F(WorkforcePlanningDialogTest, EnglishTextsAndTheDepartmentsHelp)
 {
     fixture.session->Eng = true;
-    TTabbedBeplanDlg &shown = openDialog();
+    WorkforcePlanningDialog &shown = openDialog();
     EXPECT_EQ(shown.windowTitle(), "Work Force Planning");
     QStringList tabs;
     for (int tab = 0; tab < shown.PageControl1->count(); ++tab)

@@ -24,21 +24,21 @@ protected:
 
     QString titleRow(const char *title, const QStringList &fields)
     {
-        return rowOf(data.Table10, QStringLiteral("Posbenaming"), title, fields);
+        return rowOf(data.jobTitles, QStringLiteral("Posbenaming"), title, fields);
     }
 
     QString departmentRow(const char *department, const QStringList &fields)
     {
-        return rowOf(data.Table9, QStringLiteral("Departement"), department, fields);
+        return rowOf(data.departments, QStringLiteral("Departement"), department, fields);
     }
 };
 
 TEST_F(WorkforcePlanningTest, ActivitiesShareThePlannedManHours)
 {
     EXPECT_EQ(plannedHoursText(calculateActivityShares(data)), "    65.0");
-    EXPECT_EQ(rowOf(data.Table11, QStringLiteral("Aktiwiteit"), "Plant", {"Manuur", "Pers"}),
+    EXPECT_EQ(rowOf(data.plannedActivities, QStringLiteral("Aktiwiteit"), "Plant", {"Manuur", "Pers"}),
               "Manuur=20.00 Pers=30.77");
-    EXPECT_EQ(rowOf(data.Table11, QStringLiteral("Aktiwiteit"), "Spray", {"Manuur", "Pers"}),
+    EXPECT_EQ(rowOf(data.plannedActivities, QStringLiteral("Aktiwiteit"), "Spray", {"Manuur", "Pers"}),
               "Manuur=45.00 Pers=69.23");
 }
 
@@ -79,8 +79,8 @@ TEST_F(WorkforcePlanningTest, DepartmentsCountFractionalMembersAndRoundOnce)
 
 TEST_F(WorkforcePlanningTest, WithoutActivitiesEveryPlannedFigureIsZero)
 {
-    while (!data.Table11.isEmpty())
-        data.Table11.deleteRecord();
+    while (!data.plannedActivities.isEmpty())
+        data.plannedActivities.deleteRecord();
 
     EXPECT_EQ(plannedHoursText(calculateActivityShares(data)), "     0.0");
     EXPECT_EQ(membersText(calculateJobTitles(data).plannedMembers), "    0.00");
@@ -95,10 +95,10 @@ TEST_F(WorkforcePlanningTest, WithoutActivitiesEveryPlannedFigureIsZero)
 TEST_F(WorkforcePlanningTest, AnActivitysTitleWithoutHoursIsRefusedBeforeAnyDepartmentIsWritten)
 {
     calculateDepartments(data);
-    EXPECT_TRUE(data.Table10.locate({QStringLiteral("Posbenaming")}, {QStringLiteral("Foreman")}));
-    data.Table10.edit();
-    data.Table10.field("Ure").setFloat(0);
-    data.Table10.post();
+    EXPECT_TRUE(data.jobTitles.locate({QStringLiteral("Posbenaming")}, {QStringLiteral("Foreman")}));
+    data.jobTitles.edit();
+    data.jobTitles.field("Ure").setFloat(0);
+    data.jobTitles.post();
     const QStringList before = everyRowOf(fixture, DatabaseKind::Payroll);
 
     try {

@@ -1,7 +1,7 @@
 // The account summary workbook read back: the blocks per period and per
 // month, where each amount and heading lands, the totals row, the looks, and
 // the progress that ends full.
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "exports/account_summary.h"
 #include "payrolls/month_map_rows.h"
 #include "platform/error.h"
@@ -35,10 +35,10 @@ class AccountSummary : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        fixture.data->Table6.open();
-        appendPeriod(fixture.data->Table6, 1, QDate(2026, 3, 1), QDate(2026, 3, 7));
-        appendPeriod(fixture.data->Table6, 2, QDate(2026, 3, 8), QDate(2026, 3, 14));
-        fixture.data->Table6.close();
+        fixture.data->periods.open();
+        appendPeriod(fixture.data->periods, 1, QDate(2026, 3, 1), QDate(2026, 3, 7));
+        appendPeriod(fixture.data->periods, 2, QDate(2026, 3, 8), QDate(2026, 3, 14));
+        fixture.data->periods.close();
         history = fixture.openTable(QStringLiteral("Trsaksie"));
     }
 
@@ -201,11 +201,11 @@ TEST_F(AccountSummary, AFailureLeavesNoViewOfTheDataModuleRestricted)
     add(1, 2, 3, "10.00", "0");
     progress.failAt = 4; // the first employee of the second block
     EXPECT_THROW(written(SummaryBlocks::PerPeriod), Error);
-    for (Table *view : {&fixture.data->Table21, &fixture.data->Table12}) {
+    for (Table *view : {&fixture.data->transactions, &fixture.data->employees}) {
         EXPECT_TRUE(view->filter().isEmpty()) << view->name().toStdString();
         EXPECT_FALSE(view->filtered()) << view->name().toStdString();
     }
-    EXPECT_FALSE(fixture.data->Table21.isActive());
+    EXPECT_FALSE(fixture.data->transactions.isActive());
 }
 
 } // namespace

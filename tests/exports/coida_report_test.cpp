@@ -131,12 +131,12 @@ TEST_F(CoidaReport, CancelInPeriodSetupWritesNoWorkbook)
     ExportWindowHooks hooks;
     hooks.twelveMonthAnalysis = exportTwelveMonthAnalysis;
     hooks.coidaReport = exportCoidaReport;
-    TFormExcelExport window(*fixture.session, *fixture.data, opener, hooks,
+    ExcelExportWindow window(*fixture.session, *fixture.data, opener, hooks,
                             QStringLiteral("Plaas"), nullptr);
     window.show();
     for (QPushButton *button : {window.Button6, window.Button8}) {
         QTimer::singleShot(0, [] {
-            dynamic_cast<TFormPeriodMonthSetup *>(QApplication::activeModalWidget())->BitBtn2->click();
+            dynamic_cast<PeriodMonthSetupDialog *>(QApplication::activeModalWidget())->BitBtn2->click();
         });
         button->click();
         EXPECT_TRUE(opener.opened.isEmpty()) << button->text().toStdString();

@@ -1,6 +1,6 @@
 // The employment equity list read back, and "Equity Report" on the export
 // window with its "Select Periods" dialog: Cancel and an empty period end it.
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "exports/equity_list.h"
 #include "exports/excel_export.h"
 #include "exports/excel_export_window.h"
@@ -37,12 +37,12 @@ class EquityList : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        fixture.data->Table6.open();
+        fixture.data->periods.open();
         for (int period = 3; period <= 5; ++period)
-            appendPeriod(fixture.data->Table6, period, QDate(2026, 3, 1).addDays(7 * period),
+            appendPeriod(fixture.data->periods, period, QDate(2026, 3, 1).addDays(7 * period),
                          QDate(2026, 3, 7).addDays(7 * period));
-        fixture.data->Table6.close();
-        fixture.data->Table12.open();
+        fixture.data->periods.close();
+        fixture.data->employees.open();
         const struct {
             int number;
             const char *gender;
@@ -55,7 +55,7 @@ protected:
             master.field("Disabled").setBool(number == 2);
             master.post();
         }
-        fixture.data->Table12.close();
+        fixture.data->employees.close();
         auto employment = fixture.openTable(QStringLiteral("Ontslag"));
         const auto engage = [&](int number, QDate in, QDate out) {
             employment->append();
@@ -180,18 +180,18 @@ TEST_F(EquityList, TheExportWindowAsksForThePeriodsAndClosesAfterAFinishedList)
     RecordingDocumentOpener opener;
     ExportWindowHooks hooks;
     hooks.equityReport = exportEquityReport;
-    TFormExcelExport window(*fixture.session, *fixture.data, opener, hooks, QStringLiteral("Lone"),
+    ExcelExportWindow window(*fixture.session, *fixture.data, opener, hooks, QStringLiteral("Lone"),
                             nullptr);
     window.show();
-    const auto answer = [&window](const std::function<void(TFormSelectPeriods &)> &with) {
+    const auto answer = [&window](const std::function<void(SelectPeriodsDialog &)> &with) {
         QTimer::singleShot(0, [with] {
-            if (auto *dialog = dynamic_cast<TFormSelectPeriods *>(QApplication::activeModalWidget()))
+            if (auto *dialog = dynamic_cast<SelectPeriodsDialog *>(QApplication::activeModalWidget()))
                 with(*dialog);
         });
         window.Button10->click();
     };
     // Both periods chosen, then Cancel: no workbook, the window stays.
-    answer([](TFormSelectPeriods &dialog) {
+    answer([](SelectPeriodsDialog &dialog) {
         dialog.DBLookupComboBox1->setCurrentIndex(dialog.DBLookupComboBox1->findData(3));
         dialog.DBLookupComboBox2->setCurrentIndex(dialog.DBLookupComboBox2->findData(5));
         dialog.BitBtn2->click();
@@ -200,14 +200,14 @@ TEST_F(EquityList, TheExportWindowAsksForThePeriodsAndClosesAfterAFinishedList)
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(fixture.prompt.texts().isEmpty());
     // The choice is kept; an empty end refuses with its message.
-    answer([](TFormSelectPeriods &dialog) {
+    answer([](SelectPeriodsDialog &dialog) {
         dialog.DBLookupComboBox2->setCurrentIndex(0);
         dialog.BitBtn1->click();
     });
     EXPECT_EQ(fixture.prompt.texts(), QStringList{"Choose the first and last period."});
     EXPECT_TRUE(opener.opened.isEmpty());
     EXPECT_TRUE(window.isVisible());
-    answer([](TFormSelectPeriods &dialog) {
+    answer([](SelectPeriodsDialog &dialog) {
         EXPECT_EQ(dialog.DBLookupComboBox1->currentData().toInt(), 3);
         dialog.DBLookupComboBox2->setCurrentIndex(dialog.DBLookupComboBox2->findData(5));
         dialog.DBCheckBox[0]->setChecked(true);

@@ -1,7 +1,7 @@
 // "Export To Excel" offscreen: its panels and captions, the frame an export
 // runs in (and leaves when it fails), the month exports held back while the
 // month map is not set up, and the company totals' sum.
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "exports/excel_export.h"
 #include "exports/excel_export_window.h"
 #include "exports/export_workbook.h"
@@ -20,16 +20,16 @@ namespace {
 
 class ExportWindow : public ::testing::Test {
 protected:
-    std::unique_ptr<TFormExcelExport> open(ExportWindowHooks hooks = {})
+    std::unique_ptr<ExcelExportWindow> open(ExportWindowHooks hooks = {})
     {
-        auto window = std::make_unique<TFormExcelExport>(*fixture.session, *fixture.data, opener,
+        auto window = std::make_unique<ExcelExportWindow>(*fixture.session, *fixture.data, opener,
                                                          std::move(hooks), QStringLiteral("Plaas"),
                                                          nullptr);
         window->show();
         return window;
     }
 
-    static QString panelShown(TFormExcelExport &window)
+    static QString panelShown(ExcelExportWindow &window)
     {
         QStringList shown;
         for (QWidget *panel : {window.Panel1, window.Panel2, window.Panel3})
@@ -70,7 +70,7 @@ TEST_F(ExportWindow, AnExportRunsInTheProgressFrameThatCannotBeClosed)
     QString during;
     int heightDuring = 0;
     ExportWindowHooks hooks;
-    TFormExcelExport *shown = nullptr;
+    ExcelExportWindow *shown = nullptr;
     hooks.summaryOfEarnings = [&](ExportRun &run) {
         during = panelShown(*shown);
         heightDuring = shown->height();
@@ -116,7 +116,7 @@ TEST_F(ExportWindow, AFailedExportShowsWhyAndGivesTheButtonsBack)
 
 TEST_F(ExportWindow, MonthExportsAreOffUntilTheMonthMapHoldsItsTwelveMonths)
 {
-    const auto monthButtons = [](TFormExcelExport &window) {
+    const auto monthButtons = [](ExcelExportWindow &window) {
         return QList<bool>{window.Button6->isEnabled(), window.Button8->isEnabled(),
                            window.Button7->isEnabled()};
     };

@@ -1,7 +1,7 @@
 // "Excel Summary" offscreen: the choice it asks for, the month setup it can
 // be cancelled at, the bar's length, the caption cycle, and the two ends of
 // an export (closed when done, the choice back when it failed).
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "exports/excel_summary_window.h"
 #include "exports/period_month_setup_dialog.h"
 #include "payrolls/month_map_rows.h"
@@ -24,7 +24,7 @@ namespace {
 
 // Notes the window's looks at the moment the finished workbook is handed over.
 struct WatchingOpener : RecordingDocumentOpener {
-    TFormExcelSummary *window = nullptr;
+    ExcelSummaryWindow *window = nullptr;
     QSize sizeDuring;
     bool timerDuring = false;
     bool open(const QString &path) override
@@ -37,16 +37,16 @@ struct WatchingOpener : RecordingDocumentOpener {
 
 class SummaryWindow : public ::testing::Test {
 protected:
-    std::unique_ptr<TFormExcelSummary> open()
+    std::unique_ptr<ExcelSummaryWindow> open()
     {
-        auto window = std::make_unique<TFormExcelSummary>(*fixture.session, *fixture.data, opener,
+        auto window = std::make_unique<ExcelSummaryWindow>(*fixture.session, *fixture.data, opener,
                                                           QStringLiteral("Lone"), nullptr);
         opener.window = window.get();
         window->show();
         return window;
     }
 
-    static bool inChoiceLayout(TFormExcelSummary &window)
+    static bool inChoiceLayout(ExcelSummaryWindow &window)
     {
         return !window.Panel1->isVisible() && window.Panel2->isVisible() &&
                window.Panel3->isVisible() && window.size() == QSize(300, 130);
@@ -70,7 +70,7 @@ TEST_F(SummaryWindow, AsksForTheTypeAndStaysOpenWhenTheMonthSetupIsCancelled)
     for (int time = 0; time < 2; ++time) {
         bool setupShown = false;
         QTimer::singleShot(0, [&setupShown] {
-            auto *setup = dynamic_cast<TFormPeriodMonthSetup *>(QApplication::activeModalWidget());
+            auto *setup = dynamic_cast<PeriodMonthSetupDialog *>(QApplication::activeModalWidget());
             setupShown = setup != nullptr;
             if (setup)
                 setup->BitBtn2->click();
@@ -88,11 +88,11 @@ TEST_F(SummaryWindow, ExportsInTheExportLayoutWithABarOfEmployeesTimesPeriodsAnd
     for (int number = 10; number < 47; ++number)
         fixture.addEmployee({number, QStringLiteral("Werker %1").arg(number), QStringLiteral("Aktief"),
                              QStringLiteral("Boord"), QStringLiteral("250.00")});
-    fixture.data->Table6.open();
+    fixture.data->periods.open();
     for (int period = 1; period <= 26; ++period)
-        appendPeriod(fixture.data->Table6, period, QDate(2026, 3, 1).addDays(7 * (period - 1)),
+        appendPeriod(fixture.data->periods, period, QDate(2026, 3, 1).addDays(7 * (period - 1)),
                      QDate(2026, 3, 7).addDays(7 * (period - 1)));
-    fixture.data->Table6.close();
+    fixture.data->periods.close();
     auto history = fixture.openTable(QStringLiteral("Trsaksie"));
     history->append();
     history->field("Klok").setInteger(1);

@@ -23,10 +23,10 @@ protected:
     MonthExportFixture()
     {
         {
-            const ScopedOpen periods(fixture.data->Table6);
+            const ScopedOpen periods(fixture.data->periods);
             for (int number = 1; number <= 14; ++number) {
                 const QDate start = QDate(2025, 3, 1).addMonths(number - 1);
-                appendPeriod(fixture.data->Table6, number, start, start.addMonths(1).addDays(-1));
+                appendPeriod(fixture.data->periods, number, start, start.addMonths(1).addDays(-1));
             }
         }
         fillEmptyMonthMap(*fixture.databases, fixture.payrollFolder);

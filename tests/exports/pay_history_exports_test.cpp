@@ -1,6 +1,6 @@
 // The paysheet history and the summary of earnings over posted pay-sheet
 // rows, read back through openpyxl.
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "exports/excel_export.h"
 #include "exports/excel_export_window.h"
 #include "exports/export_hooks.h"
@@ -72,7 +72,7 @@ protected:
         service->post();
     }
 
-    using Build = ExportWorkbook (*)(TFormdata &, const ExcelExport &, Progress &);
+    using Build = ExportWorkbook (*)(DataModule &, const ExcelExport &, Progress &);
 
     // The cells of the workbook built over the range.
     QJsonObject exported(Build build, std::optional<int> first, std::optional<int> last)
@@ -215,7 +215,7 @@ TEST_F(PayHistoryExports, TheWindowsExportButtonRunsTheChosenExport)
     ExportWindowHooks hooks;
     addPayHistoryExports(hooks);
     RecordingDocumentOpener opener;
-    TFormExcelExport window(*fixture.session, *fixture.data, opener, hooks,
+    ExcelExportWindow window(*fixture.session, *fixture.data, opener, hooks,
                             QStringLiteral("Plaas"), nullptr);
     window.show();
     for (QPushButton *choice : {window.Button1, window.Button3}) {

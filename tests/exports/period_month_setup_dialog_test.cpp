@@ -1,7 +1,7 @@
 // "Period Setup" offscreen: the month map beside the periods, choices stored
 // at once whatever the answer, F5 opening a list over StartPer and EndPer
 // only, and which answers let the export run.
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "exports/period_month_setup_dialog.h"
 #include "payrolls/month_map_rows.h"
 #include "returns/journal/month_map.h"
@@ -31,7 +31,7 @@ protected:
         auto periods = fixture.openTable(QStringLiteral("PERIODES"));
         for (int number = 1; number <= 9; ++number)
             appendPeriod(*periods, number, QDate(2026, 3, number), QDate(2026, 3, number));
-        fixture.data->Table6.open();
+        fixture.data->periods.open();
     }
 
     // F5 on the cell: the widget that has the focus afterwards.
@@ -63,7 +63,7 @@ protected:
 
 TEST_F(PeriodSetup, ChoicesAreStoredAtOnceAndKeptByCancel)
 {
-    TFormPeriodMonthSetup dialog(*fixture.session, *fixture.data, nullptr);
+    PeriodMonthSetupDialog dialog(*fixture.session, *fixture.data, nullptr);
     dialog.show();
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
@@ -97,16 +97,16 @@ TEST_F(PeriodSetup, ExportAndTheCloseBoxLetTheExportRunCancelStopsIt)
 {
     const struct {
         const char *how;
-        std::function<void(TFormPeriodMonthSetup &)> answer;
+        std::function<void(PeriodMonthSetupDialog &)> answer;
         bool runs;
     } cases[] = {
-        {"Export", [](TFormPeriodMonthSetup &dialog) { dialog.BitBtn1->click(); }, true},
-        {"close box", [](TFormPeriodMonthSetup &dialog) { dialog.close(); }, true},
-        {"Cancel", [](TFormPeriodMonthSetup &dialog) { dialog.BitBtn2->click(); }, false},
+        {"Export", [](PeriodMonthSetupDialog &dialog) { dialog.BitBtn1->click(); }, true},
+        {"close box", [](PeriodMonthSetupDialog &dialog) { dialog.close(); }, true},
+        {"Cancel", [](PeriodMonthSetupDialog &dialog) { dialog.BitBtn2->click(); }, false},
     };
     for (const auto &[how, answer, runs] : cases) {
         QTimer::singleShot(0, [&answer] {
-            answer(*dynamic_cast<TFormPeriodMonthSetup *>(QApplication::activeModalWidget()));
+            answer(*dynamic_cast<PeriodMonthSetupDialog *>(QApplication::activeModalWidget()));
         });
         EXPECT_EQ(monthSetupAccepted(*fixture.session, *fixture.data, nullptr), runs) << how;
     }

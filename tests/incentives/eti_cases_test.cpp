@@ -78,12 +78,12 @@ protected:
         }
         flags[1] = 1;
         eti.open();
-        ranges = etiMonthRanges(readEtiPeriods(eti.data.Table6));
+        ranges = etiMonthRanges(readEtiPeriods(eti.data.periods));
     }
 
     void setWeeklyPeriods()
     {
-        Table &periods = eti.data.Table6;
+        Table &periods = eti.data.periods;
         periods.open();
         periods.emptyTable();
         for (int number = 1; number <= 53; ++number) {

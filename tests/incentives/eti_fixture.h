@@ -15,7 +15,7 @@ namespace velder {
 
 struct EtiFixture {
     PayrollFixture fixture;
-    TFormdata &data = *fixture.data;
+    DataModule &data = *fixture.data;
     std::optional<EtiTables> tables;
 
     // The views as the "Monthly ETI" entry opens them; rows written before are seen.
@@ -35,7 +35,7 @@ struct EtiFixture {
     // 12 February 2026; the first `posted` of them posted.
     void setMonthlyPeriods(int posted)
     {
-        Table &periods = data.Table6;
+        Table &periods = data.periods;
         periods.open();
         periods.emptyTable();
         for (int number = 1; number <= 12; ++number) {

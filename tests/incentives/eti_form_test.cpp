@@ -22,9 +22,9 @@ namespace {
 
 class EtiFormTest : public testing::Test {
 protected:
-    std::unique_ptr<TFormETI> showForm()
+    std::unique_ptr<EtiForm> showForm()
     {
-        auto form = std::make_unique<TFormETI>(*eti.fixture.session, eti.data, opener);
+        auto form = std::make_unique<EtiForm>(*eti.fixture.session, eti.data, opener);
         form->show();
         return form;
     }
@@ -203,15 +203,15 @@ TEST_F(EtiFormTest, PostingFromThePageBooksTheCorrectionAndEnablesTheReport)
 TEST_F(EtiFormTest, TheEntryLeavesOnlyTheCompanyOpenAndTheMasterInBrowsingOrder)
 {
     eti.open();
-    EXPECT_EQ(eti.data.Table12.indexName(), QStringLiteral("SNumeries"));
-    EXPECT_TRUE(eti.data.TableETI_pers.isActive());
+    EXPECT_EQ(eti.data.employees.indexName(), QStringLiteral("SNumeries"));
+    EXPECT_TRUE(eti.data.etiReportOfEmployees.isActive());
 
     eti.tables.reset();
 
-    EXPECT_EQ(eti.data.Table12.indexName(), QStringLiteral("Numeries"));
-    EXPECT_TRUE(eti.data.Tablemagt.isActive());
-    for (const Table *view : {&eti.data.Table12, &eti.data.Table6, &eti.data.TableETI_pers,
-                              &eti.data.TableR_nuut, &eti.data.TableOntslag})
+    EXPECT_EQ(eti.data.employees.indexName(), QStringLiteral("Numeries"));
+    EXPECT_TRUE(eti.data.company.isActive());
+    for (const Table *view : {&eti.data.employees, &eti.data.periods, &eti.data.etiReportOfEmployees,
+                              &eti.data.reconciliation, &eti.data.dismissals})
         EXPECT_FALSE(view->isActive()) << view->name().toStdString();
 }
 

@@ -44,7 +44,7 @@ TEST_P(EtiMonthRangesTest, MonthsTakeThePeriodsThatEndInThem)
 {
     const RangeCase &test = GetParam();
     PayrollFixture fixture;
-    Table &periods = fixture.data->Table6;
+    Table &periods = fixture.data->periods;
     periods.open();
     periods.emptyTable();
     for (int number = 1; number <= test.count; ++number) {

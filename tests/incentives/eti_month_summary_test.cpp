@@ -22,7 +22,7 @@ protected:
     {
         seedEtiMonths(*eti.fixture.databases, eti.fixture.payrollFolder, DatabaseKind::Payroll);
         eti.addRow(QStringLiteral("ETIMaand"), {{"Nommer", "13"}, {"Maand", "Extra"}, {"ETI_m", "7"}});
-        Table &periods = eti.data.Table6;
+        Table &periods = eti.data.periods;
         periods.open();
         periods.emptyTable();
         for (int number = 1; number <= 53; ++number) {
@@ -54,7 +54,7 @@ protected:
 
 TEST_F(EtiSummaryTest, MonthTotalsAndRangesGoIntoTheTwelveMonths)
 {
-    TFormETI form(*eti.fixture.session, eti.data, opener);
+    EtiForm form(*eti.fixture.session, eti.data, opener);
     form.show();
     const QStringList before = summary();
     eti.fixture.prompt.queueAnswer(Answer::No);

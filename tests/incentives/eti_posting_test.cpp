@@ -129,7 +129,7 @@ TEST_F(EtiPostingTest, PostingsBookTheDifferenceAndKeepOneDeclarationPerMonth)
     months->edit();
     months->field("ETI_m").setMoney(rands("1200"));
     months->post();
-    eti.data.TableETI_pers.refresh();
+    eti.data.etiReportOfEmployees.refresh();
     post({"4", "4", "5", "5"}, CorrectionEtiWording);
     EXPECT_EQ(history().last(), "2|5|24|2026-04-20|Correction|ETI correction|-|3000000|" +
                                     PayrollFixture::UserName + "|4118|----");

@@ -147,7 +147,7 @@ TEST_F(EtiPreparationTest, NoOrAFailureHalfWayLeavesThePreviousFigures)
     eti.fixture.prompt.queueAnswer(Answer::No);
     EXPECT_FALSE(prepare());
 
-    eti.data.TableETI_pers.setBeforePost([](Table &row) {
+    eti.data.etiReportOfEmployees.setBeforePost([](Table &row) {
         if (row.field("No").asInteger() == 5 && row.field("Month").asInteger() == 6)
             throw Error(QStringLiteral("disk full"));
     });
@@ -190,7 +190,7 @@ TEST_P(EtiPeriodHoursTest, HoursComeFromThePaidPostedPaySheet)
                                           {"UreGewerk", test.hours},
                                           {"Hoev1", test.quantity}});
     eti.open();
-    eti.data.Table12.first();
+    eti.data.employees.first();
 
     writePeriodFigures(eti.data, EtiAccountFlags{}, test.hoursPerDay,
                        EtiGrossAccounts::EarningsAndDeductions);

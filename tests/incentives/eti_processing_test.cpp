@@ -49,7 +49,7 @@ protected:
 TEST_F(EtiRunTest, ACurrentRunZeroesBelowTheMinimumWageAndDisablesTheReport)
 {
     eti.open();
-    TFormETI form(*eti.fixture.session, eti.data, opener);
+    EtiForm form(*eti.fixture.session, eti.data, opener);
     form.show();
     form.Edit10->setText(QStringLiteral("4067.00"));
     form.Button3->setEnabled(true);
@@ -69,7 +69,7 @@ TEST_F(EtiRunTest, NoAServiceFaultOrAMinimumWageThatIsNoAmountChangesNoRow)
 {
     eti.addRow(QStringLiteral("Ontslag"), {{"Nommer", "5"}, {"Indiensdatum", "2020-01-01"}});
     eti.open();
-    TFormETI form(*eti.fixture.session, eti.data, opener);
+    EtiForm form(*eti.fixture.session, eti.data, opener);
     form.show();
     const QStringList before = computed();
 
@@ -85,7 +85,7 @@ TEST_F(EtiRunTest, NoAServiceFaultOrAMinimumWageThatIsNoAmountChangesNoRow)
 
     form.Edit10->setText(QStringLiteral("0"));
     eti.addRow(QStringLiteral("Ontslag"), {{"Nommer", "5"}, {"Indiensdatum", "2021-01-01"}});
-    eti.data.TableOntslag.refresh();
+    eti.data.dismissals.refresh();
     eti.fixture.prompt.queueAnswer(Answer::Yes);
     form.BitBtn10->click();
     EXPECT_EQ(computed(), before);

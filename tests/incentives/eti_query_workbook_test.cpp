@@ -139,7 +139,7 @@ TEST_F(EtiQueryWorkbookTest, NothingToExportOrAFailureIsSaidAndNeverCalledComple
     EXPECT_EQ(eti.fixture.prompt.texts(), QStringList{"No information in the table to export"});
 
     addReportRow(2, 13, "", "100");
-    eti.data.Table_etirep1.refresh();
+    eti.data.etiReportSummary.refresh();
     EXPECT_THROW(exportEtiQueryWorkbook(*eti.fixture.session, eti.data, opener, *progress), Error);
     EXPECT_FALSE(QFile::exists(path()));
     EXPECT_TRUE(opener.opened.isEmpty());

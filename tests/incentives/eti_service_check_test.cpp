@@ -45,7 +45,7 @@ TEST_P(EtiServiceCheckTest, FirstFaultIsShownAndNothingDeleted)
               test.fault ? QStringList{QString::fromLatin1(test.fault)} : QStringList{});
     EXPECT_EQ(eti.lines(QStringLiteral("SELECT COUNT(*) AS v FROM {db}.Ontslag")),
               QStringList{QString::number(test.periods.size())});
-    EXPECT_EQ(eti.data.Table12.field("Nommer").asInteger(), test.fault ? 2 : 1);
+    EXPECT_EQ(eti.data.employees.field("Nommer").asInteger(), test.fault ? 2 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, EtiServiceCheckTest, testing::ValuesIn(RecordCases),

@@ -15,7 +15,7 @@ class EtiRebuildTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        Table &periods = eti.data.Table6;
+        Table &periods = eti.data.periods;
         periods.open();
         periods.emptyTable();
         appendPeriod(periods, 1, QDate(2025, 3, 1), QDate(2025, 3, 31), QStringLiteral("JA"));
@@ -86,7 +86,7 @@ TEST_F(EtiRebuildTest, NoOrAFailureHalfWayLeavesTheOldRows)
     EXPECT_FALSE(BitBtn4Click(*eti.fixture.session, eti.data));
     EXPECT_EQ(eti.fixture.prompt.texts(), QStringList{"Create new working tables?"});
 
-    eti.data.TableETI_pers.setBeforePost([](Table &row) {
+    eti.data.etiReportOfEmployees.setBeforePost([](Table &row) {
         if (row.field("No").asInteger() == 2 && row.field("Month").asInteger() == 6)
             throw Error(QStringLiteral("disk full"));
     });

@@ -34,7 +34,7 @@ CASES = [
     ({'platform/forms/grid.h': '"../db/table.h"'}, True, ''),
     ({'shell/main_window.h': '"payrun/paye_step.h"', 'core/session.h': '"platform/db/table.h"'}, True, ''),
     ({'data/table_catalogue.cpp': '"payrun/payrun_tables.h"'}, True, ''),
-    ({'data/formdata.cpp': '"payrun/payrun_tables.h"'}, False, 'src/data/formdata.cpp:2: data includes payrun'),
+    ({'data/data_module.cpp': '"payrun/payrun_tables.h"'}, False, 'src/data/data_module.cpp:2: data includes payrun'),
 ]
 
 

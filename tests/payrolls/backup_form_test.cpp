@@ -22,16 +22,16 @@ namespace {
 
 class BackupFormTest : public ::testing::Test {
 protected:
-    std::unique_ptr<TBackupForm> openForm()
+    std::unique_ptr<BackupForm> openForm()
     {
-        auto form = std::make_unique<TBackupForm>(*fixture.session, transport, secrets, nullptr,
+        auto form = std::make_unique<BackupForm>(*fixture.session, transport, secrets, nullptr,
                                                   QStringList{drive.path()});
         QObject::connect(form.get(), &QDialog::finished,
                          [this](int result) { results.append(result); });
         return form;
     }
 
-    static QString page(const TBackupForm &form) { return form.NB->currentWidget()->objectName(); }
+    static QString page(const BackupForm &form) { return form.NB->currentWidget()->objectName(); }
 
     static void tick(QTreeWidget *list, const QString &name)
     {
@@ -41,7 +41,7 @@ protected:
     }
 
     // From the start page to the backup page with the payrolls ticked.
-    void chooseBackup(TBackupForm &form, const QStringList &payrolls)
+    void chooseBackup(BackupForm &form, const QStringList &payrolls)
     {
         form.VoortButton->click();
         form.VoortButton->click();

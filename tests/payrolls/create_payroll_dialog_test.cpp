@@ -55,7 +55,7 @@ protected:
 
 TEST_F(SkepDialogTest, PagesLeadToAcceptanceAndMakeThePayroll)
 {
-    TSkepDlg wizard(*fixture.session, [this] { ++closed; });
+    CreatePayrollDialog wizard(*fixture.session, [this] { ++closed; });
     wizard.show();
     const struct {
         const char *tab;
@@ -84,11 +84,11 @@ TEST_F(SkepDialogTest, PagesLeadToAcceptanceAndMakeThePayroll)
              wizard.Edit3->setText(QStringLiteral("Sarie"));
          }},
     };
-    for (int page = 1; page <= TSkepDlg::PageCount; ++page) {
+    for (int page = 1; page <= CreatePayrollDialog::PageCount; ++page) {
         const auto &expected = pages[page - 1];
         SCOPED_TRACE(expected.tab);
         ASSERT_EQ(wizard.page(), page);
-        for (int tab = 0; tab < TSkepDlg::PageCount; ++tab)
+        for (int tab = 0; tab < CreatePayrollDialog::PageCount; ++tab)
             EXPECT_EQ(wizard.PageControl1->isTabVisible(tab), tab == page - 1);
         EXPECT_EQ(wizard.PageControl1->tabText(wizard.PageControl1->currentIndex()), expected.tab);
         EXPECT_EQ(wizard.BitBtn1->isEnabled(), expected.back);
@@ -122,14 +122,14 @@ TEST_F(SkepDialogTest, AForbiddenCharacterWarnsAndTheNameStaysAsTyped)
     for (const QString &typed : {QStringLiteral("AB,"), QStringLiteral("TEST 1")}) {
         SCOPED_TRACE(typed.toStdString());
         const qsizetype shownBefore = fixture.prompt.texts().size();
-        TSkepDlg wizard(*fixture.session, [] {});
+        CreatePayrollDialog wizard(*fixture.session, [] {});
         for (QChar c : typed)
             type(wizard.Edit1, c);
         EXPECT_EQ(fixture.prompt.texts().mid(shownBefore), QStringList{"Gebruik slegs A-Z en 0-9"});
         EXPECT_EQ(wizard.Edit1->text(), typed);
     }
 
-    TSkepDlg wizard(*fixture.session, [] {});
+    CreatePayrollDialog wizard(*fixture.session, [] {});
     for (QChar c : QStringLiteral("ABCDEFGHI"))
         type(wizard.Edit1, c);
     EXPECT_EQ(wizard.Edit1->text(), "ABCDEFGH");
@@ -139,11 +139,11 @@ TEST_F(SkepDialogTest, AForbiddenCharacterWarnsAndTheNameStaysAsTyped)
 TEST_F(SkepDialogTest, TradingNameGoesWithThePayrollIntoTheOpenListAndTheNextYear)
 {
     const QString tradingName = QStringLiteral("Karoo Vrugte (Edms) Bpk");
-    TSkepDlg wizard(*fixture.session, [] {});
+    CreatePayrollDialog wizard(*fixture.session, [] {});
     wizard.Edit1->setText(QStringLiteral("KAROO27"));
     EXPECT_EQ(wizard.TradingName->maxLength(), 70);
     wizard.TradingName->setText(tradingName);
-    while (wizard.page() < TSkepDlg::PageCount)
+    while (wizard.page() < CreatePayrollDialog::PageCount)
         wizard.BitBtn2->click();
     wizard.DateTimePicker1->setDate(QDate(2027, 3, 1));
     wizard.DateTimePicker2->setDate(QDate(2027, 3, 31));
@@ -174,7 +174,7 @@ TEST_F(SkepDialogTest, TradingNameGoesWithThePayrollIntoTheOpenListAndTheNextYea
 TEST_F(SkepDialogTest, EnglishChangesOnlyItsOwnTexts)
 {
     fixture.session->Eng = true;
-    TSkepDlg wizard(*fixture.session, [] {});
+    CreatePayrollDialog wizard(*fixture.session, [] {});
     EXPECT_EQ(wizard.windowTitle(), "Create a new company");
     EXPECT_EQ(wizard.OKBtn->text(), "OK");
     EXPECT_EQ(wizard.CancelBtn->text(), "Cancel");
@@ -199,7 +199,7 @@ TEST_F(SkepDialogTest, LogoIsSavedAtOnceWhileCancelDropsThePageEdits)
     logo.fill(Qt::red);
     ASSERT_TRUE(logo.save(picture, "BMP"));
     {
-        TSkepDlg wizard(*fixture.session, [] {});
+        CreatePayrollDialog wizard(*fixture.session, [] {});
         fixture.prompt.queueFile(picture);
         wizard.SpeedButton3->click();
         EXPECT_FALSE(wizard.DBFirmaLogo->pixmap().isNull());
@@ -212,7 +212,7 @@ TEST_F(SkepDialogTest, LogoIsSavedAtOnceWhileCancelDropsThePageEdits)
     EXPECT_FALSE(company->field("FirmaLogo").isNull());
     EXPECT_TRUE(company->field("Adreslyn1").isNull());
 
-    TSkepDlg wizard(*fixture.session, [] {});
+    CreatePayrollDialog wizard(*fixture.session, [] {});
     fixture.prompt.queueAnswer(Answer::Yes);
     wizard.SpeedButton4->click();
     EXPECT_EQ(fixture.prompt.texts().back(), "Is u seker ?");
@@ -236,7 +236,7 @@ TEST_F(SkepDialogTest, PrefilledNumbersAreReplacedByTypingAndCheckedBeforeAnythi
         company->field("Banktak").setString(QStringLiteral("051001"));
         company->post();
     }
-    TSkepDlg wizard(*fixture.session, [this] { ++closed; });
+    CreatePayrollDialog wizard(*fixture.session, [this] { ++closed; });
     wizard.show();
     wizard.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
@@ -255,7 +255,7 @@ TEST_F(SkepDialogTest, PrefilledNumbersAreReplacedByTypingAndCheckedBeforeAnythi
     wizard.findChild<QLineEdit *>("Banktak")->setText(QStringLiteral("051001051001"));
     wizard.Wagwoord->setText(QStringLiteral("Geheim1"));
     wizard.Edit2->setText(QStringLiteral("Geheim1"));
-    while (wizard.page() < TSkepDlg::PageCount)
+    while (wizard.page() < CreatePayrollDialog::PageCount)
         wizard.BitBtn2->click();
     wizard.OKBtn->click();
 

@@ -23,7 +23,7 @@ protected:
         QDir(fixture.payrollFolder).mkdir(QStringLiteral("Briewe"));
         writeFile(QStringLiteral("Briewe/Kontrak.txt"), "Kontrak");
         writeFile(QStringLiteral(".lock"), "");
-        fixture.data->Table16.open();
+        fixture.data->paySheet.open();
     }
 
     void writeFile(const QString &relative, const QByteArray &bytes)
@@ -63,19 +63,19 @@ TEST_F(DuplicatePayrollTest, AugustMakesAWholeCopyThatIsListedAsAPayroll)
     accounts.open();
     EXPECT_EQ(accounts.recordCount(), 20);
     // The data module's views were closed; the company record is open again on the payroll.
-    EXPECT_FALSE(fixture.data->Table16.isActive());
-    EXPECT_TRUE(fixture.data->Tablemagt.isActive());
-    EXPECT_EQ(fixture.data->Tablemagt.databaseFolder(), fixture.payrollFolder);
+    EXPECT_FALSE(fixture.data->paySheet.isActive());
+    EXPECT_TRUE(fixture.data->company.isActive());
+    EXPECT_EQ(fixture.data->company.databaseFolder(), fixture.payrollFolder);
 }
 
 TEST_F(DuplicatePayrollTest, ASecondAttemptIsRefusedBeforeAnythingCloses)
 {
     ASSERT_TRUE(duplicateForAugust());
-    fixture.data->Table16.open();
+    fixture.data->paySheet.open();
     EXPECT_FALSE(duplicateForAugust());
     EXPECT_EQ(fixture.prompt.texts().back(), "The name of the new payroll already exists");
     EXPECT_EQ(fixture.prompt.shown().back().kind, ShownKind::Error);
-    EXPECT_TRUE(fixture.data->Table16.isActive());
+    EXPECT_TRUE(fixture.data->paySheet.isActive());
 }
 
 TEST_F(DuplicatePayrollTest, FebruaryOrNeither)

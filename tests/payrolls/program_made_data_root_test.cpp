@@ -2,7 +2,7 @@
 // not by the test fixture: no template tables of its own beyond what the
 // start-up seeds and no format marker files.  The upgrade at the next start
 // shows nothing, and a year end carries a payroll without an error line.
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/table_catalogue.h"
 #include "platform/db/databases.h"
 #include "platform/db/query.h"
@@ -356,7 +356,7 @@ TEST_F(ProgramMadeDataRoot, YearEndListsNothingMissing)
     session->PayrollFolder = farm;
     session->Stelsel = Farm;
     session->AccessLevel = 5;
-    TFormdata data(*session);
+    DataModule data(*session);
     data.PointAtFolder(farm);
     {
         auto history = openTableIn(*databases, farm, QStringLiteral("Trsaksie"));

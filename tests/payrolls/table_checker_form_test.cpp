@@ -12,13 +12,13 @@ namespace {
 
 class TableCheckerFormTest : public ::testing::Test {
 protected:
-    std::unique_ptr<TMainFormChecker> openForm()
+    std::unique_ptr<TableCheckerForm> openForm()
     {
-        return std::make_unique<TMainFormChecker>(
+        return std::make_unique<TableCheckerForm>(
             *fixture.session, [this](const QString &name) { stelsels.append(name); });
     }
 
-    static QStringList marked(const TMainFormChecker &form)
+    static QStringList marked(const TableCheckerForm &form)
     {
         QStringList tables;
         for (int row = 0; row < form.Errors->topLevelItemCount(); ++row)

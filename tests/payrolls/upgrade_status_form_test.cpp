@@ -9,7 +9,7 @@ using namespace velder;
 
 TEST(UpgradeStatusForm, ShowsTheFolderAndTheTableWhileAStepRuns)
 {
-    TFormUpgradeStatus form;
+    UpgradeStatusForm form;
     EXPECT_EQ(form.windowTitle(), "Upgrade");
     EXPECT_EQ(form.Heading->text(), "UPGRADING VELDER LONE DATAFILES ...");
     EXPECT_FALSE(form.isVisible());

@@ -19,7 +19,7 @@ TEST(YearEndDialogTest, RunPastTheLastWarningListsWhatWasNotCarriedAndCloses)
 {
     PayrollFixture fixture;
     fixture.session->Stelsel = PayrollFixture::PayrollName;
-    TJaarafsDlg dialog(*fixture.session, *fixture.data);
+    YearEndDialog dialog(*fixture.session, *fixture.data);
     EXPECT_EQ(dialog.windowTitle(), "Year End Procedure");
     EXPECT_EQ(dialog.Edit2->text(), PayrollFixture::PayrollName);
     EXPECT_TRUE(dialog.Edit2->isReadOnly());

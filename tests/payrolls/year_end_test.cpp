@@ -284,9 +284,9 @@ TEST_F(YearEndTest, NewPayrollStartsTheYearWithWhatItCarries)
     auto oldCompany = fixture.openTable(QStringLiteral("FIRMA"));
     EXPECT_EQ(oldCompany->field("Periode").asInteger(), 13);
     EXPECT_EQ(oldCompany->field("BPerDatum").asDate(), YearFirstDay);
-    EXPECT_TRUE(fixture.data->Tablemagt.isActive());
-    EXPECT_EQ(fixture.data->Tablemagt.databaseFolder(), fixture.payrollFolder);
-    EXPECT_EQ(fixture.data->Table6.databaseFolder(), fixture.payrollFolder);
+    EXPECT_TRUE(fixture.data->company.isActive());
+    EXPECT_EQ(fixture.data->company.databaseFolder(), fixture.payrollFolder);
+    EXPECT_EQ(fixture.data->periods.databaseFolder(), fixture.payrollFolder);
 }
 
 TEST_F(YearEndTest, RunThatFailsLateLeavesNoPayrollAndTheOldOneAsItWas)
@@ -320,8 +320,8 @@ TEST_F(YearEndTest, RunThatFailsLateLeavesNoPayrollAndTheOldOneAsItWas)
         EXPECT_EQ(dataRootEntries(), entries);
         EXPECT_EQ(payrollFolders(fixture.dataRoot), QStringList{PayrollFixture::PayrollName});
         EXPECT_EQ(contents(fixture.payrollFolder), oldBefore);
-        EXPECT_EQ(fixture.data->Table6.databaseFolder(), fixture.payrollFolder);
-        EXPECT_EQ(fixture.data->Table21.databaseFolder(), fixture.payrollFolder);
+        EXPECT_EQ(fixture.data->periods.databaseFolder(), fixture.payrollFolder);
+        EXPECT_EQ(fixture.data->transactions.databaseFolder(), fixture.payrollFolder);
     }
 }
 

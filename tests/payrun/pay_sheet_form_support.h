@@ -2,7 +2,7 @@
 // the tests that open the screen.
 #pragma once
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "pay_sheet_support.h"
 #include "payrun/paysheet/pay_sheet_form.h"
 #include "setup/reference/sars_codes.h"
@@ -22,9 +22,9 @@ protected:
                       DatabaseKind::ProgramFolder);
     }
 
-    TFormbstaat &openForm()
+    PaySheetForm &openForm()
     {
-        form = std::make_unique<TFormbstaat>(session, data, hooks, "Toetsplaas");
+        form = std::make_unique<PaySheetForm>(session, data, hooks, "Toetsplaas");
         form->show();
         QApplication::setActiveWindow(form.get());
         return *form;
@@ -43,9 +43,9 @@ protected:
 
     PaySheetPayroll payroll;
     Session &session = *payroll.fixture.session;
-    TFormdata &data = *payroll.fixture.data;
+    DataModule &data = *payroll.fixture.data;
     PaySheetHooks hooks;
-    std::unique_ptr<TFormbstaat> form;
+    std::unique_ptr<PaySheetForm> form;
 };
 
 } // namespace velder

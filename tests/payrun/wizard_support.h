@@ -66,9 +66,9 @@ public:
         {4, "O'Brien", "Betaal", "LBS"}, {5, "B", "Betaal", ""}, {6, "O'Brien", "Betaal", "WVF"},
     };
 
-    TVerwerkWizForm &open()
+    ProcessingWizardForm &open()
     {
-        wizard = std::make_unique<TVerwerkWizForm>(
+        wizard = std::make_unique<ProcessingWizardForm>(
             session, data, QStringLiteral("Toetsplaas"), nullptr, [this](const Report &report) {
                 reports.append(report);
                 if (onReport)
@@ -111,7 +111,7 @@ public:
     QList<int> paySheetNumbers()
     {
         QList<int> numbers;
-        Table &paySheet = data.Table16;
+        Table &paySheet = data.paySheet;
         for (paySheet.first(); !paySheet.eof(); paySheet.next())
             numbers.append(int(paySheet.field("Nommer").asInteger()));
         return numbers;
@@ -121,9 +121,9 @@ public:
 
     PaySheetPayroll payroll;
     Session &session = *payroll.fixture.session;
-    TFormdata &data = *payroll.fixture.data;
+    DataModule &data = *payroll.fixture.data;
     ScriptedPrompt &prompt = payroll.fixture.prompt;
-    std::unique_ptr<TVerwerkWizForm> wizard;
+    std::unique_ptr<ProcessingWizardForm> wizard;
     // The reports the wizard showed, in order, and what a test does at each.
     QList<Report> reports;
     std::function<void(const Report &)> onReport;

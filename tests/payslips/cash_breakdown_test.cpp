@@ -2,7 +2,7 @@
 // and the company's totals.
 #include "payslips/cash_breakdown.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/error.h"
 #include "summary_payroll.h"
 
@@ -48,11 +48,11 @@ protected:
 
     Table &company()
     {
-        data().Tablemagt.open();
-        data().Tablemagt.first();
-        return data().Tablemagt;
+        data().company.open();
+        data().company.first();
+        return data().company;
     }
-    TFormdata &data() { return *payroll.fixture.data; }
+    DataModule &data() { return *payroll.fixture.data; }
 
     SummaryPayroll payroll;
 };
@@ -122,7 +122,7 @@ TEST_F(CashBreakdownRun, AFailureWritingTheCompanyKeepsTheOldEnvelopes)
         stale->post();
     }
     payroll.add({1, "Kontantuitbetaling", "187.35"});
-    data().Tablemagt.setBeforePost([](Table &) { throw Error(QStringLiteral("disk full")); });
+    data().company.setBeforePost([](Table &) { throw Error(QStringLiteral("disk full")); });
 
     EXPECT_THROW(breakDownCash(data()), Error);
 

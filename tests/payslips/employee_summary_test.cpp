@@ -2,7 +2,7 @@
 // account, and the steps through the employee range.
 #include "payslips/employee_summary.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "summary_payroll.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +42,7 @@ protected:
         }
         add(8, 3, 1, Money(), rands("999.00"));
         setRanges(3, 4, 1, 9999);
-        data().Table12.open();
+        data().employees.open();
     }
 
     void setRanges(int fromPeriod, int toPeriod, int fromNumber, int toNumber)
@@ -61,14 +61,14 @@ protected:
     }
 
     int current() { return currentSummaryEmployee(data()).number; }
-    TFormdata &data() { return *payroll.fixture.data; }
+    DataModule &data() { return *payroll.fixture.data; }
 
     SummaryPayroll payroll;
 };
 
 TEST_F(EmployeeSummaryTest, SumsOneEmployeesPeriodsInTheRange)
 {
-    ASSERT_TRUE(data().Table12.locate({QStringLiteral("Nommer")}, {7}));
+    ASSERT_TRUE(data().employees.locate({QStringLiteral("Nommer")}, {7}));
     const AccountTotals totals = summariseEmployee(data());
 
     EXPECT_EQ(account(1).credit, rands("700.00"));
@@ -77,7 +77,7 @@ TEST_F(EmployeeSummaryTest, SumsOneEmployeesPeriodsInTheRange)
     EXPECT_EQ(totals.debit, rands("70.00"));
     EXPECT_EQ(totals.credit, rands("700.00"));
 
-    ASSERT_TRUE(data().Table12.locate({QStringLiteral("Nommer")}, {8}));
+    ASSERT_TRUE(data().employees.locate({QStringLiteral("Nommer")}, {8}));
     summariseEmployee(data());
     EXPECT_EQ(account(1).credit, rands("999.00"));
     EXPECT_EQ(account(11).debit, Money());
@@ -105,11 +105,11 @@ TEST_F(EmployeeSummaryTest, StepsEndOutsideTheNumberRange)
     EXPECT_TRUE(stepToNextSummaryEmployee(data()));
     EXPECT_EQ(current(), 7);
     EXPECT_FALSE(stepToNextSummaryEmployee(data())); // 8 lies past EKlok
-    ASSERT_TRUE(data().Table12.locate({QStringLiteral("Nommer")}, {5}));
+    ASSERT_TRUE(data().employees.locate({QStringLiteral("Nommer")}, {5}));
     EXPECT_FALSE(stepToPreviousSummaryEmployee(data())); // 2 lies before BKlok
 
     setRanges(3, 4, 1, 9999);
-    ASSERT_TRUE(data().Table12.locate({QStringLiteral("Nommer")}, {8}));
+    ASSERT_TRUE(data().employees.locate({QStringLiteral("Nommer")}, {8}));
     EXPECT_TRUE(stepToNextSummaryEmployee(data())); // the last one again
     EXPECT_EQ(current(), 8);
 }

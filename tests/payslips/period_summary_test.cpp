@@ -31,7 +31,7 @@ protected:
         return summarisePeriod(data(), selection);
     }
 
-    TFormdata &data() { return *payroll.fixture.data; }
+    DataModule &data() { return *payroll.fixture.data; }
     Session &session() { return *payroll.fixture.session; }
     Money company(const char *field)
     {
@@ -86,8 +86,8 @@ TEST_F(PeriodSummaryTest, TotalsAccountsAndPaymentsOfAPaySheet)
     EXPECT_EQ(summary.debitTotal, rands("112.65"));
     EXPECT_EQ(summary.creditTotal, rands("2100.00"));
 
-    data().Tablemagt.open(); // the rounded net pay follows the company's rounding
-    Table &paySheet = data().Table16;
+    data().company.open(); // the rounded net pay follows the company's rounding
+    Table &paySheet = data().paySheet;
     paySheet.open();
     QList<Money> stored, rounded;
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
@@ -216,12 +216,12 @@ TEST_F(PeriodSummaryTest, OnlyTheSelectedRowsAreSummed)
 {
     addFixtureRows();
     payroll.setRowText(2, "Betaal", QStringLiteral("Betaal nie"));
-    data().Table16.open();
+    data().paySheet.open();
     const PeriodSummary byFilter =
         run({Filter::where(QStringLiteral("Betaal"), Filter::Equal, QStringLiteral("Betaal")), {}});
     EXPECT_EQ(byFilter.Bankoorp, rands("1000.00"));
-    EXPECT_FALSE(data().Table16.filtered());
-    EXPECT_EQ(data().Table16.recordCount(), 4);
+    EXPECT_FALSE(data().paySheet.filtered());
+    EXPECT_EQ(data().paySheet.recordCount(), 4);
 
     const PeriodSummary byTest =
         run({{}, [](Table &row) { return row.field("Nommer").asInteger() >= 5; }});
@@ -266,7 +266,7 @@ TEST_F(PeriodSummaryTest, AFailureWritingTheCompanyLeavesRowsAndAccountsAsTheyWe
         accounts->post();
     }
     session().periodTotals.PayeTotal = rands("9.00");
-    data().Tablemagt.setBeforePost([](Table &) { throw Error(QStringLiteral("disk full")); });
+    data().company.setBeforePost([](Table &) { throw Error(QStringLiteral("disk full")); });
 
     EXPECT_THROW(run(), Error);
 

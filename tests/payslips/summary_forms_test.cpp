@@ -3,7 +3,7 @@
 #include "payslips/cash_breakdown_form.h"
 #include "payslips/summary_form.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/navigator_widget.h"
 #include "platform/forms/record_grid_widget.h"
@@ -20,11 +20,11 @@ namespace {
 
 class SummaryFormTest : public testing::Test {
 protected:
-    std::unique_ptr<TFormOpsom> showForm(int dialogKind, int reportKind = 0)
+    std::unique_ptr<SummaryForm> showForm(int dialogKind, int reportKind = 0)
     {
         session().DialogKind = dialogKind;
         session().ReportKind = reportKind;
-        auto form = std::make_unique<TFormOpsom>(
+        auto form = std::make_unique<SummaryForm>(
             session(), *payroll.fixture.data,
             [this](const Report &report) { printed.append(report.definition.title); });
         form->show();
@@ -93,7 +93,7 @@ TEST(CashBreakdownForm, ShowsTheCountsRightAlignedInFive)
     payroll.setCompany("BWspan", QStringLiteral("A"));
     payroll.setCompany("EWspan", QStringLiteral("Z"));
     payroll.add({1, "Kontantuitbetaling", "350.00"});
-    TKleingeldform form(*payroll.fixture.session, *payroll.fixture.data);
+    CashBreakdownForm form(*payroll.fixture.session, *payroll.fixture.data);
 
     EXPECT_EQ(form.windowTitle(), u"Kleingeld");
     EXPECT_EQ(form.Edits[4]->text(), u"   35");

@@ -27,7 +27,7 @@ protected:
     }
 
     PayrollFixture fixture;
-    Table &employees = fixture.data->Table12; // with its calculated fields
+    Table &employees = fixture.data->employees; // with its calculated fields
     QWidget form;
 };
 

@@ -22,7 +22,7 @@ protected:
     std::unique_ptr<Table> stored() { return fixture.openTable(QStringLiteral("FIRMA")); }
 
     PayrollFixture fixture;
-    Table &company = fixture.data->Tablemagt;
+    Table &company = fixture.data->company;
     QWidget form;
 };
 
@@ -87,7 +87,7 @@ TEST_F(FieldEditorsTest, CancelShowsTheRecordAgainAndARefusalKeepsTheTyping)
 // stores it.
 TEST_F(FieldEditorsTest, ANameAnotherComputerStoredMeanwhileIsKeptUntilTheClerkPostsAgain)
 {
-    Table &employees = fixture.data->Table12;
+    Table &employees = fixture.data->employees;
     employees.open();
     ASSERT_TRUE(employees.locate({QStringLiteral("Nommer")}, {1}));
     FieldEditors editors(employees, fixture.prompt);
@@ -116,7 +116,7 @@ TEST_F(FieldEditorsTest, ANameAnotherComputerStoredMeanwhileIsKeptUntilTheClerkP
 
 TEST_F(FieldEditorsTest, PostingIntoAnEmptyTableStartsItsRecord)
 {
-    Table &creator = fixture.data->Table45;
+    Table &creator = fixture.data->payrollCreator;
     creator.open();
     ASSERT_TRUE(creator.isEmpty());
     FieldEditors editors(creator, fixture.prompt);

@@ -54,7 +54,7 @@ protected:
 
 TEST_F(GridModelPerRowTest, ShowsEveryFieldOfEveryRowInTheTablesOrder)
 {
-    Table &accounts = fixture.data->Table1;
+    Table &accounts = fixture.data->accounts;
     show(accounts);
     ASSERT_EQ(model.rowCount(), accounts.recordCount());
     EXPECT_EQ(model.columnCount(), accounts.fieldCount());
@@ -69,7 +69,7 @@ TEST_F(GridModelPerRowTest, ShowsEveryFieldOfEveryRowInTheTablesOrder)
 
 TEST_F(GridModelPerRowTest, PostedRowPassesTheRecordRules)
 {
-    show(fixture.data->Tablemagt);
+    show(fixture.data->company);
     ASSERT_TRUE(type(0, "BelastingTabelle", QString()));
     ASSERT_TRUE(type(0, "Telefoon", QStringLiteral("021 555 0101")));
     EXPECT_FALSE(type(1, "Telefoon", QStringLiteral("other row")));
@@ -85,7 +85,7 @@ TEST_F(GridModelPerRowTest, PostedRowPassesTheRecordRules)
 
 TEST_F(GridModelPerRowTest, LockedGridTakesNoEdits)
 {
-    show(fixture.data->Tablemagt);
+    show(fixture.data->company);
     ASSERT_TRUE(type(0, "Telefoon", QStringLiteral("021 555 0101")));
     model.setEditable(false);
     EXPECT_EQ(model.editedRow(), std::nullopt);
@@ -96,17 +96,17 @@ TEST_F(GridModelPerRowTest, LockedGridTakesNoEdits)
 
 TEST_F(GridModelPerRowTest, RefusedRowKeepsItsEditsAndCancelledNewRowGoes)
 {
-    show(fixture.data->Tablemagt);
+    show(fixture.data->company);
     ASSERT_TRUE(type(0, "TradeClass", QStringLiteral("abc")));
     EXPECT_THROW(model.post(), Error);
     EXPECT_EQ(model.editedRow(), 0);
     EXPECT_EQ(shown(0, "TradeClass"), "abc");
-    EXPECT_EQ(fixture.data->Tablemagt.state(), DatasetState::Browse);
+    EXPECT_EQ(fixture.data->company.state(), DatasetState::Browse);
     model.cancel();
     EXPECT_EQ(shown(0, "TradeClass"), QString());
 
     // A period without its number is dropped by the periods' rule.
-    show(fixture.data->Table6);
+    show(fixture.data->periods);
     const int periods = model.rowCount();
     const int row = model.appendRow();
     ASSERT_TRUE(type(row, "Opdateer", QStringLiteral("JA")));
@@ -117,7 +117,7 @@ TEST_F(GridModelPerRowTest, RefusedRowKeepsItsEditsAndCancelledNewRowGoes)
 
 TEST_F(GridModelPerRowTest, InsertedRowIsWrittenAndDeletedAgain)
 {
-    show(fixture.data->Table6);
+    show(fixture.data->periods);
     const int periods = model.rowCount();
     const int row = model.appendRow();
     ASSERT_TRUE(type(row, "Periodenr", QStringLiteral("7")));
@@ -178,7 +178,7 @@ protected:
     }
 
     PayrollFixture fixture;
-    Table &employees = fixture.data->Table12;
+    Table &employees = fixture.data->employees;
     std::unique_ptr<GridModel> model;
     std::unique_ptr<QAbstractItemModelTester> tester;
 };

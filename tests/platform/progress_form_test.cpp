@@ -14,7 +14,7 @@ namespace {
 
 TEST(ProgressFormTest, StatusWindowStartsEmptyWithItsDefaultText)
 {
-    TProgressForm form;
+    ProgressForm form;
     EXPECT_EQ(form.windowTitle(), "Status");
     EXPECT_EQ(form.StatusLabel->text(),
               "Velder Lone is in the process of processing. Please wait ...");
@@ -34,8 +34,8 @@ TEST(ProgressFormTest, BothWindowsAreCentredToolWindowsWithoutACloseButton)
         const char *caption;
         std::function<std::unique_ptr<QWidget>()> make;
     } cases[] = {
-        {"Status", [] { return std::make_unique<TProgressForm>(); }},
-        {"Wag asseblief...", [] { return std::make_unique<TBackupProgressForm>(); }},
+        {"Status", [] { return std::make_unique<ProgressForm>(); }},
+        {"Wag asseblief...", [] { return std::make_unique<BackupProgressForm>(); }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.caption);

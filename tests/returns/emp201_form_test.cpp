@@ -41,7 +41,7 @@ protected:
             company->post();
         }
         form =
-            std::make_unique<TFormEMP201>(*fixture.session, *fixture.data, opener,
+            std::make_unique<Emp201Form>(*fixture.session, *fixture.data, opener,
                                           [this](const Report &report) { printed.append(report); });
         form->resize(1200, 700);
         form->show();
@@ -72,7 +72,7 @@ protected:
     PayrollFixture &fixture = declarations.fixture;
     RecordingDocumentOpener opener;
     QList<Report> printed;
-    std::unique_ptr<TFormEMP201> form;
+    std::unique_ptr<Emp201Form> form;
 };
 
 TEST_F(Emp201FormTest, OpensOnEveryRowUnderTheOnlyCompanyLeftInTheDataRoot)

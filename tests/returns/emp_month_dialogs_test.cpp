@@ -93,7 +93,7 @@ TEST_F(EmpMonthDialogsTest, HandOverFileDecidesWhatTheMonthDialogShowsAndHandsOn
         QStringList shown;
         if (!c.shown.isEmpty())
             QTimer::singleShot(0, [&shown] {
-                auto *form = dynamic_cast<TFormEMP *>(QApplication::activeModalWidget());
+                auto *form = dynamic_cast<EmpMonthDialog *>(QApplication::activeModalWidget());
                 ASSERT_NE(form, nullptr);
                 shown = {form->Sdl->text(), form->Uif->text(), form->Paye->text()};
                 form->ComboBox1->setCurrentText(QStringLiteral("Mar"));
@@ -119,7 +119,7 @@ TEST_F(EmpMonthDialogsTest, HandOverFileDecidesWhatTheMonthDialogShowsAndHandsOn
 
 TEST_F(EmpMonthDialogsTest, MonthIsRequiredTheCloseBoxCancelsAndAnotherYearWarnsAtEachCloseUp)
 {
-    TFormEMP form(*fixture.session, *fixture.data, {});
+    EmpMonthDialog form(*fixture.session, *fixture.data, {});
     const struct {
         QLabel *label;
         const char *text;
@@ -155,7 +155,7 @@ protected:
     // Periods 1 to 3 of March to May 2023 with posted totals; period 2 has no SDL.
     EmpPostTest()
     {
-        Table &periods = fixture.data->Table6;
+        Table &periods = fixture.data->periods;
         periods.open();
         for (int period = 1; period <= 3; ++period) {
             const QDate start = QDate(2023, 2, 1).addMonths(period);
@@ -169,19 +169,19 @@ protected:
         }
     }
 
-    TFormEMPPost &openPost(const QList<int> &highlighted)
+    EmpPostDialog &openPost(const QList<int> &highlighted)
     {
-        form = std::make_unique<TFormEMPPost>(*fixture.session, *fixture.data, highlighted);
+        form = std::make_unique<EmpPostDialog>(*fixture.session, *fixture.data, highlighted);
         form->show();
         return *form;
     }
 
-    std::unique_ptr<TFormEMPPost> form;
+    std::unique_ptr<EmpPostDialog> form;
 };
 
 TEST_F(EmpPostTest, PostWritesUifSdlAndPayeOfEachHighlightedPeriodInSelectionOrder)
 {
-    TFormEMPPost &post = openPost({3, 1, 2});
+    EmpPostDialog &post = openPost({3, 1, 2});
     EXPECT_EQ(post.DatePicker1->date(), QDate(2024, 1, 1));
     post.ComboBox1->setCurrentText(QStringLiteral("May"));
     post.SpeedButton2->click();
@@ -200,7 +200,7 @@ TEST_F(EmpPostTest, PostWritesUifSdlAndPayeOfEachHighlightedPeriodInSelectionOrd
                   "SDL 0.0000 2-2 2023-04-01..2023-04-30 2024 May Toetsplaas today",
                   "PAYE 2000.0002 2-2 2023-04-01..2023-04-30 2024 May Toetsplaas today",
               }));
-    EXPECT_EQ(fixture.data->Table6.field("Periodenr").asInteger(), 2);
+    EXPECT_EQ(fixture.data->periods.field("Periodenr").asInteger(), 2);
 }
 
 TEST_F(EmpPostTest, PostSaysWhatIsMissingAndWritesAllOrNothing)
@@ -215,7 +215,7 @@ TEST_F(EmpPostTest, PostSaysWhatIsMissingAndWritesAllOrNothing)
         {{1, 9}, "Jun", "Period 9 is no longer there."},
     };
     for (const auto &c : cases) {
-        TFormEMPPost &post = openPost(c.highlighted);
+        EmpPostDialog &post = openPost(c.highlighted);
         post.ComboBox1->setCurrentText(QString::fromLatin1(c.month));
         post.SpeedButton2Click();
         EXPECT_EQ(fixture.prompt.texts().last(), c.message);

@@ -15,7 +15,7 @@ public:
     {
         timer_.setInterval(1);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (auto *window = qobject_cast<TFormVerjaarsdag *>(QApplication::activeModalWidget());
+            if (auto *window = qobject_cast<BirthdaysForm *>(QApplication::activeModalWidget());
                 window && window->isVisible()) {
                 ++shown_;
                 window->reject();

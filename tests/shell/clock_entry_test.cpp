@@ -28,22 +28,22 @@ TEST(ClockEntry, TheClockFormOpensOverAnUnseenPaySheet)
     RecordingDocumentOpener opener;
     fixture.prompt.queueAnswer(Answer::No); // "Autocalc on form show" asks "Fill normal hours?"
 
-    const QString order = fixture.data->Table16.indexName();
+    const QString order = fixture.data->paySheet.indexName();
     bool paySheetOpen = false;
     QString shownTab;
     int paySheetRows = 0;
     QTimer::singleShot(0, [&] {
         auto *form = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (auto *clock = dynamic_cast<TForm5000A *>(form)) {
+        if (auto *clock = dynamic_cast<ClockForm *>(form)) {
             paySheetOpen = fixture.session->PaySheetOpen;
             shownTab = clock->PageControl1->tabText(clock->PageControl1->currentIndex());
-            paySheetRows = fixture.data->Table16.recordCount();
+            paySheetRows = fixture.data->paySheet.recordCount();
             // as the form's "Filter workgroup" and number search leave it
-            fixture.data->Table16.setFilter(
+            fixture.data->paySheet.setFilter(
                 Filter::where(QStringLiteral("Nommer"), Filter::Equal, 2));
-            fixture.data->Table16.setFiltered(true);
-            fixture.data->Table16.setIndexName(
-                fixture.data->Table16.indexName().isEmpty() ? QStringLiteral("Numeries") : QString());
+            fixture.data->paySheet.setFiltered(true);
+            fixture.data->paySheet.setIndexName(
+                fixture.data->paySheet.indexName().isEmpty() ? QStringLiteral("Numeries") : QString());
         }
         if (form)
             form->close();
@@ -55,9 +55,9 @@ TEST(ClockEntry, TheClockFormOpensOverAnUnseenPaySheet)
     EXPECT_EQ(shownTab, "Procedure");
     EXPECT_EQ(paySheetRows, 3);
     EXPECT_FALSE(fixture.session->PaySheetOpen);
-    EXPECT_FALSE(fixture.data->TableRegister.isActive());
-    EXPECT_FALSE(fixture.data->Table16.filtered());
-    EXPECT_EQ(fixture.data->Table16.indexName(), order);
+    EXPECT_FALSE(fixture.data->attendanceRegister.isActive());
+    EXPECT_FALSE(fixture.data->paySheet.filtered());
+    EXPECT_EQ(fixture.data->paySheet.indexName(), order);
 }
 
 } // namespace

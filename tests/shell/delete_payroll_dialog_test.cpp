@@ -25,7 +25,7 @@ protected:
         }
     }
 
-    void choosePayroll(TUitwisDlg &dialog)
+    void choosePayroll(DeletePayrollDialog &dialog)
     {
         const auto rows = dialog.ListBox1->findItems(PayrollFixture::PayrollName, Qt::MatchExactly);
         ASSERT_EQ(rows.size(), 1);
@@ -37,7 +37,7 @@ protected:
 
 TEST_F(UitwisDialogTest, EnglishTextsAndDeleteWaitsForAChoice)
 {
-    TUitwisDlg dialog(*fixture.session);
+    DeletePayrollDialog dialog(*fixture.session);
     EXPECT_EQ(dialog.windowTitle(), "Select the company to delete");
     EXPECT_EQ(dialog.Label1->text(), "WARNING:  After the company is deleted, it can no longer be "
                                      "opened and all data will be lost");
@@ -52,7 +52,7 @@ TEST_F(UitwisDialogTest, EnglishTextsAndDeleteWaitsForAChoice)
 
 TEST_F(UitwisDialogTest, ThePayrollsOwnLoginConfirmsTheDeletion)
 {
-    TUitwisDlg dialog(*fixture.session);
+    DeletePayrollDialog dialog(*fixture.session);
     choosePayroll(dialog);
     fixture.prompt.queueAnswer(Answer::Yes);
     EXPECT_TRUE(answerLogin(PayrollFixture::UserPassword, [&] { dialog.OKButton->click(); }));
@@ -65,7 +65,7 @@ TEST_F(UitwisDialogTest, ThePayrollsOwnLoginConfirmsTheDeletion)
 
 TEST_F(UitwisDialogTest, ACancelledLoginKeepsEverything)
 {
-    TUitwisDlg dialog(*fixture.session);
+    DeletePayrollDialog dialog(*fixture.session);
     choosePayroll(dialog);
     fixture.prompt.queueAnswer(Answer::Yes);
     EXPECT_TRUE(answerLogin(std::nullopt, [&] { dialog.OKButton->click(); }));
@@ -82,7 +82,7 @@ TEST_F(UitwisDialogTest, TheOpenPayrollIsClosedBeforeTheDialogShows)
     int closedWhenShown = -1;
     QTimer::singleShot(0, [&] {
         for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (auto *dialog = qobject_cast<TUitwisDlg *>(window); dialog && dialog->isVisible()) {
+            if (auto *dialog = qobject_cast<DeletePayrollDialog *>(window); dialog && dialog->isVisible()) {
                 closedWhenShown = closed;
                 dialog->CancelButton->click();
             }

@@ -173,10 +173,10 @@ protected:
     // and the first user.
     static void createPayroll(QWidget *window)
     {
-        auto *wizard = as<TSkepDlg>(window);
+        auto *wizard = as<CreatePayrollDialog>(window);
         ASSERT_NE(wizard, nullptr);
         wizard->Edit1->setText(NewPayroll);
-        while (wizard->page() < TSkepDlg::PageCount - 1)
+        while (wizard->page() < CreatePayrollDialog::PageCount - 1)
             wizard->BitBtn2->click();
         wizard->findChild<QComboBox *>(QStringLiteral("BetaalPeriode"))
             ->setCurrentText(QStringLiteral("Maandeliks"));
@@ -192,13 +192,13 @@ protected:
     void openNewPayroll()
     {
         const auto chooseAndOpen = [](QWidget *window) {
-            auto *dialog = as<TOpenBoxdir>(window);
+            auto *dialog = as<OpenPayrollDialog>(window);
             ASSERT_NE(dialog, nullptr);
             const auto found = dialog->StelList->findItems(NewPayroll, Qt::MatchExactly);
             ASSERT_EQ(found.size(), 1);
             dialog->StelList->setCurrentItem(found.first());
             openAndClose([dialog] { clickThroughWindow(dialog->OKButton); }, {[](QWidget *window) {
-                             auto *login = as<TPasswordDlg>(window);
+                             auto *login = as<LoginDialog>(window);
                              ASSERT_NE(login, nullptr);
                              login->Wagwoord->setText(Password);
                              clickThroughWindow(login->OKBtn);
@@ -214,7 +214,7 @@ protected:
     void enrolTwo()
     {
         const auto addTwo = [](QWidget *window) {
-            auto *form = as<TByvoegWizForm>(window);
+            auto *form = as<AddEmployeeWizardForm>(window);
             ASSERT_NE(form, nullptr);
             form->HoevCheck->button(1)->click();
             form->VolgendeButton->click();
@@ -253,10 +253,10 @@ protected:
     // FINISH.
     static void process(QWidget *window)
     {
-        auto *sheet = as<TFormbstaat>(window);
+        auto *sheet = as<PaySheetForm>(window);
         ASSERT_NE(sheet, nullptr);
         const auto wizardSteps = [](QWidget *shown) {
-            auto *wizard = as<TVerwerkWizForm>(shown);
+            auto *wizard = as<ProcessingWizardForm>(shown);
             ASSERT_NE(wizard, nullptr);
             for (QComboBox *last : {wizard->EKlok, wizard->EWspan})
                 last->setCurrentIndex(last->count() - 1);
@@ -274,16 +274,16 @@ protected:
     // after it, Yes to the last question.
     void update(QWidget *window)
     {
-        auto *sheet = as<TFormbstaat>(window);
+        auto *sheet = as<PaySheetForm>(window);
         ASSERT_NE(sheet, nullptr);
         const auto answerMonth = [](QWidget *shown) {
-            auto *month = as<TFormEMP>(shown);
+            auto *month = as<EmpMonthDialog>(shown);
             ASSERT_NE(month, nullptr);
             month->ComboBox1->setCurrentText(QStringLiteral("Mar"));
             clickThroughWindow(month->BitBtn1);
         };
         const auto answerWarning = [](QWidget *shown) {
-            auto *warning = as<TWaarskuwingForm>(shown);
+            auto *warning = as<PeriodWarningForm>(shown);
             ASSERT_NE(warning, nullptr);
             clickThroughWindow(warning->OKButton);
         };
@@ -337,14 +337,14 @@ TEST_F(FirstMonthTest, ANewPayrollsFirstPeriodIsPostedAndItsPayslipsReprintAsPro
     // Period 1's old payslips, saved from the preview as PDF.
     const QString pdf = QDir(fixture.root.path()).filePath(QStringLiteral("maart.pdf"));
     const auto reprint = [&](QWidget *window) {
-        auto *sheet = as<TFormbstaat>(window);
+        auto *sheet = as<PaySheetForm>(window);
         ASSERT_NE(sheet, nullptr);
         clickThroughWindow(sheet->findChild<QPushButton *>("PreviousPeriod"));
         fixture.prompt.queueAnswer(Answer::Yes); // "Print paysheet?"
         fixture.prompt.queueFile(pdf);
         answerInTurn([sheet] { clickThroughWindow(sheet->findChild<QPushButton *>("BitBtn23")); },
                      {[](QWidget *shown) {
-                          auto *layout = as<TFormKoev>(shown);
+                          auto *layout = as<EnvelopeLayoutDialog>(shown);
                           ASSERT_NE(layout, nullptr);
                           clickThroughWindow(layout->OkButton);
                       },

@@ -27,7 +27,7 @@ TEST(JournalEntry, PayrollClosesAfterTheDialogOnlyWhenItSaidSo)
         runIrp5Submissions(
             *fixture.session, [&] { ++closed; },
             [&](JournalPages pages) {
-                TTabbedJoernaalDlg dialog(*fixture.session, *fixture.data, opener, mail);
+                JournalDialog dialog(*fixture.session, *fixture.data, opener, mail);
                 EXPECT_FALSE(fixture.session->ExitPayRoll);
                 ASSERT_EQ(pages, JournalPages::Irp5Submissions);
                 dialog.showIrp5Pages();

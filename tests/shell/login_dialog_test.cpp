@@ -19,7 +19,7 @@ namespace {
 
 class LoginDialogTest : public ::testing::Test {
 protected:
-    Table &users() { return fixture.data->Tablewagwd; }
+    Table &users() { return fixture.data->users; }
 
     PayrollFixture fixture;
 };
@@ -27,7 +27,7 @@ protected:
 TEST_F(LoginDialogTest, AlwaysEnglishWithAMaskedTenCharacterPassword)
 {
     fixture.session->Eng = false;
-    TPasswordDlg dialog(*fixture.session, users());
+    LoginDialog dialog(*fixture.session, users());
     EXPECT_EQ(dialog.windowTitle(), "Security");
     EXPECT_EQ(dialog.Label1->text(), "Password:");
     EXPECT_EQ(dialog.OKBtn->text(), "OK");
@@ -42,7 +42,7 @@ TEST_F(LoginDialogTest, WrongPasswordKeepsTheDialogOpenUntilARightOne)
 {
     fixture.session->Gebruiker.clear();
     fixture.session->AccessLevel = 0;
-    TPasswordDlg dialog(*fixture.session, users());
+    LoginDialog dialog(*fixture.session, users());
     dialog.open();
 
     dialog.Wagwoord->setText(QStringLiteral("verkeerd"));
@@ -66,22 +66,22 @@ TEST_F(LoginDialogTest, TagTellsHowTheDialogWasLeft)
     const struct {
         const char *way;
         bool failFirst;
-        std::function<void(TPasswordDlg &)> leave;
+        std::function<void(LoginDialog &)> leave;
         int tag;
     } cases[] = {
-        {"Cancel", false, [](TPasswordDlg &d) { d.CancelBtn->click(); }, 2},
+        {"Cancel", false, [](LoginDialog &d) { d.CancelBtn->click(); }, 2},
         {"Esc", false,
-         [](TPasswordDlg &d) {
+         [](LoginDialog &d) {
              QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
              QApplication::sendEvent(&d, &escape);
          },
          2},
-        {"close box", false, [](TPasswordDlg &d) { d.close(); }, 0},
-        {"close box after a wrong password", true, [](TPasswordDlg &d) { d.close(); }, 2},
+        {"close box", false, [](LoginDialog &d) { d.close(); }, 0},
+        {"close box after a wrong password", true, [](LoginDialog &d) { d.close(); }, 2},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.way);
-        TPasswordDlg dialog(*fixture.session, users());
+        LoginDialog dialog(*fixture.session, users());
         dialog.open();
         if (c.failFirst) {
             dialog.Wagwoord->setText(QStringLiteral("verkeerd"));
@@ -112,7 +112,7 @@ TEST_F(LoginDialogTest, UserEntrySignsInAndShowsTheUserOnTheMainWindow)
 {
     addUser(*fixture.openTable(QStringLiteral("WAGWOORD")), QStringLiteral("Klerk"),
             QStringLiteral("klerk1"), 1);
-    TMainForm mainForm(*fixture.session);
+    MainWindow mainForm(*fixture.session);
     installLoginHooks(*fixture.session, *fixture.data, mainForm);
     auto *userButton = mainForm.findChild<QPushButton *>(QStringLiteral("UserButton"));
     ASSERT_NE(userButton, nullptr);
@@ -133,14 +133,14 @@ TEST_F(LoginDialogTest, ChangePasswordsLoginShowsTheNewUserOnTheMainWindow)
 {
     addUser(*fixture.openTable(QStringLiteral("WAGWOORD")), QStringLiteral("Klerk"),
             QStringLiteral("klerk1"), 1);
-    TMainForm mainForm(*fixture.session);
+    MainWindow mainForm(*fixture.session);
     installLoginHooks(*fixture.session, *fixture.data, mainForm);
     mainForm.setGebruiker(fixture.session->Gebruiker);
 
     bool loginShown = false;
     QTimer::singleShot(0, &mainForm, [&] {
         for (QWidget *window : QApplication::topLevelWidgets())
-            if (auto *users = qobject_cast<TFormwagw *>(window); users && users->isVisible())
+            if (auto *users = qobject_cast<UsersWindow *>(window); users && users->isVisible())
                 loginShown =
                     answerLogin(QStringLiteral("klerk1"), [users] { users->OkButton->click(); });
     });

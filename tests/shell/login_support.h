@@ -25,10 +25,10 @@ inline void addUser(Table &users, const QString &name, const QString &password, 
     users.post();
 }
 
-inline TPasswordDlg *shownLoginDialog()
+inline LoginDialog *shownLoginDialog()
 {
     for (QWidget *window : QApplication::topLevelWidgets())
-        if (auto *dialog = qobject_cast<TPasswordDlg *>(window); dialog && dialog->isVisible())
+        if (auto *dialog = qobject_cast<LoginDialog *>(window); dialog && dialog->isVisible())
             return dialog;
     return nullptr;
 }
@@ -41,7 +41,7 @@ inline bool answerLogin(const std::optional<QString> &password, const std::funct
     bool shown = false;
     const QObject untilReturn; // a step that shows no dialog leaves no answer behind
     QTimer::singleShot(0, &untilReturn, [&] {
-        TPasswordDlg *dialog = shownLoginDialog();
+        LoginDialog *dialog = shownLoginDialog();
         if (!dialog)
             return;
         shown = true;

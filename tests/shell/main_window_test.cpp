@@ -52,7 +52,7 @@ protected:
     }
 
     PayrollFixture fixture;
-    TMainForm form;
+    MainWindow form;
 };
 
 TEST_F(MainWindowTest, EntriesRefuseLevelsTheyDoNotAdmitWithTheirOwnBox)
@@ -167,11 +167,11 @@ TEST_F(MainWindowTest, StatusPanelIsWrittenOnlyWhenItsValueChanges)
     const struct {
         const char *name;
         int panel;
-        std::function<void(TMainForm &, const QString &)> set;
+        std::function<void(MainWindow &, const QString &)> set;
         std::function<QString(const Session &)> kept;
     } cases[] = {
-        {"Stelsel", 2, &TMainForm::setStelsel, [](const Session &s) { return s.Stelsel; }},
-        {"Gebruiker", 1, &TMainForm::setGebruiker, [](const Session &s) { return s.Gebruiker; }},
+        {"Stelsel", 2, &MainWindow::setStelsel, [](const Session &s) { return s.Stelsel; }},
+        {"Gebruiker", 1, &MainWindow::setGebruiker, [](const Session &s) { return s.Gebruiker; }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -212,7 +212,7 @@ TEST_F(MainWindowTest, ReportsMenuAppearsWithTheFirstPayrollAndStays)
 TEST(MainWindowShowTest, FourFirstFaceButtonsWaitForTheFirstShow)
 {
     PayrollFixture fixture;
-    TMainForm form(*fixture.session);
+    MainWindow form(*fixture.session);
     const char *names[] = {"BitBtn3", "BitBtn5", "BitBtn6", "BitBtn9"};
     for (const char *name : names)
         EXPECT_FALSE(form.findChild<QPushButton *>(name)->isEnabled()) << name;
@@ -229,7 +229,7 @@ TEST(MainWindowLinkTest, LinksOpenTheMakersAddressAndTheAnnouncementEndsTheProgr
         .writeString("Web", "Address", "https://maker.example.com");
     UrlRecorder browser;
     QDesktopServices::setUrlHandler("https", &browser, "open");
-    TMainForm form(*fixture.session);
+    MainWindow form(*fixture.session);
     form.show();
 
     auto *label12 = form.findChild<QLabel *>("Label12");

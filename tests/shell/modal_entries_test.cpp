@@ -111,7 +111,7 @@ protected:
     // Hidden buttons, which only hidden menus lead to, are pressed directly.
     void press(const char *name)
     {
-        TMainForm &form = *run.mainForm;
+        MainWindow &form = *run.mainForm;
         if (auto *button = form.findChild<QPushButton *>(name)) {
             if (button->isVisible())
                 clickThroughWindow(button);
@@ -138,7 +138,7 @@ protected:
     void openPayroll()
     {
         const auto chooseAndOpen = [](QWidget *window) {
-            auto *dialog = qobject_cast<TOpenBoxdir *>(window);
+            auto *dialog = qobject_cast<OpenPayrollDialog *>(window);
             ASSERT_NE(dialog, nullptr);
             dialog->StelList->setCurrentItem(dialog->StelList->topLevelItem(0));
             openAndClose([dialog] { clickThroughWindow(dialog->OKButton); }, {signIn}, {});
@@ -149,7 +149,7 @@ protected:
 
     static void signIn(QWidget *window)
     {
-        auto *login = qobject_cast<TPasswordDlg *>(window);
+        auto *login = qobject_cast<LoginDialog *>(window);
         ASSERT_NE(login, nullptr);
         QTest::keyClicks(login->Wagwoord, PayrollFixture::UserPassword);
         clickThroughWindow(login->OKBtn);
@@ -269,7 +269,7 @@ TEST_F(ModalEntries, BlackListClosesTheOpenPayrollFirst)
 {
     openPayroll();
     const WindowStep payrollClosed = [this](QWidget *window) {
-        EXPECT_NE(dynamic_cast<TFormSwartlys *>(window), nullptr);
+        EXPECT_NE(dynamic_cast<BlacklistForm *>(window), nullptr);
         EXPECT_FALSE(run.mainForm->payrollFaceShown());
     };
     const WindowStep leave = [](QWidget *window) {
@@ -286,7 +286,7 @@ TEST_F(ModalEntries, JournalPagesWorkInsideTheModalJournal)
 {
     openPayroll();
     const auto history = [](QWidget *window) {
-        auto *journal = dynamic_cast<TTabbedJoernaalDlg *>(window);
+        auto *journal = dynamic_cast<JournalDialog *>(window);
         ASSERT_NE(journal, nullptr);
         HistoryPage *page = journal->historyPage;
         showTab(journal->PageControl3, page);
@@ -297,11 +297,11 @@ TEST_F(ModalEntries, JournalPagesWorkInsideTheModalJournal)
         EXPECT_TRUE(page->DBNavigator3->isVisible());
     };
     const auto registration = [this](QWidget *window) {
-        auto *journal = dynamic_cast<TTabbedJoernaalDlg *>(window);
+        auto *journal = dynamic_cast<JournalDialog *>(window);
         ASSERT_NE(journal, nullptr);
         RegistrationFilePage *page = journal->registrationFilePage;
         showTab(journal->PageControl3,
-                journal->PageControl3->widget(TTabbedJoernaalDlg::CertificatePage));
+                journal->PageControl3->widget(JournalDialog::CertificatePage));
         showTab(journal->PageControl5, page);
         fixture.prompt.queueAnswer(Answer::No);
         clickThroughWindow(page->Button5);

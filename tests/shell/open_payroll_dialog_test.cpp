@@ -50,15 +50,15 @@ protected:
     }
     ~OpenPayrollDialogTest() override { QDir::setCurrent(startDirectory); }
 
-    std::unique_ptr<TOpenBoxdir> showDialog()
+    std::unique_ptr<OpenPayrollDialog> showDialog()
     {
-        auto dialog = std::make_unique<TOpenBoxdir>(*fixture.session, *fixture.data, mainForm);
+        auto dialog = std::make_unique<OpenPayrollDialog>(*fixture.session, *fixture.data, mainForm);
         dialog->show();
         return dialog;
     }
 
     // Chooses the test payroll and presses "Open", answering the login.
-    static bool open(TOpenBoxdir &dialog, const std::optional<QString> &password)
+    static bool open(OpenPayrollDialog &dialog, const std::optional<QString> &password)
     {
         dialog.StelList->setCurrentItem(dialog.StelList->topLevelItem(0));
         return answerLogin(password, [&dialog] { dialog.OKButton->click(); });
@@ -71,7 +71,7 @@ protected:
         EXPECT_EQ(mainForm.statusPanel(1)->text(), "");
         EXPECT_EQ(mainForm.statusPanel(2)->text(), "");
         EXPECT_EQ(mainForm.windowTitle(), "Main Menu");
-        EXPECT_FALSE(fixture.data->Tablewagwd.isActive());
+        EXPECT_FALSE(fixture.data->users.isActive());
     }
 
     void addCompanyRow(const QString &name)
@@ -83,7 +83,7 @@ protected:
     }
 
     PayrollFixture fixture;
-    TMainForm mainForm;
+    MainWindow mainForm;
     QString startDirectory;
     BirthdaysClosed birthdays;
 };
@@ -141,10 +141,10 @@ TEST_F(OpenPayrollDialogTest, OpenShowsThePayrollWithOneCompanyRowAndCloseUndoes
     EXPECT_EQ(fixture.data->CDS_StelselNaam.recordCount(), 1);
     EXPECT_EQ(fixture.data->CDS_StelselNaam.StelselNaam(), PayrollFixture::PayrollName);
 
-    fixture.data->Table12.open();
+    fixture.data->employees.open();
     mainForm.findChild<QPushButton *>("SpeedButton5")->click(); // "&Back to MAIN MENU"
     expectClosed();
-    EXPECT_FALSE(fixture.data->Table12.isActive());
+    EXPECT_FALSE(fixture.data->employees.isActive());
     EXPECT_FALSE(fixture.data->CDS_StelselNaam.isActive());
     EXPECT_EQ(fixture.session->AccessLevel, 5);
 }
@@ -228,7 +228,7 @@ TEST_F(OpenPayrollDialogTest, TheProgramsSelectEntryClosesThePayrollAndShowsTheD
     bool shown = false;
     QTimer::singleShot(0, run.mainForm.get(), [&shown] {
         for (QWidget *window : QApplication::topLevelWidgets())
-            if (auto *dialog = qobject_cast<TOpenBoxdir *>(window); dialog && dialog->isVisible()) {
+            if (auto *dialog = qobject_cast<OpenPayrollDialog *>(window); dialog && dialog->isVisible()) {
                 shown = true;
                 dialog->CancelButton->click();
             }

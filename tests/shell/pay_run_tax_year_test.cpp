@@ -43,7 +43,7 @@ public:
         AbsentSecretStore secrets;
         const MailSettings mail(payroll.fixture.programFolder, secrets);
         RecordingDocumentOpener opener;
-        TTabbedJoernaalDlg journal(session, data, opener, mail);
+        JournalDialog journal(session, data, opener, mail);
         journal.showIrp5Pages();
         journal.show();
         journal.DBComboBox7->setCurrentText(QStringLiteral("2026"));

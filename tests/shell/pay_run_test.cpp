@@ -76,10 +76,10 @@ TEST_F(PayRunTest, AnEmptyPeriodTableGetsPeriodOneFromTheCompanysDates)
     EXPECT_EQ(fixture.openTable(QStringLiteral("FIRMA"))->field("Periode").asInteger(), 1);
     EXPECT_EQ(fixture.prompt.texts(), QStringList({periodMessage({2026, 3, 1}, {2026, 3, 31}),
                                                    YearEndReminder, TaxTablesReminder}));
-    EXPECT_TRUE(fixture.data->Table10.isActive()); // the pay sheet's tables stay open
+    EXPECT_TRUE(fixture.data->jobTitles.isActive()); // the pay sheet's tables stay open
     endWageRun(*fixture.data);
-    EXPECT_FALSE(fixture.data->Tablemagt.isActive());
-    EXPECT_FALSE(fixture.data->Query2.isActive());
+    EXPECT_FALSE(fixture.data->company.isActive());
+    EXPECT_FALSE(fixture.data->cashPayments.isActive());
 }
 
 TEST_F(PayRunTest, RemindersByEntryAndMonth)

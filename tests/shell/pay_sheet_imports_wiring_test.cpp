@@ -1,6 +1,6 @@
 // The pay sheet's file imports with the program's own wiring: the entry runs
 // the import over the pay sheet and the screen shows the row it left.
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/pay_sheet_support.h"
 #include "payrun/paysheet/pay_sheet_form.h"
 #include "payslips/exchange/packing_tracker_import.h"
@@ -36,8 +36,8 @@ protected:
 
     PaySheetPayroll payroll;
     Session &session = *payroll.fixture.session;
-    TFormdata &data = *payroll.fixture.data;
-    TFormbstaat sheet{session, data, paySheetHooks(session, data, payroll.fixture.secrets),
+    DataModule &data = *payroll.fixture.data;
+    PaySheetForm sheet{session, data, paySheetHooks(session, data, payroll.fixture.secrets),
                       "Toetsplaas"};
 };
 
@@ -58,7 +58,7 @@ TEST_F(PaySheetImportsWiring, PackingTrackerLeavesThePaySheetOnItsFirstRow)
 {
     writeAnsiLines(packingTrackerPath(payroll.fixture.payrollFolder),
                    {QStringLiteral("header"), QStringLiteral("1,5,10,250,4,60,7")});
-    data.Table16.last();
+    data.paySheet.last();
     sheet.showCurrent();
     trigger("ImportdatafromPackingTracker1");
     EXPECT_EQ(sheet.Nommer->text(), "1");

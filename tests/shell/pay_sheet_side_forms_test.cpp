@@ -8,7 +8,7 @@
 #include "capture/import_formats_dialog.h"
 #include "capture/labour_costing_form.h"
 #include "capture/speed_entry_form.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/tariff_increase_dialog.h"
 #include "payrun/history/paysheet_history_form.h"
 #include "payrun/leave/consolidate_options_dialog.h"
@@ -60,19 +60,19 @@ protected:
     }
 
     Session &session = *fixture.session;
-    TFormdata &data = *fixture.data;
+    DataModule &data = *fixture.data;
     PaySheetHooks hooks = paySheetHooks(session, data, fixture.secrets);
 };
 
 TEST_F(PaySheetSideFormsTest, LeaveFileAndHistoryOpenModallyOverThePaySheet)
 {
-    TFormbstaat sheet(session, data, hooks, "Toetsplaas");
+    PaySheetForm sheet(session, data, hooks, "Toetsplaas");
     sheet.show();
-    const QString leave = openedBy<TFormVerlof>(
+    const QString leave = openedBy<LeaveFileForm>(
         [&] { sheet.findChild<QPushButton *>(QStringLiteral("BitBtn44"))->click(); });
     EXPECT_FALSE(leave.isEmpty());
     EXPECT_TRUE(sheet.isVisible());
-    const QString history = openedBy<TFormPaysheet>(
+    const QString history = openedBy<PaysheetHistoryForm>(
         [&] { sheet.findChild<QAction *>(QStringLiteral("PaysheetHistoryReport1"))->trigger(); });
     EXPECT_EQ(history, "Paysheet History");
     EXPECT_TRUE(sheet.isVisible());
@@ -80,7 +80,7 @@ TEST_F(PaySheetSideFormsTest, LeaveFileAndHistoryOpenModallyOverThePaySheet)
 
 TEST_F(PaySheetSideFormsTest, SpecialFunctionsOpenTheirFormsModallyOverThePaySheet)
 {
-    TFormbstaat sheet(session, data, hooks, "Toetsplaas");
+    PaySheetForm sheet(session, data, hooks, "Toetsplaas");
     sheet.show();
     const auto entry = [&](const char *caption) {
         return [&sheet, caption] {
@@ -89,20 +89,20 @@ TEST_F(PaySheetSideFormsTest, SpecialFunctionsOpenTheirFormsModallyOverThePayShe
                     action->trigger();
         };
     };
-    EXPECT_EQ(openedBy<TFormCalcLeave>(entry("Calc leave for previous periods")), "Calc Leave");
-    EXPECT_EQ(openedBy<TBonusBerekeningForm>(entry("Jaarlikse bonus")), "Bonus Berekening");
-    EXPECT_EQ(openedBy<THerdrukForm>(entry("Herdruk van A5 Teksstate")), "Herdruk Betaalstate");
-    EXPECT_EQ(openedBy<TUreForm>(entry("Opsie1 : Invoer van bywoningsure en verlof")), "Ure");
+    EXPECT_EQ(openedBy<EarnedLeaveForm>(entry("Calc leave for previous periods")), "Calc Leave");
+    EXPECT_EQ(openedBy<AnnualBonusForm>(entry("Jaarlikse bonus")), "Bonus Berekening");
+    EXPECT_EQ(openedBy<TextSheetReprintDialog>(entry("Herdruk van A5 Teksstate")), "Herdruk Betaalstate");
+    EXPECT_EQ(openedBy<WeekHoursForm>(entry("Opsie1 : Invoer van bywoningsure en verlof")), "Ure");
     EXPECT_TRUE(sheet.isVisible());
 }
 
 // After the tariff window the overtime rates are offered.
 TEST_F(PaySheetSideFormsTest, TariffAdjustmentOpensTheTariffWindowThenOffersTheOvertimeRates)
 {
-    TFormbstaat sheet(session, data, hooks, "Toetsplaas");
+    PaySheetForm sheet(session, data, hooks, "Toetsplaas");
     sheet.show();
     fixture.prompt.queueAnswer(Answer::No);
-    const QString title = openedBy<TVerhoging>([&] {
+    const QString title = openedBy<TariffIncreaseDialog>([&] {
         for (QAction *action : sheet.findChildren<QAction *>())
             if (action->text() == u"Tarief aanpassing")
                 action->trigger();
@@ -115,14 +115,14 @@ TEST_F(PaySheetSideFormsTest, TariffAdjustmentOpensTheTariffWindowThenOffersTheO
 // A rate typed and not yet left is the one raised.
 TEST_F(PaySheetSideFormsTest, TariffAdjustmentRaisesTheRateTypedOnThePaySheet)
 {
-    TFormbstaat sheet(session, data, hooks, "Toetsplaas");
+    PaySheetForm sheet(session, data, hooks, "Toetsplaas");
     sheet.show();
     QLineEdit *rate = sheet.entryField({LineColumn::Rate, 1});
     rate->setFocus();
     rate->setText(QStringLiteral("200"));
     fixture.prompt.queueAnswer(Answer::No);
     QTimer::singleShot(0, [] {
-        if (auto *window = dynamic_cast<TVerhoging *>(QApplication::activeModalWidget())) {
+        if (auto *window = dynamic_cast<TariffIncreaseDialog *>(QApplication::activeModalWidget())) {
             window->SpeedButton1->click();
             window->OKBtn->click();
         }
@@ -130,7 +130,7 @@ TEST_F(PaySheetSideFormsTest, TariffAdjustmentRaisesTheRateTypedOnThePaySheet)
     for (QAction *action : sheet.findChildren<QAction *>())
         if (action->text() == u"Tarief aanpassing")
             action->trigger();
-    const int shown = int(data.Table16.field("Nommer").asInteger());
+    const int shown = int(data.paySheet.field("Nommer").asInteger());
     auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
     ASSERT_TRUE(paySheet->locate({QStringLiteral("Nommer")}, {shown}));
     EXPECT_EQ(paySheet->field("Tarief1").asMoney(), rands("220"));
@@ -141,11 +141,11 @@ TEST_F(PaySheetSideFormsTest, TariffAdjustmentRaisesTheRateTypedOnThePaySheet)
 
 TEST_F(PaySheetSideFormsTest, LeaveFileOptionsOpenModallyOverTheLeaveFile)
 {
-    TFormbstaat sheet(session, data, hooks, "Toetsplaas");
+    PaySheetForm sheet(session, data, hooks, "Toetsplaas");
     sheet.show();
     QStringList options;
     QTimer::singleShot(0, [&] {
-        auto *leave = dynamic_cast<TFormVerlof *>(QApplication::activeModalWidget());
+        auto *leave = dynamic_cast<LeaveFileForm *>(QApplication::activeModalWidget());
         if (!leave)
             return;
         const auto press = [leave](const char *button) {
@@ -153,8 +153,8 @@ TEST_F(PaySheetSideFormsTest, LeaveFileOptionsOpenModallyOverTheLeaveFile)
                 leave->findChild<QPushButton *>(QString::fromLatin1(button))->click();
             };
         };
-        options.append(openedBy<TFormConsolidateOptions>(press("BitBtn2")));
-        options.append(openedBy<TFormLeaveOptions>(press("SpeedButton43")));
+        options.append(openedBy<ConsolidateOptionsDialog>(press("BitBtn2")));
+        options.append(openedBy<LeaveOptionsDialog>(press("SpeedButton43")));
         leave->reject();
     });
     sheet.findChild<QPushButton *>(QStringLiteral("BitBtn44"))->click();
@@ -168,12 +168,12 @@ TEST_F(PaySheetSideFormsTest, PdfPayslipEntriesOpenTheirModeModallyOverThePayShe
     RecordingMailTransport transport;
     RecordingDocumentOpener opener;
     addPdfPayslipHooks(hooks, session, data, {transport, secrets, opener});
-    TFormbstaat sheet(session, data, hooks, "Toetsplaas");
+    PaySheetForm sheet(session, data, hooks, "Toetsplaas");
     sheet.show();
     for (const auto &[action, caption] :
          {std::pair{"EMailPayslips1", "Email PDF Payslips"},
           std::pair{"CreatePDFPaysheets1", "Create PDF Payslips"}}) {
-        const QString title = openedBy<TEMailPayslips>(
+        const QString title = openedBy<EmailPayslipsForm>(
             [&] { sheet.findChild<QAction *>(QString::fromLatin1(action))->trigger(); });
         EXPECT_EQ(title, caption) << action;
         EXPECT_TRUE(sheet.isVisible());
@@ -188,18 +188,18 @@ TEST_F(PaySheetSideFormsTest, CaptureFormsOpenModallyOverThePaySheet)
     hooks.speedEntry = [&](QWidget *parent) {
         runSpeedEntry(session, data, opener, fixture.secrets, parent);
     };
-    TFormbstaat sheet(session, data, hooks, "Toetsplaas");
+    PaySheetForm sheet(session, data, hooks, "Toetsplaas");
     sheet.show();
     const auto action = [&sheet](const char *name) {
         return [&sheet, name] { sheet.findChild<QAction *>(QString::fromLatin1(name))->trigger(); };
     };
-    EXPECT_EQ(openedBy<TSpoedForm>(
+    EXPECT_EQ(openedBy<SpeedEntryForm>(
                   [&] { sheet.findChild<QPushButton *>(QStringLiteral("SpeedButton45"))->click(); }),
               "Spoed Inskrywings");
-    EXPECT_EQ(openedBy<TFormLabourCosting>(action("VelderBoerLabourCosting1")), "Labour Costing");
+    EXPECT_EQ(openedBy<LabourCostingForm>(action("VelderBoerLabourCosting1")), "Labour Costing");
     // Without the farm product's folder file the list stays empty, after saying so.
-    EXPECT_EQ(openedBy<TFormVelderBoerPiecework>(action("ImportFromCloud1")), "Import");
-    EXPECT_EQ(openedBy<TFormImportFormat>(action("ekslerFormat1")), "Formats");
+    EXPECT_EQ(openedBy<FarmPieceworkForm>(action("ImportFromCloud1")), "Import");
+    EXPECT_EQ(openedBy<ImportFormatsDialog>(action("ekslerFormat1")), "Formats");
     EXPECT_TRUE(sheet.isVisible());
 }
 

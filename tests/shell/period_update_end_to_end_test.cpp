@@ -3,7 +3,7 @@
 // sheet's "<== Update period" goes through the program's own month dialog and
 // warning, and the pay sheet opened again by the wage run stands on the new
 // period with its lines reset.
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/paysheet/pay_sheet_form.h"
 #include "payrun/posting/period_warning_form.h"
 #include "payrun/posting_support.h"
@@ -62,9 +62,9 @@ protected:
         });
     }
 
-    TFormbstaat &openPaySheet()
+    PaySheetForm &openPaySheet()
     {
-        form = std::make_unique<TFormbstaat>(session, data, hooks, "Toetsplaas");
+        form = std::make_unique<PaySheetForm>(session, data, hooks, "Toetsplaas");
         form->show();
         QApplication::setActiveWindow(form.get());
         return *form;
@@ -74,7 +74,7 @@ protected:
     // runs the reports and FINISH closes, else Cancel leaves after the processing.
     void process(bool reported = true)
     {
-        TVerwerkWizForm wizard(session, data, "Toetsplaas", form.get(),
+        ProcessingWizardForm wizard(session, data, "Toetsplaas", form.get(),
                                [this](const Report &report) { reports.append(report); });
         wizard.show();
         for (QComboBox *last : {wizard.EKlok, wizard.EWspan}) // every employee
@@ -97,14 +97,14 @@ protected:
     {
         QStringList dialogs;
         QTimer::singleShot(0, [&dialogs] {
-            auto *month = dynamic_cast<TFormEMP *>(QApplication::activeModalWidget());
+            auto *month = dynamic_cast<EmpMonthDialog *>(QApplication::activeModalWidget());
             if (!month)
                 return;
             dialogs.append(month->windowTitle());
             month->ComboBox1->setCurrentText(QStringLiteral("Mar"));
             month->DatePicker1->setDate(QDate(2025, 1, 1));
             QTimer::singleShot(0, [&dialogs] {
-                auto *warning = dynamic_cast<TWaarskuwingForm *>(QApplication::activeModalWidget());
+                auto *warning = dynamic_cast<PeriodWarningForm *>(QApplication::activeModalWidget());
                 ASSERT_NE(warning, nullptr);
                 dialogs.append(warning->windowTitle());
                 warning->OKButton->click();
@@ -125,9 +125,9 @@ protected:
     }
 
     Session &session = *fixture.session;
-    TFormdata &data = *fixture.data;
+    DataModule &data = *fixture.data;
     PaySheetHooks hooks = paySheetHooks(session, data, fixture.secrets);
-    std::unique_ptr<TFormbstaat> form;
+    std::unique_ptr<PaySheetForm> form;
     QList<Report> reports;
 };
 
@@ -158,9 +158,9 @@ TEST_F(PeriodUpdateEndToEndTest, ProcessReportUpdateAndReopenOnTheNextPeriod)
         const QStringList shown = labelTexts();
         EXPECT_TRUE(shown.contains("2025-04-01")) << shown.join(", ").toStdString();
         EXPECT_TRUE(shown.contains("2025-04-30"));
-        ASSERT_TRUE(data.Table16.locate({QStringLiteral("Nommer")}, {2}));
-        EXPECT_EQ(data.Table16.field("Hoev1").asFloat(), 0);
-        EXPECT_EQ(data.Table16.field("Bedrag1").asMoney(), Money());
+        ASSERT_TRUE(data.paySheet.locate({QStringLiteral("Nommer")}, {2}));
+        EXPECT_EQ(data.paySheet.field("Hoev1").asFloat(), 0);
+        EXPECT_EQ(data.paySheet.field("Bedrag1").asMoney(), Money());
         form->close();
     });
     EXPECT_TRUE(reopened);

@@ -1,6 +1,6 @@
 // Start-up: the English switch, the data root, the single-copy guard and the
 // shut-down that removes the marker.
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "shell/main_window.h"
 #include "shell/program_run_gui.h"
 #include "shell/single_copy.h"
@@ -54,7 +54,7 @@ TEST_F(StartupTest, OnlyTheFirstArgumentSwitchesToEnglishInAnyCase)
         ProgramRun run(fixture.prompt, *fixture.databases, fixture.secrets);
         ASSERT_TRUE(run.start(c.arguments, fixture.dataRoot));
         EXPECT_EQ(run.session.Eng, c.eng);
-        const TLaai splash(run.session.Eng);
+        const SplashForm splash(run.session.Eng);
         EXPECT_EQ(splash.Label3->text(), c.texts[0]);
         EXPECT_EQ(splash.Panel1->text(), c.texts[1]);
         run.mainForm->close();
@@ -63,7 +63,7 @@ TEST_F(StartupTest, OnlyTheFirstArgumentSwitchesToEnglishInAnyCase)
 
 TEST(SplashTest, GaugeRunsFromZeroToAHundredInSteps)
 {
-    TLaai splash(false);
+    SplashForm splash(false);
     EXPECT_EQ(splash.Progress->minimum(), 0);
     EXPECT_EQ(splash.Progress->maximum(), 100);
     EXPECT_EQ(splash.Progress->value(), 0);
@@ -118,14 +118,14 @@ TEST_F(StartupTest, MarkerIsWrittenAtStartAndRemovedWhenTheProgramExits)
     marker.close();
 
     run.data->PointAtFolder(fixture.payrollFolder);
-    run.data->Tablewagwd.open();
-    run.data->Tabletoegangd.open();
+    run.data->users.open();
+    run.data->accessRights.open();
     run.mainForm->findChild<QPushButton *>("BitBtn7")->click(); // "Close payroll and E&xit "
 
     EXPECT_FALSE(run.mainForm->isVisible());
     EXPECT_FALSE(QFile::exists(markerPath()));
-    EXPECT_FALSE(run.data->Tablewagwd.isActive());
-    EXPECT_FALSE(run.data->Tabletoegangd.isActive());
+    EXPECT_FALSE(run.data->users.isActive());
+    EXPECT_FALSE(run.data->accessRights.isActive());
     EXPECT_TRUE(fixture.prompt.shown().empty());
 }
 

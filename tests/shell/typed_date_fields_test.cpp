@@ -1,7 +1,7 @@
 // The date fields of the forms, typed into as a clerk does: an impossible
 // date is refused by name with the text kept, a valid one is taken and shown
 // in the form's own format.
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/dismissal_dialog.h"
 #include "employees/employee_file_gui.h"
 #include "employees/employee_form.h"
@@ -53,14 +53,14 @@ struct DateFieldCase {
 const DateFieldCase DateFieldCases[] = {
     {"dismissal", QLocale().dateFormat(QLocale::LongFormat),
      [](OpenedForm &opened) {
-         TFormdata &data = *opened.fixture.data;
-         data.Table12.open();
-         opened.field = opened.show<TFormOntslag>(*opened.fixture.session, data)->DateTimePicker1;
+         DataModule &data = *opened.fixture.data;
+         data.employees.open();
+         opened.field = opened.show<DismissalDialog>(*opened.fixture.session, data)->DateTimePicker1;
          opened.storedInField();
      }},
     {"pay periods", QStringLiteral("yyyy/MM/dd"),
      [](OpenedForm &opened) {
-         auto *form = opened.show<TFormPayPeriods>(*opened.fixture.session, *opened.fixture.data);
+         auto *form = opened.show<PayPeriodsForm>(*opened.fixture.session, *opened.fixture.data);
          form->EditDatesButton->click();
          opened.field = form->StartDate;
          opened.stored = [&opened] {
@@ -71,18 +71,18 @@ const DateFieldCase DateFieldCases[] = {
      }},
     {"new payroll", QLocale().dateFormat(QLocale::ShortFormat),
      [](OpenedForm &opened) {
-         opened.field = opened.show<TSkepDlg>(*opened.fixture.session, [] {})->DateTimePicker1;
+         opened.field = opened.show<CreatePayrollDialog>(*opened.fixture.session, [] {})->DateTimePicker1;
          opened.storedInField();
      }},
     {"employee form", QStringLiteral("yyyy/MM/dd"),
      [](OpenedForm &opened) {
-         TFormdata &data = *opened.fixture.data;
+         DataModule &data = *opened.fixture.data;
          opened.tables.emplace(data);
-         auto *form = opened.show<TFormIndiens>(*opened.fixture.session, data, EmployeeFormHooks{});
+         auto *form = opened.show<EmployeeForm>(*opened.fixture.session, data, EmployeeFormHooks{});
          opened.field = form->findChild<TypedDateEdit *>(QStringLiteral("Datum indiens"));
          opened.stored = [form, &data] {
              form->editors().post();
-             return data.Table12.field("Datum indiens").asDate();
+             return data.employees.field("Datum indiens").asDate();
          };
      }},
 };

@@ -22,7 +22,7 @@ class UsersWindowTest : public ::testing::Test {
 protected:
     UsersWindowTest()
         : window(
-              *fixture.session, fixture.data->Tablewagwd, fixture.data->Tabletoegangd,
+              *fixture.session, fixture.data->users, fixture.data->accessRights,
               [this] { ++payrollClosed; }, [this] { ++userShown; })
     {}
 
@@ -34,7 +34,7 @@ protected:
     PayrollFixture fixture;
     int payrollClosed = 0;
     int userShown = 0;
-    TFormwagw window;
+    UsersWindow window;
 };
 
 TEST_F(UsersWindowTest, EnglishTextsAndNoCloseButton)

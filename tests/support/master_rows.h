@@ -1,21 +1,21 @@
-// An employee's row of the employee master (Table12), read afresh, for tests
+// An employee's row of the employee master (employees), read afresh, for tests
 // that set or check his figures.
 #pragma once
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 
 #include <gtest/gtest.h>
 
 namespace velder {
 
-inline Table &masterRowOf(TFormdata &data, int employee)
+inline Table &masterRowOf(DataModule &data, int employee)
 {
-    data.Table12.refresh();
-    EXPECT_TRUE(data.Table12.locate({QStringLiteral("Nommer")}, {employee})) << employee;
-    return data.Table12;
+    data.employees.refresh();
+    EXPECT_TRUE(data.employees.locate({QStringLiteral("Nommer")}, {employee})) << employee;
+    return data.employees;
 }
 
-inline void setMasterFigure(TFormdata &data, int employee, const char *field, double value)
+inline void setMasterFigure(DataModule &data, int employee, const char *field, double value)
 {
     Table &master = masterRowOf(data, employee);
     master.edit();

@@ -179,7 +179,7 @@ PayrollFixture::PayrollFixture(Durability durability) : server(installationOnSer
     databases->release(databases->acquire(payrollFolder));
     markMovedOntoServer();
     openSession();
-    data = std::make_unique<TFormdata>(*session);
+    data = std::make_unique<DataModule>(*session);
     data->PointAtFolder(payrollFolder);
 }
 

@@ -6,7 +6,7 @@
 //
 //   PayrollFixture fixture;
 //   auto accounts = fixture.openTable("REKENING");
-//   fixture.data->Table16.open();
+//   fixture.data->paySheet.open();
 //
 // The standard installation is built once (by the test run's setup, or by the
 // first fixture of a process) and each fixture copies its files into folders of
@@ -16,7 +16,7 @@
 #pragma once
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/databases.h"
 #include "platform/db/table.h"
 #include "platform/secrets/memory_secret_store.h"
@@ -79,7 +79,7 @@ public:
     std::unique_ptr<Session> session;
     // The data module, pointed at the payroll (the shared tables at the program
     // folder); no view is open.
-    std::unique_ptr<TFormdata> data;
+    std::unique_ptr<DataModule> data;
 
 private:
     struct FromNothing {};

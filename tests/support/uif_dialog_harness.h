@@ -24,11 +24,11 @@ struct UifDialogHarness {
     }
 
     // Made and shown as the entry does, without the modal loop.
-    TTabbedJoernaalDlg &
-    open(void (TTabbedJoernaalDlg::*showPages)() = &TTabbedJoernaalDlg::showUifPages)
+    JournalDialog &
+    open(void (JournalDialog::*showPages)() = &JournalDialog::showUifPages)
     {
         dialog =
-            std::make_unique<TTabbedJoernaalDlg>(*fixture.session, *fixture.data, opener, mail);
+            std::make_unique<JournalDialog>(*fixture.session, *fixture.data, opener, mail);
         (*dialog.*showPages)();
         dialog->show();
         return *dialog;
@@ -38,7 +38,7 @@ struct UifDialogHarness {
     MemorySecretStore secrets;
     MailSettings mail;
     RecordingDocumentOpener opener;
-    std::unique_ptr<TTabbedJoernaalDlg> dialog;
+    std::unique_ptr<JournalDialog> dialog;
 };
 
 } // namespace velder

@@ -4,7 +4,7 @@
 #include "attendance/clock_form.h"
 #include "attendance/imports/clock_imports.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/record_grid_widget.h"
 #include "platform/prompt/prompt.h"
@@ -37,7 +37,7 @@ struct ImportState {
 // The grids and the counter show what a step left, also when it failed.
 class ShowAfterwards {
 public:
-    explicit ShowAfterwards(TForm5000A &form) : form_(form) {}
+    explicit ShowAfterwards(ClockForm &form) : form_(form) {}
     ~ShowAfterwards()
     {
         form_.EditCounter->setText(QString::number(form_.values().BackupCounter));
@@ -48,10 +48,10 @@ public:
     ShowAfterwards &operator=(const ShowAfterwards &) = delete;
 
 private:
-    TForm5000A &form_;
+    ClockForm &form_;
 };
 
-std::function<void()> command(TForm5000A &form, const std::shared_ptr<ImportState> &state, ImportStep step)
+std::function<void()> command(ClockForm &form, const std::shared_ptr<ImportState> &state, ImportStep step)
 {
     return [&form, state, step] {
         state->succeeded = false;
@@ -62,7 +62,7 @@ std::function<void()> command(TForm5000A &form, const std::shared_ptr<ImportStat
 
 // The Clock_data_menu's downloads say no "Done": their items run a hook of
 // their own.
-void quietInClockDataMenu(TForm5000A &form, const QString &handler, std::function<void()> quiet)
+void quietInClockDataMenu(ClockForm &form, const QString &handler, std::function<void()> quiet)
 {
     const QString quietHandler = ClockDataMenu + QLatin1Char('/') + handler;
     form.hooks.insert(quietHandler, std::move(quiet));
@@ -78,7 +78,7 @@ void quietInClockDataMenu(TForm5000A &form, const QString &handler, std::functio
 }
 
 // "Import Clock Data" shows "Done!" once a chosen import was brought in.
-void importMenuButton(TForm5000A &form, const std::shared_ptr<ImportState> &state, Prompt &prompt)
+void importMenuButton(ClockForm &form, const std::shared_ptr<ImportState> &state, Prompt &prompt)
 {
     auto *button = form.findChild<QPushButton *>(QStringLiteral("ImportClockData"));
     auto *menu = form.findChild<QMenu *>(ImportMenu);
@@ -95,12 +95,12 @@ void importMenuButton(TForm5000A &form, const std::shared_ptr<ImportState> &stat
 
 } // namespace
 
-void addClockImportHooks(TForm5000A &form, Session &session, TFormdata &data)
+void addClockImportHooks(ClockForm &form, Session &session, DataModule &data)
 {
     auto state = std::make_shared<ImportState>();
     auto *fillNames = form.findChild<QPushButton *>(QStringLiteral("BitBtn2"));
     state->imports = std::make_unique<ClockImports>(ClockImportPlace{
-        session, form.life().Tablekdata, data.Table16, form.values().BackupCounter, form.life().formats,
+        session, form.life().Tablekdata, data.paySheet, form.values().BackupCounter, form.life().formats,
         [fillNames] { fillNames->click(); }});
 
     const struct {

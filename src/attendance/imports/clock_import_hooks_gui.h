@@ -4,10 +4,10 @@
 
 namespace velder {
 
-class TForm5000A;
-class TFormdata;
+class ClockForm;
+class DataModule;
 struct Session;
 
-void addClockImportHooks(TForm5000A &form, Session &session, TFormdata &data);
+void addClockImportHooks(ClockForm &form, Session &session, DataModule &data);
 
 } // namespace velder

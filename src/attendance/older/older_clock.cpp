@@ -2,7 +2,7 @@
 #include "attendance/older/older_clock.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/prompt/prompt.h"
 
 namespace velder {

@@ -10,13 +10,13 @@
 namespace velder {
 
 class Table;
-class TFormdata;
+class DataModule;
 
 struct OlderClock {
-    // The pay sheet `Table16` in its order and filter, the clock detail
-    // `Tableklokdetail` (a detail of it), the period day table `TableBSUre`
-    // and the weekly print table `Table27`; the session's prompt and databases.
-    TFormdata &data;
+    // The pay sheet `paySheet` in its order and filter, the clock detail
+    // `clockDetails` (a detail of it), the period day table `paySheetHours`
+    // and the weekly print table `weekOneHours`; the session's prompt and databases.
+    DataModule &data;
     Table &punches;       // the window's view of "Data", in the order "Tydorder"
     Table &olderRegister; // "register2", a detail of the pay sheet (`No` = `Nommer`)
     QDate periodBegin;    // PeriodBegin

@@ -9,7 +9,7 @@
 #include "attendance/older/older_resets.h"
 #include "attendance/older_clock_commands.h"
 #include "attendance/older_clock_window.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/bar_progress_gui.h"
 
 #include <QCheckBox>
@@ -20,7 +20,7 @@ namespace velder {
 
 namespace {
 
-OlderClock olderClockOf(TForm5000B &form)
+OlderClock olderClockOf(OlderClockWindow &form)
 {
     OlderClockLife &life = form.life();
     return {form.data(),           life.Tablekdata, life.Tableregister, life.values.PeriodBegin,
@@ -29,11 +29,11 @@ OlderClock olderClockOf(TForm5000B &form)
 
 // The step runs over the window's tables; the grids show the result, also
 // after a failure.
-void addHook(TForm5000B &form, const QString &handler, std::function<void(OlderClock &)> step)
+void addHook(OlderClockWindow &form, const QString &handler, std::function<void(OlderClock &)> step)
 {
     form.hooks.insert(handler, [&form, step = std::move(step)] {
         struct Reload {
-            TForm5000B &form;
+            OlderClockWindow &form;
             ~Reload() { form.reloadGrids(); }
         } reload{form};
         OlderClock clock = olderClockOf(form);
@@ -43,14 +43,14 @@ void addHook(TForm5000B &form, const QString &handler, std::function<void(OlderC
 
 } // namespace
 
-void addOlderCommandHooks(TForm5000B &form)
+void addOlderCommandHooks(OlderClockWindow &form)
 {
     const auto clockDataBar = [&form] { return BarProgress(form.ProgressBar1); };
     const auto attendanceBar = [&form] { return BarProgress(form.ProgressBar2); };
     addHook(form, ResetAndProcessHandler, [&form, clockDataBar](OlderClock &clock) {
         BarProgress bar = clockDataBar();
         ResetAndProcessOlder(clock, &bar);
-        if (!form.data().Table16.filtered())
+        if (!form.data().paySheet.filtered())
             form.CheckBox8->setChecked(false);
     });
     addHook(form, ProcessFromDateHandler, [&form, clockDataBar](OlderClock &clock) {

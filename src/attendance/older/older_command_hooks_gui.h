@@ -3,9 +3,9 @@
 
 namespace velder {
 
-class TForm5000B;
+class OlderClockWindow;
 
 // Sets `form.hooks` of every command of older_clock_commands.h.
-void addOlderCommandHooks(TForm5000B &form);
+void addOlderCommandHooks(OlderClockWindow &form);
 
 } // namespace velder

@@ -7,7 +7,7 @@
 #include "attendance/shift_patterns.h"
 #include "attendance/weekly_print.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "platform/prompt/prompt.h"
@@ -52,7 +52,7 @@ void CalculateOlderWorkingHours(OlderClock &clock, Progress *progress)
     // One lunch for every day, whatever the day.
     const LunchBreak lunch{settingNumber(clock.settings, QStringLiteral("ETETEE"), clock.formats),
                            settingNumber(clock.settings, QStringLiteral("MINURE"), clock.formats)};
-    Table &paySheet = clock.data.Table16;
+    Table &paySheet = clock.data.paySheet;
     Table &rows = clock.olderRegister;
     if (!rows.isActive())
         rows.open();
@@ -84,7 +84,7 @@ void CalculateOlderFullHours(OlderClock &clock)
             QStringLiteral("Recalc overtime - overtime only after full normal hours? "),
             QuestionKind::Warning, Buttons::YesNo) != Answer::Yes)
         return;
-    Table &paySheet = clock.data.Table16;
+    Table &paySheet = clock.data.paySheet;
     Transaction transaction(session.databases);
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
         const double normal = paySheet.field(QStringLiteral("Hoev1")).asFloat();

@@ -9,7 +9,7 @@
 #include "attendance/older/older_resets.h"
 #include "attendance/punch_processing.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "platform/prompt/prompt.h"
@@ -36,7 +36,7 @@ void addClockDetail(Table &detail, qint64 employee, const EmployeePunch &punch)
 // rows, a clock-detail row for each that found its day.
 void placeEmployeePunches(OlderClock &clock, const QDate &from, OlderPlacementRule rule)
 {
-    Table &paySheet = clock.data.Table16;
+    Table &paySheet = clock.data.paySheet;
     const qint64 employee = paySheet.field(QStringLiteral("Nommer")).asInteger();
     const QList<EmployeePunch> punches =
         employeePunches(clock.data.session().databases, clock.punches.databaseFolder(),
@@ -47,7 +47,7 @@ void placeEmployeePunches(OlderClock &clock, const QDate &from, OlderPlacementRu
     for (const EmployeePunch &punch : punches)
         if (placeOlderPunch(days, Datumtyd(punch.date, punch.time, clock.formats), punch.status,
                             rule))
-            addClockDetail(clock.data.Tableklokdetail, employee, punch);
+            addClockDetail(clock.data.clockDetails, employee, punch);
     writeOlderDays(clock.olderRegister, days);
 }
 
@@ -55,10 +55,10 @@ void placeEmployeePunches(OlderClock &clock, const QDate &from, OlderPlacementRu
 void processShownEmployees(OlderClock &clock, const QDate &from, OlderPlacementRule rule,
                            Progress *progress)
 {
-    for (Table *table : {&clock.olderRegister, &clock.data.Tableklokdetail})
+    for (Table *table : {&clock.olderRegister, &clock.data.clockDetails})
         if (!table->isActive())
             table->open();
-    Table &paySheet = clock.data.Table16;
+    Table &paySheet = clock.data.paySheet;
     if (progress)
         progress->setMaximum(2 * paySheet.recordCount());
     for (const auto &pass :
@@ -81,7 +81,7 @@ void ResetAndProcessOlder(OlderClock &clock, Progress *progress)
         return;
     const bool resetWeeks = confirmed(clock, QStringLiteral("Reset all weeks of register?"));
     const bool resetRegister = confirmed(clock, ResetRegisterQuestion);
-    Table &paySheet = clock.data.Table16;
+    Table &paySheet = clock.data.paySheet;
     Transaction transaction(clock.data.session().databases);
     if (resetWeeks)
         emptyEveryonesRegisterCells(clock.data, nullptr);

@@ -4,7 +4,7 @@
 #include "attendance/double_clockings.h"
 #include "attendance/older/older_clock.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "platform/prompt/prompt.h"

@@ -5,7 +5,7 @@
 #include "attendance/older/older_clock.h"
 #include "attendance/older_clock_life.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "platform/prompt/prompt.h"
@@ -16,7 +16,7 @@ namespace {
 
 void openTables(OlderClock &clock)
 {
-    for (Table *table : {&clock.data.Tableklokdetail, &clock.data.TableBSUre, &clock.olderRegister,
+    for (Table *table : {&clock.data.clockDetails, &clock.data.paySheetHours, &clock.olderRegister,
                          &clock.punches})
         if (!table->isActive())
             table->open();
@@ -27,15 +27,15 @@ void openTables(OlderClock &clock)
 QList<QDate> rebuildOlderRegister(OlderClock &clock)
 {
     openTables(clock);
-    TFormdata &data = clock.data;
-    emptyRegisterCells(data.Table16);
-    deleteShownRows(data.Tableklokdetail);
+    DataModule &data = clock.data;
+    emptyRegisterCells(data.paySheet);
+    deleteShownRows(data.clockDetails);
     Table &rows = clock.olderRegister;
     deleteShownRows(rows);
-    const qint64 employee = data.Table16.field(QStringLiteral("Nommer")).asInteger();
+    const qint64 employee = data.paySheet.field(QStringLiteral("Nommer")).asInteger();
     QList<QDate> missing;
     for (const PeriodDay &day :
-         periodDaysFrom(data.TableBSUre, clock.periodBegin, clock.periodEnd, missing)) {
+         periodDaysFrom(data.paySheetHours, clock.periodBegin, clock.periodEnd, missing)) {
         rows.append();
         rows.field(QStringLiteral("No")).setInteger(employee);
         rows.field(QStringLiteral("Date")).setDate(day.date);
@@ -51,7 +51,7 @@ QList<QDate> rebuildOlderRegister(OlderClock &clock)
 
 QList<QDate> rebuildEveryOlderRegister(OlderClock &clock, Progress *progress)
 {
-    Table &paySheet = clock.data.Table16;
+    Table &paySheet = clock.data.paySheet;
     if (progress)
         progress->setMaximum(paySheet.recordCount());
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
@@ -92,7 +92,7 @@ void ResetOlderClockData(OlderClock &clock)
         return;
     openTables(clock);
     Transaction transaction(clock.data.session().databases);
-    for (Table *table : {&clock.punches, &clock.olderRegister, &clock.data.Tableklokdetail}) {
+    for (Table *table : {&clock.punches, &clock.olderRegister, &clock.data.clockDetails}) {
         table->emptyTable();
         table->restartNumbers();
     }

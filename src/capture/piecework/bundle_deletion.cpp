@@ -4,7 +4,7 @@
 #include "capture/piecework/bundle_list.h"
 #include "capture/piecework/bundle_refusals.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/transaction.h"
 #include "platform/prompt/default_no.h"
 #include "platform/prompt/prompt.h"
@@ -20,9 +20,9 @@ bool agrees(Prompt &prompt, const QString &question)
 
 } // namespace
 
-void deleteBundle(Prompt &prompt, TFormdata &data)
+void deleteBundle(Prompt &prompt, DataModule &data)
 {
-    Table &bundles = data.TablePWMain;
+    Table &bundles = data.pieceworkBundles;
     if (bundles.isEmpty())
         return;
     if (bundlePosted(data) &&
@@ -35,7 +35,7 @@ void deleteBundle(Prompt &prompt, TFormdata &data)
     const bool linesShared = bundlesNumbered(data, number) > 1;
     Transaction transaction(data.session().databases);
     if (!linesShared)
-        for (Table &lines = data.TablePWDetail; !lines.isEmpty();)
+        for (Table &lines = data.pieceworkBundleLines; !lines.isEmpty();)
             lines.deleteRecord();
     bundles.deleteRecord();
     transaction.commit();
@@ -45,9 +45,9 @@ void deleteBundle(Prompt &prompt, TFormdata &data)
                           .arg(number));
 }
 
-void deleteBundleLine(Prompt &prompt, TFormdata &data)
+void deleteBundleLine(Prompt &prompt, DataModule &data)
 {
-    Table &lines = data.TablePWDetail;
+    Table &lines = data.pieceworkBundleLines;
     if (lines.isEmpty())
         return;
     const QString name = lines.field(QStringLiteral("Name")).asString().toUpper();

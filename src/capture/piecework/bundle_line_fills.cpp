@@ -2,7 +2,7 @@
 #include "capture/piecework/bundle_line_fills.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/transaction.h"
 #include "platform/money/typed_amount.h"
 
@@ -11,13 +11,13 @@ namespace velder {
 namespace {
 
 // Sets the field of every line to the value, then shows the first line.
-std::optional<QString> fillLines(TFormdata &data, const QString &typed, const QString &field,
+std::optional<QString> fillLines(DataModule &data, const QString &typed, const QString &field,
                                  bool shared)
 {
     const auto number = readTypedAmount(typed);
     if (!number)
         return QStringLiteral("The value entered is not a valid number.");
-    Table &lines = data.TablePWDetail;
+    Table &lines = data.pieceworkBundleLines;
     if (lines.isEmpty())
         return std::nullopt;
     const double value = number->toDouble() / (shared ? lines.recordCount() : 1);
@@ -34,12 +34,12 @@ std::optional<QString> fillLines(TFormdata &data, const QString &typed, const QS
 
 } // namespace
 
-std::optional<QString> shareTotalQty(TFormdata &data, const QString &typed)
+std::optional<QString> shareTotalQty(DataModule &data, const QString &typed)
 {
     return fillLines(data, typed, QStringLiteral("Qty"), true);
 }
 
-std::optional<QString> enterHoursWorked(TFormdata &data, const QString &typed)
+std::optional<QString> enterHoursWorked(DataModule &data, const QString &typed)
 {
     return fillLines(data, typed, QStringLiteral("HrsWorked"), false);
 }

@@ -7,13 +7,13 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
 // Each line's `Qty` becomes the typed total over the number of lines; or,
 // changing nothing, why the text is refused.
-std::optional<QString> shareTotalQty(TFormdata &data, const QString &typed);
+std::optional<QString> shareTotalQty(DataModule &data, const QString &typed);
 
 // Each line's `HrsWorked` becomes the typed hours.
-std::optional<QString> enterHoursWorked(TFormdata &data, const QString &typed);
+std::optional<QString> enterHoursWorked(DataModule &data, const QString &typed);
 
 } // namespace velder

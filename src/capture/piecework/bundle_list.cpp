@@ -2,7 +2,7 @@
 #include "capture/piecework/bundle_list.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/query.h"
 #include "platform/db/table.h"
 
@@ -11,9 +11,9 @@ namespace velder {
 namespace {
 
 // A count over the bundles' own table, whatever the view shows or filters.
-qint64 countBundles(TFormdata &data, const QString &condition, const QVariant &number = {})
+qint64 countBundles(DataModule &data, const QString &condition, const QVariant &number = {})
 {
-    Table &bundles = data.TablePWMain;
+    Table &bundles = data.pieceworkBundles;
     Query query(data.session().databases);
     query.setDatabaseFolder(bundles.databaseFolder());
     query.setSql(QStringLiteral("SELECT COUNT(*) AS Bundles FROM {db}.\"%1\"%2")
@@ -26,12 +26,12 @@ qint64 countBundles(TFormdata &data, const QString &condition, const QVariant &n
 
 } // namespace
 
-int bundlesNumbered(TFormdata &data, qint64 number)
+int bundlesNumbered(DataModule &data, qint64 number)
 {
     return int(countBundles(data, QStringLiteral(" WHERE \"No\" = :number"), number));
 }
 
-qint64 proposeBundleNumber(TFormdata &data)
+qint64 proposeBundleNumber(DataModule &data)
 {
     qint64 number = std::max<qint64>(countBundles(data, QString()), 1);
     while (bundlesNumbered(data, number) > 0)
@@ -39,7 +39,7 @@ qint64 proposeBundleNumber(TFormdata &data)
     return number;
 }
 
-std::optional<QString> refuseTakenNumber(TFormdata &data, qint64 number)
+std::optional<QString> refuseTakenNumber(DataModule &data, qint64 number)
 {
     if (bundlesNumbered(data, number) == 0)
         return std::nullopt;

@@ -8,17 +8,17 @@
 namespace velder {
 
 class Table;
-class TFormdata;
+class DataModule;
 
 // Starts from the number of bundles (1 when there are none) and counts up
 // past every number a bundle already carries.
-qint64 proposeBundleNumber(TFormdata &data);
+qint64 proposeBundleNumber(DataModule &data);
 
 // How many bundles carry the number.
-int bundlesNumbered(TFormdata &data, qint64 number);
+int bundlesNumbered(DataModule &data, qint64 number);
 
 // "Bundle number <n> already exists." when a bundle carries it.
-std::optional<QString> refuseTakenNumber(TFormdata &data, qint64 number);
+std::optional<QString> refuseTakenNumber(DataModule &data, qint64 number);
 
 enum class BundleFilter { All, Posted, NotPosted };
 

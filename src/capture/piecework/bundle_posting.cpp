@@ -2,7 +2,7 @@
 #include "capture/piecework/bundle_posting.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/pay_sheet_fields.h"
 #include "data/pay_sheet_rules.h"
 #include "platform/db/calculation_paused.h"
@@ -73,10 +73,10 @@ void showAll(Table &bundles)
 
 // "Bundle <No> contains workers ..." for the first unposted bundle of the
 // period with a line never recalculated; the bundles stay filtered to them.
-std::optional<QString> firstLineWithoutEarnings(TFormdata &data, qint64 period)
+std::optional<QString> firstLineWithoutEarnings(DataModule &data, qint64 period)
 {
-    Table &bundles = data.TablePWMain;
-    Table &lines = data.TablePWDetail;
+    Table &bundles = data.pieceworkBundles;
+    Table &lines = data.pieceworkBundleLines;
     showPeriod(bundles, period, false);
     for (bundles.first(); !bundles.eof(); bundles.next())
         for (lines.first(); !lines.eof(); lines.next())
@@ -89,7 +89,7 @@ std::optional<QString> firstLineWithoutEarnings(TFormdata &data, qint64 period)
 
 // The check reads every line of the period in one read of the payroll, not
 // under a lock of its own for each line.
-std::optional<QString> refuseLineWithoutEarnings(TFormdata &data, qint64 period)
+std::optional<QString> refuseLineWithoutEarnings(DataModule &data, qint64 period)
 {
     Transaction reading(data.session().databases);
     std::optional<QString> refused = firstLineWithoutEarnings(data, period);
@@ -126,10 +126,10 @@ void addLine(PostingTotals &totals, const BundleLineFields &fields, int line)
 }
 
 // Sums every bundle of the period, posted before or not, and marks each posted.
-PostingTotals totalBundles(TFormdata &data, qint64 period, const ActivityAccounts &accounts)
+PostingTotals totalBundles(DataModule &data, qint64 period, const ActivityAccounts &accounts)
 {
-    Table &bundles = data.TablePWMain;
-    Table &lines = data.TablePWDetail;
+    Table &bundles = data.pieceworkBundles;
+    Table &lines = data.pieceworkBundleLines;
     PostingTotals totals;
     const BundleLineFields fields(lines);
     showPeriod(bundles, period, std::nullopt);
@@ -170,10 +170,10 @@ void writeHours(Table &employees, const Field &hoursField, qint64 worker, double
     employees.post();
 }
 
-void writePaySheets(TFormdata &data, const PaySheetLines &fields, const PostingTotals &totals)
+void writePaySheets(DataModule &data, const PaySheetLines &fields, const PostingTotals &totals)
 {
-    Table &paySheet = data.Table16;
-    const Field hoursField = data.Table12.field(QStringLiteral("Verlofbegin"));
+    Table &paySheet = data.paySheet;
+    const Field hoursField = data.employees.field(QStringLiteral("Verlofbegin"));
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
         const qint64 worker = fields.number.asInteger();
         double hours = 0;
@@ -191,7 +191,7 @@ void writePaySheets(TFormdata &data, const PaySheetLines &fields, const PostingT
         }
         if (paySheet.state() == DatasetState::Edit)
             paySheet.post();
-        writeHours(data.Table12, hoursField, worker, hours);
+        writeHours(data.employees, hoursField, worker, hours);
     }
 }
 
@@ -217,11 +217,11 @@ void foldSharedLines(Table &paySheet, const PaySheetLines &fields,
 
 } // namespace
 
-void postAllBundles(Prompt &prompt, TFormdata &data)
+void postAllBundles(Prompt &prompt, DataModule &data)
 {
     if (!answersYes(prompt, QStringLiteral("Post all bundles for the current Pay Period?")))
         return;
-    const qint64 period = data.Tablemagt.field(QStringLiteral("Periode")).asInteger();
+    const qint64 period = data.company.field(QStringLiteral("Periode")).asInteger();
     if (const auto refused = refuseLineWithoutEarnings(data, period)) {
         prompt.warn(*refused);
         return;
@@ -230,21 +230,21 @@ void postAllBundles(Prompt &prompt, TFormdata &data)
                     QStringLiteral("Last Warning. Are you sure you want to post all bundles "
                                    "for current Pay Period?")))
         return;
-    const ActivityAccounts accounts = activityAccounts(data.TableActivities);
+    const ActivityAccounts accounts = activityAccounts(data.costingActivities);
     try {
         Transaction transaction(data.session().databases);
         const PostingTotals totals = totalBundles(data, period, accounts);
         // The walks work out the line amounts they need themselves.
         PaySheetFiguresPaused figures(data);
-        CalculationPaused employeeFigures(data.Table12);
-        const PaySheetLines fields(data.Table16);
+        CalculationPaused employeeFigures(data.employees);
+        const PaySheetLines fields(data.paySheet);
         writePaySheets(data, fields, totals);
-        foldSharedLines(data.Table16, fields, accounts);
+        foldSharedLines(data.paySheet, fields, accounts);
         employeeFigures.resume();
         figures.resume();
         transaction.commit();
     } catch (...) {
-        showAll(data.TablePWMain);
+        showAll(data.pieceworkBundles);
         throw;
     }
     prompt.inform(QStringLiteral("Posted to the paysheets."));

@@ -6,12 +6,12 @@
 namespace velder {
 
 class Prompt;
-class TFormdata;
+class DataModule;
 
 // Asks twice, refuses a period with an unposted line without earnings, then
 // writes the bundles, the pay sheets and the employee file in one
 // transaction.  Leaves the bundles unfiltered, except after the refusal,
 // when they show the period's unposted bundles.
-void postAllBundles(Prompt &prompt, TFormdata &data);
+void postAllBundles(Prompt &prompt, DataModule &data);
 
 } // namespace velder

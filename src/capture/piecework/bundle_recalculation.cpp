@@ -4,7 +4,7 @@
 #include "capture/piecework/bundle_refusals.h"
 #include "capture/piecework/sliding_scale.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/transaction.h"
 #include "platform/money/rounding.h"
 
@@ -174,15 +174,15 @@ void storeTotals(Table &bundles, const ScaleTotals &totals, const LineStatistics
 
 } // namespace
 
-std::optional<QString> recalculateBundle(TFormdata &data)
+std::optional<QString> recalculateBundle(DataModule &data)
 {
-    Table &bundles = data.TablePWMain;
+    Table &bundles = data.pieceworkBundles;
     const int method = storedSlidingScale(data);
     if (method < 0 || method >= int(std::size(Methods)))
         return QStringLiteral("Make sure the Bundle has a selected Sliding Scale between 0 and 5.");
     if (auto refused = refuseBundleWork(data))
         return refused;
-    Table &lines = data.TablePWDetail;
+    Table &lines = data.pieceworkBundleLines;
     Transaction transaction(data.session().databases);
     const LineStatistics statistics = settleLines(lines);
     storeStatistics(bundles, statistics);

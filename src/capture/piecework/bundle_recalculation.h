@@ -8,10 +8,10 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
 // Stores the figures in one step; or, changing nothing, the warning that
 // refuses the bundle.
-std::optional<QString> recalculateBundle(TFormdata &data);
+std::optional<QString> recalculateBundle(DataModule &data);
 
 } // namespace velder

@@ -1,22 +1,22 @@
 // The refusals the bundle operations share.
 #include "capture/piecework/bundle_refusals.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 
 namespace velder {
 
-bool bundlePosted(TFormdata &data)
+bool bundlePosted(DataModule &data)
 {
-    return data.TablePWMain.field(QStringLiteral("Posted")).asBool();
+    return data.pieceworkBundles.field(QStringLiteral("Posted")).asBool();
 }
 
-std::optional<QString> refuseBundleWork(TFormdata &data)
+std::optional<QString> refuseBundleWork(DataModule &data)
 {
-    if (data.TablePWMain.isEmpty())
+    if (data.pieceworkBundles.isEmpty())
         return QStringLiteral("There is no bundle.");
     if (bundlePosted(data))
         return QStringLiteral("Bundle has been posted before.");
-    if (data.TablePWDetail.isEmpty())
+    if (data.pieceworkBundleLines.isEmpty())
         return QStringLiteral("Bundle has no workers.");
     return std::nullopt;
 }

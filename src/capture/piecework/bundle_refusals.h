@@ -7,13 +7,13 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
 // The sliding-scale band, the recalculation and the top-up refuse a posted
 // bundle first, then one without lines (and work on none when there is no
 // bundle).
-std::optional<QString> refuseBundleWork(TFormdata &data);
+std::optional<QString> refuseBundleWork(DataModule &data);
 
-bool bundlePosted(TFormdata &data);
+bool bundlePosted(DataModule &data);
 
 } // namespace velder

@@ -1,7 +1,7 @@
 // Laying the labour-cost summaries and the bundle sheet out as reports.
 #include "capture/piecework/labour_cost_reports.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/money/rounding.h"
 
 namespace velder {
@@ -18,9 +18,9 @@ QString twoDecimals(double value)
     return QString::number(value, 'f', 2);
 }
 
-QString companyName(TFormdata &data)
+QString companyName(DataModule &data)
 {
-    Table &company = data.Tablemagt;
+    Table &company = data.company;
     company.first();
     return company.field(QStringLiteral("FirmaNaam")).asString();
 }
@@ -55,7 +55,7 @@ QStringList figures(const LabourCostRow &row)
 
 } // namespace
 
-LabourCostHeading labourCostHeading(TFormdata &data, PeriodRange range, const QLocale &locale)
+LabourCostHeading labourCostHeading(DataModule &data, PeriodRange range, const QLocale &locale)
 {
     return {companyName(data), periodTexts(data, range, locale)};
 }
@@ -129,10 +129,10 @@ Report activitiesPerAccountReport(const QList<AccountActivities> &accounts,
     return report;
 }
 
-Report bundleSheetReport(TFormdata &data)
+Report bundleSheetReport(DataModule &data)
 {
-    Table &bundle = data.TablePWMain;
-    Table &lines = data.TablePWDetail;
+    Table &bundle = data.pieceworkBundles;
+    Table &lines = data.pieceworkBundleLines;
     Report report;
     ReportDefinition &definition = report.definition;
     definition.title =

@@ -13,7 +13,7 @@ struct LabourCostHeading {
     PeriodTexts periods;
 };
 
-LabourCostHeading labourCostHeading(TFormdata &data, PeriodRange range, const QLocale &locale);
+LabourCostHeading labourCostHeading(DataModule &data, PeriodRange range, const QLocale &locale);
 
 // A grouping's printed title, its sheet's name and the captions of its name
 // and cost columns, printed and on the sheet.
@@ -41,6 +41,6 @@ Report activitiesPerAccountReport(const QList<AccountActivities> &accounts,
                                   const LabourCostHeading &heading);
 
 // The current bundle's workers with empty boxes for the quantity and hours.
-Report bundleSheetReport(TFormdata &data);
+Report bundleSheetReport(DataModule &data);
 
 } // namespace velder

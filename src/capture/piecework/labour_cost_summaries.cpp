@@ -1,7 +1,7 @@
 // Summing the posted bundles of a range of periods.
 #include "capture/piecework/labour_cost_summaries.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 
 #include <QLocale>
 
@@ -30,10 +30,10 @@ void showAllBundles(Table &bundles)
 }
 
 // The posted bundles whose period lies in the range, both ends included.
-QList<PostedBundle> postedBundles(TFormdata &data, PeriodRange range)
+QList<PostedBundle> postedBundles(DataModule &data, PeriodRange range)
 {
-    Table &bundles = data.TablePWMain;
-    Table &lines = data.TablePWDetail;
+    Table &bundles = data.pieceworkBundles;
+    Table &lines = data.pieceworkBundleLines;
     QList<PostedBundle> posted;
     bundles.setFiltered(false);
     bundles.setFilter(Filter::where(QStringLiteral("Period"), Filter::GreaterOrEqual, range.from)
@@ -66,15 +66,15 @@ QStringList listOf(Table &table, const char *field)
     return names;
 }
 
-QStringList groupList(TFormdata &data, CostGrouping grouping)
+QStringList groupList(DataModule &data, CostGrouping grouping)
 {
     switch (grouping) {
     case CostGrouping::CostingAccount:
-        return listOf(data.TableCostingAccounts, "CostingAccount");
+        return listOf(data.costingAccounts, "CostingAccount");
     case CostGrouping::Activity:
-        return listOf(data.TableActivities, "Activity");
+        return listOf(data.costingActivities, "Activity");
     case CostGrouping::Workgroup:
-        return listOf(data.Table4, "Werkspan");
+        return listOf(data.workgroups, "Werkspan");
     }
     return {};
 }
@@ -119,7 +119,7 @@ std::optional<QString> refuseUnchosenPeriods(const QString &from, const QString 
         "Please select the From Period and To Period before clicking the Create Report button.");
 }
 
-QList<LabourCostRow> summariseLabourCost(TFormdata &data, CostGrouping grouping, PeriodRange range)
+QList<LabourCostRow> summariseLabourCost(DataModule &data, CostGrouping grouping, PeriodRange range)
 {
     const QList<PostedBundle> bundles = postedBundles(data, range);
     QList<LabourCostRow> rows;
@@ -137,7 +137,7 @@ QList<LabourCostRow> summariseLabourCost(TFormdata &data, CostGrouping grouping,
     return rows;
 }
 
-QList<AccountActivities> summariseActivitiesPerAccount(TFormdata &data, PeriodRange range)
+QList<AccountActivities> summariseActivitiesPerAccount(DataModule &data, PeriodRange range)
 {
     const QList<PostedBundle> bundles = postedBundles(data, range);
     const QStringList activities = groupList(data, CostGrouping::Activity);
@@ -163,9 +163,9 @@ QList<AccountActivities> summariseActivitiesPerAccount(TFormdata &data, PeriodRa
     return accounts;
 }
 
-PeriodTexts periodTexts(TFormdata &data, PeriodRange range, const QLocale &locale)
+PeriodTexts periodTexts(DataModule &data, PeriodRange range, const QLocale &locale)
 {
-    Table &periods = data.Table6;
+    Table &periods = data.periods;
     const auto dated = [&](qint64 period, const char *day) {
         QString result = QString::number(period) + QStringLiteral(" - ");
         if (periods.locate({QStringLiteral("Periodenr")}, {period}))

@@ -14,7 +14,7 @@ class QLocale;
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
 enum class CostGrouping { CostingAccount, Activity, Workgroup };
 
@@ -41,11 +41,11 @@ std::optional<QString> refuseUnchosenPeriods(const QString &from, const QString 
 
 // A group whose cost sums to 0 is left out; so is an activity without
 // hours or without quantity.
-QList<LabourCostRow> summariseLabourCost(TFormdata &data, CostGrouping grouping, PeriodRange range);
+QList<LabourCostRow> summariseLabourCost(DataModule &data, CostGrouping grouping, PeriodRange range);
 
 // An account whose cost sums to 0 is left out, and an activity of an
 // account with neither cost, hours nor quantity.
-QList<AccountActivities> summariseActivitiesPerAccount(TFormdata &data, PeriodRange range);
+QList<AccountActivities> summariseActivitiesPerAccount(DataModule &data, PeriodRange range);
 
 // "<number> - <first day>" and "<number> - <last day>" of the range's two
 // periods, the days in the locale's short format.
@@ -53,6 +53,6 @@ struct PeriodTexts {
     QString from;
     QString to;
 };
-PeriodTexts periodTexts(TFormdata &data, PeriodRange range, const QLocale &locale);
+PeriodTexts periodTexts(DataModule &data, PeriodRange range, const QLocale &locale);
 
 } // namespace velder

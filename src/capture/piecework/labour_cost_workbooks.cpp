@@ -2,7 +2,7 @@
 #include "capture/piecework/labour_cost_workbooks.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/error.h"
 #include "platform/launcher/document_opener.h"
 #include "platform/prompt/prompt.h"
@@ -83,7 +83,7 @@ Workbook activitiesPerAccountWorkbook(const QList<AccountActivities> &accounts,
     return workbook;
 }
 
-void handOverWorkbook(TFormdata &data, DocumentOpener &opener, const Workbook &workbook)
+void handOverWorkbook(DataModule &data, DocumentOpener &opener, const Workbook &workbook)
 {
     Prompt &prompt = data.session().prompt;
     const QString path =

@@ -19,6 +19,6 @@ Workbook activitiesPerAccountWorkbook(const QList<AccountActivities> &accounts,
 
 // Saves the workbook in the payroll folder and opens it; a workbook that
 // cannot be written is named in an error and nothing is opened.
-void handOverWorkbook(TFormdata &data, DocumentOpener &opener, const Workbook &workbook);
+void handOverWorkbook(DataModule &data, DocumentOpener &opener, const Workbook &workbook);
 
 } // namespace velder

@@ -3,7 +3,7 @@
 
 #include "capture/piecework/bundle_refusals.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/transaction.h"
 #include "platform/money/rounding.h"
 
@@ -33,12 +33,12 @@ void topUpLine(Table &lines)
 
 } // namespace
 
-std::optional<QString> applyMinimumWage(TFormdata &data)
+std::optional<QString> applyMinimumWage(DataModule &data)
 {
     if (auto refused = refuseBundleWork(data))
         return refused;
-    Table &bundles = data.TablePWMain;
-    Table &lines = data.TablePWDetail;
+    Table &bundles = data.pieceworkBundles;
+    Table &lines = data.pieceworkBundleLines;
     Transaction transaction(data.session().databases);
     Money cost;
     Money adjustedTariffs;

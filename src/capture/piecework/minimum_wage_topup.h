@@ -7,10 +7,10 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
 // Stores the topped-up lines and the bundle's cost and average tariff in one
 // step; or, changing nothing, the warning that refuses the bundle.
-std::optional<QString> applyMinimumWage(TFormdata &data);
+std::optional<QString> applyMinimumWage(DataModule &data);
 
 } // namespace velder

@@ -4,7 +4,7 @@
 
 #include "capture/piecework/bundle_list.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/transaction.h"
 
 #include <memory>
@@ -15,7 +15,7 @@ namespace {
 
 // A view of its own over the rows of `like`'s table that pass the filter, in
 // the order of `index`, so that the form's views do not move.
-std::unique_ptr<Table> ownView(TFormdata &data, Table &like, const QString &index,
+std::unique_ptr<Table> ownView(DataModule &data, Table &like, const QString &index,
                                const Filter &filter)
 {
     auto view = std::make_unique<Table>(data.session().databases, like.tableName());
@@ -28,9 +28,9 @@ std::unique_ptr<Table> ownView(TFormdata &data, Table &like, const QString &inde
 }
 
 // The activity of that exact name; the last one where several carry it.
-std::unique_ptr<Table> activityNamed(TFormdata &data, const QString &activity)
+std::unique_ptr<Table> activityNamed(DataModule &data, const QString &activity)
 {
-    auto view = ownView(data, data.TableActivities, QStringLiteral("Main"),
+    auto view = ownView(data, data.costingActivities, QStringLiteral("Main"),
                         Filter::where(QStringLiteral("Activity"), Filter::Equal, activity));
     if (view->isEmpty())
         return nullptr;
@@ -62,10 +62,10 @@ std::optional<qint64> wholeNumber(const QString &typed)
     return isNumber ? std::optional(number) : std::nullopt;
 }
 
-void storeBundleRow(TFormdata &data, const NewBundle &bundle, qint64 number,
+void storeBundleRow(DataModule &data, const NewBundle &bundle, qint64 number,
                     std::optional<qint64> week)
 {
-    Table &bundles = data.TablePWMain;
+    Table &bundles = data.pieceworkBundles;
     bundles.append();
     bundles.field(QStringLiteral("No")).setInteger(number);
     bundles.field(QStringLiteral("Posted")).setBool(false);
@@ -92,7 +92,7 @@ void storeBundleRow(TFormdata &data, const NewBundle &bundle, qint64 number,
 
 // One line for every worker of the group paid this period, in the pay
 // sheet's order.
-void storeLines(TFormdata &data, const NewBundle &bundle, qint64 number)
+void storeLines(DataModule &data, const NewBundle &bundle, qint64 number)
 {
     std::optional<Money> pieceTariff;
     if (bundle.type == PieceworkType) {
@@ -100,10 +100,10 @@ void storeLines(TFormdata &data, const NewBundle &bundle, qint64 number)
         pieceTariff = activity ? activity->field(QStringLiteral("Tariff")).asMoney() : Money();
     }
     const auto workers =
-        ownView(data, data.Table16, QStringLiteral("Numeries"),
+        ownView(data, data.paySheet, QStringLiteral("Numeries"),
                 Filter::where(QStringLiteral("Werkspan"), Filter::Equal, bundle.workgroup)
                     .andWhere(QStringLiteral("Betaal"), Filter::Equal, QStringLiteral("Betaal")));
-    Table &lines = data.TablePWDetail;
+    Table &lines = data.pieceworkBundleLines;
     for (workers->first(); !workers->eof(); workers->next()) {
         lines.append();
         lines.field(QStringLiteral("BundleNo")).setInteger(number);
@@ -125,16 +125,16 @@ QString dayOfWeekText(const QDate &date)
     return date.isValid() ? QString::fromLatin1(Days[date.dayOfWeek() - 1]) : QString();
 }
 
-NewBundle startNewBundle(TFormdata &data, const QDate &today)
+NewBundle startNewBundle(DataModule &data, const QDate &today)
 {
     NewBundle bundle;
     bundle.number = QString::number(proposeBundleNumber(data));
-    bundle.period = data.Tablemagt.field(QStringLiteral("Periode")).asInteger();
+    bundle.period = data.company.field(QStringLiteral("Periode")).asInteger();
     bundle.date = today;
     return bundle;
 }
 
-void chooseActivity(TFormdata &data, NewBundle &bundle, const QString &activity)
+void chooseActivity(DataModule &data, NewBundle &bundle, const QString &activity)
 {
     bundle.activity = activity;
     const auto chosen = activityNamed(data, activity);
@@ -158,7 +158,7 @@ void chooseActivity(TFormdata &data, NewBundle &bundle, const QString &activity)
     copyQuantity("LowQty", bundle.lowerLimit);
 }
 
-std::optional<QString> addBundle(TFormdata &data, const NewBundle &bundle)
+std::optional<QString> addBundle(DataModule &data, const NewBundle &bundle)
 {
     if (auto missing = missingChoice(bundle))
         return missing;

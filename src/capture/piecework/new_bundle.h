@@ -10,7 +10,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
 inline const QString PieceworkType = QStringLiteral("Piecework");
 inline const QString TimeworkType = QStringLiteral("Timework");
@@ -34,17 +34,17 @@ struct NewBundle {
 
 // The panel as "Add" opens it: the proposed number, the company's period and
 // today's date.  The company view must be open.
-NewBundle startNewBundle(TFormdata &data, const QDate &today);
+NewBundle startNewBundle(DataModule &data, const QDate &today);
 
 // Takes the activity and its sliding-scale method and limits; an activity not
 // in the list leaves the method and limits as they were.
-void chooseActivity(TFormdata &data, NewBundle &bundle, const QString &activity);
+void chooseActivity(DataModule &data, NewBundle &bundle, const QString &activity);
 
 // "Sun" to "Sat".
 QString dayOfWeekText(const QDate &date);
 
 // Stores the bundle and its lines in one step; or, storing nothing, the
 // warning that refuses it.
-std::optional<QString> addBundle(TFormdata &data, const NewBundle &bundle);
+std::optional<QString> addBundle(DataModule &data, const NewBundle &bundle);
 
 } // namespace velder

@@ -10,7 +10,7 @@
 #include "capture/piecework/minimum_wage_topup.h"
 #include "capture/piecework/standard_deviation_band.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/field.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/grid_view_gui.h"
@@ -92,7 +92,7 @@ QComboBox *scaleSelector(QWidget *page)
 
 } // namespace
 
-QWidget *TFormPiecework::bundlePage()
+QWidget *PieceworkForm::bundlePage()
 {
     auto *page = new QWidget(this);
     NoValue = new QLabel(page);
@@ -122,17 +122,17 @@ QWidget *TFormPiecework::bundlePage()
     return page;
 }
 
-QWidget *TFormPiecework::spreadsheetPage()
+QWidget *PieceworkForm::spreadsheetPage()
 {
     auto *page = new QWidget(this);
-    lineModel_->setTable(&data_.TablePWDetail, lineColumns());
+    lineModel_->setTable(&data_.pieceworkBundleLines, lineColumns());
     LineGrid = new QTableView(page);
     showGridModel(LineGrid, lineModel_);
     LineGrid->setItemDelegate(new LineGridDelegate(LineGrid));
     connect(LineGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) {
                 showingErrors(session_.prompt,
-                              [this, current] { data_.TablePWDetail.setRecNo(current.row()); });
+                              [this, current] { data_.pieceworkBundleLines.setRecNo(current.row()); });
             });
     auto *buttons = new QHBoxLayout;
     DeleteLineButton = pushButton(QStringLiteral("Delete"), buttons, page);
@@ -146,7 +146,7 @@ QWidget *TFormPiecework::spreadsheetPage()
     buttons->addWidget(SheetScale);
     buttons->addStretch();
     connect(PrintSheetButton, &QPushButton::clicked, this, [this] {
-        if (postTyping() && !data_.TablePWMain.isEmpty())
+        if (postTyping() && !data_.pieceworkBundles.isEmpty())
             showingErrors(session_.prompt, [this] { preview_(bundleSheetReport(data_)); });
     });
     auto *figures = new QGridLayout;
@@ -184,7 +184,7 @@ QWidget *TFormPiecework::spreadsheetPage()
     connect(ApplyScaleButton, &QPushButton::clicked, this,
             [this] { workOnBundle(recalculateBundle); });
     connect(MinWageButton, &QPushButton::clicked, this, [this] { workOnBundle(applyMinimumWage); });
-    connect(SheetScale, &QComboBox::activated, this, &TFormPiecework::scaleChosen);
+    connect(SheetScale, &QComboBox::activated, this, &PieceworkForm::scaleChosen);
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(LineGrid);
     layout->addLayout(buttons);
@@ -194,7 +194,7 @@ QWidget *TFormPiecework::spreadsheetPage()
     return page;
 }
 
-QWidget *TFormPiecework::fillPanel(const QString &caption, const QString &button, QLineEdit *&edit,
+QWidget *PieceworkForm::fillPanel(const QString &caption, const QString &button, QLineEdit *&edit,
                                    QPushButton *&ok, QWidget *page)
 {
     auto *panel = new QWidget(page);
@@ -213,8 +213,8 @@ QWidget *TFormPiecework::fillPanel(const QString &caption, const QString &button
     return panel;
 }
 
-void TFormPiecework::fillLines(QLineEdit *edit, QWidget *panel,
-                               std::optional<QString> (*fill)(TFormdata &, const QString &))
+void PieceworkForm::fillLines(QLineEdit *edit, QWidget *panel,
+                               std::optional<QString> (*fill)(DataModule &, const QString &))
 {
     if (!postTyping())
         return;
@@ -229,7 +229,7 @@ void TFormPiecework::fillLines(QLineEdit *edit, QWidget *panel,
     lineModel_->reload();
 }
 
-void TFormPiecework::closeFillPanels()
+void PieceworkForm::closeFillPanels()
 {
     for (auto [panel, edit] : {std::pair{SharePanel, ShareEdit}, {HoursPanel, HoursEdit}}) {
         panel->hide();
@@ -237,7 +237,7 @@ void TFormPiecework::closeFillPanels()
     }
 }
 
-QWidget *TFormPiecework::statisticsPage()
+QWidget *PieceworkForm::statisticsPage()
 {
     auto *page = new QWidget(this);
     auto *grid = new QGridLayout;
@@ -287,7 +287,7 @@ QWidget *TFormPiecework::statisticsPage()
     connect(StdDevButton, &QPushButton::clicked, this,
             [this] { workOnBundle(workOutStandardDeviation); });
     connect(RecalcButton, &QPushButton::clicked, this, [this] { workOnBundle(recalculateBundle); });
-    connect(StatScale, &QComboBox::activated, this, &TFormPiecework::scaleChosen);
+    connect(StatScale, &QComboBox::activated, this, &PieceworkForm::scaleChosen);
     auto *layout = new QVBoxLayout(page);
     layout->addLayout(grid);
     layout->addStretch();

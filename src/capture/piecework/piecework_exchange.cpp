@@ -3,7 +3,7 @@
 
 #include "capture/hours_exchange.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"
 #include "platform/ftp/ftp_transport.h"
@@ -97,10 +97,10 @@ QHash<QuantityKey, double> quantityRecords(const QString &path)
 }
 
 // Sets the quantities on the unposted bundles shown now, in one transaction.
-void applyQuantities(TFormdata &data, const QHash<QuantityKey, double> &quantities)
+void applyQuantities(DataModule &data, const QHash<QuantityKey, double> &quantities)
 {
-    Table &bundles = data.TablePWMain;
-    Table &lines = data.TablePWDetail;
+    Table &bundles = data.pieceworkBundles;
+    Table &lines = data.pieceworkBundleLines;
     const int place = bundles.recNo();
     Transaction transaction(data.session().databases);
     for (bundles.first(); !bundles.eof(); bundles.next()) {
@@ -156,14 +156,14 @@ PieceworkLists pieceworkLists(Table &bundles, Table &lines)
     return lists;
 }
 
-void uploadPiecework(const ExchangeAccess &access, TFormdata &data)
+void uploadPiecework(const ExchangeAccess &access, DataModule &data)
 {
     Session &session = access.session;
     const std::optional<FtpServer> server = pieceworkServer(access);
     if (!server)
         return;
     const QString payrolls = payrollListPath(session);
-    const PieceworkLists lists = pieceworkLists(data.TablePWMain, data.TablePWDetail);
+    const PieceworkLists lists = pieceworkLists(data.pieceworkBundles, data.pieceworkBundleLines);
     const QString work = inPayrollFolder(session, QStringLiteral("_Worklist.txt"));
     const QString workers = inPayrollFolder(session, QStringLiteral("_WorkerList.txt"));
     writeAnsiLines(work, lists.work);
@@ -178,7 +178,7 @@ void uploadPiecework(const ExchangeAccess &access, TFormdata &data)
     session.prompt.inform(QStringLiteral("Done"));
 }
 
-void downloadPiecework(const ExchangeAccess &access, TFormdata &data)
+void downloadPiecework(const ExchangeAccess &access, DataModule &data)
 {
     Session &session = access.session;
     const std::optional<FtpServer> server = pieceworkServer(access);

@@ -22,7 +22,7 @@
 namespace velder {
 
 class Table;
-class TFormdata;
+class DataModule;
 struct ExchangeAccess;
 
 inline const QString PayrollListName = QStringLiteral("PW_Payrolls.txt");
@@ -39,7 +39,7 @@ struct PieceworkLists {
 };
 PieceworkLists pieceworkLists(Table &bundles, Table &lines);
 
-void uploadPiecework(const ExchangeAccess &access, TFormdata &data);
-void downloadPiecework(const ExchangeAccess &access, TFormdata &data);
+void uploadPiecework(const ExchangeAccess &access, DataModule &data);
+void downloadPiecework(const ExchangeAccess &access, DataModule &data);
 
 } // namespace velder

@@ -8,13 +8,13 @@
 
 namespace velder {
 
-void TFormPiecework::setExchange(FtpTransport &ftp, SecretStore &secrets)
+void PieceworkForm::setExchange(FtpTransport &ftp, SecretStore &secrets)
 {
     ftp_ = &ftp;
     secrets_ = &secrets;
 }
 
-void TFormPiecework::exchangeData(void (*step)(const ExchangeAccess &, TFormdata &))
+void PieceworkForm::exchangeData(void (*step)(const ExchangeAccess &, DataModule &))
 {
     if (!postTyping())
         return;

@@ -7,7 +7,7 @@
 #include "capture/piecework/sliding_scale.h"
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/moving_navigator_gui.h"
 #include "platform/forms/navigator_widget.h"
@@ -26,17 +26,17 @@
 
 namespace velder {
 
-TFormPiecework::TFormPiecework(Session &session, TFormdata &data, DocumentOpener &opener,
+PieceworkForm::PieceworkForm(Session &session, DataModule &data, DocumentOpener &opener,
                                ReportPreview preview, QWidget *parent)
     : QDialog(parent), session_(session), data_(data), opener_(opener),
-      preview_(std::move(preview)), figures_(data.TablePWMain, session.prompt),
+      preview_(std::move(preview)), figures_(data.pieceworkBundles, session.prompt),
       bundleModel_(new GridModel(this)), lineModel_(new GridModel(PostCells{session.prompt}, this))
 {
     if (!preview_)
         preview_ = [this](const Report &report) { previewReport(report, session_.prompt, this); };
-    for (Table *table : {&data.Table16, &data.TablePWMain, &data.TablePWDetail, &data.Table4,
-                         &data.TableActivities, &data.TableCostingAccounts, &data.Table12,
-                         &data.Tablemagt, &data.Table6}) {
+    for (Table *table : {&data.paySheet, &data.pieceworkBundles, &data.pieceworkBundleLines, &data.workgroups,
+                         &data.costingActivities, &data.costingAccounts, &data.employees,
+                         &data.company, &data.periods}) {
         open_.push_back(std::make_unique<ScopedOpen>(*table));
         table->refresh();
     }
@@ -49,13 +49,13 @@ TFormPiecework::TFormPiecework(Session &session, TFormdata &data, DocumentOpener
     Pages->addTab(bundlePage(), QStringLiteral("Bundle"));
     Pages->addTab(reportPage(), QStringLiteral("Report"));
     layout->addWidget(Pages);
-    connect(Pages, &QTabWidget::currentChanged, this, &TFormPiecework::pageChanged);
+    connect(Pages, &QTabWidget::currentChanged, this, &PieceworkForm::pageChanged);
     showBundles();
 }
 
-TFormPiecework::~TFormPiecework() = default;
+PieceworkForm::~PieceworkForm() = default;
 
-QWidget *TFormPiecework::headerStrip()
+QWidget *PieceworkForm::headerStrip()
 {
     auto *strip = new QWidget(this);
     Caption = new QLabel(QStringLiteral("Bundle List"), strip);
@@ -72,7 +72,7 @@ QWidget *TFormPiecework::headerStrip()
     return strip;
 }
 
-void TFormPiecework::showEvent(QShowEvent *event)
+void PieceworkForm::showEvent(QShowEvent *event)
 {
     takeHoursDivisor(session_);
     Pages->setCurrentIndex(0);
@@ -80,7 +80,7 @@ void TFormPiecework::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
-void TFormPiecework::done(int result)
+void PieceworkForm::done(int result)
 {
     postTyping();
     closeAddPanel();
@@ -89,7 +89,7 @@ void TFormPiecework::done(int result)
 }
 
 // Leaving a page drops its open panel, as its "Cancel" would.
-void TFormPiecework::pageChanged(int page)
+void PieceworkForm::pageChanged(int page)
 {
     Caption->setText(Pages->tabText(page));
     if (page != 0)
@@ -102,7 +102,7 @@ void TFormPiecework::pageChanged(int page)
         showHeading();
 }
 
-bool TFormPiecework::postTyping()
+bool PieceworkForm::postTyping()
 {
     return showingErrors(session_.prompt, [this] {
         lineModel_->post();
@@ -111,16 +111,16 @@ bool TFormPiecework::postTyping()
     });
 }
 
-void TFormPiecework::showBundles()
+void PieceworkForm::showBundles()
 {
     bundleModel_->reload();
     BundleGrid->showCurrent();
     showBundle();
 }
 
-void TFormPiecework::showBundle()
+void PieceworkForm::showBundle()
 {
-    Table &bundles = data_.TablePWMain;
+    Table &bundles = data_.pieceworkBundles;
     const bool any = !bundles.isEmpty();
     const auto text = [&](const char *field) {
         return any ? bundles.field(QLatin1String(field)).asString() : QString();
@@ -136,9 +136,9 @@ void TFormPiecework::showBundle()
 }
 
 // A posted bundle's lines take no typing and its line buttons are off.
-void TFormPiecework::applyPostedLock()
+void PieceworkForm::applyPostedLock()
 {
-    const bool open = !data_.TablePWMain.isEmpty() && !bundlePosted(data_);
+    const bool open = !data_.pieceworkBundles.isEmpty() && !bundlePosted(data_);
     lineModel_->setEditable(open);
     figures_.setReadOnly(!open);
     for (QPushButton *button : {ShareButton, DeleteLineButton, HoursButton})
@@ -146,13 +146,13 @@ void TFormPiecework::applyPostedLock()
     LineGrid->viewport()->update();
 }
 
-void TFormPiecework::showScale(int method)
+void PieceworkForm::showScale(int method)
 {
     SheetScale->setCurrentIndex(method);
     StatScale->setCurrentIndex(method);
 }
 
-void TFormPiecework::scaleChosen(int method)
+void PieceworkForm::scaleChosen(int method)
 {
     showingErrors(session_.prompt, [this, method] {
         showScale(changeSlidingScale(session_.prompt, data_, method));
@@ -160,7 +160,7 @@ void TFormPiecework::scaleChosen(int method)
     });
 }
 
-void TFormPiecework::workOnBundle(std::optional<QString> (*operation)(TFormdata &))
+void PieceworkForm::workOnBundle(std::optional<QString> (*operation)(DataModule &))
 {
     if (!postTyping())
         return;
@@ -173,10 +173,10 @@ void TFormPiecework::workOnBundle(std::optional<QString> (*operation)(TFormdata 
 }
 
 // A navigator over the bundles; a move first stores what was typed.
-NavigatorWidget *TFormPiecework::bundleNavigator(QWidget *page)
+NavigatorWidget *PieceworkForm::bundleNavigator(QWidget *page)
 {
     return movingNavigator(
-        data_.TablePWMain, session_.prompt,
+        data_.pieceworkBundles, session_.prompt,
         [this] {
             BundleGrid->showCurrent();
             showBundle();
@@ -184,19 +184,19 @@ NavigatorWidget *TFormPiecework::bundleNavigator(QWidget *page)
         page, [this] { return postTyping(); });
 }
 
-QPushButton *TFormPiecework::pushButton(const QString &caption, QLayout *row, QWidget *parent)
+QPushButton *PieceworkForm::pushButton(const QString &caption, QLayout *row, QWidget *parent)
 {
     auto *button = new QPushButton(caption, parent);
     row->addWidget(button);
     return button;
 }
 
-void runPiecework(Session &session, TFormdata &data, DocumentOpener &opener, SecretStore &secrets,
+void runPiecework(Session &session, DataModule &data, DocumentOpener &opener, SecretStore &secrets,
                   QWidget *parent)
 {
     showingErrors(session.prompt, [&] {
         CurlFtpTransport ftp;
-        TFormPiecework form(session, data, opener, {}, parent);
+        PieceworkForm form(session, data, opener, {}, parent);
         form.setExchange(ftp, secrets);
         form.exec();
     });

@@ -35,17 +35,17 @@ struct LabourCostHeading;
 class NavigatorWidget;
 class RecordGridWidget;
 class ScopedOpen;
-class TFormdata;
+class DataModule;
 class TypedDateEdit;
 struct Session;
 
-class TFormPiecework : public QDialog {
+class PieceworkForm : public QDialog {
     Q_OBJECT
 public:
     // Reports go to `preview` (the program's preview when none is given).
-    TFormPiecework(Session &session, TFormdata &data, DocumentOpener &opener,
+    PieceworkForm(Session &session, DataModule &data, DocumentOpener &opener,
                    ReportPreview preview = {}, QWidget *parent = nullptr);
-    ~TFormPiecework() override;
+    ~PieceworkForm() override;
 
     QLabel *Caption;
     QPushButton *CloseButton;
@@ -152,18 +152,18 @@ private:
     void closeAddPanel();
     void closeFillPanels();
     void fillLines(QLineEdit *edit, QWidget *panel,
-                   std::optional<QString> (*fill)(TFormdata &, const QString &));
+                   std::optional<QString> (*fill)(DataModule &, const QString &));
     // Runs an operation on the current bundle after what was typed is
     // stored, then shows its warning or its result.
-    void workOnBundle(std::optional<QString> (*operation)(TFormdata &));
+    void workOnBundle(std::optional<QString> (*operation)(DataModule &));
     NavigatorWidget *bundleNavigator(QWidget *page);
     static QPushButton *pushButton(const QString &caption, QLayout *row, QWidget *parent);
     // "Download Data" and "Upload Data".
-    void exchangeData(void (*step)(const ExchangeAccess &, TFormdata &));
+    void exchangeData(void (*step)(const ExchangeAccess &, DataModule &));
     bool postTyping();
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     DocumentOpener &opener_;
     ReportPreview preview_;
     FtpTransport *ftp_ = nullptr;
@@ -179,7 +179,7 @@ private:
     std::array<PeriodRange, 4> summaryRanges_;
 };
 
-void runPiecework(Session &session, TFormdata &data, DocumentOpener &opener, SecretStore &secrets,
+void runPiecework(Session &session, DataModule &data, DocumentOpener &opener, SecretStore &secrets,
                   QWidget *parent);
 
 } // namespace velder

@@ -7,7 +7,7 @@
 #include "capture/piecework/bundle_posting.h"
 #include "capture/piecework/piecework_exchange.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/record_grid_widget.h"
 #include "platform/forms/show_errors.h"
@@ -74,14 +74,14 @@ QStringList valuesOf(Table &table, const QString &field)
 
 } // namespace
 
-QWidget *TFormPiecework::listPage()
+QWidget *PieceworkForm::listPage()
 {
     auto *page = new QWidget(this);
-    bundleModel_->setTable(&data_.TablePWMain, bundleColumns());
+    bundleModel_->setTable(&data_.pieceworkBundles, bundleColumns());
     BundleGrid = new RecordGridWidget(
-        bundleModel_, data_.TablePWMain,
+        bundleModel_, data_.pieceworkBundles,
         [this](int row) {
-            showingErrors(session_.prompt, [this, row] { data_.TablePWMain.setRecNo(row); });
+            showingErrors(session_.prompt, [this, row] { data_.pieceworkBundles.setRecNo(row); });
         },
         page);
     ListNavigator = bundleNavigator(page);
@@ -111,10 +111,10 @@ QWidget *TFormPiecework::listPage()
     for (const auto &[button, filter] : filters)
         connect(button, &QPushButton::clicked, this, [this, filter] {
             showingErrors(session_.prompt,
-                          [this, filter] { filterBundles(data_.TablePWMain, filter); });
+                          [this, filter] { filterBundles(data_.pieceworkBundles, filter); });
             showBundles();
         });
-    connect(AddButton, &QPushButton::clicked, this, &TFormPiecework::openAddPanel);
+    connect(AddButton, &QPushButton::clicked, this, &PieceworkForm::openAddPanel);
     connect(DeleteButton, &QPushButton::clicked, this, [this] {
         showingErrors(session_.prompt, [this] { deleteBundle(session_.prompt, data_); });
         showBundles();
@@ -126,7 +126,7 @@ QWidget *TFormPiecework::listPage()
     return page;
 }
 
-QWidget *TFormPiecework::addPanel(QWidget *page)
+QWidget *PieceworkForm::addPanel(QWidget *page)
 {
     AddPanel = new QWidget(page);
     auto *form = new QFormLayout(AddPanel);
@@ -170,23 +170,23 @@ QWidget *TFormPiecework::addPanel(QWidget *page)
             AddScale->setCurrentIndex(newBundle_.slidingScale);
         });
     });
-    connect(AddOk, &QPushButton::clicked, this, &TFormPiecework::storeNewBundle);
-    connect(AddCancel, &QPushButton::clicked, this, &TFormPiecework::closeAddPanel);
+    connect(AddOk, &QPushButton::clicked, this, &PieceworkForm::storeNewBundle);
+    connect(AddCancel, &QPushButton::clicked, this, &PieceworkForm::closeAddPanel);
     return AddPanel;
 }
 
-void TFormPiecework::openAddPanel()
+void PieceworkForm::openAddPanel()
 {
     showingErrors(session_.prompt, [this] {
-        filterBundles(data_.TablePWMain, BundleFilter::All);
-        data_.TablePWMain.refresh();
+        filterBundles(data_.pieceworkBundles, BundleFilter::All);
+        data_.pieceworkBundles.refresh();
         newBundle_ = startNewBundle(data_, session_.now().date());
         NumberEdit->setText(newBundle_.number);
         PeriodEdit->setText(QString::number(newBundle_.period));
         const std::pair<QComboBox *, QStringList> lists[] = {
-            {WorkgroupBox, valuesOf(data_.Table4, QStringLiteral("Werkspan"))},
-            {ActivityBox, valuesOf(data_.TableActivities, QStringLiteral("Activity"))},
-            {CostingBox, valuesOf(data_.TableCostingAccounts, QStringLiteral("CostingAccount"))}};
+            {WorkgroupBox, valuesOf(data_.workgroups, QStringLiteral("Werkspan"))},
+            {ActivityBox, valuesOf(data_.costingActivities, QStringLiteral("Activity"))},
+            {CostingBox, valuesOf(data_.costingAccounts, QStringLiteral("CostingAccount"))}};
         for (const auto &[box, values] : lists) {
             box->clear();
             box->addItems(values);
@@ -201,7 +201,7 @@ void TFormPiecework::openAddPanel()
     showBundles();
 }
 
-void TFormPiecework::storeNewBundle()
+void PieceworkForm::storeNewBundle()
 {
     newBundle_.number = NumberEdit->text();
     newBundle_.workgroup = WorkgroupBox->currentText();
@@ -221,7 +221,7 @@ void TFormPiecework::storeNewBundle()
     showBundles();
 }
 
-void TFormPiecework::closeAddPanel()
+void PieceworkForm::closeAddPanel()
 {
     AddPanel->hide();
     for (QLineEdit *edit : {NumberEdit, PeriodEdit, WeekEdit})

@@ -4,7 +4,7 @@
 
 #include "capture/piecework/labour_cost_workbooks.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/show_errors.h"
 #include "platform/prompt/prompt.h"
 #include "platform/workbook/workbook.h"
@@ -86,7 +86,7 @@ void keepInStep(const std::array<QComboBox *, 4> &selectors)
 
 } // namespace
 
-QWidget *TFormPiecework::reportPage()
+QWidget *PieceworkForm::reportPage()
 {
     auto *page = new QWidget(this);
     ReportHeading = new QLabel(page);
@@ -97,7 +97,7 @@ QWidget *TFormPiecework::reportPage()
     for (int subject = 0; subject < int(std::size(ReportSubjects)); ++subject)
         ReportPages->addTab(reportSubPage(subject), QLatin1String(ReportSubjects[subject]));
     QStringList periods;
-    Table &periodRows = data_.Table6;
+    Table &periodRows = data_.periods;
     for (periodRows.first(); !periodRows.eof(); periodRows.next())
         periods << periodRows.field(QStringLiteral("Periodenr")).asString();
     periodRows.first();
@@ -107,14 +107,14 @@ QWidget *TFormPiecework::reportPage()
         selector->addItems(periods);
     keepInStep(FromBoxes);
     keepInStep(ToBoxes);
-    connect(ReportPages, &QTabWidget::currentChanged, this, &TFormPiecework::showHeading);
+    connect(ReportPages, &QTabWidget::currentChanged, this, &PieceworkForm::showHeading);
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(ReportHeading);
     layout->addWidget(ReportPages);
     return page;
 }
 
-QWidget *TFormPiecework::reportSubPage(int subject)
+QWidget *PieceworkForm::reportSubPage(int subject)
 {
     auto *page = new QWidget(this);
     FromBoxes[subject] = new QComboBox(page);
@@ -160,13 +160,13 @@ QWidget *TFormPiecework::reportSubPage(int subject)
     return page;
 }
 
-void TFormPiecework::showHeading()
+void PieceworkForm::showHeading()
 {
     ReportHeading->setText(ReportPages->tabText(ReportPages->currentIndex()) +
                            QStringLiteral(" Report"));
 }
 
-void TFormPiecework::createReport(int subject)
+void PieceworkForm::createReport(int subject)
 {
     const QString from = FromBoxes[subject]->currentText();
     const QString to = ToBoxes[subject]->currentText();
@@ -189,7 +189,7 @@ void TFormPiecework::createReport(int subject)
     ExportButtons[subject]->setEnabled(true);
 }
 
-void TFormPiecework::showSummary(int subject)
+void PieceworkForm::showSummary(int subject)
 {
     QList<QStringList> rows;
     if (subject == AccountsSubject) {
@@ -206,7 +206,7 @@ void TFormPiecework::showSummary(int subject)
     }
 }
 
-void TFormPiecework::showAccountActivities(int account)
+void PieceworkForm::showAccountActivities(int account)
 {
     QList<QStringList> rows;
     if (account >= 0 && account < accountSummary_.size())
@@ -215,13 +215,13 @@ void TFormPiecework::showAccountActivities(int account)
     fillGrid(AccountActivityGrid, rows);
 }
 
-bool TFormPiecework::summaryEmpty(int subject) const
+bool PieceworkForm::summaryEmpty(int subject) const
 {
     return subject == AccountsSubject ? accountSummary_.isEmpty() : summaries_[subject].isEmpty();
 }
 
 // Refuses a summary without rows; otherwise hands it on with its heading.
-void TFormPiecework::useSummary(int subject,
+void PieceworkForm::useSummary(int subject,
                                 const std::function<void(const LabourCostHeading &)> &use)
 {
     if (const auto refused = refuseEmptySummary(summaryEmpty(subject))) {
@@ -233,7 +233,7 @@ void TFormPiecework::useSummary(int subject,
     });
 }
 
-void TFormPiecework::printReport(int subject)
+void PieceworkForm::printReport(int subject)
 {
     useSummary(subject, [this, subject](const LabourCostHeading &heading) {
         preview_(subject == AccountsSubject
@@ -242,7 +242,7 @@ void TFormPiecework::printReport(int subject)
     });
 }
 
-void TFormPiecework::exportReport(int subject)
+void PieceworkForm::exportReport(int subject)
 {
     useSummary(subject, [this, subject](const LabourCostHeading &heading) {
         handOverWorkbook(

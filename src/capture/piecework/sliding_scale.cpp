@@ -1,20 +1,20 @@
 // Changing the sliding-scale method.
 #include "capture/piecework/sliding_scale.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/prompt/prompt.h"
 
 namespace velder {
 
-int storedSlidingScale(TFormdata &data)
+int storedSlidingScale(DataModule &data)
 {
-    const Field method = data.TablePWMain.field(QStringLiteral("SlidingScale"));
+    const Field method = data.pieceworkBundles.field(QStringLiteral("SlidingScale"));
     return method.isNull() ? -1 : int(method.asInteger());
 }
 
-int changeSlidingScale(Prompt &prompt, TFormdata &data, int chosen)
+int changeSlidingScale(Prompt &prompt, DataModule &data, int chosen)
 {
-    Table &bundles = data.TablePWMain;
+    Table &bundles = data.pieceworkBundles;
     if (bundles.isEmpty() || chosen == storedSlidingScale(data))
         return storedSlidingScale(data);
     if (prompt.ask(QStringLiteral("Change sliding scale?"), QuestionKind::Confirmation,

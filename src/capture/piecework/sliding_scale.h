@@ -4,13 +4,13 @@
 namespace velder {
 
 class Prompt;
-class TFormdata;
+class DataModule;
 
 // Asks "Change sliding scale?"; Yes stores the chosen method.  Returns the
 // method the selectors show afterwards: the stored one.
-int changeSlidingScale(Prompt &prompt, TFormdata &data, int chosen);
+int changeSlidingScale(Prompt &prompt, DataModule &data, int chosen);
 
 // The stored method of the current bundle; -1 when none was chosen.
-int storedSlidingScale(TFormdata &data);
+int storedSlidingScale(DataModule &data);
 
 } // namespace velder

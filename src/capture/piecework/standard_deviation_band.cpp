@@ -3,7 +3,7 @@
 
 #include "capture/piecework/bundle_refusals.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/transaction.h"
 
 namespace velder {
@@ -50,12 +50,12 @@ QuantityBand quantityBand(const QVector<double> &quantities, double minQty, doub
     return band;
 }
 
-std::optional<QString> workOutStandardDeviation(TFormdata &data)
+std::optional<QString> workOutStandardDeviation(DataModule &data)
 {
-    Table &bundles = data.TablePWMain;
+    Table &bundles = data.pieceworkBundles;
     if (auto refused = refuseBundleWork(data))
         return refused;
-    Table &lines = data.TablePWDetail;
+    Table &lines = data.pieceworkBundleLines;
     QVector<double> quantities;
     for (lines.first(); !lines.eof(); lines.next())
         quantities.append(lines.field(QStringLiteral("Qty")).asFloat());

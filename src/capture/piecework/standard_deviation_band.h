@@ -9,7 +9,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
 struct QuantityBand {
     double narrowed = 0; // where the narrowing stopped
@@ -28,6 +28,6 @@ QuantityBand quantityBand(const QVector<double> &quantities, double minQty, doub
 
 // Stores the band of the current bundle; or, changing nothing, the warning
 // that refuses it.
-std::optional<QString> workOutStandardDeviation(TFormdata &data);
+std::optional<QString> workOutStandardDeviation(DataModule &data);
 
 } // namespace velder

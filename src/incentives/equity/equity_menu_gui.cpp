@@ -43,7 +43,7 @@ const struct {
 
 } // namespace
 
-void addEquityHooks(EmployeeFormHooks &hooks, Session &session, TFormdata &data,
+void addEquityHooks(EmployeeFormHooks &hooks, Session &session, DataModule &data,
                     const EquityOutlets &outlets)
 {
     for (const auto &each : ReportHooks) {
@@ -60,7 +60,7 @@ void addEquityHooks(EmployeeFormHooks &hooks, Session &session, TFormdata &data,
     };
 }
 
-void addEquityHooks(EmployeeFormHooks &hooks, Session &session, TFormdata &data)
+void addEquityHooks(EmployeeFormHooks &hooks, Session &session, DataModule &data)
 {
     auto opener = std::make_shared<DesktopDocumentOpener>();
     addEquityHooks(hooks, session, data,

@@ -9,7 +9,7 @@
 namespace velder {
 
 class DocumentOpener;
-class TFormdata;
+class DataModule;
 struct Session;
 
 // Where the hooks' reports and file go: the preview and the desktop's
@@ -19,9 +19,9 @@ struct EquityOutlets {
     std::function<DocumentOpener &()> opener;
 };
 
-void addEquityHooks(EmployeeFormHooks &hooks, Session &session, TFormdata &data,
+void addEquityHooks(EmployeeFormHooks &hooks, Session &session, DataModule &data,
                     const EquityOutlets &outlets);
 // The same with the report preview and the desktop's opener.
-void addEquityHooks(EmployeeFormHooks &hooks, Session &session, TFormdata &data);
+void addEquityHooks(EmployeeFormHooks &hooks, Session &session, DataModule &data);
 
 } // namespace velder

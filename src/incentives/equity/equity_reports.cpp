@@ -2,7 +2,7 @@
 #include "incentives/equity/equity_reports.h"
 
 #include "core/scoped_open.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/employee_status.h"
 #include "platform/db/table.h"
 #include "platform/error.h"
@@ -124,17 +124,17 @@ EquityEmployee equityEmployee(Table &master, Table &history, EquityTable table)
     return employee;
 }
 
-EquityReportData countEquity(TFormdata &data, const EquityReportItem &item)
+EquityReportData countEquity(DataModule &data, const EquityReportItem &item)
 {
-    Table &master = data.Table12;
+    Table &master = data.employees;
     const ScopedOpen masterOpen(master);
     std::optional<ScopedOpen> historyOpen;
     if (item.table == EquityTable::Terminations)
-        historyOpen.emplace(data.TableOntslag);
+        historyOpen.emplace(data.dismissals);
     EquityCounts counts(item.table);
     for (master.first(); !master.eof(); master.next())
         if (countedBy(item, master))
-            counts.count(equityEmployee(master, data.TableOntslag, item.table));
+            counts.count(equityEmployee(master, data.dismissals, item.table));
     master.last();
     counts.total();
     return counts.fill();

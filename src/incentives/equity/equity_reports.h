@@ -15,7 +15,7 @@
 namespace velder {
 
 class Table;
-class TFormdata;
+class DataModule;
 
 enum class EquityCondition {
     Active,
@@ -49,6 +49,6 @@ EquityEmployee equityEmployee(Table &master, Table &history, EquityTable table);
 
 // Walks the master as it is filtered and ordered (left on its last record),
 // counts every employee the item selects, totals and fills the report data.
-EquityReportData countEquity(TFormdata &data, const EquityReportItem &item);
+EquityReportData countEquity(DataModule &data, const EquityReportItem &item);
 
 } // namespace velder

@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "platform/launcher/document_opener.h"
@@ -72,10 +72,10 @@ QString employeeLine(Table &master, const QString &dismissed)
 
 } // namespace
 
-QString writeGeneralEquityFile(Session &session, TFormdata &data)
+QString writeGeneralEquityFile(Session &session, DataModule &data)
 {
-    Table &master = data.Table12;
-    Table &history = data.TableOntslag;
+    Table &master = data.employees;
+    Table &history = data.dismissals;
     const ScopedOpen masterOpen(master);
     const ScopedOpen historyOpen(history);
     QStringList lines{QStringLiteral("GENERAL EQUITY"),
@@ -94,7 +94,7 @@ QString writeGeneralEquityFile(Session &session, TFormdata &data)
     return path;
 }
 
-void runGeneralEquityReport(Session &session, TFormdata &data, DocumentOpener &opener)
+void runGeneralEquityReport(Session &session, DataModule &data, DocumentOpener &opener)
 {
     const QString path = writeGeneralEquityFile(session, data);
     if (!opener.open(path))

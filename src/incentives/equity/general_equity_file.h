@@ -21,16 +21,16 @@
 namespace velder {
 
 class DocumentOpener;
-class TFormdata;
+class DataModule;
 struct Session;
 
 inline const QString GeneralEquityFileName = QStringLiteral("General_equity.csv");
 
 // Writes the file and copies the dates; returns the file's path.  Raises
 // Error, with nothing changed, when the file cannot be written.
-QString writeGeneralEquityFile(Session &session, TFormdata &data);
+QString writeGeneralEquityFile(Session &session, DataModule &data);
 
 // Writes the file and opens it with the desktop's spreadsheet program.
-void runGeneralEquityReport(Session &session, TFormdata &data, DocumentOpener &opener);
+void runGeneralEquityReport(Session &session, DataModule &data, DocumentOpener &opener);
 
 } // namespace velder

@@ -4,7 +4,7 @@
 #include "core/account_roles.h"
 #include "core/session.h"
 #include "data/debt_pairing.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"
@@ -29,11 +29,11 @@ const DebtWayIn WaysIn[] = {
 using BalanceKey = std::pair<int, int>; // account, employee
 
 // Debits less credits of every account and employee, or of one employee.
-QHash<BalanceKey, Money> transactionBalances(Session &session, TFormdata &data,
+QHash<BalanceKey, Money> transactionBalances(Session &session, DataModule &data,
                                              std::optional<int> employee)
 {
     Query sums(session.databases);
-    sums.setDatabaseFolder(data.Table19.databaseFolder());
+    sums.setDatabaseFolder(data.debtPayments.databaseFolder());
     sums.setSql(QStringLiteral("SELECT Rekening, Klok, coalesce(sum(Debiet), 0) AS D, "
                                "coalesce(sum(Krediet), 0) AS C FROM {db}.SKULD2 %1 "
                                "GROUP BY Rekening, Klok")
@@ -59,22 +59,22 @@ void storeBalance(Table &row, Money balance)
     row.post();
 }
 
-bool hasPaySheet(TFormdata &data)
+bool hasPaySheet(DataModule &data)
 {
-    return data.Table16.isActive() && !data.Table16.isEmpty();
+    return data.paySheet.isActive() && !data.paySheet.isEmpty();
 }
 
-int paySheetEmployee(TFormdata &data)
+int paySheetEmployee(DataModule &data)
 {
-    return int(data.Table16.field("Nommer").asInteger());
+    return int(data.paySheet.field("Nommer").asInteger());
 }
 
 // The pay sheet's balance field of the account's line, this period's amount
 // taken off; `withPayOut` also stores the rounded net pay in `Bedrag`.
-void writeToPaySheet(TFormdata &data, int account, Money balance, bool withPayOut)
+void writeToPaySheet(DataModule &data, int account, Money balance, bool withPayOut)
 {
     const DebtLine *line = debtLineOfAccount(account);
-    Table &sheet = data.Table16;
+    Table &sheet = data.paySheet;
     if (!line && !withPayOut)
         return;
     sheet.edit();
@@ -91,34 +91,34 @@ void writeToPaySheet(TFormdata &data, int account, Money balance, bool withPayOu
 // Puts the views back on the account and pay sheet they stood on.
 class KeepPlaces {
 public:
-    explicit KeepPlaces(TFormdata &data)
-        : data_(data), account_(data.Table1.isEmpty() ? QVariant()
-                                                      : data.Table1.field("No").storedValue()),
-          employee_(hasPaySheet(data) ? data.Table16.field("Nommer").storedValue() : QVariant())
+    explicit KeepPlaces(DataModule &data)
+        : data_(data), account_(data.accounts.isEmpty() ? QVariant()
+                                                      : data.accounts.field("No").storedValue()),
+          employee_(hasPaySheet(data) ? data.paySheet.field("Nommer").storedValue() : QVariant())
     {
     }
     void restore()
     {
         if (account_.isValid())
-            data_.Table1.locate({QStringLiteral("No")}, {account_});
+            data_.accounts.locate({QStringLiteral("No")}, {account_});
         if (employee_.isValid())
-            data_.Table16.locate({QStringLiteral("Nommer")}, {employee_});
+            data_.paySheet.locate({QStringLiteral("Nommer")}, {employee_});
     }
 
 private:
-    TFormdata &data_;
+    DataModule &data_;
     QVariant account_;
     QVariant employee_;
 };
 
 // Walks the debt accounts (11 on), calling `perAccount` on each.
 template <typename PerAccount>
-void forEachDebtAccount(TFormdata &data, Progress *progress, PerAccount perAccount)
+void forEachDebtAccount(DataModule &data, Progress *progress, PerAccount perAccount)
 {
     if (progress)
         progress->setMaximum(DebtAccountSteps);
-    for (data.Table1.first(); !data.Table1.eof(); data.Table1.next()) {
-        const int account = int(data.Table1.field("No").asInteger());
+    for (data.accounts.first(); !data.accounts.eof(); data.accounts.next()) {
+        const int account = int(data.accounts.field("No").asInteger());
         if (account < AccountRole::FirstDeduction)
             continue;
         perAccount(account);
@@ -129,19 +129,19 @@ void forEachDebtAccount(TFormdata &data, Progress *progress, PerAccount perAccou
 
 // Goes to the account of a deduction line and to the employee's balance row
 // in it, made with balance 0 when he has none.
-void showLineAccount(Session &session, TFormdata &data, const DebtLine &line)
+void showLineAccount(Session &session, DataModule &data, const DebtLine &line)
 {
-    if (!data.Table1.locate({QStringLiteral("No")}, {line.account}))
+    if (!data.accounts.locate({QStringLiteral("No")}, {line.account}))
         return;
     Transaction transaction(session.databases);
     if (hasPaySheet(data)) {
         const int employee = paySheetEmployee(data);
-        if (!data.Table18.locate({QStringLiteral("Klok")}, {employee})) {
-            data.Table18.append();
-            data.Table18.field("Klok").setInteger(employee);
-            data.Table18.field("Rekening").setInteger(line.account);
-            data.Table18.field("Balans").setMoney(Money());
-            data.Table18.post();
+        if (!data.debts.locate({QStringLiteral("Klok")}, {employee})) {
+            data.debts.append();
+            data.debts.field("Klok").setInteger(employee);
+            data.debts.field("Rekening").setInteger(line.account);
+            data.debts.field("Balans").setMoney(Money());
+            data.debts.post();
         }
     }
     refreshRunningBalances(session, data);
@@ -176,7 +176,7 @@ void setDialogKindFor(Session &session, DebtCaller caller, int line)
         session.DialogKind = wayIn.dialogKind;
 }
 
-void showDebtAccounts(Session &session, TFormdata &data)
+void showDebtAccounts(Session &session, DataModule &data)
 {
     const int kind = session.DialogKind;
     if (const DebtLine *line = debtLineOfDialogKind(kind))
@@ -185,13 +185,13 @@ void showDebtAccounts(Session &session, TFormdata &data)
         recalculateAllBalances(session, data, session.prompt.progress().get());
     else if (kind == RecalculateEmployeeKind)
         recalculateEmployeeBalances(session, data, session.prompt.progress().get());
-    if (data.Table19.recordCount() > TransactionsHintAbove)
+    if (data.debtPayments.recordCount() > TransactionsHintAbove)
         session.prompt.inform(TooManyTransactionsHint);
 }
 
-void refreshRunningBalances(Session &session, TFormdata &data)
+void refreshRunningBalances(Session &session, DataModule &data)
 {
-    Table &transactions = data.Table19;
+    Table &transactions = data.debtPayments;
     Transaction transaction(session.databases);
     Money running;
     for (transactions.first(); !transactions.eof(); transactions.next()) {
@@ -202,13 +202,13 @@ void refreshRunningBalances(Session &session, TFormdata &data)
     transaction.commit();
 }
 
-void recalculateAllBalances(Session &session, TFormdata &data, Progress *progress)
+void recalculateAllBalances(Session &session, DataModule &data, Progress *progress)
 {
     const QHash<BalanceKey, Money> balances = transactionBalances(session, data, std::nullopt);
     KeepPlaces places(data);
     Transaction transaction(session.databases);
-    Table &rows = data.Table18;
-    Table &sheet = data.Table16;
+    Table &rows = data.debts;
+    Table &sheet = data.paySheet;
     const bool sheets = sheet.isActive();
     forEachDebtAccount(data, progress, [&](int account) {
         if (sheets)
@@ -230,7 +230,7 @@ void recalculateAllBalances(Session &session, TFormdata &data, Progress *progres
     transaction.commit();
 }
 
-void recalculateEmployeeBalances(Session &session, TFormdata &data, Progress *progress)
+void recalculateEmployeeBalances(Session &session, DataModule &data, Progress *progress)
 {
     if (!hasPaySheet(data))
         return;
@@ -238,7 +238,7 @@ void recalculateEmployeeBalances(Session &session, TFormdata &data, Progress *pr
     const QHash<BalanceKey, Money> balances = transactionBalances(session, data, employee);
     KeepPlaces places(data);
     Transaction transaction(session.databases);
-    Table &rows = data.Table18;
+    Table &rows = data.debts;
     forEachDebtAccount(data, progress, [&](int account) {
         for (rows.first(); !rows.eof(); rows.next()) {
             if (rows.field("Klok").asInteger() != employee)
@@ -252,32 +252,32 @@ void recalculateEmployeeBalances(Session &session, TFormdata &data, Progress *pr
     transaction.commit();
 }
 
-void closeDebtAccount(Session &session, TFormdata &data)
+void closeDebtAccount(Session &session, DataModule &data)
 {
-    Table &row = data.Table18;
+    Table &row = data.debts;
     if (!row.isActive() || row.isEmpty())
         return;
     Transaction transaction(session.databases);
     row.post();
     Money balance;
-    for (data.Table19.first(); !data.Table19.eof(); data.Table19.next())
-        balance = balance + data.Table19.field("Debiet").asMoney()
-                  - data.Table19.field("Krediet").asMoney();
+    for (data.debtPayments.first(); !data.debtPayments.eof(); data.debtPayments.next())
+        balance = balance + data.debtPayments.field("Debiet").asMoney()
+                  - data.debtPayments.field("Krediet").asMoney();
     storeBalance(row, balance);
     if (hasPaySheet(data) && row.field("Klok").asInteger() == paySheetEmployee(data))
         writeToPaySheet(data, int(row.field("Rekening").asInteger()), balance, false);
     transaction.commit();
 }
 
-void clearDebtAccount(Session &session, TFormdata &data)
+void clearDebtAccount(Session &session, DataModule &data)
 {
-    Table &rows = data.Table18;
+    Table &rows = data.debts;
     if (!rows.isActive() || rows.isEmpty())
         return;
     const qint64 employee = rows.field("Klok").asInteger();
     const qint64 account = rows.field("Rekening").asInteger();
-    const QString name = data.Trek.isActive() && !data.Trek.isEmpty()
-                             ? data.Trek.field("Van & voorletters").asString()
+    const QString name = data.debtEmployees.isActive() && !data.debtEmployees.isEmpty()
+                             ? data.debtEmployees.field("Van & voorletters").asString()
                              : QString();
     const QString whom =
         QStringLiteral("\n\n%1 %2, account %3").arg(employee).arg(name).arg(account);
@@ -288,8 +288,8 @@ void clearDebtAccount(Session &session, TFormdata &data)
             != Answer::Yes)
             return;
     Transaction transaction(session.databases);
-    while (!data.Table19.isEmpty())
-        data.Table19.deleteRecord();
+    while (!data.debtPayments.isEmpty())
+        data.debtPayments.deleteRecord();
     while (rows.locate({QStringLiteral("Klok")}, {employee}))
         rows.deleteRecord();
     transaction.commit();

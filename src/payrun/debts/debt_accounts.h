@@ -1,14 +1,14 @@
-// The debt accounts' logic behind the dialog TTabbedSkuldDlg: the ways in by
+// The debt accounts' logic behind the dialog DebtAccountsDialog: the ways in by
 // `DialogKind`, what showing does (the line's account and the employee's
 // balance row, running balances, the current employee's balances), the
 // recalculation of every balance with the pay sheets it matches, closing
 // (the balance in view, and the pay sheet's balance field when it is the
 // current employee's) and "Clear".
 //
-// Everything works on the data module's views: the accounts `Table1`, the
-// balance rows `Table18` (a detail of the account, by employee), the
-// transactions `Table19` (a detail of the balance row, by date and entry)
-// and the pay sheet `Table16`.  Each step that writes is one transaction.
+// Everything works on the data module's views: the accounts `accounts`, the
+// balance rows `debts` (a detail of the account, by employee), the
+// transactions `debtPayments` (a detail of the balance row, by date and entry)
+// and the pay sheet `paySheet`.  Each step that writes is one transaction.
 #pragma once
 
 #include <QString>
@@ -17,7 +17,7 @@
 namespace velder {
 
 class Progress;
-class TFormdata;
+class DataModule;
 struct Session;
 
 // Who opens the dialog, with which `DialogKind` and how.
@@ -57,27 +57,27 @@ extern const QString TooManyTransactionsHint;
 // Showing the dialog by the session's `DialogKind` (the tabs aside).  For a
 // line, the pay sheet's employee's balance row of the line's account is made
 // (balance 0) when he has none, so that the dialog never shows another's.
-void showDebtAccounts(Session &session, TFormdata &data);
+void showDebtAccounts(Session &session, DataModule &data);
 
 // The running balance of each transaction in view: debits less credits of it
 // and those before it.
-void refreshRunningBalances(Session &session, TFormdata &data);
+void refreshRunningBalances(Session &session, DataModule &data);
 
 // "SpeedButton3": every balance row of accounts 11 on from its transactions;
 // each pay sheet with a balance row gets the line's balance less this
 // period's amount and its `Bedrag` = `NKleing`.  `progress` may be null.
-void recalculateAllBalances(Session &session, TFormdata &data, Progress *progress);
+void recalculateAllBalances(Session &session, DataModule &data, Progress *progress);
 
 // The same for the current pay sheet's employee only.
-void recalculateEmployeeBalances(Session &session, TFormdata &data, Progress *progress);
+void recalculateEmployeeBalances(Session &session, DataModule &data, Progress *progress);
 
 // Closing: the balance row in view from the transactions in view, and, when
 // it is the current pay sheet's employee's in a debt account, the pay
 // sheet's balance field.  Nothing without a balance row in view.
-void closeDebtAccount(Session &session, TFormdata &data);
+void closeDebtAccount(Session &session, DataModule &data);
 
 // "Clear": after two questions that name him, the balance row in view and
 // its employee's transactions of the account go.
-void clearDebtAccount(Session &session, TFormdata &data);
+void clearDebtAccount(Session &session, DataModule &data);
 
 } // namespace velder

@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/debts/debt_cleanup_dialog.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/navigator_widget.h"
@@ -49,13 +49,13 @@ const QList<NavigatorButton> MovingButtons{NavigatorButton::First, NavigatorButt
                                            NavigatorButton::Next, NavigatorButton::Last};
 
 // The tables the main window's "Konsol" opens for the dialog.
-Table TFormdata::*const MainWindowTables[] = {&TFormdata::Table16, &TFormdata::Table19,
-                                              &TFormdata::Table18, &TFormdata::Tablemagt,
-                                              &TFormdata::Trek,    &TFormdata::Table1};
+Table DataModule::*const MainWindowTables[] = {&DataModule::paySheet, &DataModule::debtPayments,
+                                              &DataModule::debts, &DataModule::company,
+                                              &DataModule::debtEmployees,    &DataModule::accounts};
 
 } // namespace
 
-TTabbedSkuldDlg::TTabbedSkuldDlg(Session &session, TFormdata &data, QWidget *parent)
+DebtAccountsDialog::DebtAccountsDialog(Session &session, DataModule &data, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint),
       session_(session), data_(data), accounts_(new GridModel(this)),
@@ -76,15 +76,15 @@ TTabbedSkuldDlg::TTabbedSkuldDlg(Session &session, TFormdata &data, QWidget *par
     resize(760, 480);
 }
 
-QWidget *TTabbedSkuldDlg::buildAccountsPage()
+QWidget *DebtAccountsDialog::buildAccountsPage()
 {
     auto *page = new QWidget(this);
-    AccountGrid = new RecordGridWidget(accounts_, data_.Table1, [this](int row) {
-        run([&] { data_.Table1.setRecNo(row); });
+    AccountGrid = new RecordGridWidget(accounts_, data_.accounts, [this](int row) {
+        run([&] { data_.accounts.setRecNo(row); });
         showBalanceRows();
     }, page);
-    BalanceGrid = new RecordGridWidget(balances_, data_.Table18, [this](int row) {
-        run([&] { data_.Table18.setRecNo(row); });
+    BalanceGrid = new RecordGridWidget(balances_, data_.debts, [this](int row) {
+        run([&] { data_.debts.setRecNo(row); });
         showTransactions();
     }, page);
     BalanceGrid->setEditTriggers(QAbstractItemView::AllEditTriggers);
@@ -94,7 +94,7 @@ QWidget *TTabbedSkuldDlg::buildAccountsPage()
         accountMoves->onPress(button, [this, button] {
             static constexpr void (Table::*Moves[])() = {&Table::first, &Table::prior,
                                                          &Table::next, &Table::last};
-            run([&] { (data_.Table1.*Moves[int(button)])(); });
+            run([&] { (data_.accounts.*Moves[int(button)])(); });
             showTables();
         });
     auto *balanceEdits = new NavigatorWidget(
@@ -116,17 +116,17 @@ QWidget *TTabbedSkuldDlg::buildAccountsPage()
     SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
     SpeedButton3->setText(QStringLiteral("Recalculate"));
     SpeedButton3->setToolTip(QStringLiteral("Druk eenkeer om almal se skuldbalanse te herbereken"));
-    connect(SpeedButton3, &QToolButton::clicked, this, &TTabbedSkuldDlg::SpeedButton3Click);
+    connect(SpeedButton3, &QToolButton::clicked, this, &DebtAccountsDialog::SpeedButton3Click);
     BitBtn1 = new QPushButton(QStringLiteral("Remove/Consolidate transactions"), page);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    connect(BitBtn1, &QPushButton::clicked, this, &TTabbedSkuldDlg::BitBtn1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &DebtAccountsDialog::BitBtn1Click);
     BitBtn2 = new QPushButton(QStringLiteral("Clear"), page);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn2->hide();
-    connect(BitBtn2, &QPushButton::clicked, this, &TTabbedSkuldDlg::BitBtn2Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &DebtAccountsDialog::BitBtn2Click);
     OKBtn = new QPushButton(QStringLiteral("Close"), page);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    connect(OKBtn, &QPushButton::clicked, this, &TTabbedSkuldDlg::closeClick);
+    connect(OKBtn, &QPushButton::clicked, this, &DebtAccountsDialog::closeClick);
 
     auto *grids = new QHBoxLayout;
     auto *accountSide = new QVBoxLayout;
@@ -150,11 +150,11 @@ QWidget *TTabbedSkuldDlg::buildAccountsPage()
     return page;
 }
 
-QWidget *TTabbedSkuldDlg::buildTransactionsPage()
+QWidget *DebtAccountsDialog::buildTransactionsPage()
 {
     auto *page = new QWidget(this);
-    TransactionGrid = new RecordGridWidget(transactions_, data_.Table19, [this](int row) {
-        run([&] { data_.Table19.setRecNo(row); });
+    TransactionGrid = new RecordGridWidget(transactions_, data_.debtPayments, [this](int row) {
+        run([&] { data_.debtPayments.setRecNo(row); });
     }, page);
     TransactionGrid->setEditTriggers(QAbstractItemView::AllEditTriggers);
     auto *edits = new NavigatorWidget({NavigatorButton::Insert, NavigatorButton::Delete,
@@ -173,7 +173,7 @@ QWidget *TTabbedSkuldDlg::buildTransactionsPage()
     edits->onPress(NavigatorButton::Cancel, [this] { transactions_->cancel(); });
     BitBtn3 = new QPushButton(QStringLiteral("Close"), page);
     BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-    connect(BitBtn3, &QPushButton::clicked, this, &TTabbedSkuldDlg::closeClick);
+    connect(BitBtn3, &QPushButton::clicked, this, &DebtAccountsDialog::closeClick);
     auto *foot = new QHBoxLayout;
     foot->addWidget(edits);
     foot->addWidget(numberAndName(page), 1);
@@ -185,7 +185,7 @@ QWidget *TTabbedSkuldDlg::buildTransactionsPage()
 }
 
 // "Number/Name": the employee of the balance row in view, read-only.
-QWidget *TTabbedSkuldDlg::numberAndName(QWidget *parent)
+QWidget *DebtAccountsDialog::numberAndName(QWidget *parent)
 {
     auto *box = new QWidget(parent);
     auto *row = new QHBoxLayout(box);
@@ -203,7 +203,7 @@ QWidget *TTabbedSkuldDlg::numberAndName(QWidget *parent)
     return box;
 }
 
-void TTabbedSkuldDlg::openFor(DebtCaller caller, int line)
+void DebtAccountsDialog::openFor(DebtCaller caller, int line)
 {
     setDialogKindFor(session_, caller, line);
     switch (debtWayIn(caller).showing) {
@@ -220,28 +220,28 @@ void TTabbedSkuldDlg::openFor(DebtCaller caller, int line)
     }
 }
 
-void TTabbedSkuldDlg::showEvent(QShowEvent *event)
+void DebtAccountsDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     Tabs->setCurrentWidget(Transaksies);
     run([&] {
-        if (!data_.Trek.isActive()) {
-            data_.Trek.open();
+        if (!data_.debtEmployees.isActive()) {
+            data_.debtEmployees.open();
             openedEmployees_ = true;
         }
         showDebtAccounts(session_, data_);
     });
     // Shown by a caller that opened none of the tables, it shows no rows.
     const bool open =
-        data_.Table1.isActive() && data_.Table18.isActive() && data_.Table19.isActive();
-    keepingBalanceRow([&] { accounts_->setTable(open ? &data_.Table1 : nullptr, AccountColumns); });
-    balances_->setTable(open ? &data_.Table18 : nullptr, BalanceColumns);
-    transactions_->setTable(open ? &data_.Table19 : nullptr, TransactionColumns);
+        data_.accounts.isActive() && data_.debts.isActive() && data_.debtPayments.isActive();
+    keepingBalanceRow([&] { accounts_->setTable(open ? &data_.accounts : nullptr, AccountColumns); });
+    balances_->setTable(open ? &data_.debts : nullptr, BalanceColumns);
+    transactions_->setTable(open ? &data_.debtPayments : nullptr, TransactionColumns);
     if (open)
         showTables();
 }
 
-void TTabbedSkuldDlg::showTables()
+void DebtAccountsDialog::showTables()
 {
     keepingBalanceRow([this] { AccountGrid->showCurrent(); });
     showBalanceRows();
@@ -249,9 +249,9 @@ void TTabbedSkuldDlg::showTables()
 
 // Reading the accounts into their grid walks the account table, which puts
 // its balance rows back on their first: the employee in view stays.
-void TTabbedSkuldDlg::keepingBalanceRow(const std::function<void()> &readAccounts)
+void DebtAccountsDialog::keepingBalanceRow(const std::function<void()> &readAccounts)
 {
-    Table &balances = data_.Table18;
+    Table &balances = data_.debts;
     const QVariant employee = balances.isActive() && !balances.isEmpty()
                                   ? balances.field("Klok").storedValue()
                                   : QVariant();
@@ -260,55 +260,55 @@ void TTabbedSkuldDlg::keepingBalanceRow(const std::function<void()> &readAccount
         run([&] { balances.locate({QStringLiteral("Klok")}, {employee}); });
 }
 
-void TTabbedSkuldDlg::showBalanceRows()
+void DebtAccountsDialog::showBalanceRows()
 {
     BalanceGrid->showCurrent();
     showTransactions();
 }
 
-void TTabbedSkuldDlg::showTransactions()
+void DebtAccountsDialog::showTransactions()
 {
     TransactionGrid->showCurrent();
     showEmployee();
 }
 
-void TTabbedSkuldDlg::showEmployee()
+void DebtAccountsDialog::showEmployee()
 {
-    const bool shown = data_.Trek.isActive() && data_.Table18.isActive() &&
-                       !data_.Table18.isEmpty() && !data_.Trek.isEmpty();
+    const bool shown = data_.debtEmployees.isActive() && data_.debts.isActive() &&
+                       !data_.debts.isEmpty() && !data_.debtEmployees.isEmpty();
     for (QLineEdit *number : numbers_)
-        number->setText(shown ? data_.Trek.field("Nommer").asString() : QString());
+        number->setText(shown ? data_.debtEmployees.field("Nommer").asString() : QString());
     for (QLineEdit *name : names_)
-        name->setText(shown ? data_.Trek.field("Van & voorletters").asString() : QString());
+        name->setText(shown ? data_.debtEmployees.field("Van & voorletters").asString() : QString());
 }
 
-bool TTabbedSkuldDlg::run(const std::function<void()> &step)
+bool DebtAccountsDialog::run(const std::function<void()> &step)
 {
     return showingErrors(session_.prompt, step);
 }
 
-void TTabbedSkuldDlg::SpeedButton3Click()
+void DebtAccountsDialog::SpeedButton3Click()
 {
     run([&] { recalculateAllBalances(session_, data_, nullptr); });
     showTables();
 }
 
-void TTabbedSkuldDlg::BitBtn1Click()
+void DebtAccountsDialog::BitBtn1Click()
 {
     run([&] {
-        TSkuldUitwisForm form(session_, data_, this);
+        DebtCleanupDialog form(session_, data_, this);
         form.exec();
     });
     SpeedButton3Click();
 }
 
-void TTabbedSkuldDlg::BitBtn2Click()
+void DebtAccountsDialog::BitBtn2Click()
 {
     run([&] { clearDebtAccount(session_, data_); });
     showTables();
 }
 
-void TTabbedSkuldDlg::closeClick()
+void DebtAccountsDialog::closeClick()
 {
     run([&] {
         balances_->post();
@@ -319,24 +319,24 @@ void TTabbedSkuldDlg::closeClick()
 }
 
 // Escape, as the close buttons.
-void TTabbedSkuldDlg::reject()
+void DebtAccountsDialog::reject()
 {
     closeClick();
 }
 
-void TTabbedSkuldDlg::done(int result)
+void DebtAccountsDialog::done(int result)
 {
     if (openedEmployees_) {
-        data_.Trek.close();
+        data_.debtEmployees.close();
         openedEmployees_ = false;
     }
     QDialog::done(result);
 }
 
-void runDebtAccountsFromMainWindow(TFormdata &data, TTabbedSkuldDlg &dialog)
+void runDebtAccountsFromMainWindow(DataModule &data, DebtAccountsDialog &dialog)
 {
     std::vector<std::unique_ptr<ScopedOpen>> open;
-    for (Table TFormdata::*table : MainWindowTables)
+    for (Table DataModule::*table : MainWindowTables)
         open.push_back(std::make_unique<ScopedOpen>(data.*table));
     dialog.openFor(DebtCaller::MainWindow);
 }

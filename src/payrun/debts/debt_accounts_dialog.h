@@ -1,4 +1,4 @@
-// The debt-accounts dialog TTabbedSkuldDlg ("Accounts"), made once at
+// The debt-accounts dialog DebtAccountsDialog ("Accounts"), made once at
 // start-up and kept for the whole run.  "Rekeninge" shows the accounts, the
 // balance rows of the account chosen and the buttons to recalculate every
 // balance and to remove or consolidate transactions; "Transaksies" the
@@ -20,12 +20,12 @@ namespace velder {
 
 class GridModel;
 class RecordGridWidget;
-class TFormdata;
+class DataModule;
 struct Session;
 
-class TTabbedSkuldDlg : public QDialog {
+class DebtAccountsDialog : public QDialog {
 public:
-    TTabbedSkuldDlg(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    DebtAccountsDialog(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     // Sets `DialogKind` as the caller does (`line` 1..10 for a debt button)
     // and shows the dialog as that caller does.
@@ -66,7 +66,7 @@ private:
     bool run(const std::function<void()> &step);
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     GridModel *accounts_;
     GridModel *balances_;
     GridModel *transactions_;
@@ -77,6 +77,6 @@ private:
 
 // The main window's "Konsol": opens the tables the dialog works on, shows it
 // with `DialogKind` 0 and closes them again.
-void runDebtAccountsFromMainWindow(TFormdata &data, TTabbedSkuldDlg &dialog);
+void runDebtAccountsFromMainWindow(DataModule &data, DebtAccountsDialog &dialog);
 
 } // namespace velder

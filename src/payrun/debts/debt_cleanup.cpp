@@ -3,7 +3,7 @@
 #include "payrun/debts/debt_cleanup.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/debts/debt_accounts.h"
 #include "platform/db/transaction.h"
 #include "platform/i18n/texts.h"
@@ -71,7 +71,7 @@ bool confirmed(Session &session, const DebtCleanUp &choice)
 
 const QString ConsolidatedParticulars = QStringLiteral("Transaksies gekonsolideer");
 
-bool cleanUpDebtTransactions(Session &session, TFormdata &data, const DebtCleanUp &choice)
+bool cleanUpDebtTransactions(Session &session, DataModule &data, const DebtCleanUp &choice)
 {
     if (!choice.firstAccount || !choice.lastAccount || !choice.firstEmployee
         || !choice.lastEmployee) {
@@ -82,7 +82,7 @@ bool cleanUpDebtTransactions(Session &session, TFormdata &data, const DebtCleanU
     }
     if (*choice.lastAccount < *choice.firstAccount || !confirmed(session, choice))
         return false;
-    const QString folder = data.Table19.databaseFolder();
+    const QString folder = data.debtPayments.databaseFolder();
     Table accounts(session.databases, QStringLiteral("REKENING"));
     Table balances(session.databases, QStringLiteral("SKULD1"));
     Table transactions(session.databases, QStringLiteral("SKULD2"));
@@ -112,7 +112,7 @@ bool cleanUpDebtTransactions(Session &session, TFormdata &data, const DebtCleanU
                 appendConsolidated(session, transactions, account, employee, sums, date);
         }
     }
-    for (Table *table : {&data.Table18, &data.Table19})
+    for (Table *table : {&data.debts, &data.debtPayments})
         if (table->isActive())
             table->refresh();
     recalculateAllBalances(session, data, nullptr);

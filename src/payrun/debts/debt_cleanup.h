@@ -1,4 +1,4 @@
-// Removing or consolidating debt transactions (TSkuldUitwisForm's "Gaan
+// Removing or consolidating debt transactions (DebtCleanupDialog's "Gaan
 // Voort"): for a range of accounts and of employees, optionally only those up
 // to a date, every transaction of an employee's balance row goes; with
 // consolidation one "Transaksies gekonsolideer" row keeps their debit and
@@ -11,7 +11,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 
 struct DebtCleanUp {
@@ -24,6 +24,6 @@ struct DebtCleanUp {
 extern const QString ConsolidatedParticulars;
 
 // False when nothing was done: a look-up left empty, the question answered No.
-bool cleanUpDebtTransactions(Session &session, TFormdata &data, const DebtCleanUp &choice);
+bool cleanUpDebtTransactions(Session &session, DataModule &data, const DebtCleanUp &choice);
 
 } // namespace velder

@@ -2,7 +2,7 @@
 #include "payrun/debts/debt_cleanup_dialog.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/debts/debt_cleanup.h"
 #include "platform/forms/show_errors.h"
 
@@ -45,7 +45,7 @@ QGroupBox *rangeGroup(const QString &caption, QComboBox *from, QComboBox *to, QW
 
 } // namespace
 
-TSkuldUitwisForm::TSkuldUitwisForm(Session &session, TFormdata &data, QWidget *parent)
+DebtCleanupDialog::DebtCleanupDialog(Session &session, DataModule &data, QWidget *parent)
     : QDialog(parent), session_(session), data_(data)
 {
     setObjectName(QStringLiteral("SkuldUitwisForm"));
@@ -68,11 +68,11 @@ TSkuldUitwisForm::TSkuldUitwisForm(Session &session, TFormdata &data, QWidget *p
     DatumEdit->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
     DatumEdit->setCalendarPopup(true);
     DatumCheckClick(false);
-    connect(DatumCheck, &QCheckBox::toggled, this, &TSkuldUitwisForm::DatumCheckClick);
+    connect(DatumCheck, &QCheckBox::toggled, this, &DebtCleanupDialog::DatumCheckClick);
     BitBtn1 = new QPushButton(QStringLiteral("Gaan Voort"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &TSkuldUitwisForm::BitBtn1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &DebtCleanupDialog::BitBtn1Click);
     BitBtn2 = new QPushButton(QStringLiteral("Kanselleer"), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
@@ -95,7 +95,7 @@ TSkuldUitwisForm::TSkuldUitwisForm(Session &session, TFormdata &data, QWidget *p
 
 // A look-up by key over a table of the payroll, listing key and text; it
 // starts with nothing chosen.
-QComboBox *TSkuldUitwisForm::lookUp(const QString &tableName, const QString &key,
+QComboBox *DebtCleanupDialog::lookUp(const QString &tableName, const QString &key,
                                     const QString &text, QWidget *parent)
 {
     auto *box = new QComboBox(parent);
@@ -103,7 +103,7 @@ QComboBox *TSkuldUitwisForm::lookUp(const QString &tableName, const QString &key
     box->view()->setMinimumWidth(LookUpWidth);
     showingErrors(session_.prompt, [&] {
         Table rows(session_.databases, tableName);
-        rows.setDatabaseFolder(data_.Table16.databaseFolder());
+        rows.setDatabaseFolder(data_.paySheet.databaseFolder());
         rows.setIndexFieldNames({key});
         rows.open();
         for (rows.first(); !rows.eof(); rows.next())
@@ -115,14 +115,14 @@ QComboBox *TSkuldUitwisForm::lookUp(const QString &tableName, const QString &key
     return box;
 }
 
-void TSkuldUitwisForm::DatumCheckClick(bool ticked)
+void DebtCleanupDialog::DatumCheckClick(bool ticked)
 {
     DatumEdit->setEnabled(ticked);
     DatumEdit->setStyleSheet(ticked ? QStringLiteral("QDateEdit { background: white; }")
                                     : QString());
 }
 
-void TSkuldUitwisForm::BitBtn1Click()
+void DebtCleanupDialog::BitBtn1Click()
 {
     DebtCleanUp choice;
     choice.firstAccount = chosenKey(BRekeningEdit);

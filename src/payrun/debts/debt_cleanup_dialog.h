@@ -1,4 +1,4 @@
-// TSkuldUitwisForm ("Konsolideer/Verwyder Transaksies"): the choice of
+// DebtCleanupDialog ("Konsolideer/Verwyder Transaksies"): the choice of
 // removing or consolidating debt transactions over a range of accounts and
 // of employees, optionally up to a date; "Gaan Voort" runs the clean-up of
 // debt_cleanup.h.  Opened only from the debt-accounts dialog.
@@ -14,12 +14,12 @@ class QRadioButton;
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 
-class TSkuldUitwisForm : public QDialog {
+class DebtCleanupDialog : public QDialog {
 public:
-    TSkuldUitwisForm(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    DebtCleanupDialog(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     QRadioButton *VerwyderCheck;
     QRadioButton *KonsolCheck;
@@ -40,7 +40,7 @@ private:
     void DatumCheckClick(bool ticked);
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
 };
 
 } // namespace velder

@@ -2,7 +2,7 @@
 #include "payrun/debts/debt_table_check.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrolls/spare_copy.h"
 #include "payrolls/table_checker.h"
 #include "payrolls/table_rebuild.h"
@@ -23,9 +23,9 @@ const QString SpareTable = QStringLiteral("SKULD3");
 // and opens again those that were open, also when the repair fails.
 class ClosedDebtViews {
 public:
-    explicit ClosedDebtViews(TFormdata &data)
+    explicit ClosedDebtViews(DataModule &data)
     {
-        for (Table *view : {&data.Table19, &data.Table18, &data.Table1})
+        for (Table *view : {&data.debtPayments, &data.debts, &data.accounts})
             if (view->isActive()) {
                 view->close();
                 closed_.push_back(view);
@@ -45,12 +45,12 @@ private:
 
 } // namespace
 
-void checkDebtTable(TFormdata &data)
+void checkDebtTable(DataModule &data)
 {
     // A database server keeps its own pages whole; the check reads an SQLite file.
     if (data.session().databases.connection().server())
         return;
-    const QString folder = data.Table19.databaseFolder();
+    const QString folder = data.debtPayments.databaseFolder();
     if (checkPayrollTable(folder, DebtTable) != TableHealth::Damaged)
         return;
     Session &session = data.session();

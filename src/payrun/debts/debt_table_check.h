@@ -4,13 +4,13 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
 // Checks the table without writing it.  When it is damaged: says so, keeps
 // its readable rows in the spare table "SKULD3", rebuilds it from them and
 // says how many rows came back.  A table another program holds locked is
 // left alone.  Raises Error when the repair fails; the table then stays as
 // it was.
-void checkDebtTable(TFormdata &data);
+void checkDebtTable(DataModule &data);
 
 } // namespace velder

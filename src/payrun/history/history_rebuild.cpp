@@ -5,7 +5,7 @@
 #include "core/builtin_logins.h"
 #include "core/session.h"
 #include "data/employee_rules.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/pay_sheet_fields.h"
 #include "payrun/pay_marks.h"
 #include "payrun/posting/payment_history_rows.h"
@@ -39,10 +39,10 @@ QHash<int, QDate> periodEnds(Databases &databases, const QString &folder)
 }
 
 // Each employee's age as the master works out `Ouderdom1`, by number.
-QHash<int, int> employeeAges(TFormdata &data, const QString &folder)
+QHash<int, int> employeeAges(DataModule &data, const QString &folder)
 {
-    const int companyYear = data.Tablemagt.isActive() && !data.Tablemagt.isEmpty()
-                                ? int(data.Tablemagt.field("Belastingjaar").asInteger())
+    const int companyYear = data.company.isActive() && !data.company.isEmpty()
+                                ? int(data.company.field("Belastingjaar").asInteger())
                                 : 0;
     const int taxYear = taxYearFor(data.session().now().date(), companyYear);
     Query query(data.session().databases);
@@ -95,7 +95,7 @@ const RebuildCommandTexts PaySheetRebuild{
     QStringLiteral("Update complete"),
     true};
 
-void rebuildPaymentHistory(TFormdata &data, Table &posted, Progress &progress)
+void rebuildPaymentHistory(DataModule &data, Table &posted, Progress &progress)
 {
     Session &session = data.session();
     const QString folder = posted.databaseFolder();
@@ -145,7 +145,7 @@ bool authorizationCodeTyped(Session &session, const QString &caption, const QStr
     return false;
 }
 
-bool runHistoryRebuild(TFormdata &data, Table &posted, const RebuildCommandTexts &texts,
+bool runHistoryRebuild(DataModule &data, Table &posted, const RebuildCommandTexts &texts,
                        const RebuildScreen &screen)
 {
     Session &session = data.session();

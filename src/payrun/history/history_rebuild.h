@@ -20,11 +20,11 @@ namespace velder {
 
 class Session;
 class Table;
-class TFormdata;
+class DataModule;
 
 // Writes the rows of every paid posted sheet on `posted` as it is filtered or
 // ranged, from the first, in one transaction; steps `progress` once per row.
-void rebuildPaymentHistory(TFormdata &data, Table &posted, Progress &progress);
+void rebuildPaymentHistory(DataModule &data, Table &posted, Progress &progress);
 
 // The texts of one of the two rebuild commands.
 struct RebuildCommandTexts {
@@ -60,7 +60,7 @@ struct RebuildScreen {
 
 // The whole command: code, messages, question, the rebuild with its
 // progress, and its closing message.  True when rows were written.
-bool runHistoryRebuild(TFormdata &data, Table &posted, const RebuildCommandTexts &texts,
+bool runHistoryRebuild(DataModule &data, Table &posted, const RebuildCommandTexts &texts,
                        const RebuildScreen &screen = {});
 
 } // namespace velder

@@ -4,7 +4,7 @@
 
 #include "core/account_roles.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/pay_marks.h"
 #include "platform/db/filter.h"
 #include "platform/db/query.h"
@@ -42,9 +42,9 @@ std::pair<QDate, QDate> allPeriodsDates(Databases &databases, const QString &fol
 // Runs `change` on every row in view that `take` accepts, posting each, in
 // one transaction.
 template <typename Take, typename Change>
-void changeRowsInView(TFormdata &data, Take take, Change change)
+void changeRowsInView(DataModule &data, Take take, Change change)
 {
-    Table &history = data.Table25;
+    Table &history = data.allPaymentHistory;
     Transaction transaction(data.session().databases);
     for (history.first(); !history.eof(); history.next()) {
         if (!take(history))
@@ -98,10 +98,10 @@ private:
     QHash<qint64, double> sums_;
 };
 
-void importHours(TFormdata &data, double (*hours)(const HistoryQuantities &, Table &, double),
+void importHours(DataModule &data, double (*hours)(const HistoryQuantities &, Table &, double),
                  double hoursPerDay)
 {
-    const HistoryQuantities sums(data.session().databases, data.Table25.databaseFolder());
+    const HistoryQuantities sums(data.session().databases, data.allPaymentHistory.databaseFolder());
     changeRowsInView(
         data, [](Table &) { return true; },
         [&](Table &history) {
@@ -111,14 +111,14 @@ void importHours(TFormdata &data, double (*hours)(const HistoryQuantities &, Tab
 
 } // namespace
 
-PaysheetHistoryView::PaysheetHistoryView(TFormdata &data) : data_(data)
+PaysheetHistoryView::PaysheetHistoryView(DataModule &data) : data_(data)
 {
-    data_.Table25.open();
-    Table &company = data_.Tablemagt;
+    data_.allPaymentHistory.open();
+    Table &company = data_.company;
     savedFrom_ = company.field("BPerDatum").asDate();
     savedTo_ = company.field("EPerDatum").asDate();
     const auto [first, last] =
-        allPeriodsDates(data_.session().databases, data_.Table25.databaseFolder());
+        allPeriodsDates(data_.session().databases, data_.allPaymentHistory.databaseFolder());
     setReportDates(first, last);
 }
 
@@ -127,16 +127,16 @@ void PaysheetHistoryView::end()
     if (ended_)
         return;
     ended_ = true;
-    data_.Table25.setFiltered(false);
-    data_.Table25.setFilter(Filter());
+    data_.allPaymentHistory.setFiltered(false);
+    data_.allPaymentHistory.setFilter(Filter());
     setReportDates(savedFrom_, savedTo_);
-    if (data_.Table6.isActive())
-        data_.Table6.findKey({data_.Tablemagt.field("Periode").asInteger()});
+    if (data_.periods.isActive())
+        data_.periods.findKey({data_.company.field("Periode").asInteger()});
 }
 
 void PaysheetHistoryView::setReportDates(const QDate &from, const QDate &to)
 {
-    Table &company = data_.Tablemagt;
+    Table &company = data_.company;
     company.edit();
     company.field("BPerDatum").setDate(from);
     company.field("EPerDatum").setDate(to);
@@ -145,7 +145,7 @@ void PaysheetHistoryView::setReportDates(const QDate &from, const QDate &to)
 
 bool PaysheetHistoryView::applyFilter(const HistoryFilterChoice &choice)
 {
-    Table &company = data_.Tablemagt;
+    Table &company = data_.company;
     bool whole = true;
     const int number = choice.employee ? choice.employeeText.trimmed().toInt(&whole) : 0;
     if (!whole) {
@@ -162,13 +162,13 @@ bool PaysheetHistoryView::applyFilter(const HistoryFilterChoice &choice)
     if (choice.workgroup)
         filter.andWhere(QStringLiteral("Werkspan"), Filter::Equal,
                         company.field("BWspan").asString());
-    data_.Table25.setFilter(filter);
-    data_.Table25.setFiltered(!filter.isEmpty());
+    data_.allPaymentHistory.setFilter(filter);
+    data_.allPaymentHistory.setFiltered(!filter.isEmpty());
 
-    auto [from, to] = allPeriodsDates(data_.session().databases, data_.Table25.databaseFolder());
+    auto [from, to] = allPeriodsDates(data_.session().databases, data_.allPaymentHistory.databaseFolder());
     if (choice.period) {
         Query query(data_.session().databases);
-        query.setDatabaseFolder(data_.Table25.databaseFolder());
+        query.setDatabaseFolder(data_.allPaymentHistory.databaseFolder());
         query.setSql(QStringLiteral(
             "SELECT Begindatum, Einddatum FROM {db}.PERIODES WHERE Periodenr = :period"));
         query.bind(QStringLiteral(":period"), company.field("BPeriode").asInteger());
@@ -198,15 +198,15 @@ void toggleUifStatus(Table &history)
     history.post();
 }
 
-void markAllUif(TFormdata &data, const QString &status)
+void markAllUif(DataModule &data, const QString &status)
 {
     changeRowsInView(data, paid, [&](Table &history) { history.field("WVF").setString(status); });
 }
 
-void recalculateUif(TFormdata &data)
+void recalculateUif(DataModule &data)
 {
     Query accounts(data.session().databases);
-    accounts.setDatabaseFolder(data.Table25.databaseFolder());
+    accounts.setDatabaseFolder(data.allPaymentHistory.databaseFolder());
     accounts.setSql(QStringLiteral("SELECT No, WVF, Plafon FROM {db}.REKENING WHERE No <= :uif"));
     accounts.bind(QStringLiteral("uif"), AccountRole::Uif);
     accounts.open();
@@ -223,7 +223,7 @@ void recalculateUif(TFormdata &data)
     // The ceiling scaled to the period, as the processing scales it.
     const Money ceiling =
         RoundCents(monthlyCeiling.toDouble() *
-                   monthsPerPeriod(data.Tablemagt.field("BetaalPeriode").asString()));
+                   monthsPerPeriod(data.company.field("BetaalPeriode").asString()));
     changeRowsInView(
         data,
         [](Table &history) {
@@ -249,7 +249,7 @@ void recalculateUif(TFormdata &data)
         });
 }
 
-void importHoursFromHistory(TFormdata &data)
+void importHoursFromHistory(DataModule &data)
 {
     importHours(
         data,
@@ -259,9 +259,9 @@ void importHoursFromHistory(TFormdata &data)
         0);
 }
 
-void importDaysFromHistory(TFormdata &data)
+void importDaysFromHistory(DataModule &data)
 {
-    const QString text = readOvertimeSettings(data.Table25.databaseFolder()).hoursPerDay;
+    const QString text = readOvertimeSettings(data.allPaymentHistory.databaseFolder()).hoursPerDay;
     bool isNumber = false;
     const double hoursPerDay = text.trimmed().toDouble(&isNumber);
     if (!isNumber)

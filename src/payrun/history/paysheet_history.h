@@ -1,5 +1,5 @@
 // The pay-sheet history form's logic over the posted pay sheets ("Bstaat1",
-// the data module's `Table25`): its filters and report dates, the UIF
+// the data module's `allPaymentHistory`): its filters and report dates, the UIF
 // corrections and the hours worked taken from the payment history.  Each
 // step that writes several rows is one transaction.
 #pragma once
@@ -12,7 +12,7 @@ namespace velder {
 
 class Session;
 class Table;
-class TFormdata;
+class DataModule;
 
 // The three filter boxes; the period and work group are the company record's
 // `BPeriode` and `BWspan`, the employee the number typed.
@@ -30,7 +30,7 @@ struct HistoryFilterChoice {
 // on the open period.
 class PaysheetHistoryView {
 public:
-    explicit PaysheetHistoryView(TFormdata &data);
+    explicit PaysheetHistoryView(DataModule &data);
     PaysheetHistoryView(const PaysheetHistoryView &) = delete;
     PaysheetHistoryView &operator=(const PaysheetHistoryView &) = delete;
 
@@ -42,7 +42,7 @@ public:
 private:
     void setReportDates(const QDate &from, const QDate &to);
 
-    TFormdata &data_;
+    DataModule &data_;
     QDate savedFrom_;
     QDate savedTo_;
     bool ended_ = false;
@@ -54,15 +54,15 @@ QString toggledUifStatus(const QString &status);
 void toggleUifStatus(Table &history);
 
 // Sets `WVF` of every paid row in view.
-void markAllUif(TFormdata &data, const QString &status);
+void markAllUif(DataModule &data, const QString &status);
 
 // "RSA : Recalculate UIF" over the paid, registered rows in view.
-void recalculateUif(TFormdata &data);
+void recalculateUif(DataModule &data);
 
 // "Import Hours from History" and "Import Days from History": `UreGewerk`
 // of every row in view, paid or not, from the payment history of its
 // period and employee.
-void importHoursFromHistory(TFormdata &data);
-void importDaysFromHistory(TFormdata &data);
+void importHoursFromHistory(DataModule &data);
+void importDaysFromHistory(DataModule &data);
 
 } // namespace velder

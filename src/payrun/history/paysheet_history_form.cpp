@@ -2,7 +2,7 @@
 #include "payrun/history/paysheet_history_form.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/history/history_rebuild.h"
 #include "payrun/history/password_input_box_gui.h"
 #include "payrun/history/paysheet_export.h"
@@ -175,7 +175,7 @@ private:
 
 } // namespace
 
-TFormPaysheet::TFormPaysheet(TFormdata &data, DocumentOpener &opener, QWidget *parent,
+PaysheetHistoryForm::PaysheetHistoryForm(DataModule &data, DocumentOpener &opener, QWidget *parent,
                              ShowReport showReport)
     : QDialog(parent), data_(data), opener_(opener), showReport_(std::move(showReport)),
       view_(data), model_(new HistoryGridModel(data.session().prompt, this))
@@ -186,17 +186,17 @@ TFormPaysheet::TFormPaysheet(TFormdata &data, DocumentOpener &opener, QWidget *p
         showReport_ = [this](const Report &report) {
             previewReport(report, data_.session().prompt, this);
         };
-    model_->setTable(&data.Table25, historyColumns(data.Table25));
+    model_->setTable(&data.allPaymentHistory, historyColumns(data.allPaymentHistory));
     Grid = new RecordGridWidget(
-        model_, data.Table25,
-        [this](int row) { run([this, row] { data_.Table25.setRecNo(row); }); }, this);
+        model_, data.allPaymentHistory,
+        [this](int row) { run([this, row] { data_.allPaymentHistory.setRecNo(row); }); }, this);
     Grid->setObjectName(QStringLiteral("DBGrid1"));
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid->setStyleSheet(ReadOnlyGrid);
     Grid->setContextMenuPolicy(Qt::CustomContextMenu);
     auto *popup = new QMenu(this);
     connect(popup->addAction(ChangeStatus), &QAction::triggered, this,
-            &TFormPaysheet::ChangeStatus1Click);
+            &PaysheetHistoryForm::ChangeStatus1Click);
     connect(Grid, &QWidget::customContextMenuRequested, this,
             [this, popup](const QPoint &at) { popup->popup(Grid->viewport()->mapToGlobal(at)); });
 
@@ -205,7 +205,7 @@ TFormPaysheet::TFormPaysheet(TFormdata &data, DocumentOpener &opener, QWidget *p
     layout->setMenuBar(menuBar);
     Options = menuBar->addMenu(QStringLiteral("Options"));
     connect(menuBar->addAction(QStringLiteral("Exit")), &QAction::triggered, this,
-            &TFormPaysheet::Exit1Click);
+            &PaysheetHistoryForm::Exit1Click);
     buildMenus();
     layout->addWidget(buildFilters());
     layout->addWidget(Grid, 1);
@@ -215,7 +215,7 @@ TFormPaysheet::TFormPaysheet(TFormdata &data, DocumentOpener &opener, QWidget *p
     resize(1000, 600);
 }
 
-QWidget *TFormPaysheet::buildFilters()
+QWidget *PaysheetHistoryForm::buildFilters()
 {
     auto *panel = new QWidget(this);
     auto *row = new QHBoxLayout(panel);
@@ -224,7 +224,7 @@ QWidget *TFormPaysheet::buildFilters()
     PeriodLookup = new QComboBox(panel);
     PeriodLookup->setMinimumWidth(250);
     Query periods(data_.session().databases);
-    periods.setDatabaseFolder(data_.Table25.databaseFolder());
+    periods.setDatabaseFolder(data_.allPaymentHistory.databaseFolder());
     periods.setSql(QStringLiteral(
         "SELECT Periodenr, Begindatum, Einddatum FROM {db}.PERIODES ORDER BY Periodenr"));
     periods.open();
@@ -235,14 +235,14 @@ QWidget *TFormPaysheet::buildFilters()
                                        periods.value(QStringLiteral("Einddatum")).toString()),
                               periods.value(QStringLiteral("Periodenr")).toInt());
     PeriodLookup->setCurrentIndex(
-        PeriodLookup->findData(int(data_.Tablemagt.field("BPeriode").asInteger())));
+        PeriodLookup->findData(int(data_.company.field("BPeriode").asInteger())));
     CheckBox2 = new QCheckBox(QStringLiteral("Employee"), panel);
     Edit2 = new QLineEdit(panel);
     Edit2->setObjectName(QStringLiteral("Edit2"));
     CheckBox3 = new QCheckBox(QStringLiteral("Workgroup"), panel);
     WorkgroupLookup = new QComboBox(panel);
     WorkgroupLookup->addItems(workgroupNames(data_));
-    WorkgroupLookup->setCurrentText(data_.Tablemagt.field("BWspan").asString());
+    WorkgroupLookup->setCurrentText(data_.company.field("BWspan").asString());
     FromDate = new QLabel(panel);
     ToDate = new QLabel(panel);
     auto *close = new QPushButton(QStringLiteral("Close"), panel);
@@ -258,7 +258,7 @@ QWidget *TFormPaysheet::buildFilters()
     row->addStretch();
     row->addWidget(close);
     for (QCheckBox *box : {CheckBox1, CheckBox2, CheckBox3})
-        connect(box, &QCheckBox::clicked, this, &TFormPaysheet::filterChanged);
+        connect(box, &QCheckBox::clicked, this, &PaysheetHistoryForm::filterChanged);
     connect(PeriodLookup, &QComboBox::activated, this,
             [this] { setCompanyChoice("BPeriode", PeriodLookup->currentData()); });
     connect(WorkgroupLookup, &QComboBox::activated, this,
@@ -271,14 +271,14 @@ QWidget *TFormPaysheet::buildFilters()
     return panel;
 }
 
-void TFormPaysheet::buildMenus()
+void PaysheetHistoryForm::buildMenus()
 {
     connect(Options->addAction(QStringLiteral("Edit Table")), &QAction::triggered, this,
-            &TFormPaysheet::EditTable1Click);
+            &PaysheetHistoryForm::EditTable1Click);
     connect(Options->addAction(QStringLiteral("Export to Excel")), &QAction::triggered, this,
-            &TFormPaysheet::ExporttoExcel1Click);
+            &PaysheetHistoryForm::ExporttoExcel1Click);
     connect(Options->addAction(QStringLiteral("Print Report")), &QAction::triggered, this,
-            &TFormPaysheet::PrintReport1Click);
+            &PaysheetHistoryForm::PrintReport1Click);
     QMenu *uif = Options->addMenu(QStringLiteral("UIF"));
     connect(uif->addAction(QStringLiteral("Procedure - UIF Corrections")), &QAction::triggered,
             this, [this] {
@@ -293,18 +293,18 @@ void TFormPaysheet::buildMenus()
     connect(uif->addAction(QStringLiteral("Mark all as 'Ongeregistreer'")), &QAction::triggered,
             this, [this] { MarkAll(UnregisteredChoice); });
     connect(uif->addAction(ChangeStatus), &QAction::triggered, this,
-            &TFormPaysheet::ChangeStatus1Click);
+            &PaysheetHistoryForm::ChangeStatus1Click);
     connect(uif->addAction(QStringLiteral("RSA : Recalculate UIF")), &QAction::triggered, this,
-            &TFormPaysheet::RecalculateUIF1Click);
+            &PaysheetHistoryForm::RecalculateUIF1Click);
     connect(Options->addAction(QStringLiteral("Rebuild History from Paysheets")),
-            &QAction::triggered, this, &TFormPaysheet::RebuildHistoryfromPaysheets1Click);
+            &QAction::triggered, this, &PaysheetHistoryForm::RebuildHistoryfromPaysheets1Click);
     connect(Options->addAction(QStringLiteral("Import Hours from History")), &QAction::triggered,
-            this, &TFormPaysheet::ImportHours1Click);
+            this, &PaysheetHistoryForm::ImportHours1Click);
     connect(Options->addAction(QStringLiteral("Import Days from History")), &QAction::triggered,
-            this, &TFormPaysheet::ImportDays1Click);
+            this, &PaysheetHistoryForm::ImportDays1Click);
 }
 
-QFrame *TFormPaysheet::buildProcedurePanel()
+QFrame *PaysheetHistoryForm::buildProcedurePanel()
 {
     auto *panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("ProcedurePanel"));
@@ -320,7 +320,7 @@ QFrame *TFormPaysheet::buildProcedurePanel()
     return panel;
 }
 
-QFrame *TFormPaysheet::buildProgressPanel()
+QFrame *PaysheetHistoryForm::buildProgressPanel()
 {
     auto *panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("ProgressPanel"));
@@ -335,10 +335,10 @@ QFrame *TFormPaysheet::buildProgressPanel()
     return panel;
 }
 
-void TFormPaysheet::setCompanyChoice(const char *field, const QVariant &value)
+void PaysheetHistoryForm::setCompanyChoice(const char *field, const QVariant &value)
 {
     run([&] {
-        Table &company = data_.Tablemagt;
+        Table &company = data_.company;
         company.edit();
         company.field(QLatin1String(field)).setStoredValue(value);
         company.post();
@@ -346,7 +346,7 @@ void TFormPaysheet::setCompanyChoice(const char *field, const QVariant &value)
     filterChanged();
 }
 
-void TFormPaysheet::filterChanged()
+void PaysheetHistoryForm::filterChanged()
 {
     run([this] {
         if (!view_.applyFilter({CheckBox1->isChecked(), CheckBox2->isChecked(), Edit2->text(),
@@ -355,13 +355,13 @@ void TFormPaysheet::filterChanged()
     });
 }
 
-void TFormPaysheet::done(int result)
+void PaysheetHistoryForm::done(int result)
 {
     run([this] { view_.end(); });
     QDialog::done(result);
 }
 
-void TFormPaysheet::EditTable1Click()
+void PaysheetHistoryForm::EditTable1Click()
 {
     model_->setEditable(true);
     Grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -369,42 +369,42 @@ void TFormPaysheet::EditTable1Click()
     Grid->setStyleSheet(OpenGrid);
 }
 
-void TFormPaysheet::Exit1Click()
+void PaysheetHistoryForm::Exit1Click()
 {
     for (QCheckBox *box : {CheckBox1, CheckBox2, CheckBox3})
         box->setChecked(false);
     reject();
 }
 
-bool TFormPaysheet::confirmed(const QString &question)
+bool PaysheetHistoryForm::confirmed(const QString &question)
 {
     return data_.session().prompt.ask(question, QuestionKind::Confirmation, Buttons::YesNo) ==
            Answer::Yes;
 }
 
-void TFormPaysheet::PrintReport1Click()
+void PaysheetHistoryForm::PrintReport1Click()
 {
     if (!confirmed(QStringLiteral("Report will only show people marked as 'Betaal'. Continue?")))
         return;
     run([this] { showReport_(paysheetHistoryReport(data_, CheckBox3->isChecked())); });
 }
 
-void TFormPaysheet::ExporttoExcel1Click()
+void PaysheetHistoryForm::ExporttoExcel1Click()
 {
     if (!confirmed(QStringLiteral("Export data - are you sure?")))
         return;
     run([this] {
-        opener_.open(writePaysheetExport(data_.Table25, data_.session().PayrollFolder));
+        opener_.open(writePaysheetExport(data_.allPaymentHistory, data_.session().PayrollFolder));
     });
 }
 
-void TFormPaysheet::ChangeStatus1Click()
+void PaysheetHistoryForm::ChangeStatus1Click()
 {
     if (confirmed(QStringLiteral("Change current worker's Status?")))
-        run([this] { toggleUifStatus(data_.Table25); });
+        run([this] { toggleUifStatus(data_.allPaymentHistory); });
 }
 
-void TFormPaysheet::MarkAll(const QString &status)
+void PaysheetHistoryForm::MarkAll(const QString &status)
 {
     if (confirmed(QStringLiteral("Will change UIF Status of all workers in table marked as "
                                  "'Betaal' to '%1'. Continue?")
@@ -412,7 +412,7 @@ void TFormPaysheet::MarkAll(const QString &status)
         run([&] { markAllUif(data_, status); });
 }
 
-void TFormPaysheet::RecalculateUIF1Click()
+void PaysheetHistoryForm::RecalculateUIF1Click()
 {
     if (!confirmed(QStringLiteral("All workers in the table who are \"Geregistreer\" and marked "
                                   "as \"Betaal\" will have their UIF recalculated.")))
@@ -421,19 +421,19 @@ void TFormPaysheet::RecalculateUIF1Click()
     Grid->setFocus();
 }
 
-void TFormPaysheet::ImportHours1Click()
+void PaysheetHistoryForm::ImportHours1Click()
 {
     if (confirmed(QStringLiteral("Are you sure you want to proceed?")))
         run([this] { importHoursFromHistory(data_); });
 }
 
-void TFormPaysheet::ImportDays1Click()
+void PaysheetHistoryForm::ImportDays1Click()
 {
     if (confirmed(QStringLiteral("Are you sure you want to proceed?")))
         run([this] { importDaysFromHistory(data_); });
 }
 
-void TFormPaysheet::RebuildHistoryfromPaysheets1Click()
+void PaysheetHistoryForm::RebuildHistoryfromPaysheets1Click()
 {
     const RebuildScreen screen{
         .codeBox = [this](const QString &caption, const QString &prompt) -> std::optional<QString> {
@@ -444,27 +444,27 @@ void TFormPaysheet::RebuildHistoryfromPaysheets1Click()
         },
         .progress =
             [this] { return std::make_unique<PanelProgress>(*ProgressPanel, *ProgressBar1); }};
-    run([&] { runHistoryRebuild(data_, data_.Table25, HistoryFormRebuild, screen); });
+    run([&] { runHistoryRebuild(data_, data_.allPaymentHistory, HistoryFormRebuild, screen); });
 }
 
-void TFormPaysheet::run(const std::function<void()> &step)
+void PaysheetHistoryForm::run(const std::function<void()> &step)
 {
     showingErrors(data_.session().prompt, step);
     showCurrent();
 }
 
-void TFormPaysheet::showCurrent()
+void PaysheetHistoryForm::showCurrent()
 {
     model_->reload();
     Grid->showCurrent();
-    FromDate->setText(dateText(data_.Tablemagt.field("BPerDatum").asDate()));
-    ToDate->setText(dateText(data_.Tablemagt.field("EPerDatum").asDate()));
+    FromDate->setText(dateText(data_.company.field("BPerDatum").asDate()));
+    ToDate->setText(dateText(data_.company.field("EPerDatum").asDate()));
 }
 
-void runPaysheetHistory(TFormdata &data, QWidget *parent)
+void runPaysheetHistory(DataModule &data, QWidget *parent)
 {
     DesktopDocumentOpener opener;
-    TFormPaysheet form(data, opener, parent);
+    PaysheetHistoryForm form(data, opener, parent);
     form.exec();
 }
 

@@ -1,4 +1,4 @@
-// TFormPaysheet, "Paysheet History": the posted pay sheets in one grid with
+// PaysheetHistoryForm, "Paysheet History": the posted pay sheets in one grid with
 // their filters, the summary of earnings, the export, the UIF corrections,
 // the hours imports and the rebuild of the payment history.
 #pragma once
@@ -23,12 +23,12 @@ class GridModel;
 class RecordGridWidget;
 struct Report;
 
-class TFormPaysheet : public QDialog {
+class PaysheetHistoryForm : public QDialog {
 public:
     // Shows a report; the form's tests put a recorder in place of the preview.
     using ShowReport = std::function<void(const Report &report)>;
 
-    TFormPaysheet(TFormdata &data, DocumentOpener &opener, QWidget *parent = nullptr,
+    PaysheetHistoryForm(DataModule &data, DocumentOpener &opener, QWidget *parent = nullptr,
                   ShowReport showReport = {});
 
     void done(int result) override;
@@ -70,7 +70,7 @@ private:
     void run(const std::function<void()> &step);
     void showCurrent();
 
-    TFormdata &data_;
+    DataModule &data_;
     DocumentOpener &opener_;
     ShowReport showReport_;
     PaysheetHistoryView view_;
@@ -78,6 +78,6 @@ private:
 };
 
 // Shows the form modally over `parent`.
-void runPaysheetHistory(TFormdata &data, QWidget *parent);
+void runPaysheetHistory(DataModule &data, QWidget *parent);
 
 } // namespace velder

@@ -1,7 +1,7 @@
 // The rows and totals of the summary of earnings.
 #include "payrun/history/paysheet_history_report.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/pay_marks.h"
 #include "platform/money/rounding.h"
 
@@ -38,10 +38,10 @@ QList<ReportColumn> columns(Table &history)
 
 } // namespace
 
-Report paysheetHistoryReport(TFormdata &data, bool workgroupTicked)
+Report paysheetHistoryReport(DataModule &data, bool workgroupTicked)
 {
-    Table &history = data.Table25;
-    Table &company = data.Tablemagt;
+    Table &history = data.allPaymentHistory;
+    Table &company = data.company;
     Report report;
     ReportDefinition &definition = report.definition;
     definition.title = QStringLiteral("REPORT : SUMMARY EARNINGS");

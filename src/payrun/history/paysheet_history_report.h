@@ -8,10 +8,10 @@
 namespace velder {
 
 class Table;
-class TFormdata;
+class DataModule;
 
 // `workgroupTicked`: the form filters by work group, named in the title.
 // The line descriptions are the current history row's.
-Report paysheetHistoryReport(TFormdata &data, bool workgroupTicked);
+Report paysheetHistoryReport(DataModule &data, bool workgroupTicked);
 
 } // namespace velder

@@ -6,7 +6,7 @@
 
 namespace velder {
 
-TFormConsolidateOptions::TFormConsolidateOptions(Session &session, TFormdata &data, QWidget *parent)
+ConsolidateOptionsDialog::ConsolidateOptionsDialog(Session &session, DataModule &data, QWidget *parent)
     : WorkingDatesDialog(session, data, parent)
 {
     setObjectName(QStringLiteral("FormConsolidateOptions"));

@@ -1,4 +1,4 @@
-// `TFormConsolidateOptions`: the dates and the employee range (the company
+// `ConsolidateOptionsDialog`: the dates and the employee range (the company
 // record's `BPerDatum`, `EPerDatum`, `BKlok`, `EKlok`) of a consolidation.
 // OK stores them and closes with Accepted; the leave file consolidates.
 #pragma once
@@ -9,10 +9,10 @@ class QComboBox;
 
 namespace velder {
 
-class TFormConsolidateOptions : public WorkingDatesDialog {
+class ConsolidateOptionsDialog : public WorkingDatesDialog {
     Q_OBJECT
 public:
-    TFormConsolidateOptions(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    ConsolidateOptionsDialog(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     QComboBox *FromEmployee;
     QComboBox *ToEmployee;

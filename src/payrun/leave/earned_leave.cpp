@@ -2,7 +2,7 @@
 #include "payrun/leave/earned_leave.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/pay_marks.h"
 #include "platform/db/query.h"
 #include "platform/db/row_inserter.h"
@@ -80,10 +80,10 @@ bool choicesMade(Session &session, const LeaveCalcOptions &options)
 
 } // namespace
 
-QStringList leavePeriodItems(TFormdata &data)
+QStringList leavePeriodItems(DataModule &data)
 {
     Query periods(data.session().databases);
-    periods.setDatabaseFolder(data.Table6.databaseFolder());
+    periods.setDatabaseFolder(data.periods.databaseFolder());
     periods.setSql(QStringLiteral(
         "SELECT Periodenr, Begindatum, Einddatum FROM {db}.PERIODES ORDER BY Periodenr"));
     periods.open();
@@ -111,13 +111,13 @@ std::optional<int> periodNumberOfItem(const QString &item)
     return std::nullopt;
 }
 
-bool calcLeave(TFormdata &data, const LeaveCalcOptions &options, const LeaveCalcRule &rule)
+bool calcLeave(DataModule &data, const LeaveCalcOptions &options, const LeaveCalcRule &rule)
 {
     Session &session = data.session();
     const std::optional<Divisors> divisors = divisorsOf(session, rule);
     if (!divisors || !choicesMade(session, options))
         return false;
-    const QString folder = data.Table25.databaseFolder();
+    const QString folder = data.allPaymentHistory.databaseFolder();
     Query period(session.databases);
     period.setDatabaseFolder(folder);
     period.setSql(QStringLiteral(
@@ -147,8 +147,8 @@ bool calcLeave(TFormdata &data, const LeaveCalcOptions &options, const LeaveCalc
         leave.insert({posted.value(QStringLiteral("Nommer")), first, last,
                       divisors->leaveOf(posted.value(QStringLiteral("UreGewerk")).toDouble())});
     transaction.commit();
-    if (data.Table34.isActive())
-        data.Table34.refresh();
+    if (data.leave.isActive())
+        data.leave.refresh();
     return true;
 }
 

@@ -12,7 +12,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
 // The form's choices (CDS_Opsions): nothing where none was made.
 struct LeaveCalcOptions {
@@ -28,12 +28,12 @@ struct LeaveCalcRule {
 };
 
 // One item per pay period in number order: "7 - <first day> | <last day>".
-QStringList leavePeriodItems(TFormdata &data);
+QStringList leavePeriodItems(DataModule &data);
 // The period number an item starts with: its first three characters read
 // as a whole number, else its first two, else its first one.
 std::optional<int> periodNumberOfItem(const QString &item);
 
 // False, with the reason said, when an input is wrong; nothing is written then.
-bool calcLeave(TFormdata &data, const LeaveCalcOptions &options, const LeaveCalcRule &rule);
+bool calcLeave(DataModule &data, const LeaveCalcOptions &options, const LeaveCalcRule &rule);
 
 } // namespace velder

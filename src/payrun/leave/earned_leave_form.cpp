@@ -2,7 +2,7 @@
 #include "payrun/leave/earned_leave_form.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/leave/leave_choices_gui.h"
 #include "platform/forms/show_errors.h"
 
@@ -32,7 +32,7 @@ QLineEdit *numberEdit(const char *name, const char *text, QWidget *parent)
 
 } // namespace
 
-TFormCalcLeave::TFormCalcLeave(TFormdata &data, QWidget *parent) : QDialog(parent), data_(data)
+EarnedLeaveForm::EarnedLeaveForm(DataModule &data, QWidget *parent) : QDialog(parent), data_(data)
 {
     setObjectName(QStringLiteral("FormCalcLeave"));
     setWindowTitle(QStringLiteral("Calc Leave"));
@@ -40,7 +40,7 @@ TFormCalcLeave::TFormCalcLeave(TFormdata &data, QWidget *parent) : QDialog(paren
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->addItems(leavePeriodItems(data));
     ComboBox1->setCurrentIndex(-1);
-    connect(ComboBox1, &QComboBox::activated, this, &TFormCalcLeave::ComboBox1CloseUp);
+    connect(ComboBox1, &QComboBox::activated, this, &EarnedLeaveForm::ComboBox1CloseUp);
     DBLookupComboBox1 = workerLookUp(&LeaveCalcOptions::BeginPersoon);
     DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
     DBLookupComboBox2 = workerLookUp(&LeaveCalcOptions::EindPersoon);
@@ -53,15 +53,15 @@ TFormCalcLeave::TFormCalcLeave(TFormdata &data, QWidget *parent) : QDialog(paren
     CheckBox2 = new QCheckBox(QStringLiteral("Convert HOURS leave to DAYS leave"), Panel1);
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
     Edit1 = numberEdit("Edit1", "9", Panel1);
-    connect(CheckBox1, &QCheckBox::toggled, this, &TFormCalcLeave::CheckBox1Click);
-    connect(CheckBox2, &QCheckBox::toggled, this, &TFormCalcLeave::CheckBox2Click);
+    connect(CheckBox1, &QCheckBox::toggled, this, &EarnedLeaveForm::CheckBox1Click);
+    connect(CheckBox2, &QCheckBox::toggled, this, &EarnedLeaveForm::CheckBox2Click);
     CheckBox1Click(false);
     CheckBox2Click(false);
 
     SpeedButton2 = new QPushButton(QStringLiteral("Calc Leave"), this);
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
     SpeedButton2->setDefault(true);
-    connect(SpeedButton2, &QPushButton::clicked, this, &TFormCalcLeave::SpeedButton2Click);
+    connect(SpeedButton2, &QPushButton::clicked, this, &EarnedLeaveForm::SpeedButton2Click);
     SpeedButton1 = new QPushButton(QStringLiteral("Cancel"), this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     connect(SpeedButton1, &QPushButton::clicked, this, &QDialog::reject);
@@ -99,7 +99,7 @@ TFormCalcLeave::TFormCalcLeave(TFormdata &data, QWidget *parent) : QDialog(paren
 
 // A look-up over the pay sheets, number and name, writing the chosen number
 // into `choice`; it starts empty.
-QComboBox *TFormCalcLeave::workerLookUp(std::optional<int> LeaveCalcOptions::*choice)
+QComboBox *EarnedLeaveForm::workerLookUp(std::optional<int> LeaveCalcOptions::*choice)
 {
     auto *box = new QComboBox(this);
     box->view()->setMinimumWidth(LookUpWidth);
@@ -112,22 +112,22 @@ QComboBox *TFormCalcLeave::workerLookUp(std::optional<int> LeaveCalcOptions::*ch
     return box;
 }
 
-void TFormCalcLeave::ComboBox1CloseUp()
+void EarnedLeaveForm::ComboBox1CloseUp()
 {
     CDS_Opsions.Periode = periodNumberOfItem(ComboBox1->currentText());
 }
 
-void TFormCalcLeave::CheckBox1Click(bool ticked)
+void EarnedLeaveForm::CheckBox1Click(bool ticked)
 {
     Panel1->setVisible(ticked);
 }
 
-void TFormCalcLeave::CheckBox2Click(bool ticked)
+void EarnedLeaveForm::CheckBox2Click(bool ticked)
 {
     Edit1->setEnabled(ticked);
 }
 
-void TFormCalcLeave::SpeedButton2Click()
+void EarnedLeaveForm::SpeedButton2Click()
 {
     const LeaveCalcRule rule{Edit3->text(), CheckBox1->isChecked() && CheckBox2->isChecked(),
                              Edit1->text()};
@@ -137,9 +137,9 @@ void TFormCalcLeave::SpeedButton2Click()
         accept();
 }
 
-void runCalcLeave(TFormdata &data, QWidget *parent)
+void runCalcLeave(DataModule &data, QWidget *parent)
 {
-    TFormCalcLeave form(data, parent);
+    EarnedLeaveForm form(data, parent);
     form.exec();
 }
 

@@ -1,4 +1,4 @@
-// TFormCalcLeave ("Calc Leave"): the posted period and the range of workers
+// EarnedLeaveForm ("Calc Leave"): the posted period and the range of workers
 // whose leave earned by hours worked is written into the leave file, the
 // hours worked per hour of leave and the conversion to days.  Opened from
 // the pay sheet's "Calc leave for previous periods".
@@ -16,11 +16,11 @@ class QWidget;
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
-class TFormCalcLeave : public QDialog {
+class EarnedLeaveForm : public QDialog {
 public:
-    TFormCalcLeave(TFormdata &data, QWidget *parent = nullptr);
+    EarnedLeaveForm(DataModule &data, QWidget *parent = nullptr);
 
     QComboBox *ComboBox1;         // "Period:"
     QComboBox *DBLookupComboBox1; // "Start Worker:"
@@ -43,10 +43,10 @@ private:
     void CheckBox1Click(bool ticked);
     void CheckBox2Click(bool ticked);
 
-    TFormdata &data_;
+    DataModule &data_;
 };
 
 // Creates the form, shows it modally and frees it.
-void runCalcLeave(TFormdata &data, QWidget *parent);
+void runCalcLeave(DataModule &data, QWidget *parent);
 
 } // namespace velder

@@ -2,7 +2,7 @@
 #include "payrun/leave/leave_choices_gui.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/query.h"
 #include "platform/forms/show_errors.h"
 #include "platform/forms/typed_date_edit_gui.h"
@@ -16,7 +16,7 @@ namespace velder {
 
 namespace {
 
-Query rowsOf(TFormdata &data, const Table &view, const QString &sql)
+Query rowsOf(DataModule &data, const Table &view, const QString &sql)
 {
     Query rows(data.session().databases);
     rows.setDatabaseFolder(view.databaseFolder());
@@ -27,9 +27,9 @@ Query rowsOf(TFormdata &data, const Table &view, const QString &sql)
 
 } // namespace
 
-QList<FieldEditors::LookupItem> paySheetEmployeeItems(TFormdata &data)
+QList<FieldEditors::LookupItem> paySheetEmployeeItems(DataModule &data)
 {
-    Query rows = rowsOf(data, data.Table16,
+    Query rows = rowsOf(data, data.paySheet,
                         QStringLiteral("SELECT Nommer, Naam FROM {db}.%1 ORDER BY Nommer"));
     QList<FieldEditors::LookupItem> items;
     for (rows.first(); !rows.eof(); rows.next()) {
@@ -40,10 +40,10 @@ QList<FieldEditors::LookupItem> paySheetEmployeeItems(TFormdata &data)
     return items;
 }
 
-QStringList workgroupNames(TFormdata &data)
+QStringList workgroupNames(DataModule &data)
 {
     Query rows =
-        rowsOf(data, data.Table4, QStringLiteral("SELECT Werkspan FROM {db}.%1 ORDER BY Werkspan"));
+        rowsOf(data, data.workgroups, QStringLiteral("SELECT Werkspan FROM {db}.%1 ORDER BY Werkspan"));
     QStringList names;
     for (rows.first(); !rows.eof(); rows.next())
         names.append(rows.value(QStringLiteral("Werkspan")).toString());
@@ -61,8 +61,8 @@ void addWorkingDates(FieldEditors &company, QFormLayout *form, QWidget *parent)
     }
 }
 
-WorkingDatesDialog::WorkingDatesDialog(Session &session, TFormdata &data, QWidget *parent)
-    : QDialog(parent), session_(session), company_(data.Tablemagt, session.prompt)
+WorkingDatesDialog::WorkingDatesDialog(Session &session, DataModule &data, QWidget *parent)
+    : QDialog(parent), session_(session), company_(data.company, session.prompt)
 {
     auto *layout = new QVBoxLayout(this);
     Rows = new QFormLayout;

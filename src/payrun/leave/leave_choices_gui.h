@@ -18,10 +18,10 @@ class QWidget;
 namespace velder {
 
 struct Session;
-class TFormdata;
+class DataModule;
 
-QList<FieldEditors::LookupItem> paySheetEmployeeItems(TFormdata &data);
-QStringList workgroupNames(TFormdata &data);
+QList<FieldEditors::LookupItem> paySheetEmployeeItems(DataModule &data);
+QStringList workgroupNames(DataModule &data);
 // "Start Date" and "End Date" bound to `BPerDatum` and `EPerDatum`.
 void addWorkingDates(FieldEditors &company, QFormLayout *form, QWidget *parent);
 // A dialog box over the company record: "Start Date" and "End Date" on top,
@@ -29,7 +29,7 @@ void addWorkingDates(FieldEditors &company, QFormLayout *form, QWidget *parent);
 // "Cancel" at the bottom.  OK stores what was typed and closes with Accepted.
 class WorkingDatesDialog : public QDialog {
 public:
-    WorkingDatesDialog(Session &session, TFormdata &data, QWidget *parent);
+    WorkingDatesDialog(Session &session, DataModule &data, QWidget *parent);
 
     QPushButton *OKBtn;
     QPushButton *CancelBtn;

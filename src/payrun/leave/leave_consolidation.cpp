@@ -2,7 +2,7 @@
 #include "payrun/leave/leave_consolidation.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/leave/leave_totals.h"
 #include "platform/db/query.h"
 #include "platform/db/row_inserter.h"
@@ -17,17 +17,17 @@ const QString InsideDates =
     QStringLiteral("KlokNr = :employee AND BDatum >= :first AND EDatum <= :last");
 
 // The query's text over the leave table, with the employee and dates bound.
-void overRowsInside(Query &query, TFormdata &data, const QString &sql, int employee,
+void overRowsInside(Query &query, DataModule &data, const QString &sql, int employee,
                     const LeaveDates &dates)
 {
-    query.setDatabaseFolder(data.Table34.databaseFolder());
-    query.setSql(sql.arg(data.Table34.tableName(), InsideDates));
+    query.setDatabaseFolder(data.leave.databaseFolder());
+    query.setSql(sql.arg(data.leave.tableName(), InsideDates));
     query.bind(QStringLiteral(":employee"), employee);
     query.bind(QStringLiteral(":first"), dates.first.toString(Qt::ISODate));
     query.bind(QStringLiteral(":last"), dates.last.toString(Qt::ISODate));
 }
 
-QVariantList sumsInside(TFormdata &data, int employee, const LeaveDates &dates)
+QVariantList sumsInside(DataModule &data, int employee, const LeaveDates &dates)
 {
     Query sums(data.session().databases);
     overRowsInside(sums, data,
@@ -42,7 +42,7 @@ QVariantList sumsInside(TFormdata &data, int employee, const LeaveDates &dates)
     return values;
 }
 
-void deleteRowsInside(TFormdata &data, int employee, const LeaveDates &dates)
+void deleteRowsInside(DataModule &data, int employee, const LeaveDates &dates)
 {
     Query rows(data.session().databases);
     overRowsInside(rows, data, QStringLiteral("DELETE FROM {db}.%1 WHERE %2"), employee, dates);
@@ -51,13 +51,13 @@ void deleteRowsInside(TFormdata &data, int employee, const LeaveDates &dates)
 
 } // namespace
 
-void consolidateLeaveRows(TFormdata &data, const QList<int> &employees, const LeaveDates &dates)
+void consolidateLeaveRows(DataModule &data, const QList<int> &employees, const LeaveDates &dates)
 {
     Session &session = data.session();
     const QString reason =
         session.Eng ? QStringLiteral("Consolidated") : QStringLiteral("Gekonsolideer");
     RowInserter consolidated(
-        session.databases, data.Table34.databaseFolder(), data.Table34.tableName(),
+        session.databases, data.leave.databaseFolder(), data.leave.tableName(),
         {QStringLiteral("Inkrement"), QStringLiteral("BV"), QStringLiteral("OV"),
          QStringLiteral("SV"), QStringLiteral("MV"), QStringLiteral("ASV"),
          QStringLiteral("BDatum"), QStringLiteral("EDatum"), QStringLiteral("VerlofRede"),
@@ -70,11 +70,11 @@ void consolidateLeaveRows(TFormdata &data, const QList<int> &employees, const Le
         consolidated.insert(row);
     }
     transaction.commit();
-    if (data.Table34.isActive())
-        data.Table34.refresh();
+    if (data.leave.isActive())
+        data.leave.refresh();
 }
 
-bool consolidateLeave(TFormdata &data, const QList<int> &employees)
+bool consolidateLeave(DataModule &data, const QList<int> &employees)
 {
     const LeaveDates dates = companyLeaveDates(data);
     if (data.session().prompt.ask(QStringLiteral("Consolidate leave between dates ?"),
@@ -84,7 +84,7 @@ bool consolidateLeave(TFormdata &data, const QList<int> &employees)
     return true;
 }
 
-QList<int> employeesInCompanyRange(TFormdata &data)
+QList<int> employeesInCompanyRange(DataModule &data)
 {
     Table &company = postedCompanyRecord(data);
     return paySheetNumbers(data, int(company.field(QStringLiteral("BKlok")).asInteger()),

@@ -9,18 +9,18 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct LeaveDates;
 
 // Consolidates each of `employees` between `dates` in one transaction; a
 // failure leaves every row as it was.
-void consolidateLeaveRows(TFormdata &data, const QList<int> &employees, const LeaveDates &dates);
+void consolidateLeaveRows(DataModule &data, const QList<int> &employees, const LeaveDates &dates);
 
 // Asks "Consolidate leave between dates ?" and, on Yes, consolidates each of
 // `employees` between the company record's dates.  Whether it ran.
-bool consolidateLeave(TFormdata &data, const QList<int> &employees);
+bool consolidateLeave(DataModule &data, const QList<int> &employees);
 
 // The pay sheet's employees from the company record's `BKlok` to `EKlok`.
-QList<int> employeesInCompanyRange(TFormdata &data);
+QList<int> employeesInCompanyRange(DataModule &data);
 
 } // namespace velder

@@ -4,11 +4,11 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
 // "Delete all leave detail for current person ?"; whether anything was deleted.
-bool deleteEmployeeLeave(TFormdata &data, int employee);
+bool deleteEmployeeLeave(DataModule &data, int employee);
 // "Delete all leave detail for all employees ?"; whether anything was deleted.
-bool deleteAllLeave(TFormdata &data);
+bool deleteAllLeave(DataModule &data);
 
 } // namespace velder

@@ -4,7 +4,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/leave/consolidate_options_dialog.h"
 #include "payrun/leave/leave_consolidation.h"
 #include "payrun/leave/leave_deletion.h"
@@ -68,11 +68,11 @@ QList<GridColumn> leaveColumns()
 
 } // namespace
 
-TFormVerlof::TFormVerlof(Session &session, TFormdata &data, LeaveFileSteps steps, QWidget *parent)
+LeaveFileForm::LeaveFileForm(Session &session, DataModule &data, LeaveFileSteps steps, QWidget *parent)
     : QDialog(parent), session_(session), data_(data), steps_(std::move(steps)),
-      leaveOpen_(std::make_unique<ScopedOpen>(data.Table34)),
-      teamsOpen_(std::make_unique<ScopedOpen>(data.Table4)), master_(data.Table12, session.prompt),
-      company_(data.Tablemagt, session.prompt), sheet_(data.Table16, session.prompt),
+      leaveOpen_(std::make_unique<ScopedOpen>(data.leave)),
+      teamsOpen_(std::make_unique<ScopedOpen>(data.workgroups)), master_(data.employees, session.prompt),
+      company_(data.company, session.prompt), sheet_(data.paySheet, session.prompt),
       model_(new GridModel(this))
 {
     setObjectName(QStringLiteral("FormVerlof"));
@@ -115,16 +115,16 @@ TFormVerlof::TFormVerlof(Session &session, TFormdata &data, LeaveFileSteps steps
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-TFormVerlof::~TFormVerlof() = default;
+LeaveFileForm::~LeaveFileForm() = default;
 
-QWidget *TFormVerlof::buildTopStrip()
+QWidget *LeaveFileForm::buildTopStrip()
 {
     auto *strip = new QWidget(this);
     auto *row = new QHBoxLayout(strip);
     row->addWidget(new QLabel(QStringLiteral("Search no :"), strip));
     Edit1 = new QLineEdit(strip);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    connect(Edit1, &QLineEdit::textChanged, this, &TFormVerlof::Edit1Change);
+    connect(Edit1, &QLineEdit::textChanged, this, &LeaveFileForm::Edit1Change);
     row->addWidget(Edit1);
     row->addWidget(master_.display(QStringLiteral("Nommer"), strip));
     row->addWidget(master_.display(QStringLiteral("Van & voorletters"), strip), 1);
@@ -142,7 +142,7 @@ QWidget *TFormVerlof::buildTopStrip()
     paySheet->setObjectName(QStringLiteral("PaySheetNavigator"));
     for (const auto &[button, move] : TableMoves)
         paySheet->onPress(
-            button, [this, move] { moveEmployee([this, move] { (data_.Table16.*move)(); }); });
+            button, [this, move] { moveEmployee([this, move] { (data_.paySheet.*move)(); }); });
     row->addWidget(paySheet);
     CloseButton = new QPushButton(QStringLiteral("Close"), strip);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
@@ -151,29 +151,29 @@ QWidget *TFormVerlof::buildTopStrip()
     return strip;
 }
 
-void TFormVerlof::buildMenus()
+void LeaveFileForm::buildMenus()
 {
     auto *bar = new QMenuBar(this);
     connect(bar->addAction(QStringLiteral("Recalc")), &QAction::triggered, this,
-            &TFormVerlof::recalcTotals);
+            &LeaveFileForm::recalcTotals);
     QMenu *remove = bar->addMenu(QStringLiteral("Delete"));
     connect(remove->addAction(QStringLiteral("Delete leave detail for current employee")),
-            &QAction::triggered, this, &TFormVerlof::deleteCurrent);
+            &QAction::triggered, this, &LeaveFileForm::deleteCurrent);
     connect(remove->addAction(QStringLiteral("Delete leave detail for all employees")),
-            &QAction::triggered, this, &TFormVerlof::deleteAll);
+            &QAction::triggered, this, &LeaveFileForm::deleteAll);
     connect(bar->addAction(QStringLiteral("Print Leave Application")), &QAction::triggered, this,
-            &TFormVerlof::printApplication);
+            &LeaveFileForm::printApplication);
     QDialog::layout()->setMenuBar(bar);
 }
 
-QWidget *TFormVerlof::buildLeaveGrid()
+QWidget *LeaveFileForm::buildLeaveGrid()
 {
     auto *panel = new QWidget(this);
     auto *layout = new QVBoxLayout(panel);
-    model_->setTable(&data_.Table34, leaveColumns());
+    model_->setTable(&data_.leave, leaveColumns());
     LeaveGrid = new RecordGridWidget(
-        model_, data_.Table34,
-        [this](int row) { run([this, row] { data_.Table34.setRecNo(row); }); }, panel);
+        model_, data_.leave,
+        [this](int row) { run([this, row] { data_.leave.setRecNo(row); }); }, panel);
     LeaveGrid->setObjectName(QStringLiteral("LeaveGrid"));
     showGridModel(LeaveGrid, model_);
     LeaveGrid->setToolTip(QStringLiteral("SEE RIGHTCLICK MENU"));
@@ -181,7 +181,7 @@ QWidget *TFormVerlof::buildLeaveGrid()
     auto *menu = new QMenu(LeaveGrid);
     QAction *edit = menu->addAction(QStringLiteral("Redigeer"));
     edit->setObjectName(QStringLiteral("Redigeer2"));
-    connect(edit, &QAction::triggered, this, &TFormVerlof::Redigeer2Click);
+    connect(edit, &QAction::triggered, this, &LeaveFileForm::Redigeer2Click);
     LeaveGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(LeaveGrid, &QWidget::customContextMenuRequested, this,
             [this, menu](const QPoint &at) { menu->popup(LeaveGrid->mapToGlobal(at)); });
@@ -193,7 +193,7 @@ QWidget *TFormVerlof::buildLeaveGrid()
     LeaveNavigator->setObjectName(QStringLiteral("LeaveNavigator"));
     for (const auto &[button, move] : TableMoves)
         LeaveNavigator->onPress(button, [this, move] {
-            run([this, move] { (data_.Table34.*move)(); });
+            run([this, move] { (data_.leave.*move)(); });
             LeaveGrid->showCurrent();
         });
     LeaveNavigator->onPress(NavigatorButton::Insert,
@@ -208,14 +208,14 @@ QWidget *TFormVerlof::buildLeaveGrid()
     return panel;
 }
 
-void TFormVerlof::Redigeer2Click()
+void LeaveFileForm::Redigeer2Click()
 {
     model_->setEditable(true);
     LeaveNavigator->setEditing(true);
     LeaveGrid->setStyleSheet(QStringLiteral("QTableView { background: white; }"));
 }
 
-void TFormVerlof::showEvent(QShowEvent *event)
+void LeaveFileForm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (shown_)
@@ -224,21 +224,21 @@ void TFormVerlof::showEvent(QShowEvent *event)
     bool isNumber = false;
     const int employee = BStaatNommer.toInt(&isNumber);
     if (isNumber)
-        moveEmployee([this, employee] { data_.Table16.findKey({employee}); });
+        moveEmployee([this, employee] { data_.paySheet.findKey({employee}); });
     else
         showCurrent();
 }
 
-void TFormVerlof::Edit1Change(const QString &text)
+void LeaveFileForm::Edit1Change(const QString &text)
 {
     bool isNumber = false;
     const int employee = text.trimmed().toInt(&isNumber);
     if (isNumber)
-        moveEmployee([this, employee] { data_.Table16.findKey({employee}); });
+        moveEmployee([this, employee] { data_.paySheet.findKey({employee}); });
 }
 
 // A leave row typed in the grid is stored before another employee's rows show.
-void TFormVerlof::moveEmployee(const std::function<void()> &move)
+void LeaveFileForm::moveEmployee(const std::function<void()> &move)
 {
     run([&] {
         model_->post();
@@ -247,7 +247,7 @@ void TFormVerlof::moveEmployee(const std::function<void()> &move)
     showCurrent();
 }
 
-void TFormVerlof::showCurrent()
+void LeaveFileForm::showCurrent()
 {
     run([this] {
         master_.read();
@@ -258,37 +258,37 @@ void TFormVerlof::showCurrent()
     LeaveGrid->showCurrent();
 }
 
-bool TFormVerlof::run(const std::function<void()> &step)
+bool LeaveFileForm::run(const std::function<void()> &step)
 {
     return showingErrors(session_.prompt, step);
 }
 
 // Every way out ends here: the company record takes the open period's dates again.
-void TFormVerlof::done(int result)
+void LeaveFileForm::done(int result)
 {
     if (!closed_) {
         closed_ = true;
         run([this] {
-            Table &company = data_.Tablemagt;
+            Table &company = data_.company;
             company.first();
             company.edit();
             company.field(QStringLiteral("BPerDatum"))
-                .setDate(data_.Table6.field(QStringLiteral("Begindatum")).asDate());
+                .setDate(data_.periods.field(QStringLiteral("Begindatum")).asDate());
             company.field(QStringLiteral("EPerDatum"))
-                .setDate(data_.Table6.field(QStringLiteral("Einddatum")).asDate());
+                .setDate(data_.periods.field(QStringLiteral("Einddatum")).asDate());
             company.post();
         });
     }
     QDialog::done(result);
 }
 
-void TFormVerlof::recalcTotals()
+void LeaveFileForm::recalcTotals()
 {
     run([this] { recalcLeaveTotals(data_); });
     showCurrent();
 }
 
-void TFormVerlof::summariseBetweenDates()
+void LeaveFileForm::summariseBetweenDates()
 {
     run([this] {
         company_.post();
@@ -297,34 +297,34 @@ void TFormVerlof::summariseBetweenDates()
     showCurrent();
 }
 
-void TFormVerlof::consolidateRange()
+void LeaveFileForm::consolidateRange()
 {
-    TFormConsolidateOptions dialog(session_, data_, this);
+    ConsolidateOptionsDialog dialog(session_, data_, this);
     if (steps_.showDialog(dialog) == QDialog::Accepted)
         run([this] { consolidateLeave(data_, employeesInCompanyRange(data_)); });
     showCurrent();
 }
 
-void TFormVerlof::printSummarised()
+void LeaveFileForm::printSummarised()
 {
-    TFormLeaveOptions dialog(session_, data_, this);
+    LeaveOptionsDialog dialog(session_, data_, this);
     if (steps_.showDialog(dialog) == QDialog::Accepted)
         run([&] { steps_.preview(printSummarisedLeave(data_, dialog.choice())); });
     showCurrent();
 }
 
-void TFormVerlof::printSummary()
+void LeaveFileForm::printSummary()
 {
     printOverRows(printLeaveSummary);
 }
 
-void TFormVerlof::printDetail()
+void LeaveFileForm::printDetail()
 {
     printOverRows(printLeaveDetail);
 }
 
 // The range just chosen on the page is stored before the report takes it.
-void TFormVerlof::printOverRows(Report (*print)(TFormdata &, const LeaveReportRows &))
+void LeaveFileForm::printOverRows(Report (*print)(DataModule &, const LeaveReportRows &))
 {
     run([&] {
         company_.post();
@@ -333,7 +333,7 @@ void TFormVerlof::printOverRows(Report (*print)(TFormdata &, const LeaveReportRo
     showCurrent();
 }
 
-void TFormVerlof::printApplication()
+void LeaveFileForm::printApplication()
 {
     run([this] {
         PositionedDocument document{QStringLiteral("LEAVE APPLICATION"),
@@ -342,37 +342,37 @@ void TFormVerlof::printApplication()
     });
 }
 
-void TFormVerlof::deleteCurrent()
+void LeaveFileForm::deleteCurrent()
 {
     run([this] {
-        deleteEmployeeLeave(data_, int(data_.Table16.field(QStringLiteral("Nommer")).asInteger()));
+        deleteEmployeeLeave(data_, int(data_.paySheet.field(QStringLiteral("Nommer")).asInteger()));
     });
     showCurrent();
 }
 
-void TFormVerlof::deleteAll()
+void LeaveFileForm::deleteAll()
 {
     run([this] { deleteAllLeave(data_); });
     showCurrent();
 }
 
-void TFormVerlof::payOut()
+void LeaveFileForm::payOut()
 {
     const int chosen = ComboBox1->currentIndex();
-    const QVariant employee = data_.Table16.field(QStringLiteral("Nommer")).storedValue();
+    const QVariant employee = data_.paySheet.field(QStringLiteral("Nommer")).storedValue();
     run([&] {
         payOutLeave(data_, {chosen < 0 ? 0 : FirstPayoutLine + chosen, Factor->text()},
                     steps_.printOptions);
     });
     // The payout walks the pay sheet; the form stays on its employee.
-    moveEmployee([&] { data_.Table16.findKey({employee}); });
+    moveEmployee([&] { data_.paySheet.findKey({employee}); });
 }
 
-void runLeaveFile(Session &session, TFormdata &data, QWidget *parent)
+void runLeaveFile(Session &session, DataModule &data, QWidget *parent)
 {
     showingErrors(session.prompt, [&] {
-        TFormVerlof form(session, data, {}, parent);
-        form.BStaatNommer = data.Table16.field(QStringLiteral("Nommer")).asString();
+        LeaveFileForm form(session, data, {}, parent);
+        form.BStaatNommer = data.paySheet.field(QStringLiteral("Nommer")).asString();
         form.exec();
     });
 }

@@ -1,4 +1,4 @@
-// `TFormVerlof` ("Leave file"): one employee's leave rows under the pay
+// `LeaveFileForm` ("Leave file"): one employee's leave rows under the pay
 // sheet's navigation, his leave totals, and the leave file's commands (the
 // totals, consolidation, the reports, the deletes and the leave payout).
 // Opened from the pay sheet, over its current employee (`BStaatNommer`);
@@ -23,7 +23,7 @@ class QTabWidget;
 namespace velder {
 
 struct Session;
-class TFormdata;
+class DataModule;
 class GridModel;
 class RecordGridWidget;
 class NavigatorWidget;
@@ -33,20 +33,20 @@ class ScopedOpen;
 struct LeaveFileSteps {
     ReportPreview preview;                            // empty: the report preview
     PositionedPreview previewLayout;                  // empty: the report preview
-    std::function<void()> printOptions;               // empty: TBSOpsies
+    std::function<void()> printOptions;               // empty: PrintOptionsDialog
     std::function<void(const QString &)> openAddress; // empty: the desktop's browser
     // The two option dialogs, shown modally; empty: exec().
     std::function<int(QDialog &)> showDialog;
 };
 
-class TFormVerlof : public QDialog {
+class LeaveFileForm : public QDialog {
     Q_OBJECT
 public:
     // The company record, the periods, the pay sheet and the employee master
     // (following the pay sheet) must be open.
-    TFormVerlof(Session &session, TFormdata &data, LeaveFileSteps steps = {},
+    LeaveFileForm(Session &session, DataModule &data, LeaveFileSteps steps = {},
                 QWidget *parent = nullptr);
-    ~TFormVerlof() override;
+    ~LeaveFileForm() override;
 
     QString BStaatNommer; // the employee to show
 
@@ -90,15 +90,15 @@ private:
     QWidget *helpPage();
     QWidget *leaveTotals(QWidget *parent);
     QPushButton *commandButton(const QString &name, const QString &caption, const QString &hint,
-                               void (TFormVerlof::*command)(), QWidget *parent);
+                               void (LeaveFileForm::*command)(), QWidget *parent);
     void Edit1Change(const QString &text);
     void moveEmployee(const std::function<void()> &move);
     void showCurrent();
     bool run(const std::function<void()> &step);
-    void printOverRows(Report (*print)(TFormdata &, const LeaveReportRows &));
+    void printOverRows(Report (*print)(DataModule &, const LeaveReportRows &));
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     LeaveFileSteps steps_;
     std::unique_ptr<ScopedOpen> leaveOpen_;
     std::unique_ptr<ScopedOpen> teamsOpen_;
@@ -112,6 +112,6 @@ private:
 
 // The pay sheet's "Go to the Leave File" and "Verlof": the form over the pay
 // sheet's current employee, modally.
-void runLeaveFile(Session &session, TFormdata &data, QWidget *parent);
+void runLeaveFile(Session &session, DataModule &data, QWidget *parent);
 
 } // namespace velder

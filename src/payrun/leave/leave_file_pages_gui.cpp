@@ -2,7 +2,7 @@
 // reports, the main summary, the leave payout and the help videos.
 #include "core/help_links.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/leave/leave_choices_gui.h"
 #include "payrun/leave/leave_file_form.h"
 #include "payrun/leave/leave_payout.h"
@@ -50,8 +50,8 @@ QString twoDecimals(const Field &field)
 
 } // namespace
 
-QPushButton *TFormVerlof::commandButton(const QString &name, const QString &caption,
-                                        const QString &hint, void (TFormVerlof::*command)(),
+QPushButton *LeaveFileForm::commandButton(const QString &name, const QString &caption,
+                                        const QString &hint, void (LeaveFileForm::*command)(),
                                         QWidget *parent)
 {
     auto *button = new QPushButton(caption, parent);
@@ -62,7 +62,7 @@ QPushButton *TFormVerlof::commandButton(const QString &name, const QString &capt
     return button;
 }
 
-QWidget *TFormVerlof::leaveTotals(QWidget *parent)
+QWidget *LeaveFileForm::leaveTotals(QWidget *parent)
 {
     auto *totals = new QWidget(parent);
     auto *grid = new QGridLayout(totals);
@@ -77,7 +77,7 @@ QWidget *TFormVerlof::leaveTotals(QWidget *parent)
     return totals;
 }
 
-QWidget *TFormVerlof::datesPage()
+QWidget *LeaveFileForm::datesPage()
 {
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
@@ -88,17 +88,17 @@ QWidget *TFormVerlof::datesPage()
     layout->addWidget(commandButton(QStringLiteral("SpeedButton44"),
                                     QStringLiteral("Summarise leave between dates "),
                                     QStringLiteral("Verlof syfers soos bereken tussen datums"),
-                                    &TFormVerlof::summariseBetweenDates, page));
+                                    &LeaveFileForm::summariseBetweenDates, page));
     layout->addWidget(commandButton(QStringLiteral("BitBtn2"), QStringLiteral("Consolidate"), {},
-                                    &TFormVerlof::consolidateRange, page));
+                                    &LeaveFileForm::consolidateRange, page));
     layout->addWidget(commandButton(QStringLiteral("SpeedButton43"),
                                     QStringLiteral("Summarised leave totals"),
                                     QStringLiteral("Druk verlof totale tussen die datums hierbo"),
-                                    &TFormVerlof::printSummarised, page));
+                                    &LeaveFileForm::printSummarised, page));
     return page;
 }
 
-QWidget *TFormVerlof::reportsPage()
+QWidget *LeaveFileForm::reportsPage()
 {
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
@@ -119,13 +119,13 @@ QWidget *TFormVerlof::reportsPage()
     layout->addWidget(commandButton(QStringLiteral("SpeedButton46"),
                                     QStringLiteral("Print Leave Summary Report"),
                                     QStringLiteral("Druk verlof syfers vir alle beskikbare data "),
-                                    &TFormVerlof::printSummary, page));
+                                    &LeaveFileForm::printSummary, page));
     layout->addWidget(commandButton(QStringLiteral("BitBtn37"), QStringLiteral("Leave Detail"), {},
-                                    &TFormVerlof::printDetail, page));
+                                    &LeaveFileForm::printDetail, page));
     return page;
 }
 
-QWidget *TFormVerlof::summaryPage()
+QWidget *LeaveFileForm::summaryPage()
 {
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
@@ -133,12 +133,12 @@ QWidget *TFormVerlof::summaryPage()
     layout->addWidget(
         commandButton(QStringLiteral("SpeedButton45"), QStringLiteral("Recalc leave totals"),
                       QStringLiteral("Verlofsyfers word bereken vanaf alle beskikbare rekords."),
-                      &TFormVerlof::recalcTotals, page));
+                      &LeaveFileForm::recalcTotals, page));
     layout->addStretch();
     return page;
 }
 
-QWidget *TFormVerlof::payoutPage()
+QWidget *LeaveFileForm::payoutPage()
 {
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
@@ -153,7 +153,7 @@ QWidget *TFormVerlof::payoutPage()
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     for (int line = FirstPayoutLine; line <= LastPayoutLine; ++line)
         ComboBox1->addItem(QStringLiteral("Acc %1: ").arg(line) +
-                           data_.Table16.field(QStringLiteral("Beskr%1").arg(line)).asString());
+                           data_.paySheet.field(QStringLiteral("Beskr%1").arg(line)).asString());
     ComboBox1->setCurrentIndex(-1);
     form->addRow(QStringLiteral("Earning account number"), ComboBox1);
     Factor = new QLineEdit(QStringLiteral("1"), page);
@@ -166,11 +166,11 @@ QWidget *TFormVerlof::payoutPage()
         layout->addWidget(label);
     }
     layout->addWidget(commandButton(QStringLiteral("BitBtn4"), QStringLiteral("Leave payout"), {},
-                                    &TFormVerlof::payOut, page));
+                                    &LeaveFileForm::payOut, page));
     return page;
 }
 
-QWidget *TFormVerlof::helpPage()
+QWidget *LeaveFileForm::helpPage()
 {
     auto *page = new QWidget(this);
     auto *grid = new QGridLayout(page);

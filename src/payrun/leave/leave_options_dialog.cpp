@@ -8,7 +8,7 @@
 
 namespace velder {
 
-TFormLeaveOptions::TFormLeaveOptions(Session &session, TFormdata &data, QWidget *parent)
+LeaveOptionsDialog::LeaveOptionsDialog(Session &session, DataModule &data, QWidget *parent)
     : WorkingDatesDialog(session, data, parent)
 {
     setObjectName(QStringLiteral("FormLeaveOptions"));
@@ -26,7 +26,7 @@ TFormLeaveOptions::TFormLeaveOptions(Session &session, TFormdata &data, QWidget 
     Boxes->addWidget(AllDates);
 }
 
-LeaveOptionsChoice TFormLeaveOptions::choice() const
+LeaveOptionsChoice LeaveOptionsDialog::choice() const
 {
     return {Workgroup->currentText(), AllWorkgroups->isChecked(), AllDates->isChecked()};
 }

@@ -1,4 +1,4 @@
-// `TFormLeaveOptions`: the dates (the company record's `BPerDatum`,
+// `LeaveOptionsDialog`: the dates (the company record's `BPerDatum`,
 // `EPerDatum`), the work group and the two switches of "Summarised leave
 // totals".  OK stores the dates and closes with Accepted; choice() is what
 // the leave file prints.
@@ -12,10 +12,10 @@ class QComboBox;
 
 namespace velder {
 
-class TFormLeaveOptions : public WorkingDatesDialog {
+class LeaveOptionsDialog : public WorkingDatesDialog {
     Q_OBJECT
 public:
-    TFormLeaveOptions(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    LeaveOptionsDialog(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     LeaveOptionsChoice choice() const;
 

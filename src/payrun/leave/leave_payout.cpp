@@ -2,7 +2,7 @@
 #include "payrun/leave/leave_payout.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/leave/leave_totals.h"
 #include "payrun/processing/run_selection.h"
 #include "payslips/print/print_options.h"
@@ -91,10 +91,10 @@ const QString PayoutsOfThePeriod =
     QStringLiteral("VerlofRede = :reason AND BDatum = :first AND EDatum = :last");
 
 // The query's text over the leave table's payouts of `period`.
-void overPayouts(Query &query, TFormdata &data, const QString &sql, const LeaveDates &period)
+void overPayouts(Query &query, DataModule &data, const QString &sql, const LeaveDates &period)
 {
-    query.setDatabaseFolder(data.Table34.databaseFolder());
-    query.setSql(sql.arg(data.Table34.tableName(), PayoutsOfThePeriod));
+    query.setDatabaseFolder(data.leave.databaseFolder());
+    query.setSql(sql.arg(data.leave.tableName(), PayoutsOfThePeriod));
     query.bind(QStringLiteral(":reason"), PaidOutReason);
     query.bind(QStringLiteral(":first"), period.first.toString(Qt::ISODate));
     query.bind(QStringLiteral(":last"), period.last.toString(Qt::ISODate));
@@ -102,7 +102,7 @@ void overPayouts(Query &query, TFormdata &data, const QString &sql, const LeaveD
 
 // The days of each payout of these dates in the leave file, by employee.
 using Payouts = QHash<int, QList<double>>;
-Payouts paidOutBefore(TFormdata &data, const LeaveDates &period)
+Payouts paidOutBefore(DataModule &data, const LeaveDates &period)
 {
     Query rows(data.session().databases);
     overPayouts(rows, data, QStringLiteral("SELECT KlokNr, BV FROM {db}.%1 WHERE %2"), period);
@@ -116,13 +116,13 @@ Payouts paidOutBefore(TFormdata &data, const LeaveDates &period)
 
 // The selected employees with a balance to pay who were paid out before in
 // the period, as "number - name".
-QStringList paidAgain(TFormdata &data, const PrintOptions &selection, const Payouts &before)
+QStringList paidAgain(DataModule &data, const PrintOptions &selection, const Payouts &before)
 {
     QStringList employees;
     if (before.isEmpty())
         return employees;
     withPrintSelection(data, selection, [&] {
-        Table &paySheet = data.Table16;
+        Table &paySheet = data.paySheet;
         for (; !paySheet.eof(); paySheet.next()) {
             const int number = int(paySheet.field(QStringLiteral("Nommer")).asInteger());
             if (before.contains(number) &&
@@ -146,7 +146,7 @@ bool replacePayouts(Session &session, const QStringList &employees)
                               QuestionKind::Warning, Buttons::YesNo) == Answer::Yes;
 }
 
-void removePayout(TFormdata &data, int employee, const LeaveDates &period)
+void removePayout(DataModule &data, int employee, const LeaveDates &period)
 {
     Query earlier(data.session().databases);
     overPayouts(earlier, data,
@@ -157,7 +157,7 @@ void removePayout(TFormdata &data, int employee, const LeaveDates &period)
 
 } // namespace
 
-void payOutLeave(TFormdata &data, const LeavePayoutChoice &choice,
+void payOutLeave(DataModule &data, const LeavePayoutChoice &choice,
                  const std::function<void()> &confirmOptions)
 {
     Session &session = data.session();
@@ -180,13 +180,13 @@ void payOutLeave(TFormdata &data, const LeavePayoutChoice &choice,
     const Payouts before = paidOutBefore(data, period);
     if (!replacePayouts(session, paidAgain(data, selection, before)))
         return;
-    RowInserter paidOut(session.databases, data.Table34.databaseFolder(), data.Table34.tableName(),
+    RowInserter paidOut(session.databases, data.leave.databaseFolder(), data.leave.tableName(),
                         {QStringLiteral("KlokNr"), QStringLiteral("BDatum"),
                          QStringLiteral("EDatum"), QStringLiteral("BV"),
                          QStringLiteral("VerlofRede")});
     Transaction transaction(session.databases);
     withPrintSelection(data, selection, [&] {
-        Table &paySheet = data.Table16;
+        Table &paySheet = data.paySheet;
         for (; !paySheet.eof(); paySheet.next()) {
             const int employee = int(paySheet.field(QStringLiteral("Nommer")).asInteger());
             const QList<double> earlier = before.value(employee);
@@ -199,8 +199,8 @@ void payOutLeave(TFormdata &data, const LeavePayoutChoice &choice,
         }
     });
     transaction.commit();
-    if (data.Table34.isActive())
-        data.Table34.refresh();
+    if (data.leave.isActive())
+        data.leave.refresh();
 }
 
 } // namespace velder

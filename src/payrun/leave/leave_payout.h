@@ -11,7 +11,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
 inline constexpr int FirstPayoutLine = 4;
 inline constexpr int LastPayoutLine = 10;
@@ -27,7 +27,7 @@ struct LeavePayoutChoice {
 // and a payout line it left on another earning line); on No nothing changes.
 // The pay-sheet lines and the leave rows are written in one transaction,
 // after the factor and the pay-group range have been read.
-void payOutLeave(TFormdata &data, const LeavePayoutChoice &choice,
+void payOutLeave(DataModule &data, const LeavePayoutChoice &choice,
                  const std::function<void()> &confirmOptions);
 
 } // namespace velder

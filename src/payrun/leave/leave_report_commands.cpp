@@ -2,7 +2,7 @@
 #include "payrun/leave/leave_report_commands.h"
 
 #include "core/scoped_open.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/leave/leave_reports.h"
 #include "payrun/leave/leave_totals.h"
 #include "platform/db/filter.h"
@@ -16,7 +16,7 @@ namespace {
 const QDate EarliestLeave(1800, 1, 1);
 const QDate LatestLeave(2500, 1, 1);
 
-Filter rowsFilter(TFormdata &data, const LeaveReportRows &rows)
+Filter rowsFilter(DataModule &data, const LeaveReportRows &rows)
 {
     if (rows.perWorkgroup)
         return Filter::where(QStringLiteral("Werkspan"), Filter::Equal, rows.workgroup);
@@ -29,9 +29,9 @@ Filter rowsFilter(TFormdata &data, const LeaveReportRows &rows)
 
 // Runs `build` with the pay sheet narrowed by `filter`; its own filter and
 // current employee come back afterwards, whatever happens.
-Report withPaySheetRows(TFormdata &data, const Filter &filter, const std::function<Report()> &build)
+Report withPaySheetRows(DataModule &data, const Filter &filter, const std::function<Report()> &build)
 {
-    Table &paySheet = data.Table16;
+    Table &paySheet = data.paySheet;
     const ScopedOpen open(paySheet);
     const Filter before = paySheet.filter();
     const bool wasFiltered = paySheet.filtered();
@@ -56,7 +56,7 @@ Report withPaySheetRows(TFormdata &data, const Filter &filter, const std::functi
     }
 }
 
-void setCompanyDates(TFormdata &data, const LeaveDates &dates)
+void setCompanyDates(DataModule &data, const LeaveDates &dates)
 {
     Table &company = postedCompanyRecord(data);
     company.edit();
@@ -67,7 +67,7 @@ void setCompanyDates(TFormdata &data, const LeaveDates &dates)
 
 } // namespace
 
-Report printLeaveSummary(TFormdata &data, const LeaveReportRows &rows)
+Report printLeaveSummary(DataModule &data, const LeaveReportRows &rows)
 {
     postedCompanyRecord(data);
     recalcLeaveTotals(data);
@@ -76,12 +76,12 @@ Report printLeaveSummary(TFormdata &data, const LeaveReportRows &rows)
     });
 }
 
-Report printLeaveDetail(TFormdata &data, const LeaveReportRows &rows)
+Report printLeaveDetail(DataModule &data, const LeaveReportRows &rows)
 {
     return withPaySheetRows(data, rowsFilter(data, rows), [&] { return leaveDetailReport(data); });
 }
 
-Report printSummarisedLeave(TFormdata &data, const LeaveOptionsChoice &choice)
+Report printSummarisedLeave(DataModule &data, const LeaveOptionsChoice &choice)
 {
     const LeaveDates remembered = companyLeaveDates(data);
     if (choice.allDates)

@@ -11,7 +11,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
 // "Print Per Workgroup" ticked: the rows of `workgroup`; otherwise those
 // from `BKlok` to `EKlok`.
@@ -21,11 +21,11 @@ struct LeaveReportRows {
 };
 
 // "Print Leave Summary Report": the totals over all rows, then FR_LeaveRep.
-Report printLeaveSummary(TFormdata &data, const LeaveReportRows &rows);
+Report printLeaveSummary(DataModule &data, const LeaveReportRows &rows);
 // "Leave Detail": FR_LeaveDet.
-Report printLeaveDetail(TFormdata &data, const LeaveReportRows &rows);
+Report printLeaveDetail(DataModule &data, const LeaveReportRows &rows);
 
-// TFormLeaveOptions' choices.
+// LeaveOptionsDialog' choices.
 struct LeaveOptionsChoice {
     QString workgroup;
     bool allWorkgroups = false; // "Print all Workgroups"
@@ -35,6 +35,6 @@ struct LeaveOptionsChoice {
 // "Summarised leave totals": the totals between the dates (all dates from
 // 1800/01/01 to 2500/01/01), then FR_LeaveRep2 over every pay-sheet row or
 // FR_LeaveRep over the work group.
-Report printSummarisedLeave(TFormdata &data, const LeaveOptionsChoice &choice);
+Report printSummarisedLeave(DataModule &data, const LeaveOptionsChoice &choice);
 
 } // namespace velder

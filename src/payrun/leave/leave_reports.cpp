@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/query.h"
 #include "platform/report/report_layout.h"
 
@@ -36,21 +36,21 @@ QString employeeName(Table &master)
 
 // Runs `row` with the master on each pay-sheet row's employee in view,
 // first to last; rows without a master are passed.
-void forEachEmployeeInView(TFormdata &data, const std::function<void(Table &master)> &row)
+void forEachEmployeeInView(DataModule &data, const std::function<void(Table &master)> &row)
 {
-    const ScopedOpen master(data.Table12);
-    Table &paySheet = data.Table16;
+    const ScopedOpen master(data.employees);
+    Table &paySheet = data.paySheet;
     for (paySheet.first(); !paySheet.eof(); paySheet.next())
-        if (data.Table12.locate({QStringLiteral("Nommer")},
+        if (data.employees.locate({QStringLiteral("Nommer")},
                                 {paySheet.field(QStringLiteral("Nommer")).asInteger()}))
-            row(data.Table12);
+            row(data.employees);
 }
 
-QString companyName(TFormdata &data)
+QString companyName(DataModule &data)
 {
-    const ScopedOpen company(data.Tablemagt);
-    data.Tablemagt.first();
-    return data.Tablemagt.field(QStringLiteral("FirmaNaam")).asString();
+    const ScopedOpen company(data.company);
+    data.company.first();
+    return data.company.field(QStringLiteral("FirmaNaam")).asString();
 }
 
 ReportColumn figure(const char *caption, double widthMm = 16)
@@ -60,7 +60,7 @@ ReportColumn figure(const char *caption, double widthMm = 16)
 
 } // namespace
 
-Report leaveSummaryReport(TFormdata &data, const std::optional<QString> &workgroup)
+Report leaveSummaryReport(DataModule &data, const std::optional<QString> &workgroup)
 {
     Report report;
     ReportDefinition &definition = report.definition;
@@ -88,7 +88,7 @@ Report leaveSummaryReport(TFormdata &data, const std::optional<QString> &workgro
     return report;
 }
 
-Report leaveDetailReport(TFormdata &data)
+Report leaveDetailReport(DataModule &data)
 {
     Report report;
     ReportDefinition &definition = report.definition;
@@ -110,10 +110,10 @@ Report leaveDetailReport(TFormdata &data)
         QStringLiteral("CL"),         QStringLiteral("AWOL"),     QStringLiteral("Reason")};
     definition.textBelow = {LeaveReportLegend};
     Query leave(data.session().databases);
-    leave.setDatabaseFolder(data.Table34.databaseFolder());
+    leave.setDatabaseFolder(data.leave.databaseFolder());
     leave.setSql(QStringLiteral("SELECT BDatum, EDatum, Inkrement, BV, OV, SV, MV, ASV, "
                                 "VerlofRede FROM {db}.%1 WHERE KlokNr = :employee ORDER BY rowid")
-                     .arg(data.Table34.tableName()));
+                     .arg(data.leave.tableName()));
     forEachEmployeeInView(data, [&](Table &master) {
         report.groupCaptions.insert(int(report.rows.size()), captions);
         report.rows.append({master.field(QStringLiteral("Nommer")).asString(), employeeName(master),
@@ -151,14 +151,14 @@ double blankField(LayoutBlock &block, double top, const QString &label)
 
 } // namespace
 
-PositionedLayout leaveApplication(TFormdata &data, const QDateTime &printedAt)
+PositionedLayout leaveApplication(DataModule &data, const QDateTime &printedAt)
 {
     PositionedLayout layout{QStringLiteral("LEAVE APPLICATION"), A4Portrait, 10, 277, {}};
     LayoutBlock &block = layout.addBlock();
     const TextStyle heading{14, true, false, Qt::AlignHCenter};
     block.add(LayoutItem::textItem({0, 0, 190, 8}, companyName(data), heading));
     block.add(LayoutItem::textItem({0, 10, 190, 8}, QStringLiteral("LEAVE APPLICATION"), heading));
-    Table &master = data.Table12;
+    Table &master = data.employees;
     const ScopedOpen masterOpen(master);
     const std::pair<QString, QString> facts[] = {
         {master.field(QStringLiteral("Nommer")).asString(), employeeName(master)},

@@ -13,16 +13,16 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
 // The leave legend under the leave reports.
 extern const QString LeaveReportLegend;
 
 // Over the pay sheet's rows in view, first to last; `workgroup` given: the
 // "Workgroup :" line (FR_LeaveRep), none: FR_LeaveRep2.
-Report leaveSummaryReport(TFormdata &data, const std::optional<QString> &workgroup);
-Report leaveDetailReport(TFormdata &data);
+Report leaveSummaryReport(DataModule &data, const std::optional<QString> &workgroup);
+Report leaveDetailReport(DataModule &data);
 // The employee master's current employee.
-PositionedLayout leaveApplication(TFormdata &data, const QDateTime &printedAt);
+PositionedLayout leaveApplication(DataModule &data, const QDateTime &printedAt);
 
 } // namespace velder

@@ -2,20 +2,20 @@
 #include "payrun/leave/leave_totals.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 
 namespace velder {
 
-QHash<int, LeaveTotals> leaveRowSums(TFormdata &data, const std::optional<LeaveDates> &within)
+QHash<int, LeaveTotals> leaveRowSums(DataModule &data, const std::optional<LeaveDates> &within)
 {
     Query sums(data.session().databases);
-    sums.setDatabaseFolder(data.Table34.databaseFolder());
+    sums.setDatabaseFolder(data.leave.databaseFolder());
     sums.setSql(QStringLiteral("SELECT KlokNr, TOTAL(Inkrement) AS I, TOTAL(BV) AS BV, "
                                "TOTAL(OV) AS OV, TOTAL(SV) AS SV, TOTAL(MV) AS MV, "
                                "TOTAL(ASV) AS ASV FROM {db}.%1 %2 GROUP BY KlokNr")
-                    .arg(data.Table34.tableName(),
+                    .arg(data.leave.tableName(),
                          within ? QStringLiteral("WHERE BDatum >= :first AND EDatum <= :last")
                                 : QString()));
     if (within) {
@@ -76,29 +76,29 @@ void storeLeaveTotals(Table &master, const LeaveTotalFields &fields, const Leave
     master.post();
 }
 
-Table &postedCompanyRecord(TFormdata &data)
+Table &postedCompanyRecord(DataModule &data)
 {
-    Table &company = data.Tablemagt;
+    Table &company = data.company;
     if (company.state() != DatasetState::Browse)
         company.post();
     company.first();
     return company;
 }
 
-LeaveDates companyLeaveDates(TFormdata &data)
+LeaveDates companyLeaveDates(DataModule &data)
 {
     Table &company = postedCompanyRecord(data);
     return {company.field(QStringLiteral("BPerDatum")).asDate(),
             company.field(QStringLiteral("EPerDatum")).asDate()};
 }
 
-QList<int> paySheetNumbers(TFormdata &data, int first, int last)
+QList<int> paySheetNumbers(DataModule &data, int first, int last)
 {
     Query numbers(data.session().databases);
-    numbers.setDatabaseFolder(data.Table16.databaseFolder());
+    numbers.setDatabaseFolder(data.paySheet.databaseFolder());
     numbers.setSql(QStringLiteral("SELECT Nommer FROM {db}.%1 WHERE Nommer >= :first AND "
                                   "Nommer <= :last ORDER BY Nommer")
-                       .arg(data.Table16.tableName()));
+                       .arg(data.paySheet.tableName()));
     numbers.bind(QStringLiteral(":first"), first);
     numbers.bind(QStringLiteral(":last"), last);
     numbers.open();
@@ -108,13 +108,13 @@ QList<int> paySheetNumbers(TFormdata &data, int first, int last)
     return found;
 }
 
-void storeLeaveTotalsOf(TFormdata &data, const QList<int> &employees,
+void storeLeaveTotalsOf(DataModule &data, const QList<int> &employees,
                         const std::optional<LeaveDates> &within)
 {
     const QHash<int, LeaveTotals> sums = leaveRowSums(data, within);
     // A cursor of its own, so the employee view the screens show keeps its place.
-    Table master(data.session().databases, data.Table12.definition());
-    master.setDatabaseFolder(data.Table12.databaseFolder());
+    Table master(data.session().databases, data.employees.definition());
+    master.setDatabaseFolder(data.employees.databaseFolder());
     master.setIndexName(QStringLiteral("SNumeries"));
     master.open();
     Transaction transaction(data.session().databases);
@@ -123,11 +123,11 @@ void storeLeaveTotalsOf(TFormdata &data, const QList<int> &employees,
         if (master.findKey({employee}))
             storeLeaveTotals(master, fields, sums.value(employee));
     transaction.commit();
-    if (data.Table12.isActive() && data.Table12.state() == DatasetState::Browse)
-        data.Table12.refresh();
+    if (data.employees.isActive() && data.employees.state() == DatasetState::Browse)
+        data.employees.refresh();
 }
 
-void recalcLeaveTotals(TFormdata &data, const std::optional<LeaveDates> &within)
+void recalcLeaveTotals(DataModule &data, const std::optional<LeaveDates> &within)
 {
     storeLeaveTotalsOf(data, paySheetNumbers(data), within);
 }

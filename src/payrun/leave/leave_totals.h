@@ -16,7 +16,7 @@
 namespace velder {
 
 class Table;
-class TFormdata;
+class DataModule;
 
 // The sums of an employee's leave rows, and the totals of the employee
 // master they become.
@@ -35,7 +35,7 @@ struct LeaveDates {
 
 // The sums of every employee's leave rows (or of those inside `within`), by
 // employee number.
-QHash<int, LeaveTotals> leaveRowSums(TFormdata &data,
+QHash<int, LeaveTotals> leaveRowSums(DataModule &data,
                                      const std::optional<LeaveDates> &within = std::nullopt);
 
 // The master's fields of the totals, found once for a walk over many employees.
@@ -55,21 +55,21 @@ void storeLeaveTotals(Table &master, const LeaveTotals &totals);
 void storeLeaveTotals(Table &master, const LeaveTotalFields &fields, const LeaveTotals &totals);
 
 // The company record on its row, with what was just typed there posted.
-Table &postedCompanyRecord(TFormdata &data);
+Table &postedCompanyRecord(DataModule &data);
 // The posted company record's `BPerDatum` .. `EPerDatum`.
-LeaveDates companyLeaveDates(TFormdata &data);
+LeaveDates companyLeaveDates(DataModule &data);
 
 // The pay sheet's employee numbers in order, those from `first` to `last`.
-QList<int> paySheetNumbers(TFormdata &data, int first = -32768, int last = 32767);
+QList<int> paySheetNumbers(DataModule &data, int first = -32768, int last = 32767);
 
 // Writes the master totals of each of `employees` from his leave rows (all
 // of them, or those inside `within`) in one transaction; an employee without
 // counted rows gets zeros.
-void storeLeaveTotalsOf(TFormdata &data, const QList<int> &employees,
+void storeLeaveTotalsOf(DataModule &data, const QList<int> &employees,
                         const std::optional<LeaveDates> &within = std::nullopt);
 
 // The same for every pay-sheet employee; an employee without a pay sheet is
 // left alone.
-void recalcLeaveTotals(TFormdata &data, const std::optional<LeaveDates> &within = std::nullopt);
+void recalcLeaveTotals(DataModule &data, const std::optional<LeaveDates> &within = std::nullopt);
 
 } // namespace velder

@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/pay_sheet_rules.h"
 #include "payrun/pay_marks.h"
 #include "platform/db/query.h"
@@ -31,11 +31,11 @@ struct BonusRanges {
     std::optional<Money> rate; // nothing: the rate is left empty
 };
 
-QStringList itemsOf(TFormdata &data, const QString &sql,
+QStringList itemsOf(DataModule &data, const QString &sql,
                     const std::function<QString(const Query &)> &item)
 {
     Query rows(data.session().databases);
-    rows.setDatabaseFolder(data.Table16.databaseFolder());
+    rows.setDatabaseFolder(data.paySheet.databaseFolder());
     rows.setSql(sql);
     rows.open();
     QStringList items;
@@ -102,10 +102,10 @@ std::optional<BonusRanges> rangesOf(Session &session, const BonusChoice &choice)
 }
 
 // The source account's quantities in the period range, by employee.
-QHash<int, double> historyQuantities(TFormdata &data, const BonusRanges &ranges)
+QHash<int, double> historyQuantities(DataModule &data, const BonusRanges &ranges)
 {
     Query sums(data.session().databases);
-    sums.setDatabaseFolder(data.Table16.databaseFolder());
+    sums.setDatabaseFolder(data.paySheet.databaseFolder());
     sums.setSql(QStringLiteral(
         "SELECT Klok, TOTAL(Hoev) AS Quantity FROM {db}.Trsaksie WHERE Rekening = :account "
         "AND Periode BETWEEN :first AND :last AND Klok BETWEEN :firstEmployee AND :lastEmployee "
@@ -137,7 +137,7 @@ bool qualifies(Table &paySheet, const BonusRanges &ranges)
 
 } // namespace
 
-BonusLists bonusLists(TFormdata &data)
+BonusLists bonusLists(DataModule &data)
 {
     BonusLists lists;
     const auto numbered = [](const char *number, const char *text) {
@@ -177,7 +177,7 @@ std::optional<int> numberBeforeDash(const QString &item)
     return isNumber ? std::optional(number) : std::nullopt;
 }
 
-bool calculateBonus(TFormdata &data, const BonusChoice &choice)
+bool calculateBonus(DataModule &data, const BonusChoice &choice)
 {
     Session &session = data.session();
     const std::optional<BonusRanges> ranges = rangesOf(session, choice);
@@ -187,7 +187,7 @@ bool calculateBonus(TFormdata &data, const BonusChoice &choice)
     const QString quantity = QStringLiteral("Hoev%1").arg(ranges->target);
     const QString rate = QStringLiteral("Tarief%1").arg(ranges->target);
 
-    Table &paySheet = data.Table16;
+    Table &paySheet = data.paySheet;
     ScopedOpen open(paySheet);
     const QVariant shown = paySheet.field(QStringLiteral("Nommer")).storedValue();
     {

@@ -13,7 +13,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
 // The items the form chooses from.
 struct BonusLists {
@@ -23,7 +23,7 @@ struct BonusLists {
     QStringList periods;    // "3 - <first day> tot <last day>"
 };
 
-BonusLists bonusLists(TFormdata &data);
+BonusLists bonusLists(DataModule &data);
 
 // The number an item starts with, before its " - ".
 std::optional<int> numberBeforeDash(const QString &item);
@@ -43,6 +43,6 @@ struct BonusChoice {
 
 // False, with the reason said, when a choice or the rate is wrong; nothing
 // changes then.  The pay sheet stays on the employee it was on.
-bool calculateBonus(TFormdata &data, const BonusChoice &choice);
+bool calculateBonus(DataModule &data, const BonusChoice &choice);
 
 } // namespace velder

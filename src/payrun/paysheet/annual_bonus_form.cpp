@@ -2,7 +2,7 @@
 #include "payrun/paysheet/annual_bonus_form.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/paysheet/annual_bonus.h"
 #include "platform/forms/show_errors.h"
 
@@ -31,7 +31,7 @@ QComboBox *list(const char *name, const QStringList &items, Initial initial, QWi
 
 } // namespace
 
-TBonusBerekeningForm::TBonusBerekeningForm(TFormdata &data, QWidget *parent)
+AnnualBonusForm::AnnualBonusForm(DataModule &data, QWidget *parent)
     : QDialog(parent), data_(data)
 {
     setObjectName(QStringLiteral("BonusBerekeningForm"));
@@ -51,7 +51,7 @@ TBonusBerekeningForm::TBonusBerekeningForm(TFormdata &data, QWidget *parent)
 
     BitBtn2 = new QPushButton(QStringLiteral("Bereken"), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    connect(BitBtn2, &QPushButton::clicked, this, &TBonusBerekeningForm::BitBtn2Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &AnnualBonusForm::BitBtn2Click);
     BitBtn1 = new QPushButton(QStringLiteral("Voltooi"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
@@ -78,7 +78,7 @@ TBonusBerekeningForm::TBonusBerekeningForm(TFormdata &data, QWidget *parent)
     layout->addLayout(buttons);
 }
 
-void TBonusBerekeningForm::BitBtn2Click()
+void AnnualBonusForm::BitBtn2Click()
 {
     const BonusChoice choice{
         VanList->currentText(),    NaList->currentText(),     TariefEdit->text(),
@@ -87,9 +87,9 @@ void TBonusBerekeningForm::BitBtn2Click()
     showingErrors(data_.session().prompt, [&] { calculateBonus(data_, choice); });
 }
 
-void runAnnualBonus(TFormdata &data, QWidget *parent)
+void runAnnualBonus(DataModule &data, QWidget *parent)
 {
-    TBonusBerekeningForm form(data, parent);
+    AnnualBonusForm form(data, parent);
     form.exec();
 }
 

@@ -1,4 +1,4 @@
-// TBonusBerekeningForm ("Bonus Berekening"): the source and target earning
+// AnnualBonusForm ("Bonus Berekening"): the source and target earning
 // accounts, the rate, and the ranges of employees, work groups and periods
 // of the annual bonus; "Bereken" runs it over the pay sheet.  Opened from
 // the pay sheet's "Jaarlikse bonus".
@@ -12,11 +12,11 @@ class QPushButton;
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
-class TBonusBerekeningForm : public QDialog {
+class AnnualBonusForm : public QDialog {
 public:
-    TBonusBerekeningForm(TFormdata &data, QWidget *parent = nullptr);
+    AnnualBonusForm(DataModule &data, QWidget *parent = nullptr);
 
     QComboBox *VanList;
     QComboBox *NaList;
@@ -33,10 +33,10 @@ public:
     void BitBtn2Click();
 
 private:
-    TFormdata &data_;
+    DataModule &data_;
 };
 
 // Creates the form, shows it modally and frees it.
-void runAnnualBonus(TFormdata &data, QWidget *parent);
+void runAnnualBonus(DataModule &data, QWidget *parent);
 
 } // namespace velder

@@ -2,7 +2,7 @@
 #include "payrun/paysheet/employee_letters.h"
 
 #include "core/scoped_open.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/error.h"
 
 #include <QRect>
@@ -71,20 +71,20 @@ void turnLetter(Table &letters, LetterTurn turn)
     }
 }
 
-Report letterReport(TFormdata &data)
+Report letterReport(DataModule &data)
 {
-    Table &letters = data.Table57;
+    Table &letters = data.letters;
     if (!letters.isActive() || letters.isEmpty() || letters.state() == DatasetState::Insert)
         throw Error(QStringLiteral("There is no letter to print: type the letter first."));
-    ScopedOpen companyOpen(data.Tablemagt);
-    Table &company = data.Tablemagt;
+    ScopedOpen companyOpen(data.company);
+    Table &company = data.company;
     company.first();
     Report report;
     ReportDefinition &letter = report.definition;
     letterhead(company, letter);
     letter.textAbove = {
         {},
-        QStringLiteral("Mr / Me %1").arg(data.Table12.field("Van & voorletters").asString()),
+        QStringLiteral("Mr / Me %1").arg(data.employees.field("Van & voorletters").asString()),
         {},
         QStringLiteral("Ref No: %1").arg(letters.field("Verwysing").asString()),
         letters.field("Datum").asDate().toString(QStringLiteral("yyyy/MM/dd")),

@@ -1,4 +1,4 @@
-// The employee's letters ("Briewe", the data module's Table57, following the
+// The employee's letters ("Briewe", the data module's letters, following the
 // employee master): turning them by the corners of the letter's picture, and
 // the printed letter on the company's letterhead.
 #pragma once
@@ -10,7 +10,7 @@
 namespace velder {
 
 class Table;
-class TFormdata;
+class DataModule;
 
 enum class LetterTurn { None, Previous, Next };
 
@@ -26,7 +26,7 @@ void turnLetter(Table &letters, LetterTurn turn);
 
 // "Druk Brief": the letter shown, for the employee shown, on the company's
 // letterhead.  No letter says so.
-Report letterReport(TFormdata &data);
+Report letterReport(DataModule &data);
 
 // A text as lines of at most `width` characters, broken between words (a
 // longer word is cut); its own line breaks are kept.

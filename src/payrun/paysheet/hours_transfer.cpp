@@ -2,7 +2,7 @@
 #include "payrun/paysheet/hours_transfer.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/pay_sheet_fields.h"
 #include "payrun/paysheet/pay_sheet_tools.h"
 #include "payslips/print/print_options.h"
@@ -24,12 +24,12 @@ QString quantityField(int line)
 }
 
 // The posted hours worked per employee over the company's period range.
-QHash<qint64, double> postedHoursWorked(Session &session, TFormdata &data)
+QHash<qint64, double> postedHoursWorked(Session &session, DataModule &data)
 {
-    Table &company = data.Tablemagt;
+    Table &company = data.company;
     company.first();
     Query query(session.databases);
-    query.setDatabaseFolder(data.Table16.databaseFolder());
+    query.setDatabaseFolder(data.paySheet.databaseFolder());
     query.setSql(QStringLiteral("SELECT Nommer, TOTAL(UreGewerk) AS Hours FROM {db}.Bstaat1 "
                                 "WHERE Periode BETWEEN :first AND :last GROUP BY Nommer"));
     query.bind(QStringLiteral(":first"), company.field("BPeriode").asInteger());
@@ -44,7 +44,7 @@ QHash<qint64, double> postedHoursWorked(Session &session, TFormdata &data)
 
 } // namespace
 
-void accumulateHoursWorked(Session &session, TFormdata &data)
+void accumulateHoursWorked(Session &session, DataModule &data)
 {
     const QHash<qint64, double> hours = postedHoursWorked(session, data);
     changePaySheetRows(session, data, QStringLiteral("Ure Opgehoop"), [&](Table &row) {
@@ -53,7 +53,7 @@ void accumulateHoursWorked(Session &session, TFormdata &data)
     endOnFirstRow(data);
 }
 
-void carryAccumulatedHours(Session &session, TFormdata &data, int line)
+void carryAccumulatedHours(Session &session, DataModule &data, int line)
 {
     if (!answeredYes(session, CarryOverQuestion, QuestionKind::Information))
         return;
@@ -65,7 +65,7 @@ void carryAccumulatedHours(Session &session, TFormdata &data, int line)
     endOnFirstRow(data);
 }
 
-void addHoursToLine(Session &session, TFormdata &data, const QString &hours, int line,
+void addHoursToLine(Session &session, DataModule &data, const QString &hours, int line,
                     const std::function<void()> &chooseRanges)
 {
     if (line < 1 || line > LastEarningLine)

@@ -12,7 +12,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 
 inline const QString CarryOverQuestion =
@@ -30,19 +30,19 @@ inline constexpr int LastEarningLine = AccountRole::LastEarning;
 // `UreGewerk` over the posted pay sheets of the company's periods
 // `BPeriode`..`EPeriode` (0 when he has none); the pay sheet ends on its
 // first row.
-void accumulateHoursWorked(Session &session, TFormdata &data);
+void accumulateHoursWorked(Session &session, DataModule &data);
 
 // "Dra oor na hoev": after the question, `Hoev<line>` (4..10) of every row
 // takes its `UreOpgehoop`; 0 for no line chosen changes nothing.  The pay
 // sheet ends on its first row.
-void carryAccumulatedHours(Session &session, TFormdata &data, int line);
+void carryAccumulatedHours(Session &session, DataModule &data, int line);
 
 // "Ure bytel": after the question, the typed hours are read (no number stops
 // here), `chooseRanges` lets the person set the print ranges, and `hours` are
 // added to `Hoev<line>` (1..10) of every paid row inside the company's
 // work-team and number ranges and the pay-group range of "VERWERK.INI"; then
 // "Done".
-void addHoursToLine(Session &session, TFormdata &data, const QString &hours, int line,
+void addHoursToLine(Session &session, DataModule &data, const QString &hours, int line,
                     const std::function<void()> &chooseRanges);
 
 } // namespace velder

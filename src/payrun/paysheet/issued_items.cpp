@@ -2,7 +2,7 @@
 #include "payrun/paysheet/issued_items.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/filter.h"
 #include "platform/db/transaction.h"
 
@@ -17,12 +17,12 @@ QString issuedItemField(int choice)
     return item == 1 ? QStringLiteral("BKlere1") : QStringLiteral("Bklere%1").arg(item);
 }
 
-void markIssuedItem(TFormdata &data, int choice, bool issued)
+void markIssuedItem(DataModule &data, int choice, bool issued)
 {
     Session &session = data.session();
-    Table &company = data.Tablemagt;
-    Table paySheet(session.databases, data.Table16.definition());
-    paySheet.setDatabaseFolder(data.Table16.databaseFolder());
+    Table &company = data.company;
+    Table paySheet(session.databases, data.paySheet.definition());
+    paySheet.setDatabaseFolder(data.paySheet.databaseFolder());
     paySheet.open();
     paySheet.setFilter(Filter::where(QStringLiteral("Werkspan"), Filter::GreaterOrEqual,
                                      company.field("BWspan").asString())
@@ -33,8 +33,8 @@ void markIssuedItem(TFormdata &data, int choice, bool issued)
                            .andWhere(QStringLiteral("Nommer"), Filter::LessOrEqual,
                                      company.field("EKlok").asInteger()));
     paySheet.setFiltered(true);
-    Table master(session.databases, data.Table12.definition());
-    master.setDatabaseFolder(data.Table12.databaseFolder());
+    Table master(session.databases, data.employees.definition());
+    master.setDatabaseFolder(data.employees.databaseFolder());
     master.open();
     const QString flag = issuedItemField(choice);
     Transaction transaction(session.databases);
@@ -46,8 +46,8 @@ void markIssuedItem(TFormdata &data, int choice, bool issued)
         master.post();
     }
     transaction.commit();
-    if (data.Table12.isActive())
-        data.Table12.refresh();
+    if (data.employees.isActive())
+        data.employees.refresh();
 }
 
 } // namespace velder

@@ -10,12 +10,12 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
 // The master flag of an item choice: 1..10 clothing, 11..20 tools.
 QString issuedItemField(int choice);
 
 // One transaction; the data module's employee master shows the change.
-void markIssuedItem(TFormdata &data, int choice, bool issued);
+void markIssuedItem(DataModule &data, int choice, bool issued);
 
 } // namespace velder

@@ -2,21 +2,21 @@
 #include "payrun/paysheet/past_period_view.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 
 namespace velder {
 
-PastPeriodView::PastPeriodView(Session &session, TFormdata &data) : session_(session), data_(data)
+PastPeriodView::PastPeriodView(Session &session, DataModule &data) : session_(session), data_(data)
 {}
 
 Table &PastPeriodView::shown()
 {
-    return session_.ViewingPastPeriod ? data_.Table3 : data_.Table16;
+    return session_.ViewingPastPeriod ? data_.paymentHistory : data_.paySheet;
 }
 
 int PastPeriodView::currentPeriod()
 {
-    return int(data_.Tablemagt.field("Periode").asInteger());
+    return int(data_.company.field("Periode").asInteger());
 }
 
 int PastPeriodView::shownNumber()
@@ -27,7 +27,7 @@ int PastPeriodView::shownNumber()
 
 PeriodStep PastPeriodView::back()
 {
-    Table &periods = data_.Table6;
+    Table &periods = data_.periods;
     const int current = currentPeriod();
     if (!session_.ViewingPastPeriod)
         periods.findKey({current});
@@ -37,10 +37,10 @@ PeriodStep PastPeriodView::back()
     const int number = shownNumber();
     PeriodStep step = PeriodStep::MovedInPast;
     if (!session_.ViewingPastPeriod) {
-        data_.Table36.close();
-        data_.Table16.close();
-        if (!data_.Table3.isActive())
-            data_.Table3.open();
+        data_.employeesSecondView.close();
+        data_.paySheet.close();
+        if (!data_.paymentHistory.isActive())
+            data_.paymentHistory.open();
         session_.ViewingPastPeriod = true;
         step = PeriodStep::EnteredPast;
     }
@@ -53,19 +53,19 @@ PeriodStep PastPeriodView::forward()
     if (!session_.ViewingPastPeriod)
         return PeriodStep::None;
     const int number = shownNumber();
-    Table &periods = data_.Table6;
+    Table &periods = data_.periods;
     periods.next();
     if (periods.field("Periodenr").asInteger() < currentPeriod()) {
         findEmployee(number);
         return PeriodStep::MovedInPast;
     }
-    data_.Table3.close();
-    data_.Table36.open();
-    data_.Table16.open();
+    data_.paymentHistory.close();
+    data_.employeesSecondView.open();
+    data_.paySheet.open();
     session_.ViewingPastPeriod = false;
-    data_.Table16.findKey({number});
-    if (data_.Table12.isActive())
-        data_.Table12.refresh();
+    data_.paySheet.findKey({number});
+    if (data_.employees.isActive())
+        data_.employees.refresh();
     return PeriodStep::Returned;
 }
 
@@ -73,7 +73,7 @@ PeriodStep PastPeriodView::forward()
 // posted twice), else the period's first row.
 void PastPeriodView::findEmployee(int number)
 {
-    Table &posted = data_.Table3;
+    Table &posted = data_.paymentHistory;
     if (posted.isEmpty())
         return;
     for (posted.last();; posted.prior()) {

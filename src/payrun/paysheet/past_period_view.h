@@ -1,19 +1,19 @@
 // Looking back at the posted pay sheets ("Bstaat1", the data module's
-// Table3, a detail of the periods) of earlier periods, one period at a
-// time, and forward again to the current pay sheet ("BSTAAT", Table16).
+// paymentHistory, a detail of the periods) of earlier periods, one period at a
+// time, and forward again to the current pay sheet ("BSTAAT", paySheet).
 //
 // While a posted period shows, the session's `ViewingPastPeriod` is set,
 // the pay sheet and the appointments ("AANSTEL") are closed and the periods'
 // cursor marks the period shown; outside it the cursor stands on the
 // company's current period.  Each step keeps the same employee when the
 // period has a row of his, else shows the period's first row.  The form
-// shows whichever table `shown()` names, read-only while it is Table3.
+// shows whichever table `shown()` names, read-only while it is paymentHistory.
 #pragma once
 
 namespace velder {
 
 class Table;
-class TFormdata;
+class DataModule;
 struct Session;
 
 enum class PeriodStep {
@@ -25,7 +25,7 @@ enum class PeriodStep {
 
 class PastPeriodView {
 public:
-    PastPeriodView(Session &session, TFormdata &data);
+    PastPeriodView(Session &session, DataModule &data);
 
     // "VorigePeriode": one period back.  The caller stores a pending edit first.
     PeriodStep back();
@@ -40,7 +40,7 @@ private:
     void findEmployee(int number);
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
 };
 
 } // namespace velder

@@ -2,7 +2,7 @@
 #include "payrun/paysheet/pay_periods_page_gui.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/history/history_rebuild.h"
 #include "payrun/paysheet/period_tools.h"
 #include "platform/forms/grid_model.h"
@@ -64,15 +64,15 @@ QList<GridColumn> periodColumns(bool figuresUnlocked = false)
 
 } // namespace
 
-PayPeriodsPage::PayPeriodsPage(Session &session, TFormdata &data, PeriodsHook empPost,
+PayPeriodsPage::PayPeriodsPage(Session &session, DataModule &data, PeriodsHook empPost,
                                QWidget *parent)
     : QWidget(parent), session_(session), data_(data),
       model_(new GridModel(PostCells{session.prompt}, this)), empPost_(std::move(empPost))
 {
     setObjectName(QStringLiteral("Periodes"));
-    model_->setTable(&data.Table6, periodColumns());
+    model_->setTable(&data.periods, periodColumns());
     Grid = new RecordGridWidget(
-        model_, data.Table6, [this](int row) { run([this, row] { data_.Table6.setRecNo(row); }); },
+        model_, data.periods, [this](int row) { run([this, row] { data_.periods.setRecNo(row); }); },
         this);
     Grid->setObjectName(QStringLiteral("PeriodGrid"));
     // Several periods are chosen together for the EMP201 post.
@@ -82,11 +82,11 @@ PayPeriodsPage::PayPeriodsPage(Session &session, TFormdata &data, PeriodsHook em
     Navigator = new NavigatorWidget({NavigatorButton::Post, NavigatorButton::Cancel}, this);
     Navigator->onPress(NavigatorButton::Post, [this] {
         run([this] {
-            if (data_.Table6.state() != DatasetState::Browse)
-                data_.Table6.post();
+            if (data_.periods.state() != DatasetState::Browse)
+                data_.periods.post();
         });
     });
-    Navigator->onPress(NavigatorButton::Cancel, [this] { run([this] { data_.Table6.cancel(); }); });
+    Navigator->onPress(NavigatorButton::Cancel, [this] { run([this] { data_.periods.cancel(); }); });
     buildGridMenu();
 
     Button2 = new QPushButton(pick(session.Eng, QStringLiteral("Voeg volgende periode by"),
@@ -136,13 +136,13 @@ QWidget *PayPeriodsPage::buildChoices()
     form->addRow(QStringLiteral("Einddatum verandering"), EndDate);
     connect(CurrentPeriod, &QComboBox::activated, this, [this](int item) {
         run([this, item] {
-            setCurrentPeriod(data_.Table6, data_.Tablemagt, CurrentPeriod->itemData(item).toInt());
+            setCurrentPeriod(data_.periods, data_.company, CurrentPeriod->itemData(item).toInt());
         });
     });
     connect(PayFrequency, &QComboBox::activated, this, [this](int item) {
         run([this, item] {
-            setPayFrequency(data_.Tablemagt, PayFrequency->itemText(item));
-            postCompany(data_.Tablemagt);
+            setPayFrequency(data_.company, PayFrequency->itemText(item));
+            postCompany(data_.company);
         });
     });
     const std::pair<TypedDateEdit *, PeriodBoundary> pickers[] = {
@@ -150,7 +150,7 @@ QWidget *PayPeriodsPage::buildChoices()
     for (const auto &[picker, boundary] : pickers)
         connect(picker, &TypedDateEdit::dateTyped, this, [this, boundary](const QDate &date) {
             run([this, boundary, date] {
-                setPeriodDate(session_.databases, data_.Table6, data_.Tablemagt, boundary, date);
+                setPeriodDate(session_.databases, data_.periods, data_.company, boundary, date);
             });
         });
     return box;
@@ -183,8 +183,8 @@ void PayPeriodsPage::run(const std::function<void()> &step)
 
 void PayPeriodsPage::showCurrent()
 {
-    Table &company = data_.Tablemagt;
-    if (!data_.Table6.isActive() || !company.isActive())
+    Table &company = data_.company;
+    if (!data_.periods.isActive() || !company.isActive())
         return;
     Grid->showCurrent();
     fillCurrentPeriods();
@@ -232,13 +232,13 @@ void PayPeriodsPage::Wysigsyfersreedsgepos1Click()
                                 QStringLiteral("Please submit authorization code"), true))
         return;
     figuresUnlocked_ = true;
-    model_->setTable(&data_.Table6, periodColumns(true));
+    model_->setTable(&data_.periods, periodColumns(true));
     setGridEditable(true);
 }
 
 void PayPeriodsPage::Button2Click()
 {
-    run([this] { addNextPeriodOnPaySheet(session_, data_.Table6, data_.Tablemagt); });
+    run([this] { addNextPeriodOnPaySheet(session_, data_.periods, data_.company); });
 }
 
 void PayPeriodsPage::Button3Click()
@@ -250,20 +250,20 @@ void PayPeriodsPage::Button3Click()
 void PayPeriodsPage::Begindatumisvandag1Click()
 {
     run([this] {
-        datePeriodFromToday(session_, data_.Table6, data_.Tablemagt, DayOfToday::BeginsToday);
+        datePeriodFromToday(session_, data_.periods, data_.company, DayOfToday::BeginsToday);
     });
 }
 
 void PayPeriodsPage::Einddatumisvandag1Click()
 {
     run([this] {
-        datePeriodFromToday(session_, data_.Table6, data_.Tablemagt, DayOfToday::EndsToday);
+        datePeriodFromToday(session_, data_.periods, data_.company, DayOfToday::EndsToday);
     });
 }
 
 void PayPeriodsPage::Wysigopdateerstatus1Click()
 {
-    run([this] { changePostedStatus(session_, data_.Table6); });
+    run([this] { changePostedStatus(session_, data_.periods); });
 }
 
 void PayPeriodsPage::PostToEMP1Click()
@@ -286,7 +286,7 @@ QList<int> PayPeriodsPage::highlightedPeriods() const
 
 void PayPeriodsPage::RedigeerClick()
 {
-    Table &periods = data_.Table6;
+    Table &periods = data_.periods;
     if (periods.isActive() && !periods.isEmpty()) {
         StartDate->setDate(periods.field("Begindatum").asDate());
         EndDate->setDate(periods.field("Einddatum").asDate());
@@ -298,9 +298,9 @@ void PayPeriodsPage::leave()
 {
     setEditing(false);
     // A posted period on the pay sheet keeps the periods where they are.
-    if (session_.ViewingPastPeriod || !data_.Table6.isActive() || !data_.Tablemagt.isActive())
+    if (session_.ViewingPastPeriod || !data_.periods.isActive() || !data_.company.isActive())
         return;
-    run([this] { data_.Table6.findKey({data_.Tablemagt.field("Periode").asInteger()}); });
+    run([this] { data_.periods.findKey({data_.company.field("Periode").asInteger()}); });
 }
 
 // A cell editor or the grid's pop-up menu taking the focus is no leaving.
@@ -308,9 +308,9 @@ bool PayPeriodsPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Grid && event->type() == QEvent::FocusOut &&
         static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason &&
-        !Grid->isAncestorOf(QApplication::focusWidget()) && data_.Table6.isActive() &&
-        data_.Tablemagt.isActive())
-        run([this] { copyCurrentPeriodDates(data_.Table6, data_.Tablemagt); });
+        !Grid->isAncestorOf(QApplication::focusWidget()) && data_.periods.isActive() &&
+        data_.company.isActive())
+        run([this] { copyCurrentPeriodDates(data_.periods, data_.company); });
     return QWidget::eventFilter(watched, event);
 }
 

@@ -27,14 +27,14 @@ namespace velder {
 class GridModel;
 class NavigatorWidget;
 class RecordGridWidget;
-class TFormdata;
+class DataModule;
 class TypedDateEdit;
 struct Session;
 
 class PayPeriodsPage : public QWidget {
 public:
     // `empPost` opens the EMP Post dialog; empty, "EMP Post" is not available yet.
-    PayPeriodsPage(Session &session, TFormdata &data, PeriodsHook empPost,
+    PayPeriodsPage(Session &session, DataModule &data, PeriodsHook empPost,
                    QWidget *parent = nullptr);
 
     RecordGridWidget *Grid;
@@ -77,7 +77,7 @@ private:
     void run(const std::function<void()> &step);
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     GridModel *model_;
     PeriodsHook empPost_;
     bool figuresUnlocked_ = false;

@@ -7,7 +7,7 @@
 #include "payrun/paysheet/pay_sheet_form.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/paysheet/issued_items.h"
 #include "payrun/paysheet/pay_sheet_letters_gui.h"
 #include "platform/i18n/texts.h"
@@ -35,7 +35,7 @@ const std::pair<const char *, const char *> MenuRanges[] = {
 
 } // namespace
 
-QWidget *TFormbstaat::adminPage()
+QWidget *PaySheetForm::adminPage()
 {
     auto *pages = new QTabWidget;
     auto *clothing = issuedItemsPage(ClothingBoxes, life_.settings.clothing, 0);
@@ -67,7 +67,7 @@ QWidget *TFormbstaat::adminPage()
 }
 
 // Ten boxes of item choices `first` + 1 .. `first` + 10, disabled until "Redigeer".
-QWidget *TFormbstaat::issuedItemsPage(std::array<QCheckBox *, IssuedItemCount> &boxes,
+QWidget *PaySheetForm::issuedItemsPage(std::array<QCheckBox *, IssuedItemCount> &boxes,
                                       const std::array<QString, IssuedItemCount> &names, int first)
 {
     auto *page = new QWidget;
@@ -80,9 +80,9 @@ QWidget *TFormbstaat::issuedItemsPage(std::array<QCheckBox *, IssuedItemCount> &
         box->setEnabled(false);
         connect(box, &QCheckBox::clicked, this, [this, box](bool issued) {
             run([&] {
-                data_.Table12.edit();
-                data_.Table12.field(box->objectName()).setBool(issued);
-                data_.Table12.post();
+                data_.employees.edit();
+                data_.employees.field(box->objectName()).setBool(issued);
+                data_.employees.post();
             });
             showCurrent();
         });
@@ -118,7 +118,7 @@ QWidget *TFormbstaat::issuedItemsPage(std::array<QCheckBox *, IssuedItemCount> &
 
 // The names of the clothing and the tools, each list stored onto its boxes,
 // and the ranges of the pop-up menus.
-QWidget *TFormbstaat::issuedNamesPage()
+QWidget *PaySheetForm::issuedNamesPage()
 {
     auto *page = new QWidget;
     auto *grid = new QGridLayout(page);
@@ -158,7 +158,7 @@ QWidget *TFormbstaat::issuedNamesPage()
 }
 
 // The typed ranges are stored first.
-void TFormbstaat::markIssuedChoice(bool issued)
+void PaySheetForm::markIssuedChoice(bool issued)
 {
     run([&] {
         company_.post();
@@ -168,9 +168,9 @@ void TFormbstaat::markIssuedChoice(bool issued)
 }
 
 // Each box shows its flag of the employee shown.
-void TFormbstaat::showIssuedItems()
+void PaySheetForm::showIssuedItems()
 {
-    Table &master = data_.Table12;
+    Table &master = data_.employees;
     const bool hasRow = master.isActive() && !master.isEmpty();
     for (const auto *boxes : {&ClothingBoxes, &ToolBoxes})
         for (QCheckBox *box : *boxes)

@@ -14,21 +14,21 @@ namespace velder {
 
 namespace {
 
-// The clock forms: caption, handler name and hook.
-struct ClockForm {
+// The clock windows: caption, handler name and hook.
+struct ClockWindowEntry {
     const char *caption;
     const char *handler;
     PaySheetHook PaySheetHooks::*hook;
 };
 
-const ClockForm ClockForms[] = {
+const ClockWindowEntry ClockWindowEntries[] = {
     {"5000A Biometric Clock", "N5000ABiometrieseKlok1", &PaySheetHooks::clock5000A},
     {"5000B Biometriese Klok", "N5000BBiometrieseKlok1", &PaySheetHooks::clock5000B},
 };
 
 } // namespace
 
-void TFormbstaat::addFarmProductFiles(QMenu *menu)
+void PaySheetForm::addFarmProductFiles(QMenu *menu)
 {
     QAction *files = menu->addAction(QStringLiteral("Velder Boer"));
     files->setObjectName(QStringLiteral("VelderBoer1"));
@@ -37,7 +37,7 @@ void TFormbstaat::addFarmProductFiles(QMenu *menu)
     });
 }
 
-void TFormbstaat::addClockDataMenu(QMenu *menu)
+void PaySheetForm::addClockDataMenu(QMenu *menu)
 {
     QMenu *clock = clockDataMenu(menu);
     for (int week = FirstClockWeek; week <= LastClockWeek; ++week) {
@@ -50,7 +50,7 @@ void TFormbstaat::addClockDataMenu(QMenu *menu)
             aroundPostedSheet([&] { runHook(hook, copy->text()); });
         });
     }
-    for (const ClockForm &form : ClockForms) {
+    for (const ClockWindowEntry &form : ClockWindowEntries) {
         QAction *open = clock->addAction(QString::fromLatin1(form.caption));
         open->setObjectName(QString::fromLatin1(form.handler));
         connect(open, &QAction::triggered, this, [this, open, &form] {
@@ -59,7 +59,7 @@ void TFormbstaat::addClockDataMenu(QMenu *menu)
     }
 }
 
-QWidget *TFormbstaat::clockingPage()
+QWidget *PaySheetForm::clockingPage()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);

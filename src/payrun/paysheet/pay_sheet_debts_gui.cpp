@@ -12,7 +12,7 @@
 
 namespace velder {
 
-void TFormbstaat::openDebtAccounts(DebtCaller caller, int line)
+void PaySheetForm::openDebtAccounts(DebtCaller caller, int line)
 {
     if (!hooks_.debtAccounts) {
         showNotBuiltYet(session_.prompt, QStringLiteral("Debt accounts"));
@@ -23,21 +23,21 @@ void TFormbstaat::openDebtAccounts(DebtCaller caller, int line)
     showCurrent();
 }
 
-void TFormbstaat::addDebtMenu(QMenu *menu)
+void PaySheetForm::addDebtMenu(QMenu *menu)
 {
     connect(menu->addAction(QStringLiteral("Konsolideer skuldrekeninge")), &QAction::triggered,
             this, [this] { openDebtAccounts(DebtCaller::ConsolidateMenu); });
 }
 
-void TFormbstaat::addSingleEmployeeButton(QWidget *page)
+void PaySheetForm::addSingleEmployeeButton(QWidget *page)
 {
     auto *button = new QPushButton(QStringLiteral("&Berekeninge van 'n enkel persoon"), page);
     button->setObjectName(QStringLiteral("SpeedButton21"));
     button->hide();
-    connect(button, &QPushButton::clicked, this, &TFormbstaat::singleEmployeeCalculation);
+    connect(button, &QPushButton::clicked, this, &PaySheetForm::singleEmployeeCalculation);
 }
 
-void TFormbstaat::singleEmployeeCalculation()
+void PaySheetForm::singleEmployeeCalculation()
 {
     if (run([&] {
             sheet_.post();

@@ -5,7 +5,7 @@
 
 #include "core/session.h"
 #include "data/employee_photo.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/navigator_widget.h"
 #include "platform/forms/picture_file_gui.h"
 
@@ -23,7 +23,7 @@ constexpr int PhotoHeight = 200;
 
 } // namespace
 
-QWidget *TFormbstaat::employeePage()
+QWidget *PaySheetForm::employeePage()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
@@ -42,10 +42,10 @@ QWidget *TFormbstaat::employeePage()
     auto *menu = new QMenu(Photo);
     QAction *load = menu->addAction(QStringLiteral("Voer nuwe beeld in..."));
     load->setObjectName(QStringLiteral("ImportPhoto"));
-    connect(load, &QAction::triggered, this, &TFormbstaat::importPhoto);
+    connect(load, &QAction::triggered, this, &PaySheetForm::importPhoto);
     QAction *remove = menu->addAction(QStringLiteral("Verwyder huidige beeld"));
     remove->setObjectName(QStringLiteral("RemovePhoto"));
-    connect(remove, &QAction::triggered, this, &TFormbstaat::removeShownPhoto);
+    connect(remove, &QAction::triggered, this, &PaySheetForm::removeShownPhoto);
     connect(Photo, &QWidget::customContextMenuRequested, this,
             [this, menu](const QPoint &at) { menu->popup(Photo->mapToGlobal(at)); });
     photoLayout->addWidget(Photo);
@@ -57,7 +57,7 @@ QWidget *TFormbstaat::employeePage()
 
 // Moves the pay sheet as the strip's navigator does and shows the side pages
 // afresh.
-NavigatorWidget *TFormbstaat::sideNavigator(QWidget *parent)
+NavigatorWidget *PaySheetForm::sideNavigator(QWidget *parent)
 {
     auto *navigator = new NavigatorWidget({NavigatorButton::Prior, NavigatorButton::Next}, parent);
     const auto moveAndReload = [this](void (Table::*move)()) {
@@ -69,18 +69,18 @@ NavigatorWidget *TFormbstaat::sideNavigator(QWidget *parent)
     return navigator;
 }
 
-void TFormbstaat::importPhoto()
+void PaySheetForm::importPhoto()
 {
     const auto image = choosePicture(session_.prompt, session_.ProgramFolder);
     if (!image)
         return;
-    run([&] { storePhoto(data_.Table12, *image); });
+    run([&] { storePhoto(data_.employees, *image); });
     showCurrent();
 }
 
-void TFormbstaat::removeShownPhoto()
+void PaySheetForm::removeShownPhoto()
 {
-    run([&] { removePhoto(session_, data_.Table12); });
+    run([&] { removePhoto(session_, data_.employees); });
     showCurrent();
 }
 

@@ -5,7 +5,7 @@
 // stores the row at once.
 #include "payrun/paysheet/pay_sheet_form.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/field.h"
 #include "platform/forms/form_pieces_gui.h"
 #include "platform/forms/navigator_widget.h"
@@ -37,7 +37,7 @@ const char *const Ratings[] = {"Nog nie ge-evalueer", "Swak",        "Ondergemid
 
 } // namespace
 
-QWidget *TFormbstaat::evaluationPage()
+QWidget *PaySheetForm::evaluationPage()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
@@ -63,9 +63,9 @@ QWidget *TFormbstaat::evaluationPage()
         list->addItems(ratings);
         connect(list, &QComboBox::activated, this, [this, name](int rating) {
             run([&] {
-                data_.Table12.edit();
-                data_.Table12.field(name).setInteger(rating);
-                data_.Table12.post();
+                data_.employees.edit();
+                data_.employees.field(name).setInteger(rating);
+                data_.employees.post();
             });
             showCurrent();
         });
@@ -88,9 +88,9 @@ QWidget *TFormbstaat::evaluationPage()
 }
 
 // Each list shows its field of the master row; nothing without one.
-void TFormbstaat::loadRatings()
+void PaySheetForm::loadRatings()
 {
-    Table &master = data_.Table12;
+    Table &master = data_.employees;
     const bool hasRow = master.isActive() && !master.isEmpty();
     for (QComboBox *list : RatingBoxes) {
         int shown = -1;
@@ -101,7 +101,7 @@ void TFormbstaat::loadRatings()
     }
 }
 
-void TFormbstaat::unlockRatings(bool editing)
+void PaySheetForm::unlockRatings(bool editing)
 {
     setListsWritable(RatingBoxes, editing, QStringLiteral("lightgray"));
 }

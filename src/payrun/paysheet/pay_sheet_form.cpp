@@ -4,7 +4,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/paysheet/pay_sheet_letters_gui.h"
 #include "payrun/paysheet/pay_sheet_tools.h"
 #include "core/view_selection.h"
@@ -67,7 +67,7 @@ struct Procedure {
     const char *english;
     PaySheetHook PaySheetHooks::*hook;
     // What the pay sheet does around the form: nullptr for nothing.
-    void (TFormbstaat::*around)(const std::function<void()> &openForm);
+    void (PaySheetForm::*around)(const std::function<void()> &openForm);
     int key = 0; // the Afrikaans entry's shortcut
     bool disabled = false;
 };
@@ -78,13 +78,13 @@ const Procedure Procedures[] = {
     {"&Ontslag - staan eers op die betrokke koevert",
      "&Dismissal - first go to the employee's envelope", &PaySheetHooks::dismissal, nullptr},
     {"Besigtig Personeell\u00EAer", "View personnel file", &PaySheetHooks::employeeFile,
-     &TFormbstaat::aroundEmployeeFile},
+     &PaySheetForm::aroundEmployeeFile},
     {"Tarief aanpassing", "Tariff adjustment", &PaySheetHooks::tariffIncrease,
-     &TFormbstaat::aroundTariffIncrease},
+     &PaySheetForm::aroundTariffIncrease},
     {"Opsies - kies eers en voltooi", "Options - choose first and complete",
-     &PaySheetHooks::printOptions, &TFormbstaat::aroundPrintOptions},
+     &PaySheetHooks::printOptions, &PaySheetForm::aroundPrintOptions},
     {"Bywoningsregister uitdrukke vir invul", "Print attendance registers to fill in",
-     &PaySheetHooks::attendanceRegister, &TFormbstaat::aroundAttendanceRegister},
+     &PaySheetHooks::attendanceRegister, &PaySheetForm::aroundAttendanceRegister},
     {"Opsie1 : Invoer van bywoningsure en verlof", "Option1 : Enter attendance hours and leave",
      &PaySheetHooks::hoursEntry, nullptr},
     {"Opsie2 : Invoer bywoningstye en verlof", "Option2 : Enter attendance times and leave",
@@ -94,9 +94,9 @@ const Procedure Procedures[] = {
     {"Biometriese Kontant Ontvangserkenning", "Biometric Cash Receipt Acknowledgement",
      &PaySheetHooks::biometricClocking, nullptr, 0, true},
     {"Spoed inskrywings = doen lone en verlof", "Speed entries and Leave", &PaySheetHooks::speedEntry,
-     &TFormbstaat::aroundSpeedEntries, Qt::Key_F4},
+     &PaySheetForm::aroundSpeedEntries, Qt::Key_F4},
     {"Doen Arbeidtoedeling", "Costing", &PaySheetHooks::labourAllocation,
-     &TFormbstaat::aroundPostedSheet},
+     &PaySheetForm::aroundPostedSheet},
 };
 
 // The payslip kinds: caption, hook, and the handler names of the Report,
@@ -137,11 +137,11 @@ constexpr int EnglishMenuIndex = 2;
 
 } // namespace
 
-TFormbstaat::TFormbstaat(Session &session, TFormdata &data, const PaySheetHooks &hooks,
+PaySheetForm::PaySheetForm(Session &session, DataModule &data, const PaySheetHooks &hooks,
                          const QString &payrollName, QWidget *parent)
     : QDialog(parent), session_(session), data_(data), hooks_(hooks), life_(session, data),
-      sheet_(data.Table16, session.prompt), company_(data.Tablemagt, session.prompt),
-      periods_(data.Table6, session.prompt), master_(data.Table12, session.prompt),
+      sheet_(data.paySheet, session.prompt), company_(data.company, session.prompt),
+      periods_(data.periods, session.prompt), master_(data.employees, session.prompt),
       past_(session, data)
 {
     setObjectName(QStringLiteral("Formbstaat"));
@@ -174,7 +174,7 @@ TFormbstaat::TFormbstaat(Session &session, TFormdata &data, const PaySheetHooks 
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
     SpeedButton59 = new QPushButton(QStringLiteral("Process"), this);
     SpeedButton59->setObjectName(QStringLiteral("SpeedButton59"));
-    connect(SpeedButton59, &QPushButton::clicked, this, &TFormbstaat::processCommand);
+    connect(SpeedButton59, &QPushButton::clicked, this, &PaySheetForm::processCommand);
     foot->addWidget(ClockingBox);
     foot->addStretch();
     auto *speedEntries = new QPushButton(QStringLiteral("Speed Entries"), this);
@@ -197,7 +197,7 @@ TFormbstaat::TFormbstaat(Session &session, TFormdata &data, const PaySheetHooks 
         button->setAutoDefault(false);
 }
 
-TFormbstaat::~TFormbstaat()
+PaySheetForm::~PaySheetForm()
 {
     closed_ = true;
     try {
@@ -207,7 +207,7 @@ TFormbstaat::~TFormbstaat()
     }
 }
 
-QWidget *TFormbstaat::buildPeriodStrip()
+QWidget *PaySheetForm::buildPeriodStrip()
 {
     auto *strip = new QWidget(this);
     auto *row = new QHBoxLayout(strip);
@@ -236,17 +236,17 @@ QWidget *TFormbstaat::buildPeriodStrip()
     PreviousPeriod = new QPushButton(QStringLiteral("<=="), strip);
     PreviousPeriod->setObjectName(QStringLiteral("PreviousPeriod"));
     PreviousPeriod->setToolTip(QStringLiteral("Dispay payslip info of the previous pay period "));
-    connect(PreviousPeriod, &QPushButton::clicked, this, &TFormbstaat::periodBack);
+    connect(PreviousPeriod, &QPushButton::clicked, this, &PaySheetForm::periodBack);
     NextPeriod = new QPushButton(QStringLiteral("==>"), strip);
     NextPeriod->setObjectName(QStringLiteral("NextPeriod"));
     NextPeriod->setToolTip(QStringLiteral("Display the payslip info of the next pay period"));
-    connect(NextPeriod, &QPushButton::clicked, this, &TFormbstaat::periodForward);
+    connect(NextPeriod, &QPushButton::clicked, this, &PaySheetForm::periodForward);
     row->addWidget(PreviousPeriod);
     row->addWidget(NextPeriod);
     auto *update = new QPushButton(QStringLiteral("<== Update period"), strip);
     update->setObjectName(QStringLiteral("UpdatePeriod"));
     update->setToolTip(QStringLiteral("This procedure takes you to the next period"));
-    connect(update, &QPushButton::clicked, this, &TFormbstaat::updatePeriodCommand);
+    connect(update, &QPushButton::clicked, this, &PaySheetForm::updatePeriodCommand);
     row->addWidget(update);
     auto *oldPayslips = new QPushButton(QStringLiteral("Vorige betaalstrokies"), strip);
     oldPayslips->setObjectName(QStringLiteral("BitBtn23"));
@@ -257,7 +257,7 @@ QWidget *TFormbstaat::buildPeriodStrip()
     return strip;
 }
 
-QWidget *TFormbstaat::buildEmployeeStrip()
+QWidget *PaySheetForm::buildEmployeeStrip()
 {
     auto *strip = new QWidget(SheetPage);
     auto *rows = new QVBoxLayout(strip);
@@ -285,7 +285,7 @@ QWidget *TFormbstaat::buildEmployeeStrip()
     DisplayTaxCodes = new QPushButton(QStringLiteral("Display Tax codes"), strip);
     DisplayTaxCodes->setObjectName(QStringLiteral("DisplayTaxCodes"));
     DisplayTaxCodes->setCheckable(true);
-    connect(DisplayTaxCodes, &QPushButton::toggled, this, &TFormbstaat::showTaxCodes);
+    connect(DisplayTaxCodes, &QPushButton::toggled, this, &PaySheetForm::showTaxCodes);
     row->addWidget(Nommer);
     row->addWidget(back);
     row->addWidget(Naam, 1);
@@ -302,7 +302,7 @@ QWidget *TFormbstaat::buildEmployeeStrip()
     return strip;
 }
 
-QWidget *TFormbstaat::buildTotals()
+QWidget *PaySheetForm::buildTotals()
 {
     auto *panel = new QWidget(SheetPage);
     auto *grid = new QGridLayout(panel);
@@ -333,7 +333,7 @@ QWidget *TFormbstaat::buildTotals()
     return panel;
 }
 
-void TFormbstaat::buildMenus()
+void PaySheetForm::buildMenus()
 {
     auto *bar = new QMenuBar(this);
     QMenu *menu = bar->addMenu(QStringLiteral("MENU"));
@@ -345,18 +345,18 @@ void TFormbstaat::buildMenus()
     taxCodes->setEnabled(false);
     for (const QString &caption : {QStringLiteral("Verwerk en druk opsommings"),
                                    QStringLiteral("Process and print summary")})
-        connect(menu->addAction(caption), &QAction::triggered, this, &TFormbstaat::processCommand);
+        connect(menu->addAction(caption), &QAction::triggered, this, &PaySheetForm::processCommand);
     connect(menu->addAction(QStringLiteral("Vaardigheidsheffing")), &QAction::triggered, this,
-            &TFormbstaat::skillsLevyCommand);
+            &PaySheetForm::skillsLevyCommand);
     for (const QString &caption :
          {QStringLiteral("Pos = sluit periode af"), QStringLiteral("Update current period")})
         connect(menu->addAction(caption), &QAction::triggered, this,
-                &TFormbstaat::updatePeriodCommand);
+                &PaySheetForm::updatePeriodCommand);
     QAction *reminder = menu->addAction(QStringLiteral("Onthou om te rugsteun net voor Pos"));
     reminder->setToolTip(QStringLiteral("Moet uit die betaallegger gaan om te kan rugsteun"));
-    connect(reminder, &QAction::triggered, this, &TFormbstaat::backupReminder);
+    connect(reminder, &QAction::triggered, this, &PaySheetForm::backupReminder);
     connect(menu->addAction(QStringLiteral("Backup to FLASH DRIVE")), &QAction::triggered, this,
-            &TFormbstaat::backupReminder);
+            &PaySheetForm::backupReminder);
     addDebtMenu(menu);
     addImportMenus(menu);
     addClockDataMenu(menu);
@@ -369,10 +369,10 @@ void TFormbstaat::buildMenus()
     for (const QString &caption :
          {QStringLiteral("Belasting aanpassing"), QStringLiteral("Tax adjustments")})
         connect(menu->addAction(caption), &QAction::triggered, this,
-                &TFormbstaat::taxAdjustmentCommand);
+                &PaySheetForm::taxAdjustmentCommand);
     connect(menu->addAction(
                 QStringLiteral("Pos belasting verskille alleenlik na die transaksie l\u00EAer")),
-            &QAction::triggered, this, &TFormbstaat::postTaxDifferencesCommand);
+            &QAction::triggered, this, &PaySheetForm::postTaxDifferencesCommand);
     const auto laterEntry = [this, bar](const QString &caption, const PaySheetHook *hook) {
         QAction *action = bar->addAction(caption);
         connect(action, &QAction::triggered, this,
@@ -404,7 +404,7 @@ void TFormbstaat::buildMenus()
     connect(reprint, &QAction::triggered, this,
             [this, reprint] { runHook(hooks_.textSheetReprint, reprint->text()); });
     connect(bar->addAction(QStringLiteral("VERWERK/PROCESS")), &QAction::triggered, this,
-            &TFormbstaat::processCommand);
+            &PaySheetForm::processCommand);
     buildNavigationMenu(bar, menu);
     ReportMenu = bar->addMenu(QStringLiteral("Report"));
     addPayslipMenu(ReportMenu, ReportMenuIndex);
@@ -420,7 +420,7 @@ void TFormbstaat::buildMenus()
     QDialog::layout()->setMenuBar(bar);
 }
 
-void TFormbstaat::addProcedures(QMenu *menu, bool english)
+void PaySheetForm::addProcedures(QMenu *menu, bool english)
 {
     for (const Procedure &procedure : Procedures) {
         const QString caption =
@@ -455,7 +455,7 @@ void TFormbstaat::addProcedures(QMenu *menu, bool english)
             [this] { showFunctionPage(QStringLiteral("Oorplasings")); });
 }
 
-void TFormbstaat::addPayslipMenu(QMenu *menu, int menuIndex)
+void PaySheetForm::addPayslipMenu(QMenu *menu, int menuIndex)
 {
     QMenu *payslips = menu->addMenu(QStringLiteral("Payslip"));
     const auto add = [this, menuIndex](QMenu *to, const PayslipEntry &entry) {
@@ -471,14 +471,14 @@ void TFormbstaat::addPayslipMenu(QMenu *menu, int menuIndex)
         add(menu, entry);
 }
 
-QLineEdit *TFormbstaat::readOnly(QLineEdit *edit, const char *colour)
+QLineEdit *PaySheetForm::readOnly(QLineEdit *edit, const char *colour)
 {
     edit->setReadOnly(true);
     edit->setStyleSheet(QStringLiteral("QLineEdit { background: %1; }").arg(colour));
     return edit;
 }
 
-void TFormbstaat::ToEng()
+void PaySheetForm::ToEng()
 {
     setWindowTitle(QStringLiteral("Do Wages"));
     for (const auto &[name, english] : EnglishCaptions) {
@@ -492,13 +492,13 @@ void TFormbstaat::ToEng()
     panelToEnglish();
 }
 
-void TFormbstaat::moveEmployee(const std::function<void()> &move)
+void PaySheetForm::moveEmployee(const std::function<void()> &move)
 {
     run([&] { sheet_.moveWith(move); });
     showCurrent();
 }
 
-void TFormbstaat::showCurrent()
+void PaySheetForm::showCurrent()
 {
     if (!sheet_.table().isActive())
         return;
@@ -512,12 +512,12 @@ void TFormbstaat::showCurrent()
     }
 }
 
-bool TFormbstaat::run(const std::function<void()> &step)
+bool PaySheetForm::run(const std::function<void()> &step)
 {
     return showingErrors(session_.prompt, step);
 }
 
-void TFormbstaat::runHook(const PaySheetHook &hook, const QString &caption)
+void PaySheetForm::runHook(const PaySheetHook &hook, const QString &caption)
 {
     if (!hook) {
         showNotBuiltYet(session_.prompt, caption);
@@ -528,7 +528,7 @@ void TFormbstaat::runHook(const PaySheetHook &hook, const QString &caption)
 }
 
 // The speed entries open on their deductions tab.
-void TFormbstaat::aroundSpeedEntries(const std::function<void()> &openForm)
+void PaySheetForm::aroundSpeedEntries(const std::function<void()> &openForm)
 {
     session_.SpeedEntryPage = 1;
     openForm();
@@ -537,15 +537,15 @@ void TFormbstaat::aroundSpeedEntries(const std::function<void()> &openForm)
 // The employee file over the current employee; his job title and sex come
 // back to the pay sheet.  The departments and job titles stay open when the
 // setup's pages show them.
-void TFormbstaat::aroundEmployeeFile(const std::function<void()> &openForm)
+void PaySheetForm::aroundEmployeeFile(const std::function<void()> &openForm)
 {
     std::optional<ScopedOpen> departments;
     std::optional<ScopedOpen> jobTitles;
     if (!run([&] {
             sheet_.post();
             session_.PaySheetOpen = true;
-            departments.emplace(data_.Table9);
-            jobTitles.emplace(data_.Table10);
+            departments.emplace(data_.departments);
+            jobTitles.emplace(data_.jobTitles);
         }))
         return;
     openForm();
@@ -560,7 +560,7 @@ void TFormbstaat::aroundEmployeeFile(const std::function<void()> &openForm)
 
 // The tariff window raises what was typed; the raised rates carry into the
 // overtime rates when the person agrees.
-void TFormbstaat::aroundTariffIncrease(const std::function<void()> &openForm)
+void PaySheetForm::aroundTariffIncrease(const std::function<void()> &openForm)
 {
     if (!run([this] { sheet_.post(); }))
         return;
@@ -571,7 +571,7 @@ void TFormbstaat::aroundTariffIncrease(const std::function<void()> &openForm)
 }
 
 // Forms that read the pay sheet's figures see what was typed.
-void TFormbstaat::aroundPostedSheet(const std::function<void()> &openForm)
+void PaySheetForm::aroundPostedSheet(const std::function<void()> &openForm)
 {
     if (run([this] { sheet_.post(); }))
         openForm();
@@ -579,9 +579,9 @@ void TFormbstaat::aroundPostedSheet(const std::function<void()> &openForm)
 
 // The clock forms filter and order the pay sheet for their own grids; it
 // comes back as it was, on the employee it was on.
-void TFormbstaat::aroundClockForm(const std::function<void()> &openForm)
+void PaySheetForm::aroundClockForm(const std::function<void()> &openForm)
 {
-    Table &sheet = data_.Table16;
+    Table &sheet = data_.paySheet;
     const ViewSelection selection = ViewSelection::of(sheet);
     aroundPostedSheet([&] {
         const QVariant employee = sheet.field("Nommer").storedValue();
@@ -597,27 +597,27 @@ void TFormbstaat::aroundClockForm(const std::function<void()> &openForm)
 }
 
 // The print options leave the pay sheet on the employee it was on.
-void TFormbstaat::aroundPrintOptions(const std::function<void()> &openForm)
+void PaySheetForm::aroundPrintOptions(const std::function<void()> &openForm)
 {
-    const QVariant employee = data_.Table16.field("Nommer").storedValue();
+    const QVariant employee = data_.paySheet.field("Nommer").storedValue();
     openForm();
-    run([&] { data_.Table16.findKey({employee}); });
+    run([&] { data_.paySheet.findKey({employee}); });
     showCurrent();
 }
 
 // The register form closes tables the pay sheet works on.
-void TFormbstaat::aroundAttendanceRegister(const std::function<void()> &openForm)
+void PaySheetForm::aroundAttendanceRegister(const std::function<void()> &openForm)
 {
     openForm();
     run([&] {
-        for (Table *table : {&data_.Tablemagt, &data_.Table6, &data_.Table16, &data_.Table4})
+        for (Table *table : {&data_.company, &data_.periods, &data_.paySheet, &data_.workgroups})
             if (!table->isActive())
                 table->open();
     });
     showCurrent();
 }
 
-void TFormbstaat::showEvent(QShowEvent *event)
+void PaySheetForm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (shown_)
@@ -632,7 +632,7 @@ void TFormbstaat::showEvent(QShowEvent *event)
         showFunctionPage(QStringLiteral("Rekening uitdrukke"));
 }
 
-bool TFormbstaat::event(QEvent *event)
+bool PaySheetForm::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate && !closed_) {
         run([&] { life_.FormActivate(); });
@@ -643,7 +643,7 @@ bool TFormbstaat::event(QEvent *event)
 }
 
 // Every way out (CLOSE, EXIT, the close box, Escape) ends here.
-void TFormbstaat::done(int result)
+void PaySheetForm::done(int result)
 {
     if (!closed_) {
         // What was typed is stored first; a refused row keeps the form open.
@@ -656,11 +656,11 @@ void TFormbstaat::done(int result)
     QDialog::done(result);
 }
 
-void runPaySheet(Session &session, TFormdata &data, const PaySheetHooks &hooks,
+void runPaySheet(Session &session, DataModule &data, const PaySheetHooks &hooks,
                  const QString &payrollName, QWidget *parent)
 {
     showingErrors(session.prompt, [&] {
-        TFormbstaat form(session, data, hooks, payrollName, parent);
+        PaySheetForm form(session, data, hooks, payrollName, parent);
         form.exec();
     });
 }

@@ -1,6 +1,6 @@
-// The pay sheet TFormbstaat ("Doen Lone", in English "Do Wages"): the
+// The pay sheet PaySheetForm ("Doen Lone", in English "Do Wages"): the
 // working screen of the open pay period.  It shows one row of the pay sheet
-// (the data module's Table16) at a time with the employee master linked to
+// (the data module's paySheet) at a time with the employee master linked to
 // it: the period strip, the employee strip, ten earning and ten deduction
 // lines on their amount face or their code face, the row's totals, the code
 // panel and the menus.  Its life runs through PaySheetLife; the forms it
@@ -39,15 +39,15 @@ class PayPeriodsPage;
 class ReferenceTableWidget;
 class SarsCodePicker;
 class Table;
-class TFormdata;
+class DataModule;
 struct Session;
 
-class TFormbstaat : public QDialog {
+class PaySheetForm : public QDialog {
 public:
     // Runs FormCreate; `payrollName` goes into Edit51.
-    TFormbstaat(Session &session, TFormdata &data, const PaySheetHooks &hooks,
+    PaySheetForm(Session &session, DataModule &data, const PaySheetHooks &hooks,
                 const QString &payrollName, QWidget *parent = nullptr);
-    ~TFormbstaat() override;
+    ~PaySheetForm() override;
 
     PaySheetLife &life() { return life_; }
     FieldEditors &editors() { return sheet_; }
@@ -132,7 +132,7 @@ public:
     void updatePeriodCommand();
     // "Onthou om te rugsteun net voor Pos": the reminder to make a backup first.
     void backupReminder();
-    // "Belasting aanpassing": the ranges in the print options, then TFormherstel.
+    // "Belasting aanpassing": the ranges in the print options, then TaxAdjustmentForm.
     void taxAdjustmentCommand();
     // "Pos belasting verskille alleenlik na die transaksie lêer".
     void postTaxDifferencesCommand();
@@ -248,7 +248,7 @@ private:
     bool run(const std::function<void()> &step);
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     PaySheetHooks hooks_;
     PaySheetLife life_;
     FieldEditors sheet_;
@@ -267,7 +267,7 @@ private:
 };
 
 // Shows the pay sheet modally over the open payroll; a failure is said.
-void runPaySheet(Session &session, TFormdata &data, const PaySheetHooks &hooks,
+void runPaySheet(Session &session, DataModule &data, const PaySheetHooks &hooks,
                  const QString &payrollName, QWidget *parent);
 
 } // namespace velder

@@ -3,7 +3,7 @@
 #include "payrun/paysheet/pay_sheet_form.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/paysheet/hours_transfer.h"
 #include "payrun/paysheet/pay_sheet_statistics.h"
 #include "platform/forms/form_pieces_gui.h"
@@ -74,7 +74,7 @@ void fillPeriods(QComboBox *list, const QList<FieldEditors::LookupItem> &periods
 
 } // namespace
 
-QWidget *TFormbstaat::functionsPage()
+QWidget *PaySheetForm::functionsPage()
 {
     auto *pages = new QTabWidget;
 
@@ -91,8 +91,8 @@ QWidget *TFormbstaat::functionsPage()
     // Periods added on the "Periodes" page since show up here too.
     gathered->refresh = [this, first, last] {
         run([&] {
-            const auto periodRows = openTableIn(session_.databases, data_.Table6.databaseFolder(),
-                                                data_.Table6.tableName());
+            const auto periodRows = openTableIn(session_.databases, data_.periods.databaseFolder(),
+                                                data_.periods.tableName());
             const QList<FieldEditors::LookupItem> items = periodLookupItems(*periodRows);
             fillPeriods(first, items);
             fillPeriods(last, items);
@@ -160,7 +160,7 @@ QWidget *TFormbstaat::functionsPage()
     return pages;
 }
 
-QWidget *TFormbstaat::statisticsPage()
+QWidget *PaySheetForm::statisticsPage()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
@@ -176,11 +176,11 @@ QWidget *TFormbstaat::statisticsPage()
     layout->addWidget(wrappedLabel(
         QStringLiteral("Indien geslag nie ingelees is nie sal diesulkes onder vroue getel word."),
         page));
-    if (!data_.Table9.isActive())
-        data_.Table9.open();
+    if (!data_.departments.isActive())
+        data_.departments.open();
     auto *model = new GridModel(page);
     model->setTable(
-        &data_.Table9,
+        &data_.departments,
         {{QStringLiteral("Departement"), QStringLiteral("Department")},
          {QStringLiteral("WLede"), QStringLiteral("Members")},
          {QStringLiteral("BKoste"), QStringLiteral("Planned costs"), GridColumn::Shown::Amount},

@@ -36,32 +36,32 @@ using DebtAccountsHook = std::function<void(DebtCaller caller, int line)>;
 using WeekHoursHook = std::function<void(QWidget *parent, int week)>;
 
 struct PaySheetHooks {
-    PaySheetHook outsideEnvelope;    // the outside-envelope batch TBuiteBondelForm
-    PaySheetHook dismissal;          // the dismissal form TFormOntslag
-    PaySheetHook employeeFile;       // the employee file TFormIndiens
-    PaySheetHook tariffIncrease;     // TVerhoging
-    PaySheetHook printOptions;       // TBSOpsies
-    PaySheetHook attendanceRegister; // TAboutBox
-    PaySheetHook hoursEntry;         // TUreForm
-    PaySheetHook attendanceTimes;    // TRegisterForm
+    PaySheetHook outsideEnvelope;    // the outside-envelope batch OutsideEnvelopeForm
+    PaySheetHook dismissal;          // the dismissal form DismissalDialog
+    PaySheetHook employeeFile;       // the employee file EmployeeForm
+    PaySheetHook tariffIncrease;     // TariffIncreaseDialog
+    PaySheetHook printOptions;       // PrintOptionsDialog
+    PaySheetHook attendanceRegister; // AttendanceRegistersDialog
+    PaySheetHook hoursEntry;         // WeekHoursForm
+    PaySheetHook attendanceTimes;    // RegisterForm
     PaySheetHook oldPayslips;        // "Old payslips", with the layout dialog
     PaySheetHook rebuildHistory;     // "Rebuild History from Paysheets"
-    DebtAccountsHook debtAccounts;   // TTabbedSkuldDlg
+    DebtAccountsHook debtAccounts;   // DebtAccountsDialog
     PaySheetHook speedEntry;         // "SPOED/SPEED"
-    PaySheetHook leaveFile;          // TFormVerlof
-    PaySheetHook calcLeave;          // TFormCalcLeave
-    PaySheetHook annualBonus;        // TBonusBerekeningForm, "Jaarlikse bonus"
-    PaySheetHook labourAllocation;   // TFormToedeel, "Doen Arbeidtoedeling" / "Costing"
-    PaySheetHook labourCosting;      // TFormLabourCosting, "Velder Boer Labour Costing"
-    PaySheetHook farmPieceworkImport; // TFormVelderBoerPiecework, "Import From Cloud"
-    PaySheetHook importFormats;       // TFormImportFormat, "Format of Imports"
+    PaySheetHook leaveFile;          // LeaveFileForm
+    PaySheetHook calcLeave;          // EarnedLeaveForm
+    PaySheetHook annualBonus;        // AnnualBonusForm, "Jaarlikse bonus"
+    PaySheetHook labourAllocation;   // AllocationForm, "Doen Arbeidtoedeling" / "Costing"
+    PaySheetHook labourCosting;      // LabourCostingForm, "Velder Boer Labour Costing"
+    PaySheetHook farmPieceworkImport; // FarmPieceworkForm, "Import From Cloud"
+    PaySheetHook importFormats;       // ImportFormatsDialog, "Format of Imports"
     // The file imports of "Import", "VelderBoer PieceWork Import" and "MENU".
     PaySheetHook importEarnings;       // "Import Earnings"
     PaySheetHook importDeductions;     // "Import Deductions"
     PaySheetHook specialImport;        // "Special Import"
     PaySheetHook importFromFile;       // "Import From File"
     PaySheetHook packingTrackerImport; // "Import data from Packing Tracker"
-    // The "Payslip" menus' five kinds (TFormbstaat's report payslips).
+    // The "Payslip" menus' five kinds (PaySheetForm's report payslips).
     PaySheetHook onePayslipPerPage;    // FR_A4Paysheet
     PaySheetHook twoPayslipsPerPage;   // FR_DoublePaysheet
     PaySheetHook a5Payslip;            // FR_A5Payslip
@@ -69,26 +69,26 @@ struct PaySheetHooks {
     PaySheetHook payslipWithPiecework; // FR_PayslipWithPiecework
     PaySheetHook dotMatrixDirectPrint; // the dot-matrix pay sheets to "LPT1" or "LPT2"
     PaySheetHook dotMatrixPayslip;     // FR_A5MatrixPayslip
-    PaySheetHook emailPdfPayslips;     // TEMailPayslips with Email 1
-    PaySheetHook createPdfPayslips;    // TEMailPayslips with Email 0
-    PaySheetHook paysheetHistory;      // TFormPaysheet
+    PaySheetHook emailPdfPayslips;     // EmailPayslipsForm with Email 1
+    PaySheetHook createPdfPayslips;    // EmailPayslipsForm with Email 0
+    PaySheetHook paysheetHistory;      // PaysheetHistoryForm
     // The text envelopes and URB pay sheets: "Druk loonkoeverte / betaalstate"
     // and "Print pay envelopes", both hidden.
     PaySheetHook payEnvelopes;
-    PaySheetHook textSheetReprint;     // THerdrukForm, "Herdruk van A5 Teksstate"
+    PaySheetHook textSheetReprint;     // TextSheetReprintDialog, "Herdruk van A5 Teksstate"
     BankPageHook bankTransfers;        // "Oorplasings": the bank, card and wallet files
-    // TFormEMP, the EMP201 month dialog of the update: nothing when cancelled.
+    // EmpMonthDialog, the EMP201 month dialog of the update: nothing when cancelled.
     std::function<std::optional<EmpMonthHandOver>(QWidget *parent)> empMonth;
-    PeriodsHook empPost; // "EMP Post": TFormEMPPost
+    PeriodsHook empPost; // "EMP Post": EmpPostDialog
 
-    // The ranges of "Belasting aanpassing": TBSOpsies without its type,
+    // The ranges of "Belasting aanpassing": PrintOptionsDialog without its type,
     // period and direct-print parts.
     PaySheetHook taxAdjustmentRanges;
 
     // "Verslae slegs vir huidige periode", the account prints of "Rekening
     // uitdrukke" and the pay-data exports (payslips/reports).
     std::function<void(QWidget *parent, CurrentPeriodList list)> currentPeriodList;
-    PaySheetHook contributions;           // TBydraeForm, "Bydraers verslae Rek13 tot 20"
+    PaySheetHook contributions;           // ContributionsForm, "Bydraers verslae Rek13 tot 20"
     PaySheetHook statutoryReconciliation; // FR_SDLUIF, "UIF SDL PAYE Reconsiliation"
     // "Druk Rekening Detail" for the account the lookup names.
     std::function<void(QWidget *parent, const QString &account)> accountDetails;
@@ -102,8 +102,8 @@ struct PaySheetHooks {
     // The farm product's files and the clock data.
     PaySheetHook farmProductFiles;  // "Velder Boer": "Periods.vb2", "Workers.vb2", "Workgroups.vb2"
     WeekHoursHook weekHours;        // "Ure vanaf Week1" .. "Ure vanaf Week5"
-    PaySheetHook clock5000A;        // TForm5000A, "5000A Biometric Clock"
-    PaySheetHook clock5000B;        // TForm5000B, "5000B Biometriese Klok"
+    PaySheetHook clock5000A;        // ClockForm, "5000A Biometric Clock"
+    PaySheetHook clock5000B;        // OlderClockWindow, "5000B Biometriese Klok"
     PaySheetHook biometricClocking; // "VorselC.exe", "Start with biometric clocking"
 };
 

@@ -38,7 +38,7 @@ const ImportEntry ImportEntries[] = {
 
 } // namespace
 
-QMenu *TFormbstaat::clockDataMenu(QMenu *menu)
+QMenu *PaySheetForm::clockDataMenu(QMenu *menu)
 {
     for (QAction *action : menu->actions())
         if (action->menu() && action->text() == ClockDataCaption)
@@ -48,7 +48,7 @@ QMenu *TFormbstaat::clockDataMenu(QMenu *menu)
     return clockData;
 }
 
-void TFormbstaat::addImportMenus(QMenu *menu)
+void PaySheetForm::addImportMenus(QMenu *menu)
 {
     const std::map<ImportMenu, QMenu *> menus = {
         {ImportMenu::FarmPiecework,

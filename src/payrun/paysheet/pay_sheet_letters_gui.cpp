@@ -2,7 +2,7 @@
 #include "payrun/paysheet/pay_sheet_letters_gui.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/paysheet/employee_letters.h"
 #include "platform/forms/show_errors.h"
 #include "platform/forms/typed_date_edit_gui.h"
@@ -87,13 +87,13 @@ void offerEditName(QWidget *field, QAction *editName)
 
 } // namespace
 
-LettersPage::LettersPage(Session &session, TFormdata &data, QAction *editName, QWidget *parent)
-    : QWidget(parent), session_(session), data_(data), letters_(data.Table57, session.prompt)
+LettersPage::LettersPage(Session &session, DataModule &data, QAction *editName, QWidget *parent)
+    : QWidget(parent), session_(session), data_(data), letters_(data.letters, session.prompt)
 {
     setObjectName(QStringLiteral("Briewe"));
     preview = [this](const Report &letter) { previewReport(letter, session_.prompt, this); };
-    if (!data.Table57.isActive())
-        data.Table57.open();
+    if (!data.letters.isActive())
+        data.letters.open();
     Paper = new LetterPaper([this](const QPoint &at) { turn(at); }, this);
     auto *fields = new QGridLayout(Paper);
     fields->setContentsMargins(40, 20, 60, 45);
@@ -162,7 +162,7 @@ void LettersPage::turn(const QPoint &at)
     run([&] {
         if (letters_.modified())
             letters_.post();
-        turnLetter(data_.Table57, direction);
+        turnLetter(data_.letters, direction);
     });
     letters_.read();
 }

@@ -16,13 +16,13 @@ class QPushButton;
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 
 class LettersPage : public QWidget {
 public:
     // `editName` ("Redigeer") is offered on the reference and the date too.
-    LettersPage(Session &session, TFormdata &data, QAction *editName, QWidget *parent = nullptr);
+    LettersPage(Session &session, DataModule &data, QAction *editName, QWidget *parent = nullptr);
 
     // The letter of the employee shown, afresh.
     void showCurrent();
@@ -43,7 +43,7 @@ private:
     bool run(const std::function<void()> &step);
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     FieldEditors letters_;
 };
 

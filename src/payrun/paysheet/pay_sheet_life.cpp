@@ -4,7 +4,7 @@
 #include "payrun/debts/debt_table_check.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/pay_sheet_rules.h"
 #include "platform/db/calculation_paused.h"
 #include "platform/db/query.h"
@@ -31,13 +31,13 @@ bool hasNumber(Table &paySheet)
 }
 
 // The views the form's going closes.
-Table TFormdata::*const ViewsClosedAtTheEnd[] = {
-    &TFormdata::Table1,    &TFormdata::Table18, &TFormdata::Table38, &TFormdata::Table36,
-    &TFormdata::Table19,   &TFormdata::Table16, &TFormdata::Table34, &TFormdata::Table8,
-    &TFormdata::Table9,    &TFormdata::Table10, &TFormdata::Table4,  &TFormdata::Table12,
-    &TFormdata::Table7,    &TFormdata::Table6,  &TFormdata::Table5,  &TFormdata::Table57,
-    &TFormdata::Tablemagt, &TFormdata::Table43, &TFormdata::Table27, &TFormdata::Table28,
-    &TFormdata::Table39,   &TFormdata::Table41, &TFormdata::Table42,
+Table DataModule::*const ViewsClosedAtTheEnd[] = {
+    &DataModule::accounts,    &DataModule::debts, &DataModule::envelopes, &DataModule::employeesSecondView,
+    &DataModule::debtPayments,   &DataModule::paySheet, &DataModule::leave, &DataModule::grades,
+    &DataModule::departments,    &DataModule::jobTitles, &DataModule::workgroups,  &DataModule::employees,
+    &DataModule::banks,    &DataModule::periods,  &DataModule::messages,  &DataModule::letters,
+    &DataModule::company, &DataModule::codes, &DataModule::weekOneHours, &DataModule::weekTwoHours,
+    &DataModule::weekThreeHours,   &DataModule::weekFourHours, &DataModule::weekFiveHours,
 };
 
 struct JobTitleAndSex {
@@ -78,13 +78,13 @@ QHash<qint64, JobTitleAndSex> jobTitlesAndSexes(Databases &databases, const QStr
 
 } // namespace
 
-void copyEmployeeToPaySheet(TFormdata &data)
+void copyEmployeeToPaySheet(DataModule &data)
 {
-    Table &paySheet = data.Table16;
-    if (!hasNumber(paySheet) || data.Table12.isEmpty())
+    Table &paySheet = data.paySheet;
+    if (!hasNumber(paySheet) || data.employees.isEmpty())
         return;
     paySheet.edit();
-    copyJobTitleAndSex(paySheet, data.Table12);
+    copyJobTitleAndSex(paySheet, data.employees);
     paySheet.post();
 }
 
@@ -95,13 +95,13 @@ bool outsidePayPeriod(const QDateTime &now, const QDate &first, const QDate &las
     return now < first.startOfDay() || now > last.addDays(1).startOfDay();
 }
 
-PaySheetLife::PaySheetLife(Session &session, TFormdata &data) : session_(session), data_(data) {}
+PaySheetLife::PaySheetLife(Session &session, DataModule &data) : session_(session), data_(data) {}
 
 void PaySheetLife::FormCreate()
 {
     session_.IssueItemChoice = 0;
-    for (Table *table : {&data_.Table1, &data_.Table26, &data_.TableOntslag, &data_.Tablemagt,
-                         &data_.Table6, &data_.Table16, &data_.Table12})
+    for (Table *table : {&data_.accounts, &data_.workgroupHeadCounts, &data_.dismissals, &data_.company,
+                         &data_.periods, &data_.paySheet, &data_.employees})
         openIfClosed(*table);
     session_.PaySheetOpen = true;
     try {
@@ -110,8 +110,8 @@ void PaySheetLife::FormCreate()
         // A pay sheet that failed to open leaves nothing saying it is open.
         session_.PaySheetOpen = false;
         ResetIni.reset();
-        data_.Table12.clearMasterSource();
-        data_.Table12.refresh();
+        data_.employees.clearMasterSource();
+        data_.employees.refresh();
         throw;
     }
 }
@@ -123,17 +123,17 @@ void PaySheetLife::loadSettingsAndRows()
     settings = readPaySheetSettings(session_.PayrollFolder);
 
     session_.ViewingPastPeriod = false;
-    data_.Tablemagt.first();
-    loadAccountSetup(session_, data_.Table1);
+    data_.company.first();
+    loadAccountSetup(session_, data_.accounts);
     recalculateCurrentRow();
-    data_.Table6.findKey({data_.Tablemagt.field(QStringLiteral("Periode")).asInteger()});
+    data_.periods.findKey({data_.company.field(QStringLiteral("Periode")).asInteger()});
     numberRows();
     linkEmployeeMaster();
 
     session_.PayslipBalance = readPayslipBalances(session_.PayrollFolder);
     session_.PayrolNature = {};
     session_.PieceWorkHourAccounts = readPieceWorkHourAccounts(session_.PayrollFolder);
-    data_.Table16.refresh();
+    data_.paySheet.refresh();
 }
 
 void PaySheetLife::FormActivate()
@@ -141,8 +141,8 @@ void PaySheetLife::FormActivate()
     // A posted period shows with the pay sheet closed.
     if (!session_.ViewingPastPeriod)
         linkEmployeeMaster();
-    data_.Tablemagt.first();
-    loadAccountSetup(session_, data_.Table1);
+    data_.company.first();
+    loadAccountSetup(session_, data_.accounts);
 }
 
 void PaySheetLife::FormShow(const QString &payrollName)
@@ -150,32 +150,32 @@ void PaySheetLife::FormShow(const QString &payrollName)
     takeServiceDates();
     dropRowsWithoutNumber();
     checkDebtTable(data_);
-    const QDate first = data_.Tablemagt.field("BPerDatum").asDate();
-    const QDate last = data_.Tablemagt.field("EPerDatum").asDate();
+    const QDate first = data_.company.field("BPerDatum").asDate();
+    const QDate last = data_.company.field("EPerDatum").asDate();
     if (outsidePayPeriod(session_.now(), first, last))
         session_.prompt.inform(OutsidePayPeriodMessage);
     roundUpNetPay();
     session_.StalselNaam = payrollName;
-    data_.Table16.refresh();
+    data_.paySheet.refresh();
 }
 
 void PaySheetLife::FormClose()
 {
-    Table &paySheet = data_.Table16;
+    Table &paySheet = data_.paySheet;
     if (paySheet.isActive() && paySheet.state() != DatasetState::Browse)
         paySheet.post();
-    for (Table *table : {&data_.Table26, &data_.TableOntslag, &data_.Table1})
+    for (Table *table : {&data_.workgroupHeadCounts, &data_.dismissals, &data_.accounts})
         table->close();
     savePaySheetSettings(session_.PayrollFolder, settings);
     ResetIni.reset();
     session_.PaySheetOpen = false;
 
-    data_.Table3.close();
+    data_.paymentHistory.close();
     paySheet.close();
     session_.ViewingPastPeriod = false;
     // The employee master follows the pay sheet only while the form lives.
-    data_.Table12.clearMasterSource();
-    data_.Table12.close();
+    data_.employees.clearMasterSource();
+    data_.employees.close();
     session_.StalselNaam.clear();
     session_.PayrolNature = {};
     savePayslipBalances(session_.PayrollFolder, session_.PayslipBalance);
@@ -183,7 +183,7 @@ void PaySheetLife::FormClose()
 
 void PaySheetLife::FormDestroy()
 {
-    for (Table TFormdata::*view : ViewsClosedAtTheEnd)
+    for (Table DataModule::*view : ViewsClosedAtTheEnd)
         (data_.*view).close();
 }
 
@@ -192,20 +192,20 @@ void PaySheetLife::linkEmployeeMaster()
     linkEmployeeMasterToPaySheet(data_);
 }
 
-void linkEmployeeMasterToPaySheet(TFormdata &data)
+void linkEmployeeMasterToPaySheet(DataModule &data)
 {
-    Table &master = data.Table12;
+    Table &master = data.employees;
     master.setIndexName(QStringLiteral("SNumeries"));
-    master.setMasterSource(&data.Table16, {QStringLiteral("Nommer")});
+    master.setMasterSource(&data.paySheet, {QStringLiteral("Nommer")});
     master.refresh();
-    data.Table16.refresh();
+    data.paySheet.refresh();
 }
 
 // The current row's figures are brought up to date and stored.  A row
 // without a number cannot be stored; FormShow removes it.
 void PaySheetLife::recalculateCurrentRow()
 {
-    Table &paySheet = data_.Table16;
+    Table &paySheet = data_.paySheet;
     if (!hasNumber(paySheet))
         return;
     if (paySheet.state() == DatasetState::Browse)
@@ -218,12 +218,12 @@ void PaySheetLife::recalculateCurrentRow()
 // employee's job title and sex from the master.
 void PaySheetLife::numberRows()
 {
-    Table &paySheet = data_.Table16;
+    Table &paySheet = data_.paySheet;
     const auto progress = session_.prompt.progress(QStringLiteral("Ken volgnommers toe"));
     progress->setMaximum(paySheet.recordCount());
     Transaction transaction(session_.databases);
     const QHash<qint64, JobTitleAndSex> employees =
-        jobTitlesAndSexes(session_.databases, data_.Table12.databaseFolder());
+        jobTitlesAndSexes(session_.databases, data_.employees.databaseFolder());
     PaySheetFiguresPaused figures(data_); // the numbering reads none of them
     int sequence = 0;
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
@@ -247,9 +247,9 @@ void PaySheetLife::numberRows()
 // period (kept when he has none), and an `ETI` of "X" is cleared.
 void PaySheetLife::takeServiceDates()
 {
-    Table &paySheet = data_.Table16;
-    Table &master = data_.Table12;
-    Table &history = data_.TableOntslag;
+    Table &paySheet = data_.paySheet;
+    Table &master = data_.employees;
+    Table &history = data_.dismissals;
     Transaction transaction(session_.databases);
     // The walk only moves the employee view and reads neither's figures; the
     // employee's would read the pay-sheet row whole.
@@ -277,7 +277,7 @@ void PaySheetLife::takeServiceDates()
 // they go whatever the user's right to delete pay-sheet rows.
 void PaySheetLife::dropRowsWithoutNumber()
 {
-    Table &paySheet = data_.Table16;
+    Table &paySheet = data_.paySheet;
     paySheet.first();
     if (paySheet.isEmpty() || hasNumber(paySheet))
         return;
@@ -293,7 +293,7 @@ void PaySheetLife::dropRowsWithoutNumber()
 // Every showing sets the net pay's rounding direction to upward.
 void PaySheetLife::roundUpNetPay()
 {
-    Table &company = data_.Tablemagt;
+    Table &company = data_.company;
     company.edit();
     company.field(QStringLiteral("Afronding1")).setString(QStringLiteral("Na Bo"));
     company.post();

@@ -1,5 +1,5 @@
 // The pay sheet's life without its screen: what happens when the form is
-// created, becomes active, is shown, is closed and goes.  The form TFormbstaat
+// created, becomes active, is shown, is closed and goes.  The form PaySheetForm
 // calls these steps and does its own screen work around them; the clock-data
 // processing makes the pay sheet without showing it and runs FormCreate alone.
 //
@@ -18,7 +18,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 
 inline const QString OutsidePayPeriodMessage = QStringLiteral(
@@ -31,11 +31,11 @@ bool outsidePayPeriod(const QDateTime &now, const QDate &first, const QDate &las
 
 // The current pay-sheet row takes its employee's job title and sex from the
 // employee master's current row and is stored.
-void copyEmployeeToPaySheet(TFormdata &data);
+void copyEmployeeToPaySheet(DataModule &data);
 
 class PaySheetLife {
 public:
-    PaySheetLife(Session &session, TFormdata &data);
+    PaySheetLife(Session &session, DataModule &data);
 
     // Opens the tables, reads the settings files, loads the account cache,
     // brings the current row up to date and numbers the rows.
@@ -64,11 +64,11 @@ private:
     void roundUpNetPay();
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
 };
 
-// The employee master (`Table12`, index "SNumeries") follows the pay sheet's
+// The employee master (`employees`, index "SNumeries") follows the pay sheet's
 // current employee; both are read again.
-void linkEmployeeMasterToPaySheet(TFormdata &data);
+void linkEmployeeMasterToPaySheet(DataModule &data);
 
 } // namespace velder

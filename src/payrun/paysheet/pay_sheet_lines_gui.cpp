@@ -4,7 +4,7 @@
 #include "payrun/paysheet/pay_sheet_form.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/pay_sheet_rules.h"
 #include "platform/money/typed_amount.h"
 #include "setup/accounts/account_editor_dialog.h"
@@ -88,7 +88,7 @@ std::optional<LineKey> lineKeyOf(int key)
 
 } // namespace
 
-QLineEdit *TFormbstaat::entry(const QString &field, QWidget *parent)
+QLineEdit *PaySheetForm::entry(const QString &field, QWidget *parent)
 {
     QLineEdit *edit = sheet_.lineEdit(field, parent);
     edit->setStyleSheet(QStringLiteral("QLineEdit { background: #ffffe1; }"));
@@ -98,7 +98,7 @@ QLineEdit *TFormbstaat::entry(const QString &field, QWidget *parent)
 
 // The code face of account 1..20: reset mode, code button, SARS code and
 // the indicator or clearance number.
-QList<QWidget *> TFormbstaat::codeControls(int account, const QString &resetField,
+QList<QWidget *> PaySheetForm::codeControls(int account, const QString &resetField,
                                            const QString &lastField, QWidget *parent)
 {
     CodeButtons[account - 1] = new QToolButton(parent);
@@ -106,7 +106,7 @@ QList<QWidget *> TFormbstaat::codeControls(int account, const QString &resetFiel
             sheet_.lineEdit(codeField(account), parent), sheet_.lineEdit(lastField, parent)};
 }
 
-QWidget *TFormbstaat::buildEarningLines()
+QWidget *PaySheetForm::buildEarningLines()
 {
     auto *box = new QGroupBox(SheetPage);
     box->setObjectName(QStringLiteral("EarningLines"));
@@ -148,7 +148,7 @@ QWidget *TFormbstaat::buildEarningLines()
     return box;
 }
 
-QWidget *TFormbstaat::buildDeductionLines()
+QWidget *PaySheetForm::buildDeductionLines()
 {
     auto *box = new QGroupBox(SheetPage);
     box->setObjectName(QStringLiteral("DeductionLines"));
@@ -204,7 +204,7 @@ QWidget *TFormbstaat::buildDeductionLines()
     return box;
 }
 
-void TFormbstaat::buildCodePanel()
+void PaySheetForm::buildCodePanel()
 {
     CodePanel = new SarsCodePicker(CodeTexts, Front);
     CodePanel->ClearButton->hide();
@@ -219,12 +219,12 @@ void TFormbstaat::buildCodePanel()
     Front->addWidget(CodePanel);
 }
 
-QLineEdit *TFormbstaat::entryField(const LineField &field) const
+QLineEdit *PaySheetForm::entryField(const LineField &field) const
 {
     return findChild<QLineEdit *>(lineFieldName(field));
 }
 
-void TFormbstaat::showTaxCodes(bool codes)
+void PaySheetForm::showTaxCodes(bool codes)
 {
     if (DisplayTaxCodes->isChecked() != codes)
         DisplayTaxCodes->setChecked(codes);
@@ -234,13 +234,13 @@ void TFormbstaat::showTaxCodes(bool codes)
         control->setVisible(codes);
 }
 
-bool TFormbstaat::showsTaxCodes() const
+bool PaySheetForm::showsTaxCodes() const
 {
     return DisplayTaxCodes->isChecked();
 }
 
 // The boxes show whether each account is paid in money; they cannot be changed.
-void TFormbstaat::showAccountBoxes()
+void PaySheetForm::showAccountBoxes()
 {
     for (int account = 1; account <= 2 * PayLineCount; ++account)
         AccountBoxes[account - 1]->setChecked(!session_.account(account).paidInMoney);
@@ -249,7 +249,7 @@ void TFormbstaat::showAccountBoxes()
 }
 
 // A posted period is only looked at: its codes and accounts stay as posted.
-void TFormbstaat::chooseCode(int line)
+void PaySheetForm::chooseCode(int line)
 {
     if (session_.ViewingPastPeriod)
         return;
@@ -257,11 +257,11 @@ void TFormbstaat::chooseCode(int line)
     Front->setCurrentWidget(CodePanel);
 }
 
-void TFormbstaat::takeCode(const QString &code)
+void PaySheetForm::takeCode(const QString &code)
 {
     run([&] {
         sheet_.post();
-        Table &paySheet = data_.Table16;
+        Table &paySheet = data_.paySheet;
         if (paySheet.state() == DatasetState::Browse)
             paySheet.edit();
         paySheet.field(codeField(session_.SelectedCodeLine)).setString(code);
@@ -271,7 +271,7 @@ void TFormbstaat::takeCode(const QString &code)
     showCurrent();
 }
 
-void TFormbstaat::openAccountSetup(int line)
+void PaySheetForm::openAccountSetup(int line)
 {
     if (session_.ViewingPastPeriod)
         return;
@@ -284,20 +284,20 @@ void TFormbstaat::openAccountSetup(int line)
 // The row is stored and read again so that the line's amount, the balances
 // and the totals show at once.  What is no amount is not posted: its
 // field's check names it and keeps it for correcting.
-void TFormbstaat::leaveAmountEntry(const QLineEdit *entry, ExtraDecimals extra)
+void PaySheetForm::leaveAmountEntry(const QLineEdit *entry, ExtraDecimals extra)
 {
     const QString typed = entry->text();
-    if (closed_ || !data_.Table16.isActive() ||
+    if (closed_ || !data_.paySheet.isActive() ||
         (!typed.trimmed().isEmpty() && !readTypedAmount(typed, QLocale(), extra)))
         return;
     run([&] {
         sheet_.post();
-        data_.Table16.refresh();
+        data_.paySheet.refresh();
     });
     showCurrent();
 }
 
-bool TFormbstaat::handleKey(QWidget *control, int key)
+bool PaySheetForm::handleKey(QWidget *control, int key)
 {
     if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
         moveShown(key == Qt::Key_PageUp ? &Table::prior : &Table::next);
@@ -311,7 +311,7 @@ bool TFormbstaat::handleKey(QWidget *control, int key)
     return true;
 }
 
-bool TFormbstaat::eventFilter(QObject *watched, QEvent *event)
+bool PaySheetForm::eventFilter(QObject *watched, QEvent *event)
 {
     auto *control = qobject_cast<QWidget *>(watched);
     switch (event->type()) {

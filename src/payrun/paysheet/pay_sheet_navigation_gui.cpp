@@ -5,7 +5,7 @@
 
 #include "core/number_search.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/paysheet/pay_sheet_search.h"
 
 #include <QAction>
@@ -58,7 +58,7 @@ const QString RebuildHistory = QStringLiteral("Rebuild History from Paysheets");
 
 } // namespace
 
-QWidget *TFormbstaat::buildSearchFields(QWidget *parent)
+QWidget *PaySheetForm::buildSearchFields(QWidget *parent)
 {
     auto *box = new QWidget(parent);
     auto *row = new QHBoxLayout(box);
@@ -74,8 +74,8 @@ QWidget *TFormbstaat::buildSearchFields(QWidget *parent)
     const auto search = [this](void (*find)(Table &, const QString &), const QString &typed) {
         moveEmployee([this, find, typed] {
             if (!session_.ViewingPastPeriod &&
-                data_.Table16.indexName() != QLatin1String("Numeries"))
-                data_.Table16.setIndexName(QStringLiteral("Numeries"));
+                data_.paySheet.indexName() != QLatin1String("Numeries"))
+                data_.paySheet.setIndexName(QStringLiteral("Numeries"));
             find(sheet_.table(), typed);
         });
     };
@@ -89,12 +89,12 @@ QWidget *TFormbstaat::buildSearchFields(QWidget *parent)
     return box;
 }
 
-void TFormbstaat::buildNavigationMenu(QMenuBar *bar, QMenu *menu)
+void PaySheetForm::buildNavigationMenu(QMenuBar *bar, QMenu *menu)
 {
     QAction *back = bar->addAction(QStringLiteral("VorigePeriode"));
     QAction *forward = bar->addAction(QStringLiteral("VolgendePeriode"));
-    connect(back, &QAction::triggered, this, &TFormbstaat::periodBack);
-    connect(forward, &QAction::triggered, this, &TFormbstaat::periodForward);
+    connect(back, &QAction::triggered, this, &PaySheetForm::periodBack);
+    connect(forward, &QAction::triggered, this, &PaySheetForm::periodForward);
     Navigation = bar->addMenu(QStringLiteral("Navigasie"));
     for (const auto &[caption, move] : NavigationItems)
         connect(Navigation->addAction(QString::fromLatin1(caption)), &QAction::triggered, this,
@@ -106,12 +106,12 @@ void TFormbstaat::buildNavigationMenu(QMenuBar *bar, QMenu *menu)
             [this] { runHook(hooks_.rebuildHistory, RebuildHistory); });
 }
 
-void TFormbstaat::moveShown(void (Table::*move)())
+void PaySheetForm::moveShown(void (Table::*move)())
 {
     moveEmployee([this, move] { (sheet_.table().*move)(); });
 }
 
-void TFormbstaat::periodBack()
+void PaySheetForm::periodBack()
 {
     PeriodStep step = PeriodStep::None;
     run([&] {
@@ -121,14 +121,14 @@ void TFormbstaat::periodBack()
     takePeriodStep(step);
 }
 
-void TFormbstaat::periodForward()
+void PaySheetForm::periodForward()
 {
     PeriodStep step = PeriodStep::None;
     run([&] { step = past_.forward(); });
     takePeriodStep(step);
 }
 
-void TFormbstaat::takePeriodStep(PeriodStep step)
+void PaySheetForm::takePeriodStep(PeriodStep step)
 {
     switch (step) {
     case PeriodStep::None:
@@ -148,7 +148,7 @@ void TFormbstaat::takePeriodStep(PeriodStep step)
 }
 
 // The editors show the posted row read-only, or the pay sheet's row again.
-void TFormbstaat::showPastPeriod(bool past)
+void PaySheetForm::showPastPeriod(bool past)
 {
     run([&] { sheet_.setTable(past_.shown()); });
     sheet_.setReadOnly(past);
@@ -180,7 +180,7 @@ void TFormbstaat::showPastPeriod(bool past)
 
 // The posted pay sheets keep no week 6 and no leave hours: those editors
 // stand apart while a posted period shows.
-void TFormbstaat::switchWeekSixCells(bool attached)
+void PaySheetForm::switchWeekSixCells(bool attached)
 {
     run([&] {
         for (const QString &field : weekSixFields())

@@ -56,7 +56,7 @@ QWidget *withHelp(QWidget *page, const QString &help)
 } // namespace
 
 // Weeks 1..`weeks` down, the days across, then the week totals when asked.
-QWidget *TFormbstaat::dayCellsPage(int weeks, bool withTotals)
+QWidget *PaySheetForm::dayCellsPage(int weeks, bool withTotals)
 {
     auto *page = new QWidget;
     auto *grid = new QGridLayout(page);
@@ -84,7 +84,7 @@ QWidget *TFormbstaat::dayCellsPage(int weeks, bool withTotals)
 
 // The hours this period's leave counts on: the hours worked until a posted
 // period has been looked at, the leave hours after.
-QWidget *TFormbstaat::leavePage()
+QWidget *PaySheetForm::leavePage()
 {
     auto *page = new QWidget;
     auto *form = new QFormLayout(page);
@@ -106,7 +106,7 @@ QWidget *TFormbstaat::leavePage()
     return page;
 }
 
-QWidget *TFormbstaat::buildLowerPages()
+QWidget *PaySheetForm::buildLowerPages()
 {
     LowerPages = new QTabWidget(SheetPage);
     LowerPages->setObjectName(QStringLiteral("LowerPages"));

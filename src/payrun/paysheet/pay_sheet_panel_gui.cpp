@@ -7,7 +7,7 @@
 
 #include "core/help_links.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/paysheet/pay_periods_page_gui.h"
 #include "setup/accounts/apply_to_payslips.h"
 
@@ -47,7 +47,7 @@ const QString NotAvailableText = QStringLiteral("This page is not available yet.
 
 } // namespace
 
-void TFormbstaat::buildFunctionPanel()
+void PaySheetForm::buildFunctionPanel()
 {
     auto *panel = new QWidget(Front);
     auto *layout = new QVBoxLayout(panel);
@@ -102,7 +102,7 @@ void TFormbstaat::buildFunctionPanel()
 
 // The sub-pages "Periodes", "Payslip Printing", "Boodskappe", "Tariewe" and
 // the setup's tables; leaving the periods locks them.
-QWidget *TFormbstaat::setupPage()
+QWidget *PaySheetForm::setupPage()
 {
     auto *pages = new QTabWidget;
     PeriodsPage = new PayPeriodsPage(session_, data_, hooks_.empPost, pages);
@@ -129,7 +129,7 @@ QWidget *TFormbstaat::setupPage()
 // CheckBox22..CheckBox31: whether payslips print the balance of deduction line
 // 1..10; a tick goes into the session's choice at once, which the pay sheet
 // writes when it closes.
-QWidget *TFormbstaat::payslipBalancesPage()
+QWidget *PaySheetForm::payslipBalancesPage()
 {
     auto *page = new QWidget;
     auto *grid = new QGridLayout(page);
@@ -161,7 +161,7 @@ QWidget *TFormbstaat::payslipBalancesPage()
 }
 
 // The boxes take the deduction descriptions of the row shown.
-void TFormbstaat::showPayslipBalances()
+void PaySheetForm::showPayslipBalances()
 {
     Table &rows = sheet_.table();
     const bool hasRow = rows.isActive() && !rows.isEmpty();
@@ -173,7 +173,7 @@ void TFormbstaat::showPayslipBalances()
     }
 }
 
-QWidget *TFormbstaat::tutorialsPage()
+QWidget *PaySheetForm::tutorialsPage()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
@@ -188,7 +188,7 @@ QWidget *TFormbstaat::tutorialsPage()
     return page;
 }
 
-QWidget *TFormbstaat::bankTransfersPage()
+QWidget *PaySheetForm::bankTransfersPage()
 {
     if (!hooks_.bankTransfers)
         return new QLabel(NotAvailableText);
@@ -200,7 +200,7 @@ QWidget *TFormbstaat::bankTransfersPage()
 }
 
 // A page hidden while a posted period shows stays down.
-void TFormbstaat::showFunctionPage(const QString &page)
+void PaySheetForm::showFunctionPage(const QString &page)
 {
     QWidget *shown = Panel1->findChild<QWidget *>(page);
     if (!Panel1->isTabVisible(Panel1->indexOf(shown)))
@@ -217,7 +217,7 @@ void TFormbstaat::showFunctionPage(const QString &page)
     Front->setCurrentWidget(Panel1->parentWidget());
 }
 
-void TFormbstaat::panelToEnglish()
+void PaySheetForm::panelToEnglish()
 {
     for (int page = 0; page < Panel1->count(); ++page)
         Panel1->setTabText(page, QString::fromLatin1(PanelPages[page].second));

@@ -14,28 +14,28 @@
 namespace velder {
 
 // The wizard shows modally over the pay sheet, which stays in view meanwhile.
-void TFormbstaat::processCommand()
+void PaySheetForm::processCommand()
 {
     if (session_.ViewingPastPeriod)
         return;
     run([this] {
         sheet_.post();
         runProcessCommand(session_, data_, [this] {
-            TVerwerkWizForm wizard(session_, data_, Edit51->text(), this);
+            ProcessingWizardForm wizard(session_, data_, Edit51->text(), this);
             wizard.exec();
         });
     });
     showCurrent();
 }
 
-void TFormbstaat::skillsLevyCommand()
+void PaySheetForm::skillsLevyCommand()
 {
     QPrinter printer;
     QPrintDialog PrintDialog1(&printer, this);
     if (PrintDialog1.exec() != QDialog::Accepted)
         return;
     run([this] {
-        TSkillsForm skills(session_, data_, this);
+        SkillsForm skills(session_, data_, this);
         skills.exec();
     });
 }

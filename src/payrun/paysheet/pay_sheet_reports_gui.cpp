@@ -6,7 +6,7 @@
 #include "payrun/paysheet/pay_sheet_form.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/paysheet/pay_periods_page_gui.h"
 #include "payslips/print/print_options_dialog.h"
 #include "platform/forms/not_built_yet.h"
@@ -45,7 +45,7 @@ const QString AccountHint =
 
 } // namespace
 
-void TFormbstaat::addCurrentReportsMenu(QMenuBar *bar)
+void PaySheetForm::addCurrentReportsMenu(QMenuBar *bar)
 {
     QMenu *menu = bar->addMenu(QStringLiteral("Verslae slegs vir huidige periode"));
     menu->setToolTipsVisible(true);
@@ -69,7 +69,7 @@ void TFormbstaat::addCurrentReportsMenu(QMenuBar *bar)
     });
     QAction *skills = menu->addAction(QStringLiteral("Vaardigheidsheffing"));
     skills->setEnabled(false);
-    connect(skills, &QAction::triggered, this, &TFormbstaat::skillsLevyCommand);
+    connect(skills, &QAction::triggered, this, &PaySheetForm::skillsLevyCommand);
     const std::pair<const char *, PayDataExport> exports[] = {
         {"Export Wages to Excel", PayDataExport::Wages},
         {"Export ETI list to Excel", PayDataExport::EtiList}};
@@ -80,7 +80,7 @@ void TFormbstaat::addCurrentReportsMenu(QMenuBar *bar)
     }
 }
 
-void TFormbstaat::reportCommand(const QString &caption, bool available,
+void PaySheetForm::reportCommand(const QString &caption, bool available,
                                 const std::function<void()> &print)
 {
     if (!available) {
@@ -88,41 +88,41 @@ void TFormbstaat::reportCommand(const QString &caption, bool available,
         return;
     }
     // The prints walk the pay sheet: it comes back to the employee shown.
-    const QVariant employee = data_.Table16.field("Nommer").storedValue();
+    const QVariant employee = data_.paySheet.field("Nommer").storedValue();
     aroundPostedSheet([&] { run(print); });
-    run([&] { data_.Table16.findKey({employee}); });
+    run([&] { data_.paySheet.findKey({employee}); });
     showCurrent();
 }
 
-void TFormbstaat::payDataExportCommand(PayDataExport file, const QString &caption)
+void PaySheetForm::payDataExportCommand(PayDataExport file, const QString &caption)
 {
     reportCommand(caption, bool(hooks_.payDataExport), [&] {
         hooks_.payDataExport(this, file, {life_.settings.clothing, life_.settings.tools});
     });
 }
 
-bool TFormbstaat::BitBtn2Click()
+bool PaySheetForm::BitBtn2Click()
 {
-    const QVariant employee = data_.Table16.field("Nommer").storedValue();
+    const QVariant employee = data_.paySheet.field("Nommer").storedValue();
     const bool accepted = showPrintOptions(session_, data_, PrintOptionsParts(), this).has_value();
-    run([&] { data_.Table16.findKey({employee}); });
+    run([&] { data_.paySheet.findKey({employee}); });
     return accepted;
 }
 
-QWidget *TFormbstaat::accountPrintsPage()
+QWidget *PaySheetForm::accountPrintsPage()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(new QLabel(QStringLiteral("Kies die verlangde rekening"), page));
     DBLookupComboBox1 = new QComboBox(page);
     DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
-    if (data_.Table1.isActive())
-        for (const QVariantList &row : data_.Table1.valuesOfRows({QStringLiteral("Beskrywing")}))
+    if (data_.accounts.isActive())
+        for (const QVariantList &row : data_.accounts.valuesOfRows({QStringLiteral("Beskrywing")}))
             DBLookupComboBox1->addItem(row.value(0).toString());
     DBLookupComboBox1->setCurrentIndex(-1);
     connect(DBLookupComboBox1, &QComboBox::activated, this, [this] {
         run([&] {
-            data_.Table1.locate({QStringLiteral("Beskrywing")}, {DBLookupComboBox1->currentText()});
+            data_.accounts.locate({QStringLiteral("Beskrywing")}, {DBLookupComboBox1->currentText()});
         });
     });
     layout->addWidget(DBLookupComboBox1, 0, Qt::AlignLeft);
@@ -157,7 +157,7 @@ QWidget *TFormbstaat::accountPrintsPage()
     return page;
 }
 
-void TFormbstaat::addReconciliationButton()
+void PaySheetForm::addReconciliationButton()
 {
     auto *button = new QPushButton(QStringLiteral("UIF SDL PAYE Reconsiliation"), PeriodsPage);
     button->setObjectName(QStringLiteral("BitBtn4"));
@@ -166,7 +166,7 @@ void TFormbstaat::addReconciliationButton()
     static_cast<QVBoxLayout *>(PeriodsPage->layout())->addWidget(button, 0, Qt::AlignLeft);
 }
 
-void TFormbstaat::addExportButton(QWidget *page, PayDataExport file)
+void PaySheetForm::addExportButton(QWidget *page, PayDataExport file)
 {
     const std::pair<PayDataExport, std::pair<const char *, const char *>> buttons[] = {
         {PayDataExport::Clothing, {"BitBtn34", "Klerasie na Excel"}},

@@ -4,7 +4,7 @@
 #include "payrun/paysheet/pay_sheet_form.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/paysheet/period_tools.h"
 
 #include <QComboBox>
@@ -13,7 +13,7 @@
 
 namespace velder {
 
-QWidget *TFormbstaat::secondUpdatePage()
+QWidget *PaySheetForm::secondUpdatePage()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
@@ -28,7 +28,7 @@ QWidget *TFormbstaat::secondUpdatePage()
     UpdatePeriods->setObjectName(QStringLiteral("UpdatePeriods"));
     connect(UpdatePeriods, &QComboBox::activated, this, [this](int item) {
         const int period = UpdatePeriods->itemData(item).toInt();
-        run([&] { chooseUpdatePeriod(session_, data_.Table6, data_.Tablemagt, period); });
+        run([&] { chooseUpdatePeriod(session_, data_.periods, data_.company, period); });
         showCurrent();
     });
     layout->addWidget(UpdatePeriods, 0, Qt::AlignLeft);
@@ -38,20 +38,20 @@ QWidget *TFormbstaat::secondUpdatePage()
 }
 
 // The list offers the periods there are now, on the company's current one.
-void TFormbstaat::fillUpdatePeriods()
+void PaySheetForm::fillUpdatePeriods()
 {
     UpdatePeriods->clear();
-    if (!data_.Table6.isActive() || !data_.Tablemagt.isActive())
+    if (!data_.periods.isActive() || !data_.company.isActive())
         return;
-    Table periods(session_.databases, data_.Table6.definition());
-    periods.setDatabaseFolder(data_.Table6.databaseFolder());
+    Table periods(session_.databases, data_.periods.definition());
+    periods.setDatabaseFolder(data_.periods.databaseFolder());
     periods.open();
     for (periods.first(); !periods.eof(); periods.next()) {
         const qint64 number = periods.field("Periodenr").asInteger();
         UpdatePeriods->addItem(QString::number(number), number);
     }
     UpdatePeriods->setCurrentIndex(
-        UpdatePeriods->findData(data_.Tablemagt.field("Periode").asInteger()));
+        UpdatePeriods->findData(data_.company.field("Periode").asInteger()));
 }
 
 } // namespace velder

@@ -5,7 +5,7 @@
 #include "payrun/paysheet/pay_sheet_form.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/record_grid_widget.h"
 #include "platform/i18n/texts.h"
 #include "setup/payrules/mandatory_setup_widget.h"
@@ -37,7 +37,7 @@ const SetupTablePage SetupTablePages[] = {
 
 } // namespace
 
-void TFormbstaat::addSetupTablePages(QTabWidget *pages)
+void PaySheetForm::addSetupTablePages(QTabWidget *pages)
 {
     MandatorySetup = new MandatorySetupWidget(session_, data_, pages);
     MandatorySetup->setObjectName(QString::fromLatin1(MandatoryCaption));
@@ -61,7 +61,7 @@ void TFormbstaat::addSetupTablePages(QTabWidget *pages)
 
 // Leaving "Verpligte opstelling" stores it; a table's page shows its rows
 // afresh, as the employee file opened from the sheet edits them too.
-void TFormbstaat::showSetupPage(QWidget *page)
+void PaySheetForm::showSetupPage(QWidget *page)
 {
     if (page != MandatorySetup && !leaveSetupTables())
         return;
@@ -70,7 +70,7 @@ void TFormbstaat::showSetupPage(QWidget *page)
             editor->Grid->showCurrent();
 }
 
-bool TFormbstaat::leaveSetupTables()
+bool PaySheetForm::leaveSetupTables()
 {
     for (ReferenceTableWidget *editor : SetupTables)
         editor->finish();

@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 
@@ -50,9 +50,9 @@ QHash<qint64, EmployeeFacts> employeeFacts(Session &session, const QString &fold
 
 // Every pay-sheet row with its rounded net pay, which only the data module's
 // view works out; the view comes back to the employee it stood on.
-QList<CountedRow> countedRows(Session &session, TFormdata &data)
+QList<CountedRow> countedRows(Session &session, DataModule &data)
 {
-    Table &paySheet = data.Table16;
+    Table &paySheet = data.paySheet;
     ScopedOpen paySheetOpen(paySheet);
     const QHash<qint64, EmployeeFacts> facts = employeeFacts(session, paySheet.databaseFolder());
     const QVariant shown = paySheet.isEmpty() ? QVariant() : paySheet.field("Nommer").storedValue();
@@ -123,9 +123,9 @@ bool countsAsMan(const QString &gender)
            trimmed.compare(QStringLiteral("Male"), Qt::CaseInsensitive) == 0;
 }
 
-HeadCount calculateStatistics(Session &session, TFormdata &data)
+HeadCount calculateStatistics(Session &session, DataModule &data)
 {
-    const QString folder = data.Table16.databaseFolder();
+    const QString folder = data.paySheet.databaseFolder();
     const QList<CountedRow> rows = countedRows(session, data);
     {
         Transaction transaction(session.databases);
@@ -133,7 +133,7 @@ HeadCount calculateStatistics(Session &session, TFormdata &data)
         costDepartments(session, folder, rows);
         transaction.commit();
     }
-    for (Table *view : {&data.Table4, &data.Table26, &data.Table9})
+    for (Table *view : {&data.workgroups, &data.workgroupHeadCounts, &data.departments})
         refreshOpen(*view);
     HeadCount count;
     for (const CountedRow &row : rows)

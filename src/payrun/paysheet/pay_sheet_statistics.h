@@ -10,7 +10,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 
 struct HeadCount {
@@ -25,6 +25,6 @@ bool countsAsMan(const QString &gender);
 
 // Writes both tables in one transaction and gives the head count of the whole
 // pay sheet.  The pay sheet stays on the employee it was on.
-HeadCount calculateStatistics(Session &session, TFormdata &data);
+HeadCount calculateStatistics(Session &session, DataModule &data);
 
 } // namespace velder

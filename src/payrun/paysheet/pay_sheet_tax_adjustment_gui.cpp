@@ -8,7 +8,7 @@ namespace velder {
 
 // The pay sheet stays open below the form: hiding a dialog in its own modal
 // loop would end that loop.
-void TFormbstaat::taxAdjustmentCommand()
+void PaySheetForm::taxAdjustmentCommand()
 {
     if (!run([&] { sheet_.post(); }))
         return;
@@ -18,7 +18,7 @@ void TFormbstaat::taxAdjustmentCommand()
     showCurrent();
 }
 
-void TFormbstaat::postTaxDifferencesCommand()
+void PaySheetForm::postTaxDifferencesCommand()
 {
     run([&] {
         sheet_.post();

@@ -5,7 +5,7 @@
 #include "payrun/paysheet/pay_sheet_form.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/paysheet/pay_sheet_tools.h"
 #include "platform/i18n/texts.h"
 #include "setup/reference/reference_table_widget.h"
@@ -22,7 +22,7 @@ namespace velder {
 
 namespace {
 
-using PaySheetTool = void (*)(Session &, TFormdata &);
+using PaySheetTool = void (*)(Session &, DataModule &);
 
 // The tools of "Spesiale formules en funksies" that run over the pay sheet at once.
 const std::pair<const char *, PaySheetTool> SpecialTools[] = {
@@ -42,7 +42,7 @@ const ReferenceTable &envelopeMessages()
 {
     static const ReferenceTable table{
         QStringLiteral("Boodskappe"),
-        &TFormdata::Table5,
+        &DataModule::messages,
         {{QStringLiteral("Boodskap"), QStringLiteral("Boodskap"), QStringLiteral("Boodskap: ")}},
         QStringLiteral("Verwyder boodskap : "),
         {},
@@ -60,12 +60,12 @@ QPushButton *toolButton(const QString &caption, const QString &name, QWidget *pa
 } // namespace
 
 // The messages of "BOODSK"; the one chosen in the grid goes into every envelope.
-QWidget *TFormbstaat::messagesPage()
+QWidget *PaySheetForm::messagesPage()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(
-        new ReferenceTableWidget(session_.prompt, data_.Table5, envelopeMessages(), page), 1);
+        new ReferenceTableWidget(session_.prompt, data_.messages, envelopeMessages(), page), 1);
     QPushButton *forAll =
         toolButton(pick(session_.Eng, QStringLiteral("Huidige boodskap vir almal"),
                         QStringLiteral("Current message for all")),
@@ -78,7 +78,7 @@ QWidget *TFormbstaat::messagesPage()
 
 // The company's overtime factors, the hours per day that divide them, and the
 // tools that use both.
-QWidget *TFormbstaat::tariffsPage()
+QWidget *PaySheetForm::tariffsPage()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
@@ -138,7 +138,7 @@ QWidget *TFormbstaat::tariffsPage()
     return page;
 }
 
-void TFormbstaat::addSpecialTools(QMenu *menu)
+void PaySheetForm::addSpecialTools(QMenu *menu)
 {
     for (const auto &[caption, tool] : SpecialTools)
         connect(menu->addAction(QString::fromUtf8(caption)), &QAction::triggered, this,
@@ -160,7 +160,7 @@ void TFormbstaat::addSpecialTools(QMenu *menu)
                 });
 }
 
-void TFormbstaat::showFunctionSubPage(const QString &page, const QString &subPage)
+void PaySheetForm::showFunctionSubPage(const QString &page, const QString &subPage)
 {
     showFunctionPage(page);
     auto *pages = Panel1->findChild<QTabWidget *>(page);

@@ -2,7 +2,7 @@
 #include "payrun/paysheet/pay_sheet_tools.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/processing/process_command.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"
@@ -28,10 +28,10 @@ bool answeredYes(Session &session, const QString &question, QuestionKind kind)
     return session.prompt.ask(question, kind, Buttons::YesNo) == Answer::Yes;
 }
 
-void endOnFirstRow(TFormdata &data)
+void endOnFirstRow(DataModule &data)
 {
-    if (data.Table16.isActive())
-        data.Table16.first();
+    if (data.paySheet.isActive())
+        data.paySheet.first();
 }
 
 double daysFromHours(double hours, double hoursPerDay)
@@ -54,11 +54,11 @@ void requireHoursPerDay(const Session &session)
     overtimeRates(Money(), 0, 0, session.HoursPerDay, session.Eng);
 }
 
-void changePaySheetRows(Session &session, TFormdata &data, const QString &label,
+void changePaySheetRows(Session &session, DataModule &data, const QString &label,
                         const std::function<void(Table &row)> &change, const Filter &rows)
 {
     const auto paySheet =
-        openTableIn(session.databases, data.Table16.databaseFolder(), data.Table16.tableName());
+        openTableIn(session.databases, data.paySheet.databaseFolder(), data.paySheet.tableName());
     if (!rows.isEmpty()) {
         paySheet->setFilter(rows);
         paySheet->setFiltered(true);
@@ -75,12 +75,12 @@ void changePaySheetRows(Session &session, TFormdata &data, const QString &label,
         }
         transaction.commit();
     }
-    refreshView(data.Table16);
+    refreshView(data.paySheet);
 }
 
-void giveEnvelopeMessage(Session &session, TFormdata &data)
+void giveEnvelopeMessage(Session &session, DataModule &data)
 {
-    Table &messages = data.Table5;
+    Table &messages = data.messages;
     if (!messages.isActive() || messages.isEmpty())
         throw Error(pick(session.Eng,
                          QStringLiteral("Daar is geen boodskap nie - tik eers een by "
@@ -94,14 +94,14 @@ void giveEnvelopeMessage(Session &session, TFormdata &data)
                        [&](Table &row) { row.field("Koevert_boodskap").setString(message); });
 }
 
-void updateOvertimeRates(Session &session, TFormdata &data)
+void updateOvertimeRates(Session &session, DataModule &data)
 {
     requireHoursPerDay(session);
     if (answeredYes(session, OvertimeRatesQuestion, QuestionKind::Warning))
         recalculateOvertimeRates(session, data);
 }
 
-void convertHoursToDays(Session &session, TFormdata &data)
+void convertHoursToDays(Session &session, DataModule &data)
 {
     requireHoursPerDay(session);
     if (!answeredYes(session, HoursToDaysQuestion, QuestionKind::Confirmation))
@@ -114,7 +114,7 @@ void convertHoursToDays(Session &session, TFormdata &data)
     endOnFirstRow(data);
 }
 
-void convertDecimalHours(Session &session, TFormdata &data)
+void convertDecimalHours(Session &session, DataModule &data)
 {
     if (!answeredYes(session, DecimalHoursQuestion, QuestionKind::Confirmation))
         return;
@@ -127,11 +127,11 @@ void convertDecimalHours(Session &session, TFormdata &data)
     endOnFirstRow(data);
 }
 
-void postAdjustedRates(Session &session, TFormdata &data)
+void postAdjustedRates(Session &session, DataModule &data)
 {
-    const QString folder = data.Table16.databaseFolder();
-    const auto paySheet = openTableIn(session.databases, folder, data.Table16.tableName());
-    const auto employees = openTableIn(session.databases, folder, data.Table12.tableName());
+    const QString folder = data.paySheet.databaseFolder();
+    const auto paySheet = openTableIn(session.databases, folder, data.paySheet.tableName());
+    const auto employees = openTableIn(session.databases, folder, data.employees.tableName());
     const auto progress =
         session.prompt.progress(QStringLiteral("Pos aangepaste tariewe na personeel\u00EAer"));
     progress->setMaximum(paySheet->recordCount());
@@ -149,7 +149,7 @@ void postAdjustedRates(Session &session, TFormdata &data)
         }
         transaction.commit();
     }
-    refreshView(data.Table12);
+    refreshView(data.employees);
 }
 
 } // namespace velder

@@ -14,7 +14,7 @@
 namespace velder {
 
 class Table;
-class TFormdata;
+class DataModule;
 struct Session;
 
 inline const QString EnvelopeMessageQuestion =
@@ -34,7 +34,7 @@ double decimalHours(double hoursDotMinutes);
 // True when the person answers Yes to the question.
 bool answeredYes(Session &session, const QString &question, QuestionKind kind);
 // The data module's pay sheet, when open, goes to its first row.
-void endOnFirstRow(TFormdata &data);
+void endOnFirstRow(DataModule &data);
 
 // Raises the Process command's message when the hours per day are 0.
 void requireHoursPerDay(const Session &session);
@@ -43,22 +43,22 @@ void requireHoursPerDay(const Session &session);
 // empty) from its first row to its last in one transaction: each row is
 // edited, changed by `change` and stored, stepping the progress window.
 // The data module's pay sheet then reads its rows again.
-void changePaySheetRows(Session &session, TFormdata &data, const QString &label,
+void changePaySheetRows(Session &session, DataModule &data, const QString &label,
                         const std::function<void(Table &row)> &change, const Filter &rows = {});
 
-// "Huidige boodskap vir almal": the current message of "BOODSK" (Table5)
+// "Huidige boodskap vir almal": the current message of "BOODSK" (messages)
 // into every envelope.  An empty message list says so and changes nothing.
-void giveEnvelopeMessage(Session &session, TFormdata &data);
+void giveEnvelopeMessage(Session &session, DataModule &data);
 // "Bereken Oortyd Tariewe": Tarief2 and Tarief3 of every row from Tarief1.
-void updateOvertimeRates(Session &session, TFormdata &data);
+void updateOvertimeRates(Session &session, DataModule &data);
 // "Ure na Dae omskakeling": Hoev1 of every row divided by the hours per day;
 // the pay sheet ends on its first row.
-void convertHoursToDays(Session &session, TFormdata &data);
+void convertHoursToDays(Session &session, DataModule &data);
 // "Convert Hours dot minutes to decimal hours for account1"; the pay sheet
 // ends on its first row.
-void convertDecimalHours(Session &session, TFormdata &data);
+void convertDecimalHours(Session &session, DataModule &data);
 // "Pos aangepaste tariewe na personeelêer": each employee's Uurtarief and
 // Werksure take his row's Tarief1 and Hoev1.
-void postAdjustedRates(Session &session, TFormdata &data);
+void postAdjustedRates(Session &session, DataModule &data);
 
 } // namespace velder

@@ -10,7 +10,7 @@
 
 namespace velder {
 
-void TFormbstaat::updatePeriodCommand()
+void PaySheetForm::updatePeriodCommand()
 {
     if (session_.ViewingPastPeriod)
         return;
@@ -23,7 +23,7 @@ void TFormbstaat::updatePeriodCommand()
                                           return hooks_.empMonth(this);
                                       },
                                       [this](const PeriodWarning &warning) {
-                                          TWaarskuwingForm form(warning, session_.Eng, this);
+                                          PeriodWarningForm form(warning, session_.Eng, this);
                                           return form.exec() == QDialog::Accepted;
                                       }};
     bool updated = false;
@@ -37,7 +37,7 @@ void TFormbstaat::updatePeriodCommand()
         showCurrent();
 }
 
-void TFormbstaat::backupReminder()
+void PaySheetForm::backupReminder()
 {
     session_.prompt.inform(QStringLiteral("PERSONE WAT NIE GEREELD 'n BETROUBARE RUGSTEUN MAAK "
                                           "NIE, MAG NIE OP 'n REKENAAR WERK NIE!!!"));

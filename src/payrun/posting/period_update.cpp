@@ -4,7 +4,7 @@
 #include "core/open_payroll_hold.h"
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/debts/debt_table_check.h"
 #include "payrun/posting/period_warning.h"
 #include "payrun/posting/post_period.h"
@@ -26,16 +26,16 @@ const QString NotYetEnded =
     QStringLiteral("Velder Lone will not allow you to update this period as the end date of the "
                    "period has not been reached yet!");
 
-bool periodHasEnded(TFormdata &data)
+bool periodHasEnded(DataModule &data)
 {
-    const ScopedOpen company(data.Tablemagt);
-    data.Tablemagt.first();
-    return data.Tablemagt.field("EPerDatum").asDate() <= data.session().now().date();
+    const ScopedOpen company(data.company);
+    data.company.first();
+    return data.company.field("EPerDatum").asDate() <= data.session().now().date();
 }
 
 // The posting and the reset in one transaction; the pay sheets without an
 // employee row, or nothing when the posting stopped or failed.
-std::optional<QList<int>> postAndReset(TFormdata &data, const EmpMonthHandOver &handOver)
+std::optional<QList<int>> postAndReset(DataModule &data, const EmpMonthHandOver &handOver)
 {
     Session &session = data.session();
     const PostingTables tables(data);
@@ -63,7 +63,7 @@ std::optional<QList<int>> postAndReset(TFormdata &data, const EmpMonthHandOver &
 
 } // namespace
 
-bool updatePeriod(TFormdata &data, const PeriodUpdateDialogs &dialogs)
+bool updatePeriod(DataModule &data, const PeriodUpdateDialogs &dialogs)
 {
     Session &session = data.session();
     if (!periodHasEnded(data)) {

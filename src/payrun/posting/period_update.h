@@ -18,7 +18,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct PeriodWarning;
 
 // The two dialogs of the command, shown by the pay sheet.
@@ -31,6 +31,6 @@ struct PeriodUpdateDialogs {
 
 // True when the period was posted and the pay sheets reset: the pay sheet
 // then closes.  Every stop has been said.
-bool updatePeriod(TFormdata &data, const PeriodUpdateDialogs &dialogs);
+bool updatePeriod(DataModule &data, const PeriodUpdateDialogs &dialogs);
 
 } // namespace velder

@@ -2,7 +2,7 @@
 #include "payrun/posting/period_warning.h"
 
 #include "core/scoped_open.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 
 #include <QLocale>
 
@@ -12,30 +12,30 @@ namespace {
 
 const QString NoPeriodRow = QStringLiteral("Fout!");
 
-void readPeriodDates(TFormdata &data, PeriodWarning &warning)
+void readPeriodDates(DataModule &data, PeriodWarning &warning)
 {
-    const ScopedOpen periods(data.Table6);
-    if (!data.Table6.findKey({warning.period})) {
+    const ScopedOpen periods(data.periods);
+    if (!data.periods.findKey({warning.period})) {
         warning.begin = warning.end = NoPeriodRow;
         return;
     }
     const QLocale locale;
-    warning.begin = locale.toString(data.Table6.field("Begindatum").asDate(), QLocale::ShortFormat);
-    warning.end = locale.toString(data.Table6.field("Einddatum").asDate(), QLocale::ShortFormat);
+    warning.begin = locale.toString(data.periods.field("Begindatum").asDate(), QLocale::ShortFormat);
+    warning.end = locale.toString(data.periods.field("Einddatum").asDate(), QLocale::ShortFormat);
 }
 
 } // namespace
 
-PeriodWarning periodWarningOf(TFormdata &data)
+PeriodWarning periodWarningOf(DataModule &data)
 {
     PeriodWarning warning;
     {
-        const ScopedOpen company(data.Tablemagt);
-        data.Tablemagt.first();
-        warning.period = int(data.Tablemagt.field("Periode").asInteger());
+        const ScopedOpen company(data.company);
+        data.company.first();
+        warning.period = int(data.company.field("Periode").asInteger());
     }
     readPeriodDates(data, warning);
-    Table &paySheet = data.Table16;
+    Table &paySheet = data.paySheet;
     const ScopedOpen paySheetOpen(paySheet);
     paySheet.setFiltered(false);
     paySheet.setFilter({});

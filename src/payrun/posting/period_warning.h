@@ -7,7 +7,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
 struct PeriodWarning {
     int period = 0;
@@ -18,6 +18,6 @@ struct PeriodWarning {
 
 // Removes the pay sheets' filter, as every pay sheet is posted whatever its
 // work team.
-PeriodWarning periodWarningOf(TFormdata &data);
+PeriodWarning periodWarningOf(DataModule &data);
 
 } // namespace velder

@@ -35,7 +35,7 @@ QLabel *wrappingLabel(const QString &text, QWidget *parent)
 
 } // namespace
 
-TWaarskuwingForm::TWaarskuwingForm(const PeriodWarning &warning, bool eng, QWidget *parent)
+PeriodWarningForm::PeriodWarningForm(const PeriodWarning &warning, bool eng, QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("WaarskuwingForm"));
@@ -106,17 +106,17 @@ TWaarskuwingForm::TWaarskuwingForm(const PeriodWarning &warning, bool eng, QWidg
     paintBanner();
     Timer1 = new QTimer(this);
     Timer1->setInterval(BlinkMilliseconds);
-    connect(Timer1, &QTimer::timeout, this, &TWaarskuwingForm::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, &PeriodWarningForm::Timer1Timer);
     Timer1->start();
 }
 
-void TWaarskuwingForm::Timer1Timer()
+void PeriodWarningForm::Timer1Timer()
 {
     white_ = !white_;
     paintBanner();
 }
 
-void TWaarskuwingForm::paintBanner()
+void PeriodWarningForm::paintBanner()
 {
     const QColor background = white_ ? Qt::white : Qt::red;
     const QColor text = white_ ? Qt::red : Qt::white;

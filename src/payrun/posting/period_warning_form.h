@@ -1,4 +1,4 @@
-// The warning TWaarskuwingForm ("Waarskuwing") shown before a period is
+// The warning PeriodWarningForm ("Waarskuwing") shown before a period is
 // posted: what the posting does, the period, the pay sheets that will not be
 // paid and a blinking banner.  It has no close box: it ends through
 // "Gaan Voort" (accepted) or "Kanselleer".
@@ -16,9 +16,9 @@ namespace velder {
 
 struct PeriodWarning;
 
-class TWaarskuwingForm : public QDialog {
+class PeriodWarningForm : public QDialog {
 public:
-    TWaarskuwingForm(const PeriodWarning &warning, bool eng, QWidget *parent = nullptr);
+    PeriodWarningForm(const PeriodWarning &warning, bool eng, QWidget *parent = nullptr);
 
     QLabel *Label1;
     QLabel *Panel2; // the banner

@@ -5,7 +5,7 @@
 #include "core/open_payroll_hold.h"
 #include "core/session.h"
 #include "data/employee_rules.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/pay_sheet_rules.h"
 #include "payrolls/declaration_rows.h"
 #include "payrun/processing/pay_run_refusals.h"
@@ -49,11 +49,11 @@ const QString TransferLabel =
 // `definition`, the pay sheet's or fewer.
 class PaySheetWalk {
 public:
-    PaySheetWalk(TFormdata &data, const TableDef &definition)
+    PaySheetWalk(DataModule &data, const TableDef &definition)
         : sheets(data.session().databases, definition),
           context_(paySheetContextFrom(data))
     {
-        sheets.setDatabaseFolder(data.Table16.databaseFolder());
+        sheets.setDatabaseFolder(data.paySheet.databaseFolder());
         sheets.setIndexName(QStringLiteral("Numeries"));
         sheets.open();
     }
@@ -155,10 +155,10 @@ void markPeriodPosted(Table &periods, int period, const PeriodTotals &totals, in
 }
 
 // The employees' dates of birth, by number, for the medical contribution's code.
-QHash<int, QDate> birthDates(TFormdata &data)
+QHash<int, QDate> birthDates(DataModule &data)
 {
     Query query(data.session().databases);
-    query.setDatabaseFolder(data.Table16.databaseFolder());
+    query.setDatabaseFolder(data.paySheet.databaseFolder());
     query.setSql(QStringLiteral("SELECT Nommer, Geboortedatum FROM {db}.AANSTEL"));
     query.open();
     QHash<int, QDate> dates;
@@ -172,8 +172,8 @@ QHash<int, QDate> birthDates(TFormdata &data)
 // The rows one paid pay sheet adds: its leave increment, history and debts.
 class PaidSheetWriter {
 public:
-    PaidSheetWriter(TFormdata &data, int period, const CompanyPeriod &company)
-        : databases_(data.session().databases), folder_(data.Table16.databaseFolder()),
+    PaidSheetWriter(DataModule &data, int period, const CompanyPeriod &company)
+        : databases_(data.session().databases), folder_(data.paySheet.databaseFolder()),
           period_(period), company_(company), user_(data.session().Gebruiker),
           taxYear_(taxYearFor(data.session().now().date(), company.taxYear)),
           births_(birthDates(data))
@@ -260,10 +260,10 @@ void carryBalances(Table &paySheet, std::optional<Money> netPay)
 // added to the period summary, then carries its balances and gets its leave,
 // history and debt rows.  An error names the employee.  Returns the number
 // of pay sheets.
-int postPaySheets(TFormdata &data, PeriodSummaryPass &summary, int period,
+int postPaySheets(DataModule &data, PeriodSummaryPass &summary, int period,
                    const CompanyPeriod &company, Progress &progress)
 {
-    PaySheetWalk walk(data, narrowed(data.Table16.definition(), postedFields()));
+    PaySheetWalk walk(data, narrowed(data.paySheet.definition(), postedFields()));
     Table &paySheet = walk.sheets;
     progress.setMaximum(paySheet.recordCount());
     PaidSheetWriter writer(data, period, company);
@@ -330,10 +330,10 @@ void makePeriodCurrent(Table &company, int period)
 }
 
 // Views of the tables written past them read their rows again.
-void refreshWrittenViews(TFormdata &data)
+void refreshWrittenViews(DataModule &data)
 {
-    for (Table *view : {&data.Table16, &data.Table3, &data.Table25, &data.TableExportBS1,
-                        &data.Table21, &data.Table24, &data.Table19, &data.Table34})
+    for (Table *view : {&data.paySheet, &data.paymentHistory, &data.allPaymentHistory, &data.paymentHistoryForExport,
+                        &data.transactions, &data.reportTransactions, &data.debtPayments, &data.leave})
         if (view->isActive() && view->state() == DatasetState::Browse)
             view->refresh();
 }
@@ -349,20 +349,20 @@ bool mayPostAtLevel(Session &session)
     return false;
 }
 
-PostingTables::PostingTables(TFormdata &data)
-    : company_(data.Tablemagt), periods_(data.Table6), accounts_(data.Table1),
-      paySheet_(data.Table16)
+PostingTables::PostingTables(DataModule &data)
+    : company_(data.company), periods_(data.periods), accounts_(data.accounts),
+      paySheet_(data.paySheet)
 {
-    loadAccountSetup(data.session(), data.Table1);
+    loadAccountSetup(data.session(), data.accounts);
 }
 
-std::optional<PostingPlan> confirmPosting(TFormdata &data, Progress &progress)
+std::optional<PostingPlan> confirmPosting(DataModule &data, Progress &progress)
 {
     Session &session = data.session();
     Prompt &prompt = session.prompt;
     session.PeriodPosted = false;
-    data.Tablemagt.first();
-    const int period = int(data.Tablemagt.field("Periode").asInteger());
+    data.company.first();
+    const int period = int(data.company.field("Periode").asInteger());
     if (!mayPostAtLevel(session))
         return std::nullopt;
     if (const QStringList gone = paidSheetsWithoutEmployee(data); !gone.isEmpty()) {
@@ -371,7 +371,7 @@ std::optional<PostingPlan> confirmPosting(TFormdata &data, Progress &progress)
     }
     if (askDefaultNo(prompt, LastWarning, QuestionKind::Warning) != Answer::Yes)
         return std::nullopt;
-    PaySheetWalk walk(data, narrowed(data.Table16.definition(), paySheetRowFields()));
+    PaySheetWalk walk(data, narrowed(data.paySheet.definition(), paySheetRowFields()));
     progress.setMaximum(walk.sheets.recordCount());
     progress.setLabel(CheckingLabel);
     if (anyNegativePay(walk)) {
@@ -379,7 +379,7 @@ std::optional<PostingPlan> confirmPosting(TFormdata &data, Progress &progress)
         return std::nullopt;
     }
     progress.setLabel(TransferLabel);
-    Table &periods = data.Table6;
+    Table &periods = data.periods;
     if (!periods.findKey({period})) {
         prompt.error(
             QStringLiteral("Period %1 is not in the pay periods - nothing was posted").arg(period));
@@ -392,7 +392,7 @@ std::optional<PostingPlan> confirmPosting(TFormdata &data, Progress &progress)
             return std::nullopt;
     }
     if (isLastPeriod(periods, period) &&
-        periodLength(data.Tablemagt.field("BetaalPeriode").asString()) == 0) {
+        periodLength(data.company.field("BetaalPeriode").asString()) == 0) {
         prompt.warn(frequencyFirst(session));
         return std::nullopt;
     }
@@ -408,20 +408,20 @@ int addNextPeriod(Table &periods, int period, int length)
     return int(periods.field("Periodenr").asInteger());
 }
 
-int writePosting(TFormdata &data, const PostingPlan &plan, const EmpMonthHandOver &handOver,
+int writePosting(DataModule &data, const PostingPlan &plan, const EmpMonthHandOver &handOver,
                  Progress &progress)
 {
     Session &session = data.session();
     holdPaySheets(session);
-    const CompanyPeriod company = companyPeriod(data.Tablemagt);
+    const CompanyPeriod company = companyPeriod(data.company);
     PeriodSummaryPass summaryPass(data);
     const int paySheets = postPaySheets(data, summaryPass, plan.period, company, progress);
     const PeriodSummary summary = summaryPass.write(data);
     summaryPass.publish(session, summary);
-    markPeriodPosted(data.Table6, plan.period, session.periodTotals, paySheets);
-    const int next = addNextPeriod(data.Table6, plan.period, company.length);
+    markPeriodPosted(data.periods, plan.period, session.periodTotals, paySheets);
+    const int next = addNextPeriod(data.periods, plan.period, company.length);
     writeDeclarationRows(session, plan.period, company, handOver);
-    makePeriodCurrent(data.Tablemagt, next);
+    makePeriodCurrent(data.company, next);
     return next;
 }
 
@@ -434,7 +434,7 @@ QString periodPostedText(int period, int current, bool eng)
         .arg(current);
 }
 
-bool postPeriod(TFormdata &data, const EmpMonthHandOver &handOver, Progress &progress)
+bool postPeriod(DataModule &data, const EmpMonthHandOver &handOver, Progress &progress)
 {
     Session &session = data.session();
     const PostingTables tables(data);

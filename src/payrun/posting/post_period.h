@@ -1,4 +1,4 @@
-// The posting of a period ("O&pdateer", TFormbstaat.BitBtn19Click): it marks
+// The posting of a period ("O&pdateer", PaySheetForm.BitBtn19Click): it marks
 // the current period posted with its statutory totals, makes the next period
 // current, carries every paid employee's deduction balances forward, adds the
 // period's leave increment, debt transactions and payment history, the
@@ -33,7 +33,7 @@ namespace velder {
 
 class Progress;
 class Table;
-class TFormdata;
+class DataModule;
 struct Session;
 
 // Whether the person's access level may post (3 and 5); otherwise says
@@ -45,7 +45,7 @@ bool mayPostAtLevel(Session &session);
 // account cache is loaded from the accounts.
 class PostingTables {
 public:
-    explicit PostingTables(TFormdata &data);
+    explicit PostingTables(DataModule &data);
 
 private:
     ScopedOpen company_, periods_, accounts_, paySheet_;
@@ -62,7 +62,7 @@ struct PostingPlan {
 // (missing, or posted already and not confirmed) and, when the next period
 // must be added, a pay frequency without a length.  Nothing when the posting
 // stops; the messages have been shown.
-std::optional<PostingPlan> confirmPosting(TFormdata &data, Progress &progress);
+std::optional<PostingPlan> confirmPosting(DataModule &data, Progress &progress);
 
 // The period after the posted one, appended to `periods` when there is none;
 // its number.
@@ -70,7 +70,7 @@ int addNextPeriod(Table &periods, int period, int length);
 
 // The posting's writes, within the caller's transaction; raises Error.
 // Returns the new current period.
-int writePosting(TFormdata &data, const PostingPlan &plan, const EmpMonthHandOver &handOver,
+int writePosting(DataModule &data, const PostingPlan &plan, const EmpMonthHandOver &handOver,
                  Progress &progress);
 
 // What a posting that went through says: the period posted and the one now
@@ -80,6 +80,6 @@ QString periodPostedText(int period, int current, bool eng);
 // The whole command: the checks, then the writes in one transaction.  True
 // when the period was posted; `PeriodPosted` says the same.  A failure rolls
 // every write back and is shown as an error.
-bool postPeriod(TFormdata &data, const EmpMonthHandOver &handOver, Progress &progress);
+bool postPeriod(DataModule &data, const EmpMonthHandOver &handOver, Progress &progress);
 
 } // namespace velder

@@ -5,7 +5,7 @@
 #include "core/account_roles.h"
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/pay_sheet_rules.h"
 #include "platform/prompt/prompt.h"
 
@@ -155,9 +155,9 @@ void resetRow(ResetRow &row, const std::optional<ResetEmployee> &employee, bool 
     resetDeductions(row);
 }
 
-QList<int> resetPaySheets(TFormdata &data, bool clocking, Progress &progress)
+QList<int> resetPaySheets(DataModule &data, bool clocking, Progress &progress)
 {
-    Table &paySheet = data.Table16;
+    Table &paySheet = data.paySheet;
     const ScopedOpen paySheetOpen(paySheet);
     paySheet.setFiltered(false);
     paySheet.setFilter({});
@@ -165,8 +165,8 @@ QList<int> resetPaySheets(TFormdata &data, bool clocking, Progress &progress)
     progress.setMaximum(paySheet.recordCount());
 
     // A cursor of its own, so the employee view the screens show keeps its place.
-    Table master(data.session().databases, data.Table12.definition());
-    master.setDatabaseFolder(data.Table12.databaseFolder());
+    Table master(data.session().databases, data.employees.definition());
+    master.setDatabaseFolder(data.employees.databaseFolder());
     master.setIndexName(QStringLiteral("SNumeries"));
     master.open();
     QList<int> withoutEmployee;

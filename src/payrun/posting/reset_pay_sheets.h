@@ -15,7 +15,7 @@
 namespace velder {
 
 class Progress;
-class TFormdata;
+class DataModule;
 
 constexpr int ResetLineCount = 10;
 
@@ -54,10 +54,10 @@ struct ResetEmployee {
 void resetRow(ResetRow &row, const std::optional<ResetEmployee> &employee, bool clocking);
 
 // Within the caller's transaction: resets every pay sheet of the data module's
-// `Table16` (its filter removed), each posted through the pay sheet's rules so
+// `paySheet` (its filter removed), each posted through the pay sheet's rules so
 // that the balances follow the new instalments, and sets the employee's
 // `Verlofbegin` to 0 and copies `WVF`, `LBS` and `Vakbond` from the pay sheet.
 // Returns the numbers of the pay sheets without an employee row.
-QList<int> resetPaySheets(TFormdata &data, bool clocking, Progress &progress);
+QList<int> resetPaySheets(DataModule &data, bool clocking, Progress &progress);
 
 } // namespace velder

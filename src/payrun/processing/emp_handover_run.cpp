@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/paysheet/period_tools.h"
 #include "payrun/processing/processing_record.h"
 #include "payrun/processing/run_selection.h"
@@ -31,10 +31,10 @@ Filter paidSheets()
 }
 
 // The numbers of the pay sheets `filter` holds, on a view of their own.
-QList<int> paySheetsWhere(TFormdata &data, const Filter &filter)
+QList<int> paySheetsWhere(DataModule &data, const Filter &filter)
 {
-    Table sheets(data.session().databases, data.Table16.definition());
-    sheets.setDatabaseFolder(data.Table16.databaseFolder());
+    Table sheets(data.session().databases, data.paySheet.definition());
+    sheets.setDatabaseFolder(data.paySheet.databaseFolder());
     sheets.setFilter(filter);
     sheets.setFiltered(true);
     sheets.open();
@@ -50,10 +50,10 @@ QString lastProcessing(const Session &session)
     return record ? record->identity() : QString();
 }
 
-EmpHandOverRun currentPeriodOf(TFormdata &data)
+EmpHandOverRun currentPeriodOf(DataModule &data)
 {
-    const ScopedOpen companyOpen(data.Tablemagt);
-    Table &company = data.Tablemagt;
+    const ScopedOpen companyOpen(data.company);
+    Table &company = data.company;
     company.first();
     return {int(company.field("Periode").asInteger()), company.field("BPerDatum").asDate(),
             company.field("EPerDatum").asDate(), false, QString()};
@@ -84,7 +84,7 @@ std::optional<QString> empHandOverRefusal(const std::optional<EmpHandOverRun> &r
 
 } // namespace
 
-EmpHandOverRun empHandOverRunOf(TFormdata &data, const RunRanges &ranges)
+EmpHandOverRun empHandOverRunOf(DataModule &data, const RunRanges &ranges)
 {
     EmpHandOverRun run = currentPeriodOf(data);
     run.everyPaySheet = paySheetsWhere(data, runSelectionFilter(ranges)).size() ==
@@ -93,7 +93,7 @@ EmpHandOverRun empHandOverRunOf(TFormdata &data, const RunRanges &ranges)
     return run;
 }
 
-bool paySheetsProcessedForUpdate(TFormdata &data)
+bool paySheetsProcessedForUpdate(DataModule &data)
 {
     const std::optional<ProcessingRecord> record =
         readProcessingRecord(empHandOverFolder(data.session()));
@@ -111,7 +111,7 @@ bool paySheetsProcessedForUpdate(TFormdata &data)
     return false;
 }
 
-bool empHandOverFitsUpdate(TFormdata &data)
+bool empHandOverFitsUpdate(DataModule &data)
 {
     Session &session = data.session();
     const QString folder = empHandOverFolder(session);

@@ -9,23 +9,23 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct RunRanges;
 struct Session;
 
 // The current period of the company record, whether `ranges` hold every
 // paid pay sheet, and the last processing.
-EmpHandOverRun empHandOverRunOf(TFormdata &data, const RunRanges &ranges);
+EmpHandOverRun empHandOverRunOf(DataModule &data, const RunRanges &ranges);
 
 // Before the update: false after naming the paid pay sheets the last
 // processing did not process (every one when it failed or there was none).
-bool paySheetsProcessedForUpdate(TFormdata &data);
+bool paySheetsProcessedForUpdate(DataModule &data);
 
 // Before the update's month dialog: false after saying why the open
 // payroll's hand-over may not be posted (of another period, of some
 // employees, or of an earlier processing: stale).  Without a hand-over the month
 // dialog says what to do.
-bool empHandOverFitsUpdate(TFormdata &data);
+bool empHandOverFitsUpdate(DataModule &data);
 
 // After the posting the hand-over is spent and goes; a file that cannot go is
 // named in a warning, and the posting stands.

@@ -3,19 +3,19 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/pay_sheet_calculation.h"
 #include "payrun/pay_marks.h"
 #include "platform/error.h"
 
 namespace velder {
 
-void requireNetPayRounding(TFormdata &data)
+void requireNetPayRounding(DataModule &data)
 {
-    const ScopedOpen company(data.Tablemagt);
-    data.Tablemagt.first();
-    if (!cashRounding(Money::fromCents(12347), data.Tablemagt.field("Afronding").asString(),
-                      data.Tablemagt.field("Afronding1").asString()))
+    const ScopedOpen company(data.company);
+    data.company.first();
+    if (!cashRounding(Money::fromCents(12347), data.company.field("Afronding").asString(),
+                      data.company.field("Afronding1").asString()))
         throw Error(QStringLiteral("No rounding of net pay is chosen for this payroll, so nobody "
                                    "would be paid: choose \"Rounding Off \" in Mandatory Setup "
                                    "and process again. Nothing was processed."));
@@ -33,14 +33,14 @@ QStringList paidSheetsWithoutEmployee(Table &paySheets, Table &master)
     return sheets;
 }
 
-QStringList paidSheetsWithoutEmployee(TFormdata &data)
+QStringList paidSheetsWithoutEmployee(DataModule &data)
 {
     Databases &databases = data.session().databases;
-    Table paySheets(databases, data.Table16.definition());
-    paySheets.setDatabaseFolder(data.Table16.databaseFolder());
+    Table paySheets(databases, data.paySheet.definition());
+    paySheets.setDatabaseFolder(data.paySheet.databaseFolder());
     paySheets.open();
-    Table master(databases, data.Table12.definition());
-    master.setDatabaseFolder(data.Table12.databaseFolder());
+    Table master(databases, data.employees.definition());
+    master.setDatabaseFolder(data.employees.databaseFolder());
     master.open();
     return paidSheetsWithoutEmployee(paySheets, master);
 }

@@ -10,17 +10,17 @@
 namespace velder {
 
 class Table;
-class TFormdata;
+class DataModule;
 
 // Raises Error naming Mandatory Setup when the company's `Afronding` (with
 // `Afronding1`) rounds no net pay.
-void requireNetPayRounding(TFormdata &data);
+void requireNetPayRounding(DataModule &data);
 
 // The paid pay sheets of `paySheets`, in its selection and order, whose
 // number `master` does not find, as "7 Smith J".
 QStringList paidSheetsWithoutEmployee(Table &paySheets, Table &master);
 // Those of every pay sheet of the open payroll, on cursors of their own.
-QStringList paidSheetsWithoutEmployee(TFormdata &data);
+QStringList paidSheetsWithoutEmployee(DataModule &data);
 
 // "Paid pay sheets without an employee record: 7 Smith J. ... Nothing was
 // `outcome`." ("processed", "posted").

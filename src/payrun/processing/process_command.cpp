@@ -3,7 +3,7 @@
 
 #include "payrun/pay_marks.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"
 #include "platform/i18n/texts.h"
@@ -63,16 +63,16 @@ OvertimeRates overtimeRates(Money rate1, double factor1, double factor2, double 
             RoundCents(rate1.toDouble() * factor2 / hoursPerDay)};
 }
 
-OvertimeFactors overtimeFactors(TFormdata &data)
+OvertimeFactors overtimeFactors(DataModule &data)
 {
-    Table &company = data.Tablemagt;
+    Table &company = data.company;
     company.first();
     return {company.field("Oortydtarief1").asFloat(), company.field("Oortydtarief2").asFloat()};
 }
 
-void recalculateOvertimeRates(Session &session, TFormdata &data)
+void recalculateOvertimeRates(Session &session, DataModule &data)
 {
-    Table &paySheet = data.Table16;
+    Table &paySheet = data.paySheet;
     const OvertimeFactors factors = overtimeFactors(data);
     // Said before any row changes.
     overtimeRates(Money(), factors.normal, factors.sunday, session.HoursPerDay, session.Eng);
@@ -93,11 +93,11 @@ void recalculateOvertimeRates(Session &session, TFormdata &data)
     transaction.commit();
 }
 
-bool copyStatusesUnlessNegativePay(Session &session, TFormdata &data)
+bool copyStatusesUnlessNegativePay(Session &session, DataModule &data)
 {
-    Table &paySheet = data.Table16;
+    Table &paySheet = data.paySheet;
     const auto master =
-        openTableIn(session.databases, paySheet.databaseFolder(), data.Table12.tableName());
+        openTableIn(session.databases, paySheet.databaseFolder(), data.employees.tableName());
     const auto progress = progressOver(session, paySheet, TestingLabel);
     bool passed = true;
     {
@@ -114,16 +114,16 @@ bool copyStatusesUnlessNegativePay(Session &session, TFormdata &data)
         // The rows passed keep their statuses also when a later one stops the walk.
         transaction.commit();
     }
-    if (data.Table12.isActive())
-        data.Table12.refresh();
+    if (data.employees.isActive())
+        data.employees.refresh();
     if (!passed)
         session.prompt.error(NegativePaymentsMessage);
     return passed;
 }
 
-void runProcessCommand(Session &session, TFormdata &data, const std::function<void()> &openWizard)
+void runProcessCommand(Session &session, DataModule &data, const std::function<void()> &openWizard)
 {
-    data.Table16.setIndexName(QStringLiteral("Numeries"));
+    data.paySheet.setIndexName(QStringLiteral("Numeries"));
     if (!overtimeFactors(data).anySet())
         session.prompt.inform(noOvertimeFactors(session.Eng));
     else if (session.prompt.ask(OvertimeQuestion, QuestionKind::Warning, Buttons::YesNo) ==

@@ -12,7 +12,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 
 inline const QString OvertimeQuestion = QStringLiteral(
@@ -33,7 +33,7 @@ struct OvertimeFactors {
     double sunday = 0;
     bool anySet() const { return normal != 0 || sunday != 0; }
 };
-OvertimeFactors overtimeFactors(TFormdata &data);
+OvertimeFactors overtimeFactors(DataModule &data);
 
 // Said instead of the question while no overtime factor is set.
 QString noOvertimeFactors(bool eng);
@@ -46,14 +46,14 @@ OvertimeRates overtimeRates(Money rate1, double factor1, double factor2, double 
 // Every pay sheet's Tarief2 and Tarief3 from its Tarief1, the company's
 // overtime factors and the session's hours per day; a rate whose factor is
 // not set stays as it is.  One transaction.
-void recalculateOvertimeRates(Session &session, TFormdata &data);
+void recalculateOvertimeRates(Session &session, DataModule &data);
 
 // Walks the pay sheets: a paid one whose rounded net pay is -0.01 or less
 // stops the walk with the message and gives false; the statuses of every row
 // passed before reach the employee master.
-bool copyStatusesUnlessNegativePay(Session &session, TFormdata &data);
+bool copyStatusesUnlessNegativePay(Session &session, DataModule &data);
 
 // The whole command; `openWizard` runs when nothing stopped it.
-void runProcessCommand(Session &session, TFormdata &data, const std::function<void()> &openWizard);
+void runProcessCommand(Session &session, DataModule &data, const std::function<void()> &openWizard);
 
 } // namespace velder

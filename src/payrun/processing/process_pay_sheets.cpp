@@ -7,7 +7,7 @@
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/employee_rules.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/pay_sheet_fields.h"
 #include "data/pay_sheet_rules.h"
 #include "payrun/processing/pay_run_refusals.h"
@@ -77,30 +77,30 @@ struct MasterFields {
     LeaveTotalFields leave;
 };
 
-RunContext readRunContext(TFormdata &data, const RunOptions &options)
+RunContext readRunContext(DataModule &data, const RunOptions &options)
 {
     RunContext run;
     run.options = options;
     readLeaveInputs(options, run);
     {
-        const ScopedOpen accounts(data.Table1);
-        run.accounts = readAccountRates(data.Table1);
+        const ScopedOpen accounts(data.accounts);
+        run.accounts = readAccountRates(data.accounts);
         // The pay sheet's figures read the session's copy of the accounts.
-        loadAccountSetup(data.session(), data.Table1);
+        loadAccountSetup(data.session(), data.accounts);
     }
     for (int account = 0; account < AccountCount; ++account)
         run.payeAccounts[account].taxablePercent = run.accounts[account].Bel;
-    const ScopedOpen company(data.Tablemagt);
-    data.Tablemagt.first();
+    const ScopedOpen company(data.company);
+    data.company.first();
     run.company.year =
         options.taxYear > 0 ? options.taxYear
-                            : int(data.Tablemagt.field(QStringLiteral("Belastingjaar")).asInteger());
-    run.company.BetaalPeriode = data.Tablemagt.field(QStringLiteral("BetaalPeriode")).asString();
+                            : int(data.company.field(QStringLiteral("Belastingjaar")).asInteger());
+    run.company.BetaalPeriode = data.company.field(QStringLiteral("BetaalPeriode")).asString();
     run.company.BelastingTabelle =
-        data.Tablemagt.field(QStringLiteral("BelastingTabelle")).asString();
+        data.company.field(QStringLiteral("BelastingTabelle")).asString();
     run.paySheet = paySheetContextFrom(data);
     run.pieceworkHours = data.session().PieceWorkHourAccounts[10];
-    run.sdlRate = sdlRateOf(readSdlSetup(data.Table1.databaseFolder()).percent);
+    run.sdlRate = sdlRateOf(readSdlSetup(data.accounts.databaseFolder()).percent);
     return run;
 }
 
@@ -183,7 +183,7 @@ void storePaySheet(Table &paySheet, const PaySheetFields &fields, const ProcessR
     paySheet.post();
 }
 
-void processPaySheet(TFormdata &data, const PaySheetFields &paySheet, Table &master,
+void processPaySheet(DataModule &data, const PaySheetFields &paySheet, Table &master,
                      const MasterFields &masterFields, const RunContext &run,
                      const QHash<int, LeaveTotals> &leave, ProcessingProgress &progress)
 {
@@ -193,14 +193,14 @@ void processPaySheet(TFormdata &data, const PaySheetFields &paySheet, Table &mas
     row.leaveRows = leave.value(row.Nommer);
     const ProcessRow before = row;
     processRow(row, run, progress);
-    storePaySheet(data.Table16, paySheet, before, row);
+    storePaySheet(data.paySheet, paySheet, before, row);
     if (hasMaster && row.masterLeave != before.masterLeave)
         storeLeaveTotals(master, masterFields.leave, row.masterLeave);
 }
 
 } // namespace
 
-void ProcessPaySheets(TFormdata &data, const RunOptions &options, ProcessingProgress &progress)
+void ProcessPaySheets(DataModule &data, const RunOptions &options, ProcessingProgress &progress)
 {
     Session &session = data.session();
     const QString recordFolder = empHandOverFolder(session);
@@ -213,15 +213,15 @@ void ProcessPaySheets(TFormdata &data, const RunOptions &options, ProcessingProg
         run.taxExchange = &taxExchange.emplace();
     const QHash<int, LeaveTotals> leave =
         options.leaveBalances ? leaveRowSums(data) : QHash<int, LeaveTotals>();
-    Table &paySheet = data.Table16;
+    Table &paySheet = data.paySheet;
     const ScopedOpen paySheetOpen(paySheet);
     const int count = paySheet.recordCount();
     for (int bar = 0; bar < ProcessingBarCount; ++bar)
         progress.reset(ProcessingBar(bar), count);
 
     // A cursor of its own, so the employee view the screens show keeps its place.
-    Table master(session.databases, data.Table12.definition());
-    master.setDatabaseFolder(data.Table12.databaseFolder());
+    Table master(session.databases, data.employees.definition());
+    master.setDatabaseFolder(data.employees.databaseFolder());
     master.setIndexName(QStringLiteral("SNumeries"));
     master.open();
     Transaction transaction(session.databases);
@@ -245,8 +245,8 @@ void ProcessPaySheets(TFormdata &data, const RunOptions &options, ProcessingProg
     figures.resume();
     transaction.commit();
     recordProcessing(recordFolder, paySheet, session.now());
-    if (data.Table12.isActive() && data.Table12.state() == DatasetState::Browse)
-        data.Table12.refresh();
+    if (data.employees.isActive() && data.employees.state() == DatasetState::Browse)
+        data.employees.refresh();
 }
 
 } // namespace velder

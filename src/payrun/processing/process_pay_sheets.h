@@ -1,7 +1,7 @@
 // ProcessPaySheets: the pay run's walk over the selected pay sheets, called by
 // the processing wizard's "Verwerk" page.
 //
-// It works on the data module's pay sheet `Table16` as the wizard selected it
+// It works on the data module's pay sheet `paySheet` as the wizard selected it
 // (with its filter), reads the run's settings once (the accounts, the company,
 // "skills.ini" and the leave inputs, which it checks before the first row),
 // runs the chosen steps of processing_steps.h on every pay sheet and stores
@@ -17,8 +17,8 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
-void ProcessPaySheets(TFormdata &data, const RunOptions &options, ProcessingProgress &progress);
+void ProcessPaySheets(DataModule &data, const RunOptions &options, ProcessingProgress &progress);
 
 } // namespace velder

@@ -64,10 +64,10 @@ template <typename T> std::optional<T> numberOf(const std::function<T()> &read)
 
 } // namespace
 
-TVerwerkWizForm::TVerwerkWizForm(Session &session, TFormdata &data, const QString &payrollName,
+ProcessingWizardForm::ProcessingWizardForm(Session &session, DataModule &data, const QString &payrollName,
                                  QWidget *parent, ReportPreview preview)
     : QDialog(parent), session_(session), data_(data), payrollName_(payrollName),
-      company_(data.Tablemagt, session.prompt), preview_(std::move(preview))
+      company_(data.company, session.prompt), preview_(std::move(preview))
 {
     if (!preview_)
         preview_ = [this](const Report &report) { previewReport(report, session_.prompt, this); };
@@ -101,50 +101,50 @@ TVerwerkWizForm::TVerwerkWizForm(Session &session, TFormdata &data, const QStrin
     loadAccountNames();
     LoadSkillsAccounts();
     loadEtiSettings();
-    data_.Table16.refresh();
+    data_.paySheet.refresh();
     company_.read();
     connectHandlers();
 }
 
-TVerwerkWizForm::~TVerwerkWizForm()
+ProcessingWizardForm::~ProcessingWizardForm()
 {
     showingErrors(session_.prompt, [this] {
-        data_.Table16.setFiltered(false);
-        data_.Table16.setFilter({});
+        data_.paySheet.setFiltered(false);
+        data_.paySheet.setFilter({});
         SaveSkillsAccounts();
     });
 }
 
-void TVerwerkWizForm::connectHandlers()
+void ProcessingWizardForm::connectHandlers()
 {
-    connect(NextButton, &QPushButton::clicked, this, &TVerwerkWizForm::NextButtonClick);
-    connect(BackButton, &QPushButton::clicked, this, &TVerwerkWizForm::BackButtonClick);
-    connect(CancelButton, &QPushButton::clicked, this, &TVerwerkWizForm::CancelButtonClick);
-    connect(BonusGroup, &QButtonGroup::idClicked, this, &TVerwerkWizForm::BonusGroupClick);
-    connect(RadioGroup1, &QButtonGroup::idClicked, this, &TVerwerkWizForm::RadioGroup1Click);
-    connect(CheckBox1, &QCheckBox::toggled, this, &TVerwerkWizForm::CheckBox1Click);
-    connect(CheckBox2, &QCheckBox::toggled, this, &TVerwerkWizForm::CheckBox2Click);
-    connect(CheckBox4, &QCheckBox::toggled, this, &TVerwerkWizForm::CheckBox4Click);
-    connect(KleingeldCheck, &QCheckBox::toggled, this, &TVerwerkWizForm::KleingeldCheckClick);
-    connect(OpsommingCheck, &QCheckBox::toggled, this, &TVerwerkWizForm::KleingeldCheckClick);
+    connect(NextButton, &QPushButton::clicked, this, &ProcessingWizardForm::NextButtonClick);
+    connect(BackButton, &QPushButton::clicked, this, &ProcessingWizardForm::BackButtonClick);
+    connect(CancelButton, &QPushButton::clicked, this, &ProcessingWizardForm::CancelButtonClick);
+    connect(BonusGroup, &QButtonGroup::idClicked, this, &ProcessingWizardForm::BonusGroupClick);
+    connect(RadioGroup1, &QButtonGroup::idClicked, this, &ProcessingWizardForm::RadioGroup1Click);
+    connect(CheckBox1, &QCheckBox::toggled, this, &ProcessingWizardForm::CheckBox1Click);
+    connect(CheckBox2, &QCheckBox::toggled, this, &ProcessingWizardForm::CheckBox2Click);
+    connect(CheckBox4, &QCheckBox::toggled, this, &ProcessingWizardForm::CheckBox4Click);
+    connect(KleingeldCheck, &QCheckBox::toggled, this, &ProcessingWizardForm::KleingeldCheckClick);
+    connect(OpsommingCheck, &QCheckBox::toggled, this, &ProcessingWizardForm::KleingeldCheckClick);
 }
 
-WizardPage TVerwerkWizForm::currentPage() const
+WizardPage ProcessingWizardForm::currentPage() const
 {
     return WizardPage(Notebook->currentIndex());
 }
 
-void TVerwerkWizForm::goTo(WizardPage page)
+void ProcessingWizardForm::goTo(WizardPage page)
 {
     Notebook->setCurrentWidget(Pages[int(page)]);
 }
 
-bool TVerwerkWizForm::finished() const
+bool ProcessingWizardForm::finished() const
 {
     return NextButton->text() == Voltooi || NextButton->text() == Finish;
 }
 
-RunOptions TVerwerkWizForm::runOptions() const
+RunOptions ProcessingWizardForm::runOptions() const
 {
     RunOptions options = figures_;
     options.attendanceBonus = BonusCheck->isChecked();
@@ -172,9 +172,9 @@ RunOptions TVerwerkWizForm::runOptions() const
 }
 
 // The employee and work-group lists, then every control "VERWERK.INI" keeps.
-void TVerwerkWizForm::LoadWizardOptions()
+void ProcessingWizardForm::LoadWizardOptions()
 {
-    Table &paySheet = data_.Table16;
+    Table &paySheet = data_.paySheet;
     {
         const auto counting = session_.prompt.progress();
         counting->setMaximum(paySheet.recordCount());
@@ -190,7 +190,7 @@ void TVerwerkWizForm::LoadWizardOptions()
     // In the order the run's range compares them (exact characters, capitals
     // first), so every group shown between the chosen two is in the run.
     QStringList groups;
-    Table &workGroups = data_.Table4;
+    Table &workGroups = data_.workgroups;
     for (workGroups.first(); !workGroups.eof(); workGroups.next())
         groups.append(workGroups.field("Werkspan").asString());
     groups.sort(Qt::CaseSensitive);
@@ -225,7 +225,7 @@ void TVerwerkWizForm::LoadWizardOptions()
     BonusGroupClick();
 }
 
-void TVerwerkWizForm::SaveWizardOptions()
+void ProcessingWizardForm::SaveWizardOptions()
 {
     WizardOptions options;
     options.firstEmployee = BKlok->currentIndex();
@@ -252,10 +252,10 @@ void TVerwerkWizForm::SaveWizardOptions()
 }
 
 // Accounts 1..20 in the skills list; accounts 1..10 name the ETI and leave-hours ticks.
-void TVerwerkWizForm::loadAccountNames()
+void ProcessingWizardForm::loadAccountNames()
 {
-    forEachAccount(data_.Table1, [this](int number) {
-        const QString name = data_.Table1.field("Beskrywing").asString();
+    forEachAccount(data_.accounts, [this](int number) {
+        const QString name = data_.accounts.field("Beskrywing").asString();
         auto *item = new QListWidgetItem(name, RekList);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
@@ -266,9 +266,9 @@ void TVerwerkWizForm::loadAccountNames()
     });
 }
 
-void TVerwerkWizForm::LoadSkillsAccounts()
+void ProcessingWizardForm::LoadSkillsAccounts()
 {
-    skills_ = readSdlSetup(data_.Table1.databaseFolder());
+    skills_ = readSdlSetup(data_.accounts.databaseFolder());
     for (int item = 0; item < int(skills_.liable.size()); ++item)
         tick(RekList, item, skills_.liable[item]);
     for (int item = 0; item < int(skills_.deductions.size()); ++item)
@@ -276,17 +276,17 @@ void TVerwerkWizForm::LoadSkillsAccounts()
     Edit2->setText(skills_.formPercent);
 }
 
-void TVerwerkWizForm::SaveSkillsAccounts()
+void ProcessingWizardForm::SaveSkillsAccounts()
 {
     for (int item = 0; item < int(skills_.liable.size()); ++item)
         skills_.liable[item] = ticked(RekList, item);
     for (int item = 0; item < int(skills_.deductions.size()); ++item)
         skills_.deductions[item] = ticked(RekList, AccountRole::Paye + item);
     skills_.formPercent = Edit2->text();
-    saveSdlSetup(data_.Table1.databaseFolder(), skills_);
+    saveSdlSetup(data_.accounts.databaseFolder(), skills_);
 }
 
-void TVerwerkWizForm::loadEtiSettings()
+void ProcessingWizardForm::loadEtiSettings()
 {
     const EtiHoursSetup eti = readEtiHoursSetup(session_);
     if (QAbstractButton *choice = RadioGroup1->button(eti.option))
@@ -296,7 +296,7 @@ void TVerwerkWizForm::loadEtiSettings()
 }
 
 // The ticks of the ETI and leave-hours pages, written when the wizard closes.
-void TVerwerkWizForm::saveHoursAccounts()
+void ProcessingWizardForm::saveHoursAccounts()
 {
     std::array<bool, 11> eti{};
     std::array<bool, 11> leave{};
@@ -308,14 +308,14 @@ void TVerwerkWizForm::saveHoursAccounts()
     saveLeaveHoursAccounts(session_.PayrollFolder, leave);
 }
 
-void TVerwerkWizForm::showEvent(QShowEvent *event)
+void ProcessingWizardForm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!CDS_Stelselnaam.isActive())
         FormShow();
 }
 
-void TVerwerkWizForm::FormShow()
+void ProcessingWizardForm::FormShow()
 {
     if (CheckBox1->isChecked() && CheckBox4->isChecked())
         CheckBox4->setChecked(false);
@@ -328,7 +328,7 @@ void TVerwerkWizForm::FormShow()
 }
 
 // Every way out (FINISH, Cancel, the close box, Escape) ends here.
-void TVerwerkWizForm::done(int result)
+void ProcessingWizardForm::done(int result)
 {
     if (!closed_) {
         closed_ = true;
@@ -337,13 +337,13 @@ void TVerwerkWizForm::done(int result)
     QDialog::done(result);
 }
 
-void TVerwerkWizForm::FormClose()
+void ProcessingWizardForm::FormClose()
 {
     CDS_Stelselnaam.close();
     showingErrors(session_.prompt, [this] { saveHoursAccounts(); });
 }
 
-void TVerwerkWizForm::NextButtonClick()
+void ProcessingWizardForm::NextButtonClick()
 {
     showingErrors(session_.prompt, [this] {
         SaveWizardOptions();
@@ -364,7 +364,7 @@ void TVerwerkWizForm::NextButtonClick()
     });
 }
 
-void TVerwerkWizForm::BackButtonClick()
+void ProcessingWizardForm::BackButtonClick()
 {
     showingErrors(session_.prompt, [this] {
         SaveWizardOptions();
@@ -380,7 +380,7 @@ void TVerwerkWizForm::BackButtonClick()
     });
 }
 
-bool TVerwerkWizForm::leavePage(WizardPage page)
+bool ProcessingWizardForm::leavePage(WizardPage page)
 {
     switch (page) {
     case WizardPage::Opsies:
@@ -396,7 +396,7 @@ bool TVerwerkWizForm::leavePage(WizardPage page)
     case WizardPage::LeaveHrs:
         for (int box = 0; box < int(LeaveAccounts.size()); ++box)
             session_.PieceWorkHourAccounts[box] = LeaveAccounts[box]->isChecked();
-        data_.Table16.refresh();
+        data_.paySheet.refresh();
         return true;
     case WizardPage::Bonus:
         return readBonusFigures();
@@ -411,7 +411,7 @@ bool TVerwerkWizForm::leavePage(WizardPage page)
     return true;
 }
 
-bool TVerwerkWizForm::readEtiNumber()
+bool ProcessingWizardForm::readEtiNumber()
 {
     if (RadioGroup1->checkedId() != int(EtiHoursChoice::FixedNumber))
         return true;
@@ -424,7 +424,7 @@ bool TVerwerkWizForm::readEtiNumber()
     return true;
 }
 
-bool TVerwerkWizForm::readBonusFigures()
+bool ProcessingWizardForm::readBonusFigures()
 {
     const auto refuse = [this](const QLineEdit *edit, const char *what) {
         session_.prompt.error(edit->text() + QString::fromLatin1(what));
@@ -450,7 +450,7 @@ bool TVerwerkWizForm::readBonusFigures()
 }
 
 // Cancel keeps the page and processes nothing.
-bool TVerwerkWizForm::chooseTaxYear()
+bool ProcessingWizardForm::chooseTaxYear()
 {
     const std::optional<int> year = chooseRunTaxYear(data_);
     if (year)
@@ -458,7 +458,7 @@ bool TVerwerkWizForm::chooseTaxYear()
     return year.has_value();
 }
 
-void TVerwerkWizForm::keepRunRanges()
+void ProcessingWizardForm::keepRunRanges()
 {
     ranges_.firstEmployee = employeeNumberOfItem(BKlok->currentText());
     ranges_.lastEmployee = employeeNumberOfItem(EKlok->currentText());
@@ -468,7 +468,7 @@ void TVerwerkWizForm::keepRunRanges()
     company_.read();
 }
 
-void TVerwerkWizForm::FilterRunPaySheets()
+void ProcessingWizardForm::FilterRunPaySheets()
 {
     const RunSelection selection = filterRunPaySheets(session_, data_, ranges_);
     Table16Count = selection.count;
@@ -482,7 +482,7 @@ void TVerwerkWizForm::FilterRunPaySheets()
 // so a Back and Next never processes unpaid rows or rows outside the ranges.
 // A processing that failed keeps the wizard here with its error: Next stays
 // off, so no report and no hand-over is made of it.
-void TVerwerkWizForm::arriveOnProcessPage()
+void ProcessingWizardForm::arriveOnProcessPage()
 {
     L1->setEnabled(BonusCheck->isChecked());
     L3->setEnabled(WvfCheck->isChecked());
@@ -502,7 +502,7 @@ void TVerwerkWizForm::arriveOnProcessPage()
     NextButton->setEnabled(processed);
 }
 
-void TVerwerkWizForm::CancelButtonClick()
+void ProcessingWizardForm::CancelButtonClick()
 {
     const Answer answer = session_.prompt.ask(
         pick(session_.Eng, QStringLiteral("Is u seker u wil die verwerking verlaat ?"),
@@ -512,7 +512,7 @@ void TVerwerkWizForm::CancelButtonClick()
         reject();
 }
 
-void TVerwerkWizForm::BonusGroupClick()
+void ProcessingWizardForm::BonusGroupClick()
 {
     const bool fixed = BonusGroup->checkedId() != int(BonusFormula::QuantityTimesPercentOfRate);
     BedragEdit->setEnabled(fixed);
@@ -521,7 +521,7 @@ void TVerwerkWizForm::BonusGroupClick()
     findChild<QWidget *>(QStringLiteral("PercentageLabel"))->setEnabled(!fixed);
 }
 
-void TVerwerkWizForm::RadioGroup1Click()
+void ProcessingWizardForm::RadioGroup1Click()
 {
     const int choice = RadioGroup1->checkedId();
     if (choice >= 0)
@@ -529,26 +529,26 @@ void TVerwerkWizForm::RadioGroup1Click()
     showEtiPanel();
 }
 
-void TVerwerkWizForm::showEtiPanel()
+void ProcessingWizardForm::showEtiPanel()
 {
     const int choice = RadioGroup1->checkedId();
     Panel5->setVisible(choice == int(EtiHoursChoice::FromAccounts));
     Panel4->setVisible(choice == int(EtiHoursChoice::FixedNumber));
 }
 
-void TVerwerkWizForm::CheckBox1Click()
+void ProcessingWizardForm::CheckBox1Click()
 {
     Panel1->setVisible(CheckBox1->isChecked());
     if (CheckBox1->isChecked())
         CheckBox4->setChecked(false);
 }
 
-void TVerwerkWizForm::CheckBox2Click()
+void ProcessingWizardForm::CheckBox2Click()
 {
     Edit1->setEnabled(CheckBox2->isChecked());
 }
 
-void TVerwerkWizForm::CheckBox4Click()
+void ProcessingWizardForm::CheckBox4Click()
 {
     if (!CheckBox4->isChecked())
         return;
@@ -558,13 +558,13 @@ void TVerwerkWizForm::CheckBox4Click()
 }
 
 // "Opsomming" is only printed with "Kleingeld".
-void TVerwerkWizForm::KleingeldCheckClick()
+void ProcessingWizardForm::KleingeldCheckClick()
 {
     if (!KleingeldCheck->isChecked())
         OpsommingCheck->setChecked(false);
 }
 
-void TVerwerkWizForm::ProcessPaySheets()
+void ProcessingWizardForm::ProcessPaySheets()
 {
     ProcessingBars bars(ProgressBars);
     velder::ProcessPaySheets(data_, runOptions(), bars);

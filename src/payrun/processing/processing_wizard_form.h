@@ -1,4 +1,4 @@
-// The processing wizard TVerwerkWizForm ("Verwerk", in English "Process"),
+// The processing wizard ProcessingWizardForm ("Verwerk", in English "Process"),
 // shown modally over the pay sheet by its Process command.  Page by page it
 // collects the run's options into a RunOptions value, keeps them in the
 // payroll's settings files ("VERWERK.INI", "PieceWorkSetup.ini",
@@ -8,7 +8,7 @@
 #pragma once
 
 #include "core/scoped_open.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/processing/run_options.h"
 #include "payrun/processing/run_selection.h"
 #include "payrun/processing/wizard_options.h"
@@ -34,13 +34,13 @@ namespace velder {
 
 struct Session;
 
-class TVerwerkWizForm : public QDialog {
+class ProcessingWizardForm : public QDialog {
 public:
     // FormCreate; `payrollName` heads the reports while the wizard shows;
     // `preview` shows the run's reports, the program's preview when empty.
-    TVerwerkWizForm(Session &session, TFormdata &data, const QString &payrollName,
+    ProcessingWizardForm(Session &session, DataModule &data, const QString &payrollName,
                     QWidget *parent = nullptr, ReportPreview preview = {});
-    ~TVerwerkWizForm() override;
+    ~ProcessingWizardForm() override;
 
     // The choices as the controls now hold them.
     RunOptions runOptions() const;
@@ -171,14 +171,14 @@ private:
     void showBankTransfers();
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     // The tables the wizard reads; those the pay sheet has open stay open after it.
-    ScopedOpen accounts_{data_.Table1};
-    ScopedOpen companyOpen_{data_.Tablemagt};
-    ScopedOpen periods_{data_.Table6};
-    ScopedOpen workGroups_{data_.Table4};
-    ScopedOpen leave_{data_.Table34};
-    ScopedOpen paySheets_{data_.Table16};
+    ScopedOpen accounts_{data_.accounts};
+    ScopedOpen companyOpen_{data_.company};
+    ScopedOpen periods_{data_.periods};
+    ScopedOpen workGroups_{data_.workgroups};
+    ScopedOpen leave_{data_.leave};
+    ScopedOpen paySheets_{data_.paySheet};
     QString payrollName_;
     FieldEditors company_;
     // "RESET.INI" DEELTAL: the hours per day, as typed and as a number.

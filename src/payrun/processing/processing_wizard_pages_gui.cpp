@@ -113,7 +113,7 @@ QWidget *page(const char *name)
 
 } // namespace
 
-void TVerwerkWizForm::buildPages()
+void ProcessingWizardForm::buildPages()
 {
     const std::array<QWidget *, WizardPageCount> built = {
         buildOptionsPage(), buildSkillsPage(), buildEtiHoursPage(), buildLeaveHoursPage(),
@@ -123,7 +123,7 @@ void TVerwerkWizForm::buildPages()
         Notebook->addWidget(shown);
 }
 
-QWidget *TVerwerkWizForm::buildOptionsPage()
+QWidget *ProcessingWizardForm::buildOptionsPage()
 {
     QWidget *options = page("Opsies");
     auto *form = new QFormLayout(options);
@@ -155,7 +155,7 @@ QWidget *TVerwerkWizForm::buildOptionsPage()
     return options;
 }
 
-QWidget *TVerwerkWizForm::buildSkillsPage()
+QWidget *ProcessingWizardForm::buildSkillsPage()
 {
     QWidget *skills = page("Skills");
     auto *layout = new QVBoxLayout(skills);
@@ -174,7 +174,7 @@ QWidget *TVerwerkWizForm::buildSkillsPage()
     return skills;
 }
 
-QWidget *TVerwerkWizForm::buildEtiHoursPage()
+QWidget *ProcessingWizardForm::buildEtiHoursPage()
 {
     QWidget *eti = page("ETIHours");
     auto *layout = new QVBoxLayout(eti);
@@ -211,7 +211,7 @@ QWidget *TVerwerkWizForm::buildEtiHoursPage()
     return eti;
 }
 
-QWidget *TVerwerkWizForm::buildLeaveHoursPage()
+QWidget *ProcessingWizardForm::buildLeaveHoursPage()
 {
     QWidget *leave = page("LeaveHrs");
     auto *layout = new QVBoxLayout(leave);
@@ -232,7 +232,7 @@ QWidget *TVerwerkWizForm::buildLeaveHoursPage()
     return leave;
 }
 
-QWidget *TVerwerkWizForm::buildChoicesPage()
+QWidget *ProcessingWizardForm::buildChoicesPage()
 {
     QWidget *choices = page("Keuse");
     auto *layout = new QVBoxLayout(choices);
@@ -277,7 +277,7 @@ QWidget *TVerwerkWizForm::buildChoicesPage()
     return choices;
 }
 
-QWidget *TVerwerkWizForm::buildBonusPage()
+QWidget *ProcessingWizardForm::buildBonusPage()
 {
     QWidget *bonus = page("Bonus");
     auto *layout = new QVBoxLayout(bonus);
@@ -320,7 +320,7 @@ QWidget *TVerwerkWizForm::buildBonusPage()
     return bonus;
 }
 
-QWidget *TVerwerkWizForm::buildProcessPage()
+QWidget *ProcessingWizardForm::buildProcessPage()
 {
     QWidget *process = page("Verwerk");
     auto *layout = new QVBoxLayout(process);
@@ -353,7 +353,7 @@ QWidget *TVerwerkWizForm::buildProcessPage()
     return process;
 }
 
-QWidget *TVerwerkWizForm::buildReportsPage()
+QWidget *ProcessingWizardForm::buildReportsPage()
 {
     QWidget *reports = page("Verslae");
     auto *layout = new QVBoxLayout(reports);
@@ -384,7 +384,7 @@ QWidget *TVerwerkWizForm::buildReportsPage()
     return reports;
 }
 
-void TVerwerkWizForm::ApplyEnglishCaptions()
+void ProcessingWizardForm::ApplyEnglishCaptions()
 {
     setWindowTitle(QStringLiteral("Process"));
     BackButton->setText(QStringLiteral("< Back"));

@@ -26,12 +26,12 @@ const QString PaidByBankTransfer = QStringLiteral("Bankoorplasing");
 // master linked to it again.
 class PaySheetRestored {
 public:
-    PaySheetRestored(Session &session, TFormdata &data) : session_(session), data_(data) {}
+    PaySheetRestored(Session &session, DataModule &data) : session_(session), data_(data) {}
     ~PaySheetRestored()
     {
         showingErrors(session_.prompt, [this] {
-            data_.Table16.setFiltered(false);
-            data_.Table16.setFilter({});
+            data_.paySheet.setFiltered(false);
+            data_.paySheet.setFilter({});
             linkEmployeeMasterToPaySheet(data_);
         });
     }
@@ -40,20 +40,20 @@ public:
 
 private:
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
 };
 
 // The employee master free of the pay sheet, so that it is read by number.
-void unlinkEmployeeMaster(TFormdata &data)
+void unlinkEmployeeMaster(DataModule &data)
 {
-    data.Table12.clearMasterSource();
-    data.Table12.setIndexName(QStringLiteral("SNumeries"));
-    data.Table12.refresh();
+    data.employees.clearMasterSource();
+    data.employees.setIndexName(QStringLiteral("SNumeries"));
+    data.employees.refresh();
 }
 
-RunRanges companyRanges(TFormdata &data)
+RunRanges companyRanges(DataModule &data)
 {
-    Table &company = data.Tablemagt;
+    Table &company = data.company;
     company.first();
     return {int(company.field("BKlok").asInteger()), int(company.field("EKlok").asInteger()),
             company.field("BWspan").asString(), company.field("EWspan").asString()};
@@ -63,9 +63,9 @@ RunRanges companyRanges(TFormdata &data)
 
 // Each Next on "Verslae" runs every report again over the run's selection.  A
 // failure ends the remaining reports; the caller shows it.
-void TVerwerkWizForm::ShowRunReports()
+void ProcessingWizardForm::ShowRunReports()
 {
-    const ScopedOpen employeesOpen(data_.Table12);
+    const ScopedOpen employeesOpen(data_.employees);
     const PaySheetRestored restored(session_, data_);
     applyRunSelection(data_, companyRanges(data_));
     if (KleingeldCheck->isChecked())
@@ -73,24 +73,24 @@ void TVerwerkWizForm::ShowRunReports()
     showPeriodSummary();
     if (CheckBox7->isChecked())
         showPayrollSummary();
-    data_.Table16.setFiltered(false);
-    data_.Table16.setFilter({});
+    data_.paySheet.setFiltered(false);
+    data_.paySheet.setFilter({});
     showPaymentLists();
     if (OorplasingCheck->isChecked())
         showBankTransfers();
 }
 
-void TVerwerkWizForm::showCoinLetter()
+void ProcessingWizardForm::showCoinLetter()
 {
-    TKleingeldform coins(session_, data_, this);
+    CashBreakdownForm coins(session_, data_, this);
     coins.show();
     preview_(coinLetterReport(data_));
 }
 
-void TVerwerkWizForm::showPeriodSummary()
+void ProcessingWizardForm::showPeriodSummary()
 {
     {
-        TFormOpsom summary(session_, data_, preview_, this);
+        SummaryForm summary(session_, data_, preview_, this);
         session_.DialogKind = PeriodSummaryRun;
         summary.SpeedButton1Click();
     }
@@ -100,12 +100,12 @@ void TVerwerkWizForm::showPeriodSummary()
     preview_(payPeriodSummaryReport(data_, summaryFiguresOf(totals)));
 }
 
-void TVerwerkWizForm::showPayrollSummary()
+void ProcessingWizardForm::showPayrollSummary()
 {
     preview_(payrollSummaryReport(data_));
 }
 
-void TVerwerkWizForm::showPaymentLists()
+void ProcessingWizardForm::showPaymentLists()
 {
     const struct {
         QCheckBox *tick;
@@ -125,10 +125,10 @@ void TVerwerkWizForm::showPaymentLists()
 // One list per row of "BANK", in table order, over the paid bank transfers
 // of the run's ranges; without a bank there is no list, and the clerk who
 // ticked it is told why.
-void TVerwerkWizForm::showBankTransfers()
+void ProcessingWizardForm::showBankTransfers()
 {
-    const ScopedOpen banksOpen(data_.Table7);
-    Table &banks = data_.Table7;
+    const ScopedOpen banksOpen(data_.banks);
+    Table &banks = data_.banks;
     if (banks.recordCount() == 0) {
         session_.prompt.inform(
             pick(session_.Eng,
@@ -139,12 +139,12 @@ void TVerwerkWizForm::showBankTransfers()
     for (banks.first(); !banks.eof(); banks.next()) {
         Filter selection = runSelectionFilter(companyRanges(data_));
         selection.andWhere(QStringLiteral("Betaalmetode"), Filter::Equal, PaidByBankTransfer);
-        data_.Table16.setFilter(selection);
-        data_.Table16.setFiltered(true);
+        data_.paySheet.setFilter(selection);
+        data_.paySheet.setFiltered(true);
         unlinkEmployeeMaster(data_);
         preview_(bankTransferReport(data_, banks.field("Bank").asString()));
-        data_.Table16.setFiltered(false);
-        data_.Table16.setFilter({});
+        data_.paySheet.setFiltered(false);
+        data_.paySheet.setFilter({});
         linkEmployeeMasterToPaySheet(data_);
     }
 }

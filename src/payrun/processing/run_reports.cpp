@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payslips/cash_breakdown.h"
 #include "platform/money/rounding.h"
 
@@ -20,19 +20,19 @@ QString shortDate(const QDate &date)
     return QLocale().toString(date, QLocale::ShortFormat);
 }
 
-Table &companyRecord(TFormdata &data)
+Table &companyRecord(DataModule &data)
 {
-    data.Tablemagt.first();
-    return data.Tablemagt;
+    data.company.first();
+    return data.company;
 }
 
-QString companyText(TFormdata &data, const char *field)
+QString companyText(DataModule &data, const char *field)
 {
     return companyRecord(data).field(QString::fromLatin1(field)).asString();
 }
 
 // "Date: From: <BPerDatum>" and "To: <EPerDatum>" of the company record.
-TitleLine periodLine(TFormdata &data)
+TitleLine periodLine(DataModule &data)
 {
     Table &company = companyRecord(data);
     return {QStringLiteral("Date: From: %1").arg(shortDate(company.field("BPerDatum").asDate())),
@@ -40,7 +40,7 @@ TitleLine periodLine(TFormdata &data)
 }
 
 // The payment lists' title band: the company name and the period's dates.
-ReportDefinition listDefinition(TFormdata &data, const QString &title,
+ReportDefinition listDefinition(DataModule &data, const QString &title,
                                 const QList<ReportColumn> &columns)
 {
     ReportDefinition definition;
@@ -57,7 +57,7 @@ ReportColumn amountColumn(const QString &caption, double widthMm = 30)
 }
 
 struct ListLayout {
-    Query TFormdata::*query; // none for the bank transfers
+    Query DataModule::*query; // none for the bank transfers
     const char *title;
     QList<ReportColumn> columns;
     bool total; // a totals line under the amounts
@@ -72,24 +72,24 @@ ListLayout layoutOf(PaymentList list)
     const ReportColumn group{QStringLiteral("Workgroup"), 30};
     switch (list) {
     case PaymentList::EWallet:
-        return {&TFormdata::Query3, "eWALLET PAYMENTS",
+        return {&DataModule::eWalletPayments, "eWALLET PAYMENTS",
                 {nr, name, group, amountColumn(QStringLiteral("Amount"), 25),
                  {QStringLiteral("Ref Nr"), 25}, {Signature, 40}},
                 false, "", {}};
     case PaymentList::Cheques:
-        return {&TFormdata::Query1, "CHEQUE PAYMENT LIST",
+        return {&DataModule::chequePayments, "CHEQUE PAYMENT LIST",
                 {nr, {QStringLiteral("Name"), 45}, {QStringLiteral("Workgroup"), 25},
                  amountColumn(QStringLiteral("Amount"), 25), {QStringLiteral("Ref Nr"), 20},
                  {QStringLiteral("Date"), 20}, {Signature, 40}},
                 true, "Total Payouts :", {}};
     case PaymentList::Cash:
-        return {&TFormdata::Query2, "CASH PAYMENT LIST",
+        return {&DataModule::cashPayments, "CASH PAYMENT LIST",
                 {nr, name, group, amountColumn(QStringLiteral("Net"), 30), {Signature, 60}},
                 true, "Total:",
                 {{}, QStringLiteral("We, the undersigned employees, acknowledge receipt of the "
                                     "cash amounts against our names.")}};
     case PaymentList::CashWithoutNet:
-        return {&TFormdata::Query2, "CASH PAYMENT LIST",
+        return {&DataModule::cashPayments, "CASH PAYMENT LIST",
                 {nr, name, group, {Signature, 90}},
                 false, "",
                 {{}, QStringLiteral("Employees must sign against their name in recognition of "
@@ -110,7 +110,7 @@ QString employeeText(Table &employees, const char *field)
     return employees.field(QString::fromLatin1(field)).asString();
 }
 
-Report listReport(TFormdata &data, const ListLayout &layout)
+Report listReport(DataModule &data, const ListLayout &layout)
 {
     Report report;
     report.definition = listDefinition(data, QString::fromLatin1(layout.title), layout.columns);
@@ -136,9 +136,9 @@ void closeList(Report &report, const ListLayout &layout, Money total)
 
 } // namespace
 
-Report coinLetterReport(TFormdata &data)
+Report coinLetterReport(DataModule &data)
 {
-    ScopedOpen companyOpen(data.Tablemagt);
+    ScopedOpen companyOpen(data.company);
     Table &company = companyRecord(data);
     Report report;
     ReportDefinition &definition = report.definition;
@@ -178,10 +178,10 @@ SummaryFigures summaryFiguresOf(const PeriodTotals &totals)
             totals.UifTotalText, totals.SdlTotalText, totals.UifBaseText, totals.SdlBaseText};
 }
 
-Report payPeriodSummaryReport(TFormdata &data, const SummaryFigures &figures)
+Report payPeriodSummaryReport(DataModule &data, const SummaryFigures &figures)
 {
-    ScopedOpen companyOpen(data.Tablemagt);
-    ScopedOpen accountsOpen(data.Table1);
+    ScopedOpen companyOpen(data.company);
+    ScopedOpen accountsOpen(data.accounts);
     Report report;
     report.definition.title = QStringLiteral("PAY PERIOD SUMMARY");
     report.definition.titleLines = {{companyText(data, "FirmaNaam"), data.session().Stelsel},
@@ -189,7 +189,7 @@ Report payPeriodSummaryReport(TFormdata &data, const SummaryFigures &figures)
     report.definition.columns = {{QStringLiteral("Account"), 90},
                                  amountColumn(QStringLiteral("Credit"), 45),
                                  amountColumn(QStringLiteral("Debit"), 45)};
-    Table &accounts = data.Table1;
+    Table &accounts = data.accounts;
     Money debits, credits;
     for (accounts.first(); !accounts.eof(); accounts.next()) {
         const Money debit = accounts.field("Debiet").asMoney();
@@ -225,9 +225,9 @@ Report payPeriodSummaryReport(TFormdata &data, const SummaryFigures &figures)
     return report;
 }
 
-Report payrollSummaryReport(TFormdata &data)
+Report payrollSummaryReport(DataModule &data)
 {
-    ScopedOpen companyOpen(data.Tablemagt);
+    ScopedOpen companyOpen(data.company);
     Table &company = companyRecord(data);
     Report report;
     report.definition.title = QStringLiteral("Payroll Summary");
@@ -242,7 +242,7 @@ Report payrollSummaryReport(TFormdata &data)
                                  {QStringLiteral("Name"), 70},
                                  {QStringLiteral("Payment Method"), 50},
                                  amountColumn(QStringLiteral("Payout"), 40)};
-    Table &paySheet = data.Table16;
+    Table &paySheet = data.paySheet;
     Money total;
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
         const Money payout = paySheet.field("NKleing").asMoney();
@@ -255,9 +255,9 @@ Report payrollSummaryReport(TFormdata &data)
     return report;
 }
 
-Report paymentListReport(TFormdata &data, PaymentList list)
+Report paymentListReport(DataModule &data, PaymentList list)
 {
-    ScopedOpen companyOpen(data.Tablemagt);
+    ScopedOpen companyOpen(data.company);
     const ListLayout layout = layoutOf(list);
     Report report = listReport(data, layout);
     Query &rows = data.*layout.query;
@@ -279,15 +279,15 @@ Report paymentListReport(TFormdata &data, PaymentList list)
     return report;
 }
 
-Report bankTransferReport(TFormdata &data, const QString &bank)
+Report bankTransferReport(DataModule &data, const QString &bank)
 {
-    ScopedOpen companyOpen(data.Tablemagt);
-    ScopedOpen employeesOpen(data.Table12);
+    ScopedOpen companyOpen(data.company);
+    ScopedOpen employeesOpen(data.employees);
     const ListLayout layout = layoutOf(PaymentList::BankTransfers);
     Report report = listReport(data, layout);
     report.definition.titleLines.append({bank, {}});
-    Table &paySheet = data.Table16;
-    Table &employees = data.Table12;
+    Table &paySheet = data.paySheet;
+    Table &employees = data.employees;
     Money total;
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
         if (!employees.findKey({paySheet.field("Nommer").asInteger()}) ||

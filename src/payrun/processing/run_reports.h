@@ -10,12 +10,12 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct PeriodTotals;
 
 // The company record's notes and coins (count x face value, as the cash
 // breakdown leaves them) in a letter to the bank.
-Report coinLetterReport(TFormdata &data);
+Report coinLetterReport(DataModule &data);
 
 // CDS_ListForm: the statutory figures of the summary as its report prints them.
 struct SummaryFigures {
@@ -30,21 +30,21 @@ SummaryFigures summaryFiguresOf(const PeriodTotals &totals);
 
 // The accounts' debit and credit as the last summary left them, the
 // company's payment totals and the statutory figures.
-Report payPeriodSummaryReport(TFormdata &data, const SummaryFigures &figures);
+Report payPeriodSummaryReport(DataModule &data, const SummaryFigures &figures);
 
-// One line per pay sheet of `Table16` as it is filtered, with the rounded net
+// One line per pay sheet of `paySheet` as it is filtered, with the rounded net
 // pay and its total.
-Report payrollSummaryReport(TFormdata &data);
+Report payrollSummaryReport(DataModule &data);
 
 enum class PaymentList { EWallet, Cheques, Cash, CashWithoutNet, BankTransfers };
 
 // A list's rows from its query of the data module (reopened here and closed
 // again); not for the bank transfers.
-Report paymentListReport(TFormdata &data, PaymentList list);
+Report paymentListReport(DataModule &data, PaymentList list);
 
-// The bank transfers of one bank: the rows of `Table16` as it is filtered
-// whose employee in the employee master (`Table12`, found by number, so it
+// The bank transfers of one bank: the rows of `paySheet` as it is filtered
+// whose employee in the employee master (`employees`, found by number, so it
 // must not be linked to the pay sheet) banks at `bank`.
-Report bankTransferReport(TFormdata &data, const QString &bank);
+Report bankTransferReport(DataModule &data, const QString &bank);
 
 } // namespace velder

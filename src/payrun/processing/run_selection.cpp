@@ -2,7 +2,7 @@
 #include "payrun/processing/run_selection.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/prompt/prompt.h"
 #include "setup/accounts/accounts.h"
 
@@ -30,10 +30,10 @@ int employeeNumberOfItem(const QString &item)
     return dash < 1 ? 0 : item.left(dash - 1).trimmed().toInt();
 }
 
-void storeRunRanges(TFormdata &data, const RunRanges &ranges)
+void storeRunRanges(DataModule &data, const RunRanges &ranges)
 {
-    Table &company = data.Tablemagt;
-    Table &periods = data.Table6;
+    Table &company = data.company;
+    Table &periods = data.periods;
     company.first();
     const bool periodFound = periods.findKey({company.field("Periode").asInteger()});
     editRow(company, [&] {
@@ -57,15 +57,15 @@ Filter runSelectionFilter(const RunRanges &ranges)
         .andWhere(QStringLiteral("Werkspan"), Filter::LessOrEqual, ranges.lastTeam);
 }
 
-void applyRunSelection(TFormdata &data, const RunRanges &ranges)
+void applyRunSelection(DataModule &data, const RunRanges &ranges)
 {
-    data.Table16.setFilter(runSelectionFilter(ranges));
-    data.Table16.setFiltered(true);
+    data.paySheet.setFilter(runSelectionFilter(ranges));
+    data.paySheet.setFiltered(true);
 }
 
-RunSelection filterRunPaySheets(Session &session, TFormdata &data, const RunRanges &ranges)
+RunSelection filterRunPaySheets(Session &session, DataModule &data, const RunRanges &ranges)
 {
-    Table &paySheet = data.Table16;
+    Table &paySheet = data.paySheet;
     applyRunSelection(data, ranges);
     RunSelection selection;
     const auto progress = session.prompt.progress();
@@ -78,9 +78,9 @@ RunSelection filterRunPaySheets(Session &session, TFormdata &data, const RunRang
         progress->step();
     }
     paySheet.first();
-    data.Tablemagt.first();
+    data.company.first();
     selection.roundDown =
-        data.Tablemagt.field("Afronding1").asString() == QStringLiteral("Na Onder");
+        data.company.field("Afronding1").asString() == QStringLiteral("Na Onder");
     return selection;
 }
 

@@ -9,7 +9,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 
 struct RunRanges {
@@ -26,13 +26,13 @@ int employeeNumberOfItem(const QString &item);
 
 // The company record's `BKlok`, `EKlok`, `BWspan`, `EWspan`, and the current
 // period's dates into `BPerDatum` and `EPerDatum` when the period is found.
-void storeRunRanges(TFormdata &data, const RunRanges &ranges);
+void storeRunRanges(DataModule &data, const RunRanges &ranges);
 
 // Paid pay sheets with the number and the work group within the ranges.
 Filter runSelectionFilter(const RunRanges &ranges);
 
 // Narrows the pay sheets to the ranges; the filter stays on.
-void applyRunSelection(TFormdata &data, const RunRanges &ranges);
+void applyRunSelection(DataModule &data, const RunRanges &ranges);
 
 // What the selection holds, for the calculations' ticks.
 struct RunSelection {
@@ -43,6 +43,6 @@ struct RunSelection {
 };
 
 // Applies the selection and counts what it holds.
-RunSelection filterRunPaySheets(Session &session, TFormdata &data, const RunRanges &ranges);
+RunSelection filterRunPaySheets(Session &session, DataModule &data, const RunRanges &ranges);
 
 } // namespace velder

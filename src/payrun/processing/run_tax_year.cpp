@@ -4,22 +4,22 @@
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/employee_rules.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/paysheet/period_tools.h"
 #include "platform/prompt/prompt.h"
 
 namespace velder {
 
-std::optional<int> chooseRunTaxYear(TFormdata &data)
+std::optional<int> chooseRunTaxYear(DataModule &data)
 {
-    const ScopedOpen companyOpen(data.Tablemagt);
-    const ScopedOpen periodsOpen(data.Table6);
-    data.Tablemagt.first();
-    const int companyYear = int(data.Tablemagt.field("Belastingjaar").asInteger());
-    if (companyYear <= 0 || !data.Table6.findKey({data.Tablemagt.field("Periode").asInteger()}))
+    const ScopedOpen companyOpen(data.company);
+    const ScopedOpen periodsOpen(data.periods);
+    data.company.first();
+    const int companyYear = int(data.company.field("Belastingjaar").asInteger());
+    if (companyYear <= 0 || !data.periods.findKey({data.company.field("Periode").asInteger()}))
         return companyYear;
-    const QDate first = data.Table6.field("Begindatum").asDate();
-    const QDate last = data.Table6.field("Einddatum").asDate();
+    const QDate first = data.periods.field("Begindatum").asDate();
+    const QDate last = data.periods.field("Einddatum").asDate();
     if (!last.isValid())
         return companyYear;
     const int periodYear = taxYearFor(last, 0);

@@ -8,12 +8,12 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
 // The company's tax year when the current period (by its last day) lies in
 // it, or when the period or the year is not known; otherwise the year chosen:
 // Yes the period's, No the company's.  Nothing on Cancel: nothing is to be
 // processed.
-std::optional<int> chooseRunTaxYear(TFormdata &data);
+std::optional<int> chooseRunTaxYear(DataModule &data);
 
 } // namespace velder

@@ -2,7 +2,7 @@
 #include "payrun/processing/single_employee_run.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/pay_sheet_fields.h"
 #include "payrun/processing/single_employee_tax.h"
 #include "platform/db/transaction.h"
@@ -11,9 +11,9 @@ namespace velder {
 
 namespace {
 
-SingleTaxInput inputOf(TFormdata &data)
+SingleTaxInput inputOf(DataModule &data)
 {
-    Table &sheet = data.Table16;
+    Table &sheet = data.paySheet;
     const PaySheetLineFields &names = paySheetLineFields();
     SingleTaxInput input;
     for (int line = 0; line < EarningAccountCount; ++line) {
@@ -27,24 +27,24 @@ SingleTaxInput inputOf(TFormdata &data)
     input.Vakbond = sheet.field("Vakbond").asString();
     input.LBS = sheet.field("LBS").asString();
     // The master's calculated age is the data module's.
-    Table &employee = data.Table12;
+    Table &employee = data.employees;
     if (employee.isActive() &&
         employee.locate({QStringLiteral("Nommer")}, {sheet.field("Nommer").storedValue()})) {
         input.Werksure = employee.field("Werksure").asFloat();
         input.Uurtarief = employee.field("Uurtarief").asMoney();
         input.Ouderdom1 = employee.field("Ouderdom1").asFloat();
     }
-    input.BetaalPeriode = data.Tablemagt.field("BetaalPeriode").asString();
-    input.BelastingTabelle = data.Tablemagt.field("BelastingTabelle").asString();
-    input.accounts = readAccountRates(data.Table1);
+    input.BetaalPeriode = data.company.field("BetaalPeriode").asString();
+    input.BelastingTabelle = data.company.field("BelastingTabelle").asString();
+    input.accounts = readAccountRates(data.accounts);
     return input;
 }
 
 } // namespace
 
-void storeSingleEmployeeCalculation(Session &session, TFormdata &data)
+void storeSingleEmployeeCalculation(Session &session, DataModule &data)
 {
-    Table &sheet = data.Table16;
+    Table &sheet = data.paySheet;
     if (!sheet.isActive() || sheet.isEmpty())
         return;
     const SingleTaxLines lines = calculateSingleEmployee(session.prompt, inputOf(data));

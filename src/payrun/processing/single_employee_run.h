@@ -7,9 +7,9 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 
-void storeSingleEmployeeCalculation(Session &session, TFormdata &data);
+void storeSingleEmployeeCalculation(Session &session, DataModule &data);
 
 } // namespace velder

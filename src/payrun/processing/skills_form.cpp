@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/show_errors.h"
 #include "platform/i18n/texts.h"
 #include "setup/accounts/accounts.h"
@@ -18,7 +18,7 @@
 
 namespace velder {
 
-TSkillsForm::TSkillsForm(Session &session, TFormdata &data, QWidget *parent)
+SkillsForm::SkillsForm(Session &session, DataModule &data, QWidget *parent)
     : QDialog(parent), session_(session), data_(data)
 {
     const bool eng = session_.Eng;
@@ -52,38 +52,38 @@ TSkillsForm::TSkillsForm(Session &session, TFormdata &data, QWidget *parent)
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 
     {
-        const ScopedOpen accounts(data_.Table1);
-        forEachAccount(data_.Table1, [this](int number) {
+        const ScopedOpen accounts(data_.accounts);
+        forEachAccount(data_.accounts, [this](int number) {
             if (!isEarningAccount(number))
                 return;
             auto *item =
-                new QTreeWidgetItem(RekList, {data_.Table1.field("Beskrywing").asString()});
+                new QTreeWidgetItem(RekList, {data_.accounts.field("Beskrywing").asString()});
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         });
     }
     LoadSkillsSettings();
 }
 
-TSkillsForm::~TSkillsForm()
+SkillsForm::~SkillsForm()
 {
     showingErrors(session_.prompt, [this] { SaveSkillsSettings(); });
 }
 
-void TSkillsForm::LoadSkillsSettings()
+void SkillsForm::LoadSkillsSettings()
 {
-    setup_ = readSdlSetup(data_.Table1.databaseFolder(), false);
+    setup_ = readSdlSetup(data_.accounts.databaseFolder(), false);
     for (int item = 0; item < RekList->topLevelItemCount(); ++item)
         RekList->topLevelItem(item)->setCheckState(0, setup_.liable[item] ? Qt::Checked
                                                                           : Qt::Unchecked);
     PersentasieEdit->setText(setup_.formPercent);
 }
 
-void TSkillsForm::SaveSkillsSettings()
+void SkillsForm::SaveSkillsSettings()
 {
     for (int item = 0; item < RekList->topLevelItemCount(); ++item)
         setup_.liable[item] = RekList->topLevelItem(item)->checkState(0) == Qt::Checked;
     setup_.formPercent = PersentasieEdit->text();
-    saveSdlSetup(data_.Table1.databaseFolder(), setup_);
+    saveSdlSetup(data_.accounts.databaseFolder(), setup_);
 }
 
 } // namespace velder

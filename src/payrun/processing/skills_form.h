@@ -1,4 +1,4 @@
-// The skills levy settings TSkillsForm ("Vaardigheidsontwikkeling Heffing",
+// The skills levy settings SkillsForm ("Vaardigheidsontwikkeling Heffing",
 // in English "Skills Development"), opened from the pay sheet: which earning
 // accounts 1..10 make up the leviable amount and the form's percentage, both
 // in "skills.ini" beside the accounts table.  The file is read when the form
@@ -15,13 +15,13 @@ class QTreeWidget;
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 
-class TSkillsForm : public QDialog {
+class SkillsForm : public QDialog {
 public:
-    TSkillsForm(Session &session, TFormdata &data, QWidget *parent = nullptr);
-    ~TSkillsForm() override;
+    SkillsForm(Session &session, DataModule &data, QWidget *parent = nullptr);
+    ~SkillsForm() override;
 
     QTreeWidget *RekList; // one checkable item per earning account
     QLineEdit *PersentasieEdit;
@@ -33,7 +33,7 @@ private:
     void SaveSkillsSettings();
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     SdlSetup setup_;
 };
 

@@ -6,7 +6,7 @@
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "data/employee_rules.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/pay_marks.h"
 #include "payrun/taxadjust/tax_adjustment_report.h"
 #include "payslips/print/print_selection.h"
@@ -39,9 +39,9 @@ struct AdjustmentSettings {
     PrintRanges ranges;
 };
 
-AdjustmentSettings readSettings(TFormdata &data)
+AdjustmentSettings readSettings(DataModule &data)
 {
-    Table &company = data.Tablemagt;
+    Table &company = data.company;
     if (company.state() != DatasetState::Browse)
         company.post();
     AdjustmentSettings settings;
@@ -57,10 +57,10 @@ AdjustmentSettings readSettings(TFormdata &data)
     return settings;
 }
 
-Query openQuery(TFormdata &data, const QString &sql)
+Query openQuery(DataModule &data, const QString &sql)
 {
     Query query(data.session().databases);
-    query.setDatabaseFolder(data.Table16.databaseFolder());
+    query.setDatabaseFolder(data.paySheet.databaseFolder());
     query.setSql(sql);
     return query;
 }
@@ -70,7 +70,7 @@ QDate dateOf(const QVariant &value)
     return QDate::fromString(value.toString(), Qt::ISODate);
 }
 
-QDate periodDate(TFormdata &data, int period, const char *field)
+QDate periodDate(DataModule &data, int period, const char *field)
 {
     Query query =
         openQuery(data, QStringLiteral("SELECT %1 FROM {db}.PERIODES WHERE Periodenr = :period")
@@ -82,7 +82,7 @@ QDate periodDate(TFormdata &data, int period, const char *field)
     return dateOf(query.value(QString::fromLatin1(field)));
 }
 
-ChosenPeriods chosenPeriods(TFormdata &data, const AdjustmentSettings &settings)
+ChosenPeriods chosenPeriods(DataModule &data, const AdjustmentSettings &settings)
 {
     return {periodDate(data, settings.firstPeriod, "Begindatum"),
             periodDate(data, settings.lastPeriod, "Einddatum"),
@@ -95,7 +95,7 @@ struct MasterFacts {
     QDate birth;
 };
 
-QHash<int, MasterFacts> masterFacts(TFormdata &data)
+QHash<int, MasterFacts> masterFacts(DataModule &data)
 {
     Query query =
         openQuery(data, QStringLiteral("SELECT Nommer, LBS, Geboortedatum FROM {db}.AANSTEL"));
@@ -109,7 +109,7 @@ QHash<int, MasterFacts> masterFacts(TFormdata &data)
 }
 
 // Every employee's service periods, in the order they were written.
-QHash<int, QList<ServicePeriod>> servicePeriods(TFormdata &data)
+QHash<int, QList<ServicePeriod>> servicePeriods(DataModule &data)
 {
     Query query = openQuery(data, QStringLiteral("SELECT Nommer, Indiensdatum, Ontslagdatum "
                                                  "FROM {db}.Ontslag ORDER BY Nr"));
@@ -133,13 +133,13 @@ bool isChosen(Table &paySheet, const PrintRanges &ranges, const QHash<int, Maste
 
 // A record with the days employed for every chosen pay sheet, by number; the
 // engagement dates of all are checked before any record is made.
-QHash<int, TaxAdjustmentRecord> chosenRecords(TFormdata &data, const AdjustmentSettings &settings,
+QHash<int, TaxAdjustmentRecord> chosenRecords(DataModule &data, const AdjustmentSettings &settings,
                                               const QHash<int, MasterFacts> &masters,
                                               const ChosenPeriods &chosen)
 {
     const QHash<int, QList<ServicePeriod>> periods = servicePeriods(data);
     QList<int> numbers;
-    Table &paySheet = data.Table16;
+    Table &paySheet = data.paySheet;
     for (paySheet.first(); !paySheet.eof(); paySheet.next())
         if (isChosen(paySheet, settings.ranges, masters))
             numbers.append(int(paySheet.field("Nommer").asInteger()));
@@ -152,7 +152,7 @@ QHash<int, TaxAdjustmentRecord> chosenRecords(TFormdata &data, const AdjustmentS
 }
 
 // The payment history of the chosen periods, summed per employee and account.
-void addHistoryTotals(TFormdata &data, const AdjustmentSettings &settings,
+void addHistoryTotals(DataModule &data, const AdjustmentSettings &settings,
                       QHash<int, TaxAdjustmentRecord> &records)
 {
     Query query = openQuery(
@@ -173,7 +173,7 @@ void addHistoryTotals(TFormdata &data, const AdjustmentSettings &settings,
 
 class EmployeeAdjustment {
 public:
-    EmployeeAdjustment(TFormdata &data, const AdjustmentSettings &settings,
+    EmployeeAdjustment(DataModule &data, const AdjustmentSettings &settings,
                        const ChosenPeriods &chosen, AdjustmentYear year, AdjustmentReport &report)
         : settings_(settings), chosen_(chosen), year_(year), report_(report),
           accounts_(data.session().AccountSetup)
@@ -223,7 +223,7 @@ private:
     TaxExchange exchange_;
 };
 
-void calculate(TFormdata &data, AdjustmentYear year, const AdjustmentSettings &settings,
+void calculate(DataModule &data, AdjustmentYear year, const AdjustmentSettings &settings,
                AdjustmentReport &report)
 {
     const QHash<int, MasterFacts> masters = masterFacts(data);
@@ -231,12 +231,12 @@ void calculate(TFormdata &data, AdjustmentYear year, const AdjustmentSettings &s
     QHash<int, TaxAdjustmentRecord> records = chosenRecords(data, settings, masters, chosen);
     addHistoryTotals(data, settings, records);
     {
-        const ScopedOpen accounts(data.Table1);
-        loadAccountSetup(data.session(), data.Table1);
+        const ScopedOpen accounts(data.accounts);
+        loadAccountSetup(data.session(), data.accounts);
     }
     EmployeeAdjustment employee(data, settings, chosen, year, report);
     Transaction transaction(data.session().databases);
-    Table &paySheet = data.Table16;
+    Table &paySheet = data.paySheet;
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
         const int nommer = int(paySheet.field("Nommer").asInteger());
         const auto record = records.constFind(nommer);
@@ -262,7 +262,7 @@ bool confirmTaxAdjustment(Prompt &prompt, AdjustmentYear year)
     return prompt.ask(question, QuestionKind::Confirmation, Buttons::YesNo) == Answer::Yes;
 }
 
-void adjustTax(TFormdata &data, AdjustmentYear year)
+void adjustTax(DataModule &data, AdjustmentYear year)
 {
     Session &session = data.session();
     const QString path = findCaseInsensitive(session.PayrollFolder, AdjustmentReportName);
@@ -272,8 +272,8 @@ void adjustTax(TFormdata &data, AdjustmentYear year)
         const AdjustmentSettings settings = readSettings(data);
         calculate(data, year, settings, report);
         writeAnsiLines(path, report.lines());
-        if (year == AdjustmentYear::Current && data.Table6.isActive())
-            data.Table6.findKey({settings.currentPeriod});
+        if (year == AdjustmentYear::Current && data.periods.isActive())
+            data.periods.findKey({settings.currentPeriod});
     } catch (...) {
         // The report holds what was worked out up to the stop.
         writeAnsiLines(path, report.lines());

@@ -1,4 +1,4 @@
-// The tax adjustment over the tax year (TFormherstel's two "BEREKEN"
+// The tax adjustment over the tax year (TaxAdjustmentForm's two "BEREKEN"
 // buttons): for every chosen pay sheet the tax due on the chosen run of
 // periods, less what was already deducted, goes into PAYE line 1, and
 // "Aanpassing.txt" in the payroll folder says how it was worked out.
@@ -16,7 +16,7 @@
 namespace velder {
 
 class Prompt;
-class TFormdata;
+class DataModule;
 
 // "Doen belasting aanpassing ?" (the current year) or "Bepaal belasting
 // tekorte/oorskotte ?" (the previous year).
@@ -25,6 +25,6 @@ bool confirmTaxAdjustment(Prompt &prompt, AdjustmentYear year);
 // The calculation over the periods `BPeriode`..`EPeriode` of the company
 // record, which, with the pay sheet, must be open; says "Done" at the end.
 // Raises Error when it stops.
-void adjustTax(TFormdata &data, AdjustmentYear year);
+void adjustTax(DataModule &data, AdjustmentYear year);
 
 } // namespace velder

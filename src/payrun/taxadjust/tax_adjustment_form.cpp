@@ -2,7 +2,7 @@
 #include "payrun/taxadjust/tax_adjustment_form.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/processing/tax_setting_rows_gui.h"
 #include "payrun/taxadjust/tax_adjustment.h"
 #include "payrun/taxadjust/tax_adjustment_report.h"
@@ -44,9 +44,9 @@ QPushButton *button(const QString &name, const QString &caption, const QString &
 
 } // namespace
 
-TFormherstel::TFormherstel(Session &session, TFormdata &data, QWidget *parent)
-    : QDialog(parent), session_(session), data_(data), servicePeriods_(data.TableOntslag),
-      sheet_(data.Table16, session.prompt), company_(data.Tablemagt, session.prompt)
+TaxAdjustmentForm::TaxAdjustmentForm(Session &session, DataModule &data, QWidget *parent)
+    : QDialog(parent), session_(session), data_(data), servicePeriods_(data.dismissals),
+      sheet_(data.paySheet, session.prompt), company_(data.company, session.prompt)
 {
     setObjectName(QStringLiteral("Formherstel"));
     setWindowTitle(QStringLiteral("BELASTING AANPASSING / BELASTING KOMPENSASIE"));
@@ -73,8 +73,8 @@ TFormherstel::TFormherstel(Session &session, TFormdata &data, QWidget *parent)
             [this] { calculate(AdjustmentYear::Current); });
     connect(SpeedButton1, &QPushButton::clicked, this,
             [this] { calculate(AdjustmentYear::Previous); });
-    connect(Button1, &QPushButton::clicked, this, &TFormherstel::showReport);
-    connect(BitBtn1, &QPushButton::clicked, this, &TFormherstel::back);
+    connect(Button1, &QPushButton::clicked, this, &TaxAdjustmentForm::showReport);
+    connect(BitBtn1, &QPushButton::clicked, this, &TaxAdjustmentForm::back);
     auto *buttons = new QHBoxLayout;
     for (QPushButton *pressed : {SpeedButton9, SpeedButton1, Button1, BitBtn1})
         buttons->addWidget(pressed);
@@ -91,11 +91,11 @@ TFormherstel::TFormherstel(Session &session, TFormdata &data, QWidget *parent)
     company_.read();
 }
 
-QWidget *TFormherstel::buildPeriods()
+QWidget *TaxAdjustmentForm::buildPeriods()
 {
     auto *group = new QGroupBox(QStringLiteral("Belasting Kompensasie"), this);
     auto *form = new QFormLayout(group);
-    const QList<FieldEditors::LookupItem> periods = periodLookupItems(data_.Table6);
+    const QList<FieldEditors::LookupItem> periods = periodLookupItems(data_.periods);
     form->addRow(QStringLiteral("Beginperiode"),
                  company_.lookupList(QStringLiteral("BPeriode"), periods, group));
     form->addRow(QStringLiteral("Eindperiode"),
@@ -105,16 +105,16 @@ QWidget *TFormherstel::buildPeriods()
 }
 
 // The current employee's service periods, where a wrong date is put right.
-QWidget *TFormherstel::buildServicePeriods()
+QWidget *TaxAdjustmentForm::buildServicePeriods()
 {
     auto *panel = new QWidget(this);
     auto *layout = new QVBoxLayout(panel);
-    Table &employees = data_.Table12;
+    Table &employees = data_.employees;
     if (employees.isActive())
-        employees.locate({QStringLiteral("Nommer")}, {data_.Table16.field("Nommer").asInteger()});
+        employees.locate({QStringLiteral("Nommer")}, {data_.paySheet.field("Nommer").asInteger()});
     auto *model = new GridModel(PostCells{session_.prompt}, panel);
     model->setTable(
-        &data_.TableOntslag,
+        &data_.dismissals,
         {{QStringLiteral("Indiensdatum"), QStringLiteral("Indiensdatum"), GridColumn::Shown::Date},
          {QStringLiteral("Ontslagdatum"), QStringLiteral("Ontslagdatum"),
           GridColumn::Shown::Date}});
@@ -128,7 +128,7 @@ QWidget *TFormherstel::buildServicePeriods()
     return panel;
 }
 
-void TFormherstel::calculate(AdjustmentYear year)
+void TaxAdjustmentForm::calculate(AdjustmentYear year)
 {
     if (!showingErrors(session_.prompt, [this] {
             if (company_.modified())
@@ -142,7 +142,7 @@ void TFormherstel::calculate(AdjustmentYear year)
     sheet_.read();
 }
 
-void TFormherstel::showReport()
+void TaxAdjustmentForm::showReport()
 {
     showingErrors(session_.prompt, [this] {
         ReportMemo->setPlainText(
@@ -151,16 +151,16 @@ void TFormherstel::showReport()
     });
 }
 
-void TFormherstel::back()
+void TaxAdjustmentForm::back()
 {
-    showingErrors(session_.prompt, [this] { data_.Table16.first(); });
+    showingErrors(session_.prompt, [this] { data_.paySheet.first(); });
     close();
 }
 
-void runTaxAdjustmentForm(Session &session, TFormdata &data, QWidget *parent)
+void runTaxAdjustmentForm(Session &session, DataModule &data, QWidget *parent)
 {
     showingErrors(session.prompt, [&] {
-        TFormherstel form(session, data, parent);
+        TaxAdjustmentForm form(session, data, parent);
         form.exec();
     });
 }

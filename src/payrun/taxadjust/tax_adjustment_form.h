@@ -1,4 +1,4 @@
-// `TFormherstel` ("BELASTING AANPASSING / BELASTING KOMPENSASIE"): the tax
+// `TaxAdjustmentForm` ("BELASTING AANPASSING / BELASTING KOMPENSASIE"): the tax
 // adjustment over the tax year, opened from the pay sheet.  The chosen
 // periods and the tax settings are edited in the company record; the two
 // "BEREKEN" buttons run the calculation (tax_adjustment.h) and "Besigtig
@@ -15,15 +15,15 @@ class QPushButton;
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 enum class AdjustmentYear;
 
-class TFormherstel : public QDialog {
+class TaxAdjustmentForm : public QDialog {
     Q_OBJECT
 public:
     // The company record, the periods and the pay sheet must be open.
-    TFormherstel(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    TaxAdjustmentForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     QPushButton *SpeedButton9; // the current year
     QPushButton *SpeedButton1; // the previous year
@@ -39,13 +39,13 @@ private:
     void back();
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     ScopedOpen servicePeriods_;
     FieldEditors sheet_;
     FieldEditors company_;
 };
 
 // Shows the form modally over the pay sheet.
-void runTaxAdjustmentForm(Session &session, TFormdata &data, QWidget *parent);
+void runTaxAdjustmentForm(Session &session, DataModule &data, QWidget *parent);
 
 } // namespace velder

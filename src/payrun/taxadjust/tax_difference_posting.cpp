@@ -3,7 +3,7 @@
 
 #include "core/account_roles.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/posting/post_period.h"
 #include "platform/db/query.h"
 #include "platform/db/row_inserter.h"
@@ -35,7 +35,7 @@ struct PostingPeriod {
     QDate end;
 };
 
-PostingPeriod postingPeriod(TFormdata &data, const QString &folder)
+PostingPeriod postingPeriod(DataModule &data, const QString &folder)
 {
     Query company(data.session().databases);
     company.setDatabaseFolder(folder);
@@ -47,7 +47,7 @@ PostingPeriod postingPeriod(TFormdata &data, const QString &folder)
             QDate::fromString(company.value(QStringLiteral("EPerDatum")).toString(), Qt::ISODate)};
 }
 
-void writeDifferences(TFormdata &data, const QString &folder)
+void writeDifferences(DataModule &data, const QString &folder)
 {
     Session &session = data.session();
     const PostingPeriod company = postingPeriod(data, folder);
@@ -82,18 +82,18 @@ void writeDifferences(TFormdata &data, const QString &folder)
 
 } // namespace
 
-bool postTaxDifferences(TFormdata &data)
+bool postTaxDifferences(DataModule &data)
 {
     Session &session = data.session();
     if (!mayPostAtLevel(session) || !differencesConfirmed(session.prompt))
         return false;
-    const QString folder = data.Table16.databaseFolder();
+    const QString folder = data.paySheet.databaseFolder();
     {
         Transaction transaction(session.databases);
         writeDifferences(data, folder);
         transaction.commit();
     }
-    for (Table *view : {&data.Table21, &data.Table24, &data.Table19})
+    for (Table *view : {&data.transactions, &data.reportTransactions, &data.debtPayments})
         if (view->isActive() && view->state() == DatasetState::Browse)
             view->refresh();
     session.prompt.inform(QStringLiteral("Done!"));

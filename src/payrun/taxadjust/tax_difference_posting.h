@@ -9,12 +9,12 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
 // Per paid pay sheet with a line 1 other than 0: a history row of account 11
 // for the company's current period and a debt transaction on the other side,
 // both dated the period's end ("EPerDatum") and by the logged-in user.  True
 // when the rows were written ("Done!"); raises Error when the writing fails.
-bool postTaxDifferences(TFormdata &data);
+bool postTaxDifferences(DataModule &data);
 
 } // namespace velder

@@ -2,7 +2,7 @@
 #include "payslips/bankfiles/bank_transfers_widget.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payslips/bankfiles/bank_windhoek_page_widget.h"
 #include "payslips/bankfiles/capitec_business_page_widget.h"
 #include "payslips/bankfiles/capitec_page_widget.h"
@@ -41,7 +41,7 @@ const char *const LaterPages[] = {
 
 } // namespace
 
-BankTransfersWidget::BankTransfersWidget(Session &session, TFormdata &data,
+BankTransfersWidget::BankTransfersWidget(Session &session, DataModule &data,
                                          const RunOverPaySheet &moveSheet, const BankPageKeys &keys,
                                          QWidget *parent)
     : QTabWidget(parent)

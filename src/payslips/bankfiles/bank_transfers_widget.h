@@ -18,7 +18,7 @@ class ReferenceTableWidget;
 
 class BankTransfersWidget : public QTabWidget {
 public:
-    BankTransfersWidget(Session &session, TFormdata &data, const RunOverPaySheet &moveSheet,
+    BankTransfersWidget(Session &session, DataModule &data, const RunOverPaySheet &moveSheet,
                         const BankPageKeys &keys, QWidget *parent = nullptr);
 
     CatsPageWidget *CatsPage;

@@ -15,7 +15,7 @@ QString inPayrollFolderOnly(const Session &session, const QString &fileName)
 }
 
 std::optional<PaymentBatch>
-writeEpacFile(Session &session, TFormdata &data, const EpacBoxes &boxes,
+writeEpacFile(Session &session, DataModule &data, const EpacBoxes &boxes,
               const std::function<void(const PaymentBatch &)> &showTotals)
 {
     PaymentFile file;
@@ -36,7 +36,7 @@ writeEpacFile(Session &session, TFormdata &data, const EpacBoxes &boxes,
     return writePaymentFile(session, data, file);
 }
 
-std::optional<PaymentBatch> writeEpacXmlFile(Session &session, TFormdata &data,
+std::optional<PaymentBatch> writeEpacXmlFile(Session &session, DataModule &data,
                                              const EpacXmlBoxes &boxes)
 {
     PaymentFile file;

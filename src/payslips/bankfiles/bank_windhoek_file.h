@@ -14,10 +14,10 @@ namespace velder {
 QString inPayrollFolderOnly(const Session &session, const QString &fileName);
 
 std::optional<PaymentBatch>
-writeEpacFile(Session &session, TFormdata &data, const EpacBoxes &boxes,
+writeEpacFile(Session &session, DataModule &data, const EpacBoxes &boxes,
               const std::function<void(const PaymentBatch &)> &showTotals);
 
-std::optional<PaymentBatch> writeEpacXmlFile(Session &session, TFormdata &data,
+std::optional<PaymentBatch> writeEpacXmlFile(Session &session, DataModule &data,
                                              const EpacXmlBoxes &boxes);
 
 } // namespace velder

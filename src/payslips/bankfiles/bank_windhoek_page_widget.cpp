@@ -11,7 +11,7 @@
 
 namespace velder {
 
-BankWindhoekPageWidget::BankWindhoekPageWidget(Session &session, TFormdata &data,
+BankWindhoekPageWidget::BankWindhoekPageWidget(Session &session, DataModule &data,
                                                const RunOverPaySheet &moveSheet,
                                                const TransferBoxes &totals, QWidget *parent)
     : QWidget(parent)

@@ -11,7 +11,7 @@ namespace velder {
 
 class BankWindhoekPageWidget : public QWidget {
 public:
-    BankWindhoekPageWidget(Session &session, TFormdata &data, const RunOverPaySheet &moveSheet,
+    BankWindhoekPageWidget(Session &session, DataModule &data, const RunOverPaySheet &moveSheet,
                            const TransferBoxes &totals, QWidget *parent = nullptr);
 
     EpacBoxes boxes() const;

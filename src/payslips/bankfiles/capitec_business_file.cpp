@@ -67,7 +67,7 @@ QString capitecBusinessLine(const CapitecBusinessBoxes &boxes, const PaymentRow 
     }
 }
 
-std::optional<PaymentBatch> writeCapitecBusinessFile(Session &session, TFormdata &data,
+std::optional<PaymentBatch> writeCapitecBusinessFile(Session &session, DataModule &data,
                                                      const CapitecBusinessBoxes &boxes)
 {
     QStringList changed;

@@ -27,7 +27,7 @@ inline constexpr int CapitecBusinessTextLength = 16;
 QString capitecBusinessLine(const CapitecBusinessBoxes &boxes, const PaymentRow &row,
                             bool &changed);
 
-std::optional<PaymentBatch> writeCapitecBusinessFile(Session &session, TFormdata &data,
+std::optional<PaymentBatch> writeCapitecBusinessFile(Session &session, DataModule &data,
                                                      const CapitecBusinessBoxes &boxes);
 
 } // namespace velder

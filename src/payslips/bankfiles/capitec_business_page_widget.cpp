@@ -6,7 +6,7 @@
 
 namespace velder {
 
-CapitecBusinessPageWidget::CapitecBusinessPageWidget(Session &session, TFormdata &data,
+CapitecBusinessPageWidget::CapitecBusinessPageWidget(Session &session, DataModule &data,
                                                      const RunOverPaySheet &moveSheet,
                                                      QWidget *parent)
     : QWidget(parent)

@@ -9,7 +9,7 @@ namespace velder {
 
 class CapitecBusinessPageWidget : public QWidget {
 public:
-    CapitecBusinessPageWidget(Session &session, TFormdata &data, const RunOverPaySheet &moveSheet,
+    CapitecBusinessPageWidget(Session &session, DataModule &data, const RunOverPaySheet &moveSheet,
                               QWidget *parent = nullptr);
 
     CapitecBusinessBoxes boxes() const;

@@ -7,7 +7,7 @@
 namespace velder {
 
 std::optional<PaymentBatch>
-writeCapitecFile(Session &session, TFormdata &data, const CapitecBoxes &boxes,
+writeCapitecFile(Session &session, DataModule &data, const CapitecBoxes &boxes,
                  const std::function<void(const PaymentBatch &)> &showTotals)
 {
     PaymentFile file;

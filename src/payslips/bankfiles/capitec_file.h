@@ -9,7 +9,7 @@ namespace velder {
 
 // Shows the detail records and the contra as the count, and the total.
 std::optional<PaymentBatch>
-writeCapitecFile(Session &session, TFormdata &data, const CapitecBoxes &boxes,
+writeCapitecFile(Session &session, DataModule &data, const CapitecBoxes &boxes,
                  const std::function<void(const PaymentBatch &)> &showTotals);
 
 } // namespace velder

@@ -11,7 +11,7 @@
 
 namespace velder {
 
-CapitecPageWidget::CapitecPageWidget(Session &session, TFormdata &data,
+CapitecPageWidget::CapitecPageWidget(Session &session, DataModule &data,
                                      const RunOverPaySheet &moveSheet, const TransferBoxes &totals,
                                      QWidget *parent)
     : QWidget(parent)

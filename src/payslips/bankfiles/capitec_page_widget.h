@@ -13,7 +13,7 @@ namespace velder {
 
 class CapitecPageWidget : public QWidget {
 public:
-    CapitecPageWidget(Session &session, TFormdata &data, const RunOverPaySheet &moveSheet,
+    CapitecPageWidget(Session &session, DataModule &data, const RunOverPaySheet &moveSheet,
                       const TransferBoxes &totals, QWidget *parent = nullptr);
 
     CapitecBoxes boxes() const;

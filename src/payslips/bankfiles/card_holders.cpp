@@ -35,7 +35,7 @@ CardHolder cardHolderOf(Table &master)
     return holder;
 }
 
-std::map<qint64, CardHolder> cardHolders(Session &session, TFormdata &data,
+std::map<qint64, CardHolder> cardHolders(Session &session, DataModule &data,
                                          const QList<PaymentRow> &rows)
 {
     std::map<qint64, CardHolder> holders;
@@ -53,7 +53,7 @@ QString csvText(const QString &text, bool &changed)
     return safe;
 }
 
-std::optional<PaymentBatch> writeCardFile(Session &session, TFormdata &data, PaymentFile file,
+std::optional<PaymentBatch> writeCardFile(Session &session, DataModule &data, PaymentFile file,
                                           const std::function<QStringList()> &head,
                                           const CardLine &line)
 {

@@ -38,7 +38,7 @@ struct CardHolder {
 CardHolder cardHolderOf(Table &master);
 
 // The card holder of each row, by employee number.
-std::map<qint64, CardHolder> cardHolders(Session &session, TFormdata &data,
+std::map<qint64, CardHolder> cardHolders(Session &session, DataModule &data,
                                          const QList<PaymentRow> &rows);
 
 // The text with its field separators made blanks; `changed` is set when one was.
@@ -50,7 +50,7 @@ using CardLine = std::function<QString(const PaymentRow &, const CardHolder &, b
 
 // writeCsvPaymentFile of `file` (its question, boxes, method, path and
 // message set): the lines `head` returns, then one line per row.
-std::optional<PaymentBatch> writeCardFile(Session &session, TFormdata &data, PaymentFile file,
+std::optional<PaymentBatch> writeCardFile(Session &session, DataModule &data, PaymentFile file,
                                           const std::function<QStringList()> &head,
                                           const CardLine &line);
 

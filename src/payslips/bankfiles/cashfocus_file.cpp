@@ -34,7 +34,7 @@ QString absaIncompleteText(bool eng, AbsaFileKind kind)
 
 const QStringList CheckStepMarks{"1", "2", "3", "4", "5", "6", "7", "8", "9", "a", "b", "c"};
 
-std::optional<PaymentBatch> writeAbsaFile(Session &session, TFormdata &data,
+std::optional<PaymentBatch> writeAbsaFile(Session &session, DataModule &data,
                                           const CashfocusBoxes &boxes, AbsaFileKind kind)
 {
     PaymentFile file;
@@ -53,7 +53,7 @@ std::optional<PaymentBatch> writeAbsaFile(Session &session, TFormdata &data,
     return writePaymentFile(session, data, file);
 }
 
-QStringList cashfocusCheckAll(Session &session, TFormdata &data, const CashfocusBoxes &boxes)
+QStringList cashfocusCheckAll(Session &session, DataModule &data, const CashfocusBoxes &boxes)
 {
     const QDate today = session.now().date();
     QStringList lines;
@@ -65,7 +65,7 @@ QStringList cashfocusCheckAll(Session &session, TFormdata &data, const Cashfocus
     return lines;
 }
 
-QStringList cashfocusCheckCurrent(Session &session, TFormdata &data, const CashfocusBoxes &boxes)
+QStringList cashfocusCheckCurrent(Session &session, DataModule &data, const CashfocusBoxes &boxes)
 {
     return cashfocusCheckLines(boxes, currentPaymentRow(session, data), session.now().date());
 }

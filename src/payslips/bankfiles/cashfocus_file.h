@@ -10,15 +10,15 @@
 
 namespace velder {
 
-std::optional<PaymentBatch> writeAbsaFile(Session &session, TFormdata &data,
+std::optional<PaymentBatch> writeAbsaFile(Session &session, DataModule &data,
                                           const CashfocusBoxes &boxes, AbsaFileKind kind);
 
 // "CheckA": the Cashfocus record of every paid bank-transfer row (or why it
 // cannot be made); the pay sheet is left on its first row.
-QStringList cashfocusCheckAll(Session &session, TFormdata &data, const CashfocusBoxes &boxes);
+QStringList cashfocusCheckAll(Session &session, DataModule &data, const CashfocusBoxes &boxes);
 
 // "CheckC": the six lines of the pay sheet's current row, whatever its method.
-QStringList cashfocusCheckCurrent(Session &session, TFormdata &data, const CashfocusBoxes &boxes);
+QStringList cashfocusCheckCurrent(Session &session, DataModule &data, const CashfocusBoxes &boxes);
 
 // The step marks "CheckD" shows, one before and one after each of its six lines.
 extern const QStringList CheckStepMarks;

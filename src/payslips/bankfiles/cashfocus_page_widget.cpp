@@ -15,7 +15,7 @@
 
 namespace velder {
 
-CashfocusPageWidget::CashfocusPageWidget(Session &session, TFormdata &data,
+CashfocusPageWidget::CashfocusPageWidget(Session &session, DataModule &data,
                                          const RunOverPaySheet &moveSheet, const BankPageKeys &keys,
                                          QWidget *parent)
     : QWidget(parent), session_(session), data_(data)

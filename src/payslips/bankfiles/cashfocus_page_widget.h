@@ -14,7 +14,7 @@ namespace velder {
 
 class CashfocusPageWidget : public QWidget {
 public:
-    CashfocusPageWidget(Session &session, TFormdata &data, const RunOverPaySheet &moveSheet,
+    CashfocusPageWidget(Session &session, DataModule &data, const RunOverPaySheet &moveSheet,
                         const BankPageKeys &keys, QWidget *parent = nullptr);
 
     CashfocusBoxes boxes() const;
@@ -35,7 +35,7 @@ private:
     void checkCurrent(bool marked);
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
 };
 
 } // namespace velder

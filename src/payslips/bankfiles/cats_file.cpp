@@ -2,7 +2,7 @@
 #include "payslips/bankfiles/cats_file.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/i18n/texts.h"
 
 namespace velder {
@@ -41,7 +41,7 @@ QStringList catsDetails(const CatsBoxes &boxes, const PaymentBatch &batch, CatsD
 }
 
 std::optional<PaymentBatch>
-writeCatsFile(Session &session, TFormdata &data, const CatsBoxes &boxes, CatsDetailKind kind,
+writeCatsFile(Session &session, DataModule &data, const CatsBoxes &boxes, CatsDetailKind kind,
               const std::function<void(const PaymentBatch &)> &showTotals)
 {
     PaymentFile file;

@@ -13,7 +13,7 @@ enum class CatsDetailKind { Cats, Nampay };
 
 // Runs the writer; `showTotals` fills the sub-page's count and cents boxes.
 std::optional<PaymentBatch>
-writeCatsFile(Session &session, TFormdata &data, const CatsBoxes &boxes, CatsDetailKind kind,
+writeCatsFile(Session &session, DataModule &data, const CatsBoxes &boxes, CatsDetailKind kind,
               const std::function<void(const PaymentBatch &)> &showTotals);
 
 // The "SD" records of the batch's rows, numbered on from its earlier records.

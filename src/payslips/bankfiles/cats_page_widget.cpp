@@ -15,7 +15,7 @@
 
 namespace velder {
 
-CatsPageWidget::CatsPageWidget(Session &session, TFormdata &data, RunOverPaySheet moveSheet,
+CatsPageWidget::CatsPageWidget(Session &session, DataModule &data, RunOverPaySheet moveSheet,
                                QWidget *parent)
     : QWidget(parent), session_(session), data_(data), moveSheet_(std::move(moveSheet))
 {

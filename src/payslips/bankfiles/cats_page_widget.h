@@ -12,7 +12,7 @@ class QPushButton;
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 
 // Runs a writer as a step that moves the pay sheet: what was typed on it is
@@ -21,7 +21,7 @@ using RunOverPaySheet = std::function<void(const std::function<void()> &step)>;
 
 class CatsPageWidget : public QWidget {
 public:
-    CatsPageWidget(Session &session, TFormdata &data, RunOverPaySheet moveSheet,
+    CatsPageWidget(Session &session, DataModule &data, RunOverPaySheet moveSheet,
                    QWidget *parent = nullptr);
 
     CatsBoxes boxes() const;
@@ -41,7 +41,7 @@ private:
                         const std::function<void()> &writer);
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     RunOverPaySheet moveSheet_;
 };
 

@@ -7,7 +7,7 @@
 namespace velder {
 
 std::optional<PaymentBatch>
-writeDomesticFile(Session &session, TFormdata &data, const DomesticBoxes &boxes,
+writeDomesticFile(Session &session, DataModule &data, const DomesticBoxes &boxes,
                   const std::function<void(const PaymentBatch &)> &showTotals)
 {
     PaymentFile file;

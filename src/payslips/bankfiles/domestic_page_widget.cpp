@@ -29,7 +29,7 @@ QComboBox *list(QFormLayout *form, QWidget *parent, const QString &name, const Q
 
 } // namespace
 
-DomesticPageWidget::DomesticPageWidget(Session &session, TFormdata &data, RunOverPaySheet moveSheet,
+DomesticPageWidget::DomesticPageWidget(Session &session, DataModule &data, RunOverPaySheet moveSheet,
                                        QWidget *parent)
     : QWidget(parent)
 {

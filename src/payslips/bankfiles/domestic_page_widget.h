@@ -11,7 +11,7 @@ namespace velder {
 
 class DomesticPageWidget : public QWidget {
 public:
-    DomesticPageWidget(Session &session, TFormdata &data, RunOverPaySheet moveSheet,
+    DomesticPageWidget(Session &session, DataModule &data, RunOverPaySheet moveSheet,
                        QWidget *parent = nullptr);
 
     DomesticBoxes boxes() const;

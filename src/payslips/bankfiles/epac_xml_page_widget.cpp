@@ -11,7 +11,7 @@
 
 namespace velder {
 
-EpacXmlPageWidget::EpacXmlPageWidget(Session &session, TFormdata &data,
+EpacXmlPageWidget::EpacXmlPageWidget(Session &session, DataModule &data,
                                      const RunOverPaySheet &moveSheet, const BankPageKeys &keys,
                                      QWidget *parent)
     : QWidget(parent)

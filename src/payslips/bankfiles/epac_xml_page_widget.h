@@ -15,7 +15,7 @@ namespace velder {
 
 class EpacXmlPageWidget : public QWidget {
 public:
-    EpacXmlPageWidget(Session &session, TFormdata &data, const RunOverPaySheet &moveSheet,
+    EpacXmlPageWidget(Session &session, DataModule &data, const RunOverPaySheet &moveSheet,
                       const BankPageKeys &keys, QWidget *parent = nullptr);
 
     EpacXmlBoxes boxes() const;

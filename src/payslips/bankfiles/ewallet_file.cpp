@@ -139,7 +139,7 @@ PaymentFile eWalletFile(Session &session, const EWalletBoxes &boxes, const QStri
 
 } // namespace
 
-std::optional<PaymentBatch> writeEWalletProFile(Session &session, TFormdata &data,
+std::optional<PaymentBatch> writeEWalletProFile(Session &session, DataModule &data,
                                                 const EWalletBoxes &boxes)
 {
     PaymentFile file = eWalletFile(
@@ -160,7 +160,7 @@ std::optional<PaymentBatch> writeEWalletProFile(Session &session, TFormdata &dat
         });
 }
 
-std::optional<PaymentBatch> writeEWalletPaymentFile(Session &session, TFormdata &data,
+std::optional<PaymentBatch> writeEWalletPaymentFile(Session &session, DataModule &data,
                                                     const EWalletBoxes &boxes)
 {
     PaymentFile file = eWalletFile(

@@ -34,9 +34,9 @@ QString dayCountText(const QDate &day);
 // references and 18 empty fields.
 QString eWalletPaymentLine(const EWalletBoxes &boxes, const PaymentRow &row, bool &changed);
 
-std::optional<PaymentBatch> writeEWalletProFile(Session &session, TFormdata &data,
+std::optional<PaymentBatch> writeEWalletProFile(Session &session, DataModule &data,
                                                 const EWalletBoxes &boxes);
-std::optional<PaymentBatch> writeEWalletPaymentFile(Session &session, TFormdata &data,
+std::optional<PaymentBatch> writeEWalletPaymentFile(Session &session, DataModule &data,
                                                     const EWalletBoxes &boxes);
 
 } // namespace velder

@@ -8,7 +8,7 @@
 
 namespace velder {
 
-EWalletPageWidget::EWalletPageWidget(Session &session, TFormdata &data,
+EWalletPageWidget::EWalletPageWidget(Session &session, DataModule &data,
                                      const RunOverPaySheet &moveSheet, QWidget *parent)
     : QWidget(parent)
 {

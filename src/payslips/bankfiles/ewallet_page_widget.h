@@ -11,7 +11,7 @@ namespace velder {
 
 class EWalletPageWidget : public QWidget {
 public:
-    EWalletPageWidget(Session &session, TFormdata &data, const RunOverPaySheet &moveSheet,
+    EWalletPageWidget(Session &session, DataModule &data, const RunOverPaySheet &moveSheet,
                       QWidget *parent = nullptr);
 
     EWalletBoxes boxes() const;

@@ -9,7 +9,7 @@
 
 namespace velder {
 
-std::optional<PaymentBatch> writeFnbFile(Session &session, TFormdata &data, const FnbBoxes &boxes,
+std::optional<PaymentBatch> writeFnbFile(Session &session, DataModule &data, const FnbBoxes &boxes,
                                          FnbFileKind kind);
 
 } // namespace velder

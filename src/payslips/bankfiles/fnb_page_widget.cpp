@@ -12,7 +12,7 @@
 
 namespace velder {
 
-FnbPageWidget::FnbPageWidget(Session &session, TFormdata &data, const RunOverPaySheet &moveSheet,
+FnbPageWidget::FnbPageWidget(Session &session, DataModule &data, const RunOverPaySheet &moveSheet,
                              const BankPageKeys &keys, QWidget *parent)
     : QWidget(parent)
 {

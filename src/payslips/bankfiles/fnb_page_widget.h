@@ -13,7 +13,7 @@ namespace velder {
 
 class FnbPageWidget : public QWidget {
 public:
-    FnbPageWidget(Session &session, TFormdata &data, const RunOverPaySheet &moveSheet,
+    FnbPageWidget(Session &session, DataModule &data, const RunOverPaySheet &moveSheet,
                   const BankPageKeys &keys, QWidget *parent = nullptr);
 
     FnbBoxes boxes() const;

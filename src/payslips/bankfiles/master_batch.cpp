@@ -2,7 +2,7 @@
 #include "payslips/bankfiles/master_batch.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payslips/bankfiles/field_formatters.h"
 #include "payslips/bankfiles/master_batch_payrolls.h"
 #include "platform/error.h"
@@ -98,7 +98,7 @@ OpenBatch openBatch(const IniFile &settings, const QString &path)
             readBatchPayrolls(settings)};
 }
 
-BatchPayroll thisPayroll(const Session &session, TFormdata &data)
+BatchPayroll thisPayroll(const Session &session, DataModule &data)
 {
     const QString folder = QDir::cleanPath(QDir(session.PayrollFolder).absolutePath());
     const QString company = companyBank(data).name.trimmed();
@@ -158,7 +158,7 @@ Money readBatchTotal(const QString &text)
 }
 
 std::optional<PaymentBatch>
-runMasterBatchStep(Session &session, TFormdata &data, const CatsBoxes &boxes, MasterBatchStep step,
+runMasterBatchStep(Session &session, DataModule &data, const CatsBoxes &boxes, MasterBatchStep step,
                    const std::function<void(const PaymentBatch &)> &showTotals)
 {
     const bool adding = step != MasterBatchStep::Create;

@@ -23,7 +23,7 @@ extern const QString NoMasterBatchText;
 // the running figures.  Nothing when the person said No, a box is empty or
 // (adding) no master batch is open; each said so.
 std::optional<PaymentBatch>
-runMasterBatchStep(Session &session, TFormdata &data, const CatsBoxes &boxes, MasterBatchStep step,
+runMasterBatchStep(Session &session, DataModule &data, const CatsBoxes &boxes, MasterBatchStep step,
                    const std::function<void(const PaymentBatch &)> &showTotals);
 
 // TOTAAL as text: "." and two decimals, whatever the regional settings.

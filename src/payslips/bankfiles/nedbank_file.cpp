@@ -64,7 +64,7 @@ QString nedbankLine(const NedbankBoxes &boxes, const CompanyBank &company, const
          {QStringLiteral("amount"), row.amount}});
 }
 
-std::optional<PaymentBatch> writeNedbankFile(Session &session, TFormdata &data,
+std::optional<PaymentBatch> writeNedbankFile(Session &session, DataModule &data,
                                              const NedbankBoxes &boxes)
 {
     QStringList changed;

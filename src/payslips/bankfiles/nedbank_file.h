@@ -26,7 +26,7 @@ struct NedbankBoxes {
 QString nedbankLine(const NedbankBoxes &boxes, const CompanyBank &company, const PaymentRow &row,
                     bool &changed);
 
-std::optional<PaymentBatch> writeNedbankFile(Session &session, TFormdata &data,
+std::optional<PaymentBatch> writeNedbankFile(Session &session, DataModule &data,
                                              const NedbankBoxes &boxes);
 
 } // namespace velder

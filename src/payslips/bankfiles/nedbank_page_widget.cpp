@@ -7,7 +7,7 @@
 
 namespace velder {
 
-NedbankPageWidget::NedbankPageWidget(Session &session, TFormdata &data,
+NedbankPageWidget::NedbankPageWidget(Session &session, DataModule &data,
                                      const RunOverPaySheet &moveSheet, QWidget *parent)
     : QWidget(parent)
 {

@@ -9,7 +9,7 @@ namespace velder {
 
 class NedbankPageWidget : public QWidget {
 public:
-    NedbankPageWidget(Session &session, TFormdata &data, const RunOverPaySheet &moveSheet,
+    NedbankPageWidget(Session &session, DataModule &data, const RunOverPaySheet &moveSheet,
                       QWidget *parent = nullptr);
 
     NedbankBoxes boxes() const;

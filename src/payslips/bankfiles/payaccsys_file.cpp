@@ -43,7 +43,7 @@ QString payAccSysLine(const PayAccSysBoxes &boxes, const PaymentRow &row, bool &
 }
 
 std::optional<PaymentBatch>
-writePayAccSysFile(Session &session, TFormdata &data, const PayAccSysBoxes &boxes,
+writePayAccSysFile(Session &session, DataModule &data, const PayAccSysBoxes &boxes,
                    const std::function<void(const PaymentBatch &)> &showTotals)
 {
     QStringList changed;

@@ -25,7 +25,7 @@ QString payAccSysLine(const PayAccSysBoxes &boxes, const PaymentRow &row, bool &
 // Runs the writer; afterwards names the employees whose name or reference
 // lost a separator.
 std::optional<PaymentBatch>
-writePayAccSysFile(Session &session, TFormdata &data, const PayAccSysBoxes &boxes,
+writePayAccSysFile(Session &session, DataModule &data, const PayAccSysBoxes &boxes,
                    const std::function<void(const PaymentBatch &)> &showTotals);
 
 } // namespace velder

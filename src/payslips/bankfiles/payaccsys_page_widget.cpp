@@ -2,7 +2,7 @@
 #include "payslips/bankfiles/payaccsys_page_widget.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/show_errors.h"
 
 #include <QDateEdit>
@@ -15,9 +15,9 @@
 
 namespace velder {
 
-PayAccSysPageWidget::PayAccSysPageWidget(Session &session, TFormdata &data,
+PayAccSysPageWidget::PayAccSysPageWidget(Session &session, DataModule &data,
                                          const RunOverPaySheet &moveSheet, QWidget *parent)
-    : QWidget(parent), master_(data.Table12, session.prompt)
+    : QWidget(parent), master_(data.employees, session.prompt)
 {
     auto *layout = new QHBoxLayout(this);
     auto *form = new QFormLayout;

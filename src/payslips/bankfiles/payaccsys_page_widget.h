@@ -11,7 +11,7 @@ namespace velder {
 
 class PayAccSysPageWidget : public QWidget {
 public:
-    PayAccSysPageWidget(Session &session, TFormdata &data, const RunOverPaySheet &moveSheet,
+    PayAccSysPageWidget(Session &session, DataModule &data, const RunOverPaySheet &moveSheet,
                         QWidget *parent = nullptr);
 
     PayAccSysBoxes boxes() const;

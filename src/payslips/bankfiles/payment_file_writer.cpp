@@ -142,7 +142,7 @@ QString pathInPayroll(const Session &session, const QString &fileName)
     return QDir(session.PayrollFolder).absoluteFilePath(fileName);
 }
 
-std::optional<PaymentBatch> writePaymentFile(Session &session, TFormdata &data,
+std::optional<PaymentBatch> writePaymentFile(Session &session, DataModule &data,
                                              const PaymentFile &file)
 {
     Prompt &prompt = session.prompt;
@@ -190,7 +190,7 @@ QStringList csvLines(const QList<PaymentRow> &rows, const CsvLine &line, QString
     return lines;
 }
 
-std::optional<PaymentBatch> writeCsvPaymentFile(Session &session, TFormdata &data,
+std::optional<PaymentBatch> writeCsvPaymentFile(Session &session, DataModule &data,
                                                 const PaymentFile &file, const QStringList &changed)
 {
     std::optional<PaymentBatch> batch = writePaymentFile(session, data, file);

@@ -18,7 +18,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 
 // The rows one run takes, after the records a batch already holds (the
@@ -62,7 +62,7 @@ struct PaymentFile {
 // Runs the writer.  Nothing when the person said No, a required box is empty
 // or a row cannot be paid (the message was shown); raises Error when the file cannot be built
 // or written, leaving it as it was.
-std::optional<PaymentBatch> writePaymentFile(Session &session, TFormdata &data,
+std::optional<PaymentBatch> writePaymentFile(Session &session, DataModule &data,
                                              const PaymentFile &file);
 
 // "Filename and/or bankstatement descriptions is not completed. Please complete"
@@ -101,7 +101,7 @@ QStringList csvLines(const QList<PaymentRow> &rows, const CsvLine &line, QString
 
 // writePaymentFile, and once the file is written, whose names lost a
 // separator (`changed`, filled while the lines were built).
-std::optional<PaymentBatch> writeCsvPaymentFile(Session &session, TFormdata &data,
+std::optional<PaymentBatch> writeCsvPaymentFile(Session &session, DataModule &data,
                                                 const PaymentFile &file,
                                                 const QStringList &changed);
 

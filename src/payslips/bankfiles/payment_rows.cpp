@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/pay_sheet_fields.h"
 #include "platform/error.h"
 #include "platform/money/rounding.h"
@@ -88,10 +88,10 @@ namespace {
 // The employee master, opened apart so that reading it leaves the form's view alone.
 class MasterRecords {
 public:
-    MasterRecords(Session &session, TFormdata &data)
-        : master_(session.databases, data.Table12.definition())
+    MasterRecords(Session &session, DataModule &data)
+        : master_(session.databases, data.employees.definition())
     {
-        master_.setDatabaseFolder(data.Table12.databaseFolder());
+        master_.setDatabaseFolder(data.employees.databaseFolder());
         master_.open();
     }
 
@@ -130,12 +130,12 @@ private:
 
 } // namespace
 
-QList<PaymentRow> paymentRows(Session &session, TFormdata &data, const QString &method)
+QList<PaymentRow> paymentRows(Session &session, DataModule &data, const QString &method)
 {
     // NKleing follows the company's cash rounding, which needs the company record.
-    ScopedOpen company(data.Tablemagt);
-    ScopedOpen open(data.Table16);
-    Table &paySheet = data.Table16;
+    ScopedOpen company(data.company);
+    ScopedOpen open(data.paySheet);
+    Table &paySheet = data.paySheet;
     MasterRecords master(session, data);
     QList<PaymentRow> rows;
     qint64 position = 0;
@@ -150,7 +150,7 @@ QList<PaymentRow> paymentRows(Session &session, TFormdata &data, const QString &
     return rows;
 }
 
-void readMasterRecords(Session &session, TFormdata &data, const QList<PaymentRow> &rows,
+void readMasterRecords(Session &session, DataModule &data, const QList<PaymentRow> &rows,
                        const std::function<void(const PaymentRow &, Table &)> &read)
 {
     MasterRecords master(session, data);
@@ -159,26 +159,26 @@ void readMasterRecords(Session &session, TFormdata &data, const QList<PaymentRow
             read(row, *record);
 }
 
-qint64 paySheetRowCount(TFormdata &data)
+qint64 paySheetRowCount(DataModule &data)
 {
-    ScopedOpen open(data.Table16);
-    return data.Table16.recordCount();
+    ScopedOpen open(data.paySheet);
+    return data.paySheet.recordCount();
 }
 
-PaymentRow currentPaymentRow(Session &session, TFormdata &data)
+PaymentRow currentPaymentRow(Session &session, DataModule &data)
 {
-    ScopedOpen company(data.Tablemagt);
-    ScopedOpen open(data.Table16);
+    ScopedOpen company(data.company);
+    ScopedOpen open(data.paySheet);
     MasterRecords master(session, data);
-    return master.rowOf(data.Table16, 0);
+    return master.rowOf(data.paySheet, 0);
 }
 
-CompanyBank companyBank(TFormdata &data)
+CompanyBank companyBank(DataModule &data)
 {
-    ScopedOpen open(data.Tablemagt);
-    data.Tablemagt.first();
-    return {data.Tablemagt.field("FirmaNaam").asString(),
-            data.Tablemagt.field("Bankrek").asString(), data.Tablemagt.field("Banktak").asString()};
+    ScopedOpen open(data.company);
+    data.company.first();
+    return {data.company.field("FirmaNaam").asString(),
+            data.company.field("Bankrek").asString(), data.company.field("Banktak").asString()};
 }
 
 namespace {

@@ -20,7 +20,7 @@
 namespace velder {
 
 class Table;
-class TFormdata;
+class DataModule;
 struct Session;
 
 // The payment method of the bank files.
@@ -64,20 +64,20 @@ QString whatIsMissing(const PaymentRow &row, const QString &method);
 // when every row can be paid.
 QString unpayableRowsText(const QList<PaymentRow> &rows, const QString &method);
 
-// The rows of the pay sheet (the data module's Table16, in its current
+// The rows of the pay sheet (the data module's paySheet, in its current
 // order) that pass IsPaidByMethod; the pay sheet is left on its first row.
-QList<PaymentRow> paymentRows(Session &session, TFormdata &data, const QString &method);
+QList<PaymentRow> paymentRows(Session &session, DataModule &data, const QString &method);
 
 // Calls `read` with each row and its employee's master record, for the fields
 // a file takes beyond those of PaymentRow; rows without a record are skipped.
-void readMasterRecords(Session &session, TFormdata &data, const QList<PaymentRow> &rows,
+void readMasterRecords(Session &session, DataModule &data, const QList<PaymentRow> &rows,
                        const std::function<void(const PaymentRow &, Table &)> &read);
 
 // The number of rows on the pay sheet, paid or not.
-qint64 paySheetRowCount(TFormdata &data);
+qint64 paySheetRowCount(DataModule &data);
 
 // The pay sheet's current row, whatever its method; the sheet stays on it.
-PaymentRow currentPaymentRow(Session &session, TFormdata &data);
+PaymentRow currentPaymentRow(Session &session, DataModule &data);
 
 // What the files take of the open payroll's company record.
 struct CompanyBank {
@@ -86,7 +86,7 @@ struct CompanyBank {
     QString branchCode;    // Banktak
 };
 
-CompanyBank companyBank(TFormdata &data);
+CompanyBank companyBank(DataModule &data);
 
 // Raises Error naming the company record when its account number, which the
 // file debits, is empty, not digits or has more digits than `width`.

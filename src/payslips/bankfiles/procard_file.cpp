@@ -74,7 +74,7 @@ PaymentFile procardFile(Session &session, const ProcardBoxes &boxes, const QStri
 
 } // namespace
 
-std::optional<PaymentBatch> writeProcardPaymentFile(Session &session, TFormdata &data,
+std::optional<PaymentBatch> writeProcardPaymentFile(Session &session, DataModule &data,
                                                     const ProcardBoxes &boxes)
 {
     PaymentFile file = procardFile(
@@ -89,7 +89,7 @@ std::optional<PaymentBatch> writeProcardPaymentFile(Session &session, TFormdata 
         });
 }
 
-std::optional<PaymentBatch> writeProcardHolderFile(Session &session, TFormdata &data,
+std::optional<PaymentBatch> writeProcardHolderFile(Session &session, DataModule &data,
                                                    const ProcardBoxes &boxes)
 {
     PaymentFile file = procardFile(

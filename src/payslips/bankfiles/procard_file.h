@@ -22,9 +22,9 @@ QString procardPaymentLine(const ProcardBoxes &boxes, const PaymentRow &row);
 // The 26 fields of the card holder.
 QString procardHolderLine(const PaymentRow &row, const CardHolder &holder, bool &changed);
 
-std::optional<PaymentBatch> writeProcardPaymentFile(Session &session, TFormdata &data,
+std::optional<PaymentBatch> writeProcardPaymentFile(Session &session, DataModule &data,
                                                     const ProcardBoxes &boxes);
-std::optional<PaymentBatch> writeProcardHolderFile(Session &session, TFormdata &data,
+std::optional<PaymentBatch> writeProcardHolderFile(Session &session, DataModule &data,
                                                    const ProcardBoxes &boxes);
 
 } // namespace velder

@@ -7,7 +7,7 @@
 
 namespace velder {
 
-ProcardPageWidget::ProcardPageWidget(Session &session, TFormdata &data,
+ProcardPageWidget::ProcardPageWidget(Session &session, DataModule &data,
                                      const RunOverPaySheet &moveSheet, QWidget *parent)
     : QWidget(parent)
 {

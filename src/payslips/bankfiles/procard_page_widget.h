@@ -9,7 +9,7 @@ namespace velder {
 
 class ProcardPageWidget : public QWidget {
 public:
-    ProcardPageWidget(Session &session, TFormdata &data, const RunOverPaySheet &moveSheet,
+    ProcardPageWidget(Session &session, DataModule &data, const RunOverPaySheet &moveSheet,
                       QWidget *parent = nullptr);
 
     ProcardBoxes boxes() const;

@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payslips/bankfiles/field_formatters.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
@@ -59,7 +59,7 @@ QStringList smartCardLines(const PaymentRow &row, const CardHolder &holder, bool
     return lines;
 }
 
-std::optional<PaymentBatch> writeSmartCardFile(Session &session, TFormdata &data,
+std::optional<PaymentBatch> writeSmartCardFile(Session &session, DataModule &data,
                                                const QString &fileName)
 {
     QStringList changed;
@@ -83,7 +83,7 @@ std::optional<PaymentBatch> writeSmartCardFile(Session &session, TFormdata &data
     return writeCsvPaymentFile(session, data, file, changed);
 }
 
-bool transferWalletSetup(Session &session, TFormdata &data)
+bool transferWalletSetup(Session &session, DataModule &data)
 {
     if (session.prompt.ask(QStringLiteral("Transfer the current wallet setup to all employees?"),
                            QuestionKind::Warning, Buttons::YesNo) != Answer::Yes)
@@ -98,13 +98,13 @@ bool transferWalletSetup(Session &session, TFormdata &data)
     });
     QList<PaymentRow> everyone;
     {
-        ScopedOpen open(data.Table16);
-        for (data.Table16.first(); !data.Table16.eof(); data.Table16.next()) {
+        ScopedOpen open(data.paySheet);
+        for (data.paySheet.first(); !data.paySheet.eof(); data.paySheet.next()) {
             PaymentRow row;
-            row.number = data.Table16.field("Nommer").asInteger();
+            row.number = data.paySheet.field("Nommer").asInteger();
             everyone.append(row);
         }
-        data.Table16.first();
+        data.paySheet.first();
     }
     Transaction transaction(session.databases);
     readMasterRecords(session, data, everyone, [&setup](const PaymentRow &, Table &master) {

@@ -26,13 +26,13 @@ QString shortestAmountText(Money amount);
 QStringList smartCardLines(const PaymentRow &row, const CardHolder &holder, bool &changed);
 
 // "Create Smart Card export file" into `fileName` + ".csv".
-std::optional<PaymentBatch> writeSmartCardFile(Session &session, TFormdata &data,
+std::optional<PaymentBatch> writeSmartCardFile(Session &session, DataModule &data,
                                                const QString &fileName);
 
 // "Transfer current setup to all employees": the current employee's wallet
 // fields, copied in one transaction to the same deduction lines of every
 // employee on the pay sheet; the other fields stay.  False when the person
 // said No.
-bool transferWalletSetup(Session &session, TFormdata &data);
+bool transferWalletSetup(Session &session, DataModule &data);
 
 } // namespace velder

@@ -2,7 +2,7 @@
 #include "payslips/bankfiles/smart_card_page_widget.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payslips/bankfiles/smart_card_file.h"
 #include "platform/forms/moving_navigator_gui.h"
 #include "platform/forms/navigator_widget.h"
@@ -17,15 +17,15 @@
 
 namespace velder {
 
-SmartCardPageWidget::SmartCardPageWidget(Session &session, TFormdata &data,
+SmartCardPageWidget::SmartCardPageWidget(Session &session, DataModule &data,
                                          const RunOverPaySheet &moveSheet, QWidget *parent)
-    : QTabWidget(parent), data_(data), master_(data.Table12, session.prompt)
+    : QTabWidget(parent), data_(data), master_(data.employees, session.prompt)
 {
     addTab(walletSetup(session, data), QStringLiteral("Wallet setup"));
     addTab(exportPage(session, data, moveSheet), QStringLiteral("Export"));
 }
 
-QWidget *SmartCardPageWidget::walletSetup(Session &session, TFormdata &data)
+QWidget *SmartCardPageWidget::walletSetup(Session &session, DataModule &data)
 {
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
@@ -48,7 +48,7 @@ QWidget *SmartCardPageWidget::walletSetup(Session &session, TFormdata &data)
     }
     layout->addLayout(form);
     Navigator = movingNavigator(
-        data.Table16, session.prompt, [this] { showCurrentEmployee(); }, page,
+        data.paySheet, session.prompt, [this] { showCurrentEmployee(); }, page,
         [this, &session] {
             return showingErrors(session.prompt, [this] {
                 if (master_.modified())
@@ -61,7 +61,7 @@ QWidget *SmartCardPageWidget::walletSetup(Session &session, TFormdata &data)
     connect(BitBtn26, &QPushButton::clicked, this, [this, &session, &data] {
         showingErrors(session.prompt, [this, &session, &data] {
             if (transferWalletSetup(session, data)) {
-                data.Table12.refresh();
+                data.employees.refresh();
                 showCurrentEmployee();
             }
         });
@@ -71,7 +71,7 @@ QWidget *SmartCardPageWidget::walletSetup(Session &session, TFormdata &data)
     return page;
 }
 
-QWidget *SmartCardPageWidget::exportPage(Session &session, TFormdata &data,
+QWidget *SmartCardPageWidget::exportPage(Session &session, DataModule &data,
                                          const RunOverPaySheet &moveSheet)
 {
     auto *page = new QWidget(this);
@@ -91,15 +91,15 @@ QWidget *SmartCardPageWidget::exportPage(Session &session, TFormdata &data,
 
 void SmartCardPageWidget::showCurrentEmployee()
 {
-    Table &paySheet = data_.Table16;
-    const bool onEmployee = paySheet.isActive() && !paySheet.eof() && data_.Table12.isActive() &&
-                            data_.Table12.findKey({paySheet.field("Nommer").asInteger()});
+    Table &paySheet = data_.paySheet;
+    const bool onEmployee = paySheet.isActive() && !paySheet.eof() && data_.employees.isActive() &&
+                            data_.employees.findKey({paySheet.field("Nommer").asInteger()});
     master_.setReadOnly(!onEmployee);
     master_.read();
     Employee->setText(onEmployee ? QStringLiteral("%1  %2 %3")
-                                       .arg(data_.Table12.field("Nommer").asInteger())
-                                       .arg(data_.Table12.field("Volle voorname").asString(),
-                                            data_.Table12.field("Handelsnaam").asString())
+                                       .arg(data_.employees.field("Nommer").asInteger())
+                                       .arg(data_.employees.field("Volle voorname").asString(),
+                                            data_.employees.field("Handelsnaam").asString())
                                  : QString());
 }
 

@@ -18,7 +18,7 @@ class NavigatorWidget;
 
 class SmartCardPageWidget : public QTabWidget {
 public:
-    SmartCardPageWidget(Session &session, TFormdata &data, const RunOverPaySheet &moveSheet,
+    SmartCardPageWidget(Session &session, DataModule &data, const RunOverPaySheet &moveSheet,
                         QWidget *parent = nullptr);
 
     QLabel *Employee; // number, full first names and surname
@@ -34,12 +34,12 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QWidget *walletSetup(Session &session, TFormdata &data);
-    QWidget *exportPage(Session &session, TFormdata &data, const RunOverPaySheet &moveSheet);
+    QWidget *walletSetup(Session &session, DataModule &data);
+    QWidget *exportPage(Session &session, DataModule &data, const RunOverPaySheet &moveSheet);
     // Puts the employee master on the pay sheet's current employee and shows him.
     void showCurrentEmployee();
 
-    TFormdata &data_;
+    DataModule &data_;
     FieldEditors master_;
 };
 

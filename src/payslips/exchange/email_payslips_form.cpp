@@ -2,7 +2,7 @@
 #include "payslips/exchange/email_payslips_form.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payslips/exchange/pdf_payslips.h"
 #include "platform/forms/show_errors.h"
 #include "platform/launcher/document_opener.h"
@@ -58,14 +58,14 @@ QComboBox *rangeList(FieldEditors &range, const char *field,
 
 } // namespace
 
-TEMailPayslips::TEMailPayslips(Session &session, TFormdata &data,
+EmailPayslipsForm::EmailPayslipsForm(Session &session, DataModule &data,
                                const PdfPayslipServices &services, bool email, QWidget *parent)
     : QDialog(parent), session_(session), data_(data), services_(services), email_(email),
-      company_(data.Tablemagt), paySheet_(data.Table16), range_(data.Tablemagt, session.prompt)
+      company_(data.company), paySheet_(data.paySheet), range_(data.company, session.prompt)
 {
     setObjectName(QStringLiteral("EMailPayslips"));
-    data_.Tablemagt.first();
-    const QList<FieldEditors::LookupItem> rows = paySheetRows(data_.Table16);
+    data_.company.first();
+    const QList<FieldEditors::LookupItem> rows = paySheetRows(data_.paySheet);
     FromLabel = new QLabel(QStringLiteral("From Employee :"), this);
     DBLookupComboBox4 = rangeList(range_, "BKlok", rows, this);
     ToLabel = new QLabel(QStringLiteral("To Employee :"), this);
@@ -102,12 +102,12 @@ TEMailPayslips::TEMailPayslips(Session &session, TFormdata &data,
     grid->setRowStretch(3, 1);
 
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Button2, &QPushButton::clicked, this, &TEMailPayslips::Button2Click);
-    connect(Timer1, &QTimer::timeout, this, &TEMailPayslips::Timer1Timer);
+    connect(Button2, &QPushButton::clicked, this, &EmailPayslipsForm::Button2Click);
+    connect(Timer1, &QTimer::timeout, this, &EmailPayslipsForm::Timer1Timer);
     FormCreate();
 }
 
-void TEMailPayslips::FormCreate()
+void EmailPayslipsForm::FormCreate()
 {
     const FormShape &shape = email_ ? EmailShape : CreateShape;
     setWindowTitle(QString::fromLatin1(shape.caption));
@@ -116,20 +116,20 @@ void TEMailPayslips::FormCreate()
     showMailFields(email_);
 }
 
-void TEMailPayslips::showMailFields(bool shown)
+void EmailPayslipsForm::showMailFields(bool shown)
 {
     for (QWidget *field : {static_cast<QWidget *>(SubjectLabel), static_cast<QWidget *>(Edit1),
                            static_cast<QWidget *>(BodyLabel), static_cast<QWidget *>(Memo1)})
         field->setVisible(shown);
 }
 
-void TEMailPayslips::resizeEvent(QResizeEvent *event)
+void EmailPayslipsForm::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
     Panel1->setGeometry(rect());
 }
 
-void TEMailPayslips::Timer1Timer()
+void EmailPayslipsForm::Timer1Timer()
 {
     static const std::pair<const char *, const char *> Steps[] = {{"Loading", "Loading."},
                                                                   {"Loading.", "Loading.."},
@@ -142,7 +142,7 @@ void TEMailPayslips::Timer1Timer()
         }
 }
 
-void TEMailPayslips::ShowLoading()
+void EmailPayslipsForm::ShowLoading()
 {
     Panel1->raise();
     FromLabel->hide();
@@ -151,7 +151,7 @@ void TEMailPayslips::ShowLoading()
     Timer1->start();
 }
 
-void TEMailPayslips::HideLoading()
+void EmailPayslipsForm::HideLoading()
 {
     Panel1->lower();
     FromLabel->show();
@@ -160,7 +160,7 @@ void TEMailPayslips::HideLoading()
     Timer1->stop();
 }
 
-void TEMailPayslips::Button2Click()
+void EmailPayslipsForm::Button2Click()
 {
     const MailSettings settings(session_.ProgramFolder, services_.secrets);
     PdfPayslipRun run(session_, data_, services_.transport, settings, writePositionedPdf);
@@ -187,10 +187,10 @@ void TEMailPayslips::Button2Click()
     accept();
 }
 
-void runEMailPayslips(Session &session, TFormdata &data, const PdfPayslipServices &services,
+void runEMailPayslips(Session &session, DataModule &data, const PdfPayslipServices &services,
                       bool email, QWidget *parent)
 {
-    TEMailPayslips form(session, data, services, email, parent);
+    EmailPayslipsForm form(session, data, services, email, parent);
     form.exec();
 }
 

@@ -1,4 +1,4 @@
-// `TEMailPayslips`: the small form that turns the payslips of a range of
+// `EmailPayslipsForm`: the small form that turns the payslips of a range of
 // employees into PDF files in "PDFPayslips" and, in e-mail mode, mails each
 // file to its employee.  The range is the company record's `BKlok`..`EKlok`,
 // chosen here among the pay-sheet rows; the run itself is pdf_payslips.h.
@@ -22,7 +22,7 @@ namespace velder {
 class DocumentOpener;
 class MailTransport;
 class SecretStore;
-class TFormdata;
+class DataModule;
 struct Session;
 
 // The outside services a run uses.
@@ -32,11 +32,11 @@ struct PdfPayslipServices {
     DocumentOpener &opener;
 };
 
-class TEMailPayslips : public QDialog {
+class EmailPayslipsForm : public QDialog {
     Q_OBJECT
 public:
-    // `email`: the pay sheet's mode flag `TFormbstaat.Email`.
-    TEMailPayslips(Session &session, TFormdata &data, const PdfPayslipServices &services,
+    // `email`: the pay sheet's mode flag `PaySheetForm.Email`.
+    EmailPayslipsForm(Session &session, DataModule &data, const PdfPayslipServices &services,
                    bool email, QWidget *parent = nullptr);
 
     QLabel *FromLabel;
@@ -66,7 +66,7 @@ private:
     void showMailFields(bool shown);
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     PdfPayslipServices services_;
     bool email_;
     ScopedOpen company_;
@@ -74,7 +74,7 @@ private:
     FieldEditors range_;
 };
 
-void runEMailPayslips(Session &session, TFormdata &data, const PdfPayslipServices &services,
+void runEMailPayslips(Session &session, DataModule &data, const PdfPayslipServices &services,
                       bool email, QWidget *parent);
 
 } // namespace velder

@@ -3,7 +3,7 @@
 #include "payslips/exchange/farm_product_export.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/table.h"
 #include "platform/error.h"
 #include "platform/money/money.h"
@@ -20,7 +20,7 @@ namespace velder {
 namespace {
 
 // A view of the same table, folder and order as the data module's `view`.
-std::unique_ptr<Table> ownView(TFormdata &data, const Table &view)
+std::unique_ptr<Table> ownView(DataModule &data, const Table &view)
 {
     auto own = std::make_unique<Table>(data.session().databases, view.tableName());
     own->setDatabaseFolder(view.databaseFolder());
@@ -36,7 +36,7 @@ QString shortDate(const Field &field)
 
 // One line per row of the data module's `view`, read through a view of its
 // own: the row's fields joined by ",".
-QStringList joinedLines(TFormdata &data, const Table &view,
+QStringList joinedLines(DataModule &data, const Table &view,
                         const std::function<QStringList(Table &)> &fields)
 {
     const auto rows = ownView(data, view);
@@ -53,9 +53,9 @@ struct FarmFile {
 
 } // namespace
 
-QStringList farmPeriodLines(TFormdata &data)
+QStringList farmPeriodLines(DataModule &data)
 {
-    return joinedLines(data, data.Table6, [](Table &period) {
+    return joinedLines(data, data.periods, [](Table &period) {
         const bool posted = period.field(QStringLiteral("Opdateer")).asString() == "JA";
         return QStringList{QString::number(period.field("Periodenr").asInteger()),
                            shortDate(period.field("Begindatum")),
@@ -64,22 +64,22 @@ QStringList farmPeriodLines(TFormdata &data)
     });
 }
 
-QStringList farmWorkerLines(TFormdata &data)
+QStringList farmWorkerLines(DataModule &data)
 {
-    return joinedLines(data, data.Table16, [](Table &worker) {
+    return joinedLines(data, data.paySheet, [](Table &worker) {
         return QStringList{QString::number(worker.field("Nommer").asInteger()),
                            worker.field("Naam").asString(), worker.field("Werkspan").asString(),
                            worker.field("Tarief1").asMoney().toShortestString()};
     });
 }
 
-QStringList farmWorkGroupLines(TFormdata &data)
+QStringList farmWorkGroupLines(DataModule &data)
 {
-    return joinedLines(data, data.Table4,
+    return joinedLines(data, data.workgroups,
                        [](Table &team) { return QStringList{team.field("Werkspan").asString()}; });
 }
 
-void exportFarmProductFiles(Prompt &prompt, TFormdata &data, const QString &folder)
+void exportFarmProductFiles(Prompt &prompt, DataModule &data, const QString &folder)
 {
     if (prompt.ask(FarmFilesQuestion, QuestionKind::Confirmation, Buttons::OkCancel) != Answer::Ok)
         return;

@@ -11,7 +11,7 @@
 namespace velder {
 
 class Prompt;
-class TFormdata;
+class DataModule;
 
 inline const QString FarmFilesQuestion =
     QStringLiteral("Are you sure you want to export files for Velder Boer?");
@@ -23,17 +23,17 @@ inline const QString FarmFilesDone = QStringLiteral("Done");
 // Every period: number, start and end in the files' date format
 // (platform/text/file_dates.h), "True" when it is posted ("JA") and "False"
 // otherwise.
-QStringList farmPeriodLines(TFormdata &data);
+QStringList farmPeriodLines(DataModule &data);
 // Every pay-sheet row in number order, paid or not: number, name, work team and
 // `Tarief1` in its shortest form, always with ".".
-QStringList farmWorkerLines(TFormdata &data);
+QStringList farmWorkerLines(DataModule &data);
 // The work teams in alphabetical order.
-QStringList farmWorkGroupLines(TFormdata &data);
+QStringList farmWorkGroupLines(DataModule &data);
 
 // After the question (OK / Cancel), writes the three files into `folder`,
 // each whole through a temporary name, and says "Exported <file>" or "Error
 // while exporting <file>" for each; a failed file leaves its earlier copy as it
 // was and the next is still written.  Ends with "Done".
-void exportFarmProductFiles(Prompt &prompt, TFormdata &data, const QString &folder);
+void exportFarmProductFiles(Prompt &prompt, DataModule &data, const QString &folder);
 
 } // namespace velder

@@ -2,7 +2,7 @@
 #include "payslips/exchange/packing_tracker_import.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/pay_sheet_fields.h"
 #include "payslips/exchange/pay_sheet_imports.h"
 #include "platform/db/transaction.h"
@@ -84,7 +84,7 @@ PackingTrackerFile readPackingTracker(const QStringList &lines)
     return file;
 }
 
-QList<SkippedLine> applyPackingTracker(TFormdata &data, const PackingTrackerFile &file)
+QList<SkippedLine> applyPackingTracker(DataModule &data, const PackingTrackerFile &file)
 {
     // Each employee's named lines with everything the file adds to them, and
     // the file lines of his records.
@@ -101,7 +101,7 @@ QList<SkippedLine> applyPackingTracker(TFormdata &data, const PackingTrackerFile
         }
     }
     const PaySheetLineFields &names = paySheetLineFields();
-    Table &sheets = data.Table16;
+    Table &sheets = data.paySheet;
     QList<SkippedLine> missing;
     Transaction transaction(data.session().databases);
     for (const auto &[employee, lines] : recordLines) {
@@ -125,7 +125,7 @@ QList<SkippedLine> applyPackingTracker(TFormdata &data, const PackingTrackerFile
     return missing;
 }
 
-void importPackingTracker(Session &session, TFormdata &data)
+void importPackingTracker(Session &session, DataModule &data)
 {
     requireOpenPaySheet(data);
     const QString path = packingTrackerPath(session.PayrollFolder);

@@ -23,7 +23,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 
 struct PackingHalf {
@@ -48,12 +48,12 @@ QString packingTrackerPath(const QString &payrollFolder);
 // Raises Error naming every part that is no number.
 PackingTrackerFile readPackingTracker(const QStringList &lines);
 
-// Writes the records into the pay sheet (Table16, open) in one transaction
+// Writes the records into the pay sheet (paySheet, open) in one transaction
 // and leaves it on its first row; answers the records whose employee has no
 // pay-sheet row.  Raises Error with nothing written.
-QList<SkippedLine> applyPackingTracker(TFormdata &data, const PackingTrackerFile &file);
+QList<SkippedLine> applyPackingTracker(DataModule &data, const PackingTrackerFile &file);
 
 // The menu command, with its messages.
-void importPackingTracker(Session &session, TFormdata &data);
+void importPackingTracker(Session &session, DataModule &data);
 
 } // namespace velder

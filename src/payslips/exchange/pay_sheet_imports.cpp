@@ -2,7 +2,7 @@
 #include "payslips/exchange/pay_sheet_imports.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
@@ -58,9 +58,9 @@ void sayOutcome(Prompt &prompt, PaySheetImport kind, const ImportOutcome &outcom
 
 } // namespace
 
-ImportOutcome applyImport(TFormdata &data, const ImportFile &file)
+ImportOutcome applyImport(DataModule &data, const ImportFile &file)
 {
-    Table &sheets = data.Table16;
+    Table &sheets = data.paySheet;
     ImportOutcome outcome{0, file.skipped};
     const QVariant shown = sheets.isEmpty() ? QVariant() : sheets.field("Nommer").storedValue();
     Transaction transaction(data.session().databases);
@@ -81,14 +81,14 @@ ImportOutcome applyImport(TFormdata &data, const ImportFile &file)
     return outcome;
 }
 
-void requireOpenPaySheet(TFormdata &data)
+void requireOpenPaySheet(DataModule &data)
 {
-    if (!data.Table16.isActive())
+    if (!data.paySheet.isActive())
         throw Error(QStringLiteral("The pay sheet shows a posted period: go forward to the "
                                    "current period to import into its pay sheet."));
 }
 
-void runPaySheetImport(Session &session, TFormdata &data, PaySheetImport kind)
+void runPaySheetImport(Session &session, DataModule &data, PaySheetImport kind)
 {
     requireOpenPaySheet(data);
     Prompt &prompt = session.prompt;

@@ -12,7 +12,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 
 struct ImportOutcome {
@@ -20,17 +20,17 @@ struct ImportOutcome {
     QList<SkippedLine> skipped;
 };
 
-// Writes the records into the pay sheet (Table16, open) in one transaction
+// Writes the records into the pay sheet (paySheet, open) in one transaction
 // and leaves it on the employee it showed; raises Error with nothing written.
-ImportOutcome applyImport(TFormdata &data, const ImportFile &file);
+ImportOutcome applyImport(DataModule &data, const ImportFile &file);
 
-// Refuses an import while the pay sheet shows a posted period (Table16 is
+// Refuses an import while the pay sheet shows a posted period (paySheet is
 // closed then): the imports write the open period's pay sheet.
-void requireOpenPaySheet(TFormdata &data);
+void requireOpenPaySheet(DataModule &data);
 
 // The command of the menu entry: Earnings and Deductions ask "Import clock
 // data to Velder Lone - are you sure?" first; then the file is chosen,
 // imported and the outcome said.  Raises Error with nothing written.
-void runPaySheetImport(Session &session, TFormdata &data, PaySheetImport kind);
+void runPaySheetImport(Session &session, DataModule &data, PaySheetImport kind);
 
 } // namespace velder

@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payslips/exchange/pdf_payslip_files.h"
 #include "payslips/print/payslip_layouts.h"
 #include "payslips/print/payslip_sources.h"
@@ -34,7 +34,7 @@ QString outcomeText(const PdfPayslipJob &job, const PdfPayslipOutcome &outcome)
                          .arg(outcome.withoutAddress);
 }
 
-PdfPayslipRun::PdfPayslipRun(Session &session, TFormdata &data, MailTransport &transport,
+PdfPayslipRun::PdfPayslipRun(Session &session, DataModule &data, MailTransport &transport,
                              const MailSettings &settings, PdfWriter writePdf)
     : session_(session), data_(data), transport_(transport), settings_(settings),
       writePdf_(std::move(writePdf))
@@ -54,12 +54,12 @@ PdfPayslipOutcome PdfPayslipRun::RunPayslips(const PdfPayslipJob &job)
     outcome_ = PdfPayslipOutcome{pdfPayslipFolder(session_.PayrollFolder), {}, 0, 0, 0, false};
     mailList_.clear();
     EnsurePdfFolder();
-    ScopedOpen company(data_.Tablemagt), accounts(data_.Table1), paySheet(data_.Table16);
-    const PayslipRules rules{PrintOptions(), session_.PayslipBalance, natureMarkers(data_.Table1),
+    ScopedOpen company(data_.company), accounts(data_.accounts), paySheet(data_.paySheet);
+    const PayslipRules rules{PrintOptions(), session_.PayslipBalance, natureMarkers(data_.accounts),
                              session_.now().date()};
     PayslipSources sources(data_);
     withPrintSelection(data_, PrintOptions(), [&] {
-        for (data_.Table16.first(); !data_.Table16.eof(); data_.Table16.next()) {
+        for (data_.paySheet.first(); !data_.paySheet.eof(); data_.paySheet.next()) {
             sources.followPaySheet();
             const QString pdfFile = ExportPayslipPdf(sources, rules);
             if (job_.email)

@@ -21,7 +21,7 @@ namespace velder {
 class MailSettings;
 class MailTransport;
 class PayslipSources;
-class TFormdata;
+class DataModule;
 struct PayslipRules;
 struct Session;
 
@@ -31,7 +31,7 @@ inline const QString MailNotSetUpText =
 // Writes a prepared document as one PDF file, whole or not at all.
 using PdfWriter = std::function<void(const PositionedDocument &, const QString &path)>;
 
-// What the form hands the run: the mode flag `TFormbstaat.Email`, the subject
+// What the form hands the run: the mode flag `PaySheetForm.Email`, the subject
 // and the body.
 struct PdfPayslipJob {
     bool email = false;
@@ -56,7 +56,7 @@ QString outcomeText(const PdfPayslipJob &job, const PdfPayslipOutcome &outcome);
 
 class PdfPayslipRun {
 public:
-    PdfPayslipRun(Session &session, TFormdata &data, MailTransport &transport,
+    PdfPayslipRun(Session &session, DataModule &data, MailTransport &transport,
                   const MailSettings &settings, PdfWriter writePdf);
 
     // In e-mail mode false, with the set-up message, unless a way of sending is
@@ -74,7 +74,7 @@ private:
     void SendMailList();
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     MailTransport &transport_;
     const MailSettings &settings_;
     PdfWriter writePdf_;

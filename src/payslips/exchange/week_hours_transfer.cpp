@@ -5,7 +5,7 @@
 #include "core/scoped_open.h"
 #include "core/shown_employee.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payslips/exchange/pay_sheet_imports.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
@@ -21,9 +21,9 @@ namespace velder {
 namespace {
 
 // The weekly hours tables of weeks 1 to 5.
-constexpr Table TFormdata::*WeekTables[] = {&TFormdata::Table27, &TFormdata::Table28,
-                                            &TFormdata::Table39, &TFormdata::Table41,
-                                            &TFormdata::Table42};
+constexpr Table DataModule::*WeekTables[] = {&DataModule::weekOneHours, &DataModule::weekTwoHours,
+                                            &DataModule::weekThreeHours, &DataModule::weekFourHours,
+                                            &DataModule::weekFiveHours};
 
 // A day of the week table and the suffix of its pay-sheet cell.
 constexpr std::array<std::pair<const char *, const char *>, 7> Days = {{
@@ -61,14 +61,14 @@ QString weekHoursQuestion(int week)
     return QStringLiteral("Dra ure oor vanaf week%1 - is u seker?").arg(week);
 }
 
-bool copyWeekHours(Prompt &prompt, TFormdata &data, int week)
+bool copyWeekHours(Prompt &prompt, DataModule &data, int week)
 {
     checkWeek(week);
     requireOpenPaySheet(data);
     if (prompt.ask(weekHoursQuestion(week), QuestionKind::Information, Buttons::YesNo) !=
         Answer::Yes)
         return false;
-    Table &paySheet = data.Table16;
+    Table &paySheet = data.paySheet;
     Table &weekTable = data.*WeekTables[week - FirstClockWeek];
     const ScopedOpen weekOpen(weekTable);
     const KeepShownEmployee keepShown(paySheet);

@@ -8,7 +8,7 @@
 namespace velder {
 
 class Prompt;
-class TFormdata;
+class DataModule;
 
 inline constexpr int FirstClockWeek = 1;
 inline constexpr int LastClockWeek = 5;
@@ -22,6 +22,6 @@ QString weekHoursQuestion(int week);
 // All rows or none, in one transaction; the pay sheet stays on the row it
 // was on.  Refused while the pay sheet shows a posted period.  Whether the
 // hours were copied.
-bool copyWeekHours(Prompt &prompt, TFormdata &data, int week);
+bool copyWeekHours(Prompt &prompt, DataModule &data, int week);
 
 } // namespace velder

@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payslips/print/dot_matrix_sheet.h"
 #include "payslips/print/print_selection.h"
 #include "platform/printport/printer_ports.h"
@@ -32,23 +32,23 @@ std::optional<QString> chooseDotMatrixPort(Prompt &prompt)
 
 } // namespace
 
-QStringList dotMatrixLines(TFormdata &data, const PrintOptions &options, bool balances)
+QStringList dotMatrixLines(DataModule &data, const PrintOptions &options, bool balances)
 {
-    const ScopedOpen company(data.Tablemagt), accounts(data.Table1), paySheet(data.Table16);
+    const ScopedOpen company(data.company), accounts(data.accounts), paySheet(data.paySheet);
     // What another computer changed since the tables were opened is printed too.
-    for (Table *table : {&data.Tablemagt, &data.Table1, &data.Table16})
+    for (Table *table : {&data.company, &data.accounts, &data.paySheet})
         table->refresh();
     TextEnvelopeSource source(data);
     QStringList lines;
     withPrintSelection(data, options, [&] {
-        for (Table &rows = data.Table16; !rows.eof(); rows.next())
+        for (Table &rows = data.paySheet; !rows.eof(); rows.next())
             lines += balances ? DotMatrixWithB(source.values(), options.Fier)
                               : DotMatrixWithoutB(source.values(), options.Fier);
     });
     return lines;
 }
 
-void printDotMatrixSheets(Session &session, TFormdata &data, const DotMatrixServices &services)
+void printDotMatrixSheets(Session &session, DataModule &data, const DotMatrixServices &services)
 {
     Prompt &prompt = session.prompt;
     if (!yes(prompt, QStringLiteral("Print pay sheets?")))

@@ -15,7 +15,7 @@
 namespace velder {
 
 class PrinterPorts;
-class TFormdata;
+class DataModule;
 struct Session;
 
 struct DotMatrixServices {
@@ -25,8 +25,8 @@ struct DotMatrixServices {
 };
 
 // The sheets of the selected employees, with or without the balances.
-QStringList dotMatrixLines(TFormdata &data, const PrintOptions &options, bool balances);
+QStringList dotMatrixLines(DataModule &data, const PrintOptions &options, bool balances);
 
-void printDotMatrixSheets(Session &session, TFormdata &data, const DotMatrixServices &services);
+void printDotMatrixSheets(Session &session, DataModule &data, const DotMatrixServices &services);
 
 } // namespace velder

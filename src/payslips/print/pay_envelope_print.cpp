@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payslips/print/print_options.h"
 #include "payslips/print/print_port_choice.h"
 #include "payslips/print/text_envelope_run.h"
@@ -15,12 +15,12 @@ namespace velder {
 
 namespace {
 
-QString envelopeFormat(TFormdata &data)
+QString envelopeFormat(DataModule &data)
 {
-    const ScopedOpen open(data.Tablemagt);
-    data.Tablemagt.refresh();
-    data.Tablemagt.first();
-    return data.Tablemagt.field("Koevert").asString();
+    const ScopedOpen open(data.company);
+    data.company.refresh();
+    data.company.first();
+    return data.company.field("Koevert").asString();
 }
 
 // The port of a text print; false when the person chose neither.
@@ -41,7 +41,7 @@ bool choosePort(Session &session)
 
 } // namespace
 
-void printPayEnvelopes(Session &session, TFormdata &data, const PayEnvelopeServices &services)
+void printPayEnvelopes(Session &session, DataModule &data, const PayEnvelopeServices &services)
 {
     services.showOptions();
     const PayGroupRange payGroups = checkedPayGroupRange(session.PayrollFolder);
@@ -56,9 +56,9 @@ void printPayEnvelopes(Session &session, TFormdata &data, const PayEnvelopeServi
     if (format) {
         PrintTextEnvelopes(session, data, services.ports, *format, payGroups);
     } else if (koevert == u"2Koeverte op A4") {
-        const ScopedOpen accounts(data.Table1);
-        data.Table1.refresh();
-        loadAccountSetup(session, data.Table1);
+        const ScopedOpen accounts(data.accounts);
+        data.accounts.refresh();
+        loadAccountSetup(session, data.accounts);
     }
 }
 

@@ -11,7 +11,7 @@
 namespace velder {
 
 class PrinterPorts;
-class TFormdata;
+class DataModule;
 struct Session;
 
 struct PayEnvelopeServices {
@@ -20,6 +20,6 @@ struct PayEnvelopeServices {
     PrinterPorts &ports;
 };
 
-void printPayEnvelopes(Session &session, TFormdata &data, const PayEnvelopeServices &services);
+void printPayEnvelopes(Session &session, DataModule &data, const PayEnvelopeServices &services);
 
 } // namespace velder

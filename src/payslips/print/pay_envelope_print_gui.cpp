@@ -9,7 +9,7 @@
 
 namespace velder {
 
-void runPayEnvelopes(Session &session, TFormdata &data, PrinterPorts &ports, QWidget *parent)
+void runPayEnvelopes(Session &session, DataModule &data, PrinterPorts &ports, QWidget *parent)
 {
     const PayEnvelopeServices services{
         [&] { showPrintOptions(session, data, PrintOptionsParts(), parent); },

@@ -7,9 +7,9 @@ class QWidget;
 namespace velder {
 
 class PrinterPorts;
-class TFormdata;
+class DataModule;
 struct Session;
 
-void runPayEnvelopes(Session &session, TFormdata &data, PrinterPorts &ports, QWidget *parent);
+void runPayEnvelopes(Session &session, DataModule &data, PrinterPorts &ports, QWidget *parent);
 
 } // namespace velder

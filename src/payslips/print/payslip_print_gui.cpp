@@ -8,7 +8,7 @@
 
 namespace velder {
 
-void runPayslips(Session &session, TFormdata &data, PayslipKind kind, QWidget *parent,
+void runPayslips(Session &session, DataModule &data, PayslipKind kind, QWidget *parent,
                  const PositionedPreview &preview)
 {
     PrintOptionsParts shown;
@@ -23,7 +23,7 @@ void runPayslips(Session &session, TFormdata &data, PayslipKind kind, QWidget *p
         previewPositioned(document, session.prompt, parent);
 }
 
-void runDotMatrixDirectPrint(Session &session, TFormdata &data, PrinterPorts &ports,
+void runDotMatrixDirectPrint(Session &session, DataModule &data, PrinterPorts &ports,
                              QWidget *parent)
 {
     PrintOptionsParts shown;
@@ -32,7 +32,7 @@ void runDotMatrixDirectPrint(Session &session, TFormdata &data, PrinterPorts &po
                          {[&] { return showPrintOptions(session, data, shown, parent); }, ports});
 }
 
-void runPrintOptions(Session &session, TFormdata &data, QWidget *parent)
+void runPrintOptions(Session &session, DataModule &data, QWidget *parent)
 {
     showPrintOptions(session, data, PrintOptionsParts(), parent);
 }

@@ -13,15 +13,15 @@ namespace velder {
 class PrinterPorts;
 
 // `preview` empty: the report preview.
-void runPayslips(Session &session, TFormdata &data, PayslipKind kind, QWidget *parent,
+void runPayslips(Session &session, DataModule &data, PayslipKind kind, QWidget *parent,
                  const PositionedPreview &preview = {});
 
 // "Dot Matrix Direct Print": the options dialog without its type group, then
 // the dot-matrix pay sheets to the chosen port.
-void runDotMatrixDirectPrint(Session &session, TFormdata &data, PrinterPorts &ports,
+void runDotMatrixDirectPrint(Session &session, DataModule &data, PrinterPorts &ports,
                              QWidget *parent);
 
 // "Opsies - kies eers en voltooi": the options dialog alone, whole.
-void runPrintOptions(Session &session, TFormdata &data, QWidget *parent);
+void runPrintOptions(Session &session, DataModule &data, QWidget *parent);
 
 } // namespace velder

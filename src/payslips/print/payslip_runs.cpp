@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payslips/print/payslip_sources.h"
 #include "payslips/print/print_selection.h"
 
@@ -34,21 +34,21 @@ const PayslipKindInfo &payslipKind(PayslipKind kind)
     return PayslipKinds[0];
 }
 
-PositionedDocument preparePayslips(Session &session, TFormdata &data, PayslipKind kind,
+PositionedDocument preparePayslips(Session &session, DataModule &data, PayslipKind kind,
                                    const PrintOptions &options)
 {
     const PayslipKindInfo &info = payslipKind(kind);
-    ScopedOpen company(data.Tablemagt), accounts(data.Table1), paySheet(data.Table16);
-    PayslipRules rules{options, session.PayslipBalance, natureMarkers(data.Table1),
+    ScopedOpen company(data.company), accounts(data.accounts), paySheet(data.paySheet);
+    PayslipRules rules{options, session.PayslipBalance, natureMarkers(data.accounts),
                        session.now().date()};
     PositionedDocument document{QString::fromLatin1(info.caption), {}};
     PayslipSources sources(data);
     withPrintSelection(data, options, [&] {
         const QHash<int, QList<PieceworkLine>> piecework =
-            showsPiecework(kind) ? collectPiecework(data, selectedNumbers(data.Table16))
+            showsPiecework(kind) ? collectPiecework(data, selectedNumbers(data.paySheet))
                                  : QHash<int, QList<PieceworkLine>>();
         PositionedLayout all = emptyPayslipLayout(info.layout);
-        for (data.Table16.first(); !data.Table16.eof(); data.Table16.next()) {
+        for (data.paySheet.first(); !data.paySheet.eof(); data.paySheet.next()) {
             sources.followPaySheet();
             if (!showsPiecework(kind)) {
                 addPayslipBlock(all, info.layout, sources, rules);

@@ -10,7 +10,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 
 enum class PayslipKind { OnePerPage, TwoPerPage, A5, A5Piecework, WithPiecework, DotMatrix };
@@ -37,7 +37,7 @@ const PayslipKindInfo &payslipKind(PayslipKind kind);
 // The selected employees' payslips of the kind, in number order: one layout
 // for the plain kinds, one per employee for the piecework kinds.  The pay
 // sheet is left on its first row without the selection.
-PositionedDocument preparePayslips(Session &session, TFormdata &data, PayslipKind kind,
+PositionedDocument preparePayslips(Session &session, DataModule &data, PayslipKind kind,
                                    const PrintOptions &options);
 
 } // namespace velder

@@ -2,7 +2,7 @@
 #include "payslips/print/payslip_sources.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/money/rounding.h"
 
 #include <QLocale>
@@ -46,15 +46,15 @@ QString printedDate(const QDate &date)
     return date.toString(QStringLiteral("yyyy/MM/dd"));
 }
 
-PayslipSources::PayslipSources(TFormdata &data) : PayslipSources(data, data.Table16) {}
+PayslipSources::PayslipSources(DataModule &data) : PayslipSources(data, data.paySheet) {}
 
-PayslipSources::PayslipSources(TFormdata &data, Table &sheet) : sheet_(sheet)
+PayslipSources::PayslipSources(DataModule &data, Table &sheet) : sheet_(sheet)
 {
-    master_ = std::make_unique<Table>(data.session().databases, data.Table12.definition());
-    master_->setDatabaseFolder(data.Table12.databaseFolder());
+    master_ = std::make_unique<Table>(data.session().databases, data.employees.definition());
+    master_->setDatabaseFolder(data.employees.databaseFolder());
     master_->setIndexName(QStringLiteral("SNumeries"));
     master_->open();
-    Table &company = data.Tablemagt;
+    Table &company = data.company;
     company.first();
     for (const QString &field : CompanyFields)
         company_.insert(field, printedText(company.field(field)));

@@ -17,7 +17,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
 // A field's text as the payslips print it.
 QString printedText(const Field &field);
@@ -29,9 +29,9 @@ QString printedDate(const QDate &date);
 class PayslipSources {
 public:
     // The pay sheet, the company record and the accounts must be open.
-    explicit PayslipSources(TFormdata &data);
+    explicit PayslipSources(DataModule &data);
     // Reads the rows of `sheet` instead, the pay sheet or its posted copies.
-    PayslipSources(TFormdata &data, Table &sheet);
+    PayslipSources(DataModule &data, Table &sheet);
 
     // Follows the pay sheet's current row with the employee's master row.
     void followPaySheet();

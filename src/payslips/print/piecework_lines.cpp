@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/query.h"
 
 #include <QSet>
@@ -65,13 +65,13 @@ void addBundleLine(QList<PieceworkLine> &lines, const PieceworkLine &line,
     lines.append(added);
 }
 
-QHash<int, QList<PieceworkLine>> collectPiecework(TFormdata &data, const QList<int> &workers)
+QHash<int, QList<PieceworkLine>> collectPiecework(DataModule &data, const QList<int> &workers)
 {
-    Table &company = data.Tablemagt;
+    Table &company = data.company;
     const ScopedOpen companyOpen(company);
     company.first();
     Query query(data.session().databases);
-    query.setDatabaseFolder(data.TablePWMain.databaseFolder());
+    query.setDatabaseFolder(data.pieceworkBundles.databaseFolder());
     const QHash<QString, int> accounts = activityAccounts(query);
     // Bundles in their key order, each bundle's worker lines in theirs.
     query.setSql(QStringLiteral(

@@ -13,7 +13,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
 struct PieceworkLine {
     int WorkerNr = 0;
@@ -37,6 +37,6 @@ void addBundleLine(QList<PieceworkLine> &lines, const PieceworkLine &line,
 
 // The employees' lines, by employee number, for the employees in `workers`
 // (in the order their lines were first met).
-QHash<int, QList<PieceworkLine>> collectPiecework(TFormdata &data, const QList<int> &workers);
+QHash<int, QList<PieceworkLine>> collectPiecework(DataModule &data, const QList<int> &workers);
 
 } // namespace velder

@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payslips/print/payslip_rules.h"
 #include "payslips/print/payslip_sources.h"
 #include "payslips/print/previous_payslip_layouts.h"
@@ -88,13 +88,13 @@ std::array<QString, 10> prevPayslipMarkers(Table &accounts, bool marksMoney)
     return markers;
 }
 
-bool printPreviousPayslips(Session &session, TFormdata &data, const PrevPayslipPreview &preview)
+bool printPreviousPayslips(Session &session, DataModule &data, const PrevPayslipPreview &preview)
 {
-    ScopedOpen company(data.Tablemagt), accounts(data.Table1);
-    Table &stored = data.Table3;
+    ScopedOpen company(data.company), accounts(data.accounts);
+    Table &stored = data.paymentHistory;
     // A cursor of its own, so that the periods the pay sheet shows keep their place.
-    Table periods(session.databases, data.Table6.definition());
-    periods.setDatabaseFolder(data.Table6.databaseFolder());
+    Table periods(session.databases, data.periods.definition());
+    periods.setDatabaseFolder(data.periods.databaseFolder());
     periods.open();
     if (stored.isEmpty() ||
         !periods.locate({QStringLiteral("Periodenr")}, {stored.field("Periode").asInteger()})) {
@@ -102,17 +102,17 @@ bool printPreviousPayslips(Session &session, TFormdata &data, const PrevPayslipP
         return false;
     }
     const int period = int(stored.field("Periode").asInteger());
-    data.Tablemagt.first();
-    const PrevPayslipFormat &format = prevPayslipFormat(data.Tablemagt.field("Koevert").asString());
+    data.company.first();
+    const PrevPayslipFormat &format = prevPayslipFormat(data.company.field("Koevert").asString());
     const Filter range =
         Filter::where(QStringLiteral("Periode"), Filter::Equal, period)
             .andWhere(QStringLiteral("Nommer"), Filter::GreaterOrEqual,
-                      data.Tablemagt.field("BKlok").asInteger())
+                      data.company.field("BKlok").asInteger())
             .andWhere(QStringLiteral("Nommer"), Filter::LessOrEqual,
-                      data.Tablemagt.field("EKlok").asInteger());
-    const PrevPayslipRules rules{prevPayslipMarkers(data.Table1, format.marksMoney),
+                      data.company.field("EKlok").asInteger());
+    const PrevPayslipRules rules{prevPayslipMarkers(data.accounts, format.marksMoney),
                                  session.now()};
-    withPeriodDates(data.Tablemagt, periods, [&] {
+    withPeriodDates(data.company, periods, [&] {
         withRange(stored, range, [&] {
             PayslipSources sources(data, stored);
             PositionedLayout layout = emptyPrevPayslipLayout(format.layout);

@@ -18,7 +18,7 @@
 namespace velder {
 
 class Table;
-class TFormdata;
+class DataModule;
 struct Session;
 
 enum class PrevPayslipLayout {
@@ -46,9 +46,9 @@ inline const QString InvalidPeriodText = QStringLiteral("Period number and dates
 // What a print does with the prepared document: the program previews it.
 using PrevPayslipPreview = std::function<void(const PositionedDocument &)>;
 
-// Prints the stored payslips (`Table3`, in number order) of the period of
+// Prints the stored payslips (`paymentHistory`, in number order) of the period of
 // its current row; false, after "Period number and dates are invalid." and
 // with nothing changed, when that period is not among the periods.
-bool printPreviousPayslips(Session &session, TFormdata &data, const PrevPayslipPreview &preview);
+bool printPreviousPayslips(Session &session, DataModule &data, const PrevPayslipPreview &preview);
 
 } // namespace velder

@@ -2,14 +2,14 @@
 #include "payslips/print/previous_payslips_gui.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/prompt/prompt.h"
 #include "platform/report/report_preview_dialog.h"
 #include "setup/envelopes/envelope_layout_dialog.h"
 
 namespace velder {
 
-void runOldPayslips(Session &session, TFormdata &data, QWidget *parent,
+void runOldPayslips(Session &session, DataModule &data, QWidget *parent,
                     const PrevPayslipPreview &preview)
 {
     if (session.prompt.ask(QStringLiteral("Print paysheet?"), QuestionKind::Confirmation,

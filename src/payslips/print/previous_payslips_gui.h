@@ -9,7 +9,7 @@ class QWidget;
 namespace velder {
 
 // `preview` empty: the report preview.
-void runOldPayslips(Session &session, TFormdata &data, QWidget *parent,
+void runOldPayslips(Session &session, DataModule &data, QWidget *parent,
                     const PrevPayslipPreview &preview = {});
 
 } // namespace velder

@@ -1,7 +1,7 @@
 // "VERWERK.INI"'s print keys and the pay-group range.
 #include "payslips/print/print_options.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/error.h"
 #include "setup/accounts/accounts.h"
 #include "setup/envelopes/pay_group_number.h"
@@ -103,10 +103,10 @@ PayGroupRange acceptedPayGroups(bool used, const QString &first, const QString &
     return range;
 }
 
-void copyPeriodDates(TFormdata &data, int periodNumber)
+void copyPeriodDates(DataModule &data, int periodNumber)
 {
-    Table &company = data.Tablemagt;
-    Table &periods = data.Table6;
+    Table &company = data.company;
+    Table &periods = data.periods;
     if (!periods.findKey({periodNumber}))
         return;
     editRow(company, [&] {

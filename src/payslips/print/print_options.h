@@ -1,4 +1,4 @@
-// What the payslip print options dialog `TBSOpsies` keeps: the option row the
+// What the payslip print options dialog `PrintOptionsDialog` keeps: the option row the
 // prints of the current period read (`PrintOptions`, in place of the pay
 // sheet's `CDS_BSOpsies`), the text-print switches and the pay-group range of
 // the payroll's "VERWERK.INI", and the one reader of that range for the text
@@ -9,7 +9,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
 // The pay-group pair that stands for "no pay-group range".
 inline constexpr int NoFirstPayGroup = -9999;
@@ -67,6 +67,6 @@ PayGroupRange acceptedPayGroups(bool used, const QString &first, const QString &
 
 // The dates of the shown period (`periodNumber`) into the company record's
 // `BPerDatum` and `EPerDatum`; a period that is not found leaves them.
-void copyPeriodDates(TFormdata &data, int periodNumber);
+void copyPeriodDates(DataModule &data, int periodNumber);
 
 } // namespace velder

@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/error.h"
 #include "platform/forms/lookup_items_gui.h"
 #include "platform/forms/show_errors.h"
@@ -47,12 +47,12 @@ QComboBox *withRows(QComboBox *list, int widthPixels)
 
 } // namespace
 
-TBSOpsies::TBSOpsies(Session &session, TFormdata &data, QWidget *parent)
-    : QDialog(parent), session_(session), data_(data), company_(data.Tablemagt, session.prompt)
+PrintOptionsDialog::PrintOptionsDialog(Session &session, DataModule &data, QWidget *parent)
+    : QDialog(parent), session_(session), data_(data), company_(data.company, session.prompt)
 {
     setObjectName(QStringLiteral("BSOpsies"));
     setWindowTitle(QStringLiteral("Options"));
-    data.Tablemagt.first();
+    data.company.first();
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("To change which Balances are printed. Go to "
                                                 "Setup + Opstelling + Payslip Printing. "),
@@ -62,7 +62,7 @@ TBSOpsies::TBSOpsies(Session &session, TFormdata &data, QWidget *parent)
     layout->addWidget(buildRanges());
     AcceptButton = new QPushButton(QStringLiteral("Accept"), this);
     AcceptButton->setObjectName(QStringLiteral("AcceptButton"));
-    connect(AcceptButton, &QPushButton::clicked, this, &TBSOpsies::accept);
+    connect(AcceptButton, &QPushButton::clicked, this, &PrintOptionsDialog::accept);
     layout->addWidget(AcceptButton);
     DirekCheck = new QCheckBox(QStringLiteral("Print directly to printer"), this);
     DirekCheck->setObjectName(QStringLiteral("DirekCheck"));
@@ -78,13 +78,13 @@ TBSOpsies::TBSOpsies(Session &session, TFormdata &data, QWidget *parent)
          {PayGroupsCheck, SignatureCheck, NetCheck, JtdCheck, LeaveCheck, EmploymentDateCheck})
         layout->addWidget(box);
     JtdCheck->setVisible(false);
-    connect(PayGroupsCheck, &QCheckBox::clicked, this, &TBSOpsies::payGroupsClicked);
+    connect(PayGroupsCheck, &QCheckBox::clicked, this, &PrintOptionsDialog::payGroupsClicked);
     showSettings(readTextPrintSettings(session.PayrollFolder));
     showPrintDirect();
-    connect(KoevertList, &QComboBox::currentTextChanged, this, &TBSOpsies::showPrintDirect);
+    connect(KoevertList, &QComboBox::currentTextChanged, this, &PrintOptionsDialog::showPrintDirect);
 }
 
-QWidget *TBSOpsies::buildTypeGroup()
+QWidget *PrintOptionsDialog::buildTypeGroup()
 {
     GroupBox1 = new QGroupBox(QStringLiteral("Pay sheet type"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
@@ -103,7 +103,7 @@ QWidget *TBSOpsies::buildTypeGroup()
     return GroupBox1;
 }
 
-QWidget *TBSOpsies::buildPeriodGroup()
+QWidget *PrintOptionsDialog::buildPeriodGroup()
 {
     GroupBox2 = new QGroupBox(QStringLiteral("Period"), this);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
@@ -111,14 +111,14 @@ QWidget *TBSOpsies::buildPeriodGroup()
     layout->addWidget(
         new QLabel(QStringLiteral("Only current period envelopes are printed here"), GroupBox2));
     PeriodList = withRows(
-        company_.lookupList(QStringLiteral("Periode"), periodLookupItems(data_.Table6), GroupBox2),
+        company_.lookupList(QStringLiteral("Periode"), periodLookupItems(data_.periods), GroupBox2),
         400);
     PeriodList->setEnabled(false);
     layout->addWidget(PeriodList);
     return GroupBox2;
 }
 
-QWidget *TBSOpsies::buildRanges()
+QWidget *PrintOptionsDialog::buildRanges()
 {
     auto *ranges = new QWidget(this);
     auto *row = new QHBoxLayout(ranges);
@@ -130,8 +130,8 @@ QWidget *TBSOpsies::buildRanges()
         const QString number = paySheet.field("Nommer").asString();
         return {number, number + QStringLiteral("  ") + paySheet.field("Naam").asString()};
     };
-    const QList<FieldEditors::LookupItem> teams = lookupItems(data_.Table4, team);
-    const QList<FieldEditors::LookupItem> employees = lookupItems(data_.Table16, employee);
+    const QList<FieldEditors::LookupItem> teams = lookupItems(data_.workgroups, team);
+    const QList<FieldEditors::LookupItem> employees = lookupItems(data_.paySheet, employee);
     const auto group = [&](const QString &caption, const QString &firstField,
                            const QString &lastField, const QList<FieldEditors::LookupItem> &items,
                            int width, QComboBox *&first, QComboBox *&last) {
@@ -150,7 +150,7 @@ QWidget *TBSOpsies::buildRanges()
     return ranges;
 }
 
-QWidget *TBSOpsies::buildPayGroups()
+QWidget *PrintOptionsDialog::buildPayGroups()
 {
     auto *box = new QGroupBox(QStringLiteral("Payment groups"), this);
     auto *form = new QFormLayout(box);
@@ -163,7 +163,7 @@ QWidget *TBSOpsies::buildPayGroups()
     return box;
 }
 
-void TBSOpsies::showSettings(const TextPrintSettings &settings)
+void PrintOptionsDialog::showSettings(const TextPrintSettings &settings)
 {
     DirekCheck->setChecked(settings.printDirect);
     BalancesCheck->setChecked(settings.textBalances);
@@ -174,7 +174,7 @@ void TBSOpsies::showSettings(const TextPrintSettings &settings)
     payGroupsClicked(false);
 }
 
-void TBSOpsies::hideParts(const PrintOptionsParts &shown)
+void PrintOptionsDialog::hideParts(const PrintOptionsParts &shown)
 {
     GroupBox1->setVisible(shown.typeGroup);
     GroupBox2->setVisible(shown.periodGroup);
@@ -182,12 +182,12 @@ void TBSOpsies::hideParts(const PrintOptionsParts &shown)
     showPrintDirect();
 }
 
-void TBSOpsies::showPrintDirect()
+void PrintOptionsDialog::showPrintDirect()
 {
     DirekCheck->setVisible(printDirectAllowed_ && printsText(KoevertList->currentText()));
 }
 
-void TBSOpsies::payGroupsClicked(bool ticked)
+void PrintOptionsDialog::payGroupsClicked(bool ticked)
 {
     for (QLineEdit *edit : {StartGroupEdit, EndGroupEdit}) {
         edit->setEnabled(ticked);
@@ -197,7 +197,7 @@ void TBSOpsies::payGroupsClicked(bool ticked)
     }
 }
 
-void TBSOpsies::accept()
+void PrintOptionsDialog::accept()
 {
     PrintOptions options;
     try {
@@ -218,7 +218,7 @@ void TBSOpsies::accept()
     QDialog::accept();
 }
 
-void TBSOpsies::done(int result)
+void PrintOptionsDialog::done(int result)
 {
     if (!closed_) {
         closed_ = true;
@@ -227,7 +227,7 @@ void TBSOpsies::done(int result)
     QDialog::done(result);
 }
 
-void TBSOpsies::storeOnClosing()
+void PrintOptionsDialog::storeOnClosing()
 {
     TextPrintSettings settings;
     settings.printDirect = DirekCheck->isChecked();
@@ -245,12 +245,12 @@ void TBSOpsies::storeOnClosing()
         copyPeriodDates(data_, PeriodList->currentData().toInt());
 }
 
-std::optional<PrintOptions> showPrintOptions(Session &session, TFormdata &data,
+std::optional<PrintOptions> showPrintOptions(Session &session, DataModule &data,
                                              const PrintOptionsParts &shown, QWidget *parent)
 {
-    ScopedOpen company(data.Tablemagt), periods(data.Table6), teams(data.Table4),
-        paySheet(data.Table16);
-    TBSOpsies dialog(session, data, parent);
+    ScopedOpen company(data.company), periods(data.periods), teams(data.workgroups),
+        paySheet(data.paySheet);
+    PrintOptionsDialog dialog(session, data, parent);
     dialog.hideParts(shown);
     dialog.exec();
     return dialog.options();

@@ -1,4 +1,4 @@
-// `TBSOpsies` ("Options"): the print options every payslip and pay-sheet
+// `PrintOptionsDialog` ("Options"): the print options every payslip and pay-sheet
 // print of the current period shows first.  The format and the ranges are
 // edited in the company record; "Accept" makes the option row; closing,
 // accepted or not, stores the switches in "VERWERK.INI" and the shown
@@ -28,11 +28,11 @@ struct PrintOptionsParts {
     bool printDirect = true; // shown only for the text formats in any case
 };
 
-class TBSOpsies : public QDialog {
+class PrintOptionsDialog : public QDialog {
     Q_OBJECT
 public:
     // The company record, the periods, the work teams and the pay sheet must be open.
-    TBSOpsies(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    PrintOptionsDialog(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     void hideParts(const PrintOptionsParts &shown);
     // The option row: empty unless "Accept" was pressed.
@@ -73,7 +73,7 @@ private:
     void storeOnClosing();
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     FieldEditors company_;
     bool printDirectAllowed_ = true;
     bool closed_ = false;
@@ -82,7 +82,7 @@ private:
 
 // Shows the dialog modally with the parts the caller keeps and returns the
 // option row; empty when the person closed it without "Accept".
-std::optional<PrintOptions> showPrintOptions(Session &session, TFormdata &data,
+std::optional<PrintOptions> showPrintOptions(Session &session, DataModule &data,
                                              const PrintOptionsParts &shown, QWidget *parent);
 
 } // namespace velder

@@ -1,14 +1,14 @@
 // The paid pay-sheet rows inside the print ranges.
 #include "payslips/print/print_selection.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payslips/print/print_options.h"
 
 namespace velder {
 
-PrintRanges printRanges(TFormdata &data)
+PrintRanges printRanges(DataModule &data)
 {
-    Table &company = data.Tablemagt;
+    Table &company = data.company;
     company.first();
     return {company.field("BWspan").asString(), company.field("EWspan").asString(),
             int(company.field("BKlok").asInteger()), int(company.field("EKlok").asInteger())};
@@ -43,16 +43,16 @@ void removeSelection(Table &paySheet)
 
 } // namespace
 
-void withPrintSelection(TFormdata &data, const PrintOptions &options,
+void withPrintSelection(DataModule &data, const PrintOptions &options,
                         const std::function<void()> &print)
 {
     withPaySheetSelection(data, printSelection(printRanges(data), options), print);
 }
 
-void withPaySheetSelection(TFormdata &data, const Filter &selection,
+void withPaySheetSelection(DataModule &data, const Filter &selection,
                            const std::function<void()> &print)
 {
-    Table &paySheet = data.Table16;
+    Table &paySheet = data.paySheet;
     paySheet.setFilter(selection);
     paySheet.setFiltered(true);
     try {

@@ -1,5 +1,5 @@
 // The print selection every payslip and pay-sheet print of the current period
-// applies to the pay sheet `Table16`: the paid rows inside the company
+// applies to the pay sheet `paySheet`: the paid rows inside the company
 // record's work-team (`BWspan`..`EWspan`, compared by character code) and
 // number (`BKlok`..`EKlok`) ranges, both ends included, and inside the option
 // row's pay-group range when one is used.  A structured filter: the bounds
@@ -13,7 +13,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct PrintOptions;
 
 struct PrintRanges {
@@ -24,19 +24,19 @@ struct PrintRanges {
 };
 
 // The company record's print ranges.
-PrintRanges printRanges(TFormdata &data);
+PrintRanges printRanges(DataModule &data);
 
 Filter printSelection(const PrintRanges &ranges, const PrintOptions &options);
 // The rows inside the work-team and number ranges, paid or not.
 Filter rangeSelection(const PrintRanges &ranges);
 
-// Runs `print` with `Table16` (in number order) narrowed to the selection and
+// Runs `print` with `paySheet` (in number order) narrowed to the selection and
 // on its first row; the filter is removed afterwards, also when `print`
 // fails, and the pay sheet is left on its first row.
-void withPrintSelection(TFormdata &data, const PrintOptions &options,
+void withPrintSelection(DataModule &data, const PrintOptions &options,
                         const std::function<void()> &print);
 // The same with a selection of the caller's own.
-void withPaySheetSelection(TFormdata &data, const Filter &selection,
+void withPaySheetSelection(DataModule &data, const Filter &selection,
                            const std::function<void()> &print);
 
 } // namespace velder

@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payslips/print/print_selection.h"
 #include "payslips/print/text_envelopes.h"
 #include "payslips/print/urb_pay_sheet.h"
@@ -61,12 +61,12 @@ QStringList oneBlock(Session &session, TextPrintFormat format, const TextEnvelop
 
 } // namespace
 
-QStringList textPrintLines(Session &session, TFormdata &data, TextPrintFormat format,
+QStringList textPrintLines(Session &session, DataModule &data, TextPrintFormat format,
                            const PayGroupRange &payGroups)
 {
-    const ScopedOpen company(data.Tablemagt), accounts(data.Table1), paySheet(data.Table16);
+    const ScopedOpen company(data.company), accounts(data.accounts), paySheet(data.paySheet);
     // What another computer changed since the tables were opened is printed too.
-    for (Table *table : {&data.Tablemagt, &data.Table1, &data.Table16})
+    for (Table *table : {&data.company, &data.accounts, &data.paySheet})
         table->refresh();
     PrintOptions options;
     if (format == TextPrintFormat::A5) {
@@ -78,7 +78,7 @@ QStringList textPrintLines(Session &session, TFormdata &data, TextPrintFormat fo
     TextEnvelopeSource source(data);
     QStringList lines;
     withPrintSelection(data, options, [&] {
-        for (Table &rows = data.Table16; !rows.eof(); rows.next())
+        for (Table &rows = data.paySheet; !rows.eof(); rows.next())
             lines += oneBlock(session, format, source.values(), source.options());
     });
     return lines;
@@ -97,7 +97,7 @@ void sayNothingSelected(Session &session)
 
 } // namespace
 
-void PrintTextEnvelopes(Session &session, TFormdata &data, PrinterPorts &ports,
+void PrintTextEnvelopes(Session &session, DataModule &data, PrinterPorts &ports,
                         TextPrintFormat format, const PayGroupRange &payGroups)
 {
     const QStringList lines = textPrintLines(session, data, format, payGroups);

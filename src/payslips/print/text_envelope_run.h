@@ -16,7 +16,7 @@
 namespace velder {
 
 class PrinterPorts;
-class TFormdata;
+class DataModule;
 struct Session;
 
 // The four text formats of `Koevert`.
@@ -30,12 +30,12 @@ inline constexpr char16_t WorkFileName[] = u"TSTAAT.TXT";
 
 // The lines of the selected employees (`payGroups` limits the A5 format
 // only).  The A6 envelopes advance the session's `A6EnvelopeCounter` from 1.
-QStringList textPrintLines(Session &session, TFormdata &data, TextPrintFormat format,
+QStringList textPrintLines(Session &session, DataModule &data, TextPrintFormat format,
                            const PayGroupRange &payGroups);
 
 // Writes the lines for the session's `PrintPort` as the payroll's
 // "VERWERK.INI" says.  A print that cannot start or fails raises Error.
-void PrintTextEnvelopes(Session &session, TFormdata &data, PrinterPorts &ports,
+void PrintTextEnvelopes(Session &session, DataModule &data, PrinterPorts &ports,
                         TextPrintFormat format, const PayGroupRange &payGroups);
 
 // The first free "YYYYMMDDn.bbs" of the folder (n from 1).  Without a folder

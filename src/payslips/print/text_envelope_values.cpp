@@ -3,7 +3,7 @@
 
 #include "core/session.h"
 #include "data/debt_pairing.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/pay_sheet_rules.h"
 #include "payslips/print/payslip_sources.h"
 #include "payslips/print/print_options.h"
@@ -70,7 +70,7 @@ void readCompany(Table &company, TextEnvelopeValues &values)
 
 } // namespace
 
-TextEnvelopeSource::TextEnvelopeSource(TFormdata &data)
+TextEnvelopeSource::TextEnvelopeSource(DataModule &data)
     : data_(data), sources_(std::make_unique<PayslipSources>(data))
 {
 }
@@ -79,7 +79,7 @@ TextEnvelopeSource::~TextEnvelopeSource() = default;
 
 TextEnvelopeValues TextEnvelopeSource::values()
 {
-    Table &paySheet = data_.Table16;
+    Table &paySheet = data_.paySheet;
     sources_->followPaySheet();
     const PayslipSources &sheet = *sources_;
     TextEnvelopeValues values;
@@ -92,7 +92,7 @@ TextEnvelopeValues TextEnvelopeSource::values()
     readLines(sheet, calculatePaySheet(paySheetRowFrom(paySheet), paySheetContextFrom(data_)),
               values);
     readHours(sheet, values);
-    readCompany(data_.Tablemagt, values);
+    readCompany(data_.company, values);
     return values;
 }
 

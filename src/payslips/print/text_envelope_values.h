@@ -14,7 +14,7 @@
 namespace velder {
 
 class PayslipSources;
-class TFormdata;
+class DataModule;
 
 struct TextEnvelopeValues {
     QString companyName;
@@ -61,7 +61,7 @@ struct TextEnvelopeOptions {
 // pay accounts must be open; the pay sheet is only read, never moved.
 class TextEnvelopeSource {
 public:
-    explicit TextEnvelopeSource(TFormdata &data);
+    explicit TextEnvelopeSource(DataModule &data);
     ~TextEnvelopeSource();
 
     TextEnvelopeValues values();
@@ -69,7 +69,7 @@ public:
     TextEnvelopeOptions options() const;
 
 private:
-    TFormdata &data_;
+    DataModule &data_;
     std::unique_ptr<PayslipSources> sources_;
 };
 

@@ -26,7 +26,7 @@ QPushButton *namedButton(const char *name, const QString &caption, QWidget *pare
 
 } // namespace
 
-THerdrukForm::THerdrukForm(Session &session, PrinterPorts &ports, QWidget *parent)
+TextSheetReprintDialog::TextSheetReprintDialog(Session &session, PrinterPorts &ports, QWidget *parent)
     : QDialog(parent), session_(session), ports_(ports)
 {
     setObjectName(QStringLiteral("HerdrukForm"));
@@ -55,19 +55,19 @@ THerdrukForm::THerdrukForm(Session &session, PrinterPorts &ports, QWidget *paren
     buttons->addStretch();
     buttons->addWidget(BitBtn2);
     layout->addLayout(buttons);
-    connect(BitBtn1, &QPushButton::clicked, this, &THerdrukForm::BitBtn1Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &THerdrukForm::BitBtn3Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TextSheetReprintDialog::BitBtn1Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TextSheetReprintDialog::BitBtn3Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::accept);
     if (session_.Eng)
         ToEng();
     showingErrors(session_.prompt,
                   [this] { BSList->addItems(reprintFiles(session_.PayrollFolder)); });
-    connect(BSList, &QComboBox::currentIndexChanged, this, &THerdrukForm::BSListChange);
+    connect(BSList, &QComboBox::currentIndexChanged, this, &TextSheetReprintDialog::BSListChange);
     BSListChange();
     setFixedSize(sizeHint());
 }
 
-void THerdrukForm::ToEng()
+void TextSheetReprintDialog::ToEng()
 {
     setWindowTitle(QStringLiteral("Reprint Pay Sheets"));
     Label1->setText(QStringLiteral("Available Pay Sheet History"));
@@ -77,7 +77,7 @@ void THerdrukForm::ToEng()
 }
 
 // A file that cannot be read leaves the view as it was.
-void THerdrukForm::BSListChange()
+void TextSheetReprintDialog::BSListChange()
 {
     if (BSList->currentIndex() < 0)
         return;
@@ -86,13 +86,13 @@ void THerdrukForm::BSListChange()
     });
 }
 
-void THerdrukForm::BitBtn1Click()
+void TextSheetReprintDialog::BitBtn1Click()
 {
     showingErrors(session_.prompt,
                   [this] { printSheetFile(session_, ports_, BSList->currentText()); });
 }
 
-void THerdrukForm::BitBtn3Click()
+void TextSheetReprintDialog::BitBtn3Click()
 {
     // The view's selection holds paragraph separators where the lines end.
     const QString selection =
@@ -103,7 +103,7 @@ void THerdrukForm::BitBtn3Click()
 
 void runTextSheetReprint(Session &session, PrinterPorts &ports, QWidget *parent)
 {
-    THerdrukForm form(session, ports, parent);
+    TextSheetReprintDialog form(session, ports, parent);
     form.exec();
 }
 

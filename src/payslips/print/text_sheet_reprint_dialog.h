@@ -1,4 +1,4 @@
-// `THerdrukForm` "Herdruk Betaalstate" / "Reprint Pay Sheets": the text pay
+// `TextSheetReprintDialog` "Herdruk Betaalstate" / "Reprint Pay Sheets": the text pay
 // sheets kept in the payroll folder, one shown as it is, printed whole or
 // the part selected in it, on LPT1 or LPT2.
 #pragma once
@@ -15,10 +15,10 @@ namespace velder {
 class PrinterPorts;
 struct Session;
 
-class THerdrukForm : public QDialog {
+class TextSheetReprintDialog : public QDialog {
     Q_OBJECT
 public:
-    THerdrukForm(Session &session, PrinterPorts &ports, QWidget *parent = nullptr);
+    TextSheetReprintDialog(Session &session, PrinterPorts &ports, QWidget *parent = nullptr);
 
     QLabel *Label1;
     QComboBox *BSList;

@@ -4,7 +4,7 @@
 
 #include "core/account_roles.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/pay_sheet_fields.h"
 #include "payslips/print/print_options.h"
 #include "payslips/print/print_port_choice.h"
@@ -46,16 +46,16 @@ Money storedMoney(const Query &query, const char *column)
     return Money::fromUnits(query.value(QString::fromLatin1(column)).toLongLong());
 }
 
-Query payrollQuery(TFormdata &data, const QString &sql)
+Query payrollQuery(DataModule &data, const QString &sql)
 {
     Query query(data.session().databases);
-    query.setDatabaseFolder(data.Table16.databaseFolder());
+    query.setDatabaseFolder(data.paySheet.databaseFolder());
     query.setSql(sql);
     return query;
 }
 
 // The account's balance rows in employee order, or the one of `employee`.
-QList<Holder> holders(TFormdata &data, int account, std::optional<int> employee)
+QList<Holder> holders(DataModule &data, int account, std::optional<int> employee)
 {
     Query rows = payrollQuery(
         data, QStringLiteral("SELECT s.Klok, s.Balans, a.\"Van & voorletters\" AS Name "
@@ -107,9 +107,9 @@ struct CompanyLines {
     QString name, from, to;
 };
 
-CompanyLines companyLines(TFormdata &data)
+CompanyLines companyLines(DataModule &data)
 {
-    Table &company = data.Tablemagt;
+    Table &company = data.company;
     company.first();
     return {company.field("FirmaNaam").asString(), detailsDate(company.field("BPerDatum").asDate()),
             detailsDate(company.field("EPerDatum").asDate())};
@@ -131,10 +131,10 @@ struct PaySheetPerson {
     QString name;
 };
 
-QList<PaySheetPerson> paySheetPeople(TFormdata &data, bool allEmployees)
+QList<PaySheetPerson> paySheetPeople(DataModule &data, bool allEmployees)
 {
     if (!allEmployees) {
-        Table &paySheet = data.Table16;
+        Table &paySheet = data.paySheet;
         if (!paySheet.isActive() || paySheet.isEmpty())
             return {};
         return {{int(paySheet.field("Nommer").asInteger()), paySheet.field("Naam").asString()}};
@@ -151,23 +151,23 @@ QList<PaySheetPerson> paySheetPeople(TFormdata &data, bool allEmployees)
 
 } // namespace
 
-ChosenAccount chooseAccount(TFormdata &data, const QString &name)
+ChosenAccount chooseAccount(DataModule &data, const QString &name)
 {
-    Table &accounts = data.Table1;
+    Table &accounts = data.accounts;
     if (name.isEmpty() || !accounts.locate({QStringLiteral("Beskrywing")}, {name}))
         throw Error(NoAccountChosen);
     return {int(accounts.field("No").asInteger()), name};
 }
 
-bool printsAccountAsText(TFormdata &data)
+bool printsAccountAsText(DataModule &data)
 {
-    Table &company = data.Tablemagt;
+    Table &company = data.company;
     company.first();
     const QString format = company.field("Koevert").asString();
     return format == u"A5 Teksstaat" || format.toUpper() == u"URB FORMAAT";
 }
 
-Report accountDetailsReport(TFormdata &data, const ChosenAccount &account,
+Report accountDetailsReport(DataModule &data, const ChosenAccount &account,
                             std::optional<int> employee)
 {
     const CompanyLines company = companyLines(data);
@@ -203,7 +203,7 @@ Report accountDetailsReport(TFormdata &data, const ChosenAccount &account,
     return report;
 }
 
-QStringList accountTextLines(TFormdata &data, const ChosenAccount &account, bool english,
+QStringList accountTextLines(DataModule &data, const ChosenAccount &account, bool english,
                              bool allEmployees)
 {
     const QList<Holder> all = holders(data, account.number, std::nullopt);
@@ -232,7 +232,7 @@ QStringList accountTextLines(TFormdata &data, const ChosenAccount &account, bool
     return lines;
 }
 
-void printAccountText(Session &session, TFormdata &data, PrinterPorts &ports,
+void printAccountText(Session &session, DataModule &data, PrinterPorts &ports,
                       const ChosenAccount &account)
 {
     const std::optional<QString> port = askPrintPort(session.prompt, session.Eng);
@@ -248,7 +248,7 @@ void printAccountText(Session &session, TFormdata &data, PrinterPorts &ports,
     ports.printFile(*port, path);
 }
 
-QList<AccountSummaryRow> accountSummaryRows(TFormdata &data, int account)
+QList<AccountSummaryRow> accountSummaryRows(DataModule &data, int account)
 {
     if (account < 1 || account > AccountCount)
         return {};
@@ -266,7 +266,7 @@ QList<AccountSummaryRow> accountSummaryRows(TFormdata &data, int account)
             references.insert(master.value(QStringLiteral("Nommer")).toLongLong(),
                               master.value(QStringLiteral("Reference")).toString());
     }
-    Table &paySheet = data.Table16;
+    Table &paySheet = data.paySheet;
     const int shown = paySheet.recNo();
     QList<AccountSummaryRow> rows;
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
@@ -281,7 +281,7 @@ QList<AccountSummaryRow> accountSummaryRows(TFormdata &data, int account)
     return rows;
 }
 
-Report accountSummaryPrint(TFormdata &data, const ChosenAccount &account,
+Report accountSummaryPrint(DataModule &data, const ChosenAccount &account,
                            const QList<AccountSummaryRow> &rows)
 {
     const CompanyLines company = companyLines(data);
@@ -301,7 +301,7 @@ Report accountSummaryPrint(TFormdata &data, const ChosenAccount &account,
     definition.printedFooter = QStringLiteral("Printed: %1, %2");
     Money total;
     withPrintSelection(data, PrintOptions{}, [&] {
-        for (Table &paySheet = data.Table16; !paySheet.eof(); paySheet.next()) {
+        for (Table &paySheet = data.paySheet; !paySheet.eof(); paySheet.next()) {
             const int number = int(paySheet.field("Nommer").asInteger());
             const AccountSummaryRow *row = byEmployee.value(number);
             const Money amount = row ? row->amount : Money();

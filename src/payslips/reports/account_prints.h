@@ -16,7 +16,7 @@
 namespace velder {
 
 class PrinterPorts;
-class TFormdata;
+class DataModule;
 struct Session;
 
 inline const QString NoAccountChosen = QStringLiteral("First select an account");
@@ -27,28 +27,28 @@ struct ChosenAccount {
     QString name;
 };
 
-// The account whose description is `name`, with the accounts `Table1` moved
+// The account whose description is `name`, with the accounts `accounts` moved
 // to it; "First select an account" when the name is empty or no account's.
-ChosenAccount chooseAccount(TFormdata &data, const QString &name);
+ChosenAccount chooseAccount(DataModule &data, const QString &name);
 
 // Whether the company's payslip format (`Koevert`) prints as text.
-bool printsAccountAsText(TFormdata &data);
+bool printsAccountAsText(DataModule &data);
 
 // FR_RekDrukDet (every holder of the account, a group each with his sums) or
 // FR_RekDrukDet2 (the one holder `employee`).
-Report accountDetailsReport(TFormdata &data, const ChosenAccount &account,
+Report accountDetailsReport(DataModule &data, const ChosenAccount &account,
                             std::optional<int> employee = std::nullopt);
 
 // The lines of "RSTAAT.TXT": every pay-sheet row in number order, or only the
 // pay sheet's current employee.  An employee without a balance row in the
 // account is left out.
-QStringList accountTextLines(TFormdata &data, const ChosenAccount &account, bool english,
+QStringList accountTextLines(DataModule &data, const ChosenAccount &account, bool english,
                              bool allEmployees);
 
 // The text path: the port questions, "Print all ?", then "RSTAAT.TXT" written
 // whole into the payroll folder and sent to the port.  No to both ports says
 // so and writes nothing.
-void printAccountText(Session &session, TFormdata &data, PrinterPorts &ports,
+void printAccountText(Session &session, DataModule &data, PrinterPorts &ports,
                       const ChosenAccount &account);
 
 // One row per pay-sheet row, in number order (CDS_DrukRekOps): accounts 1..10
@@ -59,10 +59,10 @@ struct AccountSummaryRow {
     Money amount;
     QString reference;
 };
-QList<AccountSummaryRow> accountSummaryRows(TFormdata &data, int account);
+QList<AccountSummaryRow> accountSummaryRows(DataModule &data, int account);
 
 // FR_DrukrekOps: the rows of the pay sheets in the report selection.
-Report accountSummaryPrint(TFormdata &data, const ChosenAccount &account,
+Report accountSummaryPrint(DataModule &data, const ChosenAccount &account,
                            const QList<AccountSummaryRow> &rows);
 
 } // namespace velder

@@ -10,7 +10,7 @@
 
 namespace velder {
 
-TFormOpsomRek::TFormOpsomRek(TFormdata &data, AccountSummaryChoice choice, AccountSummary summary,
+AccountSummaryForm::AccountSummaryForm(DataModule &data, AccountSummaryChoice choice, AccountSummary summary,
                              ReportPreview preview, QWidget *parent)
     : QDialog(parent), data_(data), choice_(std::move(choice)), summary_(std::move(summary)),
       preview_(std::move(preview))
@@ -29,11 +29,11 @@ TFormOpsomRek::TFormOpsomRek(TFormdata &data, AccountSummaryChoice choice, Accou
     layout->addWidget(Label5);
     layout->addWidget(Edit1);
     layout->addLayout(buttons);
-    connect(SpeedButton1, &QPushButton::clicked, this, &TFormOpsomRek::SpeedButton1Click);
+    connect(SpeedButton1, &QPushButton::clicked, this, &AccountSummaryForm::SpeedButton1Click);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TFormOpsomRek::SpeedButton1Click()
+void AccountSummaryForm::SpeedButton1Click()
 {
     preview_(accountSummaryReport(data_, choice_, summary_));
 }

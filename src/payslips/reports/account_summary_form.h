@@ -1,4 +1,4 @@
-// TFormOpsomRek: the summary per account's heading and total before it is
+// AccountSummaryForm: the summary per account's heading and total before it is
 // printed; "Print" hands "SUMMARY PER ACCOUNT" to the preview.
 #pragma once
 
@@ -13,12 +13,12 @@ class QPushButton;
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
-class TFormOpsomRek : public QDialog {
+class AccountSummaryForm : public QDialog {
     Q_OBJECT
 public:
-    TFormOpsomRek(TFormdata &data, AccountSummaryChoice choice, AccountSummary summary,
+    AccountSummaryForm(DataModule &data, AccountSummaryChoice choice, AccountSummary summary,
                   ReportPreview preview, QWidget *parent = nullptr);
 
     QLabel *Label5;          // the heading
@@ -28,7 +28,7 @@ public:
     void SpeedButton1Click();
 
 private:
-    TFormdata &data_;
+    DataModule &data_;
     AccountSummaryChoice choice_;
     AccountSummary summary_;
     ReportPreview preview_;

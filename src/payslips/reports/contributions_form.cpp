@@ -1,7 +1,7 @@
 #include "payslips/reports/contributions_form.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payslips/reports/account_lookup_gui.h"
 #include "payslips/reports/contributions_report.h"
 #include "platform/forms/grid_model.h"
@@ -18,25 +18,25 @@
 
 namespace velder {
 
-TBydraeForm::TBydraeForm(Session &session, TFormdata &data, ReportPreview preview,
+ContributionsForm::ContributionsForm(Session &session, DataModule &data, ReportPreview preview,
                          QWidget *parent)
     : QDialog(parent), session_(session), data_(data), preview_(std::move(preview)),
-      pairsOpen_(data.BydraeTable), accountsOpen_(data.Table1), model_(new GridModel(this)),
-      pair_(data.BydraeTable, session.prompt)
+      pairsOpen_(data.contributions), accountsOpen_(data.accounts), model_(new GridModel(this)),
+      pair_(data.contributions, session.prompt)
 {
     if (!preview_)
         preview_ = [this](const Report &report) { previewReport(report, session_.prompt, this); };
     setWindowTitle(QStringLiteral("Contributions"));
-    model_->setTable(&data.BydraeTable,
+    model_->setTable(&data.contributions,
                      {{QStringLiteral("Beskrywing"), QStringLiteral("Description")},
                       {QStringLiteral("Werkgewer Rekening"), QStringLiteral("Employer")},
                       {QStringLiteral("Werknemer Rekening"), QStringLiteral("Employee")}});
     DBGrid1 = new RecordGridWidget(
-        model_, data.BydraeTable,
-        [this](int row) { step([this, row] { pair_.moveWith([&] { data_.BydraeTable.setRecNo(row); }); }); },
+        model_, data.contributions,
+        [this](int row) { step([this, row] { pair_.moveWith([&] { data_.contributions.setRecNo(row); }); }); },
         this);
     DBNavigator1 = makeNavigator();
-    const QList<FieldEditors::LookupItem> accounts = accountLookupItems(data.Table1);
+    const QList<FieldEditors::LookupItem> accounts = accountLookupItems(data.accounts);
     auto *boxes = new QFormLayout;
     DBEdit1 = pair_.lineEdit(QStringLiteral("Beskrywing"), this);
     DBLookupComboBox1 = pair_.lookupList(QStringLiteral("Werkgewer Rekening"), accounts, this);
@@ -55,14 +55,14 @@ TBydraeForm::TBydraeForm(Session &session, TFormdata &data, ReportPreview previe
     layout->addWidget(DBGrid1, 1);
     layout->addLayout(boxes);
     layout->addLayout(buttons);
-    connect(Button2, &QPushButton::clicked, this, &TBydraeForm::Button2Click);
+    connect(Button2, &QPushButton::clicked, this, &ContributionsForm::Button2Click);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     step([this] { pair_.first(); });
 }
 
-NavigatorWidget *TBydraeForm::makeNavigator()
+NavigatorWidget *ContributionsForm::makeNavigator()
 {
-    Table &pairs = data_.BydraeTable;
+    Table &pairs = data_.contributions;
     const std::pair<NavigatorButton, std::function<void()>> actions[] = {
         {NavigatorButton::First, [this] { pair_.first(); }},
         {NavigatorButton::Prior, [this, &pairs] { pair_.moveWith([&] { pairs.prior(); }); }},
@@ -92,14 +92,14 @@ NavigatorWidget *TBydraeForm::makeNavigator()
     return navigator;
 }
 
-void TBydraeForm::step(const std::function<void()> &action)
+void ContributionsForm::step(const std::function<void()> &action)
 {
     showingErrors(session_.prompt, action);
     model_->reload();
     DBGrid1->showCurrent();
 }
 
-void TBydraeForm::Button2Click()
+void ContributionsForm::Button2Click()
 {
     showingErrors(session_.prompt, [this] {
         pair_.post();
@@ -108,9 +108,9 @@ void TBydraeForm::Button2Click()
     });
 }
 
-void runContributions(Session &session, TFormdata &data, QWidget *parent)
+void runContributions(Session &session, DataModule &data, QWidget *parent)
 {
-    TBydraeForm form(session, data, {}, parent);
+    ContributionsForm form(session, data, {}, parent);
     form.exec();
 }
 

@@ -1,4 +1,4 @@
-// TBydraeForm, "Contributions": the pairs of "bydraes" in a grid, edited
+// ContributionsForm, "Contributions": the pairs of "bydraes" in a grid, edited
 // through a navigator, the description and the two account boxes, and
 // "Print Contribution Report" for the pair under the cursor
 // (contributions_report.h).
@@ -19,14 +19,14 @@ namespace velder {
 class GridModel;
 class NavigatorWidget;
 class RecordGridWidget;
-class TFormdata;
+class DataModule;
 struct Session;
 
-class TBydraeForm : public QDialog {
+class ContributionsForm : public QDialog {
     Q_OBJECT
 public:
     // `preview` shows the report; the program's preview when empty.
-    TBydraeForm(Session &session, TFormdata &data, ReportPreview preview = {},
+    ContributionsForm(Session &session, DataModule &data, ReportPreview preview = {},
                 QWidget *parent = nullptr);
 
     RecordGridWidget *DBGrid1;
@@ -45,7 +45,7 @@ private:
     void step(const std::function<void()> &action);
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     ReportPreview preview_;
     ScopedOpen pairsOpen_;
     ScopedOpen accountsOpen_;
@@ -54,6 +54,6 @@ private:
 };
 
 // The pay sheet's "Bydraers verslae Rek13 tot 20".
-void runContributions(Session &session, TFormdata &data, QWidget *parent);
+void runContributions(Session &session, DataModule &data, QWidget *parent);
 
 } // namespace velder

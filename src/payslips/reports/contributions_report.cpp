@@ -4,7 +4,7 @@
 #include "core/account_roles.h"
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/query.h"
 
 #include <QDate>
@@ -26,10 +26,10 @@ QString dateText(const QDate &date)
     return QLocale().toString(date, QLocale::ShortFormat);
 }
 
-ContributionRanges contributionRanges(TFormdata &data, QString *companyName)
+ContributionRanges contributionRanges(DataModule &data, QString *companyName)
 {
-    ScopedOpen companyOpen(data.Tablemagt);
-    Table &company = data.Tablemagt;
+    ScopedOpen companyOpen(data.company);
+    Table &company = data.company;
     company.first();
     *companyName = company.field("FirmaNaam").asString();
     return {company.field("BWspan").asString(), company.field("EWspan").asString(),
@@ -57,10 +57,10 @@ struct Person {
     QString name, idNumber;
 };
 
-QHash<qint64, Person> employeeNames(TFormdata &data)
+QHash<qint64, Person> employeeNames(DataModule &data)
 {
     Query query(data.session().databases);
-    query.setDatabaseFolder(data.Table16.databaseFolder());
+    query.setDatabaseFolder(data.paySheet.databaseFolder());
     query.setSql(QStringLiteral(
         "SELECT Nommer, \"Van & voorletters\" AS Name, \"ID nommer\" AS Id FROM {db}.AANSTEL"));
     query.open();
@@ -74,9 +74,9 @@ QHash<qint64, Person> employeeNames(TFormdata &data)
 
 } // namespace
 
-ContributionPair currentContributionPair(TFormdata &data)
+ContributionPair currentContributionPair(DataModule &data)
 {
-    Table &pairs = data.BydraeTable;
+    Table &pairs = data.contributions;
     if (!pairs.isActive() || pairs.eof())
         return {};
     return {pairs.field("Beskrywing").asString(),
@@ -84,13 +84,13 @@ ContributionPair currentContributionPair(TFormdata &data)
             int(pairs.field("Werknemer Rekening").asInteger())};
 }
 
-Contributions contributions(TFormdata &data, const ContributionPair &pair)
+Contributions contributions(DataModule &data, const ContributionPair &pair)
 {
     QString company;
     const ContributionRanges ranges = contributionRanges(data, &company);
     const QHash<qint64, Person> people = employeeNames(data);
-    ScopedOpen paySheetOpen(data.Table16);
-    Table &paySheet = data.Table16;
+    ScopedOpen paySheetOpen(data.paySheet);
+    Table &paySheet = data.paySheet;
     const int shown = paySheet.recNo();
     Contributions result;
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
@@ -118,7 +118,7 @@ QString contributionAmountText(Money amount)
     return QStringLiteral("R ") + amount.toShortestString();
 }
 
-Report contributionsReport(TFormdata &data, const ContributionPair &pair,
+Report contributionsReport(DataModule &data, const ContributionPair &pair,
                            const Contributions &contributions)
 {
     QString company;

@@ -11,7 +11,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
 struct ContributionPair {
     QString description;
@@ -30,18 +30,18 @@ struct Contributions {
     Money employerTotal, employeeTotal;
 };
 
-// The current row of `BydraeTable`.
-ContributionPair currentContributionPair(TFormdata &data);
+// The current row of `contributions`.
+ContributionPair currentContributionPair(DataModule &data);
 
 // The pay-sheet rows in the company's work-team and number ranges, marked
 // "Betaal", with an amount of at least a cent (either sign) on either account;
 // the pay sheet stays on the row it showed.
-Contributions contributions(TFormdata &data, const ContributionPair &pair);
+Contributions contributions(DataModule &data, const ContributionPair &pair);
 
 // "R " and the shortest number form: "R 123.5", "R 123".
 QString contributionAmountText(Money amount);
 
-Report contributionsReport(TFormdata &data, const ContributionPair &pair,
+Report contributionsReport(DataModule &data, const ContributionPair &pair,
                            const Contributions &contributions);
 
 } // namespace velder

@@ -5,7 +5,7 @@
 #include "core/account_roles.h"
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/pay_sheet_fields.h"
 #include "payslips/print/print_options.h"
 #include "payslips/print/print_selection.h"
@@ -34,9 +34,9 @@ QString listDate(const QDate &date)
     return QLocale().toString(date, QLocale::ShortFormat);
 }
 
-ListHeading listHeading(TFormdata &data)
+ListHeading listHeading(DataModule &data)
 {
-    Table &company = data.Tablemagt;
+    Table &company = data.company;
     company.first();
     return {company.field("FirmaNaam").asString(),
             listDate(company.field("BPerDatum").asDate()),
@@ -86,7 +86,7 @@ QStringList numberAndNameOf(Table &paySheet)
 }
 
 // FR_SumEarnings and FR_SumDetuctions: A4 landscape, side margins 5 mm.
-Report spreadsheet(TFormdata &data, bool deductions, const QString &payrollName)
+Report spreadsheet(DataModule &data, bool deductions, const QString &payrollName)
 {
     const ListHeading heading = listHeading(data);
     const PaySheetLineFields &lines = paySheetLineFields();
@@ -132,7 +132,7 @@ Report spreadsheet(TFormdata &data, bool deductions, const QString &payrollName)
         fields.append({QStringLiteral("TotVerd"), QStringLiteral("Kontver")});
     AmountColumns sums(int(fields.size()));
     withPrintSelection(data, PrintOptions{}, [&] {
-        for (Table &paySheet = data.Table16; !paySheet.eof(); paySheet.next()) {
+        for (Table &paySheet = data.paySheet; !paySheet.eof(); paySheet.next()) {
             QStringList row = numberAndNameOf(paySheet);
             for (int column = 0; column < fields.size(); ++column)
                 row.append(sums.add(column, paySheet.field(fields[column]).asMoney()));
@@ -144,7 +144,7 @@ Report spreadsheet(TFormdata &data, bool deductions, const QString &payrollName)
 }
 
 // FR_Hoev1 and FR_Hoev2: lines `first`..`first` + 4, headed by the first row's descriptions.
-Report quantities(TFormdata &data, int first, const QString &payrollName)
+Report quantities(DataModule &data, int first, const QString &payrollName)
 {
     const ListHeading heading = listHeading(data);
     const PaySheetLineFields &lines = paySheetLineFields();
@@ -161,7 +161,7 @@ Report quantities(TFormdata &data, int first, const QString &payrollName)
     addAmountColumns(report, Shown, 26);
     QList<double> sums(Shown);
     withPrintSelection(data, PrintOptions{}, [&] {
-        Table &paySheet = data.Table16;
+        Table &paySheet = data.paySheet;
         for (int line = 0; line < Shown && !paySheet.eof(); ++line)
             definition.columns[2 + line].caption =
                 paySheet.field(lines.Beskr[first - 1 + line]).asString();
@@ -183,7 +183,7 @@ Report quantities(TFormdata &data, int first, const QString &payrollName)
 }
 
 // FR_Balans: the balances `Bal1`..`Bal8` headed by deduction lines 3..10.
-Report debtBalances(TFormdata &data, const QString &payrollName)
+Report debtBalances(DataModule &data, const QString &payrollName)
 {
     const ListHeading heading = listHeading(data);
     const PaySheetLineFields &lines = paySheetLineFields();
@@ -199,7 +199,7 @@ Report debtBalances(TFormdata &data, const QString &payrollName)
     addAmountColumns(report, ListedBalances, 26);
     AmountColumns sums(ListedBalances);
     withPrintSelection(data, PrintOptions{}, [&] {
-        Table &paySheet = data.Table16;
+        Table &paySheet = data.paySheet;
         for (int balance = 0; balance < ListedBalances && !paySheet.eof(); ++balance)
             definition.columns[2 + balance].caption =
                 paySheet.field(lines.ABeskr[2 + balance]).asString();
@@ -214,10 +214,10 @@ Report debtBalances(TFormdata &data, const QString &payrollName)
     return report;
 }
 
-QHash<qint64, QString> masterTexts(TFormdata &data, const QString &field)
+QHash<qint64, QString> masterTexts(DataModule &data, const QString &field)
 {
     Query query(data.session().databases);
-    query.setDatabaseFolder(data.Table16.databaseFolder());
+    query.setDatabaseFolder(data.paySheet.databaseFolder());
     query.setSql(QStringLiteral("SELECT Nommer, \"%1\" AS Value FROM {db}.AANSTEL").arg(field));
     query.open();
     QHash<qint64, QString> texts;
@@ -229,7 +229,7 @@ QHash<qint64, QString> masterTexts(TFormdata &data, const QString &field)
 
 // FR_Account12 and FR_Account13: the paid rows with an amount on deduction
 // line 2 or 3, whatever the ranges.
-Report contributors(TFormdata &data, int account, const QString &payrollName)
+Report contributors(DataModule &data, int account, const QString &payrollName)
 {
     const ListHeading heading = listHeading(data);
     const int line = account - AccountRole::LastEarning;
@@ -257,7 +257,7 @@ Report contributors(TFormdata &data, int account, const QString &payrollName)
             .andWhere(amountField, Filter::NotEqual, 0);
     AmountColumns sums(2);
     withPaySheetSelection(data, selection, [&] {
-        for (Table &paySheet = data.Table16; !paySheet.eof(); paySheet.next()) {
+        for (Table &paySheet = data.paySheet; !paySheet.eof(); paySheet.next()) {
             const qint64 number = paySheet.field("Nommer").asInteger();
             report.rows.append({QString::number(number), paySheet.field("Naam").asString(),
                                 masterField.value(number),
@@ -278,7 +278,7 @@ std::pair<QString, QString> headingHalves(const QString &accountName)
     return {accountName.left(NameHalf), accountName.mid(NameHalf, NameHalf)};
 }
 
-Report currentPeriodList(TFormdata &data, CurrentPeriodList list, const QString &payrollName)
+Report currentPeriodList(DataModule &data, CurrentPeriodList list, const QString &payrollName)
 {
     switch (list) {
     case CurrentPeriodList::SumEarnings:
@@ -299,10 +299,10 @@ Report currentPeriodList(TFormdata &data, CurrentPeriodList list, const QString 
     return {};
 }
 
-Report statutoryReconciliation(TFormdata &data)
+Report statutoryReconciliation(DataModule &data)
 {
-    ScopedOpen periodsOpen(data.Table6);
-    Table &company = data.Tablemagt;
+    ScopedOpen periodsOpen(data.periods);
+    Table &company = data.company;
     company.first();
     Report report;
     ReportDefinition &definition = report.definition;
@@ -335,7 +335,7 @@ Report statutoryReconciliation(TFormdata &data)
         definition.columns.append({QString::fromLatin1(caption), 26, Qt::AlignRight});
     qint64 countSums[std::size(counts)] = {};
     AmountColumns sums(int(std::size(amounts)));
-    Table &periods = data.Table6;
+    Table &periods = data.periods;
     const int shown = periods.recNo();
     for (periods.first(); !periods.eof(); periods.next()) {
         QStringList row{QString::number(periods.field("Periodenr").asInteger()),

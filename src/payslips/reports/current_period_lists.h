@@ -13,7 +13,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
 enum class CurrentPeriodList {
     SumEarnings,     // FR_SumEarnings, "Sigblad verdienstes"
@@ -31,9 +31,9 @@ std::pair<QString, QString> headingHalves(const QString &accountName);
 
 // The list over the pay sheet as it stands in the current period, the
 // payroll's name in its title lines; the pay sheet comes back on its first row.
-Report currentPeriodList(TFormdata &data, CurrentPeriodList list, const QString &payrollName);
+Report currentPeriodList(DataModule &data, CurrentPeriodList list, const QString &payrollName);
 
 // FR_SDLUIF: every period of "PERIODES", posted or not, with the totals.
-Report statutoryReconciliation(TFormdata &data);
+Report statutoryReconciliation(DataModule &data);
 
 } // namespace velder

@@ -2,7 +2,7 @@
 #include "payslips/reports/current_period_reports_gui.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payslips/print/print_options_dialog.h"
 #include "payslips/reports/account_prints.h"
 #include "platform/error.h"
@@ -47,7 +47,7 @@ private:
 
 } // namespace
 
-void runCurrentPeriodList(Session &session, TFormdata &data, CurrentPeriodList list,
+void runCurrentPeriodList(Session &session, DataModule &data, CurrentPeriodList list,
                           QWidget *parent, const ReportPreview &preview)
 {
     if (isSpreadsheet(list) && !showPrintOptions(session, data, PrintOptionsParts(), parent))
@@ -56,13 +56,13 @@ void runCurrentPeriodList(Session &session, TFormdata &data, CurrentPeriodList l
          preview);
 }
 
-void runStatutoryReconciliation(Session &session, TFormdata &data, QWidget *parent,
+void runStatutoryReconciliation(Session &session, DataModule &data, QWidget *parent,
                                 const ReportPreview &preview)
 {
     show(session, statutoryReconciliation(data), parent, preview);
 }
 
-void runAccountDetails(Session &session, TFormdata &data, PrinterPorts &ports,
+void runAccountDetails(Session &session, DataModule &data, PrinterPorts &ports,
                        const QString &accountName, const DebtDialogBeside &debtDialog,
                        QWidget *parent, const ReportPreview &preview)
 {
@@ -76,11 +76,11 @@ void runAccountDetails(Session &session, TFormdata &data, PrinterPorts &ports,
                                         QuestionKind::Confirmation, Buttons::YesNo) == Answer::Yes;
     std::optional<int> employee;
     if (!all)
-        employee = int(data.Table16.field("Nommer").asInteger());
+        employee = int(data.paySheet.field("Nommer").asInteger());
     show(session, accountDetailsReport(data, account, employee), parent, preview);
 }
 
-void runAccountSummary(Session &session, TFormdata &data, const QString &accountName,
+void runAccountSummary(Session &session, DataModule &data, const QString &accountName,
                        const std::function<bool()> &chooseOptions, QWidget *parent,
                        const ReportPreview &preview)
 {

@@ -14,7 +14,7 @@ class QWidget;
 namespace velder {
 
 class PrinterPorts;
-class TFormdata;
+class DataModule;
 struct Session;
 
 // The debt dialog shown beside the account details (`DialogKind` 12) and
@@ -25,19 +25,19 @@ struct DebtDialogBeside {
 };
 
 // `preview` shows the report; the program's preview when empty.
-void runCurrentPeriodList(Session &session, TFormdata &data, CurrentPeriodList list,
+void runCurrentPeriodList(Session &session, DataModule &data, CurrentPeriodList list,
                           QWidget *parent, const ReportPreview &preview = {});
-void runStatutoryReconciliation(Session &session, TFormdata &data, QWidget *parent,
+void runStatutoryReconciliation(Session &session, DataModule &data, QWidget *parent,
                                 const ReportPreview &preview = {});
 
 // "Druk Rekening Detail" for the account named `accountName` (the lookup's text).
-void runAccountDetails(Session &session, TFormdata &data, PrinterPorts &ports,
+void runAccountDetails(Session &session, DataModule &data, PrinterPorts &ports,
                        const QString &accountName, const DebtDialogBeside &debtDialog,
                        QWidget *parent, const ReportPreview &preview = {});
 
 // "Druk Rekening opsomming": `chooseOptions` shows the print options and
 // tells whether they were accepted.
-void runAccountSummary(Session &session, TFormdata &data, const QString &accountName,
+void runAccountSummary(Session &session, DataModule &data, const QString &accountName,
                        const std::function<bool()> &chooseOptions, QWidget *parent,
                        const ReportPreview &preview = {});
 

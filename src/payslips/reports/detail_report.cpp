@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/period_rules.h"
 #include "payslips/report_period.h"
 #include "platform/db/query.h"
@@ -20,10 +20,10 @@ struct DetailRanges {
     qint64 firstNumber = 0, lastNumber = 0, firstAccount = 0, lastAccount = 0;
 };
 
-DetailRanges detailRanges(TFormdata &data)
+DetailRanges detailRanges(DataModule &data)
 {
-    ScopedOpen companyOpen(data.Tablemagt);
-    Table &company = data.Tablemagt;
+    ScopedOpen companyOpen(data.company);
+    Table &company = data.company;
     company.first();
     Session &session = data.session();
     session.DetailPeriodFrom = int(company.field("BPeriode").asInteger());
@@ -32,7 +32,7 @@ DetailRanges detailRanges(TFormdata &data)
             company.field("BRek").asInteger(), company.field("ERek").asInteger()};
 }
 
-void emptyTable(TFormdata &data, Table &table, const QString &name)
+void emptyTable(DataModule &data, Table &table, const QString &name)
 {
     Query query(data.session().databases);
     query.setDatabaseFolder(table.databaseFolder());
@@ -45,14 +45,14 @@ struct DetailAccount {
     QString name;
 };
 
-QList<DetailAccount> accountsInRange(TFormdata &data, const DetailRanges &ranges)
+QList<DetailAccount> accountsInRange(DataModule &data, const DetailRanges &ranges)
 {
-    ScopedOpen accountsOpen(data.Table1);
+    ScopedOpen accountsOpen(data.accounts);
     QList<DetailAccount> accounts;
-    for (data.Table1.first(); !data.Table1.eof(); data.Table1.next()) {
-        const qint64 number = data.Table1.field("No").asInteger();
+    for (data.accounts.first(); !data.accounts.eof(); data.accounts.next()) {
+        const qint64 number = data.accounts.field("No").asInteger();
         if (number >= ranges.firstAccount && number <= ranges.lastAccount)
-            accounts.append({number, data.Table1.field("Beskrywing").asString()});
+            accounts.append({number, data.accounts.field("Beskrywing").asString()});
     }
     return accounts;
 }
@@ -103,15 +103,15 @@ void addAccountRows(Table &history, Report &report)
 
 } // namespace
 
-void buildDetailTables(TFormdata &data)
+void buildDetailTables(DataModule &data)
 {
     const DetailRanges ranges = detailRanges(data);
     applyDetailPeriodFilter(data);
     const QList<DetailAccount> accounts = accountsInRange(data, ranges);
-    ScopedOpen employeesOpen(data.Table12);
-    Table &employees = data.Table12;
-    Table &detailEmployees = data.Table22;
-    Table &detailAccounts = data.Table23;
+    ScopedOpen employeesOpen(data.employees);
+    Table &employees = data.employees;
+    Table &detailEmployees = data.reportDetails;
+    Table &detailAccounts = data.reportDetailAccounts;
     detailEmployees.open();
     detailAccounts.open();
     Transaction transaction(data.session().databases);
@@ -138,7 +138,7 @@ void buildDetailTables(TFormdata &data)
     detailEmployees.refresh();
 }
 
-Report detailReport(TFormdata &data)
+Report detailReport(DataModule &data)
 {
     const ReportPeriod period = reportPeriod(data);
     Report report;
@@ -157,9 +157,9 @@ Report detailReport(TFormdata &data)
             all.append(column.caption);
         return all;
     }();
-    Table &detailEmployees = data.Table22;
-    Table &detailAccounts = data.Table23;
-    Table &history = data.Table24;
+    Table &detailEmployees = data.reportDetails;
+    Table &detailAccounts = data.reportDetailAccounts;
+    Table &history = data.reportTransactions;
     ScopedOpen employeesOpen(detailEmployees);
     ScopedOpen accountsOpen(detailAccounts);
     ScopedOpen historyOpen(history);

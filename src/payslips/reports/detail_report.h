@@ -8,12 +8,12 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
 // Sets `DetailPeriodFrom`/`DetailPeriodTo` and rebuilds the work tables.
-void buildDetailTables(TFormdata &data);
+void buildDetailTables(DataModule &data);
 
 // FR_MDFormF, A4 landscape, over the work tables as built.
-Report detailReport(TFormdata &data);
+Report detailReport(DataModule &data);
 
 } // namespace velder

@@ -4,7 +4,7 @@
 #include "core/account_roles.h"
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/pay_sheet_fields.h"
 #include "payslips/print/print_selection.h"
 #include "payslips/print/text_line_pieces.h"
@@ -88,10 +88,10 @@ struct Walk {
     Money etiTotal;
 };
 
-QStringList titleLines(TFormdata &data, PayDataExport file, const IssuedItemNames &names,
+QStringList titleLines(DataModule &data, PayDataExport file, const IssuedItemNames &names,
                        const QLocale &dateLocale)
 {
-    Table &company = data.Tablemagt;
+    Table &company = data.company;
     company.first();
     const auto periodLine = [&](const QString &title) {
         return csvLine({title, QStringLiteral("Vanaf datum:"),
@@ -198,19 +198,19 @@ QString payDataFileName(PayDataExport file)
     return {};
 }
 
-QStringList payDataLines(TFormdata &data, PayDataExport file, const IssuedItemNames &names,
+QStringList payDataLines(DataModule &data, PayDataExport file, const IssuedItemNames &names,
                          const QLocale &dateLocale)
 {
-    ScopedOpen masterOpen(data.Table12);
+    ScopedOpen masterOpen(data.employees);
     Walk walk;
     walk.lines = titleLines(data, file, names, dateLocale);
     const PrintRanges ranges = printRanges(data);
     Filter selection = rangeSelection(ranges);
     if (paidOnly(file))
         selection.andWhere(QStringLiteral("Betaal"), Filter::Equal, QStringLiteral("Betaal"));
-    Table &master = data.Table12;
+    Table &master = data.employees;
     withPaySheetSelection(data, selection, [&] {
-        for (Table &paySheet = data.Table16; !paySheet.eof(); paySheet.next()) {
+        for (Table &paySheet = data.paySheet; !paySheet.eof(); paySheet.next()) {
             // The master follows the pay sheet while it is open; found here otherwise.
             const qint64 number = paySheet.field("Nommer").asInteger();
             const bool found =
@@ -230,7 +230,7 @@ QStringList payDataLines(TFormdata &data, PayDataExport file, const IssuedItemNa
     return walk.lines;
 }
 
-void exportPayData(Session &session, TFormdata &data, DocumentOpener &opener, PayDataExport file,
+void exportPayData(Session &session, DataModule &data, DocumentOpener &opener, PayDataExport file,
                    const IssuedItemNames &names)
 {
     const QString path = QDir(session.PayrollFolder).filePath(payDataFileName(file));

@@ -16,7 +16,7 @@
 namespace velder {
 
 class DocumentOpener;
-class TFormdata;
+class DataModule;
 struct Session;
 
 enum class PayDataExport { Wages, EtiList, Clothing, Tools, Evaluation };
@@ -30,12 +30,12 @@ struct IssuedItemNames {
 QString payDataFileName(PayDataExport file);
 
 // The file's lines; the pay sheet comes back on its first row.
-QStringList payDataLines(TFormdata &data, PayDataExport file, const IssuedItemNames &names,
+QStringList payDataLines(DataModule &data, PayDataExport file, const IssuedItemNames &names,
                          const QLocale &dateLocale = QLocale());
 
 // Writes the file whole into the payroll folder, replacing an older one, and
 // hands it to the spreadsheet program; says so when no program opened it.
-void exportPayData(Session &session, TFormdata &data, DocumentOpener &opener, PayDataExport file,
+void exportPayData(Session &session, DataModule &data, DocumentOpener &opener, PayDataExport file,
                    const IssuedItemNames &names);
 
 } // namespace velder

@@ -4,7 +4,7 @@
 #include "core/account_roles.h"
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payslips/period_summary.h"
 #include "payslips/report_period.h"
 #include "payslips/summary_reports.h"
@@ -23,10 +23,10 @@ struct PeriodRanges {
     qint64 firstPeriod = 0, lastPeriod = 0, firstNumber = 0, lastNumber = 0, firstAccount = 0;
 };
 
-PeriodRanges periodRanges(TFormdata &data)
+PeriodRanges periodRanges(DataModule &data)
 {
-    ScopedOpen companyOpen(data.Tablemagt);
-    Table &company = data.Tablemagt;
+    ScopedOpen companyOpen(data.company);
+    Table &company = data.company;
     company.first();
     const auto value = [&](const char *field) {
         return company.field(QString::fromLatin1(field)).asInteger();
@@ -36,10 +36,10 @@ PeriodRanges periodRanges(TFormdata &data)
 
 // A query over the payroll's tables with the ranges bound as :firstPeriod,
 // :lastPeriod, :firstNumber and :lastNumber.
-Query rangeQuery(TFormdata &data, const PeriodRanges &ranges, const QString &sql)
+Query rangeQuery(DataModule &data, const PeriodRanges &ranges, const QString &sql)
 {
     Query query(data.session().databases);
-    query.setDatabaseFolder(data.Table21.databaseFolder());
+    query.setDatabaseFolder(data.transactions.databaseFolder());
     query.setSql(sql);
     query.bind(QStringLiteral(":firstPeriod"), ranges.firstPeriod);
     query.bind(QStringLiteral(":lastPeriod"), ranges.lastPeriod);
@@ -76,7 +76,7 @@ QList<ReportColumn> employeeFigureColumns(const QStringList &figures)
 }
 
 // The title band the period reports share: company, payroll and the periods with their dates.
-void addPeriodTitle(TFormdata &data, Report &report, const QString &title)
+void addPeriodTitle(DataModule &data, Report &report, const QString &title)
 {
     const PeriodRanges ranges = periodRanges(data);
     const ReportPeriod period = reportPeriod(data);
@@ -94,7 +94,7 @@ void addPeriodTitle(TFormdata &data, Report &report, const QString &title)
 
 } // namespace
 
-Report mainSummaryOverPeriods(TFormdata &data)
+Report mainSummaryOverPeriods(DataModule &data)
 {
     const PeriodRanges ranges = periodRanges(data);
     Query query = rangeQuery(
@@ -108,8 +108,8 @@ Report mainSummaryOverPeriods(TFormdata &data)
         sums.insert(query.value(QStringLiteral("Rekening")).toLongLong(),
                     {moneyValue(query, "Debits"), moneyValue(query, "Credits")});
     {
-        ScopedOpen accountsOpen(data.Table1);
-        Table &accounts = data.Table1;
+        ScopedOpen accountsOpen(data.accounts);
+        Table &accounts = data.accounts;
         Transaction transaction(data.session().databases);
         for (accounts.first(); !accounts.eof(); accounts.next())
             postAccountTotals(accounts, sums.value(accounts.field("No").asInteger()));
@@ -127,17 +127,17 @@ const QStringList &otherAccountChoices()
     return choices;
 }
 
-AccountSummaryChoice accountSummaryChoice(TFormdata &data, const QString &otherEntry)
+AccountSummaryChoice accountSummaryChoice(DataModule &data, const QString &otherEntry)
 {
     if (!otherEntry.isEmpty())
         return {otherEntry.left(2).toInt(), otherEntry};
     const int account = int(periodRanges(data).firstAccount);
-    ScopedOpen accountsOpen(data.Table1);
-    const bool found = data.Table1.locate({QStringLiteral("No")}, {account});
-    return {account, found ? data.Table1.field("Beskrywing").asString() : QString()};
+    ScopedOpen accountsOpen(data.accounts);
+    const bool found = data.accounts.locate({QStringLiteral("No")}, {account});
+    return {account, found ? data.accounts.field("Beskrywing").asString() : QString()};
 }
 
-AccountSummary summariseAccount(TFormdata &data, const AccountSummaryChoice &choice)
+AccountSummary summariseAccount(DataModule &data, const AccountSummaryChoice &choice)
 {
     const PeriodRanges ranges = periodRanges(data);
     const bool earning = choice.account <= AccountRole::LastEarning;
@@ -173,7 +173,7 @@ AccountSummary summariseAccount(TFormdata &data, const AccountSummaryChoice &cho
     return summary;
 }
 
-Report accountSummaryReport(TFormdata &data, const AccountSummaryChoice &choice,
+Report accountSummaryReport(DataModule &data, const AccountSummaryChoice &choice,
                             const AccountSummary &summary)
 {
     Report report;
@@ -194,7 +194,7 @@ Report accountSummaryReport(TFormdata &data, const AccountSummaryChoice &choice,
     return report;
 }
 
-QList<HoursWorkedLine> hoursWorked(TFormdata &data)
+QList<HoursWorkedLine> hoursWorked(DataModule &data)
 {
     Query query = rangeQuery(
         data, periodRanges(data),
@@ -219,7 +219,7 @@ QList<HoursWorkedLine> hoursWorked(TFormdata &data)
     return lines;
 }
 
-Report hoursWorkedReport(TFormdata &data, const QList<HoursWorkedLine> &lines)
+Report hoursWorkedReport(DataModule &data, const QList<HoursWorkedLine> &lines)
 {
     Report report;
     addPeriodTitle(data, report, QStringLiteral("NUMBER OF HOURS WORKED"));
@@ -245,7 +245,7 @@ Report hoursWorkedReport(TFormdata &data, const QList<HoursWorkedLine> &lines)
     return report;
 }
 
-QList<SickLeaveLine> determineSickLeave(TFormdata &data)
+QList<SickLeaveLine> determineSickLeave(DataModule &data)
 {
     const PeriodRanges ranges = periodRanges(data);
     Query query = rangeQuery(
@@ -258,8 +258,8 @@ QList<SickLeaveLine> determineSickLeave(TFormdata &data)
     for (query.first(); !query.eof(); query.next())
         days.insert(query.value(QStringLiteral("Nommer")).toLongLong(), numberValue(query, "Days"));
 
-    ScopedOpen paySheetOpen(data.Table16);
-    Table &paySheet = data.Table16;
+    ScopedOpen paySheetOpen(data.paySheet);
+    Table &paySheet = data.paySheet;
     QList<SickLeaveLine> lines;
     Transaction transaction(data.session().databases);
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
@@ -277,7 +277,7 @@ QList<SickLeaveLine> determineSickLeave(TFormdata &data)
     return lines;
 }
 
-Report sickLeaveReport(TFormdata &data, const QList<SickLeaveLine> &lines)
+Report sickLeaveReport(DataModule &data, const QList<SickLeaveLine> &lines)
 {
     Report report;
     addPeriodTitle(data, report, QStringLiteral("SPECIAL SICK LEAVE REPORT : SICK LEAVE ALLOCATED"));

@@ -14,11 +14,11 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
 // Kind 1: the history's sums per account over the period range into every
 // account's `Debiet`/`Krediet` (one transaction), then "MAIN SALARY AND WAGE SUMMARY".
-Report mainSummaryOverPeriods(TFormdata &data);
+Report mainSummaryOverPeriods(DataModule &data);
 
 // Kind 4. "Use other" chooses one of these entries: its first two characters
 // are the account and the entry is the heading.
@@ -29,7 +29,7 @@ struct AccountSummaryChoice {
     QString heading;
 };
 // With "Use other" the chosen entry; otherwise `BRek` and its name.
-AccountSummaryChoice accountSummaryChoice(TFormdata &data, const QString &otherEntry = {});
+AccountSummaryChoice accountSummaryChoice(DataModule &data, const QString &otherEntry = {});
 
 struct AccountSummaryLine {
     int number = 0;
@@ -44,8 +44,8 @@ struct AccountSummary {
 
 // The employees' sums of the account, earnings as credit minus debit, the
 // rest as debit minus credit; a deduction account's reference `Verw11`..`Verw20`.
-AccountSummary summariseAccount(TFormdata &data, const AccountSummaryChoice &choice);
-Report accountSummaryReport(TFormdata &data, const AccountSummaryChoice &choice,
+AccountSummary summariseAccount(DataModule &data, const AccountSummaryChoice &choice);
+Report accountSummaryReport(DataModule &data, const AccountSummaryChoice &choice,
                             const AccountSummary &summary);
 
 // Kind 5: the posted rows marked "Betaal" per employee in range.
@@ -54,8 +54,8 @@ struct HoursWorkedLine {
     QString name;
     double hours = 0, overtime15 = 0, overtime2 = 0, worked = 0;
 };
-QList<HoursWorkedLine> hoursWorked(TFormdata &data); // all-zero employees left out
-Report hoursWorkedReport(TFormdata &data, const QList<HoursWorkedLine> &lines);
+QList<HoursWorkedLine> hoursWorked(DataModule &data); // all-zero employees left out
+Report hoursWorkedReport(DataModule &data, const QList<HoursWorkedLine> &lines);
 
 // Kind 6: every pay-sheet row in the number range gets `TotHoev1`, the sum of
 // his posted `Hoev1` marked "Betaal" (one transaction), and a line with the
@@ -66,7 +66,7 @@ struct SickLeaveLine {
     double days = 0, leave = 0, taken = 0;
     Money balance;
 };
-QList<SickLeaveLine> determineSickLeave(TFormdata &data);
-Report sickLeaveReport(TFormdata &data, const QList<SickLeaveLine> &lines);
+QList<SickLeaveLine> determineSickLeave(DataModule &data);
+Report sickLeaveReport(DataModule &data, const QList<SickLeaveLine> &lines);
 
 } // namespace velder

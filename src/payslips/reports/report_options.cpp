@@ -2,16 +2,16 @@
 
 #include "core/account_roles.h"
 #include "core/scoped_open.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 
 namespace velder {
 
 namespace {
 
-void storeInCompany(TFormdata &data, const QString &field, const QVariant &value)
+void storeInCompany(DataModule &data, const QString &field, const QVariant &value)
 {
-    ScopedOpen companyOpen(data.Tablemagt);
-    Table &company = data.Tablemagt;
+    ScopedOpen companyOpen(data.company);
+    Table &company = data.company;
     company.first();
     company.edit();
     if (value.typeId() == QMetaType::QDate)
@@ -38,7 +38,7 @@ ReportOptionBoxes reportOptionBoxes(int reportKind)
     }
 }
 
-bool storeSearchedEmployee(TFormdata &data, const QString &text, RangeEnd end)
+bool storeSearchedEmployee(DataModule &data, const QString &text, RangeEnd end)
 {
     bool whole = false;
     const int number = text.trimmed().toInt(&whole);
@@ -49,24 +49,24 @@ bool storeSearchedEmployee(TFormdata &data, const QString &text, RangeEnd end)
     return true;
 }
 
-void useOtherAccounts(TFormdata &data)
+void useOtherAccounts(DataModule &data)
 {
     storeInCompany(data, QStringLiteral("BRek"), int(AccountRole::Paye));
 }
 
-void copyPeriodDates(TFormdata &data, RangeEnd end)
+void copyPeriodDates(DataModule &data, RangeEnd end)
 {
     const bool first = end == RangeEnd::First;
     qint64 period = 0;
     {
-        ScopedOpen companyOpen(data.Tablemagt);
-        data.Tablemagt.first();
-        period = data.Tablemagt.field(first ? "BPeriode" : "EPeriode").asInteger();
+        ScopedOpen companyOpen(data.company);
+        data.company.first();
+        period = data.company.field(first ? "BPeriode" : "EPeriode").asInteger();
     }
-    ScopedOpen periodsOpen(data.Table6);
-    if (!data.Table6.locate({QStringLiteral("Periodenr")}, {period}))
+    ScopedOpen periodsOpen(data.periods);
+    if (!data.periods.locate({QStringLiteral("Periodenr")}, {period}))
         return;
-    const QDate date = data.Table6.field(first ? "Begindatum" : "Einddatum").asDate();
+    const QDate date = data.periods.field(first ? "Begindatum" : "Einddatum").asDate();
     storeInCompany(data, first ? QStringLiteral("BPerDatum") : QStringLiteral("EPerDatum"), date);
 }
 

@@ -1,4 +1,4 @@
-// The report options `TFormkrit`: which range boxes a report uses and the
+// The report options `ReportOptionsForm`: which range boxes a report uses and the
 // employee search boxes.
 #pragma once
 
@@ -6,7 +6,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
 // The period boxes are enabled for every report.
 struct ReportOptionBoxes {
@@ -21,13 +21,13 @@ ReportOptionBoxes reportOptionBoxes(int reportKind);
 // `Edit1Change` / `Edit2Change`: a whole number is stored in `BKlok` (or
 // `EKlok`) of the company record and returned true; any other text changes nothing.
 enum class RangeEnd { First, Last };
-bool storeSearchedEmployee(TFormdata &data, const QString &text, RangeEnd end);
+bool storeSearchedEmployee(DataModule &data, const QString &text, RangeEnd end);
 
 // "Use other": `BRek` := 11.
-void useOtherAccounts(TFormdata &data);
+void useOtherAccounts(DataModule &data);
 
 // The period exits: `BPerDatum` := the begin date of period `BPeriode`,
 // `EPerDatum` := the end date of period `EPeriode`.
-void copyPeriodDates(TFormdata &data, RangeEnd end);
+void copyPeriodDates(DataModule &data, RangeEnd end);
 
 } // namespace velder

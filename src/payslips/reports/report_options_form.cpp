@@ -2,7 +2,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payslips/reports/account_lookup_gui.h"
 #include "payslips/reports/account_summary_form.h"
 #include "payslips/reports/detail_report.h"
@@ -41,9 +41,9 @@ void colourByState(QWidget *box, bool enabled)
 
 } // namespace
 
-TFormkrit::TFormkrit(Session &session, TFormdata &data, ReportPreview preview, QWidget *parent)
+ReportOptionsForm::ReportOptionsForm(Session &session, DataModule &data, ReportPreview preview, QWidget *parent)
     : QDialog(parent), session_(session), data_(data), preview_(std::move(preview)),
-      company_(data.Tablemagt, session.prompt)
+      company_(data.company, session.prompt)
 {
     if (!preview_)
         preview_ = [this](const Report &report) { previewReport(report, session_.prompt, this); };
@@ -56,16 +56,16 @@ TFormkrit::TFormkrit(Session &session, TFormdata &data, ReportPreview preview, Q
     buttons->addWidget(BitBtn1);
     buttons->addWidget(BitBtn2);
     layout->addLayout(buttons);
-    connect(BitBtn1, &QPushButton::clicked, this, &TFormkrit::BitBtn1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &ReportOptionsForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     enableByKind();
     company_.read();
 }
 
-QWidget *TFormkrit::buildRanges()
+QWidget *ReportOptionsForm::buildRanges()
 {
-    data_.Tablemagt.open();
-    data_.Tablemagt.first();
+    data_.company.open();
+    data_.company.first();
     auto *panel = new QWidget(this);
     auto *row = new QHBoxLayout(panel);
     const auto pair = [&](const QString &caption, const QString &firstField,
@@ -81,14 +81,14 @@ QWidget *TFormkrit::buildRanges()
         return form;
     };
     {
-        ScopedOpen periodsOpen(data_.Table6);
+        ScopedOpen periodsOpen(data_.periods);
         pair(QStringLiteral(" Periods "), QStringLiteral("BPeriode"), QStringLiteral("EPeriode"),
-             periodLookupItems(data_.Table6), DBLookupComboBox1, DBLookupComboBox2);
+             periodLookupItems(data_.periods), DBLookupComboBox1, DBLookupComboBox2);
     }
     {
-        ScopedOpen employeesOpen(data_.Table12);
+        ScopedOpen employeesOpen(data_.employees);
         QFormLayout *form = pair(QStringLiteral(" Employees "), QStringLiteral("BKlok"),
-                                 QStringLiteral("EKlok"), lookupItems(data_.Table12, employeeItem),
+                                 QStringLiteral("EKlok"), lookupItems(data_.employees, employeeItem),
                                  DBLookupComboBox3, DBLookupComboBox4);
         Edit1 = new QLineEdit(panel);
         Edit2 = new QLineEdit(panel);
@@ -96,9 +96,9 @@ QWidget *TFormkrit::buildRanges()
         form->addRow(QStringLiteral("To"), Edit2);
     }
     {
-        ScopedOpen accountsOpen(data_.Table1);
+        ScopedOpen accountsOpen(data_.accounts);
         QFormLayout *form = pair(QStringLiteral(" Accounts "), QStringLiteral("BRek"),
-                                 QStringLiteral("ERek"), accountLookupItems(data_.Table1),
+                                 QStringLiteral("ERek"), accountLookupItems(data_.accounts),
                                  DBLookupComboBox5, DBLookupComboBox6);
         CheckBox2 = new QCheckBox(QStringLiteral("Use other"), panel);
         ComboBox1 = new QComboBox(panel);
@@ -127,7 +127,7 @@ QWidget *TFormkrit::buildRanges()
     return panel;
 }
 
-void TFormkrit::enableByKind()
+void ReportOptionsForm::enableByKind()
 {
     const ReportOptionBoxes boxes = reportOptionBoxes(session_.ReportKind);
     for (QWidget *box : {static_cast<QWidget *>(DBLookupComboBox3),
@@ -140,7 +140,7 @@ void TFormkrit::enableByKind()
     colourByState(DBLookupComboBox2, true);
 }
 
-void TFormkrit::search(QLineEdit *edit, bool first)
+void ReportOptionsForm::search(QLineEdit *edit, bool first)
 {
     showingErrors(session_.prompt, [&] {
         company_.post();
@@ -149,7 +149,7 @@ void TFormkrit::search(QLineEdit *edit, bool first)
     });
 }
 
-void TFormkrit::BitBtn1Click()
+void ReportOptionsForm::BitBtn1Click()
 {
     showingErrors(session_.prompt, [this] {
         company_.post();
@@ -157,7 +157,7 @@ void TFormkrit::BitBtn1Click()
     });
 }
 
-void TFormkrit::runReport()
+void ReportOptionsForm::runReport()
 {
     switch (session_.ReportKind) {
     case 1:
@@ -166,7 +166,7 @@ void TFormkrit::runReport()
         break;
     case 2: {
         session_.DialogKind = EmployeeSummary;
-        TFormOpsom summary(session_, data_, preview_, this);
+        SummaryForm summary(session_, data_, preview_, this);
         summary.exec();
         break;
     }
@@ -177,7 +177,7 @@ void TFormkrit::runReport()
     case 4: {
         const AccountSummaryChoice choice = accountSummaryChoice(
             data_, CheckBox2->isChecked() ? ComboBox1->currentText() : QString());
-        TFormOpsomRek summary(data_, choice, summariseAccount(data_, choice), preview_, this);
+        AccountSummaryForm summary(data_, choice, summariseAccount(data_, choice), preview_, this);
         summary.SpeedButton1Click();
         break;
     }
@@ -192,9 +192,9 @@ void TFormkrit::runReport()
     }
 }
 
-void runReportOptions(Session &session, TFormdata &data, QWidget *parent)
+void runReportOptions(Session &session, DataModule &data, QWidget *parent)
 {
-    TFormkrit form(session, data, {}, parent);
+    ReportOptionsForm form(session, data, {}, parent);
     form.exec();
 }
 

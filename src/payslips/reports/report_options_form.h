@@ -1,4 +1,4 @@
-// TFormkrit, "Report options": the period, employee and account ranges of the
+// ReportOptionsForm, "Report options": the period, employee and account ranges of the
 // company record, enabled by the session's ReportKind, and "&Generate report".
 // The reports' rows are in period_reports.h and detail_report.h.
 #pragma once
@@ -15,14 +15,14 @@ class QPushButton;
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 
-class TFormkrit : public QDialog {
+class ReportOptionsForm : public QDialog {
     Q_OBJECT
 public:
     // `preview` shows the reports; the program's preview when empty.
-    TFormkrit(Session &session, TFormdata &data, ReportPreview preview = {},
+    ReportOptionsForm(Session &session, DataModule &data, ReportPreview preview = {},
               QWidget *parent = nullptr);
 
     QComboBox *DBLookupComboBox1; // BPeriode
@@ -47,11 +47,11 @@ private:
     void runReport();
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     ReportPreview preview_;
     FieldEditors company_;
 };
 
-void runReportOptions(Session &session, TFormdata &data, QWidget *parent);
+void runReportOptions(Session &session, DataModule &data, QWidget *parent);
 
 } // namespace velder

@@ -73,7 +73,7 @@ public:
     Table(const Table &) = delete;
     Table &operator=(const Table &) = delete;
 
-    // The component name used in messages ("Table16 - is active").
+    // The component name used in messages ("paySheet - is active").
     void setName(const QString &name) { name_ = name; }
     const QString &name() const { return name_; }
 

@@ -10,7 +10,7 @@
 
 namespace velder {
 
-TBackupProgressForm::TBackupProgressForm(QWidget *parent)
+BackupProgressForm::BackupProgressForm(QWidget *parent)
     : QWidget(parent), LeerLabel(new QLabel), StelselLabel(new QLabel), Progress(new QProgressBar),
       Memo1(new QPlainTextEdit)
 {

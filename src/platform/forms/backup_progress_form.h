@@ -10,10 +10,10 @@ class QProgressBar;
 
 namespace velder {
 
-class TBackupProgressForm : public QWidget {
+class BackupProgressForm : public QWidget {
     Q_OBJECT
 public:
-    explicit TBackupProgressForm(QWidget *parent = nullptr);
+    explicit BackupProgressForm(QWidget *parent = nullptr);
 
     QLabel *LeerLabel;
     QLabel *StelselLabel;

@@ -6,7 +6,7 @@
 // never written.  An amount or a date is taken as a clerk types it; what is
 // no amount or date is refused through the prompt when its field is left.
 //
-//   FieldEditors company(data.Tablemagt, session.prompt);
+//   FieldEditors company(data.company, session.prompt);
 //   layout->addRow("Tel", company.lineEdit("Telefoon", page));
 //   ...
 //   company.post(); // from the navigator's post button

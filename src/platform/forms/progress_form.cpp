@@ -18,7 +18,7 @@ void ShowAsStatusWindow(QWidget &window)
     window.show();
 }
 
-TProgressForm::TProgressForm(QWidget *parent)
+ProgressForm::ProgressForm(QWidget *parent)
     : QWidget(parent), StatusLabel(new QLabel(QStringLiteral(
                            "Velder Lone is in the process of processing. Please wait ..."))),
       Progress(new QProgressBar)
@@ -38,7 +38,7 @@ TProgressForm::TProgressForm(QWidget *parent)
     ShowAsStatusWindow(*this);
 }
 
-void TProgressForm::stepIt()
+void ProgressForm::stepIt()
 {
     Progress->setValue(Progress->value() + 1);
 }

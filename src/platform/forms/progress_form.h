@@ -16,10 +16,10 @@ namespace velder {
 // screen and shows it; the progress windows all look this way.
 void ShowAsStatusWindow(QWidget &window);
 
-class TProgressForm : public QWidget {
+class ProgressForm : public QWidget {
     Q_OBJECT
 public:
-    explicit TProgressForm(QWidget *parent = nullptr);
+    explicit ProgressForm(QWidget *parent = nullptr);
 
     // Advances the bar by its step of one.
     void stepIt();

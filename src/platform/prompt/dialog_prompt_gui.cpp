@@ -74,7 +74,7 @@ std::optional<QString> unlessEmpty(const QString &path)
 // once.  Held by QPointer because a parent that goes first takes the window with it.
 class FormProgress : public Progress {
 public:
-    FormProgress(QWidget *parent, const QString &label) : form_(new TProgressForm(parent))
+    FormProgress(QWidget *parent, const QString &label) : form_(new ProgressForm(parent))
     {
         if (!label.isEmpty())
             form_->StatusLabel->setText(label);
@@ -101,7 +101,7 @@ public:
     }
 
 private:
-    QPointer<TProgressForm> form_;
+    QPointer<ProgressForm> form_;
 };
 
 // How long an out-of-date notice waits, each time, for the message before it to go.

@@ -3,12 +3,12 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/prompt/prompt.h"
 
 namespace velder {
 
-bool confirmCertificates(TFormdata &data, CertificateUse use)
+bool confirmCertificates(DataModule &data, CertificateUse use)
 {
     Session &session = data.session();
     const QString verb =
@@ -16,8 +16,8 @@ bool confirmCertificates(TFormdata &data, CertificateUse use)
     if (session.prompt.ask(verb + QStringLiteral("IRP5/IT3(a) sertifikate ?"),
                            QuestionKind::Confirmation, Buttons::YesNo) != Answer::Yes)
         return false;
-    const ScopedOpen paySheetOpen(data.Table16);
-    data.Table16.first();
+    const ScopedOpen paySheetOpen(data.paySheet);
+    data.paySheet.first();
     return true;
 }
 

@@ -5,11 +5,11 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
 enum class CertificateUse { View, Print };
 
 // Gives whether the person said Yes.
-bool confirmCertificates(TFormdata &data, CertificateUse use);
+bool confirmCertificates(DataModule &data, CertificateUse use);
 
 } // namespace velder

@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/error.h"
 #include "platform/launcher/document_opener.h"
 #include "platform/money/rounding.h"
@@ -44,10 +44,10 @@ QString csvAmount(const std::optional<Money> &amount)
 
 } // namespace
 
-CertificateData certificateData(TFormdata &data)
+CertificateData certificateData(DataModule &data)
 {
-    Table &paySheet = data.Table16;
-    Table &lines = data.Table44;
+    Table &paySheet = data.paySheet;
+    Table &lines = data.certificateLines;
     const ScopedOpen paySheetOpen(paySheet);
     const ScopedOpen linesOpen(lines);
     CertificateData result;
@@ -111,7 +111,7 @@ void writeCertificateCsv(const CertificateData &data, const QString &path)
     writeAnsiLines(path, lines);
 }
 
-QString exportCertificateData(TFormdata &data, DocumentOpener &opener)
+QString exportCertificateData(DataModule &data, DocumentOpener &opener)
 {
     Session &session = data.session();
     const QDir folder(session.PayrollFolder);

@@ -14,7 +14,7 @@
 namespace velder {
 
 class DocumentOpener;
-class TFormdata;
+class DataModule;
 
 extern const QString CertificateDataWorkbook; // "IRP5CertData.xlsx"
 extern const QString CertificateDataCsv;      // "IRP5CertData.csv"
@@ -38,7 +38,7 @@ struct CertificateData {
 
 // The pay sheet in its order with each employee's lines; leaves it on its
 // first row.
-CertificateData certificateData(TFormdata &data);
+CertificateData certificateData(DataModule &data);
 
 // The sheet "IRP5CertData" as the spreadsheet shows it.  Raises Error.
 void writeCertificateWorkbook(const CertificateData &data, const QString &path);
@@ -48,6 +48,6 @@ void writeCertificateCsv(const CertificateData &data, const QString &path);
 // Writes the workbook, or the CSV file when the workbook fails, and hands
 // it to the desktop; gives the file written.  An error of the CSV file is
 // raised.
-QString exportCertificateData(TFormdata &data, DocumentOpener &opener);
+QString exportCertificateData(DataModule &data, DocumentOpener &opener);
 
 } // namespace velder

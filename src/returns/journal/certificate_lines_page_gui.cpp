@@ -2,7 +2,7 @@
 #include "returns/journal/certificate_lines_page_gui.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/navigator_widget.h"
 #include "platform/forms/record_grid_widget.h"
@@ -27,7 +27,7 @@ const QList<GridColumn> LineColumns{
 
 } // namespace
 
-CertificateLinesPage::CertificateLinesPage(Session &session, TFormdata &data,
+CertificateLinesPage::CertificateLinesPage(Session &session, DataModule &data,
                                            DocumentOpener &opener, QWidget *parent)
     : QWidget(parent), session_(session), data_(data), opener_(opener), model_(new GridModel(this))
 {
@@ -53,13 +53,13 @@ CertificateLinesPage::CertificateLinesPage(Session &session, TFormdata &data,
     DBNavigator->onPress(NavigatorButton::Post, [this] { run([this] { model_->post(); }); });
     DBNavigator->onPress(NavigatorButton::Cancel, [this] { model_->cancel(); });
 
-    DBGrid5 = new RecordGridWidget(model_, data_.Table44, [this](int row) {
+    DBGrid5 = new RecordGridWidget(model_, data_.certificateLines, [this](int row) {
         // Leaving a row writes what was typed in it, as the table under a grid does.
         run([this, row] {
             if (model_->editedRow() && *model_->editedRow() != row)
                 model_->post();
-            if (row < data_.Table44.recordCount()) // not the new row, still unwritten
-                data_.Table44.setRecNo(row);
+            if (row < data_.certificateLines.recordCount()) // not the new row, still unwritten
+                data_.certificateLines.setRecNo(row);
         });
     }, this);
     DBGrid5->setObjectName(QStringLiteral("DBGrid5"));
@@ -81,10 +81,10 @@ void CertificateLinesPage::showEvent(QShowEvent *event)
 void CertificateLinesPage::showLines()
 {
     run([this] {
-        if (!data_.Table44.isActive())
+        if (!data_.certificateLines.isActive())
             return;
-        if (model_->table() != &data_.Table44)
-            model_->setTable(&data_.Table44, LineColumns);
+        if (model_->table() != &data_.certificateLines)
+            model_->setTable(&data_.certificateLines, LineColumns);
         DBGrid5->showCurrent();
     });
 }

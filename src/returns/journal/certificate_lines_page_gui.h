@@ -1,5 +1,5 @@
 // The "Certificate" page of the journal dialog: the current pay-sheet
-// employee's certificate lines in "Tax" (`DBGrid5` over `Table44`), typed
+// employee's certificate lines in "Tax" (`DBGrid5` over `certificateLines`), typed
 // and posted through its navigator, and `SpeedButton10`, the export of the
 // PAYE, UIF and SDL on the certificates.
 #pragma once
@@ -15,12 +15,12 @@ class DocumentOpener;
 class GridModel;
 class NavigatorWidget;
 class RecordGridWidget;
-class TFormdata;
+class DataModule;
 struct Session;
 
 class CertificateLinesPage : public QWidget {
 public:
-    CertificateLinesPage(Session &session, TFormdata &data, DocumentOpener &opener,
+    CertificateLinesPage(Session &session, DataModule &data, DocumentOpener &opener,
                          QWidget *parent = nullptr);
 
     // Reads the lines again: after a run or rebuild changed them.
@@ -40,7 +40,7 @@ private:
     bool run(const std::function<void()> &step);
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     DocumentOpener &opener_;
     GridModel *model_;
 };

@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/show_errors.h"
 #include "platform/i18n/texts.h"
 #include "returns/journal/certificate_confirmation.h"
@@ -42,7 +42,7 @@ QString processHistoryCaption(bool eng)
 
 } // namespace
 
-CertificateProcessWidget::CertificateProcessWidget(Session &session, TFormdata &data,
+CertificateProcessWidget::CertificateProcessWidget(Session &session, DataModule &data,
                                                    ReturnState &returnState,
                                                    std::function<QString()> reconPeriod,
                                                    std::function<void()> faulted, QWidget *parent)
@@ -97,8 +97,8 @@ CertificateProcessing CertificateProcessWidget::startProgress()
 {
     int rows = 0;
     showingErrors(session_.prompt, [&] {
-        const ScopedOpen paySheetOpen(data_.Table16);
-        rows = data_.Table16.recordCount();
+        const ScopedOpen paySheetOpen(data_.paySheet);
+        rows = data_.paySheet.recordCount();
     });
     ProgressBar1->setRange(0, 4 * rows);
     ProgressBar1->setValue(0);

@@ -16,7 +16,7 @@ class QPushButton;
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct ReturnState;
 struct Session;
 
@@ -24,7 +24,7 @@ class CertificateProcessWidget : public QWidget {
 public:
     // `reconPeriod` gives the chosen reconciliation period; `faulted` runs
     // when a run leaves warnings in "FOUTE.TXT".
-    CertificateProcessWidget(Session &session, TFormdata &data, ReturnState &returnState,
+    CertificateProcessWidget(Session &session, DataModule &data, ReturnState &returnState,
                              std::function<QString()> reconPeriod, std::function<void()> faulted,
                              QWidget *parent = nullptr);
 
@@ -44,7 +44,7 @@ private:
     CertificateProcessing startProgress();
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     ReturnState &returnState_;
     std::function<QString()> reconPeriod_;
     std::function<void()> faulted_;

@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/pay_sheet_rules.h"
 #include "employees/service_record.h"
 #include "platform/db/transaction.h"
@@ -68,7 +68,7 @@ bool isCertificateDuplicate(const QString &payroll)
 
 class Pass {
 public:
-    Pass(Session &session, TFormdata &data, const QString &reconPeriod,
+    Pass(Session &session, DataModule &data, const QString &reconPeriod,
          const std::function<void()> &step, ErrorLog &log)
         : session_(session), data_(data), reconPeriod_(reconPeriod), step_(step), log_(log)
     {
@@ -90,7 +90,7 @@ public:
 
     void writeLines()
     {
-        Table &paySheet = data_.Table16;
+        Table &paySheet = data_.paySheet;
         for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
             step();
             writeEmployee(paySheet.field("Nommer").asInteger(), paySheet.field("Naam").asString());
@@ -101,11 +101,11 @@ public:
     // "Kodes" lacks left them so.
     void dropEmployeesWithoutLines()
     {
-        Table &paySheet = data_.Table16;
+        Table &paySheet = data_.paySheet;
         paySheet.first();
         while (!paySheet.eof()) {
             step();
-            if (data_.Table44.isEmpty() && !kept_.contains(paySheet.field("Nommer").asInteger()))
+            if (data_.certificateLines.isEmpty() && !kept_.contains(paySheet.field("Nommer").asInteger()))
                 paySheet.deleteRecord();
             else
                 paySheet.next();
@@ -122,14 +122,14 @@ private:
 
     void writeEmployee(int number, const QString &name)
     {
-        Table &lines = data_.Table44;
+        Table &lines = data_.certificateLines;
         while (!lines.isEmpty()) {
             lines.first();
             lines.deleteRecord();
         }
-        Table &master = data_.Table12;
+        Table &master = data_.employees;
         const bool found = master.locate({QStringLiteral("Nommer")}, {number});
-        const int days = found ? daysEmployed(data_.TableOntslag, first_, last_) : 0;
+        const int days = found ? daysEmployed(data_.dismissals, first_, last_) : 0;
         const int periodDays = int(first_.daysTo(last_)) + 1;
         double periodsWorked = 0;
         if (periodDays <= 0 || days <= 0) {
@@ -189,7 +189,7 @@ private:
 
     void appendLines(int number, const CertificateAmounts &amounts)
     {
-        Table &lines = data_.Table44;
+        Table &lines = data_.certificateLines;
         bool missing = false;
         for (const auto &[code, amount] : amounts.lines) {
             const std::optional<SourceCode> known = sourceCode(code);
@@ -222,7 +222,7 @@ private:
     }
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     const QString &reconPeriod_;
     const std::function<void()> &step_;
     ErrorLog &log_;
@@ -253,7 +253,7 @@ bool confirmOnDuplicatePayroll(Session &session)
                QuestionKind::Warning) == Answer::Yes;
 }
 
-CertificateProcessing::CertificateProcessing(Session &session, TFormdata &data,
+CertificateProcessing::CertificateProcessing(Session &session, DataModule &data,
                                              ReturnState &returnState, std::function<void()> step)
     : session_(session), data_(data), returnState_(returnState), step_(std::move(step))
 {
@@ -269,9 +269,9 @@ RunOutcome CertificateProcessing::run(const QString &reconPeriod)
     if (!checkServiceRecords() || !confirmOnDuplicatePayroll(session_))
         return RunOutcome::Stopped;
     if (isAugustReturn(reconPeriod)) {
-        const ScopedOpen companyOpen(data_.Tablemagt);
-        const ScopedOpen creatorOpen(data_.Table45);
-        moveLastDayToAugust(data_.Table45, data_.Tablemagt.field("Belastingjaar").asString(),
+        const ScopedOpen companyOpen(data_.company);
+        const ScopedOpen creatorOpen(data_.payrollCreator);
+        moveLastDayToAugust(data_.payrollCreator, data_.company.field("Belastingjaar").asString(),
                             returnState_);
     }
     PassResult last;
@@ -291,23 +291,23 @@ RunOutcome CertificateProcessing::run(const QString &reconPeriod)
 
 bool CertificateProcessing::checkServiceRecords()
 {
-    const ScopedOpen paySheetOpen(data_.Table16);
-    const ScopedOpen masterOpen(data_.Table12);
-    const ScopedOpen servicePeriodsOpen(data_.TableOntslag);
-    const int current = data_.Table12.field("Nommer").asInteger();
+    const ScopedOpen paySheetOpen(data_.paySheet);
+    const ScopedOpen masterOpen(data_.employees);
+    const ScopedOpen servicePeriodsOpen(data_.dismissals);
+    const int current = data_.employees.field("Nommer").asInteger();
     // The check reads numbers and service rows, none of the figures.
     PaySheetFiguresPaused paySheetFigures(data_);
-    CalculationPaused employeeFigures(data_.Table12);
+    CalculationPaused employeeFigures(data_.employees);
     // One read of the payroll for the whole check, not a lock for every row.
     Transaction reading(session_.databases);
     QString fault;
-    for (data_.Table16.first(); !data_.Table16.eof() && fault.isEmpty(); data_.Table16.next()) {
-        const int number = data_.Table16.field("Nommer").asInteger();
-        if (data_.Table12.locate({QStringLiteral("Nommer")}, {number}))
-            fault = firstServiceRecordFault(data_.TableOntslag, number, DiscardedPeriods::Report);
+    for (data_.paySheet.first(); !data_.paySheet.eof() && fault.isEmpty(); data_.paySheet.next()) {
+        const int number = data_.paySheet.field("Nommer").asInteger();
+        if (data_.employees.locate({QStringLiteral("Nommer")}, {number}))
+            fault = firstServiceRecordFault(data_.dismissals, number, DiscardedPeriods::Report);
     }
-    data_.Table16.first();
-    data_.Table12.locate({QStringLiteral("Nommer")}, {current});
+    data_.paySheet.first();
+    data_.employees.locate({QStringLiteral("Nommer")}, {current});
     paySheetFigures.resume();
     employeeFigures.resume();
     reading.commit();
@@ -328,11 +328,11 @@ PassResult CertificateProcessing::pass(const QString &reconPeriod)
         log.close();
         return result;
     }
-    const ScopedOpen companyOpen(data_.Tablemagt);
-    const ScopedOpen creatorOpen(data_.Table45);
-    data_.Table45.first();
-    const QDate first = data_.Table45.field("FindatumEerste").asDate();
-    const QDate last = data_.Table45.field("FindatumLaaste").asDate();
+    const ScopedOpen companyOpen(data_.company);
+    const ScopedOpen creatorOpen(data_.payrollCreator);
+    data_.payrollCreator.first();
+    const QDate first = data_.payrollCreator.field("FindatumEerste").asDate();
+    const QDate last = data_.payrollCreator.field("FindatumLaaste").asDate();
     if (!(first > TaxPeriodBound) || !(last > TaxPeriodBound)) {
         session_.prompt.inform(QStringLiteral("Finansiële jaar se datum nie reg op bladsy SKEPPER "
                                               "INFO nie. Stel eers reg."));
@@ -340,16 +340,16 @@ PassResult CertificateProcessing::pass(const QString &reconPeriod)
         result.outcome = PassOutcome::TaxPeriodWrong;
         return result;
     }
-    const QString frequency = data_.Tablemagt.field("BetaalPeriode").asString();
+    const QString frequency = data_.company.field("BetaalPeriode").asString();
     const std::optional<double> periodsPerYear =
         certificatePeriodsPerYear(frequency, isAugustReturn(reconPeriod));
     if (!periodsPerYear)
         throw Error(QStringLiteral("Unknown pay frequency \"%1\"").arg(frequency));
 
-    const ScopedOpen paySheetOpen(data_.Table16);
-    const ScopedOpen linesOpen(data_.Table44);
-    const ScopedOpen masterOpen(data_.Table12);
-    const ScopedOpen servicePeriodsOpen(data_.TableOntslag);
+    const ScopedOpen paySheetOpen(data_.paySheet);
+    const ScopedOpen linesOpen(data_.certificateLines);
+    const ScopedOpen masterOpen(data_.employees);
+    const ScopedOpen servicePeriodsOpen(data_.dismissals);
     Pass pass(session_, data_, reconPeriod, step_, log);
     pass.prepare(first, last, *periodsPerYear);
     // The pass reads the pay sheet's numbers and names, none of its figures.

@@ -13,7 +13,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct ReturnState;
 struct Session;
 
@@ -35,7 +35,7 @@ enum class RunOutcome { Stopped, Done, Faulted };
 class CertificateProcessing {
 public:
     // `step` is called once per pay-sheet row of each walk (the progress bar).
-    CertificateProcessing(Session &session, TFormdata &data, ReturnState &returnState,
+    CertificateProcessing(Session &session, DataModule &data, ReturnState &returnState,
                           std::function<void()> step = {});
 
     RunOutcome run(const QString &reconPeriod);
@@ -48,7 +48,7 @@ public:
 
 private:
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     ReturnState &returnState_;
     std::function<void()> step_;
 };

@@ -2,7 +2,7 @@
 #include "returns/journal/eti_month_exports.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/error.h"
 #include "platform/launcher/document_opener.h"
 #include "platform/text/cp1252.h"
@@ -34,13 +34,13 @@ EtiMonthExport etiMonthExport(int month)
             QStringLiteral("Totaal vir %1: R").arg(shortName), QStringLiteral("Filename: ") + fileName};
 }
 
-QStringList etiMonthLines(TFormdata &data, int month)
+QStringList etiMonthLines(DataModule &data, int month)
 {
     const EtiMonthExport made = etiMonthExport(month);
     QStringList lines{made.title, QStringLiteral("Number,Name,ETI")};
     Money total;
-    Table &paySheet = data.Table16;
-    Table &rows = data.Table_ETI;
+    Table &paySheet = data.paySheet;
+    Table &rows = data.etiReport;
     const int at = paySheet.recNo();
     for (paySheet.first(); !paySheet.eof(); paySheet.next())
         for (rows.first(); !rows.eof(); rows.next()) {
@@ -59,7 +59,7 @@ QStringList etiMonthLines(TFormdata &data, int month)
     return lines;
 }
 
-void exportEtiMonth(Session &session, TFormdata &data, DocumentOpener &opener, int month)
+void exportEtiMonth(Session &session, DataModule &data, DocumentOpener &opener, int month)
 {
     const EtiMonthExport made = etiMonthExport(month);
     const QString path = QDir(session.PayrollFolder).filePath(made.fileName);

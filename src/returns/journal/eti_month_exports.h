@@ -10,7 +10,7 @@ namespace velder {
 
 class DocumentOpener;
 struct Session;
-class TFormdata;
+class DataModule;
 
 // What sets one month's export apart.
 struct EtiMonthExport {
@@ -25,13 +25,13 @@ struct EtiMonthExport {
 EtiMonthExport etiMonthExport(int month);
 
 // The file's lines: the title, "Number,Name,ETI", a line per ETI row of the
-// month of each pay-sheet employee (`Table16` with its `Table_ETI`) and the
+// month of each pay-sheet employee (`paySheet` with its `etiReport`) and the
 // total.  The pay sheet is left on the row it was on.
-QStringList etiMonthLines(TFormdata &data, int month);
+QStringList etiMonthLines(DataModule &data, int month);
 
 // Writes the file whole into the payroll folder, opens it and shows the
 // month's closing message; when the spreadsheet program does not open it,
 // the message is followed by the error.
-void exportEtiMonth(Session &session, TFormdata &data, DocumentOpener &opener, int month);
+void exportEtiMonth(Session &session, DataModule &data, DocumentOpener &opener, int month);
 
 } // namespace velder

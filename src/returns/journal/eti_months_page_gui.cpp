@@ -2,7 +2,7 @@
 #include "returns/journal/eti_months_page_gui.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/record_grid_widget.h"
 #include "platform/forms/show_errors.h"
@@ -28,13 +28,13 @@ const QList<GridColumn> EtiMonthColumns{
 
 } // namespace
 
-EtiMonthsPage::EtiMonthsPage(Session &session, TFormdata &data, DocumentOpener &opener,
+EtiMonthsPage::EtiMonthsPage(Session &session, DataModule &data, DocumentOpener &opener,
                              QWidget *parent)
     : QWidget(parent), session_(session), data_(data), opener_(opener), model_(new GridModel(this))
 {
     DBGrid8 = new RecordGridWidget(
-        model_, data_.Table_ETI,
-        [this](int row) { showingErrors(session_.prompt, [this, row] { data_.Table_ETI.setRecNo(row); }); },
+        model_, data_.etiReport,
+        [this](int row) { showingErrors(session_.prompt, [this, row] { data_.etiReport.setRecNo(row); }); },
         this);
     DBGrid8->setObjectName(QStringLiteral("DBGrid8"));
     PopupMenu6 = new QMenu(this);
@@ -66,10 +66,10 @@ void EtiMonthsPage::showEvent(QShowEvent *event)
 void EtiMonthsPage::showRows()
 {
     showingErrors(session_.prompt, [this] {
-        if (!data_.Table_ETI.isActive())
+        if (!data_.etiReport.isActive())
             return;
-        if (model_->table() != &data_.Table_ETI)
-            model_->setTable(&data_.Table_ETI, EtiMonthColumns);
+        if (model_->table() != &data_.etiReport)
+            model_->setTable(&data_.etiReport, EtiMonthColumns);
         else
             model_->reload();
         DBGrid8->showCurrent();

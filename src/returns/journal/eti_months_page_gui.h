@@ -1,5 +1,5 @@
 // The grid of the "ETI" tab on the "IRP5 / IT3(a)" page: the current
-// pay-sheet employee's ETI month rows (`DBGrid8` over `Table_ETI`), and its
+// pay-sheet employee's ETI month rows (`DBGrid8` over `etiReport`), and its
 // menu `PopupMenu6` with the twelve monthly exports.
 #pragma once
 
@@ -12,12 +12,12 @@ namespace velder {
 class DocumentOpener;
 class GridModel;
 class RecordGridWidget;
-class TFormdata;
+class DataModule;
 struct Session;
 
 class EtiMonthsPage : public QWidget {
 public:
-    EtiMonthsPage(Session &session, TFormdata &data, DocumentOpener &opener,
+    EtiMonthsPage(Session &session, DataModule &data, DocumentOpener &opener,
                   QWidget *parent = nullptr);
 
     // Reads the rows again: the pay-sheet employee or the rows changed.
@@ -31,7 +31,7 @@ protected:
 
 private:
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     DocumentOpener &opener_;
     GridModel *model_;
 };

@@ -3,7 +3,7 @@
 #include "returns/journal/history_page_gui.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/grid_model.h"
 #include "returns/journal/history_commands.h"
 #include "returns/journal/history_employee_totals.h"
@@ -14,7 +14,7 @@ namespace velder {
 
 void HistoryPage::correct(HistoryCommand command)
 {
-    run([this, command] { command(session_.prompt, session_.databases, data_.Table21); });
+    run([this, command] { command(session_.prompt, session_.databases, data_.transactions); });
     gridChanged();
 }
 
@@ -22,7 +22,7 @@ void HistoryPage::correctPeriod(HistoryCommand command)
 {
     bool done = false;
     run([this, command, &done] {
-        done = command(session_.prompt, session_.databases, data_.Table21);
+        done = command(session_.prompt, session_.databases, data_.transactions);
     });
     if (!done) {
         gridChanged();
@@ -62,7 +62,7 @@ void HistoryPage::DeletePeriodKeepETI1Click()
 void HistoryPage::exportPerEmployee(const EmployeeTotalsExport &kind)
 {
     run([this, &kind] {
-        exportEmployeeTotals(session_.prompt, opener_, session_.databases, data_.Table21,
+        exportEmployeeTotals(session_.prompt, opener_, session_.databases, data_.transactions,
                              session_.PayrollFolder, kind);
     });
     gridChanged();

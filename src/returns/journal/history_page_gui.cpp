@@ -1,7 +1,7 @@
 #include "returns/journal/history_page_gui.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/grid_view_gui.h"
 #include "platform/forms/moving_navigator_gui.h"
@@ -57,12 +57,12 @@ QString gridBackground(const char *colour)
 
 } // namespace
 
-HistoryPage::HistoryPage(Session &session, TFormdata &data, DocumentOpener &opener,
+HistoryPage::HistoryPage(Session &session, DataModule &data, DocumentOpener &opener,
                          ConfirmLogin confirm, QWidget *parent)
     : QWidget(parent), session_(session), data_(data), opener_(opener),
       confirm_(std::move(confirm))
 {
-    Table &history = data_.Table21;
+    Table &history = data_.transactions;
     if (!history.isActive()) {
         history.open();
         openedHistory_ = true;
@@ -90,7 +90,7 @@ HistoryPage::HistoryPage(Session &session, TFormdata &data, DocumentOpener &open
 HistoryPage::~HistoryPage()
 {
     if (openedHistory_)
-        data_.Table21.close();
+        data_.transactions.close();
 }
 
 QWidget *HistoryPage::filterBar()
@@ -111,7 +111,7 @@ QWidget *HistoryPage::filterBar()
     BitBtn2->setToolTip(QStringLiteral("Redigeer data wat reeds bygewerk is."));
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
     DBNavigator3 = movingNavigator(
-        data_.Table21, session_.prompt, [grid] { grid->showCurrent(); }, bar);
+        data_.transactions, session_.prompt, [grid] { grid->showCurrent(); }, bar);
     DBNavigator3->setObjectName(QStringLiteral("DBNavigator3"));
     // Rows of the history are added and corrected here, never deleted.
     historyEdits_ = new NavigatorWidget(
@@ -215,7 +215,7 @@ HistoryFilterTicks HistoryPage::ticks() const
 
 void HistoryPage::CheckBox2Click()
 {
-    run([this] { applyHistoryFilter(data_.Table21, ticks()); });
+    run([this] { applyHistoryFilter(data_.transactions, ticks()); });
     gridChanged();
 }
 
@@ -232,7 +232,7 @@ void HistoryPage::BitBtn2Click()
 
 bool HistoryPage::confirmed()
 {
-    return confirm_ && confirm_(data_.Tablewagwd);
+    return confirm_ && confirm_(data_.users);
 }
 
 void HistoryPage::SpeedButton1Click()
@@ -240,7 +240,7 @@ void HistoryPage::SpeedButton1Click()
     run([this] {
         BarProgress progress(ProgressBar4);
         recodeCommand(session_.prompt, [this] { return confirmed(); }, session_.databases,
-                      data_.Table21, data_.Table1, &progress);
+                      data_.transactions, data_.accounts, &progress);
     });
     gridChanged();
 }
@@ -259,7 +259,7 @@ void HistoryPage::History1Click()
 {
     run([this] {
         BarProgress progress(ProgressBar4);
-        exportHistoryCommand(session_.prompt, opener_, data_.Table21, session_.PayrollFolder,
+        exportHistoryCommand(session_.prompt, opener_, data_.transactions, session_.PayrollFolder,
                              &progress);
     });
 }
@@ -268,7 +268,7 @@ void HistoryPage::Pastel1Click()
 {
     run([this] {
         BarProgress progress(ProgressBar4);
-        exportPastelCommand(session_.prompt, opener_, data_.Table21, session_.PayrollFolder,
+        exportPastelCommand(session_.prompt, opener_, data_.transactions, session_.PayrollFolder,
                             &progress);
     });
 }

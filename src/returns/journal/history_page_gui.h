@@ -26,7 +26,7 @@ class Progress;
 class Prompt;
 class RecordGridWidget;
 class Table;
-class TFormdata;
+class DataModule;
 struct EmployeeTotalsExport;
 struct HistoryFilterTicks;
 struct SelectedPeriod;
@@ -36,7 +36,7 @@ struct TypedRange;
 class HistoryPage : public QWidget {
 public:
     // `confirm` asks for a password to change the history; empty refuses.
-    HistoryPage(Session &session, TFormdata &data, DocumentOpener &opener, ConfirmLogin confirm,
+    HistoryPage(Session &session, DataModule &data, DocumentOpener &opener, ConfirmLogin confirm,
                 QWidget *parent);
     ~HistoryPage() override;
 
@@ -128,7 +128,7 @@ private:
     void correctPeriod(HistoryCommand command);
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     DocumentOpener &opener_;
     ConfirmLogin confirm_;
     NavigatorWidget *historyEdits_ = nullptr;

@@ -3,7 +3,7 @@
 #include "returns/journal/history_page_gui.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/prompt/prompt.h"
 #include "platform/forms/bar_progress_gui.h"
 #include "returns/journal/history_commands.h"
@@ -114,7 +114,7 @@ void HistoryPage::merge(const std::optional<SelectedPeriod> &period)
 {
     run([this, &period] {
         BarProgress progress(ProgressBar3, true);
-        mergeHistoryCommand(session_.prompt, session_.databases, data_.Table21, session_.DataRoot,
+        mergeHistoryCommand(session_.prompt, session_.databases, data_.transactions, session_.DataRoot,
                             Edit9->text(), period, &progress);
     });
     gridChanged();
@@ -134,7 +134,7 @@ void HistoryPage::runOnPanel(QWidget *panel, const std::function<bool(Progress *
 void HistoryPage::SpeedButton23Click()
 {
     runOnPanel(Panel44, [this](Progress *progress) {
-        return sdlPaymentsCommand(session_.prompt, session_.databases, data_.Table21,
+        return sdlPaymentsCommand(session_.prompt, session_.databases, data_.transactions,
                                   {Edit10->text(), Edit11->text()}, progress);
     });
 }
@@ -142,7 +142,7 @@ void HistoryPage::SpeedButton23Click()
 void HistoryPage::SpeedButton25Click()
 {
     runOnPanel(Panel45, [this](Progress *progress) {
-        return zeroSdlCommand(session_.prompt, session_.databases, data_.Table21,
+        return zeroSdlCommand(session_.prompt, session_.databases, data_.transactions,
                               {Edit18->text(), Edit19->text()}, progress);
     });
 }
@@ -150,7 +150,7 @@ void HistoryPage::SpeedButton25Click()
 void HistoryPage::SpeedButton27Click()
 {
     runOnPanel(Panel46, [this](Progress *) {
-        return zeroUifCommand(session_.prompt, session_.databases, data_.Table21,
+        return zeroUifCommand(session_.prompt, session_.databases, data_.transactions,
                               {Edit12->text(), Edit13->text()}, {Edit22->text(), Edit27->text()});
     });
 }

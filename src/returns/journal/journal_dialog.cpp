@@ -4,7 +4,7 @@
 
 #include "core/program_settings.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/not_built_yet.h"
 #include "platform/forms/show_errors.h"
 #include "platform/i18n/texts.h"
@@ -49,11 +49,11 @@ const struct {
 
 } // namespace
 
-TTabbedJoernaalDlg::TTabbedJoernaalDlg(Session &session, TFormdata &data, DocumentOpener &opener,
+JournalDialog::JournalDialog(Session &session, DataModule &data, DocumentOpener &opener,
                                        const MailSettings &mail, QWidget *parent)
     : QDialog(parent), session_(session), data_(data), opener_(opener), mail_(mail),
-      life_(session, data, mail), company_(data.Tablemagt, session.prompt),
-      creator_(data.Table45, session.prompt)
+      life_(session, data, mail), company_(data.company, session.prompt),
+      creator_(data.payrollCreator, session.prompt)
 {
     launcher = std::make_unique<ProcessLauncher>(session.ProgramFolder);
     mailTransport =
@@ -62,7 +62,7 @@ TTabbedJoernaalDlg::TTabbedJoernaalDlg(Session &session, TFormdata &data, Docume
     setWindowTitle(pick(session.Eng,
                         QStringLiteral("Joernale, Besigtig en Redigering van Geskiedenis"),
                         QStringLiteral("Journals, Viewing and editing of payment history")));
-    data.Table45.close();
+    data.payrollCreator.close();
     const JournalStart start = life_.create();
 
     auto *layout = new QVBoxLayout(this);
@@ -96,16 +96,16 @@ TTabbedJoernaalDlg::TTabbedJoernaalDlg(Session &session, TFormdata &data, Docume
     resize(1000, 700);
 }
 
-TTabbedJoernaalDlg::~TTabbedJoernaalDlg() = default;
+JournalDialog::~JournalDialog() = default;
 
-void TTabbedJoernaalDlg::buildMenu()
+void JournalDialog::buildMenu()
 {
     MainMenu1 = new QMenuBar(this);
     Options1 = MainMenu1->addMenu(QStringLiteral("Options"));
     Options1->setObjectName(QStringLiteral("Options1"));
 }
 
-void TTabbedJoernaalDlg::applyStart(const JournalStart &start)
+void JournalDialog::applyStart(const JournalStart &start)
 {
     RichEdit1->setPlainText(start.help.value_or(QString()));
     ComboBox2->setEditText(start.settings.uifSuffix);
@@ -119,7 +119,7 @@ void TTabbedJoernaalDlg::applyStart(const JournalStart &start)
         Edit24->setText(*start.mailUser);
 }
 
-void TTabbedJoernaalDlg::setEnglishTexts()
+void JournalDialog::setEnglishTexts()
 {
     setWindowTitle(QStringLiteral("Journals, Viewing and editing of payment history"));
     for (const auto &english : EnglishTexts)
@@ -127,14 +127,14 @@ void TTabbedJoernaalDlg::setEnglishTexts()
             label->setText(QString::fromLatin1(english.text));
 }
 
-void TTabbedJoernaalDlg::showIrp5Pages()
+void JournalDialog::showIrp5Pages()
 {
     PageControl3->setTabVisible(UifPage, false);
     PageControl3->setCurrentIndex(CertificatePage);
     PageControl5->setCurrentIndex(0);
 }
 
-void TTabbedJoernaalDlg::showUifPages()
+void JournalDialog::showUifPages()
 {
     PageControl3->setCurrentIndex(UifPage);
     for (int page = 0; page < PageControl3->count(); ++page)
@@ -144,7 +144,7 @@ void TTabbedJoernaalDlg::showUifPages()
     setWindowTitle(QStringLiteral("UIF Declaration"));
 }
 
-void TTabbedJoernaalDlg::showEvent(QShowEvent *event)
+void JournalDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (shown_)
@@ -152,7 +152,7 @@ void TTabbedJoernaalDlg::showEvent(QShowEvent *event)
     shown_ = true;
     runStep([this] {
         life_.show();
-        periodsPage->dialogShown(life_.monthMap(), data_.Table6);
+        periodsPage->dialogShown(life_.monthMap(), data_.periods);
         LoadSignature();
         ui19Page->dialogShown(life_.monthMap(), CDS_Signature);
         workSchedulePage->dialogShown(life_.monthMap(), CDS_Signature);
@@ -168,13 +168,13 @@ void TTabbedJoernaalDlg::showEvent(QShowEvent *event)
         TabSheet1->pageShown();
 }
 
-void TTabbedJoernaalDlg::done(int result)
+void JournalDialog::done(int result)
 {
     if (!closed_) {
         closed_ = true;
         runStep([this] {
             company_.post();
-            if (data_.Table45.isActive())
+            if (data_.payrollCreator.isActive())
                 creator_.post();
         });
         periodsPage->dialogClosing();
@@ -186,18 +186,18 @@ void TTabbedJoernaalDlg::done(int result)
     QDialog::done(result);
 }
 
-void TTabbedJoernaalDlg::LoadSignature()
+void JournalDialog::LoadSignature()
 {
     CDS_Signature = velder::LoadSignature(signatureFolder(session_));
 }
 
-void TTabbedJoernaalDlg::runStep(const std::function<void()> &step)
+void JournalDialog::runStep(const std::function<void()> &step)
 {
     showingErrors(session_.prompt, step);
 }
 
 // Leaving "Creator info" keeps what was typed on the company record.
-void TTabbedJoernaalDlg::pageChanged(int index)
+void JournalDialog::pageChanged(int index)
 {
     if (shownPage_ == CreatorPage && index != CreatorPage)
         runStep([this] { company_.post(); });
@@ -211,25 +211,25 @@ void TTabbedJoernaalDlg::pageChanged(int index)
     Options1->menuAction()->setVisible(index == HistoryPage);
 }
 
-QString TTabbedJoernaalDlg::selectedReconPeriod() const
+QString JournalDialog::selectedReconPeriod() const
 {
     return ComboBox3->currentIndex() >= 0 ? ComboBox3->currentText() : QString();
 }
 
 // "Change TaxPeriod" and a tax year chosen: what was typed on the company
 // and creator records is posted first, so the chosen year counts.
-void TTabbedJoernaalDlg::taxYearChanged()
+void JournalDialog::taxYearChanged()
 {
     runStep([this] {
         company_.post();
         creator_.post();
-        changeTaxPeriod(data_.Tablemagt, data_.Table45, session_.PayrollFolder,
+        changeTaxPeriod(data_.company, data_.payrollCreator, session_.PayrollFolder,
                         selectedReconPeriod(), life_.returnState);
     });
     creator_.read();
 }
 
-void TTabbedJoernaalDlg::reconPeriodChanged()
+void JournalDialog::reconPeriodChanged()
 {
     if (const auto label = returnLabel(selectedReconPeriod()))
         Label7->setText(*label);
@@ -237,7 +237,7 @@ void TTabbedJoernaalDlg::reconPeriodChanged()
 
 // A viewer shows the file or, when it cannot be read, the error and an
 // empty memo.
-bool TTabbedJoernaalDlg::viewFile(QPlainTextEdit *memo, const std::function<QString()> &read)
+bool JournalDialog::viewFile(QPlainTextEdit *memo, const std::function<QString()> &read)
 {
     memo->clear();
     return showingErrors(session_.prompt, [memo, &read] { memo->setPlainText(read()); });

@@ -1,4 +1,4 @@
-// The journal dialog TTabbedJoernaalDlg: the one window of the payment
+// The journal dialog JournalDialog: the one window of the payment
 // history and SARS returns, which also carries the UIF, ETI and Namibia
 // work.  Nine pages (PageControl3) in the order the main window selects them
 // by: "IRP5 Procedure", "Duplicate Payroll", "Payment history", "Tax codes",
@@ -42,7 +42,7 @@ class PeriodsPage;
 class RegistrationFilePage;
 class SarsFilePage;
 class TaxCodesPage;
-class TFormdata;
+class DataModule;
 class UifDeclarationPages;
 class UifNameListPage;
 class OldUi19Page;
@@ -50,12 +50,12 @@ class Ui19MonthlyPage;
 class WorkSchedulePage;
 struct Session;
 
-class TTabbedJoernaalDlg : public QDialog {
+class JournalDialog : public QDialog {
 public:
     // Runs the create handler: the settings are read and rewritten here.
-    TTabbedJoernaalDlg(Session &session, TFormdata &data, DocumentOpener &opener,
+    JournalDialog(Session &session, DataModule &data, DocumentOpener &opener,
                        const MailSettings &mail, QWidget *parent = nullptr);
-    ~TTabbedJoernaalDlg() override;
+    ~JournalDialog() override;
 
     // The main window's "&IRP5 / IT3a Submissions": every page but "WVF / UIF",
     // on "IRP5 / IT3(a)" and its "Tax Period".
@@ -137,7 +137,7 @@ public:
     // "Process UIF Data" of a pop-up menu attached to no control.
     void Calculate1Click();
     // "6." "Rekonsiliasie": the month map repaired, the progress bar sized,
-    // then TFormRekon.
+    // then ReconciliationForm.
     void SpeedButton5Click();
 
     // The UIF file (uif_file_pages_gui.cpp)
@@ -214,7 +214,7 @@ private:
     void BitBtn9Click();
     UifDeclarationFile BitBtn4Click();
     using DeclarationWriter = std::function<UifDeclarationFile(
-        Session &, TFormdata &, const QString &payMonth, const QString &suffix)>;
+        Session &, DataModule &, const QString &payMonth, const QString &suffix)>;
     UifDeclarationFile writeShown(const DeclarationWriter &write);
     QWidget *socialSecurityBox(QWidget *page);
     void BitBtn24Click();
@@ -235,7 +235,7 @@ private:
     QString selectedReconPeriod() const;
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     DocumentOpener &opener_;
     const MailSettings &mail_;
     JournalLife life_;

@@ -3,7 +3,7 @@
 
 #include "core/help_links.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrolls/month_map_rows.h"
 #include "platform/mail/mail_settings.h"
 #include "platform/prompt/prompt.h"
@@ -12,7 +12,7 @@
 
 namespace velder {
 
-JournalLife::JournalLife(Session &session, TFormdata &data, const MailSettings &mail)
+JournalLife::JournalLife(Session &session, DataModule &data, const MailSettings &mail)
     : session_(session), data_(data), mail_(mail)
 {}
 
@@ -33,7 +33,7 @@ JournalStart JournalLife::create()
     start.help = readHelpFile(session_.ProgramFolder);
     if (!start.help)
         session_.prompt.inform(helpFileMissingText(session_.Eng));
-    keep(data_.Tablemagt);
+    keep(data_.company);
 
     start.settings = readCertificateSettings(session_.PayrollFolder);
     start.reconIndex = reconciliationPeriodIndex(start.settings.reconPeriod);
@@ -50,9 +50,9 @@ JournalStart JournalLife::create()
 void JournalLife::show()
 {
     for (Table *table :
-         {&data_.Table6, &data_.Table12, &data_.Table1, &data_.Table21, &data_.Table16,
-          &data_.Table44, &data_.Table45, &data_.Table46, &data_.Table47, &data_.Table48,
-          &data_.Table49, &data_.Table_ETI, &data_.TableNam})
+         {&data_.periods, &data_.employees, &data_.accounts, &data_.transactions, &data_.paySheet,
+          &data_.certificateLines, &data_.payrollCreator, &data_.certificateLines1, &data_.certificateLines2, &data_.certificateLines3,
+          &data_.certificateLines4, &data_.etiReport, &data_.namibianCodes})
         keep(*table);
     monthMap_ = openTableIn(session_.databases, session_.PayrollFolder, MonthMapTable);
     copyAccountCodes();
@@ -61,7 +61,7 @@ void JournalLife::show()
 // The pay sheet takes each line's SARS code from the twenty accounts.
 void JournalLife::copyAccountCodes()
 {
-    Table &accounts = data_.Table1;
+    Table &accounts = data_.accounts;
     accounts.first();
     for (int number = 1; number <= AccountCount && !accounts.eof(); ++number) {
         session_.account(number).sarsCode = accounts.field("Kode").asString().left(20);
@@ -71,13 +71,13 @@ void JournalLife::copyAccountCodes()
 
 QString JournalLife::changeUifSuffix(const QString &suffix)
 {
-    return keepUifSuffix(session_.PayrollFolder, data_.Tablemagt.field("WVFNommer").asString(),
+    return keepUifSuffix(session_.PayrollFolder, data_.company.field("WVFNommer").asString(),
                          suffix);
 }
 
 QString JournalLife::uifFile(const QString &suffix) const
 {
-    return uifFileName(session_.PayrollFolder, data_.Tablemagt.field("WVFNommer").asString(),
+    return uifFileName(session_.PayrollFolder, data_.company.field("WVFNommer").asString(),
                        suffix);
 }
 

@@ -1,4 +1,4 @@
-// The life of the journal dialog TTabbedJoernaalDlg as logic: what its
+// The life of the journal dialog JournalDialog as logic: what its
 // create, show and close handlers do over the session, the data module and
 // the settings files, so that a test drives them without the window.
 //
@@ -20,7 +20,7 @@
 namespace velder {
 
 class MailSettings;
-class TFormdata;
+class DataModule;
 struct Session;
 
 // What the create handler puts into the dialog's controls.
@@ -42,7 +42,7 @@ struct JournalClosing {
 
 class JournalLife {
 public:
-    JournalLife(Session &session, TFormdata &data, const MailSettings &mail);
+    JournalLife(Session &session, DataModule &data, const MailSettings &mail);
     ~JournalLife();
     JournalLife(const JournalLife &) = delete;
     JournalLife &operator=(const JournalLife &) = delete;
@@ -55,7 +55,7 @@ public:
     // new name.
     QString changeUifSuffix(const QString &suffix);
 
-    // The month map "Rekon" of the payroll (the dialog's Table2), open
+    // The month map "Rekon" of the payroll (the dialog's envelopeChange), open
     // between show() and close().
     Table &monthMap() { return *monthMap_; }
 
@@ -70,7 +70,7 @@ private:
     QString uifFile(const QString &suffix) const;
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     const MailSettings &mail_;
     std::vector<std::unique_ptr<ScopedOpen>> opened_;
     std::unique_ptr<Table> monthMap_;

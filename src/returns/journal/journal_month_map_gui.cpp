@@ -12,7 +12,7 @@
 
 namespace velder {
 
-void TTabbedJoernaalDlg::CheckMonthPeriods()
+void JournalDialog::CheckMonthPeriods()
 {
     runStep([this] {
         velder::CheckMonthPeriods(session_.databases, session_.PayrollFolder, life_.monthMap());
@@ -20,7 +20,7 @@ void TTabbedJoernaalDlg::CheckMonthPeriods()
     periodsPage->showAfresh();
 }
 
-void TTabbedJoernaalDlg::Calculate1Click()
+void JournalDialog::Calculate1Click()
 {
     runStep([this] {
         const Ui19Result result =

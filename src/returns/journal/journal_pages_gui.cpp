@@ -2,7 +2,7 @@
 #include "returns/journal/journal_dialog.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/navigator_widget.h"
 #include "platform/forms/not_built_yet.h"
 #include "platform/forms/show_errors.h"
@@ -102,7 +102,7 @@ NavigatorWidget *postingNavigator(FieldEditors &editors, QWidget *parent)
 
 } // namespace
 
-QWidget *TTabbedJoernaalDlg::notBuiltPage(const QString &caption)
+QWidget *JournalDialog::notBuiltPage(const QString &caption)
 {
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
@@ -111,7 +111,7 @@ QWidget *TTabbedJoernaalDlg::notBuiltPage(const QString &caption)
     return page;
 }
 
-QTabWidget *TTabbedJoernaalDlg::pageControl(const QString &name, const QStringList &notBuilt)
+QTabWidget *JournalDialog::pageControl(const QString &name, const QStringList &notBuilt)
 {
     auto *pages = new QTabWidget(this);
     pages->setObjectName(name);
@@ -120,7 +120,7 @@ QTabWidget *TTabbedJoernaalDlg::pageControl(const QString &name, const QStringLi
     return pages;
 }
 
-QWidget *TTabbedJoernaalDlg::procedurePage()
+QWidget *JournalDialog::procedurePage()
 {
     auto *page = new QWidget(this);
     auto *layout = new QGridLayout(page);
@@ -150,7 +150,7 @@ QWidget *TTabbedJoernaalDlg::procedurePage()
     return page;
 }
 
-QWidget *TTabbedJoernaalDlg::duplicatePage()
+QWidget *JournalDialog::duplicatePage()
 {
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
@@ -176,7 +176,7 @@ QWidget *TTabbedJoernaalDlg::duplicatePage()
     return page;
 }
 
-QWidget *TTabbedJoernaalDlg::creatorPage()
+QWidget *JournalDialog::creatorPage()
 {
     auto *page = new QWidget(this);
     auto *layout = new QFormLayout(page);
@@ -212,7 +212,7 @@ QWidget *TTabbedJoernaalDlg::creatorPage()
 
 // The field with its "i" button, which shows and hides the help box Memo11
 // below them.
-QWidget *TTabbedJoernaalDlg::diplomaticIndemnity(QWidget *page)
+QWidget *JournalDialog::diplomaticIndemnity(QWidget *page)
 {
     auto *box = new QWidget(page);
     auto *layout = new QGridLayout(box);
@@ -231,7 +231,7 @@ QWidget *TTabbedJoernaalDlg::diplomaticIndemnity(QWidget *page)
     return box;
 }
 
-QWidget *TTabbedJoernaalDlg::certificatePage()
+QWidget *JournalDialog::certificatePage()
 {
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
@@ -242,7 +242,7 @@ QWidget *TTabbedJoernaalDlg::certificatePage()
         [this] { viewFile(Memo1, [this] { return readWarnings(session_.PayrollFolder); }); }, page);
     processPage = process;
     connect(process->SpeedButton5, &QPushButton::clicked, this,
-            &TTabbedJoernaalDlg::SpeedButton5Click);
+            &JournalDialog::SpeedButton5Click);
     PageControl5->addTab(process, QStringLiteral("Process and Recon"));
     Edit15 = new QLineEdit(DefaultMinimumWage, this);
     Edit15->setObjectName(QStringLiteral("Edit15"));
@@ -288,7 +288,7 @@ QWidget *TTabbedJoernaalDlg::certificatePage()
 
 // The ETI page: the minimum wage the SARS file's 7003 lines carry and the
 // pay-sheet employee's ETI months.
-QWidget *TTabbedJoernaalDlg::etiPage()
+QWidget *JournalDialog::etiPage()
 {
     auto *page = new QWidget(this);
     auto *layout = new QFormLayout(page);
@@ -298,7 +298,7 @@ QWidget *TTabbedJoernaalDlg::etiPage()
     return page;
 }
 
-QWidget *TTabbedJoernaalDlg::taxPeriodPage()
+QWidget *JournalDialog::taxPeriodPage()
 {
     auto *page = new QWidget(this);
     auto *layout = new QGridLayout(page);
@@ -327,7 +327,7 @@ QWidget *TTabbedJoernaalDlg::taxPeriodPage()
     DBEdit18 = creator_.display(QStringLiteral("FindatumLaaste"), page);
     PopupMenu3 = new QMenu(DBEdit18);
     PopupMenu3->addAction(QStringLiteral("Set Period for Aug 2013"), this, [this] {
-        runStep([this] { setPeriodForAugust2013(data_.Table45); });
+        runStep([this] { setPeriodForAugust2013(data_.payrollCreator); });
         creator_.read();
     });
     DBEdit18->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -352,7 +352,7 @@ QWidget *TTabbedJoernaalDlg::taxPeriodPage()
     return page;
 }
 
-QWidget *TTabbedJoernaalDlg::namibiaPage()
+QWidget *JournalDialog::namibiaPage()
 {
     previewCertificates = [this](const PositionedDocument &document) {
         previewPositioned(document, session_.prompt, this);
@@ -364,7 +364,7 @@ QWidget *TTabbedJoernaalDlg::namibiaPage()
     return namibia;
 }
 
-QWidget *TTabbedJoernaalDlg::uifPage()
+QWidget *JournalDialog::uifPage()
 {
     uifDeclaration =
         new UifDeclarationPages(session_, data_, opener_, life_.uifMoreThanOneMonth, this);
@@ -401,7 +401,7 @@ QWidget *TTabbedJoernaalDlg::uifPage()
     return PageControl1;
 }
 
-QWidget *TTabbedJoernaalDlg::warningsPage()
+QWidget *JournalDialog::warningsPage()
 {
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
@@ -412,7 +412,7 @@ QWidget *TTabbedJoernaalDlg::warningsPage()
     return page;
 }
 
-QWidget *TTabbedJoernaalDlg::textFilesPage()
+QWidget *JournalDialog::textFilesPage()
 {
     auto *page = new QWidget(this);
     auto *layout = new QGridLayout(page);

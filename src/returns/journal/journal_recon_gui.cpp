@@ -14,15 +14,15 @@
 
 namespace velder {
 
-void TTabbedJoernaalDlg::SpeedButton5Click()
+void JournalDialog::SpeedButton5Click()
 {
     CheckMonthPeriods();
     QProgressBar *bar = processPage->ProgressBar1;
     int steps = 0;
-    std::unique_ptr<TFormRekon> form;
+    std::unique_ptr<ReconciliationForm> form;
     runStep([this, bar, &steps, &form] {
         steps = reconciliationSteps(session_, life_.monthMap().recordCount());
-        form = std::make_unique<TFormRekon>(session_, data_, opener_, bar, this);
+        form = std::make_unique<ReconciliationForm>(session_, data_, opener_, bar, this);
     });
     if (!form)
         return;

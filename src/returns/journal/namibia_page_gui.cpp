@@ -2,7 +2,7 @@
 #include "returns/journal/namibia_page_gui.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/navigator_widget.h"
 #include "platform/forms/record_grid_widget.h"
@@ -83,17 +83,17 @@ QPushButton *commandButton(const QString &caption, const char *name, QWidget *pa
 
 } // namespace
 
-NamibiaPage::NamibiaPage(Session &session, TFormdata &data, PositionedPreview preview,
+NamibiaPage::NamibiaPage(Session &session, DataModule &data, PositionedPreview preview,
                          QWidget *parent)
     : QWidget(parent), session_(session), data_(data), preview_(std::move(preview)),
-      model_(new GridModel(this)), funds_(data.TableNam, session.prompt)
+      model_(new GridModel(this)), funds_(data.namibianCodes, session.prompt)
 {
     DBGrid14 = new RecordGridWidget(
-        model_, data_.TableNam,
+        model_, data_.namibianCodes,
         [this](int row) {
             run([this, row] {
                 funds_.post();
-                data_.TableNam.setRecNo(row);
+                data_.namibianCodes.setRecNo(row);
                 funds_.read();
             });
         },
@@ -153,10 +153,10 @@ void NamibiaPage::showEvent(QShowEvent *event)
 void NamibiaPage::showCodes()
 {
     run([this] {
-        if (!data_.TableNam.isActive())
+        if (!data_.namibianCodes.isActive())
             return;
-        if (model_->table() != &data_.TableNam)
-            model_->setTable(&data_.TableNam, amountColumns());
+        if (model_->table() != &data_.namibianCodes)
+            model_->setTable(&data_.namibianCodes, amountColumns());
         else
             model_->reload();
         DBGrid14->showCurrent();
@@ -168,7 +168,7 @@ void NamibiaPage::showCodes()
 void NamibiaPage::Button12Click()
 {
     if (run([this] {
-            if (data_.TableNam.isActive())
+            if (data_.namibianCodes.isActive())
                 funds_.post();
             processNamibianCertificates(session_, data_);
         }))

@@ -19,13 +19,13 @@ namespace velder {
 
 class GridModel;
 class RecordGridWidget;
-class TFormdata;
+class DataModule;
 struct Session;
 
 class NamibiaPage : public QWidget {
 public:
     // `preview` shows the certificates.
-    NamibiaPage(Session &session, TFormdata &data, PositionedPreview preview,
+    NamibiaPage(Session &session, DataModule &data, PositionedPreview preview,
                 QWidget *parent = nullptr);
 
     // Shows the current pay-sheet employee's row afresh.
@@ -48,7 +48,7 @@ private:
     bool run(const std::function<void()> &step);
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     PositionedPreview preview_;
     GridModel *model_;
     FieldEditors funds_;

@@ -4,7 +4,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/table.h"
 
 #include <memory>
@@ -151,7 +151,7 @@ void addDeductions(Column &column, Table &codes, MedicalAidLines medicalAid)
 }
 
 // A view of its own over `view`'s table, on `index`.
-Table &openCursor(std::unique_ptr<Table> &cursor, TFormdata &data, const Table &view,
+Table &openCursor(std::unique_ptr<Table> &cursor, DataModule &data, const Table &view,
                   const QString &index)
 {
     cursor = std::make_unique<Table>(data.session().databases, view.definition());
@@ -163,26 +163,26 @@ Table &openCursor(std::unique_ptr<Table> &cursor, TFormdata &data, const Table &
 
 } // namespace
 
-PositionedDocument namibianCertificates(TFormdata &data, MedicalAidLines medicalAid)
+PositionedDocument namibianCertificates(DataModule &data, MedicalAidLines medicalAid)
 {
     const QString name = medicalAid == MedicalAidLines::With ? QStringLiteral("FR_NamIrp5MA")
                                                              : QStringLiteral("FR_NamIrp5");
     PositionedLayout layout{name, A4Landscape, 10, 190, {}};
-    const ScopedOpen company(data.Tablemagt);
-    data.Tablemagt.first();
+    const ScopedOpen company(data.company);
+    data.company.first();
     std::unique_ptr<Table> sheetCursor, employeeCursor, codeCursor;
-    Table &sheets = openCursor(sheetCursor, data, data.Table16, QStringLiteral("Numeries"));
-    Table &employees = openCursor(employeeCursor, data, data.Table12, QStringLiteral("SNumeries"));
-    Table &codes = openCursor(codeCursor, data, data.TableNam, QStringLiteral("namorder"));
+    Table &sheets = openCursor(sheetCursor, data, data.paySheet, QStringLiteral("Numeries"));
+    Table &employees = openCursor(employeeCursor, data, data.employees, QStringLiteral("SNumeries"));
+    Table &codes = openCursor(codeCursor, data, data.namibianCodes, QStringLiteral("namorder"));
     for (sheets.first(); !sheets.eof(); sheets.next()) {
         const qint64 number = sheets.field(QStringLiteral("Nommer")).asInteger();
         const bool hasEmployee = employees.findKey({number});
         const bool hasCodes = codes.findKey({number});
         LayoutBlock &block = layout.addBlock();
-        addHeading(block, data.Tablemagt);
+        addHeading(block, data.company);
         Column left(block, 0, 21);
         if (hasEmployee)
-            addEmployee(left, data.Tablemagt, employees);
+            addEmployee(left, data.company, employees);
         Column right(block, PageWidthMm / 2 + 4, 21);
         if (hasCodes) {
             addBenefits(right, codes, medicalAid);

@@ -8,10 +8,10 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
 enum class MedicalAidLines { Without, With };
 
-PositionedDocument namibianCertificates(TFormdata &data, MedicalAidLines medicalAid);
+PositionedDocument namibianCertificates(DataModule &data, MedicalAidLines medicalAid);
 
 } // namespace velder

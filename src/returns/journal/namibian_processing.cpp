@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/pay_sheet_rules.h"
 #include "platform/db/transaction.h"
 #include "platform/prompt/prompt.h"
@@ -54,7 +54,7 @@ bool hasListedCode(const std::map<int, Money> &totals, const std::set<QString> &
 
 class Run {
 public:
-    Run(Session &session, TFormdata &data, QDate first, QDate last)
+    Run(Session &session, DataModule &data, QDate first, QDate last)
         : session_(session), data_(data), first_(first), last_(last),
           history_(summedHistory(session)), listed_(listedCodes(session))
     {}
@@ -74,7 +74,7 @@ public:
     {
         const std::map<int, Money> totals = namibianTotals(historyOf(history_, number).amounts);
         const auto paye = totals.find(NamibianPaye);
-        if (data_.Table12.locate({QStringLiteral("Nommer")}, {number}))
+        if (data_.employees.locate({QStringLiteral("Nommer")}, {number}))
             writeKind(paye == totals.end() ? Money() : paye->second);
         if (hasListedCode(totals, listed_))
             writeCodes(number, totals);
@@ -85,9 +85,9 @@ private:
     // master's own dates.
     ServicePeriod certificatePeriod()
     {
-        Table &service = data_.TableOntslag;
-        ServicePeriod period{data_.Table12.field("Datum indiens").asDate(),
-                             data_.Table12.field("Datum ontslag").asDate()};
+        Table &service = data_.dismissals;
+        ServicePeriod period{data_.employees.field("Datum indiens").asDate(),
+                             data_.employees.field("Datum ontslag").asDate()};
         for (service.first(); !service.eof(); service.next())
             period = {service.field("Indiensdatum").asDate(),
                       service.field("Ontslagdatum").asDate()};
@@ -96,7 +96,7 @@ private:
 
     void writeKind(Money paye)
     {
-        Table &master = data_.Table12;
+        Table &master = data_.employees;
         const std::optional<NamibianKind> kind =
             namibianKind(paye, master.field("RedeKode").asString());
         if (!kind)
@@ -112,7 +112,7 @@ private:
 
     void writeCodes(int number, const std::map<int, Money> &totals)
     {
-        Table &codes = data_.TableNam;
+        Table &codes = data_.namibianCodes;
         if (codes.locate({QStringLiteral("Empl")}, {number})) {
             codes.edit();
         } else {
@@ -127,7 +127,7 @@ private:
     }
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     QDate first_;
     QDate last_;
     std::map<int, EmployeeHistory> history_;
@@ -136,32 +136,32 @@ private:
 
 } // namespace
 
-NamibianRunOutcome processNamibianCertificates(Session &session, TFormdata &data)
+NamibianRunOutcome processNamibianCertificates(Session &session, DataModule &data)
 {
     if (session.prompt.ask(QStringLiteral("Generate Namibia IRP5s ?"), QuestionKind::Confirmation,
                            Buttons::YesNo) == Answer::No)
         return NamibianRunOutcome::Declined;
-    const ScopedOpen paySheetOpen(data.Table16);
-    const ScopedOpen creatorOpen(data.Table45);
-    if (data.Table16.isEmpty())
+    const ScopedOpen paySheetOpen(data.paySheet);
+    const ScopedOpen creatorOpen(data.payrollCreator);
+    if (data.paySheet.isEmpty())
         return NamibianRunOutcome::Done;
-    data.Table45.first();
-    const QDate first = data.Table45.field("FindatumEerste").asDate();
-    const QDate last = data.Table45.field("FindatumLaaste").asDate();
+    data.payrollCreator.first();
+    const QDate first = data.payrollCreator.field("FindatumEerste").asDate();
+    const QDate last = data.payrollCreator.field("FindatumLaaste").asDate();
     if (!(first > YearBound) || !(last > YearBound)) {
         session.prompt.inform(QStringLiteral("Finansiële jaar se datum nie reg op bladsy SKEPPER "
                                              "INFO nie. Stel eers reg."));
         return NamibianRunOutcome::YearWrong;
     }
-    const ScopedOpen masterOpen(data.Table12);
-    const ScopedOpen servicePeriodsOpen(data.TableOntslag);
-    const ScopedOpen codesOpen(data.TableNam);
+    const ScopedOpen masterOpen(data.employees);
+    const ScopedOpen servicePeriodsOpen(data.dismissals);
+    const ScopedOpen codesOpen(data.namibianCodes);
     Run run(session, data, first, last);
     // The run reads the pay sheet's numbers, none of its figures.
     PaySheetFiguresPaused paySheetFigures(data);
     const auto employees = [&data](const std::function<void(int)> &step) {
-        for (data.Table16.first(); !data.Table16.eof(); data.Table16.next())
-            step(int(data.Table16.field("Nommer").asInteger()));
+        for (data.paySheet.first(); !data.paySheet.eof(); data.paySheet.next())
+            step(int(data.paySheet.field("Nommer").asInteger()));
     };
     // Warned before the writing starts, so that no message waits on an open transaction.
     employees([&run](int number) { run.warnOfCodes(number); });
@@ -169,7 +169,7 @@ NamibianRunOutcome processNamibianCertificates(Session &session, TFormdata &data
     employees([&run](int number) { run.writeEmployee(number); });
     transaction.commit();
     paySheetFigures.resume();
-    data.Table16.first();
+    data.paySheet.first();
     return NamibianRunOutcome::Done;
 }
 

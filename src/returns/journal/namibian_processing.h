@@ -12,11 +12,11 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 
 enum class NamibianRunOutcome { Declined, YearWrong, Done };
 
-NamibianRunOutcome processNamibianCertificates(Session &session, TFormdata &data);
+NamibianRunOutcome processNamibianCertificates(Session &session, DataModule &data);
 
 } // namespace velder

@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/pay_file.h"
 #include "platform/db/transaction.h"
 #include "platform/prompt/prompt.h"
@@ -11,15 +11,15 @@
 
 namespace velder {
 
-bool rebuildCertificatePaySheet(TFormdata &data)
+bool rebuildCertificatePaySheet(DataModule &data)
 {
     Session &session = data.session();
     if (!confirmOnDuplicatePayroll(session))
         return false;
     if (!confirmIrp5PaySheets(session))
         return false;
-    Table &employees = data.Table12;
-    Table &paySheet = data.Table16;
+    Table &employees = data.employees;
+    Table &paySheet = data.paySheet;
     const ScopedOpen employeesOpen(employees);
     const ScopedOpen paySheetOpen(paySheet);
     Transaction transaction(session.databases);

@@ -6,9 +6,9 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
 // Gives whether it ran (not declined).
-bool rebuildCertificatePaySheet(TFormdata &data);
+bool rebuildCertificatePaySheet(DataModule &data);
 
 } // namespace velder

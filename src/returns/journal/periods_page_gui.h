@@ -1,5 +1,5 @@
 // The page "Periods" of the journal dialog's "WVF / UIF": the month map
-// (`DBGrid11`, the dialog's Table2) beside the pay periods (`DBGrid12`).
+// (`DBGrid11`, the dialog's envelopeChange) beside the pay periods (`DBGrid12`).
 // Both grids are read-only; a month's StartPer or EndPer changes only through
 // the period list (`ComboBox4`, `ComboBox5`) that lies over the focused cell
 // of that column, F5 giving it the focus, and a choice is stored at once.

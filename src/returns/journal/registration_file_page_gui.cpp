@@ -27,7 +27,7 @@ const char *const Instructions[] = {
 } // namespace
 
 RegistrationFilePage::RegistrationFilePage(
-    Session &session, TFormdata &data, FieldEditors &company, FieldEditors &creator,
+    Session &session, DataModule &data, FieldEditors &company, FieldEditors &creator,
     std::function<QString()> reconPeriod,
     std::function<void(const QString &, const QString &)> showFiles, QWidget *parent)
     : QWidget(parent), session_(session), data_(data), company_(company), creator_(creator),

@@ -11,7 +11,7 @@ class QPushButton;
 namespace velder {
 
 class FieldEditors;
-class TFormdata;
+class DataModule;
 struct Session;
 
 class RegistrationFilePage : public QWidget {
@@ -19,7 +19,7 @@ public:
     // `company` and `creator` are the dialog's editors of FIRMA and
     // "Skepper"; `reconPeriod` gives the chosen period; `showFiles` loads the
     // log and the written file into the dialog's memos.
-    RegistrationFilePage(Session &session, TFormdata &data, FieldEditors &company,
+    RegistrationFilePage(Session &session, DataModule &data, FieldEditors &company,
                          FieldEditors &creator, std::function<QString()> reconPeriod,
                          std::function<void(const QString &log, const QString &file)> showFiles,
                          QWidget *parent = nullptr);
@@ -31,7 +31,7 @@ private:
     void createFile();
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     FieldEditors &company_;
     FieldEditors &creator_;
     std::function<QString()> reconPeriod_;

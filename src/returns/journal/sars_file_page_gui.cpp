@@ -29,7 +29,7 @@ QStringList offeredNumbers()
 
 } // namespace
 
-SarsFilePage::SarsFilePage(Session &session, TFormdata &data, ReturnState &returnState,
+SarsFilePage::SarsFilePage(Session &session, DataModule &data, ReturnState &returnState,
                            FieldEditors &company, FieldEditors &creator,
                            std::function<QString()> reconPeriod,
                            std::function<QString()> minimumWage,

@@ -13,7 +13,7 @@ class QPushButton;
 namespace velder {
 
 class FieldEditors;
-class TFormdata;
+class DataModule;
 struct ReturnState;
 struct Session;
 
@@ -23,7 +23,7 @@ public:
     // "Skepper"; `reconPeriod` gives the chosen period and `minimumWage` the
     // ETI page's "Minimum Wage pm"; `showFiles` loads the log and the written
     // file into the dialog's memos.
-    SarsFilePage(Session &session, TFormdata &data, ReturnState &returnState,
+    SarsFilePage(Session &session, DataModule &data, ReturnState &returnState,
                  FieldEditors &company, FieldEditors &creator,
                  std::function<QString()> reconPeriod, std::function<QString()> minimumWage,
                  std::function<void(const QString &log, const QString &file)> showFiles,
@@ -39,7 +39,7 @@ private:
     void createFile();
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     ReturnState &returnState_;
     FieldEditors &company_;
     FieldEditors &creator_;

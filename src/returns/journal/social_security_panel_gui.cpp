@@ -29,7 +29,7 @@ QPushButton *panelButton(const QString &caption, const char *name, QWidget *pare
 
 } // namespace
 
-QWidget *TTabbedJoernaalDlg::socialSecurityBox(QWidget *page)
+QWidget *JournalDialog::socialSecurityBox(QWidget *page)
 {
     auto *box = new QGroupBox(QStringLiteral("NAMIBIA"), page);
     box->setObjectName(QStringLiteral("PanelNamibia"));
@@ -54,7 +54,7 @@ QWidget *TTabbedJoernaalDlg::socialSecurityBox(QWidget *page)
     return box;
 }
 
-void TTabbedJoernaalDlg::BitBtn24Click()
+void JournalDialog::BitBtn24Click()
 {
     if (session_.prompt.ask(QStringLiteral("Process Namibia Social Security declaration ?"),
                             QuestionKind::Confirmation, Buttons::YesNo) == Answer::No)
@@ -68,7 +68,7 @@ void TTabbedJoernaalDlg::BitBtn24Click()
         BitBtn22->setEnabled(true);
 }
 
-void TTabbedJoernaalDlg::BitBtn22Click()
+void JournalDialog::BitBtn22Click()
 {
     UifBuildOutcome outcome = UifBuildOutcome::NotBuilt;
     runStep([this, &outcome] {
@@ -79,12 +79,12 @@ void TTabbedJoernaalDlg::BitBtn22Click()
         BitBtn25->setEnabled(true);
 }
 
-UifDeclarationFile TTabbedJoernaalDlg::BitBtn23Click()
+UifDeclarationFile JournalDialog::BitBtn23Click()
 {
     return writeShown(writeSocialSecurityFile);
 }
 
-void TTabbedJoernaalDlg::BitBtn25Click()
+void JournalDialog::BitBtn25Click()
 {
     const QString path = QDir(session_.PayrollFolder).filePath(SocialSecurityCopyName);
     if (!opener_.open(path))

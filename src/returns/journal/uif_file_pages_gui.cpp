@@ -6,7 +6,7 @@
 
 #include "core/session.h"
 #include "core/uif_reference.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/show_errors.h"
 #include "platform/forms/text_field_check_gui.h"
 #include "platform/i18n/texts.h"
@@ -54,14 +54,14 @@ QLineEdit *namedEdit(const char *name, bool readOnly, QWidget *parent)
 
 } // namespace
 
-QWidget *TTabbedJoernaalDlg::uifOfficePage()
+QWidget *JournalDialog::uifOfficePage()
 {
     auto *page = new QWidget(this);
     auto *layout = new QFormLayout(page);
     DBEdit15 = company_.lineEdit(QStringLiteral("WVFNommer"), page);
     DBEdit15->setObjectName(QStringLiteral("DBEdit15"));
     checkTextWhenLeft(DBEdit15, session_.prompt, [this](const QString &typed) {
-        return typedUifNumberFault(data_.Tablemagt, typed, session_.Eng);
+        return typedUifNumberFault(data_.company, typed, session_.Eng);
     });
     layout->addRow(QStringLiteral("UIF Number :"), DBEdit15);
     layout->addRow(
@@ -90,7 +90,7 @@ QWidget *TTabbedJoernaalDlg::uifOfficePage()
     return page;
 }
 
-QWidget *TTabbedJoernaalDlg::uifEmployerPage()
+QWidget *JournalDialog::uifEmployerPage()
 {
     auto *page = new QWidget(this);
     auto *layout = new QFormLayout(page);
@@ -105,7 +105,7 @@ QWidget *TTabbedJoernaalDlg::uifEmployerPage()
     return page;
 }
 
-QWidget *TTabbedJoernaalDlg::uifProcedurePage()
+QWidget *JournalDialog::uifProcedurePage()
 {
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
@@ -118,7 +118,7 @@ QWidget *TTabbedJoernaalDlg::uifProcedurePage()
 }
 
 // The UIF processing with the file's build, its mailbox and its follow-ups.
-QWidget *TTabbedJoernaalDlg::uifFilePage()
+QWidget *JournalDialog::uifFilePage()
 {
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
@@ -160,7 +160,7 @@ QWidget *TTabbedJoernaalDlg::uifFilePage()
 }
 
 // The e-mail's recipient, which "Edit" unlocks and "Save" keeps, and its sender.
-QWidget *TTabbedJoernaalDlg::uifMailBox(QWidget *page)
+QWidget *JournalDialog::uifMailBox(QWidget *page)
 {
     auto *box = new QWidget(page);
     auto *layout = new QFormLayout(box);
@@ -185,7 +185,7 @@ QWidget *TTabbedJoernaalDlg::uifMailBox(QWidget *page)
     return box;
 }
 
-QWidget *TTabbedJoernaalDlg::uifPreviewPage()
+QWidget *JournalDialog::uifPreviewPage()
 {
     TabSheet28 = new QWidget(this);
     auto *layout = new QVBoxLayout(TabSheet28);
@@ -204,14 +204,14 @@ QWidget *TTabbedJoernaalDlg::uifPreviewPage()
     return TabSheet28;
 }
 
-void TTabbedJoernaalDlg::ComboBox2Change()
+void JournalDialog::ComboBox2Change()
 {
     runStep([this] { Edit1->setText(life_.changeUifSuffix(ComboBox2->currentText())); });
 }
 
 // "Bou UIF lêer": Send E-Mail and Preview only for a file the office
 // accepts, since no other is written.
-void TTabbedJoernaalDlg::BitBtn9Click()
+void JournalDialog::BitBtn9Click()
 {
     UifBuildOutcome outcome = UifBuildOutcome::NotBuilt;
     runStep([this, &outcome] {
@@ -227,17 +227,17 @@ void TTabbedJoernaalDlg::BitBtn9Click()
 
 // The writer, with what was typed on the pages posted first so that it
 // counts; the warnings and the file written are shown on their pages.
-UifDeclarationFile TTabbedJoernaalDlg::BitBtn4Click()
+UifDeclarationFile JournalDialog::BitBtn4Click()
 {
     return writeShown(writeUifDeclaration);
 }
 
-UifDeclarationFile TTabbedJoernaalDlg::writeShown(const DeclarationWriter &write)
+UifDeclarationFile JournalDialog::writeShown(const DeclarationWriter &write)
 {
     Label13->show();
     Edit1->show();
     company_.post();
-    if (data_.Table45.isActive())
+    if (data_.payrollCreator.isActive())
         creator_.post();
     const UifDeclarationFile file =
         write(session_, data_, uifDeclaration->ComboBox1->currentText(), ComboBox2->currentText());
@@ -253,7 +253,7 @@ UifDeclarationFile TTabbedJoernaalDlg::writeShown(const DeclarationWriter &write
 
 // "Send E-Mail": the payroll id is kept whatever the send did, the month
 // only when the UIF mailbox took the file.
-void TTabbedJoernaalDlg::BitBtn5Click()
+void JournalDialog::BitBtn5Click()
 {
     bool sent = false;
     runStep([this, &sent] {
@@ -266,7 +266,7 @@ void TTabbedJoernaalDlg::BitBtn5Click()
 }
 
 // "Export To Excel": any failure says "Error", with its reason below.
-void TTabbedJoernaalDlg::BitBtn12Click()
+void JournalDialog::BitBtn12Click()
 {
     try {
         ExportUIFReportToExcel(session_.PayrollFolder, opener_);
@@ -275,13 +275,13 @@ void TTabbedJoernaalDlg::BitBtn12Click()
     }
 }
 
-void TTabbedJoernaalDlg::BitBtn46Click()
+void JournalDialog::BitBtn46Click()
 {
     setRecipientEditable(true);
 }
 
 // "Save": the recipient as "Emails.ini" now holds it, in both boxes.
-void TTabbedJoernaalDlg::BitBtn47Click()
+void JournalDialog::BitBtn47Click()
 {
     runStep([this] {
         mail_.writeUifMailbox(Edit23->text());
@@ -292,7 +292,7 @@ void TTabbedJoernaalDlg::BitBtn47Click()
     setRecipientEditable(false);
 }
 
-void TTabbedJoernaalDlg::setRecipientEditable(bool editable)
+void JournalDialog::setRecipientEditable(bool editable)
 {
     Edit23->setReadOnly(!editable);
     Edit23->setStyleSheet(editable ? QStringLiteral("QLineEdit { background: white; }")
@@ -301,20 +301,20 @@ void TTabbedJoernaalDlg::setRecipientEditable(bool editable)
     BitBtn47->setEnabled(editable);
 }
 
-void TTabbedJoernaalDlg::BitBtn48Click()
+void JournalDialog::BitBtn48Click()
 {
     PageControl4->setCurrentWidget(TabSheet28);
     BitBtn49Click();
 }
 
-void TTabbedJoernaalDlg::BitBtn49Click()
+void JournalDialog::BitBtn49Click()
 {
     const QString name = Edit1->text();
     if (viewFile(Memo12, [this, &name] { return readViewerFile(session_.PayrollFolder, name); }))
         Edit25->setText(name);
 }
 
-void TTabbedJoernaalDlg::showDeclarationFile(const QString &name)
+void JournalDialog::showDeclarationFile(const QString &name)
 {
     if (viewFile(Memo2, [this, &name] { return readViewerFile(session_.PayrollFolder, name); }))
         Edit3->setText(name);

@@ -1,4 +1,4 @@
-// Posting a reconciled return (`TFormReconPost`'s "Post"): when the
+// Posting a reconciled return (`ReconPostDialog`'s "Post"): when the
 // reconciliation's figures agree within 10.00, four rows (UIF, SDL, ETI,
 // PAYE) of coded and certified amounts go into the program folder's
 // "Recon_Detail" for the payroll, in one transaction.

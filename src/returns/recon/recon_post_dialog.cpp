@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/show_errors.h"
 #include "platform/forms/year_picker_gui.h"
 #include "platform/prompt/prompt.h"
@@ -29,22 +29,22 @@ QDate firstDayOfTaxYear(Table &company)
 
 } // namespace
 
-TFormReconPost::TFormReconPost(Session &session, TFormdata &data, const ReconFigures &figures,
+ReconPostDialog::ReconPostDialog(Session &session, DataModule &data, const ReconFigures &figures,
                                QWidget *parent)
     : QDialog(parent), session_(session), figures_(figures)
 {
     setObjectName(QStringLiteral("FormReconPost"));
     setWindowTitle(QStringLiteral("Options"));
-    DatePicker1 = new YearPicker(firstDayOfTaxYear(data.Tablemagt), this);
+    DatePicker1 = new YearPicker(firstDayOfTaxYear(data.company), this);
     DatePicker1->setObjectName(QStringLiteral("DatePicker1"));
-    connect(DatePicker1, &YearPicker::closedUp, this, &TFormReconPost::DatePicker1CloseUp);
+    connect(DatePicker1, &YearPicker::closedUp, this, &ReconPostDialog::DatePicker1CloseUp);
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->addItems({QStringLiteral("AUG"), QStringLiteral("FEB")});
     ComboBox1->setCurrentIndex(-1);
     SpeedButton2 = new QPushButton(QStringLiteral("Post"), this);
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    connect(SpeedButton2, &QPushButton::clicked, this, &TFormReconPost::SpeedButton2Click);
+    connect(SpeedButton2, &QPushButton::clicked, this, &ReconPostDialog::SpeedButton2Click);
     SpeedButton1 = new QPushButton(QStringLiteral("Cancel"), this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     connect(SpeedButton1, &QPushButton::clicked, this, &QDialog::reject);
@@ -58,14 +58,14 @@ TFormReconPost::TFormReconPost(Session &session, TFormdata &data, const ReconFig
     layout->addRow(buttons);
 }
 
-void TFormReconPost::DatePicker1CloseUp()
+void ReconPostDialog::DatePicker1CloseUp()
 {
     session_.prompt.inform(
         QStringLiteral("If the FinYear is incorrect, that means that the tax table you picked by "
                        "VERWERK/PROCESS was the wrong tax table."));
 }
 
-void TFormReconPost::SpeedButton2Click()
+void ReconPostDialog::SpeedButton2Click()
 {
     bool posted = false;
     showingErrors(session_.prompt, [this, &posted] {

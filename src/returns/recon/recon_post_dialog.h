@@ -1,4 +1,4 @@
-// TFormReconPost, "Options": the financial year and the return ("AUG" or
+// ReconPostDialog, "Options": the financial year and the return ("AUG" or
 // "FEB") under which the reconciliation's figures are posted into
 // "Recon_Detail" (recon_post.h).  A refused posting leaves the dialog open.
 #pragma once
@@ -12,12 +12,12 @@ class QPushButton;
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 class YearPicker;
 
-class TFormReconPost : public QDialog {
+class ReconPostDialog : public QDialog {
 public:
-    TFormReconPost(Session &session, TFormdata &data, const ReconFigures &figures,
+    ReconPostDialog(Session &session, DataModule &data, const ReconFigures &figures,
                    QWidget *parent = nullptr);
 
     YearPicker *DatePicker1;   // 1 January of the company's tax year

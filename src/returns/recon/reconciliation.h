@@ -1,4 +1,4 @@
-// The monthly reconciliation of the IRP5 / IT3(a) work (`TFormRekon`'s
+// The monthly reconciliation of the IRP5 / IT3(a) work (`ReconciliationForm`'s
 // `SpeedButton1Click`) as logic: the payment history's totals per month of
 // the month map by account and by SARS code, the ETI totals by the ETI months,
 // the certificates' totals, and the list of history amounts of employees no

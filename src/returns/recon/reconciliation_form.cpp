@@ -107,7 +107,7 @@ void stepBar(QProgressBar *bar)
 
 } // namespace
 
-TFormRekon::TFormRekon(Session &session, TFormdata &data, DocumentOpener &opener,
+ReconciliationForm::ReconciliationForm(Session &session, DataModule &data, DocumentOpener &opener,
                        QProgressBar *journalBar, QWidget *parent)
     : QDialog(parent), session_(session), data_(data), opener_(opener), journalBar_(journalBar)
 {
@@ -138,14 +138,14 @@ TFormRekon::TFormRekon(Session &session, TFormdata &data, DocumentOpener &opener
     resize(1000, 760);
 }
 
-TFormRekon::~TFormRekon()
+ReconciliationForm::~ReconciliationForm()
 {
     // The grid and its model let go of the month map before it closes.
     delete DBGrid1;
     months_->setTable(nullptr, {});
 }
 
-QWidget *TFormRekon::monthGrid()
+QWidget *ReconciliationForm::monthGrid()
 {
     auto *box = new QWidget(this);
     auto *layout = new QVBoxLayout(box);
@@ -161,7 +161,7 @@ QWidget *TFormRekon::monthGrid()
     connect(months_, &QAbstractItemModel::modelReset, this, [this] { range_->read(); });
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    PopupMenu1->addAction(QStringLiteral("Export to Excel"), this, &TFormRekon::BitBtn2Click)
+    PopupMenu1->addAction(QStringLiteral("Export to Excel"), this, &ReconciliationForm::BitBtn2Click)
         ->setObjectName(QStringLiteral("ExporttoExcel1"));
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(DBGrid1, &QWidget::customContextMenuRequested, this,
@@ -191,7 +191,7 @@ QWidget *TFormRekon::monthGrid()
     return box;
 }
 
-QWidget *TFormRekon::figureBoxes()
+QWidget *ReconciliationForm::figureBoxes()
 {
     auto *box = new QWidget(this);
     auto *layout = new QGridLayout(box);
@@ -217,7 +217,7 @@ QWidget *TFormRekon::figureBoxes()
     return box;
 }
 
-QWidget *TFormRekon::buttonRow()
+QWidget *ReconciliationForm::buttonRow()
 {
     auto *row = new QWidget(this);
     auto *layout = new QHBoxLayout(row);
@@ -231,11 +231,11 @@ QWidget *TFormRekon::buttonRow()
     BitBtn2 = namedButton(QStringLiteral("Export to Excel"), "BitBtn2", row);
     SpeedButton3 = namedButton(QStringLiteral("Recon Post"), "SpeedButton3", row);
     BitBtn1 = namedButton(QStringLiteral("&Uitgang"), "BitBtn1", row);
-    const std::pair<QPushButton *, void (TFormRekon::*)()> handlers[] = {
-        {Button1, &TFormRekon::Button1Click},           {Button2, &TFormRekon::Button2Click},
-        {Button4, &TFormRekon::Button4Click},           {Button5, &TFormRekon::Button5Click},
-        {SpeedButton2, &TFormRekon::SpeedButton2Click}, {BitBtn2, &TFormRekon::BitBtn2Click},
-        {SpeedButton3, &TFormRekon::SpeedButton3Click},
+    const std::pair<QPushButton *, void (ReconciliationForm::*)()> handlers[] = {
+        {Button1, &ReconciliationForm::Button1Click},           {Button2, &ReconciliationForm::Button2Click},
+        {Button4, &ReconciliationForm::Button4Click},           {Button5, &ReconciliationForm::Button5Click},
+        {SpeedButton2, &ReconciliationForm::SpeedButton2Click}, {BitBtn2, &ReconciliationForm::BitBtn2Click},
+        {SpeedButton3, &ReconciliationForm::SpeedButton3Click},
     };
     for (const auto &[button, handler] : handlers) {
         connect(button, &QPushButton::clicked, this, handler);
@@ -248,7 +248,7 @@ QWidget *TFormRekon::buttonRow()
 }
 
 // Memo1 and Panel2 lie over the form when shown.
-void TFormRekon::buildPanels()
+void ReconciliationForm::buildPanels()
 {
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -271,13 +271,13 @@ void TFormRekon::buildPanels()
     Memo3->setFont(large);
     panel->addWidget(Memo3);
     Button3 = namedButton(QStringLiteral("Okay"), "Button3", Panel2);
-    connect(Button3, &QPushButton::clicked, this, &TFormRekon::Button3Click);
+    connect(Button3, &QPushButton::clicked, this, &ReconciliationForm::Button3Click);
     panel->addWidget(Button3);
     Panel2->setGeometry(150, 100, 600, 320);
     Panel2->hide();
 }
 
-void TFormRekon::showEvent(QShowEvent *event)
+void ReconciliationForm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (shown_)
@@ -286,7 +286,7 @@ void TFormRekon::showEvent(QShowEvent *event)
     SpeedButton1Click();
 }
 
-void TFormRekon::step()
+void ReconciliationForm::step()
 {
     stepBar(ProgressBar1);
     if (journalBar_)
@@ -295,7 +295,7 @@ void TFormRekon::step()
 
 // The reconciliation.  The bars are repainted at each step rather than
 // the event loop turned, so nothing on the form runs halfway through.
-void TFormRekon::SpeedButton1Click()
+void ReconciliationForm::SpeedButton1Click()
 {
     ProgressBar1->setRange(0, (journalBar_ ? journalBar_->maximum() : 0) + ExtraSteps);
     ProgressBar1->setValue(0);
@@ -315,7 +315,7 @@ void TFormRekon::SpeedButton1Click()
         session_.prompt.inform(QStringLiteral("Done"));
 }
 
-void TFormRekon::showFigures()
+void ReconciliationForm::showFigures()
 {
     for (int box = 0; box < edits.size(); ++box) {
         const auto figure = FigureBoxes[box].figure;
@@ -325,41 +325,41 @@ void TFormRekon::showFigures()
     Memo1->setPlainText(figures_.notReflected.join(u'\n'));
 }
 
-void TFormRekon::showMonths()
+void ReconciliationForm::showMonths()
 {
     DBGrid1->showCurrent();
     range_->read();
 }
 
-void TFormRekon::rowChosen(int row)
+void ReconciliationForm::rowChosen(int row)
 {
     showingErrors(session_.prompt,
                   [this, row] { range_->moveWith([this, row] { monthMap_->setRecNo(row); }); });
 }
 
 // A period chosen in either box is stored at once.
-void TFormRekon::periodChosen()
+void ReconciliationForm::periodChosen()
 {
     showingErrors(session_.prompt, [this] { range_->post(); });
     showMonths();
 }
 
-void TFormRekon::SpeedButton2Click()
+void ReconciliationForm::SpeedButton2Click()
 {
     session_.prompt.inform(QStringLiteral("Please set printer to print this report in LANDSCAPE!"));
     printForm(*this);
 }
 
-void TFormRekon::SpeedButton3Click()
+void ReconciliationForm::SpeedButton3Click()
 {
     if (session_.prompt.ask(QStringLiteral("Must Reconcile before posting."), QuestionKind::Warning,
                             Buttons::OkCancel) != Answer::Ok)
         return;
-    TFormReconPost posting(session_, data_, figures_, this);
+    ReconPostDialog posting(session_, data_, figures_, this);
     posting.exec();
 }
 
-void TFormRekon::Button1Click()
+void ReconciliationForm::Button1Click()
 {
     if (Memo1->isHidden()) {
         Memo1->resize(ListSize);
@@ -371,7 +371,7 @@ void TFormRekon::Button1Click()
     }
 }
 
-void TFormRekon::showCheck(const ReconCheck &check)
+void ReconciliationForm::showCheck(const ReconCheck &check)
 {
     if (!check.message.isEmpty()) {
         session_.prompt.inform(check.message);
@@ -382,7 +382,7 @@ void TFormRekon::showCheck(const ReconCheck &check)
     Panel2->raise();
 }
 
-void TFormRekon::Button2Click()
+void ReconciliationForm::Button2Click()
 {
     showingErrors(session_.prompt, [this] {
         const int row = monthMap_->recNo();
@@ -392,24 +392,24 @@ void TFormRekon::Button2Click()
     });
 }
 
-void TFormRekon::Button3Click()
+void ReconciliationForm::Button3Click()
 {
     Memo3->clear();
     Panel2->hide();
 }
 
-void TFormRekon::Button4Click()
+void ReconciliationForm::Button4Click()
 {
     showingErrors(session_.prompt, [this] { showCheck(checkMissingPeriods(session_)); });
 }
 
-void TFormRekon::Button5Click()
+void ReconciliationForm::Button5Click()
 {
     showingErrors(session_.prompt, [this] { showCheck(checkUncodedAccounts(session_)); });
 }
 
 // The export of the glyph button and of the grid's pop-up menu.
-void TFormRekon::BitBtn2Click()
+void ReconciliationForm::BitBtn2Click()
 {
     showingErrors(session_.prompt, [this] {
         const int row = monthMap_->recNo();

@@ -1,8 +1,8 @@
-// TFormRekon, "IRP5 Rekonsiliasie": the month map "Rekon" with its period
+// ReconciliationForm, "IRP5 Rekonsiliasie": the month map "Rekon" with its period
 // ranges, the thirteen figures of the reconciliation (reconciliation.h),
 // the list of amounts the certificates do not reflect, the three checks of
 // the data, the print of the form, the CSV export and the way on to posting
-// the return (TFormReconPost).  The reconciliation runs when the form shows;
+// the return (ReconPostDialog).  The reconciliation runs when the form shows;
 // it steps the journal dialog's progress bar as well as its own.  "Recon
 // Post" stays disabled when the reconciliation failed.
 #pragma once
@@ -29,16 +29,16 @@ class DocumentOpener;
 class FieldEditors;
 class GridModel;
 class RecordGridWidget;
-class TFormdata;
+class DataModule;
 struct ReconCheck;
 
-class TFormRekon : public QDialog {
+class ReconciliationForm : public QDialog {
 public:
     // `journalBar`: the journal dialog's progress bar, already sized for the
     // run; nullptr when there is none.
-    TFormRekon(Session &session, TFormdata &data, DocumentOpener &opener, QProgressBar *journalBar,
+    ReconciliationForm(Session &session, DataModule &data, DocumentOpener &opener, QProgressBar *journalBar,
                QWidget *parent = nullptr);
-    ~TFormRekon() override;
+    ~ReconciliationForm() override;
 
     const ReconFigures &figures() const { return figures_; }
 
@@ -91,7 +91,7 @@ private:
     void step();
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     DocumentOpener &opener_;
     QProgressBar *journalBar_;
     std::unique_ptr<Table> monthMap_;

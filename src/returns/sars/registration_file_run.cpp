@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/pay_sheet_rules.h"
 #include "platform/db/fields_by_name.h"
 #include "platform/db/transaction.h"
@@ -52,25 +52,25 @@ FileTotals startFile(Table &company, Table &creator, const QString &reconPeriod,
 }
 
 // Puts the employee master on the pay sheet's current employee.
-void findEmployee(TFormdata &data)
+void findEmployee(DataModule &data)
 {
-    const int number = int(data.Table16.field("Nommer").asInteger());
-    if (!data.Table12.locate({QStringLiteral("Nommer")}, {number}))
+    const int number = int(data.paySheet.field("Nommer").asInteger());
+    if (!data.employees.locate({QStringLiteral("Nommer")}, {number}))
         throw Error(QStringLiteral("Employee %1 of the pay sheet is not in the employee "
                                    "master; no ITReg file was written")
                         .arg(number));
 }
 
 // The record of the employee the master is on, added to the file.
-CertificateRecord addEmployeeRecord(TFormdata &data, const CertificateRun &run,
+CertificateRecord addEmployeeRecord(DataModule &data, const CertificateRun &run,
                                     const QString &certificateNumber, ErrorLog &log,
                                     FileTotals &totals)
 {
-    FieldsByName masterFields(data.Table12);
+    FieldsByName masterFields(data.employees);
     EmployeeCertificate employee;
     employee.master = &masterFields;
-    employee.paySheetName = data.Table16.field("Naam").asString();
-    employee.paySheetNumber = int(data.Table16.field("Nommer").asInteger());
+    employee.paySheetName = data.paySheet.field("Naam").asString();
+    employee.paySheetNumber = int(data.paySheet.field("Nommer").asInteger());
     employee.number = certificateNumber;
     const CertificateRecord record = writeCertificateRecord(run, employee, log);
     totals.lines << record.line;
@@ -82,11 +82,11 @@ CertificateRecord addEmployeeRecord(TFormdata &data, const CertificateRun &run,
 // The record of the pay sheet's current employee when he is marked; he is
 // given the certificate number and his periods per year.  Gives whether he
 // was.
-bool writeMarkedEmployee(TFormdata &data, const CertificateRun &run,
+bool writeMarkedEmployee(DataModule &data, const CertificateRun &run,
                          const QString &certificateNumber, ErrorLog &log, FileTotals &totals)
 {
     findEmployee(data);
-    Table &master = data.Table12;
+    Table &master = data.employees;
     if (master.field("Certificate").asString() != Marked)
         return false;
     const CertificateRecord record = addEmployeeRecord(data, run, certificateNumber, log, totals);
@@ -123,26 +123,26 @@ struct PrintRange {
 // while it walks the pay sheet.
 class RegistrationWalk {
 public:
-    explicit RegistrationWalk(TFormdata &data)
-        : data_(data), paySheetOpen_(data.Table16), masterOpen_(data.Table12),
-          linesOpen_(data.Table44), figuresPaused_(data)
+    explicit RegistrationWalk(DataModule &data)
+        : data_(data), paySheetOpen_(data.paySheet), masterOpen_(data.employees),
+          linesOpen_(data.certificateLines), figuresPaused_(data)
     {}
 
     void finish()
     {
         figuresPaused_.resume();
-        data_.Table16.first();
+        data_.paySheet.first();
     }
 
 private:
-    TFormdata &data_;
+    DataModule &data_;
     ScopedOpen paySheetOpen_, masterOpen_, linesOpen_;
     PaySheetFiguresPaused figuresPaused_;
 };
 
 } // namespace
 
-RegistrationFileRun::RegistrationFileRun(Session &session, TFormdata &data)
+RegistrationFileRun::RegistrationFileRun(Session &session, DataModule &data)
     : session_(session), data_(data)
 {
 }
@@ -153,7 +153,7 @@ bool RegistrationFileRun::refused(const RegistrationFileRequest &request)
         session_.prompt.warn(QStringLiteral("Fill in the ITReg file name first"));
         return true;
     }
-    return numberingRefused(session_, data_.Tablemagt);
+    return numberingRefused(session_, data_.company);
 }
 
 bool RegistrationFileRun::run(const RegistrationFileRequest &request, const ShowFiles &showFiles)
@@ -161,8 +161,8 @@ bool RegistrationFileRun::run(const RegistrationFileRequest &request, const Show
     if (session_.prompt.ask(QStringLiteral("Generate ITREG file - Are you sure ?"),
                             QuestionKind::Confirmation, Buttons::YesNo) != Answer::Yes)
         return false;
-    const ScopedOpen companyOpen(data_.Tablemagt);
-    const ScopedOpen creatorOpen(data_.Table45);
+    const ScopedOpen companyOpen(data_.company);
+    const ScopedOpen creatorOpen(data_.payrollCreator);
     if (refused(request))
         return false;
     ErrorLog log(session_.PayrollFolder);
@@ -177,8 +177,8 @@ bool RegistrationFileRun::runOld(const ShowFiles &showFiles)
     if (session_.prompt.ask(QStringLiteral("Generate Registration file - Are you sure ?"),
                             QuestionKind::Confirmation, Buttons::YesNo) != Answer::Yes)
         return false;
-    const ScopedOpen companyOpen(data_.Tablemagt);
-    const ScopedOpen creatorOpen(data_.Table45);
+    const ScopedOpen companyOpen(data_.company);
+    const ScopedOpen creatorOpen(data_.payrollCreator);
     ErrorLog log(session_.PayrollFolder);
     RegistrationWalk walk(data_);
     const QString file = writeOldFile(log);
@@ -188,8 +188,8 @@ bool RegistrationFileRun::runOld(const ShowFiles &showFiles)
 
 QString RegistrationFileRun::writeFile(const RegistrationFileRequest &request, ErrorLog &log)
 {
-    Table &company = data_.Tablemagt;
-    Table &creator = data_.Table45;
+    Table &company = data_.company;
+    Table &creator = data_.payrollCreator;
     const SarsFileKind kind = SarsFileKind::Registration;
     FileTotals totals = startFile(company, creator, request.reconPeriod, log, session_.Eng, kind);
     const CertificateRun run =
@@ -200,13 +200,13 @@ QString RegistrationFileRun::writeFile(const RegistrationFileRequest &request, E
     GroupCopyWriter groupCopies(session_, data_);
     Transaction transaction(session_.databases);
     groupCopies.empty();
-    Table &paySheet = data_.Table16;
+    Table &paySheet = data_.paySheet;
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
         if (writeMarkedEmployee(data_, run,
                                 certificateNumber(numbering.prefix, numbering.counter), log,
                                 totals))
             ++numbering.counter;
-        groupCopies.copy(int(paySheet.field("Nommer").asInteger()), data_.Table44);
+        groupCopies.copy(int(paySheet.field("Nommer").asInteger()), data_.certificateLines);
     }
     totals.lines << trailer(totals, log, session_.Eng);
     return finishSarsFile(session_, creator, log, totals, request.fileName, transaction);
@@ -214,8 +214,8 @@ QString RegistrationFileRun::writeFile(const RegistrationFileRequest &request, E
 
 QString RegistrationFileRun::writeOldFile(ErrorLog &log)
 {
-    Table &company = data_.Tablemagt;
-    Table &creator = data_.Table45;
+    Table &company = data_.company;
+    Table &creator = data_.payrollCreator;
     const SarsFileKind kind = SarsFileKind::OldRegistration;
     FileTotals totals = startFile(company, creator, QString(), log, session_.Eng, kind);
     const CertificateRun run = registrationRun(kind, company, creator, QString(), session_.Eng);
@@ -224,7 +224,7 @@ QString RegistrationFileRun::writeOldFile(ErrorLog &log)
     GroupCopyWriter groupCopies(session_, data_);
     Transaction transaction(session_.databases);
     groupCopies.empty();
-    Table &paySheet = data_.Table16;
+    Table &paySheet = data_.paySheet;
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
         if (!range.takes(paySheet))
             continue;

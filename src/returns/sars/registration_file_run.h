@@ -27,7 +27,7 @@
 namespace velder {
 
 class ErrorLog;
-class TFormdata;
+class DataModule;
 struct Session;
 
 extern const QString DefaultRegistrationFileName; // "ITReg_file.txt"
@@ -42,7 +42,7 @@ class RegistrationFileRun {
 public:
     using ShowFiles = std::function<void(const QString &log, const QString &file)>;
 
-    RegistrationFileRun(Session &session, TFormdata &data);
+    RegistrationFileRun(Session &session, DataModule &data);
 
     // The whole run; `showFiles` is given the log's and the file's paths
     // (the file's is empty when the findings kept it from being written).
@@ -60,7 +60,7 @@ private:
     QString writeOldFile(ErrorLog &log);
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
 };
 
 } // namespace velder

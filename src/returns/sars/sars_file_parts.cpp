@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/row_inserter.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"
@@ -94,7 +94,7 @@ bool reportSarsFile(Session &session, const QString &file,
     return true;
 }
 
-GroupCopyWriter::GroupCopyWriter(Session &session, TFormdata &data) : data_(data)
+GroupCopyWriter::GroupCopyWriter(Session &session, DataModule &data) : data_(data)
 {
     for (const auto &copy : GroupCopies)
         inserters_.push_back(std::make_unique<RowInserter>(
@@ -106,7 +106,7 @@ GroupCopyWriter::~GroupCopyWriter() = default;
 
 void GroupCopyWriter::empty()
 {
-    for (Table *table : {&data_.Table46, &data_.Table47, &data_.Table48, &data_.Table49}) {
+    for (Table *table : {&data_.certificateLines1, &data_.certificateLines2, &data_.certificateLines3, &data_.certificateLines4}) {
         const ScopedOpen open(*table);
         table->emptyTable();
     }

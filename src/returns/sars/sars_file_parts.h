@@ -14,7 +14,7 @@ namespace velder {
 
 class ErrorLog;
 class RowInserter;
-class TFormdata;
+class DataModule;
 class Table;
 class Transaction;
 struct Session;
@@ -59,7 +59,7 @@ bool reportSarsFile(Session &session, const QString &file,
 // lines in "Tax"; lines of other groups are in none.
 class GroupCopyWriter {
 public:
-    GroupCopyWriter(Session &session, TFormdata &data);
+    GroupCopyWriter(Session &session, DataModule &data);
     ~GroupCopyWriter();
 
     void empty();
@@ -67,7 +67,7 @@ public:
     void copy(int number, Table &lines);
 
 private:
-    TFormdata &data_;
+    DataModule &data_;
     std::vector<std::unique_ptr<RowInserter>> inserters_;
 };
 

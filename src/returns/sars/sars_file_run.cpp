@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/pay_sheet_rules.h"
 #include "platform/db/calculation_paused.h"
 #include "platform/db/fields_by_name.h"
@@ -67,10 +67,10 @@ std::vector<EtiMonth> etiMonths(FieldsByName &eti)
 
 // The fields the walk reads, found once for the run.
 struct WalkFields {
-    explicit WalkFields(TFormdata &data)
-        : master(data.Table12), service(data.TableOntslag), lines(data.Table44),
-          eti(data.Table_ETI), paySheetNumber(data.Table16.field("Nommer")),
-          paySheetName(data.Table16.field("Naam"))
+    explicit WalkFields(DataModule &data)
+        : master(data.employees), service(data.dismissals), lines(data.certificateLines),
+          eti(data.etiReport), paySheetNumber(data.paySheet.field("Nommer")),
+          paySheetName(data.paySheet.field("Naam"))
     {}
 
     FieldsByName master, service, lines, eti;
@@ -97,10 +97,10 @@ CertificateRun certificateRun(Table &company, Table &creator, const EmployerReco
 
 // The certificate record of the pay sheet's current employee, who is given
 // the certificate number and his periods per year.
-void writeEmployee(TFormdata &data, WalkFields &fields, const CertificateRun &run,
+void writeEmployee(DataModule &data, WalkFields &fields, const CertificateRun &run,
                    const QString &certificateNumber, ErrorLog &log, FileTotals &totals)
 {
-    Table &master = data.Table12;
+    Table &master = data.employees;
     const int number = int(fields.paySheetNumber.asInteger());
     if (!master.locate({QStringLiteral("Nommer")}, {number}))
         throw Error(QStringLiteral("Employee %1 of the pay sheet is not in the employee "
@@ -145,7 +145,7 @@ QString certificateNumber(const QString &prefix, qint64 counter)
     return prefix + QStringLiteral("%1").arg(counter, 6, 10, QLatin1Char('0'));
 }
 
-SarsFileRun::SarsFileRun(Session &session, TFormdata &data, ReturnState &returnState)
+SarsFileRun::SarsFileRun(Session &session, DataModule &data, ReturnState &returnState)
     : session_(session), data_(data), returnState_(returnState)
 {
 }
@@ -161,7 +161,7 @@ bool SarsFileRun::refused(const SarsFileRequest &request)
         session_.prompt.warn(QStringLiteral("Fill in the IRP5 Filename first"));
         return true;
     }
-    return numberingRefused(session_, data_.Tablemagt);
+    return numberingRefused(session_, data_.company);
 }
 
 bool SarsFileRun::run(const SarsFileRequest &request, const ShowFiles &showFiles)
@@ -185,8 +185,8 @@ bool SarsFileRun::run(const SarsFileRequest &request, SarsFileKind kind,
     if (session_.prompt.ask(QStringLiteral("Generate SARS file - Are you sure ?"),
                             QuestionKind::Confirmation, Buttons::YesNo) != Answer::Yes)
         return false;
-    Table &company = data_.Tablemagt;
-    Table &creator = data_.Table45;
+    Table &company = data_.company;
+    Table &creator = data_.payrollCreator;
     const ScopedOpen companyOpen(company);
     const ScopedOpen creatorOpen(creator);
     if (refused(request))
@@ -195,15 +195,15 @@ bool SarsFileRun::run(const SarsFileRequest &request, SarsFileKind kind,
         moveLastDayToAugust(creator, company.field("Belastingjaar").asString(), returnState_);
 
     ErrorLog log(session_.PayrollFolder);
-    Table &paySheet = data_.Table16;
+    Table &paySheet = data_.paySheet;
     const ScopedOpen paySheetOpen(paySheet);
-    const ScopedOpen masterOpen(data_.Table12);
-    const ScopedOpen linesOpen(data_.Table44);
-    const ScopedOpen serviceOpen(data_.TableOntslag);
-    const ScopedOpen etiOpen(data_.Table_ETI);
+    const ScopedOpen masterOpen(data_.employees);
+    const ScopedOpen linesOpen(data_.certificateLines);
+    const ScopedOpen serviceOpen(data_.dismissals);
+    const ScopedOpen etiOpen(data_.etiReport);
     PaySheetFiguresPaused figuresPaused(data_);
     // The record reads none of the employee's figures either.
-    CalculationPaused employeeFigures(data_.Table12);
+    CalculationPaused employeeFigures(data_.employees);
     const QString file = writeFile(request, kind, log);
     figuresPaused.resume();
     employeeFigures.resume();
@@ -213,8 +213,8 @@ bool SarsFileRun::run(const SarsFileRequest &request, SarsFileKind kind,
 
 QString SarsFileRun::writeFile(const SarsFileRequest &request, SarsFileKind kind, ErrorLog &log)
 {
-    Table &company = data_.Tablemagt;
-    Table &creator = data_.Table45;
+    Table &company = data_.company;
+    Table &creator = data_.payrollCreator;
     const EmployerRecord employer =
         writeEmployerRecord(company, creator, request.reconPeriod, log, session_.Eng, kind);
     FileTotals totals;
@@ -229,12 +229,12 @@ QString SarsFileRun::writeFile(const SarsFileRequest &request, SarsFileKind kind
     GroupCopyWriter groupCopies(session_, data_);
     Transaction transaction(session_.databases);
     groupCopies.empty();
-    Table &paySheet = data_.Table16;
+    Table &paySheet = data_.paySheet;
     WalkFields fields(data_);
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
         writeEmployee(data_, fields, certificates,
                       certificateNumber(numbering.prefix, numbering.counter), log, totals);
-        groupCopies.copy(int(fields.paySheetNumber.asInteger()), data_.Table44);
+        groupCopies.copy(int(fields.paySheetNumber.asInteger()), data_.certificateLines);
         ++numbering.counter;
     }
     totals.lines << trailer(totals, log, session_.Eng);

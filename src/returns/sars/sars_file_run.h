@@ -26,7 +26,7 @@
 namespace velder {
 
 class ErrorLog;
-class TFormdata;
+class DataModule;
 enum class SarsFileKind;
 struct ReturnState;
 struct Session;
@@ -59,7 +59,7 @@ class SarsFileRun {
 public:
     using ShowFiles = std::function<void(const QString &log, const QString &file)>;
 
-    SarsFileRun(Session &session, TFormdata &data, ReturnState &returnState);
+    SarsFileRun(Session &session, DataModule &data, ReturnState &returnState);
 
     // The whole run; `showFiles` is given the log's and the file's paths
     // (the dialog loads them into its memos; the file's is empty when the
@@ -79,7 +79,7 @@ private:
     QString writeFile(const SarsFileRequest &request, SarsFileKind kind, ErrorLog &log);
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     ReturnState &returnState_;
 };
 

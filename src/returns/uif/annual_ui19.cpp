@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/filter.h"
 #include "platform/db/table.h"
 
@@ -55,14 +55,14 @@ std::optional<QList<Ui19Line>> monthsContributed(Table &schedule, Table &employe
 
 } // namespace
 
-QList<Ui19Form> readAnnualUi19(Session &session, TFormdata &data, const Ui19Options &options,
+QList<Ui19Form> readAnnualUi19(Session &session, DataModule &data, const Ui19Options &options,
                                const QList<Ui19Dates> &dates)
 {
     Ui19Employer employer;
     {
-        const ScopedOpen companyOpen(data.Tablemagt);
-        const ScopedOpen creatorOpen(data.Table45);
-        employer = readUi19Employer(data.Tablemagt, data.Table45);
+        const ScopedOpen companyOpen(data.company);
+        const ScopedOpen creatorOpen(data.payrollCreator);
+        employer = readUi19Employer(data.company, data.payrollCreator);
     }
     auto schedule = openTableIn(session.databases, session.PayrollFolder, ScheduleTable);
     schedule->setIndexName(QStringLiteral("numeries"));

@@ -11,10 +11,10 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 
-QList<Ui19Form> readAnnualUi19(Session &session, TFormdata &data, const Ui19Options &options,
+QList<Ui19Form> readAnnualUi19(Session &session, DataModule &data, const Ui19Options &options,
                                const QList<Ui19Dates> &dates);
 
 } // namespace velder

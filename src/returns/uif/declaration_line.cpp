@@ -1,7 +1,7 @@
 // A declaration line and the master's values in it.
 #include "returns/uif/declaration_line.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/table.h"
 #include "platform/money/rounding.h"
 #include "platform/text/cp1252.h"
@@ -117,16 +117,16 @@ void storeDeclaredSums(Table &company, const DeclaredSums &sums)
 
 namespace {
 
-QStringList declarationLines(ErrorLog &log, TFormdata &data, bool eng,
+QStringList declarationLines(ErrorLog &log, DataModule &data, bool eng,
                              const DeclarationLayout &layout, DeclaredSums &sums)
 {
-    Table &master = data.Table12;
-    data.Tablemagt.first();
-    data.Table45.first();
+    Table &master = data.employees;
+    data.company.first();
+    data.payrollCreator.first();
     master.first();
 
     FieldContext who = contextOf(master, eng);
-    const QString reference = layout.reference(log, who, fieldText(data.Tablemagt, "WVFNommer"));
+    const QString reference = layout.reference(log, who, fieldText(data.company, "WVFNommer"));
     QStringList lines = {layout.opening(log, who, reference)};
     for (; !master.eof(); master.next()) {
         who = contextOf(master, eng);
@@ -141,7 +141,7 @@ QStringList declarationLines(ErrorLog &log, TFormdata &data, bool eng,
 
 } // namespace
 
-WrittenDeclaration writeDeclaration(TFormdata &data, bool eng, const DeclarationLayout &layout,
+WrittenDeclaration writeDeclaration(DataModule &data, bool eng, const DeclarationLayout &layout,
                                     const QString &folder, const QString &path,
                                     const QString &copyName)
 {
@@ -150,12 +150,12 @@ WrittenDeclaration writeDeclaration(TFormdata &data, bool eng, const Declaration
     const QStringList built = declarationLines(log, data, eng, layout, sums);
     log.close();
     const WrittenDeclaration written{log.DeclarationRejected(), sums.employees};
-    data.Table12.first();
+    data.employees.first();
 
     if (!written.rejected)
         writeAnsiLines(path, built);
     writeAnsiLines(QDir(folder).filePath(copyName), built);
-    storeDeclaredSums(data.Tablemagt, sums);
+    storeDeclaredSums(data.company, sums);
     return written;
 }
 

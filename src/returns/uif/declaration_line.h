@@ -14,7 +14,7 @@ namespace velder {
 
 class ErrorLog;
 class Table;
-class TFormdata;
+class DataModule;
 
 inline constexpr bool Required = true;
 inline constexpr bool Optional = false;
@@ -99,7 +99,7 @@ struct WrittenDeclaration {
 // employer's lines quote the employee the master stands on, as the fault list
 // always has.  The file goes to `path` only when the log accepts it, the
 // office copy `copyName` always; the sums go into the company record.
-WrittenDeclaration writeDeclaration(TFormdata &data, bool eng, const DeclarationLayout &layout,
+WrittenDeclaration writeDeclaration(DataModule &data, bool eng, const DeclarationLayout &layout,
                                     const QString &folder, const QString &path,
                                     const QString &copyName);
 

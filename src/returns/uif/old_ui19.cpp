@@ -4,7 +4,7 @@
 #include "core/account_roles.h"
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/filter.h"
 #include "platform/db/table.h"
 #include "platform/money/rounding.h"
@@ -32,12 +32,12 @@ QString recordDateText(const QDate &date)
 
 // The employment records come from the data module's view of the current
 // employee's records.
-QList<EmploymentPeriod> periodsToReport(TFormdata &data, const OldUi19Choice &choice)
+QList<EmploymentPeriod> periodsToReport(DataModule &data, const OldUi19Choice &choice)
 {
     if (choice.useDates)
         return {{choice.start, choice.end, recordDateText(choice.start), recordDateText(choice.end),
                  choice.reason}};
-    Table &records = data.TableOntslag;
+    Table &records = data.dismissals;
     QList<EmploymentPeriod> periods;
     for (records.first(); !records.eof(); records.next()) {
         const QDate engaged = records.field("Indiensdatum").asDate();
@@ -126,24 +126,24 @@ QString oldUi19Amount(Money amount)
     return amount.toString(2).rightJustified(12);
 }
 
-OldUi19Result Button3Click(Session &session, TFormdata &data, const OldUi19Choice &choice)
+OldUi19Result Button3Click(Session &session, DataModule &data, const OldUi19Choice &choice)
 {
-    const ScopedOpen accountsOpen(data.Table1);
-    const ScopedOpen companyOpen(data.Tablemagt);
-    const ScopedOpen periodsOpen(data.Table6);
-    const ScopedOpen employeesOpen(data.Table12);
-    const ScopedOpen recordsOpen(data.TableOntslag);
-    const ScopedOpen historyOpen(data.Table21);
+    const ScopedOpen accountsOpen(data.accounts);
+    const ScopedOpen companyOpen(data.company);
+    const ScopedOpen periodsOpen(data.periods);
+    const ScopedOpen employeesOpen(data.employees);
+    const ScopedOpen recordsOpen(data.dismissals);
+    const ScopedOpen historyOpen(data.transactions);
     OldUi19Result result;
-    data.Tablemagt.first();
-    result.ceiling = readUifAccounts(data.Table1, data.Tablemagt).ceiling;
-    const QString frequency = data.Tablemagt.field("BetaalPeriode").asString().trimmed();
+    data.company.first();
+    result.ceiling = readUifAccounts(data.accounts, data.company).ceiling;
+    const QString frequency = data.company.field("BetaalPeriode").asString().trimmed();
     const double periodDays = daysPerPayPeriod(frequency);
     try {
-        for (data.Table12.first(); !data.Table12.eof(); data.Table12.next()) {
-            if (!inRange(data.Table12, data.Tablemagt))
+        for (data.employees.first(); !data.employees.eof(); data.employees.next()) {
+            if (!inRange(data.employees, data.company))
                 continue;
-            const int employee = int(data.Table12.field("Nommer").asInteger());
+            const int employee = int(data.employees.field("Nommer").asInteger());
             OldUi19Columns columns;
             for (const EmploymentPeriod &period : periodsToReport(data, choice)) {
                 if (!(period.end > period.start))
@@ -152,9 +152,9 @@ OldUi19Result Button3Click(Session &session, TFormdata &data, const OldUi19Choic
                 columns.ends.append(period.endText);
                 columns.reasons.append(period.reason);
                 const PeriodsOfRange range =
-                    PeriodsOfDateRange(data.Table6, period.start, period.end);
+                    PeriodsOfDateRange(data.periods, period.start, period.end);
                 const PayPeriodAverages averages = payPeriodAverages(
-                    uifDeducted(session, data.Table21, employee, range), range.days, periodDays);
+                    uifDeducted(session, data.transactions, employee, range), range.days, periodDays);
                 columns.frequency.append(frequency);
                 columns.earnings.append(oldUi19Amount(averages.remuneration));
                 columns.contributions.append(oldUi19Amount(averages.contributions));
@@ -162,11 +162,11 @@ OldUi19Result Button3Click(Session &session, TFormdata &data, const OldUi19Choic
             result.columns = columns;
         }
     } catch (...) {
-        data.Table21.setFiltered(false);
+        data.transactions.setFiltered(false);
         throw;
     }
-    data.Table12.first();
-    data.Table21.setFiltered(false);
+    data.employees.first();
+    data.transactions.setFiltered(false);
     return result;
 }
 

@@ -14,7 +14,7 @@
 namespace velder {
 
 class Table;
-class TFormdata;
+class DataModule;
 struct Session;
 
 // The pay periods a date range falls in and its length in days.
@@ -73,6 +73,6 @@ struct OldUi19Result {
 
 // Button3Click: each period's history filter is shown through the prompt
 // before its UIF is added up, as the page always did.
-OldUi19Result Button3Click(Session &session, TFormdata &data, const OldUi19Choice &choice);
+OldUi19Result Button3Click(Session &session, DataModule &data, const OldUi19Choice &choice);
 
 } // namespace velder

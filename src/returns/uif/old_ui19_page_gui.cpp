@@ -2,7 +2,7 @@
 #include "returns/uif/old_ui19_page_gui.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/table.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/grid_view_gui.h"
@@ -54,9 +54,9 @@ QDateEdit *datePicker(const char *name, QWidget *parent)
 
 } // namespace
 
-OldUi19Page::OldUi19Page(Session &session, TFormdata &data, QWidget *parent)
-    : QWidget(parent), session_(session), data_(data), employee_(data.Table12, session.prompt),
-      record_(data.TableOntslag, session.prompt), company_(data.Tablemagt, session.prompt)
+OldUi19Page::OldUi19Page(Session &session, DataModule &data, QWidget *parent)
+    : QWidget(parent), session_(session), data_(data), employee_(data.employees, session.prompt),
+      record_(data.dismissals, session.prompt), company_(data.company, session.prompt)
 {
     setObjectName(QStringLiteral("TabSheetOldUi19"));
     auto *layout = new QGridLayout(this);
@@ -83,7 +83,7 @@ QWidget *OldUi19Page::employeeBox()
     layout->addRow(QStringLiteral("Naam"), DBEdit25);
     // The employee is only shown here, so the navigator only moves.
     auto *navigator = movingNavigator(
-        data_.Table12, session_.prompt,
+        data_.employees, session_.prompt,
         [this] {
             employee_.read();
             records_->reload();
@@ -107,7 +107,7 @@ QWidget *OldUi19Page::recordsBox()
     showGridModel(DBGrid1, records_);
     connect(DBGrid1, &QTableView::clicked, this, [this](const QModelIndex &index) {
         run([this, index] {
-            record_.moveWith([this, index] { data_.TableOntslag.setRecNo(index.row()); });
+            record_.moveWith([this, index] { data_.dismissals.setRecNo(index.row()); });
         });
     });
     layout->addWidget(DBGrid1);
@@ -188,7 +188,7 @@ void OldUi19Page::dialogShown()
         record_.read();
         company_.read();
     });
-    records_->setTable(data_.TableOntslag.isActive() ? &data_.TableOntslag : nullptr,
+    records_->setTable(data_.dismissals.isActive() ? &data_.dismissals : nullptr,
                        recordColumns());
 }
 

@@ -23,12 +23,12 @@ class QTableView;
 namespace velder {
 
 class GridModel;
-class TFormdata;
+class DataModule;
 struct Session;
 
 class OldUi19Page : public QWidget {
 public:
-    OldUi19Page(Session &session, TFormdata &data, QWidget *parent);
+    OldUi19Page(Session &session, DataModule &data, QWidget *parent);
 
     // When the dialog shows: the editors read their records.
     void dialogShown();
@@ -66,7 +66,7 @@ private:
     void run(const std::function<void()> &step);
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     FieldEditors employee_;
     FieldEditors record_;
     FieldEditors company_;

@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/employee_status.h"
 #include "returns/journal/certificate_settings.h"
 #include "returns/sars/error_log.h"
@@ -111,11 +111,11 @@ QString trailerLine(ErrorLog &log, const FieldContext &who, const QString &emplo
 }
 
 // "SSCR", an "SSCC" line for each registered employee, "SSCM".
-DeclarationLayout socialSecurityLayout(TFormdata &data, const QString &payMonth)
+DeclarationLayout socialSecurityLayout(DataModule &data, const QString &payMonth)
 {
-    Table &company = data.Tablemagt;
-    Table &master = data.Table12;
-    Table &creator = data.Table45;
+    Table &company = data.company;
+    Table &master = data.employees;
+    Table &creator = data.payrollCreator;
     return {checkedEmployerNumber,
             [&company, &creator, payMonth](ErrorLog &log, const FieldContext &who,
                                            const QString &number) {
@@ -139,18 +139,18 @@ QString socialSecurityFileName(const QString &payrollFolder, const QString &empl
         .filePath(paddedDigits(employerNumber, EmployerNumberWidth) + u'.' + suffix);
 }
 
-UifDeclarationFile writeSocialSecurityFile(Session &session, TFormdata &data,
+UifDeclarationFile writeSocialSecurityFile(Session &session, DataModule &data,
                                            const QString &payMonth, const QString &suffix)
 {
-    ScopedOpen companyOpen(data.Tablemagt);
-    ScopedOpen creatorOpen(data.Table45);
-    ScopedOpen masterOpen(data.Table12);
+    ScopedOpen companyOpen(data.company);
+    ScopedOpen creatorOpen(data.payrollCreator);
+    ScopedOpen masterOpen(data.employees);
     const QString folder = session.PayrollFolder;
 
-    data.Tablemagt.first();
+    data.company.first();
     writeUifSuffix(folder, suffix);
     UifDeclarationFile file;
-    file.path = socialSecurityFileName(folder, fieldText(data.Tablemagt, "WVFNommer"), suffix);
+    file.path = socialSecurityFileName(folder, fieldText(data.company, "WVFNommer"), suffix);
 
     const WrittenDeclaration written =
         writeDeclaration(data, session.Eng, socialSecurityLayout(data, payMonth), folder,

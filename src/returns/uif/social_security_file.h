@@ -29,10 +29,10 @@ QString socialSecurityFileName(const QString &payrollFolder, const QString &empl
                                const QString &suffix);
 
 // Writes the file for the pay month `payMonth` (yyyymm) under the payroll id
-// `suffix`, which is kept in "VERWERK.INI" first.  Uses Tablemagt, Table45 and
-// Table12 and leaves the master on its first row.  Raises Error when a file
+// `suffix`, which is kept in "VERWERK.INI" first.  Uses company, payrollCreator and
+// employees and leaves the master on its first row.  Raises Error when a file
 // cannot be written.
-UifDeclarationFile writeSocialSecurityFile(Session &session, TFormdata &data,
+UifDeclarationFile writeSocialSecurityFile(Session &session, DataModule &data,
                                            const QString &payMonth, const QString &suffix);
 
 } // namespace velder

@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/filter.h"
 #include "platform/db/table.h"
 #include "returns/sars/sars_record.h"
@@ -126,14 +126,14 @@ QString terminationCode(const QString &reasonCode)
     return separator < 0 ? QString() : reasonCode.left(std::min<qsizetype>(separator, 2));
 }
 
-Ui19Form readUi19Form(Session &session, TFormdata &data, const Ui19Options &options,
+Ui19Form readUi19Form(Session &session, DataModule &data, const Ui19Options &options,
                       const Ui19Heading &heading)
 {
-    const ScopedOpen companyOpen(data.Tablemagt);
-    const ScopedOpen creatorOpen(data.Table45);
+    const ScopedOpen companyOpen(data.company);
+    const ScopedOpen creatorOpen(data.payrollCreator);
     Ui19Form form;
     form.heading = heading;
-    form.employer = readUi19Employer(data.Tablemagt, data.Table45);
+    form.employer = readUi19Employer(data.company, data.payrollCreator);
     form.lines = readLines(session, options, heading.month);
     form.declarant = {options.EmployerID, options.EmployerName};
     return form;

@@ -19,7 +19,7 @@
 namespace velder {
 
 class Table;
-class TFormdata;
+class DataModule;
 struct Session;
 
 // "1. EMPLOYER DETAILS"
@@ -65,7 +65,7 @@ struct Ui19Form {
 // most two; nothing when it holds no "#".
 QString terminationCode(const QString &reasonCode);
 
-// The company record (Tablemagt) and the creator (Table45), open.
+// The company record (company) and the creator (payrollCreator), open.
 Ui19Employer readUi19Employer(Table &company, Table &creator);
 
 // The employee master's rows of the options' range, in number order.
@@ -74,9 +74,9 @@ std::unique_ptr<Table> employeesOfRange(Session &session, const Ui19Options &opt
 // Column C: the ID number, else the passport number.
 QString ui19Identity(Table &employee);
 
-// The company record (Tablemagt), the creator (Table45), the employees of
+// The company record (company), the creator (payrollCreator), the employees of
 // the options' range in number order and their schedule lines of the month.
-Ui19Form readUi19Form(Session &session, TFormdata &data, const Ui19Options &options,
+Ui19Form readUi19Form(Session &session, DataModule &data, const Ui19Options &options,
                       const Ui19Heading &heading);
 
 } // namespace velder

@@ -11,14 +11,14 @@
 
 namespace velder {
 
-Ui19MonthlyPage::Ui19MonthlyPage(Session &session, TFormdata &data, const bool &moreThanOneMonth,
+Ui19MonthlyPage::Ui19MonthlyPage(Session &session, DataModule &data, const bool &moreThanOneMonth,
                                  QWidget *parent)
     : Ui19SchedulePage(session, data, moreThanOneMonth, parent,
                        {"DBGrid14", "DBGrid15", "DBGrid16"})
 {
     setObjectName(QStringLiteral("TabSheetUI19Monthly"));
     askOptions = [this]() -> std::optional<Ui19Options> {
-        TFormUI19Options dialog(session_, this);
+        Ui19OptionsDialog dialog(session_, this);
         dialog.exec();
         return dialog.options();
     };

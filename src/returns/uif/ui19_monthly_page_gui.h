@@ -15,7 +15,7 @@ struct Ui19Command;
 
 class Ui19MonthlyPage : public Ui19SchedulePage {
 public:
-    Ui19MonthlyPage(Session &session, TFormdata &data, const bool &moreThanOneMonth,
+    Ui19MonthlyPage(Session &session, DataModule &data, const bool &moreThanOneMonth,
                     QWidget *parent);
 
     void BitBtn50Click();

@@ -20,7 +20,7 @@ const QList<Ui19Command> &monthlyUi19Commands()
     return commands;
 }
 
-MonthlyUi19 printMonthlyUi19(Session &session, TFormdata &data, Table &monthMap,
+MonthlyUi19 printMonthlyUi19(Session &session, DataModule &data, Table &monthMap,
                              const Ui19Command &command, const Ui19Options &options,
                              bool moreThanOneMonth, const EmployerSignature &signature,
                              const QDateTime &printed, const Ui19Progress &progress)

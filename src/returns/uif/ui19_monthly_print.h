@@ -14,7 +14,7 @@
 namespace velder {
 
 class Table;
-class TFormdata;
+class DataModule;
 struct Session;
 
 struct Ui19Command {
@@ -31,7 +31,7 @@ struct MonthlyUi19 {
     std::optional<PositionedLayout> layout; // nothing when a check stopped the command
 };
 
-MonthlyUi19 printMonthlyUi19(Session &session, TFormdata &data, Table &monthMap,
+MonthlyUi19 printMonthlyUi19(Session &session, DataModule &data, Table &monthMap,
                              const Ui19Command &command, const Ui19Options &options,
                              bool moreThanOneMonth, const EmployerSignature &signature,
                              const QDateTime &printed, const Ui19Progress &progress = {});

@@ -36,11 +36,11 @@ QPushButton *optionsButton(const QString &caption, const char *name, QWidget *pa
 
 } // namespace
 
-TFormUI19Options::TFormUI19Options(Session &session, QWidget *parent)
-    : TFormUI19Options(session, true, parent)
+Ui19OptionsDialog::Ui19OptionsDialog(Session &session, QWidget *parent)
+    : Ui19OptionsDialog(session, true, parent)
 {}
 
-TFormUI19Options::TFormUI19Options(Session &session, bool monthAsked, QWidget *parent)
+Ui19OptionsDialog::Ui19OptionsDialog(Session &session, bool monthAsked, QWidget *parent)
     : QDialog(parent), session_(session)
 {
     setObjectName(monthAsked ? QStringLiteral("FormUI19Options") : QStringLiteral("FormWorkSched"));
@@ -61,7 +61,7 @@ TFormUI19Options::TFormUI19Options(Session &session, bool monthAsked, QWidget *p
     SpeedButton1 = optionsButton(QStringLiteral("Cancel"), "SpeedButton1", this);
     connect(SpeedButton1, &QPushButton::clicked, this, &QDialog::reject);
     SpeedButton2 = optionsButton(QStringLiteral("Print"), "SpeedButton2", this);
-    connect(SpeedButton2, &QPushButton::clicked, this, &TFormUI19Options::SpeedButton2Click);
+    connect(SpeedButton2, &QPushButton::clicked, this, &Ui19OptionsDialog::SpeedButton2Click);
 
     auto *layout = new QVBoxLayout(this);
     auto *fields = new QFormLayout;
@@ -79,7 +79,7 @@ TFormUI19Options::TFormUI19Options(Session &session, bool monthAsked, QWidget *p
     layout->addLayout(buttons);
 }
 
-void TFormUI19Options::SpeedButton2Click()
+void Ui19OptionsDialog::SpeedButton2Click()
 {
     const Ui19Options typed{!ComboBox1 || ComboBox1->currentIndex() < 0 ? QString()
                                                                         : ComboBox1->currentText(),
@@ -92,12 +92,12 @@ void TFormUI19Options::SpeedButton2Click()
     accept();
 }
 
-TFormWorkSched::TFormWorkSched(Session &session, QWidget *parent)
-    : TFormUI19Options(session, false, parent)
+WorkScheduleOptionsDialog::WorkScheduleOptionsDialog(Session &session, QWidget *parent)
+    : Ui19OptionsDialog(session, false, parent)
 {}
 
 // FormClose: the employer fields are kept however the dialog closes.
-void TFormUI19Options::done(int result)
+void Ui19OptionsDialog::done(int result)
 {
     if (!closed_) {
         closed_ = true;

@@ -1,8 +1,8 @@
-// TFormUI19Options, "UI19 Options": the month, the employee range and the
+// Ui19OptionsDialog, "UI19 Options": the month, the employee range and the
 // employer's ID number and name of a monthly UI-19.  The employer fields come
 // from "EmployerID.ini" and go back to it however the dialog closes; "Print"
 // hands back the options once they pass their checks, "Cancel" and the close
-// box hand back nothing.  TFormWorkSched, "Options", is the same without the
+// box hand back nothing.  WorkScheduleOptionsDialog, "Options", is the same without the
 // month, for the work schedules.
 #pragma once
 
@@ -19,14 +19,14 @@ namespace velder {
 
 struct Session;
 
-class TFormUI19Options : public QDialog {
+class Ui19OptionsDialog : public QDialog {
 public:
-    TFormUI19Options(Session &session, QWidget *parent = nullptr);
+    Ui19OptionsDialog(Session &session, QWidget *parent = nullptr);
 
     // The options of an accepted "Print"; nothing otherwise.
     const std::optional<Ui19Options> &options() const { return options_; }
 
-    QComboBox *ComboBox1 = nullptr; // "Desired Month :"; none in TFormWorkSched
+    QComboBox *ComboBox1 = nullptr; // "Desired Month :"; none in WorkScheduleOptionsDialog
     QLineEdit *Edit1;               // "From Employee :"
     QLineEdit *Edit2;               // "To Employee :"
     QLineEdit *Edit3;               // "Employer ID Nr :"
@@ -37,7 +37,7 @@ public:
     void SpeedButton2Click();
 
 protected:
-    TFormUI19Options(Session &session, bool monthAsked, QWidget *parent);
+    Ui19OptionsDialog(Session &session, bool monthAsked, QWidget *parent);
     void done(int result) override;
 
 private:
@@ -46,9 +46,9 @@ private:
     bool closed_ = false;
 };
 
-class TFormWorkSched : public TFormUI19Options {
+class WorkScheduleOptionsDialog : public Ui19OptionsDialog {
 public:
-    TFormWorkSched(Session &session, QWidget *parent = nullptr);
+    WorkScheduleOptionsDialog(Session &session, QWidget *parent = nullptr);
 };
 
 } // namespace velder

@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"
@@ -116,7 +116,7 @@ double CalcMonthHours(Databases &databases, const QString &payrollFolder, int em
 
 class Ui19Run {
 public:
-    Ui19Run(Session &session, TFormdata &data, const Ui19Settings &settings,
+    Ui19Run(Session &session, DataModule &data, const Ui19Settings &settings,
             const Ui19Progress &progress, bool moreThanOneMonth, double hoursPerDay)
         : session_(session), data_(data), settings_(settings), progress_(progress),
           moreThanOneMonth_(moreThanOneMonth), hoursPerDay_(hoursPerDay),
@@ -139,7 +139,7 @@ public:
 private:
     void runMonth(const Ui19Month &month, const UifAccounts &accounts)
     {
-        Table &employees = data_.Table12;
+        Table &employees = data_.employees;
         if (settings_.bars != None && progress_.startEmployees)
             progress_.startEmployees(employees.recordCount());
         UifTotals totals;
@@ -149,20 +149,20 @@ private:
             if (settings_.bars != None && progress_.employeeDone)
                 progress_.employeeDone();
         }
-        data_.Tablemagt.first();
-        writeUifTotals(data_.Tablemagt, totals);
+        data_.company.first();
+        writeUifTotals(data_.company, totals);
         employees.first();
-        data_.Table21.setFiltered(false);
+        data_.transactions.setFiltered(false);
     }
 
     void runEmployee(const Ui19Month &month, const UifAccounts &accounts, UifTotals &totals)
     {
-        Table &employee = data_.Table12;
+        Table &employee = data_.employees;
         const int number = int(employee.field("Nommer").asInteger());
         const UifFigures figures =
-            uifFigures(data_.Table21, number, month.range, accounts, moreThanOneMonth_);
+            uifFigures(data_.transactions, number, month.range, accounts, moreThanOneMonth_);
         const std::optional<Employment> employment =
-            employmentOn(data_.TableOntslag, month.referenceDate);
+            employmentOn(data_.dismissals, month.referenceDate);
         const QDate engaged = employment ? uifDate(employment->engaged) : QDate();
         const QDate dismissed =
             employment && employment->terminated ? uifDate(employment->ends) : QDate();
@@ -215,7 +215,7 @@ private:
     }
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     const Ui19Settings &settings_;
     const Ui19Progress &progress_;
     bool moreThanOneMonth_;
@@ -281,15 +281,15 @@ double ui19HoursPerDay(const QString &payrollFolder)
     return hours;
 }
 
-Ui19Result runUi19(Session &session, TFormdata &data, Table &monthMap, const Ui19Settings &settings,
+Ui19Result runUi19(Session &session, DataModule &data, Table &monthMap, const Ui19Settings &settings,
                    const Ui19Options &options, bool moreThanOneMonth, const Ui19Progress &progress)
 {
     const double hoursPerDay = ui19HoursPerDay(session.PayrollFolder);
     emptySchedule(session);
-    ScopedOpen accountsOpen(data.Table1);
-    ScopedOpen companyOpen(data.Tablemagt);
+    ScopedOpen accountsOpen(data.accounts);
+    ScopedOpen companyOpen(data.company);
     Ui19Result result;
-    const UifAccounts accounts = readUifAccounts(data.Table1, data.Tablemagt);
+    const UifAccounts accounts = readUifAccounts(data.accounts, data.company);
     result.ceiling = accounts.ceiling;
     const std::optional<QList<Ui19Month>> months =
         ui19Months(session.prompt, session.databases, session.PayrollFolder, monthMap,
@@ -297,20 +297,20 @@ Ui19Result runUi19(Session &session, TFormdata &data, Table &monthMap, const Ui1
     if (!months)
         return result;
 
-    ScopedOpen employeesOpen(data.Table12);
-    ScopedOpen recordsOpen(data.TableOntslag);
-    ScopedOpen historyOpen(data.Table21);
-    const EmployeeRange range(data.Table12, settings, options);
+    ScopedOpen employeesOpen(data.employees);
+    ScopedOpen recordsOpen(data.dismissals);
+    ScopedOpen historyOpen(data.transactions);
+    const EmployeeRange range(data.employees, settings, options);
     Ui19Run run(session, data, settings, progress, moreThanOneMonth, hoursPerDay);
     try {
         Transaction transaction(session.databases);
         run.runMonths(*months, accounts);
         transaction.commit();
     } catch (...) {
-        data.Table21.setFiltered(false);
+        data.transactions.setFiltered(false);
         throw;
     }
-    data.Table12.first();
+    data.employees.first();
     result.done = true;
     result.dates = run.dates;
     return result;

@@ -21,7 +21,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 
 inline const QString ScheduleTable = QStringLiteral("UI19_schedule");
@@ -91,10 +91,10 @@ struct Ui19Result {
 // as a number, 9 when missing.  A text that is no number is refused.
 double ui19HoursPerDay(const QString &payrollFolder);
 
-// Runs over the data module's views (Table1, Table12 in its current order
-// with TableOntslag, Table21, Tablemagt) and the dialog's month map.  The
+// Runs over the data module's views (accounts, employees in its current order
+// with dismissals, transactions, company) and the dialog's month map.  The
 // master is left on its first row, unrestricted as before.
-Ui19Result runUi19(Session &session, TFormdata &data, Table &monthMap, const Ui19Settings &settings,
+Ui19Result runUi19(Session &session, DataModule &data, Table &monthMap, const Ui19Settings &settings,
                    const Ui19Options &options, bool moreThanOneMonth,
                    const Ui19Progress &progress = {});
 

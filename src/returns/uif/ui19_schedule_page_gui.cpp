@@ -2,7 +2,7 @@
 #include "returns/uif/ui19_schedule_page_gui.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrolls/month_map_rows.h"
 #include "platform/db/table.h"
 #include "platform/forms/grid_model.h"
@@ -60,7 +60,7 @@ QTableView *readOnlyView(const char *name, GridModel *model, QWidget *parent)
 
 } // namespace
 
-Ui19SchedulePage::Ui19SchedulePage(Session &session, TFormdata &data, const bool &moreThanOneMonth,
+Ui19SchedulePage::Ui19SchedulePage(Session &session, DataModule &data, const bool &moreThanOneMonth,
                                    QWidget *parent, const std::array<const char *, 3> &gridNames)
     : QWidget(parent), session_(session), data_(data), moreThanOneMonth_(moreThanOneMonth)
 {
@@ -71,9 +71,9 @@ Ui19SchedulePage::Ui19SchedulePage(Session &session, TFormdata &data, const bool
     employeesModel_ = new GridModel(this);
     employeesModel_->setTable(nullptr, employeeColumns());
     employeesGrid_ = new RecordGridWidget(
-        employeesModel_, data_.Table12,
+        employeesModel_, data_.employees,
         [this](int row) {
-            showingErrors(session_.prompt, [this, row] { data_.Table12.setRecNo(row); });
+            showingErrors(session_.prompt, [this, row] { data_.employees.setRecNo(row); });
             scheduleModel_->reload();
         },
         this);
@@ -100,10 +100,10 @@ void Ui19SchedulePage::dialogShown(Table &monthMap, const EmployerSignature &sig
     showingErrors(session_.prompt, [this] {
         scheduleTable_ = openTableIn(session_.databases, session_.PayrollFolder, ScheduleTable);
         scheduleTable_->setIndexName(QStringLiteral("numeries"));
-        scheduleTable_->setMasterSource(&data_.Table12, {QStringLiteral("Nommer")});
+        scheduleTable_->setMasterSource(&data_.employees, {QStringLiteral("Nommer")});
         monthsTable_ = openTableIn(session_.databases, session_.PayrollFolder, MonthMapTable);
     });
-    employeesModel_->setTable(&data_.Table12, employeeColumns());
+    employeesModel_->setTable(&data_.employees, employeeColumns());
     scheduleModel_->setTable(scheduleTable_.get(), scheduleColumns());
     monthsModel_->setTable(monthsTable_.get(), monthColumns());
 }

@@ -24,7 +24,7 @@ namespace velder {
 
 class GridModel;
 class RecordGridWidget;
-class TFormdata;
+class DataModule;
 struct Session;
 
 class Ui19SchedulePage : public QWidget {
@@ -46,7 +46,7 @@ public:
 
 protected:
     // The grids, named as given, fill the layout's first two columns.
-    Ui19SchedulePage(Session &session, TFormdata &data, const bool &moreThanOneMonth,
+    Ui19SchedulePage(Session &session, DataModule &data, const bool &moreThanOneMonth,
                      QWidget *parent, const std::array<const char *, 3> &gridNames);
 
     // What a command's run gives: the ceiling it read and the document to
@@ -64,7 +64,7 @@ protected:
     static void step(QProgressBar *bar);
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     const bool &moreThanOneMonth_;
     EmployerSignature signature_;
     QGridLayout *layout_ = nullptr;

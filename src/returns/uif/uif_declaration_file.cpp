@@ -4,7 +4,7 @@
 #include "core/scoped_open.h"
 #include "core/session.h"
 #include "core/uif_reference.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "employees/employee_status.h"
 #include "platform/money/rounding.h"
 #include "returns/journal/uif_file_name.h"
@@ -84,11 +84,11 @@ bool isDeclared(Table &master)
 }
 
 // "UICR", a "UIWK" line for each declared employee, "UIEM".
-DeclarationLayout uifLayout(TFormdata &data, const QString &payMonth)
+DeclarationLayout uifLayout(DataModule &data, const QString &payMonth)
 {
-    Table &company = data.Tablemagt;
-    Table &master = data.Table12;
-    Table &creator = data.Table45;
+    Table &company = data.company;
+    Table &master = data.employees;
+    Table &creator = data.payrollCreator;
     return {checkedUifReference,
             [&company, &creator, payMonth](ErrorLog &log, const FieldContext &who,
                                            const QString &reference) {
@@ -106,16 +106,16 @@ DeclarationLayout uifLayout(TFormdata &data, const QString &payMonth)
 
 } // namespace
 
-UifDeclarationFile writeUifDeclaration(Session &session, TFormdata &data, const QString &payMonth,
+UifDeclarationFile writeUifDeclaration(Session &session, DataModule &data, const QString &payMonth,
                                        const QString &suffix)
 {
-    ScopedOpen companyOpen(data.Tablemagt);
-    ScopedOpen creatorOpen(data.Table45);
-    ScopedOpen masterOpen(data.Table12);
+    ScopedOpen companyOpen(data.company);
+    ScopedOpen creatorOpen(data.payrollCreator);
+    ScopedOpen masterOpen(data.employees);
     const QString folder = session.PayrollFolder;
 
-    data.Tablemagt.first();
-    const QString uifNumber = fieldText(data.Tablemagt, "WVFNommer");
+    data.company.first();
+    const QString uifNumber = fieldText(data.company, "WVFNommer");
     UifDeclarationFile file;
     file.path = keepUifSuffix(folder, uifNumber, suffix);
     file.referenceFault = uifReferenceFaultText(uifNumber, session.Eng);

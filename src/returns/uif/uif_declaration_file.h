@@ -24,7 +24,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 
 extern const QString UifReportCopyName; // "wvfverslag.csv"
@@ -39,9 +39,9 @@ struct UifDeclarationFile {
 
 // Writes the file for the pay month `payMonth` (the text of the report month
 // box, yyyymm) under the payroll id `suffix`, which is kept in "VERWERK.INI"
-// first.  Uses Tablemagt, Table45 and Table12 and leaves the master on its
+// first.  Uses company, payrollCreator and employees and leaves the master on its
 // first row.  Raises Error when a file cannot be written.
-UifDeclarationFile writeUifDeclaration(Session &session, TFormdata &data, const QString &payMonth,
+UifDeclarationFile writeUifDeclaration(Session &session, DataModule &data, const QString &payMonth,
                                        const QString &suffix);
 
 } // namespace velder

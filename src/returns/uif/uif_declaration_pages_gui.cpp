@@ -2,7 +2,7 @@
 #include "returns/uif/uif_declaration_pages_gui.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/show_errors.h"
 #include "platform/i18n/texts.h"
 #include "platform/launcher/document_opener.h"
@@ -41,10 +41,10 @@ QString amountText(const Field &field)
 
 } // namespace
 
-UifDeclarationPages::UifDeclarationPages(Session &session, TFormdata &data, DocumentOpener &opener,
+UifDeclarationPages::UifDeclarationPages(Session &session, DataModule &data, DocumentOpener &opener,
                                          bool &moreThanOneMonth, QWidget *dialog)
     : QObject(dialog), session_(session), data_(data), opener_(opener),
-      moreThanOneMonth_(moreThanOneMonth), totals_(data.Tablemagt, session.prompt)
+      moreThanOneMonth_(moreThanOneMonth), totals_(data.company, session.prompt)
 {
     preview = [this, dialog](const Report &report) {
         previewReport(report, session_.prompt, dialog);
@@ -118,7 +118,7 @@ QWidget *UifDeclarationPages::buildReportsPage(QWidget *dialog)
     BitBtn1 = button(QStringLiteral("Preview"), "BitBtn1", page);
     BitBtn1->hide();
     connect(BitBtn1, &QPushButton::clicked, this,
-            [this] { run([this] { preview(uifReport(data_.Table12)); }); });
+            [this] { run([this] { preview(uifReport(data_.employees)); }); });
     layout->addWidget(BitBtn1);
     layout->addStretch();
     return page;
@@ -137,7 +137,7 @@ QComboBox *UifDeclarationPages::periodBox(const char *name, const QString &field
 void UifDeclarationPages::choosePeriod(QComboBox *box, const QString &field)
 {
     run([this, box, &field] {
-        Table &company = data_.Tablemagt;
+        Table &company = data_.company;
         company.first();
         company.edit();
         company.field(field).setInteger(box->currentData().toInt());
@@ -147,8 +147,8 @@ void UifDeclarationPages::choosePeriod(QComboBox *box, const QString &field)
 
 void UifDeclarationPages::fillPeriodBoxes()
 {
-    Table &periods = data_.Table6;
-    Table &company = data_.Tablemagt;
+    Table &periods = data_.periods;
+    Table &company = data_.company;
     company.first();
     for (const auto &[box, field] : {std::pair{DBLookupComboBox1, FirstPeriodField},
                                      std::pair{DBLookupComboBox2, LastPeriodField}}) {
@@ -170,10 +170,10 @@ void UifDeclarationPages::fillPeriodBoxes()
 void UifDeclarationPages::dialogShown()
 {
     run([this] {
-        Edit2->setText(ceilingText(readUifAccounts(data_.Table1, data_.Tablemagt).ceiling));
+        Edit2->setText(ceilingText(readUifAccounts(data_.accounts, data_.company).ceiling));
         fillPeriodBoxes();
         ComboBox1->clear();
-        ComboBox1->addItems(uifReportMonths(data_.Table6));
+        ComboBox1->addItems(uifReportMonths(data_.periods));
         ComboBox1->setCurrentIndex(-1);
         totals_.read();
     });

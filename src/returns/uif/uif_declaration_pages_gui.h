@@ -17,13 +17,13 @@ class QWidget;
 namespace velder {
 
 class DocumentOpener;
-class TFormdata;
+class DataModule;
 struct Session;
 
 class UifDeclarationPages : public QObject {
 public:
     // `moreThanOneMonth` is the dialog's MultiMonthRun.
-    UifDeclarationPages(Session &session, TFormdata &data, DocumentOpener &opener,
+    UifDeclarationPages(Session &session, DataModule &data, DocumentOpener &opener,
                         bool &moreThanOneMonth, QWidget *dialog);
 
     // The controls placed on "Create and Send UIF File".
@@ -74,7 +74,7 @@ private:
     bool run(const std::function<void()> &step);
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     DocumentOpener &opener_;
     bool &moreThanOneMonth_;
     FieldEditors totals_;

@@ -30,8 +30,8 @@ struct UifAccounts {
     Money periodCeiling;                                 // one pay period's
 };
 
-// Reads "REKENING" (the data module's Table1) from its first row, and the
-// pay frequency `BetaalPeriode` of the company record `company` (Tablemagt,
+// Reads "REKENING" (the data module's accounts) from its first row, and the
+// pay frequency `BetaalPeriode` of the company record `company` (company,
 // open); a frequency of none of the seven keeps the monthly ceiling.
 UifAccounts readUifAccounts(Table &accounts, Table &company);
 
@@ -49,7 +49,7 @@ struct UifFigures {
     Money deduction; // account 12, debit minus credit
 };
 
-// Filters the payment history `history` (Table21) to the employee's rows of
+// Filters the payment history `history` (transactions) to the employee's rows of
 // the range and walks them; the caller switches the filter off when done.
 UifFigures uifFigures(Table &history, int employee, PeriodRange range, const UifAccounts &accounts,
                       bool moreThanOneMonth);

@@ -2,7 +2,7 @@
 #include "returns/uif/uif_name_list.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/transaction.h"
 #include "platform/prompt/prompt.h"
 #include "returns/uif/uif_codes.h"
@@ -26,16 +26,16 @@ void setOn(Table &employees, const MarkedChange &change)
 
 } // namespace
 
-void showUifPage(TFormdata &data)
+void showUifPage(DataModule &data)
 {
-    data.Table12.close();
-    data.Table16.close();
-    data.TableOntslag.close();
-    data.Table12.setIndexName(EmployeeNumberOrder);
-    data.Table12.clearMasterSource();
-    data.Table12.open();
-    data.TableOntslag.open();
-    data.Table12.refresh();
+    data.employees.close();
+    data.paySheet.close();
+    data.dismissals.close();
+    data.employees.setIndexName(EmployeeNumberOrder);
+    data.employees.clearMasterSource();
+    data.employees.open();
+    data.dismissals.open();
+    data.employees.refresh();
 }
 
 MarkedChange serviceStatusChange(const QString &stored)

@@ -11,12 +11,12 @@
 namespace velder {
 
 class Table;
-class TFormdata;
+class DataModule;
 struct Session;
 
 // TabSheet14Show: the master in employee-number order, linked to nothing,
 // with its service periods; the pay sheet closed.
-void showUifPage(TFormdata &data);
+void showUifPage(DataModule &data);
 
 // One change of the pop-up menu: a field of the master, its new value (a
 // text, or a Boolean for the exclusion) and the question asked first.

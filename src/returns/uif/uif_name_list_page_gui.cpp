@@ -4,7 +4,7 @@
 #include "core/name_search.h"
 #include "core/number_search.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/grid_view_gui.h"
 #include "platform/forms/record_grid_widget.h"
@@ -79,7 +79,7 @@ QLabel *wrappedLabel(const QString &text, QWidget *parent)
 
 } // namespace
 
-UifNameListPage::UifNameListPage(Session &session, TFormdata &data, QWidget *parent)
+UifNameListPage::UifNameListPage(Session &session, DataModule &data, QWidget *parent)
     : QWidget(parent), session_(session), data_(data)
 {
     setObjectName(QStringLiteral("TabSheet1"));
@@ -115,9 +115,9 @@ UifNameListPage::UifNameListPage(Session &session, TFormdata &data, QWidget *par
     model_ = new GridModel(this);
     model_->setTable(nullptr, gridColumns(session_.Eng));
     DBGrid7 = new RecordGridWidget(
-        model_, data_.Table12,
+        model_, data_.employees,
         [this](int row) {
-            showingErrors(session_.prompt, [this, row] { data_.Table12.setRecNo(row); });
+            showingErrors(session_.prompt, [this, row] { data_.employees.setRecNo(row); });
         },
         this);
     DBGrid7->setObjectName(QStringLiteral("DBGrid7"));
@@ -181,20 +181,20 @@ void UifNameListPage::buildMenu()
 void UifNameListPage::pageShown()
 {
     showingErrors(session_.prompt, [this] { showUifPage(data_); });
-    model_->setTable(&data_.Table12, gridColumns(session_.Eng));
+    model_->setTable(&data_.employees, gridColumns(session_.Eng));
     showGridModel(DBGrid7, model_);
     DBGrid7->showCurrent();
 }
 
 void UifNameListPage::NommerEditChange(const QString &text)
 {
-    showingErrors(session_.prompt, [this, &text] { searchByNumber(data_.Table12, text); });
+    showingErrors(session_.prompt, [this, &text] { searchByNumber(data_.employees, text); });
     showCursor();
 }
 
 void UifNameListPage::NaamEditChange(const QString &text)
 {
-    showingErrors(session_.prompt, [this, &text] { searchByName(data_.Table12, text); });
+    showingErrors(session_.prompt, [this, &text] { searchByName(data_.employees, text); });
     showCursor();
 }
 
@@ -212,7 +212,7 @@ void UifNameListPage::changeMarked(const MarkedChange &change)
 {
     const QList<int> marked = markedNumbers();
     showingErrors(session_.prompt, [this, &change, &marked] {
-        velder::changeMarked(session_, data_.Table12, change, marked);
+        velder::changeMarked(session_, data_.employees, change, marked);
     });
     model_->reload();
     showCursor();
@@ -231,8 +231,8 @@ QList<int> UifNameListPage::markedNumbers() const
 // The grid's cursor on the master's record, the marks kept.
 void UifNameListPage::showCursor()
 {
-    if (data_.Table12.isActive() && data_.Table12.recNo() >= 0)
-        DBGrid7->selectionModel()->setCurrentIndex(model_->index(data_.Table12.recNo(), 0),
+    if (data_.employees.isActive() && data_.employees.recNo() >= 0)
+        DBGrid7->selectionModel()->setCurrentIndex(model_->index(data_.employees.recNo(), 0),
                                                    QItemSelectionModel::NoUpdate);
 }
 

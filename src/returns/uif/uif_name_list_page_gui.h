@@ -15,13 +15,13 @@ namespace velder {
 
 class GridModel;
 class RecordGridWidget;
-class TFormdata;
+class DataModule;
 struct MarkedChange;
 struct Session;
 
 class UifNameListPage : public QWidget {
 public:
-    UifNameListPage(Session &session, TFormdata &data, QWidget *parent);
+    UifNameListPage(Session &session, DataModule &data, QWidget *parent);
 
     // TabSheet14Show: the master by number, shown afresh.
     void pageShown();
@@ -44,7 +44,7 @@ private:
     void showCursor();
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     GridModel *model_ = nullptr;
 };
 

@@ -2,7 +2,7 @@
 #include "returns/uif/uif_name_list_report.h"
 
 #include "core/scoped_open.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/money/rounding.h"
 #include "returns/uif/uif_codes.h"
 #include "returns/uif/uif_processing.h"
@@ -74,10 +74,10 @@ Report uifReport(Table &employees)
     return report;
 }
 
-void printUifNameList(Session &session, TFormdata &data, bool &moreThanOneMonth, UifNameList list,
+void printUifNameList(Session &session, DataModule &data, bool &moreThanOneMonth, UifNameList list,
                       const std::function<void(const Report &)> &show)
 {
-    Table &employees = data.Table12;
+    Table &employees = data.employees;
     ScopedOpen employeesOpen(employees);
     // What the report-month box chose holds again afterwards.
     const bool chosen = moreThanOneMonth;

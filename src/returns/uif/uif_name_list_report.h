@@ -12,7 +12,7 @@
 namespace velder {
 
 class Table;
-class TFormdata;
+class DataModule;
 struct Session;
 
 // Landscape, one line per row the master shows, in its order.
@@ -20,7 +20,7 @@ Report uifReport(Table &employees);
 
 enum class UifNameList { Everyone, NotActive };
 
-void printUifNameList(Session &session, TFormdata &data, bool &moreThanOneMonth, UifNameList list,
+void printUifNameList(Session &session, DataModule &data, bool &moreThanOneMonth, UifNameList list,
                       const std::function<void(const Report &)> &show);
 
 } // namespace velder

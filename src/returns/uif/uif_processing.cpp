@@ -4,7 +4,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/transaction.h"
 #include "platform/money/rounding.h"
 #include "returns/uif/uif_codes.h"
@@ -146,19 +146,19 @@ bool writeUifEmployee(Table &employee, Table &servicePeriods, UifFigures &figure
     return declared;
 }
 
-UifProcessingResult processUifHistory(Session &session, TFormdata &data, bool moreThanOneMonth)
+UifProcessingResult processUifHistory(Session &session, DataModule &data, bool moreThanOneMonth)
 {
-    ScopedOpen accountsOpen(data.Table1);
-    ScopedOpen companyOpen(data.Tablemagt);
-    ScopedOpen employeesOpen(data.Table12);
-    ScopedOpen servicePeriodsOpen(data.TableOntslag);
-    ScopedOpen historyOpen(data.Table21);
-    Table &company = data.Tablemagt;
-    Table &employees = data.Table12;
-    Table &history = data.Table21;
+    ScopedOpen accountsOpen(data.accounts);
+    ScopedOpen companyOpen(data.company);
+    ScopedOpen employeesOpen(data.employees);
+    ScopedOpen servicePeriodsOpen(data.dismissals);
+    ScopedOpen historyOpen(data.transactions);
+    Table &company = data.company;
+    Table &employees = data.employees;
+    Table &history = data.transactions;
 
     UifProcessingResult result;
-    const UifAccounts accounts = readUifAccounts(data.Table1, data.Tablemagt);
+    const UifAccounts accounts = readUifAccounts(data.accounts, data.company);
     result.ceiling = accounts.ceiling;
     company.first();
     const PeriodRange range{int(company.field("BPeriode").asInteger()),
@@ -173,7 +173,7 @@ UifProcessingResult processUifHistory(Session &session, TFormdata &data, bool mo
                 continue;
             UifFigures figures = uifFigures(history, int(employees.field("Nommer").asInteger()),
                                             range, accounts, moreThanOneMonth);
-            if (writeUifEmployee(employees, data.TableOntslag, figures, dates))
+            if (writeUifEmployee(employees, data.dismissals, figures, dates))
                 addToTotals(totals, figures);
         }
         writeUifTotals(company, totals);

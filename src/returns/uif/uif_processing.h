@@ -21,7 +21,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 
 // The company totals of a processing run, each a running sum rounded to
@@ -59,9 +59,9 @@ struct UifProcessingDates {
 bool writeUifEmployee(Table &employee, Table &servicePeriods, UifFigures &figures,
                       const UifProcessingDates &dates);
 
-// BitBtn3Click over the data module's views: Table1, Table12 in its current
-// order with TableOntslag, Table21 and Tablemagt.  Leaves the master on its
+// BitBtn3Click over the data module's views: accounts, employees in its current
+// order with dismissals, transactions and company.  Leaves the master on its
 // first row and the history's filter off.
-UifProcessingResult processUifHistory(Session &session, TFormdata &data, bool moreThanOneMonth);
+UifProcessingResult processUifHistory(Session &session, DataModule &data, bool moreThanOneMonth);
 
 } // namespace velder

@@ -3,7 +3,7 @@
 
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/filter.h"
 #include "platform/db/table.h"
 
@@ -33,14 +33,14 @@ QString reasonDigit(const QString &reasonCode)
     return reasonCode.mid(separator < 0 ? 1 : separator + 2, 1);
 }
 
-WorkSchedule readWorkSchedule(Session &session, TFormdata &data, const Ui19Options &options,
+WorkSchedule readWorkSchedule(Session &session, DataModule &data, const Ui19Options &options,
                               ScheduledEmployees shown)
 {
     WorkSchedule schedule;
     {
-        const ScopedOpen companyOpen(data.Tablemagt);
-        const ScopedOpen creatorOpen(data.Table45);
-        schedule.employer = readUi19Employer(data.Tablemagt, data.Table45);
+        const ScopedOpen companyOpen(data.company);
+        const ScopedOpen creatorOpen(data.payrollCreator);
+        schedule.employer = readUi19Employer(data.company, data.payrollCreator);
     }
     auto lines = openTableIn(session.databases, session.PayrollFolder, ScheduleTable);
     lines->setIndexName(QStringLiteral("numeries"));

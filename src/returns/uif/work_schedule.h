@@ -15,7 +15,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 
 struct WorkScheduleLine {
@@ -52,7 +52,7 @@ enum class ScheduledEmployees { WithLines, Every };
 
 // The employees of the range in number order; those without lines only when
 // asked for.
-WorkSchedule readWorkSchedule(Session &session, TFormdata &data, const Ui19Options &options,
+WorkSchedule readWorkSchedule(Session &session, DataModule &data, const Ui19Options &options,
                               ScheduledEmployees shown = ScheduledEmployees::WithLines);
 
 } // namespace velder

@@ -25,14 +25,14 @@ QPushButton *commandButton(const WorkScheduleCommand &command, QWidget *parent)
 
 } // namespace
 
-WorkSchedulePage::WorkSchedulePage(Session &session, TFormdata &data, const bool &moreThanOneMonth,
+WorkSchedulePage::WorkSchedulePage(Session &session, DataModule &data, const bool &moreThanOneMonth,
                                    QWidget *parent)
     : Ui19SchedulePage(session, data, moreThanOneMonth, parent,
                        {"DBGrid17", "DBGrid18", "DBGrid19"})
 {
     setObjectName(QStringLiteral("TabSheetWorkschedule"));
     askOptions = [this]() -> std::optional<Ui19Options> {
-        TFormWorkSched dialog(session_, this);
+        WorkScheduleOptionsDialog dialog(session_, this);
         dialog.exec();
         return dialog.options();
     };

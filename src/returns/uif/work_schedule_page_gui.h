@@ -17,7 +17,7 @@ struct WorkScheduleCommand;
 
 class WorkSchedulePage : public Ui19SchedulePage {
 public:
-    WorkSchedulePage(Session &session, TFormdata &data, const bool &moreThanOneMonth,
+    WorkSchedulePage(Session &session, DataModule &data, const bool &moreThanOneMonth,
                      QWidget *parent);
 
     void BitBtn51Click(); // "PRINT WORKSCHEDULE"

@@ -41,7 +41,7 @@ const QList<WorkScheduleCommand> &workScheduleCommands()
     return commands;
 }
 
-PositionedDocument workScheduleDocument(Session &session, TFormdata &data,
+PositionedDocument workScheduleDocument(Session &session, DataModule &data,
                                         WorkScheduleReport report, const Ui19Options &options,
                                         const WorkScheduleSettings &settings,
                                         const QList<Ui19Dates> &dates)
@@ -67,7 +67,7 @@ PositionedDocument workScheduleDocument(Session &session, TFormdata &data,
     return document;
 }
 
-WorkSchedulePrint printWorkSchedule(Session &session, TFormdata &data, Table &monthMap,
+WorkSchedulePrint printWorkSchedule(Session &session, DataModule &data, Table &monthMap,
                                     const WorkScheduleCommand &command, const Ui19Options &options,
                                     const WorkScheduleSettings &settings,
                                     const Ui19Progress &progress)

@@ -15,7 +15,7 @@
 namespace velder {
 
 class Table;
-class TFormdata;
+class DataModule;
 struct Session;
 
 enum class WorkScheduleReport { FR_WorkSched, FR_UI19Sum, FR_WorkSched2 };
@@ -41,13 +41,13 @@ struct WorkScheduleSettings {
     bool moreThanOneMonth = false;
 };
 
-WorkSchedulePrint printWorkSchedule(Session &session, TFormdata &data, Table &monthMap,
+WorkSchedulePrint printWorkSchedule(Session &session, DataModule &data, Table &monthMap,
                                     const WorkScheduleCommand &command, const Ui19Options &options,
                                     const WorkScheduleSettings &settings,
                                     const Ui19Progress &progress = {});
 
 // The schedule document of the last run for the options' range.
-PositionedDocument workScheduleDocument(Session &session, TFormdata &data,
+PositionedDocument workScheduleDocument(Session &session, DataModule &data,
                                         WorkScheduleReport report, const Ui19Options &options,
                                         const WorkScheduleSettings &settings,
                                         const QList<Ui19Dates> &dates = {});

@@ -1,7 +1,7 @@
 // Storing one column of the pay accounts, and copying it into the pay sheets.
 #include "setup/accounts/account_columns.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/transaction.h"
 #include "setup/accounts/account_lists.h"
 #include "setup/accounts/apply_to_payslips.h"
@@ -33,9 +33,9 @@ void storeColumn(Table &accounts, const PerAccount<T> &values,
 
 // The accounts are opened first, since no database can be attached inside a
 // transaction.
-void inTransaction(TFormdata &data, const std::function<void()> &work)
+void inTransaction(DataModule &data, const std::function<void()> &work)
 {
-    ScopedOpen accounts(data.Table1);
+    ScopedOpen accounts(data.accounts);
     Transaction transaction(data.session().databases);
     work();
     transaction.commit();
@@ -43,13 +43,13 @@ void inTransaction(TFormdata &data, const std::function<void()> &work)
 
 // A save and the copy of its column into the pay sheets, as one transaction;
 // the copies are taken once the save has stored every value.
-void saveAndCopy(TFormdata &data, const std::function<void()> &save,
+void saveAndCopy(DataModule &data, const std::function<void()> &save,
                  const std::function<LineCopies()> &copies)
 {
-    ScopedOpen paySheet(data.Table16);
+    ScopedOpen paySheet(data.paySheet);
     inTransaction(data, [&] {
         save();
-        ApplyToPayslips(data.Table16, copies());
+        ApplyToPayslips(data.paySheet, copies());
     });
 }
 
@@ -109,84 +109,84 @@ void storeMethods(Table &accounts, const PerAccount<QString> &modes,
 
 } // namespace
 
-void saveAccountNames(TFormdata &data, const PerAccount<QString> &names,
+void saveAccountNames(DataModule &data, const PerAccount<QString> &names,
                       const PerAccount<QString> &units)
 {
-    inTransaction(data, [&] { storeNames(data.Table1, names, units); });
+    inTransaction(data, [&] { storeNames(data.accounts, names, units); });
 }
 
-void applyAccountNames(TFormdata &data, const PerAccount<QString> &names,
+void applyAccountNames(DataModule &data, const PerAccount<QString> &names,
                        const PerAccount<QString> &units)
 {
     saveAndCopy(
-        data, [&] { storeNames(data.Table1, names, units); },
+        data, [&] { storeNames(data.accounts, names, units); },
         [&] { return copiesOf(LineSetting::Name, names); });
 }
 
-void saveUifPercentages(TFormdata &data, const PerAccount<QString> &percentages)
+void saveUifPercentages(DataModule &data, const PerAccount<QString> &percentages)
 {
     inTransaction(data, [&] {
-        storeColumn<QString>(data.Table1, percentages, [&](const QString &text) {
-            data.Table1.field("WVF").setFloat(floatFromText(text));
+        storeColumn<QString>(data.accounts, percentages, [&](const QString &text) {
+            data.accounts.field("WVF").setFloat(floatFromText(text));
         });
     });
 }
 
-void savePayeSetup(TFormdata &data, const PerAccount<QString> &codes,
+void savePayeSetup(DataModule &data, const PerAccount<QString> &codes,
                    const PerAccount<QString> &percentages)
 {
-    inTransaction(data, [&] { storePaye(data.Table1, codes, percentages); });
+    inTransaction(data, [&] { storePaye(data.accounts, codes, percentages); });
 }
 
-void applyPayeSetup(TFormdata &data, const PerAccount<QString> &codes,
+void applyPayeSetup(DataModule &data, const PerAccount<QString> &codes,
                     const PerAccount<QString> &percentages)
 {
     saveAndCopy(
-        data, [&] { storePaye(data.Table1, codes, percentages); },
+        data, [&] { storePaye(data.accounts, codes, percentages); },
         [&] { return copiesOf(LineSetting::Code, codes); });
 }
 
-void saveEtiFlags(TFormdata &data, const PerAccount<bool> &ticked)
+void saveEtiFlags(DataModule &data, const PerAccount<bool> &ticked)
 {
     inTransaction(data, [&] {
-        storeColumn<bool>(data.Table1, ticked, [&](const bool &tick) {
-            data.Table1.field("ETI").setInteger(tick ? 1 : 0);
+        storeColumn<bool>(data.accounts, ticked, [&](const bool &tick) {
+            data.accounts.field("ETI").setInteger(tick ? 1 : 0);
         });
     });
 }
 
-void saveAccountKinds(TFormdata &data, const PerAccount<int> &positions)
+void saveAccountKinds(DataModule &data, const PerAccount<int> &positions)
 {
     inTransaction(data, [&] {
-        storeColumn<int>(data.Table1, positions, [&](const int &position) {
-            data.Table1.field("Natura").setInteger(naturaAt(position));
+        storeColumn<int>(data.accounts, positions, [&](const int &position) {
+            data.accounts.field("Natura").setInteger(naturaAt(position));
         });
     });
 }
 
-void savePeriodReset(TFormdata &data, const PerAccount<int> &modes)
+void savePeriodReset(DataModule &data, const PerAccount<int> &modes)
 {
-    inTransaction(data, [&] { storeResetModes(data.Table1, modes); });
+    inTransaction(data, [&] { storeResetModes(data.accounts, modes); });
 }
 
-void applyPeriodReset(TFormdata &data, const PerAccount<int> &modes)
+void applyPeriodReset(DataModule &data, const PerAccount<int> &modes)
 {
     saveAndCopy(
-        data, [&] { storeResetModes(data.Table1, modes); },
+        data, [&] { storeResetModes(data.accounts, modes); },
         [&] { return copiesOf(LineSetting::ResetMode, modes); });
 }
 
-void saveMethodSetup(TFormdata &data, const PerAccount<QString> &modes,
+void saveMethodSetup(DataModule &data, const PerAccount<QString> &modes,
                      const PerAccount<QString> &kinds)
 {
-    inTransaction(data, [&] { storeMethods(data.Table1, modes, kinds); });
+    inTransaction(data, [&] { storeMethods(data.accounts, modes, kinds); });
 }
 
-void applyMethodSetup(TFormdata &data, const PerAccount<QString> &modes,
+void applyMethodSetup(DataModule &data, const PerAccount<QString> &modes,
                       const PerAccount<QString> &kinds)
 {
     saveAndCopy(
-        data, [&] { storeMethods(data.Table1, modes, kinds); },
+        data, [&] { storeMethods(data.accounts, modes, kinds); },
         [&] { return copiesOf(LineSetting::ResetMode, methodModes(modes)); });
 }
 

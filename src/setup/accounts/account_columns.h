@@ -12,37 +12,37 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
 // Names and units by position (the first twenty rows); units of 1..10 only.
-void saveAccountNames(TFormdata &data, const PerAccount<QString> &names,
+void saveAccountNames(DataModule &data, const PerAccount<QString> &names,
                       const PerAccount<QString> &units);
-void applyAccountNames(TFormdata &data, const PerAccount<QString> &names,
+void applyAccountNames(DataModule &data, const PerAccount<QString> &names,
                        const PerAccount<QString> &units);
 
 // UIF percentages (`WVF`) of accounts 1..10, as typed.
-void saveUifPercentages(TFormdata &data, const PerAccount<QString> &percentages);
+void saveUifPercentages(DataModule &data, const PerAccount<QString> &percentages);
 
 // SARS codes (`Kode`) and taxable percentages (`Bel`, as typed).
-void savePayeSetup(TFormdata &data, const PerAccount<QString> &codes,
+void savePayeSetup(DataModule &data, const PerAccount<QString> &codes,
                    const PerAccount<QString> &percentages);
-void applyPayeSetup(TFormdata &data, const PerAccount<QString> &codes,
+void applyPayeSetup(DataModule &data, const PerAccount<QString> &codes,
                     const PerAccount<QString> &percentages);
 
 // The ETI flag: 1 when ticked, 0 when not.
-void saveEtiFlags(TFormdata &data, const PerAccount<bool> &ticked);
+void saveEtiFlags(DataModule &data, const PerAccount<bool> &ticked);
 
 // Account kinds as places in the kind list (1, 0, 2 stored for places 0, 1, 2).
-void saveAccountKinds(TFormdata &data, const PerAccount<int> &positions);
+void saveAccountKinds(DataModule &data, const PerAccount<int> &positions);
 
 // Reset modes chosen in the period-reset lists.
-void savePeriodReset(TFormdata &data, const PerAccount<int> &modes);
-void applyPeriodReset(TFormdata &data, const PerAccount<int> &modes);
+void savePeriodReset(DataModule &data, const PerAccount<int> &modes);
+void applyPeriodReset(DataModule &data, const PerAccount<int> &modes);
 
 // The method editor's number boxes: reset mode and `Natura` as typed.
-void saveMethodSetup(TFormdata &data, const PerAccount<QString> &modes,
+void saveMethodSetup(DataModule &data, const PerAccount<QString> &modes,
                      const PerAccount<QString> &kinds);
-void applyMethodSetup(TFormdata &data, const PerAccount<QString> &modes,
+void applyMethodSetup(DataModule &data, const PerAccount<QString> &modes,
                       const PerAccount<QString> &kinds);
 
 } // namespace velder

@@ -2,7 +2,7 @@
 #include "setup/accounts/account_editor.h"
 
 #include "core/account_roles.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/transaction.h"
 #include "platform/prompt/prompt.h"
 #include "setup/accounts/accounts.h"
@@ -62,9 +62,9 @@ void writeTexts(Table &table, const QList<std::pair<QString, QString>> &texts)
         table.field(field).setString(text);
 }
 
-void storeAndCopy(TFormdata &data, int account, const AccountEdit &edit)
+void storeAndCopy(DataModule &data, int account, const AccountEdit &edit)
 {
-    Table &accounts = data.Table1;
+    Table &accounts = data.accounts;
     Transaction transaction(data.session().databases);
     editRow(accounts, [&] {
         writeTexts(accounts, edit.accountTexts);
@@ -74,12 +74,12 @@ void storeAndCopy(TFormdata &data, int account, const AccountEdit &edit)
             accounts.field("Natura").setInteger(*edit.natura);
     });
     if (!edit.companyTexts.isEmpty()) {
-        data.Tablemagt.first();
-        editRow(data.Tablemagt, [&] { writeTexts(data.Tablemagt, edit.companyTexts); });
+        data.company.first();
+        editRow(data.company, [&] { writeTexts(data.company, edit.companyTexts); });
     }
     const auto progress = data.session().prompt.progress();
-    progress->setMaximum(data.Table16.recordCount());
-    ApplyToPayslips(data.Table16, accountCopies(accounts, account), [&] { progress->step(); });
+    progress->setMaximum(data.paySheet.recordCount());
+    ApplyToPayslips(data.paySheet, accountCopies(accounts, account), [&] { progress->step(); });
     transaction.commit();
 }
 
@@ -115,20 +115,20 @@ bool openAccountRow(Table &accounts, int account)
     return true;
 }
 
-void saveAccountEdit(TFormdata &data, int account, const AccountEdit &edit)
+void saveAccountEdit(DataModule &data, int account, const AccountEdit &edit)
 {
-    ScopedOpen paySheet(data.Table16);
-    ScopedOpen company(data.Tablemagt);
+    ScopedOpen paySheet(data.paySheet);
+    ScopedOpen company(data.company);
     const QVariant employee =
-        data.Table16.isEmpty() ? QVariant() : data.Table16.field("Nommer").storedValue();
+        data.paySheet.isEmpty() ? QVariant() : data.paySheet.field("Nommer").storedValue();
     try {
         storeAndCopy(data, account, edit);
     } catch (...) {
-        returnToEmployee(data.Table16, employee);
+        returnToEmployee(data.paySheet, employee);
         throw;
     }
-    returnToEmployee(data.Table16, employee);
-    updateAccountSetup(data.session(), data.Table1, account);
+    returnToEmployee(data.paySheet, employee);
+    updateAccountSetup(data.session(), data.accounts, account);
 }
 
 } // namespace velder

@@ -12,7 +12,7 @@
 namespace velder {
 
 class Table;
-class TFormdata;
+class DataModule;
 
 enum class UnitShown { Shown, WithoutCaption, Hidden };
 enum class FormulaGroup { Percentages, FloorAndCeiling, FloorCeilingAndPercentages, Hidden };
@@ -48,11 +48,11 @@ struct AccountEdit {
     std::optional<int> natura;
 };
 
-// Stores the account row (the data module's `Table1`, on the account) and the
+// Stores the account row (the data module's `accounts`, on the account) and the
 // company record, copies the account's name, reset mode, code and (on an
 // earning) indicator into every pay-sheet row without `Opstelling`, brings the
 // session's `AccountSetup` entry up to date and returns the pay sheet to the
 // employee it stood on.  One transaction; the walk shows a progress window.
-void saveAccountEdit(TFormdata &data, int account, const AccountEdit &edit);
+void saveAccountEdit(DataModule &data, int account, const AccountEdit &edit);
 
 } // namespace velder

@@ -2,7 +2,7 @@
 #include "setup/accounts/account_editor_dialog.h"
 
 #include "core/account_roles.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
 #include "setup/accounts/account_editor.h"
@@ -75,14 +75,14 @@ QComboBox *listOf(const QStringList &items, int current, QWidget *parent)
 
 } // namespace
 
-TFRekOpstel::TFRekOpstel(Session &session, TFormdata &data, QWidget *parent)
+AccountEditorDialog::AccountEditorDialog(Session &session, DataModule &data, QWidget *parent)
     : QDialog(parent), session_(session), data_(data), account_(session.DialogKind),
-      accounts_(data.Table1), company_(data.Tablemagt), codes_(programFolderCodes(data))
+      accounts_(data.accounts), company_(data.company), codes_(programFolderCodes(data))
 {
     const AccountEditorLayout &layout = accountEditorLayout(account_);
-    if (!openAccountRow(data.Table1, account_))
+    if (!openAccountRow(data.accounts, account_))
         throw Error(QStringLiteral("Rekening %1 bestaan nie").arg(account_));
-    data.Tablemagt.first();
+    data.company.first();
     setWindowTitle(QStringLiteral("REKENING OPSTELLING"));
     setWindowFlag(Qt::WindowCloseButtonHint, false);
 
@@ -103,23 +103,23 @@ TFRekOpstel::TFRekOpstel(Session &session, TFormdata &data, QWidget *parent)
     right->addWidget(buttonRow());
 
     Picker = new SarsCodePicker(PickerTexts, this);
-    Picker->setCodes(readSarsCodes(data.Table43));
+    Picker->setCodes(readSarsCodes(data.codes));
     pages_->addWidget(Picker);
     connect(Zoem, &QPushButton::clicked, this, [this] { pages_->setCurrentWidget(Picker); });
-    connect(Picker, &SarsCodePicker::codePicked, this, &TFRekOpstel::setCode);
+    connect(Picker, &SarsCodePicker::codePicked, this, &AccountEditorDialog::setCode);
     connect(Picker, &SarsCodePicker::cleared, this, [this] { setCode(QString(), QString()); });
     connect(Picker, &PickerPanel::cancelled, this, [this] { pages_->setCurrentWidget(main_); });
 }
 
-QLineEdit *TFRekOpstel::accountEdit(const QString &field, QWidget *parent)
+QLineEdit *AccountEditorDialog::accountEdit(const QString &field, QWidget *parent)
 {
-    auto *edit = new QLineEdit(data_.Table1.field(field).asString(), parent);
+    auto *edit = new QLineEdit(data_.accounts.field(field).asString(), parent);
     accountEdits_.append({field, edit});
     return edit;
 }
 
 // A "?" button that shows or hides a help text under the group's fields.
-void TFRekOpstel::addHelp(QFormLayout *form, const QString &text)
+void AccountEditorDialog::addHelp(QFormLayout *form, const QString &text)
 {
     auto *button = new QToolButton(form->parentWidget());
     button->setText(QStringLiteral("?"));
@@ -130,7 +130,7 @@ void TFRekOpstel::addHelp(QFormLayout *form, const QString &text)
     connect(button, &QToolButton::clicked, memo, [memo] { memo->setVisible(!memo->isVisible()); });
 }
 
-QWidget *TFRekOpstel::helpGroup()
+QWidget *AccountEditorDialog::helpGroup()
 {
     auto *group = new QGroupBox(main_);
     auto *layout = new QVBoxLayout(group);
@@ -141,11 +141,11 @@ QWidget *TFRekOpstel::helpGroup()
     return group;
 }
 
-QWidget *TFRekOpstel::normalGroup(const AccountEditorLayout &layout)
+QWidget *AccountEditorDialog::normalGroup(const AccountEditorLayout &layout)
 {
     auto *group = new QGroupBox(QStringLiteral("NORMALE OPSTELLING VAN REKENING"), main_);
     auto *form = new QFormLayout(group);
-    Table &accounts = data_.Table1;
+    Table &accounts = data_.accounts;
     for (const auto &[caption, field] :
          {std::pair("Rekening Nommer", "No"), std::pair("Rekening soort", "Soort")}) {
         auto *edit = new QLineEdit(accounts.field(field).asString(), group);
@@ -181,7 +181,7 @@ QWidget *TFRekOpstel::normalGroup(const AccountEditorLayout &layout)
 
     if (*layout.overtimeField) {
         const QString field = QString::fromLatin1(layout.overtimeField);
-        auto *factor = new QLineEdit(data_.Tablemagt.field(field).asString(), group);
+        auto *factor = new QLineEdit(data_.company.field(field).asString(), group);
         companyEdits_.append({field, factor});
         form->addRow(field == u"Oortydtarief1" ? QStringLiteral("Normale oortyd faktor")
                                                : QStringLiteral("Sondae en vakansie oortyd faktor"),
@@ -196,7 +196,7 @@ QWidget *TFRekOpstel::normalGroup(const AccountEditorLayout &layout)
     return group;
 }
 
-QWidget *TFRekOpstel::formulaGroup(const AccountEditorLayout &layout)
+QWidget *AccountEditorDialog::formulaGroup(const AccountEditorLayout &layout)
 {
     if (layout.formula == FormulaGroup::Hidden)
         return nullptr;
@@ -222,7 +222,7 @@ QWidget *TFRekOpstel::formulaGroup(const AccountEditorLayout &layout)
     return group;
 }
 
-QWidget *TFRekOpstel::uifGroup(const AccountEditorLayout &layout)
+QWidget *AccountEditorDialog::uifGroup(const AccountEditorLayout &layout)
 {
     if (layout.uif == UifGroup::Hidden)
         return nullptr;
@@ -238,13 +238,13 @@ QWidget *TFRekOpstel::uifGroup(const AccountEditorLayout &layout)
     return group;
 }
 
-QWidget *TFRekOpstel::taxGroup(const AccountEditorLayout &layout)
+QWidget *AccountEditorDialog::taxGroup(const AccountEditorLayout &layout)
 {
     auto *group = new QGroupBox(QStringLiteral("Belasting"), main_);
     auto *form = new QFormLayout(group);
-    Code = new QLineEdit(data_.Table1.field("Kode").asString(), group);
+    Code = new QLineEdit(data_.accounts.field("Kode").asString(), group);
     Code->setReadOnly(true);
-    CodeDescription = new QLabel(data_.Table1.field("KodeBeskrywing").asString(), group);
+    CodeDescription = new QLabel(data_.accounts.field("KodeBeskrywing").asString(), group);
     Zoem = new QPushButton(QStringLiteral("&Zoem"), group);
     Zoem->setAutoDefault(false);
     auto *code = new QWidget(group);
@@ -255,7 +255,7 @@ QWidget *TFRekOpstel::taxGroup(const AccountEditorLayout &layout)
     codeRow->addWidget(Zoem);
     form->addRow(QStringLiteral("Belastingkode"), code);
     if (layout.taxReadOnly) {
-        Taxable = new QLineEdit(data_.Table1.field("Bel").asString(), group);
+        Taxable = new QLineEdit(data_.accounts.field("Bel").asString(), group);
         Taxable->setReadOnly(true);
     } else {
         Taxable = accountEdit(QStringLiteral("Bel"), group);
@@ -265,7 +265,7 @@ QWidget *TFRekOpstel::taxGroup(const AccountEditorLayout &layout)
     return group;
 }
 
-QWidget *TFRekOpstel::buttonRow()
+QWidget *AccountEditorDialog::buttonRow()
 {
     auto *row = new QWidget(main_);
     auto *layout = new QHBoxLayout(row);
@@ -274,12 +274,12 @@ QWidget *TFRekOpstel::buttonRow()
     layout->addStretch();
     layout->addWidget(SaveButton);
     layout->addWidget(CancelButton);
-    connect(SaveButton, &QPushButton::clicked, this, &TFRekOpstel::save);
+    connect(SaveButton, &QPushButton::clicked, this, &AccountEditorDialog::save);
     connect(CancelButton, &QPushButton::clicked, this, [this] { done(Rejected); });
     return row;
 }
 
-void TFRekOpstel::setCode(const QString &code, const QString &description)
+void AccountEditorDialog::setCode(const QString &code, const QString &description)
 {
     Code->setText(code);
     CodeDescription->setText(description);
@@ -287,7 +287,7 @@ void TFRekOpstel::setCode(const QString &code, const QString &description)
     pages_->setCurrentWidget(main_);
 }
 
-void TFRekOpstel::save()
+void AccountEditorDialog::save()
 {
     AccountEdit edit;
     for (const auto &[field, box] : accountEdits_)
@@ -308,11 +308,11 @@ void TFRekOpstel::save()
     }
 }
 
-void runAccountEditor(Session &session, TFormdata &data, int account, QWidget *parent)
+void runAccountEditor(Session &session, DataModule &data, int account, QWidget *parent)
 {
     session.DialogKind = account;
     try {
-        TFRekOpstel editor(session, data, parent);
+        AccountEditorDialog editor(session, data, parent);
         editor.exec();
     } catch (const Error &error) {
         session.prompt.error(error.message());

@@ -21,14 +21,14 @@ namespace velder {
 
 struct Session;
 class SarsCodePicker;
-class TFormdata;
+class DataModule;
 struct AccountEditorLayout;
 
-class TFRekOpstel : public QDialog {
+class AccountEditorDialog : public QDialog {
     Q_OBJECT
 public:
     // Refuses (velder::Error) an account the table lacks.
-    TFRekOpstel(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    AccountEditorDialog(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     QLineEdit *Beskrywing;
     QComboBox *ResetList;
@@ -60,7 +60,7 @@ private:
     void save();
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     int account_;
     ScopedOpen accounts_;
     ScopedOpen company_;
@@ -76,6 +76,6 @@ private:
 
 // The pay sheet's double-click on a line's description: sets `DialogKind` to
 // the account (1..20) and shows the editor modally.
-void runAccountEditor(Session &session, TFormdata &data, int account, QWidget *parent);
+void runAccountEditor(Session &session, DataModule &data, int account, QWidget *parent);
 
 } // namespace velder

@@ -1,7 +1,7 @@
 // The names editor's lines over account_columns.h.
 #include "setup/accounts/account_name_form.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "setup/accounts/account_columns.h"
 
 #include <QGridLayout>
@@ -9,7 +9,7 @@
 
 namespace velder {
 
-TFormAccountName::TFormAccountName(Session &session, TFormdata &data, QWidget *parent)
+AccountNameForm::AccountNameForm(Session &session, DataModule &data, QWidget *parent)
     : ColumnEditorDialog(session, data, QStringLiteral("Account Name"), QString(), true, parent)
 {
     const QStringList earningHeadings = {QStringLiteral("Account Number"),
@@ -28,18 +28,18 @@ TFormAccountName::TFormAccountName(Session &session, TFormdata &data, QWidget *p
         addLine(earnings, number, {Names[number - 1], Units[number - 1]});
     }
     readPositions([this](int position) {
-        Names[position - 1]->setText(data_.Table1.field("Beskrywing").asString());
+        Names[position - 1]->setText(data_.accounts.field("Beskrywing").asString());
         if (isEarningAccount(position))
-            Units[position - 1]->setText(data_.Table1.field("Eenh").asString());
+            Units[position - 1]->setText(data_.accounts.field("Eenh").asString());
     });
 }
 
-PerAccount<QString> TFormAccountName::names() const
+PerAccount<QString> AccountNameForm::names() const
 {
     return collect<QString>([this](int number) { return Names[number - 1]->text(); });
 }
 
-PerAccount<QString> TFormAccountName::units() const
+PerAccount<QString> AccountNameForm::units() const
 {
     return collect<QString>([this](int number) -> std::optional<QString> {
         if (!isEarningAccount(number))
@@ -48,12 +48,12 @@ PerAccount<QString> TFormAccountName::units() const
     });
 }
 
-void TFormAccountName::save()
+void AccountNameForm::save()
 {
     saveAccountNames(data_, names(), units());
 }
 
-void TFormAccountName::apply()
+void AccountNameForm::apply()
 {
     applyAccountNames(data_, names(), units());
 }

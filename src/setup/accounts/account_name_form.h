@@ -9,10 +9,10 @@ class QLineEdit;
 
 namespace velder {
 
-class TFormAccountName : public ColumnEditorDialog {
+class AccountNameForm : public ColumnEditorDialog {
     Q_OBJECT
 public:
-    TFormAccountName(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    AccountNameForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     std::array<QLineEdit *, AccountCount> Names;
     std::array<QLineEdit *, EarningAccountCount> Units;

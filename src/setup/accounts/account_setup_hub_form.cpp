@@ -23,11 +23,11 @@ namespace velder {
 
 namespace {
 
-using MakeEditor = std::function<std::unique_ptr<QDialog>(Session &, TFormdata &, QWidget *)>;
+using MakeEditor = std::function<std::unique_ptr<QDialog>(Session &, DataModule &, QWidget *)>;
 
 template <typename Form> MakeEditor editor()
 {
-    return [](Session &session, TFormdata &data, QWidget *parent) {
+    return [](Session &session, DataModule &data, QWidget *parent) {
         return std::make_unique<Form>(session, data, parent);
     };
 }
@@ -40,15 +40,15 @@ struct HubButton {
 const HubButton &hubButton(int index)
 {
     static const HubButton buttons[] = {
-        {"Account Name Setup", editor<TFormAccountName>()},
-        {"SDL Setup", editor<TFormSDLSetup>()},
-        {"UIF Setup", editor<TFormUIFSetup>()},
-        {"PAYE Setup", editor<TFormPAYESetup>()},
-        {"ETI Account Setup", editor<TFormETISetup>()},
-        {"Method Setup not visible", editor<TFormMethodSetup>()},
-        {"ETI Calc Setup", editor<TFormETICalcSetup>()},
-        {"New Period Reset", editor<TFormPeriodReset>()},
-        {"Account Type Setup", editor<TFormAccountTypeSetup>()},
+        {"Account Name Setup", editor<AccountNameForm>()},
+        {"SDL Setup", editor<SdlSetupForm>()},
+        {"UIF Setup", editor<UifSetupForm>()},
+        {"PAYE Setup", editor<PayeSetupForm>()},
+        {"ETI Account Setup", editor<EtiSetupForm>()},
+        {"Method Setup not visible", editor<MethodSetupForm>()},
+        {"ETI Calc Setup", editor<EtiCalcSetupForm>()},
+        {"New Period Reset", editor<PeriodResetForm>()},
+        {"Account Type Setup", editor<AccountTypeSetupForm>()},
     };
     return buttons[index];
 }
@@ -57,7 +57,7 @@ constexpr int HiddenButton = 5;
 
 } // namespace
 
-TFormAccoutsSetup::TFormAccoutsSetup(Session &session, TFormdata &data, QWidget *parent)
+AccountSetupHubForm::AccountSetupHubForm(Session &session, DataModule &data, QWidget *parent)
     : QDialog(parent), session_(session), data_(data)
 {
     setWindowTitle(QStringLiteral("Accounts Setup"));
@@ -79,9 +79,9 @@ TFormAccoutsSetup::TFormAccoutsSetup(Session &session, TFormdata &data, QWidget 
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void runAccountSetupHub(Session &session, TFormdata &data, QWidget *parent)
+void runAccountSetupHub(Session &session, DataModule &data, QWidget *parent)
 {
-    TFormAccoutsSetup hub(session, data, parent);
+    AccountSetupHubForm hub(session, data, parent);
     hub.exec();
 }
 

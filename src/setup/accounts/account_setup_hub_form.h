@@ -11,12 +11,12 @@ class QPushButton;
 namespace velder {
 
 struct Session;
-class TFormdata;
+class DataModule;
 
-class TFormAccoutsSetup : public QDialog {
+class AccountSetupHubForm : public QDialog {
     Q_OBJECT
 public:
-    TFormAccoutsSetup(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    AccountSetupHubForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     // In the hub's order; the sixth ("Method Setup not visible") stays hidden.
     std::array<QPushButton *, 9> Buttons;
@@ -24,10 +24,10 @@ public:
 
 private:
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
 };
 
 // The setup hub's "Accounts Setup": shows the hub modally.
-void runAccountSetupHub(Session &session, TFormdata &data, QWidget *parent);
+void runAccountSetupHub(Session &session, DataModule &data, QWidget *parent);
 
 } // namespace velder

@@ -1,7 +1,7 @@
 // The account kinds editor's lists over account_columns.h.
 #include "setup/accounts/account_type_setup_form.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "setup/accounts/account_columns.h"
 #include "setup/accounts/account_lists.h"
 
@@ -10,7 +10,7 @@
 
 namespace velder {
 
-TFormAccountTypeSetup::TFormAccountTypeSetup(Session &session, TFormdata &data, QWidget *parent)
+AccountTypeSetupForm::AccountTypeSetupForm(Session &session, DataModule &data, QWidget *parent)
     : ColumnEditorDialog(session, data, QStringLiteral("Account Type Setup"),
                          QStringLiteral("Accounts"), false, parent)
 {
@@ -31,11 +31,11 @@ TFormAccountTypeSetup::TFormAccountTypeSetup(Session &session, TFormdata &data, 
     }
     readAccounts([this](int number) {
         Kinds[number - 1]->setCurrentIndex(
-            kindPosition(data_.Table1.field("Natura").storedValue()).value_or(-1));
+            kindPosition(data_.accounts.field("Natura").storedValue()).value_or(-1));
     });
 }
 
-void TFormAccountTypeSetup::save()
+void AccountTypeSetupForm::save()
 {
     saveAccountKinds(data_,
                      collect<int>([this](int number) { return choiceOf(Kinds[number - 1]); }));

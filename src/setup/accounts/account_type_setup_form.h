@@ -9,10 +9,10 @@ class QComboBox;
 
 namespace velder {
 
-class TFormAccountTypeSetup : public ColumnEditorDialog {
+class AccountTypeSetupForm : public ColumnEditorDialog {
     Q_OBJECT
 public:
-    TFormAccountTypeSetup(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    AccountTypeSetupForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     std::array<QComboBox *, AccountCount> Kinds;
 

@@ -1,7 +1,7 @@
 // The column editors' shared frame.
 #include "setup/accounts/column_editor_dialog.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
 
@@ -19,9 +19,9 @@
 
 namespace velder {
 
-ColumnEditorDialog::ColumnEditorDialog(Session &session, TFormdata &data, const QString &caption,
+ColumnEditorDialog::ColumnEditorDialog(Session &session, DataModule &data, const QString &caption,
                                        const QString &heading, bool withApply, QWidget *parent)
-    : QDialog(parent), session_(session), data_(data), accounts_(data.Table1)
+    : QDialog(parent), session_(session), data_(data), accounts_(data.accounts)
 {
     setWindowTitle(caption);
     setModal(true);
@@ -132,17 +132,17 @@ QWidget *ColumnEditorDialog::withPickButton(QLineEdit *box, QToolButton *button)
 
 void ColumnEditorDialog::readAccounts(const std::function<void(int number)> &fill)
 {
-    forEachAccount(data_.Table1, [&](int number) {
+    forEachAccount(data_.accounts, [&](int number) {
         reached_[number - 1] = true;
         if (QLabel *name = names_[number - 1])
-            name->setText(data_.Table1.field("Beskrywing").asString());
+            name->setText(data_.accounts.field("Beskrywing").asString());
         fill(number);
     });
 }
 
 void ColumnEditorDialog::readPositions(const std::function<void(int position)> &fill)
 {
-    forEachPosition(data_.Table1, [&](int position) {
+    forEachPosition(data_.accounts, [&](int position) {
         reached_[position - 1] = true;
         fill(position);
     });

@@ -5,7 +5,7 @@
 // "Cancel" and, on the names, code and reset editors, "Apply Changes to
 // Payslips".  A picker panel can take the whole form for a while.
 //
-// The accounts table (`Table1`) is open for the life of the form.  Saving or
+// The accounts table (`accounts`) is open for the life of the form.  Saving or
 // applying closes the form; a value that cannot be stored is shown and the
 // form stays.
 #pragma once
@@ -26,7 +26,7 @@ class QVBoxLayout;
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
 class ColumnEditorDialog : public QDialog {
     Q_OBJECT
@@ -36,7 +36,7 @@ public:
     QPushButton *ApplyButton = nullptr;
 
 protected:
-    ColumnEditorDialog(Session &session, TFormdata &data, const QString &caption,
+    ColumnEditorDialog(Session &session, DataModule &data, const QString &caption,
                        const QString &heading, bool withApply, QWidget *parent);
 
     // The main panel, below the heading, for blocks and any other control.
@@ -79,7 +79,7 @@ protected:
     virtual void apply() {}
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
 
 private:
     void finish(const std::function<void()> &step);

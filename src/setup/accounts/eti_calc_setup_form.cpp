@@ -1,7 +1,7 @@
 // The ETI hours editor over account_settings_files.h.
 #include "setup/accounts/eti_calc_setup_form.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "setup/accounts/account_settings_files.h"
 
 #include <QButtonGroup>
@@ -15,7 +15,7 @@
 
 namespace velder {
 
-TFormETICalcSetup::TFormETICalcSetup(Session &session, TFormdata &data, QWidget *parent)
+EtiCalcSetupForm::EtiCalcSetupForm(Session &session, DataModule &data, QWidget *parent)
     : ColumnEditorDialog(session, data, QStringLiteral("ETI Calc Setup"), QString(), false, parent)
 {
     auto *options = new QGroupBox(QStringLiteral("ETI Hours"), this);
@@ -51,11 +51,11 @@ TFormETICalcSetup::TFormETICalcSetup(Session &session, TFormdata &data, QWidget 
     HoursPerDay->setText(setup.hoursPerDay);
     readAccounts([this](int number) {
         if (isEarningAccount(number))
-            Accounts[number - 1]->setText(data_.Table1.field("Beskrywing").asString());
+            Accounts[number - 1]->setText(data_.accounts.field("Beskrywing").asString());
     });
 }
 
-void TFormETICalcSetup::save()
+void EtiCalcSetupForm::save()
 {
     EtiHoursSetup setup;
     setup.option = EtiHours->checkedId();

@@ -11,10 +11,10 @@ class QLineEdit;
 
 namespace velder {
 
-class TFormETICalcSetup : public ColumnEditorDialog {
+class EtiCalcSetupForm : public ColumnEditorDialog {
     Q_OBJECT
 public:
-    TFormETICalcSetup(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    EtiCalcSetupForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     QButtonGroup *EtiHours; // ids 0..2 in the order of the items
     std::array<QCheckBox *, EarningAccountCount> Accounts;

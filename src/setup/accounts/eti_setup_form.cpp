@@ -1,7 +1,7 @@
 // The ETI editor's boxes over account_columns.h.
 #include "setup/accounts/eti_setup_form.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "setup/accounts/account_columns.h"
 
 #include <QCheckBox>
@@ -11,7 +11,7 @@
 
 namespace velder {
 
-TFormETISetup::TFormETISetup(Session &session, TFormdata &data, QWidget *parent)
+EtiSetupForm::EtiSetupForm(Session &session, DataModule &data, QWidget *parent)
     : ColumnEditorDialog(session, data, QStringLiteral("ETI Setup"), QStringLiteral("ETI Accounts"),
                          false, parent)
 {
@@ -25,12 +25,12 @@ TFormETISetup::TFormETISetup(Session &session, TFormdata &data, QWidget *parent)
         addLine(isEarningAccount(number) ? earnings : deductions, number, {box});
     }
     readAccounts([this](int number) {
-        CheckBoxes[number - 1]->setText(data_.Table1.field("Beskrywing").asString());
-        CheckBoxes[number - 1]->setChecked(data_.Table1.field("ETI").asInteger() == 1);
+        CheckBoxes[number - 1]->setText(data_.accounts.field("Beskrywing").asString());
+        CheckBoxes[number - 1]->setChecked(data_.accounts.field("ETI").asInteger() == 1);
     });
 }
 
-void TFormETISetup::save()
+void EtiSetupForm::save()
 {
     saveEtiFlags(data_,
                  collect<bool>([this](int number) { return CheckBoxes[number - 1]->isChecked(); }));

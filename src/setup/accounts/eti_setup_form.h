@@ -7,10 +7,10 @@ class QCheckBox;
 
 namespace velder {
 
-class TFormETISetup : public ColumnEditorDialog {
+class EtiSetupForm : public ColumnEditorDialog {
     Q_OBJECT
 public:
-    TFormETISetup(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    EtiSetupForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     std::array<QCheckBox *, AccountCount> CheckBoxes; // CheckBox1..CheckBox20
 

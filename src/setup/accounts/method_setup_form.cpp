@@ -1,7 +1,7 @@
 // The method editor's number boxes and its two pickers, over account_columns.h.
 #include "setup/accounts/method_setup_form.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "setup/accounts/account_columns.h"
 #include "setup/accounts/account_lists.h"
 #include "setup/accounts/picker_panel_widget.h"
@@ -12,7 +12,7 @@
 
 namespace velder {
 
-TFormMethodSetup::TFormMethodSetup(Session &session, TFormdata &data, QWidget *parent)
+MethodSetupForm::MethodSetupForm(Session &session, DataModule &data, QWidget *parent)
     : ColumnEditorDialog(session, data, QStringLiteral("Method Setup"),
                          QStringLiteral("Method Setup"), true, parent)
 {
@@ -30,14 +30,14 @@ TFormMethodSetup::TFormMethodSetup(Session &session, TFormdata &data, QWidget *p
     }
     addPickers();
     readAccounts([this](int number) {
-        Methods[number - 1]->setText(data_.Table1.field("Vaste").asString());
-        Kinds[number - 1]->setText(data_.Table1.field("Natura").asString());
+        Methods[number - 1]->setText(data_.accounts.field("Vaste").asString());
+        Kinds[number - 1]->setText(data_.accounts.field("Natura").asString());
     });
 }
 
 // Button numbers: methods of 1..10 are 1..10, kinds of 1..10 are 11..20, and
 // the deductions' follow from 21.
-QToolButton *TFormMethodSetup::pickerButton(int number, bool kind)
+QToolButton *MethodSetupForm::pickerButton(int number, bool kind)
 {
     const int first = isEarningAccount(number) ? 1 : 2 * EarningAccountCount + 1;
     const int line = isEarningAccount(number) ? number : number - EarningAccountCount;
@@ -50,7 +50,7 @@ QToolButton *TFormMethodSetup::pickerButton(int number, bool kind)
     return button;
 }
 
-void TFormMethodSetup::addPickers()
+void MethodSetupForm::addPickers()
 {
     QList<QStringList> methods;
     for (const ResetModeText &mode : resetModes())
@@ -78,17 +78,17 @@ void TFormMethodSetup::addPickers()
 }
 
 PerAccount<QString>
-TFormMethodSetup::texts(const std::array<QLineEdit *, AccountCount> &boxes) const
+MethodSetupForm::texts(const std::array<QLineEdit *, AccountCount> &boxes) const
 {
     return collect<QString>([&boxes](int number) { return boxes[number - 1]->text(); });
 }
 
-void TFormMethodSetup::save()
+void MethodSetupForm::save()
 {
     saveMethodSetup(data_, texts(Methods), texts(Kinds));
 }
 
-void TFormMethodSetup::apply()
+void MethodSetupForm::apply()
 {
     applyMethodSetup(data_, texts(Methods), texts(Kinds));
 }

@@ -12,10 +12,10 @@ namespace velder {
 
 class PickerPanel;
 
-class TFormMethodSetup : public ColumnEditorDialog {
+class MethodSetupForm : public ColumnEditorDialog {
     Q_OBJECT
 public:
-    TFormMethodSetup(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    MethodSetupForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     std::array<QLineEdit *, AccountCount> Methods;
     std::array<QLineEdit *, AccountCount> Kinds;

@@ -2,7 +2,7 @@
 #include "setup/accounts/paye_setup_form.h"
 
 #include "core/account_roles.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "setup/accounts/account_columns.h"
 #include "setup/accounts/picker_panel_widget.h"
 
@@ -28,7 +28,7 @@ const SarsPickerTexts PayePickerTexts{
 
 } // namespace
 
-TFormPAYESetup::TFormPAYESetup(Session &session, TFormdata &data, QWidget *parent)
+PayeSetupForm::PayeSetupForm(Session &session, DataModule &data, QWidget *parent)
     : ColumnEditorDialog(session, data, QStringLiteral("PAYE Setup"),
                          QStringLiteral("PAYE Accounts"), true, parent),
       codesOpen_(programFolderCodes(data))
@@ -53,7 +53,7 @@ TFormPAYESetup::TFormPAYESetup(Session &session, TFormdata &data, QWidget *paren
     }
 
     Picker = new SarsCodePicker(PayePickerTexts, this);
-    Picker->setCodes(readSarsCodes(data_.Table43));
+    Picker->setCodes(readSarsCodes(data_.codes));
     addPanel(Picker);
     connect(Picker, &SarsCodePicker::codePicked, this,
             [this](const QString &code) { setChosenCode(code); });
@@ -61,34 +61,34 @@ TFormPAYESetup::TFormPAYESetup(Session &session, TFormdata &data, QWidget *paren
     connect(Picker, &PickerPanel::cancelled, this, [this] { showPanel(nullptr); });
 
     readAccounts([this](int number) {
-        Codes[number - 1]->setText(data_.Table1.field("Kode").asString());
-        Percentages[number - 1]->setText(data_.Table1.field("Bel").asString());
+        Codes[number - 1]->setText(data_.accounts.field("Kode").asString());
+        Percentages[number - 1]->setText(data_.accounts.field("Bel").asString());
     });
 }
 
-void TFormPAYESetup::setChosenCode(const QString &code)
+void PayeSetupForm::setChosenCode(const QString &code)
 {
     if (chosen_ > 0)
         Codes[chosen_ - 1]->setText(code);
     showPanel(nullptr);
 }
 
-PerAccount<QString> TFormPAYESetup::codes() const
+PerAccount<QString> PayeSetupForm::codes() const
 {
     return collect<QString>([this](int number) { return Codes[number - 1]->text(); });
 }
 
-PerAccount<QString> TFormPAYESetup::percentages() const
+PerAccount<QString> PayeSetupForm::percentages() const
 {
     return collect<QString>([this](int number) { return Percentages[number - 1]->text(); });
 }
 
-void TFormPAYESetup::save()
+void PayeSetupForm::save()
 {
     savePayeSetup(data_, codes(), percentages());
 }
 
-void TFormPAYESetup::apply()
+void PayeSetupForm::apply()
 {
     applyPayeSetup(data_, codes(), percentages());
 }

@@ -13,10 +13,10 @@ namespace velder {
 
 class SarsCodePicker;
 
-class TFormPAYESetup : public ColumnEditorDialog {
+class PayeSetupForm : public ColumnEditorDialog {
     Q_OBJECT
 public:
-    TFormPAYESetup(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    PayeSetupForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     std::array<QLineEdit *, AccountCount> Codes;
     std::array<QToolButton *, AccountCount> SpeedButtons; // SpeedButton1..SpeedButton20

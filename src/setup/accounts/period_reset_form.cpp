@@ -1,7 +1,7 @@
 // The period-reset lists over account_columns.h.
 #include "setup/accounts/period_reset_form.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "setup/accounts/account_columns.h"
 #include "setup/accounts/account_lists.h"
 
@@ -10,7 +10,7 @@
 
 namespace velder {
 
-TFormPeriodReset::TFormPeriodReset(Session &session, TFormdata &data, QWidget *parent)
+PeriodResetForm::PeriodResetForm(Session &session, DataModule &data, QWidget *parent)
     : ColumnEditorDialog(session, data, QStringLiteral("Period Reset"), QStringLiteral("Accounts"),
                          true, parent)
 {
@@ -27,24 +27,24 @@ TFormPeriodReset::TFormPeriodReset(Session &session, TFormdata &data, QWidget *p
                 {nameLabel(number), Modes[number - 1]});
     }
     readAccounts([this](int number) {
-        const Field stored = data_.Table1.field("Vaste");
+        const Field stored = data_.accounts.field("Vaste");
         const qint64 mode = stored.asInteger();
         if (!stored.isNull() && mode >= 0 && mode < Modes[number - 1]->count())
             Modes[number - 1]->setCurrentIndex(int(mode));
     });
 }
 
-PerAccount<int> TFormPeriodReset::chosenModes() const
+PerAccount<int> PeriodResetForm::chosenModes() const
 {
     return collect<int>([this](int number) { return choiceOf(Modes[number - 1]); });
 }
 
-void TFormPeriodReset::save()
+void PeriodResetForm::save()
 {
     savePeriodReset(data_, chosenModes());
 }
 
-void TFormPeriodReset::apply()
+void PeriodResetForm::apply()
 {
     applyPeriodReset(data_, chosenModes());
 }

@@ -10,10 +10,10 @@ class QComboBox;
 
 namespace velder {
 
-class TFormPeriodReset : public ColumnEditorDialog {
+class PeriodResetForm : public ColumnEditorDialog {
     Q_OBJECT
 public:
-    TFormPeriodReset(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    PeriodResetForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     std::array<QComboBox *, AccountCount> Modes;
 

@@ -1,7 +1,7 @@
 // The SDL editor's boxes over account_settings_files.h.
 #include "setup/accounts/sdl_setup_form.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "setup/accounts/account_settings_files.h"
 
 #include <QCheckBox>
@@ -13,7 +13,7 @@
 
 namespace velder {
 
-TFormSDLSetup::TFormSDLSetup(Session &session, TFormdata &data, QWidget *parent)
+SdlSetupForm::SdlSetupForm(Session &session, DataModule &data, QWidget *parent)
     : ColumnEditorDialog(session, data, QStringLiteral("SDL Setup"), QStringLiteral("SDL Accounts"),
                          false, parent)
 {
@@ -32,23 +32,23 @@ TFormSDLSetup::TFormSDLSetup(Session &session, TFormdata &data, QWidget *parent)
 
     readAccounts([this](int number) {
         if (isEarningAccount(number))
-            Accounts[number - 1]->setText(data_.Table1.field("Beskrywing").asString());
+            Accounts[number - 1]->setText(data_.accounts.field("Beskrywing").asString());
     });
-    const SdlSetup setup = readSdlSetup(data_.Table1.databaseFolder());
+    const SdlSetup setup = readSdlSetup(data_.accounts.databaseFolder());
     SkillsPercent->setText(setup.percent);
     for (int i = 0; i < EarningAccountCount; ++i)
         Accounts[i]->setChecked(setup.liable[i]);
 }
 
-void TFormSDLSetup::save()
+void SdlSetupForm::save()
 {
     // The skills forms' percentage stays; the deduction ticks are cleared here.
-    SdlSetup setup = readSdlSetup(data_.Table1.databaseFolder());
+    SdlSetup setup = readSdlSetup(data_.accounts.databaseFolder());
     setup.deductions = {};
     setup.percent = SkillsPercent->text();
     for (int i = 0; i < EarningAccountCount; ++i)
         setup.liable[i] = Accounts[i]->isChecked();
-    saveSdlSetup(data_.Table1.databaseFolder(), setup);
+    saveSdlSetup(data_.accounts.databaseFolder(), setup);
 }
 
 } // namespace velder

@@ -9,10 +9,10 @@ class QLineEdit;
 
 namespace velder {
 
-class TFormSDLSetup : public ColumnEditorDialog {
+class SdlSetupForm : public ColumnEditorDialog {
     Q_OBJECT
 public:
-    TFormSDLSetup(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    SdlSetupForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     std::array<QCheckBox *, EarningAccountCount> Accounts;
     QLineEdit *SkillsPercent;

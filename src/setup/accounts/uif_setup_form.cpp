@@ -1,7 +1,7 @@
 // The UIF editor's lines over account_columns.h.
 #include "setup/accounts/uif_setup_form.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "setup/accounts/account_columns.h"
 
 #include <QGridLayout>
@@ -9,7 +9,7 @@
 
 namespace velder {
 
-TFormUIFSetup::TFormUIFSetup(Session &session, TFormdata &data, QWidget *parent)
+UifSetupForm::UifSetupForm(Session &session, DataModule &data, QWidget *parent)
     : ColumnEditorDialog(session, data, QStringLiteral("UIF Setup"), QStringLiteral("UIF Accounts"),
                          false, parent)
 {
@@ -21,11 +21,11 @@ TFormUIFSetup::TFormUIFSetup(Session &session, TFormdata &data, QWidget *parent)
     }
     readAccounts([this](int number) {
         if (isEarningAccount(number))
-            Percentages[number - 1]->setText(data_.Table1.field("WVF").asString());
+            Percentages[number - 1]->setText(data_.accounts.field("WVF").asString());
     });
 }
 
-void TFormUIFSetup::save()
+void UifSetupForm::save()
 {
     saveUifPercentages(data_, collect<QString>([this](int number) -> std::optional<QString> {
                            if (!isEarningAccount(number))

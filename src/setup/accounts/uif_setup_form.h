@@ -7,10 +7,10 @@ class QLineEdit;
 
 namespace velder {
 
-class TFormUIFSetup : public ColumnEditorDialog {
+class UifSetupForm : public ColumnEditorDialog {
     Q_OBJECT
 public:
-    TFormUIFSetup(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    UifSetupForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     std::array<QLineEdit *, EarningAccountCount> Percentages;
 

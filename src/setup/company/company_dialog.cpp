@@ -2,7 +2,7 @@
 // and closing it read and write.
 #include "setup/company/company_dialog.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/show_errors.h"
 #include "platform/i18n/texts.h"
 #include "platform/mail/mail_setup.h"
@@ -27,15 +27,15 @@ namespace velder {
 namespace {
 
 // The company row first: the pages show it on its first record.
-const std::array<Table TFormdata::*, 11> OpenedTables = {
-    &TFormdata::Tablemagt, &TFormdata::Table18, &TFormdata::Table43, &TFormdata::Table45,
-    &TFormdata::Table12,   &TFormdata::Table16, &TFormdata::Table7,  &TFormdata::Table50,
-    &TFormdata::Table51,   &TFormdata::Table1,  &TFormdata::Table6,
+const std::array<Table DataModule::*, 11> OpenedTables = {
+    &DataModule::company, &DataModule::debts, &DataModule::codes, &DataModule::payrollCreator,
+    &DataModule::employees,   &DataModule::paySheet, &DataModule::banks,  &DataModule::allocationProjects,
+    &DataModule::allocationActivities,   &DataModule::accounts,  &DataModule::periods,
 };
 
 } // namespace
 
-TTabbedOpstelDlg::TTabbedOpstelDlg(Session &session, TFormdata &data, MailTransport &transport,
+CompanyDialog::CompanyDialog(Session &session, DataModule &data, MailTransport &transport,
                                    SecretStore &secrets, QWidget *parent)
     : QDialog(parent), session_(session), secrets_(secrets)
 {
@@ -43,7 +43,7 @@ TTabbedOpstelDlg::TTabbedOpstelDlg(Session &session, TFormdata &data, MailTransp
     setWindowTitle(pick(eng, QStringLiteral("OPSTELLING"), QStringLiteral("Setup")));
     for (std::size_t i = 0; i < OpenedTables.size(); ++i)
         openTables_[i] = std::make_unique<ScopedOpen>(data.*OpenedTables[i]);
-    data.Tablemagt.first();
+    data.company.first();
 
     MailSetup mail = readMailSetup(session.ProgramFolder);
     readMailPasswords(secrets, mail);
@@ -70,7 +70,7 @@ TTabbedOpstelDlg::TTabbedOpstelDlg(Session &session, TFormdata &data, MailTransp
     big.setBold(true);
     logo->setFont(big);
     CloseButton = new QPushButton(pick(eng, QStringLiteral("Klaar"), QStringLiteral("Done")), this);
-    connect(CloseButton, &QPushButton::clicked, this, &TTabbedOpstelDlg::CloseButtonClick);
+    connect(CloseButton, &QPushButton::clicked, this, &CompanyDialog::CloseButtonClick);
 
     auto *top = new QHBoxLayout;
     top->addWidget(logo);
@@ -82,24 +82,24 @@ TTabbedOpstelDlg::TTabbedOpstelDlg(Session &session, TFormdata &data, MailTransp
 }
 
 // The pages go before the tables they show are closed.
-TTabbedOpstelDlg::~TTabbedOpstelDlg()
+CompanyDialog::~CompanyDialog()
 {
     delete PageControl1;
 }
 
-void TTabbedOpstelDlg::CloseButtonClick()
+void CompanyDialog::CloseButtonClick()
 {
     if (postTyping())
         accept();
 }
 
-bool TTabbedOpstelDlg::postTyping()
+bool CompanyDialog::postTyping()
 {
     return showingErrors(session_.prompt, [this] { Company->post(); });
 }
 
 // The close box and Esc post the typing only when the person says so.
-void TTabbedOpstelDlg::reject()
+void CompanyDialog::reject()
 {
     if (Company->modified()) {
         const Answer save =
@@ -112,7 +112,7 @@ void TTabbedOpstelDlg::reject()
     QDialog::reject();
 }
 
-void TTabbedOpstelDlg::done(int result)
+void CompanyDialog::done(int result)
 {
     showingErrors(session_.prompt, [this] {
         if (!saveCompanyDialogSettings(session_.ProgramFolder, secrets_, UploadFolder->text(),
@@ -124,11 +124,11 @@ void TTabbedOpstelDlg::done(int result)
     QDialog::done(result);
 }
 
-void runCompanyDialog(Session &session, TFormdata &data, MailTransport &transport,
+void runCompanyDialog(Session &session, DataModule &data, MailTransport &transport,
                       SecretStore &secrets, QWidget *parent)
 {
     showingErrors(session.prompt, [&] {
-        TTabbedOpstelDlg dialog(session, data, transport, secrets, parent);
+        CompanyDialog dialog(session, data, transport, secrets, parent);
         dialog.exec();
     });
 }

@@ -26,16 +26,16 @@ class CompanyRecordWidget;
 class MailSetupWidget;
 class MailTransport;
 class SecretStore;
-class TFormdata;
+class DataModule;
 class TableEditorWidget;
 class UploadSetupWidget;
 struct Session;
 
-class TTabbedOpstelDlg : public QDialog {
+class CompanyDialog : public QDialog {
 public:
-    TTabbedOpstelDlg(Session &session, TFormdata &data, MailTransport &transport,
+    CompanyDialog(Session &session, DataModule &data, MailTransport &transport,
                      SecretStore &secrets, QWidget *parent = nullptr);
-    ~TTabbedOpstelDlg() override;
+    ~CompanyDialog() override;
 
     void done(int result) override;
     void reject() override;
@@ -59,7 +59,7 @@ private:
 };
 
 // "Company &Information": shows the dialog modally.
-void runCompanyDialog(Session &session, TFormdata &data, MailTransport &transport,
+void runCompanyDialog(Session &session, DataModule &data, MailTransport &transport,
                       SecretStore &secrets, QWidget *parent);
 
 } // namespace velder

@@ -2,7 +2,7 @@
 #include "setup/company/company_record_widget.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/error.h"
 #include "platform/forms/navigator_widget.h"
 #include "platform/forms/select_on_focus_gui.h"
@@ -96,9 +96,9 @@ QLabel *linkLabel(const QString &address, QWidget *parent)
 
 } // namespace
 
-CompanyRecordWidget::CompanyRecordWidget(Session &session, TFormdata &data, QWidget *parent)
-    : QWidget(parent), session_(session), companyTable_(data.Tablemagt),
-      company_(data.Tablemagt, session.prompt), creator_(data.Table45, session.prompt)
+CompanyRecordWidget::CompanyRecordWidget(Session &session, DataModule &data, QWidget *parent)
+    : QWidget(parent), session_(session), companyTable_(data.company),
+      company_(data.company, session.prompt), creator_(data.payrollCreator, session.prompt)
 {
     InnerTabs = new QTabWidget(this);
     InnerTabs->addTab(mandatoryTab(), QStringLiteral("Mandatory Fields"));

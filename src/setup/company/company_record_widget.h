@@ -23,12 +23,12 @@ namespace velder {
 
 class NavigatorWidget;
 class SignatureWidget;
-class TFormdata;
+class DataModule;
 struct Session;
 
 class CompanyRecordWidget : public QWidget {
 public:
-    CompanyRecordWidget(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    CompanyRecordWidget(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     FieldEditors &company() { return company_; }
     FieldEditors &creator() { return creator_; }

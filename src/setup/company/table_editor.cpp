@@ -1,7 +1,7 @@
 // The raw table editor's tables and its password.
 #include "setup/company/table_editor.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/ini/ini_file.h"
 #include "platform/prompt/prompt.h"
 #include "platform/secrets/password_hash.h"
@@ -17,14 +17,14 @@ namespace {
 
 struct RawTable {
     const char *caption;
-    Table TFormdata::*view;
+    Table DataModule::*view;
 };
 
 const RawTable RawTables[] = {
-    {"Rekening", &TFormdata::Table1}, {"Periodes", &TFormdata::Table6},
-    {"BStaat", &TFormdata::Table16},  {"Aanstel", &TFormdata::Table12},
-    {"Firma", &TFormdata::Tablemagt}, {"Kodes", &TFormdata::Table43},
-    {"Skuld1", &TFormdata::Table18},
+    {"Rekening", &DataModule::accounts}, {"Periodes", &DataModule::periods},
+    {"BStaat", &DataModule::paySheet},  {"Aanstel", &DataModule::employees},
+    {"Firma", &DataModule::company}, {"Kodes", &DataModule::codes},
+    {"Skuld1", &DataModule::debts},
 };
 
 constexpr int EditorLevel = 5;
@@ -50,7 +50,7 @@ QStringList rawTableCaptions()
     return captions;
 }
 
-Table &rawTable(TFormdata &data, int choice)
+Table &rawTable(DataModule &data, int choice)
 {
     return data.*RawTables[choice].view;
 }

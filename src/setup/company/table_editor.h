@@ -11,7 +11,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 class Table;
 struct Session;
 
@@ -19,7 +19,7 @@ struct Session;
 // "Kodes", "Skuld1".
 QStringList rawTableCaptions();
 // The data module's view of the list's entry `choice`.
-Table &rawTable(TFormdata &data, int choice);
+Table &rawTable(DataModule &data, int choice);
 
 bool mayEditRawTables(const Session &session);
 // Asks for the password ("Password Dialog", "Enter password:") and answers

@@ -18,7 +18,7 @@
 
 namespace velder {
 
-TableEditorWidget::TableEditorWidget(Session &session, TFormdata &data, QWidget *parent)
+TableEditorWidget::TableEditorWidget(Session &session, DataModule &data, QWidget *parent)
     : QWidget(parent), session_(session), data_(data), model_(new GridModel(this))
 {
     TableList = new QComboBox(this);

@@ -14,12 +14,12 @@ namespace velder {
 
 class GridModel;
 class NavigatorWidget;
-class TFormdata;
+class DataModule;
 struct Session;
 
 class TableEditorWidget : public QWidget {
 public:
-    TableEditorWidget(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    TableEditorWidget(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     bool unlocked() const;
     // Drops edits not posted, clears the list's choice and makes all read-only.
@@ -38,7 +38,7 @@ private:
     void step(const std::function<void()> &action);
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     GridModel *model_;
 };
 

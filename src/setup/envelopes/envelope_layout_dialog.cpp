@@ -1,7 +1,7 @@
 // The envelope layout dialog over envelope_layout.h.
 #include "setup/envelopes/envelope_layout_dialog.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/show_errors.h"
 #include "platform/i18n/texts.h"
 #include "setup/envelopes/envelope_layout.h"
@@ -29,13 +29,13 @@ QComboBox *employeeList(const std::map<int, QString> &employees, int chosen, QWi
 
 } // namespace
 
-TFormKoev::TFormKoev(Session &session, TFormdata &data, QWidget *parent)
-    : QDialog(parent), session_(session), data_(data), company_(data.Tablemagt)
+EnvelopeLayoutDialog::EnvelopeLayoutDialog(Session &session, DataModule &data, QWidget *parent)
+    : QDialog(parent), session_(session), data_(data), company_(data.company)
 {
     setWindowTitle(
         pick(session.Eng, QStringLiteral("Vorige betaalstrokies"), QStringLiteral("Old payslips")));
-    data_.Tablemagt.first();
-    const EnvelopeChoice choice = readEnvelopeChoice(data_.Tablemagt);
+    data_.company.first();
+    const EnvelopeChoice choice = readEnvelopeChoice(data_.company);
     const std::map<int, QString> employees = postedEmployees(session_);
     Layout = new QComboBox(this);
     for (const QString &stored : envelopeLayouts())
@@ -53,24 +53,24 @@ TFormKoev::TFormKoev(Session &session, TFormdata &data, QWidget *parent)
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TFormKoev::done(int result)
+void EnvelopeLayoutDialog::done(int result)
 {
     showingErrors(session_.prompt, [this] {
-        EnvelopeChoice choice = readEnvelopeChoice(data_.Tablemagt);
+        EnvelopeChoice choice = readEnvelopeChoice(data_.company);
         if (Layout->currentIndex() >= 0)
             choice.layout = Layout->currentData().toString();
         if (From->currentIndex() >= 0)
             choice.from = From->currentData().toInt();
         if (To->currentIndex() >= 0)
             choice.to = To->currentData().toInt();
-        saveEnvelopeChoice(data_.Tablemagt, choice);
+        saveEnvelopeChoice(data_.company, choice);
     });
     QDialog::done(result);
 }
 
-void runEnvelopeLayout(Session &session, TFormdata &data, QWidget *parent)
+void runEnvelopeLayout(Session &session, DataModule &data, QWidget *parent)
 {
-    TFormKoev form(session, data, parent);
+    EnvelopeLayoutDialog form(session, data, parent);
     form.exec();
 }
 

@@ -11,13 +11,13 @@ class QPushButton;
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 
-class TFormKoev : public QDialog {
+class EnvelopeLayoutDialog : public QDialog {
     Q_OBJECT
 public:
-    TFormKoev(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    EnvelopeLayoutDialog(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     QComboBox *Layout;
     QComboBox *From;
@@ -28,10 +28,10 @@ public:
 
 private:
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     ScopedOpen company_;
 };
 
-void runEnvelopeLayout(Session &session, TFormdata &data, QWidget *parent);
+void runEnvelopeLayout(Session &session, DataModule &data, QWidget *parent);
 
 } // namespace velder

@@ -4,7 +4,7 @@
 #include "core/account_roles.h"
 #include "core/scoped_open.h"
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/pay_sheet_rules.h"
 #include "platform/db/databases.h"
 #include "platform/db/table.h"
@@ -146,7 +146,7 @@ void addNamesToBatch(Databases &databases, Table &paySheet, Table &batch, int ac
     paySheet.first();
 }
 
-void postBatch(TFormdata &data, int account, const QString &user)
+void postBatch(DataModule &data, int account, const QString &user)
 {
     Session &session = data.session();
     Table batch(session.databases, BatchTable);
@@ -157,8 +157,8 @@ void postBatch(TFormdata &data, int account, const QString &user)
     Table debts(session.databases, QStringLiteral("SKULD2"));
     debts.setDatabaseFolder(session.PayrollFolder);
     debts.open();
-    ScopedOpen paySheetOpen(data.Table16);
-    Table &paySheet = data.Table16;
+    ScopedOpen paySheetOpen(data.paySheet);
+    Table &paySheet = data.paySheet;
     const bool nameFilterOn = paySheet.filtered();
     paySheet.setFiltered(false);
     QStringList kept;

@@ -16,7 +16,7 @@ namespace velder {
 class Databases;
 class Prompt;
 class Table;
-class TFormdata;
+class DataModule;
 struct Session;
 
 // The values of the ticked boxes of the name filter; an unticked box is empty.
@@ -52,7 +52,7 @@ void addNamesToBatch(Databases &databases, Table &paySheet, Table &batch, int ac
 // amount becomes a debt transaction and moves the employee's balance; a row
 // of zero amounts is only deleted.  A row whose employee has no pay-sheet
 // row is kept and named in a message.
-void postBatch(TFormdata &data, int account, const QString &user);
+void postBatch(DataModule &data, int account, const QString &user);
 
 // "Remove all entries from current account": deletes the rows the batch
 // view shows (the current account's), all or none.

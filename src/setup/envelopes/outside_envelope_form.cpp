@@ -2,7 +2,7 @@
 #include "setup/envelopes/outside_envelope_form.h"
 
 #include "core/account_roles.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/grid_view_gui.h"
 #include "platform/forms/navigator_widget.h"
@@ -68,11 +68,11 @@ NavigatorWidget *navigatorFor(QTableView *grid, GridModel *model,
 
 } // namespace
 
-TBuiteBondelForm::TBuiteBondelForm(Session &session, TFormdata &data, QWidget *parent)
+OutsideEnvelopeForm::OutsideEnvelopeForm(Session &session, DataModule &data, QWidget *parent)
     : QDialog(parent), session_(session), data_(data),
       accounts_(session.databases, QStringLiteral("REKENING")),
       names_(session.databases, QStringLiteral("BSTAAT")),
-      batch_(session.databases, QStringLiteral("BuiteBondel")), paySheet_(data.Table16)
+      batch_(session.databases, QStringLiteral("BuiteBondel")), paySheet_(data.paySheet)
 {
     setWindowTitle(QStringLiteral("External transactions"));
     for (Table *table : {&accounts_, &names_, &batch_})
@@ -137,8 +137,8 @@ TBuiteBondelForm::TBuiteBondelForm(Session &session, TFormdata &data, QWidget *p
     DoneButton = new QPushButton(QStringLiteral("Done"), this);
     connect(AddNamesButton, &QPushButton::clicked, this, [this] { addNames(false); });
     connect(WithBalancesButton, &QPushButton::clicked, this, [this] { addNames(true); });
-    connect(PostButton, &QPushButton::clicked, this, &TBuiteBondelForm::post);
-    connect(RemoveButton, &QPushButton::clicked, this, &TBuiteBondelForm::removeBatch);
+    connect(PostButton, &QPushButton::clicked, this, &OutsideEnvelopeForm::post);
+    connect(RemoveButton, &QPushButton::clicked, this, &OutsideEnvelopeForm::removeBatch);
     connect(DoneButton, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *grids = new QGridLayout;
@@ -156,14 +156,14 @@ TBuiteBondelForm::TBuiteBondelForm(Session &session, TFormdata &data, QWidget *p
     AccountGrid->setCurrentIndex(accountModel_->index(0, 0));
 }
 
-TBuiteBondelForm::~TBuiteBondelForm()
+OutsideEnvelopeForm::~OutsideEnvelopeForm()
 {
-    data_.Table16.setIndexName(QStringLiteral("Numeries"));
-    data_.Table16.setFilter(Filter());
-    data_.Table16.setFiltered(false);
+    data_.paySheet.setIndexName(QStringLiteral("Numeries"));
+    data_.paySheet.setFilter(Filter());
+    data_.paySheet.setFiltered(false);
 }
 
-QWidget *TBuiteBondelForm::filterPanel()
+QWidget *OutsideEnvelopeForm::filterPanel()
 {
     auto *panel = new QGroupBox(
         QStringLiteral("Name word ingetrek volgens die filter op die paneel gekies"), this);
@@ -193,16 +193,16 @@ QWidget *TBuiteBondelForm::filterPanel()
     for (const auto &[box, value] : lines) {
         layout->addWidget(box, row, 0);
         layout->addWidget(value, row++, 1);
-        connect(box, &QCheckBox::toggled, this, &TBuiteBondelForm::applyFilter);
+        connect(box, &QCheckBox::toggled, this, &OutsideEnvelopeForm::applyFilter);
         if (auto *list = qobject_cast<QComboBox *>(value))
-            connect(list, &QComboBox::currentIndexChanged, this, &TBuiteBondelForm::applyFilter);
+            connect(list, &QComboBox::currentIndexChanged, this, &OutsideEnvelopeForm::applyFilter);
     }
-    connect(PayGroup, &QLineEdit::editingFinished, this, &TBuiteBondelForm::applyFilter);
+    connect(PayGroup, &QLineEdit::editingFinished, this, &OutsideEnvelopeForm::applyFilter);
     layout->addWidget(AddNamesButton, row, 0, 1, 2);
     return panel;
 }
 
-void TBuiteBondelForm::applyFilter()
+void OutsideEnvelopeForm::applyFilter()
 {
     const auto ticked = [](QCheckBox *box, const QString &value) {
         return box->isChecked() ? std::optional<QString>(value) : std::nullopt;
@@ -213,33 +213,33 @@ void TBuiteBondelForm::applyFilter()
         ticked(PaidBox, Paid->currentText())};
     showingErrors(session_.prompt, [this, &choice] {
         const Filter filter = paySheetNameFilter(choice);
-        data_.Table16.setFilter(filter);
-        data_.Table16.setFiltered(!filter.isEmpty());
+        data_.paySheet.setFilter(filter);
+        data_.paySheet.setFiltered(!filter.isEmpty());
     });
 }
 
-int TBuiteBondelForm::currentAccount()
+int OutsideEnvelopeForm::currentAccount()
 {
     return int(accounts_.field(QStringLiteral("No")).asInteger());
 }
 
-bool TBuiteBondelForm::confirmed(const QString &question, QuestionKind kind)
+bool OutsideEnvelopeForm::confirmed(const QString &question, QuestionKind kind)
 {
     return session_.prompt.ask(question, kind, Buttons::YesNo) == Answer::Yes;
 }
 
-void TBuiteBondelForm::addNames(bool withBalances)
+void OutsideEnvelopeForm::addNames(bool withBalances)
 {
     if (!confirmed(withBalances ? QStringLiteral("Add names to current account with balances ?")
                                 : QStringLiteral("Add names to current account ?")))
         return;
     showingErrors(session_.prompt, [this, withBalances] {
-        addNamesToBatch(session_.databases, data_.Table16, batch_, currentAccount(), withBalances, session_.prompt);
+        addNamesToBatch(session_.databases, data_.paySheet, batch_, currentAccount(), withBalances, session_.prompt);
     });
     reloadBatch();
 }
 
-void TBuiteBondelForm::post()
+void OutsideEnvelopeForm::post()
 {
     if (!confirmed(QStringLiteral("Post entries to current account ?")))
         return;
@@ -249,7 +249,7 @@ void TBuiteBondelForm::post()
     reloadBatch();
 }
 
-void TBuiteBondelForm::removeBatch()
+void OutsideEnvelopeForm::removeBatch()
 {
     if (!confirmed(QStringLiteral("Remove all entries from current account ?"),
                    QuestionKind::Warning))
@@ -258,20 +258,20 @@ void TBuiteBondelForm::removeBatch()
     reloadBatch();
 }
 
-void TBuiteBondelForm::reloadBatch()
+void OutsideEnvelopeForm::reloadBatch()
 {
     batchModel_->reload();
 }
 
-void TBuiteBondelForm::done(int result)
+void OutsideEnvelopeForm::done(int result)
 {
     if (mayLeaveBatches(session_))
         QDialog::done(result);
 }
 
-void runOutsideEnvelopeBatch(Session &session, TFormdata &data, QWidget *parent)
+void runOutsideEnvelopeBatch(Session &session, DataModule &data, QWidget *parent)
 {
-    TBuiteBondelForm form(session, data, parent);
+    OutsideEnvelopeForm form(session, data, parent);
     form.exec();
 }
 

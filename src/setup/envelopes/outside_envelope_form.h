@@ -19,14 +19,14 @@ class QTableView;
 namespace velder {
 
 class GridModel;
-class TFormdata;
+class DataModule;
 struct Session;
 
-class TBuiteBondelForm : public QDialog {
+class OutsideEnvelopeForm : public QDialog {
     Q_OBJECT
 public:
-    TBuiteBondelForm(Session &session, TFormdata &data, QWidget *parent = nullptr);
-    ~TBuiteBondelForm() override;
+    OutsideEnvelopeForm(Session &session, DataModule &data, QWidget *parent = nullptr);
+    ~OutsideEnvelopeForm() override;
 
     QTableView *AccountGrid;
     QTableView *BatchGrid;
@@ -59,7 +59,7 @@ private:
     bool confirmed(const QString &question, QuestionKind kind = QuestionKind::Confirmation);
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     Table accounts_;
     Table names_;
     Table batch_;
@@ -68,6 +68,6 @@ private:
     GridModel *batchModel_;
 };
 
-void runOutsideEnvelopeBatch(Session &session, TFormdata &data, QWidget *parent);
+void runOutsideEnvelopeBatch(Session &session, DataModule &data, QWidget *parent);
 
 } // namespace velder

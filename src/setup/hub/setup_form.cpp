@@ -20,18 +20,18 @@
 
 namespace velder {
 
-TFormSetup::TFormSetup(Session &session, TFormdata &data, SetupHubHooks hooks, QWidget *parent)
+SetupForm::SetupForm(Session &session, DataModule &data, SetupHubHooks hooks, QWidget *parent)
     : QDialog(parent), session_(session), hooks_(std::move(hooks))
 {
     setWindowTitle(QStringLiteral("Setup"));
     hooks_.forms[SetupTarget::GeneralSetup] = [&session, &data](QWidget *parent) {
-        TFormGeneralSetup(session.prompt, data, parent).exec();
+        GeneralSetupForm(session.prompt, data, parent).exec();
     };
     hooks_.forms[SetupTarget::JobTitles] = [&session, &data](QWidget *parent) {
-        TFormJobTitles(session.prompt, data, parent).exec();
+        JobTitlesForm(session.prompt, data, parent).exec();
     };
     hooks_.forms[SetupTarget::PayPeriods] = [&session, &data](QWidget *parent) {
-        TFormPayPeriods(session, data, parent).exec();
+        PayPeriodsForm(session, data, parent).exec();
     };
     if (!hooks_.openAddress)
         hooks_.openAddress = [](const QString &address) {
@@ -60,7 +60,7 @@ TFormSetup::TFormSetup(Session &session, TFormdata &data, SetupHubHooks hooks, Q
 
 // The captions of the mode and its pictures: in tutorial mode every button
 // but the switch shows the hub's picture, in normal mode only the switch.
-void TFormSetup::showMode()
+void SetupForm::showMode()
 {
     const QIcon picture = style()->standardIcon(QStyle::SP_MediaPlay);
     const auto hubButtons = setupHubButtons();
@@ -73,7 +73,7 @@ void TFormSetup::showMode()
     }
 }
 
-void TFormSetup::buttonClick(const SetupHubButton &button)
+void SetupForm::buttonClick(const SetupHubButton &button)
 {
     if (button.target == SetupTarget::Tutorials) {
         Tutorial = !Tutorial;
@@ -87,7 +87,7 @@ void TFormSetup::buttonClick(const SetupHubButton &button)
 
 // The form shows modally over the hub, which stays visible beneath it: hiding
 // the hub would end its own modal loop and leave the main window blocked.
-void TFormSetup::openForm(const SetupHubButton &button)
+void SetupForm::openForm(const SetupHubButton &button)
 {
     const auto form = hooks_.forms.find(button.target);
     if (form == hooks_.forms.end() || !form->second) {
@@ -101,9 +101,9 @@ void TFormSetup::openForm(const SetupHubButton &button)
     }
 }
 
-void runSetupHub(Session &session, TFormdata &data, const SetupHubHooks &hooks, QWidget *parent)
+void runSetupHub(Session &session, DataModule &data, const SetupHubHooks &hooks, QWidget *parent)
 {
-    TFormSetup hub(session, data, hooks, parent);
+    SetupForm hub(session, data, hooks, parent);
     hub.exec();
 }
 

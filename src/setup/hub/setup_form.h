@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 
 // What the hub reaches outside this folder: the setup forms of other parts,
@@ -27,11 +27,11 @@ struct SetupHubHooks {
     std::function<void(const QString &address)> openAddress;
 };
 
-class TFormSetup : public QDialog {
+class SetupForm : public QDialog {
     Q_OBJECT
 public:
     // The hub's own forms (general setup, job titles, pay periods) join `hooks`.
-    TFormSetup(Session &session, TFormdata &data, SetupHubHooks hooks, QWidget *parent = nullptr);
+    SetupForm(Session &session, DataModule &data, SetupHubHooks hooks, QWidget *parent = nullptr);
 
     bool Tutorial = false;
     QList<QPushButton *> Buttons; // the nine, in the order of setup_hub.h
@@ -47,6 +47,6 @@ private:
 };
 
 // The main window's "&Setup": shows the hub modally.
-void runSetupHub(Session &session, TFormdata &data, const SetupHubHooks &hooks, QWidget *parent);
+void runSetupHub(Session &session, DataModule &data, const SetupHubHooks &hooks, QWidget *parent);
 
 } // namespace velder

@@ -2,7 +2,7 @@
 // the names of the earning accounts.
 #include "setup/payrules/leave_setup_form.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "setup/payrules/overtime_settings.h"
 #include "core/scoped_open.h"
 #include "core/session.h"
@@ -31,7 +31,7 @@ void captionFromAccounts(Table &accounts, std::array<QCheckBox *, 11> &boxes)
 
 } // namespace
 
-TFormLeaveSetup::TFormLeaveSetup(Session &session, TFormdata &data, QWidget *parent)
+LeaveSetupForm::LeaveSetupForm(Session &session, DataModule &data, QWidget *parent)
     : QDialog(parent), session_(session)
 {
     setWindowTitle(QStringLiteral("Leave Setup"));
@@ -80,10 +80,10 @@ TFormLeaveSetup::TFormLeaveSetup(Session &session, TFormdata &data, QWidget *par
             HourPerHoursWorked->setChecked(false);
     });
     connect(ConvertToDays, &QCheckBox::toggled, HoursPerDay, &QWidget::setEnabled);
-    connect(buttons, &QDialogButtonBox::accepted, this, &TFormLeaveSetup::save);
+    connect(buttons, &QDialogButtonBox::accepted, this, &LeaveSetupForm::save);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-    captionFromAccounts(data.Table1, HoursWorked);
+    captionFromAccounts(data.accounts, HoursWorked);
     const LeaveSettings settings = readLeaveSettings(session_.PayrollFolder);
     for (int i = 0; i < int(HoursWorked.size()); ++i)
         HoursWorked[i]->setChecked(settings.hoursWorked[i]);
@@ -96,7 +96,7 @@ TFormLeaveSetup::TFormLeaveSetup(Session &session, TFormdata &data, QWidget *par
     HoursPerDay->setText(settings.hoursPerDay);
 }
 
-void TFormLeaveSetup::save()
+void LeaveSetupForm::save()
 {
     LeaveSettings settings;
     for (int i = 0; i < int(HoursWorked.size()); ++i)
@@ -110,9 +110,9 @@ void TFormLeaveSetup::save()
     accept();
 }
 
-void runLeaveSetup(Session &session, TFormdata &data, QWidget *parent)
+void runLeaveSetup(Session &session, DataModule &data, QWidget *parent)
 {
-    TFormLeaveSetup form(session, data, parent);
+    LeaveSetupForm form(session, data, parent);
     form.exec();
 }
 

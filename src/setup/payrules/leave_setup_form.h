@@ -11,13 +11,13 @@ class QWidget;
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 
-class TFormLeaveSetup : public QDialog {
+class LeaveSetupForm : public QDialog {
     Q_OBJECT
 public:
-    TFormLeaveSetup(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    LeaveSetupForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     QCheckBox *HourPerHoursWorked;
     QLineEdit *LeaveFactor;
@@ -33,6 +33,6 @@ private:
     Session &session_;
 };
 
-void runLeaveSetup(Session &session, TFormdata &data, QWidget *parent);
+void runLeaveSetup(Session &session, DataModule &data, QWidget *parent);
 
 } // namespace velder

@@ -8,7 +8,7 @@
 
 namespace velder {
 
-TFormMandatorySetup::TFormMandatorySetup(Session &session, TFormdata &data, QWidget *parent)
+MandatorySetupForm::MandatorySetupForm(Session &session, DataModule &data, QWidget *parent)
     : QDialog(parent), Settings(new MandatorySetupWidget(session, data, this))
 {
     setWindowTitle(QStringLiteral("Mandatory Setup"));
@@ -20,15 +20,15 @@ TFormMandatorySetup::TFormMandatorySetup(Session &session, TFormdata &data, QWid
 }
 
 // A refused choice keeps the form open on what was typed.
-void TFormMandatorySetup::done(int result)
+void MandatorySetupForm::done(int result)
 {
     if (Settings->store())
         QDialog::done(result);
 }
 
-void runMandatorySetup(Session &session, TFormdata &data, QWidget *parent)
+void runMandatorySetup(Session &session, DataModule &data, QWidget *parent)
 {
-    TFormMandatorySetup form(session, data, parent);
+    MandatorySetupForm form(session, data, parent);
     form.exec();
 }
 

@@ -7,19 +7,19 @@
 namespace velder {
 
 class MandatorySetupWidget;
-class TFormdata;
+class DataModule;
 struct Session;
 
-class TFormMandatorySetup : public QDialog {
+class MandatorySetupForm : public QDialog {
     Q_OBJECT
 public:
-    TFormMandatorySetup(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    MandatorySetupForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     MandatorySetupWidget *Settings;
 
     void done(int result) override;
 };
 
-void runMandatorySetup(Session &session, TFormdata &data, QWidget *parent);
+void runMandatorySetup(Session &session, DataModule &data, QWidget *parent);
 
 } // namespace velder

@@ -2,7 +2,7 @@
 #include "setup/payrules/mandatory_setup_widget.h"
 
 #include "core/session.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/show_errors.h"
 #include "setup/company/company_settings.h"
 #include "setup/payrules/overtime_settings.h"
@@ -16,9 +16,9 @@
 
 namespace velder {
 
-MandatorySetupWidget::MandatorySetupWidget(Session &session, TFormdata &data, QWidget *parent)
-    : QWidget(parent), session_(session), company_(data.Tablemagt),
-      editors_(data.Tablemagt, session.prompt)
+MandatorySetupWidget::MandatorySetupWidget(Session &session, DataModule &data, QWidget *parent)
+    : QWidget(parent), session_(session), company_(data.company),
+      editors_(data.company, session.prompt)
 {
     RoundingOff = editors_.comboBox(QStringLiteral("Afronding"),
                                     {"01c", "05c", "10c", "50c", "R1", "R5", "R10"}, this);

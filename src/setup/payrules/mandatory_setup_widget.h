@@ -16,13 +16,13 @@ class QLineEdit;
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 
 class MandatorySetupWidget : public QWidget {
     Q_OBJECT
 public:
-    MandatorySetupWidget(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    MandatorySetupWidget(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     QComboBox *RoundingOff;
     QLineEdit *RoundingDirection;

@@ -1,7 +1,7 @@
 // The overtime form's controls over overtime_settings.h.
 #include "setup/payrules/overtime_calc_form.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/show_errors.h"
 #include "setup/payrules/overtime_settings.h"
 #include "core/session.h"
@@ -16,9 +16,9 @@
 
 namespace velder {
 
-TFormOvertimeCalc::TFormOvertimeCalc(Session &session, TFormdata &data, QWidget *parent)
-    : QDialog(parent), session_(session), data_(data), company_(data.Tablemagt),
-      rates_(data.Tablemagt, session.prompt)
+OvertimeCalcForm::OvertimeCalcForm(Session &session, DataModule &data, QWidget *parent)
+    : QDialog(parent), session_(session), data_(data), company_(data.company),
+      rates_(data.company, session.prompt)
 {
     setWindowTitle(QStringLiteral("Overtime Calculation"));
     TimeWorkPaidPer = new QComboBox(this);
@@ -61,12 +61,12 @@ TFormOvertimeCalc::TFormOvertimeCalc(Session &session, TFormdata &data, QWidget 
     HoursPerPeriod->setText(settings.hoursPerPeriod);
     Factor->setText(settings.factor);
 
-    connect(CalculateButton, &QPushButton::clicked, this, &TFormOvertimeCalc::calculate);
-    connect(SaveButton, &QPushButton::clicked, this, &TFormOvertimeCalc::save);
+    connect(CalculateButton, &QPushButton::clicked, this, &OvertimeCalcForm::calculate);
+    connect(SaveButton, &QPushButton::clicked, this, &OvertimeCalcForm::save);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-OvertimeSettings TFormOvertimeCalc::settingsShown() const
+OvertimeSettings OvertimeCalcForm::settingsShown() const
 {
     OvertimeSettings settings;
     settings.basis = TimeWorkPaidPer->currentIndex();
@@ -75,12 +75,12 @@ OvertimeSettings TFormOvertimeCalc::settingsShown() const
     return settings;
 }
 
-void TFormOvertimeCalc::calculate()
+void OvertimeCalcForm::calculate()
 {
     Factor->setText(overtimeFactor(settingsShown()));
 }
 
-void TFormOvertimeCalc::save()
+void OvertimeCalcForm::save()
 {
     calculate();
     showingErrors(session_.prompt, [this] {
@@ -90,9 +90,9 @@ void TFormOvertimeCalc::save()
     });
 }
 
-void runOvertimeCalculation(Session &session, TFormdata &data, QWidget *parent)
+void runOvertimeCalculation(Session &session, DataModule &data, QWidget *parent)
 {
-    TFormOvertimeCalc form(session, data, parent);
+    OvertimeCalcForm form(session, data, parent);
     form.exec();
 }
 

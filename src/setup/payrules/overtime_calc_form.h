@@ -15,13 +15,13 @@ class QPushButton;
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 
-class TFormOvertimeCalc : public QDialog {
+class OvertimeCalcForm : public QDialog {
     Q_OBJECT
 public:
-    TFormOvertimeCalc(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    OvertimeCalcForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     QComboBox *TimeWorkPaidPer;
     QLineEdit *NormalRate;
@@ -39,11 +39,11 @@ private:
     void save();
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     ScopedOpen company_;
     FieldEditors rates_;
 };
 
-void runOvertimeCalculation(Session &session, TFormdata &data, QWidget *parent);
+void runOvertimeCalculation(Session &session, DataModule &data, QWidget *parent);
 
 } // namespace velder

@@ -1,7 +1,7 @@
 // Reading and writing the overtime, time-card and leave settings.
 #include "setup/payrules/overtime_settings.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/transaction.h"
 #include "platform/ini/ini_file.h"
 #include "setup/payroll_settings_files.h"
@@ -72,17 +72,17 @@ QString overtimeFactor(const OvertimeSettings &settings)
     }
 }
 
-void saveOvertimeSettings(TFormdata &data, const QString &payrollFolder,
+void saveOvertimeSettings(DataModule &data, const QString &payrollFolder,
                           const OvertimeSettings &settings, const std::function<void()> &storeRates)
 {
     const QString factor = overtimeFactor(settings);
     {
         Transaction transaction(data.session().databases);
-        ScopedOpen open(data.Table1);
+        ScopedOpen open(data.accounts);
         if (settings.basis >= 0)
-            setAccountUnit(data.Table1, 1, timeWorkBases()[settings.basis]);
-        setAccountUnit(data.Table1, 2, Hour);
-        setAccountUnit(data.Table1, 3, Hour);
+            setAccountUnit(data.accounts, 1, timeWorkBases()[settings.basis]);
+        setAccountUnit(data.accounts, 2, Hour);
+        setAccountUnit(data.accounts, 3, Hour);
         storeRates();
         transaction.commit();
     }

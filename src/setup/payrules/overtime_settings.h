@@ -11,7 +11,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 
 // The choices for how account 1 is paid, in list order; -1 is nothing chosen.
 const QStringList &timeWorkBases();
@@ -30,7 +30,7 @@ QString overtimeFactor(const OvertimeSettings &settings);
 // In one transaction: the unit of account 1 becomes the basis (kept when none
 // is chosen), accounts 2 and 3 "Hour", then `storeRates` posts the company
 // record.  Afterwards "RESET.INI" gets the factor and the hours.
-void saveOvertimeSettings(TFormdata &data, const QString &payrollFolder,
+void saveOvertimeSettings(DataModule &data, const QString &payrollFolder,
                           const OvertimeSettings &settings,
                           const std::function<void()> &storeRates);
 

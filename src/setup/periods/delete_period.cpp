@@ -1,7 +1,7 @@
 // The steps of deleting a pay period.
 #include "setup/periods/delete_period.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "platform/prompt/default_no.h"
@@ -35,17 +35,17 @@ void deleteRowsWhere(Table &table, Progress &progress, const std::function<bool(
 
 // The posted pay sheets of the period and, unless it is the current period,
 // its row; the period view is left on the current period.
-void deletePostedPeriod(TFormdata &data, int number)
+void deletePostedPeriod(DataModule &data, int number)
 {
-    const ScopedOpen posted(data.Table3);
-    const qint64 current = data.Tablemagt.field("Periode").asInteger();
-    if (data.Table6.findKey({number})) {
-        while (!data.Table3.isEmpty())
-            data.Table3.deleteRecord();
+    const ScopedOpen posted(data.paymentHistory);
+    const qint64 current = data.company.field("Periode").asInteger();
+    if (data.periods.findKey({number})) {
+        while (!data.paymentHistory.isEmpty())
+            data.paymentHistory.deleteRecord();
         if (number != current)
-            data.Table6.deleteRecord();
+            data.periods.deleteRecord();
     }
-    data.Table6.findKey({current});
+    data.periods.findKey({current});
 }
 
 } // namespace
@@ -70,7 +70,7 @@ QString periodChoiceText(const PeriodChoice &period)
              locale.toString(period.end, QLocale::ShortFormat));
 }
 
-bool deletePeriod(Session &session, TFormdata &data, const std::optional<PeriodChoice> &period,
+bool deletePeriod(Session &session, DataModule &data, const std::optional<PeriodChoice> &period,
                   const PeriodParts &parts, Progress &progress)
 {
     Prompt &prompt = session.prompt;
@@ -84,8 +84,8 @@ bool deletePeriod(Session &session, TFormdata &data, const std::optional<PeriodC
 
     Databases &databases = session.databases;
     const QString &folder = session.PayrollFolder;
-    const ScopedOpen periods(data.Table6);
-    const ScopedOpen company(data.Tablemagt);
+    const ScopedOpen periods(data.periods);
+    const ScopedOpen company(data.company);
     std::unique_ptr<Table> history, debts, leave;
     int rows = 0;
     if (parts.history)

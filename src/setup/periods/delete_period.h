@@ -16,7 +16,7 @@ namespace velder {
 
 class Databases;
 class Progress;
-class TFormdata;
+class DataModule;
 struct Session;
 
 struct PeriodChoice {
@@ -41,7 +41,7 @@ struct PeriodParts {
 // `progress` once per row looked at.  True when the deletion ran; a refusal
 // or "Periode nommer is ongeldig" (no period chosen) deletes nothing.  A
 // failure raises velder::Error after everything was rolled back.
-bool deletePeriod(Session &session, TFormdata &data, const std::optional<PeriodChoice> &period,
+bool deletePeriod(Session &session, DataModule &data, const std::optional<PeriodChoice> &period,
                   const PeriodParts &parts, Progress &progress);
 
 } // namespace velder

@@ -37,7 +37,7 @@ private:
 
 } // namespace
 
-TPeriodeVerwyderForm::TPeriodeVerwyderForm(Session &session, TFormdata &data, QWidget *parent)
+DeletePeriodForm::DeletePeriodForm(Session &session, DataModule &data, QWidget *parent)
     : QDialog(parent), session_(session), data_(data),
       periods_(periodChoices(session.databases, session.PayrollFolder))
 {
@@ -72,11 +72,11 @@ TPeriodeVerwyderForm::TPeriodeVerwyderForm(Session &session, TFormdata &data, QW
     layout->addWidget(ProgressBar1);
     layout->addLayout(buttons);
 
-    connect(AanvaarButton, &QPushButton::clicked, this, &TPeriodeVerwyderForm::AanvaarClick);
+    connect(AanvaarButton, &QPushButton::clicked, this, &DeletePeriodForm::AanvaarClick);
     connect(KanselleerButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TPeriodeVerwyderForm::AanvaarClick()
+void DeletePeriodForm::AanvaarClick()
 {
     const int chosen = PeriodeCombo->currentIndex();
     const std::optional<PeriodChoice> period =
@@ -92,9 +92,9 @@ void TPeriodeVerwyderForm::AanvaarClick()
     }
 }
 
-void runDeletePeriod(Session &session, TFormdata &data, QWidget *parent)
+void runDeletePeriod(Session &session, DataModule &data, QWidget *parent)
 {
-    TPeriodeVerwyderForm dialog(session, data, parent);
+    DeletePeriodForm dialog(session, data, parent);
     dialog.exec();
 }
 

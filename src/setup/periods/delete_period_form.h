@@ -14,13 +14,13 @@ class QPushButton;
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 struct Session;
 
-class TPeriodeVerwyderForm : public QDialog {
+class DeletePeriodForm : public QDialog {
     Q_OBJECT
 public:
-    TPeriodeVerwyderForm(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    DeletePeriodForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     QLabel *Label1;
     QComboBox *PeriodeCombo;
@@ -35,11 +35,11 @@ private:
     void AanvaarClick();
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     QList<PeriodChoice> periods_;
 };
 
 // Shows the dialog modally; the pay periods form and the pay sheet open it.
-void runDeletePeriod(Session &session, TFormdata &data, QWidget *parent);
+void runDeletePeriod(Session &session, DataModule &data, QWidget *parent);
 
 } // namespace velder

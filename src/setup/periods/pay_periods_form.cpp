@@ -1,7 +1,7 @@
 // The pay periods form's controls over pay_periods.h.
 #include "setup/periods/pay_periods_form.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "setup/periods/delete_period_form.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/show_errors.h"
@@ -32,21 +32,21 @@ const QString HelpNote = QStringLiteral("Initially, only one period needs to be 
 
 } // namespace
 
-TFormPayPeriods::TFormPayPeriods(Session &session, TFormdata &data, QWidget *parent)
-    : QDialog(parent), session_(session), data_(data), periodsOpen_(data.Table6),
-      companyOpen_(data.Tablemagt),
+PayPeriodsForm::PayPeriodsForm(Session &session, DataModule &data, QWidget *parent)
+    : QDialog(parent), session_(session), data_(data), periodsOpen_(data.periods),
+      companyOpen_(data.company),
       model_(new GridModel(PostCells{session.prompt}, this))
 {
     model_->setTable(
-        &data.Table6,
+        &data.periods,
         {{QStringLiteral("Periodenr"), QStringLiteral("Period Nr")},
          {QStringLiteral("Begindatum"), QStringLiteral("Start Date"), GridColumn::Shown::Date},
          {QStringLiteral("Einddatum"), QStringLiteral("End Date"), GridColumn::Shown::Date},
          {QStringLiteral("Opdateer"), QStringLiteral("Updated")}});
     setWindowTitle(QStringLiteral("Pay Periods"));
     Grid = new RecordGridWidget(
-        model_, data.Table6,
-        [this](int row) { runSafely([this, row] { data_.Table6.setRecNo(row); }); }, this);
+        model_, data.periods,
+        [this](int row) { runSafely([this, row] { data_.periods.setRecNo(row); }); }, this);
 
     AddNextPeriodButton = new QPushButton(QStringLiteral("Add Next Period"), this);
     DeletePeriodButton = new QPushButton(QStringLiteral("Delete Period"), this);
@@ -92,18 +92,18 @@ TFormPayPeriods::TFormPayPeriods(Session &session, TFormdata &data, QWidget *par
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(PayPeriodList, &QComboBox::activated, this, [this](int item) {
         runSafely(
-            [this, item] { setPayFrequency(data_.Tablemagt, PayPeriodList->itemText(item)); });
+            [this, item] { setPayFrequency(data_.company, PayPeriodList->itemText(item)); });
     });
     connect(CurrentPeriodList, &QComboBox::activated, this, [this](int item) {
         runSafely([this, item] {
-            setCurrentPeriod(data_.Table6, data_.Tablemagt,
+            setCurrentPeriod(data_.periods, data_.company,
                              CurrentPeriodList->itemData(item).toInt());
         });
     });
     Grid->showCurrent();
 }
 
-QGroupBox *TFormPayPeriods::makePanel(const QString &title, QWidget *content)
+QGroupBox *PayPeriodsForm::makePanel(const QString &title, QWidget *content)
 {
     auto *panel = new QGroupBox(title, this);
     auto *close = new QPushButton(QStringLiteral("Close"), panel);
@@ -116,7 +116,7 @@ QGroupBox *TFormPayPeriods::makePanel(const QString &title, QWidget *content)
     return panel;
 }
 
-QGroupBox *TFormPayPeriods::makeDatesPanel()
+QGroupBox *PayPeriodsForm::makeDatesPanel()
 {
     auto *pickers = new QWidget;
     StartDate = new TypedDateEdit(session_.prompt, QDate::currentDate(), DateFormat, pickers);
@@ -132,40 +132,40 @@ QGroupBox *TFormPayPeriods::makeDatesPanel()
 }
 
 // Every step ends with the grid shown afresh.
-void TFormPayPeriods::runSafely(const std::function<void()> &step)
+void PayPeriodsForm::runSafely(const std::function<void()> &step)
 {
     showingErrors(session_.prompt, step);
     Grid->showCurrent();
 }
 
-void TFormPayPeriods::showPanel(QGroupBox *panel)
+void PayPeriodsForm::showPanel(QGroupBox *panel)
 {
     for (QGroupBox *other : {DatesPanel, HelpPanel, PayPeriodPanel, CurrentPeriodPanel})
         other->setVisible(other == panel);
 }
 
-void TFormPayPeriods::closePanel(QGroupBox *panel)
+void PayPeriodsForm::closePanel(QGroupBox *panel)
 {
     panel->hide();
     if (panel == PayPeriodPanel || panel == CurrentPeriodPanel)
-        postCompany(data_.Tablemagt);
+        postCompany(data_.company);
 }
 
-void TFormPayPeriods::AddNextPeriodClick()
+void PayPeriodsForm::AddNextPeriodClick()
 {
-    addNextPeriod(session_.prompt, data_.Table6, data_.Tablemagt,
+    addNextPeriod(session_.prompt, data_.periods, data_.company,
                   {QStringLiteral("Add next period?"), QStringLiteral("First enter the first line"),
                    QStringLiteral("First select the pay period, eg. Weekly")});
 }
 
-void TFormPayPeriods::DeletePeriodClick()
+void PayPeriodsForm::DeletePeriodClick()
 {
     runDeletePeriod(session_, data_, this);
 }
 
-void TFormPayPeriods::EditDatesClick()
+void PayPeriodsForm::EditDatesClick()
 {
-    Table &periods = data_.Table6;
+    Table &periods = data_.periods;
     if (!periods.isEmpty()) {
         StartDate->setDate(periods.field("Begindatum").asDate());
         EndDate->setDate(periods.field("Einddatum").asDate());
@@ -173,24 +173,24 @@ void TFormPayPeriods::EditDatesClick()
     showPanel(DatesPanel);
 }
 
-void TFormPayPeriods::dateCloseUp(int boundary, const QDate &date)
+void PayPeriodsForm::dateCloseUp(int boundary, const QDate &date)
 {
     runSafely([this, boundary, date] {
-        setPeriodDate(session_.databases, data_.Table6, data_.Tablemagt, PeriodBoundary(boundary),
+        setPeriodDate(session_.databases, data_.periods, data_.company, PeriodBoundary(boundary),
                       date);
     });
 }
 
-void TFormPayPeriods::SetPayPeriodClick()
+void PayPeriodsForm::SetPayPeriodClick()
 {
     PayPeriodList->setCurrentIndex(
-        PayPeriodList->findText(data_.Tablemagt.field("BetaalPeriode").asString()));
+        PayPeriodList->findText(data_.company.field("BetaalPeriode").asString()));
     showPanel(PayPeriodPanel);
 }
 
-void TFormPayPeriods::SetCurrentPeriodClick()
+void PayPeriodsForm::SetCurrentPeriodClick()
 {
-    Table &periods = data_.Table6;
+    Table &periods = data_.periods;
     const int current = periods.recNo();
     CurrentPeriodList->clear();
     for (periods.first(); !periods.eof(); periods.next())
@@ -202,11 +202,11 @@ void TFormPayPeriods::SetCurrentPeriodClick()
             int(periods.field("Periodenr").asInteger()));
     periods.setRecNo(current);
     CurrentPeriodList->setCurrentIndex(
-        CurrentPeriodList->findData(int(data_.Tablemagt.field("Periode").asInteger())));
+        CurrentPeriodList->findData(int(data_.company.field("Periode").asInteger())));
     showPanel(CurrentPeriodPanel);
 }
 
-void TFormPayPeriods::EditTableClick()
+void PayPeriodsForm::EditTableClick()
 {
     if (!askTechnicianCode(session_))
         return;
@@ -215,10 +215,10 @@ void TFormPayPeriods::EditTableClick()
                           QAbstractItemView::AnyKeyPressed);
 }
 
-void TFormPayPeriods::done(int result)
+void PayPeriodsForm::done(int result)
 {
-    if (data_.Tablemagt.isActive())
-        data_.Tablemagt.cancel();
+    if (data_.company.isActive())
+        data_.company.cancel();
     QDialog::done(result);
 }
 

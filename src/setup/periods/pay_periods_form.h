@@ -18,14 +18,14 @@ namespace velder {
 
 class GridModel;
 class RecordGridWidget;
-class TFormdata;
+class DataModule;
 struct Session;
 class TypedDateEdit;
 
-class TFormPayPeriods : public QDialog {
+class PayPeriodsForm : public QDialog {
     Q_OBJECT
 public:
-    TFormPayPeriods(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    PayPeriodsForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     RecordGridWidget *Grid;
     QPushButton *AddNextPeriodButton;
@@ -66,7 +66,7 @@ private:
     void runSafely(const std::function<void()> &step);
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     ScopedOpen periodsOpen_;
     ScopedOpen companyOpen_;
     GridModel *model_;

@@ -1,7 +1,7 @@
 // The piecework form's tabs and panels over piecework_activities.h.
 #include "setup/piecework/piecework_setup_form.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/forms/show_errors.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/grid_view_gui.h"
@@ -61,10 +61,10 @@ void showPanel(QWidget *shown, QWidget *hidden)
 
 } // namespace
 
-TFormPieceworkSetup::TFormPieceworkSetup(Session &session, TFormdata &data, QWidget *parent)
-    : QDialog(parent), session_(session), data_(data), activities_(data.TableActivities),
-      costing_(data.TableCostingAccounts), activityEditors_(data.TableActivities, session.prompt),
-      costingEditors_(data.TableCostingAccounts, session.prompt)
+PieceworkSetupForm::PieceworkSetupForm(Session &session, DataModule &data, QWidget *parent)
+    : QDialog(parent), session_(session), data_(data), activities_(data.costingActivities),
+      costing_(data.costingAccounts), activityEditors_(data.costingActivities, session.prompt),
+      costingEditors_(data.costingAccounts, session.prompt)
 {
     setWindowTitle(QStringLiteral("Piecework Setup"));
     activityModel_ = new GridModel(this);
@@ -85,10 +85,10 @@ TFormPieceworkSetup::TFormPieceworkSetup(Session &session, TFormdata &data, QWid
     Title->setText(Tabs->tabText(0));
 }
 
-QWidget *TFormPieceworkSetup::activitiesTab()
+QWidget *PieceworkSetupForm::activitiesTab()
 {
     auto *tab = new QWidget(this);
-    ActivityGrid = readOnlyGrid(activityModel_, data_.TableActivities, tab);
+    ActivityGrid = readOnlyGrid(activityModel_, data_.costingActivities, tab);
     auto *buttons = new QHBoxLayout;
     AddActivityButton = button(QStringLiteral("Add"), buttons, tab);
     DeleteActivityButton = button(QStringLiteral("Delete"), buttons, tab);
@@ -104,19 +104,19 @@ QWidget *TFormPieceworkSetup::activitiesTab()
     connect(EditActivityButton, &QPushButton::clicked, this, [this] {
         activityEditors_.read();
         EditScale->setCurrentIndex(
-            int(data_.TableActivities.field(QStringLiteral("SlidingScale")).asInteger()));
+            int(data_.costingActivities.field(QStringLiteral("SlidingScale")).asInteger()));
         showPanel(ActivityEditPanel, ActivityAddPanel);
     });
     connect(DeleteActivityButton, &QPushButton::clicked, this, [this] {
-        deleteRow(data_.TableActivities, activityModel_,
-                  deleteActivityQuestion(data_.TableActivities));
+        deleteRow(data_.costingActivities, activityModel_,
+                  deleteActivityQuestion(data_.costingActivities));
     });
     connect(ActivityGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) { data_.TableActivities.setRecNo(current.row()); });
+            [this](const QModelIndex &current) { data_.costingActivities.setRecNo(current.row()); });
     return tab;
 }
 
-QWidget *TFormPieceworkSetup::activityAddPanel(QWidget *tab)
+QWidget *PieceworkSetupForm::activityAddPanel(QWidget *tab)
 {
     ActivityAddPanel = new QWidget(tab);
     auto *form = new QFormLayout(ActivityAddPanel);
@@ -136,7 +136,7 @@ QWidget *TFormPieceworkSetup::activityAddPanel(QWidget *tab)
     form->addRow(buttons);
     clearActivityPanel();
     ActivityAddPanel->hide();
-    connect(ActivityAddOk, &QPushButton::clicked, this, &TFormPieceworkSetup::addActivityRow);
+    connect(ActivityAddOk, &QPushButton::clicked, this, &PieceworkSetupForm::addActivityRow);
     connect(cancel, &QPushButton::clicked, this, [this] {
         ActivityAddPanel->hide();
         clearActivityPanel();
@@ -144,7 +144,7 @@ QWidget *TFormPieceworkSetup::activityAddPanel(QWidget *tab)
     return ActivityAddPanel;
 }
 
-QWidget *TFormPieceworkSetup::activityEditPanel(QWidget *tab)
+QWidget *PieceworkSetupForm::activityEditPanel(QWidget *tab)
 {
     ActivityEditPanel = new QWidget(tab);
     auto *form = new QFormLayout(ActivityEditPanel);
@@ -164,7 +164,7 @@ QWidget *TFormPieceworkSetup::activityEditPanel(QWidget *tab)
     ActivityEditPanel->hide();
     connect(ActivityPost, &QPushButton::clicked, this, [this] {
         showingErrors(session_.prompt, [this] {
-            Table &activities = data_.TableActivities;
+            Table &activities = data_.costingActivities;
             if (activities.state() == DatasetState::Browse)
                 activities.edit();
             activities.field(QStringLiteral("SlidingScale")).setInteger(EditScale->currentIndex());
@@ -174,16 +174,16 @@ QWidget *TFormPieceworkSetup::activityEditPanel(QWidget *tab)
     });
     connect(cancel, &QPushButton::clicked, this, [this] {
         ActivityEditPanel->hide();
-        data_.TableActivities.cancel();
+        data_.costingActivities.cancel();
         activityEditors_.cancel();
     });
     return ActivityEditPanel;
 }
 
-QWidget *TFormPieceworkSetup::costingTab()
+QWidget *PieceworkSetupForm::costingTab()
 {
     auto *tab = new QWidget(this);
-    CostingGrid = readOnlyGrid(costingModel_, data_.TableCostingAccounts, tab);
+    CostingGrid = readOnlyGrid(costingModel_, data_.costingAccounts, tab);
     auto *buttons = new QHBoxLayout;
     AddCostingButton = button(QStringLiteral("Add"), buttons, tab);
     DeleteCostingButton = button(QStringLiteral("Delete"), buttons, tab);
@@ -202,16 +202,16 @@ QWidget *TFormPieceworkSetup::costingTab()
         showPanel(editPanel, CostingAddPanel);
     });
     connect(DeleteCostingButton, &QPushButton::clicked, this, [this] {
-        deleteRow(data_.TableCostingAccounts, costingModel_,
-                  deleteCostingAccountQuestion(data_.TableCostingAccounts));
+        deleteRow(data_.costingAccounts, costingModel_,
+                  deleteCostingAccountQuestion(data_.costingAccounts));
     });
     connect(
         CostingGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-        [this](const QModelIndex &current) { data_.TableCostingAccounts.setRecNo(current.row()); });
+        [this](const QModelIndex &current) { data_.costingAccounts.setRecNo(current.row()); });
     return tab;
 }
 
-QWidget *TFormPieceworkSetup::costingAddPanel(QWidget *tab)
+QWidget *PieceworkSetupForm::costingAddPanel(QWidget *tab)
 {
     CostingAddPanel = new QWidget(tab);
     auto *form = new QFormLayout(CostingAddPanel);
@@ -224,7 +224,7 @@ QWidget *TFormPieceworkSetup::costingAddPanel(QWidget *tab)
     QPushButton *cancel = button(QStringLiteral("Cancel"), buttons, CostingAddPanel);
     form->addRow(buttons);
     CostingAddPanel->hide();
-    connect(CostingAddOk, &QPushButton::clicked, this, &TFormPieceworkSetup::addCostingRow);
+    connect(CostingAddOk, &QPushButton::clicked, this, &PieceworkSetupForm::addCostingRow);
     connect(cancel, &QPushButton::clicked, this, [this] {
         CostingAddPanel->hide();
         CostingAccountEdit->clear();
@@ -233,7 +233,7 @@ QWidget *TFormPieceworkSetup::costingAddPanel(QWidget *tab)
     return CostingAddPanel;
 }
 
-QWidget *TFormPieceworkSetup::costingEditPanel(QWidget *tab)
+QWidget *PieceworkSetupForm::costingEditPanel(QWidget *tab)
 {
     auto *panel = new QWidget(tab);
     auto *form = new QFormLayout(panel);
@@ -259,7 +259,7 @@ QWidget *TFormPieceworkSetup::costingEditPanel(QWidget *tab)
     return panel;
 }
 
-void TFormPieceworkSetup::addActivityRow()
+void PieceworkSetupForm::addActivityRow()
 {
     ActivityEntry entry{ActivityEdits[0]->text(),     ActivityEdits[1]->text(),
                         ActivityEdits[2]->text(),     ActivityEdits[3]->text(),
@@ -267,7 +267,7 @@ void TFormPieceworkSetup::addActivityRow()
                         ActivityEdits[6]->text(),     ActivityAccount->currentIndex() + 1,
                         ActivityScale->currentIndex()};
     showingErrors(session_.prompt, [this, &entry] {
-        if (const auto warning = addActivity(data_.TableActivities, entry)) {
+        if (const auto warning = addActivity(data_.costingActivities, entry)) {
             session_.prompt.warn(*warning);
             return;
         }
@@ -277,7 +277,7 @@ void TFormPieceworkSetup::addActivityRow()
     });
 }
 
-void TFormPieceworkSetup::clearActivityPanel()
+void PieceworkSetupForm::clearActivityPanel()
 {
     for (QLineEdit *edit : ActivityEdits)
         edit->clear();
@@ -285,11 +285,11 @@ void TFormPieceworkSetup::clearActivityPanel()
     ActivityScale->setCurrentIndex(-1);
 }
 
-void TFormPieceworkSetup::addCostingRow()
+void PieceworkSetupForm::addCostingRow()
 {
     showingErrors(session_.prompt, [this] {
         if (const auto warning =
-                addCostingAccount(data_.TableCostingAccounts, CostingAccountEdit->text(),
+                addCostingAccount(data_.costingAccounts, CostingAccountEdit->text(),
                                   CostingDescription->toPlainText())) {
             session_.prompt.warn(*warning);
             return;
@@ -301,7 +301,7 @@ void TFormPieceworkSetup::addCostingRow()
     });
 }
 
-void TFormPieceworkSetup::deleteRow(Table &table, GridModel *model, const QString &question)
+void PieceworkSetupForm::deleteRow(Table &table, GridModel *model, const QString &question)
 {
     if (table.isEmpty() ||
         session_.prompt.ask(question, QuestionKind::Warning, Buttons::YesNo) != Answer::Yes)
@@ -312,25 +312,25 @@ void TFormPieceworkSetup::deleteRow(Table &table, GridModel *model, const QStrin
     });
 }
 
-void TFormPieceworkSetup::refreshGrids()
+void PieceworkSetupForm::refreshGrids()
 {
     activityModel_->reload();
     costingModel_->reload();
 }
 
-void TFormPieceworkSetup::done(int result)
+void PieceworkSetupForm::done(int result)
 {
     showingErrors(session_.prompt, [this] {
-        for (Table *table : {&data_.TableActivities, &data_.TableCostingAccounts})
+        for (Table *table : {&data_.costingActivities, &data_.costingAccounts})
             if (table->state() == DatasetState::Edit || table->state() == DatasetState::Insert)
                 table->post();
     });
     QDialog::done(result);
 }
 
-void runPieceworkSetup(Session &session, TFormdata &data, QWidget *parent)
+void runPieceworkSetup(Session &session, DataModule &data, QWidget *parent)
 {
-    TFormPieceworkSetup form(session, data, parent);
+    PieceworkSetupForm form(session, data, parent);
     form.exec();
 }
 

@@ -20,13 +20,13 @@ class QTableView;
 namespace velder {
 
 class GridModel;
-class TFormdata;
+class DataModule;
 struct Session;
 
-class TFormPieceworkSetup : public QDialog {
+class PieceworkSetupForm : public QDialog {
     Q_OBJECT
 public:
-    TFormPieceworkSetup(Session &session, TFormdata &data, QWidget *parent = nullptr);
+    PieceworkSetupForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     QLabel *Title;
     QTabWidget *Tabs;
@@ -68,7 +68,7 @@ private:
     void refreshGrids();
 
     Session &session_;
-    TFormdata &data_;
+    DataModule &data_;
     ScopedOpen activities_;
     ScopedOpen costing_;
     FieldEditors activityEditors_;
@@ -77,6 +77,6 @@ private:
     GridModel *costingModel_;
 };
 
-void runPieceworkSetup(Session &session, TFormdata &data, QWidget *parent);
+void runPieceworkSetup(Session &session, DataModule &data, QWidget *parent);
 
 } // namespace velder

@@ -1,7 +1,7 @@
 // The general setup's tabs.
 #include "setup/reference/general_setup_form.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "setup/reference/reference_table_widget.h"
 
 #include <QHBoxLayout>
@@ -12,7 +12,7 @@
 
 namespace velder {
 
-TFormGeneralSetup::TFormGeneralSetup(Prompt &prompt, TFormdata &data, QWidget *parent)
+GeneralSetupForm::GeneralSetupForm(Prompt &prompt, DataModule &data, QWidget *parent)
     : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("General Setup"));
@@ -42,7 +42,7 @@ TFormGeneralSetup::TFormGeneralSetup(Prompt &prompt, TFormdata &data, QWidget *p
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TFormGeneralSetup::done(int result)
+void GeneralSetupForm::done(int result)
 {
     for (ReferenceTableWidget *editor : Editors)
         editor->finish();

@@ -11,13 +11,13 @@ class QTabWidget;
 namespace velder {
 
 class ReferenceTableWidget;
-class TFormdata;
+class DataModule;
 class Prompt;
 
-class TFormGeneralSetup : public QDialog {
+class GeneralSetupForm : public QDialog {
     Q_OBJECT
 public:
-    TFormGeneralSetup(Prompt &prompt, TFormdata &data, QWidget *parent = nullptr);
+    GeneralSetupForm(Prompt &prompt, DataModule &data, QWidget *parent = nullptr);
 
     QTabWidget *PageControl;
     QList<ReferenceTableWidget *> Editors; // in tab order

@@ -1,7 +1,7 @@
 // The job titles form.
 #include "setup/reference/job_titles_form.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "setup/reference/reference_table_widget.h"
 
 #include <QHBoxLayout>
@@ -10,7 +10,7 @@
 
 namespace velder {
 
-TFormJobTitles::TFormJobTitles(Prompt &prompt, TFormdata &data, QWidget *parent) : QDialog(parent)
+JobTitlesForm::JobTitlesForm(Prompt &prompt, DataModule &data, QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Job Titles"));
     const ReferenceTable &description = jobTitlesTable();
@@ -27,7 +27,7 @@ TFormJobTitles::TFormJobTitles(Prompt &prompt, TFormdata &data, QWidget *parent)
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TFormJobTitles::done(int result)
+void JobTitlesForm::done(int result)
 {
     Editor->finish();
     QDialog::done(result);

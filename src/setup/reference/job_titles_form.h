@@ -10,12 +10,12 @@ namespace velder {
 
 class Prompt;
 class ReferenceTableWidget;
-class TFormdata;
+class DataModule;
 
-class TFormJobTitles : public QDialog {
+class JobTitlesForm : public QDialog {
     Q_OBJECT
 public:
-    TFormJobTitles(Prompt &prompt, TFormdata &data, QWidget *parent = nullptr);
+    JobTitlesForm(Prompt &prompt, DataModule &data, QWidget *parent = nullptr);
 
     ReferenceTableWidget *Editor;
     QPushButton *HelpButton; // has no action

@@ -1,7 +1,7 @@
 // The five reference tables' descriptions.
 #include "setup/reference/reference_tables.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 
 namespace velder {
 
@@ -22,7 +22,7 @@ const ReferenceTable &workGroupsTable()
 {
     static const ReferenceTable table{
         QStringLiteral("Work Groups"),
-        &TFormdata::Table4,
+        &DataModule::workgroups,
         {textField("Werkspan", "Work Group", "Work Group: ")},
         QStringLiteral("Delete Work Group : "),
         {},
@@ -35,7 +35,7 @@ const ReferenceTable &banksTable()
 {
     static const ReferenceTable table{
         QStringLiteral("Banks"),
-        &TFormdata::Table7,
+        &DataModule::banks,
         {textField("Bank", "Bank", "Bank: ")},
         QStringLiteral("Delete Bank : "),
         {},
@@ -48,7 +48,7 @@ const ReferenceTable &gradesTable()
 {
     static const ReferenceTable table{
         QStringLiteral("Grades"),
-        &TFormdata::Table8,
+        &DataModule::grades,
         {textField("Gradering", "Grade", "Grade: "), DescriptionField},
         QStringLiteral("Delete Grade : "),
         {},
@@ -61,7 +61,7 @@ const ReferenceTable &departmentsTable()
 {
     static const ReferenceTable table{
         QStringLiteral("Departments"),
-        &TFormdata::Table9,
+        &DataModule::departments,
         {textField("Departement", "Department", "Department: ")},
         QStringLiteral("Delete Department : "),
         {},
@@ -75,7 +75,7 @@ const ReferenceTable &jobTitlesTable()
 {
     static const ReferenceTable table{
         QStringLiteral("Job Titles"),
-        &TFormdata::Table10,
+        &DataModule::jobTitles,
         {textField("Posbenaming", "Job Title", "Job Title: "),
          {QStringLiteral("Ure"), QStringLiteral("Days or Hours per Pay Period"),
           QStringLiteral("Days or Hours per Pay Period: "), Input::Number},

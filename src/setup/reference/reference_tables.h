@@ -15,7 +15,7 @@
 
 namespace velder {
 
-class TFormdata;
+class DataModule;
 class Table;
 
 struct ReferenceField {
@@ -30,7 +30,7 @@ struct ReferenceField {
 
 struct ReferenceTable {
     QString name; // the tab that shows it
-    Table TFormdata::*view;
+    Table DataModule::*view;
     QList<ReferenceField> fields;
     // Asked before a row goes, followed by the row's first field in capitals.
     QString deleteQuestion;

@@ -1,7 +1,7 @@
 // The shipped SARS code list, its seeding into "Kodes" and the pickers' rows.
 #include "setup/reference/sars_codes.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/table.h"
 #include "platform/error.h"
 #include "setup/reference/seed_table.h"
@@ -78,11 +78,11 @@ QList<SarsCodeRow> readSarsCodes(Table &codes)
     return rows;
 }
 
-Table &programFolderCodes(TFormdata &data)
+Table &programFolderCodes(DataModule &data)
 {
-    if (!data.Table43.isActive())
-        data.Table43.setDatabaseFolder(data.session().ProgramFolder);
-    return data.Table43;
+    if (!data.codes.isActive())
+        data.codes.setDatabaseFolder(data.session().ProgramFolder);
+    return data.codes;
 }
 
 } // namespace velder

@@ -13,7 +13,7 @@ namespace velder {
 
 class Databases;
 class Table;
-class TFormdata;
+class DataModule;
 
 inline const QString CodesTable = QStringLiteral("Kodes");
 
@@ -44,10 +44,10 @@ struct SarsCodeRow {
     QString groupDescription;
 };
 
-// The codes of the data module's `Table43`, open, in its order.
+// The codes of the data module's `codes`, open, in its order.
 QList<SarsCodeRow> readSarsCodes(Table &codes);
-// The code list the pickers read: the data module's `Table43`, pointed at
+// The code list the pickers read: the data module's `codes`, pointed at
 // the program folder unless it is open already.
-Table &programFolderCodes(TFormdata &data);
+Table &programFolderCodes(DataModule &data);
 
 } // namespace velder

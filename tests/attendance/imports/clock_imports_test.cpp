@@ -31,7 +31,7 @@ protected:
     ClockImportsTest()
     {
         payroll.session.clock = [] { return QDateTime(QDate(2025, 3, 12), QTime(9, 0)); };
-        form = std::make_unique<TForm5000A>(payroll.session, data, opener, nullptr, pinnedFormats());
+        form = std::make_unique<ClockForm>(payroll.session, data, opener, nullptr, pinnedFormats());
         addClockImportHooks(*form, payroll.session, data);
     }
 
@@ -79,10 +79,10 @@ protected:
     }
 
     ClockPayroll payroll;
-    TFormdata &data = payroll.data;
+    DataModule &data = payroll.data;
     ScriptedPrompt &prompt = payroll.fixture.prompt;
     RecordingDocumentOpener opener;
-    std::unique_ptr<TForm5000A> form;
+    std::unique_ptr<ClockForm> form;
 };
 
 TEST_F(ClockImportsTest, ADownloadIsBackedUpUnderTheSteppedCounter)
@@ -294,22 +294,22 @@ TEST_F(ClockImportsTest, TheCoinNumberReplacesAClockNumberOnlyAfterBothYes)
     useDriver("full");
     qputenv("TEST_CLOCK_NUMBER_FILE",
             writeFile("coin.txt", {"123456789012345678901234567890123", "second"}).toLocal8Bit());
-    data.Table16.first();
-    const QString before = data.Table16.field("Magneetnr").asString();
+    data.paySheet.first();
+    const QString before = data.paySheet.field("Magneetnr").asString();
     prompt.queueAnswer(Answer::Yes);
     prompt.queueAnswer(Answer::No);
     form->runCommand("ReadCoin1Click");
     EXPECT_EQ(prompt.texts().last(), "Final warning - Read coin and replace coin number?");
-    EXPECT_EQ(data.Table16.field("Magneetnr").asString(), before);
+    EXPECT_EQ(data.paySheet.field("Magneetnr").asString(), before);
 
     for (const char *handler : {"ReadCoin1Click", "ReadCoin2Click"}) {
         prompt.queueAnswer(Answer::Yes);
         prompt.queueAnswer(Answer::Yes);
         form->runCommand(handler);
     }
-    data.Table16.refresh();
-    EXPECT_EQ(data.Table16.field("Magneetnr").asString(), "12345678901234567890");
-    EXPECT_EQ(data.Table16.field("Alfanommer").asString(), "123456789012345678901234567890");
+    data.paySheet.refresh();
+    EXPECT_EQ(data.paySheet.field("Magneetnr").asString(), "12345678901234567890");
+    EXPECT_EQ(data.paySheet.field("Alfanommer").asString(), "123456789012345678901234567890");
 
     qputenv("TEST_CLOCK_NUMBER_FILE", payroll.fixture.payrollFolder.toLocal8Bit());
     prompt.queueAnswer(Answer::Yes);

@@ -22,7 +22,7 @@ public:
         settings.set(QStringLiteral("MINURE"), QStringLiteral("5"));
         olderRegister.setDatabaseFolder(clock.payroll.fixture.payrollFolder);
         olderRegister.setIndexName(QStringLiteral("No"));
-        olderRegister.setMasterSource(&clock.data.Table16, {QStringLiteral("Nommer")},
+        olderRegister.setMasterSource(&clock.data.paySheet, {QStringLiteral("Nommer")},
                                       {QStringLiteral("No")});
         installOlderRegisterFields(olderRegister);
         olderRegister.open();
@@ -95,7 +95,7 @@ public:
     double cell(int number, const char *field)
     {
         clock.goTo(number);
-        return clock.data.Table16.field(QString::fromLatin1(field)).asFloat();
+        return clock.data.paySheet.field(QString::fromLatin1(field)).asFloat();
     }
 
     OpenClock clock;

@@ -16,7 +16,7 @@ TEST(OlderCommandHooks, TheCommandsRunOverTheWindowsTablesAndSettings)
 {
     ClockPayroll payroll;
     RecordingDocumentOpener opener;
-    TForm5000B window(payroll.session, payroll.data, opener, nullptr, pinnedFormats());
+    OlderClockWindow window(payroll.session, payroll.data, opener, nullptr, pinnedFormats());
     window.show();
     addOlderClockHooks(window);
     for (const OlderClockCommand &command : olderClockCommands())
@@ -35,17 +35,17 @@ TEST(OlderCommandHooks, TheCommandsRunOverTheWindowsTablesAndSettings)
     ASSERT_GE(group, 0);
     window.ComboBoxWorkgroup->setCurrentIndex(group);
     window.CheckBox8->click();
-    ASSERT_TRUE(payroll.data.Table16.filtered());
+    ASSERT_TRUE(payroll.data.paySheet.filtered());
 
     for (Answer answer : {Answer::Yes, Answer::No, Answer::Yes})
         payroll.fixture.prompt.queueAnswer(answer);
     window.runCommand(ResetAndProcessHandler);
     EXPECT_FALSE(window.CheckBox8->isChecked());
     EXPECT_EQ(payroll.fixture.openTable("register2")->recordCount(), 3 * 31);
-    payroll.data.Table16.locate({QStringLiteral("Nommer")}, {2});
-    EXPECT_NEAR(payroll.data.Table16.field("2M").asFloat(), 9.0667, 0.00005);
+    payroll.data.paySheet.locate({QStringLiteral("Nommer")}, {2});
+    EXPECT_NEAR(payroll.data.paySheet.field("2M").asFloat(), 9.0667, 0.00005);
 
-    Table &sheet = payroll.data.Table27;
+    Table &sheet = payroll.data.weekOneHours;
     window.choosePrinter = [] { return false; };
     window.runCommand(WeeklyPrintHandler);
     EXPECT_TRUE(sheet.isEmpty());

@@ -52,7 +52,7 @@ protected:
     void setTotals(int number, double normal, double overtime)
     {
         older.clock.goTo(number);
-        Table &paySheet = older.clock.data.Table16;
+        Table &paySheet = older.clock.data.paySheet;
         paySheet.edit();
         paySheet.field("Hoev1").setFloat(normal);
         paySheet.field("Hoev2").setFloat(overtime);
@@ -141,14 +141,14 @@ TEST_F(OlderHours, FullHoursTopNormalHoursUpFromOvertimeOnly)
 TEST_F(OlderHours, WeeklyPrintFillsTheWeekFromThePeriodsFirstDayAfterThePrinterDialog)
 {
     older.clock.goTo(1);
-    Table &paySheet = older.clock.data.Table16;
+    Table &paySheet = older.clock.data.paySheet;
     paySheet.edit();
     const char *cells[] = {"1M", "1T", "1W", "1Th", "1F", "1S", "1Su",
                            "5M", "5T", "5W", "5Th", "5F", "5S", "5Su"};
     for (int cell = 0; cell < 14; ++cell)
         paySheet.field(QString::fromLatin1(cells[cell])).setFloat(cell + 1);
     paySheet.post();
-    Table &sheet = older.clock.data.Table27;
+    Table &sheet = older.clock.data.weekOneHours;
     const auto adamsWeek = [&sheet] {
         sheet.open();
         sheet.refresh();

@@ -40,7 +40,7 @@ protected:
     void setCell(int number, const char *field, double value)
     {
         older.clock.goTo(number);
-        Table &paySheet = older.clock.data.Table16;
+        Table &paySheet = older.clock.data.paySheet;
         paySheet.edit();
         paySheet.field(QString::fromLatin1(field)).setFloat(value);
         paySheet.post();
@@ -68,7 +68,7 @@ TEST_F(OlderProcessing, ResetAndProcessPlacesThePeriodsPunchesByTheFullRule)
     EXPECT_EQ(older.cell(2, "2W"), 12);
     EXPECT_EQ(older.cell(2, "2Th"), 0);
     EXPECT_EQ(older.cell(2, "Hoev5"), 1);
-    EXPECT_TRUE(older.clock.data.Table16.field("Hoev6").isNull());
+    EXPECT_TRUE(older.clock.data.paySheet.field("Hoev6").isNull());
     EXPECT_FALSE(older.punchTimes().contains("04 08:01"));
 }
 
@@ -108,11 +108,11 @@ TEST_F(OlderProcessing, NoToTheRegistersResetEndsAfterTheDoubleClockingsAndTheWe
     EXPECT_TRUE(older.punchTimes().contains("11 08:00"));
     EXPECT_FALSE(older.punchTimes().contains("11 08:02"));
     older.clock.goTo(2);
-    EXPECT_TRUE(older.clock.data.Table16.field("2M").isNull());
+    EXPECT_TRUE(older.clock.data.paySheet.field("2M").isNull());
 
     // No to the weeks alone only skips them.
     resetAndProcess(Answer::No, Answer::No);
-    EXPECT_TRUE(older.clock.data.Table16.field("2M").isNull());
+    EXPECT_TRUE(older.clock.data.paySheet.field("2M").isNull());
     resetAndProcess(Answer::No, Answer::Yes);
     EXPECT_EQ(older.dayRow(2, 11), "11 08:00- = 0.0000");
 }

@@ -40,7 +40,7 @@ protected:
 
 TEST_F(OlderResets, ResetCurrentWorkerRebuildsHisDaysFromThePeriodDays)
 {
-    Table &days = older.clock.data.TableBSUre;
+    Table &days = older.clock.data.paySheetHours;
     ASSERT_TRUE(days.locate({QStringLiteral("Date")}, {March(6)}));
     days.edit();
     days.field("Holiday").setBool(true);
@@ -48,9 +48,9 @@ TEST_F(OlderResets, ResetCurrentWorkerRebuildsHisDaysFromThePeriodDays)
     older.clock.goTo(1);
     ResetOlderWorker(older.older);
     older.clock.goTo(2);
-    older.clock.data.Table16.edit();
-    older.clock.data.Table16.field("2M").setFloat(8);
-    older.clock.data.Table16.post();
+    older.clock.data.paySheet.edit();
+    older.clock.data.paySheet.field("2M").setFloat(8);
+    older.clock.data.paySheet.post();
 
     ResetOlderWorker(older.older);
 
@@ -59,7 +59,7 @@ TEST_F(OlderResets, ResetCurrentWorkerRebuildsHisDaysFromThePeriodDays)
     EXPECT_EQ(dayLabels(2, 3), "Sunday|1Su|0|True");
     EXPECT_EQ(dayLabels(2, 4), "Monday|2M|9|False");
     EXPECT_EQ(dayLabels(2, 6), "Wednesday|2W|9|True");
-    EXPECT_TRUE(older.clock.data.Table16.field("2M").isNull());
+    EXPECT_TRUE(older.clock.data.paySheet.field("2M").isNull());
     EXPECT_EQ(older.rowsIn("register2"), 2 * 31);
     EXPECT_EQ(older.rowsIn("register"), 0);
 }

@@ -18,7 +18,7 @@ protected:
     {
         bundles.addBundle(7, [](Table &bundle) { bundle.field("SlidingScale").setInteger(1); });
         bundles.addLines({{40.0, "0.50", 8.0, 3}, {80.0, "0.50", 8.0, 5}, {120.0, "0.50", 8.0, 6}});
-        Table &lines = bundles.data.TablePWDetail;
+        Table &lines = bundles.data.pieceworkBundleLines;
         lines.edit();
         lines.field("Name").setString(QStringLiteral("Dlamini s"));
         lines.post();
@@ -49,7 +49,7 @@ TEST_F(BundleEditing, YesDeletesOrChanges)
 {
     bundles.prompt.queueAnswer(Answer::Yes);
     EXPECT_EQ(changeSlidingScale(bundles.prompt, bundles.data, 4), 4);
-    EXPECT_EQ(bundles.data.TablePWMain.field("SlidingScale").asInteger(), 4);
+    EXPECT_EQ(bundles.data.pieceworkBundles.field("SlidingScale").asInteger(), 4);
     bundles.prompt.queueAnswer(Answer::Yes);
     deleteBundleLine(bundles.prompt, bundles.data);
     EXPECT_EQ(bundles.lineValues("WorkerNo"), "5|6");
@@ -77,7 +77,7 @@ TEST_F(BundleEditing, DeletingOneOfTwoBundlesOfANumberKeepsTheLines)
     deleteBundle(bundles.prompt, bundles.data);
     EXPECT_EQ(bundles.prompt.texts().last(),
               "Another bundle also carries number 7; its lines stay with that bundle.");
-    EXPECT_EQ(bundles.data.TablePWMain.recordCount(), 1);
+    EXPECT_EQ(bundles.data.pieceworkBundles.recordCount(), 1);
     EXPECT_EQ(bundles.lineValues("WorkerNo"), "3|5|6");
 }
 
@@ -95,7 +95,7 @@ TEST_F(BundleEditing, SharingAndEnteringHoursFillEveryLine)
     EXPECT_EQ(shareTotalQty(bundles.data, QStringLiteral("90")), std::nullopt);
     EXPECT_EQ(bundles.lineValues("Qty"), "30|30|30");
     EXPECT_EQ(enterHoursWorked(bundles.data, QStringLiteral("7,5")), std::nullopt);
-    EXPECT_EQ(bundles.data.TablePWDetail.recNo(), 0); // back on the first line
+    EXPECT_EQ(bundles.data.pieceworkBundleLines.recNo(), 0); // back on the first line
     EXPECT_EQ(bundles.lineValues("HrsWorked"), "7.5|7.5|7.5");
 }
 
@@ -106,7 +106,7 @@ TEST(BundleManHours, FiveLinesOfEightHoursAreForty)
         bundle.field("WorkerQty").setFloat(5);
         bundle.field("HrsWorked").setFloat(8);
     });
-    EXPECT_DOUBLE_EQ(bundles.data.TablePWMain.field("ManHours").asFloat(), 40.0);
+    EXPECT_DOUBLE_EQ(bundles.data.pieceworkBundles.field("ManHours").asFloat(), 40.0);
 }
 
 } // namespace

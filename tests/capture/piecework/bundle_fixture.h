@@ -2,7 +2,7 @@
 // straight into them for the bundle operations to work on.
 #pragma once
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "support/money_text.h"
 #include "support/payroll_fixture.h"
 
@@ -25,15 +25,15 @@ class BundleFixture {
 public:
     BundleFixture()
     {
-        for (Table *table : {&data.TablePWMain, &data.TablePWDetail, &data.TableActivities,
-                             &data.TableCostingAccounts, &data.Tablemagt})
+        for (Table *table : {&data.pieceworkBundles, &data.pieceworkBundleLines, &data.costingActivities,
+                             &data.costingAccounts, &data.company})
             table->open();
     }
 
     // A bundle row, open and unposted unless `fill` says otherwise; it stays current.
     void addBundle(qint64 number, const std::function<void(Table &)> &fill = {})
     {
-        Table &bundles = data.TablePWMain;
+        Table &bundles = data.pieceworkBundles;
         bundles.append();
         bundles.field("No").setInteger(number);
         bundles.field("Posted").setBool(false);
@@ -45,10 +45,10 @@ public:
     // Lines of the current bundle.
     void addLines(const QList<BundleLine> &lines)
     {
-        Table &table = data.TablePWDetail;
+        Table &table = data.pieceworkBundleLines;
         for (const BundleLine &line : lines) {
             table.append();
-            table.field("BundleNo").setInteger(data.TablePWMain.field("No").asInteger());
+            table.field("BundleNo").setInteger(data.pieceworkBundles.field("No").asInteger());
             table.field("WorkerNo").setInteger(line.worker);
             if (line.qty)
                 table.field("Qty").setFloat(*line.qty);
@@ -80,14 +80,14 @@ public:
     std::string lineValues(const char *field)
     {
         QStringList values;
-        Table &lines = data.TablePWDetail;
+        Table &lines = data.pieceworkBundleLines;
         for (lines.first(); !lines.eof(); lines.next())
             values << lines.field(QLatin1String(field)).asString();
         return values.join(u'|').toStdString();
     }
 
     PayrollFixture fixture;
-    TFormdata &data = *fixture.data;
+    DataModule &data = *fixture.data;
     ScriptedPrompt &prompt = fixture.prompt;
     std::unique_ptr<Table> paySheet;
 };

@@ -24,7 +24,7 @@ struct PostedLine {
 struct BundlePosting {
     BundlePosting()
     {
-        Table &company = data.Tablemagt;
+        Table &company = data.company;
         company.first();
         company.edit();
         company.field("Periode").setInteger(5);
@@ -34,7 +34,7 @@ struct BundlePosting {
 
     void addActivity(const QString &name, int account)
     {
-        Table &activities = data.TableActivities;
+        Table &activities = data.costingActivities;
         activities.append();
         activities.field("Activity").setString(name);
         activities.field("Account").setInteger(account);
@@ -60,7 +60,7 @@ struct BundlePosting {
             bundle.field("Activity").setString(activity);
             bundle.field("Posted").setBool(posted);
         });
-        Table &table = data.TablePWDetail;
+        Table &table = data.pieceworkBundleLines;
         for (const PostedLine &line : lines) {
             table.append();
             table.field("BundleNo").setInteger(number);
@@ -91,7 +91,7 @@ struct BundlePosting {
     {
         for (Answer answer : answers)
             bundles.prompt.queueAnswer(answer);
-        for (Table *table : {&data.Table16, &data.Table12}) {
+        for (Table *table : {&data.paySheet, &data.employees}) {
             if (!table->isActive())
                 table->open();
             table->refresh();
@@ -102,7 +102,7 @@ struct BundlePosting {
     // "<Hoev> @ <Tarief>" of the worker's line.
     std::string line(int worker, int line)
     {
-        Table &paySheet = data.Table16;
+        Table &paySheet = data.paySheet;
         paySheet.refresh();
         if (!paySheet.locate({"Nommer"}, {worker}))
             return "no row";
@@ -131,7 +131,7 @@ struct BundlePosting {
     }
 
     BundleFixture bundles;
-    TFormdata &data = bundles.data;
+    DataModule &data = bundles.data;
     std::unique_ptr<Table> employees;
 };
 
@@ -176,7 +176,7 @@ TEST(BundlePosting, SumsTheOpenPeriodPerWorkerAndLineAndRewritesTheHours)
     EXPECT_EQ(t.hours(16), 3);
     EXPECT_EQ(t.postedFlags(), "1:Y 2:Y 3:N 4:Y");
     EXPECT_EQ(t.bundles.prompt.texts().last(), Posted);
-    EXPECT_FALSE(t.data.TablePWMain.filtered());
+    EXPECT_FALSE(t.data.pieceworkBundles.filtered());
 
     t.post(); // again, without a new bundle
     EXPECT_EQ(t.line(12, 3), "12 @ 2.4167");
@@ -214,7 +214,7 @@ TEST(BundlePosting, ARefusalChangesNothing)
         EXPECT_EQ(test.bundles.prompt.questionsNotDefaultingToNo(), QStringList()) << c.what;
         if (!c.shown.isEmpty()) {
             EXPECT_EQ(test.bundles.prompt.texts().last(), c.shown);
-            EXPECT_TRUE(test.data.TablePWMain.filtered()); // the period's unposted bundles
+            EXPECT_TRUE(test.data.pieceworkBundles.filtered()); // the period's unposted bundles
         }
     }
 }
@@ -229,7 +229,7 @@ TEST(BundlePosting, AFailureAtTheThirdPaySheetRowWrittenLeavesAllThreeTablesAsTh
     EXPECT_EQ(t.line(13, 3), " @ ");
     EXPECT_EQ(t.hours(12), 5);
     EXPECT_EQ(t.postedFlags(), "1:N 2:N 3:N 4:N");
-    EXPECT_FALSE(t.data.TablePWMain.filtered());
+    EXPECT_FALSE(t.data.pieceworkBundles.filtered());
 }
 
 // Two activities share line 4: the line becomes one amount.

@@ -141,7 +141,7 @@ TEST(BundleRecalculation, EachMethodAsOneTable)
         EXPECT_EQ(bundles.lineValues("AdjQty"), c.adjustedQty);
         EXPECT_EQ(bundles.lineValues("AdjTariff"), c.adjustedTariff);
         EXPECT_EQ(bundles.lineValues("SubTot"), c.subTotals);
-        Table &bundle = bundles.data.TablePWMain;
+        Table &bundle = bundles.data.pieceworkBundles;
         EXPECT_EQ(bundle.field("Cost").asMoney(), rands(c.cost));
         EXPECT_DOUBLE_EQ(bundle.field("TotQty").asFloat(), c.totalQty);
         EXPECT_DOUBLE_EQ(bundle.field("NW_HigherLimit").asFloat(), c.high);
@@ -163,7 +163,7 @@ TEST(BundleRecalculation, StatisticsAndRatesPerHour)
     // an empty quantity and empty hours count as 0; a line without hours
     // keeps the rate per hour it had
     bundles.addLines({{30.0, "1.00", 6.0}, {std::nullopt, "1.00", 0.0}, {60.0, "2.00", {}}});
-    Table &lines = bundles.data.TablePWDetail;
+    Table &lines = bundles.data.pieceworkBundleLines;
     lines.next();
     lines.edit();
     lines.field("HrTariff").setMoney(rands("9.99"));
@@ -174,7 +174,7 @@ TEST(BundleRecalculation, StatisticsAndRatesPerHour)
     EXPECT_EQ(bundles.lineValues("HrsWorked"), "6|0|0");
     EXPECT_EQ(bundles.lineValues("SubTot"), "30.00|0.00|120.00");
     EXPECT_EQ(bundles.lineValues("HrTariff"), "5.00|9.99|");
-    Table &bundle = bundles.data.TablePWMain;
+    Table &bundle = bundles.data.pieceworkBundles;
     EXPECT_DOUBLE_EQ(bundle.field("MinQty").asFloat(), 0);
     EXPECT_DOUBLE_EQ(bundle.field("MaxQty").asFloat(), 60);
     EXPECT_DOUBLE_EQ(bundle.field("AvgQty").asFloat(), 30);

@@ -14,7 +14,7 @@ namespace {
 
 TEST(BundleRefusals, PostedOrWithoutLinesNothingChanges)
 {
-    using Operation = std::optional<QString> (*)(TFormdata &);
+    using Operation = std::optional<QString> (*)(DataModule &);
     const std::pair<const char *, Operation> operations[] = {
         {"band", workOutStandardDeviation},
         {"recalculation", recalculateBundle},

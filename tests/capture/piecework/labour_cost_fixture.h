@@ -28,8 +28,8 @@ class LabourCostFixture {
 public:
     LabourCostFixture()
     {
-        bundles.data.Table4.open();
-        bundles.data.Table6.open();
+        bundles.data.workgroups.open();
+        bundles.data.periods.open();
         auto periods = bundles.fixture.openTable(QStringLiteral("PERIODES"));
         for (int period = 1; period <= 6; ++period) {
             periods->append();
@@ -38,14 +38,14 @@ public:
             periods->field("Einddatum").setDate(QDate(2026, period, 28));
             periods->post();
         }
-        addNames(bundles.data.TableCostingAccounts, "CostingAccount",
+        addNames(bundles.data.costingAccounts, "CostingAccount",
                  {QStringLiteral("Orchard"), QStringLiteral("orchard"), QStringLiteral("Vineyard"),
                   LongAccount});
-        addNames(bundles.data.TableActivities, "Activity",
+        addNames(bundles.data.costingActivities, "Activity",
                  {QStringLiteral("Pick"), QStringLiteral("Prune"), QStringLiteral("Spray")});
-        addNames(bundles.data.Table4, "Werkspan",
+        addNames(bundles.data.workgroups, "Werkspan",
                  {QStringLiteral("Boord"), QStringLiteral("Span B"), QStringLiteral("Zero")});
-        for (Table *table : {&bundles.data.Table4, &bundles.data.Table6})
+        for (Table *table : {&bundles.data.workgroups, &bundles.data.periods})
             table->refresh();
     }
 
@@ -79,7 +79,7 @@ public:
     }
 
     BundleFixture bundles;
-    TFormdata &data = bundles.data;
+    DataModule &data = bundles.data;
 };
 
 } // namespace velder

@@ -27,7 +27,7 @@ class LabourCostPrinting : public ::testing::Test {
 protected:
     LabourCostPrinting()
     {
-        Table &company = costs.data.Tablemagt;
+        Table &company = costs.data.company;
         company.first();
         company.edit();
         company.field("FirmaNaam").setString(QStringLiteral("Klipdrift Farms"));
@@ -89,7 +89,7 @@ TEST_F(LabourCostPrinting, TheBundleSheetHasOneRowPerWorker)
         bundle.field("Workgroup").setString(QStringLiteral("Boord"));
         bundle.field("Activity").setString(QStringLiteral("Pick"));
     });
-    Table &lines = costs.data.TablePWDetail;
+    Table &lines = costs.data.pieceworkBundleLines;
     for (const auto &[worker, name] : {std::pair{21, "Thandi Mokoena"}, {22, "Piet Adams"}}) {
         lines.append();
         lines.field("BundleNo").setInteger(7);

@@ -75,7 +75,7 @@ TEST_F(LabourCostSummaries, EachGroupingSumsThePostedBundlesOfTheRangeAndDropsAs
     EXPECT_EQ(shown(summariseActivitiesPerAccount(costs.data, range)),
               "Orchard 130.00: Pick 100.00 16 50|Prune 0.00 0 2|Spray 30.00 0 10/"
               "orchard 40.00: Prune 40.00 4 20/Vineyard 60.00: Pick 60.00 6 30");
-    EXPECT_FALSE(costs.data.TablePWMain.filtered());
+    EXPECT_FALSE(costs.data.pieceworkBundles.filtered());
 }
 
 TEST_F(LabourCostSummaries, TheGrandTotalAgreesAcrossGroupingsWhenNothingIsDropped)

@@ -31,7 +31,7 @@ protected:
     void addLine(int worker, double adjustedQty, double hours, const char *tariff,
                  const char *hourRate)
     {
-        Table &lines = bundles.data.TablePWDetail;
+        Table &lines = bundles.data.pieceworkBundleLines;
         lines.append();
         lines.field("BundleNo").setInteger(1);
         lines.field("WorkerNo").setInteger(worker);
@@ -60,7 +60,7 @@ TEST_F(MinimumWageTopUp, LinesBelowTheNormalRateArePaidIt)
     EXPECT_EQ(bundles.lineValues("SubTot"), "200.00|200.00|100.00");
     EXPECT_EQ(bundles.lineValues("HrTariff"), "25.00|25.00|25.00");
     EXPECT_EQ(bundles.lineValues("AdjTariff"), "25.00|20.00|1.50");
-    Table &bundle = bundles.data.TablePWMain;
+    Table &bundle = bundles.data.pieceworkBundles;
     EXPECT_EQ(bundle.field("Cost").asMoney(), rands("500.00"));
     EXPECT_EQ(bundle.field("AvgTariff").asMoney(), rands("15.5"));
 }
@@ -73,7 +73,7 @@ TEST_F(MinimumWageTopUp, WithoutTheDivisorThereIsNoNormalRateAndNothingIsToppedU
     EXPECT_EQ(bundles.lineValues("UnderHrWage"), "||");
     ASSERT_EQ(applyMinimumWage(bundles.data), std::nullopt);
     EXPECT_EQ(bundles.lineValues("SubTot"), "160.00|200.00|0.00");
-    EXPECT_EQ(bundles.data.TablePWMain.field("Cost").asMoney(), rands("360.00"));
+    EXPECT_EQ(bundles.data.pieceworkBundles.field("Cost").asMoney(), rands("360.00"));
 }
 
 } // namespace

@@ -27,7 +27,7 @@ protected:
 
     void addActivity(const char *name, const char *tariff, const std::function<void(Table &)> &fill)
     {
-        Table &activities = bundles.data.TableActivities;
+        Table &activities = bundles.data.costingActivities;
         activities.append();
         activities.field("Activity").setString(QLatin1String(name));
         activities.field("Tariff").setMoney(rands(tariff));
@@ -50,7 +50,7 @@ protected:
         return bundle;
     }
 
-    int storedBundles() { return bundles.data.TablePWMain.recordCount(); }
+    int storedBundles() { return bundles.data.pieceworkBundles.recordCount(); }
 
     BundleFixture bundles;
 };
@@ -71,7 +71,7 @@ TEST_F(NewBundles, ChecksInOrderAndStoresNothingWhenOneFails)
         EXPECT_EQ(addBundle(bundles.data, bundle), QString::fromLatin1(warnings[empty]));
     }
     EXPECT_EQ(storedBundles(), 0);
-    EXPECT_TRUE(bundles.data.TablePWDetail.isEmpty());
+    EXPECT_TRUE(bundles.data.pieceworkBundleLines.isEmpty());
 }
 
 TEST_F(NewBundles, NumberAnotherBundleCarriesIsRefused)
@@ -80,7 +80,7 @@ TEST_F(NewBundles, NumberAnotherBundleCarriesIsRefused)
     EXPECT_EQ(addBundle(bundles.data, complete(PieceworkType)),
               QStringLiteral("Bundle number 7 already exists."));
     EXPECT_EQ(storedBundles(), 1);
-    Table &lines = bundles.data.TablePWDetail;
+    Table &lines = bundles.data.pieceworkBundleLines;
     lines.setFiltered(false);
     EXPECT_TRUE(lines.isEmpty());
 }
@@ -96,7 +96,7 @@ TEST_F(NewBundles, LinesForThePaidWorkersOfTheGroupWithTheirTariffs)
         NewBundle bundle = complete(c.type);
         bundle.number = QString::number(++number);
         ASSERT_EQ(addBundle(bundles.data, bundle), std::nullopt);
-        Table &stored = bundles.data.TablePWMain;
+        Table &stored = bundles.data.pieceworkBundles;
         ASSERT_TRUE(stored.locate({"No"}, {number}));
         EXPECT_EQ(stored.field("Type").asString(), c.type);
         EXPECT_EQ(stored.field("DayOfWeek").asString(), "Sun");
@@ -116,8 +116,8 @@ TEST_F(NewBundles, WeekAsTypedAndAGroupWithoutPaidWorkersGivesNoLines)
     bundle.workgroup = QStringLiteral("Kelder");
     bundle.weekNo = QStringLiteral("12");
     ASSERT_EQ(addBundle(bundles.data, bundle), std::nullopt);
-    EXPECT_EQ(bundles.data.TablePWMain.field("WeekNo").asInteger(), 12);
-    EXPECT_TRUE(bundles.data.TablePWDetail.isEmpty());
+    EXPECT_EQ(bundles.data.pieceworkBundles.field("WeekNo").asInteger(), 12);
+    EXPECT_TRUE(bundles.data.pieceworkBundleLines.isEmpty());
 
     bundle.number = QStringLiteral("8");
     bundle.weekNo = QStringLiteral("twaalf");
@@ -142,7 +142,7 @@ TEST_F(NewBundles, TheActivityGivesItsMethodAndTheLimitsItHas)
     bundle.costingAccount = QStringLiteral("Vineyard");
     bundle.type = PieceworkType;
     ASSERT_EQ(addBundle(bundles.data, bundle), std::nullopt);
-    Table &stored = bundles.data.TablePWMain;
+    Table &stored = bundles.data.pieceworkBundles;
     EXPECT_EQ(stored.field("SlidingScale").asInteger(), 1);
     EXPECT_EQ(stored.field("SS_HighTariff").asMoney(), rands("0.90"));
     EXPECT_EQ(stored.field("SS_LowTariff").asMoney(), rands("0.30"));

@@ -40,12 +40,12 @@ protected:
         bundles.addLines({{{}, "1", {}, 12}});
         bundles.addBundle(9);
         bundles.addLines({{{}, "1", {}, 12}});
-        Table &lines = data().TablePWDetail;
+        Table &lines = data().pieceworkBundleLines;
         lines.first();
         lines.edit();
         lines.field("Name").setString(QStringLiteral("Smith, J"));
         lines.post();
-        data().TablePWMain.first();
+        data().pieceworkBundles.first();
         lines.first();
         lines.edit();
         lines.field("Name").setString(QStringLiteral("Smith J"));
@@ -60,7 +60,7 @@ protected:
     }
 
     Session &session() { return *bundles.fixture.session; }
-    TFormdata &data() { return bundles.data; }
+    DataModule &data() { return bundles.data; }
     ExchangeAccess access() { return {session(), ftp, secrets}; }
     QString payroll() const { return PayrollFixture::PayrollName; }
     QString quantityName() const { return payroll() + "_PieceWork.txt"; }
@@ -73,9 +73,9 @@ protected:
     QString quantities()
     {
         QStringList shown;
-        Table &all = data().TablePWMain;
+        Table &all = data().pieceworkBundles;
         filterBundles(all, BundleFilter::All);
-        Table &lines = data().TablePWDetail;
+        Table &lines = data().pieceworkBundleLines;
         for (all.first(); !all.eof(); all.next())
             for (lines.first(); !lines.eof(); lines.next())
                 shown << QStringLiteral("%1/%2=%3")
@@ -105,7 +105,7 @@ TEST_F(PieceworkExchange, UploadSendsThePayrollListAndTheUnpostedBundlesAsShown)
     EXPECT_EQ(bundles.prompt.texts(), QStringList{QStringLiteral("Done")});
 
     writeAnsiLines(listed, {QStringLiteral("Ander")});
-    filterBundles(data().TablePWMain, BundleFilter::Posted);
+    filterBundles(data().pieceworkBundles, BundleFilter::Posted);
     uploadPiecework(access(), data());
     EXPECT_EQ(remoteLines(PayrollListName), (QStringList{QStringLiteral("Ander"), payroll()}));
     EXPECT_EQ(remoteLines(payroll() + "_Worklist.txt"), QStringList());
@@ -167,7 +167,7 @@ TEST_F(PieceworkExchange, DownloadSetsTheQuantitiesOfTheShownOpenLinesThenEmptie
     EXPECT_EQ(bundles.prompt.texts(), QStringList());
 
     ftp.remote.insert(quantityName(), "x,7,12,y,1\r\n");
-    filterBundles(data().TablePWMain, BundleFilter::Posted);
+    filterBundles(data().pieceworkBundles, BundleFilter::Posted);
     downloadPiecework(access(), data());
     EXPECT_EQ(quantities(), QStringLiteral("7/12=35.5 7/13=2 8/12= 9/12=5"));
 }

@@ -32,9 +32,9 @@
 namespace velder {
 namespace {
 
-class PieceworkForm : public ::testing::Test {
+class PieceworkFormTest : public ::testing::Test {
 protected:
-    PieceworkForm()
+    PieceworkFormTest()
     {
         auto periods = bundles.fixture.openTable(QStringLiteral("PERIODES"));
         for (int period = 1; period <= 4; ++period) {
@@ -49,13 +49,13 @@ protected:
         bundles.addLines({{10.0, "1.00", 8.0}, {20.0, "1.00", 8.0}});
         bundles.addBundle(2, [](Table &bundle) { bundle.field("SlidingScale").setInteger(4); });
         bundles.addLines({{30.0, "1.00", 8.0}, {40.0, "1.00", 8.0}, {50.0, "1.00", 8.0}});
-        bundles.data.TablePWMain.first();
+        bundles.data.pieceworkBundles.first();
         form = newForm();
     }
 
-    std::unique_ptr<TFormPiecework> newForm()
+    std::unique_ptr<PieceworkForm> newForm()
     {
-        return std::make_unique<TFormPiecework>(
+        return std::make_unique<PieceworkForm>(
             *bundles.fixture.session, bundles.data, opener,
             [this](const Report &report) { previewed << report.definition.title; });
     }
@@ -67,10 +67,10 @@ protected:
     BundleFixture bundles;
     RecordingDocumentOpener opener;
     QStringList previewed; // the titles of the reports shown
-    std::unique_ptr<TFormPiecework> form;
+    std::unique_ptr<PieceworkForm> form;
 };
 
-TEST_F(PieceworkForm, ShowsTheListAndHoldsTheDivisorWhileOpen)
+TEST_F(PieceworkFormTest, ShowsTheListAndHoldsTheDivisorWhileOpen)
 {
     inFolder(bundles.fixture.payrollFolder, ResetFile)
         .writeString(ResetSection, DeeltalKey, QStringLiteral("8"));
@@ -84,7 +84,7 @@ TEST_F(PieceworkForm, ShowsTheListAndHoldsTheDivisorWhileOpen)
     EXPECT_TRUE(bundles.fixture.session->DeeltalCalc.isEmpty());
 }
 
-TEST_F(PieceworkForm, UploadAndDownloadReachTheFileServer)
+TEST_F(PieceworkFormTest, UploadAndDownloadReachTheFileServer)
 {
     const QString program = bundles.fixture.session->ProgramFolder;
     IniFile(QDir(program).filePath(QStringLiteral("Upload.ini")))
@@ -103,12 +103,12 @@ TEST_F(PieceworkForm, UploadAndDownloadReachTheFileServer)
                                       "put " + PayrollFixture::PayrollName + "_WorkerList.txt"}));
     ftp.remote.insert(quantities, "x,2,0,y,7\r\n");
     form->DownloadButton->click();
-    bundles.data.TablePWMain.locate({QStringLiteral("No")}, {2});
+    bundles.data.pieceworkBundles.locate({QStringLiteral("No")}, {2});
     EXPECT_EQ(bundles.lineValues("Qty"), "7|7|7");
     EXPECT_EQ(ftp.remote.value(quantities), QByteArray());
 }
 
-TEST_F(PieceworkForm, TheSecondFilterReplacesTheFirst)
+TEST_F(PieceworkFormTest, TheSecondFilterReplacesTheFirst)
 {
     form->show();
     form->ShowPostedButton->click();
@@ -120,7 +120,7 @@ TEST_F(PieceworkForm, TheSecondFilterReplacesTheFirst)
     EXPECT_EQ(shownBundles(), 2);
 }
 
-TEST_F(PieceworkForm, APostedBundleIsLockedAndTheNextOpenOneIsNot)
+TEST_F(PieceworkFormTest, APostedBundleIsLockedAndTheNextOpenOneIsNot)
 {
     form->show();
     form->Pages->setCurrentIndex(1);
@@ -147,7 +147,7 @@ TEST_F(PieceworkForm, APostedBundleIsLockedAndTheNextOpenOneIsNot)
     for (QPushButton *button : {form->ShareButton, form->DeleteLineButton, form->HoursButton})
         EXPECT_TRUE(button->isEnabled()) << button->text().toStdString();
     form->RecalcButton->click();
-    EXPECT_EQ(bundles.data.TablePWMain.field("TotQty").asFloat(), 120);
+    EXPECT_EQ(bundles.data.pieceworkBundles.field("TotQty").asFloat(), 120);
     // the figures show the new totals: 120 pieces, 120.00 cost, 24.0 man-hours
     QStringList shown;
     for (const QLabel *label : form->findChildren<QLabel *>())
@@ -156,7 +156,7 @@ TEST_F(PieceworkForm, APostedBundleIsLockedAndTheNextOpenOneIsNot)
         EXPECT_TRUE(shown.contains(QLatin1String(figure))) << figure;
 }
 
-TEST_F(PieceworkForm, NoToTheScaleQuestionShowsTheStoredMethod)
+TEST_F(PieceworkFormTest, NoToTheScaleQuestionShowsTheStoredMethod)
 {
     form->show();
     form->Pages->setCurrentIndex(1);
@@ -166,11 +166,11 @@ TEST_F(PieceworkForm, NoToTheScaleQuestionShowsTheStoredMethod)
     emit form->StatScale->activated(1);
     EXPECT_EQ(form->StatScale->currentIndex(), 4);
     EXPECT_EQ(form->SheetScale->currentIndex(), 4);
-    EXPECT_EQ(bundles.data.TablePWMain.field("SlidingScale").asInteger(), 4);
+    EXPECT_EQ(bundles.data.pieceworkBundles.field("SlidingScale").asInteger(), 4);
     EXPECT_EQ(bundles.prompt.texts(), QStringList({"Change sliding scale?"}));
 }
 
-TEST_F(PieceworkForm, ShareRefusesNoNumberThenDividesAndLeavingClosesThePanel)
+TEST_F(PieceworkFormTest, ShareRefusesNoNumberThenDividesAndLeavingClosesThePanel)
 {
     form->show();
     form->Pages->setCurrentIndex(1);
@@ -193,7 +193,7 @@ TEST_F(PieceworkForm, ShareRefusesNoNumberThenDividesAndLeavingClosesThePanel)
     EXPECT_FALSE(form->SharePanel->isVisible());
 }
 
-TEST_F(PieceworkForm, ReportSelectorsKeepInStepAndTheHeadingFollowsTheSubPage)
+TEST_F(PieceworkFormTest, ReportSelectorsKeepInStepAndTheHeadingFollowsTheSubPage)
 {
     form->show();
     ASSERT_EQ(form->FromBoxes[2]->count(), 4);
@@ -223,13 +223,13 @@ TEST_F(PieceworkForm, ReportSelectorsKeepInStepAndTheHeadingFollowsTheSubPage)
     EXPECT_TRUE(opener.opened.isEmpty());
 }
 
-TEST_F(PieceworkForm, TheAddPanelStoresTheBundleAndLeavingTheListCancelsIt)
+TEST_F(PieceworkFormTest, TheAddPanelStoresTheBundleAndLeavingTheListCancelsIt)
 {
     auto groups = bundles.fixture.openTable(QStringLiteral("WSPAN"));
     groups->append();
     groups->field("Werkspan").setString(QStringLiteral("Boord"));
     groups->post();
-    for (Table *table : {&bundles.data.TableActivities, &bundles.data.TableCostingAccounts}) {
+    for (Table *table : {&bundles.data.costingActivities, &bundles.data.costingAccounts}) {
         table->append();
         table->fieldAt(0).setString(QStringLiteral("Pick"));
         table->post();
@@ -252,16 +252,16 @@ TEST_F(PieceworkForm, TheAddPanelStoresTheBundleAndLeavingTheListCancelsIt)
     form->AddOk->click();
     EXPECT_FALSE(form->AddPanel->isVisible());
     EXPECT_EQ(shownBundles(), 3);
-    EXPECT_EQ(bundles.data.TablePWMain.field("No").asInteger(), 3);
-    EXPECT_EQ(bundles.data.TablePWMain.field("Type").asString(), "Piecework");
+    EXPECT_EQ(bundles.data.pieceworkBundles.field("No").asInteger(), 3);
+    EXPECT_EQ(bundles.data.pieceworkBundles.field("Type").asString(), "Piecework");
 }
 
-TEST_F(PieceworkForm, PostingStopsAtABundleWithLinesNeverRecalculatedAndShowsItsPeriod)
+TEST_F(PieceworkFormTest, PostingStopsAtABundleWithLinesNeverRecalculatedAndShowsItsPeriod)
 {
-    Table &bundle = bundles.data.TablePWMain;
+    Table &bundle = bundles.data.pieceworkBundles;
     bundle.last(); // bundle 2, not posted, its lines without earnings
     bundle.edit();
-    bundle.field("Period").setInteger(bundles.data.Tablemagt.field("Periode").asInteger());
+    bundle.field("Period").setInteger(bundles.data.company.field("Periode").asInteger());
     bundle.post();
     form->show();
     bundles.prompt.queueAnswer(Answer::Yes);
@@ -272,18 +272,18 @@ TEST_F(PieceworkForm, PostingStopsAtABundleWithLinesNeverRecalculatedAndShowsIts
     EXPECT_EQ(shownBundles(), 1);
 }
 
-TEST_F(PieceworkForm, AReportIsMadeShownPrintedAndExportedAndTheSheetPrinted)
+TEST_F(PieceworkFormTest, AReportIsMadeShownPrintedAndExportedAndTheSheetPrinted)
 {
-    Table &bundle = bundles.data.TablePWMain;
+    Table &bundle = bundles.data.pieceworkBundles;
     bundle.first(); // bundle 1, posted
     bundle.edit();
     bundle.field("Period").setInteger(2);
     bundle.field("CostingAccount").setString(QStringLiteral("Orchard"));
     bundle.field("Cost").setMoney(rands("30.00"));
     bundle.post();
-    bundles.data.TableCostingAccounts.append();
-    bundles.data.TableCostingAccounts.field("CostingAccount").setString(QStringLiteral("Orchard"));
-    bundles.data.TableCostingAccounts.post();
+    bundles.data.costingAccounts.append();
+    bundles.data.costingAccounts.field("CostingAccount").setString(QStringLiteral("Orchard"));
+    bundles.data.costingAccounts.post();
     form.reset();
     form = newForm();
     form->show();

@@ -39,7 +39,7 @@ TEST(StandardDeviationBand, FiveLinesAsWorkedOutByHand)
     EXPECT_NEAR(band.widened, start + 7 * 0.5, 1e-9);
 
     ASSERT_EQ(workOutStandardDeviation(bundles.data), std::nullopt);
-    Table &bundle = bundles.data.TablePWMain;
+    Table &bundle = bundles.data.pieceworkBundles;
     const double halfWidth = (start + start + 3.5) / 2;
     EXPECT_NEAR(bundle.field("Std_Dev").asFloat(), halfWidth, 1e-9);
     EXPECT_NEAR(bundle.field("Std_LowerLimit").asFloat(), 30 - halfWidth, 1e-9);

@@ -46,7 +46,7 @@ TEST(EquityMenuTest, EveryItemRunsItsReportOrTheGeneralFile)
                                          report.rows.first().value(3));
                     },
                     [&]() -> DocumentOpener & { return opener; }});
-    TFormIndiens form(*payroll.fixture.session, payroll.data, hooks);
+    EmployeeForm form(*payroll.fixture.session, payroll.data, hooks);
     form.show();
 
     QMenu *equity = nullptr;

@@ -15,7 +15,7 @@ using EquityFields = std::map<QString, QString>;
 
 struct EquityPayroll {
     PayrollFixture fixture;
-    TFormdata &data = *fixture.data;
+    DataModule &data = *fixture.data;
 
     // Employee `number` with every equity flag false unless `fields` sets it.
     void addEmployee(int number, const EquityFields &fields)

@@ -70,7 +70,7 @@ TEST_F(EquitySelections, EachReportCountsItsEmployees)
         {"Levels - disabilities only", ""},
     };
     ASSERT_EQ(std::size(cases), equityReportItems().size());
-    payroll.data.Table12.open(); // as the employee form holds it
+    payroll.data.employees.open(); // as the employee form holds it
     for (const auto &c : cases) {
         SCOPED_TRACE(c.item);
         const EquityReportItem &item = equityReportItem(QString::fromUtf8(c.item));
@@ -82,7 +82,7 @@ TEST_F(EquitySelections, EachReportCountsItsEmployees)
         if (*c.cell) {
             EXPECT_EQ(data.value(QString::fromUtf8(c.cell)), "1");
         }
-        EXPECT_EQ(payroll.data.Table12.field("Nommer").asInteger(), 201); // left on the last
+        EXPECT_EQ(payroll.data.employees.field("Nommer").asInteger(), 201); // left on the last
     }
 }
 

@@ -37,7 +37,7 @@ protected:
         addLoan(1, {{QDate(2025, 1, 31), "1000.00", "0"}, {QDate(2025, 2, 28), "0", "200.00"}});
         setPaySheet("Bedrag3", "100.00");
         // As the wage run opens them before the pay sheet.
-        for (Table *table : {&data.Table1, &data.Table18, &data.Table19})
+        for (Table *table : {&data.accounts, &data.debts, &data.debtPayments})
             table->open();
     }
 
@@ -83,12 +83,12 @@ protected:
         return rows->field(QString::fromLatin1(field)).asMoney();
     }
 
-    TTabbedSkuldDlg dialog;
+    DebtAccountsDialog dialog;
 };
 
 TEST_F(DebtDialogTest, TheLineThreeButtonShowsHisLoanAndEscapeStoresWhatRemains)
 {
-    TFormbstaat &shown = openForm();
+    PaySheetForm &shown = openForm();
     bool inspected = false;
     QTimer::singleShot(0, [&] {
         inspected = true;
@@ -116,8 +116,8 @@ TEST_F(DebtDialogTest, TheLineThreeButtonShowsHisLoanAndEscapeStoresWhatRemains)
 TEST_F(DebtDialogTest, TheLoanButtonShowsThePaySheetsEmployee)
 {
     addLoan(2, {{QDate(2025, 1, 31), "500.00", "0"}});
-    TFormbstaat &shown = openForm();
-    shown.moveEmployee([this] { data.Table16.next(); });
+    PaySheetForm &shown = openForm();
+    shown.moveEmployee([this] { data.paySheet.next(); });
     ASSERT_EQ(shown.Nommer->text(), "2");
     QStringList seen;
     QTimer::singleShot(0, [&] {
@@ -146,7 +146,7 @@ TEST_F(DebtDialogTest, TheHiddenCalculationTaxesByTheBracketsAndRefreshesHisBala
     master->field("Geboortedatum").setDate(QDate(1985, 6, 1));
     master->post();
 
-    TFormbstaat &shown = openForm();
+    PaySheetForm &shown = openForm();
     auto *button = shown.findChild<QPushButton *>("SpeedButton21");
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->isVisibleTo(&shown));
@@ -164,8 +164,8 @@ TEST_F(DebtDialogTest, TheHiddenCalculationTaxesByTheBracketsAndRefreshesHisBala
 
 TEST_F(DebtDialogTest, TheCleanUpFormStartsEmptyAndTheDateFollowsItsBox)
 {
-    data.Table16.open();
-    TSkuldUitwisForm form(session, data);
+    data.paySheet.open();
+    DebtCleanupDialog form(session, data);
     EXPECT_EQ(form.windowTitle(), "Konsolideer/Verwyder Transaksies");
     EXPECT_EQ(form.DatumEdit->date(), QDate(2025, 3, 15));
     EXPECT_FALSE(form.DatumEdit->isEnabled());

@@ -35,8 +35,8 @@ TEST(DebtPairing, EachDebtButtonOpensItsLinesAccount)
         EXPECT_EQ(debtLineOfDialogKind(kinds[line - 1])->line, line);
         EXPECT_EQ(deductionBalanceField(line), balanceFields[line - 1]);
         showDebtAccounts(payroll.session(), payroll.data());
-        EXPECT_EQ(payroll.data().Table1.field("No").asInteger(), 10 + line);
-        EXPECT_EQ(payroll.data().Table18.field("Klok").asInteger(), 1);
+        EXPECT_EQ(payroll.data().accounts.field("No").asInteger(), 10 + line);
+        EXPECT_EQ(payroll.data().debts.field("Klok").asInteger(), 1);
     }
 }
 
@@ -70,7 +70,7 @@ TEST_F(DebtAccounts, ALoanLessRepaymentsRunsByDateAndShowsWhatRemainsAfterThisPe
     lendAndRepay();
     payroll.setPaySheet(1, "Bedrag3", "150.00");
     showLineThree(1);
-    EXPECT_EQ(runningBalances(payroll.data().Table19),
+    EXPECT_EQ(runningBalances(payroll.data().debtPayments),
               (QList<Money>{rands("1000.00"), rands("800.00"), rands("650.00")}));
     closeDebtAccount(payroll.session(), payroll.data());
     EXPECT_EQ(payroll.balance(1, 13), rands("650.00"));
@@ -79,7 +79,7 @@ TEST_F(DebtAccounts, ALoanLessRepaymentsRunsByDateAndShowsWhatRemainsAfterThisPe
     // A negative deduction is posted as a debit: it adds to the debt.
     payroll.setPaySheet(1, "Bedrag3", "-100.00");
     payroll.addTransaction(1, 13, QDate(2024, 4, 30), "100.00", "0");
-    payroll.data().Table16.refresh();
+    payroll.data().paySheet.refresh();
     recalculateAllBalances(payroll.session(), payroll.data(), nullptr);
     EXPECT_EQ(payroll.balance(1, 13), rands("750.00"));
     EXPECT_EQ(payroll.paySheet(1, "Bal1"), rands("850.00"));
@@ -91,8 +91,8 @@ TEST_F(DebtAccounts, AnEmployeeWithoutABalanceRowGetsHisOwnNotAnothers)
     payroll.addBalanceRow(2, 13, "999.00");
     payroll.setPaySheet(2, "Bal1", "999.00");
     showLineThree(4);
-    EXPECT_EQ(payroll.data().Table18.field("Klok").asInteger(), 4);
-    EXPECT_TRUE(payroll.data().Table19.isEmpty());
+    EXPECT_EQ(payroll.data().debts.field("Klok").asInteger(), 4);
+    EXPECT_TRUE(payroll.data().debtPayments.isEmpty());
     EXPECT_EQ(payroll.balance(4, 13), rands("0.00"));
     closeDebtAccount(payroll.session(), payroll.data());
     EXPECT_EQ(payroll.balance(1, 13), rands("0.00"));
@@ -111,9 +111,9 @@ TEST_F(DebtAccounts, FromTheMainWindowClosingChangesOnlyTheBalanceRowInView)
     setDialogKindFor(payroll.session(), DebtCaller::MainWindow);
     EXPECT_EQ(payroll.session().DialogKind, 0);
     showDebtAccounts(payroll.session(), payroll.data());
-    TFormdata &data = payroll.data();
-    ASSERT_TRUE(data.Table1.locate({"No"}, {13}));
-    ASSERT_TRUE(data.Table18.locate({"Klok"}, {2}));
+    DataModule &data = payroll.data();
+    ASSERT_TRUE(data.accounts.locate({"No"}, {13}));
+    ASSERT_TRUE(data.debts.locate({"Klok"}, {2}));
     closeDebtAccount(payroll.session(), data);
     EXPECT_EQ(payroll.balance(2, 13), rands("40.00"));
     EXPECT_EQ(payroll.balance(1, 13), rands("0.00"));
@@ -175,7 +175,7 @@ TEST(DebtRecalculation, MatchesBalanceRowsToPaySheetsForwardOnly)
     }
     EXPECT_EQ(payroll.paySheet(4, "Bal1"), rands("123.45"));
     EXPECT_TRUE(payroll.paySheetFieldIsEmpty(4, "Bedrag"));
-    EXPECT_EQ(payroll.data().Table16.field("Nommer").asInteger(), 4);
+    EXPECT_EQ(payroll.data().paySheet.field("Nommer").asInteger(), 4);
 }
 
 TEST(DebtRecalculation, FailingHalfWayChangesNoBalance)

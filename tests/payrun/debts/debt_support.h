@@ -2,7 +2,7 @@
 // lays them down, and the data module's views the debt accounts work on.
 #pragma once
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "setup/accounts/accounts.h"
 #include "support/money_text.h"
 #include "support/payroll_fixture.h"
@@ -92,14 +92,14 @@ public:
     // The data module's views the dialog works on, open, on the pay sheet of `employee`.
     void openViews(int employee)
     {
-        for (Table *table : {&data().Tablemagt, &data().Table1, &data().Table18, &data().Table19,
-                             &data().Trek, &data().Table16})
+        for (Table *table : {&data().company, &data().accounts, &data().debts, &data().debtPayments,
+                             &data().debtEmployees, &data().paySheet})
             table->open();
-        data().Table16.locate({QStringLiteral("Nommer")}, {employee});
-        loadAccountSetup(session(), data().Table1);
+        data().paySheet.locate({QStringLiteral("Nommer")}, {employee});
+        loadAccountSetup(session(), data().accounts);
     }
 
-    TFormdata &data() { return *fixture.data; }
+    DataModule &data() { return *fixture.data; }
     Session &session() { return *fixture.session; }
 
     PayrollFixture fixture;

@@ -35,11 +35,11 @@ TEST_F(DebtTableCheckTest, SoundOrBusyTableIsLeftAlone)
     addDebts(QStringLiteral("SKULD2"), 5);
     addDebts(QStringLiteral("SKULD3"), 2);
     const RowsById spare = rowsOf(QStringLiteral("SKULD3"));
-    fixture.data->Table19.open();
+    fixture.data->debtPayments.open();
     checkDebtTable(*fixture.data);
     EXPECT_TRUE(fixture.prompt.shown().empty());
     EXPECT_EQ(rowsOf(QStringLiteral("SKULD3")), spare);
-    EXPECT_TRUE(fixture.data->Table19.isActive());
+    EXPECT_TRUE(fixture.data->debtPayments.isActive());
 
     // Another program in the middle of writing the table.
     Connection writer(payrollDatabase(fixture));
@@ -58,13 +58,13 @@ TEST_F(DebtTableCheckTest, DamagedTableIsRebuiltFromItsReadableRowsKeptInTheSpar
     damageLeaf(payrollDatabase(fixture), QStringLiteral("SKULD2"), Leaf::Middle);
     const RowsById readable = readableRows(payrollDatabase(fixture), QStringLiteral("SKULD2"), ids);
     ASSERT_LT(readable.size(), ids.size());
-    fixture.data->Table18.open();
+    fixture.data->debts.open();
 
     checkDebtTable(*fixture.data);
 
     EXPECT_EQ(rowsOf(QStringLiteral("SKULD3")), readable);
     EXPECT_EQ(rowsOf(QStringLiteral("SKULD2")), readable);
-    EXPECT_TRUE(fixture.data->Table18.isActive());
+    EXPECT_TRUE(fixture.data->debts.isActive());
     EXPECT_EQ(fixture.prompt.texts(),
               QStringList({"Foute op SKULD2.DB lêer gevind. Velder Lone gaan die fout outomaties "
                            "probeer herstel",

@@ -17,7 +17,7 @@ class HistoryRebuildTest : public ::testing::Test {
 protected:
     HistoryRebuildTest()
     {
-        fixture.data->Tablemagt.open();
+        fixture.data->company.open();
         auto periods = fixture.openTable("PERIODES");
         appendPeriod(*periods, 2, QDate(2026, 4, 1), QDate(2026, 4, 30), "JA");
         // Employee 1 is 66 at the end of the 2027 tax year, employee 2 is 40.
@@ -54,9 +54,9 @@ protected:
 
     void rebuild()
     {
-        fixture.data->Table25.open();
+        fixture.data->allPaymentHistory.open();
         const auto progress = fixture.prompt.progress();
-        rebuildPaymentHistory(*fixture.data, fixture.data->Table25, *progress);
+        rebuildPaymentHistory(*fixture.data, fixture.data->allPaymentHistory, *progress);
     }
 
     QStringList history()
@@ -108,7 +108,7 @@ TEST_F(HistoryRebuildTest, PaidSheetGivesAccountsOneToTwentyTwo)
 TEST_F(HistoryRebuildTest, CodeGuardsTheRebuild)
 {
     addPostedSheet(1, "Betaal");
-    fixture.data->Table25.open();
+    fixture.data->allPaymentHistory.open();
     const struct {
         const char *name;
         const RebuildCommandTexts &texts;
@@ -125,7 +125,7 @@ TEST_F(HistoryRebuildTest, CodeGuardsTheRebuild)
         ScriptedPrompt &prompt = fixture.prompt;
         const std::size_t before = prompt.shown().size();
         prompt.queueInput(c.typed);
-        EXPECT_FALSE(runHistoryRebuild(*fixture.data, fixture.data->Table25, c.texts));
+        EXPECT_FALSE(runHistoryRebuild(*fixture.data, fixture.data->allPaymentHistory, c.texts));
         ASSERT_EQ(prompt.shown().size(), before + (c.warned ? 2 : 1));
         EXPECT_EQ(prompt.shown()[before].text, c.texts.codePrompt);
         EXPECT_EQ(prompt.shown()[before].caption, "Authorization Code");
@@ -138,7 +138,7 @@ TEST_F(HistoryRebuildTest, CodeGuardsTheRebuild)
 
     fixture.prompt.queueInput(QStringLiteral("1357"));
     fixture.prompt.queueAnswer(Answer::Yes);
-    EXPECT_TRUE(runHistoryRebuild(*fixture.data, fixture.data->Table25, HistoryFormRebuild));
+    EXPECT_TRUE(runHistoryRebuild(*fixture.data, fixture.data->allPaymentHistory, HistoryFormRebuild));
     EXPECT_EQ(fixture.prompt.texts().mid(fixture.prompt.texts().size() - 3),
               (QStringList{HistoryFormRebuild.accepted, HistoryFormRebuild.question,
                            HistoryFormRebuild.complete}));

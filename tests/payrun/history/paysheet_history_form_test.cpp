@@ -35,14 +35,14 @@ class PaysheetHistoryFormTest : public ::testing::Test {
 protected:
     PaysheetHistoryFormTest()
     {
-        data.Tablemagt.open();
-        data.Table6.open();
-        appendPeriod(data.Table6, 1, QDate(2026, 3, 1), QDate(2026, 3, 31), "JA");
-        appendPeriod(data.Table6, 2, QDate(2026, 4, 1), QDate(2026, 4, 30));
-        data.Tablemagt.edit();
-        data.Tablemagt.field("BPerDatum").setDate(QDate(2020, 1, 1));
-        data.Tablemagt.field("Periode").setInteger(2);
-        data.Tablemagt.post();
+        data.company.open();
+        data.periods.open();
+        appendPeriod(data.periods, 1, QDate(2026, 3, 1), QDate(2026, 3, 31), "JA");
+        appendPeriod(data.periods, 2, QDate(2026, 4, 1), QDate(2026, 4, 30));
+        data.company.edit();
+        data.company.field("BPerDatum").setDate(QDate(2020, 1, 1));
+        data.company.field("Periode").setInteger(2);
+        data.company.post();
         auto posted = fixture.openTable("Bstaat1");
         posted->append();
         posted->field("Periode").setInteger(1);
@@ -54,7 +54,7 @@ protected:
         posted->post();
     }
 
-    void trigger(TFormPaysheet &form, const QString &caption)
+    void trigger(PaysheetHistoryForm &form, const QString &caption)
     {
         for (QAction *action : form.findChildren<QAction *>())
             if (action->text() == caption) {
@@ -67,7 +67,7 @@ protected:
     // From now on answers the code box with `code` whenever it is up, and
     // notes whether the progress panel, whenever it is seen, covers the form
     // and keeps it open against Escape and closing.
-    void answerCodeBoxWith(TFormPaysheet &form, const QString &code)
+    void answerCodeBoxWith(PaysheetHistoryForm &form, const QString &code)
     {
         auto *timer = new QTimer(&form);
         timer->setInterval(0);
@@ -100,7 +100,7 @@ protected:
     }
 
     PayrollFixture fixture;
-    TFormdata &data = *fixture.data;
+    DataModule &data = *fixture.data;
     QStringList codeBoxes;
     QList<bool> panelCoveredForm;
     QList<bool> formStayedOpen;
@@ -110,10 +110,10 @@ protected:
 
 TEST_F(PaysheetHistoryFormTest, MenusAskFirstAndClosingRestoresTheCompanysDates)
 {
-    TFormPaysheet form(data, opener, nullptr,
+    PaysheetHistoryForm form(data, opener, nullptr,
                        [this](const Report &report) { reports.append(report); });
     EXPECT_EQ(form.windowTitle(), "Paysheet History");
-    EXPECT_EQ(data.Tablemagt.field("BPerDatum").asDate(), QDate(2026, 3, 1));
+    EXPECT_EQ(data.company.field("BPerDatum").asDate(), QDate(2026, 3, 1));
 
     fixture.prompt.queueAnswer(Answer::No);
     trigger(form, "Print Report");
@@ -139,16 +139,16 @@ TEST_F(PaysheetHistoryFormTest, MenusAskFirstAndClosingRestoresTheCompanysDates)
     form.PeriodLookup->setCurrentIndex(0);
     emit form.PeriodLookup->activated(0);
     form.CheckBox1->click();
-    EXPECT_EQ(data.Tablemagt.field("EPerDatum").asDate(), QDate(2026, 3, 31));
+    EXPECT_EQ(data.company.field("EPerDatum").asDate(), QDate(2026, 3, 31));
     trigger(form, "Exit");
     EXPECT_FALSE(form.CheckBox1->isChecked());
-    EXPECT_EQ(data.Tablemagt.field("BPerDatum").asDate(), QDate(2020, 1, 1));
-    EXPECT_EQ(data.Table6.field("Periodenr").asInteger(), 2);
+    EXPECT_EQ(data.company.field("BPerDatum").asDate(), QDate(2020, 1, 1));
+    EXPECT_EQ(data.periods.field("Periodenr").asInteger(), 2);
 }
 
 TEST_F(PaysheetHistoryFormTest, RebuildShowsItsProgressAcrossTheForm)
 {
-    TFormPaysheet form(data, opener, nullptr, [](const Report &) {});
+    PaysheetHistoryForm form(data, opener, nullptr, [](const Report &) {});
     form.resize(900, 500);
     form.show();
     answerCodeBoxWith(form, QStringLiteral("1357"));
@@ -169,7 +169,7 @@ TEST_F(PaysheetHistoryFormTest, RebuildShowsItsProgressAcrossTheForm)
 
 TEST_F(PaysheetHistoryFormTest, BetaalColumnIsYellow)
 {
-    TFormPaysheet form(data, opener, nullptr, [](const Report &) {});
+    PaysheetHistoryForm form(data, opener, nullptr, [](const Report &) {});
     form.resize(1400, 400);
     form.show();
     QAbstractItemModel &model = *form.Grid->model();

@@ -37,11 +37,11 @@ class PaysheetHistoryTest : public ::testing::Test {
 protected:
     PaysheetHistoryTest()
     {
-        fixture.data->Tablemagt.open();
-        fixture.data->Table6.open();
+        fixture.data->company.open();
+        fixture.data->periods.open();
         for (int period = 1; period <= 7; ++period) {
             const QDate start(2026, period + 2, 1);
-            appendPeriod(fixture.data->Table6, period, start, start.addMonths(1).addDays(-1));
+            appendPeriod(fixture.data->periods, period, start, start.addMonths(1).addDays(-1));
         }
     }
 
@@ -64,7 +64,7 @@ protected:
 
     void setCompany(const char *field, const QVariant &value)
     {
-        Table &company = fixture.data->Tablemagt;
+        Table &company = fixture.data->company;
         company.edit();
         company.field(QLatin1String(field)).setStoredValue(value);
         company.post();
@@ -73,7 +73,7 @@ protected:
     // Each row in view as "period|number|<fields>".
     QStringList rowsInView(const QStringList &fields = {})
     {
-        Table &history = fixture.data->Table25;
+        Table &history = fixture.data->allPaymentHistory;
         QStringList rows;
         for (history.first(); !history.eof(); history.next()) {
             QStringList values{QString::number(history.field("Periode").asInteger()),
@@ -87,7 +87,7 @@ protected:
 
     QString reportDates()
     {
-        Table &company = fixture.data->Tablemagt;
+        Table &company = fixture.data->company;
         return company.field("BPerDatum").asDate().toString(Qt::ISODate) + u' ' +
                company.field("EPerDatum").asDate().toString(Qt::ISODate);
     }
@@ -140,12 +140,12 @@ TEST_F(PaysheetHistoryTest, FiltersChooseRowsAndReportDates)
     EXPECT_EQ(fixture.prompt.texts().last(), "'12a' is not a valid employee number");
     EXPECT_EQ(rowsInView(), (QStringList{"7|1", "7|2", "7|5"}));
 
-    fixture.data->Table6.findKey({3});
+    fixture.data->periods.findKey({3});
     setCompany("Periode", 5);
     view.end();
     EXPECT_EQ(rowsInView().size(), 4);
     EXPECT_EQ(reportDates(), "2020-01-01 2020-01-31");
-    EXPECT_EQ(fixture.data->Table6.field("Periodenr").asInteger(), 5);
+    EXPECT_EQ(fixture.data->periods.field("Periodenr").asInteger(), 5);
 }
 
 TEST_F(PaysheetHistoryTest, UifStatusToggles)
@@ -156,8 +156,8 @@ TEST_F(PaysheetHistoryTest, UifStatusToggles)
 
     add({1, 1, "Adams J", "A", "Betaal", "Ongeregistreer"});
     add({1, 2, "Botha P", "A", "Betaal nie", "Ongeregistreer"});
-    fixture.data->Table25.open();
-    toggleUifStatus(fixture.data->Table25);
+    fixture.data->allPaymentHistory.open();
+    toggleUifStatus(fixture.data->allPaymentHistory);
     EXPECT_EQ(rowsInView({"WVF"}), (QStringList{"1|1|Geregistreer", "1|2|Ongeregistreer"}));
     markAllUif(*fixture.data, QStringLiteral("Ongeregistreer"));
     EXPECT_EQ(rowsInView({"WVF"}), (QStringList{"1|1|Ongeregistreer", "1|2|Ongeregistreer"}));
@@ -217,12 +217,12 @@ TEST_F(PaysheetHistoryTest, RecalculatedUifIsInCentsUnderThePeriodsCeiling)
         SCOPED_TRACE(c.name);
         setCompany("BetaalPeriode", QString::fromLatin1(c.frequency));
         add(c.row);
-        fixture.data->Table25.close();
-        fixture.data->Table25.open();
+        fixture.data->allPaymentHistory.close();
+        fixture.data->allPaymentHistory.open();
         recalculateUif(*fixture.data);
         EXPECT_EQ(rowsInView({"Opmerking"}), QStringList{"1|1|" + c.remark});
-        EXPECT_EQ(fixture.data->Table25.field("Bedrag2").asMoney(), rands(c.uif.toLatin1()));
-        fixture.data->Table25.deleteRecord();
+        EXPECT_EQ(fixture.data->allPaymentHistory.field("Bedrag2").asMoney(), rands(c.uif.toLatin1()));
+        fixture.data->allPaymentHistory.deleteRecord();
     }
 }
 
@@ -243,7 +243,7 @@ TEST_F(PaysheetHistoryTest, HoursComeFromThePaymentHistory)
         history->field("Hoev").setFloat(t.quantity);
         history->post();
     }
-    fixture.data->Table25.open();
+    fixture.data->allPaymentHistory.open();
     importHoursFromHistory(*fixture.data);
     EXPECT_EQ(rowsInView({"UreGewerk"}), (QStringList{"2|1|27.5", "2|2|10"}));
     importDaysFromHistory(*fixture.data);
@@ -260,8 +260,8 @@ TEST_F(PaysheetHistoryTest, ExportKeepsItsColumnsAndQuotesANameWithAComma)
     PostedRow row{2, 3, "Smith, J", "A"};
     row.basic = "1234.50";
     add(row);
-    fixture.data->Table25.open();
-    const QString path = writePaysheetExport(fixture.data->Table25, fixture.payrollFolder);
+    fixture.data->allPaymentHistory.open();
+    const QString path = writePaysheetExport(fixture.data->allPaymentHistory, fixture.payrollFolder);
     EXPECT_EQ(QFileInfo(path).fileName(), "Paysheet_Export.csv");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -292,7 +292,7 @@ TEST_F(PaysheetHistoryTest, SummaryOfEarningsPrintsPaidRowsOnLandscapeA4)
     PostedRow second{2, 5, "Cloete M", "A"};
     second.basic = "2000.00";
     add(second);
-    fixture.data->Table25.open();
+    fixture.data->allPaymentHistory.open();
     const Report report = paysheetHistoryReport(*fixture.data, true);
     ASSERT_EQ(report.rows.size(), 2);
     EXPECT_EQ(report.rows[0].mid(0, 4), (QStringList{"1", "Adams J", "1000.00", "250.50"}));

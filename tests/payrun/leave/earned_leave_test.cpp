@@ -59,7 +59,7 @@ protected:
 
     PaySheetPayroll payroll;
     PayrollFixture &fixture = payroll.fixture;
-    TFormdata &data = *fixture.data;
+    DataModule &data = *fixture.data;
 };
 
 struct EarnedCase {
@@ -183,7 +183,7 @@ TEST_F(EarnedLeave, TheFormWritesTheRowsOfItsChoicesAndCloses)
 {
     post({1, 5, "Betaal", 170});
     post({2, 5, "Betaal", 170});
-    TFormCalcLeave form(data);
+    EarnedLeaveForm form(data);
     form.show();
     EXPECT_FALSE(form.Panel1->isVisible());
     // Nothing chosen yet: the form stays open.

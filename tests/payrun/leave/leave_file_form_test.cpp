@@ -1,6 +1,6 @@
 // The leave file form offscreen: finding an employee, closing, the reports
 // read back from their PDF, and the summarised report's dates.
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/leave/leave_file_form.h"
 #include "payrun/leave/leave_options_dialog.h"
 #include "payrun/leave/leave_report_commands.h"
@@ -23,9 +23,9 @@
 namespace velder {
 namespace {
 
-class LeaveFileForm : public testing::Test {
+class LeaveFileFormTest : public testing::Test {
 protected:
-    LeaveFileForm()
+    LeaveFileFormTest()
     {
         appendPeriod(*payroll.fixture.openTable(QStringLiteral("PERIODES")), 1, QDate(2025, 3, 1),
                      QDate(2025, 3, 31));
@@ -42,41 +42,41 @@ protected:
             paySheet->field("Werkspan").setString(QString::fromLatin1(team));
             paySheet->post();
         }
-        for (Table *table : {&data.Tablemagt, &data.Table6, &data.Table16, &data.Table12})
+        for (Table *table : {&data.company, &data.periods, &data.paySheet, &data.employees})
             table->open();
-        data.Table6.first();
+        data.periods.first();
         linkEmployeeMasterToPaySheet(data);
         setWorkingDates(QDate(2024, 1, 1), QDate(2024, 12, 31));
     }
 
     void setWorkingDates(const QDate &first, const QDate &last)
     {
-        data.Tablemagt.first();
-        data.Tablemagt.edit();
-        data.Tablemagt.field("BPerDatum").setDate(first);
-        data.Tablemagt.field("EPerDatum").setDate(last);
-        data.Tablemagt.post();
+        data.company.first();
+        data.company.edit();
+        data.company.field("BPerDatum").setDate(first);
+        data.company.field("EPerDatum").setDate(last);
+        data.company.post();
     }
 
     std::pair<QDate, QDate> companyDates()
     {
-        data.Tablemagt.first();
-        return {data.Tablemagt.field("BPerDatum").asDate(),
-                data.Tablemagt.field("EPerDatum").asDate()};
+        data.company.first();
+        return {data.company.field("BPerDatum").asDate(),
+                data.company.field("EPerDatum").asDate()};
     }
 
-    TFormVerlof &openForm(const QString &employee)
+    LeaveFileForm &openForm(const QString &employee)
     {
         LeaveFileSteps steps;
         steps.preview = [this](const Report &report) { previewed.append(report); };
         steps.showDialog = [this](QDialog &dialog) { return answerDialog(dialog); };
-        form = std::make_unique<TFormVerlof>(session, data, steps);
+        form = std::make_unique<LeaveFileForm>(session, data, steps);
         form->BStaatNommer = employee;
         form->show();
         return *form;
     }
 
-    int shownEmployee() { return int(data.Table16.field("Nommer").asInteger()); }
+    int shownEmployee() { return int(data.paySheet.field("Nommer").asInteger()); }
 
     QString pdfOf(const Report &report)
     {
@@ -87,21 +87,21 @@ protected:
 
     PaySheetPayroll payroll;
     Session &session = *payroll.fixture.session;
-    TFormdata &data = *payroll.fixture.data;
-    std::unique_ptr<TFormVerlof> form;
+    DataModule &data = *payroll.fixture.data;
+    std::unique_ptr<LeaveFileForm> form;
     QList<Report> previewed;
     std::function<int(QDialog &)> answerDialog = [](QDialog &) { return int(QDialog::Rejected); };
     QTemporaryDir folder;
 };
 
-TEST_F(LeaveFileForm, SearchMovesOnlyOnANumberAndClosingPutsBackThePeriodDates)
+TEST_F(LeaveFileFormTest, SearchMovesOnlyOnANumberAndClosingPutsBackThePeriodDates)
 {
     auto leave = payroll.fixture.openTable(QStringLiteral("LEAVE"));
     leave->append();
     leave->field("KlokNr").setInteger(5);
     leave->field("BDatum").setDate(QDate(2024, 3, 5));
     leave->post();
-    TFormVerlof &shown = openForm(QStringLiteral("2"));
+    LeaveFileForm &shown = openForm(QStringLiteral("2"));
     EXPECT_EQ(shownEmployee(), 2);
     EXPECT_EQ(shown.LeaveGrid->model()->rowCount(), 0);
     QTest::keyClicks(shown.Edit1, QStringLiteral("abc"));
@@ -127,9 +127,9 @@ TEST_F(LeaveFileForm, SearchMovesOnlyOnANumberAndClosingPutsBackThePeriodDates)
     EXPECT_TRUE(payroll.fixture.prompt.texts().isEmpty());
 }
 
-TEST_F(LeaveFileForm, SummaryOfAWorkGroupPrintsOnlyItsEmployeesAndTheLegend)
+TEST_F(LeaveFileFormTest, SummaryOfAWorkGroupPrintsOnlyItsEmployeesAndTheLegend)
 {
-    TFormVerlof &shown = openForm(QStringLiteral("1"));
+    LeaveFileForm &shown = openForm(QStringLiteral("1"));
     shown.PerWorkgroup->setChecked(true);
     shown.WorkgroupList->setCurrentText(QStringLiteral("O'Brien"));
     shown.findChild<QPushButton *>(QStringLiteral("SpeedButton46"))->click();
@@ -141,12 +141,12 @@ TEST_F(LeaveFileForm, SummaryOfAWorkGroupPrintsOnlyItsEmployeesAndTheLegend)
         EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
     EXPECT_FALSE(text.contains(QStringLiteral("Adams J")));
     // The pay sheet shows every row again, on the same employee.
-    EXPECT_FALSE(data.Table16.filtered());
-    EXPECT_EQ(data.Table16.recordCount(), 3);
+    EXPECT_FALSE(data.paySheet.filtered());
+    EXPECT_EQ(data.paySheet.recordCount(), 3);
     EXPECT_EQ(shownEmployee(), 1);
 }
 
-TEST_F(LeaveFileForm, SummarisedTotalsForAllDatesLeaveTheWorkingDatesAsTheyWere)
+TEST_F(LeaveFileFormTest, SummarisedTotalsForAllDatesLeaveTheWorkingDatesAsTheyWere)
 {
     auto leave = payroll.fixture.openTable(QStringLiteral("LEAVE"));
     for (const QDate &day : {QDate(1990, 1, 1), QDate(2024, 6, 1)}) {
@@ -158,13 +158,13 @@ TEST_F(LeaveFileForm, SummarisedTotalsForAllDatesLeaveTheWorkingDatesAsTheyWere)
         leave->post();
     }
     answerDialog = [](QDialog &dialog) {
-        auto &options = dynamic_cast<TFormLeaveOptions &>(dialog);
+        auto &options = dynamic_cast<LeaveOptionsDialog &>(dialog);
         options.AllDates->setChecked(true);
         options.AllWorkgroups->setChecked(true);
         options.OKBtn->click();
         return dialog.result();
     };
-    TFormVerlof &shown = openForm(QStringLiteral("1"));
+    LeaveFileForm &shown = openForm(QStringLiteral("1"));
     shown.findChild<QPushButton *>(QStringLiteral("SpeedButton43"))->click();
 
     ASSERT_EQ(previewed.size(), 1);
@@ -175,7 +175,7 @@ TEST_F(LeaveFileForm, SummarisedTotalsForAllDatesLeaveTheWorkingDatesAsTheyWere)
     EXPECT_EQ(companyDates(), std::pair(QDate(2024, 1, 1), QDate(2024, 12, 31)));
 }
 
-TEST_F(LeaveFileForm, DetailHeadsEachEmployeeWithHisAvailableLeaveAndColumnHeads)
+TEST_F(LeaveFileFormTest, DetailHeadsEachEmployeeWithHisAvailableLeaveAndColumnHeads)
 {
     auto leave = payroll.fixture.openTable(QStringLiteral("LEAVE"));
     leave->append();
@@ -193,9 +193,9 @@ TEST_F(LeaveFileForm, DetailHeadsEachEmployeeWithHisAvailableLeaveAndColumnHeads
         EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
     EXPECT_EQ(report.groupCaptions.size(), 1);
     EXPECT_EQ(report.rows.size(), 2);
-    EXPECT_FALSE(data.Table16.filtered());
+    EXPECT_FALSE(data.paySheet.filtered());
 
-    data.Table16.findKey({2});
+    data.paySheet.findKey({2});
     const QStringList application =
         leaveApplication(data, QDateTime(QDate(2025, 3, 15), QTime(10, 0)))
             .blocks.first()

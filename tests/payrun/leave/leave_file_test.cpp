@@ -1,6 +1,6 @@
 // The leave file's commands over a payroll with a pay sheet: the totals,
 // consolidation, the deletes and the leave payout.
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/leave/leave_consolidation.h"
 #include "payrun/leave/leave_deletion.h"
 #include "payrun/leave/leave_payout.h"
@@ -31,10 +31,10 @@ class LeaveFile : public testing::Test {
 protected:
     LeaveFile()
     {
-        data.Tablemagt.open();
-        data.Table16.open();
-        data.Table12.open();
-        data.Table34.open();
+        data.company.open();
+        data.paySheet.open();
+        data.employees.open();
+        data.leave.open();
     }
 
     void addLeave(const LeaveRowText &row)
@@ -72,7 +72,7 @@ protected:
 
     PaySheetPayroll payroll;
     PayrollFixture &fixture = payroll.fixture;
-    TFormdata &data = *fixture.data;
+    DataModule &data = *fixture.data;
 };
 
 TEST_F(LeaveFile, RecalcTotalsSumsEveryRowOfEachPaySheetEmployee)
@@ -168,7 +168,7 @@ TEST_F(LeaveFile, DeletesRemoveTheEmployeesRowsOrTheWholeFile)
 
     fixture.prompt.queueAnswer(Answer::Yes);
     EXPECT_TRUE(deleteAllLeave(data));
-    EXPECT_EQ(data.Table34.recordCount(), 0);
+    EXPECT_EQ(data.leave.recordCount(), 0);
     EXPECT_EQ(fixture.prompt.texts(), (QStringList{"Delete all leave detail for current person ?",
                                                    "Delete all leave detail for all employees ?"}));
     EXPECT_EQ(fixture.prompt.questionsNotDefaultingToNo(), QStringList());
@@ -181,13 +181,13 @@ protected:
         for (int account = 1; account <= AccountCount; ++account)
             fixture.session->account(account).paidInMoney = true;
         setCompanyPeriodDates(fixture, QDate(2025, 3, 1), QDate(2025, 3, 31));
-        data.Tablemagt.first();
-        data.Tablemagt.edit();
-        data.Tablemagt.field("BWspan").setString(QStringLiteral("A"));
-        data.Tablemagt.field("EWspan").setString(QStringLiteral("Z"));
-        data.Tablemagt.field("BKlok").setInteger(1);
-        data.Tablemagt.field("EKlok").setInteger(100);
-        data.Tablemagt.post();
+        data.company.first();
+        data.company.edit();
+        data.company.field("BWspan").setString(QStringLiteral("A"));
+        data.company.field("EWspan").setString(QStringLiteral("Z"));
+        data.company.field("BKlok").setInteger(1);
+        data.company.field("EKlok").setInteger(100);
+        data.company.post();
         // 1 with a balance, 2 with none, 5 in pay group 3.
         const struct {
             int employee;
@@ -195,14 +195,14 @@ protected:
             int payGroup;
         } sheets[] = {{1, 4.5, 1}, {2, 0, 2}, {5, 2, 3}};
         for (const auto &sheet : sheets) {
-            EXPECT_TRUE(data.Table16.findKey({sheet.employee}));
-            data.Table16.edit();
-            data.Table16.field("Werkspan").setString(QStringLiteral("B"));
-            data.Table16.field("Betaal").setString(QStringLiteral("Betaal"));
-            data.Table16.field("Verlofbal").setFloat(sheet.balance);
-            data.Table16.field("Tarief1").setMoney(rands("30.00"));
-            data.Table16.field("BetaalGrp").setInteger(sheet.payGroup);
-            data.Table16.post();
+            EXPECT_TRUE(data.paySheet.findKey({sheet.employee}));
+            data.paySheet.edit();
+            data.paySheet.field("Werkspan").setString(QStringLiteral("B"));
+            data.paySheet.field("Betaal").setString(QStringLiteral("Betaal"));
+            data.paySheet.field("Verlofbal").setFloat(sheet.balance);
+            data.paySheet.field("Tarief1").setMoney(rands("30.00"));
+            data.paySheet.field("BetaalGrp").setInteger(sheet.payGroup);
+            data.paySheet.post();
         }
     }
 
@@ -226,9 +226,9 @@ protected:
     // Earning line `line` of the employee's pay sheet: "Hoev|Tarief|Beskr|Bedr".
     QString lineOf(int employee, int line = 6)
     {
-        EXPECT_TRUE(data.Table16.findKey({employee}));
+        EXPECT_TRUE(data.paySheet.findKey({employee}));
         const auto field = [&](const char *name) {
-            return data.Table16.field(QString::fromLatin1(name) + QString::number(line));
+            return data.paySheet.field(QString::fromLatin1(name) + QString::number(line));
         };
         return QStringList{field("Hoev").asString(), field("Tarief").asMoney().toString(),
                            field("Beskr").asString(), field("Bedr").asMoney().toString()}
@@ -249,7 +249,7 @@ TEST_F(LeavePayout, CarriesTheBalanceOntoTheLineAndIntoTheLeaveFile)
     // Pay group 3 lies outside 1-2.
     EXPECT_EQ(lineOf(5), "|0.00||0.00");
     EXPECT_TRUE(leaveOf(5).isEmpty());
-    EXPECT_FALSE(data.Table16.filtered());
+    EXPECT_FALSE(data.paySheet.filtered());
 }
 
 TEST_F(LeavePayout, StopsBeforeAnyChangeOnAMissingAccountOrABadFigure)

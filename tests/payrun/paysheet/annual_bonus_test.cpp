@@ -72,7 +72,7 @@ protected:
     AnnualBonus()
     {
         addBonusPayroll(fixture);
-        data.Table16.open();
+        data.paySheet.open();
     }
 
     // Account 1 over periods 1 to 12 onto line 9 at 150, every pay sheet,
@@ -90,10 +90,10 @@ protected:
     {
         QStringList lines;
         for (const int employee : {1, 2, 5}) {
-            EXPECT_TRUE(data.Table16.findKey({employee}));
-            lines.append(QStringList{data.Table16.field("Hoev9").asString(),
-                                     data.Table16.field("Tarief9").asString(),
-                                     data.Table16.field("Bedr9").asMoney().toString()}
+            EXPECT_TRUE(data.paySheet.findKey({employee}));
+            lines.append(QStringList{data.paySheet.field("Hoev9").asString(),
+                                     data.paySheet.field("Tarief9").asString(),
+                                     data.paySheet.field("Bedr9").asMoney().toString()}
                              .join(u'|'));
         }
         return lines;
@@ -110,16 +110,16 @@ protected:
 
     PaySheetPayroll payroll;
     PayrollFixture &fixture = payroll.fixture;
-    TFormdata &data = *fixture.data;
+    DataModule &data = *fixture.data;
 };
 
 TEST_F(AnnualBonus, SetsTheLineFromTheHistoryOfThePeriodsAgainOnASecondRun)
 {
     const QStringList expected{"220|150.00|33000.00", "70|150.00|10500.00", "||0.00"};
     for (int run = 0; run < 2; ++run) {
-        ASSERT_TRUE(data.Table16.findKey({2}));
+        ASSERT_TRUE(data.paySheet.findKey({2}));
         EXPECT_TRUE(calculateBonus(data, choice()));
-        EXPECT_EQ(data.Table16.field("Nommer").asInteger(), 2) << "the sheet stays on its row";
+        EXPECT_EQ(data.paySheet.field("Nommer").asInteger(), 2) << "the sheet stays on its row";
         EXPECT_EQ(line9(), expected) << "run " << run + 1;
     }
     EXPECT_TRUE(fixture.prompt.texts().isEmpty());
@@ -166,11 +166,11 @@ class QualifyingPaySheets : public AnnualBonus, public testing::WithParamInterfa
 TEST_P(QualifyingPaySheets, GetTheLine)
 {
     const QualifyCase &c = GetParam();
-    ASSERT_TRUE(data.Table16.findKey({1}));
-    data.Table16.edit();
-    data.Table16.field("Werkspan").setString(QString::fromLatin1(c.workGroup));
-    data.Table16.field("Betaal").setString(QString::fromLatin1(c.paid));
-    data.Table16.post();
+    ASSERT_TRUE(data.paySheet.findKey({1}));
+    data.paySheet.edit();
+    data.paySheet.field("Werkspan").setString(QString::fromLatin1(c.workGroup));
+    data.paySheet.field("Betaal").setString(QString::fromLatin1(c.paid));
+    data.paySheet.post();
     BonusChoice chosen = choice();
     chosen.rate = QString::fromLatin1(c.rate);
     EXPECT_TRUE(calculateBonus(data, chosen));
@@ -192,7 +192,7 @@ TEST_F(AnnualBonus, ARateThatIsNoAmountChangesNothing)
 
 TEST_F(AnnualBonus, TheFormStartsOnTheFirstPeriodOnly)
 {
-    TBonusBerekeningForm form(data);
+    AnnualBonusForm form(data);
     form.show();
     const std::pair<QComboBox *, const char *> initial[] = {{form.VanList, "1 - Normal time"},
                                                             {form.NaList, "1 - Normal time"},
@@ -226,8 +226,8 @@ TEST(AnnualBonusLists, EmptyListsSayWhatIsMissingAndChangeNothing)
         else
             appendPeriod(*fixture.openTable(QStringLiteral("PERIODES")), 1, QDate(2025, 1, 1),
                          QDate(2025, 1, 31));
-        fixture.data->Table16.open();
-        TBonusBerekeningForm form(*fixture.data);
+        fixture.data->paySheet.open();
+        AnnualBonusForm form(*fixture.data);
         form.TariefEdit->setText(QStringLiteral("150"));
         form.BitBtn2->click();
         EXPECT_EQ(fixture.prompt.texts(), QStringList{"Geen betaalstate of periodes nie"});
@@ -248,16 +248,16 @@ TEST_F(AnnualBonusEntry, PostsWhatWasTypedAndShowsTheBonusAfterwards)
                               lists.employees[0], lists.employees[2], QStringLiteral("A"),
                               QStringLiteral("Z"), lists.periods[0], lists.periods[11]});
     };
-    TFormbstaat &shown = openForm();
+    PaySheetForm &shown = openForm();
     QLineEdit *quantity = shown.entryField({LineColumn::Quantity, 2});
     quantity->setFocus();
     quantity->setText(QStringLiteral("3"));
     for (QAction *action : shown.findChildren<QAction *>())
         if (action->text() == QStringLiteral("Jaarlikse bonus"))
             action->trigger();
-    ASSERT_TRUE(data.Table16.findKey({1}));
-    EXPECT_EQ(data.Table16.field("Hoev2").asString(), "3");
-    EXPECT_EQ(data.Table16.field("Hoev9").asString(), "220");
+    ASSERT_TRUE(data.paySheet.findKey({1}));
+    EXPECT_EQ(data.paySheet.field("Hoev2").asString(), "3");
+    EXPECT_EQ(data.paySheet.field("Hoev9").asString(), "220");
     EXPECT_EQ(shown.entryField({LineColumn::Quantity, 9})->text(), "220");
     EXPECT_TRUE(payroll.fixture.prompt.texts().isEmpty());
 }

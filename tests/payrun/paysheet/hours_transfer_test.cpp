@@ -1,7 +1,7 @@
 // The hours tools of "Funksies": hours worked gathered from the posted pay
 // sheets of a range of periods and carried into an earning line, and hours
 // added to a line for the paid employees inside the company's ranges.
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/pay_sheet_support.h"
 #include "payrun/paysheet/hours_transfer.h"
 #include "platform/forms/show_errors.h"
@@ -17,14 +17,14 @@ class HoursTransferTest : public testing::Test {
 protected:
     HoursTransferTest()
     {
-        for (Table *view : {&data.Tablemagt, &data.Table16})
+        for (Table *view : {&data.company, &data.paySheet})
             view->open();
-        data.Tablemagt.first();
+        data.company.first();
     }
 
     void setCompany(const std::function<void(Table &)> &write)
     {
-        Table &company = data.Tablemagt;
+        Table &company = data.company;
         company.edit();
         write(company);
         company.post();
@@ -39,7 +39,7 @@ protected:
 
     PaySheetPayroll payroll;
     Session &session = *payroll.fixture.session;
-    TFormdata &data = *payroll.fixture.data;
+    DataModule &data = *payroll.fixture.data;
     ScriptedPrompt &prompt = payroll.fixture.prompt;
 };
 
@@ -64,7 +64,7 @@ TEST_F(HoursTransferTest, HoursOfThePeriodRangeAreGatheredAndCarriedToTheChosenL
     EXPECT_EQ(quantity(1, "UreOpgehoop"), 82.5);
     EXPECT_EQ(quantity(2, "UreOpgehoop"), 8.0);
     EXPECT_EQ(quantity(5, "UreOpgehoop"), 0.0);
-    EXPECT_EQ(data.Table16.field("Nommer").asInteger(), 1);
+    EXPECT_EQ(data.paySheet.field("Nommer").asInteger(), 1);
 
     const struct {
         Answer answer;

@@ -1,6 +1,6 @@
 // Ticking and clearing issued clothing and tools over the company's ranges.
 // The pay sheet holds employee 1 in work team A, 2 in D and 5 in B.
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/pay_sheet_support.h"
 #include "payrun/paysheet/issued_items.h"
 
@@ -14,13 +14,13 @@ protected:
     IssuedItemsTest()
     {
         payroll.setWorkTeams();
-        data.Tablemagt.open();
-        data.Table12.open();
+        data.company.open();
+        data.employees.open();
     }
 
     void setRanges(const char *firstTeam, const char *lastTeam, int firstEmployee, int lastEmployee)
     {
-        Table &company = data.Tablemagt;
+        Table &company = data.company;
         company.edit();
         company.field("BWspan").setString(QString::fromLatin1(firstTeam));
         company.field("EWspan").setString(QString::fromLatin1(lastTeam));
@@ -42,7 +42,7 @@ protected:
     }
 
     PaySheetPayroll payroll;
-    TFormdata &data = *payroll.fixture.data;
+    DataModule &data = *payroll.fixture.data;
 };
 
 TEST(IssuedItemFields, ChoicesNameTheClothingThenTheToolFlags)

@@ -2,7 +2,7 @@
 // Credit": the next processing takes it off the PAYE, never below 0; the
 // posting keeps it in the history as account 23; the reset leaves it for the
 // next period, as the clerk typed it.
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/paysheet/pay_sheet_form.h"
 #include "payrun/posting/reset_pay_sheets.h"
 #include "payrun/posting_support.h"
@@ -61,7 +61,7 @@ protected:
     // Types the credit of each employee on the pay sheet's screen.
     void typeCredits(const QStringList &typed)
     {
-        TFormbstaat form(*fixture.session, *fixture.data, hooks, QStringLiteral("Toetsplaas"));
+        PaySheetForm form(*fixture.session, *fixture.data, hooks, QStringLiteral("Toetsplaas"));
         form.show();
         QApplication::setActiveWindow(&form);
         for (const QString &credit : typed) {

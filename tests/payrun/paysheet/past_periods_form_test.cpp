@@ -3,7 +3,7 @@
 // The payroll stands in period 5 with posted copies of periods 1 to 4; each
 // posted row's first quantity is its period, and employee 2 has no row in
 // period 3.
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/pay_sheet_form_support.h"
 #include "payrun/paysheet/pay_periods_page_gui.h"
 #include "payrun/paysheet/pay_sheet_form.h"
@@ -109,7 +109,7 @@ protected:
 
 TEST_F(PastPeriodsFormTest, NavigationMovesWithinThePaySheetAndStopsAtItsEnds)
 {
-    TFormbstaat &shown = openForm();
+    PaySheetForm &shown = openForm();
     const struct {
         const char *item;
         const char *shows;
@@ -131,21 +131,21 @@ TEST_F(PastPeriodsFormTest, NavigationMovesWithinThePaySheetAndStopsAtItsEnds)
 
 TEST_F(PastPeriodsFormTest, SearchFieldsMoveThePaySheetWhileTyping)
 {
-    TFormbstaat &shown = openForm();
+    PaySheetForm &shown = openForm();
     const struct {
-        QLineEdit *TFormbstaat::*field;
+        QLineEdit *PaySheetForm::*field;
         const char *typed;
         const char *shows; // standing on employee 2 before
     } cases[] = {
-        {&TFormbstaat::SearchNumber, "5", "5"}, {&TFormbstaat::SearchNumber, "x5", "2"},
-        {&TFormbstaat::SearchNumber, "9", "2"}, {&TFormbstaat::SearchName, "loet", "5"},
-        {&TFormbstaat::SearchName, "zzz", "1"},
+        {&PaySheetForm::SearchNumber, "5", "5"}, {&PaySheetForm::SearchNumber, "x5", "2"},
+        {&PaySheetForm::SearchNumber, "9", "2"}, {&PaySheetForm::SearchName, "loet", "5"},
+        {&PaySheetForm::SearchName, "zzz", "1"},
     };
     for (const auto &each : cases) {
-        shown.moveEmployee([this] { data.Table16.findKey({2}); });
+        shown.moveEmployee([this] { data.paySheet.findKey({2}); });
         QLineEdit *field = shown.*each.field;
         field->clear();
-        shown.moveEmployee([this] { data.Table16.findKey({2}); });
+        shown.moveEmployee([this] { data.paySheet.findKey({2}); });
         QTest::keyClicks(field, QString::fromLatin1(each.typed));
         EXPECT_EQ(shown.Nommer->text(), each.shows) << each.typed;
     }
@@ -154,7 +154,7 @@ TEST_F(PastPeriodsFormTest, SearchFieldsMoveThePaySheetWhileTyping)
 TEST_F(PastPeriodsFormTest, PostedPeriodsShowReadOnlyAndTheWayBackRestoresThePaySheet)
 {
     postPeriodsBefore(CurrentPeriod);
-    TFormbstaat &shown = openForm();
+    PaySheetForm &shown = openForm();
     const QStringList before = storedRows();
     const auto difference = [&] { return shown.findChild<QLabel *>("Difference"); };
     EXPECT_TRUE(difference()->isHidden());
@@ -229,8 +229,8 @@ TEST_F(PastPeriodsFormTest, PostedPeriodsShowReadOnlyAndTheWayBackRestoresThePay
 TEST_F(PastPeriodsFormTest, AnEmployeeWithoutAPostedRowShowsThePeriodsFirst)
 {
     postPeriodsBefore(CurrentPeriod);
-    TFormbstaat &shown = openForm();
-    shown.moveEmployee([this] { data.Table16.findKey({2}); });
+    PaySheetForm &shown = openForm();
+    shown.moveEmployee([this] { data.paySheet.findKey({2}); });
     const struct {
         const char *period;
         const char *employee;
@@ -251,7 +251,7 @@ TEST_F(PastPeriodsFormTest, AnEmployeeWithoutAPostedRowShowsThePeriodsFirst)
 TEST_F(PastPeriodsFormTest, TheFirstPeriodHasNothingToLookBackAt)
 {
     postPeriodsBefore(1);
-    TFormbstaat &shown = openForm();
+    PaySheetForm &shown = openForm();
     shown.PreviousPeriod->click();
     shown.NextPeriod->click();
     EXPECT_FALSE(session.ViewingPastPeriod);
@@ -277,12 +277,12 @@ TEST_F(PastPeriodsFormTest, AfterTheExcursionTheStatusListsAndLeaveHoursServeThe
         paySheet->field("Hoev1").setInteger(2);
         paySheet->post();
     }
-    TFormbstaat &shown = openForm();
+    PaySheetForm &shown = openForm();
     EXPECT_EQ(shown.LeaveHours->text(), "12");
     shown.PreviousPeriod->click();
     EXPECT_FALSE(shown.LeaveHours->isEnabled());
     shown.NextPeriod->click();
-    EXPECT_EQ(shown.LeaveHours->text(), data.Table16.field("LeaveHrs").asString());
+    EXPECT_EQ(shown.LeaveHours->text(), data.paySheet.field("LeaveHrs").asString());
     EXPECT_NE(shown.LeaveHours->text(), "12");
 
     const char *const statuses[] = {"LBS", "WVF", "Vakbond"};
@@ -298,7 +298,7 @@ TEST_F(PastPeriodsFormTest, AfterTheExcursionTheStatusListsAndLeaveHoursServeThe
 TEST_F(PastPeriodsFormTest, PeriodsPageOpensForChangesWithRedigeerAndLocksWhenLeft)
 {
     postPeriodsBefore(CurrentPeriod);
-    TFormbstaat &shown = openForm();
+    PaySheetForm &shown = openForm();
     trigger("SETUP");
     PayPeriodsPage &page = *shown.PeriodsPage;
     ASSERT_TRUE(page.isVisible());
@@ -331,7 +331,7 @@ TEST_F(PastPeriodsFormTest, PeriodsPageOpensForChangesWithRedigeerAndLocksWhenLe
     auto *subPages = shown.Panel1->findChild<QTabWidget *>("Opstelling");
     subPages->setCurrentIndex(1);
     EXPECT_TRUE(locked());
-    EXPECT_EQ(data.Table6.field("Periodenr").asInteger(), CurrentPeriod);
+    EXPECT_EQ(data.periods.field("Periodenr").asInteger(), CurrentPeriod);
 }
 
 TEST_F(PastPeriodsFormTest, EmpPostTakesTheHighlightedPeriodsInTheOrderChosen)
@@ -339,7 +339,7 @@ TEST_F(PastPeriodsFormTest, EmpPostTakesTheHighlightedPeriodsInTheOrderChosen)
     postPeriodsBefore(CurrentPeriod);
     QList<QList<int>> posted;
     hooks.empPost = [&posted](QWidget *, const QList<int> &periods) { posted.append(periods); };
-    TFormbstaat &shown = openForm();
+    PaySheetForm &shown = openForm();
     trigger("SETUP");
     PayPeriodsPage &page = *shown.PeriodsPage;
     QItemSelectionModel *selection = page.Grid->selectionModel();
@@ -356,7 +356,7 @@ TEST_F(PastPeriodsFormTest, EmpPostTakesTheHighlightedPeriodsInTheOrderChosen)
 TEST_F(PastPeriodsFormTest, LeavingThePeriodGridOrTheListGivesTheCompanyOnlyTheCurrentDates)
 {
     postPeriodsBefore(CurrentPeriod);
-    TFormbstaat &shown = openForm();
+    PaySheetForm &shown = openForm();
     trigger("SETUP");
     PayPeriodsPage &page = *shown.PeriodsPage;
     page.Redigeer->click();
@@ -375,10 +375,10 @@ TEST_F(PastPeriodsFormTest, LeavingThePeriodGridOrTheListGivesTheCompanyOnlyTheC
         {CurrentPeriod, QDate(2025, 3, 28), {QDate(2025, 3, 1), QDate(2025, 3, 28)}},
     };
     for (const auto &each : cases) {
-        data.Table6.findKey({each.period});
-        data.Table6.edit();
-        data.Table6.field("Einddatum").setDate(each.end);
-        data.Table6.post();
+        data.periods.findKey({each.period});
+        data.periods.edit();
+        data.periods.field("Einddatum").setDate(each.end);
+        data.periods.post();
         page.Grid->setFocus();
         page.Redigeer->setFocus();
         EXPECT_EQ(companyDates(), each.company) << each.period;
@@ -392,7 +392,7 @@ TEST_F(PastPeriodsFormTest, LeavingThePeriodGridOrTheListGivesTheCompanyOnlyTheC
 TEST_F(PastPeriodsFormTest, SecondUpdatePageMakesAnUpdatedPeriodCurrentWithItsDatesOrSaysWhyNot)
 {
     postPeriodsBefore(CurrentPeriod);
-    TFormbstaat &shown = openForm();
+    PaySheetForm &shown = openForm();
     shown.showFunctionPage("Two or more updates to the same period");
     QComboBox *list = shown.UpdatePeriods;
     EXPECT_EQ(list->count(), CurrentPeriod);
@@ -406,8 +406,8 @@ TEST_F(PastPeriodsFormTest, SecondUpdatePageMakesAnUpdatedPeriodCurrentWithItsDa
                  table->field("EPerDatum").asDate().toString(Qt::ISODate));
     };
     // Period 3 goes after the list was filled.
-    ASSERT_TRUE(data.Table6.findKey({3}));
-    data.Table6.deleteRecord();
+    ASSERT_TRUE(data.periods.findKey({3}));
+    data.periods.deleteRecord();
     const struct {
         int period;
         const char *company;
@@ -429,7 +429,7 @@ TEST_F(PastPeriodsFormTest, SecondUpdatePageMakesAnUpdatedPeriodCurrentWithItsDa
 TEST_F(PastPeriodsFormTest, PeriodsPageAndPastViewRendered)
 {
     postPeriodsBefore(CurrentPeriod);
-    TFormbstaat &shown = openForm();
+    PaySheetForm &shown = openForm();
     const QDir folder(QCoreApplication::applicationDirPath());
     trigger("SETUP");
     EXPECT_TRUE(shown.grab().save(folder.filePath("pay_sheet_periods_page.png")));

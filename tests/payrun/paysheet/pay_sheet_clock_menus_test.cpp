@@ -52,7 +52,7 @@ TEST_F(PaySheetClockMenus, TheClockFormsLeaveThePaySheetAsTheyFoundIt)
 {
     // The clock forms filter the pay sheet by work group and order it their way.
     const auto filteringForm = [this](QWidget *) {
-        Table &sheet = payroll.fixture.data->Table16;
+        Table &sheet = payroll.fixture.data->paySheet;
         sheet.setFilter(Filter::where(QStringLiteral("Nommer"), Filter::Equal, 2));
         sheet.setFiltered(true);
         sheet.setIndexName(sheet.indexName().isEmpty() ? QStringLiteral("Numeries") : QString());
@@ -60,7 +60,7 @@ TEST_F(PaySheetClockMenus, TheClockFormsLeaveThePaySheetAsTheyFoundIt)
     hooks.clock5000A = filteringForm;
     hooks.clock5000B = filteringForm;
     openForm();
-    Table &sheet = payroll.fixture.data->Table16;
+    Table &sheet = payroll.fixture.data->paySheet;
     const QString order = sheet.indexName();
     const QVector<QVariantList> rows = sheet.valuesOfRows({QStringLiteral("Nommer")});
     ASSERT_GT(rows.size(), 1);

@@ -1,6 +1,6 @@
 // The pay sheet's screen: the keyboard moves, the deduction re-read, the
 // account boxes after the account editor, the code panel and both faces.
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/pay_sheet_form_support.h"
 #include "support/typing_gui.h"
 #include "payrun/paysheet/pay_sheet_form.h"
@@ -71,7 +71,7 @@ protected:
 
 TEST_F(PaySheetFormTest, KeysWalkTheLinesAndPageThroughEmployees)
 {
-    TFormbstaat &shown = openForm();
+    PaySheetForm &shown = openForm();
     using C = LineColumn;
     const struct {
         LineField from;
@@ -109,7 +109,7 @@ TEST_F(PaySheetFormTest, KeysWalkTheLinesAndPageThroughEmployees)
 TEST_F(PaySheetFormTest, LeavingADeductionShowsItsBalanceAtOnce)
 {
     storeOnPaySheet(1, {{"Bedrag3", "100.00"}, {"Bal1", "400.00"}});
-    TFormbstaat &shown = openForm();
+    PaySheetForm &shown = openForm();
     QLineEdit *deduction = shown.entryField({LineColumn::Deduction, 3});
     deduction->setFocus();
     deduction->setText("150.00");
@@ -121,7 +121,7 @@ TEST_F(PaySheetFormTest, LeavingADeductionShowsItsBalanceAtOnce)
 TEST_F(PaySheetFormTest, LeavingTypedHoursShowsTheLineAmountAndGrossAtOnce)
 {
     storeOnPaySheet(1, {{"Tarief1", "25.00"}});
-    TFormbstaat &shown = openForm();
+    PaySheetForm &shown = openForm();
     QLineEdit *hours = shown.entryField({LineColumn::Quantity, 1});
     hours->setFocus();
     hours->setText("8,5");
@@ -152,7 +152,7 @@ TEST_F(PaySheetFormTest, ADeductionIsTakenWithEitherDecimalMarkAndANonAmountName
          {"Bedrag3: '12,345' could be 12 345 or 12.345; type it as one of those"}},
         {"abc", "abc", "1234.50", {"Bedrag3: 'abc' is not a valid amount"}},
     };
-    TFormbstaat &shown = openForm();
+    PaySheetForm &shown = openForm();
     QLineEdit *deduction = shown.entryField({LineColumn::Deduction, 3});
     for (const auto &each : cases) {
         SCOPED_TRACE(each.typed);
@@ -171,10 +171,10 @@ TEST_F(PaySheetFormTest, AccountBoxesFollowTheAccountEditorAfterActivation)
         const char *kind;
         bool ticked;
     } cases[] = {{"NATURA", true}, {"GELD", false}};
-    TFormbstaat &shown = openForm();
+    PaySheetForm &shown = openForm();
     for (const auto &each : cases) {
         QTimer::singleShot(0, [&each] {
-            auto *editor = qobject_cast<TFRekOpstel *>(QApplication::activeModalWidget());
+            auto *editor = qobject_cast<AccountEditorDialog *>(QApplication::activeModalWidget());
             ASSERT_NE(editor, nullptr);
             const int position =
                 editor->PaymentList->findText(QString::fromLatin1(each.kind), Qt::MatchContains);
@@ -191,10 +191,10 @@ TEST_F(PaySheetFormTest, AccountBoxesFollowTheAccountEditorAfterActivation)
 
 TEST_F(PaySheetFormTest, DescriptionDoubleClickOpensItsAccount)
 {
-    TFormbstaat &shown = openForm();
+    PaySheetForm &shown = openForm();
     QString opened;
     QTimer::singleShot(0, [&opened] {
-        auto *editor = qobject_cast<TFRekOpstel *>(QApplication::activeModalWidget());
+        auto *editor = qobject_cast<AccountEditorDialog *>(QApplication::activeModalWidget());
         ASSERT_NE(editor, nullptr);
         opened = editor->Beskrywing->text();
         editor->CancelButton->click();
@@ -206,7 +206,7 @@ TEST_F(PaySheetFormTest, DescriptionDoubleClickOpensItsAccount)
 
 TEST_F(PaySheetFormTest, CodeButtonsStoreTheChosenCodeInTheirLine)
 {
-    TFormbstaat &shown = openForm();
+    PaySheetForm &shown = openForm();
     shown.findChild<QToolButton *>("SpeedButton26")->click();
     EXPECT_EQ(session.SelectedCodeLine, 12);
     EXPECT_EQ(shown.Front->currentWidget(), shown.CodePanel);
@@ -229,13 +229,13 @@ TEST_F(PaySheetFormTest, CodeButtonsStoreTheChosenCodeInTheirLine)
 
 TEST_F(PaySheetFormTest, ClosingWritesTheSettingsAndEndsThePaySheet)
 {
-    TFormbstaat &shown = openForm();
+    PaySheetForm &shown = openForm();
     EXPECT_TRUE(session.PaySheetOpen);
     shown.ClockingBox->setChecked(true);
     shown.PayslipBalanceBoxes[2]->setChecked(true);
     shown.close();
     EXPECT_FALSE(session.PaySheetOpen);
-    EXPECT_FALSE(data.Table16.isActive());
+    EXPECT_FALSE(data.paySheet.isActive());
     EXPECT_EQ(IniFile(QDir(payroll.fixture.payrollFolder).filePath("RESET.INI"))
                   .readString("RESET", "KLOKKAART"),
               "JA");
@@ -247,7 +247,7 @@ TEST_F(PaySheetFormTest, ClosingWritesTheSettingsAndEndsThePaySheet)
 TEST_F(PaySheetFormTest, DeductionReportOpensOnTheAccountsReportPage)
 {
     session.DeductionReport = true;
-    TFormbstaat &shown = openForm();
+    PaySheetForm &shown = openForm();
     EXPECT_EQ(shown.Front->currentWidget(), shown.Panel1->parentWidget());
     EXPECT_EQ(shown.Panel1->tabText(shown.Panel1->currentIndex()), "Rekening uitdrukke");
     shown.findChild<QPushButton *>("PanelBack")->click();
@@ -257,7 +257,7 @@ TEST_F(PaySheetFormTest, DeductionReportOpensOnTheAccountsReportPage)
 TEST_F(PaySheetFormTest, EnglishCaptionsAndBothFacesRendered)
 {
     session.Eng = true;
-    TFormbstaat &shown = openForm();
+    PaySheetForm &shown = openForm();
     EXPECT_EQ(shown.windowTitle(), "Do Wages");
     EXPECT_EQ(shown.ClockingBox->text(), "Clocking system present");
     EXPECT_EQ(shown.CodePanel->CancelButton->text(), "Cancel");
@@ -281,7 +281,7 @@ TEST_F(PaySheetFormTest, EnglishCaptionsAndBothFacesRendered)
 
 TEST_F(PaySheetFormTest, EntriesNotBuiltHereSayTheyAreNotAvailableYet)
 {
-    TFormbstaat &shown = openForm();
+    PaySheetForm &shown = openForm();
     for (QAction *action : shown.AfrikaansProcedures->actions())
         if (action->text() == "Buite koevert transaksies")
             action->trigger();
@@ -302,7 +302,7 @@ TEST_F(PaySheetFormTest, EachPayslipKindIsOnTheThreePayslipMenus)
         {&PaySheetHooks::dotMatrixPayslip, "dot matrix payslip"}};
     for (const auto &[hook, name] : kinds)
         hooks.*hook = [&ran, name](QWidget *) { ran.append(QString::fromLatin1(name)); };
-    TFormbstaat &shown = openForm();
+    PaySheetForm &shown = openForm();
     // Report, Afrikaans and English menus, in the order of the kinds.
     const char *handlers[][3] = {
         {"Onepayslipperpage1", "Onepayslipperpage2", "Onepayslipperpage3"},
@@ -329,7 +329,7 @@ TEST_F(PaySheetFormTest, PdfPayslipEntriesOpenTheirModeOnEachMenu)
     QStringList ran;
     hooks.emailPdfPayslips = [&ran](QWidget *) { ran.append(QStringLiteral("email")); };
     hooks.createPdfPayslips = [&ran](QWidget *) { ran.append(QStringLiteral("create")); };
-    TFormbstaat &shown = openForm();
+    PaySheetForm &shown = openForm();
     const std::pair<const char *, const char *> entries[] = {
         {"EMailPayslips1", "email"},       {"EMailPaysheets1", "email"},
         {"EMailPaysheets2", "email"},      {"CreatePDFPaysheets1", "create"},
@@ -351,7 +351,7 @@ TEST_F(PaySheetFormTest, TheTextPrintEntriesAreHiddenAndTheReprintIsASpecialFunc
     QStringList ran;
     hooks.payEnvelopes = [&ran](QWidget *) { ran.append(QStringLiteral("envelopes")); };
     hooks.textSheetReprint = [&ran](QWidget *) { ran.append(QStringLiteral("reprint")); };
-    TFormbstaat &shown = openForm();
+    PaySheetForm &shown = openForm();
     const std::tuple<QMenu *, const char *, bool, const char *> entries[] = {
         {shown.AfrikaansProcedures, "Drukloonkoevertebetaalstate1", false, "envelopes"},
         {shown.EnglishProcedures, "Printpayenvelopes1", false, "envelopes"},
@@ -372,14 +372,14 @@ TEST_F(PaySheetFormTest, ViewingThePersonnelFileBringsBackJobTitleAndSex)
     bool openDuring = false;
     hooks.employeeFile = [this, &openDuring](QWidget *) {
         openDuring = session.PaySheetOpen;
-        data.Table12.clearMasterSource();
-        ASSERT_TRUE(data.Table12.locate({"Nommer"}, {1}));
-        data.Table12.edit();
-        data.Table12.field("Posbenaming").setString("Voorman");
-        data.Table12.field("Geslag").setString("Manlik");
-        data.Table12.post();
+        data.employees.clearMasterSource();
+        ASSERT_TRUE(data.employees.locate({"Nommer"}, {1}));
+        data.employees.edit();
+        data.employees.field("Posbenaming").setString("Voorman");
+        data.employees.field("Geslag").setString("Manlik");
+        data.employees.post();
     };
-    TFormbstaat &shown = openForm();
+    PaySheetForm &shown = openForm();
     for (QAction *action : shown.EnglishProcedures->actions())
         if (action->text() == "View personnel file")
             action->trigger();
@@ -395,7 +395,7 @@ TEST_F(PaySheetFormTest, LeaveButtonsOpenTheLeaveFileAndTheSpeedEntriesOnTheirLe
     hooks.speedEntry = [&](QWidget *) {
         opened.append(QStringLiteral("speed entries %1").arg(session.SpeedEntryPage));
     };
-    TFormbstaat &shown = openForm();
+    PaySheetForm &shown = openForm();
     shown.findChild<QPushButton *>(QStringLiteral("BitBtn44"))->click();
     shown.findChild<QPushButton *>(QStringLiteral("BitBtn42"))->click();
     for (QAction *action : shown.findChildren<QAction *>())
@@ -423,12 +423,12 @@ TEST_F(PaySheetFormTest, LeaveButtonsOpenTheLeaveFileAndTheSpeedEntriesOnTheirLe
 
 TEST_F(PaySheetFormTest, FormsOpenedFromTheSheetLeaveItWorking)
 {
-    hooks.printOptions = [this](QWidget *) { data.Table16.last(); };
+    hooks.printOptions = [this](QWidget *) { data.paySheet.last(); };
     hooks.attendanceRegister = [this](QWidget *) {
-        data.Table16.close();
-        data.Tablemagt.close();
+        data.paySheet.close();
+        data.company.close();
     };
-    TFormbstaat &shown = openForm();
+    PaySheetForm &shown = openForm();
     // The print options return to the employee; the register's tables open again.
     const struct {
         const char *caption;
@@ -436,12 +436,12 @@ TEST_F(PaySheetFormTest, FormsOpenedFromTheSheetLeaveItWorking)
     } cases[] = {{"Opsies - kies eers en voltooi", "Botha P"},
                  {"Bywoningsregister uitdrukke vir invul", "Adams J"}};
     for (const auto &each : cases) {
-        shown.moveEmployee([this] { data.Table16.findKey({2}); });
+        shown.moveEmployee([this] { data.paySheet.findKey({2}); });
         for (QAction *action : shown.AfrikaansProcedures->actions())
             if (action->text() == each.caption)
                 action->trigger();
-        EXPECT_TRUE(data.Table16.isActive()) << each.caption;
-        EXPECT_TRUE(data.Tablemagt.isActive()) << each.caption;
+        EXPECT_TRUE(data.paySheet.isActive()) << each.caption;
+        EXPECT_TRUE(data.company.isActive()) << each.caption;
         EXPECT_EQ(shown.Naam->text(), each.shows) << each.caption;
     }
 }

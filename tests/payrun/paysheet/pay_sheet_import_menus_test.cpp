@@ -50,9 +50,9 @@ TEST_F(PaySheetImportMenus, EachEntrySitsInItsMenuAndOpensItsHookAfterStoringThe
     QStringList ran;
     for (const auto &entry : Entries)
         hooks.*entry.hook = [&ran, this, caption = QString::fromLatin1(entry.caption)](QWidget *) {
-            ran.append(caption + u'/' + data.Table16.field("Hoev1").asString());
+            ran.append(caption + u'/' + data.paySheet.field("Hoev1").asString());
         };
-    TFormbstaat &shown = openForm();
+    PaySheetForm &shown = openForm();
     QLineEdit *quantity = shown.entryField({LineColumn::Quantity, 1});
     quantity->setFocus();
     quantity->setText(QStringLiteral("7"));
@@ -76,7 +76,7 @@ TEST_F(PaySheetImportMenus, EachEntrySitsInItsMenuAndOpensItsHookAfterStoringThe
 
 TEST_F(PaySheetImportMenus, AnEntryWithoutItsFormSaysItIsNotAvailable)
 {
-    TFormbstaat &shown = openForm();
+    PaySheetForm &shown = openForm();
     shown.findChild<QAction *>("ekslerFormat1")->trigger();
     EXPECT_EQ(payroll.fixture.prompt.texts().last(),
               "Format of Imports: this function is not available yet.");

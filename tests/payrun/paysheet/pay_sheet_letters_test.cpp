@@ -50,7 +50,7 @@ protected:
 
     LettersPage &showLetters()
     {
-        TFormbstaat &shown = openForm();
+        PaySheetForm &shown = openForm();
         shown.showFunctionPage(QStringLiteral("Admin"));
         shown.Panel1->findChild<QTabWidget *>("Admin")->setCurrentWidget(shown.Letters);
         return *shown.Letters;

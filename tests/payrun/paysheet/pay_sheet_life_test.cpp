@@ -1,6 +1,6 @@
 // The pay sheet's life without its screen: the settings files, the date
 // window, the account cache, the numbering and the employment dates.
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/pay_sheet_support.h"
 #include "payrun/paysheet/pay_sheet_life.h"
 #include "platform/error.h"
@@ -37,7 +37,7 @@ protected:
 
     PaySheetPayroll payroll;
     Session &session = *payroll.fixture.session;
-    TFormdata &data = *payroll.fixture.data;
+    DataModule &data = *payroll.fixture.data;
     PaySheetLife life{session, data};
 };
 
@@ -110,8 +110,8 @@ TEST_F(PaySheetLifeTest, AFailedOpeningLeavesThePaySheetClosed)
     EXPECT_THROW(life.FormCreate(), Error);
     EXPECT_FALSE(session.PaySheetOpen);
     EXPECT_FALSE(life.ResetIni);
-    data.Table16.first();
-    EXPECT_EQ(data.Table12.recordCount(), 3); // no longer following the pay sheet
+    data.paySheet.first();
+    EXPECT_EQ(data.employees.recordCount(), 3); // no longer following the pay sheet
 }
 
 TEST_F(PaySheetLifeTest, ShowingWarnsOnlyOutsideThePayPeriod)
@@ -137,7 +137,7 @@ TEST_F(PaySheetLifeTest, ShowingWarnsOnlyOutsideThePayPeriod)
         }
     }
     EXPECT_EQ(session.StalselNaam, "Toetsplaas");
-    EXPECT_EQ(data.Tablemagt.field("Afronding1").asString(), "Na Bo");
+    EXPECT_EQ(data.company.field("Afronding1").asString(), "Na Bo");
 }
 
 TEST_F(PaySheetLifeTest, AccountCacheTakesTheFirstTwentyRowsAndFollowsChanges)
@@ -160,11 +160,11 @@ TEST_F(PaySheetLifeTest, AccountCacheTakesTheFirstTwentyRowsAndFollowsChanges)
         EXPECT_EQ(session.account(number).sarsCode, session.account(18).sarsCode);
     }
 
-    ASSERT_TRUE(data.Table1.locate({"No"}, {3}));
+    ASSERT_TRUE(data.accounts.locate({"No"}, {3}));
     const bool before = session.account(3).paidInMoney;
-    data.Table1.edit();
-    data.Table1.field("Natura").setInteger(before ? 0 : 1);
-    data.Table1.post();
+    data.accounts.edit();
+    data.accounts.field("Natura").setInteger(before ? 0 : 1);
+    data.accounts.post();
     life.FormActivate();
     EXPECT_EQ(session.account(3).paidInMoney, !before);
 }
@@ -188,7 +188,7 @@ TEST_F(PaySheetLifeTest, CreatingNumbersTheRowsAndCopiesJobTitleAndSex)
                         {"1:1 Trekkerdrywer Manlik", "2:2 Klerk Vroulik", "5:3 Opsigter Manlik"}));
     ASSERT_EQ(payroll.fixture.prompt.progresses().size(), 1u);
     EXPECT_EQ(payroll.fixture.prompt.progresses()[0]->labels.first(), "Ken volgnommers toe");
-    EXPECT_EQ(data.Table16.field("Nommer").asInteger(), 1);
+    EXPECT_EQ(data.paySheet.field("Nommer").asInteger(), 1);
 }
 
 TEST_F(PaySheetLifeTest, ShowingTakesTheLatestEngagementAndClearsEtiX)
@@ -236,8 +236,8 @@ TEST_F(PaySheetLifeTest, AFirstRowWithoutNumberGoesEvenForLevelOne)
     life.FormCreate();
     life.FormShow("Toetsplaas");
     EXPECT_EQ(payroll.fixture.prompt.count(ShownKind::Error), 0);
-    EXPECT_EQ(data.Table16.recordCount(), 3);
-    EXPECT_EQ(data.Table16.field("Nommer").asInteger(), 1);
+    EXPECT_EQ(data.paySheet.recordCount(), 3);
+    EXPECT_EQ(data.paySheet.field("Nommer").asInteger(), 1);
 }
 
 } // namespace

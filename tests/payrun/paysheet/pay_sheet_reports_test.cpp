@@ -13,7 +13,7 @@ namespace {
 
 class PaySheetReports : public PaySheetFormFixture {
 protected:
-    QMenu *reportsMenu(TFormbstaat &shown)
+    QMenu *reportsMenu(PaySheetForm &shown)
     {
         for (QMenu *menu : shown.findChildren<QMenu *>())
             if (menu->title() == QStringLiteral("Verslae slegs vir huidige periode"))
@@ -40,7 +40,7 @@ TEST_F(PaySheetReports, TheMenuEntriesRunTheirReports)
     hooks.payDataExport = [this](QWidget *, PayDataExport file, const IssuedItemNames &names) {
         ran.append(QStringLiteral("export %1 %2").arg(int(file)).arg(names.clothing[0]));
     };
-    TFormbstaat &shown = openForm();
+    PaySheetForm &shown = openForm();
     QMenu *menu = reportsMenu(shown);
     ASSERT_TRUE(menu);
     QStringList captions;
@@ -71,7 +71,7 @@ TEST_F(PaySheetReports, PagesPassTheirAccountAndItemNames)
     hooks.payDataExport = [this](QWidget *, PayDataExport file, const IssuedItemNames &names) {
         ran.append(QStringLiteral("export %1 %2").arg(int(file)).arg(names.tools[0]));
     };
-    TFormbstaat &shown = openForm();
+    PaySheetForm &shown = openForm();
     shown.DBLookupComboBox1->setCurrentIndex(shown.DBLookupComboBox1->findText("Loan"));
     for (const char *button : {"BitBtn10", "BitBtn3", "BitBtn34", "BitBtn35", "SpeedButton40"})
         shown.findChild<QPushButton *>(QString::fromLatin1(button))->click();

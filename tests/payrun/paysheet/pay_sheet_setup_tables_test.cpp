@@ -124,11 +124,11 @@ TEST_F(PaySheetSetupTablesTest, PagesGoOnAfterTheEmployeeFileUsedTheirTables)
     addOn("Poste", {"Pakker", "8", "25.50"});
     addOn("Graderings", {"Geskool"});
     form->aroundEmployeeFile([this] {
-        EXPECT_TRUE(data.Table10.locate({"Posbenaming"}, {"Pakker"}));
-        EXPECT_TRUE(data.Table8.locate({"Gradering"}, {"Geskool"}));
-        data.Table9.append();
-        data.Table9.field("Departement").setString("Kantoor");
-        data.Table9.post();
+        EXPECT_TRUE(data.jobTitles.locate({"Posbenaming"}, {"Pakker"}));
+        EXPECT_TRUE(data.grades.locate({"Gradering"}, {"Geskool"}));
+        data.departments.append();
+        data.departments.field("Departement").setString("Kantoor");
+        data.departments.post();
     });
 
     EXPECT_EQ(firstColumn(static_cast<ReferenceTableWidget *>(setupPage("Departemente"))->Grid),
@@ -153,7 +153,7 @@ TEST_F(PaySheetSetupTablesTest, MandatorySetupIsStoredOnLeavingAndTheTimeCardKep
 
     auto company = payroll.fixture.openTable("FIRMA");
     EXPECT_EQ(company->field("Afronding").asString(), "05c");
-    EXPECT_EQ(data.Tablemagt.field("Afronding").asString(), "05c");
+    EXPECT_EQ(data.company.field("Afronding").asString(), "05c");
 
     form->ClockingBox->setChecked(false);
     EXPECT_FALSE(page.TimeCardUsed->isChecked());
@@ -170,12 +170,12 @@ TEST_F(PaySheetSetupTablesTest, ARefusedTaxYearKeepsTheClerkOnTheMandatoryPage)
     openForm();
     mandatory().TaxYear->setCurrentText("2O26");
     const auto leaveBy = {
-        +[](TFormbstaat &shown) { shown.findChild<QPushButton *>("PanelBack")->click(); },
-        +[](TFormbstaat &shown) { shown.showFunctionPage(QStringLiteral("Evaluering")); },
-        +[](TFormbstaat &shown) {
+        +[](PaySheetForm &shown) { shown.findChild<QPushButton *>("PanelBack")->click(); },
+        +[](PaySheetForm &shown) { shown.showFunctionPage(QStringLiteral("Evaluering")); },
+        +[](PaySheetForm &shown) {
             shown.Panel1->findChild<QTabWidget *>("Opstelling")->setCurrentIndex(0);
         },
-        +[](TFormbstaat &shown) { shown.close(); },
+        +[](PaySheetForm &shown) { shown.close(); },
     };
     for (const auto leave : leaveBy) {
         const qsizetype shownBefore = prompt().texts().size();

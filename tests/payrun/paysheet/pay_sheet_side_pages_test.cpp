@@ -80,7 +80,7 @@ protected:
 
 TEST_F(PaySheetSidePagesTest, PhotoFollowsThePaySheetAndPageKeysStopAtTheEnds)
 {
-    TFormbstaat &shown = openForm();
+    PaySheetForm &shown = openForm();
     shown.showFunctionPage(QStringLiteral("Werknemer"));
     EXPECT_FALSE(photoShown());
     const struct {
@@ -107,7 +107,7 @@ TEST_F(PaySheetSidePagesTest, PhotoFollowsThePaySheetAndPageKeysStopAtTheEnds)
 
 TEST_F(PaySheetSidePagesTest, PhotoIsLoadedFromAChosenBitmapAndCancelChangesNothing)
 {
-    TFormbstaat &shown = openForm();
+    PaySheetForm &shown = openForm();
     shown.showFunctionPage(QStringLiteral("Werknemer"));
     payroll.fixture.prompt.queueFile(std::nullopt);
     trigger("ImportPhoto");
@@ -133,7 +133,7 @@ TEST_F(PaySheetSidePagesTest, RemovingThePhotoAsksInTheSessionsLanguage)
         {false, Answer::No, "Verwyder huidige beeld ?", true},
         {true, Answer::Yes, "Remove current image ?", false},
     };
-    TFormbstaat &shown = openForm();
+    PaySheetForm &shown = openForm();
     shown.showFunctionPage(QStringLiteral("Werknemer"));
     QTest::keyClick(shown.Photo, Qt::Key_PageDown);
     for (const auto &each : cases) {
@@ -148,7 +148,7 @@ TEST_F(PaySheetSidePagesTest, RemovingThePhotoAsksInTheSessionsLanguage)
 
 TEST_F(PaySheetSidePagesTest, RatingsLoadWithTheEmployeeAndAChoiceIsStoredOnceUnlocked)
 {
-    TFormbstaat &shown = openForm();
+    PaySheetForm &shown = openForm();
     shown.showFunctionPage(QStringLiteral("Evaluering"));
     QComboBox *ability = ratingList("Bekwaamheid");
     QComboBox *conduct = ratingList("Gedrag");
@@ -188,7 +188,7 @@ TEST_F(PaySheetSidePagesTest, BalanceBoxesShowTheDeductionNamesAndCheckAllReache
     paySheet->field("ABeskr1").setString(QStringLiteral("Lening"));
     paySheet->field("Abeskr8").setString(QStringLiteral("Klere"));
     paySheet->post();
-    TFormbstaat &shown = openForm();
+    PaySheetForm &shown = openForm();
     shown.showFunctionPage(QStringLiteral("Opstelling"));
     shown.Panel1->findChild<QTabWidget *>("Opstelling")->setCurrentIndex(1);
     EXPECT_EQ(shown.PayslipBalanceBoxes[0]->text(), "Lening");
@@ -214,7 +214,7 @@ TEST_F(PaySheetSidePagesTest, BalanceBoxesShowTheDeductionNamesAndCheckAllReache
 TEST_F(PaySheetSidePagesTest, IssuedItemsAreNamedTickedByTheRangesAndClickedOnceUnlocked)
 {
     payroll.setWorkTeams();
-    TFormbstaat &shown = openForm();
+    PaySheetForm &shown = openForm();
     shown.showFunctionPage(QStringLiteral("Admin"));
     QCheckBox *secondItem = shown.ClothingBoxes[1];
     EXPECT_EQ(shown.ClothingBoxes[0]->text(), "Oorpak");
@@ -256,7 +256,7 @@ TEST_F(PaySheetSidePagesTest, IssuedItemsAreNamedTickedByTheRangesAndClickedOnce
 
 TEST_F(PaySheetSidePagesTest, RedigeerOpensTheNameForTypingAndTheNameIsStored)
 {
-    TFormbstaat &shown = openForm();
+    PaySheetForm &shown = openForm();
     EXPECT_TRUE(shown.Naam->isReadOnly());
     shown.Naam->findChild<QAction *>("EditName")->trigger();
     ASSERT_FALSE(shown.Naam->isReadOnly());
@@ -270,7 +270,7 @@ TEST_F(PaySheetSidePagesTest, RedigeerOpensTheNameForTypingAndTheNameIsStored)
 
 TEST_F(PaySheetSidePagesTest, HelpShowsThePagesHelpTextAndHidesItAgain)
 {
-    TFormbstaat &shown = openForm();
+    PaySheetForm &shown = openForm();
     const std::pair<const char *, const char *> cases[] = {
         {"Hours Worked", "after the full 45 hours of a week"},
         {"Leave This Period", "1 hour of leave for every 17 hours worked"},

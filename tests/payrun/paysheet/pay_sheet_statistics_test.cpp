@@ -1,6 +1,6 @@
 // The statistics of the pay sheet: men and women per work team, and members,
 // costs and hours per department.
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/pay_sheet_support.h"
 #include "payrun/paysheet/pay_sheet_statistics.h"
 
@@ -86,7 +86,7 @@ protected:
 
     PaySheetPayroll payroll;
     Session &session = *payroll.fixture.session;
-    TFormdata &data = *payroll.fixture.data;
+    DataModule &data = *payroll.fixture.data;
 };
 
 TEST(PaySheetStatisticsGenders, OnlyManlikAndMaleCountAsMen)
@@ -101,17 +101,17 @@ TEST_F(PaySheetStatisticsTest, WorkTeamsCountTheSexesAndDepartmentsTheirCosts)
 {
     // Line 1 is paid in money and the net pay is not rounded.
     session.account(1).paidInMoney = true;
-    data.Tablemagt.open();
-    data.Tablemagt.edit();
-    data.Tablemagt.field("Afronding").setString(QStringLiteral("01c"));
-    data.Tablemagt.post();
-    data.Table16.open();
-    data.Table16.locate({"Nommer"}, {5});
+    data.company.open();
+    data.company.edit();
+    data.company.field("Afronding").setString(QStringLiteral("01c"));
+    data.company.post();
+    data.paySheet.open();
+    data.paySheet.locate({"Nommer"}, {5});
     const HeadCount count = calculateStatistics(session, data);
     EXPECT_EQ(count.men, 2);
     EXPECT_EQ(count.women, 3);
     EXPECT_EQ(count.total(), 5);
-    EXPECT_EQ(data.Table16.field("Nommer").asInteger(), 5);
+    EXPECT_EQ(data.paySheet.field("Nommer").asInteger(), 5);
 
     const QStringList heads{"Mans", "Vroue"};
     EXPECT_EQ(stored("WSPAN", "Werkspan", "Boord", heads), QStringList({"1", "2"}));

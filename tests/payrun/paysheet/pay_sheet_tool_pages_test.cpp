@@ -149,10 +149,10 @@ TEST_F(PaySheetToolPagesTest, TariffAdjustmentOffersTheOvertimeRatesAfterTheTari
 
     hooks.tariffIncrease = [this](QWidget *) {
         EXPECT_TRUE(session.IncreaseFromPaySheet);
-        data.Table16.findKey({1});
-        data.Table16.edit();
-        data.Table16.field("Tarief1").setMoney(Money::fromRands(270));
-        data.Table16.post();
+        data.paySheet.findKey({1});
+        data.paySheet.edit();
+        data.paySheet.field("Tarief1").setMoney(Money::fromRands(270));
+        data.paySheet.post();
     };
     prompt().queueAnswer(Answer::Yes);
     adjust();

@@ -2,7 +2,7 @@
 // hours.minutes into decimal hours, the envelope message and the adjusted
 // rates copied to the employee file.  The pay sheet holds employees 1, 2
 // and 5; the company's overtime factors are 1.5 and 2.0.
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/pay_sheet_support.h"
 #include "payrun/paysheet/pay_sheet_tools.h"
 #include "platform/forms/show_errors.h"
@@ -12,7 +12,7 @@
 namespace velder {
 namespace {
 
-using PaySheetToolStep = void (*)(Session &, TFormdata &);
+using PaySheetToolStep = void (*)(Session &, DataModule &);
 
 const QString NoDivisor =
     QStringLiteral("Die deeltal (ure per dag) is 0 - voltooi eers die deeltal");
@@ -21,13 +21,13 @@ class PaySheetToolsTest : public testing::Test {
 protected:
     PaySheetToolsTest()
     {
-        for (Table *view : {&data.Tablemagt, &data.Table16, &data.Table5})
+        for (Table *view : {&data.company, &data.paySheet, &data.messages})
             view->open();
         for (const auto &[factor, value] :
              {std::pair("Oortydtarief1", 1.5), std::pair("Oortydtarief2", 2.0)}) {
-            data.Tablemagt.edit();
-            data.Tablemagt.field(QString::fromLatin1(factor)).setFloat(value);
-            data.Tablemagt.post();
+            data.company.edit();
+            data.company.field(QString::fromLatin1(factor)).setFloat(value);
+            data.company.post();
         }
     }
 
@@ -61,7 +61,7 @@ protected:
 
     PaySheetPayroll payroll;
     Session &session = *payroll.fixture.session;
-    TFormdata &data = *payroll.fixture.data;
+    DataModule &data = *payroll.fixture.data;
     ScriptedPrompt &prompt = payroll.fixture.prompt;
 };
 
@@ -146,11 +146,11 @@ TEST_F(PaySheetToolsTest, TheChosenMessageGoesIntoEveryEnvelope)
     EXPECT_EQ(prompt.shown().back().text,
               "Daar is geen boodskap nie - tik eers een by \"Boodskappe\"");
     for (const char *message : {"Gelukkige Kersfees", "Fabriek sluit Vrydag"}) {
-        data.Table5.append();
-        data.Table5.field("Boodskap").setString(QString::fromLatin1(message));
-        data.Table5.post();
+        data.messages.append();
+        data.messages.field("Boodskap").setString(QString::fromLatin1(message));
+        data.messages.post();
     }
-    data.Table5.first();
+    data.messages.first();
     runTool(giveEnvelopeMessage, Answer::No);
     EXPECT_EQ(stored("BSTAAT", 2, "Koevert_boodskap"), QString());
     runTool(giveEnvelopeMessage, Answer::Yes);

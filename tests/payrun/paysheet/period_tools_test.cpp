@@ -58,8 +58,8 @@ protected:
 
     PayrollFixture fixture;
     Session &session = *fixture.session;
-    Table &periods = fixture.data->Table6;
-    Table &company = fixture.data->Tablemagt;
+    Table &periods = fixture.data->periods;
+    Table &company = fixture.data->company;
 };
 
 TEST_F(PeriodToolsTest, NextPeriodFollowsTheLastOrSaysWhatIsMissing)

@@ -31,7 +31,7 @@ protected:
             appendPeriod(*periods, period, start, start.addMonths(1).addDays(-1),
                          period < 4 ? "JA" : "NEE");
         }
-        TFormbstaat &shown = openForm();
+        PaySheetForm &shown = openForm();
         for (QAction *action : shown.findChildren<QAction *>())
             if (action->text() == "SETUP")
                 action->trigger();

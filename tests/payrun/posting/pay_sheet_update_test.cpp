@@ -23,10 +23,10 @@ TEST_F(PaySheetUpdateTest, CancelOnTheWarningPostsNothingAndKeepsTheSheetOpen)
         return EmpMonthHandOver{
             {}, QStringLiteral("2025"), QStringLiteral("Mar"), QDate(2025, 3, 31)};
     };
-    TFormbstaat &shown = openForm();
+    PaySheetForm &shown = openForm();
     QString warned;
     QTimer::singleShot(0, [&warned] {
-        auto *warning = dynamic_cast<TWaarskuwingForm *>(QApplication::activeModalWidget());
+        auto *warning = dynamic_cast<PeriodWarningForm *>(QApplication::activeModalWidget());
         if (!warning)
             return;
         warned = warning->windowTitle();

@@ -52,18 +52,18 @@ protected:
 
 TEST_F(PeriodWarningTest, ListsTheUnpaidPaySheetsWhateverTheFilter)
 {
-    fixture.data->Table6.open();
-    appendPeriod(fixture.data->Table6, 3, QDate(2025, 3, 1), QDate(2025, 3, 31));
-    fixture.data->Table16.open();
-    fixture.data->Table16.setFilter(Filter::where(QStringLiteral("Nommer"), Filter::Equal, 1));
-    fixture.data->Table16.setFiltered(true);
+    fixture.data->periods.open();
+    appendPeriod(fixture.data->periods, 3, QDate(2025, 3, 1), QDate(2025, 3, 31));
+    fixture.data->paySheet.open();
+    fixture.data->paySheet.setFilter(Filter::where(QStringLiteral("Nommer"), Filter::Equal, 1));
+    fixture.data->paySheet.setFiltered(true);
 
     const PeriodWarning warning = periodWarningOf(*fixture.data);
     EXPECT_EQ(warning.period, 3);
     EXPECT_EQ(warning.unpaid, QStringList({"2 Botha P", "4 Jones B", "5 Cloete M"}));
     EXPECT_NE(warning.begin, "Fout!");
 
-    TWaarskuwingForm form(warning, true);
+    PeriodWarningForm form(warning, true);
     EXPECT_EQ(form.Memo1->toPlainText(), "2 Botha P\n4 Jones B\n5 Cloete M");
     EXPECT_EQ(form.OKButton->text(), "OK");
     EXPECT_FALSE(form.windowFlags() & Qt::WindowCloseButtonHint);
@@ -81,7 +81,7 @@ TEST_F(PeriodWarningTest, ListsTheUnpaidPaySheetsWhateverTheFilter)
 TEST_F(PeriodWarningTest, PeriodWithoutItsRowShowsFoutAndStillOffersToGoOn)
 {
     const PeriodWarning warning = periodWarningOf(*fixture.data);
-    TWaarskuwingForm form(warning, false);
+    PeriodWarningForm form(warning, false);
     EXPECT_EQ(form.BeginDate->text(), "Fout!");
     EXPECT_EQ(form.EndDate->text(), "Fout!");
     EXPECT_EQ(form.OKButton->text(), "Gaan Voort");
@@ -107,7 +107,7 @@ TEST_F(PeriodWarningTest, SpeaksTheProgramsLanguage)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.title);
-        TWaarskuwingForm form(periodWarningOf(*fixture.data), c.eng);
+        PeriodWarningForm form(periodWarningOf(*fixture.data), c.eng);
         QStringList shown;
         for (const QLabel *label : form.findChildren<QLabel *>())
             shown.append(label->text());

@@ -218,20 +218,20 @@ TEST(PostPeriodTest, APaidSheetCarriesItsBalancesAfterItsCopyAndEarnsLeaveAnUnpa
 
     // Every posted copy holds the pay sheet's other fields as they stand after
     // the posting.
-    TFormdata &data = *payroll.fixture.data;
-    data.Tablemagt.open();
-    data.Table16.open();
+    DataModule &data = *payroll.fixture.data;
+    data.company.open();
+    data.paySheet.open();
     auto copies = payroll.fixture.openTable(QStringLiteral("Bstaat1"));
     EXPECT_EQ(copies->recordCount(), 3);
-    for (data.Table16.first(); !data.Table16.eof(); data.Table16.next()) {
-        const qint64 number = data.Table16.field("Nommer").asInteger();
+    for (data.paySheet.first(); !data.paySheet.eof(); data.paySheet.next()) {
+        const qint64 number = data.paySheet.field("Nommer").asInteger();
         SCOPED_TRACE(number);
         ASSERT_TRUE(copies->locate({QStringLiteral("Nommer")}, {number}));
         EXPECT_EQ(copies->field("Periode").asInteger(), 1);
         for (const QString &field : postedCopyFields()) {
             if (balanceFields.contains(field))
                 continue;
-            EXPECT_EQ(copies->field(field).storedValue(), data.Table16.field(field).storedValue())
+            EXPECT_EQ(copies->field(field).storedValue(), data.paySheet.field(field).storedValue())
                 << field.toStdString();
         }
         for (const char *left : {"Alfanommer", "TotHoev1", "TotUreGewerk", "6M", "8Su", "W6tot"})

@@ -46,7 +46,7 @@ const EmpMonthHandOver KilledHandOver{{rands("58.00"), rands("40.00"), rands("90
                                       QStringLiteral("Mar"),
                                       QDate(2025, 3, 31)};
 
-bool runUpdate(TFormdata &data)
+bool runUpdate(DataModule &data)
 {
     data.session().clock = [] { return QDateTime(QDate(2025, 3, 31), QTime(17, 0)); };
     return updatePeriod(data, {[] { return std::optional(KilledHandOver); },
@@ -65,7 +65,7 @@ bool runUpdate(TFormdata &data)
         prompt.queueAnswer(Answer::Yes);
         Session session(prompt, databases);
         signInToFixture(session, fixture);
-        TFormdata data(session);
+        DataModule data(session);
         data.PointAtFolder(fixture.payrollFolder);
         if (run.killAfterRandomDelay) {
             const auto delay = std::chrono::milliseconds(QRandomGenerator::global()->bounded(400));

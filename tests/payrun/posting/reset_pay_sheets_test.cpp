@@ -166,7 +166,7 @@ protected:
 
     QList<int> reset()
     {
-        fixture.data->Table16.open();
+        fixture.data->paySheet.open();
         Transaction transaction(*fixture.databases);
         const auto progress = fixture.prompt.progress();
         const QList<int> missing = resetPaySheets(*fixture.data, false, *progress);

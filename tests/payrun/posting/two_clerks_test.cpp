@@ -28,7 +28,7 @@ struct Clerk {
         : databases(fixture.openDatabases()), session(prompt, *databases)
     {
         signInToFixture(session, fixture);
-        data = std::make_unique<TFormdata>(session);
+        data = std::make_unique<DataModule>(session);
         data->PointAtFolder(fixture.payrollFolder);
     }
 
@@ -52,7 +52,7 @@ struct Clerk {
     std::unique_ptr<Databases> databases;
     ScriptedPrompt prompt;
     Session session;
-    std::unique_ptr<TFormdata> data;
+    std::unique_ptr<DataModule> data;
 };
 
 // A progress that tells the parent the posting is under way and waits for

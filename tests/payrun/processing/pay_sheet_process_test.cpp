@@ -1,6 +1,6 @@
 // The pay sheet's entries into the pay run's forms: Process shows the wizard
 // over the pay sheet, the skills levy its settings once the printer is chosen.
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/pay_sheet_support.h"
 #include "payrun/paysheet/pay_sheet_form.h"
 #include "payrun/processing/process_command.h"
@@ -21,7 +21,7 @@ class PaySheetProcessTest : public testing::Test {
 protected:
     PaySheetProcessTest()
     {
-        form = std::make_unique<TFormbstaat>(session, data, hooks, "Toetsplaas");
+        form = std::make_unique<PaySheetForm>(session, data, hooks, "Toetsplaas");
         form->show();
     }
 
@@ -36,10 +36,10 @@ protected:
 
     PaySheetPayroll payroll;
     Session &session = *payroll.fixture.session;
-    TFormdata &data = *payroll.fixture.data;
+    DataModule &data = *payroll.fixture.data;
     ScriptedPrompt &prompt = payroll.fixture.prompt;
     PaySheetHooks hooks;
-    std::unique_ptr<TFormbstaat> form;
+    std::unique_ptr<PaySheetForm> form;
 };
 
 TEST_F(PaySheetProcessTest, EveryProcessEntryShowsTheWizardOverTheVisiblePaySheet)
@@ -54,7 +54,7 @@ TEST_F(PaySheetProcessTest, EveryProcessEntryShowsTheWizardOverTheVisiblePayShee
     for (const auto &entry : entries) {
         prompt.queueAnswer(Answer::No);
         QTimer::singleShot(0, [&] {
-            auto *wizard = dynamic_cast<TVerwerkWizForm *>(QApplication::activeModalWidget());
+            auto *wizard = dynamic_cast<ProcessingWizardForm *>(QApplication::activeModalWidget());
             ASSERT_NE(wizard, nullptr);
             EXPECT_EQ(wizard->parentWidget(), form.get());
             EXPECT_TRUE(form->isVisible());
@@ -76,7 +76,7 @@ TEST_F(PaySheetProcessTest, SkillsLevyOpensItsSettingsOnceThePrinterIsChosen)
         QWidget *printDialog = QApplication::activeModalWidget();
         ASSERT_NE(printDialog, nullptr);
         QTimer::singleShot(0, [&] {
-            auto *skills = dynamic_cast<TSkillsForm *>(QApplication::activeModalWidget());
+            auto *skills = dynamic_cast<SkillsForm *>(QApplication::activeModalWidget());
             ASSERT_NE(skills, nullptr);
             EXPECT_EQ(skills->windowTitle(), "Vaardigheidsontwikkeling Heffing");
             skillsShown = true;

@@ -389,7 +389,7 @@ protected:
     }
 
     PayrollFixture fixture;
-    Table &paySheet = fixture.data->Table16;
+    Table &paySheet = fixture.data->paySheet;
     Accounts accounts{};
     const PayeCompany company{40, 2027, QStringLiteral("Maandeliks"), QStringLiteral("R.S.A.")};
     TaxExchange exchange;

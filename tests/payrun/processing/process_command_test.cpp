@@ -1,6 +1,6 @@
 // The Process command before its wizard: the overtime rates, the refusal of a
 // negative paid net pay and the statuses copied to the employee master.
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/pay_sheet_support.h"
 #include "payrun/paysheet/pay_sheet_life.h"
 #include "payrun/processing/process_command.h"
@@ -62,7 +62,7 @@ protected:
 
     PaySheetPayroll payroll;
     Session &session = *payroll.fixture.session;
-    TFormdata &data = *payroll.fixture.data;
+    DataModule &data = *payroll.fixture.data;
     ScriptedPrompt &prompt = payroll.fixture.prompt;
     PaySheetLife life{session, data};
 };

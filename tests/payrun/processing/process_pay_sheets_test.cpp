@@ -1,7 +1,7 @@
 // The pay run's walk over the selected pay sheets: what it stores on the pay
 // sheets and the employees, and that a run that fails stores nothing.
 #include "core/scoped_open.h"
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payrun/paysheet/pay_sheet_life.h"
 #include "payrun/processing/process_pay_sheets.h"
 #include "platform/db/query.h"
@@ -134,7 +134,7 @@ protected:
 TEST_F(ProcessingPayroll, StoresTheSelectedPaySheetsAndTheLeaveTotals)
 {
     saveSdlSetup(fixture.payrollFolder, SdlSetup{QStringLiteral("2"), {}});
-    Table &paySheet = fixture.data->Table16;
+    Table &paySheet = fixture.data->paySheet;
     paySheet.open();
     paySheet.setFilter(Filter::where(QStringLiteral("Nommer"), Filter::NotEqual, 2));
     paySheet.setFiltered(true);
@@ -217,19 +217,19 @@ TEST_F(ProcessingPayroll, WithoutARoundingTheRunWaitsForMandatorySetup)
                                         "Mandatory Setup and process again. Nothing was "
                                         "processed."));
 
-    TFormdata &data = *fixture.data;
+    DataModule &data = *fixture.data;
     {
-        TFormMandatorySetup setup(*fixture.session, data);
+        MandatorySetupForm setup(*fixture.session, data);
         EXPECT_EQ(setup.Settings->RoundingOff->currentText(), QString());
         setup.Settings->RoundingOff->setCurrentText(QStringLiteral("01c"));
         setup.accept();
     }
-    const ScopedOpen company(data.Tablemagt); // as the pay sheet holds it
-    data.Table16.open();
+    const ScopedOpen company(data.company); // as the pay sheet holds it
+    data.paySheet.open();
     run();
-    ASSERT_TRUE(data.Table16.findKey({1}));
-    EXPECT_EQ(data.Table16.field("Netto").asMoney(), rands("1485.00"));
-    EXPECT_EQ(data.Table16.field("NKleing").asMoney(), rands("1485.00"));
+    ASSERT_TRUE(data.paySheet.findKey({1}));
+    EXPECT_EQ(data.paySheet.field("Netto").asMoney(), rands("1485.00"));
+    EXPECT_EQ(data.paySheet.field("NKleing").asMoney(), rands("1485.00"));
 }
 
 // The run reads employees through a cursor of its own; after it, also after
@@ -245,9 +245,9 @@ TEST_F(ProcessingPayroll, TheEmployeeViewFollowsThePaySheetAfterARun)
             master->post();
         }
     }
-    TFormdata &data = *fixture.data;
-    data.Table16.open();
-    data.Table12.open();
+    DataModule &data = *fixture.data;
+    data.paySheet.open();
+    data.employees.open();
     linkEmployeeMasterToPaySheet(data);
     for (const int taxYear : {2027, 2031}) {
         auto company = fixture.openTable(QStringLiteral("FIRMA"));
@@ -260,10 +260,10 @@ TEST_F(ProcessingPayroll, TheEmployeeViewFollowsThePaySheetAfterARun)
             EXPECT_THROW(run(), Error); // no tables for 2031: the first employee fails
         else
             run();
-        const qint64 shown = data.Table16.field("Nommer").asInteger();
-        EXPECT_EQ(data.Table16.field("PersoneelHoev").asFloat(), double(100 + shown)) << taxYear;
-        ASSERT_TRUE(data.Table16.findKey({3}));
-        EXPECT_EQ(data.Table12.field("Nommer").asInteger(), 3) << taxYear;
+        const qint64 shown = data.paySheet.field("Nommer").asInteger();
+        EXPECT_EQ(data.paySheet.field("PersoneelHoev").asFloat(), double(100 + shown)) << taxYear;
+        ASSERT_TRUE(data.paySheet.findKey({3}));
+        EXPECT_EQ(data.employees.field("Nommer").asInteger(), 3) << taxYear;
     }
 }
 

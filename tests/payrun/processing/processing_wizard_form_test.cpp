@@ -202,16 +202,16 @@ TEST_F(ProcessingWizardTest, EditsThatAreNoNumberKeepThePage)
 {
     struct Case {
         P page;
-        QLineEdit *TVerwerkWizForm::*edit;
+        QLineEdit *ProcessingWizardForm::*edit;
         int choice; // of the page's group
         QString typed;
         QString message;
     };
     const Case cases[] = {
-        {P::Bonus, &TVerwerkWizForm::HoevEdit, 0, "1x", "1x is not a valid quantity"},
-        {P::Bonus, &TVerwerkWizForm::BedragEdit, 0, "abc", "abc is not a valid amount"},
-        {P::Bonus, &TVerwerkWizForm::PersentasieEdit, 1, "p", "p is not a valid percentage"},
-        {P::ETIHours, &TVerwerkWizForm::Edit4, 1, "x", "Invalid value!"},
+        {P::Bonus, &ProcessingWizardForm::HoevEdit, 0, "1x", "1x is not a valid quantity"},
+        {P::Bonus, &ProcessingWizardForm::BedragEdit, 0, "abc", "abc is not a valid amount"},
+        {P::Bonus, &ProcessingWizardForm::PersentasieEdit, 1, "p", "p is not a valid percentage"},
+        {P::ETIHours, &ProcessingWizardForm::Edit4, 1, "x", "Invalid value!"},
     };
     open();
     for (const Case &c : cases) {
@@ -270,7 +270,7 @@ TEST_F(ProcessingWizardTest, SelectionHoldsThePaidRowsWithinBothRanges)
         EXPECT_EQ(company->field("EWspan").asString(), c.lastTeam);
     }
     closeAndFree();
-    data.Table16.open();
+    data.paySheet.open();
     EXPECT_EQ(paySheetNumbers().size(), 6); // the filter goes with the wizard
 }
 
@@ -304,8 +304,8 @@ TEST_F(ProcessingWizardTest, EveryArrivalOnVerwerkAppliesTheSelectionAfresh)
     EXPECT_EQ(paySheetNumbers(), (QList<int>{2, 4, 5}));
     next();
     // The reports replace and clear the filter.
-    data.Table16.setFiltered(false);
-    data.Table16.setFilter({});
+    data.paySheet.setFiltered(false);
+    data.paySheet.setFilter({});
     next();
     back();
     back();
@@ -442,7 +442,7 @@ TEST_F(ProcessingWizardTest, SkillsAccountsDefaultToTheEarningsAndTheSkillsFormS
             << key;
 
     {
-        TSkillsForm form(session, data);
+        SkillsForm form(session, data);
         ASSERT_EQ(form.RekList->topLevelItemCount(), 10);
         for (int item = 0; item < 10; ++item)
             EXPECT_EQ(form.RekList->topLevelItem(item)->checkState(0), Qt::Checked);

@@ -84,7 +84,7 @@ protected:
     }
 
     // Ticks the lists on the wizard before the run.
-    std::function<void(TVerwerkWizForm &)> choose;
+    std::function<void(ProcessingWizardForm &)> choose;
 
     QStringList titles() const
     {
@@ -139,16 +139,16 @@ protected:
     // master on the pay sheet's current employee.
     void expectPaySheetRestored()
     {
-        EXPECT_FALSE(data.Table16.filtered());
-        EXPECT_TRUE(data.Table16.filter().isEmpty());
+        EXPECT_FALSE(data.paySheet.filtered());
+        EXPECT_TRUE(data.paySheet.filter().isEmpty());
         EXPECT_EQ(paySheetNumbers().size(), 6);
-        ScopedOpen employees(data.Table12);
-        data.Table16.first();
-        while (!data.Table16.eof() && data.Table16.field("Nommer").asInteger() != 2)
-            data.Table16.next();
-        data.Table12.refresh();
-        EXPECT_EQ(data.Table12.recordCount(), 1);
-        EXPECT_EQ(data.Table12.field("Nommer").asInteger(), 2);
+        ScopedOpen employees(data.employees);
+        data.paySheet.first();
+        while (!data.paySheet.eof() && data.paySheet.field("Nommer").asInteger() != 2)
+            data.paySheet.next();
+        data.employees.refresh();
+        EXPECT_EQ(data.employees.recordCount(), 1);
+        EXPECT_EQ(data.employees.field("Nommer").asInteger(), 2);
     }
 };
 
@@ -204,7 +204,7 @@ TEST_F(RunReportsTest, UntickedReportsAreNotShown)
         SCOPED_TRACE(c.titles.join(", ").toStdString());
         reports.clear();
         QFile::remove(QDir(session.PayrollFolder).filePath(EmpHandOverFileName));
-        choose = [&c](TVerwerkWizForm &shown) {
+        choose = [&c](ProcessingWizardForm &shown) {
             shown.KleingeldCheck->setChecked(c.coins);
             shown.CheckBox7->setChecked(c.payrollSummary);
         };
@@ -316,7 +316,7 @@ TEST_F(RunReportsTest, OneTransferListPerBankRowWithItsOwnEmployees)
         setPaySheet(number, "Betaalmetode", QStringLiteral("Bankoorplasing"));
     setNetPay(1, "10.00");
     setNetPay(2, "20.00");
-    choose = [](TVerwerkWizForm &form) { form.OorplasingCheck->setChecked(true); };
+    choose = [](ProcessingWizardForm &form) { form.OorplasingCheck->setChecked(true); };
     runReports(1, 6, "A", "Z");
     QStringList lists;
     for (const Report &shown : reports)
@@ -335,7 +335,7 @@ TEST_F(RunReportsTest, OneTransferListPerBankRowWithItsOwnEmployees)
 
 TEST_F(RunReportsTest, AnEmptyBankTablePrintsNoTransferListAndSaysWhy)
 {
-    choose = [](TVerwerkWizForm &form) { form.OorplasingCheck->setChecked(true); };
+    choose = [](ProcessingWizardForm &form) { form.OorplasingCheck->setChecked(true); };
     runReports(1, 6, "A", "Z");
     EXPECT_FALSE(titles().contains(QStringLiteral("LIST OF BANK TRANSFERS")));
     EXPECT_EQ(prompt.count(ShownKind::Error), 0);
@@ -358,7 +358,7 @@ TEST_F(RunReportsTest, PaymentListsHoldTheirMethodsRowsWithTheRoundedNetPay)
         setPaySheet(row.number, "Betaalmetode", QString::fromLatin1(row.method));
         setNetPay(row.number, row.net);
     }
-    choose = [](TVerwerkWizForm &form) {
+    choose = [](ProcessingWizardForm &form) {
         form.TjekCheck->setChecked(true);
         form.CheckBox5->setChecked(true);
         form.CheckBox6->setChecked(true);

@@ -1,5 +1,5 @@
 // The pay sheet's tax-adjustment entries: both languages' "Belasting
-// aanpassing" take the ranges, then show TFormherstel; "Pos belasting
+// aanpassing" take the ranges, then show TaxAdjustmentForm; "Pos belasting
 // verskille" asks before it writes.
 #include "payrun/pay_sheet_form_support.h"
 #include "payrun/taxadjust/tax_adjustment_form.h"
@@ -13,7 +13,7 @@ namespace {
 
 class PaySheetTaxAdjustment : public PaySheetFormFixture {
 protected:
-    void trigger(TFormbstaat &shown, const QString &caption)
+    void trigger(PaySheetForm &shown, const QString &caption)
     {
         for (QAction *action : shown.findChildren<QAction *>())
             if (action->text() == caption) {
@@ -28,12 +28,12 @@ TEST_F(PaySheetTaxAdjustment, RangesFirstThenTheForm)
 {
     QStringList steps;
     hooks.taxAdjustmentRanges = [&steps](QWidget *) { steps.append(QStringLiteral("ranges")); };
-    data.Table12.open();
-    TFormbstaat &shown = openForm();
+    data.employees.open();
+    PaySheetForm &shown = openForm();
     for (const QString &caption :
          {QStringLiteral("Belasting aanpassing"), QStringLiteral("Tax adjustments")}) {
         QTimer::singleShot(0, [&steps] {
-            if (auto *form = dynamic_cast<TFormherstel *>(QApplication::activeModalWidget())) {
+            if (auto *form = dynamic_cast<TaxAdjustmentForm *>(QApplication::activeModalWidget())) {
                 steps.append(form->windowTitle());
                 form->BitBtn1->click();
             }
@@ -48,7 +48,7 @@ TEST_F(PaySheetTaxAdjustment, RangesFirstThenTheForm)
 TEST_F(PaySheetTaxAdjustment, PostingTheDifferencesAsksFirst)
 {
     session.AccessLevel = 3;
-    TFormbstaat &shown = openForm();
+    PaySheetForm &shown = openForm();
     payroll.fixture.prompt.queueAnswer(Answer::No);
     trigger(shown, QStringLiteral("Pos belasting verskille alleenlik na die transaksie l\u00EAer"));
     EXPECT_EQ(payroll.fixture.prompt.texts(),

@@ -1,4 +1,4 @@
-// TFormherstel offscreen: a calculation from its button, its report shown,
+// TaxAdjustmentForm offscreen: a calculation from its button, its report shown,
 // and "Terug".
 #include "payrun/taxadjust/tax_adjustment_form.h"
 #include "payrun/taxadjust/tax_adjustment_support.h"
@@ -10,9 +10,9 @@
 namespace velder {
 namespace {
 
-class TaxAdjustmentForm : public testing::Test, public AdjustmentPayroll {};
+class TaxAdjustmentFormTest : public testing::Test, public AdjustmentPayroll {};
 
-TEST_F(TaxAdjustmentForm, CalculatesAndShowsItsReport)
+TEST_F(TaxAdjustmentFormTest, CalculatesAndShowsItsReport)
 {
     addService(1, periodStart(6));
     addHistory(6, 1, 1, "0", "110000.00");
@@ -20,8 +20,8 @@ TEST_F(TaxAdjustmentForm, CalculatesAndShowsItsReport)
     unregister(2);
     unregister(5);
     openPaySheetViews();
-    fixture.data->Table16.last();
-    TFormherstel form(*fixture.session, *fixture.data);
+    fixture.data->paySheet.last();
+    TaxAdjustmentForm form(*fixture.session, *fixture.data);
     EXPECT_FALSE(form.Button1->isEnabled());
     fixture.prompt.queueAnswer(Answer::No);
     form.SpeedButton1->click();
@@ -38,7 +38,7 @@ TEST_F(TaxAdjustmentForm, CalculatesAndShowsItsReport)
     form.Button1->click();
     EXPECT_EQ(form.ReportMemo->toPlainText(), report().join(u'\n'));
     form.BitBtn1->click();
-    EXPECT_EQ(fixture.data->Table16.field("Nommer").asInteger(), 1);
+    EXPECT_EQ(fixture.data->paySheet.field("Nommer").asInteger(), 1);
 }
 
 } // namespace

@@ -26,7 +26,7 @@ protected:
             sheet.field("Betaal").setString(QStringLiteral("Betaal nie"));
             sheet.field("Bedrag1").setMoney(rands("33.00"));
         });
-        fixture.data->Table16.open();
+        fixture.data->paySheet.open();
     }
 
     QStringList rowsOf(const QString &table, const QString &columns)

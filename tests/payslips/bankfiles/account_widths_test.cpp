@@ -45,7 +45,7 @@ TEST(AccountWidthsTest, AnAccountOrBranchTooLongForItsFieldWritesNoFile)
                                QStringLiteral("MARCH"),
                                QStringLiteral("out.txt")};
     const NedbankBoxes nedbank{QStringLiteral("out.csv"), {}, QStringLiteral("Salary")};
-    using Writer = std::function<void(Session &, TFormdata &)>;
+    using Writer = std::function<void(Session &, DataModule &)>;
     const struct {
         const char *what;
         QString account;
@@ -54,31 +54,31 @@ TEST(AccountWidthsTest, AnAccountOrBranchTooLongForItsFieldWritesNoFile)
         const char *fault;
     } cases[] = {
         {"FNB account of 12", QStringLiteral("1234-5678-9012"), QStringLiteral("250655"),
-         [&](Session &s, TFormdata &d) { writeFnbFile(s, d, fnb, FnbFileKind::Pacs); },
+         [&](Session &s, DataModule &d) { writeFnbFile(s, d, fnb, FnbFileKind::Pacs); },
          "the account number \"1234-5678-9012\" has more than 11 digits"},
         {"FNB branch of 7", QStringLiteral("12345678901"), QStringLiteral("2506551"),
-         [&](Session &s, TFormdata &d) { writeFnbFile(s, d, fnb, FnbFileKind::Enterprise); },
+         [&](Session &s, DataModule &d) { writeFnbFile(s, d, fnb, FnbFileKind::Enterprise); },
          "the branch code \"2506551\" has more than 6 digits"},
         {"Cashfocus account of 17", QStringLiteral("12345678901234567"), QStringLiteral("250655"),
-         [&](Session &s, TFormdata &d) { writeAbsaFile(s, d, absa, AbsaFileKind::Cashfocus); },
+         [&](Session &s, DataModule &d) { writeAbsaFile(s, d, absa, AbsaFileKind::Cashfocus); },
          "the account number \"12345678901234567\" has more than 16 digits"},
         {"Integrator branch of 7", QStringLiteral("1234567890123456"), QStringLiteral("2506551"),
-         [&](Session &s, TFormdata &d) { writeAbsaFile(s, d, absa, AbsaFileKind::Integrator); },
+         [&](Session &s, DataModule &d) { writeAbsaFile(s, d, absa, AbsaFileKind::Integrator); },
          "the branch code \"2506551\" has more than 6 digits"},
         {"PAYACCSYS account of 14", QStringLiteral("12345678901234"), QStringLiteral("250655"),
-         [&](Session &s, TFormdata &d) { writePayAccSysFile(s, d, payAcc, {}); },
+         [&](Session &s, DataModule &d) { writePayAccSysFile(s, d, payAcc, {}); },
          "the account number \"12345678901234\" has more than 13 digits"},
         {"EPAC account of 20", QStringLiteral("12345678901234567890"), QStringLiteral("250655"),
-         [&](Session &s, TFormdata &d) { writeEpacFile(s, d, epac, {}); },
+         [&](Session &s, DataModule &d) { writeEpacFile(s, d, epac, {}); },
          "the account number \"12345678901234567890\" has more than 19 digits"},
         {"Capitec account of 14", QStringLiteral("12345678901234"), QStringLiteral("470010"),
-         [&](Session &s, TFormdata &d) { writeCapitecFile(s, d, capitec, {}); },
+         [&](Session &s, DataModule &d) { writeCapitecFile(s, d, capitec, {}); },
          "the account number \"12345678901234\" has more than 13 digits"},
         {"Capitec branch of 7", QStringLiteral("1234567890"), QStringLiteral("2500091"),
-         [&](Session &s, TFormdata &d) { writeCapitecFile(s, d, capitec, {}); },
+         [&](Session &s, DataModule &d) { writeCapitecFile(s, d, capitec, {}); },
          "the branch code \"2500091\" has more than 6 digits"},
         {"Nedbank account of 17", QStringLiteral("12345678901234567"), QStringLiteral("198765"),
-         [&](Session &s, TFormdata &d) { writeNedbankFile(s, d, nedbank); },
+         [&](Session &s, DataModule &d) { writeNedbankFile(s, d, nedbank); },
          "the account number \"12345678901234567\" has more than 16 digits"},
     };
     for (const auto &each : cases) {
@@ -111,16 +111,16 @@ TEST(AccountWidthsTest, TheContraWritesNoFileWithoutACompanyAccountAndBranchThat
                          {},
                          {},
                          {}};
-    using Writer = std::function<void(Session &, TFormdata &)>;
-    const Writer pacs = [&](Session &s, TFormdata &d) {
+    using Writer = std::function<void(Session &, DataModule &)>;
+    const Writer pacs = [&](Session &s, DataModule &d) {
         writeFnbFile(s, d, fnb, FnbFileKind::Pacs);
     };
     FnbBoxes acbBoxes = fnb;
     acbBoxes.entryClass = QStringLiteral("1");
-    const Writer acb = [&](Session &s, TFormdata &d) {
+    const Writer acb = [&](Session &s, DataModule &d) {
         writeFnbFile(s, d, acbBoxes, FnbFileKind::Acb);
     };
-    const Writer catsFile = [&](Session &s, TFormdata &d) {
+    const Writer catsFile = [&](Session &s, DataModule &d) {
         writeCatsFile(s, d, cats, CatsDetailKind::Cats, {});
     };
     const struct {

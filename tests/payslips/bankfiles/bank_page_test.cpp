@@ -60,7 +60,7 @@ protected:
 
     void makePaySheet()
     {
-        form = std::make_unique<TFormbstaat>(
+        form = std::make_unique<PaySheetForm>(
             payroll.session, payroll.data,
             paySheetHooks(payroll.session, payroll.data, payroll.fixture.secrets),
             QStringLiteral("Toetsplaas"));
@@ -93,7 +93,7 @@ protected:
     }
 
     BankPayroll payroll;
-    std::unique_ptr<TFormbstaat> form;
+    std::unique_ptr<PaySheetForm> form;
 };
 
 TEST_F(BankPageTest, TheMenuEntryShowsTheSubPagesWithTheirFirstTexts)
@@ -163,7 +163,7 @@ TEST_F(BankPageTest, CreateCatsFileWritesTheFileAndShowsItsFigures)
     EXPECT_FALSE(QFile::exists(payroll.file(QStringLiteral("Cats.txt"))));
 
     QTest::keyClicks(cats.Boxes.CompanyReference, QStringLiteral("MARCH SALARIES"));
-    form->moveEmployee([this] { payroll.data.Table16.last(); });
+    form->moveEmployee([this] { payroll.data.paySheet.last(); });
     ASSERT_EQ(form->Nommer->text(), QStringLiteral("15"));
     payroll.fixture.prompt.queueAnswer(Answer::Yes);
     cats.BitBtn25->click();

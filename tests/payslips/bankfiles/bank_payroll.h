@@ -115,7 +115,7 @@ public:
 
     PayrollFixture fixture;
     Session &session = *fixture.session;
-    TFormdata &data = *fixture.data;
+    DataModule &data = *fixture.data;
 };
 
 // The domestic sub-page filled in for a live batch.

@@ -214,7 +214,7 @@ TEST_F(CardFilesTest, SmartCardExportPaysTheWalletsThenTheNetPay)
 TEST_F(CardFilesTest, EveryWriterRefusesAnEmptyFileNameOrAMissingCardOrCompanyAccount)
 {
     Session &session = payroll.session;
-    TFormdata &data = payroll.data;
+    DataModule &data = payroll.data;
     const std::function<std::optional<PaymentBatch>()> writers[] = {
         [&] { return writeSmartCardFile(session, data, {}); },
         [&] { return writeProcardPaymentFile(session, data, {}); },

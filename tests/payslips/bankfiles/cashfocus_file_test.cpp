@@ -91,9 +91,9 @@ TEST_F(CashfocusFileTest, CheckAListsTheRecordsAndCheckCTheCurrentEmployeeWhatev
     EXPECT_EQ(cashfocusCheckAll(payroll.session, payroll.data, boxes), lines());
 
     // The pay sheet as it stands on its form: its net pay follows the company record.
-    ScopedOpen company(payroll.data.Tablemagt);
-    ScopedOpen open(payroll.data.Table16);
-    ASSERT_TRUE(payroll.data.Table16.locate({QStringLiteral("Nommer")}, {13}));
+    ScopedOpen company(payroll.data.company);
+    ScopedOpen open(payroll.data.paySheet);
+    ASSERT_TRUE(payroll.data.paySheet.locate({QStringLiteral("Nommer")}, {13}));
     const QStringList check = cashfocusCheckCurrent(payroll.session, payroll.data, boxes);
     EXPECT_EQ(check,
               (QStringList{QStringLiteral("BankRekeningNr : 0000000000000111"),
@@ -102,7 +102,7 @@ TEST_F(CashfocusFileTest, CheckAListsTheRecordsAndCheckCTheCurrentEmployeeWhatev
                            QStringLiteral("Bedrag : ") + blanks(6) + QStringLiteral("50000"),
                            QStringLiteral("0000000000000111Cash C") + blanks(24) +
                                QStringLiteral("000001Salaries for March  260102      50000")}));
-    EXPECT_EQ(payroll.data.Table16.field("Nommer").asInteger(), 13);
+    EXPECT_EQ(payroll.data.paySheet.field("Nommer").asInteger(), 13);
 }
 
 } // namespace

@@ -52,8 +52,8 @@ const char *const HandWrittenAmounts[] = {"000000000123450", "000000000000007", 
 
 TEST_F(CatsFileTest, TakesThePaidTransfersAndMatchesTheLayoutByteForByte)
 {
-    payroll.data.Table16.open(); // as the pay sheet holds it, on its last row
-    payroll.data.Table16.last();
+    payroll.data.paySheet.open(); // as the pay sheet holds it, on its last row
+    payroll.data.paySheet.last();
     ASSERT_TRUE(write(marchBoxes(), CatsDetailKind::Cats));
 
     QByteArray expected = "SB20250315March transfers" + blanks(15 + 103).toLatin1() + "\r\n";
@@ -73,7 +73,7 @@ TEST_F(CatsFileTest, TakesThePaidTransfersAndMatchesTheLayoutByteForByte)
     EXPECT_EQ(payroll.fixture.prompt.texts().last(),
               QStringLiteral("L\u00EAer suksesvol geskep\n") +
                   QDir::toNativeSeparators(payroll.file(QStringLiteral("Cats.txt"))));
-    EXPECT_EQ(payroll.data.Table16.field("Nommer").asInteger(), 11); // back on the first row
+    EXPECT_EQ(payroll.data.paySheet.field("Nommer").asInteger(), 11); // back on the first row
 }
 
 TEST_F(CatsFileTest, EveryFieldSitsWhereItsTableSaysAndTheTrailerAddsUp)

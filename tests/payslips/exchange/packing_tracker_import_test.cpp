@@ -2,7 +2,7 @@
 // added up, its messages, and the files refused whole.
 #include "payslips/exchange/packing_tracker_import.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/error.h"
 #include "platform/text/cp1252.h"
 #include "support/payroll_fixture.h"
@@ -51,7 +51,7 @@ struct PackingPayroll {
     QString path() const { return QDir(fixture.payrollFolder).filePath("PacketTracker.dat"); }
 
     PayrollFixture fixture;
-    Table &sheets = fixture.data->Table16;
+    Table &sheets = fixture.data->paySheet;
 };
 
 TEST(PackingTrackerImport, NamedLinesTakeTheFileAloneAndItsMessagesAreSaid)

@@ -3,7 +3,7 @@
 // question, file and closing message.
 #include "payslips/exchange/pay_sheet_imports.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/error.h"
 #include "platform/text/cp1252.h"
 #include "support/payroll_fixture.h"
@@ -71,7 +71,7 @@ protected:
     QString lastMessage() { return fixture.prompt.texts().last(); }
 
     PayrollFixture fixture;
-    Table &sheets = fixture.data->Table16;
+    Table &sheets = fixture.data->paySheet;
     QString path = QDir(fixture.payrollFolder).filePath(QStringLiteral("import.txt"));
 };
 

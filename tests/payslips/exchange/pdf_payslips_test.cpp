@@ -71,9 +71,9 @@ protected:
         return run.RunPayslips(job);
     }
 
-    std::unique_ptr<TEMailPayslips> form(bool email)
+    std::unique_ptr<EmailPayslipsForm> form(bool email)
     {
-        return std::make_unique<TEMailPayslips>(session(), *payroll.fixture.data,
+        return std::make_unique<EmailPayslipsForm>(session(), *payroll.fixture.data,
                                                 PdfPayslipServices{transport, secrets, opener},
                                                 email);
     }

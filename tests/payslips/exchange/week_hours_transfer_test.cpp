@@ -37,7 +37,7 @@ protected:
         addWeekRow(1, {1, 2, 3, 4, 5, 6, 0});
         addWeekRow(5, {0, 0, 0, 0, 0, 0, 0});
         addWeekRow(99, {9, 9, 9, 9, 9, 9, 9});
-        fixture.data->Table16.open();
+        fixture.data->paySheet.open();
     }
 
     void addWeekRow(int number, const WeekHours &hours)
@@ -92,7 +92,7 @@ protected:
 
 TEST_F(WeekHoursTransferTest, CopiesTheWeekIntoItsOwnCellsOfTheEmployeesFound)
 {
-    Table &paySheet = fixture.data->Table16;
+    Table &paySheet = fixture.data->paySheet;
     ASSERT_TRUE(paySheet.locate({QStringLiteral("Nommer")}, {2}));
     EXPECT_TRUE(copyWeekThree());
     EXPECT_EQ(fixture.prompt.texts(), QStringList{"Dra ure oor vanaf week3 - is u seker?"});
@@ -116,7 +116,7 @@ TEST_F(WeekHoursTransferTest, NoChangesNothing)
 // The pay sheet is closed while it shows a posted period.
 TEST_F(WeekHoursTransferTest, NothingIsAskedOrCopiedWhileAPostedPeriodShows)
 {
-    fixture.data->Table16.close();
+    fixture.data->paySheet.close();
     EXPECT_THROW(copyWeekHours(fixture.prompt, *fixture.data, 3), Error);
     EXPECT_TRUE(fixture.prompt.texts().isEmpty());
     EXPECT_EQ(dayCells(), untouched());
@@ -125,7 +125,7 @@ TEST_F(WeekHoursTransferTest, NothingIsAskedOrCopiedWhileAPostedPeriodShows)
 TEST_F(WeekHoursTransferTest, AFailureAfterTheFirstRowLeavesEveryCellAsItWas)
 {
     int posts = 0;
-    fixture.data->Table16.setAfterPost([&posts](Table &) {
+    fixture.data->paySheet.setAfterPost([&posts](Table &) {
         if (++posts == 2)
             throw Error(QStringLiteral("The disk is full."));
     });

@@ -50,10 +50,10 @@ public:
         for (const auto &[field, amount] : amounts)
             paySheet->field(field).setMoney(rands(amount));
         paySheet->post();
-        TFormdata &data = *fixture.data;
-        for (Table *table : {&data.Tablemagt, &data.Table1, &data.Table16})
+        DataModule &data = *fixture.data;
+        for (Table *table : {&data.company, &data.accounts, &data.paySheet})
             table->open();
-        data.Table16.first();
+        data.paySheet.first();
     }
     ~EnvelopePayroll() { QLocale::setDefault(own_); }
 

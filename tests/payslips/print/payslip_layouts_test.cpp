@@ -133,12 +133,12 @@ TEST(PayslipLayoutsTest, AnAccountPaidInKindMarksItsEarningLineAndDeductionsNeve
         accounts->field("Natura").setInteger(natura);
         accounts->post();
     }
-    TFormdata &data = *payroll.fixture.data;
-    data.Table1.open();
+    DataModule &data = *payroll.fixture.data;
+    data.accounts.open();
     std::array<QString, 10> expected;
     expected.fill(QStringLiteral(" "));
     expected[1] = QStringLiteral("#");
-    EXPECT_EQ(natureMarkers(data.Table1), expected);
+    EXPECT_EQ(natureMarkers(data.accounts), expected);
     for (const PayslipKind kind : {PayslipKind::OnePerPage, PayslipKind::A5}) {
         const QStringList texts =
             payroll.prepare(kind).layouts.first().blocks.first().visibleTexts();

@@ -83,11 +83,11 @@ public:
     // A field of the employee's pay-sheet row as the payslips print it.
     QString paySheetText(int number, const char *field)
     {
-        TFormdata &data = *fixture.data;
-        for (Table *table : {&data.Tablemagt, &data.Table1, &data.Table16})
+        DataModule &data = *fixture.data;
+        for (Table *table : {&data.company, &data.accounts, &data.paySheet})
             table->open();
-        EXPECT_TRUE(data.Table16.locate({QStringLiteral("Nommer")}, {number}));
-        return printedText(data.Table16.field(QString::fromLatin1(field)));
+        EXPECT_TRUE(data.paySheet.locate({QStringLiteral("Nommer")}, {number}));
+        return printedText(data.paySheet.field(QString::fromLatin1(field)));
     }
 
     // The three standard employees paid in team "Boord".

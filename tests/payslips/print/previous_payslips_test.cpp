@@ -46,8 +46,8 @@ protected:
             addStored(1, employee);
         addStored(2, PayrollFixture::standardEmployees()[0]);
         // the past-period view on period 1
-        fixture.data->Table6.open();
-        fixture.data->Table3.open();
+        fixture.data->periods.open();
+        fixture.data->paymentHistory.open();
     }
 
     void addStored(int period, const FixtureEmployee &employee)
@@ -171,7 +171,7 @@ TEST_F(PreviousPayslipsTest, PrintsTheRangeWithThePeriodsDatesAndPutsTheCurrentO
     EXPECT_EQ(companyDate("EPerDatum"), CurrentEnd);
 
     // also when the preview fails
-    fixture.data->Table3.last();
+    fixture.data->paymentHistory.last();
     EXPECT_THROW(printPreviousPayslips(*fixture.session, *fixture.data,
                                        [](const PositionedDocument &) {
                                            throw Error(QStringLiteral("No printer"));
@@ -180,14 +180,14 @@ TEST_F(PreviousPayslipsTest, PrintsTheRangeWithThePeriodsDatesAndPutsTheCurrentO
     EXPECT_EQ(companyDate("BPerDatum"), CurrentBegin);
     EXPECT_EQ(companyDate("EPerDatum"), CurrentEnd);
     // the view is whole again, on the row it showed
-    EXPECT_EQ(fixture.data->Table3.recordCount(), 3);
-    EXPECT_EQ(fixture.data->Table3.field("Nommer").asInteger(), 5);
+    EXPECT_EQ(fixture.data->paymentHistory.recordCount(), 3);
+    EXPECT_EQ(fixture.data->paymentHistory.field("Nommer").asInteger(), 5);
 }
 
 TEST_F(PreviousPayslipsTest, AStoredRowWithoutItsPeriodPrintsNothing)
 {
     // period 2 is not among the periods
-    Table &shown = fixture.data->Table3;
+    Table &shown = fixture.data->paymentHistory;
     shown.close();
     shown.clearMasterSource();
     shown.open();
@@ -200,7 +200,7 @@ TEST_F(PreviousPayslipsTest, AStoredRowWithoutItsPeriodPrintsNothing)
 
 TEST_F(PreviousPayslipsTest, OldPayslipsAsksThenTakesTheLayoutDialogsChoice)
 {
-    TFormdata &data = *fixture.data;
+    DataModule &data = *fixture.data;
     int previews = 0;
     const PrevPayslipPreview preview = [&previews](const PositionedDocument &) { ++previews; };
     fixture.prompt.queueAnswer(Answer::No);
@@ -209,7 +209,7 @@ TEST_F(PreviousPayslipsTest, OldPayslipsAsksThenTakesTheLayoutDialogsChoice)
 
     fixture.prompt.queueAnswer(Answer::Yes);
     QTimer::singleShot(0, [] {
-        if (auto *dialog = dynamic_cast<TFormKoev *>(QApplication::activeModalWidget())) {
+        if (auto *dialog = dynamic_cast<EnvelopeLayoutDialog *>(QApplication::activeModalWidget())) {
             dialog->Layout->setCurrentText(QStringLiteral("2Koeverte op A4"));
             dialog->OkButton->click();
         }

@@ -23,24 +23,24 @@ class PrintOptionsTest : public testing::Test {
 protected:
     PrintOptionsTest()
     {
-        for (Table *table : {&data().Tablemagt, &data().Table6, &data().Table4, &data().Table16})
+        for (Table *table : {&data().company, &data().periods, &data().workgroups, &data().paySheet})
             table->open();
     }
 
-    TFormdata &data() { return *fixture.data; }
+    DataModule &data() { return *fixture.data; }
     IniFile processFile() const
     {
         return IniFile(QDir(fixture.payrollFolder).filePath(QStringLiteral("VERWERK.INI")));
     }
-    std::unique_ptr<TBSOpsies> showDialog()
+    std::unique_ptr<PrintOptionsDialog> showDialog()
     {
-        auto dialog = std::make_unique<TBSOpsies>(*fixture.session, data());
+        auto dialog = std::make_unique<PrintOptionsDialog>(*fixture.session, data());
         dialog->show();
         return dialog;
     }
     void setFormat(const QString &format)
     {
-        Table &company = data().Tablemagt;
+        Table &company = data().company;
         company.first();
         company.edit();
         company.field("Koevert").setString(format);
@@ -168,10 +168,10 @@ TEST_F(PrintOptionsTest, ClosingCopiesTheShownPeriodsDates)
     periods->field("Begindatum").setDate(QDate(2026, 3, 1));
     periods->field("Einddatum").setDate(QDate(2026, 3, 31));
     periods->post();
-    data().Table6.refresh();
+    data().periods.refresh();
     auto dialog = showDialog();
     dialog->close();
-    Table &company = data().Tablemagt;
+    Table &company = data().company;
     company.refresh();
     EXPECT_EQ(company.field("BPerDatum").asDate(), QDate(2026, 3, 1));
     EXPECT_EQ(company.field("EPerDatum").asDate(), QDate(2026, 3, 31));
@@ -182,7 +182,7 @@ TEST_F(PrintOptionsTest, PayslipsPrintOnlyAfterAccept)
     const auto pressWhenShown = [](bool accept) {
         QTimer::singleShot(0, [accept] {
             for (QWidget *window : QApplication::topLevelWidgets())
-                if (auto *dialog = qobject_cast<TBSOpsies *>(window); dialog && dialog->isVisible())
+                if (auto *dialog = qobject_cast<PrintOptionsDialog *>(window); dialog && dialog->isVisible())
                     accept ? dialog->AcceptButton->click() : void(dialog->close());
         });
     };

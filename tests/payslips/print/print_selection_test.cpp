@@ -3,7 +3,7 @@
 // rows only, and the pay-group range when one is used.
 #include "payslips/print/print_selection.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payslip_payroll.h"
 #include "platform/error.h"
 
@@ -36,24 +36,24 @@ TEST(PrintSelectionTest, ExactlyTheRowsInsideTheRangesPrint)
         {"A", "z", 1, 9999, 2, 3, {2, 4}},
         {"O'Brien", "O'Brien", 1, 9999, 0, 0, {}},
     };
-    TFormdata &data = *payroll.fixture.data;
-    data.Tablemagt.open();
-    data.Table16.open();
+    DataModule &data = *payroll.fixture.data;
+    data.company.open();
+    data.paySheet.open();
     for (const Case &c : cases) {
         payroll.setRanges(QString::fromUtf8(c.firstTeam), QString::fromUtf8(c.lastTeam), c.first,
                           c.last);
-        data.Tablemagt.refresh();
+        data.company.refresh();
         PrintOptions options;
         options.BeginBetaalGroep = c.firstGroup;
         options.EindBetaalGroep = c.lastGroup;
         QList<int> printed;
         withPrintSelection(data, options, [&] {
-            for (; !data.Table16.eof(); data.Table16.next())
-                printed.append(int(data.Table16.field("Nommer").asInteger()));
+            for (; !data.paySheet.eof(); data.paySheet.next())
+                printed.append(int(data.paySheet.field("Nommer").asInteger()));
         });
         EXPECT_EQ(printed, c.printed) << c.firstTeam << ".." << c.lastTeam << " " << c.first << ".."
                                       << c.last << " groups " << c.firstGroup;
-        EXPECT_EQ(data.Table16.recordCount(), 6) << "the selection is removed";
+        EXPECT_EQ(data.paySheet.recordCount(), 6) << "the selection is removed";
     }
 }
 
@@ -62,14 +62,14 @@ TEST(PrintSelectionTest, AFailedPrintStillRemovesTheSelection)
     PayslipPayroll payroll;
     payroll.add({1, "Boord", "Betaal", 1});
     payroll.add({2, "Boord", "Nie", 1});
-    TFormdata &data = *payroll.fixture.data;
-    data.Table16.open();
+    DataModule &data = *payroll.fixture.data;
+    data.paySheet.open();
     const Filter paid =
         Filter::where(QStringLiteral("Betaal"), Filter::Equal, QStringLiteral("Betaal"));
     EXPECT_THROW(withPaySheetSelection(data, paid,
                                        [] { throw Error(QStringLiteral("The printer is gone")); }),
                  Error);
-    EXPECT_EQ(data.Table16.recordCount(), 2);
+    EXPECT_EQ(data.paySheet.recordCount(), 2);
 }
 
 } // namespace

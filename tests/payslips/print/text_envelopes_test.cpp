@@ -75,7 +75,7 @@ TEST(TextEnvelopesTest, WholeEnvelopesMatchTheirLayoutByteForByte)
 
     // A letter the code page lacks becomes "?" and the envelope stays whole.
     payroll.setSheet(1, "Naam", QStringLiteral("\u0141ukasz J"));
-    payroll.fixture.data->Table16.first();
+    payroll.fixture.data->paySheet.first();
     const QByteArray a5 = ansiText(TextEnvelopeA5(source.values(), source.options()));
     EXPECT_EQ(a5, expectedTextFile("a5_envelope.txt").replace("  1  Adams J ", "  1  ?ukasz J"));
 }
@@ -98,8 +98,8 @@ TEST(TextEnvelopesTest, TheRunsLanguageAndTheBalancesOptionAreReadForEveryEnvelo
     EnvelopePayroll payroll;
     payroll.setSheet(1, "Taal", QStringLiteral("Engels"));
     payroll.setEmployee(1, "Taalvoorkeur", QStringLiteral("Engels"));
-    TFormdata &data = *payroll.fixture.data;
-    data.Table16.first();
+    DataModule &data = *payroll.fixture.data;
+    data.paySheet.first();
     TextEnvelopeSource source(data);
 
     QStringList lines = TextEnvelopeA5(source.values(), source.options());

@@ -51,7 +51,7 @@ protected:
 
 TEST_F(ReprintTest, ListsTheKeptSheetsAndPrintsTheSelectionAsTempBbs)
 {
-    THerdrukForm form(*fixture.session, ports);
+    TextSheetReprintDialog form(*fixture.session, ports);
     QStringList listed;
     for (int i = 0; i < form.BSList->count(); ++i)
         listed << form.BSList->itemText(i);
@@ -89,7 +89,7 @@ TEST_F(ReprintTest, ListsTheKeptSheetsAndPrintsTheSelectionAsTempBbs)
 TEST_F(ReprintTest, NoPortIsAnErrorForTheWholeFileAndAWarningForTheSelection)
 {
     fixture.session->Eng = true;
-    THerdrukForm form(*fixture.session, ports);
+    TextSheetReprintDialog form(*fixture.session, ports);
     EXPECT_EQ(form.windowTitle(), u"Reprint Pay Sheets");
     answer({Answer::No, Answer::No});
     form.BitBtn1->click();
@@ -110,7 +110,7 @@ TEST_F(ReprintTest, TheListedFileItselfReachesThePrintCommandAsOneArgument)
 {
     StandInPrintCommand lp;
     CommandPrinterPorts system({QStringLiteral("kantoor"), QString()}, lp.launcher);
-    THerdrukForm form(*fixture.session, system);
+    TextSheetReprintDialog form(*fixture.session, system);
     form.BSList->setCurrentText(QStringLiteral("a&b.bbs"));
     answer({Answer::Yes});
     form.BitBtn1->click();

@@ -3,7 +3,7 @@
 #include "payslips/reports/account_prints.h"
 #include "payslips/reports/current_period_reports_gui.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payslips/summary_payroll.h"
 #include "platform/forms/show_errors.h"
 #include "support/recording_printer_ports.h"
@@ -50,9 +50,9 @@ protected:
                   {{QDate(2027, 3, 20), "PAY", "Repayment", "0", "50.00"},
                    {QDate(2027, 3, 5), "INV1", "Loan for a bicycle and a helmet", "200.00", "0"}});
         addHolder(2, "10.00", {{QDate(2027, 3, 10), "INV2", "Overall", "10.00", "0"}});
-        for (Table *table : {&data().Tablemagt, &data().Table16, &data().Table1})
+        for (Table *table : {&data().company, &data().paySheet, &data().accounts})
             table->open();
-        data().Table16.first();
+        data().paySheet.first();
     }
     ~AccountPrintsTest() override { QLocale::setDefault(QLocale::system()); }
 
@@ -111,7 +111,7 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    TFormdata &data() { return *payroll.fixture.data; }
+    DataModule &data() { return *payroll.fixture.data; }
     Session &session() { return *payroll.fixture.session; }
     ScriptedPrompt &prompt() { return payroll.fixture.prompt; }
 
@@ -206,10 +206,10 @@ TEST_F(AccountPrintsTest, SummaryTakesTheLineAmountAndTheDeductionReference)
 {
     EXPECT_TRUE(accountSummaryRows(data(), 21).isEmpty());
     payroll.setRowMoney(2, "Tarief3", "15.00");
-    ASSERT_TRUE(data().Table16.locate({QStringLiteral("Nommer")}, {2}));
-    data().Table16.edit();
-    data().Table16.field("Hoev3").setFloat(2);
-    data().Table16.post();
+    ASSERT_TRUE(data().paySheet.locate({QStringLiteral("Nommer")}, {2}));
+    data().paySheet.edit();
+    data().paySheet.field("Hoev3").setFloat(2);
+    data().paySheet.post();
     const QList<AccountSummaryRow> sunday = accountSummaryRows(data(), 3);
     ASSERT_EQ(sunday.size(), 3);
     EXPECT_EQ(sunday[1].amount, rands("30.00"));
@@ -225,7 +225,7 @@ TEST_F(AccountPrintsTest, SummaryTakesTheLineAmountAndTheDeductionReference)
                    QStringLiteral("25.00")},
                   {QStringLiteral("2"), QStringLiteral("Botha P"), {}, QStringLiteral("0.00")}}));
     EXPECT_EQ(*shown[0].totals, (QStringList{{}, {}, {}, QStringLiteral("25.00")}));
-    EXPECT_EQ(data().Table16.recordCount(), 3);
+    EXPECT_EQ(data().paySheet.recordCount(), 3);
 
     EXPECT_TRUE(printSummary(QStringLiteral("Medical aid"), false));
     EXPECT_EQ(shown.size(), 1); // the options were not accepted: nothing printed

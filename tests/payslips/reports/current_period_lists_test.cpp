@@ -2,7 +2,7 @@
 // every period.
 #include "payslips/reports/current_period_lists.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payslips/summary_payroll.h"
 #include "platform/report/report_gui.h"
 #include "setup/accounts/accounts.h"
@@ -24,10 +24,10 @@ protected:
         payroll.add({1, "Kontant", "1000.00", {{3, "50.00"}}});
         payroll.add({2, "Kontant", "500.00", {{2, "12.00"}}});
         payroll.add({5, "Kontant", "300.00", {{2, "7.00"}, {3, "9.00"}}, "Nie"});
-        data().Tablemagt.open();
-        data().Table16.open();
-        data().Table1.open();
-        loadAccountSetup(*payroll.fixture.session, data().Table1);
+        data().company.open();
+        data().paySheet.open();
+        data().accounts.open();
+        loadAccountSetup(*payroll.fixture.session, data().accounts);
     }
 
     QStringList column(const Report &report, int column)
@@ -38,7 +38,7 @@ protected:
         return texts;
     }
 
-    TFormdata &data() { return *payroll.fixture.data; }
+    DataModule &data() { return *payroll.fixture.data; }
     SummaryPayroll payroll;
 };
 
@@ -71,7 +71,7 @@ TEST_F(CurrentPeriodListsTest, AccountListsTakeThePaidRowsWithAnAmountOnTheirLin
     EXPECT_EQ(account12.definition.textBelow,
               QStringList{QStringLiteral("Number of Employees: 1")});
     // The selection is gone again.
-    EXPECT_EQ(data().Table16.recordCount(), 3);
+    EXPECT_EQ(data().paySheet.recordCount(), 3);
 }
 
 TEST_F(CurrentPeriodListsTest, TheReportSelectionTakesThePaidRowsInTheRanges)
@@ -79,7 +79,7 @@ TEST_F(CurrentPeriodListsTest, TheReportSelectionTakesThePaidRowsInTheRanges)
     payroll.setRowText(2, "Werkspan", QStringLiteral("zz"));
     const Report balances = currentPeriodList(data(), CurrentPeriodList::Quantities1to5, {});
     EXPECT_EQ(column(balances, 0), QStringList{QStringLiteral("1")});
-    EXPECT_EQ(data().Table16.recordCount(), 3);
+    EXPECT_EQ(data().paySheet.recordCount(), 3);
 }
 
 TEST_F(CurrentPeriodListsTest, EarningsSpreadsheetIsLandscapeWithTheTotalsOfEveryColumn)
@@ -120,16 +120,16 @@ TEST_F(CurrentPeriodListsTest, DeductionsSpreadsheetSumsTheDeductionsAndNetPay)
 
 TEST_F(CurrentPeriodListsTest, ReconciliationListsPostedAndOpenPeriodsWithTheTotals)
 {
-    data().Table6.open();
-    appendPeriod(data().Table6, 1, QDate(2027, 3, 1), QDate(2027, 3, 31), QStringLiteral("JA"));
-    appendPeriod(data().Table6, 2, QDate(2027, 4, 1), QDate(2027, 4, 30));
+    data().periods.open();
+    appendPeriod(data().periods, 1, QDate(2027, 3, 1), QDate(2027, 3, 31), QStringLiteral("JA"));
+    appendPeriod(data().periods, 2, QDate(2027, 4, 1), QDate(2027, 4, 30));
     const auto setFigures = [&](int period, int employees, const char *uif, const char *paye) {
-        ASSERT_TRUE(data().Table6.locate({QStringLiteral("Periodenr")}, {period}));
-        data().Table6.edit();
-        data().Table6.field("NrWkn").setInteger(employees);
-        data().Table6.field("PayableUIF").setMoney(rands(uif));
-        data().Table6.field("PAYE").setMoney(rands(paye));
-        data().Table6.post();
+        ASSERT_TRUE(data().periods.locate({QStringLiteral("Periodenr")}, {period}));
+        data().periods.edit();
+        data().periods.field("NrWkn").setInteger(employees);
+        data().periods.field("PayableUIF").setMoney(rands(uif));
+        data().periods.field("PAYE").setMoney(rands(paye));
+        data().periods.post();
     };
     setFigures(1, 3, "40.00", "100.00");
     setFigures(2, 2, "20.00", "50.50");

@@ -2,7 +2,7 @@
 #include "payslips/reports/contributions_report.h"
 #include "payslips/reports/detail_report.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "platform/db/query.h"
 #include "platform/report/report_gui.h"
 #include "support/pdf_reader.h"
@@ -46,7 +46,7 @@ protected:
         return view->recordCount();
     }
 
-    TFormdata &data() { return *payroll.fixture.data; }
+    DataModule &data() { return *payroll.fixture.data; }
     SummaryPayroll payroll;
 };
 
@@ -72,7 +72,7 @@ TEST_F(DetailReportTest, AFailedRebuildKeepsTheLastWorkTables)
     payroll.setCompany("EKlok", 1);
     buildDetailTables(data());
     Query trigger(data().session().databases);
-    trigger.setDatabaseFolder(data().Table22.databaseFolder());
+    trigger.setDatabaseFolder(data().reportDetails.databaseFolder());
     trigger.setSql(QStringLiteral("CREATE TRIGGER {db}.refuse BEFORE INSERT ON Repdet2 "
                                   "WHEN NEW.Nommer = 2 BEGIN SELECT RAISE(ABORT, 'full'); END"));
     trigger.execute();
@@ -128,7 +128,7 @@ protected:
         payroll.add({9, "Kontant", "0", {{5, "30.00"}, {4, "30.00"}}});
     }
 
-    TFormdata &data() { return *payroll.fixture.data; }
+    DataModule &data() { return *payroll.fixture.data; }
     SummaryPayroll payroll;
 };
 

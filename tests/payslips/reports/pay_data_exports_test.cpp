@@ -2,7 +2,7 @@
 // (python3's csv module), as the spreadsheet reads them.
 #include "payslips/reports/pay_data_exports.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payslips/summary_payroll.h"
 #include "setup/accounts/accounts.h"
 #include "support/debian_python.h"
@@ -64,10 +64,10 @@ protected:
         master->field("Tool0").setBool(true);
         master->field("Oorpakgrootte").setString(QStringLiteral("34\"")); // inches
         master->post();
-        data().Tablemagt.open();
-        data().Table16.open();
-        data().Table1.open();
-        loadAccountSetup(session(), data().Table1);
+        data().company.open();
+        data().paySheet.open();
+        data().accounts.open();
+        loadAccountSetup(session(), data().accounts);
         session().account(1).name = QStringLiteral("Normal time, all farm work");
         names.clothing[0] = QStringLiteral("Overall, blue");
         names.tools[9] = QStringLiteral("Spade");
@@ -84,7 +84,7 @@ protected:
         return QDir(payroll.fixture.payrollFolder).filePath(payDataFileName(file));
     }
 
-    TFormdata &data() { return *payroll.fixture.data; }
+    DataModule &data() { return *payroll.fixture.data; }
     Session &session() { return *payroll.fixture.session; }
 
     SummaryPayroll payroll;

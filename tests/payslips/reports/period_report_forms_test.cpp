@@ -4,7 +4,7 @@
 #include "payslips/reports/contributions_form.h"
 #include "payslips/reports/report_options_form.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payslips/summary_payroll.h"
 
 #include <QCheckBox>
@@ -19,10 +19,10 @@ namespace {
 
 class PeriodReportFormsTest : public testing::Test {
 protected:
-    std::unique_ptr<TFormkrit> showOptions(int reportKind)
+    std::unique_ptr<ReportOptionsForm> showOptions(int reportKind)
     {
         payroll.fixture.session->ReportKind = reportKind;
-        auto form = std::make_unique<TFormkrit>(*payroll.fixture.session, *payroll.fixture.data,
+        auto form = std::make_unique<ReportOptionsForm>(*payroll.fixture.session, *payroll.fixture.data,
                                                 [this](const Report &report) { printed.append(report); });
         form->show();
         return form;
@@ -82,7 +82,7 @@ TEST_F(PeriodReportFormsTest, AccountSummaryShowsItsHeadingAndTheTotalOfEveryEmp
     AccountSummary summary;
     summary.lines = {{1, QStringLiteral("Adams J"), {}, {}, rands("70.00")}};
     summary.total = rands("67.00");
-    TFormOpsomRek form(*payroll.fixture.data, choice, summary,
+    AccountSummaryForm form(*payroll.fixture.data, choice, summary,
                        [this](const Report &report) { printed.append(report); });
     EXPECT_EQ(form.Label5->text(), choice.heading);
     EXPECT_EQ(form.Edit1->text(), u"        67.00");
@@ -109,13 +109,13 @@ TEST_F(PeriodReportFormsTest, ContributionsPrintThePairUnderTheCursor)
             pairs->post();
         }
     }
-    TBydraeForm form(*payroll.fixture.session, *payroll.fixture.data,
+    ContributionsForm form(*payroll.fixture.session, *payroll.fixture.data,
                      [this](const Report &report) { printed.append(report); });
     form.show();
     EXPECT_EQ(form.windowTitle(), u"Contributions");
     EXPECT_EQ(form.Button2->text(), u"Print Contribution Report");
     form.Button2->click();
-    payroll.fixture.data->BydraeTable.next();
+    payroll.fixture.data->contributions.next();
     form.Button2->click();
     ASSERT_EQ(printed.size(), 2);
     EXPECT_EQ(printed[0].definition.title, u"EMPLOYER AND EMPLOYEE CONTRIBUTIONS");

@@ -2,7 +2,7 @@
 // account, the hours worked and the sick leave, with the report options' boxes.
 #include "payslips/reports/period_reports.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payslips/reports/report_options.h"
 #include "platform/db/query.h"
 #include "platform/error.h"
@@ -86,7 +86,7 @@ protected:
         return firm->field(QString::fromLatin1(field)).asInteger();
     }
 
-    TFormdata &data() { return *payroll.fixture.data; }
+    DataModule &data() { return *payroll.fixture.data; }
 
     SummaryPayroll payroll;
 };
@@ -202,15 +202,15 @@ TEST_F(PeriodReportsTest, SummaryPerAccountHasNoEmployeesWhenTheRangeIsReversed)
 
 TEST_F(PeriodReportsTest, AFailingSummaryLeavesTheMasterUnrestricted)
 {
-    data().Table12.open();
+    data().employees.open();
     Query rename(data().session().databases);
-    rename.setDatabaseFolder(data().Table21.databaseFolder());
+    rename.setDatabaseFolder(data().transactions.databaseFolder());
     rename.setSql(QStringLiteral("ALTER TABLE {db}.Trsaksie RENAME TO Weg"));
     rename.execute();
     EXPECT_ANY_THROW(summariseAccount(data(), {22, QStringLiteral("22")}));
-    EXPECT_TRUE(data().Table12.filter().isEmpty());
-    EXPECT_FALSE(data().Table12.filtered());
-    EXPECT_EQ(data().Table12.recordCount(), 3);
+    EXPECT_TRUE(data().employees.filter().isEmpty());
+    EXPECT_FALSE(data().employees.filtered());
+    EXPECT_EQ(data().employees.recordCount(), 3);
 }
 
 TEST_F(PeriodReportsTest, HoursAndSickLeaveCountPostedRowsMarkedBetaalInTheRange)
@@ -257,7 +257,7 @@ TEST_F(PeriodReportsTest, AFailedSickLeaveRunWritesNoDays)
     addPosted({1, 4, "Betaal", 26, 0, 0, 0});
     addPosted({2, 4, "Betaal", 13, 0, 0, 0});
     Query trigger(data().session().databases);
-    trigger.setDatabaseFolder(data().Table16.databaseFolder());
+    trigger.setDatabaseFolder(data().paySheet.databaseFolder());
     trigger.setSql(QStringLiteral("CREATE TRIGGER {db}.refuse BEFORE UPDATE ON BSTAAT "
                                   "WHEN NEW.Nommer = 2 BEGIN SELECT RAISE(ABORT, 'locked'); END"));
     trigger.execute();

@@ -4,7 +4,7 @@
 #include "payslips/reports/contributions_form.h"
 #include "payslips/reports/report_options_form.h"
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "payslips/summary_payroll.h"
 #include "shell/modal_steps.h"
 
@@ -50,7 +50,7 @@ protected:
 
     SummaryPayroll payroll;
     Session &session = *payroll.fixture.session;
-    TFormdata &data = *payroll.fixture.data;
+    DataModule &data = *payroll.fixture.data;
 };
 
 TEST_F(ReportFormsModalTest, SummaryPerAccountPrintsThroughTheReportOptions)
@@ -58,7 +58,7 @@ TEST_F(ReportFormsModalTest, SummaryPerAccountPrintsThroughTheReportOptions)
     session.ReportKind = 4;
     const auto [form, preview] = openReport([this] { runReportOptions(session, data, nullptr); },
                                             [](QWidget *window) {
-                                                auto *options = dynamic_cast<TFormkrit *>(window);
+                                                auto *options = dynamic_cast<ReportOptionsForm *>(window);
                                                 ASSERT_NE(options, nullptr);
                                                 options->CheckBox2->setChecked(true);
                                                 options->ComboBox1->setCurrentIndex(1);

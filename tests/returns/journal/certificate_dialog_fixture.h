@@ -25,7 +25,7 @@ protected:
         creator->post();
     }
 
-    void openDialog() { open(&TTabbedJoernaalDlg::showIrp5Pages); }
+    void openDialog() { open(&JournalDialog::showIrp5Pages); }
 };
 
 } // namespace velder

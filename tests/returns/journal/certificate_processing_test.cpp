@@ -152,13 +152,13 @@ TEST_F(CertificateRunTest, RefusalsChangeNothing)
         addService(5, c.start, c.end);
         if (c.laterStart.isValid())
             addService(5, c.laterStart);
-        fixture.data->Table12.open();
-        fixture.data->Table12.first(); // employee 1 current
+        fixture.data->employees.open();
+        fixture.data->employees.first(); // employee 1 current
         EXPECT_EQ(run(QStringLiteral("202702")), RunOutcome::Stopped);
         EXPECT_EQ(fixture.prompt.texts().last(), QString::fromLatin1(c.message));
         EXPECT_EQ(fixture.openTable(QStringLiteral("Ontslag"))->recordCount(),
                   c.laterStart.isValid() ? 4 : 3);
-        fixture.data->Table12.close();
+        fixture.data->employees.close();
     }
 
     // a tax period not after 2000 stops before anything is deleted
@@ -221,10 +221,10 @@ TEST_F(CertificateRunTest, EveryCertificateIsTypedAndKeepsEveryLine)
     seedSarsCodes(*fixture.databases, fixture.programFolder, DatabaseKind::ProgramFolder);
     NewEmployeeChoices choices;
     choices.engaged = QDate(2026, 3, 2);
-    fixture.data->Table12.setIndexName(ByNumberIndex);
-    fixture.data->Table12.open();
+    fixture.data->employees.setIndexName(ByNumberIndex);
+    fixture.data->employees.open();
     SkryfRekord(*fixture.data, choices, 7, QStringLiteral("Nuwe N"));
-    fixture.data->Table12.close();
+    fixture.data->employees.close();
     for (int number : {1, 2, 5})
         addService(number, QDate(2020, 1, 1));
     auto master = fixture.openTable(QStringLiteral("AANSTEL"));
@@ -314,7 +314,7 @@ TEST_F(CertificateRunTest, KeepsOnlyMissingCodesAndFailsWhole)
 
     // a failure while employee 2's master row is written undoes the pass
     addHistory(1, 1, QStringLiteral("3601"), "50.00");
-    fixture.data->Table12.setBeforePost([](Table &master) {
+    fixture.data->employees.setBeforePost([](Table &master) {
         if (master.field("Nommer").asInteger() == 2)
             throw Error(QStringLiteral("ingespuit"));
     });

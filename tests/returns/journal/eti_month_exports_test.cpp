@@ -36,8 +36,8 @@ protected:
 
     QByteArray exported(int month)
     {
-        fixture.data->Table16.open();
-        fixture.data->Table_ETI.open();
+        fixture.data->paySheet.open();
+        fixture.data->etiReport.open();
         exportEtiMonth(*fixture.session, *fixture.data, opener, month);
         QFile file(QDir(fixture.payrollFolder).filePath(etiMonthExport(month).fileName));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
@@ -66,8 +66,8 @@ TEST_F(EtiMonthExportsTest, EachMonthHasItsCaptionFileTitleTotalAndMessage)
         {"Export Nov", "ETINov.csv", "ETI November", "Totaal vir Nov: R", "Filename: ETINov.csv"},
         {"Export Dec", "ETIDec.csv", "ETI December", "Totaal vir Dec: R", "Filename: ETIDec.csv"},
     };
-    fixture.data->Table16.open();
-    fixture.data->Table_ETI.open();
+    fixture.data->paySheet.open();
+    fixture.data->etiReport.open();
     EtiMonthsPage page(*fixture.session, *fixture.data, opener);
     const QList<QAction *> items = page.PopupMenu6->actions();
     ASSERT_EQ(items.size(), 12);

@@ -54,7 +54,7 @@ const QStringList RenumberQuestions{"Renumber a period - are you sure?",
 
 class HistoryBulkCorrectionsTest : public ::testing::Test {
 protected:
-    HistoryBulkCorrectionsTest() : history(fixture.data->Table21)
+    HistoryBulkCorrectionsTest() : history(fixture.data->transactions)
     {
         history.open();
         fill();

@@ -25,7 +25,7 @@ struct TotalsRow {
 
 class HistoryEmployeeTotalsTest : public ::testing::Test {
 protected:
-    HistoryEmployeeTotalsTest() : history(fixture.data->Table21) { history.open(); }
+    HistoryEmployeeTotalsTest() : history(fixture.data->transactions) { history.open(); }
 
     void add(const QList<TotalsRow> &rows)
     {

@@ -48,7 +48,7 @@ void appendRow(Table &history, const HistoryFixtureRow &row)
 
 class HistoryMaintenanceTest : public ::testing::Test {
 protected:
-    HistoryMaintenanceTest() : history(fixture.data->Table21) { history.open(); }
+    HistoryMaintenanceTest() : history(fixture.data->transactions) { history.open(); }
 
     void add(const QList<HistoryFixtureRow> &rows)
     {
@@ -123,7 +123,7 @@ TEST_F(HistoryMaintenanceTest, FilterShowsOnlyTheTickedValues)
 
 TEST_F(HistoryMaintenanceTest, RecodeGivesTheFilteredRowsTheirAccountsCodes)
 {
-    Table &accounts = fixture.data->Table1;
+    Table &accounts = fixture.data->accounts;
     accounts.open();
     for (const auto &[account, code] : {std::pair{1, "3601"}, std::pair{11, "4102"}}) {
         ASSERT_TRUE(accounts.locate({QStringLiteral("No")}, {account}));
@@ -188,7 +188,7 @@ TEST_F(HistoryMaintenanceTest, RowOperationsWriteAllRowsOrNone)
     EXPECT_THROW(addSdlPayments(*fixture.databases, history, {2, 2}, {1, 2, 3}, &failing), Error);
     EXPECT_EQ(history.recordCount(), 3);
 
-    Table &accounts = fixture.data->Table1;
+    Table &accounts = fixture.data->accounts;
     accounts.open();
     FailingProgress failingRecode(2);
     EXPECT_THROW(recodeHistory(*fixture.databases, history, accounts, &failingRecode), Error);

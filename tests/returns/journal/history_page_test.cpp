@@ -29,7 +29,7 @@ class HistoryPageTest : public ::testing::Test {
 protected:
     HistoryPageTest() : mail(fixture.programFolder, secrets)
     {
-        Table &history = fixture.data->Table21;
+        Table &history = fixture.data->transactions;
         history.open();
         for (const auto &[period, employee] : {std::pair{5, 1}, {5, 2}, {6, 1}}) {
             history.append();
@@ -39,10 +39,10 @@ protected:
             history.post();
         }
         history.close();
-        dialog = std::make_unique<TTabbedJoernaalDlg>(*fixture.session, *fixture.data, opener, mail);
+        dialog = std::make_unique<JournalDialog>(*fixture.session, *fixture.data, opener, mail);
         dialog->showIrp5Pages();
         dialog->show();
-        dialog->PageControl3->setCurrentIndex(TTabbedJoernaalDlg::HistoryPage);
+        dialog->PageControl3->setCurrentIndex(JournalDialog::HistoryPage);
         page = dialog->historyPage;
     }
 
@@ -52,7 +52,7 @@ protected:
     AbsentSecretStore secrets;
     MailSettings mail;
     RecordingDocumentOpener opener;
-    std::unique_ptr<TTabbedJoernaalDlg> dialog;
+    std::unique_ptr<JournalDialog> dialog;
     velder::HistoryPage *page = nullptr;
 };
 
@@ -75,10 +75,10 @@ TEST_F(HistoryPageTest, TicksFilterTheGridAndLeavingThePageClearsThem)
     page->CheckBox3->setChecked(false);
     page->CheckBox2Click();
     EXPECT_EQ(shownRows(), 1);
-    dialog->PageControl3->setCurrentIndex(TTabbedJoernaalDlg::TaxCodesPage);
+    dialog->PageControl3->setCurrentIndex(JournalDialog::TaxCodesPage);
     for (QCheckBox *tick : {page->CheckBox2, page->CheckBox3, page->CheckBox4, page->CheckBox5})
         EXPECT_FALSE(tick->isChecked());
-    EXPECT_FALSE(fixture.data->Table21.filtered());
+    EXPECT_FALSE(fixture.data->transactions.filtered());
     EXPECT_EQ(shownRows(), 3);
 }
 
@@ -145,7 +145,7 @@ TEST_F(HistoryPageTest, APeriodCommandClearsThePeriodTickAndKeepsTheOthers)
     EXPECT_TRUE(page->CheckBox3->isChecked());
     // Employee 1's row of period 6 is what the other tick shows now.
     EXPECT_EQ(shownRows(), 1);
-    EXPECT_EQ(fixture.data->Table21.field("Periode").asInteger(), 6);
+    EXPECT_EQ(fixture.data->transactions.field("Periode").asInteger(), 6);
     page->CheckBox3->click();
     EXPECT_EQ(shownRows(), 2);
 }

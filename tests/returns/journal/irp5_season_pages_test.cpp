@@ -67,13 +67,13 @@ protected:
 
     // The IRP5 entry's dialog, shown modally, with `act` run while it shows;
     // a dialog still open after it is closed as the person would.
-    Pressed inIrp5Dialog(const std::function<void(TTabbedJoernaalDlg &)> &act)
+    Pressed inIrp5Dialog(const std::function<void(JournalDialog &)> &act)
     {
         Pressed pressed;
         runIrp5Submissions(
             *fixture.session, [&pressed] { ++pressed.payrollsClosed; },
             [&](JournalPages pages) {
-                TTabbedJoernaalDlg dialog(*fixture.session, *fixture.data, opener, mail);
+                JournalDialog dialog(*fixture.session, *fixture.data, opener, mail);
                 ASSERT_EQ(pages, JournalPages::Irp5Submissions);
                 dialog.showIrp5Pages();
                 QTimer::singleShot(0, &dialog, [&] {
@@ -91,13 +91,13 @@ protected:
     Pressed pressDuplicate(const char *name, Answer answer)
     {
         fixture.prompt.queueAnswer(answer);
-        return inIrp5Dialog([this, name](TTabbedJoernaalDlg &dialog) {
-            dialog.PageControl3->setCurrentIndex(TTabbedJoernaalDlg::DuplicatePage);
+        return inIrp5Dialog([this, name](JournalDialog &dialog) {
+            dialog.PageControl3->setCurrentIndex(JournalDialog::DuplicatePage);
             auto *duplicate = dialog.findChild<QPushButton *>(QString::fromLatin1(name));
             ASSERT_NE(duplicate, nullptr);
             shownBefore = fixture.prompt.texts().size();
             QTest::mouseClick(duplicate, Qt::LeftButton);
-            viewsStillOpen = fixture.data->Table16.isActive();
+            viewsStillOpen = fixture.data->paySheet.isActive();
         });
     }
 
@@ -206,8 +206,8 @@ TEST_F(Irp5SeasonPagesTest, ProcedureButtonsOpenTheDataRootsDocuments)
         {"IRP5 Procedure Aug2025", "IRP5_PROSEDURE_AUG25.pdf"},
     };
     const QDir dataRoot(fixture.dataRoot);
-    const Pressed pressed = inIrp5Dialog([&](TTabbedJoernaalDlg &dialog) {
-        dialog.PageControl3->setCurrentIndex(TTabbedJoernaalDlg::ProcedurePage);
+    const Pressed pressed = inIrp5Dialog([&](JournalDialog &dialog) {
+        dialog.PageControl3->setCurrentIndex(JournalDialog::ProcedurePage);
         QMap<QString, QString> openedBy; // caption -> path
         for (const ProcedureDocument &document : procedureDocuments()) {
             SCOPED_TRACE(document.button);
@@ -231,8 +231,8 @@ TEST_F(Irp5SeasonPagesTest, ProcedureButtonsOpenTheDataRootsDocuments)
 
 TEST_F(Irp5SeasonPagesTest, InformationButtonShowsAndHidesTheHelpBox)
 {
-    const Pressed pressed = inIrp5Dialog([](TTabbedJoernaalDlg &dialog) {
-        dialog.PageControl3->setCurrentIndex(TTabbedJoernaalDlg::CreatorPage);
+    const Pressed pressed = inIrp5Dialog([](JournalDialog &dialog) {
+        dialog.PageControl3->setCurrentIndex(JournalDialog::CreatorPage);
         auto *information = dialog.findChild<QPushButton *>(QStringLiteral("BitBtn45"));
         auto *help = dialog.findChild<QPlainTextEdit *>(QStringLiteral("Memo11"));
         ASSERT_NE(information, nullptr);

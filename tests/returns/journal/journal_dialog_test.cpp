@@ -30,10 +30,10 @@ protected:
     JournalDialogTest() : mail(fixture.programFolder, secrets) { writeHelpFile("Stap 1"); }
 
     // Made and shown as the entries do, without the modal loop.
-    std::unique_ptr<TTabbedJoernaalDlg> open(bool uifPages = false)
+    std::unique_ptr<JournalDialog> open(bool uifPages = false)
     {
         auto dialog =
-            std::make_unique<TTabbedJoernaalDlg>(*fixture.session, *fixture.data, opener, mail);
+            std::make_unique<JournalDialog>(*fixture.session, *fixture.data, opener, mail);
         if (uifPages)
             dialog->showUifPages();
         else
@@ -64,18 +64,18 @@ protected:
 TEST_F(JournalDialogTest, EachEntryShowsItsOwnPages)
 {
     auto irp5 = open();
-    EXPECT_EQ(irp5->PageControl3->currentIndex(), TTabbedJoernaalDlg::CertificatePage);
+    EXPECT_EQ(irp5->PageControl3->currentIndex(), JournalDialog::CertificatePage);
     EXPECT_EQ(irp5->PageControl5->tabText(irp5->PageControl5->currentIndex()), "Tax Period");
     for (int page = 0; page < irp5->PageControl3->count(); ++page)
-        EXPECT_EQ(irp5->PageControl3->isTabVisible(page), page != TTabbedJoernaalDlg::UifPage);
+        EXPECT_EQ(irp5->PageControl3->isTabVisible(page), page != JournalDialog::UifPage);
     EXPECT_EQ(irp5->windowTitle(), "Joernale, Besigtig en Redigering van Geskiedenis");
     irp5->close();
 
     auto uif = open(true);
     EXPECT_EQ(uif->windowTitle(), "UIF Declaration");
-    EXPECT_EQ(uif->PageControl3->currentIndex(), TTabbedJoernaalDlg::UifPage);
+    EXPECT_EQ(uif->PageControl3->currentIndex(), JournalDialog::UifPage);
     for (int page = 0; page < uif->PageControl3->count(); ++page)
-        EXPECT_EQ(uif->PageControl3->isTabVisible(page), page == TTabbedJoernaalDlg::UifPage);
+        EXPECT_EQ(uif->PageControl3->isTabVisible(page), page == JournalDialog::UifPage);
     EXPECT_EQ(uif->PageControl1->tabText(uif->PageControl1->currentIndex()), "UIFDeclaration");
     EXPECT_EQ(uif->PageControl4->tabText(uif->PageControl4->currentIndex()),
               "Create and Send UIF File");
@@ -89,20 +89,20 @@ TEST_F(JournalDialogTest, OptionsMenuShowsOnlyWithThePaymentHistory)
     EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("Label22"))->text(),
               "First day of financial year");
     EXPECT_FALSE(dialog->Options1->menuAction()->isVisible());
-    dialog->PageControl3->setCurrentIndex(TTabbedJoernaalDlg::HistoryPage);
+    dialog->PageControl3->setCurrentIndex(JournalDialog::HistoryPage);
     EXPECT_TRUE(dialog->Options1->menuAction()->isVisible());
-    dialog->PageControl3->setCurrentIndex(TTabbedJoernaalDlg::WarningsPage);
+    dialog->PageControl3->setCurrentIndex(JournalDialog::WarningsPage);
     EXPECT_FALSE(dialog->Options1->menuAction()->isVisible());
 }
 
 TEST_F(JournalDialogTest, LeavingCreatorInfoPostsTheCompanyRecord)
 {
     auto dialog = open();
-    dialog->PageControl3->setCurrentIndex(TTabbedJoernaalDlg::CreatorPage);
+    dialog->PageControl3->setCurrentIndex(JournalDialog::CreatorPage);
     auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("FirmaNaam"));
     ASSERT_NE(name, nullptr);
     name->setText(QStringLiteral("Nuwe Naam Bk"));
-    dialog->PageControl3->setCurrentIndex(TTabbedJoernaalDlg::WarningsPage);
+    dialog->PageControl3->setCurrentIndex(JournalDialog::WarningsPage);
     EXPECT_EQ(fixture.openTable(QStringLiteral("FIRMA"))->field("FirmaNaam").asString(),
               "Nuwe Naam Bk");
 }
@@ -243,11 +243,11 @@ TEST_F(JournalDialogTest, ViewersShowTheFileOrTheErrorWithAnEmptyMemo)
     company->field("WVFNommer").setString(QStringLiteral("1916733/3")); // names the UIF file
     company->post();
     auto dialog = open();
-    dialog->PageControl3->setCurrentIndex(TTabbedJoernaalDlg::ProcedurePage);
+    dialog->PageControl3->setCurrentIndex(JournalDialog::ProcedurePage);
     QTest::mouseClick(dialog->BitBtn7, Qt::LeftButton);
     EXPECT_EQ(dialog->Memo1->toPlainText(), "3030 - Mandatory field");
 
-    dialog->PageControl3->setCurrentIndex(TTabbedJoernaalDlg::TextFilesPage);
+    dialog->PageControl3->setCurrentIndex(JournalDialog::TextFilesPage);
     dialog->Edit3->setText(QStringLiteral("IRP5.26F"));
     QTest::mouseClick(dialog->BitBtn8, Qt::LeftButton);
     EXPECT_EQ(dialog->Memo2->toPlainText(), "\"2010\",\"Plaas\"");
@@ -266,7 +266,7 @@ TEST_F(JournalDialogTest, ViewersShowTheFileOrTheErrorWithAnEmptyMemo)
 TEST_F(JournalDialogTest, ProcedureButtonAsksForTheDataRootsDocument)
 {
     auto dialog = open();
-    dialog->PageControl3->setCurrentIndex(TTabbedJoernaalDlg::ProcedurePage);
+    dialog->PageControl3->setCurrentIndex(JournalDialog::ProcedurePage);
     auto *button = dialog->findChild<QPushButton *>(QStringLiteral("BitBtn26"));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(), "IRP5 Procedure February 2026");
@@ -284,10 +284,10 @@ TEST_F(JournalDialogTest, ChoosingATaxYearSetsThePeriodShown)
     dialog->DBComboBox7->setCurrentText(QStringLiteral("2027"));
     emit dialog->DBComboBox7->activated(dialog->DBComboBox7->currentIndex());
 
-    EXPECT_EQ(fixture.data->Tablemagt.field("Belastingjaar").asInteger(), 2027);
-    EXPECT_EQ(fixture.data->Table45.field("FindatumEerste").asDate(), QDate(2026, 3, 1));
-    EXPECT_EQ(fixture.data->Table45.field("FindatumLaaste").asDate(), QDate(2026, 8, 31));
-    EXPECT_EQ(dialog->DBEdit18->text(), fixture.data->Table45.field("FindatumLaaste").asString());
+    EXPECT_EQ(fixture.data->company.field("Belastingjaar").asInteger(), 2027);
+    EXPECT_EQ(fixture.data->payrollCreator.field("FindatumEerste").asDate(), QDate(2026, 3, 1));
+    EXPECT_EQ(fixture.data->payrollCreator.field("FindatumLaaste").asDate(), QDate(2026, 8, 31));
+    EXPECT_EQ(dialog->DBEdit18->text(), fixture.data->payrollCreator.field("FindatumLaaste").asString());
     EXPECT_TRUE(dialog->life().returnState.augustReturn);
     EXPECT_EQ(processSettings().readString(CertificateSection, QStringLiteral("LEGGER")),
               "IRP5.26F");

@@ -40,9 +40,9 @@ protected:
         history->post();
     }
 
-    TTabbedJoernaalDlg &openOnNamibia()
+    JournalDialog &openOnNamibia()
     {
-        TTabbedJoernaalDlg &shown = open(&TTabbedJoernaalDlg::showIrp5Pages);
+        JournalDialog &shown = open(&JournalDialog::showIrp5Pages);
         shown.PageControl2->setCurrentWidget(shown.namibia);
         return shown;
     }
@@ -50,7 +50,7 @@ protected:
 
 TEST_F(NamibiaPageTest, TheRunFillsTheGridAndKeepsTheNameTyped)
 {
-    TTabbedJoernaalDlg &shown = openOnNamibia();
+    JournalDialog &shown = openOnNamibia();
     NamibiaPage &page = *shown.namibia;
     auto *grid = static_cast<GridModel *>(page.DBGrid14->model());
     QStringList titles;
@@ -85,7 +85,7 @@ TEST_F(NamibiaPageTest, TheRunFillsTheGridAndKeepsTheNameTyped)
 
 TEST_F(NamibiaPageTest, EachButtonPreviewsItsCertificateAndTheHelpListsTheCodes)
 {
-    TTabbedJoernaalDlg &shown = openOnNamibia();
+    JournalDialog &shown = openOnNamibia();
     QStringList previewed;
     shown.previewCertificates = [&previewed](const PositionedDocument &document) {
         previewed.append(document.layouts.value(0).title);

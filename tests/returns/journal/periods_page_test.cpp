@@ -35,7 +35,7 @@ TEST(PeriodsPage, F5OpensThePeriodListOfStartAndEndAndTheChoiceIsStored)
         for (int number : {3, 1, 2})
             appendPeriod(*periods, number, QDate(2026, 3, number), QDate(2026, 3, number));
     }
-    TTabbedJoernaalDlg &dialog = harness.open();
+    JournalDialog &dialog = harness.open();
     dialog.PageControl1->setCurrentWidget(dialog.periodsPage);
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));

@@ -29,7 +29,7 @@ protected:
     SarsFilePageTest() : mail(fixture.programFolder, secrets) {}
 
     // The dialog shown on the page, the February return and the file named.
-    SarsFilePage *showPage(TTabbedJoernaalDlg &dialog)
+    SarsFilePage *showPage(JournalDialog &dialog)
     {
         dialog.showIrp5Pages();
         dialog.show();
@@ -47,7 +47,7 @@ protected:
 
 TEST_F(SarsFilePageTest, PageWritesTheFileAndShowsItWithItsWarnings)
 {
-    TTabbedJoernaalDlg dialog(*fixture.session, *fixture.data, opener, mail);
+    JournalDialog dialog(*fixture.session, *fixture.data, opener, mail);
     SarsFilePage *page = showPage(dialog);
     page->DBComboBox1->setCurrentText(QStringLiteral("LIVE"));
     EXPECT_EQ(page->DBComboBox2->currentText(), "01000001");
@@ -74,14 +74,14 @@ TEST_F(SarsFilePageTest, FileSarsWouldRefuseEndsOnTheWarningsPage)
     auto master = fixture.openTable(QStringLiteral("AANSTEL"));
     ASSERT_TRUE(master->locate({QStringLiteral("Nommer")}, {2}));
     setTextFields(*master, {{"RedeKode", ""}}); // typed away after the processing
-    TTabbedJoernaalDlg dialog(*fixture.session, *fixture.data, opener, mail);
+    JournalDialog dialog(*fixture.session, *fixture.data, opener, mail);
     SarsFilePage *page = showPage(dialog);
     fixture.prompt.queueAnswer(Answer::Yes);
     QTest::mouseClick(page->SpeedButton4, Qt::LeftButton);
 
     EXPECT_EQ(fixture.prompt.texts().last(), RefusedFileText);
     EXPECT_FALSE(QFile::exists(QDir(fixture.payrollFolder).filePath("IRP5.26F")));
-    EXPECT_EQ(dialog.PageControl3->currentIndex(), TTabbedJoernaalDlg::WarningsPage);
+    EXPECT_EQ(dialog.PageControl3->currentIndex(), JournalDialog::WarningsPage);
     EXPECT_TRUE(dialog.Memo1->toPlainText().contains(
         "4150 - Verpligte veld want belasting afgetrek is nul/Botha P"));
     EXPECT_TRUE(dialog.Memo2->toPlainText().isEmpty());
@@ -94,7 +94,7 @@ TEST_F(SarsFilePageTest, ItRegPageWritesTheRegistrationFileOfTheMarked)
     ASSERT_TRUE(master->locate({QStringLiteral("Nommer")}, {2}));
     setTextFields(*master, {{"Certificate", "ITREG"}, {"ResCity", "Pretoria"}});
     master.reset();
-    TTabbedJoernaalDlg dialog(*fixture.session, *fixture.data, opener, mail);
+    JournalDialog dialog(*fixture.session, *fixture.data, opener, mail);
     showPage(dialog);
     RegistrationFilePage *page = dialog.registrationFilePage;
     dialog.PageControl5->setCurrentWidget(page);

@@ -1,5 +1,5 @@
 // The reconciliation's forms offscreen: the journal dialog's "Rekonsiliasie"
-// opens TFormRekon with its figures and both progress bars; the form's
+// opens ReconciliationForm with its figures and both progress bars; the form's
 // checks, print and export; and the posting dialog under the company's tax
 // year.
 #include "platform/forms/grid_model.h"
@@ -46,12 +46,12 @@ TEST_F(ReconFormTest, RekonsiliasieShowsTheFiguresOverTheJournalDialog)
     for (const auto &[code, amount] : {std::pair{"4101", "40.00"}, std::pair{"4102", "60.00"},
                                        std::pair{"4141", "20.00"}, std::pair{"4142", "3.00"}})
         rows.certificate(1, code, amount);
-    open(&TTabbedJoernaalDlg::showIrp5Pages);
+    open(&JournalDialog::showIrp5Pages);
     QProgressBar *journalBar = dialog->processPage->ProgressBar1;
 
     bool shown = false;
     QTimer::singleShot(0, [&] {
-        auto *form = dynamic_cast<TFormRekon *>(QApplication::activeModalWidget());
+        auto *form = dynamic_cast<ReconciliationForm *>(QApplication::activeModalWidget());
         ASSERT_NE(form, nullptr);
         shown = true;
         EXPECT_EQ(form->windowTitle(), "IRP5 Rekonsiliasie");
@@ -104,7 +104,7 @@ TEST_F(ReconFormTest, ChecksPrintAndExport)
 {
     rows.setMonths({{1, 4}, {5, 8}, {10, 12}});
     rows.history({3, 2, 12, "", "5.00"});
-    TFormRekon form(*fixture.session, *fixture.data, opener, nullptr);
+    ReconciliationForm form(*fixture.session, *fixture.data, opener, nullptr);
     QWidget *printed = nullptr;
     form.printForm = [&printed](QWidget &window) { printed = &window; };
     form.show();
@@ -152,7 +152,7 @@ TEST_F(ReconFormTest, AFailedReconciliationCannotBePosted)
     drop.setDatabaseFolder(fixture.payrollFolder);
     drop.setSql(QStringLiteral("DROP TABLE {db}.ETIMaand"));
     drop.execute();
-    TFormRekon form(*fixture.session, *fixture.data, opener, nullptr);
+    ReconciliationForm form(*fixture.session, *fixture.data, opener, nullptr);
     form.show();
 
     ASSERT_EQ(fixture.prompt.texts().size(), 1);
@@ -172,13 +172,13 @@ TEST_F(ReconFormTest, PostDialogWritesTheFourRowsUnderTheTaxYear)
     company->field("Belastingjaar").setInteger(2026);
     company->post();
     rows.history({1, 1, 12, "4141", "10.00"});
-    TFormRekon form(*fixture.session, *fixture.data, opener, nullptr);
+    ReconciliationForm form(*fixture.session, *fixture.data, opener, nullptr);
     form.show();
 
     bool shown = false;
     fixture.prompt.queueAnswer(Answer::Ok);
     QTimer::singleShot(0, [&] {
-        auto *post = dynamic_cast<TFormReconPost *>(QApplication::activeModalWidget());
+        auto *post = dynamic_cast<ReconPostDialog *>(QApplication::activeModalWidget());
         ASSERT_NE(post, nullptr);
         shown = true;
         EXPECT_EQ(post->windowTitle(), "Options");

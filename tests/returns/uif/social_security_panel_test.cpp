@@ -24,14 +24,14 @@ protected:
     {
         fillUifDeclarationPayroll(fixture);
         setEmployeeValues(fixture, 5, {{"WVF", "Ongeregistreer"}});
-        Table &periods = fixture.data->Table6;
+        Table &periods = fixture.data->periods;
         periods.open();
         appendPeriod(periods, 1, QDate(2027, 3, 1), QDate(2027, 3, 31));
         periods.close();
         fixture.session->Eng = true;
     }
 
-    void chooseMonth(TTabbedJoernaalDlg &shown, int item)
+    void chooseMonth(JournalDialog &shown, int item)
     {
         shown.uifDeclaration->ComboBox1->setCurrentIndex(item);
         emit shown.uifDeclaration->ComboBox1->activated(item);
@@ -40,7 +40,7 @@ protected:
 
 TEST_F(SocialSecurityPanelTest, ButtonsUnlockInOrderAndTheProcessingAsksFirst)
 {
-    TTabbedJoernaalDlg &shown = open();
+    JournalDialog &shown = open();
     EXPECT_TRUE(shown.BitBtn23->isHidden());
     for (QPushButton *locked : {shown.BitBtn24, shown.BitBtn22, shown.BitBtn25})
         EXPECT_FALSE(locked->isEnabled()) << locked->text().toStdString();
@@ -62,7 +62,7 @@ TEST_F(SocialSecurityPanelTest, ButtonsUnlockInOrderAndTheProcessingAsksFirst)
 
 TEST_F(SocialSecurityPanelTest, TheBuildShowsTheFileHandsItOverAndOpensItsCopy)
 {
-    TTabbedJoernaalDlg &shown = open();
+    JournalDialog &shown = open();
     chooseMonth(shown, MarchChoice);
     shown.BitBtn22->setEnabled(true);
     fixture.prompt.queueAnswer(Answer::Yes);

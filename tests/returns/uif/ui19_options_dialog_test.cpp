@@ -48,7 +48,7 @@ TEST(Ui19OptionsDialog, PrintChecksInOrderAndHandsBackTheOptions)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         PayrollFixture fixture;
-        TFormUI19Options dialog(*fixture.session);
+        Ui19OptionsDialog dialog(*fixture.session);
         dialog.show();
         EXPECT_EQ(dialog.ComboBox1->count(), 12);
         EXPECT_EQ(dialog.Edit1->text(), "1");
@@ -83,13 +83,13 @@ TEST(Ui19OptionsDialog, EmployerFieldsAreKeptInThePayrollFolderHoweverItCloses)
 {
     const struct {
         const char *name;
-        std::function<void(TFormUI19Options &)> close;
+        std::function<void(Ui19OptionsDialog &)> close;
     } cases[] = {
         {"Cancel",
-         [](TFormUI19Options &dialog) { QTest::mouseClick(dialog.SpeedButton1, Qt::LeftButton); }},
-        {"the close box", [](TFormUI19Options &dialog) { dialog.close(); }},
+         [](Ui19OptionsDialog &dialog) { QTest::mouseClick(dialog.SpeedButton1, Qt::LeftButton); }},
+        {"the close box", [](Ui19OptionsDialog &dialog) { dialog.close(); }},
         {"Print",
-         [](TFormUI19Options &dialog) {
+         [](Ui19OptionsDialog &dialog) {
              dialog.ComboBox1->setCurrentIndex(0);
              QTest::mouseClick(dialog.SpeedButton2, Qt::LeftButton);
          }},
@@ -99,7 +99,7 @@ TEST(Ui19OptionsDialog, EmployerFieldsAreKeptInThePayrollFolderHoweverItCloses)
         PayrollFixture fixture;
         writeEmployerIdentity(fixture.payrollFolder, {QStringLiteral("1"), QStringLiteral("Oud")});
         {
-            TFormUI19Options dialog(*fixture.session);
+            Ui19OptionsDialog dialog(*fixture.session);
             dialog.show();
             EXPECT_EQ(dialog.Edit3->text(), "1");
             EXPECT_EQ(dialog.Edit4->text(), "Oud");
@@ -116,7 +116,7 @@ TEST(Ui19OptionsDialog, EmployerFieldsAreKeptInThePayrollFolderHoweverItCloses)
         EXPECT_FALSE(QFile::exists(
             QDir(fixture.programFolder)
                 .filePath(fixture.session->Stelsel + QStringLiteral("/EmployerID.ini"))));
-        TFormUI19Options again(*fixture.session);
+        Ui19OptionsDialog again(*fixture.session);
         EXPECT_EQ(again.Edit3->text(), "7001015009081");
         EXPECT_EQ(again.Edit4->text(), "J Smit");
         EXPECT_TRUE(fixture.prompt.texts().isEmpty());

@@ -211,7 +211,7 @@ TEST(Ui19Run, AStoppedRunEmptiesTheScheduleAndChangesNothingElse)
             payroll.editRow(MonthMapTable, {"Month", QStringLiteral("May / Mei")},
                             {{"StartPer", 9}, {"EndPer", 9}});
         if (c.companyRefuses)
-            payroll.fixture.data->Tablemagt.setBeforePost(
+            payroll.fixture.data->company.setBeforePost(
                 [](Table &) { throw Error(QStringLiteral("Geweier")); });
 
         bool done = true;
@@ -229,7 +229,7 @@ TEST(Ui19Run, AStoppedRunEmptiesTheScheduleAndChangesNothingElse)
         EXPECT_EQ(employee->field("BBB").asMoney(), rands("123.00"));
         EXPECT_EQ(employee->field("UIFRedekode").asString(), NoIncome);
         EXPECT_TRUE(payroll.fixture.openTable(QStringLiteral("FIRMA"))->field("TBBB").isNull());
-        EXPECT_FALSE(payroll.fixture.data->Table21.filtered());
+        EXPECT_FALSE(payroll.fixture.data->transactions.filtered());
     }
 }
 

@@ -28,7 +28,7 @@ protected:
     UifDeclarationBuildTest()
     {
         fillUifDeclarationPayroll(fixture);
-        Table &periods = fixture.data->Table6;
+        Table &periods = fixture.data->periods;
         periods.open();
         appendPeriod(periods, 1, QDate(2027, 3, 1), QDate(2027, 3, 31));
         periods.close();
@@ -37,9 +37,9 @@ protected:
 
     // The dialog with a report month chosen (-1: none) and the build
     // unlocked, as the processing leaves it.
-    TTabbedJoernaalDlg &openForBuild(int month)
+    JournalDialog &openForBuild(int month)
     {
-        TTabbedJoernaalDlg &shown = open();
+        JournalDialog &shown = open();
         shown.uifDeclaration->ComboBox1->setCurrentIndex(month);
         shown.uifDeclaration->BitBtn9->setEnabled(true);
         return shown;
@@ -61,7 +61,7 @@ protected:
 
 TEST_F(UifDeclarationBuildTest, MessagesFollowTheAnswerTheMonthAndTheVerdict)
 {
-    TTabbedJoernaalDlg &shown = openForBuild(-1);
+    JournalDialog &shown = openForBuild(-1);
     build(Answer::No);
     EXPECT_EQ(fixture.prompt.texts(), QStringList{"Create UIF Declaration report?"});
     build(Answer::Yes);
@@ -118,7 +118,7 @@ TEST_F(UifDeclarationBuildTest, MessagesFollowTheAnswerTheMonthAndTheVerdict)
 
 TEST_F(UifDeclarationBuildTest, TheUifNumberIsCheckedWhereItIsTyped)
 {
-    TTabbedJoernaalDlg &shown = open();
+    JournalDialog &shown = open();
     shown.PageControl4->setCurrentWidget(shown.DBEdit15->parentWidget());
     typeAndLeave(shown.DBEdit15, QStringLiteral("123456/7"));
     EXPECT_EQ(fixture.prompt.count(ShownKind::Error), 1);
@@ -201,7 +201,7 @@ TEST_F(UifDeclarationBuildTest, AFileThatCannotBeWrittenShowsTheErrorAndHandsNot
     ASSERT_TRUE(QDir(fixture.payrollFolder).mkdir(QStringLiteral("98765436.001")));
     const QString copy = inFolder(fixture.payrollFolder, "wvfverslag.csv");
     writeAnsiLines(copy, {QStringLiteral("earlier")});
-    TTabbedJoernaalDlg &shown = openForBuild(MarchItem);
+    JournalDialog &shown = openForBuild(MarchItem);
     build(Answer::Yes);
     EXPECT_EQ(fixture.prompt.count(ShownKind::Error), 1);
     EXPECT_EQ(fixture.prompt.texts().size(), 2); // the question and the error
@@ -213,7 +213,7 @@ TEST_F(UifDeclarationBuildTest, AFileThatCannotBeWrittenShowsTheErrorAndHandsNot
 
 TEST_F(UifDeclarationBuildTest, PreviewProcedureAndOldSenderOpenTheirOwn)
 {
-    TTabbedJoernaalDlg &shown = openForBuild(MarchItem);
+    JournalDialog &shown = openForBuild(MarchItem);
     build(Answer::Yes);
     shown.BitBtn48->click();
     EXPECT_EQ(shown.PageControl4->currentWidget(), shown.TabSheet28);

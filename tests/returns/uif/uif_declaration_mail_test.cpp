@@ -31,7 +31,7 @@ class UifDeclarationMailTest : public ::testing::Test, protected UifDialogHarnes
 protected:
     UifDeclarationMailTest()
     {
-        Table &periods = fixture.data->Table6;
+        Table &periods = fixture.data->periods;
         periods.open();
         appendPeriod(periods, 1, QDate(2027, 3, 1), QDate(2027, 3, 31));
         periods.close();
@@ -60,9 +60,9 @@ protected:
     }
 
     // The dialog with a built file, its month chosen and "Send E-Mail" unlocked.
-    TTabbedJoernaalDlg &openForSend()
+    JournalDialog &openForSend()
     {
-        TTabbedJoernaalDlg &shown = open();
+        JournalDialog &shown = open();
         shown.uifDeclaration->ComboBox1->setCurrentIndex(MarchReportItem);
         QFile file(shown.Edit1->text());
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
@@ -105,7 +105,7 @@ TEST_F(UifDeclarationMailTest, SendsTheFileAndACopyAndKeepsTheMonth)
 {
     ASSERT_TRUE(startServer());
     useServer(server->port(), SmtpTestPassword);
-    TTabbedJoernaalDlg &shown = openForSend();
+    JournalDialog &shown = openForSend();
     shown.ComboBox2->setEditText(QStringLiteral("007"));
     shown.BitBtn5->click();
 
@@ -180,7 +180,7 @@ TEST_F(UifDeclarationMailTest, FailuresKeepThePreviousMonth)
         else
             QFile::remove(QDir(fixture.programFolder).filePath(MethodFile));
         const qsizetype before = fixture.prompt.texts().size();
-        TTabbedJoernaalDlg &shown = openForSend();
+        JournalDialog &shown = openForSend();
         shown.ComboBox2->setEditText(QStringLiteral("007"));
         shown.BitBtn5->click();
 
@@ -196,7 +196,7 @@ TEST_F(UifDeclarationMailTest, FailuresKeepThePreviousMonth)
 
 TEST_F(UifDeclarationMailTest, EditAndSaveKeepTheRecipientEvenEmpty)
 {
-    TTabbedJoernaalDlg &shown = open();
+    JournalDialog &shown = open();
     EXPECT_EQ(shown.Edit23->text(), "uif@labour.test");
     EXPECT_TRUE(shown.Edit23->isReadOnly());
     EXPECT_TRUE(shown.Edit21->isReadOnly());

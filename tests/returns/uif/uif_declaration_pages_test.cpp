@@ -27,7 +27,7 @@ protected:
         accounts->field("Plafon").setMoney(rands("17712.00"));
         accounts->post();
         // Two periods in March 2027, then one a month up to February 2028.
-        Table &periods = fixture.data->Table6;
+        Table &periods = fixture.data->periods;
         periods.open();
         appendPeriod(periods, 1, QDate(2027, 3, 1), QDate(2027, 3, 14));
         appendPeriod(periods, 2, QDate(2027, 3, 15), QDate(2027, 3, 31));
@@ -186,7 +186,7 @@ TEST_F(UifDeclarationPagesTest, InactiveListPrintsOnlyThoseNotActive)
         EXPECT_TRUE(text.contains(QStringLiteral("Printed : ")));
         const QImage page = pdfPageImage(pdf, 1);
         EXPECT_GT(page.width(), page.height());
-        EXPECT_FALSE(fixture.data->Table12.filtered());
+        EXPECT_FALSE(fixture.data->employees.filtered());
     }
 }
 

@@ -48,7 +48,7 @@ protected:
     // Employees 1, 2, 5, 12, 14, 20 by number.
     static int rowOf(int number) { return QList<int>{1, 2, 5, 12, 14, 20}.indexOf(number); }
 
-    int currentNumber() { return int(fixture.data->Table12.field("Nommer").asInteger()); }
+    int currentNumber() { return int(fixture.data->employees.field("Nommer").asInteger()); }
 
     void choose(UifNameListPage *page, const char *item)
     {

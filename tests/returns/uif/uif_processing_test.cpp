@@ -344,7 +344,7 @@ TEST(UifProcessing, ExcludedEmployeesStayAsTheyAreAndTotalsSumTheOthers)
     auto inactive = payroll.employee(5);
     EXPECT_EQ(inactive->field("Diensstatus").asString(), "04 = Dismissed");
     EXPECT_EQ(inactive->field("BUIF").asMoney(), rands("17712.00"));
-    EXPECT_FALSE(payroll.fixture.data->Table21.filtered());
+    EXPECT_FALSE(payroll.fixture.data->transactions.filtered());
 }
 
 // Period 1 runs through March 2027.  Employee 1 is active, 5 is not; neither

@@ -201,7 +201,7 @@ class UifReportButtonTest : public ::testing::Test, protected UifDialogHarness {
 
 TEST_F(UifReportButtonTest, ExportOpensTheWorkbookOrSaysError)
 {
-    TTabbedJoernaalDlg &shown = open();
+    JournalDialog &shown = open();
     const QDir payroll(fixture.payrollFolder);
     shown.BitBtn12->setEnabled(true);
     shown.BitBtn12->click();

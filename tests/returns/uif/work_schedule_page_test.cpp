@@ -104,7 +104,7 @@ TEST(WorkScheduleOptions, AskNoMonthAndCheckTheRange)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.from);
         PayrollFixture fixture;
-        TFormWorkSched dialog(*fixture.session);
+        WorkScheduleOptionsDialog dialog(*fixture.session);
         dialog.show();
         EXPECT_EQ(dialog.windowTitle(), "Options");
         EXPECT_EQ(dialog.ComboBox1, nullptr);

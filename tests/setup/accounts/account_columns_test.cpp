@@ -15,8 +15,8 @@ class AccountColumns : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        data.Table1.open();
-        data.Table16.open();
+        data.accounts.open();
+        data.paySheet.open();
     }
 
     static PerAccount<QString> texts(const QString &pattern, int count = AccountCount)
@@ -28,7 +28,7 @@ protected:
     }
 
     PayrollFixture fixture;
-    TFormdata &data = *fixture.data;
+    DataModule &data = *fixture.data;
 };
 
 TEST_F(AccountColumns, EveryLineSettingNamesAPaySheetField)
@@ -36,9 +36,9 @@ TEST_F(AccountColumns, EveryLineSettingNamesAPaySheetField)
     const LineSetting settings[] = {LineSetting::Name, LineSetting::ResetMode, LineSetting::Code};
     for (LineSetting setting : settings)
         for (int account = 1; account <= AccountCount; ++account)
-            EXPECT_TRUE(data.Table16.hasField(paySheetField(setting, account))) << account;
+            EXPECT_TRUE(data.paySheet.hasField(paySheetField(setting, account))) << account;
     for (int account = 1; account <= EarningAccountCount; ++account)
-        EXPECT_TRUE(data.Table16.hasField(paySheetField(LineSetting::Indicator, account)));
+        EXPECT_TRUE(data.paySheet.hasField(paySheetField(LineSetting::Indicator, account)));
     EXPECT_EQ(paySheetField(LineSetting::Name, 18), "Abeskr8");
 }
 
@@ -61,10 +61,10 @@ TEST_F(AccountColumns, NamesReachOnlyRowsThatFollowTheAccounts)
                   QStringLiteral("Name %1").arg(line.account));
     }
     EXPECT_EQ(accountText(data, 4, "Eenh"), "Unit4");
-    data.Table16.findKey({1});
-    for (int i = 0; i < data.Table16.fieldCount(); ++i)
-        EXPECT_FALSE(data.Table16.fieldAt(i).asString().startsWith(u"Unit"))
-            << data.Table16.fieldAt(i).name().toStdString();
+    data.paySheet.findKey({1});
+    for (int i = 0; i < data.paySheet.fieldCount(); ++i)
+        EXPECT_FALSE(data.paySheet.fieldAt(i).asString().startsWith(u"Unit"))
+            << data.paySheet.fieldAt(i).name().toStdString();
 }
 
 TEST_F(AccountColumns, AnEmptyPaySheetSavesTheAccountsOnly)
@@ -72,7 +72,7 @@ TEST_F(AccountColumns, AnEmptyPaySheetSavesTheAccountsOnly)
     applyAccountNames(data, texts(QStringLiteral("Line %1")), {});
     EXPECT_EQ(accountText(data, 12, "Beskrywing"), "Line 12");
     EXPECT_EQ(accountText(data, 2, "Eenh"), "Hour"); // no unit given, none written
-    EXPECT_TRUE(data.Table16.isEmpty());
+    EXPECT_TRUE(data.paySheet.isEmpty());
 }
 
 TEST_F(AccountColumns, AValueThatIsNoNumberChangesNothing)
@@ -108,7 +108,7 @@ TEST_F(AccountColumns, AccountSetupTakesTheFirstTwentyRowsInOrder)
 {
     setAccountField(data, 4, "Natura", 2);
     Session &session = *fixture.session;
-    loadAccountSetup(session, data.Table1);
+    loadAccountSetup(session, data.accounts);
     EXPECT_EQ(session.account(2).name, "Overtime");
     EXPECT_EQ(session.account(2).unit, "Hour");
     EXPECT_EQ(session.account(2).resetMode, 4);

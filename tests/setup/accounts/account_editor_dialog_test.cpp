@@ -20,12 +20,12 @@ protected:
     RekOpstel()
     {
         seedSarsCodes(*fixture.databases, fixture.programFolder, DatabaseKind::ProgramFolder);
-        data.Table1.open();
-        data.Table16.open();
+        data.accounts.open();
+        data.paySheet.open();
     }
 
     PayrollFixture fixture;
-    TFormdata &data = *fixture.data;
+    DataModule &data = *fixture.data;
 };
 
 TEST_F(RekOpstel, AccountsElevenAndTwelveAreSetRightEvenWhenCancelled)
@@ -35,7 +35,7 @@ TEST_F(RekOpstel, AccountsElevenAndTwelveAreSetRightEvenWhenCancelled)
     setAccountField(data, 12, "Bel", 7.5);
     for (int account : {11, 12}) {
         fixture.session->DialogKind = account;
-        TFRekOpstel editor(*fixture.session, data);
+        AccountEditorDialog editor(*fixture.session, data);
         EXPECT_TRUE(editor.Taxable->isReadOnly());
         editor.CancelButton->click();
         EXPECT_FALSE(editor.SaveOnClose);
@@ -51,9 +51,9 @@ TEST_F(RekOpstel, SavingCopiesTheAccountIntoRowsThatFollowTheAccounts)
     addPaySheetRow(data, 1, false);
     addPaySheetRow(data, 2, true);
     addPaySheetRow(data, 3, false);
-    data.Table16.findKey({2});
+    data.paySheet.findKey({2});
     fixture.session->DialogKind = 5;
-    TFRekOpstel editor(*fixture.session, data);
+    AccountEditorDialog editor(*fixture.session, data);
     editor.show();
     EXPECT_EQ(editor.Reserved->text(), "");
     editor.Beskrywing->setText(QStringLiteral("Vakansiegeld"));
@@ -66,7 +66,7 @@ TEST_F(RekOpstel, SavingCopiesTheAccountIntoRowsThatFollowTheAccounts)
     editor.SaveButton->click();
 
     EXPECT_TRUE(editor.SaveOnClose);
-    EXPECT_EQ(data.Table16.field("Nommer").asInteger(), 2); // back on its employee
+    EXPECT_EQ(data.paySheet.field("Nommer").asInteger(), 2); // back on its employee
     EXPECT_EQ(accountText(data, 5, "Beskrywing"), "Vakansiegeld");
     EXPECT_EQ(accountText(data, 5, "Natura"), "2");
     EXPECT_EQ(accountText(data, 5, "Kode"), "3651");

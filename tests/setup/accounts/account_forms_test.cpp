@@ -21,10 +21,10 @@ namespace {
 
 class AccountForms : public ::testing::Test {
 protected:
-    AccountForms() { data.Table1.open(); }
+    AccountForms() { data.accounts.open(); }
 
     PayrollFixture fixture;
-    TFormdata &data = *fixture.data;
+    DataModule &data = *fixture.data;
 };
 
 TEST_F(AccountForms, KindListMapsItsPlacesAndKeepsAKindItLacks)
@@ -38,7 +38,7 @@ TEST_F(AccountForms, KindListMapsItsPlacesAndKeepsAKindItLacks)
         int stored;
     } cases[] = {{1, 0, 1, 0}, {7, 1, 0, 1}, {9, 2, 2, 2}, {3, -1, -1, 3}, {14, 0, 2, 2}};
 
-    TFormAccountTypeSetup form(*fixture.session, data);
+    AccountTypeSetupForm form(*fixture.session, data);
     for (const auto &c : cases) {
         EXPECT_EQ(form.Kinds[c.account - 1]->currentIndex(), c.shown) << c.account;
         form.Kinds[c.account - 1]->setCurrentIndex(c.chosen);
@@ -54,11 +54,11 @@ TEST_F(AccountForms, ResetListsOfferEachAccountItsModesAndKeepOthers)
 {
     setAccountField(data, 2, "Vaste", 6);
     setAccountField(data, 12, "Vaste", 4);
-    data.Table16.open();
+    data.paySheet.open();
     addPaySheetRow(data, 1, false);
     addPaySheetRow(data, 2, true);
 
-    TFormPeriodReset form(*fixture.session, data);
+    PeriodResetForm form(*fixture.session, data);
     for (int account = 1; account <= AccountCount; ++account)
         EXPECT_EQ(form.Modes[account - 1]->count(), account == 1    ? 7
                                                     : account <= 10 ? 6
@@ -90,7 +90,7 @@ protected:
 
 TEST_F(CodePicker, ForeignCodeIsThePickedCodePlusFiftyAndCancelStoresNothing)
 {
-    TFormPAYESetup form(*fixture.session, data);
+    PayeSetupForm form(*fixture.session, data);
     form.show();
     EXPECT_TRUE(form.Percentages[10]->isReadOnly());
     EXPECT_TRUE(form.Percentages[11]->isReadOnly());
@@ -109,7 +109,7 @@ TEST_F(CodePicker, ForeignCodeIsThePickedCodePlusFiftyAndCancelStoresNothing)
 
 TEST_F(CodePicker, PickedAndClearedCodesAreSavedWithThePercentages)
 {
-    TFormPAYESetup form(*fixture.session, data);
+    PayeSetupForm form(*fixture.session, data);
     form.show();
     form.SpeedButtons[7]->click();
     pickCode(*form.Picker, QStringLiteral("3805"));
@@ -127,7 +127,7 @@ TEST_F(CodePicker, PickedAndClearedCodesAreSavedWithThePercentages)
 
 TEST_F(AccountForms, MethodPickersStoreModesAndKindsByNumber)
 {
-    TFormMethodSetup form(*fixture.session, data);
+    MethodSetupForm form(*fixture.session, data);
     form.show();
     const auto pickRow = [&](int button, PickerPanel *picker, int row) {
         form.findChild<QToolButton *>(QStringLiteral("SpeedButton%1").arg(button))->click();
@@ -148,7 +148,7 @@ TEST_F(AccountForms, MethodPickersStoreModesAndKindsByNumber)
 TEST_F(AccountForms, MethodBoxThatIsNoNumberStopsTheSave)
 {
     setAccountField(data, 15, "Vaste", QVariant());
-    TFormMethodSetup form(*fixture.session, data);
+    MethodSetupForm form(*fixture.session, data);
     form.Methods[0]->setText(QStringLiteral("3")); // as a pick would
     form.SaveButton->click();
     EXPECT_EQ(fixture.prompt.texts(), QStringList({"'' is not a valid integer value"}));

@@ -27,7 +27,7 @@ protected:
 TEST_F(AccountSettingsFiles, SdlEditorStartsFromDefaultsAndWritesEveryKey)
 {
     payrollFile("skills.ini").writeBool("REKENINGE", "REK12", true);
-    TFormSDLSetup form(*fixture.session, *fixture.data);
+    SdlSetupForm form(*fixture.session, *fixture.data);
     EXPECT_EQ(form.SkillsPercent->text(), "1");
     for (QCheckBox *box : form.Accounts)
         EXPECT_TRUE(box->isChecked());
@@ -47,7 +47,7 @@ TEST_F(AccountSettingsFiles, SdlEditorStartsFromDefaultsAndWritesEveryKey)
 
 TEST_F(AccountSettingsFiles, EtiHoursEditorWritesItsDefaultsBack)
 {
-    TFormETICalcSetup form(*fixture.session, *fixture.data);
+    EtiCalcSetupForm form(*fixture.session, *fixture.data);
     EXPECT_EQ(form.EtiHours->checkedId(), 2);
     EXPECT_EQ(form.HoursPerDay->text(), "9");
     form.Accounts[0]->setChecked(true);

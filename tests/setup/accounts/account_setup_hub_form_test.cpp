@@ -14,7 +14,7 @@ namespace {
 TEST(AccountSetupHub, ButtonsInOrderWithMethodSetupHidden)
 {
     PayrollFixture fixture;
-    TFormAccoutsSetup hub(*fixture.session, *fixture.data);
+    AccountSetupHubForm hub(*fixture.session, *fixture.data);
     QStringList captions;
     for (QPushButton *button : hub.Buttons)
         captions.append(button->text());
@@ -32,10 +32,10 @@ TEST(AccountSetupHub, StaysVisibleBeneathAnEditorAndOpenAfterwards)
     bool editorOverHub = false;
     bool hubShownAfterwards = false;
     QTimer::singleShot(0, [&] {
-        auto *hub = qobject_cast<TFormAccoutsSetup *>(QApplication::activeModalWidget());
+        auto *hub = qobject_cast<AccountSetupHubForm *>(QApplication::activeModalWidget());
         ASSERT_NE(hub, nullptr);
         QTimer::singleShot(0, [&, hub] {
-            auto *editor = qobject_cast<TFormUIFSetup *>(QApplication::activeModalWidget());
+            auto *editor = qobject_cast<UifSetupForm *>(QApplication::activeModalWidget());
             shownMeanwhile = editor && hub->isVisible();
             editorOverHub = editor && editor->parentWidget() == hub;
             if (editor)

@@ -3,7 +3,7 @@
 // double-click.
 #pragma once
 
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "setup/accounts/apply_to_payslips.h"
 #include "setup/accounts/picker_panel_widget.h"
 
@@ -14,9 +14,9 @@ namespace velder {
 
 // A pay-sheet row whose twenty line names, modes and codes read "own",
 // 9 and "own"; `opstelling` marks it as kept apart from the accounts.
-inline void addPaySheetRow(TFormdata &data, int number, bool opstelling)
+inline void addPaySheetRow(DataModule &data, int number, bool opstelling)
 {
-    Table &paySheet = data.Table16;
+    Table &paySheet = data.paySheet;
     paySheet.append();
     paySheet.field("Nommer").setInteger(number);
     paySheet.field("Opstelling").setBool(opstelling);
@@ -29,25 +29,25 @@ inline void addPaySheetRow(TFormdata &data, int number, bool opstelling)
 }
 
 // The text of a pay-sheet row's field.
-inline QString paySheetText(TFormdata &data, int number, const QString &field)
+inline QString paySheetText(DataModule &data, int number, const QString &field)
 {
-    data.Table16.findKey({number});
-    return data.Table16.field(field).asString();
+    data.paySheet.findKey({number});
+    return data.paySheet.field(field).asString();
 }
 
-inline void setAccountField(TFormdata &data, int account, const char *field, const QVariant &value)
+inline void setAccountField(DataModule &data, int account, const char *field, const QVariant &value)
 {
-    Table &accounts = data.Table1;
+    Table &accounts = data.accounts;
     accounts.findKey({account});
     accounts.edit();
     accounts.field(field).setStoredValue(value);
     accounts.post();
 }
 
-inline QString accountText(TFormdata &data, int account, const char *field)
+inline QString accountText(DataModule &data, int account, const char *field)
 {
-    data.Table1.findKey({account});
-    return data.Table1.field(field).asString();
+    data.accounts.findKey({account});
+    return data.accounts.field(field).asString();
 }
 
 // Double-clicks the row of `code` in a code picker.

@@ -1,7 +1,7 @@
 // The company dialog driven offscreen: what it reads on opening and writes on
 // closing, the typing it posts on leaving, its navigators, logo, signature,
 // test mail and raw table editor.
-#include "data/formdata.h"
+#include "data/data_module.h"
 #include "data/table_catalogue.h"
 #include "platform/db/schema_registry.h"
 #include "platform/forms/grid_model.h"
@@ -43,12 +43,12 @@ class CompanyDialogTest : public ::testing::Test {
 protected:
     CompanyDialogTest() { fixture.session->Stelsel = PayrollFixture::PayrollName; }
 
-    TTabbedOpstelDlg &open() { return openOn(secrets); }
+    CompanyDialog &open() { return openOn(secrets); }
 
-    TTabbedOpstelDlg &openOn(SecretStore &store)
+    CompanyDialog &openOn(SecretStore &store)
     {
         dialog =
-            std::make_unique<TTabbedOpstelDlg>(*fixture.session, *fixture.data, transport, store);
+            std::make_unique<CompanyDialog>(*fixture.session, *fixture.data, transport, store);
         return *dialog;
     }
 
@@ -92,7 +92,7 @@ protected:
     PayrollFixture fixture;
     RecordingMailTransport transport;
     MemorySecretStore secrets;
-    std::unique_ptr<TTabbedOpstelDlg> dialog;
+    std::unique_ptr<CompanyDialog> dialog;
 };
 
 TEST_F(CompanyDialogTest, OpensOnTheStoredSettingsAndClosesTheTablesWithIt)
@@ -114,10 +114,10 @@ TEST_F(CompanyDialogTest, OpensOnTheStoredSettingsAndClosesTheTablesWithIt)
     EXPECT_EQ(name->text(), "Toetsplaas Boerdery");
     EXPECT_TRUE(name->isReadOnly());
     EXPECT_EQ(editor<QComboBox>("Bankier")->count(), 29);
-    EXPECT_TRUE(fixture.data->Table16.isActive());
+    EXPECT_TRUE(fixture.data->paySheet.isActive());
 
     dialog.reset();
-    for (Table *table : {&fixture.data->Tablemagt, &fixture.data->Table16, &fixture.data->Table6})
+    for (Table *table : {&fixture.data->company, &fixture.data->paySheet, &fixture.data->periods})
         EXPECT_FALSE(table->isActive()) << table->name().toStdString();
 
     fixture.session->Eng = true;

@@ -24,7 +24,7 @@ TEST(EnvelopeLayout, ChoiceIsStoredByOkAndByTheCloseBox)
     }
     for (bool byOk : {true, false}) {
         {
-            TFormKoev form(*fixture.session, *fixture.data);
+            EnvelopeLayoutDialog form(*fixture.session, *fixture.data);
             ASSERT_EQ(form.From->count(), 2);
             EXPECT_EQ(form.From->itemText(0), "1  Anna");
             form.Layout->setCurrentText(byOk ? "A4 Loonstaat" : "2Koeverte op A4");
@@ -51,7 +51,7 @@ TEST(EnvelopeLayout, TitleAndLayoutLabelInTheProgramsLanguage)
     for (const auto &[eng, title, label] : {std::tuple{false, "Vorige betaalstrokies", "Uitleg"},
                                             std::tuple{true, "Old payslips", "Layout"}}) {
         fixture.session->Eng = eng;
-        TFormKoev form(*fixture.session, *fixture.data);
+        EnvelopeLayoutDialog form(*fixture.session, *fixture.data);
         EXPECT_EQ(form.windowTitle(), title);
         const auto *rows = static_cast<QFormLayout *>(form.layout());
         const auto *caption = qobject_cast<QLabel *>(rows->labelForField(form.Layout));
@@ -67,7 +67,7 @@ TEST(EnvelopeLayout, EnglishListStoresTheLayoutsOwnName)
     PayrollFixture fixture;
     fixture.session->Eng = true;
     {
-        TFormKoev form(*fixture.session, *fixture.data);
+        EnvelopeLayoutDialog form(*fixture.session, *fixture.data);
         QStringList shown;
         for (int item = 0; item < form.Layout->count(); ++item)
             shown.append(form.Layout->itemText(item));
@@ -78,7 +78,7 @@ TEST(EnvelopeLayout, EnglishListStoresTheLayoutsOwnName)
     }
     auto company = fixture.openTable("FIRMA");
     EXPECT_EQ(company->field("Koevert").asString(), "A4 Loonstaat");
-    TFormKoev again(*fixture.session, *fixture.data);
+    EnvelopeLayoutDialog again(*fixture.session, *fixture.data);
     EXPECT_EQ(again.Layout->currentText(), "A4 Wage sheet");
 }
 

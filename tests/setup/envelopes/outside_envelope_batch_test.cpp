@@ -16,17 +16,17 @@ protected:
     OutsideEnvelopeBatch()
     {
         batch = fixture.openTable("BuiteBondel");
-        data.Table16.open();
-        installBatchRules(*batch, data.Table16);
+        data.paySheet.open();
+        installBatchRules(*batch, data.paySheet);
     }
 
     void addPaySheetRow(int number, Money balanceOn13, const QString &name = {})
     {
-        data.Table16.append();
-        data.Table16.field("Nommer").setInteger(number);
-        data.Table16.field("Naam").setString(name);
-        data.Table16.field("Bal1").setMoney(balanceOn13);
-        data.Table16.post();
+        data.paySheet.append();
+        data.paySheet.field("Nommer").setInteger(number);
+        data.paySheet.field("Naam").setString(name);
+        data.paySheet.field("Bal1").setMoney(balanceOn13);
+        data.paySheet.post();
     }
     void addBatchRow(int account, int number, Money debit, Money credit)
     {
@@ -39,13 +39,13 @@ protected:
     }
     Money balanceOf(int number)
     {
-        data.Table16.refresh();
-        data.Table16.findKey({number});
-        return data.Table16.field("Bal1").asMoney();
+        data.paySheet.refresh();
+        data.paySheet.findKey({number});
+        return data.paySheet.field("Bal1").asMoney();
     }
 
     PayrollFixture fixture;
-    TFormdata &data = *fixture.data;
+    DataModule &data = *fixture.data;
     std::unique_ptr<Table> batch;
 };
 
@@ -62,7 +62,7 @@ TEST_F(OutsideEnvelopeBatch, NamesWithBalancesTakeTheCancellingAmount)
                  {3, "Sipho", Money(), Money(), Money()}};
     for (const auto &c : cases)
         addPaySheetRow(c.number, c.balance, c.name);
-    addNamesToBatch(*fixture.databases, data.Table16, *batch, 13, true, fixture.prompt);
+    addNamesToBatch(*fixture.databases, data.paySheet, *batch, 13, true, fixture.prompt);
     ASSERT_EQ(batch->recordCount(), 3);
     for (const auto &c : cases) {
         ASSERT_TRUE(batch->locate({"Nommer"}, {c.number}));
@@ -79,7 +79,7 @@ TEST_F(OutsideEnvelopeBatch, NamesRefusedHalfWayAddNone)
     for (int number : {1, 2, 3})
         addPaySheetRow(number, Money::fromRands(10));
     lockTable(fixture, "INSERT", "BuiteBondel", "NEW.Nommer = 2");
-    EXPECT_THROW(addNamesToBatch(*fixture.databases, data.Table16, *batch, 13, true, fixture.prompt),
+    EXPECT_THROW(addNamesToBatch(*fixture.databases, data.paySheet, *batch, 13, true, fixture.prompt),
                  Error);
     batch->refresh();
     EXPECT_TRUE(batch->isEmpty());
@@ -90,7 +90,7 @@ TEST_F(OutsideEnvelopeBatch, PostingWritesTransactionsMovesBalancesAndEmptiesThe
     addPaySheetRow(1, Money::fromRands(250));
     addPaySheetRow(2, -Money::fromRands(40));
     addPaySheetRow(3, Money::fromRands(7));
-    addNamesToBatch(*fixture.databases, data.Table16, *batch, 13, true, fixture.prompt);
+    addNamesToBatch(*fixture.databases, data.paySheet, *batch, 13, true, fixture.prompt);
     postBatch(data, 13, "Piet");
     batch->refresh();
     EXPECT_TRUE(batch->isEmpty());
@@ -185,15 +185,15 @@ TEST_F(OutsideEnvelopeBatch, NameFilterSelectsThePaySheetRows)
 {
     addPaySheetRow(1, Money());
     addPaySheetRow(2, Money());
-    data.Table16.findKey({2});
-    data.Table16.edit();
-    data.Table16.field("BetaalGrp").setInteger(4);
-    data.Table16.post();
+    data.paySheet.findKey({2});
+    data.paySheet.edit();
+    data.paySheet.field("BetaalGrp").setInteger(4);
+    data.paySheet.post();
     NameFilterChoice choice;
     choice.payGroup = "4";
-    data.Table16.setFilter(paySheetNameFilter(choice));
-    data.Table16.setFiltered(true);
-    addNamesToBatch(*fixture.databases, data.Table16, *batch, 15, false, fixture.prompt);
+    data.paySheet.setFilter(paySheetNameFilter(choice));
+    data.paySheet.setFiltered(true);
+    addNamesToBatch(*fixture.databases, data.paySheet, *batch, 15, false, fixture.prompt);
     ASSERT_EQ(batch->recordCount(), 1);
     EXPECT_EQ(batch->field("Nommer").asInteger(), 2);
     EXPECT_TRUE(batch->field("Debiet").isNull());
@@ -201,7 +201,7 @@ TEST_F(OutsideEnvelopeBatch, NameFilterSelectsThePaySheetRows)
     addBatchRow(15, 1, Money::fromRands(3), Money()); // outside the name filter
     postBatch(data, 15, "Piet");
     EXPECT_EQ(fixture.openTable("SKULD2")->recordCount(), 1);
-    EXPECT_TRUE(data.Table16.filtered());
+    EXPECT_TRUE(data.paySheet.filtered());
 }
 
 TEST_F(OutsideEnvelopeBatch, RefusedPostingChangesNothingAndKeepsTheNameFilter)
@@ -210,17 +210,17 @@ TEST_F(OutsideEnvelopeBatch, RefusedPostingChangesNothingAndKeepsTheNameFilter)
     addPaySheetRow(2, Money::fromRands(10));
     addBatchRow(13, 1, Money(), Money::fromRands(4));
     addBatchRow(13, 2, Money(), Money::fromRands(6));
-    data.Table16.setFilter(Filter::where("Nommer", Filter::Equal, 1));
-    data.Table16.setFiltered(true);
-    data.Table16.setBeforePost([](Table &row) {
+    data.paySheet.setFilter(Filter::where("Nommer", Filter::Equal, 1));
+    data.paySheet.setFiltered(true);
+    data.paySheet.setBeforePost([](Table &row) {
         if (row.field("Nommer").asInteger() == 2)
             throw Error(QStringLiteral("refused"));
     });
     EXPECT_THROW(postBatch(data, 13, "Piet"), Error);
-    EXPECT_TRUE(data.Table16.filtered());
+    EXPECT_TRUE(data.paySheet.filtered());
     EXPECT_TRUE(fixture.openTable("SKULD2")->isEmpty());
     EXPECT_EQ(fixture.openTable("BuiteBondel")->recordCount(), 2);
-    data.Table16.setFiltered(false);
+    data.paySheet.setFiltered(false);
     EXPECT_EQ(balanceOf(1), Money::fromRands(10));
 }
 

@@ -16,13 +16,13 @@ namespace {
 TEST(OutsideEnvelopeForm, AddNamesThenDoneAsksBeforeLeaving)
 {
     PayrollFixture fixture;
-    fixture.data->Table16.open();
+    fixture.data->paySheet.open();
     for (int number : {1, 2}) {
-        fixture.data->Table16.append();
-        fixture.data->Table16.field("Nommer").setInteger(number);
-        fixture.data->Table16.post();
+        fixture.data->paySheet.append();
+        fixture.data->paySheet.field("Nommer").setInteger(number);
+        fixture.data->paySheet.post();
     }
-    TBuiteBondelForm form(*fixture.session, *fixture.data);
+    OutsideEnvelopeForm form(*fixture.session, *fixture.data);
     EXPECT_EQ(form.AccountGrid->model()->rowCount(), 10);
     EXPECT_EQ(form.currentAccount(), 11);
     form.AccountGrid->setCurrentIndex(form.AccountGrid->model()->index(6, 0));
@@ -47,11 +47,11 @@ TEST(OutsideEnvelopeForm, AddNamesThenDoneAsksBeforeLeaving)
 TEST(OutsideEnvelopeForm, PayGroupThatIsNoNumberIsRefusedWithAMessage)
 {
     PayrollFixture fixture;
-    TBuiteBondelForm form(*fixture.session, *fixture.data);
+    OutsideEnvelopeForm form(*fixture.session, *fixture.data);
     form.PayGroup->setText("abc");
     form.PayGroupBox->setChecked(true);
     EXPECT_EQ(fixture.prompt.texts(), QStringList({"'abc' is not a valid pay group number"}));
-    EXPECT_FALSE(fixture.data->Table16.filtered());
+    EXPECT_FALSE(fixture.data->paySheet.filtered());
 }
 
 } // namespace

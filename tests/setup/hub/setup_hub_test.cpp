@@ -13,7 +13,7 @@ const QStringList NormalCaptions = {"General Setup",        "Job Titles Setup", 
                                     "Overtime Calculation", "Mandatory Setup",  "Setup Tutorials",
                                     "Piecework Setup",      "Accounts Setup",   "Leave Setup"};
 
-QStringList captions(const TFormSetup &hub)
+QStringList captions(const SetupForm &hub)
 {
     QStringList texts;
     for (const QPushButton *button : hub.Buttons)
@@ -21,7 +21,7 @@ QStringList captions(const TFormSetup &hub)
     return texts;
 }
 
-QList<bool> pictures(const TFormSetup &hub)
+QList<bool> pictures(const SetupForm &hub)
 {
     QList<bool> shown;
     for (const QPushButton *button : hub.Buttons)
@@ -47,7 +47,7 @@ protected:
     QStringList opened;
     bool hubShownMeanwhile = false;
     QWidget *formParent = nullptr;
-    TFormSetup hub;
+    SetupForm hub;
 };
 
 TEST_F(SetupHubTest, TogglingTheTutorialsTwiceRestoresTheNormalMode)

@@ -32,7 +32,7 @@ protected:
     }
 
     PayrollFixture fixture;
-    TFormdata &data = *fixture.data;
+    DataModule &data = *fixture.data;
 };
 
 TEST_F(SettingsForms, OvertimeSaveStoresFactorBasisAndUnits)
@@ -43,7 +43,7 @@ TEST_F(SettingsForms, OvertimeSaveStoresFactorBasisAndUnits)
         QString unitOfAccount1;
     } cases[] = {{2, "195", "Period"}, {1, "8", "Day"}, {0, "1", "Hour"}, {-1, "", "Hour"}};
     for (const auto &c : cases) {
-        TFormOvertimeCalc form(*fixture.session, data);
+        OvertimeCalcForm form(*fixture.session, data);
         form.TimeWorkPaidPer->setCurrentIndex(c.basis);
         form.HoursPerDay->setText("8");
         form.HoursPerPeriod->setText("195");
@@ -56,7 +56,7 @@ TEST_F(SettingsForms, OvertimeSaveStoresFactorBasisAndUnits)
         EXPECT_EQ(unitOf(2), "Hour");
         EXPECT_EQ(unitOf(3), "Hour");
     }
-    EXPECT_FALSE(data.Tablemagt.isActive());
+    EXPECT_FALSE(data.company.isActive());
 }
 
 TEST_F(SettingsForms, OvertimeRatesAreStoredBySaveAndDroppedByCancel)
@@ -66,7 +66,7 @@ TEST_F(SettingsForms, OvertimeRatesAreStoredBySaveAndDroppedByCancel)
         double stored;
     } cases[] = {{false, 1.5}, {true, 1.75}};
     for (const auto &c : cases) {
-        TFormOvertimeCalc form(*fixture.session, data);
+        OvertimeCalcForm form(*fixture.session, data);
         form.NormalRate->setText("1.75");
         (c.save ? form.SaveButton : form.CancelButton)->click();
         auto company = fixture.openTable("FIRMA");
@@ -79,7 +79,7 @@ TEST_F(SettingsForms, OvertimeFormShowsTheStoredSettings)
     IniFile reset = settingsFile("RESET.INI");
     reset.writeString("OverTimeCalc", "TimeWorkPaidPer", "Day");
     reset.writeString("RESET", "DEELTAL", "7.5");
-    TFormOvertimeCalc form(*fixture.session, data);
+    OvertimeCalcForm form(*fixture.session, data);
     EXPECT_EQ(form.TimeWorkPaidPer->currentText(), "Day");
     EXPECT_EQ(form.Factor->text(), "7.5");
     EXPECT_EQ(form.HoursPerDay->text(), "9");
@@ -98,7 +98,7 @@ TEST_F(SettingsForms, TimeCardIsUsedForAnythingButNee)
         reset.deleteKey("RESET", "KLOKKAART");
         if (!c.stored.isEmpty())
             reset.writeString("RESET", "KLOKKAART", c.stored);
-        TFormMandatorySetup form(*fixture.session, data);
+        MandatorySetupForm form(*fixture.session, data);
         EXPECT_EQ(form.Settings->TimeCardUsed->isChecked(), c.ticked) << c.stored.toStdString();
         form.reject();
         EXPECT_EQ(reset.readString("RESET", "KLOKKAART"), c.afterClosing);
@@ -108,7 +108,7 @@ TEST_F(SettingsForms, TimeCardIsUsedForAnythingButNee)
 TEST_F(SettingsForms, MandatoryCloseStoresTheCompanyChoices)
 {
     {
-        TFormMandatorySetup form(*fixture.session, data);
+        MandatorySetupForm form(*fixture.session, data);
         form.Settings->BiggestChange->setCurrentText("R50");
         form.Settings->TaxTables->setCurrentText("Namibia");
         form.show();
@@ -121,7 +121,7 @@ TEST_F(SettingsForms, MandatoryCloseStoresTheCompanyChoices)
 
 TEST_F(SettingsForms, MandatoryWithAnInvalidTaxYearStaysOpenOnTheChoices)
 {
-    TFormMandatorySetup form(*fixture.session, data);
+    MandatorySetupForm form(*fixture.session, data);
     form.show();
     form.Settings->BiggestChange->setCurrentText("R50");
     form.Settings->TaxTables->setCurrentText("Namibia");
@@ -145,7 +145,7 @@ TEST_F(SettingsForms, MandatoryWithAnInvalidTaxYearStaysOpenOnTheChoices)
 
 TEST_F(SettingsForms, LeaveDefaultsWithoutPieceWorkFile)
 {
-    TFormLeaveSetup form(*fixture.session, data);
+    LeaveSetupForm form(*fixture.session, data);
     for (int i = 0; i < 11; ++i)
         EXPECT_EQ(form.HoursWorked[i]->isChecked(), i < 3 || i == 10) << i;
     EXPECT_FALSE(form.HourPerHoursWorked->isChecked());
@@ -155,7 +155,7 @@ TEST_F(SettingsForms, LeaveDefaultsWithoutPieceWorkFile)
 
 TEST_F(SettingsForms, LeaveMethodsExcludeEachOther)
 {
-    TFormLeaveSetup form(*fixture.session, data);
+    LeaveSetupForm form(*fixture.session, data);
     form.HourPerHoursWorked->setChecked(true);
     EXPECT_FALSE(form.ConversionPanel->isHidden());
     form.LeaveIsIncrement->setChecked(true);
@@ -170,12 +170,12 @@ TEST_F(SettingsForms, LeaveMethodsExcludeEachOther)
 TEST_F(SettingsForms, LeaveOkWritesBothFilesAndCancelNothing)
 {
     {
-        TFormLeaveSetup form(*fixture.session, data);
+        LeaveSetupForm form(*fixture.session, data);
         form.HoursWorked[4]->setChecked(true);
         form.reject();
     }
     EXPECT_FALSE(QDir(fixture.payrollFolder).exists("PieceWorkSetup.ini"));
-    TFormLeaveSetup form(*fixture.session, data);
+    LeaveSetupForm form(*fixture.session, data);
     form.HoursWorked[4]->setChecked(true);
     form.HoursWorked[10]->setChecked(false);
     form.HourPerHoursWorked->setChecked(true);

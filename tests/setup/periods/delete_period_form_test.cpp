@@ -26,7 +26,7 @@ TEST(PeriodeVerwyderFormTest, AanvaarDeletesTheChosenPeriodsTickedParts)
             periods->post();
         }
     }
-    TPeriodeVerwyderForm dialog(*fixture.session, *fixture.data);
+    DeletePeriodForm dialog(*fixture.session, *fixture.data);
     EXPECT_EQ(dialog.windowTitle(), "Verwyder 'n periode");
     EXPECT_EQ(dialog.Label1->text(), "Selekteer die periode wat verwyder moet word");
     ASSERT_EQ(dialog.PeriodeCombo->count(), 3);

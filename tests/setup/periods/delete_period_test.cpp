@@ -136,7 +136,7 @@ TEST_F(DeletePeriodTest, OnlyTheTickedPartsGo)
 TEST_F(DeletePeriodTest, AFailureHalfWayLeavesEveryTableAsItWas)
 {
     // The history rows are gone by the time the posted pay sheets refuse.
-    fixture.data->Table3.setBeforeDelete(
+    fixture.data->paymentHistory.setBeforeDelete(
         [](Table &) { throw Error(QStringLiteral("Table is busy")); });
     EXPECT_THROW(remove(3), Error);
     EXPECT_EQ(numbersIn("PERIODES", "Periodenr"), QList<int>({1, 2, 3, 4, 5}));

@@ -26,7 +26,7 @@ protected:
     }
 
     PayrollFixture fixture;
-    TFormPayPeriods form{*fixture.session, *fixture.data};
+    PayPeriodsForm form{*fixture.session, *fixture.data};
 };
 
 TEST_F(PayPeriodsFormTest, TypingAStartDateMakesTheFirstPeriod)

@@ -60,8 +60,8 @@ protected:
     }
 
     PayrollFixture fixture;
-    Table &periods = fixture.data->Table6;
-    Table &company = fixture.data->Tablemagt;
+    Table &periods = fixture.data->periods;
+    Table &company = fixture.data->company;
 };
 
 TEST_F(PayPeriodsTest, NextPeriodFollowsTheLastByTheFrequencysLength)

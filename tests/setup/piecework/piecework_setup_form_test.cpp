@@ -16,7 +16,7 @@ namespace {
 TEST(PieceworkSetupForm, AddPanelWarnsThenStoresAndDeleteAsksByName)
 {
     PayrollFixture fixture;
-    TFormPieceworkSetup form(*fixture.session, *fixture.data);
+    PieceworkSetupForm form(*fixture.session, *fixture.data);
     EXPECT_EQ(form.Title->text(), "Activities");
     form.DeleteActivityButton->click(); // an empty table asks nothing
     form.show();
@@ -32,7 +32,7 @@ TEST(PieceworkSetupForm, AddPanelWarnsThenStoresAndDeleteAsksByName)
     EXPECT_FALSE(form.ActivityAddPanel->isVisible());
     EXPECT_TRUE(form.ActivityEdits[0]->text().isEmpty());
     ASSERT_EQ(form.ActivityGrid->model()->rowCount(), 1);
-    EXPECT_EQ(fixture.data->TableActivities.field("Account").asInteger(), 10);
+    EXPECT_EQ(fixture.data->costingActivities.field("Account").asInteger(), 10);
 
     fixture.prompt.queueAnswer(Answer::Yes);
     form.DeleteActivityButton->click();

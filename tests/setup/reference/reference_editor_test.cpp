@@ -17,7 +17,7 @@ protected:
     int storedTitles() { return fixture.openTable(QStringLiteral("POSNAAM"))->recordCount(); }
 
     PayrollFixture fixture;
-    Table &titles = fixture.data->Table10;
+    Table &titles = fixture.data->jobTitles;
     ReferenceEditor editor{fixture.prompt, titles, jobTitlesTable()};
 };
 

@@ -50,7 +50,7 @@ protected:
 
 TEST_F(ReferenceFormsTest, JobTitleAddedThroughThePanel)
 {
-    TFormJobTitles form(fixture.prompt, *fixture.data);
+    JobTitlesForm form(fixture.prompt, *fixture.data);
     form.show();
     ReferenceTableWidget &editor = *form.Editor;
     EXPECT_EQ(form.windowTitle(), "Job Titles");
@@ -90,7 +90,7 @@ TEST_F(ReferenceFormsTest, JobTitleRatesAreTakenAsTyped)
          "Daily or Hourly rate: '12,345' could be 12 345 or 12.345; type it as one of those"},
         {"abc", nullptr, "Daily or Hourly rate: 'abc' is not a valid amount"},
     };
-    TFormJobTitles form(fixture.prompt, *fixture.data);
+    JobTitlesForm form(fixture.prompt, *fixture.data);
     form.show();
     ReferenceTableWidget &editor = *form.Editor;
     for (const auto &c : cases) {
@@ -118,7 +118,7 @@ TEST_F(ReferenceFormsTest, JobTitleRatesAreTakenAsTyped)
 
 TEST_F(ReferenceFormsTest, JobTitlesShowTheirColumnTitlesWhole)
 {
-    TFormJobTitles form(fixture.prompt, *fixture.data);
+    JobTitlesForm form(fixture.prompt, *fixture.data);
     form.show();
     const QHeaderView *titles = form.Editor->Grid->horizontalHeader();
     ASSERT_EQ(titles->count(), 4);
@@ -130,7 +130,7 @@ TEST_F(ReferenceFormsTest, JobTitlesShowTheirColumnTitlesWhole)
 TEST_F(ReferenceFormsTest, ClosingPostsTheRowInEdit)
 {
     {
-        TFormJobTitles form(fixture.prompt, *fixture.data);
+        JobTitlesForm form(fixture.prompt, *fixture.data);
         ReferenceTableWidget &editor = *form.Editor;
         editor.AddButton->click();
         fill(editor.AddInputs, {"Packer", "8", "25", ""});
@@ -140,14 +140,14 @@ TEST_F(ReferenceFormsTest, ClosingPostsTheRowInEdit)
         type(editor.EditInputs[0], "Checker");
         form.CloseButton->click();
     }
-    EXPECT_FALSE(fixture.data->Table10.isActive());
+    EXPECT_FALSE(fixture.data->jobTitles.isActive());
     EXPECT_EQ(fixture.openTable(QStringLiteral("POSNAAM"))->field("Posbenaming").asString(),
               "Checker");
 }
 
 TEST_F(ReferenceFormsTest, GeneralSetupHasATabPerTableWithItsNotes)
 {
-    TFormGeneralSetup form(fixture.prompt, *fixture.data);
+    GeneralSetupForm form(fixture.prompt, *fixture.data);
     EXPECT_EQ(form.windowTitle(), "General Setup");
     const QStringList tabs = {"Work Groups", "Banks", "Grades", "Departments"};
     ASSERT_EQ(form.PageControl->count(), tabs.size());
@@ -165,7 +165,7 @@ TEST_F(ReferenceFormsTest, GeneralSetupHasATabPerTableWithItsNotes)
 
 TEST_F(ReferenceFormsTest, WorkGroupsShowInAlphabeticalOrderAndDeleteByName)
 {
-    TFormGeneralSetup form(fixture.prompt, *fixture.data);
+    GeneralSetupForm form(fixture.prompt, *fixture.data);
     ReferenceTableWidget &groups = *form.Editors[0];
     for (const char *name : {"Pakhuis", "Boord", "Kantoor"}) {
         groups.AddButton->click();
@@ -183,7 +183,7 @@ TEST_F(ReferenceFormsTest, WorkGroupsShowInAlphabeticalOrderAndDeleteByName)
 // Enter in a panel's line adds or posts the row and leaves the form open.
 TEST_F(ReferenceFormsTest, EnterAddsAWorkGroupAndPostsAnEditedOne)
 {
-    TFormGeneralSetup form(fixture.prompt, *fixture.data);
+    GeneralSetupForm form(fixture.prompt, *fixture.data);
     form.show();
     ReferenceTableWidget &groups = *form.Editors[0];
     groups.AddButton->click();

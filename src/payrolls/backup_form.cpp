@@ -1,16 +1,16 @@
 // Lays out the backup wizard and passes its choices to the backup logic.
 #include "payrolls/backup_form.h"
 
+#include "core/help_links.h"
+#include "core/session.h"
+#include "payrolls/backup_run.h"
+#include "payrolls/payroll_folders.h"
+#include "payrolls/support_mail.h"
 #include "platform/error.h"
+#include "platform/forms/form_pieces_gui.h"
+#include "platform/forms/report_list_widget.h"
 #include "platform/mail/mail_settings.h"
 #include "platform/prompt/prompt.h"
-#include "payrolls/backup_run.h"
-#include "platform/forms/form_pieces_gui.h"
-#include "core/help_links.h"
-#include "payrolls/payroll_folders.h"
-#include "platform/forms/report_list_widget.h"
-#include "core/session.h"
-#include "payrolls/support_mail.h"
 
 #include <QDesktopServices>
 #include <QGridLayout>
@@ -41,7 +41,7 @@ QPushButton *linkButton(QWidget *owner)
 } // namespace
 
 BackupForm::BackupForm(Session &session, MailTransport &transport, SecretStore &secrets,
-                         QWidget *parent, const QStringList &driveRoots)
+                       QWidget *parent, const QStringList &driveRoots)
     : QDialog(parent), NB(new QStackedWidget), session_(session), transport_(transport),
       secrets_(secrets)
 {
@@ -193,32 +193,32 @@ void BackupForm::makeStuurEpos()
         addPage(WizardPage::StuurEpos,
                 {QStringLiteral("Fill in the fields below before sending the "
                                 "customized backup to Velder Lone SUPPORT by email.")});
-    Edit1 = new QLineEdit;
-    Memo1 = new QPlainTextEdit;
+    senderNameEdit = new QLineEdit;
+    problemMemo = new QPlainTextEdit;
     layout->addWidget(new QLabel(QStringLiteral("Name of Sender :")));
-    layout->addWidget(Edit1);
+    layout->addWidget(senderNameEdit);
     layout->addWidget(new QLabel(
         QStringLiteral("Provide brief description of error or problem  (may not be empty)")));
-    layout->addWidget(Memo1);
+    layout->addWidget(problemMemo);
 }
 
 QLayout *BackupForm::makeButtonRow()
 {
     VoortButton = new QPushButton(QStringLiteral("Next"));
     TerugButton = new QPushButton(QStringLiteral("Go Back"));
-    BitBtn3 = new QPushButton(QStringLiteral("Cancel"));
+    cancelButton = new QPushButton(QStringLiteral("Cancel"));
     VoortButton->setDefault(true);
     TerugButton->setEnabled(false);
-    BitBtn3->setShortcut(QKeySequence(Qt::Key_Escape));
+    cancelButton->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(VoortButton, &QPushButton::clicked, this, &BackupForm::VoortButtonClick);
     connect(TerugButton, &QPushButton::clicked, this, &BackupForm::TerugButtonClick);
-    connect(BitBtn3, &QPushButton::clicked, this, &BackupForm::BitBtn3Click);
+    connect(cancelButton, &QPushButton::clicked, this, &BackupForm::cancel);
 
     auto *row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(TerugButton);
     row->addWidget(VoortButton);
-    row->addWidget(BitBtn3);
+    row->addWidget(cancelButton);
     return row;
 }
 
@@ -247,7 +247,7 @@ void BackupForm::TerugButtonClick()
         showPage(*back);
 }
 
-void BackupForm::BitBtn3Click()
+void BackupForm::cancel()
 {
     if (session_.prompt.ask(QStringLiteral("Cancel backup / restore process?"),
                             QuestionKind::Confirmation, Buttons::YesNo) != Answer::No)
@@ -323,7 +323,7 @@ bool BackupForm::sendMail()
 {
     const QStringList payrolls = ticked(StelselList);
     const SupportRequest request{
-        Edit1->text(), Memo1->toPlainText(),
+        senderNameEdit->text(), problemMemo->toPlainText(),
         installationPlace(session_.ProgramFolder).archivePath(payrolls.value(payrolls.size() - 1))};
     return sendBackupToSupport(session_.prompt, transport_,
                                MailSettings(session_.ProgramFolder, secrets_), request);

@@ -32,13 +32,13 @@ class BackupForm : public QDialog {
 public:
     // driveRoots: the places offered as drives (the writable mounted file systems).
     BackupForm(Session &session, MailTransport &transport, SecretStore &secrets,
-                QWidget *parent = nullptr, const QStringList &driveRoots = writableDriveRoots());
+               QWidget *parent = nullptr, const QStringList &driveRoots = writableDriveRoots());
 
     WizardPage page() const;
 
     QPushButton *VoortButton;
     QPushButton *TerugButton;
-    QPushButton *BitBtn3;
+    QPushButton *cancelButton;
     QStackedWidget *NB;
     QPushButton *TutorialButton;
     QPushButton *AutoBackupTutorialButton;
@@ -51,8 +51,8 @@ public:
     QRadioButton *DriveChoice;
     QListWidget *DiskList;
     QTreeWidget *BackupList;
-    QLineEdit *Edit1;
-    QPlainTextEdit *Memo1;
+    QLineEdit *senderNameEdit;
+    QPlainTextEdit *problemMemo;
 
 private:
     QVBoxLayout *addPage(WizardPage page, const QStringList &texts);
@@ -66,7 +66,7 @@ private:
 
     void VoortButtonClick();
     void TerugButtonClick();
-    void BitBtn3Click();
+    void cancel();
     void showPage(WizardPage page);
 
     WizardChoices choices() const;

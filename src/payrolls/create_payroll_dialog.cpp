@@ -1,26 +1,26 @@
 // The wizard's pages and buttons over create_payroll.h.
 #include "payrolls/create_payroll_dialog.h"
 
+#include "core/session.h"
+#include "payrolls/create_payroll.h"
 #include "platform/error.h"
+#include "platform/forms/form_pieces_gui.h"
+#include "platform/forms/select_on_focus_gui.h"
+#include "platform/forms/text_field_check_gui.h"
+#include "platform/forms/typed_date_edit_gui.h"
 #include "platform/i18n/texts.h"
 #include "platform/prompt/prompt.h"
 #include "setup/company/company_number_checks.h"
 #include "setup/company/company_settings.h"
 #include "setup/periods/pay_periods.h"
-#include "payrolls/create_payroll.h"
-#include "platform/forms/form_pieces_gui.h"
-#include "platform/forms/select_on_focus_gui.h"
-#include "platform/forms/text_field_check_gui.h"
-#include "platform/forms/typed_date_edit_gui.h"
-#include "core/session.h"
 
 #include <QComboBox>
-#include <QLocale>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
@@ -85,23 +85,24 @@ QLineEdit *passwordEdit(QWidget *parent)
 
 } // namespace
 
-CreatePayrollDialog::CreatePayrollDialog(Session &session, std::function<void()> closePayroll, QWidget *parent)
+CreatePayrollDialog::CreatePayrollDialog(Session &session, std::function<void()> closePayroll,
+                                         QWidget *parent)
     : QDialog(parent), session_(session), closePayroll_(std::move(closePayroll)),
-      Table1(session.databases, TemplateCompanyTable, DatabaseKind::ProgramFolder)
+      templateCompany(session.databases, TemplateCompanyTable, DatabaseKind::ProgramFolder)
 {
     const bool eng = session.Eng;
     setWindowTitle(pick(eng, QStringLiteral("Skep van 'n nuwe loonstelsel"),
                         QStringLiteral("Create a new company")));
-    openTemplateCompany(session, Table1);
+    openTemplateCompany(session, templateCompany);
 
-    PageControl1 = new QTabWidget(this);
+    pageTabs = new QTabWidget(this);
     const QList<QWidget *> pages = {namePage(), fieldsPage(2), fieldsPage(3), fieldsPage(4),
                                     logoPage(), periodPage(),  passwordPage()};
     for (int i = 0; i < PageCount; ++i)
-        PageControl1->addTab(pages[i], TabCaptions[i]);
+        pageTabs->addTab(pages[i], TabCaptions[i]);
 
-    BitBtn1 = new QPushButton(QStringLiteral("Terug"), this);
-    BitBtn2 = new QPushButton(QStringLiteral("Volgende"), this);
+    backButton = new QPushButton(QStringLiteral("Terug"), this);
+    nextButton = new QPushButton(QStringLiteral("Volgende"), this);
     OKBtn = new QPushButton(pick(eng, QStringLiteral("Aanvaar"), QStringLiteral("OK")), this);
     OKBtn->setDefault(true);
     CancelBtn =
@@ -110,14 +111,14 @@ CreatePayrollDialog::CreatePayrollDialog(Session &session, std::function<void()>
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(StatusLabel, 1);
-    for (QPushButton *button : {BitBtn1, BitBtn2, OKBtn, CancelBtn})
+    for (QPushButton *button : {backButton, nextButton, OKBtn, CancelBtn})
         buttons->addWidget(button);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(PageControl1, 1);
+    layout->addWidget(pageTabs, 1);
     layout->addLayout(buttons);
 
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { showPage(page_ - 1); });
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { showPage(page_ + 1); });
+    connect(backButton, &QPushButton::clicked, this, [this] { showPage(page_ - 1); });
+    connect(nextButton, &QPushButton::clicked, this, [this] { showPage(page_ + 1); });
     connect(OKBtn, &QPushButton::clicked, this, &CreatePayrollDialog::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     showPage(1);
@@ -127,15 +128,15 @@ QWidget *CreatePayrollDialog::namePage()
 {
     const bool eng = session_.Eng;
     auto *page = new QWidget(this);
-    Edit1 = new QLineEdit(page);
-    Edit1->setMaxLength(PayrollNameLength);
-    Edit1->installEventFilter(this);
+    payrollNameEdit = new QLineEdit(page);
+    payrollNameEdit->setMaxLength(PayrollNameLength);
+    payrollNameEdit->installEventFilter(this);
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(
         wrappedLabel(pick(eng, QStringLiteral("Naam van nuwe loonstelsel of maatskappy"),
                           QStringLiteral("Name of new company")),
                      page));
-    layout->addWidget(Edit1);
+    layout->addWidget(payrollNameEdit);
     layout->addWidget(wrappedLabel(pick(eng, QStringLiteral("Naam van onderneming (handelsnaam)"),
                                         QStringLiteral("Trading name of the company")),
                                    page));
@@ -186,17 +187,17 @@ QWidget *CreatePayrollDialog::logoPage()
     DBFirmaLogo = new QLabel(page);
     DBFirmaLogo->setMinimumSize(200, 120);
     DBFirmaLogo->setFrameShape(QFrame::Box);
-    SpeedButton3 = new QPushButton(QStringLiteral("Browse Foto"), page);
-    SpeedButton4 = new QPushButton(QStringLiteral("Clear Foto"), page);
+    browseLogoButton = new QPushButton(QStringLiteral("Browse Foto"), page);
+    clearLogoButton = new QPushButton(QStringLiteral("Clear Foto"), page);
     auto *buttons = new QVBoxLayout;
-    buttons->addWidget(SpeedButton3);
-    buttons->addWidget(SpeedButton4);
+    buttons->addWidget(browseLogoButton);
+    buttons->addWidget(clearLogoButton);
     buttons->addStretch();
     auto *layout = new QHBoxLayout(page);
     layout->addWidget(DBFirmaLogo, 1);
     layout->addLayout(buttons);
-    connect(SpeedButton3, &QPushButton::clicked, this, &CreatePayrollDialog::SpeedButton3Click);
-    connect(SpeedButton4, &QPushButton::clicked, this, &CreatePayrollDialog::SpeedButton4Click);
+    connect(browseLogoButton, &QPushButton::clicked, this, &CreatePayrollDialog::browseLogo);
+    connect(clearLogoButton, &QPushButton::clicked, this, &CreatePayrollDialog::clearLogo);
     showLogo();
     return page;
 }
@@ -206,10 +207,10 @@ QWidget *CreatePayrollDialog::periodPage()
     QWidget *page = fieldsPage(6);
     auto *form = static_cast<QFormLayout *>(page->layout());
     const QString shown = QLocale().dateFormat(QLocale::ShortFormat);
-    DateTimePicker1 = new TypedDateEdit(session_.prompt, QDate::currentDate(), shown, page);
-    DateTimePicker2 = new TypedDateEdit(session_.prompt, QDate::currentDate(), shown, page);
-    form->addRow(QStringLiteral("Begin datum van eerste betaalperiode"), DateTimePicker1);
-    form->addRow(QStringLiteral("Einddatum van eerste betaalperiode"), DateTimePicker2);
+    firstDayEdit = new TypedDateEdit(session_.prompt, QDate::currentDate(), shown, page);
+    lastDayEdit = new TypedDateEdit(session_.prompt, QDate::currentDate(), shown, page);
+    form->addRow(QStringLiteral("Begin datum van eerste betaalperiode"), firstDayEdit);
+    form->addRow(QStringLiteral("Einddatum van eerste betaalperiode"), lastDayEdit);
     return page;
 }
 
@@ -217,8 +218,8 @@ QWidget *CreatePayrollDialog::passwordPage()
 {
     auto *page = new QWidget(this);
     Wagwoord = passwordEdit(page);
-    Edit2 = passwordEdit(page);
-    Edit3 = new QLineEdit(page);
+    repeatedPasswordEdit = passwordEdit(page);
+    userNameEdit = new QLineEdit(page);
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(wrappedLabel(
         QStringLiteral("Lees enige wagwoord in om u loonstelsel te beskerm ( moenie die wagwoord "
@@ -227,22 +228,22 @@ QWidget *CreatePayrollDialog::passwordPage()
     layout->addWidget(Wagwoord);
     layout->addWidget(
         wrappedLabel(QStringLiteral("Herhaal wagwoord hieronder om dit te bevestig"), page));
-    layout->addWidget(Edit2);
+    layout->addWidget(repeatedPasswordEdit);
     layout->addWidget(wrappedLabel(QStringLiteral("Hoof- en kleinletters is belangrik en moet ook "
                                                   "onthou word by die invoer van wagwoorde"),
                                    page));
     layout->addWidget(
         wrappedLabel(QStringLiteral("Naam van persoon wat die lone en salarisse doen"), page));
-    layout->addWidget(Edit3);
+    layout->addWidget(userNameEdit);
     layout->addStretch();
     return page;
 }
 
 QLineEdit *CreatePayrollDialog::boundEdit(const QString &field, QWidget *parent)
 {
-    auto *edit = new QLineEdit(Table1.field(field).asString(), parent);
+    auto *edit = new QLineEdit(templateCompany.field(field).asString(), parent);
     edit->setObjectName(field);
-    if (const FieldDef &def = Table1.field(field).def(); def.type == FieldType::Alpha)
+    if (const FieldDef &def = templateCompany.field(field).def(); def.type == FieldType::Alpha)
         edit->setMaxLength(def.size);
     selectTextOnFocus(edit);
     if (isCheckedCompanyNumber(field))
@@ -254,12 +255,13 @@ QLineEdit *CreatePayrollDialog::boundEdit(const QString &field, QWidget *parent)
 }
 
 // A drop-down list shows nothing for a stored value it does not offer.
-QComboBox *CreatePayrollDialog::boundList(const QString &field, const QStringList &choices, QWidget *parent)
+QComboBox *CreatePayrollDialog::boundList(const QString &field, const QStringList &choices,
+                                          QWidget *parent)
 {
     auto *list = new QComboBox(parent);
     list->setObjectName(field);
     list->addItems(choices);
-    list->setCurrentIndex(list->findText(Table1.field(field).asString()));
+    list->setCurrentIndex(list->findText(templateCompany.field(field).asString()));
     bindings_.append({field, [list] { return list->currentText(); }, list->currentText()});
     return list;
 }
@@ -267,18 +269,18 @@ QComboBox *CreatePayrollDialog::boundList(const QString &field, const QStringLis
 void CreatePayrollDialog::showPage(int page)
 {
     page_ = std::clamp(page, 1, PageCount);
-    PageControl1->setCurrentIndex(page_ - 1);
+    pageTabs->setCurrentIndex(page_ - 1);
     for (int i = 0; i < PageCount; ++i)
-        PageControl1->setTabVisible(i, i == page_ - 1);
-    BitBtn1->setEnabled(page_ > 1);
-    BitBtn2->setEnabled(page_ < PageCount);
+        pageTabs->setTabVisible(i, i == page_ - 1);
+    backButton->setEnabled(page_ > 1);
+    nextButton->setEnabled(page_ < PageCount);
     OKBtn->setEnabled(page_ == PageCount);
 }
 
 void CreatePayrollDialog::showLogo()
 {
     QPixmap logo;
-    logo.loadFromData(Table1.field("FirmaLogo").asBytes());
+    logo.loadFromData(templateCompany.field("FirmaLogo").asBytes());
     DBFirmaLogo->setPixmap(logo);
 }
 
@@ -286,7 +288,7 @@ void CreatePayrollDialog::showLogo()
 // text stays as typed for the clerk to correct, and "OK" refuses it until then.
 bool CreatePayrollDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Edit1 && event->type() == QEvent::KeyPress) {
+    if (watched == payrollNameEdit && event->type() == QEvent::KeyPress) {
         const QString typed = static_cast<QKeyEvent *>(event)->text();
         if (!typed.isEmpty() && typed.front().isPrint() && !isPayrollNameCharacter(typed.front()))
             session_.prompt.warn(payrollNameRule(session_.Eng));
@@ -308,7 +310,8 @@ bool CreatePayrollDialog::numbersPass()
         if (!isCheckedCompanyNumber(field))
             continue;
         auto *edit = findChild<QLineEdit *>(field);
-        const QString fault = typedCompanyNumberFault(field, edit->text(), taxTables(), session_.Eng);
+        const QString fault =
+            typedCompanyNumberFault(field, edit->text(), taxTables(), session_.Eng);
         if (fault.isEmpty())
             continue;
         showPage(pageField.page);
@@ -323,8 +326,9 @@ void CreatePayrollDialog::OKBtnClick()
 {
     if (!numbersPass())
         return;
-    const NewPayroll payroll{Edit1->text(), Wagwoord->text(),        Edit2->text(),
-                             Edit3->text(), DateTimePicker1->date(), DateTimePicker2->date()};
+    const NewPayroll payroll{payrollNameEdit->text(),      Wagwoord->text(),
+                             repeatedPasswordEdit->text(), userNameEdit->text(),
+                             firstDayEdit->date(),         lastDayEdit->date()};
     CompanyValues changed;
     for (const Binding &binding : bindings_) {
         if (const QString text = binding.text(); text != binding.loaded)
@@ -335,7 +339,7 @@ void CreatePayrollDialog::OKBtnClick()
         StatusLabel->repaint();
     };
     try {
-        if (createPayroll(session_, payroll, Table1, changed, closePayroll_, status))
+        if (createPayroll(session_, payroll, templateCompany, changed, closePayroll_, status))
             accept();
     } catch (const Error &error) {
         StatusLabel->clear();
@@ -343,14 +347,14 @@ void CreatePayrollDialog::OKBtnClick()
     }
 }
 
-void CreatePayrollDialog::SpeedButton3Click()
+void CreatePayrollDialog::browseLogo()
 {
-    changeLogo([this] { browseCompanyLogo(session_, Table1); });
+    changeLogo([this] { browseCompanyLogo(session_, templateCompany); });
 }
 
-void CreatePayrollDialog::SpeedButton4Click()
+void CreatePayrollDialog::clearLogo()
 {
-    changeLogo([this] { clearCompanyLogo(session_, Table1); });
+    changeLogo([this] { clearCompanyLogo(session_, templateCompany); });
 }
 
 // A logo change shows its failure, and then whatever logo the record holds.

@@ -27,23 +27,24 @@ public:
     static constexpr int PageCount = 7;
 
     // `closePayroll` is the main window's "Close payroll".
-    CreatePayrollDialog(Session &session, std::function<void()> closePayroll, QWidget *parent = nullptr);
+    CreatePayrollDialog(Session &session, std::function<void()> closePayroll,
+                        QWidget *parent = nullptr);
 
     int page() const { return page_; }
 
-    QTabWidget *PageControl1;
-    QLineEdit *Edit1;
+    QTabWidget *pageTabs;
+    QLineEdit *payrollNameEdit;
     QLineEdit *TradingName; // the company's name on SARS returns (field 2010)
     QLabel *DBFirmaLogo;
-    QPushButton *SpeedButton3;
-    QPushButton *SpeedButton4;
-    TypedDateEdit *DateTimePicker1;
-    TypedDateEdit *DateTimePicker2;
+    QPushButton *browseLogoButton;
+    QPushButton *clearLogoButton;
+    TypedDateEdit *firstDayEdit;
+    TypedDateEdit *lastDayEdit;
     QLineEdit *Wagwoord;
-    QLineEdit *Edit2;
-    QLineEdit *Edit3;
-    QPushButton *BitBtn1;
-    QPushButton *BitBtn2;
+    QLineEdit *repeatedPasswordEdit;
+    QLineEdit *userNameEdit;
+    QPushButton *backButton;
+    QPushButton *nextButton;
     QPushButton *OKBtn;
     QPushButton *CancelBtn;
     QLabel *StatusLabel;
@@ -74,13 +75,13 @@ private:
     QString taxTables() const;
     bool numbersPass();
     void OKBtnClick();
-    void SpeedButton3Click();
-    void SpeedButton4Click();
+    void browseLogo();
+    void clearLogo();
     void changeLogo(const std::function<void()> &step);
 
     Session &session_;
     std::function<void()> closePayroll_;
-    Table Table1; // "Firma" of the program folder: the template company record
+    Table templateCompany; // "Firma" of the program folder: the template company record
     QList<Binding> bindings_;
     int page_ = 1;
 };

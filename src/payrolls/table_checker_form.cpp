@@ -2,11 +2,11 @@
 // table_rebuild.h.
 #include "payrolls/table_checker_form.h"
 
+#include "core/session.h"
+#include "payrolls/table_checker.h"
 #include "platform/db/databases.h"
 #include "platform/error.h"
 #include "platform/prompt/prompt.h"
-#include "core/session.h"
-#include "payrolls/table_checker.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -55,30 +55,33 @@ TableCheckerForm::TableCheckerForm(Session &session,
       session_(session), setStelsel_(std::move(setStelsel))
 {
     setWindowTitle(QStringLiteral("Key Violation Checker"));
-    Label2 = new QLabel(QStringLiteral("Select the payroll with the key violation  error"), this);
+    selectPayrollLabel =
+        new QLabel(QStringLiteral("Select the payroll with the key violation  error"), this);
     StelList =
         checkerReportList({QStringLiteral("Naam"), QStringLiteral("Firmanaam")}, {100, 200}, this);
-    Label1 = new QLabel(QStringLiteral("Payroll selected above"), this);
+    selectedPayrollLabel = new QLabel(QStringLiteral("Payroll selected above"), this);
     PathEdit = new QLineEdit(withSeparator(session.DataRoot), this);
-    Label3 = new QLabel(QStringLiteral("BACKUP PAYROLL BEFORE ATTEMPTING TO FIX"), this);
+    backupWarningLabel =
+        new QLabel(QStringLiteral("BACKUP PAYROLL BEFORE ATTEMPTING TO FIX"), this);
     CheckButton = new QPushButton(QStringLiteral("Check"), this);
     Errors =
         checkerReportList({QStringLiteral("Filename"), QStringLiteral("Error")}, {250, 100}, this);
     QPalette yellow = Errors->palette();
     yellow.setColor(QPalette::Base, Qt::yellow);
     Errors->setPalette(yellow);
-    Button1 = new QPushButton(QStringLiteral("Fix"), this);
-    Button2 = new QPushButton(QStringLiteral("Fix AutoIncrement File"), this);
+    fixButton = new QPushButton(QStringLiteral("Fix"), this);
+    fixAutoIncrementButton = new QPushButton(QStringLiteral("Fix AutoIncrement File"), this);
     P = new QProgressBar(this);
     P->setValue(0);
     ExitButton = new QPushButton(QStringLiteral("Exit"), this);
 
     auto *fixButtons = new QHBoxLayout;
-    fixButtons->addWidget(Button1);
-    fixButtons->addWidget(Button2);
+    fixButtons->addWidget(fixButton);
+    fixButtons->addWidget(fixAutoIncrementButton);
     auto *left = new QVBoxLayout;
     for (QWidget *widget :
-         std::initializer_list<QWidget *>{Label2, StelList, Label1, PathEdit, Label3, CheckButton})
+         std::initializer_list<QWidget *>{selectPayrollLabel, StelList, selectedPayrollLabel,
+                                          PathEdit, backupWarningLabel, CheckButton})
         left->addWidget(widget);
     left->addLayout(fixButtons);
     left->addWidget(P);
@@ -91,8 +94,9 @@ TableCheckerForm::TableCheckerForm(Session &session,
 
     connect(StelList, &QTreeWidget::itemSelectionChanged, this, &TableCheckerForm::StelListClick);
     connect(CheckButton, &QPushButton::clicked, this, &TableCheckerForm::CheckButtonClick);
-    connect(Button1, &QPushButton::clicked, this, [this] { fixSelected(RebuildMode::AllFields); });
-    connect(Button2, &QPushButton::clicked, this,
+    connect(fixButton, &QPushButton::clicked, this,
+            [this] { fixSelected(RebuildMode::AllFields); });
+    connect(fixAutoIncrementButton, &QPushButton::clicked, this,
             [this] { fixSelected(RebuildMode::RenumberAutoIncrement); });
     connect(ExitButton, &QPushButton::clicked, this, &QDialog::close);
     FormCreate();

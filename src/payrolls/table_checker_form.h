@@ -28,15 +28,15 @@ public:
     TableCheckerForm(Session &session, std::function<void(const QString &)> setStelsel,
                      QWidget *parent = nullptr);
 
-    QLabel *Label2;
+    QLabel *selectPayrollLabel;
     QTreeWidget *StelList;
-    QLabel *Label1;
+    QLabel *selectedPayrollLabel;
     QLineEdit *PathEdit;
-    QLabel *Label3;
+    QLabel *backupWarningLabel;
     QPushButton *CheckButton;
     QTreeWidget *Errors;
-    QPushButton *Button1;
-    QPushButton *Button2;
+    QPushButton *fixButton;
+    QPushButton *fixAutoIncrementButton;
     QProgressBar *P;
     QPushButton *ExitButton;
 

@@ -1,7 +1,7 @@
 // The upgrade window, made once at start-up and shown by the table-format
 // upgrade while a step goes through payroll folders: the folder and the count
-// (`Label1`, `ProgressBar1`) and the table being restructured (`Label2`,
-// `ProgressBar2`).
+// (`folderLabel`, `folderProgress`) and the table being restructured (`tableLabel`,
+// `tableProgress`).
 #pragma once
 
 #include "payrolls/upgrade_progress.h"
@@ -25,10 +25,10 @@ public:
     void endStep() override;
 
     QLabel *Heading;
-    QLabel *Label1;
-    QProgressBar *ProgressBar1;
-    QLabel *Label2;
-    QProgressBar *ProgressBar2;
+    QLabel *folderLabel;
+    QProgressBar *folderProgress;
+    QLabel *tableLabel;
+    QProgressBar *tableProgress;
 };
 
 } // namespace velder

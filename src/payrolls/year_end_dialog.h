@@ -22,26 +22,26 @@ class YearEndDialog : public QDialog {
 public:
     YearEndDialog(Session &session, DataModule &data, QWidget *parent = nullptr);
 
-    QLabel *Panel2;
+    QLabel *warningPanel;
     QLabel *L1;
-    QLabel *Label8;
-    QLineEdit *Edit1;
-    QLabel *Label4;
-    QLabel *Label1;
-    QLineEdit *Edit2;
-    QLabel *Label5;
-    QLabel *Label3;
-    QPushButton *BitBtn1;
+    QLabel *newNameLabel;
+    QLineEdit *newNameEdit;
+    QLabel *newNameNoteLabel;
+    QLabel *currentNameLabel;
+    QLineEdit *currentNameEdit;
+    QLabel *currentNameNoteLabel;
+    QLabel *startNoteLabel;
+    QPushButton *proceedButton;
     QPushButton *CancelBtn;
-    QLabel *Label2;
-    QPlainTextEdit *Memo1;
+    QLabel *filesInUseLabel;
+    QPlainTextEdit *filesInUseMemo;
     QTimer *Timer1;
 
     // Set by a run that passed the last warning: the payroll is to be closed.
     bool JaarAfsluit = false;
 
 private:
-    void BitBtn1Click();
+    void proceed();
     void Timer1Timer();
 
     Session &session_;

@@ -1,9 +1,9 @@
 // The backup wizard driven offscreen: its pages and buttons, a backup and a
 // restore of the test payroll, and the mail to support.
+#include "payrolls/backup_form.h"
 #include "platform/db/databases.h"
 #include "platform/ini/ini_file.h"
 #include "platform/secrets/memory_secret_store.h"
-#include "payrolls/backup_form.h"
 #include "support/payroll_fixture.h"
 #include "support/recording_mail_transport.h"
 
@@ -25,7 +25,7 @@ protected:
     std::unique_ptr<BackupForm> openForm()
     {
         auto form = std::make_unique<BackupForm>(*fixture.session, transport, secrets, nullptr,
-                                                  QStringList{drive.path()});
+                                                 QStringList{drive.path()});
         QObject::connect(form.get(), &QDialog::finished,
                          [this](int result) { results.append(result); });
         return form;
@@ -101,10 +101,10 @@ TEST_F(BackupFormTest, PagesAndButtonsFollowTheChoices)
     EXPECT_EQ(page(*form), "KeusePage");
 
     fixture.prompt.queueAnswer(Answer::No);
-    form->BitBtn3->click();
+    form->cancelButton->click();
     EXPECT_TRUE(results.isEmpty());
     fixture.prompt.queueAnswer(Answer::Yes);
-    form->BitBtn3->click();
+    form->cancelButton->click();
     EXPECT_EQ(results, QList<int>{QDialog::Rejected});
     EXPECT_EQ(
         fixture.prompt.texts(),
@@ -167,8 +167,8 @@ TEST_F(BackupFormTest, MailToSupportAttachesTheLastTickedPayrollsArchive)
     fixture.prompt.queueAnswer(Answer::Yes);
     form->VoortButton->click();
     ASSERT_EQ(page(*form), "StuurEpos");
-    form->Edit1->setText("Jan");
-    form->Memo1->setPlainText("Payslips wrong");
+    form->senderNameEdit->setText("Jan");
+    form->problemMemo->setPlainText("Payslips wrong");
     form->VoortButton->click();
     EXPECT_EQ(page(*form), "EposBoodskap");
     form->VoortButton->click();

@@ -2,11 +2,11 @@
 // typing rule, the trading name's way into the payroll, its English texts,
 // and the logo that is saved at once.
 #include "payrolls/create_payroll.h"
-#include "platform/forms/typed_date_edit_gui.h"
 #include "payrolls/create_payroll_dialog.h"
 #include "payrolls/open_payroll.h"
 #include "payrolls/payroll_folders.h"
 #include "payrolls/year_end.h"
+#include "platform/forms/typed_date_edit_gui.h"
 #include "support/payroll_fixture.h"
 
 #include <QApplication>
@@ -63,7 +63,7 @@ TEST_F(SkepDialogTest, PagesLeadToAcceptanceAndMakeThePayroll)
         std::function<void()> fill;
     } pages[] = {
         {"Loonstelsel", false, true, false,
-         [&] { wizard.Edit1->setText(QStringLiteral("LONE2027")); }},
+         [&] { wizard.payrollNameEdit->setText(QStringLiteral("LONE2027")); }},
         {"Maatskappy", true, true, false,
          [&] {
              wizard.findChild<QLineEdit *>("LBSnommer")->setText(QStringLiteral("7230767891"));
@@ -74,14 +74,14 @@ TEST_F(SkepDialogTest, PagesLeadToAcceptanceAndMakeThePayroll)
         {"Logo", true, true, false, [] {}},
         {"Periodes", true, true, false,
          [&] {
-             wizard.DateTimePicker1->setDate(QDate(2027, 3, 1));
-             wizard.DateTimePicker2->setDate(QDate(2027, 3, 31));
+             wizard.firstDayEdit->setDate(QDate(2027, 3, 1));
+             wizard.lastDayEdit->setDate(QDate(2027, 3, 31));
          }},
         {"Wagwoord", true, false, true,
          [&] {
              wizard.Wagwoord->setText(QStringLiteral("Geheim1"));
-             wizard.Edit2->setText(QStringLiteral("Geheim1"));
-             wizard.Edit3->setText(QStringLiteral("Sarie"));
+             wizard.repeatedPasswordEdit->setText(QStringLiteral("Geheim1"));
+             wizard.userNameEdit->setText(QStringLiteral("Sarie"));
          }},
     };
     for (int page = 1; page <= CreatePayrollDialog::PageCount; ++page) {
@@ -89,18 +89,18 @@ TEST_F(SkepDialogTest, PagesLeadToAcceptanceAndMakeThePayroll)
         SCOPED_TRACE(expected.tab);
         ASSERT_EQ(wizard.page(), page);
         for (int tab = 0; tab < CreatePayrollDialog::PageCount; ++tab)
-            EXPECT_EQ(wizard.PageControl1->isTabVisible(tab), tab == page - 1);
-        EXPECT_EQ(wizard.PageControl1->tabText(wizard.PageControl1->currentIndex()), expected.tab);
-        EXPECT_EQ(wizard.BitBtn1->isEnabled(), expected.back);
-        EXPECT_EQ(wizard.BitBtn2->isEnabled(), expected.next);
+            EXPECT_EQ(wizard.pageTabs->isTabVisible(tab), tab == page - 1);
+        EXPECT_EQ(wizard.pageTabs->tabText(wizard.pageTabs->currentIndex()), expected.tab);
+        EXPECT_EQ(wizard.backButton->isEnabled(), expected.back);
+        EXPECT_EQ(wizard.nextButton->isEnabled(), expected.next);
         EXPECT_EQ(wizard.OKBtn->isEnabled(), expected.accept);
         EXPECT_TRUE(wizard.CancelBtn->isEnabled());
         expected.fill();
-        wizard.BitBtn2->click();
+        wizard.nextButton->click();
     }
-    wizard.BitBtn1->click();
+    wizard.backButton->click();
     EXPECT_EQ(wizard.page(), 6);
-    wizard.BitBtn2->click();
+    wizard.nextButton->click();
 
     wizard.OKBtn->click();
 
@@ -124,15 +124,15 @@ TEST_F(SkepDialogTest, AForbiddenCharacterWarnsAndTheNameStaysAsTyped)
         const qsizetype shownBefore = fixture.prompt.texts().size();
         CreatePayrollDialog wizard(*fixture.session, [] {});
         for (QChar c : typed)
-            type(wizard.Edit1, c);
+            type(wizard.payrollNameEdit, c);
         EXPECT_EQ(fixture.prompt.texts().mid(shownBefore), QStringList{"Gebruik slegs A-Z en 0-9"});
-        EXPECT_EQ(wizard.Edit1->text(), typed);
+        EXPECT_EQ(wizard.payrollNameEdit->text(), typed);
     }
 
     CreatePayrollDialog wizard(*fixture.session, [] {});
     for (QChar c : QStringLiteral("ABCDEFGHI"))
-        type(wizard.Edit1, c);
-    EXPECT_EQ(wizard.Edit1->text(), "ABCDEFGH");
+        type(wizard.payrollNameEdit, c);
+    EXPECT_EQ(wizard.payrollNameEdit->text(), "ABCDEFGH");
     EXPECT_EQ(fixture.prompt.texts().size(), 2);
 }
 
@@ -140,16 +140,16 @@ TEST_F(SkepDialogTest, TradingNameGoesWithThePayrollIntoTheOpenListAndTheNextYea
 {
     const QString tradingName = QStringLiteral("Karoo Vrugte (Edms) Bpk");
     CreatePayrollDialog wizard(*fixture.session, [] {});
-    wizard.Edit1->setText(QStringLiteral("KAROO27"));
+    wizard.payrollNameEdit->setText(QStringLiteral("KAROO27"));
     EXPECT_EQ(wizard.TradingName->maxLength(), 70);
     wizard.TradingName->setText(tradingName);
     while (wizard.page() < CreatePayrollDialog::PageCount)
-        wizard.BitBtn2->click();
-    wizard.DateTimePicker1->setDate(QDate(2027, 3, 1));
-    wizard.DateTimePicker2->setDate(QDate(2027, 3, 31));
+        wizard.nextButton->click();
+    wizard.firstDayEdit->setDate(QDate(2027, 3, 1));
+    wizard.lastDayEdit->setDate(QDate(2027, 3, 31));
     wizard.Wagwoord->setText(QStringLiteral("Geheim1"));
-    wizard.Edit2->setText(QStringLiteral("Geheim1"));
-    wizard.Edit3->setText(QStringLiteral("Sarie"));
+    wizard.repeatedPasswordEdit->setText(QStringLiteral("Geheim1"));
+    wizard.userNameEdit->setText(QStringLiteral("Sarie"));
     wizard.OKBtn->click();
     ASSERT_EQ(wizard.result(), QDialog::Accepted);
 
@@ -178,9 +178,9 @@ TEST_F(SkepDialogTest, EnglishChangesOnlyItsOwnTexts)
     EXPECT_EQ(wizard.windowTitle(), "Create a new company");
     EXPECT_EQ(wizard.OKBtn->text(), "OK");
     EXPECT_EQ(wizard.CancelBtn->text(), "Cancel");
-    EXPECT_EQ(wizard.BitBtn1->text(), "Terug");
-    EXPECT_EQ(wizard.BitBtn2->text(), "Volgende");
-    EXPECT_EQ(wizard.PageControl1->tabText(0), "Loonstelsel");
+    EXPECT_EQ(wizard.backButton->text(), "Terug");
+    EXPECT_EQ(wizard.nextButton->text(), "Volgende");
+    EXPECT_EQ(wizard.pageTabs->tabText(0), "Loonstelsel");
     QStringList labels;
     for (const QLabel *label : wizard.findChildren<QLabel *>())
         labels.append(label->text());
@@ -201,7 +201,7 @@ TEST_F(SkepDialogTest, LogoIsSavedAtOnceWhileCancelDropsThePageEdits)
     {
         CreatePayrollDialog wizard(*fixture.session, [] {});
         fixture.prompt.queueFile(picture);
-        wizard.SpeedButton3->click();
+        wizard.browseLogoButton->click();
         EXPECT_FALSE(wizard.DBFirmaLogo->pixmap().isNull());
         wizard.findChild<QLineEdit *>("Adreslyn1")->setText(QStringLiteral("Posbus 12"));
         wizard.CancelBtn->click();
@@ -214,7 +214,7 @@ TEST_F(SkepDialogTest, LogoIsSavedAtOnceWhileCancelDropsThePageEdits)
 
     CreatePayrollDialog wizard(*fixture.session, [] {});
     fixture.prompt.queueAnswer(Answer::Yes);
-    wizard.SpeedButton4->click();
+    wizard.clearLogoButton->click();
     EXPECT_EQ(fixture.prompt.texts().back(), "Is u seker ?");
     EXPECT_TRUE(wizard.DBFirmaLogo->pixmap().isNull());
     company->refresh();
@@ -240,11 +240,11 @@ TEST_F(SkepDialogTest, PrefilledNumbersAreReplacedByTypingAndCheckedBeforeAnythi
     wizard.show();
     wizard.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
-    wizard.Edit1->setText(QStringLiteral("LONE2027"));
+    wizard.payrollNameEdit->setText(QStringLiteral("LONE2027"));
     // Page 2 holds the PAYE reference, page 3 the telephone.
-    for (const auto &[field, typed] : {std::pair{"LBSnommer", "7123456784"},
-                                       std::pair{"Telefoon", "021 555 0101"}}) {
-        wizard.BitBtn2->click();
+    for (const auto &[field, typed] :
+         {std::pair{"LBSnommer", "7123456784"}, std::pair{"Telefoon", "021 555 0101"}}) {
+        wizard.nextButton->click();
         auto *edit = wizard.findChild<QLineEdit *>(QString::fromLatin1(field));
         QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
         QCoreApplication::processEvents();
@@ -254,9 +254,9 @@ TEST_F(SkepDialogTest, PrefilledNumbersAreReplacedByTypingAndCheckedBeforeAnythi
 
     wizard.findChild<QLineEdit *>("Banktak")->setText(QStringLiteral("051001051001"));
     wizard.Wagwoord->setText(QStringLiteral("Geheim1"));
-    wizard.Edit2->setText(QStringLiteral("Geheim1"));
+    wizard.repeatedPasswordEdit->setText(QStringLiteral("Geheim1"));
     while (wizard.page() < CreatePayrollDialog::PageCount)
-        wizard.BitBtn2->click();
+        wizard.nextButton->click();
     wizard.OKBtn->click();
 
     EXPECT_EQ(fixture.prompt.texts(),

@@ -66,12 +66,12 @@ TEST_F(TableCheckerFormTest, CheckMarksTheDamagedTableAndFixMendsTheChosenOne)
     EXPECT_GT(form->Errors->topLevelItemCount(), 1);
     EXPECT_EQ(marked(*form), QStringList{"Trsaksie"});
 
-    form->Button1->click();
+    form->fixButton->click();
     form->CheckButton->click();
     EXPECT_EQ(marked(*form), QStringList{"Trsaksie"}) << "Fix without a chosen table does nothing";
 
     choose(form->Errors, "Trsaksie");
-    form->Button1->click();
+    form->fixButton->click();
     form->CheckButton->click();
     EXPECT_TRUE(marked(*form).isEmpty());
     EXPECT_EQ(fixture.prompt.count(ShownKind::Error), 0);
@@ -91,10 +91,10 @@ TEST_F(TableCheckerFormTest, FailedFixShowsTheDatabaseErrorWhereRenumberingMends
     choose(form->StelList, PayrollFixture::PayrollName);
     form->CheckButton->click();
     choose(form->Errors, "Trsaksie");
-    form->Button1->click();
+    form->fixButton->click();
     EXPECT_EQ(fixture.prompt.texts(), QStringList{"UNIQUE constraint failed: Trsaksie.Nr"});
 
-    form->Button2->click();
+    form->fixAutoIncrementButton->click();
     EXPECT_EQ(fixture.prompt.count(ShownKind::Error), 1);
     EXPECT_EQ(allRows(payrollDatabase(fixture), "Trsaksie").size(), 2);
 }

@@ -17,29 +17,29 @@ TEST(UpgradeStatusForm, ShowsTheFolderAndTheTableWhileAStepRuns)
     form.beginStep(2);
     form.beginFolder(QStringLiteral("/data/Eerste"));
     EXPECT_TRUE(form.isVisible());
-    EXPECT_TRUE(form.Label1->isVisible());
-    EXPECT_EQ(form.Label1->text(), "/data/Eerste");
-    EXPECT_TRUE(form.ProgressBar1->isVisible());
-    EXPECT_EQ(form.ProgressBar1->maximum(), 2);
-    EXPECT_EQ(form.ProgressBar1->value(), 1);
-    EXPECT_FALSE(form.Label2->isVisible());
+    EXPECT_TRUE(form.folderLabel->isVisible());
+    EXPECT_EQ(form.folderLabel->text(), "/data/Eerste");
+    EXPECT_TRUE(form.folderProgress->isVisible());
+    EXPECT_EQ(form.folderProgress->maximum(), 2);
+    EXPECT_EQ(form.folderProgress->value(), 1);
+    EXPECT_FALSE(form.tableLabel->isVisible());
 
     form.beginTable(QStringLiteral("Aanstel"), 3);
-    EXPECT_TRUE(form.Label2->isVisible());
-    EXPECT_EQ(form.Label2->text(), "Aanstel");
-    EXPECT_TRUE(form.ProgressBar2->isVisible());
-    EXPECT_EQ(form.ProgressBar2->maximum(), 3);
+    EXPECT_TRUE(form.tableLabel->isVisible());
+    EXPECT_EQ(form.tableLabel->text(), "Aanstel");
+    EXPECT_TRUE(form.tableProgress->isVisible());
+    EXPECT_EQ(form.tableProgress->maximum(), 3);
     form.endTable();
-    EXPECT_FALSE(form.Label2->isVisible());
-    EXPECT_FALSE(form.ProgressBar2->isVisible());
+    EXPECT_FALSE(form.tableLabel->isVisible());
+    EXPECT_FALSE(form.tableProgress->isVisible());
 
     form.beginFolder(QStringLiteral("/data/Tweede"));
-    EXPECT_EQ(form.Label1->text(), "/data/Tweede");
-    EXPECT_EQ(form.ProgressBar1->value(), 2);
+    EXPECT_EQ(form.folderLabel->text(), "/data/Tweede");
+    EXPECT_EQ(form.folderProgress->value(), 2);
 
     form.endStep();
     EXPECT_FALSE(form.isVisible());
-    EXPECT_TRUE(form.Label1->isHidden());
-    EXPECT_TRUE(form.Label1->text().isEmpty());
-    EXPECT_TRUE(form.ProgressBar1->isHidden());
+    EXPECT_TRUE(form.folderLabel->isHidden());
+    EXPECT_TRUE(form.folderLabel->text().isEmpty());
+    EXPECT_TRUE(form.folderProgress->isHidden());
 }

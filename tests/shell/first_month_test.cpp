@@ -175,17 +175,17 @@ protected:
     {
         auto *wizard = as<CreatePayrollDialog>(window);
         ASSERT_NE(wizard, nullptr);
-        wizard->Edit1->setText(NewPayroll);
+        wizard->payrollNameEdit->setText(NewPayroll);
         while (wizard->page() < CreatePayrollDialog::PageCount - 1)
-            wizard->BitBtn2->click();
+            wizard->nextButton->click();
         wizard->findChild<QComboBox *>(QStringLiteral("BetaalPeriode"))
             ->setCurrentText(QStringLiteral("Maandeliks"));
-        wizard->DateTimePicker1->setDate(QDate(2026, 3, 1));
-        wizard->DateTimePicker2->setDate(QDate(2026, 3, 31));
-        wizard->BitBtn2->click();
+        wizard->firstDayEdit->setDate(QDate(2026, 3, 1));
+        wizard->lastDayEdit->setDate(QDate(2026, 3, 31));
+        wizard->nextButton->click();
         wizard->Wagwoord->setText(Password);
-        wizard->Edit2->setText(Password);
-        wizard->Edit3->setText(QStringLiteral("Klerk"));
+        wizard->repeatedPasswordEdit->setText(Password);
+        wizard->userNameEdit->setText(QStringLiteral("Klerk"));
         clickThroughWindow(wizard->OKBtn);
     }
 

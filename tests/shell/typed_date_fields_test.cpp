@@ -55,7 +55,8 @@ const DateFieldCase DateFieldCases[] = {
      [](OpenedForm &opened) {
          DataModule &data = *opened.fixture.data;
          data.employees.open();
-         opened.field = opened.show<DismissalDialog>(*opened.fixture.session, data)->DateTimePicker1;
+         opened.field =
+             opened.show<DismissalDialog>(*opened.fixture.session, data)->DateTimePicker1;
          opened.storedInField();
      }},
     {"pay periods", QStringLiteral("yyyy/MM/dd"),
@@ -71,7 +72,8 @@ const DateFieldCase DateFieldCases[] = {
      }},
     {"new payroll", QLocale().dateFormat(QLocale::ShortFormat),
      [](OpenedForm &opened) {
-         opened.field = opened.show<CreatePayrollDialog>(*opened.fixture.session, [] {})->DateTimePicker1;
+         opened.field =
+             opened.show<CreatePayrollDialog>(*opened.fixture.session, [] {})->firstDayEdit;
          opened.storedInField();
      }},
     {"employee form", QStringLiteral("yyyy/MM/dd"),

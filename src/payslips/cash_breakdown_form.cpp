@@ -35,32 +35,34 @@ CashBreakdownForm::CashBreakdownForm(Session &session, DataModule &data, QWidget
     setWindowTitle(QStringLiteral("Kleingeld"));
     auto *boxes = new QGridLayout;
     for (int i = 0; i < DenominationCount; ++i) {
-        Edits[i] = new QLineEdit(this);
-        Edits[i]->setReadOnly(true);
-        Edits[i]->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
+        countEdits[i] = new QLineEdit(this);
+        countEdits[i]->setReadOnly(true);
+        countEdits[i]->setObjectName(QStringLiteral("countEdit%1").arg(i + 1));
         boxes->addWidget(new QLabel(QString::fromLatin1(Denominations[i].caption), this), 0, i);
-        boxes->addWidget(Edits[i], 1, i);
+        boxes->addWidget(countEdits[i], 1, i);
     }
     model_->setTable(&data.envelopeChange, envelopeColumns());
-    DBGrid1 = new RecordGridWidget(
+    envelopeChangeGrid = new RecordGridWidget(
         model_, data.envelopeChange,
-        [this](int row) { showingErrors(session_.prompt, [this, row] { data_.envelopeChange.setRecNo(row); }); },
+        [this](int row) {
+            showingErrors(session_.prompt, [this, row] { data_.envelopeChange.setRecNo(row); });
+        },
         this);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(boxes);
-    layout->addWidget(DBGrid1, 1);
-    SpeedButton1Click();
+    layout->addWidget(envelopeChangeGrid, 1);
+    countChange();
 }
 
-void CashBreakdownForm::SpeedButton1Click()
+void CashBreakdownForm::countChange()
 {
     showingErrors(session_.prompt, [this] {
         const CashBreakdown breakdown = breakDownCash(data_);
         for (int i = 0; i < DenominationCount; ++i)
-            Edits[i]->setText(QStringLiteral("%1").arg(breakdown.counts[i], 5));
+            countEdits[i]->setText(QStringLiteral("%1").arg(breakdown.counts[i], 5));
     });
     model_->reload();
-    DBGrid1->showCurrent();
+    envelopeChangeGrid->showCurrent();
 }
 
 } // namespace velder

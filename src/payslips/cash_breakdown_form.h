@@ -22,12 +22,12 @@ class CashBreakdownForm : public QDialog {
 public:
     CashBreakdownForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
-    // Edit1..Edit14: the counts of R200 .. 1c.
-    std::array<QLineEdit *, DenominationCount> Edits{};
-    RecordGridWidget *DBGrid1;
+    // The counts of R200 .. 1c.
+    std::array<QLineEdit *, DenominationCount> countEdits{};
+    RecordGridWidget *envelopeChangeGrid;
 
 private:
-    void SpeedButton1Click();
+    void countChange();
 
     Session &session_;
     DataModule &data_;

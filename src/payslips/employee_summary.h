@@ -35,7 +35,7 @@ void moveToFirstSummaryEmployee(DataModule &data);
 bool stepToNextSummaryEmployee(DataModule &data);
 bool stepToPreviousSummaryEmployee(DataModule &data);
 
-// Label2: "From <begin> to <end>" / "Vanaf <begin> tot <end>".
+// The period range line: "From <begin> to <end>" / "Vanaf <begin> tot <end>".
 QString summaryPeriodText(DataModule &data, bool english);
 
 } // namespace velder

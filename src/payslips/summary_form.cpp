@@ -51,74 +51,83 @@ SummaryForm::SummaryForm(Session &session, DataModule &data, ReportPreview previ
         preview_ = [this](const Report &report) { previewReport(report, session_.prompt, this); };
     setWindowTitle(QStringLiteral("Summary of period"));
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint) & ~Qt::WindowCloseButtonHint);
-    model_->setTable(&data.accounts, {{QStringLiteral("No"), QStringLiteral("No")},
-                                    {QStringLiteral("Beskrywing"), QStringLiteral("Description")},
-                                    {QStringLiteral("Debiet"), QStringLiteral("Debit"),
-                                     GridColumn::Shown::Amount},
-                                    {QStringLiteral("Krediet"), QStringLiteral("Credit"),
-                                     GridColumn::Shown::Amount}});
-    DBGrid1 = new RecordGridWidget(
+    model_->setTable(
+        &data.accounts,
+        {{QStringLiteral("No"), QStringLiteral("No")},
+         {QStringLiteral("Beskrywing"), QStringLiteral("Description")},
+         {QStringLiteral("Debiet"), QStringLiteral("Debit"), GridColumn::Shown::Amount},
+         {QStringLiteral("Krediet"), QStringLiteral("Credit"), GridColumn::Shown::Amount}});
+    accountsGrid = new RecordGridWidget(
         model_, data.accounts,
         [this](int row) { runSafely([this, row] { data_.accounts.setRecNo(row); }); }, this);
-    DBNavigator1 = new NavigatorWidget(
-        {NavigatorButton::First, NavigatorButton::Prior, NavigatorButton::Next,
-         NavigatorButton::Last},
-        this);
-    DBNavigator1->onPress(NavigatorButton::First, [this] { runSafely([this] { data_.accounts.first(); }); });
-    DBNavigator1->onPress(NavigatorButton::Prior, [this] { runSafely([this] { data_.accounts.prior(); }); });
-    DBNavigator1->onPress(NavigatorButton::Next, [this] { runSafely([this] { data_.accounts.next(); }); });
-    DBNavigator1->onPress(NavigatorButton::Last, [this] { runSafely([this] { data_.accounts.last(); }); });
+    accountsNavigator = new NavigatorWidget({NavigatorButton::First, NavigatorButton::Prior,
+                                             NavigatorButton::Next, NavigatorButton::Last},
+                                            this);
+    accountsNavigator->onPress(NavigatorButton::First,
+                               [this] { runSafely([this] { data_.accounts.first(); }); });
+    accountsNavigator->onPress(NavigatorButton::Prior,
+                               [this] { runSafely([this] { data_.accounts.prior(); }); });
+    accountsNavigator->onPress(NavigatorButton::Next,
+                               [this] { runSafely([this] { data_.accounts.next(); }); });
+    accountsNavigator->onPress(NavigatorButton::Last,
+                               [this] { runSafely([this] { data_.accounts.last(); }); });
 
-    Edit1 = totalBox(this);
-    Edit2 = totalBox(this);
-    Label1 = new QLabel(QStringLiteral("TOTALS"), this);
-    Label2 = new QLabel(QStringLiteral("DATES"), this);
-    Label3 = new QLabel(this);
-    Label4 = new QLabel(this);
-    SpeedButton1 = speedButton(QStringLiteral("Summary"), this);
-    SpeedButton2 = speedButton(QStringLiteral("Print"), this);
-    SpeedButton3 = speedButton(QStringLiteral("Print"), this);
-    Button1 = new QPushButton(QStringLiteral("Next"), this);
-    Button2 = new QPushButton(QStringLiteral("Previous"), this);
-    BitBtn1 = new QPushButton(QStringLiteral("Done"), this);
+    debitTotalEdit = totalBox(this);
+    creditTotalEdit = totalBox(this);
+    totalsLabel = new QLabel(QStringLiteral("TOTALS"), this);
+    periodRangeLabel = new QLabel(QStringLiteral("DATES"), this);
+    employeeNameLabel = new QLabel(this);
+    employeeNumberLabel = new QLabel(this);
+    runSummaryButton = speedButton(QStringLiteral("Summary"), this);
+    printMainSummaryButton = speedButton(QStringLiteral("Print"), this);
+    printEmployeeSummaryButton = speedButton(QStringLiteral("Print"), this);
+    nextButton = new QPushButton(QStringLiteral("Next"), this);
+    previousButton = new QPushButton(QStringLiteral("Previous"), this);
+    doneButton = new QPushButton(QStringLiteral("Done"), this);
     const bool mainReport = session.ReportKind == MainSummaryReport;
-    SpeedButton2->setVisible(mainReport);
-    SpeedButton3->setVisible(false);
-    for (QWidget *employeeOnly : {static_cast<QWidget *>(Label2), static_cast<QWidget *>(Label3),
-                                  static_cast<QWidget *>(Label4)})
+    printMainSummaryButton->setVisible(mainReport);
+    printEmployeeSummaryButton->setVisible(false);
+    for (QWidget *employeeOnly :
+         {static_cast<QWidget *>(periodRangeLabel), static_cast<QWidget *>(employeeNameLabel),
+          static_cast<QWidget *>(employeeNumberLabel)})
         employeeOnly->setVisible(false);
 
     auto *top = new QHBoxLayout;
-    for (QWidget *widget : {static_cast<QWidget *>(SpeedButton1),
-                            static_cast<QWidget *>(SpeedButton2),
-                            static_cast<QWidget *>(SpeedButton3),
-                            static_cast<QWidget *>(DBNavigator1), static_cast<QWidget *>(Label2),
-                            static_cast<QWidget *>(Label3), static_cast<QWidget *>(Label4)})
+    for (QWidget *widget :
+         {static_cast<QWidget *>(runSummaryButton), static_cast<QWidget *>(printMainSummaryButton),
+          static_cast<QWidget *>(printEmployeeSummaryButton),
+          static_cast<QWidget *>(accountsNavigator), static_cast<QWidget *>(periodRangeLabel),
+          static_cast<QWidget *>(employeeNameLabel), static_cast<QWidget *>(employeeNumberLabel)})
         top->addWidget(widget);
     top->addStretch();
     auto *totals = new QHBoxLayout;
-    totals->addWidget(Label1);
+    totals->addWidget(totalsLabel);
     totals->addStretch();
-    totals->addWidget(Edit1);
-    totals->addWidget(Edit2);
+    totals->addWidget(debitTotalEdit);
+    totals->addWidget(creditTotalEdit);
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(Button2);
-    buttons->addWidget(Button1);
+    buttons->addWidget(previousButton);
+    buttons->addWidget(nextButton);
     buttons->addStretch();
-    buttons->addWidget(BitBtn1);
+    buttons->addWidget(doneButton);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(DBGrid1, 1);
+    layout->addWidget(accountsGrid, 1);
     layout->addLayout(totals);
     layout->addLayout(buttons);
 
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { runSafely([this] { SpeedButton1Click(); }); });
-    connect(SpeedButton2, &QToolButton::clicked, this, [this] { runSafely([this] { SpeedButton2Click(); }); });
-    connect(SpeedButton3, &QToolButton::clicked, this, [this] { runSafely([this] { SpeedButton3Click(); }); });
-    connect(Button1, &QPushButton::clicked, this, [this] { runSafely([this] { Button1Click(); }); });
-    connect(Button2, &QPushButton::clicked, this, [this] { runSafely([this] { Button2Click(); }); });
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    DBGrid1->showCurrent();
+    connect(runSummaryButton, &QToolButton::clicked, this,
+            [this] { runSafely([this] { runSummary(); }); });
+    connect(printMainSummaryButton, &QToolButton::clicked, this,
+            [this] { runSafely([this] { printMainSummary(); }); });
+    connect(printEmployeeSummaryButton, &QToolButton::clicked, this,
+            [this] { runSafely([this] { printEmployeeSummary(); }); });
+    connect(nextButton, &QPushButton::clicked, this,
+            [this] { runSafely([this] { nextEmployee(); }); });
+    connect(previousButton, &QPushButton::clicked, this,
+            [this] { runSafely([this] { previousEmployee(); }); });
+    connect(doneButton, &QPushButton::clicked, this, &QDialog::accept);
+    accountsGrid->showCurrent();
 }
 
 void SummaryForm::showEvent(QShowEvent *event)
@@ -134,29 +143,35 @@ void SummaryForm::FormActivate()
 {
     switch (session_.DialogKind) {
     case PlainSummary:
-        Button1->hide();
-        Button2->hide();
+        nextButton->hide();
+        previousButton->hide();
         break;
-    case EmployeeSummary: setUpEmployeeSummary(); break;
-    case PeriodSummaryRun: SpeedButton1Click(); break;
-    default: break;
+    case EmployeeSummary:
+        setUpEmployeeSummary();
+        break;
+    case PeriodSummaryRun:
+        runSummary();
+        break;
+    default:
+        break;
     }
 }
 
 void SummaryForm::setUpEmployeeSummary()
 {
     employeesOpen_.emplace(data_.employees);
-    Label2->setText(summaryPeriodText(data_, session_.Eng));
+    periodRangeLabel->setText(summaryPeriodText(data_, session_.Eng));
     setWindowTitle(pick(session_.Eng, QStringLiteral("WERKNEMER OPSOMMING"),
                         QStringLiteral("EMPLOYEE SUMMARY")));
-    for (QWidget *hidden : {static_cast<QWidget *>(SpeedButton1),
-                            static_cast<QWidget *>(SpeedButton2),
-                            static_cast<QWidget *>(DBNavigator1)})
+    for (QWidget *hidden :
+         {static_cast<QWidget *>(runSummaryButton), static_cast<QWidget *>(printMainSummaryButton),
+          static_cast<QWidget *>(accountsNavigator)})
         hidden->hide();
     for (QWidget *shown :
-         {static_cast<QWidget *>(SpeedButton3), static_cast<QWidget *>(Label2),
-          static_cast<QWidget *>(Label3), static_cast<QWidget *>(Label4),
-          static_cast<QWidget *>(Button1), static_cast<QWidget *>(Button2)})
+         {static_cast<QWidget *>(printEmployeeSummaryButton),
+          static_cast<QWidget *>(periodRangeLabel), static_cast<QWidget *>(employeeNameLabel),
+          static_cast<QWidget *>(employeeNumberLabel), static_cast<QWidget *>(nextButton),
+          static_cast<QWidget *>(previousButton)})
         shown->show();
     moveToFirstSummaryEmployee(data_);
     Wknopsom();
@@ -165,31 +180,32 @@ void SummaryForm::setUpEmployeeSummary()
 void SummaryForm::Wknopsom()
 {
     const SummaryEmployee employee = currentSummaryEmployee(data_);
-    Label3->setText(employee.name);
-    Label4->setText(QString::number(employee.number));
+    employeeNameLabel->setText(employee.name);
+    employeeNumberLabel->setText(QString::number(employee.number));
     const AccountTotals totals = summariseEmployee(data_);
     showTotals(totals.debit, totals.credit);
 }
 
-void SummaryForm::SpeedButton1Click()
+void SummaryForm::runSummary()
 {
     const PeriodSummary summary = summarisePeriod(data_);
     showTotals(summary.debitTotal, summary.creditTotal);
 }
 
-void SummaryForm::SpeedButton2Click()
+void SummaryForm::printMainSummary()
 {
     preview_(mainSummaryReport(data_));
     session_.DialogKind = PlainSummary;
 }
 
-void SummaryForm::SpeedButton3Click()
+void SummaryForm::printEmployeeSummary()
 {
-    preview_(employeeSummaryReport(data_, {Label4->text().toInt(), Label3->text()}));
+    preview_(employeeSummaryReport(
+        data_, {employeeNumberLabel->text().toInt(), employeeNameLabel->text()}));
     session_.DialogKind = PlainSummary;
 }
 
-void SummaryForm::Button1Click()
+void SummaryForm::nextEmployee()
 {
     if (!stepToNextSummaryEmployee(data_)) {
         accept();
@@ -198,7 +214,7 @@ void SummaryForm::Button1Click()
     Wknopsom();
 }
 
-void SummaryForm::Button2Click()
+void SummaryForm::previousEmployee()
 {
     if (!stepToPreviousSummaryEmployee(data_)) {
         accept();
@@ -209,8 +225,8 @@ void SummaryForm::Button2Click()
 
 void SummaryForm::showTotals(Money debit, Money credit)
 {
-    Edit1->setText(summaryAmountText(debit));
-    Edit2->setText(summaryAmountText(credit));
+    debitTotalEdit->setText(summaryAmountText(debit));
+    creditTotalEdit->setText(summaryAmountText(credit));
 }
 
 // Every step ends with the accounts shown afresh.
@@ -218,7 +234,7 @@ void SummaryForm::runSafely(const std::function<void()> &step)
 {
     showingErrors(session_.prompt, step);
     model_->reload();
-    DBGrid1->showCurrent();
+    accountsGrid->showCurrent();
 }
 
 } // namespace velder

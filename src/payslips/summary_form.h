@@ -32,31 +32,31 @@ class SummaryForm : public QDialog {
 public:
     // `preview` shows the printed reports; the program's preview when empty.
     SummaryForm(Session &session, DataModule &data, ReportPreview preview = {},
-               QWidget *parent = nullptr);
+                QWidget *parent = nullptr);
 
-    RecordGridWidget *DBGrid1;
-    NavigatorWidget *DBNavigator1;
-    QLineEdit *Edit1; // debit total
-    QLineEdit *Edit2; // credit total
-    QLabel *Label1;
-    QLabel *Label2; // the period range
-    QLabel *Label3; // employee name
-    QLabel *Label4; // employee number
-    QToolButton *SpeedButton1; // runs the period summary
-    QToolButton *SpeedButton2; // prints the main summary
-    QToolButton *SpeedButton3; // prints the employee summary
-    QPushButton *Button1;      // "Next"
-    QPushButton *Button2;      // "Previous"
-    QPushButton *BitBtn1;      // "Done"
+    RecordGridWidget *accountsGrid;
+    NavigatorWidget *accountsNavigator;
+    QLineEdit *debitTotalEdit;  // debit total
+    QLineEdit *creditTotalEdit; // credit total
+    QLabel *totalsLabel;
+    QLabel *periodRangeLabel;                // the period range
+    QLabel *employeeNameLabel;               // employee name
+    QLabel *employeeNumberLabel;             // employee number
+    QToolButton *runSummaryButton;           // runs the period summary
+    QToolButton *printMainSummaryButton;     // prints the main summary
+    QToolButton *printEmployeeSummaryButton; // prints the employee summary
+    QPushButton *nextButton;                 // "Next"
+    QPushButton *previousButton;             // "Previous"
+    QPushButton *doneButton;                 // "Done"
 
     // What the form does with the DialogKind it is shown with; runs once, on
     // the first showing.
     void FormActivate();
-    void SpeedButton1Click();
-    void SpeedButton2Click();
-    void SpeedButton3Click();
-    void Button1Click();
-    void Button2Click();
+    void runSummary();
+    void printMainSummary();
+    void printEmployeeSummary();
+    void nextEmployee();
+    void previousEmployee();
 
 protected:
     void showEvent(QShowEvent *event) override;

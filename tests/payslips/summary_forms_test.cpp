@@ -44,13 +44,14 @@ TEST_F(SummaryFormTest, ShownForThePayRunItRunsTheSummary)
 
     EXPECT_EQ(form->windowTitle(), u"Summary of period");
     EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_EQ(form->Edit1->text(), u"      100.00");
-    EXPECT_EQ(form->Edit2->text(), u"     1100.00");
-    EXPECT_EQ(form->DBGrid1->model()->index(0, 3).data().toString(), u"1100.00");
-    EXPECT_EQ(form->DBGrid1->model()->headerData(1, Qt::Horizontal).toString(), u"Description");
-    EXPECT_TRUE(form->SpeedButton2->isVisible());
-    EXPECT_FALSE(form->SpeedButton3->isVisible());
-    form->SpeedButton2->click();
+    EXPECT_EQ(form->debitTotalEdit->text(), u"      100.00");
+    EXPECT_EQ(form->creditTotalEdit->text(), u"     1100.00");
+    EXPECT_EQ(form->accountsGrid->model()->index(0, 3).data().toString(), u"1100.00");
+    EXPECT_EQ(form->accountsGrid->model()->headerData(1, Qt::Horizontal).toString(),
+              u"Description");
+    EXPECT_TRUE(form->printMainSummaryButton->isVisible());
+    EXPECT_FALSE(form->printEmployeeSummaryButton->isVisible());
+    form->printMainSummaryButton->click();
     EXPECT_EQ(printed, QStringList{QStringLiteral("MAIN SALARY AND WAGE SUMMARY")});
     EXPECT_EQ(session().DialogKind, 0);
 }
@@ -58,10 +59,10 @@ TEST_F(SummaryFormTest, ShownForThePayRunItRunsTheSummary)
 TEST_F(SummaryFormTest, PlainItHidesTheEmployeeSteps)
 {
     auto form = showForm(0);
-    EXPECT_FALSE(form->Button1->isVisible());
-    EXPECT_FALSE(form->Button2->isVisible());
-    EXPECT_FALSE(form->SpeedButton2->isVisible());
-    EXPECT_TRUE(form->Edit1->text().isEmpty());
+    EXPECT_FALSE(form->nextButton->isVisible());
+    EXPECT_FALSE(form->previousButton->isVisible());
+    EXPECT_FALSE(form->printMainSummaryButton->isVisible());
+    EXPECT_TRUE(form->debitTotalEdit->text().isEmpty());
 }
 
 TEST_F(SummaryFormTest, PerEmployeeItStepsUntilPastTheRange)
@@ -72,16 +73,16 @@ TEST_F(SummaryFormTest, PerEmployeeItStepsUntilPastTheRange)
     auto form = showForm(1, 2);
 
     EXPECT_EQ(form->windowTitle(), u"EMPLOYEE SUMMARY");
-    EXPECT_TRUE(form->Label2->text().startsWith(u"From "));
-    EXPECT_EQ(form->Label4->text(), u"2");
-    EXPECT_EQ(form->Label3->text(), u"Botha P");
-    EXPECT_FALSE(form->SpeedButton1->isVisible());
-    EXPECT_FALSE(form->DBNavigator1->isVisible());
-    EXPECT_TRUE(form->Button1->isVisible());
-    form->SpeedButton3->click();
+    EXPECT_TRUE(form->periodRangeLabel->text().startsWith(u"From "));
+    EXPECT_EQ(form->employeeNumberLabel->text(), u"2");
+    EXPECT_EQ(form->employeeNameLabel->text(), u"Botha P");
+    EXPECT_FALSE(form->runSummaryButton->isVisible());
+    EXPECT_FALSE(form->accountsNavigator->isVisible());
+    EXPECT_TRUE(form->nextButton->isVisible());
+    form->printEmployeeSummaryButton->click();
     EXPECT_EQ(printed, QStringList{QStringLiteral("EMPLOYEE SALARY/WAGE SUMMARY")});
 
-    form->Button1->click();
+    form->nextButton->click();
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(form->result(), QDialog::Accepted);
 }
@@ -96,10 +97,10 @@ TEST(CashBreakdownForm, ShowsTheCountsRightAlignedInFive)
     CashBreakdownForm form(*payroll.fixture.session, *payroll.fixture.data);
 
     EXPECT_EQ(form.windowTitle(), u"Kleingeld");
-    EXPECT_EQ(form.Edits[4]->text(), u"   35");
-    EXPECT_EQ(form.Edits[0]->text(), u"    0");
-    EXPECT_EQ(form.DBGrid1->model()->rowCount(), 1);
-    EXPECT_EQ(form.DBGrid1->model()->index(0, 0).data().toString(), u"350.00");
+    EXPECT_EQ(form.countEdits[4]->text(), u"   35");
+    EXPECT_EQ(form.countEdits[0]->text(), u"    0");
+    EXPECT_EQ(form.envelopeChangeGrid->model()->rowCount(), 1);
+    EXPECT_EQ(form.envelopeChangeGrid->model()->index(0, 0).data().toString(), u"350.00");
 }
 
 } // namespace

@@ -92,7 +92,7 @@ void ProcessingWizardForm::showPeriodSummary()
     {
         SummaryForm summary(session_, data_, preview_, this);
         session_.DialogKind = PeriodSummaryRun;
-        summary.SpeedButton1Click();
+        summary.runSummary();
     }
     const PeriodTotals &totals = session_.periodTotals;
     writeEmpHandOver(empHandOverFolder(session_), empHandOverOf(totals),

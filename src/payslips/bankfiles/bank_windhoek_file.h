@@ -1,6 +1,6 @@
 // The two Bank Windhoek writers: the EPAC fixed-width import file ("Create
-// EPAC import file" on "Bank Windhoek", BitBtn18Click) and the EPAC XML
-// payment file (the same caption on "Bank Windhoek 2", BitBtn37Click), both in
+// EPAC import file" on "Bank Windhoek") and the EPAC XML
+// payment file (the same caption on "Bank Windhoek 2"), both in
 // the open payroll's folder whatever the name typed.
 #pragma once
 

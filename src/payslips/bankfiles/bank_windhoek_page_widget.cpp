@@ -29,13 +29,13 @@ BankWindhoekPageWidget::BankWindhoekPageWidget(Session &session, DataModule &dat
                        QStringLiteral("Reference on Worker Statement"), {});
     FileName = addBox(form, this, QStringLiteral("FileName"),
                       QStringLiteral("Filename : eg SalaryAug2019"), {});
-    BitBtn18 = addStepButton(
-        this, QStringLiteral("BitBtn18"), QStringLiteral("Create EPAC import file"), moveSheet,
-        [this, &session, &data, totals] {
+    createEpacFileButton = addStepButton(
+        this, QStringLiteral("createEpacFileButton"), QStringLiteral("Create EPAC import file"),
+        moveSheet, [this, &session, &data, totals] {
             writeEpacFile(session, data, boxes(),
                           [totals](const PaymentBatch &batch) { totals.showTotals(batch); });
         });
-    addButtonColumn(this, {BitBtn18});
+    addButtonColumn(this, {createEpacFileButton});
 }
 
 EpacBoxes BankWindhoekPageWidget::boxes() const

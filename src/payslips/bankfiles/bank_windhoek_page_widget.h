@@ -21,7 +21,7 @@ public:
     QDateEdit *PaymentDate;
     QLineEdit *Reference;
     QLineEdit *FileName;
-    QPushButton *BitBtn18; // "Create EPAC import file"
+    QPushButton *createEpacFileButton; // "Create EPAC import file"
 };
 
 } // namespace velder

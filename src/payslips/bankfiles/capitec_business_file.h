@@ -1,5 +1,5 @@
 // Capitec's batch payment file for its business banking ("Create Capitec
-// Batch Payment File", SpeedButton43Click): one line of six comma-separated
+// Batch Payment File"): one line of six comma-separated
 // fields per transfer, no header.
 #pragma once
 

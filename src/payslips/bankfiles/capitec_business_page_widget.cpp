@@ -21,10 +21,11 @@ CapitecBusinessPageWidget::CapitecBusinessPageWidget(Session &session, DataModul
         box->setMaxLength(CapitecBusinessTextLength);
     FileName = addBox(form, this, QStringLiteral("FileName"), QStringLiteral("File name :"),
                       QStringLiteral("CapitecBusiness.txt"));
-    SpeedButton43 = addStepButton(
-        this, QStringLiteral("SpeedButton43"), QStringLiteral("Create Capitec Batch Payment File"),
-        moveSheet, [this, &session, &data] { writeCapitecBusinessFile(session, data, boxes()); });
-    addButtonColumn(this, {SpeedButton43});
+    createBatchFileButton = addStepButton(
+        this, QStringLiteral("createBatchFileButton"),
+        QStringLiteral("Create Capitec Batch Payment File"), moveSheet,
+        [this, &session, &data] { writeCapitecBusinessFile(session, data, boxes()); });
+    addButtonColumn(this, {createBatchFileButton});
 }
 
 CapitecBusinessBoxes CapitecBusinessPageWidget::boxes() const

@@ -17,7 +17,7 @@ public:
     QLineEdit *WorkerStatement;
     QLineEdit *EmployerReference;
     QLineEdit *FileName;
-    QPushButton *SpeedButton43; // "Create Capitec Batch Payment File"
+    QPushButton *createBatchFileButton; // "Create Capitec Batch Payment File"
 };
 
 } // namespace velder

@@ -1,5 +1,5 @@
-// The Capitec import file writer ("Create Capitec Import file",
-// SpeedButton55Click) into the file named on the "Capitec Bank" sub-page.
+// The Capitec import file writer ("Create Capitec Import file") into the file named on the "Capitec
+// Bank" sub-page.
 #pragma once
 
 #include "payslips/bankfiles/capitec_records.h"

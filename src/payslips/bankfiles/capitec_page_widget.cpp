@@ -34,13 +34,13 @@ CapitecPageWidget::CapitecPageWidget(Session &session, DataModule &data,
                QStringLiteral("Employer Reference :"), QStringLiteral("MAY SALARIES"));
     FileName = addBox(form, this, QStringLiteral("FileName"), QStringLiteral("File name :"),
                       QStringLiteral("Capitec.txt"));
-    SpeedButton55 = addStepButton(
-        this, QStringLiteral("SpeedButton55"), QStringLiteral("Create Capitec Import file"),
-        moveSheet, [this, &session, &data, totals] {
+    createImportFileButton = addStepButton(
+        this, QStringLiteral("createImportFileButton"),
+        QStringLiteral("Create Capitec Import file"), moveSheet, [this, &session, &data, totals] {
             writeCapitecFile(session, data, boxes(),
                              [totals](const PaymentBatch &batch) { totals.showTotals(batch); });
         });
-    addButtonColumn(this, {SpeedButton55});
+    addButtonColumn(this, {createImportFileButton});
 }
 
 CapitecBoxes CapitecPageWidget::boxes() const

@@ -24,7 +24,7 @@ public:
     QLineEdit *Description;
     QLineEdit *EmployerReference;
     QLineEdit *FileName;
-    QPushButton *SpeedButton55; // "Create Capitec Import file"
+    QPushButton *createImportFileButton; // "Create Capitec Import file"
 };
 
 } // namespace velder

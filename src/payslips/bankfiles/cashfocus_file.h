@@ -1,6 +1,6 @@
 // The writers and checks of the "ABSA Bank - Cashfocus" sub-page: "Create
-// Cashfocus file" (BitBtn24Click) and "Business Integrator Online"
-// (BitBtn8Click) write the file named in "Lêer naam"; "CheckA" lists the
+// Cashfocus file" and "Business Integrator Online"
+// write the file named in "Lêer naam"; "CheckA" lists the
 // Cashfocus records of the paid rows and "CheckC" / "CheckD" the current
 // employee's, without a file.
 #pragma once

@@ -44,22 +44,23 @@ CashfocusPageWidget::CashfocusPageWidget(Session &session, DataModule &data,
     const auto writer = [this, &session, &data](AbsaFileKind kind) {
         return [this, &session, &data, kind] { writeAbsaFile(session, data, boxes(), kind); };
     };
-    BitBtn24 =
-        addStepButton(this, QStringLiteral("BitBtn24"), QStringLiteral("Create Cashfocus file"),
-                      moveSheet, writer(AbsaFileKind::Cashfocus));
-    BitBtn8 =
-        addStepButton(this, QStringLiteral("BitBtn8"), QStringLiteral("Business Integrator Online"),
-                      moveSheet, writer(AbsaFileKind::Integrator));
-    SpeedButton5 = addStepButton(this, QStringLiteral("SpeedButton5"), QStringLiteral("CheckA"),
+    createCashfocusFileButton = addStepButton(this, QStringLiteral("createCashfocusFileButton"),
+                                              QStringLiteral("Create Cashfocus file"), moveSheet,
+                                              writer(AbsaFileKind::Cashfocus));
+    businessIntegratorButton = addStepButton(this, QStringLiteral("businessIntegratorButton"),
+                                             QStringLiteral("Business Integrator Online"),
+                                             moveSheet, writer(AbsaFileKind::Integrator));
+    checkAButton = addStepButton(this, QStringLiteral("checkAButton"), QStringLiteral("CheckA"),
                                  moveSheet, [this] { checkAll(); });
-    SpeedButton5->setToolTip(QStringLiteral("Write to memo and not to file"));
-    SpeedButton19 = addStepButton(this, QStringLiteral("SpeedButton19"), QStringLiteral("CheckC"),
-                                  moveSheet, [this] { checkCurrent(false); });
-    SpeedButton19->setToolTip(QStringLiteral("Check current employee"));
+    checkAButton->setToolTip(QStringLiteral("Write to memo and not to file"));
+    checkCButton = addStepButton(this, QStringLiteral("checkCButton"), QStringLiteral("CheckC"),
+                                 moveSheet, [this] { checkCurrent(false); });
+    checkCButton->setToolTip(QStringLiteral("Check current employee"));
     ButtonX = addStepButton(this, QStringLiteral("ButtonX"), QStringLiteral("CheckD"), moveSheet,
                             [this] { checkCurrent(true); });
     auto *buttons = new QVBoxLayout;
-    for (QPushButton *each : {BitBtn24, BitBtn8, SpeedButton5, SpeedButton19, ButtonX})
+    for (QPushButton *each :
+         {createCashfocusFileButton, businessIntegratorButton, checkAButton, checkCButton, ButtonX})
         buttons->addWidget(each);
     buttons->addStretch();
     layout->addLayout(buttons);

@@ -23,11 +23,11 @@ public:
     QLineEdit *FileName;    // "Lêer naam"
     QPlainTextEdit *Memo;
     QProgressBar *Progress;
-    QPushButton *BitBtn24;      // "Create Cashfocus file"
-    QPushButton *BitBtn8;       // "Business Integrator Online"
-    QPushButton *SpeedButton5;  // "CheckA"
-    QPushButton *SpeedButton19; // "CheckC"
-    QPushButton *ButtonX;       // "CheckD"
+    QPushButton *createCashfocusFileButton; // "Create Cashfocus file"
+    QPushButton *businessIntegratorButton;  // "Business Integrator Online"
+    QPushButton *checkAButton;              // "CheckA"
+    QPushButton *checkCButton;              // "CheckC"
+    QPushButton *ButtonX;                   // "CheckD"
 
 private:
     void checkAll();

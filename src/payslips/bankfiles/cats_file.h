@@ -1,5 +1,5 @@
-// The single-payroll CATS file ("Create Cats file", BitBtn25Click) and the
-// NAMPAY SSVS file ("Create NAMPAY SSVS", BitBtn20Click): "SB", one "SD" per
+// The single-payroll CATS file ("Create Cats file") and the
+// NAMPAY SSVS file ("Create NAMPAY SSVS"): "SB", one "SD" per
 // bank-transfer row numbered from 1, "SC" debiting the company's account,
 // "ST" with the count and the total, in the file named in the sub-page.
 #pragma once

@@ -22,7 +22,7 @@ CatsPageWidget::CatsPageWidget(Session &session, DataModule &data, RunOverPayShe
     auto *layout = new QHBoxLayout(this);
     auto *form = new QFormLayout;
     Boxes = addTransferBoxes(form, this, session.now().date(), QStringLiteral("Cats.txt"));
-    Boxes.CompanyReference->setObjectName(QStringLiteral("Edit19"));
+    Boxes.CompanyReference->setObjectName(QStringLiteral("companyReferenceEdit"));
     form->addRow(new QLabel(QStringLiteral("# - Required for NAMPAY"), this));
     PispCode = addBox(form, this, QStringLiteral("PispCode"), QStringLiteral("#PISP Code"),
                       QStringLiteral("XX"));
@@ -43,17 +43,20 @@ CatsPageWidget::CatsPageWidget(Session &session, DataModule &data, RunOverPayShe
             runMasterBatchStep(session_, data_, boxes(), step, showTotals);
         };
     };
-    BitBtn25 = button(QStringLiteral("BitBtn25"), QStringLiteral("Create Cats file"),
-                      cats(CatsDetailKind::Cats));
-    BitBtn20 = button(QStringLiteral("BitBtn20"), QStringLiteral("Create NAMPAY SSVS"),
-                      cats(CatsDetailKind::Nampay));
-    BitBtn11 = button(QStringLiteral("BitBtn11"), QStringLiteral("Create Master File"),
-                      master(MasterBatchStep::Create));
-    BitBtn12 = button(QStringLiteral("BitBtn12"), QStringLiteral("Add Company "),
-                      master(MasterBatchStep::AddCompany));
-    BitBtn14 = button(QStringLiteral("BitBtn14"), QStringLiteral("Add Company + Finalize Batch"),
-                      master(MasterBatchStep::AddAndFinalise));
-    for (QPushButton *each : {BitBtn25, BitBtn20, BitBtn11, BitBtn12, BitBtn14})
+    createCatsFileButton = button(QStringLiteral("createCatsFileButton"),
+                                  QStringLiteral("Create Cats file"), cats(CatsDetailKind::Cats));
+    createNampayButton = button(QStringLiteral("createNampayButton"),
+                                QStringLiteral("Create NAMPAY SSVS"), cats(CatsDetailKind::Nampay));
+    createMasterFileButton =
+        button(QStringLiteral("createMasterFileButton"), QStringLiteral("Create Master File"),
+               master(MasterBatchStep::Create));
+    addCompanyButton = button(QStringLiteral("addCompanyButton"), QStringLiteral("Add Company "),
+                              master(MasterBatchStep::AddCompany));
+    addCompanyAndFinalizeButton = button(QStringLiteral("addCompanyAndFinalizeButton"),
+                                         QStringLiteral("Add Company + Finalize Batch"),
+                                         master(MasterBatchStep::AddAndFinalise));
+    for (QPushButton *each : {createCatsFileButton, createNampayButton, createMasterFileButton,
+                              addCompanyButton, addCompanyAndFinalizeButton})
         buttons->addWidget(each);
     buttons->addStretch();
     layout->addLayout(buttons);

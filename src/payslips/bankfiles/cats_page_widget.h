@@ -30,11 +30,11 @@ public:
     QLineEdit *PispCode;
     QLineEdit *ShortName;
     QLineEdit *TrackingPeriod;
-    QPushButton *BitBtn25; // "Create Cats file"
-    QPushButton *BitBtn20; // "Create NAMPAY SSVS"
-    QPushButton *BitBtn11; // "Create Master File"
-    QPushButton *BitBtn12; // "Add Company "
-    QPushButton *BitBtn14; // "Add Company + Finalize Batch"
+    QPushButton *createCatsFileButton;        // "Create Cats file"
+    QPushButton *createNampayButton;          // "Create NAMPAY SSVS"
+    QPushButton *createMasterFileButton;      // "Create Master File"
+    QPushButton *addCompanyButton;            // "Add Company "
+    QPushButton *addCompanyAndFinalizeButton; // "Add Company + Finalize Batch"
 
 private:
     QPushButton *button(const QString &name, const QString &caption,

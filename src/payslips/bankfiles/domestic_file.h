@@ -1,6 +1,5 @@
-// The Business Online domestic payments file ("Create Domestic file",
-// BitBtn7Click): header, one detail record per bank-transfer row, trailer,
-// in the file named in the "Standard BankDomestic" sub-page.
+// The Business Online domestic payments file ("Create Domestic file"): header, one detail record
+// per bank-transfer row, trailer, in the file named in the "Standard BankDomestic" sub-page.
 #pragma once
 
 #include "payslips/bankfiles/domestic_records.h"

@@ -29,8 +29,8 @@ QComboBox *list(QFormLayout *form, QWidget *parent, const QString &name, const Q
 
 } // namespace
 
-DomesticPageWidget::DomesticPageWidget(Session &session, DataModule &data, RunOverPaySheet moveSheet,
-                                       QWidget *parent)
+DomesticPageWidget::DomesticPageWidget(Session &session, DataModule &data,
+                                       RunOverPaySheet moveSheet, QWidget *parent)
     : QWidget(parent)
 {
     auto *layout = new QHBoxLayout(this);
@@ -55,16 +55,17 @@ DomesticPageWidget::DomesticPageWidget(Session &session, DataModule &data, RunOv
                          QStringLiteral("1"));
     layout->addLayout(form, 1);
 
-    BitBtn7 = new QPushButton(QStringLiteral("Create Domestic file"), this);
-    BitBtn7->setObjectName(QStringLiteral("BitBtn7"));
-    connect(BitBtn7, &QPushButton::clicked, this, [this, &session, &data, moveSheet] {
-        moveSheet([&] {
-            writeDomesticFile(session, data, boxes(),
-                              [this](const PaymentBatch &batch) { Boxes.showTotals(batch); });
+    createDomesticFileButton = new QPushButton(QStringLiteral("Create Domestic file"), this);
+    createDomesticFileButton->setObjectName(QStringLiteral("createDomesticFileButton"));
+    connect(
+        createDomesticFileButton, &QPushButton::clicked, this, [this, &session, &data, moveSheet] {
+            moveSheet([&] {
+                writeDomesticFile(session, data, boxes(),
+                                  [this](const PaymentBatch &batch) { Boxes.showTotals(batch); });
+            });
         });
-    });
     auto *buttons = new QVBoxLayout;
-    buttons->addWidget(BitBtn7);
+    buttons->addWidget(createDomesticFileButton);
     buttons->addStretch();
     layout->addLayout(buttons);
 }

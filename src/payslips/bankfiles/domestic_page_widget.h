@@ -24,7 +24,7 @@ public:
     QLineEdit *PaymentMethod;
     QComboBox *RtgsIndicator; // a blank or "Y"; starts on the blank
     QLineEdit *AccountType;
-    QPushButton *BitBtn7; // "Create Domestic file"
+    QPushButton *createDomesticFileButton; // "Create Domestic file"
 };
 
 } // namespace velder

@@ -22,17 +22,18 @@ EpacXmlPageWidget::EpacXmlPageWidget(Session &session, DataModule &data,
     PaymentDate = addDateBox(form, this, QStringLiteral("PaymentDate"),
                              QStringLiteral("Payment Date"), session.now().date());
     std::array<QString, 5> &kept = *keys.bankWindhoekEdits;
-    FileName = addKeyBox(form, this, QStringLiteral("Edit2"),
+    FileName = addKeyBox(form, this, QStringLiteral("fileNameEdit"),
                          QStringLiteral("Filename : eg SalaryAug2019"), &kept[0]);
-    SourceReference = addKeyBox(form, this, QStringLiteral("Edit3"),
+    SourceReference = addKeyBox(form, this, QStringLiteral("sourceReferenceEdit"),
                                 QStringLiteral("Source Ref (TxId):"), &kept[1]);
-    BicCode = addKeyBox(form, this, QStringLiteral("Edit4"), QStringLiteral("BIC Code:"), &kept[2]);
-    EmployeeReference = addKeyBox(form, this, QStringLiteral("Edit5"),
+    BicCode =
+        addKeyBox(form, this, QStringLiteral("bicCodeEdit"), QStringLiteral("BIC Code:"), &kept[2]);
+    EmployeeReference = addKeyBox(form, this, QStringLiteral("employeeReferenceEdit"),
                                   QStringLiteral("Employee Bank Ref:"), &kept[3]);
-    OwnReference =
-        addKeyBox(form, this, QStringLiteral("Edit7"), QStringLiteral("Own Ref:"), &kept[4]);
+    OwnReference = addKeyBox(form, this, QStringLiteral("ownReferenceEdit"),
+                             QStringLiteral("Own Ref:"), &kept[4]);
     BatchBooking = new QComboBox(this);
-    BatchBooking->setObjectName(QStringLiteral("Combobox1"));
+    BatchBooking->setObjectName(QStringLiteral("batchBookingList"));
     BatchBooking->addItems({QStringLiteral("Single"), QStringLiteral("Consolidated")});
     int *booking = keys.bankWindhoekBooking;
     if (*booking < 0 || *booking >= BatchBooking->count())
@@ -41,10 +42,10 @@ EpacXmlPageWidget::EpacXmlPageWidget(Session &session, DataModule &data,
     connect(BatchBooking, &QComboBox::currentIndexChanged, this,
             [booking](int index) { *booking = index; });
     form->addRow(QStringLiteral("Btchbookg:"), BatchBooking);
-    BitBtn37 = addStepButton(this, QStringLiteral("BitBtn37"),
-                             QStringLiteral("Create EPAC import file"), moveSheet,
-                             [this, &session, &data] { writeEpacXmlFile(session, data, boxes()); });
-    addButtonColumn(this, {BitBtn37});
+    createEpacFileButton = addStepButton(
+        this, QStringLiteral("createEpacFileButton"), QStringLiteral("Create EPAC import file"),
+        moveSheet, [this, &session, &data] { writeEpacXmlFile(session, data, boxes()); });
+    addButtonColumn(this, {createEpacFileButton});
 }
 
 EpacXmlBoxes EpacXmlPageWidget::boxes() const

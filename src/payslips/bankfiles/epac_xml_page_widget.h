@@ -27,8 +27,8 @@ public:
     QLineEdit *BicCode;
     QLineEdit *EmployeeReference;
     QLineEdit *OwnReference;
-    QComboBox *BatchBooking; // "Single", "Consolidated"
-    QPushButton *BitBtn37;   // "Create EPAC import file"
+    QComboBox *BatchBooking;           // "Single", "Consolidated"
+    QPushButton *createEpacFileButton; // "Create EPAC import file"
 };
 
 } // namespace velder

@@ -1,6 +1,5 @@
 // eWallet's two comma-separated files: the Pro (registration) file ("eWallet
-// Create Pro File", Button12Click) and the payment file ("Payment File",
-// Button13Click).
+// Create Pro File") and the payment file ("Payment File").
 #pragma once
 
 #include "payslips/bankfiles/card_holders.h"

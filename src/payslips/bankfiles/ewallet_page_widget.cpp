@@ -33,13 +33,13 @@ EWalletPageWidget::EWalletPageWidget(Session &session, DataModule &data,
     Subject = addBox(form, this, QStringLiteral("Subject"), QStringLiteral("Subject"), {});
     form->addRow(new QLabel(
         QStringLiteral("Pin number for cellphone = Bank Account number = card number"), this));
-    Button12 = addStepButton(
-        this, QStringLiteral("Button12"), QStringLiteral("eWallet Create Pro File"), moveSheet,
-        [this, &session, &data] { writeEWalletProFile(session, data, boxes()); });
-    Button13 =
-        addStepButton(this, QStringLiteral("Button13"), QStringLiteral("Payment File"), moveSheet,
-                      [this, &session, &data] { writeEWalletPaymentFile(session, data, boxes()); });
-    addButtonColumn(this, {Button12, Button13});
+    createProFileButton = addStepButton(
+        this, QStringLiteral("createProFileButton"), QStringLiteral("eWallet Create Pro File"),
+        moveSheet, [this, &session, &data] { writeEWalletProFile(session, data, boxes()); });
+    paymentFileButton = addStepButton(
+        this, QStringLiteral("paymentFileButton"), QStringLiteral("Payment File"), moveSheet,
+        [this, &session, &data] { writeEWalletPaymentFile(session, data, boxes()); });
+    addButtonColumn(this, {createProFileButton, paymentFileButton});
 }
 
 EWalletBoxes EWalletPageWidget::boxes() const

@@ -16,15 +16,15 @@ public:
 
     EWalletBoxes boxes() const;
 
-    QComboBox *PayToCellphone;     // "Pay to Cellphone": "Y", "N"
-    QLineEdit *PinMailerNumber;    // "Pin Mailer Number"
-    QLineEdit *ProFileName;        // "Pro File name"
-    QLineEdit *PaymentFileName;    // "Payment File name"
-    QLineEdit *CompanyReference;   // "Company Reference"
-    QLineEdit *RecipientReference; // "Recipient Reference"
-    QLineEdit *Subject;            // "Subject", written to no file
-    QPushButton *Button12;         // "eWallet Create Pro File"
-    QPushButton *Button13;         // "Payment File"
+    QComboBox *PayToCellphone;        // "Pay to Cellphone": "Y", "N"
+    QLineEdit *PinMailerNumber;       // "Pin Mailer Number"
+    QLineEdit *ProFileName;           // "Pro File name"
+    QLineEdit *PaymentFileName;       // "Payment File name"
+    QLineEdit *CompanyReference;      // "Company Reference"
+    QLineEdit *RecipientReference;    // "Recipient Reference"
+    QLineEdit *Subject;               // "Subject", written to no file
+    QPushButton *createProFileButton; // "eWallet Create Pro File"
+    QPushButton *paymentFileButton;   // "Payment File"
 };
 
 } // namespace velder

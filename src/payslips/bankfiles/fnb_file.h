@@ -1,7 +1,7 @@
 // The three FNB writers of the "FNB" sub-page: "Create FNB offline capture
-// Import file  in PACS" (SpeedButton20Click), "Create FNB offline capture
-// Import file - Enterprise" (BitBtn46Click) and "ACB File - Online Banking
-// Enterprise" (BitBtn6Click), all into the file named on the sub-page.
+// Import file  in PACS", "Create FNB offline capture
+// Import file - Enterprise" and "ACB File - Online Banking
+// Enterprise", all into the file named on the sub-page.
 #pragma once
 
 #include "payslips/bankfiles/fnb_records.h"

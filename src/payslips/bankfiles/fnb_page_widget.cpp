@@ -49,17 +49,19 @@ FnbPageWidget::FnbPageWidget(Session &session, DataModule &data, const RunOverPa
     const auto writer = [this, &session, &data](FnbFileKind kind) {
         return [this, &session, &data, kind] { writeFnbFile(session, data, boxes(), kind); };
     };
-    SpeedButton20 = addStepButton(this, QStringLiteral("SpeedButton20"),
-                                  QStringLiteral("Create FNB offline capture Import file  in PACS"),
-                                  moveSheet, writer(FnbFileKind::Pacs));
-    BitBtn46 = addStepButton(this, QStringLiteral("BitBtn46"),
-                             QStringLiteral("Create FNB offline capture Import file - Enterprise"),
-                             moveSheet, writer(FnbFileKind::Enterprise));
-    BitBtn6 = addStepButton(this, QStringLiteral("BitBtn6"),
-                            QStringLiteral("ACB File - Online Banking Enterprise"), moveSheet,
-                            writer(FnbFileKind::Acb));
+    pacsFileButton =
+        addStepButton(this, QStringLiteral("pacsFileButton"),
+                      QStringLiteral("Create FNB offline capture Import file  in PACS"), moveSheet,
+                      writer(FnbFileKind::Pacs));
+    enterpriseFileButton =
+        addStepButton(this, QStringLiteral("enterpriseFileButton"),
+                      QStringLiteral("Create FNB offline capture Import file - Enterprise"),
+                      moveSheet, writer(FnbFileKind::Enterprise));
+    acbFileButton = addStepButton(this, QStringLiteral("acbFileButton"),
+                                  QStringLiteral("ACB File - Online Banking Enterprise"), moveSheet,
+                                  writer(FnbFileKind::Acb));
     auto *buttons = new QVBoxLayout;
-    for (QPushButton *each : {SpeedButton20, BitBtn46, BitBtn6})
+    for (QPushButton *each : {pacsFileButton, enterpriseFileButton, acbFileButton})
         buttons->addWidget(each);
     buttons->addStretch();
     layout->addLayout(buttons);

@@ -28,9 +28,9 @@ public:
     QLineEdit *RecipientReference;
     QComboBox *TypeOfService; // nothing chosen until the person chooses
     QLineEdit *FileName;
-    QPushButton *SpeedButton20; // "Create FNB offline capture Import file  in PACS"
-    QPushButton *BitBtn46;      // "Create FNB offline capture Import file - Enterprise"
-    QPushButton *BitBtn6;       // "ACB File - Online Banking Enterprise"
+    QPushButton *pacsFileButton;       // "Create FNB offline capture Import file  in PACS"
+    QPushButton *enterpriseFileButton; // "Create FNB offline capture Import file - Enterprise"
+    QPushButton *acbFileButton;        // "ACB File - Online Banking Enterprise"
 };
 
 } // namespace velder

@@ -1,9 +1,9 @@
 // The master batch: one CATS file in the data root that gathers the bank
-// transfers of several payrolls.  "Create Master File" (BitBtn11Click) starts
+// transfers of several payrolls.  "Create Master File" starts
 // "BankTransfer.txt" with its "SB" record and this payroll's "SD" records;
-// "Add Company " (BitBtn12Click), run from the next payroll, adds that
+// "Add Company ", run from the next payroll, adds that
 // payroll's "SD" records numbered on; "Add Company + Finalize Batch"
-// (BitBtn14Click) adds the last payroll's and closes the batch with an "SC"
+// adds the last payroll's and closes the batch with an "SC"
 // record debiting that company and an "ST" record over the whole batch.
 // Between the steps the data root's "RESET.INI" [OORPLASING] holds the
 // running count AANTAL and total TOTAAL.  A step that fails leaves the file

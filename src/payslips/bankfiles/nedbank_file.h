@@ -1,7 +1,6 @@
-// Nedbank's comma-separated payment file ("Create Nedbank CSV file",
-// BitBtn28Click): one line of nine fields per transfer, no header.  The
-// fields have fixed widths, so the line is a fixed layout with its commas in
-// fixed places.
+// Nedbank's comma-separated payment file ("Create Nedbank CSV file"): one line of nine fields per
+// transfer, no header.  The fields have fixed widths, so the line is a fixed layout with its commas
+// in fixed places.
 #pragma once
 
 #include "payslips/bankfiles/payment_file_writer.h"

@@ -25,10 +25,10 @@ NedbankPageWidget::NedbankPageWidget(Session &session, DataModule &data,
         addBox(form, this, QStringLiteral("EmployeeDescription"),
                QStringLiteral("Employee bank statement description"), QStringLiteral("Salary"));
     note("If the description is empty, the name of the company will be used.");
-    BitBtn28 = addStepButton(this, QStringLiteral("BitBtn28"),
-                             QStringLiteral("Create Nedbank CSV file"), moveSheet,
-                             [this, &session, &data] { writeNedbankFile(session, data, boxes()); });
-    addButtonColumn(this, {BitBtn28});
+    createCsvFileButton = addStepButton(
+        this, QStringLiteral("createCsvFileButton"), QStringLiteral("Create Nedbank CSV file"),
+        moveSheet, [this, &session, &data] { writeNedbankFile(session, data, boxes()); });
+    addButtonColumn(this, {createCsvFileButton});
 }
 
 NedbankBoxes NedbankPageWidget::boxes() const

@@ -17,7 +17,7 @@ public:
     QLineEdit *FileName;
     QLineEdit *CompanyDescription;
     QLineEdit *EmployeeDescription;
-    QPushButton *BitBtn28; // "Create Nedbank CSV file"
+    QPushButton *createCsvFileButton; // "Create Nedbank CSV file"
 };
 
 } // namespace velder

@@ -1,6 +1,5 @@
-// The PAYACCSYS file of the "PayAccSys" sub-page ("Create PayAccSys File",
-// BitBtn17Click): one line of six comma-separated fields per payment, no
-// header.
+// The PAYACCSYS file of the "PayAccSys" sub-page ("Create PayAccSys File"): one line of six
+// comma-separated fields per payment, no header.
 #pragma once
 
 #include "payslips/bankfiles/payment_file_writer.h"

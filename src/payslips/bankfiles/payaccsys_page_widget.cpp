@@ -34,14 +34,14 @@ PayAccSysPageWidget::PayAccSysPageWidget(Session &session, DataModule &data,
     });
     layout->addLayout(form, 1);
 
-    BitBtn17 = addStepButton(
-        this, QStringLiteral("BitBtn17"), QStringLiteral("Create PayAccSys File"), moveSheet,
-        [this, &session, &data] {
+    createFileButton = addStepButton(
+        this, QStringLiteral("createFileButton"), QStringLiteral("Create PayAccSys File"),
+        moveSheet, [this, &session, &data] {
             writePayAccSysFile(session, data, boxes(),
                                [this](const PaymentBatch &batch) { Boxes.showTotals(batch); });
         });
     auto *buttons = new QVBoxLayout;
-    buttons->addWidget(BitBtn17);
+    buttons->addWidget(createFileButton);
     buttons->addStretch();
     layout->addLayout(buttons);
 }

@@ -17,8 +17,8 @@ public:
     PayAccSysBoxes boxes() const;
 
     TransferBoxes Boxes;
-    QLineEdit *Reference;  // "Zimbabwe reference account", bound to Verw20
-    QPushButton *BitBtn17; // "Create PayAccSys File"
+    QLineEdit *Reference;          // "Zimbabwe reference account", bound to Verw20
+    QPushButton *createFileButton; // "Create PayAccSys File"
 
 protected:
     // The reference box shows the pay sheet's current employee.

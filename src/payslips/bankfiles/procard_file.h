@@ -1,7 +1,6 @@
 // Procard's two comma-separated files, both into the "File name" of the
-// "Procard" sub-page: the payment file ("Create Procard Payroll File",
-// Button10Click) and the card-holder file ("Create Procard Holder File",
-// Button11Click).
+// "Procard" sub-page: the payment file ("Create Procard Payroll File") and the card-holder file
+// ("Create Procard Holder File").
 #pragma once
 
 #include "payslips/bankfiles/card_holders.h"

@@ -17,13 +17,13 @@ ProcardPageWidget::ProcardPageWidget(Session &session, DataModule &data,
     FileName = addBox(form, this, QStringLiteral("FileName"), QStringLiteral("File name"),
                       QStringLiteral("WagesJul14.csv"));
     form->addRow(new QLabel(QStringLiteral("The file extention must be .csv"), this));
-    Button10 = addStepButton(
-        this, QStringLiteral("Button10"), QStringLiteral("Create Procard Payroll File"), moveSheet,
-        [this, &session, &data] { writeProcardPaymentFile(session, data, boxes()); });
-    Button11 = addStepButton(
-        this, QStringLiteral("Button11"), QStringLiteral("Create Procard Holder File"), moveSheet,
-        [this, &session, &data] { writeProcardHolderFile(session, data, boxes()); });
-    addButtonColumn(this, {Button10, Button11});
+    payrollFileButton = addStepButton(
+        this, QStringLiteral("payrollFileButton"), QStringLiteral("Create Procard Payroll File"),
+        moveSheet, [this, &session, &data] { writeProcardPaymentFile(session, data, boxes()); });
+    holderFileButton = addStepButton(
+        this, QStringLiteral("holderFileButton"), QStringLiteral("Create Procard Holder File"),
+        moveSheet, [this, &session, &data] { writeProcardHolderFile(session, data, boxes()); });
+    addButtonColumn(this, {payrollFileButton, holderFileButton});
 }
 
 ProcardBoxes ProcardPageWidget::boxes() const

@@ -14,10 +14,10 @@ public:
 
     ProcardBoxes boxes() const;
 
-    QLineEdit *Description; // "Employee bank statement description"
-    QLineEdit *FileName;    // "File name"
-    QPushButton *Button10;  // "Create Procard Payroll File"
-    QPushButton *Button11;  // "Create Procard Holder File"
+    QLineEdit *Description;         // "Employee bank statement description"
+    QLineEdit *FileName;            // "File name"
+    QPushButton *payrollFileButton; // "Create Procard Payroll File"
+    QPushButton *holderFileButton;  // "Create Procard Holder File"
 };
 
 } // namespace velder

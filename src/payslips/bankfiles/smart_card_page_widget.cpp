@@ -56,9 +56,10 @@ QWidget *SmartCardPageWidget::walletSetup(Session &session, DataModule &data)
             });
         });
     layout->addWidget(Navigator);
-    BitBtn26 = new QPushButton(QStringLiteral("Transfer current setup to all employees"), page);
-    BitBtn26->setObjectName(QStringLiteral("BitBtn26"));
-    connect(BitBtn26, &QPushButton::clicked, this, [this, &session, &data] {
+    transferSetupButton =
+        new QPushButton(QStringLiteral("Transfer current setup to all employees"), page);
+    transferSetupButton->setObjectName(QStringLiteral("transferSetupButton"));
+    connect(transferSetupButton, &QPushButton::clicked, this, [this, &session, &data] {
         showingErrors(session.prompt, [this, &session, &data] {
             if (transferWalletSetup(session, data)) {
                 data.employees.refresh();
@@ -66,7 +67,7 @@ QWidget *SmartCardPageWidget::walletSetup(Session &session, DataModule &data)
             }
         });
     });
-    layout->addWidget(BitBtn26);
+    layout->addWidget(transferSetupButton);
     layout->addStretch();
     return page;
 }
@@ -81,11 +82,11 @@ QWidget *SmartCardPageWidget::exportPage(Session &session, DataModule &data,
     auto *extension = new QLineEdit(QStringLiteral("csv"), page);
     extension->setReadOnly(true);
     form->addRow(QString(), extension);
-    BitBtn27 = addStepButton(
-        page, QStringLiteral("BitBtn27"), QStringLiteral("Create Smart Card export file"),
-        moveSheet,
+    createExportFileButton = addStepButton(
+        page, QStringLiteral("createExportFileButton"),
+        QStringLiteral("Create Smart Card export file"), moveSheet,
         [this, &session, &data] { writeSmartCardFile(session, data, FileName->text()); });
-    addButtonColumn(page, {BitBtn27});
+    addButtonColumn(page, {createExportFileButton});
     return page;
 }
 

@@ -24,10 +24,10 @@ public:
     QLabel *Employee; // number, full first names and surname
     // "Deduction 1" to "Deduction 10", bound to Verw11..Verw20.
     std::array<QComboBox *, 10> Wallets;
-    NavigatorWidget *Navigator; // over the pay sheet
-    QPushButton *BitBtn26;      // "Transfer current setup to all employees"
-    QLineEdit *FileName;        // "Filename", without its ".csv"
-    QPushButton *BitBtn27;      // "Create Smart Card export file"
+    NavigatorWidget *Navigator;          // over the pay sheet
+    QPushButton *transferSetupButton;    // "Transfer current setup to all employees"
+    QLineEdit *FileName;                 // "Filename", without its ".csv"
+    QPushButton *createExportFileButton; // "Create Smart Card export file"
 
 protected:
     // The setup shows the pay sheet's current employee.

@@ -59,7 +59,8 @@ QComboBox *rangeList(FieldEditors &range, const char *field,
 } // namespace
 
 EmailPayslipsForm::EmailPayslipsForm(Session &session, DataModule &data,
-                               const PdfPayslipServices &services, bool email, QWidget *parent)
+                                     const PdfPayslipServices &services, bool email,
+                                     QWidget *parent)
     : QDialog(parent), session_(session), data_(data), services_(services), email_(email),
       company_(data.company), paySheet_(data.paySheet), range_(data.company, session.prompt)
 {
@@ -71,16 +72,16 @@ EmailPayslipsForm::EmailPayslipsForm(Session &session, DataModule &data,
     ToLabel = new QLabel(QStringLiteral("To Employee :"), this);
     DBLookupComboBox5 = rangeList(range_, "EKlok", rows, this);
     SubjectLabel = new QLabel(QStringLiteral("EMail Subject :"), this);
-    Edit1 = new QLineEdit(this);
+    subjectEdit = new QLineEdit(this);
     BodyLabel = new QLabel(QStringLiteral("EMail Body :"), this);
-    Memo1 = new QPlainTextEdit(this);
-    Button1 = new QPushButton(QStringLiteral("Cancel"), this);
-    Button2 = new QPushButton(this);
-    Panel1 = new QLabel(QStringLiteral("Loading"), this);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setLineWidth(5);
-    Panel1->setAlignment(Qt::AlignCenter);
-    Panel1->hide();
+    bodyMemo = new QPlainTextEdit(this);
+    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    sendButton = new QPushButton(this);
+    loadingPanel = new QLabel(QStringLiteral("Loading"), this);
+    loadingPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    loadingPanel->setLineWidth(5);
+    loadingPanel->setAlignment(Qt::AlignCenter);
+    loadingPanel->hide();
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
     range_.read();
@@ -91,18 +92,18 @@ EmailPayslipsForm::EmailPayslipsForm(Session &session, DataModule &data,
     grid->addWidget(ToLabel, 1, 0);
     grid->addWidget(DBLookupComboBox5, 1, 1);
     grid->addWidget(SubjectLabel, 2, 0);
-    grid->addWidget(Edit1, 2, 1);
+    grid->addWidget(subjectEdit, 2, 1);
     grid->addWidget(BodyLabel, 3, 0, Qt::AlignTop);
-    grid->addWidget(Memo1, 3, 1);
+    grid->addWidget(bodyMemo, 3, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
+    buttons->addWidget(cancelButton);
+    buttons->addWidget(sendButton);
     grid->addLayout(buttons, 4, 0, 1, 2);
     grid->setRowStretch(3, 1);
 
-    connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Button2, &QPushButton::clicked, this, &EmailPayslipsForm::Button2Click);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(sendButton, &QPushButton::clicked, this, &EmailPayslipsForm::sendOrCreate);
     connect(Timer1, &QTimer::timeout, this, &EmailPayslipsForm::Timer1Timer);
     FormCreate();
 }
@@ -112,21 +113,22 @@ void EmailPayslipsForm::FormCreate()
     const FormShape &shape = email_ ? EmailShape : CreateShape;
     setWindowTitle(QString::fromLatin1(shape.caption));
     setFixedSize(shape.width, shape.height);
-    Button2->setText(QString::fromLatin1(shape.button));
+    sendButton->setText(QString::fromLatin1(shape.button));
     showMailFields(email_);
 }
 
 void EmailPayslipsForm::showMailFields(bool shown)
 {
-    for (QWidget *field : {static_cast<QWidget *>(SubjectLabel), static_cast<QWidget *>(Edit1),
-                           static_cast<QWidget *>(BodyLabel), static_cast<QWidget *>(Memo1)})
+    for (QWidget *field :
+         {static_cast<QWidget *>(SubjectLabel), static_cast<QWidget *>(subjectEdit),
+          static_cast<QWidget *>(BodyLabel), static_cast<QWidget *>(bodyMemo)})
         field->setVisible(shown);
 }
 
 void EmailPayslipsForm::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
-    Panel1->setGeometry(rect());
+    loadingPanel->setGeometry(rect());
 }
 
 void EmailPayslipsForm::Timer1Timer()
@@ -136,35 +138,35 @@ void EmailPayslipsForm::Timer1Timer()
                                                                   {"Loading..", "Loading..."},
                                                                   {"Loading...", "Loading"}};
     for (const auto &[from, to] : Steps)
-        if (Panel1->text() == QLatin1String(from)) {
-            Panel1->setText(QString::fromLatin1(to));
+        if (loadingPanel->text() == QLatin1String(from)) {
+            loadingPanel->setText(QString::fromLatin1(to));
             return;
         }
 }
 
 void EmailPayslipsForm::ShowLoading()
 {
-    Panel1->raise();
+    loadingPanel->raise();
     FromLabel->hide();
     ToLabel->hide();
-    Panel1->show();
+    loadingPanel->show();
     Timer1->start();
 }
 
 void EmailPayslipsForm::HideLoading()
 {
-    Panel1->lower();
+    loadingPanel->lower();
     FromLabel->show();
     ToLabel->show();
-    Panel1->hide();
+    loadingPanel->hide();
     Timer1->stop();
 }
 
-void EmailPayslipsForm::Button2Click()
+void EmailPayslipsForm::sendOrCreate()
 {
     const MailSettings settings(session_.ProgramFolder, services_.secrets);
     PdfPayslipRun run(session_, data_, services_.transport, settings, writePositionedPdf);
-    const PdfPayslipJob job{email_, Edit1->text(), Memo1->toPlainText()};
+    const PdfPayslipJob job{email_, subjectEdit->text(), bodyMemo->toPlainText()};
     if (!showingErrors(session_.prompt, [this] { range_.post(); }) || !run.mailReady(job))
         return;
     if (email_) {
@@ -173,8 +175,7 @@ void EmailPayslipsForm::Button2Click()
     }
     ShowLoading();
     PdfPayslipOutcome outcome;
-    const bool ran =
-        showingErrors(session_.prompt, [&] { outcome = run.RunPayslips(job); });
+    const bool ran = showingErrors(session_.prompt, [&] { outcome = run.RunPayslips(job); });
     HideLoading();
     if (email_) {
         SubjectLabel->show();

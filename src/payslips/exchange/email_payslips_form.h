@@ -37,20 +37,20 @@ class EmailPayslipsForm : public QDialog {
 public:
     // `email`: the pay sheet's mode flag `PaySheetForm.Email`.
     EmailPayslipsForm(Session &session, DataModule &data, const PdfPayslipServices &services,
-                   bool email, QWidget *parent = nullptr);
+                      bool email, QWidget *parent = nullptr);
 
     QLabel *FromLabel;
     QComboBox *DBLookupComboBox4; // BKlok
     QLabel *ToLabel;
     QComboBox *DBLookupComboBox5; // EKlok
     QLabel *SubjectLabel;
-    QLineEdit *Edit1;
+    QLineEdit *subjectEdit;
     QLabel *BodyLabel;
-    QPlainTextEdit *Memo1;
-    QLabel *Panel1; // "Loading"
+    QPlainTextEdit *bodyMemo;
+    QLabel *loadingPanel; // "Loading"
     QTimer *Timer1;
-    QPushButton *Button1; // Cancel
-    QPushButton *Button2; // Send / Create
+    QPushButton *cancelButton; // Cancel
+    QPushButton *sendButton;   // Send / Create
 
     // The "Loading" caption's next step.
     void Timer1Timer();
@@ -60,7 +60,7 @@ protected:
 
 private:
     void FormCreate();
-    void Button2Click();
+    void sendOrCreate();
     void ShowLoading();
     void HideLoading();
     void showMailFields(bool shown);

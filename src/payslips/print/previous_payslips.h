@@ -38,7 +38,7 @@ struct PrevPayslipFormat {
 // The format of a `Koevert` value; any value not listed prints FR_PrevPayslip4.
 const PrevPayslipFormat &prevPayslipFormat(const QString &koevert);
 
-// `CDS_PrevPayslip` `Label18`..`Label27`: the marker beside earning lines 1..10.
+// The markers printed beside earning lines 1..10 of a previous payslip.
 std::array<QString, 10> prevPayslipMarkers(Table &accounts, bool marksMoney);
 
 inline const QString InvalidPeriodText = QStringLiteral("Period number and dates are invalid.");

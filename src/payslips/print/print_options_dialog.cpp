@@ -81,41 +81,44 @@ PrintOptionsDialog::PrintOptionsDialog(Session &session, DataModule &data, QWidg
     connect(PayGroupsCheck, &QCheckBox::clicked, this, &PrintOptionsDialog::payGroupsClicked);
     showSettings(readTextPrintSettings(session.PayrollFolder));
     showPrintDirect();
-    connect(KoevertList, &QComboBox::currentTextChanged, this, &PrintOptionsDialog::showPrintDirect);
+    connect(KoevertList, &QComboBox::currentTextChanged, this,
+            &PrintOptionsDialog::showPrintDirect);
 }
 
 QWidget *PrintOptionsDialog::buildTypeGroup()
 {
-    GroupBox1 = new QGroupBox(QStringLiteral("Pay sheet type"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    auto *layout = new QVBoxLayout(GroupBox1);
-    KoevertList = withRows(company_.comboBox(QStringLiteral("Koevert"), Formats, GroupBox1), 150);
-    BalancesCheck = new QCheckBox(QStringLiteral("Print A5 Text State Balances"), GroupBox1);
-    BandHeightEdit = new QLineEdit(GroupBox1);
+    paySheetTypeGroup = new QGroupBox(QStringLiteral("Pay sheet type"), this);
+    paySheetTypeGroup->setObjectName(QStringLiteral("paySheetTypeGroup"));
+    auto *layout = new QVBoxLayout(paySheetTypeGroup);
+    KoevertList =
+        withRows(company_.comboBox(QStringLiteral("Koevert"), Formats, paySheetTypeGroup), 150);
+    BalancesCheck =
+        new QCheckBox(QStringLiteral("Print A5 Text State Balances"), paySheetTypeGroup);
+    BandHeightEdit = new QLineEdit(paySheetTypeGroup);
     BandHeightEdit->setObjectName(QStringLiteral("BandHeightEdit"));
     auto *note = new QLabel(QStringLiteral("Spacing here only to do with \"2OPA4\" envelopes on "
                                            "a laser or ink printer. Represents a band height."),
-                            GroupBox1);
+                            paySheetTypeGroup);
     note->setWordWrap(true);
     for (QWidget *control :
          std::initializer_list<QWidget *>{KoevertList, BalancesCheck, BandHeightEdit, note})
         layout->addWidget(control);
-    return GroupBox1;
+    return paySheetTypeGroup;
 }
 
 QWidget *PrintOptionsDialog::buildPeriodGroup()
 {
-    GroupBox2 = new QGroupBox(QStringLiteral("Period"), this);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    auto *layout = new QVBoxLayout(GroupBox2);
+    periodGroup = new QGroupBox(QStringLiteral("Period"), this);
+    periodGroup->setObjectName(QStringLiteral("periodGroup"));
+    auto *layout = new QVBoxLayout(periodGroup);
     layout->addWidget(
-        new QLabel(QStringLiteral("Only current period envelopes are printed here"), GroupBox2));
-    PeriodList = withRows(
-        company_.lookupList(QStringLiteral("Periode"), periodLookupItems(data_.periods), GroupBox2),
-        400);
+        new QLabel(QStringLiteral("Only current period envelopes are printed here"), periodGroup));
+    PeriodList = withRows(company_.lookupList(QStringLiteral("Periode"),
+                                              periodLookupItems(data_.periods), periodGroup),
+                          400);
     PeriodList->setEnabled(false);
     layout->addWidget(PeriodList);
-    return GroupBox2;
+    return periodGroup;
 }
 
 QWidget *PrintOptionsDialog::buildRanges()
@@ -176,8 +179,8 @@ void PrintOptionsDialog::showSettings(const TextPrintSettings &settings)
 
 void PrintOptionsDialog::hideParts(const PrintOptionsParts &shown)
 {
-    GroupBox1->setVisible(shown.typeGroup);
-    GroupBox2->setVisible(shown.periodGroup);
+    paySheetTypeGroup->setVisible(shown.typeGroup);
+    periodGroup->setVisible(shown.periodGroup);
     printDirectAllowed_ = shown.printDirect;
     showPrintDirect();
 }

@@ -38,11 +38,11 @@ public:
     // The option row: empty unless "Accept" was pressed.
     const std::optional<PrintOptions> &options() const { return options_; }
 
-    QGroupBox *GroupBox1;
+    QGroupBox *paySheetTypeGroup;
     QComboBox *KoevertList;
     QCheckBox *BalancesCheck;
     QLineEdit *BandHeightEdit;
-    QGroupBox *GroupBox2;
+    QGroupBox *periodGroup;
     QComboBox *PeriodList;
     QComboBox *FirstTeamList;
     QComboBox *LastTeamList;

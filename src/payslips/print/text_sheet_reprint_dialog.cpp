@@ -26,13 +26,14 @@ QPushButton *namedButton(const char *name, const QString &caption, QWidget *pare
 
 } // namespace
 
-TextSheetReprintDialog::TextSheetReprintDialog(Session &session, PrinterPorts &ports, QWidget *parent)
+TextSheetReprintDialog::TextSheetReprintDialog(Session &session, PrinterPorts &ports,
+                                               QWidget *parent)
     : QDialog(parent), session_(session), ports_(ports)
 {
     setObjectName(QStringLiteral("HerdrukForm"));
     setWindowTitle(QStringLiteral("Herdruk Betaalstate"));
     auto *layout = new QVBoxLayout(this);
-    Label1 = new QLabel(QStringLiteral("Beskikbare betaalstaat geskiedenis"), this);
+    historyLabel = new QLabel(QStringLiteral("Beskikbare betaalstaat geskiedenis"), this);
     BSList = new QComboBox(this);
     BSList->setObjectName(QStringLiteral("BSList"));
     View = new QPlainTextEdit(this);
@@ -43,21 +44,24 @@ TextSheetReprintDialog::TextSheetReprintDialog(Session &session, PrinterPorts &p
     View->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     View->setFont(QFont(QStringLiteral("Monospace")));
     View->setMinimumSize(720, 420);
-    BitBtn1 = namedButton("BitBtn1", QStringLiteral("Druk alle betaalstate"), this);
-    BitBtn3 = namedButton("BitBtn3", QStringLiteral("Druk geselekteerde betaalstate"), this);
-    BitBtn2 = namedButton("BitBtn2", QStringLiteral("Voltooi"), this);
-    layout->addWidget(Label1);
+    printAllButton = namedButton("printAllButton", QStringLiteral("Druk alle betaalstate"), this);
+    printSelectedButton =
+        namedButton("printSelectedButton", QStringLiteral("Druk geselekteerde betaalstate"), this);
+    okButton = namedButton("okButton", QStringLiteral("Voltooi"), this);
+    layout->addWidget(historyLabel);
     layout->addWidget(BSList);
     layout->addWidget(View, 1);
     auto *buttons = new QHBoxLayout;
-    for (QPushButton *button : {BitBtn1, BitBtn3})
+    for (QPushButton *button : {printAllButton, printSelectedButton})
         buttons->addWidget(button);
     buttons->addStretch();
-    buttons->addWidget(BitBtn2);
+    buttons->addWidget(okButton);
     layout->addLayout(buttons);
-    connect(BitBtn1, &QPushButton::clicked, this, &TextSheetReprintDialog::BitBtn1Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TextSheetReprintDialog::BitBtn3Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::accept);
+    connect(printAllButton, &QPushButton::clicked, this,
+            &TextSheetReprintDialog::printAllPaySheets);
+    connect(printSelectedButton, &QPushButton::clicked, this,
+            &TextSheetReprintDialog::printSelectedPaySheets);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     if (session_.Eng)
         ToEng();
     showingErrors(session_.prompt,
@@ -70,10 +74,10 @@ TextSheetReprintDialog::TextSheetReprintDialog(Session &session, PrinterPorts &p
 void TextSheetReprintDialog::ToEng()
 {
     setWindowTitle(QStringLiteral("Reprint Pay Sheets"));
-    Label1->setText(QStringLiteral("Available Pay Sheet History"));
-    BitBtn1->setText(QStringLiteral("Print all current pay sheets"));
-    BitBtn3->setText(QStringLiteral("Print currently selected pay sheets"));
-    BitBtn2->setText(QStringLiteral("OK"));
+    historyLabel->setText(QStringLiteral("Available Pay Sheet History"));
+    printAllButton->setText(QStringLiteral("Print all current pay sheets"));
+    printSelectedButton->setText(QStringLiteral("Print currently selected pay sheets"));
+    okButton->setText(QStringLiteral("OK"));
 }
 
 // A file that cannot be read leaves the view as it was.
@@ -86,13 +90,13 @@ void TextSheetReprintDialog::BSListChange()
     });
 }
 
-void TextSheetReprintDialog::BitBtn1Click()
+void TextSheetReprintDialog::printAllPaySheets()
 {
     showingErrors(session_.prompt,
                   [this] { printSheetFile(session_, ports_, BSList->currentText()); });
 }
 
-void TextSheetReprintDialog::BitBtn3Click()
+void TextSheetReprintDialog::printSelectedPaySheets()
 {
     // The view's selection holds paragraph separators where the lines end.
     const QString selection =

@@ -20,18 +20,18 @@ class TextSheetReprintDialog : public QDialog {
 public:
     TextSheetReprintDialog(Session &session, PrinterPorts &ports, QWidget *parent = nullptr);
 
-    QLabel *Label1;
+    QLabel *historyLabel;
     QComboBox *BSList;
     QPlainTextEdit *View;
-    QPushButton *BitBtn1; // "Print all current pay sheets"
-    QPushButton *BitBtn3; // "Print currently selected pay sheets"
-    QPushButton *BitBtn2; // "OK"
+    QPushButton *printAllButton;      // "Print all current pay sheets"
+    QPushButton *printSelectedButton; // "Print currently selected pay sheets"
+    QPushButton *okButton;            // "OK"
 
 private:
     void ToEng();
     void BSListChange();
-    void BitBtn1Click();
-    void BitBtn3Click();
+    void printAllPaySheets();
+    void printSelectedPaySheets();
 
     Session &session_;
     PrinterPorts &ports_;

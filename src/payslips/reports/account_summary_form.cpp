@@ -10,30 +10,31 @@
 
 namespace velder {
 
-AccountSummaryForm::AccountSummaryForm(DataModule &data, AccountSummaryChoice choice, AccountSummary summary,
-                             ReportPreview preview, QWidget *parent)
+AccountSummaryForm::AccountSummaryForm(DataModule &data, AccountSummaryChoice choice,
+                                       AccountSummary summary, ReportPreview preview,
+                                       QWidget *parent)
     : QDialog(parent), data_(data), choice_(std::move(choice)), summary_(std::move(summary)),
       preview_(std::move(preview))
 {
     setWindowTitle(QStringLiteral("Summary per account"));
-    Label5 = new QLabel(choice_.heading, this);
-    Edit1 = new QLineEdit(QStringLiteral("%1").arg(centsText(summary_.total), 13), this);
-    Edit1->setReadOnly(true);
-    SpeedButton1 = new QPushButton(QStringLiteral("Print"), this);
+    headingLabel = new QLabel(choice_.heading, this);
+    totalEdit = new QLineEdit(QStringLiteral("%1").arg(centsText(summary_.total), 13), this);
+    totalEdit->setReadOnly(true);
+    printButton = new QPushButton(QStringLiteral("Print"), this);
     auto *close = new QPushButton(QStringLiteral("Close"), this);
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(SpeedButton1);
+    buttons->addWidget(printButton);
     buttons->addStretch();
     buttons->addWidget(close);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Label5);
-    layout->addWidget(Edit1);
+    layout->addWidget(headingLabel);
+    layout->addWidget(totalEdit);
     layout->addLayout(buttons);
-    connect(SpeedButton1, &QPushButton::clicked, this, &AccountSummaryForm::SpeedButton1Click);
+    connect(printButton, &QPushButton::clicked, this, &AccountSummaryForm::printSummary);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void AccountSummaryForm::SpeedButton1Click()
+void AccountSummaryForm::printSummary()
 {
     preview_(accountSummaryReport(data_, choice_, summary_));
 }

@@ -19,13 +19,13 @@ class AccountSummaryForm : public QDialog {
     Q_OBJECT
 public:
     AccountSummaryForm(DataModule &data, AccountSummaryChoice choice, AccountSummary summary,
-                  ReportPreview preview, QWidget *parent = nullptr);
+                       ReportPreview preview, QWidget *parent = nullptr);
 
-    QLabel *Label5;          // the heading
-    QLineEdit *Edit1;        // the total over every employee in range
-    QPushButton *SpeedButton1; // "Print"
+    QLabel *headingLabel;     // the heading
+    QLineEdit *totalEdit;     // the total over every employee in range
+    QPushButton *printButton; // "Print"
 
-    void SpeedButton1Click();
+    void printSummary();
 
 private:
     DataModule &data_;

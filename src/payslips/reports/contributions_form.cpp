@@ -19,7 +19,7 @@
 namespace velder {
 
 ContributionsForm::ContributionsForm(Session &session, DataModule &data, ReportPreview preview,
-                         QWidget *parent)
+                                     QWidget *parent)
     : QDialog(parent), session_(session), data_(data), preview_(std::move(preview)),
       pairsOpen_(data.contributions), accountsOpen_(data.accounts), model_(new GridModel(this)),
       pair_(data.contributions, session.prompt)
@@ -31,32 +31,35 @@ ContributionsForm::ContributionsForm(Session &session, DataModule &data, ReportP
                      {{QStringLiteral("Beskrywing"), QStringLiteral("Description")},
                       {QStringLiteral("Werkgewer Rekening"), QStringLiteral("Employer")},
                       {QStringLiteral("Werknemer Rekening"), QStringLiteral("Employee")}});
-    DBGrid1 = new RecordGridWidget(
+    contributionsGrid = new RecordGridWidget(
         model_, data.contributions,
-        [this](int row) { step([this, row] { pair_.moveWith([&] { data_.contributions.setRecNo(row); }); }); },
+        [this](int row) {
+            step([this, row] { pair_.moveWith([&] { data_.contributions.setRecNo(row); }); });
+        },
         this);
-    DBNavigator1 = makeNavigator();
+    contributionsNavigator = makeNavigator();
     const QList<FieldEditors::LookupItem> accounts = accountLookupItems(data.accounts);
     auto *boxes = new QFormLayout;
-    DBEdit1 = pair_.lineEdit(QStringLiteral("Beskrywing"), this);
+    descriptionEdit = pair_.lineEdit(QStringLiteral("Beskrywing"), this);
     DBLookupComboBox1 = pair_.lookupList(QStringLiteral("Werkgewer Rekening"), accounts, this);
     DBLookupComboBox2 = pair_.lookupList(QStringLiteral("Werknemer Rekening"), accounts, this);
-    boxes->addRow(QStringLiteral("Description"), DBEdit1);
+    boxes->addRow(QStringLiteral("Description"), descriptionEdit);
     boxes->addRow(QStringLiteral("Employer account"), DBLookupComboBox1);
     boxes->addRow(QStringLiteral("Employee account"), DBLookupComboBox2);
-    Button2 = new QPushButton(QStringLiteral("Print Contribution Report"), this);
-    Button1 = new QPushButton(QStringLiteral("Done"), this);
+    printReportButton = new QPushButton(QStringLiteral("Print Contribution Report"), this);
+    doneButton = new QPushButton(QStringLiteral("Done"), this);
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(Button2);
+    buttons->addWidget(printReportButton);
     buttons->addStretch();
-    buttons->addWidget(Button1);
+    buttons->addWidget(doneButton);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(DBNavigator1);
-    layout->addWidget(DBGrid1, 1);
+    layout->addWidget(contributionsNavigator);
+    layout->addWidget(contributionsGrid, 1);
     layout->addLayout(boxes);
     layout->addLayout(buttons);
-    connect(Button2, &QPushButton::clicked, this, &ContributionsForm::Button2Click);
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(printReportButton, &QPushButton::clicked, this,
+            &ContributionsForm::printContributionReport);
+    connect(doneButton, &QPushButton::clicked, this, &QDialog::accept);
     step([this] { pair_.first(); });
 }
 
@@ -96,10 +99,10 @@ void ContributionsForm::step(const std::function<void()> &action)
 {
     showingErrors(session_.prompt, action);
     model_->reload();
-    DBGrid1->showCurrent();
+    contributionsGrid->showCurrent();
 }
 
-void ContributionsForm::Button2Click()
+void ContributionsForm::printContributionReport()
 {
     showingErrors(session_.prompt, [this] {
         pair_.post();

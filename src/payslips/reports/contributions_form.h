@@ -27,17 +27,17 @@ class ContributionsForm : public QDialog {
 public:
     // `preview` shows the report; the program's preview when empty.
     ContributionsForm(Session &session, DataModule &data, ReportPreview preview = {},
-                QWidget *parent = nullptr);
+                      QWidget *parent = nullptr);
 
-    RecordGridWidget *DBGrid1;
-    NavigatorWidget *DBNavigator1;
-    QLineEdit *DBEdit1;           // Beskrywing
-    QComboBox *DBLookupComboBox1; // the employer's account
-    QComboBox *DBLookupComboBox2; // the employee's account
-    QPushButton *Button2;         // "Print Contribution Report"
-    QPushButton *Button1;         // "Done"
+    RecordGridWidget *contributionsGrid;
+    NavigatorWidget *contributionsNavigator;
+    QLineEdit *descriptionEdit;     // Beskrywing
+    QComboBox *DBLookupComboBox1;   // the employer's account
+    QComboBox *DBLookupComboBox2;   // the employee's account
+    QPushButton *printReportButton; // "Print Contribution Report"
+    QPushButton *doneButton;        // "Done"
 
-    void Button2Click();
+    void printContributionReport();
 
 private:
     NavigatorWidget *makeNavigator();

@@ -18,7 +18,7 @@ struct ReportOptionBoxes {
 // By `ReportKind` 1 to 6.
 ReportOptionBoxes reportOptionBoxes(int reportKind);
 
-// `Edit1Change` / `Edit2Change`: a whole number is stored in `BKlok` (or
+// Typing in the first or last employee's search box: a whole number is stored in `BKlok` (or
 // `EKlok`) of the company record and returned true; any other text changes nothing.
 enum class RangeEnd { First, Last };
 bool storeSearchedEmployee(DataModule &data, const QString &text, RangeEnd end);

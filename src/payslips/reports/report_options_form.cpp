@@ -29,7 +29,8 @@ namespace {
 FieldEditors::LookupItem employeeItem(Table &employees)
 {
     const QString number = employees.field("Nommer").asString();
-    return {number, number + QStringLiteral("  ") + employees.field("Van & voorletters").asString()};
+    return {number,
+            number + QStringLiteral("  ") + employees.field("Van & voorletters").asString()};
 }
 
 void colourByState(QWidget *box, bool enabled)
@@ -41,7 +42,8 @@ void colourByState(QWidget *box, bool enabled)
 
 } // namespace
 
-ReportOptionsForm::ReportOptionsForm(Session &session, DataModule &data, ReportPreview preview, QWidget *parent)
+ReportOptionsForm::ReportOptionsForm(Session &session, DataModule &data, ReportPreview preview,
+                                     QWidget *parent)
     : QDialog(parent), session_(session), data_(data), preview_(std::move(preview)),
       company_(data.company, session.prompt)
 {
@@ -51,13 +53,13 @@ ReportOptionsForm::ReportOptionsForm(Session &session, DataModule &data, ReportP
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(buildRanges());
     auto *buttons = new QHBoxLayout;
-    BitBtn1 = new QPushButton(QStringLiteral("&Generate report"), this);
-    BitBtn2 = new QPushButton(QStringLiteral("Close"), this);
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    generateReportButton = new QPushButton(QStringLiteral("&Generate report"), this);
+    closeButton = new QPushButton(QStringLiteral("Close"), this);
+    buttons->addWidget(generateReportButton);
+    buttons->addWidget(closeButton);
     layout->addLayout(buttons);
-    connect(BitBtn1, &QPushButton::clicked, this, &ReportOptionsForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(generateReportButton, &QPushButton::clicked, this, &ReportOptionsForm::generateReport);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
     enableByKind();
     company_.read();
 }
@@ -87,23 +89,23 @@ QWidget *ReportOptionsForm::buildRanges()
     }
     {
         ScopedOpen employeesOpen(data_.employees);
-        QFormLayout *form = pair(QStringLiteral(" Employees "), QStringLiteral("BKlok"),
-                                 QStringLiteral("EKlok"), lookupItems(data_.employees, employeeItem),
-                                 DBLookupComboBox3, DBLookupComboBox4);
-        Edit1 = new QLineEdit(panel);
-        Edit2 = new QLineEdit(panel);
-        form->addRow(QStringLiteral("From"), Edit1);
-        form->addRow(QStringLiteral("To"), Edit2);
+        QFormLayout *form =
+            pair(QStringLiteral(" Employees "), QStringLiteral("BKlok"), QStringLiteral("EKlok"),
+                 lookupItems(data_.employees, employeeItem), DBLookupComboBox3, DBLookupComboBox4);
+        firstEmployeeSearchEdit = new QLineEdit(panel);
+        lastEmployeeSearchEdit = new QLineEdit(panel);
+        form->addRow(QStringLiteral("From"), firstEmployeeSearchEdit);
+        form->addRow(QStringLiteral("To"), lastEmployeeSearchEdit);
     }
     {
         ScopedOpen accountsOpen(data_.accounts);
-        QFormLayout *form = pair(QStringLiteral(" Accounts "), QStringLiteral("BRek"),
-                                 QStringLiteral("ERek"), accountLookupItems(data_.accounts),
-                                 DBLookupComboBox5, DBLookupComboBox6);
-        CheckBox2 = new QCheckBox(QStringLiteral("Use other"), panel);
-        ComboBox1 = new QComboBox(panel);
-        ComboBox1->addItems(otherAccountChoices());
-        form->addRow(CheckBox2, ComboBox1);
+        QFormLayout *form =
+            pair(QStringLiteral(" Accounts "), QStringLiteral("BRek"), QStringLiteral("ERek"),
+                 accountLookupItems(data_.accounts), DBLookupComboBox5, DBLookupComboBox6);
+        useOtherAccountsCheck = new QCheckBox(QStringLiteral("Use other"), panel);
+        otherAccountsList = new QComboBox(panel);
+        otherAccountsList->addItems(otherAccountChoices());
+        form->addRow(useOtherAccountsCheck, otherAccountsList);
     }
     const auto postDates = [this](RangeEnd end) {
         showingErrors(session_.prompt, [&] {
@@ -112,11 +114,15 @@ QWidget *ReportOptionsForm::buildRanges()
             company_.read();
         });
     };
-    connect(DBLookupComboBox1, &QComboBox::activated, this, [postDates] { postDates(RangeEnd::First); });
-    connect(DBLookupComboBox2, &QComboBox::activated, this, [postDates] { postDates(RangeEnd::Last); });
-    connect(Edit1, &QLineEdit::textChanged, this, [this] { search(Edit1, true); });
-    connect(Edit2, &QLineEdit::textChanged, this, [this] { search(Edit2, false); });
-    connect(CheckBox2, &QCheckBox::toggled, this, [this](bool ticked) {
+    connect(DBLookupComboBox1, &QComboBox::activated, this,
+            [postDates] { postDates(RangeEnd::First); });
+    connect(DBLookupComboBox2, &QComboBox::activated, this,
+            [postDates] { postDates(RangeEnd::Last); });
+    connect(firstEmployeeSearchEdit, &QLineEdit::textChanged, this,
+            [this] { search(firstEmployeeSearchEdit, true); });
+    connect(lastEmployeeSearchEdit, &QLineEdit::textChanged, this,
+            [this] { search(lastEmployeeSearchEdit, false); });
+    connect(useOtherAccountsCheck, &QCheckBox::toggled, this, [this](bool ticked) {
         if (ticked)
             showingErrors(session_.prompt, [this] {
                 company_.post();
@@ -130,9 +136,10 @@ QWidget *ReportOptionsForm::buildRanges()
 void ReportOptionsForm::enableByKind()
 {
     const ReportOptionBoxes boxes = reportOptionBoxes(session_.ReportKind);
-    for (QWidget *box : {static_cast<QWidget *>(DBLookupComboBox3),
-                         static_cast<QWidget *>(DBLookupComboBox4),
-                         static_cast<QWidget *>(Edit1), static_cast<QWidget *>(Edit2)})
+    for (QWidget *box :
+         {static_cast<QWidget *>(DBLookupComboBox3), static_cast<QWidget *>(DBLookupComboBox4),
+          static_cast<QWidget *>(firstEmployeeSearchEdit),
+          static_cast<QWidget *>(lastEmployeeSearchEdit)})
         colourByState(box, boxes.employees);
     colourByState(DBLookupComboBox5, boxes.firstAccount);
     colourByState(DBLookupComboBox6, boxes.lastAccount);
@@ -149,7 +156,7 @@ void ReportOptionsForm::search(QLineEdit *edit, bool first)
     });
 }
 
-void ReportOptionsForm::BitBtn1Click()
+void ReportOptionsForm::generateReport()
 {
     showingErrors(session_.prompt, [this] {
         company_.post();
@@ -176,9 +183,10 @@ void ReportOptionsForm::runReport()
         break;
     case 4: {
         const AccountSummaryChoice choice = accountSummaryChoice(
-            data_, CheckBox2->isChecked() ? ComboBox1->currentText() : QString());
+            data_,
+            useOtherAccountsCheck->isChecked() ? otherAccountsList->currentText() : QString());
         AccountSummaryForm summary(data_, choice, summariseAccount(data_, choice), preview_, this);
-        summary.SpeedButton1Click();
+        summary.printSummary();
         break;
     }
     case 5:

@@ -23,22 +23,22 @@ class ReportOptionsForm : public QDialog {
 public:
     // `preview` shows the reports; the program's preview when empty.
     ReportOptionsForm(Session &session, DataModule &data, ReportPreview preview = {},
-              QWidget *parent = nullptr);
+                      QWidget *parent = nullptr);
 
-    QComboBox *DBLookupComboBox1; // BPeriode
-    QComboBox *DBLookupComboBox2; // EPeriode
-    QComboBox *DBLookupComboBox3; // BKlok
-    QComboBox *DBLookupComboBox4; // EKlok
-    QComboBox *DBLookupComboBox5; // BRek
-    QComboBox *DBLookupComboBox6; // ERek
-    QLineEdit *Edit1;             // search for the first employee
-    QLineEdit *Edit2;             // search for the last employee
-    QCheckBox *CheckBox2;         // "Use other"
-    QComboBox *ComboBox1;         // the other accounts of the summary per account
-    QPushButton *BitBtn1;         // "&Generate report"
-    QPushButton *BitBtn2;         // "Close"
+    QComboBox *DBLookupComboBox1;       // BPeriode
+    QComboBox *DBLookupComboBox2;       // EPeriode
+    QComboBox *DBLookupComboBox3;       // BKlok
+    QComboBox *DBLookupComboBox4;       // EKlok
+    QComboBox *DBLookupComboBox5;       // BRek
+    QComboBox *DBLookupComboBox6;       // ERek
+    QLineEdit *firstEmployeeSearchEdit; // search for the first employee
+    QLineEdit *lastEmployeeSearchEdit;  // search for the last employee
+    QCheckBox *useOtherAccountsCheck;   // "Use other"
+    QComboBox *otherAccountsList;       // the other accounts of the summary per account
+    QPushButton *generateReportButton;  // "&Generate report"
+    QPushButton *closeButton;           // "Close"
 
-    void BitBtn1Click();
+    void generateReport();
 
 private:
     QWidget *buildRanges();

@@ -156,7 +156,7 @@ TEST_F(BankPageTest, CreateCatsFileWritesTheFileAndShowsItsFigures)
     EXPECT_EQ(page.tabText(13), QStringLiteral("Bank"));
     CatsPageWidget &cats = *page.CatsPage;
     payroll.fixture.prompt.queueAnswer(Answer::Yes);
-    cats.BitBtn25->click();
+    cats.createCatsFileButton->click();
     EXPECT_EQ(payroll.fixture.prompt.texts().last(),
               QStringLiteral(
                   "Filename and/or bankstatement descriptions is not completed. Please complete"));
@@ -166,7 +166,7 @@ TEST_F(BankPageTest, CreateCatsFileWritesTheFileAndShowsItsFigures)
     form->moveEmployee([this] { payroll.data.paySheet.last(); });
     ASSERT_EQ(form->Nommer->text(), QStringLiteral("15"));
     payroll.fixture.prompt.queueAnswer(Answer::Yes);
-    cats.BitBtn25->click();
+    cats.createCatsFileButton->click();
     EXPECT_EQ(payroll.fixture.prompt.texts().at(payroll.fixture.prompt.texts().size() - 2),
               QStringLiteral("Create a pay file that can be imported by CATS?. Only bank transfer "
                              "employees marked \"paid\" (Betaal) will be included."));
@@ -192,10 +192,10 @@ TEST_F(BankPageTest, TheSubPagesWriteTheirFilesWhileThePaySheetIsModal)
                                            BankTransfersWidget &page = showBankPage();
                                            auto *capitec = subPage<CapitecPageWidget>(page);
                                            payroll.fixture.prompt.queueAnswer(Answer::Yes);
-                                           press(page, capitec, capitec->SpeedButton55);
+                                           press(page, capitec, capitec->createImportFileButton);
                                            auto *fnb = subPage<FnbPageWidget>(page);
                                            payroll.fixture.prompt.queueAnswer(Answer::Yes);
-                                           press(page, fnb, fnb->SpeedButton20);
+                                           press(page, fnb, fnb->pacsFileButton);
                                        }});
     EXPECT_FALSE(title.isEmpty());
     EXPECT_TRUE(QFile::exists(payroll.file(QStringLiteral("Capitec.txt"))));
@@ -211,14 +211,14 @@ TEST_F(BankPageTest, TheDomesticFileWaitsForTestOrLive)
     DomesticPageWidget &domestic = *openBankPage().DomesticPage;
     QTest::keyClicks(domestic.Boxes.CompanyReference, QStringLiteral("MARCH SALARIES"));
     payroll.fixture.prompt.queueAnswer(Answer::Yes);
-    domestic.BitBtn7->click();
+    domestic.createDomesticFileButton->click();
     EXPECT_EQ(payroll.fixture.prompt.texts().last(),
               QStringLiteral("Die l\u00EAernaam of bankstaat beskrywings is leeg. Stel eers reg."));
     EXPECT_FALSE(QFile::exists(payroll.file(QStringLiteral("Domestic.txt"))));
 
     domestic.TestOrLive->setCurrentText(QStringLiteral("TEST"));
     payroll.fixture.prompt.queueAnswer(Answer::Yes);
-    domestic.BitBtn7->click();
+    domestic.createDomesticFileButton->click();
     EXPECT_EQ(payroll.fixture.prompt.texts().last(),
               QStringLiteral("L\u00EAer suksesvol geskep\n") +
                   QDir::toNativeSeparators(payroll.file(QStringLiteral("Domestic.txt"))));
@@ -293,7 +293,7 @@ TEST_F(BankPageTest, TheCapitecFileShowsItsContraInTheCatsCount)
 {
     BankTransfersWidget &page = openBankPage();
     payroll.fixture.prompt.queueAnswer(Answer::Yes);
-    subPage<CapitecPageWidget>(page)->SpeedButton55->click();
+    subPage<CapitecPageWidget>(page)->createImportFileButton->click();
     EXPECT_EQ(payroll.fixture.prompt.texts().last(),
               QStringLiteral("L\u00EAer suksesvol geskep\n") +
                   QDir::toNativeSeparators(payroll.file(QStringLiteral("Capitec.txt"))));
@@ -309,7 +309,7 @@ TEST_F(BankPageTest, CheckDMarksEveryStepAndCheckAFillsTheBar)
     EXPECT_EQ(texts.mid(texts.size() - 12), CheckStepMarks);
     EXPECT_EQ(absa.Memo->toPlainText().split(u'\n').size(), 6);
 
-    absa.SpeedButton5->click();
+    absa.checkAButton->click();
     EXPECT_EQ(absa.Memo->toPlainText().split(u'\n').size(), 3);
     EXPECT_FALSE(absa.Progress->isHidden());
     EXPECT_EQ(absa.Progress->value(), 5);

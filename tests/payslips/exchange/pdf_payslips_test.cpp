@@ -59,7 +59,7 @@ protected:
     QStringList pdfFiles()
     {
         return QDir(folder()).entryList({QStringLiteral("*.pdf")}, QDir::Files | QDir::Hidden,
-                                  QDir::Name);
+                                        QDir::Name);
     }
 
     PdfPayslipOutcome run(MailTransport &transport, const PdfPayslipJob &job)
@@ -74,8 +74,8 @@ protected:
     std::unique_ptr<EmailPayslipsForm> form(bool email)
     {
         return std::make_unique<EmailPayslipsForm>(session(), *payroll.fixture.data,
-                                                PdfPayslipServices{transport, secrets, opener},
-                                                email);
+                                                   PdfPayslipServices{transport, secrets, opener},
+                                                   email);
     }
 
     PayslipPayroll payroll;
@@ -99,24 +99,24 @@ TEST_F(PdfPayslipsTest, FormShowsItsModeAndTheLoadingCaptionCycles)
         const auto shown = form(c.email);
         EXPECT_EQ(shown->windowTitle(), c.caption);
         EXPECT_EQ(shown->size(), c.size);
-        for (QWidget *field : {static_cast<QWidget *>(shown->SubjectLabel),
-                               static_cast<QWidget *>(shown->Edit1),
-                               static_cast<QWidget *>(shown->BodyLabel),
-                               static_cast<QWidget *>(shown->Memo1)})
+        for (QWidget *field :
+             {static_cast<QWidget *>(shown->SubjectLabel),
+              static_cast<QWidget *>(shown->subjectEdit), static_cast<QWidget *>(shown->BodyLabel),
+              static_cast<QWidget *>(shown->bodyMemo)})
             EXPECT_EQ(!field->isHidden(), c.mailFields) << c.caption;
-        EXPECT_EQ(shown->Button2->text(), c.button);
-        EXPECT_TRUE(shown->Panel1->isHidden());
+        EXPECT_EQ(shown->sendButton->text(), c.button);
+        EXPECT_TRUE(shown->loadingPanel->isHidden());
     }
     const auto shown = form(true);
     QStringList captions;
     for (int second = 0; second < 4; ++second) {
         shown->Timer1Timer();
-        captions.append(shown->Panel1->text());
+        captions.append(shown->loadingPanel->text());
     }
     EXPECT_EQ(captions, QStringList({"Loading.", "Loading..", "Loading...", "Loading"}));
-    shown->Panel1->setText(QStringLiteral("Busy"));
+    shown->loadingPanel->setText(QStringLiteral("Busy"));
     shown->Timer1Timer();
-    EXPECT_EQ(shown->Panel1->text(), "Busy");
+    EXPECT_EQ(shown->loadingPanel->text(), "Busy");
 }
 
 TEST_F(PdfPayslipsTest, MailNotSetUpSaysSoAndMakesNothing)
@@ -142,7 +142,7 @@ TEST_F(PdfPayslipsTest, MailNotSetUpSaysSoAndMakesNothing)
         else
             secrets.remove(GmailPasswordKey);
         const auto shown = form(true);
-        shown->Button2->click();
+        shown->sendButton->click();
         EXPECT_EQ(payroll.fixture.prompt.texts().last(), MailNotSetUpText);
         EXPECT_FALSE(QFileInfo::exists(folder()));
         EXPECT_TRUE(transport.sends().empty());
@@ -158,8 +158,7 @@ TEST_F(PdfPayslipsTest, FilesAreNumberedNeverOverwrittenAndStayInTheirFolder)
     payroll.setEmployee(5, "Van & voorletters", QStringLiteral("../x/y"));
     payroll.setSheet(1, "Naam", QStringLiteral("Smith J"));
     const PdfPayslipOutcome first = run(transport, {});
-    EXPECT_EQ(pdfFiles(),
-              QStringList({".._x_y_7.pdf", "Smith J_7.pdf", "Smith J_7_1.pdf"}));
+    EXPECT_EQ(pdfFiles(), QStringList({".._x_y_7.pdf", "Smith J_7.pdf", "Smith J_7_1.pdf"}));
     const QString firstFile = QDir(folder()).filePath(QStringLiteral("Smith J_7.pdf"));
     const QDateTime written = QFileInfo(firstFile).lastModified();
     const QString text = pdfText(firstFile);
@@ -168,8 +167,7 @@ TEST_F(PdfPayslipsTest, FilesAreNumberedNeverOverwrittenAndStayInTheirFolder)
 
     const PdfPayslipOutcome second = run(transport, {});
     EXPECT_EQ(pdfFiles(), QStringList({".._x_y_7.pdf", ".._x_y_7_1.pdf", "Smith J_7.pdf",
-                                       "Smith J_7_1.pdf", "Smith J_7_2.pdf",
-                                       "Smith J_7_3.pdf"}));
+                                       "Smith J_7_1.pdf", "Smith J_7_2.pdf", "Smith J_7_3.pdf"}));
     EXPECT_EQ(QFileInfo(firstFile).lastModified(), written);
     EXPECT_EQ(outcomeText({}, second), "Done creating the PDF files.");
     EXPECT_TRUE(transport.sends().empty());
@@ -181,7 +179,7 @@ TEST_F(PdfPayslipsTest, CreatingThroughTheFormOpensTheFolder)
 {
     payroll.addStandardRows();
     const auto shown = form(false);
-    shown->Button2->click();
+    shown->sendButton->click();
     EXPECT_EQ(payroll.fixture.prompt.texts(), QStringList{"Done creating the PDF files."});
     EXPECT_EQ(opener.opened, QStringList{folder()});
     EXPECT_EQ(pdfFiles().size(), 3);
@@ -278,7 +276,8 @@ TEST_F(PdfPayslipMailTest, OnlyTheListFailingStillSaysSo)
     EXPECT_EQ(transport.sends()[0].message.attachmentPath, outcome.files[0]);
     EXPECT_EQ(transport.sends()[1].message.attachmentPath, outcome.files[1]);
     EXPECT_TRUE(outcome.listFailed);
-    EXPECT_TRUE(outcomeText(job, outcome).startsWith("Error sending Emails.\nEmployees emailed: 2"));
+    EXPECT_TRUE(
+        outcomeText(job, outcome).startsWith("Error sending Emails.\nEmployees emailed: 2"));
 }
 
 } // namespace

@@ -64,18 +64,18 @@ TEST_F(ReprintTest, ListsTheKeptSheetsAndPrintsTheSelectionAsTempBbs)
 
     form.View->selectAll();
     answer({Answer::Yes});
-    form.BitBtn3->click();
+    form.printSelectedButton->click();
     const QByteArray selected = bytesOf(QStringLiteral("temp.bbs"));
     EXPECT_EQ(selected, "eerste lyn\r\ntweede lyn\r\n");
 
     // Nothing selected: an empty "temp.bbs" still goes to the port.
     form.View->moveCursor(QTextCursor::Start);
     answer({Answer::No, Answer::Yes});
-    form.BitBtn3->click();
+    form.printSelectedButton->click();
     EXPECT_EQ(bytesOf(QStringLiteral("temp.bbs")), QByteArray());
 
     answer({Answer::Yes});
-    form.BitBtn1->click();
+    form.printAllButton->click();
     ASSERT_EQ(ports.jobs().size(), 3u);
     EXPECT_EQ(ports.jobs()[0].port, u"LPT1");
     EXPECT_EQ(ports.jobs()[0].path, path(QStringLiteral("temp.bbs")));
@@ -92,9 +92,9 @@ TEST_F(ReprintTest, NoPortIsAnErrorForTheWholeFileAndAWarningForTheSelection)
     TextSheetReprintDialog form(*fixture.session, ports);
     EXPECT_EQ(form.windowTitle(), u"Reprint Pay Sheets");
     answer({Answer::No, Answer::No});
-    form.BitBtn1->click();
+    form.printAllButton->click();
     answer({Answer::No, Answer::No});
-    form.BitBtn3->click();
+    form.printSelectedButton->click();
     const std::vector<Shown> &shown = fixture.prompt.shown();
     ASSERT_EQ(shown.size(), 6u);
     EXPECT_EQ(shown[0].text, u"Print to LPT1 ?");
@@ -113,15 +113,15 @@ TEST_F(ReprintTest, TheListedFileItselfReachesThePrintCommandAsOneArgument)
     TextSheetReprintDialog form(*fixture.session, system);
     form.BSList->setCurrentText(QStringLiteral("a&b.bbs"));
     answer({Answer::Yes});
-    form.BitBtn1->click();
-    EXPECT_EQ(lp.arguments(), QStringList({QStringLiteral("-d"), QStringLiteral("kantoor"),
-                                           QStringLiteral("-o"), QStringLiteral("raw"),
-                                           path(QStringLiteral("a&b.bbs"))}));
+    form.printAllButton->click();
+    EXPECT_EQ(lp.arguments(),
+              QStringList({QStringLiteral("-d"), QStringLiteral("kantoor"), QStringLiteral("-o"),
+                           QStringLiteral("raw"), path(QStringLiteral("a&b.bbs"))}));
     EXPECT_EQ(lp.input(), "BETAALSTAAT\r\n");
 
     // A port without a printer is said from the selection's button too.
     answer({Answer::No, Answer::Yes});
-    form.BitBtn3->click();
+    form.printSelectedButton->click();
     EXPECT_EQ(fixture.prompt.texts().last(),
               u"No printer is set up for LPT2 (Velder.ini [Printers] LPT2)");
     EXPECT_EQ(fixture.prompt.shown().back().kind, ShownKind::Error);

@@ -8,8 +8,8 @@
 #include "payslips/summary_payroll.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -22,8 +22,9 @@ protected:
     std::unique_ptr<ReportOptionsForm> showOptions(int reportKind)
     {
         payroll.fixture.session->ReportKind = reportKind;
-        auto form = std::make_unique<ReportOptionsForm>(*payroll.fixture.session, *payroll.fixture.data,
-                                                [this](const Report &report) { printed.append(report); });
+        auto form = std::make_unique<ReportOptionsForm>(
+            *payroll.fixture.session, *payroll.fixture.data,
+            [this](const Report &report) { printed.append(report); });
         form->show();
         return form;
     }
@@ -45,17 +46,17 @@ TEST_F(PeriodReportFormsTest, OptionsEnableTheBoxesOfTheReportAndSearchByWholeNu
     auto form = showOptions(4);
     EXPECT_EQ(form->windowTitle(), u"Report options");
     EXPECT_TRUE(form->DBLookupComboBox1->isEnabled());
-    EXPECT_TRUE(form->Edit1->isEnabled());
+    EXPECT_TRUE(form->firstEmployeeSearchEdit->isEnabled());
     EXPECT_TRUE(form->DBLookupComboBox5->isEnabled());
     EXPECT_FALSE(form->DBLookupComboBox6->isEnabled());
 
-    form->Edit1->setText(QStringLiteral("12a"));
+    form->firstEmployeeSearchEdit->setText(QStringLiteral("12a"));
     EXPECT_EQ(company("BKlok"), 1);
-    form->Edit1->setText(QStringLiteral("12"));
+    form->firstEmployeeSearchEdit->setText(QStringLiteral("12"));
     EXPECT_EQ(company("BKlok"), 12);
 
     auto mainSummary = showOptions(1);
-    EXPECT_FALSE(mainSummary->Edit1->isEnabled());
+    EXPECT_FALSE(mainSummary->firstEmployeeSearchEdit->isEnabled());
     EXPECT_FALSE(mainSummary->DBLookupComboBox5->isEnabled());
 }
 
@@ -64,11 +65,11 @@ TEST_F(PeriodReportFormsTest, GenerateHandsTheChosenReportToThePreview)
     payroll.setCompany("BKlok", 1);
     payroll.setCompany("EKlok", 9999);
     auto summary = showOptions(1);
-    summary->BitBtn1->click();
+    summary->generateReportButton->click();
     auto perAccount = showOptions(4);
-    perAccount->CheckBox2->setChecked(true);
-    perAccount->ComboBox1->setCurrentIndex(1);
-    perAccount->BitBtn1->click();
+    perAccount->useOtherAccountsCheck->setChecked(true);
+    perAccount->otherAccountsList->setCurrentIndex(1);
+    perAccount->generateReportButton->click();
     EXPECT_EQ(company("BRek"), 11);
     ASSERT_EQ(printed.size(), 2);
     EXPECT_EQ(printed[0].definition.title, u"MAIN SALARY AND WAGE SUMMARY");
@@ -83,10 +84,10 @@ TEST_F(PeriodReportFormsTest, AccountSummaryShowsItsHeadingAndTheTotalOfEveryEmp
     summary.lines = {{1, QStringLiteral("Adams J"), {}, {}, rands("70.00")}};
     summary.total = rands("67.00");
     AccountSummaryForm form(*payroll.fixture.data, choice, summary,
-                       [this](const Report &report) { printed.append(report); });
-    EXPECT_EQ(form.Label5->text(), choice.heading);
-    EXPECT_EQ(form.Edit1->text(), u"        67.00");
-    form.SpeedButton1->click();
+                            [this](const Report &report) { printed.append(report); });
+    EXPECT_EQ(form.headingLabel->text(), choice.heading);
+    EXPECT_EQ(form.totalEdit->text(), u"        67.00");
+    form.printButton->click();
     ASSERT_EQ(printed.size(), 1);
     EXPECT_EQ(printed[0].totals->last(), u"70.00");
 }
@@ -110,13 +111,13 @@ TEST_F(PeriodReportFormsTest, ContributionsPrintThePairUnderTheCursor)
         }
     }
     ContributionsForm form(*payroll.fixture.session, *payroll.fixture.data,
-                     [this](const Report &report) { printed.append(report); });
+                           [this](const Report &report) { printed.append(report); });
     form.show();
     EXPECT_EQ(form.windowTitle(), u"Contributions");
-    EXPECT_EQ(form.Button2->text(), u"Print Contribution Report");
-    form.Button2->click();
+    EXPECT_EQ(form.printReportButton->text(), u"Print Contribution Report");
+    form.printReportButton->click();
     payroll.fixture.data->contributions.next();
-    form.Button2->click();
+    form.printReportButton->click();
     ASSERT_EQ(printed.size(), 2);
     EXPECT_EQ(printed[0].definition.title, u"EMPLOYER AND EMPLOYEE CONTRIBUTIONS");
     EXPECT_EQ(printed[0].rows[0].mid(2), (QStringList{"R 24", "R 12"}));

@@ -58,10 +58,11 @@ TEST_F(ReportFormsModalTest, SummaryPerAccountPrintsThroughTheReportOptions)
     session.ReportKind = 4;
     const auto [form, preview] = openReport([this] { runReportOptions(session, data, nullptr); },
                                             [](QWidget *window) {
-                                                auto *options = dynamic_cast<ReportOptionsForm *>(window);
+                                                auto *options =
+                                                    dynamic_cast<ReportOptionsForm *>(window);
                                                 ASSERT_NE(options, nullptr);
-                                                options->CheckBox2->setChecked(true);
-                                                options->ComboBox1->setCurrentIndex(1);
+                                                options->useOtherAccountsCheck->setChecked(true);
+                                                options->otherAccountsList->setCurrentIndex(1);
                                             },
                                             "Generate report", "Close");
     EXPECT_EQ(form, u"Report options");

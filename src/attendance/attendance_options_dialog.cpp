@@ -32,15 +32,15 @@ AttendanceOptionsDialog::AttendanceOptionsDialog(DataModule &data, Prompt &promp
     setWindowTitle(QStringLiteral("Attendance options"));
     data.company.first();
     const QList<FieldEditors::LookupItem> employees = paySheetEmployees(data.paySheet);
-    DBLookupComboBox1 = company_.lookupList(QStringLiteral("BKlok"), employees, this);
-    DBLookupComboBox2 = company_.lookupList(QStringLiteral("EKlok"), employees, this);
-    for (QComboBox *list : {DBLookupComboBox1, DBLookupComboBox2}) {
+    fromEmployeeList = company_.lookupList(QStringLiteral("BKlok"), employees, this);
+    toEmployeeList = company_.lookupList(QStringLiteral("EKlok"), employees, this);
+    for (QComboBox *list : {fromEmployeeList, toEmployeeList}) {
         list->setMaxVisibleItems(ListRows);
         list->setFixedWidth(ListWidth);
     }
     auto *layout = new QFormLayout(this);
-    layout->addRow(QStringLiteral("From"), DBLookupComboBox1);
-    layout->addRow(QStringLiteral("to"), DBLookupComboBox2);
+    layout->addRow(QStringLiteral("From"), fromEmployeeList);
+    layout->addRow(QStringLiteral("to"), toEmployeeList);
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     layout->addRow(ok);

@@ -19,8 +19,8 @@ class AttendanceOptionsDialog : public QDialog {
 public:
     AttendanceOptionsDialog(DataModule &data, Prompt &prompt, QWidget *parent = nullptr);
 
-    QComboBox *DBLookupComboBox1 = nullptr; // "From"
-    QComboBox *DBLookupComboBox2 = nullptr; // "to"
+    QComboBox *fromEmployeeList = nullptr; // "From"
+    QComboBox *toEmployeeList = nullptr; // "to"
 
     void done(int result) override;
 

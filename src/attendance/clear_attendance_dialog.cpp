@@ -19,14 +19,14 @@ ClearAttendanceDialog::ClearAttendanceDialog(DataModule &data, const QDateTime &
     setObjectName(QStringLiteral("FormClearAttendance"));
     setWindowTitle(QStringLiteral("Clear Attendance"));
     auto *layout = new QFormLayout(this);
-    DateTimePicker1 = new QDateTimeEdit(now, this);
-    DateTimePicker2 = new QDateTimeEdit(now, this);
-    for (QDateTimeEdit *picker : {DateTimePicker1, DateTimePicker2}) {
+    fromDatePicker = new QDateTimeEdit(now, this);
+    toDatePicker = new QDateTimeEdit(now, this);
+    for (QDateTimeEdit *picker : {fromDatePicker, toDatePicker}) {
         picker->setCalendarPopup(true);
         picker->setDisplayFormat(QStringLiteral("yyyy/MM/dd HH:mm"));
     }
-    layout->addRow(QStringLiteral("From Date :"), DateTimePicker1);
-    layout->addRow(QStringLiteral("To Date :"), DateTimePicker2);
+    layout->addRow(QStringLiteral("From Date :"), fromDatePicker);
+    layout->addRow(QStringLiteral("To Date :"), toDatePicker);
     auto *buttons = new QHBoxLayout;
     auto *clear = new QPushButton(QStringLiteral("Clear"), this);
     auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
@@ -40,7 +40,7 @@ ClearAttendanceDialog::ClearAttendanceDialog(DataModule &data, const QDateTime &
 void ClearAttendanceDialog::ClearClick()
 {
     if (showingErrors(data_.session().prompt, [this] {
-            ClearAttendance(data_, DateTimePicker1->date(), DateTimePicker2->date());
+            ClearAttendance(data_, fromDatePicker->date(), toDatePicker->date());
         }))
         accept();
 }

@@ -16,8 +16,8 @@ class ClearAttendanceDialog : public QDialog {
 public:
     ClearAttendanceDialog(DataModule &data, const QDateTime &now, QWidget *parent = nullptr);
 
-    QDateTimeEdit *DateTimePicker1 = nullptr; // "From Date :"
-    QDateTimeEdit *DateTimePicker2 = nullptr; // "To Date :"
+    QDateTimeEdit *fromDatePicker = nullptr; // "From Date :"
+    QDateTimeEdit *toDatePicker = nullptr; // "To Date :"
     void ClearClick();
 
 private:

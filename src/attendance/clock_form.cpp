@@ -31,24 +31,24 @@ ClockForm::ClockForm(Session &session, DataModule &data, DocumentOpener &opener,
     runSafely([this, &warnings] { warnings = life_.FormCreate(); });
 
     auto *layout = new QVBoxLayout(this);
-    MainMenu1 = new QMenuBar(this);
-    layout->setMenuBar(MainMenu1);
+    mainMenu = new QMenuBar(this);
+    layout->setMenuBar(mainMenu);
     buildMenus();
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->addTab(procedurePage(), QStringLiteral("Procedure"));
-    PageControl1->addTab(clockDataPage(), QStringLiteral("Clock Data"));
-    PageControl1->addTab(notificationsPage(), QStringLiteral("Notifications"));
-    PageControl1->addTab(payPeriodPage(), QStringLiteral("Pay Period"));
-    PageControl1->addTab(attendancePage(), QStringLiteral("Attendance"));
-    PageControl1->addTab(detailPage(), QStringLiteral("Detail"));
-    PageControl1->addTab(generalSetupPage(), QStringLiteral("General Setup"));
-    PageControl1->addTab(mobileSetupPage(), QStringLiteral("Mobile Setup"));
-    PageControl1->addTab(pieceworkPage(), QStringLiteral("Piecework"));
-    PageControl1->addTab(clockManualsPage(), QStringLiteral("Clock Manuals"));
-    connect(PageControl1, &QTabWidget::tabBarClicked, this, [this] { tabClicked(); });
-    layout->addWidget(PageControl1);
+    tabPages = new QTabWidget(this);
+    tabPages->setObjectName(QStringLiteral("tabPages"));
+    tabPages->addTab(procedurePage(), QStringLiteral("Procedure"));
+    tabPages->addTab(clockDataPage(), QStringLiteral("Clock Data"));
+    tabPages->addTab(notificationsPage(), QStringLiteral("Notifications"));
+    tabPages->addTab(payPeriodPage(), QStringLiteral("Pay Period"));
+    tabPages->addTab(attendancePage(), QStringLiteral("Attendance"));
+    tabPages->addTab(detailPage(), QStringLiteral("Detail"));
+    tabPages->addTab(generalSetupPage(), QStringLiteral("General Setup"));
+    tabPages->addTab(mobileSetupPage(), QStringLiteral("Mobile Setup"));
+    tabPages->addTab(pieceworkPage(), QStringLiteral("Piecework"));
+    tabPages->addTab(clockManualsPage(), QStringLiteral("Clock Manuals"));
+    connect(tabPages, &QTabWidget::tabBarClicked, this, [this] { tabClicked(); });
+    layout->addWidget(tabPages);
     addCommands();
     holidayColumns();
     resize(1100, 720);
@@ -81,16 +81,16 @@ void ClockForm::buildMenus()
                      {"Detail", "Detail"},
                      {"Setup", "General Setup"}};
     for (const auto &entry : mainMenus) {
-        QMenu *menu = MainMenu1->addMenu(QString::fromLatin1(entry.caption));
+        QMenu *menu = mainMenu->addMenu(QString::fromLatin1(entry.caption));
         menu->setObjectName(QString::fromLatin1(entry.caption));
         const QString tab = QString::fromLatin1(entry.tab);
         connect(menu, &QMenu::aboutToShow, this, [this, tab] { showTab(tab); });
         menus_.insert(QString::fromLatin1(entry.caption), menu);
     }
     QMenu *clockData = menus_.value(ClockDataMenu);
-    clockData->addAction(QStringLiteral("&Fill names"), this, [this] { BitBtn2Click(); });
+    clockData->addAction(QStringLiteral("&Fill names"), this, [this] { fillPunchNames(); });
     clockData->addAction(QStringLiteral("Import CSV File Format"), this,
-                         [this] { ImportFormat1Click(); });
+                         [this] { showImportFormat(); });
     menuAt(QStringLiteral("Clock_data_menu/Reset to date"))
         ->addAction(QStringLiteral("Select TO date"), this, [this] {
             showTab(QStringLiteral("Clock Data"));
@@ -99,7 +99,7 @@ void ClockForm::buildMenus()
     QMenu *processSelected = menuAt(QStringLiteral("Clock_data_menu/Process sel. Data"));
     processSelected->addAction(QStringLiteral("Select FROM date"))->setVisible(false);
     processSelected->menuAction()->setVisible(false);
-    clockData->addAction(QStringLiteral("Reset &Counter"), this, [this] { BitBtn8Click(); });
+    clockData->addAction(QStringLiteral("Reset &Counter"), this, [this] { resetCounter(); });
     QMenu *history = menuAt(QStringLiteral("Clock_data_menu/E&xport clock history to Excel"));
     history->addAction(QStringLiteral("Enter FROM clock number"), this, [this] {
         showTab(QStringLiteral("Clock Data"));
@@ -111,11 +111,11 @@ void ClockForm::buildMenus()
     });
     history->addAction(QStringLiteral("Filter"), this, [this] {
         showTab(QStringLiteral("Clock Data"));
-        CheckBox7->setFocus();
+        clockDataFilterCheck->setFocus();
     });
     QMenu *setup = menus_.value(QStringLiteral("Setup"));
-    setup->addAction(QStringLiteral("EditTable"), this, [this] { EditTable1Click(); });
-    MainMenu1->addAction(QStringLiteral("E&xit"), this, [this] { close(); });
+    setup->addAction(QStringLiteral("EditTable"), this, [this] { editTable(); });
+    mainMenu->addAction(QStringLiteral("E&xit"), this, [this] { close(); });
 }
 
 // The menu of a place, its sub-menus made on first use.
@@ -157,9 +157,9 @@ void ClockForm::runCommand(const QString &handler)
 
 void ClockForm::showTab(const QString &caption)
 {
-    for (int index = 0; index < PageControl1->count(); ++index)
-        if (PageControl1->tabText(index) == caption)
-            PageControl1->setCurrentIndex(index);
+    for (int index = 0; index < tabPages->count(); ++index)
+        if (tabPages->tabText(index) == caption)
+            tabPages->setCurrentIndex(index);
 }
 
 void ClockForm::showEvent(QShowEvent *event)
@@ -176,7 +176,7 @@ void ClockForm::FormShow()
     const QDate today = session_.now().date();
     for (QDateEdit *picker : {DateFrom, DateTo, DateShift})
         picker->setDate(today);
-    ComboBox2->setCurrentIndex(0);
+    printWeekBox->setCurrentIndex(0);
     runSafely([this] { life_.FormShow(); });
     // The punches of the pay period are processed from its first day.
     if (values().bd.isValid())

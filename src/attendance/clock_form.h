@@ -67,28 +67,28 @@ public:
     void takeNotificationEdits();
 
     // Tab and grid controls the commands and tests reach by name.
-    QTabWidget *PageControl1 = nullptr;
-    QMenuBar *MainMenu1 = nullptr;
+    QTabWidget *tabPages = nullptr;
+    QMenuBar *mainMenu = nullptr;
     QLineEdit *EditFromClock = nullptr; // "From Clock num :"
     QLineEdit *EditToClock = nullptr;   // "to"
     QLineEdit *EditFilterDate = nullptr;
-    QCheckBox *CheckBox7 = nullptr;     // "Filter the clock data table"
+    QCheckBox *clockDataFilterCheck = nullptr;     // "Filter the clock data table"
     QCheckBox *CheckBoxDate = nullptr;  // "Filter Date"
-    QCheckBox *CheckBox8 = nullptr;     // "Filter workgroup"
+    QCheckBox *workgroupFilterCheck = nullptr;     // "Filter workgroup"
     QComboBox *ComboBoxWorkgroup = nullptr;
     QLineEdit *EditSearchNo = nullptr;  // "Search no :"
     QLineEdit *EditSearchNumber = nullptr;
     QLineEdit *EditSearchName = nullptr;
     QComboBox *ComboBoxStatus = nullptr;
     QCheckBox *CheckBoxFiltered = nullptr; // "Filtered"
-    QCheckBox *CheckBox9 = nullptr;        // "Keep holiday hours separate"
-    QComboBox *ComboBox3 = nullptr;        // "Select Holiday account"
+    QCheckBox *separateHolidayCheck = nullptr;        // "Keep holiday hours separate"
+    QComboBox *holidayAccountBox = nullptr;        // "Select Holiday account"
     QLabel *LabelHolidayAccount = nullptr;
     QLineEdit *EditCounter = nullptr;      // "Counter"
-    QPushButton *BitBtn8 = nullptr;        // "Reset Counter"
-    QComboBox *ComboBox2 = nullptr;        // "Weeknr to print"
-    QProgressBar *ProgressBar1 = nullptr;  // Procedure tab
-    QProgressBar *ProgressBar2 = nullptr;  // Attendance tab
+    QPushButton *resetCounterButton = nullptr;        // "Reset Counter"
+    QComboBox *printWeekBox = nullptr;        // "Weeknr to print"
+    QProgressBar *processingProgress = nullptr;  // Procedure tab
+    QProgressBar *attendanceProgress = nullptr;  // Attendance tab
     QDateEdit *DateFrom = nullptr;         // "Process data from selected date"
     QDateEdit *DateTo = nullptr;           // the TO date of "Reset to date"
     QDateEdit *DateShift = nullptr;        // "Set Shift for Selected Date"
@@ -142,19 +142,19 @@ private:
 
     // clock_form_handlers_gui.cpp
     void tabClicked();
-    void CheckBox7Click();
+    void filterClockData();
     void CheckBoxDateClick();
-    void CheckBox8Click();
+    void filterWorkgroup();
     void CheckBoxFilteredClick();
     void searchNoChanged();
     void searchNumberChanged();
     void searchNameChanged();
-    void BitBtn2Click();
+    void fillPunchNames();
     void holidayColumns();
     void holidayAccountChosen();
-    void EditTable1Click();
-    void BitBtn8Click();
-    void ImportFormat1Click();
+    void editTable();
+    void resetCounter();
+    void showImportFormat();
     void SaveNotificaionsClick();
     void ClearNotificationsClick();
 

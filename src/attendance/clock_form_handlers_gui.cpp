@@ -27,7 +27,7 @@ namespace velder {
 void ClockForm::tabClicked()
 {
     CheckBoxFiltered->setChecked(false);
-    CheckBox8->setChecked(false);
+    workgroupFilterCheck->setChecked(false);
     runSafely([this] {
         setFilterOn(data_.clockDetails, false, {});
         setFilterOn(data_.paySheet, false, {});
@@ -36,10 +36,10 @@ void ClockForm::tabClicked()
     showPaySheetRow();
 }
 
-void ClockForm::CheckBox7Click()
+void ClockForm::filterClockData()
 {
     runSafely([this] {
-        setFilterOn(life_.Tablekdata, CheckBox7->isChecked(),
+        setFilterOn(life_.Tablekdata, clockDataFilterCheck->isChecked(),
                        clockNumberRange(EditFromClock->text(), EditToClock->text()));
     });
     punchModel_->reload();
@@ -61,10 +61,10 @@ void ClockForm::CheckBoxDateClick()
     punchModel_->reload();
 }
 
-void ClockForm::CheckBox8Click()
+void ClockForm::filterWorkgroup()
 {
     runSafely([this] {
-        setFilterOn(data_.paySheet, CheckBox8->isChecked(),
+        setFilterOn(data_.paySheet, workgroupFilterCheck->isChecked(),
                        workGroupFilter(ComboBoxWorkgroup->currentText()));
     });
     paySheetModel_->reload();
@@ -107,9 +107,9 @@ void ClockForm::searchNameChanged()
 }
 
 // "Fill Names": every pay-sheet row counts, so the work-group filter goes first.
-void ClockForm::BitBtn2Click()
+void ClockForm::fillPunchNames()
 {
-    CheckBox8->setChecked(false);
+    workgroupFilterCheck->setChecked(false);
     runSafely([this] {
         fillNamesAsked(session_.prompt, session_.databases, life_.Tablekdata, data_.paySheet, PunchGrid,
                        PaySheetGrid);
@@ -122,10 +122,10 @@ void ClockForm::BitBtn2Click()
 // account list while the box is ticked.
 void ClockForm::holidayColumns()
 {
-    const bool separate = CheckBox9->isChecked();
+    const bool separate = separateHolidayCheck->isChecked();
     LabelHolidayAccount->setVisible(separate);
-    ComboBox3->setVisible(separate);
-    const QString shown = shownHolidayColumn(separate, ComboBox3->currentIndex());
+    holidayAccountBox->setVisible(separate);
+    const QString shown = shownHolidayColumn(separate, holidayAccountBox->currentIndex());
     const QStringList columns = holidayAccountColumns();
     for (int column = 0; column < paySheetModel_->columnCount(); ++column) {
         const QString title = paySheetModel_->column(column).title;
@@ -136,18 +136,18 @@ void ClockForm::holidayColumns()
 
 void ClockForm::holidayAccountChosen()
 {
-    if (ComboBox3->currentIndex() == 1)
+    if (holidayAccountBox->currentIndex() == 1)
         session_.prompt.inform(Account3Warning);
     holidayColumns();
 }
 
 // "EditTable": the period day grid's "Day" and "Date" may be typed into.
-void ClockForm::EditTable1Click()
+void ClockForm::editTable()
 {
     editEveryColumn(*daysModel_, data_.paySheetHours);
 }
 
-void ClockForm::BitBtn8Click()
+void ClockForm::resetCounter()
 {
     if (!counterResetAsked(session_.prompt))
         return;
@@ -155,7 +155,7 @@ void ClockForm::BitBtn8Click()
     EditCounter->setText(QStringLiteral("1"));
 }
 
-void ClockForm::ImportFormat1Click()
+void ClockForm::showImportFormat()
 {
     ImportFormatDialog dialog(this);
     dialog.exec();

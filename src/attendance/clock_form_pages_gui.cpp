@@ -121,14 +121,14 @@ QWidget *ClockForm::procedurePage()
         menuAt(ImportMenu)->popup(importButton->mapToGlobal(QPoint(0, importButton->height())));
     });
     auto *fillNames = new QPushButton(QStringLiteral("Fill Names - optional"), page);
-    fillNames->setObjectName(QStringLiteral("BitBtn2"));
+    fillNames->setObjectName(QStringLiteral("fillNamesButton"));
     fillNames->setVisible(false);
-    connect(fillNames, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    connect(fillNames, &QPushButton::clicked, this, [this] { fillPunchNames(); });
     auto *row = new QHBoxLayout;
     row->addWidget(importButton);
     row->addWidget(fillNames);
     row->addWidget(new QLabel(QStringLiteral("Process data from selected date"), page));
-    DateFrom = datePicker(QStringLiteral("DateTimePicker1"), page);
+    DateFrom = datePicker(QStringLiteral("fromDatePicker"), page);
     row->addWidget(DateFrom);
     row->addStretch();
     layout->addLayout(row);
@@ -146,8 +146,8 @@ QWidget *ClockForm::procedurePage()
         instructions->addWidget(new QLabel(QString::fromLatin1(line), Step9Instructions));
     layout->addWidget(toggleButton(QStringLiteral("Step 9 instructions"), Step9Instructions, page));
     layout->addWidget(Step9Instructions);
-    ProgressBar1 = new QProgressBar(page);
-    layout->addWidget(ProgressBar1);
+    processingProgress = new QProgressBar(page);
+    layout->addWidget(processingProgress);
     layout->addStretch();
     return page;
 }
@@ -169,7 +169,7 @@ QWidget *ClockForm::clockDataPage()
     PunchGrid = new RecordGridWidget(
         punchModel_, life_.Tablekdata,
         [this](int row) { runSafely([this, row] { life_.Tablekdata.setRecNo(row); }); }, page);
-    PunchGrid->setObjectName(QStringLiteral("DBGrid1"));
+    PunchGrid->setObjectName(QStringLiteral("punchGrid"));
     PunchGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(PunchGrid, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { menuAt(PunchGridMenu)->popup(PunchGrid->mapToGlobal(at)); });
@@ -177,26 +177,26 @@ QWidget *ClockForm::clockDataPage()
 
     auto *side = new QVBoxLayout;
     auto *counter = new QFormLayout;
-    const CounterControls counterBox = counterControls(page, values().BackupCounter, [this] { BitBtn8Click(); });
+    const CounterControls counterBox = counterControls(page, values().BackupCounter, [this] { resetCounter(); });
     EditCounter = counterBox.counter;
-    BitBtn8 = counterBox.reset;
+    resetCounterButton = counterBox.reset;
     counter->addRow(QStringLiteral("Counter"), EditCounter);
-    counter->addRow(BitBtn8);
+    counter->addRow(resetCounterButton);
     const ClockRangeBoxes range = clockRangeBoxes(page);
     EditFromClock = range.from;
     EditToClock = range.to;
     EditFilterDate = new QLineEdit(page);
     EditFilterDate->setObjectName(QStringLiteral("EditDate"));
-    CheckBox7 = new QCheckBox(QStringLiteral("Filter the clock data table"), page);
-    CheckBox7->setObjectName(QStringLiteral("CheckBox7"));
+    clockDataFilterCheck = new QCheckBox(QStringLiteral("Filter the clock data table"), page);
+    clockDataFilterCheck->setObjectName(QStringLiteral("clockDataFilterCheck"));
     CheckBoxDate = new QCheckBox(QStringLiteral("Filter Date"), page);
     CheckBoxDate->setObjectName(QStringLiteral("CheckBoxDate"));
-    connect(CheckBox7, &QCheckBox::clicked, this, [this] { CheckBox7Click(); });
+    connect(clockDataFilterCheck, &QCheckBox::clicked, this, [this] { filterClockData(); });
     connect(CheckBoxDate, &QCheckBox::clicked, this, [this] { CheckBoxDateClick(); });
     counter->addRow(QStringLiteral("From Clock num :"), EditFromClock);
     counter->addRow(QStringLiteral("to"), EditToClock);
     counter->addRow(QStringLiteral("Date"), EditFilterDate);
-    counter->addRow(CheckBox7);
+    counter->addRow(clockDataFilterCheck);
     counter->addRow(CheckBoxDate);
     side->addLayout(counter);
 
@@ -213,7 +213,7 @@ QWidget *ClockForm::clockDataPage()
     addShiftRow(slotGrid, QStringLiteral("OUT"),
                 {settingTime(QStringLiteral("V_UIT3"), slotsBox), settingTime(QStringLiteral("V_UIT4"), slotsBox)});
     side->addWidget(slotsBox);
-    DateTo = datePicker(QStringLiteral("DateTimePicker2"), page);
+    DateTo = datePicker(QStringLiteral("toDatePicker"), page);
     side->addWidget(new QLabel(QStringLiteral("TO date"), page));
     side->addWidget(DateTo);
     side->addWidget(commandButtons(QStringLiteral("Clock Data"), page));
@@ -312,8 +312,8 @@ QWidget *ClockForm::attendancePage()
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
     auto *filters = new QHBoxLayout;
-    CheckBox8 = new QCheckBox(QStringLiteral("Filter workgroup"), page);
-    CheckBox8->setObjectName(QStringLiteral("CheckBox8"));
+    workgroupFilterCheck = new QCheckBox(QStringLiteral("Filter workgroup"), page);
+    workgroupFilterCheck->setObjectName(QStringLiteral("workgroupFilterCheck"));
     ComboBoxWorkgroup = new QComboBox(page);
     ComboBoxWorkgroup->setObjectName(QStringLiteral("ComboBoxWorkgroup"));
     ComboBoxWorkgroup->setEditable(true);
@@ -322,21 +322,21 @@ QWidget *ClockForm::attendancePage()
         for (const QVariantList &row : data_.workgroups.valuesOfRows({QStringLiteral("Werkspan")}))
             ComboBoxWorkgroup->addItem(row[0].toString());
     });
-    connect(CheckBox8, &QCheckBox::clicked, this, [this] { CheckBox8Click(); });
-    ComboBox2 = new QComboBox(page);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->addItems({"1", "2", "3", "4", "5"});
+    connect(workgroupFilterCheck, &QCheckBox::clicked, this, [this] { filterWorkgroup(); });
+    printWeekBox = new QComboBox(page);
+    printWeekBox->setObjectName(QStringLiteral("printWeekBox"));
+    printWeekBox->addItems({"1", "2", "3", "4", "5"});
     EditSearchNo = new QLineEdit(page);
     EditSearchNo->setObjectName(QStringLiteral("EditSearchNo"));
     connect(EditSearchNo, &QLineEdit::textChanged, this, [this] { searchNoChanged(); });
     auto *shift = new QComboBox(page);
     shift->setObjectName(QStringLiteral("ComboBoxShift"));
     shift->addItems({"0", "1", "2", "3"});
-    DateShift = datePicker(QStringLiteral("DateTimePicker3"), page);
-    filters->addWidget(CheckBox8);
+    DateShift = datePicker(QStringLiteral("shiftDatePicker"), page);
+    filters->addWidget(workgroupFilterCheck);
     filters->addWidget(ComboBoxWorkgroup);
     filters->addWidget(new QLabel(QStringLiteral("Weeknr to print"), page));
-    filters->addWidget(ComboBox2);
+    filters->addWidget(printWeekBox);
     filters->addWidget(new QLabel(QStringLiteral("Search no :"), page));
     filters->addWidget(EditSearchNo);
     filters->addWidget(new QLabel(QStringLiteral("Shift"), page));
@@ -403,8 +403,8 @@ QWidget *ClockForm::attendancePage()
     grids->addWidget(RegisterGrid, 1, 0, 1, 2);
     layout->addLayout(grids, 1);
     layout->addWidget(commandButtons(QStringLiteral("Attendance"), page));
-    ProgressBar2 = new QProgressBar(page);
-    layout->addWidget(ProgressBar2);
+    attendanceProgress = new QProgressBar(page);
+    layout->addWidget(attendanceProgress);
     showPaySheetRow();
     return page;
 }
@@ -465,17 +465,17 @@ QWidget *ClockForm::generalSetupPage()
     AllowanceExample->setObjectName(QStringLiteral("AllowanceExample"));
     layout->addWidget(toggleButton(QStringLiteral("Example"), AllowanceExample, page));
     layout->addWidget(AllowanceExample);
-    CheckBox9 = settingTick(QStringLiteral("HOLIDAY"), QStringLiteral("Keep holiday hours separate"), page);
-    CheckBox9->setObjectName(QStringLiteral("CheckBox9"));
-    connect(CheckBox9, &QCheckBox::clicked, this, [this] { holidayColumns(); });
+    separateHolidayCheck = settingTick(QStringLiteral("HOLIDAY"), QStringLiteral("Keep holiday hours separate"), page);
+    separateHolidayCheck->setObjectName(QStringLiteral("separateHolidayCheck"));
+    connect(separateHolidayCheck, &QCheckBox::clicked, this, [this] { holidayColumns(); });
     LabelHolidayAccount = new QLabel(QStringLiteral("Select Holiday account"), page);
-    ComboBox3 = settingList(QStringLiteral("HOLIDAYACC"), {"", "3", "4", "5", "6", "7", "8", "9", "10"}, page);
-    ComboBox3->setObjectName(QStringLiteral("ComboBox3"));
-    connect(ComboBox3, &QComboBox::activated, this, [this] { holidayAccountChosen(); });
+    holidayAccountBox = settingList(QStringLiteral("HOLIDAYACC"), {"", "3", "4", "5", "6", "7", "8", "9", "10"}, page);
+    holidayAccountBox->setObjectName(QStringLiteral("holidayAccountBox"));
+    connect(holidayAccountBox, &QComboBox::activated, this, [this] { holidayAccountChosen(); });
     auto *holiday = new QHBoxLayout;
-    holiday->addWidget(CheckBox9);
+    holiday->addWidget(separateHolidayCheck);
     holiday->addWidget(LabelHolidayAccount);
-    holiday->addWidget(ComboBox3);
+    holiday->addWidget(holidayAccountBox);
     holiday->addStretch();
     layout->addLayout(holiday);
     layout->addWidget(commandButtons(QStringLiteral("General Setup"), page));

@@ -33,7 +33,7 @@ void exportHistory(ClockForm &form)
     if (!exportClockHistory(punches, form.life().formats, form.session().PayrollFolder,
                             form.session().prompt, form.opener()))
         return;
-    form.CheckBox7->setChecked(false);
+    form.clockDataFilterCheck->setChecked(false);
     punches.setFilter(Filter());
     punches.setFiltered(false);
     if (auto *model = dynamic_cast<GridModel *>(form.PunchGrid->model()))
@@ -62,8 +62,8 @@ void showDetail(ClockForm &form)
 
 void printWeek(ClockForm &form)
 {
-    const int week = std::max(form.ComboBox2->currentIndex(), 0) + 1;
-    const QString group = form.CheckBox8->isChecked() ? form.ComboBoxWorkgroup->currentText() : QString();
+    const int week = std::max(form.printWeekBox->currentIndex(), 0) + 1;
+    const QString group = form.workgroupFilterCheck->isChecked() ? form.ComboBoxWorkgroup->currentText() : QString();
     const ClockReportLabels labels = fillWeeklyPrint(form.data(), form.life().formats, week, group);
     previewReport(weeklyPrintReport(form.data(), labels), form.session().prompt, &form);
 }

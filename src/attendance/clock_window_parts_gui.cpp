@@ -120,7 +120,7 @@ CounterControls counterControls(QWidget *page, int counter, const std::function<
     edit->setReadOnly(true);
     edit->setContextMenuPolicy(Qt::CustomContextMenu);
     auto *button = new QPushButton(QStringLiteral("Reset Counter"), page);
-    button->setObjectName(QStringLiteral("BitBtn8"));
+    button->setObjectName(QStringLiteral("resetCounterButton"));
     button->setToolTip(QStringLiteral("Reset only once a year"));
     button->setVisible(false);
     QObject::connect(button, &QPushButton::clicked, page, reset);

@@ -62,12 +62,12 @@ void addClockNumberHooks(ClockForm &form)
     Session &session = form.session();
     Table &paySheet = form.data().paySheet;
     addReloadingHook(form, "Autocreateclocknumber1Click", [&] {
-        form.CheckBox8->setChecked(false);
+        form.workgroupFilterCheck->setChecked(false);
         AutocreateClockNumbers(session.prompt, session.databases, paySheet);
     });
     addReloadingHook(form, "AllocateClockNumbersClick", [&] {
-        form.CheckBox8->setChecked(false);
-        BarProgress progress(form.ProgressBar1);
+        form.workgroupFilterCheck->setChecked(false);
+        BarProgress progress(form.processingProgress);
         AllocateClockNumbers(session.prompt, session.databases, paySheet, &progress);
     });
 }
@@ -86,13 +86,13 @@ void addPunchHooks(ClockForm &form)
                                  form.settings().time(QStringLiteral("STARTINGTIME")));
     });
     addReloadingHook(form, "BitBtn10Click", [&] {
-        BarProgress progress(form.ProgressBar1);
+        BarProgress progress(form.processingProgress);
         TrimToPeriod(session.prompt, session.databases, punches, form.values().bd, form.values().ed, &progress);
     });
     // The punch grid does not repaint while the repeats go.
     addReloadingHook(form, "BitBtn13Click", [&] {
         UpdatesPaused paused(form.PunchGrid);
-        BarProgress progress(form.ProgressBar1);
+        BarProgress progress(form.processingProgress);
         RemoveDoubleClockings(session.databases, punches, form.settings(), form.life().formats, &progress);
     });
 }

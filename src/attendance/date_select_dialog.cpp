@@ -18,19 +18,19 @@ DateSelectDialog::DateSelectDialog(ClockFormValues &values, QWidget *parent)
     setWindowTitle(QStringLiteral("Select Date"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Summarize data from selected date"), this));
-    DateTimePicker1 = new QDateEdit(values.bd, this);
-    DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
-    DateTimePicker1->setCalendarPopup(true);
-    DateTimePicker1->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
-    layout->addWidget(DateTimePicker1);
+    selectedDatePicker = new QDateEdit(values.bd, this);
+    selectedDatePicker->setObjectName(QStringLiteral("selectedDatePicker"));
+    selectedDatePicker->setCalendarPopup(true);
+    selectedDatePicker->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
+    layout->addWidget(selectedDatePicker);
     auto *buttons = new QHBoxLayout;
     auto *summarize = new QPushButton(QStringLiteral("Summarize"), this);
-    summarize->setObjectName(QStringLiteral("BitBtn1"));
+    summarize->setObjectName(QStringLiteral("summarizeButton"));
     auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("BitBtn2"));
+    cancel->setObjectName(QStringLiteral("cancelButton"));
     connect(summarize, &QPushButton::clicked, this, [this] {
         values_.CancelDate = false;
-        values_.SelectedDate = DateTimePicker1->date();
+        values_.SelectedDate = selectedDatePicker->date();
         accept();
     });
     connect(cancel, &QPushButton::clicked, this, [this] {

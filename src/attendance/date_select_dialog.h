@@ -16,7 +16,7 @@ class DateSelectDialog : public QDialog {
 public:
     DateSelectDialog(ClockFormValues &values, QWidget *parent = nullptr);
 
-    QDateEdit *DateTimePicker1 = nullptr;
+    QDateEdit *selectedDatePicker = nullptr;
 
 private:
     ClockFormValues &values_;

@@ -28,7 +28,7 @@ void summaryHook(ClockForm &form, const char *handler, std::function<void(Summar
             ClockForm &form;
             ~ShowRow() { form.showPaySheetRow(); }
         } showRow{form};
-        BarProgress progress(form.ProgressBar2);
+        BarProgress progress(form.attendanceProgress);
         SummaryRun run{form.data(), form.settings(), form.life().formats, &progress};
         step(run);
     });
@@ -49,7 +49,7 @@ void changeFridaysToDoubleTime(ClockForm &form)
     const QDate today = form.session().now().date();
     form.DateFrom->setDate(today);
     form.DateTo->setDate(today);
-    form.ComboBox2->setCurrentIndex(0);
+    form.printWeekBox->setCurrentIndex(0);
     redateFromCompanyPeriod(form.data(), DoubleTimeDays::FridaysNotSundays);
 }
 

@@ -35,7 +35,7 @@ ImportFormatDialog::ImportFormatDialog(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Import Format"));
     auto *layout = new QVBoxLayout(this);
     auto *memo = new QPlainTextEdit(QString::fromLatin1(FormatText), this);
-    memo->setObjectName(QStringLiteral("Memo1"));
+    memo->setObjectName(QStringLiteral("formatText"));
     memo->setReadOnly(true);
     layout->addWidget(memo);
     auto *close = new QPushButton(QStringLiteral("Close"), this);

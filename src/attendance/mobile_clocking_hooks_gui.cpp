@@ -34,7 +34,7 @@ void addMobileClockingHooks(ClockForm &form, FtpTransport &ftp, SecretStore &sec
         downloadAppRecords(access, form.life());
     });
     addReloadingHook(form, "BitBtn18Click", [&form, &session, &data] {
-        auto *fillNames = form.findChild<QPushButton *>(QStringLiteral("BitBtn2"));
+        auto *fillNames = form.findChild<QPushButton *>(QStringLiteral("fillNamesButton"));
         const ClockImportPlace place{
             session,       form.life().Tablekdata, data.paySheet,
             form.values().BackupCounter, form.life().formats, [fillNames] { fillNames->click(); }};
@@ -43,7 +43,7 @@ void addMobileClockingHooks(ClockForm &form, FtpTransport &ftp, SecretStore &sec
         form.EditCounter->setText(QString::number(form.values().BackupCounter));
     });
     addReloadingHook(form, "AutocreateMobilenumberasclocknumber1Click", [&form, &session, &data] {
-        form.CheckBox8->setChecked(false);
+        form.workgroupFilterCheck->setChecked(false);
         AutocreateMobileNumbers(session, data.paySheet);
     });
 }

@@ -65,7 +65,7 @@ void addSetupHooks(ClockForm &form)
     hook(form, "Button10Click",
          [&form, &data] { FillNormalHours(data, form.settings(), form.life().formats); });
     hook(form, "SpeedButton14Click", [&form, &data] {
-        BarProgress progress(form.ProgressBar1);
+        BarProgress progress(form.processingProgress);
         NormalHoursForPeriod(data, form.settings(), form.life().formats, &progress);
         showFullHours(form);
     });
@@ -76,7 +76,7 @@ void addSetupHooks(ClockForm &form)
                     showSetting(form, QString::fromLatin1(side) + QString::number(n));
     });
     hook(form, "Button8Click", [&form] {
-        BarProgress progress(form.ProgressBar1);
+        BarProgress progress(form.processingProgress);
         StatusByTimeSlots(form.session().prompt, form.session().databases, form.life().Tablekdata,
                           form.settings(), &progress);
     });
@@ -99,15 +99,15 @@ void addResetHooks(ClockForm &form)
     hook(form, "BitBtn6Click",
          [&form, &data] { ResetCurrentWorker(data, form.values().bd, form.values().ed); });
     hook(form, "BitBtn5Click", [&form, &data] {
-        BarProgress progress(form.ProgressBar1);
+        BarProgress progress(form.processingProgress);
         ResetAll(data, form.values().bd, form.values().ed, &progress);
     });
     hook(form, "BitBtn4Click", [&form, &data] {
-        BarProgress progress(form.ProgressBar1);
+        BarProgress progress(form.processingProgress);
         ResetAllData(data, form.life().Tablekdata, &progress);
     });
     hook(form, "Button3Click", [&form, &data] {
-        BarProgress progress(form.ProgressBar1, true);
+        BarProgress progress(form.processingProgress, true);
         ResetRegisterCells(data, &progress);
     });
     hook(form, "ClearAttendancefromdate1Click", [&form, &data] {

@@ -33,7 +33,7 @@ bool choosePrinterByDialog(QWidget *parent)
 void OlderClockWindow::tabClicked()
 {
     CheckBoxFiltered->setChecked(false);
-    CheckBox8->setChecked(false);
+    workgroupFilterCheck->setChecked(false);
     runSafely([this] {
         setFilterOn(data_.clockDetails, false, {});
         setFilterOn(data_.paySheet, false, {});
@@ -41,19 +41,19 @@ void OlderClockWindow::tabClicked()
     reloadGrids();
 }
 
-void OlderClockWindow::CheckBox7Click()
+void OlderClockWindow::filterClockData()
 {
     runSafely([this] {
-        setFilterOn(life_.Tablekdata, CheckBox7->isChecked(),
+        setFilterOn(life_.Tablekdata, clockDataFilterCheck->isChecked(),
                        clockNumberRange(EditFromClock->text(), EditToClock->text()));
     });
     punchModel_->reload();
 }
 
-void OlderClockWindow::CheckBox8Click()
+void OlderClockWindow::filterWorkgroup()
 {
     runSafely([this] {
-        setFilterOn(data_.paySheet, CheckBox8->isChecked(), workGroupFilter(ComboBoxWorkgroup->currentText()));
+        setFilterOn(data_.paySheet, workgroupFilterCheck->isChecked(), workGroupFilter(ComboBoxWorkgroup->currentText()));
     });
     reloadGrids();
 }
@@ -89,9 +89,9 @@ void OlderClockWindow::searchNameChanged()
 }
 
 // "Fill Names": every pay-sheet row counts, so the work-group filter goes first.
-void OlderClockWindow::BitBtn2Click()
+void OlderClockWindow::fillPunchNames()
 {
-    CheckBox8->setChecked(false);
+    workgroupFilterCheck->setChecked(false);
     runSafely([this] {
         fillNamesAsked(session_.prompt, session_.databases, life_.Tablekdata, data_.paySheet, PunchGrid,
                        PaySheetGrid);
@@ -108,7 +108,7 @@ void OlderClockWindow::importing(const std::function<bool(ClockImports &)> &step
 }
 
 // "EditTable": the period day grid's "Day" and "Date" may be typed into.
-void OlderClockWindow::EditTable1Click()
+void OlderClockWindow::editTable()
 {
     editEveryColumn(*daysModel_, data_.paySheetHours);
 }
@@ -119,7 +119,7 @@ void OlderClockWindow::DetailClick()
     choosePrinter();
 }
 
-void OlderClockWindow::BitBtn8Click()
+void OlderClockWindow::resetCounter()
 {
     if (!counterResetAsked(session_.prompt))
         return;
@@ -139,7 +139,7 @@ void OlderClockWindow::Button1Click()
     });
     if (!written)
         return;
-    CheckBox7->setChecked(false);
+    clockDataFilterCheck->setChecked(false);
     runSafely([&punches] { setFilterOn(punches, false, {}); });
     punchModel_->reload();
 }

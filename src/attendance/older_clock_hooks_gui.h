@@ -6,9 +6,9 @@
 //    (`PeriodBegin`, `PeriodEnd`, `StampDate`, `StampTime`), `Datumtyd()`;
 //  - `form.data()`: the pay sheet `paySheet`, `clockDetails`, `paySheetHours`,
 //    `weekOneHours`, `workgroups`; `form.session()` for the prompt and the databases;
-//  - the controls: `DateFrom`, `DateTo`, `ComboBox2` ("Weeknr to print"),
-//    `CheckBox8` ("Filter workgroup"), `ProgressBar1` (Clock Data tab),
-//    `ProgressBar2` (Attendance tab); `form.choosePrinter()` (the printer
+//  - the controls: `DateFrom`, `DateTo`, `printWeekBox` ("Weeknr to print"),
+//    `workgroupFilterCheck` ("Filter workgroup"), `processingProgress` (Clock Data tab),
+//    `attendanceProgress` (Attendance tab); `form.choosePrinter()` (the printer
 //    dialog, false when cancelled); `form.reloadGrids()` shows the result.
 #pragma once
 

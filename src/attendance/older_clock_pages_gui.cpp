@@ -81,7 +81,7 @@ QWidget *OlderClockWindow::clockDataPage()
                            {QStringLiteral("Magneetnr"), QStringLiteral("Magneetnr")},
                            {QStringLiteral("Naam"), QStringLiteral("Naam")},
                            {QStringLiteral("Status"), QStringLiteral("Status")}});
-    PunchGrid = tableGrid(punchModel_, life_.Tablekdata, QStringLiteral("DBGrid1"), page);
+    PunchGrid = tableGrid(punchModel_, life_.Tablekdata, QStringLiteral("punchGrid"), page);
     auto *punchMenu = new QMenu(PunchGrid);
     commandItem(punchMenu, olderClockCaption(StatusByWindowHandler), StatusByWindowHandler);
     PunchGrid->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -90,23 +90,23 @@ QWidget *OlderClockWindow::clockDataPage()
     PunchGrid->setMinimumWidth(460);
     layout->addWidget(PunchGrid, 1);
 
-    auto *flash = plainButton(QStringLiteral("Download from flashdrive"), QStringLiteral("BitBtn1"), page);
+    auto *flash = plainButton(QStringLiteral("Download from flashdrive"), QStringLiteral("flashDriveButton"), page);
     flash->setToolTip(QStringLiteral("Data from flash drive will also be written to the harddrive for backup purposes."));
     connect(flash, &QPushButton::clicked, this,
             [this] { importing([](ClockImports &imports) { return imports.downloadLog(1, false); }); });
     auto *backup = plainButton(
         QStringLiteral("Load clockdata from harddisk, that is any data previously downloaded from flashdrive"),
-        QStringLiteral("BitBtn11"), page);
+        QStringLiteral("harddiskButton"), page);
     connect(backup, &QPushButton::clicked, this,
             [this] { importing([](ClockImports &imports) { return imports.loadBackup(false); }); });
-    auto *coin = plainButton(QStringLiteral("Download Coin system"), QStringLiteral("Button2"), page);
+    auto *coin = plainButton(QStringLiteral("Download Coin system"), QStringLiteral("coinButton"), page);
     connect(coin, &QPushButton::clicked, this,
             [this] { importing([](ClockImports &imports) { return imports.downloadCoin(); }); });
-    auto *fillNames = plainButton(QStringLiteral("Fill Names - optional"), QStringLiteral("BitBtn2"), page);
+    auto *fillNames = plainButton(QStringLiteral("Fill Names - optional"), QStringLiteral("fillNamesButton"), page);
     fillNames->setVisible(false);
-    connect(fillNames, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-    DateTo = datePicker(QStringLiteral("DateTimePicker2"), page);
-    DateFrom = datePicker(QStringLiteral("DateTimePicker1"), page);
+    connect(fillNames, &QPushButton::clicked, this, [this] { fillPunchNames(); });
+    DateTo = datePicker(QStringLiteral("toDatePicker"), page);
+    DateFrom = datePicker(QStringLiteral("fromDatePicker"), page);
     QPushButton *fromDate = commandButton(ProcessFromDateHandler, page);
     fromDate->setToolTip(QStringLiteral("From date to be completed"));
 
@@ -142,28 +142,28 @@ QWidget *OlderClockWindow::clockDataPage()
         stepsBox->addLayout(controls);
     }
     side->addLayout(stepsBox);
-    ProgressBar1 = new QProgressBar(page);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    side->addWidget(ProgressBar1);
+    processingProgress = new QProgressBar(page);
+    processingProgress->setObjectName(QStringLiteral("processingProgress"));
+    side->addWidget(processingProgress);
 
     auto *counter = new QFormLayout;
-    const CounterControls counterBox = counterControls(page, values().BackupCounter, [this] { BitBtn8Click(); });
+    const CounterControls counterBox = counterControls(page, values().BackupCounter, [this] { resetCounter(); });
     EditCounter = counterBox.counter;
-    BitBtn8 = counterBox.reset;
+    resetCounterButton = counterBox.reset;
     counter->addRow(QStringLiteral("Counter"), EditCounter);
-    counter->addRow(BitBtn8);
+    counter->addRow(resetCounterButton);
     const ClockRangeBoxes range = clockRangeBoxes(page);
     EditFromClock = range.from;
     EditToClock = range.to;
-    CheckBox7 = new QCheckBox(QStringLiteral("Filter the clock data table above"), page);
-    CheckBox7->setObjectName(QStringLiteral("CheckBox7"));
-    connect(CheckBox7, &QCheckBox::clicked, this, [this] { CheckBox7Click(); });
+    clockDataFilterCheck = new QCheckBox(QStringLiteral("Filter the clock data table above"), page);
+    clockDataFilterCheck->setObjectName(QStringLiteral("clockDataFilterCheck"));
+    connect(clockDataFilterCheck, &QCheckBox::clicked, this, [this] { filterClockData(); });
     auto *history = plainButton(QStringLiteral("Export clock history of selected workers to Excel"),
-                                QStringLiteral("Button1"), page);
+                                QStringLiteral("exportHistoryButton"), page);
     connect(history, &QPushButton::clicked, this, [this] { Button1Click(); });
     counter->addRow(QStringLiteral("From Clock num :"), EditFromClock);
     counter->addRow(QStringLiteral("to"), EditToClock);
-    counter->addRow(CheckBox7);
+    counter->addRow(clockDataFilterCheck);
     counter->addRow(history);
     side->addLayout(counter);
     side->addStretch();
@@ -212,9 +212,9 @@ QWidget *OlderClockWindow::attendancePage()
     }
 
     auto *controls = new QHBoxLayout;
-    ComboBox2 = new QComboBox(page);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->addItems({"1", "2", "3", "4", "5"});
+    printWeekBox = new QComboBox(page);
+    printWeekBox->setObjectName(QStringLiteral("printWeekBox"));
+    printWeekBox->addItems({"1", "2", "3", "4", "5"});
     ComboBoxWorkgroup = new QComboBox(page);
     ComboBoxWorkgroup->setObjectName(QStringLiteral("ComboBoxWorkgroup"));
     ComboBoxWorkgroup->setToolTip(QStringLiteral("WERKSPAN / WORK GROUP"));
@@ -223,17 +223,17 @@ QWidget *OlderClockWindow::attendancePage()
         for (const QVariantList &row : data_.workgroups.valuesOfRows({QStringLiteral("Werkspan")}))
             ComboBoxWorkgroup->addItem(row[0].toString());
     });
-    CheckBox8 = new QCheckBox(QStringLiteral("Filter workgroup"), page);
-    CheckBox8->setObjectName(QStringLiteral("CheckBox8"));
-    connect(CheckBox8, &QCheckBox::clicked, this, [this] { CheckBox8Click(); });
+    workgroupFilterCheck = new QCheckBox(QStringLiteral("Filter workgroup"), page);
+    workgroupFilterCheck->setObjectName(QStringLiteral("workgroupFilterCheck"));
+    connect(workgroupFilterCheck, &QCheckBox::clicked, this, [this] { filterWorkgroup(); });
     auto *detail = plainButton(QStringLiteral("Detail"), QStringLiteral("Detail"), page);
     connect(detail, &QPushButton::clicked, this, [this] { DetailClick(); });
     controls->addWidget(new QLabel(QStringLiteral("Weeknr to print"), page));
-    controls->addWidget(ComboBox2);
+    controls->addWidget(printWeekBox);
     controls->addWidget(commandButton(WeeklyPrintHandler, page));
     controls->addWidget(new QLabel(QStringLiteral("WORKGROUP"), page));
     controls->addWidget(ComboBoxWorkgroup);
-    controls->addWidget(CheckBox8);
+    controls->addWidget(workgroupFilterCheck);
     controls->addWidget(detail);
     controls->addWidget(commandButton(ResetRegisterHandler, page, true));
     controls->addWidget(commandButton(ResetWorkerHandler, page, true));
@@ -258,9 +258,9 @@ QWidget *OlderClockWindow::attendancePage()
     grids->addWidget(piecework, 1, 1);
     layout->addLayout(grids, 1);
     layout->addLayout(controls);
-    ProgressBar2 = new QProgressBar(page);
-    ProgressBar2->setObjectName(QStringLiteral("ProgressBar2"));
-    layout->addWidget(ProgressBar2);
+    attendanceProgress = new QProgressBar(page);
+    attendanceProgress->setObjectName(QStringLiteral("attendanceProgress"));
+    layout->addWidget(attendanceProgress);
     layout->addWidget(RegisterGrid, 1);
     return page;
 }
@@ -314,7 +314,7 @@ QWidget *OlderClockWindow::setupPage()
                           {QStringLiteral("Nhrs"), QStringLiteral("Nhrs")},
                           {QStringLiteral("Holiday"), QStringLiteral("Holiday")}});
     daysModel_->setEditable(true);
-    DaysGrid = tableGrid(daysModel_, data_.paySheetHours, QStringLiteral("DBGrid5"), page);
+    DaysGrid = tableGrid(daysModel_, data_.paySheetHours, QStringLiteral("daysGrid"), page);
     DaysGrid->setItemDelegate(new DayGridDelegate(values().PeriodBegin, values().PeriodEnd, DaysGrid));
     layout->addWidget(DaysGrid, 1);
 

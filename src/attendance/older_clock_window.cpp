@@ -50,20 +50,20 @@ OlderClockWindow::OlderClockWindow(Session &session, DataModule &data, DocumentO
     runSafely([this, &warnings] { warnings = life_.FormCreate(); });
     imports_ = std::make_unique<ClockImports>(ClockImportPlace{session, life_.Tablekdata, data.paySheet,
                                                                life_.values.BackupCounter, formats,
-                                                               [this] { BitBtn2Click(); }});
+                                                               [this] { fillPunchNames(); }});
 
     auto *layout = new QVBoxLayout(this);
-    MainMenu1 = new QMenuBar(this);
-    layout->setMenuBar(MainMenu1);
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->addTab(clockDataPage(), ClockDataTab);
-    PageControl1->addTab(attendancePage(), AttendanceTab);
-    PageControl1->addTab(detailPage(), DetailTab);
-    PageControl1->addTab(setupPage(), SetupTab);
-    PageControl1->setCurrentIndex(1);
-    connect(PageControl1, &QTabWidget::tabBarClicked, this, [this] { tabClicked(); });
-    layout->addWidget(PageControl1);
+    mainMenu = new QMenuBar(this);
+    layout->setMenuBar(mainMenu);
+    tabPages = new QTabWidget(this);
+    tabPages->setObjectName(QStringLiteral("tabPages"));
+    tabPages->addTab(clockDataPage(), ClockDataTab);
+    tabPages->addTab(attendancePage(), AttendanceTab);
+    tabPages->addTab(detailPage(), DetailTab);
+    tabPages->addTab(setupPage(), SetupTab);
+    tabPages->setCurrentIndex(1);
+    connect(tabPages, &QTabWidget::tabBarClicked, this, [this] { tabClicked(); });
+    layout->addWidget(tabPages);
     buildMenus();
     // Centred for when it is restored; placing it ends a maximized state, so
     // that comes last.
@@ -91,7 +91,7 @@ QMenu *OlderClockWindow::menuAt(const QString &place)
     if (QMenu *menu = menus_.value(place))
         return menu;
     const qsizetype slash = place.lastIndexOf(QLatin1Char('/'));
-    QMenu *menu = slash < 0 ? MainMenu1->addMenu(place) : menuAt(place.left(slash))->addMenu(place.mid(slash + 1));
+    QMenu *menu = slash < 0 ? mainMenu->addMenu(place) : menuAt(place.left(slash))->addMenu(place.mid(slash + 1));
     menu->setObjectName(place);
     menus_.insert(place, menu);
     return menu;
@@ -131,7 +131,7 @@ void OlderClockWindow::buildMenus()
                          [this] { importing([](ClockImports &imports) { return imports.downloadLog(1, false); }); });
     clockData->addAction(QStringLiteral("&Load from clockdata harddisk"), this,
                          [this] { importing([](ClockImports &imports) { return imports.loadBackup(false); }); });
-    clockData->addAction(QStringLiteral("&Fill names"), this, [this] { BitBtn2Click(); });
+    clockData->addAction(QStringLiteral("&Fill names"), this, [this] { fillPunchNames(); });
     commandItem(clockData, QStringLiteral("Remove do&uble clockings"), RemoveDoublesHandler);
     QMenu *toDate = menuAt(ClockDataMenuName + QStringLiteral("/Reset to date"));
     toDate->addAction(QStringLiteral("Select TO date"), this, focusOn(DateTo));
@@ -140,11 +140,11 @@ void OlderClockWindow::buildMenus()
     QMenu *fromDate = menuAt(ClockDataMenuName + QStringLiteral("/Process sel. Data"));
     fromDate->addAction(QStringLiteral("Select FROM date"), this, focusOn(DateFrom));
     commandItem(fromDate, QStringLiteral("Process sel. data"), ProcessFromDateHandler);
-    clockData->addAction(QStringLiteral("Reset &Counter"), this, [this] { BitBtn8Click(); });
+    clockData->addAction(QStringLiteral("Reset &Counter"), this, [this] { resetCounter(); });
     QMenu *history = menuAt(ClockDataMenuName + QStringLiteral("/E&xport clock history to Excel"));
     history->addAction(QStringLiteral("Enter FROM clock number"), this, focusOn(EditFromClock));
     history->addAction(QStringLiteral("Enter TO clock number"), this, focusOn(EditToClock));
-    history->addAction(QStringLiteral("Filter"), this, focusOn(CheckBox7));
+    history->addAction(QStringLiteral("Filter"), this, focusOn(clockDataFilterCheck));
     history->addAction(QStringLiteral("Export to Excel"), this, [this] { Button1Click(); });
 
     QMenu *attendance = menuAt(AttendanceMenuName);
@@ -162,16 +162,16 @@ void OlderClockWindow::buildMenus()
         importing([](ClockImports &imports) { return imports.readCoin(CoinNumberField::SecondClockNumber); });
     });
 
-    MainMenu1->addAction(DetailTab, this, [this] { showTab(DetailTab); });
+    mainMenu->addAction(DetailTab, this, [this] { showTab(DetailTab); });
     QMenu *setup = menuAt(SetupTab);
     connect(setup, &QMenu::aboutToShow, this, [this] { showTab(SetupTab); });
-    setup->addAction(QStringLiteral("EditTable"), this, [this] { EditTable1Click(); });
-    MainMenu1->addAction(QStringLiteral("E&xit"), this, [this] { close(); });
+    setup->addAction(QStringLiteral("EditTable"), this, [this] { editTable(); });
+    mainMenu->addAction(QStringLiteral("E&xit"), this, [this] { close(); });
 }
 
 void OlderClockWindow::Autocreateclocknumber1Click()
 {
-    CheckBox8->setChecked(false);
+    workgroupFilterCheck->setChecked(false);
     runSafely([this] { AutocreateClockNumbers(session_.prompt, session_.databases, data_.paySheet); });
     reloadGrids();
 }
@@ -187,9 +187,9 @@ void OlderClockWindow::runCommand(const QString &handler)
 
 void OlderClockWindow::showTab(const QString &caption)
 {
-    for (int index = 0; index < PageControl1->count(); ++index)
-        if (PageControl1->tabText(index) == caption)
-            PageControl1->setCurrentIndex(index);
+    for (int index = 0; index < tabPages->count(); ++index)
+        if (tabPages->tabText(index) == caption)
+            tabPages->setCurrentIndex(index);
 }
 
 void OlderClockWindow::reloadGrids()
@@ -234,7 +234,7 @@ void OlderClockWindow::FormShow()
     const QDate today = session_.now().date();
     DateFrom->setDate(today);
     DateTo->setDate(today);
-    ComboBox2->setCurrentIndex(0);
+    printWeekBox->setCurrentIndex(0);
     runSafely([this] { life_.FormShow(); });
     reloadGrids();
 }

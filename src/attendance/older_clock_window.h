@@ -66,27 +66,27 @@ public:
     std::function<bool()> choosePrinter;
 
     // "Reset Counter", the clock-history export, and the clock's name.
-    void BitBtn8Click();
+    void resetCounter();
     void Button1Click();
     void UpdateKlok();
 
-    QTabWidget *PageControl1 = nullptr;
-    QMenuBar *MainMenu1 = nullptr;
+    QTabWidget *tabPages = nullptr;
+    QMenuBar *mainMenu = nullptr;
     QLabel *LabelClock = nullptr;          // the clock's name
     QLineEdit *EditCounter = nullptr;      // "Counter"
-    QPushButton *BitBtn8 = nullptr;        // "Reset Counter"
+    QPushButton *resetCounterButton = nullptr;        // "Reset Counter"
     QLineEdit *EditFromClock = nullptr;    // "From Clock num :"
     QLineEdit *EditToClock = nullptr;      // "to"
-    QCheckBox *CheckBox7 = nullptr;        // "Filter the clock data table above"
-    QCheckBox *CheckBox8 = nullptr;        // "Filter workgroup"
+    QCheckBox *clockDataFilterCheck = nullptr;        // "Filter the clock data table above"
+    QCheckBox *workgroupFilterCheck = nullptr;        // "Filter workgroup"
     QComboBox *ComboBoxWorkgroup = nullptr;
-    QComboBox *ComboBox2 = nullptr;        // "Weeknr to print"
+    QComboBox *printWeekBox = nullptr;        // "Weeknr to print"
     QLineEdit *EditSearchNumber = nullptr;
     QLineEdit *EditSearchName = nullptr;
     QComboBox *ComboBoxStatus = nullptr;
     QCheckBox *CheckBoxFiltered = nullptr; // "Filtered"
-    QProgressBar *ProgressBar1 = nullptr;  // Clock Data tab
-    QProgressBar *ProgressBar2 = nullptr;  // Attendance tab
+    QProgressBar *processingProgress = nullptr;  // Clock Data tab
+    QProgressBar *attendanceProgress = nullptr;  // Attendance tab
     QDateEdit *DateFrom = nullptr;         // "Process sel. Data"
     QDateEdit *DateTo = nullptr;           // "Reset to date"
     RecordGridWidget *PunchGrid = nullptr;
@@ -123,15 +123,15 @@ private:
 
     // older_clock_handlers_gui.cpp
     void tabClicked();
-    void CheckBox7Click();
-    void CheckBox8Click();
+    void filterClockData();
+    void filterWorkgroup();
     void statusFilterChanged();
     void moveWorker(PaySheetMove step);
     void searchNumberChanged();
     void searchNameChanged();
-    void BitBtn2Click();
+    void fillPunchNames();
     void importing(const std::function<bool(ClockImports &)> &step);
-    void EditTable1Click();
+    void editTable();
     void DetailClick();
     void showPaySheetRow();
 

@@ -26,11 +26,11 @@ void process(ClockForm &form, const PunchProcessing &command)
         ~ShowFilter()
         {
             if (resetFirst && !form.data().paySheet.filtered())
-                form.CheckBox8->setChecked(false);
+                form.workgroupFilterCheck->setChecked(false);
         }
     } showFilter{form, command.resetFirst};
     UpdatesPaused paused(form.PunchGrid);
-    BarProgress progress(form.ProgressBar1);
+    BarProgress progress(form.processingProgress);
     ProcessPunches(command, form.data(), form.life(), form.DateFrom->date(), &progress,
                    [&form](const QString &suffix) {
                        ExportClockTimesPdf(form.session(), form.data(), form.life().formats,

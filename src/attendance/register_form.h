@@ -33,7 +33,7 @@ public:
     ~RegisterForm() override;
 
     QLabel *PeriodPanel;
-    QTabWidget *PageControl1;
+    QTabWidget *tabPages;
     // "Verlof"
     QTableView *LeaveLinesGrid;
     QPushButton *SpoedButton;

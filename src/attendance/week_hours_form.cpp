@@ -96,16 +96,16 @@ WeekHoursForm::WeekHoursForm(Session &session, DataModule &data, QWidget *parent
     setupModel_->setTable(setup_.get(), columnsOf(SetupFields, {"Dag", "Vakansie"}, eng));
     for (GridModel *model : {timeWork_, absent_, setupModel_})
         model->setEditable(true);
-    PageControl1 = new QTabWidget(this);
-    PageControl1->addTab(buildTimeWorkPage(), weekHoursText(WeekHoursText::TimeWorkPage, eng));
-    PageControl1->addTab(buildAbsentPage(), weekHoursText(WeekHoursText::AbsentPage, eng));
-    PageControl1->addTab(buildSetupPage(), weekHoursText(WeekHoursText::SetupPage, eng));
-    PageControl1->setCurrentIndex(2);
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { run([] {}); });
+    tabPages = new QTabWidget(this);
+    tabPages->addTab(buildTimeWorkPage(), weekHoursText(WeekHoursText::TimeWorkPage, eng));
+    tabPages->addTab(buildAbsentPage(), weekHoursText(WeekHoursText::AbsentPage, eng));
+    tabPages->addTab(buildSetupPage(), weekHoursText(WeekHoursText::SetupPage, eng));
+    tabPages->setCurrentIndex(2);
+    connect(tabPages, &QTabWidget::currentChanged, this, [this] { run([] {}); });
     VoltooiButton = new QPushButton(weekHoursText(WeekHoursText::Close, eng), this);
     connect(VoltooiButton, &QPushButton::clicked, this, &QDialog::accept);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(PageControl1);
+    layout->addWidget(tabPages);
     layout->addWidget(VoltooiButton, 0, Qt::AlignRight);
 }
 

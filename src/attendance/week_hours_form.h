@@ -29,7 +29,7 @@ public:
     WeekHoursForm(Session &session, DataModule &data, QWidget *parent = nullptr);
     ~WeekHoursForm() override;
 
-    QTabWidget *PageControl1;
+    QTabWidget *tabPages;
     QPushButton *ResetButton;
     QPushButton *VerwerkButton;
     QTableView *TydwerkGrid;

@@ -68,10 +68,10 @@ ClockReportLabels fillWeeklyPrint(DataModule &data, const QDate &begin, const Sy
 
     ClockReportLabels labels;
     if (start.first.isValid()) {
-        labels.Label4 = formats.dateText(start.first.addDays(7 * (week - 1)));
-        labels.Label5 = formats.dateText(start.first.addDays(6 + 7 * (week - 1)));
+        labels.firstDate = formats.dateText(start.first.addDays(7 * (week - 1)));
+        labels.lastDate = formats.dateText(start.first.addDays(6 + 7 * (week - 1)));
     }
-    labels.Label7 = workGroup.isEmpty() ? QStringLiteral("All workgroups") : workGroup;
+    labels.workGroup = workGroup.isEmpty() ? QStringLiteral("All workgroups") : workGroup;
     labels.weekdays = columns.labels;
     return labels;
 }
@@ -82,8 +82,8 @@ Report weeklyPrintReport(DataModule &data, const ClockReportLabels &labels)
     ReportDefinition &definition = report.definition;
     definition.title = QStringLiteral("REPORT : WORKING HOURS CLOCKED");
     definition.subtitle = data.company.field(QStringLiteral("FirmaNaam")).asString();
-    definition.titleLines = {{QStringLiteral("Period : from %1 to %2").arg(labels.Label4, labels.Label5),
-                              QStringLiteral("Workgroup : ") + labels.Label7}};
+    definition.titleLines = {{QStringLiteral("Period : from %1 to %2").arg(labels.firstDate, labels.lastDate),
+                              QStringLiteral("Workgroup : ") + labels.workGroup}};
     definition.landscape = true;
     definition.columns = {{QStringLiteral("No"), 12, Qt::AlignRight},
                           {QStringLiteral("Name"), 60},

@@ -16,10 +16,10 @@ struct SystemFormats;
 
 // The label row `CDS_KlokReport`.
 struct ClockReportLabels {
-    QString Label4; // the week's first date
-    QString Label5; // its last date
-    QString Label7; // the work group
-    std::array<QString, 7> weekdays; // Label11 .. Label17
+    QString firstDate; // the week's first date
+    QString lastDate; // its last date
+    QString workGroup; // the work group
+    std::array<QString, 7> weekdays; // the columns' weekday captions
 };
 
 // Empties and refills "Name" in one transaction for week 1 to 5; the dates

@@ -10,7 +10,7 @@ namespace velder {
 
 struct WeeklyPrintColumns {
     std::array<QString, 7> cells;  // the day cell of each column, "1W"
-    std::array<QString, 7> labels; // `Label11` .. `Label17`, "Wed"
+    std::array<QString, 7> labels; // the weekday captions, "Wed"
 };
 
 // startDay 0 (Monday) .. 6 (Sunday); without it (no day row on the period's

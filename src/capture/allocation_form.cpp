@@ -54,14 +54,14 @@ AllocationForm::AllocationForm(Session &session, DataModule &data, QWidget *pare
         departments_->setDatabaseFolder(session_.ProgramFolder);
         departments_->open();
     });
-    PageControl1 = new QTabWidget(this);
-    PageControl1->addTab(buildAllocationPage(), caption("Arbeidtoedeling", "Costing"));
-    PageControl1->addTab(buildHistoryPage(), caption("Toedeel Geskiedenis", "History"));
-    PageControl1->addTab(buildTotalsPage(data.allocationProjects, QStringLiteral("Projek"), "Project"),
+    tabPages = new QTabWidget(this);
+    tabPages->addTab(buildAllocationPage(), caption("Arbeidtoedeling", "Costing"));
+    tabPages->addTab(buildHistoryPage(), caption("Toedeel Geskiedenis", "History"));
+    tabPages->addTab(buildTotalsPage(data.allocationProjects, QStringLiteral("Projek"), "Project"),
                          caption("Projekte", "Projects"));
-    PageControl1->addTab(buildTotalsPage(data.allocationActivities, QStringLiteral("Aktiwiteit"), "Activity"),
+    tabPages->addTab(buildTotalsPage(data.allocationActivities, QStringLiteral("Aktiwiteit"), "Activity"),
                          caption("Aktiwiteite", "Activities"));
-    PageControl1->addTab(
+    tabPages->addTab(
         buildTotalsPage(*departments_, QStringLiteral("Departement"), "Department"),
         caption("Departemente", "Departments"));
     DoneButton = new QPushButton(caption("Voltooi", "Done"), this);
@@ -74,7 +74,7 @@ AllocationForm::AllocationForm(Session &session, DataModule &data, QWidget *pare
     bottom->addStretch();
     bottom->addWidget(DoneButton);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(PageControl1, 1);
+    layout->addWidget(tabPages, 1);
     layout->addLayout(bottom);
     CashOnly->setChecked(processingSettings(session).readBool(QStringLiteral("TOEDEEL"),
                                                               QStringLiteral("MODE"), false));

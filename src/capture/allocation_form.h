@@ -31,7 +31,7 @@ public:
     AllocationForm(Session &session, DataModule &data, QWidget *parent = nullptr);
     ~AllocationForm() override;
 
-    QTabWidget *PageControl1;
+    QTabWidget *tabPages;
     RecordGridWidget *SheetGrid;   // the pay sheet
     QTableView *LinesGrid;         // the current employee's allocation lines
     QPushButton *ResetButton;      // "Reset"

@@ -24,14 +24,14 @@ FarmPieceworkForm::FarmPieceworkForm(const ExchangeAccess &access,
         open_.push_back(std::make_unique<ScopedOpen>(*table));
     setObjectName(QStringLiteral("FormVelderBoerPiecework"));
     setWindowTitle(QStringLiteral("Import"));
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    Button1 = new QPushButton(QStringLiteral("Import"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    connect(Button1, &QPushButton::clicked, this, &FarmPieceworkForm::Button1Click);
+    filesList = new QListWidget(this);
+    filesList->setObjectName(QStringLiteral("filesList"));
+    importButton = new QPushButton(QStringLiteral("Import"), this);
+    importButton->setObjectName(QStringLiteral("importButton"));
+    connect(importButton, &QPushButton::clicked, this, &FarmPieceworkForm::importChosenFile);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(ListBox1, 1);
-    layout->addWidget(Button1);
+    layout->addWidget(filesList, 1);
+    layout->addWidget(importButton);
 }
 
 FarmPieceworkForm::~FarmPieceworkForm() = default;
@@ -44,17 +44,17 @@ void FarmPieceworkForm::showEvent(QShowEvent *event)
 
 void FarmPieceworkForm::FormShow()
 {
-    ListBox1->clear();
+    filesList->clear();
     showingErrors(access_.session.prompt, [this] {
         const qint64 period = data_.company.field(QStringLiteral("Periode")).asInteger();
         if (const std::optional<QStringList> lines = loadFarmUploadList(access_, period))
-            ListBox1->addItems(*lines);
+            filesList->addItems(*lines);
     });
 }
 
-void FarmPieceworkForm::Button1Click()
+void FarmPieceworkForm::importChosenFile()
 {
-    const QListWidgetItem *item = ListBox1->currentItem();
+    const QListWidgetItem *item = filesList->currentItem();
     const QString chosen = item && item->isSelected() ? item->text() : QString();
     bool imported = false;
     showingErrors(access_.session.prompt, [&] {

@@ -24,11 +24,11 @@ public:
                              QWidget *parent = nullptr);
     ~FarmPieceworkForm() override;
 
-    QListWidget *ListBox1;
-    QPushButton *Button1; // "Import"
+    QListWidget *filesList;
+    QPushButton *importButton; // "Import"
 
     void FormShow();
-    void Button1Click();
+    void importChosenFile();
 
 protected:
     void showEvent(QShowEvent *event) override;

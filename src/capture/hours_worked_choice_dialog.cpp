@@ -32,7 +32,7 @@ HoursWorkedChoiceDialog::HoursWorkedChoiceDialog(DataModule &data, QWidget *pare
                                          : QString();
         QCheckBox *box =
             new QCheckBox(caption, line == 11 ? static_cast<QWidget *>(this) : earnings);
-        box->setObjectName(QStringLiteral("CheckBox%1").arg(line));
+        box->setObjectName(QStringLiteral("line%1Check").arg(line));
         boxes[line - 1] = box;
         if (line <= 10)
             list->addWidget(box);
@@ -45,10 +45,10 @@ HoursWorkedChoiceDialog::HoursWorkedChoiceDialog(DataModule &data, QWidget *pare
             boxes[box]->setChecked(counted[box]);
     });
     auto *buttons = new QDialogButtonBox(this);
-    BitBtn2 = buttons->addButton(QStringLiteral("Summarise"), QDialogButtonBox::AcceptRole);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    summariseButton = buttons->addButton(QStringLiteral("Summarise"), QDialogButtonBox::AcceptRole);
+    summariseButton->setObjectName(QStringLiteral("summariseButton"));
     buttons->addButton(QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &HoursWorkedChoiceDialog::BitBtn2Click);
+    connect(buttons, &QDialogButtonBox::accepted, this, &HoursWorkedChoiceDialog::summarise);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 }
@@ -61,7 +61,7 @@ CountedLines HoursWorkedChoiceDialog::ticked() const
     return counted;
 }
 
-void HoursWorkedChoiceDialog::BitBtn2Click()
+void HoursWorkedChoiceDialog::summarise()
 {
     bool summarised = false;
     showingErrors(data_.session().prompt, [this, &summarised] {

@@ -25,10 +25,10 @@ public:
     void done(int result) override;
 
     // "Summarise": fills the column and closes the form.
-    void BitBtn2Click();
+    void summarise();
 
-    std::array<QCheckBox *, 11> boxes{}; // CheckBox1 .. CheckBox11 ("PieceWHrs")
-    QPushButton *BitBtn2;
+    std::array<QCheckBox *, 11> boxes{}; // the ten earning lines and "PieceWHrs"
+    QPushButton *summariseButton;
 
 private:
     CountedLines ticked() const;

@@ -59,19 +59,19 @@ ImportFormatsDialog::ImportFormatsDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormImportFormat"));
     setWindowTitle(QStringLiteral("Formats"));
-    Memo1 = new QPlainTextEdit(importFormatsLines().join(u'\n'), this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    QPalette palette = Memo1->palette();
+    formatsText = new QPlainTextEdit(importFormatsLines().join(u'\n'), this);
+    formatsText->setObjectName(QStringLiteral("formatsText"));
+    QPalette palette = formatsText->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::ToolTipBase));
     palette.setColor(QPalette::Text, palette.color(QPalette::ToolTipText));
-    Memo1->setPalette(palette);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Button1 = new QPushButton(QStringLiteral("Okay"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    formatsText->setPalette(palette);
+    formatsText->setLineWrapMode(QPlainTextEdit::NoWrap);
+    okayButton = new QPushButton(QStringLiteral("Okay"), this);
+    okayButton->setObjectName(QStringLiteral("okayButton"));
+    connect(okayButton, &QPushButton::clicked, this, &QDialog::accept);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Memo1, 1);
-    layout->addWidget(Button1, 0, Qt::AlignHCenter);
+    layout->addWidget(formatsText, 1);
+    layout->addWidget(okayButton, 0, Qt::AlignHCenter);
     resize(760, 560);
 }
 

@@ -19,8 +19,8 @@ class ImportFormatsDialog : public QDialog {
 public:
     explicit ImportFormatsDialog(QWidget *parent = nullptr);
 
-    QPlainTextEdit *Memo1;
-    QPushButton *Button1; // "Okay"
+    QPlainTextEdit *formatsText;
+    QPushButton *okayButton; // "Okay"
 };
 
 // "Import" -> "Format of Imports": shows the window modally.

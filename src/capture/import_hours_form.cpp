@@ -19,14 +19,14 @@ ImportHoursForm::ImportHoursForm(const ExchangeAccess &access, DataModule &data,
 {
     setObjectName(QStringLiteral("FormImport"));
     setWindowTitle(QStringLiteral("FormImport"));
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    Button1 = new QPushButton(QStringLiteral("Import"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    connect(Button1, &QPushButton::clicked, this, &ImportHoursForm::Button1Click);
+    filesList = new QListWidget(this);
+    filesList->setObjectName(QStringLiteral("filesList"));
+    importButton = new QPushButton(QStringLiteral("Import"), this);
+    importButton->setObjectName(QStringLiteral("importButton"));
+    connect(importButton, &QPushButton::clicked, this, &ImportHoursForm::importChosenFile);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(ListBox1, 1);
-    layout->addWidget(Button1);
+    layout->addWidget(filesList, 1);
+    layout->addWidget(importButton);
 }
 
 void ImportHoursForm::showEvent(QShowEvent *event)
@@ -37,16 +37,16 @@ void ImportHoursForm::showEvent(QShowEvent *event)
 
 void ImportHoursForm::LoadUploadList()
 {
-    ListBox1->clear();
+    filesList->clear();
     showingErrors(access_.session.prompt, [this] {
         if (const std::optional<QStringList> lines = loadUploadList(access_))
-            ListBox1->addItems(*lines);
+            filesList->addItems(*lines);
     });
 }
 
-void ImportHoursForm::Button1Click()
+void ImportHoursForm::importChosenFile()
 {
-    const QListWidgetItem *item = ListBox1->currentItem();
+    const QListWidgetItem *item = filesList->currentItem();
     const QString chosen = item && item->isSelected() ? item->text() : QString();
     bool imported = false;
     showingErrors(access_.session.prompt, [&] {

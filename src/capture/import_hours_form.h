@@ -17,12 +17,12 @@ class ImportHoursForm : public QDialog {
 public:
     ImportHoursForm(const ExchangeAccess &access, DataModule &data, QWidget *parent = nullptr);
 
-    QListWidget *ListBox1;
-    QPushButton *Button1; // "Import"
+    QListWidget *filesList;
+    QPushButton *importButton; // "Import"
 
     // FormShow's LoadUploadList.
     void LoadUploadList();
-    void Button1Click();
+    void importChosenFile();
 
 protected:
     void showEvent(QShowEvent *event) override;

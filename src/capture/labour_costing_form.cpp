@@ -29,15 +29,15 @@ LabourCostingForm::LabourCostingForm(Session &session, DataModule &data, QWidget
 {
     setObjectName(QStringLiteral("FormLabourCosting"));
     setWindowTitle(QStringLiteral("Labour Costing"));
-    PageControl1 = new QTabWidget(this);
-    PageControl1->addTab(buildDirectoryPage(), QStringLiteral("Directory"));
-    PageControl1->addTab(buildEarningsPage(), QStringLiteral("Earnings Setup"));
-    PageControl1->setCurrentIndex(0);
+    tabPages = new QTabWidget(this);
+    tabPages->addTab(buildDirectoryPage(), QStringLiteral("Directory"));
+    tabPages->addTab(buildEarningsPage(), QStringLiteral("Earnings Setup"));
+    tabPages->setCurrentIndex(0);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(PageControl1);
+    layout->addWidget(tabPages);
 
     const LabourCostingSettings settings = readLabourCostingSettings(session.PayrollFolder);
-    Edit1->setText(settings.farmDirectory);
+    farmDirectoryEdit->setText(settings.farmDirectory);
     for (int line = 0; line < 10; ++line)
         CheckBoxes[line]->setChecked(settings.lines[line]);
     // Ticked only now, so that reading the settings shows nothing yet.
@@ -48,14 +48,14 @@ LabourCostingForm::LabourCostingForm(Session &session, DataModule &data, QWidget
 QWidget *LabourCostingForm::buildDirectoryPage()
 {
     auto *page = new QWidget(this);
-    Edit1 = new QLineEdit(page);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Button1 = new QPushButton(QStringLiteral("Select Dir"), page);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    connect(Button1, &QPushButton::clicked, this, &LabourCostingForm::Button1Click);
+    farmDirectoryEdit = new QLineEdit(page);
+    farmDirectoryEdit->setObjectName(QStringLiteral("farmDirectoryEdit"));
+    selectDirectoryButton = new QPushButton(QStringLiteral("Select Dir"), page);
+    selectDirectoryButton->setObjectName(QStringLiteral("selectDirectoryButton"));
+    connect(selectDirectoryButton, &QPushButton::clicked, this, &LabourCostingForm::selectDirectory);
     auto *row = new QHBoxLayout;
-    row->addWidget(Edit1, 1);
-    row->addWidget(Button1);
+    row->addWidget(farmDirectoryEdit, 1);
+    row->addWidget(selectDirectoryButton);
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(new QLabel(QStringLiteral("Velder Boer Data Directory :"), page));
     layout->addLayout(row);
@@ -70,29 +70,29 @@ QWidget *LabourCostingForm::buildEarningsPage()
     auto *boxes = new QGridLayout(accounts);
     for (int line = 0; line < 10; ++line) {
         CheckBoxes[line] = new QCheckBox(accounts);
-        CheckBoxes[line]->setObjectName(QStringLiteral("CheckBox%1").arg(line + 1));
+        CheckBoxes[line]->setObjectName(QStringLiteral("line%1Check").arg(line + 1));
         boxes->addWidget(CheckBoxes[line], line % 5, line / 5);
     }
     Table &sheet = data_.paySheet;
-    DBGrid1 = new RecordGridWidget(
+    paySheetGrid = new RecordGridWidget(
         model_, sheet,
         [this](int row) { showingErrors(session_.prompt, [this, row] { data_.paySheet.setRecNo(row); }); },
         page);
     auto *navigator =
-        movingNavigator(sheet, session_.prompt, [this] { DBGrid1->showCurrent(); }, page);
-    SpeedButton1 = new QToolButton(page);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("Export"));
-    SpeedButton1->setToolTip(QStringLiteral("Export To Velder Boer"));
-    connect(SpeedButton1, &QToolButton::clicked, this, &LabourCostingForm::SpeedButton1Click);
+        movingNavigator(sheet, session_.prompt, [this] { paySheetGrid->showCurrent(); }, page);
+    exportButton = new QToolButton(page);
+    exportButton->setObjectName(QStringLiteral("exportButton"));
+    exportButton->setText(QStringLiteral("Export"));
+    exportButton->setToolTip(QStringLiteral("Export To Velder Boer"));
+    connect(exportButton, &QToolButton::clicked, this, &LabourCostingForm::exportToFarmProduct);
     auto *tools = new QHBoxLayout;
     tools->addWidget(navigator);
     tools->addStretch();
-    tools->addWidget(SpeedButton1);
+    tools->addWidget(exportButton);
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(accounts);
     layout->addLayout(tools);
-    layout->addWidget(DBGrid1, 1);
+    layout->addWidget(paySheetGrid, 1);
     return page;
 }
 
@@ -108,7 +108,7 @@ void LabourCostingForm::showAmounts()
 {
     showingErrors(session_.prompt, [this] { startLabourCosting(session_, data_, ticked()); });
     model_->reload();
-    DBGrid1->showCurrent();
+    paySheetGrid->showCurrent();
 }
 
 void LabourCostingForm::showEvent(QShowEvent *event)
@@ -131,18 +131,18 @@ void LabourCostingForm::showEvent(QShowEvent *event)
     showAmounts();
 }
 
-void LabourCostingForm::Button1Click()
+void LabourCostingForm::selectDirectory()
 {
     if (const auto folder = session_.prompt.chooseFolder(QStringLiteral("Select Dir"),
                                                          session_.DataRoot))
-        Edit1->setText(*folder);
+        farmDirectoryEdit->setText(*folder);
 }
 
-void LabourCostingForm::SpeedButton1Click()
+void LabourCostingForm::exportToFarmProduct()
 {
     showingErrors(session_.prompt,
-                  [this] { exportLabourCosting(session_, data_.paySheet, Edit1->text()); });
-    DBGrid1->showCurrent();
+                  [this] { exportLabourCosting(session_, data_.paySheet, farmDirectoryEdit->text()); });
+    paySheetGrid->showCurrent();
 }
 
 // The settings go back to the file and the pay sheet stops costing, however
@@ -153,7 +153,7 @@ void LabourCostingForm::finish()
         return;
     finished_ = true;
     showingErrors(session_.prompt, [this] {
-        writeLabourCostingSettings(session_.PayrollFolder, {Edit1->text(), ticked()});
+        writeLabourCostingSettings(session_.PayrollFolder, {farmDirectoryEdit->text(), ticked()});
     });
     showingErrors(session_.prompt, [this] { stopLabourCosting(session_, data_); });
 }

@@ -27,15 +27,15 @@ class LabourCostingForm : public QDialog {
 public:
     LabourCostingForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
-    QTabWidget *PageControl1;
-    QLineEdit *Edit1; // the farm product's data directory
-    QPushButton *Button1; // "Select Dir"
+    QTabWidget *tabPages;
+    QLineEdit *farmDirectoryEdit; // the farm product's data directory
+    QPushButton *selectDirectoryButton; // "Select Dir"
     std::array<QCheckBox *, 10> CheckBoxes{};
-    RecordGridWidget *DBGrid1;
-    QToolButton *SpeedButton1; // "Export To Velder Boer"
+    RecordGridWidget *paySheetGrid;
+    QToolButton *exportButton; // "Export To Velder Boer"
 
-    void Button1Click();
-    void SpeedButton1Click();
+    void selectDirectory();
+    void exportToFarmProduct();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -70,18 +70,18 @@ QWidget *SpeedEntryForm::buildMultiDismissalControls(QWidget *page)
         label->setWordWrap(true);
         layout->addWidget(label);
     }
-    BitBtn11 = commandButton(QStringLiteral("BitBtn11"), QStringLiteral("RESET"), panel,
-                             &SpeedEntryForm::BitBtn11Click);
-    BitBtn13 = commandButton(
-        QStringLiteral("BitBtn13"),
+    resetDismissalButton = commandButton(QStringLiteral("resetDismissalButton"), QStringLiteral("RESET"), panel,
+                             &SpeedEntryForm::resetDismissalMarks);
+    selectAllButton = commandButton(
+        QStringLiteral("selectAllButton"),
         QStringLiteral("SELECT ALL =  to dismiss all as filtered and shown in table to the left.."),
-        panel, &SpeedEntryForm::BitBtn13Click);
-    BitBtn12 = commandButton(QStringLiteral("BitBtn12"), QStringLiteral("LYS"), panel,
-                             &SpeedEntryForm::BitBtn12Click);
-    BitBtn14 = commandButton(QStringLiteral("BitBtn14"), QStringLiteral("MULTI ONTSLAG"), panel,
-                             &SpeedEntryForm::BitBtn14Click);
-    BitBtn14->setEnabled(false);
-    for (QPushButton *button : {BitBtn11, BitBtn13, BitBtn12})
+        panel, &SpeedEntryForm::selectAllForDismissal);
+    listMarkedButton = commandButton(QStringLiteral("listMarkedButton"), QStringLiteral("LYS"), panel,
+                             &SpeedEntryForm::listMarked);
+    multiDismissalButton = commandButton(QStringLiteral("multiDismissalButton"), QStringLiteral("MULTI ONTSLAG"), panel,
+                             &SpeedEntryForm::dismissMarkedEmployees);
+    multiDismissalButton->setEnabled(false);
+    for (QPushButton *button : {resetDismissalButton, selectAllButton, listMarkedButton})
         layout->addWidget(button);
 
     auto *navigators = new QFormLayout;
@@ -106,24 +106,24 @@ QWidget *SpeedEntryForm::buildMultiDismissalControls(QWidget *page)
     DiensStatus = choiceList("DiensStatus", multiDismissalStatuses(), panel);
     navigators->addRow(QStringLiteral("Nuwe diensstatus vir elektroniese WVF deklarasie"),
                        DiensStatus);
-    DateTimePicker1 = new QDateEdit(session_.now().date(), panel);
-    DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
-    DateTimePicker1->setCalendarPopup(true);
-    navigators->addRow(QStringLiteral("Ontslag datum"), DateTimePicker1);
+    dismissalDateEdit = new QDateEdit(session_.now().date(), panel);
+    dismissalDateEdit->setObjectName(QStringLiteral("dismissalDateEdit"));
+    dismissalDateEdit->setCalendarPopup(true);
+    navigators->addRow(QStringLiteral("Ontslag datum"), dismissalDateEdit);
     EquityReason = choiceList("EquityReason", equityTerminationReasons(), panel);
     navigators->addRow(QStringLiteral("Equity dismissal reason"), EquityReason);
     layout->addLayout(navigators);
-    layout->addWidget(BitBtn14);
+    layout->addWidget(multiDismissalButton);
 
-    Memo1 = new QPlainTextEdit(panel);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->hide();
-    BitBtn10 = new QPushButton(QStringLiteral("Stoor"), panel);
-    BitBtn10->setObjectName(QStringLiteral("BitBtn10"));
-    BitBtn10->hide();
-    connect(BitBtn10, &QPushButton::clicked, this, &SpeedEntryForm::BitBtn10Click);
-    layout->addWidget(Memo1);
-    layout->addWidget(BitBtn10);
+    memoEdit = new QPlainTextEdit(panel);
+    memoEdit->setObjectName(QStringLiteral("memoEdit"));
+    memoEdit->hide();
+    saveMemoButton = new QPushButton(QStringLiteral("Stoor"), panel);
+    saveMemoButton->setObjectName(QStringLiteral("saveMemoButton"));
+    saveMemoButton->hide();
+    connect(saveMemoButton, &QPushButton::clicked, this, &SpeedEntryForm::saveMemo);
+    layout->addWidget(memoEdit);
+    layout->addWidget(saveMemoButton);
     layout->addStretch(1);
     return panel;
 }
@@ -138,67 +138,67 @@ void SpeedEntryForm::showEmployeeState()
 // The five boxes unticked and the filter gone, the rows numbered afresh.
 void SpeedEntryForm::untickFilters()
 {
-    for (QCheckBox *box : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5})
+    for (QCheckBox *box : {workGroupCheck, payGroupCheck, sexCheck, jobTitleCheck, payStatusCheck})
         box->setChecked(false);
-    CheckBox1Click();
+    filterChanged();
 }
 
-void SpeedEntryForm::BitBtn1Click()
+void SpeedEntryForm::carryBalances()
 {
     runWithBar([this](Progress *progress) {
         carryBalancesToPaySheet(data_, {RekList->currentIndex(), RekList->currentText()}, progress);
     });
 }
 
-void SpeedEntryForm::BitBtn2Click()
+void SpeedEntryForm::setAmountForAll()
 {
     runWithBar([this](Progress *progress) {
         amountForAll(data_, {RekList->currentIndex(), RekList->currentText()}, progress);
     });
 }
 
-void SpeedEntryForm::BitBtn3Click()
+void SpeedEntryForm::setTariffForAll()
 {
     runWithBar([this](Progress *progress) {
         tariffForAll(data_, {RekList->currentIndex(), RekList->currentText()}, progress);
     });
 }
 
-void SpeedEntryForm::BitBtn4Click()
+void SpeedEntryForm::markAllPay()
 {
     runWithBar(
         [this](Progress *progress) { changePayStatus(data_, PayStatusChange::Pay, progress); });
 }
 
-void SpeedEntryForm::BitBtn5Click()
+void SpeedEntryForm::markAllDoNotPay()
 {
     runWithBar([this](Progress *progress) {
         changePayStatus(data_, PayStatusChange::DoNotPay, progress);
     });
 }
 
-void SpeedEntryForm::BitBtn6Click()
+void SpeedEntryForm::reverseAllPayStatus()
 {
     runWithBar(
         [this](Progress *progress) { changePayStatus(data_, PayStatusChange::Reverse, progress); });
 }
 
-void SpeedEntryForm::WysigBetaalstatus1Click()
+void SpeedEntryForm::reversePayStatus()
 {
     run([this] { reverseCurrentPayStatus(data_); });
 }
 
-void SpeedEntryForm::Postariewenapersoneelleggerenopdateeroortydtariewe1Click()
+void SpeedEntryForm::postTariffs()
 {
     runWithBar([this](Progress *progress) { postNewTariffs(data_, progress); });
 }
 
-void SpeedEntryForm::Verhoogtarief1metnbedrag1Click()
+void SpeedEntryForm::raiseTariffByAmount()
 {
     runWithBar([this](Progress *progress) { increaseTariff1ByAmount(data_, progress); });
 }
 
-void SpeedEntryForm::Verhoogtarief1metnpersentasie1Click()
+void SpeedEntryForm::raiseTariffByPercentage()
 {
     if (!run([this] { data_.paySheet.setIndexName(ByNumberOrder); }))
         return;
@@ -207,12 +207,12 @@ void SpeedEntryForm::Verhoogtarief1metnpersentasie1Click()
     showGrids();
 }
 
-void SpeedEntryForm::MaakuregewerksoosHoev11Click()
+void SpeedEntryForm::hoursWorkedFromLines()
 {
     runWithBar([this](Progress *progress) { fillHoursWorkedFromLines(data_, progress); });
 }
 
-void SpeedEntryForm::MaakuregewerkHoev1Hoev2Hoev31Click()
+void SpeedEntryForm::hoursWorkedAsNumber()
 {
     runWithBar([this](Progress *progress) { fillHoursWorkedWithNumber(data_, progress); });
 }
@@ -224,28 +224,28 @@ void SpeedEntryForm::FillFromAccountsClick()
     showGrids();
 }
 
-void SpeedEntryForm::BitBtn11Click()
+void SpeedEntryForm::resetDismissalMarks()
 {
     bool cleared = false;
     runWithBar([&](Progress *progress) { cleared = clearDismissalMarks(data_, progress); });
     if (!cleared)
         return;
-    for (QCheckBox *box : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5})
+    for (QCheckBox *box : {workGroupCheck, payGroupCheck, sexCheck, jobTitleCheck, payStatusCheck})
         box->setChecked(false);
     session_.prompt.inform(Done);
 }
 
-void SpeedEntryForm::BitBtn12Click()
+void SpeedEntryForm::listMarked()
 {
-    BitBtn14->setEnabled(true);
-    for (QCheckBox *box : {CheckBox1, CheckBox3, CheckBox4, CheckBox5})
+    multiDismissalButton->setEnabled(true);
+    for (QCheckBox *box : {workGroupCheck, sexCheck, jobTitleCheck, payStatusCheck})
         box->setChecked(false);
-    CheckBox2->setChecked(true);
-    Edit1->setText(DismissalMark);
-    CheckBox1Click();
+    payGroupCheck->setChecked(true);
+    payGroupEdit->setText(DismissalMark);
+    filterChanged();
 }
 
-void SpeedEntryForm::BitBtn13Click()
+void SpeedEntryForm::selectAllForDismissal()
 {
     bool marked = false;
     runWithBar([&](Progress *progress) { marked = markAllForDismissal(data_, progress); });
@@ -253,9 +253,9 @@ void SpeedEntryForm::BitBtn13Click()
         session_.prompt.inform(Done);
 }
 
-void SpeedEntryForm::BitBtn14Click()
+void SpeedEntryForm::dismissMarkedEmployees()
 {
-    const DismissalChoice choice{DateTimePicker1->date(), DiensStatus->currentText(),
+    const DismissalChoice choice{dismissalDateEdit->date(), DiensStatus->currentText(),
                                  EquityReason->currentText()};
     std::optional<int> dismissed;
     runWithBar([&](Progress *progress) { dismissed = dismissMarked(data_, choice, progress); });
@@ -263,7 +263,7 @@ void SpeedEntryForm::BitBtn14Click()
         return;
     untickFilters();
     session_.prompt.inform(Done);
-    BitBtn14->setEnabled(false);
+    multiDismissalButton->setEnabled(false);
 }
 
 } // namespace velder

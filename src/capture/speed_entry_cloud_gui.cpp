@@ -24,7 +24,7 @@ void SpeedEntryForm::addCloudButtons(QVBoxLayout *layout, QWidget *parent)
                                                              {"ImportFile", "Import from File"},
                                                              {"UploadCloud", "Upload To Cloud"}};
     const std::array<void (SpeedEntryForm::*)(), 3> clicks = {
-        &SpeedEntryForm::BitBtn9Click, &SpeedEntryForm::Button1Click, &SpeedEntryForm::Button2Click};
+        &SpeedEntryForm::importFromCloud, &SpeedEntryForm::importFromFile, &SpeedEntryForm::uploadToCloud};
     for (std::size_t i = 0; i < clicks.size(); ++i) {
         auto *button = new QPushButton(QString::fromLatin1(buttons[i].second), parent);
         button->setObjectName(QString::fromLatin1(buttons[i].first));
@@ -40,22 +40,22 @@ ExchangeAccess SpeedEntryForm::exchangeAccess()
     return {session_, *ftp_, *secrets_};
 }
 
-void SpeedEntryForm::BitBtn9Click()
+void SpeedEntryForm::importFromCloud()
 {
     run([this] { runCloudHoursImport(exchangeAccess(), data_, this); });
 }
 
-void SpeedEntryForm::Button1Click()
+void SpeedEntryForm::importFromFile()
 {
     run([this] { importHoursFromFile(session_, data_); });
 }
 
-void SpeedEntryForm::Button2Click()
+void SpeedEntryForm::uploadToCloud()
 {
     run([this] { uploadNameList(exchangeAccess()); });
 }
 
-void SpeedEntryForm::Employeenamesandno1Click()
+void SpeedEntryForm::exportNumbersAndNames()
 {
     run([this] { exportNameList(session_, data_, opener_); });
 }

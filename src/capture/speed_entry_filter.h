@@ -15,7 +15,7 @@ class Progress;
 class Prompt;
 class DataModule;
 
-// The boxes ticked, each with the text of its list (or of `Edit1`).
+// The boxes ticked, each with the text of its list (or of `payGroupEdit`).
 struct SpeedFilterChoice {
     std::optional<QString> workGroup = std::nullopt;  // "Werkspan"
     std::optional<QString> payGroup = std::nullopt;   // "Ontslag Groep": `BetaalGrp`, a whole number

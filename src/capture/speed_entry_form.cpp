@@ -79,26 +79,26 @@ SpeedEntryForm::SpeedEntryForm(Session &session, DataModule &data, DocumentOpene
     life_.FormCreate();
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(buildTopBar());
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    tabPages = new QTabWidget(this);
+    tabPages->setObjectName(QStringLiteral("tabPages"));
     buildTabs();
-    layout->addWidget(PageControl1, 1);
+    layout->addWidget(tabPages, 1);
     layout->addWidget(buildBottomPanel());
     buildMenus();
     fillLists();
     installKeys();
     if (session_.Eng)
         ToEng();
-    PageControl1->setCurrentIndex(firstSpeedEntryTab(session_.SpeedEntryPage));
+    tabPages->setCurrentIndex(firstSpeedEntryTab(session_.SpeedEntryPage));
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         setGeometry(screen->availableGeometry());
-    connect(PageControl1, &QTabWidget::currentChanged, this, &SpeedEntryForm::tabChanged);
+    connect(tabPages, &QTabWidget::currentChanged, this, &SpeedEntryForm::tabChanged);
 }
 
 SpeedEntryForm::~SpeedEntryForm()
 {
     showingErrors(session_.prompt, [this] {
-        life_.FormDestroy(CheckBox8->isChecked(), ComboBox7->currentIndex(), Edit2->text());
+        life_.FormDestroy(autoSickLeaveCheck->isChecked(), linkedAccountList->currentIndex(), hoursPerDayEdit->text());
     });
 }
 
@@ -109,21 +109,21 @@ QWidget *SpeedEntryForm::buildTopBar()
     auto *status = new QVBoxLayout;
     status->addWidget(new QLabel(QStringLiteral("See right click menu on each grid"), bar));
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(commandButton(QStringLiteral("BitBtn4"), QStringLiteral("'Betaal'"), bar,
-                                     &SpeedEntryForm::BitBtn4Click));
-    buttons->addWidget(commandButton(QStringLiteral("BitBtn5"), QStringLiteral("'Betaal nie'"), bar,
-                                     &SpeedEntryForm::BitBtn5Click));
-    buttons->addWidget(commandButton(QStringLiteral("BitBtn6"), QStringLiteral("Omgekeerd"), bar,
-                                     &SpeedEntryForm::BitBtn6Click));
+    buttons->addWidget(commandButton(QStringLiteral("payButton"), QStringLiteral("'Betaal'"), bar,
+                                     &SpeedEntryForm::markAllPay));
+    buttons->addWidget(commandButton(QStringLiteral("doNotPayButton"), QStringLiteral("'Betaal nie'"), bar,
+                                     &SpeedEntryForm::markAllDoNotPay));
+    buttons->addWidget(commandButton(QStringLiteral("reverseButton"), QStringLiteral("Omgekeerd"), bar,
+                                     &SpeedEntryForm::reverseAllPayStatus));
     status->addLayout(buttons);
     layout->addLayout(status);
     layout->addWidget(buildFilterBar(), 1);
     layout->addWidget(buildAccountPanel());
     auto *imports = new QVBoxLayout;
-    ProgressBar2 = new QProgressBar(bar);
-    ProgressBar2->setObjectName(QStringLiteral("ProgressBar2"));
-    ProgressBar2->hide();
-    imports->addWidget(ProgressBar2);
+    progressBar = new QProgressBar(bar);
+    progressBar->setObjectName(QStringLiteral("progressBar"));
+    progressBar->hide();
+    imports->addWidget(progressBar);
     addCloudButtons(imports, bar);
     layout->addLayout(imports);
     return bar;
@@ -135,30 +135,30 @@ QWidget *SpeedEntryForm::buildFilterBar()
     box->setToolTip(QStringLiteral("Verwerkings by spoedinskrywings sal net gedoen word vir persone "
                                    "volgens filters hierbo geselekteer"));
     auto *grid = new QGridLayout(box);
-    CheckBox1 = filterBox("CheckBox1", QStringLiteral("Werkspan"), box);
-    ComboBox4 = filterList("ComboBox4", {}, box);
-    CheckBox2 = filterBox("CheckBox2", QStringLiteral("Ontslag Groep"), box);
-    Edit1 = new QLineEdit(QStringLiteral("1"), box);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setReadOnly(true);
-    CheckBox3 = filterBox("CheckBox3", QStringLiteral("Geslag"), box);
-    ComboBox1 = filterList("ComboBox1", {QStringLiteral("Manlik"), QStringLiteral("Vroulik")}, box);
-    CheckBox4 = filterBox("CheckBox4", QStringLiteral("Posnaam"), box);
-    ComboBox2 = filterList("ComboBox2", {}, box);
-    CheckBox5 = filterBox("CheckBox5", QStringLiteral("Betaal"), box);
-    ComboBox3 = filterList("ComboBox3", {QStringLiteral("Betaal"), QStringLiteral("Betaal nie")}, box);
-    const std::pair<QCheckBox *, QWidget *> rows[] = {{CheckBox1, ComboBox4}, {CheckBox2, Edit1},
-                                                      {CheckBox3, ComboBox1}, {CheckBox4, ComboBox2},
-                                                      {CheckBox5, ComboBox3}};
+    workGroupCheck = filterBox("workGroupCheck", QStringLiteral("Werkspan"), box);
+    workGroupList = filterList("workGroupList", {}, box);
+    payGroupCheck = filterBox("payGroupCheck", QStringLiteral("Ontslag Groep"), box);
+    payGroupEdit = new QLineEdit(QStringLiteral("1"), box);
+    payGroupEdit->setObjectName(QStringLiteral("payGroupEdit"));
+    payGroupEdit->setReadOnly(true);
+    sexCheck = filterBox("sexCheck", QStringLiteral("Geslag"), box);
+    sexList = filterList("sexList", {QStringLiteral("Manlik"), QStringLiteral("Vroulik")}, box);
+    jobTitleCheck = filterBox("jobTitleCheck", QStringLiteral("Posnaam"), box);
+    jobTitleList = filterList("jobTitleList", {}, box);
+    payStatusCheck = filterBox("payStatusCheck", QStringLiteral("Betaal"), box);
+    payStatusList = filterList("payStatusList", {QStringLiteral("Betaal"), QStringLiteral("Betaal nie")}, box);
+    const std::pair<QCheckBox *, QWidget *> rows[] = {{workGroupCheck, workGroupList}, {payGroupCheck, payGroupEdit},
+                                                      {sexCheck, sexList}, {jobTitleCheck, jobTitleList},
+                                                      {payStatusCheck, payStatusList}};
     int column = 0;
     for (const auto &[check, value] : rows) {
         grid->addWidget(check, 0, column);
         grid->addWidget(value, 1, column++);
-        connect(check, &QCheckBox::clicked, this, &SpeedEntryForm::CheckBox1Click);
+        connect(check, &QCheckBox::clicked, this, &SpeedEntryForm::filterChanged);
     }
-    for (QComboBox *list : {ComboBox4, ComboBox1, ComboBox2, ComboBox3})
-        connect(list, &QComboBox::activated, this, &SpeedEntryForm::CheckBox1Click);
-    connect(Edit1, &QLineEdit::editingFinished, this, &SpeedEntryForm::CheckBox1Click);
+    for (QComboBox *list : {workGroupList, sexList, jobTitleList, payStatusList})
+        connect(list, &QComboBox::activated, this, &SpeedEntryForm::filterChanged);
+    connect(payGroupEdit, &QLineEdit::editingFinished, this, &SpeedEntryForm::filterChanged);
     grid->addWidget(new QLabel(QStringLiteral("Only filtered persons will be processed"), box), 2, 0,
                     1, column);
     return box;
@@ -173,12 +173,12 @@ QWidget *SpeedEntryForm::buildAccountPanel()
     RekList->setMaxVisibleItems(20);
     layout->addWidget(RekList);
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(commandButton(QStringLiteral("BitBtn1"), QStringLiteral("Carry balances to paysheet"),
-                                     panel, &SpeedEntryForm::BitBtn1Click));
-    buttons->addWidget(commandButton(QStringLiteral("BitBtn2"), QStringLiteral("Amount for all"), panel,
-                                     &SpeedEntryForm::BitBtn2Click));
-    buttons->addWidget(commandButton(QStringLiteral("BitBtn3"), QStringLiteral("Tariff for all"), panel,
-                                     &SpeedEntryForm::BitBtn3Click));
+    buttons->addWidget(commandButton(QStringLiteral("carryBalancesButton"), QStringLiteral("Carry balances to paysheet"),
+                                     panel, &SpeedEntryForm::carryBalances));
+    buttons->addWidget(commandButton(QStringLiteral("amountForAllButton"), QStringLiteral("Amount for all"), panel,
+                                     &SpeedEntryForm::setAmountForAll));
+    buttons->addWidget(commandButton(QStringLiteral("tariffForAllButton"), QStringLiteral("Tariff for all"), panel,
+                                     &SpeedEntryForm::setTariffForAll));
     layout->addLayout(buttons);
     return panel;
 }
@@ -186,16 +186,16 @@ QWidget *SpeedEntryForm::buildAccountPanel()
 QWidget *SpeedEntryForm::buildBottomPanel()
 {
     auto *panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setObjectName(QStringLiteral("sortPanel"));
     auto *layout = new QHBoxLayout(panel);
-    BitBtn7 = new QPushButton(QStringLiteral("F3 = Numeries"), panel);
-    BitBtn7->setObjectName(QStringLiteral("BitBtn7"));
-    BitBtn7->hide();
-    connect(BitBtn7, &QPushButton::clicked, this, &SpeedEntryForm::BitBtn7Click);
-    BitBtn8 = new QPushButton(QStringLiteral("F4  = Alfabeties"), panel);
-    BitBtn8->setObjectName(QStringLiteral("BitBtn8"));
-    BitBtn8->hide();
-    connect(BitBtn8, &QPushButton::clicked, this, &SpeedEntryForm::BitBtn8Click);
+    byNumberButton = new QPushButton(QStringLiteral("F3 = Numeries"), panel);
+    byNumberButton->setObjectName(QStringLiteral("byNumberButton"));
+    byNumberButton->hide();
+    connect(byNumberButton, &QPushButton::clicked, this, &SpeedEntryForm::sortByNumber);
+    byNameButton = new QPushButton(QStringLiteral("F4  = Alfabeties"), panel);
+    byNameButton->setObjectName(QStringLiteral("byNameButton"));
+    byNameButton->hide();
+    connect(byNameButton, &QPushButton::clicked, this, &SpeedEntryForm::sortByName);
     auto *legend = new QLabel(QStringLiteral("F3 = Numeries     F4 = Alfabeties    F5 = Vorige bladsy       "
                                              "F6 = Volgende bladsy       F7 = Soek volgens no "),
                               panel);
@@ -203,8 +203,8 @@ QWidget *SpeedEntryForm::buildBottomPanel()
     VoltooiButton = new QPushButton(QStringLiteral("&Uitgang"), panel);
     VoltooiButton->setObjectName(QStringLiteral("VoltooiButton"));
     connect(VoltooiButton, &QPushButton::clicked, this, &QDialog::accept);
-    layout->addWidget(BitBtn7);
-    layout->addWidget(BitBtn8);
+    layout->addWidget(byNumberButton);
+    layout->addWidget(byNameButton);
     layout->addWidget(legend);
     layout->addStretch(1);
     // the button's left edge 85 pixels from the panel's right edge
@@ -217,19 +217,19 @@ QWidget *SpeedEntryForm::buildBottomPanel()
 
 void SpeedEntryForm::fillLists()
 {
-    ComboBox4->addItems(life_.lists.workGroups);
-    ComboBox2->addItems(life_.lists.jobTitles);
+    workGroupList->addItems(life_.lists.workGroups);
+    jobTitleList->addItems(life_.lists.jobTitles);
     RekList->addItems(life_.lists.accounts);
     RekList->setCurrentIndex(life_.lists.accounts.isEmpty() ? -1 : 0);
-    Memo1->setPlainText(life_.memo.join(u'\n'));
-    Edit2->setText(life_.hoursPerDay);
+    memoEdit->setPlainText(life_.memo.join(u'\n'));
+    hoursPerDayEdit->setText(life_.hoursPerDay);
 }
 
 void SpeedEntryForm::ToEng()
 {
     const QList<SpeedTab> &tabs = speedEntryTabs();
     for (int tab = 0; tab < tabs.size(); ++tab)
-        PageControl1->setTabText(tab, tabs[tab].english);
+        tabPages->setTabText(tab, tabs[tab].english);
     VoltooiButton->setText(QStringLiteral("Exit"));
 }
 
@@ -240,57 +240,57 @@ void SpeedEntryForm::showEvent(QShowEvent *event)
         return;
     shown_ = true;
     run([this] { showLeaveSettings(life_.FormShow()); });
-    tabChanged(PageControl1->currentIndex());
+    tabChanged(tabPages->currentIndex());
 }
 
 void SpeedEntryForm::done(int result)
 {
     if (!closed_) {
         closed_ = true;
-        for (QCheckBox *box : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5})
+        for (QCheckBox *box : {workGroupCheck, payGroupCheck, sexCheck, jobTitleCheck, payStatusCheck})
             box->setChecked(false);
-        PageControl1->setCurrentIndex(DeductionsTab);
+        tabPages->setCurrentIndex(DeductionsTab);
         runWithBar([this](Progress *progress) {
-            life_.FormClose(CheckBox8->isChecked(), ComboBox7->currentIndex(), progress);
+            life_.FormClose(autoSickLeaveCheck->isChecked(), linkedAccountList->currentIndex(), progress);
         });
     }
     QDialog::done(result);
 }
 
-void SpeedEntryForm::CheckBox1Click()
+void SpeedEntryForm::filterChanged()
 {
     SpeedFilterChoice choice;
     const auto ticked = [](QCheckBox *box, const QString &text) {
         return box->isChecked() ? std::optional<QString>(text) : std::nullopt;
     };
-    choice.workGroup = ticked(CheckBox1, ComboBox4->currentText());
-    choice.payGroup = ticked(CheckBox2, Edit1->text());
-    choice.sex = ticked(CheckBox3, ComboBox1->currentText());
-    choice.jobTitle = ticked(CheckBox4, ComboBox2->currentText());
-    choice.payStatus = ticked(CheckBox5, ComboBox3->currentText());
+    choice.workGroup = ticked(workGroupCheck, workGroupList->currentText());
+    choice.payGroup = ticked(payGroupCheck, payGroupEdit->text());
+    choice.sex = ticked(sexCheck, sexList->currentText());
+    choice.jobTitle = ticked(jobTitleCheck, jobTitleList->currentText());
+    choice.payStatus = ticked(payStatusCheck, payStatusList->currentText());
     runWithBar([&](Progress *progress) {
         applySpeedEntryFilter(data_, choice, session_.prompt, progress);
     });
 }
 
-void SpeedEntryForm::BitBtn7Click()
+void SpeedEntryForm::sortByNumber()
 {
     runWithBar([this](Progress *progress) { sortSpeedEntries(data_, ByNumberOrder, progress); });
 }
 
-void SpeedEntryForm::BitBtn8Click()
+void SpeedEntryForm::sortByName()
 {
     runWithBar([this](Progress *progress) { sortSpeedEntries(data_, ByNameOrder, progress); });
 }
 
-void SpeedEntryForm::Fill1Click()
+void SpeedEntryForm::fillPieceworkHoursColumn()
 {
     runWithBar([this](Progress *progress) { fillPieceWorkHours(data_, session_.prompt, progress); });
 }
 
-void SpeedEntryForm::BitBtn10Click()
+void SpeedEntryForm::saveMemo()
 {
-    run([this] { life_.saveMemo(Memo1->toPlainText().split(u'\n')); });
+    run([this] { life_.saveMemo(memoEdit->toPlainText().split(u'\n')); });
 }
 
 void SpeedEntryForm::installKeys()
@@ -310,7 +310,7 @@ bool SpeedEntryForm::eventFilter(QObject *watched, QEvent *event)
         }
         // Edit1KeyPress: the pay group is a whole number; the key is not refused.
         const QString typed = pressed->text();
-        if (watched == Edit1 && !typed.isEmpty() && typed.at(0).isPrint() &&
+        if (watched == payGroupEdit && !typed.isEmpty() && typed.at(0).isPrint() &&
             !(typed.at(0) >= u'0' && typed.at(0) <= u'9'))
             session_.prompt.error(NotAWholeNumber);
     }
@@ -321,14 +321,14 @@ void SpeedEntryForm::pressKey(SpeedKey key)
 {
     switch (key) {
     case SpeedKey::ByNumber:
-        BitBtn7Click();
+        sortByNumber();
         return;
     case SpeedKey::ByName:
-        BitBtn8Click();
+        sortByName();
         return;
     case SpeedKey::PreviousTab:
     case SpeedKey::NextTab:
-        PageControl1->setCurrentIndex(tabAfterKey(key, PageControl1->currentIndex(), PageControl1->count()));
+        tabPages->setCurrentIndex(tabAfterKey(key, tabPages->currentIndex(), tabPages->count()));
         return;
     case SpeedKey::FindNumber:
         run([this] { life_.findEmployee(); });
@@ -346,7 +346,7 @@ bool SpeedEntryForm::run(const std::function<void()> &step)
 void SpeedEntryForm::runWithBar(const std::function<void(Progress *)> &step, BarAtEnd atEnd)
 {
     run([&] {
-        BarProgress progress(ProgressBar2, atEnd == BarAtEnd::Hidden);
+        BarProgress progress(progressBar, atEnd == BarAtEnd::Hidden);
         step(&progress);
     });
 }

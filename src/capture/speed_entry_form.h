@@ -50,44 +50,44 @@ public:
     // FormClose, however the form is left.
     void done(int result) override;
 
-    QTabWidget *PageControl1;
-    QProgressBar *ProgressBar2;
+    QTabWidget *tabPages;
+    QProgressBar *progressBar;
     // The filter bar.
-    QCheckBox *CheckBox1; // "Werkspan"
-    QComboBox *ComboBox4;
-    QCheckBox *CheckBox2; // "Ontslag Groep"
-    QLineEdit *Edit1;
-    QCheckBox *CheckBox3; // "Geslag"
-    QComboBox *ComboBox1;
-    QCheckBox *CheckBox4; // "Posnaam"
-    QComboBox *ComboBox2;
-    QCheckBox *CheckBox5; // "Betaal"
-    QComboBox *ComboBox3;
+    QCheckBox *workGroupCheck; // "Werkspan"
+    QComboBox *workGroupList;
+    QCheckBox *payGroupCheck; // "Ontslag Groep"
+    QLineEdit *payGroupEdit;
+    QCheckBox *sexCheck; // "Geslag"
+    QComboBox *sexList;
+    QCheckBox *jobTitleCheck; // "Posnaam"
+    QComboBox *jobTitleList;
+    QCheckBox *payStatusCheck; // "Betaal"
+    QComboBox *payStatusList;
     QComboBox *RekList;
-    QLineEdit *Edit2; // "Hours per day : conversion factor"
-    QPushButton *BitBtn7; // "F3 = Numeries"
-    QPushButton *BitBtn8; // "F4  = Alfabeties"
+    QLineEdit *hoursPerDayEdit; // "Hours per day : conversion factor"
+    QPushButton *byNumberButton; // "F3 = Numeries"
+    QPushButton *byNameButton; // "F4  = Alfabeties"
     QPushButton *VoltooiButton;
     // The leave tab's posting and settings.
-    QCheckBox *CheckBox6; // "Post opening balances"
-    QCheckBox *CheckBox7; // "Don't use pay period Dates"
-    QDateEdit *DateTimePicker2;
-    QDateEdit *DateTimePicker3;
-    QGroupBox *RadioGroup1; // add to or replace the linked account's values
-    QCheckBox *CheckBox8; // "Auto Sick Leave Ajust"
-    QComboBox *ComboBox7; // the linked account
-    QLineEdit *Edit50;    // the leave factor
-    QCheckBox *CheckBox9; // "Convert HOURS leave to DAYS leave"
+    QCheckBox *openingBalancesCheck; // "Post opening balances"
+    QCheckBox *customDatesCheck; // "Don't use pay period Dates"
+    QDateEdit *customBeginEdit;
+    QDateEdit *customEndEdit;
+    QGroupBox *sickLeaveWayGroup; // add to or replace the linked account's values
+    QCheckBox *autoSickLeaveCheck; // "Auto Sick Leave Ajust"
+    QComboBox *linkedAccountList; // the linked account
+    QLineEdit *leaveFactorEdit;    // the leave factor
+    QCheckBox *convertToDaysCheck; // "Convert HOURS leave to DAYS leave"
     // The multi-dismissal tab's hidden memo and its "Stoor".
-    QPlainTextEdit *Memo1;
-    QPushButton *BitBtn10;
+    QPlainTextEdit *memoEdit;
+    QPushButton *saveMemoButton;
     // The multi-dismissal tab.
-    QPushButton *BitBtn11; // "RESET"
-    QPushButton *BitBtn12; // "LYS"
-    QPushButton *BitBtn13; // "SELECT ALL ..."
-    QPushButton *BitBtn14; // "MULTI ONTSLAG"
+    QPushButton *resetDismissalButton; // "RESET"
+    QPushButton *listMarkedButton; // "LYS"
+    QPushButton *selectAllButton; // "SELECT ALL ..."
+    QPushButton *multiDismissalButton; // "MULTI ONTSLAG"
     QComboBox *DiensStatus;
-    QDateEdit *DateTimePicker1;
+    QDateEdit *dismissalDateEdit;
     QComboBox *EquityReason;
     QLineEdit *Aktief;
 
@@ -95,47 +95,47 @@ public:
     // A right-click menu of a grid, as the grid shows it.
     QMenu *menuOf(const QString &gridName) const { return menus_.value(gridName); }
 
-    void CheckBox1Click();
-    void BitBtn7Click();
-    void BitBtn8Click();
-    void Fill1Click();
-    void BitBtn10Click();
+    void filterChanged();
+    void sortByNumber();
+    void sortByName();
+    void fillPieceworkHoursColumn();
+    void saveMemo();
     void pressKey(SpeedKey key);
     // The bulk commands: the account panel, the pay status, the tariffs menu,
     // the hours-worked column and the multi-dismissal tab.
-    void BitBtn1Click();
-    void BitBtn2Click();
-    void BitBtn3Click();
-    void BitBtn4Click();
-    void BitBtn5Click();
-    void BitBtn6Click();
-    void WysigBetaalstatus1Click();
-    void Postariewenapersoneelleggerenopdateeroortydtariewe1Click();
-    void Verhoogtarief1metnbedrag1Click();
+    void carryBalances();
+    void setAmountForAll();
+    void setTariffForAll();
+    void markAllPay();
+    void markAllDoNotPay();
+    void reverseAllPayStatus();
+    void reversePayStatus();
+    void postTariffs();
+    void raiseTariffByAmount();
     // "Increase tariff1 - percentage wise": the tariff window over the pay
     // sheet in number order.
-    void Verhoogtarief1metnpersentasie1Click();
-    void MaakuregewerksoosHoev11Click();
-    void MaakuregewerkHoev1Hoev2Hoev31Click();
+    void raiseTariffByPercentage();
+    void hoursWorkedFromLines();
+    void hoursWorkedAsNumber();
     void FillFromAccountsClick();
-    void BitBtn11Click();
-    void BitBtn12Click();
-    void BitBtn13Click();
-    void BitBtn14Click();
+    void resetDismissalMarks();
+    void listMarked();
+    void selectAllForDismissal();
+    void dismissMarkedEmployees();
     // The file server and the password store that the cloud entries use;
     // runSpeedEntry gives the program's own.
     void setExchange(FtpTransport &ftp, SecretStore &secrets);
-    void BitBtn9Click();              // "Import from Cloud"
-    void Button1Click();              // "Import from File"
-    void Button2Click();              // "Upload To Cloud"
-    void Employeenamesandno1Click(); // "Numbers and Names"
+    void importFromCloud();              // "Import from Cloud"
+    void importFromFile();              // "Import from File"
+    void uploadToCloud();              // "Upload To Cloud"
+    void exportNumbersAndNames(); // "Numbers and Names"
     // The leave tab: "Post to Leave File", its two choices and the grid's tools.
-    void Button3Click();
-    void CheckBox6Click();
-    void CheckBox7Click();
-    void Resetpage1Click();
-    void Determineabsence1Click();
-    void Determineleaveincrement1Click();
+    void postToLeaveFile();
+    void openingBalancesChanged();
+    void customDatesChanged();
+    void resetPage();
+    void findAbsence();
+    void findLeaveIncrement();
     void LeaveCalcClick();
 
 protected:

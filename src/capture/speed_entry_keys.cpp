@@ -11,11 +11,13 @@ namespace {
 // multi-dismissal grids, the pay-status, sort and account buttons, the filter
 // boxes and lists, the account list, the exit button, the memo and "Stoor".
 const char *const KeyedControls[] = {
-    "TGrid2",   "DBGrid3",   "DBGrid4",   "DBGrid6",   "DBGrid7",  "VGrid1",    "TGrid1",
-    "VGrid2",   "AGrid1",    "AGrid2",    "DBGrid2",   "DBGrid1",  "BitBtn3",   "BitBtn4",
-    "BitBtn5",  "BitBtn7",   "BitBtn8",   "BitBtn1",   "BitBtn2",  "BitBtn6",   "CheckBox1",
-    "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "ComboBox4", "ComboBox1", "ComboBox2",
-    "ComboBox3", "Edit1",    "RekList",   "VoltooiButton", "Memo1", "BitBtn10",
+    "weeks1And2Grid", "weeks3And4Grid", "week5Grid", "weeks6And7Grid", "week8Grid",
+    "quantitiesGrid", "tariffsGrid", "earningsGrid", "deductionsGrid", "summaryGrid", "leaveGrid",
+    "dismissalGrid", "tariffForAllButton", "payButton", "doNotPayButton", "byNumberButton",
+    "byNameButton", "carryBalancesButton", "amountForAllButton", "reverseButton", "workGroupCheck",
+    "payGroupCheck", "sexCheck", "jobTitleCheck", "payStatusCheck", "workGroupList", "sexList",
+    "jobTitleList", "payStatusList", "payGroupEdit", "RekList", "VoltooiButton", "memoEdit",
+    "saveMemoButton",
 };
 
 const std::pair<int, SpeedKey> Keys[] = {

@@ -28,7 +28,7 @@ namespace velder {
 
 namespace {
 
-const QString LeaveGrid = QStringLiteral("DBGrid2");
+const QString LeaveGrid = QStringLiteral("leaveGrid");
 const QString IncrementField = QStringLiteral("Verlofink");
 
 QLabel *leaveLegend(QWidget *parent)
@@ -47,17 +47,17 @@ QWidget *SpeedEntryForm::buildLeaveControls(QWidget *page)
     auto *panel = new QWidget(page);
     auto *layout = new QVBoxLayout(panel);
     auto *posting = new QHBoxLayout;
-    posting->addWidget(commandButton(QStringLiteral("Button3"), QStringLiteral("Post to Leave File"), panel,
-                                     &SpeedEntryForm::Button3Click));
-    CheckBox6 = new QCheckBox(QStringLiteral("Post opening balances"), panel);
-    CheckBox6->setObjectName(QStringLiteral("CheckBox6"));
-    connect(CheckBox6, &QCheckBox::clicked, this, &SpeedEntryForm::CheckBox6Click);
-    posting->addWidget(CheckBox6);
-    CheckBox7 = new QCheckBox(QStringLiteral("Don't use pay period Dates"), panel);
-    CheckBox7->setObjectName(QStringLiteral("CheckBox7"));
-    connect(CheckBox7, &QCheckBox::clicked, this, &SpeedEntryForm::CheckBox7Click);
-    posting->addWidget(CheckBox7);
-    for (const auto &[name, caption] : {std::pair{"DateTimePicker2", "Begin"}, std::pair{"DateTimePicker3", "End"}}) {
+    posting->addWidget(commandButton(QStringLiteral("postToLeaveFileButton"), QStringLiteral("Post to Leave File"), panel,
+                                     &SpeedEntryForm::postToLeaveFile));
+    openingBalancesCheck = new QCheckBox(QStringLiteral("Post opening balances"), panel);
+    openingBalancesCheck->setObjectName(QStringLiteral("openingBalancesCheck"));
+    connect(openingBalancesCheck, &QCheckBox::clicked, this, &SpeedEntryForm::openingBalancesChanged);
+    posting->addWidget(openingBalancesCheck);
+    customDatesCheck = new QCheckBox(QStringLiteral("Don't use pay period Dates"), panel);
+    customDatesCheck->setObjectName(QStringLiteral("customDatesCheck"));
+    connect(customDatesCheck, &QCheckBox::clicked, this, &SpeedEntryForm::customDatesChanged);
+    posting->addWidget(customDatesCheck);
+    for (const auto &[name, caption] : {std::pair{"customBeginEdit", "Begin"}, std::pair{"customEndEdit", "End"}}) {
         auto *label = new QLabel(QString::fromLatin1(caption), panel);
         auto *picker = new QDateEdit(panel);
         picker->setObjectName(QString::fromLatin1(name));
@@ -66,12 +66,12 @@ QWidget *SpeedEntryForm::buildLeaveControls(QWidget *page)
         posting->addWidget(label);
         posting->addWidget(picker);
     }
-    DateTimePicker2 = static_cast<QDateEdit *>(customDates_.at(1));
-    DateTimePicker3 = static_cast<QDateEdit *>(customDates_.at(3));
+    customBeginEdit = static_cast<QDateEdit *>(customDates_.at(1));
+    customEndEdit = static_cast<QDateEdit *>(customDates_.at(3));
     auto *navigator = new NavigatorWidget({NavigatorButton::First, NavigatorButton::Prior, NavigatorButton::Next,
                                            NavigatorButton::Last, NavigatorButton::Post, NavigatorButton::Cancel},
                                           panel);
-    navigator->setObjectName(QStringLiteral("DBNavigator7"));
+    navigator->setObjectName(QStringLiteral("leaveNavigator"));
     Table &paySheet = data_.paySheet;
     navigator->onPress(NavigatorButton::First, [this, &paySheet] { run([&] { paySheet.first(); }); });
     navigator->onPress(NavigatorButton::Prior, [this, &paySheet] { run([&] { paySheet.prior(); }); });
@@ -84,7 +84,7 @@ QWidget *SpeedEntryForm::buildLeaveControls(QWidget *page)
     layout->addLayout(posting);
     layout->addWidget(buildSickLeaveLink(panel));
     layout->addWidget(leaveLegend(panel));
-    CheckBox7Click();
+    customDatesChanged();
     return panel;
 }
 
@@ -93,38 +93,38 @@ QWidget *SpeedEntryForm::buildSickLeaveLink(QWidget *parent)
     auto *panel = new QWidget(parent);
     auto *layout = new QHBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    CheckBox8 = new QCheckBox(QStringLiteral("Auto Sick Leave Ajust"), panel);
-    CheckBox8->setObjectName(QStringLiteral("CheckBox8"));
-    connect(CheckBox8, &QCheckBox::clicked, this, &SpeedEntryForm::showSickLeaveLink);
-    layout->addWidget(CheckBox8);
+    autoSickLeaveCheck = new QCheckBox(QStringLiteral("Auto Sick Leave Ajust"), panel);
+    autoSickLeaveCheck->setObjectName(QStringLiteral("autoSickLeaveCheck"));
+    connect(autoSickLeaveCheck, &QCheckBox::clicked, this, &SpeedEntryForm::showSickLeaveLink);
+    layout->addWidget(autoSickLeaveCheck);
     auto *linkLabel = new QLabel(QStringLiteral("Link account "), panel);
-    ComboBox7 = new QComboBox(panel);
-    ComboBox7->setObjectName(QStringLiteral("ComboBox7"));
+    linkedAccountList = new QComboBox(panel);
+    linkedAccountList->setObjectName(QStringLiteral("linkedAccountList"));
     for (int account = 4; account <= 10; ++account)
-        ComboBox7->addItem(QString::number(account));
-    ComboBox7->setCurrentIndex(-1);
+        linkedAccountList->addItem(QString::number(account));
+    linkedAccountList->setCurrentIndex(-1);
     auto *withLabel = new QLabel(QStringLiteral("with sick leave."), panel);
     auto *factorLabel = new QLabel(QStringLiteral("Factor"), panel);
-    Edit50 = new QLineEdit(panel);
-    Edit50->setObjectName(QStringLiteral("Edit50"));
-    Edit50->setReadOnly(true);
-    Edit50->setToolTip(QStringLiteral(
+    leaveFactorEdit = new QLineEdit(panel);
+    leaveFactorEdit->setObjectName(QStringLiteral("leaveFactorEdit"));
+    leaveFactorEdit->setReadOnly(true);
+    leaveFactorEdit->setToolTip(QStringLiteral(
         "Tariff1 in the paysheet file will be used. The factor should be 1 in case the unit of tariff1 "
         "is in days and it should be 9 in case unit of tariff1 is in hours"));
-    RadioGroup1 = new QGroupBox(QStringLiteral("Add sick leave values to linked account or replace"), panel);
-    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    auto *choices = new QVBoxLayout(RadioGroup1);
-    addToOldValues_ = new QRadioButton(QStringLiteral("Add to old values"), RadioGroup1);
-    auto *replace = new QRadioButton(QStringLiteral("Replace old values"), RadioGroup1);
+    sickLeaveWayGroup = new QGroupBox(QStringLiteral("Add sick leave values to linked account or replace"), panel);
+    sickLeaveWayGroup->setObjectName(QStringLiteral("sickLeaveWayGroup"));
+    auto *choices = new QVBoxLayout(sickLeaveWayGroup);
+    addToOldValues_ = new QRadioButton(QStringLiteral("Add to old values"), sickLeaveWayGroup);
+    auto *replace = new QRadioButton(QStringLiteral("Replace old values"), sickLeaveWayGroup);
     replace->setChecked(true);
     choices->addWidget(addToOldValues_);
     choices->addWidget(replace);
-    CheckBox9 = new QCheckBox(QStringLiteral("Convert HOURS leave to DAYS leave"), panel);
-    CheckBox9->setObjectName(QStringLiteral("CheckBox9"));
-    connect(CheckBox9, &QCheckBox::clicked, this, [this](bool checked) {
+    convertToDaysCheck = new QCheckBox(QStringLiteral("Convert HOURS leave to DAYS leave"), panel);
+    convertToDaysCheck->setObjectName(QStringLiteral("convertToDaysCheck"));
+    connect(convertToDaysCheck, &QCheckBox::clicked, this, [this](bool checked) {
         run([&] { saveLeaveConvertToDays(session_.PayrollFolder, checked); });
     });
-    sickLeaveLink_ = {linkLabel, ComboBox7, withLabel, factorLabel, Edit50, RadioGroup1, CheckBox9};
+    sickLeaveLink_ = {linkLabel, linkedAccountList, withLabel, factorLabel, leaveFactorEdit, sickLeaveWayGroup, convertToDaysCheck};
     for (QWidget *control : sickLeaveLink_)
         layout->addWidget(control);
     layout->addStretch(1);
@@ -133,46 +133,46 @@ QWidget *SpeedEntryForm::buildSickLeaveLink(QWidget *parent)
 
 void SpeedEntryForm::showLeaveSettings(const SpeedLeaveSettings &settings)
 {
-    CheckBox8->setChecked(settings.autoSickLeave);
-    Edit50->setText(settings.leaveFactor);
-    ComboBox7->setCurrentIndex(settings.linkedAccount >= -1 && settings.linkedAccount < ComboBox7->count()
+    autoSickLeaveCheck->setChecked(settings.autoSickLeave);
+    leaveFactorEdit->setText(settings.leaveFactor);
+    linkedAccountList->setCurrentIndex(settings.linkedAccount >= -1 && settings.linkedAccount < linkedAccountList->count()
                                    ? settings.linkedAccount
                                    : -1);
-    CheckBox9->setChecked(settings.convertHoursLeave);
+    convertToDaysCheck->setChecked(settings.convertHoursLeave);
     showSickLeaveLink();
 }
 
 void SpeedEntryForm::showSickLeaveLink()
 {
     for (QWidget *control : sickLeaveLink_)
-        control->setVisible(CheckBox8->isChecked());
+        control->setVisible(autoSickLeaveCheck->isChecked());
 }
 
-void SpeedEntryForm::Button3Click()
+void SpeedEntryForm::postToLeaveFile()
 {
     SpeedLeavePosting posting;
-    posting.openingBalances = CheckBox6->isChecked();
-    if (CheckBox7->isChecked()) {
-        posting.customBegin = DateTimePicker2->date();
-        posting.customEnd = DateTimePicker3->date();
+    posting.openingBalances = openingBalancesCheck->isChecked();
+    if (customDatesCheck->isChecked()) {
+        posting.customBegin = customBeginEdit->date();
+        posting.customEnd = customEndEdit->date();
     }
-    posting.autoSickLeave = CheckBox8->isChecked();
-    posting.linkedAccount = ComboBox7->currentIndex() < 0 ? 0 : ComboBox7->currentText().toInt();
+    posting.autoSickLeave = autoSickLeaveCheck->isChecked();
+    posting.linkedAccount = linkedAccountList->currentIndex() < 0 ? 0 : linkedAccountList->currentText().toInt();
     posting.addToOldValues = addToOldValues_->isChecked();
-    posting.factor = Edit50->text();
+    posting.factor = leaveFactorEdit->text();
     bool posted = false;
     runWithBar([&](Progress *progress) { posted = postSpeedLeave(data_, posting, progress); });
     if (posted && posting.openingBalances) {
-        CheckBox5->setChecked(false);
-        CheckBox1Click();
+        payStatusCheck->setChecked(false);
+        filterChanged();
     }
 }
 
 // Opening balances: only the number, the name and the balance to post;
 // otherwise the leave columns with the increment hidden.
-void SpeedEntryForm::CheckBox6Click()
+void SpeedEntryForm::openingBalancesChanged()
 {
-    const bool opening = CheckBox6->isChecked();
+    const bool opening = openingBalancesCheck->isChecked();
     QList<GridColumn> &columns = columns_[LeaveGrid];
     RecordGridWidget *view = grids_.value(LeaveGrid);
     GridModel *model = models_.value(LeaveGrid);
@@ -193,30 +193,30 @@ void SpeedEntryForm::CheckBox6Click()
     }
 }
 
-void SpeedEntryForm::CheckBox7Click()
+void SpeedEntryForm::customDatesChanged()
 {
-    const bool custom = CheckBox7->isChecked();
+    const bool custom = customDatesCheck->isChecked();
     if (custom) {
-        DateTimePicker2->setDate(session_.now().date());
-        DateTimePicker3->setDate(session_.now().date());
+        customBeginEdit->setDate(session_.now().date());
+        customEndEdit->setDate(session_.now().date());
     }
     for (QWidget *control : customDates_)
         control->setVisible(custom);
 }
 
-void SpeedEntryForm::Resetpage1Click()
+void SpeedEntryForm::resetPage()
 {
     run([this] { resetLeavePage(data_); });
 }
 
-void SpeedEntryForm::Determineabsence1Click()
+void SpeedEntryForm::findAbsence()
 {
-    runWithBar([this](Progress *progress) { determineAbsence(data_, Edit2->text(), progress); });
+    runWithBar([this](Progress *progress) { determineAbsence(data_, hoursPerDayEdit->text(), progress); });
 }
 
-void SpeedEntryForm::Determineleaveincrement1Click()
+void SpeedEntryForm::findLeaveIncrement()
 {
-    runWithBar([this](Progress *progress) { determineLeaveIncrement(data_, Edit2->text(), progress); });
+    runWithBar([this](Progress *progress) { determineLeaveIncrement(data_, hoursPerDayEdit->text(), progress); });
 }
 
 void SpeedEntryForm::LeaveCalcClick()

@@ -53,7 +53,7 @@ public:
     QDate SpeedPeriodEnd;
     SpeedEntryLists lists;
     QStringList memo;
-    QString hoursPerDay; // `Edit2`
+    QString hoursPerDay; // `hoursPerDayEdit`
 
 private:
     void takePeriodDates();

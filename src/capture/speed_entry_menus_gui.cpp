@@ -30,7 +30,7 @@ QAction *disabledEntry(QMenu *menu, const QString &caption)
 
 void SpeedEntryForm::buildMenus()
 {
-    for (const char *grid : {"TGrid2", "DBGrid3", "DBGrid4", "DBGrid6", "DBGrid7"})
+    for (const char *grid : {"weeks1And2Grid", "weeks3And4Grid", "week5Grid", "weeks6And7Grid", "week8Grid"})
         attachMenu(QString::fromLatin1(grid), registerMenu(this));
 
     auto *days = new QMenu(this);
@@ -38,12 +38,12 @@ void SpeedEntryForm::buildMenus()
             [this] { run([this] { setHoliday(data_.paySheetHours, false); }); });
     connect(days->addAction(QStringLiteral("Change to a holiday")), &QAction::triggered, this,
             [this] { run([this] { setHoliday(data_.paySheetHours, true); }); });
-    attachMenu(QStringLiteral("DBGrid5"), days);
+    attachMenu(QStringLiteral("daySetupGrid"), days);
 
     auto *pieceWork = new QMenu(this);
     connect(pieceWork->addAction(QStringLiteral("Fill PieceWHrs with a number")), &QAction::triggered,
-            this, &SpeedEntryForm::Fill1Click);
-    attachMenu(QStringLiteral("DBGrid8"), pieceWork);
+            this, &SpeedEntryForm::fillPieceworkHoursColumn);
+    attachMenu(QStringLiteral("pieceworkHoursGrid"), pieceWork);
 
     auto *quantities = new QMenu(this);
     disabledEntry(quantities->addMenu(QStringLiteral("Paysheet quantities")),
@@ -53,32 +53,32 @@ void SpeedEntryForm::buildMenus()
     connect(etiHours->addAction(QStringLiteral("Fill column with specific account hours")),
             &QAction::triggered, this, &SpeedEntryForm::FillFromAccountsClick);
     connect(etiHours->addAction(QStringLiteral("Fill column with normal working hours plus overtime")),
-            &QAction::triggered, this, &SpeedEntryForm::MaakuregewerksoosHoev11Click);
+            &QAction::triggered, this, &SpeedEntryForm::hoursWorkedFromLines);
     connect(etiHours->addAction(QStringLiteral("Fill column with normal working hrs")), &QAction::triggered,
             this, &SpeedEntryForm::LeaveCalcClick);
     connect(etiHours->addAction(QStringLiteral("Fill column with a number")), &QAction::triggered, this,
-            &SpeedEntryForm::MaakuregewerkHoev1Hoev2Hoev31Click);
+            &SpeedEntryForm::hoursWorkedAsNumber);
     for (int hidden : {1, 2})
         etiHours->actions().at(hidden)->setVisible(false);
-    addPageExport(quantities, QStringLiteral("VGrid1"), QStringLiteral("Export paysheet qty's to Excel"));
-    attachMenu(QStringLiteral("VGrid1"), quantities);
+    addPageExport(quantities, QStringLiteral("quantitiesGrid"), QStringLiteral("Export paysheet qty's to Excel"));
+    attachMenu(QStringLiteral("quantitiesGrid"), quantities);
 
     auto *tariffs = new QMenu(this);
     connect(tariffs->addAction(QStringLiteral("Increase tariff1 - add an amount")), &QAction::triggered,
-            this, &SpeedEntryForm::Verhoogtarief1metnbedrag1Click);
+            this, &SpeedEntryForm::raiseTariffByAmount);
     connect(tariffs->addAction(QStringLiteral("Increase tariff1 - percentage wise")), &QAction::triggered, this,
-            &SpeedEntryForm::Verhoogtarief1metnpersentasie1Click);
+            &SpeedEntryForm::raiseTariffByPercentage);
     connect(tariffs->addAction(QStringLiteral("Post new tariffs to personnel file and update overtime rates")),
-            &QAction::triggered, this, &SpeedEntryForm::Postariewenapersoneelleggerenopdateeroortydtariewe1Click);
+            &QAction::triggered, this, &SpeedEntryForm::postTariffs);
     connect(tariffs->addAction(QStringLiteral("Change \"Betaal\" status")), &QAction::triggered, this,
-            &SpeedEntryForm::WysigBetaalstatus1Click);
+            &SpeedEntryForm::reversePayStatus);
     addRecordMoves(tariffs);
-    addPageExport(tariffs, QStringLiteral("TGrid1"), QStringLiteral("Export tariffs to Excel"));
-    attachMenu(QStringLiteral("TGrid1"), tariffs);
+    addPageExport(tariffs, QStringLiteral("tariffsGrid"), QStringLiteral("Export tariffs to Excel"));
+    attachMenu(QStringLiteral("tariffsGrid"), tariffs);
 
-    const std::pair<const char *, const char *> exports[] = {{"VGrid2", "Export earnings to Excel"},
-                                                             {"AGrid1", "Export deductions to Excel"},
-                                                             {"AGrid2", "Export summary to Excel"}};
+    const std::pair<const char *, const char *> exports[] = {{"earningsGrid", "Export earnings to Excel"},
+                                                             {"deductionsGrid", "Export deductions to Excel"},
+                                                             {"summaryGrid", "Export summary to Excel"}};
     for (const auto &[grid, caption] : exports) {
         auto *menu = new QMenu(this);
         addPageExport(menu, QString::fromLatin1(grid), QString::fromLatin1(caption));
@@ -88,13 +88,13 @@ void SpeedEntryForm::buildMenus()
 
     // The two tools that work out absence and increment are there but not offered.
     auto *leave = new QMenu(this);
-    connect(leave->addAction(QStringLiteral("Reset page")), &QAction::triggered, this, &SpeedEntryForm::Resetpage1Click);
+    connect(leave->addAction(QStringLiteral("Reset page")), &QAction::triggered, this, &SpeedEntryForm::resetPage);
     connect(disabledEntry(leave, QStringLiteral("Determine absence")), &QAction::triggered, this,
-            &SpeedEntryForm::Determineabsence1Click);
+            &SpeedEntryForm::findAbsence);
     connect(disabledEntry(leave, QStringLiteral("Determine leave increment - 1hr for every 17 hrs")),
-            &QAction::triggered, this, &SpeedEntryForm::Determineleaveincrement1Click);
-    addPageExport(leave, QStringLiteral("DBGrid2"), QStringLiteral("Export to Excel"));
-    attachMenu(QStringLiteral("DBGrid2"), leave);
+            &QAction::triggered, this, &SpeedEntryForm::findLeaveIncrement);
+    addPageExport(leave, QStringLiteral("leaveGrid"), QStringLiteral("Export to Excel"));
+    attachMenu(QStringLiteral("leaveGrid"), leave);
 }
 
 QMenu *SpeedEntryForm::registerMenu(QWidget *parent)
@@ -137,16 +137,16 @@ QMenu *SpeedEntryForm::registerMenu(QWidget *parent)
                                        std::pair{"Post and do not convert hrs", RegisterPosting::Hours}})
         connect(posting->addAction(QString::fromLatin1(caption)), &QAction::triggered, this, [this, way] {
             runWithBar([&](Progress *progress) {
-                postRegister(data_, session_.prompt, way, Edit2->text(), progress);
+                postRegister(data_, session_.prompt, way, hoursPerDayEdit->text(), progress);
             });
         });
     connect(posting->addAction(QStringLiteral("Special Post")), &QAction::triggered, this, [this] {
-        runWithBar([&](Progress *progress) { specialPost(data_, session_.prompt, Edit2->text(), progress); },
+        runWithBar([&](Progress *progress) { specialPost(data_, session_.prompt, hoursPerDayEdit->text(), progress); },
                    BarAtEnd::Full);
     });
     QMenu *exports = menu->addMenu(QStringLiteral("Export to Excel"));
     connect(exports->addAction(QStringLiteral("Numbers and Names")), &QAction::triggered, this,
-            &SpeedEntryForm::Employeenamesandno1Click);
+            &SpeedEntryForm::exportNumbersAndNames);
     for (int week = 1; week <= 5; ++week)
         connect(exports->addAction(QStringLiteral("Week %1").arg(week)), &QAction::triggered, this,
                 [this, week] { run([this, week] { exportWeekRegister(data_, opener_, week); }); });
@@ -156,12 +156,12 @@ QMenu *SpeedEntryForm::registerMenu(QWidget *parent)
 // The page's file, its line columns labelled as the grid titles them now.
 void SpeedEntryForm::addPageExport(QMenu *menu, const QString &gridName, const QString &caption)
 {
-    static const QHash<QString, SpeedExportPage> pages{{QStringLiteral("VGrid1"), SpeedExportPage::Quantities},
-                                                       {QStringLiteral("TGrid1"), SpeedExportPage::Tariffs},
-                                                       {QStringLiteral("VGrid2"), SpeedExportPage::Earnings},
-                                                       {QStringLiteral("AGrid1"), SpeedExportPage::Deductions},
-                                                       {QStringLiteral("AGrid2"), SpeedExportPage::Summary},
-                                                       {QStringLiteral("DBGrid2"), SpeedExportPage::Leave}};
+    static const QHash<QString, SpeedExportPage> pages{{QStringLiteral("quantitiesGrid"), SpeedExportPage::Quantities},
+                                                       {QStringLiteral("tariffsGrid"), SpeedExportPage::Tariffs},
+                                                       {QStringLiteral("earningsGrid"), SpeedExportPage::Earnings},
+                                                       {QStringLiteral("deductionsGrid"), SpeedExportPage::Deductions},
+                                                       {QStringLiteral("summaryGrid"), SpeedExportPage::Summary},
+                                                       {QStringLiteral("leaveGrid"), SpeedExportPage::Leave}};
     const SpeedExportPage page = pages.value(gridName);
     connect(menu->addAction(caption), &QAction::triggered, this, [this, gridName, page] {
         const GridModel *model = models_.value(gridName);

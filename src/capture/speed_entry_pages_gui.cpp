@@ -41,13 +41,13 @@ void SpeedEntryForm::buildTabs()
 {
     const QList<SpeedTab> &tabs = speedEntryTabs();
     for (int tab = 0; tab < tabs.size(); ++tab)
-        PageControl1->addTab(buildTab(tab), tabs[tab].afrikaans);
+        tabPages->addTab(buildTab(tab), tabs[tab].afrikaans);
 }
 
 QWidget *SpeedEntryForm::buildTab(int index)
 {
     const SpeedTab &tab = speedEntryTabs()[index];
-    auto *page = new QWidget(PageControl1);
+    auto *page = new QWidget(tabPages);
     auto *layout = new QVBoxLayout(page);
     if (index == 0)
         layout->addWidget(new QLabel(QString::fromLatin1(RegisterLegend), page));
@@ -77,9 +77,9 @@ RecordGridWidget *SpeedEntryForm::buildGrid(const SpeedGrid &grid, QWidget *page
     view->setObjectName(grid.name);
     view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed);
-    if (grid.rows == SpeedGridRows::PaySheet && grid.name != QStringLiteral("DBGrid1"))
+    if (grid.rows == SpeedGridRows::PaySheet && grid.name != QStringLiteral("dismissalGrid"))
         view->setToolTip(QStringLiteral("SEE RIGHT CLICK MENU"));
-    if (grid.name == QStringLiteral("DBGrid1"))
+    if (grid.name == QStringLiteral("dismissalGrid"))
         view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     if (grid.rows == SpeedGridRows::DayTable)
         view->setItemDelegate(new DayGridDelegate(life_.SpeedPeriodBegin, life_.SpeedPeriodEnd, view));
@@ -94,10 +94,10 @@ QWidget *SpeedEntryForm::buildDaySetup(QWidget *page)
     auto *panel = new QWidget(page);
     auto *layout = new QVBoxLayout(panel);
     auto *factor = new QFormLayout;
-    Edit2 = new QLineEdit(panel);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit2->setReadOnly(true);
-    factor->addRow(QStringLiteral("Hours per day : conversion factor"), Edit2);
+    hoursPerDayEdit = new QLineEdit(panel);
+    hoursPerDayEdit->setObjectName(QStringLiteral("hoursPerDayEdit"));
+    hoursPerDayEdit->setReadOnly(true);
+    factor->addRow(QStringLiteral("Hours per day : conversion factor"), hoursPerDayEdit);
     layout->addLayout(factor);
     for (const char *note : DaySetupNotes) {
         auto *label = new QLabel(QString::fromLatin1(note), panel);
@@ -140,14 +140,14 @@ void SpeedEntryForm::showTab(int index)
         grids_.value(grid.name)->showCurrent();
     }
     if (index == LeaveTab)
-        CheckBox6Click();
+        openingBalancesChanged();
 }
 
 // What the tab shown holds, read afresh.
 void SpeedEntryForm::showGrids()
 {
-    if (shown_ && PageControl1) {
-        showTab(PageControl1->currentIndex());
+    if (shown_ && tabPages) {
+        showTab(tabPages->currentIndex());
         showEmployeeState();
     }
 }

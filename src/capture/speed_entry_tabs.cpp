@@ -63,25 +63,25 @@ QList<SpeedTab> buildTabs()
 {
     QList<SpeedTab> tabs;
     tabs.append({QStringLiteral("Register week 1 en 2"), QStringLiteral("Register week 1 and 2"),
-                 {paySheetGrid("TGrid2", weeks(1, 2))}});
+                 {paySheetGrid("weeks1And2Grid", weeks(1, 2))}});
     tabs.append({QStringLiteral("Register week 3 en 4"), QStringLiteral("Register week 3 and 4"),
-                 {paySheetGrid("DBGrid3", weeks(3, 4))}});
+                 {paySheetGrid("weeks3And4Grid", weeks(3, 4))}});
     tabs.append({QStringLiteral("Register week 5 en opstelling"),
                  QStringLiteral("Register week 5 and setup"),
-                 {paySheetGrid("DBGrid4", weeks(5, 5)),
-                  {QStringLiteral("DBGrid5"),
+                 {paySheetGrid("week5Grid", weeks(5, 5)),
+                  {QStringLiteral("daySetupGrid"),
                    SpeedGridRows::DayTable,
                    {column(QStringLiteral("Day"), {}, Shown::Text, 45, true),
                     column(QStringLiteral("Date"), {}, Shown::Date, 80, true),
                     column(QStringLiteral("Holiday"), {}, Shown::Text, 55, true),
                     column(QStringLiteral("Nhrs"), {}, Shown::Text, 50)}}}});
     tabs.append({QStringLiteral("Register week 6 en 7"), QStringLiteral("Register week 6 en 7"),
-                 {paySheetGrid("DBGrid6", weeks(6, 7))}});
+                 {paySheetGrid("weeks6And7Grid", weeks(6, 7))}});
     tabs.append({QStringLiteral("Register week 8"), QStringLiteral("Register week 8"),
-                 {paySheetGrid("DBGrid7", weeks(8, 8))}});
+                 {paySheetGrid("week8Grid", weeks(8, 8))}});
     tabs.append({QStringLiteral("Stukwerk Ure"),
                  QStringLiteral("Stukwerk Ure"),
-                 {{QStringLiteral("DBGrid8"),
+                 {{QStringLiteral("pieceworkHoursGrid"),
                    SpeedGridRows::EmployeeMaster,
                    {column(QStringLiteral("Nommer"), {}, Shown::Text, 55, true),
                     column(QStringLiteral("Van & voorletters"), QStringLiteral("Naam"), Shown::Text,
@@ -89,21 +89,21 @@ QList<SpeedTab> buildTabs()
                     column(QStringLiteral("Verlofbegin"), QStringLiteral("PieceWHrs"), Shown::Text,
                            80)}}}});
     tabs.append({QStringLiteral("Hoeveelhede"), QStringLiteral("Quantities"),
-                 {paySheetGrid("VGrid1", identity() + lines(QStringLiteral("Hoev"), Shown::Text) +
+                 {paySheetGrid("quantitiesGrid", identity() + lines(QStringLiteral("Hoev"), Shown::Text) +
                                              QList<SpeedColumn>{
                                                  column(QStringLiteral("UreGewerk"), QStringLiteral("ETI Hrs")),
                                                  column(QStringLiteral("TotUreGewerk"), QStringLiteral("LeaveHrs")),
                                                  column(QStringLiteral("UreOpgehoop"), QStringLiteral("Hrs accum."))})}});
     tabs.append({QStringLiteral("Tariewe"), QStringLiteral("Tariffs"),
-                 {paySheetGrid("TGrid1", identity(true) + lines(QStringLiteral("Tarief"), Shown::Amount) +
+                 {paySheetGrid("tariffsGrid", identity(true) + lines(QStringLiteral("Tarief"), Shown::Amount) +
                                              QList<SpeedColumn>{column(QStringLiteral("Betaal"))})}});
     tabs.append({QStringLiteral("Verdienste"), QStringLiteral("Earnings"),
-                 {paySheetGrid("VGrid2", identity() + lines(QStringLiteral("Bedr"), Shown::Amount) +
+                 {paySheetGrid("earningsGrid", identity() + lines(QStringLiteral("Bedr"), Shown::Amount) +
                                              QList<SpeedColumn>{
                                                  column(QStringLiteral("TotVerd"), QStringLiteral("Gross"), Shown::Amount, 80),
                                                  column(QStringLiteral("Kontver"), QStringLiteral("Cash portion"), Shown::Amount, 80)})}});
     tabs.append({QStringLiteral("Aftrekkings"), QStringLiteral("Deductions"),
-                 {paySheetGrid("AGrid1", identity() + lines(QStringLiteral("Bedrag"), Shown::Amount, true) +
+                 {paySheetGrid("deductionsGrid", identity() + lines(QStringLiteral("Bedrag"), Shown::Amount, true) +
                                              QList<SpeedColumn>{column(QStringLiteral("TotAft"),
                                                                        QStringLiteral("Total deduct."),
                                                                        Shown::Amount, 80)})}});
@@ -119,9 +119,9 @@ QList<SpeedTab> buildTabs()
     summary += {column(QStringLiteral("TotVerd"), QStringLiteral("Gross"), Shown::Amount, 80),
                 column(QStringLiteral("TotAft"), QStringLiteral("Deductions"), Shown::Amount, 80),
                 column(QStringLiteral("NKleing"), QStringLiteral("Nett"), Shown::Amount, 80)};
-    tabs.append({QStringLiteral("Opsomming"), QStringLiteral("Summary"), {paySheetGrid("AGrid2", summary)}});
+    tabs.append({QStringLiteral("Opsomming"), QStringLiteral("Summary"), {paySheetGrid("summaryGrid", summary)}});
     tabs.append({QStringLiteral("Verlof"), QStringLiteral("Leave"),
-                 {paySheetGrid("DBGrid2",
+                 {paySheetGrid("leaveGrid",
                                {column(QStringLiteral("Nommer"), QStringLiteral("Number"), Shown::Text, 55, true),
                                 column(QStringLiteral("Naam"), QStringLiteral("Name"), Shown::Text, 150, true),
                                 column(QStringLiteral("Afwesig"), QStringLiteral("AWOL")),
@@ -134,7 +134,7 @@ QList<SpeedTab> buildTabs()
                                 column(QStringLiteral("Verlofbal"), QStringLiteral("Balance"), Shown::Text, 60,
                                        true)})}});
     tabs.append({QStringLiteral("Multi-ontslag"), QStringLiteral("Pay groups and multi dismissal"),
-                 {paySheetGrid("DBGrid1",
+                 {paySheetGrid("dismissalGrid",
                                {column(QStringLiteral("Nommer"), {}, Shown::Text, 55, true),
                                 column(QStringLiteral("Volgnr"), {}, Shown::Text, 50, true),
                                 column(QStringLiteral("Naam"), {}, Shown::Text, 150, true),

@@ -181,8 +181,8 @@ TEST_F(AttendanceResetsTest, ClearAttendanceTakesWholeDaysOfTheFilteredGroup)
     clock.data.paySheet.setFiltered(true);
     // The dialog's pickers carry the time of day they were made at.
     ClearAttendanceDialog dialog(clock.data, QDateTime(QDate(2024, 5, 3), QTime(14, 37)));
-    dialog.DateTimePicker2->setDateTime(QDateTime(QDate(2024, 5, 5), QTime(14, 37)));
-    ASSERT_EQ(dialog.DateTimePicker1->time(), QTime(14, 37));
+    dialog.toDatePicker->setDateTime(QDateTime(QDate(2024, 5, 5), QTime(14, 37)));
+    ASSERT_EQ(dialog.fromDatePicker->time(), QTime(14, 37));
     dialog.ClearClick();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(clock.prompt.texts().last(), "Done");

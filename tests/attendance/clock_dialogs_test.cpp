@@ -27,22 +27,22 @@ TEST(DateSelect, SummarizeTakesThePickedDateCancelSaysSoTheCloseBoxNeither)
     values.SelectedDate = values.bd;
     {
         DateSelectDialog dialog(values);
-        EXPECT_EQ(dialog.DateTimePicker1->date(), QDate(2024, 3, 1));
-        dialog.DateTimePicker1->setDate(QDate(2024, 3, 11));
+        EXPECT_EQ(dialog.selectedDatePicker->date(), QDate(2024, 3, 1));
+        dialog.selectedDatePicker->setDate(QDate(2024, 3, 11));
         buttonOf(dialog, "Summarize")->click();
         EXPECT_EQ(values.SelectedDate, QDate(2024, 3, 11));
         EXPECT_FALSE(values.CancelDate);
     }
     {
         DateSelectDialog dialog(values);
-        dialog.DateTimePicker1->setDate(QDate(2024, 3, 20));
+        dialog.selectedDatePicker->setDate(QDate(2024, 3, 20));
         buttonOf(dialog, "Cancel")->click();
         EXPECT_TRUE(values.CancelDate);
         EXPECT_EQ(values.SelectedDate, QDate(2024, 3, 11));
     }
     values.CancelDate = false;
     DateSelectDialog dialog(values);
-    dialog.DateTimePicker1->setDate(QDate(2024, 3, 20));
+    dialog.selectedDatePicker->setDate(QDate(2024, 3, 20));
     dialog.close();
     EXPECT_FALSE(values.CancelDate);
     EXPECT_EQ(values.SelectedDate, QDate(2024, 3, 11));
@@ -52,10 +52,10 @@ TEST(AttendanceOptions, TheRangeOfThePaySheetsEmployeesIsSavedOnOk)
 {
     ClockPayroll payroll;
     AttendanceOptionsDialog dialog(payroll.data, payroll.fixture.prompt);
-    ASSERT_EQ(dialog.DBLookupComboBox1->count(), 3);
-    EXPECT_EQ(dialog.DBLookupComboBox1->itemText(1), "2 Botha P");
-    dialog.DBLookupComboBox1->setCurrentIndex(1);
-    dialog.DBLookupComboBox2->setCurrentIndex(2);
+    ASSERT_EQ(dialog.fromEmployeeList->count(), 3);
+    EXPECT_EQ(dialog.fromEmployeeList->itemText(1), "2 Botha P");
+    dialog.fromEmployeeList->setCurrentIndex(1);
+    dialog.toEmployeeList->setCurrentIndex(2);
     buttonOf(dialog, "OK")->click();
     auto company = payroll.fixture.openTable("FIRMA");
     EXPECT_EQ(company->field("BKlok").asInteger(), 2);

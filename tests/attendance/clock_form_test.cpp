@@ -38,12 +38,12 @@ protected:
 
     QString currentTab(ClockForm &form)
     {
-        return form.PageControl1->tabText(form.PageControl1->currentIndex());
+        return form.tabPages->tabText(form.tabPages->currentIndex());
     }
 
     void clickTab(ClockForm &form, const QString &caption)
     {
-        QTabBar *bar = form.PageControl1->tabBar();
+        QTabBar *bar = form.tabPages->tabBar();
         for (int index = 0; index < bar->count(); ++index)
             if (bar->tabText(index) == caption)
                 QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
@@ -60,8 +60,8 @@ TEST_F(ClockFormTest, TenTabsOpeningOnProcedureWithTheSettingsOfTheLastClose)
     QStringList tabs;
     {
         auto form = openForm();
-        for (int index = 0; index < form->PageControl1->count(); ++index)
-            tabs.append(form->PageControl1->tabText(index));
+        for (int index = 0; index < form->tabPages->count(); ++index)
+            tabs.append(form->tabPages->tabText(index));
         EXPECT_EQ(form->windowTitle(), "5000A BIOMETRIC CLOCK DOWNLOAD");
         EXPECT_EQ(currentTab(*form), "Procedure");
         EXPECT_EQ(form->values().bd, QDate(2024, 3, 1));
@@ -89,19 +89,19 @@ TEST_F(ClockFormTest, ClickingATabDropsTheFiltersAMenuThatShowsOneDoesNot)
     auto form = openForm();
     clickTab(*form, "Attendance");
     form->ComboBoxWorkgroup->setCurrentText("O'Brien");
-    form->CheckBox8->click();
+    form->workgroupFilterCheck->click();
     EXPECT_EQ(payroll.shownNumbers(), QList<int>{2});
     form->CheckBoxFiltered->click();
     EXPECT_TRUE(data.clockDetails.filtered());
 
-    form->MainMenu1->findChild<QMenu *>("Clock_data_menu")->aboutToShow();
+    form->mainMenu->findChild<QMenu *>("Clock_data_menu")->aboutToShow();
     EXPECT_EQ(currentTab(*form), "Clock Data");
-    EXPECT_TRUE(form->CheckBox8->isChecked());
+    EXPECT_TRUE(form->workgroupFilterCheck->isChecked());
     EXPECT_TRUE(form->CheckBoxFiltered->isChecked());
 
     clickTab(*form, "Detail");
     EXPECT_EQ(currentTab(*form), "Detail");
-    EXPECT_FALSE(form->CheckBox8->isChecked());
+    EXPECT_FALSE(form->workgroupFilterCheck->isChecked());
     EXPECT_FALSE(form->CheckBoxFiltered->isChecked());
     EXPECT_FALSE(data.clockDetails.filtered());
     EXPECT_EQ(payroll.shownNumbers(), (QList<int>{1, 2, 5}));
@@ -141,20 +141,20 @@ TEST_F(ClockFormTest, TheHolidayAccountsColumnAndTheWarningForAccount3)
         return shown;
     };
     EXPECT_TRUE(shownAccounts().isEmpty());
-    EXPECT_TRUE(form->ComboBox3->isHidden());
-    form->CheckBox9->click();
-    EXPECT_FALSE(form->ComboBox3->isHidden());
+    EXPECT_TRUE(form->holidayAccountBox->isHidden());
+    form->separateHolidayCheck->click();
+    EXPECT_FALSE(form->holidayAccountBox->isHidden());
     const int informed = prompt.count(ShownKind::Inform);
-    form->ComboBox3->setCurrentIndex(1);
-    emit form->ComboBox3->activated(1);
+    form->holidayAccountBox->setCurrentIndex(1);
+    emit form->holidayAccountBox->activated(1);
     EXPECT_EQ(prompt.count(ShownKind::Inform), informed + 1);
     EXPECT_EQ(prompt.texts().last(), "There must be no Sunday hours worked when choosing account 3.");
     EXPECT_TRUE(shownAccounts().isEmpty());
-    form->ComboBox3->setCurrentIndex(3);
-    emit form->ComboBox3->activated(3);
+    form->holidayAccountBox->setCurrentIndex(3);
+    emit form->holidayAccountBox->activated(3);
     EXPECT_EQ(shownAccounts(), QStringList{"Acc5"});
     EXPECT_EQ(form->settings().item("HOLIDAYACC"), 3);
-    form->CheckBox9->click();
+    form->separateHolidayCheck->click();
     EXPECT_TRUE(shownAccounts().isEmpty());
     EXPECT_FALSE(form->settings().ticked("HOLIDAY"));
 }
@@ -165,10 +165,10 @@ TEST_F(ClockFormTest, TheBackupCounterIsResetOnlyOnYes)
     auto form = openForm();
     EXPECT_EQ(form->EditCounter->text(), "17");
     prompt.queueAnswer(Answer::No);
-    form->BitBtn8->click();
+    form->resetCounterButton->click();
     EXPECT_EQ(form->values().BackupCounter, 17);
     prompt.queueAnswer(Answer::Yes);
-    form->BitBtn8->click();
+    form->resetCounterButton->click();
     EXPECT_EQ(form->values().BackupCounter, 1);
     EXPECT_EQ(form->EditCounter->text(), "1");
     EXPECT_EQ(prompt.texts().last(), "Reset the backup counter?");
@@ -230,7 +230,7 @@ TEST_F(ClockFormTest, EditTableOpensTheDayAndDateOfThePeriodDays)
     EXPECT_FALSE(days->flags(days->index(0, 0)) & Qt::ItemIsEditable);
     EXPECT_TRUE(days->flags(days->index(0, 2)) & Qt::ItemIsEditable);
     EXPECT_EQ(days->data(days->index(0, 1)).toString(), "2024/02/26");
-    for (QAction *action : form->MainMenu1->findChild<QMenu *>("Setup")->actions())
+    for (QAction *action : form->mainMenu->findChild<QMenu *>("Setup")->actions())
         if (action->text() == "EditTable")
             action->trigger();
     EXPECT_TRUE(days->flags(days->index(0, 0)) & Qt::ItemIsEditable);

@@ -26,14 +26,14 @@ TEST_F(ClockReportHooksTest, TheClockHistoryIsOpenedAndTheFilterIsOffAfterwards)
     }
     form->EditFromClock->setText("10");
     form->EditToClock->setText("20");
-    form->CheckBox7->click();
+    form->clockDataFilterCheck->click();
     ASSERT_EQ(punches.recordCount(), 1);
 
     click(*form, "Button1Click");
 
     const QString path = QDir(payroll.session.PayrollFolder).filePath(ClockHistoryFileName);
     EXPECT_EQ(opener.opened, QStringList{path});
-    EXPECT_FALSE(form->CheckBox7->isChecked());
+    EXPECT_FALSE(form->clockDataFilterCheck->isChecked());
     EXPECT_EQ(punches.recordCount(), 2);
 }
 

@@ -33,10 +33,10 @@ TEST(CorrectionHooksTest, TheCommandsAreAvailableAndRun)
           "BitBtn13Click"})
         EXPECT_TRUE(form.hooks.contains(handler)) << handler;
 
-    form.CheckBox8->setChecked(true);
+    form.workgroupFilterCheck->setChecked(true);
     payroll.fixture.prompt.queueAnswer(Answer::Yes);
     form.runCommand("Autocreateclocknumber1Click");
-    EXPECT_FALSE(form.CheckBox8->isChecked());
+    EXPECT_FALSE(form.workgroupFilterCheck->isChecked());
     EXPECT_EQ(payroll.shownNumbers(), QList<int>({1, 2, 5}));
     for (const QVariantList &row : payroll.data.paySheet.valuesOfRows({"Nommer", "Magneetnr"}))
         EXPECT_EQ(row[1].toString(), row[0].toString());

@@ -40,8 +40,8 @@ TEST_F(HoursSummaryHooksTest, SummarizeTakesTheDialogsDateWritesThePdfAndSaysDon
     QTimer::singleShot(0, [] {
         auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
-        dialog->findChild<QDateEdit *>("DateTimePicker1")->setDate(QDate(2024, 3, 5));
-        dialog->findChild<QPushButton *>("BitBtn1")->click();
+        dialog->findChild<QDateEdit *>("selectedDatePicker")->setDate(QDate(2024, 3, 5));
+        dialog->findChild<QPushButton *>("summarizeButton")->click();
     });
     click(*form, "BitBtn20Click");
 
@@ -59,7 +59,7 @@ TEST_F(HoursSummaryHooksTest, FridaysBecomeTheDoubleTimeDaysUntilTheFormShowsAga
     prompt.queueAnswer(Answer::No);
     auto form = openForm();
     form->DateFrom->setDate(QDate(2020, 1, 1));
-    form->ComboBox2->setCurrentIndex(2);
+    form->printWeekBox->setCurrentIndex(2);
     Table &days = payroll.data.paySheetHours;
     const auto holidays = [&days](int weekday) {
         QList<bool> flags;
@@ -74,7 +74,7 @@ TEST_F(HoursSummaryHooksTest, FridaysBecomeTheDoubleTimeDaysUntilTheFormShowsAga
     EXPECT_EQ(holidays(Qt::Sunday), QList<bool>(6, false));
     EXPECT_EQ(holidays(Qt::Monday), QList<bool>(6, false));
     EXPECT_EQ(form->DateFrom->date(), payroll.session.now().date());
-    EXPECT_EQ(form->ComboBox2->currentIndex(), 0);
+    EXPECT_EQ(form->printWeekBox->currentIndex(), 0);
 
     form->life().FormShow();
     EXPECT_EQ(holidays(Qt::Sunday), QList<bool>(6, true));

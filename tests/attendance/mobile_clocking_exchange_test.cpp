@@ -453,10 +453,10 @@ TEST_F(MobileClockFormTest, MobileNumbersAreMadeForTheWholePaySheet)
         employees->post();
     }
     auto form = openMobileForm();
-    form->CheckBox8->setChecked(true);
+    form->workgroupFilterCheck->setChecked(true);
     prompt.queueAnswer(Answer::Yes);
     form->runCommand("AutocreateMobilenumberasclocknumber1Click");
-    EXPECT_FALSE(form->CheckBox8->isChecked());
+    EXPECT_FALSE(form->workgroupFilterCheck->isChecked());
     QStringList numbers;
     for (const QVariantList &row : payroll.data.paySheet.valuesOfRows({"Alfanommer"}))
         numbers.append(row[0].toString());

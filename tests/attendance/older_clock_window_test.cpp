@@ -50,7 +50,7 @@ protected:
 
     static QString currentTab(OlderClockWindow &window)
     {
-        return window.PageControl1->tabText(window.PageControl1->currentIndex());
+        return window.tabPages->tabText(window.tabPages->currentIndex());
     }
 
     void click(OlderClockWindow &window, const char *name)
@@ -104,8 +104,8 @@ TEST_F(OlderClockWindowTest, ThePaySheetsEntryOpensItMaximizedOnAttendance)
     QTimer::singleShot(0, [&] {
         auto *window = dynamic_cast<OlderClockWindow *>(QApplication::activeModalWidget());
         ASSERT_NE(window, nullptr);
-        for (int index = 0; index < window->PageControl1->count(); ++index)
-            tabs.append(window->PageControl1->tabText(index));
+        for (int index = 0; index < window->tabPages->count(); ++index)
+            tabs.append(window->tabPages->tabText(index));
         shownTab = currentTab(*window);
         lunchThreshold = window->findChild<QLineEdit *>("MINURE")->text();
         maximized = window->isMaximized();
@@ -218,7 +218,7 @@ TEST_F(OlderClockWindowTest, AFlashDriveDownloadTakesTheMarkerLinesAsTheClockFor
     writeAnsiLines(path, {"CH 5000A", punchLines[0], "SN 0001", punchLines[1]});
     prompt.queueFile(path);
     prompt.queueAnswer(Answer::No);
-    click(*window, "BitBtn1");
+    click(*window, "flashDriveButton");
     EXPECT_EQ(shownClockNumbers(*window), (QStringList{"12", "7"}));
     EXPECT_EQ(readAnsiLines(QDir(payroll.fixture.dataRoot).filePath("20250312_2.dat")), punchLines);
     EXPECT_EQ(window->EditCounter->text(), "2");
@@ -226,7 +226,7 @@ TEST_F(OlderClockWindowTest, AFlashDriveDownloadTakesTheMarkerLinesAsTheClockFor
 
     prompt.queueFile(std::nullopt);
     prompt.queueAnswer(Answer::No);
-    click(*window, "BitBtn1");
+    click(*window, "flashDriveButton");
     EXPECT_EQ(prompt.texts().mid(2), (QStringList{"Get 5000A Datafile", "Fill in the names?"}));
     EXPECT_EQ(window->values().BackupCounter, 2);
 }
@@ -237,13 +237,13 @@ TEST_F(OlderClockWindowTest, FiltersHoldTheirValuesAndANumberSearchMovesOnlyToAN
     addPunches(*window, {{"07:00:00", "10000", "", "IN"},
                          {"07:01:00", "99999", "", "IN"},
                          {"07:02:00", "12", "", "IN"}});
-    window->CheckBox7->click();
+    window->clockDataFilterCheck->click();
     EXPECT_EQ(shownClockNumbers(*window), (QStringList{"10000", "12"}));
 
     window->ComboBoxWorkgroup->setCurrentText("O'Brien");
-    window->CheckBox8->click();
+    window->workgroupFilterCheck->click();
     EXPECT_EQ(payroll.shownNumbers(), QList<int>{2});
-    window->CheckBox8->click();
+    window->workgroupFilterCheck->click();
 
     window->EditSearchNumber->setText("5");
     EXPECT_EQ(data.paySheet.field("Nommer").asInteger(), 5);
@@ -257,8 +257,8 @@ TEST_F(OlderClockWindowTest, TheClockHistoryHoldsTheFilteredPunchesQuotedAndShow
 {
     auto window = openWindow();
     addPunches(*window, {{"07:00:05", "12", "Adams, J", "IN"}, {"07:01:00", "99999", "Botha P", "OUT"}});
-    window->CheckBox7->click();
-    click(*window, "Button1");
+    window->clockDataFilterCheck->click();
+    click(*window, "exportHistoryButton");
     const QString path = QDir(payroll.fixture.payrollFolder).filePath("Klok_geskiedenis.csv");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -266,7 +266,7 @@ TEST_F(OlderClockWindowTest, TheClockHistoryHoldsTheFilteredPunchesQuotedAndShow
                                          "Datum,Tyd,Magneetnr,Naam,Status\r\n"
                                          "2024/03/01,07:00:05,12,\"Adams, J\",IN\r\n"));
     EXPECT_EQ(opener.opened, QStringList{path});
-    EXPECT_FALSE(window->CheckBox7->isChecked());
+    EXPECT_FALSE(window->clockDataFilterCheck->isChecked());
     EXPECT_EQ(shownClockNumbers(*window), (QStringList{"12", "99999"}));
     EXPECT_EQ(window->PunchGrid->model()->rowCount(), 2);
 }
@@ -276,12 +276,12 @@ TEST_F(OlderClockWindowTest, ATabClickDropsTheFiltersAndDetailOnlyChoosesAPrinte
     auto window = openWindow();
     EXPECT_EQ(window->findChild<QLabel *>("LabelNumber")->text(), "1");
     window->ComboBoxWorkgroup->setCurrentText("Boord");
-    window->CheckBox8->click();
+    window->workgroupFilterCheck->click();
     window->ComboBoxStatus->setCurrentText("IN");
     window->CheckBoxFiltered->click();
-    QTabBar *bar = window->PageControl1->tabBar();
+    QTabBar *bar = window->tabPages->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
-    EXPECT_FALSE(window->CheckBox8->isChecked());
+    EXPECT_FALSE(window->workgroupFilterCheck->isChecked());
     EXPECT_FALSE(window->CheckBoxFiltered->isChecked());
     EXPECT_EQ(payroll.shownNumbers(), (QList<int>{1, 2, 5}));
     EXPECT_FALSE(data.clockDetails.filtered());
@@ -301,11 +301,11 @@ TEST_F(OlderClockWindowTest, ResettingTheCounterAsksFirst)
     IniFile(klokIni()).writeString("COUNTER", "TELLER", "7");
     auto window = openWindow();
     prompt.queueAnswer(Answer::No);
-    window->BitBtn8Click();
+    window->resetCounter();
     EXPECT_EQ(window->EditCounter->text(), "7");
     EXPECT_EQ(window->values().BackupCounter, 7);
     prompt.queueAnswer(Answer::Yes);
-    window->BitBtn8Click();
+    window->resetCounter();
     EXPECT_EQ(window->EditCounter->text(), "1");
     EXPECT_EQ(prompt.texts(), (QStringList{"Reset the backup counter?", "Reset the backup counter?"}));
     window.reset();
@@ -315,7 +315,7 @@ TEST_F(OlderClockWindowTest, ResettingTheCounterAsksFirst)
 TEST_F(OlderClockWindowTest, ALaterCommandRunsItsHookOrSaysItIsNotAvailableYet)
 {
     auto window = openWindow();
-    auto *menu = window->MainMenu1->findChild<QMenu *>("Clock_data_menu");
+    auto *menu = window->mainMenu->findChild<QMenu *>("Clock_data_menu");
     ASSERT_NE(menu, nullptr);
     QAction *process = nullptr;
     for (QAction *action : menu->actions())
@@ -343,7 +343,7 @@ TEST_F(OlderClockWindowTest, ThePeriodsDaysAreDrawnBoldAndEditTableOpensDayAndDa
     EXPECT_TRUE(delegate->drawnOption(days->index(4, 2)).font.bold());
     EXPECT_EQ(delegate->drawnOption(days->index(4, 2)).text.size(), 6);
     EXPECT_FALSE(days->flags(days->index(0, 0)) & Qt::ItemIsEditable);
-    for (QAction *action : window->MainMenu1->findChild<QMenu *>("Setup")->actions())
+    for (QAction *action : window->mainMenu->findChild<QMenu *>("Setup")->actions())
         if (action->text() == "EditTable")
             action->trigger();
     EXPECT_TRUE(days->flags(days->index(0, 0)) & Qt::ItemIsEditable);

@@ -46,13 +46,13 @@ TEST_F(PunchProcessingHooksTest, TheFourButtonsProcessAndWriteTheirPdf)
             prompt.queueAnswer(Answer::Yes);
             ResetAll(payroll.data, form->values().bd, form->values().ed, nullptr);
         }
-        form->CheckBox8->setChecked(true);
+        form->workgroupFilterCheck->setChecked(true);
         for (int question = 0; question < (button.reset ? 2 : 1); ++question)
             prompt.queueAnswer(Answer::Yes);
         click(*form, button.handler);
         EXPECT_TRUE(QFileInfo::exists(folder + QLatin1String(button.file))) << button.handler;
         EXPECT_EQ(prompt.texts().last(), button.closing) << button.handler;
-        EXPECT_EQ(form->CheckBox8->isChecked(), !button.reset) << button.handler;
+        EXPECT_EQ(form->workgroupFilterCheck->isChecked(), !button.reset) << button.handler;
         EXPECT_TRUE(form->PunchGrid->updatesEnabled());
         payroll.data.paySheet.locate({QStringLiteral("Nommer")}, {2});
         EXPECT_NEAR(payroll.data.paySheet.field("2M").asFloat(), 9 + 4.0 / 60, 1e-9)

@@ -82,7 +82,7 @@ TEST_F(RegisterFormTest, OpensOnTheRegisterAndKeepsItsSettingsInVerwerkIni)
     {
         RegisterForm form(*fixture.session, data());
         EXPECT_EQ(form.windowTitle(), "Bywoningsregister");
-        EXPECT_EQ(form.PageControl1->tabText(form.PageControl1->currentIndex()), "Register");
+        EXPECT_EQ(form.tabPages->tabText(form.tabPages->currentIndex()), "Register");
         EXPECT_EQ(form.PeriodPanel->text(), "Huidige periode : 3 - 2026/03/01 tot 2026/03/31");
         EXPECT_EQ(prompt().texts(), QStringList{"Hulplêer kan nie gevind word nie!"});
         EXPECT_TRUE(form.HelpText->toPlainText().isEmpty());

@@ -137,7 +137,7 @@ TEST_F(WeekHoursFormTest, OpensOnTheSetupAndResetGivesEachPaySheetLineTheSetupHo
 {
     WeekHoursForm form(*fixture.session, data());
     EXPECT_EQ(form.windowTitle(), "Ure");
-    EXPECT_EQ(form.PageControl1->tabText(form.PageControl1->currentIndex()), "Opstel");
+    EXPECT_EQ(form.tabPages->tabText(form.tabPages->currentIndex()), "Opstel");
     EXPECT_TRUE(form.SpeedLeaveButton->isHidden());
     form.ResetButton->click();
     EXPECT_EQ(hoursRows({"No", "Naam", "Ma", "Di", "Wo", "Do", "Vr", "Sa", "So", "N"}),
@@ -335,8 +335,8 @@ TEST_F(WeekHoursFormTest, EnglishCaptions)
     fixture.session->Eng = true;
     WeekHoursForm form(*fixture.session, data());
     QStringList texts = {form.windowTitle(), form.VoltooiButton->text()};
-    for (int page = 0; page < form.PageControl1->count(); ++page)
-        texts.append(form.PageControl1->tabText(page));
+    for (int page = 0; page < form.tabPages->count(); ++page)
+        texts.append(form.tabPages->tabText(page));
     for (QPushButton *button :
          {form.ResetButton, form.VerwerkButton, form.PostReplaceButton, form.PostAddButton})
         texts.append(button->text());

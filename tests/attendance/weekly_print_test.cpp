@@ -50,15 +50,15 @@ TEST_F(WeeklyPrint, FillsTheWeekFromThePeriodsFirstWeekday)
     const ClockReportLabels labels = fillWeeklyPrint(form.data, formats, 1, {});
 
     EXPECT_EQ(sheetRow(1), (QVariantList{"Adams J", "12", 2.5, 3.5, 4.5, 5.5, 6.5, 7.5, 8.5, 40.0, 2.25, 1.0}));
-    EXPECT_EQ(labels.Label4, "2024/03/01");
-    EXPECT_EQ(labels.Label5, "2024/03/07");
-    EXPECT_EQ(labels.Label7, "All workgroups");
+    EXPECT_EQ(labels.firstDate, "2024/03/01");
+    EXPECT_EQ(labels.lastDate, "2024/03/07");
+    EXPECT_EQ(labels.workGroup, "All workgroups");
     EXPECT_EQ(labels.weekdays[0], "Fri");
     EXPECT_EQ(labels.weekdays[6], "Thu");
 
     const ClockReportLabels second = fillWeeklyPrint(form.data, formats, 2, {});
-    EXPECT_EQ(second.Label4, "2024/03/08");
-    EXPECT_EQ(second.Label5, "2024/03/14");
+    EXPECT_EQ(second.firstDate, "2024/03/08");
+    EXPECT_EQ(second.lastDate, "2024/03/14");
 }
 
 TEST_F(WeeklyPrint, ASecondPrintLeavesOnlyItsOwnRows)
@@ -72,7 +72,7 @@ TEST_F(WeeklyPrint, ASecondPrintLeavesOnlyItsOwnRows)
 
     form.data.weekOneHours.refresh();
     EXPECT_EQ(form.data.weekOneHours.recordCount(), 1);
-    EXPECT_EQ(labels.Label7, "Boord");
+    EXPECT_EQ(labels.workGroup, "Boord");
 }
 
 TEST_F(WeeklyPrint, WithoutADayRowOnTheFirstDayStartsOnMondayWithoutDates)
@@ -87,8 +87,8 @@ TEST_F(WeeklyPrint, WithoutADayRowOnTheFirstDayStartsOnMondayWithoutDates)
     EXPECT_EQ(sheetRow(1)[2], 0.5);
     EXPECT_EQ(sheetRow(1)[5], 1.5);
     EXPECT_EQ(labels.weekdays[0], "Mon");
-    EXPECT_TRUE(labels.Label4.isEmpty());
-    EXPECT_TRUE(labels.Label5.isEmpty());
+    EXPECT_TRUE(labels.firstDate.isEmpty());
+    EXPECT_TRUE(labels.lastDate.isEmpty());
 }
 
 TEST_F(WeeklyPrint, TheReportIsAnA4LandscapePageOfTheWeek)

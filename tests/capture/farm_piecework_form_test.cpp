@@ -49,8 +49,8 @@ protected:
     QStringList listed(FarmPieceworkForm &form)
     {
         QStringList items;
-        for (int i = 0; i < form.ListBox1->count(); ++i)
-            items << form.ListBox1->item(i)->text();
+        for (int i = 0; i < form.filesList->count(); ++i)
+            items << form.filesList->item(i)->text();
         return items;
     }
 
@@ -66,12 +66,12 @@ TEST_F(FarmPieceworkImport, TheChosenFileIsFetchedImportedAndTheFormCloses)
     EXPECT_EQ(listed(*form), QStringList{QStringLiteral("oes.txt,2026-03-09")});
     EXPECT_EQ(ftp.lastServer.folder, QStringLiteral("plaas-01"));
 
-    form->Button1->click();
+    form->importButton->click();
     EXPECT_EQ(fixture.prompt.texts(), QStringList{SelectFileText});
     EXPECT_TRUE(form->isVisible());
 
-    form->ListBox1->setCurrentRow(0);
-    form->Button1->click();
+    form->filesList->setCurrentRow(0);
+    form->importButton->click();
     EXPECT_EQ(fixture.prompt.texts().mid(1), QStringList{QStringLiteral("Done")});
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(ftp.calls, (QStringList{"get " + listName(), QStringLiteral("get oes.txt")}));
@@ -100,15 +100,15 @@ TEST_F(FarmPieceworkImport, AFailedFileFetchImportsNoEarlierCopy)
 {
     writeFolder();
     const auto form = shownForm();
-    form->ListBox1->setCurrentRow(0);
-    form->Button1->click(); // leaves a local copy of the file
+    form->filesList->setCurrentRow(0);
+    form->importButton->click(); // leaves a local copy of the file
     fixture.data->paySheet.edit();
     fixture.data->paySheet.field("Beskr3").setString(QStringLiteral("Typed"));
     fixture.data->paySheet.post();
     ftp.failing = {QStringLiteral("get oes.txt")};
     const auto again = shownForm();
-    again->ListBox1->setCurrentRow(0);
-    again->Button1->click();
+    again->filesList->setCurrentRow(0);
+    again->importButton->click();
     EXPECT_TRUE(fixture.prompt.texts().last().startsWith(ServerProblemText));
     EXPECT_EQ(fixture.data->paySheet.field("Beskr3").asString(), QStringLiteral("Typed"));
     EXPECT_TRUE(again->isVisible());

@@ -179,11 +179,11 @@ TEST_F(HoursExchange, TheFormImportsTheChosenFileAndAFailedFetchImportsNothing)
 
     ImportHoursForm form(access(), payroll.data);
     form.show();
-    ASSERT_EQ(form.ListBox1->count(), 1);
-    form.Button1->click();
+    ASSERT_EQ(form.filesList->count(), 1);
+    form.importButton->click();
     EXPECT_EQ(said(), QStringList{SelectFileText});
-    form.ListBox1->setCurrentRow(0);
-    form.Button1->click();
+    form.filesList->setCurrentRow(0);
+    form.importButton->click();
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_EQ(payroll.stored(QStringLiteral("1M"))[2], "8");
 
@@ -199,8 +199,8 @@ TEST_F(HoursExchange, TheFormImportsTheChosenFileAndAFailedFetchImportsNothing)
     paySheet->post();
     ImportHoursForm again(access(), payroll.data);
     again.show();
-    again.ListBox1->setCurrentRow(0);
-    again.Button1->click();
+    again.filesList->setCurrentRow(0);
+    again.importButton->click();
     EXPECT_TRUE(said().last().startsWith(ServerProblemText));
     EXPECT_NE(again.result(), QDialog::Accepted);
     EXPECT_EQ(payroll.stored(QStringLiteral("1M"))[2], "6");
@@ -224,7 +224,7 @@ TEST_F(HoursExchange, TheSpeedEntriesOfferTheImportsTheUploadAndTheNameList)
     EXPECT_EQ(said(), QStringList({"Open", "Done", "Open"}));
 
     QMenu *excel = nullptr;
-    for (QAction *action : form.menuOf(QStringLiteral("TGrid2"))->actions())
+    for (QAction *action : form.menuOf(QStringLiteral("weeks1And2Grid"))->actions())
         if (action->text() == QStringLiteral("Export to Excel"))
             excel = action->menu();
     ASSERT_NE(excel, nullptr);
@@ -250,8 +250,8 @@ TEST_F(HoursExchange, ImportFromCloudOpensTheListModallyOverTheSpeedEntries)
         auto *import = dynamic_cast<ImportHoursForm *>(QApplication::activeModalWidget());
         if (!import)
             return;
-        for (int row = 0; row < import->ListBox1->count(); ++row)
-            listed.append(import->ListBox1->item(row)->text());
+        for (int row = 0; row < import->filesList->count(); ++row)
+            listed.append(import->filesList->item(row)->text());
         import->reject();
     });
     form.findChild<QPushButton *>(QStringLiteral("ImportCloud"))->click();

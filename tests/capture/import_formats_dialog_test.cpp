@@ -22,16 +22,16 @@ TEST(ImportFormats, ShowsTheExamplesInOrderAndKeepsNoEdits)
     {
         ImportFormatsDialog form;
         EXPECT_EQ(form.windowTitle(), "Formats");
-        EXPECT_EQ(form.Button1->text(), "Okay");
-        EXPECT_EQ(form.Memo1->palette().color(QPalette::Base),
-                  form.Memo1->palette().color(QPalette::ToolTipBase));
-        form.Memo1->setPlainText(QStringLiteral("typed"));
+        EXPECT_EQ(form.okayButton->text(), "Okay");
+        EXPECT_EQ(form.formatsText->palette().color(QPalette::Base),
+                  form.formatsText->palette().color(QPalette::ToolTipBase));
+        form.formatsText->setPlainText(QStringLiteral("typed"));
         form.show();
-        form.Button1->click();
+        form.okayButton->click();
         EXPECT_FALSE(form.isVisible());
     }
     ImportFormatsDialog again;
-    EXPECT_EQ(again.Memo1->toPlainText(), lines.join(u'\n'));
+    EXPECT_EQ(again.formatsText->toPlainText(), lines.join(u'\n'));
 }
 
 } // namespace

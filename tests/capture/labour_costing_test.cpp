@@ -65,7 +65,7 @@ TEST_F(LabourCostingTest, TheTickedLinesAreCostedWhileTheFormShowsAndKeptWhenItC
     EXPECT_EQ(costing(5), 1250);
     EXPECT_EQ(costing(1), 200);
     EXPECT_EQ(costing(2), 0);
-    form.Edit1->setText(QStringLiteral("/plaas/data"));
+    form.farmDirectoryEdit->setText(QStringLiteral("/plaas/data"));
     form.close();
 
     EXPECT_FALSE(session.LabourCosting);
@@ -81,7 +81,7 @@ TEST_F(LabourCostingTest, TheTickedLinesAreCostedWhileTheFormShowsAndKeptWhenItC
 
     // The next form starts from the file.
     LabourCostingForm again(session, data);
-    EXPECT_EQ(again.Edit1->text(), "/plaas/data");
+    EXPECT_EQ(again.farmDirectoryEdit->text(), "/plaas/data");
     EXPECT_TRUE(again.CheckBoxes[2]->isChecked());
     EXPECT_FALSE(again.CheckBoxes[1]->isChecked());
 }

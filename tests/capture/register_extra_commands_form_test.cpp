@@ -21,19 +21,19 @@ TEST(RegisterSpecialMenu, TheSpecialPostLeavesTheBarFull)
     payroll.session.SpeedEntryPage = 1;
     SpeedEntryForm form(payroll.session, payroll.data, opener);
     form.show();
-    QMenu *menu = form.menuOf("DBGrid3");
-    form.Edit2->setText("9");
+    QMenu *menu = form.menuOf("weeks3And4Grid");
+    form.hoursPerDayEdit->setText("9");
 
     payroll.prompt.queueAnswer(Answer::Yes);
     menuEntry(menuEntry(menu, "Post to paysheet")->menu(), "Special Post")->trigger();
     EXPECT_EQ(payroll.stored("Beskr10"), QList<QString>(5, "Attendance Bonus"));
-    EXPECT_TRUE(form.ProgressBar2->isVisible());
-    EXPECT_EQ(form.ProgressBar2->value(), form.ProgressBar2->maximum());
-    EXPECT_EQ(form.ProgressBar2->maximum(), 5);
+    EXPECT_TRUE(form.progressBar->isVisible());
+    EXPECT_EQ(form.progressBar->value(), form.progressBar->maximum());
+    EXPECT_EQ(form.progressBar->maximum(), 5);
 
     menuEntry(menuEntry(menu, "Calc totals")->menu(), "Special calculation")->trigger();
     EXPECT_EQ(payroll.stored("W1tot"), QList<QString>(5, "0"));
-    EXPECT_FALSE(form.ProgressBar2->isVisible());
+    EXPECT_FALSE(form.progressBar->isVisible());
     EXPECT_EQ(payroll.prompt.texts().size(), 1) << "no error on the way";
 }
 

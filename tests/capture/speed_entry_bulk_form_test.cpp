@@ -35,7 +35,7 @@ protected:
 TEST_F(SpeedEntryBulkForm, TheReverseButtonAsksAndReversesEveryStatus)
 {
     payroll.prompt.queueAnswer(Answer::Yes);
-    button("BitBtn6")->click();
+    button("reverseButton")->click();
     EXPECT_EQ(payroll.prompt.texts(),
               QStringList{"Verander alle werknemers na 'n omgekeerde betaal status ?"});
     EXPECT_EQ(payroll.stored("Betaal"),
@@ -44,21 +44,21 @@ TEST_F(SpeedEntryBulkForm, TheReverseButtonAsksAndReversesEveryStatus)
 
 TEST_F(SpeedEntryBulkForm, ListThenMultiDismissalDismissesTheMarkedAndClearsTheFilter)
 {
-    form->PageControl1->setCurrentIndex(MultiDismissalTab);
-    EXPECT_FALSE(button("BitBtn14")->isEnabled());
-    button("BitBtn12")->click(); // "LYS"
-    EXPECT_TRUE(button("BitBtn14")->isEnabled());
-    EXPECT_TRUE(form->CheckBox2->isChecked());
+    form->tabPages->setCurrentIndex(MultiDismissalTab);
+    EXPECT_FALSE(button("multiDismissalButton")->isEnabled());
+    button("listMarkedButton")->click(); // "LYS"
+    EXPECT_TRUE(button("multiDismissalButton")->isEnabled());
+    EXPECT_TRUE(form->payGroupCheck->isChecked());
     EXPECT_EQ(payroll.shownNumbers(), (QList<int>{4, 5}));
 
     form->DiensStatus->setCurrentText("04 = Ontslaan");
     form->EquityReason->setCurrentText("Misconduct");
     payroll.prompt.queueAnswer(Answer::Yes);
     payroll.prompt.queueAnswer(Answer::Yes);
-    button("BitBtn14")->click();
+    button("multiDismissalButton")->click();
     EXPECT_EQ(payroll.prompt.texts().last(), "Done!");
-    EXPECT_FALSE(button("BitBtn14")->isEnabled());
-    EXPECT_FALSE(form->CheckBox2->isChecked());
+    EXPECT_FALSE(button("multiDismissalButton")->isEnabled());
+    EXPECT_FALSE(form->payGroupCheck->isChecked());
     EXPECT_EQ(payroll.shownNumbers(), (QList<int>{1, 2, 3}));
 }
 

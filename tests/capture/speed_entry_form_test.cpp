@@ -61,16 +61,16 @@ TEST_F(SpeedEntryFormTest, OpensOnTheTabOfTheEntryAndTheKeysWalkTheTabsRound)
     const std::pair<int, const char *> cases[] = {{1, "Aftrekkings"}, {2, "Verlof"}, {0, "Multi-ontslag"}};
     for (const auto &[page, caption] : cases) {
         SpeedEntryForm &shown = openForm(page);
-        EXPECT_EQ(shown.PageControl1->tabText(shown.PageControl1->currentIndex()), caption) << page;
+        EXPECT_EQ(shown.tabPages->tabText(shown.tabPages->currentIndex()), caption) << page;
         form.reset();
     }
     SpeedEntryForm &shown = openForm(1);
-    shown.PageControl1->setCurrentIndex(0);
-    QTest::keyClick(shown.grid("TGrid2"), Qt::Key_F5);
-    EXPECT_EQ(shown.PageControl1->currentIndex(), 12);
-    QTest::keyClick(shown.grid("DBGrid1"), Qt::Key_F6);
-    EXPECT_EQ(shown.PageControl1->currentIndex(), 0);
-    QTest::keyClick(shown.CheckBox1, Qt::Key_F4);
+    shown.tabPages->setCurrentIndex(0);
+    QTest::keyClick(shown.grid("weeks1And2Grid"), Qt::Key_F5);
+    EXPECT_EQ(shown.tabPages->currentIndex(), 12);
+    QTest::keyClick(shown.grid("dismissalGrid"), Qt::Key_F6);
+    EXPECT_EQ(shown.tabPages->currentIndex(), 0);
+    QTest::keyClick(shown.workGroupCheck, Qt::Key_F4);
     EXPECT_EQ(payroll.stored("Volgnr"), (QList<QString>{"1", "2", "5", "4", "3"}));
     QTest::keyClick(shown.RekList, Qt::Key_F3);
     EXPECT_EQ(payroll.stored("Volgnr"), (QList<QString>{"1", "2", "3", "4", "5"}));
@@ -79,16 +79,16 @@ TEST_F(SpeedEntryFormTest, OpensOnTheTabOfTheEntryAndTheKeysWalkTheTabsRound)
 TEST_F(SpeedEntryFormTest, FilterBoxesNarrowTheGridsAndClosingRestoresTheSheet)
 {
     SpeedEntryForm &shown = openForm(1);
-    shown.ComboBox4->setCurrentText("O'Brien");
-    shown.CheckBox1->click();
-    EXPECT_EQ(shown.grid("AGrid1")->model()->rowCount(), 2);
+    shown.workGroupList->setCurrentText("O'Brien");
+    shown.workGroupCheck->click();
+    EXPECT_EQ(shown.grid("deductionsGrid")->model()->rowCount(), 2);
     EXPECT_EQ(payroll.stored("Volgnr"), (QList<QString>{"10", "1", "30", "40", "2"}));
-    shown.CheckBox1->click();
-    EXPECT_EQ(shown.grid("AGrid1")->model()->rowCount(), 5);
+    shown.workGroupCheck->click();
+    EXPECT_EQ(shown.grid("deductionsGrid")->model()->rowCount(), 5);
 
-    shown.CheckBox5->click();
+    shown.payStatusCheck->click();
     shown.VoltooiButton->click();
-    EXPECT_FALSE(shown.CheckBox5->isChecked());
+    EXPECT_FALSE(shown.payStatusCheck->isChecked());
     EXPECT_EQ(payroll.shownNumbers(), (QList<int>{1, 2, 3, 4, 5}));
     EXPECT_FALSE(payroll.data.paySheetHours.isActive());
 }
@@ -97,26 +97,26 @@ TEST_F(SpeedEntryFormTest, PieceWorkTabShowsTheActiveEmployeesUntilLeft)
 {
     SpeedEntryForm &shown = openForm(1);
     Table &master = payroll.data.employees;
-    shown.PageControl1->setCurrentIndex(PieceWorkHoursTab);
-    EXPECT_EQ(shown.grid("DBGrid8")->model()->rowCount(), 4);
+    shown.tabPages->setCurrentIndex(PieceWorkHoursTab);
+    EXPECT_EQ(shown.grid("pieceworkHoursGrid")->model()->rowCount(), 4);
     EXPECT_TRUE(master.filtered());
-    shown.PageControl1->setCurrentIndex(QuantitiesTab);
+    shown.tabPages->setCurrentIndex(QuantitiesTab);
     EXPECT_FALSE(master.filtered());
     payroll.data.paySheet.findKey({5});
     EXPECT_EQ(master.recordCount(), 1);
     EXPECT_EQ(master.field("Nommer").asInteger(), 5);
 
-    QTest::keyClicks(shown.Edit1, "x");
+    QTest::keyClicks(shown.payGroupEdit, "x");
     EXPECT_EQ(payroll.prompt.texts(), QStringList{NotAWholeNumber});
 }
 
 TEST_F(SpeedEntryFormTest, DayGridMarksAHolidayWithoutAsking)
 {
     SpeedEntryForm &shown = openForm(1);
-    shown.PageControl1->setCurrentIndex(2);
+    shown.tabPages->setCurrentIndex(2);
     Table &days = payroll.data.paySheetHours;
     ASSERT_TRUE(days.locate({"Day"}, {QStringLiteral("1W")}));
-    entry(shown.menuOf("DBGrid5"), "Change to a holiday")->trigger();
+    entry(shown.menuOf("daySetupGrid"), "Change to a holiday")->trigger();
     QStringList holidays;
     for (days.first(); !days.eof(); days.next())
         if (days.field("Holiday").asBool())
@@ -141,7 +141,7 @@ TEST_F(SpeedEntryFormTest, PercentageIncreaseRaisesThePaySheetAndTheMasterFollow
             window->OKBtn->click();
         }
     });
-    entry(shown.menuOf("TGrid1"), "Increase tariff1 - percentage wise")->trigger();
+    entry(shown.menuOf("tariffsGrid"), "Increase tariff1 - percentage wise")->trigger();
     EXPECT_EQ(order, ByNumberOrder);
     EXPECT_TRUE(payroll.session.IncreaseFromPaySheet);
     const auto tariff = [this](const char *table, const char *field) {
@@ -165,17 +165,17 @@ TEST_F(SpeedEntryFormTest, LineColumnsTakeTheCurrentRowsDescriptionsAndTheFormIs
     paySheet.post();
     payroll.session.Eng = true;
     SpeedEntryForm &shown = openForm(1);
-    EXPECT_EQ(shown.PageControl1->tabText(9), "Deductions");
+    EXPECT_EQ(shown.tabPages->tabText(9), "Deductions");
     EXPECT_EQ(shown.VoltooiButton->text(), "Exit");
-    EXPECT_EQ(title("AGrid1", 4), "Pensioen");
-    EXPECT_EQ(title("AGrid1", 9), "Lening");
-    shown.PageControl1->setCurrentIndex(10);
-    EXPECT_EQ(title("AGrid2", 5), "Normale tyd"); // Bedr1 of the summary
-    EXPECT_EQ(title("AGrid2", 8), "Pensioen");    // Bedrag3
-    EXPECT_EQ(title("AGrid2", 4), "Qty");         // Hoev1 keeps its own
-    shown.PageControl1->setCurrentIndex(6);
-    EXPECT_EQ(title("VGrid1", 2), "Normale tyd");
-    EXPECT_EQ(shown.grid("VGrid1")->model()->index(0, 2).data().toString(), "45");
+    EXPECT_EQ(title("deductionsGrid", 4), "Pensioen");
+    EXPECT_EQ(title("deductionsGrid", 9), "Lening");
+    shown.tabPages->setCurrentIndex(10);
+    EXPECT_EQ(title("summaryGrid", 5), "Normale tyd"); // Bedr1 of the summary
+    EXPECT_EQ(title("summaryGrid", 8), "Pensioen");    // Bedrag3
+    EXPECT_EQ(title("summaryGrid", 4), "Qty");         // Hoev1 keeps its own
+    shown.tabPages->setCurrentIndex(6);
+    EXPECT_EQ(title("quantitiesGrid", 2), "Normale tyd");
+    EXPECT_EQ(shown.grid("quantitiesGrid")->model()->index(0, 2).data().toString(), "45");
     QCoreApplication::processEvents();
     const QString picture = QCoreApplication::applicationDirPath() + "/speed_entries.png";
     EXPECT_TRUE(shown.grab().save(picture));
@@ -191,7 +191,7 @@ TEST_F(SpeedEntryFormTest, ExportEntryWritesThePageWithTheGridsTitlesAndOpensIt)
     paySheet.field("ABeskr3").setString("Pensioen");
     paySheet.post();
     SpeedEntryForm &shown = openForm(1);
-    entry(shown.menuOf("AGrid1"), "Export deductions to Excel")->trigger();
+    entry(shown.menuOf("deductionsGrid"), "Export deductions to Excel")->trigger();
 
     const QString path = QDir(payroll.session.PayrollFolder).filePath("Deductions.csv");
     QFile file(path);
@@ -215,8 +215,8 @@ TEST_F(SpeedEntryFormTest, DayGridDrawsThePeriodsDaysBold)
     company.field("EPerDatum").setDate(QDate(2024, 3, 26));
     company.post();
     SpeedEntryForm &shown = openForm(1);
-    shown.PageControl1->setCurrentIndex(2);
-    RecordGridWidget *grid = shown.grid("DBGrid5");
+    shown.tabPages->setCurrentIndex(2);
+    RecordGridWidget *grid = shown.grid("daySetupGrid");
     auto *delegate = dynamic_cast<DayGridDelegate *>(grid->itemDelegate());
     ASSERT_NE(delegate, nullptr);
     const auto cell = [&](int row, int column) { return delegate->drawnOption(grid->model()->index(row, column)); };
@@ -239,14 +239,14 @@ TEST_F(SpeedEntryFormTest, DayGridDrawsThePeriodsDaysBold)
 TEST_F(SpeedEntryFormTest, RegisterMenuFillsADayAndPostsWithTheFormsFactor)
 {
     SpeedEntryForm &shown = openForm(1);
-    QMenu *menu = shown.menuOf("DBGrid4");
+    QMenu *menu = shown.menuOf("week5Grid");
     payroll.prompt.queueAnswer(Answer::Yes);
     payroll.prompt.queueInput(QStringLiteral("3"));
     entry(entry(entry(menu, "Speed entries")->menu(), "Week5")->menu(), "Sunday")->trigger();
     EXPECT_EQ(payroll.prompt.shown().front().text, "Fill Sunday week5?");
     EXPECT_EQ(payroll.stored("5Su"), QList<QString>(5, "3"));
 
-    shown.Edit2->setText("0");
+    shown.hoursPerDayEdit->setText("0");
     payroll.data.paySheet.first();
     payroll.data.paySheet.edit();
     payroll.data.paySheet.field("W1N").setFloat(45);

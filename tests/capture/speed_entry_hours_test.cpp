@@ -120,7 +120,7 @@ TEST(HoursWorkedChoice, TheSpeedEntriesMenuOpensItModallyAndItsSumIsStored)
     SpeedEntryForm form(payroll.session, payroll.data, opener);
     form.show();
     QAction *fill = nullptr;
-    for (QMenu *menu : form.menuOf(QStringLiteral("VGrid1"))->findChildren<QMenu *>())
+    for (QMenu *menu : form.menuOf(QStringLiteral("quantitiesGrid"))->findChildren<QMenu *>())
         for (QAction *action : menu->actions())
             if (action->text() == QStringLiteral("Fill column with specific account hours"))
                 fill = action;
@@ -134,7 +134,7 @@ TEST(HoursWorkedChoice, TheSpeedEntriesMenuOpensItModallyAndItsSumIsStored)
         title = choice->windowTitle();
         choice->boxes[0]->setChecked(true);
         payroll.prompt.queueAnswer(Answer::Yes);
-        choice->BitBtn2->click();
+        choice->summariseButton->click();
     });
     fill->trigger();
     EXPECT_EQ(title, "Select Accounts");

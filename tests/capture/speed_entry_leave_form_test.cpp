@@ -28,13 +28,13 @@ protected:
         payroll.session.SpeedEntryPage = 1;
         form = std::make_unique<SpeedEntryForm>(payroll.session, payroll.data, opener);
         form->show();
-        form->PageControl1->setCurrentIndex(LeaveTab);
+        form->tabPages->setCurrentIndex(LeaveTab);
     }
 
     // The leave grid's visible columns, each as its title.
     QStringList shownTitles()
     {
-        RecordGridWidget *grid = form->grid("DBGrid2");
+        RecordGridWidget *grid = form->grid("leaveGrid");
         QStringList titles;
         for (int column = 0; column < grid->model()->columnCount(); ++column)
             if (!grid->isColumnHidden(column))
@@ -44,7 +44,7 @@ protected:
 
     QAction *leaveEntry(const QString &caption)
     {
-        for (QAction *action : form->menuOf("DBGrid2")->actions())
+        for (QAction *action : form->menuOf("leaveGrid")->actions())
             if (action->text() == caption)
                 return action;
         return nullptr;
@@ -58,19 +58,19 @@ protected:
 TEST_F(SpeedEntryLeaveTab, OpeningBalancesPostUnderTheBetaalFilterAndDropIt)
 {
     EXPECT_EQ(shownTitles(), (QStringList{"Number", "Name", "AWOL", "PL", "UL", "SL", "CL", "Remarks", "Balance"}));
-    EXPECT_FALSE(form->DateTimePicker2->isVisible());
-    form->CheckBox6->click();
+    EXPECT_FALSE(form->customBeginEdit->isVisible());
+    form->openingBalancesCheck->click();
     EXPECT_EQ(shownTitles(), (QStringList{"Number", "Name", "Opening Balance"}));
-    form->CheckBox7->click();
-    EXPECT_TRUE(form->DateTimePicker2->isVisible());
-    EXPECT_EQ(form->DateTimePicker3->date(), QDate(2025, 3, 15));
-    form->DateTimePicker2->setDate(QDate(2025, 3, 1));
+    form->customDatesCheck->click();
+    EXPECT_TRUE(form->customBeginEdit->isVisible());
+    EXPECT_EQ(form->customEndEdit->date(), QDate(2025, 3, 15));
+    form->customBeginEdit->setDate(QDate(2025, 3, 1));
 
     payroll.store(1, {{"Verlofink", "12.5"}});
-    form->CheckBox5->click(); // "Betaal": employees 1, 2 and 4
+    form->payStatusCheck->click(); // "Betaal": employees 1, 2 and 4
     ASSERT_EQ(payroll.shownNumbers(), (QList<int>{1, 2, 4}));
     payroll.prompt.queueAnswer(Answer::Yes);
-    form->findChild<QPushButton *>("Button3")->click();
+    form->findChild<QPushButton *>("postToLeaveFileButton")->click();
     EXPECT_EQ(payroll.prompt.texts(), (QStringList{"Post opening balances with coustom dates?", "Done"}));
     auto leave = payroll.payroll.fixture.openTable(QStringLiteral("LEAVE"));
     leave->first();
@@ -79,10 +79,10 @@ TEST_F(SpeedEntryLeaveTab, OpeningBalancesPostUnderTheBetaalFilterAndDropIt)
     EXPECT_EQ(leave->field("BDatum").asDate(), QDate(2025, 3, 1));
     EXPECT_EQ(leave->field("EDatum").asDate(), QDate(2025, 3, 15));
     EXPECT_EQ(leave->field("Inkrement").asFloat(), 12.5);
-    EXPECT_FALSE(form->CheckBox5->isChecked());
+    EXPECT_FALSE(form->payStatusCheck->isChecked());
     EXPECT_EQ(payroll.shownNumbers(), (QList<int>{1, 2, 3, 4, 5}));
 
-    form->CheckBox6->click();
+    form->openingBalancesCheck->click();
     EXPECT_EQ(shownTitles().size(), 9);
 }
 
@@ -103,19 +103,19 @@ TEST_F(SpeedEntryLeaveTab, TheMenuOffersResetAndExportOnly)
 
 TEST_F(SpeedEntryLeaveTab, TheFactorIsVerwerkIniOwnDeeltal)
 {
-    EXPECT_EQ(form->Edit50->text(), "9");
+    EXPECT_EQ(form->leaveFactorEdit->text(), "9");
     inFolder(payroll.session.PayrollFolder, QStringLiteral("RESET.INI"))
         .writeString(QStringLiteral("RESET"), QStringLiteral("DEELTAL"), QStringLiteral("8"));
     form.reset();
     form = std::make_unique<SpeedEntryForm>(payroll.session, payroll.data, opener);
     form->show();
-    EXPECT_EQ(form->Edit50->text(), "9");
+    EXPECT_EQ(form->leaveFactorEdit->text(), "9");
     inFolder(payroll.session.PayrollFolder, SpeedEntrySettingsFile)
         .writeString(QStringLiteral("RESET"), QStringLiteral("DEELTAL"), QStringLiteral("1.0"));
     form.reset();
     form = std::make_unique<SpeedEntryForm>(payroll.session, payroll.data, opener);
     form->show();
-    EXPECT_EQ(form->Edit50->text(), "1.0");
+    EXPECT_EQ(form->leaveFactorEdit->text(), "1.0");
 }
 
 } // namespace

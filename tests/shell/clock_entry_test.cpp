@@ -36,7 +36,7 @@ TEST(ClockEntry, TheClockFormOpensOverAnUnseenPaySheet)
         auto *form = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         if (auto *clock = dynamic_cast<ClockForm *>(form)) {
             paySheetOpen = fixture.session->PaySheetOpen;
-            shownTab = clock->PageControl1->tabText(clock->PageControl1->currentIndex());
+            shownTab = clock->tabPages->tabText(clock->tabPages->currentIndex());
             paySheetRows = fixture.data->paySheet.recordCount();
             // as the form's "Filter workgroup" and number search leave it
             fixture.data->paySheet.setFilter(

@@ -98,7 +98,7 @@ void importMenuButton(ClockForm &form, const std::shared_ptr<ImportState> &state
 void addClockImportHooks(ClockForm &form, Session &session, DataModule &data)
 {
     auto state = std::make_shared<ImportState>();
-    auto *fillNames = form.findChild<QPushButton *>(QStringLiteral("BitBtn2"));
+    auto *fillNames = form.findChild<QPushButton *>(QStringLiteral("fillNamesButton"));
     state->imports = std::make_unique<ClockImports>(ClockImportPlace{
         session, form.life().Tablekdata, data.paySheet, form.values().BackupCounter, form.life().formats,
         [fillNames] { fillNames->click(); }});

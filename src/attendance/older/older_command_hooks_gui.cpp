@@ -45,13 +45,13 @@ void addHook(OlderClockWindow &form, const QString &handler, std::function<void(
 
 void addOlderCommandHooks(OlderClockWindow &form)
 {
-    const auto clockDataBar = [&form] { return BarProgress(form.ProgressBar1); };
-    const auto attendanceBar = [&form] { return BarProgress(form.ProgressBar2); };
+    const auto clockDataBar = [&form] { return BarProgress(form.processingProgress); };
+    const auto attendanceBar = [&form] { return BarProgress(form.attendanceProgress); };
     addHook(form, ResetAndProcessHandler, [&form, clockDataBar](OlderClock &clock) {
         BarProgress bar = clockDataBar();
         ResetAndProcessOlder(clock, &bar);
         if (!form.data().paySheet.filtered())
-            form.CheckBox8->setChecked(false);
+            form.workgroupFilterCheck->setChecked(false);
     });
     addHook(form, ProcessFromDateHandler, [&form, clockDataBar](OlderClock &clock) {
         BarProgress bar = clockDataBar();
@@ -80,7 +80,7 @@ void addOlderCommandHooks(OlderClockWindow &form)
     });
     addHook(form, FullHoursHandler, [](OlderClock &clock) { CalculateOlderFullHours(clock); });
     addHook(form, WeeklyPrintHandler, [&form](OlderClock &clock) {
-        FillOlderWeeklyPrint(clock, form.ComboBox2->currentText().toInt(), form.choosePrinter);
+        FillOlderWeeklyPrint(clock, form.printWeekBox->currentText().toInt(), form.choosePrinter);
     });
 }
 

@@ -63,7 +63,7 @@ void showDebtAccounts(Session &session, DataModule &data);
 // and those before it.
 void refreshRunningBalances(Session &session, DataModule &data);
 
-// "SpeedButton3": every balance row of accounts 11 on from its transactions;
+// "Recalculate": every balance row of accounts 11 on from its transactions;
 // each pay sheet with a balance row gets the line's balance less this
 // period's amount and its `Bedrag` = `NKleing`.  `progress` may be null.
 void recalculateAllBalances(Session &session, DataModule &data, Progress *progress);

@@ -112,18 +112,18 @@ QWidget *DebtAccountsDialog::buildAccountsPage()
     balanceEdits->onPress(NavigatorButton::Post, [this] { run([&] { balances_->post(); }); });
     balanceEdits->onPress(NavigatorButton::Cancel, [this] { balances_->cancel(); });
 
-    SpeedButton3 = new QToolButton(page);
-    SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
-    SpeedButton3->setText(QStringLiteral("Recalculate"));
-    SpeedButton3->setToolTip(QStringLiteral("Druk eenkeer om almal se skuldbalanse te herbereken"));
-    connect(SpeedButton3, &QToolButton::clicked, this, &DebtAccountsDialog::SpeedButton3Click);
-    BitBtn1 = new QPushButton(QStringLiteral("Remove/Consolidate transactions"), page);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    connect(BitBtn1, &QPushButton::clicked, this, &DebtAccountsDialog::BitBtn1Click);
-    BitBtn2 = new QPushButton(QStringLiteral("Clear"), page);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->hide();
-    connect(BitBtn2, &QPushButton::clicked, this, &DebtAccountsDialog::BitBtn2Click);
+    recalculateButton = new QToolButton(page);
+    recalculateButton->setObjectName(QStringLiteral("recalculateButton"));
+    recalculateButton->setText(QStringLiteral("Recalculate"));
+    recalculateButton->setToolTip(QStringLiteral("Druk eenkeer om almal se skuldbalanse te herbereken"));
+    connect(recalculateButton, &QToolButton::clicked, this, &DebtAccountsDialog::recalculateBalances);
+    cleanUpButton = new QPushButton(QStringLiteral("Remove/Consolidate transactions"), page);
+    cleanUpButton->setObjectName(QStringLiteral("cleanUpButton"));
+    connect(cleanUpButton, &QPushButton::clicked, this, &DebtAccountsDialog::cleanUpTransactions);
+    clearButton = new QPushButton(QStringLiteral("Clear"), page);
+    clearButton->setObjectName(QStringLiteral("clearButton"));
+    clearButton->hide();
+    connect(clearButton, &QPushButton::clicked, this, &DebtAccountsDialog::clearAccount);
     OKBtn = new QPushButton(QStringLiteral("Close"), page);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     connect(OKBtn, &QPushButton::clicked, this, &DebtAccountsDialog::closeClick);
@@ -139,8 +139,8 @@ QWidget *DebtAccountsDialog::buildAccountsPage()
     grids->addLayout(accountSide, 1);
     grids->addLayout(balanceSide, 1);
     auto *buttons = new QHBoxLayout;
-    for (QWidget *button : {static_cast<QWidget *>(SpeedButton3), static_cast<QWidget *>(BitBtn1),
-                            static_cast<QWidget *>(BitBtn2)})
+    for (QWidget *button : {static_cast<QWidget *>(recalculateButton), static_cast<QWidget *>(cleanUpButton),
+                            static_cast<QWidget *>(clearButton)})
         buttons->addWidget(button);
     buttons->addStretch();
     buttons->addWidget(OKBtn);
@@ -171,13 +171,13 @@ QWidget *DebtAccountsDialog::buildTransactionsPage()
     });
     edits->onPress(NavigatorButton::Post, [this] { run([&] { transactions_->post(); }); });
     edits->onPress(NavigatorButton::Cancel, [this] { transactions_->cancel(); });
-    BitBtn3 = new QPushButton(QStringLiteral("Close"), page);
-    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-    connect(BitBtn3, &QPushButton::clicked, this, &DebtAccountsDialog::closeClick);
+    transactionsCloseButton = new QPushButton(QStringLiteral("Close"), page);
+    transactionsCloseButton->setObjectName(QStringLiteral("transactionsCloseButton"));
+    connect(transactionsCloseButton, &QPushButton::clicked, this, &DebtAccountsDialog::closeClick);
     auto *foot = new QHBoxLayout;
     foot->addWidget(edits);
     foot->addWidget(numberAndName(page), 1);
-    foot->addWidget(BitBtn3);
+    foot->addWidget(transactionsCloseButton);
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(TransactionGrid, 1);
     layout->addLayout(foot);
@@ -287,22 +287,22 @@ bool DebtAccountsDialog::run(const std::function<void()> &step)
     return showingErrors(session_.prompt, step);
 }
 
-void DebtAccountsDialog::SpeedButton3Click()
+void DebtAccountsDialog::recalculateBalances()
 {
     run([&] { recalculateAllBalances(session_, data_, nullptr); });
     showTables();
 }
 
-void DebtAccountsDialog::BitBtn1Click()
+void DebtAccountsDialog::cleanUpTransactions()
 {
     run([&] {
         DebtCleanupDialog form(session_, data_, this);
         form.exec();
     });
-    SpeedButton3Click();
+    recalculateBalances();
 }
 
-void DebtAccountsDialog::BitBtn2Click()
+void DebtAccountsDialog::clearAccount()
 {
     run([&] { clearDebtAccount(session_, data_); });
     showTables();

@@ -37,16 +37,16 @@ public:
     RecordGridWidget *AccountGrid;
     RecordGridWidget *BalanceGrid;
     RecordGridWidget *TransactionGrid;
-    QToolButton *SpeedButton3; // recalculate every balance
-    QPushButton *BitBtn1;      // "Remove/Consolidate transactions"
-    QPushButton *BitBtn2;      // "Clear", hidden
+    QToolButton *recalculateButton; // recalculate every balance
+    QPushButton *cleanUpButton;      // "Remove/Consolidate transactions"
+    QPushButton *clearButton;      // "Clear", hidden
     QPushButton *OKBtn;
-    QPushButton *BitBtn3;
+    QPushButton *transactionsCloseButton;
 
     // The buttons' steps, as pressed.
-    void SpeedButton3Click();
-    void BitBtn1Click();
-    void BitBtn2Click();
+    void recalculateBalances();
+    void cleanUpTransactions();
+    void clearAccount();
     void closeClick();
 
 protected:

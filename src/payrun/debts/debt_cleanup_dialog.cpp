@@ -69,13 +69,13 @@ DebtCleanupDialog::DebtCleanupDialog(Session &session, DataModule &data, QWidget
     DatumEdit->setCalendarPopup(true);
     DatumCheckClick(false);
     connect(DatumCheck, &QCheckBox::toggled, this, &DebtCleanupDialog::DatumCheckClick);
-    BitBtn1 = new QPushButton(QStringLiteral("Gaan Voort"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &DebtCleanupDialog::BitBtn1Click);
-    BitBtn2 = new QPushButton(QStringLiteral("Kanselleer"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    goOnButton = new QPushButton(QStringLiteral("Gaan Voort"), this);
+    goOnButton->setObjectName(QStringLiteral("goOnButton"));
+    goOnButton->setDefault(true);
+    connect(goOnButton, &QPushButton::clicked, this, &DebtCleanupDialog::goOn);
+    cancelButton = new QPushButton(QStringLiteral("Kanselleer"), this);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(VerwyderCheck);
@@ -88,8 +88,8 @@ DebtCleanupDialog::DebtCleanupDialog(Session &session, DataModule &data, QWidget
     layout->addLayout(date);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    buttons->addWidget(goOnButton);
+    buttons->addWidget(cancelButton);
     layout->addLayout(buttons);
 }
 
@@ -122,7 +122,7 @@ void DebtCleanupDialog::DatumCheckClick(bool ticked)
                                     : QString());
 }
 
-void DebtCleanupDialog::BitBtn1Click()
+void DebtCleanupDialog::goOn()
 {
     DebtCleanUp choice;
     choice.firstAccount = chosenKey(BRekeningEdit);

@@ -29,10 +29,10 @@ public:
     QComboBox *EWerknemer;
     QCheckBox *DatumCheck;
     QDateEdit *DatumEdit;
-    QPushButton *BitBtn1; // "Gaan Voort"
-    QPushButton *BitBtn2; // "Kanselleer"
+    QPushButton *goOnButton; // "Gaan Voort"
+    QPushButton *cancelButton; // "Kanselleer"
 
-    void BitBtn1Click();
+    void goOn();
 
 private:
     QComboBox *lookUp(const QString &tableName, const QString &key, const QString &text,

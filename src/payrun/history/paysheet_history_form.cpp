@@ -190,13 +190,13 @@ PaysheetHistoryForm::PaysheetHistoryForm(DataModule &data, DocumentOpener &opene
     Grid = new RecordGridWidget(
         model_, data.allPaymentHistory,
         [this](int row) { run([this, row] { data_.allPaymentHistory.setRecNo(row); }); }, this);
-    Grid->setObjectName(QStringLiteral("DBGrid1"));
+    Grid->setObjectName(QStringLiteral("historyGrid"));
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid->setStyleSheet(ReadOnlyGrid);
     Grid->setContextMenuPolicy(Qt::CustomContextMenu);
     auto *popup = new QMenu(this);
     connect(popup->addAction(ChangeStatus), &QAction::triggered, this,
-            &PaysheetHistoryForm::ChangeStatus1Click);
+            &PaysheetHistoryForm::changeUifStatus);
     connect(Grid, &QWidget::customContextMenuRequested, this,
             [this, popup](const QPoint &at) { popup->popup(Grid->viewport()->mapToGlobal(at)); });
 
@@ -205,7 +205,7 @@ PaysheetHistoryForm::PaysheetHistoryForm(DataModule &data, DocumentOpener &opene
     layout->setMenuBar(menuBar);
     Options = menuBar->addMenu(QStringLiteral("Options"));
     connect(menuBar->addAction(QStringLiteral("Exit")), &QAction::triggered, this,
-            &PaysheetHistoryForm::Exit1Click);
+            &PaysheetHistoryForm::closeHistory);
     buildMenus();
     layout->addWidget(buildFilters());
     layout->addWidget(Grid, 1);
@@ -220,7 +220,7 @@ QWidget *PaysheetHistoryForm::buildFilters()
     auto *panel = new QWidget(this);
     auto *row = new QHBoxLayout(panel);
     row->addWidget(new QLabel(QStringLiteral("Filters: "), panel));
-    CheckBox1 = new QCheckBox(QStringLiteral("Period"), panel);
+    periodCheck = new QCheckBox(QStringLiteral("Period"), panel);
     PeriodLookup = new QComboBox(panel);
     PeriodLookup->setMinimumWidth(250);
     Query periods(data_.session().databases);
@@ -236,10 +236,10 @@ QWidget *PaysheetHistoryForm::buildFilters()
                               periods.value(QStringLiteral("Periodenr")).toInt());
     PeriodLookup->setCurrentIndex(
         PeriodLookup->findData(int(data_.company.field("BPeriode").asInteger())));
-    CheckBox2 = new QCheckBox(QStringLiteral("Employee"), panel);
-    Edit2 = new QLineEdit(panel);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    CheckBox3 = new QCheckBox(QStringLiteral("Workgroup"), panel);
+    employeeCheck = new QCheckBox(QStringLiteral("Employee"), panel);
+    employeeEdit = new QLineEdit(panel);
+    employeeEdit->setObjectName(QStringLiteral("employeeEdit"));
+    workgroupCheck = new QCheckBox(QStringLiteral("Workgroup"), panel);
     WorkgroupLookup = new QComboBox(panel);
     WorkgroupLookup->addItems(workgroupNames(data_));
     WorkgroupLookup->setCurrentText(data_.company.field("BWspan").asString());
@@ -247,9 +247,9 @@ QWidget *PaysheetHistoryForm::buildFilters()
     ToDate = new QLabel(panel);
     auto *close = new QPushButton(QStringLiteral("Close"), panel);
     for (QWidget *widget :
-         {static_cast<QWidget *>(CheckBox1), static_cast<QWidget *>(PeriodLookup),
-          static_cast<QWidget *>(CheckBox2), static_cast<QWidget *>(Edit2),
-          static_cast<QWidget *>(CheckBox3), static_cast<QWidget *>(WorkgroupLookup)})
+         {static_cast<QWidget *>(periodCheck), static_cast<QWidget *>(PeriodLookup),
+          static_cast<QWidget *>(employeeCheck), static_cast<QWidget *>(employeeEdit),
+          static_cast<QWidget *>(workgroupCheck), static_cast<QWidget *>(WorkgroupLookup)})
         row->addWidget(widget);
     row->addWidget(new QLabel(QStringLiteral("Report Dates: From "), panel));
     row->addWidget(FromDate);
@@ -257,14 +257,14 @@ QWidget *PaysheetHistoryForm::buildFilters()
     row->addWidget(ToDate);
     row->addStretch();
     row->addWidget(close);
-    for (QCheckBox *box : {CheckBox1, CheckBox2, CheckBox3})
+    for (QCheckBox *box : {periodCheck, employeeCheck, workgroupCheck})
         connect(box, &QCheckBox::clicked, this, &PaysheetHistoryForm::filterChanged);
     connect(PeriodLookup, &QComboBox::activated, this,
             [this] { setCompanyChoice("BPeriode", PeriodLookup->currentData()); });
     connect(WorkgroupLookup, &QComboBox::activated, this,
             [this] { setCompanyChoice("BWspan", WorkgroupLookup->currentText()); });
-    connect(Edit2, &QLineEdit::editingFinished, this, [this] {
-        if (CheckBox2->isChecked())
+    connect(employeeEdit, &QLineEdit::editingFinished, this, [this] {
+        if (employeeCheck->isChecked())
             filterChanged();
     });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
@@ -274,11 +274,11 @@ QWidget *PaysheetHistoryForm::buildFilters()
 void PaysheetHistoryForm::buildMenus()
 {
     connect(Options->addAction(QStringLiteral("Edit Table")), &QAction::triggered, this,
-            &PaysheetHistoryForm::EditTable1Click);
+            &PaysheetHistoryForm::editTable);
     connect(Options->addAction(QStringLiteral("Export to Excel")), &QAction::triggered, this,
-            &PaysheetHistoryForm::ExporttoExcel1Click);
+            &PaysheetHistoryForm::exportToExcel);
     connect(Options->addAction(QStringLiteral("Print Report")), &QAction::triggered, this,
-            &PaysheetHistoryForm::PrintReport1Click);
+            &PaysheetHistoryForm::printReport);
     QMenu *uif = Options->addMenu(QStringLiteral("UIF"));
     connect(uif->addAction(QStringLiteral("Procedure - UIF Corrections")), &QAction::triggered,
             this, [this] {
@@ -293,15 +293,15 @@ void PaysheetHistoryForm::buildMenus()
     connect(uif->addAction(QStringLiteral("Mark all as 'Ongeregistreer'")), &QAction::triggered,
             this, [this] { MarkAll(UnregisteredChoice); });
     connect(uif->addAction(ChangeStatus), &QAction::triggered, this,
-            &PaysheetHistoryForm::ChangeStatus1Click);
+            &PaysheetHistoryForm::changeUifStatus);
     connect(uif->addAction(QStringLiteral("RSA : Recalculate UIF")), &QAction::triggered, this,
-            &PaysheetHistoryForm::RecalculateUIF1Click);
+            &PaysheetHistoryForm::recalculateAllUif);
     connect(Options->addAction(QStringLiteral("Rebuild History from Paysheets")),
-            &QAction::triggered, this, &PaysheetHistoryForm::RebuildHistoryfromPaysheets1Click);
+            &QAction::triggered, this, &PaysheetHistoryForm::rebuildHistory);
     connect(Options->addAction(QStringLiteral("Import Hours from History")), &QAction::triggered,
-            this, &PaysheetHistoryForm::ImportHours1Click);
+            this, &PaysheetHistoryForm::takeHoursFromHistory);
     connect(Options->addAction(QStringLiteral("Import Days from History")), &QAction::triggered,
-            this, &PaysheetHistoryForm::ImportDays1Click);
+            this, &PaysheetHistoryForm::takeDaysFromHistory);
 }
 
 QFrame *PaysheetHistoryForm::buildProcedurePanel()
@@ -325,12 +325,12 @@ QFrame *PaysheetHistoryForm::buildProgressPanel()
     auto *panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("ProgressPanel"));
     panel->setAutoFillBackground(true);
-    ProgressBar1 = new QProgressBar(panel);
+    rebuildProgress = new QProgressBar(panel);
     auto *layout = new QVBoxLayout(panel);
     layout->addStretch();
-    layout->addWidget(ProgressBar1);
+    layout->addWidget(rebuildProgress);
     layout->addStretch();
-    panel->setGeometry(0, 0, width(), ProgressBar1->sizeHint().height());
+    panel->setGeometry(0, 0, width(), rebuildProgress->sizeHint().height());
     panel->hide();
     return panel;
 }
@@ -349,9 +349,9 @@ void PaysheetHistoryForm::setCompanyChoice(const char *field, const QVariant &va
 void PaysheetHistoryForm::filterChanged()
 {
     run([this] {
-        if (!view_.applyFilter({CheckBox1->isChecked(), CheckBox2->isChecked(), Edit2->text(),
-                                CheckBox3->isChecked()}))
-            CheckBox2->setChecked(false);
+        if (!view_.applyFilter({periodCheck->isChecked(), employeeCheck->isChecked(), employeeEdit->text(),
+                                workgroupCheck->isChecked()}))
+            employeeCheck->setChecked(false);
     });
 }
 
@@ -361,7 +361,7 @@ void PaysheetHistoryForm::done(int result)
     QDialog::done(result);
 }
 
-void PaysheetHistoryForm::EditTable1Click()
+void PaysheetHistoryForm::editTable()
 {
     model_->setEditable(true);
     Grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -369,9 +369,9 @@ void PaysheetHistoryForm::EditTable1Click()
     Grid->setStyleSheet(OpenGrid);
 }
 
-void PaysheetHistoryForm::Exit1Click()
+void PaysheetHistoryForm::closeHistory()
 {
-    for (QCheckBox *box : {CheckBox1, CheckBox2, CheckBox3})
+    for (QCheckBox *box : {periodCheck, employeeCheck, workgroupCheck})
         box->setChecked(false);
     reject();
 }
@@ -382,14 +382,14 @@ bool PaysheetHistoryForm::confirmed(const QString &question)
            Answer::Yes;
 }
 
-void PaysheetHistoryForm::PrintReport1Click()
+void PaysheetHistoryForm::printReport()
 {
     if (!confirmed(QStringLiteral("Report will only show people marked as 'Betaal'. Continue?")))
         return;
-    run([this] { showReport_(paysheetHistoryReport(data_, CheckBox3->isChecked())); });
+    run([this] { showReport_(paysheetHistoryReport(data_, workgroupCheck->isChecked())); });
 }
 
-void PaysheetHistoryForm::ExporttoExcel1Click()
+void PaysheetHistoryForm::exportToExcel()
 {
     if (!confirmed(QStringLiteral("Export data - are you sure?")))
         return;
@@ -398,7 +398,7 @@ void PaysheetHistoryForm::ExporttoExcel1Click()
     });
 }
 
-void PaysheetHistoryForm::ChangeStatus1Click()
+void PaysheetHistoryForm::changeUifStatus()
 {
     if (confirmed(QStringLiteral("Change current worker's Status?")))
         run([this] { toggleUifStatus(data_.allPaymentHistory); });
@@ -412,7 +412,7 @@ void PaysheetHistoryForm::MarkAll(const QString &status)
         run([&] { markAllUif(data_, status); });
 }
 
-void PaysheetHistoryForm::RecalculateUIF1Click()
+void PaysheetHistoryForm::recalculateAllUif()
 {
     if (!confirmed(QStringLiteral("All workers in the table who are \"Geregistreer\" and marked "
                                   "as \"Betaal\" will have their UIF recalculated.")))
@@ -421,19 +421,19 @@ void PaysheetHistoryForm::RecalculateUIF1Click()
     Grid->setFocus();
 }
 
-void PaysheetHistoryForm::ImportHours1Click()
+void PaysheetHistoryForm::takeHoursFromHistory()
 {
     if (confirmed(QStringLiteral("Are you sure you want to proceed?")))
         run([this] { importHoursFromHistory(data_); });
 }
 
-void PaysheetHistoryForm::ImportDays1Click()
+void PaysheetHistoryForm::takeDaysFromHistory()
 {
     if (confirmed(QStringLiteral("Are you sure you want to proceed?")))
         run([this] { importDaysFromHistory(data_); });
 }
 
-void PaysheetHistoryForm::RebuildHistoryfromPaysheets1Click()
+void PaysheetHistoryForm::rebuildHistory()
 {
     const RebuildScreen screen{
         .codeBox = [this](const QString &caption, const QString &prompt) -> std::optional<QString> {
@@ -443,7 +443,7 @@ void PaysheetHistoryForm::RebuildHistoryfromPaysheets1Click()
             return typed;
         },
         .progress =
-            [this] { return std::make_unique<PanelProgress>(*ProgressPanel, *ProgressBar1); }};
+            [this] { return std::make_unique<PanelProgress>(*ProgressPanel, *rebuildProgress); }};
     run([&] { runHistoryRebuild(data_, data_.allPaymentHistory, HistoryFormRebuild, screen); });
 }
 

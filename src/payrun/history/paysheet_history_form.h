@@ -33,11 +33,11 @@ public:
 
     void done(int result) override;
 
-    QCheckBox *CheckBox1; // "Period"
-    QCheckBox *CheckBox2; // "Employee"
-    QCheckBox *CheckBox3; // "Workgroup"
+    QCheckBox *periodCheck; // "Period"
+    QCheckBox *employeeCheck; // "Employee"
+    QCheckBox *workgroupCheck; // "Workgroup"
     QComboBox *PeriodLookup;
-    QLineEdit *Edit2;
+    QLineEdit *employeeEdit;
     QComboBox *WorkgroupLookup;
     QLabel *FromDate;
     QLabel *ToDate;
@@ -45,19 +45,19 @@ public:
     QFrame *ProcedurePanel;
     // Hidden; covers the form with its bar while the payment history is rebuilt.
     QFrame *ProgressPanel;
-    QProgressBar *ProgressBar1;
+    QProgressBar *rebuildProgress;
     QMenu *Options;
 
-    void EditTable1Click();
-    void Exit1Click();
-    void PrintReport1Click();
-    void ExporttoExcel1Click();
-    void ChangeStatus1Click();
+    void editTable();
+    void closeHistory();
+    void printReport();
+    void exportToExcel();
+    void changeUifStatus();
     void MarkAll(const QString &status);
-    void RecalculateUIF1Click();
-    void ImportHours1Click();
-    void ImportDays1Click();
-    void RebuildHistoryfromPaysheets1Click();
+    void recalculateAllUif();
+    void takeHoursFromHistory();
+    void takeDaysFromHistory();
+    void rebuildHistory();
 
 private:
     QWidget *buildFilters();

@@ -34,13 +34,13 @@ TEST(OlderCommandHooks, TheCommandsRunOverTheWindowsTablesAndSettings)
     const int group = window.ComboBoxWorkgroup->findText("Pakhuis");
     ASSERT_GE(group, 0);
     window.ComboBoxWorkgroup->setCurrentIndex(group);
-    window.CheckBox8->click();
+    window.workgroupFilterCheck->click();
     ASSERT_TRUE(payroll.data.paySheet.filtered());
 
     for (Answer answer : {Answer::Yes, Answer::No, Answer::Yes})
         payroll.fixture.prompt.queueAnswer(answer);
     window.runCommand(ResetAndProcessHandler);
-    EXPECT_FALSE(window.CheckBox8->isChecked());
+    EXPECT_FALSE(window.workgroupFilterCheck->isChecked());
     EXPECT_EQ(payroll.fixture.openTable("register2")->recordCount(), 3 * 31);
     payroll.data.paySheet.locate({QStringLiteral("Nommer")}, {2});
     EXPECT_NEAR(payroll.data.paySheet.field("2M").asFloat(), 9.0667, 0.00005);

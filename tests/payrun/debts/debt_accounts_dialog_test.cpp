@@ -99,7 +99,7 @@ TEST_F(DebtDialogTest, TheLineThreeButtonShowsHisLoanAndEscapeStoresWhatRemains)
         EXPECT_EQ(dialog.TransactionGrid->model()->rowCount(), 2);
         EXPECT_EQ(dialog.TransactionGrid->model()->index(1, 5).data().toString(), "800.00");
         EXPECT_EQ(dialog.Transaksies->findChildren<QLineEdit *>().last()->text(), "Adams J");
-        EXPECT_FALSE(dialog.BitBtn2->isVisibleTo(&dialog));
+        EXPECT_FALSE(dialog.clearButton->isVisibleTo(&dialog));
         const QDir folder(QCoreApplication::applicationDirPath());
         EXPECT_TRUE(dialog.grab().save(folder.filePath("debt_accounts.png")));
         QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -177,7 +177,7 @@ TEST_F(DebtDialogTest, TheCleanUpFormStartsEmptyAndTheDateFollowsItsBox)
     EXPECT_EQ(form.BRekeningEdit->count(), 20);
     EXPECT_EQ(form.BWerknemer->itemText(1), "2  Botha P");
     // An empty look-up says so and keeps the form open.
-    form.BitBtn1->click();
+    form.goOnButton->click();
     EXPECT_EQ(payroll.fixture.prompt.texts(), QStringList{"Kies eers die rekeninge en werknemers."});
 }
 

@@ -138,10 +138,10 @@ TEST_F(PaysheetHistoryFormTest, MenusAskFirstAndClosingRestoresTheCompanysDates)
 
     form.PeriodLookup->setCurrentIndex(0);
     emit form.PeriodLookup->activated(0);
-    form.CheckBox1->click();
+    form.periodCheck->click();
     EXPECT_EQ(data.company.field("EPerDatum").asDate(), QDate(2026, 3, 31));
     trigger(form, "Exit");
-    EXPECT_FALSE(form.CheckBox1->isChecked());
+    EXPECT_FALSE(form.periodCheck->isChecked());
     EXPECT_EQ(data.company.field("BPerDatum").asDate(), QDate(2020, 1, 1));
     EXPECT_EQ(data.periods.field("Periodenr").asInteger(), 2);
 }
@@ -161,8 +161,8 @@ TEST_F(PaysheetHistoryFormTest, RebuildShowsItsProgressAcrossTheForm)
     EXPECT_FALSE(panelCoveredForm.contains(false));
     EXPECT_FALSE(formStayedOpen.contains(false));
     EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(form.ProgressBar1->maximum(), 1);
-    EXPECT_EQ(form.ProgressBar1->value(), 1);
+    EXPECT_EQ(form.rebuildProgress->maximum(), 1);
+    EXPECT_EQ(form.rebuildProgress->value(), 1);
     EXPECT_FALSE(form.ProgressPanel->isVisible());
     EXPECT_NE(form.ProgressPanel->geometry(), form.rect());
 }

@@ -11,7 +11,12 @@
 // The processing's exchange with the tax tables goes through two files per
 // question; the time the run spent on it is shown under the step, and the
 // step's time without it beside raw SQLite's.  The processing is timed once
-// more without PAYE; then the period is posted (posting_bench.h).
+// more without PAYE, both sides from the pay sheets and employees as they
+// were before any processing (the run before stored the same figures, so that
+// from where it left them the run would write nothing), raw SQLite writing
+// what the run wrote; the rows each side wrote are shown under the step.
+// Then, from where the first processing left them, the period is posted
+// (posting_bench.h).
 //
 //   bench_payrun [N...]     (default 10000 employees)
 #include "core/session.h"
@@ -35,6 +40,7 @@
 #include <QTextStream>
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace velder;
 using bench::Raw;
@@ -65,6 +71,7 @@ public:
     explicit Bench(int employees) : employees_(employees)
     {
         fillPayroll();
+        keepProcessed(QStringLiteral("start"));
         openDataModule();
         if (const auto server = bench::benchServer())
             onServer_ = std::make_unique<bench::ServerPayroll>(*server, databases_, programFolder_,
@@ -92,8 +99,7 @@ public:
         bench::printStep(out, QStringLiteral("  the rest of the step"),
                          withPaye.logicMs - exchangeMs, withPaye.rawMs);
         everything.paye = false;
-        report(out, QStringLiteral("process, all but PAYE"),
-               [&] { ProcessPaySheets(*data_, everything, bars_); }, [this] { processRaw(); });
+        timeFromTheStart(out, QStringLiteral("process, all but PAYE"), everything);
         const double postMs =
             report(out, QStringLiteral("post the period"), [this] { bench::postThroughLogic(*data_); },
                    [this] { sink_ += bench::RawPosting(databases_, schema_).run(); })
@@ -136,6 +142,100 @@ private:
         bench::printStep(out, steps[2], serverMs[2], bench::millisecondsOf([&] {
                              sink_ += raw.post(onServer_->programSchema(), postedCopyFields());
                          }));
+    }
+
+    // The processed columns of every pay sheet and employee, kept in the
+    // temporary tables "<name>Sheets" and "<name>Masters" by row id.
+    void keepProcessed(const QString &name)
+    {
+        const auto keep = [this](const QString &kept, const QString &table,
+                                 const QStringList &columns) {
+            exec(QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(kept));
+            exec(QStringLiteral("CREATE TEMP TABLE %1 (id INTEGER PRIMARY KEY, %2)")
+                     .arg(kept, quotedList(columns)));
+            exec(QStringLiteral("INSERT INTO temp.%1 SELECT rowid, %2 FROM %3")
+                     .arg(kept, quotedList(columns), qualified(table)));
+        };
+        keep(name + QStringLiteral("Sheets"), QStringLiteral("BSTAAT"), ProcessedColumns);
+        keep(name + QStringLiteral("Masters"), QStringLiteral("AANSTEL"), LeaveColumns);
+    }
+
+    void restoreProcessed(const QString &name)
+    {
+        const auto restore = [this](const QString &kept, const QString &table,
+                                    const QStringList &columns) {
+            exec(QStringLiteral("UPDATE %1 SET (%2) = (SELECT %2 FROM temp.%3 AS kept WHERE "
+                                "kept.id = %1.rowid)")
+                     .arg(qualified(table), quotedList(columns), kept));
+        };
+        Transaction transaction(databases_);
+        restore(name + QStringLiteral("Sheets"), QStringLiteral("BSTAAT"), ProcessedColumns);
+        restore(name + QStringLiteral("Masters"), QStringLiteral("AANSTEL"), LeaveColumns);
+        transaction.commit();
+    }
+
+    static QString quotedList(const QStringList &columns)
+    {
+        QStringList quoted;
+        for (const QString &column : columns)
+            quoted << quoteIdentifier(column);
+        return quoted.join(QStringLiteral(", "));
+    }
+
+    // The run and raw SQLite each from the pay sheets and employees as they
+    // were before any processing, raw SQLite writing the values the run
+    // wrote; afterwards they stand as the first processing left them.
+    void timeFromTheStart(QTextStream &out, const QString &step, const RunOptions &options)
+    {
+        keepProcessed(QStringLiteral("processed"));
+        restoreProcessed(QStringLiteral("start"));
+        const qint64 before = sqlite3_total_changes64(db());
+        const double logicMs = bench::millisecondsOf([&] { ProcessPaySheets(*data_, options, bars_); });
+        const qint64 logicRows = sqlite3_total_changes64(db()) - before;
+        const WrittenValues written = writtenValues();
+        restoreProcessed(QStringLiteral("start"));
+        const qint64 rawBefore = sqlite3_total_changes64(db());
+        const double rawMs = bench::millisecondsOf([&] { processRaw(&written); });
+        const qint64 rawRows = sqlite3_total_changes64(db()) - rawBefore;
+        bench::printStep(out, step, logicMs, rawMs);
+        out << QStringLiteral("%1 %2 %3\n")
+                   .arg(QStringLiteral("  rows written"), -36)
+                   .arg(logicRows, 11)
+                   .arg(rawRows, 11);
+        restoreProcessed(QStringLiteral("processed"));
+    }
+
+    // What the run wrote, in the order raw SQLite walks the pay sheets (by
+    // number) and, for those with one, their employees.
+    struct FreeValue {
+        void operator()(sqlite3_value *value) const { sqlite3_value_free(value); }
+    };
+    using Value = std::unique_ptr<sqlite3_value, FreeValue>;
+    struct WrittenValues {
+        std::vector<Value> sheets;  // ProcessedColumns of each pay sheet
+        std::vector<Value> masters; // LeaveColumns of each employee
+    };
+
+    WrittenValues writtenValues()
+    {
+        WrittenValues written;
+        const auto read = [this](const QString &sql, std::vector<Value> &into) {
+            Raw rows(db(), sql);
+            while (rows.step())
+                for (int i = 0; i < sqlite3_column_count(*rows); ++i)
+                    into.emplace_back(sqlite3_value_dup(sqlite3_column_value(*rows, i)));
+        };
+        read(QStringLiteral("SELECT %1 FROM %2 ORDER BY Nommer")
+                 .arg(quotedList(ProcessedColumns), qualified(QStringLiteral("BSTAAT"))),
+             written.sheets);
+        QStringList masterColumns;
+        for (const QString &column : LeaveColumns)
+            masterColumns << QStringLiteral("a.") + quoteIdentifier(column);
+        read(QStringLiteral("SELECT %1 FROM %2 b JOIN %3 a ON a.Nommer = b.Nommer ORDER BY b.Nommer")
+                 .arg(masterColumns.join(QStringLiteral(", ")), qualified(QStringLiteral("BSTAAT")),
+                      qualified(QStringLiteral("AANSTEL"))),
+             written.masters);
+        return written;
     }
 
     static RunOptions everyCalculation()
@@ -309,7 +409,9 @@ private:
         return parts.join(QStringLiteral(", "));
     }
 
-    void processRaw()
+    // Each pay sheet's processed columns and its employee's leave totals
+    // written: the values the run wrote, or else those the row holds.
+    void processRaw(const WrittenValues *written = nullptr)
     {
         Transaction transaction(databases_);
         Raw sums(db(), QStringLiteral("SELECT KlokNr, TOTAL(Inkrement), TOTAL(BV), TOTAL(OV), "
@@ -327,10 +429,15 @@ private:
                                   .arg(qualified(QStringLiteral("AANSTEL")), assignments(LeaveColumns)));
         const QList<int> sheetColumns = columnsOf(*rows, ProcessedColumns);
         const QList<int> masterColumns = columnsOf(*employee, LeaveColumns);
+        const Value *sheetValues = written ? written->sheets.data() : nullptr;
+        const Value *masterValues = written ? written->masters.data() : nullptr;
         while (rows.step()) {
             sink_ += rows.readRow();
             for (int i = 0; i < sheetColumns.size(); ++i)
-                sheetUpdate.bindColumn(i + 1, *rows, sheetColumns[i]);
+                if (written)
+                    sqlite3_bind_value(*sheetUpdate, i + 1, (sheetValues++)->get());
+                else
+                    sheetUpdate.bindColumn(i + 1, *rows, sheetColumns[i]);
             sqlite3_bind_int64(*sheetUpdate, int(sheetColumns.size()) + 1,
                                sqlite3_column_int64(*rows, 0));
             sheetUpdate.run();
@@ -338,7 +445,10 @@ private:
             if (employee.step()) {
                 sink_ += employee.readRow();
                 for (int i = 0; i < masterColumns.size(); ++i)
-                    leaveUpdate.bindColumn(i + 1, *employee, masterColumns[i]);
+                    if (written)
+                        sqlite3_bind_value(*leaveUpdate, i + 1, (masterValues++)->get());
+                    else
+                        leaveUpdate.bindColumn(i + 1, *employee, masterColumns[i]);
                 sqlite3_bind_int64(*leaveUpdate, int(masterColumns.size()) + 1,
                                    sqlite3_column_int64(*employee, 0));
                 leaveUpdate.run();

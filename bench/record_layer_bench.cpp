@@ -3,7 +3,11 @@
 // key, editing and posting every pay-sheet row, appending twelve history rows
 // per employee to "Trsaksie", and deleting rows.  Both sides do each operation
 // in one transaction (as posting a period does); raw SQLite prepares each
-// statement once.
+// statement once.  The scan and the finds read one field of each row, as the
+// Table does: raw SQLite walks the key's index and reads the field from the
+// row the index points at.  Beneath them, as the floor and not as the
+// comparison, raw SQLite reads the key from the index alone (a covering
+// index, no row read at all).
 //
 //   bench_record_layer [N...]     (default 1000 10000 employees)
 #include "data/table_catalogue.h"
@@ -57,10 +61,12 @@ public:
                    .arg(QStringLiteral("Table ms"), 11)
                    .arg(QStringLiteral("SQLite ms"), 11)
                    .arg(QStringLiteral("ratio"), 8);
-        report(out, QStringLiteral("scan first..eof"), employees_, [this] { scanTable(); },
-               [this] { scanRaw(); });
-        report(out, QStringLiteral("findKey x %1").arg(KeyLookups), KeyLookups,
-               [this] { findTable(); }, [this] { findRaw(); });
+        const double scanMs = report(out, QStringLiteral("scan first..eof"), employees_,
+                                     [this] { scanTable(); }, [this] { scanRaw(); });
+        reportFloor(out, employees_, scanMs, [this] { scanIndex(); });
+        const double findMs = report(out, QStringLiteral("findKey x %1").arg(KeyLookups),
+                                     KeyLookups, [this] { findTable(); }, [this] { findRaw(); });
+        reportFloor(out, KeyLookups, findMs, [this] { findIndex(); });
         report(out, QStringLiteral("edit and post every row"), employees_,
                [this] { editTable(); }, [this] { editRaw(); });
         report(out, QStringLiteral("append %1 history rows each").arg(HistoryRowsPerEmployee),
@@ -72,18 +78,35 @@ public:
     }
 
 private:
-    void report(QTextStream &out, const QString &operation, int rows,
-                const std::function<void()> &table, const std::function<void()> &raw)
+    // The Table's time; the line shows raw SQLite's and their ratio beside it.
+    double report(QTextStream &out, const QString &operation, int rows,
+                  const std::function<void()> &table, const std::function<void()> &raw)
     {
         const double tableMs = millisecondsOf(table);
         const double rawMs = millisecondsOf(raw);
+        printLine(out, operation, rows, tableMs, rawMs, QStringLiteral("x"));
+        return tableMs;
+    }
+
+    // The floor beneath the line before: raw SQLite's time alone, and how
+    // many times it the Table took.
+    void reportFloor(QTextStream &out, int rows, double tableMs,
+                     const std::function<void()> &floor)
+    {
+        printLine(out, QStringLiteral("  floor: covering index"), rows, tableMs,
+                  millisecondsOf(floor), QStringLiteral("x floor"));
+    }
+
+    static void printLine(QTextStream &out, const QString &operation, int rows, double tableMs,
+                          double rawMs, const QString &ratioUnit)
+    {
         out << QStringLiteral("%1 %2 %3 %4 %5")
                    .arg(operation, -28)
                    .arg(rows, 8)
                    .arg(tableMs, 11, 'f', 1)
                    .arg(rawMs, 11, 'f', 1)
                    .arg(rawMs > 0 ? tableMs / rawMs : 0.0, 7, 'f', 1)
-            << QStringLiteral("x\n");
+            << ratioUnit << u'\n';
         out.flush();
     }
 
@@ -131,12 +154,35 @@ private:
         transaction.commit();
     }
 
+    // The key's field of each row in key order: the index walked, the field
+    // read from the row it points at (a covering index would not read the row).
+    QString rowsByKey(const QString &where) const
+    {
+        return QStringLiteral("SELECT row.\"Nommer\" FROM %1 AS byKey CROSS JOIN %1 AS row "
+                              "ON row.rowid = byKey.rowid %2 ORDER BY byKey.\"Nommer\"")
+            .arg(qualified(PaySheet), where);
+    }
+
+    void sumFirstColumn(Raw &select)
+    {
+        while (select.step())
+            sink_ += sqlite3_column_int64(*select, 0);
+    }
+
     void scanRaw()
     {
         Transaction transaction(databases_);
-        Raw select(db(), QStringLiteral("SELECT * FROM %1 ORDER BY \"Nommer\"").arg(qualified(PaySheet)));
-        while (select.step())
-            sink_ += select.readRow();
+        Raw select(db(), rowsByKey({}));
+        sumFirstColumn(select);
+        transaction.commit();
+    }
+
+    void scanIndex()
+    {
+        Transaction transaction(databases_);
+        Raw select(db(), QStringLiteral("SELECT \"Nommer\" FROM %1 ORDER BY \"Nommer\"")
+                             .arg(qualified(PaySheet)));
+        sumFirstColumn(select);
         transaction.commit();
     }
 
@@ -155,17 +201,25 @@ private:
         transaction.commit();
     }
 
-    void findRaw()
+    void findEach(const QString &sql)
     {
         Transaction transaction(databases_);
-        Raw select(db(), QStringLiteral("SELECT * FROM %1 WHERE \"Nommer\" = ?").arg(qualified(PaySheet)));
+        Raw select(db(), sql);
         for (int i = 0; i < KeyLookups; ++i) {
             sqlite3_bind_int(*select, 1, lookupKey(i));
             if (select.step())
-                sink_ += select.readRow();
+                sink_ += sqlite3_column_int64(*select, 0);
             sqlite3_reset(*select);
         }
         transaction.commit();
+    }
+
+    void findRaw() { findEach(rowsByKey(QStringLiteral("WHERE byKey.\"Nommer\" = ?"))); }
+
+    void findIndex()
+    {
+        findEach(QStringLiteral("SELECT \"Nommer\" FROM %1 WHERE \"Nommer\" = ?")
+                     .arg(qualified(PaySheet)));
     }
 
     void editTable()

@@ -47,7 +47,10 @@ inline void recordPaySheetsProcessed(PayrollFixture &fixture, const Filter &filt
     auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
     paySheet->setFilter(filter);
     paySheet->setFiltered(!filter.isEmpty());
-    recordProcessing(fixture.payrollFolder, *paySheet, fixture.session->now());
+    ProcessedPaySheets processed;
+    for (const QVariantList &row : paySheet->valuesOfRows({QStringLiteral("Nommer")}))
+        processed.addPaySheet(row.front().toInt());
+    recordProcessing(fixture.payrollFolder, processed, fixture.session->now());
 }
 
 class PostingPayroll : public PaySheetPayroll {

@@ -8,6 +8,7 @@
 #include "platform/db/server_connection.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
+#include "platform/error.h"
 #include "support/test_databases.h"
 
 #include <QTemporaryDir>
@@ -315,6 +316,71 @@ TEST_F(TableRowListTest, DetailReadsItsRowsOnceWhenUsedAfterItsMasterMoved)
     EXPECT_EQ(texts, (QStringList{"a", "c"}));
     EXPECT_EQ(notes->recordCount(), 2);
     EXPECT_EQ(reads.count, 1);
+}
+
+// A view of its own finds, reads, edits and posts rows by key without listing
+// its rows; the first move that needs the list reads it once and goes on
+// from the row found.
+TEST_F(TableRowListTest, FindingByKeyListsTheRowsOnlyWhenAMoveNeedsThem)
+{
+    if (backend.server())
+        GTEST_SKIP() << "counts the statements SQLite traces";
+    const QList<qint64> order = numbersBySql({});
+    const qint64 found = 18;
+    const int at = int(order.indexOf(found));
+    const auto numberAfter = [](void (Table::*move)()) {
+        return [move](Table &t) {
+            (t.*move)();
+            return t.field("Nommer").asInteger();
+        };
+    };
+    const struct {
+        const char *move;
+        std::function<qint64(Table &)> act;
+        qint64 expected;
+    } moves[] = {
+        {"next", numberAfter(&Table::next), order[at + 1]},
+        {"prior", numberAfter(&Table::prior), order[at - 1]},
+        {"last", numberAfter(&Table::last), order.last()},
+        {"recNo", [](Table &t) { return qint64(t.recNo()); }, at},
+        {"recordCount", [](Table &t) { return qint64(t.recordCount()); }, order.size()},
+    };
+    for (const auto &m : moves) {
+        SCOPED_TRACE(m.move);
+        auto workers = open(Workers);
+        workers->setIndexName(QStringLiteral("perSpan"));
+        RowListReads reads(databases, Workers);
+        workers->open();
+        for (const qint64 number : {qint64(7), qint64(30), found}) {
+            ASSERT_TRUE(workers->locate({QStringLiteral("Nommer")}, {number}));
+            EXPECT_EQ(workers->field("Loon").asMoney(), Money::fromUnits(number * 10000));
+            workers->edit();
+            workers->field("Loon").setMoney(Money::fromUnits(number));
+            workers->post();
+        }
+        EXPECT_FALSE(workers->eof());
+        EXPECT_EQ(paysBySql().value(30), 30);
+        EXPECT_EQ(reads.count, 0);
+        EXPECT_EQ(m.act(*workers), m.expected);
+        EXPECT_EQ(reads.count, 1);
+        run(QStringLiteral("UPDATE {db}.Werker SET Loon = Nommer * 10000"));
+    }
+}
+
+// A found row that another view deleted is not mistaken for another row when
+// the edit that moves it in the order lists the rows: nothing is written.
+TEST_F(TableRowListTest, AFoundRowDeletedElsewhereIsNotWrittenAsAnother)
+{
+    auto workers = open(Workers);
+    workers->setIndexName(QStringLiteral("perSpan"));
+    workers->open();
+    ASSERT_TRUE(workers->locate({QStringLiteral("Nommer")}, {18}));
+    workers->edit();
+    run(QStringLiteral("DELETE FROM {db}.Werker WHERE Nommer = 18"));
+    workers->field("Span").setString(QStringLiteral("zulu"));
+    EXPECT_THROW(workers->post(), Error);
+    EXPECT_EQ(numbersBySql(QStringLiteral("Span = 'zulu'")), QList<qint64>());
+    EXPECT_EQ(numbersBySql({}).size(), 39);
 }
 
 // Inside a transaction a walk may read the rows ahead of it at once; a write

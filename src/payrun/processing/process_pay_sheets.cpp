@@ -183,9 +183,50 @@ void storePaySheet(Table &paySheet, const PaySheetFields &fields, const ProcessR
     paySheet.post();
 }
 
+template <typename Value, std::size_t Count>
+void addValues(ProcessedPaySheets &processed, const std::array<Value, Count> &values)
+{
+    for (const Value &value : values)
+        processed.add(value);
+}
+
+void addLeave(ProcessedPaySheets &processed, const LeaveTotals &leave)
+{
+    for (const double days : {leave.Inkrement, leave.BV, leave.OV, leave.SV, leave.MV, leave.ASV})
+        processed.add(days);
+}
+
+// Every value the run read of the pay sheet and its employee and wrote back:
+// a clerk's change to any of them before the next processing changes the
+// record's digest.
+void addProcessedRow(ProcessedPaySheets &processed, const ProcessRow &row)
+{
+    processed.addPaySheet(row.Nommer);
+    addValues(processed, row.sheet.Hoev);
+    addValues(processed, row.sheet.Tarief);
+    addValues(processed, row.sheet.Bedrag);
+    for (const double value : {row.sheet.BV, row.sheet.OV, row.sheet.SV, row.sheet.MV,
+                               row.sheet.UreGewerk, row.sheet.TotHoev1, row.TotUreGewerk,
+                               row.Verlofink, row.Verlofbal, row.Verlofbegin,
+                               row.Verlofinkrement, row.age})
+        processed.add(value);
+    for (const int mode : row.A_Vas)
+        processed.add(qint64(mode));
+    addValues(processed, row.EarningKode);
+    addValues(processed, row.Kode);
+    for (const QString *text :
+         {&row.ABeskr9, &row.WVF, &row.Vakbond, &row.LBS, &row.Betaal, &row.SkillsDev})
+        processed.add(*text);
+    for (const Money amount : {row.BelasbareBedr, row.Medcapped, row.SDLCalcTot, row.SDLAmount})
+        processed.add(amount);
+    addLeave(processed, row.leaveRows);
+    addLeave(processed, row.masterLeave);
+}
+
 void processPaySheet(DataModule &data, const PaySheetFields &paySheet, Table &master,
                      const MasterFields &masterFields, const RunContext &run,
-                     const QHash<int, LeaveTotals> &leave, ProcessingProgress &progress)
+                     const QHash<int, LeaveTotals> &leave, ProcessingProgress &progress,
+                     ProcessedPaySheets &processed)
 {
     ProcessRow row = processRowFrom(paySheet);
     // A failed look-up leaves the master on another employee's row.
@@ -196,6 +237,7 @@ void processPaySheet(DataModule &data, const PaySheetFields &paySheet, Table &ma
     storePaySheet(data.paySheet, paySheet, before, row);
     if (hasMaster && row.masterLeave != before.masterLeave)
         storeLeaveTotals(master, masterFields.leave, row.masterLeave);
+    addProcessedRow(processed, row);
 }
 
 } // namespace
@@ -231,10 +273,12 @@ void ProcessPaySheets(DataModule &data, const RunOptions &options, ProcessingPro
         throw Error(withoutEmployeeText(gone, QStringLiteral("processed")));
     const PaySheetFields paySheetFields(paySheet);
     const MasterFields masterFields(master);
+    ProcessedPaySheets processed;
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
         const qint64 number = paySheetFields.Nommer.asInteger();
         try {
-            processPaySheet(data, paySheetFields, master, masterFields, run, leave, progress);
+            processPaySheet(data, paySheetFields, master, masterFields, run, leave, progress,
+                            processed);
         } catch (const Error &error) {
             for (Table *table : {&paySheet, &master})
                 if (table->state() != DatasetState::Browse)
@@ -244,7 +288,7 @@ void ProcessPaySheets(DataModule &data, const RunOptions &options, ProcessingPro
     }
     figures.resume();
     transaction.commit();
-    recordProcessing(recordFolder, paySheet, session.now());
+    recordProcessing(recordFolder, processed, session.now());
     if (data.employees.isActive() && data.employees.state() == DatasetState::Browse)
         data.employees.refresh();
 }

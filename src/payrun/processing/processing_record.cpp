@@ -1,12 +1,11 @@
 // Writing, reading and forgetting the record of the last processing.
 #include "payrun/processing/processing_record.h"
 
-#include "platform/db/table.h"
 #include "platform/error.h"
 #include "platform/files/whole_file.h"
 #include "platform/ini/ini_file.h"
+#include "platform/money/money.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -23,57 +22,6 @@ const QString DigestKey = QStringLiteral("Digest");
 QString recordPath(const QString &folder)
 {
     return QDir(folder).filePath(ProcessingRecordFileName);
-}
-
-QStringList storedFieldNames(const Table &paySheet)
-{
-    QStringList names;
-    for (const FieldDef &field : paySheet.definition().fields)
-        if (field.type != FieldType::Blob)
-            names.append(field.name);
-    return names;
-}
-
-template <typename Value>
-void addValue(QCryptographicHash &hash, char kind, const Value &value)
-{
-    hash.addData(QByteArrayView(&kind, 1));
-    hash.addData(QByteArrayView(reinterpret_cast<const char *>(&value), sizeof value));
-}
-
-// One value as its kind and its bytes (a text with its length), so that no two
-// rows of values hash alike; no text is made of a number.
-void addValue(QCryptographicHash &hash, const QVariant &value)
-{
-    switch (value.typeId()) {
-    case QMetaType::UnknownType:
-        hash.addData(QByteArrayView("n"));
-        break;
-    case QMetaType::LongLong:
-    case QMetaType::Int:
-    case QMetaType::Bool:
-        addValue(hash, 'i', value.toLongLong());
-        break;
-    case QMetaType::Double:
-        addValue(hash, 'd', value.toDouble());
-        break;
-    default: {
-        const QString text = value.toString();
-        addValue(hash, 't', text.size());
-        hash.addData(QByteArrayView(reinterpret_cast<const char *>(text.utf16()),
-                                    text.size() * qsizetype(sizeof(char16_t))));
-    }
-    }
-}
-
-// Every stored field of every row shown.
-QString digestOf(const QVector<QVariantList> &rows)
-{
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    for (const QVariantList &row : rows)
-        for (const QVariant &value : row)
-            addValue(hash, value);
-    return QString::fromLatin1(hash.result().toHex());
 }
 
 } // namespace
@@ -99,18 +47,62 @@ void forgetProcessing(const QString &folder)
                         .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
 }
 
-void recordProcessing(const QString &folder, Table &paySheet, const QDateTime &time)
+void ProcessedPaySheets::addPaySheet(int number)
 {
-    const QStringList fields = storedFieldNames(paySheet);
-    const QVector<QVariantList> rows = paySheet.valuesOfRows(fields);
-    const int number = int(fields.indexOf(QStringLiteral("Nommer")));
-    QList<int> numbers;
-    for (const QVariantList &row : rows)
-        numbers.append(row.at(number).toInt());
+    hashPending();
+    numbers_.append(number);
+    add(qint64(number));
+}
+
+void ProcessedPaySheets::add(qint64 value)
+{
+    addBytes('i', &value, sizeof value);
+}
+
+void ProcessedPaySheets::add(double value)
+{
+    addBytes('d', &value, sizeof value);
+}
+
+void ProcessedPaySheets::add(Money value)
+{
+    const qint64 units = value.units();
+    addBytes('m', &units, sizeof units);
+}
+
+void ProcessedPaySheets::add(const QString &text)
+{
+    const qsizetype length = text.size();
+    addBytes('t', &length, sizeof length);
+    pending_.append(reinterpret_cast<const char *>(text.utf16()),
+                    length * qsizetype(sizeof(char16_t)));
+}
+
+void ProcessedPaySheets::addBytes(char kind, const void *bytes, qsizetype size)
+{
+    pending_.append(kind);
+    pending_.append(static_cast<const char *>(bytes), size);
+}
+
+void ProcessedPaySheets::hashPending()
+{
+    hash_.addData(pending_);
+    pending_.clear();
+}
+
+QString ProcessedPaySheets::digest()
+{
+    hashPending();
+    return QString::fromLatin1(hash_.result().toHex());
+}
+
+void recordProcessing(const QString &folder, ProcessedPaySheets &processed,
+                      const QDateTime &time)
+{
     const QString text =
         QStringLiteral("[%1]\r\n%2=%3\r\n%4=%5\r\n%6=%7\r\n")
             .arg(ProcessingSection, TimeKey, time.toString(Qt::ISODateWithMs), PaySheetsKey,
-                 paySheetNumbersText(numbers), DigestKey, digestOf(rows));
+                 paySheetNumbersText(processed.numbers()), DigestKey, processed.digest());
     writeWholeFile(recordPath(folder), text.toLatin1());
 }
 

@@ -1,6 +1,6 @@
 // The last processing of the pay sheets, kept beside the EMP hand-over in
 // "Processing.ini": when it ran, the pay sheets it processed and a digest of
-// what they held after it.  The processing forgets the record before it
+// the values it held of each once processed (what it read and what it wrote).  The processing forgets the record before it
 // starts and writes it once its transaction committed, so that a processing
 // that failed (or a program killed meanwhile) leaves none.  The update
 // refuses the paid pay sheets the record does not hold, and the reports tie
@@ -8,6 +8,8 @@
 // makes that hand-over stale.
 #pragma once
 
+#include <QByteArray>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -15,14 +17,14 @@
 
 namespace velder {
 
-class Table;
+class Money;
 
 inline const QString ProcessingRecordFileName = QStringLiteral("Processing.ini");
 
 struct ProcessingRecord {
     QDateTime time;
     QList<int> paySheets; // their numbers, in the view's order
-    QString digest;       // SHA-256 of their stored fields, hex
+    QString digest;       // SHA-256 of the values the processing held of them, hex
 
     // What a hand-over of this processing names.
     QString identity() const;
@@ -34,9 +36,34 @@ QString paySheetNumbersText(const QList<int> &numbers);
 // Removes the record in `folder`; raises Error naming the file when it stays.
 void forgetProcessing(const QString &folder);
 
-// The pay sheets `paySheet` shows, as processed at `time`, written whole into
-// `folder`.  Raises Error naming the file when it cannot be written.
-void recordProcessing(const QString &folder, Table &paySheet, const QDateTime &time);
+// The pay sheets of a processing as it walks them: each one's number, then
+// the values it holds of it.  Each value goes in with its kind (a text with
+// its length), so that no two pay sheets' values hash alike.
+class ProcessedPaySheets {
+public:
+    void addPaySheet(int number);
+    void add(qint64 value);
+    void add(double value);
+    void add(Money value);
+    void add(const QString &text);
+
+    const QList<int> &numbers() const { return numbers_; }
+    // Hex; nothing may be added after it.
+    QString digest();
+
+private:
+    void addBytes(char kind, const void *bytes, qsizetype size);
+    void hashPending();
+
+    QList<int> numbers_;
+    QByteArray pending_; // hashed a pay sheet at a time
+    QCryptographicHash hash_{QCryptographicHash::Sha256};
+};
+
+// `processed`, as processed at `time`, written whole into `folder`.  Raises
+// Error naming the file when it cannot be written.
+void recordProcessing(const QString &folder, ProcessedPaySheets &processed,
+                      const QDateTime &time);
 
 // The record in `folder`; nothing when there is none or it is not whole.
 std::optional<ProcessingRecord> readProcessingRecord(const QString &folder);

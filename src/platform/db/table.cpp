@@ -45,6 +45,7 @@ struct Table::SelectionSql {
     Clause where;
     QString order;
     std::unique_ptr<Statement> rowIds;      // every row shown, in order
+    std::unique_ptr<Statement> firstRowId;  // the first row shown
     std::unique_ptr<Statement> shows;       // whether a row is shown
     std::unique_ptr<Statement> sortsBefore; // which of two rows comes first
     // locate()'s first matching row, by the fields matched and which are empty
@@ -284,7 +285,10 @@ void Table::open()
     if (master_)
         master_->catchUp();
     takeLinkValues();
-    readRowIds();
+    if (master_)
+        readRowIds();
+    else
+        readFirstRowId();
     moveTo(0);
 }
 
@@ -306,6 +310,8 @@ void Table::close()
     rowIds_.clear();
     positions_.clear();
     position_ = -1;
+    listed_ = true;
+    unlistedRowId_ = -1;
     eof_ = bof_ = true;
     read_ = {};
     clearBuffer();
@@ -323,10 +329,23 @@ void Table::refresh()
 
 void Table::reread()
 {
-    const QVector<qint64> before = rowIds_;
     read_ = {}; // whatever it was, the record is read again
+    moveTo(readRowsAgain());
+}
+
+// The rows read again: where the current row is now, or else the nearest
+// of its neighbours that is still there.
+int Table::readRowsAgain()
+{
+    if (!listed_) {
+        const qint64 current = unlistedRowId_;
+        readRowIds();
+        const int found = int(rowIds_.indexOf(current));
+        return found >= 0 ? found : insertionPoint(current);
+    }
+    const QVector<qint64> before = rowIds_;
     readRowIds();
-    moveTo(nearestPosition(before, position_));
+    return nearestPosition(before, position_);
 }
 
 void Table::first()
@@ -334,6 +353,7 @@ void Table::first()
     requireActive();
     catchUp();
     postPending();
+    listRows();
     moveTo(0);
 }
 
@@ -342,6 +362,7 @@ void Table::last()
     requireActive();
     catchUp();
     postPending();
+    listRows();
     moveTo(recordCount() - 1);
 }
 
@@ -350,6 +371,7 @@ void Table::next()
     requireActive();
     catchUp();
     postPending();
+    listRows();
     if (position_ + 1 < recordCount()) {
         moveTo(position_ + 1);
     } else {
@@ -363,6 +385,7 @@ void Table::prior()
     requireActive();
     catchUp();
     postPending();
+    listRows();
     if (position_ > 0) {
         moveTo(position_ - 1);
     } else {
@@ -376,6 +399,7 @@ void Table::setRecNo(int position)
     requireActive();
     catchUp();
     postPending();
+    listRows();
     moveTo(position);
 }
 
@@ -430,7 +454,9 @@ bool Table::locate(const QStringList &fields, const QVariantList &values)
     statement.reset();
     if (!rowId)
         return false;
-    moveTo(positionOf(*rowId));
+    if (!listed_)
+        unlistedRowId_ = *rowId;
+    moveTo(listed_ ? positionOf(*rowId) : 0);
     return true;
 }
 
@@ -507,6 +533,8 @@ void Table::post()
     }
     if (state_ == DatasetState::Browse)
         return; // the rule cancelled the record
+    if (inserting || changedSelection())
+        listRows(); // the row's place changes in the list
     // The buffer is the stored row when this view alone wrote it: a new row
     // whose values SQLite stores as they are, or a row read at edit() that
     // nothing else wrote since (its changed fields are read back).
@@ -672,7 +700,7 @@ qint64 Table::insertRow()
 // the other fields of the row meanwhile stays.
 qint64 Table::updateRow()
 {
-    const qint64 rowId = rowIds_[position_];
+    const qint64 rowId = currentRowId();
     if (!changed_.contains(true))
         return rowId;
     databases_.refuseWriteWhilePosting(schema_);
@@ -751,7 +779,7 @@ void Table::keepSeen()
     const int stored = int(definition_.fields.size());
     seen_.fill(false, stored);
     originals_.resize(fields_.size());
-    if (!loaded_ || read_.rowId != rowIds_[position_] || read_.tableWrites != *writes_ ||
+    if (!loaded_ || read_.rowId != currentRowId() || read_.tableWrites != *writes_ ||
         read_.changes != databases_.unaccountedChanges())
         return;
     originals_ = buffer_;
@@ -818,6 +846,7 @@ void Table::deleteRecord()
         cancel();
         return;
     }
+    listRows();
     if (isEmpty())
         throw Error(QStringLiteral("Cannot perform this operation on an empty dataset"));
     state_ = DatasetState::Browse;
@@ -1022,7 +1051,7 @@ void Table::takeLinkValues()
                 return withRowId(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?"))
                     .arg(columns.join(QStringLiteral(", ")), master.qualifiedName());
             });
-        statement.bind(1, master.rowIds_[master.position_]);
+        statement.bind(1, master.currentRowId());
         const bool found = statement.step();
         const bool editing = master.state_ == DatasetState::Edit;
         for (int i = 0; i < positions.size(); ++i)
@@ -1075,6 +1104,41 @@ void Table::readRowIds()
         readAhead_.stamp = now;
     }
     stale_ = false;
+    listed_ = true;
+    unlistedRowId_ = -1;
+}
+
+// A view of its own reads only its first row id when it opens; an empty one
+// is listed at once.
+void Table::readFirstRowId()
+{
+    SelectionSql &selection = selectionSql();
+    Statement &statement = keep(selection.firstRowId, databases_.connection(), [&] {
+        return withRowId(QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY %3 LIMIT 1"))
+            .arg(qualifiedName(), selection.where.sql, selection.order);
+    });
+    statement.bindAll(selection.where.values);
+    rowIds_.clear();
+    positions_.clear();
+    readAhead_ = {};
+    listed_ = !statement.step();
+    unlistedRowId_ = listed_ ? -1 : statement.column(0).toLongLong();
+    statement.reset();
+    stale_ = false;
+}
+
+// The row ids listed when a move first needs them.  The view stays on its
+// row: one that another view changed or deleted since keeps its place in the
+// list, as in a list read before that change.
+void Table::listFoundRows()
+{
+    const qint64 current = unlistedRowId_;
+    readRowIds();
+    position_ = int(rowIds_.indexOf(current));
+    if (position_ < 0) {
+        position_ = insertionPoint(current);
+        rowIds_.insert(position_, current);
+    }
 }
 
 QVector<QVariantList> Table::valuesOfRows(const QStringList &fields)
@@ -1105,6 +1169,8 @@ QVector<QVariantList> Table::valuesOfRows(const QStringList &fields)
 // those this view reads now and nothing was written since.
 bool Table::readAheadHolds()
 {
+    if (!listed_)
+        return false;
     const int slot = position_ - readAhead_.first;
     return slot >= 0 && slot < readAhead_.rowIds.size() &&
            readAhead_.rowIds[slot] == rowIds_[position_] && readAhead_.usedKey == usedKey_ &&
@@ -1176,6 +1242,7 @@ Table::SelectionSql &Table::selectionSql()
     QString order = orderBy();
     if (where.sql != current.where.sql || order != current.order) {
         current.rowIds.reset();
+        current.firstRowId.reset();
         current.shows.reset();
         current.sortsBefore.reset();
         current.locates.clear();
@@ -1227,7 +1294,11 @@ void Table::moveTo(int position)
 // Reads the record at a place without telling the details.
 void Table::place(int position)
 {
-    if (isEmpty()) {
+    if (!listed_) { // the row it stands on, its place not known yet
+        position_ = 0;
+        eof_ = bof_ = false;
+        forgetRecord();
+    } else if (isEmpty()) {
         position_ = -1;
         eof_ = bof_ = true;
         clearBuffer();
@@ -1282,7 +1353,7 @@ bool Table::holdsStoredRow()
 {
     if (!loaded_ || read_.dataVersion < 0 || position_ < 0)
         return false;
-    return stampNow(rowIds_[position_]) == read_;
+    return stampNow(currentRowId()) == read_;
 }
 
 // The record is read when a field of it is first read, so that a move, or an
@@ -1301,7 +1372,7 @@ bool Table::currentRowExists()
 {
     if (loaded_)
         return read_.rowId >= 0;
-    return storedRowExists(rowIds_[position_]);
+    return storedRowExists(currentRowId());
 }
 
 bool Table::storedRowExists(qint64 rowId)
@@ -1356,9 +1427,9 @@ QString Table::columnList(bool usedOnly) const
 bool Table::readStoredFields(bool usedOnly)
 {
     const int stored = int(definition_.fields.size());
-    const qint64 rowId = rowIds_[position_];
-    const bool walking = position_ == walkNext_;
-    walkNext_ = position_ + 1;
+    const qint64 rowId = currentRowId();
+    const bool walking = listed_ && position_ == walkNext_;
+    walkNext_ = listed_ ? position_ + 1 : -1;
     if (usedOnly && (readAheadHolds() || (walking && readBlockAhead()))) {
         const bool editing = state_ == DatasetState::Edit;
         const QVector<bool> &used = used_;
@@ -1449,7 +1520,7 @@ void Table::readChangedFields()
     if (!converted)
         return;
     Statement &statement = changedReadStatement();
-    statement.bind(1, rowIds_[position_]);
+    statement.bind(1, currentRowId());
     if (statement.step()) {
         int column = 0;
         for (int i = 0; i < changed_.size(); ++i)
@@ -1558,9 +1629,7 @@ void Table::rereadAfterRollback()
     if (stale_)
         return; // reads its rows when next used
     read_ = {};
-    const QVector<qint64> before = rowIds_;
-    readRowIds();
-    place(nearestPosition(before, position_));
+    place(readRowsAgain());
     for (Table *detail : std::as_const(details_))
         if (detail->isActive())
             detail->rereadAfterRollback();

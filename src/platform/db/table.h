@@ -4,7 +4,10 @@
 // calculated fields and record rules.
 //
 // The cursor keeps the row ids of its rows in the current order and reads the
-// current record when a field of it is first read after a move (at once when
+// current record when a field of it is first read after a move.  A view opened
+// on its own (no master) lists its row ids when a move first needs them: until
+// then it knows only its first row and the rows findKey and locate found, so
+// that finding a few rows by key costs no read of every row id (at once when
 // it has calculated fields): after the view's first row, only the fields it
 // has read so far, and the rest of the row when another field is first read.
 // On a server, where every statement is a round trip, a walk inside a
@@ -147,6 +150,7 @@ public:
     int recNo()
     {
         catchUp();
+        listRows();
         return position_;
     }
     // Goes to the record at that place.
@@ -155,17 +159,18 @@ public:
     qint64 rowId()
     {
         catchUp();
-        return position_ >= 0 ? rowIds_[position_] : -1;
+        return position_ >= 0 ? currentRowId() : -1;
     }
     int recordCount()
     {
         catchUp();
+        listRows();
         return int(rowIds_.size());
     }
     bool isEmpty()
     {
         catchUp();
-        return rowIds_.isEmpty();
+        return listed_ && rowIds_.isEmpty(); // an unlisted view stands on a row
     }
     // The values of the stored `fields` of every row the view shows, in its
     // order, read with one statement: a check that needs a few fields of every
@@ -285,6 +290,15 @@ private:
     void catchUpWithMaster();
     void takeLinkValues();
     void readRowIds();
+    void readFirstRowId();
+    void listRows()
+    {
+        if (!listed_)
+            listFoundRows();
+    }
+    void listFoundRows();
+    qint64 currentRowId() const { return listed_ ? rowIds_[position_] : unlistedRowId_; }
+    int readRowsAgain();
     void reread();
     void moveTo(int position);
     void place(int position);
@@ -369,6 +383,10 @@ private:
     QVector<qint64> rowIds_;
     QHash<qint64, int> positions_; // row id -> place in rowIds_, made when first needed
     int position_ = -1;
+    // Whether rowIds_ holds the rows shown.  Until it does, the view stands on
+    // the row unlistedRowId_ (position_ 0 stands for it: its place is not known).
+    bool listed_ = true;
+    qint64 unlistedRowId_ = -1;
     bool eof_ = true;
     bool bof_ = true;
     QVector<QVariant> buffer_;

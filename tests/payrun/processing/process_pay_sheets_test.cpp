@@ -1,9 +1,11 @@
 // The pay run's walk over the selected pay sheets: what it stores on the pay
 // sheets and the employees, and that a run that fails stores nothing.
+#include "core/emp_handover.h"
 #include "core/scoped_open.h"
 #include "data/data_module.h"
 #include "payrun/paysheet/pay_sheet_life.h"
 #include "payrun/processing/process_pay_sheets.h"
+#include "payrun/processing/processing_record.h"
 #include "platform/db/query.h"
 #include "platform/error.h"
 #include "setup/accounts/account_settings_files.h"
@@ -13,6 +15,7 @@
 #include "support/payroll_fixture.h"
 
 #include <QComboBox>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -264,6 +267,53 @@ TEST_F(ProcessingPayroll, TheEmployeeViewFollowsThePaySheetAfterARun)
         EXPECT_EQ(data.paySheet.field("PersoneelHoev").asFloat(), double(100 + shown)) << taxYear;
         ASSERT_TRUE(data.paySheet.findKey({3}));
         EXPECT_EQ(data.employees.field("Nommer").asInteger(), 3) << taxYear;
+    }
+}
+
+// Two processings at the same moment are told apart by what they processed:
+// the record's digest follows what a clerk changes of a pay sheet or its
+// employee that the run reads, and stays while nothing changed.
+TEST_F(ProcessingPayroll, TheRecordTellsProcessingsApartByWhatTheyProcessed)
+{
+    fixture.session->clock = [] { return QDateTime(QDate(2025, 3, 31), QTime(16, 0)); };
+    const QString folder = empHandOverFolder(*fixture.session);
+    const auto processedAs = [&] {
+        run();
+        const std::optional<ProcessingRecord> record = readProcessingRecord(folder);
+        EXPECT_TRUE(record);
+        return record ? record->identity() : QString();
+    };
+    const struct {
+        const char *name;
+        const char *table;
+        int employee;
+        std::function<void(Table &)> change;
+    } changes[] = {
+        {"a quantity", "BSTAAT", 3, [](Table &row) { row.field("Hoev3").setFloat(2); }},
+        {"a rate", "BSTAAT", 4, [](Table &row) { row.field("Tarief5").setMoney(rands("1.00")); }},
+        {"a deduction's code", "BSTAAT", 5,
+         [](Table &row) { row.field("Kode14").setString(QStringLiteral("4005")); }},
+        {"a deduction's reset mode", "BSTAAT", 1,
+         [](Table &row) { row.field("A_Vas3").setInteger(1); }},
+        {"the employee's levy registration", "AANSTEL", 2,
+         [](Table &row) { row.field("SkillsDev").setString(QStringLiteral("Ongeregistreer")); }},
+        {"the employee's birth date", "AANSTEL", 1,
+         [](Table &row) { row.field("Geboortedatum").setDate(QDate(1950, 1, 1)); }},
+    };
+    QString last = processedAs();
+    EXPECT_EQ(readProcessingRecord(folder)->paySheets, (QList<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(processedAs(), last) << "nothing changed";
+    for (const auto &c : changes) {
+        {
+            auto table = fixture.openTable(QString::fromLatin1(c.table));
+            ASSERT_TRUE(table->locate({QStringLiteral("Nommer")}, {c.employee})) << c.name;
+            table->edit();
+            c.change(*table);
+            table->post();
+        }
+        const QString now = processedAs();
+        EXPECT_NE(now, last) << c.name;
+        last = now;
     }
 }
 

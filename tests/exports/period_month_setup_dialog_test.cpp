@@ -67,15 +67,15 @@ TEST_F(PeriodSetup, ChoicesAreStoredAtOnceAndKeptByCancel)
     dialog.show();
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    QTableView *months = dialog.Panel1->DBGrid11;
+    QTableView *months = dialog.Panel1->monthsGrid;
     EXPECT_EQ(dialog.windowTitle(), u"Period Setup");
     EXPECT_EQ(months->model()->rowCount(), 12);
-    EXPECT_EQ(dialog.Panel1->DBGrid12->model()->rowCount(), 9);
-    EXPECT_LT(months->x(), dialog.Panel1->DBGrid12->x());
+    EXPECT_EQ(dialog.Panel1->periodsGrid->model()->rowCount(), 9);
+    EXPECT_LT(months->x(), dialog.Panel1->periodsGrid->x());
 
     auto *list = qobject_cast<QComboBox *>(f5On(months, September, EndPerColumn));
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->objectName(), u"ComboBox5");
+    EXPECT_EQ(list->objectName(), u"endPeriodList");
     QStringList items;
     for (int item = 0; item < list->count(); ++item)
         items.append(list->itemText(item));

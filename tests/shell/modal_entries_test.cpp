@@ -289,22 +289,21 @@ TEST_F(ModalEntries, JournalPagesWorkInsideTheModalJournal)
         auto *journal = dynamic_cast<JournalDialog *>(window);
         ASSERT_NE(journal, nullptr);
         HistoryPage *page = journal->historyPage;
-        showTab(journal->PageControl3, page);
+        showTab(journal->pageTabs, page);
         const QString login =
-            openAndClose([page] { clickThroughWindow(page->BitBtn2); }, {signIn}, {});
+            openAndClose([page] { clickThroughWindow(page->editButton); }, {signIn}, {});
         EXPECT_FALSE(login.isEmpty());
         EXPECT_TRUE(page->gridModel->editable());
-        EXPECT_TRUE(page->DBNavigator3->isVisible());
+        EXPECT_TRUE(page->historyNavigator->isVisible());
     };
     const auto registration = [this](QWidget *window) {
         auto *journal = dynamic_cast<JournalDialog *>(window);
         ASSERT_NE(journal, nullptr);
         RegistrationFilePage *page = journal->registrationFilePage;
-        showTab(journal->PageControl3,
-                journal->PageControl3->widget(JournalDialog::CertificatePage));
-        showTab(journal->PageControl5, page);
+        showTab(journal->pageTabs, journal->pageTabs->widget(JournalDialog::CertificatePage));
+        showTab(journal->irp5StepTabs, page);
         fixture.prompt.queueAnswer(Answer::No);
-        clickThroughWindow(page->Button5);
+        clickThroughWindow(page->createFileButton);
         EXPECT_EQ(fixture.prompt.texts().last(), "Generate ITREG file - Are you sure ?");
     };
     EXPECT_EQ(openAndClose([this] { press("SpeedButton10"); }, {history, registration}),

@@ -46,8 +46,8 @@ public:
         JournalDialog journal(session, data, opener, mail);
         journal.showIrp5Pages();
         journal.show();
-        journal.DBComboBox7->setCurrentText(QStringLiteral("2026"));
-        emit journal.DBComboBox7->activated(journal.DBComboBox7->currentIndex());
+        journal.taxYearBox->setCurrentText(QStringLiteral("2026"));
+        emit journal.taxYearBox->activated(journal.taxYearBox->currentIndex());
         journal.close();
         auto company = payroll.fixture.openTable(QStringLiteral("FIRMA"));
         EXPECT_EQ(company->field("Belastingjaar").asInteger(), 2026);

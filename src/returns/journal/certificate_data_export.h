@@ -1,5 +1,5 @@
 // "Export PAYE UIF SDL on Certificates to help find differences"
-// (`SpeedButton10Click`): per pay-sheet employee the PAYE, UIF and SDL of his
+// (`exportDifferences`): per pay-sheet employee the PAYE, UIF and SDL of his
 // certificate lines in "Tax", with their totals, as the workbook
 // "IRP5CertData.xlsx" in the payroll folder, or as "IRP5CertData.csv" there
 // when the workbook cannot be written; the file is then opened on the desktop.

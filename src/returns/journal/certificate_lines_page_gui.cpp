@@ -32,10 +32,11 @@ CertificateLinesPage::CertificateLinesPage(Session &session, DataModule &data,
     : QWidget(parent), session_(session), data_(data), opener_(opener), model_(new GridModel(this))
 {
     model_->setEditable(true);
-    SpeedButton10 = new QPushButton(
+    exportDifferencesButton = new QPushButton(
         QStringLiteral("Export PAYE UIF SDL on Certificates to help find differences"), this);
-    SpeedButton10->setObjectName(QStringLiteral("SpeedButton10"));
-    connect(SpeedButton10, &QPushButton::clicked, this, &CertificateLinesPage::SpeedButton10Click);
+    exportDifferencesButton->setObjectName(QStringLiteral("exportDifferencesButton"));
+    connect(exportDifferencesButton, &QPushButton::clicked, this,
+            &CertificateLinesPage::exportDifferences);
 
     DBNavigator = new NavigatorWidget({NavigatorButton::Prior, NavigatorButton::Next,
                                        NavigatorButton::Insert, NavigatorButton::Delete,
@@ -44,31 +45,34 @@ CertificateLinesPage::CertificateLinesPage(Session &session, DataModule &data,
     DBNavigator->onPress(NavigatorButton::Prior, [this] { moveBy(-1); });
     DBNavigator->onPress(NavigatorButton::Next, [this] { moveBy(1); });
     DBNavigator->onPress(NavigatorButton::Insert, [this] {
-        run([this] { DBGrid5->setCurrentIndex(model_->index(model_->appendRow(), 0)); });
+        run([this] { linesGrid->setCurrentIndex(model_->index(model_->appendRow(), 0)); });
     });
     DBNavigator->onPress(NavigatorButton::Delete, [this] {
-        if (DBGrid5->currentIndex().isValid())
-            run([this] { model_->deleteRow(DBGrid5->currentIndex().row()); });
+        if (linesGrid->currentIndex().isValid())
+            run([this] { model_->deleteRow(linesGrid->currentIndex().row()); });
     });
     DBNavigator->onPress(NavigatorButton::Post, [this] { run([this] { model_->post(); }); });
     DBNavigator->onPress(NavigatorButton::Cancel, [this] { model_->cancel(); });
 
-    DBGrid5 = new RecordGridWidget(model_, data_.certificateLines, [this](int row) {
-        // Leaving a row writes what was typed in it, as the table under a grid does.
-        run([this, row] {
-            if (model_->editedRow() && *model_->editedRow() != row)
-                model_->post();
-            if (row < data_.certificateLines.recordCount()) // not the new row, still unwritten
-                data_.certificateLines.setRecNo(row);
-        });
-    }, this);
-    DBGrid5->setObjectName(QStringLiteral("DBGrid5"));
-    DBGrid5->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    linesGrid = new RecordGridWidget(
+        model_, data_.certificateLines,
+        [this](int row) {
+            // Leaving a row writes what was typed in it, as the table under a grid does.
+            run([this, row] {
+                if (model_->editedRow() && *model_->editedRow() != row)
+                    model_->post();
+                if (row < data_.certificateLines.recordCount()) // not the new row, still unwritten
+                    data_.certificateLines.setRecNo(row);
+            });
+        },
+        this);
+    linesGrid->setObjectName(QStringLiteral("linesGrid"));
+    linesGrid->setEditTriggers(QAbstractItemView::AllEditTriggers);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(SpeedButton10);
+    layout->addWidget(exportDifferencesButton);
     layout->addWidget(DBNavigator);
-    layout->addWidget(DBGrid5, 1);
+    layout->addWidget(linesGrid, 1);
 }
 
 void CertificateLinesPage::showEvent(QShowEvent *event)
@@ -85,7 +89,7 @@ void CertificateLinesPage::showLines()
             return;
         if (model_->table() != &data_.certificateLines)
             model_->setTable(&data_.certificateLines, LineColumns);
-        DBGrid5->showCurrent();
+        linesGrid->showCurrent();
     });
 }
 
@@ -93,11 +97,11 @@ void CertificateLinesPage::moveBy(int rows)
 {
     if (model_->rowCount() == 0)
         return;
-    const int row = qBound(0, DBGrid5->currentIndex().row() + rows, model_->rowCount() - 1);
-    DBGrid5->setCurrentIndex(model_->index(row, 0));
+    const int row = qBound(0, linesGrid->currentIndex().row() + rows, model_->rowCount() - 1);
+    linesGrid->setCurrentIndex(model_->index(row, 0));
 }
 
-void CertificateLinesPage::SpeedButton10Click()
+void CertificateLinesPage::exportDifferences()
 {
     if (run([this] { model_->post(); }))
         run([this] { exportCertificateData(data_, opener_); });

@@ -1,6 +1,6 @@
 // The "Certificate" page of the journal dialog: the current pay-sheet
-// employee's certificate lines in "Tax" (`DBGrid5` over `certificateLines`), typed
-// and posted through its navigator, and `SpeedButton10`, the export of the
+// employee's certificate lines in "Tax" (`linesGrid` over `certificateLines`), typed
+// and posted through its navigator, and `exportDifferencesButton`, the export of the
 // PAYE, UIF and SDL on the certificates.
 #pragma once
 
@@ -26,16 +26,16 @@ public:
     // Reads the lines again: after a run or rebuild changed them.
     void showLines();
 
-    QPushButton *SpeedButton10 = nullptr;
+    QPushButton *exportDifferencesButton = nullptr;
     NavigatorWidget *DBNavigator = nullptr;
-    RecordGridWidget *DBGrid5 = nullptr;
+    RecordGridWidget *linesGrid = nullptr;
     GridModel *lines() const { return model_; }
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void SpeedButton10Click();
+    void exportDifferences();
     void moveBy(int rows);
     bool run(const std::function<void()> &step);
 

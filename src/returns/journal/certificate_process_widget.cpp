@@ -50,46 +50,50 @@ CertificateProcessWidget::CertificateProcessWidget(Session &session, DataModule 
       reconPeriod_(std::move(reconPeriod)), faulted_(std::move(faulted))
 {
     auto *layout = new QVBoxLayout(this);
-    Label27 = new QLabel(pick(session.Eng, QStringLiteral("Volgorde van uitvoering is belangrik"),
-                              QStringLiteral("Sequence is important - top button first")),
-                         this);
-    Label27->setObjectName(QStringLiteral("Label27"));
-    layout->addWidget(Label27);
+    sequenceLabel =
+        new QLabel(pick(session.Eng, QStringLiteral("Volgorde van uitvoering is belangrik"),
+                        QStringLiteral("Sequence is important - top button first")),
+                   this);
+    sequenceLabel->setObjectName(QStringLiteral("sequenceLabel"));
+    layout->addWidget(sequenceLabel);
     layout->addWidget(new QLabel(QStringLiteral("4."), this));
-    SpeedButton11 = stepButton(pick(session.Eng, QStringLiteral("Skep Uitstaande Betaallêers"),
-                                    QStringLiteral("Create Outstanding Pay Sheets")),
-                               "SpeedButton11", this);
-    connect(SpeedButton11, &QPushButton::clicked, this,
-            [this] { showingErrors(session_.prompt, [this] { rebuildCertificatePaySheet(data_); }); });
-    layout->addWidget(SpeedButton11);
+    rebuildPaySheetButton =
+        stepButton(pick(session.Eng, QStringLiteral("Skep Uitstaande Betaallêers"),
+                        QStringLiteral("Create Outstanding Pay Sheets")),
+                   "rebuildPaySheetButton", this);
+    connect(rebuildPaySheetButton, &QPushButton::clicked, this, [this] {
+        showingErrors(session_.prompt, [this] { rebuildCertificatePaySheet(data_); });
+    });
+    layout->addWidget(rebuildPaySheetButton);
     layout->addWidget(new QLabel(QStringLiteral("5."), this));
-    SpeedButton6 = stepButton(processHistoryCaption(session.Eng), "SpeedButton6", this);
-    connect(SpeedButton6, &QPushButton::clicked, this, [this] { processCertificates(); });
-    layout->addWidget(SpeedButton6);
+    processHistoryButton =
+        stepButton(processHistoryCaption(session.Eng), "processHistoryButton", this);
+    connect(processHistoryButton, &QPushButton::clicked, this, [this] { processCertificates(); });
+    layout->addWidget(processHistoryButton);
     layout->addWidget(new QLabel(QStringLiteral("6."), this));
-    SpeedButton5 = stepButton(
+    reconciliationButton = stepButton(
         pick(session.Eng, QStringLiteral("Rekonsiliasie"), QStringLiteral("Reconciliation")),
-        "SpeedButton5", this);
-    layout->addWidget(SpeedButton5);
+        "reconciliationButton", this);
+    layout->addWidget(reconciliationButton);
     for (const char *line : NoteLines)
         layout->addWidget(new QLabel(QString::fromUtf8(line), this));
-    SpeedButton2 = stepButton(processHistoryCaption(session.Eng), "SpeedButton2", this);
-    SpeedButton2->hide();
-    connect(SpeedButton2, &QPushButton::clicked, this, [this] { runPass(); });
-    layout->addWidget(SpeedButton2);
-    SpeedButton9 = stepButton(pick(session.Eng, QStringLiteral("Besigtig sertifikate"),
-                                   QStringLiteral("View certificates")),
-                              "SpeedButton9", this);
-    SpeedButton9->hide();
-    connect(SpeedButton9, &QPushButton::clicked, this, [this] {
+    onePassButton = stepButton(processHistoryCaption(session.Eng), "onePassButton", this);
+    onePassButton->hide();
+    connect(onePassButton, &QPushButton::clicked, this, [this] { runPass(); });
+    layout->addWidget(onePassButton);
+    viewCertificatesButton = stepButton(pick(session.Eng, QStringLiteral("Besigtig sertifikate"),
+                                             QStringLiteral("View certificates")),
+                                        "viewCertificatesButton", this);
+    viewCertificatesButton->hide();
+    connect(viewCertificatesButton, &QPushButton::clicked, this, [this] {
         showingErrors(session_.prompt,
                       [this] { confirmCertificates(data_, CertificateUse::View); });
     });
-    layout->addWidget(SpeedButton9);
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->hide();
-    layout->addWidget(ProgressBar1);
+    layout->addWidget(viewCertificatesButton);
+    progressBar = new QProgressBar(this);
+    progressBar->setObjectName(QStringLiteral("progressBar"));
+    progressBar->hide();
+    layout->addWidget(progressBar);
     layout->addStretch();
 }
 
@@ -100,11 +104,11 @@ CertificateProcessing CertificateProcessWidget::startProgress()
         const ScopedOpen paySheetOpen(data_.paySheet);
         rows = data_.paySheet.recordCount();
     });
-    ProgressBar1->setRange(0, 4 * rows);
-    ProgressBar1->setValue(0);
-    ProgressBar1->show();
+    progressBar->setRange(0, 4 * rows);
+    progressBar->setValue(0);
+    progressBar->show();
     return CertificateProcessing(session_, data_, returnState_, [this] {
-        ProgressBar1->setValue(ProgressBar1->value() + 1);
+        progressBar->setValue(progressBar->value() + 1);
         QApplication::processEvents();
     });
 }
@@ -115,7 +119,7 @@ void CertificateProcessWidget::processCertificates()
     RunOutcome outcome = RunOutcome::Stopped;
     showingErrors(session_.prompt,
                   [&] { outcome = processing.run(reconPeriod_ ? reconPeriod_() : QString()); });
-    ProgressBar1->hide();
+    progressBar->hide();
     if (outcome == RunOutcome::Faulted && faulted_)
         faulted_();
 }
@@ -128,7 +132,7 @@ void CertificateProcessWidget::runPass()
     PassResult result;
     showingErrors(session_.prompt,
                   [&] { result = processing.pass(reconPeriod_ ? reconPeriod_() : QString()); });
-    ProgressBar1->hide();
+    progressBar->hide();
     if (result.fault && faulted_)
         faulted_();
 }

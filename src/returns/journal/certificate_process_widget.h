@@ -28,13 +28,13 @@ public:
                              std::function<QString()> reconPeriod, std::function<void()> faulted,
                              QWidget *parent = nullptr);
 
-    QPushButton *SpeedButton11 = nullptr; // "4." the rebuild
-    QPushButton *SpeedButton6 = nullptr;  // "5." the run
-    QPushButton *SpeedButton5 = nullptr;  // "6." the reconciliation, connected by the dialog
-    QPushButton *SpeedButton2 = nullptr;  // one pass, hidden
-    QPushButton *SpeedButton9 = nullptr;  // "Besigtig sertifikate", hidden
-    QLabel *Label27 = nullptr;
-    QProgressBar *ProgressBar1 = nullptr;
+    QPushButton *rebuildPaySheetButton = nullptr; // "4." the rebuild
+    QPushButton *processHistoryButton = nullptr;  // "5." the run
+    QPushButton *reconciliationButton = nullptr; // "6." the reconciliation, connected by the dialog
+    QPushButton *onePassButton = nullptr;        // one pass, hidden
+    QPushButton *viewCertificatesButton = nullptr; // "Besigtig sertifikate", hidden
+    QLabel *sequenceLabel = nullptr;
+    QProgressBar *progressBar = nullptr;
 
 private:
     void processCertificates();

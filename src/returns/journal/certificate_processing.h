@@ -1,6 +1,6 @@
 // Certificate processing of the "Process and Recon" page as logic: the run
-// of step "5." (`SpeedButton6Click`), its service-period check
-// (`CheckServiceRecords`) and the certificate pass (`SpeedButton2Click`)
+// of step "5." (`processHistoryButton`), its service-period check
+// (`CheckServiceRecords`) and the certificate pass (`onePassButton`)
 // that writes each pay-sheet employee's lines into "Tax.db" from his payment
 // history, stores his periods worked, reason code, certificate type and ETI
 // flag, and takes employees left without lines off the pay sheet.

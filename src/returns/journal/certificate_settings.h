@@ -14,7 +14,7 @@ namespace velder {
 
 extern const QString CertificateSection; // "IRP5"
 
-// The reconciliation periods "yyyymm" that `ComboBox3` offers, in order.
+// The reconciliation periods "yyyymm" that `reconPeriodBox` offers, in order.
 const QStringList &reconciliationPeriods();
 // The item that shows `period`: the last equal one; -1 when none is equal.
 int reconciliationPeriodIndex(const QString &period);

@@ -32,29 +32,31 @@ EtiMonthsPage::EtiMonthsPage(Session &session, DataModule &data, DocumentOpener 
                              QWidget *parent)
     : QWidget(parent), session_(session), data_(data), opener_(opener), model_(new GridModel(this))
 {
-    DBGrid8 = new RecordGridWidget(
+    monthsGrid = new RecordGridWidget(
         model_, data_.etiReport,
-        [this](int row) { showingErrors(session_.prompt, [this, row] { data_.etiReport.setRecNo(row); }); },
+        [this](int row) {
+            showingErrors(session_.prompt, [this, row] { data_.etiReport.setRecNo(row); });
+        },
         this);
-    DBGrid8->setObjectName(QStringLiteral("DBGrid8"));
-    PopupMenu6 = new QMenu(this);
-    PopupMenu6->setObjectName(QStringLiteral("PopupMenu6"));
+    monthsGrid->setObjectName(QStringLiteral("monthsGrid"));
+    exportMenu = new QMenu(this);
+    exportMenu->setObjectName(QStringLiteral("exportMenu"));
     for (int month = 1; month <= 12; ++month) {
         const EtiMonthExport made = etiMonthExport(month);
-        QAction *item = PopupMenu6->addAction(made.caption);
-        item->setObjectName(made.caption.mid(made.caption.indexOf(u' ') + 1).prepend(u"Export") +
-                            u'1');
+        QAction *item = exportMenu->addAction(made.caption);
+        item->setObjectName(made.caption.mid(made.caption.indexOf(u' ') + 1).prepend(u"export"));
         connect(item, &QAction::triggered, this, [this, month] {
             showingErrors(session_.prompt,
                           [this, month] { exportEtiMonth(session_, data_, opener_, month); });
         });
     }
-    DBGrid8->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(DBGrid8, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { PopupMenu6->popup(DBGrid8->viewport()->mapToGlobal(at)); });
+    monthsGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(monthsGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        exportMenu->popup(monthsGrid->viewport()->mapToGlobal(at));
+    });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(DBGrid8, 1);
+    layout->addWidget(monthsGrid, 1);
 }
 
 void EtiMonthsPage::showEvent(QShowEvent *event)
@@ -72,7 +74,7 @@ void EtiMonthsPage::showRows()
             model_->setTable(&data_.etiReport, EtiMonthColumns);
         else
             model_->reload();
-        DBGrid8->showCurrent();
+        monthsGrid->showCurrent();
     });
 }
 

@@ -1,6 +1,6 @@
 // The grid of the "ETI" tab on the "IRP5 / IT3(a)" page: the current
-// pay-sheet employee's ETI month rows (`DBGrid8` over `etiReport`), and its
-// menu `PopupMenu6` with the twelve monthly exports.
+// pay-sheet employee's ETI month rows (`monthsGrid` over `etiReport`), and its
+// menu `exportMenu` with the twelve monthly exports.
 #pragma once
 
 #include <QWidget>
@@ -23,8 +23,8 @@ public:
     // Reads the rows again: the pay-sheet employee or the rows changed.
     void showRows();
 
-    RecordGridWidget *DBGrid8 = nullptr;
-    QMenu *PopupMenu6 = nullptr;
+    RecordGridWidget *monthsGrid = nullptr;
+    QMenu *exportMenu = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;

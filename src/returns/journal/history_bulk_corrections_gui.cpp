@@ -28,31 +28,31 @@ void HistoryPage::correctPeriod(HistoryCommand command)
         gridChanged();
         return;
     }
-    CheckBox2->setChecked(false);
-    CheckBox2Click();
+    periodTick->setChecked(false);
+    applyTicks();
 }
 
-void HistoryPage::RemoveallSDLentries1Click()
+void HistoryPage::removeSdlEntries()
 {
     correct(removeSdlEntriesCommand);
 }
 
-void HistoryPage::RemovevaluesofAccount112Click()
+void HistoryPage::removeAccount11Values()
 {
     correct(removePayeValuesCommand);
 }
 
-void HistoryPage::Renumberaperiod1Click()
+void HistoryPage::renumberPeriod()
 {
     correctPeriod(renumberPeriodCommand);
 }
 
-void HistoryPage::DeletewholePeriodhistory1Click()
+void HistoryPage::deleteWholePeriod()
 {
     correctPeriod(deleteWholePeriodCommand);
 }
 
-void HistoryPage::DeletePeriodKeepETI1Click()
+void HistoryPage::deletePeriodKeepEti()
 {
     correctPeriod(deletePeriodKeepEtiCommand);
 }

@@ -74,16 +74,16 @@ HistoryPage::HistoryPage(Session &session, DataModule &data, DocumentOpener &ope
                         column.shown});
     gridModel = new GridModel(PostCells{session_.prompt}, this);
     gridModel->setTable(&history, columns);
-    DBGrid2 = new RecordGridWidget(
+    historyGrid = new RecordGridWidget(
         gridModel, history, [this, &history](int row) { run([&] { history.setRecNo(row); }); },
         this);
-    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
-    showGridModel(DBGrid2, gridModel);
-    DBGrid2->setStyleSheet(gridBackground("lightgray"));
+    historyGrid->setObjectName(QStringLiteral("historyGrid"));
+    showGridModel(historyGrid, gridModel);
+    historyGrid->setStyleSheet(gridBackground("lightgray"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(filterBar());
-    layout->addWidget(DBGrid2, 1);
+    layout->addWidget(historyGrid, 1);
     buildPanels();
 }
 
@@ -95,55 +95,56 @@ HistoryPage::~HistoryPage()
 
 QWidget *HistoryPage::filterBar()
 {
-    RecordGridWidget *grid = DBGrid2;
+    RecordGridWidget *grid = historyGrid;
     auto *bar = new QWidget(this);
-    bar->setObjectName(QStringLiteral("Panel23"));
+    bar->setObjectName(QStringLiteral("filterPanel"));
     auto *layout = new QHBoxLayout(bar);
-    SpeedButton1 = new QPushButton(session_.Eng
-                                       ? QStringLiteral("Re-enter tax codes from SETUP")
-                                       : QStringLiteral("Herkodeer belastingkodes volgens OPSTELLING"),
-                                   bar);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
-    BitBtn2 = new QPushButton(session_.Eng ? QStringLiteral("Edit") : QStringLiteral("Redigeer"),
-                              bar);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setToolTip(QStringLiteral("Redigeer data wat reeds bygewerk is."));
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-    DBNavigator3 = movingNavigator(
+    recodeButton = new QPushButton(
+        session_.Eng ? QStringLiteral("Re-enter tax codes from SETUP")
+                     : QStringLiteral("Herkodeer belastingkodes volgens OPSTELLING"),
+        bar);
+    recodeButton->setObjectName(QStringLiteral("recodeButton"));
+    connect(recodeButton, &QPushButton::clicked, this, [this] { recode(); });
+    editButton =
+        new QPushButton(session_.Eng ? QStringLiteral("Edit") : QStringLiteral("Redigeer"), bar);
+    editButton->setObjectName(QStringLiteral("editButton"));
+    editButton->setToolTip(QStringLiteral("Redigeer data wat reeds bygewerk is."));
+    connect(editButton, &QPushButton::clicked, this, [this] { editHistory(); });
+    historyNavigator = movingNavigator(
         data_.transactions, session_.prompt, [grid] { grid->showCurrent(); }, bar);
-    DBNavigator3->setObjectName(QStringLiteral("DBNavigator3"));
+    historyNavigator->setObjectName(QStringLiteral("historyNavigator"));
     // Rows of the history are added and corrected here, never deleted.
     historyEdits_ = new NavigatorWidget(
         {NavigatorButton::Insert, NavigatorButton::Post, NavigatorButton::Cancel}, bar);
     historyEdits_->onPress(NavigatorButton::Insert, [this] {
-        run([this] { DBGrid2->setCurrentIndex(gridModel->index(gridModel->appendRow(), 0)); });
+        run([this] { historyGrid->setCurrentIndex(gridModel->index(gridModel->appendRow(), 0)); });
     });
     historyEdits_->onPress(NavigatorButton::Post, [this] { run([this] { gridModel->post(); }); });
     historyEdits_->onPress(NavigatorButton::Cancel, [this] { gridModel->cancel(); });
-    DBNavigator3->hide();
+    historyNavigator->hide();
     historyEdits_->hide();
-    layout->addWidget(SpeedButton1);
-    layout->addWidget(BitBtn2);
-    layout->addWidget(DBNavigator3);
+    layout->addWidget(recodeButton);
+    layout->addWidget(editButton);
+    layout->addWidget(historyNavigator);
     layout->addWidget(historyEdits_);
     layout->addWidget(new QLabel(QStringLiteral("Filters: "), bar));
-    CheckBox2 = addTick(bar, "CheckBox2", "Periode", Edit6, "Edit6");
-    CheckBox3 = addTick(bar, "CheckBox3", "Nommer", Edit7, "Edit7");
-    CheckBox4 = addTick(bar, "CheckBox4", "Rekening", Edit8, "Edit8");
-    CheckBox5 = addTick(bar, "CheckBox5", "Kode", Edit20, "Edit20");
-    ProgressBar4 = new QProgressBar(bar);
-    ProgressBar4->setObjectName(QStringLiteral("ProgressBar4"));
-    ProgressBar4->setValue(0);
-    layout->addWidget(ProgressBar4, 1);
-    BitBtn16 = new QPushButton(QStringLiteral("Export"), bar);
-    BitBtn16->setObjectName(QStringLiteral("BitBtn16"));
-    PopupMenu4 = new QMenu(BitBtn16);
+    periodTick = addTick(bar, "periodTick", "Periode", periodEdit, "periodEdit");
+    employeeTick = addTick(bar, "employeeTick", "Nommer", employeeEdit, "employeeEdit");
+    accountTick = addTick(bar, "accountTick", "Rekening", accountEdit, "accountEdit");
+    codeTick = addTick(bar, "codeTick", "Kode", codeEdit, "codeEdit");
+    progressBar = new QProgressBar(bar);
+    progressBar->setObjectName(QStringLiteral("progressBar"));
+    progressBar->setValue(0);
+    layout->addWidget(progressBar, 1);
+    exportButton = new QPushButton(QStringLiteral("Export"), bar);
+    exportButton->setObjectName(QStringLiteral("exportButton"));
+    exportMenu = new QMenu(exportButton);
     for (const EmployeeTotalsExport &kind : employeeTotalsExports())
-        PopupMenu4->addAction(QString::fromLatin1(kind.item), this,
+        exportMenu->addAction(QString::fromLatin1(kind.item), this,
                               [this, &kind] { exportPerEmployee(kind); });
-    connect(BitBtn16, &QPushButton::clicked, this, [this] { PopupMenu4->popup(QCursor::pos()); });
-    layout->addWidget(BitBtn16);
+    connect(exportButton, &QPushButton::clicked, this,
+            [this] { exportMenu->popup(QCursor::pos()); });
+    layout->addWidget(exportButton);
     return bar;
 }
 
@@ -152,7 +153,7 @@ QCheckBox *HistoryPage::addTick(QWidget *bar, const char *name, const char *capt
 {
     auto *tick = new QCheckBox(QLatin1String(caption), bar);
     tick->setObjectName(QLatin1String(name));
-    connect(tick, &QCheckBox::clicked, this, [this] { CheckBox2Click(); });
+    connect(tick, &QCheckBox::clicked, this, [this] { applyTicks(); });
     edit = new QLineEdit(bar);
     edit->setObjectName(QLatin1String(editName));
     edit->setMaximumWidth(60);
@@ -163,27 +164,27 @@ QCheckBox *HistoryPage::addTick(QWidget *bar, const char *name, const char *capt
 
 void HistoryPage::addOptionItems(QMenu *options)
 {
-    options->addAction(QStringLiteral("Merge Company"), this, [this] { MergeCompany1Click(); });
+    options->addAction(QStringLiteral("Merge Company"), this, [this] { showMergePanel(); });
     QMenu *deletions = options->addMenu(QStringLiteral("Delete a Period - Filter First"));
     deletions->addAction(QStringLiteral("Delete Whole Period"), this,
-                         [this] { DeletewholePeriodhistory1Click(); });
+                         [this] { deleteWholePeriod(); });
     deletions->addAction(QStringLiteral("Delete Period - Keep ETI"), this,
-                         [this] { DeletePeriodKeepETI1Click(); });
+                         [this] { deletePeriodKeepEti(); });
     options->addAction(QStringLiteral("Renumber a Period - Filter First"), this,
-                       [this] { Renumberaperiod1Click(); });
+                       [this] { renumberPeriod(); });
     QMenu *exports = options->addMenu(QStringLiteral("Export"));
-    exports->addAction(QStringLiteral("Pastel"), this, [this] { Pastel1Click(); });
-    exports->addAction(QStringLiteral("History"), this, [this] { History1Click(); });
+    exports->addAction(QStringLiteral("Pastel"), this, [this] { exportPastel(); });
+    exports->addAction(QStringLiteral("History"), this, [this] { exportHistory(); });
     options->addAction(QStringLiteral("Remove all SDL entries"), this,
-                       [this] { RemoveallSDLentries1Click(); });
+                       [this] { removeSdlEntries(); });
     options->addAction(QStringLiteral("Bring SDL payments into account"), this,
-                       [this] { showPanel(Panel44); });
+                       [this] { showPanel(sdlPaymentsPanel); });
     options->addAction(QStringLiteral("Create SDL zero amounts"), this,
-                       [this] { showPanel(Panel45); });
+                       [this] { showPanel(sdlZeroPanel); });
     options->addAction(QStringLiteral("Create UIF zero amounts"), this,
-                       [this] { showPanel(Panel46); });
+                       [this] { showPanel(uifZeroPanel); });
     options->addAction(QStringLiteral("Remove values of Account 11"), this,
-                       [this] { RemovevaluesofAccount112Click(); });
+                       [this] { removeAccount11Values(); });
 }
 
 void HistoryPage::pageShown()
@@ -193,9 +194,9 @@ void HistoryPage::pageShown()
 
 void HistoryPage::pageHidden()
 {
-    for (QCheckBox *tick : {CheckBox2, CheckBox3, CheckBox4, CheckBox5})
+    for (QCheckBox *tick : {periodTick, employeeTick, accountTick, codeTick})
         tick->setChecked(false);
-    CheckBox2Click();
+    applyTicks();
 }
 
 HistoryFilterTicks HistoryPage::ticks() const
@@ -206,14 +207,14 @@ HistoryFilterTicks HistoryPage::ticks() const
         return edit->text();
     };
     HistoryFilterTicks ticks;
-    ticks.period = ticked(CheckBox2, Edit6);
-    ticks.employee = ticked(CheckBox3, Edit7);
-    ticks.account = ticked(CheckBox4, Edit8);
-    ticks.code = ticked(CheckBox5, Edit20);
+    ticks.period = ticked(periodTick, periodEdit);
+    ticks.employee = ticked(employeeTick, employeeEdit);
+    ticks.account = ticked(accountTick, accountEdit);
+    ticks.code = ticked(codeTick, codeEdit);
     return ticks;
 }
 
-void HistoryPage::CheckBox2Click()
+void HistoryPage::applyTicks()
 {
     run([this] { applyHistoryFilter(data_.transactions, ticks()); });
     gridChanged();
@@ -221,13 +222,13 @@ void HistoryPage::CheckBox2Click()
 
 // "Redigeer": the grid turns white whatever the login says; only an
 // accepted one makes it editable.
-void HistoryPage::BitBtn2Click()
+void HistoryPage::editHistory()
 {
     const bool accepted = confirmed();
     gridModel->setEditable(accepted);
-    DBNavigator3->setVisible(accepted);
+    historyNavigator->setVisible(accepted);
     historyEdits_->setVisible(accepted);
-    DBGrid2->setStyleSheet(gridBackground("white"));
+    historyGrid->setStyleSheet(gridBackground("white"));
 }
 
 bool HistoryPage::confirmed()
@@ -235,10 +236,10 @@ bool HistoryPage::confirmed()
     return confirm_ && confirm_(data_.users);
 }
 
-void HistoryPage::SpeedButton1Click()
+void HistoryPage::recode()
 {
     run([this] {
-        BarProgress progress(ProgressBar4);
+        BarProgress progress(progressBar);
         recodeCommand(session_.prompt, [this] { return confirmed(); }, session_.databases,
                       data_.transactions, data_.accounts, &progress);
     });
@@ -255,19 +256,19 @@ bool HistoryPage::run(const std::function<void()> &step)
     return showingErrors(session_.prompt, step);
 }
 
-void HistoryPage::History1Click()
+void HistoryPage::exportHistory()
 {
     run([this] {
-        BarProgress progress(ProgressBar4);
+        BarProgress progress(progressBar);
         exportHistoryCommand(session_.prompt, opener_, data_.transactions, session_.PayrollFolder,
                              &progress);
     });
 }
 
-void HistoryPage::Pastel1Click()
+void HistoryPage::exportPastel()
 {
     run([this] {
-        BarProgress progress(ProgressBar4);
+        BarProgress progress(progressBar);
         exportPastelCommand(session_.prompt, opener_, data_.transactions, session_.PayrollFolder,
                             &progress);
     });

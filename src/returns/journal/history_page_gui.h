@@ -47,61 +47,61 @@ public:
     void pageHidden();
 
     // The filter of the ticked boxes on the history view.
-    void CheckBox2Click();
-    void BitBtn2Click();
-    void SpeedButton1Click();
-    void MergeCompany1Click();
-    void SpeedButton7Click();
-    void SpeedButton8Click();
-    void SpeedButton23Click();
-    void SpeedButton25Click();
-    void SpeedButton27Click();
-    void History1Click();
-    void Pastel1Click();
+    void applyTicks();
+    void editHistory();
+    void recode();
+    void showMergePanel();
+    void mergeCompleteHistory();
+    void mergeSelectedPeriods();
+    void bringSdlPayments();
+    void createSdlZeroAmounts();
+    void createUifZeroAmounts();
+    void exportHistory();
+    void exportPastel();
     // The bulk corrections over the rows shown.
-    void RemoveallSDLentries1Click();
-    void RemovevaluesofAccount112Click();
-    void Renumberaperiod1Click();
-    void DeletewholePeriodhistory1Click();
-    void DeletePeriodKeepETI1Click();
+    void removeSdlEntries();
+    void removeAccount11Values();
+    void renumberPeriod();
+    void deleteWholePeriod();
+    void deletePeriodKeepEti();
     // "Export PAYE per employee" and its two siblings.
     void exportPerEmployee(const EmployeeTotalsExport &kind);
 
-    RecordGridWidget *DBGrid2 = nullptr;
+    RecordGridWidget *historyGrid = nullptr;
     GridModel *gridModel = nullptr;
-    NavigatorWidget *DBNavigator3 = nullptr;
-    QPushButton *SpeedButton1 = nullptr;
-    QPushButton *BitBtn2 = nullptr;
-    QCheckBox *CheckBox2 = nullptr;
-    QCheckBox *CheckBox3 = nullptr;
-    QCheckBox *CheckBox4 = nullptr;
-    QCheckBox *CheckBox5 = nullptr;
-    QLineEdit *Edit6 = nullptr;
-    QLineEdit *Edit7 = nullptr;
-    QLineEdit *Edit8 = nullptr;
-    QLineEdit *Edit20 = nullptr;
-    QProgressBar *ProgressBar4 = nullptr;
-    QPushButton *BitBtn16 = nullptr;
-    QMenu *PopupMenu4 = nullptr;
+    NavigatorWidget *historyNavigator = nullptr;
+    QPushButton *recodeButton = nullptr;
+    QPushButton *editButton = nullptr;
+    QCheckBox *periodTick = nullptr;
+    QCheckBox *employeeTick = nullptr;
+    QCheckBox *accountTick = nullptr;
+    QCheckBox *codeTick = nullptr;
+    QLineEdit *periodEdit = nullptr;
+    QLineEdit *employeeEdit = nullptr;
+    QLineEdit *accountEdit = nullptr;
+    QLineEdit *codeEdit = nullptr;
+    QProgressBar *progressBar = nullptr;
+    QPushButton *exportButton = nullptr;
+    QMenu *exportMenu = nullptr;
 
     // The work panels, hidden until their menu item is chosen.
-    QWidget *Panel43 = nullptr; // "Merge Company"
-    QLineEdit *Edit17 = nullptr;
-    QLineEdit *Edit9 = nullptr;
-    QLineEdit *Edit14 = nullptr;
-    QLineEdit *Edit29 = nullptr;
-    QProgressBar *ProgressBar3 = nullptr;
-    QWidget *Panel44 = nullptr; // "Bring SDL payments into account"
-    QLineEdit *Edit10 = nullptr;
-    QLineEdit *Edit11 = nullptr;
-    QWidget *Panel45 = nullptr; // "Create SDL zero amounts"
-    QLineEdit *Edit18 = nullptr;
-    QLineEdit *Edit19 = nullptr;
-    QWidget *Panel46 = nullptr; // "Create UIF zero amounts"
-    QLineEdit *Edit12 = nullptr;
-    QLineEdit *Edit13 = nullptr;
-    QLineEdit *Edit22 = nullptr;
-    QLineEdit *Edit27 = nullptr;
+    QWidget *mergePanel = nullptr; // "Merge Company"
+    QLineEdit *mergeFolderEdit = nullptr;
+    QLineEdit *mergePayrollEdit = nullptr;
+    QLineEdit *mergeFromPeriodEdit = nullptr;
+    QLineEdit *mergeToPeriodEdit = nullptr;
+    QProgressBar *mergeProgressBar = nullptr;
+    QWidget *sdlPaymentsPanel = nullptr; // "Bring SDL payments into account"
+    QLineEdit *sdlPaymentsFromEdit = nullptr;
+    QLineEdit *sdlPaymentsToEdit = nullptr;
+    QWidget *sdlZeroPanel = nullptr; // "Create SDL zero amounts"
+    QLineEdit *sdlZeroFromEdit = nullptr;
+    QLineEdit *sdlZeroToEdit = nullptr;
+    QWidget *uifZeroPanel = nullptr; // "Create UIF zero amounts"
+    QLineEdit *uifZeroFromWorkerEdit = nullptr;
+    QLineEdit *uifZeroToWorkerEdit = nullptr;
+    QLineEdit *uifZeroFromPeriodEdit = nullptr;
+    QLineEdit *uifZeroToPeriodEdit = nullptr;
 
 private:
     QWidget *filterBar();

@@ -47,41 +47,51 @@ QWidget *HistoryPage::panel(const char *name,
 void HistoryPage::buildPanels()
 {
     const auto hide = [](QWidget *&panel) { return [&panel] { panel->hide(); }; };
-    Panel43 = panel("Panel43",
-                    {{"Consolidate with: ", &Edit17},
-                     {"", &Edit9},
-                     {"From Period Nr: ", &Edit14},
-                     {"To Period Nr: ", &Edit29}},
-                    {{"SpeedButton7", "Add Complete History", [this] { SpeedButton7Click(); }},
-                     {"SpeedButton8", "Add Selected Period History", [this] { SpeedButton8Click(); }},
-                     {"SpeedButton22", "Close", hide(Panel43)}});
-    Edit17->setReadOnly(true);
-    Edit17->setText(QDir::toNativeSeparators(session_.DataRoot + u'/'));
-    Edit9->setText(QStringLiteral("Lone2017"));
-    Edit14->setText(QStringLiteral("99"));
-    Edit14->setValidator(new QIntValidator(0, 32767, Edit14));
-    Edit29->setText(QStringLiteral("60"));
-    ProgressBar3 = new QProgressBar(Panel43);
-    ProgressBar3->setObjectName(QStringLiteral("ProgressBar3"));
-    ProgressBar3->hide();
-    Panel43->layout()->addWidget(ProgressBar3);
+    mergePanel = panel(
+        "mergePanel",
+        {{"Consolidate with: ", &mergeFolderEdit},
+         {"", &mergePayrollEdit},
+         {"From Period Nr: ", &mergeFromPeriodEdit},
+         {"To Period Nr: ", &mergeToPeriodEdit}},
+        {{"addCompleteHistoryButton", "Add Complete History", [this] { mergeCompleteHistory(); }},
+         {"addSelectedPeriodsButton", "Add Selected Period History",
+          [this] { mergeSelectedPeriods(); }},
+         {"closeMergeButton", "Close", hide(mergePanel)}});
+    mergeFolderEdit->setReadOnly(true);
+    mergeFolderEdit->setText(QDir::toNativeSeparators(session_.DataRoot + u'/'));
+    mergePayrollEdit->setText(QStringLiteral("Lone2017"));
+    mergeFromPeriodEdit->setText(QStringLiteral("99"));
+    mergeFromPeriodEdit->setValidator(new QIntValidator(0, 32767, mergeFromPeriodEdit));
+    mergeToPeriodEdit->setText(QStringLiteral("60"));
+    mergeProgressBar = new QProgressBar(mergePanel);
+    mergeProgressBar->setObjectName(QStringLiteral("mergeProgressBar"));
+    mergeProgressBar->hide();
+    mergePanel->layout()->addWidget(mergeProgressBar);
 
-    Panel44 = panel("Panel44", {{"From Period: ", &Edit10}, {"To Period: ", &Edit11}},
-                    {{"SpeedButton23", "OK", [this] { SpeedButton23Click(); }},
-                     {"SpeedButton24", "Cancel", hide(Panel44)}});
-    Panel45 = panel("Panel45", {{"From Period: ", &Edit18}, {"To Period: ", &Edit19}},
-                    {{"SpeedButton25", "OK", [this] { SpeedButton25Click(); }},
-                     {"SpeedButton26", "Cancel", hide(Panel45)}});
-    Panel46 = panel("Panel46",
-                    {{"From Worker: ", &Edit12},
-                     {"To Worker: ", &Edit13},
-                     {"From Period: ", &Edit22},
-                     {"To Period: ", &Edit27}},
-                    {{"SpeedButton27", "OK", [this] { SpeedButton27Click(); }},
-                     {"SpeedButton28", "Cancel", hide(Panel46)}});
-    for (const auto &[edit, text] : {std::pair{Edit10, "1"}, {Edit11, "12"}, {Edit18, "1"},
-                                     {Edit19, "12"}, {Edit12, "1"}, {Edit13, "1"}, {Edit22, "1"},
-                                     {Edit27, "12"}})
+    sdlPaymentsPanel =
+        panel("sdlPaymentsPanel",
+              {{"From Period: ", &sdlPaymentsFromEdit}, {"To Period: ", &sdlPaymentsToEdit}},
+              {{"sdlPaymentsOkButton", "OK", [this] { bringSdlPayments(); }},
+               {"sdlPaymentsCancelButton", "Cancel", hide(sdlPaymentsPanel)}});
+    sdlZeroPanel = panel("sdlZeroPanel",
+                         {{"From Period: ", &sdlZeroFromEdit}, {"To Period: ", &sdlZeroToEdit}},
+                         {{"sdlZeroOkButton", "OK", [this] { createSdlZeroAmounts(); }},
+                          {"sdlZeroCancelButton", "Cancel", hide(sdlZeroPanel)}});
+    uifZeroPanel = panel("uifZeroPanel",
+                         {{"From Worker: ", &uifZeroFromWorkerEdit},
+                          {"To Worker: ", &uifZeroToWorkerEdit},
+                          {"From Period: ", &uifZeroFromPeriodEdit},
+                          {"To Period: ", &uifZeroToPeriodEdit}},
+                         {{"uifZeroOkButton", "OK", [this] { createUifZeroAmounts(); }},
+                          {"uifZeroCancelButton", "Cancel", hide(uifZeroPanel)}});
+    for (const auto &[edit, text] : {std::pair{sdlPaymentsFromEdit, "1"},
+                                     {sdlPaymentsToEdit, "12"},
+                                     {sdlZeroFromEdit, "1"},
+                                     {sdlZeroToEdit, "12"},
+                                     {uifZeroFromWorkerEdit, "1"},
+                                     {uifZeroToWorkerEdit, "1"},
+                                     {uifZeroFromPeriodEdit, "1"},
+                                     {uifZeroToPeriodEdit, "12"}})
         edit->setText(QLatin1String(text));
 }
 
@@ -95,27 +105,30 @@ void HistoryPage::showPanel(QWidget *panel)
     panel->raise();
 }
 
-void HistoryPage::MergeCompany1Click()
+void HistoryPage::showMergePanel()
 {
-    showPanel(Panel43);
+    showPanel(mergePanel);
 }
 
-void HistoryPage::SpeedButton7Click()
+void HistoryPage::mergeCompleteHistory()
 {
     merge(std::nullopt);
 }
 
-void HistoryPage::SpeedButton8Click()
+void HistoryPage::mergeSelectedPeriods()
 {
-    run([this] { merge(SelectedPeriod{typedWholeNumber(Edit14->text()), typedWholeNumber(Edit29->text())}); });
+    run([this] {
+        merge(SelectedPeriod{typedWholeNumber(mergeFromPeriodEdit->text()),
+                             typedWholeNumber(mergeToPeriodEdit->text())});
+    });
 }
 
 void HistoryPage::merge(const std::optional<SelectedPeriod> &period)
 {
     run([this, &period] {
-        BarProgress progress(ProgressBar3, true);
-        mergeHistoryCommand(session_.prompt, session_.databases, data_.transactions, session_.DataRoot,
-                            Edit9->text(), period, &progress);
+        BarProgress progress(mergeProgressBar, true);
+        mergeHistoryCommand(session_.prompt, session_.databases, data_.transactions,
+                            session_.DataRoot, mergePayrollEdit->text(), period, &progress);
     });
     gridChanged();
 }
@@ -124,34 +137,36 @@ void HistoryPage::merge(const std::optional<SelectedPeriod> &period)
 void HistoryPage::runOnPanel(QWidget *panel, const std::function<bool(Progress *)> &step)
 {
     run([&] {
-        BarProgress progress(ProgressBar4);
+        BarProgress progress(progressBar);
         if (step(&progress))
             panel->hide();
     });
     gridChanged();
 }
 
-void HistoryPage::SpeedButton23Click()
+void HistoryPage::bringSdlPayments()
 {
-    runOnPanel(Panel44, [this](Progress *progress) {
+    runOnPanel(sdlPaymentsPanel, [this](Progress *progress) {
         return sdlPaymentsCommand(session_.prompt, session_.databases, data_.transactions,
-                                  {Edit10->text(), Edit11->text()}, progress);
+                                  {sdlPaymentsFromEdit->text(), sdlPaymentsToEdit->text()},
+                                  progress);
     });
 }
 
-void HistoryPage::SpeedButton25Click()
+void HistoryPage::createSdlZeroAmounts()
 {
-    runOnPanel(Panel45, [this](Progress *progress) {
+    runOnPanel(sdlZeroPanel, [this](Progress *progress) {
         return zeroSdlCommand(session_.prompt, session_.databases, data_.transactions,
-                              {Edit18->text(), Edit19->text()}, progress);
+                              {sdlZeroFromEdit->text(), sdlZeroToEdit->text()}, progress);
     });
 }
 
-void HistoryPage::SpeedButton27Click()
+void HistoryPage::createUifZeroAmounts()
 {
-    runOnPanel(Panel46, [this](Progress *) {
+    runOnPanel(uifZeroPanel, [this](Progress *) {
         return zeroUifCommand(session_.prompt, session_.databases, data_.transactions,
-                              {Edit12->text(), Edit13->text()}, {Edit22->text(), Edit27->text()});
+                              {uifZeroFromWorkerEdit->text(), uifZeroToWorkerEdit->text()},
+                              {uifZeroFromPeriodEdit->text(), uifZeroToPeriodEdit->text()});
     });
 }
 

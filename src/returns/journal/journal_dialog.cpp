@@ -39,12 +39,12 @@ const struct {
     const char *control;
     const char *text;
 } EnglishTexts[] = {
-    {"Label18", "Date of creation of file"},
-    {"Label19", "Generation number"},
-    {"Label22", "First day of financial year"},
-    {"Label23", "Last day of financial year"},
-    {"Label21", "Tax year"},
-    {"Label25", "Generation number history"},
+    {"creationDateLabel", "Date of creation of file"},
+    {"generationLabel", "Generation number"},
+    {"firstDayLabel", "First day of financial year"},
+    {"lastDayLabel", "Last day of financial year"},
+    {"checkTaxPeriodLabel", "Tax year"},
+    {"generationHistoryLabel", "Generation number history"},
 };
 
 } // namespace
@@ -67,27 +67,26 @@ JournalDialog::JournalDialog(Session &session, DataModule &data, DocumentOpener 
 
     auto *layout = new QVBoxLayout(this);
     buildMenu();
-    layout->setMenuBar(MainMenu1);
-    PageControl3 = new QTabWidget(this);
-    PageControl3->setObjectName(QStringLiteral("PageControl3"));
-    PageControl3->addTab(procedurePage(), QStringLiteral("IRP5 Procedure"));
-    PageControl3->addTab(duplicatePage(), QStringLiteral("Duplicate Payroll"));
+    layout->setMenuBar(mainMenu);
+    pageTabs = new QTabWidget(this);
+    pageTabs->setObjectName(QStringLiteral("pageTabs"));
+    pageTabs->addTab(procedurePage(), QStringLiteral("IRP5 Procedure"));
+    pageTabs->addTab(duplicatePage(), QStringLiteral("Duplicate Payroll"));
     historyPage = new velder::HistoryPage(
         session, data, opener, [this](Table &users) { return confirmLogin && confirmLogin(users); },
         this);
-    historyPage->addOptionItems(Options1);
-    PageControl3->addTab(historyPage, QStringLiteral("Payment history"));
+    historyPage->addOptionItems(optionsMenu);
+    pageTabs->addTab(historyPage, QStringLiteral("Payment history"));
     taxCodesPage = new velder::TaxCodesPage(session, this);
-    PageControl3->addTab(taxCodesPage, QStringLiteral("Tax codes"));
-    PageControl3->addTab(creatorPage(), QStringLiteral("Creator info"));
-    PageControl3->addTab(certificatePage(), QStringLiteral("IRP5 / IT3(a)"));
-    PageControl3->addTab(uifPage(), QStringLiteral("WVF / UIF"));
-    PageControl3->addTab(warningsPage(), QStringLiteral("Warnings"));
-    PageControl3->addTab(textFilesPage(), QStringLiteral("IRP5 / UIF Text files"));
-    layout->addWidget(PageControl3);
-    connect(PageControl3, &QTabWidget::currentChanged, this,
-            [this](int index) { pageChanged(index); });
-    PageControl3->setCurrentIndex(CertificatePage);
+    pageTabs->addTab(taxCodesPage, QStringLiteral("Tax codes"));
+    pageTabs->addTab(creatorPage(), QStringLiteral("Creator info"));
+    pageTabs->addTab(certificatePage(), QStringLiteral("IRP5 / IT3(a)"));
+    pageTabs->addTab(uifPage(), QStringLiteral("WVF / UIF"));
+    pageTabs->addTab(warningsPage(), QStringLiteral("Warnings"));
+    pageTabs->addTab(textFilesPage(), QStringLiteral("IRP5 / UIF Text files"));
+    layout->addWidget(pageTabs);
+    connect(pageTabs, &QTabWidget::currentChanged, this, [this](int index) { pageChanged(index); });
+    pageTabs->setCurrentIndex(CertificatePage);
     pageChanged(CertificatePage);
 
     applyStart(start);
@@ -100,23 +99,23 @@ JournalDialog::~JournalDialog() = default;
 
 void JournalDialog::buildMenu()
 {
-    MainMenu1 = new QMenuBar(this);
-    Options1 = MainMenu1->addMenu(QStringLiteral("Options"));
-    Options1->setObjectName(QStringLiteral("Options1"));
+    mainMenu = new QMenuBar(this);
+    optionsMenu = mainMenu->addMenu(QStringLiteral("Options"));
+    optionsMenu->setObjectName(QStringLiteral("optionsMenu"));
 }
 
 void JournalDialog::applyStart(const JournalStart &start)
 {
-    RichEdit1->setPlainText(start.help.value_or(QString()));
-    ComboBox2->setEditText(start.settings.uifSuffix);
-    ComboBox3->setCurrentIndex(start.reconIndex);
-    Edit16->setText(start.settings.sarsFileName);
-    Edit4->setText(start.settings.previousUifReturn);
-    Edit1->setText(start.uifFile);
-    Edit21->setText(start.uifMailbox);
-    Edit23->setText(start.uifMailbox);
+    helpMemo->setPlainText(start.help.value_or(QString()));
+    payrollIdBox->setEditText(start.settings.uifSuffix);
+    reconPeriodBox->setCurrentIndex(start.reconIndex);
+    sarsFileNameEdit->setText(start.settings.sarsFileName);
+    previousReturnEdit->setText(start.settings.previousUifReturn);
+    uifFileEdit->setText(start.uifFile);
+    uifMailboxEdit->setText(start.uifMailbox);
+    recipientEdit->setText(start.uifMailbox);
     if (start.mailUser)
-        Edit24->setText(*start.mailUser);
+        senderEdit->setText(*start.mailUser);
 }
 
 void JournalDialog::setEnglishTexts()
@@ -129,18 +128,18 @@ void JournalDialog::setEnglishTexts()
 
 void JournalDialog::showIrp5Pages()
 {
-    PageControl3->setTabVisible(UifPage, false);
-    PageControl3->setCurrentIndex(CertificatePage);
-    PageControl5->setCurrentIndex(0);
+    pageTabs->setTabVisible(UifPage, false);
+    pageTabs->setCurrentIndex(CertificatePage);
+    irp5StepTabs->setCurrentIndex(0);
 }
 
 void JournalDialog::showUifPages()
 {
-    PageControl3->setCurrentIndex(UifPage);
-    for (int page = 0; page < PageControl3->count(); ++page)
-        PageControl3->setTabVisible(page, page == UifPage);
-    PageControl1->setCurrentIndex(1);
-    PageControl4->setCurrentIndex(3);
+    pageTabs->setCurrentIndex(UifPage);
+    for (int page = 0; page < pageTabs->count(); ++page)
+        pageTabs->setTabVisible(page, page == UifPage);
+    uifTabs->setCurrentIndex(1);
+    uifDeclarationTabs->setCurrentIndex(3);
     setWindowTitle(QStringLiteral("UIF Declaration"));
 }
 
@@ -162,10 +161,10 @@ void JournalDialog::showEvent(QShowEvent *event)
     });
     namibia->showCodes();
     uifDeclaration->dialogShown();
-    ComboBox2Change();
+    payrollIdChanged();
     reconPeriodChanged();
-    if (PageControl3->currentIndex() == UifPage)
-        TabSheet1->pageShown();
+    if (pageTabs->currentIndex() == UifPage)
+        nameListPage->pageShown();
 }
 
 void JournalDialog::done(int result)
@@ -181,7 +180,9 @@ void JournalDialog::done(int result)
         ui19Page->dialogClosing();
         workSchedulePage->dialogClosing();
         oldUi19Page->dialogClosing();
-        runStep([this] { life_.close({Edit16->text(), selectedReconPeriod(), Edit21->text()}); });
+        runStep([this] {
+            life_.close({sarsFileNameEdit->text(), selectedReconPeriod(), uifMailboxEdit->text()});
+        });
     }
     QDialog::done(result);
 }
@@ -202,18 +203,18 @@ void JournalDialog::pageChanged(int index)
     if (shownPage_ == CreatorPage && index != CreatorPage)
         runStep([this] { company_.post(); });
     if (shown_ && index == UifPage && shownPage_ != UifPage)
-        TabSheet1->pageShown();
+        nameListPage->pageShown();
     if (shownPage_ == HistoryPage && index != HistoryPage)
         historyPage->pageHidden();
     if (index == HistoryPage && shownPage_ != HistoryPage)
         historyPage->pageShown();
     shownPage_ = index;
-    Options1->menuAction()->setVisible(index == HistoryPage);
+    optionsMenu->menuAction()->setVisible(index == HistoryPage);
 }
 
 QString JournalDialog::selectedReconPeriod() const
 {
-    return ComboBox3->currentIndex() >= 0 ? ComboBox3->currentText() : QString();
+    return reconPeriodBox->currentIndex() >= 0 ? reconPeriodBox->currentText() : QString();
 }
 
 // "Change TaxPeriod" and a tax year chosen: what was typed on the company
@@ -232,7 +233,7 @@ void JournalDialog::taxYearChanged()
 void JournalDialog::reconPeriodChanged()
 {
     if (const auto label = returnLabel(selectedReconPeriod()))
-        Label7->setText(*label);
+        returnNameLabel->setText(*label);
 }
 
 // A viewer shows the file or, when it cannot be read, the error and an

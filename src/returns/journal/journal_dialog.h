@@ -1,6 +1,6 @@
 // The journal dialog JournalDialog: the one window of the payment
 // history and SARS returns, which also carries the UIF, ETI and Namibia
-// work.  Nine pages (PageControl3) in the order the main window selects them
+// work.  Nine pages (pageTabs) in the order the main window selects them
 // by: "IRP5 Procedure", "Duplicate Payroll", "Payment history", "Tax codes",
 // "Creator info", "IRP5 / IT3(a)", "WVF / UIF", "Warnings" and "IRP5 / UIF
 // Text files".  Its create, show and close handlers are JournalLife; the
@@ -65,7 +65,7 @@ public:
 
     JournalLife &life() { return life_; }
 
-    // The page indexes of PageControl3.
+    // The page indexes of pageTabs.
     enum Page {
         ProcedurePage,
         DuplicatePage,
@@ -78,13 +78,13 @@ public:
         TextFilesPage,
     };
 
-    QMenuBar *MainMenu1 = nullptr;
-    QMenu *Options1 = nullptr;
-    QTabWidget *PageControl3 = nullptr;
-    QTabWidget *PageControl5 = nullptr; // inside "IRP5 / IT3(a)"
-    QTabWidget *PageControl2 = nullptr;
-    QTabWidget *PageControl1 = nullptr; // inside "WVF / UIF"
-    QTabWidget *PageControl4 = nullptr; // inside "UIFDeclaration"
+    QMenuBar *mainMenu = nullptr;
+    QMenu *optionsMenu = nullptr;
+    QTabWidget *pageTabs = nullptr;
+    QTabWidget *irp5StepTabs = nullptr; // inside "IRP5 / IT3(a)"
+    QTabWidget *irp5DetailTabs = nullptr;
+    QTabWidget *uifTabs = nullptr;            // inside "WVF / UIF"
+    QTabWidget *uifDeclarationTabs = nullptr; // inside "UIFDeclaration"
 
     velder::HistoryPage *historyPage = nullptr;   // "Payment history"
     velder::TaxCodesPage *taxCodesPage = nullptr; // "Tax codes"
@@ -92,35 +92,35 @@ public:
     // shows the dialog; without one the history stays read-only.
     ConfirmLogin confirmLogin;
 
-    QPlainTextEdit *RichEdit1 = nullptr; // "IRP5.hlp", hidden
-    QPushButton *BitBtn7 = nullptr;      // "Clear Warnings"
+    QPlainTextEdit *helpMemo = nullptr;         // "IRP5.hlp", hidden
+    QPushButton *clearWarningsButton = nullptr; // "Clear Warnings"
 
     // "Tax Period"
-    QComboBox *ComboBox3 = nullptr; // the reconciliation period
-    QLabel *Label7 = nullptr;       // the return
-    QComboBox *DBComboBox7 = nullptr;
-    QLabel *DBEdit17 = nullptr; // first day of the tax period
-    QLabel *DBEdit18 = nullptr; // last day
-    QMenu *PopupMenu3 = nullptr;
-    QPushButton *Button1 = nullptr;
-    QPushButton *Button7 = nullptr;
+    QComboBox *reconPeriodBox = nullptr; // the reconciliation period
+    QLabel *returnNameLabel = nullptr;   // the return
+    QComboBox *taxYearBox = nullptr;
+    QLabel *firstDayDisplay = nullptr; // first day of the tax period
+    QLabel *lastDayDisplay = nullptr;  // last day
+    QMenu *lastDayMenu = nullptr;
+    QPushButton *changeTaxPeriodButton = nullptr;
+    QPushButton *endOfAugustButton = nullptr;
 
-    QPushButton *SpeedButton3 = nullptr;              // "Druk sertifikate", hidden
+    QPushButton *printCertificatesButton = nullptr;   // "Druk sertifikate", hidden
     CertificateProcessWidget *processPage = nullptr;  // "Process and Recon"
     CertificateLinesPage *certificateLines = nullptr; // "Certificate"
 
     SarsFilePage *sarsFilePage = nullptr;                 // "Create SARS File"
     RegistrationFilePage *registrationFilePage = nullptr; // "ITReg"
-    QLineEdit *Edit16 = nullptr;          // the SARS file's name, on that page
-    QLineEdit *Edit15 = nullptr;          // "ETI": "Minimum Wage pm"
-    EtiMonthsPage *etiMonthsPage = nullptr; // "ETI": DBGrid8 and PopupMenu6
+    QLineEdit *sarsFileNameEdit = nullptr;                // the SARS file's name, on that page
+    QLineEdit *minimumWageEdit = nullptr;                 // "ETI": "Minimum Wage pm"
+    EtiMonthsPage *etiMonthsPage = nullptr;               // "ETI": its month rows and their exports
     NamibiaPage *namibia = nullptr;       // "Namibia"
-    QPushButton *Button4 = nullptr;       // "Namibia IRP5 (With Medical Aid)", on it
+    QPushButton *namibiaMedicalAidButton = nullptr; // "Namibia IRP5 (With Medical Aid)", on it
     // Shows the Namibian certificates; tests hand in their own.
     PositionedPreview previewCertificates;
 
     // "WVF / UIF": the name list and the UIF processing
-    UifNameListPage *TabSheet1 = nullptr; // "Naamlys"
+    UifNameListPage *nameListPage = nullptr; // "Naamlys"
     UifDeclarationPages *uifDeclaration = nullptr;
     PeriodsPage *periodsPage = nullptr;           // "Periods": the month map
     OldUi19Page *oldUi19Page = nullptr;           // "Old UI19a Report", its tab hidden
@@ -135,49 +135,50 @@ public:
     // The month map repaired before a UI-19, work schedule or reconciliation.
     void CheckMonthPeriods();
     // "Process UIF Data" of a pop-up menu attached to no control.
-    void Calculate1Click();
+    void processUifData();
     // "6." "Rekonsiliasie": the month map repaired, the progress bar sized,
     // then ReconciliationForm.
-    void SpeedButton5Click();
+    void showReconciliation();
 
     // The UIF file (uif_file_pages_gui.cpp)
-    QLineEdit *DBEdit15 = nullptr;    // WVFNommer
-    QComboBox *ComboBox2 = nullptr;   // the payroll id, the file's suffix
-    QLabel *Label13 = nullptr;        // the file name's caption
-    QLineEdit *Edit1 = nullptr;       // the file's full path
-    QLineEdit *Edit4 = nullptr;       // the month last e-mailed
-    QLineEdit *Edit21 = nullptr;      // the recipient, on "UIF Office Details"
-    QLineEdit *Edit26 = nullptr;      // the subject
-    QLineEdit *Edit23 = nullptr;      // the recipient, on "Create and Send UIF File"
-    QPushButton *BitBtn46 = nullptr;  // "Edit" the recipient
-    QPushButton *BitBtn47 = nullptr;  // "Save" the recipient
-    QLineEdit *Edit24 = nullptr;      // the sender
-    QComboBox *DBComboBox5 = nullptr; // Indikator
-    QPushButton *BitBtn4 = nullptr;   // hidden: the writer alone
-    QPushButton *BitBtn5 = nullptr;   // "Send E-Mail"
-    QPushButton *BitBtn12 = nullptr;  // "Export To Excel"
-    QPushButton *BitBtn48 = nullptr;  // "Preview"
-    QPushButton *BitBtn20 = nullptr;  // "OLD Send UIF File - do not use"
-    QPushButton *Button9 = nullptr;   // "Hulp prosedure"
-    QWidget *TabSheet28 = nullptr;    // "UIF Text File Preview"
-    QPlainTextEdit *Memo12 = nullptr;
-    QLineEdit *Edit25 = nullptr;
-    QPushButton *BitBtn49 = nullptr;
+    QLineEdit *uifNumberEdit = nullptr;         // WVFNommer
+    QComboBox *payrollIdBox = nullptr;          // the payroll id, the file's suffix
+    QLabel *uifFileNameLabel = nullptr;         // the file name's caption
+    QLineEdit *uifFileEdit = nullptr;           // the file's full path
+    QLineEdit *previousReturnEdit = nullptr;    // the month last e-mailed
+    QLineEdit *uifMailboxEdit = nullptr;        // the recipient, on "UIF Office Details"
+    QLineEdit *subjectEdit = nullptr;           // the subject
+    QLineEdit *recipientEdit = nullptr;         // the recipient, on "Create and Send UIF File"
+    QPushButton *editRecipientButton = nullptr; // "Edit" the recipient
+    QPushButton *saveRecipientButton = nullptr; // "Save" the recipient
+    QLineEdit *senderEdit = nullptr;            // the sender
+    QComboBox *uifIndicatorBox = nullptr;       // Indikator
+    QPushButton *writeUifFileButton = nullptr;  // hidden: the writer alone
+    QPushButton *sendMailButton = nullptr;      // "Send E-Mail"
+    QPushButton *exportToExcelButton = nullptr; // "Export To Excel"
+    QPushButton *previewButton = nullptr;       // "Preview"
+    QPushButton *oldSendButton = nullptr;       // "OLD Send UIF File - do not use"
+    QPushButton *procedureHelpButton = nullptr; // "Hulp prosedure"
+    QWidget *uifPreviewTab = nullptr;           // "UIF Text File Preview"
+    QPlainTextEdit *uifPreviewMemo = nullptr;
+    QLineEdit *previewFileEdit = nullptr;
+    QPushButton *viewPreviewFileButton = nullptr;
     // The panel "NAMIBIA" (social_security_panel_gui.cpp)
-    QPushButton *BitBtn24 = nullptr; // "Process payment history"
-    QPushButton *BitBtn22 = nullptr; // "Create SS File"
-    QPushButton *BitBtn23 = nullptr; // hidden: the social security writer alone
-    QPushButton *BitBtn25 = nullptr; // "Show Namibia SS Report"
+    QPushButton *processSocialSecurityButton = nullptr;    // "Process payment history"
+    QPushButton *createSocialSecurityFileButton = nullptr; // "Create SS File"
+    QPushButton *writeSocialSecurityFileButton =
+        nullptr;                                       // hidden: the social security writer alone
+    QPushButton *socialSecurityReportButton = nullptr; // "Show Namibia SS Report"
     // Starts "SendData.exe" of the program folder; tests hand in their own.
     std::unique_ptr<Launcher> launcher;
     // Sends the declaration file; tests hand in their own.
     std::unique_ptr<MailTransport> mailTransport;
 
-    QPlainTextEdit *Memo1 = nullptr; // "foute.txt"
-    QLineEdit *Edit3 = nullptr;
-    QPushButton *BitBtn8 = nullptr;
-    QPushButton *BitBtn10 = nullptr;
-    QPlainTextEdit *Memo2 = nullptr;
+    QPlainTextEdit *warningsMemo = nullptr; // "foute.txt"
+    QLineEdit *textFileEdit = nullptr;
+    QPushButton *viewIrp5FileButton = nullptr;
+    QPushButton *viewUifFileButton = nullptr;
+    QPlainTextEdit *textFileMemo = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -210,24 +211,24 @@ private:
     // Handlers
     void taxYearChanged();
     void reconPeriodChanged();
-    void ComboBox2Change();
-    void BitBtn9Click();
-    UifDeclarationFile BitBtn4Click();
+    void payrollIdChanged();
+    void buildUifFile();
+    UifDeclarationFile writeUifFile();
     using DeclarationWriter = std::function<UifDeclarationFile(
         Session &, DataModule &, const QString &payMonth, const QString &suffix)>;
     UifDeclarationFile writeShown(const DeclarationWriter &write);
     QWidget *socialSecurityBox(QWidget *page);
-    void BitBtn24Click();
-    void BitBtn22Click();
-    UifDeclarationFile BitBtn23Click();
-    void BitBtn25Click();
-    void BitBtn5Click();
-    void BitBtn12Click();
-    void BitBtn46Click();
-    void BitBtn47Click();
+    void processSocialSecurity();
+    void createSocialSecurityFile();
+    UifDeclarationFile writeSocialSecurity();
+    void showSocialSecurityReport();
+    void sendUifMail();
+    void exportUifReport();
+    void editRecipient();
+    void saveRecipient();
     void setRecipientEditable(bool editable);
-    void BitBtn48Click();
-    void BitBtn49Click();
+    void previewUifFile();
+    void viewPreviewFile();
     void showDeclarationFile(const QString &name);
     void pageChanged(int index);
     bool viewFile(QPlainTextEdit *memo, const std::function<QString()> &read);

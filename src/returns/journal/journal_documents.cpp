@@ -14,27 +14,27 @@ namespace velder {
 namespace {
 
 constexpr ProcedureDocument Documents[] = {
-    {"BitBtn26", "IRP5 Procedure February 2026", "IRP5_PROSEDURE_FEB26.pdf"},
-    {"Button10", "IRP5 Procedure August 2026", "IRP5_PROSEDURE_AUG26.pdf"},
-    {"BitBtn21", "IRP5 Procedure Feb2025", "IRP5_PROSEDURE_FEB25.pdf"},
-    {"BitBtn19", "IRP5 Procedure Feb2024", "IRP5_PROSEDURE_FEB24.pdf"},
-    {"BitBtn29", "IRP5 Procedure Feb2015", "IRP5_PROSEDURE_FEB15.pdf"},
-    {"BitBtn27", "IRP5 Procedure Feb2014", "IRP5_PROSEDURE_FEB14.pdf"},
-    {"BitBtn28", "SARS codes 2014 including SIC7", "SARS_codes_2014.pdf"},
+    {"procedureFebruary2026Button", "IRP5 Procedure February 2026", "IRP5_PROSEDURE_FEB26.pdf"},
+    {"procedureAugust2026Button", "IRP5 Procedure August 2026", "IRP5_PROSEDURE_AUG26.pdf"},
+    {"procedureFebruary2025Button", "IRP5 Procedure Feb2025", "IRP5_PROSEDURE_FEB25.pdf"},
+    {"procedureFebruary2024Button", "IRP5 Procedure Feb2024", "IRP5_PROSEDURE_FEB24.pdf"},
+    {"procedureFebruary2015Button", "IRP5 Procedure Feb2015", "IRP5_PROSEDURE_FEB15.pdf"},
+    {"procedureFebruary2014Button", "IRP5 Procedure Feb2014", "IRP5_PROSEDURE_FEB14.pdf"},
+    {"sarsCodes2014Button", "SARS codes 2014 including SIC7", "SARS_codes_2014.pdf"},
     // The seasons' procedures; February 2016 and 2017 have none of their own
     // and open the August document of their year.
-    {"BitBtn31", "IRP5 Procedure Aug2015", "IRP5_PROSEDURE_AUG15.pdf"},
-    {"BitBtn33", "IRP5 Procedure Feb2016", "IRP5_PROSEDURE_AUG16.pdf"},
-    {"BitBtn34", "IRP5 Procedure Aug2016", "IRP5_PROSEDURE_AUG16.pdf"},
-    {"BitBtn35", "IRP5 Procedure Feb2017", "IRP5_PROSEDURE_AUG17.pdf"},
-    {"BitBtn36", "IRP5 Procedure Aug2017", "IRP5_PROSEDURE_AUG17.pdf"},
-    {"BitBtn37", "IRP5 Procedure Feb2018", "IRP5_PROSEDURE_FEB18.pdf"},
-    {"BitBtn38", "IRP5 Procedure Aug2018", "IRP5_PROSEDURE_AUG18.pdf"},
-    {"BitBtn43", "IRP5 Procedure Feb2022", "IRP5_PROSEDURE_FEB22.pdf"},
-    {"BitBtn41", "IRP5 Procedure Aug2022", "IRP5_PROSEDURE_AUG22.pdf"},
-    {"BitBtn44", "IRP5 Procedure Feb2023", "IRP5_PROSEDURE_FEB23.pdf"},
-    {"BitBtn40", "IRP5 Procedure Aug2023", "IRP5_PROSEDURE_AUG23.pdf"},
-    {"BitBtn32", "IRP5 Procedure Aug2025", "IRP5_PROSEDURE_AUG25.pdf"},
+    {"procedureAugust2015Button", "IRP5 Procedure Aug2015", "IRP5_PROSEDURE_AUG15.pdf"},
+    {"procedureFebruary2016Button", "IRP5 Procedure Feb2016", "IRP5_PROSEDURE_AUG16.pdf"},
+    {"procedureAugust2016Button", "IRP5 Procedure Aug2016", "IRP5_PROSEDURE_AUG16.pdf"},
+    {"procedureFebruary2017Button", "IRP5 Procedure Feb2017", "IRP5_PROSEDURE_AUG17.pdf"},
+    {"procedureAugust2017Button", "IRP5 Procedure Aug2017", "IRP5_PROSEDURE_AUG17.pdf"},
+    {"procedureFebruary2018Button", "IRP5 Procedure Feb2018", "IRP5_PROSEDURE_FEB18.pdf"},
+    {"procedureAugust2018Button", "IRP5 Procedure Aug2018", "IRP5_PROSEDURE_AUG18.pdf"},
+    {"procedureFebruary2022Button", "IRP5 Procedure Feb2022", "IRP5_PROSEDURE_FEB22.pdf"},
+    {"procedureAugust2022Button", "IRP5 Procedure Aug2022", "IRP5_PROSEDURE_AUG22.pdf"},
+    {"procedureFebruary2023Button", "IRP5 Procedure Feb2023", "IRP5_PROSEDURE_FEB23.pdf"},
+    {"procedureAugust2023Button", "IRP5 Procedure Aug2023", "IRP5_PROSEDURE_AUG23.pdf"},
+    {"procedureAugust2025Button", "IRP5 Procedure Aug2025", "IRP5_PROSEDURE_AUG25.pdf"},
 };
 
 QString resolved(const QString &folder, const QString &name)

@@ -26,18 +26,18 @@ struct Session;
 // What the create handler puts into the dialog's controls.
 struct JournalStart {
     CertificateSettings settings;
-    int reconIndex = -1;             // ComboBox3's item; -1: none
-    std::optional<QString> help;     // RichEdit1; nothing when "IRP5.hlp" was missing
-    QString uifFile;                 // Edit1
-    QString uifMailbox;              // Edit21 and Edit23
-    std::optional<QString> mailUser; // Edit24; nothing leaves it as it is
+    int reconIndex = -1;             // reconPeriodBox's item; -1: none
+    std::optional<QString> help;     // helpMemo; nothing when "IRP5.hlp" was missing
+    QString uifFile;                 // uifFileEdit
+    QString uifMailbox;              // uifMailboxEdit and recipientEdit
+    std::optional<QString> mailUser; // senderEdit; nothing leaves it as it is
 };
 
 // What the close handler keeps.
 struct JournalClosing {
-    QString sarsFileName; // Edit16
-    QString reconPeriod;  // ComboBox3's text
-    QString uifMailbox;   // Edit21
+    QString sarsFileName; // sarsFileNameEdit
+    QString reconPeriod;  // reconPeriodBox's text
+    QString uifMailbox;   // uifMailboxEdit
 };
 
 class JournalLife {

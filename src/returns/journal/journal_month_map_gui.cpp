@@ -20,7 +20,7 @@ void JournalDialog::CheckMonthPeriods()
     periodsPage->showAfresh();
 }
 
-void JournalDialog::Calculate1Click()
+void JournalDialog::processUifData()
 {
     runStep([this] {
         const Ui19Result result =

@@ -1,4 +1,4 @@
-// The pages of the journal dialog, laid out in the order of PageControl3.
+// The pages of the journal dialog, laid out in the order of pageTabs.
 #include "returns/journal/journal_dialog.h"
 
 #include "core/session.h"
@@ -135,18 +135,19 @@ QWidget *JournalDialog::procedurePage()
         ++index;
     }
     int row = rows;
-    BitBtn7 = button(QStringLiteral("Clear Warnings"), "BitBtn7", page);
-    connect(BitBtn7, &QPushButton::clicked, this,
-            [this] { viewFile(Memo1, [this] { return readWarnings(session_.PayrollFolder); }); });
-    layout->addWidget(BitBtn7, row++, 0);
+    clearWarningsButton = button(QStringLiteral("Clear Warnings"), "clearWarningsButton", page);
+    connect(clearWarningsButton, &QPushButton::clicked, this, [this] {
+        viewFile(warningsMemo, [this] { return readWarnings(session_.PayrollFolder); });
+    });
+    layout->addWidget(clearWarningsButton, row++, 0);
     layout->addWidget(label(QStringLiteral("NOTE : If the buttons above do not open the requested "
                                            "file, please find the pdf version in the Lone folder, "
                                            "example : c:\\v_lone"),
-                            "Label76", page),
+                            "procedureNoteLabel", page),
                       row++, 0, 1, 2);
-    RichEdit1 = viewerMemo("RichEdit1", page);
-    RichEdit1->hide();
-    layout->addWidget(RichEdit1, row, 0, 1, 2);
+    helpMemo = viewerMemo("helpMemo", page);
+    helpMemo->hide();
+    layout->addWidget(helpMemo, row, 0, 1, 2);
     return page;
 }
 
@@ -158,9 +159,10 @@ QWidget *JournalDialog::duplicatePage()
         const char *name;
         const char *caption;
         Irp5Month month;
-    } buttons[] = {{"Button13", "Create Duplicate Payroll for End of August", Irp5Month::August},
-                   {"Button14", "Create Duplicate Payroll for End of February",
-                    Irp5Month::February}};
+    } buttons[] = {
+        {"duplicateAugustButton", "Create Duplicate Payroll for End of August", Irp5Month::August},
+        {"duplicateFebruaryButton", "Create Duplicate Payroll for End of February",
+         Irp5Month::February}};
     for (const auto &entry : buttons) {
         QPushButton *duplicate = button(QString::fromLatin1(entry.caption), entry.name, page);
         const Irp5Month month = entry.month;
@@ -184,14 +186,16 @@ QWidget *JournalDialog::creatorPage()
                    creator_.lineEdit(QStringLiteral("Kontakpersoon"), page));
     layout->addRow(QStringLiteral("2026 :Office Landline"),
                    creator_.lineEdit(QStringLiteral("Telefoon"), page));
-    layout->addRow(label(QStringLiteral("Generasie nommer"), "Label19", page),
+    layout->addRow(label(QStringLiteral("Generasie nommer"), "generationLabel", page),
                    creator_.display(QStringLiteral("Generasie"), page));
     layout->addRow(
-        label(QStringLiteral("Datum waarop SARS lêer laaste geskep is"), "Label18", page),
+        label(QStringLiteral("Datum waarop SARS lêer laaste geskep is"), "creationDateLabel", page),
         creator_.dateEdit(QStringLiteral("Datum"), page));
     QPlainTextEdit *history = creator_.memo(QStringLiteral("GenerasieRekord"), page);
     history->setReadOnly(true);
-    layout->addRow(label(QStringLiteral("Generasie nommer geskiedenis"), "Label25", page), history);
+    layout->addRow(
+        label(QStringLiteral("Generasie nommer geskiedenis"), "generationHistoryLabel", page),
+        history);
     layout->addRow(postingNavigator(company_, page));
     for (const auto &entry : CompanyFields)
         layout->addRow(QString::fromLatin1(entry.label),
@@ -200,17 +204,17 @@ QWidget *JournalDialog::creatorPage()
     layout->addRow(QStringLiteral("2081 : Country Code"),
                    new QLabel(QStringLiteral("(ZA for South Africa)"), page));
     layout->addRow(QString(), new QLabel(QStringLiteral("Use the 5-digit sub-class"), page));
-    SpeedButton3 = button(pick(session_.Eng, QStringLiteral("Druk sertifikate"),
-                               QStringLiteral("Print certificates")),
-                          "SpeedButton3", page);
-    SpeedButton3->hide();
-    connect(SpeedButton3, &QPushButton::clicked, this,
+    printCertificatesButton = button(pick(session_.Eng, QStringLiteral("Druk sertifikate"),
+                                          QStringLiteral("Print certificates")),
+                                     "printCertificatesButton", page);
+    printCertificatesButton->hide();
+    connect(printCertificatesButton, &QPushButton::clicked, this,
             [this] { runStep([this] { confirmCertificates(data_, CertificateUse::Print); }); });
-    layout->addRow(SpeedButton3);
+    layout->addRow(printCertificatesButton);
     return page;
 }
 
-// The field with its "i" button, which shows and hides the help box Memo11
+// The field with its "i" button, which shows and hides the help box diplomaticHelpMemo
 // below them.
 QWidget *JournalDialog::diplomaticIndemnity(QWidget *page)
 {
@@ -218,10 +222,10 @@ QWidget *JournalDialog::diplomaticIndemnity(QWidget *page)
     auto *layout = new QGridLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(company_.comboBox(QStringLiteral("Diplomatic"), {"Y", "N"}, box), 0, 0);
-    QPushButton *information = button(QStringLiteral("i"), "BitBtn45", box);
+    QPushButton *information = button(QStringLiteral("i"), "diplomaticInfoButton", box);
     information->setToolTip(QStringLiteral("More information on daily worked hours"));
     layout->addWidget(information, 0, 1);
-    QPlainTextEdit *help = viewerMemo("Memo11", box);
+    QPlainTextEdit *help = viewerMemo("diplomaticHelpMemo", box);
     help->setPlainText(QStringLiteral("HULP SKERM\n\n\nDIPLOMATIEKE VRYWARING\n"
                                       "Sien werknemersbelasting IRP 10(a)"));
     help->hide();
@@ -235,54 +239,54 @@ QWidget *JournalDialog::certificatePage()
 {
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
-    PageControl5 = pageControl(QStringLiteral("PageControl5"), {});
-    PageControl5->addTab(taxPeriodPage(), QStringLiteral("Tax Period"));
+    irp5StepTabs = pageControl(QStringLiteral("irp5StepTabs"), {});
+    irp5StepTabs->addTab(taxPeriodPage(), QStringLiteral("Tax Period"));
     auto *process = new CertificateProcessWidget(
         session_, data_, life_.returnState, [this] { return selectedReconPeriod(); },
-        [this] { viewFile(Memo1, [this] { return readWarnings(session_.PayrollFolder); }); }, page);
+        [this] { viewFile(warningsMemo, [this] { return readWarnings(session_.PayrollFolder); }); },
+        page);
     processPage = process;
-    connect(process->SpeedButton5, &QPushButton::clicked, this,
-            &JournalDialog::SpeedButton5Click);
-    PageControl5->addTab(process, QStringLiteral("Process and Recon"));
-    Edit15 = new QLineEdit(DefaultMinimumWage, this);
-    Edit15->setObjectName(QStringLiteral("Edit15"));
+    connect(process->reconciliationButton, &QPushButton::clicked, this,
+            &JournalDialog::showReconciliation);
+    irp5StepTabs->addTab(process, QStringLiteral("Process and Recon"));
+    minimumWageEdit = new QLineEdit(DefaultMinimumWage, this);
+    minimumWageEdit->setObjectName(QStringLiteral("minimumWageEdit"));
     const auto showFiles = [this](const QString &log, const QString &file) {
-        Memo1->clear();
-        Memo2->clear();
-        Memo1->setPlainText(readViewerFile(session_.PayrollFolder, log));
+        warningsMemo->clear();
+        textFileMemo->clear();
+        warningsMemo->setPlainText(readViewerFile(session_.PayrollFolder, log));
         if (file.isEmpty()) {
-            PageControl3->setCurrentIndex(WarningsPage);
+            pageTabs->setCurrentIndex(WarningsPage);
             return;
         }
-        Memo2->setPlainText(readViewerFile(session_.PayrollFolder, file));
+        textFileMemo->setPlainText(readViewerFile(session_.PayrollFolder, file));
     };
     sarsFilePage = new SarsFilePage(
         session_, data_, life_.returnState, company_, creator_,
-        [this] { return selectedReconPeriod(); }, [this] { return Edit15->text(); },
-        showFiles,
-        page);
-    Edit16 = sarsFilePage->Edit16;
-    PageControl5->addTab(sarsFilePage, QStringLiteral("Create SARS File"));
+        [this] { return selectedReconPeriod(); }, [this] { return minimumWageEdit->text(); },
+        showFiles, page);
+    sarsFileNameEdit = sarsFilePage->fileNameEdit;
+    irp5StepTabs->addTab(sarsFilePage, QStringLiteral("Create SARS File"));
     registrationFilePage = new RegistrationFilePage(
         session_, data_, company_, creator_, [this] { return selectedReconPeriod(); }, showFiles,
         page);
-    PageControl5->addTab(registrationFilePage, QStringLiteral("ITReg"));
-    layout->addWidget(PageControl5);
+    irp5StepTabs->addTab(registrationFilePage, QStringLiteral("ITReg"));
+    layout->addWidget(irp5StepTabs);
 
-    PageControl2 = pageControl(QStringLiteral("PageControl2"), {});
+    irp5DetailTabs = pageControl(QStringLiteral("irp5DetailTabs"), {});
     certificateLines = new CertificateLinesPage(session_, data_, opener_, page);
     for (QPushButton *changesLines :
-         {process->SpeedButton11, process->SpeedButton6, process->SpeedButton2})
+         {process->rebuildPaySheetButton, process->processHistoryButton, process->onePassButton})
         connect(changesLines, &QPushButton::clicked, certificateLines,
                 &CertificateLinesPage::showLines);
-    PageControl2->addTab(certificateLines, QStringLiteral("Certificate"));
-    PageControl2->addTab(etiPage(), QStringLiteral("ETI"));
-    PageControl2->addTab(namibiaPage(), QStringLiteral("Namibia"));
-    PageControl2->addTab(NamibiaPage::helpPage(this), QStringLiteral("Namibia Help"));
-    layout->addWidget(PageControl2);
+    irp5DetailTabs->addTab(certificateLines, QStringLiteral("Certificate"));
+    irp5DetailTabs->addTab(etiPage(), QStringLiteral("ETI"));
+    irp5DetailTabs->addTab(namibiaPage(), QStringLiteral("Namibia"));
+    irp5DetailTabs->addTab(NamibiaPage::helpPage(this), QStringLiteral("Namibia Help"));
+    layout->addWidget(irp5DetailTabs);
     // the pages the dialog was designed on; the entries choose their own
-    PageControl5->setCurrentIndex(3);
-    PageControl2->setCurrentIndex(2);
+    irp5StepTabs->setCurrentIndex(3);
+    irp5DetailTabs->setCurrentIndex(2);
     return page;
 }
 
@@ -292,7 +296,7 @@ QWidget *JournalDialog::etiPage()
 {
     auto *page = new QWidget(this);
     auto *layout = new QFormLayout(page);
-    layout->addRow(QStringLiteral("Minimum Wage pm"), Edit15);
+    layout->addRow(QStringLiteral("Minimum Wage pm"), minimumWageEdit);
     etiMonthsPage = new EtiMonthsPage(session_, data_, opener_, page);
     layout->addRow(etiMonthsPage);
     return page;
@@ -303,48 +307,51 @@ QWidget *JournalDialog::taxPeriodPage()
     auto *page = new QWidget(this);
     auto *layout = new QGridLayout(page);
     layout->addWidget(new QLabel(QStringLiteral("2031 : Period of Reconciliation"), page), 0, 0);
-    ComboBox3 = new QComboBox(page);
-    ComboBox3->setObjectName(QStringLiteral("ComboBox3"));
-    ComboBox3->addItems(reconciliationPeriods());
-    ComboBox3->setMaxVisibleItems(10);
-    connect(ComboBox3, &QComboBox::currentIndexChanged, this, [this] { reconPeriodChanged(); });
-    layout->addWidget(ComboBox3, 0, 1);
-    Label7 = label(QString(), "Label7", page);
-    layout->addWidget(Label7, 0, 2);
+    reconPeriodBox = new QComboBox(page);
+    reconPeriodBox->setObjectName(QStringLiteral("reconPeriodBox"));
+    reconPeriodBox->addItems(reconciliationPeriods());
+    reconPeriodBox->setMaxVisibleItems(10);
+    connect(reconPeriodBox, &QComboBox::currentIndexChanged, this,
+            [this] { reconPeriodChanged(); });
+    layout->addWidget(reconPeriodBox, 0, 1);
+    returnNameLabel = label(QString(), "returnNameLabel", page);
+    layout->addWidget(returnNameLabel, 0, 2);
 
     layout->addWidget(new QLabel(QStringLiteral("2030 : Select Tax Year "), page), 1, 0);
-    DBComboBox7 = company_.comboBox(QStringLiteral("Belastingjaar"),
-                                    {"2022", "2023", "2024", "2025", "2026", "2027"}, page);
-    connect(DBComboBox7, &QComboBox::activated, this, [this] { taxYearChanged(); });
-    layout->addWidget(DBComboBox7, 1, 1);
+    taxYearBox = company_.comboBox(QStringLiteral("Belastingjaar"),
+                                   {"2022", "2023", "2024", "2025", "2026", "2027"}, page);
+    connect(taxYearBox, &QComboBox::activated, this, [this] { taxYearChanged(); });
+    layout->addWidget(taxYearBox, 1, 1);
     layout->addWidget(postingNavigator(company_, page), 1, 2);
 
-    layout->addWidget(label(QStringLiteral("First day of tax period"), "Label22", page), 2, 0);
-    DBEdit17 = creator_.display(QStringLiteral("FindatumEerste"), page);
-    layout->addWidget(DBEdit17, 2, 1);
+    layout->addWidget(label(QStringLiteral("First day of tax period"), "firstDayLabel", page), 2,
+                      0);
+    firstDayDisplay = creator_.display(QStringLiteral("FindatumEerste"), page);
+    layout->addWidget(firstDayDisplay, 2, 1);
     layout->addWidget(postingNavigator(creator_, page), 2, 2);
-    layout->addWidget(label(QStringLiteral("Last day of tax period"), "Label23", page), 3, 0);
-    DBEdit18 = creator_.display(QStringLiteral("FindatumLaaste"), page);
-    PopupMenu3 = new QMenu(DBEdit18);
-    PopupMenu3->addAction(QStringLiteral("Set Period for Aug 2013"), this, [this] {
+    layout->addWidget(label(QStringLiteral("Last day of tax period"), "lastDayLabel", page), 3, 0);
+    lastDayDisplay = creator_.display(QStringLiteral("FindatumLaaste"), page);
+    lastDayMenu = new QMenu(lastDayDisplay);
+    lastDayMenu->addAction(QStringLiteral("Set Period for Aug 2013"), this, [this] {
         runStep([this] { setPeriodForAugust2013(data_.payrollCreator); });
         creator_.read();
     });
-    DBEdit18->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(DBEdit18, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { PopupMenu3->popup(DBEdit18->mapToGlobal(at)); });
-    layout->addWidget(DBEdit18, 3, 1);
+    lastDayDisplay->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lastDayDisplay, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { lastDayMenu->popup(lastDayDisplay->mapToGlobal(at)); });
+    layout->addWidget(lastDayDisplay, 3, 1);
 
     layout->addWidget(label(QStringLiteral("Ensure First and Last Day of Tax Period is correct :"),
-                            "Label21", page),
+                            "checkTaxPeriodLabel", page),
                       4, 0, 1, 2);
-    Button1 = button(QStringLiteral("Change TaxPeriod"), "Button1", page);
-    connect(Button1, &QPushButton::clicked, this, [this] { taxYearChanged(); });
-    layout->addWidget(Button1, 5, 0);
-    Button7 =
-        button(QStringLiteral("Change Last Day to End of August of AUG RETURN"), "Button7", page);
-    Button7->setEnabled(false); // run by the tax-year change only
-    layout->addWidget(Button7, 5, 1);
+    changeTaxPeriodButton =
+        button(QStringLiteral("Change TaxPeriod"), "changeTaxPeriodButton", page);
+    connect(changeTaxPeriodButton, &QPushButton::clicked, this, [this] { taxYearChanged(); });
+    layout->addWidget(changeTaxPeriodButton, 5, 0);
+    endOfAugustButton = button(QStringLiteral("Change Last Day to End of August of AUG RETURN"),
+                               "endOfAugustButton", page);
+    endOfAugustButton->setEnabled(false); // run by the tax-year change only
+    layout->addWidget(endOfAugustButton, 5, 1);
     QLabel *hint = new QLabel(QStringLiteral("Select 2027 for Aug 2026 and Feb2027"), page);
     hint->hide();
     layout->addWidget(hint, 6, 0);
@@ -360,7 +367,7 @@ QWidget *JournalDialog::namibiaPage()
     namibia = new NamibiaPage(
         session_, data_, [this](const PositionedDocument &document) { previewCertificates(document); },
         this);
-    Button4 = namibia->Button4;
+    namibiaMedicalAidButton = namibia->medicalAidCertificatesButton;
     return namibia;
 }
 
@@ -368,47 +375,47 @@ QWidget *JournalDialog::uifPage()
 {
     uifDeclaration =
         new UifDeclarationPages(session_, data_, opener_, life_.uifMoreThanOneMonth, this);
-    PageControl4 = pageControl(QStringLiteral("PageControl4"), {});
-    PageControl4->addTab(uifOfficePage(), QStringLiteral("UIF Office Details"));
-    PageControl4->addTab(uifEmployerPage(), QStringLiteral("Employer UIF Details"));
-    PageControl4->addTab(uifProcedurePage(), QStringLiteral("Procedure"));
-    PageControl4->addTab(uifFilePage(), QStringLiteral("Create and Send UIF File"));
-    PageControl4->addTab(uifDeclaration->reportsPage(), QStringLiteral("Other UIF Reports"));
-    PageControl4->addTab(uifPreviewPage(), QStringLiteral("UIF Text File Preview"));
+    uifDeclarationTabs = pageControl(QStringLiteral("uifDeclarationTabs"), {});
+    uifDeclarationTabs->addTab(uifOfficePage(), QStringLiteral("UIF Office Details"));
+    uifDeclarationTabs->addTab(uifEmployerPage(), QStringLiteral("Employer UIF Details"));
+    uifDeclarationTabs->addTab(uifProcedurePage(), QStringLiteral("Procedure"));
+    uifDeclarationTabs->addTab(uifFilePage(), QStringLiteral("Create and Send UIF File"));
+    uifDeclarationTabs->addTab(uifDeclaration->reportsPage(), QStringLiteral("Other UIF Reports"));
+    uifDeclarationTabs->addTab(uifPreviewPage(), QStringLiteral("UIF Text File Preview"));
 
-    PageControl1 = pageControl(QStringLiteral("PageControl1"), {});
-    TabSheet1 = new UifNameListPage(session_, data_, this);
-    connect(TabSheet1->BitBtn54, &QPushButton::clicked, this, &QDialog::accept);
-    PageControl1->addTab(TabSheet1, QStringLiteral("Naamlys"));
-    PageControl1->addTab(PageControl4, QStringLiteral("UIFDeclaration"));
+    uifTabs = pageControl(QStringLiteral("uifTabs"), {});
+    nameListPage = new UifNameListPage(session_, data_, this);
+    connect(nameListPage->BitBtn54, &QPushButton::clicked, this, &QDialog::accept);
+    uifTabs->addTab(nameListPage, QStringLiteral("Naamlys"));
+    uifTabs->addTab(uifDeclarationTabs, QStringLiteral("UIFDeclaration"));
     oldUi19Page = new OldUi19Page(session_, data_, this);
-    PageControl1->addTab(oldUi19Page, QStringLiteral("Old UI19a Report"));
+    uifTabs->addTab(oldUi19Page, QStringLiteral("Old UI19a Report"));
     ui19Page = new Ui19MonthlyPage(session_, data_, life_.uifMoreThanOneMonth, this);
     ui19Page->checkMonthPeriods = [this] { CheckMonthPeriods(); };
     ui19Page->showCeiling = [this](Money ceiling) {
         uifDeclaration->Edit2->setText(ceilingText(ceiling));
     };
-    PageControl1->addTab(ui19Page, QStringLiteral("UI19 Monthly Report"));
+    uifTabs->addTab(ui19Page, QStringLiteral("UI19 Monthly Report"));
     workSchedulePage = new WorkSchedulePage(session_, data_, life_.uifMoreThanOneMonth, this);
     workSchedulePage->checkMonthPeriods = ui19Page->checkMonthPeriods;
     workSchedulePage->showCeiling = ui19Page->showCeiling;
     oldUi19Page->showCeiling = ui19Page->showCeiling;
-    PageControl1->addTab(workSchedulePage, QStringLiteral("Workschedule"));
+    uifTabs->addTab(workSchedulePage, QStringLiteral("Workschedule"));
     periodsPage = new PeriodsPage(session_, this);
-    PageControl1->addTab(periodsPage, QStringLiteral("Periods"));
-    PageControl1->setTabVisible(2, false); // "Old UI19a Report"
-    PageControl4->setCurrentIndex(3);
-    return PageControl1;
+    uifTabs->addTab(periodsPage, QStringLiteral("Periods"));
+    uifTabs->setTabVisible(2, false); // "Old UI19a Report"
+    uifDeclarationTabs->setCurrentIndex(3);
+    return uifTabs;
 }
 
 QWidget *JournalDialog::warningsPage()
 {
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
-    Memo1 = viewerMemo("Memo1", page);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    layout->addWidget(Memo1);
+    warningsMemo = viewerMemo("warningsMemo", page);
+    warningsMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    warningsMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    layout->addWidget(warningsMemo);
     return page;
 }
 
@@ -420,21 +427,23 @@ QWidget *JournalDialog::textFilesPage()
         new QLabel(pick(session_.Eng, QStringLiteral("Lêernaam"), QStringLiteral("File name")),
                    page),
         0, 0);
-    Edit3 = new QLineEdit(page);
-    Edit3->setObjectName(QStringLiteral("Edit3"));
-    layout->addWidget(Edit3, 0, 1);
-    BitBtn8 = button(
+    textFileEdit = new QLineEdit(page);
+    textFileEdit->setObjectName(QStringLiteral("textFileEdit"));
+    layout->addWidget(textFileEdit, 0, 1);
+    viewIrp5FileButton = button(
         pick(session_.Eng, QStringLiteral("Besigtig IRP5 lêer"), QStringLiteral("View IRP5 file")),
-        "BitBtn8", page);
-    connect(BitBtn8, &QPushButton::clicked, this, [this] {
-        viewFile(Memo2, [this] { return readViewerFile(session_.PayrollFolder, Edit3->text()); });
+        "viewIrp5FileButton", page);
+    connect(viewIrp5FileButton, &QPushButton::clicked, this, [this] {
+        viewFile(textFileMemo,
+                 [this] { return readViewerFile(session_.PayrollFolder, textFileEdit->text()); });
     });
-    layout->addWidget(BitBtn8, 0, 2);
-    BitBtn10 = button(viewUifFileCaption(session_.Eng), "BitBtn10", page);
-    connect(BitBtn10, &QPushButton::clicked, this, [this] { showDeclarationFile(Edit1->text()); });
-    layout->addWidget(BitBtn10, 0, 3);
-    Memo2 = viewerMemo("Memo2", page);
-    layout->addWidget(Memo2, 1, 0, 1, 4);
+    layout->addWidget(viewIrp5FileButton, 0, 2);
+    viewUifFileButton = button(viewUifFileCaption(session_.Eng), "viewUifFileButton", page);
+    connect(viewUifFileButton, &QPushButton::clicked, this,
+            [this] { showDeclarationFile(uifFileEdit->text()); });
+    layout->addWidget(viewUifFileButton, 0, 3);
+    textFileMemo = viewerMemo("textFileMemo", page);
+    layout->addWidget(textFileMemo, 1, 0, 1, 4);
     return page;
 }
 

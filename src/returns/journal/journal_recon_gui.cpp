@@ -14,10 +14,10 @@
 
 namespace velder {
 
-void JournalDialog::SpeedButton5Click()
+void JournalDialog::showReconciliation()
 {
     CheckMonthPeriods();
-    QProgressBar *bar = processPage->ProgressBar1;
+    QProgressBar *bar = processPage->progressBar;
     int steps = 0;
     std::unique_ptr<ReconciliationForm> form;
     runStep([this, bar, &steps, &form] {

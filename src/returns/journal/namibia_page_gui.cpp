@@ -88,7 +88,7 @@ NamibiaPage::NamibiaPage(Session &session, DataModule &data, PositionedPreview p
     : QWidget(parent), session_(session), data_(data), preview_(std::move(preview)),
       model_(new GridModel(this)), funds_(data.namibianCodes, session.prompt)
 {
-    DBGrid14 = new RecordGridWidget(
+    amountsGrid = new RecordGridWidget(
         model_, data_.namibianCodes,
         [this](int row) {
             run([this, row] {
@@ -98,7 +98,7 @@ NamibiaPage::NamibiaPage(Session &session, DataModule &data, PositionedPreview p
             });
         },
         this);
-    DBGrid14->setObjectName(QStringLiteral("DBGrid14"));
+    amountsGrid->setObjectName(QStringLiteral("amountsGrid"));
 
     auto *fundsGrid = new QGridLayout;
     for (int i = 0; i < 4; ++i) {
@@ -114,23 +114,24 @@ NamibiaPage::NamibiaPage(Session &session, DataModule &data, PositionedPreview p
     navigator->onPress(NavigatorButton::Post, [this] { run([this] { funds_.post(); }); });
     navigator->onPress(NavigatorButton::Cancel, [this] { funds_.cancel(); });
 
-    Button12 = commandButton(QStringLiteral("NAM Verwerk"), "Button12", this);
-    connect(Button12, &QPushButton::clicked, this, [this] { Button12Click(); });
-    Button11 = commandButton(QStringLiteral("Namibia IRP5"), "Button11", this);
-    connect(Button11, &QPushButton::clicked, this, [this] {
+    processButton = commandButton(QStringLiteral("NAM Verwerk"), "processButton", this);
+    connect(processButton, &QPushButton::clicked, this, [this] { processCertificates(); });
+    certificatesButton = commandButton(QStringLiteral("Namibia IRP5"), "certificatesButton", this);
+    connect(certificatesButton, &QPushButton::clicked, this, [this] {
         run([this] { preview_(namibianCertificates(data_, MedicalAidLines::Without)); });
     });
-    Button4 = commandButton(QStringLiteral("Namibia IRP5 (With Medical Aid)"), "Button4", this);
-    connect(Button4, &QPushButton::clicked, this, [this] {
+    medicalAidCertificatesButton = commandButton(QStringLiteral("Namibia IRP5 (With Medical Aid)"),
+                                                 "medicalAidCertificatesButton", this);
+    connect(medicalAidCertificatesButton, &QPushButton::clicked, this, [this] {
         run([this] { preview_(namibianCertificates(data_, MedicalAidLines::With)); });
     });
 
     auto *buttons = new QHBoxLayout;
-    for (QPushButton *command : {Button12, Button11, Button4})
+    for (QPushButton *command : {processButton, certificatesButton, medicalAidCertificatesButton})
         buttons->addWidget(command);
     buttons->addStretch();
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(DBGrid14, 1);
+    layout->addWidget(amountsGrid, 1);
     layout->addLayout(fundsGrid);
     layout->addWidget(navigator);
     layout->addLayout(buttons);
@@ -139,7 +140,7 @@ NamibiaPage::NamibiaPage(Session &session, DataModule &data, PositionedPreview p
 QPlainTextEdit *NamibiaPage::helpPage(QWidget *parent)
 {
     auto *memo = new QPlainTextEdit(QString::fromUtf8(HelpText), parent);
-    memo->setObjectName(QStringLiteral("Memo10"));
+    memo->setObjectName(QStringLiteral("namibiaHelpMemo"));
     memo->setReadOnly(true);
     return memo;
 }
@@ -159,13 +160,13 @@ void NamibiaPage::showCodes()
             model_->setTable(&data_.namibianCodes, amountColumns());
         else
             model_->reload();
-        DBGrid14->showCurrent();
+        amountsGrid->showCurrent();
         funds_.read();
     });
 }
 
 // The names typed so far are kept before the run writes the amounts.
-void NamibiaPage::Button12Click()
+void NamibiaPage::processCertificates()
 {
     if (run([this] {
             if (data_.namibianCodes.isActive())

@@ -1,9 +1,9 @@
 // The "Namibia" tab of the journal dialog's "IRP5 / IT3(a)" page: the
-// current pay-sheet employee's certificate amounts (`DBGrid14` over
+// current pay-sheet employee's certificate amounts (`amountsGrid` over
 // "NamKodes"), the names and registration numbers of his funds, typed and
-// posted through the navigator, "NAM Verwerk" (`Button12`), "Namibia IRP5"
-// (`Button11`) and "Namibia IRP5 (With Medical Aid)" (`Button4`); and the
-// "Namibia Help" tab (`Memo10`), the codes the accounts must carry.
+// posted through the navigator, "NAM Verwerk" (`processButton`), "Namibia IRP5"
+// (`certificatesButton`) and "Namibia IRP5 (With Medical Aid)" (`medicalAidCertificatesButton`);
+// and the "Namibia Help" tab (`namibiaHelpMemo`), the codes the accounts must carry.
 #pragma once
 
 #include "platform/forms/field_editors_gui.h"
@@ -31,20 +31,20 @@ public:
     // Shows the current pay-sheet employee's row afresh.
     void showCodes();
 
-    static QPlainTextEdit *helpPage(QWidget *parent); // Memo10
+    static QPlainTextEdit *helpPage(QWidget *parent); // namibiaHelpMemo
 
-    RecordGridWidget *DBGrid14 = nullptr;
+    RecordGridWidget *amountsGrid = nullptr;
     QLineEdit *fundNames[4] = {};    // N4472, N4473, N4475, N4474
     QLineEdit *fundNumbers[4] = {};  // R4472, R4473, R4475, R4474
-    QPushButton *Button12 = nullptr; // "NAM Verwerk"
-    QPushButton *Button11 = nullptr; // "Namibia IRP5"
-    QPushButton *Button4 = nullptr;  // "Namibia IRP5 (With Medical Aid)"
+    QPushButton *processButton = nullptr;                // "NAM Verwerk"
+    QPushButton *certificatesButton = nullptr;           // "Namibia IRP5"
+    QPushButton *medicalAidCertificatesButton = nullptr; // "Namibia IRP5 (With Medical Aid)"
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void Button12Click();
+    void processCertificates();
     bool run(const std::function<void()> &step);
 
     Session &session_;

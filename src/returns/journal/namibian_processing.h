@@ -1,4 +1,4 @@
-// "NAM Verwerk" (the journal dialog's Button12Click) as logic: every
+// "NAM Verwerk" (the Namibia page's processCertificates) as logic: every
 // pay-sheet employee's Namibian certificate amounts from his payment history
 // into "NamKodes", and his certificate kind, reason code and period employed
 // into the employee master.

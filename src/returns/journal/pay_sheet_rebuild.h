@@ -1,4 +1,4 @@
-// "Skep Uitstaande Betaallêers" (`SpeedButton11Click`, step "4."): the pay
+// "Skep Uitstaande Betaallêers" (`rebuildPaySheetButton`, step "4."): the pay
 // sheet rebuilt for the certificates.  Every master employee's row goes and
 // each one in service during the tax period gets a fresh row; rows of
 // numbers the master lacks stay.  One transaction.

@@ -53,17 +53,17 @@ const ColouredColumn PeriodColumns[] = {
 // The month columns that a period list sets, with the list's name.
 const struct {
     const char *field;
-    const char *comboBox;
+    const char *periodList;
 } PeriodChoices[] = {
-    {"StartPer", "ComboBox4"},
-    {"EndPer", "ComboBox5"},
+    {"StartPer", "startPeriodList"},
+    {"EndPer", "endPeriodList"},
 };
 
-const char *comboBoxFor(const QString &field)
+const char *periodListFor(const QString &field)
 {
     for (const auto &choice : PeriodChoices)
         if (field == QLatin1String(choice.field))
-            return choice.comboBox;
+            return choice.periodList;
     return nullptr;
 }
 
@@ -94,7 +94,7 @@ public:
     {
         const QString field = fieldOf(index);
         auto *list = new QComboBox(parent);
-        list->setObjectName(QString::fromLatin1(comboBoxFor(field)));
+        list->setObjectName(QString::fromLatin1(periodListFor(field)));
         list->setStyleSheet(QStringLiteral("QComboBox { background: yellow; }"));
         list->addItems(*periods_);
         connect(list, &QComboBox::activated, this,
@@ -150,21 +150,22 @@ PeriodsPage::PeriodsPage(Session &session, QWidget *parent) : QWidget(parent), s
 
     months_ = new GridModel(this);
     months_->setTable(nullptr, gridColumns(MonthColumns));
-    DBGrid11 = readOnlyGrid("DBGrid11", months_, this);
-    DBGrid11->setItemDelegate(new PeriodGridDelegate(
+    monthsGrid = readOnlyGrid("monthsGrid", months_, this);
+    monthsGrid->setItemDelegate(new PeriodGridDelegate(
         MonthColumns, &periodTexts_,
-        [this](const QString &field, const QString &text) { ComboBoxSelect(field, text); },
-        DBGrid11));
-    DBGrid11->installEventFilter(this);
-    connect(DBGrid11->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this] { DBGrid11CurrentChanged(); });
-    layout->addWidget(DBGrid11, 1);
+        [this](const QString &field, const QString &text) { periodChosen(field, text); },
+        monthsGrid));
+    monthsGrid->installEventFilter(this);
+    connect(monthsGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { monthCellChanged(); });
+    layout->addWidget(monthsGrid, 1);
 
     periods_ = new GridModel(this);
     periods_->setTable(nullptr, gridColumns(PeriodColumns));
-    DBGrid12 = readOnlyGrid("DBGrid12", periods_, this);
-    DBGrid12->setItemDelegate(new PeriodGridDelegate(PeriodColumns, &periodTexts_, {}, DBGrid12));
-    layout->addWidget(DBGrid12, 2);
+    periodsGrid = readOnlyGrid("periodsGrid", periods_, this);
+    periodsGrid->setItemDelegate(
+        new PeriodGridDelegate(PeriodColumns, &periodTexts_, {}, periodsGrid));
+    layout->addWidget(periodsGrid, 2);
 }
 
 void PeriodsPage::dialogShown(Table &monthMap, Table &periods)
@@ -186,50 +187,49 @@ void PeriodsPage::dialogClosing()
 
 void PeriodsPage::showAfresh()
 {
-    const QModelIndex current = DBGrid11->currentIndex();
+    const QModelIndex current = monthsGrid->currentIndex();
     months_->reload();
     periods_->reload();
     if (current.isValid())
-        DBGrid11->setCurrentIndex(months_->index(current.row(), current.column()));
+        monthsGrid->setCurrentIndex(months_->index(current.row(), current.column()));
 }
 
-// DBGrid11DrawColumnCell: the period list lies over the focused cell of
-// StartPer or EndPer only.
-void PeriodsPage::DBGrid11CurrentChanged()
+// The period list lies over the focused cell of StartPer or EndPer only.
+void PeriodsPage::monthCellChanged()
 {
     // A list that loses its place hands the focus to the grid first: hidden
     // with the focus it would move the grid on to the next cell.
     if (QWidget *focused = QApplication::focusWidget();
-        focused && focused != DBGrid11 && DBGrid11->isAncestorOf(focused))
-        DBGrid11->setFocus();
+        focused && focused != monthsGrid && monthsGrid->isAncestorOf(focused))
+        monthsGrid->setFocus();
     for (int row = 0; row < months_->rowCount(); ++row)
         for (int column = 0; column < months_->columnCount(); ++column)
-            DBGrid11->closePersistentEditor(months_->index(row, column));
-    const QModelIndex current = DBGrid11->currentIndex();
-    if (current.isValid() && comboBoxFor(months_->column(current.column()).field))
-        DBGrid11->openPersistentEditor(current);
+            monthsGrid->closePersistentEditor(months_->index(row, column));
+    const QModelIndex current = monthsGrid->currentIndex();
+    if (current.isValid() && periodListFor(months_->column(current.column()).field))
+        monthsGrid->openPersistentEditor(current);
 }
 
-void PeriodsPage::DBGrid11KeyUp(int key)
+void PeriodsPage::monthsKeyUp(int key)
 {
-    const QModelIndex current = DBGrid11->currentIndex();
+    const QModelIndex current = monthsGrid->currentIndex();
     if (key != Qt::Key_F5 || !current.isValid())
         return;
-    if (QWidget *list = DBGrid11->indexWidget(current))
+    if (QWidget *list = monthsGrid->indexWidget(current))
         list->setFocus();
 }
 
 bool PeriodsPage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == DBGrid11 && event->type() == QEvent::KeyRelease)
-        DBGrid11KeyUp(static_cast<QKeyEvent *>(event)->key());
+    if (watched == monthsGrid && event->type() == QEvent::KeyRelease)
+        monthsKeyUp(static_cast<QKeyEvent *>(event)->key());
     return QWidget::eventFilter(watched, event);
 }
 
-// ComboBox4Select and ComboBox5Select: stored at once, without a check.
-void PeriodsPage::ComboBoxSelect(const QString &field, const QString &text)
+// A period chosen in either list is stored at once, without a check.
+void PeriodsPage::periodChosen(const QString &field, const QString &text)
 {
-    const QModelIndex current = DBGrid11->currentIndex();
+    const QModelIndex current = monthsGrid->currentIndex();
     if (!monthMap_ || !current.isValid())
         return;
     showingErrors(session_.prompt, [this, &field, &text, &current] {
@@ -239,11 +239,11 @@ void PeriodsPage::ComboBoxSelect(const QString &field, const QString &text)
         monthMap_->post();
     });
     showAfresh();
-    DBGrid11->setFocus();
+    monthsGrid->setFocus();
 }
 
 // The current month's ends looked up among the periods; nothing changes.
-void PeriodsPage::DBGrid13DblClick()
+void PeriodsPage::checkMonthEnds()
 {
     if (!monthMap_)
         return;
@@ -254,14 +254,14 @@ void PeriodsPage::DBGrid13DblClick()
         session_.prompt.inform(QStringLiteral("Invalid End Period"));
 }
 
-void PeriodsPage::DBLookupComboBox3CloseUp()
+void PeriodsPage::startListClosed()
 {
-    DBGrid11->setFocus();
+    monthsGrid->setFocus();
 }
 
-void PeriodsPage::DBLookupComboBox4CloseUp()
+void PeriodsPage::endListClosed()
 {
-    DBGrid11->setFocus();
+    monthsGrid->setFocus();
 }
 
 } // namespace velder

@@ -1,7 +1,7 @@
 // The page "Periods" of the journal dialog's "WVF / UIF": the month map
-// (`DBGrid11`, the dialog's envelopeChange) beside the pay periods (`DBGrid12`).
+// (`monthsGrid`, the dialog's envelopeChange) beside the pay periods (`periodsGrid`).
 // Both grids are read-only; a month's StartPer or EndPer changes only through
-// the period list (`ComboBox4`, `ComboBox5`) that lies over the focused cell
+// the period list (`startPeriodList`, `endPeriodList`) that lies over the focused cell
 // of that column, F5 giving it the focus, and a choice is stored at once.
 // `CheckMonthPeriods` repairs what the choices leave before any use.
 #pragma once
@@ -30,20 +30,20 @@ public:
     void showAfresh();
 
     // Bound to no control.
-    void DBGrid13DblClick();
-    void DBLookupComboBox3CloseUp();
-    void DBLookupComboBox4CloseUp();
+    void checkMonthEnds();
+    void startListClosed();
+    void endListClosed();
 
-    QTableView *DBGrid11 = nullptr;
-    QTableView *DBGrid12 = nullptr;
+    QTableView *monthsGrid = nullptr;
+    QTableView *periodsGrid = nullptr;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void DBGrid11CurrentChanged();
-    void DBGrid11KeyUp(int key);
-    void ComboBoxSelect(const QString &field, const QString &text);
+    void monthCellChanged();
+    void monthsKeyUp(int key);
+    void periodChosen(const QString &field, const QString &text);
 
     Session &session_;
     Table *monthMap_ = nullptr;

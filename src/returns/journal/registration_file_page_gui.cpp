@@ -39,13 +39,13 @@ RegistrationFilePage::RegistrationFilePage(
         label->setWordWrap(true);
         layout->addWidget(label);
     }
-    Edit28 = new QLineEdit(DefaultRegistrationFileName, this);
-    Edit28->setObjectName(QStringLiteral("Edit28"));
-    layout->addWidget(Edit28);
-    Button5 = new QPushButton(QStringLiteral("Create ITReg file"), this);
-    Button5->setObjectName(QStringLiteral("Button5"));
-    connect(Button5, &QPushButton::clicked, this, [this] { createFile(); });
-    layout->addWidget(Button5);
+    fileNameEdit = new QLineEdit(DefaultRegistrationFileName, this);
+    fileNameEdit->setObjectName(QStringLiteral("fileNameEdit"));
+    layout->addWidget(fileNameEdit);
+    createFileButton = new QPushButton(QStringLiteral("Create ITReg file"), this);
+    createFileButton->setObjectName(QStringLiteral("createFileButton"));
+    connect(createFileButton, &QPushButton::clicked, this, [this] { createFile(); });
+    layout->addWidget(createFileButton);
     layout->addStretch();
 }
 
@@ -57,7 +57,7 @@ void RegistrationFilePage::createFile()
         company_.post();
         creator_.post();
         RegistrationFileRun run(session_, data_);
-        run.run({Edit28->text(), reconPeriod_ ? reconPeriod_() : QString()}, showFiles_);
+        run.run({fileNameEdit->text(), reconPeriod_ ? reconPeriod_() : QString()}, showFiles_);
     });
     showingErrors(session_.prompt, [this] {
         company_.read();

@@ -24,8 +24,8 @@ public:
                          std::function<void(const QString &log, const QString &file)> showFiles,
                          QWidget *parent = nullptr);
 
-    QLineEdit *Edit28 = nullptr;    // the file's name, "ITReg_file.txt"
-    QPushButton *Button5 = nullptr; // "Create ITReg file"
+    QLineEdit *fileNameEdit = nullptr;       // the file's name, "ITReg_file.txt"
+    QPushButton *createFileButton = nullptr; // "Create ITReg file"
 
 private:
     void createFile();

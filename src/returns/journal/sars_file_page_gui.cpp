@@ -40,26 +40,26 @@ SarsFilePage::SarsFilePage(Session &session, DataModule &data, ReturnState &retu
       minimumWage_(std::move(minimumWage)), showFiles_(std::move(showFiles))
 {
     auto *layout = new QFormLayout(this);
-    Edit16 = new QLineEdit(this);
-    Edit16->setObjectName(QStringLiteral("Edit16"));
-    layout->addRow(QStringLiteral("7. IRP5 Filename"), Edit16);
-    DBComboBox1 = creator.comboBox(QStringLiteral("Indikator"), {"TEST", "LIVE"}, this);
-    DBComboBox1->setObjectName(QStringLiteral("DBComboBox1"));
-    layout->addRow(QStringLiteral("8. 2015 : Indicator"), DBComboBox1);
-    DBComboBox2 = company.comboBox(QStringLiteral("IRP5NO"), offeredNumbers(), this);
-    DBComboBox2->setObjectName(QStringLiteral("DBComboBox2"));
-    DBComboBox2->setToolTip(CertificateNumberHint);
-    DBEdit31 = company.lineEdit(QStringLiteral("IRP5NO"), this);
-    DBEdit31->setObjectName(QStringLiteral("DBEdit31"));
-    DBEdit31->setToolTip(CertificateNumberHint);
-    layout->addRow(QStringLiteral("9. IRP5/IT3(a) Starting No"), DBComboBox2);
-    layout->addRow(QString(), DBEdit31);
-    SpeedButton4 = new QPushButton(
+    fileNameEdit = new QLineEdit(this);
+    fileNameEdit->setObjectName(QStringLiteral("fileNameEdit"));
+    layout->addRow(QStringLiteral("7. IRP5 Filename"), fileNameEdit);
+    indicatorBox = creator.comboBox(QStringLiteral("Indikator"), {"TEST", "LIVE"}, this);
+    indicatorBox->setObjectName(QStringLiteral("indicatorBox"));
+    layout->addRow(QStringLiteral("8. 2015 : Indicator"), indicatorBox);
+    certificateNumberBox = company.comboBox(QStringLiteral("IRP5NO"), offeredNumbers(), this);
+    certificateNumberBox->setObjectName(QStringLiteral("certificateNumberBox"));
+    certificateNumberBox->setToolTip(CertificateNumberHint);
+    certificateNumberEdit = company.lineEdit(QStringLiteral("IRP5NO"), this);
+    certificateNumberEdit->setObjectName(QStringLiteral("certificateNumberEdit"));
+    certificateNumberEdit->setToolTip(CertificateNumberHint);
+    layout->addRow(QStringLiteral("9. IRP5/IT3(a) Starting No"), certificateNumberBox);
+    layout->addRow(QString(), certificateNumberEdit);
+    createFileButton = new QPushButton(
         pick(session.Eng, QStringLiteral("Skep SARS lêer"), QStringLiteral("Create SARS file")),
         this);
-    SpeedButton4->setObjectName(QStringLiteral("SpeedButton4"));
-    connect(SpeedButton4, &QPushButton::clicked, this, [this] { createFile(); });
-    layout->addRow(QStringLiteral("10."), SpeedButton4);
+    createFileButton->setObjectName(QStringLiteral("createFileButton"));
+    connect(createFileButton, &QPushButton::clicked, this, [this] { createFile(); });
+    layout->addRow(QStringLiteral("10."), createFileButton);
 }
 
 // What was typed on the company and creator records counts; the run's
@@ -71,7 +71,7 @@ void SarsFilePage::createFile()
         creator_.post();
         SarsFileRun run(session_, data_, returnState_);
         SarsFileRequest request;
-        request.fileName = Edit16->text();
+        request.fileName = fileNameEdit->text();
         request.reconPeriod = reconPeriod_ ? reconPeriod_() : QString();
         if (minimumWage_)
             request.minimumWage = minimumWage_();

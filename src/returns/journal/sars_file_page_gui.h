@@ -29,11 +29,11 @@ public:
                  std::function<void(const QString &log, const QString &file)> showFiles,
                  QWidget *parent = nullptr);
 
-    QLineEdit *Edit16 = nullptr;        // "IRP5 Filename"
-    QComboBox *DBComboBox1 = nullptr;   // "Skepper" `Indikator`
-    QComboBox *DBComboBox2 = nullptr;   // FIRMA `IRP5NO`, the offered numbers
-    QLineEdit *DBEdit31 = nullptr;      // FIRMA `IRP5NO`, typed
-    QPushButton *SpeedButton4 = nullptr; // "Skep SARS lêer"
+    QLineEdit *fileNameEdit = nullptr;          // "IRP5 Filename"
+    QComboBox *indicatorBox = nullptr;          // "Skepper" `Indikator`
+    QComboBox *certificateNumberBox = nullptr;  // FIRMA `IRP5NO`, the offered numbers
+    QLineEdit *certificateNumberEdit = nullptr; // FIRMA `IRP5NO`, typed
+    QPushButton *createFileButton = nullptr;    // "Skep SARS lêer"
 
 private:
     void createFile();

@@ -33,28 +33,37 @@ QWidget *JournalDialog::socialSecurityBox(QWidget *page)
 {
     auto *box = new QGroupBox(QStringLiteral("NAMIBIA"), page);
     box->setObjectName(QStringLiteral("PanelNamibia"));
-    BitBtn24 = panelButton(QStringLiteral("Process payment history"), "BitBtn24", box);
-    BitBtn22 = panelButton(QStringLiteral("Create SS File"), "BitBtn22", box);
-    BitBtn23 = panelButton(QStringLiteral("Bou SS lêer"), "BitBtn23", box);
-    BitBtn23->hide();
-    BitBtn25 = panelButton(QStringLiteral("Show Namibia SS Report"), "BitBtn25", box);
-    connect(BitBtn24, &QPushButton::clicked, this, [this] { BitBtn24Click(); });
-    connect(BitBtn22, &QPushButton::clicked, this, [this] { BitBtn22Click(); });
-    connect(BitBtn23, &QPushButton::clicked, this,
-            [this] { runStep([this] { BitBtn23Click(); }); });
-    connect(BitBtn25, &QPushButton::clicked, this, [this] { BitBtn25Click(); });
+    processSocialSecurityButton =
+        panelButton(QStringLiteral("Process payment history"), "processSocialSecurityButton", box);
+    createSocialSecurityFileButton =
+        panelButton(QStringLiteral("Create SS File"), "createSocialSecurityFileButton", box);
+    writeSocialSecurityFileButton =
+        panelButton(QStringLiteral("Bou SS lêer"), "writeSocialSecurityFileButton", box);
+    writeSocialSecurityFileButton->hide();
+    socialSecurityReportButton =
+        panelButton(QStringLiteral("Show Namibia SS Report"), "socialSecurityReportButton", box);
+    connect(processSocialSecurityButton, &QPushButton::clicked, this,
+            [this] { processSocialSecurity(); });
+    connect(createSocialSecurityFileButton, &QPushButton::clicked, this,
+            [this] { createSocialSecurityFile(); });
+    connect(writeSocialSecurityFileButton, &QPushButton::clicked, this,
+            [this] { runStep([this] { writeSocialSecurity(); }); });
+    connect(socialSecurityReportButton, &QPushButton::clicked, this,
+            [this] { showSocialSecurityReport(); });
     // Unlocked with the UIF's own processing: a single report month.
-    connect(uifDeclaration->ComboBox1, &QComboBox::activated, this,
-            [this] { BitBtn24->setEnabled(uifDeclaration->BitBtn6->isEnabled()); });
+    connect(uifDeclaration->ComboBox1, &QComboBox::activated, this, [this] {
+        processSocialSecurityButton->setEnabled(uifDeclaration->BitBtn6->isEnabled());
+    });
     auto *layout = new QVBoxLayout(box);
-    for (QPushButton *button : {BitBtn24, BitBtn22, BitBtn23, BitBtn25}) {
-        button->setEnabled(button == BitBtn23);
+    for (QPushButton *button : {processSocialSecurityButton, createSocialSecurityFileButton,
+                                writeSocialSecurityFileButton, socialSecurityReportButton}) {
+        button->setEnabled(button == writeSocialSecurityFileButton);
         layout->addWidget(button);
     }
     return box;
 }
 
-void JournalDialog::BitBtn24Click()
+void JournalDialog::processSocialSecurity()
 {
     if (session_.prompt.ask(QStringLiteral("Process Namibia Social Security declaration ?"),
                             QuestionKind::Confirmation, Buttons::YesNo) == Answer::No)
@@ -65,26 +74,26 @@ void JournalDialog::BitBtn24Click()
         processed = true;
     });
     if (processed)
-        BitBtn22->setEnabled(true);
+        createSocialSecurityFileButton->setEnabled(true);
 }
 
-void JournalDialog::BitBtn22Click()
+void JournalDialog::createSocialSecurityFile()
 {
     UifBuildOutcome outcome = UifBuildOutcome::NotBuilt;
     runStep([this, &outcome] {
         outcome = buildSocialSecurityFile(session_, uifDeclaration->ComboBox1->currentText(),
-                                          [this] { return BitBtn23Click(); });
+                                          [this] { return writeSocialSecurity(); });
     });
     if (outcome != UifBuildOutcome::NotBuilt)
-        BitBtn25->setEnabled(true);
+        socialSecurityReportButton->setEnabled(true);
 }
 
-UifDeclarationFile JournalDialog::BitBtn23Click()
+UifDeclarationFile JournalDialog::writeSocialSecurity()
 {
     return writeShown(writeSocialSecurityFile);
 }
 
-void JournalDialog::BitBtn25Click()
+void JournalDialog::showSocialSecurityReport()
 {
     const QString path = QDir(session_.PayrollFolder).filePath(SocialSecurityCopyName);
     if (!opener_.open(path))

@@ -47,31 +47,32 @@ TaxCodesPage::TaxCodesPage(Session &session, QWidget *parent)
     auto *grid = new RecordGridWidget(
         gridModel, *codes_,
         [this](int row) { showingErrors(session_.prompt, [&] { codes_->setRecNo(row); }); }, this);
-    DBGrid3 = grid;
-    DBGrid3->setObjectName(QStringLiteral("DBGrid3"));
-    showGridModel(DBGrid3, gridModel);
-    DBGrid3->setStyleSheet(QStringLiteral("QTableView { background: lightgray; }"));
-    PopupMenu2 = new QMenu(DBGrid3);
-    PopupMenu2->addAction(pick(session_.Eng, QStringLiteral("Redigeer"), QStringLiteral("Edit")),
-                          this, [this] { Redigeer1Click(); });
-    DBGrid3->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(DBGrid3, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { PopupMenu2->popup(DBGrid3->mapToGlobal(at)); });
+    codesGrid = grid;
+    codesGrid->setObjectName(QStringLiteral("codesGrid"));
+    showGridModel(codesGrid, gridModel);
+    codesGrid->setStyleSheet(QStringLiteral("QTableView { background: lightgray; }"));
+    editMenu = new QMenu(codesGrid);
+    editMenu->addAction(pick(session_.Eng, QStringLiteral("Redigeer"), QStringLiteral("Edit")),
+                        this, [this] { editCodes(); });
+    codesGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(codesGrid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { editMenu->popup(codesGrid->mapToGlobal(at)); });
 
-    DBNavigator4 = movingNavigator(*codes_, session_.prompt, [grid] { grid->showCurrent(); }, this);
-    DBNavigator4->setObjectName(QStringLiteral("DBNavigator4"));
+    codesNavigator = movingNavigator(
+        *codes_, session_.prompt, [grid] { grid->showCurrent(); }, this);
+    codesNavigator->setObjectName(QStringLiteral("codesNavigator"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(DBNavigator4, 0, Qt::AlignLeft);
-    layout->addWidget(DBGrid3, 1);
+    layout->addWidget(codesNavigator, 0, Qt::AlignLeft);
+    layout->addWidget(codesGrid, 1);
 }
 
 TaxCodesPage::~TaxCodesPage() = default;
 
 // No password: the codes are the shared SARS list, not the history.
-void TaxCodesPage::Redigeer1Click()
+void TaxCodesPage::editCodes()
 {
     gridModel->setEditable(true);
-    DBGrid3->setStyleSheet(QStringLiteral("QTableView { background: white; }"));
+    codesGrid->setStyleSheet(QStringLiteral("QTableView { background: white; }"));
 }
 
 } // namespace velder

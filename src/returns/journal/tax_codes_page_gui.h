@@ -21,12 +21,12 @@ public:
     TaxCodesPage(Session &session, QWidget *parent);
     ~TaxCodesPage() override;
 
-    void Redigeer1Click();
+    void editCodes();
 
-    QTableView *DBGrid3 = nullptr;
+    QTableView *codesGrid = nullptr;
     GridModel *gridModel = nullptr;
-    NavigatorWidget *DBNavigator4 = nullptr;
-    QMenu *PopupMenu2 = nullptr;
+    NavigatorWidget *codesNavigator = nullptr;
+    QMenu *editMenu = nullptr;
 
 private:
     Session &session_;

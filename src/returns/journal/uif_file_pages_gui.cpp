@@ -58,35 +58,35 @@ QWidget *JournalDialog::uifOfficePage()
 {
     auto *page = new QWidget(this);
     auto *layout = new QFormLayout(page);
-    DBEdit15 = company_.lineEdit(QStringLiteral("WVFNommer"), page);
-    DBEdit15->setObjectName(QStringLiteral("DBEdit15"));
-    checkTextWhenLeft(DBEdit15, session_.prompt, [this](const QString &typed) {
+    uifNumberEdit = company_.lineEdit(QStringLiteral("WVFNommer"), page);
+    uifNumberEdit->setObjectName(QStringLiteral("uifNumberEdit"));
+    checkTextWhenLeft(uifNumberEdit, session_.prompt, [this](const QString &typed) {
         return typedUifNumberFault(data_.company, typed, session_.Eng);
     });
-    layout->addRow(QStringLiteral("UIF Number :"), DBEdit15);
+    layout->addRow(QStringLiteral("UIF Number :"), uifNumberEdit);
     layout->addRow(
         QString(),
         new QLabel(QStringLiteral("Enter the number provided by the UIF Office, not SARS"), page));
-    ComboBox2 = new QComboBox(page);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->setEditable(true);
+    payrollIdBox = new QComboBox(page);
+    payrollIdBox->setObjectName(QStringLiteral("payrollIdBox"));
+    payrollIdBox->setEditable(true);
     for (int suffix = 1; suffix <= 20; ++suffix)
-        ComboBox2->addItem(QStringLiteral("%1").arg(suffix, 3, 10, QLatin1Char('0')));
-    connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
-    layout->addRow(QStringLiteral("Unique Payroll ID :"), ComboBox2);
+        payrollIdBox->addItem(QStringLiteral("%1").arg(suffix, 3, 10, QLatin1Char('0')));
+    connect(payrollIdBox, &QComboBox::activated, this, [this] { payrollIdChanged(); });
+    layout->addRow(QStringLiteral("Unique Payroll ID :"), payrollIdBox);
     layout->addRow(QString(),
                    new QLabel(QStringLiteral("Select a different number for each payroll."), page));
-    Label13 = new QLabel(
+    uifFileNameLabel = new QLabel(
         QStringLiteral("Name of the UIF DECLARATIONS file that will be created automatically :"),
         page);
-    layout->addRow(Label13);
-    Edit1 = namedEdit("Edit1", true, page);
-    layout->addRow(Edit1);
-    Edit21 = namedEdit("Edit21", true, page);
-    layout->addRow(QStringLiteral("UIF Email Address :"), Edit21);
-    Edit26 = namedEdit("Edit26", false, page);
-    Edit26->setText(QStringLiteral("Declarations"));
-    layout->addRow(QStringLiteral("Subject :"), Edit26);
+    layout->addRow(uifFileNameLabel);
+    uifFileEdit = namedEdit("uifFileEdit", true, page);
+    layout->addRow(uifFileEdit);
+    uifMailboxEdit = namedEdit("uifMailboxEdit", true, page);
+    layout->addRow(QStringLiteral("UIF Email Address :"), uifMailboxEdit);
+    subjectEdit = namedEdit("subjectEdit", false, page);
+    subjectEdit->setText(QStringLiteral("Declarations"));
+    layout->addRow(QStringLiteral("Subject :"), subjectEdit);
     return page;
 }
 
@@ -109,10 +109,11 @@ QWidget *JournalDialog::uifProcedurePage()
 {
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
-    Button9 = namedButton(QStringLiteral("Hulp prosedure"), "Button9", page);
-    connect(Button9, &QPushButton::clicked, this,
+    procedureHelpButton =
+        namedButton(QStringLiteral("Hulp prosedure"), "procedureHelpButton", page);
+    connect(procedureHelpButton, &QPushButton::clicked, this,
             [this] { opener_.open(QDir(session_.DataRoot).filePath(ProcedureDocumentName)); });
-    layout->addWidget(Button9);
+    layout->addWidget(procedureHelpButton);
     layout->addStretch();
     return page;
 }
@@ -125,33 +126,37 @@ QWidget *JournalDialog::uifFilePage()
     layout->addWidget(uifDeclaration->processingBox());
     QPushButton *build = uifDeclaration->BitBtn9;
     build->setToolTip(QStringLiteral("Die VERSLAG MAAND hierbo moet eers ingevul wees."));
-    connect(build, &QPushButton::clicked, this, [this] { BitBtn9Click(); });
-    uifDeclaration->writeFile = [this] { BitBtn4Click(); };
+    connect(build, &QPushButton::clicked, this, [this] { buildUifFile(); });
+    uifDeclaration->writeFile = [this] { writeUifFile(); };
 
     auto *fields = new QFormLayout;
-    DBComboBox5 = creator_.comboBox(QStringLiteral("Indikator"), {"LIVE", "TEST"}, page);
-    DBComboBox5->setObjectName(QStringLiteral("DBComboBox5"));
-    fields->addRow(QStringLiteral("Select LIVE or TEST"), DBComboBox5);
-    Edit4 = namedEdit("Edit4", true, page);
-    fields->addRow(QStringLiteral("Previous return"), Edit4);
+    uifIndicatorBox = creator_.comboBox(QStringLiteral("Indikator"), {"LIVE", "TEST"}, page);
+    uifIndicatorBox->setObjectName(QStringLiteral("uifIndicatorBox"));
+    fields->addRow(QStringLiteral("Select LIVE or TEST"), uifIndicatorBox);
+    previousReturnEdit = namedEdit("previousReturnEdit", true, page);
+    fields->addRow(QStringLiteral("Previous return"), previousReturnEdit);
     fields->addRow(uifMailBox(page));
     layout->addLayout(fields);
 
-    BitBtn4 = namedButton(QString(), "BitBtn4", page);
-    BitBtn4->hide();
-    connect(BitBtn4, &QPushButton::clicked, this, [this] { runStep([this] { BitBtn4Click(); }); });
-    BitBtn5 = namedButton(QStringLiteral("Send E-Mail"), "BitBtn5", page);
-    BitBtn12 = namedButton(QStringLiteral("Export To Excel"), "BitBtn12", page);
-    connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
-    connect(BitBtn12, &QPushButton::clicked, this, [this] { BitBtn12Click(); });
-    BitBtn48 = namedButton(QStringLiteral("Preview"), "BitBtn48", page);
-    connect(BitBtn48, &QPushButton::clicked, this, [this] { BitBtn48Click(); });
-    BitBtn20 = namedButton(QStringLiteral("OLD Send UIF File - do not use"), "BitBtn20", page);
-    BitBtn20->hide();
-    connect(BitBtn20, &QPushButton::clicked, this,
+    writeUifFileButton = namedButton(QString(), "writeUifFileButton", page);
+    writeUifFileButton->hide();
+    connect(writeUifFileButton, &QPushButton::clicked, this,
+            [this] { runStep([this] { writeUifFile(); }); });
+    sendMailButton = namedButton(QStringLiteral("Send E-Mail"), "sendMailButton", page);
+    exportToExcelButton =
+        namedButton(QStringLiteral("Export To Excel"), "exportToExcelButton", page);
+    connect(sendMailButton, &QPushButton::clicked, this, [this] { sendUifMail(); });
+    connect(exportToExcelButton, &QPushButton::clicked, this, [this] { exportUifReport(); });
+    previewButton = namedButton(QStringLiteral("Preview"), "previewButton", page);
+    connect(previewButton, &QPushButton::clicked, this, [this] { previewUifFile(); });
+    oldSendButton =
+        namedButton(QStringLiteral("OLD Send UIF File - do not use"), "oldSendButton", page);
+    oldSendButton->hide();
+    connect(oldSendButton, &QPushButton::clicked, this,
             [this] { runStep([this] { startUifSender(*launcher, session_.prompt); }); });
-    for (QPushButton *unlocked : {BitBtn4, BitBtn5, BitBtn12, BitBtn48, BitBtn20}) {
-        unlocked->setEnabled(unlocked == BitBtn4);
+    for (QPushButton *unlocked :
+         {writeUifFileButton, sendMailButton, exportToExcelButton, previewButton, oldSendButton}) {
+        unlocked->setEnabled(unlocked == writeUifFileButton);
         layout->addWidget(unlocked);
     }
     layout->addWidget(socialSecurityBox(page));
@@ -165,18 +170,18 @@ QWidget *JournalDialog::uifMailBox(QWidget *page)
     auto *box = new QWidget(page);
     auto *layout = new QFormLayout(box);
     auto *recipient = new QHBoxLayout;
-    Edit23 = namedEdit("Edit23", true, box);
-    recipient->addWidget(Edit23);
-    BitBtn46 = namedButton(QStringLiteral("Edit"), "BitBtn46", box);
-    connect(BitBtn46, &QPushButton::clicked, this, [this] { BitBtn46Click(); });
-    recipient->addWidget(BitBtn46);
-    BitBtn47 = namedButton(QStringLiteral("Save"), "BitBtn47", box);
-    connect(BitBtn47, &QPushButton::clicked, this, [this] { BitBtn47Click(); });
-    recipient->addWidget(BitBtn47);
+    recipientEdit = namedEdit("recipientEdit", true, box);
+    recipient->addWidget(recipientEdit);
+    editRecipientButton = namedButton(QStringLiteral("Edit"), "editRecipientButton", box);
+    connect(editRecipientButton, &QPushButton::clicked, this, [this] { editRecipient(); });
+    recipient->addWidget(editRecipientButton);
+    saveRecipientButton = namedButton(QStringLiteral("Save"), "saveRecipientButton", box);
+    connect(saveRecipientButton, &QPushButton::clicked, this, [this] { saveRecipient(); });
+    recipient->addWidget(saveRecipientButton);
     layout->addRow(QStringLiteral("UIF Email Address"), recipient);
     setRecipientEditable(false);
-    Edit24 = namedEdit("Edit24", true, box);
-    layout->addRow(QStringLiteral("Sender Email Address"), Edit24);
+    senderEdit = namedEdit("senderEdit", true, box);
+    layout->addRow(QStringLiteral("Sender Email Address"), senderEdit);
     layout->addRow(new QLabel(QStringLiteral("Email Subject : Declarations"), box));
     for (const char *note : {"\"Send E-Mail\" is working please use it.",
                              "You should receive a copy of the mail sent.",
@@ -187,65 +192,66 @@ QWidget *JournalDialog::uifMailBox(QWidget *page)
 
 QWidget *JournalDialog::uifPreviewPage()
 {
-    TabSheet28 = new QWidget(this);
-    auto *layout = new QVBoxLayout(TabSheet28);
+    uifPreviewTab = new QWidget(this);
+    auto *layout = new QVBoxLayout(uifPreviewTab);
     auto *top = new QHBoxLayout;
-    Edit25 = namedEdit("Edit25", true, TabSheet28);
-    top->addWidget(Edit25);
-    BitBtn49 = namedButton(viewUifFileCaption(session_.Eng), "BitBtn49", TabSheet28);
-    connect(BitBtn49, &QPushButton::clicked, this, [this] { BitBtn49Click(); });
-    top->addWidget(BitBtn49);
+    previewFileEdit = namedEdit("previewFileEdit", true, uifPreviewTab);
+    top->addWidget(previewFileEdit);
+    viewPreviewFileButton =
+        namedButton(viewUifFileCaption(session_.Eng), "viewPreviewFileButton", uifPreviewTab);
+    connect(viewPreviewFileButton, &QPushButton::clicked, this, [this] { viewPreviewFile(); });
+    top->addWidget(viewPreviewFileButton);
     layout->addLayout(top);
-    Memo12 = new QPlainTextEdit(TabSheet28);
-    Memo12->setObjectName(QStringLiteral("Memo12"));
-    Memo12->setReadOnly(true);
-    Memo12->setLineWrapMode(QPlainTextEdit::NoWrap);
-    layout->addWidget(Memo12);
-    return TabSheet28;
+    uifPreviewMemo = new QPlainTextEdit(uifPreviewTab);
+    uifPreviewMemo->setObjectName(QStringLiteral("uifPreviewMemo"));
+    uifPreviewMemo->setReadOnly(true);
+    uifPreviewMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    layout->addWidget(uifPreviewMemo);
+    return uifPreviewTab;
 }
 
-void JournalDialog::ComboBox2Change()
+void JournalDialog::payrollIdChanged()
 {
-    runStep([this] { Edit1->setText(life_.changeUifSuffix(ComboBox2->currentText())); });
+    runStep([this] { uifFileEdit->setText(life_.changeUifSuffix(payrollIdBox->currentText())); });
 }
 
 // "Bou UIF lêer": Send E-Mail and Preview only for a file the office
 // accepts, since no other is written.
-void JournalDialog::BitBtn9Click()
+void JournalDialog::buildUifFile()
 {
     UifBuildOutcome outcome = UifBuildOutcome::NotBuilt;
     runStep([this, &outcome] {
         outcome = buildUifDeclaration(session_, uifDeclaration->ComboBox1->currentText(),
-                                      [this] { return BitBtn4Click(); });
+                                      [this] { return writeUifFile(); });
     });
     if (outcome == UifBuildOutcome::NotBuilt)
         return;
-    BitBtn5->setEnabled(outcome == UifBuildOutcome::Accepted);
-    BitBtn12->setEnabled(true);
-    BitBtn48->setEnabled(outcome == UifBuildOutcome::Accepted);
+    sendMailButton->setEnabled(outcome == UifBuildOutcome::Accepted);
+    exportToExcelButton->setEnabled(true);
+    previewButton->setEnabled(outcome == UifBuildOutcome::Accepted);
 }
 
 // The writer, with what was typed on the pages posted first so that it
 // counts; the warnings and the file written are shown on their pages.
-UifDeclarationFile JournalDialog::BitBtn4Click()
+UifDeclarationFile JournalDialog::writeUifFile()
 {
     return writeShown(writeUifDeclaration);
 }
 
 UifDeclarationFile JournalDialog::writeShown(const DeclarationWriter &write)
 {
-    Label13->show();
-    Edit1->show();
+    uifFileNameLabel->show();
+    uifFileEdit->show();
     company_.post();
     if (data_.payrollCreator.isActive())
         creator_.post();
-    const UifDeclarationFile file =
-        write(session_, data_, uifDeclaration->ComboBox1->currentText(), ComboBox2->currentText());
-    Edit1->setText(file.path);
+    const UifDeclarationFile file = write(session_, data_, uifDeclaration->ComboBox1->currentText(),
+                                          payrollIdBox->currentText());
+    uifFileEdit->setText(file.path);
     uifDeclaration->totalsChanged();
-    viewFile(Memo1, [this] { return readWarnings(session_.PayrollFolder); });
+    viewFile(warningsMemo, [this] { return readWarnings(session_.PayrollFolder); });
     if (file.rejected)
-        Memo2->clear();
+        textFileMemo->clear();
     else
         showDeclarationFile(file.path);
     return file;
@@ -253,20 +259,20 @@ UifDeclarationFile JournalDialog::writeShown(const DeclarationWriter &write)
 
 // "Send E-Mail": the payroll id is kept whatever the send did, the month
 // only when the UIF mailbox took the file.
-void JournalDialog::BitBtn5Click()
+void JournalDialog::sendUifMail()
 {
     bool sent = false;
     runStep([this, &sent] {
-        sent = EmailUIFFile(session_.prompt, *mailTransport, mail_, Edit1->text());
+        sent = EmailUIFFile(session_.prompt, *mailTransport, mail_, uifFileEdit->text());
     });
     runStep([this, sent] {
-        keepUifSend(session_.PayrollFolder, ComboBox2->currentText(),
+        keepUifSend(session_.PayrollFolder, payrollIdBox->currentText(),
                     uifDeclaration->ComboBox1->currentText(), sent);
     });
 }
 
 // "Export To Excel": any failure says "Error", with its reason below.
-void JournalDialog::BitBtn12Click()
+void JournalDialog::exportUifReport()
 {
     try {
         ExportUIFReportToExcel(session_.PayrollFolder, opener_);
@@ -275,49 +281,51 @@ void JournalDialog::BitBtn12Click()
     }
 }
 
-void JournalDialog::BitBtn46Click()
+void JournalDialog::editRecipient()
 {
     setRecipientEditable(true);
 }
 
 // "Save": the recipient as "Emails.ini" now holds it, in both boxes.
-void JournalDialog::BitBtn47Click()
+void JournalDialog::saveRecipient()
 {
     runStep([this] {
-        mail_.writeUifMailbox(Edit23->text());
+        mail_.writeUifMailbox(recipientEdit->text());
         const QString recipient = mail_.uifMailbox();
-        Edit21->setText(recipient);
-        Edit23->setText(recipient);
+        uifMailboxEdit->setText(recipient);
+        recipientEdit->setText(recipient);
     });
     setRecipientEditable(false);
 }
 
 void JournalDialog::setRecipientEditable(bool editable)
 {
-    Edit23->setReadOnly(!editable);
-    Edit23->setStyleSheet(editable ? QStringLiteral("QLineEdit { background: white; }")
-                                   : QStringLiteral("QLineEdit { background: silver; }"));
-    BitBtn46->setEnabled(!editable);
-    BitBtn47->setEnabled(editable);
+    recipientEdit->setReadOnly(!editable);
+    recipientEdit->setStyleSheet(editable ? QStringLiteral("QLineEdit { background: white; }")
+                                          : QStringLiteral("QLineEdit { background: silver; }"));
+    editRecipientButton->setEnabled(!editable);
+    saveRecipientButton->setEnabled(editable);
 }
 
-void JournalDialog::BitBtn48Click()
+void JournalDialog::previewUifFile()
 {
-    PageControl4->setCurrentWidget(TabSheet28);
-    BitBtn49Click();
+    uifDeclarationTabs->setCurrentWidget(uifPreviewTab);
+    viewPreviewFile();
 }
 
-void JournalDialog::BitBtn49Click()
+void JournalDialog::viewPreviewFile()
 {
-    const QString name = Edit1->text();
-    if (viewFile(Memo12, [this, &name] { return readViewerFile(session_.PayrollFolder, name); }))
-        Edit25->setText(name);
+    const QString name = uifFileEdit->text();
+    if (viewFile(uifPreviewMemo,
+                 [this, &name] { return readViewerFile(session_.PayrollFolder, name); }))
+        previewFileEdit->setText(name);
 }
 
 void JournalDialog::showDeclarationFile(const QString &name)
 {
-    if (viewFile(Memo2, [this, &name] { return readViewerFile(session_.PayrollFolder, name); }))
-        Edit3->setText(name);
+    if (viewFile(textFileMemo,
+                 [this, &name] { return readViewerFile(session_.PayrollFolder, name); }))
+        textFileEdit->setText(name);
 }
 
 } // namespace velder

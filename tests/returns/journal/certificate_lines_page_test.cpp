@@ -47,7 +47,7 @@ protected:
             tax->post();
         }
         openDialog();
-        dialog->PageControl2->setCurrentWidget(dialog->certificateLines);
+        dialog->irp5DetailTabs->setCurrentWidget(dialog->certificateLines);
     }
 
     QStringList gridCodes() const
@@ -87,8 +87,9 @@ TEST_F(LinesPageTest, GridShowsTypesAndRereadsTheCurrentEmployeesLines)
     // 4141 and 4142 lines the codes table holds
     fixture.prompt.queueAnswer(Answer::Yes); // not a duplicate: go on
     fixture.prompt.queueAnswer(Answer::Yes); // "Genereer SARS verslae?"
-    dialog->ComboBox3->setCurrentIndex(dialog->ComboBox3->findText(QStringLiteral("202702")));
-    auto *pass = dialog->findChild<QPushButton *>(QStringLiteral("SpeedButton2"));
+    dialog->reconPeriodBox->setCurrentIndex(
+        dialog->reconPeriodBox->findText(QStringLiteral("202702")));
+    auto *pass = dialog->findChild<QPushButton *>(QStringLiteral("onePassButton"));
     ASSERT_NE(pass, nullptr);
     EXPECT_TRUE(pass->isHidden());
     pass->click();
@@ -97,15 +98,15 @@ TEST_F(LinesPageTest, GridShowsTypesAndRereadsTheCurrentEmployeesLines)
 
 TEST_F(LinesPageTest, ExportOpensTheWorkbookAndHiddenButtonsAskFirst)
 {
-    QTest::mouseClick(dialog->certificateLines->SpeedButton10, Qt::LeftButton);
+    QTest::mouseClick(dialog->certificateLines->exportDifferencesButton, Qt::LeftButton);
     EXPECT_EQ(opener.opened,
               QStringList{QDir(fixture.payrollFolder).filePath(CertificateDataWorkbook)});
 
     const struct {
         const char *button;
         const char *question;
-    } hidden[] = {{"SpeedButton3", "Druk IRP5/IT3(a) sertifikate ?"},
-                  {"SpeedButton9", "Besigtig IRP5/IT3(a) sertifikate ?"}};
+    } hidden[] = {{"printCertificatesButton", "Druk IRP5/IT3(a) sertifikate ?"},
+                  {"viewCertificatesButton", "Besigtig IRP5/IT3(a) sertifikate ?"}};
     for (const auto &entry : hidden) {
         auto *button = dialog->findChild<QPushButton *>(QString::fromLatin1(entry.button));
         ASSERT_NE(button, nullptr) << entry.button;

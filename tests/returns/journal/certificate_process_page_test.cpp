@@ -31,21 +31,22 @@ protected:
 
 TEST_F(ProcessPageTest, RunRefusesWithoutPeriodAndShowsItsWarnings)
 {
-    auto *run = dialog->findChild<QPushButton *>(QStringLiteral("SpeedButton6"));
+    auto *run = dialog->findChild<QPushButton *>(QStringLiteral("processHistoryButton"));
     ASSERT_NE(run, nullptr);
-    dialog->ComboBox3->setCurrentIndex(-1);
+    dialog->reconPeriodBox->setCurrentIndex(-1);
     QTest::mouseClick(run, Qt::LeftButton);
     EXPECT_EQ(fixture.prompt.texts().last(),
               "No reconciliation period has been selected - see combobox on Tax Period Tab");
 
-    dialog->ComboBox3->setCurrentIndex(dialog->ComboBox3->findText(QStringLiteral("202602")));
+    dialog->reconPeriodBox->setCurrentIndex(
+        dialog->reconPeriodBox->findText(QStringLiteral("202602")));
     for (int time = 0; time < 3; ++time)
         fixture.prompt.queueAnswer(Answer::Yes);
     QTest::mouseClick(run, Qt::LeftButton);
     EXPECT_EQ(fixture.prompt.texts().last(),
               "Sien die foute bladsy en korrigeer eers / See fault page and make corrections "
               "before continue.");
-    EXPECT_TRUE(dialog->Memo1->toPlainText().contains(
+    EXPECT_TRUE(dialog->warningsMemo->toPlainText().contains(
         u"Indiens- en ontslagdatums buite finansiele jaar  /Geen Meester / 99"));
 }
 

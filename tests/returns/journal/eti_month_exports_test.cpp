@@ -69,7 +69,7 @@ TEST_F(EtiMonthExportsTest, EachMonthHasItsCaptionFileTitleTotalAndMessage)
     fixture.data->paySheet.open();
     fixture.data->etiReport.open();
     EtiMonthsPage page(*fixture.session, *fixture.data, opener);
-    const QList<QAction *> items = page.PopupMenu6->actions();
+    const QList<QAction *> items = page.exportMenu->actions();
     ASSERT_EQ(items.size(), 12);
     int month = 1;
     for (const auto &expected : months) {
@@ -86,7 +86,7 @@ TEST_F(EtiMonthExportsTest, EachMonthHasItsCaptionFileTitleTotalAndMessage)
                                       expected.total + "0\r\n");
         ++month;
     }
-    EXPECT_EQ(items[0]->objectName(), QStringLiteral("ExportJan1"));
+    EXPECT_EQ(items[0]->objectName(), QStringLiteral("exportJan"));
 }
 
 TEST_F(EtiMonthExportsTest, JanuaryListsEveryPaySheetRowOfTheMonthWithTheTotal)

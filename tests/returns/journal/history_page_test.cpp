@@ -42,7 +42,7 @@ protected:
         dialog = std::make_unique<JournalDialog>(*fixture.session, *fixture.data, opener, mail);
         dialog->showIrp5Pages();
         dialog->show();
-        dialog->PageControl3->setCurrentIndex(JournalDialog::HistoryPage);
+        dialog->pageTabs->setCurrentIndex(JournalDialog::HistoryPage);
         page = dialog->historyPage;
     }
 
@@ -58,25 +58,26 @@ protected:
 
 TEST_F(HistoryPageTest, TicksFilterTheGridAndLeavingThePageClearsThem)
 {
-    page->Edit6->setText(QStringLiteral("5"));
-    page->Edit7->setText(QStringLiteral("2"));
-    page->CheckBox2->click();
+    page->periodEdit->setText(QStringLiteral("5"));
+    page->employeeEdit->setText(QStringLiteral("2"));
+    page->periodTick->click();
     EXPECT_EQ(shownRows(), 2);
-    page->CheckBox3->click();
+    page->employeeTick->click();
     EXPECT_EQ(shownRows(), 1);
 
-    page->Edit6->setText(QStringLiteral("5) OR (1=1"));
-    page->CheckBox2->click();
-    page->CheckBox2->click();
+    page->periodEdit->setText(QStringLiteral("5) OR (1=1"));
+    page->periodTick->click();
+    page->periodTick->click();
     EXPECT_EQ(fixture.prompt.texts().last(), "'5) OR (1=1' is not a whole number");
     EXPECT_EQ(shownRows(), 3);
 
-    page->Edit6->setText(QStringLiteral("6"));
-    page->CheckBox3->setChecked(false);
-    page->CheckBox2Click();
+    page->periodEdit->setText(QStringLiteral("6"));
+    page->employeeTick->setChecked(false);
+    page->applyTicks();
     EXPECT_EQ(shownRows(), 1);
-    dialog->PageControl3->setCurrentIndex(JournalDialog::TaxCodesPage);
-    for (QCheckBox *tick : {page->CheckBox2, page->CheckBox3, page->CheckBox4, page->CheckBox5})
+    dialog->pageTabs->setCurrentIndex(JournalDialog::TaxCodesPage);
+    for (QCheckBox *tick :
+         {page->periodTick, page->employeeTick, page->accountTick, page->codeTick})
         EXPECT_FALSE(tick->isChecked());
     EXPECT_FALSE(fixture.data->transactions.filtered());
     EXPECT_EQ(shownRows(), 3);
@@ -90,18 +91,18 @@ TEST_F(HistoryPageTest, RedigeerAsksTheLoginButTheTaxCodesDoNot)
         ++asked;
         return accept;
     };
-    page->BitBtn2Click();
+    page->editHistory();
     EXPECT_FALSE(page->gridModel->editable());
-    EXPECT_TRUE(page->DBGrid2->styleSheet().contains("white"));
+    EXPECT_TRUE(page->historyGrid->styleSheet().contains("white"));
     accept = true;
-    page->BitBtn2Click();
+    page->editHistory();
     EXPECT_TRUE(page->gridModel->editable());
     EXPECT_EQ(asked, 2);
 
     EXPECT_FALSE(dialog->taxCodesPage->gridModel->editable());
-    dialog->taxCodesPage->Redigeer1Click();
+    dialog->taxCodesPage->editCodes();
     EXPECT_TRUE(dialog->taxCodesPage->gridModel->editable());
-    EXPECT_TRUE(dialog->taxCodesPage->DBGrid3->styleSheet().contains("white"));
+    EXPECT_TRUE(dialog->taxCodesPage->codesGrid->styleSheet().contains("white"));
     EXPECT_EQ(asked, 2);
 }
 
@@ -110,13 +111,13 @@ TEST_F(HistoryPageTest, OptionsItemsShowTheirPanelCentred)
     const struct {
         const char *item;
         QWidget *panel;
-    } cases[] = {{"Merge Company", page->Panel43},
-                 {"Bring SDL payments into account", page->Panel44},
-                 {"Create SDL zero amounts", page->Panel45},
-                 {"Create UIF zero amounts", page->Panel46}};
+    } cases[] = {{"Merge Company", page->mergePanel},
+                 {"Bring SDL payments into account", page->sdlPaymentsPanel},
+                 {"Create SDL zero amounts", page->sdlZeroPanel},
+                 {"Create UIF zero amounts", page->uifZeroPanel}};
     for (const auto &test : cases) {
         EXPECT_FALSE(test.panel->isVisible());
-        for (QAction *action : dialog->Options1->actions())
+        for (QAction *action : dialog->optionsMenu->actions())
             if (action->text() == QLatin1String(test.item))
                 action->trigger();
         ASSERT_TRUE(test.panel->isVisible()) << test.item;
@@ -127,43 +128,43 @@ TEST_F(HistoryPageTest, OptionsItemsShowTheirPanelCentred)
 
 TEST_F(HistoryPageTest, APeriodCommandClearsThePeriodTickAndKeepsTheOthers)
 {
-    page->Edit6->setText(QStringLiteral("5"));
-    page->Edit7->setText(QStringLiteral("1"));
-    page->CheckBox2->click();
-    page->CheckBox3->click();
-    QMenu *deletions = menuEntry(dialog->Options1, "Delete a Period - Filter First")->menu();
+    page->periodEdit->setText(QStringLiteral("5"));
+    page->employeeEdit->setText(QStringLiteral("1"));
+    page->periodTick->click();
+    page->employeeTick->click();
+    QMenu *deletions = menuEntry(dialog->optionsMenu, "Delete a Period - Filter First")->menu();
 
     fixture.prompt.queueAnswer(Answer::No);
     menuEntry(deletions, "Delete Whole Period")->trigger();
-    EXPECT_TRUE(page->CheckBox2->isChecked());
+    EXPECT_TRUE(page->periodTick->isChecked());
     EXPECT_EQ(shownRows(), 1);
 
     for (int question = 0; question < 3; ++question)
         fixture.prompt.queueAnswer(Answer::Yes);
     menuEntry(deletions, "Delete Whole Period")->trigger();
-    EXPECT_FALSE(page->CheckBox2->isChecked());
-    EXPECT_TRUE(page->CheckBox3->isChecked());
+    EXPECT_FALSE(page->periodTick->isChecked());
+    EXPECT_TRUE(page->employeeTick->isChecked());
     // Employee 1's row of period 6 is what the other tick shows now.
     EXPECT_EQ(shownRows(), 1);
     EXPECT_EQ(fixture.data->transactions.field("Periode").asInteger(), 6);
-    page->CheckBox3->click();
+    page->employeeTick->click();
     EXPECT_EQ(shownRows(), 2);
 }
 
 TEST_F(HistoryPageTest, AnExportPerEmployeeShowsTheWholeHistoryWithTheTicksKept)
 {
-    page->Edit7->setText(QStringLiteral("1"));
-    page->CheckBox3->click();
+    page->employeeEdit->setText(QStringLiteral("1"));
+    page->employeeTick->click();
     EXPECT_EQ(shownRows(), 2);
-    menuEntry(page->PopupMenu4, "Export SDL per employee")->trigger();
+    menuEntry(page->exportMenu, "Export SDL per employee")->trigger();
     EXPECT_EQ(opener.opened,
               QStringList({QDir(fixture.payrollFolder).filePath("SDLPerEmployee.csv")}));
     EXPECT_EQ(fixture.prompt.texts().last(), "Filename: SDLPerEmployee.csv");
-    EXPECT_TRUE(page->CheckBox3->isChecked());
+    EXPECT_TRUE(page->employeeTick->isChecked());
     EXPECT_EQ(shownRows(), 3);
 
-    page->CheckBox3->click();
-    page->CheckBox3->click();
+    page->employeeTick->click();
+    page->employeeTick->click();
     EXPECT_EQ(shownRows(), 2);
 }
 

@@ -25,8 +25,8 @@ namespace {
 
 const QString AreYouSure =
     QStringLiteral("Make Duplicate Payroll for the IRP5 Reconciliation - are you sure?");
-const char *const AugustButton = "Button13";
-const char *const FebruaryButton = "Button14";
+const char *const AugustButton = "duplicateAugustButton";
+const char *const FebruaryButton = "duplicateFebruaryButton";
 
 // What one press of a button in the dialog of the IRP5 entry left behind.
 struct Pressed {
@@ -92,7 +92,7 @@ protected:
     {
         fixture.prompt.queueAnswer(answer);
         return inIrp5Dialog([this, name](JournalDialog &dialog) {
-            dialog.PageControl3->setCurrentIndex(JournalDialog::DuplicatePage);
+            dialog.pageTabs->setCurrentIndex(JournalDialog::DuplicatePage);
             auto *duplicate = dialog.findChild<QPushButton *>(QString::fromLatin1(name));
             ASSERT_NE(duplicate, nullptr);
             shownBefore = fixture.prompt.texts().size();
@@ -207,7 +207,7 @@ TEST_F(Irp5SeasonPagesTest, ProcedureButtonsOpenTheDataRootsDocuments)
     };
     const QDir dataRoot(fixture.dataRoot);
     const Pressed pressed = inIrp5Dialog([&](JournalDialog &dialog) {
-        dialog.PageControl3->setCurrentIndex(JournalDialog::ProcedurePage);
+        dialog.pageTabs->setCurrentIndex(JournalDialog::ProcedurePage);
         QMap<QString, QString> openedBy; // caption -> path
         for (const ProcedureDocument &document : procedureDocuments()) {
             SCOPED_TRACE(document.button);
@@ -232,9 +232,9 @@ TEST_F(Irp5SeasonPagesTest, ProcedureButtonsOpenTheDataRootsDocuments)
 TEST_F(Irp5SeasonPagesTest, InformationButtonShowsAndHidesTheHelpBox)
 {
     const Pressed pressed = inIrp5Dialog([](JournalDialog &dialog) {
-        dialog.PageControl3->setCurrentIndex(JournalDialog::CreatorPage);
-        auto *information = dialog.findChild<QPushButton *>(QStringLiteral("BitBtn45"));
-        auto *help = dialog.findChild<QPlainTextEdit *>(QStringLiteral("Memo11"));
+        dialog.pageTabs->setCurrentIndex(JournalDialog::CreatorPage);
+        auto *information = dialog.findChild<QPushButton *>(QStringLiteral("diplomaticInfoButton"));
+        auto *help = dialog.findChild<QPlainTextEdit *>(QStringLiteral("diplomaticHelpMemo"));
         ASSERT_NE(information, nullptr);
         ASSERT_NE(help, nullptr);
         EXPECT_EQ(information->toolTip(), "More information on daily worked hours");

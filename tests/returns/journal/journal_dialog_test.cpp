@@ -64,20 +64,20 @@ protected:
 TEST_F(JournalDialogTest, EachEntryShowsItsOwnPages)
 {
     auto irp5 = open();
-    EXPECT_EQ(irp5->PageControl3->currentIndex(), JournalDialog::CertificatePage);
-    EXPECT_EQ(irp5->PageControl5->tabText(irp5->PageControl5->currentIndex()), "Tax Period");
-    for (int page = 0; page < irp5->PageControl3->count(); ++page)
-        EXPECT_EQ(irp5->PageControl3->isTabVisible(page), page != JournalDialog::UifPage);
+    EXPECT_EQ(irp5->pageTabs->currentIndex(), JournalDialog::CertificatePage);
+    EXPECT_EQ(irp5->irp5StepTabs->tabText(irp5->irp5StepTabs->currentIndex()), "Tax Period");
+    for (int page = 0; page < irp5->pageTabs->count(); ++page)
+        EXPECT_EQ(irp5->pageTabs->isTabVisible(page), page != JournalDialog::UifPage);
     EXPECT_EQ(irp5->windowTitle(), "Joernale, Besigtig en Redigering van Geskiedenis");
     irp5->close();
 
     auto uif = open(true);
     EXPECT_EQ(uif->windowTitle(), "UIF Declaration");
-    EXPECT_EQ(uif->PageControl3->currentIndex(), JournalDialog::UifPage);
-    for (int page = 0; page < uif->PageControl3->count(); ++page)
-        EXPECT_EQ(uif->PageControl3->isTabVisible(page), page == JournalDialog::UifPage);
-    EXPECT_EQ(uif->PageControl1->tabText(uif->PageControl1->currentIndex()), "UIFDeclaration");
-    EXPECT_EQ(uif->PageControl4->tabText(uif->PageControl4->currentIndex()),
+    EXPECT_EQ(uif->pageTabs->currentIndex(), JournalDialog::UifPage);
+    for (int page = 0; page < uif->pageTabs->count(); ++page)
+        EXPECT_EQ(uif->pageTabs->isTabVisible(page), page == JournalDialog::UifPage);
+    EXPECT_EQ(uif->uifTabs->tabText(uif->uifTabs->currentIndex()), "UIFDeclaration");
+    EXPECT_EQ(uif->uifDeclarationTabs->tabText(uif->uifDeclarationTabs->currentIndex()),
               "Create and Send UIF File");
 }
 
@@ -86,23 +86,23 @@ TEST_F(JournalDialogTest, OptionsMenuShowsOnlyWithThePaymentHistory)
     fixture.session->Eng = true;
     auto dialog = open();
     EXPECT_EQ(dialog->windowTitle(), "Journals, Viewing and editing of payment history");
-    EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("Label22"))->text(),
+    EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("firstDayLabel"))->text(),
               "First day of financial year");
-    EXPECT_FALSE(dialog->Options1->menuAction()->isVisible());
-    dialog->PageControl3->setCurrentIndex(JournalDialog::HistoryPage);
-    EXPECT_TRUE(dialog->Options1->menuAction()->isVisible());
-    dialog->PageControl3->setCurrentIndex(JournalDialog::WarningsPage);
-    EXPECT_FALSE(dialog->Options1->menuAction()->isVisible());
+    EXPECT_FALSE(dialog->optionsMenu->menuAction()->isVisible());
+    dialog->pageTabs->setCurrentIndex(JournalDialog::HistoryPage);
+    EXPECT_TRUE(dialog->optionsMenu->menuAction()->isVisible());
+    dialog->pageTabs->setCurrentIndex(JournalDialog::WarningsPage);
+    EXPECT_FALSE(dialog->optionsMenu->menuAction()->isVisible());
 }
 
 TEST_F(JournalDialogTest, LeavingCreatorInfoPostsTheCompanyRecord)
 {
     auto dialog = open();
-    dialog->PageControl3->setCurrentIndex(JournalDialog::CreatorPage);
+    dialog->pageTabs->setCurrentIndex(JournalDialog::CreatorPage);
     auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("FirmaNaam"));
     ASSERT_NE(name, nullptr);
     name->setText(QStringLiteral("Nuwe Naam Bk"));
-    dialog->PageControl3->setCurrentIndex(JournalDialog::WarningsPage);
+    dialog->pageTabs->setCurrentIndex(JournalDialog::WarningsPage);
     EXPECT_EQ(fixture.openTable(QStringLiteral("FIRMA"))->field("FirmaNaam").asString(),
               "Nuwe Naam Bk");
 }
@@ -125,8 +125,8 @@ TEST_F(JournalDialogTest, ReconciliationPeriodComesFromTheSettingsAndGoesBackOnC
         else
             ini.deleteKey(CertificateSection, QStringLiteral("RECONPER"));
         auto dialog = open();
-        EXPECT_EQ(dialog->ComboBox3->currentText(), c.shown);
-        EXPECT_EQ(dialog->Label7->text(), c.label);
+        EXPECT_EQ(dialog->reconPeriodBox->currentText(), c.shown);
+        EXPECT_EQ(dialog->returnNameLabel->text(), c.label);
         dialog->close();
         EXPECT_EQ(
             ini.readString(CertificateSection, QStringLiteral("RECONPER"), QStringLiteral("-")),
@@ -173,11 +173,11 @@ TEST_F(JournalDialogTest, MailSettingsFillTheUifControls)
                                   QStringLiteral("004"));
 
     auto dialog = open(true);
-    EXPECT_EQ(dialog->Edit24->text(), "Email");
-    EXPECT_EQ(dialog->Edit21->text(), MailSettings::DefaultUifMailbox);
-    EXPECT_EQ(dialog->Edit4->text(), "GEEN");
-    EXPECT_EQ(dialog->Edit1->text(), QDir(fixture.payrollFolder).filePath("19167333.004"));
-    dialog->Edit21->setText(QStringLiteral("uif@labour.example"));
+    EXPECT_EQ(dialog->senderEdit->text(), "Email");
+    EXPECT_EQ(dialog->uifMailboxEdit->text(), MailSettings::DefaultUifMailbox);
+    EXPECT_EQ(dialog->previousReturnEdit->text(), "GEEN");
+    EXPECT_EQ(dialog->uifFileEdit->text(), QDir(fixture.payrollFolder).filePath("19167333.004"));
+    dialog->uifMailboxEdit->setText(QStringLiteral("uif@labour.example"));
     dialog->close();
     EXPECT_EQ(mail.uifMailbox(), "uif@labour.example");
 }
@@ -185,7 +185,7 @@ TEST_F(JournalDialogTest, MailSettingsFillTheUifControls)
 TEST_F(JournalDialogTest, HelpFileIsShownOrMissedAndTheDialogOpens)
 {
     auto dialog = open();
-    EXPECT_EQ(dialog->RichEdit1->toPlainText(), "Stap 1");
+    EXPECT_EQ(dialog->helpMemo->toPlainText(), "Stap 1");
     EXPECT_TRUE(fixture.prompt.texts().isEmpty());
     dialog->close();
 
@@ -243,31 +243,31 @@ TEST_F(JournalDialogTest, ViewersShowTheFileOrTheErrorWithAnEmptyMemo)
     company->field("WVFNommer").setString(QStringLiteral("1916733/3")); // names the UIF file
     company->post();
     auto dialog = open();
-    dialog->PageControl3->setCurrentIndex(JournalDialog::ProcedurePage);
-    QTest::mouseClick(dialog->BitBtn7, Qt::LeftButton);
-    EXPECT_EQ(dialog->Memo1->toPlainText(), "3030 - Mandatory field");
+    dialog->pageTabs->setCurrentIndex(JournalDialog::ProcedurePage);
+    QTest::mouseClick(dialog->clearWarningsButton, Qt::LeftButton);
+    EXPECT_EQ(dialog->warningsMemo->toPlainText(), "3030 - Mandatory field");
 
-    dialog->PageControl3->setCurrentIndex(JournalDialog::TextFilesPage);
-    dialog->Edit3->setText(QStringLiteral("IRP5.26F"));
-    QTest::mouseClick(dialog->BitBtn8, Qt::LeftButton);
-    EXPECT_EQ(dialog->Memo2->toPlainText(), "\"2010\",\"Plaas\"");
+    dialog->pageTabs->setCurrentIndex(JournalDialog::TextFilesPage);
+    dialog->textFileEdit->setText(QStringLiteral("IRP5.26F"));
+    QTest::mouseClick(dialog->viewIrp5FileButton, Qt::LeftButton);
+    EXPECT_EQ(dialog->textFileMemo->toPlainText(), "\"2010\",\"Plaas\"");
 
     // the UIF file has not been written
-    QTest::mouseClick(dialog->BitBtn10, Qt::LeftButton);
-    EXPECT_EQ(dialog->Memo2->toPlainText(), "");
+    QTest::mouseClick(dialog->viewUifFileButton, Qt::LeftButton);
+    EXPECT_EQ(dialog->textFileMemo->toPlainText(), "");
     EXPECT_EQ(fixture.prompt.count(ShownKind::Error), 1);
-    EXPECT_EQ(dialog->Edit3->text(), "IRP5.26F");
-    QFile::copy(QDir(fixture.payrollFolder).filePath("IRP5.26F"), dialog->Edit1->text());
-    QTest::mouseClick(dialog->BitBtn10, Qt::LeftButton);
-    EXPECT_EQ(dialog->Memo2->toPlainText(), "\"2010\",\"Plaas\"");
-    EXPECT_EQ(dialog->Edit3->text(), dialog->Edit1->text());
+    EXPECT_EQ(dialog->textFileEdit->text(), "IRP5.26F");
+    QFile::copy(QDir(fixture.payrollFolder).filePath("IRP5.26F"), dialog->uifFileEdit->text());
+    QTest::mouseClick(dialog->viewUifFileButton, Qt::LeftButton);
+    EXPECT_EQ(dialog->textFileMemo->toPlainText(), "\"2010\",\"Plaas\"");
+    EXPECT_EQ(dialog->textFileEdit->text(), dialog->uifFileEdit->text());
 }
 
 TEST_F(JournalDialogTest, ProcedureButtonAsksForTheDataRootsDocument)
 {
     auto dialog = open();
-    dialog->PageControl3->setCurrentIndex(JournalDialog::ProcedurePage);
-    auto *button = dialog->findChild<QPushButton *>(QStringLiteral("BitBtn26"));
+    dialog->pageTabs->setCurrentIndex(JournalDialog::ProcedurePage);
+    auto *button = dialog->findChild<QPushButton *>(QStringLiteral("procedureFebruary2026Button"));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(), "IRP5 Procedure February 2026");
     QTest::mouseClick(button, Qt::LeftButton);
@@ -281,17 +281,18 @@ TEST_F(JournalDialogTest, ChoosingATaxYearSetsThePeriodShown)
     processSettings().writeString(CertificateSection, QStringLiteral("RECONPER"),
                                   QStringLiteral("202608"));
     auto dialog = open();
-    dialog->DBComboBox7->setCurrentText(QStringLiteral("2027"));
-    emit dialog->DBComboBox7->activated(dialog->DBComboBox7->currentIndex());
+    dialog->taxYearBox->setCurrentText(QStringLiteral("2027"));
+    emit dialog->taxYearBox->activated(dialog->taxYearBox->currentIndex());
 
     EXPECT_EQ(fixture.data->company.field("Belastingjaar").asInteger(), 2027);
     EXPECT_EQ(fixture.data->payrollCreator.field("FindatumEerste").asDate(), QDate(2026, 3, 1));
     EXPECT_EQ(fixture.data->payrollCreator.field("FindatumLaaste").asDate(), QDate(2026, 8, 31));
-    EXPECT_EQ(dialog->DBEdit18->text(), fixture.data->payrollCreator.field("FindatumLaaste").asString());
+    EXPECT_EQ(dialog->lastDayDisplay->text(),
+              fixture.data->payrollCreator.field("FindatumLaaste").asString());
     EXPECT_TRUE(dialog->life().returnState.augustReturn);
     EXPECT_EQ(processSettings().readString(CertificateSection, QStringLiteral("LEGGER")),
               "IRP5.26F");
-    EXPECT_FALSE(dialog->Button7->isEnabled());
+    EXPECT_FALSE(dialog->endOfAugustButton->isEnabled());
 }
 
 TEST_F(JournalDialogTest, NamibiaButtonPreviewsTheCertificates)
@@ -301,8 +302,8 @@ TEST_F(JournalDialogTest, NamibiaButtonPreviewsTheCertificates)
     dialog->previewCertificates = [&shown](const PositionedDocument &document) {
         shown.append(document.layouts.value(0).title);
     };
-    dialog->PageControl2->setCurrentWidget(dialog->Button4->parentWidget());
-    QTest::mouseClick(dialog->Button4, Qt::LeftButton);
+    dialog->irp5DetailTabs->setCurrentWidget(dialog->namibiaMedicalAidButton->parentWidget());
+    QTest::mouseClick(dialog->namibiaMedicalAidButton, Qt::LeftButton);
     EXPECT_EQ(shown, QStringList{"FR_NamIrp5MA"});
     EXPECT_TRUE(fixture.prompt.texts().isEmpty());
 }

@@ -43,7 +43,7 @@ protected:
     JournalDialog &openOnNamibia()
     {
         JournalDialog &shown = open(&JournalDialog::showIrp5Pages);
-        shown.PageControl2->setCurrentWidget(shown.namibia);
+        shown.irp5DetailTabs->setCurrentWidget(shown.namibia);
         return shown;
     }
 };
@@ -52,7 +52,7 @@ TEST_F(NamibiaPageTest, TheRunFillsTheGridAndKeepsTheNameTyped)
 {
     JournalDialog &shown = openOnNamibia();
     NamibiaPage &page = *shown.namibia;
-    auto *grid = static_cast<GridModel *>(page.DBGrid14->model());
+    auto *grid = static_cast<GridModel *>(page.amountsGrid->model());
     QStringList titles;
     for (int column = 0; column < grid->columnCount(); ++column)
         titles << grid->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
@@ -64,7 +64,7 @@ TEST_F(NamibiaPageTest, TheRunFillsTheGridAndKeepsTheNameTyped)
     // a name typed before the employee has a row is kept by the run
     page.fundNames[0]->setText(QStringLiteral("Staatspensioen"));
     fixture.prompt.queueAnswer(Answer::Yes);
-    page.Button12->click();
+    page.processButton->click();
     ASSERT_EQ(grid->rowCount(), 1);
     EXPECT_EQ(grid->index(0, 0).data().toString(), "24000.00");
     EXPECT_EQ(grid->index(0, 12).data().toString(), "24000.00");
@@ -72,7 +72,7 @@ TEST_F(NamibiaPageTest, TheRunFillsTheGridAndKeepsTheNameTyped)
 
     page.fundNumbers[0]->setText(QStringLiteral("12/8/123"));
     fixture.prompt.queueAnswer(Answer::Yes);
-    page.Button12->click();
+    page.processButton->click();
     auto codes = fixture.openTable(QStringLiteral("NamKodes"));
     ASSERT_TRUE(codes->locate({QStringLiteral("Empl")}, {1}));
     EXPECT_EQ(codes->field("N4472").asString(), "Staatspensioen");
@@ -90,17 +90,17 @@ TEST_F(NamibiaPageTest, EachButtonPreviewsItsCertificateAndTheHelpListsTheCodes)
     shown.previewCertificates = [&previewed](const PositionedDocument &document) {
         previewed.append(document.layouts.value(0).title);
     };
-    shown.namibia->Button11->click();
-    shown.namibia->Button4->click();
+    shown.namibia->certificatesButton->click();
+    shown.namibia->medicalAidCertificatesButton->click();
     EXPECT_EQ(previewed, (QStringList{"FR_NamIrp5", "FR_NamIrp5MA"}));
 
     int help = -1;
-    for (int tab = 0; tab < shown.PageControl2->count(); ++tab)
-        if (shown.PageControl2->tabText(tab) == "Namibia Help")
+    for (int tab = 0; tab < shown.irp5DetailTabs->count(); ++tab)
+        if (shown.irp5DetailTabs->tabText(tab) == "Namibia Help")
             help = tab;
     ASSERT_GE(help, 0);
     const QString text =
-        static_cast<QPlainTextEdit *>(shown.PageControl2->widget(help))->toPlainText();
+        static_cast<QPlainTextEdit *>(shown.irp5DetailTabs->widget(help))->toPlainText();
     for (const char *line : {"3601 - Salary", "3602 - Hosing Allowance", "3603  - Mortage Subsidie",
                              "4474 - Assurance/ Study Policy", "4005 - Medical Aid Deductions"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(line))) << line;

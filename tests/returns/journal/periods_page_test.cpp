@@ -36,21 +36,21 @@ TEST(PeriodsPage, F5OpensThePeriodListOfStartAndEndAndTheChoiceIsStored)
             appendPeriod(*periods, number, QDate(2026, 3, number), QDate(2026, 3, number));
     }
     JournalDialog &dialog = harness.open();
-    dialog.PageControl1->setCurrentWidget(dialog.periodsPage);
+    dialog.uifTabs->setCurrentWidget(dialog.periodsPage);
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    QTableView *grid = dialog.periodsPage->DBGrid11;
+    QTableView *grid = dialog.periodsPage->monthsGrid;
     grid->setFocus();
     const auto focus = [grid](int row, int column) {
         grid->setCurrentIndex(grid->model()->index(row, column));
     };
 
     focus(1, 1); // April's StartPer
-    EXPECT_EQ(visibleLists(grid), QStringList{"ComboBox4"});
+    EXPECT_EQ(visibleLists(grid), QStringList{"startPeriodList"});
     QTest::keyClick(grid, Qt::Key_F5);
     auto *list = qobject_cast<QComboBox *>(QApplication::focusWidget());
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->objectName(), "ComboBox4");
+    EXPECT_EQ(list->objectName(), "startPeriodList");
     QStringList items;
     for (int item = 0; item < list->count(); ++item)
         items.append(list->itemText(item));
@@ -61,9 +61,9 @@ TEST(PeriodsPage, F5OpensThePeriodListOfStartAndEndAndTheChoiceIsStored)
               (MonthRange{"Apr", 1, std::nullopt}));
 
     focus(1, 2); // EndPer
-    EXPECT_EQ(visibleLists(grid), QStringList{"ComboBox5"});
+    EXPECT_EQ(visibleLists(grid), QStringList{"endPeriodList"});
     QTest::keyClick(grid, Qt::Key_F5);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), "ComboBox5");
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "endPeriodList");
 
     focus(1, 0); // Month
     EXPECT_TRUE(visibleLists(grid).isEmpty());

@@ -34,9 +34,9 @@ protected:
         dialog.showIrp5Pages();
         dialog.show();
         SarsFilePage *page = dialog.sarsFilePage;
-        dialog.PageControl5->setCurrentWidget(page);
-        dialog.ComboBox3->setCurrentIndex(reconciliationPeriodIndex(QStringLiteral("202602")));
-        page->Edit16->setText(QStringLiteral("IRP5.26F"));
+        dialog.irp5StepTabs->setCurrentWidget(page);
+        dialog.reconPeriodBox->setCurrentIndex(reconciliationPeriodIndex(QStringLiteral("202602")));
+        page->fileNameEdit->setText(QStringLiteral("IRP5.26F"));
         return page;
     }
 
@@ -49,21 +49,22 @@ TEST_F(SarsFilePageTest, PageWritesTheFileAndShowsItWithItsWarnings)
 {
     JournalDialog dialog(*fixture.session, *fixture.data, opener, mail);
     SarsFilePage *page = showPage(dialog);
-    page->DBComboBox1->setCurrentText(QStringLiteral("LIVE"));
-    EXPECT_EQ(page->DBComboBox2->currentText(), "01000001");
-    page->DBComboBox2->setCurrentText(QStringLiteral("02000001"));
-    EXPECT_EQ(page->DBEdit31->toolTip(), "Die nommer MOET uit 8 syfers bestaan, bv 00000001");
-    EXPECT_EQ(dialog.Edit15->text(), "2000.00"); // the ETI page's minimum wage
+    page->indicatorBox->setCurrentText(QStringLiteral("LIVE"));
+    EXPECT_EQ(page->certificateNumberBox->currentText(), "01000001");
+    page->certificateNumberBox->setCurrentText(QStringLiteral("02000001"));
+    EXPECT_EQ(page->certificateNumberEdit->toolTip(),
+              "Die nommer MOET uit 8 syfers bestaan, bv 00000001");
+    EXPECT_EQ(dialog.minimumWageEdit->text(), "2000.00"); // the ETI page's minimum wage
     fixture.prompt.queueAnswer(Answer::Yes);
-    QTest::mouseClick(page->SpeedButton4, Qt::LeftButton);
+    QTest::mouseClick(page->createFileButton, Qt::LeftButton);
 
     EXPECT_EQ(fixture.prompt.texts().last(), "Done");
     const QStringList lines = readAnsiLines(QDir(fixture.payrollFolder).filePath("IRP5.26F"));
     ASSERT_EQ(lines.size(), 5);
     EXPECT_TRUE(recordFields(lines.first()).contains("2015,\"LIVE\""));
     EXPECT_EQ(recordFields(lines.at(1)).first(), "3010,\"723076789120260200000002000001\"");
-    EXPECT_EQ(dialog.Memo2->toPlainText(), lines.join(u'\n'));
-    EXPECT_TRUE(dialog.Memo1->toPlainText().startsWith(
+    EXPECT_EQ(dialog.textFileMemo->toPlainText(), lines.join(u'\n'));
+    EXPECT_TRUE(dialog.warningsMemo->toPlainText().startsWith(
         "3100 - LBSVERWYSINGSNOMMER IS NIE INGEVUL NIE/Adams J/1"));
     EXPECT_EQ(fixture.openTable(QStringLiteral("FIRMA"))->field("IRP5NO").asString(), "02000001");
     dialog.close();
@@ -77,14 +78,14 @@ TEST_F(SarsFilePageTest, FileSarsWouldRefuseEndsOnTheWarningsPage)
     JournalDialog dialog(*fixture.session, *fixture.data, opener, mail);
     SarsFilePage *page = showPage(dialog);
     fixture.prompt.queueAnswer(Answer::Yes);
-    QTest::mouseClick(page->SpeedButton4, Qt::LeftButton);
+    QTest::mouseClick(page->createFileButton, Qt::LeftButton);
 
     EXPECT_EQ(fixture.prompt.texts().last(), RefusedFileText);
     EXPECT_FALSE(QFile::exists(QDir(fixture.payrollFolder).filePath("IRP5.26F")));
-    EXPECT_EQ(dialog.PageControl3->currentIndex(), JournalDialog::WarningsPage);
-    EXPECT_TRUE(dialog.Memo1->toPlainText().contains(
+    EXPECT_EQ(dialog.pageTabs->currentIndex(), JournalDialog::WarningsPage);
+    EXPECT_TRUE(dialog.warningsMemo->toPlainText().contains(
         "4150 - Verpligte veld want belasting afgetrek is nul/Botha P"));
-    EXPECT_TRUE(dialog.Memo2->toPlainText().isEmpty());
+    EXPECT_TRUE(dialog.textFileMemo->toPlainText().isEmpty());
     dialog.close();
 }
 
@@ -97,17 +98,17 @@ TEST_F(SarsFilePageTest, ItRegPageWritesTheRegistrationFileOfTheMarked)
     JournalDialog dialog(*fixture.session, *fixture.data, opener, mail);
     showPage(dialog);
     RegistrationFilePage *page = dialog.registrationFilePage;
-    dialog.PageControl5->setCurrentWidget(page);
-    EXPECT_EQ(page->Edit28->text(), "ITReg_file.txt");
+    dialog.irp5StepTabs->setCurrentWidget(page);
+    EXPECT_EQ(page->fileNameEdit->text(), "ITReg_file.txt");
     fixture.prompt.queueAnswer(Answer::Yes);
-    QTest::mouseClick(page->Button5, Qt::LeftButton);
+    QTest::mouseClick(page->createFileButton, Qt::LeftButton);
 
     EXPECT_EQ(fixture.prompt.texts().last(), "Done");
     const QStringList lines =
         readAnsiLines(QDir(fixture.payrollFolder).filePath("ITReg_file.txt"));
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(recordFields(lines.at(1)).first(), "3015,\"ITREG\"");
-    EXPECT_EQ(dialog.Memo2->toPlainText(), lines.join(u'\n'));
+    EXPECT_EQ(dialog.textFileMemo->toPlainText(), lines.join(u'\n'));
     dialog.close();
 }
 

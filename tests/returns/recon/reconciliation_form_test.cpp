@@ -47,7 +47,7 @@ TEST_F(ReconFormTest, RekonsiliasieShowsTheFiguresOverTheJournalDialog)
                                        std::pair{"4141", "20.00"}, std::pair{"4142", "3.00"}})
         rows.certificate(1, code, amount);
     open(&JournalDialog::showIrp5Pages);
-    QProgressBar *journalBar = dialog->processPage->ProgressBar1;
+    QProgressBar *journalBar = dialog->processPage->progressBar;
 
     bool shown = false;
     QTimer::singleShot(0, [&] {
@@ -93,7 +93,7 @@ TEST_F(ReconFormTest, RekonsiliasieShowsTheFiguresOverTheJournalDialog)
         EXPECT_EQ(form->Memo1->size(), QSize(425, 500));
         form->BitBtn1->click();
     });
-    dialog->processPage->SpeedButton5->click();
+    dialog->processPage->reconciliationButton->click();
 
     EXPECT_TRUE(shown);
     EXPECT_TRUE(journalBar->isHidden());

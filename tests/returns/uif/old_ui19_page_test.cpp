@@ -32,7 +32,7 @@ TEST(OldUi19PageTest, HiddenPageFillsItsColumnsFromTheChosenDates)
     payroll.post(1, {12, "120.00", "0", 2});
     harness.open();
     OldUi19Page *page = harness.dialog->oldUi19Page;
-    QTabWidget *tabs = harness.dialog->PageControl1;
+    QTabWidget *tabs = harness.dialog->uifTabs;
     EXPECT_EQ(tabs->tabText(tabs->indexOf(page)), "Old UI19a Report");
     EXPECT_FALSE(tabs->isTabVisible(tabs->indexOf(page)));
 

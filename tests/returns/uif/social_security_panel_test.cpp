@@ -41,46 +41,48 @@ protected:
 TEST_F(SocialSecurityPanelTest, ButtonsUnlockInOrderAndTheProcessingAsksFirst)
 {
     JournalDialog &shown = open();
-    EXPECT_TRUE(shown.BitBtn23->isHidden());
-    for (QPushButton *locked : {shown.BitBtn24, shown.BitBtn22, shown.BitBtn25})
+    EXPECT_TRUE(shown.writeSocialSecurityFileButton->isHidden());
+    for (QPushButton *locked :
+         {shown.processSocialSecurityButton, shown.createSocialSecurityFileButton,
+          shown.socialSecurityReportButton})
         EXPECT_FALSE(locked->isEnabled()) << locked->text().toStdString();
 
     chooseMonth(shown, 0); // more than one month
-    EXPECT_FALSE(shown.BitBtn24->isEnabled());
+    EXPECT_FALSE(shown.processSocialSecurityButton->isEnabled());
     chooseMonth(shown, MarchChoice);
-    ASSERT_TRUE(shown.BitBtn24->isEnabled());
+    ASSERT_TRUE(shown.processSocialSecurityButton->isEnabled());
 
     fixture.prompt.queueAnswer(Answer::No);
-    shown.BitBtn24->click();
+    shown.processSocialSecurityButton->click();
     EXPECT_EQ(fixture.prompt.texts(), QStringList{"Process Namibia Social Security declaration ?"});
-    EXPECT_FALSE(shown.BitBtn22->isEnabled());
+    EXPECT_FALSE(shown.createSocialSecurityFileButton->isEnabled());
     fixture.prompt.queueAnswer(Answer::Yes);
-    shown.BitBtn24->click();
+    shown.processSocialSecurityButton->click();
     EXPECT_EQ(fixture.prompt.texts().size(), 2);
-    EXPECT_TRUE(shown.BitBtn22->isEnabled());
+    EXPECT_TRUE(shown.createSocialSecurityFileButton->isEnabled());
 }
 
 TEST_F(SocialSecurityPanelTest, TheBuildShowsTheFileHandsItOverAndOpensItsCopy)
 {
     JournalDialog &shown = open();
     chooseMonth(shown, MarchChoice);
-    shown.BitBtn22->setEnabled(true);
+    shown.createSocialSecurityFileButton->setEnabled(true);
     fixture.prompt.queueAnswer(Answer::Yes);
-    shown.BitBtn22->click();
+    shown.createSocialSecurityFileButton->click();
 
     const QString path = QDir(fixture.payrollFolder).filePath(QStringLiteral("98765436.001"));
     EXPECT_EQ(fixture.prompt.texts().last(),
               "File validation successful and will be accepted by SS Office. However see ERROR "
               "page for WARNINGS that must be corrected for the next return.");
-    EXPECT_EQ(shown.Edit1->text(), path);
+    EXPECT_EQ(shown.uifFileEdit->text(), path);
     EXPECT_TRUE(readAnsiLines(path).first().startsWith(QStringLiteral("\"SSCR\"|")));
-    EXPECT_EQ(shown.Memo2->toPlainText(), readAnsiLines(path).join(u'\n'));
-    EXPECT_TRUE(shown.Memo1->toPlainText().startsWith(QStringLiteral("SS Nommer Employee")));
+    EXPECT_EQ(shown.textFileMemo->toPlainText(), readAnsiLines(path).join(u'\n'));
+    EXPECT_TRUE(shown.warningsMemo->toPlainText().startsWith(QStringLiteral("SS Nommer Employee")));
     EXPECT_EQ(readAnsiLines(QDir(fixture.programFolder).filePath(QStringLiteral("SendData.inf"))),
               QStringList{"SS" + path});
 
-    ASSERT_TRUE(shown.BitBtn25->isEnabled());
-    shown.BitBtn25->click();
+    ASSERT_TRUE(shown.socialSecurityReportButton->isEnabled());
+    shown.socialSecurityReportButton->click();
     EXPECT_EQ(
         opener.opened,
         QStringList{QDir(fixture.payrollFolder).filePath(QStringLiteral("SSExcelReport.csv"))});

@@ -29,7 +29,7 @@ protected:
         payroll.post(1, {12, "150.00", "0"});
         harness.open();
         page = harness.dialog->ui19Page;
-        harness.dialog->PageControl1->setCurrentWidget(page);
+        harness.dialog->uifTabs->setCurrentWidget(page);
         page->askOptions = [this]() -> std::optional<Ui19Options> {
             ++asked;
             monthsWhenAsked = mapRows();

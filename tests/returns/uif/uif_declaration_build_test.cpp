@@ -68,63 +68,63 @@ TEST_F(UifDeclarationBuildTest, MessagesFollowTheAnswerTheMonthAndTheVerdict)
     EXPECT_EQ(fixture.prompt.texts().last(), "First select the month");
     EXPECT_FALSE(QFile::exists(defaultFile()));
     EXPECT_FALSE(QFile::exists(inFolder(fixture.payrollFolder, "FOUTE.TXT")));
-    EXPECT_FALSE(shown.BitBtn48->isEnabled());
+    EXPECT_FALSE(shown.previewButton->isEnabled());
 
     shown.uifDeclaration->ComboBox1->setCurrentIndex(MarchItem);
-    shown.DBComboBox5->setCurrentIndex(-1); // Indikator emptied
+    shown.uifIndicatorBox->setCurrentIndex(-1); // Indikator emptied
     build(Answer::Yes);
     EXPECT_EQ(fixture.prompt.texts().last(),
               "File failed validation and shall be aborted by the UIF Office. See page with "
               "ERRORS.");
     EXPECT_FALSE(QFile::exists(sendDataPath()));
     EXPECT_FALSE(QFile::exists(defaultFile()));
-    EXPECT_FALSE(shown.BitBtn5->isEnabled());
-    EXPECT_TRUE(shown.BitBtn12->isEnabled());
-    EXPECT_FALSE(shown.BitBtn48->isEnabled());
-    EXPECT_EQ(shown.Memo1->toPlainText(),
+    EXPECT_FALSE(shown.sendMailButton->isEnabled());
+    EXPECT_TRUE(shown.exportToExcelButton->isEnabled());
+    EXPECT_FALSE(shown.previewButton->isEnabled());
+    EXPECT_EQ(shown.warningsMemo->toPlainText(),
               "Verwerp agv Indikator - Required field is empty or starts with a space/Adams J/0");
-    EXPECT_EQ(shown.Memo2->toPlainText(), "");
+    EXPECT_EQ(shown.textFileMemo->toPlainText(), "");
 
     // a reference the UIF would not know is named, and no file is written
-    shown.DBComboBox5->setCurrentText(QStringLiteral("TEST"));
+    shown.uifIndicatorBox->setCurrentText(QStringLiteral("TEST"));
     for (const char *uifNumber : {"123456/7", ""}) {
-        shown.DBEdit15->setText(QString::fromLatin1(uifNumber));
+        shown.uifNumberEdit->setText(QString::fromLatin1(uifNumber));
         build(Answer::Yes);
         EXPECT_EQ(fixture.prompt.texts().last(),
                   *uifNumber ? "The UIF reference number \"123456/7\" is not valid: its check "
                                "digit is wrong."
                              : "The company has no UIF reference number. Enter the number the "
                                "UIF gave, not the SARS U number.");
-        EXPECT_EQ(shown.Edit1->text(), "");
+        EXPECT_EQ(shown.uifFileEdit->text(), "");
         EXPECT_FALSE(QFile::exists(sendDataPath()));
-        EXPECT_FALSE(shown.BitBtn5->isEnabled());
+        EXPECT_FALSE(shown.sendMailButton->isEnabled());
     }
 
     // what is typed on the pages counts without being posted first
-    shown.DBEdit15->setText(QStringLiteral("1122334/1"));
+    shown.uifNumberEdit->setText(QStringLiteral("1122334/1"));
     build(Answer::Yes);
     const QString accepted = inFolder(fixture.payrollFolder, "11223341.001");
     EXPECT_EQ(fixture.prompt.texts().last(),
               "File validation successful and will be accepted by UIF Office. However see ERROR "
               "page for WARNINGS that must be corrected for the next return.");
-    EXPECT_EQ(shown.Edit1->text(), accepted);
+    EXPECT_EQ(shown.uifFileEdit->text(), accepted);
     EXPECT_TRUE(readAnsiLines(accepted).first().contains(QStringLiteral("\"TEST\"")));
     EXPECT_EQ(readAnsiLines(sendDataPath()), QStringList{"UIF" + accepted});
-    EXPECT_TRUE(shown.BitBtn5->isEnabled());
-    EXPECT_TRUE(shown.BitBtn48->isEnabled());
-    EXPECT_EQ(shown.Memo1->toPlainText(), "");
-    EXPECT_EQ(shown.Memo2->toPlainText(), readAnsiLines(accepted).join(u'\n'));
+    EXPECT_TRUE(shown.sendMailButton->isEnabled());
+    EXPECT_TRUE(shown.previewButton->isEnabled());
+    EXPECT_EQ(shown.warningsMemo->toPlainText(), "");
+    EXPECT_EQ(shown.textFileMemo->toPlainText(), readAnsiLines(accepted).join(u'\n'));
 }
 
 TEST_F(UifDeclarationBuildTest, TheUifNumberIsCheckedWhereItIsTyped)
 {
     JournalDialog &shown = open();
-    shown.PageControl4->setCurrentWidget(shown.DBEdit15->parentWidget());
-    typeAndLeave(shown.DBEdit15, QStringLiteral("123456/7"));
+    shown.uifDeclarationTabs->setCurrentWidget(shown.uifNumberEdit->parentWidget());
+    typeAndLeave(shown.uifNumberEdit, QStringLiteral("123456/7"));
     EXPECT_EQ(fixture.prompt.count(ShownKind::Error), 1);
     EXPECT_EQ(fixture.prompt.texts().last(),
               "The UIF reference number \"123456/7\" is not valid: its check digit is wrong.");
-    typeAndLeave(shown.DBEdit15, QStringLiteral("123456/8"));
+    typeAndLeave(shown.uifNumberEdit, QStringLiteral("123456/8"));
     EXPECT_EQ(fixture.prompt.count(ShownKind::Error), 1);
 }
 
@@ -207,37 +207,37 @@ TEST_F(UifDeclarationBuildTest, AFileThatCannotBeWrittenShowsTheErrorAndHandsNot
     EXPECT_EQ(fixture.prompt.texts().size(), 2); // the question and the error
     EXPECT_FALSE(QFile::exists(sendDataPath()));
     EXPECT_EQ(readAnsiLines(copy), QStringList{"earlier"});
-    EXPECT_FALSE(shown.BitBtn5->isEnabled());
-    EXPECT_FALSE(shown.BitBtn48->isEnabled());
+    EXPECT_FALSE(shown.sendMailButton->isEnabled());
+    EXPECT_FALSE(shown.previewButton->isEnabled());
 }
 
 TEST_F(UifDeclarationBuildTest, PreviewProcedureAndOldSenderOpenTheirOwn)
 {
     JournalDialog &shown = openForBuild(MarchItem);
     build(Answer::Yes);
-    shown.BitBtn48->click();
-    EXPECT_EQ(shown.PageControl4->currentWidget(), shown.TabSheet28);
-    EXPECT_EQ(shown.Memo12->toPlainText(), readAnsiLines(defaultFile()).join(u'\n'));
-    EXPECT_EQ(shown.Edit25->text(), defaultFile());
+    shown.previewButton->click();
+    EXPECT_EQ(shown.uifDeclarationTabs->currentWidget(), shown.uifPreviewTab);
+    EXPECT_EQ(shown.uifPreviewMemo->toPlainText(), readAnsiLines(defaultFile()).join(u'\n'));
+    EXPECT_EQ(shown.previewFileEdit->text(), defaultFile());
 
-    shown.Button9->click();
+    shown.procedureHelpButton->click();
     EXPECT_EQ(opener.opened, QStringList{inFolder(fixture.dataRoot, "WVFDeklarasie.pdf")});
 
     // hidden and disabled; started here only to show where it looks
-    EXPECT_FALSE(shown.BitBtn20->isVisibleTo(&shown));
-    EXPECT_FALSE(shown.BitBtn20->isEnabled());
-    shown.BitBtn20->setEnabled(true);
+    EXPECT_FALSE(shown.oldSendButton->isVisibleTo(&shown));
+    EXPECT_FALSE(shown.oldSendButton->isEnabled());
+    shown.oldSendButton->setEnabled(true);
     QFile program(inFolder(fixture.dataRoot, "SendData.exe"));
     ASSERT_TRUE(program.open(QIODevice::WriteOnly));
     program.close();
-    shown.BitBtn20->click();
+    shown.oldSendButton->click();
     EXPECT_EQ(fixture.prompt.texts().last(), "SendData.exe file not found!");
 
     auto recording = std::make_unique<RecordingLauncher>();
     recording->provide(QStringLiteral("SendData.exe"));
     const RecordingLauncher &started = *recording;
     shown.launcher = std::move(recording);
-    shown.BitBtn20->click();
+    shown.oldSendButton->click();
     ASSERT_EQ(started.calls().size(), 1u);
     EXPECT_EQ(started.calls()[0].program, "SendData.exe");
     EXPECT_FALSE(started.calls()[0].waited);

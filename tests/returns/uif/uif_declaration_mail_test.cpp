@@ -64,10 +64,10 @@ protected:
     {
         JournalDialog &shown = open();
         shown.uifDeclaration->ComboBox1->setCurrentIndex(MarchReportItem);
-        QFile file(shown.Edit1->text());
+        QFile file(shown.uifFileEdit->text());
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(Declaration);
-        shown.BitBtn5->setEnabled(true);
+        shown.sendMailButton->setEnabled(true);
         shown.mailTransport = std::make_unique<CurlMailTransport>(testCaPath(certificates.path()));
         return shown;
     }
@@ -106,8 +106,8 @@ TEST_F(UifDeclarationMailTest, SendsTheFileAndACopyAndKeepsTheMonth)
     ASSERT_TRUE(startServer());
     useServer(server->port(), SmtpTestPassword);
     JournalDialog &shown = openForSend();
-    shown.ComboBox2->setEditText(QStringLiteral("007"));
-    shown.BitBtn5->click();
+    shown.payrollIdBox->setEditText(QStringLiteral("007"));
+    shown.sendMailButton->click();
 
     EXPECT_EQ(fixture.prompt.texts(), (QStringList{"Sent", "Sent CC"}));
     QJsonArray received = server->received();
@@ -121,7 +121,8 @@ TEST_F(UifDeclarationMailTest, SendsTheFileAndACopyAndKeepsTheMonth)
         EXPECT_EQ(message["body"].toString().trimmed(), "Please find UIF file attached");
         const QJsonArray attachments = message["attachments"].toArray();
         ASSERT_EQ(attachments.size(), 1);
-        EXPECT_EQ(attachments[0]["filename"].toString(), QFileInfo(shown.Edit1->text()).fileName());
+        EXPECT_EQ(attachments[0]["filename"].toString(),
+                  QFileInfo(shown.uifFileEdit->text()).fileName());
         EXPECT_EQ(QByteArray::fromBase64(attachments[0]["data"].toString().toLatin1()),
                   Declaration);
     }
@@ -129,10 +130,10 @@ TEST_F(UifDeclarationMailTest, SendsTheFileAndACopyAndKeepsTheMonth)
     EXPECT_EQ(kept("AGTERVOEGSEL"), "007");
 
     // two recipients in the box: one message addressed to both
-    shown.BitBtn46->click();
-    shown.Edit23->setText(QStringLiteral("a@example.test,b@example.test"));
-    shown.BitBtn47->click();
-    shown.BitBtn5->click();
+    shown.editRecipientButton->click();
+    shown.recipientEdit->setText(QStringLiteral("a@example.test,b@example.test"));
+    shown.saveRecipientButton->click();
+    shown.sendMailButton->click();
     received = server->received();
     ASSERT_EQ(received.size(), 4);
     EXPECT_EQ(received[2].toObject()["recipients"].toArray(),
@@ -181,8 +182,8 @@ TEST_F(UifDeclarationMailTest, FailuresKeepThePreviousMonth)
             QFile::remove(QDir(fixture.programFolder).filePath(MethodFile));
         const qsizetype before = fixture.prompt.texts().size();
         JournalDialog &shown = openForSend();
-        shown.ComboBox2->setEditText(QStringLiteral("007"));
-        shown.BitBtn5->click();
+        shown.payrollIdBox->setEditText(QStringLiteral("007"));
+        shown.sendMailButton->click();
 
         EXPECT_EQ(ownWords().mid(before), c.words);
         for (const QString &text : fixture.prompt.texts().mid(before))
@@ -197,24 +198,24 @@ TEST_F(UifDeclarationMailTest, FailuresKeepThePreviousMonth)
 TEST_F(UifDeclarationMailTest, EditAndSaveKeepTheRecipientEvenEmpty)
 {
     JournalDialog &shown = open();
-    EXPECT_EQ(shown.Edit23->text(), "uif@labour.test");
-    EXPECT_TRUE(shown.Edit23->isReadOnly());
-    EXPECT_TRUE(shown.Edit21->isReadOnly());
-    EXPECT_FALSE(shown.BitBtn47->isEnabled());
+    EXPECT_EQ(shown.recipientEdit->text(), "uif@labour.test");
+    EXPECT_TRUE(shown.recipientEdit->isReadOnly());
+    EXPECT_TRUE(shown.uifMailboxEdit->isReadOnly());
+    EXPECT_FALSE(shown.saveRecipientButton->isEnabled());
 
-    shown.BitBtn46->click();
-    EXPECT_FALSE(shown.Edit23->isReadOnly());
-    EXPECT_TRUE(shown.BitBtn47->isEnabled());
-    EXPECT_FALSE(shown.BitBtn46->isEnabled());
-    shown.Edit23->clear();
-    shown.BitBtn47->click();
+    shown.editRecipientButton->click();
+    EXPECT_FALSE(shown.recipientEdit->isReadOnly());
+    EXPECT_TRUE(shown.saveRecipientButton->isEnabled());
+    EXPECT_FALSE(shown.editRecipientButton->isEnabled());
+    shown.recipientEdit->clear();
+    shown.saveRecipientButton->click();
 
     EXPECT_EQ(mail.uifMailbox(), QString());
-    EXPECT_EQ(shown.Edit21->text(), QString());
-    EXPECT_EQ(shown.Edit23->text(), QString());
-    EXPECT_TRUE(shown.Edit23->isReadOnly());
-    EXPECT_TRUE(shown.BitBtn46->isEnabled());
-    EXPECT_FALSE(shown.BitBtn47->isEnabled());
+    EXPECT_EQ(shown.uifMailboxEdit->text(), QString());
+    EXPECT_EQ(shown.recipientEdit->text(), QString());
+    EXPECT_TRUE(shown.recipientEdit->isReadOnly());
+    EXPECT_TRUE(shown.editRecipientButton->isEnabled());
+    EXPECT_FALSE(shown.saveRecipientButton->isEnabled());
 }
 
 } // namespace

@@ -137,7 +137,7 @@ TEST_F(UifDeclarationPagesTest, MoreThanOneMonthProcessesWithoutAskingAndShowsTh
     EXPECT_EQ(employee(1)->field("BUIF").asMoney(), rands("5000.00")); // 100 x 50.00
     EXPECT_EQ(companyTotal("TBUIF"), rands("5000.00"));
     // the file follows, rejected for its report month
-    EXPECT_TRUE(dialog->Memo1->toPlainText().contains(
+    EXPECT_TRUE(dialog->warningsMemo->toPlainText().contains(
         QStringLiteral("Verwerp agv alfakarakters - Verwerp agv Betaalmaand")));
     EXPECT_TRUE(
         QFile::exists(QDir(fixture.payrollFolder).filePath(QStringLiteral("wvfverslag.csv"))));

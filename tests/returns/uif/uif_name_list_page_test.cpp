@@ -28,8 +28,8 @@ protected:
     // The "&UIF Declaration" entry's dialog, on "Naamlys".
     UifNameListPage *openPage()
     {
-        open().PageControl1->setCurrentIndex(0);
-        return dialog->TabSheet1;
+        open().uifTabs->setCurrentIndex(0);
+        return dialog->nameListPage;
     }
 
     // Marks the rows of the employees and puts the cursor on `current`.

@@ -203,8 +203,8 @@ TEST_F(UifReportButtonTest, ExportOpensTheWorkbookOrSaysError)
 {
     JournalDialog &shown = open();
     const QDir payroll(fixture.payrollFolder);
-    shown.BitBtn12->setEnabled(true);
-    shown.BitBtn12->click();
+    shown.exportToExcelButton->setEnabled(true);
+    shown.exportToExcelButton->click();
     ASSERT_EQ(fixture.prompt.texts().size(), 1);
     EXPECT_EQ(fixture.prompt.texts()[0].section(u'\n', 0, 0), "Error");
     EXPECT_FALSE(payroll.exists(QStringLiteral("UIF Report.xlsx")));
@@ -212,7 +212,7 @@ TEST_F(UifReportButtonTest, ExportOpensTheWorkbookOrSaysError)
 
     writeAnsiLines(payroll.filePath(QStringLiteral("wvfverslag.csv")),
                    {CreatorRecord, EmployerRecord});
-    shown.BitBtn12->click();
+    shown.exportToExcelButton->click();
     EXPECT_EQ(fixture.prompt.texts().size(), 1);
     EXPECT_EQ(opener.opened, QStringList{payroll.filePath(QStringLiteral("UIF Report.xlsx"))});
 }

@@ -27,7 +27,7 @@ protected:
         payroll.post(1, {12, "150.00", "0"});
         harness.open();
         page = harness.dialog->workSchedulePage;
-        harness.dialog->PageControl1->setCurrentWidget(page);
+        harness.dialog->uifTabs->setCurrentWidget(page);
         page->askOptions = [this]() -> std::optional<Ui19Options> {
             ++asked;
             return options;
@@ -46,7 +46,7 @@ protected:
 TEST_F(WorkSchedulePageTest, EachCommandPreviewsItsOwnDocument)
 {
     options = Ui19Options{{}, QStringLiteral("1"), QStringLiteral("9999"), {}, {}};
-    EXPECT_EQ(harness.dialog->PageControl1->tabText(harness.dialog->PageControl1->indexOf(page)),
+    EXPECT_EQ(harness.dialog->uifTabs->tabText(harness.dialog->uifTabs->indexOf(page)),
               "Workschedule");
     EXPECT_FALSE(page->Panel47->isVisible());
     EXPECT_TRUE(page->BitBtn51->isVisible());

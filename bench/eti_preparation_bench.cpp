@@ -39,7 +39,7 @@ public:
             for (int account = 1; account <= 10; ++account)
                 flags[account] = 1;
             EtiMonthRanges ranges;
-            BitBtn2Click(payroll_.session, *data_, {flags, 8}, ranges);
+            prepareEtiData(payroll_.session, *data_, {flags, 8}, ranges);
         });
         const double rawMs = millisecondsOf([this] { readRaw(); });
         out << QStringLiteral("ETI preparation, %1 employees x %2 weeks (preparation ms, SQLite "

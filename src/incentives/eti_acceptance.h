@@ -10,8 +10,8 @@ namespace velder {
 
 class DataModule;
 
-// The texts of the boxes "From Month (1-12) :" (`Edit3`), "To Month (1-12):"
-// (`Edit4`), "From Employee :" (`Edit5`) and "To Employee :" (`Edit6`).
+// The texts of the boxes "From Month (1-12) :", "To Month (1-12):", "From
+// Employee :" and "To Employee :".
 struct EtiSelection {
     QString firstMonth;
     QString lastMonth;

@@ -40,12 +40,12 @@ EtiForm::EtiForm(Session &session, DataModule &data, DocumentOpener &opener, QWi
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(buildTopPanel());
     buildPages();
-    layout->addWidget(PageControl1, 1);
+    layout->addWidget(pageTabs, 1);
     buildMenus();
     // FormCreate
-    PageControl1->setTabVisible(PageControl1->indexOf(TabSheet5), false);
+    pageTabs->setTabVisible(pageTabs->indexOf(noticeTab), false);
     showingErrors(session_.prompt,
-                  [this] { Edit10->setText(readMinWage(session_.PayrollFolder)); });
+                  [this] { minimumWageEdit->setText(readMinWage(session_.PayrollFolder)); });
     resize(1100, 720);
 }
 
@@ -54,19 +54,21 @@ EtiForm::~EtiForm() = default;
 QWidget *EtiForm::buildTopPanel()
 {
     auto *panel = new QWidget(this);
-    Label40 = new QLabel(QStringLiteral("Please follow the steps in the sequence as described in "
-                                        "the tab \"PROCEDURE\""),
-                         panel);
-    Label22 = new QLabel(QStringLiteral("Please check correctness of the Start- and End Period "
-                                        "numbers for each month number in the \"Personal File "
-                                        "Summary\" page below. Please contact us if not."),
-                         panel);
-    Label22->setWordWrap(true);
-    Edit10 = new QLineEdit(panel);
-    Edit10->setObjectName(QStringLiteral("Edit10"));
-    DBNavigator1 = new NavigatorWidget(
-        {NavigatorButton::First, NavigatorButton::Prior, NavigatorButton::Next, NavigatorButton::Last},
-        panel);
+    followProcedureLabel =
+        new QLabel(QStringLiteral("Please follow the steps in the sequence as described in "
+                                  "the tab \"PROCEDURE\""),
+                   panel);
+    checkPeriodsLabel =
+        new QLabel(QStringLiteral("Please check correctness of the Start- and End Period "
+                                  "numbers for each month number in the \"Personal File "
+                                  "Summary\" page below. Please contact us if not."),
+                   panel);
+    checkPeriodsLabel->setWordWrap(true);
+    minimumWageEdit = new QLineEdit(panel);
+    minimumWageEdit->setObjectName(QStringLiteral("minimumWageEdit"));
+    employeeNavigator = new NavigatorWidget({NavigatorButton::First, NavigatorButton::Prior,
+                                             NavigatorButton::Next, NavigatorButton::Last},
+                                            panel);
     const std::pair<NavigatorButton, void (Table::*)()> moves[] = {
         {NavigatorButton::First, &Table::first},
         {NavigatorButton::Prior, &Table::prior},
@@ -74,50 +76,56 @@ QWidget *EtiForm::buildTopPanel()
         {NavigatorButton::Last, &Table::last},
     };
     for (const auto &[which, move] : moves)
-        DBNavigator1->onPress(which, [this, move] { run([this, move] { (data_.employees.*move)(); }); });
-    DBEdit1 = new QLineEdit(panel);
-    DBEdit2 = new QLineEdit(panel);
-    for (QLineEdit *box : {DBEdit1, DBEdit2})
+        employeeNavigator->onPress(
+            which, [this, move] { run([this, move] { (data_.employees.*move)(); }); });
+    employeeNumberEdit = new QLineEdit(panel);
+    employeeNameEdit = new QLineEdit(panel);
+    for (QLineEdit *box : {employeeNumberEdit, employeeNameEdit})
         box->setReadOnly(true);
-    Button15 = button(QStringLiteral("Button15"), QStringLiteral("Disable ETI for workers with no ID"));
-    BitBtn2 = button(QStringLiteral("BitBtn2"), QStringLiteral("Prepare ETI data"));
-    BitBtn2->setStyleSheet(QStringLiteral("background: lime;"));
-    BitBtn10 = button(QStringLiteral("BitBtn10"), QStringLiteral("Process ETI 2026"));
-    BitBtn10->setStyleSheet(QStringLiteral("background: yellow;"));
-    BitBtn4 = button(QStringLiteral("BitBtn4"), QStringLiteral("Reset"));
-    BitBtn4->setToolTip(QStringLiteral("Create new working tables"));
-    Button2 = button(QStringLiteral("Button2"), QStringLiteral("Ignore Working Hrs"));
-    BitBtn1 = button(QStringLiteral("BitBtn1"), QStringLiteral("Help file"));
-    Label3 = new QLabel(QStringLiteral("Progress indicator"), panel);
-    ProgressBar1 = new QProgressBar(panel);
-    for (QWidget *hidden : {static_cast<QWidget *>(BitBtn4), static_cast<QWidget *>(Button2),
-                            static_cast<QWidget *>(BitBtn1), static_cast<QWidget *>(Label3),
-                            static_cast<QWidget *>(ProgressBar1)})
+    disableWithoutIdButton = button(QStringLiteral("disableWithoutIdButton"),
+                                    QStringLiteral("Disable ETI for workers with no ID"));
+    prepareButton = button(QStringLiteral("prepareButton"), QStringLiteral("Prepare ETI data"));
+    prepareButton->setStyleSheet(QStringLiteral("background: lime;"));
+    process2026Button =
+        button(QStringLiteral("process2026Button"), QStringLiteral("Process ETI 2026"));
+    process2026Button->setStyleSheet(QStringLiteral("background: yellow;"));
+    resetButton = button(QStringLiteral("resetButton"), QStringLiteral("Reset"));
+    resetButton->setToolTip(QStringLiteral("Create new working tables"));
+    ignoreHoursButton =
+        button(QStringLiteral("ignoreHoursButton"), QStringLiteral("Ignore Working Hrs"));
+    helpFileButton = button(QStringLiteral("helpFileButton"), QStringLiteral("Help file"));
+    progressLabel = new QLabel(QStringLiteral("Progress indicator"), panel);
+    progressBar = new QProgressBar(panel);
+    for (QWidget *hidden :
+         {static_cast<QWidget *>(resetButton), static_cast<QWidget *>(ignoreHoursButton),
+          static_cast<QWidget *>(helpFileButton), static_cast<QWidget *>(progressLabel),
+          static_cast<QWidget *>(progressBar)})
         hidden->setVisible(false);
-    connect(Button15, &QPushButton::clicked, this, &EtiForm::Button15Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &EtiForm::BitBtn2Click);
-    connect(BitBtn10, &QPushButton::clicked, this, [this] { runRuleSet(etiRuleSet2026()); });
-    connect(BitBtn4, &QPushButton::clicked, this, &EtiForm::BitBtn4Click);
-    connect(Button2, &QPushButton::clicked, this, &EtiForm::Button2Click);
-    connect(BitBtn1, &QPushButton::clicked, this,
+    connect(disableWithoutIdButton, &QPushButton::clicked, this, &EtiForm::disableEtiWithoutId);
+    connect(prepareButton, &QPushButton::clicked, this, &EtiForm::prepareEtiData);
+    connect(process2026Button, &QPushButton::clicked, this,
+            [this] { runRuleSet(etiRuleSet2026()); });
+    connect(resetButton, &QPushButton::clicked, this, &EtiForm::resetWorkingTables);
+    connect(ignoreHoursButton, &QPushButton::clicked, this, &EtiForm::ignoreWorkingHours);
+    connect(helpFileButton, &QPushButton::clicked, this,
             [this] { opener_.open(etiHelpDocument(session_.DataRoot)); });
 
     auto *layout = new QGridLayout(panel);
-    layout->addWidget(Label40, 0, 0, 1, 4);
-    layout->addWidget(Label22, 1, 0, 1, 4);
+    layout->addWidget(followProcedureLabel, 0, 0, 1, 4);
+    layout->addWidget(checkPeriodsLabel, 1, 0, 1, 4);
     layout->addWidget(new QLabel(QStringLiteral("Minimum Wage pm     R"), panel), 2, 0);
-    layout->addWidget(Edit10, 2, 1);
-    layout->addWidget(DBNavigator1, 3, 0);
-    layout->addWidget(DBEdit1, 3, 1);
-    layout->addWidget(DBEdit2, 3, 2);
-    layout->addWidget(Button15, 2, 2);
-    layout->addWidget(BitBtn2, 2, 3);
-    layout->addWidget(BitBtn10, 3, 3);
-    layout->addWidget(BitBtn4, 4, 0);
-    layout->addWidget(Button2, 4, 1);
-    layout->addWidget(BitBtn1, 4, 2);
-    layout->addWidget(Label3, 5, 0);
-    layout->addWidget(ProgressBar1, 5, 1, 1, 3);
+    layout->addWidget(minimumWageEdit, 2, 1);
+    layout->addWidget(employeeNavigator, 3, 0);
+    layout->addWidget(employeeNumberEdit, 3, 1);
+    layout->addWidget(employeeNameEdit, 3, 2);
+    layout->addWidget(disableWithoutIdButton, 2, 2);
+    layout->addWidget(prepareButton, 2, 3);
+    layout->addWidget(process2026Button, 3, 3);
+    layout->addWidget(resetButton, 4, 0);
+    layout->addWidget(ignoreHoursButton, 4, 1);
+    layout->addWidget(helpFileButton, 4, 2);
+    layout->addWidget(progressLabel, 5, 0);
+    layout->addWidget(progressBar, 5, 1, 1, 3);
     return panel;
 }
 
@@ -143,18 +151,19 @@ void EtiForm::FormShow()
 {
     showingErrors(session_.prompt, [this] {
         EtiAccountFlag = readEtiAccountFlags(data_.accounts);
-        PageControl1->setCurrentWidget(TabSheet7);
+        pageTabs->setCurrentWidget(periodsTab);
         EtiHoursPerDay = readEtiHoursPerDay(session_.PayrollFolder);
         copyServiceDates(session_, data_);
         data_.employees.first();
     });
-    PageControl1->setCurrentWidget(TabSheet3);
+    pageTabs->setCurrentWidget(procedureTab);
     showTables();
 }
 
 void EtiForm::done(int result)
 {
-    showingErrors(session_.prompt, [this] { writeMinWage(session_.PayrollFolder, Edit10->text()); });
+    showingErrors(session_.prompt,
+                  [this] { writeMinWage(session_.PayrollFolder, minimumWageEdit->text()); });
     QDialog::done(result);
 }
 
@@ -169,163 +178,169 @@ void EtiForm::showTables()
     showingErrors(session_.prompt, [this] {
         for (GridModel *model : models_)
             model->reload();
-        DBGrid11->showCurrent();
-        DBEdit1->setText(data_.employees.field("Nommer").asString());
-        DBEdit2->setText(data_.employees.field("Van & voorletters").asString());
+        summaryEmployeesGrid->showCurrent();
+        employeeNumberEdit->setText(data_.employees.field("Nommer").asString());
+        employeeNameEdit->setText(data_.employees.field("Van & voorletters").asString());
     });
 }
 
 void EtiForm::AcceptNewEti()
 {
     run([this] {
-        velder::AcceptNewEti(data_, {Edit3->text(), Edit4->text(), Edit5->text(), Edit6->text()});
+        velder::AcceptNewEti(data_, {firstMonthEdit->text(), lastMonthEdit->text(),
+                                     firstEmployeeEdit->text(), lastEmployeeEdit->text()});
     });
 }
 
 void EtiForm::ZeroBelowMinimumWage()
 {
-    Memo3->clear();
+    notesMemo->clear();
     run([this] {
-        for (const QString &line : velder::ZeroBelowMinimumWage(data_, Edit10->text()))
-            Memo3->appendPlainText(line);
+        for (const QString &line : velder::ZeroBelowMinimumWage(data_, minimumWageEdit->text()))
+            notesMemo->appendPlainText(line);
     });
 }
 
-void EtiForm::BitBtn2Click()
+void EtiForm::prepareEtiData()
 {
     run([this] {
-        const auto totals = velder::BitBtn2Click(session_, data_, {EtiAccountFlag, EtiHoursPerDay},
-                                                 monthRanges_);
+        const auto totals =
+            velder::prepareEtiData(session_, data_, {EtiAccountFlag, EtiHoursPerDay}, monthRanges_);
         if (!totals)
             return;
-        PageControl1->setCurrentWidget(TabSheet9);
+        pageTabs->setCurrentWidget(personalSummaryTab);
         showYearTotals(*totals);
-        Button3->setEnabled(true);
+        generateReportButton->setEnabled(true);
     });
 }
 
-void EtiForm::January1Click()
+void EtiForm::prepareEtiByMonth()
 {
     run([this] {
-        if (velder::January1Click(session_, data_, {EtiAccountFlag, EtiHoursPerDay}, monthRanges_))
-            PageControl1->setCurrentWidget(TabSheet9);
+        if (velder::prepareEtiByMonth(session_, data_, {EtiAccountFlag, EtiHoursPerDay},
+                                      monthRanges_))
+            pageTabs->setCurrentWidget(personalSummaryTab);
     });
 }
 
-void EtiForm::Button7Click()
+void EtiForm::prepareEtiTables()
 {
     run([this] {
-        if (const auto ranges = velder::Button7Click(session_, data_))
+        if (const auto ranges = velder::prepareEtiTables(session_, data_))
             monthRanges_ = *ranges;
     });
 }
 
-void EtiForm::BitBtn5Click()
+void EtiForm::summarizeEti()
 {
     run([this] {
-        if (const auto totals = velder::BitBtn5Click(session_, data_))
+        if (const auto totals = velder::summarizeEti(session_, data_))
             showYearTotals(*totals);
     });
 }
 
-void EtiForm::Button1Click()
+void EtiForm::addUpEtiMonths()
 {
     run([this] {
-        const EtiYearTotals totals = velder::Button1Click(data_);
-        Edit8->setText(etiTotalText(totals.posted));
-        Edit9->setText(etiTotalText(totals.computed));
+        const EtiYearTotals totals = velder::addUpEtiMonths(data_);
+        checkPostedEdit->setText(etiTotalText(totals.posted));
+        checkComputedEdit->setText(etiTotalText(totals.computed));
     });
 }
 
 void EtiForm::showYearTotals(const EtiYearTotals &totals)
 {
-    Edit1->setText(etiTotalText(totals.posted));
-    Edit2->setText(etiTotalText(totals.computed));
-    Edit7->setText(etiTotalText(totals.posted - totals.computed));
+    periodBasedTotalEdit->setText(etiTotalText(totals.posted));
+    monthlyBasedTotalEdit->setText(etiTotalText(totals.computed));
+    differenceEdit->setText(etiTotalText(totals.posted - totals.computed));
 }
 
 void EtiForm::runRuleSet(const EtiRuleSet &rules)
 {
-    PageControl1->setCurrentWidget(TabSheet8);
+    pageTabs->setCurrentWidget(accountsTab);
     run([this, &rules] {
-        const auto notes = runEtiRuleSet(session_, data_, rules, Edit10->text());
+        const auto notes = runEtiRuleSet(session_, data_, rules, minimumWageEdit->text());
         if (!notes)
             return;
-        PageControl1->setCurrentWidget(TabSheet9);
+        pageTabs->setCurrentWidget(personalSummaryTab);
         if (!rules.current)
             return;
-        Memo3->clear();
+        notesMemo->clear();
         for (const QString &line : *notes)
-            Memo3->appendPlainText(line);
-        Button3->setEnabled(false);
+            notesMemo->appendPlainText(line);
+        generateReportButton->setEnabled(false);
     });
 }
 
 void EtiForm::runRelief(const EtiReliefSet &relief)
 {
-    PageControl1->setCurrentWidget(TabSheet9);
+    pageTabs->setCurrentWidget(personalSummaryTab);
     run([this, &relief] { runEtiRelief(session_, data_, relief); });
 }
 
-void EtiForm::Button4Click()
+void EtiForm::calculateEMonths()
 {
-    run([this] { velder::Button4Click(session_, data_); });
+    run([this] { velder::calculateEMonths(session_, data_); });
 }
 
-void EtiForm::BitBtn4Click()
+void EtiForm::resetWorkingTables()
 {
     run([this] {
-        if (const auto ranges = velder::BitBtn4Click(session_, data_))
+        if (const auto ranges = velder::resetWorkingTables(session_, data_))
             monthRanges_ = *ranges;
     });
 }
 
-void EtiForm::BitBtn12Click()
+void EtiForm::resetMonthMarks()
 {
-    run([this] { velder::BitBtn12Click(session_, data_); });
+    run([this] { velder::resetMonthMarks(session_, data_); });
 }
 
-void EtiForm::Button15Click()
+void EtiForm::disableEtiWithoutId()
 {
-    PageControl1->setCurrentWidget(TabSheet1);
-    run([this] { disableEtiWithoutId(session_, data_); });
+    pageTabs->setCurrentWidget(employeesTab);
+    run([this] { velder::disableEtiWithoutId(session_, data_); });
 }
 
-void EtiForm::BitBtn6Click()
+void EtiForm::copyMonthMarks()
 {
     run([this] {
-        velder::BitBtn6Click(session_, data_, ComboBox3->currentIndex() + 1,
-                             ComboBox4->currentIndex() + 1);
+        velder::copyMonthMarks(session_, data_, copyFromComboBox->currentIndex() + 1,
+                               copyToComboBox->currentIndex() + 1);
     });
 }
 
-void EtiForm::Button2Click()
+void EtiForm::ignoreWorkingHours()
 {
     run([this] {
-        if (!ignoreWorkingHours(session_, data_))
+        if (!velder::ignoreWorkingHours(session_, data_))
             return;
-        PageControl1->setCurrentWidget(TabSheet8);
-        PageControl1->setCurrentWidget(TabSheet9);
+        pageTabs->setCurrentWidget(accountsTab);
+        pageTabs->setCurrentWidget(personalSummaryTab);
         session_.prompt.inform(QStringLiteral("Done"));
     });
 }
 
-void EtiForm::BitBtn3Click()
+void EtiForm::postOrAdjustEti()
 {
     run([this] {
-        const auto totals = velder::BitBtn3Click(
-            session_, data_, {Edit3->text(), Edit4->text(), Edit5->text(), Edit6->text()},
-            RadioButton2->isChecked() ? CorrectionEtiWording : NewMonthEtiWording);
+        const auto totals = velder::postOrAdjustEti(
+            session_, data_,
+            {firstMonthEdit->text(), lastMonthEdit->text(), firstEmployeeEdit->text(),
+             lastEmployeeEdit->text()},
+            correctionRadioButton->isChecked() ? CorrectionEtiWording : NewMonthEtiWording);
         if (!totals)
             return;
         showYearTotals(*totals);
-        Button3->setEnabled(true);
+        generateReportButton->setEnabled(true);
     });
 }
 
-void EtiForm::BitBtn14Click()
+void EtiForm::postEtiFromPaySheet()
 {
-    run([this] { postEtiFromPaySheet(session_, data_, ComboBox2->currentIndex() + 1); });
+    run([this] {
+        velder::postEtiFromPaySheet(session_, data_, postMonthComboBox->currentIndex() + 1);
+    });
 }
 
 } // namespace velder

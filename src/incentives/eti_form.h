@@ -59,97 +59,97 @@ public:
     const EtiMonthRanges &etiMonthRanges() const { return monthRanges_; }
 
     // The top panel.
-    QLabel *Label40;
-    QLabel *Label22;
-    QLineEdit *Edit10; // "Minimum Wage pm     R"
-    NavigatorWidget *DBNavigator1;
-    QLineEdit *DBEdit1; // Nommer
-    QLineEdit *DBEdit2; // Van & voorletters
-    QPushButton *Button15; // "Disable ETI for workers with no ID"
-    QPushButton *BitBtn2;  // "Prepare ETI data"
-    QPushButton *BitBtn10; // "Process ETI 2026"
-    QPushButton *BitBtn4;  // hidden "Reset": the working-table rebuild
-    QPushButton *Button2;  // hidden "Ignore Working Hrs"
-    QPushButton *BitBtn1;  // hidden "Help file"
-    QLabel *Label3;
-    QProgressBar *ProgressBar1;
+    QLabel *followProcedureLabel;
+    QLabel *checkPeriodsLabel;
+    QLineEdit *minimumWageEdit; // "Minimum Wage pm     R"
+    NavigatorWidget *employeeNavigator;
+    QLineEdit *employeeNumberEdit;       // Nommer
+    QLineEdit *employeeNameEdit;         // Van & voorletters
+    QPushButton *disableWithoutIdButton; // "Disable ETI for workers with no ID"
+    QPushButton *prepareButton;          // "Prepare ETI data"
+    QPushButton *process2026Button;      // "Process ETI 2026"
+    QPushButton *resetButton;            // hidden "Reset": the working-table rebuild
+    QPushButton *ignoreHoursButton;      // hidden "Ignore Working Hrs"
+    QPushButton *helpFileButton;         // hidden "Help file"
+    QLabel *progressLabel;
+    QProgressBar *progressBar;
 
-    QTabWidget *PageControl1;
-    QWidget *TabSheet3;  // "Procedure / Prosedure vir die Covid19 Periode"
-    QWidget *TabSheet8;  // "ETI Account Setup"
-    QWidget *TabSheet7;  // "Pay Periods"
-    QWidget *TabSheet1;  // "Employees"
-    QWidget *TabSheet2;  // "Per Period Information" (tab hidden)
-    QWidget *TabSheet9;  // "Personal file summary"
-    QWidget *TabSheet4;  // "Paysheet file summary" (tab hidden)
-    QWidget *TabSheet6;  // "Summary all Employees"
-    QWidget *TabSheet10; // "ETI Corrections and POST ETI"
-    QWidget *TabSheet11; // "Report"
-    QWidget *TabSheet12; // "Video Tutoriale"
-    QWidget *TabSheet5;  // the notice (tab hidden)
+    QTabWidget *pageTabs;
+    QWidget *procedureTab;       // "Procedure / Prosedure vir die Covid19 Periode"
+    QWidget *accountsTab;        // "ETI Account Setup"
+    QWidget *periodsTab;         // "Pay Periods"
+    QWidget *employeesTab;       // "Employees"
+    QWidget *perPeriodTab;       // "Per Period Information" (tab hidden)
+    QWidget *personalSummaryTab; // "Personal file summary"
+    QWidget *paySheetSummaryTab; // "Paysheet file summary" (tab hidden)
+    QWidget *allEmployeesTab;    // "Summary all Employees"
+    QWidget *correctionsTab;     // "ETI Corrections and POST ETI"
+    QWidget *reportTab;          // "Report"
+    QWidget *videosTab;          // "Video Tutoriale"
+    QWidget *noticeTab;          // the notice (tab hidden)
 
     // The procedure page.
-    QPlainTextEdit *Memo1;
-    QPushButton *Button10;
-    QPushButton *Button11;
-    QPushButton *Button12;
-    QPushButton *Button13;
-    QPushButton *BitBtn7;
+    QPlainTextEdit *procedureMemo;
+    QPushButton *enableRelief2021Button;
+    QPushButton *enableRelief2020Button;
+    QPushButton *enableR6000Button;
+    QPushButton *enable2021Button;
+    QPushButton *processFromMarch2022Button;
     // The employees page.
-    QTableView *DBGrid1;
-    QPushButton *BitBtn12; // "RESET"
-    QPushButton *BitBtn6;  // "COPY"
-    QComboBox *ComboBox3;  // From
-    QComboBox *ComboBox4;  // To
-    QPushButton *Button4;  // "Calc EMonth", disabled
-    QPushButton *Button7;  // hidden older preparation
+    QTableView *employeesGrid;
+    QPushButton *resetMarksButton;    // "RESET"
+    QPushButton *copyMarksButton;     // "COPY"
+    QComboBox *copyFromComboBox;      // From
+    QComboBox *copyToComboBox;        // To
+    QPushButton *calcEMonthButton;    // "Calc EMonth", disabled
+    QPushButton *prepareTablesButton; // hidden older preparation
     // The personal file summary.
-    RecordGridWidget *DBGrid11;
-    QTableView *DBGrid12;
+    RecordGridWidget *summaryEmployeesGrid;
+    QTableView *employeeMonthsGrid;
     // The summary of all employees.
-    QTableView *DBGrid7;
-    QLineEdit *Edit1;
-    QLineEdit *Edit2;
-    QLineEdit *Edit7;
-    QLineEdit *Edit8;
-    QLineEdit *Edit9;
-    QPushButton *BitBtn5; // "Summarize"
-    QPushButton *Button1; // "CALC2"
-    QPushButton *Button8;
-    QPushButton *Button6;
-    QPushButton *Button9;
-    QPushButton *BitBtn13;
-    QPlainTextEdit *Memo3;
+    QTableView *monthSummaryGrid;
+    QLineEdit *periodBasedTotalEdit;
+    QLineEdit *monthlyBasedTotalEdit;
+    QLineEdit *differenceEdit;
+    QLineEdit *checkPostedEdit;
+    QLineEdit *checkComputedEdit;
+    QPushButton *summarizeButton; // "Summarize"
+    QPushButton *calc2Button;     // "CALC2"
+    QPushButton *r6000Button;
+    QPushButton *relief2020Button;
+    QPushButton *relief2021Button;
+    QPushButton *process2021Button;
+    QPlainTextEdit *notesMemo;
     // Corrections and posting.
-    QLineEdit *Edit3;
-    QLineEdit *Edit4;
-    QLineEdit *Edit5;
-    QLineEdit *Edit6;
-    QRadioButton *RadioButton1;
-    QRadioButton *RadioButton2;
-    QPushButton *BitBtn3;
-    QWidget *Panel6;
-    QComboBox *ComboBox2;
-    QPushButton *BitBtn14;
+    QLineEdit *firstMonthEdit;
+    QLineEdit *lastMonthEdit;
+    QLineEdit *firstEmployeeEdit;
+    QLineEdit *lastEmployeeEdit;
+    QRadioButton *newMonthRadioButton;
+    QRadioButton *correctionRadioButton;
+    QPushButton *postOrAdjustButton;
+    QWidget *paySheetPostingPanel;
+    QComboBox *postMonthComboBox;
+    QPushButton *postFromPaySheetButton;
     // The report.
-    QComboBox *ComboBox1;
-    QPushButton *Button3;
-    QPushButton *BitBtn9;
-    QPushButton *BitBtn8;
-    QPushButton *Button5;
-    QPushButton *Button14;
-    QProgressBar *ProgressBar2;
+    QComboBox *reportMonthComboBox;
+    QPushButton *generateReportButton;
+    QPushButton *prepareAndReportButton;
+    QPushButton *printReportButton;
+    QPushButton *exportCsvButton;
+    QPushButton *queryReportButton;
+    QProgressBar *queryProgressBar;
     // The help videos.
-    QPushButton *SpeedButton1;
-    QPushButton *SpeedButton2;
-    QPushButton *SpeedButton3;
-    QPushButton *SpeedButton4;
-    QPlainTextEdit *Memo2;
+    QPushButton *setupVideoButton;
+    QPushButton *payRunVideoButton;
+    QPushButton *procedureVideoButton;
+    QPushButton *correctionsVideoButton;
+    QPlainTextEdit *noticeMemo;
 
     // Menus no control shows.
-    QMenuBar *MainMenu1;
-    QMenu *PopupMenu1;
-    QMenu *PopupMenu2;
+    QMenuBar *olderCommandsMenuBar;
+    QMenu *startDateMenu;
+    QMenu *reportMenu;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -179,30 +179,30 @@ private:
     void run(const std::function<void()> &command);
     void showTables();
 
-    void BitBtn2Click();
-    void January1Click();
-    void Button7Click();
-    void BitBtn5Click();
-    void Button1Click();
+    void prepareEtiData();
+    void prepareEtiByMonth();
+    void prepareEtiTables();
+    void summarizeEti();
+    void addUpEtiMonths();
     void showYearTotals(const EtiYearTotals &totals);
     void runRuleSet(const EtiRuleSet &rules);
     void runRelief(const EtiReliefSet &relief);
-    void Button4Click();
-    void BitBtn4Click();
-    void BitBtn12Click();
-    void Button15Click();
-    void BitBtn6Click();
-    void Button2Click();
-    void BitBtn3Click();
-    void BitBtn14Click();
+    void calculateEMonths();
+    void resetWorkingTables();
+    void resetMonthMarks();
+    void disableEtiWithoutId();
+    void copyMonthMarks();
+    void ignoreWorkingHours();
+    void postOrAdjustEti();
+    void postEtiFromPaySheet();
     // The report page's commands.
     void connectReportButtons();
     int chosenReportMonth() const;
-    void Button3Click();
-    void BitBtn9Click();
-    void BitBtn8Click();
-    void Button5Click();
-    void Button14Click();
+    void generateReport();
+    void prepareAndGenerateReport();
+    void printReport();
+    void exportCsv();
+    void exportQueryWorkbook();
 
     Session &session_;
     DataModule &data_;

@@ -30,7 +30,7 @@ const auto everyone = [] { return true; };
 
 } // namespace
 
-void BitBtn12Click(Session &session, DataModule &data)
+void resetMonthMarks(Session &session, DataModule &data)
 {
     if (!confirmed(session.prompt,
                    QStringLiteral("Set all employees for all months to be qualified for ETI - "
@@ -54,7 +54,7 @@ void disableEtiWithoutId(Session &session, DataModule &data)
         });
 }
 
-void BitBtn6Click(Session &session, DataModule &data, int from, int to)
+void copyMonthMarks(Session &session, DataModule &data, int from, int to)
 {
     if (!confirmed(session.prompt, QStringLiteral("Copy the setup to the following month?")))
         return;

@@ -27,15 +27,15 @@ inline const std::array<QString, 12> MonthAbbreviations = {
 
 inline const QString NotAFollowingMonth = QStringLiteral("Not a following month");
 
-// "RESET" (`BitBtn12Click`): after its question, every mark of every employee emptied.
-void BitBtn12Click(Session &session, DataModule &data);
-// "Disable ETI for workers with no ID" (`Button15Click`): every employee
+// "RESET" (`resetMonthMarks`): after its question, every mark of every employee emptied.
+void resetMonthMarks(Session &session, DataModule &data);
+// "Disable ETI for workers with no ID" (`disableEtiWithoutId`): every employee
 // without an ID number gets all twelve marks true; no mark is ever cleared.
 void disableEtiWithoutId(Session &session, DataModule &data);
-// "COPY" (`BitBtn6Click`): after its question, the mark of month `from`
+// "COPY" (`copyMonthMarks`): after its question, the mark of month `from`
 // (1..12) copied as stored into month `to`, which must follow it (December
 // to January too); another pair shows NotAFollowingMonth once per employee,
 // except from December, which then does nothing.
-void BitBtn6Click(Session &session, DataModule &data, int from, int to);
+void copyMonthMarks(Session &session, DataModule &data, int from, int to);
 
 } // namespace velder

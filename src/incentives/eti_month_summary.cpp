@@ -81,7 +81,7 @@ EtiYearTotals summarizeEtiMonths(Session &session, DataModule &data)
     return yearTotals(totals);
 }
 
-std::optional<EtiYearTotals> BitBtn5Click(Session &session, DataModule &data)
+std::optional<EtiYearTotals> summarizeEti(Session &session, DataModule &data)
 {
     const auto totals = writtenAfter(session, SummarizeQuestion,
                                      [&] { return summarizeEtiMonths(session, data); });
@@ -90,7 +90,7 @@ std::optional<EtiYearTotals> BitBtn5Click(Session &session, DataModule &data)
     return totals;
 }
 
-EtiYearTotals Button1Click(DataModule &data)
+EtiYearTotals addUpEtiMonths(DataModule &data)
 {
     return yearTotals(monthTotals(data, [] {}));
 }

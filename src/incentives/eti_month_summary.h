@@ -1,8 +1,8 @@
-// The ETI month summary over all employees ("Summarize", `BitBtn5Click`):
+// The ETI month summary over all employees ("Summarize", `summarizeEti`):
 // each calendar month's first and last pay period and the month totals of the
 // posted ETI (`ETI`) and the newly computed one (`ETI_m`) into "ETIMaand"
 // rows 1 to 12, and the year totals.  The month ranges are worked out afresh
-// from the periods.  "CALC2" (`Button1Click`) adds the two columns up again.
+// from the periods.  "CALC2" (`addUpEtiMonths`) adds the two columns up again.
 #pragma once
 
 #include "platform/money/money.h"
@@ -33,9 +33,9 @@ inline const QString EtiDone = QStringLiteral("Done");
 
 // "Summarize": after SummarizeQuestion (nothing on No), the steps in one
 // transaction, then EtiDone.  The preparation runs the steps itself.
-std::optional<EtiYearTotals> BitBtn5Click(Session &session, DataModule &data);
+std::optional<EtiYearTotals> summarizeEti(Session &session, DataModule &data);
 
 // "CALC2": the sums over every month row of every employee of the master.
-EtiYearTotals Button1Click(DataModule &data);
+EtiYearTotals addUpEtiMonths(DataModule &data);
 
 } // namespace velder

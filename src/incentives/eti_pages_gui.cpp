@@ -93,20 +93,20 @@ QTableView *EtiForm::grid(Table &table, const QList<GridColumn> &columns, bool e
 
 void EtiForm::buildPages()
 {
-    PageControl1 = new QTabWidget(this);
-    const std::pair<QWidget *EtiForm::*, QWidget *(EtiForm::*)()> pages[] = {
-        {&EtiForm::TabSheet3, &EtiForm::procedurePage},
-        {&EtiForm::TabSheet8, &EtiForm::accountsPage},
-        {&EtiForm::TabSheet7, &EtiForm::periodsPage},
-        {&EtiForm::TabSheet1, &EtiForm::employeesPage},
-        {&EtiForm::TabSheet2, &EtiForm::perPeriodPage},
-        {&EtiForm::TabSheet9, &EtiForm::personalSummaryPage},
-        {&EtiForm::TabSheet4, &EtiForm::paySheetSummaryPage},
-        {&EtiForm::TabSheet6, &EtiForm::allEmployeesPage},
-        {&EtiForm::TabSheet10, &EtiForm::correctionsPage},
-        {&EtiForm::TabSheet11, &EtiForm::reportPage},
-        {&EtiForm::TabSheet12, &EtiForm::videosPage},
-        {&EtiForm::TabSheet5, &EtiForm::noticePage},
+    pageTabs = new QTabWidget(this);
+    const std::pair<QWidget * EtiForm::*, QWidget *(EtiForm::*)()> pages[] = {
+        {&EtiForm::procedureTab, &EtiForm::procedurePage},
+        {&EtiForm::accountsTab, &EtiForm::accountsPage},
+        {&EtiForm::periodsTab, &EtiForm::periodsPage},
+        {&EtiForm::employeesTab, &EtiForm::employeesPage},
+        {&EtiForm::perPeriodTab, &EtiForm::perPeriodPage},
+        {&EtiForm::personalSummaryTab, &EtiForm::personalSummaryPage},
+        {&EtiForm::paySheetSummaryTab, &EtiForm::paySheetSummaryPage},
+        {&EtiForm::allEmployeesTab, &EtiForm::allEmployeesPage},
+        {&EtiForm::correctionsTab, &EtiForm::correctionsPage},
+        {&EtiForm::reportTab, &EtiForm::reportPage},
+        {&EtiForm::videosTab, &EtiForm::videosPage},
+        {&EtiForm::noticeTab, &EtiForm::noticePage},
     };
     const QString captions[] = {
         QStringLiteral("Procedure / Prosedure vir die Covid19 Periode"),
@@ -126,41 +126,48 @@ void EtiForm::buildPages()
     for (const auto &[member, build] : pages) {
         QWidget *page = (this->*build)();
         this->*member = page;
-        PageControl1->addTab(page, captions[index++]);
+        pageTabs->addTab(page, captions[index++]);
     }
-    for (QWidget *hidden : {TabSheet2, TabSheet4})
-        PageControl1->setTabVisible(PageControl1->indexOf(hidden), false);
+    for (QWidget *hidden : {perPeriodTab, paySheetSummaryTab})
+        pageTabs->setTabVisible(pageTabs->indexOf(hidden), false);
 }
 
 QWidget *EtiForm::procedurePage()
 {
     auto *page = new QWidget(this);
-    Memo1 = new QPlainTextEdit(ProcedureText, page);
-    Memo1->setReadOnly(true);
-    auto *label21 = new QLabel(
+    procedureMemo = new QPlainTextEdit(ProcedureText, page);
+    procedureMemo->setReadOnly(true);
+    auto *redoNote = new QLabel(
         QStringLiteral("Verskilverslae kan getrek word sonder om weer voor te berei, tensy iets "
                        "sedertdien gepos is."),
         page);
-    Button10 = button(QStringLiteral("Button10"), QStringLiteral("PREVIOUS YEAR - Enable  Emergency Covid"));
-    Button11 = button(QStringLiteral("Button11"), QStringLiteral("TWO YEARS AGO -Enable Covid Relief ETI"));
-    Button12 = button(QStringLiteral("Button12"), QStringLiteral("THREE YEARS AGO - Enable ETI limit R6000"));
-    Button13 = button(QStringLiteral("Button13"), QStringLiteral("PREVIOUS YEAR 2021- PROCESS ETI"));
-    BitBtn7 = button(QStringLiteral("BitBtn7"), QStringLiteral("Process ETI from Mar 2022"));
-    connect(BitBtn7, &QPushButton::clicked, this, [this] { runRuleSet(etiRuleSetFromMarch2022()); });
-    // Button10Click .. Button13Click: each enables one older rule set for this showing.
-    const std::pair<QPushButton *, QPushButton *EtiForm::*> enabling[] = {
-        {Button10, &EtiForm::Button9},
-        {Button11, &EtiForm::Button6},
-        {Button12, &EtiForm::Button8},
-        {Button13, &EtiForm::BitBtn13},
+    enableRelief2021Button = button(QStringLiteral("enableRelief2021Button"),
+                                    QStringLiteral("PREVIOUS YEAR - Enable  Emergency Covid"));
+    enableRelief2020Button = button(QStringLiteral("enableRelief2020Button"),
+                                    QStringLiteral("TWO YEARS AGO -Enable Covid Relief ETI"));
+    enableR6000Button = button(QStringLiteral("enableR6000Button"),
+                               QStringLiteral("THREE YEARS AGO - Enable ETI limit R6000"));
+    enable2021Button = button(QStringLiteral("enable2021Button"),
+                              QStringLiteral("PREVIOUS YEAR 2021- PROCESS ETI"));
+    processFromMarch2022Button = button(QStringLiteral("processFromMarch2022Button"),
+                                        QStringLiteral("Process ETI from Mar 2022"));
+    connect(processFromMarch2022Button, &QPushButton::clicked, this,
+            [this] { runRuleSet(etiRuleSetFromMarch2022()); });
+    // Each enables one older rule set for this showing.
+    const std::pair<QPushButton *, QPushButton * EtiForm::*> enabling[] = {
+        {enableRelief2021Button, &EtiForm::relief2021Button},
+        {enableRelief2020Button, &EtiForm::relief2020Button},
+        {enableR6000Button, &EtiForm::r6000Button},
+        {enable2021Button, &EtiForm::process2021Button},
     };
     for (const auto &[pressed, enabled] : enabling)
         connect(pressed, &QPushButton::clicked, this,
                 [this, enabled] { (this->*enabled)->setEnabled(true); });
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(Memo1, 1);
-    layout->addWidget(label21);
-    for (QPushButton *made : {Button10, Button11, Button12, Button13, BitBtn7})
+    layout->addWidget(procedureMemo, 1);
+    layout->addWidget(redoNote);
+    for (QPushButton *made : {enableRelief2021Button, enableRelief2020Button, enableR6000Button,
+                              enable2021Button, processFromMarch2022Button})
         layout->addWidget(made, 0, Qt::AlignLeft);
     return page;
 }
@@ -208,46 +215,48 @@ QWidget *EtiForm::employeesPage()
         columns.append(mark);
     }
     columns.append({typed("Oorpakgrootte", "EMonth"), typed("Bklere0", "PartTime")});
-    DBGrid1 = grid(data_.employees, columns, true);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    auto *label9 = new QLabel(
-        QStringLiteral("Mark those who do not qualify for ETI ONLY for the following reasons, with "
-                       "a \"True\" per month : Related to Employer, not a RSA citizen,  or any other "
-                       "rule except for age, employment date, years in service which Velder Lone "
-                       "will outomatically account for."),
+    employeesGrid = grid(data_.employees, columns, true);
+    employeesGrid->setObjectName(QStringLiteral("employeesGrid"));
+    auto *marksNote = new QLabel(
+        QStringLiteral(
+            "Mark those who do not qualify for ETI ONLY for the following reasons, with "
+            "a \"True\" per month : Related to Employer, not a RSA citizen,  or any other "
+            "rule except for age, employment date, years in service which Velder Lone "
+            "will outomatically account for."),
         page);
-    label9->setWordWrap(true);
-    BitBtn12 = button(QStringLiteral("BitBtn12"), QStringLiteral("RESET"));
-    BitBtn6 = button(QStringLiteral("BitBtn6"), QStringLiteral("COPY"));
-    ComboBox3 = new QComboBox(page);
-    ComboBox4 = new QComboBox(page);
-    for (QComboBox *months : {ComboBox3, ComboBox4})
+    marksNote->setWordWrap(true);
+    resetMarksButton = button(QStringLiteral("resetMarksButton"), QStringLiteral("RESET"));
+    copyMarksButton = button(QStringLiteral("copyMarksButton"), QStringLiteral("COPY"));
+    copyFromComboBox = new QComboBox(page);
+    copyToComboBox = new QComboBox(page);
+    for (QComboBox *months : {copyFromComboBox, copyToComboBox})
         for (const QString &month : MonthAbbreviations)
             months->addItem(month);
-    Button4 = button(QStringLiteral("Button4"), QStringLiteral("Calc EMonth"));
-    connect(Button4, &QPushButton::clicked, this, &EtiForm::Button4Click);
-    Button4->setEnabled(false);
-    Button7 = button(QStringLiteral("Button7"), QStringLiteral("Button7"));
-    Button7->setVisible(false);
-    connect(Button7, &QPushButton::clicked, this, &EtiForm::Button7Click);
-    connect(BitBtn12, &QPushButton::clicked, this, &EtiForm::BitBtn12Click);
-    connect(BitBtn6, &QPushButton::clicked, this, &EtiForm::BitBtn6Click);
+    calcEMonthButton = button(QStringLiteral("calcEMonthButton"), QStringLiteral("Calc EMonth"));
+    connect(calcEMonthButton, &QPushButton::clicked, this, &EtiForm::calculateEMonths);
+    calcEMonthButton->setEnabled(false);
+    prepareTablesButton =
+        button(QStringLiteral("prepareTablesButton"), QStringLiteral("prepareTablesButton"));
+    prepareTablesButton->setVisible(false);
+    connect(prepareTablesButton, &QPushButton::clicked, this, &EtiForm::prepareEtiTables);
+    connect(resetMarksButton, &QPushButton::clicked, this, &EtiForm::resetMonthMarks);
+    connect(copyMarksButton, &QPushButton::clicked, this, &EtiForm::copyMonthMarks);
 
     auto *copy = new QHBoxLayout;
     copy->addWidget(new QLabel(QStringLiteral("COPY monthly setup "), page));
     copy->addWidget(new QLabel(QStringLiteral("From"), page));
-    copy->addWidget(ComboBox3);
+    copy->addWidget(copyFromComboBox);
     copy->addWidget(new QLabel(QStringLiteral("To"), page));
-    copy->addWidget(ComboBox4);
-    copy->addWidget(BitBtn6);
+    copy->addWidget(copyToComboBox);
+    copy->addWidget(copyMarksButton);
     copy->addWidget(new QLabel(QStringLiteral("The selected TO month must follow the selected FROM month."), page));
     copy->addStretch();
     auto *more = new QHBoxLayout;
-    more->addWidget(BitBtn12);
+    more->addWidget(resetMarksButton);
     more->addWidget(new QLabel(QStringLiteral("Jan - Dec"), page));
-    more->addWidget(Button4);
+    more->addWidget(calcEMonthButton);
     more->addWidget(new QLabel(QStringLiteral("Not required to run CALC EMonth anymore"), page));
-    more->addWidget(Button7);
+    more->addWidget(prepareTablesButton);
     more->addStretch();
     auto *partTime = new QHBoxLayout;
     partTime->addWidget(new QLabel(QStringLiteral("PartTime"), page));
@@ -256,8 +265,8 @@ QWidget *EtiForm::employeesPage()
                                    page));
     partTime->addStretch();
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(label9);
-    layout->addWidget(DBGrid1, 1);
+    layout->addWidget(marksNote);
+    layout->addWidget(employeesGrid, 1);
     layout->addLayout(more);
     layout->addLayout(copy);
     layout->addLayout(partTime);
@@ -282,21 +291,21 @@ QWidget *EtiForm::personalSummaryPage()
     auto *page = new QWidget(this);
     auto *names = new GridModel(this);
     names->setTable(&data_.employees, shownFields({"Nommer", "Van & voorletters"}));
-    DBGrid11 = new RecordGridWidget(
-        names, data_.employees, [this](int row) { run([this, row] { data_.employees.setRecNo(row); }); },
-        page);
-    DBGrid11->setObjectName(QStringLiteral("DBGrid11"));
-    DBGrid12 = grid(data_.etiReportOfEmployees,
-                    {shown("Month"), shown("Minimum"), shown("StartPer"), shown("EndPer"),
-                     shown("PerEndDate", nullptr, Shown::Date), shown("StartDate", nullptr, Shown::Date),
-                     typed("DisQ"), typed("MNo"), typed("Hrs"), typed("FullHrs", "Dismissed"),
-                     shown("Gross"), shown("Gross_m"), shown("ETI"), typed("ETI_m"),
-                     shown("Difference")},
-                    true);
-    DBGrid12->setObjectName(QStringLiteral("DBGrid12"));
+    summaryEmployeesGrid = new RecordGridWidget(
+        names, data_.employees,
+        [this](int row) { run([this, row] { data_.employees.setRecNo(row); }); }, page);
+    summaryEmployeesGrid->setObjectName(QStringLiteral("summaryEmployeesGrid"));
+    employeeMonthsGrid =
+        grid(data_.etiReportOfEmployees,
+             {shown("Month"), shown("Minimum"), shown("StartPer"), shown("EndPer"),
+              shown("PerEndDate", nullptr, Shown::Date), shown("StartDate", nullptr, Shown::Date),
+              typed("DisQ"), typed("MNo"), typed("Hrs"), typed("FullHrs", "Dismissed"),
+              shown("Gross"), shown("Gross_m"), shown("ETI"), typed("ETI_m"), shown("Difference")},
+             true);
+    employeeMonthsGrid->setObjectName(QStringLiteral("employeeMonthsGrid"));
     auto *layout = new QHBoxLayout(page);
-    layout->addWidget(DBGrid11, 1);
-    layout->addWidget(DBGrid12, 4);
+    layout->addWidget(summaryEmployeesGrid, 1);
+    layout->addWidget(employeeMonthsGrid, 4);
     return page;
 }
 
@@ -312,64 +321,69 @@ QWidget *EtiForm::paySheetSummaryPage()
 QWidget *EtiForm::allEmployeesPage()
 {
     auto *page = new QWidget(this);
-    DBGrid7 = grid(data_.etiMonths,
-                   {shown("Nommer"), shown("Maand"), shown("BPer"), shown("EPer"),
-                    shown("ETI_per", "ETI"), shown("ETI_m", "ETI_new"), shown("Difference")},
-                   false);
-    DBGrid7->setObjectName(QStringLiteral("DBGrid7"));
-    Edit1 = new QLineEdit(page);
-    Edit2 = new QLineEdit(page);
-    Edit7 = new QLineEdit(page);
-    Edit8 = new QLineEdit(page);
-    Edit9 = new QLineEdit(page);
-    Edit1->setStyleSheet(QStringLiteral("background: lime;"));
-    Edit2->setStyleSheet(QStringLiteral("background: yellow;"));
-    Edit7->setStyleSheet(QStringLiteral("background: aqua;"));
-    BitBtn5 = button(QStringLiteral("BitBtn5"), QStringLiteral("Summarize"));
-    Button1 = button(QStringLiteral("Button1"), QStringLiteral("CALC2"));
-    connect(BitBtn5, &QPushButton::clicked, this, &EtiForm::BitBtn5Click);
-    connect(Button1, &QPushButton::clicked, this, &EtiForm::Button1Click);
-    Button8 = button(QStringLiteral("Button8"), QStringLiteral("ETI Calc R6000 Limit"));
-    Button6 = button(QStringLiteral("Button6"),
-                     QStringLiteral("ONLY FOR COVID RELIEF  : Process ETI Apr2020-Jul2020"));
-    Button9 = button(QStringLiteral("Button9"),
-                     QStringLiteral("ONLY FOR COVID RELIEF  : Process ETI Aug2021-Nov2021"));
-    BitBtn13 = button(QStringLiteral("BitBtn13"), QStringLiteral("Process ETI "));
-    connect(Button8, &QPushButton::clicked, this, [this] { runRuleSet(etiRuleSetR6000()); });
-    connect(BitBtn13, &QPushButton::clicked, this, [this] { runRuleSet(etiRuleSet2021()); });
-    connect(Button6, &QPushButton::clicked, this, [this] { runRelief(etiRelief2020()); });
-    connect(Button9, &QPushButton::clicked, this, [this] { runRelief(etiRelief2021()); });
-    for (QPushButton *older : {Button8, Button6, Button9, BitBtn13})
+    monthSummaryGrid =
+        grid(data_.etiMonths,
+             {shown("Nommer"), shown("Maand"), shown("BPer"), shown("EPer"),
+              shown("ETI_per", "ETI"), shown("ETI_m", "ETI_new"), shown("Difference")},
+             false);
+    monthSummaryGrid->setObjectName(QStringLiteral("monthSummaryGrid"));
+    periodBasedTotalEdit = new QLineEdit(page);
+    monthlyBasedTotalEdit = new QLineEdit(page);
+    differenceEdit = new QLineEdit(page);
+    checkPostedEdit = new QLineEdit(page);
+    checkComputedEdit = new QLineEdit(page);
+    periodBasedTotalEdit->setStyleSheet(QStringLiteral("background: lime;"));
+    monthlyBasedTotalEdit->setStyleSheet(QStringLiteral("background: yellow;"));
+    differenceEdit->setStyleSheet(QStringLiteral("background: aqua;"));
+    summarizeButton = button(QStringLiteral("summarizeButton"), QStringLiteral("Summarize"));
+    calc2Button = button(QStringLiteral("calc2Button"), QStringLiteral("CALC2"));
+    connect(summarizeButton, &QPushButton::clicked, this, &EtiForm::summarizeEti);
+    connect(calc2Button, &QPushButton::clicked, this, &EtiForm::addUpEtiMonths);
+    r6000Button = button(QStringLiteral("r6000Button"), QStringLiteral("ETI Calc R6000 Limit"));
+    relief2020Button =
+        button(QStringLiteral("relief2020Button"),
+               QStringLiteral("ONLY FOR COVID RELIEF  : Process ETI Apr2020-Jul2020"));
+    relief2021Button =
+        button(QStringLiteral("relief2021Button"),
+               QStringLiteral("ONLY FOR COVID RELIEF  : Process ETI Aug2021-Nov2021"));
+    process2021Button = button(QStringLiteral("process2021Button"), QStringLiteral("Process ETI "));
+    connect(r6000Button, &QPushButton::clicked, this, [this] { runRuleSet(etiRuleSetR6000()); });
+    connect(process2021Button, &QPushButton::clicked, this,
+            [this] { runRuleSet(etiRuleSet2021()); });
+    connect(relief2020Button, &QPushButton::clicked, this, [this] { runRelief(etiRelief2020()); });
+    connect(relief2021Button, &QPushButton::clicked, this, [this] { runRelief(etiRelief2021()); });
+    for (QPushButton *older : {r6000Button, relief2020Button, relief2021Button, process2021Button})
         older->setEnabled(false);
-    Memo3 = new QPlainTextEdit(page);
-    Memo3->setObjectName(QStringLiteral("Memo3"));
+    notesMemo = new QPlainTextEdit(page);
+    notesMemo->setObjectName(QStringLiteral("notesMemo"));
 
     auto *totals = new QFormLayout;
-    totals->addRow(QStringLiteral("Total ETI Pay Period based"), Edit1);
-    totals->addRow(QStringLiteral("Total ETI Monthly based"), Edit2);
-    totals->addRow(QStringLiteral("Difference"), Edit7);
-    totals->addRow(QStringLiteral("Dubbel check"), Edit8);
-    totals->addRow(QString(), Edit9);
+    totals->addRow(QStringLiteral("Total ETI Pay Period based"), periodBasedTotalEdit);
+    totals->addRow(QStringLiteral("Total ETI Monthly based"), monthlyBasedTotalEdit);
+    totals->addRow(QStringLiteral("Difference"), differenceEdit);
+    totals->addRow(QStringLiteral("Dubbel check"), checkPostedEdit);
+    totals->addRow(QString(), checkComputedEdit);
     auto *buttons = new QVBoxLayout;
-    for (QPushButton *made : {BitBtn5, Button1})
+    for (QPushButton *made : {summarizeButton, calc2Button})
         buttons->addWidget(made);
     buttons->addWidget(new QLabel(
         QStringLiteral("Slegs vir gebruik vir ou ETI berekeninge van vorige jare"), page));
-    for (QPushButton *made : {Button8, Button6, Button9, BitBtn13})
+    for (QPushButton *made : {r6000Button, relief2020Button, relief2021Button, process2021Button})
         buttons->addWidget(made);
     buttons->addStretch();
     auto *notes = new QVBoxLayout;
-    auto *label36 = new QLabel(
-        QStringLiteral("Make sure that the number of months qualified for ETI in previous employment "
-                       "periods has been completed before PREPARE ETI. Ignore the current or latest "
-                       "employment period. account. See the Employees page - Emonth field."),
+    auto *previousEmploymentNote = new QLabel(
+        QStringLiteral(
+            "Make sure that the number of months qualified for ETI in previous employment "
+            "periods has been completed before PREPARE ETI. Ignore the current or latest "
+            "employment period. account. See the Employees page - Emonth field."),
         page);
-    label36->setWordWrap(true);
-    notes->addWidget(label36);
+    previousEmploymentNote->setWordWrap(true);
+    notes->addWidget(previousEmploymentNote);
     notes->addWidget(new QLabel(QStringLiteral("Click on \"CALC EMonth\" to determine EMonth"), page));
-    notes->addWidget(Memo3, 1);
+    notes->addWidget(notesMemo, 1);
     auto *layout = new QGridLayout(page);
-    layout->addWidget(DBGrid7, 0, 0);
+    layout->addWidget(monthSummaryGrid, 0, 0);
     layout->addLayout(buttons, 0, 1);
     layout->addLayout(totals, 1, 0);
     layout->addLayout(notes, 1, 1);
@@ -380,39 +394,41 @@ QWidget *EtiForm::correctionsPage()
 {
     auto *page = new QWidget(this);
     auto *boxes = new QFormLayout;
-    const std::pair<QLineEdit *EtiForm::*, const QString &> edits[] = {
-        {&EtiForm::Edit3, FirstMonthCaption},
-        {&EtiForm::Edit4, LastMonthCaption},
-        {&EtiForm::Edit5, FirstEmployeeCaption},
-        {&EtiForm::Edit6, LastEmployeeCaption},
+    const std::pair<QLineEdit * EtiForm::*, const QString &> edits[] = {
+        {&EtiForm::firstMonthEdit, FirstMonthCaption},
+        {&EtiForm::lastMonthEdit, LastMonthCaption},
+        {&EtiForm::firstEmployeeEdit, FirstEmployeeCaption},
+        {&EtiForm::lastEmployeeEdit, LastEmployeeCaption},
     };
     for (const auto &[member, label] : edits) {
         auto *box = new QLineEdit(QStringLiteral("0"), page);
         this->*member = box;
         boxes->addRow(label, box);
     }
-    RadioButton1 = new QRadioButton(QStringLiteral("New month ETI Update"), page);
-    RadioButton2 = new QRadioButton(QStringLiteral("Correction on ETI"), page);
-    RadioButton1->setChecked(true);
-    BitBtn3 = button(QStringLiteral("BitBtn3"),
-                     QStringLiteral("Post or Adjust  ETI  for employees and months selected above"));
-    connect(BitBtn3, &QPushButton::clicked, this, &EtiForm::BitBtn3Click);
-    Panel6 = new QWidget(page);
-    ComboBox2 = new QComboBox(Panel6);
+    newMonthRadioButton = new QRadioButton(QStringLiteral("New month ETI Update"), page);
+    correctionRadioButton = new QRadioButton(QStringLiteral("Correction on ETI"), page);
+    newMonthRadioButton->setChecked(true);
+    postOrAdjustButton =
+        button(QStringLiteral("postOrAdjustButton"),
+               QStringLiteral("Post or Adjust  ETI  for employees and months selected above"));
+    connect(postOrAdjustButton, &QPushButton::clicked, this, &EtiForm::postOrAdjustEti);
+    paySheetPostingPanel = new QWidget(page);
+    postMonthComboBox = new QComboBox(paySheetPostingPanel);
     for (int month = 1; month <= 12; ++month)
-        ComboBox2->addItem(QString::number(month));
-    BitBtn14 = button(QStringLiteral("BitBtn14"), QStringLiteral("Post ETI"));
-    connect(BitBtn14, &QPushButton::clicked, this, &EtiForm::BitBtn14Click);
-    auto *hidden = new QHBoxLayout(Panel6);
-    hidden->addWidget(ComboBox2);
-    hidden->addWidget(BitBtn14);
-    Panel6->setVisible(false);
+        postMonthComboBox->addItem(QString::number(month));
+    postFromPaySheetButton =
+        button(QStringLiteral("postFromPaySheetButton"), QStringLiteral("Post ETI"));
+    connect(postFromPaySheetButton, &QPushButton::clicked, this, &EtiForm::postEtiFromPaySheet);
+    auto *hidden = new QHBoxLayout(paySheetPostingPanel);
+    hidden->addWidget(postMonthComboBox);
+    hidden->addWidget(postFromPaySheetButton);
+    paySheetPostingPanel->setVisible(false);
     auto *layout = new QVBoxLayout(page);
     layout->addLayout(boxes);
-    layout->addWidget(RadioButton1);
-    layout->addWidget(RadioButton2);
-    layout->addWidget(BitBtn3, 0, Qt::AlignLeft);
-    layout->addWidget(Panel6);
+    layout->addWidget(newMonthRadioButton);
+    layout->addWidget(correctionRadioButton);
+    layout->addWidget(postOrAdjustButton, 0, Qt::AlignLeft);
+    layout->addWidget(paySheetPostingPanel);
     layout->addStretch();
     return page;
 }
@@ -420,26 +436,31 @@ QWidget *EtiForm::correctionsPage()
 QWidget *EtiForm::reportPage()
 {
     auto *page = new QWidget(this);
-    ComboBox1 = new QComboBox(page);
+    reportMonthComboBox = new QComboBox(page);
     for (int month = 1; month <= 12; ++month)
-        ComboBox1->addItem(QString::number(month));
-    ComboBox1->setCurrentIndex(-1);
-    Button3 = button(QStringLiteral("Button3"), QStringLiteral("Generate Report"));
-    Button3->setToolTip(QStringLiteral("Prepared but did not post or have any corrections"));
-    Button3->setEnabled(false);
-    BitBtn9 = button(QStringLiteral("BitBtn9"), QStringLiteral("GENERATE REPORT"));
-    BitBtn9->setVisible(false);
-    BitBtn8 = button(QStringLiteral("BitBtn8"), QStringLiteral("PRINT REPORT"));
-    Button5 = button(QStringLiteral("Button5"), QStringLiteral("Export to CSV"));
-    Button14 = button(QStringLiteral("Button14"), QStringLiteral("ETI Query Report"));
+        reportMonthComboBox->addItem(QString::number(month));
+    reportMonthComboBox->setCurrentIndex(-1);
+    generateReportButton =
+        button(QStringLiteral("generateReportButton"), QStringLiteral("Generate Report"));
+    generateReportButton->setToolTip(
+        QStringLiteral("Prepared but did not post or have any corrections"));
+    generateReportButton->setEnabled(false);
+    prepareAndReportButton =
+        button(QStringLiteral("prepareAndReportButton"), QStringLiteral("GENERATE REPORT"));
+    prepareAndReportButton->setVisible(false);
+    printReportButton = button(QStringLiteral("printReportButton"), QStringLiteral("PRINT REPORT"));
+    exportCsvButton = button(QStringLiteral("exportCsvButton"), QStringLiteral("Export to CSV"));
+    queryReportButton =
+        button(QStringLiteral("queryReportButton"), QStringLiteral("ETI Query Report"));
     connectReportButtons();
-    ProgressBar2 = new QProgressBar(page);
-    ProgressBar2->setVisible(false);
+    queryProgressBar = new QProgressBar(page);
+    queryProgressBar->setVisible(false);
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(ComboBox1);
-    for (QPushButton *made : {Button3, BitBtn9, BitBtn8, Button5, Button14})
+    buttons->addWidget(reportMonthComboBox);
+    for (QPushButton *made : {generateReportButton, prepareAndReportButton, printReportButton,
+                              exportCsvButton, queryReportButton})
         buttons->addWidget(made);
-    buttons->addWidget(ProgressBar2);
+    buttons->addWidget(queryProgressBar);
     auto *layout = new QVBoxLayout(page);
     layout->addLayout(buttons);
     layout->addWidget(grid(data_.etiReportSummary,
@@ -456,16 +477,20 @@ QWidget *EtiForm::videosPage()
 {
     auto *page = new QWidget(this);
     auto *layout = new QGridLayout(page);
-    const std::pair<QPushButton *EtiForm::*, const char *> videos[] = {
-        {&EtiForm::SpeedButton1, "ETI Aanvanklike Setup"},
-        {&EtiForm::SpeedButton2, "ETI Tydens Lone"},
-        {&EtiForm::SpeedButton3, "ETI Procedure"},
-        {&EtiForm::SpeedButton4, "ETI Corrections"},
+    const struct {
+        QPushButton *EtiForm::*member;
+        const char *name;
+        const char *label;
+    } videos[] = {
+        {&EtiForm::setupVideoButton, "setupVideoButton", "ETI Aanvanklike Setup"},
+        {&EtiForm::payRunVideoButton, "payRunVideoButton", "ETI Tydens Lone"},
+        {&EtiForm::procedureVideoButton, "procedureVideoButton", "ETI Procedure"},
+        {&EtiForm::correctionsVideoButton, "correctionsVideoButton", "ETI Corrections"},
     };
     int video = 0;
-    for (const auto &[member, label] : videos) {
+    for (const auto &[member, name, label] : videos) {
         ++video;
-        QPushButton *play = button(QStringLiteral("SpeedButton%1").arg(video), QStringLiteral("\u25B6"));
+        QPushButton *play = button(QString::fromLatin1(name), QStringLiteral("\u25B6"));
         this->*member = play;
         connect(play, &QPushButton::clicked, this, [this, video] {
             opener_.openAddress(etiTutorialAddress(session_.ProgramFolder, video));
@@ -481,27 +506,27 @@ QWidget *EtiForm::videosPage()
 QWidget *EtiForm::noticePage()
 {
     auto *page = new QWidget(this);
-    Memo2 = new QPlainTextEdit(NoticeText, page);
-    Memo2->setReadOnly(true);
+    noticeMemo = new QPlainTextEdit(NoticeText, page);
+    noticeMemo->setReadOnly(true);
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(Memo2);
+    layout->addWidget(noticeMemo);
     return page;
 }
 
 void EtiForm::buildMenus()
 {
     // The older month-by-month commands: hidden and shown by nothing.
-    MainMenu1 = new QMenuBar(this);
-    MainMenu1->setVisible(false);
-    QMenu *prepare = MainMenu1->addMenu(QStringLiteral("Prepare ETI"));
+    olderCommandsMenuBar = new QMenuBar(this);
+    olderCommandsMenuBar->setVisible(false);
+    QMenu *prepare = olderCommandsMenuBar->addMenu(QStringLiteral("Prepare ETI"));
     for (const char *month : {"January", "February", "March", "April", "June", "July", "August",
                               "September", "October", "November", "December"})
         prepare->addAction(QString::fromLatin1(month));
-    connect(prepare->actions().first(), &QAction::triggered, this, &EtiForm::January1Click);
+    connect(prepare->actions().first(), &QAction::triggered, this, &EtiForm::prepareEtiByMonth);
     for (const char *menu : {"Process ETI", "Update ETI", "Reports"})
-        MainMenu1->addMenu(QString::fromLatin1(menu));
+        olderCommandsMenuBar->addMenu(QString::fromLatin1(menu));
     // Attached to no control.
-    PopupMenu1 = new QMenu(this);
+    startDateMenu = new QMenu(this);
     const std::pair<const char *, StartDateChoice> startDates[] = {
         {"Make Start Date the First Employment Date", StartDateChoice::FirstEmployment},
         {"Make Start Date the Last Employment Date", StartDateChoice::LastEmployment},
@@ -509,11 +534,12 @@ void EtiForm::buildMenus()
          StartDateChoice::FirstAfterOctober2013},
     };
     for (const auto &[caption, choice] : startDates)
-        connect(PopupMenu1->addAction(QString::fromLatin1(caption)), &QAction::triggered, this,
-                [this, choice] { run([this, choice] { setStartDates(session_, data_, choice); }); });
-    PopupMenu2 = new QMenu(this);
-    PopupMenu2->addAction(QStringLiteral("EnableReport"));
-    PopupMenu2->addAction(QStringLiteral("DisableReport"));
+        connect(
+            startDateMenu->addAction(QString::fromLatin1(caption)), &QAction::triggered, this,
+            [this, choice] { run([this, choice] { setStartDates(session_, data_, choice); }); });
+    reportMenu = new QMenu(this);
+    reportMenu->addAction(QStringLiteral("EnableReport"));
+    reportMenu->addAction(QStringLiteral("DisableReport"));
 }
 
 } // namespace velder

@@ -64,8 +64,9 @@ void declareMonths(Session &session, DataModule &data, const EtiRange &months)
 
 } // namespace
 
-std::optional<EtiYearTotals> BitBtn3Click(Session &session, DataModule &data,
-                                          const EtiSelection &selection, const EtiWording &wording)
+std::optional<EtiYearTotals> postOrAdjustEti(Session &session, DataModule &data,
+                                             const EtiSelection &selection,
+                                             const EtiWording &wording)
 {
     if (!confirmed(session.prompt, AdjustEtiQuestion))
         return std::nullopt;

@@ -1,5 +1,5 @@
 // "Post or Adjust  ETI  for employees and months selected above"
-// (`BitBtn3Click`): brings the payment history and the EMP201 declarations in
+// (`postOrAdjustEti`): brings the payment history and the EMP201 declarations in
 // line with the newly computed ETI of the chosen employees and months.
 //
 // Per employee and month a history row books the difference between the new
@@ -37,7 +37,8 @@ inline const QString FinalEtiWarning = QStringLiteral(
 // buttons "New month ETI Update" and "Correction on ETI".  Shows EtiDone and
 // returns the summary's year totals; nothing when a question was answered No.
 // Raises Error, with nothing changed, when a step fails.
-std::optional<EtiYearTotals> BitBtn3Click(Session &session, DataModule &data,
-                                          const EtiSelection &selection, const EtiWording &wording);
+std::optional<EtiYearTotals> postOrAdjustEti(Session &session, DataModule &data,
+                                             const EtiSelection &selection,
+                                             const EtiWording &wording);
 
 } // namespace velder

@@ -72,7 +72,7 @@ void numberMonthRows(Table &rows, const EtiMonthRanges &ranges)
     }
 }
 
-// Button7Click's steps without its question.
+// prepareEtiTables's steps without its question.
 EtiMonthRanges bringTablesUpToDate(Session &session, DataModule &data)
 {
     const EtiMonthRanges ranges = etiMonthRanges(readEtiPeriods(data.periods));
@@ -90,8 +90,8 @@ EtiMonthRanges bringTablesUpToDate(Session &session, DataModule &data)
 
 } // namespace
 
-std::optional<EtiYearTotals> BitBtn2Click(Session &session, DataModule &data, const EtiSetup &setup,
-                                          EtiMonthRanges &ranges)
+std::optional<EtiYearTotals> prepareEtiData(Session &session, DataModule &data,
+                                            const EtiSetup &setup, EtiMonthRanges &ranges)
 {
     if (!confirmed(session.prompt, PrepareQuestion))
         return std::nullopt;
@@ -107,13 +107,13 @@ std::optional<EtiYearTotals> BitBtn2Click(Session &session, DataModule &data, co
     return totals;
 }
 
-std::optional<EtiMonthRanges> Button7Click(Session &session, DataModule &data)
+std::optional<EtiMonthRanges> prepareEtiTables(Session &session, DataModule &data)
 {
     return writtenAfter(session, TablesQuestion, [&] { return bringTablesUpToDate(session, data); });
 }
 
-bool January1Click(Session &session, DataModule &data, const EtiSetup &setup,
-                   EtiMonthRanges &ranges)
+bool prepareEtiByMonth(Session &session, DataModule &data, const EtiSetup &setup,
+                       EtiMonthRanges &ranges)
 {
     if (!confirmed(session.prompt,
                    QStringLiteral("Get ETI data for JANUARY form Periode based to Monthly based?")))

@@ -1,11 +1,11 @@
-// "Prepare ETI data" (`BitBtn2Click`): the posted pay periods of the open
+// "Prepare ETI data" (`prepareEtiData`): the posted pay periods of the open
 // payroll turned into the ETI working tables.  After its question, and the
 // working-table rebuild's own (No keeps the tables as they are), every
 // employee's period figures, then his month figures and his "1Oct13"
 // (`Bklere9`), then the month summary, all in one transaction; then "Done".
 //
-// The older preparation (`January1Click`, with its table preparation
-// `Button7Click`) is kept for the hidden commands that run it.
+// The older preparation (`prepareEtiByMonth`, with its table preparation
+// `prepareEtiTables`) is kept for the hidden commands that run it.
 #pragma once
 
 #include "incentives/eti_month_ranges.h"
@@ -30,21 +30,21 @@ struct EtiSetup {
 
 // The year totals of the summary; nothing on No.  `ranges` becomes those of
 // the rebuild when one runs.
-std::optional<EtiYearTotals> BitBtn2Click(Session &session, DataModule &data, const EtiSetup &setup,
-                                          EtiMonthRanges &ranges);
+std::optional<EtiYearTotals> prepareEtiData(Session &session, DataModule &data,
+                                            const EtiSetup &setup, EtiMonthRanges &ranges);
 
-// `Button7Click`: after "Preparing tables for ETI Calculation?", every
+// `prepareEtiTables`: after "Preparing tables for ETI Calculation?", every
 // employee's "ETI_split" rows completed by the pay periods they lack (an
 // employee whose rows do not follow the periods is said once, "Error in
 // preparing ETI data!", and passed over), and his "ETIReport" rows numbered
 // 1, 2, 3 ... as months with their ranges.  The ranges it built; nothing on No.
-std::optional<EtiMonthRanges> Button7Click(Session &session, DataModule &data);
+std::optional<EtiMonthRanges> prepareEtiTables(Session &session, DataModule &data);
 
-// `January1Click`: the preparation with the table preparation above, the
+// `prepareEtiByMonth`: the preparation with the table preparation above, the
 // earnings alone as remuneration, `MNo` from the start of the period in force
 // plus "EMonth", and neither "1Oct13" nor the summary; then "Preparation
 // completed".  False on No.
-bool January1Click(Session &session, DataModule &data, const EtiSetup &setup,
-                   EtiMonthRanges &ranges);
+bool prepareEtiByMonth(Session &session, DataModule &data, const EtiSetup &setup,
+                       EtiMonthRanges &ranges);
 
 } // namespace velder

@@ -123,7 +123,7 @@ int earlierEtiMonths(const QList<ServicePeriod> &periods)
     return months;
 }
 
-void Button4Click(Session &session, DataModule &data)
+void calculateEMonths(Session &session, DataModule &data)
 {
     if (session.prompt.ask(QStringLiteral("Calculate EMonth - Number of ETI claims in previous pay "
                                           "periods"),

@@ -27,8 +27,8 @@ bool runEtiRelief(Session &session, DataModule &data, const EtiReliefSet &relief
 // The months of ETI employment before the latest service period, counted from
 // 1 October 2013: periods that ended before it add none.
 int earlierEtiMonths(const QList<ServicePeriod> &periods);
-// "Calc EMonth" (`Button4Click`): after its warning, every employee's "EMonth"
+// "Calc EMonth" (`calculateEMonths`): after its warning, every employee's "EMonth"
 // (`Oorpakgrootte`) := earlierEtiMonths of his service periods.
-void Button4Click(Session &session, DataModule &data);
+void calculateEMonths(Session &session, DataModule &data);
 
 } // namespace velder

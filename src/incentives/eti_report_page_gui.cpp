@@ -19,41 +19,43 @@ namespace velder {
 
 void EtiForm::connectReportButtons()
 {
-    connect(Button3, &QPushButton::clicked, this, &EtiForm::Button3Click);
-    connect(BitBtn9, &QPushButton::clicked, this, &EtiForm::BitBtn9Click);
-    connect(BitBtn8, &QPushButton::clicked, this, &EtiForm::BitBtn8Click);
-    connect(Button5, &QPushButton::clicked, this, &EtiForm::Button5Click);
-    connect(Button14, &QPushButton::clicked, this, &EtiForm::Button14Click);
+    connect(generateReportButton, &QPushButton::clicked, this, &EtiForm::generateReport);
+    connect(prepareAndReportButton, &QPushButton::clicked, this,
+            &EtiForm::prepareAndGenerateReport);
+    connect(printReportButton, &QPushButton::clicked, this, &EtiForm::printReport);
+    connect(exportCsvButton, &QPushButton::clicked, this, &EtiForm::exportCsv);
+    connect(queryReportButton, &QPushButton::clicked, this, &EtiForm::exportQueryWorkbook);
 }
 
 // 0 while no month is chosen.
 int EtiForm::chosenReportMonth() const
 {
-    return ComboBox1->currentIndex() + 1;
+    return reportMonthComboBox->currentIndex() + 1;
 }
 
 // The notes follow those already on the page.
-void EtiForm::Button3Click()
+void EtiForm::generateReport()
 {
     run([this] {
         for (const QString &line : generateEtiReport(session_, data_, chosenReportMonth()))
-            Memo3->appendPlainText(line);
+            notesMemo->appendPlainText(line);
     });
 }
 
-void EtiForm::BitBtn9Click()
+void EtiForm::prepareAndGenerateReport()
 {
-    Memo3->clear();
+    notesMemo->clear();
     run([this] {
-        if (!velder::BitBtn2Click(session_, data_, {EtiAccountFlag, EtiHoursPerDay}, monthRanges_))
+        if (!velder::prepareEtiData(session_, data_, {EtiAccountFlag, EtiHoursPerDay},
+                                    monthRanges_))
             return;
         for (const QString &line : generateEtiReport(session_, data_, chosenReportMonth()))
-            Memo3->appendPlainText(line);
-        PageControl1->setCurrentWidget(TabSheet11);
+            notesMemo->appendPlainText(line);
+        pageTabs->setCurrentWidget(reportTab);
     });
 }
 
-void EtiForm::BitBtn8Click()
+void EtiForm::printReport()
 {
     run([this] {
         const Report report = etiReport(data_, etiReportPeriod(data_, chosenReportMonth()));
@@ -61,15 +63,15 @@ void EtiForm::BitBtn8Click()
     });
 }
 
-void EtiForm::Button5Click()
+void EtiForm::exportCsv()
 {
     run([this] { exportEtiCsv(session_, data_, opener_); });
 }
 
-void EtiForm::Button14Click()
+void EtiForm::exportQueryWorkbook()
 {
     run([this] {
-        BarProgress progress(ProgressBar2, true);
+        BarProgress progress(queryProgressBar, true);
         exportEtiQueryWorkbook(session_, data_, opener_, progress);
     });
 }

@@ -45,14 +45,15 @@ struct EtiRuleSet {
     bool current = false;
 };
 
-// "Process ETI 2026" (`BitBtn10`), "Process ETI from Mar 2022" (`BitBtn7`),
-// "Process ETI " (`BitBtn13`) and "ETI Calc R6000 Limit" (`Button8`).
+// "Process ETI 2026", "Process ETI from Mar 2022", "Process ETI " and
+// "ETI Calc R6000 Limit".
 const EtiRuleSet &etiRuleSet2026();
 const EtiRuleSet &etiRuleSetFromMarch2022();
 const EtiRuleSet &etiRuleSet2021();
 const EtiRuleSet &etiRuleSetR6000();
 
-// The relief rule sets, over a range of calendar months only: `Button6` and `Button9`.
+// The relief rule sets, over a range of calendar months only (the two "ONLY FOR
+// COVID RELIEF" buttons).
 struct EtiReliefSet {
     QString question;
     int firstMonth = 0;

@@ -76,7 +76,7 @@ EtiMonthRanges rebuildWorkingTables(Session &session, DataModule &data)
     return ranges;
 }
 
-std::optional<EtiMonthRanges> BitBtn4Click(Session &session, DataModule &data)
+std::optional<EtiMonthRanges> resetWorkingTables(Session &session, DataModule &data)
 {
     if (!confirmed(session.prompt, RebuildQuestion))
         return std::nullopt;

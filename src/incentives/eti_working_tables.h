@@ -25,7 +25,7 @@ void appendPeriodRow(Table &rows, qint64 employee, Table &period);
 
 // The rebuild without a question; returns the ranges it built.
 EtiMonthRanges rebuildWorkingTables(Session &session, DataModule &data);
-// "Reset" (`BitBtn4Click`): the rebuild after RebuildQuestion; nothing on No.
-std::optional<EtiMonthRanges> BitBtn4Click(Session &session, DataModule &data);
+// "Reset" (`resetWorkingTables`): the rebuild after RebuildQuestion; nothing on No.
+std::optional<EtiMonthRanges> resetWorkingTables(Session &session, DataModule &data);
 
 } // namespace velder

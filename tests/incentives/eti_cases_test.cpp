@@ -122,7 +122,7 @@ protected:
     {
         eti.fixture.prompt.queueAnswer(Answer::Yes);
         eti.fixture.prompt.queueAnswer(rebuild);
-        ASSERT_TRUE(BitBtn2Click(*eti.fixture.session, eti.data, {flags, 8}, ranges));
+        ASSERT_TRUE(prepareEtiData(*eti.fixture.session, eti.data, {flags, 8}, ranges));
         eti.fixture.prompt.queueAnswer(Answer::Yes);
         ASSERT_TRUE(runEtiRuleSet(*eti.fixture.session, eti.data, etiRuleSet2026(),
                                   QStringLiteral("0")));

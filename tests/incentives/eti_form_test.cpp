@@ -44,21 +44,21 @@ TEST_F(EtiFormTest, OpensOnTheProcedureAndKeepsTheMinimumWage)
     {
         const auto form = showForm();
         EXPECT_EQ(form->windowTitle(), QStringLiteral("ETI Monthly distribution"));
-        QTabWidget &pages = *form->PageControl1;
+        QTabWidget &pages = *form->pageTabs;
         EXPECT_EQ(pages.tabText(pages.currentIndex()),
                   QStringLiteral("Procedure / Prosedure vir die Covid19 Periode"));
-        EXPECT_FALSE(pages.isTabVisible(pages.indexOf(form->TabSheet5)));
-        EXPECT_EQ(pages.tabText(pages.indexOf(form->TabSheet12)), QStringLiteral("Video Tutoriale"));
-        EXPECT_EQ(form->Edit10->text(), QStringLiteral("0"));
+        EXPECT_FALSE(pages.isTabVisible(pages.indexOf(form->noticeTab)));
+        EXPECT_EQ(pages.tabText(pages.indexOf(form->videosTab)), QStringLiteral("Video Tutoriale"));
+        EXPECT_EQ(form->minimumWageEdit->text(), QStringLiteral("0"));
         const QString picture = QDir(eti.fixture.root.path()).filePath("eti_form.png");
         EXPECT_TRUE(form->grab().save(picture));
-        form->Edit10->clear();
-        QTest::keyClicks(form->Edit10, QStringLiteral("4067.00"));
+        form->minimumWageEdit->clear();
+        QTest::keyClicks(form->minimumWageEdit, QStringLiteral("4067.00"));
         form->close();
     }
     EXPECT_EQ(IniFile(payrollFile("ETIini.ini")).readString("ETI", "MinWage"),
               QStringLiteral("4067.00"));
-    EXPECT_EQ(showForm()->Edit10->text(), QStringLiteral("4067.00"));
+    EXPECT_EQ(showForm()->minimumWageEdit->text(), QStringLiteral("4067.00"));
     EXPECT_TRUE(eti.fixture.prompt.shown().empty());
 }
 
@@ -89,24 +89,24 @@ TEST_F(EtiFormTest, HoursThatAreNoNumberStopTheShowingStepsButTheFormOpens)
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(eti.fixture.prompt.texts(), QStringList{"'x' is not a valid floating point value"});
     EXPECT_EQ(eti.lines("SELECT ifnull(\"Datum indiens\", '-') AS v FROM {db}.AANSTEL"), before);
-    EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet3);
+    EXPECT_EQ(form->pageTabs->currentWidget(), form->procedureTab);
 }
 
 TEST_F(EtiFormTest, ButtonsEnableOpenHelpOrSayThereIsNothingToExport)
 {
     eti.open();
     const auto form = showForm();
-    EXPECT_FALSE(form->Button9->isEnabled());
-    form->Button10->click();
-    EXPECT_TRUE(form->Button9->isEnabled());
+    EXPECT_FALSE(form->relief2021Button->isEnabled());
+    form->enableRelief2021Button->click();
+    EXPECT_TRUE(form->relief2021Button->isEnabled());
 
-    form->SpeedButton2->click();
-    form->BitBtn1->click();
+    form->payRunVideoButton->click();
+    form->helpFileButton->click();
     EXPECT_EQ(opener.addresses, QStringList{"https://www.example.com/eti-tutorial-2"});
     EXPECT_EQ(opener.opened.size(), 1);
     EXPECT_TRUE(opener.opened[0].endsWith("ETIMonthBased.pdf"));
 
-    form->Button14->click();
+    form->queryReportButton->click();
     EXPECT_EQ(eti.fixture.prompt.texts(), QStringList{"No information in the table to export"});
 }
 
@@ -117,16 +117,16 @@ TEST_F(EtiFormTest, ReportPageAddsItsNotesAndWantsAMonthToPrint)
                {{"No", "2"}, {"Month", "4"}, {"ETI", "500"}, {"Gross", "1400"}, {"Hrs", "120"}});
     eti.open();
     const auto form = showForm();
-    form->Memo3->setPlainText(QStringLiteral("earlier note"));
+    form->notesMemo->setPlainText(QStringLiteral("earlier note"));
 
-    form->BitBtn8->click();
+    form->printReportButton->click();
     EXPECT_EQ(eti.fixture.prompt.texts(), QStringList{"Select a month first."});
-    EXPECT_FALSE(form->BitBtn9->isVisible());
-    form->ComboBox1->setCurrentIndex(3);
-    form->Button3->setEnabled(true);
-    form->Button3->click();
+    EXPECT_FALSE(form->prepareAndReportButton->isVisible());
+    form->reportMonthComboBox->setCurrentIndex(3);
+    form->generateReportButton->setEnabled(true);
+    form->generateReportButton->click();
 
-    EXPECT_EQ(form->Memo3->toPlainText(),
+    EXPECT_EQ(form->notesMemo->toPlainText(),
               QStringLiteral("earlier note\nDlamini T gross is less than R2000"));
     EXPECT_EQ(eti.lines("SELECT No AS v FROM {db}.ETIReport1"), QStringList{"2"});
 }
@@ -139,15 +139,15 @@ TEST_F(EtiFormTest, PreparingShowsTheMonthsAndTotalsAndEnablesTheReport)
                {{"Klok", "2"}, {"Periode", "1"}, {"Rekening", "24"}, {"Debiet", "1500"}});
     eti.open();
     const auto form = showForm();
-    EXPECT_FALSE(form->Button3->isEnabled());
+    EXPECT_FALSE(form->generateReportButton->isEnabled());
     for (int answer = 0; answer < 2; ++answer)
         eti.fixture.prompt.queueAnswer(Answer::Yes);
 
-    form->BitBtn2->click();
+    form->prepareButton->click();
 
-    EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet9);
-    EXPECT_TRUE(form->Button3->isEnabled());
-    EXPECT_EQ(form->Edit1->text(), QStringLiteral("     1500.00"));
+    EXPECT_EQ(form->pageTabs->currentWidget(), form->personalSummaryTab);
+    EXPECT_TRUE(form->generateReportButton->isEnabled());
+    EXPECT_EQ(form->periodBasedTotalEdit->text(), QStringLiteral("     1500.00"));
     EXPECT_EQ(eti.fixture.prompt.texts().last(), QStringLiteral("Done"));
 }
 
@@ -156,12 +156,12 @@ TEST_F(EtiFormTest, AMinimumWageThatIsNoAmountEmptiesTheNotesAndChangesNothing)
     eti.addRow(QStringLiteral("ETIReport"), {{"No", "1"}, {"Month", "1"}, {"Gross_m", "10"}, {"ETI_m", "5"}});
     eti.open();
     const auto form = showForm();
-    form->Memo3->setPlainText(QStringLiteral("old line"));
-    form->Edit10->setText(QStringLiteral("abc"));
+    form->notesMemo->setPlainText(QStringLiteral("old line"));
+    form->minimumWageEdit->setText(QStringLiteral("abc"));
 
     form->ZeroBelowMinimumWage();
 
-    EXPECT_TRUE(form->Memo3->toPlainText().isEmpty());
+    EXPECT_TRUE(form->notesMemo->toPlainText().isEmpty());
     EXPECT_EQ(eti.fixture.prompt.texts(), QStringList{"'abc' is not a valid floating point value"});
     EXPECT_EQ(eti.lines("SELECT ETI_m AS v FROM {db}.ETIReport"), QStringList{"50000"});
 }
@@ -174,27 +174,29 @@ TEST_F(EtiFormTest, PostingFromThePageBooksTheCorrectionAndEnablesTheReport)
                {{"No", "5"}, {"Month", "4"}, {"EndPer", "2"}, {"ETI", "0"}, {"ETI_m", "1500"}});
     eti.open();
     const auto form = showForm();
-    EXPECT_FALSE(form->Panel6->isVisibleTo(form.get()));
-    const std::pair<QLineEdit *, const char *> boxes[] = {
-        {form->Edit3, "4"}, {form->Edit4, "x"}, {form->Edit5, "5"}, {form->Edit6, "5"}};
+    EXPECT_FALSE(form->paySheetPostingPanel->isVisibleTo(form.get()));
+    const std::pair<QLineEdit *, const char *> boxes[] = {{form->firstMonthEdit, "4"},
+                                                          {form->lastMonthEdit, "x"},
+                                                          {form->firstEmployeeEdit, "5"},
+                                                          {form->lastEmployeeEdit, "5"}};
     for (const auto &[box, text] : boxes) {
         box->clear();
         QTest::keyClicks(box, QString::fromLatin1(text));
     }
-    form->RadioButton2->setChecked(true);
+    form->correctionRadioButton->setChecked(true);
     for (int answer = 0; answer < 4; ++answer)
         eti.fixture.prompt.queueAnswer(Answer::Yes);
 
-    form->BitBtn3->click();
+    form->postOrAdjustButton->click();
     EXPECT_EQ(eti.fixture.prompt.shown().back().kind, ShownKind::Error);
     EXPECT_EQ(eti.fixture.prompt.texts().last(), "To Month (1-12): 'x' is not a whole number.");
-    EXPECT_FALSE(form->Button3->isEnabled());
+    EXPECT_FALSE(form->generateReportButton->isEnabled());
 
-    form->Edit4->setText(QStringLiteral("4"));
-    form->BitBtn3->click();
+    form->lastMonthEdit->setText(QStringLiteral("4"));
+    form->postOrAdjustButton->click();
 
-    EXPECT_TRUE(form->Button3->isEnabled());
-    EXPECT_EQ(form->Edit1->text(), QStringLiteral("     1500.00"));
+    EXPECT_TRUE(form->generateReportButton->isEnabled());
+    EXPECT_EQ(form->periodBasedTotalEdit->text(), QStringLiteral("     1500.00"));
     EXPECT_EQ(eti.fixture.prompt.texts().last(), QStringLiteral("Done"));
     EXPECT_EQ(eti.lines("SELECT Verwysing || ':' || ifnull(Krediet, '-') || ':' || Debiet AS v FROM {db}.Trsaksie"),
               QStringList{"Correction:-:15000000"});

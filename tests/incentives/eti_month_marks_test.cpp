@@ -50,7 +50,7 @@ TEST_P(EtiMarkCopyTest, TheMarkGoesToTheFollowingMonthOnly)
     eti.open();
     eti.fixture.prompt.queueAnswer(Answer::Yes);
 
-    BitBtn6Click(*eti.fixture.session, eti.data, test.from, test.to);
+    copyMonthMarks(*eti.fixture.session, eti.data, test.from, test.to);
 
     EXPECT_EQ(marks(eti), test.after);
     EXPECT_EQ(eti.fixture.prompt.count(ShownKind::Inform), test.messages);
@@ -83,11 +83,11 @@ TEST(EtiMarks, ResetEmptiesEveryMarkAfterItsQuestion)
     eti.open();
     const QStringList before = marks(eti);
     eti.fixture.prompt.queueAnswer(Answer::No);
-    BitBtn12Click(*eti.fixture.session, eti.data);
+    resetMonthMarks(*eti.fixture.session, eti.data);
     EXPECT_EQ(marks(eti), before);
 
     eti.fixture.prompt.queueAnswer(Answer::Yes);
-    BitBtn12Click(*eti.fixture.session, eti.data);
+    resetMonthMarks(*eti.fixture.session, eti.data);
 
     EXPECT_EQ(marks(eti), (QStringList{"1 ------------", "2 ------------", "5 ------------"}));
 }

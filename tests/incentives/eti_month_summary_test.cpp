@@ -58,26 +58,26 @@ TEST_F(EtiSummaryTest, MonthTotalsAndRangesGoIntoTheTwelveMonths)
     form.show();
     const QStringList before = summary();
     eti.fixture.prompt.queueAnswer(Answer::No);
-    form.BitBtn5->click();
+    form.summarizeButton->click();
     EXPECT_EQ(summary(), before);
-    EXPECT_EQ(form.Edit1->text(), QString());
+    EXPECT_EQ(form.periodBasedTotalEdit->text(), QString());
 
     eti.fixture.prompt.queueAnswer(Answer::Yes);
-    form.BitBtn5->click();
+    form.summarizeButton->click();
 
     const QStringList months = summary();
     EXPECT_EQ(months[1], QStringLiteral("2:49-53:15000000:12000000"));
     EXPECT_EQ(months[2], QStringLiteral("3:1-4:0:0"));
     EXPECT_EQ(months[12], before[12]);
-    EXPECT_EQ(form.Edit1->text(), QStringLiteral("     1500.00"));
-    EXPECT_EQ(form.Edit2->text(), QStringLiteral("     1200.00"));
-    EXPECT_EQ(form.Edit7->text(), QStringLiteral("      300.00"));
+    EXPECT_EQ(form.periodBasedTotalEdit->text(), QStringLiteral("     1500.00"));
+    EXPECT_EQ(form.monthlyBasedTotalEdit->text(), QStringLiteral("     1200.00"));
+    EXPECT_EQ(form.differenceEdit->text(), QStringLiteral("      300.00"));
     EXPECT_EQ(eti.fixture.prompt.texts(),
               (QStringList{"Summarize all employees?", "Summarize all employees?", "Done"}));
 
-    form.Button1->click();
-    EXPECT_EQ(form.Edit8->text(), QStringLiteral("     1500.00"));
-    EXPECT_EQ(form.Edit9->text(), QStringLiteral("     1200.00"));
+    form.calc2Button->click();
+    EXPECT_EQ(form.checkPostedEdit->text(), QStringLiteral("     1500.00"));
+    EXPECT_EQ(form.checkComputedEdit->text(), QStringLiteral("     1200.00"));
 }
 
 } // namespace

@@ -54,7 +54,7 @@ protected:
             eti.open();
         eti.fixture.prompt.queueAnswer(Answer::Yes);
         eti.fixture.prompt.queueAnswer(Answer::Yes);
-        return BitBtn3Click(*eti.fixture.session, eti.data, selection, wording);
+        return postOrAdjustEti(*eti.fixture.session, eti.data, selection, wording);
     }
 
     QStringList history()
@@ -248,7 +248,7 @@ TEST_F(EtiPostingTest, NothingIsWrittenWhenABoxIsNoNumberOrTheAnswerIsNo)
     eti.fixture.prompt.queueAnswer(Answer::Yes);
     eti.fixture.prompt.queueAnswer(Answer::No);
     EXPECT_FALSE(
-        BitBtn3Click(*eti.fixture.session, eti.data, {"4", "4", "5", "5"}, NewMonthEtiWording));
+        postOrAdjustEti(*eti.fixture.session, eti.data, {"4", "4", "5", "5"}, NewMonthEtiWording));
     try {
         post({"4", "x", "5", "5"});
         ADD_FAILURE() << "a bound that is no number was taken";

@@ -51,17 +51,17 @@ TEST_F(EtiRunTest, ACurrentRunZeroesBelowTheMinimumWageAndDisablesTheReport)
     eti.open();
     EtiForm form(*eti.fixture.session, eti.data, opener);
     form.show();
-    form.Edit10->setText(QStringLiteral("4067.00"));
-    form.Button3->setEnabled(true);
+    form.minimumWageEdit->setText(QStringLiteral("4067.00"));
+    form.generateReportButton->setEnabled(true);
     eti.fixture.prompt.queueAnswer(Answer::Yes);
 
-    form.BitBtn10->click();
+    form.process2026Button->click();
 
     EXPECT_EQ(computed(), (QStringList{"1:45000000:15000000", "2:40000000:0"}));
-    EXPECT_EQ(form.Memo3->toPlainText(),
+    EXPECT_EQ(form.notesMemo->toPlainText(),
               QStringLiteral("2, Botha P's Gross_m was under the minimum wage."));
-    EXPECT_FALSE(form.Button3->isEnabled());
-    EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet9);
+    EXPECT_FALSE(form.generateReportButton->isEnabled());
+    EXPECT_EQ(form.pageTabs->currentWidget(), form.personalSummaryTab);
     EXPECT_EQ(eti.fixture.prompt.texts(), (QStringList{"Determine ETI values ?", "Done"}));
 }
 
@@ -74,20 +74,20 @@ TEST_F(EtiRunTest, NoAServiceFaultOrAMinimumWageThatIsNoAmountChangesNoRow)
     const QStringList before = computed();
 
     eti.fixture.prompt.queueAnswer(Answer::No);
-    form.BitBtn10->click();
+    form.process2026Button->click();
     EXPECT_EQ(computed(), before);
 
-    form.Edit10->setText(QStringLiteral("x"));
+    form.minimumWageEdit->setText(QStringLiteral("x"));
     eti.fixture.prompt.queueAnswer(Answer::Yes);
-    form.BitBtn7->click();
+    form.processFromMarch2022Button->click();
     EXPECT_EQ(computed(), before);
     EXPECT_EQ(eti.fixture.prompt.texts().last(), QStringLiteral("'x' is not a valid floating point value"));
 
-    form.Edit10->setText(QStringLiteral("0"));
+    form.minimumWageEdit->setText(QStringLiteral("0"));
     eti.addRow(QStringLiteral("Ontslag"), {{"Nommer", "5"}, {"Indiensdatum", "2021-01-01"}});
     eti.data.dismissals.refresh();
     eti.fixture.prompt.queueAnswer(Answer::Yes);
-    form.BitBtn10->click();
+    form.process2026Button->click();
     EXPECT_EQ(computed(), before);
     EXPECT_EQ(eti.fixture.prompt.texts().last(), QStringLiteral("Missing dismissal date for employee 5"));
 }
@@ -100,7 +100,7 @@ TEST_F(EtiRunTest, CalcEMonthWritesTheEarlierMonths)
     eti.open();
     eti.fixture.prompt.queueAnswer(Answer::Yes);
 
-    Button4Click(*eti.fixture.session, eti.data);
+    calculateEMonths(*eti.fixture.session, eti.data);
 
     EXPECT_EQ(eti.lines(QStringLiteral("SELECT Nommer || ':' || Oorpakgrootte AS v FROM {db}.AANSTEL "
                                        "ORDER BY Nommer")),

@@ -53,7 +53,7 @@ TEST_F(EtiRebuildTest, EveryEmployeeGetsARowPerPeriodAndTwelveMonths)
 {
     eti.fixture.prompt.queueAnswer(Answer::Yes);
 
-    const auto ranges = BitBtn4Click(*eti.fixture.session, eti.data);
+    const auto ranges = resetWorkingTables(*eti.fixture.session, eti.data);
 
     ASSERT_TRUE(ranges);
     EXPECT_EQ(ranges->EndPer[4], 2);
@@ -83,7 +83,7 @@ TEST_F(EtiRebuildTest, NoOrAFailureHalfWayLeavesTheOldRows)
     const QStringList periods = periodRows();
     const QStringList months = monthRows();
     eti.fixture.prompt.queueAnswer(Answer::No);
-    EXPECT_FALSE(BitBtn4Click(*eti.fixture.session, eti.data));
+    EXPECT_FALSE(resetWorkingTables(*eti.fixture.session, eti.data));
     EXPECT_EQ(eti.fixture.prompt.texts(), QStringList{"Create new working tables?"});
 
     eti.data.etiReportOfEmployees.setBeforePost([](Table &row) {

@@ -42,15 +42,16 @@ PeriodWarningForm::PeriodWarningForm(const PeriodWarning &warning, bool eng, QWi
     setWindowTitle(pick(eng, QStringLiteral("Waarskuwing"), QStringLiteral("Warning")));
     setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
     auto *layout = new QVBoxLayout(this);
-    Panel2 = new QLabel(pick(eng, QStringLiteral("WAARSKUWING"), QStringLiteral("WARNING")), this);
-    Panel2->setAlignment(Qt::AlignCenter);
-    Panel2->setAutoFillBackground(true);
-    QFont banner = Panel2->font();
+    bannerLabel =
+        new QLabel(pick(eng, QStringLiteral("WAARSKUWING"), QStringLiteral("WARNING")), this);
+    bannerLabel->setAlignment(Qt::AlignCenter);
+    bannerLabel->setAutoFillBackground(true);
+    QFont banner = bannerLabel->font();
     banner.setBold(true);
     banner.setPointSize(banner.pointSize() * 2);
-    Panel2->setFont(banner);
-    layout->addWidget(Panel2);
-    Label1 = wrappingLabel(
+    bannerLabel->setFont(banner);
+    layout->addWidget(bannerLabel);
+    explanationLabel = wrappingLabel(
         pick(eng,
              QStringLiteral("Pos betaalperiode data na permanente lêers. Hierdie prosedure sluit "
                             "die periode finaal af en sal u nie weer toelaat om na die periode "
@@ -58,7 +59,7 @@ PeriodWarningForm::PeriodWarningForm(const PeriodWarning &warning, bool eng, QWi
              QStringLiteral("This procedure will do a Period End, no corrections to this period "
                             "will be allowed after completion?")),
         this);
-    layout->addWidget(Label1);
+    layout->addWidget(explanationLabel);
 
     layout->addWidget(new QLabel(pick(eng, QStringLiteral("Periode wat gepos word :"),
                                       QStringLiteral("Period being posted :")),
@@ -87,10 +88,10 @@ PeriodWarningForm::PeriodWarningForm(const PeriodWarning &warning, bool eng, QWi
         new QLabel(pick(eng, QStringLiteral("Persone met betaalstate gemerk \"Nie Betaal\""),
                         QStringLiteral("Persons with pay sheets marked \"Betaal nie\"")),
                    this));
-    Memo1 = new QPlainTextEdit(warning.unpaid.join(u'\n'), this);
-    Memo1->setReadOnly(true);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    layout->addWidget(Memo1, 1);
+    unpaidPaySheets = new QPlainTextEdit(warning.unpaid.join(u'\n'), this);
+    unpaidPaySheets->setReadOnly(true);
+    unpaidPaySheets->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    layout->addWidget(unpaidPaySheets, 1);
 
     auto *buttons = new QHBoxLayout;
     OKButton = new QPushButton(pick(eng, QStringLiteral("Gaan Voort"), QStringLiteral("OK")), this);
@@ -104,13 +105,13 @@ PeriodWarningForm::PeriodWarningForm(const PeriodWarning &warning, bool eng, QWi
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     paintBanner();
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(BlinkMilliseconds);
-    connect(Timer1, &QTimer::timeout, this, &PeriodWarningForm::Timer1Timer);
-    Timer1->start();
+    blinkTimer = new QTimer(this);
+    blinkTimer->setInterval(BlinkMilliseconds);
+    connect(blinkTimer, &QTimer::timeout, this, &PeriodWarningForm::blinkBanner);
+    blinkTimer->start();
 }
 
-void PeriodWarningForm::Timer1Timer()
+void PeriodWarningForm::blinkBanner()
 {
     white_ = !white_;
     paintBanner();
@@ -120,10 +121,10 @@ void PeriodWarningForm::paintBanner()
 {
     const QColor background = white_ ? Qt::white : Qt::red;
     const QColor text = white_ ? Qt::red : Qt::white;
-    QPalette palette = Panel2->palette();
+    QPalette palette = bannerLabel->palette();
     palette.setColor(QPalette::Window, background);
     palette.setColor(QPalette::WindowText, text);
-    Panel2->setPalette(palette);
+    bannerLabel->setPalette(palette);
 }
 
 } // namespace velder

@@ -20,19 +20,19 @@ class PeriodWarningForm : public QDialog {
 public:
     PeriodWarningForm(const PeriodWarning &warning, bool eng, QWidget *parent = nullptr);
 
-    QLabel *Label1;
-    QLabel *Panel2; // the banner
+    QLabel *explanationLabel;
+    QLabel *bannerLabel;
     QLineEdit *PeriodNumber;
     QLineEdit *BeginDate;
     QLineEdit *EndDate;
-    QPlainTextEdit *Memo1; // the unpaid pay sheets
+    QPlainTextEdit *unpaidPaySheets;
     QPushButton *OKButton;
     QPushButton *CancelButton;
-    QTimer *Timer1;
+    QTimer *blinkTimer;
 
     // Whether the banner shows red on white now, else white on red.
     bool bannerIsWhite() const { return white_; }
-    void Timer1Timer();
+    void blinkBanner();
 
 private:
     void paintBanner();

@@ -59,24 +59,25 @@ TaxAdjustmentForm::TaxAdjustmentForm(Session &session, DataModule &data, QWidget
     middle->addWidget(buildPeriods());
     middle->addWidget(buildServicePeriods(), 1);
     layout->addLayout(middle);
-    SpeedButton9 = button(QStringLiteral("SpeedButton9"),
-                          QStringLiteral("BEREKEN VIR HUIDIGE FINANSI\u00EBLE JAAR"),
-                          QStringLiteral("Vir gebruik om huidige periode in ag te neem"), this);
-    SpeedButton1 = button(QStringLiteral("SpeedButton1"),
-                          QStringLiteral("BEREKEN VIR VOORIGE FINANSI\u00EBLE JAAR"),
-                          QStringLiteral("Vir gebruik na jaarafsluiting."), this);
-    Button1 = button(QStringLiteral("Button1"),
-                     QStringLiteral("Besigtig Belasting aanpassingsverslag"), {}, this);
-    Button1->setEnabled(false);
-    BitBtn1 = button(QStringLiteral("BitBtn1"), QStringLiteral("Terug"), {}, this);
-    connect(SpeedButton9, &QPushButton::clicked, this,
+    currentYearButton =
+        button(QStringLiteral("currentYearButton"),
+               QStringLiteral("BEREKEN VIR HUIDIGE FINANSI\u00EBLE JAAR"),
+               QStringLiteral("Vir gebruik om huidige periode in ag te neem"), this);
+    previousYearButton = button(QStringLiteral("previousYearButton"),
+                                QStringLiteral("BEREKEN VIR VOORIGE FINANSI\u00EBLE JAAR"),
+                                QStringLiteral("Vir gebruik na jaarafsluiting."), this);
+    reportButton = button(QStringLiteral("reportButton"),
+                          QStringLiteral("Besigtig Belasting aanpassingsverslag"), {}, this);
+    reportButton->setEnabled(false);
+    backButton = button(QStringLiteral("backButton"), QStringLiteral("Terug"), {}, this);
+    connect(currentYearButton, &QPushButton::clicked, this,
             [this] { calculate(AdjustmentYear::Current); });
-    connect(SpeedButton1, &QPushButton::clicked, this,
+    connect(previousYearButton, &QPushButton::clicked, this,
             [this] { calculate(AdjustmentYear::Previous); });
-    connect(Button1, &QPushButton::clicked, this, &TaxAdjustmentForm::showReport);
-    connect(BitBtn1, &QPushButton::clicked, this, &TaxAdjustmentForm::back);
+    connect(reportButton, &QPushButton::clicked, this, &TaxAdjustmentForm::showReport);
+    connect(backButton, &QPushButton::clicked, this, &TaxAdjustmentForm::back);
     auto *buttons = new QHBoxLayout;
-    for (QPushButton *pressed : {SpeedButton9, SpeedButton1, Button1, BitBtn1})
+    for (QPushButton *pressed : {currentYearButton, previousYearButton, reportButton, backButton})
         buttons->addWidget(pressed);
     layout->addLayout(buttons);
     auto *instructions = new QPlainTextEdit(Instructions, this);
@@ -137,7 +138,7 @@ void TaxAdjustmentForm::calculate(AdjustmentYear year)
         return;
     if (!confirmTaxAdjustment(session_.prompt, year))
         return;
-    Button1->setEnabled(true);
+    reportButton->setEnabled(true);
     showingErrors(session_.prompt, [&] { adjustTax(data_, year); });
     sheet_.read();
 }

@@ -25,10 +25,10 @@ public:
     // The company record, the periods and the pay sheet must be open.
     TaxAdjustmentForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
-    QPushButton *SpeedButton9; // the current year
-    QPushButton *SpeedButton1; // the previous year
-    QPushButton *Button1;      // the report
-    QPushButton *BitBtn1;      // "Terug"
+    QPushButton *currentYearButton;
+    QPushButton *previousYearButton;
+    QPushButton *reportButton;
+    QPushButton *backButton; // "Terug"
     QPlainTextEdit *ReportMemo;
 
 private:

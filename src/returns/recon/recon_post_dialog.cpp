@@ -35,43 +35,43 @@ ReconPostDialog::ReconPostDialog(Session &session, DataModule &data, const Recon
 {
     setObjectName(QStringLiteral("FormReconPost"));
     setWindowTitle(QStringLiteral("Options"));
-    DatePicker1 = new YearPicker(firstDayOfTaxYear(data.company), this);
-    DatePicker1->setObjectName(QStringLiteral("DatePicker1"));
-    connect(DatePicker1, &YearPicker::closedUp, this, &ReconPostDialog::DatePicker1CloseUp);
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->addItems({QStringLiteral("AUG"), QStringLiteral("FEB")});
-    ComboBox1->setCurrentIndex(-1);
-    SpeedButton2 = new QPushButton(QStringLiteral("Post"), this);
-    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    connect(SpeedButton2, &QPushButton::clicked, this, &ReconPostDialog::SpeedButton2Click);
-    SpeedButton1 = new QPushButton(QStringLiteral("Cancel"), this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    connect(SpeedButton1, &QPushButton::clicked, this, &QDialog::reject);
+    finYearPicker = new YearPicker(firstDayOfTaxYear(data.company), this);
+    finYearPicker->setObjectName(QStringLiteral("finYearPicker"));
+    connect(finYearPicker, &YearPicker::closedUp, this, &ReconPostDialog::warnAboutFinYear);
+    returnComboBox = new QComboBox(this);
+    returnComboBox->setObjectName(QStringLiteral("returnComboBox"));
+    returnComboBox->addItems({QStringLiteral("AUG"), QStringLiteral("FEB")});
+    returnComboBox->setCurrentIndex(-1);
+    postButton = new QPushButton(QStringLiteral("Post"), this);
+    postButton->setObjectName(QStringLiteral("postButton"));
+    connect(postButton, &QPushButton::clicked, this, &ReconPostDialog::post);
+    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *layout = new QFormLayout(this);
-    layout->addRow(QStringLiteral("FinYear :"), DatePicker1);
-    layout->addRow(QStringLiteral("Return :"), ComboBox1);
+    layout->addRow(QStringLiteral("FinYear :"), finYearPicker);
+    layout->addRow(QStringLiteral("Return :"), returnComboBox);
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(SpeedButton2);
-    buttons->addWidget(SpeedButton1);
+    buttons->addWidget(postButton);
+    buttons->addWidget(cancelButton);
     layout->addRow(buttons);
 }
 
-void ReconPostDialog::DatePicker1CloseUp()
+void ReconPostDialog::warnAboutFinYear()
 {
     session_.prompt.inform(
         QStringLiteral("If the FinYear is incorrect, that means that the tax table you picked by "
                        "VERWERK/PROCESS was the wrong tax table."));
 }
 
-void ReconPostDialog::SpeedButton2Click()
+void ReconPostDialog::post()
 {
     bool posted = false;
     showingErrors(session_.prompt, [this, &posted] {
-        posted = postReconciliation(
-            session_, figures_,
-            {DatePicker1->year(), ComboBox1->currentText(), session_.Stelsel, session_.now()});
+        posted = postReconciliation(session_, figures_,
+                                    {finYearPicker->year(), returnComboBox->currentText(),
+                                     session_.Stelsel, session_.now()});
     });
     if (posted)
         accept();

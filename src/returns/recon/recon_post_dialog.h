@@ -20,13 +20,13 @@ public:
     ReconPostDialog(Session &session, DataModule &data, const ReconFigures &figures,
                    QWidget *parent = nullptr);
 
-    YearPicker *DatePicker1;   // 1 January of the company's tax year
-    QComboBox *ComboBox1;      // the return
-    QPushButton *SpeedButton2; // "Post"
-    QPushButton *SpeedButton1; // "Cancel"
+    YearPicker *finYearPicker; // 1 January of the company's tax year
+    QComboBox *returnComboBox; // the return
+    QPushButton *postButton;   // "Post"
+    QPushButton *cancelButton; // "Cancel"
 
-    void DatePicker1CloseUp();
-    void SpeedButton2Click();
+    void warnAboutFinYear();
+    void post();
 
 private:
     Session &session_;

@@ -20,20 +20,20 @@ struct Session;
 
 // The figures of the form's boxes, also what a posting stores.
 struct ReconFigures {
-    Money account11;          // Edit1
-    Money coded4101;          // Edit2: PAYE coded 4101 or 4102
-    Money certificatePaye;    // Edit3
-    int certificates = 0;     // Edit4: the pay-sheet rows
-    Money account21;          // Edit5
-    Money coded4142;          // Edit6
-    Money certificateSdl;     // Edit7
-    Money account12;          // Edit8
-    Money coded4141;          // Edit9
-    Money certificateUif;     // Edit10: employer and employee shares
-    Money account24;          // Edit11
-    Money coded4118;          // Edit12
-    Money certificateEti;     // Edit13
-    QStringList notReflected; // Memo1
+    Money account11;
+    Money coded4101; // PAYE coded 4101 or 4102
+    Money certificatePaye;
+    int certificates = 0; // the pay-sheet rows
+    Money account21;
+    Money coded4142;
+    Money certificateSdl;
+    Money account12;
+    Money coded4141;
+    Money certificateUif; // employer and employee shares
+    Money account24;
+    Money coded4118;
+    Money certificateEti;
+    QStringList notReflected;
 };
 
 // A box's text: two decimals, right-aligned in 14.

@@ -37,7 +37,7 @@ const QString PeriodDateFormat = QStringLiteral("yyyy/MM/dd");
 constexpr int ExtraSteps = 12; // the form's bar runs this far beyond the journal's
 const QSize ListSize(425, 500);
 
-// DBGrid1's columns: the field, its title (empty: the field's name) and
+// monthsGrid's columns: the field, its title (empty: the field's name) and
 // whether it is only shown.
 const struct {
     const char *field;
@@ -58,27 +58,32 @@ const struct {
     {"Tot4118", "", GridColumn::Shown::Amount, false},
 };
 
-// Edit1 to Edit13 in order: the caption, a note under it and the figure
-// shown (none: the count of certificates).
+// The figure boxes in order: the box's name, the caption, a note under it and
+// the figure shown (none: the count of certificates).
 const struct {
+    const char *name;
     const char *caption;
     const char *note;
     Money ReconFigures::*figure;
 } FigureBoxes[] = {
-    {"Totaal van rekening 11", nullptr, &ReconFigures::account11},
-    {"Totaal van PAYE gekodeer 4101", nullptr, &ReconFigures::coded4101},
-    {"Totaal van IRP5 sertifikate se belasting", nullptr, &ReconFigures::certificatePaye},
-    {"Aantal sertifikate", nullptr, nullptr},
-    {"Totaal van SDL op rekening 21", nullptr, &ReconFigures::account21},
-    {"Totaal van SDL kode 4142", nullptr, &ReconFigures::coded4142},
-    {"Totaal van SDL kode 4142 op sertifikate", nullptr, &ReconFigures::certificateSdl},
-    {"Totaal van UIF op rekening 12", "Contribution employees only", &ReconFigures::account12},
-    {"Totaal van UIF kode 4141", "Contribution employees only", &ReconFigures::coded4141},
-    {"Totaal van UIF kode 4141 op sertifikate", "Contribution of Employer + Employees",
-     &ReconFigures::certificateUif},
-    {"Totaal van ETI rekening 24", nullptr, &ReconFigures::account24},
-    {"Totaal van ETI kode 4118", nullptr, &ReconFigures::coded4118},
-    {"ETI totaal op sertifikate", nullptr, &ReconFigures::certificateEti},
+    {"account11Edit", "Totaal van rekening 11", nullptr, &ReconFigures::account11},
+    {"coded4101Edit", "Totaal van PAYE gekodeer 4101", nullptr, &ReconFigures::coded4101},
+    {"certificatePayeEdit", "Totaal van IRP5 sertifikate se belasting", nullptr,
+     &ReconFigures::certificatePaye},
+    {"certificatesEdit", "Aantal sertifikate", nullptr, nullptr},
+    {"account21Edit", "Totaal van SDL op rekening 21", nullptr, &ReconFigures::account21},
+    {"coded4142Edit", "Totaal van SDL kode 4142", nullptr, &ReconFigures::coded4142},
+    {"certificateSdlEdit", "Totaal van SDL kode 4142 op sertifikate", nullptr,
+     &ReconFigures::certificateSdl},
+    {"account12Edit", "Totaal van UIF op rekening 12", "Contribution employees only",
+     &ReconFigures::account12},
+    {"coded4141Edit", "Totaal van UIF kode 4141", "Contribution employees only",
+     &ReconFigures::coded4141},
+    {"certificateUifEdit", "Totaal van UIF kode 4141 op sertifikate",
+     "Contribution of Employer + Employees", &ReconFigures::certificateUif},
+    {"account24Edit", "Totaal van ETI rekening 24", nullptr, &ReconFigures::account24},
+    {"coded4118Edit", "Totaal van ETI kode 4118", nullptr, &ReconFigures::coded4118},
+    {"certificateEtiEdit", "ETI totaal op sertifikate", nullptr, &ReconFigures::certificateEti},
 };
 
 QList<GridColumn> monthColumns()
@@ -120,17 +125,17 @@ ReconciliationForm::ReconciliationForm(Session &session, DataModule &data, Docum
     auto *layout = new QVBoxLayout(this);
     auto *payroll = new QHBoxLayout;
     payroll->addWidget(new QLabel(QStringLiteral("Payroll"), this));
-    StaticText1 = new QLabel(session.Stelsel, this);
-    StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    payroll->addWidget(StaticText1, 1);
+    payrollNameLabel = new QLabel(session.Stelsel, this);
+    payrollNameLabel->setObjectName(QStringLiteral("payrollNameLabel"));
+    payroll->addWidget(payrollNameLabel, 1);
     layout->addLayout(payroll);
     layout->addWidget(monthGrid(), 1);
     layout->addWidget(figureBoxes());
     layout->addWidget(buttonRow());
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->hide();
-    layout->addWidget(ProgressBar1);
+    progressBar = new QProgressBar(this);
+    progressBar->setObjectName(QStringLiteral("progressBar"));
+    progressBar->hide();
+    layout->addWidget(progressBar);
     buildPanels();
     monthMap_->first();
     range_->read();
@@ -141,7 +146,7 @@ ReconciliationForm::ReconciliationForm(Session &session, DataModule &data, Docum
 ReconciliationForm::~ReconciliationForm()
 {
     // The grid and its model let go of the month map before it closes.
-    delete DBGrid1;
+    delete monthsGrid;
     months_->setTable(nullptr, {});
 }
 
@@ -153,20 +158,21 @@ QWidget *ReconciliationForm::monthGrid()
     months_ = new GridModel(PostCells{session_.prompt}, this);
     months_->setTable(monthMap_.get(), monthColumns());
     months_->setEditable(true);
-    DBGrid1 = new RecordGridWidget(
+    monthsGrid = new RecordGridWidget(
         months_, *monthMap_, [this](int row) { rowChosen(row); }, box);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                             QAbstractItemView::AnyKeyPressed);
+    monthsGrid->setObjectName(QStringLiteral("monthsGrid"));
+    monthsGrid->setEditTriggers(QAbstractItemView::DoubleClicked |
+                                QAbstractItemView::EditKeyPressed |
+                                QAbstractItemView::AnyKeyPressed);
     connect(months_, &QAbstractItemModel::modelReset, this, [this] { range_->read(); });
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    PopupMenu1->addAction(QStringLiteral("Export to Excel"), this, &ReconciliationForm::BitBtn2Click)
-        ->setObjectName(QStringLiteral("ExporttoExcel1"));
-    DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(DBGrid1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { PopupMenu1->popup(DBGrid1->viewport()->mapToGlobal(at)); });
-    layout->addWidget(DBGrid1);
+    gridMenu = new QMenu(this);
+    gridMenu->setObjectName(QStringLiteral("gridMenu"));
+    gridMenu->addAction(QStringLiteral("Export to Excel"), this, &ReconciliationForm::exportToExcel)
+        ->setObjectName(QStringLiteral("exportToExcelAction"));
+    monthsGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(monthsGrid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { gridMenu->popup(monthsGrid->viewport()->mapToGlobal(at)); });
+    layout->addWidget(monthsGrid);
 
     const QList<FieldEditors::LookupItem> periods =
         lookupItems(*periods_, [](Table &period) -> FieldEditors::LookupItem {
@@ -177,16 +183,16 @@ QWidget *ReconciliationForm::monthGrid()
                              period.field("Einddatum").asDate().toString(PeriodDateFormat))};
         });
     auto *ranges = new QHBoxLayout;
-    DBLookupComboBox1 = range_->lookupList(QStringLiteral("StartPer"), periods, box);
-    DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
-    DBLookupComboBox2 = range_->lookupList(QStringLiteral("EndPer"), periods, box);
-    DBLookupComboBox2->setObjectName(QStringLiteral("DBLookupComboBox2"));
-    for (QComboBox *list : {DBLookupComboBox1, DBLookupComboBox2})
+    startPeriodComboBox = range_->lookupList(QStringLiteral("StartPer"), periods, box);
+    startPeriodComboBox->setObjectName(QStringLiteral("startPeriodComboBox"));
+    endPeriodComboBox = range_->lookupList(QStringLiteral("EndPer"), periods, box);
+    endPeriodComboBox->setObjectName(QStringLiteral("endPeriodComboBox"));
+    for (QComboBox *list : {startPeriodComboBox, endPeriodComboBox})
         connect(list, &QComboBox::activated, this, [this] { periodChosen(); });
     ranges->addWidget(new QLabel(QStringLiteral("Begin periode"), box));
-    ranges->addWidget(DBLookupComboBox1, 1);
+    ranges->addWidget(startPeriodComboBox, 1);
     ranges->addWidget(new QLabel(QStringLiteral("Eind periode"), box));
-    ranges->addWidget(DBLookupComboBox2, 1);
+    ranges->addWidget(endPeriodComboBox, 1);
     layout->addLayout(ranges);
     return box;
 }
@@ -201,7 +207,7 @@ QWidget *ReconciliationForm::figureBoxes()
     for (int number = 1; number <= int(std::size(FigureBoxes)); ++number) {
         const auto &figure = FigureBoxes[number - 1];
         auto *edit = new QLineEdit(this);
-        edit->setObjectName(QStringLiteral("Edit%1").arg(number));
+        edit->setObjectName(QString::fromLatin1(figure.name));
         edit->setReadOnly(true);
         edit->setAlignment(Qt::AlignRight);
         edit->setFont(fixed);
@@ -222,59 +228,65 @@ QWidget *ReconciliationForm::buttonRow()
     auto *row = new QWidget(this);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    Button1 =
-        namedButton(QStringLiteral("Vertoon name wat nie ingesluit word nie"), "Button1", row);
-    Button2 = namedButton(QStringLiteral("Check Period Sequence"), "Button2", row);
-    Button4 = namedButton(QStringLiteral("Missing Periods in History"), "Button4", row);
-    Button5 = namedButton(QStringLiteral("Accounts not Coded"), "Button5", row);
-    SpeedButton2 = namedButton(QStringLiteral("Print"), "SpeedButton2", row);
-    BitBtn2 = namedButton(QStringLiteral("Export to Excel"), "BitBtn2", row);
-    SpeedButton3 = namedButton(QStringLiteral("Recon Post"), "SpeedButton3", row);
-    BitBtn1 = namedButton(QStringLiteral("&Uitgang"), "BitBtn1", row);
+    notReflectedButton = namedButton(QStringLiteral("Vertoon name wat nie ingesluit word nie"),
+                                     "notReflectedButton", row);
+    periodSequenceButton =
+        namedButton(QStringLiteral("Check Period Sequence"), "periodSequenceButton", row);
+    missingPeriodsButton =
+        namedButton(QStringLiteral("Missing Periods in History"), "missingPeriodsButton", row);
+    uncodedAccountsButton =
+        namedButton(QStringLiteral("Accounts not Coded"), "uncodedAccountsButton", row);
+    printButton = namedButton(QStringLiteral("Print"), "printButton", row);
+    exportButton = namedButton(QStringLiteral("Export to Excel"), "exportButton", row);
+    reconPostButton = namedButton(QStringLiteral("Recon Post"), "reconPostButton", row);
+    exitButton = namedButton(QStringLiteral("&Uitgang"), "exitButton", row);
     const std::pair<QPushButton *, void (ReconciliationForm::*)()> handlers[] = {
-        {Button1, &ReconciliationForm::Button1Click},           {Button2, &ReconciliationForm::Button2Click},
-        {Button4, &ReconciliationForm::Button4Click},           {Button5, &ReconciliationForm::Button5Click},
-        {SpeedButton2, &ReconciliationForm::SpeedButton2Click}, {BitBtn2, &ReconciliationForm::BitBtn2Click},
-        {SpeedButton3, &ReconciliationForm::SpeedButton3Click},
+        {notReflectedButton, &ReconciliationForm::toggleNotReflected},
+        {periodSequenceButton, &ReconciliationForm::showPeriodSequence},
+        {missingPeriodsButton, &ReconciliationForm::showMissingPeriods},
+        {uncodedAccountsButton, &ReconciliationForm::showUncodedAccounts},
+        {printButton, &ReconciliationForm::printReport},
+        {exportButton, &ReconciliationForm::exportToExcel},
+        {reconPostButton, &ReconciliationForm::reconPost},
     };
     for (const auto &[button, handler] : handlers) {
         connect(button, &QPushButton::clicked, this, handler);
         layout->addWidget(button);
     }
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(exitButton, &QPushButton::clicked, this, &QDialog::accept);
     layout->addStretch();
-    layout->addWidget(BitBtn1);
+    layout->addWidget(exitButton);
     return row;
 }
 
-// Memo1 and Panel2 lie over the form when shown.
+// notReflectedMemo and checkPanel lie over the form when shown.
 void ReconciliationForm::buildPanels()
 {
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    Memo1->setGeometry(QRect(QPoint(8, 40), ListSize));
-    Memo1->hide();
+    notReflectedMemo = new QPlainTextEdit(this);
+    notReflectedMemo->setObjectName(QStringLiteral("notReflectedMemo"));
+    notReflectedMemo->setReadOnly(true);
+    notReflectedMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    notReflectedMemo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    notReflectedMemo->setGeometry(QRect(QPoint(8, 40), ListSize));
+    notReflectedMemo->hide();
 
-    Panel2 = new QFrame(this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setFrameShape(QFrame::Panel);
-    Panel2->setAutoFillBackground(true);
-    auto *panel = new QVBoxLayout(Panel2);
-    Memo3 = new QPlainTextEdit(Panel2);
-    Memo3->setObjectName(QStringLiteral("Memo3"));
-    Memo3->setReadOnly(true);
-    QFont large = Memo3->font();
+    checkPanel = new QFrame(this);
+    checkPanel->setObjectName(QStringLiteral("checkPanel"));
+    checkPanel->setFrameShape(QFrame::Panel);
+    checkPanel->setAutoFillBackground(true);
+    auto *panel = new QVBoxLayout(checkPanel);
+    checkMemo = new QPlainTextEdit(checkPanel);
+    checkMemo->setObjectName(QStringLiteral("checkMemo"));
+    checkMemo->setReadOnly(true);
+    QFont large = checkMemo->font();
     large.setPointSize(12);
-    Memo3->setFont(large);
-    panel->addWidget(Memo3);
-    Button3 = namedButton(QStringLiteral("Okay"), "Button3", Panel2);
-    connect(Button3, &QPushButton::clicked, this, &ReconciliationForm::Button3Click);
-    panel->addWidget(Button3);
-    Panel2->setGeometry(150, 100, 600, 320);
-    Panel2->hide();
+    checkMemo->setFont(large);
+    panel->addWidget(checkMemo);
+    checkOkayButton = namedButton(QStringLiteral("Okay"), "checkOkayButton", checkPanel);
+    connect(checkOkayButton, &QPushButton::clicked, this, &ReconciliationForm::closeCheck);
+    panel->addWidget(checkOkayButton);
+    checkPanel->setGeometry(150, 100, 600, 320);
+    checkPanel->hide();
 }
 
 void ReconciliationForm::showEvent(QShowEvent *event)
@@ -283,24 +295,24 @@ void ReconciliationForm::showEvent(QShowEvent *event)
     if (shown_)
         return;
     shown_ = true;
-    SpeedButton1Click();
+    reconcileFigures();
 }
 
 void ReconciliationForm::step()
 {
-    stepBar(ProgressBar1);
+    stepBar(progressBar);
     if (journalBar_)
         stepBar(journalBar_);
 }
 
 // The reconciliation.  The bars are repainted at each step rather than
 // the event loop turned, so nothing on the form runs halfway through.
-void ReconciliationForm::SpeedButton1Click()
+void ReconciliationForm::reconcileFigures()
 {
-    ProgressBar1->setRange(0, (journalBar_ ? journalBar_->maximum() : 0) + ExtraSteps);
-    ProgressBar1->setValue(0);
-    ProgressBar1->show();
-    Memo1->clear();
+    progressBar->setRange(0, (journalBar_ ? journalBar_->maximum() : 0) + ExtraSteps);
+    progressBar->setValue(0);
+    progressBar->show();
+    notReflectedMemo->clear();
     const int row = std::max(monthMap_->recNo(), 0);
     const bool done = showingErrors(session_.prompt, [this, row] {
         figures_ = reconcile(session_, *monthMap_, [this] { step(); });
@@ -308,9 +320,9 @@ void ReconciliationForm::SpeedButton1Click()
     });
     showFigures();
     showMonths();
-    ProgressBar1->hide();
+    progressBar->hide();
     // Figures of a reconciliation that failed are none to post.
-    SpeedButton3->setEnabled(done);
+    reconPostButton->setEnabled(done);
     if (done)
         session_.prompt.inform(QStringLiteral("Done"));
 }
@@ -322,12 +334,12 @@ void ReconciliationForm::showFigures()
         edits[box]->setText(figure ? boxText(figures_.*figure)
                                    : countBoxText(figures_.certificates));
     }
-    Memo1->setPlainText(figures_.notReflected.join(u'\n'));
+    notReflectedMemo->setPlainText(figures_.notReflected.join(u'\n'));
 }
 
 void ReconciliationForm::showMonths()
 {
-    DBGrid1->showCurrent();
+    monthsGrid->showCurrent();
     range_->read();
 }
 
@@ -344,13 +356,13 @@ void ReconciliationForm::periodChosen()
     showMonths();
 }
 
-void ReconciliationForm::SpeedButton2Click()
+void ReconciliationForm::printReport()
 {
     session_.prompt.inform(QStringLiteral("Please set printer to print this report in LANDSCAPE!"));
     printForm(*this);
 }
 
-void ReconciliationForm::SpeedButton3Click()
+void ReconciliationForm::reconPost()
 {
     if (session_.prompt.ask(QStringLiteral("Must Reconcile before posting."), QuestionKind::Warning,
                             Buttons::OkCancel) != Answer::Ok)
@@ -359,15 +371,15 @@ void ReconciliationForm::SpeedButton3Click()
     posting.exec();
 }
 
-void ReconciliationForm::Button1Click()
+void ReconciliationForm::toggleNotReflected()
 {
-    if (Memo1->isHidden()) {
-        Memo1->resize(ListSize);
-        Memo1->show();
-        Memo1->raise();
+    if (notReflectedMemo->isHidden()) {
+        notReflectedMemo->resize(ListSize);
+        notReflectedMemo->show();
+        notReflectedMemo->raise();
     } else {
-        Memo1->hide();
-        Memo1->lower();
+        notReflectedMemo->hide();
+        notReflectedMemo->lower();
     }
 }
 
@@ -377,12 +389,12 @@ void ReconciliationForm::showCheck(const ReconCheck &check)
         session_.prompt.inform(check.message);
         return;
     }
-    Memo3->setPlainText(check.panel.join(u'\n'));
-    Panel2->show();
-    Panel2->raise();
+    checkMemo->setPlainText(check.panel.join(u'\n'));
+    checkPanel->show();
+    checkPanel->raise();
 }
 
-void ReconciliationForm::Button2Click()
+void ReconciliationForm::showPeriodSequence()
 {
     showingErrors(session_.prompt, [this] {
         const int row = monthMap_->recNo();
@@ -392,24 +404,24 @@ void ReconciliationForm::Button2Click()
     });
 }
 
-void ReconciliationForm::Button3Click()
+void ReconciliationForm::closeCheck()
 {
-    Memo3->clear();
-    Panel2->hide();
+    checkMemo->clear();
+    checkPanel->hide();
 }
 
-void ReconciliationForm::Button4Click()
+void ReconciliationForm::showMissingPeriods()
 {
     showingErrors(session_.prompt, [this] { showCheck(checkMissingPeriods(session_)); });
 }
 
-void ReconciliationForm::Button5Click()
+void ReconciliationForm::showUncodedAccounts()
 {
     showingErrors(session_.prompt, [this] { showCheck(checkUncodedAccounts(session_)); });
 }
 
 // The export of the glyph button and of the grid's pop-up menu.
-void ReconciliationForm::BitBtn2Click()
+void ReconciliationForm::exportToExcel()
 {
     showingErrors(session_.prompt, [this] {
         const int row = monthMap_->recNo();

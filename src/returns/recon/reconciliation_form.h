@@ -42,38 +42,38 @@ public:
 
     const ReconFigures &figures() const { return figures_; }
 
-    RecordGridWidget *DBGrid1 = nullptr;
-    QMenu *PopupMenu1 = nullptr;            // "Export to Excel"
-    QComboBox *DBLookupComboBox1 = nullptr; // StartPer
-    QComboBox *DBLookupComboBox2 = nullptr; // EndPer
-    QLabel *StaticText1 = nullptr;          // the payroll's name
-    QList<QLineEdit *> edits;               // Edit1 .. Edit13
-    QPlainTextEdit *Memo1 = nullptr;        // the amounts not reflected
-    QFrame *Panel2 = nullptr;
-    QPlainTextEdit *Memo3 = nullptr;
-    QPushButton *Button3 = nullptr; // "Okay"
-    QProgressBar *ProgressBar1 = nullptr;
-    QPushButton *SpeedButton2 = nullptr; // print
-    QPushButton *SpeedButton3 = nullptr; // "Recon Post"
-    QPushButton *Button1 = nullptr;      // shows or hides Memo1
-    QPushButton *Button2 = nullptr;      // "Check Period Sequence"
-    QPushButton *Button4 = nullptr;      // "Missing Periods in History"
-    QPushButton *Button5 = nullptr;      // "Accounts not Coded"
-    QPushButton *BitBtn2 = nullptr;      // the CSV export
-    QPushButton *BitBtn1 = nullptr;      // "&Uitgang"
+    RecordGridWidget *monthsGrid = nullptr;
+    QMenu *gridMenu = nullptr;                // "Export to Excel"
+    QComboBox *startPeriodComboBox = nullptr; // StartPer
+    QComboBox *endPeriodComboBox = nullptr;   // EndPer
+    QLabel *payrollNameLabel = nullptr;
+    QList<QLineEdit *> edits; // the figure boxes, named by their ReconFigures member
+    QPlainTextEdit *notReflectedMemo = nullptr; // the amounts not reflected
+    QFrame *checkPanel = nullptr;
+    QPlainTextEdit *checkMemo = nullptr;
+    QPushButton *checkOkayButton = nullptr; // "Okay"
+    QProgressBar *progressBar = nullptr;
+    QPushButton *printButton = nullptr;
+    QPushButton *reconPostButton = nullptr;       // "Recon Post"
+    QPushButton *notReflectedButton = nullptr;    // shows or hides notReflectedMemo
+    QPushButton *periodSequenceButton = nullptr;  // "Check Period Sequence"
+    QPushButton *missingPeriodsButton = nullptr;  // "Missing Periods in History"
+    QPushButton *uncodedAccountsButton = nullptr; // "Accounts not Coded"
+    QPushButton *exportButton = nullptr;          // the CSV export
+    QPushButton *exitButton = nullptr;            // "&Uitgang"
 
     // The print dialog and the form onto the printer; tests hand in their own.
     PrintWindow printForm = printWindowImage;
 
-    void SpeedButton1Click();
-    void SpeedButton2Click();
-    void SpeedButton3Click();
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
-    void Button5Click();
-    void BitBtn2Click();
+    void reconcileFigures();
+    void printReport();
+    void reconPost();
+    void toggleNotReflected();
+    void showPeriodSequence();
+    void closeCheck();
+    void showMissingPeriods();
+    void showUncodedAccounts();
+    void exportToExcel();
 
 protected:
     void showEvent(QShowEvent *event) override;

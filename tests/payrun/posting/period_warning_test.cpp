@@ -64,14 +64,14 @@ TEST_F(PeriodWarningTest, ListsTheUnpaidPaySheetsWhateverTheFilter)
     EXPECT_NE(warning.begin, "Fout!");
 
     PeriodWarningForm form(warning, true);
-    EXPECT_EQ(form.Memo1->toPlainText(), "2 Botha P\n4 Jones B\n5 Cloete M");
+    EXPECT_EQ(form.unpaidPaySheets->toPlainText(), "2 Botha P\n4 Jones B\n5 Cloete M");
     EXPECT_EQ(form.OKButton->text(), "OK");
     EXPECT_FALSE(form.windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_EQ(form.Timer1->interval(), 300);
+    EXPECT_EQ(form.blinkTimer->interval(), 300);
     const bool white = form.bannerIsWhite();
-    form.Timer1Timer();
+    form.blinkBanner();
     EXPECT_NE(form.bannerIsWhite(), white);
-    EXPECT_EQ(form.Panel2->palette().color(QPalette::Window),
+    EXPECT_EQ(form.bannerLabel->palette().color(QPalette::Window),
               form.bannerIsWhite() ? QColor(Qt::white) : QColor(Qt::red));
     form.resize(520, 520);
     EXPECT_TRUE(form.grab().save(

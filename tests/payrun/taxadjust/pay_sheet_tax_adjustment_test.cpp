@@ -35,7 +35,7 @@ TEST_F(PaySheetTaxAdjustment, RangesFirstThenTheForm)
         QTimer::singleShot(0, [&steps] {
             if (auto *form = dynamic_cast<TaxAdjustmentForm *>(QApplication::activeModalWidget())) {
                 steps.append(form->windowTitle());
-                form->BitBtn1->click();
+                form->backButton->click();
             }
         });
         trigger(shown, caption);

@@ -22,22 +22,22 @@ TEST_F(TaxAdjustmentFormTest, CalculatesAndShowsItsReport)
     openPaySheetViews();
     fixture.data->paySheet.last();
     TaxAdjustmentForm form(*fixture.session, *fixture.data);
-    EXPECT_FALSE(form.Button1->isEnabled());
+    EXPECT_FALSE(form.reportButton->isEnabled());
     fixture.prompt.queueAnswer(Answer::No);
-    form.SpeedButton1->click();
-    EXPECT_FALSE(form.Button1->isEnabled());
+    form.previousYearButton->click();
+    EXPECT_FALSE(form.reportButton->isEnabled());
     EXPECT_EQ(paye().first(), QStringLiteral("1|0.00"));
     fixture.prompt.queueAnswer(Answer::Yes);
-    form.SpeedButton1->click();
+    form.previousYearButton->click();
     EXPECT_EQ(fixture.prompt.texts(),
               (QStringList{QStringLiteral("Bepaal belasting tekorte/oorskotte ?"),
                            QStringLiteral("Bepaal belasting tekorte/oorskotte ?"),
                            QStringLiteral("Done")}));
     EXPECT_EQ(paye().first(), QStringLiteral("1|405.00"));
-    ASSERT_TRUE(form.Button1->isEnabled());
-    form.Button1->click();
+    ASSERT_TRUE(form.reportButton->isEnabled());
+    form.reportButton->click();
     EXPECT_EQ(form.ReportMemo->toPlainText(), report().join(u'\n'));
-    form.BitBtn1->click();
+    form.backButton->click();
     EXPECT_EQ(fixture.data->paySheet.field("Nommer").asInteger(), 1);
 }
 

@@ -55,26 +55,30 @@ TEST_F(ReconFormTest, RekonsiliasieShowsTheFiguresOverTheJournalDialog)
         ASSERT_NE(form, nullptr);
         shown = true;
         EXPECT_EQ(form->windowTitle(), "IRP5 Rekonsiliasie");
-        EXPECT_EQ(form->StaticText1->text(), "Plaas");
+        EXPECT_EQ(form->payrollNameLabel->text(), "Plaas");
         // 2 x 12 months + 2 x 2 pay sheets + 4 history rows of the four accounts
         EXPECT_FALSE(journalBar->isHidden()); // its page is not the one in front
         EXPECT_EQ(journalBar->maximum(), 32);
         EXPECT_EQ(journalBar->value(), 24 + 4 + 1);
-        EXPECT_EQ(form->ProgressBar1->maximum(), 32 + 12);
-        EXPECT_FALSE(form->ProgressBar1->isVisible());
+        EXPECT_EQ(form->progressBar->maximum(), 32 + 12);
+        EXPECT_FALSE(form->progressBar->isVisible());
 
-        const QStringList boxes = {"        105.00", "        105.00", "        100.00",
-                                   "             2", "          3.00", "          3.00",
-                                   "          3.00", "         10.00", "         10.00",
-                                   "         20.00", "          0.00", "          0.00",
-                                   "          0.00"};
-        ASSERT_EQ(form->edits.size(), boxes.size());
-        for (int box = 0; box < boxes.size(); ++box) {
-            EXPECT_EQ(form->edits[box]->objectName(), QStringLiteral("Edit%1").arg(box + 1));
-            EXPECT_EQ(form->edits[box]->text(), boxes[box]) << box + 1;
+        const std::pair<const char *, const char *> boxes[] = {
+            {"account11Edit", "        105.00"},       {"coded4101Edit", "        105.00"},
+            {"certificatePayeEdit", "        100.00"}, {"certificatesEdit", "             2"},
+            {"account21Edit", "          3.00"},       {"coded4142Edit", "          3.00"},
+            {"certificateSdlEdit", "          3.00"},  {"account12Edit", "         10.00"},
+            {"coded4141Edit", "         10.00"},       {"certificateUifEdit", "         20.00"},
+            {"account24Edit", "          0.00"},       {"coded4118Edit", "          0.00"},
+            {"certificateEtiEdit", "          0.00"}};
+        ASSERT_EQ(form->edits.size(), qsizetype(std::size(boxes)));
+        for (int box = 0; box < form->edits.size(); ++box) {
+            const auto &[name, text] = boxes[box];
+            EXPECT_EQ(form->edits[box], form->findChild<QLineEdit *>(name)) << name;
+            EXPECT_EQ(form->edits[box]->text(), text) << name;
         }
 
-        const QAbstractItemModel *grid = form->DBGrid1->model();
+        const QAbstractItemModel *grid = form->monthsGrid->model();
         QStringList titles;
         for (int column = 0; column < 5; ++column)
             titles.append(grid->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
@@ -82,16 +86,16 @@ TEST_F(ReconFormTest, RekonsiliasieShowsTheFiguresOverTheJournalDialog)
                   (QStringList{"Maand", "Begin periode", "Eind periode", "Rek11 Tot", "Tot4101"}));
         EXPECT_EQ(grid->index(0, 3).data().toString(), "100.00");
         EXPECT_EQ(grid->index(1, 3).data().toString(), "5.00");
-        form->DBGrid1->setCurrentIndex(grid->index(1, 0)); // April, periods 2 to 3
-        EXPECT_EQ(form->DBLookupComboBox1->currentText().section(u' ', 0, 0), "2");
-        EXPECT_EQ(form->DBLookupComboBox2->currentText().section(u' ', 0, 0), "3");
+        form->monthsGrid->setCurrentIndex(grid->index(1, 0)); // April, periods 2 to 3
+        EXPECT_EQ(form->startPeriodComboBox->currentText().section(u' ', 0, 0), "2");
+        EXPECT_EQ(form->endPeriodComboBox->currentText().section(u' ', 0, 0), "3");
 
-        EXPECT_TRUE(form->Memo1->isHidden());
-        EXPECT_TRUE(form->Memo1->toPlainText().contains("\n9 = R          5.00\n"));
-        form->Button1->click();
-        EXPECT_TRUE(form->Memo1->isVisible());
-        EXPECT_EQ(form->Memo1->size(), QSize(425, 500));
-        form->BitBtn1->click();
+        EXPECT_TRUE(form->notReflectedMemo->isHidden());
+        EXPECT_TRUE(form->notReflectedMemo->toPlainText().contains("\n9 = R          5.00\n"));
+        form->notReflectedButton->click();
+        EXPECT_TRUE(form->notReflectedMemo->isVisible());
+        EXPECT_EQ(form->notReflectedMemo->size(), QSize(425, 500));
+        form->exitButton->click();
     });
     dialog->processPage->reconciliationButton->click();
 
@@ -110,35 +114,35 @@ TEST_F(ReconFormTest, ChecksPrintAndExport)
     form.show();
     ScriptedPrompt &prompt = fixture.prompt;
 
-    form.Button2->click();
-    EXPECT_TRUE(form.Panel2->isVisible());
-    EXPECT_EQ(form.Memo3->toPlainText(),
+    form.periodSequenceButton->click();
+    EXPECT_TRUE(form.checkPanel->isVisible());
+    EXPECT_EQ(form.checkMemo->toPlainText(),
               "Error at row 3:\nThe Period Numbers are not in the correct order.\n"
               "Make sure each row's StartPeriod is exactly one greater\n"
               "than the previous row's EndPeriod.\n"
               "Also check that EndPeriod is not smaller than StartPeriod.");
-    form.Button3->click();
-    EXPECT_FALSE(form.Panel2->isVisible());
-    EXPECT_TRUE(form.Memo3->toPlainText().isEmpty());
-    form.Button4->click();
+    form.checkOkayButton->click();
+    EXPECT_FALSE(form.checkPanel->isVisible());
+    EXPECT_TRUE(form.checkMemo->toPlainText().isEmpty());
+    form.missingPeriodsButton->click();
     EXPECT_EQ(prompt.texts().last(), "No missing period numbers");
-    form.Button5->click();
-    EXPECT_TRUE(form.Panel2->isVisible());
-    EXPECT_TRUE(form.Memo3->toPlainText().endsWith("\n3,2,12"));
+    form.uncodedAccountsButton->click();
+    EXPECT_TRUE(form.checkPanel->isVisible());
+    EXPECT_TRUE(form.checkMemo->toPlainText().endsWith("\n3,2,12"));
 
-    form.SpeedButton2->click();
+    form.printButton->click();
     EXPECT_EQ(prompt.texts().last(), "Please set printer to print this report in LANDSCAPE!");
     EXPECT_EQ(printed, &form);
 
     const QString path = QDir(fixture.payrollFolder).filePath("Rekonsiliasie.csv");
     prompt.queueFile(path);
-    form.BitBtn2->click();
+    form.exportButton->click();
     EXPECT_EQ(opener.opened, QStringList{path});
     QFile saved(path);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_TRUE(saved.readLine().startsWith("Begin Periode,1,Eind Periode,4"));
     prompt.queueFile(path);
-    form.PopupMenu1->findChild<QAction *>("ExporttoExcel1")->trigger();
+    form.gridMenu->findChild<QAction *>("exportToExcelAction")->trigger();
     EXPECT_EQ(prompt.texts().last(), "File already exists. Cannot overwrite.");
     EXPECT_EQ(opener.opened, QStringList{path});
 }
@@ -158,7 +162,7 @@ TEST_F(ReconFormTest, AFailedReconciliationCannotBePosted)
     ASSERT_EQ(fixture.prompt.texts().size(), 1);
     EXPECT_TRUE(fixture.prompt.texts()[0].contains("ETIMaand"))
         << fixture.prompt.texts()[0].toStdString();
-    EXPECT_FALSE(form.SpeedButton3->isEnabled());
+    EXPECT_FALSE(form.reconPostButton->isEnabled());
 }
 
 // The year comes from the company's tax year as a number, whatever the
@@ -182,15 +186,15 @@ TEST_F(ReconFormTest, PostDialogWritesTheFourRowsUnderTheTaxYear)
         ASSERT_NE(post, nullptr);
         shown = true;
         EXPECT_EQ(post->windowTitle(), "Options");
-        EXPECT_EQ(post->DatePicker1->text(), "2026");
-        post->SpeedButton2->click();
+        EXPECT_EQ(post->finYearPicker->text(), "2026");
+        post->postButton->click();
         EXPECT_EQ(fixture.prompt.texts().last(), "Please select a Return First.");
         EXPECT_TRUE(post->isVisible());
-        post->ComboBox1->setCurrentText("FEB");
-        post->SpeedButton2->click();
+        post->returnComboBox->setCurrentText("FEB");
+        post->postButton->click();
         EXPECT_FALSE(post->isVisible());
     });
-    form.SpeedButton3->click();
+    form.reconPostButton->click();
     QLocale::setDefault(before);
 
     EXPECT_TRUE(shown);

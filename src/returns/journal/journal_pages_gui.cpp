@@ -378,7 +378,7 @@ QWidget *JournalDialog::uifPage()
 
     PageControl1 = pageControl(QStringLiteral("PageControl1"), {});
     TabSheet1 = new UifNameListPage(session_, data_, this);
-    connect(TabSheet1->BitBtn54, &QPushButton::clicked, this, &QDialog::accept);
+    connect(TabSheet1->closeButton, &QPushButton::clicked, this, &QDialog::accept);
     PageControl1->addTab(TabSheet1, QStringLiteral("Naamlys"));
     PageControl1->addTab(PageControl4, QStringLiteral("UIFDeclaration"));
     oldUi19Page = new OldUi19Page(session_, data_, this);
@@ -386,7 +386,7 @@ QWidget *JournalDialog::uifPage()
     ui19Page = new Ui19MonthlyPage(session_, data_, life_.uifMoreThanOneMonth, this);
     ui19Page->checkMonthPeriods = [this] { CheckMonthPeriods(); };
     ui19Page->showCeiling = [this](Money ceiling) {
-        uifDeclaration->Edit2->setText(ceilingText(ceiling));
+        uifDeclaration->ceilingEdit->setText(ceilingText(ceiling));
     };
     PageControl1->addTab(ui19Page, QStringLiteral("UI19 Monthly Report"));
     workSchedulePage = new WorkSchedulePage(session_, data_, life_.uifMoreThanOneMonth, this);

@@ -44,8 +44,8 @@ QWidget *JournalDialog::socialSecurityBox(QWidget *page)
             [this] { runStep([this] { BitBtn23Click(); }); });
     connect(BitBtn25, &QPushButton::clicked, this, [this] { BitBtn25Click(); });
     // Unlocked with the UIF's own processing: a single report month.
-    connect(uifDeclaration->ComboBox1, &QComboBox::activated, this,
-            [this] { BitBtn24->setEnabled(uifDeclaration->BitBtn6->isEnabled()); });
+    connect(uifDeclaration->reportMonthCombo, &QComboBox::activated, this,
+            [this] { BitBtn24->setEnabled(uifDeclaration->processOneMonthButton->isEnabled()); });
     auto *layout = new QVBoxLayout(box);
     for (QPushButton *button : {BitBtn24, BitBtn22, BitBtn23, BitBtn25}) {
         button->setEnabled(button == BitBtn23);
@@ -61,7 +61,7 @@ void JournalDialog::BitBtn24Click()
         return;
     bool processed = false;
     runStep([this, &processed] {
-        uifDeclaration->BitBtn3Click();
+        uifDeclaration->processHistory();
         processed = true;
     });
     if (processed)
@@ -72,7 +72,7 @@ void JournalDialog::BitBtn22Click()
 {
     UifBuildOutcome outcome = UifBuildOutcome::NotBuilt;
     runStep([this, &outcome] {
-        outcome = buildSocialSecurityFile(session_, uifDeclaration->ComboBox1->currentText(),
+        outcome = buildSocialSecurityFile(session_, uifDeclaration->reportMonthCombo->currentText(),
                                           [this] { return BitBtn23Click(); });
     });
     if (outcome != UifBuildOutcome::NotBuilt)

@@ -123,7 +123,7 @@ QWidget *JournalDialog::uifFilePage()
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(uifDeclaration->processingBox());
-    QPushButton *build = uifDeclaration->BitBtn9;
+    QPushButton *build = uifDeclaration->buildFileButton;
     build->setToolTip(QStringLiteral("Die VERSLAG MAAND hierbo moet eers ingevul wees."));
     connect(build, &QPushButton::clicked, this, [this] { BitBtn9Click(); });
     uifDeclaration->writeFile = [this] { BitBtn4Click(); };
@@ -215,7 +215,7 @@ void JournalDialog::BitBtn9Click()
 {
     UifBuildOutcome outcome = UifBuildOutcome::NotBuilt;
     runStep([this, &outcome] {
-        outcome = buildUifDeclaration(session_, uifDeclaration->ComboBox1->currentText(),
+        outcome = buildUifDeclaration(session_, uifDeclaration->reportMonthCombo->currentText(),
                                       [this] { return BitBtn4Click(); });
     });
     if (outcome == UifBuildOutcome::NotBuilt)
@@ -239,8 +239,8 @@ UifDeclarationFile JournalDialog::writeShown(const DeclarationWriter &write)
     company_.post();
     if (data_.payrollCreator.isActive())
         creator_.post();
-    const UifDeclarationFile file =
-        write(session_, data_, uifDeclaration->ComboBox1->currentText(), ComboBox2->currentText());
+    const UifDeclarationFile file = write(
+        session_, data_, uifDeclaration->reportMonthCombo->currentText(), ComboBox2->currentText());
     Edit1->setText(file.path);
     uifDeclaration->totalsChanged();
     viewFile(Memo1, [this] { return readWarnings(session_.PayrollFolder); });
@@ -261,7 +261,7 @@ void JournalDialog::BitBtn5Click()
     });
     runStep([this, sent] {
         keepUifSend(session_.PayrollFolder, ComboBox2->currentText(),
-                    uifDeclaration->ComboBox1->currentText(), sent);
+                    uifDeclaration->reportMonthCombo->currentText(), sent);
     });
 }
 

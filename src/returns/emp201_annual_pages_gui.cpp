@@ -85,54 +85,72 @@ QString yearOf(const YearPicker *picker)
 void Emp201Form::setUpAnnualReport()
 {
     const QDate today = session_.now().date();
-    DatePicker1 = objectNamed(new YearPicker(today), "DatePicker1");
-    SpeedButton2 = button(QStringLiteral("Generate Report"), "SpeedButton2", this);
-    SpeedButton3 = button(QStringLiteral("Export To Excel"), "SpeedButton3", this);
-    Edit5 = objectNamed(new QLineEdit, "Edit5");
-    Edit5->setMaximumWidth(120);
-    SpeedButton9 = button(QStringLiteral("Monthly Report"), "SpeedButton9", this);
-    DBGrid2 = objectNamed(new ListGrid(annualReportCaptions(), 1), "DBGrid2");
-    DBGrid2->Navigator->setObjectName(QStringLiteral("DBNavigator2"));
-    TabSheet2 = annualPage("TabSheet2",
-                           {new QLabel(QStringLiteral("Select Financial Year")), DatePicker1,
-                            SpeedButton2, SpeedButton3,
-                            new QLabel(QStringLiteral("CarryOver for March")), Edit5, SpeedButton9},
-                           DBGrid2);
-    connect(SpeedButton2, &QPushButton::clicked, this, &Emp201Form::SpeedButton2Click);
-    connect(SpeedButton3, &QPushButton::clicked, this, &Emp201Form::SpeedButton3Click);
-    connect(SpeedButton9, &QPushButton::clicked, this, &Emp201Form::SpeedButton9Click);
+    annualReportYearPicker = objectNamed(new YearPicker(today), "annualReportYearPicker");
+    generateAnnualReportButton =
+        button(QStringLiteral("Generate Report"), "generateAnnualReportButton", this);
+    exportAnnualReportButton =
+        button(QStringLiteral("Export To Excel"), "exportAnnualReportButton", this);
+    marchCarryOverEdit = objectNamed(new QLineEdit, "marchCarryOverEdit");
+    marchCarryOverEdit->setMaximumWidth(120);
+    monthlyReportButton = button(QStringLiteral("Monthly Report"), "monthlyReportButton", this);
+    annualReportGrid = objectNamed(new ListGrid(annualReportCaptions(), 1), "annualReportGrid");
+    annualReportGrid->Navigator->setObjectName(QStringLiteral("annualReportNavigator"));
+    annualReportPage =
+        annualPage("annualReportPage",
+                   {new QLabel(QStringLiteral("Select Financial Year")), annualReportYearPicker,
+                    generateAnnualReportButton, exportAnnualReportButton,
+                    new QLabel(QStringLiteral("CarryOver for March")), marchCarryOverEdit,
+                    monthlyReportButton},
+                   annualReportGrid);
+    connect(generateAnnualReportButton, &QPushButton::clicked, this,
+            &Emp201Form::generateAnnualReport);
+    connect(exportAnnualReportButton, &QPushButton::clicked, this,
+            &Emp201Form::exportAnnualReportWorkbook);
+    connect(monthlyReportButton, &QPushButton::clicked, this, &Emp201Form::showMonthPanel);
 }
 
 void Emp201Form::setUpAnnualSummary()
 {
-    DatePicker2 = objectNamed(new YearPicker(session_.now().date()), "DatePicker2");
-    SpeedButton4 = button(QStringLiteral("Generate Report"), "SpeedButton4", this);
-    SpeedButton5 = button(QStringLiteral("Print Report"), "SpeedButton5", this);
-    DBGrid3 = objectNamed(new ListGrid({"Code", "Amount", "Declared", "Difference", "FinYear"}, 1),
-                          "DBGrid3");
-    DBGrid3->Navigator->setObjectName(QStringLiteral("DBNavigator3"));
-    TabSheet3 = annualPage("TabSheet3",
-                           {new QLabel(QStringLiteral("Select Financial Year")), DatePicker2,
-                            SpeedButton4, SpeedButton5},
-                           DBGrid3);
-    connect(SpeedButton4, &QPushButton::clicked, this, &Emp201Form::SpeedButton4Click);
-    connect(SpeedButton5, &QPushButton::clicked, this, &Emp201Form::SpeedButton5Click);
+    annualSummaryYearPicker =
+        objectNamed(new YearPicker(session_.now().date()), "annualSummaryYearPicker");
+    generateAnnualSummaryButton =
+        button(QStringLiteral("Generate Report"), "generateAnnualSummaryButton", this);
+    printAnnualSummaryButton =
+        button(QStringLiteral("Print Report"), "printAnnualSummaryButton", this);
+    annualSummaryGrid =
+        objectNamed(new ListGrid({"Code", "Amount", "Declared", "Difference", "FinYear"}, 1),
+                    "annualSummaryGrid");
+    annualSummaryGrid->Navigator->setObjectName(QStringLiteral("annualSummaryNavigator"));
+    annualSummaryPage =
+        annualPage("annualSummaryPage",
+                   {new QLabel(QStringLiteral("Select Financial Year")), annualSummaryYearPicker,
+                    generateAnnualSummaryButton, printAnnualSummaryButton},
+                   annualSummaryGrid);
+    connect(generateAnnualSummaryButton, &QPushButton::clicked, this,
+            &Emp201Form::generateAnnualSummary);
+    connect(printAnnualSummaryButton, &QPushButton::clicked, this, &Emp201Form::printAnnualSummary);
 }
 
 void Emp201Form::setUpReconSummary()
 {
-    DatePicker3 = objectNamed(new YearPicker(session_.now().date()), "DatePicker3");
-    SpeedButton7 = button(QStringLiteral("Generate Report"), "SpeedButton7", this);
-    SpeedButton8 = button(QStringLiteral("Print Report"), "SpeedButton8", this);
-    DBGrid5 = objectNamed(
-        new ListGrid({"Code", "CodedAmount", "CertAmount", "Declared", "FinYear"}, 1), "DBGrid5");
-    DBGrid5->Navigator->setObjectName(QStringLiteral("DBNavigator5"));
-    TabSheet5 = annualPage("TabSheet5",
-                           {new QLabel(QStringLiteral("Select Financial Year")), DatePicker3,
-                            SpeedButton7, SpeedButton8},
-                           DBGrid5);
-    connect(SpeedButton7, &QPushButton::clicked, this, &Emp201Form::SpeedButton7Click);
-    connect(SpeedButton8, &QPushButton::clicked, this, &Emp201Form::SpeedButton8Click);
+    reconSummaryYearPicker =
+        objectNamed(new YearPicker(session_.now().date()), "reconSummaryYearPicker");
+    generateReconSummaryButton =
+        button(QStringLiteral("Generate Report"), "generateReconSummaryButton", this);
+    printReconSummaryButton =
+        button(QStringLiteral("Print Report"), "printReconSummaryButton", this);
+    reconSummaryGrid =
+        objectNamed(new ListGrid({"Code", "CodedAmount", "CertAmount", "Declared", "FinYear"}, 1),
+                    "reconSummaryGrid");
+    reconSummaryGrid->Navigator->setObjectName(QStringLiteral("reconSummaryNavigator"));
+    reconSummaryPage =
+        annualPage("reconSummaryPage",
+                   {new QLabel(QStringLiteral("Select Financial Year")), reconSummaryYearPicker,
+                    generateReconSummaryButton, printReconSummaryButton},
+                   reconSummaryGrid);
+    connect(generateReconSummaryButton, &QPushButton::clicked, this,
+            &Emp201Form::generateReconSummary);
+    connect(printReconSummaryButton, &QPushButton::clicked, this, &Emp201Form::printReconSummary);
 }
 
 // A year chosen (on the calendar, or typed) on the Annual Report page goes to
@@ -145,38 +163,38 @@ void Emp201Form::coupleYearPickers()
         connect(from, &YearPicker::closedUp, this, follow);
         connect(from, &YearPicker::editingFinished, this, follow);
     };
-    couple(DatePicker1, DatePicker2);
-    couple(DatePicker2, DatePicker1);
-    couple(DatePicker3, DatePicker1);
+    couple(annualReportYearPicker, annualSummaryYearPicker);
+    couple(annualSummaryYearPicker, annualReportYearPicker);
+    couple(reconSummaryYearPicker, annualReportYearPicker);
 }
 
-// Panel6 lies over the grid, hidden until "Monthly Report".
+// The month panel lies over the grid, hidden until "Monthly Report".
 QWidget *Emp201Form::buildMonthPanel()
 {
-    auto *panel = objectNamed(new QFrame(this), "Panel6");
+    auto *panel = objectNamed(new QFrame(this), "monthPanel");
     panel->setFrameShape(QFrame::Panel);
     panel->setAutoFillBackground(true);
-    ComboBox5 = objectNamed(new QComboBox(panel), "ComboBox5");
-    ComboBox6 = objectNamed(new QComboBox(panel), "ComboBox6");
-    for (QComboBox *months : {ComboBox5, ComboBox6}) {
+    fromMonthCombo = objectNamed(new QComboBox(panel), "fromMonthCombo");
+    toMonthCombo = objectNamed(new QComboBox(panel), "toMonthCombo");
+    for (QComboBox *months : {fromMonthCombo, toMonthCombo}) {
         months->addItems(taxYearMonths());
         months->setCurrentIndex(-1);
     }
-    SpeedButton10 = button(QStringLiteral("Print"), "SpeedButton10", panel);
-    SpeedButton11 = button(QStringLiteral("Cancel"), "SpeedButton11", panel);
-    connect(SpeedButton10, &QPushButton::clicked, this, &Emp201Form::SpeedButton10Click);
-    connect(SpeedButton11, &QPushButton::clicked, panel, &QWidget::hide);
+    printMonthsButton = button(QStringLiteral("Print"), "printMonthsButton", panel);
+    cancelMonthsButton = button(QStringLiteral("Cancel"), "cancelMonthsButton", panel);
+    connect(printMonthsButton, &QPushButton::clicked, this, &Emp201Form::printMonthlyReport);
+    connect(cancelMonthsButton, &QPushButton::clicked, panel, &QWidget::hide);
     auto *layout = new QVBoxLayout(panel);
     for (const auto &[caption, months] :
-         {std::pair{"From Month:", ComboBox5}, std::pair{"To Month:", ComboBox6}}) {
+         {std::pair{"From Month:", fromMonthCombo}, std::pair{"To Month:", toMonthCombo}}) {
         auto *row = new QHBoxLayout;
         row->addWidget(new QLabel(QLatin1String(caption), panel));
         row->addWidget(months);
         layout->addLayout(row);
     }
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(SpeedButton10);
-    buttons->addWidget(SpeedButton11);
+    buttons->addWidget(printMonthsButton);
+    buttons->addWidget(cancelMonthsButton);
     layout->addLayout(buttons);
     panel->adjustSize();
     panel->hide();
@@ -189,21 +207,17 @@ void Emp201Form::generateAnnualReport()
 {
     annualReport_.clear();
     showingErrors(session_.prompt, [this] {
-        annualReport_ =
-            annualReportSums(session_.databases, session_.ProgramFolder, yearOf(DatePicker1));
+        annualReport_ = annualReportSums(session_.databases, session_.ProgramFolder,
+                                         yearOf(annualReportYearPicker));
     });
     if (!annualReport_.isEmpty())
-        showingErrors(session_.prompt,
-                      [this] { carryEti(annualReport_, marchCarryOver(Edit5->text())); });
-    DBGrid2->setRows(annualReportLines(annualReport_));
+        showingErrors(session_.prompt, [this] {
+            carryEti(annualReport_, marchCarryOver(marchCarryOverEdit->text()));
+        });
+    annualReportGrid->setRows(annualReportLines(annualReport_));
 }
 
-void Emp201Form::SpeedButton2Click()
-{
-    generateAnnualReport();
-}
-
-void Emp201Form::SpeedButton3Click()
+void Emp201Form::exportAnnualReportWorkbook()
 {
     if (annualReport_.isEmpty())
         generateAnnualReport();
@@ -215,63 +229,63 @@ void Emp201Form::SpeedButton3Click()
 }
 
 // The summaries take their own page's year for the annual report too.
-void Emp201Form::SpeedButton4Click()
+void Emp201Form::generateAnnualSummary()
 {
-    DatePicker1->setDate(DatePicker2->date());
+    annualReportYearPicker->setDate(annualSummaryYearPicker->date());
     generateAnnualReport();
-    annualSummary_ = annualSummary(annualReport_, yearOf(DatePicker2));
+    annualSummary_ = annualSummary(annualReport_, yearOf(annualSummaryYearPicker));
     QList<QStringList> lines;
     for (const AnnualSummaryRow &row : annualSummary_)
         lines.append({row.code, centsText(row.sums.amount), centsText(row.sums.declared),
                       centsText(row.sums.difference()), row.finYear});
-    DBGrid3->setRows(lines);
+    annualSummaryGrid->setRows(lines);
 }
 
-void Emp201Form::SpeedButton5Click()
+void Emp201Form::printAnnualSummary()
 {
     showingErrors(session_.prompt,
                   [this] { preview_(annualSummaryReport(annualSummary_, companyName_)); });
 }
 
-void Emp201Form::SpeedButton7Click()
+void Emp201Form::generateReconSummary()
 {
-    DatePicker1->setDate(DatePicker3->date());
+    annualReportYearPicker->setDate(reconSummaryYearPicker->date());
     generateAnnualReport();
     reconSummary_.clear();
     showingErrors(session_.prompt, [this] {
         reconSummary_ = reconSummary(session_.databases, session_.ProgramFolder, annualReport_,
-                                     yearOf(DatePicker3));
+                                     yearOf(reconSummaryYearPicker));
     });
     QList<QStringList> lines;
     for (const ReconSummaryRow &row : reconSummary_)
         lines.append({row.code, centsText(row.codedAmount), centsText(row.certAmount),
                       centsText(row.declared), row.finYear});
-    DBGrid5->setRows(lines);
+    reconSummaryGrid->setRows(lines);
 }
 
-void Emp201Form::SpeedButton8Click()
+void Emp201Form::printReconSummary()
 {
     showingErrors(session_.prompt,
                   [this] { preview_(reconSummaryReport(reconSummary_, companyName_)); });
 }
 
-void Emp201Form::SpeedButton9Click()
+void Emp201Form::showMonthPanel()
 {
-    centre(Panel6);
+    centre(monthPanel);
 }
 
-// The months chosen on Panel6 of the annual report last generated.
-void Emp201Form::SpeedButton10Click()
+// The months chosen on the month panel of the annual report last generated.
+void Emp201Form::printMonthlyReport()
 {
-    if (ComboBox5->currentIndex() < 0 || ComboBox6->currentIndex() < 0) {
+    if (fromMonthCombo->currentIndex() < 0 || toMonthCombo->currentIndex() < 0) {
         session_.prompt.warn(QStringLiteral("Please Select both Months."));
         return;
     }
     if (showingErrors(session_.prompt, [this] {
-            preview_(monthlyReport(annualReport_, ComboBox5->currentIndex(),
-                                   ComboBox6->currentIndex(), companyName_));
+            preview_(monthlyReport(annualReport_, fromMonthCombo->currentIndex(),
+                                   toMonthCombo->currentIndex(), companyName_));
         }))
-        Panel6->hide();
+        monthPanel->hide();
 }
 
 } // namespace velder

@@ -107,89 +107,95 @@ Emp201Form::Emp201Form(Session &session, DataModule &data, DocumentOpener &opene
     if (!preview_)
         preview_ = [this](const Report &report) { previewReport(report, session_.prompt, this); };
     setWindowTitle((QStringLiteral("EMP201  ") + companyName_).trimmed());
-    PageControl1 = new QTabWidget(this);
+    pages = new QTabWidget(this);
     setUpEmpDetail();
-    PageControl1->addTab(TabSheet1, QStringLiteral("EMP Detail"));
+    pages->addTab(empDetailPage, QStringLiteral("EMP Detail"));
     setUpAnnualReport();
-    PageControl1->addTab(TabSheet2, QStringLiteral("Annual Report"));
+    pages->addTab(annualReportPage, QStringLiteral("Annual Report"));
     setUpAnnualSummary();
-    PageControl1->addTab(TabSheet3, QStringLiteral("Annual Summary"));
+    pages->addTab(annualSummaryPage, QStringLiteral("Annual Summary"));
     setUpReconDetail();
-    PageControl1->addTab(TabSheet4, QStringLiteral("Recon Detail"));
+    pages->addTab(reconDetailPage, QStringLiteral("Recon Detail"));
     setUpReconSummary();
-    PageControl1->addTab(TabSheet5, QStringLiteral("Recon Summary"));
+    pages->addTab(reconSummaryPage, QStringLiteral("Recon Summary"));
     coupleYearPickers();
-    PageControl1->setCurrentWidget(TabSheet1);
-    leftPage_ = TabSheet1;
-    connect(PageControl1, &QTabWidget::currentChanged, this, &Emp201Form::pageChanged);
+    pages->setCurrentWidget(empDetailPage);
+    leftPage_ = empDetailPage;
+    connect(pages, &QTabWidget::currentChanged, this, &Emp201Form::pageChanged);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(PageControl1);
-    Panel7 = static_cast<QFrame *>(buildComparePanel());
-    Panel6 = static_cast<QFrame *>(buildMonthPanel());
+    layout->addWidget(pages);
+    comparePanel = static_cast<QFrame *>(buildComparePanel());
+    monthPanel = static_cast<QFrame *>(buildMonthPanel());
 }
 
 void Emp201Form::setUpEmpDetail()
 {
-    TabSheet1 = new DeclarationPage(session_, data_.EMP_Detail, empDetailSetup(), this);
-    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-    DBGrid1 = objectNamed(TabSheet1->Grid, "DBGrid1");
-    DBNavigator1 = objectNamed(TabSheet1->Navigator, "DBNavigator1");
-    CheckBox1 = objectNamed(TabSheet1->Boxes[0], "CheckBox1");
-    CheckBox2 = objectNamed(TabSheet1->Boxes[1], "CheckBox2");
-    CheckBox3 = objectNamed(TabSheet1->Boxes[2], "CheckBox3");
-    CheckBox4 = objectNamed(TabSheet1->Boxes[3], "CheckBox4");
-    Edit1 = objectNamed(static_cast<QLineEdit *>(TabSheet1->Values[0]), "Edit1");
-    ComboBox1 = objectNamed(static_cast<QComboBox *>(TabSheet1->Values[1]), "ComboBox1");
-    ComboBox2 = objectNamed(static_cast<QComboBox *>(TabSheet1->Values[2]), "ComboBox2");
-    Edit2 = objectNamed(static_cast<QLineEdit *>(TabSheet1->Values[3]), "Edit2");
-    SpeedButton1 = objectNamed(TabSheet1->PrintButton, "SpeedButton1");
-    SpeedButton12 = new QPushButton(QStringLiteral("Delete Data In Table"), TabSheet1);
-    SpeedButton12->setObjectName(QStringLiteral("SpeedButton12"));
-    SpeedButton13 = new QPushButton(QStringLiteral("Compare Payroll Totals"), TabSheet1);
-    SpeedButton13->setObjectName(QStringLiteral("SpeedButton13"));
-    TabSheet1->Buttons->insertWidget(1, SpeedButton12);
-    TabSheet1->Buttons->insertWidget(2, SpeedButton13);
-    connect(SpeedButton1, &QPushButton::clicked, this, &Emp201Form::SpeedButton1Click);
-    connect(SpeedButton12, &QPushButton::clicked, this, &Emp201Form::SpeedButton12Click);
-    connect(SpeedButton13, &QPushButton::clicked, this, &Emp201Form::SpeedButton13Click);
+    empDetailPage = new DeclarationPage(session_, data_.EMP_Detail, empDetailSetup(), this);
+    empDetailPage->setObjectName(QStringLiteral("empDetailPage"));
+    empDetailGrid = objectNamed(empDetailPage->Grid, "empDetailGrid");
+    empDetailNavigator = objectNamed(empDetailPage->Navigator, "empDetailNavigator");
+    empYearCheckBox = objectNamed(empDetailPage->Boxes[0], "empYearCheckBox");
+    empMonthCheckBox = objectNamed(empDetailPage->Boxes[1], "empMonthCheckBox");
+    empCodeCheckBox = objectNamed(empDetailPage->Boxes[2], "empCodeCheckBox");
+    empPayrollCheckBox = objectNamed(empDetailPage->Boxes[3], "empPayrollCheckBox");
+    empYearEdit = objectNamed(static_cast<QLineEdit *>(empDetailPage->Values[0]), "empYearEdit");
+    empMonthCombo =
+        objectNamed(static_cast<QComboBox *>(empDetailPage->Values[1]), "empMonthCombo");
+    empCodeCombo = objectNamed(static_cast<QComboBox *>(empDetailPage->Values[2]), "empCodeCombo");
+    empPayrollEdit =
+        objectNamed(static_cast<QLineEdit *>(empDetailPage->Values[3]), "empPayrollEdit");
+    printEmpDetailButton = objectNamed(empDetailPage->PrintButton, "printEmpDetailButton");
+    deleteShownButton = new QPushButton(QStringLiteral("Delete Data In Table"), empDetailPage);
+    deleteShownButton->setObjectName(QStringLiteral("deleteShownButton"));
+    compareTotalsButton = new QPushButton(QStringLiteral("Compare Payroll Totals"), empDetailPage);
+    compareTotalsButton->setObjectName(QStringLiteral("compareTotalsButton"));
+    empDetailPage->Buttons->insertWidget(1, deleteShownButton);
+    empDetailPage->Buttons->insertWidget(2, compareTotalsButton);
+    connect(printEmpDetailButton, &QPushButton::clicked, this, &Emp201Form::printEmpDetail);
+    connect(deleteShownButton, &QPushButton::clicked, this, &Emp201Form::deleteShownRows);
+    connect(compareTotalsButton, &QPushButton::clicked, this, &Emp201Form::showComparePanel);
 }
 
 void Emp201Form::setUpReconDetail()
 {
-    TabSheet4 = new DeclarationPage(session_, data_.Recon_Detail, reconDetailSetup(), this);
-    TabSheet4->setObjectName(QStringLiteral("TabSheet4"));
-    DBGrid4 = objectNamed(TabSheet4->Grid, "DBGrid4");
-    DBNavigator4 = objectNamed(TabSheet4->Navigator, "DBNavigator4");
-    CheckBox5 = objectNamed(TabSheet4->Boxes[0], "CheckBox5");
-    CheckBox6 = objectNamed(TabSheet4->Boxes[1], "CheckBox6");
-    CheckBox7 = objectNamed(TabSheet4->Boxes[2], "CheckBox7");
-    CheckBox8 = objectNamed(TabSheet4->Boxes[3], "CheckBox8");
-    Edit3 = objectNamed(static_cast<QLineEdit *>(TabSheet4->Values[0]), "Edit3");
-    ComboBox3 = objectNamed(static_cast<QComboBox *>(TabSheet4->Values[1]), "ComboBox3");
-    ComboBox4 = objectNamed(static_cast<QComboBox *>(TabSheet4->Values[2]), "ComboBox4");
-    Edit4 = objectNamed(static_cast<QLineEdit *>(TabSheet4->Values[3]), "Edit4");
-    SpeedButton6 = objectNamed(TabSheet4->PrintButton, "SpeedButton6");
-    connect(SpeedButton6, &QPushButton::clicked, this, &Emp201Form::SpeedButton6Click);
+    reconDetailPage = new DeclarationPage(session_, data_.Recon_Detail, reconDetailSetup(), this);
+    reconDetailPage->setObjectName(QStringLiteral("reconDetailPage"));
+    reconDetailGrid = objectNamed(reconDetailPage->Grid, "reconDetailGrid");
+    reconDetailNavigator = objectNamed(reconDetailPage->Navigator, "reconDetailNavigator");
+    reconYearCheckBox = objectNamed(reconDetailPage->Boxes[0], "reconYearCheckBox");
+    reconReturnCheckBox = objectNamed(reconDetailPage->Boxes[1], "reconReturnCheckBox");
+    reconCodeCheckBox = objectNamed(reconDetailPage->Boxes[2], "reconCodeCheckBox");
+    reconPayrollCheckBox = objectNamed(reconDetailPage->Boxes[3], "reconPayrollCheckBox");
+    reconYearEdit =
+        objectNamed(static_cast<QLineEdit *>(reconDetailPage->Values[0]), "reconYearEdit");
+    reconReturnCombo =
+        objectNamed(static_cast<QComboBox *>(reconDetailPage->Values[1]), "reconReturnCombo");
+    reconCodeCombo =
+        objectNamed(static_cast<QComboBox *>(reconDetailPage->Values[2]), "reconCodeCombo");
+    reconPayrollEdit =
+        objectNamed(static_cast<QLineEdit *>(reconDetailPage->Values[3]), "reconPayrollEdit");
+    printReconDetailButton = objectNamed(reconDetailPage->PrintButton, "printReconDetailButton");
+    connect(printReconDetailButton, &QPushButton::clicked, this, &Emp201Form::printReconDetail);
 }
 
-// Panel7 lies over the grid, hidden until "Compare Payroll Totals".
+// The compare panel lies over the grid, hidden until "Compare Payroll Totals".
 QWidget *Emp201Form::buildComparePanel()
 {
     auto *panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("Panel7"));
+    panel->setObjectName(QStringLiteral("comparePanel"));
     panel->setFrameShape(QFrame::Panel);
     panel->setAutoFillBackground(true);
-    DatePicker4 = new YearPicker(session_.now().date(), panel);
-    BitBtn1 = new QPushButton(QStringLiteral("Cancel"), panel);
-    BitBtn2 = new QPushButton(QStringLiteral("Export"), panel);
-    connect(BitBtn1, &QPushButton::clicked, panel, &QWidget::hide);
-    connect(BitBtn2, &QPushButton::clicked, this, &Emp201Form::BitBtn2Click);
+    compareYearPicker = new YearPicker(session_.now().date(), panel);
+    cancelCompareButton = new QPushButton(QStringLiteral("Cancel"), panel);
+    exportCompareButton = new QPushButton(QStringLiteral("Export"), panel);
+    connect(cancelCompareButton, &QPushButton::clicked, panel, &QWidget::hide);
+    connect(exportCompareButton, &QPushButton::clicked, this, &Emp201Form::exportCompareWorkbook);
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    buttons->addWidget(cancelCompareButton);
+    buttons->addWidget(exportCompareButton);
     auto *layout = new QVBoxLayout(panel);
     layout->addWidget(new QLabel(QStringLiteral("Select Financial Year"), panel));
-    layout->addWidget(DatePicker4);
+    layout->addWidget(compareYearPicker);
     layout->addLayout(buttons);
     panel->adjustSize();
     panel->hide();
@@ -198,45 +204,45 @@ QWidget *Emp201Form::buildComparePanel()
 
 void Emp201Form::FilterEMPDetail()
 {
-    TabSheet1->filter();
+    empDetailPage->filter();
 }
 
 void Emp201Form::FilterReconDetail()
 {
-    TabSheet4->filter();
+    reconDetailPage->filter();
 }
 
-// Leaving a detail page (TabSheet1Exit, TabSheet4Exit) takes its filter off.
+// Leaving a detail page takes its filter off.
 void Emp201Form::pageChanged(int page)
 {
-    if (leftPage_ == TabSheet1)
-        TabSheet1->leave();
-    else if (leftPage_ == TabSheet4)
-        TabSheet4->leave();
-    leftPage_ = PageControl1->widget(page);
+    if (leftPage_ == empDetailPage)
+        empDetailPage->leave();
+    else if (leftPage_ == reconDetailPage)
+        reconDetailPage->leave();
+    leftPage_ = pages->widget(page);
 }
 
-void Emp201Form::SpeedButton1Click()
+void Emp201Form::printEmpDetail()
 {
     showingErrors(session_.prompt,
                   [this] { preview_(empDetailReport(data_.EMP_Detail, companyName_)); });
 }
 
-void Emp201Form::SpeedButton6Click()
+void Emp201Form::printReconDetail()
 {
     showingErrors(session_.prompt,
                   [this] { preview_(reconDetailReport(data_.Recon_Detail, companyName_)); });
 }
 
-void Emp201Form::SpeedButton12Click()
+void Emp201Form::deleteShownRows()
 {
     showingErrors(session_.prompt, [this] { deleteShownDeclarations(session_, data_.EMP_Detail); });
-    TabSheet1->showRows();
+    empDetailPage->showRows();
 }
 
-void Emp201Form::SpeedButton13Click()
+void Emp201Form::showComparePanel()
 {
-    centre(Panel7);
+    centre(comparePanel);
 }
 
 // The panel shows in the middle of the form, over the page.
@@ -247,13 +253,13 @@ void Emp201Form::centre(QWidget *panel)
     panel->raise();
 }
 
-// The workbook of the year chosen on Panel7.
-void Emp201Form::BitBtn2Click()
+// The workbook of the year chosen on the compare panel.
+void Emp201Form::exportCompareWorkbook()
 {
-    Panel7->hide();
+    comparePanel->hide();
     showingErrors(session_.prompt, [this] {
         exportCompareReport(session_.databases, session_.ProgramFolder,
-                            QString::number(DatePicker4->year()), opener_);
+                            QString::number(compareYearPicker->year()), opener_);
     });
 }
 

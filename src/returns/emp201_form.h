@@ -40,79 +40,78 @@ public:
     Emp201Form(Session &session, DataModule &data, DocumentOpener &opener,
                 ReportPreview preview = {}, QWidget *parent = nullptr);
 
-    QTabWidget *PageControl1;
-    DeclarationPage *TabSheet1; // "EMP Detail"
-    DeclarationPage *TabSheet4; // "Recon Detail"
-    RecordGridWidget *DBGrid1;
-    RecordGridWidget *DBGrid4;
-    NavigatorWidget *DBNavigator1;
-    NavigatorWidget *DBNavigator4;
-    QCheckBox *CheckBox1; // Year
-    QCheckBox *CheckBox2; // Month
-    QCheckBox *CheckBox3; // Code
-    QCheckBox *CheckBox4; // Payroll
-    QCheckBox *CheckBox5; // Year
-    QCheckBox *CheckBox6; // Return
-    QCheckBox *CheckBox7; // Code
-    QCheckBox *CheckBox8; // Payroll
-    QLineEdit *Edit1;
-    QComboBox *ComboBox1;
-    QComboBox *ComboBox2;
-    QLineEdit *Edit2;
-    QLineEdit *Edit3;
-    QComboBox *ComboBox3;
-    QComboBox *ComboBox4;
-    QLineEdit *Edit4;
-    QPushButton *SpeedButton1;  // "Print Report" of "EMP Detail"
-    QPushButton *SpeedButton6;  // "Print Report" of "Recon Detail"
-    QPushButton *SpeedButton12; // "Delete Data In Table"
-    QPushButton *SpeedButton13; // "Compare Payroll Totals"
-    QFrame *Panel7;
-    YearPicker *DatePicker4;
-    QPushButton *BitBtn1; // "Cancel" of Panel7
-    QPushButton *BitBtn2; // "Export" of Panel7
+    QTabWidget *pages;
+    DeclarationPage *empDetailPage;   // "EMP Detail"
+    DeclarationPage *reconDetailPage; // "Recon Detail"
+    RecordGridWidget *empDetailGrid;
+    RecordGridWidget *reconDetailGrid;
+    NavigatorWidget *empDetailNavigator;
+    NavigatorWidget *reconDetailNavigator;
+    QCheckBox *empYearCheckBox;
+    QCheckBox *empMonthCheckBox;
+    QCheckBox *empCodeCheckBox;
+    QCheckBox *empPayrollCheckBox;
+    QCheckBox *reconYearCheckBox;
+    QCheckBox *reconReturnCheckBox;
+    QCheckBox *reconCodeCheckBox;
+    QCheckBox *reconPayrollCheckBox;
+    QLineEdit *empYearEdit;
+    QComboBox *empMonthCombo;
+    QComboBox *empCodeCombo;
+    QLineEdit *empPayrollEdit;
+    QLineEdit *reconYearEdit;
+    QComboBox *reconReturnCombo;
+    QComboBox *reconCodeCombo;
+    QLineEdit *reconPayrollEdit;
+    QPushButton *printEmpDetailButton;   // "Print Report" of "EMP Detail"
+    QPushButton *printReconDetailButton; // "Print Report" of "Recon Detail"
+    QPushButton *deleteShownButton;      // "Delete Data In Table"
+    QPushButton *compareTotalsButton;    // "Compare Payroll Totals"
+    QFrame *comparePanel;
+    YearPicker *compareYearPicker;
+    QPushButton *cancelCompareButton; // "Cancel" of the compare panel
+    QPushButton *exportCompareButton; // "Export" of the compare panel
 
     // "Annual Report"
-    QWidget *TabSheet2;
-    YearPicker *DatePicker1;
-    QPushButton *SpeedButton2; // "Generate Report"
-    QPushButton *SpeedButton3; // "Export To Excel"
-    QLineEdit *Edit5;          // "CarryOver for March"
-    QPushButton *SpeedButton9; // "Monthly Report"
-    ListGrid *DBGrid2;
-    QFrame *Panel6;
-    QComboBox *ComboBox5;       // "From Month:"
-    QComboBox *ComboBox6;       // "To Month:"
-    QPushButton *SpeedButton10; // "Print"
-    QPushButton *SpeedButton11; // "Cancel"
+    QWidget *annualReportPage;
+    YearPicker *annualReportYearPicker;
+    QPushButton *generateAnnualReportButton; // "Generate Report"
+    QPushButton *exportAnnualReportButton;   // "Export To Excel"
+    QLineEdit *marchCarryOverEdit;           // "CarryOver for March"
+    QPushButton *monthlyReportButton;        // "Monthly Report"
+    ListGrid *annualReportGrid;
+    QFrame *monthPanel;
+    QComboBox *fromMonthCombo;       // "From Month:"
+    QComboBox *toMonthCombo;         // "To Month:"
+    QPushButton *printMonthsButton;  // "Print"
+    QPushButton *cancelMonthsButton; // "Cancel"
     // "Annual Summary"
-    QWidget *TabSheet3;
-    YearPicker *DatePicker2;
-    QPushButton *SpeedButton4; // "Generate Report"
-    QPushButton *SpeedButton5; // "Print Report"
-    ListGrid *DBGrid3;
+    QWidget *annualSummaryPage;
+    YearPicker *annualSummaryYearPicker;
+    QPushButton *generateAnnualSummaryButton; // "Generate Report"
+    QPushButton *printAnnualSummaryButton;    // "Print Report"
+    ListGrid *annualSummaryGrid;
     // "Recon Summary"
-    QWidget *TabSheet5;
-    YearPicker *DatePicker3;
-    QPushButton *SpeedButton7; // "Generate Report"
-    QPushButton *SpeedButton8; // "Print Report"
-    ListGrid *DBGrid5;
+    QWidget *reconSummaryPage;
+    YearPicker *reconSummaryYearPicker;
+    QPushButton *generateReconSummaryButton; // "Generate Report"
+    QPushButton *printReconSummaryButton;    // "Print Report"
+    ListGrid *reconSummaryGrid;
 
     void FilterEMPDetail();
     void FilterReconDetail();
-    void SpeedButton1Click();
-    void SpeedButton6Click();
-    void SpeedButton12Click();
-    void SpeedButton13Click();
-    void SpeedButton2Click();
-    void SpeedButton3Click();
-    void SpeedButton4Click();
-    void SpeedButton5Click();
-    void SpeedButton7Click();
-    void SpeedButton8Click();
-    void SpeedButton9Click();
-    void SpeedButton10Click();
-    void BitBtn2Click();
+    void printEmpDetail();
+    void printReconDetail();
+    void deleteShownRows();
+    void showComparePanel();
+    void exportAnnualReportWorkbook();
+    void generateAnnualSummary();
+    void printAnnualSummary();
+    void generateReconSummary();
+    void printReconSummary();
+    void showMonthPanel();
+    void printMonthlyReport();
+    void exportCompareWorkbook();
 
     // The lists as last generated.
     const QList<AnnualReportRow> &annualReport() const { return annualReport_; }

@@ -42,8 +42,8 @@ EmpMonthDialog::EmpMonthDialog(Session &session, DataModule &data, const EmpHand
     Uif = value(randText(amounts.uif));
     Sdl = value(randText(amounts.sdl));
     Paye = value(randText(amounts.paye));
-    BitBtn1 = new QPushButton(QStringLiteral("Okay"), this);
-    BitBtn2 = new QPushButton(QStringLiteral("Cancel"), this);
+    okayButton = new QPushButton(QStringLiteral("Okay"), this);
+    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
     auto *figures = new QFormLayout;
     figures->addRow(QStringLiteral("Begin Date :"), BeginDate);
     figures->addRow(QStringLiteral("End Date :"), EndDate);
@@ -53,28 +53,28 @@ EmpMonthDialog::EmpMonthDialog(Session &session, DataModule &data, const EmpHand
     figures->addRow(QStringLiteral("Paye :"), Paye);
     const EmpDialogChoices choices =
         frameEmpDialog(this, figures, QStringLiteral("Select year 2024 if year ends Feb2024"),
-                       taxYear_, BitBtn1, BitBtn2);
-    ComboBox1 = choices.month;
-    DatePicker1 = choices.year;
-    connect(DatePicker1, &YearPicker::closedUp, this, &EmpMonthDialog::DatePicker1CloseUp);
-    connect(BitBtn1, &QPushButton::clicked, this, &EmpMonthDialog::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+                       taxYear_, okayButton, cancelButton);
+    monthCombo = choices.month;
+    yearPicker = choices.year;
+    connect(yearPicker, &YearPicker::closedUp, this, &EmpMonthDialog::yearChosen);
+    connect(okayButton, &QPushButton::clicked, this, &EmpMonthDialog::okay);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void EmpMonthDialog::DatePicker1CloseUp()
+void EmpMonthDialog::yearChosen()
 {
-    if (DatePicker1->year() != taxYear_)
+    if (yearPicker->year() != taxYear_)
         session_.prompt.warn(QStringLiteral("The FinYear selected is different from the SETUP."));
 }
 
-void EmpMonthDialog::BitBtn1Click()
+void EmpMonthDialog::okay()
 {
-    if (ComboBox1->currentIndex() < 0) {
+    if (monthCombo->currentIndex() < 0) {
         session_.prompt.warn(QStringLiteral("Select a month first."));
         return;
     }
-    handOver_ = EmpMonthHandOver{amounts_, QString::number(DatePicker1->year()),
-                                 ComboBox1->currentText(), session_.now().date()};
+    handOver_ = EmpMonthHandOver{amounts_, QString::number(yearPicker->year()),
+                                 monthCombo->currentText(), session_.now().date()};
     accept();
 }
 

@@ -31,13 +31,13 @@ public:
     QLabel *Uif;
     QLabel *Sdl;
     QLabel *Paye;
-    QComboBox *ComboBox1; // the month
-    YearPicker *DatePicker1;
-    QPushButton *BitBtn1; // "Okay"
-    QPushButton *BitBtn2; // "Cancel"
+    QComboBox *monthCombo;
+    YearPicker *yearPicker;
+    QPushButton *okayButton;   // "Okay"
+    QPushButton *cancelButton; // "Cancel"
 
-    void DatePicker1CloseUp();
-    void BitBtn1Click();
+    void yearChosen();
+    void okay();
     // What "Okay" handed over; nothing while it has not.
     const std::optional<EmpMonthHandOver> &handOver() const { return handOver_; }
 

@@ -31,24 +31,24 @@ EmpPostDialog::EmpPostDialog(Session &session, DataModule &data, QList<int> high
     : QDialog(parent), session_(session), data_(data), highlighted_(std::move(highlighted))
 {
     setWindowTitle(QStringLiteral("EMP Post"));
-    SpeedButton1 = new QPushButton(QStringLiteral("Cancel"), this);
-    SpeedButton2 = new QPushButton(QStringLiteral("Post"), this);
+    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    postButton = new QPushButton(QStringLiteral("Post"), this);
     const EmpDialogChoices choices =
         frameEmpDialog(this, new QFormLayout, QStringLiteral("Financial Year"),
-                       taxYear(data.company), SpeedButton2, SpeedButton1);
-    ComboBox1 = choices.month;
-    DatePicker1 = choices.year;
-    connect(SpeedButton1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(SpeedButton2, &QPushButton::clicked, this, &EmpPostDialog::SpeedButton2Click);
+                       taxYear(data.company), postButton, cancelButton);
+    monthCombo = choices.month;
+    yearPicker = choices.year;
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(postButton, &QPushButton::clicked, this, &EmpPostDialog::post);
 }
 
-void EmpPostDialog::SpeedButton2Click()
+void EmpPostDialog::post()
 {
     bool posted = false;
     showingErrors(session_.prompt, [this, &posted] {
         ScopedOpen periodsOpen(data_.periods);
-        posted = postPeriodsToEmp(session_, data_.periods, highlighted_, ComboBox1->currentText(),
-                                  DatePicker1->year());
+        posted = postPeriodsToEmp(session_, data_.periods, highlighted_, monthCombo->currentText(),
+                                  yearPicker->year());
     });
     if (posted)
         accept();

@@ -21,12 +21,12 @@ public:
     EmpPostDialog(Session &session, DataModule &data, QList<int> highlighted,
                  QWidget *parent = nullptr);
 
-    QComboBox *ComboBox1; // the month
-    YearPicker *DatePicker1;
-    QPushButton *SpeedButton1; // "Cancel"
-    QPushButton *SpeedButton2; // "Post"
+    QComboBox *monthCombo;
+    YearPicker *yearPicker;
+    QPushButton *cancelButton; // "Cancel"
+    QPushButton *postButton;   // "Post"
 
-    void SpeedButton2Click();
+    void post();
 
 private:
     Session &session_;

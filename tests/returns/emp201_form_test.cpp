@@ -50,7 +50,7 @@ protected:
     // "payroll year month code" of every row of the grid.
     QStringList gridRows() const
     {
-        const QAbstractItemModel *model = form->DBGrid1->model();
+        const QAbstractItemModel *model = form->empDetailGrid->model();
         QStringList rows;
         for (int row = 0; row < model->rowCount(); ++row)
             rows.append(QStringLiteral("%1 %2 %3 %4")
@@ -83,43 +83,44 @@ TEST_F(Emp201FormTest, OpensOnEveryRowUnderTheOnlyCompanyLeftInTheDataRoot)
         1);
     EXPECT_EQ(gridRows().size(), int(std::size(StandardDeclarations)));
     QStringList pages;
-    for (int page = 0; page < form->PageControl1->count(); ++page)
-        pages.append(form->PageControl1->tabText(page));
+    for (int page = 0; page < form->pages->count(); ++page)
+        pages.append(form->pages->tabText(page));
     EXPECT_EQ(pages, QStringList({"EMP Detail", "Annual Report", "Annual Summary", "Recon Detail",
                                   "Recon Summary"}));
 }
 
 TEST_F(Emp201FormTest, BoxesFilterWhenClickedAndLeavingThePageShowsEveryRowAgain)
 {
-    form->Edit1->setText(QStringLiteral("2024"));
-    form->CheckBox1->click();
-    form->ComboBox2->setCurrentText(QStringLiteral("UIF"));
-    form->CheckBox3->click();
+    form->empYearEdit->setText(QStringLiteral("2024"));
+    form->empYearCheckBox->click();
+    form->empCodeCombo->setCurrentText(QStringLiteral("UIF"));
+    form->empCodeCheckBox->click();
     EXPECT_EQ(gridRows(), QStringList({"O'Brien 2024 Apr UIF", "Toetsplaas 2024 Mar UIF"}));
 
     // Typed after the tick: counts only at the next click.
-    form->Edit1->setText(QStringLiteral("2025"));
+    form->empYearEdit->setText(QStringLiteral("2025"));
     EXPECT_EQ(gridRows().size(), 2);
-    form->CheckBox3->click();
+    form->empCodeCheckBox->click();
     EXPECT_EQ(gridRows(), QStringList({"Toetsplaas 2025 Mar UIF"}));
 
-    form->CheckBox1->click();
-    form->Edit2->setText(QStringLiteral("O'Brien"));
-    form->CheckBox4->click();
+    form->empYearCheckBox->click();
+    form->empPayrollEdit->setText(QStringLiteral("O'Brien"));
+    form->empPayrollCheckBox->click();
     EXPECT_EQ(gridRows(), QStringList({"O'Brien 2024 Apr ETI", "O'Brien 2024 Apr UIF"}));
 
-    form->PageControl1->setCurrentWidget(form->TabSheet4);
-    form->PageControl1->setCurrentWidget(form->TabSheet1);
-    for (QCheckBox *box : {form->CheckBox1, form->CheckBox2, form->CheckBox3, form->CheckBox4})
+    form->pages->setCurrentWidget(form->reconDetailPage);
+    form->pages->setCurrentWidget(form->empDetailPage);
+    for (QCheckBox *box : {form->empYearCheckBox, form->empMonthCheckBox, form->empCodeCheckBox,
+                           form->empPayrollCheckBox})
         EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
     EXPECT_EQ(gridRows().size(), int(std::size(StandardDeclarations)));
 }
 
 TEST_F(Emp201FormTest, PrintAndDeleteTakeTheShownRowsAndClosingClearsBothFilters)
 {
-    form->ComboBox2->setCurrentText(QStringLiteral("ETI"));
-    form->CheckBox3->click();
-    form->SpeedButton1->click();
+    form->empCodeCombo->setCurrentText(QStringLiteral("ETI"));
+    form->empCodeCheckBox->click();
+    form->printEmpDetailButton->click();
     ASSERT_EQ(printed.size(), 1);
     EXPECT_EQ(printed[0].definition.title, "EMP Information");
     EXPECT_EQ(printed[0].definition.subtitle, "Toetsplaas Boerdery");
@@ -128,14 +129,14 @@ TEST_F(Emp201FormTest, PrintAndDeleteTakeTheShownRowsAndClosingClearsBothFilters
     for (Answer answer : {Answer::Yes, Answer::Yes})
         fixture.prompt.queueAnswer(answer);
     fixture.prompt.queueInput(TechnicianPassword);
-    form->SpeedButton12->click();
+    form->deleteShownButton->click();
     EXPECT_EQ(fixture.prompt.texts().last(), "Done");
     EXPECT_EQ(gridRows(), QStringList());
     EXPECT_EQ(declarations.storedRows(), 4);
 
-    form->Edit3->setText(QStringLiteral("2024"));
-    form->PageControl1->setCurrentWidget(form->TabSheet4);
-    form->CheckBox5->click();
+    form->reconYearEdit->setText(QStringLiteral("2024"));
+    form->pages->setCurrentWidget(form->reconDetailPage);
+    form->reconYearCheckBox->click();
     EXPECT_TRUE(fixture.data->Recon_Detail.filtered());
     form->close();
     EXPECT_FALSE(fixture.data->EMP_Detail.filtered());
@@ -146,12 +147,12 @@ TEST_F(Emp201FormTest, PrintAndDeleteTakeTheShownRowsAndClosingClearsBothFilters
 
 TEST_F(Emp201FormTest, ComparePanelShowsOverThePage)
 {
-    EXPECT_FALSE(form->Panel7->isVisible());
-    form->SpeedButton13->click();
-    EXPECT_TRUE(form->Panel7->isVisible());
-    EXPECT_TRUE(form->rect().contains(form->Panel7->geometry()));
-    form->BitBtn1->click();
-    EXPECT_FALSE(form->Panel7->isVisible());
+    EXPECT_FALSE(form->comparePanel->isVisible());
+    form->compareTotalsButton->click();
+    EXPECT_TRUE(form->comparePanel->isVisible());
+    EXPECT_TRUE(form->rect().contains(form->comparePanel->geometry()));
+    form->cancelCompareButton->click();
+    EXPECT_FALSE(form->comparePanel->isVisible());
 }
 
 // The picker's year, whatever the computer's short date looks like.
@@ -159,34 +160,34 @@ TEST_F(Emp201FormTest, AnnualPagesTakeTheYearOfTheirPicker)
 {
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    form->DatePicker1->setDate(QDate(2024, 6, 15));
-    form->SpeedButton2->click();
-    ASSERT_EQ(form->DBGrid2->Grid->rowCount(), 12);
-    EXPECT_EQ(cell(form->DBGrid2, 0, 0), "Mar");
-    EXPECT_EQ(cell(form->DBGrid2, 0, 1), "200.00");  // UIF
-    EXPECT_EQ(cell(form->DBGrid2, 1, 2), "250.00");  // UIF_Declared of April
-    EXPECT_EQ(cell(form->DBGrid2, 1, 3), "50.00");   // UIF_Difference
-    EXPECT_EQ(cell(form->DBGrid2, 1, 17), "250.00"); // TotalPayable
-    EXPECT_EQ(cell(form->DBGrid2, 11, 0), "Feb");
-    form->DBGrid2->Navigator->button(NavigatorButton::Last)->click();
-    form->DBGrid2->Navigator->button(NavigatorButton::Prior)->click();
-    EXPECT_EQ(form->DBGrid2->Grid->currentRow(), 10);
+    form->annualReportYearPicker->setDate(QDate(2024, 6, 15));
+    form->generateAnnualReportButton->click();
+    ASSERT_EQ(form->annualReportGrid->Grid->rowCount(), 12);
+    EXPECT_EQ(cell(form->annualReportGrid, 0, 0), "Mar");
+    EXPECT_EQ(cell(form->annualReportGrid, 0, 1), "200.00");  // UIF
+    EXPECT_EQ(cell(form->annualReportGrid, 1, 2), "250.00");  // UIF_Declared of April
+    EXPECT_EQ(cell(form->annualReportGrid, 1, 3), "50.00");   // UIF_Difference
+    EXPECT_EQ(cell(form->annualReportGrid, 1, 17), "250.00"); // TotalPayable
+    EXPECT_EQ(cell(form->annualReportGrid, 11, 0), "Feb");
+    form->annualReportGrid->Navigator->button(NavigatorButton::Last)->click();
+    form->annualReportGrid->Navigator->button(NavigatorButton::Prior)->click();
+    EXPECT_EQ(form->annualReportGrid->Grid->currentRow(), 10);
 
-    form->DatePicker2->setDate(QDate(2025, 1, 1));
-    form->SpeedButton4->click();
-    EXPECT_EQ(form->DatePicker1->year(), 2025);
-    EXPECT_EQ(cell(form->DBGrid3, 0, 0), "UIF");
-    EXPECT_EQ(cell(form->DBGrid3, 0, 1), "210.00");
-    EXPECT_EQ(cell(form->DBGrid3, 0, 4), "2025");
+    form->annualSummaryYearPicker->setDate(QDate(2025, 1, 1));
+    form->generateAnnualSummaryButton->click();
+    EXPECT_EQ(form->annualReportYearPicker->year(), 2025);
+    EXPECT_EQ(cell(form->annualSummaryGrid, 0, 0), "UIF");
+    EXPECT_EQ(cell(form->annualSummaryGrid, 0, 1), "210.00");
+    EXPECT_EQ(cell(form->annualSummaryGrid, 0, 4), "2025");
 
-    form->DatePicker3->setDate(QDate(2024, 12, 31));
-    form->SpeedButton7->click();
-    EXPECT_EQ(cell(form->DBGrid5, 0, 3), "250.00"); // the year's declared UIF
-    EXPECT_EQ(cell(form->DBGrid5, 0, 4), "2024");
+    form->reconSummaryYearPicker->setDate(QDate(2024, 12, 31));
+    form->generateReconSummaryButton->click();
+    EXPECT_EQ(cell(form->reconSummaryGrid, 0, 3), "250.00"); // the year's declared UIF
+    EXPECT_EQ(cell(form->reconSummaryGrid, 0, 4), "2024");
     QLocale::setDefault(saved);
 
-    form->SpeedButton5->click();
-    form->SpeedButton8->click();
+    form->printAnnualSummaryButton->click();
+    form->printReconSummaryButton->click();
     ASSERT_EQ(printed.size(), 2);
     EXPECT_EQ(printed[0].definition.title, "Annual Summary");
     EXPECT_EQ(printed[0].definition.titleLines[0].left, "Financial Year: 2025");
@@ -196,44 +197,44 @@ TEST_F(Emp201FormTest, AnnualPagesTakeTheYearOfTheirPicker)
 
 TEST_F(Emp201FormTest, YearPickersFollowEachOtherAsChosen)
 {
-    form->DatePicker1->setDate(QDate(2023, 5, 1));
-    emit form->DatePicker1->editingFinished();
-    EXPECT_EQ(form->DatePicker2->year(), 2023);
-    form->DatePicker3->setDate(QDate(2021, 5, 1));
-    emit form->DatePicker3->closedUp();
-    EXPECT_EQ(form->DatePicker1->year(), 2021);
-    EXPECT_EQ(form->DatePicker2->year(), 2023);
-    form->DatePicker2->setDate(QDate(2022, 5, 1));
-    emit form->DatePicker2->editingFinished();
-    EXPECT_EQ(form->DatePicker1->year(), 2022);
+    form->annualReportYearPicker->setDate(QDate(2023, 5, 1));
+    emit form->annualReportYearPicker->editingFinished();
+    EXPECT_EQ(form->annualSummaryYearPicker->year(), 2023);
+    form->reconSummaryYearPicker->setDate(QDate(2021, 5, 1));
+    emit form->reconSummaryYearPicker->closedUp();
+    EXPECT_EQ(form->annualReportYearPicker->year(), 2021);
+    EXPECT_EQ(form->annualSummaryYearPicker->year(), 2023);
+    form->annualSummaryYearPicker->setDate(QDate(2022, 5, 1));
+    emit form->annualSummaryYearPicker->editingFinished();
+    EXPECT_EQ(form->annualReportYearPicker->year(), 2022);
 }
 
 TEST_F(Emp201FormTest, CarryOverThatIsNoAmountIsSaidAndTheSumsStay)
 {
-    form->DatePicker1->setDate(QDate(2024, 1, 1));
-    form->Edit5->setText(QStringLiteral("abc"));
-    form->SpeedButton2->click();
+    form->annualReportYearPicker->setDate(QDate(2024, 1, 1));
+    form->marchCarryOverEdit->setText(QStringLiteral("abc"));
+    form->generateAnnualReportButton->click();
     EXPECT_EQ(fixture.prompt.texts().last(), "'abc' is not a valid floating point value");
-    EXPECT_EQ(cell(form->DBGrid2, 0, 1), "200.00");
-    EXPECT_EQ(cell(form->DBGrid2, 0, 13), "");
+    EXPECT_EQ(cell(form->annualReportGrid, 0, 1), "200.00");
+    EXPECT_EQ(cell(form->annualReportGrid, 0, 13), "");
     EXPECT_FALSE(form->annualReport().first().carry);
 }
 
 TEST_F(Emp201FormTest, MonthlyReportPrintsTheChosenMonthsOfTheReportGenerated)
 {
-    form->DatePicker1->setDate(QDate(2024, 1, 1));
-    form->SpeedButton2->click();
-    form->SpeedButton9->click();
-    EXPECT_TRUE(form->Panel6->isVisible());
-    form->ComboBox5->setCurrentText(QStringLiteral("Apr"));
-    form->SpeedButton10->click();
+    form->annualReportYearPicker->setDate(QDate(2024, 1, 1));
+    form->generateAnnualReportButton->click();
+    form->monthlyReportButton->click();
+    EXPECT_TRUE(form->monthPanel->isVisible());
+    form->fromMonthCombo->setCurrentText(QStringLiteral("Apr"));
+    form->printMonthsButton->click();
     EXPECT_EQ(fixture.prompt.texts().last(), "Please Select both Months.");
-    EXPECT_TRUE(form->Panel6->isVisible());
+    EXPECT_TRUE(form->monthPanel->isVisible());
     EXPECT_TRUE(printed.isEmpty());
 
-    form->ComboBox6->setCurrentText(QStringLiteral("Jun"));
-    form->SpeedButton10->click();
-    EXPECT_FALSE(form->Panel6->isVisible());
+    form->toMonthCombo->setCurrentText(QStringLiteral("Jun"));
+    form->printMonthsButton->click();
+    EXPECT_FALSE(form->monthPanel->isVisible());
     ASSERT_EQ(printed.size(), 1);
     EXPECT_EQ(printed[0].groupCaptions.size(), 3);
     const QString path = QDir(fixture.programFolder).filePath("monthly.pdf");
@@ -249,23 +250,23 @@ TEST_F(Emp201FormTest, MonthlyReportPrintsTheChosenMonthsOfTheReportGenerated)
         EXPECT_FALSE(text.contains(QLatin1String(month))) << month;
     EXPECT_TRUE(text.contains("300.00")); // April's UIF
 
-    form->SpeedButton9->click();
-    form->ComboBox5->setCurrentText(QStringLiteral("Jun"));
-    form->ComboBox6->setCurrentText(QStringLiteral("Apr"));
-    form->SpeedButton10->click();
+    form->monthlyReportButton->click();
+    form->fromMonthCombo->setCurrentText(QStringLiteral("Jun"));
+    form->toMonthCombo->setCurrentText(QStringLiteral("Apr"));
+    form->printMonthsButton->click();
     ASSERT_EQ(printed.size(), 2);
     EXPECT_TRUE(printed[1].rows.isEmpty());
 }
 
 TEST_F(Emp201FormTest, ExportsOpenTheWorkbooksOfTheProgramFolder)
 {
-    form->DatePicker1->setDate(QDate(2024, 1, 1));
-    form->SpeedButton3->click();
+    form->annualReportYearPicker->setDate(QDate(2024, 1, 1));
+    form->exportAnnualReportButton->click();
     EXPECT_EQ(form->annualReport().size(), 12);
-    form->SpeedButton13->click();
-    form->DatePicker4->setDate(QDate(2024, 1, 1));
-    form->BitBtn2->click();
-    EXPECT_FALSE(form->Panel7->isVisible());
+    form->compareTotalsButton->click();
+    form->compareYearPicker->setDate(QDate(2024, 1, 1));
+    form->exportCompareButton->click();
+    EXPECT_FALSE(form->comparePanel->isVisible());
     const QDir folder(fixture.programFolder);
     EXPECT_EQ(opener.opened, QStringList({folder.filePath("Annual Report.xlsx"),
                                           folder.filePath("Compare Report.xlsx")}));
@@ -276,10 +277,10 @@ TEST_F(Emp201FormTest, FormWithRowsRendered)
 {
     const QDir folder(QCoreApplication::applicationDirPath());
     EXPECT_TRUE(form->grab().save(folder.filePath("emp201_detail.png")));
-    form->PageControl1->setCurrentWidget(form->TabSheet2);
-    form->DatePicker1->setDate(QDate(2024, 1, 1));
-    form->SpeedButton2->click();
-    form->SpeedButton9->click();
+    form->pages->setCurrentWidget(form->annualReportPage);
+    form->annualReportYearPicker->setDate(QDate(2024, 1, 1));
+    form->generateAnnualReportButton->click();
+    form->monthlyReportButton->click();
     EXPECT_TRUE(form->grab().save(folder.filePath("emp201_annual.png")));
 }
 

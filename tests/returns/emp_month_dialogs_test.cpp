@@ -96,8 +96,8 @@ TEST_F(EmpMonthDialogsTest, HandOverFileDecidesWhatTheMonthDialogShowsAndHandsOn
                 auto *form = dynamic_cast<EmpMonthDialog *>(QApplication::activeModalWidget());
                 ASSERT_NE(form, nullptr);
                 shown = {form->Sdl->text(), form->Uif->text(), form->Paye->text()};
-                form->ComboBox1->setCurrentText(QStringLiteral("Mar"));
-                form->BitBtn1->click();
+                form->monthCombo->setCurrentText(QStringLiteral("Mar"));
+                form->okayButton->click();
             });
         const auto handOver = runEmpMonthDialog(*fixture.session, *fixture.data, nullptr);
         EXPECT_EQ(shown, c.shown) << c.name;
@@ -127,10 +127,10 @@ TEST_F(EmpMonthDialogsTest, MonthIsRequiredTheCloseBoxCancelsAndAnotherYearWarns
         {form.BeginDate, "2024/03/01"}, {form.EndDate, "2024/03/31"}, {form.Payroll, "Toetsplaas"}};
     for (const auto &each : shown)
         EXPECT_EQ(each.label->text(), each.text);
-    EXPECT_EQ(form.ComboBox1->currentIndex(), -1);
-    EXPECT_EQ(form.DatePicker1->date(), QDate(2024, 1, 1));
+    EXPECT_EQ(form.monthCombo->currentIndex(), -1);
+    EXPECT_EQ(form.yearPicker->date(), QDate(2024, 1, 1));
     form.show();
-    form.BitBtn1Click();
+    form.okay();
     EXPECT_EQ(fixture.prompt.texts(), QStringList{"Select a month first."});
     EXPECT_TRUE(form.isVisible());
 
@@ -139,12 +139,12 @@ TEST_F(EmpMonthDialogsTest, MonthIsRequiredTheCloseBoxCancelsAndAnotherYearWarns
         int warnings;
     } closeUps[] = {{2023, 2}, {2023, 3}, {2024, 3}};
     for (const auto &closeUp : closeUps) {
-        form.DatePicker1->setDate(QDate(closeUp.year, 1, 1));
-        form.DatePicker1CloseUp();
+        form.yearPicker->setDate(QDate(closeUp.year, 1, 1));
+        form.yearChosen();
         EXPECT_EQ(fixture.prompt.count(ShownKind::Warn), closeUp.warnings) << closeUp.year;
     }
     EXPECT_EQ(fixture.prompt.texts()[1], "The FinYear selected is different from the SETUP.");
-    form.ComboBox1->setCurrentText(QStringLiteral("Jan"));
+    form.monthCombo->setCurrentText(QStringLiteral("Jan"));
     form.close();
     EXPECT_EQ(form.result(), QDialog::Rejected);
     EXPECT_FALSE(form.handOver());
@@ -182,9 +182,9 @@ protected:
 TEST_F(EmpPostTest, PostWritesUifSdlAndPayeOfEachHighlightedPeriodInSelectionOrder)
 {
     EmpPostDialog &post = openPost({3, 1, 2});
-    EXPECT_EQ(post.DatePicker1->date(), QDate(2024, 1, 1));
-    post.ComboBox1->setCurrentText(QStringLiteral("May"));
-    post.SpeedButton2->click();
+    EXPECT_EQ(post.yearPicker->date(), QDate(2024, 1, 1));
+    post.monthCombo->setCurrentText(QStringLiteral("May"));
+    post.postButton->click();
 
     EXPECT_EQ(fixture.prompt.texts(), QStringList{"Done"});
     EXPECT_EQ(post.result(), QDialog::Accepted);
@@ -216,13 +216,13 @@ TEST_F(EmpPostTest, PostSaysWhatIsMissingAndWritesAllOrNothing)
     };
     for (const auto &c : cases) {
         EmpPostDialog &post = openPost(c.highlighted);
-        post.ComboBox1->setCurrentText(QString::fromLatin1(c.month));
-        post.SpeedButton2Click();
+        post.monthCombo->setCurrentText(QString::fromLatin1(c.month));
+        post.post();
         EXPECT_EQ(fixture.prompt.texts().last(), c.message);
         EXPECT_TRUE(post.isVisible()) << c.message;
     }
     EXPECT_EQ(declarationRows(), QStringList());
-    form->SpeedButton1->click();
+    form->cancelButton->click();
     EXPECT_EQ(form->result(), QDialog::Rejected);
 }
 

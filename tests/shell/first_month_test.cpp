@@ -279,8 +279,8 @@ protected:
         const auto answerMonth = [](QWidget *shown) {
             auto *month = as<EmpMonthDialog>(shown);
             ASSERT_NE(month, nullptr);
-            month->ComboBox1->setCurrentText(QStringLiteral("Mar"));
-            clickThroughWindow(month->BitBtn1);
+            month->monthCombo->setCurrentText(QStringLiteral("Mar"));
+            clickThroughWindow(month->okayButton);
         };
         const auto answerWarning = [](QWidget *shown) {
             auto *warning = as<PeriodWarningForm>(shown);

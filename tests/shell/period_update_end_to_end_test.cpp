@@ -101,15 +101,15 @@ protected:
             if (!month)
                 return;
             dialogs.append(month->windowTitle());
-            month->ComboBox1->setCurrentText(QStringLiteral("Mar"));
-            month->DatePicker1->setDate(QDate(2025, 1, 1));
+            month->monthCombo->setCurrentText(QStringLiteral("Mar"));
+            month->yearPicker->setDate(QDate(2025, 1, 1));
             QTimer::singleShot(0, [&dialogs] {
                 auto *warning = dynamic_cast<PeriodWarningForm *>(QApplication::activeModalWidget());
                 ASSERT_NE(warning, nullptr);
                 dialogs.append(warning->windowTitle());
                 warning->OKButton->click();
             });
-            month->BitBtn1->click();
+            month->okayButton->click();
         });
         form->findChild<QPushButton *>(QStringLiteral("UpdatePeriod"))->click();
         QApplication::processEvents();

@@ -24,9 +24,9 @@ void JournalDialog::processUifData()
 {
     runStep([this] {
         const Ui19Result result =
-            runUi19(session_, data_, life_.monthMap(), ui19Settings(Ui19Member::Calculate1Click),
-                    {}, life_.uifMoreThanOneMonth);
-        uifDeclaration->Edit2->setText(ceilingText(result.ceiling));
+            runUi19(session_, data_, life_.monthMap(), ui19Settings(Ui19Member::ProcessUifData), {},
+                    life_.uifMoreThanOneMonth);
+        uifDeclaration->ceilingEdit->setText(ceilingText(result.ceiling));
     });
 }
 

@@ -385,7 +385,7 @@ QWidget *JournalDialog::uifPage()
 
     uifTabs = pageControl(QStringLiteral("uifTabs"), {});
     nameListPage = new UifNameListPage(session_, data_, this);
-    connect(nameListPage->BitBtn54, &QPushButton::clicked, this, &QDialog::accept);
+    connect(nameListPage->closeButton, &QPushButton::clicked, this, &QDialog::accept);
     uifTabs->addTab(nameListPage, QStringLiteral("Naamlys"));
     uifTabs->addTab(uifDeclarationTabs, QStringLiteral("UIFDeclaration"));
     oldUi19Page = new OldUi19Page(session_, data_, this);
@@ -393,7 +393,7 @@ QWidget *JournalDialog::uifPage()
     ui19Page = new Ui19MonthlyPage(session_, data_, life_.uifMoreThanOneMonth, this);
     ui19Page->checkMonthPeriods = [this] { CheckMonthPeriods(); };
     ui19Page->showCeiling = [this](Money ceiling) {
-        uifDeclaration->Edit2->setText(ceilingText(ceiling));
+        uifDeclaration->ceilingEdit->setText(ceilingText(ceiling));
     };
     uifTabs->addTab(ui19Page, QStringLiteral("UI19 Monthly Report"));
     workSchedulePage = new WorkSchedulePage(session_, data_, life_.uifMoreThanOneMonth, this);

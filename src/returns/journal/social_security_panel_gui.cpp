@@ -51,8 +51,8 @@ QWidget *JournalDialog::socialSecurityBox(QWidget *page)
     connect(socialSecurityReportButton, &QPushButton::clicked, this,
             [this] { showSocialSecurityReport(); });
     // Unlocked with the UIF's own processing: a single report month.
-    connect(uifDeclaration->ComboBox1, &QComboBox::activated, this, [this] {
-        processSocialSecurityButton->setEnabled(uifDeclaration->BitBtn6->isEnabled());
+    connect(uifDeclaration->reportMonthCombo, &QComboBox::activated, this, [this] {
+        processSocialSecurityButton->setEnabled(uifDeclaration->processOneMonthButton->isEnabled());
     });
     auto *layout = new QVBoxLayout(box);
     for (QPushButton *button : {processSocialSecurityButton, createSocialSecurityFileButton,
@@ -70,7 +70,7 @@ void JournalDialog::processSocialSecurity()
         return;
     bool processed = false;
     runStep([this, &processed] {
-        uifDeclaration->BitBtn3Click();
+        uifDeclaration->processHistory();
         processed = true;
     });
     if (processed)
@@ -81,7 +81,7 @@ void JournalDialog::createSocialSecurityFile()
 {
     UifBuildOutcome outcome = UifBuildOutcome::NotBuilt;
     runStep([this, &outcome] {
-        outcome = buildSocialSecurityFile(session_, uifDeclaration->ComboBox1->currentText(),
+        outcome = buildSocialSecurityFile(session_, uifDeclaration->reportMonthCombo->currentText(),
                                           [this] { return writeSocialSecurity(); });
     });
     if (outcome != UifBuildOutcome::NotBuilt)

@@ -124,7 +124,7 @@ QWidget *JournalDialog::uifFilePage()
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(uifDeclaration->processingBox());
-    QPushButton *build = uifDeclaration->BitBtn9;
+    QPushButton *build = uifDeclaration->buildFileButton;
     build->setToolTip(QStringLiteral("Die VERSLAG MAAND hierbo moet eers ingevul wees."));
     connect(build, &QPushButton::clicked, this, [this] { buildUifFile(); });
     uifDeclaration->writeFile = [this] { writeUifFile(); };
@@ -221,7 +221,7 @@ void JournalDialog::buildUifFile()
 {
     UifBuildOutcome outcome = UifBuildOutcome::NotBuilt;
     runStep([this, &outcome] {
-        outcome = buildUifDeclaration(session_, uifDeclaration->ComboBox1->currentText(),
+        outcome = buildUifDeclaration(session_, uifDeclaration->reportMonthCombo->currentText(),
                                       [this] { return writeUifFile(); });
     });
     if (outcome == UifBuildOutcome::NotBuilt)
@@ -245,7 +245,7 @@ UifDeclarationFile JournalDialog::writeShown(const DeclarationWriter &write)
     company_.post();
     if (data_.payrollCreator.isActive())
         creator_.post();
-    const UifDeclarationFile file = write(session_, data_, uifDeclaration->ComboBox1->currentText(),
+    const UifDeclarationFile file = write(session_, data_, uifDeclaration->reportMonthCombo->currentText(),
                                           payrollIdBox->currentText());
     uifFileEdit->setText(file.path);
     uifDeclaration->totalsChanged();
@@ -267,7 +267,7 @@ void JournalDialog::sendUifMail()
     });
     runStep([this, sent] {
         keepUifSend(session_.PayrollFolder, payrollIdBox->currentText(),
-                    uifDeclaration->ComboBox1->currentText(), sent);
+                    uifDeclaration->reportMonthCombo->currentText(), sent);
     });
 }
 

@@ -1,7 +1,6 @@
-// "Create ITReg file" (`Button5Click`): the income-tax registration file of
-// the employees marked "ITREG", as logic; and the older registration file
-// "ITReg.txt" of the hidden "Bundle Old" (`Button6Click`), which nothing in
-// the program offers.
+// "Create ITReg file": the income-tax registration file of the employees
+// marked "ITREG", as logic; and the older registration file "ITReg.txt" of
+// the hidden "Bundle Old", which nothing in the program offers.
 //
 // The file asks SARS to register employees as taxpayers: the employer record
 // ("LIVE"), one record of personal, address and bank fields for each pay-sheet

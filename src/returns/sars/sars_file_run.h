@@ -1,5 +1,5 @@
-// "Skep SARS lêer" (`SpeedButton4Click`): the SARS e-filing certificate file
-// of the pay sheet's employees, as logic.
+// "Skep SARS lêer": the SARS e-filing certificate file of the pay sheet's
+// employees, as logic.
 //
 // After the question and the refusals the run stamps the creator record's
 // `Datum`, writes the employer record, one certificate record per pay-sheet
@@ -13,10 +13,10 @@
 // copies and the creator's `Datum` land in one transaction, after the file
 // is written.
 //
-// The hidden "Bundle Registration" (`BitBtn30Click`), which nothing in the
-// program offers, writes the same run in the older certificate layout: no
-// certificate numbers, amounts nor reason codes in the file, the older
-// postal scheme, into the file that "VERWERK.INI" [IRP5] `LEGGER15F` names.
+// The hidden "Bundle Registration", which nothing in the program offers,
+// writes the same run in the older certificate layout: no certificate
+// numbers, amounts nor reason codes in the file, the older postal scheme,
+// into the file that "VERWERK.INI" [IRP5] `LEGGER15F` names.
 #pragma once
 
 #include <QString>

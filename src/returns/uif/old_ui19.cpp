@@ -126,7 +126,7 @@ QString oldUi19Amount(Money amount)
     return amount.toString(2).rightJustified(12);
 }
 
-OldUi19Result Button3Click(Session &session, DataModule &data, const OldUi19Choice &choice)
+OldUi19Result runOldUi19(Session &session, DataModule &data, const OldUi19Choice &choice)
 {
     const ScopedOpen accountsOpen(data.accounts);
     const ScopedOpen companyOpen(data.company);

@@ -54,7 +54,7 @@ struct OldUi19Choice {
     QString reason;
 };
 
-// The six text columns (Memo4, Memo3, Memo6, Memo7, Memo8, Memo9).
+// The page's six text columns, left to right.
 struct OldUi19Columns {
     QStringList earnings;      // "Verdienste"
     QStringList frequency;     // "Frekwensie"
@@ -71,8 +71,8 @@ struct OldUi19Result {
     OldUi19Columns columns;
 };
 
-// Button3Click: each period's history filter is shown through the prompt
+// "Druk UI19 vorms": each period's history filter is shown through the prompt
 // before its UIF is added up, as the page always did.
-OldUi19Result Button3Click(Session &session, DataModule &data, const OldUi19Choice &choice);
+OldUi19Result runOldUi19(Session &session, DataModule &data, const OldUi19Choice &choice);
 
 } // namespace velder

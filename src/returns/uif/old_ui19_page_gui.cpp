@@ -68,19 +68,19 @@ OldUi19Page::OldUi19Page(Session &session, DataModule &data, QWidget *parent)
                                               "VERSLAG SE BEDRAE NIE REG REFLEKTEER NIE."),
                                this);
     layout->addWidget(warning, 3, 0, 1, 2);
-    Button2 = new QPushButton(this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->hide();
+    spareButton = new QPushButton(this);
+    spareButton->setObjectName(QStringLiteral("spareButton"));
+    spareButton->hide();
 }
 
 QWidget *OldUi19Page::employeeBox()
 {
     auto *box = new QWidget(this);
     auto *layout = new QFormLayout(box);
-    DBEdit24 = employee_.display(QStringLiteral("Nommer"), box);
-    DBEdit25 = employee_.display(QStringLiteral("Van & voorletters"), box);
-    layout->addRow(QStringLiteral("Nommer"), DBEdit24);
-    layout->addRow(QStringLiteral("Naam"), DBEdit25);
+    numberLabel = employee_.display(QStringLiteral("Nommer"), box);
+    nameLabel = employee_.display(QStringLiteral("Van & voorletters"), box);
+    layout->addRow(QStringLiteral("Nommer"), numberLabel);
+    layout->addRow(QStringLiteral("Naam"), nameLabel);
     // The employee is only shown here, so the navigator only moves.
     auto *navigator = movingNavigator(
         data_.employees, session_.prompt,
@@ -90,7 +90,7 @@ QWidget *OldUi19Page::employeeBox()
             record_.read();
         },
         box);
-    navigator->setObjectName(QStringLiteral("DBNavigator1"));
+    navigator->setObjectName(QStringLiteral("employeeNavigator"));
     layout->addRow(navigator);
     return box;
 }
@@ -102,18 +102,18 @@ QWidget *OldUi19Page::recordsBox()
     records_ = new GridModel(box);
     records_->setTable(nullptr, recordColumns());
     records_->setEditable(true);
-    DBGrid1 = new QTableView(box);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    showGridModel(DBGrid1, records_);
-    connect(DBGrid1, &QTableView::clicked, this, [this](const QModelIndex &index) {
+    recordsGrid = new QTableView(box);
+    recordsGrid->setObjectName(QStringLiteral("recordsGrid"));
+    showGridModel(recordsGrid, records_);
+    connect(recordsGrid, &QTableView::clicked, this, [this](const QModelIndex &index) {
         run([this, index] {
             record_.moveWith([this, index] { data_.dismissals.setRecNo(index.row()); });
         });
     });
-    layout->addWidget(DBGrid1);
-    DBMemo2 = record_.memo(QStringLiteral("RedeVirOntslag"), box);
-    DBMemo2->setObjectName(QStringLiteral("DBMemo2"));
-    layout->addWidget(DBMemo2);
+    layout->addWidget(recordsGrid);
+    dismissalReasonText = record_.memo(QStringLiteral("RedeVirOntslag"), box);
+    dismissalReasonText->setObjectName(QStringLiteral("dismissalReasonText"));
+    layout->addWidget(dismissalReasonText);
     auto *navigator = new NavigatorWidget({NavigatorButton::Post, NavigatorButton::Cancel}, box);
     navigator->onPress(NavigatorButton::Post, [this] {
         run([this] {
@@ -133,9 +133,9 @@ QWidget *OldUi19Page::optionsBox()
 {
     auto *box = new QGroupBox(QStringLiteral(" Opsies "), this);
     auto *layout = new QFormLayout(box);
-    DBEdit30 = company_.display(QStringLiteral("BetaalPeriode"), box);
-    DBEdit30->setStyleSheet(QStringLiteral("background: silver"));
-    layout->addRow(QStringLiteral("Frekwensie"), DBEdit30);
+    payFrequencyLabel = company_.display(QStringLiteral("BetaalPeriode"), box);
+    payFrequencyLabel->setStyleSheet(QStringLiteral("background: silver"));
+    layout->addRow(QStringLiteral("Frekwensie"), payFrequencyLabel);
     const std::pair<const char *, const char *> ranges[] = {{"Begin werkspan", "BWspan"},
                                                             {"Eind werkspan", "EWspan"},
                                                             {"Begin werknemer", "BKlok"},
@@ -147,21 +147,21 @@ QWidget *OldUi19Page::optionsBox()
     navigator->onPress(NavigatorButton::Post, [this] { run([this] { company_.post(); }); });
     layout->addRow(navigator);
 
-    CheckBox1 = new QCheckBox(QStringLiteral("Gebruik datums"), box);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    connect(CheckBox1, &QCheckBox::toggled, this, &OldUi19Page::CheckBox1Click);
-    layout->addRow(CheckBox1);
-    DateTimePicker1 = datePicker("DateTimePicker1", box);
-    DateTimePicker2 = datePicker("DateTimePicker2", box);
-    layout->addRow(QStringLiteral("Begin datum"), DateTimePicker1);
-    layout->addRow(QStringLiteral("Eind datum"), DateTimePicker2);
-    Edit5 = new QLineEdit(box);
-    Edit5->setObjectName(QStringLiteral("Edit5"));
-    layout->addRow(QStringLiteral("Ontslagrede"), Edit5);
-    Button3 = new QPushButton(QStringLiteral("Druk UI19 vorms"), box);
-    Button3->setObjectName(QStringLiteral("Button3"));
-    connect(Button3, &QPushButton::clicked, this, &OldUi19Page::Button3Click);
-    layout->addRow(Button3);
+    useDatesCheckBox = new QCheckBox(QStringLiteral("Gebruik datums"), box);
+    useDatesCheckBox->setObjectName(QStringLiteral("useDatesCheckBox"));
+    connect(useDatesCheckBox, &QCheckBox::toggled, this, &OldUi19Page::useDatesToggled);
+    layout->addRow(useDatesCheckBox);
+    beginDateEdit = datePicker("beginDateEdit", box);
+    endDateEdit = datePicker("endDateEdit", box);
+    layout->addRow(QStringLiteral("Begin datum"), beginDateEdit);
+    layout->addRow(QStringLiteral("Eind datum"), endDateEdit);
+    dismissalReasonEdit = new QLineEdit(box);
+    dismissalReasonEdit->setObjectName(QStringLiteral("dismissalReasonEdit"));
+    layout->addRow(QStringLiteral("Ontslagrede"), dismissalReasonEdit);
+    printFormsButton = new QPushButton(QStringLiteral("Druk UI19 vorms"), box);
+    printFormsButton->setObjectName(QStringLiteral("printFormsButton"));
+    connect(printFormsButton, &QPushButton::clicked, this, &OldUi19Page::printForms);
+    layout->addRow(printFormsButton);
     return box;
 }
 
@@ -170,9 +170,14 @@ QWidget *OldUi19Page::columnsBox()
     auto *box = new QWidget(this);
     auto *layout = new QGridLayout(box);
     const std::pair<const char *, QPlainTextEdit **> columns[] = {
-        {"Verdienste", &Memo4},  {"Frekwensie", &Memo3}, {"Bedraers bedrag", &Memo6},
-        {"Begin datum", &Memo7}, {"Einddatum", &Memo8},  {"Rede vir ontslag", &Memo9}};
-    const char *names[] = {"Memo4", "Memo3", "Memo6", "Memo7", "Memo8", "Memo9"};
+        {"Verdienste", &earningsText},
+        {"Frekwensie", &frequencyText},
+        {"Bedraers bedrag", &contributionsText},
+        {"Begin datum", &startsText},
+        {"Einddatum", &endsText},
+        {"Rede vir ontslag", &reasonsText}};
+    const char *names[] = {"earningsText", "frequencyText", "contributionsText",
+                           "startsText",   "endsText",      "reasonsText"};
     for (int at = 0; at < 6; ++at) {
         layout->addWidget(new QLabel(QString::fromLatin1(columns[at].first), box), 0, at);
         *columns[at].second = column(names[at], false, box);
@@ -197,25 +202,28 @@ void OldUi19Page::dialogClosing()
     records_->setTable(nullptr, recordColumns());
 }
 
-void OldUi19Page::CheckBox1Click()
+void OldUi19Page::useDatesToggled()
 {
-    DateTimePicker1->setEnabled(CheckBox1->isChecked());
-    DateTimePicker2->setEnabled(CheckBox1->isChecked());
+    beginDateEdit->setEnabled(useDatesCheckBox->isChecked());
+    endDateEdit->setEnabled(useDatesCheckBox->isChecked());
 }
 
-void OldUi19Page::Button3Click()
+void OldUi19Page::printForms()
 {
     run([this] {
         const OldUi19Result result =
-            velder::Button3Click(session_, data_,
-                                 {CheckBox1->isChecked(), DateTimePicker1->date(),
-                                  DateTimePicker2->date(), Edit5->text()});
+            runOldUi19(session_, data_,
+                       {useDatesCheckBox->isChecked(), beginDateEdit->date(), endDateEdit->date(),
+                        dismissalReasonEdit->text()});
         if (showCeiling)
             showCeiling(result.ceiling);
         const std::pair<QPlainTextEdit *, const QStringList *> shown[] = {
-            {Memo4, &result.columns.earnings},      {Memo3, &result.columns.frequency},
-            {Memo6, &result.columns.contributions}, {Memo7, &result.columns.starts},
-            {Memo8, &result.columns.ends},          {Memo9, &result.columns.reasons}};
+            {earningsText, &result.columns.earnings},
+            {frequencyText, &result.columns.frequency},
+            {contributionsText, &result.columns.contributions},
+            {startsText, &result.columns.starts},
+            {endsText, &result.columns.ends},
+            {reasonsText, &result.columns.reasons}};
         for (const auto &[memo, lines] : shown)
             memo->setPlainText(lines->join(QLatin1Char('\n')));
         employee_.read();

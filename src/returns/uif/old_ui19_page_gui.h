@@ -37,26 +37,26 @@ public:
 
     std::function<void(Money)> showCeiling; // the ceiling box
 
-    void CheckBox1Click();
-    void Button3Click();
+    void useDatesToggled();
+    void printForms();
 
-    QLabel *DBEdit24;           // Nommer
-    QLabel *DBEdit25;           // Van & voorletters
-    QTableView *DBGrid1;        // "Tydperke indiens"
-    QPlainTextEdit *DBMemo2;    // the record's RedeVirOntslag
-    QLabel *DBEdit30;           // BetaalPeriode
-    QCheckBox *CheckBox1;       // "Gebruik datums"
-    QDateEdit *DateTimePicker1; // "Begin datum"
-    QDateEdit *DateTimePicker2; // "Eind datum"
-    QLineEdit *Edit5;           // "Ontslagrede"
-    QPushButton *Button3;       // "Druk UI19 vorms"
-    QPushButton *Button2;       // hidden, without a command
-    QPlainTextEdit *Memo4;      // "Verdienste"
-    QPlainTextEdit *Memo3;      // "Frekwensie"
-    QPlainTextEdit *Memo6;      // "Bedraers bedrag"
-    QPlainTextEdit *Memo7;      // "Begin datum"
-    QPlainTextEdit *Memo8;      // "Einddatum"
-    QPlainTextEdit *Memo9;      // "Rede vir ontslag"
+    QLabel *numberLabel;                 // Nommer
+    QLabel *nameLabel;                   // Van & voorletters
+    QTableView *recordsGrid;             // "Tydperke indiens"
+    QPlainTextEdit *dismissalReasonText; // the record's RedeVirOntslag
+    QLabel *payFrequencyLabel;           // BetaalPeriode
+    QCheckBox *useDatesCheckBox;         // "Gebruik datums"
+    QDateEdit *beginDateEdit;            // "Begin datum"
+    QDateEdit *endDateEdit;              // "Eind datum"
+    QLineEdit *dismissalReasonEdit;      // "Ontslagrede"
+    QPushButton *printFormsButton;       // "Druk UI19 vorms"
+    QPushButton *spareButton;            // hidden, without a command
+    QPlainTextEdit *earningsText;        // "Verdienste"
+    QPlainTextEdit *frequencyText;       // "Frekwensie"
+    QPlainTextEdit *contributionsText;   // "Bedraers bedrag"
+    QPlainTextEdit *startsText;          // "Begin datum"
+    QPlainTextEdit *endsText;            // "Einddatum"
+    QPlainTextEdit *reasonsText;         // "Rede vir ontslag"
 
 private:
     QWidget *employeeBox();

@@ -1,5 +1,5 @@
 // The monthly Namibia social security file (the journal dialog's
-// BitBtn23Click), built like the UIF declaration file (uif_declaration_file.h)
+// hidden "Bou SS lêer"), built like the UIF declaration file (uif_declaration_file.h)
 // from the company record, the creator record "Skepper" and the employee
 // master after the UIF processing has filled their figures, with its own
 // layout: one "SSCR" line, one "SSCC" line per employee of the master (in its

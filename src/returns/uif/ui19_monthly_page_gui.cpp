@@ -13,8 +13,7 @@ namespace velder {
 
 Ui19MonthlyPage::Ui19MonthlyPage(Session &session, DataModule &data, const bool &moreThanOneMonth,
                                  QWidget *parent)
-    : Ui19SchedulePage(session, data, moreThanOneMonth, parent,
-                       {"DBGrid14", "DBGrid15", "DBGrid16"})
+    : Ui19SchedulePage(session, data, moreThanOneMonth, parent)
 {
     setObjectName(QStringLiteral("TabSheetUI19Monthly"));
     askOptions = [this]() -> std::optional<Ui19Options> {
@@ -22,15 +21,12 @@ Ui19MonthlyPage::Ui19MonthlyPage(Session &session, DataModule &data, const bool 
         dialog.exec();
         return dialog.options();
     };
-    DBGrid14 = employeesGrid_;
-    DBGrid15 = scheduleGrid_;
-    DBGrid16 = monthsGrid_;
 
     auto *commands = new QVBoxLayout;
     const std::pair<QPushButton **, void (Ui19MonthlyPage::*)()> buttons[] = {
-        {&BitBtn50, &Ui19MonthlyPage::BitBtn50Click},
-        {&BitBtn39, &Ui19MonthlyPage::BitBtn39Click},
-        {&BitBtn18, &Ui19MonthlyPage::BitBtn18Click}};
+        {&allWorkersPortraitButton, &Ui19MonthlyPage::printAllWorkersPortrait},
+        {&oneWorkerLandscapeButton, &Ui19MonthlyPage::printOneWorkerLandscape},
+        {&allWorkersLandscapeButton, &Ui19MonthlyPage::printAllWorkersLandscape}};
     for (int command = 0; command < 3; ++command) {
         const Ui19Command &shown = monthlyUi19Commands()[command];
         auto *button = new QPushButton(shown.caption, this);
@@ -39,23 +35,23 @@ Ui19MonthlyPage::Ui19MonthlyPage(Session &session, DataModule &data, const bool 
         commands->addWidget(button);
         *buttons[command].first = button;
     }
-    ProgressBar6 = progressBar("ProgressBar6", this);
-    commands->addWidget(ProgressBar6);
+    employeesBar = progressBar("employeesBar", this);
+    commands->addWidget(employeesBar);
     commands->addStretch();
     layout_->addLayout(commands, 0, 2, 2, 1);
 }
 
-void Ui19MonthlyPage::BitBtn50Click()
+void Ui19MonthlyPage::printAllWorkersPortrait()
 {
     print(monthlyUi19Commands()[0]);
 }
 
-void Ui19MonthlyPage::BitBtn39Click()
+void Ui19MonthlyPage::printOneWorkerLandscape()
 {
     print(monthlyUi19Commands()[1]);
 }
 
-void Ui19MonthlyPage::BitBtn18Click()
+void Ui19MonthlyPage::printAllWorkersLandscape()
 {
     print(monthlyUi19Commands()[2]);
 }
@@ -64,8 +60,8 @@ void Ui19MonthlyPage::print(const Ui19Command &command)
 {
     const Ui19Progress progress{{},
                                 {},
-                                [this](int maximum) { start(ProgressBar6, maximum); },
-                                [this] { step(ProgressBar6); }};
+                                [this](int maximum) { start(employeesBar, maximum); },
+                                [this] { step(employeesBar); }};
     Ui19SchedulePage::print(
         [this, &command, &progress](Table &monthMap, const Ui19Options &options) {
             const MonthlyUi19 monthly =
@@ -76,7 +72,7 @@ void Ui19MonthlyPage::print(const Ui19Command &command)
                 printed.document = PositionedDocument{monthly.layout->title, {*monthly.layout}};
             return printed;
         },
-        {ProgressBar6});
+        {employeesBar});
 }
 
 } // namespace velder

@@ -18,17 +18,14 @@ public:
     Ui19MonthlyPage(Session &session, DataModule &data, const bool &moreThanOneMonth,
                     QWidget *parent);
 
-    void BitBtn50Click();
-    void BitBtn39Click();
-    void BitBtn18Click();
+    void printAllWorkersPortrait();
+    void printOneWorkerLandscape();
+    void printAllWorkersLandscape();
 
-    RecordGridWidget *DBGrid14 = nullptr; // the employees
-    QTableView *DBGrid15 = nullptr;       // the current employee's schedule lines
-    QTableView *DBGrid16 = nullptr;       // the month map
-    QPushButton *BitBtn50 = nullptr;
-    QPushButton *BitBtn39 = nullptr;
-    QPushButton *BitBtn18 = nullptr;
-    QProgressBar *ProgressBar6 = nullptr;
+    QPushButton *allWorkersPortraitButton = nullptr;
+    QPushButton *oneWorkerLandscapeButton = nullptr;
+    QPushButton *allWorkersLandscapeButton = nullptr;
+    QProgressBar *employeesBar = nullptr;
 
 private:
     void print(const Ui19Command &command);

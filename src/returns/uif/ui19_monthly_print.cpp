@@ -10,12 +10,13 @@ namespace velder {
 const QList<Ui19Command> &monthlyUi19Commands()
 {
     static const QList<Ui19Command> commands = {
-        {QStringLiteral("PRINT MONTH UI19 - ALL WORKERS PER PAGE (Portrait)"), "BitBtn50",
-         Ui19Member::SpeedButton12Click, Ui19Report::FR_UI19},
-        {QStringLiteral("PRINT MONTH UI19 - ONE WORKER PER PAGE (Landscape)"), "BitBtn39",
-         Ui19Member::SpeedButton19Click, Ui19Report::FR_UI192},
-        {QStringLiteral("PRINT MONTH UI19 - ALL WORKERS PER PAGE (Landscape)"), "BitBtn18",
-         Ui19Member::SpeedButton31Click, Ui19Report::FR_UI19LandScape},
+        {QStringLiteral("PRINT MONTH UI19 - ALL WORKERS PER PAGE (Portrait)"),
+         "allWorkersPortraitButton", Ui19Member::MonthAllWorkersPortrait, Ui19Report::FR_UI19},
+        {QStringLiteral("PRINT MONTH UI19 - ONE WORKER PER PAGE (Landscape)"),
+         "oneWorkerLandscapeButton", Ui19Member::MonthOneWorkerLandscape, Ui19Report::FR_UI192},
+        {QStringLiteral("PRINT MONTH UI19 - ALL WORKERS PER PAGE (Landscape)"),
+         "allWorkersLandscapeButton", Ui19Member::MonthAllWorkersLandscape,
+         Ui19Report::FR_UI19LandScape},
     };
     return commands;
 }

@@ -52,7 +52,7 @@ std::optional<QList<Ui19Month>> ui19Months(Prompt &prompt, Databases &databases,
                                            const QString &payrollFolder, Table &monthMap,
                                            Ui19MonthChoice choice, const QString &selected);
 
-// The month and year a monthly UI-19 is headed with (`Label145`, `Label144`).
+// The month and year a monthly UI-19 is headed with.
 struct Ui19Heading {
     QString year;
     QString month;

@@ -48,43 +48,44 @@ Ui19OptionsDialog::Ui19OptionsDialog(Session &session, bool monthAsked, QWidget 
     const EmployerIdentity employer = readEmployerIdentity(session.PayrollFolder);
 
     if (monthAsked) {
-        ComboBox1 = new QComboBox(this);
-        ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-        ComboBox1->addItems(monthMapMonths());
-        ComboBox1->setMaxVisibleItems(12);
-        ComboBox1->setCurrentIndex(-1);
+        monthCombo = new QComboBox(this);
+        monthCombo->setObjectName(QStringLiteral("monthCombo"));
+        monthCombo->addItems(monthMapMonths());
+        monthCombo->setMaxVisibleItems(12);
+        monthCombo->setCurrentIndex(-1);
     }
-    Edit1 = optionsEdit("Edit1", QStringLiteral("1"), this);
-    Edit2 = optionsEdit("Edit2", QStringLiteral("9999"), this);
-    Edit3 = optionsEdit("Edit3", employer.id, this);
-    Edit4 = optionsEdit("Edit4", employer.name, this);
-    SpeedButton1 = optionsButton(QStringLiteral("Cancel"), "SpeedButton1", this);
-    connect(SpeedButton1, &QPushButton::clicked, this, &QDialog::reject);
-    SpeedButton2 = optionsButton(QStringLiteral("Print"), "SpeedButton2", this);
-    connect(SpeedButton2, &QPushButton::clicked, this, &Ui19OptionsDialog::SpeedButton2Click);
+    fromEmployeeEdit = optionsEdit("fromEmployeeEdit", QStringLiteral("1"), this);
+    toEmployeeEdit = optionsEdit("toEmployeeEdit", QStringLiteral("9999"), this);
+    employerIdEdit = optionsEdit("employerIdEdit", employer.id, this);
+    employerNameEdit = optionsEdit("employerNameEdit", employer.name, this);
+    cancelButton = optionsButton(QStringLiteral("Cancel"), "cancelButton", this);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    printButton = optionsButton(QStringLiteral("Print"), "printButton", this);
+    connect(printButton, &QPushButton::clicked, this, &Ui19OptionsDialog::print);
 
     auto *layout = new QVBoxLayout(this);
     auto *fields = new QFormLayout;
-    if (ComboBox1)
-        fields->addRow(QStringLiteral("Desired Month :"), ComboBox1);
-    fields->addRow(QStringLiteral("From Employee :"), Edit1);
-    fields->addRow(QStringLiteral("To Employee :"), Edit2);
-    fields->addRow(QStringLiteral("Employer ID Nr :"), Edit3);
-    fields->addRow(QStringLiteral("Employer Initials and Surname :"), Edit4);
+    if (monthCombo)
+        fields->addRow(QStringLiteral("Desired Month :"), monthCombo);
+    fields->addRow(QStringLiteral("From Employee :"), fromEmployeeEdit);
+    fields->addRow(QStringLiteral("To Employee :"), toEmployeeEdit);
+    fields->addRow(QStringLiteral("Employer ID Nr :"), employerIdEdit);
+    fields->addRow(QStringLiteral("Employer Initials and Surname :"), employerNameEdit);
     layout->addLayout(fields);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(SpeedButton1);
-    buttons->addWidget(SpeedButton2);
+    buttons->addWidget(cancelButton);
+    buttons->addWidget(printButton);
     layout->addLayout(buttons);
 }
 
-void Ui19OptionsDialog::SpeedButton2Click()
+void Ui19OptionsDialog::print()
 {
-    const Ui19Options typed{!ComboBox1 || ComboBox1->currentIndex() < 0 ? QString()
-                                                                        : ComboBox1->currentText(),
-                            Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text()};
-    if (const std::optional<QString> fault = ui19OptionsFault(typed, ComboBox1 != nullptr)) {
+    const Ui19Options typed{
+        !monthCombo || monthCombo->currentIndex() < 0 ? QString() : monthCombo->currentText(),
+        fromEmployeeEdit->text(), toEmployeeEdit->text(), employerIdEdit->text(),
+        employerNameEdit->text()};
+    if (const std::optional<QString> fault = ui19OptionsFault(typed, monthCombo != nullptr)) {
         session_.prompt.warn(*fault);
         return;
     }
@@ -102,7 +103,8 @@ void Ui19OptionsDialog::done(int result)
     if (!closed_) {
         closed_ = true;
         showingErrors(session_.prompt, [this] {
-            writeEmployerIdentity(session_.PayrollFolder, {Edit3->text(), Edit4->text()});
+            writeEmployerIdentity(session_.PayrollFolder,
+                                  {employerIdEdit->text(), employerNameEdit->text()});
         });
     }
     QDialog::done(result);

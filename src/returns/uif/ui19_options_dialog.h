@@ -26,15 +26,15 @@ public:
     // The options of an accepted "Print"; nothing otherwise.
     const std::optional<Ui19Options> &options() const { return options_; }
 
-    QComboBox *ComboBox1 = nullptr; // "Desired Month :"; none in WorkScheduleOptionsDialog
-    QLineEdit *Edit1;               // "From Employee :"
-    QLineEdit *Edit2;               // "To Employee :"
-    QLineEdit *Edit3;               // "Employer ID Nr :"
-    QLineEdit *Edit4;               // "Employer Initials and Surname :"
-    QPushButton *SpeedButton1;      // "Cancel"
-    QPushButton *SpeedButton2;      // "Print"
+    QComboBox *monthCombo = nullptr; // "Desired Month :"; none in WorkScheduleOptionsDialog
+    QLineEdit *fromEmployeeEdit;     // "From Employee :"
+    QLineEdit *toEmployeeEdit;       // "To Employee :"
+    QLineEdit *employerIdEdit;       // "Employer ID Nr :"
+    QLineEdit *employerNameEdit;     // "Employer Initials and Surname :"
+    QPushButton *cancelButton;       // "Cancel"
+    QPushButton *printButton;        // "Print"
 
-    void SpeedButton2Click();
+    void print();
 
 protected:
     Ui19OptionsDialog(Session &session, bool monthAsked, QWidget *parent);

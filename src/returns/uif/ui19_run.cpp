@@ -27,16 +27,13 @@ const struct {
     Ui19Member member;
     Ui19Settings settings;
 } Members[] = {
-    {Ui19Member::SpeedButton12Click, {Selected, true, true, false, true, Employees, false}},
-    {Ui19Member::SpeedButton19Click, {Selected, true, false, false, true, Employees, false}},
-    {Ui19Member::SpeedButton31Click, {Selected, true, true, false, true, Employees, false}},
-    {Ui19Member::SpeedButton15Click,
-     {EveryMonth, true, false, false, true, MonthsAndEmployees, false}},
-    {Ui19Member::SpeedButton29Click,
-     {EveryMonth, true, true, true, true, MonthsAndEmployees, false}},
-    {Ui19Member::SpeedButton16Click,
-     {EveryMonth, true, true, false, true, MonthsAndEmployees, true}},
-    {Ui19Member::Calculate1Click, {EveryMonthMapped, false, true, true, false, None, false}},
+    {Ui19Member::MonthAllWorkersPortrait, {Selected, true, true, false, true, Employees, false}},
+    {Ui19Member::MonthOneWorkerLandscape, {Selected, true, false, false, true, Employees, false}},
+    {Ui19Member::MonthAllWorkersLandscape, {Selected, true, true, false, true, Employees, false}},
+    {Ui19Member::Schedule, {EveryMonth, true, false, false, true, MonthsAndEmployees, false}},
+    {Ui19Member::Schedule2, {EveryMonth, true, true, true, true, MonthsAndEmployees, false}},
+    {Ui19Member::AnnualPerWorker, {EveryMonth, true, true, false, true, MonthsAndEmployees, true}},
+    {Ui19Member::ProcessUifData, {EveryMonthMapped, false, true, true, false, None, false}},
 };
 
 const Money Ui19Cent = Money::fromCents(1);

@@ -27,20 +27,20 @@ struct Session;
 inline const QString ScheduleTable = QStringLiteral("UI19_schedule");
 
 enum class Ui19Member {
-    SpeedButton12Click, // "PRINT MONTH UI19 - ALL WORKERS PER PAGE (Portrait)"
-    SpeedButton19Click, // "PRINT MONTH UI19 - ONE WORKER PER PAGE (Landscape)"
-    SpeedButton31Click, // "PRINT MONTH UI19 - ALL WORKERS PER PAGE (Landscape)"
-    SpeedButton15Click, // "PRINT WORKSCHEDULE"
-    SpeedButton29Click, // "PRINT WORKSCHEDULE 2"
-    SpeedButton16Click, // "ANNUAL UI19PER WORKER"
-    Calculate1Click,    // "Process UIF Data", of a menu on no control
+    MonthAllWorkersPortrait,  // "PRINT MONTH UI19 - ALL WORKERS PER PAGE (Portrait)"
+    MonthOneWorkerLandscape,  // "PRINT MONTH UI19 - ONE WORKER PER PAGE (Landscape)"
+    MonthAllWorkersLandscape, // "PRINT MONTH UI19 - ALL WORKERS PER PAGE (Landscape)"
+    Schedule,                 // "PRINT WORKSCHEDULE"
+    Schedule2,                // "PRINT WORKSCHEDULE 2"
+    AnnualPerWorker,          // "ANNUAL UI19PER WORKER"
+    ProcessUifData,           // "Process UIF Data", of a menu on no control
 };
 
 // Which progress bars a run moves.
 enum class Ui19Bars {
     None,
-    Employees,          // ProgressBar6
-    MonthsAndEmployees, // ProgressBar7 and ProgressBar8
+    Employees,          // the monthly page's bar
+    MonthsAndEmployees, // the work schedule page's two bars
 };
 
 struct Ui19Settings {

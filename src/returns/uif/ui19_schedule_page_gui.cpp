@@ -61,7 +61,7 @@ QTableView *readOnlyView(const char *name, GridModel *model, QWidget *parent)
 } // namespace
 
 Ui19SchedulePage::Ui19SchedulePage(Session &session, DataModule &data, const bool &moreThanOneMonth,
-                                   QWidget *parent, const std::array<const char *, 3> &gridNames)
+                                   QWidget *parent)
     : QWidget(parent), session_(session), data_(data), moreThanOneMonth_(moreThanOneMonth)
 {
     preview = [this](const PositionedDocument &document) {
@@ -70,23 +70,23 @@ Ui19SchedulePage::Ui19SchedulePage(Session &session, DataModule &data, const boo
     layout_ = new QGridLayout(this);
     employeesModel_ = new GridModel(this);
     employeesModel_->setTable(nullptr, employeeColumns());
-    employeesGrid_ = new RecordGridWidget(
+    employeesGrid = new RecordGridWidget(
         employeesModel_, data_.employees,
         [this](int row) {
             showingErrors(session_.prompt, [this, row] { data_.employees.setRecNo(row); });
             scheduleModel_->reload();
         },
         this);
-    employeesGrid_->setObjectName(QString::fromLatin1(gridNames[0]));
+    employeesGrid->setObjectName(QStringLiteral("employeesGrid"));
     scheduleModel_ = new GridModel(this);
     scheduleModel_->setTable(nullptr, scheduleColumns());
-    scheduleGrid_ = readOnlyView(gridNames[1], scheduleModel_, this);
+    scheduleGrid = readOnlyView("scheduleGrid", scheduleModel_, this);
     monthsModel_ = new GridModel(this);
     monthsModel_->setTable(nullptr, monthColumns());
-    monthsGrid_ = readOnlyView(gridNames[2], monthsModel_, this);
-    layout_->addWidget(employeesGrid_, 0, 0, 2, 1);
-    layout_->addWidget(scheduleGrid_, 0, 1);
-    layout_->addWidget(monthsGrid_, 1, 1);
+    monthsGrid = readOnlyView("monthsGrid", monthsModel_, this);
+    layout_->addWidget(employeesGrid, 0, 0, 2, 1);
+    layout_->addWidget(scheduleGrid, 0, 1);
+    layout_->addWidget(monthsGrid, 1, 1);
     layout_->setColumnStretch(0, 1);
     layout_->setColumnStretch(1, 2);
 }
@@ -129,7 +129,7 @@ void Ui19SchedulePage::showAfresh()
     employeesModel_->reload();
     scheduleModel_->reload();
     monthsModel_->reload();
-    employeesGrid_->showCurrent();
+    employeesGrid->showCurrent();
 }
 
 void Ui19SchedulePage::print(const Run &run, const QList<QProgressBar *> &bars)

@@ -11,7 +11,6 @@
 #include "returns/uif/ui19_run.h"
 
 #include <QWidget>
-#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -44,10 +43,14 @@ public:
     std::function<void(Money)> showCeiling;                 // the ceiling box
     PositionedPreview preview;
 
+    RecordGridWidget *employeesGrid = nullptr;
+    QTableView *scheduleGrid = nullptr; // the current employee's schedule lines
+    QTableView *monthsGrid = nullptr;   // the month map
+
 protected:
-    // The grids, named as given, fill the layout's first two columns.
+    // The grids fill the layout's first two columns.
     Ui19SchedulePage(Session &session, DataModule &data, const bool &moreThanOneMonth,
-                     QWidget *parent, const std::array<const char *, 3> &gridNames);
+                     QWidget *parent);
 
     // What a command's run gives: the ceiling it read and the document to
     // preview, none when a check stopped it.
@@ -68,9 +71,6 @@ protected:
     const bool &moreThanOneMonth_;
     EmployerSignature signature_;
     QGridLayout *layout_ = nullptr;
-    RecordGridWidget *employeesGrid_ = nullptr;
-    QTableView *scheduleGrid_ = nullptr;
-    QTableView *monthsGrid_ = nullptr;
 
 private:
     Table *monthMap_ = nullptr;

@@ -12,7 +12,6 @@
 namespace velder {
 
 struct UifCode {
-    const char *menuItem; // the pop-up menu's item
     const char *caption;
     const char *stored;
 };

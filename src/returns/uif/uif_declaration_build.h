@@ -1,8 +1,9 @@
-// "Bou UIF lêer" (the journal dialog's BitBtn9Click) as logic: the question,
+// "Bou UIF lêer" of the journal dialog as logic: the question,
 // the report month, the file written, the verdict shown and, for a file the
 // UIF office will accept, the hand-over "SendData.inf" for the outside
 // sending program; the same for the Namibia social security file
-// (BitBtn22Click); and the old way of starting that program (BitBtn20Click).
+// ("Create SS File"); and the old way of starting that program ("OLD Send UIF
+// File - do not use").
 #pragma once
 
 #include "returns/uif/uif_declaration_file.h"
@@ -26,7 +27,7 @@ enum class UifBuildOutcome { NotBuilt, Rejected, Accepted };
 UifBuildOutcome buildUifDeclaration(Session &session, const QString &payMonth,
                                     const std::function<UifDeclarationFile()> &write);
 
-// "Create SS File" (BitBtn22Click): the same steps for the Namibia social
+// "Create SS File": the same steps for the Namibia social
 // security file, with its own question and verdicts; "SS" in the hand-over.
 UifBuildOutcome buildSocialSecurityFile(Session &session, const QString &payMonth,
                                         const std::function<UifDeclarationFile()> &write);

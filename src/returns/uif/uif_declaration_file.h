@@ -1,4 +1,4 @@
-// The monthly UIF declaration file (the journal dialog's BitBtn4Click), built
+// The monthly UIF declaration file (the journal dialog's hidden file step), built
 // from the company record, the creator record "Skepper" and the employee
 // master after the UIF processing has filled their figures.
 //
@@ -30,7 +30,7 @@ struct Session;
 extern const QString UifReportCopyName; // "wvfverslag.csv"
 
 struct UifDeclarationFile {
-    QString path;           // the file's full path, as `Edit1` shows it; empty
+    QString path;           // the file's full path, as the file page shows it; empty
                             // without a sound UIF reference
     bool rejected = false;  // the log's DeclarationRejected: no file was written
     int employees = 0;      // the "UIWK" lines

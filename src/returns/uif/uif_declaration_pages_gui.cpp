@@ -57,36 +57,41 @@ QWidget *UifDeclarationPages::buildProcessingBox(QWidget *dialog)
 {
     auto *box = new QWidget(dialog);
     auto *layout = new QFormLayout(box);
-    DBLookupComboBox1 = periodBox("DBLookupComboBox1", FirstPeriodField, box);
-    layout->addRow(QStringLiteral("Begin periode"), DBLookupComboBox1);
-    DBLookupComboBox2 = periodBox("DBLookupComboBox2", LastPeriodField, box);
-    layout->addRow(QStringLiteral("Eind periode"), DBLookupComboBox2);
+    firstPeriodCombo = periodBox("firstPeriodCombo", FirstPeriodField, box);
+    layout->addRow(QStringLiteral("Begin periode"), firstPeriodCombo);
+    lastPeriodCombo = periodBox("lastPeriodCombo", LastPeriodField, box);
+    layout->addRow(QStringLiteral("Eind periode"), lastPeriodCombo);
 
-    ComboBox1 = new QComboBox(box);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Click(); });
-    layout->addRow(QStringLiteral("Verslag maand"), ComboBox1);
-    Edit2 = new QLineEdit(box);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit2->setReadOnly(true);
-    layout->addRow(QStringLiteral("WVF Plafon "), Edit2);
+    reportMonthCombo = new QComboBox(box);
+    reportMonthCombo->setObjectName(QStringLiteral("reportMonthCombo"));
+    connect(reportMonthCombo, &QComboBox::activated, this, [this] { reportMonthChosen(); });
+    layout->addRow(QStringLiteral("Verslag maand"), reportMonthCombo);
+    ceilingEdit = new QLineEdit(box);
+    ceilingEdit->setObjectName(QStringLiteral("ceilingEdit"));
+    ceilingEdit->setReadOnly(true);
+    layout->addRow(QStringLiteral("WVF Plafon "), ceilingEdit);
 
-    BitBtn3 = button(QStringLiteral("Verwerk betaalgeskiedenis"), "BitBtn3", box);
-    BitBtn3->hide();
-    connect(BitBtn3, &QPushButton::clicked, this, [this] { run([this] { BitBtn3Click(); }); });
-    BitBtn6 = button(QStringLiteral("Verwerk betaalgeskiedenis"), "BitBtn6", box);
-    BitBtn6->setToolTip(QStringLiteral("Die periodes hierbo moet eers ingevul wees"));
-    connect(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
-    BitBtn9 = button(QStringLiteral("Bou UIF lêer"), "BitBtn9", box);
-    BitBtn13 = button(QStringLiteral("Verwerk - meer as 1 maand"), "BitBtn13", box);
-    connect(BitBtn13, &QPushButton::clicked, this, [this] { BitBtn13Click(); });
-    BitBtn14 = button(QStringLiteral("Vertoon WVF verslag"), "BitBtn14", box);
-    connect(BitBtn14, &QPushButton::clicked, this, [this] { BitBtn14Click(); });
-    for (QPushButton *unlocked : {BitBtn6, BitBtn9, BitBtn13, BitBtn14}) {
+    processAloneButton =
+        button(QStringLiteral("Verwerk betaalgeskiedenis"), "processAloneButton", box);
+    processAloneButton->hide();
+    connect(processAloneButton, &QPushButton::clicked, this,
+            [this] { run([this] { processHistory(); }); });
+    processOneMonthButton =
+        button(QStringLiteral("Verwerk betaalgeskiedenis"), "processOneMonthButton", box);
+    processOneMonthButton->setToolTip(QStringLiteral("Die periodes hierbo moet eers ingevul wees"));
+    connect(processOneMonthButton, &QPushButton::clicked, this, [this] { processOneMonth(); });
+    buildFileButton = button(QStringLiteral("Bou UIF lêer"), "buildFileButton", box);
+    processMonthsButton =
+        button(QStringLiteral("Verwerk - meer as 1 maand"), "processMonthsButton", box);
+    connect(processMonthsButton, &QPushButton::clicked, this, [this] { processMonths(); });
+    showReportButton = button(QStringLiteral("Vertoon WVF verslag"), "showReportButton", box);
+    connect(showReportButton, &QPushButton::clicked, this, [this] { showReport(); });
+    for (QPushButton *unlocked :
+         {processOneMonthButton, buildFileButton, processMonthsButton, showReportButton}) {
         unlocked->setEnabled(false);
         layout->addRow(unlocked);
     }
-    layout->addRow(BitBtn3);
+    layout->addRow(processAloneButton);
 
     const struct {
         const char *caption;
@@ -109,17 +114,18 @@ QWidget *UifDeclarationPages::buildReportsPage(QWidget *dialog)
     layout->addWidget(new QLabel(QStringLiteral("Nie vir WVF kantoor doeleindes"), page));
     layout->addWidget(
         new QLabel(QStringLiteral("Verslae word tussen geselekteerde periodes gegenereer"), page));
-    BitBtn17 = button(QStringLiteral("Lys van alle name"), "BitBtn17", page);
-    connect(BitBtn17, &QPushButton::clicked, this, [this] { printNameList(false); });
-    layout->addWidget(BitBtn17);
-    BitBtn15 = button(QStringLiteral("Lys van persone onaktief"), "BitBtn15", page);
-    connect(BitBtn15, &QPushButton::clicked, this, [this] { printNameList(true); });
-    layout->addWidget(BitBtn15);
-    BitBtn1 = button(QStringLiteral("Preview"), "BitBtn1", page);
-    BitBtn1->hide();
-    connect(BitBtn1, &QPushButton::clicked, this,
+    allNamesButton = button(QStringLiteral("Lys van alle name"), "allNamesButton", page);
+    connect(allNamesButton, &QPushButton::clicked, this, [this] { printNameList(false); });
+    layout->addWidget(allNamesButton);
+    inactiveNamesButton =
+        button(QStringLiteral("Lys van persone onaktief"), "inactiveNamesButton", page);
+    connect(inactiveNamesButton, &QPushButton::clicked, this, [this] { printNameList(true); });
+    layout->addWidget(inactiveNamesButton);
+    previewButton = button(QStringLiteral("Preview"), "previewButton", page);
+    previewButton->hide();
+    connect(previewButton, &QPushButton::clicked, this,
             [this] { run([this] { preview(uifReport(data_.employees)); }); });
-    layout->addWidget(BitBtn1);
+    layout->addWidget(previewButton);
     layout->addStretch();
     return page;
 }
@@ -150,8 +156,8 @@ void UifDeclarationPages::fillPeriodBoxes()
     Table &periods = data_.periods;
     Table &company = data_.company;
     company.first();
-    for (const auto &[box, field] : {std::pair{DBLookupComboBox1, FirstPeriodField},
-                                     std::pair{DBLookupComboBox2, LastPeriodField}}) {
+    for (const auto &[box, field] : {std::pair{firstPeriodCombo, FirstPeriodField},
+                                     std::pair{lastPeriodCombo, LastPeriodField}}) {
         box->clear();
         for (periods.first(); !periods.eof(); periods.next()) {
             const qint64 number = periods.field("Periodenr").asInteger();
@@ -170,11 +176,11 @@ void UifDeclarationPages::fillPeriodBoxes()
 void UifDeclarationPages::dialogShown()
 {
     run([this] {
-        Edit2->setText(ceilingText(readUifAccounts(data_.accounts, data_.company).ceiling));
+        ceilingEdit->setText(ceilingText(readUifAccounts(data_.accounts, data_.company).ceiling));
         fillPeriodBoxes();
-        ComboBox1->clear();
-        ComboBox1->addItems(uifReportMonths(data_.periods));
-        ComboBox1->setCurrentIndex(-1);
+        reportMonthCombo->clear();
+        reportMonthCombo->addItems(uifReportMonths(data_.periods));
+        reportMonthCombo->setCurrentIndex(-1);
         totals_.read();
     });
 }
@@ -184,43 +190,43 @@ void UifDeclarationPages::totalsChanged()
     totals_.read();
 }
 
-void UifDeclarationPages::BitBtn3Click()
+void UifDeclarationPages::processHistory()
 {
     const UifProcessingResult result = processUifHistory(session_, data_, moreThanOneMonth_);
-    Edit2->setText(ceilingText(result.ceiling));
+    ceilingEdit->setText(ceilingText(result.ceiling));
     totals_.read();
 }
 
-void UifDeclarationPages::ComboBox1Click()
+void UifDeclarationPages::reportMonthChosen()
 {
-    moreThanOneMonth_ = isMoreThanOneMonth(ComboBox1->currentIndex());
-    BitBtn6->setEnabled(!moreThanOneMonth_);
-    BitBtn13->setEnabled(moreThanOneMonth_);
+    moreThanOneMonth_ = isMoreThanOneMonth(reportMonthCombo->currentIndex());
+    processOneMonthButton->setEnabled(!moreThanOneMonth_);
+    processMonthsButton->setEnabled(moreThanOneMonth_);
 }
 
-void UifDeclarationPages::BitBtn6Click()
+void UifDeclarationPages::processOneMonth()
 {
     const QString question =
         pick(session_.Eng, QStringLiteral("Verkwerk betaalgeskiedenis vir WVF deklarasie ?"),
              QStringLiteral("Process UIF declaration ?"));
     if (session_.prompt.ask(question, QuestionKind::Confirmation, Buttons::YesNo) == Answer::No)
         return;
-    if (run([this] { BitBtn3Click(); }))
-        BitBtn9->setEnabled(true);
+    if (run([this] { processHistory(); }))
+        buildFileButton->setEnabled(true);
 }
 
 // The declaration file of more than one month follows the processing; its
 // report month holds letters, so the file is marked as rejected.
-void UifDeclarationPages::BitBtn13Click()
+void UifDeclarationPages::processMonths()
 {
     if (run([this] {
-            BitBtn3Click();
+            processHistory();
             writeFile();
         }))
-        BitBtn14->setEnabled(true);
+        showReportButton->setEnabled(true);
 }
 
-void UifDeclarationPages::BitBtn14Click()
+void UifDeclarationPages::showReport()
 {
     opener_.open(QDir(session_.PayrollFolder).filePath(QStringLiteral("wvfverslag.csv")));
 }

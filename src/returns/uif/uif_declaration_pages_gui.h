@@ -37,8 +37,8 @@ public:
     // Shows the company totals again after another step wrote them.
     void totalsChanged();
 
-    // The processing (BitBtn3Click), for the Namibia panel too.
-    void BitBtn3Click();
+    // The processing alone, for the Namibia panel too.
+    void processHistory();
 
     // Shows FR_WVFverslag; the program's preview unless a test replaces it.
     ReportPreview preview;
@@ -46,18 +46,18 @@ public:
     // calls after the processing; the dialog sets it.
     std::function<void()> writeFile;
 
-    QComboBox *DBLookupComboBox1 = nullptr; // "Begin periode"
-    QComboBox *DBLookupComboBox2 = nullptr; // "Eind periode"
-    QComboBox *ComboBox1 = nullptr;         // "Verslag maand"
-    QLineEdit *Edit2 = nullptr;             // "WVF Plafon "
-    QPushButton *BitBtn3 = nullptr;         // hidden: the processing alone
-    QPushButton *BitBtn6 = nullptr;
-    QPushButton *BitBtn9 = nullptr; // "Bou UIF lêer": the dialog's BitBtn9Click
-    QPushButton *BitBtn13 = nullptr;
-    QPushButton *BitBtn14 = nullptr;
-    QPushButton *BitBtn15 = nullptr;
-    QPushButton *BitBtn17 = nullptr;
-    QPushButton *BitBtn1 = nullptr; // hidden: the report as it stands
+    QComboBox *firstPeriodCombo = nullptr;     // "Begin periode"
+    QComboBox *lastPeriodCombo = nullptr;      // "Eind periode"
+    QComboBox *reportMonthCombo = nullptr;     // "Verslag maand"
+    QLineEdit *ceilingEdit = nullptr;          // "WVF Plafon "
+    QPushButton *processAloneButton = nullptr; // hidden: the processing alone
+    QPushButton *processOneMonthButton = nullptr;
+    QPushButton *buildFileButton = nullptr; // "Bou UIF lêer": the dialog connects it
+    QPushButton *processMonthsButton = nullptr;
+    QPushButton *showReportButton = nullptr;
+    QPushButton *inactiveNamesButton = nullptr;
+    QPushButton *allNamesButton = nullptr;
+    QPushButton *previewButton = nullptr; // hidden: the report as it stands
 
 private:
     QWidget *buildProcessingBox(QWidget *dialog);
@@ -66,10 +66,10 @@ private:
     void fillPeriodBoxes();
     void choosePeriod(QComboBox *box, const QString &field);
 
-    void ComboBox1Click();
-    void BitBtn6Click();
-    void BitBtn13Click();
-    void BitBtn14Click();
+    void reportMonthChosen();
+    void processOneMonth();
+    void processMonths();
+    void showReport();
     void printNameList(bool notActiveOnly);
     bool run(const std::function<void()> &step);
 

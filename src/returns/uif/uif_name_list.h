@@ -14,7 +14,7 @@ class Table;
 class DataModule;
 struct Session;
 
-// TabSheet14Show: the master in employee-number order, linked to nothing,
+// When the name list shows: the master in employee-number order, linked to nothing,
 // with its service periods; the pay sheet closed.
 void showUifPage(DataModule &data);
 

@@ -23,7 +23,7 @@ namespace velder {
 
 namespace {
 
-// DBGrid7's columns: the field (its name is the title), the English title,
+// The grid's columns: the field (its name is the title), the English title,
 // how the cell shows and its width (0: the view's).
 const struct {
     const char *field;
@@ -82,7 +82,7 @@ QLabel *wrappedLabel(const QString &text, QWidget *parent)
 UifNameListPage::UifNameListPage(Session &session, DataModule &data, QWidget *parent)
     : QWidget(parent), session_(session), data_(data)
 {
-    setObjectName(QStringLiteral("TabSheet1"));
+    setObjectName(QStringLiteral("nameListPage"));
     auto *layout = new QGridLayout(this);
     layout->addWidget(wrappedLabel(QStringLiteral("Sien REGSKLIEK menu op onderstaande tabel om "
                                                   "DIENSSTATUS, REDEKODE en WVF REGISTRASIE te "
@@ -107,22 +107,22 @@ UifNameListPage::UifNameListPage(Session &session, DataModule &data, QWidget *pa
     NommerEdit->setObjectName(QStringLiteral("NommerEdit"));
     connect(NommerEdit, &QLineEdit::textChanged, this, &UifNameListPage::NommerEditChange);
     layout->addWidget(NommerEdit, 3, 3);
-    BitBtn54 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn54->setObjectName(QStringLiteral("BitBtn54"));
-    BitBtn54->hide();
-    layout->addWidget(BitBtn54, 3, 4);
+    closeButton = new QPushButton(QStringLiteral("OK"), this);
+    closeButton->setObjectName(QStringLiteral("closeButton"));
+    closeButton->hide();
+    layout->addWidget(closeButton, 3, 4);
 
     model_ = new GridModel(this);
     model_->setTable(nullptr, gridColumns(session_.Eng));
-    DBGrid7 = new RecordGridWidget(
+    employeesGrid = new RecordGridWidget(
         model_, data_.employees,
         [this](int row) {
             showingErrors(session_.prompt, [this, row] { data_.employees.setRecNo(row); });
         },
         this);
-    DBGrid7->setObjectName(QStringLiteral("DBGrid7"));
-    DBGrid7->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    layout->addWidget(DBGrid7, 4, 0, 1, 5);
+    employeesGrid->setObjectName(QStringLiteral("employeesGrid"));
+    employeesGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    layout->addWidget(employeesGrid, 4, 0, 1, 5);
     layout->setRowStretch(4, 1);
     layout->setColumnStretch(1, 1);
     layout->setColumnStretch(3, 1);
@@ -131,59 +131,61 @@ UifNameListPage::UifNameListPage(Session &session, DataModule &data, QWidget *pa
 
 void UifNameListPage::buildMenu()
 {
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    markedMenu = new QMenu(this);
+    markedMenu->setObjectName(QStringLiteral("markedMenu"));
+    // Each code's item is named by its list and its two digits ("reason06").
     const auto addCodes = [this](const QString &title, const char *name,
                                  std::span<const UifCode> codes, auto set) {
-        QMenu *menu = PopupMenu1->addMenu(title);
-        menu->menuAction()->setObjectName(QString::fromLatin1(name));
+        QMenu *menu = markedMenu->addMenu(title);
+        menu->menuAction()->setObjectName(QLatin1String(name) + QStringLiteral("Menu"));
         for (const UifCode &code : codes) {
             const QString stored = QString::fromLatin1(code.stored);
             QAction *item = menu->addAction(QString::fromLatin1(code.caption), this,
                                             [this, set, stored] { (this->*set)(stored); });
-            item->setObjectName(QString::fromLatin1(code.menuItem));
+            item->setObjectName(QLatin1String(name) + stored.left(2));
         }
     };
-    addCodes(QStringLiteral("Verander Diensstatus van die gemerkte name na :"),
-             "VeranderDiensstatus1", serviceStatuses(), &UifNameListPage::SetServiceStatusOfMarked);
-    addCodes(QStringLiteral("Verander redekode vir nie bydrae van gemerkte name na :"),
-             "Veranderredekode1", reasonCodes(), &UifNameListPage::SetReasonCodeOfMarked);
+    addCodes(QStringLiteral("Verander Diensstatus van die gemerkte name na :"), "serviceStatus",
+             serviceStatuses(), &UifNameListPage::SetServiceStatusOfMarked);
+    addCodes(QStringLiteral("Verander redekode vir nie bydrae van gemerkte name na :"), "reason",
+             reasonCodes(), &UifNameListPage::SetReasonCodeOfMarked);
 
     QMenu *inclusion =
-        PopupMenu1->addMenu(QStringLiteral("Sluit Werknemer IN of UIT by WFV Deklarasie"));
-    inclusion->menuAction()->setObjectName(QStringLiteral("Slui1"));
+        markedMenu->addMenu(QStringLiteral("Sluit Werknemer IN of UIT by WFV Deklarasie"));
+    inclusion->menuAction()->setObjectName(QStringLiteral("inclusionMenu"));
     inclusion
         ->addAction(QStringLiteral("Sluit IN"), this,
                     [this] { changeMarked(exclusionChange(false)); })
-        ->setObjectName(QStringLiteral("SluitIN1"));
+        ->setObjectName(QStringLiteral("includeItem"));
     inclusion
         ->addAction(QStringLiteral("Sluit UIT"), this,
                     [this] { changeMarked(exclusionChange(true)); })
-        ->setObjectName(QStringLiteral("SluitUIT1"));
+        ->setObjectName(QStringLiteral("excludeItem"));
 
     // Registration is the processing's to set: the entry stays disabled.
     QMenu *registration =
-        PopupMenu1->addMenu(QStringLiteral("Verander WVF status van die gemerkte name na :"));
-    registration->menuAction()->setObjectName(QStringLiteral("VeranderWVF1"));
+        markedMenu->addMenu(QStringLiteral("Verander WVF status van die gemerkte name na :"));
+    registration->menuAction()->setObjectName(QStringLiteral("registrationMenu"));
     registration->addAction(Registered, this, [this] { changeMarked(registrationChange(true)); })
-        ->setObjectName(QStringLiteral("NaGeregistreer1"));
+        ->setObjectName(QStringLiteral("registeredItem"));
     registration->addAction(Unregistered, this, [this] { changeMarked(registrationChange(false)); })
-        ->setObjectName(QStringLiteral("NaOngeregistreer1"));
+        ->setObjectName(QStringLiteral("unregisteredItem"));
     for (QAction *item : registration->actions())
         item->setEnabled(false);
     registration->menuAction()->setEnabled(false);
 
-    DBGrid7->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(DBGrid7, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { PopupMenu1->popup(DBGrid7->viewport()->mapToGlobal(at)); });
+    employeesGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(employeesGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        markedMenu->popup(employeesGrid->viewport()->mapToGlobal(at));
+    });
 }
 
 void UifNameListPage::pageShown()
 {
     showingErrors(session_.prompt, [this] { showUifPage(data_); });
     model_->setTable(&data_.employees, gridColumns(session_.Eng));
-    showGridModel(DBGrid7, model_);
-    DBGrid7->showCurrent();
+    showGridModel(employeesGrid, model_);
+    employeesGrid->showCurrent();
 }
 
 void UifNameListPage::NommerEditChange(const QString &text)
@@ -221,7 +223,7 @@ void UifNameListPage::changeMarked(const MarkedChange &change)
 QList<int> UifNameListPage::markedNumbers() const
 {
     QList<int> numbers;
-    QModelIndexList rows = DBGrid7->selectionModel()->selectedRows();
+    QModelIndexList rows = employeesGrid->selectionModel()->selectedRows();
     std::sort(rows.begin(), rows.end());
     for (const QModelIndex &row : rows)
         numbers.append(model_->index(row.row(), 0).data().toInt());
@@ -232,8 +234,8 @@ QList<int> UifNameListPage::markedNumbers() const
 void UifNameListPage::showCursor()
 {
     if (data_.employees.isActive() && data_.employees.recNo() >= 0)
-        DBGrid7->selectionModel()->setCurrentIndex(model_->index(data_.employees.recNo(), 0),
-                                                   QItemSelectionModel::NoUpdate);
+        employeesGrid->selectionModel()->setCurrentIndex(model_->index(data_.employees.recNo(), 0),
+                                                         QItemSelectionModel::NoUpdate);
 }
 
 } // namespace velder

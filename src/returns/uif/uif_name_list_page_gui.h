@@ -23,17 +23,17 @@ class UifNameListPage : public QWidget {
 public:
     UifNameListPage(Session &session, DataModule &data, QWidget *parent);
 
-    // TabSheet14Show: the master by number, shown afresh.
+    // When the page shows: the master by number, shown afresh.
     void pageShown();
 
     void SetServiceStatusOfMarked(const QString &stored);
     void SetReasonCodeOfMarked(const QString &stored);
 
-    RecordGridWidget *DBGrid7 = nullptr;
+    RecordGridWidget *employeesGrid = nullptr;
     QLineEdit *NaamEdit = nullptr;
     QLineEdit *NommerEdit = nullptr;
-    QPushButton *BitBtn54 = nullptr; // hidden; closes the dialog
-    QMenu *PopupMenu1 = nullptr;
+    QPushButton *closeButton = nullptr; // hidden; closes the dialog
+    QMenu *markedMenu = nullptr;
 
 private:
     void buildMenu();

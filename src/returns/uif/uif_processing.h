@@ -59,7 +59,7 @@ struct UifProcessingDates {
 bool writeUifEmployee(Table &employee, Table &servicePeriods, UifFigures &figures,
                       const UifProcessingDates &dates);
 
-// BitBtn3Click over the data module's views: accounts, employees in its current
+// The UIF processing over the data module's views: accounts, employees in its current
 // order with dismissals, transactions and company.  Leaves the master on its
 // first row and the history's filter off.
 UifProcessingResult processUifHistory(Session &session, DataModule &data, bool moreThanOneMonth);

@@ -27,8 +27,7 @@ QPushButton *commandButton(const WorkScheduleCommand &command, QWidget *parent)
 
 WorkSchedulePage::WorkSchedulePage(Session &session, DataModule &data, const bool &moreThanOneMonth,
                                    QWidget *parent)
-    : Ui19SchedulePage(session, data, moreThanOneMonth, parent,
-                       {"DBGrid17", "DBGrid18", "DBGrid19"})
+    : Ui19SchedulePage(session, data, moreThanOneMonth, parent)
 {
     setObjectName(QStringLiteral("TabSheetWorkschedule"));
     askOptions = [this]() -> std::optional<Ui19Options> {
@@ -36,51 +35,49 @@ WorkSchedulePage::WorkSchedulePage(Session &session, DataModule &data, const boo
         dialog.exec();
         return dialog.options();
     };
-    DBGrid17 = employeesGrid_;
-    DBGrid18 = scheduleGrid_;
-    DBGrid19 = monthsGrid_;
 
     const QList<WorkScheduleCommand> &commands = workScheduleCommands();
     auto *buttons = new QVBoxLayout;
-    BitBtn51 = commandButton(commands[0], this);
-    connect(BitBtn51, &QPushButton::clicked, this, &WorkSchedulePage::BitBtn51Click);
-    buttons->addWidget(BitBtn51);
-    BitBtn52 = commandButton(commands[1], this);
-    connect(BitBtn52, &QPushButton::clicked, this, &WorkSchedulePage::BitBtn52Click);
-    buttons->addWidget(BitBtn52);
-    ProgressBar7 = progressBar("ProgressBar7", this);
-    ProgressBar8 = progressBar("ProgressBar8", this);
-    buttons->addWidget(ProgressBar7);
-    buttons->addWidget(ProgressBar8);
+    printScheduleButton = commandButton(commands[0], this);
+    connect(printScheduleButton, &QPushButton::clicked, this, &WorkSchedulePage::printSchedule);
+    buttons->addWidget(printScheduleButton);
+    annualPerWorkerButton = commandButton(commands[1], this);
+    connect(annualPerWorkerButton, &QPushButton::clicked, this,
+            &WorkSchedulePage::printAnnualPerWorker);
+    buttons->addWidget(annualPerWorkerButton);
+    monthsBar = progressBar("monthsBar", this);
+    employeesBar = progressBar("employeesBar", this);
+    buttons->addWidget(monthsBar);
+    buttons->addWidget(employeesBar);
     buttons->addStretch();
     layout_->addLayout(buttons, 0, 2, 2, 1);
 
-    Panel47 = new QWidget(this);
-    Panel47->setObjectName(QStringLiteral("Panel47"));
-    auto *panel = new QVBoxLayout(Panel47);
-    BitBtn11 = commandButton(commands[2], Panel47);
-    connect(BitBtn11, &QPushButton::clicked, this, &WorkSchedulePage::BitBtn11Click);
-    panel->addWidget(BitBtn11);
-    Panel47->hide();
-    layout_->addWidget(Panel47, 2, 0, 1, 3);
+    bottomPanel = new QWidget(this);
+    bottomPanel->setObjectName(QStringLiteral("bottomPanel"));
+    auto *panel = new QVBoxLayout(bottomPanel);
+    printSchedule2Button = commandButton(commands[2], bottomPanel);
+    connect(printSchedule2Button, &QPushButton::clicked, this, &WorkSchedulePage::printSchedule2);
+    panel->addWidget(printSchedule2Button);
+    bottomPanel->hide();
+    layout_->addWidget(bottomPanel, 2, 0, 1, 3);
 }
 
-void WorkSchedulePage::BitBtn51Click()
+void WorkSchedulePage::printSchedule()
 {
     print(workScheduleCommands()[0]);
 }
 
-void WorkSchedulePage::BitBtn52Click()
+void WorkSchedulePage::printAnnualPerWorker()
 {
     print(workScheduleCommands()[1]);
 }
 
-void WorkSchedulePage::BitBtn11Click()
+void WorkSchedulePage::printSchedule2()
 {
     print(workScheduleCommands()[2]);
 }
 
-void WorkSchedulePage::BitBtn42Click()
+void WorkSchedulePage::previewEverySchedule()
 {
     QList<PositionedLayout> layouts;
     showingErrors(session_.prompt, [this, &layouts] {
@@ -99,8 +96,8 @@ void WorkSchedulePage::BitBtn42Click()
 void WorkSchedulePage::print(const WorkScheduleCommand &command)
 {
     const Ui19Progress progress{
-        [this](int maximum) { start(ProgressBar7, maximum); }, [this] { step(ProgressBar7); },
-        [this](int maximum) { start(ProgressBar8, maximum); }, [this] { step(ProgressBar8); }};
+        [this](int maximum) { start(monthsBar, maximum); }, [this] { step(monthsBar); },
+        [this](int maximum) { start(employeesBar, maximum); }, [this] { step(employeesBar); }};
     Ui19SchedulePage::print(
         [this, &command, &progress](Table &monthMap, const Ui19Options &options) {
             const WorkSchedulePrint printed = printWorkSchedule(
@@ -108,7 +105,7 @@ void WorkSchedulePage::print(const WorkScheduleCommand &command)
                 {signature_, QDateTime::currentDateTime(), moreThanOneMonth_}, progress);
             return Printed{printed.ceiling, printed.document};
         },
-        {ProgressBar7, ProgressBar8});
+        {monthsBar, employeesBar});
 }
 
 } // namespace velder

@@ -20,22 +20,19 @@ public:
     WorkSchedulePage(Session &session, DataModule &data, const bool &moreThanOneMonth,
                      QWidget *parent);
 
-    void BitBtn51Click(); // "PRINT WORKSCHEDULE"
-    void BitBtn52Click(); // "ANNUAL UI19PER WORKER"
-    void BitBtn11Click(); // "PRINT WORKSCHEDULE 2", on the hidden panel
+    void printSchedule();        // "PRINT WORKSCHEDULE"
+    void printAnnualPerWorker(); // "ANNUAL UI19PER WORKER"
+    void printSchedule2();       // "PRINT WORKSCHEDULE 2", on the hidden panel
     // Bound to no control: the work schedule of the last run for every
     // employee, each in a preview of its own.
-    void BitBtn42Click();
+    void previewEverySchedule();
 
-    RecordGridWidget *DBGrid17 = nullptr; // the employees
-    QTableView *DBGrid18 = nullptr;       // the current employee's schedule lines
-    QTableView *DBGrid19 = nullptr;       // the month map
-    QPushButton *BitBtn51 = nullptr;
-    QPushButton *BitBtn52 = nullptr;
-    QWidget *Panel47 = nullptr; // the hidden bottom panel
-    QPushButton *BitBtn11 = nullptr;
-    QProgressBar *ProgressBar7 = nullptr; // months
-    QProgressBar *ProgressBar8 = nullptr; // employees
+    QPushButton *printScheduleButton = nullptr;
+    QPushButton *annualPerWorkerButton = nullptr;
+    QWidget *bottomPanel = nullptr; // hidden
+    QPushButton *printSchedule2Button = nullptr;
+    QProgressBar *monthsBar = nullptr;
+    QProgressBar *employeesBar = nullptr;
 
 private:
     void print(const WorkScheduleCommand &command);

@@ -31,11 +31,11 @@ PositionedLayout noLinesLayout(WorkScheduleReport report, const Ui19Options &opt
 const QList<WorkScheduleCommand> &workScheduleCommands()
 {
     static const QList<WorkScheduleCommand> commands = {
-        {QStringLiteral("PRINT WORKSCHEDULE"), "BitBtn51", Ui19Member::SpeedButton15Click,
+        {QStringLiteral("PRINT WORKSCHEDULE"), "printScheduleButton", Ui19Member::Schedule,
          WorkScheduleReport::FR_WorkSched},
-        {QStringLiteral("ANNUAL UI19PER WORKER"), "BitBtn52", Ui19Member::SpeedButton16Click,
-         WorkScheduleReport::FR_UI19Sum},
-        {QStringLiteral("PRINT WORKSCHEDULE 2"), "BitBtn11", Ui19Member::SpeedButton29Click,
+        {QStringLiteral("ANNUAL UI19PER WORKER"), "annualPerWorkerButton",
+         Ui19Member::AnnualPerWorker, WorkScheduleReport::FR_UI19Sum},
+        {QStringLiteral("PRINT WORKSCHEDULE 2"), "printSchedule2Button", Ui19Member::Schedule2,
          WorkScheduleReport::FR_WorkSched2},
     };
     return commands;

@@ -36,26 +36,26 @@ TEST(OldUi19PageTest, HiddenPageFillsItsColumnsFromTheChosenDates)
     EXPECT_EQ(tabs->tabText(tabs->indexOf(page)), "Old UI19a Report");
     EXPECT_FALSE(tabs->isTabVisible(tabs->indexOf(page)));
 
-    EXPECT_FALSE(page->DateTimePicker1->isEnabled());
-    page->CheckBox1->setChecked(true);
-    EXPECT_TRUE(page->DateTimePicker1->isEnabled());
-    EXPECT_TRUE(page->DateTimePicker2->isEnabled());
-    page->DateTimePicker1->setDate(QDate(2026, 1, 1));
-    page->DateTimePicker2->setDate(QDate(2026, 12, 31));
-    page->Edit5->setText(QStringLiteral("Resigned"));
+    EXPECT_FALSE(page->beginDateEdit->isEnabled());
+    page->useDatesCheckBox->setChecked(true);
+    EXPECT_TRUE(page->beginDateEdit->isEnabled());
+    EXPECT_TRUE(page->endDateEdit->isEnabled());
+    page->beginDateEdit->setDate(QDate(2026, 1, 1));
+    page->endDateEdit->setDate(QDate(2026, 12, 31));
+    page->dismissalReasonEdit->setText(QStringLiteral("Resigned"));
 
-    page->Button3->click();
+    page->printFormsButton->click();
 
     EXPECT_EQ(harness.fixture.prompt.texts(),
               QStringList{"(Periode <= 3) AND (Periode >= 1) AND (Klok = 1)"});
-    EXPECT_EQ(page->Memo4->toPlainText(), "     1002.74");
-    EXPECT_EQ(page->Memo6->toPlainText(), "       20.05");
-    EXPECT_EQ(page->Memo3->toPlainText(), "Maandeliks");
-    EXPECT_EQ(page->Memo9->toPlainText(), "Resigned");
-    EXPECT_EQ(harness.dialog->uifDeclaration->Edit2->text(), "17712");
+    EXPECT_EQ(page->earningsText->toPlainText(), "     1002.74");
+    EXPECT_EQ(page->contributionsText->toPlainText(), "       20.05");
+    EXPECT_EQ(page->frequencyText->toPlainText(), "Maandeliks");
+    EXPECT_EQ(page->reasonsText->toPlainText(), "Resigned");
+    EXPECT_EQ(harness.dialog->uifDeclaration->ceilingEdit->text(), "17712");
 
-    page->CheckBox1->setChecked(false);
-    EXPECT_FALSE(page->DateTimePicker2->isEnabled());
+    page->useDatesCheckBox->setChecked(false);
+    EXPECT_FALSE(page->endDateEdit->isEnabled());
 }
 
 } // namespace

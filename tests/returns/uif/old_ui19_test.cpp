@@ -55,7 +55,7 @@ protected:
 
     OldUi19Result run(const OldUi19Choice &choice)
     {
-        return Button3Click(*payroll.fixture.session, *payroll.fixture.data, choice);
+        return runOldUi19(*payroll.fixture.session, *payroll.fixture.data, choice);
     }
 
     Ui19Payroll payroll;

@@ -33,8 +33,8 @@ protected:
 
     void chooseMonth(JournalDialog &shown, int item)
     {
-        shown.uifDeclaration->ComboBox1->setCurrentIndex(item);
-        emit shown.uifDeclaration->ComboBox1->activated(item);
+        shown.uifDeclaration->reportMonthCombo->setCurrentIndex(item);
+        emit shown.uifDeclaration->reportMonthCombo->activated(item);
     }
 };
 

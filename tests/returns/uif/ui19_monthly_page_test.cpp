@@ -66,7 +66,7 @@ TEST_F(Ui19MonthlyPageTest, TheMapIsRepairedBeforeTheOptionsEvenWhenNothingIsPri
     payroll.editRow(MonthMapTable, {"Month", QStringLiteral("Mar / Mrt")},
                     {{"StartPer", 2}, {"EndPer", 1}});
 
-    QTest::mouseClick(page->BitBtn50, Qt::LeftButton);
+    QTest::mouseClick(page->allWorkersPortraitButton, Qt::LeftButton);
 
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(monthsWhenAsked.value(0), "Mar / Mrt -");
@@ -81,12 +81,13 @@ TEST_F(Ui19MonthlyPageTest, EachCommandPreviewsItsOwnForm)
 {
     options = Ui19Options{QStringLiteral("Mar / Mrt"), QStringLiteral("1"), QStringLiteral("9999"),
                           QStringLiteral("7001015009081"), QStringLiteral("J Smit")};
-    for (QPushButton *command : {page->BitBtn50, page->BitBtn39, page->BitBtn18})
+    for (QPushButton *command : {page->allWorkersPortraitButton, page->oneWorkerLandscapeButton,
+                                 page->allWorkersLandscapeButton})
         QTest::mouseClick(command, Qt::LeftButton);
 
     EXPECT_EQ(previewed, (QStringList{"FR_UI19", "FR_UI192", "FR_UI19LandScape"}));
-    EXPECT_EQ(harness.dialog->uifDeclaration->Edit2->text(), "17712");
-    EXPECT_FALSE(page->ProgressBar6->isVisible());
+    EXPECT_EQ(harness.dialog->uifDeclaration->ceilingEdit->text(), "17712");
+    EXPECT_FALSE(page->employeesBar->isVisible());
     EXPECT_TRUE(harness.fixture.prompt.texts().isEmpty());
 }
 
@@ -95,7 +96,7 @@ TEST_F(Ui19MonthlyPageTest, AMonthWithoutPeriodsIsRefusedWithoutAForm)
     options = Ui19Options{
         QStringLiteral("May / Mei"), QStringLiteral("1"), QStringLiteral("9999"), {}, {}};
 
-    QTest::mouseClick(page->BitBtn18, Qt::LeftButton);
+    QTest::mouseClick(page->allWorkersLandscapeButton, Qt::LeftButton);
 
     EXPECT_TRUE(previewed.isEmpty());
     EXPECT_EQ(harness.fixture.prompt.texts(), QStringList{SelectedMonthNotListedText});

@@ -50,16 +50,16 @@ TEST(Ui19OptionsDialog, PrintChecksInOrderAndHandsBackTheOptions)
         PayrollFixture fixture;
         Ui19OptionsDialog dialog(*fixture.session);
         dialog.show();
-        EXPECT_EQ(dialog.ComboBox1->count(), 12);
-        EXPECT_EQ(dialog.Edit1->text(), "1");
-        EXPECT_EQ(dialog.Edit2->text(), "9999");
-        dialog.ComboBox1->setCurrentIndex(c.month);
-        dialog.Edit1->setText(QString::fromLatin1(c.from));
-        dialog.Edit2->setText(QString::fromLatin1(c.to));
-        dialog.Edit3->setText(QStringLiteral("7001015009081"));
-        dialog.Edit4->setText(QStringLiteral("J Smit"));
+        EXPECT_EQ(dialog.monthCombo->count(), 12);
+        EXPECT_EQ(dialog.fromEmployeeEdit->text(), "1");
+        EXPECT_EQ(dialog.toEmployeeEdit->text(), "9999");
+        dialog.monthCombo->setCurrentIndex(c.month);
+        dialog.fromEmployeeEdit->setText(QString::fromLatin1(c.from));
+        dialog.toEmployeeEdit->setText(QString::fromLatin1(c.to));
+        dialog.employerIdEdit->setText(QStringLiteral("7001015009081"));
+        dialog.employerNameEdit->setText(QStringLiteral("J Smit"));
 
-        QTest::mouseClick(dialog.SpeedButton2, Qt::LeftButton);
+        QTest::mouseClick(dialog.printButton, Qt::LeftButton);
 
         EXPECT_EQ(fixture.prompt.texts(), c.shown);
         EXPECT_EQ(dialog.isVisible(), !c.shown.isEmpty());
@@ -86,12 +86,12 @@ TEST(Ui19OptionsDialog, EmployerFieldsAreKeptInThePayrollFolderHoweverItCloses)
         std::function<void(Ui19OptionsDialog &)> close;
     } cases[] = {
         {"Cancel",
-         [](Ui19OptionsDialog &dialog) { QTest::mouseClick(dialog.SpeedButton1, Qt::LeftButton); }},
+         [](Ui19OptionsDialog &dialog) { QTest::mouseClick(dialog.cancelButton, Qt::LeftButton); }},
         {"the close box", [](Ui19OptionsDialog &dialog) { dialog.close(); }},
         {"Print",
          [](Ui19OptionsDialog &dialog) {
-             dialog.ComboBox1->setCurrentIndex(0);
-             QTest::mouseClick(dialog.SpeedButton2, Qt::LeftButton);
+             dialog.monthCombo->setCurrentIndex(0);
+             QTest::mouseClick(dialog.printButton, Qt::LeftButton);
          }},
     };
     for (const auto &c : cases) {
@@ -101,10 +101,10 @@ TEST(Ui19OptionsDialog, EmployerFieldsAreKeptInThePayrollFolderHoweverItCloses)
         {
             Ui19OptionsDialog dialog(*fixture.session);
             dialog.show();
-            EXPECT_EQ(dialog.Edit3->text(), "1");
-            EXPECT_EQ(dialog.Edit4->text(), "Oud");
-            dialog.Edit3->setText(QStringLiteral("7001015009081"));
-            dialog.Edit4->setText(QStringLiteral("J Smit"));
+            EXPECT_EQ(dialog.employerIdEdit->text(), "1");
+            EXPECT_EQ(dialog.employerNameEdit->text(), "Oud");
+            dialog.employerIdEdit->setText(QStringLiteral("7001015009081"));
+            dialog.employerNameEdit->setText(QStringLiteral("J Smit"));
             c.close(dialog);
             EXPECT_FALSE(dialog.isVisible());
             EXPECT_EQ(dialog.options().has_value(), QLatin1String(c.name) == "Print");
@@ -117,8 +117,8 @@ TEST(Ui19OptionsDialog, EmployerFieldsAreKeptInThePayrollFolderHoweverItCloses)
             QDir(fixture.programFolder)
                 .filePath(fixture.session->Stelsel + QStringLiteral("/EmployerID.ini"))));
         Ui19OptionsDialog again(*fixture.session);
-        EXPECT_EQ(again.Edit3->text(), "7001015009081");
-        EXPECT_EQ(again.Edit4->text(), "J Smit");
+        EXPECT_EQ(again.employerIdEdit->text(), "7001015009081");
+        EXPECT_EQ(again.employerNameEdit->text(), "J Smit");
         EXPECT_TRUE(fixture.prompt.texts().isEmpty());
     }
 }

@@ -45,7 +45,7 @@ TEST(Ui19Run, LinesOfOneMonthFollowTheMemberAndTheHistory)
         QString reasonCode; // UIFRedekode after
     } cases[] = {
         {"gross members print the uncapped gross",
-         Ui19Member::SpeedButton19Click,
+         Ui19Member::MonthOneWorkerLandscape,
          false,
          {{1, "0", "15000.00"}, {1, "0", "5000.00", 2}, {12, "177.12", "0"}},
          "20000.00",
@@ -53,7 +53,7 @@ TEST(Ui19Run, LinesOfOneMonthFollowTheMemberAndTheHistory)
          dismissedOnly,
          "00 = Bydraer"},
         {"UIF members the capped remuneration",
-         Ui19Member::SpeedButton12Click,
+         Ui19Member::MonthAllWorkersPortrait,
          false,
          {{1, "0", "20000.00"}, {12, "177.12", "0"}},
          "17712.00",
@@ -61,7 +61,7 @@ TEST(Ui19Run, LinesOfOneMonthFollowTheMemberAndTheHistory)
          dismissedOnly,
          "00 = Bydraer"},
         {"more than one month: 100 x the UIF total",
-         Ui19Member::SpeedButton31Click,
+         Ui19Member::MonthAllWorkersLandscape,
          true,
          {{1, "0", "3000.00"}, {12, "50.00", "0"}},
          "5000.00",
@@ -69,7 +69,7 @@ TEST(Ui19Run, LinesOfOneMonthFollowTheMemberAndTheHistory)
          dismissedOnly,
          "00 = Bydraer"},
         {"earnings only on an account of 0 %",
-         Ui19Member::SpeedButton12Click,
+         Ui19Member::MonthAllWorkersPortrait,
          false,
          {{5, "0", "4000.00"}, {12, "40.00", "0"}},
          "0.00",
@@ -77,7 +77,7 @@ TEST(Ui19Run, LinesOfOneMonthFollowTheMemberAndTheHistory)
          dismissedOnly,
          "00 = Bydraer"},
         {"a UIF total of exactly 0.01",
-         Ui19Member::SpeedButton12Click,
+         Ui19Member::MonthAllWorkersPortrait,
          false,
          {{1, "0", "1.00"}, {12, "0.01", "0"}},
          "1.00",
@@ -85,7 +85,7 @@ TEST(Ui19Run, LinesOfOneMonthFollowTheMemberAndTheHistory)
          withSecond,
          "00 = Bydraer"},
         {"no UIF: a non-contributor keeps his reason",
-         Ui19Member::SpeedButton12Click,
+         Ui19Member::MonthAllWorkersPortrait,
          false,
          {{1, "0", "500.00"}, {3, "0", "900.00", 3}},
          "500.00",
@@ -140,7 +140,7 @@ TEST(Ui19Run, HoursComeFromThePostedPaySheetsAndTheHoursPerDay)
 
         if (!c.hours) {
             try {
-                payroll.run(Ui19Member::SpeedButton12Click, QStringLiteral("Mar / Mrt"));
+                payroll.run(Ui19Member::MonthAllWorkersPortrait, QStringLiteral("Mar / Mrt"));
                 ADD_FAILURE() << "the run went on";
             } catch (const Error &error) {
                 EXPECT_EQ(error.message(),
@@ -150,7 +150,7 @@ TEST(Ui19Run, HoursComeFromThePostedPaySheetsAndTheHoursPerDay)
             EXPECT_EQ(payroll.lines(), QStringList{"7|||0.00|0||"});
             continue;
         }
-        payroll.run(Ui19Member::SpeedButton12Click, QStringLiteral("Mar / Mrt"));
+        payroll.run(Ui19Member::MonthAllWorkersPortrait, QStringLiteral("Mar / Mrt"));
         EXPECT_EQ(payroll.lines().value(0).section(u'|', 4, 4), c.hours);
     }
 }
@@ -169,31 +169,31 @@ TEST(Ui19Run, AStoppedRunEmptiesTheScheduleAndChangesNothingElse)
         QStringList shown;
     } cases[] = {
         {"a chosen month without periods",
-         Ui19Member::SpeedButton12Click,
+         Ui19Member::MonthAllWorkersPortrait,
          QStringLiteral("May / Mei"),
          false,
          false,
          {SelectedMonthNotListedText}},
         {"a chosen month not on the map",
-         Ui19Member::SpeedButton19Click,
+         Ui19Member::MonthOneWorkerLandscape,
          QStringLiteral("Mar"),
          false,
          false,
          {SelectedMonthNotListedText}},
         {"a work schedule with an unknown period",
-         Ui19Member::SpeedButton15Click,
+         Ui19Member::Schedule,
          {},
          true,
          false,
          {MonthNotListedText}},
         {"processing with an empty month",
-         Ui19Member::Calculate1Click,
+         Ui19Member::ProcessUifData,
          {},
          false,
          false,
          {MonthNotListedText}},
         {"the company record refused",
-         Ui19Member::SpeedButton12Click,
+         Ui19Member::MonthAllWorkersPortrait,
          QStringLiteral("Mar / Mrt"),
          false,
          true,
@@ -245,7 +245,7 @@ TEST(Ui19Run, WorkScheduleCoversTwelveMonthsAndEmptyOnesTakeTheLastPeriod)
     payroll.post(2, {12, "5.00", "0", 3});
     payroll.post(5, {1, "0", "9000.00", 3});
 
-    EXPECT_TRUE(payroll.run(Ui19Member::SpeedButton15Click, {}, false, QStringLiteral("2")).done);
+    EXPECT_TRUE(payroll.run(Ui19Member::Schedule, {}, false, QStringLiteral("2")).done);
 
     QStringList expected;
     for (const QString &month : monthMapMonths()) {
@@ -277,7 +277,7 @@ TEST(Ui19Run, AnEmployeeWithoutEmploymentRecordGetsNoDatesNorReason)
                      {"UIFRedekode", NoIncome}});
 
     const Ui19Result result =
-        payroll.run(Ui19Member::SpeedButton16Click, {}, false, QStringLiteral("2"));
+        payroll.run(Ui19Member::AnnualPerWorker, {}, false, QStringLiteral("2"));
 
     const QStringList lines = payroll.lines();
     ASSERT_EQ(lines.size(), 24);

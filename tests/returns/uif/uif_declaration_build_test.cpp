@@ -40,15 +40,15 @@ protected:
     JournalDialog &openForBuild(int month)
     {
         JournalDialog &shown = open();
-        shown.uifDeclaration->ComboBox1->setCurrentIndex(month);
-        shown.uifDeclaration->BitBtn9->setEnabled(true);
+        shown.uifDeclaration->reportMonthCombo->setCurrentIndex(month);
+        shown.uifDeclaration->buildFileButton->setEnabled(true);
         return shown;
     }
 
     void build(Answer answer)
     {
         fixture.prompt.queueAnswer(answer);
-        dialog->uifDeclaration->BitBtn9->click();
+        dialog->uifDeclaration->buildFileButton->click();
     }
 
     QString inFolder(const QString &folder, const char *name) const
@@ -70,7 +70,7 @@ TEST_F(UifDeclarationBuildTest, MessagesFollowTheAnswerTheMonthAndTheVerdict)
     EXPECT_FALSE(QFile::exists(inFolder(fixture.payrollFolder, "FOUTE.TXT")));
     EXPECT_FALSE(shown.previewButton->isEnabled());
 
-    shown.uifDeclaration->ComboBox1->setCurrentIndex(MarchItem);
+    shown.uifDeclaration->reportMonthCombo->setCurrentIndex(MarchItem);
     shown.uifIndicatorBox->setCurrentIndex(-1); // Indikator emptied
     build(Answer::Yes);
     EXPECT_EQ(fixture.prompt.texts().last(),

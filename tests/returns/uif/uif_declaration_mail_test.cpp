@@ -63,7 +63,7 @@ protected:
     JournalDialog &openForSend()
     {
         JournalDialog &shown = open();
-        shown.uifDeclaration->ComboBox1->setCurrentIndex(MarchReportItem);
+        shown.uifDeclaration->reportMonthCombo->setCurrentIndex(MarchReportItem);
         QFile file(shown.uifFileEdit->text());
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(Declaration);

@@ -58,8 +58,8 @@ protected:
 
     void chooseMonth(UifDeclarationPages *pages, int index)
     {
-        pages->ComboBox1->setCurrentIndex(index);
-        emit pages->ComboBox1->activated(index);
+        pages->reportMonthCombo->setCurrentIndex(index);
+        emit pages->reportMonthCombo->activated(index);
     }
 
     std::unique_ptr<Table> employee(int number)
@@ -84,10 +84,10 @@ TEST_F(UifDeclarationPagesTest, ReportMonthsComeFromThePayPeriods)
     for (QDate month(2027, 3, 1); month <= QDate(2028, 2, 1); month = month.addMonths(1))
         expected.append(month.toString(QStringLiteral("yyyyMM")));
     QStringList items;
-    for (int item = 0; item < pages->ComboBox1->count(); ++item)
-        items.append(pages->ComboBox1->itemText(item));
+    for (int item = 0; item < pages->reportMonthCombo->count(); ++item)
+        items.append(pages->reportMonthCombo->itemText(item));
     EXPECT_EQ(items, expected);
-    EXPECT_EQ(pages->Edit2->text(), "17712");
+    EXPECT_EQ(pages->ceilingEdit->text(), "17712");
 
     const struct {
         int index;
@@ -97,32 +97,32 @@ TEST_F(UifDeclarationPagesTest, ReportMonthsComeFromThePayPeriods)
         SCOPED_TRACE(choice.index);
         chooseMonth(pages, choice.index);
         EXPECT_EQ(dialog->life().uifMoreThanOneMonth, choice.moreThanOneMonth);
-        EXPECT_EQ(pages->BitBtn6->isEnabled(), !choice.moreThanOneMonth);
-        EXPECT_EQ(pages->BitBtn13->isEnabled(), choice.moreThanOneMonth);
+        EXPECT_EQ(pages->processOneMonthButton->isEnabled(), !choice.moreThanOneMonth);
+        EXPECT_EQ(pages->processMonthsButton->isEnabled(), choice.moreThanOneMonth);
     }
 }
 
 TEST_F(UifDeclarationPagesTest, ProcessingRunsOnlyAfterYesAndUnlocksTheFile)
 {
     UifDeclarationPages *pages = openPages();
-    pages->DBLookupComboBox2->setCurrentIndex(1);
-    emit pages->DBLookupComboBox2->activated(1);
-    pages->DBLookupComboBox1->setCurrentIndex(0);
-    emit pages->DBLookupComboBox1->activated(0);
+    pages->lastPeriodCombo->setCurrentIndex(1);
+    emit pages->lastPeriodCombo->activated(1);
+    pages->firstPeriodCombo->setCurrentIndex(0);
+    emit pages->firstPeriodCombo->activated(0);
     auto company = fixture.openTable(QStringLiteral("FIRMA"));
     EXPECT_EQ(company->field("BPeriode").asInteger(), 1);
     EXPECT_EQ(company->field("EPeriode").asInteger(), 2);
     chooseMonth(pages, 2);
 
     fixture.prompt.queueAnswer(Answer::No);
-    pages->BitBtn6->click();
+    pages->processOneMonthButton->click();
     EXPECT_EQ(fixture.prompt.texts().last(), "Verkwerk betaalgeskiedenis vir WVF deklarasie ?");
-    EXPECT_FALSE(pages->BitBtn9->isEnabled());
+    EXPECT_FALSE(pages->buildFileButton->isEnabled());
     EXPECT_TRUE(companyTotal("TBBB").isZero());
 
     fixture.prompt.queueAnswer(Answer::Yes);
-    pages->BitBtn6->click();
-    EXPECT_TRUE(pages->BitBtn9->isEnabled());
+    pages->processOneMonthButton->click();
+    EXPECT_TRUE(pages->buildFileButton->isEnabled());
     EXPECT_EQ(companyTotal("TBBB"), rands("5000.00"));
     EXPECT_EQ(companyTotal("TUIF2"), rands("100.00"));
     EXPECT_EQ(employee(1)->field("BUIF").asMoney(), rands("5000.00"));
@@ -132,7 +132,7 @@ TEST_F(UifDeclarationPagesTest, MoreThanOneMonthProcessesWithoutAskingAndShowsTh
 {
     UifDeclarationPages *pages = openPages();
     chooseMonth(pages, 1);
-    pages->BitBtn13->click();
+    pages->processMonthsButton->click();
     EXPECT_TRUE(fixture.prompt.shown().empty());
     EXPECT_EQ(employee(1)->field("BUIF").asMoney(), rands("5000.00")); // 100 x 50.00
     EXPECT_EQ(companyTotal("TBUIF"), rands("5000.00"));
@@ -141,8 +141,8 @@ TEST_F(UifDeclarationPagesTest, MoreThanOneMonthProcessesWithoutAskingAndShowsTh
         QStringLiteral("Verwerp agv alfakarakters - Verwerp agv Betaalmaand")));
     EXPECT_TRUE(
         QFile::exists(QDir(fixture.payrollFolder).filePath(QStringLiteral("wvfverslag.csv"))));
-    ASSERT_TRUE(pages->BitBtn14->isEnabled());
-    pages->BitBtn14->click();
+    ASSERT_TRUE(pages->showReportButton->isEnabled());
+    pages->showReportButton->click();
     EXPECT_EQ(opener.opened,
               QStringList{QDir(fixture.payrollFolder).filePath(QStringLiteral("wvfverslag.csv"))});
 }
@@ -173,7 +173,7 @@ TEST_F(UifDeclarationPagesTest, InactiveListPrintsOnlyThoseNotActive)
     for (const auto &run : runs) {
         SCOPED_TRACE(run.month);
         chooseMonth(pages, run.month);
-        pages->BitBtn15->click();
+        pages->inactiveNamesButton->click();
         EXPECT_TRUE(setWhilePrinting);
         EXPECT_EQ(dialog->life().uifMoreThanOneMonth, run.flagAfter);
         const QString text = pdfText(pdf);

@@ -35,12 +35,12 @@ protected:
     // Marks the rows of the employees and puts the cursor on `current`.
     void markAndPoint(UifNameListPage *page, const QList<int> &marked, int current)
     {
-        QItemSelectionModel *selection = page->DBGrid7->selectionModel();
+        QItemSelectionModel *selection = page->employeesGrid->selectionModel();
         selection->clearSelection();
         for (const int number : marked)
-            selection->select(page->DBGrid7->model()->index(rowOf(number), 0),
+            selection->select(page->employeesGrid->model()->index(rowOf(number), 0),
                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        selection->setCurrentIndex(page->DBGrid7->model()->index(rowOf(current), 0),
+        selection->setCurrentIndex(page->employeesGrid->model()->index(rowOf(current), 0),
                                    QItemSelectionModel::NoUpdate);
         ASSERT_EQ(currentNumber(), current);
     }
@@ -52,7 +52,7 @@ protected:
 
     void choose(UifNameListPage *page, const char *item)
     {
-        auto *action = page->PopupMenu1->findChild<QAction *>(QString::fromLatin1(item));
+        auto *action = page->markedMenu->findChild<QAction *>(QString::fromLatin1(item));
         ASSERT_NE(action, nullptr) << item;
         action->trigger();
     }
@@ -71,7 +71,7 @@ TEST_F(UifNameListPageTest, MenuOffersOnlyTheCodesTheUifDefines)
     UifNameListPage *page = openPage();
     const auto codesOf = [page](const char *menu) {
         QStringList codes;
-        auto *entry = page->PopupMenu1->findChild<QAction *>(QString::fromLatin1(menu));
+        auto *entry = page->markedMenu->findChild<QAction *>(QString::fromLatin1(menu));
         for (const QAction *item : entry->menu()->actions())
             codes.append(item->text().left(2));
         return codes;
@@ -80,9 +80,8 @@ TEST_F(UifNameListPageTest, MenuOffersOnlyTheCodesTheUifDefines)
     for (int code = 1; code <= 19; ++code)
         if (code != 18)
             statuses.append(QStringLiteral("%1").arg(code, 2, 10, QLatin1Char('0')));
-    EXPECT_EQ(codesOf("VeranderDiensstatus1"), statuses);
-    EXPECT_EQ(codesOf("Veranderredekode1"),
-              (QStringList{"00", "01", "02", "03", "04", "05", "06"}));
+    EXPECT_EQ(codesOf("serviceStatusMenu"), statuses);
+    EXPECT_EQ(codesOf("reasonMenu"), (QStringList{"00", "01", "02", "03", "04", "05", "06"}));
 }
 
 TEST_F(UifNameListPageTest, MenuChangesTheCurrentAndTheMarkedRowsAtOnce)
@@ -97,24 +96,24 @@ TEST_F(UifNameListPageTest, MenuChangesTheCurrentAndTheMarkedRowsAtOnce)
         const char *value; // in the changed rows
         QList<int> changed;
     } cases[] = {
-        {"N10Siekteverlof1",
+        {"serviceStatus10",
          {1, 2, 5},
          12,
          Answer::Yes,
          "Diensstatus",
          "10 = Illness/Medical boarded ",
          {1, 2, 5, 12}},
-        {"N04Ontslaan1", {14}, 20, Answer::Yes, "Diensstatus", "04 = Dismissed", {14, 20}},
-        {"N01Aktief1", {1, 2}, 5, Answer::No, "Diensstatus", "01 = Aktief", {}},
-        {"N06Geeninkomstebetaalvirdietydperk1",
+        {"serviceStatus04", {14}, 20, Answer::Yes, "Diensstatus", "04 = Dismissed", {14, 20}},
+        {"serviceStatus01", {1, 2}, 5, Answer::No, "Diensstatus", "01 = Aktief", {}},
+        {"reason06",
          {},
          2,
          Answer::Yes,
          "UIFRedekode",
          "06 = Geen inkomste betaal vir die tydperk",
          {2}},
-        {"SluitUIT1", {12, 14}, 14, Answer::Yes, "Bklere5", "True", {12, 14}},
-        {"SluitIN1", {12}, 1, Answer::Yes, "Bklere5", "False", {1, 12}},
+        {"excludeItem", {12, 14}, 14, Answer::Yes, "Bklere5", "True", {12, 14}},
+        {"includeItem", {12}, 1, Answer::Yes, "Bklere5", "False", {1, 12}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.item);
@@ -131,7 +130,7 @@ TEST_F(UifNameListPageTest, MenuChangesTheCurrentAndTheMarkedRowsAtOnce)
                 << number;
     }
     EXPECT_EQ(fixture.prompt.texts().first(), "Die gemerkte persone se diensstatus word verstel!");
-    auto *registration = page->PopupMenu1->findChild<QAction *>(QStringLiteral("NaGeregistreer1"));
+    auto *registration = page->markedMenu->findChild<QAction *>(QStringLiteral("registeredItem"));
     ASSERT_NE(registration, nullptr);
     EXPECT_FALSE(registration->isEnabled());
 }
@@ -155,7 +154,7 @@ TEST_F(UifNameListPageTest, SearchesMoveTheCursorOnlyToAMatch)
         c.box->setText(QStringLiteral("x"));
         c.box->setText(QString::fromLatin1(c.typed));
         EXPECT_EQ(currentNumber(), c.current);
-        EXPECT_EQ(page->DBGrid7->currentIndex().row(), rowOf(c.current));
+        EXPECT_EQ(page->employeesGrid->currentIndex().row(), rowOf(c.current));
     }
 }
 
@@ -163,7 +162,7 @@ TEST_F(UifNameListPageTest, PageShowsEveryEmployeeByNumberWithEnglishTitles)
 {
     fixture.session->Eng = true;
     UifNameListPage *page = openPage();
-    QAbstractItemModel *grid = page->DBGrid7->model();
+    QAbstractItemModel *grid = page->employeesGrid->model();
     ASSERT_EQ(grid->rowCount(), 6);
     EXPECT_EQ(grid->index(2, 1).data().toString(), "Cloete M"); // inactive, still in number order
     const QStringList titles = {"No",

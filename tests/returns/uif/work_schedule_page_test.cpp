@@ -48,21 +48,21 @@ TEST_F(WorkSchedulePageTest, EachCommandPreviewsItsOwnDocument)
     options = Ui19Options{{}, QStringLiteral("1"), QStringLiteral("9999"), {}, {}};
     EXPECT_EQ(harness.dialog->uifTabs->tabText(harness.dialog->uifTabs->indexOf(page)),
               "Workschedule");
-    EXPECT_FALSE(page->Panel47->isVisible());
-    EXPECT_TRUE(page->BitBtn51->isVisible());
+    EXPECT_FALSE(page->bottomPanel->isVisible());
+    EXPECT_TRUE(page->printScheduleButton->isVisible());
 
-    for (QPushButton *command : {page->BitBtn51, page->BitBtn52})
+    for (QPushButton *command : {page->printScheduleButton, page->annualPerWorkerButton})
         QTest::mouseClick(command, Qt::LeftButton);
-    page->BitBtn11Click();
+    page->printSchedule2();
 
     ASSERT_EQ(previewed.size(), 3);
     EXPECT_EQ(previewed[0].title, "FR_WorkSched");
     EXPECT_EQ(previewed[0].layouts.size(), 3); // every employee has the year's lines
     EXPECT_EQ(previewed[1].title, "FR_UI19Sum");
     EXPECT_EQ(previewed[2].title, "FR_WorkSched2");
-    EXPECT_EQ(harness.dialog->uifDeclaration->Edit2->text(), "17712");
-    EXPECT_FALSE(page->ProgressBar7->isVisible());
-    EXPECT_FALSE(page->ProgressBar8->isVisible());
+    EXPECT_EQ(harness.dialog->uifDeclaration->ceilingEdit->text(), "17712");
+    EXPECT_FALSE(page->monthsBar->isVisible());
+    EXPECT_FALSE(page->employeesBar->isVisible());
     EXPECT_TRUE(harness.fixture.prompt.texts().isEmpty());
 }
 
@@ -70,7 +70,7 @@ TEST_F(WorkSchedulePageTest, ARangeWithoutLinesStillOpensThePreview)
 {
     options = Ui19Options{{}, QStringLiteral("7"), QStringLiteral("9"), {}, {}};
 
-    QTest::mouseClick(page->BitBtn51, Qt::LeftButton);
+    QTest::mouseClick(page->printScheduleButton, Qt::LeftButton);
 
     ASSERT_EQ(previewed.size(), 1);
     ASSERT_EQ(previewed[0].layouts.size(), 1);
@@ -80,7 +80,7 @@ TEST_F(WorkSchedulePageTest, ARangeWithoutLinesStillOpensThePreview)
 
 TEST_F(WorkSchedulePageTest, NothingIsPrintedWithoutOptions)
 {
-    QTest::mouseClick(page->BitBtn52, Qt::LeftButton);
+    QTest::mouseClick(page->annualPerWorkerButton, Qt::LeftButton);
 
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(previewed.isEmpty());
@@ -107,10 +107,10 @@ TEST(WorkScheduleOptions, AskNoMonthAndCheckTheRange)
         WorkScheduleOptionsDialog dialog(*fixture.session);
         dialog.show();
         EXPECT_EQ(dialog.windowTitle(), "Options");
-        EXPECT_EQ(dialog.ComboBox1, nullptr);
-        dialog.Edit1->setText(QString::fromLatin1(c.from));
-        dialog.Edit2->setText(QString::fromLatin1(c.to));
-        QTest::mouseClick(dialog.SpeedButton2, Qt::LeftButton);
+        EXPECT_EQ(dialog.monthCombo, nullptr);
+        dialog.fromEmployeeEdit->setText(QString::fromLatin1(c.from));
+        dialog.toEmployeeEdit->setText(QString::fromLatin1(c.to));
+        QTest::mouseClick(dialog.printButton, Qt::LeftButton);
         EXPECT_EQ(fixture.prompt.texts(), c.shown);
         EXPECT_EQ(dialog.options().has_value(), c.shown.isEmpty());
         EXPECT_TRUE(dialog.options().value_or(Ui19Options{}).Month.isEmpty());

@@ -80,7 +80,7 @@ TEST_F(PaySheetProcessTest, SkillsLevyOpensItsSettingsOnceThePrinterIsChosen)
             ASSERT_NE(skills, nullptr);
             EXPECT_EQ(skills->windowTitle(), "Vaardigheidsontwikkeling Heffing");
             skillsShown = true;
-            skills->BitBtn1->click();
+            skills->acceptButton->click();
         });
         qobject_cast<QDialog *>(printDialog)->accept();
     });

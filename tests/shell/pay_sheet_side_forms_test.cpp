@@ -153,8 +153,8 @@ TEST_F(PaySheetSideFormsTest, LeaveFileOptionsOpenModallyOverTheLeaveFile)
                 leave->findChild<QPushButton *>(QString::fromLatin1(button))->click();
             };
         };
-        options.append(openedBy<ConsolidateOptionsDialog>(press("BitBtn2")));
-        options.append(openedBy<LeaveOptionsDialog>(press("SpeedButton43")));
+        options.append(openedBy<ConsolidateOptionsDialog>(press("consolidateButton")));
+        options.append(openedBy<LeaveOptionsDialog>(press("printSummarisedButton")));
         leave->reject();
     });
     sheet.findChild<QPushButton *>(QStringLiteral("BitBtn44"))->click();
@@ -193,8 +193,9 @@ TEST_F(PaySheetSideFormsTest, CaptureFormsOpenModallyOverThePaySheet)
     const auto action = [&sheet](const char *name) {
         return [&sheet, name] { sheet.findChild<QAction *>(QString::fromLatin1(name))->trigger(); };
     };
-    EXPECT_EQ(openedBy<SpeedEntryForm>(
-                  [&] { sheet.findChild<QPushButton *>(QStringLiteral("SpeedButton45"))->click(); }),
+    EXPECT_EQ(openedBy<SpeedEntryForm>([&] {
+                  sheet.findChild<QPushButton *>(QStringLiteral("SpeedButton45"))->click();
+              }),
               "Spoed Inskrywings");
     EXPECT_EQ(openedBy<LabourCostingForm>(action("VelderBoerLabourCosting1")), "Labour Costing");
     // Without the farm product's folder file the list stays empty, after saying so.

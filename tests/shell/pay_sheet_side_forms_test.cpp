@@ -69,7 +69,7 @@ TEST_F(PaySheetSideFormsTest, LeaveFileAndHistoryOpenModallyOverThePaySheet)
     PaySheetForm sheet(session, data, hooks, "Toetsplaas");
     sheet.show();
     const QString leave = openedBy<LeaveFileForm>(
-        [&] { sheet.findChild<QPushButton *>(QStringLiteral("BitBtn44"))->click(); });
+        [&] { sheet.findChild<QPushButton *>(QStringLiteral("leaveFileButton"))->click(); });
     EXPECT_FALSE(leave.isEmpty());
     EXPECT_TRUE(sheet.isVisible());
     const QString history = openedBy<PaysheetHistoryForm>(
@@ -157,7 +157,7 @@ TEST_F(PaySheetSideFormsTest, LeaveFileOptionsOpenModallyOverTheLeaveFile)
         options.append(openedBy<LeaveOptionsDialog>(press("printSummarisedButton")));
         leave->reject();
     });
-    sheet.findChild<QPushButton *>(QStringLiteral("BitBtn44"))->click();
+    sheet.findChild<QPushButton *>(QStringLiteral("leaveFileButton"))->click();
     EXPECT_EQ(options, (QStringList{"Consolidate", "Leave Options"}));
     EXPECT_TRUE(sheet.isVisible());
 }
@@ -194,7 +194,7 @@ TEST_F(PaySheetSideFormsTest, CaptureFormsOpenModallyOverThePaySheet)
         return [&sheet, name] { sheet.findChild<QAction *>(QString::fromLatin1(name))->trigger(); };
     };
     EXPECT_EQ(openedBy<SpeedEntryForm>([&] {
-                  sheet.findChild<QPushButton *>(QStringLiteral("SpeedButton45"))->click();
+                  sheet.findChild<QPushButton *>(QStringLiteral("speedEntriesButton"))->click();
               }),
               "Spoed Inskrywings");
     EXPECT_EQ(openedBy<LabourCostingForm>(action("VelderBoerLabourCosting1")), "Labour Costing");

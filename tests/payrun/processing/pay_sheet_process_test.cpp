@@ -45,7 +45,7 @@ protected:
 TEST_F(PaySheetProcessTest, EveryProcessEntryShowsTheWizardOverTheVisiblePaySheet)
 {
     const std::function<void()> entries[] = {
-        [this] { form->SpeedButton59->click(); },
+        [this] { form->processButton->click(); },
         [this] { action("VERWERK/PROCESS")->trigger(); },
         [this] { action("Verwerk en druk opsommings")->trigger(); },
         [this] { action("Process and print summary")->trigger(); },

@@ -19,7 +19,7 @@ namespace velder {
 class DataModule;
 struct Session;
 
-// CDS_Datum: the one row of Panel2 and the "Select Periods" dialog.
+// CDS_Datum: the one row of the export window's period range and the "Select Periods" dialog.
 struct PeriodChoice {
     std::optional<int> BeginPer;
     std::optional<int> EindPer;

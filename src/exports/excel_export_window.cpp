@@ -56,37 +56,46 @@ ExcelExportWindow::ExcelExportWindow(Session &session, DataModule &data, Documen
     buildButtonPanel();
     buildPeriodPanel();
     buildProgressPanel();
-    for (QWidget *panel : {Panel3, Panel2, Panel1})
+    for (QWidget *panel : {buttonPanel, periodPanel, progressPanel})
         layout->addWidget(panel);
-    showOnly(Panel3, ButtonsHeight);
+    showOnly(buttonPanel, ButtonsHeight);
 }
 
 ExcelExportWindow::~ExcelExportWindow() = default;
 
 void ExcelExportWindow::buildButtonPanel()
 {
-    Panel3 = new QWidget(this);
-    Panel3->setObjectName(QStringLiteral("Panel3"));
-    auto *grid = new QGridLayout(Panel3);
-    Label1 = heading("Label1", QStringLiteral("PAYSHEET HISTORY UNEDITED"), Panel3);
-    Label2 = heading("Label2", QStringLiteral("PAYSHEET DATA  AFTER  ANY CORRECTIONS"), Panel3);
-    Button1 = button("Button1", QStringLiteral("Paysheet History"), Panel3);
-    Button3 = button("Button3", QStringLiteral("Summary of Earnings"), Panel3);
-    Button6 = button("Button6", QStringLiteral("12 Month Analysis"), Panel3);
-    Button8 = button("Button8", QStringLiteral("COIDA Report"), Panel3);
-    Button2 = button("Button2", QStringLiteral("Summary Per Period"), Panel3);
-    Button7 = button("Button7", QStringLiteral("Summary Per Month"), Panel3);
-    Button10 = button("Button10", QStringLiteral("Equity Report"), Panel3);
-    Button9 = button("Button9", QStringLiteral("Close"), Panel3);
-    grid->addWidget(Label1, 0, 0, 1, 4);
+    buttonPanel = new QWidget(this);
+    buttonPanel->setObjectName(QStringLiteral("buttonPanel"));
+    auto *grid = new QGridLayout(buttonPanel);
+    uneditedHeading =
+        heading("uneditedHeading", QStringLiteral("PAYSHEET HISTORY UNEDITED"), buttonPanel);
+    correctedHeading = heading(
+        "correctedHeading", QStringLiteral("PAYSHEET DATA  AFTER  ANY CORRECTIONS"), buttonPanel);
+    paysheetHistoryButton =
+        button("paysheetHistoryButton", QStringLiteral("Paysheet History"), buttonPanel);
+    summaryOfEarningsButton =
+        button("summaryOfEarningsButton", QStringLiteral("Summary of Earnings"), buttonPanel);
+    twelveMonthAnalysisButton =
+        button("twelveMonthAnalysisButton", QStringLiteral("12 Month Analysis"), buttonPanel);
+    coidaReportButton = button("coidaReportButton", QStringLiteral("COIDA Report"), buttonPanel);
+    summaryPerPeriodButton =
+        button("summaryPerPeriodButton", QStringLiteral("Summary Per Period"), buttonPanel);
+    summaryPerMonthButton =
+        button("summaryPerMonthButton", QStringLiteral("Summary Per Month"), buttonPanel);
+    equityReportButton = button("equityReportButton", QStringLiteral("Equity Report"), buttonPanel);
+    closeButton = button("closeButton", QStringLiteral("Close"), buttonPanel);
+    grid->addWidget(uneditedHeading, 0, 0, 1, 4);
     int column = 0;
-    for (QPushButton *first : {Button1, Button3, Button6, Button8})
+    for (QPushButton *first : {paysheetHistoryButton, summaryOfEarningsButton,
+                               twelveMonthAnalysisButton, coidaReportButton})
         grid->addWidget(first, 1, column++);
-    grid->addWidget(Label2, 2, 0, 1, 4);
+    grid->addWidget(correctedHeading, 2, 0, 1, 4);
     column = 0;
-    for (QPushButton *second : {Button2, Button7, Button10, Button9})
+    for (QPushButton *second :
+         {summaryPerPeriodButton, summaryPerMonthButton, equityReportButton, closeButton})
         grid->addWidget(second, 3, column++);
-    MonthMapNotice = new QLabel(Panel3);
+    MonthMapNotice = new QLabel(buttonPanel);
     MonthMapNotice->setObjectName(QStringLiteral("MonthMapNotice"));
     MonthMapNotice->setWordWrap(true);
     grid->addWidget(MonthMapNotice, 4, 0, 1, 4);
@@ -94,45 +103,46 @@ void ExcelExportWindow::buildButtonPanel()
     const std::optional<QString> &problem = state_->monthMapProblem();
     MonthMapNotice->setText(problem.value_or(QString()));
     MonthMapNotice->setVisible(problem.has_value());
-    for (QPushButton *monthly : {Button6, Button8, Button7})
+    for (QPushButton *monthly :
+         {twelveMonthAnalysisButton, coidaReportButton, summaryPerMonthButton})
         monthly->setEnabled(!problem);
 
-    connect(Button1, &QPushButton::clicked, this, [this] { choosePeriods(1); });
-    connect(Button3, &QPushButton::clicked, this, [this] { choosePeriods(2); });
-    connect(Button6, &QPushButton::clicked, this,
-            [this] { runExport(Button6, hooks_.twelveMonthAnalysis, true); });
-    connect(Button8, &QPushButton::clicked, this,
-            [this] { runExport(Button8, hooks_.coidaReport, true); });
-    connect(Button2, &QPushButton::clicked, this,
-            [this] { runExport(Button2, hooks_.summaryPerPeriod, false); });
-    connect(Button7, &QPushButton::clicked, this,
-            [this] { runExport(Button7, hooks_.summaryPerMonth, true); });
-    connect(Button10, &QPushButton::clicked, this, [this] {
+    connect(paysheetHistoryButton, &QPushButton::clicked, this, [this] { choosePeriods(1); });
+    connect(summaryOfEarningsButton, &QPushButton::clicked, this, [this] { choosePeriods(2); });
+    connect(twelveMonthAnalysisButton, &QPushButton::clicked, this,
+            [this] { runExport(twelveMonthAnalysisButton, hooks_.twelveMonthAnalysis, true); });
+    connect(coidaReportButton, &QPushButton::clicked, this,
+            [this] { runExport(coidaReportButton, hooks_.coidaReport, true); });
+    connect(summaryPerPeriodButton, &QPushButton::clicked, this,
+            [this] { runExport(summaryPerPeriodButton, hooks_.summaryPerPeriod, false); });
+    connect(summaryPerMonthButton, &QPushButton::clicked, this,
+            [this] { runExport(summaryPerMonthButton, hooks_.summaryPerMonth, true); });
+    connect(equityReportButton, &QPushButton::clicked, this, [this] {
         if (hooks_.equityReport && runInProgressFrame(hooks_.equityReport))
             accept();
         else if (!hooks_.equityReport)
-            showNotBuiltYet(session_.prompt, Button10->text());
+            showNotBuiltYet(session_.prompt, equityReportButton->text());
     });
-    connect(Button9, &QPushButton::clicked, this, &QDialog::accept);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void ExcelExportWindow::buildPeriodPanel()
 {
-    Panel2 = new QWidget(this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    auto *grid = new QGridLayout(Panel2);
-    BeginPer = new QComboBox(Panel2);
-    EindPer = new QComboBox(Panel2);
+    periodPanel = new QWidget(this);
+    periodPanel->setObjectName(QStringLiteral("periodPanel"));
+    auto *grid = new QGridLayout(periodPanel);
+    BeginPer = new QComboBox(periodPanel);
+    EindPer = new QComboBox(periodPanel);
     BeginPer->setObjectName(QStringLiteral("BeginPer"));
     EindPer->setObjectName(QStringLiteral("EindPer"));
-    grid->addWidget(new QLabel(QStringLiteral("From Period:"), Panel2), 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("From Period:"), periodPanel), 0, 0);
     grid->addWidget(BeginPer, 0, 1, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("To Period:"), Panel2), 1, 0);
+    grid->addWidget(new QLabel(QStringLiteral("To Period:"), periodPanel), 1, 0);
     grid->addWidget(EindPer, 1, 1, 1, 2);
-    Button5 = button("Button5", QStringLiteral("Cancel"), Panel2);
-    Button4 = button("Button4", QStringLiteral("Export"), Panel2);
-    grid->addWidget(Button5, 2, 1);
-    grid->addWidget(Button4, 2, 2);
+    cancelButton = button("cancelButton", QStringLiteral("Cancel"), periodPanel);
+    exportButton = button("exportButton", QStringLiteral("Export"), periodPanel);
+    grid->addWidget(cancelButton, 2, 1);
+    grid->addWidget(exportButton, 2, 2);
     fillPeriodLists();
     connect(BeginPer, &QComboBox::currentIndexChanged, this, [this] {
         state_->CDS_Datum.BeginPer = BeginPer->currentData().isValid()
@@ -144,15 +154,15 @@ void ExcelExportWindow::buildPeriodPanel()
                                         ? std::optional(EindPer->currentData().toInt())
                                         : std::nullopt;
     });
-    connect(Button5, &QPushButton::clicked, this, [this] {
+    connect(cancelButton, &QPushButton::clicked, this, [this] {
         state_->ExportKind = 0;
-        showOnly(Panel3, ButtonsHeight);
+        showOnly(buttonPanel, ButtonsHeight);
     });
-    connect(Button4, &QPushButton::clicked, this, [this] {
+    connect(exportButton, &QPushButton::clicked, this, [this] {
         if (state_->ExportKind == 1)
-            runExport(Button1, hooks_.paysheetHistory, false);
+            runExport(paysheetHistoryButton, hooks_.paysheetHistory, false);
         else if (state_->ExportKind == 2)
-            runExport(Button3, hooks_.summaryOfEarnings, false);
+            runExport(summaryOfEarningsButton, hooks_.summaryOfEarnings, false);
     });
 }
 
@@ -177,19 +187,19 @@ void ExcelExportWindow::fillPeriodLists()
 
 void ExcelExportWindow::buildProgressPanel()
 {
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    auto *layout = new QVBoxLayout(Panel1);
-    layout->addWidget(heading("Label3", QStringLiteral("Exporting..."), Panel1));
-    ProgressBar1 = new QProgressBar(Panel1);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setRange(0, 0);
-    layout->addWidget(ProgressBar1);
+    progressPanel = new QWidget(this);
+    progressPanel->setObjectName(QStringLiteral("progressPanel"));
+    auto *layout = new QVBoxLayout(progressPanel);
+    layout->addWidget(heading("exportingHeading", QStringLiteral("Exporting..."), progressPanel));
+    progressBar = new QProgressBar(progressPanel);
+    progressBar->setObjectName(QStringLiteral("progressBar"));
+    progressBar->setRange(0, 0);
+    layout->addWidget(progressBar);
 }
 
 void ExcelExportWindow::showOnly(QWidget *panel, int height)
 {
-    for (QWidget *each : {Panel1, Panel2, Panel3})
+    for (QWidget *each : {progressPanel, periodPanel, buttonPanel})
         each->setVisible(each == panel);
     setFixedSize(ClientWidth, height);
 }
@@ -197,14 +207,14 @@ void ExcelExportWindow::showOnly(QWidget *panel, int height)
 void ExcelExportWindow::choosePeriods(int kind)
 {
     state_->ExportKind = kind;
-    showOnly(Panel2, ButtonsHeight);
+    showOnly(periodPanel, ButtonsHeight);
 }
 
 void ExcelExportWindow::runExport(QPushButton *button, const ExportStep &step, bool monthly)
 {
     if (!step) {
         showNotBuiltYet(session_.prompt, button->text());
-        showOnly(Panel3, ButtonsHeight);
+        showOnly(buttonPanel, ButtonsHeight);
         return;
     }
     if (monthly && !monthSetupAccepted(session_, data_, this))
@@ -215,15 +225,15 @@ void ExcelExportWindow::runExport(QPushButton *button, const ExportStep &step, b
 // Whatever the export's end, the button panel comes back at its height.
 bool ExcelExportWindow::runInProgressFrame(const ExportStep &step)
 {
-    showOnly(Panel1, ProgressHeight);
-    ProgressBar1->setValue(0);
+    showOnly(progressPanel, ProgressHeight);
+    progressBar->setValue(0);
     exporting_ = true;
-    BarProgress progress(ProgressBar1);
+    BarProgress progress(progressBar);
     ExportRun run{session_, data_, opener_, *state_, progress};
     const bool done = showingErrors(session_.prompt, [&step, &run] { step(run); });
     exporting_ = false;
-    ProgressBar1->setValue(0);
-    showOnly(Panel3, ButtonsHeight);
+    progressBar->setValue(0);
+    showOnly(buttonPanel, ButtonsHeight);
     return done;
 }
 

@@ -1,6 +1,6 @@
-// "Export To Excel": the button panel (Panel3), the period range (Panel2)
-// and the progress panel (Panel1), one at a time.  Each export runs in the
-// progress frame: only Panel1 shows, the window cannot be closed, and
+// "Export To Excel": the button panel, the period range and the progress
+// panel, one at a time.  Each export runs in the progress frame: only the
+// progress panel shows, the window cannot be closed, and
 // whatever the export's end (done or failed with its message shown) the
 // button panel comes back.
 #pragma once
@@ -29,18 +29,25 @@ public:
     ExcelExport &state() { return *state_; }
     bool exporting() const { return exporting_; }
 
-    QWidget *Panel1 = nullptr; // progress
-    QWidget *Panel2 = nullptr; // period range
-    QWidget *Panel3 = nullptr; // buttons
-    QLabel *Label1 = nullptr;  // "PAYSHEET HISTORY UNEDITED"
-    QLabel *Label2 = nullptr;  // "PAYSHEET DATA  AFTER  ANY CORRECTIONS"
+    QWidget *progressPanel = nullptr;
+    QWidget *periodPanel = nullptr;
+    QWidget *buttonPanel = nullptr;
+    QLabel *uneditedHeading = nullptr;  // "PAYSHEET HISTORY UNEDITED"
+    QLabel *correctedHeading = nullptr; // "PAYSHEET DATA  AFTER  ANY CORRECTIONS"
     QLabel *MonthMapNotice = nullptr;
-    QPushButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr, *Button4 = nullptr,
-                *Button5 = nullptr, *Button6 = nullptr, *Button7 = nullptr, *Button8 = nullptr,
-                *Button9 = nullptr, *Button10 = nullptr;
+    QPushButton *paysheetHistoryButton = nullptr;
+    QPushButton *summaryOfEarningsButton = nullptr;
+    QPushButton *twelveMonthAnalysisButton = nullptr;
+    QPushButton *coidaReportButton = nullptr;
+    QPushButton *summaryPerPeriodButton = nullptr;
+    QPushButton *summaryPerMonthButton = nullptr;
+    QPushButton *equityReportButton = nullptr;
+    QPushButton *closeButton = nullptr;
+    QPushButton *exportButton = nullptr; // the period range's
+    QPushButton *cancelButton = nullptr; // the period range's
     QComboBox *BeginPer = nullptr; // "From Period:"
     QComboBox *EindPer = nullptr;  // "To Period:"
-    QProgressBar *ProgressBar1 = nullptr;
+    QProgressBar *progressBar = nullptr;
 
     void reject() override;
 

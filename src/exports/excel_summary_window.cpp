@@ -43,40 +43,40 @@ ExcelSummaryWindow::ExcelSummaryWindow(Session &session, DataModule &data, Docum
     data_.employees.setIndexName(ByNumber);
 
     auto *layout = new QVBoxLayout(this);
-    Panel1 = new QWidget(this);
-    auto *progress = new QVBoxLayout(Panel1);
-    Label1 = new QLabel(Exporting, Panel1);
-    Label1->setAlignment(Qt::AlignCenter);
-    ProgressBar1 = new QProgressBar(Panel1);
-    progress->addWidget(Label1);
-    progress->addWidget(ProgressBar1);
+    progressPanel = new QWidget(this);
+    auto *progress = new QVBoxLayout(progressPanel);
+    exportingLabel = new QLabel(Exporting, progressPanel);
+    exportingLabel->setAlignment(Qt::AlignCenter);
+    progressBar = new QProgressBar(progressPanel);
+    progress->addWidget(exportingLabel);
+    progress->addWidget(progressBar);
     progress->setContentsMargins(10, 0, 10, 0);
 
-    Panel2 = new QWidget(this);
-    auto *choice = new QHBoxLayout(Panel2);
-    auto *StaticText1 = new QLabel(QStringLiteral("Type of Summary: "), Panel2);
-    StaticText1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    ComboBox1 = new QComboBox(Panel2);
-    ComboBox1->addItems({QStringLiteral("Per Period"), QStringLiteral("Per Month")});
-    ComboBox1->setCurrentIndex(-1);
-    choice->addWidget(StaticText1);
-    choice->addWidget(ComboBox1);
+    choicePanel = new QWidget(this);
+    auto *choice = new QHBoxLayout(choicePanel);
+    auto *summaryTypeCaption = new QLabel(QStringLiteral("Type of Summary: "), choicePanel);
+    summaryTypeCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    summaryTypeBox = new QComboBox(choicePanel);
+    summaryTypeBox->addItems({QStringLiteral("Per Period"), QStringLiteral("Per Month")});
+    summaryTypeBox->setCurrentIndex(-1);
+    choice->addWidget(summaryTypeCaption);
+    choice->addWidget(summaryTypeBox);
 
-    Panel3 = new QWidget(this);
-    auto *buttons = new QHBoxLayout(Panel3);
-    SpeedButton2 = new QPushButton(QStringLiteral("Cancel"), Panel3);
-    SpeedButton1 = new QPushButton(QStringLiteral("Export"), Panel3);
+    buttonPanel = new QWidget(this);
+    auto *buttons = new QHBoxLayout(buttonPanel);
+    cancelButton = new QPushButton(QStringLiteral("Cancel"), buttonPanel);
+    exportButton = new QPushButton(QStringLiteral("Export"), buttonPanel);
     buttons->addStretch();
-    buttons->addWidget(SpeedButton2);
-    buttons->addWidget(SpeedButton1);
-    for (QWidget *panel : {Panel1, Panel2, Panel3})
+    buttons->addWidget(cancelButton);
+    buttons->addWidget(exportButton);
+    for (QWidget *panel : {progressPanel, choicePanel, buttonPanel})
         layout->addWidget(panel);
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(500);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
-    connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
-    connect(SpeedButton2, &QPushButton::clicked, this, &QDialog::reject);
+    dotsTimer = new QTimer(this);
+    dotsTimer->setInterval(500);
+    connect(dotsTimer, &QTimer::timeout, this, [this] { showNextDots(); });
+    connect(exportButton, &QPushButton::clicked, this, [this] { exportSummary(); });
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     choiceLayout();
 }
 
@@ -85,13 +85,13 @@ ExcelSummaryWindow::~ExcelSummaryWindow()
     data_.employees.setIndexName(masterIndex_);
 }
 
-void ExcelSummaryWindow::SpeedButton1Click()
+void ExcelSummaryWindow::exportSummary()
 {
-    if (ComboBox1->currentIndex() < 0) {
+    if (summaryTypeBox->currentIndex() < 0) {
         session_.prompt.warn(QStringLiteral("Select the type of summary first."));
         return;
     }
-    const bool perMonth = ComboBox1->currentIndex() == 1;
+    const bool perMonth = summaryTypeBox->currentIndex() == 1;
     if (perMonth) {
         if (const std::optional<QString> &problem = state_->monthMapProblem()) {
             session_.prompt.warn(*problem);
@@ -101,8 +101,8 @@ void ExcelSummaryWindow::SpeedButton1Click()
             return;
     }
     exportLayout();
-    Timer1->start();
-    BarProgress progress(ProgressBar1);
+    dotsTimer->start();
+    BarProgress progress(progressBar);
     ExportRun run{session_, data_, opener_, *state_, progress};
     const bool done = showingErrors(session_.prompt, [&run, perMonth] {
         perMonth ? ExportSummaryPerMonth(run) : ExportSummaryPerPeriod(run);
@@ -113,30 +113,30 @@ void ExcelSummaryWindow::SpeedButton1Click()
 }
 
 // "Exporting", "Exporting.", "Exporting..", "Exporting...", and round again.
-void ExcelSummaryWindow::Timer1Timer()
+void ExcelSummaryWindow::showNextDots()
 {
-    const QString caption = Label1->text();
+    const QString caption = exportingLabel->text();
     const bool cycling = caption.startsWith(Exporting) && caption.size() < Exporting.size() + 3 &&
                          caption.mid(Exporting.size()).count(u'.') == caption.size() - Exporting.size();
-    Label1->setText(cycling ? caption + u'.' : Exporting);
+    exportingLabel->setText(cycling ? caption + u'.' : Exporting);
 }
 
 void ExcelSummaryWindow::exportLayout()
 {
     placeCentred(500, 140);
-    Panel1->show();
-    Panel2->hide();
-    Panel3->hide();
-    ProgressBar1->setValue(0);
+    progressPanel->show();
+    choicePanel->hide();
+    buttonPanel->hide();
+    progressBar->setValue(0);
 }
 
 void ExcelSummaryWindow::choiceLayout()
 {
-    Timer1->stop();
-    ProgressBar1->setValue(0);
-    Panel1->hide();
-    Panel2->show();
-    Panel3->show();
+    dotsTimer->stop();
+    progressBar->setValue(0);
+    progressPanel->hide();
+    choicePanel->show();
+    buttonPanel->show();
     placeCentred(300, 130);
 }
 

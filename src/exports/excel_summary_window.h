@@ -27,18 +27,18 @@ public:
                       const QString &payrollName, QWidget *parent);
     ~ExcelSummaryWindow() override;
 
-    QWidget *Panel1 = nullptr; // progress
-    QLabel *Label1 = nullptr;  // "Exporting"
-    QProgressBar *ProgressBar1 = nullptr;
-    QWidget *Panel2 = nullptr; // choice
-    QComboBox *ComboBox1 = nullptr;
-    QWidget *Panel3 = nullptr; // buttons
-    QPushButton *SpeedButton1 = nullptr; // "Export"
-    QPushButton *SpeedButton2 = nullptr; // "Cancel"
-    QTimer *Timer1 = nullptr;
+    QWidget *progressPanel = nullptr;
+    QLabel *exportingLabel = nullptr; // "Exporting"
+    QProgressBar *progressBar = nullptr;
+    QWidget *choicePanel = nullptr;
+    QComboBox *summaryTypeBox = nullptr; // "Per Period", "Per Month"
+    QWidget *buttonPanel = nullptr;
+    QPushButton *exportButton = nullptr; // "Export"
+    QPushButton *cancelButton = nullptr; // "Cancel"
+    QTimer *dotsTimer = nullptr;
 
-    void SpeedButton1Click();
-    void Timer1Timer();
+    void exportSummary();
+    void showNextDots();
 
 private:
     void exportLayout();

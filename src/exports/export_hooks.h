@@ -18,7 +18,7 @@ struct ExportRun {
     DataModule &data;
     DocumentOpener &opener;
     ExcelExport &window;
-    Progress &progress; // ProgressBar1; each export sets its maximum
+    Progress &progress; // the window's bar; each export sets its maximum
 };
 
 using ExportStep = std::function<void(ExportRun &)>;

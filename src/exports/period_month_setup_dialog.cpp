@@ -19,24 +19,24 @@ PeriodMonthSetupDialog::PeriodMonthSetupDialog(Session &session, DataModule &dat
     setWindowTitle(QStringLiteral("Period Setup"));
     setFont(QFont(QStringLiteral("Arial")));
     auto *layout = new QVBoxLayout(this);
-    Panel1 = new PeriodsPage(session, this);
-    layout->addWidget(Panel1, 1);
-    auto *Panel2 = new QHBoxLayout;
-    Panel2->addStretch();
-    BitBtn1 = new QPushButton(QStringLiteral("Export"), this);
-    BitBtn2 = new QPushButton(QStringLiteral("Cancel"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn1->setAutoDefault(false);
-    BitBtn2->setAutoDefault(false);
-    Panel2->addWidget(BitBtn1);
-    Panel2->addWidget(BitBtn2);
-    layout->addLayout(Panel2);
-    connect(BitBtn1, &QPushButton::clicked, this, [this] {
+    periodsPage = new PeriodsPage(session, this);
+    layout->addWidget(periodsPage, 1);
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->addStretch();
+    exportButton = new QPushButton(QStringLiteral("Export"), this);
+    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    exportButton->setObjectName(QStringLiteral("exportButton"));
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    exportButton->setAutoDefault(false);
+    cancelButton->setAutoDefault(false);
+    buttonRow->addWidget(exportButton);
+    buttonRow->addWidget(cancelButton);
+    layout->addLayout(buttonRow);
+    connect(exportButton, &QPushButton::clicked, this, [this] {
         outcome_ = MonthSetupOutcome::Export;
         accept();
     });
-    connect(BitBtn2, &QPushButton::clicked, this, [this] {
+    connect(cancelButton, &QPushButton::clicked, this, [this] {
         outcome_ = MonthSetupOutcome::Cancel;
         reject();
     });
@@ -44,12 +44,12 @@ PeriodMonthSetupDialog::PeriodMonthSetupDialog(Session &session, DataModule &dat
 
     monthMap_ = openTableIn(session.databases, session.PayrollFolder, MonthMapTable);
     data.periods.first();
-    Panel1->dialogShown(*monthMap_, data.periods);
+    periodsPage->dialogShown(*monthMap_, data.periods);
 }
 
 PeriodMonthSetupDialog::~PeriodMonthSetupDialog()
 {
-    Panel1->dialogClosing();
+    periodsPage->dialogClosing();
 }
 
 bool monthSetupAccepted(Session &session, DataModule &data, QWidget *parent)

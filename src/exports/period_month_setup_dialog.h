@@ -27,9 +27,9 @@ public:
 
     MonthSetupOutcome outcome() const { return outcome_; }
 
-    PeriodsPage *Panel1 = nullptr;
-    QPushButton *BitBtn1 = nullptr; // "Export"
-    QPushButton *BitBtn2 = nullptr; // "Cancel"
+    PeriodsPage *periodsPage = nullptr;
+    QPushButton *exportButton = nullptr; // "Export"
+    QPushButton *cancelButton = nullptr; // "Cancel"
 
 private:
     std::unique_ptr<Table> monthMap_;

@@ -50,28 +50,28 @@ SelectPeriodsDialog::SelectPeriodsDialog(PeriodChoice &choice, Table &periods, Q
     setObjectName(QStringLiteral("FormSelectPeriods"));
     setWindowTitle(QStringLiteral("Select Periods"));
     auto *grid = new QGridLayout(this);
-    DBLookupComboBox1 = periodList(periods, choice.BeginPer, this);
-    DBLookupComboBox2 = periodList(periods, choice.EindPer, this);
+    fromPeriodBox = periodList(periods, choice.BeginPer, this);
+    toPeriodBox = periodList(periods, choice.EindPer, this);
     grid->addWidget(new QLabel(QStringLiteral("From Period:"), this), 0, 0);
-    grid->addWidget(DBLookupComboBox1, 0, 1);
+    grid->addWidget(fromPeriodBox, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("To Period:"), this), 1, 0);
-    grid->addWidget(DBLookupComboBox2, 1, 1);
+    grid->addWidget(toPeriodBox, 1, 1);
     grid->addWidget(new QLabel(QStringLiteral("Choose the accounts to add up"), this), 2, 0, 1, 2);
-    for (size_t account = 0; account < DBCheckBox.size(); ++account) {
+    for (size_t account = 0; account < accountBoxes.size(); ++account) {
         auto *box = new QCheckBox(QStringLiteral("Account %1").arg(account + 1), this);
         box->setChecked(choice.Acc[account]);
         connect(box, &QCheckBox::toggled, this,
                 [&choice, account](bool ticked) { choice.Acc[account] = ticked; });
         grid->addWidget(box, 3 + int(account % 5), int(account / 5));
-        DBCheckBox[account] = box;
+        accountBoxes[account] = box;
     }
-    BitBtn2 = new QPushButton(QStringLiteral("Cancel"), this);
-    BitBtn1 = new QPushButton(QStringLiteral("Export"), this);
-    BitBtn1->setDefault(true);
-    grid->addWidget(BitBtn2, 8, 0);
-    grid->addWidget(BitBtn1, 8, 1);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    exportButton = new QPushButton(QStringLiteral("Export"), this);
+    exportButton->setDefault(true);
+    grid->addWidget(cancelButton, 8, 0);
+    grid->addWidget(exportButton, 8, 1);
+    connect(exportButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void exportEquityReport(ExportRun &run)

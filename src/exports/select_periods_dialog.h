@@ -21,11 +21,11 @@ public:
     // `periods` is the open pay periods view.
     SelectPeriodsDialog(PeriodChoice &choice, Table &periods, QWidget *parent);
 
-    QComboBox *DBLookupComboBox1 = nullptr; // "From Period:"
-    QComboBox *DBLookupComboBox2 = nullptr; // "To Period:"
-    std::array<QCheckBox *, 10> DBCheckBox{};
-    QPushButton *BitBtn1 = nullptr; // "Export"
-    QPushButton *BitBtn2 = nullptr; // "Cancel"
+    QComboBox *fromPeriodBox = nullptr; // "From Period:"
+    QComboBox *toPeriodBox = nullptr;   // "To Period:"
+    std::array<QCheckBox *, 10> accountBoxes{};
+    QPushButton *exportButton = nullptr; // "Export"
+    QPushButton *cancelButton = nullptr; // "Cancel"
 };
 
 // The export window's "Equity Report": the periods asked for, then the list

@@ -134,9 +134,10 @@ TEST_F(CoidaReport, CancelInPeriodSetupWritesNoWorkbook)
     ExcelExportWindow window(*fixture.session, *fixture.data, opener, hooks,
                             QStringLiteral("Plaas"), nullptr);
     window.show();
-    for (QPushButton *button : {window.Button6, window.Button8}) {
+    for (QPushButton *button : {window.twelveMonthAnalysisButton, window.coidaReportButton}) {
         QTimer::singleShot(0, [] {
-            dynamic_cast<PeriodMonthSetupDialog *>(QApplication::activeModalWidget())->BitBtn2->click();
+            dynamic_cast<PeriodMonthSetupDialog *>(QApplication::activeModalWidget())
+                ->cancelButton->click();
         });
         button->click();
         EXPECT_TRUE(opener.opened.isEmpty()) << button->text().toStdString();

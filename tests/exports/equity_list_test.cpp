@@ -188,30 +188,30 @@ TEST_F(EquityList, TheExportWindowAsksForThePeriodsAndClosesAfterAFinishedList)
             if (auto *dialog = dynamic_cast<SelectPeriodsDialog *>(QApplication::activeModalWidget()))
                 with(*dialog);
         });
-        window.Button10->click();
+        window.equityReportButton->click();
     };
     // Both periods chosen, then Cancel: no workbook, the window stays.
     answer([](SelectPeriodsDialog &dialog) {
-        dialog.DBLookupComboBox1->setCurrentIndex(dialog.DBLookupComboBox1->findData(3));
-        dialog.DBLookupComboBox2->setCurrentIndex(dialog.DBLookupComboBox2->findData(5));
-        dialog.BitBtn2->click();
+        dialog.fromPeriodBox->setCurrentIndex(dialog.fromPeriodBox->findData(3));
+        dialog.toPeriodBox->setCurrentIndex(dialog.toPeriodBox->findData(5));
+        dialog.cancelButton->click();
     });
     EXPECT_TRUE(opener.opened.isEmpty());
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(fixture.prompt.texts().isEmpty());
     // The choice is kept; an empty end refuses with its message.
     answer([](SelectPeriodsDialog &dialog) {
-        dialog.DBLookupComboBox2->setCurrentIndex(0);
-        dialog.BitBtn1->click();
+        dialog.toPeriodBox->setCurrentIndex(0);
+        dialog.exportButton->click();
     });
     EXPECT_EQ(fixture.prompt.texts(), QStringList{"Choose the first and last period."});
     EXPECT_TRUE(opener.opened.isEmpty());
     EXPECT_TRUE(window.isVisible());
     answer([](SelectPeriodsDialog &dialog) {
-        EXPECT_EQ(dialog.DBLookupComboBox1->currentData().toInt(), 3);
-        dialog.DBLookupComboBox2->setCurrentIndex(dialog.DBLookupComboBox2->findData(5));
-        dialog.DBCheckBox[0]->setChecked(true);
-        dialog.BitBtn1->click();
+        EXPECT_EQ(dialog.fromPeriodBox->currentData().toInt(), 3);
+        dialog.toPeriodBox->setCurrentIndex(dialog.toPeriodBox->findData(5));
+        dialog.accountBoxes[0]->setChecked(true);
+        dialog.exportButton->click();
     });
     ASSERT_EQ(opener.opened.size(), 1);
     EXPECT_TRUE(opener.opened.front().endsWith(u".xlsx"));

@@ -32,7 +32,7 @@ protected:
     static QString panelShown(ExcelExportWindow &window)
     {
         QStringList shown;
-        for (QWidget *panel : {window.Panel1, window.Panel2, window.Panel3})
+        for (QWidget *panel : {window.progressPanel, window.periodPanel, window.buttonPanel})
             if (panel->isVisible())
                 shown.append(panel->objectName());
         return shown.join(u',');
@@ -46,21 +46,21 @@ TEST_F(ExportWindow, ShowsItsHeadingsAndGoesToThePeriodsAndBack)
 {
     auto window = open();
     EXPECT_EQ(window->windowTitle(), u"Export To Excel");
-    EXPECT_EQ(window->Label1->text(), u"PAYSHEET HISTORY UNEDITED");
-    EXPECT_EQ(window->Label2->text(), u"PAYSHEET DATA  AFTER  ANY CORRECTIONS");
+    EXPECT_EQ(window->uneditedHeading->text(), u"PAYSHEET HISTORY UNEDITED");
+    EXPECT_EQ(window->correctedHeading->text(), u"PAYSHEET DATA  AFTER  ANY CORRECTIONS");
     EXPECT_EQ(window->width(), 552);
     EXPECT_EQ(window->height(), 180);
-    EXPECT_EQ(panelShown(*window), u"Panel3");
+    EXPECT_EQ(panelShown(*window), u"buttonPanel");
     EXPECT_EQ(window->state().ExportPayrollName, u"Plaas");
 
-    window->Button3->click();
+    window->summaryOfEarningsButton->click();
     EXPECT_EQ(window->state().ExportKind, 2);
-    EXPECT_EQ(panelShown(*window), u"Panel2");
-    window->Button5->click();
+    EXPECT_EQ(panelShown(*window), u"periodPanel");
+    window->cancelButton->click();
     EXPECT_EQ(window->state().ExportKind, 0);
-    EXPECT_EQ(panelShown(*window), u"Panel3");
+    EXPECT_EQ(panelShown(*window), u"buttonPanel");
 
-    window->Button2->click();
+    window->summaryPerPeriodButton->click();
     EXPECT_EQ(fixture.prompt.texts(),
               QStringList{"Summary Per Period: this function is not available yet."});
 }
@@ -81,12 +81,12 @@ TEST_F(ExportWindow, AnExportRunsInTheProgressFrameThatCannotBeClosed)
     };
     auto window = open(hooks);
     shown = window.get();
-    window->Button3->click();
-    window->Button4->click();
-    EXPECT_EQ(during, u"Panel1");
+    window->summaryOfEarningsButton->click();
+    window->exportButton->click();
+    EXPECT_EQ(during, u"progressPanel");
     EXPECT_EQ(heightDuring, 105);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(panelShown(*window), u"Panel3");
+    EXPECT_EQ(panelShown(*window), u"buttonPanel");
     EXPECT_EQ(window->height(), 180);
     EXPECT_TRUE(fixture.prompt.texts().isEmpty());
 }
@@ -103,12 +103,12 @@ TEST_F(ExportWindow, AFailedExportShowsWhyAndGivesTheButtonsBack)
                     run.opener);
     };
     auto window = open(hooks);
-    window->Button2->click();
+    window->summaryPerPeriodButton->click();
 
     ASSERT_EQ(fixture.prompt.texts().size(), 1);
     EXPECT_TRUE(fixture.prompt.texts().front().contains(QDir::toNativeSeparators(blocked)));
     EXPECT_TRUE(opener.opened.isEmpty());
-    EXPECT_EQ(panelShown(*window), u"Panel3");
+    EXPECT_EQ(panelShown(*window), u"buttonPanel");
     EXPECT_EQ(window->height(), 180);
     EXPECT_FALSE(window->exporting());
     EXPECT_TRUE(window->isVisible());
@@ -117,15 +117,16 @@ TEST_F(ExportWindow, AFailedExportShowsWhyAndGivesTheButtonsBack)
 TEST_F(ExportWindow, MonthExportsAreOffUntilTheMonthMapHoldsItsTwelveMonths)
 {
     const auto monthButtons = [](ExcelExportWindow &window) {
-        return QList<bool>{window.Button6->isEnabled(), window.Button8->isEnabled(),
-                           window.Button7->isEnabled()};
+        return QList<bool>{window.twelveMonthAnalysisButton->isEnabled(),
+                           window.coidaReportButton->isEnabled(),
+                           window.summaryPerMonthButton->isEnabled()};
     };
     {
         auto window = open();
         EXPECT_EQ(monthButtons(*window), (QList<bool>{false, false, false}));
         EXPECT_TRUE(window->MonthMapNotice->isVisible());
         EXPECT_TRUE(window->MonthMapNotice->text().contains(u"0 of 12 months"));
-        EXPECT_TRUE(window->Button2->isEnabled());
+        EXPECT_TRUE(window->summaryPerPeriodButton->isEnabled());
     }
     fillEmptyMonthMap(*fixture.databases, fixture.payrollFolder);
     auto window = open();

@@ -30,7 +30,7 @@ struct WatchingOpener : RecordingDocumentOpener {
     bool open(const QString &path) override
     {
         sizeDuring = window->size();
-        timerDuring = window->Timer1->isActive();
+        timerDuring = window->dotsTimer->isActive();
         return RecordingDocumentOpener::open(path);
     }
 };
@@ -48,8 +48,8 @@ protected:
 
     static bool inChoiceLayout(ExcelSummaryWindow &window)
     {
-        return !window.Panel1->isVisible() && window.Panel2->isVisible() &&
-               window.Panel3->isVisible() && window.size() == QSize(300, 130);
+        return !window.progressPanel->isVisible() && window.choicePanel->isVisible() &&
+               window.buttonPanel->isVisible() && window.size() == QSize(300, 130);
     }
 
     PayrollFixture fixture;
@@ -61,21 +61,21 @@ TEST_F(SummaryWindow, AsksForTheTypeAndStaysOpenWhenTheMonthSetupIsCancelled)
     fillEmptyMonthMap(*fixture.databases, fixture.payrollFolder);
     auto window = open();
     EXPECT_EQ(window->windowTitle(), u"Excel Summary");
-    EXPECT_EQ(window->ComboBox1->currentIndex(), -1);
-    window->SpeedButton1->click();
+    EXPECT_EQ(window->summaryTypeBox->currentIndex(), -1);
+    window->exportButton->click();
     EXPECT_EQ(fixture.prompt.texts(), QStringList{"Select the type of summary first."});
     EXPECT_TRUE(inChoiceLayout(*window));
 
-    window->ComboBox1->setCurrentIndex(1);
+    window->summaryTypeBox->setCurrentIndex(1);
     for (int time = 0; time < 2; ++time) {
         bool setupShown = false;
         QTimer::singleShot(0, [&setupShown] {
             auto *setup = dynamic_cast<PeriodMonthSetupDialog *>(QApplication::activeModalWidget());
             setupShown = setup != nullptr;
             if (setup)
-                setup->BitBtn2->click();
+                setup->cancelButton->click();
         });
-        window->SpeedButton1->click();
+        window->exportButton->click();
         EXPECT_TRUE(setupShown) << time;
         EXPECT_TRUE(window->isVisible());
         EXPECT_TRUE(inChoiceLayout(*window));
@@ -102,13 +102,13 @@ TEST_F(SummaryWindow, ExportsInTheExportLayoutWithABarOfEmployeesTimesPeriodsAnd
     history->post();
 
     auto window = open();
-    window->ComboBox1->setCurrentIndex(0);
-    window->SpeedButton1->click();
-    EXPECT_EQ(window->ProgressBar1->maximum(), 40 * 26);
+    window->summaryTypeBox->setCurrentIndex(0);
+    window->exportButton->click();
+    EXPECT_EQ(window->progressBar->maximum(), 40 * 26);
     EXPECT_EQ(opener.opened.size(), 1);
     EXPECT_EQ(opener.sizeDuring, QSize(500, 140));
     EXPECT_TRUE(opener.timerDuring);
-    EXPECT_FALSE(window->Timer1->isActive());
+    EXPECT_FALSE(window->dotsTimer->isActive());
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->result(), QDialog::Accepted);
     EXPECT_TRUE(fixture.prompt.texts().isEmpty());
@@ -117,17 +117,17 @@ TEST_F(SummaryWindow, ExportsInTheExportLayoutWithABarOfEmployeesTimesPeriodsAnd
 TEST_F(SummaryWindow, TheCaptionCyclesEveryHalfSecond)
 {
     auto window = open();
-    EXPECT_EQ(window->Timer1->interval(), 500);
+    EXPECT_EQ(window->dotsTimer->interval(), 500);
     QStringList captions;
     for (int tick = 0; tick < 5; ++tick) {
-        window->Timer1Timer();
-        captions.append(window->Label1->text());
+        window->showNextDots();
+        captions.append(window->exportingLabel->text());
     }
     EXPECT_EQ(captions, (QStringList{"Exporting.", "Exporting..", "Exporting...", "Exporting",
                                      "Exporting."}));
-    window->Label1->setText(QStringLiteral("Other"));
-    window->Timer1Timer();
-    EXPECT_EQ(window->Label1->text(), u"Exporting");
+    window->exportingLabel->setText(QStringLiteral("Other"));
+    window->showNextDots();
+    EXPECT_EQ(window->exportingLabel->text(), u"Exporting");
 }
 
 TEST_F(SummaryWindow, AFailedExportShowsWhyAndGivesTheChoiceBack)
@@ -136,12 +136,12 @@ TEST_F(SummaryWindow, AFailedExportShowsWhyAndGivesTheChoiceBack)
     ASSERT_TRUE(blocked.open(QIODevice::WriteOnly));
     blocked.close();
     auto window = open();
-    window->ComboBox1->setCurrentIndex(0);
-    window->SpeedButton1->click();
+    window->summaryTypeBox->setCurrentIndex(0);
+    window->exportButton->click();
     EXPECT_EQ(fixture.prompt.texts().size(), 1);
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(inChoiceLayout(*window));
-    EXPECT_FALSE(window->Timer1->isActive());
+    EXPECT_FALSE(window->dotsTimer->isActive());
 }
 
 } // namespace

@@ -218,12 +218,12 @@ TEST_F(PayHistoryExports, TheWindowsExportButtonRunsTheChosenExport)
     ExcelExportWindow window(*fixture.session, *fixture.data, opener, hooks,
                             QStringLiteral("Plaas"), nullptr);
     window.show();
-    for (QPushButton *choice : {window.Button1, window.Button3}) {
+    for (QPushButton *choice : {window.paysheetHistoryButton, window.summaryOfEarningsButton}) {
         choice->click();
         window.BeginPer->setCurrentIndex(1);
         window.EindPer->setCurrentIndex(1);
-        window.Button4->click();
-        EXPECT_TRUE(window.Panel3->isVisible());
+        window.exportButton->click();
+        EXPECT_TRUE(window.buttonPanel->isVisible());
     }
     ASSERT_EQ(opener.opened.size(), 2);
     EXPECT_TRUE(QFileInfo(opener.opened[0]).fileName().startsWith(u"Paysheet History "));

@@ -67,11 +67,11 @@ TEST_F(PeriodSetup, ChoicesAreStoredAtOnceAndKeptByCancel)
     dialog.show();
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    QTableView *months = dialog.Panel1->monthsGrid;
+    QTableView *months = dialog.periodsPage->monthsGrid;
     EXPECT_EQ(dialog.windowTitle(), u"Period Setup");
     EXPECT_EQ(months->model()->rowCount(), 12);
-    EXPECT_EQ(dialog.Panel1->periodsGrid->model()->rowCount(), 9);
-    EXPECT_LT(months->x(), dialog.Panel1->periodsGrid->x());
+    EXPECT_EQ(dialog.periodsPage->periodsGrid->model()->rowCount(), 9);
+    EXPECT_LT(months->x(), dialog.periodsPage->periodsGrid->x());
 
     auto *list = qobject_cast<QComboBox *>(f5On(months, September, EndPerColumn));
     ASSERT_NE(list, nullptr);
@@ -88,7 +88,7 @@ TEST_F(PeriodSetup, ChoicesAreStoredAtOnceAndKeptByCancel)
     choose(months, September, EndPerColumn, QStringLiteral("5"));
     EXPECT_EQ(september(), (MonthRange{september().month, 9, 5}));
 
-    dialog.BitBtn2->click();
+    dialog.cancelButton->click();
     EXPECT_EQ(dialog.outcome(), MonthSetupOutcome::Cancel);
     EXPECT_EQ(september(), (MonthRange{september().month, 9, 5}));
 }
@@ -100,9 +100,9 @@ TEST_F(PeriodSetup, ExportAndTheCloseBoxLetTheExportRunCancelStopsIt)
         std::function<void(PeriodMonthSetupDialog &)> answer;
         bool runs;
     } cases[] = {
-        {"Export", [](PeriodMonthSetupDialog &dialog) { dialog.BitBtn1->click(); }, true},
+        {"Export", [](PeriodMonthSetupDialog &dialog) { dialog.exportButton->click(); }, true},
         {"close box", [](PeriodMonthSetupDialog &dialog) { dialog.close(); }, true},
-        {"Cancel", [](PeriodMonthSetupDialog &dialog) { dialog.BitBtn2->click(); }, false},
+        {"Cancel", [](PeriodMonthSetupDialog &dialog) { dialog.cancelButton->click(); }, false},
     };
     for (const auto &[how, answer, runs] : cases) {
         QTimer::singleShot(0, [&answer] {

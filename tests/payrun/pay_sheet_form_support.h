@@ -34,7 +34,7 @@ protected:
     QWidget *setupPage(const char *page)
     {
         form->showFunctionPage(QStringLiteral("Opstelling"));
-        auto *pages = form->Panel1->findChild<QTabWidget *>("Opstelling");
+        auto *pages = form->functionPanel->findChild<QTabWidget *>("Opstelling");
         for (int tab = 0; tab < pages->count(); ++tab)
             if (pages->tabText(tab) == QLatin1String(page))
                 pages->setCurrentIndex(tab);

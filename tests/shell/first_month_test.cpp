@@ -267,7 +267,7 @@ protected:
                 wizard->NextButton->click();
             });
         };
-        openAndClose([sheet] { sheet->SpeedButton59->click(); }, {wizardSteps}, {});
+        openAndClose([sheet] { sheet->processButton->click(); }, {wizardSteps}, {});
     }
 
     // "<== Update period": March in the month dialog, OK to the warning
@@ -342,18 +342,19 @@ TEST_F(FirstMonthTest, ANewPayrollsFirstPeriodIsPostedAndItsPayslipsReprintAsPro
         clickThroughWindow(sheet->findChild<QPushButton *>("PreviousPeriod"));
         fixture.prompt.queueAnswer(Answer::Yes); // "Print paysheet?"
         fixture.prompt.queueFile(pdf);
-        answerInTurn([sheet] { clickThroughWindow(sheet->findChild<QPushButton *>("BitBtn23")); },
-                     {[](QWidget *shown) {
-                          auto *layout = as<EnvelopeLayoutDialog>(shown);
-                          ASSERT_NE(layout, nullptr);
-                          clickThroughWindow(layout->OkButton);
-                      },
-                      [](QWidget *shown) {
-                          auto *preview = as<ReportPreviewDialog>(shown);
-                          ASSERT_NE(preview, nullptr);
-                          preview->SavePdfAction->trigger();
-                          preview->reject();
-                      }});
+        answerInTurn(
+            [sheet] { clickThroughWindow(sheet->findChild<QPushButton *>("oldPayslipsButton")); },
+            {[](QWidget *shown) {
+                 auto *layout = as<EnvelopeLayoutDialog>(shown);
+                 ASSERT_NE(layout, nullptr);
+                 clickThroughWindow(layout->OkButton);
+             },
+             [](QWidget *shown) {
+                 auto *preview = as<ReportPreviewDialog>(shown);
+                 ASSERT_NE(preview, nullptr);
+                 preview->SavePdfAction->trigger();
+                 preview->reject();
+             }});
     };
     onThePaySheet({reprint}, [](QWidget *sheet) {
         clickThroughWindow(sheet->findChild<QPushButton *>("NextPeriod"));

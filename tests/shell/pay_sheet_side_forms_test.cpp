@@ -69,7 +69,7 @@ TEST_F(PaySheetSideFormsTest, LeaveFileAndHistoryOpenModallyOverThePaySheet)
     PaySheetForm sheet(session, data, hooks, "Toetsplaas");
     sheet.show();
     const QString leave = openedBy<LeaveFileForm>(
-        [&] { sheet.findChild<QPushButton *>(QStringLiteral("BitBtn44"))->click(); });
+        [&] { sheet.findChild<QPushButton *>(QStringLiteral("leaveFileButton"))->click(); });
     EXPECT_FALSE(leave.isEmpty());
     EXPECT_TRUE(sheet.isVisible());
     const QString history = openedBy<PaysheetHistoryForm>(
@@ -153,11 +153,11 @@ TEST_F(PaySheetSideFormsTest, LeaveFileOptionsOpenModallyOverTheLeaveFile)
                 leave->findChild<QPushButton *>(QString::fromLatin1(button))->click();
             };
         };
-        options.append(openedBy<ConsolidateOptionsDialog>(press("BitBtn2")));
-        options.append(openedBy<LeaveOptionsDialog>(press("SpeedButton43")));
+        options.append(openedBy<ConsolidateOptionsDialog>(press("consolidateButton")));
+        options.append(openedBy<LeaveOptionsDialog>(press("printSummarisedButton")));
         leave->reject();
     });
-    sheet.findChild<QPushButton *>(QStringLiteral("BitBtn44"))->click();
+    sheet.findChild<QPushButton *>(QStringLiteral("leaveFileButton"))->click();
     EXPECT_EQ(options, (QStringList{"Consolidate", "Leave Options"}));
     EXPECT_TRUE(sheet.isVisible());
 }
@@ -193,8 +193,9 @@ TEST_F(PaySheetSideFormsTest, CaptureFormsOpenModallyOverThePaySheet)
     const auto action = [&sheet](const char *name) {
         return [&sheet, name] { sheet.findChild<QAction *>(QString::fromLatin1(name))->trigger(); };
     };
-    EXPECT_EQ(openedBy<SpeedEntryForm>(
-                  [&] { sheet.findChild<QPushButton *>(QStringLiteral("SpeedButton45"))->click(); }),
+    EXPECT_EQ(openedBy<SpeedEntryForm>([&] {
+                  sheet.findChild<QPushButton *>(QStringLiteral("speedEntriesButton"))->click();
+              }),
               "Spoed Inskrywings");
     EXPECT_EQ(openedBy<LabourCostingForm>(action("VelderBoerLabourCosting1")), "Labour Costing");
     // Without the farm product's folder file the list stays empty, after saying so.

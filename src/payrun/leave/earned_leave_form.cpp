@@ -36,63 +36,64 @@ EarnedLeaveForm::EarnedLeaveForm(DataModule &data, QWidget *parent) : QDialog(pa
 {
     setObjectName(QStringLiteral("FormCalcLeave"));
     setWindowTitle(QStringLiteral("Calc Leave"));
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->addItems(leavePeriodItems(data));
-    ComboBox1->setCurrentIndex(-1);
-    connect(ComboBox1, &QComboBox::activated, this, &EarnedLeaveForm::ComboBox1CloseUp);
-    DBLookupComboBox1 = workerLookUp(&LeaveCalcOptions::BeginPersoon);
-    DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
-    DBLookupComboBox2 = workerLookUp(&LeaveCalcOptions::EindPersoon);
-    DBLookupComboBox2->setObjectName(QStringLiteral("DBLookupComboBox2"));
+    periodBox = new QComboBox(this);
+    periodBox->setObjectName(QStringLiteral("periodBox"));
+    periodBox->addItems(leavePeriodItems(data));
+    periodBox->setCurrentIndex(-1);
+    connect(periodBox, &QComboBox::activated, this, &EarnedLeaveForm::choosePeriod);
+    startWorkerBox = workerLookUp(&LeaveCalcOptions::BeginPersoon);
+    startWorkerBox->setObjectName(QStringLiteral("startWorkerBox"));
+    endWorkerBox = workerLookUp(&LeaveCalcOptions::EindPersoon);
+    endWorkerBox->setObjectName(QStringLiteral("endWorkerBox"));
 
-    CheckBox1 = new QCheckBox(QStringLiteral("One hour leave for every "), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    Edit3 = numberEdit("Edit3", "17", this);
-    Panel1 = new QWidget(this);
-    CheckBox2 = new QCheckBox(QStringLiteral("Convert HOURS leave to DAYS leave"), Panel1);
-    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-    Edit1 = numberEdit("Edit1", "9", Panel1);
-    connect(CheckBox1, &QCheckBox::toggled, this, &EarnedLeaveForm::CheckBox1Click);
-    connect(CheckBox2, &QCheckBox::toggled, this, &EarnedLeaveForm::CheckBox2Click);
-    CheckBox1Click(false);
-    CheckBox2Click(false);
+    leaveFromHoursCheck = new QCheckBox(QStringLiteral("One hour leave for every "), this);
+    leaveFromHoursCheck->setObjectName(QStringLiteral("leaveFromHoursCheck"));
+    leaveFactorEdit = numberEdit("leaveFactorEdit", "17", this);
+    conversionPanel = new QWidget(this);
+    convertToDaysCheck =
+        new QCheckBox(QStringLiteral("Convert HOURS leave to DAYS leave"), conversionPanel);
+    convertToDaysCheck->setObjectName(QStringLiteral("convertToDaysCheck"));
+    hoursPerDayEdit = numberEdit("hoursPerDayEdit", "9", conversionPanel);
+    connect(leaveFromHoursCheck, &QCheckBox::toggled, this,
+            &EarnedLeaveForm::leaveFromHoursToggled);
+    connect(convertToDaysCheck, &QCheckBox::toggled, this, &EarnedLeaveForm::convertToDaysToggled);
+    leaveFromHoursToggled(false);
+    convertToDaysToggled(false);
 
-    SpeedButton2 = new QPushButton(QStringLiteral("Calc Leave"), this);
-    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    SpeedButton2->setDefault(true);
-    connect(SpeedButton2, &QPushButton::clicked, this, &EarnedLeaveForm::SpeedButton2Click);
-    SpeedButton1 = new QPushButton(QStringLiteral("Cancel"), this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    connect(SpeedButton1, &QPushButton::clicked, this, &QDialog::reject);
+    calcLeaveButton = new QPushButton(QStringLiteral("Calc Leave"), this);
+    calcLeaveButton->setObjectName(QStringLiteral("calcLeaveButton"));
+    calcLeaveButton->setDefault(true);
+    connect(calcLeaveButton, &QPushButton::clicked, this, &EarnedLeaveForm::calculateLeave);
+    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *choices = new QGridLayout;
-    const std::pair<const char *, QComboBox *> rows[] = {{"Period:", ComboBox1},
-                                                         {"Start Worker:", DBLookupComboBox1},
-                                                         {"End Worker:", DBLookupComboBox2}};
+    const std::pair<const char *, QComboBox *> rows[] = {
+        {"Period:", periodBox}, {"Start Worker:", startWorkerBox}, {"End Worker:", endWorkerBox}};
     for (int row = 0; row < 3; ++row) {
         choices->addWidget(new QLabel(QString::fromLatin1(rows[row].first), this), row, 0);
         choices->addWidget(rows[row].second, row, 1);
     }
     auto *rule = new QHBoxLayout;
-    rule->addWidget(CheckBox1);
-    rule->addWidget(Edit3);
+    rule->addWidget(leaveFromHoursCheck);
+    rule->addWidget(leaveFactorEdit);
     rule->addWidget(new QLabel(QStringLiteral("hours worked"), this));
     rule->addStretch();
-    auto *conversion = new QHBoxLayout(Panel1);
+    auto *conversion = new QHBoxLayout(conversionPanel);
     conversion->setContentsMargins(0, 0, 0, 0);
-    conversion->addWidget(CheckBox2);
-    conversion->addWidget(new QLabel(QStringLiteral("Hours per day--->"), Panel1));
-    conversion->addWidget(Edit1);
+    conversion->addWidget(convertToDaysCheck);
+    conversion->addWidget(new QLabel(QStringLiteral("Hours per day--->"), conversionPanel));
+    conversion->addWidget(hoursPerDayEdit);
     conversion->addStretch();
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(SpeedButton2);
-    buttons->addWidget(SpeedButton1);
+    buttons->addWidget(calcLeaveButton);
+    buttons->addWidget(cancelButton);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(choices);
     layout->addLayout(rule);
-    layout->addWidget(Panel1);
+    layout->addWidget(conversionPanel);
     layout->addStretch();
     layout->addLayout(buttons);
 }
@@ -112,25 +113,26 @@ QComboBox *EarnedLeaveForm::workerLookUp(std::optional<int> LeaveCalcOptions::*c
     return box;
 }
 
-void EarnedLeaveForm::ComboBox1CloseUp()
+void EarnedLeaveForm::choosePeriod()
 {
-    CDS_Opsions.Periode = periodNumberOfItem(ComboBox1->currentText());
+    CDS_Opsions.Periode = periodNumberOfItem(periodBox->currentText());
 }
 
-void EarnedLeaveForm::CheckBox1Click(bool ticked)
+void EarnedLeaveForm::leaveFromHoursToggled(bool ticked)
 {
-    Panel1->setVisible(ticked);
+    conversionPanel->setVisible(ticked);
 }
 
-void EarnedLeaveForm::CheckBox2Click(bool ticked)
+void EarnedLeaveForm::convertToDaysToggled(bool ticked)
 {
-    Edit1->setEnabled(ticked);
+    hoursPerDayEdit->setEnabled(ticked);
 }
 
-void EarnedLeaveForm::SpeedButton2Click()
+void EarnedLeaveForm::calculateLeave()
 {
-    const LeaveCalcRule rule{Edit3->text(), CheckBox1->isChecked() && CheckBox2->isChecked(),
-                             Edit1->text()};
+    const LeaveCalcRule rule{leaveFactorEdit->text(),
+                             leaveFromHoursCheck->isChecked() && convertToDaysCheck->isChecked(),
+                             hoursPerDayEdit->text()};
     bool done = false;
     showingErrors(data_.session().prompt, [&] { done = calcLeave(data_, CDS_Opsions, rule); });
     if (done)

@@ -22,26 +22,26 @@ class EarnedLeaveForm : public QDialog {
 public:
     EarnedLeaveForm(DataModule &data, QWidget *parent = nullptr);
 
-    QComboBox *ComboBox1;         // "Period:"
-    QComboBox *DBLookupComboBox1; // "Start Worker:"
-    QComboBox *DBLookupComboBox2; // "End Worker:"
-    QCheckBox *CheckBox1;         // shows the conversion panel
-    QLineEdit *Edit3;             // N
-    QWidget *Panel1;              // the conversion panel
-    QCheckBox *CheckBox2;         // "Convert HOURS leave to DAYS leave"
-    QLineEdit *Edit1;             // hours per day
-    QPushButton *SpeedButton2;    // "Calc Leave"
-    QPushButton *SpeedButton1;    // "Cancel"
+    QComboBox *periodBox;           // "Period:"
+    QComboBox *startWorkerBox;      // "Start Worker:"
+    QComboBox *endWorkerBox;        // "End Worker:"
+    QCheckBox *leaveFromHoursCheck; // shows the conversion panel
+    QLineEdit *leaveFactorEdit;     // hours worked per hour of leave
+    QWidget *conversionPanel;
+    QCheckBox *convertToDaysCheck; // "Convert HOURS leave to DAYS leave"
+    QLineEdit *hoursPerDayEdit;
+    QPushButton *calcLeaveButton; // "Calc Leave"
+    QPushButton *cancelButton;    // "Cancel"
 
     LeaveCalcOptions CDS_Opsions;
 
-    void ComboBox1CloseUp();
-    void SpeedButton2Click();
+    void choosePeriod();
+    void calculateLeave();
 
 private:
     QComboBox *workerLookUp(std::optional<int> LeaveCalcOptions::*choice);
-    void CheckBox1Click(bool ticked);
-    void CheckBox2Click(bool ticked);
+    void leaveFromHoursToggled(bool ticked);
+    void convertToDaysToggled(bool ticked);
 
     DataModule &data_;
 };

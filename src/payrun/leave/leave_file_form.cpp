@@ -100,16 +100,16 @@ LeaveFileForm::LeaveFileForm(Session &session, DataModule &data, LeaveFileSteps 
     auto *layout = new QVBoxLayout(this);
     buildMenus();
     layout->addWidget(buildTopStrip());
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->addTab(datesPage(),
-                         QStringLiteral("Consolidate Leave between dates + Summarised Reports "
-                                        "between dates"));
-    PageControl1->addTab(reportsPage(), QStringLiteral("Leave Summary + Detailled Leave Report"));
-    PageControl1->addTab(summaryPage(), QStringLiteral("MAIN SUMMARY"));
-    PageControl1->addTab(payoutPage(), QStringLiteral("Leave Payout"));
-    PageControl1->addTab(helpPage(), QStringLiteral("Help"));
-    layout->addWidget(PageControl1);
+    leavePages = new QTabWidget(this);
+    leavePages->setObjectName(QStringLiteral("leavePages"));
+    leavePages->addTab(datesPage(),
+                       QStringLiteral("Consolidate Leave between dates + Summarised Reports "
+                                      "between dates"));
+    leavePages->addTab(reportsPage(), QStringLiteral("Leave Summary + Detailled Leave Report"));
+    leavePages->addTab(summaryPage(), QStringLiteral("MAIN SUMMARY"));
+    leavePages->addTab(payoutPage(), QStringLiteral("Leave Payout"));
+    leavePages->addTab(helpPage(), QStringLiteral("Help"));
+    layout->addWidget(leavePages);
     layout->addWidget(buildLeaveGrid(), 1);
     layout->addWidget(new QLabel(FormLegend, this));
     setWindowState(windowState() | Qt::WindowMaximized);
@@ -122,10 +122,10 @@ QWidget *LeaveFileForm::buildTopStrip()
     auto *strip = new QWidget(this);
     auto *row = new QHBoxLayout(strip);
     row->addWidget(new QLabel(QStringLiteral("Search no :"), strip));
-    Edit1 = new QLineEdit(strip);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    connect(Edit1, &QLineEdit::textChanged, this, &LeaveFileForm::Edit1Change);
-    row->addWidget(Edit1);
+    searchEdit = new QLineEdit(strip);
+    searchEdit->setObjectName(QStringLiteral("searchEdit"));
+    connect(searchEdit, &QLineEdit::textChanged, this, &LeaveFileForm::searchNumber);
+    row->addWidget(searchEdit);
     row->addWidget(master_.display(QStringLiteral("Nommer"), strip));
     row->addWidget(master_.display(QStringLiteral("Van & voorletters"), strip), 1);
     row->addWidget(new QLabel(QStringLiteral("Normale verlof inkrement"), strip));
@@ -229,7 +229,7 @@ void LeaveFileForm::showEvent(QShowEvent *event)
         showCurrent();
 }
 
-void LeaveFileForm::Edit1Change(const QString &text)
+void LeaveFileForm::searchNumber(const QString &text)
 {
     bool isNumber = false;
     const int employee = text.trimmed().toInt(&isNumber);
@@ -358,7 +358,7 @@ void LeaveFileForm::deleteAll()
 
 void LeaveFileForm::payOut()
 {
-    const int chosen = ComboBox1->currentIndex();
+    const int chosen = payoutAccountBox->currentIndex();
     const QVariant employee = data_.paySheet.field(QStringLiteral("Nommer")).storedValue();
     run([&] {
         payOutLeave(data_, {chosen < 0 ? 0 : FirstPayoutLine + chosen, Factor->text()},

@@ -50,12 +50,12 @@ public:
 
     QString BStaatNommer; // the employee to show
 
-    QLineEdit *Edit1; // "Search no :"
+    QLineEdit *searchEdit; // "Search no :"
     QLineEdit *Verlofinkrement;
-    QTabWidget *PageControl1;
+    QTabWidget *leavePages;
     RecordGridWidget *LeaveGrid;
     NavigatorWidget *LeaveNavigator;
-    QComboBox *ComboBox1; // "Earning account number"
+    QComboBox *payoutAccountBox; // "Earning account number"
     QLineEdit *Factor;
     QComboBox *WorkgroupList;
     QCheckBox *PerWorkgroup; // "Print Per Workgroup"
@@ -91,7 +91,7 @@ private:
     QWidget *leaveTotals(QWidget *parent);
     QPushButton *commandButton(const QString &name, const QString &caption, const QString &hint,
                                void (LeaveFileForm::*command)(), QWidget *parent);
-    void Edit1Change(const QString &text);
+    void searchNumber(const QString &text);
     void moveEmployee(const std::function<void()> &move);
     void showCurrent();
     bool run(const std::function<void()> &step);

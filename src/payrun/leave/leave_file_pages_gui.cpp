@@ -85,13 +85,14 @@ QWidget *LeaveFileForm::datesPage()
     addWorkingDates(company_, dates, page);
     layout->addLayout(dates);
     layout->addWidget(leaveTotals(page));
-    layout->addWidget(commandButton(QStringLiteral("SpeedButton44"),
+    layout->addWidget(commandButton(QStringLiteral("summariseBetweenDatesButton"),
                                     QStringLiteral("Summarise leave between dates "),
                                     QStringLiteral("Verlof syfers soos bereken tussen datums"),
                                     &LeaveFileForm::summariseBetweenDates, page));
-    layout->addWidget(commandButton(QStringLiteral("BitBtn2"), QStringLiteral("Consolidate"), {},
+    layout->addWidget(commandButton(QStringLiteral("consolidateButton"),
+                                    QStringLiteral("Consolidate"), {},
                                     &LeaveFileForm::consolidateRange, page));
-    layout->addWidget(commandButton(QStringLiteral("SpeedButton43"),
+    layout->addWidget(commandButton(QStringLiteral("printSummarisedButton"),
                                     QStringLiteral("Summarised leave totals"),
                                     QStringLiteral("Druk verlof totale tussen die datums hierbo"),
                                     &LeaveFileForm::printSummarised, page));
@@ -116,12 +117,13 @@ QWidget *LeaveFileForm::reportsPage()
     PerWorkgroup->setObjectName(QStringLiteral("PerWorkgroup"));
     form->addRow(PerWorkgroup);
     layout->addLayout(form);
-    layout->addWidget(commandButton(QStringLiteral("SpeedButton46"),
+    layout->addWidget(commandButton(QStringLiteral("printSummaryButton"),
                                     QStringLiteral("Print Leave Summary Report"),
                                     QStringLiteral("Druk verlof syfers vir alle beskikbare data "),
                                     &LeaveFileForm::printSummary, page));
-    layout->addWidget(commandButton(QStringLiteral("BitBtn37"), QStringLiteral("Leave Detail"), {},
-                                    &LeaveFileForm::printDetail, page));
+    layout->addWidget(commandButton(QStringLiteral("leaveDetailButton"),
+                                    QStringLiteral("Leave Detail"), {}, &LeaveFileForm::printDetail,
+                                    page));
     return page;
 }
 
@@ -131,7 +133,7 @@ QWidget *LeaveFileForm::summaryPage()
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(leaveTotals(page));
     layout->addWidget(
-        commandButton(QStringLiteral("SpeedButton45"), QStringLiteral("Recalc leave totals"),
+        commandButton(QStringLiteral("recalcTotalsButton"), QStringLiteral("Recalc leave totals"),
                       QStringLiteral("Verlofsyfers word bereken vanaf alle beskikbare rekords."),
                       &LeaveFileForm::recalcTotals, page));
     layout->addStretch();
@@ -149,13 +151,14 @@ QWidget *LeaveFileForm::payoutPage()
                  sheet_.display(QStringLiteral("Verlofink"), page, twoDecimals));
     form->addRow(QStringLiteral("Leave that will be paid out"),
                  sheet_.display(QStringLiteral("Verlofbal"), page, twoDecimals));
-    ComboBox1 = new QComboBox(page);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    payoutAccountBox = new QComboBox(page);
+    payoutAccountBox->setObjectName(QStringLiteral("payoutAccountBox"));
     for (int line = FirstPayoutLine; line <= LastPayoutLine; ++line)
-        ComboBox1->addItem(QStringLiteral("Acc %1: ").arg(line) +
-                           data_.paySheet.field(QStringLiteral("Beskr%1").arg(line)).asString());
-    ComboBox1->setCurrentIndex(-1);
-    form->addRow(QStringLiteral("Earning account number"), ComboBox1);
+        payoutAccountBox->addItem(
+            QStringLiteral("Acc %1: ").arg(line) +
+            data_.paySheet.field(QStringLiteral("Beskr%1").arg(line)).asString());
+    payoutAccountBox->setCurrentIndex(-1);
+    form->addRow(QStringLiteral("Earning account number"), payoutAccountBox);
     Factor = new QLineEdit(QStringLiteral("1"), page);
     Factor->setObjectName(QStringLiteral("Factor"));
     form->addRow(QStringLiteral("Factor"), Factor);
@@ -165,8 +168,8 @@ QWidget *LeaveFileForm::payoutPage()
         label->setWordWrap(true);
         layout->addWidget(label);
     }
-    layout->addWidget(commandButton(QStringLiteral("BitBtn4"), QStringLiteral("Leave payout"), {},
-                                    &LeaveFileForm::payOut, page));
+    layout->addWidget(commandButton(QStringLiteral("payoutButton"), QStringLiteral("Leave payout"),
+                                    {}, &LeaveFileForm::payOut, page));
     return page;
 }
 

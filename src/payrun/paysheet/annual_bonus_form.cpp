@@ -49,12 +49,12 @@ AnnualBonusForm::AnnualBonusForm(DataModule &data, QWidget *parent)
     BPerList = list("BPerList", lists.periods, Initial::First, this);
     EPerList = list("EPerList", lists.periods, Initial::First, this);
 
-    BitBtn2 = new QPushButton(QStringLiteral("Bereken"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    connect(BitBtn2, &QPushButton::clicked, this, &AnnualBonusForm::BitBtn2Click);
-    BitBtn1 = new QPushButton(QStringLiteral("Voltooi"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    calculateButton = new QPushButton(QStringLiteral("Bereken"), this);
+    calculateButton->setObjectName(QStringLiteral("calculateButton"));
+    connect(calculateButton, &QPushButton::clicked, this, &AnnualBonusForm::calculate);
+    doneButton = new QPushButton(QStringLiteral("Voltooi"), this);
+    doneButton->setObjectName(QStringLiteral("doneButton"));
+    connect(doneButton, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *choices = new QFormLayout;
     const std::pair<const char *, QWidget *> rows[] = {
@@ -71,14 +71,14 @@ AnnualBonusForm::AnnualBonusForm(DataModule &data, QWidget *parent)
         choices->addRow(QString::fromLatin1(caption), control);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(BitBtn2);
-    buttons->addWidget(BitBtn1);
+    buttons->addWidget(calculateButton);
+    buttons->addWidget(doneButton);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(choices);
     layout->addLayout(buttons);
 }
 
-void AnnualBonusForm::BitBtn2Click()
+void AnnualBonusForm::calculate()
 {
     const BonusChoice choice{
         VanList->currentText(),    NaList->currentText(),     TariefEdit->text(),

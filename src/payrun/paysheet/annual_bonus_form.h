@@ -27,10 +27,10 @@ public:
     QComboBox *EWerkspan;
     QComboBox *BPerList;
     QComboBox *EPerList;
-    QPushButton *BitBtn2; // "Bereken"
-    QPushButton *BitBtn1; // "Voltooi"
+    QPushButton *calculateButton; // "Bereken"
+    QPushButton *doneButton;      // "Voltooi"
 
-    void BitBtn2Click();
+    void calculate();
 
 private:
     DataModule &data_;

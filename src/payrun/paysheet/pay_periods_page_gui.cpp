@@ -89,24 +89,24 @@ PayPeriodsPage::PayPeriodsPage(Session &session, DataModule &data, PeriodsHook e
     Navigator->onPress(NavigatorButton::Cancel, [this] { run([this] { data_.periods.cancel(); }); });
     buildGridMenu();
 
-    Button2 = new QPushButton(pick(session.Eng, QStringLiteral("Voeg volgende periode by"),
-                                   QStringLiteral("Increment period")),
-                              this);
-    Button3 = new QPushButton(
+    addPeriodButton = new QPushButton(pick(session.Eng, QStringLiteral("Voeg volgende periode by"),
+                                           QStringLiteral("Increment period")),
+                                      this);
+    deletePeriodButton = new QPushButton(
         pick(session.Eng, QStringLiteral("Verwyder 'n periode"), QStringLiteral("Remove period")),
         this);
     Redigeer = new QPushButton(QStringLiteral("Redigeer"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button3->setObjectName(QStringLiteral("Button3"));
+    addPeriodButton->setObjectName(QStringLiteral("addPeriodButton"));
+    deletePeriodButton->setObjectName(QStringLiteral("deletePeriodButton"));
     Redigeer->setObjectName(QStringLiteral("Redigeer"));
-    connect(Button2, &QPushButton::clicked, this, &PayPeriodsPage::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &PayPeriodsPage::Button3Click);
+    connect(addPeriodButton, &QPushButton::clicked, this, &PayPeriodsPage::addNextPeriod);
+    connect(deletePeriodButton, &QPushButton::clicked, this, &PayPeriodsPage::deletePeriod);
     connect(Redigeer, &QPushButton::clicked, this, &PayPeriodsPage::RedigeerClick);
 
     auto *text = new QLabel(PageText, this);
     text->setWordWrap(true);
     auto *buttons = new QHBoxLayout;
-    for (QPushButton *button : {Button2, Button3, Redigeer})
+    for (QPushButton *button : {addPeriodButton, deletePeriodButton, Redigeer})
         buttons->addWidget(button);
     buttons->addStretch();
     auto *layout = new QVBoxLayout(this);
@@ -206,9 +206,10 @@ void PayPeriodsPage::fillCurrentPeriods()
 
 void PayPeriodsPage::setEditing(bool editing)
 {
-    for (QWidget *control : {static_cast<QWidget *>(StartDate), static_cast<QWidget *>(EndDate),
-                             static_cast<QWidget *>(Button3), static_cast<QWidget *>(CurrentPeriod),
-                             static_cast<QWidget *>(PayFrequency)})
+    for (QWidget *control :
+         {static_cast<QWidget *>(StartDate), static_cast<QWidget *>(EndDate),
+          static_cast<QWidget *>(deletePeriodButton), static_cast<QWidget *>(CurrentPeriod),
+          static_cast<QWidget *>(PayFrequency)})
         control->setEnabled(editing);
     // Unlocked posted figures stay open whatever the page's own editing.
     setGridEditable(editing || figuresUnlocked_);
@@ -236,12 +237,12 @@ void PayPeriodsPage::Wysigsyfersreedsgepos1Click()
     setGridEditable(true);
 }
 
-void PayPeriodsPage::Button2Click()
+void PayPeriodsPage::addNextPeriod()
 {
     run([this] { addNextPeriodOnPaySheet(session_, data_.periods, data_.company); });
 }
 
-void PayPeriodsPage::Button3Click()
+void PayPeriodsPage::deletePeriod()
 {
     runDeletePeriod(session_, data_, this);
     showCurrent();

@@ -41,8 +41,8 @@ public:
     NavigatorWidget *Navigator;
     QComboBox *CurrentPeriod; // the company's `Periode`
     QComboBox *PayFrequency;  // the company's `BetaalPeriode`
-    QPushButton *Button2;     // "Voeg volgende periode by"
-    QPushButton *Button3;     // "Verwyder 'n periode"
+    QPushButton *addPeriodButton;    // "Voeg volgende periode by"
+    QPushButton *deletePeriodButton; // "Verwyder 'n periode"
     QPushButton *Redigeer;
     TypedDateEdit *StartDate; // "Begin datum verandering"
     TypedDateEdit *EndDate;   // "Einddatum verandering"
@@ -50,8 +50,8 @@ public:
 
     GridModel *model() const { return model_; }
 
-    void Button2Click();
-    void Button3Click();
+    void addNextPeriod();
+    void deletePeriod();
     void Begindatumisvandag1Click();
     void Einddatumisvandag1Click();
     void Wysigopdateerstatus1Click();

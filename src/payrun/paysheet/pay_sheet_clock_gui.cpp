@@ -64,7 +64,7 @@ QWidget *PaySheetForm::clockingPage()
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
     auto *start = new QPushButton(QStringLiteral("Start with biometric clocking"), page);
-    start->setObjectName(QStringLiteral("SpeedButton54"));
+    start->setObjectName(QStringLiteral("biometricClockingButton"));
     connect(start, &QPushButton::clicked, this,
             [this, start] { runHook(hooks_.biometricClocking, start->text()); });
     layout->addWidget(start, 0, Qt::AlignLeft);

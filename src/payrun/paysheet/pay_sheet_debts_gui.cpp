@@ -32,7 +32,7 @@ void PaySheetForm::addDebtMenu(QMenu *menu)
 void PaySheetForm::addSingleEmployeeButton(QWidget *page)
 {
     auto *button = new QPushButton(QStringLiteral("&Berekeninge van 'n enkel persoon"), page);
-    button->setObjectName(QStringLiteral("SpeedButton21"));
+    button->setObjectName(QStringLiteral("singleEmployeeButton"));
     button->hide();
     connect(button, &QPushButton::clicked, this, &PaySheetForm::singleEmployeeCalculation);
 }

@@ -58,7 +58,7 @@ const std::pair<const char *, const char *> EnglishCaptions[] = {
     {"CodeHeading", "Code"},
     {"DeductionCodeHeading", "Code"},
     {"ClearanceHeading", "Clearance no"},
-    {"BitBtn23", "Old payslips"},
+    {"oldPayslipsButton", "Old payslips"},
 };
 
 // The procedures menu entries: Afrikaans and English caption, and what they do.
@@ -172,21 +172,21 @@ PaySheetForm::PaySheetForm(Session &session, DataModule &data, const PaySheetHoo
     CloseButton = new QPushButton(QStringLiteral("CLOSE"), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
-    SpeedButton59 = new QPushButton(QStringLiteral("Process"), this);
-    SpeedButton59->setObjectName(QStringLiteral("SpeedButton59"));
-    connect(SpeedButton59, &QPushButton::clicked, this, &PaySheetForm::processCommand);
+    processButton = new QPushButton(QStringLiteral("Process"), this);
+    processButton->setObjectName(QStringLiteral("processButton"));
+    connect(processButton, &QPushButton::clicked, this, &PaySheetForm::processCommand);
     foot->addWidget(ClockingBox);
     foot->addStretch();
     auto *speedEntries = new QPushButton(QStringLiteral("Speed Entries"), this);
-    speedEntries->setObjectName(QStringLiteral("SpeedButton45"));
+    speedEntries->setObjectName(QStringLiteral("speedEntriesButton"));
     connect(speedEntries, &QPushButton::clicked, this, [this] {
         aroundSpeedEntries([this] { runHook(hooks_.speedEntry, QStringLiteral("Speed Entries")); });
     });
     foot->addWidget(speedEntries);
-    foot->addWidget(SpeedButton59);
+    foot->addWidget(processButton);
     foot->addWidget(CloseButton);
     layout->addLayout(foot);
-    Edit51->setText(payrollName);
+    payrollNameEdit->setText(payrollName);
     if (session_.Eng)
         ToEng();
     showTaxCodes(false);
@@ -229,10 +229,10 @@ QWidget *PaySheetForm::buildPeriodStrip()
     QLabel *shownPeriod = periods_.display(QStringLiteral("Periodenr"), strip);
     shownPeriod->setToolTip(QStringLiteral("Period number of data displayed"));
     row->addWidget(shownPeriod);
-    Edit51 = new QLineEdit(strip);
-    Edit51->setObjectName(QStringLiteral("Edit51"));
-    Edit51->setReadOnly(true);
-    row->addWidget(Edit51, 1);
+    payrollNameEdit = new QLineEdit(strip);
+    payrollNameEdit->setObjectName(QStringLiteral("payrollNameEdit"));
+    payrollNameEdit->setReadOnly(true);
+    row->addWidget(payrollNameEdit, 1);
     PreviousPeriod = new QPushButton(QStringLiteral("<=="), strip);
     PreviousPeriod->setObjectName(QStringLiteral("PreviousPeriod"));
     PreviousPeriod->setToolTip(QStringLiteral("Dispay payslip info of the previous pay period "));
@@ -249,7 +249,7 @@ QWidget *PaySheetForm::buildPeriodStrip()
     connect(update, &QPushButton::clicked, this, &PaySheetForm::updatePeriodCommand);
     row->addWidget(update);
     auto *oldPayslips = new QPushButton(QStringLiteral("Vorige betaalstrokies"), strip);
-    oldPayslips->setObjectName(QStringLiteral("BitBtn23"));
+    oldPayslips->setObjectName(QStringLiteral("oldPayslipsButton"));
     oldPayslips->setEnabled(session_.ViewingPastPeriod);
     connect(oldPayslips, &QPushButton::clicked, this,
             [this] { runHook(hooks_.oldPayslips, QStringLiteral("Old payslips")); });
@@ -623,7 +623,7 @@ void PaySheetForm::showEvent(QShowEvent *event)
     if (shown_)
         return;
     shown_ = true;
-    run([&] { life_.FormShow(Edit51->text()); });
+    run([&] { life_.FormShow(payrollNameEdit->text()); });
     LowerPages->setCurrentWidget(WorkerSetup);
     resize(ShownWidth, ShownHeight);
     showCurrent();

@@ -44,7 +44,7 @@ struct Session;
 
 class PaySheetForm : public QDialog {
 public:
-    // Runs FormCreate; `payrollName` goes into Edit51.
+    // Runs FormCreate; `payrollName` goes into the payroll caption.
     PaySheetForm(Session &session, DataModule &data, const PaySheetHooks &hooks,
                 const QString &payrollName, QWidget *parent = nullptr);
     ~PaySheetForm() override;
@@ -52,29 +52,29 @@ public:
     PaySheetLife &life() { return life_; }
     FieldEditors &editors() { return sheet_; }
 
-    QLineEdit *Edit51; // the payroll caption
+    QLineEdit *payrollNameEdit; // the payroll caption
     QLineEdit *Nommer;
     QLineEdit *Naam;
     QPushButton *DisplayTaxCodes;
     QComboBox *Opstelling;
     QCheckBox *ClockingBox; // "Klokkaart word gebruik"
     QPushButton *CloseButton;
-    QPushButton *SpeedButton59; // "Process"
+    QPushButton *processButton; // "Process"
     QStackedWidget *Front;      // the pay sheet, or the code panel over it
     // "Hours + Leave", "Hours Worked", "Worker Setup", "Banking Details"
     QTabWidget *LowerPages;
     QWidget *WorkerSetup;
-    QTabWidget *Panel1; // the function panel, shown over the sheet by its commands
-    std::array<QCheckBox *, 10> PayslipBalanceBoxes{}; // CheckBox22..CheckBox31
+    QTabWidget *functionPanel;                         // shown over the sheet by its commands
+    std::array<QCheckBox *, 10> PayslipBalanceBoxes{}; // deduction lines 1..10
     QWidget *SheetPage;
     SarsCodePicker *CodePanel;
     // Earning lines 1..10, then deduction lines 1..10.
     std::array<QLineEdit *, 20> Descriptions{};
-    std::array<QLineEdit *, 10> Units{}; // Edit1..Edit10
-    // CheckBox1..CheckBox10 and CheckBox12..CheckBox21: ticked when the account
+    std::array<QLineEdit *, 10> Units{}; // earning lines 1..10
+    // Earning lines 1..10, then deduction lines 1..10: ticked when the account
     // is not paid in kind.
     std::array<QCheckBox *, 20> AccountBoxes{};
-    // SpeedButton of the code of line 1..20 (earnings, then deductions).
+    // The button of the code of line 1..20 (earnings, then deductions).
     std::array<QToolButton *, 20> CodeButtons{};
     QMenu *AfrikaansProcedures;     // "Basiese loon prosedures"
     QMenu *EnglishProcedures;       // "Basic wage procedures"
@@ -138,16 +138,16 @@ public:
     void postTaxDifferencesCommand();
     // The debt-accounts dialog as `caller` opens it (`line` 1..10 for a debt button).
     void openDebtAccounts(DebtCaller caller, int line = 0);
-    // SpeedButton21 "&Berekeninge van 'n enkel persoon" (hidden): the
+    // "&Berekeninge van 'n enkel persoon" (hidden): the
     // single-employee calculation, then the employee's debt balances.
     void singleEmployeeCalculation();
 
     // The current period's reports, "Rekening uitdrukke" and the pay-data
     // exports (pay_sheet_reports_gui.cpp).
-    QComboBox *DBLookupComboBox1 = nullptr; // "Kies die verlangde rekening"
+    QComboBox *accountPrintBox = nullptr; // "Kies die verlangde rekening"
     // "Word gebruik moenie uithaal": the print options, the pay sheet back on
     // its employee; true when they were accepted.
-    bool BitBtn2Click();
+    bool printOptionsAccepted();
 
     // What the pay sheet does before and after the forms that need it.
     void aroundEmployeeFile(const std::function<void()> &openForm);

@@ -29,10 +29,6 @@ namespace {
 constexpr int PayLineCount = 10;
 const char *const LineProperty = "line";
 
-// The number of the SpeedButton beside the code of line 1..20.
-constexpr int CodeButtonNumbers[20] = {1,  2,  3,  4,  15, 16, 17, 23, 24, 25,
-                                       22, 26, 27, 28, 29, 30, 31, 32, 33, 34};
-
 const SarsPickerTexts CodeTexts{
     QStringLiteral("Kies binnelandse of buitelandse kodes en dubbelkliek op die kode"),
     QStringLiteral("Binnelandse kodes"),
@@ -131,9 +127,9 @@ QWidget *PaySheetForm::buildEarningLines()
         const QString k = QString::number(line);
         QLineEdit *description = sheet_.lineEdit(QStringLiteral("Beskr") + k, box);
         Units[line - 1] = readOnly(new QLineEdit(box), "white");
-        Units[line - 1]->setObjectName(QStringLiteral("Edit") + k);
+        Units[line - 1]->setObjectName(QStringLiteral("units") + k);
         AccountBoxes[line - 1] = new QCheckBox(box);
-        AccountBoxes[line - 1]->setObjectName(QStringLiteral("CheckBox") + k);
+        AccountBoxes[line - 1]->setObjectName(QStringLiteral("accountBox") + k);
         const QList<QWidget *> amounts = {entry(QStringLiteral("Hoev") + k, box),
                                           entry(QStringLiteral("Tarief") + k, box),
                                           sheet_.display(QStringLiteral("Bedr") + k, box),
@@ -178,7 +174,7 @@ QWidget *PaySheetForm::buildDeductionLines()
         connect(debts, &QToolButton::clicked, this,
                 [this, line] { openDebtAccounts(DebtCaller::DebtButton, line); });
         AccountBoxes[account - 1] = new QCheckBox(box);
-        AccountBoxes[account - 1]->setObjectName(QStringLiteral("CheckBox%1").arg(account + 1));
+        AccountBoxes[account - 1]->setObjectName(QStringLiteral("accountBox%1").arg(account));
         QLineEdit *amount = entry(QStringLiteral("Bedrag") + k, box);
         const QList<QWidget *> amounts = {amount, debts,
                                           sheet_.display(deductionBalanceField(line), box),
@@ -196,7 +192,7 @@ QWidget *PaySheetForm::buildDeductionLines()
         description->setStyleSheet(QStringLiteral("QLineEdit { background: yellow; }"));
         description->installEventFilter(this);
         QToolButton *button = CodeButtons[line - 1];
-        button->setObjectName(QStringLiteral("SpeedButton%1").arg(CodeButtonNumbers[line - 1]));
+        button->setObjectName(QStringLiteral("codeButton%1").arg(line));
         button->setText(QStringLiteral("..."));
         connect(button, &QToolButton::clicked, this, [this, line] { chooseCode(line); });
         AccountBoxes[line - 1]->setEnabled(false);

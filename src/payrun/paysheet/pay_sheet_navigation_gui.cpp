@@ -40,7 +40,7 @@ const char *const PagesHiddenInThePast[] = {"Funksies",    "Evaluering",        
 // too, since it works on the current pay sheets only.
 const char *const ActionsOffInThePast[] = {"SPOED/SPEED", "VERWERK/PROCESS", "EXIT"};
 const char *const ButtonsOffInThePast[] = {"CloseButton", "UpdatePeriod", "DisplayTaxCodes",
-                                           "SpeedButton59"};
+                                           "processButton"};
 const char *const LinePanels[] = {"EarningLines", "DeductionLines"};
 
 // Week 6 of the register: its day cells and its totals.
@@ -163,8 +163,9 @@ void PaySheetForm::showPastPeriod(bool past)
                                        .arg(QString::fromLatin1(name))
                                  : QString());
     for (const char *page : PagesHiddenInThePast)
-        Panel1->setTabVisible(
-            Panel1->indexOf(Panel1->findChild<QWidget *>(QString::fromLatin1(page))), !past);
+        functionPanel->setTabVisible(
+            functionPanel->indexOf(functionPanel->findChild<QWidget *>(QString::fromLatin1(page))),
+            !past);
     for (QAction *action : findChildren<QAction *>()) {
         const QString caption = action->text();
         if (std::any_of(std::begin(ActionsOffInThePast), std::end(ActionsOffInThePast),
@@ -175,7 +176,7 @@ void PaySheetForm::showPastPeriod(bool past)
     }
     for (const char *name : ButtonsOffInThePast)
         findChild<QPushButton *>(QString::fromLatin1(name))->setEnabled(!past);
-    findChild<QPushButton *>(QStringLiteral("BitBtn23"))->setEnabled(past);
+    findChild<QPushButton *>(QStringLiteral("oldPayslipsButton"))->setEnabled(past);
 }
 
 // The posted pay sheets keep no week 6 and no leave hours: those editors

@@ -92,11 +92,11 @@ QWidget *PaySheetForm::leavePage()
     LeaveHours->setObjectName(QStringLiteral("LeaveHours"));
     form->addRow(QStringLiteral("Hours"), LeaveHours);
     auto *leaveFile = new QPushButton(QStringLiteral("Go to the Leave File"), page);
-    leaveFile->setObjectName(QStringLiteral("BitBtn44"));
+    leaveFile->setObjectName(QStringLiteral("leaveFileButton"));
     connect(leaveFile, &QPushButton::clicked, this,
             [this, leaveFile] { runHook(hooks_.leaveFile, leaveFile->text()); });
     auto *leaveTaken = new QPushButton(QStringLiteral("Enter Leave Taken"), page);
-    leaveTaken->setObjectName(QStringLiteral("BitBtn42"));
+    leaveTaken->setObjectName(QStringLiteral("leaveTakenButton"));
     connect(leaveTaken, &QPushButton::clicked, this, [this, leaveTaken] {
         // The speed entries open on their leave tab.
         session_.SpeedEntryPage = 2;

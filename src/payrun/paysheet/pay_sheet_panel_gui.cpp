@@ -51,8 +51,8 @@ void PaySheetForm::buildFunctionPanel()
 {
     auto *panel = new QWidget(Front);
     auto *layout = new QVBoxLayout(panel);
-    Panel1 = new QTabWidget(panel);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
+    functionPanel = new QTabWidget(panel);
+    functionPanel->setObjectName(QStringLiteral("functionPanel"));
     for (const auto &[afrikaans, english] : PanelPages) {
         const QString caption = QString::fromLatin1(afrikaans);
         QWidget *page = caption == QStringLiteral("Opstelling")        ? setupPage()
@@ -71,7 +71,7 @@ void PaySheetForm::buildFunctionPanel()
         page->setObjectName(caption);
         if (caption == QStringLiteral("Rekening uitdrukke"))
             addSingleEmployeeButton(page);
-        Panel1->addTab(page, caption);
+        functionPanel->addTab(page, caption);
     }
     auto *back = new QPushButton(QStringLiteral("Terug"), panel);
     back->setObjectName(QStringLiteral("PanelBack"));
@@ -83,11 +83,11 @@ void PaySheetForm::buildFunctionPanel()
         unlockRatings(false);
         Front->setCurrentWidget(SheetPage);
     });
-    connect(Panel1, &QTabWidget::currentChanged, PeriodsPage, &PayPeriodsPage::leave);
+    connect(functionPanel, &QTabWidget::currentChanged, PeriodsPage, &PayPeriodsPage::leave);
     // The ratings load when their page comes up and lock when it is left.
-    connect(Panel1, &QTabWidget::currentChanged, this, [this] {
+    connect(functionPanel, &QTabWidget::currentChanged, this, [this] {
         unlockRatings(false);
-        const QString page = Panel1->currentWidget()->objectName();
+        const QString page = functionPanel->currentWidget()->objectName();
         if (page != QLatin1String("Opstelling") && !leaveSetupTables())
             return;
         if (page == QLatin1String("Evaluering"))
@@ -95,7 +95,7 @@ void PaySheetForm::buildFunctionPanel()
         else if (page == QLatin1String(SecondUpdate))
             fillUpdatePeriods();
     });
-    layout->addWidget(Panel1, 1);
+    layout->addWidget(functionPanel, 1);
     layout->addWidget(back, 0, Qt::AlignRight);
     Front->addWidget(panel);
 }
@@ -126,7 +126,7 @@ QWidget *PaySheetForm::setupPage()
     return pages;
 }
 
-// CheckBox22..CheckBox31: whether payslips print the balance of deduction line
+// Whether payslips print the balance of deduction line
 // 1..10; a tick goes into the session's choice at once, which the pay sheet
 // writes when it closes.
 QWidget *PaySheetForm::payslipBalancesPage()
@@ -139,7 +139,7 @@ QWidget *PaySheetForm::payslipBalancesPage()
         0, 0, 1, 2);
     for (int line = 1; line <= int(PayslipBalanceBoxes.size()); ++line) {
         auto *box = new QCheckBox(QStringLiteral("%1").arg(line), page);
-        box->setObjectName(QStringLiteral("CheckBox%1").arg(21 + line));
+        box->setObjectName(QStringLiteral("payslipBalanceBox%1").arg(line));
         box->setChecked(session_.PayslipBalance[line - 1]);
         connect(box, &QCheckBox::toggled, this,
                 [this, line](bool ticked) { session_.PayslipBalance[line - 1] = ticked; });
@@ -202,25 +202,25 @@ QWidget *PaySheetForm::bankTransfersPage()
 // A page hidden while a posted period shows stays down.
 void PaySheetForm::showFunctionPage(const QString &page)
 {
-    QWidget *shown = Panel1->findChild<QWidget *>(page);
-    if (!Panel1->isTabVisible(Panel1->indexOf(shown)))
+    QWidget *shown = functionPanel->findChild<QWidget *>(page);
+    if (!functionPanel->isTabVisible(functionPanel->indexOf(shown)))
         return;
     if (page == QStringLiteral("Opstelling")) {
-        Panel1->findChild<QTabWidget *>(page)->setCurrentWidget(PeriodsPage);
+        functionPanel->findChild<QTabWidget *>(page)->setCurrentWidget(PeriodsPage);
         PeriodsPage->showCurrent();
     }
     if (page == QStringLiteral("Evaluering"))
         loadRatings();
     if (page == QLatin1String(SecondUpdate))
         fillUpdatePeriods();
-    Panel1->setCurrentWidget(shown);
-    Front->setCurrentWidget(Panel1->parentWidget());
+    functionPanel->setCurrentWidget(shown);
+    Front->setCurrentWidget(functionPanel->parentWidget());
 }
 
 void PaySheetForm::panelToEnglish()
 {
-    for (int page = 0; page < Panel1->count(); ++page)
-        Panel1->setTabText(page, QString::fromLatin1(PanelPages[page].second));
+    for (int page = 0; page < functionPanel->count(); ++page)
+        functionPanel->setTabText(page, QString::fromLatin1(PanelPages[page].second));
     findChild<QPushButton *>(QStringLiteral("PanelBack"))->setText(QStringLiteral("Cancel"));
 }
 

@@ -21,7 +21,7 @@ void PaySheetForm::processCommand()
     run([this] {
         sheet_.post();
         runProcessCommand(session_, data_, [this] {
-            ProcessingWizardForm wizard(session_, data_, Edit51->text(), this);
+            ProcessingWizardForm wizard(session_, data_, payrollNameEdit->text(), this);
             wizard.exec();
         });
     });
@@ -31,8 +31,8 @@ void PaySheetForm::processCommand()
 void PaySheetForm::skillsLevyCommand()
 {
     QPrinter printer;
-    QPrintDialog PrintDialog1(&printer, this);
-    if (PrintDialog1.exec() != QDialog::Accepted)
+    QPrintDialog printDialog(&printer, this);
+    if (printDialog.exec() != QDialog::Accepted)
         return;
     run([this] {
         SkillsForm skills(session_, data_, this);

@@ -101,7 +101,7 @@ void PaySheetForm::payDataExportCommand(PayDataExport file, const QString &capti
     });
 }
 
-bool PaySheetForm::BitBtn2Click()
+bool PaySheetForm::printOptionsAccepted()
 {
     const QVariant employee = data_.paySheet.field("Nommer").storedValue();
     const bool accepted = showPrintOptions(session_, data_, PrintOptionsParts(), this).has_value();
@@ -114,18 +114,18 @@ QWidget *PaySheetForm::accountPrintsPage()
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(new QLabel(QStringLiteral("Kies die verlangde rekening"), page));
-    DBLookupComboBox1 = new QComboBox(page);
-    DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
+    accountPrintBox = new QComboBox(page);
+    accountPrintBox->setObjectName(QStringLiteral("accountPrintBox"));
     if (data_.accounts.isActive())
         for (const QVariantList &row : data_.accounts.valuesOfRows({QStringLiteral("Beskrywing")}))
-            DBLookupComboBox1->addItem(row.value(0).toString());
-    DBLookupComboBox1->setCurrentIndex(-1);
-    connect(DBLookupComboBox1, &QComboBox::activated, this, [this] {
+            accountPrintBox->addItem(row.value(0).toString());
+    accountPrintBox->setCurrentIndex(-1);
+    connect(accountPrintBox, &QComboBox::activated, this, [this] {
         run([&] {
-            data_.accounts.locate({QStringLiteral("Beskrywing")}, {DBLookupComboBox1->currentText()});
+            data_.accounts.locate({QStringLiteral("Beskrywing")}, {accountPrintBox->currentText()});
         });
     });
-    layout->addWidget(DBLookupComboBox1, 0, Qt::AlignLeft);
+    layout->addWidget(accountPrintBox, 0, Qt::AlignLeft);
     const auto addButton = [&](const char *name, const char *caption, bool available,
                                const std::function<void()> &print) {
         auto *button = new QPushButton(QString::fromLatin1(caption), page);
@@ -136,21 +136,22 @@ QWidget *PaySheetForm::accountPrintsPage()
         });
         layout->addWidget(button, 0, Qt::AlignLeft);
     };
-    addButton("BitBtn10", "Druk Rekening Detail", bool(hooks_.accountDetails),
-              [this] { hooks_.accountDetails(this, DBLookupComboBox1->currentText()); });
-    addButton("BitBtn3", "Druk Rekening opsomming", bool(hooks_.accountSummary), [this] {
-        hooks_.accountSummary(this, DBLookupComboBox1->currentText(),
-                              [this] { return BitBtn2Click(); });
-    });
+    addButton("accountDetailsButton", "Druk Rekening Detail", bool(hooks_.accountDetails),
+              [this] { hooks_.accountDetails(this, accountPrintBox->currentText()); });
+    addButton("accountSummaryButton", "Druk Rekening opsomming", bool(hooks_.accountSummary),
+              [this] {
+                  hooks_.accountSummary(this, accountPrintBox->currentText(),
+                                        [this] { return printOptionsAccepted(); });
+              });
     layout->addWidget(new QLabel(
         QStringLiteral("Wanneer 'n opsomming uitgedruk word, word die verwysingsnommers (sien "
                        "aanstelling bladsy) saam uitgedruk - per rekening en per persoon"),
         page));
     auto *hidden = new QPushButton(QStringLiteral("Word gebruik moenie uithaal"), page);
-    hidden->setObjectName(QStringLiteral("BitBtn2"));
+    hidden->setObjectName(QStringLiteral("printOptionsButton"));
     hidden->hide();
     connect(hidden, &QPushButton::clicked, this, [this] {
-        BitBtn2Click();
+        printOptionsAccepted();
         showCurrent();
     });
     layout->addStretch();
@@ -160,7 +161,7 @@ QWidget *PaySheetForm::accountPrintsPage()
 void PaySheetForm::addReconciliationButton()
 {
     auto *button = new QPushButton(QStringLiteral("UIF SDL PAYE Reconsiliation"), PeriodsPage);
-    button->setObjectName(QStringLiteral("BitBtn4"));
+    button->setObjectName(QStringLiteral("reconciliationButton"));
     connect(button, &QPushButton::clicked, this,
             [this, button] { runHook(hooks_.statutoryReconciliation, button->text()); });
     static_cast<QVBoxLayout *>(PeriodsPage->layout())->addWidget(button, 0, Qt::AlignLeft);
@@ -169,9 +170,9 @@ void PaySheetForm::addReconciliationButton()
 void PaySheetForm::addExportButton(QWidget *page, PayDataExport file)
 {
     const std::pair<PayDataExport, std::pair<const char *, const char *>> buttons[] = {
-        {PayDataExport::Clothing, {"BitBtn34", "Klerasie na Excel"}},
-        {PayDataExport::Tools, {"BitBtn35", "Gereedskap na Excel"}},
-        {PayDataExport::Evaluation, {"SpeedButton40", "Excel"}}};
+        {PayDataExport::Clothing, {"clothingExportButton", "Klerasie na Excel"}},
+        {PayDataExport::Tools, {"toolsExportButton", "Gereedskap na Excel"}},
+        {PayDataExport::Evaluation, {"evaluationExportButton", "Excel"}}};
     for (const auto &[kind, names] : buttons) {
         if (kind != file)
             continue;

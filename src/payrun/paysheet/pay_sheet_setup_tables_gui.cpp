@@ -76,10 +76,10 @@ bool PaySheetForm::leaveSetupTables()
         editor->finish();
     if (MandatorySetup->store())
         return true;
-    auto *setup = Panel1->findChild<QTabWidget *>(QStringLiteral("Opstelling"));
-    Panel1->setCurrentWidget(setup);
+    auto *setup = functionPanel->findChild<QTabWidget *>(QStringLiteral("Opstelling"));
+    functionPanel->setCurrentWidget(setup);
     setup->setCurrentWidget(MandatorySetup);
-    Front->setCurrentWidget(Panel1->parentWidget());
+    Front->setCurrentWidget(functionPanel->parentWidget());
     return false;
 }
 

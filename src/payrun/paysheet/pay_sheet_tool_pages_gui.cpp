@@ -151,7 +151,9 @@ void PaySheetForm::addSpecialTools(QMenu *menu)
         if (session_.ViewingPastPeriod)
             return;
         showFunctionPage(QStringLiteral("Statistiek"));
-        Panel1->currentWidget()->findChild<QPushButton *>(QStringLiteral("Calculate"))->click();
+        functionPanel->currentWidget()
+            ->findChild<QPushButton *>(QStringLiteral("Calculate"))
+            ->click();
     });
     for (const auto &[caption, subPage] : FunctionEntries)
         connect(menu->addAction(QString::fromLatin1(caption)), &QAction::triggered, this,
@@ -163,7 +165,7 @@ void PaySheetForm::addSpecialTools(QMenu *menu)
 void PaySheetForm::showFunctionSubPage(const QString &page, const QString &subPage)
 {
     showFunctionPage(page);
-    auto *pages = Panel1->findChild<QTabWidget *>(page);
+    auto *pages = functionPanel->findChild<QTabWidget *>(page);
     pages->setCurrentWidget(pages->findChild<QWidget *>(subPage));
 }
 

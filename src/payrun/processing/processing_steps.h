@@ -75,7 +75,7 @@ public:
 // A line amount rounded to cents as the pay sheet's lines are (LineCents).
 Money RoundLineCents(Money amount);
 
-// The leave factor ("Edit3") and hours per day ("Edit1") as numbers: the
+// The leave factor and hours per day, as typed in the wizard, as numbers: the
 // factor when leave is earned from hours, the hours per day when that leave
 // is also turned into days.  Raises Error for a factor of 0 or either not a
 // number, before any pay sheet is touched.

@@ -91,8 +91,8 @@ ProcessingWizardForm::ProcessingWizardForm(Session &session, DataModule &data, c
     deeltalstr_ = inFolder(session_.PayrollFolder, ResetFile)
                       .readString(ResetSection, DeeltalKey, QStringLiteral("9"));
     deeltal_ = readHoursPerDay(session_.PayrollFolder, session_.prompt);
-    Edit5->setText(deeltalstr_);
-    Edit7->setText(deeltalstr_);
+    etiHoursPerDayEdit->setText(deeltalstr_);
+    leaveHoursPerDayEdit->setText(deeltalstr_);
     goTo(WizardPage::Opsies);
     BackButton->setEnabled(false);
     LoadWizardOptions();
@@ -121,10 +121,13 @@ void ProcessingWizardForm::connectHandlers()
     connect(BackButton, &QPushButton::clicked, this, &ProcessingWizardForm::BackButtonClick);
     connect(CancelButton, &QPushButton::clicked, this, &ProcessingWizardForm::CancelButtonClick);
     connect(BonusGroup, &QButtonGroup::idClicked, this, &ProcessingWizardForm::BonusGroupClick);
-    connect(RadioGroup1, &QButtonGroup::idClicked, this, &ProcessingWizardForm::RadioGroup1Click);
-    connect(CheckBox1, &QCheckBox::toggled, this, &ProcessingWizardForm::CheckBox1Click);
-    connect(CheckBox2, &QCheckBox::toggled, this, &ProcessingWizardForm::CheckBox2Click);
-    connect(CheckBox4, &QCheckBox::toggled, this, &ProcessingWizardForm::CheckBox4Click);
+    connect(etiHoursGroup, &QButtonGroup::idClicked, this, &ProcessingWizardForm::chooseEtiHours);
+    connect(leaveFromHoursCheck, &QCheckBox::toggled, this,
+            &ProcessingWizardForm::leaveFromHoursToggled);
+    connect(convertToDaysCheck, &QCheckBox::toggled, this,
+            &ProcessingWizardForm::convertToDaysToggled);
+    connect(leaveIsIncrementCheck, &QCheckBox::toggled, this,
+            &ProcessingWizardForm::leaveIsIncrementToggled);
     connect(KleingeldCheck, &QCheckBox::toggled, this, &ProcessingWizardForm::KleingeldCheckClick);
     connect(OpsommingCheck, &QCheckBox::toggled, this, &ProcessingWizardForm::KleingeldCheckClick);
 }
@@ -152,16 +155,16 @@ RunOptions ProcessingWizardForm::runOptions() const
     options.paye = LbsCheck->isChecked();
     options.roundDownNet = AfrondCheck->isChecked();
     options.leaveBalances = VerlofCheck->isChecked();
-    options.leaveFromHours = CheckBox1->isChecked();
-    options.convertLeaveHoursToDays = CheckBox2->isChecked();
-    options.leaveEqualsIncrement = CheckBox4->isChecked();
-    options.leaveFactor = Edit3->text();
-    options.leaveHoursPerDay = Edit1->text();
+    options.leaveFromHours = leaveFromHoursCheck->isChecked();
+    options.convertLeaveHoursToDays = convertToDaysCheck->isChecked();
+    options.leaveEqualsIncrement = leaveIsIncrementCheck->isChecked();
+    options.leaveFactor = leaveFactorEdit->text();
+    options.leaveHoursPerDay = hoursPerDayEdit->text();
     options.bonusFormula = BonusGroup->checkedId() == 1 ? BonusFormula::QuantityTimesPercentOfRate
                                                         : BonusFormula::QuantityTimesFixedAmount;
     options.bonusPayLater = LaterCheck->isChecked();
-    options.bonusIgnoreFixedAmount = CheckBox3->isChecked();
-    const int eti = RadioGroup1->checkedId();
+    options.bonusIgnoreFixedAmount = ignoreFixedAmountCheck->isChecked();
+    const int eti = etiHoursGroup->checkedId();
     options.etiChoice = eti >= 0 ? EtiHoursChoice(eti) : EtiHoursChoice::Ignore;
     for (int box = 0; box < int(EtiAccounts.size()); ++box)
         options.etiAccounts[box] = EtiAccounts[box]->isChecked();
@@ -202,11 +205,11 @@ void ProcessingWizardForm::LoadWizardOptions()
     chooseItem(BWspan, options.firstTeam);
     chooseItem(EWspan, options.lastTeam);
     BonusCheck->setChecked(options.bonus);
-    CheckBox1->setChecked(options.leave.hourPerHoursWorked);
-    CheckBox4->setChecked(options.leave.leaveIsIncrement);
-    CheckBox2->setChecked(options.leave.convertToDays);
-    Edit1->setText(options.leave.hoursPerDay);
-    Edit3->setText(options.leave.factor);
+    leaveFromHoursCheck->setChecked(options.leave.hourPerHoursWorked);
+    leaveIsIncrementCheck->setChecked(options.leave.leaveIsIncrement);
+    convertToDaysCheck->setChecked(options.leave.convertToDays);
+    hoursPerDayEdit->setText(options.leave.hoursPerDay);
+    leaveFactorEdit->setText(options.leave.factor);
     if (QAbstractButton *formula = BonusGroup->button(options.bonusFormula))
         formula->setChecked(true);
     LaterCheck->setChecked(options.bonusPayLater);
@@ -214,14 +217,14 @@ void ProcessingWizardForm::LoadWizardOptions()
     BedragEdit->setText(options.bonusAmount);
     PersentasieEdit->setText(options.bonusPercentage);
     TjekCheck->setChecked(options.eWallet);
-    CheckBox6->setChecked(options.cashListWithoutNet);
+    cashWithoutNetCheck->setChecked(options.cashListWithoutNet);
     OorplasingCheck->setChecked(options.transmissionList);
-    for (QCheckBox *always : {KleingeldCheck, OpsommingCheck, KontantCheck, CheckBox7})
+    for (QCheckBox *always : {KleingeldCheck, OpsommingCheck, KontantCheck, payrollSummaryCheck})
         always->setChecked(true);
     for (int box = 0; box < int(LeaveAccounts.size()); ++box)
         LeaveAccounts[box]->setChecked(options.leave.hoursWorked[box]);
-    Panel1->setVisible(CheckBox1->isChecked());
-    Edit1->setEnabled(CheckBox2->isChecked());
+    leaveDaysPanel->setVisible(leaveFromHoursCheck->isChecked());
+    hoursPerDayEdit->setEnabled(convertToDaysCheck->isChecked());
     BonusGroupClick();
 }
 
@@ -233,10 +236,10 @@ void ProcessingWizardForm::SaveWizardOptions()
     options.firstTeam = BWspan->currentIndex();
     options.lastTeam = EWspan->currentIndex();
     options.bonus = BonusCheck->isChecked();
-    options.leave.hourPerHoursWorked = CheckBox1->isChecked();
-    options.leave.leaveIsIncrement = CheckBox4->isChecked();
-    options.leave.convertToDays = CheckBox2->isChecked();
-    options.leave.factor = Edit3->text();
+    options.leave.hourPerHoursWorked = leaveFromHoursCheck->isChecked();
+    options.leave.leaveIsIncrement = leaveIsIncrementCheck->isChecked();
+    options.leave.convertToDays = convertToDaysCheck->isChecked();
+    options.leave.factor = leaveFactorEdit->text();
     options.bonusFormula = BonusGroup->checkedId();
     options.bonusPayLater = LaterCheck->isChecked();
     options.bonusMinimum = HoevEdit->text();
@@ -246,7 +249,7 @@ void ProcessingWizardForm::SaveWizardOptions()
     options.summary = OpsommingCheck->isChecked();
     options.eWallet = TjekCheck->isChecked();
     options.cashList = KontantCheck->isChecked();
-    options.cashListWithoutNet = CheckBox6->isChecked();
+    options.cashListWithoutNet = cashWithoutNetCheck->isChecked();
     options.transmissionList = OorplasingCheck->isChecked();
     saveWizardOptions(session_.PayrollFolder, options);
 }
@@ -273,7 +276,7 @@ void ProcessingWizardForm::LoadSkillsAccounts()
         tick(RekList, item, skills_.liable[item]);
     for (int item = 0; item < int(skills_.deductions.size()); ++item)
         tick(RekList, AccountRole::Paye + item, skills_.deductions[item]);
-    Edit2->setText(skills_.formPercent);
+    skillsPercentEdit->setText(skills_.formPercent);
 }
 
 void ProcessingWizardForm::SaveSkillsAccounts()
@@ -282,14 +285,14 @@ void ProcessingWizardForm::SaveSkillsAccounts()
         skills_.liable[item] = ticked(RekList, item);
     for (int item = 0; item < int(skills_.deductions.size()); ++item)
         skills_.deductions[item] = ticked(RekList, AccountRole::Paye + item);
-    skills_.formPercent = Edit2->text();
+    skills_.formPercent = skillsPercentEdit->text();
     saveSdlSetup(data_.accounts.databaseFolder(), skills_);
 }
 
 void ProcessingWizardForm::loadEtiSettings()
 {
     const EtiHoursSetup eti = readEtiHoursSetup(session_);
-    if (QAbstractButton *choice = RadioGroup1->button(eti.option))
+    if (QAbstractButton *choice = etiHoursGroup->button(eti.option))
         choice->setChecked(true);
     for (int box = 0; box < int(EtiAccounts.size()); ++box)
         EtiAccounts[box]->setChecked(eti.counted[box]);
@@ -317,14 +320,14 @@ void ProcessingWizardForm::showEvent(QShowEvent *event)
 
 void ProcessingWizardForm::FormShow()
 {
-    if (CheckBox1->isChecked() && CheckBox4->isChecked())
-        CheckBox4->setChecked(false);
-    else if (CheckBox4->isChecked()) {
-        CheckBox1->setChecked(false);
-        Panel1->hide();
+    if (leaveFromHoursCheck->isChecked() && leaveIsIncrementCheck->isChecked())
+        leaveIsIncrementCheck->setChecked(false);
+    else if (leaveIsIncrementCheck->isChecked()) {
+        leaveFromHoursCheck->setChecked(false);
+        leaveDaysPanel->hide();
     }
     CDS_Stelselnaam.create(payrollName_);
-    RadioGroup1Click();
+    chooseEtiHours();
 }
 
 // Every way out (FINISH, Cancel, the close box, Escape) ends here.
@@ -413,9 +416,9 @@ bool ProcessingWizardForm::leavePage(WizardPage page)
 
 bool ProcessingWizardForm::readEtiNumber()
 {
-    if (RadioGroup1->checkedId() != int(EtiHoursChoice::FixedNumber))
+    if (etiHoursGroup->checkedId() != int(EtiHoursChoice::FixedNumber))
         return true;
-    const auto number = numberOf<double>([this] { return floatFromText(Edit4->text()); });
+    const auto number = numberOf<double>([this] { return floatFromText(etiHoursEdit->text()); });
     if (!number) {
         session_.prompt.error(QStringLiteral("Invalid value!"));
         return false;
@@ -471,7 +474,7 @@ void ProcessingWizardForm::keepRunRanges()
 void ProcessingWizardForm::FilterRunPaySheets()
 {
     const RunSelection selection = filterRunPaySheets(session_, data_, ranges_);
-    Table16Count = selection.count;
+    selectedPaySheets = selection.count;
     WvfCheck->setChecked(selection.uif);
     LbsCheck->setChecked(selection.paye);
     if (selection.roundDown)
@@ -484,11 +487,11 @@ void ProcessingWizardForm::FilterRunPaySheets()
 // off, so no report and no hand-over is made of it.
 void ProcessingWizardForm::arriveOnProcessPage()
 {
-    L1->setEnabled(BonusCheck->isChecked());
-    L3->setEnabled(WvfCheck->isChecked());
-    L4->setEnabled(LbsCheck->isChecked());
-    L5->setEnabled(AfrondCheck->isChecked());
-    L6->setEnabled(VerlofCheck->isChecked());
+    bonusCalculationLabel->setEnabled(BonusCheck->isChecked());
+    uifCalculationLabel->setEnabled(WvfCheck->isChecked());
+    payeCalculationLabel->setEnabled(LbsCheck->isChecked());
+    roundingLabel->setEnabled(AfrondCheck->isChecked());
+    leaveBalancesLabel->setEnabled(VerlofCheck->isChecked());
     bool processed = false;
     {
         const Disabled back(*BackButton);
@@ -521,9 +524,9 @@ void ProcessingWizardForm::BonusGroupClick()
     findChild<QWidget *>(QStringLiteral("PercentageLabel"))->setEnabled(!fixed);
 }
 
-void ProcessingWizardForm::RadioGroup1Click()
+void ProcessingWizardForm::chooseEtiHours()
 {
-    const int choice = RadioGroup1->checkedId();
+    const int choice = etiHoursGroup->checkedId();
     if (choice >= 0)
         showingErrors(session_.prompt, [&] { saveEtiOption(session_, choice); });
     showEtiPanel();
@@ -531,30 +534,30 @@ void ProcessingWizardForm::RadioGroup1Click()
 
 void ProcessingWizardForm::showEtiPanel()
 {
-    const int choice = RadioGroup1->checkedId();
-    Panel5->setVisible(choice == int(EtiHoursChoice::FromAccounts));
-    Panel4->setVisible(choice == int(EtiHoursChoice::FixedNumber));
+    const int choice = etiHoursGroup->checkedId();
+    etiAccountsPanel->setVisible(choice == int(EtiHoursChoice::FromAccounts));
+    etiNumberPanel->setVisible(choice == int(EtiHoursChoice::FixedNumber));
 }
 
-void ProcessingWizardForm::CheckBox1Click()
+void ProcessingWizardForm::leaveFromHoursToggled()
 {
-    Panel1->setVisible(CheckBox1->isChecked());
-    if (CheckBox1->isChecked())
-        CheckBox4->setChecked(false);
+    leaveDaysPanel->setVisible(leaveFromHoursCheck->isChecked());
+    if (leaveFromHoursCheck->isChecked())
+        leaveIsIncrementCheck->setChecked(false);
 }
 
-void ProcessingWizardForm::CheckBox2Click()
+void ProcessingWizardForm::convertToDaysToggled()
 {
-    Edit1->setEnabled(CheckBox2->isChecked());
+    hoursPerDayEdit->setEnabled(convertToDaysCheck->isChecked());
 }
 
-void ProcessingWizardForm::CheckBox4Click()
+void ProcessingWizardForm::leaveIsIncrementToggled()
 {
-    if (!CheckBox4->isChecked())
+    if (!leaveIsIncrementCheck->isChecked())
         return;
-    CheckBox1->setChecked(false);
-    Panel1->hide();
-    CheckBox1Click();
+    leaveFromHoursCheck->setChecked(false);
+    leaveDaysPanel->hide();
+    leaveFromHoursToggled();
 }
 
 // "Opsomming" is only printed with "Kleingeld".

@@ -59,43 +59,43 @@ public:
     QComboBox *EWspan;
     // "Skills": pay accounts 1..20 and the skills percentage.
     QListWidget *RekList;
-    QLineEdit *Edit2;
-    // "ETIHours": the choice, the number (Panel4) and the accounts (Panel5):
-    // CheckBox13..CheckBox22 for accounts 1..10 and CheckBox23 for piecework.
-    QButtonGroup *RadioGroup1;
-    QWidget *Panel4;
-    QWidget *Panel5;
-    QLineEdit *Edit4;
+    QLineEdit *skillsPercentEdit;
+    // "ETIHours": the choice, the number and the accounts: accounts 1..10 and
+    // piecework last.
+    QButtonGroup *etiHoursGroup;
+    QWidget *etiNumberPanel;
+    QWidget *etiAccountsPanel;
+    QLineEdit *etiHoursEdit;
     std::array<QCheckBox *, 11> EtiAccounts{};
-    QLineEdit *Edit5;
-    // "LeaveHrs": CheckBox9, 10, 11, 8, 24..29 for accounts 1..10, CheckBox12 for piecework.
+    QLineEdit *etiHoursPerDayEdit;
+    // "LeaveHrs": accounts 1..10 and piecework last.
     std::array<QCheckBox *, 11> LeaveAccounts{};
-    QLineEdit *Edit7;
+    QLineEdit *leaveHoursPerDayEdit;
     // "Keuse"
     QCheckBox *BonusCheck;
     QCheckBox *WvfCheck;
     QCheckBox *LbsCheck;
     QCheckBox *AfrondCheck;
     QCheckBox *VerlofCheck;
-    QCheckBox *CheckBox1; // one leave hour for every Edit3 hours worked
-    QLineEdit *Edit3;
-    QWidget *Panel1;
-    QCheckBox *CheckBox2; // hours leave to days leave by Edit1
-    QLineEdit *Edit1;
-    QCheckBox *CheckBox4; // leave earned equals the leave increment
+    QCheckBox *leaveFromHoursCheck; // one leave hour for every so many hours worked
+    QLineEdit *leaveFactorEdit;
+    QWidget *leaveDaysPanel;
+    QCheckBox *convertToDaysCheck; // hours leave to days leave by the hours per day
+    QLineEdit *hoursPerDayEdit;
+    QCheckBox *leaveIsIncrementCheck; // leave earned equals the leave increment
     // "Bonus"
     QButtonGroup *BonusGroup;
     QLineEdit *HoevEdit;
     QLineEdit *BedragEdit;
     QLineEdit *PersentasieEdit;
     QCheckBox *LaterCheck;
-    QCheckBox *CheckBox3; // "Ignoreer vaste bedrag"
+    QCheckBox *ignoreFixedAmountCheck; // "Ignoreer vaste bedrag"
     // "Verwerk": the labels of the calculations and their progress bars.
-    QLabel *L1;
-    QLabel *L3;
-    QLabel *L4;
-    QLabel *L5;
-    QLabel *L6;
+    QLabel *bonusCalculationLabel;
+    QLabel *uifCalculationLabel;
+    QLabel *payeCalculationLabel;
+    QLabel *roundingLabel;
+    QLabel *leaveBalancesLabel;
     QList<QProgressBar *> ProgressBars;
     // "Verslae"
     QCheckBox *KleingeldCheck;
@@ -103,12 +103,12 @@ public:
     QCheckBox *TjekCheck;
     QCheckBox *KontantCheck;
     QCheckBox *OorplasingCheck;
-    QCheckBox *CheckBox5;
-    QCheckBox *CheckBox6;
-    QCheckBox *CheckBox7;
+    QCheckBox *chequeListCheck;     // "Tjeklys"
+    QCheckBox *cashWithoutNetCheck; // "Kontantlys sonder Netto"
+    QCheckBox *payrollSummaryCheck; // "Payroll Summary"
 
     // The pay sheets the selection counted.
-    int Table16Count = 0;
+    int selectedPaySheets = 0;
     // The payroll's name for the report headers, while the wizard shows.
     PayrollNameDataset CDS_Stelselnaam;
 
@@ -136,10 +136,10 @@ private:
     void BackButtonClick();
     void CancelButtonClick();
     void BonusGroupClick();
-    void RadioGroup1Click();
-    void CheckBox1Click();
-    void CheckBox2Click();
-    void CheckBox4Click();
+    void chooseEtiHours();
+    void leaveFromHoursToggled();
+    void convertToDaysToggled();
+    void leaveIsIncrementToggled();
     void KleingeldCheckClick();
 
     void LoadWizardOptions();

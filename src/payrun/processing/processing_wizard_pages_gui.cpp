@@ -50,11 +50,11 @@ const std::pair<const char *, const char *> WizardEnglishCaptions[] = {
     {"AmountLabel", "Fixed Amount"},
     {"PercentageLabel", "Percentage"},
     {"ProcessText", "Velder Lone is busy with the following calculations"},
-    {"L1", "Attendance bonusses"},
-    {"L3", "UIF and formulas"},
-    {"L4", "PAYE"},
-    {"L5", "Round off"},
-    {"L6", "Leave balances"},
+    {"bonusCalculationLabel", "Attendance bonusses"},
+    {"uifCalculationLabel", "UIF and formulas"},
+    {"payeCalculationLabel", "PAYE"},
+    {"roundingLabel", "Round off"},
+    {"leaveBalancesLabel", "Leave balances"},
     {"ReportsText",
      "Select the reports you wish to print from the following list: and click on 'Next'"},
     {"KleingeldCheck", "Coin analysis"},
@@ -167,9 +167,9 @@ QWidget *ProcessingWizardForm::buildSkillsPage()
         QStringLiteral("The selected income will add to the leviable amount while the selected "
                        "deductions will be subtracted reducing the leviable amount."),
         skills));
-    Edit2 = named(new QLineEdit(QStringLiteral("1"), skills), "Edit2");
+    skillsPercentEdit = named(new QLineEdit(QStringLiteral("1"), skills), "skillsPercentEdit");
     auto *percent = new QFormLayout;
-    percent->addRow(QStringLiteral("Skills %"), Edit2);
+    percent->addRow(QStringLiteral("Skills %"), skillsPercentEdit);
     layout->addLayout(percent);
     return skills;
 }
@@ -178,34 +178,34 @@ QWidget *ProcessingWizardForm::buildEtiHoursPage()
 {
     QWidget *eti = page("ETIHours");
     auto *layout = new QVBoxLayout(eti);
-    auto *choices = named(new QGroupBox(QStringLiteral("ETI Hours"), eti), "RadioGroup1");
+    auto *choices = named(new QGroupBox(QStringLiteral("ETI Hours"), eti), "etiHoursBox");
     auto *choiceLayout = new QVBoxLayout(choices);
-    RadioGroup1 = new QButtonGroup(this);
+    etiHoursGroup = new QButtonGroup(this);
     const char *items[] = {"Fill ETI hours with specific account values",
                            "Fill ETI hours with a number", "Ignore"};
     for (int id = 0; id < 3; ++id) {
         auto *item = new QRadioButton(QString::fromLatin1(items[id]), choices);
-        RadioGroup1->addButton(item, id);
+        etiHoursGroup->addButton(item, id);
         choiceLayout->addWidget(item);
     }
     layout->addWidget(choices);
-    Panel4 = named(new QWidget(eti), "Panel4");
-    auto *number = new QFormLayout(Panel4);
-    Edit4 = named(new QLineEdit(Panel4), "Edit4");
-    number->addRow(QStringLiteral("ETI hours"), Edit4);
-    layout->addWidget(Panel4);
-    Panel5 = named(new QWidget(eti), "Panel5");
-    auto *accounts = new QVBoxLayout(Panel5);
+    etiNumberPanel = named(new QWidget(eti), "etiNumberPanel");
+    auto *number = new QFormLayout(etiNumberPanel);
+    etiHoursEdit = named(new QLineEdit(etiNumberPanel), "etiHoursEdit");
+    number->addRow(QStringLiteral("ETI hours"), etiHoursEdit);
+    layout->addWidget(etiNumberPanel);
+    etiAccountsPanel = named(new QWidget(eti), "etiAccountsPanel");
+    auto *accounts = new QVBoxLayout(etiAccountsPanel);
     for (int box = 0; box < int(EtiAccounts.size()); ++box) {
-        EtiAccounts[box] = new QCheckBox(Panel5);
-        EtiAccounts[box]->setObjectName(QStringLiteral("CheckBox%1").arg(13 + box));
+        EtiAccounts[box] = new QCheckBox(etiAccountsPanel);
+        EtiAccounts[box]->setObjectName(QStringLiteral("etiAccount%1").arg(box + 1));
         accounts->addWidget(EtiAccounts[box]);
     }
     EtiAccounts.back()->setText(QStringLiteral("PieceWHrs"));
-    layout->addWidget(Panel5);
-    Edit5 = namedReadOnlyEdit("Edit5", eti);
+    layout->addWidget(etiAccountsPanel);
+    etiHoursPerDayEdit = namedReadOnlyEdit("etiHoursPerDayEdit", eti);
     auto *hours = new QFormLayout;
-    hours->addRow(QStringLiteral("Hours per day"), Edit5);
+    hours->addRow(QStringLiteral("Hours per day"), etiHoursPerDayEdit);
     layout->addLayout(hours);
     layout->addStretch();
     return eti;
@@ -217,16 +217,15 @@ QWidget *ProcessingWizardForm::buildLeaveHoursPage()
     auto *layout = new QVBoxLayout(leave);
     layout->addWidget(new QLabel(
         QStringLiteral("Leave Hours is determined from the following accounts :"), leave));
-    const int boxNumbers[] = {9, 10, 11, 8, 24, 25, 26, 27, 28, 29, 12};
     for (int box = 0; box < int(LeaveAccounts.size()); ++box) {
         LeaveAccounts[box] = new QCheckBox(leave);
-        LeaveAccounts[box]->setObjectName(QStringLiteral("CheckBox%1").arg(boxNumbers[box]));
+        LeaveAccounts[box]->setObjectName(QStringLiteral("leaveAccount%1").arg(box + 1));
         layout->addWidget(LeaveAccounts[box]);
     }
     LeaveAccounts.back()->setText(QStringLiteral("PieceWork Hrs"));
-    Edit7 = namedReadOnlyEdit("Edit7", leave);
+    leaveHoursPerDayEdit = namedReadOnlyEdit("leaveHoursPerDayEdit", leave);
     auto *hours = new QFormLayout;
-    hours->addRow(QStringLiteral("Hours per day"), Edit7);
+    hours->addRow(QStringLiteral("Hours per day"), leaveHoursPerDayEdit);
     layout->addLayout(hours);
     layout->addStretch();
     return leave;
@@ -252,27 +251,29 @@ QWidget *ProcessingWizardForm::buildChoicesPage()
     for (QCheckBox *box : {BonusCheck, WvfCheck, LbsCheck, AfrondCheck, VerlofCheck})
         layout->addWidget(box);
     auto *hourly = new QHBoxLayout;
-    CheckBox1 = checkBox("CheckBox1", QStringLiteral("One hour leave for every "), choices);
-    Edit3 = named(new QLineEdit(QStringLiteral("17"), choices), "Edit3");
-    hourly->addWidget(CheckBox1);
-    hourly->addWidget(Edit3);
+    leaveFromHoursCheck =
+        checkBox("leaveFromHoursCheck", QStringLiteral("One hour leave for every "), choices);
+    leaveFactorEdit = named(new QLineEdit(QStringLiteral("17"), choices), "leaveFactorEdit");
+    hourly->addWidget(leaveFromHoursCheck);
+    hourly->addWidget(leaveFactorEdit);
     hourly->addWidget(new QLabel(QStringLiteral("hours worked"), choices));
     hourly->addStretch();
     layout->addLayout(hourly);
-    Panel1 = named(new QWidget(choices), "Panel1");
-    auto *days = new QFormLayout(Panel1);
-    CheckBox2 = checkBox("CheckBox2", QStringLiteral("Convert HOURS leave to DAYS leave"), Panel1);
-    Edit1 = named(new QLineEdit(QStringLiteral("9"), Panel1), "Edit1");
-    days->addRow(CheckBox2);
-    days->addRow(QStringLiteral("Hours per day/period --->"), Edit1);
-    layout->addWidget(Panel1);
-    CheckBox4 =
-        checkBox("CheckBox4", QStringLiteral("Leave earned equals Leave Increment"), choices);
-    layout->addWidget(CheckBox4);
-    auto *panel2 = named(new QWidget(choices), "Panel2");
-    auto *tax = new QFormLayout(panel2);
-    addTaxSettingRows(tax, company_, session_.prompt, panel2);
-    layout->addWidget(panel2);
+    leaveDaysPanel = named(new QWidget(choices), "leaveDaysPanel");
+    auto *days = new QFormLayout(leaveDaysPanel);
+    convertToDaysCheck = checkBox(
+        "convertToDaysCheck", QStringLiteral("Convert HOURS leave to DAYS leave"), leaveDaysPanel);
+    hoursPerDayEdit = named(new QLineEdit(QStringLiteral("9"), leaveDaysPanel), "hoursPerDayEdit");
+    days->addRow(convertToDaysCheck);
+    days->addRow(QStringLiteral("Hours per day/period --->"), hoursPerDayEdit);
+    layout->addWidget(leaveDaysPanel);
+    leaveIsIncrementCheck = checkBox(
+        "leaveIsIncrementCheck", QStringLiteral("Leave earned equals Leave Increment"), choices);
+    layout->addWidget(leaveIsIncrementCheck);
+    auto *taxSettingsPanel = named(new QWidget(choices), "taxSettingsPanel");
+    auto *tax = new QFormLayout(taxSettingsPanel);
+    addTaxSettingRows(tax, company_, session_.prompt, taxSettingsPanel);
+    layout->addWidget(taxSettingsPanel);
     layout->addStretch();
     return choices;
 }
@@ -313,9 +314,10 @@ QWidget *ProcessingWizardForm::buildBonusPage()
     layout->addLayout(figures);
     LaterCheck =
         checkBox("LaterCheck", QStringLiteral("Bereken bonus nou, maar betaal later"), bonus);
-    CheckBox3 = checkBox("CheckBox3", QStringLiteral("Ignoreer vaste bedrag"), bonus);
+    ignoreFixedAmountCheck =
+        checkBox("ignoreFixedAmountCheck", QStringLiteral("Ignoreer vaste bedrag"), bonus);
     layout->addWidget(LaterCheck);
-    layout->addWidget(CheckBox3);
+    layout->addWidget(ignoreFixedAmountCheck);
     layout->addStretch();
     return bonus;
 }
@@ -333,9 +335,12 @@ QWidget *ProcessingWizardForm::buildProcessPage()
         const char *text;
     };
     const Calculation calculations[] = {
-        {&L1, "L1", "Attendance bonus"}, {&L3, "L3", "UIF calculation"},
-        {&L4, "L4", "PAYE calculation"}, {&L5, "L5", "Rounding"},
-        {&L6, "L6", "Leave balances"},   {nullptr, "", "Leave calculation"},
+        {&bonusCalculationLabel, "bonusCalculationLabel", "Attendance bonus"},
+        {&uifCalculationLabel, "uifCalculationLabel", "UIF calculation"},
+        {&payeCalculationLabel, "payeCalculationLabel", "PAYE calculation"},
+        {&roundingLabel, "roundingLabel", "Rounding"},
+        {&leaveBalancesLabel, "leaveBalancesLabel", "Leave balances"},
+        {nullptr, "", "Leave calculation"},
         {nullptr, "", "SDL Calculation"}};
     int row = 0;
     for (const Calculation &calculation : calculations) {
@@ -373,11 +378,12 @@ QWidget *ProcessingWizardForm::buildReportsPage()
     KontantCheck = checkBox("KontantCheck", QStringLiteral("Kontantlys"), lists);
     KontantCheck->setEnabled(false);
     OorplasingCheck = checkBox("OorplasingCheck", QStringLiteral("Oorplasingslys"), lists);
-    CheckBox5 = checkBox("CheckBox5", QStringLiteral("Tjeklys"), lists);
-    CheckBox6 = checkBox("CheckBox6", QStringLiteral("Kontantlys sonder Netto"), lists);
-    CheckBox7 = checkBox("CheckBox7", QStringLiteral("Payroll Summary"), lists);
-    for (QCheckBox *box :
-         {TjekCheck, KontantCheck, OorplasingCheck, CheckBox5, CheckBox6, CheckBox7})
+    chequeListCheck = checkBox("chequeListCheck", QStringLiteral("Tjeklys"), lists);
+    cashWithoutNetCheck =
+        checkBox("cashWithoutNetCheck", QStringLiteral("Kontantlys sonder Netto"), lists);
+    payrollSummaryCheck = checkBox("payrollSummaryCheck", QStringLiteral("Payroll Summary"), lists);
+    for (QCheckBox *box : {TjekCheck, KontantCheck, OorplasingCheck, chequeListCheck,
+                           cashWithoutNetCheck, payrollSummaryCheck})
         listLayout->addWidget(box);
     layout->addWidget(lists);
     layout->addStretch();

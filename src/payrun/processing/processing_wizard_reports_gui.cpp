@@ -71,7 +71,7 @@ void ProcessingWizardForm::ShowRunReports()
     if (KleingeldCheck->isChecked())
         showCoinLetter();
     showPeriodSummary();
-    if (CheckBox7->isChecked())
+    if (payrollSummaryCheck->isChecked())
         showPayrollSummary();
     data_.paySheet.setFiltered(false);
     data_.paySheet.setFilter({});
@@ -111,9 +111,9 @@ void ProcessingWizardForm::showPaymentLists()
         QCheckBox *tick;
         PaymentList list;
     } lists[] = {{TjekCheck, PaymentList::EWallet},
-                 {CheckBox5, PaymentList::Cheques},
+                 {chequeListCheck, PaymentList::Cheques},
                  {KontantCheck, PaymentList::Cash},
-                 {CheckBox6, PaymentList::CashWithoutNet}};
+                 {cashWithoutNetCheck, PaymentList::CashWithoutNet}};
     for (const auto &list : lists)
         if (list.tick->isChecked()) {
             unlinkEmployeeMaster(data_);

@@ -24,11 +24,11 @@ struct RunOptions {
 
     // Leave earned: one hour for every `leaveFactor` hours worked, optionally
     // turned into days by `leaveHoursPerDay`; or copied from the master.
-    bool leaveFromHours = false;           // CheckBox1
-    bool convertLeaveHoursToDays = true;   // CheckBox2
-    bool leaveEqualsIncrement = false;     // CheckBox4
-    QString leaveFactor = QStringLiteral("17");     // Edit3, checked by the run
-    QString leaveHoursPerDay = QStringLiteral("9"); // Edit1, checked by the run
+    bool leaveFromHours = false;                    // leaveFromHoursCheck
+    bool convertLeaveHoursToDays = true;            // convertToDaysCheck
+    bool leaveEqualsIncrement = false;              // leaveIsIncrementCheck
+    QString leaveFactor = QStringLiteral("17");     // leaveFactorEdit, checked by the run
+    QString leaveHoursPerDay = QStringLiteral("9"); // hoursPerDayEdit, checked by the run
 
     // Attendance bonus ("Bonus" page; the wizard has checked the numbers).
     BonusFormula bonusFormula = BonusFormula::QuantityTimesFixedAmount;
@@ -36,12 +36,12 @@ struct RunOptions {
     Money bonusFixedAmount = Money::fromRands(1); // BedragEdit
     double bonusPercentage = 1;             // PersentasieEdit
     bool bonusPayLater = false;             // LaterCheck
-    bool bonusIgnoreFixedAmount = false;    // CheckBox3
+    bool bonusIgnoreFixedAmount = false;    // ignoreFixedAmountCheck
 
     // ETI hours ("ETIHours" page).
     EtiHoursChoice etiChoice = EtiHoursChoice::Ignore;
-    double etiHoursNumber = 0; // Edit4
-    // CheckBox13..CheckBox22 for earning lines 1..10, CheckBox23 for piecework hours.
+    double etiHoursNumber = 0; // etiHoursEdit
+    // Earning lines 1..10, then piecework hours.
     std::array<bool, 11> etiAccounts{};
     // "RESET.INI" DEELTAL: line 1 counts days, turned into hours by this.
     double hoursPerDay = 9;

@@ -36,7 +36,7 @@ void applyRunSelection(DataModule &data, const RunRanges &ranges);
 
 // What the selection holds, for the calculations' ticks.
 struct RunSelection {
-    int count = 0;          // Table16Count
+    int count = 0;          // the pay sheets selected
     bool uif = false;       // a row with WVF or Vakbond "Geregistreer"
     bool paye = false;      // a row with LBS "Geregistreer"
     bool roundDown = false; // the company's Afronding1 is "Na Onder"

@@ -1,4 +1,4 @@
-// The pay sheet's hidden "&Berekeninge van 'n enkel persoon" (SpeedButton21)
+// The pay sheet's hidden "&Berekeninge van 'n enkel persoon" button
 // on its current row: the figures of the row, the employee, the accounts and
 // the company go into calculateSingleEmployee, and the deduction lines it
 // sets are stored in one transaction.  The caller then refreshes the

@@ -40,16 +40,16 @@ SkillsForm::SkillsForm(Session &session, DataModule &data, QWidget *parent)
                     PersentasieEdit);
     layout->addLayout(percent);
     auto *buttons = new QHBoxLayout;
-    BitBtn1 =
+    acceptButton =
         new QPushButton(pick(eng, QStringLiteral("Gaan Voort"), QStringLiteral("Accept")), this);
-    BitBtn2 =
+    cancelButton =
         new QPushButton(pick(eng, QStringLiteral("Kanselleer"), QStringLiteral("Cancel")), this);
     buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    buttons->addWidget(acceptButton);
+    buttons->addWidget(cancelButton);
     layout->addLayout(buttons);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(acceptButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     {
         const ScopedOpen accounts(data_.accounts);

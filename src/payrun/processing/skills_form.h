@@ -25,8 +25,8 @@ public:
 
     QTreeWidget *RekList; // one checkable item per earning account
     QLineEdit *PersentasieEdit;
-    QPushButton *BitBtn1; // "Gaan Voort"
-    QPushButton *BitBtn2; // "Kanselleer"
+    QPushButton *acceptButton; // "Gaan Voort"
+    QPushButton *cancelButton; // "Kanselleer"
 
 private:
     void LoadSkillsSettings();

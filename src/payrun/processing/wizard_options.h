@@ -23,7 +23,7 @@ struct WizardOptions {
     int lastTeam = -1;
 
     bool bonus = false; // BonusCheck
-    // CheckBox1, CheckBox4, CheckBox2, Edit3, and Edit1 (read, never written here).
+    // The leave choices, the factor and the hours per day (the last read, never written here).
     LeaveSettings leave = wizardLeaveDefaults();
 
     int bonusFormula = 0; // BonusGroup
@@ -37,7 +37,7 @@ struct WizardOptions {
     bool summary = true;             // OpsommingCheck
     bool eWallet = false;            // TjekCheck
     bool cashList = true;            // KontantCheck
-    bool cashListWithoutNet = false; // CheckBox6
+    bool cashListWithoutNet = false; // cashWithoutNetCheck
     bool transmissionList = false;   // OorplasingCheck
 };
 

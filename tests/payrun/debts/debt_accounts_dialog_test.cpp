@@ -147,7 +147,7 @@ TEST_F(DebtDialogTest, TheHiddenCalculationTaxesByTheBracketsAndRefreshesHisBala
     master->post();
 
     PaySheetForm &shown = openForm();
-    auto *button = shown.findChild<QPushButton *>("SpeedButton21");
+    auto *button = shown.findChild<QPushButton *>("singleEmployeeButton");
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->isVisibleTo(&shown));
     button->click();

@@ -185,9 +185,9 @@ TEST_F(EarnedLeave, TheFormWritesTheRowsOfItsChoicesAndCloses)
     post({2, 5, "Betaal", 170});
     EarnedLeaveForm form(data);
     form.show();
-    EXPECT_FALSE(form.Panel1->isVisible());
+    EXPECT_FALSE(form.conversionPanel->isVisible());
     // Nothing chosen yet: the form stays open.
-    form.SpeedButton2->click();
+    form.calcLeaveButton->click();
     EXPECT_EQ(fixture.prompt.texts(), QStringList{"Kies eers 'n periode"});
     EXPECT_TRUE(form.isVisible());
 
@@ -195,22 +195,22 @@ TEST_F(EarnedLeave, TheFormWritesTheRowsOfItsChoicesAndCloses)
         box->setCurrentIndex(index);
         emit box->activated(index);
     };
-    choose(form.ComboBox1, 1);
-    choose(form.DBLookupComboBox1, 0);
-    choose(form.DBLookupComboBox2, 0);
+    choose(form.periodBox, 1);
+    choose(form.startWorkerBox, 0);
+    choose(form.endWorkerBox, 0);
     EXPECT_EQ(form.CDS_Opsions.Periode, 5);
     EXPECT_EQ(form.CDS_Opsions.BeginPersoon, 1);
     EXPECT_EQ(form.CDS_Opsions.EindPersoon, 1);
-    form.CheckBox1->setChecked(true);
-    EXPECT_TRUE(form.Panel1->isVisible());
-    EXPECT_FALSE(form.Edit1->isEnabled());
-    form.CheckBox2->setChecked(true);
-    EXPECT_TRUE(form.Edit1->isEnabled());
-    form.Edit1->setText(QStringLiteral("8"));
+    form.leaveFromHoursCheck->setChecked(true);
+    EXPECT_TRUE(form.conversionPanel->isVisible());
+    EXPECT_FALSE(form.hoursPerDayEdit->isEnabled());
+    form.convertToDaysCheck->setChecked(true);
+    EXPECT_TRUE(form.hoursPerDayEdit->isEnabled());
+    form.hoursPerDayEdit->setText(QStringLiteral("8"));
     EXPECT_TRUE(form.grab().save(
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("calc_leave.png"))));
 
-    form.SpeedButton2->click();
+    form.calcLeaveButton->click();
     EXPECT_EQ(leaveRows(), QStringList{"1|2025-02-03|2025-02-09|1.25||"});
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.result(), QDialog::Accepted);

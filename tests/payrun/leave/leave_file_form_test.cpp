@@ -104,10 +104,10 @@ TEST_F(LeaveFileFormTest, SearchMovesOnlyOnANumberAndClosingPutsBackThePeriodDat
     LeaveFileForm &shown = openForm(QStringLiteral("2"));
     EXPECT_EQ(shownEmployee(), 2);
     EXPECT_EQ(shown.LeaveGrid->model()->rowCount(), 0);
-    QTest::keyClicks(shown.Edit1, QStringLiteral("abc"));
+    QTest::keyClicks(shown.searchEdit, QStringLiteral("abc"));
     EXPECT_EQ(shownEmployee(), 2);
-    shown.Edit1->clear();
-    QTest::keyClicks(shown.Edit1, QStringLiteral("5"));
+    shown.searchEdit->clear();
+    QTest::keyClicks(shown.searchEdit, QStringLiteral("5"));
     EXPECT_EQ(shownEmployee(), 5);
     // The grid shows the employee's own rows, read-only until "Redigeer".
     ASSERT_EQ(shown.LeaveGrid->model()->rowCount(), 1);
@@ -118,8 +118,8 @@ TEST_F(LeaveFileFormTest, SearchMovesOnlyOnANumberAndClosingPutsBackThePeriodDat
     shown.Redigeer2Click();
     EXPECT_TRUE(shown.LeaveGrid->model()->flags(shown.LeaveGrid->model()->index(0, 0)) &
                 Qt::ItemIsEditable);
-    EXPECT_EQ(shown.ComboBox1->count(), 7);
-    EXPECT_TRUE(shown.ComboBox1->itemText(0).startsWith(QStringLiteral("Acc 4: ")));
+    EXPECT_EQ(shown.payoutAccountBox->count(), 7);
+    EXPECT_TRUE(shown.payoutAccountBox->itemText(0).startsWith(QStringLiteral("Acc 4: ")));
     EXPECT_TRUE(shown.grab().save(folder.filePath(QStringLiteral("leave_file.png"))));
 
     shown.CloseButton->click();
@@ -132,7 +132,7 @@ TEST_F(LeaveFileFormTest, SummaryOfAWorkGroupPrintsOnlyItsEmployeesAndTheLegend)
     LeaveFileForm &shown = openForm(QStringLiteral("1"));
     shown.PerWorkgroup->setChecked(true);
     shown.WorkgroupList->setCurrentText(QStringLiteral("O'Brien"));
-    shown.findChild<QPushButton *>(QStringLiteral("SpeedButton46"))->click();
+    shown.findChild<QPushButton *>(QStringLiteral("printSummaryButton"))->click();
 
     ASSERT_EQ(previewed.size(), 1);
     const QString text = pdfOf(previewed.first());
@@ -165,7 +165,7 @@ TEST_F(LeaveFileFormTest, SummarisedTotalsForAllDatesLeaveTheWorkingDatesAsTheyW
         return dialog.result();
     };
     LeaveFileForm &shown = openForm(QStringLiteral("1"));
-    shown.findChild<QPushButton *>(QStringLiteral("SpeedButton43"))->click();
+    shown.findChild<QPushButton *>(QStringLiteral("printSummarisedButton"))->click();
 
     ASSERT_EQ(previewed.size(), 1);
     const Report &report = previewed.first();

@@ -209,10 +209,10 @@ TEST_F(AnnualBonus, TheFormStartsOnTheFirstPeriodOnly)
     form.TariefEdit->setText(QStringLiteral("150"));
     EXPECT_TRUE(form.grab().save(
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("annual_bonus.png"))));
-    form.BitBtn2->click();
+    form.calculateButton->click();
     EXPECT_EQ(line9(), (QStringList{"100|150.00|15000.00", "0|150.00|0.00", "||0.00"}));
     EXPECT_TRUE(form.isVisible());
-    form.BitBtn1->click();
+    form.doneButton->click();
     EXPECT_FALSE(form.isVisible());
 }
 
@@ -229,7 +229,7 @@ TEST(AnnualBonusLists, EmptyListsSayWhatIsMissingAndChangeNothing)
         fixture.data->paySheet.open();
         AnnualBonusForm form(*fixture.data);
         form.TariefEdit->setText(QStringLiteral("150"));
-        form.BitBtn2->click();
+        form.calculateButton->click();
         EXPECT_EQ(fixture.prompt.texts(), QStringList{"Geen betaalstate of periodes nie"});
         auto paySheet = fixture.openTable(QStringLiteral("BSTAAT"));
         for (paySheet->first(); !paySheet->eof(); paySheet->next())

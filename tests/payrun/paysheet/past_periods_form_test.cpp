@@ -177,12 +177,12 @@ TEST_F(PastPeriodsFormTest, PostedPeriodsShowReadOnlyAndTheWayBackRestoresThePay
     EXPECT_TRUE(action("Rebuild History from Paysheets")->isEnabled());
     EXPECT_FALSE(shown.CloseButton->isEnabled());
     EXPECT_FALSE(shown.DisplayTaxCodes->isEnabled());
-    EXPECT_FALSE(shown.SpeedButton59->isEnabled());
+    EXPECT_FALSE(shown.processButton->isEnabled());
     EXPECT_TRUE(difference()->isHidden());
-    EXPECT_TRUE(shown.findChild<QPushButton *>("BitBtn23")->isEnabled());
+    EXPECT_TRUE(shown.findChild<QPushButton *>("oldPayslipsButton")->isEnabled());
     EXPECT_TRUE(shown.findChild<QGroupBox *>("EarningLines")->styleSheet().contains("red"));
-    EXPECT_FALSE(shown.Panel1->isTabVisible(
-        shown.Panel1->indexOf(shown.Panel1->findChild<QWidget *>("Opstelling"))));
+    EXPECT_FALSE(shown.functionPanel->isTabVisible(
+        shown.functionPanel->indexOf(shown.functionPanel->findChild<QWidget *>("Opstelling"))));
     for (QLineEdit *cell : shown.findChildren<QLineEdit *>("6M"))
         EXPECT_FALSE(cell->isEnabled());
     // Neither the code panel nor the setup page comes up over a posted period,
@@ -210,9 +210,9 @@ TEST_F(PastPeriodsFormTest, PostedPeriodsShowReadOnlyAndTheWayBackRestoresThePay
     EXPECT_TRUE(action("VERWERK/PROCESS")->isEnabled());
     EXPECT_FALSE(action("Rebuild History from Paysheets")->isEnabled());
     EXPECT_TRUE(shown.CloseButton->isEnabled());
-    EXPECT_TRUE(shown.SpeedButton59->isEnabled());
+    EXPECT_TRUE(shown.processButton->isEnabled());
     EXPECT_FALSE(difference()->isHidden());
-    EXPECT_FALSE(shown.findChild<QPushButton *>("BitBtn23")->isEnabled());
+    EXPECT_FALSE(shown.findChild<QPushButton *>("oldPayslipsButton")->isEnabled());
     EXPECT_TRUE(shown.findChild<QGroupBox *>("EarningLines")->styleSheet().isEmpty());
     for (QLineEdit *cell : shown.findChildren<QLineEdit *>("6M"))
         EXPECT_TRUE(cell->isEnabled());
@@ -304,17 +304,17 @@ TEST_F(PastPeriodsFormTest, PeriodsPageOpensForChangesWithRedigeerAndLocksWhenLe
     ASSERT_TRUE(page.isVisible());
     EXPECT_EQ(page.model()->rowCount(), CurrentPeriod);
     const auto locked = [&page] {
-        return !page.Button3->isEnabled() && !page.PayFrequency->isEnabled() &&
+        return !page.deletePeriodButton->isEnabled() && !page.PayFrequency->isEnabled() &&
                !page.CurrentPeriod->isEnabled() && !page.model()->editable();
     };
     EXPECT_TRUE(locked());
     page.Redigeer->click();
-    EXPECT_TRUE(page.Button3->isEnabled());
+    EXPECT_TRUE(page.deletePeriodButton->isEnabled());
     EXPECT_TRUE(page.PayFrequency->isEnabled());
     EXPECT_TRUE(page.model()->editable());
 
     payroll.fixture.prompt.queueAnswer(Answer::Yes);
-    page.Button2->click();
+    page.addPeriodButton->click();
     EXPECT_EQ(payroll.fixture.prompt.texts().last(), "Voeg volgende periode by ?");
     EXPECT_EQ(page.model()->rowCount(), CurrentPeriod + 1);
     QStringList tools;
@@ -328,7 +328,7 @@ TEST_F(PastPeriodsFormTest, PeriodsPageOpensForChangesWithRedigeerAndLocksWhenLe
               "EMP Post: this function is not available yet.");
 
     // Another sub-page locks the page and puts the periods back on the current one.
-    auto *subPages = shown.Panel1->findChild<QTabWidget *>("Opstelling");
+    auto *subPages = shown.functionPanel->findChild<QTabWidget *>("Opstelling");
     subPages->setCurrentIndex(1);
     EXPECT_TRUE(locked());
     EXPECT_EQ(data.periods.field("Periodenr").asInteger(), CurrentPeriod);

@@ -110,7 +110,7 @@ TEST_F(PaySheetClockMenus, TheClockingEntriesStartTheProgramOrShowThatItIsMissin
     openForm();
     ScriptedPrompt &prompt = payroll.fixture.prompt;
     prompt.queueAnswer(Answer::Yes);
-    form->findChild<QPushButton *>("SpeedButton54")->click();
+    form->findChild<QPushButton *>("biometricClockingButton")->click();
     EXPECT_EQ(prompt.texts(),
               (QStringList{ClockingQuestion, programMissing(ClockingProgram).message()}));
     EXPECT_TRUE(launcher.calls().empty());

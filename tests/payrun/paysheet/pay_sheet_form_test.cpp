@@ -207,19 +207,19 @@ TEST_F(PaySheetFormTest, DescriptionDoubleClickOpensItsAccount)
 TEST_F(PaySheetFormTest, CodeButtonsStoreTheChosenCodeInTheirLine)
 {
     PaySheetForm &shown = openForm();
-    shown.findChild<QToolButton *>("SpeedButton26")->click();
+    shown.findChild<QToolButton *>("codeButton12")->click();
     EXPECT_EQ(session.SelectedCodeLine, 12);
     EXPECT_EQ(shown.Front->currentWidget(), shown.CodePanel);
     pickCode("3601");
     EXPECT_EQ(storedCode(1, "Kode12"), "3601");
     EXPECT_EQ(shown.Front->currentWidget(), shown.SheetPage);
 
-    shown.findChild<QToolButton *>("SpeedButton3")->click();
+    shown.findChild<QToolButton *>("codeButton3")->click();
     shown.CodePanel->Foreign->setChecked(true);
     pickCode("3601");
     EXPECT_EQ(storedCode(1, "Kode03"), "3651");
 
-    shown.findChild<QToolButton *>("SpeedButton22")->click();
+    shown.findChild<QToolButton *>("codeButton11")->click();
     EXPECT_EQ(session.SelectedCodeLine, 11);
     const QString before = storedCode(1, "Kode11");
     shown.CodePanel->CancelButton->click();
@@ -248,8 +248,9 @@ TEST_F(PaySheetFormTest, DeductionReportOpensOnTheAccountsReportPage)
 {
     session.DeductionReport = true;
     PaySheetForm &shown = openForm();
-    EXPECT_EQ(shown.Front->currentWidget(), shown.Panel1->parentWidget());
-    EXPECT_EQ(shown.Panel1->tabText(shown.Panel1->currentIndex()), "Rekening uitdrukke");
+    EXPECT_EQ(shown.Front->currentWidget(), shown.functionPanel->parentWidget());
+    EXPECT_EQ(shown.functionPanel->tabText(shown.functionPanel->currentIndex()),
+              "Rekening uitdrukke");
     shown.findChild<QPushButton *>("PanelBack")->click();
     EXPECT_EQ(shown.Front->currentWidget(), shown.SheetPage);
 }
@@ -261,8 +262,8 @@ TEST_F(PaySheetFormTest, EnglishCaptionsAndBothFacesRendered)
     EXPECT_EQ(shown.windowTitle(), "Do Wages");
     EXPECT_EQ(shown.ClockingBox->text(), "Clocking system present");
     EXPECT_EQ(shown.CodePanel->CancelButton->text(), "Cancel");
-    EXPECT_EQ(shown.findChild<QPushButton *>("Button2")->text(), "Increment period");
-    EXPECT_EQ(shown.findChild<QPushButton *>("Button3")->text(), "Remove period");
+    EXPECT_EQ(shown.findChild<QPushButton *>("addPeriodButton")->text(), "Increment period");
+    EXPECT_EQ(shown.findChild<QPushButton *>("deletePeriodButton")->text(), "Remove period");
     QStringList tabTexts;
     for (const QTabWidget *tabs : shown.findChildren<QTabWidget *>())
         for (int tab = 0; tab < tabs->count(); ++tab)
@@ -396,8 +397,8 @@ TEST_F(PaySheetFormTest, LeaveButtonsOpenTheLeaveFileAndTheSpeedEntriesOnTheirLe
         opened.append(QStringLiteral("speed entries %1").arg(session.SpeedEntryPage));
     };
     PaySheetForm &shown = openForm();
-    shown.findChild<QPushButton *>(QStringLiteral("BitBtn44"))->click();
-    shown.findChild<QPushButton *>(QStringLiteral("BitBtn42"))->click();
+    shown.findChild<QPushButton *>(QStringLiteral("leaveFileButton"))->click();
+    shown.findChild<QPushButton *>(QStringLiteral("leaveTakenButton"))->click();
     for (QAction *action : shown.findChildren<QAction *>())
         if (action->text() == QStringLiteral("Verlof"))
             action->trigger();
@@ -405,7 +406,7 @@ TEST_F(PaySheetFormTest, LeaveButtonsOpenTheLeaveFileAndTheSpeedEntriesOnTheirLe
 
     // The other ways in open the speed entries on their deductions tab.
     opened.clear();
-    shown.findChild<QPushButton *>(QStringLiteral("SpeedButton45"))->click();
+    shown.findChild<QPushButton *>(QStringLiteral("speedEntriesButton"))->click();
     session.SpeedEntryPage = 2;
     for (QAction *action : shown.findChildren<QAction *>())
         if (action->text() == QStringLiteral("SPOED/SPEED"))

@@ -52,7 +52,7 @@ protected:
     {
         PaySheetForm &shown = openForm();
         shown.showFunctionPage(QStringLiteral("Admin"));
-        shown.Panel1->findChild<QTabWidget *>("Admin")->setCurrentWidget(shown.Letters);
+        shown.functionPanel->findChild<QTabWidget *>("Admin")->setCurrentWidget(shown.Letters);
         return *shown.Letters;
     }
 

@@ -72,12 +72,14 @@ TEST_F(PaySheetReports, PagesPassTheirAccountAndItemNames)
         ran.append(QStringLiteral("export %1 %2").arg(int(file)).arg(names.tools[0]));
     };
     PaySheetForm &shown = openForm();
-    shown.DBLookupComboBox1->setCurrentIndex(shown.DBLookupComboBox1->findText("Loan"));
-    for (const char *button : {"BitBtn10", "BitBtn3", "BitBtn34", "BitBtn35", "SpeedButton40"})
+    shown.accountPrintBox->setCurrentIndex(shown.accountPrintBox->findText("Loan"));
+    for (const char *button :
+         {"accountDetailsButton", "accountSummaryButton", "clothingExportButton",
+          "toolsExportButton", "evaluationExportButton"})
         shown.findChild<QPushButton *>(QString::fromLatin1(button))->click();
     EXPECT_EQ(ran, (QStringList{"details Loan", "summary Loan", "export 2 Snoeisk\u00EAr",
                                 "export 3 Snoeisk\u00EAr", "export 4 Snoeisk\u00EAr"}));
-    shown.findChild<QPushButton *>(QStringLiteral("BitBtn4"))->click();
+    shown.findChild<QPushButton *>(QStringLiteral("reconciliationButton"))->click();
     EXPECT_EQ(payroll.fixture.prompt.texts().last(),
               "UIF SDL PAYE Reconsiliation: this function is not available yet.");
 }

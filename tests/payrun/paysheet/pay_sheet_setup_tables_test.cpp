@@ -56,8 +56,9 @@ protected:
 
     QWidget *panelPage() const
     {
-        return form->Front->currentWidget() == form->SheetPage ? nullptr
-                                                               : form->Panel1->currentWidget();
+        return form->Front->currentWidget() == form->SheetPage
+                   ? nullptr
+                   : form->functionPanel->currentWidget();
     }
 };
 
@@ -104,7 +105,7 @@ TEST_F(PaySheetSetupTablesTest, StatisticsCountTheGroupAndDepartmentAddedOnTheir
     addOn("Departemente", {"Verpakking"});
 
     form->showFunctionPage(QStringLiteral("Statistiek"));
-    QWidget *statistics = form->Panel1->currentWidget();
+    QWidget *statistics = form->functionPanel->currentWidget();
     statistics->findChild<QPushButton *>("Calculate")->click();
 
     auto groups = payroll.fixture.openTable("WSPAN");
@@ -173,7 +174,7 @@ TEST_F(PaySheetSetupTablesTest, ARefusedTaxYearKeepsTheClerkOnTheMandatoryPage)
         +[](PaySheetForm &shown) { shown.findChild<QPushButton *>("PanelBack")->click(); },
         +[](PaySheetForm &shown) { shown.showFunctionPage(QStringLiteral("Evaluering")); },
         +[](PaySheetForm &shown) {
-            shown.Panel1->findChild<QTabWidget *>("Opstelling")->setCurrentIndex(0);
+            shown.functionPanel->findChild<QTabWidget *>("Opstelling")->setCurrentIndex(0);
         },
         +[](PaySheetForm &shown) { shown.close(); },
     };
@@ -183,7 +184,7 @@ TEST_F(PaySheetSetupTablesTest, ARefusedTaxYearKeepsTheClerkOnTheMandatoryPage)
         EXPECT_EQ(prompt().texts().mid(shownBefore),
                   QStringList{"'2O26' is not a valid floating point value"});
         EXPECT_TRUE(form->isVisible());
-        EXPECT_EQ(panelPage(), form->Panel1->findChild<QTabWidget *>("Opstelling"));
+        EXPECT_EQ(panelPage(), form->functionPanel->findChild<QTabWidget *>("Opstelling"));
         EXPECT_TRUE(form->MandatorySetup->isVisible());
         EXPECT_EQ(form->MandatorySetup->TaxYear->currentText(), "2O26");
     }

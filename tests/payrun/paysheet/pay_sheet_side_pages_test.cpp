@@ -57,7 +57,7 @@ protected:
 
     QComboBox *ratingList(const char *field)
     {
-        return form->Panel1->findChild<QComboBox *>(QString::fromLatin1(field));
+        return form->functionPanel->findChild<QComboBox *>(QString::fromLatin1(field));
     }
 
     bool photoShown() { return !form->Photo->pixmap().isNull(); }
@@ -69,7 +69,7 @@ protected:
 
     void pressSide(NavigatorButton button, const QString &page)
     {
-        form->Panel1->findChild<QWidget *>(page)
+        form->functionPanel->findChild<QWidget *>(page)
             ->findChild<NavigatorWidget *>()
             ->button(button)
             ->click();
@@ -168,7 +168,7 @@ TEST_F(PaySheetSidePagesTest, RatingsLoadWithTheEmployeeAndAChoiceIsStoredOnceUn
     EXPECT_EQ(storedRating(2, "Gedrag"), 2);
     EXPECT_EQ(storedRating(1, "Gedrag"), 0);
     // (4 + 2) / 11 ratings
-    EXPECT_EQ(shown.Panel1->findChild<QLabel *>("evalpunt")->text(), "0.5");
+    EXPECT_EQ(shown.functionPanel->findChild<QLabel *>("evalpunt")->text(), "0.5");
 
     // Leaving the page locks the lists; coming back shows the employee now on the sheet.
     shown.showFunctionPage(QStringLiteral("Werknemer"));
@@ -190,7 +190,7 @@ TEST_F(PaySheetSidePagesTest, BalanceBoxesShowTheDeductionNamesAndCheckAllReache
     paySheet->post();
     PaySheetForm &shown = openForm();
     shown.showFunctionPage(QStringLiteral("Opstelling"));
-    shown.Panel1->findChild<QTabWidget *>("Opstelling")->setCurrentIndex(1);
+    shown.functionPanel->findChild<QTabWidget *>("Opstelling")->setCurrentIndex(1);
     EXPECT_EQ(shown.PayslipBalanceBoxes[0]->text(), "Lening");
     EXPECT_EQ(shown.PayslipBalanceBoxes[7]->text(), "Klere");
     const auto ticked = [&shown] {
@@ -227,7 +227,7 @@ TEST_F(PaySheetSidePagesTest, IssuedItemsAreNamedTickedByTheRangesAndClickedOnce
     const std::pair<const char *, const char *> ranges[] = {
         {"BWspan", "A"}, {"EWspan", "C"}, {"BKlok", "1"}, {"EKlok", "50"}};
     for (const auto &[field, value] : ranges)
-        form->Panel1->findChild<QLineEdit *>(QString::fromLatin1(field))->setText(value);
+        form->functionPanel->findChild<QLineEdit *>(QString::fromLatin1(field))->setText(value);
     secondItem->findChild<QAction *>("TickIssued")->trigger();
     EXPECT_EQ(session.IssueItemChoice, 2);
     const auto stored = [this] {
@@ -247,7 +247,7 @@ TEST_F(PaySheetSidePagesTest, IssuedItemsAreNamedTickedByTheRangesAndClickedOnce
     ASSERT_TRUE(secondItem->isEnabled());
     secondItem->click();
     EXPECT_EQ(stored(), QList<bool>({false, false, true}));
-    shown.Panel1->findChild<QTabWidget *>("Admin")->setCurrentIndex(1);
+    shown.functionPanel->findChild<QTabWidget *>("Admin")->setCurrentIndex(1);
     EXPECT_FALSE(secondItem->isEnabled());
 
     shown.close();

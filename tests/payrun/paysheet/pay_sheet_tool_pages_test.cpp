@@ -104,7 +104,7 @@ TEST_F(PaySheetToolPagesTest, EachPageAndMenuEntryRunsItsTool)
     EXPECT_EQ(prompt().shown().back().text, OvertimeRatesQuestion);
     EXPECT_EQ(stored(1, "Tarief2"), "40.00");
 
-    auto *functions = form->Panel1->findChild<QTabWidget *>("Funksies");
+    auto *functions = form->functionPanel->findChild<QTabWidget *>("Funksies");
     menuEntry(QStringLiteral("Vorige gewerkte ure oordra na betaallegger"))->trigger();
     EXPECT_EQ(functions->currentIndex(), 0);
     EXPECT_EQ(functions->findChild<QComboBox *>("EPeriode")->count(), 2);
@@ -123,7 +123,7 @@ TEST_F(PaySheetToolPagesTest, EachPageAndMenuEntryRunsItsTool)
     EXPECT_EQ(stored(2, "Hoev3"), QString());
 
     menuEntry(QStringLiteral("Bereken statistieke"))->trigger();
-    QWidget *statistics = form->Panel1->currentWidget();
+    QWidget *statistics = form->functionPanel->currentWidget();
     EXPECT_EQ(statistics->objectName(), "Statistiek");
     EXPECT_EQ(statistics->findChild<QLabel *>("Aantal Werknemers")->text(), "3");
     render(statistics, "pay_sheet_statistics.png");

@@ -92,7 +92,7 @@ TEST_F(PostedFiguresUnlockTest, RightCodeOpensThePostedFigures)
     EXPECT_EQ(storedPaye(3), "123.45");
 
     // Leaving the page, after its own "Redigeer" or not, keeps them open.
-    QTabWidget &panel = *page.window()->findChild<QTabWidget *>(QStringLiteral("Panel1"));
+    QTabWidget &panel = *page.window()->findChild<QTabWidget *>(QStringLiteral("functionPanel"));
     const std::pair<const char *, std::function<void()>> leavings[] = {
         {"Terug", [&] { page.window()->findChild<QPushButton *>("PanelBack")->click(); }},
         {"another page", [&] { panel.setCurrentIndex(panel.currentIndex() == 0 ? 1 : 0); }},

@@ -45,7 +45,7 @@ protected:
 TEST_F(PaySheetProcessTest, EveryProcessEntryShowsTheWizardOverTheVisiblePaySheet)
 {
     const std::function<void()> entries[] = {
-        [this] { form->SpeedButton59->click(); },
+        [this] { form->processButton->click(); },
         [this] { action("VERWERK/PROCESS")->trigger(); },
         [this] { action("Verwerk en druk opsommings")->trigger(); },
         [this] { action("Process and print summary")->trigger(); },
@@ -80,7 +80,7 @@ TEST_F(PaySheetProcessTest, SkillsLevyOpensItsSettingsOnceThePrinterIsChosen)
             ASSERT_NE(skills, nullptr);
             EXPECT_EQ(skills->windowTitle(), "Vaardigheidsontwikkeling Heffing");
             skillsShown = true;
-            skills->BitBtn1->click();
+            skills->acceptButton->click();
         });
         qobject_cast<QDialog *>(printDialog)->accept();
     });

@@ -100,9 +100,9 @@ TEST_F(ProcessingWizardTest, OptionsAreKeptAtEveryMoveAndShownByTheNextWizard)
     EXPECT_EQ(verwerk.readString("OPSIES", "EINDWERKSPAN"), "2");
     walkToChoices();
     wizard->BonusCheck->setChecked(true);
-    wizard->CheckBox1->setChecked(true);
-    wizard->CheckBox2->setChecked(false);
-    wizard->Edit3->setText("20");
+    wizard->leaveFromHoursCheck->setChecked(true);
+    wizard->convertToDaysCheck->setChecked(false);
+    wizard->leaveFactorEdit->setText("20");
     next();
     wizard->BonusGroup->button(1)->click();
     wizard->LaterCheck->setChecked(true);
@@ -111,7 +111,7 @@ TEST_F(ProcessingWizardTest, OptionsAreKeptAtEveryMoveAndShownByTheNextWizard)
     next();
     next();
     wizard->TjekCheck->setChecked(true);
-    wizard->CheckBox5->setChecked(true);
+    wizard->chequeListCheck->setChecked(true);
     wizard->KleingeldCheck->setChecked(false);
     back();
 
@@ -151,19 +151,19 @@ TEST_F(ProcessingWizardTest, OptionsAreKeptAtEveryMoveAndShownByTheNextWizard)
     EXPECT_EQ(wizard->BWspan->currentText(), "B");
     EXPECT_EQ(wizard->EWspan->currentText(), "O'Brien");
     EXPECT_TRUE(wizard->BonusCheck->isChecked());
-    EXPECT_TRUE(wizard->CheckBox1->isChecked());
-    EXPECT_FALSE(wizard->CheckBox2->isChecked());
-    EXPECT_FALSE(wizard->Edit1->isEnabled());
-    EXPECT_EQ(wizard->Edit3->text(), "20");
+    EXPECT_TRUE(wizard->leaveFromHoursCheck->isChecked());
+    EXPECT_FALSE(wizard->convertToDaysCheck->isChecked());
+    EXPECT_FALSE(wizard->hoursPerDayEdit->isEnabled());
+    EXPECT_EQ(wizard->leaveFactorEdit->text(), "20");
     EXPECT_EQ(wizard->BonusGroup->checkedId(), 1);
     EXPECT_FALSE(wizard->BedragEdit->isEnabled());
     EXPECT_TRUE(wizard->LaterCheck->isChecked());
     EXPECT_EQ(wizard->HoevEdit->text(), "3");
     EXPECT_EQ(wizard->PersentasieEdit->text(), "7");
     EXPECT_TRUE(wizard->TjekCheck->isChecked());
-    EXPECT_FALSE(wizard->CheckBox5->isChecked());
-    for (QCheckBox *always :
-         {wizard->KleingeldCheck, wizard->OpsommingCheck, wizard->KontantCheck, wizard->CheckBox7})
+    EXPECT_FALSE(wizard->chequeListCheck->isChecked());
+    for (QCheckBox *always : {wizard->KleingeldCheck, wizard->OpsommingCheck, wizard->KontantCheck,
+                              wizard->payrollSummaryCheck})
         EXPECT_TRUE(always->isChecked());
 }
 
@@ -175,14 +175,14 @@ TEST_F(ProcessingWizardTest, TheCloseBoxWritesTheHourAndSkillsTicks)
         EXPECT_EQ(wizard->LeaveAccounts[box]->isChecked(), box == 0) << box;
         EXPECT_FALSE(wizard->EtiAccounts[box]->isChecked()) << box;
     }
-    EXPECT_EQ(wizard->RadioGroup1->checkedId(), int(EtiHoursChoice::Ignore));
-    EXPECT_TRUE(wizard->Panel4->isHidden());
-    EXPECT_TRUE(wizard->Panel5->isHidden());
+    EXPECT_EQ(wizard->etiHoursGroup->checkedId(), int(EtiHoursChoice::Ignore));
+    EXPECT_TRUE(wizard->etiNumberPanel->isHidden());
+    EXPECT_TRUE(wizard->etiAccountsPanel->isHidden());
     wizard->LeaveAccounts[3]->setChecked(true);
     wizard->LeaveAccounts[10]->setChecked(true);
     wizard->EtiAccounts[1]->setChecked(true);
-    wizard->RadioGroup1->button(0)->click();
-    EXPECT_FALSE(wizard->Panel5->isHidden());
+    wizard->etiHoursGroup->button(0)->click();
+    EXPECT_FALSE(wizard->etiAccountsPanel->isHidden());
     closeAndFree();
 
     const IniFile pieceWork = payrollFile("PieceWorkSetup.ini");
@@ -211,13 +211,15 @@ TEST_F(ProcessingWizardTest, EditsThatAreNoNumberKeepThePage)
         {P::Bonus, &ProcessingWizardForm::HoevEdit, 0, "1x", "1x is not a valid quantity"},
         {P::Bonus, &ProcessingWizardForm::BedragEdit, 0, "abc", "abc is not a valid amount"},
         {P::Bonus, &ProcessingWizardForm::PersentasieEdit, 1, "p", "p is not a valid percentage"},
-        {P::ETIHours, &ProcessingWizardForm::Edit4, 1, "x", "Invalid value!"},
+        {P::ETIHours, &ProcessingWizardForm::etiHoursEdit, 1, "x", "Invalid value!"},
     };
     open();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.message.toStdString());
         wizard->Notebook->setCurrentWidget(wizard->Pages[int(c.page)]);
-        (c.page == P::Bonus ? wizard->BonusGroup : wizard->RadioGroup1)->button(c.choice)->click();
+        (c.page == P::Bonus ? wizard->BonusGroup : wizard->etiHoursGroup)
+            ->button(c.choice)
+            ->click();
         (wizard.get()->*c.edit)->setText(c.typed);
         next();
         EXPECT_EQ(page(), c.page);
@@ -226,7 +228,7 @@ TEST_F(ProcessingWizardTest, EditsThatAreNoNumberKeepThePage)
         (wizard.get()->*c.edit)->setText("2");
     }
     // Corrected, the figures reach the run's choices.
-    wizard->Edit4->setText("7.5");
+    wizard->etiHoursEdit->setText("7.5");
     next();
     EXPECT_EQ(page(), P::LeaveHrs);
     EXPECT_EQ(wizard->runOptions().etiHoursNumber, 7.5);
@@ -258,7 +260,7 @@ TEST_F(ProcessingWizardTest, SelectionHoldsThePaidRowsWithinBothRanges)
         wizard->LbsCheck->setChecked(true);
         chooseRanges(c.first, c.last, c.firstTeam, c.lastTeam);
         next();
-        EXPECT_EQ(wizard->Table16Count, c.selected.size());
+        EXPECT_EQ(wizard->selectedPaySheets, c.selected.size());
         EXPECT_EQ(paySheetNumbers(), c.selected);
         EXPECT_EQ(wizard->WvfCheck->isChecked(), c.uif);
         EXPECT_EQ(wizard->LbsCheck->isChecked(), c.paye);
@@ -449,13 +451,13 @@ TEST_F(ProcessingWizardTest, SkillsAccountsDefaultToTheEarningsAndTheSkillsFormS
         EXPECT_EQ(form.PersentasieEdit->text(), "1");
         form.PersentasieEdit->setText("5");
         form.RekList->topLevelItem(2)->setCheckState(0, Qt::Unchecked);
-        form.BitBtn2->click();
+        form.cancelButton->click();
     }
     EXPECT_EQ(skills.readString("ALGEMEEN", "PERSENTASIE"), "5");
     EXPECT_EQ(skills.readString("SkillSPer", "PER"), "2");
     EXPECT_EQ(skills.readString("REKENINGE", "REK2"), "0");
     open();
-    EXPECT_EQ(wizard->Edit2->text(), "5");
+    EXPECT_EQ(wizard->skillsPercentEdit->text(), "5");
     EXPECT_EQ(wizard->PersentasieEdit->text(), "1");
 }
 
@@ -487,7 +489,7 @@ TEST_F(ProcessingWizardTest, EveryPageRendered)
     open();
     EXPECT_EQ(wizard->windowTitle(), "Process");
     EXPECT_EQ(wizard->BonusCheck->text(), "Attendance bonus");
-    EXPECT_EQ(wizard->L3->text(), "UIF and formulas");
+    EXPECT_EQ(wizard->uifCalculationLabel->text(), "UIF and formulas");
     const QDir folder(QCoreApplication::applicationDirPath());
     for (QWidget *shown : wizard->Pages) {
         wizard->Notebook->setCurrentWidget(shown);

@@ -206,7 +206,7 @@ TEST_F(RunReportsTest, UntickedReportsAreNotShown)
         QFile::remove(QDir(session.PayrollFolder).filePath(EmpHandOverFileName));
         choose = [&c](ProcessingWizardForm &shown) {
             shown.KleingeldCheck->setChecked(c.coins);
-            shown.CheckBox7->setChecked(c.payrollSummary);
+            shown.payrollSummaryCheck->setChecked(c.payrollSummary);
         };
         runReports(1, 6, "A", "Z");
         EXPECT_EQ(prompt.count(ShownKind::Error), 0);
@@ -360,8 +360,8 @@ TEST_F(RunReportsTest, PaymentListsHoldTheirMethodsRowsWithTheRoundedNetPay)
     }
     choose = [](ProcessingWizardForm &form) {
         form.TjekCheck->setChecked(true);
-        form.CheckBox5->setChecked(true);
-        form.CheckBox6->setChecked(true);
+        form.chequeListCheck->setChecked(true);
+        form.cashWithoutNetCheck->setChecked(true);
     };
     runReports(1, 6, "A", "Z");
     EXPECT_EQ(titles().mid(3), (QStringList{"eWALLET PAYMENTS", "CHEQUE PAYMENT LIST",

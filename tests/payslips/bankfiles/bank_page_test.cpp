@@ -76,8 +76,8 @@ protected:
         for (QAction *action : procedures->actions())
             if (action->text() == entry)
                 action->trigger();
-        EXPECT_EQ(form->Front->currentWidget(), form->Panel1->parentWidget());
-        auto *page = dynamic_cast<BankTransfersWidget *>(form->Panel1->currentWidget());
+        EXPECT_EQ(form->Front->currentWidget(), form->functionPanel->parentWidget());
+        auto *page = dynamic_cast<BankTransfersWidget *>(form->functionPanel->currentWidget());
         if (!page)
             throw std::runtime_error("the bank page is not shown");
         return *page;
@@ -99,7 +99,8 @@ protected:
 TEST_F(BankPageTest, TheMenuEntryShowsTheSubPagesWithTheirFirstTexts)
 {
     BankTransfersWidget &page = openBankPage();
-    EXPECT_EQ(form->Panel1->tabText(form->Panel1->currentIndex()), QStringLiteral("Oorplasings"));
+    EXPECT_EQ(form->functionPanel->tabText(form->functionPanel->currentIndex()),
+              QStringLiteral("Oorplasings"));
     ASSERT_EQ(page.count(), 14);
     EXPECT_EQ(page.tabText(0), QStringLiteral("Std Bank - CATS / NAMPAY"));
     EXPECT_EQ(page.tabText(1), QStringLiteral("Standard BankDomestic"));

@@ -55,7 +55,8 @@ const DateFieldCase DateFieldCases[] = {
      [](OpenedForm &opened) {
          DataModule &data = *opened.fixture.data;
          data.employees.open();
-         opened.field = opened.show<DismissalDialog>(*opened.fixture.session, data)->DateTimePicker1;
+         opened.field =
+             opened.show<DismissalDialog>(*opened.fixture.session, data)->dismissalDateEdit;
          opened.storedInField();
      }},
     {"pay periods", QStringLiteral("yyyy/MM/dd"),

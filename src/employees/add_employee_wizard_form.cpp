@@ -275,16 +275,16 @@ QLayout *AddEmployeeWizardForm::makeButtonRow()
 {
     VorigeButton = new QPushButton(QStringLiteral("< Back"));
     VolgendeButton = new QPushButton(NextCaption);
-    Button2 = new QPushButton(QStringLiteral("Cancel"));
+    cancelButton = new QPushButton(QStringLiteral("Cancel"));
     auto *row = new QHBoxLayout;
     row->addStretch();
-    for (QPushButton *button : {VorigeButton, VolgendeButton, Button2}) {
+    for (QPushButton *button : {VorigeButton, VolgendeButton, cancelButton}) {
         button->setAutoDefault(false);
         row->addWidget(button);
     }
     connect(VorigeButton, &QPushButton::clicked, this, [this] { VorigeButtonClick(); });
     connect(VolgendeButton, &QPushButton::clicked, this, [this] { VolgendeButtonClick(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { cancelWizard(); });
     return row;
 }
 
@@ -369,7 +369,7 @@ void AddEmployeeWizardForm::VorigeButtonClick()
     showPage(PreviousPage[int(page())]);
 }
 
-void AddEmployeeWizardForm::Button2Click()
+void AddEmployeeWizardForm::cancelWizard()
 {
     if (session_.prompt.ask(QStringLiteral("Leave wizard ?"), QuestionKind::Confirmation,
                             Buttons::YesNo) == Answer::Yes)

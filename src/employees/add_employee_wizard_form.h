@@ -44,7 +44,7 @@ public:
     QProgressBar *ProgressBar;
     QPushButton *VorigeButton;
     QPushButton *VolgendeButton;
-    QPushButton *Button2;
+    QPushButton *cancelButton;
     QButtonGroup *HoevCheck; // 0 "Single employee", 1 "More than one employee"
     QListWidget *WerkspanList;
     // 0 "Registered", 1 "Not registered"
@@ -78,7 +78,7 @@ private:
 
     void VolgendeButtonClick();
     void VorigeButtonClick();
-    void Button2Click();
+    void cancelWizard();
     void PosListClick();
     void AddButtonClick();
     void RemoveButtonClick();

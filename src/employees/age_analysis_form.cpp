@@ -37,18 +37,18 @@ AgeAnalysisForm::AgeAnalysisForm(Session &session, DataModule &data, QWidget *pa
     : QDialog(parent), session_(session), data_(data)
 {
     setWindowTitle(QStringLiteral("Age Analysis"));
-    Edit1 = new QLineEdit(QStringLiteral("30"), this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit2 = new QLineEdit(QStringLiteral("50"), this);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    Button1 = new QPushButton(QStringLiteral("Summarize Active Only"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
+    lowerAgeEdit = new QLineEdit(QStringLiteral("30"), this);
+    lowerAgeEdit->setObjectName(QStringLiteral("lowerAgeEdit"));
+    upperAgeEdit = new QLineEdit(QStringLiteral("50"), this);
+    upperAgeEdit->setObjectName(QStringLiteral("upperAgeEdit"));
+    summarizeButton = new QPushButton(QStringLiteral("Summarize Active Only"), this);
+    summarizeButton->setObjectName(QStringLiteral("summarizeButton"));
 
     auto *bounds = new QHBoxLayout;
     bounds->addWidget(new QLabel(QStringLiteral("Age"), this));
-    bounds->addWidget(Edit1);
-    bounds->addWidget(Edit2);
-    bounds->addWidget(Button1);
+    bounds->addWidget(lowerAgeEdit);
+    bounds->addWidget(upperAgeEdit);
+    bounds->addWidget(summarizeButton);
 
     auto *grid = new QGridLayout;
     const QString captions[] = {QStringLiteral("Male"), QStringLiteral("Female"),
@@ -79,14 +79,14 @@ AgeAnalysisForm::AgeAnalysisForm(Session &session, DataModule &data, QWidget *pa
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(bounds);
     layout->addLayout(grid);
-    connect(Button1, &QPushButton::clicked, this, &AgeAnalysisForm::Button1Click);
+    connect(summarizeButton, &QPushButton::clicked, this, &AgeAnalysisForm::summarize);
 }
 
-void AgeAnalysisForm::Button1Click()
+void AgeAnalysisForm::summarize()
 {
     showingErrors(session_.prompt, [this] {
-        const int lower = typedWholeNumber(Edit1->text());
-        const int upper = typedWholeNumber(Edit2->text());
+        const int lower = typedWholeNumber(lowerAgeEdit->text());
+        const int upper = typedWholeNumber(upperAgeEdit->text());
         showCounts(analyseAges(data_.employees, lower, upper));
         session_.prompt.inform(QStringLiteral("Done!"));
     });

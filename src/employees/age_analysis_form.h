@@ -21,9 +21,9 @@ class AgeAnalysisForm : public QDialog {
 public:
     AgeAnalysisForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
-    QLineEdit *Edit1; // the lower bound
-    QLineEdit *Edit2; // the upper bound
-    QPushButton *Button1;
+    QLineEdit *lowerAgeEdit; // the lower bound
+    QLineEdit *upperAgeEdit; // the upper bound
+    QPushButton *summarizeButton;
     // Per group: male, female, their sum.
     std::array<QLineEdit *, 3> Male;
     std::array<QLineEdit *, 3> Female;
@@ -33,7 +33,7 @@ public:
     QLineEdit *Total;
 
 private:
-    void Button1Click();
+    void summarize();
     void showCounts(const AgeCounts &counts);
 
     Session &session_;

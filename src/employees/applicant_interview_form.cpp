@@ -108,25 +108,27 @@ constexpr auto InterviewPlain = GridColumn::Shown::Text;
 
 } // namespace
 
-ApplicantInterviewForm::ApplicantInterviewForm(Session &session, DataModule &data, ReportPreview preview, QWidget *parent)
-    : QDialog(parent), Table1(session.databases, QStringLiteral("POSNAAM")),
-      Table2(session.databases, QStringLiteral("VRAELYS")), session_(session), data_(data),
+ApplicantInterviewForm::ApplicantInterviewForm(Session &session, DataModule &data,
+                                               ReportPreview preview, QWidget *parent)
+    : QDialog(parent), jobTitles(session.databases, QStringLiteral("POSNAAM")),
+      questionnaire(session.databases, QStringLiteral("VRAELYS")), session_(session), data_(data),
       preview_(std::move(preview)), company_(data.company, session.prompt)
 {
     setObjectName(QStringLiteral("Onderhoud"));
     setWindowTitle(text(QStringLiteral("Onderhoud Voering"), QStringLiteral("Interview")));
-    for (Table *table : {&Table1, &Table2})
+    for (Table *table : {&jobTitles, &questionnaire})
         table->setDatabaseFolder(session.PayrollFolder);
-    Table2.setIndexName(QStringLiteral("perPos"));
-    Table2.setMasterSource(&Table1, {QStringLiteral("Posbenaming")}, {QStringLiteral("Pos")});
-    Table1.open();
-    Table2.open();
+    questionnaire.setIndexName(QStringLiteral("perPos"));
+    questionnaire.setMasterSource(&jobTitles, {QStringLiteral("Posbenaming")},
+                                  {QStringLiteral("Pos")});
+    jobTitles.open();
+    questionnaire.open();
 
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
     jobs_ = new GridModel(page);
     jobs_->setTable(
-        &Table1,
+        &jobTitles,
         {{QStringLiteral("Posbenaming"),
           text(QStringLiteral("Posbenaming"), QStringLiteral("Job Description")), InterviewPlain,
           160, true},
@@ -136,11 +138,11 @@ ApplicantInterviewForm::ApplicantInterviewForm(Session &session, DataModule &dat
           text(QStringLiteral("Omskrywing"), QStringLiteral("Details")), InterviewPlain, 300,
           true}});
     JobGrid = new RecordGridWidget(
-        jobs_, Table1,
+        jobs_, jobTitles,
         [this](int row) {
             run([&] {
                 questions_->post();
-                Table1.setRecNo(row);
+                jobTitles.setRecNo(row);
             });
             showCurrent();
         },
@@ -151,7 +153,7 @@ ApplicantInterviewForm::ApplicantInterviewForm(Session &session, DataModule &dat
 
     questions_ = new GridModel(page);
     questions_->setTable(
-        &Table2,
+        &questionnaire,
         {{QStringLiteral("Eienskap"), text(QStringLiteral("Eienskap"), QStringLiteral("Quality")),
           InterviewPlain, 140},
          {QStringLiteral("Toetsvraag"),
@@ -255,7 +257,8 @@ bool ApplicantInterviewForm::run(const std::function<void()> &step)
 
 QString ApplicantInterviewForm::jobTitle()
 {
-    return Table1.isEmpty() ? QString() : Table1.field(QStringLiteral("Posbenaming")).asString();
+    return jobTitles.isEmpty() ? QString()
+                               : jobTitles.field(QStringLiteral("Posbenaming")).asString();
 }
 
 void ApplicantInterviewForm::postEdits()
@@ -279,7 +282,7 @@ void ApplicantInterviewForm::calculate()
     run([this] {
         postEdits();
         WeightTotal->setText(
-            calculateInterviewMark(data_, Table2.databaseFolder(), jobTitle()).weightTotal);
+            calculateInterviewMark(data_, questionnaire.databaseFolder(), jobTitle()).weightTotal);
     });
     showCurrent();
 }
@@ -288,7 +291,7 @@ void ApplicantInterviewForm::printSheet()
 {
     run([this] {
         postEdits();
-        const Report sheet = interviewSheet(data_, Table2.databaseFolder(), jobTitle());
+        const Report sheet = interviewSheet(data_, questionnaire.databaseFolder(), jobTitle());
         if (preview_)
             preview_(sheet);
         else

@@ -32,8 +32,8 @@ public:
                QWidget *parent = nullptr);
     ~ApplicantInterviewForm() override;
 
-    Table Table1; // POSNAAM
-    Table Table2; // VRAELYS; detail of Table1 on Pos
+    Table jobTitles;     // POSNAAM
+    Table questionnaire; // VRAELYS; detail of jobTitles on Pos
 
     RecordGridWidget *JobGrid;
     QTableView *QuestionGrid;

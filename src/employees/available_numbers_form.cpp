@@ -24,23 +24,23 @@ AvailableNumbersForm::AvailableNumbersForm(Session &session, DataModule &data,
     if (!preview_)
         preview_ = [this](const Report &report) { previewReport(report, session_.prompt, this); };
     setWindowTitle(QStringLiteral("Available Employee Numbers"));
-    Label1 = new QLabel(QStringLiteral("Number of available numbers to print"), this);
-    Edit1 = new QLineEdit(this);
-    BitBtn1 = new QPushButton(QStringLiteral("Print"), this);
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("Cancel"), this);
+    countLabel = new QLabel(QStringLiteral("Number of available numbers to print"), this);
+    countEdit = new QLineEdit(this);
+    printButton = new QPushButton(QStringLiteral("Print"), this);
+    printButton->setDefault(true);
+    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    buttons->addWidget(printButton);
+    buttons->addWidget(cancelButton);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Label1);
-    layout->addWidget(Edit1);
+    layout->addWidget(countLabel);
+    layout->addWidget(countEdit);
     layout->addLayout(buttons);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &AvailableNumbersForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(printButton, &QPushButton::clicked, this, &AvailableNumbersForm::printNumbers);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     data_.employees.setIndexName(ByNumberIndex);
 }
 
@@ -50,11 +50,11 @@ void AvailableNumbersForm::done(int result)
     QDialog::done(result);
 }
 
-void AvailableNumbersForm::BitBtn1Click()
+void AvailableNumbersForm::printNumbers()
 {
     try {
         const std::optional<Report> report = printAvailableNumbers(
-            session_.prompt, session_.databases, data_.employees, Edit1->text());
+            session_.prompt, session_.databases, data_.employees, countEdit->text());
         if (report)
             preview_(*report);
     } catch (const Error &error) {

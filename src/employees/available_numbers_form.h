@@ -26,13 +26,13 @@ public:
 
     void done(int result) override;
 
-    QLabel *Label1;
-    QLineEdit *Edit1;
-    QPushButton *BitBtn1;
-    QPushButton *BitBtn2;
+    QLabel *countLabel;
+    QLineEdit *countEdit;
+    QPushButton *printButton;
+    QPushButton *cancelButton;
 
 private:
-    void BitBtn1Click();
+    void printNumbers();
 
     Session &session_;
     DataModule &data_;

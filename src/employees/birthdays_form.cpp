@@ -16,33 +16,34 @@ BirthdaysForm::BirthdaysForm(Session &session, DataModule &data, QWidget *parent
     : QDialog(parent), session_(session)
 {
     setWindowTitle(QStringLiteral("Birthdays this period for the following people"));
-    BitBtn1 = new QPushButton(QStringLiteral("Close"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(
+    closeButton = new QPushButton(QStringLiteral("Close"), this);
+    closeButton->setObjectName(QStringLiteral("closeButton"));
+    saveButton = new QPushButton(
         QStringLiteral("Save - File name Verjaarsdae.txt - Can open the file with Notepad"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    showingErrors(session_.prompt, [&] { ListBox1->addItems(periodBirthdays(session_, data)); });
+    saveButton->setObjectName(QStringLiteral("saveButton"));
+    birthdaysList = new QListWidget(this);
+    birthdaysList->setObjectName(QStringLiteral("birthdaysList"));
+    showingErrors(session_.prompt,
+                  [&] { birthdaysList->addItems(periodBirthdays(session_, data)); });
 
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    buttons->addWidget(closeButton);
+    buttons->addWidget(saveButton);
     buttons->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
-    layout->addWidget(ListBox1);
+    layout->addWidget(birthdaysList);
     resize(640, 360);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BitBtn2, &QPushButton::clicked, this, &BirthdaysForm::BitBtn2Click);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(saveButton, &QPushButton::clicked, this, &BirthdaysForm::saveList);
 }
 
-void BirthdaysForm::BitBtn2Click()
+void BirthdaysForm::saveList()
 {
     QStringList lines;
-    for (int row = 0; row < ListBox1->count(); ++row)
-        lines.append(ListBox1->item(row)->text());
+    for (int row = 0; row < birthdaysList->count(); ++row)
+        lines.append(birthdaysList->item(row)->text());
     showingErrors(session_.prompt, [&] { saveBirthdays(session_.PayrollFolder, lines); });
 }
 

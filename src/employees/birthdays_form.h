@@ -20,12 +20,12 @@ public:
     // Builds the list of the current period.
     BirthdaysForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
-    QListWidget *ListBox1;
-    QPushButton *BitBtn1; // close
-    QPushButton *BitBtn2; // save
+    QListWidget *birthdaysList;
+    QPushButton *closeButton; // close
+    QPushButton *saveButton;  // save
 
 private:
-    void BitBtn2Click();
+    void saveList();
 
     Session &session_;
 };

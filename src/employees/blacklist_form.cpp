@@ -51,12 +51,12 @@ BlacklistForm::BlacklistForm(Session &session, DocumentOpener &opener, QWidget *
 {
     setWindowTitle(QStringLiteral("FormSwartlys"));
     openTemplateCompany(session, company_);
-    PageControl1 = new QTabWidget(this);
-    PageControl1->addTab(entryPage(), QStringLiteral("Invoer en Uitvoer"));
-    PageControl1->addTab(listPage(), QStringLiteral("Lys"));
-    PageControl1->addTab(testPage(), QStringLiteral("Toets of ID op lys verskyn"));
+    pageTabs = new QTabWidget(this);
+    pageTabs->addTab(entryPage(), QStringLiteral("Invoer en Uitvoer"));
+    pageTabs->addTab(listPage(), QStringLiteral("Lys"));
+    pageTabs->addTab(testPage(), QStringLiteral("Toets of ID op lys verskyn"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(PageControl1);
+    layout->addWidget(pageTabs);
     companyEditors_.read();
 }
 

@@ -29,7 +29,7 @@ public:
     BlacklistForm(Session &session, DocumentOpener &opener, QWidget *parent = nullptr);
     ~BlacklistForm() override;
 
-    QTabWidget *PageControl1;
+    QTabWidget *pageTabs;
     // "Invoer en Uitvoer": the person ...
     QLineEdit *IDNommer;
     QLineEdit *Van;

@@ -45,13 +45,13 @@ ConfidentialRecordsDialog::ConfidentialRecordsDialog(Session &session, DataModul
     setWindowTitle(text(QStringLiteral("VERTROULIKE INLIGTING TOV WERKNEMERS"),
                         QStringLiteral("Confidential information about employees")));
     auto *layout = new QVBoxLayout(this);
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->addTab(employeePage(),
-                         text(QStringLiteral("Werknemers"), QStringLiteral("Employees")));
-    PageControl1->addTab(warningsPage(),
-                         text(QStringLiteral("Waarskuwings"), QStringLiteral("Warnings")));
-    PageControl1->addTab(
+    pageTabs = new QTabWidget(this);
+    pageTabs->setObjectName(QStringLiteral("pageTabs"));
+    pageTabs->addTab(employeePage(),
+                     text(QStringLiteral("Werknemers"), QStringLiteral("Employees")));
+    pageTabs->addTab(warningsPage(),
+                     text(QStringLiteral("Waarskuwings"), QStringLiteral("Warnings")));
+    pageTabs->addTab(
         detailPage(
             data.commendations,
             {{QStringLiteral("Datum"), text(QStringLiteral("Datum"), QStringLiteral("Date")),
@@ -91,11 +91,11 @@ ConfidentialRecordsDialog::ConfidentialRecordsDialog(Session &session, DataModul
         QStringLiteral("Print Credits"), [this] { printNotes(BehaviourNotes::Credits); }, notes));
     prints->addStretch();
     static_cast<QVBoxLayout *>(notes->layout())->addLayout(prints);
-    PageControl1->addTab(
-        notes, text(QStringLiteral("Debiete/Krediete"), QStringLiteral("Debits/Credits")));
-    addPagesBesidePhoto(PageControl1, master_, layout, this);
+    pageTabs->addTab(notes,
+                     text(QStringLiteral("Debiete/Krediete"), QStringLiteral("Debits/Credits")));
+    addPagesBesidePhoto(pageTabs, master_, layout, this);
     addOkButton(this, layout);
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+    connect(pageTabs, &QTabWidget::currentChanged, this, [this] {
         run([this] { postEdits(); });
         showCurrent();
     });

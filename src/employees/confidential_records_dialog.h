@@ -33,7 +33,7 @@ public:
                    QWidget *parent = nullptr);
     ~ConfidentialRecordsDialog() override;
 
-    QTabWidget *PageControl1;
+    QTabWidget *pageTabs;
     RecordGridWidget *EmployeeGrid;
     QTableView *WarningGrid;
     QTableView *RewardGrid;

@@ -58,19 +58,19 @@ CustomReportDesignerForm::CustomReportDesignerForm(Session &session, DataModule 
       info_(employeeInfo(data.employees, QLocale().dateFormat(QLocale::ShortFormat)))
 {
     setWindowTitle(QStringLiteral("Report Designer"));
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    DesignerTab = new QWidget(PageControl1);
-    PreviewTab = new QWidget(PageControl1);
-    PageControl1->addTab(DesignerTab, QStringLiteral("Designer"));
-    PageControl1->addTab(PreviewTab, QStringLiteral("Preview"));
+    pageTabs = new QTabWidget(this);
+    pageTabs->setObjectName(QStringLiteral("pageTabs"));
+    DesignerTab = new QWidget(pageTabs);
+    PreviewTab = new QWidget(pageTabs);
+    pageTabs->addTab(DesignerTab, QStringLiteral("Designer"));
+    pageTabs->addTab(PreviewTab, QStringLiteral("Preview"));
     previewLayout_ = new QVBoxLayout(PreviewTab);
     makeDesignerTab();
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(PageControl1);
+    layout->addWidget(pageTabs);
     makeMenus();
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
-        if (PageControl1->currentWidget() == PreviewTab)
+    connect(pageTabs, &QTabWidget::currentChanged, this, [this] {
+        if (pageTabs->currentWidget() == PreviewTab)
             preparePreview();
     });
 }
@@ -218,7 +218,7 @@ void CustomReportDesignerForm::preparePreview()
         prepared_ = customReport(current, info_);
     });
     if (!made) {
-        PageControl1->setCurrentWidget(DesignerTab);
+        pageTabs->setCurrentWidget(DesignerTab);
         return;
     }
     Preview = new ReportPreviewDialog(*prepared_, session_.prompt, PreviewTab);

@@ -33,7 +33,7 @@ public:
     // Takes the snapshot of the employee master as it is ordered and filtered.
     CustomReportDesignerForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
-    QTabWidget *PageControl1;
+    QTabWidget *pageTabs;
     QWidget *DesignerTab;
     QWidget *PreviewTab;
     QTreeWidget *FieldList; // the fields of "Employee Info" with their types

@@ -67,7 +67,7 @@ std::optional<bool> askLandscape(QWidget *parent, bool landscape)
 void CustomReportDesignerForm::makeMenus()
 {
     auto *bar = new QMenuBar(this);
-    bar->setObjectName(QStringLiteral("MainMenu1"));
+    bar->setObjectName(QStringLiteral("menuBar"));
     QMap<QString, QMenu *> menus;
     for (const DesignerEntry &entry : DesignerEntries) {
         const QString menuName = QString::fromLatin1(entry.menu);
@@ -87,7 +87,7 @@ void CustomReportDesignerForm::NewReportClick()
 {
     fileName_.clear();
     showDesign({});
-    PageControl1->setCurrentWidget(DesignerTab);
+    pageTabs->setCurrentWidget(DesignerTab);
 }
 
 void CustomReportDesignerForm::OpenClick()
@@ -100,7 +100,7 @@ void CustomReportDesignerForm::OpenClick()
         const LoadedTemplate loaded = loadTemplate(*path);
         showDesign(loaded.design);
         fileName_ = *path;
-        PageControl1->setCurrentWidget(DesignerTab);
+        pageTabs->setCurrentWidget(DesignerTab);
         if (!loaded.warnings.isEmpty())
             session_.prompt.warn(loaded.warnings.join(u'\n'));
     });
@@ -133,10 +133,10 @@ void CustomReportDesignerForm::saveTo(const QString &path)
 
 void CustomReportDesignerForm::PreviewClick()
 {
-    if (PageControl1->currentWidget() == PreviewTab)
+    if (pageTabs->currentWidget() == PreviewTab)
         preparePreview();
     else
-        PageControl1->setCurrentWidget(PreviewTab);
+        pageTabs->setCurrentWidget(PreviewTab);
 }
 
 void CustomReportDesignerForm::PageSettingsClick()
@@ -145,7 +145,7 @@ void CustomReportDesignerForm::PageSettingsClick()
     if (!landscape)
         return;
     (*landscape ? LandscapeButton : PortraitButton)->setChecked(true);
-    if (PageControl1->currentWidget() == PreviewTab)
+    if (pageTabs->currentWidget() == PreviewTab)
         preparePreview();
 }
 

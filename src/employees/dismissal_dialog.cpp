@@ -45,12 +45,12 @@ DismissalDialog::DismissalDialog(Session &session, DataModule &data, QWidget *pa
         FotoKlein->setPixmap(photo);
     Diensstatus = new QLineEdit(employee.field("Diensstatus").asString(), this);
     Diensstatus->setReadOnly(true);
-    ComboBox1 = unchosenList(uifTerminationReasons(), this);
-    DateTimePicker1 = new TypedDateEdit(session.prompt, QDate::currentDate(),
-                                        QLocale().dateFormat(QLocale::LongFormat), this);
-    ComboBox2 = unchosenList(equityTerminationReasons(), this);
-    BitBtn1 = new QPushButton(QStringLiteral("&Ontslaan"), this);
-    BitBtn2 = new QPushButton(QStringLiteral("Uitgang sonder ontslag"), this);
+    uifReasonList = unchosenList(uifTerminationReasons(), this);
+    dismissalDateEdit = new TypedDateEdit(session.prompt, QDate::currentDate(),
+                                          QLocale().dateFormat(QLocale::LongFormat), this);
+    equityReasonList = unchosenList(equityTerminationReasons(), this);
+    dismissButton = new QPushButton(QStringLiteral("&Ontslaan"), this);
+    exitButton = new QPushButton(QStringLiteral("Uitgang sonder ontslag"), this);
 
     auto *person = new QHBoxLayout;
     person->addWidget(Nommer);
@@ -59,13 +59,13 @@ DismissalDialog::DismissalDialog(Session &session, DataModule &data, QWidget *pa
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Huidige diensstatus vir elektroniese WVF deklarasie"),
                  Diensstatus);
-    form->addRow(QStringLiteral("Nuwe diensstatus vir elektroniese WVF deklarasie"), ComboBox1);
-    form->addRow(QStringLiteral("Ontslag datum"), DateTimePicker1);
-    form->addRow(QStringLiteral("Equity dismissal reason"), ComboBox2);
+    form->addRow(QStringLiteral("Nuwe diensstatus vir elektroniese WVF deklarasie"), uifReasonList);
+    form->addRow(QStringLiteral("Ontslag datum"), dismissalDateEdit);
+    form->addRow(QStringLiteral("Equity dismissal reason"), equityReasonList);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    buttons->addWidget(dismissButton);
+    buttons->addWidget(exitButton);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(person);
     layout->addLayout(form);
@@ -75,14 +75,14 @@ DismissalDialog::DismissalDialog(Session &session, DataModule &data, QWidget *pa
         this));
     layout->addLayout(buttons);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &DismissalDialog::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(dismissButton, &QPushButton::clicked, this, &DismissalDialog::dismiss);
+    connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void DismissalDialog::BitBtn1Click()
+void DismissalDialog::dismiss()
 {
-    const DismissalChoice choice{DateTimePicker1->date(), ComboBox1->currentText(),
-                                 ComboBox2->currentText()};
+    const DismissalChoice choice{dismissalDateEdit->date(), uifReasonList->currentText(),
+                                 equityReasonList->currentText()};
     showingErrors(session_.prompt, [&] {
         if (dismissEmployee(session_, data_, choice))
             accept();

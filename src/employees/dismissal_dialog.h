@@ -25,14 +25,14 @@ public:
     QLabel *Naam;
     QLabel *FotoKlein;
     QLineEdit *Diensstatus;
-    QComboBox *ComboBox1;
-    TypedDateEdit *DateTimePicker1;
-    QComboBox *ComboBox2;
-    QPushButton *BitBtn1;
-    QPushButton *BitBtn2;
+    QComboBox *uifReasonList;
+    TypedDateEdit *dismissalDateEdit;
+    QComboBox *equityReasonList;
+    QPushButton *dismissButton;
+    QPushButton *exitButton;
 
 private:
-    void BitBtn1Click();
+    void dismiss();
 
     Session &session_;
     DataModule &data_;

@@ -65,9 +65,9 @@ EmployeeForm::EmployeeForm(Session &session, DataModule &data, const EmployeeFor
     buildBranchCodePanel();
     applyCaptions();
     installKeyNavigation();
-    Edit2->setText(session_.Stelsel);
+    payrollNameEdit->setText(session_.Stelsel);
     if (session_.PaySheetOpen)
-        for (QPushButton *button : {IncreaseButton, BitBtn6, BitBtn7})
+        for (QPushButton *button : {IncreaseButton, renumberAllButton, renumberCurrentButton})
             button->setVisible(false);
     data_.setEmployeeFormCopy([this] { copyNamesToPaySheet(data_); });
     blinkTimer_ = new QTimer(this);
@@ -94,39 +94,39 @@ void EmployeeForm::buildHeader()
     a1->setReadOnly(true);
     a1->setStyleSheet(QStringLiteral("QLineEdit { background: lightgray; }"));
     a1->setMaximumWidth(70);
-    Navigator1 = new NavigatorWidget({NavigatorButton::First, NavigatorButton::Prior}, this);
-    Navigator2 = new NavigatorWidget({NavigatorButton::Next, NavigatorButton::Last}, this);
-    Navigator3 = new NavigatorWidget({NavigatorButton::Post, NavigatorButton::Cancel}, this);
+    backNavigator = new NavigatorWidget({NavigatorButton::First, NavigatorButton::Prior}, this);
+    forwardNavigator = new NavigatorWidget({NavigatorButton::Next, NavigatorButton::Last}, this);
+    postNavigator = new NavigatorWidget({NavigatorButton::Post, NavigatorButton::Cancel}, this);
     Table &employees = data_.employees;
-    Navigator1->onPress(NavigatorButton::First,
-                        [this, &employees] { moveEmployee([&] { employees.first(); }); });
-    Navigator1->onPress(NavigatorButton::Prior,
-                        [this, &employees] { moveEmployee([&] { employees.prior(); }); });
-    Navigator2->onPress(NavigatorButton::Next,
-                        [this, &employees] { moveEmployee([&] { employees.next(); }); });
-    Navigator2->onPress(NavigatorButton::Last,
-                        [this, &employees] { moveEmployee([&] { employees.last(); }); });
-    Navigator3->onPress(NavigatorButton::Post, [this] {
+    backNavigator->onPress(NavigatorButton::First,
+                           [this, &employees] { moveEmployee([&] { employees.first(); }); });
+    backNavigator->onPress(NavigatorButton::Prior,
+                           [this, &employees] { moveEmployee([&] { employees.prior(); }); });
+    forwardNavigator->onPress(NavigatorButton::Next,
+                              [this, &employees] { moveEmployee([&] { employees.next(); }); });
+    forwardNavigator->onPress(NavigatorButton::Last,
+                              [this, &employees] { moveEmployee([&] { employees.last(); }); });
+    postNavigator->onPress(NavigatorButton::Post, [this] {
         if (savedTyped())
             showCurrent();
     });
-    Navigator3->onPress(NavigatorButton::Cancel, [this] { showCurrent(); });
-    Edit2 = new QLineEdit(this);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit2->setReadOnly(true);
-    CheckBox1 = new QCheckBox(QStringLiteral("Show only active employee's"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    connect(CheckBox1, &QCheckBox::toggled, this, &EmployeeForm::showOnlyActive);
+    postNavigator->onPress(NavigatorButton::Cancel, [this] { showCurrent(); });
+    payrollNameEdit = new QLineEdit(this);
+    payrollNameEdit->setObjectName(QStringLiteral("payrollNameEdit"));
+    payrollNameEdit->setReadOnly(true);
+    onlyActiveBox = new QCheckBox(QStringLiteral("Show only active employee's"), this);
+    onlyActiveBox->setObjectName(QStringLiteral("onlyActiveBox"));
+    connect(onlyActiveBox, &QCheckBox::toggled, this, &EmployeeForm::showOnlyActive);
     ExitButton = new QPushButton(this);
     ExitButton->setObjectName(QStringLiteral("ExitButton"));
     connect(ExitButton, &QPushButton::clicked, this, &EmployeeForm::exitForm);
     header->addWidget(a4, 3);
-    header->addWidget(Navigator1);
+    header->addWidget(backNavigator);
     header->addWidget(a1);
-    header->addWidget(Navigator2);
-    header->addWidget(Navigator3);
-    header->addWidget(Edit2, 2);
-    header->addWidget(CheckBox1);
+    header->addWidget(forwardNavigator);
+    header->addWidget(postNavigator);
+    header->addWidget(payrollNameEdit, 2);
+    header->addWidget(onlyActiveBox);
     header->addWidget(ExitButton);
     static_cast<QVBoxLayout *>(QDialog::layout())->addLayout(header);
 }
@@ -134,22 +134,22 @@ void EmployeeForm::buildHeader()
 void EmployeeForm::buildBottom()
 {
     auto *bottom = new QHBoxLayout;
-    DBText1 = master_.display(QStringLiteral("IDGebore"), this);
-    DBText1->setObjectName(QStringLiteral("DBText1"));
-    QFont bold = DBText1->font();
+    idBirthWarning = master_.display(QStringLiteral("IDGebore"), this);
+    idBirthWarning->setObjectName(QStringLiteral("idBirthWarning"));
+    QFont bold = idBirthWarning->font();
     bold.setBold(true);
-    DBText1->setFont(bold);
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressCaption1 = new QLabel(this);
-    ProgressCaption1->setObjectName(QStringLiteral("ProgressCaption1"));
-    ProgressCaption2 = new QLabel(this);
-    ProgressCaption2->setObjectName(QStringLiteral("ProgressCaption2"));
+    idBirthWarning->setFont(bold);
+    progressBar = new QProgressBar(this);
+    progressBar->setObjectName(QStringLiteral("progressBar"));
+    progressEmployeeLabel = new QLabel(this);
+    progressEmployeeLabel->setObjectName(QStringLiteral("progressEmployeeLabel"));
+    progressStepLabel = new QLabel(this);
+    progressStepLabel->setObjectName(QStringLiteral("progressStepLabel"));
     showProgressCaptions({}, {});
-    bottom->addWidget(DBText1, 2);
-    bottom->addWidget(ProgressBar1, 1);
-    bottom->addWidget(ProgressCaption1);
-    bottom->addWidget(ProgressCaption2);
+    bottom->addWidget(idBirthWarning, 2);
+    bottom->addWidget(progressBar, 1);
+    bottom->addWidget(progressEmployeeLabel);
+    bottom->addWidget(progressStepLabel);
     // Buttons no entry shows; their captions come with the caption table.
     const auto button = [this, bottom](QPushButton *&target, const char *name,
                                        std::function<void()> action) {
@@ -159,17 +159,19 @@ void EmployeeForm::buildBottom()
         bottom->addWidget(target);
         target->setVisible(false);
     };
-    button(BitBtn5, "BitBtn5", [this] { BitBtn5Click(); });
-    button(BitBtn6, "BitBtn6", [this] { BitBtn6Click(); });
-    button(BitBtn7, "BitBtn7", [this] { BitBtn7Click(); });
-    button(BitBtn8, "BitBtn8", [this] { runHook(hooks_.dismiss, BitBtn8->text()); });
-    button(BitBtn9, "BitBtn9", [this] { BitBtn9Click(); });
+    button(updatePaySheetButton, "updatePaySheetButton", [this] { updatePaySheet(); });
+    button(renumberAllButton, "renumberAllButton", [this] { renumberAll(); });
+    button(renumberCurrentButton, "renumberCurrentButton", [this] { renumberCurrent(); });
+    button(dismissButton, "dismissButton",
+           [this] { runHook(hooks_.dismiss, dismissButton->text()); });
+    button(createPayFileButton, "createPayFileButton", [this] { createPayFile(); });
     static_cast<QVBoxLayout *>(QDialog::layout())->addLayout(bottom);
 }
 
 void EmployeeForm::showProgressCaptions(const QString &employee, const QString &step)
 {
-    for (auto [caption, text] : {std::pair{ProgressCaption1, employee}, {ProgressCaption2, step}}) {
+    for (auto [caption, text] :
+         {std::pair{progressEmployeeLabel, employee}, {progressStepLabel, step}}) {
         caption->setText(text);
         caption->setVisible(!text.isEmpty());
     }
@@ -206,7 +208,7 @@ void EmployeeForm::showSteps()
     run([this] { ScanPage->fillChoices(); });
     fillLookUps();
     showCurrent();
-    PageControl1->setCurrentIndex(0);
+    pageTabs->setCurrentIndex(0);
     a4->setFocus();
 }
 
@@ -279,11 +281,11 @@ bool EmployeeForm::savedTyped()
 
 void EmployeeForm::blink()
 {
-    QPalette palette = DBText1->palette();
+    QPalette palette = idBirthWarning->palette();
     blinkRed_ = !blinkRed_;
     palette.setColor(QPalette::WindowText,
                      blinkRed_ ? QColor(Qt::red) : palette.color(QPalette::Button));
-    DBText1->setPalette(palette);
+    idBirthWarning->setPalette(palette);
 }
 
 void EmployeeForm::run(const std::function<void()> &step)
@@ -337,7 +339,7 @@ void EmployeeForm::showCurrent()
     Biometric->showCurrent();
 }
 
-void EmployeeForm::BitBtn5Click()
+void EmployeeForm::updatePaySheet()
 {
     run([this] {
         postTyped();
@@ -345,7 +347,7 @@ void EmployeeForm::BitBtn5Click()
     });
 }
 
-void EmployeeForm::BitBtn9Click()
+void EmployeeForm::createPayFile()
 {
     run([this] {
         postTyped();
@@ -355,7 +357,7 @@ void EmployeeForm::BitBtn9Click()
 
 // The pay sheet's key refuses a second row for the employee; the refusal is
 // shown and nothing is left half made.
-void EmployeeForm::Createanewpayfileforcurrentemployee1Click()
+void EmployeeForm::createPayFileForCurrent()
 {
     run([this] {
         postTyped();

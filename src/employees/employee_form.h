@@ -57,24 +57,24 @@ public:
     // Header
     QLineEdit *a4;               // Van & voorletters, read-only until "&Edit or rename"
     QLineEdit *a1;               // Nommer, read-only
-    NavigatorWidget *Navigator1; // first, prior
-    NavigatorWidget *Navigator2; // next, last
-    NavigatorWidget *Navigator3; // post, cancel
-    QLineEdit *Edit2;            // the payroll's name
-    QCheckBox *CheckBox1;        // "Show only active employee's"
+    NavigatorWidget *backNavigator;    // first, prior
+    NavigatorWidget *forwardNavigator; // next, last
+    NavigatorWidget *postNavigator;    // post, cancel
+    QLineEdit *payrollNameEdit;        // the payroll's name
+    QCheckBox *onlyActiveBox;          // "Show only active employee's"
     QPushButton *ExitButton;
-    QTabWidget *PageControl1;
+    QTabWidget *pageTabs;
     // Bottom panel
-    QLabel *DBText1; // IDGebore, blinking
-    QProgressBar *ProgressBar1;
+    QLabel *idBirthWarning; // IDGebore, blinking
+    QProgressBar *progressBar;
     // The two progress captions of the group runs: the employee, then the step.
-    QLabel *ProgressCaption1;
-    QLabel *ProgressCaption2;
-    QPushButton *BitBtn5;        // copy to the pay sheet
-    QPushButton *BitBtn6;        // renumber all
-    QPushButton *BitBtn7;        // renumber one
-    QPushButton *BitBtn8;        // dismissal
-    QPushButton *BitBtn9;        // "Skep Betaallêer"
+    QLabel *progressEmployeeLabel;
+    QLabel *progressStepLabel;
+    QPushButton *updatePaySheetButton;  // copy to the pay sheet
+    QPushButton *renumberAllButton;     // renumber all
+    QPushButton *renumberCurrentButton; // renumber one
+    QPushButton *dismissButton;         // dismissal
+    QPushButton *createPayFileButton;   // "Skep Betaallêer"
     QPushButton *IncreaseButton; // "Increase calculation"
     QComboBox *StatusList;       // Aktief, shown by the name's "Edit"
     QWidget *OtherInfoPanel;     // the "Promotions Warnings Training etc" tab's content
@@ -91,22 +91,22 @@ public:
     QMenu *EquityMenu;
     QMenu *ServiceMenu;
     // The branch-code panel of "Fill in Bank Branch Code for all Employees".
-    QFrame *Panel25;
-    QComboBox *ComboBox1; // the banks
-    QLineEdit *Edit7;     // the branch code
-    QPushButton *BitBtn3; // "Fill"
-    QPushButton *BitBtn4; // "Cancel"
+    QFrame *branchCodePanel;
+    QComboBox *branchBankList;            // the banks
+    QLineEdit *branchCodeEdit;            // the branch code
+    QPushButton *fillBranchCodesButton;   // "Fill"
+    QPushButton *cancelBranchCodesButton; // "Cancel"
 
     FieldEditors &editors() { return master_; }
 
-    void BitBtn5Click();
-    void BitBtn9Click();
-    void Createanewpayfileforcurrentemployee1Click();
+    void updatePaySheet();
+    void createPayFile();
+    void createPayFileForCurrent();
     void CreateIrp5PaySheetsClick();
     // "Re&number current employee", "&Renumber all employees - make backup
     // beforehand" and "Consolidate workers with same ID".
-    void BitBtn7Click();
-    void BitBtn6Click();
+    void renumberCurrent();
+    void renumberAll();
     void ConsolidateSameIdClick();
     void ReappointClick();
     void AddEmployeeClick();
@@ -135,9 +135,9 @@ public:
     void ScaleIncreaseClick() { scaleBy(110, 100); }
     void ScaleDecreaseClick() { scaleBy(90, 100); }
     // The branch-code panel: opened centred, "Fill" and "Cancel".
-    void FillinBankBranchCodeforall1Click();
-    void BitBtn3Click();
-    void BitBtn4Click();
+    void openBranchCodePanel();
+    void fillBranchCodes();
+    void cancelBranchCodes();
     // A South African ID number typed into "ID number" fills the date of
     // birth and the gender.
     void takeIdentityFacts(const QString &idNumber);

@@ -27,48 +27,48 @@ constexpr int PanelHeight = 119;
 
 void EmployeeForm::buildBranchCodePanel()
 {
-    Panel25 = new QFrame(this);
-    Panel25->setObjectName(QStringLiteral("Panel25"));
-    Panel25->setFrameShape(QFrame::Panel);
-    Panel25->setFrameShadow(QFrame::Raised);
-    Panel25->setAutoFillBackground(true);
-    auto *grid = new QGridLayout(Panel25);
-    ComboBox1 = new QComboBox(Panel25);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    Edit7 = new QLineEdit(Panel25);
-    Edit7->setObjectName(QStringLiteral("Edit7"));
-    BitBtn3 = new QPushButton(QStringLiteral("Fill"), Panel25);
-    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-    BitBtn4 = new QPushButton(QStringLiteral("Cancel"), Panel25);
-    BitBtn4->setObjectName(QStringLiteral("BitBtn4"));
-    grid->addWidget(new QLabel(QStringLiteral("Bank: "), Panel25), 0, 0);
-    grid->addWidget(ComboBox1, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Branch Code: "), Panel25), 1, 0);
-    grid->addWidget(Edit7, 1, 1);
+    branchCodePanel = new QFrame(this);
+    branchCodePanel->setObjectName(QStringLiteral("branchCodePanel"));
+    branchCodePanel->setFrameShape(QFrame::Panel);
+    branchCodePanel->setFrameShadow(QFrame::Raised);
+    branchCodePanel->setAutoFillBackground(true);
+    auto *grid = new QGridLayout(branchCodePanel);
+    branchBankList = new QComboBox(branchCodePanel);
+    branchBankList->setObjectName(QStringLiteral("branchBankList"));
+    branchCodeEdit = new QLineEdit(branchCodePanel);
+    branchCodeEdit->setObjectName(QStringLiteral("branchCodeEdit"));
+    fillBranchCodesButton = new QPushButton(QStringLiteral("Fill"), branchCodePanel);
+    fillBranchCodesButton->setObjectName(QStringLiteral("fillBranchCodesButton"));
+    cancelBranchCodesButton = new QPushButton(QStringLiteral("Cancel"), branchCodePanel);
+    cancelBranchCodesButton->setObjectName(QStringLiteral("cancelBranchCodesButton"));
+    grid->addWidget(new QLabel(QStringLiteral("Bank: "), branchCodePanel), 0, 0);
+    grid->addWidget(branchBankList, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Branch Code: "), branchCodePanel), 1, 0);
+    grid->addWidget(branchCodeEdit, 1, 1);
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(BitBtn3);
-    buttons->addWidget(BitBtn4);
+    buttons->addWidget(fillBranchCodesButton);
+    buttons->addWidget(cancelBranchCodesButton);
     grid->addLayout(buttons, 2, 0, 1, 2);
-    connect(BitBtn3, &QPushButton::clicked, this, &EmployeeForm::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &EmployeeForm::BitBtn4Click);
-    Panel25->hide();
+    connect(fillBranchCodesButton, &QPushButton::clicked, this, &EmployeeForm::fillBranchCodes);
+    connect(cancelBranchCodesButton, &QPushButton::clicked, this, &EmployeeForm::cancelBranchCodes);
+    branchCodePanel->hide();
 }
 
-void EmployeeForm::FillinBankBranchCodeforall1Click()
+void EmployeeForm::openBranchCodePanel()
 {
-    Panel25->setGeometry((width() - PanelWidth) / 2, (height() - PanelHeight) / 2, PanelWidth,
-                         PanelHeight);
-    ComboBox1->clear();
-    run([&] { ComboBox1->addItems(branchFillBanks(data_.banks)); });
-    ComboBox1->setCurrentIndex(-1);
-    Panel25->raise();
-    Panel25->show();
+    branchCodePanel->setGeometry((width() - PanelWidth) / 2, (height() - PanelHeight) / 2,
+                                 PanelWidth, PanelHeight);
+    branchBankList->clear();
+    run([&] { branchBankList->addItems(branchFillBanks(data_.banks)); });
+    branchBankList->setCurrentIndex(-1);
+    branchCodePanel->raise();
+    branchCodePanel->show();
 }
 
-void EmployeeForm::BitBtn3Click()
+void EmployeeForm::fillBranchCodes()
 {
-    const QString bank = ComboBox1->currentText();
-    const QString code = Edit7->text().trimmed();
+    const QString bank = branchBankList->currentText();
+    const QString code = branchCodeEdit->text().trimmed();
     if (const QString fault = branchFillFault(bank, code); !fault.isEmpty()) {
         session_.prompt.warn(fault);
         return;
@@ -77,15 +77,15 @@ void EmployeeForm::BitBtn3Click()
         return; // what was typed stays on the screen
     if (showingErrors(session_.prompt,
                       [&] { fillBranchCode(session_, data_.employees, bank, code); }))
-        Panel25->hide();
+        branchCodePanel->hide();
     showCurrent();
 }
 
-void EmployeeForm::BitBtn4Click()
+void EmployeeForm::cancelBranchCodes()
 {
-    Panel25->hide();
-    ComboBox1->clear();
-    Edit7->clear();
+    branchCodePanel->hide();
+    branchBankList->clear();
+    branchCodeEdit->clear();
 }
 
 } // namespace velder

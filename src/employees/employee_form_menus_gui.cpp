@@ -45,11 +45,10 @@ const MenuEntry MainMenuEntries[] = {
     {"&Employee", "&Import employee from other payroll", nullptr, &H::importEmployee},
     {"&Employee", "&Blacklist current employee", nullptr, &H::blacklistEmployee},
     {"&Employee", "Check if current employee is black&listed", nullptr, &H::checkBlacklisted},
-    {"&Employee", "Re&number current employee", &F::BitBtn7Click},
+    {"&Employee", "Re&number current employee", &F::renumberCurrent},
     {"&Employee", "&Reappoint current employee", &F::ReappointClick},
-    {"&Employee", "&Create a new payfile for current employee",
-     &F::Createanewpayfileforcurrentemployee1Click},
-    {"Grou&p", "&Renumber all employees - make backup beforehand", &F::BitBtn6Click},
+    {"&Employee", "&Create a new payfile for current employee", &F::createPayFileForCurrent},
+    {"Grou&p", "&Renumber all employees - make backup beforehand", &F::renumberAll},
     {"Grou&p", "Consolidate workers with same ID", &F::ConsolidateSameIdClick},
     {"Grou&p", "Remove inactive emplo&yees", nullptr, &H::removeInactive},
     {"Grou&p", "Remove Commas In Name", nullptr, &H::removeCommasInNames},
@@ -64,8 +63,9 @@ const MenuEntry MainMenuEntries[] = {
     {"Grou&p/Import", "Import IRP5 data2", nullptr, &H::importIrp5DataByName,
      "Verify Employee no + Name"},
     {"Grou&p", "Import/Export Format", nullptr, &H::exchangeFormat},
-    {"Grou&p", "Fill in Bank Branch Code for all Employees", &F::FillinBankBranchCodeforall1Click},
-    {"E&quity/EEA2", "Occupational Categories including disabilities", nullptr, &H::equityCategories},
+    {"Grou&p", "Fill in Bank Branch Code for all Employees", &F::openBranchCodePanel},
+    {"E&quity/EEA2", "Occupational Categories including disabilities", nullptr,
+     &H::equityCategories},
     {"E&quity/EEA2", "Occupational Categories with disabilities only", nullptr,
      &H::equityCategoriesDisabled},
     {"E&quity/EEA2", "Occupational Levels including disabilities", nullptr, &H::equityLevels},
@@ -110,19 +110,19 @@ const MenuEntry NameMenuEntries[] = {
     {"", "&Blacklist employee", nullptr, &H::blacklistEmployee},
     {"", "Check if black&listed", nullptr, &H::checkBlacklisted},
     {"", "&Reappoint", &F::ReappointClick},
-    {"", "&Create a payfile", &F::Createanewpayfileforcurrentemployee1Click},
+    {"", "&Create a payfile", &F::createPayFileForCurrent},
     {"", "&Other info", &F::OtherInfoClick},
 };
 
 const MenuEntry NumberMenuEntries[] = {
-    {"", "&Renumber current employee", &F::BitBtn7Click},
+    {"", "&Renumber current employee", &F::renumberCurrent},
     {"", "&Search", nullptr, &H::search},
     {"", "&Add employee", &F::AddEmployeeClick},
     {"", "&Delete employee", nullptr, &H::deleteEmployee},
     {"", "&Blacklist employee", nullptr, &H::blacklistEmployee},
     {"", "Check &if blacklisted", nullptr, &H::checkBlacklisted},
     {"", "&Reappoint", &F::ReappointClick},
-    {"", "&Create payfile", &F::Createanewpayfileforcurrentemployee1Click},
+    {"", "&Create payfile", &F::createPayFileForCurrent},
     {"", "&Other info", &F::OtherInfoClick},
 };
 
@@ -152,18 +152,20 @@ struct Caption {
 const Caption Captions[] = {
     {"", "VELDER LONE - EMPLOYEE INFORMATION", "EMPLOYEE PERSONAL DETAILS"},
     {"ExitButton", "E&xit", "E&xit"},
-    {"BitBtn5", "&Opdateer inligting MOENIE UITHAAL", "&Opdateer inligting MOENIE UITHAAL"},
-    {"BitBtn6",
+    {"updatePaySheetButton", "&Opdateer inligting MOENIE UITHAAL",
+     "&Opdateer inligting MOENIE UITHAAL"},
+    {"renumberAllButton",
      "&Hernommer alle persone outomaties - hou 'n werkspan se nommers bymekaar.  Maak 'n "
      "rugsteun vooraf.  ",
      "Renumber all persons. Persons in a workgroup will remain together. Make a backup first."},
-    {"BitBtn7", "Verander die nommer van slegs een persoon - die naam wat nou verskyn",
+    {"renumberCurrentButton",
+     "Verander die nommer van slegs een persoon - die naam wat nou verskyn",
      "Renumber the current person."},
-    {"BitBtn8",
+    {"dismissButton",
      "&Ontslag van 'n persoon - betaalleêr word verwyder + persoon word op onaktief gestel + "
      "ontslagdatum word ingevul",
      "Dismissal - paysheet will be removed - status will be set to INACTIVE"},
-    {"BitBtn9", "Skep Betaallêer", "Skep Betaallêer"},
+    {"createPayFileButton", "Skep Betaallêer", "Skep Betaallêer"},
     {"Ander", "Ander", "Other"},
     {"PrintAllNotes", "Druk bylae van almal", "Print report for all"},
     {"PrintCurrentNotes", "Druk bylae van huidige persoon", "Print report for current person"},
@@ -266,7 +268,7 @@ template <typename Entries> void EmployeeForm::addEntries(QWidget *menu, const E
 void EmployeeForm::buildMenus()
 {
     auto *bar = new QMenuBar(this);
-    bar->setObjectName(QStringLiteral("MainMenu1"));
+    bar->setObjectName(QStringLiteral("menuBar"));
     QMap<QString, QMenu *> menus;
     const auto menuNamed = [&](const QString &name) {
         const qsizetype sub = name.indexOf(u'/');

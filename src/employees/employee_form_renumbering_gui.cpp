@@ -34,11 +34,11 @@ void EmployeeForm::runWithProgress(const std::function<void()> &step)
         return; // what was typed stays on the screen
     run(step);
     showProgressCaptions({}, {});
-    ProgressBar1->reset();
+    progressBar->reset();
     showCurrent();
 }
 
-void EmployeeForm::BitBtn7Click()
+void EmployeeForm::renumberCurrent()
 {
     runWithProgress([this] {
         renumberCurrentEmployee(data_, {[this](const QString &employee, const QString &step) {
@@ -49,16 +49,15 @@ void EmployeeForm::BitBtn7Click()
     });
 }
 
-void EmployeeForm::BitBtn6Click()
+void EmployeeForm::renumberAll()
 {
     runWithProgress([this] {
-        renumberAllEmployees(data_,
-                             {throttled(this),
-                              [this](int maximum) {
-                                  ProgressBar1->setRange(0, maximum);
-                                  ProgressBar1->setValue(0);
-                              },
-                              [this] { ProgressBar1->setValue(ProgressBar1->value() + 1); }});
+        renumberAllEmployees(data_, {throttled(this),
+                                     [this](int maximum) {
+                                         progressBar->setRange(0, maximum);
+                                         progressBar->setValue(0);
+                                     },
+                                     [this] { progressBar->setValue(progressBar->value() + 1); }});
     });
 }
 
@@ -68,9 +67,9 @@ void EmployeeForm::ConsolidateSameIdClick()
     runWithProgress([this, &shown] {
         QString position;
         consolidateWorkersWithSameId(
-            data_, {[this](int maximum) { ProgressBar1->setRange(0, maximum); },
+            data_, {[this](int maximum) { progressBar->setRange(0, maximum); },
                     [this, &position, &shown](int at) {
-                        ProgressBar1->setValue(at);
+                        progressBar->setValue(at);
                         position = QString::number(at);
                         shown(position, {});
                     },

@@ -57,16 +57,16 @@ QPushButton *addButton(QGridLayout *grid, const QString &name, QWidget *page)
 
 void EmployeeForm::buildTabs()
 {
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    pageTabs = new QTabWidget(this);
+    pageTabs->setObjectName(QStringLiteral("pageTabs"));
     const auto addPage = [this](QWidget *page, const QString &caption) {
         page->setObjectName(caption);
-        PageControl1->addTab(page, caption);
+        pageTabs->addTab(page, caption);
     };
     addPage(buildNameListTab(), QStringLiteral("Name List"));
     ScanPage = new ScannedIdsWidget(
         session_, data_, [this](const std::function<void()> &step) { runOnSaved(step); },
-        ShowPayFileMessage, PageControl1);
+        ShowPayFileMessage, pageTabs);
     addPage(ScanPage, QStringLiteral("ID_Scan"));
     for (const char *tab : FieldTabs) {
         const QString caption = QString::fromLatin1(tab);
@@ -98,7 +98,7 @@ void EmployeeForm::buildTabs()
                 [this, content](const QPoint &at) { EquityMenu->popup(content->mapToGlobal(at)); });
         }
         grid->setRowStretch(grid->rowCount(), 1);
-        auto *scroll = new QScrollArea(PageControl1);
+        auto *scroll = new QScrollArea(pageTabs);
         scroll->setWidget(content);
         scroll->setWidgetResizable(true);
         addPage(scroll, caption);
@@ -107,12 +107,12 @@ void EmployeeForm::buildTabs()
     addPage(buildSetupTab(), QStringLiteral("Setup"));
     addPage(taxNumberImportPage(
                 session_, data_, [this](const std::function<void()> &step) { runOnSaved(step); },
-                PageControl1),
+                pageTabs),
             QStringLiteral("TaxNoImport"));
     StatusList = findChild<QComboBox *>(QStringLiteral("StatusList"));
     setEquityFlagsWritable(false);
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { fillLookUps(); });
-    static_cast<QVBoxLayout *>(layout())->addWidget(PageControl1, 1);
+    connect(pageTabs, &QTabWidget::currentChanged, this, [this] { fillLookUps(); });
+    static_cast<QVBoxLayout *>(layout())->addWidget(pageTabs, 1);
 }
 
 QWidget *EmployeeForm::buildNameListTab()

@@ -113,28 +113,28 @@ EmployeeSearchForm::EmployeeSearchForm(Session &session, DataModule &data, QWidg
     model_->setTable(&data.employees, gridColumns(eng));
     setWindowTitle(pick(eng, QStringLiteral("Zoem name"), QStringLiteral("Zoom Employee")));
 
-    Label1 =
+    numberLabel =
         new QLabel(pick(eng, QStringLiteral("Soek nommer"), QStringLiteral("Search number")), this);
     NommerEdit = new QLineEdit(this);
-    Label2 =
+    nameLabel =
         new QLabel(pick(eng, QStringLiteral("Soek naam"), QStringLiteral("Search name")), this);
     NaamEdit = new QLineEdit(this);
     auto *top = new QGridLayout;
-    top->addWidget(Label1, 0, 0);
+    top->addWidget(numberLabel, 0, 0);
     top->addWidget(NommerEdit, 0, 1);
-    top->addWidget(Label2, 1, 0);
+    top->addWidget(nameLabel, 1, 0);
     top->addWidget(NaamEdit, 1, 1);
     top->setColumnStretch(1, 1);
 
-    DBGrid1 = new RecordGridWidget(
+    employeesGrid = new RecordGridWidget(
         model_, data.employees,
         [this](int row) {
             showingErrors(session_.prompt, [this, row] { data_.employees.setRecNo(row); });
             showName();
         },
         this);
-    DBGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    DBGrid1->horizontalHeader()->setStretchLastSection(false);
+    employeesGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    employeesGrid->horizontalHeader()->setStretchLastSection(false);
 
     InstructionLabel = new QLabel(Instruction, this);
     WarningLabel = new QLabel(Warning, this);
@@ -143,20 +143,20 @@ EmployeeSearchForm::EmployeeSearchForm(Session &session, DataModule &data, QWidg
     NameLabel = new QLabel(this);
     ProgressLabel = new QLabel(this);
     ProgressLabel->hide();
-    BitBtn14 = new QPushButton(QStringLiteral("Multi Verwyder"), this);
+    removeSelectedButton = new QPushButton(QStringLiteral("Multi Verwyder"), this);
     auto *right = new QVBoxLayout;
     right->addWidget(InstructionLabel);
     right->addWidget(WarningLabel);
     right->addWidget(NameLabel);
     right->addWidget(ProgressLabel);
-    right->addWidget(BitBtn14);
+    right->addWidget(removeSelectedButton);
     right->addStretch();
 
     TerugButton =
         new QPushButton(pick(eng, QStringLiteral("Terug"), QStringLiteral("E&xit")), this);
     TerugButton->setDefault(true);
     auto *middle = new QHBoxLayout;
-    middle->addWidget(DBGrid1, 1);
+    middle->addWidget(employeesGrid, 1);
     middle->addLayout(right);
     auto *bottom = new QHBoxLayout;
     bottom->addStretch();
@@ -169,7 +169,7 @@ EmployeeSearchForm::EmployeeSearchForm(Session &session, DataModule &data, QWidg
 
     connect(NommerEdit, &QLineEdit::textChanged, this, &EmployeeSearchForm::NommerEditChange);
     connect(NaamEdit, &QLineEdit::textChanged, this, &EmployeeSearchForm::NaamEditChange);
-    connect(BitBtn14, &QPushButton::clicked, this, &EmployeeSearchForm::BitBtn14Click);
+    connect(removeSelectedButton, &QPushButton::clicked, this, &EmployeeSearchForm::removeSelected);
     connect(TerugButton, &QPushButton::clicked, this, &QDialog::accept);
     showCurrentEmployee();
 }
@@ -187,17 +187,17 @@ void EmployeeSearchForm::NommerEditChange()
 
 void EmployeeSearchForm::NaamEditChange()
 {
-    DBGrid1->setUpdatesEnabled(false);
+    employeesGrid->setUpdatesEnabled(false);
     showingErrors(session_.prompt, [this] { searchByName(data_.employees, NaamEdit->text()); });
     showCurrentEmployee();
-    DBGrid1->setUpdatesEnabled(true);
+    employeesGrid->setUpdatesEnabled(true);
 }
 
 // The marked rows' employees, in the grid's order.
 QList<qint64> EmployeeSearchForm::markedNumbers()
 {
     QList<int> rows;
-    for (const QModelIndex &index : DBGrid1->selectionModel()->selectedRows())
+    for (const QModelIndex &index : employeesGrid->selectionModel()->selectedRows())
         rows.append(index.row());
     std::sort(rows.begin(), rows.end());
     QList<qint64> numbers;
@@ -208,7 +208,7 @@ QList<qint64> EmployeeSearchForm::markedNumbers()
     return numbers;
 }
 
-void EmployeeSearchForm::BitBtn14Click()
+void EmployeeSearchForm::removeSelected()
 {
     showingErrors(session_.prompt, [this] {
         const QList<qint64> numbers = markedNumbers();
@@ -219,7 +219,7 @@ void EmployeeSearchForm::BitBtn14Click()
         });
     });
     ProgressLabel->hide();
-    DBGrid1->showCurrent();
+    employeesGrid->showCurrent();
     showCurrentEmployee();
 }
 
@@ -235,7 +235,7 @@ void EmployeeSearchForm::showCurrentEmployee()
 {
     showName();
     if (!data_.employees.isEmpty())
-        DBGrid1->selectRow(data_.employees.recNo());
+        employeesGrid->selectRow(data_.employees.recNo());
 }
 
 void EmployeeSearchForm::resizeEvent(QResizeEvent *event)
@@ -248,11 +248,12 @@ void EmployeeSearchForm::resizeEvent(QResizeEvent *event)
 // the name column is never narrower than its longest name.
 void EmployeeSearchForm::fitNameColumn()
 {
-    const int rest =
-        DBGrid1->viewport()->width() - DBGrid1->columnWidth(0) - DBGrid1->columnWidth(2) - 7;
-    DBGrid1->resizeColumnToContents(1);
-    DBGrid1->setColumnWidth(1, std::max({rest, DBGrid1->columnWidth(1),
-                                         DBGrid1->horizontalHeader()->minimumSectionSize()}));
+    const int rest = employeesGrid->viewport()->width() - employeesGrid->columnWidth(0) -
+                     employeesGrid->columnWidth(2) - 7;
+    employeesGrid->resizeColumnToContents(1);
+    employeesGrid->setColumnWidth(
+        1, std::max({rest, employeesGrid->columnWidth(1),
+                     employeesGrid->horizontalHeader()->minimumSectionSize()}));
 }
 
 void runEmployeeSearch(Session &session, DataModule &data, QWidget *parent)

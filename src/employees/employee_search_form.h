@@ -28,16 +28,16 @@ public:
     EmployeeSearchForm(Session &session, DataModule &data, QWidget *parent = nullptr);
     ~EmployeeSearchForm() override;
 
-    QLabel *Label1;
+    QLabel *numberLabel;
     QLineEdit *NommerEdit;
-    QLabel *Label2;
+    QLabel *nameLabel;
     QLineEdit *NaamEdit;
-    RecordGridWidget *DBGrid1;
+    RecordGridWidget *employeesGrid;
     QLabel *InstructionLabel;
     QLabel *WarningLabel;
     QLabel *NameLabel;
     QLabel *ProgressLabel;
-    QPushButton *BitBtn14;
+    QPushButton *removeSelectedButton;
     QPushButton *TerugButton;
 
 protected:
@@ -46,7 +46,7 @@ protected:
 private:
     void NommerEditChange();
     void NaamEditChange();
-    void BitBtn14Click();
+    void removeSelected();
     QList<qint64> markedNumbers();
     void showName();
     void showCurrentEmployee();

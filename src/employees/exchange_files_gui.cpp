@@ -15,7 +15,7 @@ namespace velder {
 
 namespace {
 
-const QString PanelName = QStringLiteral("Panel1");
+const QString PanelName = QStringLiteral("exchangeFormatPanel");
 
 using Step = std::function<void()>;
 

@@ -1,6 +1,6 @@
 // The employee form's exchange-file entries: the exports and imports of
 // exchange_files.h, their failures shown, the exports opened with the
-// desktop's spreadsheet program; and the format panel `Panel1`, which lies
+// desktop's spreadsheet program; and the format panel `exchangeFormatPanel`, which lies
 // over the form and shows, read-only, what each file carries until "Okay".
 #pragma once
 

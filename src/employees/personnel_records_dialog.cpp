@@ -34,16 +34,16 @@ PersonnelRecordsDialog::PersonnelRecordsDialog(Session &session, DataModule &dat
     activities_ = namesOf(data_.plannedActivities, QStringLiteral("Aktiwiteit"));
 
     auto *layout = new QVBoxLayout(this);
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    pageTabs = new QTabWidget(this);
+    pageTabs->setObjectName(QStringLiteral("pageTabs"));
     buildPages();
-    addPagesBesidePhoto(PageControl1, master_, layout, this);
+    addPagesBesidePhoto(pageTabs, master_, layout, this);
     DoneButton = new QPushButton(text(QStringLiteral("&Voltooi"), QStringLiteral("Done")), this);
     DoneButton->setObjectName(QStringLiteral("DoneButton"));
     connect(DoneButton, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(DoneButton, 0, Qt::AlignRight);
-    PageControl1->setCurrentIndex(PageControl1->count() - 1);
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { showEmployeeName(); });
+    pageTabs->setCurrentIndex(pageTabs->count() - 1);
+    connect(pageTabs, &QTabWidget::currentChanged, this, [this] { showEmployeeName(); });
     resize(900, 600);
 }
 

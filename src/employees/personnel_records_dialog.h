@@ -47,7 +47,7 @@ public:
                       QWidget *parent = nullptr);
     ~PersonnelRecordsDialog() override;
 
-    QTabWidget *PageControl1;
+    QTabWidget *pageTabs;
     QTabWidget *LeaveTabs; // "Opsomming", "Detail"
     RecordGridWidget *EmployeeGrid;
     RecordGridWidget *SummaryGrid;

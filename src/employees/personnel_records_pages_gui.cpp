@@ -287,9 +287,8 @@ QWidget *PersonnelRecordsDialog::leavePage()
 void PersonnelRecordsDialog::buildPages()
 {
     const bool eng = session_.Eng;
-    PageControl1->addTab(employeePage(),
-                         text(QStringLiteral("Werknemer"), QStringLiteral("Employee")));
-    PageControl1->addTab(
+    pageTabs->addTab(employeePage(), text(QStringLiteral("Werknemer"), QStringLiteral("Employee")));
+    pageTabs->addTab(
         detailPage(
             data_.duties,
             columnsOf(eng,
@@ -304,7 +303,7 @@ void PersonnelRecordsDialog::buildPages()
         text(QStringLiteral("Benutting"), QStringLiteral("Utilisation")));
     DutiesGrid->setItemDelegateForColumn(1, new PickListDelegate(Routines, false, DutiesGrid));
     DutiesGrid->setItemDelegateForColumn(2, new PickListDelegate(activities_, false, DutiesGrid));
-    PageControl1->addTab(
+    pageTabs->addTab(
         detailPage(
             data_.courses,
             columnsOf(eng, {{"Kursusbeskrywing", "Kursusbeskrywing", "Description",
@@ -316,7 +315,7 @@ void PersonnelRecordsDialog::buildPages()
                             {"KlokNr", "Nommer", "Number", GridColumn::Shown::Text, 60, true}}),
             CoursesHelp.join('\n'), CoursesGrid),
         text(QStringLiteral("Kursusse"), QStringLiteral("Courses")));
-    PageControl1->addTab(
+    pageTabs->addTab(
         detailPage(
             data_.promotions,
             columnsOf(eng,
@@ -329,7 +328,7 @@ void PersonnelRecordsDialog::buildPages()
                        {"KlokNr", "KlokNr", "Number", GridColumn::Shown::Text, 60, true}}),
             PromotionsHelp.join('\n'), PromotionsGrid),
         text(QStringLiteral("Bevorderings"), QStringLiteral("Promotions")));
-    PageControl1->addTab(leavePage(), text(QStringLiteral("Verlof"), QStringLiteral("Leave")));
+    pageTabs->addTab(leavePage(), text(QStringLiteral("Verlof"), QStringLiteral("Leave")));
 }
 
 } // namespace velder

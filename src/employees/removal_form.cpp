@@ -54,31 +54,34 @@ RemovalForm::RemovalForm(Session &session, DataModule &data, QWidget *parent)
     setWindowTitle(text("Werknemer uitwis", "Remove employees"));
     Table &employee = data.employees;
     const bool any = !employee.isEmpty();
-    Label5 = new QLabel(text("Werknemer", "Employee"), this);
+    employeeLabel = new QLabel(text("Werknemer", "Employee"), this);
     NaamEdit = readOnlyEdit(any ? employee.field("Van & voorletters").asString() : QString(), this);
     NommerEdit = readOnlyEdit(any ? employee.field("Nommer").asString() : QString(), this);
 
-    Label1 = new QLabel(text("Moenie hierdie opsie gebruik om 'n persoon te ontslaan nie.",
-                             "Do not use this option to dismiss an employee. See DISMISSAL PAGE."),
-                        this);
-    Label2 = new QLabel(
+    notForDismissalLabel =
+        new QLabel(text("Moenie hierdie opsie gebruik om 'n persoon te ontslaan nie.",
+                        "Do not use this option to dismiss an employee. See DISMISSAL PAGE."),
+                   this);
+    afterYearEndLabel = new QLabel(
         text("Hierdie opsie verwyder alle info van die betrokke persoon en behoort net gebruik te "
              "word na jaarafsluiting op die nuwe jaar se loonstelsel SLEGS indien die persoon nie "
              "meer indiens is nie.",
              "Remove employees after year end on the new year set for those who are not in "
              "service."),
         this);
-    Label3 = new QLabel(
+    previousYearLabel = new QLabel(
         text("Die persoon se info moet dus nog beskikbaar wees op die vorige jaar se loonstelsel.",
              "Before removal , make sure the person's records is available on the previous year "
              "set."),
         this);
-    Label4 = new QLabel(QStringLiteral("Register en klokdetail nie hierbo ingesluit nie "
-                                       "aangesien die leggers outomaties gereset word tydens "
-                                       "download"),
-                        this);
+    registerNotIncludedLabel =
+        new QLabel(QStringLiteral("Register en klokdetail nie hierbo ingesluit nie "
+                                  "aangesien die leggers outomaties gereset word tydens "
+                                  "download"),
+                   this);
 
-    for (QLabel *label : {Label1, Label2, Label3, Label4})
+    for (QLabel *label :
+         {notForDismissalLabel, afterYearEndLabel, previousYearLabel, registerNotIncludedLabel})
         label->setWordWrap(true);
 
     List = new QTreeWidget(this);
@@ -100,7 +103,7 @@ RemovalForm::RemovalForm(Session &session, DataModule &data, QWidget *parent)
     CancelButton = new QPushButton(text("Kanselleer", "Cancel"), this);
 
     auto *employeeRow = new QHBoxLayout;
-    employeeRow->addWidget(Label5);
+    employeeRow->addWidget(employeeLabel);
     employeeRow->addWidget(NaamEdit, 1);
     employeeRow->addWidget(NommerEdit);
     auto *buttons = new QHBoxLayout;
@@ -110,10 +113,10 @@ RemovalForm::RemovalForm(Session &session, DataModule &data, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(employeeRow);
     layout->addWidget(WarningPanel);
-    for (QLabel *label : {Label1, Label2, Label3})
+    for (QLabel *label : {notForDismissalLabel, afterYearEndLabel, previousYearLabel})
         layout->addWidget(label);
     layout->addWidget(List, 1);
-    layout->addWidget(Label4);
+    layout->addWidget(registerNotIncludedLabel);
     layout->addLayout(buttons);
 
     BlinkTimer = new QTimer(this);

@@ -25,13 +25,13 @@ class RemovalForm : public QDialog {
 public:
     RemovalForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
-    QLabel *Label5;
+    QLabel *employeeLabel;
     QLineEdit *NaamEdit;
     QLineEdit *NommerEdit;
-    QLabel *Label1;
-    QLabel *Label2;
-    QLabel *Label3;
-    QLabel *Label4;
+    QLabel *notForDismissalLabel;
+    QLabel *afterYearEndLabel;
+    QLabel *previousYearLabel;
+    QLabel *registerNotIncludedLabel;
     QTreeWidget *List;
     QLabel *WarningPanel;
     QLabel *ProgressLabel;

@@ -187,7 +187,7 @@ void ScannedIdsWidget::buildMenu()
         {"Auto Assign Payroll Numbers", [this] { run(AutoAssignPayrollNumbers); }},
         {"Check if Payrollnrs assigned are available",
          [this] { run([](DataModule &data) { CheckPayrollNumbers(data); }); }},
-        {"Enroll List to VELDER LONE", [this] { EnrollListtoVELDERLONE1Click(); }},
+        {"Enroll List to VELDER LONE", [this] { enrollList(); }},
         {"Clear Table", [this] { run(ClearScanTable); }},
     };
     for (const auto &[caption, action] : entries)
@@ -252,7 +252,7 @@ void ScannedIdsWidget::PosListClick()
     });
 }
 
-void ScannedIdsWidget::EnrollListtoVELDERLONE1Click()
+void ScannedIdsWidget::enrollList()
 {
     const NewEmployeeChoices chosen = choices();
     showPayFileMessage_ = false;

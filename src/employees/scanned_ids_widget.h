@@ -52,7 +52,7 @@ public:
     QButtonGroup *Vakbond;
     QButtonGroup *SkillsDev;
 
-    void EnrollListtoVELDERLONE1Click();
+    void enrollList();
 
 private:
     QWidget *buildInstructions();

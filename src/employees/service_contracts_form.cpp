@@ -60,16 +60,16 @@ ServiceContractsForm::ServiceContractsForm(Session &session, DataModule &data, R
     setObjectName(QStringLiteral("KontrakteForm"));
     setWindowTitle(QStringLiteral("Service contracts"));
     auto *layout = new QVBoxLayout(this);
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->addTab(dutiesPage(), QStringLiteral("Duties and responsibilities"));
-    PageControl1->addTab(contractsPage(), QStringLiteral("Service contracts"));
-    layout->addWidget(PageControl1, 1);
+    pageTabs = new QTabWidget(this);
+    pageTabs->setObjectName(QStringLiteral("pageTabs"));
+    pageTabs->addTab(dutiesPage(), QStringLiteral("Duties and responsibilities"));
+    pageTabs->addTab(contractsPage(), QStringLiteral("Service contracts"));
+    layout->addWidget(pageTabs, 1);
     DoneButton = new QPushButton(QStringLiteral("Done"), this);
     DoneButton->setObjectName(QStringLiteral("DoneButton"));
     connect(DoneButton, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(DoneButton, 0, Qt::AlignRight);
-    PageControl1->setCurrentIndex(0);
+    pageTabs->setCurrentIndex(0);
     run([this] {
         data_.employees.first();
         data_.contractTypes.first();

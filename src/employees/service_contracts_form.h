@@ -38,7 +38,7 @@ public:
                    QWidget *parent = nullptr);
     ~ServiceContractsForm() override;
 
-    QTabWidget *PageControl1;
+    QTabWidget *pageTabs;
     RecordGridWidget *EmployeesGrid;
     RecordGridWidget *DutiesGrid;
     QPlainTextEdit *Benefits; // the employee's `Voordele`

@@ -75,42 +75,44 @@ void openIn(Table &table, const QString &folder, const QString &index)
 } // namespace
 
 StaffEvaluationDialog::StaffEvaluationDialog(Session &session, QWidget *parent)
-    : QDialog(parent), Table1(session.databases, QStringLiteral("AANSTEL")),
-      Table2(session.databases, QStringLiteral("PROJEKTE")),
-      Table3(session.databases, QStringLiteral("EIENSKAP")),
-      Table4(session.databases, QStringLiteral("PROJLYS")),
-      Table5(session.databases, QStringLiteral("EIENSLYS")), session_(session)
+    : QDialog(parent), staff(session.databases, QStringLiteral("AANSTEL")),
+      staffProjects(session.databases, QStringLiteral("PROJEKTE")),
+      projectQualities(session.databases, QStringLiteral("EIENSKAP")),
+      projectList(session.databases, QStringLiteral("PROJLYS")),
+      qualityList(session.databases, QStringLiteral("EIENSLYS")), session_(session)
 {
     setObjectName(QStringLiteral("TabbedevalueerDlg"));
     setWindowTitle(text(QStringLiteral("Evaluering van Personeel"),
                         QStringLiteral("Evaluation of employees")));
     const QString folder = session.PayrollFolder;
-    openIn(Table1, folder, QStringLiteral("Numeries"));
-    openIn(Table2, folder, QStringLiteral("perPersoon"));
-    openIn(Table3, folder, QStringLiteral("perProjek"));
-    openIn(Table4, folder, QStringLiteral("alfabeties"));
-    openIn(Table5, folder, QStringLiteral("alfabeties"));
-    Table2.setMasterSource(&Table1, {QStringLiteral("Nommer")}, {QStringLiteral("Persoon")});
-    Table3.setMasterSource(&Table2, {QStringLiteral("Persoon"), QStringLiteral("Projek")},
-                           {QStringLiteral("Persoon"), QStringLiteral("Projek")});
-    for (Table *table : {&Table1, &Table2, &Table3, &Table4, &Table5})
+    openIn(staff, folder, QStringLiteral("Numeries"));
+    openIn(staffProjects, folder, QStringLiteral("perPersoon"));
+    openIn(projectQualities, folder, QStringLiteral("perProjek"));
+    openIn(projectList, folder, QStringLiteral("alfabeties"));
+    openIn(qualityList, folder, QStringLiteral("alfabeties"));
+    staffProjects.setMasterSource(&staff, {QStringLiteral("Nommer")}, {QStringLiteral("Persoon")});
+    projectQualities.setMasterSource(&staffProjects,
+                                     {QStringLiteral("Persoon"), QStringLiteral("Projek")},
+                                     {QStringLiteral("Persoon"), QStringLiteral("Projek")});
+    for (Table *table : {&staff, &staffProjects, &projectQualities, &projectList, &qualityList})
         table->open();
 
     auto *layout = new QVBoxLayout(this);
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->addTab(setupPage(), text(QStringLiteral("Opstelling"), QStringLiteral("Setup")));
-    PageControl1->addTab(evaluationPage(),
-                         text(QStringLiteral("Evaluering"), QStringLiteral("Evaluation")));
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+    pageTabs = new QTabWidget(this);
+    pageTabs->setObjectName(QStringLiteral("pageTabs"));
+    pageTabs->addTab(setupPage(), text(QStringLiteral("Opstelling"), QStringLiteral("Setup")));
+    pageTabs->addTab(evaluationPage(),
+                     text(QStringLiteral("Evaluering"), QStringLiteral("Evaluation")));
+    connect(pageTabs, &QTabWidget::currentChanged, this, [this] {
         run([this] { postEdits(); });
         ProjectGrid->setItemDelegateForColumn(
-            0, new PickListDelegate(namesOf(Table4, QStringLiteral("Projek")), false, ProjectGrid));
+            0, new PickListDelegate(namesOf(projectList, QStringLiteral("Projek")), false,
+                                    ProjectGrid));
         QualityGrid->setItemDelegateForColumn(
-            0, new PickListDelegate(namesOf(Table5, QStringLiteral("Eienskappe")), false,
+            0, new PickListDelegate(namesOf(qualityList, QStringLiteral("Eienskappe")), false,
                                     QualityGrid));
     });
-    layout->addWidget(PageControl1, 1);
+    layout->addWidget(pageTabs, 1);
     addOkButton(this, layout);
     resize(900, 650);
     showCurrent();
@@ -157,8 +159,8 @@ QWidget *StaffEvaluationDialog::setupPage()
 {
     auto *page = new QWidget(this);
     auto *layout = new QHBoxLayout(page);
-    for (auto [table, field, english] :
-         {std::tuple{&Table4, "Projek", "Project"}, {&Table5, "Eienskappe", "Qualities"}}) {
+    for (auto [table, field, english] : {std::tuple{&projectList, "Projek", "Project"},
+                                         {&qualityList, "Eienskappe", "Qualities"}}) {
         auto *column = new QVBoxLayout;
         GridModel *model = nullptr;
         editableGrid(*table,
@@ -177,7 +179,7 @@ QWidget *StaffEvaluationDialog::evaluationPage()
     auto *layout = new QVBoxLayout(page);
     employees_ = new GridModel(page);
     employees_->setTable(
-        &Table1,
+        &staff,
         {{QStringLiteral("Nommer"), text(QStringLiteral("Nommer"), QStringLiteral("Number")),
           EvaluationPlain, 60, true},
          {QStringLiteral("Van & voorletters"),
@@ -186,11 +188,11 @@ QWidget *StaffEvaluationDialog::evaluationPage()
          {QStringLiteral("Punt"), text(QStringLiteral("Punt"), QStringLiteral("Mark")),
           EvaluationMark, 70, true}});
     EmployeeGrid = new RecordGridWidget(
-        employees_, Table1,
+        employees_, staff,
         [this](int row) {
             run([&] {
                 postEdits();
-                Table1.setRecNo(row);
+                staff.setRecNo(row);
             });
             showCurrent();
         },
@@ -198,7 +200,7 @@ QWidget *StaffEvaluationDialog::evaluationPage()
     EmployeeGrid->setObjectName(QStringLiteral("EmployeeGrid"));
     showGridModel(EmployeeGrid, employees_);
     NavigatorWidget *people = movingNavigator(
-        Table1, session_.prompt, [this] { showCurrent(); }, page,
+        staff, session_.prompt, [this] { showCurrent(); }, page,
         [this] { return run([this] { postEdits(); }); });
     people->setToolTip(QStringLiteral("Persoon"));
     layout->addWidget(people, 0, Qt::AlignLeft);
@@ -207,7 +209,7 @@ QWidget *StaffEvaluationDialog::evaluationPage()
     layout->addWidget(
         new QLabel(text(QStringLiteral("Projekte"), QStringLiteral("Projects")), page));
     ProjectGrid = editableGrid(
-        Table2,
+        staffProjects,
         {{QStringLiteral("Projek"), text(QStringLiteral("Projek"), QStringLiteral("Project")),
           EvaluationPlain, 140},
          {QStringLiteral("Besonderhede"),
@@ -227,7 +229,7 @@ QWidget *StaffEvaluationDialog::evaluationPage()
     layout->addWidget(
         new QLabel(text(QStringLiteral("Eienskappe"), QStringLiteral("Qualities")), page));
     QualityGrid = editableGrid(
-        Table3,
+        projectQualities,
         {{QStringLiteral("Eienskap"), text(QStringLiteral("Eienskap"), QStringLiteral("Quality")),
           EvaluationPlain, 180},
          {QStringLiteral("Gewig"), text(QStringLiteral("Gewig"), QStringLiteral("Weight")),
@@ -283,8 +285,8 @@ void StaffEvaluationDialog::chooseProject(int row)
 {
     run([&] {
         qualities_->post();
-        if (row >= 0 && row < projects_->rowCount() && !Table2.isEmpty())
-            Table2.setRecNo(std::min(row, Table2.recordCount() - 1));
+        if (row >= 0 && row < projects_->rowCount() && !staffProjects.isEmpty())
+            staffProjects.setRecNo(std::min(row, staffProjects.recordCount() - 1));
         qualities_->reload();
     });
 }
@@ -293,8 +295,8 @@ void StaffEvaluationDialog::calculate()
 {
     run([this] {
         postEdits();
-        calculateEvaluationMarks(session_, Table1.databaseFolder());
-        for (Table *table : {&Table1, &Table2, &Table3})
+        calculateEvaluationMarks(session_, staff.databaseFolder());
+        for (Table *table : {&staff, &staffProjects, &projectQualities})
             table->refresh();
     });
     showCurrent();
@@ -304,10 +306,10 @@ void StaffEvaluationDialog::removeEvaluation()
 {
     run([this] {
         postEdits();
-        if (!Table1.isEmpty() &&
-            velder::removeEvaluation(session_, Table1.databaseFolder(),
-                                     int(Table1.field(QStringLiteral("Nommer")).asInteger())))
-            for (Table *table : {&Table2, &Table3})
+        if (!staff.isEmpty() &&
+            velder::removeEvaluation(session_, staff.databaseFolder(),
+                                     int(staff.field(QStringLiteral("Nommer")).asInteger())))
+            for (Table *table : {&staffProjects, &projectQualities})
                 table->refresh();
     });
     showCurrent();

@@ -26,13 +26,13 @@ public:
     StaffEvaluationDialog(Session &session, QWidget *parent = nullptr);
     ~StaffEvaluationDialog() override;
 
-    Table Table1; // AANSTEL, index "Numeries"
-    Table Table2; // PROJEKTE; detail of Table1 on Persoon
-    Table Table3; // EIENSKAP; detail of Table2 on Persoon;Projek
-    Table Table4; // PROJLYS, index "alfabeties"
-    Table Table5; // EIENSLYS, index "alfabeties"
+    Table staff;            // AANSTEL, index "Numeries"
+    Table staffProjects;    // PROJEKTE; detail of staff on Persoon
+    Table projectQualities; // EIENSKAP; detail of staffProjects on Persoon;Projek
+    Table projectList;      // PROJLYS, index "alfabeties"
+    Table qualityList;      // EIENSLYS, index "alfabeties"
 
-    QTabWidget *PageControl1;
+    QTabWidget *pageTabs;
     RecordGridWidget *EmployeeGrid;
     QTableView *ProjectGrid;
     QTableView *QualityGrid;

@@ -24,47 +24,48 @@ TariffIncreaseDialog::TariffIncreaseDialog(Session &session, DataModule &data, Q
 {
     setObjectName(QStringLiteral("Verhoging"));
     setWindowTitle(QStringLiteral("Tariff adjustment"));
-    Edit1 = new QLineEdit(QStringLiteral("10"), this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    percentageEdit = new QLineEdit(QStringLiteral("10"), this);
+    percentageEdit->setObjectName(QStringLiteral("percentageEdit"));
     auto *employees = new QGroupBox(QStringLiteral("Employees"), this);
-    RadioButton1 = new QRadioButton(QStringLiteral("Calculate for current employee"), employees);
-    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-    RadioButton1->setChecked(true);
-    RadioButton2 = new QRadioButton(QStringLiteral("Calculate for everyone"), employees);
-    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+    currentEmployeeButton =
+        new QRadioButton(QStringLiteral("Calculate for current employee"), employees);
+    currentEmployeeButton->setObjectName(QStringLiteral("currentEmployeeButton"));
+    currentEmployeeButton->setChecked(true);
+    everyoneButton = new QRadioButton(QStringLiteral("Calculate for everyone"), employees);
+    everyoneButton->setObjectName(QStringLiteral("everyoneButton"));
     auto *choices = new QVBoxLayout(employees);
-    choices->addWidget(RadioButton1);
-    choices->addWidget(RadioButton2);
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->hide();
-    SpeedButton1 = new QPushButton(QStringLiteral("Process"), this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    choices->addWidget(currentEmployeeButton);
+    choices->addWidget(everyoneButton);
+    progressBar = new QProgressBar(this);
+    progressBar->setObjectName(QStringLiteral("progressBar"));
+    progressBar->hide();
+    processButton = new QPushButton(QStringLiteral("Process"), this);
+    processButton->setObjectName(QStringLiteral("processButton"));
     OKBtn = new QPushButton(QStringLiteral("Back"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(SpeedButton1);
+    buttons->addWidget(processButton);
     buttons->addWidget(OKBtn);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Percentage increase"), this));
-    layout->addWidget(Edit1);
+    layout->addWidget(percentageEdit);
     layout->addWidget(employees);
-    layout->addWidget(ProgressBar1);
+    layout->addWidget(progressBar);
     layout->addLayout(buttons);
 
-    connect(SpeedButton1, &QPushButton::clicked, this, &TariffIncreaseDialog::SpeedButton1Click);
+    connect(processButton, &QPushButton::clicked, this, &TariffIncreaseDialog::processIncrease);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TariffIncreaseDialog::SpeedButton1Click()
+void TariffIncreaseDialog::processIncrease()
 {
     const TariffScope scope =
-        RadioButton2->isChecked() ? TariffScope::Everyone : TariffScope::CurrentEmployee;
+        everyoneButton->isChecked() ? TariffScope::Everyone : TariffScope::CurrentEmployee;
     showingErrors(session_.prompt, [&] {
-        BarProgress progress(ProgressBar1, true);
-        increaseTariffs(data_, Edit1->text(), scope, &progress);
+        BarProgress progress(progressBar, true);
+        increaseTariffs(data_, percentageEdit->text(), scope, &progress);
     });
 }
 

@@ -20,14 +20,14 @@ class TariffIncreaseDialog : public QDialog {
 public:
     TariffIncreaseDialog(Session &session, DataModule &data, QWidget *parent = nullptr);
 
-    QLineEdit *Edit1;           // "Percentage increase"
-    QRadioButton *RadioButton1; // "Calculate for current employee"
-    QRadioButton *RadioButton2; // "Calculate for everyone"
-    QProgressBar *ProgressBar1;
-    QPushButton *SpeedButton1; // "Process"
+    QLineEdit *percentageEdit;           // "Percentage increase"
+    QRadioButton *currentEmployeeButton; // "Calculate for current employee"
+    QRadioButton *everyoneButton;        // "Calculate for everyone"
+    QProgressBar *progressBar;
+    QPushButton *processButton; // "Process"
     QPushButton *OKBtn;        // "Back"
 
-    void SpeedButton1Click();
+    void processIncrease();
 
 private:
     Session &session_;

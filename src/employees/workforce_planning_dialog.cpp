@@ -108,15 +108,15 @@ WorkforcePlanningDialog::WorkforcePlanningDialog(Session &session, DataModule &d
     setWindowTitle(
         text(QStringLiteral("Mannekrag Beplanning"), QStringLiteral("Work Force Planning")));
     auto *layout = new QVBoxLayout(this);
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->addTab(activitiesPage(),
-                         text(QStringLiteral("Aktiwiteite"), QStringLiteral("Activities")));
-    PageControl1->addTab(jobTitlesPage(),
-                         text(QStringLiteral("Posbeskrywings"), QStringLiteral("Job Description")));
-    PageControl1->addTab(departmentsPage(),
-                         text(QStringLiteral("Departemente"), QStringLiteral("Departments")));
-    layout->addWidget(PageControl1, 1);
+    pageTabs = new QTabWidget(this);
+    pageTabs->setObjectName(QStringLiteral("pageTabs"));
+    pageTabs->addTab(activitiesPage(),
+                     text(QStringLiteral("Aktiwiteite"), QStringLiteral("Activities")));
+    pageTabs->addTab(jobTitlesPage(),
+                     text(QStringLiteral("Posbeskrywings"), QStringLiteral("Job Description")));
+    pageTabs->addTab(departmentsPage(),
+                     text(QStringLiteral("Departemente"), QStringLiteral("Departments")));
+    layout->addWidget(pageTabs, 1);
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);

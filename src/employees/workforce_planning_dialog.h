@@ -29,7 +29,7 @@ public:
     // record must be open.
     WorkforcePlanningDialog(Session &session, DataModule &data, QWidget *parent = nullptr);
 
-    QTabWidget *PageControl1;
+    QTabWidget *pageTabs;
     QTableView *ActivitiesGrid;
     QComboBox *Posnaam;      // the current activity's job title
     QComboBox *Departement;  // the current activity's department

@@ -20,43 +20,44 @@ namespace velder {
 DeletePayrollDialog::DeletePayrollDialog(Session &session, QWidget *parent) : QDialog(parent), session_(session)
 {
     setWindowTitle(QStringLiteral("Select the company to delete"));
-    Label1 = new QLabel(QStringLiteral("WARNING:  After the company is deleted, it can no longer "
-                                       "be opened and all data will be lost"),
-                        this);
-    Label1->setWordWrap(true);
-    ListBox1 = new QListWidget(this);
-    ListBox1->addItems(deletableFolders(session.DataRoot));
+    warningLabel =
+        new QLabel(QStringLiteral("WARNING:  After the company is deleted, it can no longer "
+                                  "be opened and all data will be lost"),
+                   this);
+    warningLabel->setWordWrap(true);
+    payrollsList = new QListWidget(this);
+    payrollsList->addItems(deletableFolders(session.DataRoot));
     OKButton = new QPushButton(QStringLiteral("Delete"), this);
     OKButton->setEnabled(false);
     CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
 
-    auto *Panel1 = new QFrame(this);
-    Panel2 = new QLabel(QStringLiteral("WAARSKUWING"), Panel1);
-    Panel2->setAlignment(Qt::AlignCenter);
-    auto *bottom = new QHBoxLayout(Panel1);
-    bottom->addWidget(Panel2, 1);
+    auto *bottomPanel = new QFrame(this);
+    warningPanel = new QLabel(QStringLiteral("WAARSKUWING"), bottomPanel);
+    warningPanel->setAlignment(Qt::AlignCenter);
+    auto *bottom = new QHBoxLayout(bottomPanel);
+    bottom->addWidget(warningPanel, 1);
     bottom->addWidget(OKButton);
     bottom->addWidget(CancelButton);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Label1);
-    layout->addWidget(ListBox1, 1);
-    layout->addWidget(Panel1);
+    layout->addWidget(warningLabel);
+    layout->addWidget(payrollsList, 1);
+    layout->addWidget(bottomPanel);
     paintWarning();
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(400);
-    Timer1->start();
+    blinkTimer = new QTimer(this);
+    blinkTimer->setInterval(400);
+    blinkTimer->start();
 
-    connect(ListBox1, &QListWidget::itemSelectionChanged, this,
-            [this] { OKButton->setEnabled(!ListBox1->selectedItems().isEmpty()); });
+    connect(payrollsList, &QListWidget::itemSelectionChanged, this,
+            [this] { OKButton->setEnabled(!payrollsList->selectedItems().isEmpty()); });
     connect(OKButton, &QPushButton::clicked, this, &DeletePayrollDialog::OKButtonClick);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Timer1, &QTimer::timeout, this, &DeletePayrollDialog::Timer1Timer);
+    connect(blinkTimer, &QTimer::timeout, this, &DeletePayrollDialog::blink);
 }
 
 void DeletePayrollDialog::OKButtonClick()
 {
-    const QList<QListWidgetItem *> chosen = ListBox1->selectedItems();
+    const QList<QListWidgetItem *> chosen = payrollsList->selectedItems();
     if (chosen.isEmpty())
         return;
     try {
@@ -68,7 +69,7 @@ void DeletePayrollDialog::OKButtonClick()
     }
 }
 
-void DeletePayrollDialog::Timer1Timer()
+void DeletePayrollDialog::blink()
 {
     red_ = !red_;
     paintWarning();
@@ -76,8 +77,8 @@ void DeletePayrollDialog::Timer1Timer()
 
 void DeletePayrollDialog::paintWarning()
 {
-    Panel2->setStyleSheet(red_ ? QStringLiteral("background: red; color: white;")
-                               : QStringLiteral("background: white; color: red;"));
+    warningPanel->setStyleSheet(red_ ? QStringLiteral("background: red; color: white;")
+                                     : QStringLiteral("background: white; color: red;"));
 }
 
 void runDeletePayroll(Session &session, const std::function<void()> &closePayroll, QWidget *parent)

@@ -20,16 +20,16 @@ class DeletePayrollDialog : public QDialog {
 public:
     DeletePayrollDialog(Session &session, QWidget *parent = nullptr);
 
-    QLabel *Label1;
-    QListWidget *ListBox1;
+    QLabel *warningLabel;
+    QListWidget *payrollsList;
     QPushButton *OKButton;
     QPushButton *CancelButton;
-    QLabel *Panel2;
-    QTimer *Timer1;
+    QLabel *warningPanel;
+    QTimer *blinkTimer;
 
 private:
     void OKButtonClick();
-    void Timer1Timer();
+    void blink();
     void paintWarning();
 
     Session &session_;

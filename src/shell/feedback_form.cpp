@@ -11,16 +11,16 @@
 namespace velder {
 
 FeedbackForm::FeedbackForm(QWidget *parent)
-    : QDialog(parent), Image1(new QLabel), Memo1(new QPlainTextEdit),
-      BitBtn1(new QPushButton(QStringLiteral("Gaan Terug")))
+    : QDialog(parent), icon(new QLabel), messageText(new QPlainTextEdit),
+      backButton(new QPushButton(QStringLiteral("Gaan Terug")))
 {
     setWindowTitle(QStringLiteral("Terugvoering"));
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(48, 48));
-    Image1->setAlignment(Qt::AlignTop);
-    Memo1->setReadOnly(true);
+    icon->setObjectName(QStringLiteral("icon"));
+    messageText->setObjectName(QStringLiteral("messageText"));
+    backButton->setObjectName(QStringLiteral("backButton"));
+    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(48, 48));
+    icon->setAlignment(Qt::AlignTop);
+    messageText->setReadOnly(true);
     const QStringList lines = {
         QStringLiteral("Indien u enige probleem of hulp benodig in verband met"),
         QStringLiteral("Velder Lone, besoek Velder Lone se Forum."),
@@ -31,15 +31,15 @@ FeedbackForm::FeedbackForm(QWidget *parent)
         QString(),
         QStringLiteral("Ons sal enige opbouende kritiek hoog op prys stel."),
     };
-    Memo1->setPlainText(lines.join(u'\n'));
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    messageText->setPlainText(lines.join(u'\n'));
+    connect(backButton, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *text = new QHBoxLayout;
-    text->addWidget(Image1);
-    text->addWidget(Memo1);
+    text->addWidget(icon);
+    text->addWidget(messageText);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(text);
-    layout->addWidget(BitBtn1, 0, Qt::AlignRight);
+    layout->addWidget(backButton, 0, Qt::AlignRight);
     setFixedSize(460, 260);
 }
 

@@ -14,9 +14,9 @@ class FeedbackForm : public QDialog {
 public:
     explicit FeedbackForm(QWidget *parent = nullptr);
 
-    QLabel *Image1;
-    QPlainTextEdit *Memo1;
-    QPushButton *BitBtn1; // "Gaan Terug"
+    QLabel *icon;
+    QPlainTextEdit *messageText;
+    QPushButton *backButton; // "Gaan Terug"
 };
 
 } // namespace velder

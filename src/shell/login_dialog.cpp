@@ -21,7 +21,7 @@ LoginDialog::LoginDialog(Session &session, Table &users, LoginUse use, QList<int
       login_(session, users, use, std::move(levels))
 {
     setWindowTitle(QStringLiteral("Security"));
-    Label1 = new QLabel(QStringLiteral("Password:"), this);
+    passwordLabel = new QLabel(QStringLiteral("Password:"), this);
     Wagwoord = new QLineEdit(this);
     Wagwoord->setMaxLength(UsersGrid::PasswordLength);
     Wagwoord->setEchoMode(QLineEdit::Password);
@@ -31,7 +31,7 @@ LoginDialog::LoginDialog(Session &session, Table &users, LoginUse use, QList<int
     CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
 
     auto *passwordRow = new QHBoxLayout;
-    passwordRow->addWidget(Label1);
+    passwordRow->addWidget(passwordLabel);
     passwordRow->addWidget(Wagwoord);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -28,7 +28,7 @@ public:
     // The user of the accepted password.
     const std::optional<LoginUser> &user() const { return login_.user(); }
 
-    QLabel *Label1;
+    QLabel *passwordLabel;
     QLineEdit *Wagwoord;
     QPushButton *OKBtn;
     QPushButton *CancelBtn;

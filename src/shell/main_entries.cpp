@@ -12,50 +12,52 @@ namespace {
 using Does = MainEntry::Does;
 
 const MainEntry FirstFaceButtons[] = {
-    {"BitBtn3", "&Select a payroll to work in", Does::SelectPayroll},
-    {"BitBtn2", "C&reate a new payroll", Does::OpenLater},
-    {"BitBtn4", "&Delete a payroll ", Does::CloseThenOpenLater},
-    {"BitBtn6", "&Backup / Restore ", Does::OpenLater},
-    {"BitBtn8", "&Fix key violation errors", Does::OpenLater},
-    {"BitBtn5", "&Rebuild corrupt data", Does::RebuildData},
-    {"BitBtn9", "EMP201", Does::OpenLater},
-    {"BitBtn7", "Close payroll and E&xit ", Does::ExitProgram},
+    {"selectPayrollButton", "&Select a payroll to work in", Does::SelectPayroll},
+    {"createPayrollButton", "C&reate a new payroll", Does::OpenLater},
+    {"deletePayrollButton", "&Delete a payroll ", Does::CloseThenOpenLater},
+    {"backupButton", "&Backup / Restore ", Does::OpenLater},
+    {"fixKeyViolationsButton", "&Fix key violation errors", Does::OpenLater},
+    {"rebuildDataButton", "&Rebuild corrupt data", Does::RebuildData},
+    {"emp201Button", "EMP201", Does::OpenLater},
+    {"exitButton", "Close payroll and E&xit ", Does::ExitProgram},
 };
 
-const char *const EnabledOnFirstShow[] = {"BitBtn3", "BitBtn5", "BitBtn6", "BitBtn9"};
+const char *const EnabledOnFirstShow[] = {"selectPayrollButton", "rebuildDataButton",
+                                          "backupButton", "emp201Button"};
 
 const MainEntry SecondFaceButtons[] = {
     {"OpstelButton", "Company &Information", Does::OpenLater, AccessEntry::CompanyInformation},
     {"WagwoordButton", "&Change Passwords", Does::Users, AccessEntry::ChangePasswords},
-    {"SpeedButton11", "&Setup", Does::OpenLater},
+    {"setupButton", "&Setup", Does::OpenLater},
     {"ByvoegButton", "&Enrolment + Personal Data", Does::OpenLater,
      AccessEntry::EnrolmentAndPersonalData},
     {"LoneButton", "&Wage Run + Dismissals", Does::OpenLater, AccessEntry::WageRun},
-    {"SpeedButton9", "&Process Clock Data", Does::OpenLater, AccessEntry::ProcessClockData},
+    {"clockDataButton", "&Process Clock Data", Does::OpenLater, AccessEntry::ProcessClockData},
     {"IRP5Button", "&UIF Declaration", Does::OpenLater, AccessEntry::UifDeclaration},
-    {"SpeedButton10", "&IRP5 / IT3a Submissions", Does::OpenLater, AccessEntry::Irp5Submissions},
-    {"SpeedButton7", "Monthly ETI", Does::OpenLater},
-    {"SpeedButton4", "Reports", Does::ReportPopup},
-    {"SpeedButton6", "Export to Excel", Does::OpenLater},
-    {"SpeedButton12", "Piecework + Costing", Does::OpenLater},
+    {"submissionsButton", "&IRP5 / IT3a Submissions", Does::OpenLater,
+     AccessEntry::Irp5Submissions},
+    {"monthlyEtiButton", "Monthly ETI", Does::OpenLater},
+    {"reportsButton", "Reports", Does::ReportPopup},
+    {"excelExportButton", "Export to Excel", Does::OpenLater},
+    {"pieceworkButton", "Piecework + Costing", Does::OpenLater},
     {"JaarafsluitButton", "&Year End", Does::OpenLater, AccessEntry::YearEnd},
-    {"SpeedButton5", "&Back to MAIN MENU", Does::ClosePayroll},
+    {"mainMenuButton", "&Back to MAIN MENU", Does::ClosePayroll},
 };
 
 const MainEntry HiddenButtons[] = {
     {"UserButton", "User", Does::Login},
     {"OnderhoudButton", "Onderhoud", Does::OpenLater, AccessEntry::Interview},
     {"BeplanButton", "Beplan", Does::OpenLater, AccessEntry::Planning},
-    {"SpeedButton1", "Rekords", Does::OpenLater, AccessEntry::PersonnelRecords},
-    {"SpeedButton2", "Vertroulik", Does::OpenLater, AccessEntry::ConfidentialRecords},
+    {"personnelRecordsButton", "Rekords", Does::OpenLater, AccessEntry::PersonnelRecords},
+    {"confidentialRecordsButton", "Vertroulik", Does::OpenLater, AccessEntry::ConfidentialRecords},
     {"EvalueerButton", "Evalueer", Does::OpenLater, AccessEntry::Evaluation},
     {"RegisterButton", "Register", Does::OpenLater},
     {"ToedelingButton", "Toedeling", Does::OpenLater},
     {"UreButton", "Ure", Does::OpenLater},
     {"KonsolButton", "Konsol", Does::OpenLater, AccessEntry::LoanConsolidation},
-    {"SpeedButton3", "S&ervice Contracts for employees", Does::OpenLater},
-    {"SpeedButton8", "Duplicate Payroll for IRP5 Submissions", Does::OpenLater},
-    {"BitBtn10", "News", Does::News},
+    {"serviceContractsButton", "S&ervice Contracts for employees", Does::OpenLater},
+    {"duplicatePayrollButton", "Duplicate Payroll for IRP5 Submissions", Does::OpenLater},
+    {"newsButton", "News", Does::News},
 };
 
 const MainMenu Menus[] = {
@@ -75,12 +77,12 @@ MainEntry report(const char *name, const char *caption, int kind)
 }
 
 const MainMenuItem MenuItems[] = {
-    {"Afrikaans1", pressing("FileNewItem", "&Nuwe", "BitBtn2")},
-    {"Afrikaans1", pressing("FileOpenItem", "&Open", "BitBtn3")},
-    {"Afrikaans1", pressing("FileUitwisItem", "&Uitwis", "BitBtn4")},
-    {"Afrikaans1", pressing("Herboudata1", "&Herbou data", "BitBtn5")},
+    {"Afrikaans1", pressing("FileNewItem", "&Nuwe", "createPayrollButton")},
+    {"Afrikaans1", pressing("FileOpenItem", "&Open", "selectPayrollButton")},
+    {"Afrikaans1", pressing("FileUitwisItem", "&Uitwis", "deletePayrollButton")},
+    {"Afrikaans1", pressing("Herboudata1", "&Herbou data", "rebuildDataButton")},
     {"Afrikaans1", {"Sluit1", "&Sluit", Does::ClosePayroll}},
-    {"Afrikaans1", pressing("FileExitItem", "Ui&tgang", "BitBtn7")},
+    {"Afrikaans1", pressing("FileExitItem", "Ui&tgang", "exitButton")},
     {"Admin1", pressing("Opstel1", "&Opstel", "OpstelButton")},
     {"Admin1", pressing("Wagwoorde1", "&Wagwoorde", "WagwoordButton")},
     {"Admin1", pressing("Gebruiker1", "&Gebruiker verwissel", "UserButton")},
@@ -88,11 +90,12 @@ const MainMenuItem MenuItems[] = {
     {"Personeel1", pressing("Indiensneming1", "&Indiensneming en ontslag", "ByvoegButton")},
     {"Personeel1", pressing("Skedules1", "&Onderhoudvoering", "OnderhoudButton")},
     {"Personeel1", pressing("Mannekragbeplanning1", "&Beplanning", "BeplanButton")},
-    {"Personeel1", pressing("Personeelrekords1", "&Personeel rekords", "SpeedButton1")},
-    {"Personeel1", pressing("Vertroulikeinligting1", "&Vertroulike inligting", "SpeedButton2")},
+    {"Personeel1", pressing("Personeelrekords1", "&Personeel rekords", "personnelRecordsButton")},
+    {"Personeel1",
+     pressing("Vertroulikeinligting1", "&Vertroulike inligting", "confidentialRecordsButton")},
     {"Personeel1", pressing("Evaluering1", "&Evaluering", "EvalueerButton")},
     {"Personeel1", pressing("Toedelings1", "&Toedelings", "ToedelingButton")},
-    {"Personeel1", pressing("Dienskontrakte1", "&Dienskontrakte", "SpeedButton3")},
+    {"Personeel1", pressing("Dienskontrakte1", "&Dienskontrakte", "serviceContractsButton")},
     {"Finansies1", pressing("DoenLone1", "&Doen Salarisse en Lone", "LoneButton")},
     {"Finansies1", pressing("JoernaleenIRP5s1", "&Joernale en IRP5's", "IRP5Button")},
     {"Finansies1", pressing("Redigeertransaksies", "Konsolideer &Lenings", "KonsolButton")},

@@ -37,7 +37,7 @@ const QString FirstFaceCaption = QStringLiteral("Main Menu");
 
 const QString WindowStyle =
     QStringLiteral("#TitlePanel { background: #1f3a60; } #TitlePanel QLabel { color: white; }"
-                   "#Panel2 { background: #fff6d5; border: 1px solid #d9c27a; }");
+                   "#newsPanel { background: #fff6d5; border: 1px solid #d9c27a; }");
 
 QLabel *boldLabel(const QString &text, int pointSize)
 {
@@ -118,18 +118,18 @@ QWidget *MainWindow::makeMainPanel()
         panel->findChild<QPushButton *>(QString::fromLatin1(name))->setEnabled(false);
 
     const QString address = ProgramSettings(session_.ProgramFolder).webAddress();
-    auto *label4 = new QLabel(QStringLiteral(
+    auto *revampNote = new QLabel(QStringLiteral(
         "VELDER LONE is busy revamping this software, please let us have your input for any "
         "improvements, new reports, functions etc. wanted."));
-    label4->setObjectName(QStringLiteral("Label4"));
-    label4->setWordWrap(true);
-    auto *label12 = new QLabel(link(address, address));
-    label12->setObjectName(QStringLiteral("Label12"));
-    connect(label12, &QLabel::linkActivated, this, &MainWindow::openWebSite);
+    revampNote->setObjectName(QStringLiteral("revampNote"));
+    revampNote->setWordWrap(true);
+    auto *webAddressLink = new QLabel(link(address, address));
+    webAddressLink->setObjectName(QStringLiteral("webAddressLink"));
+    connect(webAddressLink, &QLabel::linkActivated, this, &MainWindow::openWebSite);
 
-    auto *panel2 = new QWidget;
-    panel2->setObjectName(QStringLiteral("Panel2"));
-    panel2->setAttribute(Qt::WA_StyledBackground);
+    auto *newsPanel = new QWidget;
+    newsPanel->setObjectName(QStringLiteral("newsPanel"));
+    newsPanel->setAttribute(Qt::WA_StyledBackground);
     auto *announcement = new QLabel(
         QStringLiteral("The new tax year is on its way. Read on our web site what this version "
                        "brings and how to prepare your payrolls for the year end."));
@@ -141,16 +141,16 @@ QWidget *MainWindow::makeMainPanel()
         openWebSite();
         close();
     });
-    auto *panel2Layout = new QVBoxLayout(panel2);
-    panel2Layout->addWidget(boldLabel(QStringLiteral("News"), 12));
-    panel2Layout->addWidget(announcement);
-    panel2Layout->addWidget(announcementLink);
+    auto *newsLayout = new QVBoxLayout(newsPanel);
+    newsLayout->addWidget(boldLabel(QStringLiteral("News"), 12));
+    newsLayout->addWidget(announcement);
+    newsLayout->addWidget(announcementLink);
 
     auto *side = new QVBoxLayout;
-    side->addWidget(label4);
-    side->addWidget(label12);
+    side->addWidget(revampNote);
+    side->addWidget(webAddressLink);
     side->addSpacing(16);
-    side->addWidget(panel2);
+    side->addWidget(newsPanel);
     side->addStretch();
 
     auto *columns = new QHBoxLayout;
@@ -159,14 +159,14 @@ QWidget *MainWindow::makeMainPanel()
     columns->setAlignment(buttons, Qt::AlignTop);
     columns->addLayout(side, 2);
 
-    Label10 = new QLabel;
-    Label10->setObjectName(QStringLiteral("Label10"));
+    statusLabel = new QLabel;
+    statusLabel->setObjectName(QStringLiteral("statusLabel"));
 
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(30, 30, 30, 20);
     layout->addLayout(columns);
     layout->addStretch();
-    layout->addWidget(Label10);
+    layout->addWidget(statusLabel);
     return panel;
 }
 
@@ -175,11 +175,11 @@ QWidget *MainWindow::makeButtonPanel()
     auto *panel = new QWidget;
     panel->setObjectName(QStringLiteral("ButtonPanel"));
 
-    StaticText1 = boldLabel(QString(), 12);
-    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    payrollNameLabel = boldLabel(QString(), 12);
+    payrollNameLabel->setObjectName(QStringLiteral("payrollNameLabel"));
     auto *heading = new QHBoxLayout;
     heading->addWidget(boldLabel(QStringLiteral("Payroll opened :"), 12));
-    heading->addWidget(StaticText1);
+    heading->addWidget(payrollNameLabel);
     heading->addStretch();
 
     auto *buttons = new QGridLayout;
@@ -213,7 +213,7 @@ QWidget *MainWindow::makeButton(const MainEntry &entry, QWidget *parent)
 void MainWindow::makeMenus()
 {
     QMenuBar *bar = menuBar();
-    bar->setObjectName(QStringLiteral("MainMenu1"));
+    bar->setObjectName(QStringLiteral("menuBar"));
     const auto addItem = [this](auto *to, const MainEntry &entry) {
         QAction *action = to->addAction(QString::fromLatin1(entry.caption));
         action->setObjectName(QString::fromLatin1(entry.name));
@@ -233,11 +233,11 @@ void MainWindow::makeMenus()
             addItem(bar, item.entry)->setVisible(!item.hidden);
 
     ReportsMenu = bar->findChild<QMenu *>(QStringLiteral("Reports1"));
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    PopupMenu1->addActions(ReportsMenu->actions());
+    reportsPopup = new QMenu(this);
+    reportsPopup->setObjectName(QStringLiteral("reportsPopup"));
+    reportsPopup->addActions(ReportsMenu->actions());
     for (const MainEntry &entry : reportPopupOnlyItems())
-        addItem(PopupMenu1, entry);
+        addItem(reportsPopup, entry);
 }
 
 void MainWindow::makeStatusBar()
@@ -281,7 +281,7 @@ void MainWindow::setGebruiker(const QString &value)
 
 void MainWindow::showPayrollFace(const QString &payrollName)
 {
-    StaticText1->setText(payrollName);
+    payrollNameLabel->setText(payrollName);
     Faces->setCurrentWidget(ButtonPanel);
     ReportsMenu->menuAction()->setVisible(true);
 }
@@ -366,7 +366,7 @@ void MainWindow::runEntry(const MainEntry &entry)
         closePayroll();
         break;
     case EntryDoes::ReportPopup:
-        PopupMenu1->popup(QCursor::pos());
+        reportsPopup->popup(QCursor::pos());
         break;
     case EntryDoes::Login:
         loginHook_ ? loginHook_() : showNotBuiltYet(session_.prompt, caption);
@@ -422,7 +422,7 @@ void MainWindow::showEvent(QShowEvent *event)
     for (const char *name : buttonsEnabledOnFirstShow())
         MainPanel->findChild<QPushButton *>(QString::fromLatin1(name))->setEnabled(true);
     // Rebuilding and backups work on the program folder's copies of the payrolls.
-    for (const char *name : {"BitBtn5", "BitBtn6"})
+    for (const char *name : {"rebuildDataButton", "backupButton"})
         MainPanel->findChild<QPushButton *>(QString::fromLatin1(name))->setEnabled(sameFileSystem);
 }
 

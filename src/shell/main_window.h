@@ -52,7 +52,7 @@ public:
     // that the function is not available yet.
     void setLoginHook(std::function<void()> hook) { loginHook_ = std::move(hook); }
     void setUsersHook(std::function<void()> hook) { usersHook_ = std::move(hook); }
-    // What an entry opens, by its component name ("BitBtn2"); an entry with
+    // What an entry opens, by its component name ("createPayrollButton"); an entry with
     // nothing registered says that its function is not available yet.
     void setEntryForm(const QString &entryName, std::function<void()> open);
     // Runs once when the window first shows, before a payroll can be opened:
@@ -67,10 +67,10 @@ public:
     QStackedWidget *Faces;
     QWidget *MainPanel;
     QWidget *ButtonPanel;
-    QLabel *Label10; // the first face's status line
-    QLabel *StaticText1;
+    QLabel *statusLabel; // the first face's status line
+    QLabel *payrollNameLabel;
     QMenu *ReportsMenu;
-    QMenu *PopupMenu1;
+    QMenu *reportsPopup;
 
 signals:
     // The window has closed: the program ends after this.

@@ -13,9 +13,9 @@ class NewsForm : public QDialog {
 public:
     explicit NewsForm(QWidget *parent = nullptr);
 
-    QPlainTextEdit *Memo1;
-    QPlainTextEdit *Memo2;
-    QPushButton *BitBtn1; // "EXIT"
+    QPlainTextEdit *newsText;
+    QPlainTextEdit *backupAdvice;
+    QPushButton *exitButton; // "EXIT"
 };
 
 } // namespace velder

@@ -35,55 +35,56 @@ constexpr int BackupsHeight = 730;
 OpenPayrollDialog::OpenPayrollDialog(Session &session, DataModule &data, MainWindow &mainForm)
     : QDialog(&mainForm),
       StelList(reportList({QStringLiteral("Naam"), QStringLiteral("Firmanaam")})),
-      Label1(new QLabel(QStringLiteral("Selected payroll"))),
-      StaticText1(new QLabel(QStringLiteral("Select a payroll"))),
+      selectedLabel(new QLabel(QStringLiteral("Selected payroll"))),
+      selectedPayrollLabel(new QLabel(QStringLiteral("Select a payroll"))),
       OKButton(new QPushButton(QStringLiteral("Open"))),
       CancelButton(new QPushButton(QStringLiteral("Cancel"))),
-      BitBtn3(new QPushButton(QStringLiteral("Show backups"))),
-      BitBtn2(new QPushButton(QStringLiteral("&Restore and Replace"))), Panel1(new QWidget),
-      StelselList1(reportList({QStringLiteral("Name"), QStringLiteral("DateTime")})),
-      Progress1(new QProgressBar), session_(session), data_(data), mainForm_(mainForm)
+      showBackupsButton(new QPushButton(QStringLiteral("Show backups"))),
+      restoreButton(new QPushButton(QStringLiteral("&Restore and Replace"))),
+      backupsPanel(new QWidget),
+      backupsList(reportList({QStringLiteral("Name"), QStringLiteral("DateTime")})),
+      openingProgress(new QProgressBar), session_(session), data_(data), mainForm_(mainForm)
 {
     setWindowTitle(session.Eng ? QStringLiteral("Select company to open") : QStringLiteral("Open"));
     OKButton->setDefault(true);
     OKButton->setEnabled(false);
-    BitBtn3->setEnabled(false);
-    BitBtn2->setEnabled(false);
-    makePanel1();
-    Panel1->hide();
+    showBackupsButton->setEnabled(false);
+    restoreButton->setEnabled(false);
+    makeBackupsPanel();
+    backupsPanel->hide();
 
     auto *choice = new QHBoxLayout;
-    choice->addWidget(Label1);
-    choice->addWidget(StaticText1, 1);
+    choice->addWidget(selectedLabel);
+    choice->addWidget(selectedPayrollLabel, 1);
     auto *buttons = new QHBoxLayout;
-    for (QPushButton *button : {OKButton, CancelButton, BitBtn3, BitBtn2})
+    for (QPushButton *button : {OKButton, CancelButton, showBackupsButton, restoreButton})
         buttons->addWidget(button);
     buttons->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(choice);
     layout->addWidget(StelList, 1);
-    layout->addWidget(Progress1);
+    layout->addWidget(openingProgress);
     layout->addLayout(buttons);
-    layout->addWidget(Panel1, 1);
+    layout->addWidget(backupsPanel, 1);
 
     connect(StelList, &QTreeWidget::itemSelectionChanged, this, &OpenPayrollDialog::StelListSelect);
     connect(OKButton, &QPushButton::clicked, this, &OpenPayrollDialog::OKButtonClick);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn3, &QPushButton::clicked, this, &OpenPayrollDialog::BitBtn3Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &OpenPayrollDialog::BitBtn2Click);
-    connect(StelselList1, &QTreeWidget::itemClicked, BitBtn2,
-            [this] { BitBtn2->setEnabled(true); });
+    connect(showBackupsButton, &QPushButton::clicked, this, &OpenPayrollDialog::showBackups);
+    connect(restoreButton, &QPushButton::clicked, this, &OpenPayrollDialog::restoreChosen);
+    connect(backupsList, &QTreeWidget::itemClicked, restoreButton,
+            [this] { restoreButton->setEnabled(true); });
 
     fillStelList();
     resize(560, ListHeight);
 }
 
-void OpenPayrollDialog::makePanel1()
+void OpenPayrollDialog::makeBackupsPanel()
 {
-    auto *layout = new QVBoxLayout(Panel1);
+    auto *layout = new QVBoxLayout(backupsPanel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new QLabel(QStringLiteral("Available list of backups for this payroll")));
-    layout->addWidget(StelselList1);
+    layout->addWidget(backupsList);
 }
 
 void OpenPayrollDialog::fillStelList()
@@ -99,19 +100,19 @@ void OpenPayrollDialog::fillStelList()
 void OpenPayrollDialog::StelListSelect()
 {
     const QList<QTreeWidgetItem *> items = StelList->selectedItems();
-    Panel1->hide();
+    backupsPanel->hide();
     resize(width(), ListHeight);
     selected_ = items.isEmpty() ? QString() : items.first()->text(0);
     if (!selected_.isEmpty())
-        StaticText1->setText(selected_);
+        selectedPayrollLabel->setText(selected_);
     OKButton->setEnabled(!selected_.isEmpty());
-    BitBtn3->setEnabled(!selected_.isEmpty());
+    showBackupsButton->setEnabled(!selected_.isEmpty());
 }
 
 void OpenPayrollDialog::OKButtonClick()
 {
-    Progress1->setRange(0, data_.viewCount());
-    Progress1->setValue(0);
+    openingProgress->setRange(0, data_.viewCount());
+    openingProgress->setValue(0);
     try {
         if (openPayroll(session_, data_, selected_, *this))
             accept();
@@ -120,20 +121,20 @@ void OpenPayrollDialog::OKButtonClick()
     }
 }
 
-void OpenPayrollDialog::BitBtn3Click()
+void OpenPayrollDialog::showBackups()
 {
     OKButton->setEnabled(false);
-    BitBtn2->setEnabled(false);
-    Panel1->show();
+    restoreButton->setEnabled(false);
+    backupsPanel->show();
     resize(width(), BackupsHeight);
-    StelselList1->clear();
+    backupsList->clear();
     const QLocale locale;
     for (const BackupArchive &archive : payrollBackupsIn(session_.ProgramFolder, selected_))
-        addChecked(StelselList1, {archive.fileName, locale.toString(archive.lastModified.date(),
-                                                                    QLocale::ShortFormat)});
+        addChecked(backupsList, {archive.fileName, locale.toString(archive.lastModified.date(),
+                                                                   QLocale::ShortFormat)});
 }
 
-void OpenPayrollDialog::BitBtn2Click()
+void OpenPayrollDialog::restoreChosen()
 {
     const auto showing = [this](const QString &fileName, const std::function<void()> &restore) {
         BackupProgressForm progress(this);
@@ -141,25 +142,25 @@ void OpenPayrollDialog::BitBtn2Click()
         const Disabled disabled(*this);
         restore();
     };
-    if (!restoreAndReplace(session_, ticked(StelselList1), showing))
-        BitBtn2->setEnabled(false);
+    if (!restoreAndReplace(session_, ticked(backupsList), showing))
+        restoreButton->setEnabled(false);
 }
 
 void OpenPayrollDialog::payrollChosen(const QString &name)
 {
     mainForm_.setStelsel(name);
-    mainForm_.StaticText1->setText(name);
+    mainForm_.payrollNameLabel->setText(name);
 }
 
 void OpenPayrollDialog::viewPointed()
 {
-    Progress1->setValue(Progress1->value() + 1);
+    openingProgress->setValue(openingProgress->value() + 1);
 }
 
 bool OpenPayrollDialog::login()
 {
     const bool accepted = signIn(session_, data_.users, mainForm_);
-    Progress1->reset();
+    openingProgress->reset();
     return accepted;
 }
 

@@ -26,23 +26,23 @@ public:
     OpenPayrollDialog(Session &session, DataModule &data, MainWindow &mainForm);
 
     QTreeWidget *StelList;
-    QLabel *Label1;
-    QLabel *StaticText1;
+    QLabel *selectedLabel;
+    QLabel *selectedPayrollLabel;
     QPushButton *OKButton;
     QPushButton *CancelButton;
-    QPushButton *BitBtn3;
-    QPushButton *BitBtn2;
-    QWidget *Panel1;
-    QTreeWidget *StelselList1;
-    QProgressBar *Progress1;
+    QPushButton *showBackupsButton;
+    QPushButton *restoreButton;
+    QWidget *backupsPanel;
+    QTreeWidget *backupsList;
+    QProgressBar *openingProgress;
 
 private:
-    void makePanel1();
+    void makeBackupsPanel();
     void fillStelList();
     void StelListSelect();
     void OKButtonClick();
-    void BitBtn3Click();
-    void BitBtn2Click();
+    void showBackups();
+    void restoreChosen();
 
     void payrollChosen(const QString &name) override;
     void viewPointed() override;

@@ -15,7 +15,7 @@ namespace velder {
 class DataModule;
 struct Session;
 
-// Shows the pay sheet PaySheetForm modally, with the payroll's name in its caption.
+// Shows the pay sheet PaySheetForm modally, with the payroll's name in its caption field.
 using OpenPaySheet = std::function<void(const QString &payrollName)>;
 // Shows the clock form ClockForm modally over a pay sheet made for it and not shown.
 using OpenClockForm = std::function<void(const QString &payrollName)>;

@@ -139,13 +139,13 @@ void ProgramRun::wireEntryForms()
     opener = std::make_unique<DesktopDocumentOpener>();
     MainWindow &form = *mainForm;
     const auto closePayroll = [&form] { form.closePayroll(); };
-    form.setEntryForm(QStringLiteral("BitBtn2"), [this, &form, closePayroll] {
+    form.setEntryForm(QStringLiteral("createPayrollButton"), [this, &form, closePayroll] {
         runCreatePayroll(session, closePayroll, &form);
     });
-    form.setEntryForm(QStringLiteral("BitBtn4"), [this, &form, closePayroll] {
+    form.setEntryForm(QStringLiteral("deletePayrollButton"), [this, &form, closePayroll] {
         runDeletePayroll(session, closePayroll, &form);
     });
-    form.setEntryForm(QStringLiteral("BitBtn8"), [this, &form, closePayroll] {
+    form.setEntryForm(QStringLiteral("fixKeyViolationsButton"), [this, &form, closePayroll] {
         runTableChecker(
             session, closePayroll, [&form](const QString &name) { form.setStelsel(name); }, &form);
     });
@@ -154,12 +154,12 @@ void ProgramRun::wireEntryForms()
     form.setEntryForm(QStringLiteral("JaarafsluitButton"), [this, &form, closePayroll] {
         runYearEnd(session, *data, closePayroll, &form);
     });
-    form.setEntryForm(QStringLiteral("BitBtn9"),
+    form.setEntryForm(QStringLiteral("emp201Button"),
                       [this, &form] { runEmp201(session, *data, *opener, &form); });
     form.setEntryForm(QStringLiteral("Blacklist1"),
                       [this, &form] { runBlacklist(session, *opener, &form); });
     wirePayrollEntryForms();
-    form.setEntryForm(QStringLiteral("BitBtn6"),
+    form.setEntryForm(QStringLiteral("backupButton"),
                       [this, &form] { BackupForm(session, *mail, secrets, &form).exec(); });
 }
 
@@ -167,8 +167,8 @@ void ProgramRun::wireEntryForms()
 void ProgramRun::wirePayrollEntryForms()
 {
     MainWindow &form = *mainForm;
-    const auto payrollName = [&form] { return form.StaticText1->text(); };
-    form.setEntryForm(QStringLiteral("SpeedButton11"), [this, &form] {
+    const auto payrollName = [&form] { return form.payrollNameLabel->text(); };
+    form.setEntryForm(QStringLiteral("setupButton"), [this, &form] {
         SetupHubHooks hooks;
         const auto openWith = [this](void (*run)(Session &, DataModule &, QWidget *)) {
             return [this, run](QWidget *parent) { run(session, *data, parent); };
@@ -191,17 +191,17 @@ void ProgramRun::wirePayrollEntryForms()
                       [this, &form] { runRegisterForm(session, *data, &form); });
     form.setEntryForm(QStringLiteral("AttendanceRegisters1"),
                       [this, &form] { runAttendanceRegisters(session, *data, *opener, &form); });
-    form.setEntryForm(QStringLiteral("SpeedButton1"),
+    form.setEntryForm(QStringLiteral("personnelRecordsButton"),
                       [this, &form] { runPersonnelRecords(session, *data, &form); });
     form.setEntryForm(QStringLiteral("BeplanButton"),
                       [this, &form] { runWorkforcePlanning(session, *data, &form); });
-    form.setEntryForm(QStringLiteral("SpeedButton3"),
+    form.setEntryForm(QStringLiteral("serviceContractsButton"),
                       [this, &form] { runServiceContracts(session, *data, &form); });
     form.setEntryForm(QStringLiteral("EvalueerButton"),
                       [this, &form] { runStaffEvaluation(session, &form); });
     form.setEntryForm(QStringLiteral("OnderhoudButton"),
                       [this, &form] { runApplicantInterview(session, *data, &form); });
-    form.setEntryForm(QStringLiteral("SpeedButton2"),
+    form.setEntryForm(QStringLiteral("confidentialRecordsButton"),
                       [this, &form] { runConfidentialRecords(session, *data, &form); });
     const OpenPaySheet openPaySheet = [this, &form](const QString &name) {
         PaySheetHooks hooks = paySheetHooks(session, *data, secrets);
@@ -230,7 +230,7 @@ void ProgramRun::wirePayrollEntryForms()
     form.setEntryForm(QStringLiteral("DeductionTransactions1"), [this, payrollName, openPaySheet] {
         runDeductionTransactions(session, *data, payrollName(), openPaySheet);
     });
-    form.setEntryForm(QStringLiteral("SpeedButton9"), [this, payrollName, &form] {
+    form.setEntryForm(QStringLiteral("clockDataButton"), [this, payrollName, &form] {
         runProcessClockData(session, *data, payrollName(),
                             clockFormOverUnseenPaySheet(session, *data, *opener, secrets, &form));
     });
@@ -248,13 +248,13 @@ void ProgramRun::wirePayrollEntryForms()
     };
     form.setEntryForm(QStringLiteral("IRP5Button"),
                       [this, openJournal] { runUifDeclaration(session, openJournal); });
-    form.setEntryForm(QStringLiteral("SpeedButton10"), [this, &form, openJournal] {
+    form.setEntryForm(QStringLiteral("submissionsButton"), [this, &form, openJournal] {
         runIrp5Submissions(
             session, [&form] { form.closePayroll(); }, openJournal);
     });
-    form.setEntryForm(QStringLiteral("SpeedButton7"),
+    form.setEntryForm(QStringLiteral("monthlyEtiButton"),
                       [this, &form] { runMonthlyEti(session, *data, *opener, &form); });
-    form.setEntryForm(QStringLiteral("SpeedButton6"), [this, payrollName, &form] {
+    form.setEntryForm(QStringLiteral("excelExportButton"), [this, payrollName, &form] {
         ExportWindowHooks hooks;
         hooks.twelveMonthAnalysis = exportTwelveMonthAnalysis;
         hooks.coidaReport = exportCoidaReport;
@@ -267,7 +267,7 @@ void ProgramRun::wirePayrollEntryForms()
     form.setEntryForm(QStringLiteral("ExcelSummary1"), [this, payrollName, &form] {
         runExcelSummary(session, *data, *opener, payrollName(), &form);
     });
-    form.setEntryForm(QStringLiteral("SpeedButton8"),
+    form.setEntryForm(QStringLiteral("duplicatePayrollButton"),
                       [this] { runDuplicatePayroll(session, *data); });
     for (const char *report : {"MainSummary1", "SummaryperEmployee1", "DetailedEmployeereport1",
                                "SummaryperAccount1", "Daysandhoursworked1", "Determinesickleave1"})
@@ -278,7 +278,7 @@ void ProgramRun::wirePayrollEntryForms()
                               [this] { openPrintedRegisterSettings(session.PayrollFolder); });
             runReportOptions(session, *data, &form);
         });
-    form.setEntryForm(QStringLiteral("SpeedButton12"),
+    form.setEntryForm(QStringLiteral("pieceworkButton"),
                       [this, &form] { runPiecework(session, *data, *opener, secrets, &form); });
     form.setEntryForm(QStringLiteral("ToedelingButton"), [this, &form] {
         // Without the pay sheet, the cash earnings need the accounts' setup.
@@ -297,7 +297,7 @@ void ProgramRun::wirePayrollEntryForms()
 // current table format, the shared declaration tables on the program folder.
 bool ProgramRun::upgradePayrolls()
 {
-    mainForm->Label10->setText(UpgradeCheckingText);
+    mainForm->statusLabel->setText(UpgradeCheckingText);
     bool sameFileSystem = false;
     try {
         sameFileSystem = upgradeAtFirstShow(session, *upgradeStatus).sameFileSystem;
@@ -305,7 +305,7 @@ bool ProgramRun::upgradePayrolls()
         session.prompt.error(error.message());
     }
     data->pointSharedTablesAtProgramFolder();
-    mainForm->Label10->clear();
+    mainForm->statusLabel->clear();
     return sameFileSystem;
 }
 

@@ -12,7 +12,7 @@ namespace velder {
 
 SplashForm::SplashForm(bool eng, QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), P1(new QWidget(this)),
-      P2(new QWidget(this)), Panel1(new QLabel(P1)), Label3(new QLabel(P2)),
+      P2(new QWidget(this)), resolutionNote(new QLabel(P1)), loadingLabel(new QLabel(P2)),
       Progress(new QProgressBar(P2))
 {
     // Only the panels show: the window around and between them is transparent.
@@ -24,16 +24,16 @@ SplashForm::SplashForm(bool eng, QWidget *parent)
     setStyleSheet(QStringLiteral("#P1 { background: #1f3a60; } #P1 QLabel { color: white; }"
                                  "#P2 { background: #e8edf3; }"));
 
-    Panel1->setText(eng ? QStringLiteral("PROGRAM DISPLAYS BEST AT 1024 X 768 PIXELS")
-                        : ProgramName);
-    Panel1->setAlignment(Qt::AlignCenter);
-    Panel1->setWordWrap(true);
-    QFont big = Panel1->font();
+    resolutionNote->setText(eng ? QStringLiteral("PROGRAM DISPLAYS BEST AT 1024 X 768 PIXELS")
+                                : ProgramName);
+    resolutionNote->setAlignment(Qt::AlignCenter);
+    resolutionNote->setWordWrap(true);
+    QFont big = resolutionNote->font();
     big.setPointSize(eng ? 13 : 26);
     big.setBold(true);
-    Panel1->setFont(big);
-    Label3->setText(eng ? QStringLiteral("Program loading . . . Please wait")
-                        : QStringLiteral("Loading . . . Please Wait"));
+    resolutionNote->setFont(big);
+    loadingLabel->setText(eng ? QStringLiteral("Program loading . . . Please wait")
+                              : QStringLiteral("Loading . . . Please Wait"));
 
     Progress->setRange(0, 100);
     Progress->setValue(0);
@@ -41,9 +41,9 @@ SplashForm::SplashForm(bool eng, QWidget *parent)
 
     auto *top = new QVBoxLayout(P1);
     top->setContentsMargins(24, 36, 24, 36);
-    top->addWidget(Panel1);
+    top->addWidget(resolutionNote);
     auto *bottom = new QVBoxLayout(P2);
-    bottom->addWidget(Label3);
+    bottom->addWidget(loadingLabel);
     bottom->addWidget(Progress);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

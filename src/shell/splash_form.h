@@ -22,8 +22,8 @@ public:
 
     QWidget *P1;
     QWidget *P2;
-    QLabel *Panel1;
-    QLabel *Label3;
+    QLabel *resolutionNote;
+    QLabel *loadingLabel;
     QProgressBar *Progress;
 };
 

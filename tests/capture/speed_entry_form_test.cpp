@@ -136,8 +136,8 @@ TEST_F(SpeedEntryFormTest, PercentageIncreaseRaisesThePaySheetAndTheMasterFollow
     QTimer::singleShot(0, [this, &order] {
         if (auto *window = dynamic_cast<TariffIncreaseDialog *>(QApplication::activeModalWidget())) {
             order = payroll.data.paySheet.indexName();
-            window->RadioButton2->setChecked(true);
-            window->SpeedButton1->click();
+            window->everyoneButton->setChecked(true);
+            window->processButton->click();
             window->OKBtn->click();
         }
     });

@@ -83,10 +83,10 @@ TEST_F(AddEmployeeWizardTest, OpensWithItsDefaultsAndListsAndCancelAsks)
 
     form.show();
     fixture.prompt.queueAnswer(Answer::No);
-    form.Button2->click();
+    form.cancelButton->click();
     EXPECT_TRUE(form.isVisible());
     fixture.prompt.queueAnswer(Answer::Yes);
-    form.Button2->click();
+    form.cancelButton->click();
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.result(), QDialog::Rejected);
     EXPECT_EQ(fixture.data->employees.indexName(), BrowsingIndex);

@@ -93,17 +93,17 @@ protected:
 TEST_F(AgeAnalysisFormTest, BoundThatIsNoWholeNumberCountsNothing)
 {
     AgeAnalysisForm window(*fixture.session, *fixture.data);
-    window.Edit1->setText(QStringLiteral("3x"));
-    window.Button1->click();
+    window.lowerAgeEdit->setText(QStringLiteral("3x"));
+    window.summarizeButton->click();
     EXPECT_EQ(fixture.prompt.texts(), QStringList{"'3x' is not a whole number"});
     EXPECT_EQ(boxes(window), QStringList(12, QStringLiteral("0")));
 
     // After a summary, a refused bound leaves its figures standing.
-    window.Edit1->setText(QStringLiteral("30"));
-    window.Button1->click();
+    window.lowerAgeEdit->setText(QStringLiteral("30"));
+    window.summarizeButton->click();
     const QStringList counted = boxes(window);
-    window.Edit2->setText(QStringLiteral("50.5"));
-    window.Button1->click();
+    window.upperAgeEdit->setText(QStringLiteral("50.5"));
+    window.summarizeButton->click();
     EXPECT_EQ(fixture.prompt.texts().last(), "'50.5' is not a whole number");
     EXPECT_EQ(boxes(window), counted);
     EXPECT_NE(counted, QStringList(12, QStringLiteral("0")));
@@ -112,10 +112,10 @@ TEST_F(AgeAnalysisFormTest, BoundThatIsNoWholeNumberCountsNothing)
 TEST_F(AgeAnalysisFormTest, DefaultsCountTheActiveEmployees)
 {
     AgeAnalysisForm window(*fixture.session, *fixture.data);
-    EXPECT_EQ(window.Edit1->text(), "30");
-    EXPECT_EQ(window.Edit2->text(), "50");
+    EXPECT_EQ(window.lowerAgeEdit->text(), "30");
+    EXPECT_EQ(window.upperAgeEdit->text(), "50");
     fixture.data->employees.last();
-    window.Button1->click();
+    window.summarizeButton->click();
     EXPECT_EQ(boxes(window), (QStringList{"1", "0", "1", "0", "1", "1", "1", "0", "1", "2", "1",
                                           "3"}));
     EXPECT_EQ(fixture.prompt.texts(), QStringList{"Done!"});

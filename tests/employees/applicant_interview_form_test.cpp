@@ -44,7 +44,7 @@ protected:
 
     void chooseJob(const char *job)
     {
-        form->Table1.locate({QStringLiteral("Posbenaming")}, {QString::fromLatin1(job)});
+        form->jobTitles.locate({QStringLiteral("Posbenaming")}, {QString::fromLatin1(job)});
         form->findChild<QPushButton *>(QStringLiteral("CalculatorButton"))->click();
     }
 

@@ -132,22 +132,22 @@ TEST(AvailableNumbersFormTest, PrintPreviewsAFreshListEachTime)
         AvailableNumbersForm form(*fixture.session, *fixture.data,
                                    [&](const Report &report) { previewed.append(report); });
         EXPECT_EQ(form.windowTitle(), "Available Employee Numbers");
-        EXPECT_EQ(form.Label1->text(), "Number of available numbers to print");
-        EXPECT_EQ(form.BitBtn1->text(), "Print");
-        EXPECT_EQ(form.BitBtn2->text(), "Cancel");
+        EXPECT_EQ(form.countLabel->text(), "Number of available numbers to print");
+        EXPECT_EQ(form.printButton->text(), "Print");
+        EXPECT_EQ(form.cancelButton->text(), "Cancel");
         EXPECT_EQ(fixture.data->employees.indexName(), "SNumeries");
 
-        form.BitBtn1->click();
+        form.printButton->click();
         EXPECT_EQ(fixture.prompt.texts(),
                   QStringList({"Please enter Number of available Numbers to print."}));
-        form.Edit1->setText(QStringLiteral("3"));
-        form.BitBtn1->click();
-        form.BitBtn1->click();
+        form.countEdit->setText(QStringLiteral("3"));
+        form.printButton->click();
+        form.printButton->click();
         ASSERT_EQ(previewed.size(), 2);
         for (const Report &report : previewed)
             EXPECT_EQ(numbersOf(report), QStringList({"4", "6", "7"}));
 
-        form.BitBtn2->click();
+        form.cancelButton->click();
         EXPECT_EQ(form.result(), QDialog::Rejected);
     }
     EXPECT_EQ(fixture.data->employees.indexName(), "Numeries");
@@ -162,8 +162,8 @@ TEST(AvailableNumbersFormTest, ReportPdfOpensInAnOutsideReader)
     const QString path = folder.filePath(QStringLiteral("available.pdf"));
     AvailableNumbersForm form(*fixture.session, *fixture.data,
                                [&](const Report &report) { writeReportPdf(report, path); });
-    form.Edit1->setText(QStringLiteral("3"));
-    form.BitBtn1->click();
+    form.countEdit->setText(QStringLiteral("3"));
+    form.printButton->click();
 
     const QString text = pdfText(path);
     for (const char *expected :

@@ -138,11 +138,11 @@ TEST_F(PeriodBirthdaysTest, WindowSavesTheListAsAnsiText)
     setBirthDate(5, QDate(1991, 3, 31));
     setBirthDate(1, QDate(1992, 4, 1));
     BirthdaysForm window(*fixture.session, *fixture.data);
-    ASSERT_EQ(window.ListBox1->count(), 2);
-    const QString zoe = window.ListBox1->item(0)->text();
+    ASSERT_EQ(window.birthdaysList->count(), 2);
+    const QString zoe = window.birthdaysList->item(0)->text();
     EXPECT_TRUE(zoe.startsWith(QStringLiteral("2  /  Zoë B :Birthday on "))) << zoe.toStdString();
-    EXPECT_TRUE(window.ListBox1->item(1)->text().startsWith(QStringLiteral("5  /  ")));
-    window.BitBtn2->click();
+    EXPECT_TRUE(window.birthdaysList->item(1)->text().startsWith(QStringLiteral("5  /  ")));
+    window.saveButton->click();
     const QByteArray bytes = fileBytes(file());
     // The file's date is the program's own, whatever the desktop's locale.
     EXPECT_TRUE(bytes.startsWith("2  /  Zo\xEB B :Birthday on 2026/03/10. ")) << bytes.toStdString();
@@ -165,7 +165,7 @@ TEST_F(PeriodBirthdaysTest, FailedSaveKeepsTheOldFile)
 
     {
         const FileSizeLimit fullDisk(8);
-        window.BitBtn2->click();
+        window.saveButton->click();
     }
 
     EXPECT_EQ(fileBytes(file()), "old list\r\n");

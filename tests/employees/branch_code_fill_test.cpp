@@ -64,38 +64,39 @@ protected:
 
 TEST_F(BranchCodeFillTest, ThePanelOpensCentredWithTheBanksInTableOrder)
 {
-    EXPECT_TRUE(form->Panel25->isVisible());
-    EXPECT_EQ(form->Panel25->size(), QSize(273, 119));
-    EXPECT_LE((form->Panel25->geometry().center() - form->rect().center()).manhattanLength(), 2);
+    EXPECT_TRUE(form->branchCodePanel->isVisible());
+    EXPECT_EQ(form->branchCodePanel->size(), QSize(273, 119));
+    EXPECT_LE(
+        (form->branchCodePanel->geometry().center() - form->rect().center()).manhattanLength(), 2);
     QStringList banks;
-    for (int i = 0; i < form->ComboBox1->count(); ++i)
-        banks.append(form->ComboBox1->itemText(i));
+    for (int i = 0; i < form->branchBankList->count(); ++i)
+        banks.append(form->branchBankList->itemText(i));
     EXPECT_EQ(banks, (QStringList{"Nedbank", "ABSA"}));
-    EXPECT_EQ(form->ComboBox1->currentText(), "");
+    EXPECT_EQ(form->branchBankList->currentText(), "");
 }
 
 TEST_F(BranchCodeFillTest, FillSetsTheCodeOnlyOnThatBanksEmployees)
 {
-    form->Edit7->setText("632005");
-    form->BitBtn3->click();
+    form->branchCodeEdit->setText("632005");
+    form->fillBranchCodesButton->click();
     EXPECT_EQ(fixture.prompt.texts(), QStringList{"Please select a Bank first."});
-    EXPECT_TRUE(form->Panel25->isVisible());
+    EXPECT_TRUE(form->branchCodePanel->isVisible());
     EXPECT_EQ(branchCodes(), (QStringList{"1=000000", "2=000000", "5=000000"}));
 
-    form->ComboBox1->setCurrentText("ABSA");
-    form->BitBtn3->click();
-    EXPECT_FALSE(form->Panel25->isVisible());
+    form->branchBankList->setCurrentText("ABSA");
+    form->fillBranchCodesButton->click();
+    EXPECT_FALSE(form->branchCodePanel->isVisible());
     EXPECT_EQ(branchCodes(), (QStringList{"1=632005", "2=000000", "5=000000"}));
 }
 
 TEST_F(BranchCodeFillTest, CancelHidesAndEmptiesThePanel)
 {
-    form->ComboBox1->setCurrentText("ABSA");
-    form->Edit7->setText("632005");
-    form->BitBtn4->click();
-    EXPECT_FALSE(form->Panel25->isVisible());
-    EXPECT_EQ(form->ComboBox1->count(), 0);
-    EXPECT_EQ(form->Edit7->text(), "");
+    form->branchBankList->setCurrentText("ABSA");
+    form->branchCodeEdit->setText("632005");
+    form->cancelBranchCodesButton->click();
+    EXPECT_FALSE(form->branchCodePanel->isVisible());
+    EXPECT_EQ(form->branchBankList->count(), 0);
+    EXPECT_EQ(form->branchCodeEdit->text(), "");
     EXPECT_EQ(branchCodes(), (QStringList{"1=000000", "2=000000", "5=000000"}));
 }
 

@@ -38,7 +38,7 @@ TEST(ConfidentialRecordsDialog, ShowsTheChosenEmployeesNotesAndPrintsThem)
                           [&printed](const Report &report) { printed.append(report); });
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "VERTROULIKE INLIGTING TOV WERKNEMERS");
-    EXPECT_EQ(dialog.PageControl1->count(), 4);
+    EXPECT_EQ(dialog.pageTabs->count(), 4);
 
     dialog.EmployeeGrid->setCurrentIndex(dialog.EmployeeGrid->model()->index(1, 0));
     EXPECT_EQ(dialog.NoteGrid->model()->rowCount(), 2);
@@ -73,7 +73,7 @@ TEST(ConfidentialRecordsDialog, WhatIsTypedIsKeptWhenTheWindowCloses)
     {
         ConfidentialRecordsDialog dialog(*fixture.session, data, [](const Report &) {});
         dialog.show();
-        dialog.PageControl1->setCurrentIndex(1);
+        dialog.pageTabs->setCurrentIndex(1);
         dialog.findChild<QPlainTextEdit *>(QStringLiteral("Oortreding"))
             ->setPlainText(QStringLiteral("Left the gate open"));
         dialog.reject();

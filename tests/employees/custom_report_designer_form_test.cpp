@@ -60,7 +60,7 @@ TEST_F(CustomReportDesignerTest, RenamedColumnMovedFirstHeadsThePreview)
     const QDir shots(QCoreApplication::applicationDirPath());
     EXPECT_TRUE(window->grab().save(shots.filePath(QStringLiteral("report_designer.png"))));
 
-    window->PageControl1->setCurrentWidget(window->PreviewTab);
+    window->pageTabs->setCurrentWidget(window->PreviewTab);
 
     ASSERT_TRUE(window->preparedReport().has_value());
     const ReportDefinition &definition = window->preparedReport()->definition;
@@ -79,14 +79,14 @@ TEST_F(CustomReportDesignerTest, ColumnsWiderThanThePageAreNotPreviewed)
     addField("Full Name");
     window->ColumnGrid->item(0, 2)->setText(QStringLiteral("195"));
 
-    window->PageControl1->setCurrentWidget(window->PreviewTab);
+    window->pageTabs->setCurrentWidget(window->PreviewTab);
 
     EXPECT_EQ(fixture.prompt.texts(),
               QStringList{"The columns are 195 mm wide, but the portrait page has room for "
                           "190 mm: narrow them or turn the page."});
     EXPECT_EQ(window->Preview, nullptr);
     EXPECT_FALSE(window->preparedReport().has_value());
-    EXPECT_EQ(window->PageControl1->currentWidget(), window->DesignerTab);
+    EXPECT_EQ(window->pageTabs->currentWidget(), window->DesignerTab);
 }
 
 TEST_F(CustomReportDesignerTest, DesignSavedFromTheMenuOpensAgain)

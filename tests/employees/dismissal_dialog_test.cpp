@@ -37,19 +37,19 @@ TEST(TFormOntslagTest, OntslaanDismissesTheCurrentEmployeeWithTheChosenReasons)
     EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_EQ(dialog.Diensstatus->text(), "01 = Aktief");
     EXPECT_TRUE(dialog.Diensstatus->isReadOnly());
-    EXPECT_EQ(dialog.ComboBox1->count(), 17);
-    EXPECT_EQ(dialog.ComboBox1->currentIndex(), -1);
-    EXPECT_EQ(dialog.ComboBox2->count(), 6);
-    EXPECT_EQ(dialog.ComboBox2->currentIndex(), -1);
-    EXPECT_EQ(dialog.DateTimePicker1->date(), QDate::currentDate());
-    EXPECT_EQ(dialog.BitBtn1->text(), "&Ontslaan");
-    EXPECT_EQ(dialog.BitBtn2->text(), "Uitgang sonder ontslag");
+    EXPECT_EQ(dialog.uifReasonList->count(), 17);
+    EXPECT_EQ(dialog.uifReasonList->currentIndex(), -1);
+    EXPECT_EQ(dialog.equityReasonList->count(), 6);
+    EXPECT_EQ(dialog.equityReasonList->currentIndex(), -1);
+    EXPECT_EQ(dialog.dismissalDateEdit->date(), QDate::currentDate());
+    EXPECT_EQ(dialog.dismissButton->text(), "&Ontslaan");
+    EXPECT_EQ(dialog.exitButton->text(), "Uitgang sonder ontslag");
 
-    dialog.ComboBox1->setCurrentText(QStringLiteral("11 = Retrenched/Staff reduction"));
-    dialog.ComboBox2->setCurrentText(QStringLiteral("Operational requirement"));
-    dialog.DateTimePicker1->setDate(QDate(2026, 10, 15));
+    dialog.uifReasonList->setCurrentText(QStringLiteral("11 = Retrenched/Staff reduction"));
+    dialog.equityReasonList->setCurrentText(QStringLiteral("Operational requirement"));
+    dialog.dismissalDateEdit->setDate(QDate(2026, 10, 15));
     fixture.prompt.queueAnswer(Answer::Yes);
-    dialog.BitBtn1->click();
+    dialog.dismissButton->click();
 
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(fixture.prompt.texts().last(), "Botha P se betaallêer is verwyder");

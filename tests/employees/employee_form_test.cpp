@@ -85,8 +85,8 @@ TEST_F(EmployeeFormTest, SavingANameCopiesItToThePaySheetOnlyWhileTheFormExists)
     shown.EditOrRenameClick();
     EXPECT_FALSE(shown.a4->isReadOnly());
     shown.a4->setText(QStringLiteral("Adams JJ"));
-    control<QLineEdit>("DBEdit6")->setText(QStringLiteral("SS-77"));
-    press(shown.Navigator3, NavigatorButton::Post);
+    control<QLineEdit>("socialSecurityEdit")->setText(QStringLiteral("SS-77"));
+    press(shown.postNavigator, NavigatorButton::Post);
     const auto row = storedPaySheetRow(fixture, 1);
     EXPECT_EQ(row->field("Naam").asString(), "Adams JJ");
     EXPECT_EQ(row->field("Alfanommer").asString(), "SS-77");
@@ -112,7 +112,7 @@ TEST(EmployeeFormShowTest, FromThePaySheetNeitherWalkNorAccountsAndButtonsHidden
         EmployeeForm shown(*fixture.session, *fixture.data, {});
         shown.show();
         EXPECT_TRUE(shown.ShowPayFileMessage);
-        EXPECT_EQ(shown.PageControl1->currentIndex(), 0);
+        EXPECT_EQ(shown.pageTabs->currentIndex(), 0);
         EXPECT_EQ(fixture.session->account(1).name == u"cached", paySheetOpen);
         ASSERT_EQ(fixture.prompt.progresses().size(), paySheetOpen ? 0u : 1u);
         if (!paySheetOpen) {
@@ -120,7 +120,8 @@ TEST(EmployeeFormShowTest, FromThePaySheetNeitherWalkNorAccountsAndButtonsHidden
                       QStringList({"Open personeellêers"}));
             EXPECT_EQ(fixture.prompt.progresses().front()->steps, 1);
         }
-        for (QPushButton *button : {shown.IncreaseButton, shown.BitBtn6, shown.BitBtn7})
+        for (QPushButton *button :
+             {shown.IncreaseButton, shown.renumberAllButton, shown.renumberCurrentButton})
             EXPECT_TRUE(button->isHidden());
         EXPECT_EQ(shown.windowTitle(), "VELDER LONE - EMPLOYEE INFORMATION");
     }
@@ -138,14 +139,14 @@ TEST_F(EmployeeFormTest, TypedIdNumberGivesTheDateOfBirthAndGender)
         QTest::keyClicks(id, QString::fromLatin1(number));
     };
     typeId("7503305044089");
-    press(shown.Navigator3, NavigatorButton::Post);
+    press(shown.postNavigator, NavigatorButton::Post);
     auto stored = storedEmployee(fixture, 1);
     EXPECT_EQ(stored->field("Geboortedatum").asDate(), QDate(1975, 3, 30));
     EXPECT_EQ(stored->field("Geslag").asString(), "Manlik");
 
     shown.EditOrRenameClick();
     typeId("7513305044089");
-    press(shown.Navigator3, NavigatorButton::Post);
+    press(shown.postNavigator, NavigatorButton::Post);
     stored = storedEmployee(fixture, 1);
     EXPECT_EQ(stored->field("ID nommer").asString(), "7513305044089");
     EXPECT_EQ(stored->field("Geboortedatum").asDate(), QDate(1975, 3, 30));
@@ -171,7 +172,7 @@ TEST_F(EmployeeFormTest, AnIdNumberWithAWrongCheckDigitIsWarnedOfAndKept)
         auto *id = control<QLineEdit>("a10");
         typeAndLeave(id, QString::fromLatin1(c.typed));
         typeAndLeave(id, QString::fromLatin1(c.typed));
-        press(shown.Navigator3, NavigatorButton::Post);
+        press(shown.postNavigator, NavigatorButton::Post);
         EXPECT_EQ(fixture.prompt.texts().mid(shownBefore),
                   c.warned ? QStringList{QStringLiteral("Die ID-nommer \"%1\" se kontrolesyfer "
                                                         "klop nie: kyk die nommer na.")
@@ -256,7 +257,7 @@ TEST_F(EmployeeFormTest, EnglishCaptions)
     fixture.session->Eng = true;
     EmployeeForm &shown = openForm();
     EXPECT_EQ(shown.windowTitle(), "EMPLOYEE PERSONAL DETAILS");
-    EXPECT_EQ(shown.BitBtn7->text(), "Renumber the current person.");
+    EXPECT_EQ(shown.renumberCurrentButton->text(), "Renumber the current person.");
     EXPECT_EQ(control<QAction>("ImportPhoto")->text(), "Import photo");
     const auto *records = control<QTabWidget>("OtherInfoPanel");
     EXPECT_EQ(records->tabText(records->indexOf(control("Kontrakte"))), "Service Contracts");
@@ -267,7 +268,7 @@ TEST_F(EmployeeFormTest, LeavingPostsWhatWasTypedAndOnlyExitCloses)
 {
     EmployeeForm &shown = openForm();
     control<QLineEdit>("a2")->setText(QStringLiteral("Adamson"));
-    shown.CheckBox1->setChecked(true);
+    shown.onlyActiveBox->setChecked(true);
     EXPECT_FALSE(shown.close());
     EXPECT_TRUE(shown.isVisible());
     shown.ExitButton->click();
@@ -279,12 +280,12 @@ TEST_F(EmployeeFormTest, LeavingPostsWhatWasTypedAndOnlyExitCloses)
 TEST_F(EmployeeFormTest, ShowOnlyActiveAndSortFromTheForm)
 {
     EmployeeForm &shown = openForm();
-    shown.Navigator2->button(NavigatorButton::Last)->click();
+    shown.forwardNavigator->button(NavigatorButton::Last)->click();
     EXPECT_EQ(shown.a1->text(), "5");
-    shown.CheckBox1->setChecked(true);
-    press(shown.Navigator2, NavigatorButton::Last);
+    shown.onlyActiveBox->setChecked(true);
+    press(shown.forwardNavigator, NavigatorButton::Last);
     EXPECT_EQ(shown.a1->text(), "2");
-    shown.CheckBox1->setChecked(false);
+    shown.onlyActiveBox->setChecked(false);
     trigger("Alphabeticallybutwithinactivepersonslast1");
     EXPECT_EQ(data.employees.indexName(), "Alfabeties");
     trigger("Numericalregardlessifinactive1");
@@ -301,7 +302,7 @@ TEST_F(EmployeeFormTest, RenumberingAndConsolidationEntriesRunOverTheForm)
     fixture.prompt.queueInput(QStringLiteral("9"));
     trigger("Renumbercurrentemployee1");
     EXPECT_EQ(shown.a1->text(), "9");
-    EXPECT_FALSE(shown.ProgressCaption2->isVisible());
+    EXPECT_FALSE(shown.progressStepLabel->isVisible());
 
     fixture.prompt.queueInput(QStringLiteral("0000"));
     trigger("Renumberallemployeesmakebackupbeforehand1");
@@ -324,7 +325,7 @@ TEST_F(EmployeeFormTest, PayFileOnceAndASecondRowRefused)
     EXPECT_EQ(fixture.openTable(QStringLiteral("BSTAAT"))->recordCount(), 1);
     EXPECT_EQ(data.paySheet.state(), DatasetState::Browse);
 
-    shown.BitBtn9Click();
+    shown.createPayFile();
     EXPECT_EQ(fixture.prompt.texts().back(), "Daar bestaan reeds 'n betaallêer");
 }
 
@@ -383,8 +384,8 @@ TEST_F(EmployeeFormTest, NothingOpensOrMovesWhileWhatWasTypedCannotBeSaved)
     trigger("Addanemployee1");
     EXPECT_EQ(fixture.prompt.texts().size(), errors + 1);
     EXPECT_EQ(fixture.prompt.shown().back().kind, ShownKind::Error);
-    press(form->Navigator3, NavigatorButton::Post);
-    press(form->Navigator2, NavigatorButton::Next);
+    press(form->postNavigator, NavigatorButton::Post);
+    press(form->forwardNavigator, NavigatorButton::Next);
     EXPECT_EQ(fixture.prompt.texts().size(), errors + 3);
     EXPECT_EQ(control<QLineEdit>("b3")->text(), "4x");
     EXPECT_EQ(form->a1->text(), "1");
@@ -412,9 +413,9 @@ TEST_F(EmployeeFormTest, EquityFlagsAreWritableOnlyAfterEdit)
 // The page of the tabs that holds the control, made current so it can take the focus.
 void showPageOf(EmployeeForm &shown, QWidget *control)
 {
-    for (int page = 0; page < shown.PageControl1->count(); ++page)
-        if (shown.PageControl1->widget(page)->isAncestorOf(control))
-            shown.PageControl1->setCurrentIndex(page);
+    for (int page = 0; page < shown.pageTabs->count(); ++page)
+        if (shown.pageTabs->widget(page)->isAncestorOf(control))
+            shown.pageTabs->setCurrentIndex(page);
 }
 
 TEST_F(EmployeeFormTest, KeysMoveTheFocusAndPageThroughEmployees)
@@ -426,18 +427,30 @@ TEST_F(EmployeeFormTest, KeysMoveTheFocusAndPageThroughEmployees)
         const char *to;
         const char *employee;
     } cases[] = {
-        {"a2", Qt::Key_Right, "a3", "1"},       {"a2", Qt::Key_Left, "a14", "1"},
-        {"a2", Qt::Key_Return, "a3", "1"},      {"a3", Qt::Key_Down, "a5", "1"},
-        {"a5", Qt::Key_Up, "a2", "1"},          {"a14", Qt::Key_Enter, "a2", "1"},
-        {"a10", Qt::Key_Return, "a11", "1"},    {"DBEdit41", Qt::Key_Left, "DBEdit2", "1"},
-        {"DBEdit42", Qt::Key_Up, "a10", "1"},   {"a13", Qt::Key_Down, "a14", "1"},
-        {"a13", Qt::Key_Left, "a13", "1"},      {"a9", Qt::Key_Right, "a6", "1"},
-        {"b11", Qt::Key_Right, "DBEdit6", "1"}, {"DBEdit1", Qt::Key_Down, "DBComboBox1", "1"},
-        {"b3", Qt::Key_Return, "b4", "1"},      {"c3", Qt::Key_Down, "c6", "1"},
-        {"c6", Qt::Key_Left, "c7", "1"},        {"e3", Qt::Key_Up, "e5", "1"},
-        {"d1", Qt::Key_Right, "d6", "1"},       {"DBEdit5", Qt::Key_Return, "d3", "1"},
-        {"f4", Qt::Key_Return, "f1", "1"},      {"a2", Qt::Key_PageDown, "a2", "2"},
-        {"f1", Qt::Key_PageDown, "f1", "5"},    {"a4", Qt::Key_PageUp, "a4", "2"},
+        {"a2", Qt::Key_Right, "a3", "1"},
+        {"a2", Qt::Key_Left, "a14", "1"},
+        {"a2", Qt::Key_Return, "a3", "1"},
+        {"a3", Qt::Key_Down, "a5", "1"},
+        {"a5", Qt::Key_Up, "a2", "1"},
+        {"a14", Qt::Key_Enter, "a2", "1"},
+        {"a10", Qt::Key_Return, "a11", "1"},
+        {"altIdTypeEdit", Qt::Key_Left, "qualificationsEdit", "1"},
+        {"altIdNumberEdit", Qt::Key_Up, "a10", "1"},
+        {"a13", Qt::Key_Down, "a14", "1"},
+        {"a13", Qt::Key_Left, "a13", "1"},
+        {"a9", Qt::Key_Right, "a6", "1"},
+        {"b11", Qt::Key_Right, "socialSecurityEdit", "1"},
+        {"clockNumberEdit", Qt::Key_Down, "payslipLanguageList", "1"},
+        {"b3", Qt::Key_Return, "b4", "1"},
+        {"c3", Qt::Key_Down, "c6", "1"},
+        {"c6", Qt::Key_Left, "c7", "1"},
+        {"e3", Qt::Key_Up, "e5", "1"},
+        {"d1", Qt::Key_Right, "d6", "1"},
+        {"websiteEdit", Qt::Key_Return, "d3", "1"},
+        {"f4", Qt::Key_Return, "f1", "1"},
+        {"a2", Qt::Key_PageDown, "a2", "2"},
+        {"f1", Qt::Key_PageDown, "f1", "5"},
+        {"a4", Qt::Key_PageUp, "a4", "2"},
     };
     for (const auto &each : cases) {
         SCOPED_TRACE(std::string(each.from) + " -> " + each.to);
@@ -464,13 +477,13 @@ TEST_F(EmployeeFormTest, RenderedForALook)
     EmployeeForm &shown = openForm();
     shown.setWindowState(Qt::WindowNoState);
     shown.resize(1280, 800);
-    shown.PageControl1->setCurrentWidget(control("Personal Info"));
+    shown.pageTabs->setCurrentWidget(control("Personal Info"));
     QCoreApplication::processEvents();
     const QString path =
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("employee_form.png"));
     ASSERT_TRUE(shown.grab().save(path));
     EXPECT_GT(QFileInfo(path).size(), 0);
-    EXPECT_EQ(shown.DBText1->text(), "ID korrespondeer nie met die geboortedatum nie !");
+    EXPECT_EQ(shown.idBirthWarning->text(), "ID korrespondeer nie met die geboortedatum nie !");
 }
 
 TEST_F(EmployeeFormTest, EntryOpensTheFormOverItsTablesAndClosesThem)

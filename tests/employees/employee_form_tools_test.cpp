@@ -66,7 +66,7 @@ TEST_F(EmployeeFormToolsTest, GroupMenuCarriesTheToolsAndATypedValueIsCopied)
 {
     EmployeeForm &shown = openForm();
     QMenu *group = nullptr;
-    for (QAction *entry : shown.findChild<QMenuBar *>(QStringLiteral("MainMenu1"))->actions())
+    for (QAction *entry : shown.findChild<QMenuBar *>(QStringLiteral("menuBar"))->actions())
         if (entry->text() == u"Grou&p")
             group = entry->menu();
     ASSERT_NE(group, nullptr);
@@ -77,7 +77,7 @@ TEST_F(EmployeeFormToolsTest, GroupMenuCarriesTheToolsAndATypedValueIsCopied)
     EXPECT_EQ(subMenus, (QStringList{"Export", "Import", "&Sort", "Copy addresses",
                                      "Copy Banking Details", "Set Certificate to ITREG"}));
 
-    shown.Navigator2->button(NavigatorButton::Next)->click();
+    shown.forwardNavigator->button(NavigatorButton::Next)->click();
     ASSERT_EQ(current(), 2);
     shown.findChild<QLineEdit *>(QStringLiteral("e3"))->setText(QStringLiteral("250655"));
     fixture.prompt.queueAnswer(Answer::Yes);
@@ -95,7 +95,7 @@ TEST_F(EmployeeFormToolsTest, IncreaseCalculationRaisesTheMasterAndThePaySheetRo
     fixture.session->IncreaseFromPaySheet = true;
     QTimer::singleShot(0, [] {
         if (auto *window = dynamic_cast<TariffIncreaseDialog *>(QApplication::activeModalWidget())) {
-            window->SpeedButton1->click();
+            window->processButton->click();
             window->OKBtn->click();
         }
     });

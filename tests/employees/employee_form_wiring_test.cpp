@@ -69,9 +69,9 @@ TEST_F(EmployeeFormWiringTest, RemovingInactiveEmployeesFromTheGroupMenuLeavesNo
     EXPECT_FALSE(employees->locate({"Nommer"}, {5}));
     EXPECT_TRUE(employees->locate({"Nommer"}, {1}));
     EXPECT_EQ(fixture.prompt.texts().last(), "Voltooi");
-    EXPECT_EQ(form->ProgressCaption1->text(), "");
-    EXPECT_FALSE(form->ProgressCaption1->isVisibleTo(form.get()));
-    EXPECT_FALSE(form->ProgressCaption2->isVisibleTo(form.get()));
+    EXPECT_EQ(form->progressEmployeeLabel->text(), "");
+    EXPECT_FALSE(form->progressEmployeeLabel->isVisibleTo(form.get()));
+    EXPECT_FALSE(form->progressStepLabel->isVisibleTo(form.get()));
 }
 
 TEST_F(EmployeeFormWiringTest, ServiceValidationErrorsAreShownByTheForm)

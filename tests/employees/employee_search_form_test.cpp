@@ -36,21 +36,21 @@ TEST_F(EmployeeSearchFormTest, TypingMovesToTheEmployeeAndClosingKeepsHim)
     {
         EmployeeSearchForm form(*fixture.session, *fixture.data);
         EXPECT_EQ(form.windowTitle(), "Zoem name");
-        EXPECT_EQ(form.Label1->text(), "Soek nommer");
-        EXPECT_EQ(form.Label2->text(), "Soek naam");
+        EXPECT_EQ(form.numberLabel->text(), "Soek nommer");
+        EXPECT_EQ(form.nameLabel->text(), "Soek naam");
         EXPECT_EQ(form.TerugButton->text(), "Terug");
         EXPECT_TRUE(form.TerugButton->isDefault());
-        EXPECT_EQ(form.BitBtn14->text(), "Multi Verwyder");
+        EXPECT_EQ(form.removeSelectedButton->text(), "Multi Verwyder");
         EXPECT_EQ(fixture.data->employees.indexName(), "SNumeries");
-        QAbstractItemModelTester tester(form.DBGrid1->model());
-        EXPECT_EQ(form.DBGrid1->model()->columnCount(), 50);
-        EXPECT_EQ(form.DBGrid1->model()->headerData(1, Qt::Horizontal).toString(),
+        QAbstractItemModelTester tester(form.employeesGrid->model());
+        EXPECT_EQ(form.employeesGrid->model()->columnCount(), 50);
+        EXPECT_EQ(form.employeesGrid->model()->headerData(1, Qt::Horizontal).toString(),
                   "Van & voorletters");
 
         QTest::keyClicks(form.NommerEdit, QStringLiteral("12"));
         EXPECT_EQ(current(), 12);
         EXPECT_EQ(form.NameLabel->text(), "Jacobs A");
-        EXPECT_EQ(form.DBGrid1->currentIndex().row(), fixture.data->employees.recNo());
+        EXPECT_EQ(form.employeesGrid->currentIndex().row(), fixture.data->employees.recNo());
         QTest::keyClicks(form.NommerEdit, QStringLiteral("3"));
         EXPECT_EQ(current(), 12);
 
@@ -76,7 +76,8 @@ TEST_F(EmployeeSearchFormTest, NameColumnShowsWholeNamesInANarrowWindow)
     EmployeeSearchForm form(*fixture.session, *fixture.data);
     form.resize(320, 300);
     form.show();
-    EXPECT_GE(form.DBGrid1->columnWidth(1), form.DBGrid1->fontMetrics().horizontalAdvance(name));
+    EXPECT_GE(form.employeesGrid->columnWidth(1),
+              form.employeesGrid->fontMetrics().horizontalAdvance(name));
 }
 
 TEST_F(EmployeeSearchFormTest, EnglishCaptionsAndFirstTwoColumnTitles)
@@ -84,10 +85,10 @@ TEST_F(EmployeeSearchFormTest, EnglishCaptionsAndFirstTwoColumnTitles)
     fixture.session->Eng = true;
     EmployeeSearchForm form(*fixture.session, *fixture.data);
     EXPECT_EQ(form.windowTitle(), "Zoom Employee");
-    EXPECT_EQ(form.Label1->text(), "Search number");
-    EXPECT_EQ(form.Label2->text(), "Search name");
+    EXPECT_EQ(form.numberLabel->text(), "Search number");
+    EXPECT_EQ(form.nameLabel->text(), "Search name");
     EXPECT_EQ(form.TerugButton->text(), "E&xit");
-    const QAbstractItemModel *model = form.DBGrid1->model();
+    const QAbstractItemModel *model = form.employeesGrid->model();
     EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), "No");
     EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), "Surname & Initials");
     EXPECT_EQ(model->headerData(2, Qt::Horizontal).toString(), "Werksure");
@@ -102,20 +103,20 @@ TEST_F(EmployeeSearchFormTest, MultiVerwyderRemovesTheMarkedRows)
     const QMap<QString, int> removedBefore = rowsOf(fixture, 1);
     EmployeeSearchForm form(*fixture.session, *fixture.data);
     // rows in number order: 1, 2, 5, 12
-    QItemSelectionModel *selection = form.DBGrid1->selectionModel();
+    QItemSelectionModel *selection = form.employeesGrid->selectionModel();
     selection->clearSelection();
     for (int row : {3, 0, 2})
-        selection->select(form.DBGrid1->model()->index(row, 0),
+        selection->select(form.employeesGrid->model()->index(row, 0),
                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
     fixture.prompt.queueAnswer(Answer::Yes);
     fixture.prompt.queueAnswer(Answer::Yes);
-    form.BitBtn14->click();
+    form.removeSelectedButton->click();
 
     EXPECT_EQ(fixture.prompt.texts().last(), "Voltooi");
     for (int number : {1, 5, 12})
         EXPECT_EQ(rowsOf(fixture, number), keptOf(removedBefore, removedTables())) << number;
     EXPECT_EQ(rowsOf(fixture, 2), keptBefore);
-    EXPECT_EQ(form.DBGrid1->model()->rowCount(), 1);
+    EXPECT_EQ(form.employeesGrid->model()->rowCount(), 1);
     EXPECT_FALSE(form.ProgressLabel->isVisible());
 }
 

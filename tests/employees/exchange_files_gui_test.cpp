@@ -70,7 +70,7 @@ TEST_F(ExchangeFilesFormTest, TheFormatPanelShowsTheRulesUntilOkay)
 {
     action("ImportExportFormat1")->trigger();
 
-    auto *panel = form->findChild<QWidget *>("Panel1");
+    auto *panel = form->findChild<QWidget *>("exchangeFormatPanel");
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isVisible());
     auto *memo = panel->findChild<QPlainTextEdit *>();
@@ -87,7 +87,7 @@ TEST_F(ExchangeFilesFormTest, TheFormatPanelShowsTheRulesUntilOkay)
     EXPECT_FALSE(panel->isVisible());
     action("ImportExportFormat1")->trigger();
     EXPECT_TRUE(panel->isVisible());
-    EXPECT_EQ(form->findChildren<QWidget *>("Panel1").size(), 1);
+    EXPECT_EQ(form->findChildren<QWidget *>("exchangeFormatPanel").size(), 1);
 }
 
 TEST_F(ExchangeFilesFormTest, TheServiceGridExportsImportsAndDescribesTheProcedure)

@@ -121,15 +121,15 @@ TEST_F(PersonnelRecordsDialogTest, OpensOnLeaveInTheSessionsLanguageAndNamesTheE
         fixture.session->Eng = c.eng;
         PersonnelRecordsDialog &shown = openDialog();
         EXPECT_EQ(shown.windowTitle(), c.caption);
-        EXPECT_EQ(tabTitles(shown.PageControl1), c.pages);
-        EXPECT_EQ(shown.PageControl1->currentIndex(), 4);
+        EXPECT_EQ(tabTitles(shown.pageTabs), c.pages);
+        EXPECT_EQ(shown.pageTabs->currentIndex(), 4);
         EXPECT_EQ(tabTitles(shown.LeaveTabs), c.leaveTabs);
         EXPECT_EQ(shown.findChild<QLabel *>(QStringLiteral("SummaryHeading"))->text(), c.heading);
         EXPECT_EQ(shown.DoneButton->text(), c.done);
         EXPECT_EQ(shown.LeaveGrid->model()->headerData(8, Qt::Horizontal).toString(),
                   c.eng ? "Reason for leave" : "VerlofRede");
 
-        shown.PageControl1->setCurrentIndex(0);
+        shown.pageTabs->setCurrentIndex(0);
         EXPECT_EQ(shown.windowTitle(), "Adams J");
     }
 }
@@ -137,7 +137,7 @@ TEST_F(PersonnelRecordsDialogTest, OpensOnLeaveInTheSessionsLanguageAndNamesTheE
 TEST_F(PersonnelRecordsDialogTest, DetailGridsShowAndTakeTheChosenEmployeesRows)
 {
     PersonnelRecordsDialog &shown = openDialog();
-    shown.PageControl1->setCurrentIndex(1);
+    shown.pageTabs->setCurrentIndex(1);
     QWidget *navigator = shown.DutiesGrid->parentWidget();
     EXPECT_EQ(navigator->findChild<QToolButton *>(QStringLiteral("Insert"))->toolTip(),
               QStringLiteral("Voeg 'n reël by"));

@@ -76,7 +76,7 @@ TEST_F(ScanPageTest, ShowFillsTheChoicesAndThePageShowsTheListAndItsMenu)
     addScanRows(fixture, {{"Dlamini", "Thabo Sipho", "M", "9103075800085", 10, "Thabo"}});
     data.idScans.refresh();
     ScannedIdsWidget &page = *openForm().ScanPage;
-    EXPECT_EQ(form->PageControl1->tabText(form->PageControl1->indexOf(&page)), "ID_Scan");
+    EXPECT_EQ(form->pageTabs->tabText(form->pageTabs->indexOf(&page)), "ID_Scan");
     EXPECT_TRUE(page.findChild<QPlainTextEdit *>()->toPlainText().startsWith(
         "PROCEDURE TO SCAN SMART ID AND IMPORT DATA TO ENROLL"));
 

@@ -75,8 +75,8 @@ TEST_F(ServiceContractsFormTest, DutiesAndBenefitsFollowTheChosenEmployee)
 {
     ServiceContractsForm &shown = openForm();
     EXPECT_EQ(shown.windowTitle(), "Service contracts");
-    EXPECT_EQ(shown.PageControl1->tabText(0), "Duties and responsibilities");
-    EXPECT_EQ(shown.PageControl1->tabText(1), "Service contracts");
+    EXPECT_EQ(shown.pageTabs->tabText(0), "Duties and responsibilities");
+    EXPECT_EQ(shown.pageTabs->tabText(1), "Service contracts");
     EXPECT_EQ(column(shown.EmployeesGrid), (QStringList{"Adams J", "Botha P", "Cloete M"}));
     EXPECT_EQ(column(shown.DutiesGrid),
               (QStringList{"Pruning the vines", "Driving the tractor", "Locking the gate"}));
@@ -118,7 +118,7 @@ TEST_F(ServiceContractsFormTest, ADutyAddedIsStoredWhenTheFormCloses)
 TEST_F(ServiceContractsFormTest, ANewTypeGetsTheStandardLanguagesWhichStayAsTheyAre)
 {
     ServiceContractsForm &shown = openForm();
-    shown.PageControl1->setCurrentIndex(1);
+    shown.pageTabs->setCurrentIndex(1);
     auto *types = static_cast<GridModel *>(shown.TypesGrid->model());
     const int row = types->appendRow();
     typeInto(shown.TypesGrid, row, 0, QStringLiteral("Seasonal"));
@@ -158,7 +158,7 @@ TEST_F(ServiceContractsFormTest, WithoutALanguageTheParagraphCannotBeTyped)
 TEST_F(ServiceContractsFormTest, PrintTakesTheTypedDateAndTheChosenLanguage)
 {
     ServiceContractsForm &shown = openForm();
-    shown.PageControl1->setCurrentIndex(1);
+    shown.pageTabs->setCurrentIndex(1);
     choose(shown.TypesGrid, QStringLiteral("Permanent"));
     choose(shown.LanguagesGrid, QStringLiteral("Engels"));
     EXPECT_EQ(column(shown.ParagraphsGrid, 1),

@@ -41,11 +41,11 @@ TEST(StaffEvaluationDialog, FollowsTheEmployeeAndProjectAndMarksEveryone)
     dialog->show();
 
     EXPECT_EQ(dialog->windowTitle(), "Evaluation of employees");
-    EXPECT_EQ(dialog->PageControl1->currentIndex(), 0);
-    EXPECT_EQ(dialog->PageControl1->tabText(1), "Evaluation");
+    EXPECT_EQ(dialog->pageTabs->currentIndex(), 0);
+    EXPECT_EQ(dialog->pageTabs->tabText(1), "Evaluation");
     EXPECT_EQ(dialog->ProjectGrid->model()->rowCount(), 1);
-    dialog->Table1.locate({QStringLiteral("Nommer")}, {2});
-    dialog->EmployeeGrid->selectRow(dialog->Table1.recNo());
+    dialog->staff.locate({QStringLiteral("Nommer")}, {2});
+    dialog->EmployeeGrid->selectRow(dialog->staff.recNo());
     dialog->findChild<QPushButton *>(QStringLiteral("CalculatorButton"))->click();
 
     QAbstractItemModel *projects = dialog->ProjectGrid->model();
@@ -79,7 +79,7 @@ TEST(StaffEvaluationDialog, WhatIsTypedIsKeptWhenTheWindowCloses)
     {
         StaffEvaluationDialog dialog(*fixture.session);
         dialog.show();
-        dialog.PageControl1->setCurrentIndex(1);
+        dialog.pageTabs->setCurrentIndex(1);
         QAbstractItemModel *projects = dialog.ProjectGrid->model();
         ASSERT_TRUE(projects->setData(projects->index(0, 4), QStringLiteral("6.5")));
         dialog.reject();

@@ -129,9 +129,9 @@ TEST_F(TariffIncreaseTest, APercentageThatIsNoNumberIsRefusedBeforeAnythingChang
         EXPECT_THROW(percentageFromText(QString::fromLatin1(typed)), Error);
     }
     inWindow([](TariffIncreaseDialog &window) {
-        window.Edit1->setText(QStringLiteral("abc"));
-        window.RadioButton2->setChecked(true);
-        window.SpeedButton1->click();
+        window.percentageEdit->setText(QStringLiteral("abc"));
+        window.everyoneButton->setChecked(true);
+        window.processButton->click();
     });
     EXPECT_EQ(fixture.prompt.texts(), QStringList{"'abc' is not a valid percentage"});
     EXPECT_EQ(masterTariff(1), rands("250"));
@@ -147,9 +147,9 @@ TEST_F(TariffIncreaseTest, PaySheetDirectionRaisesTheCurrentRowAndItsEmployeeTak
     setTariff(data.paySheet, "Tarief1", 2, "100");
     session.IncreaseFromPaySheet = true;
     inWindow([](TariffIncreaseDialog &window) {
-        EXPECT_EQ(window.Edit1->text(), "10");
-        EXPECT_TRUE(window.RadioButton1->isChecked());
-        window.SpeedButton1->click();
+        EXPECT_EQ(window.percentageEdit->text(), "10");
+        EXPECT_TRUE(window.currentEmployeeButton->isChecked());
+        window.processButton->click();
     });
     EXPECT_EQ(paySheetTariff(2), rands("110"));
     EXPECT_EQ(masterTariff(2), rands("110"));
@@ -162,11 +162,11 @@ TEST_F(TariffIncreaseTest, MasterDirectionForEveryoneRaisesAlsoThoseWithoutAPayS
     session.IncreaseFromPaySheet = false;
     bool barShown = false;
     inWindow([&barShown](TariffIncreaseDialog &window) {
-        QObject::connect(window.ProgressBar1, &QProgressBar::valueChanged,
-                         [&barShown, &window] { barShown |= window.ProgressBar1->isVisible(); });
-        window.RadioButton2->setChecked(true);
-        window.SpeedButton1->click();
-        EXPECT_FALSE(window.ProgressBar1->isVisible());
+        QObject::connect(window.progressBar, &QProgressBar::valueChanged,
+                         [&barShown, &window] { barShown |= window.progressBar->isVisible(); });
+        window.everyoneButton->setChecked(true);
+        window.processButton->click();
+        EXPECT_FALSE(window.progressBar->isVisible());
     });
     EXPECT_TRUE(barShown);
     EXPECT_EQ(masterTariff(1), rands("275"));

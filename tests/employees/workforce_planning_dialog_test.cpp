@@ -99,15 +99,15 @@ TEST_F(WorkforcePlanningDialogTest, EnglishTextsAndTheDepartmentsHelp)
     WorkforcePlanningDialog &shown = openDialog();
     EXPECT_EQ(shown.windowTitle(), "Work Force Planning");
     QStringList tabs;
-    for (int tab = 0; tab < shown.PageControl1->count(); ++tab)
-        tabs << shown.PageControl1->tabText(tab);
+    for (int tab = 0; tab < shown.pageTabs->count(); ++tab)
+        tabs << shown.pageTabs->tabText(tab);
     EXPECT_EQ(tabs, (QStringList{"Activities", "Job Description", "Departments"}));
 
-    QWidget *departments = shown.PageControl1->widget(2);
+    QWidget *departments = shown.pageTabs->widget(2);
     auto *help = departments->findChild<QPlainTextEdit *>(QStringLiteral("HelpMemo"));
     ASSERT_NE(help, nullptr);
     EXPECT_FALSE(help->isVisible());
-    shown.PageControl1->setCurrentIndex(2);
+    shown.pageTabs->setCurrentIndex(2);
     departments->findChild<QToolButton *>(QStringLiteral("HelpButton"))->click();
     EXPECT_TRUE(help->isVisible());
     const QStringList lines = help->toPlainText().split('\n');

@@ -27,7 +27,8 @@ protected:
 
     void choosePayroll(DeletePayrollDialog &dialog)
     {
-        const auto rows = dialog.ListBox1->findItems(PayrollFixture::PayrollName, Qt::MatchExactly);
+        const auto rows =
+            dialog.payrollsList->findItems(PayrollFixture::PayrollName, Qt::MatchExactly);
         ASSERT_EQ(rows.size(), 1);
         rows.front()->setSelected(true);
     }
@@ -39,12 +40,13 @@ TEST_F(UitwisDialogTest, EnglishTextsAndDeleteWaitsForAChoice)
 {
     DeletePayrollDialog dialog(*fixture.session);
     EXPECT_EQ(dialog.windowTitle(), "Select the company to delete");
-    EXPECT_EQ(dialog.Label1->text(), "WARNING:  After the company is deleted, it can no longer be "
-                                     "opened and all data will be lost");
+    EXPECT_EQ(dialog.warningLabel->text(),
+              "WARNING:  After the company is deleted, it can no longer be "
+              "opened and all data will be lost");
     EXPECT_EQ(dialog.OKButton->text(), "Delete");
     EXPECT_EQ(dialog.CancelButton->text(), "Cancel");
-    EXPECT_EQ(dialog.Panel2->text(), "WAARSKUWING");
-    EXPECT_EQ(dialog.Timer1->interval(), 400);
+    EXPECT_EQ(dialog.warningPanel->text(), "WAARSKUWING");
+    EXPECT_EQ(dialog.blinkTimer->interval(), 400);
     EXPECT_FALSE(dialog.OKButton->isEnabled());
     choosePayroll(dialog);
     EXPECT_TRUE(dialog.OKButton->isEnabled());

@@ -205,7 +205,7 @@ protected:
                          }},
                          {});
         };
-        openAndClose([this] { press("BitBtn3"); }, {chooseAndOpen}, {});
+        openAndClose([this] { press("selectPayrollButton"); }, {chooseAndOpen}, {});
         ASSERT_TRUE(run.mainForm->payrollFaceShown());
     }
 
@@ -301,7 +301,7 @@ protected:
 
 TEST_F(FirstMonthTest, ANewPayrollsFirstPeriodIsPostedAndItsPayslipsReprintAsProcessed)
 {
-    openAndClose([this] { press("BitBtn2"); }, {createPayroll}, {});
+    openAndClose([this] { press("createPayrollButton"); }, {createPayroll}, {});
     openNewPayroll();
     enrolTwo();
     EXPECT_EQ(rowsOf("BSTAAT", "Naam, Hoev1, Tarief1"),

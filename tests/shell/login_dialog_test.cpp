@@ -29,7 +29,7 @@ TEST_F(LoginDialogTest, AlwaysEnglishWithAMaskedTenCharacterPassword)
     fixture.session->Eng = false;
     LoginDialog dialog(*fixture.session, users());
     EXPECT_EQ(dialog.windowTitle(), "Security");
-    EXPECT_EQ(dialog.Label1->text(), "Password:");
+    EXPECT_EQ(dialog.passwordLabel->text(), "Password:");
     EXPECT_EQ(dialog.OKBtn->text(), "OK");
     EXPECT_EQ(dialog.CancelBtn->text(), "Cancel");
     EXPECT_TRUE(dialog.OKBtn->isDefault());

@@ -67,16 +67,16 @@ TEST_F(MainWindowTest, EntriesRefuseLevelsTheyDoNotAdmitWithTheirOwnBox)
         {"MainSummary1", 2, false, std::nullopt, ""},
         {"Determinesickleave1", 2, true, std::nullopt, ""},
         {"LoneButton", 4, false, ShownKind::Error, "Password too low"},
-        {"SpeedButton9", 2, false, ShownKind::Error, "Password too low"},
+        {"clockDataButton", 2, false, ShownKind::Error, "Password too low"},
         {"DeductionTransactions1", 4, false, ShownKind::Error, "Password too low"},
         {"ByvoegButton", 1, false, ShownKind::Error, "Te lae wagwoord"},
         {"ByvoegButton", 1, true, ShownKind::Error, "Te lae wagwoord"},
         {"IRP5Button", 4, true, ShownKind::Error, "Te lae wagwoord"},
         {"IRP5Button", 1, false, ShownKind::Error, "Te lae wagwoord"},
         {"IRP5Button", 2, true, ShownKind::Error, "Te lae wagwoord"},
-        {"SpeedButton10", 1, false, ShownKind::Error, "Te lae wagwoord"},
-        {"SpeedButton10", 2, true, ShownKind::Error, "Te lae wagwoord"},
-        {"SpeedButton10", 4, false, ShownKind::Error, "Te lae wagwoord"},
+        {"submissionsButton", 1, false, ShownKind::Error, "Te lae wagwoord"},
+        {"submissionsButton", 2, true, ShownKind::Error, "Te lae wagwoord"},
+        {"submissionsButton", 4, false, ShownKind::Error, "Te lae wagwoord"},
         {"WagwoordButton", 4, false, ShownKind::Error, "Toegangsvlak te laag"},
         {"WagwoordButton", 3, true, ShownKind::Error, "Access level too low"},
         {"Wagwoorde1", 1, true, ShownKind::Error, "Access level too low"},
@@ -84,11 +84,11 @@ TEST_F(MainWindowTest, EntriesRefuseLevelsTheyDoNotAdmitWithTheirOwnBox)
         {"OpstelButton", 2, true, std::nullopt, ""},
         {"JaarafsluitButton", 3, false, ShownKind::Inform, "Te lae wagwoord"},
         {"Redigeertransaksies", 2, false, ShownKind::Inform, "Te lae wagwoord"},
-        {"SpeedButton1", 3, false, ShownKind::Inform, "Te lae wagwoord"},
+        {"personnelRecordsButton", 3, false, ShownKind::Inform, "Te lae wagwoord"},
         {"BeplanButton", 2, false, ShownKind::Inform, "Te lae wagwoord"},
         {"EvalueerButton", 3, false, ShownKind::Error, "Te lae wagwoord"},
         {"OnderhoudButton", 3, false, ShownKind::Error, "Te lae wagwoord"},
-        {"SpeedButton2", 3, false, ShownKind::Inform, "Te lae wagwoord"},
+        {"confidentialRecordsButton", 3, false, ShownKind::Inform, "Te lae wagwoord"},
     };
     form.showPayrollFace(PayrollFixture::PayrollName);
     for (const auto &c : cases) {
@@ -121,10 +121,10 @@ TEST_F(MainWindowTest, AdmittedEntriesSayWhatIsNotBuiltYet)
         {"DoenLone1", 5, "Wage Run + Dismissals: this function is not available yet."},
         {"OpstelButton", 4, "Company Information: this function is not available yet."},
         {"SummaryperAccount1", 4, "Summary per Account: this function is not available yet."},
-        {"BitBtn2", 1, "Create a new payroll: this function is not available yet."},
-        {"BitBtn6", 1, "Backup / Restore: this function is not available yet."},
+        {"createPayrollButton", 1, "Create a new payroll: this function is not available yet."},
+        {"backupButton", 1, "Backup / Restore: this function is not available yet."},
         {"FileOpenItem", 1, "Select a payroll to work in: this function is not available yet."},
-        {"BitBtn5", 1,
+        {"rebuildDataButton", 1,
          "The table repair program \"DTUTIL32.EXE\" is not available. Use \"Fix key violation "
          "errors\" on the main menu to check and repair the tables."},
     };
@@ -200,10 +200,10 @@ TEST_F(MainWindowTest, ReportsMenuAppearsWithTheFirstPayrollAndStays)
     form.showPayrollFace(PayrollFixture::PayrollName);
     EXPECT_TRUE(form.ButtonPanel->isVisible());
     EXPECT_FALSE(form.MainPanel->isVisible());
-    EXPECT_EQ(form.StaticText1->text(), PayrollFixture::PayrollName);
+    EXPECT_EQ(form.payrollNameLabel->text(), PayrollFixture::PayrollName);
     EXPECT_TRUE(reports->isVisible());
 
-    press("SpeedButton5"); // "&Back to MAIN MENU"
+    press("mainMenuButton"); // "&Back to MAIN MENU"
     EXPECT_TRUE(form.MainPanel->isVisible());
     EXPECT_TRUE(reports->isVisible());
     EXPECT_TRUE(fixture.prompt.shown().empty());
@@ -213,10 +213,11 @@ TEST(MainWindowShowTest, FourFirstFaceButtonsWaitForTheFirstShow)
 {
     PayrollFixture fixture;
     MainWindow form(*fixture.session);
-    const char *names[] = {"BitBtn3", "BitBtn5", "BitBtn6", "BitBtn9"};
+    const char *names[] = {"selectPayrollButton", "rebuildDataButton", "backupButton",
+                           "emp201Button"};
     for (const char *name : names)
         EXPECT_FALSE(form.findChild<QPushButton *>(name)->isEnabled()) << name;
-    EXPECT_TRUE(form.findChild<QPushButton *>("BitBtn2")->isEnabled());
+    EXPECT_TRUE(form.findChild<QPushButton *>("createPayrollButton")->isEnabled());
     form.show();
     for (const char *name : names)
         EXPECT_TRUE(form.findChild<QPushButton *>(name)->isEnabled()) << name;
@@ -232,8 +233,8 @@ TEST(MainWindowLinkTest, LinksOpenTheMakersAddressAndTheAnnouncementEndsTheProgr
     MainWindow form(*fixture.session);
     form.show();
 
-    auto *label12 = form.findChild<QLabel *>("Label12");
-    emit label12->linkActivated("https://maker.example.com");
+    auto *webAddressLink = form.findChild<QLabel *>("webAddressLink");
+    emit webAddressLink->linkActivated("https://maker.example.com");
     EXPECT_TRUE(form.isVisible());
     emit form.findChild<QLabel *>("AnnouncementLink")->linkActivated("https://maker.example.com");
     QDesktopServices::unsetUrlHandler("https");
@@ -249,9 +250,10 @@ TEST_F(MainWindowTest, FeedbackAndNewsOpenAsModalWindowsThatTheirButtonCloses)
         const char *control;
         const char *caption;
         const char *closeButton;
+        const char *text;
     } cases[] = {
-        {"Feedback1", "Terugvoering", "Gaan Terug"},
-        {"BitBtn10", "News", "EXIT"},
+        {"Feedback1", "Terugvoering", "Gaan Terug", "messageText"},
+        {"newsButton", "News", "EXIT", "newsText"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.control);
@@ -261,7 +263,7 @@ TEST_F(MainWindowTest, FeedbackAndNewsOpenAsModalWindowsThatTheirButtonCloses)
             QWidget *window = QApplication::activeModalWidget();
             ASSERT_NE(window, nullptr);
             caption = window->windowTitle();
-            lines = window->findChild<QPlainTextEdit *>("Memo1")->toPlainText().split(u'\n');
+            lines = window->findChild<QPlainTextEdit *>(c.text)->toPlainText().split(u'\n');
             for (auto *button : window->findChildren<QPushButton *>())
                 if (button->text() == c.closeButton)
                     button->click();

@@ -128,7 +128,7 @@ protected:
         if (form.ReportsMenu->actions().contains(action))
             clickThroughWindow(bar, bar->actionGeometry(form.ReportsMenu->menuAction()).center());
         else
-            clickThroughWindow(form.findChild<QPushButton *>("SpeedButton4")); // "Reports"
+            clickThroughWindow(form.findChild<QPushButton *>("reportsButton")); // "Reports"
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
         clickThroughWindow(menu, menu->actionGeometry(action).center());
@@ -143,7 +143,7 @@ protected:
             dialog->StelList->setCurrentItem(dialog->StelList->topLevelItem(0));
             openAndClose([dialog] { clickThroughWindow(dialog->OKButton); }, {signIn}, {});
         };
-        openAndClose([this] { press("BitBtn3"); }, {chooseAndOpen}, {});
+        openAndClose([this] { press("selectPayrollButton"); }, {chooseAndOpen}, {});
         ASSERT_TRUE(run.mainForm->payrollFaceShown());
     }
 
@@ -195,30 +195,31 @@ const Entry SetupButtons[] = {
 TEST_F(ModalEntries, EveryEntryOpensAndGivesTheWindowBack)
 {
     const Entry withoutPayroll[] = {
-        {"BitBtn3", "Open"},
-        {"BitBtn2", "Skep van 'n nuwe loonstelsel"},
-        {"BitBtn4", "Select the company to delete"},
-        {"BitBtn6", "Backup/Restore"},
-        {"BitBtn8", "Key Violation Checker"},
-        {"BitBtn5", "The table repair program \"DTUTIL32.EXE\" is not available. Use \"Fix key "
-                    "violation errors\" on the main menu to check and repair the tables."},
-        {"BitBtn9", "EMP201"},
+        {"selectPayrollButton", "Open"},
+        {"createPayrollButton", "Skep van 'n nuwe loonstelsel"},
+        {"deletePayrollButton", "Select the company to delete"},
+        {"backupButton", "Backup/Restore"},
+        {"fixKeyViolationsButton", "Key Violation Checker"},
+        {"rebuildDataButton",
+         "The table repair program \"DTUTIL32.EXE\" is not available. Use \"Fix key "
+         "violation errors\" on the main menu to check and repair the tables."},
+        {"emp201Button", "EMP201"},
         {"Feedback1", "Terugvoering"},
     };
     // "&Year End" closes the payroll only when run; "&Black list" closes it first.
     const Entry withPayroll[] = {
         {"OpstelButton", "OPSTELLING"},
         {"WagwoordButton", "User access levels", {}, "OK", true},
-        {"SpeedButton11", "Setup", SetupButtons},
+        {"setupButton", "Setup", SetupButtons},
         {"ByvoegButton", "VELDER LONE - EMPLOYEE INFORMATION", {}, "Exit"},
         {"LoneButton", "No paysheets available - please enrol employees"},
-        {"SpeedButton9", "No available employees - please enrol employees"},
+        {"clockDataButton", "No available employees - please enrol employees"},
         {"IRP5Button", "UIF Declaration"},
-        {"SpeedButton10", "Joernale, Besigtig en Redigering van Geskiedenis"},
-        {"SpeedButton7", "ETI Monthly distribution"},
-        {"SpeedButton4", "PopupMenu1"},
-        {"SpeedButton6", "Export To Excel", {}, "Close"},
-        {"SpeedButton12", "Piecework and Costing", {}, "Close"},
+        {"submissionsButton", "Joernale, Besigtig en Redigering van Geskiedenis"},
+        {"monthlyEtiButton", "ETI Monthly distribution"},
+        {"reportsButton", "reportsPopup"},
+        {"excelExportButton", "Export To Excel", {}, "Close"},
+        {"pieceworkButton", "Piecework and Costing", {}, "Close"},
         {"MainSummary1", "Report options", {}, "Close"},
         {"SummaryperEmployee1", "Report options", {}, "Close"},
         {"DetailedEmployeereport1", "Report options", {}, "Close"},
@@ -231,21 +232,25 @@ TEST_F(ModalEntries, EveryEntryOpensAndGivesTheWindowBack)
         {"UserButton", "Security"},
         {"OnderhoudButton", "Onderhoud Voering", {}, "OK"},
         {"BeplanButton", "Mannekrag Beplanning", {}, "OK"},
-        {"SpeedButton1", "Personeel Rekords", {}, "Voltooi"},
-        {"SpeedButton2", "VERTROULIKE INLIGTING TOV WERKNEMERS", {}, "OK"},
+        {"personnelRecordsButton", "Personeel Rekords", {}, "Voltooi"},
+        {"confidentialRecordsButton", "VERTROULIKE INLIGTING TOV WERKNEMERS", {}, "OK"},
         {"EvalueerButton", "Evaluering van Personeel", {}, "OK"},
         {"RegisterButton", "Bywoningsregister", {}, "Voltooi"},
         {"ToedelingButton", "Toedelings", {}, "Voltooi"},
         {"UreButton", "Ure", {}, "Voltooi"},
         {"KonsolButton", "Accounts"},
-        {"SpeedButton3", "Service contracts", {}, "Done"},
-        {"SpeedButton8", "Make Duplicate Payroll for the IRP5 Reconciliation - are you sure?", {},
-         nullptr, false, Answer::No},
-        {"BitBtn10", "News"},
+        {"serviceContractsButton", "Service contracts", {}, "Done"},
+        {"duplicatePayrollButton",
+         "Make Duplicate Payroll for the IRP5 Reconciliation - are you sure?",
+         {},
+         nullptr,
+         false,
+         Answer::No},
+        {"newsButton", "News"},
         {"Feedback1", "Terugvoering"},
         {"JaarafsluitButton", "Year End Procedure"},
         {"Blacklist1", "FormSwartlys", {}, "Uitgang"},
-        {"BitBtn9", "EMP201"},
+        {"emp201Button", "EMP201"},
     };
     openEach(withoutPayroll);
     openPayroll();
@@ -306,7 +311,7 @@ TEST_F(ModalEntries, JournalPagesWorkInsideTheModalJournal)
         clickThroughWindow(page->createFileButton);
         EXPECT_EQ(fixture.prompt.texts().last(), "Generate ITREG file - Are you sure ?");
     };
-    EXPECT_EQ(openAndClose([this] { press("SpeedButton10"); }, {history, registration}),
+    EXPECT_EQ(openAndClose([this] { press("submissionsButton"); }, {history, registration}),
               "Joernale, Besigtig en Redigering van Geskiedenis");
 }
 

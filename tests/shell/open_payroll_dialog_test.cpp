@@ -102,12 +102,12 @@ TEST_F(OpenPayrollDialogTest, ListsOnlyPayrollFoldersWithTheirCompanyName)
     EXPECT_EQ(dialog->windowTitle(), "Open");
     EXPECT_EQ(rows(dialog->StelList), (QStringList{"Toetsplaas|Toetsplaas Boerdery", "Tweede|"}));
     EXPECT_FALSE(dialog->OKButton->isEnabled());
-    EXPECT_FALSE(dialog->BitBtn3->isEnabled());
+    EXPECT_FALSE(dialog->showBackupsButton->isEnabled());
 
     dialog->StelList->setCurrentItem(dialog->StelList->topLevelItem(1));
-    EXPECT_EQ(dialog->StaticText1->text(), "Tweede");
+    EXPECT_EQ(dialog->selectedPayrollLabel->text(), "Tweede");
     EXPECT_TRUE(dialog->OKButton->isEnabled());
-    EXPECT_TRUE(dialog->BitBtn3->isEnabled());
+    EXPECT_TRUE(dialog->showBackupsButton->isEnabled());
 }
 
 TEST_F(OpenPayrollDialogTest, OpenShowsThePayrollWithOneCompanyRowAndCloseUndoesIt)
@@ -142,7 +142,7 @@ TEST_F(OpenPayrollDialogTest, OpenShowsThePayrollWithOneCompanyRowAndCloseUndoes
     EXPECT_EQ(fixture.data->CDS_StelselNaam.StelselNaam(), PayrollFixture::PayrollName);
 
     fixture.data->employees.open();
-    mainForm.findChild<QPushButton *>("SpeedButton5")->click(); // "&Back to MAIN MENU"
+    mainForm.findChild<QPushButton *>("mainMenuButton")->click(); // "&Back to MAIN MENU"
     expectClosed();
     EXPECT_FALSE(fixture.data->employees.isActive());
     EXPECT_FALSE(fixture.data->CDS_StelselNaam.isActive());
@@ -186,7 +186,7 @@ TEST_F(OpenPayrollDialogTest, OpeningMakesTheLowestOpenPeriodCurrentWhenNoneIs)
                                company->field("EPerDatum").asDate().toString(Qt::ISODate)})
                       .join(u'|'),
                   c.expected);
-        mainForm.findChild<QPushButton *>("SpeedButton5")->click();
+        mainForm.findChild<QPushButton *>("mainMenuButton")->click();
     }
 }
 
@@ -234,7 +234,7 @@ TEST_F(OpenPayrollDialogTest, TheProgramsSelectEntryClosesThePayrollAndShowsTheD
             }
     });
 
-    run.mainForm->findChild<QPushButton *>("BitBtn3")->click();
+    run.mainForm->findChild<QPushButton *>("selectPayrollButton")->click();
 
     EXPECT_TRUE(shown);
     EXPECT_FALSE(run.mainForm->payrollFaceShown());
@@ -262,14 +262,14 @@ TEST_F(PayrollBackupsTest, ShowBackupsListsThePayrollsZFilesOnly)
 {
     const auto dialog = showDialog();
     dialog->StelList->setCurrentItem(dialog->StelList->topLevelItem(0));
-    dialog->BitBtn3->click();
+    dialog->showBackupsButton->click();
 
     const QString today = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
-    EXPECT_EQ(rows(dialog->StelselList1),
+    EXPECT_EQ(rows(dialog->backupsList),
               (QStringList{"toetsplaas.z01|" + today, "Toetsplaas.ZIP|" + today}));
-    EXPECT_TRUE(dialog->Panel1->isVisible());
+    EXPECT_TRUE(dialog->backupsPanel->isVisible());
     EXPECT_FALSE(dialog->OKButton->isEnabled());
-    EXPECT_FALSE(dialog->BitBtn2->isEnabled());
+    EXPECT_FALSE(dialog->restoreButton->isEnabled());
 }
 
 TEST_F(PayrollBackupsTest, RestoreAsksTwiceAndRestoresEachTickedArchive)
@@ -291,26 +291,26 @@ TEST_F(PayrollBackupsTest, RestoreAsksTwiceAndRestoresEachTickedArchive)
     fixture.openTable("AANSTEL")->deleteRecord();
     const auto dialog = showDialog();
     dialog->StelList->setCurrentItem(dialog->StelList->topLevelItem(0));
-    dialog->BitBtn3->click();
-    for (int row = 0; row < dialog->StelselList1->topLevelItemCount(); ++row)
-        dialog->StelselList1->topLevelItem(row)->setCheckState(0, Qt::Checked);
+    dialog->showBackupsButton->click();
+    for (int row = 0; row < dialog->backupsList->topLevelItemCount(); ++row)
+        dialog->backupsList->topLevelItem(row)->setCheckState(0, Qt::Checked);
 
     for (const auto &c : cases) {
         SCOPED_TRACE(c.texts.size());
         const qsizetype before = fixture.prompt.texts().size();
         for (Answer answer : c.answers)
             fixture.prompt.queueAnswer(answer);
-        emit dialog->StelselList1->itemClicked(dialog->StelselList1->topLevelItem(0), 0);
-        ASSERT_TRUE(dialog->BitBtn2->isEnabled());
+        emit dialog->backupsList->itemClicked(dialog->backupsList->topLevelItem(0), 0);
+        ASSERT_TRUE(dialog->restoreButton->isEnabled());
 
-        dialog->BitBtn2->click();
+        dialog->restoreButton->click();
 
         QStringList texts = fixture.prompt.texts().mid(before);
         if (texts.size() > 2) // the unreadable archive's reason follows "Exception: "
             texts[2] = texts[2].left(11);
         EXPECT_EQ(texts, c.texts);
         EXPECT_EQ(employees(), c.employees);
-        EXPECT_EQ(dialog->BitBtn2->isEnabled(), c.employees == 3);
+        EXPECT_EQ(dialog->restoreButton->isEnabled(), c.employees == 3);
     }
     EXPECT_EQ(fixture.prompt.questionsNotDefaultingToNo(), QStringList());
 }

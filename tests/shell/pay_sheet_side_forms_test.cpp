@@ -123,7 +123,7 @@ TEST_F(PaySheetSideFormsTest, TariffAdjustmentRaisesTheRateTypedOnThePaySheet)
     fixture.prompt.queueAnswer(Answer::No);
     QTimer::singleShot(0, [] {
         if (auto *window = dynamic_cast<TariffIncreaseDialog *>(QApplication::activeModalWidget())) {
-            window->SpeedButton1->click();
+            window->processButton->click();
             window->OKBtn->click();
         }
     });

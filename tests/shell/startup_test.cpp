@@ -55,8 +55,8 @@ TEST_F(StartupTest, OnlyTheFirstArgumentSwitchesToEnglishInAnyCase)
         ASSERT_TRUE(run.start(c.arguments, fixture.dataRoot));
         EXPECT_EQ(run.session.Eng, c.eng);
         const SplashForm splash(run.session.Eng);
-        EXPECT_EQ(splash.Label3->text(), c.texts[0]);
-        EXPECT_EQ(splash.Panel1->text(), c.texts[1]);
+        EXPECT_EQ(splash.loadingLabel->text(), c.texts[0]);
+        EXPECT_EQ(splash.resolutionNote->text(), c.texts[1]);
         run.mainForm->close();
     }
 }
@@ -120,7 +120,7 @@ TEST_F(StartupTest, MarkerIsWrittenAtStartAndRemovedWhenTheProgramExits)
     run.data->PointAtFolder(fixture.payrollFolder);
     run.data->users.open();
     run.data->accessRights.open();
-    run.mainForm->findChild<QPushButton *>("BitBtn7")->click(); // "Close payroll and E&xit "
+    run.mainForm->findChild<QPushButton *>("exitButton")->click(); // "Close payroll and E&xit "
 
     EXPECT_FALSE(run.mainForm->isVisible());
     EXPECT_FALSE(QFile::exists(markerPath()));

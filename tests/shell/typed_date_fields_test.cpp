@@ -56,7 +56,7 @@ const DateFieldCase DateFieldCases[] = {
          DataModule &data = *opened.fixture.data;
          data.employees.open();
          opened.field =
-             opened.show<DismissalDialog>(*opened.fixture.session, data)->DateTimePicker1;
+             opened.show<DismissalDialog>(*opened.fixture.session, data)->dismissalDateEdit;
          opened.storedInField();
      }},
     {"pay periods", QStringLiteral("yyyy/MM/dd"),

@@ -12,12 +12,12 @@ namespace velder {
 
 BackupProgressForm::BackupProgressForm(QWidget *parent)
     : QWidget(parent), LeerLabel(new QLabel), StelselLabel(new QLabel), Progress(new QProgressBar),
-      Memo1(new QPlainTextEdit)
+      logText(new QPlainTextEdit)
 {
     setWindowTitle(QStringLiteral("Wag asseblief..."));
     setMinimumWidth(400);
     Progress->setValue(0);
-    Memo1->setReadOnly(true);
+    logText->setReadOnly(true);
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Filename :")), 0, 0);
@@ -25,7 +25,7 @@ BackupProgressForm::BackupProgressForm(QWidget *parent)
     layout->addWidget(new QLabel(QStringLiteral("Payroll :")), 1, 0);
     layout->addWidget(StelselLabel, 1, 1);
     layout->addWidget(Progress, 2, 0, 1, 2);
-    layout->addWidget(Memo1, 3, 0, 1, 2);
+    layout->addWidget(logText, 3, 0, 1, 2);
     layout->setColumnStretch(1, 1);
 
     ShowAsStatusWindow(*this);

@@ -18,7 +18,7 @@ public:
     QLabel *LeerLabel;
     QLabel *StelselLabel;
     QProgressBar *Progress;
-    QPlainTextEdit *Memo1;
+    QPlainTextEdit *logText;
 };
 
 } // namespace velder

@@ -115,7 +115,7 @@ QLineEdit *ColumnEditorDialog::greyReadOnly(QLineEdit *box)
 QToolButton *ColumnEditorDialog::pickButton(int n)
 {
     auto *button = new QToolButton(main_);
-    button->setObjectName(QStringLiteral("SpeedButton%1").arg(n));
+    button->setObjectName(QStringLiteral("pickButton%1").arg(n));
     button->setText(QStringLiteral("..."));
     return button;
 }

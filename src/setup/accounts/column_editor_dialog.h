@@ -70,7 +70,7 @@ protected:
     QComboBox *choiceList(const QStringList &items);
     // The list's choice; nothing while it has none.
     static std::optional<int> choiceOf(const QComboBox *list);
-    // A grey, read-only box; a pick button named "SpeedButton<n>"; the two side by side.
+    // A grey, read-only box; a pick button named "pickButton<n>"; the two side by side.
     static QLineEdit *greyReadOnly(QLineEdit *box);
     QToolButton *pickButton(int n);
     QWidget *withPickButton(QLineEdit *box, QToolButton *button);

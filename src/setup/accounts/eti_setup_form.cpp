@@ -21,7 +21,7 @@ EtiSetupForm::EtiSetupForm(Session &session, DataModule &data, QWidget *parent)
     QGridLayout *deductions = addBlock(QString(), headings);
     for (int number = 1; number <= AccountCount; ++number) {
         QCheckBox *box = CheckBoxes[number - 1] = new QCheckBox(this);
-        box->setObjectName(QStringLiteral("CheckBox%1").arg(number));
+        box->setObjectName(QStringLiteral("etiBox%1").arg(number));
         addLine(isEarningAccount(number) ? earnings : deductions, number, {box});
     }
     readAccounts([this](int number) {

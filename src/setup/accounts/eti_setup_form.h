@@ -12,7 +12,7 @@ class EtiSetupForm : public ColumnEditorDialog {
 public:
     EtiSetupForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
-    std::array<QCheckBox *, AccountCount> CheckBoxes; // CheckBox1..CheckBox20
+    std::array<QCheckBox *, AccountCount> CheckBoxes; // one per account
 
 protected:
     void save() override;

@@ -42,7 +42,7 @@ QToolButton *MethodSetupForm::pickerButton(int number, bool kind)
     const int first = isEarningAccount(number) ? 1 : 2 * EarningAccountCount + 1;
     const int line = isEarningAccount(number) ? number : number - EarningAccountCount;
     const int n = first + line - 1 + (kind ? EarningAccountCount : 0);
-    QToolButton *button = SpeedButtons[n - 1] = pickButton(n);
+    QToolButton *button = PickButtons[n - 1] = pickButton(n);
     connect(button, &QToolButton::clicked, this, [this, number, kind] {
         chosen_ = number;
         showPanel(kind ? KindPicker : MethodPicker);

@@ -19,8 +19,8 @@ public:
 
     std::array<QLineEdit *, AccountCount> Methods;
     std::array<QLineEdit *, AccountCount> Kinds;
-    // SpeedButton1..10 and 21..30 pick methods, 11..20 and 31..40 kinds.
-    std::array<QToolButton *, 2 * AccountCount> SpeedButtons;
+    // Buttons 1..10 and 21..30 pick methods, 11..20 and 31..40 kinds.
+    std::array<QToolButton *, 2 * AccountCount> PickButtons;
     PickerPanel *MethodPicker;
     PickerPanel *KindPicker;
 

@@ -40,13 +40,13 @@ PayeSetupForm::PayeSetupForm(Session &session, DataModule &data, QWidget *parent
     for (int number = 1; number <= AccountCount; ++number) {
         const int i = number - 1;
         Codes[i] = greyReadOnly(new QLineEdit(this));
-        SpeedButtons[i] = pickButton(number);
+        PickButtons[i] = pickButton(number);
         Percentages[i] = new QLineEdit(this);
         if (number == AccountRole::Paye || number == AccountRole::Uif)
             greyReadOnly(Percentages[i]);
         addLine(isEarningAccount(number) ? earnings : deductions, number,
-                {nameLabel(number), withPickButton(Codes[i], SpeedButtons[i]), Percentages[i]});
-        connect(SpeedButtons[i], &QToolButton::clicked, this, [this, number] {
+                {nameLabel(number), withPickButton(Codes[i], PickButtons[i]), Percentages[i]});
+        connect(PickButtons[i], &QToolButton::clicked, this, [this, number] {
             chosen_ = number;
             showPanel(Picker);
         });

@@ -19,7 +19,7 @@ public:
     PayeSetupForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
     std::array<QLineEdit *, AccountCount> Codes;
-    std::array<QToolButton *, AccountCount> SpeedButtons; // SpeedButton1..SpeedButton20
+    std::array<QToolButton *, AccountCount> PickButtons; // one per account
     std::array<QLineEdit *, AccountCount> Percentages;
     SarsCodePicker *Picker;
 

@@ -48,19 +48,19 @@ CompanyDialog::CompanyDialog(Session &session, DataModule &data, MailTransport &
     MailSetup mail = readMailSetup(session.ProgramFolder);
     readMailPasswords(secrets, mail);
 
-    PageControl1 = new QTabWidget(this);
-    Company = new CompanyRecordWidget(session, data, PageControl1);
-    Mail = new MailSetupWidget(session, transport, mail, PageControl1);
-    Tables = new TableEditorWidget(session, data, PageControl1);
-    PageControl1->addTab(Company, QStringLiteral("Company"));
-    PageControl1->addTab(Mail, QStringLiteral("E-Mail Setup"));
-    Upload = new UploadSetupWidget(session.ProgramFolder, secrets, PageControl1);
+    pageTabs = new QTabWidget(this);
+    Company = new CompanyRecordWidget(session, data, pageTabs);
+    Mail = new MailSetupWidget(session, transport, mail, pageTabs);
+    Tables = new TableEditorWidget(session, data, pageTabs);
+    pageTabs->addTab(Company, QStringLiteral("Company"));
+    pageTabs->addTab(Mail, QStringLiteral("E-Mail Setup"));
+    Upload = new UploadSetupWidget(session.ProgramFolder, secrets, pageTabs);
     UploadFolder = Upload->UploadFolder;
-    PageControl1->addTab(Upload, QStringLiteral("Upload Setup"));
-    PageControl1->addTab(Tables, QStringLiteral("Tables"));
+    pageTabs->addTab(Upload, QStringLiteral("Upload Setup"));
+    pageTabs->addTab(Tables, QStringLiteral("Tables"));
     // Leaving the page locks the raw table editor again.
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) {
-        if (PageControl1->widget(page) != Tables)
+    connect(pageTabs, &QTabWidget::currentChanged, this, [this](int page) {
+        if (pageTabs->widget(page) != Tables)
             Tables->lock();
     });
 
@@ -78,13 +78,13 @@ CompanyDialog::CompanyDialog(Session &session, DataModule &data, MailTransport &
     top->addWidget(CloseButton);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(PageControl1, 1);
+    layout->addWidget(pageTabs, 1);
 }
 
 // The pages go before the tables they show are closed.
 CompanyDialog::~CompanyDialog()
 {
-    delete PageControl1;
+    delete pageTabs;
 }
 
 void CompanyDialog::CloseButtonClick()

@@ -40,7 +40,7 @@ public:
     void done(int result) override;
     void reject() override;
 
-    QTabWidget *PageControl1;
+    QTabWidget *pageTabs;
     CompanyRecordWidget *Company;
     MailSetupWidget *Mail;
     UploadSetupWidget *Upload;

@@ -42,7 +42,7 @@ DeletePeriodForm::DeletePeriodForm(Session &session, DataModule &data, QWidget *
       periods_(periodChoices(session.databases, session.PayrollFolder))
 {
     setWindowTitle(QStringLiteral("Verwyder 'n periode"));
-    Label1 = new QLabel(QStringLiteral("Selekteer die periode wat verwyder moet word"), this);
+    chooseLabel = new QLabel(QStringLiteral("Selekteer die periode wat verwyder moet word"), this);
     PeriodeCombo = new QComboBox(this);
     for (const PeriodChoice &period : periods_)
         PeriodeCombo->addItem(periodChoiceText(period));
@@ -60,16 +60,16 @@ DeletePeriodForm::DeletePeriodForm(Session &session, DataModule &data, QWidget *
 
     AanvaarButton = new QPushButton(QStringLiteral("Aanvaar"), this);
     KanselleerButton = new QPushButton(QStringLiteral("Kanselleer"), this);
-    ProgressBar1 = new QProgressBar(this);
+    progressBar = new QProgressBar(this);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(AanvaarButton);
     buttons->addWidget(KanselleerButton);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Label1);
+    layout->addWidget(chooseLabel);
     layout->addWidget(PeriodeCombo);
     layout->addWidget(group);
-    layout->addWidget(ProgressBar1);
+    layout->addWidget(progressBar);
     layout->addLayout(buttons);
 
     connect(AanvaarButton, &QPushButton::clicked, this, &DeletePeriodForm::AanvaarClick);
@@ -84,7 +84,7 @@ void DeletePeriodForm::AanvaarClick()
     const PeriodParts parts{TransaksiesBox->isChecked(), BetaalgeskiedenisBox->isChecked(),
                             VerlofBox->isChecked()};
     try {
-        BarProgress progress(*ProgressBar1);
+        BarProgress progress(*progressBar);
         if (deletePeriod(session_, data_, period, parts, progress))
             accept();
     } catch (const Error &error) {

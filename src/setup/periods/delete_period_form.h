@@ -22,14 +22,14 @@ class DeletePeriodForm : public QDialog {
 public:
     DeletePeriodForm(Session &session, DataModule &data, QWidget *parent = nullptr);
 
-    QLabel *Label1;
+    QLabel *chooseLabel;
     QComboBox *PeriodeCombo;
     QCheckBox *TransaksiesBox;
     QCheckBox *BetaalgeskiedenisBox;
     QCheckBox *VerlofBox;
     QPushButton *AanvaarButton;
     QPushButton *KanselleerButton;
-    QProgressBar *ProgressBar1;
+    QProgressBar *progressBar;
 
 private:
     void AanvaarClick();

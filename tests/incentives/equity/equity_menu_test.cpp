@@ -50,7 +50,7 @@ TEST(EquityMenuTest, EveryItemRunsItsReportOrTheGeneralFile)
     form.show();
 
     QMenu *equity = nullptr;
-    for (QAction *action : form.findChild<QMenuBar *>("MainMenu1")->actions())
+    for (QAction *action : form.findChild<QMenuBar *>("menuBar")->actions())
         if (action->text() == "E&quity")
             equity = action->menu();
     ASSERT_NE(equity, nullptr);

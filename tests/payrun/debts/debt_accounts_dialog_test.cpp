@@ -104,7 +104,7 @@ TEST_F(DebtDialogTest, TheLineThreeButtonShowsHisLoanAndEscapeStoresWhatRemains)
         EXPECT_TRUE(dialog.grab().save(folder.filePath("debt_accounts.png")));
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
-    shown.findChild<QToolButton *>("SpeedButton6")->click();
+    shown.findChild<QToolButton *>("debtButton3")->click();
     EXPECT_TRUE(inspected);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(stored("SKULD1", "Balans"), rands("800.00"));
@@ -127,7 +127,7 @@ TEST_F(DebtDialogTest, TheLoanButtonShowsThePaySheetsEmployee)
         seen.append(QString::number(dialog.TransactionGrid->model()->rowCount()));
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
-    shown.findChild<QToolButton *>("SpeedButton6")->click();
+    shown.findChild<QToolButton *>("debtButton3")->click();
     EXPECT_EQ(seen, (QStringList{"2", "Botha P", "1"}));
 }
 

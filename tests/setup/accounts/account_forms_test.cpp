@@ -96,7 +96,7 @@ TEST_F(CodePicker, ForeignCodeIsThePickedCodePlusFiftyAndCancelStoresNothing)
     EXPECT_TRUE(form.Percentages[11]->isReadOnly());
     EXPECT_FALSE(form.Percentages[12]->isReadOnly());
 
-    form.SpeedButtons[0]->click();
+    form.PickButtons[0]->click();
     ASSERT_TRUE(form.Picker->isVisible());
     form.Picker->Foreign->setChecked(true);
     pickCode(*form.Picker, QStringLiteral("3601"));
@@ -111,9 +111,9 @@ TEST_F(CodePicker, PickedAndClearedCodesAreSavedWithThePercentages)
 {
     PayeSetupForm form(*fixture.session, data);
     form.show();
-    form.SpeedButtons[7]->click();
+    form.PickButtons[7]->click();
     pickCode(*form.Picker, QStringLiteral("3805"));
-    form.SpeedButtons[13]->click();
+    form.PickButtons[13]->click();
     form.Picker->ClearButton->click();
     form.Percentages[7]->setText(QStringLiteral("50"));
     form.SaveButton->click();
@@ -130,7 +130,7 @@ TEST_F(AccountForms, MethodPickersStoreModesAndKindsByNumber)
     MethodSetupForm form(*fixture.session, data);
     form.show();
     const auto pickRow = [&](int button, PickerPanel *picker, int row) {
-        form.findChild<QToolButton *>(QStringLiteral("SpeedButton%1").arg(button))->click();
+        form.findChild<QToolButton *>(QStringLiteral("pickButton%1").arg(button))->click();
         ASSERT_TRUE(picker->isVisible()) << button;
         emit picker->Grid->cellDoubleClicked(row, 0);
     };

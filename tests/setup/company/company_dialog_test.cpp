@@ -485,7 +485,7 @@ TEST_F(CompanyDialogTest, RawTableEditsPassTheRecordRulesAndLeavingThePageLocksI
 {
     open();
     TableEditorWidget &tables = *dialog->Tables;
-    dialog->PageControl1->setCurrentWidget(&tables);
+    dialog->pageTabs->setCurrentWidget(&tables);
     fixture.prompt.queueInput(QStringLiteral("MOLVADE"));
     tables.EditButton->click();
     const int firma = tables.TableList->findText(QStringLiteral("Firma"));
@@ -500,7 +500,7 @@ TEST_F(CompanyDialogTest, RawTableEditsPassTheRecordRulesAndLeavingThePageLocksI
     press(tables.Navigator, NavigatorButton::Post);
     EXPECT_EQ(stored("FIRMA")->field("BelastingTabelle").asString(), "R.S.A.");
 
-    dialog->PageControl1->setCurrentIndex(0);
+    dialog->pageTabs->setCurrentIndex(0);
     EXPECT_FALSE(tables.unlocked());
     EXPECT_EQ(tables.TableList->currentIndex(), -1);
     EXPECT_FALSE(tables.TableList->isEnabled());

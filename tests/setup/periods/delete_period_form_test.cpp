@@ -28,7 +28,7 @@ TEST(PeriodeVerwyderFormTest, AanvaarDeletesTheChosenPeriodsTickedParts)
     }
     DeletePeriodForm dialog(*fixture.session, *fixture.data);
     EXPECT_EQ(dialog.windowTitle(), "Verwyder 'n periode");
-    EXPECT_EQ(dialog.Label1->text(), "Selekteer die periode wat verwyder moet word");
+    EXPECT_EQ(dialog.chooseLabel->text(), "Selekteer die periode wat verwyder moet word");
     ASSERT_EQ(dialog.PeriodeCombo->count(), 3);
     EXPECT_EQ(dialog.PeriodeCombo->currentIndex(), 2);
     EXPECT_TRUE(dialog.PeriodeCombo->currentText().startsWith("3 - "));

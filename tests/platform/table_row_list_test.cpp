@@ -476,6 +476,7 @@ TEST_F(TableRowListTest, WalkOnAServerReadsItsRowsTogether)
             test.step(*workers, *notes);
         transaction.commit();
         EXPECT_EQ(rows, 40);
-        EXPECT_LE(trips.count(), rows + 10);
+        // one more than before the walk: the row list is read at the first move
+        EXPECT_LE(trips.count(), rows + 11);
     }
 }

@@ -13,7 +13,7 @@ set(VELDER_GUI_FILE_PATTERN "(_form|_dialog|_window|_widget|_gui)\\.(cpp|h)$")
 # files are batched on their own, so only a name that two files of one folder
 # define for themselves can clash (scripts/check_unity_names.py, a test of its
 # own, finds any such pair).  1 compiles every file alone.
-set(VELDER_UNITY_BATCH_SIZE 8 CACHE STRING "Source files of one folder compiled together in one unit")
+set(VELDER_UNITY_BATCH_SIZE 32 CACHE STRING "Source files of one folder compiled together in one unit")
 
 # The batches are files of ours rather than CMake's unity build: each includes
 # its files by a path relative to itself, so that the batches of any clone's

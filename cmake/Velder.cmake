@@ -8,20 +8,29 @@
 set(VELDER_GUI_FILE_PATTERN "(_form|_dialog|_window|_widget|_gui)\\.(cpp|h)$")
 
 # Files compiled together in one unit: Qt's and our headers are then parsed
-# once a batch instead of once a file, which is most of the compile time.
-# Each folder's files are batched on their own, so only a name that two files
-# of one folder define for themselves can clash (scripts/check_unity_names.py,
-# a test of its own, finds any such pair).  1 compiles every file alone.
-set(VELDER_UNITY_BATCH_SIZE 8 CACHE STRING "Source files of one folder compiled together in one unit")
+# once a batch instead of once a file, and the inline functions they use are
+# compiled once a batch, which is most of the compile time.  Each folder's
+# files are batched on their own, so only a name that two files of one folder
+# define for themselves can clash (scripts/check_unity_names.py, a test of its
+# own, finds any such pair).  1 compiles every file alone.
+set(VELDER_UNITY_BATCH_SIZE 32 CACHE STRING "Source files of one folder compiled together in one unit")
 
+# The batches are files of ours rather than CMake's unity build: each includes
+# its files by a path relative to itself, so that the batches of any clone's
+# build are the same bytes and ccache finds them without running the
+# preprocessor (the run command's test builds the program in a clone).  A file
+# marked SKIP_UNITY_BUILD_INCLUSION compiles alone.
 function(velder_unity_batches target)
   if(VELDER_UNITY_BATCH_SIZE LESS_EQUAL 1)
     return()
   endif()
   get_target_property(sources ${target} SOURCES)
-  set(folders)
+  get_target_property(binary_dir ${target} BINARY_DIR)
+  set(batch_dir ${binary_dir}/${target}_batches)
+  set(batches)
   foreach(file ${sources})
-    if(file MATCHES "\\.cpp$")
+    get_source_file_property(alone ${file} TARGET_DIRECTORY ${target} SKIP_UNITY_BUILD_INCLUSION)
+    if(file MATCHES "\\.cpp$" AND NOT alone)
       get_filename_component(folder ${file} DIRECTORY)
       file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${folder})
       string(MAKE_C_IDENTIFIER "${folder}" key)
@@ -30,10 +39,18 @@ function(velder_unity_batches target)
       endif()
       math(EXPR batch "${count_${key}} / ${VELDER_UNITY_BATCH_SIZE}")
       math(EXPR count_${key} "${count_${key}} + 1")
-      set_property(SOURCE ${file} TARGET_DIRECTORY ${target} PROPERTY UNITY_GROUP "${key}_${batch}")
+      file(RELATIVE_PATH included ${batch_dir} ${file})
+      string(APPEND lines_${key}_${batch} "#include \"${included}\"\n")
+      list(APPEND batches ${key}_${batch})
+      set_source_files_properties(${file} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
     endif()
   endforeach()
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  list(REMOVE_DUPLICATES batches)
+  foreach(batch ${batches})
+    # Written only when its files change, so a new configure rebuilds nothing.
+    file(CONFIGURE OUTPUT ${batch_dir}/${batch}.cxx CONTENT "${lines_${batch}}" @ONLY)
+    target_sources(${target} PRIVATE ${batch_dir}/${batch}.cxx)
+  endforeach()
   # A type of a file's anonymous namespace used by a class of that file is
   # fine, but GCC warns once the file is included by the batch's unit.
   target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
@@ -61,6 +78,11 @@ function(velder_precompiled_headers target)
     if(CCACHE_PROGRAM AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
       target_compile_options(${target} PRIVATE -fpch-preprocess)
     endif()
+    # The moc's unit of the target goes without: it is empty but for the
+    # forms' library, and loading the header alone takes seconds.
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
+      TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   endif()
 endfunction()
 

@@ -3,5 +3,11 @@
 # passed on to cmake's configure step.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Debug "$@" >/dev/null
+# Ninja where the machine has it (scripts/packages.txt), unless build/ was
+# made with another generator: it keeps both cores busy across targets.
+generator=()
+if command -v ninja >/dev/null && [ ! -f "$root/build/CMakeCache.txt" ]; then
+  generator=(-G Ninja)
+fi
+cmake -S "$root" -B "$root/build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Debug "$@" >/dev/null
 cmake --build "$root/build" -j"$(nproc)"

@@ -30,8 +30,13 @@ done
 "$root/scripts/install-deps.sh"
 # Its own build folder, so that the tests' build/ keeps its settings; without
 # debug information, as the test command builds, so that ccache hits apply.
+# The same generator too: ccache hits need the same command lines.
 build="$root/build-program"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DVELDER_DEBUG_INFO=OFF \
+generator=()
+if command -v ninja >/dev/null && [ ! -f "$build/CMakeCache.txt" ]; then
+  generator=(-G Ninja)
+fi
+cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Debug -DVELDER_DEBUG_INFO=OFF \
   -DVELDER_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" --target velder -j"$(nproc)"
 

@@ -151,25 +151,24 @@ QString countryOfIssue(const CertificateSource &s)
 QString southAfrica(const CertificateSource &) { return QStringLiteral("ZAF"); }
 
 constexpr auto yes = &always<CertificateSource>;
-using enum SarsWriter;
-using enum SarsFileKind;
-constexpr unsigned CertificateOnly = writtenIn(Certificate);
-constexpr unsigned NewFiles = writtenIn(Certificate, Registration);
-constexpr unsigned OlderFiles = writtenIn(OldRegistration, CertificateLayout);
-constexpr unsigned Employed = writtenIn(Certificate, CertificateLayout);
-constexpr unsigned LayoutOnly = writtenIn(CertificateLayout);
+constexpr unsigned CertificateOnly = writtenIn(SarsFileKind::Certificate);
+constexpr unsigned NewFiles = writtenIn(SarsFileKind::Certificate, SarsFileKind::Registration);
+constexpr unsigned OlderFiles =
+    writtenIn(SarsFileKind::OldRegistration, SarsFileKind::CertificateLayout);
+constexpr unsigned Employed = writtenIn(SarsFileKind::Certificate, SarsFileKind::CertificateLayout);
+constexpr unsigned LayoutOnly = writtenIn(SarsFileKind::CertificateLayout);
 
 // Fields without a value function are the master's.
 const Row Identity[] = {
     {.code = u"3015", .value = certificate, .width = 6, .required = yes},
     {.code = u"3020", .value = nature, .width = 1, .required = yes},
-    {.code = u"3025", .value = taxYear, .writer = VNPresies, .width = 4, .required = yes,
-     .files = CertificateOnly},
+    {.code = u"3025", .value = taxYear, .writer = SarsWriter::VNPresies, .width = 4,
+     .required = yes, .files = CertificateOnly},
     {.code = u"3026", .field = "ETI", .width = 1, .condition = etiMarked, .files = CertificateOnly},
     {.code = u"3030", .field = "Handelsnaam", .width = 120, .required = yes},
     {.code = u"3040", .field = "Volle voorname", .width = 90, .required = named},
     {.code = u"3050", .field = "Voorletters", .width = 5, .required = named},
-    {.code = u"3060", .field = "ID nommer", .writer = VNPresies, .width = 13,
+    {.code = u"3060", .field = "ID nommer", .writer = SarsWriter::VNPresies, .width = 13,
      .required = idRequired},
     {.code = u"3070", .field = "Paspoortno", .width = 18, .required = passportRequired},
 };
@@ -177,11 +176,11 @@ const Row Identity[] = {
 const Row Personal[] = {
     {.code = u"3075", .field = "PasspCountry", .width = 3, .condition = hasPassport,
      .required = hasPassport},
-    {.code = u"3065", .field = "AltID", .writer = VN, .width = 1, .condition = asylumSeeker,
-     .required = asylumSeeker, .files = NewFiles},
+    {.code = u"3065", .field = "AltID", .writer = SarsWriter::VN, .width = 1,
+     .condition = asylumSeeker, .required = asylumSeeker, .files = NewFiles},
     {.code = u"3066", .field = "AltIDNo", .width = 30, .condition = asylumSeeker,
      .required = asylumSeeker, .files = NewFiles},
-    {.code = u"3080", .value = birthDate, .writer = VNPresies, .width = 8,
+    {.code = u"3080", .value = birthDate, .writer = SarsWriter::VNPresies, .width = 8,
      .condition = birthDateStands},
 };
 
@@ -208,12 +207,12 @@ const Row Employment[] = {
     {.code = u"3151", .field = "CountryCode", .width = 2, .condition = notPensioner,
      .required = yes, .files = NewFiles},
     {.code = u"3160", .value = employeeNumber, .width = 25, .required = numberRequired},
-    {.code = u"3170", .value = employedFromOf, .writer = VN, .width = 8, .required = yes,
+    {.code = u"3170", .value = employedFromOf, .writer = SarsWriter::VN, .width = 8,
+     .required = yes, .files = Employed},
+    {.code = u"3180", .value = employedToOf, .writer = SarsWriter::VN, .width = 8, .required = yes,
      .files = Employed},
-    {.code = u"3180", .value = employedToOf, .writer = VN, .width = 8, .required = yes,
-     .files = Employed},
-    {.code = u"3190", .value = firstService, .writer = VN, .width = 8, .condition = etiMarked,
-     .required = etiClaimed, .files = CertificateOnly},
+    {.code = u"3190", .value = firstService, .writer = SarsWriter::VN, .width = 8,
+     .condition = etiMarked, .required = etiClaimed, .files = CertificateOnly},
     {.code = u"3195", .value = no, .width = 1, .condition = irp5, .required = yes,
      .files = CertificateOnly},
 };
@@ -234,7 +233,7 @@ const Row AddressAndBank[] = {
     {.code = u"3279", .field = "PostalisCO", .width = 1, .required = yes, .files = NewFiles},
     {.code = u"3283", .field = "CareOfPerson", .width = 21, .condition = careOf,
      .required = careOf, .files = NewFiles},
-    {.code = u"3288", .field = "Postal3218", .writer = VN, .width = 1, .required = yes,
+    {.code = u"3288", .field = "Postal3218", .writer = SarsWriter::VN, .width = 1, .required = yes,
      .files = NewFiles},
     {.code = u"3249", .field = "BoxOrBag", .width = 12, .condition = box, .required = yes,
      .files = NewFiles},
@@ -285,16 +284,17 @@ const Row AddressAndBank[] = {
      .files = LayoutOnly},
     {.code = u"3261", .field = "Poskode", .width = 9, .condition = streetForm,
      .files = LayoutOnly},
-    {.code = u"3240", .value = accountTypeOf, .writer = VN, .width = 1, .required = yes},
+    {.code = u"3240", .value = accountTypeOf, .writer = SarsWriter::VN, .width = 1,
+     .required = yes},
     {.code = u"3241", .field = "Bankrekeningnr", .width = 16, .condition = banked,
      .required = yes},
-    {.code = u"3242", .field = "Taknommer", .writer = VN, .width = 6, .condition = banked,
-     .required = yes},
+    {.code = u"3242", .field = "Taknommer", .writer = SarsWriter::VN, .width = 6,
+     .condition = banked, .required = yes},
     {.code = u"3243", .field = "Bank", .width = 50, .condition = banked, .required = yes},
     {.code = u"3244", .field = "Branchname", .width = 50, .condition = banked, .required = yes},
     {.code = u"3245", .field = "AccountHolder", .width = 49, .condition = banked, .required = yes},
-    {.code = u"3246", .value = holderRelationOf, .writer = VN, .width = 1, .condition = banked,
-     .required = yes},
+    {.code = u"3246", .value = holderRelationOf, .writer = SarsWriter::VN, .width = 1,
+     .condition = banked, .required = yes},
     {.code = u"3287", .value = southAfrica, .width = 3, .condition = bankCountry, .required = yes,
      .files = LayoutOnly},
 };
@@ -343,8 +343,8 @@ const SarsFieldChanges<CertificateSource> CertificateChanges[] = {
     {.code = u"3216", .registration = {.required = yes}, .oldRegistration = {.width = 23}},
     {.code = u"3217", .oldRegistration = {.width = 9, .condition = unconditional, .required = yes},
      .certificateLayout = {.width = 9, .condition = unconditional, .required = yes}},
-    {.code = u"3288", .registration = {.writer = VA}},
-    {.code = u"3241", .registration = {.writer = VN}, .oldRegistration = {.width = 17}},
+    {.code = u"3288", .registration = {.writer = SarsWriter::VA}},
+    {.code = u"3241", .registration = {.writer = SarsWriter::VN}, .oldRegistration = {.width = 17}},
     {.code = u"3245", .oldRegistration = {.width = 50}},
 };
 

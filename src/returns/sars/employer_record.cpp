@@ -65,16 +65,17 @@ constexpr char Kontakpersoon[] = "Kontakpersoon",
                Telefoon[] = "Telefoon";
 
 constexpr auto employerYes = &always<EmployerSource>;
-using enum SarsWriter;
-using enum SarsFileKind;
-constexpr unsigned EmployerInNewFiles = writtenIn(Certificate, Registration);
-constexpr unsigned EmployerInOlderFiles = writtenIn(OldRegistration, CertificateLayout);
+constexpr unsigned EmployerInNewFiles =
+    writtenIn(SarsFileKind::Certificate, SarsFileKind::Registration);
+constexpr unsigned EmployerInOlderFiles =
+    writtenIn(SarsFileKind::OldRegistration, SarsFileKind::CertificateLayout);
 
 // Fields without a value function are the company record's.
 const EmployerRow Rows[] = {
     {.code = u"2010", .field = "FirmaNaam", .width = 90, .required = employerYes},
     {.code = u"2015", .value = indicator, .width = 4, .required = employerYes},
-    {.code = u"2020", .value = payeReference, .writer = VNPresies, .width = 10, .required = employerYes,
+    {.code = u"2020", .value = payeReference, .writer = SarsWriter::VNPresies, .width = 10,
+     .required = employerYes,
      .invalidReference = "2020 - PAYE REFERENCE NUMBER OF EMPLOYER IS INVALID"},
     {.code = u"2022", .field = "SDLRefNo", .width = 10,
      .invalidReference = "2022 - SDL REFERENCE NUMBER OF EMPLOYER IS INVALID"},
@@ -91,16 +92,17 @@ const EmployerRow Rows[] = {
     {.code = u"2027", .field = "Epos", .width = 70},
     {.code = u"2028", .value = software, .width = 12},
     {.code = u"2029", .value = software, .width = 12, .files = EmployerInNewFiles},
-    {.code = u"2030", .value = employerTaxYear, .writer = VNPresies, .width = 4,
-     .required = employerYes, .files = writtenIn(Certificate)},
-    {.code = u"2031", .value = reconPeriod, .writer = VN, .width = 6, .required = employerYes,
-     .files = writtenIn(Certificate)},
+    {.code = u"2030", .value = employerTaxYear, .writer = SarsWriter::VNPresies, .width = 4,
+     .required = employerYes, .files = writtenIn(SarsFileKind::Certificate)},
+    {.code = u"2031", .value = reconPeriod, .writer = SarsWriter::VN, .width = 6,
+     .required = employerYes, .files = writtenIn(SarsFileKind::Certificate)},
     {.code = u"2082", .field = "SIC", .width = 5, .required = employerYes,
-     .files = writtenIn(Certificate, Registration, CertificateLayout)},
+     .files = writtenIn(SarsFileKind::Certificate, SarsFileKind::Registration,
+                        SarsFileKind::CertificateLayout)},
     {.code = u"2083", .value = currency, .width = 3, .required = employerYes,
-     .files = writtenIn(CertificateLayout)},
-    {.code = u"2035", .value = tradeClass, .writer = VN, .width = 4, .required = employerYes,
-     .files = EmployerInOlderFiles},
+     .files = writtenIn(SarsFileKind::CertificateLayout)},
+    {.code = u"2035", .value = tradeClass, .writer = SarsWriter::VN, .width = 4,
+     .required = employerYes, .files = EmployerInOlderFiles},
     {.code = u"2037", .field = "Diplomatic", .width = 1, .required = employerYes,
      .files = EmployerInNewFiles},
     {.code = u"2061", .field = "ComplexNo", .width = 8},
@@ -109,7 +111,8 @@ const EmployerRow Rows[] = {
     {.code = u"2064", .field = "Adreslyn2", .width = 26, .required = employerYes},
     {.code = u"2065", .field = "Adreslyn3", .width = 33},
     {.code = u"2066", .field = "Adreslyn4", .width = 21, .required = employerYes},
-    {.code = u"2080", .field = "Poskode", .writer = VNPresies, .width = 4, .required = employerYes},
+    {.code = u"2080", .field = "Poskode", .writer = SarsWriter::VNPresies, .width = 4,
+     .required = employerYes},
     {.code = u"2081", .field = "Diplomatiek", .width = 2, .required = employerYes,
      .files = EmployerInNewFiles},
 };

@@ -2,11 +2,11 @@
 #include "support/ftp_test_server.h"
 
 #include "support/debian_python.h"
+#include "support/test_source_file.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 namespace velder {
 
@@ -16,7 +16,7 @@ const int WaitMs = 10000;
 
 QString serverScript()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("ftp_test_server.py"));
+    return testSourceFile(QStringLiteral("support/ftp_test_server.py"));
 }
 
 } // namespace

@@ -2,11 +2,11 @@
 #include "support/smtp_test_server.h"
 
 #include "support/debian_python.h"
+#include "support/test_source_file.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -18,9 +18,7 @@ const int WaitMs = 10000;
 
 QString serverScript()
 {
-    return QFileInfo(QStringLiteral(__FILE__))
-        .dir()
-        .filePath(QStringLiteral("smtp_test_server.py"));
+    return testSourceFile(QStringLiteral("support/smtp_test_server.py"));
 }
 
 // Runs a program in the folder; its error output when it fails, else empty.

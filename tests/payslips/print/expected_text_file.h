@@ -2,19 +2,17 @@
 // tests/payslips/print/text_envelopes.
 #pragma once
 
+#include "support/test_source_file.h"
+
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace velder {
 
 inline QByteArray expectedTextFile(const char *name)
 {
-    QFile file(QFileInfo(QStringLiteral(__FILE__))
-                   .dir()
-                   .filePath(QStringLiteral("text_envelopes/") + QString::fromLatin1(name)));
+    QFile file(testSourceFile(QStringLiteral("payslips/print/text_envelopes/") + QString::fromLatin1(name)));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
     return file.readAll();
 }

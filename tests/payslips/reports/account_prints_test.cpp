@@ -7,6 +7,7 @@
 #include "payslips/summary_payroll.h"
 #include "platform/forms/show_errors.h"
 #include "support/recording_printer_ports.h"
+#include "support/test_source_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,9 +22,7 @@ constexpr int Loan = 13;
 
 QByteArray handWrittenFile(const char *name)
 {
-    QFile file(QFileInfo(QStringLiteral(__FILE__))
-                   .dir()
-                   .filePath(QStringLiteral("account_text/") + QString::fromLatin1(name)));
+    QFile file(testSourceFile(QStringLiteral("payslips/reports/account_text/") + QString::fromLatin1(name)));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
     return file.readAll();
 }

@@ -7,6 +7,7 @@
 //   bench_period_summary [N...]     (default 10000 pay-sheet rows)
 #include "core/session.h"
 #include "data/data_module.h"
+#include "data/pay_sheet_rules.h"
 #include "payslips/period_summary.h"
 #include "platform/db/databases.h"
 #include "platform/db/transaction.h"
@@ -20,6 +21,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QSet>
 #include <QTextStream>
 #include <array>
 #include <cstdio>
@@ -89,13 +91,28 @@ private:
         transaction.commit();
     }
 
+    // The pay-sheet fields the summary reads, quoted.
+    static QString summaryColumns()
+    {
+        QStringList columns;
+        for (const QString &field : summaryRowFields() + paySheetRowFields())
+            if (!columns.contains(u'"' + field + u'"'))
+                columns.append(u'"' + field + u'"');
+        return columns.join(u',');
+    }
+
     // The same sums, by hand: line amounts to the cent, net pay, payment totals.
     void summariseRaw()
     {
         Transaction transaction(payroll_.databases);
-        Raw select(
-            db(),
-            QStringLiteral("SELECT rowid, * FROM %1 ORDER BY \"Nommer\"").arg(qualified("BSTAAT")));
+        QSet<qint64> registeredForSdl;
+        Raw registered(db(), QStringLiteral("SELECT \"Nommer\" FROM %1 WHERE \"SkillsDev\" = "
+                                            "'Geregistreer'")
+                                 .arg(qualified("AANSTEL")));
+        while (registered.step())
+            registeredForSdl.insert(sqlite3_column_int64(*registered, 0));
+        Raw select(db(), QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY \"Nommer\"")
+                             .arg(summaryColumns(), qualified("BSTAAT")));
         Raw store(db(), QStringLiteral("UPDATE %1 SET \"Bedrag\" = ? WHERE rowid = ?")
                             .arg(qualified("BSTAAT")));
         std::array<int, 10> hoev{}, tarief{}, bedrag{};
@@ -106,9 +123,11 @@ private:
         }
         const int method = select.column("Betaalmetode");
         const int sdl = select.column("SDLAmount");
+        const int number = select.column("Nommer");
         std::array<Money, 2 * 10> accounts{};
         QHash<QString, Money> payments;
         Money netto, sdlTotal;
+        qint64 sdlRegistered = 0;
         while (select.step()) {
             Money earned, deducted;
             for (int line = 0; line < 10; ++line) {
@@ -123,6 +142,7 @@ private:
             payments[select.text(method)] += net;
             netto += net;
             sdlTotal += select.money(sdl);
+            sdlRegistered += registeredForSdl.contains(sqlite3_column_int64(*select, number));
             sqlite3_bind_int64(*store, 1, net.units());
             sqlite3_bind_int64(*store, 2, sqlite3_column_int64(*select, 0));
             store.run();
@@ -150,7 +170,7 @@ private:
         sqlite3_bind_int64(*company, 4, payments.value(QStringLiteral("Tjekbetaling")).units());
         company.run();
         transaction.commit();
-        sink_ += sdlTotal.units();
+        sink_ += sdlTotal.units() + sdlRegistered;
     }
 
     int rows_;

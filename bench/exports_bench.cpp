@@ -1,10 +1,11 @@
 // Times the paysheet history and the summary of earnings workbooks, each
 // built whole and saved, over N employees' posted rows of twelve periods,
 // beside raw SQLite doing the same row work into cells held in memory: the
-// posted rows of the range with, for the history, each row's pay sheet,
-// master and period rows and every service period; for the summary, the
-// paid rows' fields it adds up per employee.  Saving the .xlsx has no raw
-// side and is shown on its own.
+// posted rows of the range with, for the history, each row's period row,
+// each employee's pay sheet and master rows and every service period; for
+// the summary, the paid rows' fields it adds up per employee.  Each side
+// builds its sheets once untimed first.  Saving the .xlsx has no raw side and
+// is shown on its own.
 //
 //   bench_exports [N...]     (default 2000 employees)
 #include "data/debt_pairing.h"
@@ -55,6 +56,10 @@ public:
         window.CDS_Datum.BeginPer = 1;
         window.CDS_Datum.EindPer = Periods;
         const auto progress = payroll_.session.prompt.progress({});
+        // The first sheet of cells a process builds pays for growing its
+        // memory: each side builds its sheets once before either is timed.
+        paysheetHistoryWorkbook(*data_, window, *progress);
+        readHistoryRaw();
         const QString path = QDir(payroll_.folder()).filePath(QStringLiteral("bench.xlsx"));
         double savingMs = 0;
         const auto saved = [&](const ExportWorkbook &book) {
@@ -172,8 +177,9 @@ private:
     }
 
     // The paysheet history's row work: the service periods once, then each
-    // posted row of the range in period and employee order with its pay
-    // sheet, master and period rows, every value into its cell.
+    // posted row of the range in period and employee order with its period
+    // row, and its employee's pay sheet and master rows when he is first met,
+    // every value into its cell.
     void readHistoryRaw()
     {
         QHash<qint64, QList<ServicePeriod>> service;
@@ -197,22 +203,28 @@ private:
                                         "WHERE \"Periodenr\" = ?")
                              .arg(qualified("PERIODES")));
         RawSheet cells;
+        QHash<qint64, std::vector<RawCell>> masters; // read once an employee
         while (posted.step()) {
             std::vector<RawCell> &row = cells.emplace_back();
             row.reserve(size_t(history.size() + master.size() + 4));
             for (int i = 0; i < history.size(); ++i)
                 row.push_back(rawCell(*posted, i, history[i].kind));
             const qint64 employee = sqlite3_column_int64(*posted, 1);
-            sheet.bindColumn(1, *posted, 1);
-            bool onSheet = false;
-            if (sheet.step()) {
-                masterRow.bindColumn(1, *posted, 1);
-                onSheet = masterRow.step();
+            auto known = masters.constFind(employee);
+            if (known == masters.cend()) {
+                std::vector<RawCell> cells(size_t(master.size()));
+                sheet.bindColumn(1, *posted, 1);
+                if (sheet.step()) {
+                    masterRow.bindColumn(1, *posted, 1);
+                    if (masterRow.step())
+                        for (int i = 0; i < master.size(); ++i)
+                            cells[size_t(i)] = rawCell(*masterRow, i, master[i].kind);
+                }
+                sqlite3_reset(*masterRow);
+                sqlite3_reset(*sheet);
+                known = masters.insert(employee, std::move(cells));
             }
-            for (int i = 0; i < master.size(); ++i)
-                row.push_back(onSheet ? rawCell(*masterRow, i, master[i].kind) : RawCell());
-            sqlite3_reset(*masterRow);
-            sqlite3_reset(*sheet);
+            row.insert(row.end(), known->begin(), known->end());
             period.bindColumn(1, *posted, 0);
             if (period.step()) {
                 const QDate begin = rawDate(*period, 0), end = rawDate(*period, 1);

@@ -1,12 +1,15 @@
 // Times the period summary (summarisePeriod over the data module) against raw
 // SQLite doing the same row work: read every pay-sheet row in number order,
 // work out its line amounts and net pay, add them up per account and payment
-// method, store each row's rounded net pay, then write the twenty accounts and
-// the company record; both sides in one transaction.
+// method, store each row's rounded net pay (and an empty debt balance as 0, as
+// the pay sheet's rules do), then write the twenty accounts and the company
+// record; both sides in one transaction, timed after one untimed run of each.
 //
 //   bench_period_summary [N...]     (default 10000 pay-sheet rows)
 #include "core/session.h"
 #include "data/data_module.h"
+#include "data/debt_pairing.h"
+#include "data/pay_sheet_rules.h"
 #include "payslips/period_summary.h"
 #include "platform/db/databases.h"
 #include "platform/db/transaction.h"
@@ -20,6 +23,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QSet>
 #include <QTextStream>
 #include <array>
 #include <cstdio>
@@ -44,6 +48,11 @@ public:
 
     void run(QTextStream &out)
     {
+        // Both timed runs start from the rows as a summary leaves them (its
+        // first run also writes each empty debt balance as 0), each side
+        // having run once.
+        summarisePeriod(*data_);
+        summariseRaw();
         const double tableMs = millisecondsOf([this] { summarisePeriod(*data_); });
         const double rawMs = millisecondsOf([this] { summariseRaw(); });
         out << QStringLiteral("period summary over %1 pay-sheet rows: summary %2 ms, SQLite %3 ms, "
@@ -89,15 +98,35 @@ private:
         transaction.commit();
     }
 
+    // The pay-sheet fields the summary reads, quoted.
+    static QString summaryColumns()
+    {
+        QStringList columns;
+        for (const QString &field : summaryRowFields() + paySheetRowFields())
+            if (!columns.contains(u'"' + field + u'"'))
+                columns.append(u'"' + field + u'"');
+        return columns.join(u',');
+    }
+
     // The same sums, by hand: line amounts to the cent, net pay, payment totals.
     void summariseRaw()
     {
         Transaction transaction(payroll_.databases);
-        Raw select(
-            db(),
-            QStringLiteral("SELECT rowid, * FROM %1 ORDER BY \"Nommer\"").arg(qualified("BSTAAT")));
-        Raw store(db(), QStringLiteral("UPDATE %1 SET \"Bedrag\" = ? WHERE rowid = ?")
-                            .arg(qualified("BSTAAT")));
+        QSet<qint64> registeredForSdl;
+        Raw registered(db(), QStringLiteral("SELECT \"Nommer\" FROM %1 WHERE \"SkillsDev\" = "
+                                            "'Geregistreer'")
+                                 .arg(qualified("AANSTEL")));
+        while (registered.step())
+            registeredForSdl.insert(sqlite3_column_int64(*registered, 0));
+        Raw select(db(), QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY \"Nommer\"")
+                             .arg(summaryColumns(), qualified("BSTAAT")));
+        // The pay sheet's rules write an empty debt balance as 0 with the
+        // rounded net pay.
+        QStringList balances;
+        for (int line = 1; line <= DeductionLineCount; ++line)
+            balances << QStringLiteral("\"%1\" = coalesce(\"%1\", 0)").arg(deductionBalanceField(line));
+        Raw store(db(), QStringLiteral("UPDATE %1 SET \"Bedrag\" = ?, %2 WHERE rowid = ?")
+                            .arg(qualified("BSTAAT"), balances.join(u',')));
         std::array<int, 10> hoev{}, tarief{}, bedrag{};
         for (int line = 0; line < 10; ++line) {
             hoev[line] = select.column(QStringLiteral("Hoev%1").arg(line + 1).toLatin1());
@@ -106,9 +135,11 @@ private:
         }
         const int method = select.column("Betaalmetode");
         const int sdl = select.column("SDLAmount");
+        const int number = select.column("Nommer");
         std::array<Money, 2 * 10> accounts{};
         QHash<QString, Money> payments;
         Money netto, sdlTotal;
+        qint64 sdlRegistered = 0;
         while (select.step()) {
             Money earned, deducted;
             for (int line = 0; line < 10; ++line) {
@@ -123,6 +154,7 @@ private:
             payments[select.text(method)] += net;
             netto += net;
             sdlTotal += select.money(sdl);
+            sdlRegistered += registeredForSdl.contains(sqlite3_column_int64(*select, number));
             sqlite3_bind_int64(*store, 1, net.units());
             sqlite3_bind_int64(*store, 2, sqlite3_column_int64(*select, 0));
             store.run();
@@ -150,7 +182,7 @@ private:
         sqlite3_bind_int64(*company, 4, payments.value(QStringLiteral("Tjekbetaling")).units());
         company.run();
         transaction.commit();
-        sink_ += sdlTotal.units();
+        sink_ += sdlTotal.units() + sdlRegistered;
     }
 
     int rows_;

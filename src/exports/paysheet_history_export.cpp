@@ -14,6 +14,8 @@
 #include <QHash>
 #include <QLocale>
 #include <optional>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 namespace velder {
@@ -99,27 +101,53 @@ QString twoDecimals(double value)
     return QString::asprintf("%.2f", value).replace(u'.', QLocale().decimalPoint());
 }
 
-void writeCell(ExportWorkbook &book, int row, int column, Kind kind, Field field)
+// A column's value as the cell takes it; none for an empty date.
+using CellValue = std::variant<std::monostate, qint64, QString, double, Money, QDate>;
+
+CellValue cellValue(Kind kind, Field field)
 {
     switch (kind) {
-    case Kind::Integer: book.integer(row, column, field.asInteger()); break;
-    case Kind::Text: book.text(row, column, field.asString()); break;
-    case Kind::Number: book.number(row, column, field.asFloat()); break;
-    case Kind::Amount: book.money(row, column, field.asMoney()); break;
-    case Kind::TwoDecimals: book.text(row, column, twoDecimals(field.asFloat())); break;
+    case Kind::Integer: return field.asInteger();
+    case Kind::Text: return field.asString();
+    case Kind::Number: return field.asFloat();
+    case Kind::Amount: return field.asMoney();
+    case Kind::TwoDecimals: return twoDecimals(field.asFloat());
     case Kind::Date:
         if (field.asDate().isValid())
-            book.date(row, column, field.asDate());
+            return field.asDate();
         break;
     }
+    return {};
 }
 
-// The employee's master row while he is on the current pay sheet.
-Table *currentMaster(DataModule &data, qint64 employee)
+void writeCell(ExportWorkbook &book, int row, int column, const CellValue &value)
 {
-    if (!data.paySheetForExport.findKey({employee}) || data.employeesForExport.isEmpty())
-        return nullptr;
-    return &data.employeesForExport;
+    std::visit(
+        [&](const auto &held) {
+            using Held = std::decay_t<decltype(held)>;
+            if constexpr (std::is_same_v<Held, qint64>)
+                book.integer(row, column, held);
+            else if constexpr (std::is_same_v<Held, QString>)
+                book.text(row, column, held);
+            else if constexpr (std::is_same_v<Held, double>)
+                book.number(row, column, held);
+            else if constexpr (std::is_same_v<Held, Money>)
+                book.money(row, column, held);
+            else if constexpr (std::is_same_v<Held, QDate>)
+                book.date(row, column, held);
+        },
+        value);
+}
+
+// The master's cells of an employee by column (none for the other
+// columns), when he is on the current pay sheet.
+using MasterCells = std::optional<std::vector<CellValue>>;
+
+// Whether the employee is on the current pay sheet: the export's employee
+// view then shows his master row.
+bool onCurrentPaySheet(DataModule &data, qint64 employee)
+{
+    return data.paySheetForExport.findKey({employee}) && !data.employeesForExport.isEmpty();
 }
 
 using ServiceByEmployee = QHash<qint64, QList<ServicePeriod>>;
@@ -153,7 +181,7 @@ public:
     void write(int row)
     {
         const qint64 employee = number_.asInteger();
-        Table *master = currentMaster(data_, employee);
+        const MasterCells &master = masterCells(employee);
         findPeriod(period_.asInteger());
         std::optional<EmploymentDates> dates;
         if (periodFound_)
@@ -162,14 +190,16 @@ public:
             const HistoryColumn &column = columns_[i];
             const int at = i + 1;
             switch (column.source) {
-            case Source::History: writeCell(book_, row, at, column.kind, *fields_[size_t(i)]); break;
+            case Source::History:
+                writeCell(book_, row, at, cellValue(column.kind, *fields_[size_t(i)]));
+                break;
             case Source::Master:
                 if (master)
-                    writeCell(book_, row, at, column.kind, *fields_[size_t(i)]);
+                    writeCell(book_, row, at, (*master)[size_t(i)]);
                 break;
             case Source::Period:
                 if (periodFound_)
-                    writeCell(book_, row, at, column.kind, *fields_[size_t(i)]);
+                    writeCell(book_, row, at, cellValue(column.kind, *fields_[size_t(i)]));
                 break;
             case Source::Service:
                 if (dates) {
@@ -194,6 +224,23 @@ private:
         return std::nullopt;
     }
 
+    // An employee's master is read once: his rows of every period show the
+    // same cells.
+    const MasterCells &masterCells(qint64 employee)
+    {
+        const auto known = masters_.constFind(employee);
+        if (known != masters_.cend())
+            return *known;
+        MasterCells cells;
+        if (onCurrentPaySheet(data_, employee)) {
+            cells.emplace(columns_.size());
+            for (int i = 0; i < columns_.size(); ++i)
+                if (columns_[i].source == Source::Master)
+                    (*cells)[size_t(i)] = cellValue(columns_[i].kind, *fields_[size_t(i)]);
+        }
+        return *masters_.insert(employee, std::move(cells));
+    }
+
     // The rows come in period order: the period's row is looked up when the
     // period changes.
     void findPeriod(qint64 period)
@@ -214,6 +261,7 @@ private:
     ServiceByEmployee service_;
     Field number_, period_;
     std::vector<std::optional<Field>> fields_; // by column; none for the service dates
+    QHash<qint64, MasterCells> masters_;
     std::optional<qint64> shownPeriod_;
     bool periodFound_ = false;
     QDate begin_, end_;

@@ -69,23 +69,27 @@ void storeRoundedNetPay(Table &paySheet, Money nkleing)
     paySheet.post();
 }
 
-// The pay sheet's own walk: each chosen row with its calculated fields, its
-// rounded net pay stored through the pay-sheet rules.
+// The pay sheet's own walk: each chosen row with the figures worked out here
+// (the view's calculated fields wait meanwhile), its rounded net pay stored
+// through the pay-sheet rules.
 void addUpRows(DataModule &data, const PaySheetSelection &selection, PeriodSummaryPass &pass)
 {
     Table &paySheet = data.paySheet;
     const PaySheetContext context = paySheetContextFrom(data);
+    PaySheetFiguresPaused figures(data);
+    const PaySheetRowReader lines(paySheet);
     const std::unique_ptr<Progress> progress = data.session().prompt.progress();
     progress->setMaximum(paySheet.recordCount());
     for (paySheet.first(); !paySheet.eof(); paySheet.next()) {
         if (!selection.test || selection.test(paySheet)) {
             const SummaryRow row =
-                summaryRowFrom(paySheet, calculatePaySheet(paySheetRowFrom(paySheet), context));
+                summaryRowFrom(paySheet, calculatePaySheet(lines.read(), context));
             pass.add(row);
             storeRoundedNetPay(paySheet, row.NKleing);
         }
         progress->step();
     }
+    figures.resume();
 }
 
 // Each account's slot into its row of "REKENING"; a row numbered outside

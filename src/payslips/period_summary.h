@@ -27,7 +27,8 @@ class DataModule;
 struct PaySheetFigures;
 
 // The pay-sheet rows a summary adds up: those the filter passes (every row
-// when it is empty) and, among them, those the test accepts (all without one).
+// when it is empty) and, among them, those the test accepts (all without one),
+// which reads the rows' stored fields.
 struct PaySheetSelection {
     Filter filter;
     std::function<bool(Table &paySheet)> test;
